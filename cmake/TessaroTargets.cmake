@@ -1,0 +1,63 @@
+# One library per source folder, its sources found by glob so that adding a file needs no edit here.
+#   tessaro_library(<name> [QT] DEPS <targets...>)
+# The include root is src/, so headers are included as "platform/os/Paths.h".
+function(tessaro_library name)
+  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(${name} PRIVATE -Wall -Wextra -ffp-contract=off)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(ARG_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+  endif()
+endfunction()
+
+# One program of the suite, its sources found by glob in the current folder.
+#   tessaro_program(<name> DEPS <targets...>)
+function(tessaro_program name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(${name} ${srcs})
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+  add_dependencies(${name} resources)
+  install(TARGETS ${name} RUNTIME DESTINATION bin)
+endfunction()
+
+# One test executable per test folder: every *.cpp of the folder, run by ctest.
+# Qt tests run offscreen; every test runs with HOME and the XDG folders in a fresh temporary folder
+# (tests/support/TestEnv sets them up).
+#   tessaro_test(<name> LIBS <targets...>)
+function(tessaro_test name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(${name} ${srcs})
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  target_link_libraries(${name} PRIVATE test_support ${ARG_LIBS} GTest::gmock)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/tests)
+  target_compile_definitions(${name} PRIVATE TESSARO_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  add_dependencies(${name} resources)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()
+
+# A fuzz target: with TESSARO_FUZZ (clang) a libFuzzer binary; otherwise a plain runner that feeds
+# every file of fuzz/corpus/<name>/ once, as a smoke test under ctest.
+#   tessaro_fuzz(<name> SOURCE <file> LIBS <targets...>)
+function(tessaro_fuzz name)
+  cmake_parse_arguments(ARG "" "SOURCE" "LIBS" ${ARGN})
+  set(corpus ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
+  if(TESSARO_FUZZ)
+    add_executable(fuzz_${name} ${ARG_SOURCE})
+    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address)
+  else()
+    add_executable(fuzz_${name} ${ARG_SOURCE} ${PROJECT_SOURCE_DIR}/fuzz/CorpusRunner.cpp)
+    add_test(NAME fuzz_smoke_${name} COMMAND fuzz_${name} ${corpus})
+    set_tests_properties(fuzz_smoke_${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  endif()
+  target_link_libraries(fuzz_${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/fuzz)
+endfunction()
