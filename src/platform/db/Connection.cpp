@@ -1,0 +1,508 @@
+#include "platform/db/Connection.h"
+
+#include <sqlite3.h>
+
+#include <system_error>
+#include <utility>
+
+namespace db {
+
+struct ConnectionState {
+    sqlite3* db = nullptr;
+    std::filesystem::path path;
+    std::chrono::milliseconds busyTimeout = Connection::kDefaultBusyTimeout;
+    std::uint64_t generation = 1;  // advanced by every close, so queries know their statement is gone
+    std::string lastError;
+};
+
+namespace {
+
+struct StmtDeleter {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
+
+std::string describe(const ConnectionState& st, int rc, std::string_view what, std::string_view sql)
+{
+    std::string text = "SQLite error " + std::to_string(rc) + " (";
+    text += st.db ? sqlite3_errmsg(st.db) : sqlite3_errstr(rc);
+    text += ")";
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
+        text += ": the file is locked by another connection; gave up after waiting " +
+                std::to_string(st.busyTimeout.count()) + " ms";
+    }
+    if (!what.empty()) {
+        text += " while ";
+        text += what;
+    }
+    if (!sql.empty()) {
+        text += " in statement \"";
+        text += sql;
+        text += "\"";
+    }
+    text += " on file \"" + st.path.string() + "\"";
+    return text;
+}
+
+std::string plainError(const ConnectionState& st, std::string_view message, std::string_view sql)
+{
+    std::string text(message);
+    if (!sql.empty()) {
+        text += " in statement \"";
+        text += sql;
+        text += "\"";
+    }
+    text += " on file \"" + st.path.string() + "\"";
+    return text;
+}
+
+// Prepares exactly one statement; a second one in the same text is refused so that nothing but
+// the caller's own statement can run.
+int prepareOne(ConnectionState& st, std::string_view sql, StmtPtr& out, std::string& error)
+{
+    sqlite3_stmt* raw = nullptr;
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(st.db, sql.data(), static_cast<int>(sql.size()), &raw, &tail);
+    out.reset(raw);
+    if (rc != SQLITE_OK) {
+        error = describe(st, rc, "preparing", sql);
+        return rc;
+    }
+    if (!out) {
+        error = plainError(st, "no statement to run", sql);
+        return SQLITE_MISUSE;
+    }
+    const std::string_view rest(tail, static_cast<std::size_t>(sql.data() + sql.size() - tail));
+    sqlite3_stmt* second = nullptr;
+    rc = sqlite3_prepare_v2(st.db, rest.data(), static_cast<int>(rest.size()), &second, nullptr);
+    if (second || rc != SQLITE_OK) {
+        sqlite3_finalize(second);
+        out.reset();
+        error = plainError(st, "the text holds more than one statement", sql);
+        return SQLITE_MISUSE;
+    }
+    return SQLITE_OK;
+}
+
+int bindValue(sqlite3_stmt* s, int i, const Value& v)
+{
+    switch (v.type()) {
+    case Value::Type::Null: return sqlite3_bind_null(s, i);
+    case Value::Type::Integer: return sqlite3_bind_int64(s, i, v.toInteger());
+    case Value::Type::Float: return sqlite3_bind_double(s, i, v.toFloat());
+    case Value::Type::Text: {
+        const std::string t = v.toString();
+        return sqlite3_bind_text64(s, i, t.data(), t.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    case Value::Type::Blob: {
+        const Blob b = v.toBlob();
+        // A zero-length blob through bind_blob would become NULL.
+        if (b.empty()) return sqlite3_bind_zeroblob(s, i, 0);
+        return sqlite3_bind_blob64(s, i, b.data(), b.size(), SQLITE_TRANSIENT);
+    }
+    }
+    return SQLITE_MISUSE;
+}
+
+// Binds by name (":NAME", "@NAME", "$NAME") or by number; what the caller did not give stays NULL.
+int bindAll(ConnectionState& st, sqlite3_stmt* s, const Params& params, std::string_view sql, std::string& error)
+{
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    const int n = sqlite3_bind_parameter_count(s);
+    for (int i = 1; i <= n; ++i) {
+        const char* name = sqlite3_bind_parameter_name(s, i);
+        const Value* v = nullptr;
+        if (name && name[0] != '?') v = params.findName(name);
+        if (!v) v = params.find(ParamKey(i));
+        if (!v) continue;
+        const int rc = bindValue(s, i, *v);
+        if (rc != SQLITE_OK) {
+            error = describe(st, rc, "binding parameter " + std::string(name ? name : std::to_string(i)), sql);
+            return rc;
+        }
+    }
+    return SQLITE_OK;
+}
+
+Value columnValue(sqlite3_stmt* s, int c)
+{
+    switch (sqlite3_column_type(s, c)) {
+    case SQLITE_INTEGER: return Value(sqlite3_column_int64(s, c));
+    case SQLITE_FLOAT: return Value(sqlite3_column_double(s, c));
+    case SQLITE_TEXT: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+        const int len = sqlite3_column_bytes(s, c);
+        return Value(std::string(p ? p : "", p ? static_cast<std::size_t>(len) : 0));
+    }
+    case SQLITE_BLOB: {
+        const auto* p = static_cast<const std::uint8_t*>(sqlite3_column_blob(s, c));
+        const int len = sqlite3_column_bytes(s, c);
+        return Value(p ? Blob(p, p + len) : Blob());
+    }
+    default: return Value();
+    }
+}
+
+// Steps the statement to its end; collects the rows when asked. The statement is reset afterwards
+// so that it holds no lock on the file.
+int run(ConnectionState& st, sqlite3_stmt* s, std::string_view sql, DataSet* out, std::string& error)
+{
+    std::vector<std::vector<Value>> rows;
+    const int columns = sqlite3_column_count(s);
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        if (!out) continue;
+        std::vector<Value> row;
+        row.reserve(static_cast<std::size_t>(columns));
+        for (int c = 0; c < columns; ++c) row.push_back(columnValue(s, c));
+        rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        error = describe(st, rc, "running", sql);
+        sqlite3_reset(s);
+        return rc;
+    }
+    sqlite3_reset(s);
+    if (out) {
+        std::vector<std::string> names;
+        for (int c = 0; c < columns; ++c) {
+            const char* name = sqlite3_column_name(s, c);
+            names.emplace_back(name ? name : "");
+        }
+        *out = DataSet(std::move(names), std::move(rows));
+    }
+    return SQLITE_OK;
+}
+
+std::string_view trimmed(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r' || s.front() == '\n')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
+    return s;
+}
+
+bool ensureOpen(ConnectionState& st, std::string_view sql)
+{
+    if (st.db) return true;
+    st.lastError = plainError(st, "no database is open", sql);
+    return false;
+}
+
+}  // namespace
+
+// --- Connection ---------------------------------------------------------------------------------
+
+Connection::Connection() : state_(std::make_shared<ConnectionState>()) {}
+
+Connection::~Connection()
+{
+    if (state_) close();
+}
+
+Connection::Connection(Connection&& other) noexcept
+    : state_(std::exchange(other.state_, std::make_shared<ConnectionState>()))
+{
+}
+
+Connection& Connection::operator=(Connection&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        state_ = std::exchange(other.state_, std::make_shared<ConnectionState>());
+    }
+    return *this;
+}
+
+bool Connection::open(const std::filesystem::path& file, OpenMode mode)
+{
+    close();
+    ConnectionState& st = *state_;
+    st.path = file;
+    st.lastError.clear();
+
+    std::error_code ec;
+    if (mode == OpenMode::Existing && !std::filesystem::exists(file, ec)) {
+        st.lastError = plainError(st, "the database file does not exist", {});
+        return false;
+    }
+    // An absolute path never reads as a "file:" URI.
+    std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+    if (ec) absolute = file;
+
+    int flags = SQLITE_OPEN_READWRITE;
+    if (mode == OpenMode::CreateIfMissing) flags |= SQLITE_OPEN_CREATE;
+    int rc = sqlite3_open_v2(absolute.c_str(), &st.db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        st.lastError = describe(st, rc, "opening", {});
+        close();
+        return false;
+    }
+    sqlite3_busy_timeout(st.db, static_cast<int>(st.busyTimeout.count()));
+
+    // The journal pragma and the schema read fail on a file that is not a database.
+    static constexpr std::string_view kSetup[] = {
+        "PRAGMA foreign_keys=ON",
+        "PRAGMA journal_mode=DELETE",
+        "SELECT count(*) FROM sqlite_master",
+    };
+    for (std::string_view sql : kSetup) {
+        StmtPtr stmt;
+        std::string error;
+        if (prepareOne(st, sql, stmt, error) != SQLITE_OK || run(st, stmt.get(), sql, nullptr, error) != SQLITE_OK) {
+            st.lastError = error;
+            stmt.reset();
+            close();
+            return false;
+        }
+    }
+    return true;
+}
+
+void Connection::close()
+{
+    ConnectionState& st = *state_;
+    if (!st.db) return;
+    // Statements of queries still alive are finalised here; the generation tells them so.
+    while (sqlite3_stmt* s = sqlite3_next_stmt(st.db, nullptr)) sqlite3_finalize(s);
+    sqlite3_close(st.db);
+    st.db = nullptr;
+    ++st.generation;
+}
+
+bool Connection::isOpen() const { return state_->db != nullptr; }
+
+const std::filesystem::path& Connection::path() const { return state_->path; }
+
+void Connection::setBusyTimeout(std::chrono::milliseconds timeout)
+{
+    if (timeout.count() < 0) timeout = std::chrono::milliseconds(0);
+    state_->busyTimeout = timeout;
+    if (state_->db) sqlite3_busy_timeout(state_->db, static_cast<int>(timeout.count()));
+}
+
+std::chrono::milliseconds Connection::busyTimeout() const { return state_->busyTimeout; }
+
+bool Connection::exec(std::string_view sql, const Params& params)
+{
+    ConnectionState& st = *state_;
+    st.lastError.clear();
+    if (!ensureOpen(st, sql)) return false;
+    StmtPtr stmt;
+    std::string error;
+    if (prepareOne(st, sql, stmt, error) != SQLITE_OK || bindAll(st, stmt.get(), params, sql, error) != SQLITE_OK ||
+        run(st, stmt.get(), sql, nullptr, error) != SQLITE_OK) {
+        st.lastError = error;
+        return false;
+    }
+    return true;
+}
+
+bool Connection::execScript(std::string_view sql)
+{
+    ConnectionState& st = *state_;
+    st.lastError.clear();
+    if (!ensureOpen(st, sql)) return false;
+    const char* p = sql.data();
+    const char* end = sql.data() + sql.size();
+    while (p < end) {
+        sqlite3_stmt* raw = nullptr;
+        const char* tail = nullptr;
+        int rc = sqlite3_prepare_v2(st.db, p, static_cast<int>(end - p), &raw, &tail);
+        StmtPtr stmt(raw);
+        if (rc != SQLITE_OK) {
+            // The tail is not set on failure: name the text up to the next semicolon.
+            std::string_view rest(p, static_cast<std::size_t>(end - p));
+            const std::size_t semi = rest.find(';');
+            st.lastError = describe(st, rc, "preparing", trimmed(rest.substr(0, semi == rest.npos ? rest.npos : semi + 1)));
+            return false;
+        }
+        const std::string_view piece = trimmed(std::string_view(p, static_cast<std::size_t>(tail - p)));
+        if (!stmt) break;  // only blanks or comments left
+        std::string error;
+        if (run(st, stmt.get(), piece, nullptr, error) != SQLITE_OK) {
+            st.lastError = error;
+            return false;
+        }
+        p = tail;
+    }
+    return true;
+}
+
+DataSet Connection::select(std::string_view sql, const Params& params)
+{
+    ConnectionState& st = *state_;
+    st.lastError.clear();
+    if (!ensureOpen(st, sql)) return DataSet::failed(st.lastError);
+    StmtPtr stmt;
+    std::string error;
+    DataSet result;
+    if (prepareOne(st, sql, stmt, error) != SQLITE_OK || bindAll(st, stmt.get(), params, sql, error) != SQLITE_OK ||
+        run(st, stmt.get(), sql, &result, error) != SQLITE_OK) {
+        st.lastError = error;
+        return DataSet::failed(error);
+    }
+    return result;
+}
+
+std::int64_t Connection::changes() const { return state_->db ? sqlite3_changes64(state_->db) : 0; }
+
+std::int64_t Connection::lastInsertRowId() const
+{
+    return state_->db ? sqlite3_last_insert_rowid(state_->db) : 0;
+}
+
+bool Connection::begin() { return exec("BEGIN IMMEDIATE"); }
+
+bool Connection::commit() { return exec("COMMIT"); }
+
+bool Connection::rollback() { return exec("ROLLBACK"); }
+
+bool Connection::inTransaction() const { return state_->db && !sqlite3_get_autocommit(state_->db); }
+
+const std::string& Connection::lastError() const { return state_->lastError; }
+
+// --- Query --------------------------------------------------------------------------------------
+
+Query::Query(Connection& connection, std::string sql) : state_(connection.state_), sql_(std::move(sql)) {}
+
+Query::~Query() { finalize(); }
+
+Query::Query(Query&& other) noexcept
+    : state_(std::move(other.state_)),
+      sql_(std::move(other.sql_)),
+      params_(std::move(other.params_)),
+      stmt_(std::exchange(other.stmt_, nullptr)),
+      generation_(other.generation_),
+      error_(std::move(other.error_))
+{
+}
+
+Query& Query::operator=(Query&& other) noexcept
+{
+    if (this != &other) {
+        finalize();
+        state_ = std::move(other.state_);
+        sql_ = std::move(other.sql_);
+        params_ = std::move(other.params_);
+        stmt_ = std::exchange(other.stmt_, nullptr);
+        generation_ = other.generation_;
+        error_ = std::move(other.error_);
+    }
+    return *this;
+}
+
+void Query::setSql(std::string sql)
+{
+    finalize();
+    sql_ = std::move(sql);
+    params_.clear();
+}
+
+Query& Query::setParam(ParamKey key, Value value)
+{
+    params_.set(std::move(key), std::move(value));
+    return *this;
+}
+
+void Query::finalize()
+{
+    if (!stmt_) return;
+    // After a close of the connection the statement was finalised there already.
+    auto st = state_.lock();
+    if (st && st->db && st->generation == generation_) sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+}
+
+void Query::close() { finalize(); }
+
+bool Query::fail(const std::string& message)
+{
+    error_ = message;
+    if (auto st = state_.lock()) st->lastError = message;
+    return false;
+}
+
+bool Query::ensurePrepared()
+{
+    auto st = state_.lock();
+    if (!st) return fail("no database is open (the connection is gone) in statement \"" + sql_ + "\"");
+    if (stmt_ && st->db && st->generation == generation_) return true;
+    finalize();
+    stmt_ = nullptr;
+    if (!ensureOpen(*st, sql_)) return fail(st->lastError);
+    StmtPtr stmt;
+    std::string error;
+    if (prepareOne(*st, sql_, stmt, error) != SQLITE_OK) return fail(error);
+    stmt_ = stmt.release();
+    generation_ = st->generation;
+    return true;
+}
+
+bool Query::prepare()
+{
+    error_.clear();
+    return ensurePrepared();
+}
+
+bool Query::exec()
+{
+    error_.clear();
+    if (!ensurePrepared()) return false;
+    auto st = state_.lock();
+    std::string error;
+    if (bindAll(*st, stmt_, params_, sql_, error) != SQLITE_OK || run(*st, stmt_, sql_, nullptr, error) != SQLITE_OK) {
+        return fail(error);
+    }
+    st->lastError.clear();
+    return true;
+}
+
+DataSet Query::select()
+{
+    error_.clear();
+    if (!ensurePrepared()) return DataSet::failed(error_);
+    auto st = state_.lock();
+    std::string error;
+    DataSet result;
+    if (bindAll(*st, stmt_, params_, sql_, error) != SQLITE_OK || run(*st, stmt_, sql_, &result, error) != SQLITE_OK) {
+        fail(error);
+        return DataSet::failed(error);
+    }
+    st->lastError.clear();
+    return result;
+}
+
+// --- Transaction --------------------------------------------------------------------------------
+
+Transaction::Transaction(Connection& connection) : connection_(connection), active_(connection.begin()) {}
+
+Transaction::~Transaction()
+{
+    if (!active_ || !connection_.inTransaction()) return;
+    // Keep the error that made the caller leave the scope.
+    const std::string error = connection_.lastError();
+    connection_.rollback();
+    if (!error.empty()) connection_.state_->lastError = error;
+}
+
+bool Transaction::commit()
+{
+    if (!active_) return false;
+    // A commit that fails (a reader still holds the file) leaves the transaction open for the rollback.
+    if (!connection_.commit()) {
+        if (!connection_.inTransaction()) active_ = false;
+        return false;
+    }
+    active_ = false;
+    return true;
+}
+
+bool Transaction::rollback()
+{
+    if (!active_) return false;
+    active_ = false;
+    return connection_.inTransaction() ? connection_.rollback() : true;
+}
+
+}  // namespace db

@@ -1,0 +1,137 @@
+#pragma once
+// One connection to a SQLite file, with prepared statements, bound parameters, transactions and
+// a busy timeout. SQL failures never throw: the call returns false (or a data set that is not ok)
+// and lastError() says what failed, with SQLite's message, the statement and the file.
+// Exceptions are kept for programming errors (a field or parameter index that cannot exist).
+// Not thread-safe: one connection and its queries belong to one thread.
+#include "platform/db/DataSet.h"
+#include "platform/db/Value.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3_stmt;
+
+namespace db {
+
+enum class OpenMode {
+    Existing,         // a missing file fails and nothing is created
+    CreateIfMissing,  // a missing file is created empty (its folder must exist)
+};
+
+struct ConnectionState;
+class Query;
+
+class Connection {
+public:
+    static constexpr std::chrono::milliseconds kDefaultBusyTimeout{5000};
+
+    Connection();
+    ~Connection();
+    Connection(Connection&&) noexcept;
+    Connection& operator=(Connection&&) noexcept;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Closes whatever was open, then opens the file. Sets the busy timeout, foreign keys on and the
+    // rollback journal (journal_mode=DELETE: the files live on network shares). A file that is not a
+    // database fails here. Statements of queries on this connection are finalised by every close.
+    bool open(const std::filesystem::path& file, OpenMode mode = OpenMode::Existing);
+    void close();
+    bool isOpen() const;
+    const std::filesystem::path& path() const;  // the file last opened (empty before)
+
+    // How long a statement waits for a file that another connection has locked before it fails.
+    // Takes effect at once on an open connection and for every later open.
+    void setBusyTimeout(std::chrono::milliseconds timeout);
+    std::chrono::milliseconds busyTimeout() const;
+
+    // One statement without rows (rows that it yields are skipped). A text holding a second
+    // statement fails: values never reach SQL but as bound parameters.
+    bool exec(std::string_view sql, const Params& params = {});
+    // Several statements without parameters, for the table creation texts.
+    bool execScript(std::string_view sql);
+    // One select; every row is read at once. On failure the data set is not ok and holds no rows.
+    DataSet select(std::string_view sql, const Params& params = {});
+
+    std::int64_t changes() const;          // rows changed by the last insert, update or delete
+    std::int64_t lastInsertRowId() const;
+
+    // BEGIN IMMEDIATE takes the write lock at once, so a busy file waits the timeout here
+    // rather than failing half-way through the writes.
+    bool begin();
+    bool commit();
+    bool rollback();
+    bool inTransaction() const;
+
+    // The text of the last failure; empty after a call that succeeded.
+    const std::string& lastError() const;
+
+private:
+    friend class Query;
+    friend class Transaction;
+    std::shared_ptr<ConnectionState> state_;
+};
+
+// A statement prepared once and run many times (bulk inserts inside one transaction). Parameters
+// set by name or number are kept until clearParams() or setSql(); a parameter of the statement
+// that was not given binds NULL, a given name the statement lacks is ignored. The statement is
+// prepared on first use and again after the connection was reopened.
+class Query {
+public:
+    explicit Query(Connection& connection, std::string sql = {});
+    ~Query();
+    Query(Query&&) noexcept;
+    Query& operator=(Query&&) noexcept;
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    void setSql(std::string sql);  // drops the prepared statement and the parameters
+    const std::string& sql() const { return sql_; }
+
+    Query& setParam(ParamKey key, Value value);
+    void clearParams() { params_.clear(); }
+    const Params& params() const { return params_; }
+
+    bool prepare();  // checks the text at once; exec and select call it themselves
+    bool exec();
+    DataSet select();
+    void close();  // finalises the prepared statement; the text and parameters stay
+
+    const std::string& lastError() const { return error_; }
+
+private:
+    bool ensurePrepared();
+    bool fail(const std::string& message);
+    void finalize();
+
+    std::weak_ptr<ConnectionState> state_;
+    std::string sql_;
+    Params params_;
+    sqlite3_stmt* stmt_ = nullptr;
+    std::uint64_t generation_ = 0;  // the open the statement was prepared on
+    std::string error_;
+};
+
+// Begins on construction; rolls back on destruction unless committed.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    bool ok() const { return active_; }  // the transaction began and is still open
+    bool commit();
+    bool rollback();
+
+private:
+    Connection& connection_;
+    bool active_ = false;
+};
+
+}  // namespace db

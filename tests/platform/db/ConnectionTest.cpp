@@ -1,0 +1,343 @@
+#include "platform/db/Connection.h"
+
+#include "TestEnv.h"
+
+#include <chrono>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <random>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using db::Blob;
+using db::Connection;
+using db::DataSet;
+using db::OpenMode;
+using db::Params;
+using db::Query;
+using db::Transaction;
+using db::Value;
+
+namespace {
+
+fs::path freshDb() { return testenv::freshDir("db") / "Test.3db"; }
+
+// A connection on a new file with one table whose columns keep whatever type is stored.
+struct Fixture {
+    fs::path file = freshDb();
+    Connection c;
+    Fixture()
+    {
+        EXPECT_TRUE(c.open(file, OpenMode::CreateIfMissing)) << c.lastError();
+        EXPECT_TRUE(c.exec("CREATE TABLE T (A, B, C)")) << c.lastError();
+    }
+    std::size_t rows(Connection& other) const { return other.select("SELECT * FROM T").recordCount(); }
+};
+
+const Blob kBlobWithZeros = {0x00, 0x01, 0x00, 0xFF, 0x00};
+
+TEST(DbConnection, RoundTripOfEveryTypeByNameAndNumber)
+{
+    struct Case { const char* what; const char* sql; db::ParamKey a, b, c; };
+    const Case cases[] = {
+        {"colon names", "INSERT INTO T VALUES (:A, :B, :C)", "A", "B", "C"},
+        {"at names", "INSERT INTO T VALUES (@A, @B, @C)", "A", "B", "C"},
+        {"dollar names", "INSERT INTO T VALUES ($A, $B, $C)", "A", "B", "C"},
+        {"prefix given by caller", "INSERT INTO T VALUES (:A, :B, :C)", ":A", "@B", "$C"},
+        {"names in other case", "INSERT INTO T VALUES (:aa_x, :Dk_Brutto ,:C)", "AA_X", "DK_BRUTTO", "c"},
+        {"numbered", "INSERT INTO T VALUES (?1, ?2, ?3)", 1, 2, 3},
+        {"numbered out of order", "INSERT INTO T VALUES (?3, ?1, ?2)", 3, 1, 2},
+        {"anonymous", "INSERT INTO T VALUES (?, ?, ?)", 1, 2, 3},
+    };
+    const Value values[] = {
+        Value(), Value(std::int64_t{9223372036854775807}), Value(-42), Value(0.1), Value(-2.5e-300),
+        Value("Grüezi Zürich äöüéàè€§ 'x'); DROP TABLE T; --"), Value(""), Value(kBlobWithZeros),
+        Value(Blob{}), Value(true),
+    };
+    for (const Case& k : cases) {
+        for (const Value& v : values) {
+            Fixture f;
+            Params p;
+            p.set(k.a, 0).set(k.b, v).set(k.c, 0);
+            ASSERT_TRUE(f.c.exec(k.sql, p)) << k.what << ": " << f.c.lastError();
+            DataSet d = f.c.select("SELECT * FROM T");
+            ASSERT_TRUE(d.ok()) << d.error();
+            ASSERT_EQ(d.recordCount(), 1u) << k.what;
+            EXPECT_EQ(d.fieldByName("B").value(), v) << k.what << ", value " << v.toString();
+            EXPECT_EQ(d.fieldByName("A").value(), Value(0)) << k.what;
+            EXPECT_EQ(d.fieldByName("C").value(), Value(0)) << k.what;
+        }
+    }
+}
+
+TEST(DbConnection, MissingParametersBindNullAndUnknownNamesAreIgnored)
+{
+    Fixture f;
+    ASSERT_TRUE(f.c.exec("INSERT INTO T VALUES (:A, :B, :A)", {{"A", "x"}, {"NOT_IN_STATEMENT", 5}}))
+        << f.c.lastError();
+    DataSet d = f.c.select("SELECT * FROM T");
+    ASSERT_EQ(d.recordCount(), 1u);
+    EXPECT_EQ(d.fieldByName("A").asString(), "x");
+    EXPECT_TRUE(d.fieldByName("B").isNull());
+    EXPECT_EQ(d.fieldByName("C").asString(), "x");  // one name used twice is one parameter
+    EXPECT_EQ(d.fieldByName("B").asString(), "");
+    EXPECT_EQ(d.fieldByName("B").asInteger(), 0);
+}
+
+TEST(DbConnection, ParamsKeepTheLastValueOfAKey)
+{
+    Params p{{"A", 1}};
+    p.set("a", 2).set(":A", 3).set(1, 4);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(*p.find("A"), Value(3));
+    EXPECT_EQ(*p.find(1), Value(4));
+    EXPECT_THROW(db::ParamKey(0), std::invalid_argument);
+}
+
+TEST(DbConnection, QueryPreparedOnceRunsManyRowsInOneTransaction)
+{
+    Fixture f;
+    {
+        Transaction t(f.c);
+        ASSERT_TRUE(t.ok()) << f.c.lastError();
+        Query q(f.c, "INSERT INTO T (A, B) VALUES (:A, :B)");
+        for (int i = 0; i < 500; ++i) {
+            q.setParam("A", i);
+            if (i == 0) q.setParam("B", "first");  // kept for the later rows
+            ASSERT_TRUE(q.exec()) << q.lastError();
+            EXPECT_EQ(f.c.changes(), 1);
+            EXPECT_EQ(f.c.lastInsertRowId(), i + 1);
+        }
+        ASSERT_TRUE(t.commit()) << f.c.lastError();
+    }
+    DataSet d = f.c.select("SELECT count(*) AS N, sum(A) AS S, count(DISTINCT B) AS DB FROM T");
+    EXPECT_EQ(d.fieldByName("N").asInteger(), 500);
+    EXPECT_EQ(d.fieldByName("S").asInteger(), 499 * 500 / 2);
+    EXPECT_EQ(d.fieldByName("DB").asInteger(), 1);
+
+    Query sel(f.c, "SELECT A FROM T WHERE A < ?1 ORDER BY A");
+    sel.setParam(1, 3);
+    EXPECT_EQ(sel.select().recordCount(), 3u);
+    sel.setParam(1, 10);
+    EXPECT_EQ(sel.select().recordCount(), 10u);
+}
+
+TEST(DbConnection, QuerySurvivesAReopenAndAClose)
+{
+    Fixture f;
+    Query q(f.c, "INSERT INTO T (A) VALUES (:A)");
+    q.setParam("A", 1);
+    ASSERT_TRUE(q.exec()) << q.lastError();
+
+    f.c.close();
+    EXPECT_FALSE(q.exec());
+    EXPECT_NE(q.lastError().find("no database is open"), std::string::npos) << q.lastError();
+
+    ASSERT_TRUE(f.c.open(f.file));
+    ASSERT_TRUE(q.exec()) << q.lastError();  // prepared again on the new open
+    EXPECT_EQ(f.rows(f.c), 2u);
+
+    q.setSql("INSERT INTO Missing VALUES (1)");
+    EXPECT_FALSE(q.prepare());
+    EXPECT_NE(q.lastError().find("no such table: Missing"), std::string::npos) << q.lastError();
+}
+
+TEST(DbConnection, TransactionsRolledBackLeaveNothing)
+{
+    Fixture f;
+    Connection other;
+    ASSERT_TRUE(other.open(f.file));
+    {
+        Transaction t(f.c);
+        ASSERT_TRUE(t.ok());
+        ASSERT_TRUE(f.c.exec("INSERT INTO T VALUES (1, 2, 3)"));
+        EXPECT_TRUE(f.c.inTransaction());
+        EXPECT_EQ(f.rows(other), 0u);  // not visible outside before the commit
+    }  // no commit: rolled back
+    EXPECT_FALSE(f.c.inTransaction());
+    EXPECT_EQ(f.rows(f.c), 0u);
+
+    ASSERT_TRUE(f.c.begin());
+    ASSERT_TRUE(f.c.exec("INSERT INTO T VALUES (1, 2, 3)"));
+    ASSERT_TRUE(f.c.rollback());
+    EXPECT_EQ(f.rows(f.c), 0u);
+
+    {
+        Transaction t(f.c);
+        ASSERT_TRUE(f.c.exec("INSERT INTO T VALUES (1, 2, 3)"));
+        EXPECT_FALSE(f.c.begin()) << "a second begin inside a transaction must fail";
+        ASSERT_TRUE(t.commit());
+    }
+    EXPECT_EQ(f.rows(other), 1u);
+}
+
+TEST(DbConnection, FailedStatementInsideTransactionKeepsItsError)
+{
+    Fixture f;
+    {
+        Transaction t(f.c);
+        ASSERT_TRUE(f.c.exec("INSERT INTO T VALUES (1, 2, 3)"));
+        EXPECT_FALSE(f.c.exec("INSERT INTO Nowhere VALUES (1)"));
+    }
+    EXPECT_NE(f.c.lastError().find("no such table: Nowhere"), std::string::npos) << f.c.lastError();
+    EXPECT_EQ(f.rows(f.c), 0u);
+}
+
+TEST(DbConnection, OpenWithoutCreateOnAMissingFileFailsAndCreatesNothing)
+{
+    const fs::path dir = testenv::freshDir("db");
+    struct Case { const char* what; fs::path file; OpenMode mode; bool opens; };
+    const Case cases[] = {
+        {"missing, no create", dir / "Missing.3db", OpenMode::Existing, false},
+        {"missing folder, create", dir / "NoFolder" / "X.3db", OpenMode::CreateIfMissing, false},
+        {"a folder", dir, OpenMode::Existing, false},
+        {"missing, create", dir / "New.3db", OpenMode::CreateIfMissing, true},
+    };
+    for (const Case& k : cases) {
+        const bool existed = fs::exists(k.file);
+        Connection c;
+        EXPECT_EQ(c.open(k.file, k.mode), k.opens) << k.what << ": " << c.lastError();
+        EXPECT_EQ(c.isOpen(), k.opens) << k.what;
+        EXPECT_EQ(c.path(), k.file) << k.what;
+        if (!k.opens) {
+            EXPECT_EQ(fs::exists(k.file), existed) << k.what;
+            EXPECT_NE(c.lastError().find(k.file.string()), std::string::npos) << k.what << ": " << c.lastError();
+            EXPECT_FALSE(c.exec("CREATE TABLE X (A)")) << k.what;
+        }
+    }
+    EXPECT_FALSE(fs::exists(dir / "NoFolder"));
+    EXPECT_TRUE(fs::exists(dir / "New.3db"));
+}
+
+TEST(DbConnection, OpenSetsRollbackJournalAndForeignKeys)
+{
+    Fixture f;
+    EXPECT_EQ(f.c.select("PRAGMA journal_mode").field(0).asString(), "delete");
+    EXPECT_EQ(f.c.select("PRAGMA foreign_keys").field(0).asInteger(), 1);
+    EXPECT_EQ(f.c.busyTimeout(), Connection::kDefaultBusyTimeout);
+}
+
+TEST(DbConnection, BrokenFileGivesAnErrorAndStaysUnchanged)
+{
+    std::mt19937 rng(7);
+    auto randomBytes = [&](std::size_t n) {
+        std::string s(n, '\0');
+        for (char& ch : s) ch = static_cast<char>(rng() & 0xFF);
+        return s;
+    };
+    // A real file with its pages overwritten behind a valid header.
+    std::string damaged;
+    {
+        Fixture f;
+        for (int i = 0; i < 200; ++i) f.c.exec("INSERT INTO T VALUES (?1, ?2, ?3)", {{1, i}, {2, "row"}, {3, 1.5}});
+        f.c.close();
+        damaged = testenv::readFile(f.file);
+        const std::string noise = randomBytes(damaged.size() - 100);
+        damaged.replace(100, noise.size(), noise);
+    }
+    const std::string cases[] = {
+        randomBytes(1), randomBytes(100), randomBytes(4096), randomBytes(20000),
+        std::string("SQLite format 3\0", 16) + randomBytes(4080), damaged,
+    };
+    for (const std::string& bytes : cases) {
+        const fs::path file = freshDb();
+        testenv::writeFile(file, bytes);
+        Connection c;
+        bool failed = !c.open(file);
+        if (!failed) {
+            DataSet d = c.select("SELECT * FROM T");
+            failed = !d.ok();
+            if (failed) {
+                EXPECT_EQ(d.error(), c.lastError());
+            }
+        }
+        EXPECT_TRUE(failed) << "size " << bytes.size();
+        EXPECT_NE(c.lastError().find("SQLite error"), std::string::npos) << c.lastError();
+        EXPECT_NE(c.lastError().find(file.string()), std::string::npos) << c.lastError();
+        c.close();
+        EXPECT_EQ(testenv::readFile(file), bytes);
+    }
+}
+
+TEST(DbConnection, BusyFileWaitsItsTimeoutThenFailsClearly)
+{
+    Fixture f;
+    Connection holder;
+    ASSERT_TRUE(holder.open(f.file));
+    ASSERT_TRUE(holder.begin());  // takes the write lock
+    ASSERT_TRUE(holder.exec("INSERT INTO T VALUES (1, 1, 1)"));
+
+    f.c.setBusyTimeout(300ms);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(f.c.exec("INSERT INTO T VALUES (:A, 2, 2)", {{"A", 2}}));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, 250ms);
+    EXPECT_LT(waited, 5s);
+    const std::string& e = f.c.lastError();
+    for (const std::string& part : {std::string("database is locked"), std::string("300 ms"),
+                                   std::string("INSERT INTO T VALUES (:A, 2, 2)"), f.file.string()}) {
+        EXPECT_NE(e.find(part), std::string::npos) << part << " missing in: " << e;
+    }
+    EXPECT_FALSE(f.c.begin());
+    ASSERT_TRUE(holder.rollback());
+    EXPECT_TRUE(f.c.exec("INSERT INTO T VALUES (3, 3, 3)")) << f.c.lastError();
+}
+
+TEST(DbConnection, BusyFileReleasedWithinTheTimeoutSucceeds)
+{
+    Fixture f;
+    Connection holder;
+    ASSERT_TRUE(holder.open(f.file));
+    ASSERT_TRUE(holder.begin());
+    ASSERT_TRUE(holder.exec("INSERT INTO T VALUES (1, 1, 1)"));
+
+    f.c.setBusyTimeout(5s);
+    std::thread release([&] {
+        std::this_thread::sleep_for(200ms);
+        holder.commit();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = f.c.exec("INSERT INTO T VALUES (2, 2, 2)");
+    const auto waited = std::chrono::steady_clock::now() - start;
+    release.join();
+    EXPECT_TRUE(ok) << f.c.lastError();
+    EXPECT_GE(waited, 150ms);
+    EXPECT_EQ(f.rows(f.c), 2u);
+}
+
+TEST(DbConnection, OneStatementPerExecAndScriptsForSeveral)
+{
+    Fixture f;
+    EXPECT_FALSE(f.c.exec("INSERT INTO T VALUES (1, 1, 1); DROP TABLE T"));
+    EXPECT_NE(f.c.lastError().find("more than one statement"), std::string::npos) << f.c.lastError();
+    EXPECT_FALSE(f.c.select("SELECT * FROM T; DROP TABLE T").ok());
+    EXPECT_EQ(f.rows(f.c), 0u);
+    EXPECT_TRUE(f.c.exec("INSERT INTO T VALUES (1, 1, 1);  -- a trailing comment\n")) << f.c.lastError();
+    EXPECT_FALSE(f.c.exec("   "));
+
+    EXPECT_TRUE(f.c.execScript("CREATE TABLE U (X);\nCREATE TABLE V (Y);\n-- end\n")) << f.c.lastError();
+    EXPECT_TRUE(f.c.select("SELECT * FROM V").ok());
+    EXPECT_FALSE(f.c.execScript("CREATE TABLE W (X); CREATE TABLE U (X); CREATE TABLE Z (X);"));
+    EXPECT_NE(f.c.lastError().find("CREATE TABLE U (X);"), std::string::npos) << f.c.lastError();
+    EXPECT_NE(f.c.lastError().find("already exists"), std::string::npos) << f.c.lastError();
+}
+
+TEST(DbConnection, ErrorsSayWhatFailedAndSuccessClearsThem)
+{
+    Fixture f;
+    EXPECT_FALSE(f.c.exec("INSERT INTO T (Nope) VALUES (1)"));
+    const std::string e = f.c.lastError();
+    EXPECT_NE(e.find("no column named Nope"), std::string::npos) << e;
+    EXPECT_NE(e.find("INSERT INTO T (Nope) VALUES (1)"), std::string::npos) << e;
+    EXPECT_NE(e.find(f.file.string()), std::string::npos) << e;
+    DataSet d = f.c.select("SELECT Nope FROM T");
+    EXPECT_FALSE(d.ok());
+    EXPECT_EQ(d.recordCount(), 0u);
+    EXPECT_TRUE(d.eof());
+    EXPECT_NE(d.error().find("no such column: Nope"), std::string::npos) << d.error();
+    EXPECT_TRUE(f.c.exec("INSERT INTO T VALUES (1, 2, 3)"));
+    EXPECT_EQ(f.c.lastError(), "");
+}
+
+}  // namespace
