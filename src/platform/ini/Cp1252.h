@@ -1,0 +1,30 @@
+#pragma once
+// Windows-1252 on disk, UTF-8 in memory. All 256 bytes map both ways: the five bytes Windows
+// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become U+0081 etc., as Windows does.
+#include <string>
+#include <string_view>
+
+namespace cp1252 {
+
+// Bytes in Windows-1252 to UTF-8.
+std::string toUtf8(std::string_view ansi);
+
+// UTF-8 to Windows-1252; characters without a byte (and broken UTF-8 sequences) become '?'.
+std::string fromUtf8(std::string_view utf8);
+
+// True when every character of the (valid) UTF-8 text has a Windows-1252 byte.
+bool representable(std::string_view utf8);
+
+// Case mapping of ASCII and the Windows-1252 letters ("ä" <-> "Ä", "š" <-> "Š", "ÿ" <-> "Ÿ").
+// Other characters pass unchanged; "ß" stays "ß".
+std::string upper(std::string_view utf8);
+std::string lower(std::string_view utf8);
+
+// Comparison without regard to case, by the mapping above.
+bool equalsNoCase(std::string_view a, std::string_view b);
+
+// The same mappings on single Windows-1252 bytes.
+unsigned char upperByte(unsigned char c);
+unsigned char lowerByte(unsigned char c);
+
+}  // namespace cp1252

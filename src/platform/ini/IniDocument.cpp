@@ -1,0 +1,197 @@
+#include "platform/ini/IniDocument.h"
+
+#include "platform/ini/Cp1252.h"
+#include "platform/ini/IniFile.h"
+
+namespace ini {
+namespace {
+
+constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// A written name or value never spans lines.
+std::string_view firstLine(std::string_view s) {
+    const auto cut = s.find_first_of("\r\n");
+    return cut == std::string_view::npos ? s : s.substr(0, cut);
+}
+
+}  // namespace
+
+bool namesEqual(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (cp1252::upperByte(static_cast<unsigned char>(a[i])) != cp1252::upperByte(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+IniDocument::Line IniDocument::parse(std::string text) {
+    Line line;
+    const std::string_view t = trim(text);
+    if (t.empty() || t.front() == ';') {
+        line.kind = Kind::Other;
+    } else if (t.front() == '[') {
+        line.kind = Kind::Section;
+        std::string_view inner = t.substr(1);
+        const auto close = inner.rfind(']');
+        if (close != std::string_view::npos) inner = inner.substr(0, close);
+        line.name = std::string(trim(inner));
+    } else {
+        line.kind = Kind::Entry;
+        const auto eq = t.find('=');
+        if (eq == std::string_view::npos) {
+            line.name = std::string(t);
+        } else {
+            line.name = std::string(trim(t.substr(0, eq)));
+            line.value = std::string(t.substr(eq + 1));
+        }
+    }
+    line.text = std::move(text);
+    return line;
+}
+
+IniDocument::IniDocument(std::string_view bytes) {
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        const auto end = bytes.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) {
+            lines_.push_back(parse(std::string(bytes.substr(pos))));
+            break;
+        }
+        lines_.push_back(parse(std::string(bytes.substr(pos, end - pos))));
+        pos = end + 1;
+        if (bytes[end] == '\r' && pos < bytes.size() && bytes[pos] == '\n') ++pos;
+    }
+}
+
+std::string IniDocument::serialize() const {
+    std::string out;
+    for (const auto& l : lines_) {
+        out += l.text;
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string IniDocument::readValue(std::string_view raw) {
+    std::string_view v = trim(raw);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
+    if (v.size() > kMaxValueLength) v = v.substr(0, kMaxValueLength);
+    return std::string(v);
+}
+
+std::size_t IniDocument::findSection(std::string_view section) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].kind == Kind::Section && namesEqual(lines_[i].name, section)) return i;
+    return npos;
+}
+
+std::size_t IniDocument::sectionEnd(std::size_t header) const {
+    std::size_t i = header + 1;
+    while (i < lines_.size() && lines_[i].kind != Kind::Section) ++i;
+    return i;
+}
+
+std::size_t IniDocument::findKey(std::size_t header, std::string_view key) const {
+    const std::size_t end = sectionEnd(header);
+    for (std::size_t i = header + 1; i < end; ++i)
+        if (lines_[i].kind == Kind::Entry && namesEqual(lines_[i].name, key)) return i;
+    return npos;
+}
+
+std::optional<std::string> IniDocument::value(std::string_view section, std::string_view key) const {
+    const auto h = findSection(trim(section));
+    if (h == npos) return std::nullopt;
+    const auto k = findKey(h, trim(key));
+    if (k == npos) return std::nullopt;
+    return readValue(lines_[k].value);
+}
+
+bool IniDocument::hasSection(std::string_view section) const { return findSection(trim(section)) != npos; }
+
+std::vector<std::string> IniDocument::sections() const {
+    std::vector<std::string> out;
+    for (const auto& l : lines_) {
+        if (l.kind != Kind::Section) continue;
+        bool seen = false;
+        for (const auto& s : out) seen = seen || namesEqual(s, l.name);
+        if (!seen) out.push_back(l.name);
+    }
+    return out;
+}
+
+std::vector<std::string> IniDocument::keys(std::string_view section) const {
+    std::vector<std::string> out;
+    const auto h = findSection(trim(section));
+    if (h == npos) return out;
+    for (std::size_t i = h + 1, end = sectionEnd(h); i < end; ++i)
+        if (lines_[i].kind == Kind::Entry) out.push_back(lines_[i].name);
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> IniDocument::values(std::string_view section) const {
+    std::vector<std::pair<std::string, std::string>> out;
+    const auto h = findSection(trim(section));
+    if (h == npos) return out;
+    for (std::size_t i = h + 1, end = sectionEnd(h); i < end; ++i)
+        if (lines_[i].kind == Kind::Entry) out.emplace_back(lines_[i].name, readValue(lines_[i].value));
+    return out;
+}
+
+bool IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
+    section = trim(firstLine(section));
+    key = trim(firstLine(key));
+    value = firstLine(value);
+    const auto h = findSection(section);
+    if (h == npos) {
+        if (!lines_.empty() && !trim(lines_.back().text).empty()) lines_.push_back(parse(""));
+        lines_.push_back(parse("[" + std::string(section) + "]"));
+        lines_.push_back(parse(std::string(key) + "=" + std::string(value)));
+        return true;
+    }
+    const auto k = findKey(h, key);
+    if (k != npos) {
+        // The key keeps the spelling it has in the file.
+        std::string text = lines_[k].name + "=" + std::string(value);
+        if (text == lines_[k].text) return false;
+        lines_[k] = parse(std::move(text));
+        return true;
+    }
+    // After the section's last non-blank line, so the blank line before the next section stays.
+    std::size_t at = sectionEnd(h);
+    while (at > h + 1 && trim(lines_[at - 1].text).empty()) --at;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), parse(std::string(key) + "=" + std::string(value)));
+    return true;
+}
+
+bool IniDocument::eraseSection(std::string_view section) {
+    section = trim(section);
+    bool changed = false;
+    for (auto h = findSection(section); h != npos; h = findSection(section)) {
+        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(h), lines_.begin() + static_cast<std::ptrdiff_t>(sectionEnd(h)));
+        changed = true;
+    }
+    return changed;
+}
+
+bool IniDocument::deleteKey(std::string_view section, std::string_view key) {
+    const auto h = findSection(trim(section));
+    if (h == npos) return false;
+    key = trim(key);
+    bool changed = false;
+    for (auto k = findKey(h, key); k != npos; k = findKey(h, key)) {
+        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(k));
+        changed = true;
+    }
+    return changed;
+}
+
+}  // namespace ini

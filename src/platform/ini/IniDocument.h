@@ -1,0 +1,55 @@
+#pragma once
+// The lines of a profile file in Windows-1252 bytes, with lookups and edits by the Windows rules.
+// IniFile reads and writes whole files through it; it holds no file itself.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ini {
+
+class IniDocument {
+public:
+    // Lines end with CRLF, LF or a lone CR.
+    explicit IniDocument(std::string_view bytes);
+
+    // Every line with CRLF.
+    std::string serialize() const;
+
+    // All names and values here are Windows-1252 bytes.
+    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+    bool hasSection(std::string_view section) const;
+    std::vector<std::string> sections() const;
+    std::vector<std::string> keys(std::string_view section) const;
+    std::vector<std::pair<std::string, std::string>> values(std::string_view section) const;
+
+    // Each returns whether the text changed.
+    bool set(std::string_view section, std::string_view key, std::string_view value);
+    bool eraseSection(std::string_view section);
+    bool deleteKey(std::string_view section, std::string_view key);
+
+    // Blanks and one pair of enclosing quotes dropped, cut to the read limit.
+    static std::string readValue(std::string_view raw);
+
+private:
+    enum class Kind { Other, Section, Entry };
+    struct Line {
+        std::string text;
+        Kind kind = Kind::Other;
+        std::string name;   // section or key name, trimmed
+        std::string value;  // raw text after '='
+    };
+    static Line parse(std::string text);
+    // Header line of the first section of that name, or npos.
+    std::size_t findSection(std::string_view section) const;
+    std::size_t sectionEnd(std::size_t header) const;
+    std::size_t findKey(std::size_t header, std::string_view key) const;
+
+    std::vector<Line> lines_;
+};
+
+// Case-insensitive equality of Windows-1252 names.
+bool namesEqual(std::string_view a, std::string_view b);
+
+}  // namespace ini

@@ -1,0 +1,57 @@
+#pragma once
+// A profile file with the Windows rules: sections and keys compare without regard to case
+// (Windows-1252 letters included), values lose surrounding blanks and one pair of enclosing
+// quotes on reading and are read at most 2047 characters long. Every call reads or rewrites
+// the file; nothing is cached, so several IniFile objects on one file see each other's writes.
+// The file is Windows-1252 on disk (CRLF or LF read, CRLF written); texts are UTF-8 here.
+// A rewrite keeps the order of sections, keys, comments and blank lines, and goes through a
+// temporary file in the same folder and a rename, so a crash never leaves half a file.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace ini {
+
+// The file could not be written; the message names the file and the reason.
+class IniError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Longest value a read returns, in characters.
+inline constexpr std::size_t kMaxValueLength = 2047;
+
+class IniFile {
+public:
+    // A host path; a missing file reads as empty, writing creates it (but not its folder).
+    explicit IniFile(std::filesystem::path hostPath);
+
+    const std::filesystem::path& path() const { return path_; }
+
+    std::string readString(std::string_view section, std::string_view key, std::string_view def) const;
+    // Throws IniError when the file cannot be written. Line breaks in a value end it there
+    // (a value can never add lines); characters without a Windows-1252 byte become '?'.
+    void writeString(std::string_view section, std::string_view key, std::string_view value);
+
+    bool sectionExists(std::string_view section) const;
+    bool valueExists(std::string_view section, std::string_view key) const;
+
+    // Section names in file order (a name that occurs twice is listed once).
+    std::vector<std::string> readSections() const;
+    // Key names of a section in file order.
+    std::vector<std::string> readSection(std::string_view section) const;
+    // Key names with their values (read as readString reads them).
+    std::vector<std::pair<std::string, std::string>> readSectionValues(std::string_view section) const;
+
+    // Both throw IniError when the file cannot be written; nothing to remove leaves the file untouched.
+    void eraseSection(std::string_view section);
+    void deleteKey(std::string_view section, std::string_view key);
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace ini

@@ -1,0 +1,185 @@
+#include "platform/os/Paths.h"
+
+#include "platform/os/Environment.h"
+#include "platform/ini/Cp1252.h"
+#include "platform/ini/IniFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+namespace os {
+namespace fs = std::filesystem;
+namespace {
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+// XDG base folders count only when absolute.
+fs::path xdgFolder(const char* var, const char* fallbackBelowHome) {
+    fs::path p = env(var);
+    if (!p.empty() && p.is_absolute()) return p;
+    return homeFolder() / fallbackBelowHome;
+}
+
+bool isSep(char c) { return c == '\\' || c == '/'; }
+
+std::vector<std::string> splitComponents(std::string_view s) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && isSep(s[i])) ++i;
+        std::size_t j = i;
+        while (j < s.size() && !isSep(s[j])) ++j;
+        if (j > i) out.emplace_back(s.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+// ".." never climbs above the first `fixed` components (the drive, the share, the root), as on Windows.
+std::vector<std::string> resolveDots(const std::vector<std::string>& parts, bool clamp) {
+    std::vector<std::string> out;
+    for (const auto& p : parts) {
+        if (p == ".") continue;
+        if (p == "..") {
+            if (!out.empty() && out.back() != "..") out.pop_back();
+            else if (!clamp) out.push_back(p);
+            continue;
+        }
+        out.push_back(p);
+    }
+    return out;
+}
+
+// Appends the components below base, taking a case-insensitive match in its folder for a name that
+// does not exist as written. Once a folder is missing, the rest is appended as written.
+fs::path appendMatching(fs::path base, const std::vector<std::string>& parts) {
+    bool lookup = true;
+    for (const auto& part : parts) {
+        if (lookup) {
+            std::error_code ec;
+            const fs::path asWritten = base / part;
+            if (fs::symlink_status(asWritten, ec).type() != fs::file_type::not_found && !ec) {
+                base = asWritten;
+                continue;
+            }
+            const fs::path dir = base.empty() ? fs::path(".") : base;
+            std::optional<std::string> best;
+            for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+                const std::string name = it->path().filename().string();
+                if (cp1252::equalsNoCase(name, part) && (!best || name < *best)) best = name;
+            }
+            if (best) {
+                base /= *best;
+                continue;
+            }
+            lookup = false;
+        }
+        base /= part;
+    }
+    return base;
+}
+
+std::string joinBackslash(fs::path::const_iterator from, fs::path::const_iterator to) {
+    std::string out;
+    for (auto it = from; it != to; ++it) {
+        const std::string s = it->string();
+        if (!out.empty() && out.back() != '\\') out += '\\';
+        out += s;  // a trailing separator shows up as an empty last element
+    }
+    return out;
+}
+
+// Number of elements of p below base when p lies at or below base, else nothing.
+std::optional<fs::path::const_iterator> below(const fs::path& p, const fs::path& base) {
+    if (base.empty()) return std::nullopt;
+    auto pi = p.begin();
+    for (auto bi = base.begin(); bi != base.end(); ++bi, ++pi) {
+        if (bi->empty() && std::next(bi) == base.end()) break;  // base with a trailing separator
+        if (pi == p.end() || *pi != *bi) return std::nullopt;
+    }
+    return pi;
+}
+
+std::size_t depth(const fs::path& p) { return static_cast<std::size_t>(std::distance(p.begin(), p.end())); }
+
+std::vector<std::pair<char, fs::path>> driveOverrides() {
+    std::vector<std::pair<char, fs::path>> out;
+    const ini::IniFile f(configFolder() / "drives.ini");
+    for (const auto& [key, value] : f.readSectionValues("Drives")) {
+        if (key.size() != 1 || !std::isalpha(static_cast<unsigned char>(key[0])) || value.empty()) continue;
+        fs::path p(value);
+        if (p.is_relative()) p = configFolder() / p;
+        out.emplace_back(static_cast<char>(std::tolower(static_cast<unsigned char>(key[0]))), p.lexically_normal());
+    }
+    return out;
+}
+
+}  // namespace
+
+fs::path configFolder() { return xdgFolder("XDG_CONFIG_HOME", ".config") / "Rudud"; }
+
+fs::path drivesRoot() {
+    fs::path p = env("RUDUD_DRIVES");
+    if (!p.empty()) return p;
+    return xdgFolder("XDG_DATA_HOME", ".local/share") / "Rudud" / "drives";
+}
+
+fs::path driveFolder(char letter) {
+    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    for (const auto& [l, p] : driveOverrides())
+        if (l == lower) return p;
+    return drivesRoot() / std::string(1, lower);
+}
+
+fs::path toHostPath(std::string_view w) {
+    if (w.empty()) return {};
+    if (w.size() >= 2 && isSep(w[0]) && isSep(w[1])) {
+        // Network path: server and share are the fixed part.
+        std::vector<std::string> parts = resolveDots(splitComponents(w), true);
+        return appendMatching(drivesRoot() / "unc", parts);
+    }
+    if (w.size() >= 2 && std::isalpha(static_cast<unsigned char>(w[0])) && w[1] == ':')
+        return appendMatching(driveFolder(w[0]), resolveDots(splitComponents(w.substr(2)), true));
+    if (isSep(w[0])) return appendMatching(fs::path("/"), resolveDots(splitComponents(w), true));
+    return appendMatching(fs::path(), resolveDots(splitComponents(w), false));
+}
+
+std::string toWindowsPath(const fs::path& hostPath) {
+    if (hostPath.empty()) return {};
+    if (hostPath.is_relative()) {
+        std::string s = hostPath.generic_string();
+        std::replace(s.begin(), s.end(), '/', '\\');
+        return s;
+    }
+    const fs::path p = hostPath.lexically_normal();
+    const auto overrides = driveOverrides();
+
+    // The deepest folder that holds the path decides: a drive's own folder, the network folder, or none.
+    std::size_t bestDepth = 0;
+    std::string result;
+    auto consider = [&](const fs::path& base, const std::string& prefix) {
+        auto rest = below(p, base);
+        if (!rest || depth(base) <= bestDepth) return;
+        bestDepth = depth(base);
+        result = prefix + joinBackslash(*rest, p.end());
+    };
+    for (const auto& [letter, base] : overrides) consider(base, std::string(1, letter) + ":\\");
+    const fs::path root = drivesRoot().lexically_normal();
+    for (char c = 'a'; c <= 'z'; ++c) {
+        const bool overridden = std::any_of(overrides.begin(), overrides.end(),
+                                            [c](const auto& o) { return o.first == c; });
+        if (!overridden) consider(root / std::string(1, c), std::string(1, c) + ":\\");
+    }
+    consider(root / "unc", "\\\\");
+    if (!result.empty()) return result;
+    return "\\" + joinBackslash(std::next(p.begin()), p.end());
+}
+
+}  // namespace os

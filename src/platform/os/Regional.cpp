@@ -1,0 +1,204 @@
+#include "platform/os/Regional.h"
+
+#include "platform/os/Paths.h"
+#include "platform/ini/Cp1252.h"
+#include "platform/ini/IniFile.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <sys/stat.h>
+
+namespace os {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view kSection = "International";
+constexpr std::string_view kDecimal = "sDecimal", kThousand = "sThousand", kShortDate = "sShortDate",
+                           kDateSep = "sDate", kTime = "sTimeFormat", kLocale = "Locale",
+                           kLanguage = "DefaultLanguage";
+
+struct LocaleRow {
+    int id;
+    std::string_view name;  // language_REGION
+    std::string_view decimal, thousands, shortDate, dateSep, longTime;
+};
+
+// The values Windows gives each locale (the blank of fr-FR is the no-break space, which Windows-1252 holds).
+constexpr LocaleRow kLocales[] = {
+    {2055, "de_CH", ".", "'", "dd.MM.yyyy", ".", "HH:mm:ss"},
+    {4108, "fr_CH", ".", "'", "dd.MM.yyyy", ".", "HH:mm:ss"},
+    {2064, "it_CH", ".", "'", "dd.MM.yyyy", ".", "HH:mm:ss"},
+    {5127, "de_LI", ".", "'", "dd.MM.yyyy", ".", "HH:mm:ss"},
+    {1031, "de_DE", ",", ".", "dd.MM.yyyy", ".", "HH:mm:ss"},
+    {3079, "de_AT", ",", ".", "dd.MM.yyyy", ".", "HH:mm:ss"},
+    {1036, "fr_FR", ",", "\u00A0", "dd/MM/yyyy", "/", "HH:mm:ss"},
+    {1040, "it_IT", ",", ".", "dd/MM/yyyy", "/", "HH:mm:ss"},
+    {2057, "en_GB", ".", ",", "dd/MM/yyyy", "/", "HH:mm:ss"},
+    {1033, "en_US", ".", ",", "M/d/yyyy", "/", "h:mm:ss tt"},
+};
+constexpr int kFallbackId = 1033;
+
+const LocaleRow& rowOf(int id) {
+    for (const auto& r : kLocales)
+        if (r.id == id) return r;
+    for (const auto& r : kLocales)
+        if (r.id == kFallbackId) return r;
+    return kLocales[0];
+}
+
+std::string firstEnv(std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        if (const char* v = std::getenv(n); v && *v) return v;
+    return {};
+}
+
+fs::path regionalFile() { return configFolder() / "regional.ini"; }
+
+std::optional<int> toInt(std::string_view s) {
+    int v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+struct Stamp {
+    fs::path file;
+    timespec mtime{};
+    off_t size = -1;
+    bool operator==(const Stamp& o) const {
+        return file == o.file && mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec && size == o.size;
+    }
+};
+
+std::optional<Stamp> stampOf(const fs::path& f) {
+    struct stat st {};
+    if (::stat(f.c_str(), &st) != 0) return std::nullopt;
+    return Stamp{f, st.st_mtim, st.st_size};
+}
+
+std::mutex cacheMutex;
+std::optional<Stamp> cachedStamp;
+RegionalSettings cachedValues;
+
+// The locale of the process: the one that formats numbers and dates, and the language of messages.
+RegionalSettings processDefaults() {
+    RegionalSettings s = regionalDefaultsFor(localeIdFromName(firstEnv({"LC_ALL", "LC_NUMERIC", "LANG"})));
+    s.defaultLanguageId = localeIdFromName(firstEnv({"LC_ALL", "LC_MESSAGES", "LANG"}));
+    return s;
+}
+
+// Quoted, so that a blank or an apostrophe as separator survives the profile-file read.
+void writeValue(ini::IniFile& f, std::string_view key, std::string_view value) {
+    f.writeString(kSection, key, "\"" + std::string(value) + "\"");
+}
+
+// Reads the file, writing the process locale's value for every key that is missing.
+RegionalSettings load(const fs::path& file) {
+    ini::IniFile f(file);
+    const RegionalSettings d = processDefaults();
+    RegionalSettings s = d;
+    bool complete = true;
+    auto text = [&](const auto& values, std::string_view key, std::string& out) {
+        for (const auto& [k, v] : values)
+            if (cp1252::equalsNoCase(k, key)) {
+                out = v;
+                return;
+            }
+        complete = false;
+    };
+    auto number = [&](const auto& values, std::string_view key, int& out) {
+        std::string t;
+        bool before = complete;
+        text(values, key, t);
+        if (complete != before) return;
+        if (auto v = toInt(t)) out = *v;
+    };
+    const auto values = f.readSectionValues(kSection);
+    text(values, kDecimal, s.decimalSign);
+    text(values, kThousand, s.thousandsSeparator);
+    text(values, kShortDate, s.shortDateFormat);
+    text(values, kDateSep, s.dateSeparator);
+    text(values, kTime, s.longTimeFormat);
+    number(values, kLocale, s.localeId);
+    number(values, kLanguage, s.defaultLanguageId);
+    if (complete) return s;
+    try {
+        std::error_code ec;
+        fs::create_directories(file.parent_path(), ec);
+        for (const auto& [key, value] : {std::pair{kDecimal, s.decimalSign}, {kThousand, s.thousandsSeparator},
+                                         {kShortDate, s.shortDateFormat}, {kDateSep, s.dateSeparator},
+                                         {kTime, s.longTimeFormat}, {kLocale, std::to_string(s.localeId)},
+                                         {kLanguage, std::to_string(s.defaultLanguageId)}})
+            if (!f.valueExists(kSection, key)) writeValue(f, key, value);
+    } catch (const ini::IniError&) {
+        // Not writable: the values still hold for this call.
+    }
+    return s;
+}
+
+bool setValue(std::string_view key, std::string_view value) {
+    regional();  // fills the file first, so a single change never leaves the rest unset
+    const fs::path file = regionalFile();
+    try {
+        ini::IniFile f(file);
+        writeValue(f, key, value);
+    } catch (const ini::IniError&) {
+        return false;
+    }
+    std::lock_guard lock(cacheMutex);
+    cachedStamp.reset();
+    return true;
+}
+
+}  // namespace
+
+RegionalSettings regionalDefaultsFor(int localeId) {
+    const LocaleRow& r = rowOf(localeId);
+    RegionalSettings s;
+    s.decimalSign = r.decimal;
+    s.thousandsSeparator = r.thousands;
+    s.shortDateFormat = r.shortDate;
+    s.dateSeparator = r.dateSep;
+    s.longTimeFormat = r.longTime;
+    s.localeId = localeId;
+    s.defaultLanguageId = localeId;
+    return s;
+}
+
+int localeIdFromName(std::string_view name) {
+    name = name.substr(0, name.find_first_of(".@"));
+    std::string n(name);
+    for (auto& c : n)
+        if (c == '-') c = '_';
+    for (const auto& r : kLocales)
+        if (cp1252::equalsNoCase(r.name, n)) return r.id;
+    // A language alone, or with a region not in the table: the language's main country.
+    const std::string lang = cp1252::lower(n.substr(0, n.find('_')));
+    if (lang == "de") return 1031;
+    if (lang == "fr") return 1036;
+    if (lang == "it") return 1040;
+    return kFallbackId;
+}
+
+RegionalSettings regional() {
+    const fs::path file = regionalFile();
+    std::lock_guard lock(cacheMutex);
+    auto stamp = stampOf(file);
+    if (stamp && cachedStamp && *stamp == *cachedStamp) return cachedValues;
+    RegionalSettings s = load(file);
+    cachedValues = s;
+    cachedStamp = stampOf(file);
+    return s;
+}
+
+bool setDecimalSign(std::string_view v) { return setValue(kDecimal, v); }
+bool setThousandsSeparator(std::string_view v) { return setValue(kThousand, v); }
+bool setShortDateFormat(std::string_view v) { return setValue(kShortDate, v); }
+bool setDateSeparator(std::string_view v) { return setValue(kDateSep, v); }
+bool setLongTimeFormat(std::string_view v) { return setValue(kTime, v); }
+bool setLocaleId(int id) { return setValue(kLocale, std::to_string(id)); }
+bool setDefaultLanguageId(int id) { return setValue(kLanguage, std::to_string(id)); }
+
+}  // namespace os

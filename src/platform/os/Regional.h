@@ -1,0 +1,39 @@
+#pragma once
+// The Windows regional settings the system reads and changes, kept for the system alone in
+// regional.ini of the configuration folder (section "International"). The file is filled from the
+// process locale (LC_ALL, LC_NUMERIC, LANG) on first use; the host's own settings are never touched.
+#include <string>
+#include <string_view>
+
+namespace os {
+
+struct RegionalSettings {
+    std::string decimalSign;         // "."
+    std::string thousandsSeparator;  // "'"
+    // Formats in the Windows notation: d, dd, M, MM, yyyy; H, HH, h, hh, m, mm, s, ss, tt. The short date
+    // format holds its separator itself ("dd.MM.yyyy"); dateSeparator is kept beside it, as on Windows.
+    std::string shortDateFormat;     // "dd.MM.yyyy"
+    std::string dateSeparator;       // "."
+    std::string longTimeFormat;      // "HH:mm:ss"
+    int localeId = 0;                // the user's locale: 2055 de-CH, 4108 fr-CH, 2064 it-CH, 1031, 1036, 1040, 1033 ...
+    int defaultLanguageId = 0;       // the installation's default language (LC_MESSAGES, LANG)
+};
+
+// Cheap: the file is read again only when its modification time or size changed.
+RegionalSettings regional();
+
+// The factory values of a locale identifier (unknown identifiers give en-US with that identifier).
+RegionalSettings regionalDefaultsFor(int localeId);
+// "de_CH.UTF-8", "de-CH", "fr_CH@euro" -> 2055, 4108; "C", "POSIX", "" and unknown -> 1033.
+int localeIdFromName(std::string_view localeName);
+
+// Each setter rewrites the one value in regional.ini; false when the file cannot be written.
+bool setDecimalSign(std::string_view v);
+bool setThousandsSeparator(std::string_view v);
+bool setShortDateFormat(std::string_view v);
+bool setDateSeparator(std::string_view v);
+bool setLongTimeFormat(std::string_view v);
+bool setLocaleId(int id);
+bool setDefaultLanguageId(int id);
+
+}  // namespace os

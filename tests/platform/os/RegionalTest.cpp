@@ -1,0 +1,107 @@
+#include "platform/os/Paths.h"
+#include "platform/os/Regional.h"
+#include "platform/ini/IniFile.h"
+
+#include "TestEnv.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh configuration folder and a chosen process locale.
+struct Locale {
+    fs::path base = testenv::freshDir("regional");
+    testenv::ScopedEnv cfg{"XDG_CONFIG_HOME", base.string()};
+    testenv::ScopedEnv all, numeric, messages, lang;
+    Locale(const char* lcAll, const char* lcNumeric, const char* lcMessages, const char* language)
+        : all("LC_ALL", lcAll), numeric("LC_NUMERIC", lcNumeric), messages("LC_MESSAGES", lcMessages), lang("LANG", language) {}
+    fs::path file() const { return base / "Rudud/regional.ini"; }
+};
+
+TEST(RegionalTest, LocaleNamesGiveWindowsIdentifiers) {
+    struct Case { const char* name; int id; };
+    const Case cases[] = {
+        {"de_CH.UTF-8", 2055}, {"fr_CH", 4108}, {"it-CH", 2064}, {"de_DE@euro", 1031}, {"fr_FR.UTF-8", 1036},
+        {"it_IT", 1040}, {"en_US.UTF-8", 1033}, {"de_AT", 3079}, {"de_BE", 1031}, {"fr_CA.UTF-8", 1036},
+        {"C", 1033}, {"POSIX", 1033}, {"", 1033}, {"xx_YY", 1033},
+    };
+    for (const auto& c : cases) EXPECT_EQ(os::localeIdFromName(c.name), c.id) << c.name;
+}
+
+TEST(RegionalTest, FirstUseFillsTheFileFromTheProcessLocale) {
+    struct Case {
+        const char *all, *numeric, *messages, *lang;
+        int locale, language;
+        const char *decimal, *thousands, *shortDate, *dateSep;
+    };
+    const Case cases[] = {
+        {"", "", "", "de_CH.UTF-8", 2055, 2055, ".", "'", "dd.MM.yyyy", "."},
+        {"", "", "", "fr_CH.UTF-8", 4108, 4108, ".", "'", "dd.MM.yyyy", "."},
+        {"", "de_DE.UTF-8", "it_CH.UTF-8", "fr_CH", 1031, 2064, ",", ".", "dd.MM.yyyy", "."},
+        {"it_IT.UTF-8", "de_CH", "de_CH", "de_CH", 1040, 1040, ",", ".", "dd/MM/yyyy", "/"},
+        {"", "", "", "fr_FR", 1036, 1036, ",", "\u00A0", "dd/MM/yyyy", "/"},
+        {"", "", "", "", 1033, 1033, ".", ",", "M/d/yyyy", "/"},
+    };
+    for (const auto& c : cases) {
+        Locale env(c.all, c.numeric, c.messages, c.lang);
+        const os::RegionalSettings s = os::regional();
+        EXPECT_EQ(s.localeId, c.locale) << c.lang;
+        EXPECT_EQ(s.defaultLanguageId, c.language) << c.lang;
+        EXPECT_EQ(s.decimalSign, c.decimal) << c.lang;
+        EXPECT_EQ(s.thousandsSeparator, c.thousands) << c.lang;
+        EXPECT_EQ(s.shortDateFormat, c.shortDate) << c.lang;
+        EXPECT_EQ(s.dateSeparator, c.dateSep) << c.lang;
+        // Written down, read back the same from the file alone.
+        ini::IniFile f(env.file());
+        EXPECT_EQ(f.readString("International", "sThousand", "?"), c.thousands) << c.lang;
+        EXPECT_EQ(f.readString("International", "Locale", "?"), std::to_string(c.locale)) << c.lang;
+    }
+}
+
+TEST(RegionalTest, KeptOnceFilledAndChangedOnlyByTheSystem) {
+    Locale env("", "", "", "de_CH.UTF-8");
+    ASSERT_EQ(os::regional().localeId, 2055);
+    {
+        testenv::ScopedEnv other("LANG", "fr_FR.UTF-8");
+        EXPECT_EQ(os::regional().localeId, 2055);
+    }
+    EXPECT_TRUE(os::setThousandsSeparator(" "));
+    EXPECT_TRUE(os::setDecimalSign(","));
+    EXPECT_TRUE(os::setLocaleId(1036));
+    EXPECT_TRUE(os::setDefaultLanguageId(4108));
+    EXPECT_TRUE(os::setShortDateFormat("dd/MM/yy"));
+    EXPECT_TRUE(os::setDateSeparator("/"));
+    EXPECT_TRUE(os::setLongTimeFormat("H:mm"));
+    const os::RegionalSettings s = os::regional();
+    EXPECT_EQ(s.thousandsSeparator, " ");
+    EXPECT_EQ(s.decimalSign, ",");
+    EXPECT_EQ(s.localeId, 1036);
+    EXPECT_EQ(s.defaultLanguageId, 4108);
+    EXPECT_EQ(s.shortDateFormat, "dd/MM/yy");
+    EXPECT_EQ(s.dateSeparator, "/");
+    EXPECT_EQ(s.longTimeFormat, "H:mm");
+}
+
+TEST(RegionalTest, AChangeByAnotherProcessIsSeen) {
+    Locale env("", "", "", "de_CH.UTF-8");
+    ASSERT_EQ(os::regional().decimalSign, ".");
+    ini::IniFile(env.file()).writeString("International", "sDecimal", "\",,\"");
+    EXPECT_EQ(os::regional().decimalSign, ",,");
+    fs::remove(env.file());
+    EXPECT_EQ(os::regional().decimalSign, ".");
+    EXPECT_TRUE(fs::exists(env.file()));
+}
+
+TEST(RegionalTest, AnUnwritableFolderStillGivesTheLocaleValues) {
+    const fs::path blocker = testenv::freshDir("block") / "datei";
+    testenv::writeFile(blocker, "x");
+    testenv::ScopedEnv cfg("XDG_CONFIG_HOME", blocker.string());
+    testenv::ScopedEnv all("LC_ALL", "fr_CH.UTF-8");
+    EXPECT_EQ(os::regional().localeId, 4108);
+    EXPECT_FALSE(os::setDecimalSign(","));
+    EXPECT_EQ(os::regional().decimalSign, ".");
+}
+
+}  // namespace
