@@ -31,7 +31,8 @@ struct ProcessInfo {
 
 // Every process of the current user, by ascending pid.
 std::vector<ProcessInfo> listProcesses();
-// Pids of the current user's processes whose executable the image name stands for, ascending.
+// Pids of the current user's processes whose executable the image name stands for, ascending
+// (the calling process included when it matches). Empty for an empty name or one over 260 characters.
 std::vector<int> findByImageName(std::string_view imageName);
 // The first pid whose image name (or executable name) contains the text, without regard to case; 0 if none.
 int findProcessContaining(std::string_view part);
@@ -58,7 +59,8 @@ struct StartResult {
 // Empty when not found or not executable.
 std::filesystem::path resolveProgram(std::string_view program);
 
-// Starts a program. workingDir empty: the current folder. hidden: no window state exists here, so
+// Starts a program. The arguments reach it unchanged (convert Windows-form paths with toHostPath first;
+// to show a folder as "Explorer.exe" did, use openDocument). workingDir empty: the current folder. hidden: no window state exists here, so
 // a hidden program gets /dev/null for its standard streams. Without wait the program is detached
 // (no zombie is left) and the call returns once it has started or failed to start.
 StartResult startProgram(std::string_view program, const std::vector<std::string>& args,

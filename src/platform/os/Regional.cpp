@@ -152,7 +152,40 @@ bool setValue(std::string_view key, std::string_view value) {
     return true;
 }
 
+struct ProcessOverrides {
+    std::optional<std::string> decimal, thousands, shortDate, dateSep, longTime;
+};
+std::mutex processMutex;
+ProcessOverrides overrides;
+
+void setOverride(std::optional<std::string> ProcessOverrides::*field, std::string_view v) {
+    std::lock_guard lock(processMutex);
+    overrides.*field = std::string(v);
+}
+
 }  // namespace
+
+RegionalSettings processFormat() {
+    RegionalSettings s = regional();
+    std::lock_guard lock(processMutex);
+    if (overrides.decimal) s.decimalSign = *overrides.decimal;
+    if (overrides.thousands) s.thousandsSeparator = *overrides.thousands;
+    if (overrides.shortDate) s.shortDateFormat = *overrides.shortDate;
+    if (overrides.dateSep) s.dateSeparator = *overrides.dateSep;
+    if (overrides.longTime) s.longTimeFormat = *overrides.longTime;
+    return s;
+}
+
+void setProcessDecimalSign(std::string_view v) { setOverride(&ProcessOverrides::decimal, v); }
+void setProcessThousandsSeparator(std::string_view v) { setOverride(&ProcessOverrides::thousands, v); }
+void setProcessShortDateFormat(std::string_view v) { setOverride(&ProcessOverrides::shortDate, v); }
+void setProcessDateSeparator(std::string_view v) { setOverride(&ProcessOverrides::dateSep, v); }
+void setProcessLongTimeFormat(std::string_view v) { setOverride(&ProcessOverrides::longTime, v); }
+
+void clearProcessFormat() {
+    std::lock_guard lock(processMutex);
+    overrides = {};
+}
 
 RegionalSettings regionalDefaultsFor(int localeId) {
     const LocaleRow& r = rowOf(localeId);

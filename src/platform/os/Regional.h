@@ -36,4 +36,15 @@ bool setLongTimeFormat(std::string_view v);
 bool setLocaleId(int id);
 bool setDefaultLanguageId(int id);
 
+// The process-wide format, as a program keeps its own copy of the regional settings: regional() with
+// the values this process set for itself. The process setters never touch regional.ini and last
+// until the process ends (or clearProcessFormat()).
+RegionalSettings processFormat();
+void setProcessDecimalSign(std::string_view v);
+void setProcessThousandsSeparator(std::string_view v);
+void setProcessShortDateFormat(std::string_view v);
+void setProcessDateSeparator(std::string_view v);
+void setProcessLongTimeFormat(std::string_view v);
+void clearProcessFormat();
+
 }  // namespace os

@@ -109,16 +109,19 @@ bool startsWithNoCase(std::string_view s, std::string_view prefix) {
 std::optional<std::pair<RegType, std::string>> readRaw(const fs::path& file, std::string_view key, std::string_view name) {
     const ini::IniFile f(file);
     const std::string section = sectionOf(key), entry = entryOf(name);
-    if (!f.valueExists(section, entry)) return std::nullopt;
+    // Every stored value has its type mark, so an empty read is a missing value unless written by hand.
     const std::string v = f.readString(section, entry, "");
-    if (v.size() < 2 || v[1] != ':') return std::nullopt;
-    const std::string body = v.substr(2);
-    switch (v[0]) {
-        case 's': return std::pair{RegType::String, unescape(body)};
-        case 'i': return std::pair{RegType::Integer, body};
-        case 'b': return std::pair{RegType::Bool, body};
-        default: return std::nullopt;
+    if (v.empty() && !f.valueExists(section, entry)) return std::nullopt;
+    if (v.size() >= 2 && v[1] == ':') {
+        const std::string body = v.substr(2);
+        switch (v[0]) {
+            case 's': return std::pair{RegType::String, unescape(body)};
+            case 'i': return std::pair{RegType::Integer, body};
+            case 'b': return std::pair{RegType::Bool, body};
+            default: break;
+        }
     }
+    return std::pair{RegType::String, v};  // a line edited by hand, without a type mark: a string as it stands
 }
 
 bool writeRaw(const fs::path& file, std::string_view key, std::string_view name, char type, const std::string& body) {

@@ -94,6 +94,27 @@ TEST(RegionalTest, AChangeByAnotherProcessIsSeen) {
     EXPECT_TRUE(fs::exists(env.file()));
 }
 
+TEST(RegionalTest, TheProcessFormatChangesNothingOnDisk) {
+    Locale env("", "", "", "fr_CH.UTF-8");
+    ASSERT_EQ(os::regional().thousandsSeparator, "'");
+    const std::string before = testenv::readFile(env.file());
+    os::setProcessThousandsSeparator(" ");
+    os::setProcessDateSeparator("/");
+    os::setProcessShortDateFormat("dd/MM/yyyy");
+    const os::RegionalSettings p = os::processFormat();
+    EXPECT_EQ(p.thousandsSeparator, " ");
+    EXPECT_EQ(p.dateSeparator, "/");
+    EXPECT_EQ(p.shortDateFormat, "dd/MM/yyyy");
+    EXPECT_EQ(p.decimalSign, ".");  // not set for the process: the regional value
+    EXPECT_EQ(os::regional().thousandsSeparator, "'");
+    EXPECT_EQ(testenv::readFile(env.file()), before);
+    // A regional change shows through where the process set nothing.
+    ASSERT_TRUE(os::setDecimalSign(","));
+    EXPECT_EQ(os::processFormat().decimalSign, ",");
+    os::clearProcessFormat();
+    EXPECT_EQ(os::processFormat().thousandsSeparator, "'");
+}
+
 TEST(RegionalTest, AnUnwritableFolderStillGivesTheLocaleValues) {
     const fs::path blocker = testenv::freshDir("block") / "datei";
     testenv::writeFile(blocker, "x");

@@ -98,6 +98,29 @@ TEST_F(RegistryTest, DeletesValuesAndKeysWithTheirSubkeys) {
     EXPECT_FALSE(reg.deleteKey(""));
 }
 
+TEST_F(RegistryTest, ValuesWrittenByHandAreStrings) {
+    testenv::writeFile(file, "[Software\\Orvel RUDUD\\Hand]\r\nPfad=c:\\Daten\r\nLeer=\r\nZahl=i:x\r\n");
+    const char* key = "Software\\Orvel RUDUD\\Hand";
+    EXPECT_EQ(reg.readString(key, "Pfad"), "c:\\Daten");
+    EXPECT_TRUE(reg.valueExists(key, "Leer"));
+    EXPECT_EQ(reg.readString(key, "Leer", "d"), "");
+    EXPECT_EQ(reg.valueType(key, "Zahl"), os::RegType::Integer);
+    EXPECT_EQ(reg.readInteger(key, "Zahl", 9), 9);
+}
+
+TEST_F(RegistryTest, ABrokenFileReadsAsDefaultsAndStaysWritable) {
+    static const char bytes[] = "\xff\xfe[\x00]\n[K]\n=s:%\nx=s:%4\n[K\ny=s:%zz%\n[L]\nb=b:2\ni=i:99999999999\nohne\n";
+    testenv::writeFile(file, std::string(bytes, sizeof bytes - 1));
+    EXPECT_EQ(reg.readString("K", "x"), "%4");
+    EXPECT_EQ(reg.readString("K", "y"), "%zz%");
+    EXPECT_EQ(reg.readString("K", ""), "%");
+    EXPECT_TRUE(reg.readBool("L", "b", true));
+    EXPECT_EQ(reg.readInteger("L", "i", -1), -1);
+    EXPECT_EQ(reg.readString("K", "fehlt", "d"), "d");
+    ASSERT_TRUE(reg.writeInteger("K", "neu", 5));
+    EXPECT_EQ(reg.readInteger("K", "neu"), 5);
+}
+
 TEST_F(RegistryTest, TwoInstancesSeeEachOthersWrites) {
     os::Registry other(file);
     reg.writeInteger(kKey, "n", 1);

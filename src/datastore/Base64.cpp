@@ -1,0 +1,57 @@
+#include "datastore/Base64.h"
+
+const std::string Base64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string Base64Encode(const void* bytes, std::size_t length) {
+    const auto* p = static_cast<const unsigned char*>(bytes);
+    std::string out;
+    out.reserve((length + 2) / 3 * 4);
+    std::size_t i = 0;
+    for (; i + 3 <= length; i += 3) {
+        unsigned v = (p[i] << 16) | (p[i + 1] << 8) | p[i + 2];
+        out += Base64Alphabet[(v >> 18) & 63];
+        out += Base64Alphabet[(v >> 12) & 63];
+        out += Base64Alphabet[(v >> 6) & 63];
+        out += Base64Alphabet[v & 63];
+    }
+    std::size_t rest = length - i;
+    if (rest == 1) {
+        unsigned v = p[i] << 16;
+        out += Base64Alphabet[(v >> 18) & 63];
+        out += Base64Alphabet[(v >> 12) & 63];
+        out += "==";
+    } else if (rest == 2) {
+        unsigned v = (p[i] << 16) | (p[i + 1] << 8);
+        out += Base64Alphabet[(v >> 18) & 63];
+        out += Base64Alphabet[(v >> 12) & 63];
+        out += Base64Alphabet[(v >> 6) & 63];
+        out += '=';
+    }
+    return out;
+}
+
+std::string Base64Decode(std::string_view text) {
+    std::string out;
+    unsigned acc = 0;
+    int n = 0;
+    for (char ch : text) {
+        auto pos = Base64Alphabet.find(ch);
+        if (ch == '=' || ch == '\0' || pos == std::string::npos) break;
+        acc = (acc << 6) | static_cast<unsigned>(pos);
+        if (++n == 4) {
+            out += static_cast<char>((acc >> 16) & 0xFF);
+            out += static_cast<char>((acc >> 8) & 0xFF);
+            out += static_cast<char>(acc & 0xFF);
+            acc = 0;
+            n = 0;
+        }
+    }
+    // A partial group: two characters give one byte, three give two, one gives nothing.
+    if (n == 2) {
+        out += static_cast<char>((acc >> 4) & 0xFF);
+    } else if (n == 3) {
+        out += static_cast<char>((acc >> 10) & 0xFF);
+        out += static_cast<char>((acc >> 2) & 0xFF);
+    }
+    return out;
+}

@@ -1,0 +1,114 @@
+#include "foundation/IniTexte.h"
+
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxStrings.h"
+#include "platform/ini/Cp1252.h"
+#include "platform/ini/IniFile.h"
+#include "platform/os/Paths.h"
+
+namespace {
+
+int lowerCaseSwitch = 0;
+
+const char* const kMissing = "xx-xx";
+
+std::string readText(const std::string& folder, const std::string& file, const std::string& key) {
+    if (file.empty()) return kMissing;
+    try {
+        const ini::IniFile ini(os::toHostPath(folder + file));
+        return ini.readString("Texte", key, kMissing);
+    } catch (...) {
+        return kMissing;
+    }
+}
+
+// Replaces every occurrence of a two-character sequence, the second character without regard to case.
+std::string replacePair(const std::string& text, const std::string& first, char second, const std::string& by) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, first.size(), first) == 0 && i + first.size() < text.size() &&
+            cp1252::lowerByte(static_cast<unsigned char>(text[i + first.size()])) ==
+                cp1252::lowerByte(static_cast<unsigned char>(second))) {
+            out += by;
+            i += first.size() + 1;
+        } else {
+            out.push_back(text[i]);
+            ++i;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void IniTexte::SetLowerCaseSwitch(int value) { lowerCaseSwitch = value; }
+int IniTexte::LowerCaseSwitch() { return lowerCaseSwitch; }
+
+std::string IniTexte::FileBaseForKey(const std::string& key) {
+    if (key.find("T_") != std::string::npos) return "Texte";
+    std::string base;
+    if (key.find("H_") != std::string::npos) base = "Hinweise";
+    if (key.find("SIA_") != std::string::npos) base = "Texte";
+    if (key.find("W_") != std::string::npos) base = "Hinweise";
+    if (key.find("S_") != std::string::npos) base = "Hinweise";
+    if (key.find("E_") != std::string::npos) base = "Hinweise";
+    return base;
+}
+
+std::string IniTexte::Unescape(const std::string& text) {
+    static const std::string cent = "\xC2\xA2";  // the cent sign, UTF-8
+    std::string s;
+    for (char c : text) {
+        if (c == '\\') s += cent;
+        else s.push_back(c);
+    }
+    s = replacePair(s, cent, 'n', "\n");
+    s = replacePair(s, cent, '"', "\"");
+    return s;
+}
+
+std::string IniTexte::Text(const std::string& key, const std::string& fileBase, int language) {
+    std::string setting;
+    try {
+        setting = JoxAppData().ReadString("Orvel Rudud", "Sprache", "");
+    } catch (...) {
+        setting.clear();  // an unreadable setting counts as German
+    }
+
+    std::string code;
+    int index = language;
+    if (setting.empty() || setting == "0") {
+        code = "de";
+    } else {
+        if (index == 99) {
+            if (setting == "de") index = 0;
+            else if (setting == "fr") index = 1;
+            else if (setting == "it") index = 2;
+        }
+        code = setting;
+    }
+    if (index == 0) code = "de";
+    else if (index == 1) code = "fr";
+    else if (index == 2) code = "it";
+
+    const std::string base = fileBase.empty() ? FileBaseForKey(key) : fileBase;
+    const std::string file = base.empty() ? std::string() : base + "." + code;
+    const std::string folder = JoxPfade().ProgramPath() + "\\Sprache\\";
+
+    std::string text = readText(folder, file, key);
+    if (code == "fr" && text == kMissing) text = readText(folder, "Texte.de", key);
+
+    if (key == "T_12" && (index == 0 || index == 1 || index == 2)) {
+        static const char* const overrides[] = {"SpTxtEH", "SpTxtEH-fr", "SpTxtEH-it"};
+        try {
+            const std::string o = JoxAppData().ReadString("Voreinst", overrides[index], "");
+            if (!o.empty()) text = o;
+        } catch (...) {
+        }
+    }
+
+    text = Unescape(text);
+    if (lowerCaseSwitch == 1) text = cp1252::lower(text);
+    return text;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The per-tenant settings store: RududAppData_<tenant>.jox in the roaming folder "Rudud".
+// Every read names a default, every write says whether it may replace a stored value, and no
+// operation reports an error. Nothing is cached: every call reads or rewrites the file.
+// One accessor is shared by the process: each construction points it at the file of the tenant
+// active at that moment, so every JoxAppData works on the file of the latest construction.
+#include <cstdint>
+#include <string>
+
+class JoxAppData {
+public:
+    JoxAppData();
+
+    // Stored in double quotes. With always false only a key that does not exist yet is written.
+    void WriteString(const std::string& section, const std::string& key, bool always, const std::string& value) const;
+    // The default for a missing key or an empty value.
+    std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
+    void WriteBool(const std::string& section, const std::string& key, bool always, bool value) const;
+    bool ReadBool(const std::string& section, const std::string& key, bool def) const;
+    void WriteInteger(const std::string& section, const std::string& key, bool always, int32_t value) const;
+    int32_t ReadInteger(const std::string& section, const std::string& key, int32_t def) const;
+    // Single precision widened to double, up to 15 significant digits, regional decimal sign.
+    void WriteFloat(const std::string& section, const std::string& key, bool always, float value) const;
+    // 0 when missing or unreadable.
+    float ReadFloat(const std::string& section, const std::string& key) const;
+    void EraseSection(const std::string& section) const;
+    void DeleteKey(const std::string& section, const std::string& key) const;
+    bool ValueExists(const std::string& section, const std::string& key) const;
+
+    // Row height of the list grids, 18 to 25 ("Hoehe" of "RowHight").
+    int GridRowHeight() const;
+    // The data root ("DatenPfad" of "Daten"); writes c:\TessaroData when none is stored.
+    std::string DataPath() const;
+    std::string NormalizePath(const std::string& path) const;
+
+    // An INI integer as the store reads it: decimal, or hexadecimal after "0x" or "$", with an
+    // optional sign; false for anything else (also out of the 32-bit range).
+    static bool ParseIniInteger(const std::string& text, int32_t& value);
+    // The store's float text: up to 15 significant digits, the regional decimal sign.
+    static std::string FloatText(float value);
+    // The settings file the shared accessor points at (Windows form; empty before the first construction).
+    static std::string FilePath();
+};

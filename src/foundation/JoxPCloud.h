@@ -1,0 +1,85 @@
+#pragma once
+// The cloud exchange between the users of a cloud tenant. Every write to the project table (kind 12)
+// or the document index (kind 14) is also written as one SQL change text into a change file in each
+// other user's inbox on the cloud drive; each user applies the changes left in the own inbox.
+//
+// Change files are run by other users' instances, so reading one is strict: only the inserts,
+// updates and deletes of "JoxTable" with that table's column prefix ("DK_" or "PR_") and quoted
+// literal values are taken; each is handed to the caller parsed, to be run with bound parameters.
+// Anything else is logged and skipped. A change file is deleted only after its changes were applied.
+// No operation raises an error.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One value of a change text: a quoted text literal (the inner doubled quotes undone), or a bare number.
+struct CloudValue {
+    std::string text;
+    bool number = false;
+};
+
+// One condition of a WHERE clause; the conditions of a change are joined with AND.
+struct CloudCondition {
+    std::string column;
+    bool like = false;  // written with LIKE; applied as a whole-value match all the same
+    CloudValue value;
+};
+
+struct CloudChange {
+    enum class Op { Insert, Update, Delete };
+    Op op = Op::Insert;
+    bool orReplace = false;            // INSERT OR REPLACE
+    std::string table;                 // as written ("JoxTable")
+    std::vector<std::string> columns;  // insert columns, or the assigned columns of an update
+    std::vector<CloudValue> values;    // in the order of columns
+    std::vector<CloudCondition> where; // update and delete: at least one
+};
+
+class JoxPCloud {
+public:
+    // Where one user's exchange lives. The active place takes the user from "UserAPName" of the
+    // active tenant and the tenant folder from the last component of its data folder.
+    struct Place {
+        std::string root = "p:\\pOrvelSynch";
+        std::string user;
+        std::string tenantFolder;
+    };
+    static Place ActivePlace();
+
+    // Writes the change text into every other user's inbox. Statements under 5 characters are not
+    // written; a user or tenant folder name that would leave its folder writes nothing.
+    static void WriteExchangeFile(const std::string& statement, int kind);
+    static void WriteExchangeFile(const Place& place, const std::string& statement, int kind);
+
+    // Reads the change files of the kind (14 "D_", 12 "P_") in the own inbox, oldest first, and hands
+    // each accepted change to apply. A file is deleted when all its lines were taken (applied, or
+    // rejected and logged); when apply fails the file and all later ones stay for the next read.
+    // Returns the number of changes applied.
+    enum class ApplyResult { Applied, Rejected, Failed };  // Rejected: logged and skipped for good
+    using ApplyFn = std::function<ApplyResult(const CloudChange&)>;
+    static int ReadExchangeFiles(int kind, const ApplyFn& apply);
+    static int ReadExchangeFiles(const Place& place, int kind, const ApplyFn& apply);
+
+    // The statement of one line of a change file: the text after the separator " § " that follows
+    // the file stem (or, for a line of another stem, after the first "§"), one blank dropped.
+    // nullopt for a line without a separator.
+    static std::optional<std::string> StatementOfLine(std::string_view line, std::string_view stem);
+
+    // Parses a change text of the shapes this system writes for the table of the kind; nullopt for
+    // anything else (other tables, other statements, a second statement, comments, bad literals).
+    static std::optional<CloudChange> ParseChange(std::string_view statement, int kind);
+
+    // Copies "Doku.3db" and "Projekt.3db" of the tenant from the cloud drive to the local folder.
+    static void CopyDatabases(const std::string& tenant);
+    // Copies a document's folder to its local working copy; returns that copy's path
+    // ("" when the alias or project folder is not a plain folder name).
+    static std::string CopyDocumentToTemp(const std::string& alias, const std::string& projectFolder);
+    // Copies the working copy back over the document's folder and marks that folder changed now.
+    static void CopyDocumentFromTemp(const std::string& alias, const std::string& projectFolder);
+
+    // True for a name that can be used as one folder component: not empty, not "." or "..",
+    // no "\", "/", ":" and no control character.
+    static bool IsPlainName(std::string_view name);
+};

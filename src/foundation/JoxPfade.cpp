@@ -1,0 +1,163 @@
+#include "foundation/JoxPfade.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "foundation/IniMandant.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxStrings.h"
+#include "platform/ini/IniFile.h"
+#include "platform/os/Environment.h"
+#include "platform/os/Paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string norm(const std::string& p) { return JoxStrings::NormalizePath(p, 0); }
+
+bool fileExists(const std::string& windowsPath) {
+    std::error_code ec;
+    return fs::is_regular_file(os::toHostPath(windowsPath), ec);
+}
+
+void createOneLevel(const std::string& windowsPath) {
+    std::error_code ec;
+    fs::create_directory(os::toHostPath(windowsPath), ec);  // failures are not reported
+}
+
+// A project folder or alias names one folder below "Dokumente": separators and the names "." and
+// ".." would lead out of it, so they become "_". Names the system makes pass unchanged.
+std::string oneComponent(const std::string& name) {
+    if (name == "." || name == "..") return "_";
+    std::string out = name;
+    for (char& c : out)
+        if (c == '\\' || c == '/') c = '_';
+    return out;
+}
+
+}  // namespace
+
+std::string JoxPfade::DataPath() {
+    const std::string program = ProgramPath();
+    tenantList_ = norm(fileExists(program + "\\Mandanten.jxt") ? program + "\\Mandanten.jxt"
+                                                               : program + "\\Mandanten.ini");
+    tenant_ = IniMandant().ActiveTenant();
+    ini::IniFile list(os::toHostPath(tenantList_));
+    std::string folder;
+    if (!tenant_.empty()) {
+        folder = list.readString(tenant_, "RududIniPfad", "");
+    } else {
+        tenantRoot_ = JoxAppData().DataPath();
+    }
+    if (folder.empty()) {
+        folder = JoxAppData().DataPath();
+        // Without an active tenant there is no section to complete: an empty section name would
+        // become a section that later reads as a tenant.
+        if (!tenant_.empty()) list.writeString(tenant_, "RududIniPfad", folder);
+    }
+    dataPath_ = norm(folder);
+    return dataPath_;
+}
+
+std::string JoxPfade::TempPath() {
+    const std::string p = norm(DataPath() + "\\temp");
+    createOneLevel(p);
+    return p;
+}
+
+std::string JoxPfade::ProgramPath() {
+    std::string p = os::programFolderWin();
+    if (!p.empty() && p.back() == '\\') p.pop_back();
+    return norm(p);
+}
+
+std::string JoxPfade::AppDataPath(bool roaming) {
+    const std::string v = os::getEnv(roaming ? "APPDATA" : "LOCALAPPDATA");
+    if (v.empty()) return SystemTempPath();
+    const std::string p = v + "\\Rudud";
+    createOneLevel(p);
+    return p;
+}
+
+std::string JoxPfade::ListsPath() {
+    if (JoxAppData().ReadFloat("LL", "Lokal") != 0.0f) return norm(AppDataPath(false));
+    return norm(ProgramPath() + "\\Listen");
+}
+
+std::string JoxPfade::DocumentsFolder() {
+    // The XDG documents folder, else "Documents" in the home folder.
+    std::string p = os::getEnv("XDG_DOCUMENTS_DIR");
+    if (p.empty()) return norm(os::getEnv("USERPROFILE") + "\\Documents");
+    return norm(os::toWindowsPath(fs::path(p)));
+}
+
+std::string JoxPfade::OpenDayPath(bool withDay) {
+    std::string p = AppDataPath(false) + "/";
+    if (withDay) p += std::to_string(JoxAppData().ReadInteger("Rudud", "OpenDay", 0)) + "/";
+    return norm(p);
+}
+
+std::string JoxPfade::SystemTempPath() {
+    for (const char* name : {"TEMP", "TMP", "LOCALAPPDATA"}) {
+        const std::string v = os::getEnv(name);
+        if (!v.empty()) return norm(v);
+    }
+    return {};
+}
+
+std::string JoxPfade::TenantRoot() {
+    tenant_ = IniMandant().ActiveTenant();
+    if (tenant_.empty()) {
+        tenantRoot_ = JoxAppData().DataPath();
+        return tenantRoot_;
+    }
+    std::string p = JoxPfade().TenantDataPathOf(tenant_);
+    if (JoxStrings::CountChar(p, U'\\') > 1) p = p.substr(0, p.rfind('\\'));
+    tenantRoot_ = p;
+    return tenantRoot_;
+}
+
+std::string JoxPfade::RoamingAppDataVar() { return os::getEnv("APPDATA"); }
+
+std::string JoxPfade::DownloadsPath() {
+    // The platform's downloads folder stands in for USERPROFILE\Downloads.
+    return os::downloadsFolder();
+}
+
+std::string JoxPfade::DocumentDbPath(const std::string& folder, const std::string& alias) {
+    return norm(DataPath() + "\\Dokumente\\" + oneComponent(folder) + "\\" + oneComponent(alias) + "\\DokWerte.3db");
+}
+
+std::string JoxPfade::MicroLogPath() {
+    const JoxAppData settings;
+    const std::string folder = settings.ReadString("Aktiv", "KBezOrdner", "");
+    const std::string alias = settings.ReadString("Aktiv", "AliasDoku", "");
+    return norm(DataPath() + "\\Dokumente\\" + oneComponent(folder) + "\\" + oneComponent(alias) + "\\MikroLog.txt");
+}
+
+std::string JoxPfade::TenantDataPathOf(const std::string& tenant) {
+    tenantList_ = norm(ProgramPath() + "\\Mandanten.ini");
+    ini::IniFile list(os::toHostPath(tenantList_));
+    std::string folder = tenant.empty() ? std::string() : list.readString(tenant, "RududIniPfad", "");
+    if (folder.empty()) {
+        folder = tenant.empty() ? std::string() : list.readString(tenant, "MandPfadInt", "");
+        JoxLogfile::WriteLog("IniMandanten: lesen RududIniPfad b)", folder, "");
+    }
+    if (folder.empty()) {
+        folder = JoxAppData().DataPath();
+        if (!tenant.empty()) list.writeString(tenant, "RududIniPfad", folder);
+        JoxLogfile::WriteLog("IniMandanten: schreibe RududIniPfad c)", folder, "");
+    }
+    return norm(folder);
+}
+
+std::vector<std::string>& JoxPfade::ListFolder(const std::string& folder, std::vector<std::string>& list) {
+    list.clear();
+    std::error_code ec;
+    fs::directory_iterator it(os::toHostPath(folder), ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) list.push_back(it->path().filename().string());
+    if (ec) list.clear();
+    return list;
+}

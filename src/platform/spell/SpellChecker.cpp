@@ -1,0 +1,92 @@
+#include "platform/spell/SpellChecker.h"
+
+#include <hunspell/hunspell.hxx>
+
+#include <algorithm>
+#include <fstream>
+
+namespace spell {
+
+struct SpellChecker::Impl {
+    std::unique_ptr<Hunspell> h;
+};
+
+std::string dictionaryName(std::string_view language) {
+    std::string l(language.substr(0, 2));
+    std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (l == "de") return "de_CH";
+    if (l == "fr") return "fr_CH";
+    if (l == "it") return "it_CH";
+    return {};
+}
+
+namespace {
+std::string trimmed(std::string_view w) {
+    while (!w.empty() && (w.front() == ' ' || w.front() == '\t')) w.remove_prefix(1);
+    while (!w.empty() && (w.back() == ' ' || w.back() == '\t' || w.back() == '\r' || w.back() == '\n')) w.remove_suffix(1);
+    return std::string(w);
+}
+}  // namespace
+
+SpellChecker::SpellChecker(std::string_view language, std::filesystem::path userWords,
+                           std::filesystem::path dictionaryDir)
+    : impl_(std::make_unique<Impl>()), language_(language), userWordsFile_(std::move(userWords)) {
+    const std::string name = dictionaryName(language);
+    if (!name.empty()) {
+        const auto aff = dictionaryDir / (name + ".aff");
+        const auto dic = dictionaryDir / (name + ".dic");
+        std::error_code ec;
+        if (std::filesystem::exists(aff, ec) && std::filesystem::exists(dic, ec))
+            impl_->h = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+    }
+    if (!userWordsFile_.empty()) {
+        std::ifstream in(userWordsFile_, std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::string w = trimmed(line);
+            if (w.empty() || std::find(userWords_.begin(), userWords_.end(), w) != userWords_.end()) continue;
+            if (impl_->h) impl_->h->add(w);
+            userWords_.push_back(std::move(w));
+        }
+    }
+}
+
+SpellChecker::~SpellChecker() = default;
+
+bool SpellChecker::isOpen() const { return impl_->h != nullptr; }
+
+bool SpellChecker::check(std::string_view word) {
+    const std::string w = trimmed(word);
+    if (w.empty() || !impl_->h) return true;
+    if (std::find(ignored_.begin(), ignored_.end(), w) != ignored_.end()) return true;
+    return impl_->h->spell(w);
+}
+
+std::vector<std::string> SpellChecker::suggest(std::string_view word) {
+    const std::string w = trimmed(word);
+    if (w.empty() || !impl_->h) return {};
+    return impl_->h->suggest(w);
+}
+
+bool SpellChecker::addWord(std::string_view word) {
+    const std::string w = trimmed(word);
+    // One word a line: a line break would smuggle a second entry into the list.
+    if (w.empty() || w.find_first_of("\r\n") != std::string::npos) return false;
+    if (impl_->h) impl_->h->add(w);
+    if (std::find(userWords_.begin(), userWords_.end(), w) != userWords_.end()) return true;
+    userWords_.push_back(w);
+    if (userWordsFile_.empty()) return true;
+    std::error_code ec;
+    if (userWordsFile_.has_parent_path()) std::filesystem::create_directories(userWordsFile_.parent_path(), ec);
+    std::ofstream out(userWordsFile_, std::ios::binary | std::ios::app);
+    out << w << '\n';
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+void SpellChecker::ignoreWord(std::string_view word) {
+    const std::string w = trimmed(word);
+    if (!w.empty() && std::find(ignored_.begin(), ignored_.end(), w) == ignored_.end()) ignored_.push_back(w);
+}
+
+}  // namespace spell

@@ -1,0 +1,1621 @@
+#include "platform/widgets/StringGrid.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
+#include "platform/excel/Workbook.h"
+#include "platform/richtext/PlainText.h"
+#include "platform/richtext/RtfReader.h"
+#include "platform/widgets/RichEdit.h"
+#include "platform/widgets/RtfQt.h"
+
+namespace widgets {
+
+namespace {
+constexpr int kMargin = 2;
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+std::string us(const QString& s) { return s.toUtf8().toStdString(); }
+}  // namespace
+
+struct StringGrid::Cell {
+    std::string text;
+    QColor bg, fg;
+    std::optional<QFont> font;
+    Qt::Alignment align = {};
+    std::string format;
+    std::string comment;
+    int check = -1;   // -1: no check box
+    struct Button {
+        int w = 0, h = 0;
+        std::string caption;
+    };
+    std::optional<Button> button;
+    QImage pic;
+    PictureFit fit = PictureFit::Shrink;
+    int spanCols = 1, spanRows = 1;   // on the base cell of a merged block
+    mutable std::shared_ptr<QTextDocument> doc;
+    mutable int docWidth = -1;
+};
+
+// The model only answers what Qt asks; the grid paints its cells itself.
+class StringGrid::Model : public QAbstractTableModel {
+public:
+    explicit Model(StringGrid* g) : QAbstractTableModel(g), g_(g) {}
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : std::max(0, g_->rows_ - g_->headerRows());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : g_->cols_; }
+    QVariant data(const QModelIndex& idx, int role) const override {
+        if (role == Qt::DisplayRole) return qs(g_->displayText(idx.column(), g_->gridRow(idx.row())));
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (o != Qt::Horizontal || g_->headerRows() == 0) return {};
+        if (role == Qt::DisplayRole) return qs(g_->displayText(section, 0));
+        if (role == Qt::FontRole) return g_->cellFont(section, 0);
+        if (role == Qt::TextAlignmentRole) {
+            Qt::Alignment a = g_->alignment(section, 0);
+            return QVariant::fromValue(a ? a : Qt::Alignment(Qt::AlignCenter));
+        }
+        if (role == Qt::BackgroundRole) {
+            const Cell* c = g_->at(section, 0);
+            if (c && c->bg.isValid()) return c->bg;
+        }
+        if (role == Qt::ForegroundRole) {
+            const Cell* c = g_->at(section, 0);
+            if (c && c->fg.isValid()) return c->fg;
+        }
+        return {};
+    }
+    void reset() {
+        beginResetModel();
+        endResetModel();
+    }
+    void changed(int col, int row) {
+        if (row < g_->headerRows()) {
+            emit headerDataChanged(Qt::Horizontal, col, col);
+            return;
+        }
+        QModelIndex i = index(g_->modelRow(row), col);
+        emit dataChanged(i, i);
+    }
+
+private:
+    StringGrid* g_;
+};
+
+class StringGrid::Delegate : public QStyledItemDelegate {
+public:
+    explicit Delegate(StringGrid* g) : QStyledItemDelegate(g), g_(g) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& idx) const override {
+        g_->paintCell(*p, opt.rect, idx.column(), g_->gridRow(idx.row()));
+    }
+
+private:
+    StringGrid* g_;
+};
+
+StringGrid::StringGrid(QWidget* parent) : QTableView(parent) {
+    model_ = new Model(this);
+    delegate_ = new Delegate(this);
+    setModel(model_);
+    setItemDelegate(delegate_);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setFixedHeight(24);
+    setDefaultRowHeight(24);
+    fixedColor_ = palette().color(QPalette::Button);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        if (onFixedCellClick) onFixedCellClick(c, 0);
+        if (opts_.sortOnHeaderClick && fixedRows_ > 0) {
+            SortStyle st = SortStyle::Automatic;
+            if (onGetSortStyle) onGetSortStyle(c, st);
+            bool asc = sortCol_ == c ? !sortAsc_ : true;
+            sortByColumn(c, st, asc);
+        }
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int w) {
+        if (inGeometry_ || c < 0 || c >= cols_) return;
+        if (w > 0) colWidths_[std::size_t(c)] = w;
+        placeEditor();
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int m, int, int h) {
+        if (inGeometry_) return;
+        int r = gridRow(m);
+        if (r >= 0 && r < rows_ && h > 0) rowHeights_[std::size_t(r)] = h;
+        placeEditor();
+    });
+
+    footer_ = new QLineEdit(this);
+    footer_->setPlaceholderText(QStringLiteral("\xF0\x9F\x94\x8D"));
+    footer_->hide();
+    connect(footer_, &QLineEdit::textChanged, this, [this] { footerChanged(); });
+    connect(footer_, &QLineEdit::returnPressed, this, [this] {
+        auto [c, r] = findText(us(footer_->text()), 0, curRow_ + 1);
+        if (r < 0) std::tie(c, r) = findText(us(footer_->text()), 0, fixedRows_);
+        if (r >= 0) {
+            setCurrentCell(std::max(c, fixedCols_), r);
+            if (onSearchFooterAction) onSearchFooterAction(r);
+        }
+    });
+
+    cells_.assign(std::size_t(rows_), std::vector<Cell>(std::size_t(cols_)));
+    colWidths_.assign(std::size_t(cols_), defaultColWidth_);
+    savedWidths_ = colWidths_;
+    rowHeights_.assign(std::size_t(rows_), 0);
+    rowHidden_.assign(std::size_t(rows_), 0);
+    resetModel();
+}
+
+StringGrid::~StringGrid() = default;
+
+// ---------------------------------------------------------------- size
+
+int StringGrid::colCount() const { return cols_; }
+int StringGrid::rowCount() const { return rows_; }
+
+void StringGrid::setColCount(int n) {
+    n = std::max(n, 0);
+    if (n == cols_) return;
+    hideEditor(false);
+    for (auto& r : cells_) r.resize(std::size_t(n));
+    colWidths_.resize(std::size_t(n), defaultColWidth_);
+    savedWidths_.resize(std::size_t(n), defaultColWidth_);
+    cols_ = n;
+    curCol_ = std::clamp(curCol_, std::min(fixedCols_, std::max(n - 1, 0)), std::max(n - 1, 0));
+    resetModel();
+}
+
+void StringGrid::setRowCount(int n) {
+    n = std::max(n, 0);
+    if (n == rows_) return;
+    hideEditor(false);
+    cells_.resize(std::size_t(n), std::vector<Cell>(std::size_t(cols_)));
+    rowHeights_.resize(std::size_t(n), 0);
+    rowHidden_.resize(std::size_t(n), 0);
+    rows_ = n;
+    for (auto it = selectedRows_.begin(); it != selectedRows_.end();)
+        it = *it >= n ? selectedRows_.erase(it) : std::next(it);
+    curRow_ = std::clamp(curRow_, std::min(fixedRows_, std::max(n - 1, 0)), std::max(n - 1, 0));
+    resetModel();
+}
+
+void StringGrid::setFixedRows(int n) {
+    fixedRows_ = std::max(n, 0);
+    if (curRow_ < fixedRows_) curRow_ = std::min(fixedRows_, std::max(rows_ - 1, 0));
+    applyHeader();
+    resetModel();
+}
+
+void StringGrid::setFixedCols(int n) {
+    fixedCols_ = std::max(n, 0);
+    if (curCol_ < fixedCols_) curCol_ = std::min(fixedCols_, std::max(cols_ - 1, 0));
+    refresh();
+}
+
+void StringGrid::applyHeader() {
+    if (headerRows() > 0) horizontalHeader()->show();
+    else horizontalHeader()->hide();
+}
+
+void StringGrid::resetModel() {
+    inGeometry_ = true;
+    model_->reset();
+    reapplyLayout();
+    inGeometry_ = false;
+    refresh();
+}
+
+void StringGrid::reapplyLayout() {
+    bool was = inGeometry_;
+    inGeometry_ = true;
+    for (int c = 0; c < cols_; ++c) {
+        int w = colWidths_[std::size_t(c)];
+        setColumnHidden(c, w == 0);
+        if (w > 0) setColumnWidth(c, w);
+    }
+    for (int r = headerRows(); r < rows_; ++r) {
+        int h = rowHeights_[std::size_t(r)];
+        if (h > 0) QTableView::setRowHeight(modelRow(r), h);
+        if (rowHidden_[std::size_t(r)]) setRowHidden(modelRow(r), true);
+    }
+    if (headerRows() > 0 && rowHeights_.size() > 0 && rowHeights_[0] > 0)
+        horizontalHeader()->setFixedHeight(rowHeights_[0]);
+    clearSpans();
+    for (int r = headerRows(); r < rows_; ++r)
+        for (int c = 0; c < cols_; ++c) {
+            const Cell& cell = cells_[std::size_t(r)][std::size_t(c)];
+            if (cell.spanCols > 1 || cell.spanRows > 1)
+                setSpan(modelRow(r), c, std::min(cell.spanRows, rows_ - r), std::min(cell.spanCols, cols_ - c));
+        }
+    inGeometry_ = was;
+    refreshColumnSizing();
+}
+
+void StringGrid::refreshColumnSizing() {
+    for (int c = 0; c < cols_; ++c) {
+        bool allow = opts_.colSizing;
+        if (allow && onColumnSize) onColumnSize(c, allow);
+        horizontalHeader()->setSectionResizeMode(c, allow ? QHeaderView::Interactive : QHeaderView::Fixed);
+    }
+    verticalHeader()->setSectionResizeMode(opts_.rowSizing ? QHeaderView::Interactive : QHeaderView::Fixed);
+}
+
+// ---------------------------------------------------------------- cells
+
+StringGrid::Cell* StringGrid::at(int col, int row) {
+    if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return nullptr;
+    return &cells_[std::size_t(row)][std::size_t(col)];
+}
+
+const StringGrid::Cell* StringGrid::at(int col, int row) const {
+    if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return nullptr;
+    return &cells_[std::size_t(row)][std::size_t(col)];
+}
+
+std::string StringGrid::cell(int col, int row) const {
+    const Cell* c = at(col, row);
+    return c ? c->text : std::string();
+}
+
+void StringGrid::setCell(int col, int row, std::string_view text) {
+    Cell* c = at(col, row);
+    if (!c) return;
+    c->text = std::string(text);
+    c->doc.reset();
+    refresh(col, row);
+}
+
+double StringGrid::floats(int col, int row) const { return readNumber(displayText(col, row), signs_).value_or(0); }
+
+void StringGrid::setFloat(int col, int row, double value) {
+    std::string fmt = numberFormat(col, row);
+    bool isFloat = true;
+    if (onGetFloatFormat) onGetFloatFormat(col, row, fmt, isFloat);
+    setCell(col, row, formatNumber(fmt, value, signs_));
+}
+
+int StringGrid::ints(int col, int row) const {
+    double v = floats(col, row);
+    return v > 2147483647.0 || v < -2147483648.0 ? 0 : int(v);
+}
+
+void StringGrid::setInt(int col, int row, int value) { setCell(col, row, std::to_string(value)); }
+
+void StringGrid::clearCells() {
+    hideEditor(false);
+    for (auto& r : cells_)
+        for (auto& c : r) c = Cell{};
+    selectedRows_.clear();
+    resetModel();
+}
+
+void StringGrid::clearRows(int row, int count) {
+    for (int r = std::max(row, 0); r < std::min(row + count, rows_); ++r)
+        for (auto& c : cells_[std::size_t(r)]) c = Cell{};
+    resetModel();
+}
+
+std::vector<std::string> StringGrid::rowTexts(int row) const {
+    std::vector<std::string> out;
+    for (int c = 0; c < cols_; ++c) out.push_back(cell(c, row));
+    return out;
+}
+
+void StringGrid::setRowTexts(int row, const std::vector<std::string>& texts) {
+    for (int c = 0; c < cols_ && c < int(texts.size()); ++c) setCell(c, row, texts[std::size_t(c)]);
+}
+
+std::string StringGrid::displayText(int col, int row) const {
+    const Cell* c = at(col, row);
+    if (!c) return {};
+    return isRichText(c->text) ? richtext::rtfToPlainText(c->text) : c->text;
+}
+
+bool StringGrid::isRichText(std::string_view text) { return richtext::looksLikeRtf(text); }
+
+// ---------------------------------------------------------------- layout
+
+int StringGrid::colWidth(int col) const {
+    return col >= 0 && col < cols_ ? colWidths_[std::size_t(col)] : 0;
+}
+
+void StringGrid::setColWidth(int col, int width) {
+    if (col < 0 || col >= cols_) return;
+    width = std::max(width, 0);
+    colWidths_[std::size_t(col)] = width;
+    if (width > 0) savedWidths_[std::size_t(col)] = width;
+    inGeometry_ = true;
+    setColumnHidden(col, width == 0);
+    if (width > 0) setColumnWidth(col, width);
+    inGeometry_ = false;
+    if (at(0, 0)) {
+        for (int r = 0; r < rows_; ++r) cells_[std::size_t(r)][std::size_t(col)].doc.reset();
+    }
+    placeEditor();
+}
+
+void StringGrid::hideColumn(int col) {
+    if (col < 0 || col >= cols_) return;
+    int w = colWidths_[std::size_t(col)];
+    if (w > 0) savedWidths_[std::size_t(col)] = w;
+    setColWidth(col, 0);
+}
+
+void StringGrid::unhideColumn(int col) {
+    if (col < 0 || col >= cols_ || colWidths_[std::size_t(col)] > 0) return;
+    setColWidth(col, savedWidths_[std::size_t(col)] > 0 ? savedWidths_[std::size_t(col)] : defaultColWidth_);
+}
+
+int StringGrid::rowHeight(int row) const {
+    if (row < 0 || row >= rows_) return 0;
+    if (row < headerRows()) return horizontalHeader()->height();
+    int h = rowHeights_[std::size_t(row)];
+    return h > 0 ? h : verticalHeader()->defaultSectionSize();
+}
+
+void StringGrid::setRowHeight(int row, int height) {
+    if (row < 0 || row >= rows_) return;
+    height = std::max(height, 1);
+    rowHeights_[std::size_t(row)] = height;
+    inGeometry_ = true;
+    if (row < headerRows()) horizontalHeader()->setFixedHeight(height);
+    else QTableView::setRowHeight(modelRow(row), height);
+    inGeometry_ = false;
+    placeEditor();
+}
+
+int StringGrid::defaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
+
+void StringGrid::setDefaultRowHeight(int height) {
+    verticalHeader()->setDefaultSectionSize(std::max(height, 1));
+    reapplyLayout();
+}
+
+void StringGrid::setDefaultColWidth(int width) {
+    defaultColWidth_ = std::max(width, 1);
+    horizontalHeader()->setDefaultSectionSize(defaultColWidth_);
+}
+
+void StringGrid::hideRow(int row) {
+    if (row < headerRows() || row >= rows_) return;
+    rowHidden_[std::size_t(row)] = 1;
+    setRowHidden(modelRow(row), true);
+}
+
+void StringGrid::unhideRow(int row) {
+    if (row < headerRows() || row >= rows_) return;
+    rowHidden_[std::size_t(row)] = 0;
+    setRowHidden(modelRow(row), false);
+}
+
+bool StringGrid::isRowHidden(int row) const {
+    return row >= 0 && row < rows_ && rowHidden_[std::size_t(row)] != 0;
+}
+
+// ---------------------------------------------------------------- appearance
+
+void StringGrid::setCellColor(int col, int row, const QColor& background) {
+    if (Cell* c = at(col, row)) {
+        c->bg = background;
+        refresh(col, row);
+    }
+}
+
+QColor StringGrid::cellColor(int col, int row) const {
+    const Cell* c = at(col, row);
+    return c ? c->bg : QColor();
+}
+
+void StringGrid::setRowColor(int row, const QColor& background) {
+    for (int c = 0; c < cols_; ++c)
+        if (Cell* cell = at(c, row)) cell->bg = background;
+    refresh();
+}
+
+void StringGrid::setFontColor(int col, int row, const QColor& color) {
+    if (Cell* c = at(col, row)) {
+        c->fg = color;
+        refresh(col, row);
+    }
+}
+
+QColor StringGrid::fontColor(int col, int row) const {
+    const Cell* c = at(col, row);
+    return c ? c->fg : QColor();
+}
+
+void StringGrid::setCellFont(int col, int row, const QFont& font) {
+    if (Cell* c = at(col, row)) {
+        c->font = font;
+        c->doc.reset();
+        refresh(col, row);
+    }
+}
+
+QFont StringGrid::cellFont(int col, int row) const {
+    const Cell* c = at(col, row);
+    return c && c->font ? *c->font : font();
+}
+
+void StringGrid::setFontBold(int col, int row, bool bold) {
+    QFont f = cellFont(col, row);
+    f.setBold(bold);
+    setCellFont(col, row, f);
+}
+
+void StringGrid::setAlignment(int col, int row, Qt::Alignment alignment) {
+    if (Cell* c = at(col, row)) {
+        c->align = alignment;
+        refresh(col, row);
+    }
+}
+
+Qt::Alignment StringGrid::alignment(int col, int row) const {
+    const Cell* c = at(col, row);
+    return c ? c->align : Qt::Alignment();
+}
+
+void StringGrid::setNumberFormat(int col, int row, std::string_view format) {
+    if (Cell* c = at(col, row)) c->format = std::string(format);
+}
+
+std::string StringGrid::numberFormat(int col, int row) const {
+    const Cell* c = at(col, row);
+    return c && !c->format.empty() ? c->format : generalFormat_;
+}
+
+void StringGrid::setComment(int col, int row, std::string_view text) {
+    if (Cell* c = at(col, row)) c->comment = std::string(text);
+}
+
+std::string StringGrid::comment(int col, int row) const {
+    const Cell* c = at(col, row);
+    return c ? c->comment : std::string();
+}
+
+void StringGrid::setActiveRowColor(const QColor& c) {
+    activeRowColor_ = c;
+    refresh();
+}
+
+void StringGrid::setFixedColor(const QColor& c) {
+    fixedColor_ = c;
+    refresh();
+}
+
+// ---------------------------------------------------------------- merged cells
+
+void StringGrid::mergeCells(int col, int row, int cols, int rows) {
+    Cell* c = at(col, row);
+    if (!c || row < headerRows()) return;
+    c->spanCols = std::max(1, std::min(cols, cols_ - col));
+    c->spanRows = std::max(1, std::min(rows, rows_ - row));
+    if (c->spanCols > 1 || c->spanRows > 1) setSpan(modelRow(row), col, c->spanRows, c->spanCols);
+    refresh();
+}
+
+void StringGrid::splitCells(int col, int row) {
+    auto [bc, br] = mergeBase(col, row);
+    Cell* c = at(bc, br);
+    if (!c || (c->spanCols == 1 && c->spanRows == 1)) return;
+    c->spanCols = c->spanRows = 1;
+    setSpan(modelRow(br), bc, 1, 1);
+    refresh();
+}
+
+std::pair<int, int> StringGrid::mergeBase(int col, int row) const {
+    if (!at(col, row) || row < headerRows()) return {col, row};
+    int mr = modelRow(row);
+    int sr = rowSpan(mr, col), sc = columnSpan(mr, col);
+    if (sr == 1 && sc == 1) return {col, row};
+    // the base is the top-left cell of the span holding (col, row)
+    for (int r = row; r >= headerRows(); --r)
+        for (int c = col; c >= 0; --c) {
+            const Cell& cell = cells_[std::size_t(r)][std::size_t(c)];
+            if ((cell.spanCols > 1 || cell.spanRows > 1) && c + cell.spanCols > col && r + cell.spanRows > row)
+                return {c, r};
+        }
+    return {col, row};
+}
+
+bool StringGrid::isMerged(int col, int row) const {
+    if (!at(col, row) || row < headerRows()) return false;
+    int mr = modelRow(row);
+    return rowSpan(mr, col) > 1 || columnSpan(mr, col) > 1;
+}
+
+// ---------------------------------------------------------------- check boxes, buttons, pictures
+
+void StringGrid::addCheckBox(int col, int row, bool state) {
+    if (Cell* c = at(col, row)) {
+        c->check = state ? 1 : 0;
+        refresh(col, row);
+    }
+}
+
+void StringGrid::removeCheckBox(int col, int row) {
+    if (Cell* c = at(col, row)) {
+        c->check = -1;
+        refresh(col, row);
+    }
+}
+
+bool StringGrid::hasCheckBox(int col, int row) const {
+    const Cell* c = at(col, row);
+    return c && c->check >= 0;
+}
+
+bool StringGrid::checkBoxState(int col, int row) const {
+    const Cell* c = at(col, row);
+    return c && c->check == 1;
+}
+
+void StringGrid::setCheckBoxState(int col, int row, bool state) {
+    Cell* c = at(col, row);
+    if (!c || c->check < 0) return;
+    c->check = state ? 1 : 0;
+    refresh(col, row);
+}
+
+void StringGrid::toggleCheckBox(int col, int row) {
+    Cell* c = at(col, row);
+    if (!c || c->check < 0) return;
+    c->check = c->check == 1 ? 0 : 1;
+    bool state = c->check == 1;
+    refresh(col, row);
+    if (onCheckBoxClick) onCheckBoxClick(col, row, state);
+    if (onCheckBoxChange) onCheckBoxChange(col, row, state);
+}
+
+void StringGrid::addButton(int col, int row, int width, int height, std::string_view caption) {
+    if (Cell* c = at(col, row)) {
+        c->button = Cell::Button{width, height, std::string(caption)};
+        refresh(col, row);
+    }
+}
+
+void StringGrid::removeButton(int col, int row) {
+    if (Cell* c = at(col, row)) {
+        c->button.reset();
+        refresh(col, row);
+    }
+}
+
+bool StringGrid::hasButton(int col, int row) const {
+    const Cell* c = at(col, row);
+    return c && c->button.has_value();
+}
+
+void StringGrid::setPicture(int col, int row, const QImage& picture, PictureFit fit) {
+    if (Cell* c = at(col, row)) {
+        c->pic = picture;
+        c->fit = fit;
+        refresh(col, row);
+    }
+}
+
+bool StringGrid::setPictureFile(int col, int row, const std::filesystem::path& file, PictureFit fit) {
+    QImage img;
+    if (!img.load(QString::fromStdString(file.string()))) return false;
+    setPicture(col, row, img, fit);
+    return true;
+}
+
+void StringGrid::removePicture(int col, int row) { setPicture(col, row, QImage()); }
+
+bool StringGrid::hasPicture(int col, int row) const {
+    const Cell* c = at(col, row);
+    return c && !c->pic.isNull();
+}
+
+QImage StringGrid::picture(int col, int row) const {
+    const Cell* c = at(col, row);
+    return c ? c->pic : QImage();
+}
+
+namespace {
+QSize fitted(const QImage& img, PictureFit fit, QSize room) {
+    QSize s = img.size();
+    if (s.isEmpty() || room.width() <= 0) return s;
+    if (fit == PictureFit::Stretch || (fit == PictureFit::Shrink && (s.width() > room.width() ||
+                                                                     (room.height() > 0 && s.height() > room.height())))) {
+        QSize target = fit == PictureFit::Stretch ? QSize(room.width(), INT_MAX / 4) : room;
+        if (target.height() <= 0) target.setHeight(INT_MAX / 4);
+        s.scale(target, Qt::KeepAspectRatio);
+    }
+    return s;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- rich text and heights
+
+int StringGrid::spannedWidth(int col, int row) const {
+    const Cell* c = at(col, row);
+    int w = 0;
+    int n = c ? c->spanCols : 1;
+    for (int k = col; k < std::min(col + n, cols_); ++k) w += colWidth(k);
+    return w;
+}
+
+QTextDocument* StringGrid::documentOf(int col, int row) const {
+    const Cell* c = at(col, row);
+    if (!c || !isRichText(c->text)) return nullptr;
+    int width = std::max(spannedWidth(col, row) - 2 * kMargin, 1);
+    if (!c->doc) {
+        c->doc = std::make_shared<QTextDocument>();
+        c->doc->setDefaultFont(cellFont(col, row));
+        c->doc->setDocumentMargin(1);
+        rtfToDocument(c->text, *c->doc);
+        c->docWidth = -1;
+    }
+    if (c->docWidth != width) {
+        c->doc->setTextWidth(width);
+        c->docWidth = width;
+    }
+    return c->doc.get();
+}
+
+int StringGrid::contentHeight(int col, int row) const {
+    const Cell* c = at(col, row);
+    if (!c) return 0;
+    int width = spannedWidth(col, row);
+    int h = 0;
+    if (!c->pic.isNull()) h = fitted(c->pic, c->fit, QSize(width - 2 * kMargin, 0)).height() + 2 * kMargin;
+    if (isRichText(c->text)) {
+        h = std::max(h, RichEdit::heightForWidth(c->text, std::max(width - 2 * kMargin, 1)) + 2 * kMargin);
+    } else if (!c->text.empty()) {
+        QFontMetrics fm(cellFont(col, row));
+        QRect r = fm.boundingRect(QRect(0, 0, std::max(width - 2 * kMargin, 1), 100000),
+                                  Qt::TextWordWrap, qs(c->text));
+        h = std::max(h, r.height() + 2 * kMargin);
+    }
+    return h;
+}
+
+void StringGrid::autoSizeRow(int row) {
+    if (row < 0 || row >= rows_) return;
+    int h = 0;
+    for (int c = 0; c < cols_; ++c)
+        if (colWidth(c) > 0) h = std::max(h, contentHeight(c, row));
+    setRowHeight(row, std::max(h, defaultRowHeight()));
+}
+
+// ---------------------------------------------------------------- painting
+
+QRect StringGrid::checkBoxRect(const QRect& cell, Qt::Alignment a) const {
+    QStyleOptionButton o;
+    QRect box = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &o, this);
+    int w = box.width() > 0 ? box.width() : 13, h = box.height() > 0 ? box.height() : 13;
+    int x = cell.left() + kMargin;
+    if (a & Qt::AlignHCenter) x = cell.left() + (cell.width() - w) / 2;
+    else if (a & Qt::AlignRight) x = cell.right() - w - kMargin;
+    int y = cell.top() + (std::min(cell.height(), 30) - h) / 2;
+    return QRect(x, y, w, h);
+}
+
+QRect StringGrid::buttonRect(int col, int row, const QRect& cell) const {
+    const Cell* c = at(col, row);
+    if (!c || !c->button) return {};
+    int w = c->button->w > 0 ? std::min(c->button->w, cell.width()) : cell.width() - 2;
+    int h = c->button->h > 0 ? std::min(c->button->h, cell.height()) : cell.height() - 2;
+    return QRect(cell.left() + (cell.width() - w) / 2, cell.top() + 1, w, h);
+}
+
+void StringGrid::paintCell(QPainter& p, const QRect& rect, int col, int row) const {
+    const Cell* c = at(col, row);
+    if (!c) return;
+    const bool fixed = isFixed(col, row);
+    QColor bg = c->bg.isValid() ? c->bg : (fixed ? fixedColor_ : palette().color(QPalette::Base));
+    QColor fg = c->fg.isValid() ? c->fg : palette().color(QPalette::Text);
+    QFont f = cellFont(col, row);
+    if (onGetCellColor) onGetCellColor(col, row, bg, fg, f);
+    const bool current = col == curCol_ && row == curRow_ && !fixed;
+    const bool marked = !fixed && (selectedRows_.count(row) || (opts_.rowSelect && row == curRow_));
+    if ((current && !isEditing()) || marked) {
+        if (activeRowColor_.isValid()) {
+            bg = activeRowColor_;
+        } else {
+            bg = palette().color(QPalette::Highlight);
+            fg = palette().color(QPalette::HighlightedText);
+        }
+    }
+    p.save();
+    p.fillRect(rect, bg);
+    p.setClipRect(rect);
+    QRect inner = rect.adjusted(kMargin, kMargin, -kMargin, -kMargin);
+
+    Qt::Alignment a = c->align ? c->align : (fixed ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    if (onGetAlignment) onGetAlignment(col, row, a);
+    if (!(a & Qt::AlignVertical_Mask)) a |= Qt::AlignVCenter;
+
+    if (!c->pic.isNull()) {
+        QSize s = fitted(c->pic, c->fit, inner.size());
+        p.drawImage(QRect(inner.topLeft(), s), c->pic);
+    }
+    int textLeft = inner.left();
+    if (c->check >= 0) {
+        QStyleOptionButton o;
+        o.rect = checkBoxRect(rect, c->text.empty() ? (a & Qt::AlignHorizontal_Mask) : Qt::AlignLeft);
+        o.state = QStyle::State_Enabled | (c->check == 1 ? QStyle::State_On : QStyle::State_Off);
+        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &o, &p, this);
+        textLeft = o.rect.right() + 4;
+    }
+    if (c->button) {
+        QStyleOptionButton o;
+        o.rect = buttonRect(col, row, rect);
+        o.text = qs(c->button->caption);
+        o.state = QStyle::State_Enabled | QStyle::State_Raised;
+        o.palette = palette();
+        style()->drawControl(QStyle::CE_PushButton, &o, &p, this);
+    }
+    if (QTextDocument* doc = documentOf(col, row)) {
+        p.translate(inner.topLeft());
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        ctx.palette.setColor(QPalette::Text, fg);
+        ctx.clip = QRectF(0, 0, inner.width(), inner.height());
+        doc->documentLayout()->draw(&p, ctx);
+        p.translate(-inner.topLeft());
+    } else if (!c->text.empty()) {
+        p.setFont(f);
+        p.setPen(fg);
+        QRect tr = inner;
+        tr.setLeft(textLeft);
+        p.drawText(tr, int(a), qs(c->text));
+    }
+    p.restore();
+    if (current && hasFocus()) {
+        p.save();
+        p.setPen(QPen(palette().color(QPalette::Dark), 1, Qt::DotLine));
+        p.drawRect(rect.adjusted(0, 0, -1, -1));
+        p.restore();
+    }
+    if (onDrawCell) onDrawCell(col, row, p, rect);
+}
+
+void StringGrid::refresh(int col, int row) {
+    if (col >= 0 && row >= 0) {
+        model_->changed(col, row);
+        if (row < headerRows()) horizontalHeader()->viewport()->update();
+        return;
+    }
+    viewport()->update();
+    horizontalHeader()->viewport()->update();
+}
+
+// ---------------------------------------------------------------- cursor and selection
+
+void StringGrid::setCurrentCell(int col, int row) {
+    if (isEditing() && (col != editCol_ || row != editRow_)) {
+        if (!commitEditor()) cancelEditor();
+    }
+    int oc = curCol_, orow = curRow_;
+    curCol_ = std::clamp(col, 0, std::max(cols_ - 1, 0));
+    curRow_ = std::clamp(row, 0, std::max(rows_ - 1, 0));
+    if (curRow_ >= headerRows() && curRow_ < rows_) scrollTo(model_->index(modelRow(curRow_), curCol_));
+    refresh(oc, orow);
+    if (opts_.rowSelect || oc != curCol_ || orow != curRow_) refresh();
+}
+
+bool StringGrid::moveTo(int col, int row) {
+    col = std::clamp(col, std::min(fixedCols_, cols_ - 1), cols_ - 1);
+    row = std::clamp(row, std::min(fixedRows_, rows_ - 1), rows_ - 1);
+    if (col < 0 || row < 0) return false;
+    if (col == curCol_ && row == curRow_) return true;
+    if (isEditing() && !commitEditor()) return false;
+    const int oc = curCol_, orow = curRow_;
+    bool allow = true;
+    if (onSelectCell) onSelectCell(col, row, allow);
+    if (allow && onCellChanging) onCellChanging(oc, orow, col, row, allow);
+    if (allow && row != orow && onRowChanging) onRowChanging(orow, row, allow);
+    if (allow && col != oc && onColChanging) onColChanging(oc, col, allow);
+    if (!allow) return false;
+    // a handler may have closed or opened the editor or moved the cursor itself; the move wins
+    if (isEditing()) hideEditor(true);
+    setCurrentCell(col, row);
+    if (opts_.alwaysEdit && opts_.editing) showEditor();
+    return true;
+}
+
+int StringGrid::topRow() const {
+    int m = rowAt(0);
+    return m < 0 ? headerRows() : gridRow(m);
+}
+
+void StringGrid::setTopRow(int row) {
+    if (row < headerRows() || row >= rows_) return;
+    verticalScrollBar()->setValue(rowViewportPosition(modelRow(row)) + verticalScrollBar()->value());
+}
+
+void StringGrid::selectRow(int row, bool selected) {
+    if (row < 0 || row >= rows_) return;
+    if (selected) selectedRows_.insert(row);
+    else selectedRows_.erase(row);
+    refresh();
+}
+
+void StringGrid::clearRowSelection() {
+    selectedRows_.clear();
+    refresh();
+}
+
+void StringGrid::setOptions(const GridOptions& o) {
+    opts_ = o;
+    if (!opts_.editing && isEditing()) hideEditor(true);
+    refreshColumnSizing();
+    refresh();
+}
+
+std::pair<int, int> StringGrid::cellAt(QPoint pos) const {
+    QModelIndex i = indexAt(pos);
+    if (!i.isValid()) return {-1, -1};
+    return {i.column(), gridRow(i.row())};
+}
+
+QRect StringGrid::cellRect(int col, int row) const {
+    if (row < headerRows() || row >= rows_ || col < 0 || col >= cols_) return {};
+    return visualRect(model_->index(modelRow(row), col));
+}
+
+// ---------------------------------------------------------------- editing
+
+bool StringGrid::canEdit(int col, int row) {
+    if (!opts_.editing || isFixed(col, row) || !at(col, row)) return false;
+    bool can = true;
+    if (onCanEditCell) onCanEditCell(col, row, can);
+    return can;
+}
+
+RichEdit* StringGrid::richEditor() {
+    if (!rich_) {
+        rich_ = new RichEdit(viewport());
+        rich_->setFrameShape(QFrame::NoFrame);
+        rich_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        rich_->hide();
+        connect(rich_, &QTextEdit::textChanged, this, [this] {
+            if (editor_ == rich_) editorTextChanged();
+        });
+        connect(rich_, &RichEdit::contentHeightChanged, this, [this](int) {
+            if (editor_ == rich_) growRowToEditor();
+        });
+    }
+    return rich_;
+}
+
+bool StringGrid::showEditor() {
+    if (isEditing()) return true;
+    const int col = curCol_, row = curRow_;
+    if (!canEdit(col, row)) return false;
+    CellEditor ed;
+    if (onGetEditorType) onGetEditorType(col, row, ed);
+    if (ed.type == EditorType::None || isEditing()) return isEditing();
+    const std::string text = cell(col, row);
+    editorLoading_ = true;
+    QWidget* w = nullptr;
+    switch (ed.type) {
+        case EditorType::Normal:
+        case EditorType::PositiveNumber:
+        case EditorType::Number:
+        case EditorType::Float: {
+            auto* le = new QLineEdit(viewport());
+            le->setFrame(false);
+            if (ed.maxLength > 0) le->setMaxLength(ed.maxLength);
+            static const char* patterns[] = {"", "[0-9]*", "[-+]?[0-9]*", "[-+]?[0-9'., ]*"};
+            int k = ed.type == EditorType::PositiveNumber ? 1 : ed.type == EditorType::Number ? 2
+                  : ed.type == EditorType::Float ? 3 : 0;
+            if (k) le->setValidator(new QRegularExpressionValidator(QRegularExpression(patterns[k]), le));
+            le->setText(qs(displayText(col, row)));
+            if (ed.selectAll) le->selectAll();
+            connect(le, &QLineEdit::textChanged, this, [this] { editorTextChanged(); });
+            w = le;
+            break;
+        }
+        case EditorType::Combo:
+        case EditorType::DropDownList: {
+            auto* cb = new QComboBox(viewport());
+            cb->setEditable(ed.type == EditorType::Combo);
+            for (const auto& item : ed.items) cb->addItem(qs(item));
+            int i = cb->findText(qs(text));
+            if (i >= 0) cb->setCurrentIndex(i);
+            else if (cb->isEditable()) cb->setEditText(qs(text));
+            if (cb->lineEdit()) {
+                if (ed.maxLength > 0) cb->lineEdit()->setMaxLength(ed.maxLength);
+                if (ed.selectAll) cb->lineEdit()->selectAll();
+                cb->lineEdit()->installEventFilter(this);
+            }
+            connect(cb, &QComboBox::currentTextChanged, this, [this] { editorTextChanged(); });
+            w = cb;
+            break;
+        }
+        case EditorType::Date: {
+            auto* de = new QDateEdit(viewport());
+            de->setCalendarPopup(true);
+            de->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+            QDate d = QDate::fromString(qs(text), QStringLiteral("dd.MM.yyyy"));
+            if (!d.isValid()) d = QDate::fromString(qs(text), QStringLiteral("d.M.yyyy"));
+            de->setDate(d.isValid() ? d : QDate::currentDate());
+            connect(de, &QDateEdit::dateChanged, this, [this] { editorTextChanged(); });
+            w = de;
+            break;
+        }
+        case EditorType::RichText: {
+            RichEdit* re = richEditor();
+            re->setDefaultFont(cellFont(col, row).family(), cellFont(col, row).pointSizeF());
+            if (isRichText(text)) re->loadRtf(text);
+            else re->setPlainTextUtf8(text);
+            if (ed.selectAll) re->selectAllText();
+            else re->moveCursor(QTextCursor::End);
+            w = re;
+            break;
+        }
+        case EditorType::None: break;
+    }
+    editorLoading_ = false;
+    if (!w) return false;
+    editor_ = w;
+    editorType_ = ed.type;
+    editCol_ = col;
+    editRow_ = row;
+    editOriginal_ = text;
+    w->installEventFilter(this);
+    placeEditor();
+    w->show();
+    w->setFocus(Qt::OtherFocusReason);
+    refresh(col, row);
+    if (onEditorEnter) onEditorEnter(col, row);
+    return true;
+}
+
+std::string StringGrid::editorText() const {
+    if (!editor_) return {};
+    if (auto* le = qobject_cast<QLineEdit*>(editor_)) return us(le->text());
+    if (auto* cb = qobject_cast<QComboBox*>(editor_)) return us(cb->currentText());
+    if (auto* de = qobject_cast<QDateEdit*>(editor_)) return us(de->date().toString(QStringLiteral("dd.MM.yyyy")));
+    if (editor_ == rich_) return rich_->rtf();
+    return {};
+}
+
+void StringGrid::editorTextChanged() {
+    if (editorLoading_ || !editor_) return;
+    const std::string v = editorText();
+    const int c = editCol_, r = editRow_;
+    if (onSetEditText) onSetEditText(c, r, v);
+    if (onEditChange) onEditChange(c, r, v);
+}
+
+void StringGrid::growRowToEditor() {
+    if (!opts_.editorGrowsRow || editor_ != rich_ || !rich_) return;
+    int h = rich_->contentHeight() + 2 * kMargin;
+    if (h > rowHeight(editRow_)) setRowHeight(editRow_, h);
+}
+
+void StringGrid::placeEditor() {
+    if (!editor_) return;
+    QRect r = cellRect(editCol_, editRow_);
+    if (r.isEmpty()) {
+        editor_->hide();
+        return;
+    }
+    editor_->setGeometry(r.adjusted(1, 1, -1, -1));
+    if (!editor_->isVisible()) editor_->show();
+}
+
+bool StringGrid::commitEditor() {
+    if (!editor_) return true;
+    const int c = editCol_, r = editRow_;
+    std::string value = editorText();
+    if (editor_ == rich_ && !isRichText(editOriginal_) && rich_->plainText() == editOriginal_) value = editOriginal_;
+    bool valid = true;
+    if (onCellValidate) onCellValidate(c, r, value, valid);
+    if (!editor_) return true;   // the handler closed the editor itself
+    if (!valid) {
+        editor_->setFocus();
+        return false;
+    }
+    QWidget* w = editor_;
+    editor_ = nullptr;
+    w->removeEventFilter(this);
+    const bool hadFocus = w->hasFocus() || w->isAncestorOf(QApplication::focusWidget());
+    if (w == rich_) w->hide();
+    else w->deleteLater();
+    w->hide();
+    setCell(c, r, value);
+    if (hadFocus) setFocus(Qt::OtherFocusReason);
+    if (onEditorExit) onEditorExit(c, r);
+    return true;
+}
+
+void StringGrid::cancelEditor() {
+    if (!editor_) return;
+    QWidget* w = editor_;
+    editor_ = nullptr;
+    w->removeEventFilter(this);
+    const bool hadFocus = w->hasFocus() || w->isAncestorOf(QApplication::focusWidget());
+    if (w != rich_) w->deleteLater();
+    w->hide();
+    refresh(editCol_, editRow_);
+    if (hadFocus) setFocus(Qt::OtherFocusReason);
+    if (onEditorExit) onEditorExit(editCol_, editRow_);
+}
+
+void StringGrid::hideEditor(bool commit) {
+    if (!editor_) return;
+    if (!commit || !commitEditor()) cancelEditor();
+}
+
+// ---------------------------------------------------------------- keys
+
+bool StringGrid::advance(bool backwards) {
+    int c = curCol_, r = curRow_;
+    for (int guard = 0; guard < cols_ * 2 + 2; ++guard) {
+        c += backwards ? -1 : 1;
+        if (c >= cols_) {
+            if (r + 1 >= rows_) return false;
+            c = fixedCols_;
+            ++r;
+        } else if (c < fixedCols_) {
+            if (r - 1 < fixedRows_) return false;
+            c = cols_ - 1;
+            --r;
+        }
+        if (colWidth(c) > 0) return moveTo(c, r);
+    }
+    return false;
+}
+
+bool StringGrid::handleNavigationKey(int key, Qt::KeyboardModifiers mods) {
+    auto visibleCol = [&](int c, int step) {
+        while (c >= fixedCols_ && c < cols_ && colWidth(c) == 0) c += step;
+        return c;
+    };
+    auto visibleRow = [&](int r, int step) {
+        while (r >= fixedRows_ && r < rows_ && isRowHidden(r)) r += step;
+        return r;
+    };
+    const int page = std::max(1, viewport()->height() / std::max(defaultRowHeight(), 1) - 1);
+    int c = curCol_, r = curRow_;
+    switch (key) {
+        case Qt::Key_Left: c = visibleCol(c - 1, -1); break;
+        case Qt::Key_Right: c = visibleCol(c + 1, 1); break;
+        case Qt::Key_Up: r = visibleRow(r - 1, -1); break;
+        case Qt::Key_Down: r = visibleRow(r + 1, 1); break;
+        case Qt::Key_PageUp: r = visibleRow(std::max(r - page, fixedRows_), -1); break;
+        case Qt::Key_PageDown: r = visibleRow(std::min(r + page, rows_ - 1), 1); break;
+        case Qt::Key_Home:
+            if (mods & Qt::ControlModifier) r = fixedRows_;
+            else c = visibleCol(fixedCols_, 1);
+            break;
+        case Qt::Key_End:
+            if (mods & Qt::ControlModifier) r = rows_ - 1;
+            else c = visibleCol(cols_ - 1, -1);
+            break;
+        default: return false;
+    }
+    if (c < fixedCols_ || c >= cols_ || r < fixedRows_ || r >= rows_) return true;
+    moveTo(c, r);
+    return true;
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* e) {
+    if (editor_) {
+        // keys sent to the grid while its editor is open belong to the editor
+        QWidget* target = editor_->focusProxy() ? editor_->focusProxy() : editor_;
+        if (auto* cb = qobject_cast<QComboBox*>(editor_); cb && cb->lineEdit()) target = cb->lineEdit();
+        QKeyEvent again(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(), ushort(e->count()));
+        QApplication::sendEvent(target, &again);
+        e->accept();
+        return;
+    }
+    int key = e->key();
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    if (onKeyDown) onKeyDown(key, mods);
+    e->accept();
+    if (key == 0) return;
+    if (handleNavigationKey(key, mods)) return;
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (opts_.advanceOnEnter) advance(false);
+            else if (opts_.editing) showEditor();
+            return;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            if (opts_.tabs) advance(key == Qt::Key_Backtab || (mods & Qt::ShiftModifier));
+            else QTableView::focusNextPrevChild(!(key == Qt::Key_Backtab || (mods & Qt::ShiftModifier)));
+            return;
+        case Qt::Key_F2: showEditor(); return;
+        case Qt::Key_Space:
+            if (hasCheckBox(curCol_, curRow_)) {
+                toggleCheckBox(curCol_, curRow_);
+                return;
+            }
+            break;
+        default: break;
+    }
+    if (mods & Qt::ControlModifier) {
+        if (key == Qt::Key_V) paste();
+        else if (key == Qt::Key_C) copy();
+        return;
+    }
+    if (!e->text().isEmpty() && e->text().at(0).isPrint() && opts_.editing && showEditor()) {
+        // the typed character goes into the new editor as it would have there
+        QKeyEvent again(QEvent::KeyPress, e->key(), e->modifiers(), e->text());
+        QWidget* target = editor_;
+        if (auto* cb = qobject_cast<QComboBox*>(editor_); cb && cb->lineEdit()) target = cb->lineEdit();
+        if (target) {
+            target->removeEventFilter(this);
+            QApplication::sendEvent(target, &again);
+            if (editor_ && (target == editor_ || editor_->isAncestorOf(target))) target->installEventFilter(this);
+        }
+    }
+}
+
+void StringGrid::keyReleaseEvent(QKeyEvent* e) {
+    if (onKeyUp) onKeyUp(e->key(), e->modifiers());
+    e->accept();
+}
+
+bool StringGrid::focusNextPrevChild(bool) { return false; }
+
+bool StringGrid::eventFilter(QObject* watched, QEvent* e) {
+    QWidget* w = qobject_cast<QWidget*>(watched);
+    const bool ours = editor_ && w && (w == editor_ || editor_->isAncestorOf(w));
+    if (!ours) return QTableView::eventFilter(watched, e);
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        int key = k->key();
+        const Qt::KeyboardModifiers mods = k->modifiers();
+        const bool rich = editor_ == rich_;
+        if (key == Qt::Key_Escape) {
+            cancelEditor();
+            return true;
+        }
+        if (!rich) {
+            if (onKeyDown) onKeyDown(key, mods);
+            if (key == 0) return true;
+        }
+        const bool back = key == Qt::Key_Backtab || (mods & Qt::ShiftModifier);
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            if (opts_.tabs) {
+                if (commitEditor()) advance(back);
+                return true;
+            }
+            if (rich) return false;   // a tab in the text
+            if (commitEditor()) QTableView::focusNextPrevChild(!back);
+            return true;
+        }
+        if (rich) return false;
+        if (!editor_) return true;   // the key handler closed the editor
+        switch (key) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (commitEditor() && opts_.advanceOnEnter) advance(false);
+                return true;
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                if (qobject_cast<QComboBox*>(editor_) || qobject_cast<QDateEdit*>(editor_)) return false;
+                if (commitEditor()) handleNavigationKey(key, mods);
+                return true;
+            default: return false;
+        }
+    }
+    if (e->type() == QEvent::KeyRelease) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (onKeyUp && editor_ != rich_) onKeyUp(k->key(), k->modifiers());
+        return false;
+    }
+    if (e->type() == QEvent::FocusOut) {
+        auto* f = static_cast<QFocusEvent*>(e);
+        if (f->reason() == Qt::PopupFocusReason || QApplication::activePopupWidget()) return false;
+        QWidget* now = QApplication::focusWidget();
+        if (now && (now == editor_ || editor_->isAncestorOf(now))) return false;
+        if (now == this) return false;
+        commitEditor();
+        setInside(now && isAncestorOf(now));
+        return false;
+    }
+    if (e->type() == QEvent::FocusIn) setInside(true);
+    return QTableView::eventFilter(watched, e);
+}
+
+void StringGrid::setInside(bool inside) {
+    if (inside == inside_) return;
+    inside_ = inside;
+    if (inside && onEnter) onEnter();
+    if (!inside && onExit) onExit();
+}
+
+void StringGrid::focusInEvent(QFocusEvent* e) {
+    QTableView::focusInEvent(e);
+    setInside(true);
+    refresh(curCol_, curRow_);
+}
+
+void StringGrid::focusOutEvent(QFocusEvent* e) {
+    QTableView::focusOutEvent(e);
+    QWidget* now = QApplication::focusWidget();
+    if (now && (isAncestorOf(now) || now == this)) return;
+    if (e->reason() == Qt::PopupFocusReason) return;
+    setInside(false);
+    refresh(curCol_, curRow_);
+}
+
+// ---------------------------------------------------------------- mouse
+
+void StringGrid::mousePressEvent(QMouseEvent* e) {
+    const QPoint pos = e->position().toPoint();
+    if (onMouseDown) onMouseDown(e->button(), pos, e->modifiers());
+    if (!hasFocus() && !isEditing()) setFocus(Qt::MouseFocusReason);
+    auto [col, row] = cellAt(pos);
+    if (col < 0 || row < 0) return;
+    std::tie(col, row) = mergeBase(col, row);
+    if (e->button() == Qt::RightButton) {
+        if (onRightClickCell) onRightClickCell(col, row);
+        return;
+    }
+    if (e->button() != Qt::LeftButton) return;
+    const QRect rect = cellRect(col, row);
+    const Cell* c = at(col, row);
+    const bool onBox = c && c->check >= 0 &&
+                       checkBoxRect(rect, c->text.empty() ? (c->align ? c->align : (isFixed(col, row) ? Qt::AlignCenter : Qt::AlignLeft)) & Qt::AlignHorizontal_Mask : Qt::AlignLeft)
+                           .adjusted(-3, -3, 3, 3).contains(pos);
+    if (isFixed(col, row)) {
+        if (opts_.rowMoving && col < fixedCols_) {
+            dragging_ = true;
+            dragFromRow_ = row;
+        }
+        if (onBox) toggleCheckBox(col, row);
+        if (onFixedCellClick) onFixedCellClick(col, row);
+        return;
+    }
+    if (opts_.disjunctRowSelect) {
+        if (e->modifiers() & Qt::ControlModifier) selectRow(row, !isRowSelected(row));
+        else if (e->modifiers() & Qt::ShiftModifier) {
+            for (int r = std::min(row, curRow_); r <= std::max(row, curRow_); ++r) selectedRows_.insert(r);
+            refresh();
+        } else if (!selectedRows_.empty()) clearRowSelection();
+    }
+    const bool wasCurrent = col == curCol_ && row == curRow_;
+    if (!moveTo(col, row)) return;
+    if (onBox) toggleCheckBox(col, row);
+    else if (c && c->button && buttonRect(col, row, rect).contains(pos) && onButtonClick) onButtonClick(col, row);
+    if (onClickCell) onClickCell(col, row);
+    if (wasCurrent && !onBox && opts_.editing && !isEditing() && curCol_ == col && curRow_ == row) showEditor();
+}
+
+void StringGrid::mouseReleaseEvent(QMouseEvent* e) {
+    const QPoint pos = e->position().toPoint();
+    if (dragging_) {
+        dragging_ = false;
+        auto [col, row] = cellAt(pos);
+        (void)col;
+        if (row >= fixedRows_ && dragFromRow_ >= fixedRows_ && row != dragFromRow_) {
+            moveRow(dragFromRow_, row);
+            if (onRowMoved) onRowMoved(dragFromRow_, row);
+        }
+    }
+    if (onMouseUp) onMouseUp(e->button(), pos, e->modifiers());
+}
+
+void StringGrid::mouseMoveEvent(QMouseEvent* e) {
+    if (onMouseMove) onMouseMove(e->position().toPoint(), e->modifiers());
+}
+
+void StringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    auto [col, row] = cellAt(e->position().toPoint());
+    if (col < 0 || row < 0 || e->button() != Qt::LeftButton) return;
+    std::tie(col, row) = mergeBase(col, row);
+    if (onDblClickCell) onDblClickCell(col, row);
+}
+
+// ---------------------------------------------------------------- clipboard
+
+void StringGrid::paste() {
+    bool allow = true;
+    if (onClipboardPaste) onClipboardPaste(allow);
+    if (!allow) return;
+    const QString text = QApplication::clipboard()->text();
+    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r?\n")));
+    int r = curRow_;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i == lines.size() - 1 && lines[i].isEmpty()) break;
+        int c = curCol_;
+        for (const QString& v : lines[i].split(QLatin1Char('\t'))) {
+            if (c < cols_ && r < rows_) {
+                bool can = canEdit(c, r);
+                if (can) setCell(c, r, us(v));
+            }
+            ++c;
+        }
+        ++r;
+    }
+}
+
+void StringGrid::copy() const { QApplication::clipboard()->setText(qs(displayText(curCol_, curRow_))); }
+
+// ---------------------------------------------------------------- rows
+
+void StringGrid::insertRows(int row, int count) {
+    if (count <= 0) return;
+    row = std::clamp(row, 0, rows_);
+    hideEditor(true);
+    cells_.insert(cells_.begin() + row, std::size_t(count), std::vector<Cell>(std::size_t(cols_)));
+    rowHeights_.insert(rowHeights_.begin() + row, std::size_t(count), 0);
+    rowHidden_.insert(rowHidden_.begin() + row, std::size_t(count), 0);
+    rows_ += count;
+    std::set<int> sel;
+    for (int r : selectedRows_) sel.insert(r >= row ? r + count : r);
+    selectedRows_ = sel;
+    if (curRow_ >= row && curRow_ + count < rows_) curRow_ += count;
+    resetModel();
+}
+
+void StringGrid::removeRows(int row, int count) {
+    if (row < 0 || row >= rows_ || count <= 0) return;
+    count = std::min(count, rows_ - row);
+    hideEditor(false);
+    cells_.erase(cells_.begin() + row, cells_.begin() + row + count);
+    rowHeights_.erase(rowHeights_.begin() + row, rowHeights_.begin() + row + count);
+    rowHidden_.erase(rowHidden_.begin() + row, rowHidden_.begin() + row + count);
+    rows_ -= count;
+    std::set<int> sel;
+    for (int r : selectedRows_) {
+        if (r < row) sel.insert(r);
+        else if (r >= row + count) sel.insert(r - count);
+    }
+    selectedRows_ = sel;
+    if (curRow_ >= row + count) curRow_ -= count;
+    curRow_ = std::clamp(curRow_, std::min(fixedRows_, std::max(rows_ - 1, 0)), std::max(rows_ - 1, 0));
+    resetModel();
+}
+
+void StringGrid::moveRow(int from, int to) {
+    if (from < 0 || to < 0 || from >= rows_ || to >= rows_ || from == to) return;
+    hideEditor(true);
+    auto rot = [&](auto& v) {
+        if (from < to) std::rotate(v.begin() + from, v.begin() + from + 1, v.begin() + to + 1);
+        else std::rotate(v.begin() + to, v.begin() + from, v.begin() + from + 1);
+    };
+    rot(cells_);
+    rot(rowHeights_);
+    rot(rowHidden_);
+    auto mapRow = [&](int r) {
+        if (r == from) return to;
+        if (from < to && r > from && r <= to) return r - 1;
+        if (to < from && r >= to && r < from) return r + 1;
+        return r;
+    };
+    std::set<int> sel;
+    for (int r : selectedRows_) sel.insert(mapRow(r));
+    selectedRows_ = sel;
+    curRow_ = mapRow(curRow_);
+    resetModel();
+}
+
+void StringGrid::swapRows(int a, int b) {
+    if (a < 0 || b < 0 || a >= rows_ || b >= rows_ || a == b) return;
+    hideEditor(true);
+    std::swap(cells_[std::size_t(a)], cells_[std::size_t(b)]);
+    std::swap(rowHeights_[std::size_t(a)], rowHeights_[std::size_t(b)]);
+    std::swap(rowHidden_[std::size_t(a)], rowHidden_[std::size_t(b)]);
+    bool sa = isRowSelected(a), sb = isRowSelected(b);
+    selectRow(a, sb);
+    selectRow(b, sa);
+    resetModel();
+}
+
+void StringGrid::sortByColumn(int col, SortStyle style, bool ascending, bool ignoreBlanks) {
+    if (col < 0 || col >= cols_ || rows_ - fixedRows_ < 2) return;
+    hideEditor(true);
+    const int first = fixedRows_;
+    std::vector<int> order(std::size_t(rows_ - first));
+    std::iota(order.begin(), order.end(), first);
+    std::vector<std::string> keys(static_cast<std::size_t>(rows_));
+    for (int r = first; r < rows_; ++r) keys[std::size_t(r)] = displayText(col, r);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const std::string& x = keys[std::size_t(a)];
+        const std::string& y = keys[std::size_t(b)];
+        if (ignoreBlanks) {
+            bool bx = x.find_first_not_of(" \t") == std::string::npos;
+            bool by = y.find_first_not_of(" \t") == std::string::npos;
+            if (bx != by) return by;
+            if (bx) return false;
+        }
+        int c = compareCells(style, x, y);
+        return ascending ? c < 0 : c > 0;
+    });
+    std::vector<std::vector<Cell>> cells(cells_.begin(), cells_.begin() + first);
+    std::vector<int> heights(rowHeights_.begin(), rowHeights_.begin() + first);
+    std::vector<char> hidden(rowHidden_.begin(), rowHidden_.begin() + first);
+    for (int r : order) {
+        cells.push_back(std::move(cells_[std::size_t(r)]));
+        heights.push_back(rowHeights_[std::size_t(r)]);
+        hidden.push_back(rowHidden_[std::size_t(r)]);
+    }
+    cells_ = std::move(cells);
+    rowHeights_ = std::move(heights);
+    rowHidden_ = std::move(hidden);
+    selectedRows_.clear();
+    sortCol_ = col;
+    sortAsc_ = ascending;
+    if (headerRows() > 0) horizontalHeader()->setSortIndicatorShown(true);
+    horizontalHeader()->setSortIndicator(col, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    resetModel();
+}
+
+// ---------------------------------------------------------------- search footer
+
+void StringGrid::setSearchFooterVisible(bool visible) {
+    footer_->setVisible(visible);
+    updateGeometries();
+}
+
+bool StringGrid::searchFooterVisible() const { return !footer_->isHidden(); }
+
+void StringGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    if (inGeometry_) return;
+    const int h = footer_ && !footer_->isHidden() ? footer_->sizeHint().height() : 0;
+    QMargins m = viewportMargins();
+    if (m.bottom() != h) {
+        inGeometry_ = true;
+        setViewportMargins(m.left(), m.top(), m.right(), h);
+        inGeometry_ = false;
+    }
+    if (h > 0) {
+        QRect cr = contentsRect();
+        int sb = horizontalScrollBar()->isVisible() ? horizontalScrollBar()->height() : 0;
+        footer_->setGeometry(cr.left(), cr.bottom() - h - sb + 1, cr.width(), h);
+    }
+}
+
+std::pair<int, int> StringGrid::findText(std::string_view text, int fromCol, int fromRow, bool caseSensitive,
+                                         bool wholeCell) const {
+    if (text.empty()) return {-1, -1};
+    const QString needle = qs(text);
+    const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    for (int r = std::max(fromRow, 0); r < rows_; ++r) {
+        for (int c = r == fromRow ? std::max(fromCol, 0) : 0; c < cols_; ++c) {
+            const QString hay = qs(displayText(c, r));
+            bool hit = wholeCell ? hay.compare(needle, cs) == 0 : hay.contains(needle, cs);
+            if (hit) return {c, r};
+        }
+    }
+    return {-1, -1};
+}
+
+void StringGrid::footerChanged() {
+    const std::string t = us(footer_->text());
+    if (t.empty()) return;
+    auto [c, r] = findText(t, 0, std::max(curRow_, fixedRows_));
+    if (r < 0) std::tie(c, r) = findText(t, 0, fixedRows_);
+    if (r < 0) return;
+    setCurrentCell(std::max(c, fixedCols_), r);
+    if (onSearchFooterAction) onSearchFooterAction(r);
+}
+
+void StringGrid::resizeEvent(QResizeEvent* e) {
+    QTableView::resizeEvent(e);
+    updateGeometries();
+    placeEditor();
+}
+
+void StringGrid::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    placeEditor();
+}
+
+// ---------------------------------------------------------------- Excel
+
+bool StringGrid::exportXlsx(const std::filesystem::path& file, std::string_view sheetName, std::string& error,
+                            const ExportOptions& options) const {
+    excel::Workbook book;
+    if (options.keepOtherSheets && std::filesystem::exists(file)) {
+        std::string ignored;
+        if (!excel::readWorkbook(file, book, ignored)) book = {};
+    }
+    excel::Sheet sheet;
+    sheet.name = std::string(sheetName);
+    std::size_t outRow = 0;
+    for (int r = std::max(options.firstRow, 0); r < rows_; ++r) {
+        if (isRowHidden(r)) continue;
+        std::size_t outCol = 0;
+        for (int c = std::max(options.firstCol, 0); c < cols_; ++c) {
+            if (colWidth(c) == 0 && !options.hiddenColumns) continue;
+            const std::string text = displayText(c, r);
+            excel::Cell cell;
+            if (!text.empty()) {
+                bool asText = options.asText && options.asText(c, r);
+                std::string fmt = numberFormat(c, r);
+                bool isFloat = true;
+                if (!asText && onGetFloatFormat) onGetFloatFormat(c, r, fmt, isFloat);
+                // "0012" is an article number, not twelve
+                bool leadingZero = text.size() > 1 && text[0] == '0' && text[1] >= '0' && text[1] <= '9';
+                auto n = (asText || !isFloat || leadingZero) ? std::nullopt : readNumber(text, signs_);
+                cell = n ? excel::Cell::ofNumber(*n) : excel::Cell::ofText(text);
+            }
+            if (cell.kind != excel::Cell::Kind::Empty) sheet.set(outRow, outCol, std::move(cell));
+            ++outCol;
+        }
+        ++outRow;
+    }
+    std::size_t index = book.sheets.size();
+    for (std::size_t i = 0; i < book.sheets.size(); ++i)
+        if (&book.sheets[i] == book.find(sheetName)) index = i;
+    if (index < book.sheets.size()) book.sheets[index] = std::move(sheet);
+    else book.sheets.push_back(std::move(sheet));
+    book.activeSheet = index;
+    return excel::writeXlsx(file, book, error);
+}
+
+bool StringGrid::importWorkbook(const std::filesystem::path& file, std::string& error,
+                                const ImportOptions& options) {
+    excel::Workbook book;
+    if (!excel::readWorkbook(file, book, error)) return false;
+    std::size_t index = options.sheet < 0 ? book.activeSheet : std::size_t(options.sheet);
+    if (index >= book.sheets.size()) {
+        error = "the workbook has no sheet " + std::to_string(index + 1);
+        return false;
+    }
+    const excel::Sheet& sheet = book.sheets[index];
+    const int firstRow = std::max(options.firstRow, 0), firstCol = std::max(options.firstCol, 0);
+    const int sheetRows = int(std::min<std::size_t>(sheet.rows.size(), 1048576));
+    const int sheetCols = int(std::min<std::size_t>(sheet.columnCount(), 16384));
+    beginUpdate();
+    if (options.resize) {
+        setRowCount(std::max(firstRow + sheetRows, fixedRows_ + 1));
+        setColCount(std::max(firstCol + sheetCols, fixedCols_ + 1));
+    }
+    for (int r = 0; r < sheetRows && firstRow + r < rows_; ++r)
+        for (int c = 0; c < sheetCols && firstCol + c < cols_; ++c)
+            cells_[std::size_t(firstRow + r)][std::size_t(firstCol + c)].text = sheet.text(std::size_t(r), std::size_t(c));
+    for (auto& row : cells_)
+        for (auto& c : row) c.doc.reset();
+    endUpdate();
+    refresh();
+    return true;
+}
+
+// ---------------------------------------------------------------- updates
+
+void StringGrid::beginUpdate() {
+    if (updateDepth_++ == 0) viewport()->setUpdatesEnabled(false);
+}
+
+void StringGrid::endUpdate() {
+    if (updateDepth_ == 0) return;
+    if (--updateDepth_ == 0) {
+        viewport()->setUpdatesEnabled(true);
+        viewport()->update();
+    }
+}
+
+}  // namespace widgets

@@ -1,0 +1,378 @@
+#pragma once
+// A string grid over Qt: cells addressed by column and row as text, with fixed rows and columns,
+// per-cell colours, fonts, alignment and number formats, merged cells, check boxes, buttons and
+// pictures in cells, rich-text (RTF) cells, editors chosen per cell, sorting, a search footer,
+// row operations, disjunct row selection and Excel exchange.
+//
+// Every position is (col, row), also in the callbacks. Row 0 is the title row when the grid has
+// fixed rows: it is drawn as the grid's header and stays in place while the rows scroll.
+//
+// Order of events:
+//  - moving the cursor by key or mouse: the open editor is validated (onCellValidate; an invalid
+//    value keeps the editor open and the cursor where it is), then onSelectCell, onCellChanging,
+//    onRowChanging (row changes), onColChanging (column changes); any of them may refuse the move.
+//    After the move onClickCell follows a mouse click.
+//  - opening an editor: onCanEditCell, onGetEditorType, the editor opens, onEditorEnter.
+//  - typing in an editor: onSetEditText and onEditChange on each change.
+//  - closing an editor: onCellValidate, the cell takes the value, onEditorExit.
+//  - keys: onKeyDown sees every key first, also the keys typed in a plain in-place editor; setting
+//    the key to 0 swallows it. The rich-text editor handles its keys itself (bind richEditor()).
+//  - check boxes: the state toggles, then onCheckBoxClick, then onCheckBoxChange.
+// Programmatic changes (setCell, setCurrentCell, setCheckBoxState ...) fire no events.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QTableView>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/widgets/GridFormat.h"
+
+class QLineEdit;
+class QTextDocument;
+
+namespace widgets {
+
+class RichEdit;
+
+enum class EditorType {
+    None,            // not editable
+    Normal,          // a line edit
+    PositiveNumber,  // digits only
+    Number,          // a whole number with sign
+    Float,           // a decimal number
+    Combo,           // an editable combo box with items
+    DropDownList,    // a combo box restricted to its items
+    Date,            // a date edit with a calendar ("dd.MM.yyyy")
+    RichText,        // the grid's in-place rich-text editor; the cell holds RTF
+};
+
+struct CellEditor {
+    EditorType type = EditorType::Normal;
+    int maxLength = 0;                  // 0: unlimited
+    bool selectAll = true;              // select the content when the editor opens
+    std::vector<std::string> items;     // Combo, DropDownList
+};
+
+enum class PictureFit {
+    Original,      // as it is, top left
+    Shrink,        // shrunk to the cell when larger, aspect kept, top left
+    Stretch,       // scaled to the cell width, aspect kept, top left
+};
+
+struct GridOptions {
+    bool editing = false;           // cells may be edited (typing or F2 opens the editor)
+    bool alwaysEdit = false;        // the editor opens whenever the cursor enters a cell
+    bool tabs = false;              // Tab moves between cells
+    bool advanceOnEnter = false;    // Enter moves to the next cell (right, then the next row)
+    bool rowSelect = false;         // the cursor row is drawn selected as a whole
+    bool disjunctRowSelect = false; // Ctrl+click toggles rows in the row selection
+    bool colSizing = true;          // the user may resize columns (see onColumnSize)
+    bool rowSizing = false;
+    bool rowMoving = false;         // rows may be dragged by their fixed column
+    bool editorGrowsRow = false;    // the rich-text editor makes its row as high as its text
+    bool sortOnHeaderClick = false; // a click on a title sorts by that column (ascending, then down)
+};
+
+struct ExportOptions {
+    int firstRow = 0;               // grid rows from this one are written, the first to sheet row 1
+    int firstCol = 0;
+    bool hiddenColumns = false;     // write hidden columns too
+    bool keepOtherSheets = true;    // an existing workbook keeps its other sheets (values only)
+    // true: write the cell as text even when it reads as a number
+    std::function<bool(int col, int row)> asText;
+};
+
+struct ImportOptions {
+    int sheet = -1;                 // -1: the active sheet of the workbook
+    int firstRow = 1;               // grid row of sheet row 1
+    int firstCol = 1;               // grid column of sheet column A
+    bool resize = true;             // the grid takes the size of the sheet
+};
+
+class StringGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit StringGrid(QWidget* parent = nullptr);
+    ~StringGrid() override;
+
+    // Size. Shrinking drops the cells outside.
+    int colCount() const;
+    void setColCount(int n);
+    int rowCount() const;
+    void setRowCount(int n);
+    int fixedRows() const { return fixedRows_; }
+    void setFixedRows(int n);
+    int fixedCols() const { return fixedCols_; }
+    void setFixedCols(int n);
+
+    // Cells. Positions outside the grid read "" and are ignored when written.
+    std::string cell(int col, int row) const;
+    void setCell(int col, int row, std::string_view text);
+    // The cell read as a number (0 when it is none) and written in the cell's number format.
+    double floats(int col, int row) const;
+    void setFloat(int col, int row, double value);
+    int ints(int col, int row) const;
+    void setInt(int col, int row, int value);
+    // Empties texts and cell properties; sizes stay.
+    void clearCells();
+    void clearRows(int row, int count);
+    std::vector<std::string> rowTexts(int row) const;
+    void setRowTexts(int row, const std::vector<std::string>& texts);
+
+    // Layout. A width of 0 hides the column; it keeps its values.
+    int colWidth(int col) const;
+    void setColWidth(int col, int width);
+    int rowHeight(int row) const;
+    void setRowHeight(int row, int height);
+    int defaultRowHeight() const;
+    void setDefaultRowHeight(int height);
+    void setDefaultColWidth(int width);
+    bool isColumnHidden(int col) const { return colWidth(col) == 0; }
+    void hideColumn(int col);
+    void unhideColumn(int col);    // back to the width it had
+    void hideRow(int row);
+    void unhideRow(int row);
+    bool isRowHidden(int row) const;
+
+    // Cell appearance. An invalid colour means the grid's own.
+    void setCellColor(int col, int row, const QColor& background);
+    QColor cellColor(int col, int row) const;
+    void setRowColor(int row, const QColor& background);
+    void setFontColor(int col, int row, const QColor& color);
+    QColor fontColor(int col, int row) const;
+    void setCellFont(int col, int row, const QFont& font);
+    QFont cellFont(int col, int row) const;       // the grid's font when the cell has none
+    void setFontBold(int col, int row, bool bold);
+    void setAlignment(int col, int row, Qt::Alignment alignment);
+    Qt::Alignment alignment(int col, int row) const;
+    void setNumberFormat(int col, int row, std::string_view format);
+    std::string numberFormat(int col, int row) const;   // cell, else the grid's general format
+    void setGeneralNumberFormat(std::string_view format) { generalFormat_ = std::string(format); }
+    const std::string& generalNumberFormat() const { return generalFormat_; }
+    void setNumberSigns(const NumberSigns& signs) { signs_ = signs; }
+    const NumberSigns& numberSigns() const { return signs_; }
+    void setComment(int col, int row, std::string_view text);
+    std::string comment(int col, int row) const;
+    void setActiveRowColor(const QColor& c);
+    QColor activeRowColor() const { return activeRowColor_; }
+    void setFixedColor(const QColor& c);
+
+    // Merged cells: the base cell (col, row) covers cols x rows cells and holds the text.
+    void mergeCells(int col, int row, int cols, int rows);
+    void splitCells(int col, int row);
+    bool isMerged(int col, int row) const;     // part of a merged block
+    std::pair<int, int> mergeBase(int col, int row) const;   // (col, row) of the block's base
+
+    // Check boxes, buttons, pictures.
+    void addCheckBox(int col, int row, bool state = false);
+    void removeCheckBox(int col, int row);
+    bool hasCheckBox(int col, int row) const;
+    bool checkBoxState(int col, int row) const;
+    void setCheckBoxState(int col, int row, bool state);
+    void addButton(int col, int row, int width, int height, std::string_view caption);
+    void removeButton(int col, int row);
+    bool hasButton(int col, int row) const;
+    void setPicture(int col, int row, const QImage& picture, PictureFit fit = PictureFit::Shrink);
+    bool setPictureFile(int col, int row, const std::filesystem::path& file,
+                        PictureFit fit = PictureFit::Shrink);   // false when it cannot be loaded
+    void removePicture(int col, int row);
+    bool hasPicture(int col, int row) const;
+    QImage picture(int col, int row) const;
+
+    // Rich text: a cell whose text is RTF is shown formatted.
+    static bool isRichText(std::string_view text);
+    // Height the cell's content needs at the column's width: RTF or plain text wrapped, or the
+    // picture as fitted. Without content, 0.
+    int contentHeight(int col, int row) const;
+    // Row as high as its highest cell content, at least the default row height.
+    void autoSizeRow(int row);
+
+    // Cursor and selection.
+    int col() const { return curCol_; }
+    int row() const { return curRow_; }
+    void setCurrentCell(int col, int row);   // commits an open editor first, fires no events
+    bool moveTo(int col, int row);           // the way a user move goes, with its events
+    int topRow() const;
+    void setTopRow(int row);
+    std::set<int> selectedRows() const { return selectedRows_; }
+    bool isRowSelected(int row) const { return selectedRows_.count(row) != 0; }
+    void selectRow(int row, bool selected = true);
+    void clearRowSelection();
+
+    GridOptions options() const { return opts_; }
+    void setOptions(const GridOptions& o);
+
+    // Editing.
+    bool showEditor();                       // at the cursor; false when the cell may not be edited
+    void hideEditor(bool commit = true);
+    bool isEditing() const { return editor_ != nullptr; }
+    QWidget* editorWidget() const { return editor_; }
+    std::string editorText() const;
+    RichEdit* richEditor();                  // the in-place rich-text editor (one per grid)
+
+    // Rows. Inserted rows are empty; the cursor and row selection are kept on their rows.
+    void insertRows(int row, int count);
+    void removeRows(int row, int count);
+    void moveRow(int from, int to);
+    void swapRows(int a, int b);
+
+    // Sorting the rows below the fixed rows by a column; blank cells last when ignoreBlanks.
+    // Rows move with everything they hold. Stable.
+    void sortByColumn(int col, SortStyle style, bool ascending = true, bool ignoreBlanks = true);
+    int sortColumn() const { return sortCol_; }
+    bool sortAscending() const { return sortAsc_; }
+
+    // Search footer below the grid: typing finds the next row whose cells contain the text
+    // (case ignored, hidden columns included); the cursor goes there and onSearchFooterAction
+    // reports the row.
+    void setSearchFooterVisible(bool visible);
+    bool searchFooterVisible() const;
+    QLineEdit* searchFooter() const { return footer_; }
+    // The first cell at or after (fromCol, fromRow), row by row, containing the text; (-1,-1) none.
+    std::pair<int, int> findText(std::string_view text, int fromCol, int fromRow,
+                                 bool caseSensitive = false, bool wholeCell = false) const;
+
+    // Excel. Rich-text cells go out as their plain text; a cell that reads as a number is written
+    // as a number unless asText says otherwise.
+    bool exportXlsx(const std::filesystem::path& file, std::string_view sheetName, std::string& error,
+                    const ExportOptions& options = {}) const;
+    bool importWorkbook(const std::filesystem::path& file, std::string& error,
+                        const ImportOptions& options = {});
+
+    // Batch changes: repainting waits until the last endUpdate.
+    void beginUpdate();
+    void endUpdate();
+
+    // Events (see the order at the top).
+    std::function<void(int& key, Qt::KeyboardModifiers mods)> onKeyDown;
+    std::function<void(int key, Qt::KeyboardModifiers mods)> onKeyUp;
+    std::function<void(int col, int row, bool& canSelect)> onSelectCell;
+    std::function<void(int oldCol, int oldRow, int newCol, int newRow, bool& allow)> onCellChanging;
+    std::function<void(int oldRow, int newRow, bool& allow)> onRowChanging;
+    std::function<void(int oldCol, int newCol, bool& allow)> onColChanging;
+    std::function<void(int col, int row, bool& canEdit)> onCanEditCell;
+    std::function<void(int col, int row, CellEditor& editor)> onGetEditorType;
+    std::function<void(int col, int row, std::string& value, bool& valid)> onCellValidate;
+    std::function<void(int col, int row, const std::string& value)> onSetEditText;
+    std::function<void(int col, int row, const std::string& value)> onEditChange;
+    std::function<void(int col, int row)> onEditorEnter;
+    std::function<void(int col, int row)> onEditorExit;
+    std::function<void(int col, int row)> onClickCell;
+    std::function<void(int col, int row)> onDblClickCell;
+    std::function<void(int col, int row)> onRightClickCell;
+    std::function<void(int col, int row)> onFixedCellClick;
+    std::function<void(int col, int row)> onButtonClick;
+    std::function<void(int col, int row, bool state)> onCheckBoxClick;
+    std::function<void(int col, int row, bool state)> onCheckBoxChange;
+    std::function<void(Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers mods)> onMouseDown;
+    std::function<void(Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers mods)> onMouseUp;
+    std::function<void(QPoint pos, Qt::KeyboardModifiers mods)> onMouseMove;
+    std::function<void(int col, int row, QColor& background, QColor& fontColor, QFont& font)> onGetCellColor;
+    std::function<void(int col, int row, Qt::Alignment& alignment)> onGetAlignment;
+    std::function<void(int col, int row, std::string& format, bool& isFloat)> onGetFloatFormat;
+    std::function<void(int col, int row, QPainter& painter, const QRect& rect)> onDrawCell;   // after the grid's own drawing
+    std::function<void(int col, bool& allow)> onColumnSize;       // asked when the columns are set up
+    std::function<void(int col, SortStyle& style)> onGetSortStyle; // header-click sorting
+    std::function<void(bool& allow)> onClipboardPaste;
+    std::function<void(int from, int to)> onRowMoved;
+    std::function<void(int row)> onSearchFooterAction;
+    std::function<void()> onEnter;
+    std::function<void()> onExit;
+
+    // Applies onColumnSize to every column again.
+    void refreshColumnSizing();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+    void updateGeometries() override;
+
+private:
+    struct Cell;
+    class Model;
+    class Delegate;
+    friend class Model;
+    friend class Delegate;
+
+    Cell* at(int col, int row);
+    const Cell* at(int col, int row) const;
+    int headerRows() const { return fixedRows_ > 0 ? 1 : 0; }
+    int modelRow(int row) const { return row - headerRows(); }
+    int gridRow(int modelRow) const { return modelRow + headerRows(); }
+    bool isFixed(int col, int row) const { return row < fixedRows_ || col < fixedCols_; }
+    QRect cellRect(int col, int row) const;          // viewport coordinates, spans included
+    std::pair<int, int> cellAt(QPoint viewportPos) const;
+    QRect checkBoxRect(const QRect& cellRect, Qt::Alignment a) const;
+    QRect buttonRect(int col, int row, const QRect& cellRect) const;
+    void refresh(int col = -1, int row = -1);
+    void resetModel();
+    void applyOptions();
+    void applyHeader();
+    bool canEdit(int col, int row);
+    bool commitEditor();                             // false: the value was refused
+    void cancelEditor();
+    void placeEditor();
+    void editorTextChanged();
+    void toggleCheckBox(int col, int row);
+    bool handleNavigationKey(int key, Qt::KeyboardModifiers mods);
+    bool advance(bool backwards);
+    void paste();
+    void copy() const;
+    QTextDocument* documentOf(int col, int row) const;
+    void paintCell(QPainter& p, const QRect& rect, int col, int row) const;
+    int spannedWidth(int col, int row) const;
+    std::string displayText(int col, int row) const;
+    void footerChanged();
+    void growRowToEditor();
+    void reapplyLayout();
+    void setInside(bool inside);
+
+    std::vector<std::vector<Cell>> cells_;   // [row][col]
+    std::vector<int> colWidths_;             // logical widths, 0 = hidden
+    std::vector<int> savedWidths_;           // width before hiding
+    std::vector<int> rowHeights_;            // 0 = the default height
+    std::vector<char> rowHidden_;
+    bool inside_ = false;                    // the grid or its editor has the focus
+    bool inGeometry_ = false;
+    int cols_ = 5, rows_ = 5, fixedRows_ = 1, fixedCols_ = 1;
+    int defaultColWidth_ = 64;
+    int curCol_ = 1, curRow_ = 1;
+    int sortCol_ = -1;
+    bool sortAsc_ = true;
+    int updateDepth_ = 0;
+    std::set<int> selectedRows_;
+    GridOptions opts_;
+    std::string generalFormat_ = "%.2f";
+    NumberSigns signs_;
+    QColor activeRowColor_;
+    QColor fixedColor_;
+    Model* model_ = nullptr;
+    Delegate* delegate_ = nullptr;
+    QWidget* editor_ = nullptr;                // open editor (line edit, combo, date or rich edit)
+    EditorType editorType_ = EditorType::None;
+    int editCol_ = -1, editRow_ = -1;
+    std::string editOriginal_;
+    bool editorLoading_ = false;
+    RichEdit* rich_ = nullptr;
+    QLineEdit* footer_ = nullptr;
+    bool dragging_ = false;
+    int dragFromRow_ = -1;
+};
+
+}  // namespace widgets

@@ -1,0 +1,149 @@
+// The change-file format and the strict reading of change texts.
+#include "TestEnv.h"
+#include "foundation/JoxPCloud.h"
+#include "platform/os/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(JoxPCloudLines, StatementAfterTheSeparatorThatFollowsTheStem) {
+    const char* stem = "D_20240517-103015123";
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"D_20240517-103015123 \xC2\xA7 UPDATE x;", "UPDATE x;"},
+        {"D_20240517-103015123 \xC2\xA7 UPDATE JoxTable SET DK_BEZ='a \xC2\xA7 b';", "UPDATE JoxTable SET DK_BEZ='a \xC2\xA7 b';"},
+        {"other \xC2\xA7 DELETE y;", "DELETE y;"},  // another stem: the first separator
+        {"no separator here", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [line, want] : cases) EXPECT_EQ(JoxPCloud::StatementOfLine(line, stem), want) << line;
+}
+
+TEST(JoxPCloudParse, AcceptsTheShapesThisSystemWrites) {
+    struct Case {
+        const char* text;
+        int kind;
+        CloudChange::Op op;
+        size_t columns, conditions;
+    };
+    const Case cases[] = {
+        {"INSERT OR REPLACE INTO JoxTable (DK_GRUPPE,DK_KBEZ) VALUES ('P''1','x');", 14, CloudChange::Op::Insert, 2, 0},
+        {"INSERT OR REPLACE INTO JoxTable ( PR_ALIASINT, PR_KBEZ, PR_BEZ ) VALUES ('T', 'TEMP', 'Temporärer-Import')", 12,
+         CloudChange::Op::Insert, 3, 0},
+        {"UPDATE JoxTable SET DK_STATUS='2',DK_BEZDAT='2024.05.17' WHERE DK_ALIASDOKU = 'D1' AND DK_GRUPPE = 'P1';", 14,
+         CloudChange::Op::Update, 2, 2},
+        {"update JoxTable set PR_KBEZ = 'a', PR_BEZ = 'b' where PR_ALIASINT like 'A_1'", 12, CloudChange::Op::Update, 2, 1},
+        {"UPDATE JoxTable SET DK_NETTO = -12.5 WHERE DK_ALIASDOKU = 'D1'", 14, CloudChange::Op::Update, 1, 1},
+        {"DELETE FROM JoxTable WHERE PR_KBEZ = 'P1';", 12, CloudChange::Op::Delete, 0, 1},
+    };
+    for (const auto& c : cases) {
+        auto ch = JoxPCloud::ParseChange(c.text, c.kind);
+        ASSERT_TRUE(ch) << c.text;
+        EXPECT_EQ(ch->op, c.op);
+        EXPECT_EQ(ch->columns.size(), c.columns);
+        EXPECT_EQ(ch->where.size(), c.conditions);
+    }
+    auto ch = JoxPCloud::ParseChange("INSERT OR REPLACE INTO JoxTable (DK_GRUPPE) VALUES ('O''Brien; DROP')", 14);
+    ASSERT_TRUE(ch);
+    EXPECT_EQ(ch->values[0].text, "O'Brien; DROP");
+    EXPECT_TRUE(ch->orReplace);
+}
+
+TEST(JoxPCloudParse, RefusesEverythingElse) {
+    const std::pair<const char*, int> cases[] = {
+        {"ATTACH DATABASE 'x' AS y", 14},
+        {"DROP TABLE JoxTable", 14},
+        {"UPDATE JoxTable SET DK_BEZ='x' WHERE DK_ALIASDOKU = 'D1'; DROP TABLE JoxTable", 14},
+        {"UPDATE JoxTable SET DK_BEZ='x' WHERE DK_ALIASDOKU = 'D1';;", 14},
+        {"UPDATE JoxTable SET DK_BEZ='x' WHERE DK_ALIASDOKU = 'D1' OR 1 = 1", 14},
+        {"UPDATE JoxTable SET DK_BEZ='x'", 14},
+        {"DELETE FROM JoxTable", 14},
+        {"UPDATE JoxTable SET DK_BEZ=DK_KBEZ WHERE DK_ALIASDOKU = 'D1'", 14},
+        {"UPDATE JoxTable SET DK_BEZ='x' /* */ WHERE DK_ALIASDOKU = 'D1'", 14},
+        {"UPDATE JoxTable SET DK_BEZ=\"x\" WHERE DK_ALIASDOKU = 'D1'", 14},
+        {"UPDATE JoxTable SET DK_BEZ='x WHERE DK_ALIASDOKU = 'D1'", 14},
+        {"UPDATE Other SET DK_BEZ='x' WHERE DK_ALIASDOKU = 'D1'", 14},
+        {"UPDATE JoxTable SET PR_BEZ='x' WHERE PR_ALIASINT = 'D1'", 14},  // the other table's columns
+        {"INSERT INTO JoxTable (DK_A,DK_B) VALUES ('1')", 14},
+        {"INSERT INTO JoxTable (DK_A,DK_A) VALUES ('1','2')", 14},
+        {"INSERT INTO JoxTable (DK_A) SELECT DK_A FROM JoxTable", 14},
+        {"INSERT INTO JoxTable (DK_A) VALUES (1x)", 14},
+        {"DELETE FROM JoxTable WHERE DK_ALIASDOKU = 'D1'", 20},
+        {"", 14},
+    };
+    for (const auto& [text, kind] : cases) EXPECT_FALSE(JoxPCloud::ParseChange(text, kind)) << text;
+}
+
+class CloudFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        place.root = os::toWindowsPath(testenv::freshDir("cloud"));
+        place.user = "A";
+        place.tenantFolder = "Firma";
+        for (const char* u : {"A", "B", "C", "SQL_DB"}) fs::create_directories(dir(u));
+    }
+    fs::path dir(const std::string& user) { return os::toHostPath(place.root) / user / "Firma"; }
+    std::vector<std::string> names(const std::string& user) {
+        std::vector<std::string> n;
+        for (auto& e : fs::directory_iterator(dir(user))) n.push_back(e.path().filename().string());
+        std::sort(n.begin(), n.end());
+        return n;
+    }
+    JoxPCloud::Place place;
+};
+
+TEST_F(CloudFiles, AChangeReachesEveryOtherEntryAsOneAnsiLine) {
+    JoxPCloud::WriteExchangeFile(place, "DELE", 14);  // 4 characters: nothing
+    EXPECT_TRUE(names("B").empty());
+    JoxPCloud::WriteExchangeFile(place, "UPDATE JoxTable SET DK_BEZ='Müller' WHERE DK_ALIASDOKU = 'D1'", 14);
+    EXPECT_TRUE(names("A").empty());
+    for (const char* u : {"B", "C", "SQL_DB"}) {
+        auto n = names(u);
+        ASSERT_EQ(n.size(), 1u) << u;
+        EXPECT_EQ(n[0].size(), std::string("D_20240517-103015123.txt").size());
+        EXPECT_EQ(n[0].rfind("D_", 0), 0u);
+        std::string stem = n[0].substr(0, n[0].size() - 4);
+        EXPECT_EQ(testenv::readFile(dir(u) / n[0]),
+                  stem + " \xA7 UPDATE JoxTable SET DK_BEZ='M\xFCller' WHERE DK_ALIASDOKU = 'D1';\r\n");
+    }
+}
+
+TEST_F(CloudFiles, ReadingTakesTheKindOldestFirstAndFindsTheInboxWithoutCase) {
+    place.user = "b";  // the inbox folder is "B"
+    testenv::writeFile(dir("B") / "D_20240102-000000000.txt",
+                       "D_20240102-000000000 \xA7 DELETE FROM JoxTable WHERE DK_GRUPPE = '2';\r\n");
+    testenv::writeFile(dir("B") / "D_20240101-000000000.txt",
+                       "D_20240101-000000000 \xA7 DELETE FROM JoxTable WHERE DK_GRUPPE = '1';\r\n"
+                       "no statement\r\n"
+                       "D_20240101-000000000 \xA7 DROP TABLE JoxTable;\r\n");
+    testenv::writeFile(dir("B") / "P_20240101-000000000.txt",
+                       "P_20240101-000000000 \xA7 DELETE FROM JoxTable WHERE PR_KBEZ = 'x';\r\n");
+    std::vector<std::string> seen;
+    int n = JoxPCloud::ReadExchangeFiles(place, 14, [&](const CloudChange& ch) {
+        seen.push_back(ch.where[0].value.text);
+        return JoxPCloud::ApplyResult::Applied;
+    });
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(names("B"), std::vector<std::string>{"P_20240101-000000000.txt"});
+    // A failed apply keeps the file for the next read.
+    int failed = JoxPCloud::ReadExchangeFiles(place, 12, [](const CloudChange&) { return JoxPCloud::ApplyResult::Failed; });
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(names("B").size(), 1u);
+    // No inbox, or a user name that is a path, reads nothing.
+    place.user = "..";
+    EXPECT_EQ(JoxPCloud::ReadExchangeFiles(place, 12, [](const CloudChange&) { return JoxPCloud::ApplyResult::Applied; }), 0);
+    EXPECT_EQ(names("B").size(), 1u);
+}
+
+TEST(JoxPCloudNames, PlainNames) {
+    for (const char* ok : {"Doc1", "A_1", "a%b", "Müller", "x.y"}) EXPECT_TRUE(JoxPCloud::IsPlainName(ok)) << ok;
+    for (const char* bad : {"", ".", "..", "a\\b", "a/b", "c:x", "a\nb"}) EXPECT_FALSE(JoxPCloud::IsPlainName(bad)) << bad;
+}
+
+}  // namespace

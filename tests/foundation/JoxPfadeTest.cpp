@@ -1,0 +1,133 @@
+#include "foundation/JoxPfade.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "TestEnv.h"
+#include "foundation/JoxAppData.h"
+#include "platform/ini/IniFile.h"
+#include "platform/os/Environment.h"
+#include "platform/os/Paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PfadeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        program_ = testenv::freshDir("prog");
+        os::setProgramFolder(program_);
+        rudud_ = os::toHostPath(os::getEnv("APPDATA")) / "Rudud";
+        fs::remove_all(rudud_);
+        fs::remove_all(os::toHostPath(os::getEnv("LOCALAPPDATA")) / "Rudud");
+        tenants("[Firma1]\r\nRududIniPfad=d:/daten//firma1\r\n[Firma2]\r\nMandPfadInt=e:\\alt\r\n");
+        active("Firma1");
+    }
+    void TearDown() override { os::setProgramFolder({}); }
+    void tenants(const std::string& text, const char* name = "Mandanten.ini") {
+        testenv::writeFile(program_ / name, text);
+    }
+    void active(const std::string& tenant) {
+        testenv::writeFile(rudud_ / "AktMandant.jox", "[Mandant]\r\naktiv=" + tenant + "\r\n");
+    }
+    std::string listValue(const std::string& section, const std::string& key, const char* name = "Mandanten.ini") {
+        return ini::IniFile(program_ / name).readString(section, key, "<none>");
+    }
+
+    fs::path program_, rudud_;
+};
+
+TEST_F(PfadeTest, ProgramPathHasNoTrailingBackslash) {
+    const std::string p = JoxPfade().ProgramPath();
+    EXPECT_EQ(os::toHostPath(p), program_);
+    EXPECT_NE(p.back(), '\\');
+    EXPECT_EQ(p.find('/'), std::string::npos);
+}
+
+TEST_F(PfadeTest, DataPathOfTheActiveTenant) {
+    EXPECT_EQ(JoxPfade().DataPath(), "d:\\daten\\firma1");
+    EXPECT_EQ(JoxPfade().TempPath(), "d:\\daten\\firma1\\temp");
+    EXPECT_EQ(JoxPfade().TenantRoot(), "d:\\daten");
+    EXPECT_EQ(JoxPfade().DocumentDbPath("Projekt A", "D0001"), "d:\\daten\\firma1\\Dokumente\\Projekt A\\D0001\\DokWerte.3db");
+}
+
+TEST_F(PfadeTest, MandPfadIntIsOnlyTheSecondChoiceOfTenantDataPathOf) {
+    active("Firma2");
+    EXPECT_EQ(JoxPfade().TenantDataPathOf("Firma2"), "e:\\alt");
+    EXPECT_EQ(listValue("Firma2", "RududIniPfad"), "<none>");
+    EXPECT_EQ(JoxPfade().DataPath(), "c:\\TessaroData");  // the data root, written back
+    EXPECT_EQ(listValue("Firma2", "RududIniPfad"), "c:\\TessaroData");
+    EXPECT_EQ(JoxPfade().TenantDataPathOf("Firma2"), "c:\\TessaroData");
+}
+
+TEST_F(PfadeTest, TenantListJxtOverIniForDataPathOnly) {
+    tenants("[Firma1]\r\nRududIniPfad=x:\\jxt\\firma1\r\n", "Mandanten.jxt");
+    EXPECT_EQ(JoxPfade().DataPath(), "x:\\jxt\\firma1");
+    EXPECT_EQ(JoxPfade().TenantDataPathOf("Firma1"), "d:\\daten\\firma1");
+}
+
+TEST_F(PfadeTest, NoTenantSectionIsMadeFromAnEmptyName) {
+    tenants("");
+    fs::remove(rudud_ / "AktMandant.jox");
+    EXPECT_EQ(JoxPfade().DataPath(), "c:\\TessaroData");
+    EXPECT_EQ(JoxPfade().TenantRoot(), "c:\\TessaroData");
+    EXPECT_EQ(JoxPfade().TenantDataPathOf(""), "c:\\TessaroData");
+    EXPECT_TRUE(ini::IniFile(program_ / "Mandanten.ini").readSections().empty());
+}
+
+TEST_F(PfadeTest, TenantRootKeepsAFolderWithOneBackslash) {
+    tenants("[Firma1]\r\nRududIniPfad=D:\\Firma1\r\n");
+    EXPECT_EQ(JoxPfade().TenantRoot(), "D:\\Firma1");
+}
+
+TEST_F(PfadeTest, AppDataFolders) {
+    const std::string roaming = JoxPfade().AppDataPath(true);
+    EXPECT_EQ(roaming, os::getEnv("APPDATA") + "\\Rudud");
+    EXPECT_TRUE(fs::is_directory(os::toHostPath(roaming)));
+    const std::string local = os::getEnv("LOCALAPPDATA") + "\\Rudud";
+    EXPECT_EQ(JoxPfade().AppDataPath(false), local);
+    EXPECT_EQ(JoxPfade().OpenDayPath(false), local + "\\");
+    JoxAppData().WriteInteger("Rudud", "OpenDay", true, 3);
+    EXPECT_EQ(JoxPfade().OpenDayPath(true), local + "\\3\\");
+    EXPECT_EQ(JoxPfade().RoamingAppDataVar(), os::getEnv("APPDATA"));
+}
+
+TEST_F(PfadeTest, ListsPath) {
+    EXPECT_EQ(JoxPfade().ListsPath(), JoxPfade().ProgramPath() + "\\Listen");
+    JoxAppData().WriteFloat("LL", "Lokal", true, 1.0f);
+    EXPECT_EQ(JoxPfade().ListsPath(), os::getEnv("LOCALAPPDATA") + "\\Rudud");
+}
+
+TEST_F(PfadeTest, SystemTempAndDownloads) {
+    ASSERT_FALSE(os::getEnv("TEMP").empty());
+    EXPECT_EQ(JoxPfade().SystemTempPath(), os::getEnv("TEMP"));
+    EXPECT_FALSE(JoxPfade().DownloadsPath().empty());
+    EXPECT_FALSE(JoxPfade().DocumentsFolder().empty());
+}
+
+TEST_F(PfadeTest, MicroLogPathAndDocumentNamesStayBelowDokumente) {
+    JoxAppData s;
+    s.WriteString("Aktiv", "KBezOrdner", true, "Projekt A");
+    s.WriteString("Aktiv", "AliasDoku", true, "D0002");
+    EXPECT_EQ(JoxPfade().MicroLogPath(), "d:\\daten\\firma1\\Dokumente\\Projekt A\\D0002\\MikroLog.txt");
+    EXPECT_EQ(JoxPfade().DocumentDbPath("..", "..\\..\\x"), "d:\\daten\\firma1\\Dokumente\\_\\.._.._x\\DokWerte.3db");
+}
+
+TEST_F(PfadeTest, ListFolder) {
+    const fs::path d = testenv::freshDir("list");
+    testenv::writeFile(d / "a.txt", "1");
+    testenv::writeFile(d / "b.txt", "2");
+    fs::create_directory(d / "sub");
+    std::vector<std::string> list{"stale"};
+    JoxPfade p;
+    auto& same = p.ListFolder(os::toWindowsPath(d), list);
+    EXPECT_EQ(&same, &list);
+    std::sort(list.begin(), list.end());
+    EXPECT_EQ(list, (std::vector<std::string>{"a.txt", "b.txt", "sub"}));
+    EXPECT_TRUE(p.ListFolder(os::toWindowsPath(d / "missing"), list).empty());
+}
+
+}  // namespace

@@ -1,0 +1,691 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TestEnv.h"
+#include "platform/excel/Workbook.h"
+#include "platform/richtext/PlainText.h"
+#include "platform/widgets/GridFormat.h"
+#include "platform/widgets/RichEdit.h"
+#include "platform/widgets/StringGrid.h"
+
+namespace fs = std::filesystem;
+using widgets::CellEditor;
+using widgets::EditorType;
+using widgets::SortStyle;
+using widgets::StringGrid;
+
+namespace {
+
+const char* kShortRtf = R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\f0\fs20 Dispersion {\b weiss}\par})";
+const char* kLongRtf =
+    R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\f0\fs20 Decken und W\'e4nde mit Dispersion streichen, )"
+    R"(zweimal deckend, inklusive Abdecken der B\'f6den und Reinigung.\par )"
+    R"({\b Untergrund:} Gips\par Farbton nach Wahl der Bauherrschaft\par})";
+
+// A shown, active grid of 12 columns and 10 rows with one fixed row and column.
+struct Fixture {
+    StringGrid grid;
+    std::vector<std::string> log;
+
+    Fixture() {
+        grid.setColCount(12);
+        grid.setRowCount(10);
+        grid.resize(900, 420);
+        grid.show();
+        grid.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&grid));
+        grid.setFocus();
+        QApplication::processEvents();
+    }
+
+    void logAll() {
+        grid.onSelectCell = [this](int c, int r, bool&) { log.push_back("select " + pos(c, r)); };
+        grid.onCellChanging = [this](int, int, int c, int r, bool&) { log.push_back("changing " + pos(c, r)); };
+        grid.onRowChanging = [this](int o, int n, bool&) { log.push_back("row " + std::to_string(o) + ">" + std::to_string(n)); };
+        grid.onColChanging = [this](int o, int n, bool&) { log.push_back("col " + std::to_string(o) + ">" + std::to_string(n)); };
+        grid.onCanEditCell = [this](int c, int r, bool&) { log.push_back("canEdit " + pos(c, r)); };
+        grid.onGetEditorType = [this](int c, int r, CellEditor&) { log.push_back("editorType " + pos(c, r)); };
+        grid.onEditorEnter = [this](int c, int r) { log.push_back("enter " + pos(c, r)); };
+        grid.onEditorExit = [this](int c, int r) { log.push_back("exit " + pos(c, r)); };
+        grid.onSetEditText = [this](int, int, const std::string& v) { log.push_back("text " + v); };
+        grid.onCellValidate = [this](int c, int r, std::string& v, bool&) { log.push_back("validate " + pos(c, r) + " " + v); };
+        grid.onClickCell = [this](int c, int r) { log.push_back("click " + pos(c, r)); };
+    }
+
+    static std::string pos(int c, int r) { return std::to_string(c) + "," + std::to_string(r); }
+
+    // Keys go where a user's keys go: to the focus widget.
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        QTest::keyClick(w, k, m);
+    }
+    void type(const QString& text) {
+        for (QChar ch : text) {
+            QWidget* w = QApplication::focusWidget();
+            ASSERT_NE(w, nullptr);
+            QTest::keyClicks(w, QString(ch));
+        }
+    }
+    QPoint centre(int col, int row) const {
+        int x = 0, y = 0;
+        for (int c = 0; c < col; ++c) x += grid.colWidth(c);
+        for (int r = grid.fixedRows(); r < row; ++r) y += grid.rowHeight(r);
+        return QPoint(x + grid.colWidth(col) / 2, y + grid.rowHeight(row) / 2);
+    }
+    void click(int col, int row, Qt::KeyboardModifiers m = Qt::NoModifier, QPoint at = {}) {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, m, at.isNull() ? centre(col, row) : at);
+    }
+    QColor pixel(int col, int row, QPoint offset = {3, 3}) {
+        QImage img = grid.viewport()->grab().toImage();
+        QPoint p = centre(col, row) - QPoint(grid.colWidth(col) / 2, grid.rowHeight(row) / 2) + offset;
+        return img.pixelColor(p);
+    }
+};
+
+}  // namespace
+
+TEST(StringGrid, TypingIntoACellAndEnterMovesOnInOrder) {
+    Fixture f;
+    auto o = f.grid.options();
+    o.editing = true;
+    o.advanceOnEnter = true;
+    f.grid.setOptions(o);
+    f.grid.setCurrentCell(1, 1);
+    f.logAll();
+    f.type("Abc");
+    ASSERT_TRUE(f.grid.isEditing());
+    f.key(Qt::Key_Return);
+    EXPECT_FALSE(f.grid.isEditing());
+    EXPECT_EQ(f.grid.cell(1, 1), "Abc");
+    EXPECT_EQ(f.grid.col(), 2);
+    EXPECT_EQ(f.grid.row(), 1);
+    const std::vector<std::string> want = {
+        "canEdit 1,1", "editorType 1,1", "enter 1,1", "text A", "text Ab", "text Abc",
+        "validate 1,1 Abc", "exit 1,1", "select 2,1", "changing 2,1", "col 1>2",
+    };
+    EXPECT_EQ(f.log, want);
+
+    // at the end of a row Enter goes on to the first column after the fixed one in the next row
+    f.grid.setCurrentCell(11, 1);
+    f.key(Qt::Key_Return);
+    EXPECT_EQ(f.grid.col(), 1);
+    EXPECT_EQ(f.grid.row(), 2);
+}
+
+TEST(StringGrid, ValidationCorrectsOrRefusesTheValue) {
+    Fixture f;
+    auto o = f.grid.options();
+    o.editing = true;
+    f.grid.setOptions(o);
+    f.grid.onCellValidate = [](int, int, std::string& v, bool& valid) {
+        if (v == "x") valid = false;
+        else v = widgets::formatNumber("#,###,##0.00", widgets::readNumber(v).value_or(0));
+    };
+    f.grid.setCurrentCell(8, 3);
+    f.type("1234.5");
+    f.key(Qt::Key_Down);
+    EXPECT_EQ(f.grid.cell(8, 3), "1'234.50");
+    EXPECT_EQ(f.grid.row(), 4);
+
+    f.type("x");
+    f.key(Qt::Key_Down);   // refused: the editor stays and so does the cursor
+    EXPECT_TRUE(f.grid.isEditing());
+    EXPECT_EQ(f.grid.row(), 4);
+    f.key(Qt::Key_Escape);
+    EXPECT_FALSE(f.grid.isEditing());
+    EXPECT_EQ(f.grid.cell(8, 4), "");
+}
+
+TEST(StringGrid, KeyDownSeesEveryKeyAndMaySwallowIt) {
+    Fixture f;
+    auto o = f.grid.options();
+    o.editing = true;
+    f.grid.setOptions(o);
+    std::vector<int> seen;
+    f.grid.onKeyDown = [&](int& key, Qt::KeyboardModifiers) {
+        seen.push_back(key);
+        if (key == Qt::Key_Down && f.grid.row() == 2) key = 0;
+        // Enter in column 3 closes the editor and jumps to column 7, as the positions grid does
+        if ((key == Qt::Key_Return) && f.grid.col() == 3) {
+            f.grid.hideEditor(true);
+            f.grid.setCurrentCell(7, f.grid.row());
+            key = 0;
+        }
+    };
+    f.grid.setCurrentCell(3, 2);
+    f.key(Qt::Key_Down);
+    EXPECT_EQ(f.grid.row(), 2);
+    f.type("S");
+    ASSERT_TRUE(f.grid.isEditing());
+    f.key(Qt::Key_Return);
+    EXPECT_FALSE(f.grid.isEditing());
+    EXPECT_EQ(f.grid.cell(3, 2), "S");
+    EXPECT_EQ(f.grid.col(), 7);
+    const std::vector<int> want = {Qt::Key_Down, Qt::Key_S, Qt::Key_Return};
+    EXPECT_EQ(seen, want);
+}
+
+TEST(StringGrid, EditorsChosenPerColumn) {
+    Fixture f;
+    auto o = f.grid.options();
+    o.editing = true;
+    f.grid.setOptions(o);
+    f.grid.onGetEditorType = [](int col, int, CellEditor& e) {
+        switch (col) {
+            case 1: e = {EditorType::Normal, 3, true, {}}; break;
+            case 5: e = {EditorType::PositiveNumber, 1, true, {}}; break;
+            case 8: e = {EditorType::Float, 10, true, {}}; break;
+            case 9: e = {EditorType::DropDownList, 0, false, {"A", "B", "C"}}; break;
+            case 10: e = {EditorType::Date, 0, false, {}}; break;
+            default: e.type = EditorType::None;
+        }
+    };
+    f.grid.onCanEditCell = [](int col, int row, bool& can) { can = !(col == 5 && row == 4); };
+
+    struct Case { int col; QString typed; std::string stored; };
+    const Case cases[] = {
+        {1, "12345", "123"},      // max length
+        {5, "a7", "7"},           // digits only, one of them
+        {8, "-1x2.5", "-12.5"},   // a decimal number
+    };
+    for (const auto& c : cases) {
+        f.grid.setCurrentCell(c.col, 2);
+        f.type(c.typed);
+        f.key(Qt::Key_Return);
+        EXPECT_EQ(f.grid.cell(c.col, 2), c.stored) << c.col;
+    }
+
+    f.grid.setCell(9, 2, "B");
+    f.grid.setCurrentCell(9, 2);
+    ASSERT_TRUE(f.grid.showEditor());
+    auto* combo = qobject_cast<QComboBox*>(f.grid.editorWidget());
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_FALSE(combo->isEditable());
+    EXPECT_EQ(combo->currentText(), "B");
+    combo->setCurrentIndex(2);
+    f.grid.hideEditor(true);
+    EXPECT_EQ(f.grid.cell(9, 2), "C");
+
+    f.grid.setCell(10, 2, "31.12.2024");
+    f.grid.setCurrentCell(10, 2);
+    ASSERT_TRUE(f.grid.showEditor());
+    auto* date = qobject_cast<QDateEdit*>(f.grid.editorWidget());
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->date(), QDate(2024, 12, 31));
+    date->setDate(QDate(2025, 1, 2));
+    f.grid.hideEditor(true);
+    EXPECT_EQ(f.grid.cell(10, 2), "02.01.2025");
+
+    // refused by can-edit, or no editor for the column: typing changes nothing
+    for (auto [c, r] : {std::pair{5, 4}, std::pair{3, 2}}) {
+        f.grid.setCurrentCell(c, r);
+        f.type("9");
+        EXPECT_FALSE(f.grid.isEditing()) << c;
+        EXPECT_EQ(f.grid.cell(c, r), "") << c;
+    }
+}
+
+TEST(StringGrid, CheckBoxesToggleByMouseAndSpace) {
+    Fixture f;
+    f.grid.setColWidth(11, 40);
+    f.grid.addCheckBox(11, 3, false);
+    f.grid.addCheckBox(0, 3, false);   // the mark column is fixed
+    std::vector<std::string> log;
+    f.grid.onCheckBoxClick = [&](int c, int r, bool s) { log.push_back("click " + Fixture::pos(c, r) + (s ? " on" : " off")); };
+    f.grid.onCheckBoxChange = [&](int c, int r, bool s) { log.push_back("change " + Fixture::pos(c, r) + (s ? " on" : " off")); };
+    f.grid.onFixedCellClick = [&](int c, int r) { log.push_back("fixed " + Fixture::pos(c, r)); };
+
+    f.click(11, 3);
+    EXPECT_TRUE(f.grid.checkBoxState(11, 3));
+    EXPECT_EQ(f.grid.col(), 11);
+    f.key(Qt::Key_Space);
+    EXPECT_FALSE(f.grid.checkBoxState(11, 3));
+    f.click(0, 3);
+    EXPECT_TRUE(f.grid.checkBoxState(0, 3));
+    const std::vector<std::string> want = {"click 11,3 on", "change 11,3 on", "click 11,3 off", "change 11,3 off",
+                                           "click 0,3 on",  "change 0,3 on",  "fixed 0,3"};
+    EXPECT_EQ(log, want);
+
+    f.grid.setCheckBoxState(0, 3, false);   // programmatic: no events
+    EXPECT_FALSE(f.grid.checkBoxState(0, 3));
+    EXPECT_EQ(log.size(), want.size());
+    f.grid.removeCheckBox(0, 3);
+    EXPECT_FALSE(f.grid.hasCheckBox(0, 3));
+}
+
+TEST(StringGrid, CompareCellsByStyle) {
+    struct Case { SortStyle style; const char* a; const char* b; int want; };
+    const Case cases[] = {
+        {SortStyle::Numeric, "9", "10", -1},
+        {SortStyle::Numeric, "1'234.50", "999", 1},
+        {SortStyle::Numeric, "abc", "-1", 1},             // no number counts as 0
+        {SortStyle::AlphaCase, "9", "10", 1},
+        {SortStyle::AlphaCase, "B", "a", -1},
+        {SortStyle::AlphaNoCase, "B", "a", 1},
+        {SortStyle::AlphaNoCase, "ÄPFEL", "äpfel", 0},
+        {SortStyle::AlphaCase, "Äpfel", "Zwiebel", 1},    // by character codes Ä is after Z
+        {SortStyle::AnsiAlphaCase, "Äpfel", "Zwiebel", -1},  // by the locale it sits beside A
+        {SortStyle::AnsiAlphaNoCase, "äpfel", "Birne", -1},
+        {SortStyle::Date, "02.01.2024", "31.12.2023", 1},
+        {SortStyle::Date, "1.2.24", "2024-02-01", 0},
+        {SortStyle::Date, "kein Datum", "01.01.1900", -1},
+        {SortStyle::Natural, "Pos 2", "Pos 10", -1},
+        {SortStyle::Natural, "pos 010", "Pos 10", 0},
+        {SortStyle::Natural, "A10b", "A10a", 1},
+        {SortStyle::AlphaNumeric, "100", "Abc", -1},
+        {SortStyle::AlphaNumeric, "20", "3", 1},
+        {SortStyle::Financial, "(12.50)", "3.00", -1},
+        {SortStyle::Financial, "CHF 1'200.00", "CHF 99.95", 1},
+        {SortStyle::Automatic, "20", "3", 1},
+        {SortStyle::Automatic, "b", "a", 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(widgets::compareCells(c.style, c.a, c.b), c.want)
+            << int(c.style) << " " << c.a << " vs " << c.b;
+        EXPECT_EQ(widgets::compareCells(c.style, c.b, c.a), -c.want) << int(c.style) << " " << c.b << " vs " << c.a;
+    }
+    EXPECT_EQ(widgets::sortStyleFromCode(20), SortStyle::Natural);
+    EXPECT_EQ(widgets::sortStyleFromCode(11), SortStyle::AnsiAlphaNoCase);
+    EXPECT_EQ(widgets::sortStyleFromCode(7), SortStyle::Automatic);
+}
+
+TEST(StringGrid, NumberFormatsAndReading) {
+    struct Case { const char* format; double value; const char* want; };
+    const Case cases[] = {
+        {"#,###,##0.00", 1234567.891, "1'234'567.89"}, {"#,###,##0.00", 0.5, "0.50"},
+        {"#,###,##0.00", -0.004, "0.00"},              {"#,###,##0.00", 2.675, "2.68"},
+        {"##,###,#0.000", 3.14159, "3.142"},           {"(#,###,##0.00)", 5, "(5.00)"},
+        {"##,###,##0.##", 2.5, "2.5"},                 {"##,###,##0.##", 2, "2"},
+        {"0", 4.5, "5"},                               {"######0", 101, "101"},
+        {"%.2f", 1234.5, "1234.50"},                   {"%.2n", 1234.5, "1'234.50"},
+        {"%.0", 7.5, "8"},                             {"%d", -3.4, "-3"},
+        {"", 0.25, "0.25"},                            {"#,##0.00;(#,##0.00)", -12.5, "(12.50)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(widgets::formatNumber(c.format, c.value), c.want) << c.format << " " << c.value;
+    widgets::NumberSigns comma{',', "."};
+    EXPECT_EQ(widgets::formatNumber("#,###,##0.00", 1234.5, comma), "1.234,50");
+    EXPECT_EQ(widgets::readNumber("1.234,50", comma), 1234.5);
+
+    struct Read { const char* text; std::optional<double> want; };
+    const Read reads[] = {{" 12.5 ", 12.5}, {"1'234.50", 1234.5}, {"-3", -3.0}, {"", std::nullopt},
+                          {"12 Stk", std::nullopt}, {"nan", std::nullopt}, {"1e3", 1000.0}, {".", std::nullopt}};
+    for (const auto& r : reads) EXPECT_EQ(widgets::readNumber(r.text), r.want) << r.text;
+}
+
+TEST(StringGrid, SortingMovesWholeRowsAndKeepsTheTitleRow) {
+    Fixture f;
+    f.grid.setRowCount(6);
+    f.grid.setCell(1, 0, "Menge");
+    const char* values[] = {"", "10", "", "2", "1'000"};
+    for (int r = 1; r <= 5; ++r) {
+        f.grid.setCell(1, r, values[r - 1]);
+        f.grid.setCell(2, r, "row" + std::to_string(r));
+    }
+    f.grid.setCellColor(2, 4, Qt::red);      // row4 "2"
+    f.grid.addCheckBox(11, 2, true);         // row2 "10"
+    f.grid.setRowHeight(5, 55);              // row5 "1'000"
+
+    f.grid.sortByColumn(1, SortStyle::Numeric, true);
+    auto order = [&] {
+        std::string s;
+        for (int r = 1; r <= 5; ++r) s += f.grid.cell(2, r) + " ";
+        return s;
+    };
+    EXPECT_EQ(order(), "row4 row2 row5 row1 row3 ");   // blanks last, stable
+    EXPECT_EQ(f.grid.cell(1, 0), "Menge");
+    EXPECT_EQ(f.grid.cellColor(2, 1), QColor(Qt::red));
+    EXPECT_TRUE(f.grid.checkBoxState(11, 2));
+    EXPECT_EQ(f.grid.rowHeight(3), 55);
+
+    f.grid.sortByColumn(1, SortStyle::Numeric, false);
+    EXPECT_EQ(order(), "row5 row2 row4 row1 row3 ");   // blanks still last
+    f.grid.sortByColumn(1, SortStyle::AlphaCase, true);
+    EXPECT_EQ(order(), "row5 row2 row4 row1 row3 ");   // "1'000" < "10" < "2" as texts
+
+    // a click on a title sorts with the style the form gives, then the other way round
+    auto o = f.grid.options();
+    o.sortOnHeaderClick = true;
+    f.grid.setOptions(o);
+    f.grid.onGetSortStyle = [](int, SortStyle& s) { s = SortStyle::Numeric; };
+    QTest::mouseClick(f.grid.horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(f.grid.colWidth(0) + f.grid.colWidth(1) / 2, 5));
+    EXPECT_EQ(order(), "row4 row2 row5 row1 row3 ");
+    QTest::mouseClick(f.grid.horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(f.grid.colWidth(0) + f.grid.colWidth(1) / 2, 5));
+    EXPECT_EQ(order(), "row5 row2 row4 row1 row3 ");
+}
+
+TEST(StringGrid, RichTextCellGrowsItsRowWhileTyping) {
+    Fixture f;
+    f.grid.setColWidth(4, 220);
+    f.grid.setDefaultRowHeight(30);
+    auto o = f.grid.options();
+    o.editing = true;
+    o.editorGrowsRow = true;
+    f.grid.setOptions(o);
+    f.grid.onGetEditorType = [](int col, int, CellEditor& e) {
+        e.type = col == 4 ? EditorType::RichText : EditorType::Normal;
+        e.selectAll = false;
+    };
+    f.grid.setCell(4, 2, kShortRtf);
+    EXPECT_TRUE(StringGrid::isRichText(f.grid.cell(4, 2)));
+
+    // shown as formatted text: sized rows follow their text
+    f.grid.setCell(4, 3, kLongRtf);
+    f.grid.autoSizeRow(2);
+    f.grid.autoSizeRow(3);
+    EXPECT_EQ(f.grid.rowHeight(2), 30);   // short text: the default height
+    EXPECT_GT(f.grid.rowHeight(3), 60);
+    EXPECT_EQ(f.grid.contentHeight(4, 3), widgets::RichEdit::heightForWidth(kLongRtf, 220 - 4) + 4);
+
+    f.grid.setCurrentCell(4, 2);
+    ASSERT_TRUE(f.grid.showEditor());
+    EXPECT_EQ(f.grid.editorWidget(), f.grid.richEditor());
+    const int before = f.grid.rowHeight(2);
+    for (int i = 0; i < 4; ++i) {
+        f.key(Qt::Key_Return);   // new lines in the text, not the end of editing
+        f.type("Zeile");
+    }
+    EXPECT_TRUE(f.grid.isEditing());
+    EXPECT_GT(f.grid.rowHeight(2), before + 40);
+    f.key(Qt::Key_Down);          // the rich editor keeps its arrows; leave by a click
+    f.click(1, 6);
+    EXPECT_FALSE(f.grid.isEditing());
+    const std::string rtf = f.grid.cell(4, 2);
+    EXPECT_TRUE(StringGrid::isRichText(rtf));
+    const std::string plain = richtext::rtfToPlainText(rtf);
+    EXPECT_NE(plain.find("Dispersion weiss"), std::string::npos) << plain;
+    EXPECT_NE(plain.find("Zeile"), std::string::npos) << plain;
+}
+
+TEST(StringGrid, MergedCells) {
+    Fixture f;
+    f.grid.setCell(2, 2, "Block");
+    f.grid.mergeCells(2, 2, 3, 2);
+    for (auto [c, r] : {std::pair{2, 2}, {4, 3}, {3, 2}}) {
+        EXPECT_TRUE(f.grid.isMerged(c, r)) << c << "," << r;
+        EXPECT_EQ(f.grid.mergeBase(c, r), std::make_pair(2, 2)) << c << "," << r;
+    }
+    EXPECT_FALSE(f.grid.isMerged(5, 2));
+    f.click(4, 3);   // a click anywhere in the block lands on its base cell
+    EXPECT_EQ(f.grid.col(), 2);
+    EXPECT_EQ(f.grid.row(), 2);
+    f.grid.insertRows(1, 1);   // the block moves with its rows
+    EXPECT_TRUE(f.grid.isMerged(4, 4));
+    EXPECT_EQ(f.grid.cell(2, 3), "Block");
+    f.grid.splitCells(3, 4);
+    EXPECT_FALSE(f.grid.isMerged(4, 4));
+}
+
+TEST(StringGrid, CellColoursAndTheColourEvent) {
+    Fixture f;
+    f.grid.setCurrentCell(1, 1);
+    f.grid.setCellColor(5, 3, QColor(0xEE, 0xEE, 0xEE));
+    f.grid.setRowColor(4, QColor(0xE1, 0xE7, 0xFB));
+    QApplication::processEvents();
+    EXPECT_EQ(f.pixel(5, 3), QColor(0xEE, 0xEE, 0xEE));
+    EXPECT_EQ(f.pixel(7, 4), QColor(0xE1, 0xE7, 0xFB));
+    EXPECT_EQ(f.pixel(6, 3), f.grid.palette().color(QPalette::Base));
+
+    f.grid.onGetCellColor = [](int col, int row, QColor& bg, QColor&, QFont&) {
+        if (col == 6 && row == 3) bg = QColor(0xD2, 0xEB, 0xC2);
+    };
+    f.grid.viewport()->update();
+    QApplication::processEvents();
+    EXPECT_EQ(f.pixel(6, 3), QColor(0xD2, 0xEB, 0xC2));
+
+    f.grid.setActiveRowColor(QColor(255, 255, 225));
+    f.grid.setCurrentCell(6, 3);   // the cursor cell in the active-row colour
+    QApplication::processEvents();
+    EXPECT_EQ(f.pixel(6, 3, {6, 6}), QColor(255, 255, 225));
+}
+
+TEST(StringGrid, RowOperationsKeepCursorAndSelection) {
+    Fixture f;
+    for (int r = 1; r < 10; ++r) f.grid.setCell(1, r, "r" + std::to_string(r));
+    auto o = f.grid.options();
+    o.disjunctRowSelect = true;
+    f.grid.setOptions(o);
+    f.click(1, 3);
+    f.click(1, 5, Qt::ControlModifier);
+    f.click(1, 7, Qt::ControlModifier);
+    f.click(1, 5, Qt::ControlModifier);   // toggles off again
+    EXPECT_EQ(f.grid.selectedRows(), (std::set<int>{7}));
+
+    f.grid.setCurrentCell(1, 5);
+    f.grid.insertRows(2, 2);
+    EXPECT_EQ(f.grid.rowCount(), 12);
+    EXPECT_EQ(f.grid.cell(1, 2), "");
+    EXPECT_EQ(f.grid.cell(1, 4), "r2");
+    EXPECT_EQ(f.grid.row(), 7);
+    EXPECT_EQ(f.grid.cell(1, f.grid.row()), "r5");
+    EXPECT_EQ(f.grid.selectedRows(), (std::set<int>{9}));
+
+    f.grid.removeRows(2, 3);   // the two new rows and r2
+    EXPECT_EQ(f.grid.cell(1, 2), "r3");
+    EXPECT_EQ(f.grid.cell(1, f.grid.row()), "r5");
+    EXPECT_EQ(f.grid.selectedRows(), (std::set<int>{6}));
+
+    f.grid.moveRow(2, 4);      // r3 below r5
+    EXPECT_EQ(f.grid.cell(1, 2), "r4");
+    EXPECT_EQ(f.grid.cell(1, 4), "r3");
+    EXPECT_EQ(f.grid.cell(1, f.grid.row()), "r5");
+    f.grid.swapRows(1, 2);
+    EXPECT_EQ(f.grid.cell(1, 1), "r4");
+}
+
+TEST(StringGrid, HiddenColumnsKeepValuesAndAreSkippedByTheCursor) {
+    Fixture f;
+    f.grid.setColWidth(3, 70);
+    f.grid.setCell(3, 1, "verborgen");
+    f.grid.hideColumn(3);
+    EXPECT_TRUE(f.grid.isColumnHidden(3));
+    EXPECT_EQ(f.grid.cell(3, 1), "verborgen");
+    f.grid.setCurrentCell(2, 1);
+    f.key(Qt::Key_Right);
+    EXPECT_EQ(f.grid.col(), 4);
+    f.grid.unhideColumn(3);
+    EXPECT_EQ(f.grid.colWidth(3), 70);
+}
+
+TEST(StringGrid, SearchFooterFindsRows) {
+    Fixture f;
+    f.grid.setCell(4, 6, "Abdecken der Böden");
+    f.grid.setCell(4, 8, "Böden schleifen");
+    f.grid.setCell(17, 9, "");
+    f.grid.setSearchFooterVisible(true);
+    QApplication::processEvents();
+    ASSERT_TRUE(f.grid.searchFooter()->isVisible());
+    EXPECT_GT(f.grid.searchFooter()->y(), f.grid.viewport()->geometry().bottom() - 2);
+    std::vector<int> found;
+    f.grid.onSearchFooterAction = [&](int row) { found.push_back(row); };
+    f.grid.searchFooter()->setFocus();
+    QTest::keyClicks(f.grid.searchFooter(), "böden");
+    EXPECT_EQ(f.grid.row(), 6);
+    QTest::keyClick(f.grid.searchFooter(), Qt::Key_Return);   // the next one
+    EXPECT_EQ(f.grid.row(), 8);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.back(), 8);
+    EXPECT_EQ(f.grid.findText("SCHLEIF", 0, 0), std::make_pair(4, 8));
+    EXPECT_EQ(f.grid.findText("fehlt", 0, 0), std::make_pair(-1, -1));
+}
+
+TEST(StringGrid, ExcelExportAndImport) {
+    Fixture f;
+    f.grid.setRowCount(4);
+    f.grid.setColCount(5);
+    const std::vector<std::vector<std::string>> rows = {
+        {"", "Nr", "Text", "versteckt", "Preis"},
+        {"", "0012", kShortRtf, "x", "1'234.50"},
+        {"", "7", "Streichen", "y", "-3"},
+    };
+    for (int r = 0; r < 3; ++r) f.grid.setRowTexts(r, rows[std::size_t(r)]);
+    f.grid.hideColumn(3);
+    const fs::path file = testenv::freshDir() / "Positionen.xls";
+    excel::Workbook other;
+    other.sheets.push_back(excel::Sheet{"Andere", {}});
+    other.sheets[0].set(0, 0, excel::Cell::ofText("bleibt"));
+    std::string error;
+    ASSERT_TRUE(excel::writeXlsx(file, other, error));
+
+    widgets::ExportOptions eo;
+    eo.firstCol = 1;
+    eo.asText = [](int col, int) { return col == 1; };
+    ASSERT_TRUE(f.grid.exportXlsx(file, "RUDUD", error, eo)) << error;
+    excel::Workbook book;
+    ASSERT_TRUE(excel::readWorkbook(file, book, error)) << error;
+    ASSERT_EQ(book.sheets.size(), 2u);
+    EXPECT_EQ(book.sheets[0].text(0, 0), "bleibt");
+    const excel::Sheet& s = book.sheets[1];
+    EXPECT_EQ(s.name, "RUDUD");
+    EXPECT_EQ(book.activeSheet, 1u);
+    EXPECT_EQ(s.text(0, 0), "Nr");
+    EXPECT_EQ(s.at(1, 0), excel::Cell::ofText("0012"));
+    EXPECT_EQ(s.at(2, 0), excel::Cell::ofText("7"));           // the column goes out as text
+    EXPECT_EQ(s.text(1, 1), "Dispersion weiss");               // rich text as plain text
+    EXPECT_EQ(s.at(1, 2), excel::Cell::ofNumber(1234.5));      // hidden column left out
+    EXPECT_EQ(s.at(2, 2), excel::Cell::ofNumber(-3));
+
+    // exporting again replaces the sheet of that name
+    f.grid.setCell(4, 2, "5");
+    ASSERT_TRUE(f.grid.exportXlsx(file, "rudud", error, eo)) << error;
+    ASSERT_TRUE(excel::readWorkbook(file, book, error)) << error;
+    ASSERT_EQ(book.sheets.size(), 2u);
+    EXPECT_EQ(book.sheets[1].at(2, 2), excel::Cell::ofNumber(5));
+
+    // the .xls fixture lands with sheet row 1 and column A in grid row 1 and column 1
+    StringGrid in;
+    ASSERT_TRUE(in.importWorkbook(testenv::fixture("excel/sample.xls"), error)) << error;
+    EXPECT_EQ(in.rowCount(), 6);
+    EXPECT_EQ(in.colCount(), 4);
+    EXPECT_EQ(in.cell(1, 1), "Nr");
+    EXPECT_EQ(in.cell(2, 2), "Müller AG");
+    EXPECT_EQ(in.cell(3, 3), "-7.25");
+    EXPECT_EQ(in.cell(2, 5), "nach Lücke");
+    widgets::ImportOptions io;
+    io.sheet = 1;
+    io.firstRow = 0;
+    ASSERT_TRUE(in.importWorkbook(testenv::fixture("excel/sample.xls"), error, io)) << error;
+    EXPECT_EQ(in.cell(1, 0), "B");
+    EXPECT_EQ(in.cell(2, 1), "42");
+
+    const fs::path broken = testenv::freshDir() / "kaputt.xlsx";
+    testenv::writeFile(broken, "PK\x03\x04 kaputt");
+    in.setCell(1, 1, "bleibt");
+    EXPECT_FALSE(in.importWorkbook(broken, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(in.cell(1, 1), "bleibt");
+}
+
+TEST(StringGrid, FloatsUseTheCellFormat) {
+    StringGrid g;
+    g.setColCount(4);
+    g.setRowCount(3);
+    g.setNumberFormat(2, 1, "#,###,##0.00");
+    g.setFloat(2, 1, 1234.5);
+    EXPECT_EQ(g.cell(2, 1), "1'234.50");
+    EXPECT_DOUBLE_EQ(g.floats(2, 1), 1234.5);
+    g.setFloat(3, 1, 2.5);   // the general format
+    EXPECT_EQ(g.cell(3, 1), "2.50");
+    g.onGetFloatFormat = [](int col, int, std::string& fmt, bool&) {
+        if (col == 3) fmt = "%.0f";
+    };
+    g.setFloat(3, 2, 2.5);
+    EXPECT_EQ(g.cell(3, 2), "3");
+    EXPECT_EQ(g.ints(2, 1), 1234);
+    EXPECT_EQ(g.cell(9, 9), "");   // outside: empty, writes ignored
+    g.setCell(9, 9, "x");
+}
+
+// A window with the positions grid's behaviours; saved as a picture when asked for.
+TEST(StringGrid, PositionsGridScreenshot) {
+    StringGrid g;
+    g.setColCount(12);
+    g.setRowCount(9);
+    g.setDefaultRowHeight(30);
+    g.setRowHeight(0, 24);
+    const int widths[] = {30, 60, 15, 26, 300, 18, 77, 50, 70, 70, 80, 18};
+    const char* titles[] = {"", "Art.-Nr.", "", "KA", "Text", "Sp", "Preisspalte", "Einheit", "Menge", "Preis", "Total", "N"};
+    for (int c = 0; c < 12; ++c) {
+        g.setColWidth(c, widths[c]);
+        g.setCell(c, 0, titles[c]);
+    }
+    const QColor priceCol(0xEE, 0xEE, 0xEE), totalCol(0xE1, 0xE7, 0xFB), breakCol(0xD2, 0xEB, 0xC2);
+    struct Row { const char* nr; const char* text; const char* unit; const char* qty; const char* price; const char* total; };
+    const Row data[] = {
+        {"", R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0\fs20{\b Malerarbeiten}\par})", "T*", "", "", ""},
+        {"1010", kLongRtf, "m2", "120.00", "18.50", "2'220.00"},
+        {"1020", kShortRtf, "Stk", "4.00", "35.00", "140.00"},
+        {"", R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0\fs20 Zwischentotal Malerarbeiten\par})", "Z*", "", "", "2'360.00"},
+        {"", ": : : : : : : : : : : : : : : :", "", "", "", ""},
+        {"2010", R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0\fs20 Fassade {\i reinigen}\par})", "m2", "80.00", "6.20", "496.00"},
+    };
+    for (int i = 0; i < 6; ++i) {
+        const int r = i + 1;
+        const Row& d = data[i];
+        g.setCell(1, r, d.nr);
+        g.setCell(4, r, d.text);
+        g.setCell(7, r, d.unit);
+        g.setCell(8, r, d.qty);
+        g.setCell(9, r, d.price);
+        g.setCell(10, r, d.total);
+        g.addCheckBox(0, r, i == 2);
+        g.addCheckBox(11, r, i == 5);
+        g.addButton(2, r, 10, 15, ".");
+        g.setCellColor(5, r, priceCol);
+        g.setCellColor(6, r, priceCol);
+        g.setCellColor(10, r, totalCol);
+        for (int c : {8, 9, 10}) g.setAlignment(c, r, Qt::AlignRight | Qt::AlignVCenter);
+        g.autoSizeRow(r);
+    }
+    g.setRowColor(4, totalCol);
+    g.setFontBold(10, 4, true);
+    g.setRowColor(5, breakCol);
+    g.setRowHeight(5, 16);
+    g.setFontColor(9, 3, Qt::red);
+    g.setCell(6, 2, "Grundpreis");
+    g.setCell(5, 2, "1");
+    QImage pic(120, 60, QImage::Format_RGB32);
+    QPainter painter(&pic);
+    painter.fillRect(pic.rect(), QColor(0x4A, 0x7A, 0xB5));
+    painter.setPen(Qt::white);
+    painter.drawText(pic.rect(), Qt::AlignCenter, "Bild");
+    painter.end();
+    g.setPicture(4, 7, pic, widgets::PictureFit::Original);
+    g.autoSizeRow(7);
+    EXPECT_EQ(g.rowHeight(7), 64);
+    g.setActiveRowColor(QColor(255, 255, 225));
+    auto o = g.options();
+    o.editing = true;
+    g.setOptions(o);
+    g.onGetEditorType = [](int col, int, CellEditor& e) {
+        if (col == 4) e.type = EditorType::RichText;
+        else if (col == 8 || col == 9) e = {EditorType::Float, 10, true, {}};
+    };
+    g.setCurrentCell(8, 2);
+    g.resize(960, 420);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    EXPECT_GT(g.rowHeight(2), 60);   // the long text makes its row tall
+    EXPECT_EQ(g.rowHeight(3), 30);
+
+    const QImage shot = g.grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    if (const char* dir = std::getenv("TESSARO_SCREENSHOT_DIR")) {
+        fs::create_directories(dir);
+        EXPECT_TRUE(shot.save(QString::fromStdString((fs::path(dir) / "grid.png").string())));
+    }
+}
