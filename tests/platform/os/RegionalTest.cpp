@@ -115,6 +115,16 @@ TEST(RegionalTest, TheProcessFormatChangesNothingOnDisk) {
     EXPECT_EQ(os::processFormat().thousandsSeparator, "'");
 }
 
+TEST(RegionalTest, ABrokenFileKeepsWhatIsReadableAndFillsTheRest) {
+    Locale env("", "", "", "de_CH.UTF-8");
+    testenv::writeFile(env.file(), "\xff\x01\r\n[International]\r\nLocale=abc\r\nsThousand=\"\xa0\"\r\n[International\r\nx\r\n");
+    const os::RegionalSettings s = os::regional();
+    EXPECT_EQ(s.localeId, 2055);
+    EXPECT_EQ(s.thousandsSeparator, "\u00A0");
+    EXPECT_EQ(s.decimalSign, ".");
+    EXPECT_EQ(ini::IniFile(env.file()).readString("International", "sDecimal", "?"), ".");
+}
+
 TEST(RegionalTest, AnUnwritableFolderStillGivesTheLocaleValues) {
     const fs::path blocker = testenv::freshDir("block") / "datei";
     testenv::writeFile(blocker, "x");

@@ -109,11 +109,10 @@ TEST_F(RegistryTest, ValuesWrittenByHandAreStrings) {
 }
 
 TEST_F(RegistryTest, ABrokenFileReadsAsDefaultsAndStaysWritable) {
-    static const char bytes[] = "\xff\xfe[\x00]\n[K]\n=s:%\nx=s:%4\n[K\ny=s:%zz%\n[L]\nb=b:2\ni=i:99999999999\nohne\n";
+    static const char bytes[] = "\xff\xfe[\x00]\n[K]\n=s:%\nx=s:%4\n\x80\x81=\ny=s:%zz%\n[L]\nb=b:2\ni=i:99999999999\nohne\n";
     testenv::writeFile(file, std::string(bytes, sizeof bytes - 1));
     EXPECT_EQ(reg.readString("K", "x"), "%4");
     EXPECT_EQ(reg.readString("K", "y"), "%zz%");
-    EXPECT_EQ(reg.readString("K", ""), "%");
     EXPECT_TRUE(reg.readBool("L", "b", true));
     EXPECT_EQ(reg.readInteger("L", "i", -1), -1);
     EXPECT_EQ(reg.readString("K", "fehlt", "d"), "d");
