@@ -1,0 +1,293 @@
+#include "settings/Voreinst2Defaults.h"
+
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxPfade.h"
+#include "platform/ini/Cp1252.h"
+#include "platform/os/Environment.h"
+#include "platform/os/Paths.h"
+#include "platform/os/Regional.h"
+
+#include "TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+namespace vd = Voreinst2Defaults;
+
+namespace {
+
+// Section and key as spelled in the file, and the value as stored (quotes kept, so strings and
+// numbers stay apart).
+using Entries = std::map<std::pair<std::string, std::string>, std::string>;
+
+Entries parse(const std::string& utf8) {
+    Entries out;
+    std::istringstream in(utf8);
+    std::string line, section;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == ';') continue;
+        if (line.front() == '[' && line.back() == ']') {
+            section = line.substr(1, line.size() - 2);
+            continue;
+        }
+        const auto eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        out[{section, line.substr(0, eq)}] = line.substr(eq + 1);
+    }
+    return out;
+}
+
+// The test language files: each text names its key and language, so every stored text shows
+// which key it came from and in which language it was looked up.
+const char* const kTextKeys[] = {"T_10",   "T_12",   "T_13",   "T_97",   "T_112",  "T_121",  "T_123",
+                                 "T_245",  "T_268",  "T_270",  "T_271",  "T_325",  "T_463",  "T_616",
+                                 "T_648",  "T_773",  "T_849",  "T_916",  "T_919",  "T_1127", "T_1128",
+                                 "T_1129", "T_1347", "T_1359", "T_1360", "T_1393", "T_1422", "T_1639",
+                                 "T_2721", "T_2747"};
+
+class FactoryDefaults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = testenv::freshDir("tenant");
+        const fs::path prog = root_ / "prog";
+        os::setProgramFolder(prog);
+        os::setDecimalSign(".");
+        testenv::writeFile(prog / "Mandanten.ini",
+                           "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(root_ / "Daten") + "\r\n");
+        for (const char* lang : {"de", "fr", "it"}) {
+            std::string text = "[Texte]\r\n";
+            for (const char* key : kTextKeys) text += std::string(key) + "=" + key + " " + lang + "\r\n";
+            testenv::writeFile(prog / "Sprache" / (std::string("Texte.") + lang), text);
+        }
+        const fs::path appdata = os::toHostPath(JoxPfade().AppDataPath(true));
+        testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
+        settings_ = appdata / "RududAppData_Firma.jox";
+        fs::remove(settings_);
+        vd::SetArticleMaskCaptionsWriter({});
+    }
+    void TearDown() override {
+        vd::SetArticleMaskCaptionsWriter({});
+        os::setProgramFolder({});
+    }
+
+    Entries stored() const { return parse(cp1252::toUtf8(testenv::readFile(settings_))); }
+    // TESSARO_FIXTURES is defined for this target (the shared support library falls back to a
+    // path relative to the working folder, which ctest does not share).
+    static Entries golden(const char* name) {
+        return parse(testenv::readFile(fs::path(TESSARO_FIXTURES) / name));
+    }
+
+    static void expectSame(const Entries& expected, const Entries& actual) {
+        for (const auto& [name, value] : expected) {
+            const auto it = actual.find(name);
+            if (it == actual.end()) ADD_FAILURE() << "missing [" << name.first << "] " << name.second;
+            else EXPECT_EQ(value, it->second) << "[" << name.first << "] " << name.second;
+        }
+        for (const auto& [name, value] : actual)
+            if (!expected.count(name)) ADD_FAILURE() << "not expected [" << name.first << "] " << name.second << "=" << value;
+    }
+
+    fs::path root_, settings_;
+};
+
+TEST_F(FactoryDefaults, FirstActivationLaysDownEveryGroupAndSecondChangesNothing) {
+    vd::LayDownMissingGroups();
+    expectSame(golden("settings/factory.jox"), stored());
+
+    const std::string before = testenv::readFile(settings_);
+    vd::LayDownMissingGroups();
+    EXPECT_EQ(before, testenv::readFile(settings_));
+}
+
+TEST_F(FactoryDefaults, WritersOfTheSettingsWindowOnly) {
+    vd::Default_Debug();
+    vd::Default_QR();
+    vd::Default_Artikelmaske();
+    expectSame(golden("settings/window-only.jox"), stored());
+}
+
+// Each group gets a marker in one of its keys; then one sentinel is given a state and the next
+// activation must rewrite exactly that group, or none.
+TEST_F(FactoryDefaults, SentinelsDecideWhichGroupIsWrittenAgain) {
+    enum class Test { ReadsZero, Missing };
+    struct Group {
+        const char* section;
+        const char* sentinel;
+        Test test;
+        const char* probeSection;
+        const char* probeKey;
+    };
+    const Group groups[] = {
+        {"Titel Font", "Grad", Test::ReadsZero, "Posi Font", "Grad"},
+        {"Debitor", "oben", Test::ReadsZero, "Ort", "oben"},
+        {"Seitenrand", "FSDokBezoben", Test::ReadsZero, "Seitenrand", "FSSeiNrlinks"},
+        {"Seitenrand", "links", Test::ReadsZero, "Positionen", "Tab6"},
+        {"RegieRechnung", "DebiY", Test::ReadsZero, "RegieRechnung", "RapTxtBreite"},
+        {"RegieRechnung", "DokBezobenFS", Test::ReadsZero, "RegieRechnung", "untenFS"},
+        {"Regie", "LZuschlag", Test::Missing, "Regie", "PrimKE3"},
+        {"Voreinst", "0erPreise", Test::Missing, "Vorschau", "Zoom"},
+        {"Voreinst", "Memobreite", Test::ReadsZero, "Rudud", "VollSichTime"},
+        {"EZ", "Ob1", Test::ReadsZero, "EZ", "Li15"},
+        {"ListeRap", "SeiRaOb1", Test::ReadsZero, "ListeRap", "SeiRaUnFS"},
+        {"Liste", "SeiRaOb1", Test::ReadsZero, "Liste", "SeiRaLi1"},
+        {"Adressen", "DebTxt1", Test::Missing, "Adressen", "AbsTxt1"},
+        {"Voreinst", "RabattPosTxt", Test::Missing, "Voreinst", "SpTxtFakt-it"},
+        {"Ausmass", "S1ProtSeiRaOb", Test::ReadsZero, "LogoAus1", "hoehe"},
+    };
+    struct State {
+        const char* name;
+        const char* raw;  // nullptr: the key is deleted
+        bool rewritesReadsZero;
+        bool rewritesMissing;
+    };
+    const State states[] = {
+        {"missing", nullptr, true, true},
+        {"0", "0", true, false},
+        {"empty", "", true, false},
+        {"no number", "abc", true, false},
+        {"1", "1", false, false},
+    };
+    const Entries factory = golden("settings/factory.jox");
+    vd::LayDownMissingGroups();
+    const std::string laidDown = testenv::readFile(settings_);
+    for (const Group& g : groups)
+        for (const State& s : states) {
+            SCOPED_TRACE(std::string(g.section) + " " + g.sentinel + " " + s.name);
+            testenv::writeFile(settings_, laidDown);
+            const JoxAppData app;
+            for (const Group& other : groups) app.WriteString(other.probeSection, other.probeKey, true, "marker");
+            if (s.raw) app.WriteString(g.section, g.sentinel, true, s.raw);
+            else app.DeleteKey(g.section, g.sentinel);
+
+            vd::LayDownMissingGroups();
+            const Entries now = stored();
+            const bool rewrites = g.test == Test::ReadsZero ? s.rewritesReadsZero : s.rewritesMissing;
+            for (const Group& other : groups) {
+                const std::string probe = now.at({other.probeSection, other.probeKey});
+                if (&other == &g && rewrites) EXPECT_EQ(factory.at({other.probeSection, other.probeKey}), probe);
+                else EXPECT_EQ("\"marker\"", probe) << other.probeSection << " " << other.probeKey;
+            }
+        }
+}
+
+// Texts are looked up in the interface language at the moment of the write, for the German,
+// French and Italian keys alike; keys the writers leave out keep their values.
+TEST_F(FactoryDefaults, TextsComeInTheInterfaceLanguage) {
+    for (const char* lang : {"fr", "it"}) {
+        SCOPED_TRACE(lang);
+        fs::remove(settings_);
+        const JoxAppData app;
+        app.WriteString("Orvel Rudud", "Sprache", true, lang);
+        app.WriteString("Adressen", "DebTxt1-fr", true, "eigen");
+        app.WriteString("Adressen", "ZKTxt2", true, "eigen");
+        vd::LayDownMissingGroups();
+
+        Entries expected = golden("settings/factory.jox");
+        for (auto& [name, value] : expected) {
+            const std::string de = " de\"";
+            if (value.size() > de.size() && value.compare(value.size() - de.size(), de.size(), de) == 0)
+                value = value.substr(0, value.size() - de.size()) + " " + lang + "\"";
+        }
+        expected[{"Orvel Rudud", "Sprache"}] = std::string("\"") + lang + "\"";
+        expected[{"Adressen", "DebTxt1-fr"}] = "\"eigen\"";
+        expected[{"Adressen", "ZKTxt2"}] = "\"eigen\"";
+        expectSame(expected, stored());
+    }
+}
+
+// Under a German interface the unit caption stored for it answers the lookup of its text key, so
+// a "SpTxtEH" of the user's own is kept and copied into the French and Italian keys.
+TEST_F(FactoryDefaults, OwnUnitCaptionIsCopiedToTheOtherLanguages) {
+    struct Case {
+        const char* own;
+        const char* expected;
+    };
+    const Case cases[] = {{"Stk", "Stk"}, {"", "T_12 de"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.own);
+        fs::remove(settings_);
+        const JoxAppData app;
+        app.WriteString("Orvel Rudud", "Sprache", true, "de");
+        app.WriteString("Voreinst", "SpTxtEH", true, c.own);
+        vd::Default_Textkonstanten();
+        for (const char* key : {"SpTxtEH", "SpTxtEH-fr", "SpTxtEH-it"})
+            EXPECT_EQ(c.expected, app.ReadString("Voreinst", key, "?")) << key;
+    }
+}
+
+TEST_F(FactoryDefaults, ArticleMaskCaptionsAreWrittenBetweenTheOptionsAndThePriceColumns) {
+    int calls = 0;
+    vd::SetArticleMaskCaptionsWriter([&] {
+        ++calls;
+        const JoxAppData app;
+        EXPECT_TRUE(app.ValueExists("Regie", "aktiv"));
+        EXPECT_FALSE(app.ValueExists("Artikelmaske", "Preise"));
+        app.WriteString("Spaltentext", "Probe", true, "x");
+    });
+    vd::LayDownMissingGroups();
+    vd::LayDownMissingGroups();
+    EXPECT_EQ(1, calls);
+    const JoxAppData app;
+    EXPECT_EQ("x", app.ReadString("Spaltentext", "Probe", ""));
+    EXPECT_EQ(6, app.ReadInteger("Artikelmaske", "Preise", 0));
+}
+
+// The general options and the article mask both write the EAN switch and type: the last one wins.
+TEST_F(FactoryDefaults, EanSwitchFollowsTheWriterThatRanLast) {
+    struct Case {
+        void (*first)();
+        void (*second)();
+        bool eanCode;
+    };
+    const Case cases[] = {
+        {vd::Default_Diverses, vd::Default_Artikelmaske, false},
+        {vd::Default_Artikelmaske, vd::Default_Diverses, true},
+    };
+    for (const Case& c : cases) {
+        fs::remove(settings_);
+        c.first();
+        c.second();
+        const JoxAppData app;
+        EXPECT_EQ(c.eanCode, app.ReadBool("Artikelmaske", "EanCode", !c.eanCode));
+        EXPECT_EQ(1, app.ReadInteger("Artikelmaske", "EANTyp", 0));
+        int typeKeys = 0;
+        for (const auto& [name, value] : stored())
+            if (name.first == "Artikelmaske" && cp1252::equalsNoCase(name.second, "EanTyp")) ++typeKeys;
+        EXPECT_EQ(1, typeKeys) << "the type is one key whatever its case";
+    }
+}
+
+// With the activity log on, every writer that logs leaves one line, in the order of activation,
+// and a second activation runs none.
+TEST_F(FactoryDefaults, LogLinesFollowTheOrderOfActivation) {
+    const fs::path log = os::toHostPath(JoxPfade().SystemTempPath() + "\\RududLog.txt");
+    fs::remove(log);
+    JoxAppData().WriteInteger("Allgemein", "SchreibeLog", true, 1);
+    vd::LayDownMissingGroups();
+
+    const auto tags = [&] {
+        std::vector<std::string> out;
+        std::istringstream in(testenv::readFile(log));
+        for (std::string line; std::getline(in, line);)
+            if (line.find("Parameter erstellt") != std::string::npos) out.push_back(line.substr(0, line.find(' ')));
+        return out;
+    };
+    const std::vector<std::string> expected = {
+        "Default_Schriften", "Default_DokuS1",       "Default_DokuS2",        "Default_Tabelle",
+        "Default_RegieS1",   "Default_RegieS2",      "Default_RegieVoreinst", "Default_Diverses",
+        "Default_EZ",        "Default_RegieRapport", "Default_Liste",         "Default_Textkonstanten",
+        "Default_Ausmass",
+    };
+    EXPECT_EQ(expected, tags());
+
+    vd::LayDownMissingGroups();  // every group is there now: no writer runs
+    EXPECT_EQ(expected, tags());
+}
+
+}  // namespace
