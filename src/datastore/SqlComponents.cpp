@@ -1,5 +1,29 @@
 #include "datastore/SqlComponents.h"
 
+namespace {
+
+// Runs the select of a closed data set or query; a failure leaves it closed, with the reason.
+bool openRows(db::Connection& connection, const std::string& sql, const db::Params& params, db::DataSet& rows,
+              std::string& error, bool& active) {
+    rows = connection.select(sql, params);
+    if (!rows.ok()) {
+        error = rows.error();
+        rows = db::DataSet();
+        return false;
+    }
+    error.clear();
+    active = true;
+    return true;
+}
+
+bool execute(db::Connection& connection, const std::string& sql, const db::Params& params, std::string& error) {
+    const bool ok = connection.exec(sql, params);
+    error = ok ? std::string() : connection.lastError();
+    return ok;
+}
+
+}  // namespace
+
 void SqlDataSet::setCommandText(std::string sql) {
     close();
     sql_ = std::move(sql);
@@ -13,22 +37,12 @@ SqlDataSet& SqlDataSet::setParam(const db::ParamKey& key, db::Value value) {
 
 bool SqlDataSet::open() {
     close();
-    rows_ = connection_.select(sql_, params_);
-    if (!rows_.ok()) {
-        error_ = rows_.error();
-        rows_ = db::DataSet();
-        return false;
-    }
-    error_.clear();
-    active_ = true;
-    return true;
+    return openRows(connection_, sql_, params_, rows_, error_, active_);
 }
 
 bool SqlDataSet::execSql() {
     close();
-    bool ok = connection_.exec(sql_, params_);
-    error_ = ok ? std::string() : connection_.lastError();
-    return ok;
+    return execute(connection_, sql_, params_, error_);
 }
 
 void SqlDataSet::close() {
@@ -62,22 +76,12 @@ SqlQuery& SqlQuery::setParam(const db::ParamKey& key, db::Value value) {
 
 bool SqlQuery::open() {
     close();
-    rows_ = connection_.select(text(), params_);
-    if (!rows_.ok()) {
-        error_ = rows_.error();
-        rows_ = db::DataSet();
-        return false;
-    }
-    error_.clear();
-    active_ = true;
-    return true;
+    return openRows(connection_, text(), params_, rows_, error_, active_);
 }
 
 bool SqlQuery::execSql() {
     close();
-    bool ok = connection_.exec(text(), params_);
-    error_ = ok ? std::string() : connection_.lastError();
-    return ok;
+    return execute(connection_, text(), params_, error_);
 }
 
 void SqlQuery::close() {

@@ -85,8 +85,8 @@ void IniMandant::SetActiveTenant(const std::string& tenant) const {
     iniAt(ActiveTenantFile()).writeString("Mandant", "aktiv", tenant);
 }
 
-std::string IniMandant::TenantDataPath(const std::string& tenant) {
-    ini::IniFile list = iniAt(listPath_);
+std::string IniMandant::TenantDataPathIn(const std::string& listPath, const std::string& tenant) {
+    ini::IniFile list = iniAt(listPath);
     std::string folder = tenant.empty() ? std::string() : list.readString(tenant, "RududIniPfad", "");
     if (folder.empty()) {
         folder = tenant.empty() ? std::string() : list.readString(tenant, "MandPfadInt", "");
@@ -97,7 +97,11 @@ std::string IniMandant::TenantDataPath(const std::string& tenant) {
         if (!tenant.empty()) list.writeString(tenant, "RududIniPfad", folder);
         JoxLogfile::WriteLog("IniMandanten: schreibe RududIniPfad c)", folder, "");
     }
-    dataPath_ = norm(folder);
+    return norm(folder);
+}
+
+std::string IniMandant::TenantDataPath(const std::string& tenant) {
+    dataPath_ = TenantDataPathIn(listPath_, tenant);
     return dataPath_;
 }
 

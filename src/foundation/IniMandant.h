@@ -25,6 +25,8 @@ public:
     std::string ActiveTenantFile() const;
     // "RududIniPfad", else "MandPfadInt", else the data root written back as "RududIniPfad".
     std::string TenantDataPath(const std::string& tenant);
+    // The same lookup in the list at listPath (Windows form).
+    static std::string TenantDataPathIn(const std::string& listPath, const std::string& tenant);
     // Last component of TenantDataPath.
     std::string TenantFolderName(const std::string& tenant);
     std::string ActiveUserName() const;

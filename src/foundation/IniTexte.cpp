@@ -13,8 +13,14 @@ int lowerCaseSwitch = 0;
 
 const char* const kMissing = "xx-xx";
 
+// The file name comes from the language setting and the caller: it must stay a plain name in the
+// language folder.
+bool plainFileName(const std::string& file) {
+    return !file.empty() && file.find_first_of("/\\:") == std::string::npos && file.find("..") == std::string::npos;
+}
+
 std::string readText(const std::string& folder, const std::string& file, const std::string& key) {
-    if (file.empty()) return kMissing;
+    if (!plainFileName(file)) return kMissing;
     try {
         const ini::IniFile ini(os::toHostPath(folder + file));
         return ini.readString("Texte", key, kMissing);

@@ -86,12 +86,14 @@ std::string JoxLogfile::MicroLine(const std::string& stamp, const std::string& t
 }
 
 std::string JoxLogfile::MicroTimeStamp() {
-    os::setDateSeparator(".");
-    os::setShortDateFormat("dd.MM.yyyy");  // "dd/mm/yyyy" with "." as the separator
+    // The process's own date format, as the program keeps it ("dd/mm/yyyy" with "." as the separator);
+    // the workstation's regional settings stay untouched.
+    os::setProcessDateSeparator(".");
+    os::setProcessShortDateFormat("dd.MM.yyyy");
     const std::time_t t = std::time(nullptr);
     std::tm tm{};
     localtime_r(&t, &tm);
-    std::string timeFormat = os::regional().longTimeFormat;
+    std::string timeFormat = os::processFormat().longTimeFormat;
     if (timeFormat.empty()) timeFormat = "HH:mm:ss";
     return fmt::format("{:02}.{:02}.{:04} ", tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900) + formatTime(timeFormat, tm);
 }

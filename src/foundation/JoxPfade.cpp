@@ -5,7 +5,6 @@
 
 #include "foundation/IniMandant.h"
 #include "foundation/JoxAppData.h"
-#include "foundation/JoxLogfile.h"
 #include "foundation/JoxStrings.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Environment.h"
@@ -139,18 +138,7 @@ std::string JoxPfade::MicroLogPath() {
 
 std::string JoxPfade::TenantDataPathOf(const std::string& tenant) {
     tenantList_ = norm(ProgramPath() + "\\Mandanten.ini");
-    ini::IniFile list(os::toHostPath(tenantList_));
-    std::string folder = tenant.empty() ? std::string() : list.readString(tenant, "RududIniPfad", "");
-    if (folder.empty()) {
-        folder = tenant.empty() ? std::string() : list.readString(tenant, "MandPfadInt", "");
-        JoxLogfile::WriteLog("IniMandanten: lesen RududIniPfad b)", folder, "");
-    }
-    if (folder.empty()) {
-        folder = JoxAppData().DataPath();
-        if (!tenant.empty()) list.writeString(tenant, "RududIniPfad", folder);
-        JoxLogfile::WriteLog("IniMandanten: schreibe RududIniPfad c)", folder, "");
-    }
-    return norm(folder);
+    return IniMandant::TenantDataPathIn(tenantList_, tenant);
 }
 
 std::vector<std::string>& JoxPfade::ListFolder(const std::string& folder, std::vector<std::string>& list) {

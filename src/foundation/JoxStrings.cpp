@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/ini/Cp1252.h"
+#include "platform/ini/Utf8.h"
 #include "platform/os/Regional.h"
 
 namespace {
@@ -13,48 +14,18 @@ bool isBlank(unsigned char c) { return c <= 32; }
 
 // Length of the UTF-8 sequence that starts at s[i], 1 for a byte that starts no valid sequence.
 std::size_t seqLen(const std::string& s, std::size_t i) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    if (n == 1 || i + n > s.size()) return 1;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
-    return n;
+    const std::size_t n = utf8::sequenceLength(s, i);
+    return n == 0 ? 1 : n;
 }
 
 // The character at s[i]; a byte that is no valid UTF-8 is read as a Windows-1252 byte, so text
 // that slipped in unconverted still comes out right.
 char32_t decodeAt(const std::string& s, std::size_t i, std::size_t& len) {
-    len = seqLen(s, i);
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (len == 1) {
-        if (c < 0x80) return c;
-        const std::string u = cp1252::toUtf8(std::string_view(&s[i], 1));
-        std::size_t l2 = 0;
-        return u.size() > 1 ? decodeAt(u, 0, l2) : c;
-    }
-    char32_t cp = c & (0xFF >> (len + 1));
-    for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    return cp;
-}
-
-std::string encode(char32_t cp) {
-    std::string out;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return out;
+    std::size_t pos = i;
+    char32_t cp = 0;
+    const bool ok = utf8::decode(s, pos, cp);
+    len = pos - i;
+    return ok ? cp : cp1252::toCodePoint(static_cast<unsigned char>(s[i]));
 }
 
 void removeAll(std::string& s, const std::string& what) {
@@ -85,22 +56,6 @@ void replaceAll(std::string& s, const std::string& what, const std::string& with
         }
     }
     s.swap(out);
-}
-
-// Byte offset of the first n characters.
-std::size_t byteOffsetOfChars(const std::string& s, std::size_t n) {
-    std::size_t i = 0;
-    while (i < s.size() && n > 0) {
-        i += seqLen(s, i);
-        --n;
-    }
-    return i;
-}
-
-std::size_t charCount(const std::string& s) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < s.size(); i += seqLen(s, i)) ++n;
-    return n;
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -252,22 +207,22 @@ std::string JoxStrings::ZeroTrailingDigits(const std::string& text, int width) {
 std::string JoxStrings::PadRight(const std::string& text, int width) {
     if (width <= 0) return {};
     const std::size_t w = static_cast<std::size_t>(width);
-    const std::size_t n = charCount(text);
+    const std::size_t n = utf8::length(text);
     if (n == w) return text;
     if (n < w) return text + std::string(w - n, ' ');
-    return text.substr(0, byteOffsetOfChars(text, w));
+    return text.substr(0, utf8::offsetOfChar(text, w));
 }
 
 std::string JoxStrings::TrimTo(const std::string& text, int maxLength) {
     const std::string s = Trim(text);
     const std::size_t m = maxLength < 0 ? 0 : static_cast<std::size_t>(maxLength);
-    return charCount(s) > m ? s.substr(0, byteOffsetOfChars(s, m)) : s;
+    return utf8::length(s) > m ? s.substr(0, utf8::offsetOfChar(s, m)) : s;
 }
 
 std::string JoxStrings::CutTo(const std::string& text, int maxLength) {
     const std::size_t m = maxLength < 0 ? 0 : static_cast<std::size_t>(maxLength);
-    if (charCount(text) <= m) return text;
-    return TrimRight(text.substr(0, byteOffsetOfChars(text, m)));
+    if (utf8::length(text) <= m) return text;
+    return TrimRight(text.substr(0, utf8::offsetOfChar(text, m)));
 }
 
 int JoxStrings::CountChar(const std::string& text, char32_t character) {
@@ -278,8 +233,9 @@ int JoxStrings::CountChar(const std::string& text, char32_t character) {
 }
 
 int JoxStrings::CountCharNoCase(const std::string& text, char32_t character) {
+    if (!utf8::isScalar(character)) return 0;  // no text holds it
     const std::string lowered = cp1252::lower(text);
-    const std::string wanted = cp1252::lower(encode(character));
+    const std::string wanted = cp1252::lower(utf8::encode(character));
     std::size_t len = 0;
     const char32_t c = wanted.empty() ? character : decodeAt(wanted, 0, len);
     return CountChar(lowered, c);
@@ -295,7 +251,8 @@ int JoxStrings::PosOfChar(const std::string& text, char32_t character) {
 }
 
 char* JoxStrings::RemoveChar(char* buffer, char32_t character) {
-    const std::string what = encode(character);
+    if (!utf8::isScalar(character)) return buffer + std::strlen(buffer);  // no text holds it
+    const std::string what = utf8::encode(character);
     char* out = buffer;
     for (char* in = buffer; *in != '\0';) {
         if (std::strncmp(in, what.c_str(), what.size()) == 0) {
@@ -345,7 +302,7 @@ char16_t* JoxStrings::ToWide(const std::string& text) {
 std::string JoxStrings::ToUtf8(const std::string& text) {
     std::string out;
     for (std::size_t i = 0, len = 0; i < text.size(); i += len) {
-        const std::string ch = encode(decodeAt(text, i, len));
+        const std::string ch = utf8::encode(decodeAt(text, i, len));
         if (out.size() + ch.size() > 253) break;
         out += ch;
     }

@@ -27,7 +27,7 @@ std::string languageKey(const std::string& key, bool perLanguage) {
 }
 
 char decimalSign() {
-    const std::string s = os::regional().decimalSign;
+    const std::string s = os::processFormat().decimalSign;
     return s.empty() ? '.' : s[0];
 }
 

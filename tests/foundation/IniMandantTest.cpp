@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "TenantFixture.h"
 #include "TestEnv.h"
 #include "foundation/IniDaten.h"
 #include "foundation/JoxAppData.h"
@@ -16,27 +17,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TenantTest : public ::testing::Test {
+class TenantTest : public TenantFixture {
 protected:
     void SetUp() override {
-        program_ = testenv::freshDir("prog");
-        os::setProgramFolder(program_);
-        rudud_ = os::toHostPath(os::getEnv("APPDATA")) / "Rudud";
-        fs::remove_all(rudud_);
+        TenantFixture::SetUp();
         tenants("[Firma1]\r\nRududIniPfad=d:/daten//firma1\r\nUserAPName=anna\r\npCloud=1\r\n"
                 "[Firma2]\r\nMandPfadInt=e:\\alt\r\nUpdate=0\r\n[Firma3]\r\n");
-    }
-    void TearDown() override { os::setProgramFolder({}); }
-    void tenants(const std::string& text, const char* name = "Mandanten.ini") {
-        testenv::writeFile(program_ / name, text);
     }
     void activeFile(const std::string& text) { testenv::writeFile(rudud_ / "AktMandant.jox", text); }
     std::string activeValue(const std::string& section) {
         return ini::IniFile(rudud_ / "AktMandant.jox").readString(section, "aktiv", "<none>");
     }
     ini::IniFile list() { return ini::IniFile(program_ / "Mandanten.ini"); }
-
-    fs::path program_, rudud_;
 };
 
 TEST_F(TenantTest, FirstTenantRule) {

@@ -142,6 +142,17 @@ TEST_F(IniTexteTest, LowerCaseSwitch) {
     EXPECT_EQ(IniTexte::Text("T_23"), "Rechnung Nr.");
 }
 
+TEST_F(IniTexteTest, LanguageSettingCannotLeaveTheLanguageFolder) {
+    // Files a setting with separators would reach: below the language folder and above it.
+    testenv::writeFile(prog_ / "Sprache" / "Texte.sub" / "x", cp1252::fromUtf8("[Texte]\r\nT_7=darunter\r\n"));
+    testenv::writeFile(prog_ / "Texte.y", cp1252::fromUtf8("[Texte]\r\nT_7=ausserhalb\r\n"));
+    fs::create_directories(prog_ / "Sprache" / "Texte.x");
+    for (const char* setting : {"sub/x", "sub\\x", "x/../../Texte.y", "x\\..\\..\\Texte.y", "c:x"}) {
+        language(setting);
+        EXPECT_EQ(IniTexte::Text("T_7"), "xx-xx") << setting;
+    }
+}
+
 TEST_F(IniTexteTest, MissingLanguageFolder) {
     fs::remove_all(prog_ / "Sprache");
     language("fr");

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "TenantFixture.h"
 #include "TestEnv.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Environment.h"
@@ -15,23 +16,17 @@ namespace fs = std::filesystem;
 namespace {
 
 // A program folder with a tenant list and the user's active-tenant file, both fresh.
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public TenantFixture {
 protected:
     void SetUp() override {
-        program_ = testenv::freshDir("prog");
-        os::setProgramFolder(program_);
-        rudud_ = os::toHostPath(os::getEnv("APPDATA")) / "Rudud";
-        fs::remove_all(rudud_);
-        testenv::writeFile(program_ / "Mandanten.ini", "[Firma1]\r\n[Firma2]\r\n");
+        TenantFixture::SetUp();
+        tenants("[Firma1]\r\n[Firma2]\r\n");
         active("Firma1");
         old_ = os::regional();
     }
     void TearDown() override {
         os::setDecimalSign(old_.decimalSign);
-        os::setProgramFolder({});
-    }
-    void active(const std::string& tenant) {
-        testenv::writeFile(rudud_ / "AktMandant.jox", "[Mandant]\r\naktiv=" + tenant + "\r\n");
+        TenantFixture::TearDown();
     }
     fs::path settingsFile(const std::string& tenant) const { return rudud_ / ("RududAppData_" + tenant + ".jox"); }
     // The stored text of a key, as a plain INI read gives it (quotes dropped).
@@ -40,7 +35,6 @@ protected:
     }
     std::string fileText(const std::string& tenant = "Firma1") { return testenv::readFile(settingsFile(tenant)); }
 
-    fs::path program_, rudud_;
     os::RegionalSettings old_;
 };
 

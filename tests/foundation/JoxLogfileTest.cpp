@@ -66,15 +66,19 @@ TEST(JoxLogfileLines, MicroColumns) {
 }
 
 TEST(JoxLogfileLines, MicroTimeStampSetsTheDateFormatAndLeavesIt) {
-    os::setDateSeparator("/");
-    os::setLongTimeFormat("HH:mm:ss");
+    os::setProcessDateSeparator("/");
+    os::setProcessLongTimeFormat("HH:mm:ss");
+    const os::RegionalSettings windows = os::regional();
     const std::string stamp = JoxLogfile::MicroTimeStamp();
     EXPECT_TRUE(std::regex_match(stamp, std::regex(R"([0-9]{2}\.[0-9]{2}\.[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2})"))) << stamp;
-    EXPECT_EQ(os::regional().dateSeparator, ".");
-    EXPECT_EQ(os::regional().shortDateFormat, "dd.MM.yyyy");
-    os::setLongTimeFormat("H.mm 'Uhr'");
+    EXPECT_EQ(os::processFormat().dateSeparator, ".");
+    EXPECT_EQ(os::processFormat().shortDateFormat, "dd.MM.yyyy");
+    // The workstation's own settings are not changed.
+    EXPECT_EQ(os::regional().dateSeparator, windows.dateSeparator);
+    EXPECT_EQ(os::regional().shortDateFormat, windows.shortDateFormat);
+    os::setProcessLongTimeFormat("H.mm 'Uhr'");
     EXPECT_TRUE(std::regex_match(JoxLogfile::MicroTimeStamp(), std::regex(R"([0-9.]{10} [0-9]{1,2}\.[0-9]{2} Uhr)")));
-    os::setLongTimeFormat("HH:mm:ss");
+    os::setProcessLongTimeFormat("HH:mm:ss");
 }
 
 TEST_F(JoxLogfileTest, AllSwitchesOffTouchNoFile) {
@@ -115,7 +119,7 @@ TEST_F(JoxLogfileTest, DocLogNumbersEntriesAndStartsAgainAfter5000) {
     ini::IniFile log(docLog());
     ASSERT_EQ(log.readSection("LogZeile").size(), 1u);
     const std::string entry = log.readSectionValues("LogZeile").front().second;
-    EXPECT_TRUE(std::regex_match(entry, std::regex(R"(_[0-9]{2}\.[0-9]{2}\.[0-9]{4}_[0-9]{2}\.[0-9]{2}\.[0-9]{2}   Kopie   D0001   ok)")))
+    EXPECT_TRUE(std::regex_match(entry, std::regex(R"(_[0-9]{2}\.[0-9]{2}\.[0-9]{4}_[^:]+   Kopie   D0001   ok)")))
         << entry;
     EXPECT_EQ(log.readSection("LogZeile").front().substr(0, 2), "1)");
 

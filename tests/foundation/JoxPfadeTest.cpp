@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "TenantFixture.h"
 #include "TestEnv.h"
 #include "foundation/JoxAppData.h"
 #include "platform/ini/IniFile.h"
@@ -15,29 +16,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class PfadeTest : public ::testing::Test {
+class PfadeTest : public TenantFixture {
 protected:
     void SetUp() override {
-        program_ = testenv::freshDir("prog");
-        os::setProgramFolder(program_);
-        rudud_ = os::toHostPath(os::getEnv("APPDATA")) / "Rudud";
-        fs::remove_all(rudud_);
+        TenantFixture::SetUp();
         fs::remove_all(os::toHostPath(os::getEnv("LOCALAPPDATA")) / "Rudud");
         tenants("[Firma1]\r\nRududIniPfad=d:/daten//firma1\r\n[Firma2]\r\nMandPfadInt=e:\\alt\r\n");
         active("Firma1");
     }
-    void TearDown() override { os::setProgramFolder({}); }
-    void tenants(const std::string& text, const char* name = "Mandanten.ini") {
-        testenv::writeFile(program_ / name, text);
-    }
-    void active(const std::string& tenant) {
-        testenv::writeFile(rudud_ / "AktMandant.jox", "[Mandant]\r\naktiv=" + tenant + "\r\n");
-    }
     std::string listValue(const std::string& section, const std::string& key, const char* name = "Mandanten.ini") {
         return ini::IniFile(program_ / name).readString(section, key, "<none>");
     }
-
-    fs::path program_, rudud_;
 };
 
 TEST_F(PfadeTest, ProgramPathHasNoTrailingBackslash) {

@@ -176,6 +176,11 @@ TEST(JoxStringsTest, CountAndFindCharacters) {
     EXPECT_EQ(JoxStrings::PosOfChar("abc", U'x'), 3);
     EXPECT_EQ(JoxStrings::PosOfChar("", U'x'), 0);
     EXPECT_EQ(JoxStrings::PosOfChar("\xC3\xBC" "x", U'x'), 2);
+    // An overlong form is no '/': its bytes read as Windows-1252 characters ("À¯").
+    EXPECT_EQ(JoxStrings::CountChar("\xC0\xAF", U'/'), 0);
+    EXPECT_EQ(JoxStrings::CountChar("\xC0\xAF", U'\u00C0'), 1);
+    EXPECT_EQ(JoxStrings::PosOfChar("\xC0\xAF", U'\u00AF'), 2);
+    EXPECT_EQ(JoxStrings::CountCharNoCase("a\xEF\xBF\xBD", char32_t(0xD800)), 0);  // no character at all
 }
 
 TEST(JoxStringsTest, RemoveCharInPlace) {
@@ -187,6 +192,9 @@ TEST(JoxStringsTest, RemoveCharInPlace) {
     char umlaut[] = "\xC3\xA4x\xC3\xA4";
     JoxStrings::RemoveChar(umlaut, U'\u00E4');
     EXPECT_STREQ(umlaut, "x");
+    char replacement[] = "a\xEF\xBF\xBD";
+    EXPECT_EQ(JoxStrings::RemoveChar(replacement, char32_t(0x110000)), replacement + 4);  // no character: nothing goes
+    EXPECT_STREQ(replacement, "a\xEF\xBF\xBD");
 }
 
 std::vector<std::string> tokens(std::string text, const std::string& sep) {

@@ -24,7 +24,7 @@ std::string slurp(const fs::path& p) {
 
 // Every key literal of the sources, with the file base it is read from.
 std::map<std::string, std::set<std::string>> keysUsed() {
-    static const std::regex literal(R"re("((?:T|H|W|S|E|SIA)_[0-9]+(?:\.[0-9]+)?)"(\s*,\s*"(Texte|Hinweise)")?)re");
+    static const std::regex literal(R"re("((?:T|H|W|S|E|SIA)_[A-Z]?[0-9]+(?:\.[0-9]+)?)"(\s*,\s*"(Texte|Hinweise)")?)re");
     std::map<std::string, std::set<std::string>> keys;
     for (const auto& entry : fs::recursive_directory_iterator(projectRoot() / "src")) {
         const std::string ext = entry.path().extension().string();

@@ -17,6 +17,7 @@ TEST(SafeNames, SafeFileName) {
         {"a_b", "a_b"}, {"a b c", "a_b_c"}, {"a  b", "a_b"}, {"a   b", "a__b"},
         {"x\ty", "x\ty"},  // below 32 unchanged
         {"Straße€", "Straße€"},
+        {"\xE4 b", "7_b"},  // a stray Windows-1252 byte counts as its character
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(JoxStrings::SafeFileName(c.in), c.out) << c.in;

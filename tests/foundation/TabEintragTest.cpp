@@ -20,11 +20,11 @@ protected:
         data_ = testenv::freshDir("data");
         JoxAppData().WriteString("Daten", "DatenPfad", true, os::toWindowsPath(data_));
         JoxAppData().DeleteKey("Orvel Rudud", "Sprache");
-        sign_ = os::regional().decimalSign;
-        os::setDecimalSign(".");
+        sign_ = os::processFormat().decimalSign;
+        os::setProcessDecimalSign(".");
     }
     void TearDown() override {
-        os::setDecimalSign(sign_);
+        os::setProcessDecimalSign(sign_);
         JoxAppData().DeleteKey("Orvel Rudud", "Sprache");
         os::setProgramFolder({});
     }
@@ -83,7 +83,7 @@ TEST_F(TabEintragTest, ReadFloat) {
         {".", "", 0.0f},
     };
     for (const Case& c : cases) {
-        os::setDecimalSign(c.decimal);
+        os::setProcessDecimalSign(c.decimal);
         if (c.stored) store("globalFaktura", "FakStellen", c.stored);
         else testenv::writeFile(file(), "[globalFaktura]\r\n");
         const std::string before = testenv::readFile(file());
@@ -99,7 +99,7 @@ TEST_F(TabEintragTest, WriteFloatUsesTheCurrentDecimalSign) {
     EXPECT_EQ(ini::IniFile(file()).readString("globalFaktura", "FakStellen", ""), "6");
     t.WriteFloat("Faktura", "FakStellen", 0.1f);
     EXPECT_EQ(ini::IniFile(file()).readString("globalFaktura", "FakStellen", ""), "0.100000001490116");
-    os::setDecimalSign(",");
+    os::setProcessDecimalSign(",");
     t.WriteFloat("Faktura", "FakStellen", 2.5f);
     EXPECT_EQ(ini::IniFile(file()).readString("globalFaktura", "FakStellen", ""), "2,5");
     EXPECT_FLOAT_EQ(t.ReadFloat("Faktura", "FakStellen"), 2.5f);

@@ -22,6 +22,19 @@ struct StmtDeleter {
 };
 using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
 
+// The message with the statement and the file it failed on.
+std::string plainError(const ConnectionState& st, std::string_view message, std::string_view sql)
+{
+    std::string text(message);
+    if (!sql.empty()) {
+        text += " in statement \"";
+        text += sql;
+        text += "\"";
+    }
+    text += " on file \"" + st.path.string() + "\"";
+    return text;
+}
+
 std::string describe(const ConnectionState& st, int rc, std::string_view what, std::string_view sql)
 {
     std::string text = "SQLite error " + std::to_string(rc) + " (";
@@ -35,25 +48,7 @@ std::string describe(const ConnectionState& st, int rc, std::string_view what, s
         text += " while ";
         text += what;
     }
-    if (!sql.empty()) {
-        text += " in statement \"";
-        text += sql;
-        text += "\"";
-    }
-    text += " on file \"" + st.path.string() + "\"";
-    return text;
-}
-
-std::string plainError(const ConnectionState& st, std::string_view message, std::string_view sql)
-{
-    std::string text(message);
-    if (!sql.empty()) {
-        text += " in statement \"";
-        text += sql;
-        text += "\"";
-    }
-    text += " on file \"" + st.path.string() + "\"";
-    return text;
+    return plainError(st, text, sql);
 }
 
 // Prepares exactly one statement; a second one in the same text is refused so that nothing but

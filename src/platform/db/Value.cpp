@@ -1,5 +1,7 @@
 #include "platform/db/Value.h"
 
+#include "platform/db/NoCase.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -9,16 +11,7 @@ namespace db {
 
 namespace {
 
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-    }
-    return true;
-}
+using detail::equalsNoCase;
 
 std::string_view stripPrefix(std::string_view name)
 {

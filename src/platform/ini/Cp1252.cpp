@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/ini/Utf8.h"
+
 namespace cp1252 {
 namespace {
 
@@ -13,82 +15,41 @@ constexpr std::array<char32_t, 32> kHigh = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char32_t toCodePoint(unsigned char b) {
-    if (b >= 0x80 && b <= 0x9F) return kHigh[b - 0x80];
-    return b;
-}
-
-// -1 when the code point has no byte.
-int toByte(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
-    for (std::size_t i = 0; i < kHigh.size(); ++i)
-        if (kHigh[i] == cp) return static_cast<int>(0x80 + i);
-    return -1;
-}
-
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// Decodes one character at pos and advances; returns false for a broken sequence (pos moves
-// past its first byte).
-bool decode(std::string_view s, std::size_t& pos, char32_t& cp) {
-    const auto b0 = static_cast<unsigned char>(s[pos]);
-    std::size_t len = 0;
-    char32_t min = 0;
-    if (b0 < 0x80) { cp = b0; ++pos; return true; }
-    if ((b0 & 0xE0) == 0xC0) { len = 2; cp = b0 & 0x1F; min = 0x80; }
-    else if ((b0 & 0xF0) == 0xE0) { len = 3; cp = b0 & 0x0F; min = 0x800; }
-    else if ((b0 & 0xF8) == 0xF0) { len = 4; cp = b0 & 0x07; min = 0x10000; }
-    else { ++pos; return false; }
-    if (pos + len > s.size()) { ++pos; return false; }
-    for (std::size_t i = 1; i < len; ++i) {
-        const auto b = static_cast<unsigned char>(s[pos + i]);
-        if ((b & 0xC0) != 0x80) { ++pos; return false; }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) { ++pos; return false; }
-    pos += len;
-    return true;
-}
-
 template <class ByteMap>
-std::string mapCase(std::string_view utf8, ByteMap map) {
+std::string mapCase(std::string_view text, ByteMap map) {
     std::string out;
-    out.reserve(utf8.size());
+    out.reserve(text.size());
     std::size_t pos = 0;
-    while (pos < utf8.size()) {
+    while (pos < text.size()) {
         const std::size_t start = pos;
         char32_t cp = 0;
-        if (!decode(utf8, pos, cp)) {
-            out.append(utf8.substr(start, pos - start));
+        if (!utf8::decode(text, pos, cp)) {
+            out.append(text.substr(start, pos - start));
             continue;
         }
         const int b = toByte(cp);
         if (b < 0) {
-            out.append(utf8.substr(start, pos - start));
+            out.append(text.substr(start, pos - start));
         } else {
-            appendUtf8(out, toCodePoint(map(static_cast<unsigned char>(b))));
+            utf8::append(out, toCodePoint(map(static_cast<unsigned char>(b))));
         }
     }
     return out;
 }
 
 }  // namespace
+
+char32_t toCodePoint(unsigned char b) {
+    if (b >= 0x80 && b <= 0x9F) return kHigh[b - 0x80];
+    return b;
+}
+
+int toByte(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+    for (std::size_t i = 0; i < kHigh.size(); ++i)
+        if (kHigh[i] == cp) return static_cast<int>(0x80 + i);
+    return -1;
+}
 
 unsigned char upperByte(unsigned char c) {
     if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
@@ -117,33 +78,33 @@ unsigned char lowerByte(unsigned char c) {
 std::string toUtf8(std::string_view ansi) {
     std::string out;
     out.reserve(ansi.size() + ansi.size() / 8);
-    for (char ch : ansi) appendUtf8(out, toCodePoint(static_cast<unsigned char>(ch)));
+    for (char ch : ansi) utf8::append(out, toCodePoint(static_cast<unsigned char>(ch)));
     return out;
 }
 
-std::string fromUtf8(std::string_view utf8) {
+std::string fromUtf8(std::string_view text) {
     std::string out;
-    out.reserve(utf8.size());
+    out.reserve(text.size());
     std::size_t pos = 0;
-    while (pos < utf8.size()) {
+    while (pos < text.size()) {
         char32_t cp = 0;
-        const int b = decode(utf8, pos, cp) ? toByte(cp) : -1;
+        const int b = utf8::decode(text, pos, cp) ? toByte(cp) : -1;
         out += b < 0 ? '?' : static_cast<char>(b);
     }
     return out;
 }
 
-bool representable(std::string_view utf8) {
+bool representable(std::string_view text) {
     std::size_t pos = 0;
-    while (pos < utf8.size()) {
+    while (pos < text.size()) {
         char32_t cp = 0;
-        if (!decode(utf8, pos, cp) || toByte(cp) < 0) return false;
+        if (!utf8::decode(text, pos, cp) || toByte(cp) < 0) return false;
     }
     return true;
 }
 
-std::string upper(std::string_view utf8) { return mapCase(utf8, upperByte); }
-std::string lower(std::string_view utf8) { return mapCase(utf8, lowerByte); }
+std::string upper(std::string_view text) { return mapCase(text, upperByte); }
+std::string lower(std::string_view text) { return mapCase(text, lowerByte); }
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
     return lower(a) == lower(b);

@@ -23,6 +23,10 @@ std::string lower(std::string_view utf8);
 // Comparison without regard to case, by the mapping above.
 bool equalsNoCase(std::string_view a, std::string_view b);
 
+// The code point of one byte, and the byte of a code point (-1 when it has none).
+char32_t toCodePoint(unsigned char byte);
+int toByte(char32_t cp);
+
 // The same mappings on single Windows-1252 bytes.
 unsigned char upperByte(unsigned char c);
 unsigned char lowerByte(unsigned char c);

@@ -1,9 +1,9 @@
 #include "platform/os/Environment.h"
 
 #include "platform/os/Paths.h"
+#include "platform/os/Xdg.h"
 #include "platform/ini/Cp1252.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <pwd.h>
@@ -14,16 +14,8 @@ namespace os {
 namespace fs = std::filesystem;
 namespace {
 
-std::string env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? std::string(v) : std::string();
-}
-
-fs::path xdgFolder(const char* var, const char* fallbackBelowHome) {
-    fs::path p = env(var);
-    if (!p.empty() && p.is_absolute()) return p;
-    return homeFolder() / fallbackBelowHome;
-}
+using detail::env;
+using detail::xdgFolder;
 
 fs::path tempFolder() {
     fs::path p = env("TMPDIR");

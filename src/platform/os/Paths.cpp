@@ -1,12 +1,12 @@
 #include "platform/os/Paths.h"
 
 #include "platform/os/Environment.h"
+#include "platform/os/Xdg.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/ini/IniFile.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -15,17 +15,8 @@ namespace os {
 namespace fs = std::filesystem;
 namespace {
 
-std::string env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? std::string(v) : std::string();
-}
-
-// XDG base folders count only when absolute.
-fs::path xdgFolder(const char* var, const char* fallbackBelowHome) {
-    fs::path p = env(var);
-    if (!p.empty() && p.is_absolute()) return p;
-    return homeFolder() / fallbackBelowHome;
-}
+using detail::env;
+using detail::xdgFolder;
 
 bool isSep(char c) { return c == '\\' || c == '/'; }
 

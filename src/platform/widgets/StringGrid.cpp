@@ -111,6 +111,11 @@ private:
 };
 
 StringGrid::StringGrid(QWidget* parent) : QTableView(parent) {
+    cells_.assign(std::size_t(rows_), std::vector<Cell>(std::size_t(cols_)));
+    colWidths_.assign(std::size_t(cols_), defaultColWidth_);
+    savedWidths_ = colWidths_;
+    rowHeights_.assign(std::size_t(rows_), 0);
+    rowHidden_.assign(std::size_t(rows_), 0);
     model_ = new Model(this);
     delegate_ = new Delegate(this);
     setModel(model_);
@@ -152,8 +157,13 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent) {
         placeEditor();
     });
 
+    horizontalHeader()->viewport()->installEventFilter(this);
+
     footer_ = new QLineEdit(this);
-    footer_->setPlaceholderText(QStringLiteral("\xF0\x9F\x94\x8D"));
+    footer_->setFrame(false);
+    footer_->setFixedWidth(240);
+    footer_->setPlaceholderText(QStringLiteral("\u2315"));
+    addScrollBarWidget(footer_, Qt::AlignLeft);
     footer_->hide();
     connect(footer_, &QLineEdit::textChanged, this, [this] { footerChanged(); });
     connect(footer_, &QLineEdit::returnPressed, this, [this] {
@@ -165,11 +175,6 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent) {
         }
     });
 
-    cells_.assign(std::size_t(rows_), std::vector<Cell>(std::size_t(cols_)));
-    colWidths_.assign(std::size_t(cols_), defaultColWidth_);
-    savedWidths_ = colWidths_;
-    rowHeights_.assign(std::size_t(rows_), 0);
-    rowHidden_.assign(std::size_t(rows_), 0);
     resetModel();
 }
 
@@ -355,9 +360,7 @@ void StringGrid::setColWidth(int col, int width) {
     setColumnHidden(col, width == 0);
     if (width > 0) setColumnWidth(col, width);
     inGeometry_ = false;
-    if (at(0, 0)) {
-        for (int r = 0; r < rows_; ++r) cells_[std::size_t(r)][std::size_t(col)].doc.reset();
-    }
+    for (int r = 0; r < rows_; ++r) cells_[std::size_t(r)][std::size_t(col)].doc.reset();
     placeEditor();
 }
 
@@ -709,6 +712,13 @@ void StringGrid::autoSizeRow(int row) {
 
 // ---------------------------------------------------------------- painting
 
+Qt::Alignment StringGrid::checkBoxAlignment(int col, int row) const {
+    const Cell* c = at(col, row);
+    if (!c || !c->text.empty()) return Qt::AlignLeft;
+    // a cell that only holds a box shows it centred unless it was aligned
+    return c->align & Qt::AlignHorizontal_Mask ? c->align & Qt::AlignHorizontal_Mask : Qt::AlignHCenter;
+}
+
 QRect StringGrid::checkBoxRect(const QRect& cell, Qt::Alignment a) const {
     QStyleOptionButton o;
     QRect box = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &o, this);
@@ -762,7 +772,7 @@ void StringGrid::paintCell(QPainter& p, const QRect& rect, int col, int row) con
     int textLeft = inner.left();
     if (c->check >= 0) {
         QStyleOptionButton o;
-        o.rect = checkBoxRect(rect, c->text.empty() ? (a & Qt::AlignHorizontal_Mask) : Qt::AlignLeft);
+        o.rect = checkBoxRect(rect, checkBoxAlignment(col, row));
         o.state = QStyle::State_Enabled | (c->check == 1 ? QStyle::State_On : QStyle::State_Off);
         style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &o, &p, this);
         textLeft = o.rect.right() + 4;
@@ -800,6 +810,7 @@ void StringGrid::paintCell(QPainter& p, const QRect& rect, int col, int row) con
 }
 
 void StringGrid::refresh(int col, int row) {
+    if (updateDepth_ > 0) return;   // endUpdate repaints everything
     if (col >= 0 && row >= 0) {
         model_->changed(col, row);
         if (row < headerRows()) horizontalHeader()->viewport()->update();
@@ -1005,6 +1016,11 @@ void StringGrid::editorTextChanged() {
     if (editorLoading_ || !editor_) return;
     const std::string v = editorText();
     const int c = editCol_, r = editRow_;
+    // the cell follows the editor, so key handlers read what is being typed
+    if (Cell* cell = at(c, r)) {
+        cell->text = v;
+        cell->doc.reset();
+    }
     if (onSetEditText) onSetEditText(c, r, v);
     if (onEditChange) onEditChange(c, r, v);
 }
@@ -1059,6 +1075,10 @@ void StringGrid::cancelEditor() {
     const bool hadFocus = w->hasFocus() || w->isAncestorOf(QApplication::focusWidget());
     if (w != rich_) w->deleteLater();
     w->hide();
+    if (Cell* cell = at(editCol_, editRow_)) {
+        cell->text = editOriginal_;
+        cell->doc.reset();
+    }
     refresh(editCol_, editRow_);
     if (hadFocus) setFocus(Qt::OtherFocusReason);
     if (onEditorExit) onEditorExit(editCol_, editRow_);
@@ -1184,6 +1204,18 @@ void StringGrid::keyReleaseEvent(QKeyEvent* e) {
 bool StringGrid::focusNextPrevChild(bool) { return false; }
 
 bool StringGrid::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == horizontalHeader()->viewport()) {
+        // the title row is part of the grid for the mouse events of the forms
+        const auto t = e->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseMove) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            const QPoint pos = horizontalHeader()->viewport()->mapTo(this, m->position().toPoint());
+            if (t == QEvent::MouseButtonPress && onMouseDown) onMouseDown(m->button(), pos, m->modifiers());
+            if (t == QEvent::MouseButtonRelease && onMouseUp) onMouseUp(m->button(), pos, m->modifiers());
+            if (t == QEvent::MouseMove && onMouseMove) onMouseMove(pos, m->modifiers());
+        }
+        return QTableView::eventFilter(watched, e);
+    }
     QWidget* w = qobject_cast<QWidget*>(watched);
     const bool ours = editor_ && w && (w == editor_ || editor_->isAncestorOf(w));
     if (!ours) return QTableView::eventFilter(watched, e);
@@ -1196,10 +1228,10 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* e) {
             cancelEditor();
             return true;
         }
-        if (!rich) {
-            if (onKeyDown) onKeyDown(key, mods);
-            if (key == 0) return true;
-        }
+        if (!rich && onKeyDown) onKeyDown(key, mods);
+        if (rich && onRichEditorKeyDown) onRichEditorKeyDown(key, mods);
+        if (key == 0) return true;
+        if (!editor_) return true;   // the key handler closed the editor
         const bool back = key == Qt::Key_Backtab || (mods & Qt::ShiftModifier);
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
             if (opts_.tabs) {
@@ -1211,7 +1243,6 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* e) {
             return true;
         }
         if (rich) return false;
-        if (!editor_) return true;   // the key handler closed the editor
         switch (key) {
             case Qt::Key_Return:
             case Qt::Key_Enter:
@@ -1238,7 +1269,9 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* e) {
         QWidget* now = QApplication::focusWidget();
         if (now && (now == editor_ || editor_->isAncestorOf(now))) return false;
         if (now == this) return false;
-        commitEditor();
+        // the rich-text editor stays open while a format bar outside works on its selection;
+        // the cell already holds its text
+        if (editor_ != rich_) commitEditor();
         setInside(now && isAncestorOf(now));
         return false;
     }
@@ -1272,7 +1305,7 @@ void StringGrid::focusOutEvent(QFocusEvent* e) {
 
 void StringGrid::mousePressEvent(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
-    if (onMouseDown) onMouseDown(e->button(), pos, e->modifiers());
+    if (onMouseDown) onMouseDown(e->button(), viewport()->mapTo(this, pos), e->modifiers());
     if (!hasFocus() && !isEditing()) setFocus(Qt::MouseFocusReason);
     auto [col, row] = cellAt(pos);
     if (col < 0 || row < 0) return;
@@ -1285,8 +1318,7 @@ void StringGrid::mousePressEvent(QMouseEvent* e) {
     const QRect rect = cellRect(col, row);
     const Cell* c = at(col, row);
     const bool onBox = c && c->check >= 0 &&
-                       checkBoxRect(rect, c->text.empty() ? (c->align ? c->align : (isFixed(col, row) ? Qt::AlignCenter : Qt::AlignLeft)) & Qt::AlignHorizontal_Mask : Qt::AlignLeft)
-                           .adjusted(-3, -3, 3, 3).contains(pos);
+                       checkBoxRect(rect, checkBoxAlignment(col, row)).adjusted(-3, -3, 3, 3).contains(pos);
     if (isFixed(col, row)) {
         if (opts_.rowMoving && col < fixedCols_) {
             dragging_ = true;
@@ -1322,11 +1354,11 @@ void StringGrid::mouseReleaseEvent(QMouseEvent* e) {
             if (onRowMoved) onRowMoved(dragFromRow_, row);
         }
     }
-    if (onMouseUp) onMouseUp(e->button(), pos, e->modifiers());
+    if (onMouseUp) onMouseUp(e->button(), viewport()->mapTo(this, pos), e->modifiers());
 }
 
 void StringGrid::mouseMoveEvent(QMouseEvent* e) {
-    if (onMouseMove) onMouseMove(e->position().toPoint(), e->modifiers());
+    if (onMouseMove) onMouseMove(viewport()->mapTo(this, e->position().toPoint()), e->modifiers());
 }
 
 void StringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -1474,28 +1506,12 @@ void StringGrid::sortByColumn(int col, SortStyle style, bool ascending, bool ign
 // ---------------------------------------------------------------- search footer
 
 void StringGrid::setSearchFooterVisible(bool visible) {
+    // the footer sits in the row of the horizontal scroll bar, which then always shows
     footer_->setVisible(visible);
-    updateGeometries();
+    setHorizontalScrollBarPolicy(visible ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
 }
 
 bool StringGrid::searchFooterVisible() const { return !footer_->isHidden(); }
-
-void StringGrid::updateGeometries() {
-    QTableView::updateGeometries();
-    if (inGeometry_) return;
-    const int h = footer_ && !footer_->isHidden() ? footer_->sizeHint().height() : 0;
-    QMargins m = viewportMargins();
-    if (m.bottom() != h) {
-        inGeometry_ = true;
-        setViewportMargins(m.left(), m.top(), m.right(), h);
-        inGeometry_ = false;
-    }
-    if (h > 0) {
-        QRect cr = contentsRect();
-        int sb = horizontalScrollBar()->isVisible() ? horizontalScrollBar()->height() : 0;
-        footer_->setGeometry(cr.left(), cr.bottom() - h - sb + 1, cr.width(), h);
-    }
-}
 
 std::pair<int, int> StringGrid::findText(std::string_view text, int fromCol, int fromRow, bool caseSensitive,
                                          bool wholeCell) const {
@@ -1524,7 +1540,6 @@ void StringGrid::footerChanged() {
 
 void StringGrid::resizeEvent(QResizeEvent* e) {
     QTableView::resizeEvent(e);
-    updateGeometries();
     placeEditor();
 }
 
@@ -1614,7 +1629,7 @@ void StringGrid::endUpdate() {
     if (updateDepth_ == 0) return;
     if (--updateDepth_ == 0) {
         viewport()->setUpdatesEnabled(true);
-        viewport()->update();
+        refresh();
     }
 }
 

@@ -13,10 +13,13 @@
 //    onRowChanging (row changes), onColChanging (column changes); any of them may refuse the move.
 //    After the move onClickCell follows a mouse click.
 //  - opening an editor: onCanEditCell, onGetEditorType, the editor opens, onEditorEnter.
-//  - typing in an editor: onSetEditText and onEditChange on each change.
-//  - closing an editor: onCellValidate, the cell takes the value, onEditorExit.
+//  - typing in an editor: the cell takes the text, then onSetEditText and onEditChange on each
+//    change; Escape puts the old text back.
+//  - closing an editor: onCellValidate, the cell takes the value, onEditorExit. A plain editor
+//    closes when it loses the focus; the rich-text editor stays open (format bars work on it).
 //  - keys: onKeyDown sees every key first, also the keys typed in a plain in-place editor; setting
-//    the key to 0 swallows it. The rich-text editor handles its keys itself (bind richEditor()).
+//    the key to 0 swallows it. Keys in the rich-text editor go to onRichEditorKeyDown instead and
+//    then to the editor (Escape cancels; Tab moves on only with the tabs option).
 //  - check boxes: the state toggles, then onCheckBoxClick, then onCheckBoxChange.
 // Programmatic changes (setCell, setCurrentCell, setCheckBoxState ...) fire no events.
 #include <QColor>
@@ -214,6 +217,8 @@ public:
     bool isEditing() const { return editor_ != nullptr; }
     QWidget* editorWidget() const { return editor_; }
     std::string editorText() const;
+    // While editing, the cell holds what is typed; this is the text it had when the editor opened.
+    const std::string& editStartText() const { return editOriginal_; }
     RichEdit* richEditor();                  // the in-place rich-text editor (one per grid)
 
     // Rows. Inserted rows are empty; the cursor and row selection are kept on their rows.
@@ -228,7 +233,7 @@ public:
     int sortColumn() const { return sortCol_; }
     bool sortAscending() const { return sortAsc_; }
 
-    // Search footer below the grid: typing finds the next row whose cells contain the text
+    // Search footer at the bottom (beside the horizontal scroll bar): typing finds the next row whose cells contain the text
     // (case ignored, hidden columns included); the cursor goes there and onSearchFooterAction
     // reports the row.
     void setSearchFooterVisible(bool visible);
@@ -270,6 +275,9 @@ public:
     std::function<void(int col, int row)> onButtonClick;
     std::function<void(int col, int row, bool state)> onCheckBoxClick;
     std::function<void(int col, int row, bool state)> onCheckBoxChange;
+    // keys typed in the in-place rich-text editor, before it handles them; 0 swallows the key
+    std::function<void(int& key, Qt::KeyboardModifiers mods)> onRichEditorKeyDown;
+    // mouse positions are in grid coordinates: the title row is at the top
     std::function<void(Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers mods)> onMouseDown;
     std::function<void(Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers mods)> onMouseUp;
     std::function<void(QPoint pos, Qt::KeyboardModifiers mods)> onMouseMove;
@@ -301,7 +309,6 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     bool focusNextPrevChild(bool next) override;
-    void updateGeometries() override;
 
 private:
     struct Cell;
@@ -319,6 +326,7 @@ private:
     QRect cellRect(int col, int row) const;          // viewport coordinates, spans included
     std::pair<int, int> cellAt(QPoint viewportPos) const;
     QRect checkBoxRect(const QRect& cellRect, Qt::Alignment a) const;
+    Qt::Alignment checkBoxAlignment(int col, int row) const;
     QRect buttonRect(int col, int row, const QRect& cellRect) const;
     void refresh(int col = -1, int row = -1);
     void resetModel();

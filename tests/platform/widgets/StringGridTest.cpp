@@ -75,8 +75,15 @@ struct Fixture {
         for (QChar ch : text) {
             QWidget* w = QApplication::focusWidget();
             ASSERT_NE(w, nullptr);
-            QTest::keyClicks(w, QString(ch));
+            sendChar(w, ch);
         }
+    }
+    static void sendChar(QWidget* w, QChar ch) {
+        const int k = ch.toUpper().unicode();   // Qt's key codes of Latin-1 letters are their upper case
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &release);
     }
     QPoint centre(int col, int row) const {
         int x = 0, y = 0;
@@ -139,13 +146,26 @@ TEST(StringGrid, ValidationCorrectsOrRefusesTheValue) {
     EXPECT_EQ(f.grid.cell(8, 3), "1'234.50");
     EXPECT_EQ(f.grid.row(), 4);
 
+    f.grid.setCell(8, 4, "7.00");
     f.type("x");
     f.key(Qt::Key_Down);   // refused: the editor stays and so does the cursor
     EXPECT_TRUE(f.grid.isEditing());
     EXPECT_EQ(f.grid.row(), 4);
-    f.key(Qt::Key_Escape);
+    EXPECT_EQ(f.grid.editStartText(), "7.00");
+    f.key(Qt::Key_Escape);   // the old text comes back
     EXPECT_FALSE(f.grid.isEditing());
-    EXPECT_EQ(f.grid.cell(8, 4), "");
+    EXPECT_EQ(f.grid.cell(8, 4), "7.00");
+
+    f.type("3");             // leaving the grid validates and closes a plain editor
+    ASSERT_TRUE(f.grid.isEditing());
+    QLineEdit elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    elsewhere.setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(f.grid.isEditing());
+    EXPECT_EQ(f.grid.cell(8, 4), "3.00");
 }
 
 TEST(StringGrid, KeyDownSeesEveryKeyAndMaySwallowIt) {
@@ -154,11 +174,13 @@ TEST(StringGrid, KeyDownSeesEveryKeyAndMaySwallowIt) {
     o.editing = true;
     f.grid.setOptions(o);
     std::vector<int> seen;
+    std::string typed;
     f.grid.onKeyDown = [&](int& key, Qt::KeyboardModifiers) {
         seen.push_back(key);
         if (key == Qt::Key_Down && f.grid.row() == 2) key = 0;
         // Enter in column 3 closes the editor and jumps to column 7, as the positions grid does
         if ((key == Qt::Key_Return) && f.grid.col() == 3) {
+            typed = f.grid.cell(3, f.grid.row());   // the cell already holds what is typed
             f.grid.hideEditor(true);
             f.grid.setCurrentCell(7, f.grid.row());
             key = 0;
@@ -171,6 +193,7 @@ TEST(StringGrid, KeyDownSeesEveryKeyAndMaySwallowIt) {
     ASSERT_TRUE(f.grid.isEditing());
     f.key(Qt::Key_Return);
     EXPECT_FALSE(f.grid.isEditing());
+    EXPECT_EQ(typed, "S");
     EXPECT_EQ(f.grid.cell(3, 2), "S");
     EXPECT_EQ(f.grid.col(), 7);
     const std::vector<int> want = {Qt::Key_Down, Qt::Key_S, Qt::Key_Return};
@@ -355,17 +378,18 @@ TEST(StringGrid, SortingMovesWholeRowsAndKeepsTheTitleRow) {
     f.grid.sortByColumn(1, SortStyle::AlphaCase, true);
     EXPECT_EQ(order(), "row5 row2 row4 row1 row3 ");   // "1'000" < "10" < "2" as texts
 
-    // a click on a title sorts with the style the form gives, then the other way round
+    // a click on the title of the sorted column turns the order round, with the style the form gives
     auto o = f.grid.options();
     o.sortOnHeaderClick = true;
     f.grid.setOptions(o);
     f.grid.onGetSortStyle = [](int, SortStyle& s) { s = SortStyle::Numeric; };
-    QTest::mouseClick(f.grid.horizontalHeader()->viewport(), Qt::LeftButton, {},
-                      QPoint(f.grid.colWidth(0) + f.grid.colWidth(1) / 2, 5));
-    EXPECT_EQ(order(), "row4 row2 row5 row1 row3 ");
-    QTest::mouseClick(f.grid.horizontalHeader()->viewport(), Qt::LeftButton, {},
-                      QPoint(f.grid.colWidth(0) + f.grid.colWidth(1) / 2, 5));
+    const QPoint title(f.grid.colWidth(0) + f.grid.colWidth(1) / 2, 5);
+    QTest::mouseClick(f.grid.horizontalHeader()->viewport(), Qt::LeftButton, {}, title);
+    EXPECT_FALSE(f.grid.sortAscending());
     EXPECT_EQ(order(), "row5 row2 row4 row1 row3 ");
+    QTest::mouseClick(f.grid.horizontalHeader()->viewport(), Qt::LeftButton, {}, title);
+    EXPECT_TRUE(f.grid.sortAscending());
+    EXPECT_EQ(order(), "row4 row2 row5 row1 row3 ");
 }
 
 TEST(StringGrid, RichTextCellGrowsItsRowWhileTyping) {
@@ -391,9 +415,15 @@ TEST(StringGrid, RichTextCellGrowsItsRowWhileTyping) {
     EXPECT_GT(f.grid.rowHeight(3), 60);
     EXPECT_EQ(f.grid.contentHeight(4, 3), widgets::RichEdit::heightForWidth(kLongRtf, 220 - 4) + 4);
 
+    std::vector<int> richKeys;
+    f.grid.onRichEditorKeyDown = [&](int& key, Qt::KeyboardModifiers) {
+        richKeys.push_back(key);
+        if (key == Qt::Key_F4) key = 0;
+    };
     f.grid.setCurrentCell(4, 2);
     ASSERT_TRUE(f.grid.showEditor());
     EXPECT_EQ(f.grid.editorWidget(), f.grid.richEditor());
+    f.key(Qt::Key_F4);
     const int before = f.grid.rowHeight(2);
     for (int i = 0; i < 4; ++i) {
         f.key(Qt::Key_Return);   // new lines in the text, not the end of editing
@@ -401,8 +431,18 @@ TEST(StringGrid, RichTextCellGrowsItsRowWhileTyping) {
     }
     EXPECT_TRUE(f.grid.isEditing());
     EXPECT_GT(f.grid.rowHeight(2), before + 40);
-    f.key(Qt::Key_Down);          // the rich editor keeps its arrows; leave by a click
-    f.click(1, 6);
+    ASSERT_GE(richKeys.size(), 2u);
+    EXPECT_EQ(richKeys[0], Qt::Key_F4);
+    EXPECT_EQ(richKeys[1], Qt::Key_Return);
+    QLineEdit fontBox;            // a format bar outside the grid takes the focus
+    fontBox.show();
+    fontBox.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fontBox));
+    fontBox.setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(fontBox.hasFocus());
+    EXPECT_TRUE(f.grid.isEditing());
+    f.click(1, 6);                // another cell ends the editing
     EXPECT_FALSE(f.grid.isEditing());
     const std::string rtf = f.grid.cell(4, 2);
     EXPECT_TRUE(StringGrid::isRichText(rtf));
@@ -487,6 +527,21 @@ TEST(StringGrid, RowOperationsKeepCursorAndSelection) {
     EXPECT_EQ(f.grid.cell(1, 1), "r4");
 }
 
+TEST(StringGrid, MousePositionsIncludeTheTitleRow) {
+    Fixture f;
+    std::vector<std::pair<std::string, QPoint>> seen;
+    f.grid.onMouseDown = [&](Qt::MouseButton, QPoint p, Qt::KeyboardModifiers) { seen.push_back({"down", p}); };
+    f.grid.onMouseUp = [&](Qt::MouseButton, QPoint p, Qt::KeyboardModifiers) { seen.push_back({"up", p}); };
+    QTest::mouseClick(f.grid.horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(100, 5));
+    f.click(1, 1);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[1].first, "up");
+    const int title = f.grid.rowHeight(0);
+    EXPECT_LT(seen[1].second.y(), title);          // released over the title row
+    EXPECT_GE(seen[3].second.y(), title);          // released over row 1
+    EXPECT_LT(seen[3].second.y(), title + f.grid.rowHeight(1) + 2);
+}
+
 TEST(StringGrid, HiddenColumnsKeepValuesAndAreSkippedByTheCursor) {
     Fixture f;
     f.grid.setColWidth(3, 70);
@@ -509,11 +564,12 @@ TEST(StringGrid, SearchFooterFindsRows) {
     f.grid.setSearchFooterVisible(true);
     QApplication::processEvents();
     ASSERT_TRUE(f.grid.searchFooter()->isVisible());
-    EXPECT_GT(f.grid.searchFooter()->y(), f.grid.viewport()->geometry().bottom() - 2);
+    const QRect footer(f.grid.searchFooter()->mapTo(&f.grid, QPoint(0, 0)), f.grid.searchFooter()->size());
+    EXPECT_GE(footer.top(), f.grid.viewport()->geometry().bottom());   // below the cells, not over them
     std::vector<int> found;
     f.grid.onSearchFooterAction = [&](int row) { found.push_back(row); };
     f.grid.searchFooter()->setFocus();
-    QTest::keyClicks(f.grid.searchFooter(), "böden");
+    for (QChar ch : QString("böden")) Fixture::sendChar(f.grid.searchFooter(), ch);
     EXPECT_EQ(f.grid.row(), 6);
     QTest::keyClick(f.grid.searchFooter(), Qt::Key_Return);   // the next one
     EXPECT_EQ(f.grid.row(), 8);

@@ -1,0 +1,47 @@
+#pragma once
+// ZIP archives over libzip: create from files or a folder, list, and extract everything into a
+// folder. Extraction checks every entry name first (no absolute name, no drive, no "..", no link)
+// and writes nothing when one fails or the archive is broken.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace ziparc {
+
+struct Entry {
+    std::string name;      // as stored, "/" separated; a folder ends with "/"
+    std::uint64_t size = 0;
+    bool isFolder = false;
+};
+
+struct Result {
+    bool ok = false;
+    std::string error;     // English, for the log
+    explicit operator bool() const { return ok; }
+};
+
+// One file to store: its place on disk and its name in the archive ("Stammdaten/Doku.3db").
+struct Source {
+    std::filesystem::path file;
+    std::string name;
+};
+
+// Writes a new archive (replacing one there) with the files, deflated; a name ending in "/" with
+// an empty file path adds a folder entry.
+Result createArchive(const std::filesystem::path& archive, const std::vector<Source>& sources);
+// Every file and folder below the folder, named relative to it (the folder itself is not named).
+Result createArchiveFromFolder(const std::filesystem::path& archive, const std::filesystem::path& folder);
+
+Result listArchive(const std::filesystem::path& archive, std::vector<Entry>& entries);
+
+// True for a name that stays inside the target: relative, no drive, no "..", no empty part but a
+// final "/", no backslash, no NUL.
+bool isSafeEntryName(const std::string& name);
+
+// Extracts every entry below the target folder (created when missing), overwriting files of the
+// same name. Checks all names before writing anything; entries are written to a temporary name
+// first and renamed, so a failure leaves no half-written file.
+Result extractAll(const std::filesystem::path& archive, const std::filesystem::path& target);
+
+}  // namespace ziparc

@@ -1,0 +1,99 @@
+#include "platform/zip/Zip.h"
+
+#include "TestEnv.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <algorithm>
+
+namespace fs = std::filesystem;
+using testenv::freshDir;
+using testenv::readFile;
+using testenv::writeFile;
+
+namespace {
+
+// An archive with exactly the given entry names, written by libzip itself (no name checks).
+fs::path rawArchive(const std::vector<std::pair<std::string, std::string>>& entries) {
+    const fs::path p = freshDir("raw") / "a.zip";
+    int err = 0;
+    zip_t* z = zip_open(p.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    for (const auto& [name, data] : entries) {
+        zip_source_t* s = zip_source_buffer(z, data.data(), data.size(), 0);
+        const zip_int64_t i = zip_file_add(z, name.c_str(), s, ZIP_FL_OVERWRITE);
+        zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);
+    }
+    zip_close(z);
+    return p;
+}
+
+bool emptyFolder(const fs::path& p) { return !fs::exists(p) || fs::is_empty(p); }
+
+}  // namespace
+
+TEST(Zip, FolderRoundTripKeepsNamesAndBytes) {
+    const fs::path src = freshDir("src");
+    writeFile(src / "Stammdaten" / "Doku.3db", std::string("\x00\x01binary\xff", 9));
+    writeFile(src / "Kataloge" / "Katalog.3db", "k");
+    fs::create_directories(src / "Dokumente");
+    const fs::path archive = freshDir("zip") / "MasterCloud.zip";
+    ASSERT_TRUE(ziparc::createArchiveFromFolder(archive, src).ok);
+
+    std::vector<ziparc::Entry> entries;
+    ASSERT_TRUE(ziparc::listArchive(archive, entries).ok);
+    std::vector<std::string> names;
+    for (const auto& e : entries) names.push_back(e.name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Dokumente/", "Kataloge/", "Kataloge/Katalog.3db", "Stammdaten/",
+                                               "Stammdaten/Doku.3db"}));
+
+    const fs::path out = freshDir("out") / "Muster";
+    ASSERT_TRUE(ziparc::extractAll(archive, out).ok);
+    EXPECT_EQ(readFile(out / "Stammdaten" / "Doku.3db"), std::string("\x00\x01binary\xff", 9));
+    EXPECT_EQ(readFile(out / "Kataloge" / "Katalog.3db"), "k");
+    EXPECT_TRUE(fs::is_directory(out / "Dokumente"));
+}
+
+TEST(Zip, EntryNamesThatLeaveTheTargetWriteNothing) {
+    const char* const bad[] = {"../x", "a/../../x", "/etc/x", "c:/x", "a\\..\\x", "a//b", "./x"};
+    for (const char* name : bad) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(ziparc::isSafeEntryName(name));
+        const fs::path archive = rawArchive({{"good.txt", "g"}, {name, "evil"}});
+        const fs::path base = freshDir("t");
+        const fs::path target = base / "target";
+        const ziparc::Result r = ziparc::extractAll(archive, target);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.error.empty());
+        EXPECT_TRUE(emptyFolder(target));
+        EXPECT_FALSE(fs::exists(base / "x"));
+    }
+    for (const char* name : {"x", "a/b/c.txt", "Stammdaten/", "a..b/c"}) EXPECT_TRUE(ziparc::isSafeEntryName(name)) << name;
+}
+
+TEST(Zip, BrokenArchiveGivesAnErrorAndWritesNothing) {
+    const fs::path good = rawArchive({{"a.txt", std::string(5000, 'a')}, {"b.txt", std::string(5000, 'b')}});
+    std::string bytes = readFile(good);
+    const fs::path dir = freshDir("broken");
+    struct Case {
+        const char* what;
+        std::string data;
+    } cases[] = {{"not a zip", "hello world"},
+                 {"cut short", bytes.substr(0, bytes.size() / 2)},
+                 {"placeholder", ""}};
+    // Damaged data of the second entry: the central directory stays intact.
+    std::string damaged = bytes;
+    const std::size_t at = damaged.find(std::string(50, 'b'));
+    ASSERT_NE(at, std::string::npos);
+    damaged[at + 10] = 'X';
+    cases[2] = {"damaged data", damaged};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path archive = dir / "x.zip";
+        writeFile(archive, c.data);
+        const fs::path target = freshDir("target") / "t";
+        EXPECT_FALSE(ziparc::extractAll(archive, target).ok);
+        EXPECT_TRUE(emptyFolder(target));
+    }
+}
