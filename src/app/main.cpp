@@ -1,17 +1,30 @@
+#include "foundationui/MessagePresenter.h"
+#include "mainwindow/TpFrmWerkzeug.h"
+#include "mainwindow/TpMainfrm.h"
+
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QMessageBox>
+
+#include <exception>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Tessaro");
-    QMainWindow w;
-    w.setObjectName("pMainfrm");
-    w.setWindowTitle("Orvel RUDUD");
-    auto* label = new QLabel("Tessaro", &w);
-    label->setAlignment(Qt::AlignCenter);
-    w.setCentralWidget(label);
-    w.resize(1024, 700);
-    w.show();
-    return app.exec();
+    QApplication::setApplicationName("Orvel RUDUD");
+    QApplication::setApplicationDisplayName("Orvel RUDUD");
+    InstallMessagePresenter();
+    try {
+        auto* main = new TpMainfrm();
+        if (main->Ended()) return 0;
+        main->FormCreate(main);
+        if (main->Ended()) return 0;
+        new TpFrmWerkzeug(main);
+        main->setObjectName("pMainfrm");
+        main->show();
+        const int rc = QApplication::exec();
+        (void)rc;
+        return 0;
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, "Orvel RUDUD", QString::fromUtf8(e.what()));
+        return 0;
+    }
 }

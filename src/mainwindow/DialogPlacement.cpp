@@ -1,0 +1,68 @@
+#include "mainwindow/DialogPlacement.h"
+
+#include "foundation/JoxForm.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+std::map<std::string, DialogFactory>& Factories() {
+    static std::map<std::string, DialogFactory> map;
+    return map;
+}
+
+DialogShowHook& ShowHook() {
+    static DialogShowHook hook;
+    return hook;
+}
+
+// Stands in for a dialog whose library is not part of the program yet.
+QDialog* Placeholder(QWidget* owner, const std::string& formClass) {
+    auto* dlg = new QDialog(owner);
+    dlg->setObjectName(QString::fromStdString(formClass));
+    dlg->setWindowTitle(QString::fromStdString(formClass));
+    auto* layout = new QVBoxLayout(dlg);
+    layout->addWidget(new QLabel(QString::fromStdString(formClass), dlg));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dlg);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dlg, &QDialog::accept);
+    layout->addWidget(buttons);
+    return dlg;
+}
+
+}  // namespace
+
+DialogPlace PlaceDialog(int savedLeft, int savedTop, int ownerLeft, int ownerTop) {
+    if (savedLeft < 5) return {ownerLeft + 10, ownerTop + 10};
+    return {savedLeft, savedTop};
+}
+
+void RegisterDialog(const std::string& formClass, DialogFactory factory) {
+    if (factory) Factories()[formClass] = std::move(factory);
+    else Factories().erase(formClass);
+}
+
+bool HasDialog(const std::string& formClass) { return Factories().count(formClass) != 0; }
+
+void SetDialogShowHook(DialogShowHook hook) { ShowHook() = std::move(hook); }
+
+void PlaceSavedDialog(const QWidget* owner, QWidget* dialog, const std::string& formKey, bool withSize) {
+    JoxForm places;
+    if (withSize) dialog->resize(places.Width(formKey, 100), places.Height(formKey, 80));
+    const QPoint o = owner ? owner->pos() : QPoint();
+    const DialogPlace p = PlaceDialog(places.Left(formKey), places.Top(formKey), o.x(), o.y());
+    dialog->move(p.left, p.top);
+}
+
+int OpenPlacedDialog(QWidget* owner, const std::string& formClass, const std::string& formKey, bool withSize) {
+    auto it = Factories().find(formClass);
+    std::unique_ptr<QDialog> dlg(it != Factories().end() ? it->second(owner) : Placeholder(owner, formClass));
+    if (!dlg) return QDialog::Rejected;
+    PlaceSavedDialog(owner, dlg.get(), formKey, withSize);
+    return ShowHook() ? ShowHook()(dlg.get()) : dlg->exec();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Where a dialog opened by the main window appears: at the place saved under its key in the
+// window-place file, or 10 pixels right of and below the main window when the saved left is
+// below 5 (no saved place reads 0). Dialogs of later libraries register a factory by their class
+// name, because the main window's library cannot link them; an unregistered one opens a placeholder.
+#include <functional>
+#include <string>
+
+class QDialog;
+class QWidget;
+
+struct DialogPlace {
+    int left = 0;
+    int top = 0;
+};
+DialogPlace PlaceDialog(int savedLeft, int savedTop, int ownerLeft, int ownerTop);
+
+using DialogFactory = std::function<QDialog*(QWidget* owner)>;
+void RegisterDialog(const std::string& formClass, DialogFactory factory);
+bool HasDialog(const std::string& formClass);
+
+// How a placed dialog is shown: exec() unless a test installs its own (nullptr restores exec()).
+using DialogShowHook = std::function<int(QDialog* dialog)>;
+void SetDialogShowHook(DialogShowHook hook);
+
+// Places a dialog by its key; with size also its height (at least 80) and width (at least 100)
+// from the saved place.
+void PlaceSavedDialog(const QWidget* owner, QWidget* dialog, const std::string& formKey, bool withSize);
+
+// Creates the dialog with the owner, places it, shows it modally and frees it; the dialog's result.
+int OpenPlacedDialog(QWidget* owner, const std::string& formClass, const std::string& formKey, bool withSize);

@@ -1,0 +1,310 @@
+// Captions, hints and first states of the document tabs from the preface to the measurement tab,
+// and the shared values of the positions text font and the price columns.
+#include "mainwindow/MainMenu.h"
+#include "mainwindow/TpMainfrm.h"
+
+#include "foundation/JoxAppData.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QToolBox>
+#include <QVBoxLayout>
+
+int PreisSpaltenPosi = 0;
+int PreisSpaltenArtikel = 0;
+
+using mainsetup::Padded;
+using mainsetup::TextRow;
+using mainsetup::Txt;
+
+namespace {
+
+const std::vector<TextRow> kPreface = {
+    {"pBBKopVortxt", "T_22", "H_041"},  {"pBBTextbau", "T_791", "H_040"},
+    {"pLmdLVortext", "T_495", ""},      {"pBBVorDel", "T_907", "H_233"},
+    {"pCBPosiaufneuerSeite", "", "H_234"},
+    {"pBSschmaeler", "T_1620", ""},     {"pBSbreiter", "T_1621", ""},
+};
+
+const std::vector<TextRow> kReportTexts = {
+    {"pBBTxtBauRapKopf", "T_791", "H_040"}, {"pPRapportListeK", "T_1339", ""},
+    {"pLRapNr", "T_284", ""},               {"pLRapDat", "T_265", ""},
+    {"pLRaptxt", "T_418", ""},              {"pLmdLRapport", "T_391", ""},
+};
+const std::vector<TextRow> kReportTexts2 = {
+    {"pBBRapBearbeiten", "", "H_235"}, {"pLRapSort", "T_1451", ""},
+    {"pLMDBRapTxtDel", "T_907", "H_233"}, {"pLRapporte", "T_977", ""},
+    {"pLTAnzRapporte", "T_424", ""},   {"pLTRapportTot", "T_481", ""},
+    {"pBBRapAuf", "", "H_229"},        {"pBBRapAb", "", "H_230"},
+    {"pSBRapportKsearch", "", "H_241"},
+};
+
+const std::vector<TextRow> kPositionsHead = {
+    {"pLmdLPosi", "T_231", ""}, {"pLgewaehlterKat", "T_480", ""}, {"pLRapTotal", "T_481", ""},
+};
+const std::vector<TextRow> kPositionsButtons = {
+    {"pAdvSGPosiB", "", "H_046", "Hinweise"},
+    {"pLgesperrt", "T_1380", ""},          {"pLMDSBZuschlag", "", "H_131"},
+    {"pLMDPreiseAnpassen", "T_1277", "H_018"}, {"pLdmSBZeileEin", "", "T_107"},
+    {"pSBArtikel", "", "T_946"},           {"pBBZeileDel", "", "T_142"},
+    {"pLmdSBZeileAuf", "", "T_489"},       {"pLmdSBZeileAb", "", "T_492"},
+    {"pLmdSBUmbruch", "", "T_490"},        {"pLmdSBGrossKlein", "", "T_1565"},
+    {"pLmdSBArtUeber", "", "T_622"},       {"pLmdSBSummeH", "", "H_121"},
+    {"pLMDExcelExport", "", "H_125"},      {"pBNachrechnen", "T_1293", "H_122"},
+    {"pLmdSBPosiDragDrop", "", "T_1119"},  {"pLmdSBRechner", "", "T_523"},
+    {"pLmdSBKalk", "", "T_511"},           {"pLMDSBTitelH", "", "H_020"},
+    {"pLMDSBTitelU", "", "H_123"},         {"pBBNummer", "", "T_1625"},
+};
+const std::vector<TextRow> kPositionsButtons2 = {
+    {"pLMDBPrMeWeg", "T_967", "H_052"}, {"pLMDSBMWStex", "", "H_044"},
+    {"pBBsuchen", "", "H_124"},         {"pLmdSBPosiIGH", "", "H_048"},
+    {"pKopieren1", "T_80", ""},         {"pLschen1", "T_2213", ""},
+    {"pMarkierungweg1", "T_3078", ""},  {"pMallemarkieren1", "T_1106", ""},
+};
+
+const std::vector<TextRow> kConditions = {
+    {"pBBArtikelSumme", "", "H_K02"}, {"pBBKostAnalyse", "", "H_K01"},
+    {"pCBoxRabAbTot2", "", "H_242"},  {"pCBoxNettoPos", "", "H_243"},
+    {"pLmdLKondi", "T_288", ""},      {"pRGMWSt", "", "H_244"},
+    {"pCBrunden", "", "H_245"},       {"pBBZeidel", "", "H_246"},
+};
+
+const std::vector<TextRow> kClosing = {
+    {"pLmdLSchlusstxt", "T_289", ""},     {"pSBSchlusstxt", "T_791", "H_040"},
+    {"pSBZahlbarBis", "T_1422", "H_247"}, {"pBBKopSchlusstxt", "T_22", "H_041"},
+    {"pCBaufneueSeite", "T_771", "H_043"}, {"pBBSchlusstxtDel", "T_907", "H_233"},
+};
+
+const std::vector<TextRow> kCover = {
+    {"pLmdLDeckblatt", "T_290", ""}, {"pBBKopDeck", "T_22", "H_041"},
+    {"pSBNachtxt1", "T_791", "H_040"}, {"pBBDeckDel", "T_907", "H_233"},
+};
+
+const std::vector<TextRow> kMeasureTitles = {
+    {"pLAusPosTitel", "T_231", ""}, {"pLAusTitel", "T_796", ""}, {"pLmdLAusmass", "T_796", ""},
+};
+const std::vector<TextRow> kMeasureTexts = {
+    {"pLEHTitel", "T_12", ""},  {"pLMengeTitel", "T_121", ""}, {"pLEHh", "T_798", ""},
+};
+const std::vector<TextRow> kMeasureTexts2 = {
+    {"pLmdSBZeileAuf1", "", "T_489"}, {"pLmdSBZeileAb1", "", "T_492"},
+    {"pBBZeileDelAusmass", "", "H_111"}, {"pCBoxFormel", "T_2361", ""},
+    {"pLBisher", "T_800", ""},        {"pLDelta", "T_801", ""},
+    {"pCBoxkeineAnteilsberechnung", "T_1363", "H_071"},
+    {"pCBoxAutoNachrechnen", "T_2238", "H_072"},
+    {"pCBallePos", "T_1031", "H_074"},
+    {"pLMDSBAuf", "", "H_112"}, {"pLMDSBab", "", "H_113"}, {"pLMDSBAusmass2", "", "H_114"},
+};
+
+void SetTabVisible(TpMainfrm& w, QWidget* page, bool visible) {
+    const int i = w.pPCDokument->indexOf(page);
+    if (i >= 0) w.pPCDokument->setTabVisible(i, visible);
+}
+
+// The buttons of a button panel, made on first use.
+QToolButton* PanelButton(QWidget* panel, int index) {
+    const QString name = panel->objectName() + QString::number(index);
+    auto* b = panel->findChild<QToolButton*>(name);
+    if (!b) {
+        b = new QToolButton(panel);
+        b->setObjectName(name);
+        if (!panel->layout()) new QHBoxLayout(panel);
+        panel->layout()->addWidget(b);
+    }
+    return b;
+}
+
+// The events of the positions grid's cell editor, handed to the main window.
+class PosiEditorEvents : public QObject {
+public:
+    PosiEditorEvents(TpMainfrm& w, QObject* parent) : QObject(parent), w_(w) {}
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(e);
+            int key = k->key();
+            w_.PosiEditorKeyDown(watched, key, k->modifiers());
+            return key == 0;  // a handler that clears the key swallows it
+        }
+        case QEvent::FocusIn:
+            w_.PosiEditorEnter(watched);
+            break;
+        case QEvent::FocusOut:
+            w_.PosiEditorExit(watched);
+            break;
+        case QEvent::MouseButtonPress:
+            w_.PosiEditorMouseDown(watched);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    TpMainfrm& w_;
+};
+
+}  // namespace
+
+void TpMainfrm::SetupDocumentTabs() {
+    JoxAppData settings;
+    auto texts = [this](const std::vector<TextRow>& rows) { mainsetup::ApplyTexts(*this, rows); };
+
+    // Preface.
+    mainsetup::SetCaption(*this, pTSVortxt, Padded(Txt("T_280"), 1));
+    texts(kPreface);
+
+    // Work reports: hidden until a time-and-material document opens.
+    SetTabVisible(*this, pTSRapport, false);
+    pPanReg->setVisible(false);
+    mainsetup::SetCaption(*this, pTSRapport, Padded(Txt("T_391")));
+    texts(kReportTexts);
+    {
+        const std::pair<QString, const char*> buttons[] = {
+            {Txt("T_76") + " (F5)", "H_236"}, {Txt("T_77"), "H_237"}, {Txt("T_79"), "H_238"},
+            {Txt("T_80"), "H_239"},           {Txt("T_186"), "H_240"}};
+        QObject* panelObject = pLMDBPRapBearb;
+        if (auto* single = qobject_cast<QToolButton*>(panelObject)) {
+            // A single button stands for the panel: it carries the first button's texts.
+            single->setText(buttons[0].first);
+            single->setToolTip(Txt(buttons[0].second));
+        } else if (auto* panel = qobject_cast<QWidget*>(panelObject)) {
+            for (int i = 0; i < 5; ++i) {
+                QToolButton* b = PanelButton(panel, i);
+                b->setText(buttons[i].first);
+                b->setToolTip(Txt(buttons[i].second));
+            }
+        }
+    }
+    pBBRapBearbeiten->setText(Txt("T_78") + " (F3)");
+    texts(kReportTexts2);
+    pPanReg->setVisible(settings.ReadBool("Regie", "aktiv", false));
+    pKMNeuNummerieren->setText(Txt("T_3023"));
+    if (pPMKontekRapNumerieren && !pPMKontekRapNumerieren->actions().contains(pKMNeuNummerieren))
+        pPMKontekRapNumerieren->addAction(pKMNeuNummerieren);
+
+    // Positions.
+    texts(kPositionsHead);
+    mainsetup::SetCaption(*this, pTSPositionen, Padded(Txt("T_231")));
+    PosiSchriftart = settings.ReadString("Posi Font", "Schriftart", "");
+    PosiGrad = settings.ReadInteger("Posi Font", "Grad", 0);
+    {
+        QFont f = pAdvSGPosiB->font();
+        f.setFamily(QString::fromStdString(PosiSchriftart));
+        // A size of 0 or less is no font size here: the grid keeps its own.
+        if (PosiGrad > 0) f.setPointSize(PosiGrad);
+        if (pMBasisdaten->toPlainText().contains("SIA451")) f.setPointSize(8);
+        pAdvSGPosiB->setFont(f);
+    }
+    texts(kPositionsButtons);
+    pLmdButton->setVisible(true);
+    texts(kPositionsButtons2);
+    for (QAction* a : {pKopieren1, pLschen1, pMarkierungweg1, pMallemarkieren1}) {
+        if (pPMKontexMarkiert && a && !pPMKontexMarkiert->actions().contains(a)) pPMKontexMarkiert->addAction(a);
+    }
+
+    PreisSpaltenPosi = settings.ReadInteger("Artikelmaske", "Preise", 0);
+    PreisSpaltenArtikel = PreisSpaltenPosi;
+    for (int i = 1; i <= 10; ++i) {
+        auto* g = findChild<QGroupBox*>("pGBSp" + QString::number(i));
+        if (g && PreisSpaltenPosi >= i) g->setVisible(true);
+    }
+
+    FormatGeaendert = false;
+    pRETemp->setLineWidth(3);
+
+    widgets::RichEdit* editor = pAdvSGPosiB->richEditor();
+    if (editor) {
+        editor->setTabChangesFocus(false);
+        editor->setAcceptRichText(true);
+        editor->setLineWidth(3);
+        editor->installEventFilter(new PosiEditorEvents(*this, editor));
+        connect(editor, &QTextEdit::selectionChanged, this, [this, editor] { PosiEditorSelChange(editor); });
+        connect(editor, &widgets::RichEdit::contentHeightChanged, this,
+                [this, editor](int h) { PosiEditorResizeRequest(editor, QRect(0, 0, editor->width(), h)); });
+        QFont f = editor->font();
+        if (PosiGrad > 0) f.setPointSize(PosiGrad);
+        f.setFamily(QString::fromStdString(PosiSchriftart));
+        editor->setFont(f);
+        connect(editor, &QTextEdit::textChanged, this, [this, editor] { PosiEditorChange(editor); });
+        pCBFont->setProperty("FocusControl", QVariant::fromValue(static_cast<QObject*>(editor)));
+    }
+
+    // Conditions.
+    mainsetup::SetCaption(*this, pTSKonditionen, Padded(Txt("T_288")));
+    texts(kConditions);
+    {
+        for (QRadioButton* r : pRGMWSt->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) delete r;
+        if (!pRGMWSt->layout()) new QVBoxLayout(pRGMWSt);
+        for (const char* key : {"T_654", "T_653"}) {
+            auto* r = new QRadioButton(Txt(key), pRGMWSt);
+            pRGMWSt->layout()->addWidget(r);
+        }
+    }
+    pCBrunden->setChecked(settings.ReadFloat("Abzug", "runden") != 0.0f);
+
+    // Closing text.
+    mainsetup::SetCaption(*this, pTSSchlusstxt, Padded(Txt("T_289")));
+    texts(kClosing);
+    pCBPosiaufneuerSeite->setText(Txt("T_1626"));
+    pCBaufneueSeite->setChecked(false);
+    pLMDRESchlusstxt->resize(pLMDREVortxt->width(), pLMDRESchlusstxt->height());
+
+    // Cover sheet.
+    mainsetup::SetCaption(*this, pTSDeckblatt, Padded(Txt("T_290")));
+    texts(kCover);
+    pLMDREDecktxt->resize(pLMDREVortxt->width(), pLMDREDecktxt->height());
+
+    // Measurement.
+    mainsetup::SetCaption(*this, pTSAusmass, Padded(Txt("T_796")));
+    texts(kMeasureTitles);
+    pCBoxFormel->setChecked(settings.ReadBool("Ausmass", "freieErfassung", false));
+    SetTabVisible(*this, pTSBlindKond, settings.ReadBool("Allgemein", "DebugBlindGrid", false));
+
+    pGBAusPos->setTitle(Txt("T_820"));
+    {
+        // The four filter buttons form one group: pressing one releases the others.
+        for (QToolButton* b : {pLMDSBallePos, pLMDSBAusfehlt, pLMDSBAus90, pLMDSBAus10}) {
+            b->setCheckable(true);
+            b->setAutoExclusive(true);
+        }
+        pLMDSBallePos->setChecked(true);
+        pLMDSBallePos->setText(Txt("T_194"));
+        if (auto* bar = qobject_cast<QScrollBar*>(static_cast<QObject*>(pLMDSBarAus))) bar->setValue(10);
+        else pLMDSBarAus->setProperty("Position", 10);
+        pLMDSBAusfehlt->setText(Txt("T_819"));
+        pLMDSBAus90->setText(Txt("T_817") + " 90%");
+        pLMDSBAus10->setText(Txt("T_818") + " 10%");
+    }
+
+    texts(kMeasureTexts);
+    pPAusmass->move(55, pPAusmass->y());
+    texts(kMeasureTexts2);
+    pCBoxkeineAnteilsberechnung->setChecked(settings.ReadFloat("Ausmass", "Stückliste") != 0.0f);
+    pCBoxAutoNachrechnen->setChecked(settings.ReadFloat("Ausmass", "Nachrechnen") != 0.0f);
+    pCBallePos->setChecked(settings.ReadFloat("Ausmass", "allePosi") != 0.0f);
+
+    if (auto* bar = qobject_cast<QToolBox*>(static_cast<QObject*>(pLMDBBarAus))) {
+        while (bar->count() < 2) {
+            auto* page = new QWidget(bar);
+            new QVBoxLayout(page);
+            bar->addItem(page, QString());
+        }
+        const std::pair<const char*, const char*> sections[] = {{"T_996", "T_1114"}, {"T_995", "T_1205"}};
+        for (int i = 0; i < 2; ++i) {
+            bar->setItemText(i, Txt(sections[i].first));
+            QWidget* page = bar->widget(i);
+            auto* item = new QToolButton(page);
+            item->setObjectName(QString("pLMDBBarAusItem%1").arg(i));
+            item->setText(Txt(sections[i].second));
+            if (!page->layout()) new QVBoxLayout(page);
+            page->layout()->addWidget(item);
+        }
+    }
+
+    ShowAusmassTab();
+}

@@ -1,0 +1,8 @@
+#include "mainwindow/TpFrmWerkzeug.h"
+
+TpFrmWerkzeug* pFrmWerkzeug = nullptr;
+
+TpFrmWerkzeug::TpFrmWerkzeug(QWidget* owner) : QDialog(owner) {
+    setObjectName("pFrmWerkzeug");
+    pFrmWerkzeug = this;
+}

@@ -1,0 +1,652 @@
+#include "mainwindow/TpMainfrm.h"
+
+#include "datastore/SqlComponents.h"
+#include "datastore/TpSQLitefrm.h"
+#include "platform/db/Connection.h"
+#include "foundation/IniMandant.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxCode.h"
+#include "foundation/JoxDatum.h"
+#include "foundation/JoxFiles.h"
+#include "foundation/JoxForm.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxMessage.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxProcess.h"
+#include "foundation/JoxRegistry.h"
+#include "foundation/JoxUpdate.h"
+#include "foundation/MainGlobals.h"
+#include "mainwindow/MainWindowLogic.h"
+#include "mainwindow/RegionalCheck.h"
+#include "mainwindow/TpFrmMandWaehlen.h"
+#include "platform/os/Paths.h"
+#include "platform/os/Processes.h"
+#include "platform/os/Regional.h"
+#include "platform/os/Registry.h"
+#include "platform/widgets/FormSize.h"
+#include "platform/widgets/ResizeKit.h"
+#include "platform/widgets/SingleInstance.h"
+#include "settings/Voreinst2Defaults.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPalette>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <tuple>
+#include <system_error>
+#include <type_traits>
+
+TpMainfrm* pMainfrm = nullptr;
+
+int aKleinschrift = 0;
+bool aMwstMehrere = false;
+int aKondiZusatzZeilen = 0;
+std::string aSpaltenTxtFarbe, aZTotalFarbe, aTotalFarbe, aSeitenumbruchFarbe, aMarkZeileFarbe;
+int aBreiteTab = 0;
+std::string aZahlenFormat = "##,###,##0.00";
+std::string aTitelMarke;
+bool aOrientNr = false;
+std::string aTitErgAnzZeilen;
+std::string PosiSchriftart;
+int PosiGrad = 10;
+bool AusmassGeaendert = false;
+int DialogOk = 0;
+std::vector<std::string> RapportNrListe, DruckDokListe, WerkzeugListe, NichtGefundenListe, ImportSpaltenListe;
+
+namespace {
+
+TpMainfrm::EndProgramHook endProgramHook;
+TpMainfrm::TenantChoiceHook tenantChoiceHook;
+TpMainfrm::TerminateHook terminateHook;
+int screenWidthOverride = 0;
+int screenHeightOverride = 0;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string Text(const char* key) { return IniTexte::Text(key, "", 99); }
+
+QSize ScreenSize() {
+    if (screenWidthOverride > 0) return {screenWidthOverride, screenHeightOverride};
+    if (const QScreen* s = QGuiApplication::primaryScreen()) return s->size();
+    return {1024, 768};
+}
+
+// A colour text of the settings: the decimal value (red in the low byte); a negative value names a
+// system colour, of which only the tool-tip background is used here.
+QColor ColorFromText(const std::string& text) {
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str()) return {};
+    if (v < 0) return QApplication::palette().color(QPalette::ToolTipBase);
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+void ShowMessage(const TpMainfrm* w, int set, int picture, const std::string& text) {
+    JoxMessage::Show(set, picture, text, w->x(), w->y(), w->width(), w->height());
+}
+
+}  // namespace
+
+bool ProgramStarter::Execute() const {
+    const std::filesystem::path exe = os::resolveProgram(program);
+    if (exe.empty()) return false;
+    const std::filesystem::path dir = defaultDir.empty() ? std::filesystem::path() : os::toHostPath(defaultDir);
+    return os::startProgram(exe.string(), parameters, dir, hidden, wait).started;
+}
+
+void TpMainfrm::SetEndProgramHook(EndProgramHook hook) { endProgramHook = std::move(hook); }
+void TpMainfrm::EndProgram(int exitCode) {
+    if (endProgramHook) {
+        endProgramHook(exitCode);
+        return;
+    }
+    std::exit(exitCode);
+}
+void TpMainfrm::SetTenantChoiceHook(TenantChoiceHook hook) { tenantChoiceHook = std::move(hook); }
+void TpMainfrm::SetTerminateHook(TerminateHook hook) { terminateHook = std::move(hook); }
+void TpMainfrm::SetScreenSizeOverride(int width, int height) {
+    screenWidthOverride = width;
+    screenHeightOverride = height;
+}
+
+void TpMainfrm::ShowTenantChoice() {
+    if (tenantChoiceHook) {
+        tenantChoiceHook(this);
+        return;
+    }
+    TpFrmMandWaehlen dlg(this);
+    JoxForm form;
+    dlg.move(form.Left("pFrmMandWaehlen"), form.Top("pFrmMandWaehlen"));
+    if (dlg.x() < 5) dlg.move(x() + 10, y() + 10);
+    dlg.exec();
+}
+
+void TpMainfrm::TerminateRudud() {
+    if (terminateHook) {
+        terminateHook("Rudud.exe");
+        return;
+    }
+    JoxProcess::TerminateProcessByName("Rudud.exe");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+TpMainfrm::TpMainfrm(QWidget* owner) : QMainWindow(owner) {
+    pMainfrm = this;
+    setObjectName("TpMainfrm");
+    setWindowTitle("Orvel RUDUD");
+    setMinimumSize(1024, 770);
+    setFont(QFont("Arial", 9));
+
+    // A second copy stops here, before any tenant is activated or any setting written.
+    pLMDOneInstance1 = std::make_unique<widgets::SingleInstance>("Tessaro");
+    if (!pLMDOneInstance1->acquire()) {
+        pLMDOneInstance1Custom(this);
+        ended_ = true;
+        EndProgram(0);
+        return;
+    }
+
+    CreateControls();
+    CreateTimers();
+    pSQLConnectionXY = &TpSQLitefrm::connection();
+    pSQLDataSetXY = &TpSQLitefrm::dataSet();
+    pSQLQueryXY = &TpSQLitefrm::query();
+    qSQLConnectArt1 = std::make_unique<db::Connection>();
+    pSQLDSArt1 = std::make_unique<SqlDataSet>(*qSQLConnectArt1);
+    pSQLQueryArt1 = std::make_unique<SqlQuery>(*qSQLConnectArt1);
+    pLMDStarterTagSicherung.hidden = true;
+
+    // The settings store first: it records the first tenant of the list as active when none is.
+    JoxAppData settings;
+    JoxForm form;
+
+    pFormSize1 = new widgets::FormSize(this, "pMainfrmRudud");
+    pFormSize1->setSaveName(os::toHostPath(JoxPfade().AppDataPath(true) + "\\RududForm.jox"));
+    if (form.HasForm("pMainfrmRudud")) {
+        move(form.Left("pMainfrmRudud"), form.Top("pMainfrmRudud"));
+        resize(form.Width("pMainfrmRudud", 100), form.Height("pMainfrmRudud", 80));
+    } else {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+
+    RegieModus = false;
+
+    pResizeKit1 = new widgets::ResizeKit(this);
+    pResizeKit1->setDesignSize(QSize(1031, 711));
+    pResizeKit1->setScaleFonts(true);
+    pResizeKit1->setExcludedControls(Q(mainwindow_logic::ResizeExcludedControls()));
+    pResizeKit1->setExcludedFonts(Q(mainwindow_logic::ResizeExcludedFonts()));
+    connect(pResizeKit1, &widgets::ResizeKit::exitResize, this, [this] { pResizeKit1ExitResize(pResizeKit1); });
+    pResizeKit1->setEnabled(true);
+
+    pPCDokument->setTabText(pPCDokument->indexOf(pTSBasisdaten), Q("   " + Text("T_258") + "   "));
+
+    ActivateTenant();
+    if (ended_) return;
+
+    setWindowTitle(Q("Orvel RUDUD " + JoxCode::VersionText(2)));
+    settings.WriteString("Rudud", "Version", true, JoxCode::VersionText(1));
+}
+
+TpMainfrm::~TpMainfrm() {
+    if (pMainfrm == this) pMainfrm = nullptr;
+}
+
+template <class T>
+static void Adopt(TpMainfrm* w, T* control, const char* name, const char* parent,
+                  std::map<std::string, QWidget*>& pages, QWidget* central) {
+    control->setObjectName(name);
+    if constexpr (std::is_same_v<T, QMenu>) {
+        control->setParent(w, Qt::Popup);
+    } else if constexpr (!std::is_base_of_v<QWidget, T>) {
+        control->setParent(w);
+    } else {
+        const std::string p = parent;
+        if (p == "pToolBar1") {
+            // placed in their order once all exist
+        } else if (p == "central") {
+            central->layout()->addWidget(control);
+        } else if (p == "pPProjekt") {
+            // placed once the bar exists
+        } else if (p == "pPCDokument") {
+            auto* grid = new QGridLayout(control);
+            grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+            pages[name] = control;
+        } else if (auto it = pages.find(p); it != pages.end()) {
+            auto* grid = static_cast<QGridLayout*>(it->second->layout());
+            const int n = grid->count();
+            grid->addWidget(control, n / 4, n % 4);
+        }
+    }
+}
+
+void TpMainfrm::CreateControls() {
+    pToolBar1 = new QToolBar(this);
+    pToolBar1->setObjectName("pToolBar1");
+    pToolBar1->setMovable(false);
+    pToolBar1->setFixedHeight(50);
+    addToolBar(Qt::TopToolBarArea, pToolBar1);
+
+    auto* central = new QWidget(this);
+    central->setObjectName("pCentral");
+    auto* top = new QVBoxLayout(central);
+    top->setContentsMargins(0, 0, 0, 0);
+    setCentralWidget(central);
+    // The tenant label, the logo and the project bar go into the central layout in creation
+    // order; the page control fills the rest.
+    pPCDokument = new QTabWidget(central);
+    pPCDokument->setObjectName("pPCDokument");
+
+    std::map<std::string, QWidget*> pages;
+#define TPMAINFRM_MAKE(type, name, parent)                                  \
+    name = new type();                                                      \
+    Adopt(this, name, #name, #parent, pages, central);
+    TPMAINFRM_CONTROLS(TPMAINFRM_MAKE)
+#undef TPMAINFRM_MAKE
+#define TPMAINFRM_MAKE_ITEM(name) \
+    name = new QAction(this);     \
+    name->setObjectName(#name);
+    TPMAINFRM_MENU_ITEMS(TPMAINFRM_MAKE_ITEM)
+#undef TPMAINFRM_MAKE_ITEM
+    pPProjekt->setFixedHeight(22);
+    auto* projektRow = new QHBoxLayout(pPProjekt);
+    projektRow->setContentsMargins(2, 0, 2, 0);
+    for (QWidget* c : {static_cast<QWidget*>(pLRegiebetrieb), static_cast<QWidget*>(pBBExplorer),
+                       static_cast<QWidget*>(pLaKBezOrdner)})
+        projektRow->addWidget(c);
+    projektRow->addStretch(1);
+    top->addWidget(pPCDokument, 1);
+
+    // Tabs in their order; design captions until the set-up puts the language texts.
+    const std::pair<QWidget*, const char*> tabs[] = {
+        {pTSBasisdaten, "Basisdaten"}, {pTSAdressen, "Adressen"},     {pTSVortxt, "Vortext"},
+        {pTSRapport, "Rapport"},       {pTSPositionen, "Positionen"}, {pTSKonditionen, "Konditionen"},
+        {pTSSchlusstxt, "Schlusstext"}, {pTSDeckblatt, "Deckblatt"},  {pTSAusmass, "Ausmass"},
+        {pTSBlindKond, "Konditionen"}};
+    for (const auto& [page, caption] : tabs) pPCDokument->addTab(page, caption);
+
+    const std::pair<QToolButton*, const char*> buttons[] = {
+        {pTBOrdner, "Ordner"},     {pTBFormular, "Drucken"}, {pTBDruckenRegie, "Regierapport"},
+        {pTBTarif, "Kataloge"},    {pTBAdressen, "Adressen"}, {pTBTextbau, "Textbau"},
+        {pTBUpdate, "Update"},     {pTBSicherung, "Sicherung"}, {pTBSchulung, "Schulung"},
+        {pTBEnde, "Ende"},         {pTBnep1, ""}};
+    // The buttons sit in a plain row, so hiding a button hides it in the bar too.
+    auto* row = new QWidget(pToolBar1);
+    row->setObjectName("pToolBar1Row");
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->setSpacing(0);
+    pToolBar1->addWidget(row);
+    for (const auto& [b, caption] : buttons) {
+        rowLayout->addWidget(b);
+        b->setText(caption);
+        b->setFixedWidth(90);
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setAutoRaise(true);
+    }
+    connect(pTBEnde, &QToolButton::clicked, this, [this] { pTBEndeClick(pTBEnde); });
+    connect(pTBAdressen, &QToolButton::clicked, this, [this] { pTBAdressenClick(pTBAdressen); });
+    connect(pTBTarif, &QToolButton::clicked, this, [this] { pTBTarifClick(pTBTarif); });
+    connect(pTBUpdate, &QToolButton::clicked, this, [this] { pTBUpdateClick(pTBUpdate); });
+    connect(pTBSicherung, &QToolButton::clicked, this, [this] { pTBSicherungClick(pTBSicherung); });
+
+    pAdvSLMandant1->setFlat(true);
+    pAdvSLMandant1->hide();
+    connect(pAdvSLMandant1, &QPushButton::clicked, this, [this] { pAdvSLMandant1Click(pAdvSLMandant1); });
+
+    for (QAction* a : {pMMenuSpracheDE, pMMenuSpracheFR, pMMenuSpracheIT, pMMenuVoreinstAutoUpdate,
+                       pN1024x768, pN1280x720, pN1280x1024, pN1680x1050, pN1920x1080, pN2660x1600, pN3840x2160})
+        a->setCheckable(true);
+
+    for (QWidget* c : {static_cast<QWidget*>(pCBDDe), static_cast<QWidget*>(pCBDFr), static_cast<QWidget*>(pCBDIt),
+                       static_cast<QWidget*>(pCBGDe), static_cast<QWidget*>(pCBGFr), static_cast<QWidget*>(pCBGIt),
+                       static_cast<QWidget*>(pCBZDe), static_cast<QWidget*>(pCBZFr), static_cast<QWidget*>(pCBZIt)})
+        c->hide();
+    pAdvSGPosiB->setColCount(20);
+}
+
+void TpMainfrm::CreateTimers() {
+    const std::tuple<QTimer**, const char*, int, void (TpMainfrm::*)(QObject*)> timers[] = {
+        {&pTimerNachActivate, "pTimerNachActivate", 300, &TpMainfrm::pTimerNachActivateTimer},
+        {&pTimerSicherung, "pTimerSicherung", 18000, &TpMainfrm::pTimerSicherungTimer},
+        {&pTimerPreise1_6, "pTimerPreise1_6", 500, &TpMainfrm::pTimerPreise1_6Timer},
+        {&pTimerAusmass, "pTimerAusmass", 290, &TpMainfrm::pTimerAusmassTimer},
+        {&pTimerPosTabSicherung, "pTimerPosTabSicherung", 300000, &TpMainfrm::pTimerPosTabSicherungTimer},
+        {&pTimerClose, "pTimerClose", 500, &TpMainfrm::pTimerCloseTimer}};
+    for (const auto& [slot, name, interval, handler] : timers) {
+        QTimer* t = new QTimer(this);
+        t->setObjectName(name);
+        t->setInterval(interval);
+        auto h = handler;
+        connect(t, &QTimer::timeout, this, [this, t, h] { (this->*h)(t); });
+        *slot = t;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tenant activation
+
+void TpMainfrm::ActivateTenant() {
+    JoxPfade paths;
+    JoxFiles files;
+    const std::string appData = paths.AppDataPath(true);
+    const std::string activeFile = appData + "\\AktMandant.jox";
+    if (!files.Exists(activeFile))
+        files.CopyFile(paths.ProgramPath() + "\\Mandant\\AktMandant.jox", activeFile, true);
+
+    IniMandant tenants;
+    aMandant = tenants.ActiveTenant();
+    // No tenant named anywhere: there is no data folder to work in.
+    const std::string dataPath = aMandant.empty() ? std::string() : tenants.TenantDataPath(aMandant);
+
+    if (!aMandant.empty() && tenants.ReadBool(aMandant, "pCloud")) {
+        aMandantOrdner = tenants.TenantFolderName(aMandant);
+        CloudDbFolder = "c:\\pOrvelSynch\\SQL_DB\\" + aMandantOrdner;
+        std::error_code ec;
+        std::string folder = "p:\\pOrvelSynch";
+        std::filesystem::create_directory(os::toHostPath(folder), ec);
+        folder += "\\" + tenants.ReadString(aMandant, "UserAPName");
+        std::filesystem::create_directory(os::toHostPath(folder), ec);
+        folder += "\\" + aMandantOrdner;
+        std::filesystem::create_directory(os::toHostPath(folder), ec);
+        CloudExchangeFolder = folder;
+        CloudModus = true;
+    } else {
+        CloudModus = false;
+    }
+
+    if (dataPath.empty()) {
+        // The choice is used at the next start; nothing is laid down for the tenant of now.
+        ShowTenantChoice();
+        TerminateRudud();
+        ended_ = true;
+        close();
+        return;
+    }
+
+    pAdvSLMandant1->setText(Q(Text("T_2054") + ": " + aMandant));
+    pAdvSLMandant1->show();
+
+    Voreinst2Defaults::LayDownMissingGroups();
+
+    JoxAppData settings;
+    aKleinschrift = settings.ReadInteger("Rudud", "Kleinschrift", 0);
+    IniTexte::SetLowerCaseSwitch(aKleinschrift);
+    JoxLogfile::WriteLog("RUDUD Kleinschrift", std::to_string(aKleinschrift), "");
+    aMwstMehrere = settings.ReadFloat("MWSTMehrere", "aktiv") != 0.0f;
+    aKondiZusatzZeilen = ScreenSize().height() > 800 ? 4 : 0;
+
+    aSpaltenTxtFarbe = settings.ReadString("Positionen", "SpaltenTxtFarbe", "15658734");
+    aZTotalFarbe = settings.ReadString("Positionen", "ZTotalFarbe", "16508897");
+    aTotalFarbe = settings.ReadString("Positionen", "TotalFarbe", "16508897");
+    aSeitenumbruchFarbe = settings.ReadString("Positionen", "SeitenumbruchFarbe", "12774354");
+    aMarkZeileFarbe = settings.ReadString("Positionen", "MarkZeileFarbe", "-16777192");
+    pAdvSGPosiB->setActiveRowColor(ColorFromText(aMarkZeileFarbe));
+
+    aBreiteTab = mainwindow_logic::TextColumnWidth(
+        static_cast<int>(std::trunc(settings.ReadFloat("Positionen", "BreiteTab"))), width());
+    pAdvSGPosiB->setColWidth(4, aBreiteTab);
+
+    const std::pair<const char*, int> widths[] = {{"Meh", 16}, {"Menge", 20}, {"Preis", 18}, {"Total", 21}};
+    for (const auto& [key, value] : widths)
+        if (settings.ReadFloat("Positionen", key) == 0.0f) settings.WriteInteger("Positionen", key, true, value);
+
+    aTitelMarke = Text("T_34");
+    aOrientNr = settings.ReadBool("Allgemein", "OrientNr", false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Creation sequence
+
+void TpMainfrm::FormCreate(QObject*) {
+    if (ended_ || created_) return;
+    created_ = true;
+    JoxAppData settings;
+    JoxPfade paths;
+    JoxFiles files;
+
+    aKBezOrdner.clear();
+    aBezOrdner.clear();
+    aKBezDoku.clear();
+    aBezDoku.clear();
+    aAliasOrdner.clear();
+    aAliasDoku.clear();
+
+    std::string lang = settings.ReadString("Orvel Rudud", "Sprache", "");
+    for (char& c : lang) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (lang == "DE" || lang.empty()) {
+        pMMenuSpracheDE->setChecked(true);
+        settings.WriteString("Orvel Rudud", "Sprache", true, "de");
+    } else if (lang == "FR") {
+        pMMenuSpracheFR->setChecked(true);
+    } else if (lang == "IT") {
+        pMMenuSpracheIT->setChecked(true);
+    }
+
+    if (settings.ReadBool("Allgemein", "KdMehrsprachig", false))
+        for (QWidget* c : {static_cast<QWidget*>(pCBDDe), static_cast<QWidget*>(pCBDFr), static_cast<QWidget*>(pCBDIt),
+                           static_cast<QWidget*>(pCBGDe), static_cast<QWidget*>(pCBGFr), static_cast<QWidget*>(pCBGIt),
+                           static_cast<QWidget*>(pCBZDe), static_cast<QWidget*>(pCBZFr), static_cast<QWidget*>(pCBZIt)})
+            c->show();
+
+    settings.WriteInteger("Rudud", "OpenDay", true, JoxDatum::TodayDayOfWeek());
+
+    CheckRegionalSettings();
+    if (ended_) return;
+
+    const std::string dataPath = paths.DataPath();
+    const std::string projectDb = dataPath + "\\Stammdaten\\Projekt.3db";
+    if (!files.Exists(projectDb)) {
+        JoxLogfile::WriteLog("Main: Datei not exist: ", projectDb, "");
+        ShowMessage(this, 1, 3, Text("T_2752") + "\n\n" + dataPath + "\n");
+        ShowTenantChoice();
+        TerminateRudud();
+        ended_ = true;
+        EndProgram(0);
+        return;
+    }
+
+    std::string cloud = settings.ReadString("Allgemein", "CloudSW", "");
+    for (char& c : cloud) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (cloud == "DROPBOX.EXE") JoxProcess::TerminateProcessByName(cloud);
+
+    pToolBar1->show();
+
+    if (settings.ReadBool("Rudud", "BackUpMaker", false)) {
+        const std::string command = mainwindow_logic::QuotedCommand(
+            os::Registry().readString("Software\\ASCOMP\\BackUp Maker", "HandleMsg", ""));
+        if (!command.empty()) {
+            ProgramStarter backupMaker{command.substr(1, command.size() - 2), {"/start", "/invisible"}, "", false, false};
+            backupMaker.Execute();
+        }
+    }
+
+    const bool testSwitch = JoxRegistry::ReadBool("JoX", "testen");
+    pTBFormular->hide();
+    pTBDruckenRegie->hide();
+    pTBnep1->setVisible(testSwitch);
+
+    SetupToolbarHints();
+    pPCDokument->hide();
+    pPProjekt->hide();
+    SetupToolbarCaptions();
+
+    SetLiveSpelling(settings.ReadBool("Voreinst", "LiveSpellVorNach", false));
+    SetupHeaderCaptions();
+
+    const float memoWidth = settings.ReadFloat("Voreinst", "Memobreite");
+    if (memoWidth > 0.0f) {
+        pMBasisdaten->setFixedWidth(static_cast<int>(memoWidth));
+        pMBasisdaten->setFixedHeight(static_cast<int>(settings.ReadFloat("Voreinst", "Memohoehe")));
+    }
+
+    QFont titleFont = pLMDRETiterg->font();
+    const std::string titleFace = settings.ReadString("Titelerg Font", "Schriftart", "");
+    if (!titleFace.empty()) titleFont.setFamily(Q(titleFace));
+    if (const int size = settings.ReadInteger("Titelerg Font", "Grad", 0); size > 0) titleFont.setPointSize(size);
+    if (settings.ReadBool("Titelerg Font", "Schriftgrad Fett", false)) titleFont.setBold(true);
+    if (settings.ReadBool("Titelerg Font", "Schriftgrad Kursiv", false)) titleFont.setItalic(true);
+    if (settings.ReadInteger("Titelerg Font", "Schriftgrad Unterstrichen", 0) == 1) titleFont.setUnderline(true);
+    pLMDRETiterg->setFont(titleFont);
+
+    aTitErgAnzZeilen = Text("T_3079");
+    SetupHeaderHints();
+    JoxLogfile::WriteLog("FormMainCreate: ", "Lasche Adressen", "");
+    SetupAddressTabCaption();
+    pBBZUGFeRD->setVisible(settings.ReadBool("ZUGFeRD", "aktiv", false));
+    SetupAddressRoleLists();
+    SetupAddressRoles();
+    SetupSenderLabels();
+    pCBDausdrucken->setChecked(true);
+    pRBDzustellen->setChecked(true);
+    SetupOtherAddressPanels();
+    SetupAddressHints();
+    SetupRoleHints();
+
+    SetupDocumentTabs();
+    SetupMainMenu();
+
+    // Window-size menu by the screen.
+    const QSize screen = ScreenSize();
+    const auto menu = mainwindow_logic::WindowSizeMenu(screen.width(), screen.height(),
+                                                       settings.ReadInteger("Auflösung", "gesetzt", 0));
+    QAction* const sizes[] = {pN1024x768, pN1280x720, pN1280x1024, pN1680x1050, pN1920x1080, pN2660x1600, pN3840x2160};
+    for (int i = 0; i < 7; ++i) {
+        if (menu.enabled[i] != mainwindow_logic::Keep) sizes[i]->setEnabled(menu.enabled[i] == mainwindow_logic::On);
+        if (menu.ticked == i + 1) sizes[i]->setChecked(true);
+    }
+
+    PosiSchriftart = settings.ReadString("Posi Font", "Schriftart", "");
+    PosiGrad = settings.ReadInteger("Posi Font", "Grad", 0);
+    for (widgets::RichEdit* e : {pLMDREVortxt, pLMDRERaptxt, pLMDRESchlusstxt, pLMDREDecktxt}) {
+        QFont f = e->font();
+        if (PosiGrad > 0) f.setPointSize(PosiGrad);
+        if (!PosiSchriftart.empty()) f.setFamily(Q(PosiSchriftart));
+        e->setFont(f);
+    }
+
+    if (screen.width() == 1024 && logicalDpiX() > 96) {
+        const std::pair<QWidget*, int> tops[] = {{pSBNachtxt1, 14}, {pBBKopDeck, 34}, {pSBSchlusstxt, 14},
+                                                 {pBBKopSchlusstxt, 34}, {pCBaufneueSeite, 74},
+                                                 {pBBTextbau, 14}, {pBBKopVortxt, 34}};
+        for (const auto& [w, y] : tops) w->move(w->x(), y);
+    }
+
+    AusmassGeaendert = false;
+    pLPosIntern->setVisible(testSwitch);
+    JoxLogfile::ShowVideoTopic("RUDUD01");
+
+    if (!settings.ValueExists("Rudud", "VollSichTaeglich")) settings.WriteBool("Rudud", "VollSichTaeglich", true, true);
+    if (settings.ReadBool("Rudud", "VollSichTaeglich", false)) pTimerSicherung->start();
+}
+
+void TpMainfrm::CheckRegionalSettings() {
+    const bool end = regional_check::Apply([this](const std::string& text) { ShowMessage(this, 1, 0, text); });
+    if (!end) return;
+    TerminateRudud();
+    ended_ = true;
+    EndProgram(0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// First activation
+
+void TpMainfrm::FormActivate(QObject*) {
+    ++Tag;
+    if (Tag > 1) return;
+    JoxAppData settings;
+
+    aKatalogNr = settings.ReadString("Hauptkatalog", "Nr", "");
+    SpellDialogLanguage = mainwindow_logic::SpellLanguageFor(os::regional().defaultLanguageId, SpellDialogLanguage);
+
+    if (JoxUpdate().TenantUpdateEnabled(aMandant)) RunAutoUpdate();
+
+    if (!settings.ValueExists("Positionen", "TabAktiv")) {
+        const std::pair<const char*, int> stops[] = {{"TabAktiv", 1}, {"Tab1", 6},   {"Tab2", 144}, {"Tab3", 180},
+                                                     {"Tab4", 210},   {"Tab5", 240}, {"Tab6", 270}};
+        for (const auto& [key, value] : stops) settings.WriteInteger("Positionen", key, true, value);
+    }
+
+    pTimerNachActivate->start();
+    pTimerPosTabSicherung->setInterval(settings.ReadInteger("Allgemein", "Debug3DBTimeDelta", 5) * 60000);
+}
+
+void TpMainfrm::RunAutoUpdate() {
+    const bool ticked = pMMenuVoreinstAutoUpdate->isChecked();
+    JoxLogfile::WriteLog("Main _AutoUpdate", "Menü AutoUpdate", ticked ? "true" : "false");
+    if (!ticked) return;
+    JoxLogfile::WriteLog("Main _AutoUpdate", "Aufruf RududUpdate", "");
+    JoxPfade paths;
+    pLMDStarterUpdata.defaultDir = paths.ProgramPath();
+    pLMDStarterUpdata.program = paths.ProgramPath() + "\\" + mainwindow_logic::kUpdaterProgram;
+    pLMDStarterUpdata.parameters = {"/1", "/" + JoxCode::VersionText(1)};
+    JoxLogfile::WriteLog(mainwindow_logic::kUpdaterProgram, "/1 /" + JoxCode::VersionText(1), "");
+    pLMDStarterUpdata.Execute();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events
+
+void TpMainfrm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate(this);
+}
+
+void TpMainfrm::closeEvent(QCloseEvent* event) {
+    bool canClose = true;
+    if (!ended_) FormCloseQuery(this, canClose);
+    if (canClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TpMainfrm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (created_) FormResize(this);
+}
+
+void TpMainfrm::pLMDOneInstance1Custom(QObject*) {
+    // Information box with a single OK; the caption text "T_24" is the box's own title.
+    ShowMessage(this, 1, 0, Text("T_1701"));
+}
+
+void TpMainfrm::pTimerSicherungTimer(QObject*) {
+    pTimerSicherung->stop();
+    if (JoxProcess::FindProcessId("Sarnet.exe") != 0) return;
+    if (JoxRegistry::ReadBool("JoX", "testen")) return;
+    pLMDStarterTagSicherung.program = "Sarnet.exe";
+    pLMDStarterTagSicherung.parameters = {"1"};
+    pLMDStarterTagSicherung.defaultDir = JoxPfade().ProgramPath();
+    pLMDStarterTagSicherung.hidden = true;
+    JoxLogfile::WriteLog("Sicherungsaufruf", "DefaultDir", pLMDStarterTagSicherung.defaultDir);
+    pLMDStarterTagSicherung.Execute();
+}
+
+void TpMainfrm::pTimerNachActivateTimer(QObject*) {
+    pTimerNachActivate->stop();
+    BezDatumGeaendert = VortxtGeaendert = AdrNrGeaendert = NeueSeiteGeaendert = DeckblattGeaendert = false;
+    TpSQLitefrm::CloseDataBase();
+    JoxAppData settings;
+    const int shown = settings.ReadInteger("Hinweis", "AusgabeNr", 0);
+    const int release = JoxCode::ReleaseNumber();
+    settings.WriteInteger("Hinweis", "AusgabeNr", true, release);
+    if (shown != 11 && shown < release) pMMenuSupportUpdateInfosClick(this);
+    if (!settings.ReadBool("Einstieghilfe", "NoAnzeigen", false)) pMMEinstiegClick(this);
+}
+
+void TpMainfrm::pTimerCloseTimer(QObject*) {
+    pTimerClose->stop();
+    close();
+}

@@ -1,0 +1,236 @@
+#pragma once
+// The main window of Tessaro: owner of the document tabs, grids, timers, the second connection for
+// catalogue files and the single-instance guard. The constructor restores the window place and
+// activates the tenant; FormCreate runs the creation sequence; FormActivate the first activation.
+// Set-up of toolbar, tabs and menu (captions, hints, fonts, grid columns) lives in MainSetup*.cpp,
+// MainMenu.* and TpMainfrmCommands.cpp; handlers of later subsystems do nothing yet.
+#include "mainwindow/TpMainfrmControls.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolBox>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/widgets/RichEdit.h"
+#include "platform/widgets/StringGrid.h"
+
+namespace widgets {
+class FormSize;
+class ResizeKit;
+class SingleInstance;
+}  // namespace widgets
+class MainMenu;
+namespace db {
+class Connection;
+}
+class SqlDataSet;
+class SqlQuery;
+
+// A program starter as the main window's starter components keep it: the values of the last use
+// stay unless a command sets them.
+struct ProgramStarter {
+    std::string program;        // Windows-form path or a bare name ("Sarnet.exe")
+    std::vector<std::string> parameters;
+    std::string defaultDir;     // working folder, Windows form
+    bool hidden = false;
+    bool wait = false;
+    // Starts through platform/os; false when the program is missing or does not start.
+    bool Execute() const;
+};
+
+class TpMainfrm : public QMainWindow {
+    Q_OBJECT
+public:
+    // Sets pMainfrm first, then runs the construction steps. A second instance shows "T_1701"
+    // and halts (through the end-program hook) before any tenant is activated.
+    explicit TpMainfrm(QWidget* owner = nullptr);
+    ~TpMainfrm() override;
+
+    // --- hooks (tests observe them instead of losing the process) ------------------------------
+    // Ends the program at once with the exit code, without the closing sequence. Default: std::exit.
+    using EndProgramHook = std::function<void(int exitCode)>;
+    static void SetEndProgramHook(EndProgramHook hook);
+    static void EndProgram(int exitCode);
+    // Shows the tenant choice modally. Default: TpFrmMandWaehlen placed as the opener asks.
+    using TenantChoiceHook = std::function<void(QWidget* owner)>;
+    static void SetTenantChoiceHook(TenantChoiceHook hook);
+    // Ends the first running process of an image name ("Rudud.exe"). Default: JoxProcess.
+    using TerminateHook = std::function<void(const std::string& imageName)>;
+    static void SetTerminateHook(TerminateHook hook);
+    // The screen size the window-size menu and the tenant activation look at (tests set it).
+    static void SetScreenSizeOverride(int width, int height);  // 0, 0: the real screen
+
+    // True after the single-instance guard refused this start, or after the tenant activation or
+    // the creation sequence ended the program: nothing further must run.
+    bool Ended() const { return ended_; }
+    // The activation count (the form's Tag).
+    int Tag = 0;
+
+    // --- start-up -------------------------------------------------------------------------------
+    void ActivateTenant();
+    void FormCreate(QObject* sender);
+    void FormActivate(QObject* sender);
+    void FormCloseQuery(QObject* sender, bool& canClose);
+    void FormResize(QObject* sender);
+    void pLMDOneInstance1Custom(QObject* sender);
+    void CheckRegionalSettings();
+    void RunAutoUpdate();
+
+    // --- timers ---------------------------------------------------------------------------------
+    void pTimerNachActivateTimer(QObject* sender);
+    void pTimerSicherungTimer(QObject* sender);
+    void pTimerPreise1_6Timer(QObject* sender);
+    void pTimerAusmassTimer(QObject* sender);
+    void pTimerPosTabSicherungTimer(QObject* sender);
+    void pTimerCloseTimer(QObject* sender);
+    void pResizeKit1ExitResize(QObject* sender);
+    void pSQLDSArt1BeforeOpen(QObject* sender);
+
+    // --- set-up stretches of FormCreate (bodies in MainSetup*.cpp / MainMenu.cpp) ----------------
+    void SetupToolbarHints();          // toolbar buttons and tenant label hints
+    void SetupToolbarCaptions();       // toolbar captions, measurement-tab move label
+    void SetupHeaderCaptions();        // document-header panels
+    void SetupHeaderHints();           // document-header fields
+    void SetupAddressTabCaption();     // address tab caption and heading
+    void SetupAddressRoleLists();      // role lists of the four address panels
+    void SetupAddressRoles();          // chosen role of each panel
+    void SetupSenderLabels();          // sender panel labels
+    void SetupOtherAddressPanels();    // other address panels, send and print choices
+    void SetupAddressHints();          // fields and buttons of the address panels
+    void SetupRoleHints();             // the four role combo boxes
+    void SetupDocumentTabs();          // preface, work report, positions, conditions, closing, cover, measurement
+    void SetupMainMenu();              // menu bar, captions, ticks
+
+    // --- toolbar commands (TpMainfrmCommands.cpp) --------------------------------------------------
+    void pTBEndeClick(QObject* sender);
+    void pTBAdressenClick(QObject* sender);
+    void pTBTarifClick(QObject* sender);
+    void pTBUpdateClick(QObject* sender);
+    void pTBExit1Click(QObject* sender);
+
+    // --- services of later subsystems: present, doing nothing yet (TpMainfrmLater.cpp) ----------
+    void SaveOpenDocument(int mode);
+    void QuitForRestart();
+    void OpenHelpTopic(int topic);
+    void ShowMessageDialog(const std::string& text);
+    void SetLiveSpelling(bool on);
+    void WaitPanelStopwatch();
+    bool ShowAusmassTab();
+    void pLMDRETitergChange(QObject* sender);
+    void pAdvSGAusPosKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
+    void PosiEditorKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
+    void PosiEditorEnter(QObject* sender);
+    void PosiEditorExit(QObject* sender);
+    void PosiEditorChange(QObject* sender);
+    void PosiEditorSelChange(QObject* sender);
+    void PosiEditorMouseDown(QObject* sender);
+    void PosiEditorResizeRequest(QObject* sender, const QRect& rect);
+    void pTSAdressenExit(QObject* sender);
+    void pTSPositionenExit(QObject* sender);
+    void pTSKonditionenExit(QObject* sender);
+    void pTBSicherungClick(QObject* sender);
+    void pPopMenuMWStAltClick(QObject* sender);
+    void pPopMenuMWStNeuClick(QObject* sender);
+#define TPMAINFRM_DECLARE_CLICK(name) void name##Click(QObject* sender);
+    TPMAINFRM_MENU_ITEMS(TPMAINFRM_DECLARE_CLICK)
+#undef TPMAINFRM_DECLARE_CLICK
+    void WendorClick(QObject* sender);
+    void LokaleeDBp1Click(QObject* sender);
+    void pAdvSLMandant1Click(QObject* sender);
+
+    // --- controls ---------------------------------------------------------------------------------
+    QToolBar* pToolBar1 = nullptr;
+    QTabWidget* pPCDokument = nullptr;
+#define TPMAINFRM_DECLARE_CONTROL(type, name, parent) type* name = nullptr;
+    TPMAINFRM_CONTROLS(TPMAINFRM_DECLARE_CONTROL)
+#undef TPMAINFRM_DECLARE_CONTROL
+#define TPMAINFRM_DECLARE_ITEM(name) QAction* name = nullptr;
+    TPMAINFRM_MENU_ITEMS(TPMAINFRM_DECLARE_ITEM)
+#undef TPMAINFRM_DECLARE_ITEM
+    MainMenu* pMainMenu = nullptr;  // the main-menu set-up's own object, when it keeps one
+
+    // --- timers (one-shot: every handler disables its own timer first) --------------------------
+    QTimer* pTimerNachActivate = nullptr;     // 300 ms
+    QTimer* pTimerSicherung = nullptr;        // 18000 ms
+    QTimer* pTimerPreise1_6 = nullptr;        // 500 ms
+    QTimer* pTimerAusmass = nullptr;          // 290 ms
+    QTimer* pTimerPosTabSicherung = nullptr;  // 300000 ms, then Debug3DBTimeDelta minutes
+    QTimer* pTimerClose = nullptr;            // 500 ms
+
+    // --- non-visual components --------------------------------------------------------------------
+    db::Connection* pSQLConnectionXY = nullptr;  // the executor's connection (TpSQLitefrm)
+    SqlDataSet* pSQLDataSetXY = nullptr;
+    SqlQuery* pSQLQueryXY = nullptr;
+    std::unique_ptr<db::Connection> qSQLConnectArt1;  // catalogue article files
+    std::unique_ptr<SqlDataSet> pSQLDSArt1;
+    std::unique_ptr<SqlQuery> pSQLQueryArt1;
+    widgets::FormSize* pFormSize1 = nullptr;
+    widgets::ResizeKit* pResizeKit1 = nullptr;
+    std::unique_ptr<widgets::SingleInstance> pLMDOneInstance1;
+    ProgramStarter pLMDStarter1;
+    ProgramStarter pLMDStarterTagSicherung;
+    ProgramStarter pLMDStarterUpdata;
+    std::string SpellDialogLanguage = "de";  // dialog language of the spell checker
+
+    // True while the window's own changes of the document header are marked (cleared by the
+    // after-activation timer): base data, preface, address number, new page, cover sheet.
+    bool BezDatumGeaendert = false, VortxtGeaendert = false, AdrNrGeaendert = false,
+         NeueSeiteGeaendert = false, DeckblattGeaendert = false;
+    bool FormatGeaendert = false;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ShowTenantChoice();
+    void TerminateRudud();
+    void CreateControls();
+    void CreateTimers();
+    bool ended_ = false;
+    bool created_ = false;
+};
+
+// The main window; set by its constructor before anything else runs.
+extern TpMainfrm* pMainfrm;
+
+// Main-module globals beyond those of foundation/MainGlobals.h.
+extern int aKleinschrift;
+extern bool aMwstMehrere;
+extern int aKondiZusatzZeilen;
+extern std::string aSpaltenTxtFarbe, aZTotalFarbe, aTotalFarbe, aSeitenumbruchFarbe, aMarkZeileFarbe;
+extern int aBreiteTab;
+extern std::string aZahlenFormat;
+extern std::string aTitelMarke;
+extern bool aOrientNr;
+extern std::string aTitErgAnzZeilen;
+extern std::string PosiSchriftart;
+extern int PosiGrad;
+extern int PreisSpaltenPosi;
+extern int PreisSpaltenArtikel;
+extern bool AusmassGeaendert;
+extern int DialogOk;
+extern std::vector<std::string> RapportNrListe, DruckDokListe, WerkzeugListe, NichtGefundenListe,
+    ImportSpaltenListe;

@@ -1,0 +1,206 @@
+// The toolbar commands: the updater's command line, the settings they write, leaving the text
+// column, and where the dialogs they open appear.
+#include "mainwindow/DialogPlacement.h"
+#include "mainwindow/MainMenu.h"
+#include "mainwindow/TpMainfrm.h"
+
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxCode.h"
+#include "foundation/JoxForm.h"
+#include "foundation/MainGlobals.h"
+#include "platform/ini/Cp1252.h"
+#include "platform/os/Environment.h"
+#include "platform/os/Paths.h"
+#include "platform/os/Regional.h"
+#include "platform/widgets/ResizeKit.h"
+
+#include "TestEnv.h"
+
+#include <QDate>
+#include <QDialog>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(UpdaterCommandLine, ChannelAndVersionByTheMenuFlags) {
+    const struct {
+        bool beta, forced;
+        const char* expected;
+    } cases[] = {
+        {false, false, "/0 /4.23.208"},
+        {false, true, "/0 /6101.0.0"},
+        {true, false, "/2 /6101.0.0"},
+        {true, true, "/2 /6101.0.0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(mainsetup::UpdaterParameters(c.beta, c.forced, "4.23.208"), c.expected);
+    EXPECT_EQ(mainsetup::SplitParameters("/0 /4.23.208"), (std::vector<std::string>{"/0", "/4.23.208"}));
+    EXPECT_EQ(mainsetup::UpdateDateText(5, 3, 2026), "5.3.2026");
+    EXPECT_EQ(mainsetup::UpdateDateText(31, 12, 2025), "31.12.2025");
+}
+
+TEST(DialogPlacementRule, SavedLeftBelowFiveOpensBesideTheMainWindow) {
+    const struct {
+        int savedLeft, savedTop, ownerLeft, ownerTop;
+        int left, top;
+    } cases[] = {
+        {3, 400, 100, 50, 110, 60},   // saved top is not used then
+        {0, 0, 100, 50, 110, 60},     // nothing saved
+        {-20, 30, 0, 0, 10, 10},
+        {5, 400, 100, 50, 5, 400},
+        {800, 12, 100, 50, 800, 12},
+    };
+    for (const auto& c : cases) {
+        const DialogPlace p = PlaceDialog(c.savedLeft, c.savedTop, c.ownerLeft, c.ownerTop);
+        EXPECT_EQ(p.left, c.left) << c.savedLeft;
+        EXPECT_EQ(p.top, c.top) << c.savedLeft;
+    }
+}
+
+class CommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prog_ = testenv::freshDir("prog");
+        os::setProgramFolder(prog_);
+        TpMainfrm::SetEndProgramHook([](int) {});
+        TpMainfrm::SetTenantChoiceHook([](QWidget*) {});
+        TpMainfrm::SetTerminateHook([](const std::string&) {});
+        SetDialogShowHook([this](QDialog* d) {
+            shown_.push_back({d->objectName().toStdString(), d->pos(), d->size()});
+            return int(QDialog::Rejected);
+        });
+        w_ = std::make_unique<TpMainfrm>();
+        JoxForm().ResetAll();
+        w_->setWindowState(Qt::WindowNoState);
+        w_->move(200, 150);
+        UpdateBeta = UpdateErzwingen = false;
+    }
+    void TearDown() override {
+        SetDialogShowHook(nullptr);
+        w_.reset();
+        UpdateBeta = UpdateErzwingen = false;
+        os::clearProcessFormat();
+        os::setProgramFolder({});
+    }
+    void savePlace(const std::string& key, int left, int top, int width, int height) {
+        testenv::writeFile(os::toHostPath(JoxForm::FilePath()),
+                           cp1252::fromUtf8("[" + key + "]\r\nLeft=" + std::to_string(left) + "\r\nTop=" +
+                                            std::to_string(top) + "\r\nRight=" + std::to_string(left + width) +
+                                            "\r\nBottom=" + std::to_string(top + height) + "\r\n"));
+    }
+    void tenantUpdate(const char* value) {
+        aMandant = "Muster";
+        testenv::writeFile(prog_ / "Mandanten.ini", std::string("[Muster]\r\nUpdate=") + value + "\r\n");
+    }
+    struct Shown {
+        std::string name;
+        QPoint pos;
+        QSize size;
+    };
+    std::filesystem::path prog_;
+    std::unique_ptr<TpMainfrm> w_;
+    std::vector<Shown> shown_;
+};
+
+TEST_F(CommandsTest, UpdateWritesTheDateAndStartsTheUpdaterWithItsChannel) {
+    tenantUpdate("1");
+    JoxAppData settings;
+    settings.DeleteKey("Rudud", "Update");
+    w_->pTBUpdateClick(w_->pTBUpdate);
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(settings.ReadString("Rudud", "Update", ""),
+              mainsetup::UpdateDateText(today.day(), today.month(), today.year()));
+    EXPECT_EQ(os::processFormat().shortDateFormat, "d.M.yyyy");
+    EXPECT_EQ(w_->pLMDStarter1.parameters, (std::vector<std::string>{"/0", "/" + JoxCode::VersionText(1)}));
+    EXPECT_NE(w_->pLMDStarter1.program.find("RududUpdate.exe"), std::string::npos);
+    EXPECT_TRUE(w_->pLMDStarter1.defaultDir.empty());
+
+    UpdateErzwingen = true;
+    w_->pTBUpdateClick(w_->pTBUpdate);
+    EXPECT_EQ(w_->pLMDStarter1.parameters, (std::vector<std::string>{"/0", "/6101.0.0"}));
+    UpdateBeta = true;
+    w_->pTBUpdateClick(w_->pTBUpdate);
+    EXPECT_EQ(w_->pLMDStarter1.parameters, (std::vector<std::string>{"/2", "/6101.0.0"}));
+}
+
+TEST_F(CommandsTest, UpdateRefusedForTheTenantWritesAndStartsNothing) {
+    tenantUpdate("0");
+    JoxAppData settings;
+    settings.DeleteKey("Rudud", "Update");
+    w_->pTBUpdateClick(w_->pTBUpdate);
+    EXPECT_FALSE(settings.ValueExists("Rudud", "Update"));
+    EXPECT_TRUE(w_->pLMDStarter1.program.empty());
+}
+
+TEST_F(CommandsTest, CataloguesResetTheFilterAndOpenAtTheSavedPlaceOrBesideTheWindow) {
+    JoxAppData settings;
+    settings.WriteInteger("Katalog", "Filter", true, 3);
+    FehlerStatus = 4;
+    savePlace("pFrmKatVerwaltung", 3, 400, 500, 300);
+    w_->pTBTarifClick(w_->pTBTarif);
+    EXPECT_EQ(settings.ReadInteger("Katalog", "Filter", -1), 0);  // also when the manager is cancelled
+    EXPECT_EQ(FehlerStatus, 0);
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_[0].name, "TpFrmKatVerwaltung");
+    EXPECT_EQ(shown_[0].pos, QPoint(210, 160));
+
+    savePlace("pFrmKatVerwaltung", 320, 240, 500, 300);
+    w_->pTBTarifClick(w_->pTBTarif);
+    ASSERT_EQ(shown_.size(), 2u);
+    EXPECT_EQ(shown_[1].pos, QPoint(320, 240));
+}
+
+TEST_F(CommandsTest, AddressesTakeTheSavedSizeAndLeaveTheTextColumn) {
+    savePlace("pFrmAdressen", 300, 200, 640, 480);
+    w_->pAdvSGPosiB->setRowCount(3);
+    w_->pPCDokument->setCurrentWidget(w_->pTSPositionen);
+    w_->pAdvSGPosiB->setCurrentCell(4, 2);
+    w_->pTBAdressenClick(w_->pTBAdressen);
+    EXPECT_EQ(w_->pAdvSGPosiB->col(), 1);
+    EXPECT_EQ(w_->pAdvSGPosiB->row(), 2);
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_[0].name, "TpFrmAdressen");
+    EXPECT_EQ(shown_[0].pos, QPoint(300, 200));
+    EXPECT_EQ(shown_[0].size, QSize(640, 480));
+
+    // On any other tab the cursor stays in the text column.
+    w_->pPCDokument->setCurrentWidget(w_->pTSAdressen);
+    w_->pAdvSGPosiB->setCurrentCell(4, 2);
+    w_->pTBAdressenClick(w_->pTBAdressen);
+    EXPECT_EQ(w_->pAdvSGPosiB->col(), 4);
+}
+
+TEST_F(CommandsTest, AddressesWithoutASavedPlaceOpenBesideTheWindow) {
+    w_->pTBAdressenClick(w_->pTBAdressen);
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_[0].pos, QPoint(210, 160));
+    EXPECT_GE(shown_[0].size.width(), 100);
+    EXPECT_GE(shown_[0].size.height(), 80);
+}
+
+TEST_F(CommandsTest, RegisteredDialogReplacesThePlaceholder) {
+    RegisterDialog("TpFrmAdressen", [](QWidget* owner) {
+        auto* d = new QDialog(owner);
+        d->setObjectName("pFrmAdressen");
+        d->setMinimumSize(700, 500);
+        return d;
+    });
+    w_->pTBAdressenClick(w_->pTBAdressen);
+    RegisterDialog("TpFrmAdressen", nullptr);
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_[0].name, "pFrmAdressen");
+    EXPECT_EQ(shown_[0].size, QSize(700, 500));  // the form's own minimum raises the 100 x 80
+    EXPECT_FALSE(HasDialog("TpFrmAdressen"));
+}
+
+TEST_F(CommandsTest, EndArmsTheCloseTimerAndStopsTheResizing) {
+    EXPECT_FALSE(w_->pTimerClose->isActive());
+    w_->pTBEndeClick(w_->pTBEnde);
+    EXPECT_TRUE(w_->pTimerClose->isActive());
+    EXPECT_EQ(w_->pTimerClose->interval(), 500);
+    EXPECT_FALSE(w_->pResizeKit1->isEnabled());
+}
+
+}  // namespace
