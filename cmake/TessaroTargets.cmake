@@ -1,3 +1,10 @@
+# Re-run configure when a folder's entries change (a new library folder or its CMakeLists.txt appearing).
+function(tessaro_watch_folder dir)
+  if(IS_DIRECTORY ${dir})
+    set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${dir})
+  endif()
+endfunction()
+
 # Globbed sources and AUTOMOC: with Ninja, autogen does not notice a header added after its last run (its
 # inputs come from its own depfile). When the source list changed, drop its stamp so it runs again.
 function(tessaro_autogen_on_new_sources target srcs)
