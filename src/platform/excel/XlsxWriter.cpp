@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/excel/Workbook.h"
+#include "platform/ini/Utf8.h"
 
 namespace excel {
 
@@ -17,16 +18,7 @@ std::string upper(std::string s) {
 }
 
 // Cuts UTF-8 text to at most n characters.
-std::string cutChars(const std::string& s, std::size_t n) {
-    std::size_t chars = 0, i = 0;
-    for (; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (chars == n) break;
-            ++chars;
-        }
-    }
-    return s.substr(0, i);
-}
+std::string cutChars(const std::string& s, std::size_t n) { return s.substr(0, utf8::offsetOfChar(s, n)); }
 
 std::string validName(std::string name, std::size_t index, std::set<std::string>& used) {
     for (char& c : name)

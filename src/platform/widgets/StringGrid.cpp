@@ -5,13 +5,16 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDropEvent>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <algorithm>
@@ -135,9 +138,13 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent) {
     fixedColor_ = palette().color(QPalette::Button);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DropOnly);
 
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         if (onFixedCellClick) onFixedCellClick(c, 0);
+        if (onClickCell) onClickCell(c, 0);
         if (opts_.sortOnHeaderClick && fixedRows_ > 0) {
             SortStyle st = SortStyle::Automatic;
             if (onGetSortStyle) onGetSortStyle(c, st);
@@ -200,6 +207,7 @@ void StringGrid::setColCount(int n) {
 void StringGrid::setRowCount(int n) {
     n = std::max(n, 0);
     if (n == rows_) return;
+    clearFilter();
     hideEditor(false);
     cells_.resize(std::size_t(n), std::vector<Cell>(std::size_t(cols_)));
     rowHeights_.resize(std::size_t(n), 0);
@@ -248,7 +256,7 @@ void StringGrid::reapplyLayout() {
     for (int r = headerRows(); r < rows_; ++r) {
         int h = rowHeights_[std::size_t(r)];
         if (h > 0) QTableView::setRowHeight(modelRow(r), h);
-        if (rowHidden_[std::size_t(r)]) setRowHidden(modelRow(r), true);
+        if (isRowHidden(r)) setRowHidden(modelRow(r), true);
     }
     if (headerRows() > 0 && rowHeights_.size() > 0 && rowHeights_[0] > 0)
         horizontalHeader()->setFixedHeight(rowHeights_[0]);
@@ -406,6 +414,10 @@ void StringGrid::setDefaultColWidth(int width) {
     horizontalHeader()->setDefaultSectionSize(defaultColWidth_);
 }
 
+bool StringGrid::filteredOut(int row) const {
+    return row >= 0 && row < int(filterHidden_.size()) && filterHidden_[std::size_t(row)] != 0;
+}
+
 void StringGrid::hideRow(int row) {
     if (row < headerRows() || row >= rows_) return;
     rowHidden_[std::size_t(row)] = 1;
@@ -415,11 +427,11 @@ void StringGrid::hideRow(int row) {
 void StringGrid::unhideRow(int row) {
     if (row < headerRows() || row >= rows_) return;
     rowHidden_[std::size_t(row)] = 0;
-    setRowHidden(modelRow(row), false);
+    setRowHidden(modelRow(row), filteredOut(row));
 }
 
 bool StringGrid::isRowHidden(int row) const {
-    return row >= 0 && row < rows_ && rowHidden_[std::size_t(row)] != 0;
+    return row >= 0 && row < rows_ && (rowHidden_[std::size_t(row)] != 0 || filteredOut(row));
 }
 
 // ---------------------------------------------------------------- appearance
@@ -792,12 +804,12 @@ void StringGrid::paintCell(QPainter& p, const QRect& rect, int col, int row) con
         ctx.clip = QRectF(0, 0, inner.width(), inner.height());
         doc->documentLayout()->draw(&p, ctx);
         p.translate(-inner.topLeft());
-    } else if (!c->text.empty()) {
+    } else if (!c->text.empty() || (opts_.autoNumber && col == 0 && row >= fixedRows_)) {
         p.setFont(f);
         p.setPen(fg);
         QRect tr = inner;
         tr.setLeft(textLeft);
-        p.drawText(tr, int(a), qs(c->text));
+        p.drawText(tr, int(a), c->text.empty() ? QString::number(row) : qs(c->text));
     }
     p.restore();
     if (current && hasFocus()) {
@@ -910,7 +922,14 @@ RichEdit* StringGrid::richEditor() {
         rich_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         rich_->hide();
         connect(rich_, &QTextEdit::textChanged, this, [this] {
-            if (editor_ == rich_) editorTextChanged();
+            if (editor_ != rich_) return;
+            if (richMaxLength_ > 0 && !editorLoading_) {
+                // over the limit: what was typed last goes again
+                QTextCursor cur = rich_->textCursor();
+                int over = int(rich_->toPlainText().size()) - richMaxLength_;
+                while (over-- > 0 && cur.position() > 0) cur.deletePreviousChar();
+            }
+            editorTextChanged();
         });
         connect(rich_, &RichEdit::contentHeightChanged, this, [this](int) {
             if (editor_ == rich_) growRowToEditor();
@@ -977,6 +996,7 @@ bool StringGrid::showEditor() {
         }
         case EditorType::RichText: {
             RichEdit* re = richEditor();
+            richMaxLength_ = ed.maxLength;
             re->setDefaultFont(cellFont(col, row).family(), cellFont(col, row).pointSizeF());
             if (isRichText(text)) re->loadRtf(text);
             else re->setPlainTextUtf8(text);
@@ -1326,6 +1346,7 @@ void StringGrid::mousePressEvent(QMouseEvent* e) {
         }
         if (onBox) toggleCheckBox(col, row);
         if (onFixedCellClick) onFixedCellClick(col, row);
+        if (onClickCell) onClickCell(col, row);
         return;
     }
     if (opts_.disjunctRowSelect) {
@@ -1368,6 +1389,40 @@ void StringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
     if (onDblClickCell) onDblClickCell(col, row);
 }
 
+// ---------------------------------------------------------------- dropped files
+
+namespace {
+std::optional<std::filesystem::path> firstLocalFile(const QMimeData* m) {
+    if (!m || !m->hasUrls()) return std::nullopt;
+    for (const QUrl& u : m->urls())
+        if (u.isLocalFile()) return std::filesystem::path(u.toLocalFile().toStdString());
+    return std::nullopt;
+}
+}  // namespace
+
+void StringGrid::dragEnterEvent(QDragEnterEvent* e) {
+    if (onDropFile && firstLocalFile(e->mimeData())) e->acceptProposedAction();
+    else e->ignore();
+}
+
+void StringGrid::dragMoveEvent(QDragMoveEvent* e) {
+    auto [col, row] = cellAt(e->position().toPoint());
+    bool allow = onDropFile && col >= 0 && firstLocalFile(e->mimeData());
+    if (allow && onDragOver) onDragOver(col, row, allow);
+    if (allow) e->acceptProposedAction();
+    else e->ignore();
+}
+
+void StringGrid::dropEvent(QDropEvent* e) {
+    auto [col, row] = cellAt(e->position().toPoint());
+    auto file = firstLocalFile(e->mimeData());
+    bool allow = onDropFile && col >= 0 && file;
+    if (allow && onDragOver) onDragOver(col, row, allow);
+    if (allow) onDropFile(col, row, *file, allow);
+    if (allow) e->acceptProposedAction();
+    else e->ignore();
+}
+
 // ---------------------------------------------------------------- clipboard
 
 void StringGrid::paste() {
@@ -1397,6 +1452,7 @@ void StringGrid::copy() const { QApplication::clipboard()->setText(qs(displayTex
 
 void StringGrid::insertRows(int row, int count) {
     if (count <= 0) return;
+    clearFilter();
     row = std::clamp(row, 0, rows_);
     hideEditor(true);
     cells_.insert(cells_.begin() + row, std::size_t(count), std::vector<Cell>(std::size_t(cols_)));
@@ -1412,6 +1468,7 @@ void StringGrid::insertRows(int row, int count) {
 
 void StringGrid::removeRows(int row, int count) {
     if (row < 0 || row >= rows_ || count <= 0) return;
+    clearFilter();
     count = std::min(count, rows_ - row);
     hideEditor(false);
     cells_.erase(cells_.begin() + row, cells_.begin() + row + count);
@@ -1431,6 +1488,7 @@ void StringGrid::removeRows(int row, int count) {
 
 void StringGrid::moveRow(int from, int to) {
     if (from < 0 || to < 0 || from >= rows_ || to >= rows_ || from == to) return;
+    clearFilter();
     hideEditor(true);
     auto rot = [&](auto& v) {
         if (from < to) std::rotate(v.begin() + from, v.begin() + from + 1, v.begin() + to + 1);
@@ -1454,6 +1512,7 @@ void StringGrid::moveRow(int from, int to) {
 
 void StringGrid::swapRows(int a, int b) {
     if (a < 0 || b < 0 || a >= rows_ || b >= rows_ || a == b) return;
+    clearFilter();
     hideEditor(true);
     std::swap(cells_[std::size_t(a)], cells_[std::size_t(b)]);
     std::swap(rowHeights_[std::size_t(a)], rowHeights_[std::size_t(b)]);
@@ -1466,6 +1525,7 @@ void StringGrid::swapRows(int a, int b) {
 
 void StringGrid::sortByColumn(int col, SortStyle style, bool ascending, bool ignoreBlanks) {
     if (col < 0 || col >= cols_ || rows_ - fixedRows_ < 2) return;
+    clearFilter();
     hideEditor(true);
     const int first = fixedRows_;
     std::vector<int> order(std::size_t(rows_ - first));
@@ -1501,6 +1561,55 @@ void StringGrid::sortByColumn(int col, SortStyle style, bool ascending, bool ign
     if (headerRows() > 0) horizontalHeader()->setSortIndicatorShown(true);
     horizontalHeader()->setSortIndicator(col, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     resetModel();
+}
+
+double StringGrid::columnSum(int col, int from, int to) const {
+    if (to < 0 || to >= rows_) to = rows_ - 1;
+    double sum = 0;
+    for (int r = std::max(from, 0); r <= to; ++r) sum += floats(col, r);
+    return sum;
+}
+
+void StringGrid::setFilter(int col, std::string_view pattern) {
+    clearFilter();
+    if (col < 0 || col >= cols_) return;
+    QString pat = qs(pattern);
+    if (!pat.contains(QLatin1Char('*')) && !pat.contains(QLatin1Char('?'))) pat = "*" + pat + "*";
+    QString rx;
+    for (QChar ch : pat)
+        rx += ch == QLatin1Char('*') ? QStringLiteral(".*") : ch == QLatin1Char('?') ? QStringLiteral(".")
+                                                             : QRegularExpression::escape(QString(ch));
+    const QRegularExpression anchored(QRegularExpression::anchoredPattern(rx),
+                                      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    filterCol_ = col;
+    filterHidden_.assign(std::size_t(rows_), 0);
+    for (int r = std::max(fixedRows_, headerRows()); r < rows_; ++r) {
+        if (anchored.match(qs(displayText(col, r))).hasMatch()) continue;
+        filterHidden_[std::size_t(r)] = 1;
+        setRowHidden(modelRow(r), true);
+    }
+}
+
+void StringGrid::clearFilter() {
+    if (filterCol_ < 0) return;
+    std::vector<char> was;
+    was.swap(filterHidden_);
+    filterCol_ = -1;
+    for (int r = headerRows(); r < rows_ && r < int(was.size()); ++r)
+        if (was[std::size_t(r)] && !rowHidden_[std::size_t(r)]) setRowHidden(modelRow(r), false);
+}
+
+bool StringGrid::viewportEvent(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* he = static_cast<QHelpEvent*>(e);
+        auto [col, row] = cellAt(he->pos());
+        std::string hint = col >= 0 ? comment(col, row) : std::string();
+        if (col >= 0 && onGridHint) onGridHint(col, row, hint);
+        if (hint.empty()) QToolTip::hideText();
+        else QToolTip::showText(he->globalPos(), qs(hint), viewport());
+        return true;
+    }
+    return QTableView::viewportEvent(e);
 }
 
 // ---------------------------------------------------------------- search footer

@@ -11,7 +11,8 @@
 //  - moving the cursor by key or mouse: the open editor is validated (onCellValidate; an invalid
 //    value keeps the editor open and the cursor where it is), then onSelectCell, onCellChanging,
 //    onRowChanging (row changes), onColChanging (column changes); any of them may refuse the move.
-//    After the move onClickCell follows a mouse click.
+//    After the move onClickCell follows a mouse click. A click on a fixed cell (also a title)
+//    gives onFixedCellClick, then onClickCell; a check box there toggles first.
 //  - opening an editor: onCanEditCell, onGetEditorType, the editor opens, onEditorEnter.
 //  - typing in an editor: the cell takes the text, then onSetEditText and onEditChange on each
 //    change; Escape puts the old text back.
@@ -57,7 +58,7 @@ enum class EditorType {
 
 struct CellEditor {
     EditorType type = EditorType::Normal;
-    int maxLength = 0;                  // 0: unlimited
+    int maxLength = 0;                  // characters (plain text for RichText); 0: unlimited
     bool selectAll = true;              // select the content when the editor opens
     std::vector<std::string> items;     // Combo, DropDownList
 };
@@ -80,6 +81,7 @@ struct GridOptions {
     bool rowMoving = false;         // rows may be dragged by their fixed column
     bool editorGrowsRow = false;    // the rich-text editor makes its row as high as its text
     bool sortOnHeaderClick = false; // a click on a title sorts by that column (ascending, then down)
+    bool autoNumber = false;        // an empty cell of column 0 shows its row number
 };
 
 struct ExportOptions {
@@ -243,6 +245,17 @@ public:
     std::pair<int, int> findText(std::string_view text, int fromCol, int fromRow,
                                  bool caseSensitive = false, bool wholeCell = false) const;
 
+    // Sum of the column's numbers from row `from` to `to` (inclusive, -1: the last row); cells
+    // that are no numbers count 0.
+    double columnSum(int col, int from, int to = -1) const;
+
+    // Filter: rows below the fixed rows whose cell in `col` does not match the pattern are hidden
+    // ("*" and "?" as wildcards; without them the cell must contain the text). Case is ignored.
+    // Row operations, sorting and a new row count end the filter.
+    void setFilter(int col, std::string_view pattern);
+    void clearFilter();
+    bool filterActive() const { return filterCol_ >= 0; }
+
     // Excel. Rich-text cells go out as their plain text; a cell that reads as a number is written
     // as a number unless asText says otherwise.
     bool exportXlsx(const std::filesystem::path& file, std::string_view sheetName, std::string& error,
@@ -288,7 +301,12 @@ public:
     std::function<void(int col, bool& allow)> onColumnSize;       // asked when the columns are set up
     std::function<void(int col, SortStyle& style)> onGetSortStyle; // header-click sorting
     std::function<void(bool& allow)> onClipboardPaste;
+    std::function<void(int col, int row, std::string& hint)> onGridHint;   // tooltip; starts as the comment
     std::function<void(int from, int to)> onRowMoved;
+    // Files dragged from outside: asked while over a cell, then told on the drop (first local file).
+    // Without onDropFile the grid takes no drops.
+    std::function<void(int col, int row, bool& allow)> onDragOver;
+    std::function<void(int col, int row, const std::filesystem::path& file, bool& allow)> onDropFile;
     std::function<void(int row)> onSearchFooterAction;
     std::function<void()> onEnter;
     std::function<void()> onExit;
@@ -308,6 +326,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -349,6 +371,7 @@ private:
     void footerChanged();
     void growRowToEditor();
     void reapplyLayout();
+    bool filteredOut(int row) const;
     void setInside(bool inside);
 
     std::vector<std::vector<Cell>> cells_;   // [row][col]
@@ -362,6 +385,8 @@ private:
     int defaultColWidth_ = 64;
     int curCol_ = 1, curRow_ = 1;
     int sortCol_ = -1;
+    int filterCol_ = -1;
+    std::vector<char> filterHidden_;   // rows hidden by the filter
     bool sortAsc_ = true;
     int updateDepth_ = 0;
     std::set<int> selectedRows_;
@@ -378,6 +403,7 @@ private:
     std::string editOriginal_;
     bool editorLoading_ = false;
     RichEdit* rich_ = nullptr;
+    int richMaxLength_ = 0;
     QLineEdit* footer_ = nullptr;
     bool dragging_ = false;
     int dragFromRow_ = -1;

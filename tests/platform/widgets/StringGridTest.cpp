@@ -5,6 +5,8 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
 #include <QPainter>
 #include <QTest>
 #include <cstdlib>
@@ -270,6 +272,7 @@ TEST(StringGrid, CheckBoxesToggleByMouseAndSpace) {
     f.grid.onCheckBoxClick = [&](int c, int r, bool s) { log.push_back("click " + Fixture::pos(c, r) + (s ? " on" : " off")); };
     f.grid.onCheckBoxChange = [&](int c, int r, bool s) { log.push_back("change " + Fixture::pos(c, r) + (s ? " on" : " off")); };
     f.grid.onFixedCellClick = [&](int c, int r) { log.push_back("fixed " + Fixture::pos(c, r)); };
+    f.grid.onClickCell = [&](int c, int r) { log.push_back("cell " + Fixture::pos(c, r)); };
 
     f.click(11, 3);
     EXPECT_TRUE(f.grid.checkBoxState(11, 3));
@@ -278,8 +281,9 @@ TEST(StringGrid, CheckBoxesToggleByMouseAndSpace) {
     EXPECT_FALSE(f.grid.checkBoxState(11, 3));
     f.click(0, 3);
     EXPECT_TRUE(f.grid.checkBoxState(0, 3));
-    const std::vector<std::string> want = {"click 11,3 on", "change 11,3 on", "click 11,3 off", "change 11,3 off",
-                                           "click 0,3 on",  "change 0,3 on",  "fixed 0,3"};
+    const std::vector<std::string> want = {"click 11,3 on", "change 11,3 on", "cell 11,3",    "click 11,3 off",
+                                           "change 11,3 off", "click 0,3 on", "change 0,3 on", "fixed 0,3",
+                                           "cell 0,3"};
     EXPECT_EQ(log, want);
 
     f.grid.setCheckBoxState(0, 3, false);   // programmatic: no events
@@ -449,6 +453,16 @@ TEST(StringGrid, RichTextCellGrowsItsRowWhileTyping) {
     const std::string plain = richtext::rtfToPlainText(rtf);
     EXPECT_NE(plain.find("Dispersion weiss"), std::string::npos) << plain;
     EXPECT_NE(plain.find("Zeile"), std::string::npos) << plain;
+
+    // a limited rich-text cell takes no more characters than allowed
+    f.grid.onGetEditorType = [](int, int, CellEditor& e) { e = {EditorType::RichText, 8, false, {}}; };
+    f.grid.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.grid));
+    f.grid.setCurrentCell(4, 5);
+    ASSERT_TRUE(f.grid.showEditor());
+    f.type("Kurztext lang");
+    f.grid.hideEditor(true);
+    EXPECT_EQ(richtext::rtfToPlainText(f.grid.cell(4, 5)), "Kurztext");
 }
 
 TEST(StringGrid, MergedCells) {
@@ -540,6 +554,38 @@ TEST(StringGrid, MousePositionsIncludeTheTitleRow) {
     EXPECT_LT(seen[1].second.y(), title);          // released over the title row
     EXPECT_GE(seen[3].second.y(), title);          // released over row 1
     EXPECT_LT(seen[3].second.y(), title + f.grid.rowHeight(1) + 2);
+}
+
+TEST(StringGrid, DroppedPictureFilesReachOnlyAllowedCells) {
+    Fixture f;
+    f.grid.setColWidth(4, 200);
+    const fs::path file = testenv::freshDir() / "bild.png";
+    QImage img(40, 20, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    ASSERT_TRUE(img.save(QString::fromStdString(file.string())));
+    std::vector<std::string> dropped;
+    f.grid.onDragOver = [](int col, int, bool& allow) { allow = col == 4; };
+    f.grid.onDropFile = [&](int col, int row, const fs::path& p, bool&) {
+        dropped.push_back(Fixture::pos(col, row) + " " + p.filename().string());
+        f.grid.setPictureFile(col, row, p, widgets::PictureFit::Shrink);
+    };
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
+    for (int col : {4, 6}) {   // as a drag from the file manager arrives: enter, move, drop
+        const QPoint at = f.centre(col, 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.grid.viewport(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.grid.viewport(), &move);
+        EXPECT_EQ(move.isAccepted(), col == 4) << col;
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.grid.viewport(), &drop);
+    }
+    EXPECT_EQ(dropped, (std::vector<std::string>{"4,2 bild.png"}));
+    EXPECT_TRUE(f.grid.hasPicture(4, 2));
+    EXPECT_FALSE(f.grid.hasPicture(6, 2));
+    f.grid.autoSizeRow(2);
+    EXPECT_EQ(f.grid.rowHeight(2), std::max(24, 20 + 4));
 }
 
 TEST(StringGrid, HiddenColumnsKeepValuesAndAreSkippedByTheCursor) {
@@ -644,6 +690,47 @@ TEST(StringGrid, ExcelExportAndImport) {
     EXPECT_FALSE(in.importWorkbook(broken, error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(in.cell(1, 1), "bleibt");
+}
+
+TEST(StringGrid, FilterSumsAndRowNumbers) {
+    Fixture f;
+    const char* texts[] = {"Dispersion weiss", "Lack/Grund", "Dispersion farbig", "Abdeckband", "", "Lasur"};
+    const char* totals[] = {"10.00", "2.50", "x", "1'000.00", "", "-0.50"};
+    f.grid.setRowCount(7);
+    for (int r = 1; r <= 6; ++r) {
+        f.grid.setCell(4, r, texts[r - 1]);
+        f.grid.setCell(10, r, totals[r - 1]);
+    }
+    EXPECT_DOUBLE_EQ(f.grid.columnSum(10, 1), 1012.0);
+    EXPECT_DOUBLE_EQ(f.grid.columnSum(10, 2, 3), 2.5);
+
+    struct Case { const char* pattern; std::vector<int> shown; };
+    const Case cases[] = {
+        {"dispersion", {1, 3}}, {"*/*", {2}}, {"L*", {2, 6}}, {"?asur", {6}}, {"fehlt", {}},
+    };
+    for (const auto& c : cases) {
+        f.grid.setFilter(4, c.pattern);
+        std::vector<int> shown;
+        for (int r = 1; r <= 6; ++r)
+            if (!f.grid.isRowHidden(r)) shown.push_back(r);
+        EXPECT_EQ(shown, c.shown) << c.pattern;
+    }
+    f.grid.hideRow(5);        // hidden by the form before: stays hidden after the filter
+    f.grid.setFilter(4, "Lasur");
+    f.grid.clearFilter();
+    EXPECT_FALSE(f.grid.filterActive());
+    EXPECT_TRUE(f.grid.isRowHidden(5));
+    EXPECT_FALSE(f.grid.isRowHidden(1));
+
+    auto o = f.grid.options();
+    o.autoNumber = true;
+    f.grid.setOptions(o);
+    f.grid.setCell(0, 3, ".");
+    f.grid.unhideRow(5);
+    QApplication::processEvents();
+    const QImage shot = f.grid.viewport()->grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    EXPECT_EQ(f.grid.cell(0, 2), "");   // the number is shown, not stored
 }
 
 TEST(StringGrid, FloatsUseTheCellFormat) {
