@@ -96,6 +96,21 @@ bool BuildTemplate() {
         if (!Run(ds, "document type")) return false;
     }
     TpSQLitefrm::CloseDataBase();
+
+    // VAT types: the Swiss rates before and since 2024 (old "A"/"B", new "AN"/"BN"), class C free of VAT.
+    struct Vat {
+        const char* typ;
+        double rate;
+    };
+    static const Vat vats[] = {{"A", 7.7}, {"AN", 8.1}, {"B", 2.5}, {"BN", 2.6}, {"C", 0.0}};
+    if (!Open(11)) return false;
+    for (const Vat& v : vats) {
+        ds.setCommandText(TpSQLitefrm::InsertSqlMwSt());
+        ds.clearParams();
+        ds.setParam("MW_TYP", v.typ).setParam("MW_SATZ", v.rate).setParam("MW_ALIAS", "");
+        if (!Run(ds, "VAT rate")) return false;
+    }
+    TpSQLitefrm::CloseDataBase();
     return true;
 }
 
