@@ -29,7 +29,8 @@ app_pid=$!
 shown=""
 for _ in $(seq 1 $((WAIT * 4))); do
   if ! kill -0 "$app_pid" 2>/dev/null; then echo "$prog ended before it showed a window" >&2; exit 1; fi
-  if [ -n "$(xdotool search --onlyvisible --pid "$app_pid" --name "${SCREENSHOT_TITLE:-.}" 2>/dev/null)" ]; then
+  wid=$(xdotool search --onlyvisible --pid "$app_pid" --name "${SCREENSHOT_TITLE:-.}" 2>/dev/null | head -n 1 || true)
+  if [ -n "$wid" ]; then
     shown=1; break
   fi
   sleep 0.25
@@ -38,4 +39,10 @@ done
 sleep "${SCREENSHOT_SETTLE:-1.5}"
 mkdir -p "$(dirname "$out")"
 import -window root "$out"
+# Xvfb has no window manager, so no title bar: draw the window's caption above the picture.
+title=$(xdotool getwindowname "$wid" 2>/dev/null || true)
+if [ -n "$title" ] && [ -z "${SCREENSHOT_NO_TITLE:-}" ]; then
+  convert "$out" -background '#2f3b4c' -gravity north -splice 0x26 -fill white -font DejaVu-Sans -pointsize 14 \
+    -annotate +0+5 "$title" -strip "$out" 2>/dev/null || true
+fi
 echo "screenshot: $out"

@@ -10,7 +10,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orvel RUDUD");
-    QApplication::setApplicationDisplayName("Orvel RUDUD");
     InstallMessagePresenter();
     try {
         auto* main = new TpMainfrm();
