@@ -129,10 +129,6 @@ std::string formatTime(const std::string& format, const std::tm& t) {
     return out;
 }
 
-void setIfOther(const std::string& current, const std::string& wanted, bool (*setter)(std::string_view)) {
-    if (current != wanted) setter(wanted);
-}
-
 bool deleteFilesIn(const fs::path& dir, const std::string& mask) {
     std::error_code ec;
     std::vector<std::string> subfolders, files;
@@ -236,15 +232,17 @@ bool JoxFiles::Exists(const std::string& path) const {
 }
 
 std::string JoxFiles::TimeStampOf(bool yearFirst, const std::tm& when) {
-    const os::RegionalSettings before = os::regional();
-    setIfOther(before.dateSeparator, ".", &os::setDateSeparator);
+    // The stamp goes through the program's own date format, which it sets and leaves set; the
+    // workstation's regional settings stay as they are.
+    const os::RegionalSettings before = os::processFormat();
     const std::string format = yearFirst ? "yyyy.MM.dd" : "dd.MM.yyyy";
-    setIfOther(before.shortDateFormat, format, &os::setShortDateFormat);
+    os::setProcessDateSeparator(".");
+    os::setProcessShortDateFormat(format);
     const std::string date = formatDate(format, ".", when);
     std::string stamp = "_" + date + "_" + formatTime(before.longTimeFormat, when);
     for (char& c : stamp)
         if (c == ':') c = '.';
-    setIfOther(format, "dd.MM.yyyy", &os::setShortDateFormat);
+    os::setProcessShortDateFormat("dd.MM.yyyy");
     return stamp;
 }
 

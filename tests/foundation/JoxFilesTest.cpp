@@ -159,8 +159,11 @@ TEST(JoxFilesTest, TimeStamp) {
     when.tm_sec = 7;
     EXPECT_EQ(JoxFiles::TimeStampOf(false, when), "_03.03.2025_09.05.07");
     EXPECT_EQ(JoxFiles::TimeStampOf(true, when), "_2025.03.03_09.05.07");
-    EXPECT_EQ(os::regional().dateSeparator, ".");
-    EXPECT_EQ(os::regional().shortDateFormat, "dd.MM.yyyy");
+    // The program's own date format is set and left set; the regional settings stay as they were.
+    EXPECT_EQ(os::processFormat().dateSeparator, ".");
+    EXPECT_EQ(os::processFormat().shortDateFormat, "dd.MM.yyyy");
+    EXPECT_EQ(os::regional().dateSeparator, old.dateSeparator);
+    EXPECT_EQ(os::regional().shortDateFormat, old.shortDateFormat);
     os::setLongTimeFormat("H:mm:ss");
     EXPECT_EQ(JoxFiles::TimeStampOf(false, when), "_03.03.2025_9.05.07");
     EXPECT_TRUE(std::regex_match(JoxFiles().TimeStamp(false), std::regex(R"(_\d\d\.\d\d\.\d{4}_\d{1,2}\.\d\d\.\d\d)")));

@@ -57,7 +57,9 @@ TEST_F(CloudCopy, NamesThatWouldLeaveTheirFolderCopyNothing) {
     // A project folder with ".." stays one folder below "Dokumente": what lies above is never read.
     testenv::writeFile(os::toHostPath("c:\\TessaroData\\D1\\DokWerte.3db"), "other tenant");
     const std::string temp = JoxPCloud::CopyDocumentToTemp("D1", "..\\..");
-    if (!temp.empty()) EXPECT_FALSE(fs::exists(os::toHostPath(temp) / "DokWerte.3db"));
+    if (!temp.empty()) {
+        EXPECT_FALSE(fs::exists(os::toHostPath(temp) / "DokWerte.3db"));
+    }
 }
 
 TEST_F(CloudCopy, AMissingWorkingCopyLeavesTheDocumentAlone) {

@@ -92,6 +92,19 @@ TEST(LanguageFiles, ShippedAsWindows1252WithCrLfAndOneSection) {
         }
 }
 
+TEST(LanguageFiles, BackslashesOnlyAsEscapes) {
+    // Any other backslash would reach the user as a cent sign.
+    for (const char* base : kBases)
+        for (const char* lang : kLanguages) {
+            const fs::path file = languageFolder() / (std::string(base) + "." + lang);
+            for (const auto& [key, text] : ini::IniFile(file).readSectionValues("Texte"))
+                for (std::size_t i = text.find('\\'); i != std::string::npos; i = text.find('\\', i + 2)) {
+                    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+                    EXPECT_TRUE(next == 'n' || next == '"') << key << " in " << file.filename();
+                }
+        }
+}
+
 TEST(LanguageFiles, KeysSitInTheFileTheirPatternSelects) {
     // A key in the other file is only of use when a caller names that file.
     auto used = keysUsed();
