@@ -1,4 +1,6 @@
+#include "documents/Register.h"
 #include "foundationui/MessagePresenter.h"
+#include "mainwindow/TenantDialogs.h"
 #include "mainwindow/TpFrmWerkzeug.h"
 #include "mainwindow/TpMainfrm.h"
 
@@ -11,6 +13,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Orvel RUDUD");
     InstallMessagePresenter();
+    // Forms of the libraries above the main window, which it opens by class name.
+    RegisterTenantDialogs();
+    RegisterDocumentForms();
     try {
         auto* main = new TpMainfrm();
         if (main->Ended()) return 0;

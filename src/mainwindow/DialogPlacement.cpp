@@ -66,3 +66,30 @@ int OpenPlacedDialog(QWidget* owner, const std::string& formClass, const std::st
     PlaceSavedDialog(owner, dlg.get(), formKey, withSize);
     return ShowHook() ? ShowHook()(dlg.get()) : dlg->exec();
 }
+
+int ShowPlacedDialog(QDialog* dialog) {
+    if (!dialog) return QDialog::Rejected;
+    return ShowHook() ? ShowHook()(dialog) : dialog->exec();
+}
+
+int OpenPlacedDialog(QWidget* owner, const std::string& formClass, const std::string& formKey,
+                     const DialogOpening& how) {
+    auto it = Factories().find(formClass);
+    std::unique_ptr<QDialog> dlg(it != Factories().end() ? it->second(owner) : Placeholder(owner, formClass));
+    if (!dlg) return QDialog::Rejected;
+    JoxForm places;
+    QSize size = dlg->size();
+    if (how.width) size.setWidth(places.Width(formKey, 100));
+    if (how.height) size.setHeight(places.Height(formKey, 80));
+    if (how.width || how.height) dlg->resize(size);
+    QPoint at = dlg->pos();
+    if (how.left) at.setX(places.Left(formKey));
+    if (how.top) at.setY(places.Top(formKey));
+    if (how.fallback && at.x() < 5) {
+        const QPoint o = owner ? owner->pos() : QPoint();
+        at = QPoint(o.x() + 10, o.y() + 10);
+    }
+    dlg->move(at);
+    if (how.prepare) how.prepare(dlg.get());
+    return ShowPlacedDialog(dlg.get());
+}

@@ -29,3 +29,19 @@ void PlaceSavedDialog(const QWidget* owner, QWidget* dialog, const std::string& 
 
 // Creates the dialog with the owner, places it, shows it modally and frees it; the dialog's result.
 int OpenPlacedDialog(QWidget* owner, const std::string& formClass, const std::string& formKey, bool withSize);
+
+// The placing of one opener: which saved values it takes, and whether a left below 5 then moves
+// the dialog beside the owner. prepare runs after the placing, before the dialog shows.
+struct DialogOpening {
+    bool left = true;
+    bool top = true;
+    bool height = false;  // at least 80
+    bool width = false;   // at least 100
+    bool fallback = true;
+    std::function<void(QDialog* dialog)> prepare;
+};
+int OpenPlacedDialog(QWidget* owner, const std::string& formClass, const std::string& formKey,
+                     const DialogOpening& how);
+
+// Shows a dialog modally as the placed dialogs are shown (the test hook, else exec()).
+int ShowPlacedDialog(QDialog* dialog);

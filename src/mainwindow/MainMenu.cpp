@@ -365,6 +365,7 @@ void MainMenu::Build() {
 void TpMainfrm::SetupMainMenu() {
     using mainsetup::Txt;
     if (!pMainMenu) pMainMenu = new MainMenu(*this);
+    BindCommands();
     MainMenu& menu = *pMainMenu;
     JoxAppData settings;
     auto caption = [&](const char* name, const QString& text) {

@@ -8,6 +8,10 @@ namespace regional_check {
 namespace {
 std::string runDecimal;
 std::string runThousands;
+// The Windows separators found when this run replaced them for French (France).
+std::string replacedDecimal;
+std::string replacedThousands;
+bool replaced = false;
 
 bool IsSwissLanguage(int id) { return id == 2055 || id == 5125 || id == 4108 || id == 2064; }
 }  // namespace
@@ -36,6 +40,30 @@ const std::string& RunThousandsSeparator() { return runThousands; }
 void SetRunSeparators(const std::string& decimal, const std::string& thousands) {
     runDecimal = decimal;
     runThousands = thousands;
+    if (decimal.empty() && thousands.empty()) {
+        // Back to the regional settings as at start (tests); nothing to restore then either.
+        os::clearProcessFormat();
+        replaced = false;
+        return;
+    }
+    // The process format has no way back to "unset" per value; an empty one keeps what it has.
+    if (!decimal.empty()) os::setProcessDecimalSign(decimal);
+    if (!thousands.empty()) os::setProcessThousandsSeparator(thousands);
+}
+const std::string& ReplacedDecimalSign() { return replacedDecimal; }
+const std::string& ReplacedThousandsSeparator() { return replacedThousands; }
+
+void RestoreAtClosing() {
+    if (os::regional().defaultLanguageId != 1036) return;
+    // The user's own separators, not fixed ones: a French installation set to "." keeps its ".".
+    const std::string decimal = replaced ? replacedDecimal : ",";
+    const std::string thousands = replaced ? replacedThousands : " ";
+    SetRunSeparators(decimal, thousands);
+    os::setDecimalSign(decimal);
+    os::setThousandsSeparator(thousands);
+    replacedDecimal.clear();
+    replacedThousands.clear();
+    replaced = false;
 }
 
 bool Apply(const std::function<void(const std::string&)>& showMessage) {
@@ -45,6 +73,11 @@ bool Apply(const std::function<void(const std::string&)>& showMessage) {
                               settings.ReadBool("Ländereinstellung", "Komma", false),
                               settings.ReadFloat("Positionen", "PosAbstand"));
     if (d.frenchRun) {
+        if (!replaced) {
+            replaced = true;
+            replacedDecimal = r.decimalSign;
+            replacedThousands = r.thousandsSeparator;
+        }
         SetRunSeparators(".", " ");
         os::setDecimalSign(".");
         os::setThousandsSeparator(" ");

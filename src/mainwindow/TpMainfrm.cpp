@@ -300,6 +300,7 @@ void TpMainfrm::CreateControls() {
     connect(pTBTarif, &QToolButton::clicked, this, [this] { pTBTarifClick(pTBTarif); });
     connect(pTBUpdate, &QToolButton::clicked, this, [this] { pTBUpdateClick(pTBUpdate); });
     connect(pTBSicherung, &QToolButton::clicked, this, [this] { pTBSicherungClick(pTBSicherung); });
+    connect(pTBnep1, &QToolButton::clicked, this, [this] { pTBnep1Click(pTBnep1); });
 
     pAdvSLMandant1->setFlat(true);
     pAdvSLMandant1->hide();
@@ -582,19 +583,6 @@ void TpMainfrm::FormActivate(QObject*) {
     pTimerPosTabSicherung->setInterval(settings.ReadInteger("Allgemein", "Debug3DBTimeDelta", 5) * 60000);
 }
 
-void TpMainfrm::RunAutoUpdate() {
-    const bool ticked = pMMenuVoreinstAutoUpdate->isChecked();
-    JoxLogfile::WriteLog("Main _AutoUpdate", "Menü AutoUpdate", ticked ? "true" : "false");
-    if (!ticked) return;
-    JoxLogfile::WriteLog("Main _AutoUpdate", "Aufruf RududUpdate", "");
-    JoxPfade paths;
-    pLMDStarterUpdata.defaultDir = paths.ProgramPath();
-    pLMDStarterUpdata.program = paths.ProgramPath() + "\\" + mainwindow_logic::kUpdaterProgram;
-    pLMDStarterUpdata.parameters = {"/1", "/" + JoxCode::VersionText(1)};
-    JoxLogfile::WriteLog(mainwindow_logic::kUpdaterProgram, "/1 /" + JoxCode::VersionText(1), "");
-    pLMDStarterUpdata.Execute();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Events
 
@@ -620,33 +608,4 @@ void TpMainfrm::resizeEvent(QResizeEvent* event) {
 void TpMainfrm::pLMDOneInstance1Custom(QObject*) {
     // Information box with a single OK; the caption text "T_24" is the box's own title.
     ShowMessage(this, 1, 0, Text("T_1701"));
-}
-
-void TpMainfrm::pTimerSicherungTimer(QObject*) {
-    pTimerSicherung->stop();
-    if (JoxProcess::FindProcessId("Sarnet.exe") != 0) return;
-    if (JoxRegistry::ReadBool("JoX", "testen")) return;
-    pLMDStarterTagSicherung.program = "Sarnet.exe";
-    pLMDStarterTagSicherung.parameters = {"1"};
-    pLMDStarterTagSicherung.defaultDir = JoxPfade().ProgramPath();
-    pLMDStarterTagSicherung.hidden = true;
-    JoxLogfile::WriteLog("Sicherungsaufruf", "DefaultDir", pLMDStarterTagSicherung.defaultDir);
-    pLMDStarterTagSicherung.Execute();
-}
-
-void TpMainfrm::pTimerNachActivateTimer(QObject*) {
-    pTimerNachActivate->stop();
-    BezDatumGeaendert = VortxtGeaendert = AdrNrGeaendert = NeueSeiteGeaendert = DeckblattGeaendert = false;
-    TpSQLitefrm::CloseDataBase();
-    JoxAppData settings;
-    const int shown = settings.ReadInteger("Hinweis", "AusgabeNr", 0);
-    const int release = JoxCode::ReleaseNumber();
-    settings.WriteInteger("Hinweis", "AusgabeNr", true, release);
-    if (shown != 11 && shown < release) pMMenuSupportUpdateInfosClick(this);
-    if (!settings.ReadBool("Einstieghilfe", "NoAnzeigen", false)) pMMEinstiegClick(this);
-}
-
-void TpMainfrm::pTimerCloseTimer(QObject*) {
-    pTimerClose->stop();
-    close();
 }

@@ -27,6 +27,7 @@
 #include <QToolBox>
 #include <QToolButton>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -78,6 +79,8 @@ public:
     // Ends the first running process of an image name ("Rudud.exe"). Default: JoxProcess.
     using TerminateHook = std::function<void(const std::string& imageName)>;
     static void SetTerminateHook(TerminateHook hook);
+    // Ends the first running "Rudud.exe" through the terminate hook.
+    static void TerminateRudud();
     // The screen size the window-size menu and the tenant activation look at (tests set it).
     static void SetScreenSizeOverride(int width, int height);  // 0, 0: the real screen
 
@@ -129,6 +132,50 @@ public:
     void pTBUpdateClick(QObject* sender);
     void pTBExit1Click(QObject* sender);
 
+    // --- menu, toolbar and support commands (TpMainfrmCommands/MenuCommands/Support/Switches.cpp) --
+    void pTBOrdnerClick(QObject* sender);
+    void pTBFormularClick(QObject* sender);
+    void pTBDruckenRegieClick(QObject* sender);
+    void pTBTextbauClick(QObject* sender);
+    void pTBSchulungClick(QObject* sender);
+    void pLmdSBGrossKleinClick(QObject* sender);
+    void pTBNummerClick(QObject* sender);
+    void LMDRichEditNew1AfterExecute(QObject* sender);
+    void pImageOrvelSWDblClick(QObject* sender);
+    void pWebCopy1FileDone(QObject* sender, int index);
+    void pWebCopy1ErrorInfo(QObject* sender, int code, const std::string& text);
+    void pEGAdrnrChange(QObject* sender);
+    void pEAAdrnrChange(QObject* sender);
+    void pEZAdrnrChange(QObject* sender);
+    void pCBZahlKondChange(QObject* sender);
+    void pLMDREDecktxtChange(QObject* sender);
+    void pTSVortxtExit(QObject* sender);
+    void pBBTxtBauRapKopfClick(QObject* sender);
+    void pKMNeuNummerierenClick(QObject* sender);
+    void pLMDHilfeRapKopfClick(QObject* sender);
+    void pLMDHilfeKondiClick(QObject* sender);
+    void pLMDHilfeDeckblattClick(QObject* sender);
+    void pAdvSGKondGetAlignment(QObject* sender, int row, int col, Qt::Alignment& horizontal,
+                                Qt::Alignment& vertical);
+    void pLMDSBarAusScroll(QObject* sender, int code, int position);
+    // Connects the toolbar, strip and editor controls to their handlers (once, from SetupMainMenu).
+    void BindCommands();
+    void BindEditorCommands();
+    // The download of the remote-training program: url to a host file; false with a reason when it
+    // failed. Unset: an HTTPS GET through platform/web (tests set their own).
+    using DownloadHook = std::function<bool(const std::string& url, const std::string& hostTarget, std::string& error)>;
+    static void SetDownloadHook(DownloadHook hook);
+    // Opens a file, folder or web address through the shell; false when nothing could open it.
+    // Tests install a hook instead (nullptr restores the shell).
+    using ShellOpenHook = std::function<bool(const std::string& target)>;
+    static void SetShellOpenHook(ShellOpenHook hook);
+    static bool ShellOpen(const std::string& target);
+    // Starts a starter's program; a program that does not start is reported to the user.
+    bool StartProgram(const ProgramStarter& starter);
+    ProgramStarter pLMDVersionAnzeigen{{}, {}, {}, false, true};  // show normal, wait for the end
+    std::string pWebCopy1Target;  // the downloaded remote-training program (host path)
+    bool commandsBound_ = false;
+
     // --- services of later subsystems: present, doing nothing yet (TpMainfrmLater.cpp) ----------
     void SaveOpenDocument(int mode);
     void QuitForRestart();
@@ -158,6 +205,44 @@ public:
     void WendorClick(QObject* sender);
     void LokaleeDBp1Click(QObject* sender);
     void pAdvSLMandant1Click(QObject* sender);
+
+    // --- closing, timers, layout, network date (TpMainfrmClosing.cpp, TpMainfrmTimers.cpp,
+    //     TpMainfrmLayout.cpp) ------------------------------------------------------------------
+    // Services of the subsystems above the main window's library (document index, document
+    // editor, work reports, conditions, project browser). Their libraries set them at start; an
+    // unset one does nothing (a rate reads 0).
+    struct LaterServices {
+        std::function<void()> Basisdaten_speichern;
+        std::function<void(int row)> SaveReportText;
+        std::function<void()> BuildReportNumberList;
+        std::function<void(int mode, int status, const std::string& dateText, double amount)> Doku_set_Status;
+        std::function<void(bool release)> Doku_set_inUse;
+        std::function<void()> AktivDoku_speichern;
+        std::function<void()> AktivOrdner_speichern;
+        std::function<double(const std::string& vatType)> MwstSatz_lesen;
+        std::function<void()> Status_Liste_laden;
+        std::function<void()> Zahlkond_Liste_laden;
+        std::function<void()> DokTypen_laden;
+        std::function<void()> Posi_Spaltenbreiten_setzen;
+        std::function<void()> Ablaufdatum_anzeigen;              // the due date in the document header
+        std::function<void(int target)> Textbaustein_einfuegen;  // target 5: the work-report text
+        std::function<void()> Posi_Totale_DB_rechnen;
+        std::function<void()> Posi_Zeile_zeigen;
+        std::function<void(int row, int col)> Posi_Zeile_merken;  // the remembered row and column
+        std::function<void()> Posi_Zeilenhoehen_umschalten;
+        std::function<void()> ShowRapNrDurchnummerieren;
+        std::function<void(int position)> AusmassPercentCaption;
+    };
+    static LaterServices& Services();
+    // The day of the month the closing sequence takes for today (tests); 0: the real date.
+    static void SetDayOfMonthOverride(int day);
+    // The layout by window width after a rescale; scale is the resize kit's vertical factor.
+    void ApplyScreenLayout(double scale);
+    // Sets a window-size preset (menu "Auflösung"), notes it, tells the user and ends the program.
+    void ChooseWindowSize(int width, int height);
+    // The date of the time server as "dd.mm.yyyy"; "" when there is no answer.
+    std::string QueryNetworkDate();
+    void pTBnep1Click(QObject* sender);
 
     // --- controls ---------------------------------------------------------------------------------
     QToolBar* pToolBar1 = nullptr;
@@ -206,7 +291,6 @@ protected:
 
 private:
     void ShowTenantChoice();
-    void TerminateRudud();
     void CreateControls();
     void CreateTimers();
     bool ended_ = false;
@@ -232,5 +316,11 @@ extern int PreisSpaltenPosi;
 extern int PreisSpaltenArtikel;
 extern bool AusmassGeaendert;
 extern int DialogOk;
+// Change marks of the open document (1 while the controls differ from its working database); the
+// document editor's store routine reads and clears them. The cover sheet's is the window's
+// DeckblattGeaendert.
+extern uint8_t BasisGeaendert, AdressenGeaendert;
+// The form whose rich text the main window's text actions serve ("pFrmEsrWerbung2" while open).
+extern std::string aRtfFormular;
 extern std::vector<std::string> RapportNrListe, DruckDokListe, WerkzeugListe, NichtGefundenListe,
     ImportSpaltenListe;

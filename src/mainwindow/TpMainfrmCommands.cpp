@@ -1,6 +1,7 @@
-// The toolbar commands "Ende", "Adressen", "Kataloge" and "Update", the unbound close command,
-// and the steps they share before a dialog or another program opens.
+// The toolbar commands, the row-height and numbering buttons of the editor's strips, the unbound
+// close command, and the steps they share before a dialog or another program opens.
 #include "mainwindow/DialogPlacement.h"
+#include "mainwindow/MainCommands.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/MainWindowLogic.h"
 #include "mainwindow/TpMainfrm.h"
@@ -8,15 +9,21 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxCode.h"
+#include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxUpdate.h"
 #include "foundation/MainGlobals.h"
 #include "platform/os/Regional.h"
+#include "datastore/TpSQLitefrm.h"
 #include "platform/widgets/ResizeKit.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QDialog>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextList>
 
 #include <sstream>
 
@@ -116,3 +123,161 @@ void TpMainfrm::pTBUpdateClick(QObject*) {
 }
 
 void TpMainfrm::pTBExit1Click(QObject*) { close(); }
+
+void TpMainfrm::pTBOrdnerClick(QObject*) {
+    LaterServices& svc = Services();
+    if (maincommands::Tag(pSBArtikel) > 0) {
+        maincommands::CloseWindowNamed("pFrmArtSuchenCloud");
+        maincommands::SetTag(pSBArtikel, 0);
+    }
+    if (maincommands::Tag(pLmdSBPosiDragDrop) == 99) {
+        // A take-over window that refuses to close stays open; the browser opens all the same.
+        maincommands::CloseWindowNamed("pFrmPosiDragDrop");
+        maincommands::SetTag(pLmdSBPosiDragDrop, 0);
+    }
+    if (pAdvSGPosiB->rowCount() > 1 && pAdvSGPosiB->colCount() > 1) pAdvSGPosiB->setCurrentCell(1, 1);
+    maincommands::CallService(svc.Posi_Zeile_merken, 1, 1);
+    maincommands::CallService(svc.Posi_Totale_DB_rechnen);
+    TakeFocus(*this, pTBOrdner);
+    SaveOpenDocument(1);
+    if (pPCDokument->currentWidget() == pTSPositionen) {
+        pAdvSGPosiB->viewport()->update();
+        maincommands::CallService(svc.Posi_Zeile_zeigen);
+    }
+    SaveOpenDocument(1);
+    pTBOrdner->show();
+    pTBDruckenRegie->hide();
+    pLMDExcelExport->show();
+    os::setProcessDateSeparator(".");
+    os::setProcessShortDateFormat("dd.MM.yyyy");
+    maincommands::CallService(svc.Doku_set_inUse, true);
+    // From here no document is open; the globals keep naming the last one until another opens.
+    pPCDokument->hide();
+    pPProjekt->hide();
+    pTBFormular->hide();
+    pTBDruckenRegie->hide();
+    pLMDExcelExport->show();
+    OpenPlacedDialog(this, "TpFrmProjekt", "pFrmProjekt", true);
+}
+
+void TpMainfrm::pTBFormularClick(QObject*) {
+    aKBezOrdner = pLaKBezOrdner->text().toStdString();
+    maincommands::CallService(Services().Posi_Totale_DB_rechnen);
+    TakeFocus(*this, pTBFormular);
+    if (pPProjekt->isHidden()) {
+        JoxMessage::Show(1, 3, IniTexte::Text("T_433", "", 99), x(), y(), width(), height());
+        return;
+    }
+    TakeFocus(*this, pPProjekt);
+    SaveOpenDocument(0);
+    if (pAdvSGKond->colCount() > 1 && pAdvSGKond->rowCount() > 0) pAdvSGKond->setCurrentCell(1, 0);
+    const int search = maincommands::Tag(pSBArtikel);
+    if (search == 1 || search == 2) {
+        maincommands::CloseWindowNamed("pFrmArtSuchenCloud");
+        maincommands::SetImage(pSBArtikel, 5);
+        maincommands::SetTag(pSBArtikel, 0);
+    }
+    TpSQLitefrm::CloseDataBase();
+    DruckDokListe.clear();
+    DruckDokListe.push_back(aAliasDoku);
+    const bool separate = JoxAppData().ReadFloat("EZ", "printseparat") != 0.0f;
+    DialogOpening how;
+    how.prepare = [separate](QDialog* d) {
+        // The dialog's two heights are its size constraints; an unconstrained one keeps its height.
+        const int h = separate ? d->maximumHeight() : d->minimumHeight();
+        if (h > 0 && h < QWIDGETSIZE_MAX) d->resize(d->width(), h);
+    };
+    OpenPlacedDialog(this, "TpFrmPrnDoku1folge", "pFrmPrnDoku1folge", how);
+    pTBFormular->update();
+}
+
+void TpMainfrm::pTBDruckenRegieClick(QObject*) {
+    TakeFocus(*this, pTBDruckenRegie);
+    LeaveTextColumn(*this);
+    SaveOpenDocument(0);
+    DialogOpening how;
+    how.height = true;
+    OpenPlacedDialog(this, "TpFrmPrnRapport1", "pFrmPrnRapport1", how);
+}
+
+void TpMainfrm::pTBTextbauClick(QObject*) {
+    LeaveTextColumn(*this);
+    TakeFocus(*this, pTBTextbau);
+    SaveOpenDocument(0);
+    OpenPlacedDialog(this, "TpFrmTextbau", "pFrmTextbau", DialogOpening{});
+}
+
+void TpMainfrm::pTBSchulungClick(QObject*) {
+    pLMDVersionAnzeigen.program = maincommands::kTrainingProgram;
+    pLMDVersionAnzeigen.defaultDir = JoxPfade().ProgramPath();
+    pLMDVersionAnzeigen.wait = false;
+    StartProgram(pLMDVersionAnzeigen);
+}
+
+void TpMainfrm::pLmdSBGrossKleinClick(QObject*) {
+    JoxLogfile::ShowVideoTopic("POSI25");
+    pAdvSGPosiB->hideEditor();
+    JoxAppData settings;
+    const bool small = !settings.ReadBool("RowHeight", "klein", false);
+    settings.WriteBool("RowHeight", "klein", true, small);
+    settings.WriteBool("RowHeight", "immer klein", true, small);
+    maincommands::SetImage(pLmdSBGrossKlein, small ? 9 : 10);
+    maincommands::CallService(Services().Posi_Zeilenhoehen_umschalten);
+}
+
+void TpMainfrm::pTBNummerClick(QObject*) {
+    const bool on = maincommands::Tag(pTBNummer) == 0;
+    maincommands::SetTag(pTBNummer, on ? 1 : 0);
+    pTBNummer->setCheckable(true);
+    pTBNummer->setChecked(on);
+    QTextCursor cursor = pAdvSGPosiB->richEditor()->textCursor();
+    if (on) {
+        QTextListFormat numbers;
+        numbers.setStyle(QTextListFormat::ListDecimal);
+        cursor.createList(numbers);
+        return;
+    }
+    // Numbering off for every paragraph of the selection.
+    QTextDocument* doc = cursor.document();
+    QTextBlock block = doc->findBlock(cursor.selectionStart());
+    const QTextBlock last = doc->findBlock(cursor.selectionEnd());
+    cursor.beginEditBlock();
+    while (block.isValid()) {
+        if (QTextList* list = block.textList()) {
+            list->remove(block);
+            QTextCursor c(block);
+            QTextBlockFormat f = c.blockFormat();
+            f.setIndent(0);
+            c.setBlockFormat(f);
+        }
+        if (block == last) break;
+        block = block.next();
+    }
+    cursor.endEditBlock();
+}
+
+void TpMainfrm::LMDRichEditNew1AfterExecute(QObject*) {
+    if (aRtfFormular == "pFrmEsrWerbung2") LMDRichEditLoad1->setProperty("DialogTitle", QString());
+}
+
+void TpMainfrm::BindCommands() {
+    if (commandsBound_) return;
+    commandsBound_ = true;
+    using Handler = void (TpMainfrm::*)(QObject*);
+    const std::pair<QToolButton*, Handler> buttons[] = {
+        {pTBOrdner, &TpMainfrm::pTBOrdnerClick},
+        {pTBFormular, &TpMainfrm::pTBFormularClick},
+        {pTBDruckenRegie, &TpMainfrm::pTBDruckenRegieClick},
+        {pTBTextbau, &TpMainfrm::pTBTextbauClick},
+        {pTBSchulung, &TpMainfrm::pTBSchulungClick},
+        {pLmdSBGrossKlein, &TpMainfrm::pLmdSBGrossKleinClick},
+        {pTBNummer, &TpMainfrm::pTBNummerClick},
+    };
+    for (const auto& [button, handler] : buttons) {
+        QToolButton* b = button;
+        const Handler h = handler;
+        connect(b, &QToolButton::clicked, this, [this, b, h] { (this->*h)(b); });
+    }
+    connect(LMDRichEditNew1, &QAction::triggered, this, [this] { LMDRichEditNew1AfterExecute(LMDRichEditNew1); });
+    BindEditorCommands();
+}

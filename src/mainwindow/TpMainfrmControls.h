@@ -49,6 +49,7 @@
     X(QLineEdit, pEAAdr1, pTSAdressen) \
     X(QLineEdit, pEAAdr2, pTSAdressen) \
     X(QLineEdit, pEAAdrnr, pTSAdressen) \
+    X(QLineEdit, pEAAnrede, pTSAdressen) \
     X(QLineEdit, pEAName, pTSAdressen) \
     X(QLineEdit, pEAOrt, pTSAdressen) \
     X(QLineEdit, pEAPlz, pTSAdressen) \
@@ -68,6 +69,7 @@
     X(QLineEdit, pEGAdr1, pTSAdressen) \
     X(QLineEdit, pEGAdr2, pTSAdressen) \
     X(QLineEdit, pEGAdrnr, pTSAdressen) \
+    X(QLineEdit, pEGAnrede, pTSAdressen) \
     X(QLineEdit, pEGName, pTSAdressen) \
     X(QLineEdit, pEGOrt, pTSAdressen) \
     X(QLineEdit, pEGPlz, pTSAdressen) \
@@ -77,6 +79,7 @@
     X(QLineEdit, pEZAdr1, pTSAdressen) \
     X(QLineEdit, pEZAdr2, pTSAdressen) \
     X(QLineEdit, pEZAdrnr, pTSAdressen) \
+    X(QLineEdit, pEZAnrede, pTSAdressen) \
     X(QLineEdit, pEZName, pTSAdressen) \
     X(QLineEdit, pEZOrt, pTSAdressen) \
     X(QLineEdit, pEZPlz, pTSAdressen) \
@@ -278,6 +281,7 @@
     X(QToolButton, pLmdSBArtUeber, pTSPositionen) \
     X(QToolButton, pLMDSBAuf, pTSPositionen) \
     X(QToolButton, pLmdSBGrossKlein, pTSPositionen) \
+    X(QToolButton, pTBNummer, pTSPositionen) \
     X(QToolButton, pLmdSBKalk, pTSPositionen) \
     X(QToolButton, pLmdSBPosiDragDrop, pTSPositionen) \
     X(QToolButton, pLmdSBPosiIGH, pTSPositionen) \
@@ -415,6 +419,7 @@
     X(QPushButton, pBBRapBearbeiten, pTSRapport) \
     X(QPushButton, pBBTxtBauRapKopf, pTSRapport) \
     X(QFrame, pLMDBPRapBearb, pTSRapport) \
+    X(QFrame, pPRapKopf1, pTSRapport) \
     X(QToolButton, pLMDBRapTxtDel, pTSRapport) \
     X(QComboBox, pLMDFontSizeComboBoxRaptxt, pTSRapport) \
     X(QLabel, pLmdLRapport, pTSRapport) \
@@ -454,6 +459,8 @@
     X(QToolButton, pTBVortxtFett, pTSVortxt) \
     X(QToolButton, pTBVortxtKur, pTSVortxt) \
     X(QAction, pKMNeuNummerieren, this) \
+    X(QAction, LMDRichEditNew1, this) \
+    X(QAction, LMDRichEditLoad1, this) \
     X(QAction, pKopieren1, this) \
     X(QAction, pLschen1, this) \
     X(QAction, pMallemarkieren1, this) \

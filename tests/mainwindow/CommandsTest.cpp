@@ -1,12 +1,14 @@
 // The toolbar commands: the updater's command line, the settings they write, leaving the text
 // column, and where the dialogs they open appear.
 #include "mainwindow/DialogPlacement.h"
+#include "mainwindow/MainCommands.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/TpMainfrm.h"
 
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxCode.h"
 #include "foundation/JoxForm.h"
+#include "foundation/JoxMessage.h"
 #include "foundation/MainGlobals.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/os/Environment.h"
@@ -18,6 +20,9 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +206,133 @@ TEST_F(CommandsTest, EndArmsTheCloseTimerAndStopsTheResizing) {
     EXPECT_TRUE(w_->pTimerClose->isActive());
     EXPECT_EQ(w_->pTimerClose->interval(), 500);
     EXPECT_FALSE(w_->pResizeKit1->isEnabled());
+}
+
+TEST_F(CommandsTest, PrintWithoutADocumentIsToldAndOpensNothingButTheTotalsAreComputed) {
+    std::vector<std::string> told;
+    JoxMessage::SetPresenter([&](const JoxMessage::Request& r) {
+        told.push_back(std::to_string(r.picture) + " " + r.text);
+        return JoxMessage::kNo;
+    });
+    int totals = 0;
+    TpMainfrm::Services().Posi_Totale_DB_rechnen = [&] { ++totals; };
+    w_->pPProjekt->hide();
+    w_->pTBFormularClick(w_->pTBFormular);
+    JoxMessage::SetPresenter({});
+    TpMainfrm::Services() = {};
+    EXPECT_EQ(totals, 1);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].substr(0, 2), "3 ");
+    EXPECT_TRUE(shown_.empty());
+}
+
+TEST_F(CommandsTest, PrintOpensAtTheHeightOfTheSeparateSlipSetting) {
+    RegisterDialog("TpFrmPrnDoku1folge", [](QWidget* owner) {
+        auto* d = new QDialog(owner);
+        d->setObjectName("TpFrmPrnDoku1folge");
+        d->setMinimumHeight(300);
+        d->setMaximumHeight(560);
+        d->resize(400, 400);
+        return d;
+    });
+    w_->pPProjekt->show();
+    w_->pLaKBezOrdner->setText("Bau 12");
+    aAliasDoku = "D_0042";
+    JoxAppData settings;
+    for (const auto& [value, height] : {std::pair{"0", 300}, {"1", 560}, {"0.5", 560}}) {
+        settings.WriteString("EZ", "printseparat", true, value);
+        shown_.clear();
+        w_->pTBFormularClick(w_->pTBFormular);
+        ASSERT_EQ(shown_.size(), 1u) << value;
+        EXPECT_EQ(shown_[0].size.height(), height) << value;
+        EXPECT_EQ(shown_[0].pos, QPoint(210, 160));
+    }
+    RegisterDialog("TpFrmPrnDoku1folge", nullptr);
+    EXPECT_EQ(aKBezOrdner, "Bau 12");
+    EXPECT_EQ(DruckDokListe, std::vector<std::string>{"D_0042"});
+    aAliasDoku.clear();
+    aKBezOrdner.clear();
+}
+
+TEST_F(CommandsTest, ProjectBrowserClosesTheSearchAndTakeOverWindowsAndEndsTheDocumentView) {
+    QWidget search, takeOver;
+    search.setObjectName("pFrmArtSuchenCloud");
+    takeOver.setObjectName("pFrmPosiDragDrop");
+    search.show();
+    takeOver.show();
+    maincommands::SetTag(w_->pSBArtikel, 2);
+    maincommands::SetTag(w_->pLmdSBPosiDragDrop, 99);
+    std::vector<bool> releases;
+    TpMainfrm::Services().Doku_set_inUse = [&](bool release) { releases.push_back(release); };
+    w_->pPProjekt->show();
+    w_->pPCDokument->show();
+    savePlace("pFrmProjekt", 50, 60, 800, 600);
+
+    w_->pTBOrdnerClick(w_->pTBOrdner);
+    TpMainfrm::Services() = {};
+    EXPECT_FALSE(search.isVisible());
+    EXPECT_FALSE(takeOver.isVisible());
+    EXPECT_EQ(maincommands::Tag(w_->pSBArtikel), 0);
+    EXPECT_EQ(maincommands::Tag(w_->pLmdSBPosiDragDrop), 0);
+    EXPECT_EQ(releases, std::vector<bool>{true});
+    EXPECT_TRUE(w_->pPProjekt->isHidden());
+    EXPECT_TRUE(w_->pPCDokument->isHidden());
+    EXPECT_TRUE(w_->pTBFormular->isHidden());
+    EXPECT_TRUE(w_->pTBDruckenRegie->isHidden());
+    EXPECT_EQ(os::processFormat().shortDateFormat, "dd.MM.yyyy");
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_[0].name, "TpFrmProjekt");
+    EXPECT_EQ(shown_[0].pos, QPoint(50, 60));
+    EXPECT_EQ(shown_[0].size, QSize(800, 600));
+}
+
+TEST_F(CommandsTest, TextBlockAndReportPrintLeaveTheTextColumnFirst) {
+    using Click = void (TpMainfrm::*)(QObject*);
+    for (Click click : {&TpMainfrm::pTBTextbauClick, &TpMainfrm::pTBDruckenRegieClick}) {
+        w_->pAdvSGPosiB->setRowCount(3);
+        w_->pPCDokument->setCurrentWidget(w_->pTSPositionen);
+        w_->pAdvSGPosiB->setCurrentCell(4, 2);
+        shown_.clear();
+        (w_.get()->*click)(nullptr);
+        EXPECT_EQ(w_->pAdvSGPosiB->col(), 1);
+        ASSERT_EQ(shown_.size(), 1u);
+    }
+    EXPECT_EQ(shown_[0].name, "TpFrmPrnRapport1");
+}
+
+TEST_F(CommandsTest, RowHeightButtonTogglesBothSettingsAndItsPicture) {
+    JoxAppData settings;
+    settings.WriteBool("RowHeight", "klein", true, false);
+    settings.WriteBool("RowHeight", "immer klein", true, true);
+    int applied = 0;
+    TpMainfrm::Services().Posi_Zeilenhoehen_umschalten = [&] { ++applied; };
+    for (const auto& [small, picture] : {std::pair{true, 9}, {false, 10}}) {
+        w_->pLmdSBGrossKleinClick(w_->pLmdSBGrossKlein);
+        EXPECT_EQ(settings.ReadBool("RowHeight", "klein", !small), small);
+        EXPECT_EQ(settings.ReadBool("RowHeight", "immer klein", !small), small);
+        EXPECT_EQ(maincommands::Image(w_->pLmdSBGrossKlein), picture);
+    }
+    TpMainfrm::Services() = {};
+    EXPECT_EQ(applied, 2);
+}
+
+TEST_F(CommandsTest, NumberingButtonSwitchesArabicNumbersOfTheTextEditorOnAndOff) {
+    widgets::RichEdit* editor = w_->pAdvSGPosiB->richEditor();
+    editor->setPlainTextUtf8("eins\nzwei");
+    editor->selectAllText();
+    w_->pTBNummerClick(w_->pTBNummer);
+    EXPECT_EQ(maincommands::Tag(w_->pTBNummer), 1);
+    EXPECT_TRUE(w_->pTBNummer->isChecked());
+    QTextList* list = editor->document()->firstBlock().textList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->format().style(), QTextListFormat::ListDecimal);
+    EXPECT_EQ(editor->document()->lastBlock().textList(), list);
+
+    w_->pTBNummerClick(w_->pTBNummer);
+    EXPECT_EQ(maincommands::Tag(w_->pTBNummer), 0);
+    EXPECT_FALSE(w_->pTBNummer->isChecked());
+    EXPECT_EQ(editor->document()->firstBlock().textList(), nullptr);
+    EXPECT_EQ(editor->document()->lastBlock().textList(), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <cerrno>
 #include <fstream>
 #include <memory>
 #include <system_error>
@@ -51,7 +52,7 @@ bool isSafeEntryName(const std::string& name) {
     return true;
 }
 
-Result createArchive(const fs::path& archive, const std::vector<Source>& sources) {
+Result createArchive(const fs::path& archive, const std::vector<Source>& sources, const WriteOptions& options) {
     std::error_code ec;
     fs::remove(archive, ec);
     int err = 0;
@@ -66,6 +67,15 @@ Result createArchive(const fs::path& archive, const std::vector<Source>& sources
         if (s.name.back() == '/') {
             index = zip_dir_add(z, s.name.c_str(), ZIP_FL_ENC_UTF_8);
         } else {
+            if (options.onFile) options.onFile(s.name);
+            if (options.onFileFailure) {
+                // Opened here, so an unreadable file is left out instead of failing the close.
+                std::ifstream probe(s.file, std::ios::binary);
+                if (!probe) {
+                    options.onFileFailure(errno ? errno : EIO, "cannot read " + s.file.string());
+                    continue;
+                }
+            }
             zip_source_t* src = zip_source_file(z, s.file.c_str(), 0, 0);
             if (src) index = zip_file_add(z, s.name.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
             if (index < 0 && src) zip_source_free(src);
@@ -76,6 +86,13 @@ Result createArchive(const fs::path& archive, const std::vector<Source>& sources
             return fail(text);
         }
     }
+    if (options.onProgress)
+        zip_register_progress_callback_with_state(
+            z, 0.01,
+            [](zip_t*, double fraction, void* state) {
+                (*static_cast<const std::function<void(double)>*>(state))(fraction);
+            },
+            nullptr, const_cast<std::function<void(double)>*>(&options.onProgress));
     if (zip_close(z) != 0) {
         const std::string text = std::string("cannot write archive: ") + zip_strerror(z);
         zip_discard(z);
@@ -121,6 +138,10 @@ Result listArchive(const fs::path& archive, std::vector<Entry>& entries) {
 }
 
 Result extractAll(const fs::path& archive, const fs::path& target) {
+    return extractAll(archive, target, ExtractOptions{});
+}
+
+Result extractAll(const fs::path& archive, const fs::path& target, const ExtractOptions& options) {
     std::vector<Entry> entries;
     if (Result r = listArchive(archive, entries); !r) return r;
     for (const Entry& e : entries)
@@ -147,6 +168,7 @@ Result extractAll(const fs::path& archive, const fs::path& target) {
 
     for (zip_int64_t i = 0; i < static_cast<zip_int64_t>(entries.size()); ++i) {
         const Entry& e = entries[static_cast<std::size_t>(i)];
+        if (options.accept && !options.accept(e.name)) continue;
         const fs::path out = root / fs::path(e.name).relative_path();
         // A folder on the way that is a link could still lead outside.
         for (fs::path p = out.parent_path(); p != root && p.has_relative_path(); p = p.parent_path())
@@ -156,6 +178,8 @@ Result extractAll(const fs::path& archive, const fs::path& target) {
             if (ec) return fail("cannot create " + out.string());
             continue;
         }
+        if (options.keepExisting && fs::exists(fs::symlink_status(out, ec))) continue;
+        if (options.onFile) options.onFile(e.name);
         fs::create_directories(out.parent_path(), ec);
         if (ec) return fail("cannot create " + out.parent_path().string());
         zip_file_t* zf = zip_fopen_index(a.z, static_cast<zip_uint64_t>(i), 0);

@@ -4,6 +4,7 @@
 // and writes nothing when one fails or the archive is broken.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,19 @@ struct Source {
     std::string name;
 };
 
+// Callbacks while an archive is written; each is optional.
+struct WriteOptions {
+    std::function<void(const std::string& name)> onFile;   // before each file is taken
+    std::function<void(double fraction)> onProgress;       // 0..1 while the archive is written
+    // A file that cannot be read: told with an error code and text and left out. Without this
+    // callback such a file fails the whole archive.
+    std::function<void(int code, const std::string& text)> onFileFailure;
+};
+
 // Writes a new archive (replacing one there) with the files, deflated; a name ending in "/" with
 // an empty file path adds a folder entry.
-Result createArchive(const std::filesystem::path& archive, const std::vector<Source>& sources);
+Result createArchive(const std::filesystem::path& archive, const std::vector<Source>& sources,
+                     const WriteOptions& options = {});
 // Every file and folder below the folder, named relative to it (the folder itself is not named).
 Result createArchiveFromFolder(const std::filesystem::path& archive, const std::filesystem::path& folder);
 
@@ -43,5 +54,15 @@ bool isSafeEntryName(const std::string& name);
 // same name. Checks all names before writing anything; entries are written to a temporary name
 // first and renamed, so a failure leaves no half-written file.
 Result extractAll(const std::filesystem::path& archive, const std::filesystem::path& target);
+
+struct ExtractOptions {
+    // Entries refused here are left out (their names are still checked).
+    std::function<bool(const std::string& name)> accept;
+    // A file already there stays as it is.
+    bool keepExisting = false;
+    std::function<void(const std::string& name)> onFile;   // before each file is written
+};
+Result extractAll(const std::filesystem::path& archive, const std::filesystem::path& target,
+                  const ExtractOptions& options);
 
 }  // namespace ziparc

@@ -97,3 +97,51 @@ TEST(Zip, BrokenArchiveGivesAnErrorAndWritesNothing) {
         EXPECT_TRUE(emptyFolder(target));
     }
 }
+
+TEST(Zip, WritingReportsFilesProgressAndLeavesOutUnreadableFiles) {
+    const fs::path src = freshDir("src");
+    writeFile(src / "a.txt", std::string(20000, 'a'));
+    writeFile(src / "b.txt", "b");
+    std::vector<std::string> taken, failures;
+    std::vector<double> progress;
+    ziparc::WriteOptions o;
+    o.onFile = [&](const std::string& n) { taken.push_back(n); };
+    o.onProgress = [&](double f) { progress.push_back(f); };
+    o.onFileFailure = [&](int code, const std::string& text) {
+        EXPECT_NE(code, 0);
+        failures.push_back(text);
+    };
+    const fs::path archive = freshDir("zip") / "x.zip";
+    ASSERT_TRUE(ziparc::createArchive(archive, {{src / "a.txt", "a.txt"}, {src / "gone.txt", "gone.txt"},
+                                                {src / "b.txt", "d/b.txt"}}, o).ok);
+    EXPECT_EQ(taken, (std::vector<std::string>{"a.txt", "gone.txt", "d/b.txt"}));
+    EXPECT_EQ(failures.size(), 1u);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_LE(progress.back(), 1.0);
+    std::vector<ziparc::Entry> entries;
+    ASSERT_TRUE(ziparc::listArchive(archive, entries).ok);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].name, "d/b.txt");
+    // Without the failure callback a missing file fails the archive.
+    EXPECT_FALSE(ziparc::createArchive(freshDir("zip") / "y.zip", {{src / "gone.txt", "gone.txt"}}).ok);
+}
+
+TEST(Zip, ExtractingCanKeepExistingFilesAndLeaveEntriesOut) {
+    const fs::path archive = rawArchive({{"keep.txt", "new"}, {"fresh.txt", "new"}, {"skip/x.txt", "x"}});
+    const fs::path target = freshDir("t");
+    writeFile(target / "keep.txt", "old");
+    std::vector<std::string> written;
+    ziparc::ExtractOptions o;
+    o.keepExisting = true;
+    o.accept = [](const std::string& n) { return n.rfind("skip/", 0) != 0; };
+    o.onFile = [&](const std::string& n) { written.push_back(n); };
+    ASSERT_TRUE(ziparc::extractAll(archive, target, o).ok);
+    EXPECT_EQ(readFile(target / "keep.txt"), "old");
+    EXPECT_EQ(readFile(target / "fresh.txt"), "new");
+    EXPECT_FALSE(fs::exists(target / "skip"));
+    EXPECT_EQ(written, std::vector<std::string>{"fresh.txt"});
+    // A refused entry is still checked: a bad name fails the whole archive.
+    o.accept = [](const std::string&) { return false; };
+    EXPECT_FALSE(ziparc::extractAll(rawArchive({{"../x", "e"}}), freshDir("t2"), o).ok);
+}

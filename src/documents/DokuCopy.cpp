@@ -1,0 +1,163 @@
+#include "documents/DokuCopy.h"
+
+#include "datastore/TpSQLitefrm.h"
+#include "documents/DokuIndex.h"
+#include "documents/Services.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxMessage.h"
+#include "foundation/JoxPCloud.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxStrings.h"
+#include "foundation/MainGlobals.h"
+#include "platform/os/Paths.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+std::string CopyTargetFolder;
+std::string CopySourceFolder;
+
+void Doku_read_Index(const std::string& alias, DokuIndexValues& v) {
+    if (TpSQLitefrm::JoxSqlConnect_DB(14, "", "") && TpSQLitefrm::SelectRecord("DK_ALIASDOKU", alias, "JoxTable")) {
+        const SqlDataSet& ds = TpSQLitefrm::dataSet();
+        auto text = [&](const char* f) { return ds.fieldByName(f).asString(); };
+        auto integer = [&](const char* f) { return static_cast<int>(ds.fieldByName(f).asInteger()); };
+        auto amount = [&](const char* f) { return ds.fieldByName(f).asFloat(); };
+        v.netto = amount("DK_NETTO");
+        v.brutto = amount("DK_BRUTTO");
+        v.netto2 = amount("DK_NETTO2");
+        v.brutto2 = amount("DK_BRUTTO2");
+        v.fakdat = text("DK_FAKDAT");
+        v.pfad = text("DK_PFAD");
+        v.gruppe = text("DK_GRUPPE");
+        v.dokutyp = text("DK_DOKUTYP");
+        v.faknr = text("DK_FAKNR");
+        v.katalog = text("DK_KATALOG");
+        v.bezdat = text("DK_BEZDAT");
+        v.status = integer("DK_STATUS");
+        v.regie = integer("DK_REGIE");
+        v.sitrechnung = integer("DK_SITRECHNUNG");
+    }
+    TpSQLitefrm::CloseDataBase();
+}
+
+bool Doku_insert_Copy(const std::string& shortName, const std::string& description, const std::string& alias,
+                      double brutto, double netto, double brutto2, double netto2, const std::string& path,
+                      const std::string& documentType, int status, const std::string& invoiceDate, int progressFlag,
+                      const std::string& invoiceNumber, const std::string& catalogue, const std::string& paymentDate) {
+    using dokuindex::NumberText;
+    if (aKBezOrdner.empty()) {
+        JoxMessage::Show(1, 0, IniTexte::Text("T_1643", "", 99), 0, 0, 0, 0);
+        return false;
+    }
+    bool written = TpSQLitefrm::JoxSqlConnect_DB(14, "", "");
+    SqlDataSet& ds = TpSQLitefrm::dataSet();
+    ds.close();
+    dokuindex::UseDayFirstDates();
+    const std::string today = dokuindex::TodayIndexDate();
+    const std::string payment = status == 0 ? "1900.01.01" : paymentDate;
+    const double received = status == 0 ? 0.0 : netto;
+    if (written) {
+        TpSQLitefrm::CreateTable(14);
+        ds.setCommandText(TpSQLitefrm::InsertSqlDoku(true));
+        ds.setParam("DK_GRUPPE", aKBezOrdner)
+            .setParam("DK_KBEZ", shortName)
+            .setParam("DK_BEZ", description)
+            .setParam("DK_STATUS", status)
+            .setParam("DK_ALIASINT", aAliasOrdner)
+            .setParam("DK_ALIASDOKU", alias)
+            .setParam("DK_FAKDAT", invoiceDate)
+            .setParam("DK_ERFDAT", today)
+            .setParam("DK_BEZDAT", payment)
+            .setParam("DK_BRUTTO", brutto)
+            .setParam("DK_NETTO", received)
+            .setParam("DK_BRUTTO2", brutto2)
+            .setParam("DK_NETTO2", netto2)
+            .setParam("DK_TAGE", 0)
+            .setParam("DK_FAKNR", invoiceNumber)
+            .setParam("DK_REGIE", RegieModus ? 1 : 0)
+            .setParam("DK_DOKUTYP", documentType)
+            .setParam("DK_SITRECHNUNG", progressFlag)
+            .setParam("DK_INUSEFROM", "")
+            .setParam("DK_PFAD", path)
+            .setParam("DK_KATALOG", catalogue);
+        written = ds.execSql();
+        ds.close();
+    }
+    TpSQLitefrm::CloseDataBase();
+    if (!written) return false;
+    if (CloudModus)
+        dokuindex::WriteChange(dokuindex::InsertChangeText(
+            {aKBezOrdner, shortName, description, NumberText(static_cast<long long>(status)), aAliasOrdner, alias,
+             invoiceDate, today, payment, NumberText(brutto), status == 0 ? "0" : NumberText(netto),
+             NumberText(brutto2), NumberText(netto2), "0", invoiceNumber, RegieModus ? "1" : "0", documentType,
+             NumberText(static_cast<long long>(progressFlag)), "", path, catalogue}));
+    aKBezDoku = shortName;
+    return true;
+}
+
+namespace {
+std::string aliasFolder(const std::string& alias) {
+    std::string s = alias;
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    Text_zu_Dateiname(s);
+    return s;
+}
+
+// The folder of a document below Dokumente; nullopt-like empty path when a name would leave it.
+fs::path documentFolder(const std::string& project, const std::string& alias) {
+    const std::string folder = JoxStrings::CleanFileName(project);
+    if (!JoxPCloud::IsPlainName(folder) || !JoxPCloud::IsPlainName(alias)) return {};
+    return os::toHostPath(JoxStrings::NormalizePath(JoxPfade().DataPath() + "\\Dokumente\\" + folder + "\\" + alias));
+}
+}  // namespace
+
+bool Doku_copy_Files(const std::string& sourceAlias, const std::string& targetAlias, bool dateToday,
+                     bool keepMeasurements, int status) {
+    const std::string source = aliasFolder(sourceAlias);
+    const std::string target = aliasFolder(targetAlias);
+    const fs::path from = documentFolder(CopySourceFolder, source);
+    const fs::path to = documentFolder(CopyTargetFolder, target);
+    if (from.empty() || to.empty()) return false;
+    std::error_code ec;
+    if (fs::is_directory(to.parent_path(), ec)) fs::create_directory(to, ec);  // the project folder must exist
+    fs::copy_file(from / "DokWerte.3db", to / "DokWerte.3db", fs::copy_options::overwrite_existing, ec);
+    if (RegieModus) {
+        fs::create_directory(to / "Rapporte", ec);
+        fs::copy(from / "Rapporte", to / "Rapporte",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    }
+    dokuindex::UseDayFirstDates();
+    const std::string today = dokuindex::TodayHeaderDate();
+    if (!fs::is_regular_file(to / "DokWerte.3db", ec)) return false;
+
+    const std::string group = JoxStrings::CleanFileName(CopyTargetFolder);
+    if (TpSQLitefrm::JoxSqlConnect_DB(20, group, target)) {
+        TpSQLitefrm::CreateTable(21);
+        SqlQuery& q = TpSQLitefrm::query();
+        q.close();
+        q.clear();
+        q.clearParams();
+        std::string sql = "UPDATE JoxBasis SET ERFD = :ERFD";
+        if (dateToday) sql += ", FDAT = :FDAT";
+        sql += ", STAT = :STAT, FNUM = :FNUM";
+        if (status <= 0) sql += ", NETT = :NETT";
+        q.add(sql + " WHERE PKEY = :PKEY");
+        q.setParam("ERFD", today).setParam("STAT", std::max(status, 0)).setParam("FNUM", "").setParam("PKEY", "B01");
+        if (dateToday) q.setParam("FDAT", today);
+        if (status <= 0) q.setParam("NETT", "");
+        q.execSql();  // a failure is logged by the executor
+        q.close();
+    }
+    TpSQLitefrm::CloseDataBase();
+
+    if (!keepMeasurements && TpSQLitefrm::JoxSqlConnect_DB(40, group, target)) {
+        if (TpSQLitefrm::ExistTable("JoxAusmass")) TpSQLitefrm::connection().exec("DELETE FROM JoxAusmass");
+    }
+    TpSQLitefrm::CloseDataBase();
+    SchlusstextGeaendert = false;
+    return true;
+}

@@ -1,0 +1,106 @@
+#include "documents/DokuInUse.h"
+
+#include "datastore/TpSQLitefrm.h"
+#include "documents/DokuIndex.h"
+#include "documents/Services.h"
+#include "foundation/IniMandant.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/MainGlobals.h"
+#include "platform/os/Environment.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace dokuinuse {
+
+namespace {
+// Byte length of the first n characters of a UTF-8 text (all of it when shorter).
+std::size_t prefixBytes(const std::string& s, std::size_t n, std::size_t* chars = nullptr) {
+    std::size_t i = 0, count = 0;
+    while (i < s.size() && count < n) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t len = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        if (i + len > s.size()) len = s.size() - i;
+        i += len;
+        ++count;
+    }
+    if (chars) *chars = count;
+    return i;
+}
+}  // namespace
+
+std::string UserName() {
+    std::string name = IniMandant().ActiveUserName();
+    if (name.empty()) name = os::getEnv("USERNAME");
+    if (name.empty()) name = os::getEnv("USER");
+    return name;
+}
+
+std::string LockValue(const std::string& user, const std::string& dateTime) {
+    std::size_t chars = 0;
+    std::string mark = user.substr(0, prefixBytes(user, 20, &chars));
+    mark.append(20 - chars, ' ');
+    // The mark ends at character 49.
+    return mark + dateTime.substr(0, prefixBytes(dateTime, 29));
+}
+
+std::string NowText() {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d:%02d", tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900,
+                  tm.tm_hour, tm.tm_min, tm.tm_sec);
+    return buf;
+}
+
+std::string Holder(const std::string& mark) {
+    std::string name = mark.substr(0, prefixBytes(mark, 20));
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return name;
+}
+
+bool HeldByOther(const std::string& mark, const std::string& user) {
+    if (mark.empty()) return false;
+    return Holder(mark) != Holder(LockValue(user, ""));
+}
+
+bool Store(const std::string& alias, const std::string& group, const std::string& value) {
+    const bool opened = TpSQLitefrm::JoxSqlConnect_DB(14, "", "");
+    if (!opened || !TpSQLitefrm::SelectRecord("DK_ALIASDOKU", alias, "JoxTable")) {
+        TpSQLitefrm::CloseDataBase();
+        return false;
+    }
+    JoxLogfile::WriteLog("Doku_set_inUse", "Selectrecord", "true");
+    TpSQLitefrm::dataSet().close();
+    SqlQuery& q = TpSQLitefrm::query();
+    q.close();
+    if (value.empty())
+        JoxLogfile::WriteLog("Doku_set_inUse", "Doku freigeben", "");
+    else
+        JoxLogfile::WriteLog("Doku_set_inUse", "Doku sperren", value);
+    if (CloudModus) dokuindex::WriteChange(dokuindex::UpdateChangeText({{"DK_INUSEFROM", value}}, alias, group));
+    q.clear();
+    q.clearParams();
+    q.add("UPDATE JoxTable SET DK_INUSEFROM = :DK_INUSEFROM WHERE DK_ALIASDOKU = :KEY_ALIAS AND DK_GRUPPE = :KEY_GRUPPE");
+    q.setParam("DK_INUSEFROM", value).setParam("KEY_ALIAS", alias).setParam("KEY_GRUPPE", group);
+    q.execSql();  // a failure is logged by the executor and otherwise swallowed
+    q.close();
+    TpSQLitefrm::CloseDataBase();
+    return true;
+}
+
+}  // namespace dokuinuse
+
+void Doku_set_inUse(bool release) {
+    JoxLogfile::WriteLog("Doku in Use", release ? "frei" : "besetzt", "");
+    if (aAliasDoku.empty()) {
+        JoxLogfile::WriteLog("Doku_set_inUse", "aAlias ist leer", "");
+        return;
+    }
+    const std::string mark = dokuinuse::LockValue(dokuinuse::UserName(), dokuinuse::NowText());
+    TpSQLitefrm::CloseDataBase();  // a file the caller left open
+    aKBezOrdner = KBezOrdnerCaption();
+    if (aKBezOrdner.empty()) return;
+    dokuinuse::Store(aAliasDoku, aKBezOrdner, release ? std::string() : mark);
+}

@@ -1,0 +1,295 @@
+#include "documents/Dokukopieren.h"
+
+#include "documents/DocumentDialogs.h"
+#include "documents/DokuCopy.h"
+#include "documents/GrpSuchen.h"
+#include "documents/TpFrmProjekt.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/MainGlobals.h"
+#include "mainwindow/TpMainfrm.h"
+#include "platform/widgets/FormSize.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString T(const char* key) { return Q(IniTexte::Text(key)); }
+
+TpFrmDokuKopieren::PickerHook& Picker() {
+    static TpFrmDokuKopieren::PickerHook hook;
+    return hook;
+}
+
+QLabel* Label(QWidget* parent, int x, int y, int w) {
+    auto* l = new QLabel(parent);
+    l->setGeometry(x, y, w, 22);
+    return l;
+}
+
+// A read-only panel showing one value.
+QLabel* ValuePanel(QWidget* parent, const char* name, int x, int y, int w) {
+    auto* l = Label(parent, x, y, w);
+    l->setObjectName(name);
+    l->setFrameShape(QFrame::StyledPanel);
+    return l;
+}
+
+}  // namespace
+
+void TpFrmDokuKopieren::SetPickerHook(PickerHook hook) { Picker() = std::move(hook); }
+
+TpFrmDokuKopieren::TpFrmDokuKopieren(QWidget* owner) : QDialog(owner) {
+    setObjectName("pFrmDokuKopieren");
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setMinimumSize(778, 337);
+    resize(778, 337);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    Panel1->setGeometry(8, 8, 376, 150);
+    pLvon = Label(Panel1, 8, 4, 360);
+    pLvGruppe = Label(Panel1, 8, 36, 110);
+    pPvGruppe = ValuePanel(Panel1, "pPvGruppe", 120, 36, 248);
+    pLvKbez = Label(Panel1, 8, 72, 110);
+    pPvKbez = ValuePanel(Panel1, "pPvKbez", 120, 72, 160);
+    pLvBez = Label(Panel1, 8, 108, 110);
+    pPvBez = ValuePanel(Panel1, "pPvBez", 120, 108, 248);
+
+    pPanel2 = new QFrame(this);
+    pPanel2->setObjectName("pPanel2");
+    pPanel2->setFrameShape(QFrame::StyledPanel);
+    pPanel2->setGeometry(394, 8, 376, 150);
+    pLnach = Label(pPanel2, 8, 4, 360);
+    pLnGruppe = Label(pPanel2, 8, 36, 110);
+    pPnGruppe = ValuePanel(pPanel2, "pPnGruppe", 120, 36, 214);
+    pSpeedButton1 = new QToolButton(pPanel2);
+    pSpeedButton1->setObjectName("pSpeedButton1");
+    pSpeedButton1->setText("...");
+    pSpeedButton1->setGeometry(338, 36, 30, 24);
+    pLnKbez = Label(pPanel2, 8, 72, 110);
+    pEnKbez = new QLineEdit(pPanel2);
+    pEnKbez->setObjectName("pEnKbez");
+    pEnKbez->setMaxLength(15);
+    pEnKbez->setGeometry(120, 72, 160, 24);
+    pLnBez = Label(pPanel2, 8, 108, 110);
+    pEnBez = new QLineEdit(pPanel2);
+    pEnBez->setObjectName("pEnBez");
+    pEnBez->setMaxLength(50);
+    pEnBez->setGeometry(120, 108, 248, 24);
+
+    LMDSimplePanel1 = new QFrame(this);
+    LMDSimplePanel1->setObjectName("LMDSimplePanel1");
+    LMDSimplePanel1->setFrameShape(QFrame::StyledPanel);
+    LMDSimplePanel1->setGeometry(394, 166, 376, 64);
+    pLVorschlag = Label(LMDSimplePanel1, 8, 4, 360);
+    pBBabsolut = new QPushButton(LMDSimplePanel1);
+    pBBabsolut->setObjectName("pBBabsolut");
+    pBBabsolut->setGeometry(8, 28, 116, 28);
+    pBBintern = new QPushButton(LMDSimplePanel1);
+    pBBintern->setObjectName("pBBintern");
+    pBBintern->setGeometry(130, 28, 116, 28);
+    pBBfaktura = new QPushButton(LMDSimplePanel1);
+    pBBfaktura->setObjectName("pBBfaktura");
+    pBBfaktura->setGeometry(252, 28, 116, 28);
+
+    pCBoxDatumHeute = new QCheckBox(this);
+    pCBoxDatumHeute->setObjectName("pCBoxDatumHeute");
+    pCBoxDatumHeute->setGeometry(16, 176, 360, 22);
+    pCBoxStatus = new QCheckBox(this);
+    pCBoxStatus->setObjectName("pCBoxStatus");
+    pCBoxStatus->setGeometry(16, 204, 360, 22);
+
+    auto* bar = new QFrame(this);
+    bar->setGeometry(0, 287, 778, 50);
+    pHelpButton = new QPushButton("?", bar);
+    pHelpButton->setGeometry(8, 10, 30, 30);
+    pBBzurueck = new QPushButton(bar);
+    pBBzurueck->setObjectName("pBBzurueck");
+    pBBzurueck->setGeometry(554, 10, 100, 30);
+    pBBok = new QPushButton(bar);
+    pBBok->setObjectName("pBBok");
+    pBBok->setGeometry(664, 10, 100, 30);
+    for (QPushButton* b : {pBBabsolut, pBBintern, pBBfaktura, pBBzurueck, pBBok, pHelpButton}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+
+    pFormSize1 = new widgets::FormSize(this, "pFrmDokuKopieren");
+    pFormSize1->setSaveName(widgets::formPlacesFile());
+    pFormSize1->setRestoreSize(false);
+    setTabOrder(pEnKbez, pEnBez);
+
+    connect(pBBok, &QPushButton::clicked, this, [this] { pBBOkClick(); });
+    connect(pBBzurueck, &QPushButton::clicked, this, [this] { pBBZurueckClick(); });
+    connect(pSpeedButton1, &QToolButton::clicked, this, [this] { pSpeedButton1Click(); });
+    connect(pBBabsolut, &QPushButton::clicked, this, [this] { pBBabsolutClick(); });
+    connect(pBBintern, &QPushButton::clicked, this, [this] { pBBinternClick(); });
+    connect(pBBfaktura, &QPushButton::clicked, this, [this] { pBBfakturaClick(); });
+    connect(pHelpButton, &QPushButton::clicked, this, [this] { pLMDCaptionButtons1Click(); });
+}
+
+void TpFrmDokuKopieren::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Coming back from the project picker keeps what was chosen and typed.
+    if (!activated_) FormActivate();
+}
+
+void TpFrmDokuKopieren::FormActivate() {
+    activated_ = true;
+    JoxLogfile::ShowVideoTopic("DOKU07");
+    dokukopieren::LogCopyStart();
+    const dokukopieren::Options options = dokukopieren::ReadOptions();
+    pCBoxDatumHeute->setChecked(options.dateToday);
+    pCBoxStatus->setChecked(options.keepStatus);
+
+    documentdialogs::ApplyColours(this, nullptr, {pEnKbez, pEnBez}, RegieModus);
+    if (RegieModus) documentdialogs::SetBackground(pPanel2, documentdialogs::FromColorRef(14148607));
+
+    setWindowTitle(T("T_1") + " " + T("T_305") + " " + T("T_423"));
+    pLvon->setText(T("T_163"));
+    pLnach->setText(T("T_652"));
+    pLvGruppe->setText(T("T_134"));
+    pLnGruppe->setText(T("T_134") + " ");
+    pLvKbez->setText(T("T_259"));
+    pLnKbez->setText(T("T_259"));
+    pLvBez->setText(T("T_172"));
+    pLnBez->setText(T("T_172"));
+    pCBoxDatumHeute->setText(T("T_2346"));
+    pCBoxStatus->setText(T("T_2912"));
+    pBBzurueck->setText(T("T_7"));
+    pBBok->setText(T("T_80"));
+    pLVorschlag->setText(T("T_988"));
+    pBBintern->setText(T("T_989"));
+    pBBfaktura->setText(T("T_813"));
+    pBBabsolut->setText(T("T_990"));
+    pBBabsolut->setToolTip(T("H_101"));
+    pBBintern->setToolTip(T("H_102"));
+    pBBfaktura->setToolTip(T("H_103"));
+    pSpeedButton1->setToolTip(T("H_214"));
+    pPanel2->setToolTip(T("H_215"));
+    pEnKbez->setToolTip(T("H_211"));
+    pEnBez->setToolTip(T("H_212"));
+    pBBzurueck->setToolTip(T("H_210"));
+    pBBok->setToolTip(T("H_218"));
+    pCBoxDatumHeute->setToolTip(T("H_216"));
+    pCBoxStatus->setToolTip(T("H_217"));
+
+    for (QPushButton* b : {pBBabsolut, pBBintern, pBBfaktura}) documentdialogs::SetChosen(b, false);
+
+    pPvGruppe->setText(Q(aBezOrdner));
+    pPvKbez->setText(Q(aKBezDoku));
+    pPvBez->setText(Q(aBezDoku));
+    pPnGruppe->setText(Q(aBezOrdner));
+    pEnKbez->clear();
+    pEnBez->setText(Q(aBezDoku));
+    pEnKbez->setFocus();
+
+    CopySourceFolder = aKBezOrdner;
+    CopyTargetFolder = aKBezOrdner;
+}
+
+dokuneu::NumberMode TpFrmDokuKopieren::ChosenMode() const {
+    if (documentdialogs::Tag(pBBfaktura) == 1) return dokuneu::NumberMode::Faktura;
+    if (documentdialogs::Tag(pBBabsolut) == 1) return dokuneu::NumberMode::Absolut;
+    if (documentdialogs::Tag(pBBintern) == 1) return dokuneu::NumberMode::Intern;
+    return dokuneu::NumberMode::None;
+}
+
+void TpFrmDokuKopieren::ChooseMode(dokuneu::NumberMode mode) {
+    documentdialogs::SetChosen(pBBabsolut, mode == dokuneu::NumberMode::Absolut);
+    documentdialogs::SetChosen(pBBintern, mode == dokuneu::NumberMode::Intern);
+    documentdialogs::SetChosen(pBBfaktura, mode == dokuneu::NumberMode::Faktura);
+    pEnKbez->setText(Q(dokukopieren::ProposalLogged(mode)));
+}
+
+void TpFrmDokuKopieren::pBBabsolutClick() { ChooseMode(dokuneu::NumberMode::Absolut); }
+void TpFrmDokuKopieren::pBBinternClick() { ChooseMode(dokuneu::NumberMode::Intern); }
+void TpFrmDokuKopieren::pBBfakturaClick() { ChooseMode(dokuneu::NumberMode::Faktura); }
+
+void TpFrmDokuKopieren::pSpeedButton1Click() {
+    // A cancelled pick leaves the project texts as they were.
+    const std::string kbez = aKBezOrdner, bez = aBezOrdner, alias = aAliasOrdner;
+    PickState = 99;
+    if (Picker()) {
+        Picker()(this);
+    } else {
+        TpFrmGrpSuchen picker(this);
+        picker.exec();
+    }
+    if (PickState == 99 || aAliasOrdner.empty()) {
+        aKBezOrdner = kbez;
+        aBezOrdner = bez;
+        aAliasOrdner = alias;
+        return;
+    }
+    CopyTargetFolder = aKBezOrdner;
+    pPnGruppe->setText(Q(aBezOrdner));
+}
+
+void TpFrmDokuKopieren::pBBZurueckClick() { reject(); }
+
+void TpFrmDokuKopieren::pBBOkClick() {
+    dokukopieren::Input in;
+    in.shortName = pEnKbez->text().toStdString();
+    in.longName = pEnBez->text().toStdString();
+    in.mode = ChosenMode();
+    in.options = {pCBoxDatumHeute->isChecked(), pCBoxStatus->isChecked()};
+
+    dokukopieren::Ui ui;
+    ui.notice = [this](const std::string& text) { documentdialogs::Notice(this, text); };
+    ui.storeBrowserSelection = [] {
+        TpFrmProjekt::AktivDoku_speichern();
+        TpFrmProjekt::AktivOrdner_speichern();
+    };
+    const dokukopieren::Result r = dokukopieren::CopyDocument(in, ui);
+    switch (r.outcome) {
+    case dokukopieren::Outcome::EmptyShortName:
+        pEnKbez->setText(Q(r.shortName));
+        pEnKbez->setFocus();
+        break;
+    case dokukopieren::Outcome::EmptyLongName:
+        pEnKbez->setText(Q(r.shortName));
+        pEnBez->setText(Q(r.longName));
+        pEnBez->setFocus();
+        break;
+    case dokukopieren::Outcome::InsertFailed:
+        break;
+    case dokukopieren::Outcome::Copied:
+        accept();
+        break;
+    case dokukopieren::Outcome::NoAlias:
+    case dokukopieren::Outcome::InsertRefused:
+        reject();
+        break;
+    }
+}
+
+void TpFrmDokuKopieren::pLMDCaptionButtons1Click() {
+    if (pMainfrm) pMainfrm->OpenHelpTopic(29);
+}
+
+void TpFrmDokuKopieren::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        documentdialogs::FocusNext(this);
+        return;
+    }
+    if (event->key() == Qt::Key_X && (event->modifiers() & Qt::ControlModifier)) {
+        resize(784, 366);
+        if (pMainfrm) {
+            const QRect m = pMainfrm->geometry();
+            move(m.x() + (m.width() - width()) / 2, m.y() + (m.height() - height()) / 2);
+        }
+        update();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

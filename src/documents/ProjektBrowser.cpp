@@ -1,0 +1,261 @@
+#include "documents/ProjektBrowser.h"
+
+#include "datastore/TpSQLitefrm.h"
+#include "documents/DokuInUse.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxDatum.h"
+#include "foundation/JoxFiles.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxPCloud.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxStrings.h"
+#include "foundation/MainGlobals.h"
+#include "platform/os/Regional.h"
+#include "platform/widgets/GridFormat.h"
+
+#include <cstdlib>
+
+namespace projektbrowser {
+namespace {
+
+constexpr int kProjects = 12;
+constexpr int kIndex = 14;
+
+// A whole-value match with LIKE (ASCII case ignored): the value's own wildcards are escaped.
+std::string likeExact(const std::string& value) {
+    std::string out;
+    for (char c : value) {
+        if (c == '%' || c == '_' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}
+const char* const kLike = " LIKE ? ESCAPE '\\'";
+
+void openWithChanges(int kind) {
+    TpSQLitefrm::JoxSqlConnect_DB(kind, "", "");
+    TpSQLitefrm::CreateTable(kind);
+    if (CloudModus) TpSQLitefrm::ApplyExchangeFiles(kind);
+}
+
+std::string field(const SqlDataSet& d, const char* name) {
+    return d.rows().hasField(name) ? d.fieldByName(name).asString() : std::string();
+}
+double number(const SqlDataSet& d, const char* name) {
+    return d.rows().hasField(name) ? d.fieldByName(name).asFloat() : 0.0;
+}
+int integer(const SqlDataSet& d, const char* name) {
+    return d.rows().hasField(name) ? static_cast<int>(d.fieldByName(name).asInteger()) : 0;
+}
+
+}  // namespace
+
+std::vector<ProjectRecord> ReadProjects() {
+    std::vector<ProjectRecord> out;
+    openWithChanges(kProjects);
+    SqlDataSet& d = TpSQLitefrm::dataSet();
+    d.setCommandText("SELECT * FROM JoxTable");
+    if (d.open()) {
+        for (; !d.eof(); d.next())
+            out.push_back({field(d, "PR_KBEZ"), field(d, "PR_BEZ"), field(d, "PR_ALIASINT"), integer(d, "PR_STATUS")});
+    }
+    TpSQLitefrm::CloseDataBase();
+    return out;
+}
+
+std::vector<ProjectCells> ProjectListRows(const std::vector<ProjectRecord>& projects, int layout, bool leaveOutHidden) {
+    std::vector<ProjectCells> rows;
+    for (const ProjectRecord& p : projects) {
+        if (layout == 1) {
+            rows.push_back({"", p.bez, p.kbez, p.alias});
+            continue;
+        }
+        if (leaveOutHidden && p.status == 1) continue;
+        rows.push_back({p.status == 1 ? "#" : "", p.kbez, p.bez, p.alias});
+    }
+    return rows;
+}
+
+DateRange YearFilterRange(int yearFilter, const std::string& currentYear, const std::string& lastYear) {
+    if (yearFilter == 1) return {currentYear + ".01.01", currentYear + ".12.31"};
+    if (yearFilter == 2) return {lastYear + ".01.01", lastYear + ".12.31"};
+    return {"1899.01.01", "2999.12.31"};
+}
+
+std::vector<DocumentRecord> ReadDocuments(const std::string& group, const DateRange& range, bool withRegie,
+                                          int sortValue) {
+    std::vector<DocumentRecord> out;
+    openWithChanges(kIndex);
+    std::string sql = std::string("SELECT * FROM JoxTable WHERE DK_GRUPPE") + kLike +
+                      " AND DK_FAKDAT >= ? AND DK_FAKDAT <= ? AND " + (withRegie ? "DK_REGIE >= 0" : "DK_REGIE < 1");
+    if (sortValue == 41) sql += " ORDER BY DK_FAKDAT ASC";
+    if (sortValue == 42) sql += " ORDER BY DK_FAKDAT DESC";
+    SqlDataSet& d = TpSQLitefrm::dataSet();
+    d.setCommandText(sql);
+    d.setParam(1, likeExact(group));
+    d.setParam(2, range.from);
+    d.setParam(3, range.to);
+    if (d.open()) {
+        for (; !d.eof(); d.next()) {
+            DocumentRecord r;
+            r.gruppe = field(d, "DK_GRUPPE");
+            r.kbez = field(d, "DK_KBEZ");
+            r.bez = field(d, "DK_BEZ");
+            r.alias = field(d, "DK_ALIASDOKU");
+            r.fakdat = field(d, "DK_FAKDAT");
+            r.dokutyp = field(d, "DK_DOKUTYP");
+            r.status = integer(d, "DK_STATUS");
+            r.regie = integer(d, "DK_REGIE");
+            r.netto = number(d, "DK_NETTO");
+            r.brutto = number(d, "DK_BRUTTO");
+            out.push_back(std::move(r));
+        }
+    } else {
+        JoxLogfile::WriteLog("SqLiteXE Error", "FillDocumentList", d.lastError());
+    }
+    TpSQLitefrm::CloseDataBase();
+    return out;
+}
+
+std::string AmountText(double netto, double brutto) {
+    const os::RegionalSettings r = os::processFormat();
+    widgets::NumberSigns signs;
+    if (!r.decimalSign.empty()) signs.decimal = r.decimalSign[0];
+    signs.thousands = r.thousandsSeparator;
+    return widgets::formatNumber("###,##0.00", netto != 0 ? netto : brutto, signs);
+}
+
+DocumentCells DocumentListRow(const DocumentRecord& doc, int layout) {
+    DocumentCells c;
+    c[0] = doc.regie == 1 ? "r" : "";
+    c[1] = layout == 1 ? doc.bez : doc.kbez;
+    c[2] = layout == 1 ? doc.kbez : doc.bez;
+    c[3] = JoxDatum::ConvertDate(doc.fakdat, 2);
+    c[4] = AmountText(doc.netto, doc.brutto);
+    c[5] = std::to_string(doc.status);
+    // The alias identifies the row for every later command, so it is kept exactly as stored.
+    c[6] = doc.alias;
+    c[7] = doc.dokutyp;
+    return c;
+}
+
+std::string DocumentTypeOf(const std::string& group, const std::string& alias, const std::string& fallback) {
+    const bool cloud = CloudModus;
+    CloudModus = false;  // the document in the data folder, also in cloud mode
+    const std::string folder = JoxStrings::CleanFileName(group);
+    const bool exists = JoxFiles().Exists(JoxPfade().DocumentDbPath(folder, alias));
+    bool opened = exists && TpSQLitefrm::JoxSqlConnect_DB(20, group, alias);
+    CloudModus = cloud;
+    std::string type = fallback;
+    if (opened) {
+        TpSQLitefrm::CreateTable(21);
+        if (TpSQLitefrm::SelectRecord("PKEY", "B01", "JoxBasis")) type = field(TpSQLitefrm::dataSet(), "DART");
+    }
+    TpSQLitefrm::CloseDataBase();
+    return type;
+}
+
+std::string CurrentUserName() { return dokuinuse::UserName(); }
+
+namespace {
+// The first n characters (not bytes) of a UTF-8 text.
+std::string firstChars(const std::string& s, size_t n) {
+    size_t i = 0, count = 0;
+    while (i < s.size() && count < n) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        ++count;
+    }
+    return s.substr(0, std::min(i, s.size()));
+}
+}  // namespace
+
+bool HeldByOther(const std::string& mark, const std::string& user) {
+    if (mark.empty()) return false;
+    return JoxStrings::Trim(firstChars(mark, 15)) != JoxStrings::Trim(user);
+}
+
+IndexInfo ReadIndexInfo(const std::string& alias) {
+    IndexInfo info;
+    TpSQLitefrm::JoxSqlConnect_DB(kIndex, "", "");
+    TpSQLitefrm::CreateTable(kIndex);
+    if (TpSQLitefrm::SelectRecord("DK_ALIASDOKU", alias, "JoxTable")) {
+        const SqlDataSet& d = TpSQLitefrm::dataSet();
+        info.found = true;
+        info.inUseFrom = field(d, "DK_INUSEFROM");
+        info.status = integer(d, "DK_STATUS");
+        info.katalog = field(d, "DK_KATALOG");
+    }
+    TpSQLitefrm::CloseDataBase();
+    return info;
+}
+
+std::string ProjectFolder(const std::string& kbez) {
+    const std::string name = JoxStrings::CleanFileName(kbez);
+    if (name.empty() || !JoxPCloud::IsPlainName(name)) return {};
+    return JoxStrings::NormalizePath(JoxPfade().DataPath() + "\\Dokumente\\" + name);
+}
+
+std::string DocumentFolder(const std::string& kbez, const std::string& alias) {
+    const std::string project = ProjectFolder(kbez);
+    if (project.empty() || alias.empty() || !JoxPCloud::IsPlainName(alias)) return {};
+    return project + "\\" + alias;
+}
+
+std::string DeleteProjectRowsStatement(const std::string& kbez) {
+    return "DELETE FROM JoxTable WHERE PR_KBEZ = " + TpSQLitefrm::QuoteLiteral(kbez);
+}
+std::string DeleteProjectDocumentsStatement(const std::string& kbez) {
+    return "DELETE FROM JoxTable WHERE DK_GRUPPE = " + TpSQLitefrm::QuoteLiteral(kbez);
+}
+std::string DeleteDocumentStatement(const std::string& kbez, const std::string& alias) {
+    return "DELETE FROM JoxTable WHERE DK_ALIASDOKU = " + TpSQLitefrm::QuoteLiteral(alias) +
+           " AND DK_GRUPPE = " + TpSQLitefrm::QuoteLiteral(kbez);
+}
+
+void DeleteProject(const std::string& kbez) {
+    if (JoxStrings::Trim(kbez).empty()) return;
+    const std::string folder = ProjectFolder(kbez);
+    if (!folder.empty()) JoxFiles().DeleteTree(folder);
+
+    TpSQLitefrm::JoxSqlConnect_DB(kProjects, "", "");
+    TpSQLitefrm::CreateTable(kProjects);
+    TpSQLitefrm::dataSet().close();
+    TpSQLitefrm::connection().exec(std::string("DELETE FROM JoxTable WHERE PR_KBEZ") + kLike, {{1, likeExact(kbez)}});
+    if (CloudModus) JoxPCloud::WriteExchangeFile(DeleteProjectRowsStatement(kbez), kProjects);
+    TpSQLitefrm::CloseDataBase();
+
+    TpSQLitefrm::JoxSqlConnect_DB(kIndex, "", "");
+    TpSQLitefrm::CreateTable(kIndex);
+    TpSQLitefrm::dataSet().close();
+    TpSQLitefrm::connection().exec(std::string("DELETE FROM JoxTable WHERE DK_GRUPPE") + kLike, {{1, likeExact(kbez)}});
+    TpSQLitefrm::CloseDataBase();
+    if (CloudModus) JoxPCloud::WriteExchangeFile(DeleteProjectDocumentsStatement(kbez), kIndex);
+}
+
+void DeleteDocument(const std::string& kbez, const std::string& alias) {
+    if (alias.empty() || kbez.empty()) return;
+    TpSQLitefrm::JoxSqlConnect_DB(kIndex, "", "");
+    TpSQLitefrm::CreateTable(kIndex);
+    TpSQLitefrm::DeleteRecord("DK_ALIASDOKU", alias, kbez);
+    TpSQLitefrm::CloseDataBase();
+    if (CloudModus) JoxPCloud::WriteExchangeFile(DeleteDocumentStatement(kbez, alias), kIndex);
+    const std::string folder = DocumentFolder(kbez, alias);
+    if (!folder.empty()) JoxFiles().DeleteTree(folder);
+}
+
+void AktivDoku_speichern() {
+    JoxAppData a;
+    a.WriteString("Aktiv", "AliasDoku", true, aAliasDoku);
+    a.WriteString("Aktiv", "BezDoku", true, aBezDoku);
+    a.WriteString("Aktiv", "KBezDoku", true, aKBezDoku);
+}
+
+void AktivOrdner_speichern() {
+    JoxAppData a;
+    a.WriteString("Aktiv", "KBezOrdner", true, aKBezOrdner);
+    a.WriteString("Aktiv", "BezOrdner", true, aBezOrdner);
+    a.WriteString("Aktiv", "AliasOrdner", true, aAliasOrdner);
+}
+
+}  // namespace projektbrowser

@@ -1,0 +1,8 @@
+#include "documents/Register.h"
+
+void RegisterDocumentForms() {
+    RegisterDocumentMasterForms();
+    RegisterDocumentDialogs();
+    RegisterProjectBrowser();
+    RegisterDocumentTypeForms();
+}

@@ -1,0 +1,14 @@
+#include "documents/GrpSuchen.h"
+#include "documents/Register.h"
+#include "documents/TpFrmProjekt.h"
+#include "documents/TpFrmProjektNeu.h"
+#include "foundation/MainGlobals.h"
+#include "mainwindow/DialogPlacement.h"
+
+void RegisterProjectBrowser() {
+    RegisterDialog("TpFrmProjekt", [](QWidget* owner) -> QDialog* { return new TpFrmProjekt(owner); });
+    RegisterDialog("TpFrmProjektNeu", [](QWidget* owner) -> QDialog* { return new TpFrmProjektNeu(owner); });
+    RegisterDialog("TpFrmProjektAendern",
+                   [](QWidget* owner) -> QDialog* { return new TpFrmProjektAendern(owner, aKBezOrdner, aBezOrdner); });
+    RegisterDialog("TpFrmGrpSuchen", [](QWidget* owner) -> QDialog* { return new TpFrmGrpSuchen(owner); });
+}

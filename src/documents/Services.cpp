@@ -1,0 +1,287 @@
+#include "documents/Services.h"
+
+#include "datastore/TpSQLitefrm.h"
+#include "documents/DokuInUse.h"
+#include "documents/DokuIndexStatus.h"
+#include "foundation/IniTexte.h"
+#include "mainwindow/TpMainfrm.h"
+
+#include <array>
+
+namespace services {
+std::function<void()> BasisdatenFromDokWerte;
+std::function<void()> Posi_Grid_einrichten;
+std::function<void(int, int)> Posi_Zeile_anhaengen;
+std::function<void(int)> Posi_Katalog_bestimmen;
+std::function<void(int)> Posi_alle_speichern;
+std::function<void()> Posi_Schaltflaechen_Regie;
+std::function<void()> Posi_Dokument_laden;
+std::function<void()> Posi_Sopro_Rabatte;
+std::function<void(int)> Posi_Totale_rechnen;
+std::function<void()> Posi_Titel_Totale_rechnen;
+std::function<void()> Posi_Total_anzeigen;
+std::function<void()> Kondi_neu_berechnen;
+std::function<void(int)> SetRegieMode;
+std::function<void()> LoadReportHeaders;
+std::function<std::string()> LastReportNumberText;
+std::function<void(int)> SelectReportInList;
+std::function<void(int)> ShowReportNumber;
+
+void ResetHooks() {
+    BasisdatenFromDokWerte = nullptr;
+    Posi_Grid_einrichten = nullptr;
+    Posi_Zeile_anhaengen = nullptr;
+    Posi_Katalog_bestimmen = nullptr;
+    Posi_alle_speichern = nullptr;
+    Posi_Schaltflaechen_Regie = nullptr;
+    Posi_Dokument_laden = nullptr;
+    Posi_Sopro_Rabatte = nullptr;
+    Posi_Totale_rechnen = nullptr;
+    Posi_Titel_Totale_rechnen = nullptr;
+    Posi_Total_anzeigen = nullptr;
+    Kondi_neu_berechnen = nullptr;
+    SetRegieMode = nullptr;
+    LoadReportHeaders = nullptr;
+    LastReportNumberText = nullptr;
+    SelectReportInList = nullptr;
+    ShowReportNumber = nullptr;
+}
+void InstallMainWindowServices() {
+    TpMainfrm::LaterServices& m = TpMainfrm::Services();
+    m.Doku_set_Status = [](int mode, int status, const std::string& dateText, double amount) {
+        ::Doku_set_Status(mode, status, dateText, amount);
+    };
+    m.Doku_set_inUse = [](bool release) { ::Doku_set_inUse(release); };
+    m.MwstSatz_lesen = [](const std::string& vatType) { return ::MwstSatz_lesen(vatType); };
+    m.Status_Liste_laden = [] { ::Status_Liste_laden(); };
+    m.Zahlkond_Liste_laden = [] { ::Zahlkond_Liste_laden(); };
+    m.DokTypen_laden = [] { ::DokTypen_laden(); };
+}
+}  // namespace services
+
+bool SchlusstextGeaendert = false;
+double PreisFaktor = 1.0;
+
+namespace {
+template <typename F, typename... A>
+void call(const F& hook, A... args) {
+    if (hook) hook(args...);
+}
+}  // namespace
+
+void Basisdaten_speichern() { call(TpMainfrm::Services().Basisdaten_speichern); }
+void BasisdatenFromDokWerte() { call(services::BasisdatenFromDokWerte); }
+void Ablaufdatum_anzeigen() { call(TpMainfrm::Services().Ablaufdatum_anzeigen); }
+void Posi_Totale_DB_rechnen() { call(TpMainfrm::Services().Posi_Totale_DB_rechnen); }
+void Posi_Grid_einrichten() { call(services::Posi_Grid_einrichten); }
+void Posi_Zeile_anhaengen(int rowCount, int flag) { call(services::Posi_Zeile_anhaengen, rowCount, flag); }
+void Posi_Katalog_bestimmen(int mode) { call(services::Posi_Katalog_bestimmen, mode); }
+void Posi_alle_speichern(int mode) { call(services::Posi_alle_speichern, mode); }
+void Posi_Schaltflaechen_Regie() { call(services::Posi_Schaltflaechen_Regie); }
+void Posi_Dokument_laden() { call(services::Posi_Dokument_laden); }
+void Posi_Sopro_Rabatte() { call(services::Posi_Sopro_Rabatte); }
+void Posi_Totale_rechnen(int mode) { call(services::Posi_Totale_rechnen, mode); }
+void Posi_Titel_Totale_rechnen() { call(services::Posi_Titel_Totale_rechnen); }
+void Posi_Total_anzeigen() { call(services::Posi_Total_anzeigen); }
+void Kondi_neu_berechnen() { call(services::Kondi_neu_berechnen); }
+void SaveReportText(int row) { call(TpMainfrm::Services().SaveReportText, row); }
+void BuildReportNumberList() { call(TpMainfrm::Services().BuildReportNumberList); }
+void SetRegieMode(int on) { call(services::SetRegieMode, on); }
+void LoadReportHeaders() { call(services::LoadReportHeaders); }
+std::string LastReportNumberText() {
+    return services::LastReportNumberText ? services::LastReportNumberText() : std::string();
+}
+void SelectReportInList(int report) { call(services::SelectReportInList, report); }
+void ShowReportNumber(int report) { call(services::ShowReportNumber, report); }
+void AusmassPercentCaption(int position) { call(TpMainfrm::Services().AusmassPercentCaption, position); }
+
+// --- pure parts ------------------------------------------------------------------------------------
+
+namespace servicelogic {
+
+std::vector<std::string> DocTypeList(const std::vector<DocTypeRow>& rows, const std::string& language,
+                                     const std::string& emptyText) {
+    if (rows.empty()) return {emptyText};
+    std::vector<std::string> list;
+    for (const auto& row : rows) {
+        const std::string& name = language == "fr" ? row.fr : language == "it" ? row.it : row.de;
+        if (name.empty()) break;
+        list.push_back(name);
+    }
+    return list;
+}
+
+int BlockRow(const std::vector<std::string>& column1, int block) {
+    static constexpr std::array<const char*, 7> keys{"KT", "AT", "MT", "LT", "TT", "NT", "ET"};
+    if (block < 1 || block > 7) return 0;
+    for (std::size_t row = 0; row < column1.size(); ++row)
+        if (column1[row] == keys[static_cast<std::size_t>(block - 1)]) return static_cast<int>(row);
+    return 0;
+}
+
+}  // namespace servicelogic
+
+void Text_zu_Dateiname(std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            const bool keep = c < 32 || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            out += keep ? static_cast<char>(c) : '_';
+            ++i;
+            continue;
+        }
+        // One UTF-8 sequence is one character of the file name.
+        std::size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        if (i + len > text.size()) len = text.size() - i;
+        const std::string seq = text.substr(i, len);
+        if (seq == "\xC3\x84" || seq == "\xC3\xA4")
+            out += '7';
+        else if (seq == "\xC3\x96" || seq == "\xC3\xB6")
+            out += '8';
+        else if (seq == "\xC3\x9C" || seq == "\xC3\xBC")
+            out += '9';
+        else
+            out += '_';
+        i += len;
+    }
+    text = std::move(out);
+}
+
+// --- list loaders and look-ups on the main window ----------------------------------------------------
+
+namespace {
+std::string interfaceLanguage() {
+    if (pMainfrm) {
+        if (pMainfrm->pMMenuSpracheFR && pMainfrm->pMMenuSpracheFR->isChecked()) return "fr";
+        if (pMainfrm->pMMenuSpracheIT && pMainfrm->pMMenuSpracheIT->isChecked()) return "it";
+    }
+    return "de";
+}
+
+void fillCombo(QComboBox* box, const std::vector<std::string>& items) {
+    box->clear();
+    for (const auto& item : items) box->addItem(QString::fromStdString(item));
+}
+}  // namespace
+
+std::string KBezOrdnerCaption() {
+    if (!pMainfrm || !pMainfrm->pLaKBezOrdner) return {};
+    return pMainfrm->pLaKBezOrdner->text().toStdString();
+}
+
+void DokTypen_laden() {
+    if (!pMainfrm || !pMainfrm->pCBDokTyp) return;
+    QComboBox* box = pMainfrm->pCBDokTyp;
+    const int position = std::max(0, box->currentIndex());
+    std::vector<servicelogic::DocTypeRow> rows;
+    if (TpSQLitefrm::JoxSqlConnect_DB(6, "", "")) {
+        TpSQLitefrm::CreateTable(6);
+        TpSQLitefrm::Spalte_einfuegen_Doktyp_Sprache();
+        auto& ds = TpSQLitefrm::dataSet();
+        ds.setCommandText("select * from JoxTable");
+        if (ds.open()) {
+            for (; !ds.eof(); ds.next())
+                rows.push_back({ds.fieldByName("DT_BEZEICHNUNG").asString(),
+                                ds.fieldByName("DT_BEZEICHNUNGFR").asString(),
+                                ds.fieldByName("DT_BEZEICHNUNGIT").asString()});
+        }
+        ds.close();
+    }
+    TpSQLitefrm::CloseDataBase();
+    fillCombo(box, servicelogic::DocTypeList(rows, interfaceLanguage(), IniTexte::Text("T_1134", "", 99)));
+    box->setCurrentIndex(std::min(position, box->count() - 1));
+}
+
+void Status_Liste_laden() {
+    if (!pMainfrm || !pMainfrm->pCBStatus) return;
+    std::vector<std::string> items{""};
+    if (TpSQLitefrm::JoxSqlConnect_DB(9, "", "")) {
+        TpSQLitefrm::CreateTable(9);
+        auto& ds = TpSQLitefrm::dataSet();
+        ds.setCommandText("select * from JoxTable");
+        if (ds.open())
+            for (; !ds.eof(); ds.next()) items.push_back(ds.fieldByName("DS_STATUSTXT").asString());
+        ds.close();
+    }
+    TpSQLitefrm::CloseDataBase();
+    fillCombo(pMainfrm->pCBStatus, items);
+}
+
+void Zahlkond_Liste_laden() {
+    if (!pMainfrm || !pMainfrm->pCBZahlKond) return;
+    std::vector<std::string> items;
+    if (TpSQLitefrm::JoxSqlConnect_DB(1, "", "")) {
+        TpSQLitefrm::CreateTable(1);
+        auto& ds = TpSQLitefrm::dataSet();
+        auto read = [&] {
+            items.clear();
+            ds.setCommandText("select * from JoxTable");
+            if (ds.open())
+                for (; !ds.eof(); ds.next()) items.push_back(ds.fieldByName("ZK_TEXT").asString());
+            ds.close();
+        };
+        read();
+        if (items.empty()) {
+            ds.setCommandText(TpSQLitefrm::InsertSqlZahlkond());
+            ds.setParam("ZK_NR", "1")
+                .setParam("ZK_TEXT", IniTexte::Text("T_2717", "", 99))
+                .setParam("ZK_TAGE1", 30)
+                .setParam("ZK_TAGE2", nullptr)
+                .setParam("ZK_TAGE3", nullptr)
+                .setParam("ZK_PROZ1", nullptr)
+                .setParam("ZK_PROZ2", nullptr)
+                .setParam("ZK_PROZ3", nullptr)
+                .setParam("ZK_BHALIAS", "");
+            ds.execSql();
+            ds.close();
+            read();
+        }
+    }
+    TpSQLitefrm::CloseDataBase();
+    fillCombo(pMainfrm->pCBZahlKond, items);
+}
+
+void Status_Erhalten_anzeigen() {
+    if (!pMainfrm || !pMainfrm->pCBStatus) return;
+    const bool paid = pMainfrm->pCBStatus->currentIndex() == 2;
+    for (QWidget* w : std::initializer_list<QWidget*>{pMainfrm->pPerhalten, pMainfrm->pEerhalten,
+                                                      pMainfrm->pPBezDatum, pMainfrm->pEBezDatum})
+        if (w) w->setVisible(paid);
+    if (!paid && pMainfrm->pEerhalten) pMainfrm->pEerhalten->clear();
+    BasisdatenFromDokWerte();
+}
+
+double MwstSatz_lesen(const std::string& vatType) {
+    double rate = 0;
+    if (TpSQLitefrm::JoxSqlConnect_DB(11, "", "")) {
+        TpSQLitefrm::CreateTable(11);
+        if (TpSQLitefrm::SelectRecord("MW_TYP", vatType, "JoxTable"))
+            rate = TpSQLitefrm::dataSet().fieldByName("MW_SATZ").asFloat();
+        TpSQLitefrm::dataSet().close();
+    }
+    TpSQLitefrm::CloseDataBase();
+    return rate;
+}
+
+int ZahlKond_Tage(int itemIndex) {
+    int days = 30;
+    if (TpSQLitefrm::JoxSqlConnect_DB(1, "", "")) {
+        TpSQLitefrm::CreateTable(1);
+        if (TpSQLitefrm::SelectRecord("ZK_NR", std::to_string(itemIndex + 1), "JoxTable"))
+            days = static_cast<int>(TpSQLitefrm::dataSet().fieldByName("ZK_TAGE1").asInteger());
+        TpSQLitefrm::dataSet().close();
+    }
+    TpSQLitefrm::CloseDataBase();
+    return days;
+}
+
+int Kondi_Blockzeile(int block) {
+    if (!pMainfrm || !pMainfrm->pAdvSGKond) return 0;
+    const auto& grid = *pMainfrm->pAdvSGKond;
+    std::vector<std::string> column1;
+    column1.reserve(static_cast<std::size_t>(grid.rowCount()));
+    for (int row = 0; row < grid.rowCount(); ++row) column1.push_back(grid.cell(1, row));
+    return servicelogic::BlockRow(column1, block);
+}

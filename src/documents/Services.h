@@ -1,0 +1,119 @@
+#pragma once
+// Services of the document editor, positions engine, conditions, work reports and measurements
+// that the documents forms call. The small list loaders and look-ups are built here; the rest are
+// hooks that the subsystem owning them sets (services::Name = ...). An unset hook does nothing and
+// gives its neutral result (0, false, the empty text), so the documents forms run before those
+// subsystems exist.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace services {
+// --- document editor ---------------------------------------------------------------------------
+// Basisdaten_speichern, Ablaufdatum_anzeigen, Posi_Totale_DB_rechnen, SaveReportText,
+// BuildReportNumberList and AusmassPercentCaption are the main window's hooks
+// (TpMainfrm::Services()); the wrappers below call those, so each service has one hook.
+extern std::function<void()> BasisdatenFromDokWerte;     // load header and addresses into the main window
+
+// --- positions engine ----------------------------------------------------------------------------
+extern std::function<void()> Posi_Grid_einrichten;
+extern std::function<void(int rowCount, int flag)> Posi_Zeile_anhaengen;
+extern std::function<void(int mode)> Posi_Katalog_bestimmen;
+extern std::function<void(int mode)> Posi_alle_speichern;
+extern std::function<void()> Posi_Schaltflaechen_Regie;
+extern std::function<void()> Posi_Dokument_laden;
+extern std::function<void()> Posi_Sopro_Rabatte;
+extern std::function<void(int mode)> Posi_Totale_rechnen;
+extern std::function<void()> Posi_Titel_Totale_rechnen;
+extern std::function<void()> Posi_Total_anzeigen;
+
+// --- totals and commercial conditions -------------------------------------------------------------
+extern std::function<void()> Kondi_neu_berechnen;
+
+// --- work reports ---------------------------------------------------------------------------------
+extern std::function<void(int on)> SetRegieMode;
+extern std::function<void()> LoadReportHeaders;
+extern std::function<std::string()> LastReportNumberText;
+extern std::function<void(int report)> SelectReportInList;
+extern std::function<void(int report)> ShowReportNumber;
+
+// Clears every hook of this list (tests).
+void ResetHooks();
+
+// Sets the main window's hooks of the services this library builds (index status, in-use mark,
+// list loaders, VAT rate); RegisterDocumentMasterForms calls it.
+void InstallMainWindowServices();
+}  // namespace services
+
+// The positions engine's price factor of the open document; 1 when none applies.
+extern double PreisFaktor;
+
+// The editor's change mark of the closing text; a copy clears it so that the editor does not
+// store the old closing text over the copy's.
+extern bool SchlusstextGeaendert;
+
+// --- calls through the hooks ------------------------------------------------------------------------
+void Basisdaten_speichern();
+void BasisdatenFromDokWerte();
+void Ablaufdatum_anzeigen();
+void Posi_Totale_DB_rechnen();
+void Posi_Grid_einrichten();
+void Posi_Zeile_anhaengen(int rowCount, int flag);
+void Posi_Katalog_bestimmen(int mode);
+void Posi_alle_speichern(int mode);
+void Posi_Schaltflaechen_Regie();
+void Posi_Dokument_laden();
+void Posi_Sopro_Rabatte();
+void Posi_Totale_rechnen(int mode);
+void Posi_Titel_Totale_rechnen();
+void Posi_Total_anzeigen();
+void Kondi_neu_berechnen();
+void SaveReportText(int row);
+void BuildReportNumberList();
+void SetRegieMode(int on);
+void LoadReportHeaders();
+std::string LastReportNumberText();
+void SelectReportInList(int report);
+void ShowReportNumber(int report);
+void AusmassPercentCaption(int position);
+
+// --- built here ---------------------------------------------------------------------------------------
+// The caption of the main window's project label pLaKBezOrdner: the project of the document being
+// worked on ("" without a main window).
+std::string KBezOrdnerCaption();
+// Refills the main window's type list from the document-type table in the ticked interface
+// language, stopping at the first row without a designation in it; an empty table gives "T_1134".
+// The list keeps its position (0 when it had none).
+void DokTypen_laden();
+// Refills the main window's status list: an empty entry, then every status text in stored order,
+// so an entry's index is its status number.
+void Status_Liste_laden();
+// Refills the main window's payment-terms list; an empty table first gets the default term
+// (number 1, "T_2717", 30 days).
+void Zahlkond_Liste_laden();
+// Shows the received amount and payment date only for status 2 (emptying the amount otherwise),
+// then reloads the base data.
+void Status_Erhalten_anzeigen();
+// The rate of a VAT type ("A", "B", "AN", "BN"); 0 when the type is missing.
+double MwstSatz_lesen(const std::string& vatType);
+// Payment days of the term numbered itemIndex + 1; 30 when there is none.
+int ZahlKond_Tage(int itemIndex);
+// Row of the main window's conditions grid whose column 1 holds the key of block 1 to 7
+// ("KT", "AT", "MT", "LT", "TT", "NT", "ET"); 0 when none or for another number.
+int Kondi_Blockzeile(int block);
+
+// Makes a text usable as a file or alias name, in place: Ä, Ö, Ü (either case) become 7, 8, 9;
+// every other character from code 32 up that is no ASCII letter or digit becomes "_"; control
+// characters stay. UTF-8 in and out.
+void Text_zu_Dateiname(std::string& text);
+// The pure parts of the above, for callers and tests without a main window.
+namespace servicelogic {
+// Designations of the rows in stored order up to the first empty one; {"T_1134" text} when none.
+struct DocTypeRow {
+    std::string de, fr, it;
+};
+std::vector<std::string> DocTypeList(const std::vector<DocTypeRow>& rows, const std::string& language,
+                                     const std::string& emptyText);
+// Kondi_Blockzeile over the texts of column 1, row 0 first.
+int BlockRow(const std::vector<std::string>& column1, int block);
+}  // namespace servicelogic

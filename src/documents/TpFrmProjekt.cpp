@@ -1,0 +1,1127 @@
+#include "documents/TpFrmProjekt.h"
+
+#include "datastore/TpSQLitefrm.h"
+#include "documents/DokuInUse.h"
+#include "documents/Dokuauflisten2.h"
+#include "documents/Dokustatus.h"
+#include "documents/TpFrmMassDel.h"
+#include "documents/ProjektBrowser.h"
+#include "documents/Services.h"
+#include "documents/TpFrmProjektNeu.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxFiles.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxMessage.h"
+#include "foundation/JoxPCloud.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxStrings.h"
+#include "foundation/MainGlobals.h"
+#include "mainwindow/DialogPlacement.h"
+#include "mainwindow/TpMainfrm.h"
+#include "platform/os/Regional.h"
+#include "platform/widgets/FormSize.h"
+#include "platform/widgets/StringGrid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+int ProjektZurueck = 1;
+bool ProjektAufbau = false;
+TpFrmProjekt* pFrmProjekt = nullptr;
+int aDokStatus = 0;
+std::string aCloudDokuOrdner;
+std::string aKatalogNameOffen;
+int aKatalogTypOffen = 0;
+
+
+class RadioGroup : public QGroupBox {
+public:
+    RadioGroup(const QString& name, QWidget* parent) : QGroupBox(parent) {
+        setObjectName(name);
+        auto* l = new QHBoxLayout(this);
+        for (int i = 0; i < 2; ++i) {
+            items[i] = new QRadioButton(this);
+            l->addWidget(items[i]);
+            connect(items[i], &QRadioButton::clicked, this, [this, i] {
+                index_ = i;
+                if (onClick) onClick();
+            });
+        }
+    }
+    int itemIndex() const { return index_; }
+    void setItemIndex(int i) {
+        index_ = i;
+        if (i >= 0 && i < 2) items[i]->setChecked(true);
+        if (onClick) onClick();
+    }
+    QRadioButton* items[2] = {nullptr, nullptr};
+    std::function<void()> onClick;
+    int tag = 0;
+
+private:
+    int index_ = 0;
+};
+
+namespace {
+std::string Txt(const char* key) { return IniTexte::Text(key, "", 99); }
+QString QTxt(const char* key) { return QString::fromStdString(Txt(key)); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+TpFrmProjekt::QuestionHook& questionHook() {
+    static TpFrmProjekt::QuestionHook h;
+    return h;
+}
+TpFrmProjekt::NoticeHook& noticeHook() {
+    static TpFrmProjekt::NoticeHook h;
+    return h;
+}
+
+widgets::SortStyle ListStyle(int v) {
+    using S = widgets::SortStyle;
+    static const S k[] = {S::Natural,      S::Numeric,            S::AlphaCase,     S::AlphaNoCase,
+                          S::AlphaNumeric, S::AlphaNumericNoCase, S::AnsiAlphaCase, S::AnsiAlphaNoCase};
+    return (v >= 0 && v < 8) ? k[v] : S::Natural;
+}
+
+std::string Upper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+bool MarkedRegie(const std::string& col0) { return Upper(JoxStrings::Trim(col0)).find('R') != std::string::npos; }
+
+void SetTag(QObject* o, int v) {
+    if (o) o->setProperty("Tag", v);
+}
+void ShowTab(QTabWidget* tabs, QWidget* page, bool visible) {
+    if (!tabs || !page) return;
+    const int i = tabs->indexOf(page);
+    if (i >= 0) tabs->setTabVisible(i, visible);
+}
+}  // namespace
+
+void TpFrmProjekt::SetQuestionHook(QuestionHook hook) { questionHook() = std::move(hook); }
+void TpFrmProjekt::SetNoticeHook(NoticeHook hook) { noticeHook() = std::move(hook); }
+
+TpFrmProjekt::TpFrmProjekt(QWidget* owner) : QDialog(owner) {
+    setObjectName("pFrmProjekt");
+    pFrmProjekt = this;
+    pFormSize1 = new widgets::FormSize(this, "pFrmProjekt");
+    CreateControls();
+    FormCreate();
+}
+
+TpFrmProjekt::~TpFrmProjekt() {
+    if (pFrmProjekt == this) pFrmProjekt = nullptr;
+}
+
+void TpFrmProjekt::AktivDoku_speichern() { projektbrowser::AktivDoku_speichern(); }
+void TpFrmProjekt::AktivOrdner_speichern() { projektbrowser::AktivOrdner_speichern(); }
+
+// --- window ------------------------------------------------------------------------------------------
+
+void TpFrmProjekt::CreateControls() {
+    auto* root = new QVBoxLayout(this);
+    auto* body = new QHBoxLayout;
+    root->addLayout(body, 1);
+
+    auto* left = new QVBoxLayout;
+    pRGProjekt = new RadioGroup("pRGProjekt", this);
+    left->addWidget(pRGProjekt);
+    pAdvSGOrdner = new widgets::StringGrid(this);
+    pAdvSGOrdner->setObjectName("pAdvSGOrdner");
+    left->addWidget(pAdvSGOrdner, 1);
+    pCBversteckte = new QCheckBox(this);
+    left->addWidget(pCBversteckte);
+    auto* projButtons = new QGridLayout;
+    auto mk = [this](const char* name) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    pBBNeu1 = mk("pBBNeu1");
+    pBBAendern1 = mk("pBBAendern1");
+    pBBLoeschen1 = mk("pBBLoeschen1");
+    pBBSichern1 = mk("pBBSichern1");
+    pBBEinlesen1 = mk("pBBEinlesen1");
+    pBBRechKontrolle1 = mk("pBBRechKontrolle1");
+    pBBKEuebersicht = mk("pBBKEuebersicht");
+    pBBDokuUeber = mk("pBBDokuUeber");
+    QPushButton* pb[] = {pBBNeu1,           pBBAendern1,     pBBLoeschen1, pBBSichern1,
+                         pBBEinlesen1,      pBBDokuUeber,    pBBKEuebersicht, pBBRechKontrolle1};
+    for (int i = 0; i < 8; ++i) projButtons->addWidget(pb[i], i / 4, i % 4);
+    left->addLayout(projButtons);
+    pGBFilterKontrolle = new QGroupBox(this);
+    auto* fk = new QHBoxLayout(pGBFilterKontrolle);
+    pRBalleKontrolle = new QRadioButton(pGBFilterKontrolle);
+    pRBaktKontrolle = new QRadioButton(pGBFilterKontrolle);
+    fk->addWidget(pRBalleKontrolle);
+    fk->addWidget(pRBaktKontrolle);
+    left->addWidget(pGBFilterKontrolle);
+    body->addLayout(left, 2);
+
+    auto* right = new QVBoxLayout;
+    auto* top = new QHBoxLayout;
+    pRGDoku = new RadioGroup("pRGDoku", this);
+    top->addWidget(pRGDoku);
+    pGBFilter = new QGroupBox(this);
+    auto* f = new QHBoxLayout(pGBFilter);
+    pRBalle = new QRadioButton(pGBFilter);
+    pRBaktuelles = new QRadioButton(pGBFilter);
+    pRBletztes = new QRadioButton(pGBFilter);
+    f->addWidget(pRBalle);
+    f->addWidget(pRBaktuelles);
+    f->addWidget(pRBletztes);
+    top->addWidget(pGBFilter);
+    right->addLayout(top);
+    pAdvSGDoku = new widgets::StringGrid(this);
+    pAdvSGDoku->setObjectName("pAdvSGDoku");
+    right->addWidget(pAdvSGDoku, 1);
+    auto* info = new QHBoxLayout;
+    pLDokTyp = new QLabel(this);
+    pLmdDokStatus = new QLabel(this);
+    info->addWidget(pLDokTyp);
+    info->addWidget(pLmdDokStatus);
+    info->addStretch(1);
+    right->addLayout(info);
+    auto* docButtons = new QGridLayout;
+    pBDokuNeu = mk("pBDokuNeu");
+    pBDokuRegieNeu = mk("pBDokuRegieNeu");
+    pBDokuAendern = mk("pBDokuAendern");
+    pBDokuLoeschen = mk("pBDokuLoeschen");
+    pBDokuKopieren = mk("pBDokuKopieren");
+    pBDokuSichern = mk("pBDokuSichern");
+    pBDokuEinlesen = mk("pBDokuEinlesen");
+    pBDokuSiaImport = mk("pBDokuSiaImport");
+    pBDokuMassenDel = mk("pBDokuMassenDel");
+    QPushButton* db[] = {pBDokuNeu,      pBDokuRegieNeu, pBDokuAendern,   pBDokuLoeschen, pBDokuKopieren,
+                         pBDokuSichern, pBDokuEinlesen, pBDokuSiaImport, pBDokuMassenDel};
+    for (int i = 0; i < 9; ++i) docButtons->addWidget(db[i], i / 5, i % 5);
+    right->addLayout(docButtons);
+    body->addLayout(right, 3);
+
+    auto* bottom = new QHBoxLayout;
+    pProgDoku = new QProgressBar(this);
+    pProgDoku->setRange(0, 100);
+    pProgDoku->setValue(0);
+    bottom->addWidget(pProgDoku, 1);
+    pBBzurueck = mk("pBBzurueck");
+    pBBBearbeitenD1 = mk("pBBBearbeitenD1");
+    bottom->addWidget(pBBzurueck);
+    bottom->addWidget(pBBBearbeitenD1);
+    root->addLayout(bottom);
+    pSBProjekt = new QStatusBar(this);
+    const int widths[] = {120, 480, 300, 105};
+    for (int w : widths) {
+        auto* l = new QLabel(pSBProjekt);
+        l->setMinimumWidth(w);
+        pSBProjekt->addWidget(l);
+        statusPanels.push_back(l);
+    }
+    root->addWidget(pSBProjekt);
+
+    pTimerClose = new QTimer(this);
+    pTimerClose->setSingleShot(true);
+    pTimerClose->setInterval(500);
+    connect(pTimerClose, &QTimer::timeout, this, [this] { accept(); });
+
+    // Grids: whole-row selection, header row 0, fixed column 0.
+    auto setupGrid = [](widgets::StringGrid* g, int cols) {
+        g->setColCount(cols);
+        g->setRowCount(2);
+        g->setFixedRows(1);
+        g->setFixedCols(1);
+        g->setDefaultRowHeight(18);
+        widgets::GridOptions o = g->options();
+        o.rowSelect = true;
+        o.colSizing = true;
+        o.sortOnHeaderClick = true;
+        g->setOptions(o);
+        g->setSearchFooterVisible(true);
+    };
+    setupGrid(pAdvSGOrdner, 4);
+    setupGrid(pAdvSGDoku, 8);
+    pAdvSGOrdner->setColWidth(0, 18);
+    pAdvSGOrdner->setColWidth(1, 87);
+    pAdvSGOrdner->setColWidth(2, 261);
+    pAdvSGOrdner->setColWidth(3, 80);
+    const int dw[] = {18, 90, 420, 110, 115, 80, 80, 80};
+    for (int c = 0; c < 8; ++c) pAdvSGDoku->setColWidth(c, dw[c]);
+    pAdvSGDoku->onGetSortStyle = [this](int col, widgets::SortStyle& style) {
+        if (col == 3) style = widgets::SortStyle::Date;
+        else if (col == 4) style = widgets::SortStyle::Financial;
+        else if (DocumentLayout() == 1) style = widgets::SortStyle::AlphaNoCase;
+        else style = ListStyle(JoxAppData().ReadInteger("DokuSort", "reinNumerisch", 0) - 10);
+    };
+    pAdvSGOrdner->onGetSortStyle = [this](int, widgets::SortStyle& style) {
+        style = ProjectLayout() == 1 ? widgets::SortStyle::AlphaNoCase
+                                     : ListStyle(JoxAppData().ReadInteger("OrdnerSort", "reinNumerisch", 0));
+    };
+    pAdvSGDoku->onGetAlignment = [](int col, int row, Qt::Alignment& a) {
+        if (row > 0 && (col == 3 || col == 4)) a = Qt::AlignRight | Qt::AlignVCenter;
+    };
+
+    pAdvSGOrdner->onRowChanging = [this](int, int newRow, bool&) { pAdvSGOrdnerRowChanging(newRow); };
+    pAdvSGDoku->onRowChanging = [this](int, int newRow, bool&) { pAdvSGDokuRowChanging(newRow); };
+    pAdvSGDoku->onDblClickCell = [this](int, int row) {
+        if (row >= 1) pBBBearbeitenD1Click();
+    };
+    pAdvSGDoku->onKeyDown = [this](int& key, Qt::KeyboardModifiers) { pAdvSGDokuKeyDown(key); };
+    pAdvSGOrdner->onKeyDown = [this](int& key, Qt::KeyboardModifiers) { pAdvSGOrdnerKeyDown(key); };
+    pAdvSGOrdner->onKeyUp = [this](int, Qt::KeyboardModifiers) { pAdvSGOrdner->viewport()->update(); };
+
+    pRGProjekt->onClick = [this] { pRGProjektClick(); };
+    pRGDoku->onClick = [this] { pRGDokuClick(); };
+    connect(pRBalle, &QRadioButton::clicked, this, [this] { pRBalleClick(); });
+    connect(pRBaktuelles, &QRadioButton::clicked, this, [this] { pRBaktuellesClick(); });
+    connect(pRBletztes, &QRadioButton::clicked, this, [this] { pRBletztesClick(); });
+    connect(pCBversteckte, &QCheckBox::clicked, this, [this] { pCBversteckteClick(); });
+
+    auto on = [this](QPushButton* b, void (TpFrmProjekt::*m)()) { connect(b, &QPushButton::clicked, this, m); };
+    on(pBBNeu1, &TpFrmProjekt::pBBNeu1Click);
+    on(pBBAendern1, &TpFrmProjekt::pBBAendern1Click);
+    on(pBBLoeschen1, &TpFrmProjekt::pBBLoeschen1Click);
+    on(pBBSichern1, &TpFrmProjekt::pBBSichern1Click);
+    on(pBBEinlesen1, &TpFrmProjekt::pBBEinlesen1Click);
+    on(pBBDokuUeber, &TpFrmProjekt::pBBDokuUeberClick);
+    on(pBBKEuebersicht, &TpFrmProjekt::pBBKEuebersichtClick);
+    on(pBBRechKontrolle1, &TpFrmProjekt::pBBRechKontrolle1Click);
+    on(pBDokuNeu, &TpFrmProjekt::pBDokuNeuClick);
+    on(pBDokuRegieNeu, &TpFrmProjekt::pBDokuRegieNeuClick);
+    on(pBDokuAendern, &TpFrmProjekt::ChangeDocument);
+    on(pBDokuLoeschen, &TpFrmProjekt::DeleteDocument);
+    on(pBDokuKopieren, &TpFrmProjekt::CopyDocument);
+    on(pBDokuSichern, &TpFrmProjekt::BackupDocuments);
+    on(pBDokuEinlesen, &TpFrmProjekt::ReadInDocuments);
+    on(pBDokuSiaImport, &TpFrmProjekt::SiaImportIntoDocument);
+    on(pBDokuMassenDel, &TpFrmProjekt::MassDelete);
+    on(pBBBearbeitenD1, &TpFrmProjekt::pBBBearbeitenD1Click);
+    on(pBBzurueck, &TpFrmProjekt::pBBzurueckClick);
+    resize(1021, 688);
+    setMinimumSize(1021, 688);
+}
+
+void TpFrmProjekt::FormCreate() {
+    ProjektAufbau = true;
+    setWindowTitle(QTxt("T_703"));
+    ProjektZurueck = 1;
+    const struct {
+        QWidget* w;
+        const char* caption;
+        const char* hint;
+    } texts[] = {
+        {pBBNeu1, "T_76", "H_162"},         {pBBAendern1, "T_77", "H_163"},      {pBBLoeschen1, "T_79", "H_164"},
+        {pBBSichern1, "T_84", "H_166"},     {pBBEinlesen1, "T_85", "H_167"},     {pBBRechKontrolle1, "T_631", "H_168"},
+        {pBBKEuebersicht, "T_951", "H_251"}, {pBBDokuUeber, "T_1262", "H_169"},  {pBBzurueck, "T_7", nullptr},
+        {pBBBearbeitenD1, "T_78", "H_174"}, {pBDokuNeu, "T_76", "H_175"},        {pBDokuRegieNeu, "T_1266", "H_176"},
+        {pBDokuAendern, "T_77", "H_177"},   {pBDokuLoeschen, "T_79", "H_178"},   {pBDokuKopieren, "T_80", "H_179"},
+        {pBDokuSichern, "T_84", "H_180"},   {pBDokuEinlesen, "T_85", "H_181"},   {pBDokuSiaImport, "T_1219", "H_182"},
+        {pBDokuMassenDel, "T_1104", "H_183"}, {pCBversteckte, "T_3075", "H_248"}, {pRBalle, "T_627", nullptr},
+        {pRBalleKontrolle, "T_627", "H_205"}, {pRBaktKontrolle, "T_1000", "H_206"},
+    };
+    for (const auto& t : texts) {
+        if (auto* b = qobject_cast<QAbstractButton*>(t.w)) b->setText(QTxt(t.caption));
+        if (t.hint) t.w->setToolTip(QTxt(t.hint));
+    }
+    pGBFilter->setTitle(QTxt("T_525"));
+    pGBFilterKontrolle->setTitle(QTxt("T_525"));
+    pRGProjekt->items[0]->setText(QTxt("T_306"));
+    pRGProjekt->items[1]->setText(QTxt("T_10"));
+    pRGDoku->items[0]->setText(QTxt("T_259"));
+    pRGDoku->items[1]->setText(QTxt("T_306"));
+
+    JoxAppData a;
+    const int year = QDate::currentDate().year();
+    pRBaktuelles->setText(QString::number(year));
+    pRBletztes->setText(QString("%1").arg(year - 1, 4, 10, QChar('0')));
+    pCBversteckte->setChecked(a.ReadInteger("Filter", "VersteckteAnzeigen", 0) != 0);
+    os::setProcessDateSeparator(".");
+    os::setProcessShortDateFormat("dd.MM.yyyy");
+
+    const int jahr = static_cast<int>(a.ReadFloat("Filter", "Jahr"));
+    const int doku = static_cast<int>(a.ReadFloat("Filter", "Doku"));
+    const int ordner = a.ReadInteger("Filter", "Ordner", 0);
+    pRBalle->setChecked(jahr == 0);
+    pRBaktuelles->setChecked(jahr == 1);
+    pRBletztes->setChecked(jahr == 2);
+    pRBalleKontrolle->setChecked(true);
+    const bool regie = a.ReadBool("Regie", "aktiv", false);
+    pBDokuRegieNeu->setVisible(regie);
+
+    pRGProjekt->tag = 1;
+    pRGProjekt->setItemIndex(ordner == 1 ? 1 : 0);
+    pRGProjekt->tag = 0;
+
+    aKBezOrdner = a.ReadString("Aktiv", "KBezOrdner", "");
+    aBezOrdner = a.ReadString("Aktiv", "BezOrdner", "");
+    aAliasOrdner = a.ReadString("Aktiv", "AliasOrdner", "");
+    aAliasDoku = a.ReadString("Aktiv", "AliasDoku", "");
+    aBezDoku = a.ReadString("Aktiv", "BezDoku", "");
+    aKBezDoku = a.ReadString("Aktiv", "KBezDoku", "");
+
+    FillProjectList();
+    SelectProjectByAlias();
+    pRGDoku->setItemIndex(doku != 0 ? 1 : 0);  // clears the set-up flag
+    ProjektAufbau = false;
+    FillDocumentList();
+    pAdvSGOrdner->setFocus();
+}
+
+int TpFrmProjekt::ProjectLayout() const { return pRGProjekt->itemIndex() == 1 ? 1 : 0; }
+int TpFrmProjekt::DocumentLayout() const { return pRGDoku->itemIndex() == 1 ? 1 : 0; }
+int TpFrmProjekt::DocSortValue() const { return JoxAppData().ReadInteger("DokuSort", "reinNumerisch", 0); }
+
+void TpFrmProjekt::SetPanel(int panel, const std::string& text) { statusPanels[panel]->setText(Q(text)); }
+std::string TpFrmProjekt::PanelText(int panel) const { return statusPanels[panel]->text().toStdString(); }
+
+// --- lists ------------------------------------------------------------------------------------------
+
+void TpFrmProjekt::FillProjectList() {
+    const bool leaveOut = JoxAppData().ReadInteger("Filter", "VersteckteAnzeigen", 0) == 1;
+    const auto projects = projektbrowser::ReadProjects();
+    const int layout = ProjectLayout();
+    const auto rows = projektbrowser::ProjectListRows(projects, layout, leaveOut);
+    pAdvSGOrdner->beginUpdate();
+    pAdvSGOrdner->clearCells();
+    pAdvSGOrdner->setRowCount(static_cast<int>(projects.size()) + 5);
+    pAdvSGOrdner->setCell(0, 0, "");
+    pAdvSGOrdner->setCell(1, 0, Txt(layout == 1 ? "T_10" : "T_172"));
+    pAdvSGOrdner->setCell(2, 0, Txt(layout == 1 ? "T_172" : "T_10"));
+    pAdvSGOrdner->setCell(3, 0, layout == 1 ? "" : Txt("T_867"));
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (int c = 0; c < 4; ++c) pAdvSGOrdner->setCell(c, static_cast<int>(i) + 1, rows[i][c]);
+    ApplyProjectSortStyle();
+    pAdvSGOrdner->hideColumn(3);
+    pAdvSGOrdner->endUpdate();
+    ApplyDocumentSortStyle();
+}
+
+void TpFrmProjekt::FillDocumentList() {
+    if (pMainfrm && pMainfrm->pCBStatus) pMainfrm->pCBStatus->setCurrentIndex(-1);
+    const int sortValue = DocSortValue();
+    const std::string keptAlias = aAliasDoku;
+    const int layout = DocumentLayout();
+    JoxAppData a;
+
+    projektbrowser::DateRange range = projektbrowser::YearFilterRange(0, "", "");
+    if (pRBaktuelles->isChecked()) range = projektbrowser::YearFilterRange(1, pRBaktuelles->text().toStdString(), "");
+    if (pRBletztes->isChecked()) range = projektbrowser::YearFilterRange(2, "", pRBletztes->text().toStdString());
+    if (pRBalle->isChecked()) range = projektbrowser::YearFilterRange(0, "", "");
+    const auto docs = projektbrowser::ReadDocuments(aKBezOrdner, range, a.ReadBool("Regie", "aktiv", false), sortValue);
+
+    pAdvSGDoku->beginUpdate();
+    pAdvSGDoku->clearCells();
+    pAdvSGDoku->setRowCount(docs.empty() ? 2 : static_cast<int>(docs.size()) + 1);
+    const char* heads[] = {"", layout == 1 ? "T_306" : "T_259", layout == 1 ? "T_259" : "T_306", "T_645",
+                           layout == 1 ? "T_309" : "T_310", "T_148", "", ""};
+    for (int c = 0; c < 8; ++c) pAdvSGDoku->setCell(c, 0, *heads[c] ? Txt(heads[c]) : "");
+    for (size_t i = 0; i < docs.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        const auto cells = projektbrowser::DocumentListRow(docs[i], layout);
+        for (int c = 0; c < 8; ++c) {
+            pAdvSGDoku->setCell(c, r, cells[c]);
+            if (docs[i].regie == 1) pAdvSGDoku->setFontColor(c, r, QColor(255, 0, 0));
+        }
+    }
+    for (int c = 5; c < 8; ++c) pAdvSGDoku->hideColumn(c);
+    const int current = a.ReadBool("Projekt", "LastRow", false) ? pAdvSGDoku->rowCount() - 1 : 1;
+    pAdvSGDoku->setCurrentCell(1, current);
+    aAliasDoku = keptAlias;
+    if (sortValue < 40) pAdvSGDoku->sortByColumn(1, ListStyle(sortValue - 10), true);
+    SelectOpenDocumentRow();
+    pAdvSGDoku->endUpdate();
+}
+
+void TpFrmProjekt::ApplyProjectSortStyle() {
+    JoxAppData a;
+    int v = a.ReadInteger("OrdnerSort", "reinNumerisch", 0);
+    if (v >= 40) {
+        v = 0;
+        a.WriteInteger("OrdnerSort", "reinNumerisch", true, 0);
+    }
+    widgets::SortStyle style = ProjectLayout() == 1 ? widgets::SortStyle::AlphaNoCase : ListStyle(v);
+    pAdvSGOrdner->sortByColumn(1, style, true);
+}
+
+void TpFrmProjekt::ApplyDocumentSortStyle() {
+    const int v = DocSortValue();
+    if (v >= 10 && v <= 17) pAdvSGDoku->sortByColumn(1, ListStyle(v - 10), true);
+}
+
+void TpFrmProjekt::TakeProjectRow(int row) {
+    const int layout = ProjectLayout();
+    aKBezOrdner = pAdvSGOrdner->cell(layout == 1 ? 2 : 1, row);
+    aBezOrdner = pAdvSGOrdner->cell(layout == 1 ? 1 : 2, row);
+    aAliasOrdner = pAdvSGOrdner->cell(3, row);
+    SetPanel(1, aKBezOrdner + " / " + aBezOrdner);
+    SetPanel(0, aAliasOrdner);
+}
+
+void TpFrmProjekt::ShowDocumentInfo(int row) {
+    const int layout = DocumentLayout();
+    aKBezDoku = pAdvSGDoku->cell(layout == 1 ? 2 : 1, row);
+    aBezDoku = pAdvSGDoku->cell(layout == 1 ? 1 : 2, row);
+    aAliasDoku = pAdvSGDoku->cell(6, row);
+    if (aAliasDoku.empty()) return;
+    SetPanel(2, aKBezDoku + " / " + aBezDoku);
+    SetPanel(3, aAliasDoku + std::string(10, ' '));
+    const std::string type = projektbrowser::DocumentTypeOf(aKBezOrdner, aAliasDoku, pAdvSGDoku->cell(7, row));
+    pAdvSGDoku->setCell(7, row, type);
+    pLDokTyp->setText(Q(type));
+    DokStatus = JoxStrings::ToInteger(pAdvSGDoku->cell(5, row));
+    aDokStatus = DokStatus;
+    pLmdDokStatus->setText(DokStatus > 0 ? Q(Dokustatus_Text(DokStatus)) : QString());
+}
+
+void TpFrmProjekt::SelectDocumentRow(int row) {
+    pAdvSGDoku->clearRowSelection();
+    pAdvSGDoku->setCurrentCell(1, row);
+    pAdvSGDoku->selectRow(row);
+    pAdvSGDoku->setTopRow(std::max(1, row - 5));
+}
+
+void TpFrmProjekt::SelectOpenDocumentRow() {
+    int hit = 1;
+    if (!aAliasDoku.empty())
+        for (int r = 1; r < pAdvSGDoku->rowCount(); ++r)
+            if (pAdvSGDoku->cell(6, r) == aAliasDoku) {
+                hit = r;
+                break;
+            }
+    SelectDocumentRow(hit);
+    ShowDocumentInfo(hit);
+}
+
+namespace {
+// The row whose cell holds the value: an exact match first, else the first that begins with it;
+// empty cells never match. Row 1 when none.
+int FindRow(const widgets::StringGrid* g, int col, const std::string& value) {
+    if (value.empty()) return 1;
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (g->cell(col, r) == value) return r;
+    for (int r = 1; r < g->rowCount(); ++r) {
+        const std::string c = g->cell(col, r);
+        if (!c.empty() && c.rfind(value, 0) == 0) return r;
+    }
+    return 1;
+}
+}  // namespace
+
+void TpFrmProjekt::SelectProjectByAlias() {
+    const int row = FindRow(pAdvSGOrdner, 3, aAliasOrdner);
+    pAdvSGOrdner->clearRowSelection();
+    pAdvSGOrdner->setCurrentCell(1, row);
+    pAdvSGOrdner->selectRow(row);
+    TakeProjectRow(row);
+}
+
+void TpFrmProjekt::SelectProjectByShortName() {
+    const int row = FindRow(pAdvSGOrdner, ProjectLayout() == 1 ? 2 : 1, aKBezOrdner);
+    pAdvSGOrdner->clearRowSelection();
+    pAdvSGOrdner->setCurrentCell(1, row);
+    pAdvSGOrdner->selectRow(row);
+    TakeProjectRow(row);
+}
+
+int TpFrmProjekt::FirstSelectedDocumentRow() {
+    const auto sel = pAdvSGDoku->selectedRows();
+    int row = pAdvSGDoku->rowCount();
+    for (int r : sel)
+        if (r >= 1) {
+            row = r;
+            break;
+        }
+    if (row < pAdvSGDoku->rowCount()) pAdvSGDoku->selectRow(row);
+    return row;
+}
+
+bool TpFrmProjekt::DocumentListEmpty() const { return pAdvSGDoku->cell(1, 1).empty(); }
+
+void TpFrmProjekt::pAdvSGOrdnerRowChanging(int n) {
+    aAliasOrdner.clear();
+    aKBezOrdner.clear();
+    aBezOrdner.clear();
+    SetPanel(1, "");
+    SetPanel(0, "");
+    if (pAdvSGOrdner->cell(1, n).empty()) {
+        FillDocumentList();
+        return;
+    }
+    TakeProjectRow(n);
+    aAliasDoku.clear();
+    FillDocumentList();
+    const int row = JoxAppData().ReadBool("Projekt", "LastRow", false) ? pAdvSGDoku->rowCount() - 1 : 1;
+    SelectDocumentRow(row);
+    aAliasDoku = pAdvSGDoku->cell(6, row);
+    ShowDocumentInfo(row);
+}
+
+void TpFrmProjekt::pAdvSGDokuRowChanging(int n) {
+    pProgDoku->setValue(0);
+    aAliasDoku.clear();
+    aKBezDoku.clear();
+    aBezDoku.clear();
+    SetPanel(2, "");
+    SetPanel(3, "");
+    SelectDocumentRow(n);
+    ShowDocumentInfo(n);
+}
+
+void TpFrmProjekt::pRGProjektClick() {
+    if (ProjektAufbau || pRGProjekt->tag == 1) return;
+    const int item = pRGProjekt->itemIndex();
+    JoxLogfile::WriteLog("Klick Projekt 307", "ItemIndex", std::to_string(item));
+    JoxAppData().WriteInteger("Filter", "Ordner", true, item);
+    FillProjectList();  // the layout puts the columns in their order
+    if (pAdvSGOrdner->searchFooter()) pAdvSGOrdner->searchFooter()->clear();
+    SelectProjectByAlias();
+}
+
+void TpFrmProjekt::pRGDokuClick() {
+    if (ProjektAufbau) {
+        ProjektAufbau = false;
+        return;
+    }
+    JoxAppData().WriteFloat("Filter", "Doku", true, static_cast<float>(pRGDoku->itemIndex()));
+    const std::string keptKBez = aKBezDoku;
+    FillDocumentList();
+    aKBezDoku = keptKBez;
+}
+
+void TpFrmProjekt::pRBalleClick() {
+    JoxAppData().WriteFloat("Filter", "Jahr", true, 0);
+    if (!ProjektAufbau) FillDocumentList();
+}
+void TpFrmProjekt::pRBaktuellesClick() {
+    JoxAppData().WriteFloat("Filter", "Jahr", true, 1);
+    FillDocumentList();
+}
+void TpFrmProjekt::pRBletztesClick() {
+    JoxAppData().WriteFloat("Filter", "Jahr", true, 2);
+    FillDocumentList();
+}
+
+void TpFrmProjekt::pCBversteckteClick() {
+    JoxAppData().WriteInteger("Filter", "VersteckteAnzeigen", true, pCBversteckte->isChecked() ? 1 : 0);
+    FillProjectList();
+    SelectProjectByAlias();
+    pAdvSGOrdnerRowChanging(pAdvSGOrdner->row());
+}
+
+void TpFrmProjekt::pAdvSGDokuKeyDown(int& key) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        key = 0;
+        pBBBearbeitenD1Click();
+    } else if (key == Qt::Key_F6 || key == Qt::Key_F7) {
+        pRGDoku->setItemIndex(key == Qt::Key_F6 ? 0 : 1);
+        key = 0;
+    }
+}
+
+void TpFrmProjekt::pAdvSGOrdnerKeyDown(int& key) {
+    if (key == Qt::Key_F6 || key == Qt::Key_F7) {
+        pRGProjekt->setItemIndex(key == Qt::Key_F6 ? 0 : 1);
+        key = 0;
+    }
+}
+
+void TpFrmProjekt::keyPressEvent(QKeyEvent* event) {
+    // Enter belongs to the lists, never to a default button of the dialog.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
+    QDialog::keyPressEvent(event);
+}
+
+void TpFrmProjekt::closeEvent(QCloseEvent* event) {
+    if (ProjektZurueck == 1) HideDocumentArea();
+    QDialog::closeEvent(event);
+}
+
+void TpFrmProjekt::pBBzurueckClick() {
+    ProjektZurueck = 1;
+    if (pMainfrm && pMainfrm->pPCDokument && !pMainfrm->pPCDokument->isVisible()) aKBezDoku.clear();
+    HideDocumentArea();
+    reject();
+}
+
+void TpFrmProjekt::HideDocumentArea() {
+    if (!pMainfrm) return;
+    if (pMainfrm->pPCDokument) pMainfrm->pPCDokument->hide();
+    if (pMainfrm->pPProjekt) pMainfrm->pPProjekt->hide();
+    if (pMainfrm->pTBFormular) pMainfrm->pTBFormular->hide();
+}
+
+// --- opening a document ---------------------------------------------------------------------------
+
+void TpFrmProjekt::pBBBearbeitenD1Click() {
+    RegieBekannt = false;
+    pProgDoku->setValue(0);
+    TpSQLitefrm::CloseDataBase();
+    if (CloudModus) {
+        TpSQLitefrm::JoxSqlConnect_DB(14, "", "");
+        TpSQLitefrm::ApplyExchangeFiles(14);
+        TpSQLitefrm::CloseDataBase();
+    }
+    JoxAppData a;
+    if (pMainfrm && pMainfrm->pLaKBezOrdner) pMainfrm->pLaKBezOrdner->setText(Q(aKBezOrdner));
+    a.WriteString("Aktiv", "KBezOrdner", true, aKBezOrdner);
+    const int row = std::max(1, pAdvSGDoku->row());
+    aAliasDoku = pAdvSGDoku->cell(6, row);
+    a.WriteString("Aktiv", "AliasDoku", true, aAliasDoku);
+    a.WriteBool("RowHeight", "klein", true, false);
+    if (DocumentListEmpty()) {
+        JoxMessage::Show(1, 3, Txt("T_319"), x(), y(), width(), height());
+        return;
+    }
+    aBezDoku = pAdvSGDoku->cell(DocumentLayout() == 1 ? 1 : 2, row);
+    const std::string marker = pAdvSGDoku->cell(0, row);
+    if (marker == "r") RegieBekannt = true;
+
+    projektbrowser::IndexInfo info;
+    if (!aAliasDoku.empty()) {
+        info = projektbrowser::ReadIndexInfo(aAliasDoku);
+        if (RegieModus) {
+            aKatalogNr = info.katalog;
+            if (aKatalogNr.empty()) {
+                aKatalogNr = a.ReadString("Hauptkatalog", "Nr", "");
+                JoxLogfile::WriteLog("pFrmProjekt", "Hauptkatalog war leer, jetzt Hauptkatalog", aKatalogNr);
+            }
+        }
+        JoxLogfile::WriteLog("Inuse from", info.inUseFrom, "");
+        if (!info.inUseFrom.empty()) {
+            JoxLogfile::WriteLog("Inuse from", "Substring", info.inUseFrom.size() > 20 ? info.inUseFrom.substr(20, 19) : "");
+            JoxLogfile::WriteLog("Inuse from", "Fingerprint", info.inUseFrom.substr(0, 15));
+            if (projektbrowser::HeldByOther(info.inUseFrom, projektbrowser::CurrentUserName()) &&
+                JoxMessage::Show(766, 1, Txt("T_993"), x(), y(), width(), height()) == JoxMessage::kNo) {
+                aAliasDoku.clear();
+                return;
+            }
+        }
+        Doku_set_inUse(false);
+    }
+    RegieModus = MarkedRegie(marker);
+    if (pMainfrm && pMainfrm->pAdvSGAus) pMainfrm->pAdvSGAus->setCurrentCell(pMainfrm->pAdvSGAus->col(), 1);
+
+    if (!Doku_oeffnen(1, RegieBekannt ? 1 : 0)) return;
+    if (pMainfrm) {
+        if (pMainfrm->pCBStatus) pMainfrm->pCBStatus->setCurrentIndex(info.status);
+        Status_Erhalten_anzeigen();
+        pMainfrm->pPProjekt->show();
+        pMainfrm->pTBFormular->show();
+        const bool regie = MarkedRegie(marker);
+        pMainfrm->pTBDruckenRegie->setVisible(regie);
+        SetTag(pMainfrm->pTBDruckenRegie, regie ? 1 : 0);
+        if (pMainfrm->pPCDokument && pMainfrm->pTSBasisdaten) pMainfrm->pPCDokument->setCurrentWidget(pMainfrm->pTSBasisdaten);
+    }
+    ProjektZurueck = 0;
+    pTimerClose->start();
+    if (pMainfrm) {
+        pMainfrm->BezDatumGeaendert = pMainfrm->VortxtGeaendert = pMainfrm->AdrNrGeaendert = false;
+        pMainfrm->NeueSeiteGeaendert = pMainfrm->DeckblattGeaendert = false;
+        SchlusstextGeaendert = false;
+        pMainfrm->pPCDokument->show();
+        if (pMainfrm->pLMDRETiterg) pMainfrm->pLMDRETiterg->setFocus();
+    }
+}
+
+bool TpFrmProjekt::Doku_oeffnen(int mode, int regie) {
+    TpFrmProjekt* browser = mode == 1 ? pFrmProjekt : nullptr;
+    JoxAppData a;
+    if (CloudModus) {
+        TpSQLitefrm::CloseDataBase();
+        aCloudDokuOrdner = JoxPCloud::CopyDocumentToTemp(aAliasDoku, aKBezOrdner);
+    }
+    if (!RegieModus) aKatalogNr = a.ReadString("Hauptkatalog", "Nr", "");
+    RegieModus = regie == 1 && a.ReadBool("Regie", "aktiv", false);
+    if (!RegieModus) ShowReportNumber(0);
+    Posi_Schaltflaechen_Regie();
+    if (mode == 1) {
+        AktivDoku_speichern();
+        AktivOrdner_speichern();
+    }
+    if (pMainfrm)
+        for (QWidget* t : {pMainfrm->pTSAdressen, pMainfrm->pTSVortxt, pMainfrm->pTSSchlusstxt, pMainfrm->pTSDeckblatt,
+                           pMainfrm->pTSKonditionen, pMainfrm->pTSPositionen, pMainfrm->pTSAusmass, pMainfrm->pTSRapport})
+            SetTag(t, 0);
+
+    const std::string folder = JoxStrings::CleanFileName(aKBezOrdner);
+    JoxLogfile::WriteLog("Projekt 623", "aFile", folder);
+    const std::string path = JoxPfade().DocumentDbPath(folder, aAliasDoku);
+    if (aAliasDoku.empty() || !JoxPCloud::IsPlainName(aAliasDoku) || !JoxFiles().Exists(path)) {
+        JoxLogfile::WriteLog("Doku öffnen", "DB nicht vorhanden", path);
+        const QWidget* w = browser ? static_cast<QWidget*>(browser) : static_cast<QWidget*>(pMainfrm);
+        JoxMessage::Show(1, 2, Txt("T_3019") + "\n\n" + path, w ? w->x() : 0, w ? w->y() : 0, w ? w->width() : 0,
+                         w ? w->height() : 0);
+        return false;
+    }
+    if (browser) browser->pProgDoku->setValue(0);
+    BasisdatenFromDokWerte();
+    if (pMainfrm && pMainfrm->pCBStatus) pMainfrm->pCBStatus->setCurrentIndex(aDokStatus);
+
+    auto regieLayout = [](bool on, bool withSum) {
+        if (!pMainfrm) return;
+        SetRegieMode(on ? 1 : 0);
+        if (on) {
+            LoadReportHeaders();
+            SelectReportInList(JoxStrings::ToInteger(LastReportNumberText()));
+        }
+        ShowTab(pMainfrm->pPCDokument, pMainfrm->pTSDeckblatt, !on);
+        if (withSum && pMainfrm->pLmdSBSummeH) pMainfrm->pLmdSBSummeH->setVisible(!on);
+    };
+    if (mode == 1) {
+        const bool r = browser && MarkedRegie(browser->pAdvSGDoku->cell(0, std::max(1, browser->pAdvSGDoku->row())));
+        RegieModus = r;
+        if (r && pMainfrm && pMainfrm->pAdvSGPosiB) {
+            widgets::GridOptions o = pMainfrm->pAdvSGPosiB->options();
+            o.tabs = true;
+            pMainfrm->pAdvSGPosiB->setOptions(o);
+        }
+        regieLayout(r, true);
+    } else if (mode == 3) {
+        if (RegieModus) QApplication::processEvents();
+        regieLayout(RegieModus, false);
+    }
+    if (pMainfrm) {
+        if (RegieModus) ShowTab(pMainfrm->pPCDokument, pMainfrm->pTSAusmass, false);
+        else pMainfrm->ShowAusmassTab();
+    }
+
+    // Positions whose cost type is none of the ten configured letters become "S".
+    TpSQLitefrm::JoxSqlConnect_DB(30, aKBezOrdner, aAliasDoku);
+    JoxLogfile::WriteLog("xx", "003", "");
+    TpSQLitefrm::CreateTable(32);
+    TpSQLitefrm::ExistTable("JoxPosi");
+    TpSQLitefrm::Spalte_einfuegen_Total2();
+    {
+        static const char* const keys[] = {"SonTyp", "LohTyp", "MatTyp", "MasTyp", "BetTyp",
+                                           "WerTyp", "FreTyp", "Fr1Typ", "Fr2Typ", "Fr3Typ"};
+        static const char* const defs[] = {"S", "L", "M", "G", "B", "W", "F", "X", "Y", "Z"};
+        db::Params p;
+        std::string in;
+        for (int i = 0; i < 10; ++i) {
+            p.set(i + 1, a.ReadString("Spaltentext", keys[i], defs[i]));
+            in += (i ? ",?" : "?") + std::to_string(i + 1);
+        }
+        TpSQLitefrm::dataSet().close();
+        TpSQLitefrm::connection().exec("UPDATE JoxPosi SET KETYP = 'S' WHERE KETYP NOT IN (" + in + ")", p);
+    }
+    TpSQLitefrm::CloseDataBase();
+    Posi_Totale_DB_rechnen();
+    if (!RegieModus) Posi_Dokument_laden();
+    if (RegieModus && mode == 1 && browser) {
+        browser->pProgDoku->setMaximum(100);
+        browser->pProgDoku->setValue(100);
+    }
+
+    // The document's catalogue, else the main catalogue, else none.
+    auto findCatalogue = [](const std::string& nr, std::string& name, int& type) {
+        TpSQLitefrm::JoxSqlConnect_DB(15, "", "");
+        TpSQLitefrm::CreateTable(15);
+        bool found = !nr.empty() && TpSQLitefrm::SelectRecord("KT_KATNR", nr, "JoxTable");
+        if (found) {
+            name = TpSQLitefrm::dataSet().fieldByName("KT_KATNAME").asString();
+            type = static_cast<int>(TpSQLitefrm::dataSet().fieldByName("KT_KATTYP").asInteger());
+        }
+        TpSQLitefrm::CloseDataBase();
+        return found;
+    };
+    std::string name;
+    int type = 0;
+    bool found = findCatalogue(aKatalogNr, name, type);
+    if (!found) {
+        aKatalogNr = a.ReadString("Hauptkatalog", "Nr", "");
+        found = findCatalogue(aKatalogNr, name, type);
+    }
+    aKatalogNameOffen = found ? name : "- - -";
+    aKatalogTypOffen = found ? type : 0;
+    Posi_Sopro_Rabatte();
+    if (pMainfrm && pMainfrm->pPKatalog) pMainfrm->pPKatalog->setToolTip(QTxt("H_130"));
+
+    TpSQLitefrm::JoxSqlConnect_DB(30, aKBezOrdner, aAliasDoku);
+    TpSQLitefrm::CreateTable(31);
+    if (TpSQLitefrm::SelectRecord("PKEY", "TZ", "JoxKondi")) {
+        const SqlDataSet& d = TpSQLitefrm::dataSet();
+        const int exkl = static_cast<int>(d.fieldByName("EXKL").asInteger());
+        if (pMainfrm) {
+            if (pMainfrm->pRGMWSt) {
+                const auto radios = pMainfrm->pRGMWSt->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+                if (exkl >= 0 && exkl < radios.size()) radios[exkl]->setChecked(true);
+            }
+            pMainfrm->pCBrunden->setChecked(d.fieldByName("RUND").asInteger() != 0);
+            pMainfrm->pCBoxRabAbTot2->setChecked(d.fieldByName("RAB2").asInteger() != 0);
+            pMainfrm->pCBoxNettoPos->setChecked(d.fieldByName("NETT").asInteger() != 0);
+        }
+    } else {
+        if (!a.ValueExists("Abzug", "runden")) a.WriteBool("Abzug", "runden", true, true);
+        if (pMainfrm) pMainfrm->pCBrunden->setChecked(a.ReadBool("Abzug", "runden", false));
+    }
+    TpSQLitefrm::CloseDataBase();
+
+    if (mode == 1 && !RegieModus && browser) {
+        const int row = std::max(1, browser->pAdvSGDoku->row());
+        const bool zero = JoxStrings::ToNumber(browser->pAdvSGDoku->cell(4, row), false) == 0;
+        const bool progress = browser->pAdvSGDoku->cell(1, row).find("_S0") != std::string::npos ||
+                              browser->pAdvSGDoku->cell(2, row).find("_S0") != std::string::npos;
+        if (zero && progress) {
+            Posi_Totale_rechnen(1);
+            Posi_Titel_Totale_rechnen();
+        }
+    }
+    Posi_Totale_DB_rechnen();
+    Kondi_neu_berechnen();
+    return true;
+}
+
+// --- commands -------------------------------------------------------------------------------------------
+
+bool TpFrmProjekt::Ask(const std::string& key) const {
+    const std::string text = Txt(key.c_str());
+    if (questionHook()) return questionHook()(text);
+    QMessageBox box(QMessageBox::Question, QTxt("T_24"), Q(text), QMessageBox::Yes | QMessageBox::No,
+                    const_cast<TpFrmProjekt*>(this));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void TpFrmProjekt::Notice(const std::string& key) const {
+    const std::string text = Txt(key.c_str());
+    if (noticeHook()) {
+        noticeHook()(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, QTxt("T_24"), Q(text), QMessageBox::Ok, const_cast<TpFrmProjekt*>(this));
+    box.exec();
+}
+
+int TpFrmProjekt::OpenDialog(const std::string& formClass, const std::string& formKey, bool withSize) {
+    return OpenPlacedDialog(this, formClass, formKey, withSize);
+}
+
+void TpFrmProjekt::RefillKeepingProject() {
+    const std::string k = aKBezOrdner, b = aBezOrdner, al = aAliasOrdner;
+    FillProjectList();
+    aKBezOrdner = k;
+    aBezOrdner = b;
+    aAliasOrdner = al;
+    SelectProjectByAlias();
+    FillDocumentList();
+}
+
+void TpFrmProjekt::RefillKeepingDocument() {
+    const std::string k = aKBezDoku, b = aBezDoku, al = aAliasDoku;
+    FillDocumentList();
+    aKBezDoku = k;
+    aBezDoku = b;
+    aAliasDoku = al;
+    if (DocSortValue() < 40) ApplyDocumentSortStyle();
+    SelectOpenDocumentRow();
+}
+
+void TpFrmProjekt::pBBNeu1Click() {
+    OpenDialog("TpFrmProjektNeu", "pFrmProjektNeu", false);
+    if (ProjektZurueck != 1) RefillKeepingProject();
+}
+
+void TpFrmProjekt::pBBAendern1Click() {
+    OpenDialog("TpFrmProjektAendern", "pFrmProjektAendern", false);
+    if (ProjektZurueck != 1) {
+        const std::string k = aKBezOrdner, b = aBezOrdner, al = aAliasOrdner;
+        FillProjectList();
+        aKBezOrdner = k;
+        aBezOrdner = b;
+        aAliasOrdner = al;
+        SelectProjectByAlias();
+    }
+}
+
+void TpFrmProjekt::pBBLoeschen1Click() {
+    JoxLogfile::ShowVideoTopic("GDOK04");
+    if (pAdvSGDoku->rowCount() <= 1) {
+        Notice("T_319");
+        return;
+    }
+    if (aAliasOrdner.empty()) return;
+    if (!Ask("T_320") || !Ask("T_2691")) return;
+    HideDocumentArea();
+    projektbrowser::DeleteProject(aKBezOrdner);
+    aKBezDoku.clear();
+    aBezDoku.clear();
+    aAliasDoku.clear();
+    pRGProjekt->tag = 1;
+    pRGProjekt->setItemIndex(0);
+    pRGProjekt->tag = 0;
+    JoxAppData().WriteInteger("Filter", "Ordner", true, 0);
+    FillProjectList();
+    SelectProjectByAlias();
+    FillDocumentList();
+    SelectOpenDocumentRow();
+}
+
+void TpFrmProjekt::pBBSichern1Click() {
+    JoxLogfile::ShowVideoTopic("GDOK05");
+    OpenDialog("TpFrmDokuAllSichern", "pFrmDokuAllSichern", false);
+}
+
+void TpFrmProjekt::pBBEinlesen1Click() {
+    JoxLogfile::ShowVideoTopic("GDOK06");
+    OpenDialog("TpFrmDokuAllEinlesen", "pFrmDokuAllEinlesen", false);
+    RefillKeepingProject();
+    SelectOpenDocumentRow();
+}
+
+void TpFrmProjekt::pBBDokuUeberClick() {
+    DokuGewaehlt = 0;
+    OpenDialog("TpFrmDokuAuflisten2", "pFrmDokuAuflisten2", false);
+    if (DokuGewaehlt == 0) return;
+    const int before = pAdvSGOrdner->row();
+    const std::string alias = aAliasDoku;
+    SelectProjectByShortName();
+    if (pAdvSGOrdner->row() != before) FillDocumentList();
+    if (DocSortValue() < 40) ApplyDocumentSortStyle();
+    aAliasDoku = alias;
+    SelectOpenDocumentRow();
+    pBBBearbeitenD1Click();
+}
+
+void TpFrmProjekt::pBBKEuebersichtClick() { OpenDialog("TpFrmAuswertKonto", "pFrmAuswertKonto", false); }
+
+void TpFrmProjekt::pBBRechKontrolle1Click() {
+    os::setProcessShortDateFormat("dd.MM.yyyy");
+    const std::string alias = pAdvSGOrdner->cell(3, pAdvSGOrdner->row());
+    const int docRow = pAdvSGDoku->row();
+    if (pRBaktKontrolle->isChecked()) aKBezOrdner = pAdvSGOrdner->cell(ProjectLayout() == 1 ? 2 : 1, pAdvSGOrdner->row());
+    else aKBezOrdner.clear();
+    OpenDialog("TpFrmFakKontrolle", "pFrmFakKontrolle", true);
+    aAliasOrdner = alias;
+    FillProjectList();
+    SelectProjectByAlias();
+    FillDocumentList();
+    if (docRow >= 1 && docRow < pAdvSGDoku->rowCount()) {
+        SelectDocumentRow(docRow);
+        ShowDocumentInfo(docRow);
+    }
+}
+
+void TpFrmProjekt::pBDokuNeuClick() {
+    if (pAdvSGOrdner->cell(1, std::max(1, pAdvSGOrdner->row())).empty()) {
+        JoxMessage::Show(1, 3, Txt("T_2768"), x(), y(), width(), height());
+        return;
+    }
+    RegieModus = false;
+    NewDocument();
+}
+
+void TpFrmProjekt::pBDokuRegieNeuClick() {
+    if (pAdvSGOrdner->cell(1, std::max(1, pAdvSGOrdner->row())).empty()) {
+        JoxMessage::Show(1, 3, Txt("T_2768"), x(), y(), width(), height());
+        return;
+    }
+    RegieModus = true;
+    NewDocument();
+}
+
+void TpFrmProjekt::NewDocument() {
+    aKBezDoku.clear();
+    aBezDoku.clear();
+    aAliasDoku.clear();
+    OpenDialog("TpFrmDokuNeu", "pFrmDokuNeu", true);
+    RefillKeepingDocument();
+}
+
+void TpFrmProjekt::ChangeDocument() {
+    aAliasDoku = pAdvSGDoku->cell(6, std::max(1, pAdvSGDoku->row()));
+    OpenDialog("TpFrmDokuAendern", "pFrmDokuAendern", true);
+    RefillKeepingDocument();
+}
+
+void TpFrmProjekt::DeleteDocument() {
+    if (pAdvSGDoku->rowCount() <= 1 || DocumentListEmpty()) {
+        Notice("T_319");
+        return;
+    }
+    if (!Ask("T_393")) return;
+    HideDocumentArea();
+    int row = FirstSelectedDocumentRow();
+    if (row >= pAdvSGDoku->rowCount()) row = std::max(1, pAdvSGDoku->row());
+    aAliasDoku = pAdvSGDoku->cell(6, row);
+    projektbrowser::DeleteDocument(aKBezOrdner, aAliasDoku);
+    const std::string al = aAliasDoku;
+    FillDocumentList();
+    aAliasDoku = al;
+    aKBezDoku.clear();
+    aBezDoku.clear();
+    JoxAppData().EraseSection("Aktiv");
+    const int above = std::max(1, row - 1);
+    SelectDocumentRow(above);
+    ShowDocumentInfo(above);
+}
+
+void TpFrmProjekt::CopyDocument() {
+    int row = FirstSelectedDocumentRow();
+    if (row >= pAdvSGDoku->rowCount()) row = 1;
+    aAliasDoku = pAdvSGDoku->cell(6, row);
+    const int layout = DocumentLayout();
+    aKBezDoku = pAdvSGDoku->cell(layout == 1 ? 2 : 1, row);
+    aBezDoku = pAdvSGDoku->cell(layout == 1 ? 1 : 2, row);
+    RegieModus = pAdvSGDoku->cell(0, std::max(1, pAdvSGDoku->row())) == "r";
+    OpenDialog("TpFrmDokuKopieren", "pFrmDokuKopieren", true);
+    const std::string k = aKBezDoku, b = aBezDoku, al = aAliasDoku;
+    SelectProjectByAlias();
+    FillDocumentList();
+    aKBezDoku = k;
+    aBezDoku = b;
+    aAliasDoku = al;
+    if (DocSortValue() < 40) ApplyDocumentSortStyle();
+    SelectOpenDocumentRow();
+}
+
+void TpFrmProjekt::BackupDocuments() { OpenDialog("TpFrmDokuSichern", "pFrmDokuSichern", false); }
+
+void TpFrmProjekt::ReadInDocuments() {
+    JoxLogfile::ShowVideoTopic("DOKU09");
+    OpenDialog("TpFrmDokuAllEinlesen", "pFrmDokuAllEinlesen", true);
+    RefillKeepingProject();
+    SelectOpenDocumentRow();
+}
+
+void TpFrmProjekt::SiaImportIntoDocument() {
+    const int row = std::max(1, pAdvSGDoku->row());
+    aAliasDoku = pAdvSGDoku->cell(6, row);
+    if (aAliasDoku.empty()) {
+        JoxMessage::Show(1, 3, Txt("T_1327"), x(), y(), width(), height());
+        return;
+    }
+    if (JoxMessage::Show(767, 1, Txt("T_661") + " " + aBezDoku + " " + Txt("T_662"), x(), y(), width(), height()) ==
+        JoxMessage::kNo)
+        return;
+    if (pAdvSGDoku->cell(0, row) != "r") OpenDialog("TpFrmSIAImport", "pFrmSIAImport", false);
+    else JoxMessage::Show(1, 3, Txt("T_1499"), x(), y(), width(), height());
+}
+
+void TpFrmProjekt::MassDelete() {
+    const std::string year = pRBalle->isChecked()       ? std::string()
+                             : pRBaktuelles->isChecked() ? pRBaktuelles->text().toStdString()
+                                                         : pRBletztes->text().toStdString();
+    auto* dialog = new TpFrmMassDel(this, year);
+    PlaceSavedDialog(this, dialog, "pFrmMassDel", false);
+    dialog->exec();
+    delete dialog;
+    FillDocumentList();
+}

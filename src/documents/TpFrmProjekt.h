@@ -1,0 +1,159 @@
+#pragma once
+// The project browser: the project list on the left, the chosen project's documents on the right,
+// the commands on projects and documents, and opening a document into the main window.
+// The data rules live in documents/ProjektBrowser.h; this window fills its grids from them.
+#include <QDialog>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QTimer;
+namespace widgets {
+class StringGrid;
+class FormSize;
+}
+
+// The browser's leave flag: 1 means closing the browser leaves no document shown. The back
+// button and the project dialogs' activation set it to 1; their confirmation and opening a
+// document set it to 0.
+extern int ProjektZurueck;
+// Set while the browser's creation sets up its radio groups, so their handlers do not refill.
+extern bool ProjektAufbau;
+
+// A radio group with an item index, as the browser's layout switches use it.
+class RadioGroup;
+
+class TpFrmProjekt : public QDialog {
+    Q_OBJECT
+public:
+    explicit TpFrmProjekt(QWidget* owner = nullptr);
+    ~TpFrmProjekt() override;
+
+    // --- the selection in section "Aktiv" ------------------------------------------------------
+    static void AktivDoku_speichern();
+    static void AktivOrdner_speichern();
+
+    // --- lists -----------------------------------------------------------------------------------
+    void FillProjectList();
+    void FillDocumentList();
+    void TakeProjectRow(int row);
+    void ShowDocumentInfo(int row);
+    void SelectOpenDocumentRow();
+    void SelectProjectByAlias();
+    void SelectProjectByShortName();
+    int FirstSelectedDocumentRow();
+    void ApplyProjectSortStyle();
+    void ApplyDocumentSortStyle();
+
+    void pRGProjektClick();
+    void pRGDokuClick();
+    void pRBalleClick();
+    void pRBaktuellesClick();
+    void pRBletztesClick();
+    void pCBversteckteClick();
+    void pAdvSGOrdnerRowChanging(int newRow);
+    void pAdvSGDokuRowChanging(int newRow);
+    void pAdvSGDokuKeyDown(int& key);
+    void pAdvSGOrdnerKeyDown(int& key);
+
+    // --- opening ---------------------------------------------------------------------------------
+    void pBBBearbeitenD1Click();
+    // Opens the document of aKBezOrdner and aAliasDoku: mode 1 from the browser's list (uses the
+    // browser pFrmProjekt when one is open), 2 from the print run, 3 from the invoice control.
+    static bool Doku_oeffnen(int mode, int regie);
+
+    // --- commands --------------------------------------------------------------------------------
+    void pBBNeu1Click();
+    void pBBAendern1Click();
+    void pBBLoeschen1Click();
+    void pBBSichern1Click();
+    void pBBEinlesen1Click();
+    void pBBDokuUeberClick();
+    void pBBKEuebersichtClick();
+    void pBBRechKontrolle1Click();
+    void pBDokuNeuClick();
+    void pBDokuRegieNeuClick();
+    void NewDocument();
+    void ChangeDocument();
+    void DeleteDocument();
+    void CopyDocument();
+    void BackupDocuments();
+    void ReadInDocuments();
+    void SiaImportIntoDocument();
+    void MassDelete();
+    void pBBzurueckClick();
+
+    // Asks a yes/no question with "no" preselected (system box); tests replace it.
+    using QuestionHook = std::function<bool(const std::string& text)>;
+    static void SetQuestionHook(QuestionHook hook);
+    // The system information box (T_319 ...); tests replace it.
+    using NoticeHook = std::function<void(const std::string& text)>;
+    static void SetNoticeHook(NoticeHook hook);
+
+    // --- controls ----------------------------------------------------------------------------------
+    widgets::StringGrid* pAdvSGOrdner = nullptr;
+    widgets::StringGrid* pAdvSGDoku = nullptr;
+    RadioGroup* pRGProjekt = nullptr;
+    RadioGroup* pRGDoku = nullptr;
+    QGroupBox* pGBFilter = nullptr;
+    QRadioButton* pRBalle = nullptr;
+    QRadioButton* pRBaktuelles = nullptr;
+    QRadioButton* pRBletztes = nullptr;
+    QGroupBox* pGBFilterKontrolle = nullptr;
+    QRadioButton* pRBalleKontrolle = nullptr;
+    QRadioButton* pRBaktKontrolle = nullptr;
+    QCheckBox* pCBversteckte = nullptr;
+    QStatusBar* pSBProjekt = nullptr;
+    std::vector<QLabel*> statusPanels;  // the four panels of pSBProjekt
+    QLabel* pLDokTyp = nullptr;
+    QLabel* pLmdDokStatus = nullptr;
+    QProgressBar* pProgDoku = nullptr;
+    QPushButton *pBBNeu1 = nullptr, *pBBAendern1 = nullptr, *pBBLoeschen1 = nullptr, *pBBSichern1 = nullptr,
+                *pBBEinlesen1 = nullptr, *pBBRechKontrolle1 = nullptr, *pBBKEuebersicht = nullptr,
+                *pBBDokuUeber = nullptr, *pBBzurueck = nullptr, *pBBBearbeitenD1 = nullptr;
+    QPushButton *pBDokuNeu = nullptr, *pBDokuRegieNeu = nullptr, *pBDokuAendern = nullptr,
+                *pBDokuLoeschen = nullptr, *pBDokuKopieren = nullptr, *pBDokuSichern = nullptr,
+                *pBDokuEinlesen = nullptr, *pBDokuSiaImport = nullptr, *pBDokuMassenDel = nullptr;
+    QTimer* pTimerClose = nullptr;
+
+    // The document status number of the current row (column 5).
+    int DokStatus = 0;
+    // Set when the row to open is known to be a time-and-material document.
+    bool RegieBekannt = false;
+
+    // Text of a status bar panel (0 to 3).
+    std::string PanelText(int panel) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormCreate();
+    void CreateControls();
+    int ProjectLayout() const;
+    int DocumentLayout() const;
+    int DocSortValue() const;
+    void SetPanel(int panel, const std::string& text);
+    void RefillKeepingProject();
+    void RefillKeepingDocument();
+    void HideDocumentArea();
+    bool Ask(const std::string& key) const;
+    void Notice(const std::string& key) const;
+    int OpenDialog(const std::string& formClass, const std::string& formKey, bool withSize);
+    void SelectDocumentRow(int row);
+    bool DocumentListEmpty() const;
+
+    widgets::FormSize* pFormSize1 = nullptr;
+};
+
+// The browser while it is open (nullptr otherwise).
+extern TpFrmProjekt* pFrmProjekt;

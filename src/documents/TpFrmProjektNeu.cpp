@@ -1,0 +1,413 @@
+#include "documents/TpFrmProjektNeu.h"
+
+#include "datastore/TpSQLitefrm.h"
+#include "documents/TpFrmProjekt.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxFiles.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxPCloud.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxStrings.h"
+#include "foundation/MainGlobals.h"
+#include "platform/os/Paths.h"
+#include "platform/widgets/FormSize.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace projekte {
+namespace {
+
+// The local date and time as days since 30.12.1899, the fraction the time of day.
+double NowAsDays() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t t = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    // Days from 30.12.1899 to the local date, by the civil-from-days rule.
+    auto daysFromCivil = [](int y, unsigned m, unsigned d) {
+        y -= m <= 2;
+        const int era = (y >= 0 ? y : y - 399) / 400;
+        const unsigned yoe = static_cast<unsigned>(y - era * 400);
+        const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+        const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+        return era * 146097 + static_cast<int>(doe) - 719468;
+    };
+    const int days = daysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) - daysFromCivil(1899, 12, 30);
+    const double secs = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + ms / 1000.0;
+    return days + secs / 86400.0;
+}
+
+std::string Candidate() {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", NowAsDays());
+    std::string out;
+    for (const char* p = buf; *p; ++p)
+        if (*p != '.' && *p != ',') out += *p;
+    return out;
+}
+
+std::string Replace(std::string s, char from, char to) {
+    for (char& c : s)
+        if (c == from) c = to;
+    return s;
+}
+
+std::string DocumentsFolder() { return JoxStrings::NormalizePath(JoxPfade().DataPath() + "\\Dokumente"); }
+
+}  // namespace
+
+std::string Projekt_new_Alias() {
+    TpSQLitefrm::JoxSqlConnect_DB(12, "", "");
+    TpSQLitefrm::CreateTable(12);
+    std::string alias;
+    for (int i = 0; i < 5000; ++i) {
+        alias = Candidate();
+        const bool taken = TpSQLitefrm::SelectRecord("PR_ALIASINT", alias, "JoxTable");
+        TpSQLitefrm::dataSet().close();
+        if (!taken) break;
+    }
+    TpSQLitefrm::CloseDataBase();
+    return alias;
+}
+
+std::string CreateProjectStatement(const std::string& kbez, const std::string& bez, const std::string& alias) {
+    return "INSERT OR REPLACE INTO JoxTable (PR_KBEZ,PR_BEZ,PR_STATUS,PR_ALIASINT,PR_ORDNER) VALUES (" +
+           TpSQLitefrm::QuoteLiteral(kbez) + "," + TpSQLitefrm::QuoteLiteral(bez) + ",''," +
+           TpSQLitefrm::QuoteLiteral(alias) + ",'')";
+}
+
+Outcome CreateProject(const std::string& shortName, const std::string& designation) {
+    const std::string kbezTyped = JoxStrings::Trim(shortName);
+    const std::string bez = JoxStrings::Trim(designation);
+    if (kbezTyped.empty()) return {false, "T_313", 1};
+    if (bez.empty()) return {false, "T_314", 2};
+
+    // The same short name, letter for letter, is refused.
+    TpSQLitefrm::JoxSqlConnect_DB(12, "", "");
+    TpSQLitefrm::CreateTable(12);
+    bool duplicate = false;
+    {
+        SqlDataSet& d = TpSQLitefrm::dataSet();
+        d.setCommandText("SELECT * FROM JOXTABLE ORDER BY PR_KBEZ ASC");
+        if (d.open())
+            for (; !d.eof() && !duplicate; d.next()) duplicate = d.fieldByName("PR_KBEZ").asString() == kbezTyped;
+    }
+    TpSQLitefrm::CloseDataBase();
+    if (duplicate) return {false, "T_315", 1};
+
+    ProjektZurueck = 0;
+    const std::string alias = Projekt_new_Alias();
+    const std::string kbez = Replace(kbezTyped, '\'', ' ');
+
+    TpSQLitefrm::JoxSqlConnect_DB(12, "", "");
+    TpSQLitefrm::CreateTable(12);
+    SqlDataSet& d = TpSQLitefrm::dataSet();
+    d.close();
+    d.setCommandText(TpSQLitefrm::InsertSqlProjekt());
+    d.setParam("PR_ALIASINT", alias);
+    d.setParam("PR_KBEZ", kbez);
+    d.setParam("PR_BEZ", bez);
+    d.setParam("PR_ORDNER", std::string());
+    d.setParam("PR_STATUS", std::string());
+    if (!d.execSql()) JoxLogfile::WriteLog("SqLiteXE Error", "InsertSqlProjekt", d.lastError());
+    TpSQLitefrm::CloseDataBase();
+    if (CloudModus) JoxPCloud::WriteExchangeFile(CreateProjectStatement(kbez, bez, alias), 12);
+
+    // The project's folder, then a write test in Dokumente.
+    const std::string docs = DocumentsFolder();
+    const std::string clean = JoxStrings::CleanFileName(kbezTyped);
+    auto makeFolders = [&] {
+        std::error_code ec;
+        fs::create_directories(os::toHostPath(docs), ec);
+        if (!clean.empty() && JoxPCloud::IsPlainName(clean)) fs::create_directory(os::toHostPath(docs + "\\" + clean), ec);
+    };
+    makeFolders();
+    const std::string test = docs + "\\Test.jox";
+    { std::ofstream(os::toHostPath(test), std::ios::trunc); }
+    if (!JoxFiles().Exists(test)) {
+        makeFolders();
+        if (!JoxFiles().Exists(test)) return {false, "T_2953", 0};
+    }
+    aAliasOrdner = alias;
+    aKBezOrdner = kbezTyped;
+    aBezOrdner = bez;
+    return {true, "", 0};
+}
+
+std::string CollapseDoubleUnderscores(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        out += text[i];
+        if (text[i] == '_' && i + 1 < text.size() && text[i + 1] == '_') ++i;
+    }
+    return out;
+}
+
+namespace {
+std::string Upper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+}  // namespace
+
+Outcome ChangeProject(const std::string& oldShown, const std::string& shortName, const std::string& designation) {
+    const std::string kbez = JoxStrings::Trim(shortName);
+    const std::string bez = JoxStrings::Trim(designation);
+    if (kbez.empty()) return {false, "T_313", 1};
+    if (bez.empty()) return {false, "T_314", 2};
+
+    const std::string docs = DocumentsFolder();
+    const std::string cleanNew = JoxStrings::CleanFileName(kbez);
+    if (Upper(kbez) != Upper(oldShown)) {
+        // The folder the project would move to must be free: the name as typed and the safe
+        // name the folder really gets.
+        bool taken = false;
+        for (const std::string& name : {kbez, cleanNew})
+            if (JoxPCloud::IsPlainName(name) && JoxFiles().Exists(docs + "\\" + name)) taken = true;
+        if (taken) return {false, "T_315", 1};
+    }
+    ProjektZurueck = 0;
+    const std::string oldKbez = aKBezOrdner;
+
+    TpSQLitefrm::JoxSqlConnect_DB(12, "", "");
+    TpSQLitefrm::dataSet().close();
+    TpSQLitefrm::query().close();
+    db::Connection& c = TpSQLitefrm::connection();
+    const bool rowOk = c.exec("UPDATE JoxTable SET PR_KBEZ = ?, PR_BEZ = ? WHERE PR_ALIASINT = ?",
+                              {{1, kbez}, {2, bez}, {3, aAliasOrdner}});
+    Outcome failed{false, "", 0};
+    if (!rowOk) {
+        failed.messageKey = c.lastError();
+        TpSQLitefrm::CloseDataBase();
+        return failed;
+    }
+    TpSQLitefrm::CloseDataBase();
+    if (CloudModus)
+        JoxPCloud::WriteExchangeFile("UPDATE JoxTable SET PR_KBEZ = " + TpSQLitefrm::QuoteLiteral(kbez) +
+                                         ", PR_BEZ = " + TpSQLitefrm::QuoteLiteral(bez) + " WHERE PR_ALIASINT LIKE " +
+                                         TpSQLitefrm::QuoteLiteral(aAliasOrdner),
+                                     12);
+    if (oldKbez != kbez) {
+        TpSQLitefrm::JoxSqlConnect_DB(14, "", "");
+        TpSQLitefrm::dataSet().close();
+        const bool ok = c.exec("UPDATE JoxTable SET DK_GRUPPE = ? WHERE DK_GRUPPE = ?", {{1, kbez}, {2, oldKbez}});
+        if (!ok) failed.messageKey = c.lastError();
+        TpSQLitefrm::CloseDataBase();
+        if (!ok) return failed;
+        if (CloudModus)
+            JoxPCloud::WriteExchangeFile("UPDATE JoxTable SET DK_GRUPPE = " + TpSQLitefrm::QuoteLiteral(kbez) +
+                                             " WHERE DK_GRUPPE = " + TpSQLitefrm::QuoteLiteral(oldKbez),
+                                         14);
+    }
+    const std::string cleanOld = JoxStrings::CleanFileName(oldKbez);
+    if (cleanOld != cleanNew && JoxPCloud::IsPlainName(cleanOld) && JoxPCloud::IsPlainName(cleanNew)) {
+        // Built from the Dokumente folder itself, so a change of letter case alone is a real rename.
+        const fs::path base = os::toHostPath(docs);
+        const fs::path from = base / cleanOld, to = base / cleanNew;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            std::error_code ec;
+            if (!fs::exists(from, ec) || (fs::exists(to, ec) && !fs::equivalent(from, to, ec))) break;
+            fs::rename(from, to, ec);
+            if (!ec) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+    }
+    aKBezOrdner = kbez;
+    aBezOrdner = bez;
+    return {true, "", 0};
+}
+
+}  // namespace projekte
+
+// --- the dialogs ---------------------------------------------------------------------------------
+
+namespace {
+QString Txt(const char* key) { return QString::fromStdString(IniTexte::Text(key, "", 99)); }
+
+void Info(QWidget* owner, const std::string& keyOrText, bool isKey, QMessageBox::Icon icon) {
+    QMessageBox box(icon, Txt("T_24"), isKey ? Txt(keyOrText.c_str()) : QString::fromStdString(keyOrText),
+                    QMessageBox::Ok, owner);
+    box.exec();
+}
+
+void BuildForm(QDialog* form, QLabel*& title, QLabel*& l1, QLineEdit*& e1, QLabel*& l2, QLineEdit*& e2,
+               QPushButton*& ok, QPushButton*& back) {
+    auto* v = new QVBoxLayout(form);
+    title = new QLabel(form);
+    v->addWidget(title);
+    auto* g = new QGridLayout;
+    l1 = new QLabel(form);
+    e1 = new QLineEdit(form);
+    e1->setMaxLength(15);
+    l2 = new QLabel(form);
+    e2 = new QLineEdit(form);
+    e2->setMaxLength(50);
+    g->addWidget(l1, 0, 0);
+    g->addWidget(e1, 0, 1);
+    g->addWidget(l2, 1, 0);
+    g->addWidget(e2, 1, 1);
+    v->addLayout(g);
+    v->addStretch(1);
+    auto* h = new QHBoxLayout;
+    back = new QPushButton(form);
+    ok = new QPushButton(form);
+    ok->setAutoDefault(false);
+    back->setAutoDefault(false);
+    h->addStretch(1);
+    h->addWidget(back);
+    h->addWidget(ok);
+    v->addLayout(h);
+    form->setFixedSize(474, 231);
+}
+
+// Shows the outcome of a failed check and puts the focus where the user has to correct.
+void ShowOutcome(QWidget* owner, const projekte::Outcome& o, QLineEdit* first, QLineEdit* second) {
+    if (o.messageKey.rfind("T_", 0) == 0)
+        Info(owner, o.messageKey, true, o.messageKey == "T_2953" ? QMessageBox::Warning : QMessageBox::Information);
+    else if (!o.messageKey.empty())
+        Info(owner, o.messageKey, false, QMessageBox::Critical);  // a database error, as it came
+    if (o.focusField == 1) first->setFocus();
+    if (o.focusField == 2) second->setFocus();
+}
+}  // namespace
+
+TpFrmProjektNeu::TpFrmProjektNeu(QWidget* owner) : QDialog(owner) {
+    setObjectName("pFrmProjektNeu");
+    pFormSize1 = new widgets::FormSize(this, "pFrmProjektNeu");
+    BuildForm(this, pLTitel, pLKBez, pEProjNr, pLBez, pEProjName, pBBProjok, pBBzurueck);
+    connect(pEProjNr, &QLineEdit::textChanged, this, [this] { pEProjNrChange(); });
+    connect(pEProjNr, &QLineEdit::returnPressed, this, [this] { pEProjName->setFocus(); });
+    connect(pEProjName, &QLineEdit::returnPressed, this, [this] { pBBProjokClick(); });
+    connect(pBBProjok, &QPushButton::clicked, this, [this] { pBBProjokClick(); });
+    connect(pBBzurueck, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TpFrmProjektNeu::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TpFrmProjektNeu::FormActivate() {
+    JoxLogfile::ShowVideoTopic("GDOK02");
+    ProjektZurueck = 1;
+    setWindowTitle(Txt("T_311"));
+    pBBProjok->setText(Txt("T_95"));
+    pBBzurueck->setText(Txt("T_7"));
+    pLTitel->setText(Txt("T_312"));
+    pLKBez->setText(Txt("T_172"));
+    pLBez->setText(Txt("T_10"));
+    pEProjNr->setToolTip(Txt("H_207"));
+    pEProjName->setToolTip(Txt("H_208"));
+    pBBProjok->setToolTip(Txt("H_209"));
+    pBBzurueck->setToolTip(Txt("H_210"));
+}
+
+void TpFrmProjektNeu::pEProjNrChange() {
+    const std::string cleaned = JoxStrings::RemoveSpecialChars(pEProjNr->text().toStdString());
+    if (QString::fromStdString(cleaned) != pEProjNr->text()) {
+        pEProjNr->setText(QString::fromStdString(cleaned));
+        pEProjNr->setCursorPosition(pEProjNr->text().size());
+    }
+}
+
+void TpFrmProjektNeu::pBBProjokClick() {
+    pEProjNr->setText(QString::fromStdString(JoxStrings::Trim(pEProjNr->text().toStdString())));
+    pEProjName->setText(QString::fromStdString(JoxStrings::Trim(pEProjName->text().toStdString())));
+    const projekte::Outcome o = projekte::CreateProject(pEProjNr->text().toStdString(), pEProjName->text().toStdString());
+    if (o.ok) {
+        accept();
+        return;
+    }
+    ShowOutcome(this, o, pEProjNr, pEProjName);
+    if (o.messageKey == "T_2953") pBBProjok->setEnabled(false);
+}
+
+TpFrmProjektAendern::TpFrmProjektAendern(QWidget* owner, const std::string& shortName, const std::string& designation)
+    : QDialog(owner) {
+    setObjectName("pFrmProjektAendern");
+    aKBezOrdner = shortName;
+    aBezOrdner = designation;
+    pFormSize1 = new widgets::FormSize(this, "pFrmProjektAendern");
+    BuildForm(this, pLTitel, pLKBez, pEKBez, pLBez, pEBez, pBBok, pBBzurueck);
+    pEKBez->installEventFilter(this);
+    connect(pEKBez, &QLineEdit::textChanged, this, [this] { pEKBezChange(); });
+    connect(pEKBez, &QLineEdit::returnPressed, this, [this] { pEBez->setFocus(); });
+    connect(pEBez, &QLineEdit::returnPressed, this, [this] { pBBokClick(); });
+    connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });
+    connect(pBBzurueck, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TpFrmProjektAendern::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+bool TpFrmProjektAendern::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pEKBez && event->type() == QEvent::FocusOut) pEKBezExit();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TpFrmProjektAendern::FormActivate() {
+    ProjektZurueck = 1;
+    JoxLogfile::ShowVideoTopic("GDOK03");
+    setWindowTitle(Txt("T_318"));
+    pBBok->setText(Txt("T_95"));
+    pBBzurueck->setText(Txt("T_7"));
+    pLTitel->setText(Txt("T_318"));
+    pLKBez->setText(Txt("T_172"));
+    pLBez->setText(Txt("T_10"));
+    pBBok->setToolTip(Txt("H_209"));
+    pBBzurueck->setToolTip(Txt("H_210"));
+    pEKBez->setToolTip(Txt("H_207"));
+    pEBez->setToolTip(Txt("H_208"));
+    pEKBez->setText(QString::fromStdString(aKBezOrdner));
+    pEBez->setText(QString::fromStdString(aBezOrdner));
+    shownShortName_ = pEKBez->text().toStdString();
+    pEKBez->setFocus();
+}
+
+void TpFrmProjektAendern::pEKBezChange() {
+    const std::string cleaned = JoxStrings::RemoveSpecialChars(pEKBez->text().toStdString());
+    if (QString::fromStdString(cleaned) != pEKBez->text()) {
+        pEKBez->setText(QString::fromStdString(cleaned));
+        pEKBez->setCursorPosition(pEKBez->text().size());
+    }
+}
+
+void TpFrmProjektAendern::pEKBezExit() {
+    const std::string collapsed = projekte::CollapseDoubleUnderscores(pEKBez->text().toStdString());
+    if (QString::fromStdString(collapsed) != pEKBez->text()) pEKBez->setText(QString::fromStdString(collapsed));
+}
+
+void TpFrmProjektAendern::pBBokClick() {
+    pEKBez->setText(QString::fromStdString(JoxStrings::Trim(pEKBez->text().toStdString())));
+    pEBez->setText(QString::fromStdString(JoxStrings::Trim(pEBez->text().toStdString())));
+    const projekte::Outcome o =
+        projekte::ChangeProject(shownShortName_, pEKBez->text().toStdString(), pEBez->text().toStdString());
+    if (o.ok) {
+        accept();
+        return;
+    }
+    ShowOutcome(this, o, pEKBez, pEBez);
+}

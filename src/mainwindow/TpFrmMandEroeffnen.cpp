@@ -1,0 +1,172 @@
+#include "mainwindow/TpFrmMandEroeffnen.h"
+
+#include "foundation/IniTexte.h"
+#include "mainwindow/FormWindow.h"
+#include "mainwindow/TenantOps.h"
+#include "mainwindow/TpFrmMandNeu.h"
+#include "mainwindow/TpMainfrm.h"
+#include "platform/widgets/FormSize.h"
+#include "platform/widgets/StringGrid.h"
+#include "platform/widgets/WaitPanel.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+int AendernModus = 0;
+std::string aMandNameAlt;
+std::string aMandPfadAlt;
+
+namespace {
+TpFrmMandEroeffnen::FormHook formHook;
+QString Tx(const char* key) { return QString::fromStdString(IniTexte::Text(key, "", 99)); }
+}  // namespace
+
+void TpFrmMandEroeffnen::SetTenantFormHook(FormHook hook) { formHook = std::move(hook); }
+
+TpFrmMandEroeffnen::TpFrmMandEroeffnen(QWidget* owner) : QDialog(owner) {
+    setObjectName("pFrmMandEroeffnen");
+    new widgets::FormSize(this, "pFrmMandEroeffnen");
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    pLTitel = new QLabel(this);
+    pLTitel->setObjectName("pLTitel");
+    pLTitel->setFont(QFont("Arial", 12, QFont::Bold));
+    top->addWidget(pLTitel, 1);
+    pLMDCaptionButtons1 = new QToolButton(this);
+    pLMDCaptionButtons1->setObjectName("pLMDCaptionButtons1");
+    pLMDCaptionButtons1->setText("?");
+    top->addWidget(pLMDCaptionButtons1);
+    layout->addLayout(top);
+    pAdvSGMandant = new widgets::StringGrid(this);
+    pAdvSGMandant->setObjectName("pAdvSGMandant");
+    layout->addWidget(pAdvSGMandant, 1);
+    auto* buttons = new QHBoxLayout;
+    auto button = [&](QPushButton*& b, const char* name) {
+        b = new QPushButton(this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    };
+    button(pBBneu, "pBBneu");
+    button(pBBaendern, "pBBaendern");
+    button(pBBloeschen, "pBBloeschen");
+    buttons->addStretch(1);
+    button(pBBzurueck, "pBBzurueck");
+    layout->addLayout(buttons);
+    // Changing an existing tenant is not offered: the button stays hidden as designed.
+    pBBaendern->setVisible(false);
+    pAdvSmPanel = new widgets::WaitPanel(this);
+    pAdvSmPanel->setObjectName("pAdvSmPanel");
+    pAdvSmPanel->hide();
+    resize(860, 420);
+
+    connect(pBBneu, &QPushButton::clicked, this, [this] { pBBneuClick(); });
+    connect(pBBaendern, &QPushButton::clicked, this, [this] { pBBaendernClick(); });
+    connect(pBBloeschen, &QPushButton::clicked, this, [this] { pBBloeschenClick(); });
+    connect(pBBzurueck, &QPushButton::clicked, this, [this] { pBBzurueckClick(); });
+    connect(pLMDCaptionButtons1, &QToolButton::clicked, this, [this] { pLMDCaptionButtons1Click(); });
+}
+
+void TpFrmMandEroeffnen::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!activated_) FormActivate();
+    activated_ = true;
+}
+
+void TpFrmMandEroeffnen::FormActivate() {
+    setWindowTitle(Tx("T_2054"));
+    pLTitel->setText(Tx("T_2063"));
+    pBBneu->setText(Tx("T_76"));
+    pBBaendern->setText(Tx("T_77"));
+    pBBloeschen->setText(Tx("T_79"));
+    pBBzurueck->setText(Tx("T_7"));
+    SetUpTenantGrid();
+    FillTenantGrid();
+    DialogOk = 0;
+}
+
+void TpFrmMandEroeffnen::SetUpTenantGrid() {
+    widgets::StringGrid* g = pAdvSGMandant;
+    g->clearCells();
+    g->setColCount(3);
+    g->setRowCount(150);
+    g->setFixedRows(1);
+    g->setFixedCols(1);
+    widgets::GridOptions o;
+    o.editing = false;
+    o.rowSelect = true;
+    g->setOptions(o);
+    g->setDefaultRowHeight(18);
+    for (int r = 0; r < g->rowCount(); ++r) g->setRowHeight(r, 18);
+    g->setColWidth(0, 18);
+    g->setColWidth(1, 130);
+    g->setColWidth(2, 650);
+    g->setFont(QFont("Arial", 8));
+    g->setCell(0, 0, "");
+    g->setCell(1, 0, IniTexte::Text("T_2056", "", 99));
+    g->setCell(2, 0, IniTexte::Text("T_474", "", 99));
+}
+
+void TpFrmMandEroeffnen::FillTenantGrid() {
+    const std::vector<tenantops::TenantRow> rows = tenantops::TenantRows();
+    for (std::size_t i = 0; i < rows.size() && i + 1 < static_cast<std::size_t>(pAdvSGMandant->rowCount()); ++i) {
+        pAdvSGMandant->setCell(1, static_cast<int>(i) + 1, rows[i].name);
+        pAdvSGMandant->setCell(2, static_cast<int>(i) + 1, rows[i].folder);
+    }
+    pAdvSGMandant->setVisible(true);
+}
+
+void TpFrmMandEroeffnen::OpenTenantForm() {
+    TpFrmMandNeu form(this);
+    if (formHook)
+        formHook(&form);
+    else
+        form.exec();
+    SetUpTenantGrid();
+    FillTenantGrid();
+}
+
+void TpFrmMandEroeffnen::pBBneuClick() {
+    AendernModus = 0;
+    OpenTenantForm();
+}
+
+void TpFrmMandEroeffnen::pBBaendernClick() {
+    AendernModus = 1;
+    const int row = pAdvSGMandant->row();
+    aMandNameAlt = pAdvSGMandant->cell(1, row);
+    aMandPfadAlt = pAdvSGMandant->cell(2, row);
+    OpenTenantForm();
+    DialogOk = 1;
+}
+
+void TpFrmMandEroeffnen::pBBloeschenClick() {
+    const std::string selected = pAdvSGMandant->cell(1, pAdvSGMandant->row());
+    tenantops::DeleteHooks hooks;
+    hooks.backup = [] {
+        if (pMainfrm) pMainfrm->pMMenuSicherungVollsicherungClick(nullptr);
+    };
+    hooks.wait = [this](bool on) {
+        if (on) {
+            pAdvSmPanel->setText(Tx("T_3011"));
+            pAdvSmPanel->showNow();
+        } else {
+            pAdvSmPanel->hide();
+        }
+    };
+    const tenantops::DeleteOutcome outcome = tenantops::DeleteTenant(selected, FormWindow(this), hooks);
+    if (outcome == tenantops::DeleteOutcome::Deleted || outcome == tenantops::DeleteOutcome::DeletedFolderKept) {
+        SetUpTenantGrid();
+        FillTenantGrid();
+    }
+}
+
+void TpFrmMandEroeffnen::pBBzurueckClick() { close(); }
+
+void TpFrmMandEroeffnen::pLMDCaptionButtons1Click() {
+    if (pMainfrm) pMainfrm->OpenHelpTopic(730);
+}

@@ -1,0 +1,120 @@
+#include "mainwindow/TpMainfrm.h"
+
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxFiles.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxPCloud.h"
+#include "foundation/JoxStrings.h"
+#include "foundation/MainGlobals.h"
+#include "mainwindow/RegionalCheck.h"
+#include "platform/os/Environment.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <exception>
+
+// The closing sequence and the store of the open document's status into the document index.
+// Closing never asks and is never refused: a failing step is logged and the next one runs.
+
+namespace {
+
+int dayOfMonthOverride = 0;
+
+int DayOfMonth() {
+    if (dayOfMonthOverride > 0) return dayOfMonthOverride;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_mday;
+}
+
+template <class F>
+void Step(const char* name, F&& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        JoxLogfile::WriteLog("Main Close", name, e.what());
+    } catch (...) {
+        JoxLogfile::WriteLog("Main Close", name, "unknown error");
+    }
+}
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
+
+TpMainfrm::LaterServices& TpMainfrm::Services() {
+    static LaterServices services;
+    return services;
+}
+
+void TpMainfrm::SetDayOfMonthOverride(int day) { dayOfMonthOverride = day; }
+
+void TpMainfrm::pTimerCloseTimer(QObject*) {
+    pTimerClose->stop();
+    close();
+}
+
+void TpMainfrm::SaveOpenDocument(int cloudFlag) {
+    if (pPProjekt->isHidden()) return;
+    const LaterServices& s = Services();
+    // An empty status box has no item chosen: that is status 0, none.
+    const int status = std::max(0, pCBStatus->currentIndex());
+    const double received = RegieModus ? 0.0 : JoxStrings::ToNumber(pEerhalten->text().toStdString(), false);
+    if (s.Doku_set_Status) s.Doku_set_Status(1, status, "", received);
+    if (CloudModus && cloudFlag == 1) JoxPCloud::CopyDocumentFromTemp(aAliasDoku, aKBezOrdner);
+}
+
+void TpMainfrm::FormCloseQuery(QObject*, bool& canClose) {
+    canClose = true;
+    const LaterServices& s = Services();
+    const bool documentOpen = !pPProjekt->isHidden();
+
+    Step("Basisdaten", [&] {
+        if (s.Basisdaten_speichern) s.Basisdaten_speichern();
+    });
+    if (documentOpen) {
+        Step("Lasche verlassen", [&] {
+            QWidget* tab = pPCDokument->currentWidget();
+            if (tab == pTSAdressen) {
+                pTSAdressenExit(this);
+            } else if (tab == pTSRapport) {
+                if (s.SaveReportText) s.SaveReportText(pAdvSGRapportListeK->row());
+            } else if (tab == pTSPositionen) {
+                pTSPositionenExit(this);
+            } else if (tab == pTSKonditionen) {
+                pTSKonditionenExit(this);
+            }
+        });
+        if (RegieModus)
+            Step("Rapportnummern", [&] {
+                if (s.BuildReportNumberList) s.BuildReportNumberList();
+            });
+    }
+    Step("Status", [&] { SaveOpenDocument(1); });
+    Step("inUse", [&] {
+        if (s.Doku_set_inUse) s.Doku_set_inUse(true);
+    });
+    Step("Aktiv", [&] {
+        if (s.AktivDoku_speichern) s.AktivDoku_speichern();
+        if (s.AktivOrdner_speichern) s.AktivOrdner_speichern();
+    });
+    Step("CloudSW", [&] {
+        if (Upper(JoxAppData().ReadString("Allgemein", "CloudSW", "")) != "DROPBOX.EXE") return;
+        const std::string appData = os::getEnv("APPDATA");
+        if (appData.empty()) return;
+        pLMDStarter1.program = appData + "\\Dropbox\\bin\\Dropbox.exe";
+        pLMDStarter1.parameters.clear();
+        pLMDStarter1.wait = false;
+        pLMDStarter1.Execute();
+    });
+    Step("Regional", [] { regional_check::RestoreAtClosing(); });
+    Step("Cloud Temp", [] {
+        const int day = DayOfMonth();
+        if (CloudModus && (day == 30 || day == 31)) JoxFiles().DeleteTree("c:\\pOrvelSynch\\Temp\\");
+    });
+}

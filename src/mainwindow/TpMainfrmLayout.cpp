@@ -1,0 +1,191 @@
+#include "mainwindow/ScreenLayout.h"
+#include "mainwindow/TpMainfrm.h"
+
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxMessage.h"
+
+#include <QTabBar>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextFrameFormat>
+
+#include <algorithm>
+
+// The layout of the document tabs by the window's width after every rescale, the window-size
+// presets, the logo on resizing and the font boxes of the positions editor.
+
+namespace {
+
+void SetWidth(QWidget* w, int width) { w->setFixedWidth(width); }
+void SetLeft(QWidget* w, int left) { w->move(left, w->y()); }
+void SetTop(QWidget* w, int top) { w->move(w->x(), top); }
+
+void SetFontSize(QWidget* w, int size) {
+    QFont f = w->font();
+    f.setPointSize(size);
+    w->setFont(f);
+}
+
+// The margins a control keeps to its neighbours when it is aligned; they place a free control.
+void SetAlignMargins(QWidget* w, std::optional<int> left, std::optional<int> top) {
+    if (left) w->setProperty("AlignMarginLeft", *left);
+    if (top) w->setProperty("AlignMarginTop", *top);
+    w->move(left.value_or(w->x()), top.value_or(w->y()));
+}
+
+void SetRowHeights(widgets::StringGrid* g, int height) {
+    g->setDefaultRowHeight(height);
+    for (int r = 0; r < std::min(g->fixedRows(), g->rowCount()); ++r) g->setRowHeight(r, height);
+}
+
+void ApplyGrid(widgets::StringGrid* g, const screen_layout::GridValues& v) {
+    SetRowHeights(g, v.rowHeight);
+    SetFontSize(g, v.fontSize);
+    for (int c = 0; c < std::min<int>(static_cast<int>(v.columns.size()), g->colCount()); ++c)
+        g->setColWidth(c, v.columns[static_cast<std::size_t>(c)]);
+}
+
+std::vector<int> ColumnWidths(const widgets::StringGrid* g) {
+    std::vector<int> widths;
+    for (int c = 0; c < g->colCount(); ++c) widths.push_back(g->colWidth(c));
+    return widths;
+}
+
+void SetRightPageMargin(widgets::RichEdit* e, int margin) {
+    QTextFrame* root = e->document()->rootFrame();
+    QTextFrameFormat f = root->frameFormat();
+    f.setRightMargin(margin);
+    root->setFrameFormat(f);
+}
+
+}  // namespace
+
+void TpMainfrm::pResizeKit1ExitResize(QObject*) {
+    // The kit scales by width and height; its second factor is the vertical one.
+    ApplyScreenLayout(double(height()) / 711.0);
+}
+
+void TpMainfrm::ApplyScreenLayout(double scale) {
+    using namespace screen_layout;
+    JoxAppData settings;
+
+    const RightMargin margin = RightMarginOf(settings.ReadInteger("Vortxt", "RechterRand", 0));
+    if (margin.store) settings.WriteInteger("Vortxt", "RechterRand", true, margin.value);
+    for (widgets::RichEdit* e : {pLMDREVortxt, pLMDRESchlusstxt, pLMDREDecktxt}) SetRightPageMargin(e, margin.value);
+
+    // Values for every width.
+    for (QWidget* p : {static_cast<QWidget*>(pPVorTxt), static_cast<QWidget*>(pPSchlussTxt2),
+                       static_cast<QWidget*>(pPDeckTxt)})
+        SetWidth(p, 200);
+    for (QWidget* c : std::initializer_list<QWidget*>{pBBTextbau, pBBKopVortxt, pBBVorDel, pCBPosiaufneuerSeite,
+                                                     pSBSchlusstxt, pBBKopSchlusstxt, pSBZahlbarBis, pBBSchlusstxtDel,
+                                                     pCBaufneueSeite, pSBNachtxt1, pBBKopDeck, pBBDeckDel})
+        SetFontSize(c, 10);
+    for (QWidget* c : std::initializer_list<QWidget*>{pBBKostAnalyse, pBBArtikelSumme, pBBZeidel, pCBrunden}) {
+        SetWidth(c, 115);
+        SetFontSize(c, 8);
+    }
+    SetWidth(pCBoxNettoPos, 230);
+    SetWidth(pCBoxRabAbTot2, 230);
+    SetTop(pCBoxRabAbTot2, 50);
+
+    if (const BandValues* v = ValuesOf(BandOf(width()))) {
+        for (QWidget* p : {static_cast<QWidget*>(pPVorTxt), static_cast<QWidget*>(pPSchlussTxt2)}) {
+            SetAlignMargins(p, v->textMarginLeft, v->textMarginTop);
+            if (v->textPanelWidth) SetWidth(p, *v->textPanelWidth);
+        }
+        SetAlignMargins(pPDeckTxt, v->deckMarginLeft, v->deckMarginTop);
+        for (widgets::RichEdit* e : {pLMDREVortxt, pLMDRESchlusstxt}) {
+            SetWidth(e, v->editWidth);
+            SetLeft(e, v->editLeft);
+        }
+        SetLeft(pTBVortxt, v->editLeft);
+        SetLeft(pTBSchlusstxt, v->editLeft);
+        SetWidth(pLMDREDecktxt, v->deckEditWidth);
+        SetLeft(pLMDREDecktxt, v->deckEditLeft);
+        SetLeft(pTBDeckblatt, v->deckEditLeft);
+        if (v->posiNeueSeiteTop) SetTop(pCBPosiaufneuerSeite, *v->posiNeueSeiteTop);
+
+        QFont tabFont = pPCDokument->tabBar()->font();
+        tabFont.setPointSize(v->tabFontSize);
+        pPCDokument->tabBar()->setFont(tabFont);
+        pPCDokument->setProperty("TabWidth", v->tabWidth);
+        pPCDokument->tabBar()->setStyleSheet(QString("QTabBar::tab { min-width: %1px; }").arg(v->tabWidth));
+
+        if (const auto& s = Services(); s.Posi_Spaltenbreiten_setzen) s.Posi_Spaltenbreiten_setzen();
+
+        if (v->kondLeft) SetLeft(pAdvSGKond, *v->kondLeft);
+        if (v->kondTop) SetTop(pAdvSGKond, *v->kondTop);
+        if (v->splitWidth) SetWidth(pLMD2PaneSplitCtrl1, *v->splitWidth);
+        SetAlignMargins(pLMD2PaneSplitCtrl1, v->splitMarginLeft, v->splitMarginTop);
+        if (v->splitTop) SetTop(pLMD2PaneSplitCtrl1, *v->splitTop);
+        if (v->splitterPane3Top) SetTop(pLMDSplitterPane3, *v->splitterPane3Top);
+        SetWidth(pCBoxNettoPos, v->nettoPosWidth);
+        SetWidth(pCBoxRabAbTot2, v->rabAbTotWidth);
+        SetTop(pCBoxRabAbTot2, v->rabAbTotTop);
+        if (v->kostAnalyseWidth) SetWidth(pBBKostAnalyse, *v->kostAnalyseWidth);
+        ApplyGrid(pAdvSGKond, v->kond);
+
+        ApplyGrid(pAdvSGRapportListeK, v->rapportListe);
+        SetWidth(pPRapKopf1, v->rapKopfWidth);
+        pLMDBPRapBearb->setProperty("ButtonWidth", v->rapButtonWidth);
+        for (QToolButton* b : pLMDBPRapBearb->findChildren<QToolButton*>()) {
+            b->setFixedSize(v->rapButtonWidth, v->rapButtonHeight);
+            SetFontSize(b, v->rapButtonFont);
+        }
+        if (v->rapTextButtonWidth) {
+            SetWidth(pBBTxtBauRapKopf, *v->rapTextButtonWidth);
+            SetWidth(pLMDBRapTxtDel, *v->rapTextButtonWidth);
+        }
+        SetAlignMargins(pTBRegie, v->regieMarginLeft, std::nullopt);
+        ApplyGrid(pAdvSGAusPos, v->ausPos);
+        ApplyGrid(pAdvSGAus, v->aus);
+    }
+
+    SetWidth(pAdvSGKond, KondGridWidth(ColumnWidths(pAdvSGKond)));
+    SetWidth(pAdvSGAusPos, AusPosGridWidth(ColumnWidths(pAdvSGAusPos)));
+    SetWidth(pAdvSGAus, AusGridWidth(ColumnWidths(pAdvSGAus)));
+
+    if (const auto small = SmallScaleOf(scale)) {
+        SetRowHeights(pAdvSGKond, small->rowHeight);
+        SetFontSize(pAdvSGKond, small->fontSize);
+    }
+}
+
+void TpMainfrm::FormResize(QObject*) { pImageOrvelSW->setVisible(true); }
+
+void TpMainfrm::ChooseWindowSize(int width, int height) {
+    resize(this->width(), height);
+    setMinimumHeight(height);
+    resize(width, this->height());
+    setMaximumWidth(width);
+    JoxAppData().WriteInteger("Auflösung", "gesetzt", true, screen_layout::PresetValue(width, height));
+    FormResize(this);
+    JoxMessage::Show(1, 0, IniTexte::Text("T_839", "", 99), x(), y(), this->width(), this->height());
+    pTBEndeClick(this);
+}
+
+void TpMainfrm::pN1024x768Click(QObject*) { ChooseWindowSize(1024, 768); }
+void TpMainfrm::pN1280x720Click(QObject*) { ChooseWindowSize(1280, 720); }
+void TpMainfrm::pN1280x1024Click(QObject*) { ChooseWindowSize(1280, 1024); }
+void TpMainfrm::pN1680x1050Click(QObject*) { ChooseWindowSize(1680, 1050); }
+void TpMainfrm::pN1920x1080Click(QObject*) { ChooseWindowSize(1920, 1080); }
+void TpMainfrm::pN2660x1600Click(QObject*) { ChooseWindowSize(2660, 1600); }
+void TpMainfrm::pN3840x2160Click(QObject*) { ChooseWindowSize(3840, 2160); }
+
+void TpMainfrm::PosiEditorMouseDown(QObject* sender) {
+    auto* editor = qobject_cast<widgets::RichEdit*>(sender);
+    if (!editor) return;
+    const auto show = [](QComboBox* box, const QString& text) {
+        int i = box->findText(text);
+        if (i < 0 && !box->isEditable()) {
+            box->addItem(text);
+            i = box->count() - 1;
+        }
+        if (i >= 0) box->setCurrentIndex(i);
+        else box->setCurrentText(text);
+    };
+    show(pCBFont, editor->selFontName());
+    show(pCBoxFontSize, QString::number(editor->selFontSize()));
+}

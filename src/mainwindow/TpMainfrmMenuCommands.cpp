@@ -1,0 +1,326 @@
+// The main menu's dialog commands, the tenant commands that need more than a dialog, and the small
+// handlers of the document editor that the main window itself keeps (change marks, help buttons,
+// alignment of the conditions grid, the measurement scroll bar, the work-report header).
+#include "mainwindow/DialogPlacement.h"
+#include "mainwindow/MainCommands.h"
+#include "mainwindow/MainMenu.h"
+#include "mainwindow/TpMainfrm.h"
+
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxMessage.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/MainGlobals.h"
+#include "platform/os/Paths.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSysInfo>
+
+#include <functional>
+#include <string>
+
+uint8_t BasisGeaendert = 0;
+uint8_t AdressenGeaendert = 0;
+std::string aRtfFormular;
+
+namespace {
+
+enum class After { Nothing, RestartCheck, StatusList };
+
+// One dialog of the menu: the saved values it takes (L left, T top, H height, W width), whether a
+// left below 5 then moves it beside the main window, and what follows its closing.
+struct MenuDialog {
+    const char* item;
+    const char* formClass;
+    const char* formKey;  // "" : no saved place
+    const char* saved;    // letters of the saved values taken
+    bool fallback;
+    After after;
+};
+
+const MenuDialog kMenuDialogs[] = {
+    {"pMMenuStammdatenKataloge", "TpFrmKatVerwaltung", "", "", true, After::Nothing},
+    {"pMMenuStammdatenZUGFeRD", "TpFrmZUGFeRDStamm", "", "", true, After::Nothing},
+    {"pMMenuGrunddatenMwst", "TpFrmMwst", "", "", true, After::Nothing},
+    {"pMMenuGrunddatenWaehrung", "TpFrmWaehrung", "", "", true, After::Nothing},
+    {"pMMenuGrunddatenDokuart", "TpFrmDokTyp2", "", "", false, After::RestartCheck},
+    {"pMMenuGrunddatenDokustatus", "TpFrmDokustatus", "", "", true, After::StatusList},
+    {"pMMenuGrunddatenKundenart", "TpFrmAdressTyp", "pFrmAdressTyp", "LTWH", true, After::Nothing},
+    {"pMMenuGrunddatenRabatteMengenrabatt", "TpFrmMengenrabatt", "", "", true, After::Nothing},
+    {"pMMenuGrunddatenRabatteStaffelrabatt", "TpFrmStaffelrabatt", "", "", true, After::Nothing},
+    {"pMMenuGrunddatenRabattTxt", "TpFrmRabatttexte", "pFrmRabatttexte", "LT", true, After::Nothing},
+    {"pMMenuGrunddatenZK", "TpFrmZahlKond", "", "", true, After::Nothing},
+    {"pMMenuVoreinstDoku", "TpFrmVoreinst2", "pFrmVoreinst2", "LTH", true, After::RestartCheck},
+    {"pMMenuVoreinstArtikel", "TpFrmArteinstellung", "", "", true, After::Nothing},
+    {"pMMenuVoreinstHauptkat", "TpFrmKatHaupt", "pFrmKatHaupt", "LT", true, After::Nothing},
+    {"pMMenuVoreinstDokuNr", "TpFrmDokuNr", "pFrmDokuNr", "LT", true, After::Nothing},
+    {"pMMenuVoreinstFakNr", "TpFrmFakNummer", "pFrmFakNummer", "LT", true, After::Nothing},
+    {"pMMenuVoreinstRapNr", "TpFrmRapportNr", "pFrmRapportNr", "LT", true, After::Nothing},
+    {"pMMenuVoreinstIhreMwst", "TpFrmMwstNr", "pFrmMwstNr", "LT", true, After::Nothing},
+    {"pMMenuVoreinstEsrWerbung", "TpFrmEsrWerbung2", "pFrmEsrWerbung2", "LT", true, After::Nothing},
+    {"pMMenuVoreinstAdrWebAPI", "TpFrmTelSearchAPI", "", "", true, After::Nothing},
+    {"pMMenuPCWechselAlter", "TpFrmPcWechselSich", "", "", true, After::Nothing},
+    {"pMMenuPCWechselNeuer", "TpFrmPcWechselEinl", "", "", true, After::Nothing},
+    {"pMMenuSicherungVollsicherung", "TpFrmSichVoll", "pFrmSichVoll", "LT", true, After::Nothing},
+    {"pMMenuSicherungAdressen", "TpFrmAdrSicherung", "pFrmAdrSicherung", "LTHW", true, After::Nothing},
+    {"pMMenuSicherungKatAlle", "TpFrmKatAllSichern1", "pFrmKatAllSichern1", "LT", true, After::Nothing},
+    {"pMMenuSicherungBasisdaten", "TpFrmBasisSichern", "pFrmBasisSichern", "LT", false, After::Nothing},
+    {"pMMenuSicherungIniDaten", "TpFrmIniSichern", "pFrmIniSichern", "LT", false, After::Nothing},
+    {"pMMenuSicherungJahrgang", "TpFrmSichernJahrgang", "", "", false, After::Nothing},
+    {"pMMenuMandantAendern", "TpFrmMandNameAendern", "", "", true, After::RestartCheck},
+    {"pMMenuMandantBewirtschaften", "TpFrmMandEroeffnen", "pFrmMandEroeffnen", "LT", false, After::Nothing},
+    {"pMMenuMandantIni", "TpFrmRududDataOrdner", "", "", true, After::Nothing},
+    {"pMMeunEinlesenVollsicherung", "TpFrmEinlVoll", "pFrmEinlVoll", "LT", false, After::RestartCheck},
+    {"pMMenuEinlesenAdressen", "TpFrmAdrEinlesen", "pFrmAdrEinlesen", "LTHW", false, After::Nothing},
+    // The registered form of this class is the menu's: mode 1, no preset text.
+    {"pMMenuEinlesenKatAlle", "TpFrmKatAllEinlesen1", "pFrmKatAllEinlesen1", "LT", false, After::Nothing},
+    {"pMMenuEinlesenBasisdaten", "TpFrmBasisEinlesen", "pFrmBasisEinlesen", "LT", false, After::Nothing},
+    {"pMMenuEinlesenIniDaten", "TpFrmIniEinlesen", "pFrmIniEinlesen", "LT", false, After::Nothing},
+    {"pMMenuEinlesenJahrgang", "TpFrmEinlesenJahrgang", "", "", true, After::Nothing},
+};
+
+const MenuDialog* FindDialog(const std::string& item) {
+    for (const MenuDialog& d : kMenuDialogs)
+        if (item == d.item) return &d;
+    return nullptr;
+}
+
+bool Takes(const MenuDialog& d, char value) { return std::string(d.saved).find(value) != std::string::npos; }
+
+// The standard opening of a menu dialog; prepare adjusts it after the placing.
+void OpenMenuDialog(TpMainfrm& w, const char* item, std::function<void(QDialog*)> prepare = {}) {
+    const MenuDialog* d = FindDialog(item);
+    if (!d) return;
+    DialogOpening how;
+    how.left = Takes(*d, 'L');
+    how.top = Takes(*d, 'T');
+    how.height = Takes(*d, 'H');
+    how.width = Takes(*d, 'W');
+    how.fallback = d->fallback;
+    how.prepare = std::move(prepare);
+    // A flag left from an earlier dialog must not end the program.
+    if (d->after == After::RestartCheck) DialogOk = 0;
+    OpenPlacedDialog(&w, d->formClass, d->formKey, how);
+    if (d->after == After::RestartCheck && DialogOk == 1) w.QuitForRestart();
+    if (d->after == After::StatusList) maincommands::CallService(TpMainfrm::Services().Status_Liste_laden);
+}
+
+int ScreenHeight() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->size().height() : 768;
+}
+
+// Runs a handler on a double click of a control that has no such event of its own.
+class DoubleClickFilter : public QObject {
+public:
+    DoubleClickFilter(QObject* parent, std::function<void()> run) : QObject(parent), run_(std::move(run)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonDblClick) run_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> run_;
+};
+
+}  // namespace
+
+// --- file menu --------------------------------------------------------------------------------
+
+void TpMainfrm::pMMenuDateiNeuClick(QObject* sender) { pTBOrdnerClick(sender); }
+void TpMainfrm::pMMenuDateiBearbeitenClick(QObject* sender) { pTBOrdnerClick(sender); }
+void TpMainfrm::pMMenuDateiBeendenClick(QObject*) { close(); }
+
+void TpMainfrm::pMMenuDateiXLSXClick(QObject*) {
+    pLMDStarterUpdata.defaultDir = JoxPfade().ProgramPath();
+    pLMDStarterUpdata.program = JoxPfade().ProgramPath() + "\\" + maincommands::kBrisolt;
+    pLMDStarterUpdata.parameters.clear();
+    StartProgram(pLMDStarterUpdata);
+}
+
+// --- master data (the submenu is hidden) ------------------------------------------------------
+
+void TpMainfrm::pMMenuStammdatenKatalogeClick(QObject*) { OpenMenuDialog(*this, "pMMenuStammdatenKataloge"); }
+void TpMainfrm::pMMenuStammdatenAdressenClick(QObject* sender) { pTBAdressenClick(sender); }
+void TpMainfrm::pMMenuStammdatenTxtBaustClick(QObject* sender) { pTBTextbauClick(sender); }
+void TpMainfrm::pMMenuStammdatenZUGFeRDClick(QObject*) { OpenMenuDialog(*this, "pMMenuStammdatenZUGFeRD"); }
+
+// --- basic data -------------------------------------------------------------------------------
+
+void TpMainfrm::pMMenuGrunddatenMwstClick(QObject*) { OpenMenuDialog(*this, "pMMenuGrunddatenMwst"); }
+void TpMainfrm::pMMenuGrunddatenWaehrungClick(QObject*) { OpenMenuDialog(*this, "pMMenuGrunddatenWaehrung"); }
+
+void TpMainfrm::pMMenuGrunddatenDokuartClick(QObject*) {
+    const bool multilingual = JoxAppData().ReadBool("Allgemein", "KdMehrsprachig", false);
+    OpenMenuDialog(*this, "pMMenuGrunddatenDokuart", [multilingual](QDialog* d) {
+        // The editor lays out its grid and buttons for the width itself.
+        d->resize(multilingual ? 807 : 570, d->height());
+    });
+}
+
+void TpMainfrm::pMMenuGrunddatenDokustatusClick(QObject*) { OpenMenuDialog(*this, "pMMenuGrunddatenDokustatus"); }
+void TpMainfrm::pMMenuGrunddatenKundenartClick(QObject*) { OpenMenuDialog(*this, "pMMenuGrunddatenKundenart"); }
+void TpMainfrm::pMMenuGrunddatenRabatteMengenrabattClick(QObject*) {
+    OpenMenuDialog(*this, "pMMenuGrunddatenRabatteMengenrabatt");
+}
+void TpMainfrm::pMMenuGrunddatenRabatteStaffelrabattClick(QObject*) {
+    OpenMenuDialog(*this, "pMMenuGrunddatenRabatteStaffelrabatt");
+}
+void TpMainfrm::pMMenuGrunddatenRabattTxtClick(QObject*) { OpenMenuDialog(*this, "pMMenuGrunddatenRabattTxt"); }
+void TpMainfrm::pMMenuGrunddatenZKClick(QObject*) { OpenMenuDialog(*this, "pMMenuGrunddatenZK"); }
+
+// --- settings ---------------------------------------------------------------------------------
+
+void TpMainfrm::pMMenuVoreinstDokuClick(QObject*) {
+    const int maxHeight = ScreenHeight() - 100;
+    OpenMenuDialog(*this, "pMMenuVoreinstDoku", [maxHeight](QDialog* d) { d->setMaximumHeight(maxHeight); });
+}
+
+void TpMainfrm::pMMenuVoreinstIhreFirmaClick(QObject* sender) {
+    // The settings editor opens on the company tab.
+    JoxAppData settings;
+    settings.WriteInteger("Voreinst2", "TabSet", true, 2);
+    settings.WriteInteger("Voreinst2", "Tab", true, 6);
+    pMMenuVoreinstDokuClick(sender);
+}
+
+void TpMainfrm::pMMenuVoreinstArtikelClick(QObject*) { OpenMenuDialog(*this, "pMMenuVoreinstArtikel"); }
+void TpMainfrm::pMMenuVoreinstHauptkatClick(QObject*) { OpenMenuDialog(*this, "pMMenuVoreinstHauptkat"); }
+void TpMainfrm::pMMenuVoreinstDokuNrClick(QObject*) { OpenMenuDialog(*this, "pMMenuVoreinstDokuNr"); }
+void TpMainfrm::pMMenuVoreinstFakNrClick(QObject*) { OpenMenuDialog(*this, "pMMenuVoreinstFakNr"); }
+void TpMainfrm::pMMenuVoreinstRapNrClick(QObject*) { OpenMenuDialog(*this, "pMMenuVoreinstRapNr"); }
+void TpMainfrm::pMMenuVoreinstIhreMwstClick(QObject*) { OpenMenuDialog(*this, "pMMenuVoreinstIhreMwst"); }
+void TpMainfrm::pMMenuVoreinstEsrWerbungClick(QObject*) { OpenMenuDialog(*this, "pMMenuVoreinstEsrWerbung"); }
+void TpMainfrm::pMMenuVoreinstAdrSwClick(QObject*) { JoxLogfile::ShowVideoTopic("ADRE03"); }
+void TpMainfrm::pMMenuVoreinstMwstSatzClick(QObject*) { JoxLogfile::ShowVideoTopic("MWST02"); }
+
+void TpMainfrm::pMMenuVoreinstAdrWebAPIClick(QObject*) {
+    pMMenuVoreinstAdrWebAPI->setCheckable(true);
+    pMMenuVoreinstAdrWebAPI->setChecked(true);
+    JoxAppData().WriteFloat(kDirectoryServiceName, "aktiv", true, 1.0f);
+    pBBTwixtel->setText(QString::fromUtf8(kDirectoryServiceName).toLower());
+    SetMenuImage(pMMenuVoreinstAdrWebAPI, 21);
+    OpenMenuDialog(*this, "pMMenuVoreinstAdrWebAPI");
+}
+
+// --- PC move, backups and restores --------------------------------------------------------------
+
+void TpMainfrm::pMMenuPCWechselClick(QObject*) {
+    if (maincommands::CloseWindowNamed("pFrmArtSuchenCloud")) maincommands::SetTag(pSBArtikel, 0);
+}
+void TpMainfrm::pMMenuPCWechselAlterClick(QObject*) { OpenMenuDialog(*this, "pMMenuPCWechselAlter"); }
+void TpMainfrm::pMMenuPCWechselNeuerClick(QObject*) { OpenMenuDialog(*this, "pMMenuPCWechselNeuer"); }
+void TpMainfrm::pMMenuSicherungVollsicherungClick(QObject*) { OpenMenuDialog(*this, "pMMenuSicherungVollsicherung"); }
+void TpMainfrm::pMMenuSicherungAdressenClick(QObject*) { OpenMenuDialog(*this, "pMMenuSicherungAdressen"); }
+void TpMainfrm::pMMenuSicherungKatAlleClick(QObject*) { OpenMenuDialog(*this, "pMMenuSicherungKatAlle"); }
+void TpMainfrm::pMMenuSicherungBasisdatenClick(QObject*) { OpenMenuDialog(*this, "pMMenuSicherungBasisdaten"); }
+void TpMainfrm::pMMenuSicherungIniDatenClick(QObject*) { OpenMenuDialog(*this, "pMMenuSicherungIniDaten"); }
+void TpMainfrm::pMMenuSicherungJahrgangClick(QObject*) { OpenMenuDialog(*this, "pMMenuSicherungJahrgang"); }
+void TpMainfrm::pMMeunEinlesenVollsicherungClick(QObject*) { OpenMenuDialog(*this, "pMMeunEinlesenVollsicherung"); }
+void TpMainfrm::pMMenuEinlesenAdressenClick(QObject*) { OpenMenuDialog(*this, "pMMenuEinlesenAdressen"); }
+void TpMainfrm::pMMenuEinlesenKatAlleClick(QObject*) { OpenMenuDialog(*this, "pMMenuEinlesenKatAlle"); }
+void TpMainfrm::pMMenuEinlesenBasisdatenClick(QObject*) { OpenMenuDialog(*this, "pMMenuEinlesenBasisdaten"); }
+void TpMainfrm::pMMenuEinlesenIniDatenClick(QObject*) { OpenMenuDialog(*this, "pMMenuEinlesenIniDaten"); }
+void TpMainfrm::pMMenuEinlesenJahrgangClick(QObject*) { OpenMenuDialog(*this, "pMMenuEinlesenJahrgang"); }
+void TpMainfrm::pMMenuEinlesenAbgleichPcPCClick(QObject*) {}
+
+void TpMainfrm::pMMenuSupportSucherungInfosClick(QObject*) {
+    QFileDialog dlg(this);
+    dlg.setObjectName("pOpenDialog1");
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setDirectory(QString::fromStdString(os::toHostPath(JoxAppData().ReadString("Rudud", "TagSichOrdner", "")).string()));
+    ShowPlacedDialog(&dlg);
+}
+
+void TpMainfrm::pMMenuSupportBetaClick(QObject* sender) {
+    UpdateBeta = true;
+    pTBUpdateClick(sender);
+}
+
+// --- tenants -----------------------------------------------------------------------------------
+
+void TpMainfrm::pMMenuMandantAendernClick(QObject*) { OpenMenuDialog(*this, "pMMenuMandantAendern"); }
+void TpMainfrm::pMMenuMandantIniClick(QObject*) { OpenMenuDialog(*this, "pMMenuMandantIni"); }
+
+void TpMainfrm::pMMenuMandantBewirtschaftenClick(QObject*) {
+    const int answer =
+        JoxMessage::Show(767, 1, IniTexte::Text("T_2068", "", 99), x(), y(), width(), height());
+    if (answer != JoxMessage::kYes) return;
+    OpenMenuDialog(*this, "pMMenuMandantBewirtschaften");
+}
+
+void TpMainfrm::WendorClick(QObject*) { ShellOpen(maincommands::WebAddress(maincommands::Web::Maker)); }
+
+// --- small handlers of the document editor -------------------------------------------------------
+
+void TpMainfrm::pEGAdrnrChange(QObject*) { AdressenGeaendert = 1; }
+void TpMainfrm::pEAAdrnrChange(QObject*) { AdressenGeaendert = 1; }
+void TpMainfrm::pEZAdrnrChange(QObject*) { AdressenGeaendert = 1; }
+void TpMainfrm::pLMDREDecktxtChange(QObject*) { DeckblattGeaendert = true; }
+
+void TpMainfrm::pCBZahlKondChange(QObject*) {
+    // Only a choice by the user changes the due date; loading a document does not.
+    if (pCBZahlKond->hasFocus()) maincommands::CallService(Services().Ablaufdatum_anzeigen);
+    BasisGeaendert = 1;
+    JoxLogfile::WriteMicroLog(QSysInfo::machineHostName().toStdString(), "BA: ZKondi [Change]",
+                              pCBZahlKond->currentText().trimmed().toStdString());
+}
+
+void TpMainfrm::pTSVortxtExit(QObject*) { maincommands::CallService(Services().Basisdaten_speichern); }
+
+void TpMainfrm::pBBTxtBauRapKopfClick(QObject*) {
+    maincommands::CallService(Services().SaveReportText, pAdvSGRapportListeK->row());
+    maincommands::CallService(Services().Textbaustein_einfuegen, 5);
+}
+
+void TpMainfrm::pKMNeuNummerierenClick(QObject*) { maincommands::CallService(Services().ShowRapNrDurchnummerieren); }
+void TpMainfrm::pLMDHilfeRapKopfClick(QObject*) { OpenHelpTopic(67); }
+void TpMainfrm::pLMDHilfeKondiClick(QObject*) { OpenHelpTopic(42); }
+void TpMainfrm::pLMDHilfeDeckblattClick(QObject*) { OpenHelpTopic(46); }
+
+void TpMainfrm::pAdvSGKondGetAlignment(QObject*, int, int col, Qt::Alignment& horizontal, Qt::Alignment&) {
+    if (col >= 3) horizontal = Qt::AlignRight;
+}
+
+void TpMainfrm::pLMDSBarAusScroll(QObject*, int, int position) {
+    maincommands::CallService(Services().AusmassPercentCaption, position);
+    pLMDSBAus90->update();
+    pLMDSBAus10->update();
+}
+
+void TpMainfrm::BindEditorCommands() {
+    for (QLineEdit* e : {pEGAdrnr, pEGSuchtxt, pEGAnrede, pEGVorname, pEGName, pEGZusatz, pEGAdr1, pEGAdr2, pEGPlz, pEGOrt})
+        connect(e, &QLineEdit::textChanged, this, [this, e] { pEGAdrnrChange(e); });
+    for (QLineEdit* e : {pEAAdrnr, pEASuchtxt, pEAAnrede, pEAVorname, pEAName, pEAZusatz, pEAAdr1, pEAAdr2, pEAPlz, pEAOrt})
+        connect(e, &QLineEdit::textChanged, this, [this, e] { pEAAdrnrChange(e); });
+    for (QLineEdit* e : {pEZAdrnr, pEZSuchtxt, pEZAnrede, pEZVorname, pEZName, pEZZusatz, pEZAdr1, pEZAdr2, pEZPlz, pEZOrt})
+        connect(e, &QLineEdit::textChanged, this, [this, e] { pEZAdrnrChange(e); });
+    connect(pCBZahlKond, &QComboBox::currentIndexChanged, this, [this] { pCBZahlKondChange(pCBZahlKond); });
+    connect(pLMDREDecktxt, &QTextEdit::textChanged, this, [this] { pLMDREDecktxtChange(pLMDREDecktxt); });
+    connect(pBBTxtBauRapKopf, &QPushButton::clicked, this, [this] { pBBTxtBauRapKopfClick(pBBTxtBauRapKopf); });
+    connect(pKMNeuNummerieren, &QAction::triggered, this, [this] { pKMNeuNummerierenClick(pKMNeuNummerieren); });
+
+    // Leaving the preface tab stores the document's base data.
+    pPCDokument->setProperty("PreviousTab", pPCDokument->currentIndex());
+    connect(pPCDokument, &QTabWidget::currentChanged, this, [this](int index) {
+        const int previous = pPCDokument->property("PreviousTab").toInt();
+        pPCDokument->setProperty("PreviousTab", index);
+        if (pPCDokument->widget(previous) == pTSVortxt && index != previous) pTSVortxtExit(pTSVortxt);
+    });
+
+    pAdvSGKond->onGetAlignment = [this](int col, int row, Qt::Alignment& a) {
+        Qt::Alignment horizontal = a & Qt::AlignHorizontal_Mask, vertical = a & Qt::AlignVertical_Mask;
+        pAdvSGKondGetAlignment(pAdvSGKond, row, col, horizontal, vertical);
+        a = horizontal | vertical;
+    };
+    // A scroll by the user, not a position set by the program.
+    connect(pLMDSBarAus, &QAbstractSlider::actionTriggered, this,
+            [this](int action) { pLMDSBarAusScroll(pLMDSBarAus, action, pLMDSBarAus->sliderPosition()); });
+    pImageOrvelSW->installEventFilter(
+        new DoubleClickFilter(pImageOrvelSW, [this] { pImageOrvelSWDblClick(pImageOrvelSW); }));
+}

@@ -1,0 +1,256 @@
+// The support and information commands: help pages, remote support, the maker's tools, the
+// report engine's debug switch, forced update, window places, the cloud index copy, the about box
+// and the per-user update permission; and the restart notice and help pages the other commands use.
+#include "mainwindow/DialogPlacement.h"
+#include "mainwindow/MainCommands.h"
+#include "mainwindow/MainMenu.h"
+#include "mainwindow/TpMainfrm.h"
+
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxCode.h"
+#include "foundation/JoxForm.h"
+#include "foundation/JoxHelp.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxMessage.h"
+#include "foundation/JoxPCloud.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxProcess.h"
+#include "foundation/JoxRegistry.h"
+#include "foundation/JoxUpdate.h"
+#include "foundation/MainGlobals.h"
+#include "platform/os/Environment.h"
+#include "platform/os/Paths.h"
+#include "platform/os/Processes.h"
+#include "platform/web/Http.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace {
+
+TpMainfrm::ShellOpenHook shellOpenHook;
+TpMainfrm::DownloadHook downloadHook;
+
+std::string Text(const char* key) { return IniTexte::Text(key, "", 99); }
+
+// Fetches a program into the target file; a half transfer never lies there under the target name.
+bool Download(const std::string& url, const std::string& target, std::string& error) {
+    web::GetOptions options;
+    options.timeout = std::chrono::minutes(5);
+    options.maxBody = std::size_t(512) << 20;
+    const web::Response r = web::get(url, options);
+    if (!r.ok) {
+        error = r.error;
+        return false;
+    }
+    if (r.status != 200) {
+        error = "HTTP " + std::to_string(r.status);
+        return false;
+    }
+    const std::string part = target + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out.write(r.body.data(), static_cast<std::streamsize>(r.body.size()));
+        if (!out) {
+            error = "cannot write " + part;
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(part, target, ec);
+    if (!ec) std::filesystem::permissions(target, std::filesystem::perms::owner_all, ec);
+    if (ec) {
+        std::filesystem::remove(part, ec);
+        error = "cannot place " + target;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void TpMainfrm::SetShellOpenHook(ShellOpenHook hook) { shellOpenHook = std::move(hook); }
+void TpMainfrm::SetDownloadHook(DownloadHook hook) { downloadHook = std::move(hook); }
+
+bool TpMainfrm::ShellOpen(const std::string& target) {
+    if (shellOpenHook) return shellOpenHook(target);
+    return os::openDocument(target).started;
+}
+
+bool TpMainfrm::StartProgram(const ProgramStarter& starter) {
+    if (starter.Execute()) return true;
+    JoxLogfile::WriteLog("Programmstart", starter.program, "nicht gestartet");
+    JoxMessage::Show(1, 2, Text("T_3501") + "\n" + starter.program, x(), y(), width(), height());
+    return false;
+}
+
+void TpMainfrm::QuitForRestart() {
+    QMessageBox box(QMessageBox::Information, QString::fromStdString(Text("T_24")),
+                    QString::fromStdString(Text("T_839")), QMessageBox::Ok, this);
+    box.setObjectName("pLMDMBoxDlg1");
+    ShowPlacedDialog(&box);
+    pTBEndeClick(this);
+}
+
+void TpMainfrm::OpenHelpTopic(int topic) {
+    const std::string page = JoxHelp().TopicPage(topic);
+    JoxLogfile::WriteLog("Hilfe ID", std::to_string(topic), page);
+    ShellOpen(maincommands::WebAddress(maincommands::Web::Help) + page);
+}
+
+void TpMainfrm::pMMenuSupportHilfeClick(QObject*) { OpenHelpTopic(3); }
+
+void TpMainfrm::pMMenuSupportPellagoClick(QObject*) {
+    // A support client still running would hold the connection; none running is no error.
+    JoxProcess::TerminateProcessByName("TeamViewer_Service.exe");
+    JoxProcess::TerminateProcessByName("TeamViewer.exe");
+    pLMDStarterUpdata.defaultDir = JoxPfade().ProgramPath();
+    pLMDStarterUpdata.program = JoxPfade().ProgramPath() + "\\" + maincommands::kPellago;
+    pLMDStarterUpdata.parameters.clear();
+    StartProgram(pLMDStarterUpdata);
+}
+
+void TpMainfrm::pMMEinstiegClick(QObject*) {
+    pLMDVersionAnzeigen.program = maincommands::kStartHelp;
+    pLMDVersionAnzeigen.defaultDir = JoxPfade().ProgramPath();
+    pLMDVersionAnzeigen.wait = false;
+    StartProgram(pLMDVersionAnzeigen);
+}
+
+void TpMainfrm::pMMenuSupportInianzeigenClick(QObject*) {
+    OpenPlacedDialog(this, "TpFrmAnzeigenIni", "pFrmAnzeigenIni", true);
+}
+
+void TpMainfrm::pMMenuSupportUpdateInfosClick(QObject*) {
+    JoxRegistry::WriteString("RUDUD", "FilmURL", maincommands::WebAddress(maincommands::Web::UpdateInfo), true);
+    pLMDVersionAnzeigen.program = maincommands::kFilmViewer;
+    pLMDVersionAnzeigen.defaultDir = JoxPfade().ProgramPath();
+    pLMDVersionAnzeigen.wait = true;
+    StartProgram(pLMDVersionAnzeigen);
+}
+
+void TpMainfrm::pMMenuSupportJoxLogClick(QObject*) {
+    pLMDStarter1.defaultDir.clear();
+    pLMDStarter1.program = JoxPfade().ProgramPath() + "\\" + maincommands::kLogViewer;
+    StartProgram(pLMDStarter1);
+}
+
+void TpMainfrm::pMMenuDllRegClick(QObject*) {
+    pLMDStarter1.defaultDir.clear();
+    pLMDStarter1.program = JoxPfade().ProgramPath() + "\\" + maincommands::kDllRegistration;
+    StartProgram(pLMDStarter1);
+}
+
+void TpMainfrm::pMMenuSupportVersionsinfoClick(QObject*) {
+    DialogOk = 0;
+    OpenPlacedDialog(this, "TpFrmVersionsinfo", "pFrmVersionsinfo", DialogOpening{});
+}
+
+void TpMainfrm::pImageOrvelSWDblClick(QObject* sender) { pMMenuSupportVersionsinfoClick(sender); }
+
+void TpMainfrm::pMMenuSupportPcInfoClick(QObject*) {
+    DialogOk = 0;
+    OpenPlacedDialog(this, "TpFrmPcInfo", "pFrmPcInfo", DialogOpening{});
+}
+
+void TpMainfrm::pMMenuSupportDebugClick(QObject*) {
+    QAction* item = pMMenuSupportDebug;
+    item->setCheckable(true);
+    item->setChecked(!item->isChecked());
+    SetMenuImage(item, item->isChecked() ? 28 : 10);
+    JoxAppData().WriteBool("Debug", "EinAus", true, item->isChecked());
+}
+
+void TpMainfrm::pMMenuSupportUpdateerzwingenClick(QObject* sender) {
+    UpdateErzwingen = true;
+    pTBUpdateClick(sender);
+}
+
+void TpMainfrm::pMMenuSupportArtSuchKillenClick(QObject*) { JoxForm().ResetAll(); }
+
+void TpMainfrm::pMMenupCloudClick(QObject*) {
+    // The program closes also when the shell could not start the set-up.
+    ShellOpen(maincommands::kCloudSetup);
+    close();
+}
+
+void TpMainfrm::LokaleeDBp1Click(QObject*) { JoxPCloud::CopyDatabases(aMandant); }
+
+void TpMainfrm::pMMenuVoreinstAutoUpdateClick(QObject*) {
+    QAction* item = pMMenuVoreinstAutoUpdate;
+    item->setCheckable(true);
+    const bool allow = !item->isChecked();
+    item->setChecked(allow);
+    SetMenuImage(item, allow ? 32 : 11);
+    JoxUpdate().SetUpdateAllowed(allow ? 1 : 0);
+}
+
+void TpMainfrm::pMMenuInfoClick(QObject*) {
+    const std::string notes = (os::programFolder() / "Hinweise.txt").string();
+    const std::string description = maincommands::AboutDescription(
+        notes, pMMenuSpracheDE && pMMenuSpracheDE->isChecked(), pMMenuSpracheFR && pMMenuSpracheFR->isChecked());
+    const std::string version = "Version: " + JoxCode::VersionText(2);
+
+    QDialog box(this);
+    box.setObjectName("pLMDAboutDlg");
+    box.setWindowTitle("Orvel Auftragsbearbeitung");
+    auto* layout = new QVBoxLayout(&box);
+    auto* name = new QLabel("<b>Orvel RUDUD</b>", &box);
+    name->setObjectName("pLMDAboutDlgName");
+    auto* text = new QLabel(QString::fromStdString(description), &box);
+    text->setObjectName("pLMDAboutDlgDescription");
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    auto* versionLabel = new QLabel(QString::fromStdString(version), &box);
+    versionLabel->setObjectName("pLMDAboutDlgVersion");
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    for (QWidget* w : {static_cast<QWidget*>(name), static_cast<QWidget*>(text), static_cast<QWidget*>(versionLabel),
+                       static_cast<QWidget*>(buttons)})
+        layout->addWidget(w);
+    box.adjustSize();
+    box.move(x() + (width() - box.width()) / 2, y() + (height() - box.height()) / 2);
+    ShowPlacedDialog(&box);
+}
+
+void TpMainfrm::pMMeunLiveSchulungInfoClick(QObject*) { ShellOpen(Text("T_2628")); }
+
+void TpMainfrm::pMMeunLiveSchulungStartenClick(QObject* sender) {
+    const std::filesystem::path temp = os::toHostPath(os::getEnv("TEMP"));
+    pWebCopy1Target = (temp / maincommands::kRemoteTraining).string();
+    const std::string url = maincommands::WebAddress(maincommands::Web::RemoteTraining);
+    std::string error;
+    const bool done = downloadHook ? downloadHook(url, pWebCopy1Target, error) : Download(url, pWebCopy1Target, error);
+    if (done) pWebCopy1FileDone(sender, 0);
+    else pWebCopy1ErrorInfo(sender, -1, error);
+}
+
+void TpMainfrm::pWebCopy1FileDone(QObject*, int) {
+    // Downloaded code runs only when it is the published program.
+    if (!maincommands::DigestMatches(pWebCopy1Target,
+                                     maincommands::WebAddress(maincommands::Web::RemoteTrainingSha256))) {
+        std::error_code ec;
+        std::filesystem::remove(pWebCopy1Target, ec);
+        JoxLogfile::WriteLog("LiveSchulung", pWebCopy1Target, "Prüfung fehlgeschlagen");
+        JoxMessage::Show(1, 2, Text("T_2625"), x(), y(), width(), height());
+        return;
+    }
+    pLMDStarterUpdata.defaultDir.clear();
+    pLMDStarterUpdata.program = pWebCopy1Target;
+    pLMDStarterUpdata.parameters.clear();
+    StartProgram(pLMDStarterUpdata);
+}
+
+void TpMainfrm::pWebCopy1ErrorInfo(QObject*, int code, const std::string& text) {
+    JoxLogfile::WriteLog("LiveSchulung", std::to_string(code), text);
+    JoxMessage::Show(1, 2, Text("T_2625"), x(), y(), width(), height());
+}

@@ -1,0 +1,80 @@
+#include "mainwindow/TpMainfrm.h"
+
+#include "datastore/TpSQLitefrm.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxCode.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxProcess.h"
+#include "foundation/JoxRegistry.h"
+#include "mainwindow/MainWindowLogic.h"
+#include "platform/os/Regional.h"
+#include "platform/widgets/GridFormat.h"
+
+// The one-shot timers after the start (backup, after-activation) and the automatic update.
+
+namespace {
+
+std::string VatCaption(double rate) {
+    const os::RegionalSettings f = os::processFormat();
+    widgets::NumberSigns signs;
+    signs.decimal = f.decimalSign.empty() ? '.' : f.decimalSign[0];
+    signs.thousands = f.thousandsSeparator;
+    return widgets::formatNumber("#,###,##0.00", rate, signs);
+}
+
+}  // namespace
+
+void TpMainfrm::pTimerSicherungTimer(QObject*) {
+    pTimerSicherung->stop();
+    if (JoxProcess::FindProcessId("Sarnet.exe") != 0) return;
+    if (JoxRegistry::ReadBool("JoX", "testen")) return;
+    pLMDStarterTagSicherung.program = "Sarnet.exe";
+    pLMDStarterTagSicherung.parameters = {"1"};
+    pLMDStarterTagSicherung.defaultDir = JoxPfade().ProgramPath();
+    pLMDStarterTagSicherung.hidden = true;
+    pLMDStarterTagSicherung.wait = false;
+    JoxLogfile::WriteLog("Sicherungsaufruf", "DefaultDir", pLMDStarterTagSicherung.defaultDir);
+    pLMDStarterTagSicherung.Execute();
+}
+
+void TpMainfrm::pTimerNachActivateTimer(QObject*) {
+    pTimerNachActivate->stop();
+    BezDatumGeaendert = VortxtGeaendert = AdrNrGeaendert = NeueSeiteGeaendert = DeckblattGeaendert = false;
+
+    const LaterServices& s = Services();
+    const double rateOld = s.MwstSatz_lesen ? s.MwstSatz_lesen("A") : 0.0;
+    const double rateNew = s.MwstSatz_lesen ? s.MwstSatz_lesen("AN") : 0.0;
+    pMMenuVoreinstMwstSatzAlt->setText(QString::fromStdString(VatCaption(rateOld)));
+    pMMenuVoreinstMwstSatzNeu->setText(QString::fromStdString(VatCaption(rateNew)));
+    pMMenuVoreinstMwstSatzNeu->setVisible(rateNew != 0.0);
+    pPopMenuMWStNeu->setVisible(rateNew != 0.0);
+
+    TpSQLitefrm::CloseDataBase();
+    if (s.Status_Liste_laden) s.Status_Liste_laden();
+    if (s.Zahlkond_Liste_laden) s.Zahlkond_Liste_laden();
+    if (s.DokTypen_laden) s.DokTypen_laden();
+
+    JoxAppData settings;
+    const int shown = settings.ReadInteger("Hinweis", "AusgabeNr", 0);
+    const int release = JoxCode::ReleaseNumber();
+    settings.WriteInteger("Hinweis", "AusgabeNr", true, release);
+    if (shown != 11 && shown < release) pMMenuSupportUpdateInfosClick(this);
+    if (!settings.ReadBool("Einstieghilfe", "NoAnzeigen", false)) pMMEinstiegClick(this);
+}
+
+void TpMainfrm::RunAutoUpdate() {
+    const bool ticked = pMMenuVoreinstAutoUpdate->isChecked();
+    JoxLogfile::WriteLog("Main _AutoUpdate", "Menü AutoUpdate", ticked ? "true" : "false");
+    if (!ticked) return;
+    JoxLogfile::WriteLog("Main _AutoUpdate", "Aufruf RududUpdate", "");
+    JoxPfade paths;
+    const std::string version = JoxCode::VersionText(1);
+    pLMDStarterUpdata.defaultDir = paths.ProgramPath();
+    pLMDStarterUpdata.program = paths.ProgramPath() + "\\" + mainwindow_logic::kUpdaterProgram;
+    // "/1 /<version>" as one command line is these two arguments.
+    pLMDStarterUpdata.parameters = {"/1", "/" + version};
+    pLMDStarterUpdata.wait = false;
+    JoxLogfile::WriteLog(mainwindow_logic::kUpdaterProgram, "/1 /" + version, "");
+    pLMDStarterUpdata.Execute();
+}

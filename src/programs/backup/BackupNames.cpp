@@ -1,0 +1,88 @@
+#include "programs/backup/BackupNames.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace backupnames {
+
+namespace {
+
+bool StartsWith(const std::string& text, const std::string& prefix) {
+    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// "_" + stamp + ".zip" exactly, from pos to the end.
+bool StampTail(const std::string& name, std::size_t pos) {
+    static const std::string shape = "_dddd.dd.dd_dd.dd.dd.zip";
+    if (name.size() - pos != shape.size()) return false;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const char c = name[pos + i];
+        if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(c)) : c != shape[i]) return false;
+    }
+    return true;
+}
+
+std::string Lower(const std::string& s) {
+    std::string out = s;
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+}  // namespace
+
+std::string TimeStamp(const std::tm& t) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%04d.%02d.%02d_%02d.%02d.%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
+                  t.tm_hour, t.tm_min, t.tm_sec);
+    return buf;
+}
+
+std::string FullName(const std::string& tenant, const std::tm& when) {
+    return kFullPrefix + tenant + "_" + TimeStamp(when) + ".zip";
+}
+
+std::string IncrementalName(int number, const std::string& tenant, const std::tm& when) {
+    return kIncrementalPrefix + std::to_string(number) + ")_" + tenant + "_" + TimeStamp(when) + ".zip";
+}
+
+bool IsFullOf(const std::string& name, const std::string& tenant) {
+    const std::string head = kFullPrefix + tenant;
+    return !tenant.empty() && StartsWith(name, head) && StampTail(name, head.size());
+}
+
+bool IsIncrementalOf(const std::string& name, const std::string& tenant) {
+    const std::string prefix = kIncrementalPrefix;
+    if (tenant.empty() || !StartsWith(name, prefix)) return false;
+    std::size_t pos = prefix.size();
+    const std::size_t digits = pos;
+    while (pos < name.size() && std::isdigit(static_cast<unsigned char>(name[pos]))) ++pos;
+    if (pos == digits) return false;
+    const std::string rest = ")_" + tenant;
+    return name.compare(pos, rest.size(), rest) == 0 && StampTail(name, pos + rest.size());
+}
+
+void SortNames(std::vector<std::string>& names) {
+    std::stable_sort(names.begin(), names.end(),
+                     [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); });
+}
+
+Pruning PruneTenant(const std::vector<std::string>& fileNames, const std::string& tenant) {
+    Pruning p;
+    std::vector<std::string> full, incremental;
+    for (const std::string& n : fileNames) {
+        if (IsFullOf(n, tenant)) full.push_back(n);
+        else if (IsIncrementalOf(n, tenant)) incremental.push_back(n);
+    }
+    p.fullCount = static_cast<int>(full.size());
+    p.incrementalCount = static_cast<int>(incremental.size());
+    if (p.fullCount <= kKeepFull) return p;
+    SortNames(full);
+    p.full.assign(full.begin(), full.end() - kKeepFull);
+    if (p.incrementalCount <= kKeepIncremental) return p;
+    SortNames(incremental);
+    p.incremental.assign(incremental.begin(), incremental.end() - kKeepIncremental);
+    return p;
+}
+
+}  // namespace backupnames

@@ -1,0 +1,114 @@
+// The new-document and copy dialogs as windows: activation, the numbering buttons, cancel, OK and
+// the project picker's effect on the copy's target.
+#include "DocumentDialogTenant.h"
+
+#include "documents/DokuCopy.h"
+#include "documents/Dokukopieren.h"
+#include "documents/Dokuneu.h"
+#include "documents/GrpSuchen.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+class DocumentForms : public DocumentDialogTenant {
+protected:
+    void SetUp() override {
+        DocumentDialogTenant::SetUp();
+        testenv::writeFile(data / "Rudud2.ini", "[globalDokument]\r\nDokNr=000123\r\n");
+    }
+};
+
+TEST_F(DocumentForms, NewDocumentModesProposeWithoutRecordingAndCancelKeepsTheCounter) {
+    TpFrmDokuNeu dlg(nullptr, "777");
+    EXPECT_EQ(aAliasOrdner, "777");
+    dlg.show();
+    EXPECT_TRUE(dlg.Activated());
+    EXPECT_EQ(dlg.ChosenMode(), dokuneu::NumberMode::None);
+    EXPECT_TRUE(dlg.pLPKatalogRegie->isHidden());
+    for (int i = 0; i < 2; ++i) {
+        dlg.pBBabsolut->click();
+        EXPECT_EQ(dlg.pEKBez->text(), "000124");
+    }
+    EXPECT_EQ(dlg.ChosenMode(), dokuneu::NumberMode::Absolut);
+    EXPECT_TRUE(dlg.pBBabsolut->font().italic());
+    dlg.pBBintern->click();
+    EXPECT_EQ(dlg.ChosenMode(), dokuneu::NumberMode::Intern);
+    EXPECT_FALSE(dlg.pBBabsolut->font().italic());
+    dlg.pSBPlus->click();
+    EXPECT_EQ(dlg.pEKBez->text(), "000002");
+    // Coming back to the dialog does not repeat the activation: the chosen mode stays.
+    dlg.hide();
+    dlg.show();
+    EXPECT_EQ(dlg.ChosenMode(), dokuneu::NumberMode::Intern);
+    dlg.pBBzurueck->click();
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    // Only the internal proposal's digit count is laid down; the counter is as it was.
+    EXPECT_EQ(rudud2(), "[globalDokument]\r\nDokNr=000123\r\nDokStellen=6\r\n");
+}
+
+TEST_F(DocumentForms, NewTimeAndMaterialDocumentShowsItsCatalogueAndOkCreates) {
+    RegieModus = true;
+    settings("[Hauptkatalog]\r\nNr=K-9\r\n");
+    exec(15, 15, {"INSERT INTO JoxTable (KT_KATNR, KT_KATNAME, KT_KATTYP) VALUES ('K-1', 'Maler', 1)"});
+    TpFrmDokuNeu dlg(nullptr, "900");
+    dlg.show();
+    EXPECT_FALSE(dlg.pLPKatalogRegie->isHidden());
+    EXPECT_EQ(dlg.pLPKatalogRegie->text(), "   Maler");
+    EXPECT_EQ(aKatalogNr, "K-1");
+    EXPECT_EQ(testenv::readFile(appdata / "RududAppData_Firma.jox"), "[Hauptkatalog]\r\nNr=K-9\r\n");
+
+    dlg.pEKBez->setText(" ");
+    dlg.pBBok->click();
+    EXPECT_EQ(dlg.result(), 0);
+    EXPECT_TRUE(index().empty());
+    dlg.pBBabsolut->click();
+    dlg.pEBez->setText("Regiearbeit");
+    dlg.pBBok->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    ASSERT_EQ(index().size(), 1u);
+    EXPECT_EQ(index()[0].at("DK_KATALOG"), "K-1");
+    EXPECT_NE(rudud2().find("DokNr=000124"), std::string::npos);
+}
+
+TEST_F(DocumentForms, CopyTargetFollowsAPickAndACancelledPickRestoresTheProject) {
+    aAliasDoku = "111";
+    aKBezDoku = "Q-1";
+    aBezDoku = "Quelle";
+    TpFrmDokuKopieren dlg;
+    dlg.show();
+    EXPECT_EQ(dlg.pPvKbez->text(), "Q-1");
+    EXPECT_EQ(dlg.pEnBez->text(), "Quelle");
+    EXPECT_EQ(dlg.pEnKbez->text(), "");
+    EXPECT_EQ(CopySourceFolder, "P-1");
+
+    TpFrmDokuKopieren::SetPickerHook([](QWidget*) {
+        aKBezOrdner = "ignored";
+        aAliasOrdner = "";  // a picker that is closed leaves no alias
+    });
+    dlg.pSpeedButton1->click();
+    EXPECT_EQ(aKBezOrdner, "P-1");
+    EXPECT_EQ(aAliasOrdner, "900");
+    EXPECT_EQ(CopyTargetFolder, "P-1");
+
+    dlg.pBBfaktura->click();
+    TpFrmDokuKopieren::SetPickerHook([](QWidget*) {
+        aKBezOrdner = "P-2";
+        aBezOrdner = "Projekt zwei";
+        aAliasOrdner = "901";
+        PickState = 0;
+    });
+    dlg.pSpeedButton1->click();
+    TpFrmDokuKopieren::SetPickerHook(nullptr);
+    EXPECT_EQ(CopyTargetFolder, "P-2");
+    EXPECT_EQ(dlg.pPnGruppe->text(), "Projekt zwei");
+    EXPECT_EQ(dlg.pPvGruppe->text(), "Projekt eins");
+    EXPECT_EQ(CopySourceFolder, "P-1");
+    EXPECT_EQ(dlg.ChosenMode(), dokuneu::NumberMode::Faktura);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#pragma once
+// A temporary tenant with its data folders and a document index to fill, and a message presenter
+// that records the texts shown and gives the answer a test sets. No main window.
+#include "TestEnv.h"
+#include "datastore/TpSQLitefrm.h"
+#include "foundation/JoxMessage.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/MainGlobals.h"
+#include "platform/os/Environment.h"
+#include "platform/os/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class PickerTenant : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = testenv::freshDir("tenant");
+        data = root / "Daten" / "Firma";
+        for (const char* sub : {"Stammdaten", "Kataloge", "Dokumente"}) std::filesystem::create_directories(data / sub);
+        os::setProgramFolder(root / "prog");
+        testenv::writeFile(root / "prog" / "Mandanten.ini",
+                           "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(data) + "\r\nUserAPName=anna\r\n");
+        // Marker texts for the keys the tests look for.
+        testenv::writeFile(root / "prog" / "Sprache" / "Texte.de",
+                           "[Texte]\r\nT_393=Q393\r\nT_1107=N1107\r\nT_3068=N3068\r\nT_141=Q141\r\n"
+                           "T_1134=Offerte\r\n");
+        appdata = os::toHostPath(JoxPfade().AppDataPath(true));
+        testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
+        settings("");
+        CloudModus = false;
+        TpSQLitefrm::SetBusyTimeout(std::chrono::milliseconds(300));
+        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
+            shown.push_back(r);
+            return answer;
+        });
+    }
+    void TearDown() override {
+        JoxMessage::SetPresenter(nullptr);
+        TpSQLitefrm::CloseDataBase();
+        CloudModus = false;
+        os::setProgramFolder({});
+    }
+    // The tenant's settings file with these lines (CRLF-separated INI text).
+    void settings(const std::string& text) { testenv::writeFile(appdata / "RududAppData_Firma.jox", text); }
+
+    struct Doc {
+        std::string alias, group, projectAlias, kbez, bez, fakdat;
+        int regie = 0;
+    };
+    void addDocs(const std::vector<Doc>& docs) {
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(14, "", ""));
+        TpSQLitefrm::CreateTable(14);
+        for (const Doc& d : docs)
+            ASSERT_TRUE(TpSQLitefrm::connection().exec(
+                "INSERT INTO JoxTable (DK_ALIASDOKU, DK_GRUPPE, DK_ALIASINT, DK_KBEZ, DK_BEZ, DK_FAKDAT, DK_ERFDAT, "
+                "DK_REGIE, DK_PFAD) VALUES (?,?,?,?,?,?,?,?,?)",
+                {{1, d.alias}, {2, d.group}, {3, d.projectAlias}, {4, d.kbez}, {5, d.bez}, {6, d.fakdat},
+                 {7, "2024.01.02"}, {8, d.regie}, {9, "p"}}));
+        TpSQLitefrm::CloseDataBase();
+    }
+    // The aliases left in the index, in alias order.
+    std::vector<std::string> aliases() {
+        std::vector<std::string> out;
+        if (!TpSQLitefrm::JoxSqlConnect_DB(14, "", "")) return out;
+        db::DataSet rows = TpSQLitefrm::connection().select("SELECT DK_ALIASDOKU FROM JoxTable ORDER BY DK_ALIASDOKU");
+        for (const auto& r : rows.rows()) out.push_back(r[0].toString());
+        TpSQLitefrm::CloseDataBase();
+        return out;
+    }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const auto& r : shown) out.push_back(r.text);
+        return out;
+    }
+
+    std::filesystem::path root, data, appdata;
+    std::vector<JoxMessage::Request> shown;
+    int answer = JoxMessage::kNo;
+};

@@ -1,0 +1,116 @@
+#pragma once
+// A main window over a fresh program folder whose dialogs, messages and shell opens are recorded
+// instead of shown; the services of later subsystems start unset.
+#include "mainwindow/DialogPlacement.h"
+#include "mainwindow/TpMainfrm.h"
+
+#include "foundation/JoxForm.h"
+#include "foundation/JoxMessage.h"
+#include "foundation/MainGlobals.h"
+#include "platform/ini/Cp1252.h"
+#include "platform/os/Environment.h"
+#include "platform/os/Paths.h"
+#include "platform/os/Regional.h"
+
+#include "TestEnv.h"
+
+#include <QDialog>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CommandFixture : public ::testing::Test {
+protected:
+    struct Shown {
+        std::string name;
+        QPoint pos;
+        QSize size;
+        int maximumHeight = 0;
+        std::string text;  // of a message box
+    };
+
+    void SetUp() override {
+        prog_ = testenv::freshDir("prog");
+        os::setProgramFolder(prog_);
+        TpMainfrm::SetEndProgramHook([](int) {});
+        TpMainfrm::SetTenantChoiceHook([](QWidget*) {});
+        TpMainfrm::SetTerminateHook([](const std::string&) {});
+        TpMainfrm::SetShellOpenHook([this](const std::string& target) {
+            opened_.push_back(target);
+            return shellResult_;
+        });
+        SetDialogShowHook([this](QDialog* d) {
+            Shown s{d->objectName().toStdString(), d->pos(), d->size(), d->maximumHeight(), {}};
+            if (auto* box = qobject_cast<QMessageBox*>(d)) s.text = box->text().toStdString();
+            shown_.push_back(s);
+            if (onShow_) onShow_(d);
+            return int(QDialog::Rejected);
+        });
+        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
+            messages_.push_back(r);
+            if (answers_.empty()) return JoxMessage::kNo;
+            const int a = answers_.front();
+            answers_.pop_front();
+            return a;
+        });
+        TpMainfrm::Services() = {};
+        w_ = std::make_unique<TpMainfrm>();
+        w_->SetupMainMenu();
+        JoxForm().ResetAll();
+        w_->setWindowState(Qt::WindowNoState);
+        w_->move(200, 150);
+        UpdateBeta = UpdateErzwingen = false;
+        DialogOk = 0;
+    }
+    void TearDown() override {
+        SetDialogShowHook(nullptr);
+        TpMainfrm::SetShellOpenHook(nullptr);
+        TpMainfrm::SetDownloadHook(nullptr);
+        JoxMessage::SetPresenter({});
+        w_.reset();
+        TpMainfrm::Services() = {};
+        UpdateBeta = UpdateErzwingen = false;
+        DialogOk = 0;
+        os::clearProcessFormat();
+        os::setProgramFolder({});
+    }
+
+    void savePlace(const std::string& key, int left, int top, int width, int height) {
+        testenv::writeFile(os::toHostPath(JoxForm::FilePath()),
+                           cp1252::fromUtf8("[" + key + "]\r\nLeft=" + std::to_string(left) + "\r\nTop=" +
+                                            std::to_string(top) + "\r\nRight=" + std::to_string(left + width) +
+                                            "\r\nBottom=" + std::to_string(top + height) + "\r\n"));
+    }
+    // Language texts of the program folder, "key=text" lines per language ("de", "fr", "it").
+    void texts(const std::string& language, const std::string& lines) {
+        testenv::writeFile(prog_ / "Sprache" / ("Texte." + language), cp1252::fromUtf8("[Texte]\r\n" + lines));
+    }
+    // A program of the program folder that writes its arguments and working folder into a file.
+    std::filesystem::path fakeProgram(const std::string& name) {
+        const std::filesystem::path marker = prog_ / (name + ".ran");
+        testenv::writeFile(prog_ / name, "#!/bin/sh\necho \"$PWD|$*\" > '" + marker.string() + "'\n");
+        std::filesystem::permissions(prog_ / name, std::filesystem::perms::owner_all);
+        return marker;
+    }
+    std::vector<std::string> messageTexts() const {
+        std::vector<std::string> out;
+        for (const auto& m : messages_) out.push_back(m.text);
+        return out;
+    }
+
+    std::filesystem::path prog_;
+    std::unique_ptr<TpMainfrm> w_;
+    std::vector<Shown> shown_;
+    std::function<void(QDialog*)> onShow_;
+    std::vector<JoxMessage::Request> messages_;
+    std::deque<int> answers_;
+    std::vector<std::string> opened_;
+    bool shellResult_ = true;
+};

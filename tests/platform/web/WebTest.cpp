@@ -1,0 +1,197 @@
+#include "platform/web/Http.h"
+#include "platform/web/Udp.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// A loopback HTTP server on an ephemeral port: each connection's request head is recorded and
+// answered with the canned response of its path ("" means: say nothing and hold the line).
+class HttpServer {
+public:
+    explicit HttpServer(std::map<std::string, std::string> responses) : responses_(std::move(responses)) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t len = sizeof a;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+        port_ = ntohs(a.sin_port);
+        ::listen(fd_, 8);
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~HttpServer() {
+        stop_ = true;
+        thread_.join();
+        ::close(fd_);
+    }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string lastRequest() {
+        std::lock_guard lock(mutex_);
+        return last_;
+    }
+
+private:
+    void Run() {
+        while (!stop_) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            const int c = ::accept(fd_, nullptr, nullptr);
+            if (c < 0) continue;
+            std::string head;
+            char buf[1024];
+            while (head.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t n = ::recv(c, buf, sizeof buf, 0);
+                if (n <= 0) break;
+                head.append(buf, static_cast<std::size_t>(n));
+            }
+            {
+                std::lock_guard lock(mutex_);
+                last_ = head;
+            }
+            const std::size_t sp = head.find(' ');
+            const std::string path = head.substr(sp + 1, head.find(' ', sp + 1) - sp - 1);
+            const std::string answer = responses_.count(path) ? responses_[path] : "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n";
+            if (answer.empty()) {
+                while (!stop_) std::this_thread::sleep_for(10ms);
+            } else {
+                ::send(c, answer.data(), answer.size(), MSG_NOSIGNAL);
+            }
+            ::close(c);
+        }
+    }
+    std::map<std::string, std::string> responses_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+    std::mutex mutex_;
+    std::string last_;
+};
+
+std::string Reply(const std::string& status, const std::string& headers, const std::string& body) {
+    return "HTTP/1.1 " + status + "\r\n" + headers + "Content-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+
+}  // namespace
+
+TEST(WebGet, StatusHeadersAndBodyOfTheLastResponse) {
+    HttpServer server({{"/ok", Reply("200 OK", "X-Info: eins\r\nContent-Type: text/plain\r\n", "Grüezi")},
+                       {"/moved", Reply("302 Found", "Location: /ok\r\n", "")},
+                       {"/big", Reply("200 OK", "", std::string(5000, 'x'))}});
+    struct Row {
+        std::string path;
+        bool ok;
+        long status;
+        std::string body;
+        std::string info;
+    } rows[] = {
+        {"/ok", true, 200, "Grüezi", "eins"},
+        {"/moved", true, 200, "Grüezi", "eins"},  // followed; the headers are those of the target
+        {"/missing", true, 404, "", ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.path);
+        const web::Response resp = web::get(server.url(r.path));
+        EXPECT_EQ(resp.ok, r.ok) << resp.error;
+        EXPECT_EQ(resp.status, r.status);
+        EXPECT_EQ(resp.body, r.body);
+        EXPECT_EQ(resp.header("x-INFO"), r.info);
+    }
+
+    web::GetOptions noFollow;
+    noFollow.followRedirects = false;
+    const web::Response moved = web::get(server.url("/moved"), noFollow);
+    EXPECT_EQ(moved.status, 302);
+    EXPECT_EQ(moved.header("Location"), "/ok");
+
+    web::GetOptions small;
+    small.maxBody = 1000;
+    const web::Response big = web::get(server.url("/big"), small);
+    EXPECT_FALSE(big.ok);
+    EXPECT_TRUE(big.body.empty());
+    EXPECT_FALSE(big.error.empty());
+}
+
+TEST(WebGet, ExtraHeadersAreSentButNoneCanSmuggleAnother) {
+    HttpServer server({{"/ok", Reply("200 OK", "", "x")}});
+    web::GetOptions o;
+    o.headers = {"X-Key: abc", "X-Bad: 1\r\nX-Injected: 2"};
+    ASSERT_TRUE(web::get(server.url("/ok"), o).ok);
+    const std::string request = server.lastRequest();
+    EXPECT_NE(request.find("X-Key: abc\r\n"), std::string::npos);
+    EXPECT_EQ(request.find("X-Injected"), std::string::npos);
+}
+
+TEST(WebGet, FailuresGiveNoResponseAndAReason) {
+    HttpServer server(std::map<std::string, std::string>{{"/silent", std::string()}});
+    web::GetOptions quick;
+    quick.timeout = 300ms;
+    const web::Response slow = web::get(server.url("/silent"), quick);
+    EXPECT_FALSE(slow.ok);
+    EXPECT_FALSE(slow.error.empty());
+
+    for (const std::string url : {"file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://x", ""}) {
+        SCOPED_TRACE(url);
+        const web::Response r = web::get(url);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.error.empty());
+    }
+    // A closed port: refused at once.
+    const web::Response refused = web::get("http://127.0.0.1:1/", quick);
+    EXPECT_FALSE(refused.ok);
+}
+
+TEST(WebGet, UrlEncodeKeepsOnlyUnreservedCharacters) {
+    EXPECT_EQ(web::urlEncode("Zürich 8000&x=1/~a_b.c-d"), "Z%C3%BCrich%208000%26x%3D1%2F~a_b.c-d");
+}
+
+TEST(WebUdp, OneRequestOneReplyAndTimeOut) {
+    const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    socklen_t len = sizeof a;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+    const std::uint16_t port = ntohs(a.sin_port);
+
+    std::string received;
+    std::thread server([&] {
+        char buf[100];
+        sockaddr_in from{};
+        socklen_t fl = sizeof from;
+        const ssize_t n = ::recvfrom(s, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &fl);
+        received.assign(buf, static_cast<std::size_t>(n > 0 ? n : 0));
+        const std::string answer(60, 'r');  // longer than asked for: cut to the maximum
+        ::sendto(s, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), fl);
+    });
+    const web::UdpReply r = web::udpExchange("127.0.0.1", port, "ping", 48, 2000ms);
+    server.join();
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(received, "ping");
+    EXPECT_EQ(r.data, std::string(48, 'r'));
+
+    // Nobody answers now.
+    const web::UdpReply none = web::udpExchange("127.0.0.1", port, "ping", 48, 200ms);
+    EXPECT_FALSE(none.ok);
+    EXPECT_TRUE(none.data.empty());
+    ::close(s);
+}

@@ -1,0 +1,104 @@
+#include "programs/backup/BackupNames.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace backupnames;
+
+namespace {
+
+std::tm At(int y, int mo, int d, int h, int mi, int s) {
+    std::tm t{};
+    t.tm_year = y - 1900;
+    t.tm_mon = mo - 1;
+    t.tm_mday = d;
+    t.tm_hour = h;
+    t.tm_min = mi;
+    t.tm_sec = s;
+    return t;
+}
+
+std::vector<std::string> Fulls(const std::string& tenant, int count) {
+    std::vector<std::string> v;
+    for (int i = 0; i < count; ++i) v.push_back(FullName(tenant, At(2024, 1, 1 + i, 12, 15, 0)));
+    return v;
+}
+
+std::vector<std::string> Incrementals(const std::string& tenant, int count) {
+    std::vector<std::string> v;
+    for (int i = 0; i < count; ++i) v.push_back(IncrementalName(1 + i % 6, tenant, At(2024, 2, 1 + i % 28, 12, i, 0)));
+    return v;
+}
+
+}  // namespace
+
+TEST(BackupNames, NamesCarryTenantNumberAndStamp) {
+    EXPECT_EQ(FullName("Muster", At(2024, 3, 5, 12, 15, 40)), "SicbanoFull_Muster_2024.03.05_12.15.40.zip");
+    EXPECT_EQ(IncrementalName(3, "Muster", At(2024, 3, 8, 12, 16, 2)), "SicbanoInkre(3)_Muster_2024.03.08_12.16.02.zip");
+}
+
+TEST(BackupNames, TenantMustMatchAsAWhole) {
+    struct Row {
+        const char* name;
+        bool full, incremental;
+    } rows[] = {
+        {"SicbanoFull_Firma_2024.03.05_12.15.40.zip", true, false},
+        {"SicbanoInkre(12)_Firma_2024.03.05_12.15.40.zip", false, true},
+        {"SicbanoFull_Firma2_2024.03.05_12.15.40.zip", false, false},
+        {"SicbanoInkre(1)_Firma2_2024.03.05_12.15.40.zip", false, false},
+        {"SicbanoFull_Firma_2_2024.03.05_12.15.40.zip", false, false},
+        {"SicbanoInkre()_Firma_2024.03.05_12.15.40.zip", false, false},
+        {"SicbanoFull_Firma_2024.03.05_12.15.40.zip.bak", false, false},
+        {"BackupAgenda.jxt", false, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(IsFullOf(r.name, "Firma"), r.full);
+        EXPECT_EQ(IsIncrementalOf(r.name, "Firma"), r.incremental);
+    }
+}
+
+TEST(BackupNames, PruningKeepsFiveFullAndTwentyFiveIncremental) {
+    struct Row {
+        int full, incremental, fullDeleted, incrementalDeleted;
+    } rows[] = {
+        {4, 40, 0, 0},   // too few full archives: nothing at all
+        {5, 40, 0, 0},   // exactly five: the incremental ones stay too
+        {7, 30, 2, 5},
+        {7, 25, 2, 0},
+        {6, 3, 1, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.full) + "/" + std::to_string(r.incremental));
+        std::vector<std::string> files = Fulls("Firma", r.full);
+        for (const std::string& n : Incrementals("Firma", r.incremental)) files.push_back(n);
+        for (const std::string& n : Fulls("Firma2", 9)) files.push_back(n);
+        files.push_back("BackupAgenda.jxt");
+        const Pruning p = PruneTenant(files, "Firma");
+        EXPECT_EQ(p.fullCount, r.full);
+        EXPECT_EQ(p.incrementalCount, r.incremental);
+        ASSERT_EQ(static_cast<int>(p.full.size()), r.fullDeleted);
+        ASSERT_EQ(static_cast<int>(p.incremental.size()), r.incrementalDeleted);
+        for (const std::string& n : p.full) EXPECT_TRUE(IsFullOf(n, "Firma")) << n;
+        if (r.fullDeleted) {
+            EXPECT_EQ(p.full.front(), FullName("Firma", At(2024, 1, 1, 12, 15, 0)));
+        }
+    }
+}
+
+TEST(BackupNames, IncrementalNumberSortsBeforeTheDate) {
+    std::vector<std::string> files = Fulls("Firma", 6);
+    // Number (2) of January, number (1) of March: the (1) go first, whatever their dates.
+    for (int i = 0; i < 13; ++i) files.push_back(IncrementalName(2, "Firma", At(2024, 1, 1 + i, 12, 0, 0)));
+    for (int i = 0; i < 13; ++i) files.push_back(IncrementalName(1, "Firma", At(2024, 3, 1 + i, 12, 0, 0)));
+    const Pruning p = PruneTenant(files, "Firma");
+    ASSERT_EQ(p.incremental.size(), 1u);
+    EXPECT_EQ(p.incremental[0], IncrementalName(1, "Firma", At(2024, 3, 1, 12, 0, 0)));
+}
+
+TEST(BackupNames, SortIgnoresCase) {
+    std::vector<std::string> names = {"b", "A", "a2", "B1"};
+    SortNames(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "a2", "b", "B1"}));
+}
