@@ -1,0 +1,32 @@
+#include "programs/calculators/QuilletUi.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace quillet {
+
+std::function<void(const std::string&, const std::string&)>& warningHook() {
+    static std::function<void(const std::string&, const std::string&)> hook;
+    return hook;
+}
+
+void showWarning(QWidget* owner, const std::string& caption, const std::string& text) {
+    if (warningHook()) {
+        warningHook()(caption, text);
+        return;
+    }
+    QMessageBox::warning(owner, QString::fromStdString(caption), QString::fromStdString(text));
+}
+
+std::function<void(const std::string&)>& helpHook() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
+void requestHelp(const std::string& topic) {
+    // There is no help file; without a hook the request is only answered with the system beep.
+    if (helpHook()) helpHook()(topic);
+    else QApplication::beep();
+}
+
+}  // namespace quillet
