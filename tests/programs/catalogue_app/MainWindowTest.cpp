@@ -1,0 +1,403 @@
+// The main window on a temporary tenant: start, loading a catalogue, title levels and the check,
+// the app catalogue file, the editing commands, export, mail and closing.
+#include "BrisoltFixture.h"
+
+#include <QLineEdit>
+#include <QMenu>
+
+#include "foundation/JoxAppData.h"
+#include "platform/ini/Cp1252.h"
+#include "platform/widgets/SpinEdit.h"
+#include "programs/catalogue_app/CatalogueFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> lines(const std::string& bytes) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const auto end = bytes.find("\r\n", start);
+        if (end == std::string::npos) {
+            out.push_back(bytes.substr(start));
+            break;
+        }
+        out.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return out;
+}
+
+int semicolons(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), ';')); }
+
+TEST_F(BrisoltTest, StartReadsLimitsCostTypesAndLaysOutTheGrid) {
+    settings(cp1252::fromUtf8("[Länge]\r\nAppHaupt=2\r\nAppUnter=3\r\n[Spaltentext]\r\nSonTyp=Lohn\r\nLohTyp=Lohn\r\n"
+                              "MatTyp=Material\r\n"));
+    TpMainfrm& w = open();
+    EXPECT_EQ(w.pSEHaupt->value(), 2);
+    EXPECT_EQ(w.pSEUnter->value(), 4);
+    EXPECT_EQ(aArtTypText[0], "Lohn");
+    EXPECT_EQ(aArtTypText[1], "1");
+    EXPECT_EQ(aArtTypText[2], "Material");
+    EXPECT_EQ(aArtTypText[3], T("T_150"));   // the first empty entry
+    EXPECT_EQ(aArtTypText[4], "4");
+    EXPECT_EQ(grid().colCount(), 29);
+    EXPECT_EQ(grid().cell(1, 0), T("T_243"));
+    EXPECT_EQ(grid().cell(27, 0), T("T_13"));
+    EXPECT_EQ(grid().colWidth(3), 250);
+    EXPECT_TRUE(w.windowTitle().startsWith(QString::fromStdString(T("T_3000") + "   ")));
+    EXPECT_FALSE(bTabelleGeaendert);
+    EXPECT_TRUE(w.pMMandant->isVisible());   // one tenant
+}
+
+TEST_F(BrisoltTest, WithoutTenantsTheTenantMenuIsHidden) {
+    tenants("");
+    TpMainfrm& w = open();
+    EXPECT_FALSE(w.pMMandant->isVisible());
+}
+
+TEST_F(BrisoltTest, ChangingTheMainLimitMovesTheSubtitleLimitAndStoresBoth) {
+    TpMainfrm& w = open();
+    w.pSEHaupt->setValue(2);
+    EXPECT_EQ(w.pSEUnter->value(), 3);
+    JoxAppData ad;
+    EXPECT_EQ(ad.ReadInteger("Länge", "AppHaupt", 0), 2);
+    EXPECT_EQ(ad.ReadInteger("Länge", "AppUnter", 0), 3);
+}
+
+TEST_F(BrisoltTest, RowsGetTheirKindFromTheNumberLength) {
+    TpMainfrm& w = open();
+    w.pSEHaupt->setValue(1);
+    w.pSEUnter->setValue(3);
+    rows({{"1", "Titel", "m2", "5"}, {"12", "Sub"}, {"123", "Sub"}, {"1234", "Pos", "m2", "1'250.5"}, {"", "ohne Nummer"},
+          {"1235", "Null", "m2", "abc"}});
+    const char* kinds[] = {"H", "U", "U", "P", "H", "P"};
+    for (int r = 1; r <= 6; ++r) EXPECT_EQ(grid().cell(0, r), kinds[r - 1]) << r;
+    EXPECT_EQ(grid().cell(6, 1), "T*");
+    EXPECT_EQ(grid().cell(7, 1), "");              // a title loses its units and prices
+    EXPECT_EQ(grid().cell(6, 2), "T**");
+    EXPECT_TRUE(grid().cellFont(1, 1).bold());
+    EXPECT_EQ(grid().cellColor(3, 1), QColor(166, 202, 240));
+    EXPECT_EQ(grid().cell(7, 4), "1'250.50");
+    EXPECT_EQ(grid().cell(4, 4), "1");
+    EXPECT_EQ(grid().cell(24, 4), "6");
+    EXPECT_EQ(grid().cell(7, 6), "");
+}
+
+TEST_F(BrisoltTest, LoadingACatalogueFillsOneRowPerArticle) {
+    settings("[Spaltentext]\r\nMasTyp=Maschinen\r\n");
+    catalogue("12", {{"1", "Malerarbeiten"}, {"10", "Vorarbeiten"}, {"10010", "{\\rtf1 Abdecken\\par Boden}", 12.5, 0, 3}});
+    TpMainfrm& w = open();
+    w.pEKatBez->setText("alt");
+    pickerChoice = "12";
+    w.pMUinTabelleClick();
+    ASSERT_EQ(grid().rowCount(), 4);
+    EXPECT_EQ(grid().cell(0, 1), "H");
+    EXPECT_EQ(grid().cell(0, 2), "U");
+    EXPECT_EQ(grid().cell(0, 3), "P");
+    EXPECT_EQ(grid().cell(3, 3), "Abdecken\r\nBoden");
+    EXPECT_EQ(grid().cell(7, 3), "12.50");
+    EXPECT_EQ(grid().cell(11, 3), "");      // price 2 is 0
+    EXPECT_EQ(grid().cell(2, 3), "Maschinen");
+    EXPECT_EQ(w.pEKurzName->text(), "12");
+    EXPECT_TRUE(w.pEKatBez->text().isEmpty());
+    EXPECT_FALSE(bTabelleGeaendert);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(BrisoltTest, AnEmptyOrMissingCatalogueAndAStrangeNumber) {
+    catalogue("7", {});
+    TpMainfrm& w = open();
+    pickerChoice = "7";
+    w.pMUinTabelleClick();
+    EXPECT_EQ(grid().rowCount(), 2);
+    EXPECT_EQ(grid().cell(1, 1), "");
+
+    rows({{"1", "bleibt"}});
+    pickerChoice = "99";   // no file: created empty, the select fails, the grid stays
+    w.pMUinTabelleClick();
+    EXPECT_EQ(grid().cell(1, 1), "1");
+    EXPECT_TRUE(messages.empty());
+
+    pickerChoice = "..\\..\\x";   // never leaves the catalogue folder
+    w.pMUinTabelleClick();
+    EXPECT_EQ(messages, std::vector<std::string>{Notice("T_224")});
+    EXPECT_EQ(grid().cell(1, 1), "1");
+
+    messages.clear();
+    pickerChoice = "";
+    w.pMUinTabelleClick();
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(BrisoltTest, CheckStopsAtTheFirstProblemAndDropsRowsWithoutText) {
+    struct Case {
+        std::vector<std::vector<std::string>> rows;
+        std::string message;
+        bool problem;
+        int current;
+        int rowsAfter;
+    };
+    const Case cases[] = {
+        {{{"10010", "Pos"}, {"1", "Titel"}}, Notice("T_2993"), true, 1, 3},
+        {{{"1", "Titel"}, {"", "ohne Nummer"}}, Notice("T_1387"), true, 2, 3},
+        {{{"1", "Titel"}, {"10", "Sub"}, {"10010", "Pos"}, {"2", "Titel 2"}, {"20010", "Pos"}, {"", ""}, {"3", ""}},
+         brisolt::ReplaceX(T("T_2994"), "H ") + ".", true, 4, 6},
+        {{{"1", "Titel"}, {"", ""}, {"", ""}}, brisolt::ReplaceX(T("T_631") + " OK", "") + ".", false, 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        messages.clear();
+        TpMainfrm& w = open();
+        rows(c.rows);
+        w.pBcheckClick();
+        EXPECT_EQ(messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(bPruefFehler, c.problem);
+        EXPECT_EQ(grid().row(), c.current);
+        EXPECT_EQ(grid().rowCount(), c.rowsAfter);
+    }
+}
+
+TEST_F(BrisoltTest, AfterACheckTitlesCarryTheirGroupNumberAndButtonMarksDoNotSurvive) {
+    TpMainfrm& w = open();
+    rows({{"1", "Titel", "", ""}, {"10", "Sub"}, {"10010", "Pos", "m2", "3"}, {"20010", "Pos 2", "m2", "4"}});
+    grid().setCurrentCell(1, 4);
+    w.pBHtClick();   // answered yes
+    EXPECT_EQ(messages, std::vector<std::string>{Question("T_2996")});
+    EXPECT_EQ(grid().cell(0, 4), "H");
+    EXPECT_EQ(grid().cell(7, 4), "");
+    messages.clear();
+    w.pBcheckClick();
+    EXPECT_FALSE(bPruefFehler);
+    EXPECT_EQ(grid().cell(4, 1), "1");
+    EXPECT_EQ(grid().cell(6, 1), "T*");
+    EXPECT_EQ(grid().cell(8, 1), "");
+    EXPECT_EQ(grid().cell(0, 4), "P");                          // derived again from the number
+    EXPECT_EQ(grid().cellColor(3, 4), QColor(166, 202, 240));   // keeps the title look
+    EXPECT_EQ(grid().cell(6, 4), "T*");
+    EXPECT_EQ(grid().cell(7, 4), "");
+
+    answer = JoxMessage::kNo;
+    grid().setCurrentCell(1, 3);
+    w.pBHuClick();   // answered no
+    EXPECT_EQ(grid().cell(0, 3), "P");
+    grid().setCurrentCell(1, 2);
+    w.pBPosiClick();
+    EXPECT_EQ(grid().cell(0, 2), "P");
+    EXPECT_EQ(grid().cell(20, 2), "5");
+    EXPECT_FALSE(grid().cellFont(1, 2).bold());
+    EXPECT_EQ(grid().cell(6, 2), "T**");   // units are not restored
+}
+
+TEST_F(BrisoltTest, SavedFileHasItsLinesAndReadsBackIntoTheSameGrid) {
+    TpMainfrm& w = open();
+    rows({{"1", "Malerarbeiten"}, {"10", "Vorarbeiten"}, {"10010", "Abdecken\r\nBoden", "m2", "1250"}});
+    grid().setCell(3, 3, "Abdecken\r\nBoden");
+    grid().setCell(2, 3, "Lohn");
+    w.pEKurzName->setText("MAL");
+    w.pEKatBez->setText("Malerarbeiten");
+    const fs::path file = root / "mal.csv";
+    chosenFile = file.string();
+    w.pMKatSpeichernUnterClick();
+    const auto written = lines(testenv::readFile(file));
+    ASSERT_EQ(written.size(), 5u);
+    EXPECT_EQ(written[0], brisolt::HeadingLine());
+    EXPECT_EQ(written[1], "K;MAL;Malerarbeiten" + std::string(28, ';'));
+    for (int i = 2; i < 5; ++i) EXPECT_EQ(semicolons(written[i]), 28) << written[i];
+    EXPECT_EQ(written[4].rfind("P;10010;Abdecken\rBoden;1;;m2;1'250.00;2;", 0), 0u);
+    EXPECT_EQ(written[4].substr(written[4].size() - 6), ";Lohn;");
+    EXPECT_EQ(messages.back(), Notice("T_2471"));
+
+    // Read back, titles lose their group number again and the paragraph break keeps its CR.
+    std::vector<std::vector<std::string>> before;
+    for (int r = 1; r <= 3; ++r) before.push_back(grid().rowTexts(r));
+    before[0][4] = before[1][4] = "";
+    before[2][3] = "Abdecken\rBoden";
+    w.pMLeerenClick();
+    bTabelleGeaendert = true;
+    w.pMKatCsvEinlesenClick();
+    EXPECT_EQ(w.OpenedFile(), file.string());
+    ASSERT_EQ(grid().rowCount(), 6);   // five lines: two skipped become empty rows
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(grid().rowTexts(r), before[r - 1]) << r;
+    EXPECT_TRUE(grid().cell(1, 4).empty());
+    EXPECT_EQ(aKatKurzName, "MAL");
+    EXPECT_EQ(w.pEKatBez->text(), "Malerarbeiten");
+    EXPECT_FALSE(bTabelleGeaendert);
+}
+
+TEST_F(BrisoltTest, ReadingTakesLowerCaseCodesAndApostrophePrices) {
+    const fs::path file = root / "in.csv";
+    testenv::writeFile(file, cp1252::fromUtf8("S;x\r\nk;KAT;Beschreibung;\r\nh;1;Titel;\r\n"
+                                              "p;10010;Pos\u00e4;1;Preis;m2;1'250.00;\r\nX;nicht;\r\n"));
+    TpMainfrm& w = open();
+    chosenFile = file.string();
+    w.pMKatCsvEinlesenClick();
+    EXPECT_EQ(grid().cell(0, 1), "H");
+    EXPECT_EQ(grid().cell(0, 2), "P");
+    EXPECT_EQ(grid().cell(3, 2), "Pos\u00e4");
+    EXPECT_EQ(grid().cell(7, 2), "1'250.00");
+    EXPECT_EQ(w.pEKurzName->text(), "KAT");
+
+    chosenFile = (root / "fehlt.csv").string();
+    w.pMKatCsvEinlesenClick();
+    EXPECT_EQ(messages.back(), T("T_673") + "\n" + chosenFile + ".");
+}
+
+TEST_F(BrisoltTest, ABrokenFileFillsWhatItCanAndNothingElse) {
+    const fs::path file = root / "kaputt.csv";
+    const std::string junk = "P;10010\r\nH;1;" + std::string(40, ';') + "x\r\n" + std::string("\0\xff;;\r\n", 6) +
+                             "K\r\nU" + std::string(5000, 'u') + "\r\np;" + std::string(3000, 'z');
+    testenv::writeFile(file, junk);
+    TpMainfrm& w = open();
+    chosenFile = file.string();
+    w.pMKatCsvEinlesenClick();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(grid().cell(1, 1), "10010");   // a short line fills the cells it has, without its line end
+    EXPECT_EQ(grid().cell(0, 1), "P");
+    EXPECT_EQ(grid().cell(0, 2), "H");
+    EXPECT_EQ(grid().cell(1, 3), std::string(2045, 'z'));   // the first piece of a long line
+    EXPECT_TRUE(aKatKurzName.empty());
+}
+
+TEST_F(BrisoltTest, SavingNeedsNamesAFileAndACleanCheck) {
+    TpMainfrm& w = open();
+    rows({{"1", "Titel"}});
+    // OK before any file was opened: nothing written, the changed flag cleared.
+    w.pEKurzName->setText("K");
+    w.pEKatBez->setText("B");
+    bTabelleGeaendert = true;
+    w.pMMokClick();
+    EXPECT_FALSE(bTabelleGeaendert);
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_NE(messages.back(), Notice("T_2471"));
+
+    // Empty description: the notice and no dialog.
+    w.pEKatBez->clear();
+    w.pMKatSpeichernUnterClick();
+    EXPECT_EQ(messages.back(), Notice("T_3014"));
+    EXPECT_TRUE(dialogs.empty());
+
+    // Save as with a check problem and the answer no.
+    w.pEKatBez->setText("B");
+    rows({{"10010", "Pos"}});
+    answer = JoxMessage::kNo;
+    chosenFile = (root / "nein.csv").string();
+    w.pMKatSpeichernUnterClick();
+    EXPECT_EQ(messages.back(), Question("T_2995"));
+    EXPECT_FALSE(fs::exists(chosenFile));
+
+    // OK with a check problem.
+    w.pMMokClick();
+    EXPECT_EQ(messages.back(), Notice("T_3132"));
+}
+
+TEST_F(BrisoltTest, NewDeleteMoveAndFilter) {
+    TpMainfrm& w = open();
+    rows({{"1", "Titel"}, {"10010", "Pos A"}, {"10020", ""}});
+    grid().setCurrentCell(1, 3);
+    w.pBneueZeileClick();
+    EXPECT_EQ(grid().rowCount(), 5);
+    EXPECT_EQ(grid().row(), 4);
+    EXPECT_EQ(grid().cell(0, 4), "P");
+    EXPECT_TRUE(bTabelleGeaendert);
+
+    // The last row, empty text: no question; the row above becomes current.
+    w.pBdelezeZeileClick();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(grid().rowCount(), 4);
+    EXPECT_EQ(grid().row(), 3);
+
+    w.pBaufClick();
+    EXPECT_EQ(grid().row(), 2);
+    EXPECT_EQ(grid().cell(1, 2), "10020");
+    EXPECT_EQ(grid().cell(1, 3), "10010");
+    grid().setCurrentCell(1, 1);
+    w.pBaufClick();
+    EXPECT_EQ(grid().row(), 1);
+    grid().setCurrentCell(1, 3);
+    w.pBabClick();
+    EXPECT_EQ(grid().row(), 3);
+
+    w.pBnurTitelClick();
+    EXPECT_TRUE(grid().isRowHidden(2));
+    EXPECT_FALSE(grid().isRowHidden(1));
+    w.pBdelezeZeileClick();
+    EXPECT_EQ(messages, std::vector<std::string>{Notice("T_3038")});
+    EXPECT_EQ(grid().rowCount(), 4);
+    w.pBallesAnzeigenClick();
+    EXPECT_FALSE(grid().isRowHidden(2));
+
+    // Two selected rows go after one question about the current row's text.
+    messages.clear();
+    grid().setCurrentCell(1, 3);
+    grid().selectRow(2);
+    grid().selectRow(3);
+    w.pBdelezeZeileClick();
+    EXPECT_EQ(messages, std::vector<std::string>{Question("T_3007")});
+    EXPECT_EQ(grid().rowCount(), 2);
+
+    // The only data row: one empty row is left, current.
+    grid().setCurrentCell(1, 1);
+    w.pBdelezeZeileClick();
+    EXPECT_EQ(grid().rowCount(), 2);
+    EXPECT_EQ(grid().row(), 1);
+    EXPECT_TRUE(grid().cell(1, 1).empty());
+}
+
+TEST_F(BrisoltTest, CopyAndPasteKeepTheRowKind) {
+    TpMainfrm& w = open();
+    rows({{"1", "Titel"}, {"10010", "Pos A", "m2", "7"}, {"2", "Titel 2"}});
+    w.pMEinfuegenClick();   // nothing copied yet: nothing changes
+    EXPECT_EQ(grid().cell(1, 1), "1");
+    grid().setCurrentCell(1, 2);
+    w.pMKopierenClick();
+    grid().setCurrentCell(1, 3);
+    w.pMEinfuegenClick();
+    EXPECT_EQ(grid().cell(0, 3), "H");
+    for (int c = 1; c <= 28; ++c) EXPECT_EQ(grid().cell(c, 3), grid().cell(c, 2)) << c;
+}
+
+TEST_F(BrisoltTest, ClosingAsksOnlyAfterAChange) {
+    TpMainfrm& w = open();
+    w.close();
+    EXPECT_TRUE(messages.empty());
+    bTabelleGeaendert = true;
+    answer = JoxMessage::kNo;
+    w.close();
+    EXPECT_EQ(messages, std::vector<std::string>{Question("T_141")});
+}
+
+TEST_F(BrisoltTest, XlsExportAndMail) {
+    TpMainfrm& w = open();
+    rows({{"1", "Titel"}, {"10010", "Pos", "m2", "5"}});
+    chosenFile = (root / "kat.xls").string();
+    w.KatalogalsXLS1Click();
+    EXPECT_TRUE(fs::exists(chosenFile));
+    EXPECT_EQ(messages.back(), Notice("T_27"));
+
+    chosenFile = (root / "fehlt" / "kat.xls").string();
+    w.KatalogalsXLS1Click();
+    EXPECT_EQ(messages.back(), Notice("T_72"));
+
+    w.pNmailClick();
+    EXPECT_EQ(messages.back(), Notice("T_2545"));
+    EXPECT_TRUE(mails.empty());
+
+    const fs::path file = root / "app.csv";
+    testenv::writeFile(file, "S;\r\n");
+    chosenFile = file.string();
+    w.pMKatCsvEinlesenClick();
+    w.pNmailClick();
+    EXPECT_EQ(mails, std::vector<std::string>{T("T_3005") + " " + file.string() + "|" + file.string()});
+}
+
+TEST_F(BrisoltTest, AllCloseOnAClosedConnectionLogsNothing) {
+    settings("[Allgemein]\r\nSchreibeLog=1\r\n");
+    const fs::path log = os::toHostPath(JoxPfade().SystemTempPath() + "\\RududLog.txt");
+    fs::remove(log);
+    AllClose();
+    EXPECT_EQ(testenv::readFile(log).find("AllClose"), std::string::npos);
+}
+
+}  // namespace
