@@ -65,7 +65,7 @@ void ConstantStore::loadOnce(const std::filesystem::path& file) {
     if (loaded) return;
     const ini::IniFile f(file);
     for (int i = 0; i < 20; ++i) {
-        auto& s = slots[static_cast<size_t>(i)];
+        auto& s = entries[static_cast<size_t>(i)];
         const std::string text = limit(f.readString("Constants", std::to_string(i), defaultConstantText(i)), 64);
         splitConstantText(text, s.name, s.value);
         s.name = limit(s.name, 31);
@@ -81,7 +81,7 @@ bool ConstantStore::save(const std::filesystem::path& file) const {
     try {
         ini::IniFile f(file);
         for (int i = 0; i < 20; ++i) {
-            const auto& s = slots[static_cast<size_t>(i)];
+            const auto& s = entries[static_cast<size_t>(i)];
             f.writeString("Constants", std::to_string(i), s.name + ";" + s.value);
         }
         return true;
@@ -91,7 +91,7 @@ bool ConstantStore::save(const std::filesystem::path& file) const {
 }
 
 void ConstantStore::edit(int i, const std::string& name, const std::string& value) {
-    auto& s = slots[static_cast<size_t>(i)];
+    auto& s = entries[static_cast<size_t>(i)];
     s.edited = true;
     s.undoName = s.name;
     s.undoValue = s.value;
@@ -102,18 +102,18 @@ void ConstantStore::edit(int i, const std::string& name, const std::string& valu
 void ConstantStore::clear(int i) { edit(i, "", ""); }
 
 void ConstantStore::undo(int i) {
-    auto& s = slots[static_cast<size_t>(i)];
+    auto& s = entries[static_cast<size_t>(i)];
     std::swap(s.name, s.undoName);
     std::swap(s.value, s.undoValue);
 }
 
 bool ConstantStore::undoAvailable(int i) const {
-    const auto& s = slots[static_cast<size_t>(i)];
+    const auto& s = entries[static_cast<size_t>(i)];
     return s.edited || (!s.undoName.empty() && !s.undoValue.empty());
 }
 
 std::string ConstantStore::infoText(int i) const {
-    const auto& s = slots[static_cast<size_t>(i)];
+    const auto& s = entries[static_cast<size_t>(i)];
     return s.value.empty() ? "(empty)" : "(Value: " + s.value + ")";
 }
 

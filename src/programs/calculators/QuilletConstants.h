@@ -1,5 +1,5 @@
 #pragma once
-// The twenty user constants of the stack calculator (section "Constants" of the settings file): slots
+// The twenty user constants of the stack calculator (section "Constants" of the settings file): entries
 // with a button text and a value text, their edit, clear and undo, and the checks of an edit. Plain C++.
 #include <array>
 #include <filesystem>
@@ -33,22 +33,22 @@ EditRefusal checkConstantEdit(const std::string& name, const std::string& value)
 
 class ConstantStore {
 public:
-    std::array<ConstantSlot, 20> slots{};
+    std::array<ConstantSlot, 20> entries{};
     bool loaded = false;
 
-    // Reads the slots the first time only (later calls keep what is in memory).
+    // Reads the entries the first time only (later calls keep what is in memory).
     void loadOnce(const std::filesystem::path& file);
     // Writes all twenty keys, an empty slot as ";"; false when the file cannot be written.
     bool save(const std::filesystem::path& file) const;
 
-    void backup() { backup_ = slots; }
-    void restore() { slots = backup_; }
+    void backup() { backup_ = entries; }
+    void restore() { entries = backup_; }
 
     void edit(int i, const std::string& name, const std::string& value);
     void clear(int i);
     void undo(int i);
     bool undoAvailable(int i) const;
-    bool clearAvailable(int i) const { return slots[static_cast<size_t>(i)].usable(); }
+    bool clearAvailable(int i) const { return entries[static_cast<size_t>(i)].usable(); }
     // The information item of the slot's menu.
     std::string infoText(int i) const;
 

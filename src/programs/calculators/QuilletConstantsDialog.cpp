@@ -82,7 +82,7 @@ QuilletConstantsDialog::QuilletConstantsDialog(ConstantStore& store, std::filesy
 
 void QuilletConstantsDialog::refresh() {
     for (int i = 0; i < 20; ++i) {
-        const ConstantSlot& s = store_.slots[static_cast<size_t>(i)];
+        const ConstantSlot& s = store_.entries[static_cast<size_t>(i)];
         QPushButton* b = buttons_[static_cast<size_t>(i)];
         b->setText(QString::fromStdString(s.name));
         b->setEnabled(s.usable());
@@ -90,13 +90,13 @@ void QuilletConstantsDialog::refresh() {
 }
 
 void QuilletConstantsDialog::choose(int i) {
-    chosen_ = constantValueOf(store_.slots[static_cast<size_t>(i)].value);
+    chosen_ = constantValueOf(store_.entries[static_cast<size_t>(i)].value);
     store_.save(file_);
     done(1);
 }
 
 void QuilletConstantsDialog::editSlot(int i) {
-    ConstantSlot& s = store_.slots[static_cast<size_t>(i)];
+    ConstantSlot& s = store_.entries[static_cast<size_t>(i)];
     std::string name = s.name, value = s.value;
     if (editor && editor(i, name, value)) store_.edit(i, name, value);
     refresh();
@@ -159,6 +159,11 @@ void QuilletConstantsDialog::contextMenuEvent(QContextMenuEvent* event) {
         }
     }
     QDialog::contextMenuEvent(event);
+}
+
+ConstantStore& runConstants() {
+    static ConstantStore store;
+    return store;
 }
 
 bool chooseConstantWithDialog(Engine& e, ConstantStore& store, const std::filesystem::path& file, QWidget* owner) {

@@ -6,7 +6,10 @@
 #include <array>
 #include <filesystem>
 
+#include <functional>
+
 #include "programs/calculators/QuilletConstants.h"
+#include "programs/calculators/QuilletEngine.h"
 
 class QLineEdit;
 class QPushButton;
@@ -63,6 +66,9 @@ private:
     std::array<QPushButton*, 20> buttons_{};
     long double chosen_ = 0;
 };
+
+// The constants of the run (read from the settings file at the first opening).
+ConstantStore& runConstants();
 
 // The constants hook of the engine: opens the dialog, sets the engine's constant when one was chosen.
 bool chooseConstantWithDialog(Engine& e, ConstantStore& store, const std::filesystem::path& file, QWidget* owner);

@@ -9,7 +9,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "programs/calculators/QuilletConstantsDialog.h"
+#include "programs/calculators/QuilletConvertDialog.h"
 #include "programs/calculators/QuilletMemoryPopup.h"
+#include "programs/calculators/QuilletStateFile.h"
 
 namespace quillet {
 
@@ -122,6 +125,10 @@ QuilletWindow::QuilletWindow(Engine& engine, Settings& settings, QWidget* parent
     markerTimer_.setSingleShot(true);
     markerTimer_.setInterval(500);
     connect(&markerTimer_, &QTimer::timeout, this, [this] { markerLine_ = -1; update(); });
+    engine_.convert = [this](Engine& e, bool withDialog) { return convertWithDialog(e, withDialog, this); };
+    engine_.chooseConstant = [this](Engine& e) {
+        return chooseConstantWithDialog(e, runConstants(), windowsFolderFile(kSettingsFileName), this);
+    };
 }
 
 QRect QuilletWindow::lineRect(int n) const {
