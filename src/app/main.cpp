@@ -1,6 +1,8 @@
+#include "conditions/RegisterConditions.h"
 #include "documents/Register.h"
 #include "foundationui/MessagePresenter.h"
 #include "mainwindow/TenantDialogs.h"
+#include "masterdata/RegisterMasterdata.h"
 #include "mainwindow/TpFrmWerkzeug.h"
 #include "mainwindow/TpMainfrm.h"
 
@@ -16,6 +18,9 @@ int main(int argc, char** argv) {
     // Forms of the libraries above the main window, which it opens by class name.
     RegisterTenantDialogs();
     RegisterDocumentForms();
+    RegisterConditionForms();
+    RegisterTextBlockForms();
+    RegisterAddressForms();
     try {
         auto* main = new TpMainfrm();
         if (main->Ended()) return 0;

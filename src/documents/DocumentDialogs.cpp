@@ -4,14 +4,21 @@
 #include "documents/Dokukopieren.h"
 #include "documents/Dokuneu.h"
 #include "documents/Register.h"
+#include "foundation/IniTexte.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/MainGlobals.h"
 #include "mainwindow/DialogPlacement.h"
+#include "mainwindow/TpMainfrm.h"
+#include "platform/widgets/FormSize.h"
 
+#include <QDialog>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace documentdialogs {
 
@@ -76,6 +83,129 @@ void FocusNext(QWidget* form) {
             next = next->nextInFocusChain();
         if (next) next->setFocus(Qt::TabFocusReason);
     }
+}
+
+QLabel* Label(QWidget* parent, int x, int y, int width) { return Place(new QLabel(parent), "", x, y, width, 22); }
+
+QLineEdit* Edit(QWidget* parent, const char* name, int maxLength, int x, int y, int width) {
+    auto* edit = Place(new QLineEdit(parent), name, x, y, width, 24);
+    if (maxLength > 0) edit->setMaxLength(maxLength);
+    return edit;
+}
+
+QToolButton* ToolButton(QWidget* parent, const char* name, const char* text, int x, int y, int width) {
+    auto* button = Place(new QToolButton(parent), name, x, y, width, 24);
+    button->setText(text);
+    return button;
+}
+
+QFrame* Panel(QWidget* parent, const char* name, int x, int y, int width, int height) {
+    auto* panel = Place(new QFrame(parent), name, x, y, width, height);
+    panel->setFrameShape(QFrame::StyledPanel);
+    return panel;
+}
+
+void SetUpDialog(QDialog* dialog, const char* name, int width, int height) {
+    dialog->setObjectName(name);
+    dialog->setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog->setMinimumSize(width, height);
+    dialog->resize(width, height);
+}
+
+QLabel* CreateTitle(QWidget* form, int width) {
+    auto* title = new QLabel(form);
+    title->setObjectName("pLTitel");
+    title->setGeometry(16, 8, width, 28);
+    QFont f = title->font();
+    f.setPointSize(14);
+    f.setBold(true);
+    title->setFont(f);
+    return title;
+}
+
+widgets::FormSize* CreateFormSize(QWidget* form, const char* name) {
+    auto* size = new widgets::FormSize(form, name);
+    size->setSaveName(widgets::formPlacesFile());
+    size->setRestoreSize(false);
+    return size;
+}
+
+NumberButtons CreateNumberButtons(QWidget* panel, int labelWidth, int buttonWidth, int step) {
+    NumberButtons b;
+    b.proposal = new QLabel(panel);
+    b.proposal->setGeometry(8, 4, labelWidth, 20);
+    const char* names[] = {"pBBabsolut", "pBBintern", "pBBfaktura"};
+    QPushButton** targets[] = {&b.absolut, &b.intern, &b.faktura};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new QPushButton(panel);
+        button->setObjectName(names[i]);
+        button->setGeometry(8 + i * step, 28, buttonWidth, 28);
+        *targets[i] = button;
+    }
+    return b;
+}
+
+void ShowNumberTexts(const NumberButtons& b) {
+    const auto T = [](const char* key) { return QString::fromStdString(IniTexte::Text(key)); };
+    b.proposal->setText(T("T_988"));
+    b.intern->setText(T("T_989"));
+    b.faktura->setText(T("T_813"));
+    b.absolut->setText(T("T_990"));
+    b.absolut->setToolTip(T("H_101"));
+    b.intern->setToolTip(T("H_102"));
+    b.faktura->setToolTip(T("H_103"));
+    for (QPushButton* button : {b.absolut, b.intern, b.faktura}) SetChosen(button, false);
+}
+
+dokuneu::NumberMode ChosenMode(const NumberButtons& b) {
+    if (Tag(b.faktura) == 1) return dokuneu::NumberMode::Faktura;
+    if (Tag(b.absolut) == 1) return dokuneu::NumberMode::Absolut;
+    if (Tag(b.intern) == 1) return dokuneu::NumberMode::Intern;
+    return dokuneu::NumberMode::None;
+}
+
+void ShowChosenMode(const NumberButtons& b, dokuneu::NumberMode mode) {
+    SetChosen(b.absolut, mode == dokuneu::NumberMode::Absolut);
+    SetChosen(b.intern, mode == dokuneu::NumberMode::Intern);
+    SetChosen(b.faktura, mode == dokuneu::NumberMode::Faktura);
+}
+
+FootButtons CreateFootButtons(QFrame* bar) {
+    FootButtons f;
+    const int w = bar->width();
+    f.help = new QPushButton("?", bar);
+    f.help->setGeometry(8, 10, 30, 30);
+    f.back = new QPushButton(bar);
+    f.back->setObjectName("pBBzurueck");
+    f.back->setGeometry(w - 224, 10, 100, 30);
+    f.ok = new QPushButton(bar);
+    f.ok->setObjectName("pBBok");
+    f.ok->setGeometry(w - 114, 10, 100, 30);
+    return f;
+}
+
+void NoDefault(const std::vector<QPushButton*>& buttons) {
+    for (QPushButton* b : buttons) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+}
+
+bool TakeEnter(QWidget* form, const QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
+    FocusNext(form);
+    return true;
+}
+
+bool TakeCtrlX(QWidget* form, const QKeyEvent* event, QSize size) {
+    if (event->key() != Qt::Key_X || !(event->modifiers() & Qt::ControlModifier)) return false;
+    form->resize(size);
+    if (pMainfrm) {
+        const QRect m = pMainfrm->geometry();
+        form->move(m.x() + (m.width() - form->width()) / 2, m.y() + (m.height() - form->height()) / 2);
+    }
+    form->update();
+    return true;
 }
 
 }  // namespace documentdialogs

@@ -1,15 +1,26 @@
 #pragma once
 // What the new, copy and rename dialogs share: the colours by the kind of the open document, the
-// information and question boxes over a dialog, and the numbering buttons' pressed look.
+// information and question boxes over a dialog, the numbering buttons, the title, the foot bar and
+// the keys.
+#include "documents/DokuneuLogic.h"
+
 #include <QColor>
+#include <QSize>
+#include <QWidget>
 
 #include <string>
 #include <vector>
 
+class QDialog;
+class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QWidget;
+class QToolButton;
+namespace widgets {
+class FormSize;
+}
 
 namespace documentdialogs {
 
@@ -36,5 +47,57 @@ void SetChosen(QPushButton* button, bool chosen);
 
 // The form's controls in tab order after the focused one (Enter moves on).
 void FocusNext(QWidget* form);
+
+// A child control with its object name (none when empty) and place.
+template <class W>
+W* Place(W* widget, const char* name, int x, int y, int width, int height) {
+    if (*name) widget->setObjectName(name);
+    widget->setGeometry(x, y, width, height);
+    return widget;
+}
+// A caption label 22 high.
+QLabel* Label(QWidget* parent, int x, int y, int width);
+// An edit 24 high; maxLength 0 keeps the default.
+QLineEdit* Edit(QWidget* parent, const char* name, int maxLength, int x, int y, int width);
+// A button with a short text, 24 high.
+QToolButton* ToolButton(QWidget* parent, const char* name, const char* text, int x, int y, int width);
+// A framed panel.
+QFrame* Panel(QWidget* parent, const char* name, int x, int y, int width, int height);
+
+// Name, frame and fixed starting size of a dialog.
+void SetUpDialog(QDialog* dialog, const char* name, int width, int height);
+// The large bold title label at the top.
+QLabel* CreateTitle(QWidget* form, int width);
+// The form's place is kept under its name; its size is not restored.
+widgets::FormSize* CreateFormSize(QWidget* form, const char* name);
+
+// The proposal label and the three numbering buttons in their panel.
+struct NumberButtons {
+    QLabel* proposal = nullptr;
+    QPushButton* absolut = nullptr;
+    QPushButton* intern = nullptr;
+    QPushButton* faktura = nullptr;
+};
+NumberButtons CreateNumberButtons(QWidget* panel, int labelWidth, int buttonWidth, int step);
+// Captions and hints of the numbering controls; none of the buttons is chosen.
+void ShowNumberTexts(const NumberButtons& buttons);
+// The mode whose button's tag is 1 (Faktura first), and showing one mode as chosen.
+dokuneu::NumberMode ChosenMode(const NumberButtons& buttons);
+void ShowChosenMode(const NumberButtons& buttons, dokuneu::NumberMode mode);
+
+// Help, back and OK buttons in a foot bar (by the bar's width).
+struct FootButtons {
+    QPushButton* help = nullptr;
+    QPushButton* back = nullptr;
+    QPushButton* ok = nullptr;
+};
+FootButtons CreateFootButtons(QFrame* bar);
+// Buttons that Enter never presses.
+void NoDefault(const std::vector<QPushButton*>& buttons);
+
+// Enter moves on (true when the key was taken).
+bool TakeEnter(QWidget* form, const QKeyEvent* event);
+// Ctrl+X sets the size and centres the form over the main window (true when the key was taken).
+bool TakeCtrlX(QWidget* form, const QKeyEvent* event, QSize size);
 
 }  // namespace documentdialogs

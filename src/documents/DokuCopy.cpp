@@ -61,31 +61,27 @@ bool Doku_insert_Copy(const std::string& shortName, const std::string& descripti
     const std::string payment = status == 0 ? "1900.01.01" : paymentDate;
     const double received = status == 0 ? 0.0 : netto;
     if (written) {
-        TpSQLitefrm::CreateTable(14);
-        ds.setCommandText(TpSQLitefrm::InsertSqlDoku(true));
-        ds.setParam("DK_GRUPPE", aKBezOrdner)
-            .setParam("DK_KBEZ", shortName)
-            .setParam("DK_BEZ", description)
-            .setParam("DK_STATUS", status)
-            .setParam("DK_ALIASINT", aAliasOrdner)
-            .setParam("DK_ALIASDOKU", alias)
-            .setParam("DK_FAKDAT", invoiceDate)
-            .setParam("DK_ERFDAT", today)
-            .setParam("DK_BEZDAT", payment)
-            .setParam("DK_BRUTTO", brutto)
-            .setParam("DK_NETTO", received)
-            .setParam("DK_BRUTTO2", brutto2)
-            .setParam("DK_NETTO2", netto2)
-            .setParam("DK_TAGE", 0)
-            .setParam("DK_FAKNR", invoiceNumber)
-            .setParam("DK_REGIE", RegieModus ? 1 : 0)
-            .setParam("DK_DOKUTYP", documentType)
-            .setParam("DK_SITRECHNUNG", progressFlag)
-            .setParam("DK_INUSEFROM", "")
-            .setParam("DK_PFAD", path)
-            .setParam("DK_KATALOG", catalogue);
-        written = ds.execSql();
-        ds.close();
+        dokuindex::IndexRow row;
+        row.gruppe = aKBezOrdner;
+        row.kbez = shortName;
+        row.bez = description;
+        row.status = status;
+        row.aliasint = aAliasOrdner;
+        row.aliasdoku = alias;
+        row.fakdat = invoiceDate;
+        row.erfdat = today;
+        row.bezdat = payment;
+        row.brutto = brutto;
+        row.netto = received;
+        row.brutto2 = brutto2;
+        row.netto2 = netto2;
+        row.faknr = invoiceNumber;
+        row.regie = RegieModus ? 1 : 0;
+        row.dokutyp = documentType;
+        row.sitrechnung = progressFlag;
+        row.pfad = path;
+        row.katalog = catalogue;
+        written = dokuindex::InsertRow(row);
     }
     TpSQLitefrm::CloseDataBase();
     if (!written) return false;

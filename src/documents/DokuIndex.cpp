@@ -30,14 +30,14 @@ std::tm now() {
 
 std::string TodayIndexDate() {
     const std::tm tm = now();
-    char buf[16];
+    char buf[40];  // wide enough for any int, so nothing is cut
     std::snprintf(buf, sizeof buf, "%04d.%02d.%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
     return buf;
 }
 
 std::string TodayHeaderDate() {
     const std::tm tm = now();
-    char buf[16];
+    char buf[40];  // wide enough for any int, so nothing is cut
     std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900);
     return buf;
 }
@@ -68,6 +68,45 @@ std::string UpdateChangeText(const std::vector<std::pair<std::string, std::strin
         s += (i ? ", " : "") + assignments[i].first + " = " + TpSQLitefrm::QuoteLiteral(assignments[i].second);
     return s + " WHERE DK_ALIASDOKU = " + TpSQLitefrm::QuoteLiteral(alias) +
            " AND DK_GRUPPE = " + TpSQLitefrm::QuoteLiteral(group);
+}
+
+std::string LikeWholeValue(const std::string& value) {
+    std::string out;
+    for (char c : value) {
+        if (c == '%' || c == '_' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+bool InsertRow(const IndexRow& row) {
+    TpSQLitefrm::CreateTable(14);
+    auto& ds = TpSQLitefrm::dataSet();
+    ds.setCommandText(TpSQLitefrm::InsertSqlDoku(true));
+    ds.setParam("DK_GRUPPE", row.gruppe)
+        .setParam("DK_KBEZ", row.kbez)
+        .setParam("DK_BEZ", row.bez)
+        .setParam("DK_STATUS", row.status)
+        .setParam("DK_ALIASINT", row.aliasint)
+        .setParam("DK_ALIASDOKU", row.aliasdoku)
+        .setParam("DK_FAKDAT", row.fakdat)
+        .setParam("DK_ERFDAT", row.erfdat)
+        .setParam("DK_BEZDAT", row.bezdat)
+        .setParam("DK_BRUTTO", row.brutto)
+        .setParam("DK_NETTO", row.netto)
+        .setParam("DK_BRUTTO2", row.brutto2)
+        .setParam("DK_NETTO2", row.netto2)
+        .setParam("DK_TAGE", row.tage)
+        .setParam("DK_FAKNR", row.faknr)
+        .setParam("DK_REGIE", row.regie)
+        .setParam("DK_DOKUTYP", row.dokutyp)
+        .setParam("DK_SITRECHNUNG", row.sitrechnung)
+        .setParam("DK_INUSEFROM", row.inusefrom)
+        .setParam("DK_PFAD", row.pfad)
+        .setParam("DK_KATALOG", row.katalog);
+    const bool ok = ds.execSql();
+    ds.close();
+    return ok;
 }
 
 void SetChangeWriter(ChangeWriter w) { writer() = std::move(w); }
@@ -104,31 +143,19 @@ void Doku_insert_Index(const std::string& alias, const std::string& project, con
                                       progress ? "2" : "0", "", path, catalogue}));
 
     if (opened) {
-        TpSQLitefrm::CreateTable(14);
-        ds.setCommandText(TpSQLitefrm::InsertSqlDoku(true));
-        ds.setParam("DK_GRUPPE", project)
-            .setParam("DK_KBEZ", shortName)
-            .setParam("DK_BEZ", description)
-            .setParam("DK_ALIASINT", projectAlias)
-            .setParam("DK_ALIASDOKU", alias)
-            .setParam("DK_PFAD", path)
-            .setParam("DK_STATUS", 0)
-            .setParam("DK_FAKDAT", today)
-            .setParam("DK_ERFDAT", today)
-            .setParam("DK_BEZDAT", "1900.01.01")
-            .setParam("DK_BRUTTO", 0.0)
-            .setParam("DK_NETTO", 0.0)
-            .setParam("DK_BRUTTO2", 0.0)
-            .setParam("DK_NETTO2", 0.0)
-            .setParam("DK_SITRECHNUNG", progress ? 2 : 0)
-            .setParam("DK_TAGE", 0)
-            .setParam("DK_FAKNR", "")
-            .setParam("DK_DOKUTYP", "")
-            .setParam("DK_INUSEFROM", "")
-            .setParam("DK_KATALOG", catalogue)
-            .setParam("DK_REGIE", RegieModus ? 1 : 0);
-        ds.execSql();  // a failure is logged by the executor; the caller carries on
-        ds.close();
+        IndexRow row;
+        row.gruppe = project;
+        row.kbez = shortName;
+        row.bez = description;
+        row.aliasint = projectAlias;
+        row.aliasdoku = alias;
+        row.fakdat = row.erfdat = today;
+        row.bezdat = "1900.01.01";
+        row.regie = RegieModus ? 1 : 0;
+        row.sitrechnung = progress ? 2 : 0;
+        row.pfad = path;
+        row.katalog = catalogue;
+        InsertRow(row);  // a failure is logged by the executor; the caller carries on
     }
     TpSQLitefrm::CloseDataBase();
 }

@@ -28,6 +28,10 @@ void UseDayFirstDates();
 // True for a progress invoice: the short name contains "_S0" (case-sensitive).
 bool IsProgressInvoice(const std::string& shortName);
 
+// A value for "LIKE ? ESCAPE '\\'" with its own wildcards escaped: a whole-value match, ASCII
+// case ignored.
+std::string LikeWholeValue(const std::string& value);
+
 // A number as change-text value: integers plainly, amounts with up to 15 significant digits and ".".
 std::string NumberText(double value);
 std::string NumberText(long long value);
@@ -37,6 +41,23 @@ std::string InsertChangeText(const std::vector<std::string>& values);
 // "UPDATE JoxTable SET c1 = 'v1', ... WHERE DK_ALIASDOKU = 'alias' AND DK_GRUPPE = 'group'".
 std::string UpdateChangeText(const std::vector<std::pair<std::string, std::string>>& assignments,
                              const std::string& alias, const std::string& group);
+
+// One index row, its fields in column order.
+struct IndexRow {
+    std::string gruppe, kbez, bez;
+    int status = 0;
+    std::string aliasint, aliasdoku, fakdat, erfdat, bezdat;
+    double brutto = 0, netto = 0, brutto2 = 0, netto2 = 0;
+    int tage = 0;
+    std::string faknr;
+    int regie = 0;
+    std::string dokutyp;
+    int sitrechnung = 0;
+    std::string inusefrom, pfad, katalog;
+};
+// Creates the table if need be and inserts (or replaces) the row over the open index connection;
+// false when the statement fails.
+bool InsertRow(const IndexRow& row);
 
 // Where change texts go: JoxPCloud::WriteExchangeFile unless a test installs its own (nullptr restores).
 using ChangeWriter = std::function<void(const std::string& statement, int kind)>;

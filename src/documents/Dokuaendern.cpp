@@ -20,49 +20,21 @@ QString T(const char* key) { return Q(IniTexte::Text(key)); }
 }  // namespace
 
 TpFrmDokuAendern::TpFrmDokuAendern(QWidget* owner) : QDialog(owner) {
-    setObjectName("pFrmDokuAendern");
-    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setMinimumSize(454, 236);
-    resize(454, 236);
+    documentdialogs::SetUpDialog(this, "pFrmDokuAendern", 454, 236);
+    pLTitel = documentdialogs::CreateTitle(this, 420);
+    pLKBez = documentdialogs::Label(this, 16, 56, 120);
+    pEKBez = documentdialogs::Edit(this, "pEKBez", 15, 140, 56, 160);
+    pLBez = documentdialogs::Label(this, 16, 96, 120);
+    pEBez = documentdialogs::Edit(this, "pEBez", 0, 140, 96, 296);
 
-    pLTitel = new QLabel(this);
-    pLTitel->setObjectName("pLTitel");
-    pLTitel->setGeometry(16, 8, 420, 28);
-    QFont tf = pLTitel->font();
-    tf.setPointSize(14);
-    tf.setBold(true);
-    pLTitel->setFont(tf);
-    pLKBez = new QLabel(this);
-    pLKBez->setGeometry(16, 56, 120, 22);
-    pEKBez = new QLineEdit(this);
-    pEKBez->setObjectName("pEKBez");
-    pEKBez->setMaxLength(15);
-    pEKBez->setGeometry(140, 56, 160, 24);
-    pLBez = new QLabel(this);
-    pLBez->setGeometry(16, 96, 120, 22);
-    pEBez = new QLineEdit(this);
-    pEBez->setObjectName("pEBez");
-    pEBez->setGeometry(140, 96, 296, 24);
+    ElPanel1 = documentdialogs::Place(new QFrame(this), "ElPanel1", 0, 186, 454, 50);
+    const documentdialogs::FootButtons foot = documentdialogs::CreateFootButtons(ElPanel1);
+    pHelpButton = foot.help;
+    pBBzurueck = foot.back;
+    pBBok = foot.ok;
+    documentdialogs::NoDefault({pBBzurueck, pBBok, pHelpButton});
 
-    ElPanel1 = new QFrame(this);
-    ElPanel1->setObjectName("ElPanel1");
-    ElPanel1->setGeometry(0, 186, 454, 50);
-    pHelpButton = new QPushButton("?", ElPanel1);
-    pHelpButton->setGeometry(8, 10, 30, 30);
-    pBBzurueck = new QPushButton(ElPanel1);
-    pBBzurueck->setObjectName("pBBzurueck");
-    pBBzurueck->setGeometry(230, 10, 100, 30);
-    pBBok = new QPushButton(ElPanel1);
-    pBBok->setObjectName("pBBok");
-    pBBok->setGeometry(340, 10, 100, 30);
-    for (QPushButton* b : {pBBzurueck, pBBok, pHelpButton}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
-
-    pFormSize1 = new widgets::FormSize(this, "pFrmDokuAendern");
-    pFormSize1->setSaveName(widgets::formPlacesFile());
-    pFormSize1->setRestoreSize(false);
+    pFormSize1 = documentdialogs::CreateFormSize(this, "pFrmDokuAendern");
     setTabOrder(pEKBez, pEBez);
 
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });
@@ -121,10 +93,7 @@ void TpFrmDokuAendern::pLMDCaptionButtons1Click() {
 }
 
 void TpFrmDokuAendern::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        documentdialogs::FocusNext(this);
-        return;
-    }
+    if (documentdialogs::TakeEnter(this, event)) return;
     if (event->key() == Qt::Key_F12 && (event->modifiers() & Qt::ShiftModifier)) {
         setWindowTitle("Dokuaendern");
         return;

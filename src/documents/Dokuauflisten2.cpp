@@ -1,6 +1,7 @@
 #include "documents/Dokuauflisten2.h"
 
 #include "datastore/TpSQLitefrm.h"
+#include "documents/DokuIndex.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/MainGlobals.h"
 
@@ -10,20 +11,6 @@ unsigned char DokuPicked = 0;
 unsigned char DokuPickedRegie = 0;
 
 namespace dokupicker {
-
-namespace {
-
-// LIKE with the value's own wildcards escaped: a whole-value match, ASCII case ignored.
-std::string wholeValue(const std::string& value) {
-    std::string out;
-    for (char c : value) {
-        if (c == '%' || c == '_' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out;
-}
-
-}  // namespace
 
 int ModeFromText(const std::string& text) {
     if (text == "1") return kProject;
@@ -38,7 +25,7 @@ std::vector<Row> Load(int mode, const std::string& project) {
         if (mode == kProject || mode == kProjectRegie) {
             ds.setCommandText(std::string("SELECT * FROM JoxTable WHERE DK_GRUPPE LIKE ? ESCAPE '\\'") +
                               (mode == kProjectRegie ? " AND DK_REGIE = 1" : "") + " ORDER BY DK_GRUPPE ASC");
-            ds.setParam(1, wholeValue(project));
+            ds.setParam(1, dokuindex::LikeWholeValue(project));
         } else {
             ds.setCommandText("SELECT * FROM JoxTable ORDER BY DK_GRUPPE ASC");
         }

@@ -28,11 +28,11 @@ TpFrmDokuKopieren::PickerHook& Picker() {
     return hook;
 }
 
-QLabel* Label(QWidget* parent, int x, int y, int w) {
-    auto* l = new QLabel(parent);
-    l->setGeometry(x, y, w, 22);
-    return l;
-}
+using documentdialogs::Edit;
+using documentdialogs::Label;
+using documentdialogs::Panel;
+using documentdialogs::Place;
+using documentdialogs::ToolButton;
 
 // A read-only panel showing one value.
 QLabel* ValuePanel(QWidget* parent, const char* name, int x, int y, int w) {
@@ -42,20 +42,18 @@ QLabel* ValuePanel(QWidget* parent, const char* name, int x, int y, int w) {
     return l;
 }
 
+documentdialogs::NumberButtons Numbers(const TpFrmDokuKopieren* d) {
+    return {d->pLVorschlag, d->pBBabsolut, d->pBBintern, d->pBBfaktura};
+}
+
 }  // namespace
 
 void TpFrmDokuKopieren::SetPickerHook(PickerHook hook) { Picker() = std::move(hook); }
 
 TpFrmDokuKopieren::TpFrmDokuKopieren(QWidget* owner) : QDialog(owner) {
-    setObjectName("pFrmDokuKopieren");
-    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setMinimumSize(778, 337);
-    resize(778, 337);
+    documentdialogs::SetUpDialog(this, "pFrmDokuKopieren", 778, 337);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setFrameShape(QFrame::StyledPanel);
-    Panel1->setGeometry(8, 8, 376, 150);
+    Panel1 = Panel(this, "Panel1", 8, 8, 376, 150);
     pLvon = Label(Panel1, 8, 4, 360);
     pLvGruppe = Label(Panel1, 8, 36, 110);
     pPvGruppe = ValuePanel(Panel1, "pPvGruppe", 120, 36, 248);
@@ -64,68 +62,34 @@ TpFrmDokuKopieren::TpFrmDokuKopieren(QWidget* owner) : QDialog(owner) {
     pLvBez = Label(Panel1, 8, 108, 110);
     pPvBez = ValuePanel(Panel1, "pPvBez", 120, 108, 248);
 
-    pPanel2 = new QFrame(this);
-    pPanel2->setObjectName("pPanel2");
-    pPanel2->setFrameShape(QFrame::StyledPanel);
-    pPanel2->setGeometry(394, 8, 376, 150);
+    pPanel2 = Panel(this, "pPanel2", 394, 8, 376, 150);
     pLnach = Label(pPanel2, 8, 4, 360);
     pLnGruppe = Label(pPanel2, 8, 36, 110);
     pPnGruppe = ValuePanel(pPanel2, "pPnGruppe", 120, 36, 214);
-    pSpeedButton1 = new QToolButton(pPanel2);
-    pSpeedButton1->setObjectName("pSpeedButton1");
-    pSpeedButton1->setText("...");
-    pSpeedButton1->setGeometry(338, 36, 30, 24);
+    pSpeedButton1 = ToolButton(pPanel2, "pSpeedButton1", "...", 338, 36, 30);
     pLnKbez = Label(pPanel2, 8, 72, 110);
-    pEnKbez = new QLineEdit(pPanel2);
-    pEnKbez->setObjectName("pEnKbez");
-    pEnKbez->setMaxLength(15);
-    pEnKbez->setGeometry(120, 72, 160, 24);
+    pEnKbez = Edit(pPanel2, "pEnKbez", 15, 120, 72, 160);
     pLnBez = Label(pPanel2, 8, 108, 110);
-    pEnBez = new QLineEdit(pPanel2);
-    pEnBez->setObjectName("pEnBez");
-    pEnBez->setMaxLength(50);
-    pEnBez->setGeometry(120, 108, 248, 24);
+    pEnBez = Edit(pPanel2, "pEnBez", 50, 120, 108, 248);
 
-    LMDSimplePanel1 = new QFrame(this);
-    LMDSimplePanel1->setObjectName("LMDSimplePanel1");
-    LMDSimplePanel1->setFrameShape(QFrame::StyledPanel);
-    LMDSimplePanel1->setGeometry(394, 166, 376, 64);
-    pLVorschlag = Label(LMDSimplePanel1, 8, 4, 360);
-    pBBabsolut = new QPushButton(LMDSimplePanel1);
-    pBBabsolut->setObjectName("pBBabsolut");
-    pBBabsolut->setGeometry(8, 28, 116, 28);
-    pBBintern = new QPushButton(LMDSimplePanel1);
-    pBBintern->setObjectName("pBBintern");
-    pBBintern->setGeometry(130, 28, 116, 28);
-    pBBfaktura = new QPushButton(LMDSimplePanel1);
-    pBBfaktura->setObjectName("pBBfaktura");
-    pBBfaktura->setGeometry(252, 28, 116, 28);
+    LMDSimplePanel1 = Panel(this, "LMDSimplePanel1", 394, 166, 376, 64);
+    const documentdialogs::NumberButtons numbers = documentdialogs::CreateNumberButtons(LMDSimplePanel1, 360, 116, 122);
+    pLVorschlag = numbers.proposal;
+    pBBabsolut = numbers.absolut;
+    pBBintern = numbers.intern;
+    pBBfaktura = numbers.faktura;
 
-    pCBoxDatumHeute = new QCheckBox(this);
-    pCBoxDatumHeute->setObjectName("pCBoxDatumHeute");
-    pCBoxDatumHeute->setGeometry(16, 176, 360, 22);
-    pCBoxStatus = new QCheckBox(this);
-    pCBoxStatus->setObjectName("pCBoxStatus");
-    pCBoxStatus->setGeometry(16, 204, 360, 22);
+    pCBoxDatumHeute = Place(new QCheckBox(this), "pCBoxDatumHeute", 16, 176, 360, 22);
+    pCBoxStatus = Place(new QCheckBox(this), "pCBoxStatus", 16, 204, 360, 22);
 
-    auto* bar = new QFrame(this);
-    bar->setGeometry(0, 287, 778, 50);
-    pHelpButton = new QPushButton("?", bar);
-    pHelpButton->setGeometry(8, 10, 30, 30);
-    pBBzurueck = new QPushButton(bar);
-    pBBzurueck->setObjectName("pBBzurueck");
-    pBBzurueck->setGeometry(554, 10, 100, 30);
-    pBBok = new QPushButton(bar);
-    pBBok->setObjectName("pBBok");
-    pBBok->setGeometry(664, 10, 100, 30);
-    for (QPushButton* b : {pBBabsolut, pBBintern, pBBfaktura, pBBzurueck, pBBok, pHelpButton}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    auto* bar = Place(new QFrame(this), "", 0, 287, 778, 50);
+    const documentdialogs::FootButtons foot = documentdialogs::CreateFootButtons(bar);
+    pHelpButton = foot.help;
+    pBBzurueck = foot.back;
+    pBBok = foot.ok;
+    documentdialogs::NoDefault({pBBabsolut, pBBintern, pBBfaktura, pBBzurueck, pBBok, pHelpButton});
 
-    pFormSize1 = new widgets::FormSize(this, "pFrmDokuKopieren");
-    pFormSize1->setSaveName(widgets::formPlacesFile());
-    pFormSize1->setRestoreSize(false);
+    pFormSize1 = documentdialogs::CreateFormSize(this, "pFrmDokuKopieren");
     setTabOrder(pEnKbez, pEnBez);
 
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBOkClick(); });
@@ -167,13 +131,7 @@ void TpFrmDokuKopieren::FormActivate() {
     pCBoxStatus->setText(T("T_2912"));
     pBBzurueck->setText(T("T_7"));
     pBBok->setText(T("T_80"));
-    pLVorschlag->setText(T("T_988"));
-    pBBintern->setText(T("T_989"));
-    pBBfaktura->setText(T("T_813"));
-    pBBabsolut->setText(T("T_990"));
-    pBBabsolut->setToolTip(T("H_101"));
-    pBBintern->setToolTip(T("H_102"));
-    pBBfaktura->setToolTip(T("H_103"));
+    documentdialogs::ShowNumberTexts(Numbers(this));
     pSpeedButton1->setToolTip(T("H_214"));
     pPanel2->setToolTip(T("H_215"));
     pEnKbez->setToolTip(T("H_211"));
@@ -182,8 +140,6 @@ void TpFrmDokuKopieren::FormActivate() {
     pBBok->setToolTip(T("H_218"));
     pCBoxDatumHeute->setToolTip(T("H_216"));
     pCBoxStatus->setToolTip(T("H_217"));
-
-    for (QPushButton* b : {pBBabsolut, pBBintern, pBBfaktura}) documentdialogs::SetChosen(b, false);
 
     pPvGruppe->setText(Q(aBezOrdner));
     pPvKbez->setText(Q(aKBezDoku));
@@ -197,17 +153,10 @@ void TpFrmDokuKopieren::FormActivate() {
     CopyTargetFolder = aKBezOrdner;
 }
 
-dokuneu::NumberMode TpFrmDokuKopieren::ChosenMode() const {
-    if (documentdialogs::Tag(pBBfaktura) == 1) return dokuneu::NumberMode::Faktura;
-    if (documentdialogs::Tag(pBBabsolut) == 1) return dokuneu::NumberMode::Absolut;
-    if (documentdialogs::Tag(pBBintern) == 1) return dokuneu::NumberMode::Intern;
-    return dokuneu::NumberMode::None;
-}
+dokuneu::NumberMode TpFrmDokuKopieren::ChosenMode() const { return documentdialogs::ChosenMode(Numbers(this)); }
 
 void TpFrmDokuKopieren::ChooseMode(dokuneu::NumberMode mode) {
-    documentdialogs::SetChosen(pBBabsolut, mode == dokuneu::NumberMode::Absolut);
-    documentdialogs::SetChosen(pBBintern, mode == dokuneu::NumberMode::Intern);
-    documentdialogs::SetChosen(pBBfaktura, mode == dokuneu::NumberMode::Faktura);
+    documentdialogs::ShowChosenMode(Numbers(this), mode);
     pEnKbez->setText(Q(dokukopieren::ProposalLogged(mode)));
 }
 
@@ -278,18 +227,6 @@ void TpFrmDokuKopieren::pLMDCaptionButtons1Click() {
 }
 
 void TpFrmDokuKopieren::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        documentdialogs::FocusNext(this);
-        return;
-    }
-    if (event->key() == Qt::Key_X && (event->modifiers() & Qt::ControlModifier)) {
-        resize(784, 366);
-        if (pMainfrm) {
-            const QRect m = pMainfrm->geometry();
-            move(m.x() + (m.width() - width()) / 2, m.y() + (m.height() - height()) / 2);
-        }
-        update();
-        return;
-    }
+    if (documentdialogs::TakeEnter(this, event) || documentdialogs::TakeCtrlX(this, event, QSize(784, 366))) return;
     QDialog::keyPressEvent(event);
 }

@@ -26,107 +26,62 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString T(const char* key) { return Q(IniTexte::Text(key)); }
 
+using documentdialogs::Edit;
+using documentdialogs::Label;
+using documentdialogs::Panel;
+using documentdialogs::Place;
+using documentdialogs::ToolButton;
+
+documentdialogs::NumberButtons Numbers(const TpFrmDokuNeu* d) {
+    return {d->pLVorschlag, d->pBBabsolut, d->pBBintern, d->pBBfaktura};
+}
+
 }  // namespace
 
 TpFrmDokuNeu::TpFrmDokuNeu(QWidget* owner, const std::string& projectAlias) : QDialog(owner) {
     aAliasOrdner = projectAlias;
-    setObjectName("pFrmDokuNeu");
-    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setMinimumSize(514, 337);
-    resize(514, 337);
+    documentdialogs::SetUpDialog(this, "pFrmDokuNeu", 514, 337);
+    pLTitel = documentdialogs::CreateTitle(this, 480);
 
-    pLTitel = new QLabel(this);
-    pLTitel->setObjectName("pLTitel");
-    pLTitel->setGeometry(16, 8, 480, 28);
-    QFont tf = pLTitel->font();
-    tf.setPointSize(14);
-    tf.setBold(true);
-    pLTitel->setFont(tf);
+    pLKBez = Label(this, 16, 48, 120);
+    pEKBez = Edit(this, "pEKBez", 15, 140, 48, 160);
+    pSBPlus = ToolButton(this, "pSBPlus", "+", 304, 48, 24);
+    pSBMinus = ToolButton(this, "pSBMinus", "-", 330, 48, 24);
+    pLDoku = Label(this, 364, 48, 100);
+    SpeedButton1 = ToolButton(this, "SpeedButton1", "...", 466, 48, 30);
 
-    pLKBez = new QLabel(this);
-    pLKBez->setGeometry(16, 48, 120, 22);
-    pEKBez = new QLineEdit(this);
-    pEKBez->setObjectName("pEKBez");
-    pEKBez->setMaxLength(15);
-    pEKBez->setGeometry(140, 48, 160, 24);
-    pSBPlus = new QToolButton(this);
-    pSBPlus->setObjectName("pSBPlus");
-    pSBPlus->setText("+");
-    pSBPlus->setGeometry(304, 48, 24, 24);
-    pSBMinus = new QToolButton(this);
-    pSBMinus->setObjectName("pSBMinus");
-    pSBMinus->setText("-");
-    pSBMinus->setGeometry(330, 48, 24, 24);
-    pLDoku = new QLabel(this);
-    pLDoku->setGeometry(364, 48, 100, 22);
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName("SpeedButton1");
-    SpeedButton1->setText("...");
-    SpeedButton1->setGeometry(466, 48, 30, 24);
+    pLBez = Label(this, 16, 84, 120);
+    pEBez = Edit(this, "pEBez", 0, 140, 84, 356);
 
-    pLBez = new QLabel(this);
-    pLBez->setGeometry(16, 84, 120, 22);
-    pEBez = new QLineEdit(this);
-    pEBez->setObjectName("pEBez");
-    pEBez->setGeometry(140, 84, 356, 24);
+    pLMDSimplePanel1 = Panel(this, "pLMDSimplePanel1", 16, 120, 480, 64);
+    const documentdialogs::NumberButtons numbers = documentdialogs::CreateNumberButtons(pLMDSimplePanel1, 460, 148, 156);
+    pLVorschlag = numbers.proposal;
+    pBBabsolut = numbers.absolut;
+    pBBintern = numbers.intern;
+    pBBfaktura = numbers.faktura;
 
-    pLMDSimplePanel1 = new QFrame(this);
-    pLMDSimplePanel1->setObjectName("pLMDSimplePanel1");
-    pLMDSimplePanel1->setFrameShape(QFrame::StyledPanel);
-    pLMDSimplePanel1->setGeometry(16, 120, 480, 64);
-    pLVorschlag = new QLabel(pLMDSimplePanel1);
-    pLVorschlag->setGeometry(8, 4, 460, 20);
-    pBBabsolut = new QPushButton(pLMDSimplePanel1);
-    pBBabsolut->setObjectName("pBBabsolut");
-    pBBabsolut->setGeometry(8, 28, 148, 28);
-    pBBintern = new QPushButton(pLMDSimplePanel1);
-    pBBintern->setObjectName("pBBintern");
-    pBBintern->setGeometry(164, 28, 148, 28);
-    pBBfaktura = new QPushButton(pLMDSimplePanel1);
-    pBBfaktura->setObjectName("pBBfaktura");
-    pBBfaktura->setGeometry(320, 28, 148, 28);
+    pCBoxKontrolle = Place(new QCheckBox(this), "pCBoxKontrolle", 16, 192, 480, 22);
 
-    pCBoxKontrolle = new QCheckBox(this);
-    pCBoxKontrolle->setObjectName("pCBoxKontrolle");
-    pCBoxKontrolle->setGeometry(16, 192, 480, 22);
-
-    pLKatRegie = new QLabel(this);
-    pLKatRegie->setGeometry(16, 222, 120, 22);
-    pLPKatalogRegie = new QLabel(this);
-    pLPKatalogRegie->setObjectName("pLPKatalogRegie");
-    pLPKatalogRegie->setGeometry(140, 222, 320, 22);
-    pSBPKatalogRegie = new QToolButton(this);
-    pSBPKatalogRegie->setObjectName("pSBPKatalogRegie");
-    pSBPKatalogRegie->setText("...");
-    pSBPKatalogRegie->setGeometry(466, 222, 30, 24);
+    pLKatRegie = Label(this, 16, 222, 120);
+    pLPKatalogRegie = Place(new QLabel(this), "pLPKatalogRegie", 140, 222, 320, 22);
+    pSBPKatalogRegie = ToolButton(this, "pSBPKatalogRegie", "...", 466, 222, 30);
     for (QWidget* w : {static_cast<QWidget*>(pLKatRegie), static_cast<QWidget*>(pLPKatalogRegie),
                        static_cast<QWidget*>(pSBPKatalogRegie)})
         w->hide();
 
-    pBottomBar = new QFrame(this);
-    pBottomBar->setObjectName("pBottomBar");
-    pBottomBar->setGeometry(0, 287, 514, 50);
-    pHelpButton = new QPushButton("?", pBottomBar);
-    pHelpButton->setGeometry(8, 10, 30, 30);
-    pBBzurueck = new QPushButton(pBottomBar);
-    pBBzurueck->setObjectName("pBBzurueck");
-    pBBzurueck->setGeometry(290, 10, 100, 30);
-    pBBok = new QPushButton(pBottomBar);
-    pBBok->setObjectName("pBBok");
-    pBBok->setGeometry(400, 10, 100, 30);
-    for (QPushButton* b : {pBBabsolut, pBBintern, pBBfaktura, pBBzurueck, pBBok, pHelpButton}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    pBottomBar = Place(new QFrame(this), "pBottomBar", 0, 287, 514, 50);
+    const documentdialogs::FootButtons foot = documentdialogs::CreateFootButtons(pBottomBar);
+    pHelpButton = foot.help;
+    pBBzurueck = foot.back;
+    pBBok = foot.ok;
+    documentdialogs::NoDefault({pBBabsolut, pBBintern, pBBfaktura, pBBzurueck, pBBok, pHelpButton});
 
     pAdvSmPanel = new widgets::WaitPanel(this, "... bitte warten ...");
     pAdvSmPanel->setObjectName("pAdvSmPanel");
     pAdvSmPanel->resize(312, 93);
     pAdvSmPanel->hide();
 
-    pFormSize1 = new widgets::FormSize(this, "pFrmDokuNeu");
-    pFormSize1->setSaveName(widgets::formPlacesFile());
-    pFormSize1->setRestoreSize(false);
+    pFormSize1 = documentdialogs::CreateFormSize(this, "pFrmDokuNeu");
 
     setTabOrder(pEKBez, pEBez);
 
@@ -168,7 +123,7 @@ void TpFrmDokuNeu::FormActivate() {
     pCBoxKontrolle->setChecked(JoxAppData().ReadBool("DokuNeu", "TestDoppelteNr", false));
     checkBoxReady_ = true;
 
-    for (QPushButton* b : {pBBabsolut, pBBintern, pBBfaktura}) documentdialogs::SetChosen(b, false);
+    documentdialogs::ShowNumberTexts(Numbers(this));
     pAdvSmPanel->setText(T("T_3011"));
 
     if (RegieModus) {
@@ -192,14 +147,7 @@ void TpFrmDokuNeu::FormActivate() {
     pLKBez->setText(T("T_259"));
     pLBez->setText(T("T_10"));
     pLDoku->setText(T("T_928"));
-    pLVorschlag->setText(T("T_988"));
-    pBBintern->setText(T("T_989"));
-    pBBfaktura->setText(T("T_813"));
-    pBBabsolut->setText(T("T_990"));
     pEKBez->setFocus();
-    pBBabsolut->setToolTip(T("H_101"));
-    pBBintern->setToolTip(T("H_102"));
-    pBBfaktura->setToolTip(T("H_103"));
     pSBPlus->setToolTip(T("H_D01"));
     pSBMinus->setToolTip(T("H_D02"));
     pSBPKatalogRegie->setToolTip(T("H_213"));
@@ -207,18 +155,11 @@ void TpFrmDokuNeu::FormActivate() {
 
 void TpFrmDokuNeu::ShowCatalogueName() { pLPKatalogRegie->setText(Q("   " + aKatalogName)); }
 
-dokuneu::NumberMode TpFrmDokuNeu::ChosenMode() const {
-    if (documentdialogs::Tag(pBBfaktura) == 1) return dokuneu::NumberMode::Faktura;
-    if (documentdialogs::Tag(pBBabsolut) == 1) return dokuneu::NumberMode::Absolut;
-    if (documentdialogs::Tag(pBBintern) == 1) return dokuneu::NumberMode::Intern;
-    return dokuneu::NumberMode::None;
-}
+dokuneu::NumberMode TpFrmDokuNeu::ChosenMode() const { return documentdialogs::ChosenMode(Numbers(this)); }
 
 void TpFrmDokuNeu::ChooseMode(dokuneu::NumberMode mode) {
     JoxLogfile::ShowVideoTopic(dokuneu::ModeVideoTopic(mode));
-    documentdialogs::SetChosen(pBBabsolut, mode == dokuneu::NumberMode::Absolut);
-    documentdialogs::SetChosen(pBBintern, mode == dokuneu::NumberMode::Intern);
-    documentdialogs::SetChosen(pBBfaktura, mode == dokuneu::NumberMode::Faktura);
+    documentdialogs::ShowChosenMode(Numbers(this), mode);
     pEKBez->setText(Q(dokuneu::Proposal(mode)));
     pEBez->setFocus();
 }
@@ -227,15 +168,13 @@ void TpFrmDokuNeu::pBBabsolutClick() { ChooseMode(dokuneu::NumberMode::Absolut);
 void TpFrmDokuNeu::pBBinternClick() { ChooseMode(dokuneu::NumberMode::Intern); }
 void TpFrmDokuNeu::pBBfakturaClick() { ChooseMode(dokuneu::NumberMode::Faktura); }
 
-void TpFrmDokuNeu::pSBPlusClick() {
-    pEKBez->setText(Q(JoxCode::IncrementNumber(pEKBez->text().toStdString(), 1)));
+void TpFrmDokuNeu::StepShortName(int step) {
+    pEKBez->setText(Q(JoxCode::IncrementNumber(pEKBez->text().toStdString(), step)));
     pEKBez->update();
 }
 
-void TpFrmDokuNeu::pSBMinusClick() {
-    pEKBez->setText(Q(JoxCode::IncrementNumber(pEKBez->text().toStdString(), -1)));
-    pEKBez->update();
-}
+void TpFrmDokuNeu::pSBPlusClick() { StepShortName(1); }
+void TpFrmDokuNeu::pSBMinusClick() { StepShortName(-1); }
 
 void TpFrmDokuNeu::SpeedButton1Click() { OpenPlacedDialog(this, "TpFrmDokuUebersicht", "pFrmDokuUebersicht", false); }
 
@@ -310,19 +249,7 @@ void TpFrmDokuNeu::pLMDCaptionButtons1Click() {
 }
 
 void TpFrmDokuNeu::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        documentdialogs::FocusNext(this);
-        return;
-    }
-    if (event->key() == Qt::Key_X && (event->modifiers() & Qt::ControlModifier)) {
-        resize(530, 376);
-        if (pMainfrm) {
-            const QRect m = pMainfrm->geometry();
-            move(m.x() + (m.width() - width()) / 2, m.y() + (m.height() - height()) / 2);
-        }
-        update();
-        return;
-    }
+    if (documentdialogs::TakeEnter(this, event) || documentdialogs::TakeCtrlX(this, event, QSize(530, 376))) return;
     QDialog::keyPressEvent(event);
 }
 

@@ -78,6 +78,7 @@ protected:
 private:
     void ChooseMode(dokuneu::NumberMode mode);
     void ShowCatalogueName();
+    void StepShortName(int step);
     bool activated_ = false;
     bool checkBoxReady_ = false;  // the box's own state change at activation is not a user's choice
 };

@@ -1,6 +1,7 @@
 #include "documents/MassDel.h"
 
 #include "datastore/TpSQLitefrm.h"
+#include "documents/DokuIndex.h"
 #include "foundation/JoxFiles.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxPCloud.h"
@@ -17,15 +18,6 @@ namespace fs = std::filesystem;
 namespace massdel {
 
 namespace {
-
-std::string wholeValue(const std::string& value) {
-    std::string out;
-    for (char c : value) {
-        if (c == '%' || c == '_' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out;
-}
 
 bool isFourDigitYear(const std::string& year) {
     if (year.size() != 4) return false;
@@ -50,7 +42,7 @@ std::vector<Row> List(const std::string& projectAlias, const std::string& year) 
         SqlDataSet& ds = TpSQLitefrm::dataSet();
         ds.setCommandText(
             "SELECT * FROM JoxTable WHERE DK_ALIASINT LIKE ? ESCAPE '\\' AND DK_FAKDAT >= ? AND DK_FAKDAT <= ?");
-        ds.setParam(1, wholeValue(projectAlias));
+        ds.setParam(1, dokuindex::LikeWholeValue(projectAlias));
         ds.setParam(2, from);
         ds.setParam(3, to);
         if (ds.open()) {

@@ -1,6 +1,7 @@
 #include "documents/ProjektBrowser.h"
 
 #include "datastore/TpSQLitefrm.h"
+#include "documents/DokuIndex.h"
 #include "documents/DokuInUse.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxDatum.h"
@@ -21,15 +22,7 @@ namespace {
 constexpr int kProjects = 12;
 constexpr int kIndex = 14;
 
-// A whole-value match with LIKE (ASCII case ignored): the value's own wildcards are escaped.
-std::string likeExact(const std::string& value) {
-    std::string out;
-    for (char c : value) {
-        if (c == '%' || c == '_' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out;
-}
+using dokuindex::LikeWholeValue;
 const char* const kLike = " LIKE ? ESCAPE '\\'";
 
 void openWithChanges(int kind) {
@@ -92,7 +85,7 @@ std::vector<DocumentRecord> ReadDocuments(const std::string& group, const DateRa
     if (sortValue == 42) sql += " ORDER BY DK_FAKDAT DESC";
     SqlDataSet& d = TpSQLitefrm::dataSet();
     d.setCommandText(sql);
-    d.setParam(1, likeExact(group));
+    d.setParam(1, LikeWholeValue(group));
     d.setParam(2, range.from);
     d.setParam(3, range.to);
     if (d.open()) {
@@ -221,14 +214,14 @@ void DeleteProject(const std::string& kbez) {
     TpSQLitefrm::JoxSqlConnect_DB(kProjects, "", "");
     TpSQLitefrm::CreateTable(kProjects);
     TpSQLitefrm::dataSet().close();
-    TpSQLitefrm::connection().exec(std::string("DELETE FROM JoxTable WHERE PR_KBEZ") + kLike, {{1, likeExact(kbez)}});
+    TpSQLitefrm::connection().exec(std::string("DELETE FROM JoxTable WHERE PR_KBEZ") + kLike, {{1, LikeWholeValue(kbez)}});
     if (CloudModus) JoxPCloud::WriteExchangeFile(DeleteProjectRowsStatement(kbez), kProjects);
     TpSQLitefrm::CloseDataBase();
 
     TpSQLitefrm::JoxSqlConnect_DB(kIndex, "", "");
     TpSQLitefrm::CreateTable(kIndex);
     TpSQLitefrm::dataSet().close();
-    TpSQLitefrm::connection().exec(std::string("DELETE FROM JoxTable WHERE DK_GRUPPE") + kLike, {{1, likeExact(kbez)}});
+    TpSQLitefrm::connection().exec(std::string("DELETE FROM JoxTable WHERE DK_GRUPPE") + kLike, {{1, LikeWholeValue(kbez)}});
     TpSQLitefrm::CloseDataBase();
     if (CloudModus) JoxPCloud::WriteExchangeFile(DeleteProjectDocumentsStatement(kbez), kIndex);
 }

@@ -525,20 +525,17 @@ int FindRow(const widgets::StringGrid* g, int col, const std::string& value) {
 }
 }  // namespace
 
-void TpFrmProjekt::SelectProjectByAlias() {
-    const int row = FindRow(pAdvSGOrdner, 3, aAliasOrdner);
+void TpFrmProjekt::SelectProjectRow(int row) {
     pAdvSGOrdner->clearRowSelection();
     pAdvSGOrdner->setCurrentCell(1, row);
     pAdvSGOrdner->selectRow(row);
     TakeProjectRow(row);
 }
 
+void TpFrmProjekt::SelectProjectByAlias() { SelectProjectRow(FindRow(pAdvSGOrdner, 3, aAliasOrdner)); }
+
 void TpFrmProjekt::SelectProjectByShortName() {
-    const int row = FindRow(pAdvSGOrdner, ProjectLayout() == 1 ? 2 : 1, aKBezOrdner);
-    pAdvSGOrdner->clearRowSelection();
-    pAdvSGOrdner->setCurrentCell(1, row);
-    pAdvSGOrdner->selectRow(row);
-    TakeProjectRow(row);
+    SelectProjectRow(FindRow(pAdvSGOrdner, ProjectLayout() == 1 ? 2 : 1, aKBezOrdner));
 }
 
 int TpFrmProjekt::FirstSelectedDocumentRow() {
@@ -606,18 +603,17 @@ void TpFrmProjekt::pRGDokuClick() {
     aKBezDoku = keptKBez;
 }
 
+void TpFrmProjekt::SetYearFilter(float filter) {
+    JoxAppData().WriteFloat("Filter", "Jahr", true, filter);
+    FillDocumentList();
+}
+
 void TpFrmProjekt::pRBalleClick() {
-    JoxAppData().WriteFloat("Filter", "Jahr", true, 0);
-    if (!ProjektAufbau) FillDocumentList();
+    if (ProjektAufbau) JoxAppData().WriteFloat("Filter", "Jahr", true, 0);
+    else SetYearFilter(0);
 }
-void TpFrmProjekt::pRBaktuellesClick() {
-    JoxAppData().WriteFloat("Filter", "Jahr", true, 1);
-    FillDocumentList();
-}
-void TpFrmProjekt::pRBletztesClick() {
-    JoxAppData().WriteFloat("Filter", "Jahr", true, 2);
-    FillDocumentList();
-}
+void TpFrmProjekt::pRBaktuellesClick() { SetYearFilter(1); }
+void TpFrmProjekt::pRBletztesClick() { SetYearFilter(2); }
 
 void TpFrmProjekt::pCBversteckteClick() {
     JoxAppData().WriteInteger("Filter", "VersteckteAnzeigen", true, pCBversteckte->isChecked() ? 1 : 0);
@@ -914,18 +910,23 @@ int TpFrmProjekt::OpenDialog(const std::string& formClass, const std::string& fo
     return OpenPlacedDialog(this, formClass, formKey, withSize);
 }
 
-void TpFrmProjekt::RefillKeepingProject() {
+void TpFrmProjekt::RefillProjectsKeepingSelection() {
     const std::string k = aKBezOrdner, b = aBezOrdner, al = aAliasOrdner;
     FillProjectList();
     aKBezOrdner = k;
     aBezOrdner = b;
     aAliasOrdner = al;
     SelectProjectByAlias();
+}
+
+void TpFrmProjekt::RefillKeepingProject() {
+    RefillProjectsKeepingSelection();
     FillDocumentList();
 }
 
-void TpFrmProjekt::RefillKeepingDocument() {
+void TpFrmProjekt::RefillKeepingDocument(bool reselectProject) {
     const std::string k = aKBezDoku, b = aBezDoku, al = aAliasDoku;
+    if (reselectProject) SelectProjectByAlias();
     FillDocumentList();
     aKBezDoku = k;
     aBezDoku = b;
@@ -941,14 +942,7 @@ void TpFrmProjekt::pBBNeu1Click() {
 
 void TpFrmProjekt::pBBAendern1Click() {
     OpenDialog("TpFrmProjektAendern", "pFrmProjektAendern", false);
-    if (ProjektZurueck != 1) {
-        const std::string k = aKBezOrdner, b = aBezOrdner, al = aAliasOrdner;
-        FillProjectList();
-        aKBezOrdner = k;
-        aBezOrdner = b;
-        aAliasOrdner = al;
-        SelectProjectByAlias();
-    }
+    if (ProjektZurueck != 1) RefillProjectsKeepingSelection();
 }
 
 void TpFrmProjekt::pBBLoeschen1Click() {
@@ -1019,23 +1013,17 @@ void TpFrmProjekt::pBBRechKontrolle1Click() {
     }
 }
 
-void TpFrmProjekt::pBDokuNeuClick() {
+void TpFrmProjekt::NewDocumentInSelectedProject(bool regie) {
     if (pAdvSGOrdner->cell(1, std::max(1, pAdvSGOrdner->row())).empty()) {
         JoxMessage::Show(1, 3, Txt("T_2768"), x(), y(), width(), height());
         return;
     }
-    RegieModus = false;
+    RegieModus = regie;
     NewDocument();
 }
 
-void TpFrmProjekt::pBDokuRegieNeuClick() {
-    if (pAdvSGOrdner->cell(1, std::max(1, pAdvSGOrdner->row())).empty()) {
-        JoxMessage::Show(1, 3, Txt("T_2768"), x(), y(), width(), height());
-        return;
-    }
-    RegieModus = true;
-    NewDocument();
-}
+void TpFrmProjekt::pBDokuNeuClick() { NewDocumentInSelectedProject(false); }
+void TpFrmProjekt::pBDokuRegieNeuClick() { NewDocumentInSelectedProject(true); }
 
 void TpFrmProjekt::NewDocument() {
     aKBezDoku.clear();
@@ -1082,14 +1070,7 @@ void TpFrmProjekt::CopyDocument() {
     aBezDoku = pAdvSGDoku->cell(layout == 1 ? 1 : 2, row);
     RegieModus = pAdvSGDoku->cell(0, std::max(1, pAdvSGDoku->row())) == "r";
     OpenDialog("TpFrmDokuKopieren", "pFrmDokuKopieren", true);
-    const std::string k = aKBezDoku, b = aBezDoku, al = aAliasDoku;
-    SelectProjectByAlias();
-    FillDocumentList();
-    aKBezDoku = k;
-    aBezDoku = b;
-    aAliasDoku = al;
-    if (DocSortValue() < 40) ApplyDocumentSortStyle();
-    SelectOpenDocumentRow();
+    RefillKeepingDocument(true);
 }
 
 void TpFrmProjekt::BackupDocuments() { OpenDialog("TpFrmDokuSichern", "pFrmDokuSichern", false); }

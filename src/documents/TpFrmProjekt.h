@@ -144,7 +144,12 @@ private:
     int DocSortValue() const;
     void SetPanel(int panel, const std::string& text);
     void RefillKeepingProject();
-    void RefillKeepingDocument();
+    void RefillProjectsKeepingSelection();
+    // With reselectProject the project row is found again first (that clears the document globals).
+    void RefillKeepingDocument(bool reselectProject = false);
+    void NewDocumentInSelectedProject(bool regie);
+    void SelectProjectRow(int row);
+    void SetYearFilter(float filter);
     void HideDocumentArea();
     bool Ask(const std::string& key) const;
     void Notice(const std::string& key) const;

@@ -1,6 +1,7 @@
 #include "documents/TpFrmProjektNeu.h"
 
 #include "datastore/TpSQLitefrm.h"
+#include "documents/DokuAlias.h"
 #include "documents/TpFrmProjekt.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxFiles.h"
@@ -23,8 +24,6 @@
 #include <QVBoxLayout>
 
 #include <chrono>
-#include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -35,36 +34,8 @@ namespace fs = std::filesystem;
 namespace projekte {
 namespace {
 
-// The local date and time as days since 30.12.1899, the fraction the time of day.
-double NowAsDays() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t t = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    // Days from 30.12.1899 to the local date, by the civil-from-days rule.
-    auto daysFromCivil = [](int y, unsigned m, unsigned d) {
-        y -= m <= 2;
-        const int era = (y >= 0 ? y : y - 399) / 400;
-        const unsigned yoe = static_cast<unsigned>(y - era * 400);
-        const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-        const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-        return era * 146097 + static_cast<int>(doe) - 719468;
-    };
-    const int days = daysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) - daysFromCivil(1899, 12, 30);
-    const double secs = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + ms / 1000.0;
-    return days + secs / 86400.0;
-}
-
-std::string Candidate() {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", NowAsDays());
-    std::string out;
-    for (const char* p = buf; *p; ++p)
-        if (*p != '.' && *p != ',') out += *p;
-    return out;
-}
+// A project alias is a document alias's kind of number: the time now as a day count.
+std::string Candidate() { return dokualias::AliasOfDayCount(dokualias::NowDayCount()); }
 
 std::string Replace(std::string s, char from, char to) {
     for (char& c : s)

@@ -31,16 +31,7 @@ TpFrmMandEroeffnen::TpFrmMandEroeffnen(QWidget* owner) : QDialog(owner) {
     setObjectName("pFrmMandEroeffnen");
     new widgets::FormSize(this, "pFrmMandEroeffnen");
     auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    pLTitel = new QLabel(this);
-    pLTitel->setObjectName("pLTitel");
-    pLTitel->setFont(QFont("Arial", 12, QFont::Bold));
-    top->addWidget(pLTitel, 1);
-    pLMDCaptionButtons1 = new QToolButton(this);
-    pLMDCaptionButtons1->setObjectName("pLMDCaptionButtons1");
-    pLMDCaptionButtons1->setText("?");
-    top->addWidget(pLMDCaptionButtons1);
-    layout->addLayout(top);
+    layout->addLayout(CreateTitleRow(this, pLTitel, pLMDCaptionButtons1));
     pAdvSGMandant = new widgets::StringGrid(this);
     pAdvSGMandant->setObjectName("pAdvSGMandant");
     layout->addWidget(pAdvSGMandant, 1);
@@ -92,16 +83,7 @@ void TpFrmMandEroeffnen::FormActivate() {
 void TpFrmMandEroeffnen::SetUpTenantGrid() {
     widgets::StringGrid* g = pAdvSGMandant;
     g->clearCells();
-    g->setColCount(3);
-    g->setRowCount(150);
-    g->setFixedRows(1);
-    g->setFixedCols(1);
-    widgets::GridOptions o;
-    o.editing = false;
-    o.rowSelect = true;
-    g->setOptions(o);
-    g->setDefaultRowHeight(18);
-    for (int r = 0; r < g->rowCount(); ++r) g->setRowHeight(r, 18);
+    SetUpListGrid(g, 3, 150);
     g->setColWidth(0, 18);
     g->setColWidth(1, 130);
     g->setColWidth(2, 650);

@@ -35,16 +35,7 @@ TpFrmMandNameAendern::TpFrmMandNameAendern(QWidget* owner) : QDialog(owner) {
     grid->addWidget(pCBoxMandant, 0, 1);
     grid->addWidget(pLNameNeu, 1, 0);
     grid->addWidget(pENameNeu, 1, 1);
-    auto* buttons = new QHBoxLayout;
-    pBBok = new QPushButton(this);
-    pBBok->setObjectName("pBBok");
-    pBBzurueck = new QPushButton(this);
-    pBBzurueck->setObjectName("pBBzurueck");
-    for (QPushButton* b : {pBBok, pBBzurueck}) b->setAutoDefault(false);
-    buttons->addStretch(1);
-    buttons->addWidget(pBBok);
-    buttons->addWidget(pBBzurueck);
-    grid->addLayout(buttons, 2, 0, 1, 2);
+    AddOkBackRow(this, grid, 2, 2, pBBok, pBBzurueck);
     resize(420, 130);
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });
     connect(pBBzurueck, &QPushButton::clicked, this, [this] { pBBzurueckClick(); });

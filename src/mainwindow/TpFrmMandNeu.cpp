@@ -59,16 +59,7 @@ TpFrmMandNeu::TpFrmMandNeu(QWidget* owner) : QDialog(owner) {
     grid->addWidget(pEMandPfad, 1, 1);
     grid->addWidget(pLMDSpeedButton1, 1, 2);
     grid->addWidget(pLPfaderklaerung, 2, 1, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    pBBok = new QPushButton(this);
-    pBBok->setObjectName("pBBok");
-    pBBzurueck = new QPushButton(this);
-    pBBzurueck->setObjectName("pBBzurueck");
-    for (QPushButton* b : {pBBok, pBBzurueck}) b->setAutoDefault(false);
-    buttons->addStretch(1);
-    buttons->addWidget(pBBok);
-    buttons->addWidget(pBBzurueck);
-    grid->addLayout(buttons, 3, 0, 1, 3);
+    AddOkBackRow(this, grid, 3, 3, pBBok, pBBzurueck);
     pAdvSmPanel = new widgets::WaitPanel(this);
     pAdvSmPanel->setObjectName("pAdvSmPanel");
     pAdvSmPanel->hide();

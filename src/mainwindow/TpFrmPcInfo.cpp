@@ -1,6 +1,7 @@
 #include "mainwindow/TpFrmPcInfo.h"
 
 #include "foundation/IniTexte.h"
+#include "mainwindow/FormWindow.h"
 #include "mainwindow/PcInfo.h"
 #include "mainwindow/TpMainfrm.h"
 #include "platform/widgets/FormSize.h"
@@ -26,16 +27,7 @@ TpFrmPcInfo::TpFrmPcInfo(QWidget* owner) : QDialog(owner) {
     setObjectName("pFrmPcInfo");
     new widgets::FormSize(this, "pFrmPcInfo");
     auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    pLTitel = new QLabel(this);
-    pLTitel->setObjectName("pLTitel");
-    pLTitel->setFont(QFont("Arial", 12, QFont::Bold));
-    top->addWidget(pLTitel, 1);
-    pLMDCaptionButtons1 = new QToolButton(this);
-    pLMDCaptionButtons1->setObjectName("pLMDCaptionButtons1");
-    pLMDCaptionButtons1->setText("?");
-    top->addWidget(pLMDCaptionButtons1);
-    layout->addLayout(top);
+    layout->addLayout(CreateTitleRow(this, pLTitel, pLMDCaptionButtons1));
     pAdvSGPcInfo = new widgets::StringGrid(this);
     pAdvSGPcInfo->setObjectName("pAdvSGPcInfo");
     layout->addWidget(pAdvSGPcInfo, 1);
@@ -69,16 +61,7 @@ void TpFrmPcInfo::FormActivate() {
     widgets::StringGrid* g = pAdvSGPcInfo;
     g->setVisible(false);
     g->clearCells();
-    widgets::GridOptions o;
-    o.editing = false;
-    o.rowSelect = true;
-    g->setOptions(o);
-    g->setRowCount(30);
-    g->setColCount(4);
-    g->setFixedRows(1);
-    g->setFixedCols(1);
-    g->setDefaultRowHeight(18);
-    for (int r = 0; r < g->rowCount(); ++r) g->setRowHeight(r, 18);
+    SetUpListGrid(g, 4, 30);
     g->setColWidth(1, 18);
     g->setColWidth(2, 120);
     g->setColWidth(3, 250);

@@ -24,16 +24,7 @@ TpFrmRududDataOrdner::TpFrmRududDataOrdner(QWidget* owner) : QDialog(owner) {
     grid->addWidget(pLIP, 0, 0);
     grid->addWidget(pEPfad, 1, 0);
     grid->addWidget(pBRefresh, 1, 1);
-    auto* buttons = new QHBoxLayout;
-    pBBok = new QPushButton(this);
-    pBBok->setObjectName("pBBok");
-    pBBzurueck = new QPushButton(this);
-    pBBzurueck->setObjectName("pBBzurueck");
-    for (QPushButton* b : {pBBok, pBBzurueck}) b->setAutoDefault(false);
-    buttons->addStretch(1);
-    buttons->addWidget(pBBok);
-    buttons->addWidget(pBBzurueck);
-    grid->addLayout(buttons, 2, 0, 1, 2);
+    AddOkBackRow(this, grid, 2, 2, pBBok, pBBzurueck);
     resize(460, 120);
     connect(pBRefresh, &QToolButton::clicked, this, [this] { pBRefreshClick(); });
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });

@@ -2,16 +2,11 @@
 // A temporary tenant for the new, copy and rename dialogs: data folders, marker texts for the keys
 // they show, a message presenter that records every box and answers as the test sets, the project
 // globals of an open project, and readers of the index and a working database. No main window.
-#include "TestEnv.h"
-#include "datastore/TpSQLitefrm.h"
+#include "TenantSetup.h"
 #include "documents/DocumentState.h"
 #include "documents/DokuIndex.h"
 #include "documents/Services.h"
 #include "foundation/JoxMessage.h"
-#include "foundation/JoxPfade.h"
-#include "foundation/MainGlobals.h"
-#include "platform/os/Environment.h"
-#include "platform/os/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -23,28 +18,22 @@
 class DocumentDialogTenant : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = testenv::freshDir("tenant");
-        data = root / "Daten" / "Firma";
-        for (const char* sub : {"Stammdaten", "Kataloge", "Dokumente/P-1", "Dokumente/P-2"})
-            std::filesystem::create_directories(data / sub);
-        os::setProgramFolder(root / "prog");
-        testenv::writeFile(root / "prog" / "Mandanten.ini",
-                           "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(data) + "\r\nUserAPName=anna\r\n");
+        const testenv::TenantFolders t = testenv::setUpTenant();
+        root = t.root;
+        data = t.data;
+        appdata = t.appdata;
+        for (const char* sub : {"Dokumente/P-1", "Dokumente/P-2"}) std::filesystem::create_directories(data / sub);
         std::string texts = "[Texte]\r\n";
         for (const char* key : {"T_392", "T_394", "T_395", "T_1606", "T_1607", "T_2590", "T_2702", "T_1642", "T_1643",
                                 "T_1644", "T_282", "T_313", "T_314"})
             texts += std::string(key) + "=<" + key + ">\r\n";
         testenv::writeFile(root / "prog" / "Sprache" / "Texte.de", texts);
-        appdata = os::toHostPath(JoxPfade().AppDataPath(true));
-        testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
         settings("");
-        CloudModus = false;
         RegieModus = false;
         aKBezOrdner = "P-1";
         aBezOrdner = "Projekt eins";
         aAliasOrdner = "900";
         aAliasDoku = aKBezDoku = aBezDoku = aKatalogNr = aKatalogName = "";
-        TpSQLitefrm::SetBusyTimeout(std::chrono::milliseconds(300));
         JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
             shown.push_back(r.text);
             return answer;
@@ -56,10 +45,8 @@ protected:
         JoxMessage::SetPresenter(nullptr);
         dokuindex::SetChangeWriter(nullptr);
         services::ResetHooks();
-        TpSQLitefrm::CloseDataBase();
-        CloudModus = false;
         RegieModus = false;
-        os::setProgramFolder({});
+        testenv::tearDownTenant();
     }
     void settings(const std::string& text) { testenv::writeFile(appdata / "RududAppData_Firma.jox", text); }
     std::string rudud2() const { return testenv::readFile(data / "Rudud2.ini"); }

@@ -110,4 +110,12 @@ TEST(DokuIndexTexts, NumbersAndUpdateTexts) {
     EXPECT_EQ(parsed->where[1].value.text, "A'B");
 }
 
+TEST(DokuIndexTexts, LikeValueEscapesItsOwnWildcards) {
+    const struct {
+        const char* value;
+        const char* escaped;
+    } cases[] = {{"P-1", "P-1"}, {"50%", "50\\%"}, {"a_b", "a\\_b"}, {"C:\\x", "C:\\\\x"}, {"", ""}};
+    for (const auto& c : cases) EXPECT_EQ(dokuindex::LikeWholeValue(c.value), c.escaped) << c.value;
+}
+
 }  // namespace

@@ -1,13 +1,8 @@
 #pragma once
 // A temporary tenant with its data folders and a document index to fill, and a message presenter
 // that records the texts shown and gives the answer a test sets. No main window.
-#include "TestEnv.h"
-#include "datastore/TpSQLitefrm.h"
+#include "TenantSetup.h"
 #include "foundation/JoxMessage.h"
-#include "foundation/JoxPfade.h"
-#include "foundation/MainGlobals.h"
-#include "platform/os/Environment.h"
-#include "platform/os/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -18,21 +13,15 @@
 class PickerTenant : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = testenv::freshDir("tenant");
-        data = root / "Daten" / "Firma";
-        for (const char* sub : {"Stammdaten", "Kataloge", "Dokumente"}) std::filesystem::create_directories(data / sub);
-        os::setProgramFolder(root / "prog");
-        testenv::writeFile(root / "prog" / "Mandanten.ini",
-                           "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(data) + "\r\nUserAPName=anna\r\n");
+        const testenv::TenantFolders t = testenv::setUpTenant();
+        root = t.root;
+        data = t.data;
+        appdata = t.appdata;
         // Marker texts for the keys the tests look for.
         testenv::writeFile(root / "prog" / "Sprache" / "Texte.de",
                            "[Texte]\r\nT_393=Q393\r\nT_1107=N1107\r\nT_3068=N3068\r\nT_141=Q141\r\n"
                            "T_1134=Offerte\r\n");
-        appdata = os::toHostPath(JoxPfade().AppDataPath(true));
-        testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
         settings("");
-        CloudModus = false;
-        TpSQLitefrm::SetBusyTimeout(std::chrono::milliseconds(300));
         JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
             shown.push_back(r);
             return answer;
@@ -40,9 +29,7 @@ protected:
     }
     void TearDown() override {
         JoxMessage::SetPresenter(nullptr);
-        TpSQLitefrm::CloseDataBase();
-        CloudModus = false;
-        os::setProgramFolder({});
+        testenv::tearDownTenant();
     }
     // The tenant's settings file with these lines (CRLF-separated INI text).
     void settings(const std::string& text) { testenv::writeFile(appdata / "RududAppData_Firma.jox", text); }

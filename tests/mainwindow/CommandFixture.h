@@ -12,6 +12,7 @@
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 
+#include "QuietMainWindow.h"
 #include "TestEnv.h"
 
 #include <QDialog>
@@ -37,11 +38,7 @@ protected:
     };
 
     void SetUp() override {
-        prog_ = testenv::freshDir("prog");
-        os::setProgramFolder(prog_);
-        TpMainfrm::SetEndProgramHook([](int) {});
-        TpMainfrm::SetTenantChoiceHook([](QWidget*) {});
-        TpMainfrm::SetTerminateHook([](const std::string&) {});
+        prog_ = mwtest::quietProgramFolder();
         TpMainfrm::SetShellOpenHook([this](const std::string& target) {
             opened_.push_back(target);
             return shellResult_;
@@ -83,10 +80,7 @@ protected:
     }
 
     void savePlace(const std::string& key, int left, int top, int width, int height) {
-        testenv::writeFile(os::toHostPath(JoxForm::FilePath()),
-                           cp1252::fromUtf8("[" + key + "]\r\nLeft=" + std::to_string(left) + "\r\nTop=" +
-                                            std::to_string(top) + "\r\nRight=" + std::to_string(left + width) +
-                                            "\r\nBottom=" + std::to_string(top + height) + "\r\n"));
+        mwtest::savePlace(key, left, top, width, height);
     }
     // Language texts of the program folder, "key=text" lines per language ("de", "fr", "it").
     void texts(const std::string& language, const std::string& lines) {

@@ -16,6 +16,7 @@
 #include "platform/os/Regional.h"
 #include "platform/widgets/ResizeKit.h"
 
+#include "QuietMainWindow.h"
 #include "TestEnv.h"
 
 #include <QDate>
@@ -67,11 +68,7 @@ TEST(DialogPlacementRule, SavedLeftBelowFiveOpensBesideTheMainWindow) {
 class CommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        prog_ = testenv::freshDir("prog");
-        os::setProgramFolder(prog_);
-        TpMainfrm::SetEndProgramHook([](int) {});
-        TpMainfrm::SetTenantChoiceHook([](QWidget*) {});
-        TpMainfrm::SetTerminateHook([](const std::string&) {});
+        prog_ = mwtest::quietProgramFolder();
         SetDialogShowHook([this](QDialog* d) {
             shown_.push_back({d->objectName().toStdString(), d->pos(), d->size()});
             return int(QDialog::Rejected);
@@ -90,10 +87,7 @@ protected:
         os::setProgramFolder({});
     }
     void savePlace(const std::string& key, int left, int top, int width, int height) {
-        testenv::writeFile(os::toHostPath(JoxForm::FilePath()),
-                           cp1252::fromUtf8("[" + key + "]\r\nLeft=" + std::to_string(left) + "\r\nTop=" +
-                                            std::to_string(top) + "\r\nRight=" + std::to_string(left + width) +
-                                            "\r\nBottom=" + std::to_string(top + height) + "\r\n"));
+        mwtest::savePlace(key, left, top, width, height);
     }
     void tenantUpdate(const char* value) {
         aMandant = "Muster";

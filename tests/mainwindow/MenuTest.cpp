@@ -9,6 +9,7 @@
 #include "platform/ini/Cp1252.h"
 #include "platform/os/Environment.h"
 
+#include "QuietMainWindow.h"
 #include "TestEnv.h"
 
 #include <QMenu>
@@ -71,11 +72,7 @@ TEST(MenuTree, EveryItemHangsBelowAnEarlierSubmenu) {
 class MenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        prog_ = testenv::freshDir("prog");
-        os::setProgramFolder(prog_);
-        TpMainfrm::SetEndProgramHook([](int) {});
-        TpMainfrm::SetTenantChoiceHook([](QWidget*) {});
-        TpMainfrm::SetTerminateHook([](const std::string&) {});
+        prog_ = mwtest::quietProgramFolder();
         testenv::writeFile(prog_ / "Sprache" / "Texte.de",
                            cp1252::fromUtf8("[Texte]\r\nT_2960=Datei $ ($)\r\nT_2065=Mandant wählen\r\n"
                                             "T_2063=Mandanten bearbeiten\r\nT_644=Datei\r\n"));

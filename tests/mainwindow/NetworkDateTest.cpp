@@ -2,6 +2,7 @@
 
 #include "../foundation/TenantFixture.h"
 #include "foundation/JoxAppData.h"
+#include "LocalHttpServer.h"
 #include "TestEnv.h"
 
 #include <arpa/inet.h>
@@ -41,14 +42,9 @@ constexpr std::uint32_t k2024 = 1704067200u + 2208988800u;  // 2024-01-01 00:00:
 class TimeServer {
 public:
     explicit TimeServer(std::string answer) {
-        fd_ = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port = ntohs(a.sin_port);
+        int bound = 0;
+        fd_ = testenv::bindLoopback(SOCK_DGRAM, bound);
+        port = static_cast<std::uint16_t>(bound);
         thread_ = std::thread([this, answer] {
             char buf[100];
             sockaddr_in from{};

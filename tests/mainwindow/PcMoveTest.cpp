@@ -3,6 +3,7 @@
 #include "platform/os/Regional.h"
 #include "platform/zip/Zip.h"
 #include "TenantTestSupport.h"
+#include "TestTime.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,8 @@ using testenv::writeFile;
 
 namespace {
 
-std::tm At(int y, int mo, int d, int h, int mi, int s) {
-    std::tm t{};
-    t.tm_year = y - 1900;
-    t.tm_mon = mo - 1;
-    t.tm_mday = d;
-    t.tm_hour = h;
-    t.tm_min = mi;
-    t.tm_sec = s;
-    return t;
-}
+using testenv::calendarTime;
+constexpr auto At = calendarTime;
 
 std::vector<std::string> EntryNames(const fs::path& archive) {
     std::vector<ziparc::Entry> entries;

@@ -7,6 +7,7 @@
 #include "platform/ini/Cp1252.h"
 #include "platform/os/Environment.h"
 
+#include "QuietMainWindow.h"
 #include "TestEnv.h"
 
 #include <QScrollBar>
@@ -31,11 +32,7 @@ const char* const kKeys[] = {
 class SetupCaptionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        prog_ = testenv::freshDir("prog");
-        os::setProgramFolder(prog_);
-        TpMainfrm::SetEndProgramHook([](int) {});
-        TpMainfrm::SetTenantChoiceHook([](QWidget*) {});
-        TpMainfrm::SetTerminateHook([](const std::string&) {});
+        prog_ = mwtest::quietProgramFolder();
         for (const char* lang : {"de", "fr", "it"}) writeLanguage(lang, {});
         JoxAppData settings;
         for (const char* s : {"Adressen", "Regie", "Artikelmaske", "Abzug", "Ausmass", "Allgemein", "ZUGFeRD"})

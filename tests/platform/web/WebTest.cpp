@@ -1,18 +1,14 @@
+#include "LocalHttpServer.h"
 #include "platform/web/Http.h"
 #include "platform/web/Udp.h"
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <functional>
 #include <map>
-#include <mutex>
 #include <string>
 #include <thread>
 
@@ -20,70 +16,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A loopback HTTP server on an ephemeral port: each connection's request head is recorded and
-// answered with the canned response of its path ("" means: say nothing and hold the line).
-class HttpServer {
-public:
-    explicit HttpServer(std::map<std::string, std::string> responses) : responses_(std::move(responses)) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        ::listen(fd_, 8);
-        thread_ = std::thread([this] { Run(); });
-    }
-    ~HttpServer() {
-        stop_ = true;
-        thread_.join();
-        ::close(fd_);
-    }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-    std::string lastRequest() {
-        std::lock_guard lock(mutex_);
-        return last_;
-    }
-
-private:
-    void Run() {
-        while (!stop_) {
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, 50) <= 0) continue;
-            const int c = ::accept(fd_, nullptr, nullptr);
-            if (c < 0) continue;
-            std::string head;
-            char buf[1024];
-            while (head.find("\r\n\r\n") == std::string::npos) {
-                const ssize_t n = ::recv(c, buf, sizeof buf, 0);
-                if (n <= 0) break;
-                head.append(buf, static_cast<std::size_t>(n));
-            }
-            {
-                std::lock_guard lock(mutex_);
-                last_ = head;
-            }
-            const std::size_t sp = head.find(' ');
-            const std::string path = head.substr(sp + 1, head.find(' ', sp + 1) - sp - 1);
-            const std::string answer = responses_.count(path) ? responses_[path] : "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n";
-            if (answer.empty()) {
-                while (!stop_) std::this_thread::sleep_for(10ms);
-            } else {
-                ::send(c, answer.data(), answer.size(), MSG_NOSIGNAL);
-            }
-            ::close(c);
-        }
-    }
-    std::map<std::string, std::string> responses_;
-    int fd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-    std::mutex mutex_;
-    std::string last_;
-};
+using HttpServer = testenv::LocalHttpServer;
 
 std::string Reply(const std::string& status, const std::string& headers, const std::string& body) {
     return "HTTP/1.1 " + status + "\r\n" + headers + "Content-Length: " + std::to_string(body.size()) +
@@ -164,14 +97,10 @@ TEST(WebGet, UrlEncodeKeepsOnlyUnreservedCharacters) {
 }
 
 TEST(WebUdp, OneRequestOneReplyAndTimeOut) {
-    const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-    socklen_t len = sizeof a;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
-    const std::uint16_t port = ntohs(a.sin_port);
+    int boundPort = 0;
+    const int s = testenv::bindLoopback(SOCK_DGRAM, boundPort);
+    ASSERT_GE(s, 0);
+    const auto port = static_cast<std::uint16_t>(boundPort);
 
     std::string received;
     std::thread server([&] {

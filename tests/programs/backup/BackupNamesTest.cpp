@@ -1,5 +1,7 @@
 #include "programs/backup/BackupNames.h"
 
+#include "TestTime.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,16 +10,8 @@ using namespace backupnames;
 
 namespace {
 
-std::tm At(int y, int mo, int d, int h, int mi, int s) {
-    std::tm t{};
-    t.tm_year = y - 1900;
-    t.tm_mon = mo - 1;
-    t.tm_mday = d;
-    t.tm_hour = h;
-    t.tm_min = mi;
-    t.tm_sec = s;
-    return t;
-}
+using testenv::calendarTime;
+constexpr auto At = calendarTime;
 
 std::vector<std::string> Fulls(const std::string& tenant, int count) {
     std::vector<std::string> v;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "TestEnv.h"
+#include "TestTime.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxPfade.h"
@@ -24,13 +25,7 @@ using sarnet::TpMainfrm;
 namespace {
 
 std::chrono::system_clock::time_point At(int y, int mo, int d, int h, int mi, int s = 0) {
-    std::tm t{};
-    t.tm_year = y - 1900;
-    t.tm_mon = mo - 1;
-    t.tm_mday = d;
-    t.tm_hour = h;
-    t.tm_min = mi;
-    t.tm_sec = s;
+    std::tm t = testenv::calendarTime(y, mo, d, h, mi, s);
     t.tm_isdst = -1;
     return std::chrono::system_clock::from_time_t(std::mktime(&t));
 }

@@ -1,0 +1,195 @@
+#include "conditions/KondiDaten.h"
+
+#include <cmath>
+
+#include "datastore/TpSQLitefrm.h"
+#include "foundation/JoxStrings.h"
+
+namespace kondi {
+
+namespace {
+std::string nn(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
+
+bool oeffnen(const Dokument& doc) {
+    if (!TpSQLitefrm::JoxSqlConnect_DB(30, doc.ordner, doc.alias)) return false;
+    TpSQLitefrm::CreateTable(31);
+    return true;
+}
+
+double prozentAusTabelle(int kind, const char* betrag, const char* prozent, double amount) {
+    double result = 0;
+    if (TpSQLitefrm::JoxSqlConnect_DB(kind, "", "")) {
+        TpSQLitefrm::CreateTable(kind);
+        // Stored order (the editor writes its grid order), not the order of the amount's key.
+        db::DataSet rows = TpSQLitefrm::connection().select(std::string("SELECT ") + betrag + ", " + prozent +
+                                                            " FROM JoxTable ORDER BY rowid");
+        for (rows.first(); !rows.eof(); rows.next())
+            if (rows.fieldByName(betrag).asFloat() > amount) {
+                result = rows.fieldByName(prozent).asFloat();
+                break;
+            }
+    }
+    TpSQLitefrm::CloseDataBase();
+    return result;
+}
+}  // namespace
+
+std::optional<KondiSatz> Satz_lesen(const Dokument& doc, const std::string& key) {
+    std::optional<KondiSatz> out;
+    if (oeffnen(doc) && TpSQLitefrm::SelectRecord("PKEY", key, "JoxKondi")) {
+        SqlDataSet& d = TpSQLitefrm::dataSet();
+        KondiSatz s;
+        s.pkey = d.fieldByName("PKEY").asString();
+        for (int i = 1; i <= 10; ++i) {
+            const auto x = static_cast<std::size_t>(i - 1);
+            s.txt[x] = d.fieldByName("TXT" + nn(i)).asString();
+            s.pro[x] = d.fieldByName("PRO" + nn(i)).asFloat();
+            s.fix[x] = d.fieldByName("FIX" + nn(i)).asFloat();
+        }
+        s.stra = static_cast<int>(d.fieldByName("STRA").asInteger());
+        s.mera = static_cast<int>(d.fieldByName("MERA").asInteger());
+        s.rab2 = static_cast<int>(d.fieldByName("RAB2").asInteger());
+        s.nett = static_cast<int>(d.fieldByName("NETT").asInteger());
+        s.exkl = static_cast<int>(d.fieldByName("EXKL").asInteger());
+        s.rund = static_cast<int>(d.fieldByName("RUND").asInteger());
+        out = s;
+    }
+    TpSQLitefrm::dataSet().close();
+    TpSQLitefrm::CloseDataBase();
+    return out;
+}
+
+bool Satz_schreiben(const Dokument& doc, const KondiSatz& s) {
+    if (!oeffnen(doc)) {
+        TpSQLitefrm::CloseDataBase();
+        return false;
+    }
+    // One statement replaces the row of the key, so a failed write keeps the previous one.
+    SqlDataSet& d = TpSQLitefrm::dataSet();
+    d.setCommandText(TpSQLitefrm::InsertSqlJoxKondi());
+    TpSQLitefrm::ClearJoxKondiParams();
+    d.setParam("PKEY", s.pkey);
+    for (int i = 1; i <= 10; ++i) {
+        const auto x = static_cast<std::size_t>(i - 1);
+        d.setParam("TXT" + nn(i), s.txt[x]);
+        d.setParam("PRO" + nn(i), s.pro[x]);
+        d.setParam("FIX" + nn(i), s.fix[x]);
+    }
+    d.setParam("STRA", s.stra);
+    d.setParam("MERA", s.mera);
+    d.setParam("RAB2", s.rab2);
+    d.setParam("NETT", s.nett);
+    d.setParam("EXKL", s.exkl);
+    d.setParam("RUND", s.rund);
+    const bool ok = d.execSql();
+    d.close();
+    TpSQLitefrm::CloseDataBase();
+    return ok;
+}
+
+KondiSatz Block_Satz(const TextRaster& kond, const std::string& key, int first, int last) {
+    KondiSatz s;
+    s.pkey = key;
+    auto entry = [&](std::size_t x, int row) {
+        if (x >= 10) return;
+        s.txt[x] = kond.cell(2, row);
+        s.pro[x] = kond.number(3, row);
+        s.fix[x] = kond.number(4, row);
+    };
+    if (key == "TK") {
+        for (int r = first + 1; r < last; ++r) {
+            const int k = static_cast<int>(JoxStrings::ToNumber(JoxStrings::NumericCharsOnly(kond.cell(1, r), false), false));
+            if (k >= 0 && k <= 9) entry(static_cast<std::size_t>(k), r);
+        }
+    } else if (key == "TM") {
+        if (kond.checked(first + 1)) {
+            s.mera = 1;
+            s.pro[0] = kond.number(3, first + 1);
+        }
+        if (kond.checked(first + 2)) {
+            s.stra = 1;
+            s.pro[1] = kond.number(3, first + 2);
+        }
+        s.fix[2] = kond.number(4, first + 3);
+    } else {
+        std::size_t x = 0;
+        for (int r = first + 1; r < last; ++r) entry(x++, r);
+    }
+    return s;
+}
+
+KondiSatz Schalter_Satz(const Schalter& sw) {
+    KondiSatz s;
+    s.pkey = "TZ";
+    s.rab2 = sw.rabAbTot2 ? 1 : 0;
+    s.nett = sw.nettoPos ? 1 : 0;
+    s.exkl = sw.mwstModus;
+    s.rund = sw.runden ? 1 : 0;
+    return s;
+}
+
+void Kondi_Block_speichern(const Dokument& doc, const Kaskade& k, const std::string& key, int first, int last) {
+    if (!k.kondiGeaendert) return;
+    Satz_schreiben(doc, Block_Satz(k.kond, key, first, last));
+}
+
+void Kondi_Schalter_speichern(const Dokument& doc, const Schalter& s) { Satz_schreiben(doc, Schalter_Satz(s)); }
+
+void Kondi_Positionssummen(const Dokument& doc, Kaskade& k, const std::vector<std::string>& rapNrListe, bool total2,
+                           const std::array<std::string, 10>& letters) {
+    k.dKeSumme = {};
+    if (TpSQLitefrm::JoxSqlConnect_DB(30, doc.ordner, doc.alias)) {
+        TpSQLitefrm::CreateTable(32);
+        db::Connection& c = TpSQLitefrm::connection();
+        c.exec("UPDATE JoxPosi SET MWSTTYP = 'A' WHERE MWSTTYP IS NULL OR (MWSTTYP NOT LIKE 'B' AND MWSTTYP NOT LIKE 'C')");
+        std::vector<std::string> reports = rapNrListe;
+        if (reports.empty()) reports.push_back("0");
+        std::string in;
+        for (std::size_t i = 0; i < reports.size(); ++i) in += (i ? ", ?" : "?") + std::to_string(i + 5);
+        const std::string sql = std::string("SELECT SUM(") + (total2 ? "TOTAL2" : "TOTAL") +
+                                ") AS KETOTAL FROM JoxPosi WHERE RAPNR IN (" + in +
+                                ") AND (KETYP = ?1 OR KETYP = ?2) AND COALESCE(MEH, '') NOT LIKE '%*'"
+                                " AND NETTO = ?3 AND UPPER(MWSTTYP) = ?4";
+        const char* classes[] = {"A", "B", "C"};
+        for (int kt = 0; kt < 10; ++kt)
+            for (int n = 0; n < 2; ++n)
+                for (int cl = 0; cl < 3; ++cl) {
+                    db::Params p;
+                    p.set(1, letters[static_cast<std::size_t>(kt)]);
+                    p.set(2, std::to_string(kt));
+                    p.set(3, n);
+                    p.set(4, classes[cl]);
+                    for (std::size_t i = 0; i < reports.size(); ++i)
+                        p.set(static_cast<int>(i + 5), static_cast<std::int64_t>(JoxStrings::ToNumber(reports[i], false)));
+                    db::DataSet d = c.select(sql, p);
+                    const double v = d.ok() && !d.isEmpty() ? d.fieldByName("KETOTAL").asFloat() : 0.0;
+                    k.dKeSumme[static_cast<std::size_t>(n)][static_cast<std::size_t>(cl)][static_cast<std::size_t>(kt)] =
+                        k.runden(std::isfinite(v) ? v : 0.0);
+                }
+    }
+    TpSQLitefrm::CloseDataBase();
+    k.Summen_uebernehmen();
+}
+
+double Mengenrabatt_Prozent(double amount) { return prozentAusTabelle(2, "MR_BETRAG", "MR_PROZENT", amount); }
+double Staffelrabatt_Prozent(double amount) { return prozentAusTabelle(3, "SR_BETRAG", "SR_PROZENT", amount); }
+
+void Kondi_MengenStaffel_schalten(const Dokument& doc, Kaskade& k, int row, bool state) {
+    const int m = k.blockzeile(3);
+    k.kond.setChecked(row, state);
+    k.Kondi_MengenStaffel_Prozent(Mengenrabatt_Prozent, Staffelrabatt_Prozent);
+    if (row == m + 1 || row == m + 2) {
+        const bool quantity = row == m + 1;
+        if (TpSQLitefrm::JoxSqlConnect_DB(30, doc.ordner, doc.alias)) {
+            TpSQLitefrm::CreateTable(31);
+            const double p = state ? k.kond.number(3, row) : 0.0;
+            const std::string sql = quantity ? "UPDATE JoxKondi SET MERA = ?1, PRO01 = ?2 WHERE PKEY = 'TM'"
+                                             : "UPDATE JoxKondi SET STRA = ?1, PRO02 = ?2 WHERE PKEY = 'TM'";
+            TpSQLitefrm::connection().exec(sql, {{1, state ? 1 : 0}, {2, p}});  // a failure is ignored
+        }
+        TpSQLitefrm::CloseDataBase();
+    }
+    k.Kondi_berechnen(row);
+}
+
+}  // namespace kondi

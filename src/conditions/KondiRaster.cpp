@@ -1,0 +1,188 @@
+#include "conditions/KondiRaster.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "foundation/JoxStrings.h"
+#include "platform/os/Regional.h"
+#include "platform/widgets/GridFormat.h"
+
+namespace kondi {
+
+namespace {
+const std::string kLeer;
+
+widgets::NumberSigns signs() {
+    const os::RegionalSettings r = os::processFormat();
+    widgets::NumberSigns s;
+    s.decimal = r.decimalSign.empty() ? '.' : r.decimalSign[0];
+    s.thousands = r.thousandsSeparator;
+    return s;
+}
+}  // namespace
+
+void TextRaster::setRowCount(int rows) { rows_.resize(static_cast<std::size_t>(rows < 0 ? 0 : rows)); }
+
+void TextRaster::clear() {
+    for (auto& r : rows_) r = Row{};
+}
+
+const std::string& TextRaster::cell(int col, int row) const {
+    if (row < 0 || row >= rowCount() || col < 0 || col >= kSpalten) return kLeer;
+    return rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)];
+}
+
+void TextRaster::setCell(int col, int row, std::string text) {
+    if (row < 0 || row >= rowCount() || col < 0 || col >= kSpalten) return;
+    rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)] = std::move(text);
+}
+
+double TextRaster::number(int col, int row) const { return JoxStrings::ToNumber(cell(col, row), false); }
+
+double TextRaster::columnSum(int col, int a, int b) const {
+    double sum = 0;
+    for (int r = a; r <= b; ++r) sum += number(col, r);
+    return sum;
+}
+
+bool TextRaster::hasCheckBox(int row) const {
+    return row >= 0 && row < rowCount() && rows_[static_cast<std::size_t>(row)].box;
+}
+
+bool TextRaster::checked(int row) const { return hasCheckBox(row) && rows_[static_cast<std::size_t>(row)].state; }
+
+void TextRaster::addCheckBox(int row, bool state) {
+    if (row < 0 || row >= rowCount()) return;
+    rows_[static_cast<std::size_t>(row)].box = true;
+    rows_[static_cast<std::size_t>(row)].state = state;
+}
+
+void TextRaster::setChecked(int row, bool state) {
+    if (hasCheckBox(row)) rows_[static_cast<std::size_t>(row)].state = state;
+}
+
+void TextRaster::removeRow(int row) {
+    if (row >= 0 && row < rowCount()) rows_.erase(rows_.begin() + row);
+}
+
+std::string Zahltext(double value) {
+    if (value == 0) return "0";  // also -0
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", value);
+    std::string s = buf;
+    const char dec = signs().decimal;
+    if (dec != '.')
+        for (char& c : s)
+            if (c == '.') c = dec;
+    return s;
+}
+
+std::string Totaltext(double value) { return widgets::formatNumber("##,###,##0.00", value, signs()) + " "; }
+
+std::string Klammertext(double value) { return widgets::formatNumber("(###,##0.00)", value, signs()); }
+
+int Blockzeile(const TextRaster& grid, int block) {
+    static const char* const keys[] = {"KT", "AT", "MT", "LT", "TT", "NT", "ET"};
+    if (block < 1 || block > 7) return 0;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        if (grid.cell(1, r) == keys[block - 1]) return r;
+    return 0;
+}
+
+void Raster_aufbauen(TextRaster& grid, int extraRows, const std::array<std::string, 10>& costTypeNames,
+                     const std::string& vatWord) {
+    const int g = extraRows > 0 ? 4 : 0;
+    grid.setRowCount(37 + g);
+    grid.clear();
+    grid.setCell(1, 0, "KT");
+    for (int k = 0; k < 10; ++k) {
+        grid.setCell(1, k + 1, "K" + std::to_string(k));
+        grid.setCell(2, k + 1, costTypeNames[static_cast<std::size_t>(k)]);
+    }
+    grid.setCell(1, 11, "AT");
+    for (int i = 1; i <= 6; ++i) grid.setCell(1, 11 + i, "A" + std::to_string(i));
+    grid.setCell(1, 18, "MT");
+    for (int i = 1; i <= 3; ++i) grid.setCell(1, 18 + i, "M" + std::to_string(i));
+    grid.addCheckBox(19, false);
+    grid.addCheckBox(20, false);
+    grid.setCell(1, 22, "LT");
+    grid.setCell(1, 23, "L1");
+    grid.setCell(1, 24, "L2");
+    grid.setCell(1, 25, "TT");
+    const char* classes[] = {" A)", " B)", " C)"};
+    for (int i = 0; i < 3; ++i) {
+        grid.setCell(1, 26 + i, "T" + std::to_string(i + 1));
+        grid.setCell(2, 26 + i, vatWord + classes[i]);
+    }
+    grid.setCell(1, 29, "NT");
+    for (int i = 1; i <= 6 + g; ++i) grid.setCell(1, 29 + i, "N" + std::to_string(i));
+    grid.setCell(1, 36 + g, "ET");
+}
+
+void Uebersicht_beschriften(TextRaster& o) {
+    o.setRowCount(200);
+    o.clear();
+    for (int r = 0; r < 200; ++r) o.setCell(0, r, std::to_string(r));
+    auto heads = [&](int row, const std::string& what) {
+        o.setCell(2, row, what + " (7.7)");
+        o.setCell(3, row, what + " (2.5)");
+        o.setCell(4, row, what + " (0)");
+        o.setCell(5, row, what);
+    };
+    heads(1, "Total 1");
+    o.setCell(1, 2, "Total 1");
+    const char* rates[] = {"7.7", "2.5", "0"};
+    for (int c = 0; c < 3; ++c) {
+        const int top = 5 + 14 * c;
+        const std::string r = rates[c];
+        const std::string r0 = c == 2 ? "0.0" : r;
+        o.setCell(1, top, "KE 0-9 (" + r + ")");
+        o.setCell(2, top, "Netto Posi (" + r + ")");
+        o.setCell(3, top, "Rabatt Posi (" + r + ")");
+        o.setCell(4, top, "Rabattbetrag (" + r0 + ")");
+        o.setCell(5, top, "Total KE Rabattber. (" + r0 + ")");
+        for (int k = 0; k < 10; ++k) o.setCell(1, top + 1 + k, "KE " + std::to_string(k));
+        o.setCell(1, top + 11, "Summe (" + r + ")");
+    }
+    heads(48, "Total 2");
+    o.setCell(1, 49, "Total 2");
+    const char* classRows[] = {"7.7", "2.5", "0.0"};
+    auto block = [&](int title, const std::string& label, const std::string& c2, const std::string& c3,
+                     const std::string& totalLabel) {
+        o.setCell(1, title, label);
+        o.setCell(2, title, c2);
+        o.setCell(3, title, c3);
+        for (int c = 0; c < 3; ++c) o.setCell(1, title + 1 + c, classRows[c]);
+        if (!totalLabel.empty()) o.setCell(1, title + 4, totalLabel);
+    };
+    for (int k = 0; k < 6; ++k) {
+        const std::string letter(1, static_cast<char>('A' + k));
+        block(52 + 6 * k, "Rabattbasis " + letter + ")", "Basisbetrag", "Rabatt " + letter + ")",
+              "Total Rabatt " + letter + ")");
+    }
+    o.setCell(1, 89, "Total Rabatt 7.7");
+    o.setCell(1, 91, "Total Rabatt 2.5");
+    o.setCell(1, 93, "Total Rabatt 0.0");
+    heads(97, "Total 3");
+    o.setCell(1, 98, "Total 3");
+    block(101, "Mengenrabatt", "Basisbetrag", "Rabatt", "Total M-Rabatt");
+    block(107, "Staffelrabatt", "Basisbetrag", "Rabatt", "Total S-Rabatt");
+    block(113, "Bisher verr.", "Basisbetrag", "Betrag", "");
+    o.setCell(1, 119, "Total M+S Rabatt 7.7");
+    o.setCell(1, 121, "Total M+S Rabatt 2.5");
+    o.setCell(1, 123, "Total M+S Rabatt 0.0");
+    heads(127, "Total 4");
+    o.setCell(1, 128, "Total 4");
+    block(131, "Zuschlag A)", "Basisbetrag", "Zuschlag", "Total A) Zuschlag");
+    block(137, "Zuschlag B)", "Basisbetrag", "Zuschlag", "Total B) Zuschlag");
+    o.setCell(1, 144, "Total Zuschlag 7.7");
+    o.setCell(1, 146, "Total Zuschlag 2.5");
+    o.setCell(1, 148, "Total Zuschlag 0.0");
+    heads(152, "Total 5");
+    o.setCell(1, 153, "Total 5");
+    block(156, "MWST", "Basisbetrag", "MWST", "Total MWST");
+    heads(164, "Total 6");
+    o.setCell(1, 165, "Total 6");
+}
+
+}  // namespace kondi

@@ -1,0 +1,14 @@
+#include "conditions/RegisterConditions.h"
+#include "conditions/Textbau.h"
+#include "conditions/TextbausteinEinfuegen.h"
+#include "conditions/Textbausuch.h"
+#include "conditions/Textbauueber.h"
+#include "mainwindow/DialogPlacement.h"
+#include "mainwindow/TpMainfrm.h"
+
+void RegisterTextBlockForms() {
+    RegisterDialog("TpFrmTextbau", [](QWidget* owner) -> QDialog* { return new TpFrmTextbau(owner); });
+    RegisterDialog("TpFrmTextbauSuch", [](QWidget* owner) -> QDialog* { return new TpFrmTextbauSuch(owner, 'n', ""); });
+    RegisterDialog("TpFrmTextbauUeber", [](QWidget* owner) -> QDialog* { return new TpFrmTextbauUeber(owner); });
+    TpMainfrm::Services().Textbaustein_einfuegen = [](int target) { Textbaustein_einfuegen(target); };
+}

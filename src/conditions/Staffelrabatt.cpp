@@ -1,0 +1,13 @@
+#include "conditions/Staffelrabatt.h"
+
+#include <QPushButton>
+
+TpFrmStaffelrabatt::TpFrmStaffelrabatt(QWidget* owner)
+    : DiscountTableForm(owner, conditiontables::GraduatedDiscounts(), "T_297", 55, true) {
+    setObjectName("pFrmStaffelrabatt");
+    pAdvSGStaffRab = grid;
+    pBBok = okButton;
+    pBBzeiledel = deleteButton;
+    pBBok->setObjectName("pBBok");
+    pBBzeiledel->setObjectName("pBBzeiledel");
+}

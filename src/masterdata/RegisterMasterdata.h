@@ -1,0 +1,3 @@
+#pragma once
+// The address master offers its windows to the main window by class name.
+void RegisterAddressForms();

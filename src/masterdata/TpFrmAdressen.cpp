@@ -1,0 +1,477 @@
+#include "masterdata/TpFrmAdressen.h"
+
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxMessage.h"
+#include "foundation/JoxStrings.h"
+#include "mainwindow/TpMainfrm.h"
+#include "masterdata/AddressBook.h"
+#include "masterdata/AddressTransfer.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+QString tx(const char* key) { return QString::fromStdString(IniTexte::Text(key, "", 99)); }
+std::string str(const QString& s) { return s.toStdString(); }
+
+struct FieldDef {
+    const char* column;
+    const char* widget;
+    int maxLength;
+    const char* label;
+};
+const FieldDef kFields[] = {
+    {"AD_NR", "pEAdrNr", 10, "T_328"},        {"AD_SUCHTEXT", "pESuchtxt", 40, "T_32"},
+    {"AD_ANREDE", "pEAnrede1", 40, "T_844"},   {"AD_VORNAME", "pEVorname", 40, "T_272"},
+    {"AD_NAME", "pEName", 40, "T_273"},        {"AD_ZUSATZ", "pEZusatz", 40, "T_274"},
+    {"AD_ADRESSE1", "pEAdresse1", 40, "T_275"}, {"AD_ADRESSE2", "pEAdresse2", 40, "T_276"},
+    {"AD_PLZ", "pEPlz", 10, "T_277"},          {"AD_ORT", "pEOrt", 40, ""},
+    {"AD_TELEFON", "pETelefon", 20, "T_329"},  {"AD_TELEFON2", "pETelefon2", 20, "T_329"},
+    {"AD_FAX", "pEFax", 20, "T_330"},          {"AD_NATEL", "pENatel", 20, "T_331"},
+    {"AD_EMAIL", "pEEmail", 40, "T_332"},      {"AD_WEBSEITE", "pEWebseite", 40, "T_333"},
+    {"AD_BRIEFANREDE", "pEBriefAnrede", 40, "T_335"}};
+}  // namespace
+
+TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
+    setObjectName("pFrmAdressen");
+    setMinimumSize(895, 700);
+    auto* top = new QHBoxLayout(this);
+    auto* form = new QFormLayout;
+    top->addLayout(form, 2);
+    for (const FieldDef& f : kFields) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(f.widget);
+        e->setMaxLength(f.maxLength);
+        fields[f.column] = e;
+        QString label = *f.label ? tx(f.label) : QString();
+        if (std::string(f.column) == "AD_TELEFON2") label += " 2";
+        form->addRow(label, e);
+    }
+    pLMDREAdrMemo = new QPlainTextEdit(this);
+    form->addRow(tx("T_334"), pLMDREAdrMemo);
+    pCBAdressTyp = new QComboBox(this);
+    pCBAdressTyp->setMaxVisibleItems(20);
+    form->addRow(tx("T_2006"), pCBAdressTyp);
+    auto* langs = new QHBoxLayout;
+    pCBDe = new QCheckBox("D", this);
+    pCBFr = new QCheckBox("F", this);
+    pCBIt = new QCheckBox("I", this);
+    for (QCheckBox* b : {pCBDe, pCBFr, pCBIt}) {
+        b->setTristate(true);
+        b->setVisible(false);
+        langs->addWidget(b);
+    }
+    form->addRow(QString(), langs);
+
+    auto* side = new QVBoxLayout;
+    top->addLayout(side, 1);
+    pLTotal = new QLabel(this);
+    pPnlLNr = new QLabel(this);
+    side->addWidget(new QLabel("Letzte Nr.", this));
+    side->addWidget(pPnlLNr);
+    side->addWidget(pLTotal);
+    auto button = [&](QPushButton*& b, const char* name) {
+        b = new QPushButton(this);
+        b->setObjectName(name);
+        side->addWidget(b);
+        return b;
+    };
+    button(pBBNeu, "pBBNeu");
+    button(pBBSpeicher, "pBBSpeicher");
+    button(pBBLoeschen, "pBBLoeschen");
+    button(pSBtnNrRech, "pSBtnNrRech");
+    QPushButton *exportBtn = nullptr, *importBtn = nullptr, *renumber = nullptr, *back = nullptr, *word = nullptr,
+                *excelBtn = nullptr, *mail = nullptr, *web = nullptr;
+    button(exportBtn, "pBBExport")->setText(tx("T_87"));
+    button(importBtn, "pBBImport")->setText(tx("T_86"));
+    button(renumber, "pBBok")->setText("neu nummerieren");
+    button(word, "pWord1")->setText("Word");
+    button(excelBtn, "pExcel1")->setText("Excel");
+    button(mail, "pSBPasteEmail")->setText("@");
+    button(web, "SpeedButton1")->setText("www");
+    button(back, "pBBZurueck")->setText(tx("T_7"));
+
+    pPaBankdaten = new QWidget(this);
+    pPaBankdaten->setObjectName("pPaBankdaten");
+    auto* bank = new QFormLayout(pPaBankdaten);
+    pEZeile1 = new QLineEdit(pPaBankdaten);
+    pEZeile2 = new QLineEdit(pPaBankdaten);
+    pETeilNr = new QLineEdit(pPaBankdaten);
+    pEKundenID = new QLineEdit(pPaBankdaten);
+    pEKonto = new QLineEdit(pPaBankdaten);
+    pEBankNr = new QLineEdit(pPaBankdaten);
+    pAdvCBEz = new QComboBox(pPaBankdaten);
+    pLblTnr = new QLabel(tx("T_341"), pPaBankdaten);
+    pLblKid = new QLabel(tx("T_342"), pPaBankdaten);
+    pLblKnr = new QLabel(tx("T_343"), pPaBankdaten);
+    pLBankNr = new QLabel(tx("T_2714"), pPaBankdaten);
+    bank->addRow(tx("T_339"), pEZeile1);
+    bank->addRow(tx("T_340"), pEZeile2);
+    bank->addRow(pLblTnr, pETeilNr);
+    bank->addRow(pLblKid, pEKundenID);
+    bank->addRow(pLblKnr, pEKonto);
+    bank->addRow(pLBankNr, pEBankNr);
+    bank->addRow(tx("T_2249"), pAdvCBEz);
+    side->addWidget(pPaBankdaten);
+    pPaBankdaten->setVisible(false);
+
+    connect(pBBNeu, &QPushButton::clicked, this, [this] { pBBNeuClick(); });
+    connect(pBBSpeicher, &QPushButton::clicked, this, [this] { pBBSpeicherClick(); });
+    connect(pBBLoeschen, &QPushButton::clicked, this, [this] { pBBLoeschenClick(); });
+    connect(pSBtnNrRech, &QPushButton::clicked, this, [this] { pSBtnNrRechClick(); });
+    connect(exportBtn, &QPushButton::clicked, this, [this] { pBBExportClick(); });
+    connect(importBtn, &QPushButton::clicked, this, [this] { pPMImportExcelClick(); });
+    connect(renumber, &QPushButton::clicked, this, [this] { pBBokClick(); });
+    connect(word, &QPushButton::clicked, this, [this] { AdressText_kopieren('\n'); });
+    connect(excelBtn, &QPushButton::clicked, this, [this] { AdressText_kopieren('\t'); });
+    connect(mail, &QPushButton::clicked, this, [this] { pSBPasteEmailClick(); });
+    connect(web, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(back, &QPushButton::clicked, this, &QDialog::accept);
+    connect(pCBAdressTyp, qOverload<int>(&QComboBox::activated), this, [this](int) { pCBAdressTypChange(); });
+    connect(field("AD_NR"), &QLineEdit::editingFinished, this, [this] { pEAdrNrExit(); });
+    connect(pEBankNr, &QLineEdit::editingFinished, this, [this] { pEBankNrExit(); });
+    connect(pAdvCBEz, qOverload<int>(&QComboBox::activated), this, [this](int) { pAdvCBEzChange(); });
+    connect(pCBDe, &QCheckBox::clicked, this, [this] { pLanguageClick(0); });
+    connect(pCBFr, &QCheckBox::clicked, this, [this] { pLanguageClick(1); });
+    connect(pCBIt, &QCheckBox::clicked, this, [this] { pLanguageClick(2); });
+    FormCreate();
+}
+
+void TpFrmAdressen::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+std::string TpFrmAdressen::text(const std::string& column) const {
+    if (column == "AD_MEMO") return str(pLMDREAdrMemo->toPlainText());
+    auto it = fields.find(column);
+    return it == fields.end() ? std::string() : str(it->second->text());
+}
+
+int TpFrmAdressen::uiLanguage() const {
+    if (pMainfrm && pMainfrm->pMMenuSpracheFR && pMainfrm->pMMenuSpracheFR->isChecked()) return 1;
+    if (pMainfrm && pMainfrm->pMMenuSpracheIT && pMainfrm->pMMenuSpracheIT->isChecked()) return 2;
+    return 0;
+}
+
+void TpFrmAdressen::FormCreate() {
+    if (QClipboard* c = QGuiApplication::clipboard()) c->clear();
+    const bool multi = JoxAppData().ReadBool("Allgemein", "KdMehrsprachig", false);
+    for (QCheckBox* b : {pCBDe, pCBFr, pCBIt}) b->setVisible(multi);
+}
+
+void TpFrmAdressen::FormActivate() {
+    JoxLogfile::ShowVideoTopic("ADRE02");
+    setWindowTitle(tx("T_347"));
+    pBBNeu->setText("&" + tx("T_76"));
+    pBBSpeicher->setText(tx("T_90"));
+    pBBLoeschen->setText(tx("T_79"));
+    pSBtnNrRech->setText(tx("T_346"));
+    pPaBankdaten->setVisible(false);
+    bankShown_ = false;
+    pAdvCBEz->clear();
+    for (const char* k : {"T_337", "T_338", "T_3089"}) pAdvCBEz->addItem(tx(k));
+    pAdvCBEz->setCurrentIndex(0);
+    Maske_leeren();
+    pCBAdressTyp->clear();
+    LetzteNr_lesen();
+    int n = 0;
+    for (const std::string& name : addressbook::TypeNames())
+        pCBAdressTyp->addItem(QString::fromStdString(addressbook::TypeEntryText(++n, name)));
+    addressbook::NumberWidth();
+    pCBAdressTyp->setCurrentIndex(pCBAdressTyp->count() > 0 ? 0 : -1);
+    pCBAdressTypChange();
+    field("AD_NR")->setFocus();
+    modified_ = false;
+}
+
+void TpFrmAdressen::markLanguage(int language) {
+    const QCheckBox* boxes[] = {pCBDe, pCBFr, pCBIt};
+    for (int i = 0; i < 3; ++i)
+        const_cast<QCheckBox*>(boxes[i])->setCheckState(i == language ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void TpFrmAdressen::Maske_leeren() {
+    for (auto& [column, edit] : fields) edit->clear();
+    pLMDREAdrMemo->clear();
+    for (QLineEdit* e : {pEZeile1, pEZeile2, pETeilNr, pEKundenID, pEKonto, pEBankNr}) e->clear();
+    DruckSprache = uiLanguage();
+    markLanguage(DruckSprache);
+}
+
+void TpFrmAdressen::chooseType(int number) {
+    for (int i = 0; i < pCBAdressTyp->count(); ++i)
+        if (addressbook::TypeNumberOfEntry(str(pCBAdressTyp->itemText(i))) == number) {
+            pCBAdressTyp->setCurrentIndex(i);
+            break;
+        }
+    aAdrTyp = number;
+    bankShown_ = number == addressbook::kBankType;
+    pPaBankdaten->setVisible(bankShown_);
+}
+
+void TpFrmAdressen::Adresse_laden(const std::string& number) {
+    Maske_leeren();
+    const std::optional<addressbook::Address> a = addressbook::Load(number);
+    int type = aAdrTyp;
+    if (a) {
+        for (auto& [column, edit] : fields) edit->setText(QString::fromStdString(a->get(column)));
+        pLMDREAdrMemo->setPlainText(QString::fromStdString(a->get("AD_MEMO")));
+        const std::string art = a->get("AD_ART");
+        type = art.empty() ? 1 : JoxStrings::ToInteger(art);
+        DruckSprache = static_cast<int>(a->language);
+        if (DruckSprache >= 0 && DruckSprache <= 2) markLanguage(DruckSprache);
+    } else {
+        field("AD_NR")->setText(QString::fromStdString(number));
+    }
+    chooseType(type);
+    modified_ = false;
+}
+
+void TpFrmAdressen::Adresse_speichern() {
+    const std::string number = addressbook::StoredNumber(text("AD_NR"));
+    field("AD_NR")->setText(QString::fromStdString(number));
+    addressbook::Address a;
+    for (const auto& [column, edit] : fields) a.set(column, str(edit->text()));
+    a.set("AD_MEMO", text("AD_MEMO"));
+    const int type = pCBAdressTyp->currentIndex() < 0 ? 0
+                                                      : addressbook::TypeNumberOfEntry(str(pCBAdressTyp->currentText()));
+    a.set("AD_ART", std::to_string(type));
+    a.language = DruckSprache;
+    addressbook::Store(number, a);
+    if (type == addressbook::kBankType) Bankdaten_speichern();
+    modified_ = false;
+}
+
+void TpFrmAdressen::pBBNeuClick() {
+    Maske_leeren();
+    pCBAdressTyp->setCurrentIndex(pCBAdressTyp->count() > 0 ? 0 : -1);
+    pCBAdressTypChange();
+    field("AD_NR")->setFocus();
+}
+
+void TpFrmAdressen::pBBSpeicherClick() {
+    if (text("AD_NR").empty()) {
+        const std::string next = addressbook::NextNumber();
+        if (!next.empty()) field("AD_NR")->setText(QString::fromStdString(next));
+    }
+    // The search-text test is on the untrimmed text, as typed.
+    if (text("AD_SUCHTEXT").empty()) {
+        JoxMessage::Show(1, 0, IniTexte::Text("T_349", "", 99), x(), y(), width(), height());
+        field("AD_SUCHTEXT")->setFocus();
+        return;
+    }
+    if (text("AD_NAME").empty()) {
+        JoxMessage::Show(1, 0, IniTexte::Text("T_574", "", 99), x(), y(), width(), height());
+        return;
+    }
+    Adresse_speichern();
+    Zaehler_anzeigen();
+    field("AD_NR")->setFocus();
+}
+
+void TpFrmAdressen::pBBLoeschenClick() {
+    const std::string number = JoxStrings::Trim(text("AD_NR"));
+    if (text("AD_NR").empty()) return;
+    if (JoxMessage::Show(766, 1, number + " " + IniTexte::Text("T_350", "", 99), x(), y(), width(), height()) !=
+        JoxMessage::kYes)
+        return;
+    addressbook::Delete(number);
+    Zaehler_anzeigen();
+    pBBNeuClick();
+}
+
+void TpFrmAdressen::pCBAdressTypChange() {
+    const int n = pCBAdressTyp->currentIndex() < 0 ? 0 : addressbook::TypeNumberOfEntry(str(pCBAdressTyp->currentText()));
+    aAdrTyp = n;
+    bankShown_ = n == addressbook::kBankType;
+    pPaBankdaten->setVisible(bankShown_);
+    if (bankShown_) pEZeile1->setFocus();
+}
+
+void TpFrmAdressen::pLanguageClick(int language) {
+    DruckSprache = language;
+    markLanguage(language);
+}
+
+std::string TpFrmAdressen::LetzteNr_lesen() {
+    Zaehler_anzeigen();
+    return str(pPnlLNr->text());
+}
+
+void TpFrmAdressen::Zaehler_anzeigen() {
+    const addressbook::Counter c = addressbook::ReadCounter();
+    pLTotal->setText(QString::number(c.count));
+    pPnlLNr->setText(QString::fromStdString(c.highest));
+}
+
+void TpFrmAdressen::pSBtnNrRechClick() {
+    const std::string next = addressbook::NextNumber();
+    if (!next.empty()) field("AD_NR")->setText(QString::fromStdString(next));
+    if (!JoxAppData().ReadBool("Allgemein", "AdrNumerierung", false) &&
+        JoxMessage::Show(766, 1, IniTexte::Text("T_1074", "", 99), x(), y(), width(), height()) == JoxMessage::kYes) {
+        JoxAppData().WriteBool("Allgemein", "AdrNumerierung", true, true);
+        return;
+    }
+    QClipboard* clip = QGuiApplication::clipboard();
+    const std::string clipText = clip ? str(clip->text()).substr(0, 299) : std::string();
+    field("AD_SUCHTEXT")->setFocus();
+    if (clipText == "0") return;
+    if (!clipText.empty()) {
+        for (const auto& [column, value] : addressbook::ParseClipboardAddress(clipText))
+            if (fields.count(column)) field(column)->setText(QString::fromStdString(value));
+        pBBSpeicherClick();
+    }
+    if (clip) clip->clear();
+}
+
+void TpFrmAdressen::pEAdrNrExit() {
+    const std::string typed = text("AD_NR");
+    if (typed.empty()) return;
+    const std::string number = AdrNrOhneNullen ? JoxStrings::Trim(typed) : addressbook::FormatTypedNumber(typed);
+    field("AD_NR")->setText(QString::fromStdString(number));
+    Adresse_laden(number);
+    Bankdaten_laden();
+}
+
+void TpFrmAdressen::PageKey(bool down) {
+    const std::string shown = text("AD_NR");
+    if (shown.empty() && !down) return;
+    const std::string n = addressbook::Neighbour(shown, down);
+    if (!n.empty()) {
+        field("AD_NR")->setText(QString::fromStdString(n));
+        Adresse_laden(n);
+        Bankdaten_laden();
+    }
+    aAdrNrGewaehlt = shown;
+}
+
+void TpFrmAdressen::Bankdaten_laden() {
+    if (!bankShown_) return;
+    for (QLineEdit* e : {pEZeile1, pEZeile2, pETeilNr, pEKundenID, pEKonto, pEBankNr}) e->clear();
+    const std::optional<addressbook::Bank> b = addressbook::LoadBank(JoxStrings::Trim(text("AD_NR")));
+    if (!b) return;
+    pEZeile1->setText(QString::fromStdString(b->zeile1));
+    pEZeile2->setText(QString::fromStdString(b->zeile2));
+    pETeilNr->setText(QString::fromStdString(b->tnr));
+    pEKundenID->setText(QString::fromStdString(b->kid));
+    pEKonto->setText(QString::fromStdString(b->konto));
+    pEBankNr->setText(QString::fromStdString(b->banknr));
+    pAdvCBEz->setCurrentIndex(b->typ >= 0 && b->typ < pAdvCBEz->count() ? b->typ : -1);
+    pAdvCBEzChange();
+}
+
+void TpFrmAdressen::Bankdaten_speichern() {
+    if (!bankShown_) return;
+    addressbook::Bank b;
+    b.zeile1 = str(pEZeile1->text());
+    b.zeile2 = str(pEZeile2->text());
+    b.tnr = str(pETeilNr->text());
+    b.kid = str(pEKundenID->text());
+    b.konto = str(pEKonto->text());
+    b.banknr = str(pEBankNr->text());
+    b.typ = pAdvCBEz->currentIndex();
+    addressbook::StoreBank(text("AD_NR"), b);
+}
+
+void TpFrmAdressen::pAdvCBEzChange() {
+    const addressbook::BankLook look = addressbook::LookOfKind(pAdvCBEz->currentIndex());
+    if (!look.valid) return;
+    pPaBankdaten->setStyleSheet(QString("QWidget#pPaBankdaten { background: #%1; }").arg(look.colour, 6, 16, QChar('0')));
+    pPaBankdaten->setAutoFillBackground(true);
+    pLblTnr->setVisible(look.tnrShown);
+    pETeilNr->setVisible(look.tnrShown);
+    pLblKnr->setVisible(look.kontoShown);
+    pEKonto->setVisible(look.kontoShown);
+    pLblKid->setVisible(look.kidLabelShown);
+    if (!look.kidFieldKept) pEKundenID->setVisible(look.kidShown);
+    if (!look.bankNrKept) {
+        pLBankNr->setVisible(look.bankNrShown);
+        pEBankNr->setVisible(look.bankNrShown);
+    }
+}
+
+void TpFrmAdressen::pEBankNrExit() {
+    pEBankNr->setText(QString::fromStdString(addressbook::GroupBankNumber(str(pEBankNr->text()))));
+}
+
+void TpFrmAdressen::AdressText_kopieren(char separator) {
+    addressbook::Address a;
+    for (const auto& [column, edit] : fields) a.set(column, str(edit->text()));
+    if (QClipboard* c = QGuiApplication::clipboard()) {
+        c->clear();
+        c->setText(QString::fromStdString(addressbook::AddressText(a, separator)));
+    }
+}
+
+void TpFrmAdressen::pSBPasteEmailClick() {
+    QDesktopServices::openUrl(QUrl("mailto:" + field("AD_EMAIL")->text()));
+}
+
+void TpFrmAdressen::SpeedButton1Click() {
+    const std::string url = addressbook::SafeWebUrl(text("AD_WEBSEITE"));
+    if (!url.empty()) QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+void TpFrmAdressen::pBBExportClick() {
+    Maske_leeren();
+    pPaBankdaten->setVisible(false);
+    bankShown_ = false;
+    const QString file = QFileDialog::getSaveFileName(this, tx("T_351"), "AdrExport.xlsx", "Excel (*.xlsx)");
+    if (file.isEmpty()) return;
+    std::array<bool, 20> all{};
+    all.fill(true);
+    std::string error;
+    const auto r = addresstransfer::ExportAddresses(file.toStdString(), all, error);
+    const char* key = r == addresstransfer::ExportResult::NoAddresses ? "T_73" : "T_2471";
+    if (r == addresstransfer::ExportResult::Failed)
+        JoxMessage::Show(1, 2, error, x(), y(), width(), height());
+    else
+        JoxMessage::Show(1, r == addresstransfer::ExportResult::Written ? 0 : 3, IniTexte::Text(key, "", 99), x(), y(),
+                         width(), height());
+}
+
+void TpFrmAdressen::pPMImportExcelClick() {
+    Maske_leeren();
+    pPaBankdaten->setVisible(false);
+    bankShown_ = false;
+    const QString file = QFileDialog::getOpenFileName(this, "Excel-Import", QString(), "Excel (*.xls *.xlsx)");
+    if (!file.isEmpty()) {
+        const bool replaceAll =
+            JoxMessage::Show(766, 1, IniTexte::Text("T_1515", "", 99), x(), y(), width(), height()) == JoxMessage::kYes;
+        const addresstransfer::ImportResult r = addresstransfer::ImportFile(file.toStdString(), replaceAll);
+        if (r.ok)
+            JoxMessage::Show(1, 0, IniTexte::Text("T_1365", "", 99), x(), y(), width(), height());
+        else
+            JoxMessage::Show(1, 2, r.error, x(), y(), width(), height());
+    }
+    Zaehler_anzeigen();
+}
+
+void TpFrmAdressen::pBBokClick() {
+    bool ok = false;
+    const QString typed = QInputDialog::getText(this, tx("T_1071"), tx("T_1072"), QLineEdit::Normal, "000001", &ok);
+    if (!ok) return;
+    const int start = JoxStrings::ToInteger(str(typed));
+    if (JoxMessage::Show(766, 1, addresstransfer::RenumberQuestion(IniTexte::Text("T_1609", "", 99), start), x(), y(),
+                         width(), height()) != JoxMessage::kYes)
+        return;
+    addresstransfer::Renumber(start);
+    LetzteNr_lesen();
+    pBBNeuClick();
+}

@@ -1,0 +1,160 @@
+// The conditions record, the position sums and the discount tables on a temporary tenant.
+#include "../datastore/TenantFixture.h"
+#include "conditions/KondiDaten.h"
+#include "datastore/TpSQLitefrm.h"
+#include "foundation/JoxStrings.h"
+
+namespace {
+using namespace kondi;
+namespace fs = std::filesystem;
+
+const std::array<std::string, 10> kLetters{"S", "L", "M", "G", "B", "W", "F", "X", "Y", "Z"};
+
+class KondiDaten : public TenantTest {
+protected:
+    Dokument doc{"Proj", "Doc1"};
+    void SetUp() override {
+        TenantTest::SetUp();
+        fs::create_directories(data / "Dokumente" / "Proj" / "Doc1");
+    }
+    void posi(int pkey, int rap, const char* ketyp, const char* meh, int netto, const char* mwst, double total,
+              double total2 = 0) {
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, doc.ordner, doc.alias));
+        TpSQLitefrm::CreateTable(32);
+        ASSERT_TRUE(TpSQLitefrm::connection().exec(
+            "INSERT INTO JoxPosi (PKEY, RAPNR, KETYP, MEH, NETTO, MWSTTYP, TOTAL, TOTAL2) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+            {{1, pkey}, {2, rap}, {3, ketyp}, {4, meh}, {5, netto}, {6, mwst}, {7, total}, {8, total2}}));
+        TpSQLitefrm::CloseDataBase();
+    }
+    void table(int kind, const char* betrag, const char* prozent, std::vector<std::pair<double, double>> rows) {
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(kind, "", ""));
+        TpSQLitefrm::CreateTable(kind);
+        for (auto [b, p] : rows)
+            ASSERT_TRUE(TpSQLitefrm::connection().exec(
+                std::string("INSERT INTO JoxTable (") + betrag + ", " + prozent + ") VALUES (?1, ?2)", {{1, b}, {2, p}}));
+        TpSQLitefrm::CloseDataBase();
+    }
+};
+
+TEST_F(KondiDaten, PositionSumsByNetFlagClassAndCostType) {
+    posi(1, 0, "L", "Std", 0, "", 100.02);
+    posi(2, 0, "1", "Std", 0, "x", 50);        // the digit counts like the letter; class x -> A
+    posi(3, 0, "L", "T*", 0, "A", 999);        // title rows never count
+    posi(4, 0, "M", "kg", 1, "b", 30);         // class compared without case
+    posi(5, 0, "M", "kg", 2, "A", 7);          // net flag 2 counts nowhere
+    posi(6, 3, "L", "Std", 0, "A", 11);        // another report
+    posi(7, 0, "S", "m2", 0, "C", 20, 25);
+    Kaskade k;
+    Raster_aufbauen(k.kond, 0, {}, "MWST");
+    Uebersicht_beschriften(k.blind);
+    k.schalter.runden = true;
+    Kondi_Positionssummen(doc, k, {"000000"}, false, kLetters);
+    EXPECT_DOUBLE_EQ(k.dKeSumme[0][0][1], 150);  // 150.02 rounded to 0.05 on its own
+    EXPECT_DOUBLE_EQ(k.dKeSumme[1][1][2], 30);
+    EXPECT_DOUBLE_EQ(k.dKeSumme[0][2][0], 20);
+    EXPECT_DOUBLE_EQ(k.dKeNetto[2], 30);
+    EXPECT_DOUBLE_EQ(k.dKeRabattfaehig[1], 150);
+    EXPECT_DOUBLE_EQ(JoxStrings::ToNumber(k.kond.cell(10, 0), false), 200);
+    EXPECT_DOUBLE_EQ(k.blind.number(3, 2), 30);
+    // Unknown classes are stored as A.
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, doc.ordner, doc.alias));
+    EXPECT_EQ(TpSQLitefrm::connection().select("SELECT MWSTTYP FROM JoxPosi WHERE PKEY = 2").fieldByName("MWSTTYP").asString(), "A");
+    TpSQLitefrm::CloseDataBase();
+
+    struct Case {
+        std::vector<std::string> reports;
+        bool total2;
+        double lohn, sonst;
+    };
+    for (const Case& c : {Case{{}, false, 150.02, 20}, Case{{"000000", "000003"}, false, 161.02, 20},
+                         Case{{"0"}, true, 0, 25}}) {
+        k.schalter.runden = false;
+        Kondi_Positionssummen(doc, k, c.reports, c.total2, kLetters);
+        EXPECT_DOUBLE_EQ(k.dKeRabattfaehig[1], c.lohn);
+        EXPECT_DOUBLE_EQ(k.dKeRabattfaehig[0], c.sonst);
+    }
+}
+
+TEST_F(KondiDaten, RecordsRoundTripAndBlocksKeepTheirEntries) {
+    Kaskade k;
+    Raster_aufbauen(k.kond, 0, {}, "MWST");
+    k.kond.removeRow(2);  // K1 gone: K3 now lies in row 3
+    k.kond.setCell(2, 3, "Material");
+    k.kond.setCell(3, 3, "10");
+    k.kond.setCell(4, 3, "25.5");
+    const KondiSatz tk = Block_Satz(k.kond, "TK", 0, k.blockzeile(2));
+    EXPECT_EQ(tk.txt[3], "Material");
+    EXPECT_DOUBLE_EQ(tk.pro[3], 10);
+    EXPECT_DOUBLE_EQ(tk.fix[3], 25.5);
+    EXPECT_EQ(tk.txt[2], "");
+
+    Kondi_Block_speichern(doc, k, "TK", 0, k.blockzeile(2));  // change flag not set
+    EXPECT_FALSE(Satz_lesen(doc, "TK"));
+    k.kondiGeaendert = true;
+    Kondi_Block_speichern(doc, k, "TK", 0, k.blockzeile(2));
+    auto back = Satz_lesen(doc, "TK");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->txt[3], "Material");
+    EXPECT_DOUBLE_EQ(back->fix[3], 25.5);
+
+    const int m = k.blockzeile(3);
+    k.kond.setChecked(m + 2, true);
+    k.kond.setCell(3, m + 1, "4");  // box off: not stored
+    k.kond.setCell(3, m + 2, "3.3");
+    k.kond.setCell(4, m + 3, "750");
+    const KondiSatz tm = Block_Satz(k.kond, "TM", m, k.blockzeile(4));
+    EXPECT_EQ(tm.mera, 0);
+    EXPECT_DOUBLE_EQ(tm.pro[0], 0);
+    EXPECT_EQ(tm.stra, 1);
+    EXPECT_DOUBLE_EQ(tm.pro[1], 3.3);
+    EXPECT_DOUBLE_EQ(tm.fix[2], 750);
+
+    Schalter s;
+    s.runden = true;
+    s.mwstModus = 1;
+    Kondi_Schalter_speichern(doc, s);
+    auto tz = Satz_lesen(doc, "TZ");
+    ASSERT_TRUE(tz);
+    EXPECT_EQ(tz->rund, 1);
+    EXPECT_EQ(tz->exkl, 1);
+    EXPECT_EQ(tz->rab2, 0);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(tz->txt[size_t(i)] + std::to_string(tz->pro[size_t(i)] + tz->fix[size_t(i)]), "0.000000");
+}
+
+TEST_F(KondiDaten, DiscountTablesGiveTheFirstStoredRowAboveTheAmount) {
+    table(2, "MR_BETRAG", "MR_PROZENT", {{1000, 2}, {3000, 3}, {999999, 5}});
+    struct Case {
+        double amount, percent;
+    };
+    for (const Case& c : {Case{800, 2}, Case{1000, 3}, Case{2999.99, 3}, Case{1000000, 0}})
+        EXPECT_DOUBLE_EQ(Mengenrabatt_Prozent(c.amount), c.percent) << c.amount;
+    EXPECT_DOUBLE_EQ(Staffelrabatt_Prozent(10), 0);  // empty table
+    table(3, "SR_BETRAG", "SR_PROZENT", {{3000, 3}, {1000, 2}});
+    EXPECT_DOUBLE_EQ(Staffelrabatt_Prozent(800), 3);  // stored order wins over size
+}
+
+TEST_F(KondiDaten, SwitchingTheQuantityDiscountStoresItAndRecomputes) {
+    table(2, "MR_BETRAG", "MR_PROZENT", {{1e9, 5}});
+    Kaskade k;
+    Raster_aufbauen(k.kond, 0, {}, "MWST");
+    Uebersicht_beschriften(k.blind);
+    k.kondiGeaendert = true;
+    Kondi_Block_speichern(doc, k, "TM", k.blockzeile(3), k.blockzeile(4));
+    k.dKeSumme[0][0][0] = 10000;
+    k.Summen_uebernehmen();
+    k.Kondi_berechnen(0);
+    const int m = k.blockzeile(3);
+    Kondi_MengenStaffel_schalten(doc, k, m + 1, true);
+    EXPECT_DOUBLE_EQ(k.kond.number(8, m + 1), 500);
+    EXPECT_DOUBLE_EQ(JoxStrings::ToNumber(k.kond.cell(10, k.blockzeile(4)), false), 9500);
+    auto tm = Satz_lesen(doc, "TM");
+    ASSERT_TRUE(tm);
+    EXPECT_EQ(tm->mera, 1);
+    EXPECT_DOUBLE_EQ(tm->pro[0], 5);
+    Kondi_MengenStaffel_schalten(doc, k, m + 1, false);
+    EXPECT_EQ(k.kond.cell(8, m + 1), "");
+    tm = Satz_lesen(doc, "TM");
+    EXPECT_EQ(tm->mera, 0);
+    EXPECT_DOUBLE_EQ(tm->pro[0], 0);
+}
+}  // namespace
