@@ -1,5 +1,6 @@
 #include "conditions/RegisterConditions.h"
 #include "documents/Register.h"
+#include "exchange/RegisterExchange.h"
 #include "foundationui/MessagePresenter.h"
 #include "mainwindow/TenantDialogs.h"
 #include "masterdata/RegisterMasterdata.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     RegisterConditionForms();
     RegisterTextBlockForms();
     RegisterAddressForms();
+    RegisterExchangeForms();
     try {
         auto* main = new TpMainfrm();
         if (main->Ended()) return 0;

@@ -1,0 +1,14 @@
+// camt messages from the bank: any bytes must give payments or a refusal, never a crash or a read
+// outside the input.
+#include "accounting/BankFiles.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view xml(reinterpret_cast<const char*>(data), size);
+    const bankfile::ReadResult r = bankfile::ParseCamtText(xml, {17, 10});
+    for (const bankfile::Payment& p : r.payments) bankfile::FormatInvoiceNumber(p.digits, {6, "-"});
+    return 0;
+}

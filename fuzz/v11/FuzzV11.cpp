@@ -1,0 +1,14 @@
+// Credit record files from the bank: any bytes must give payments or nothing, never a crash.
+#include "accounting/BankFiles.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    for (const bankfile::ReferenceLayout layout : {bankfile::ReferenceLayout{17, 10}, bankfile::ReferenceLayout{0, 30}})
+        for (const bankfile::Payment& p : bankfile::ParseRecordText(text, layout))
+            bankfile::FormatInvoiceNumber(p.digits, {19, "1.2-3"});
+    return 0;
+}

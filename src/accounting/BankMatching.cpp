@@ -1,0 +1,183 @@
+#include "accounting/BankMatching.h"
+
+#include "conditions/ConditionTables.h"
+#include "datastore/TpSQLitefrm.h"
+#include "documents/DokuIndexStatus.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxDatum.h"
+#include "foundation/JoxPCloud.h"
+#include "foundation/JoxStrings.h"
+#include "foundation/MainGlobals.h"
+#include "foundation/TabEintrag.h"
+#include "mainwindow/TpMainfrm.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+namespace bankmatch {
+
+namespace {
+
+using conditiontables::FormatNumber;
+
+double centimes(double v) { return std::round(v * 100.0) / 100.0; }
+
+std::string text(const SqlDataSet& d, const char* column) { return d.fieldByName(column).asString(); }
+
+// The first index row whose column equals the value; fills nothing when the value is empty.
+bool lookup(const char* column, const std::string& value) {
+    if (value.empty()) return false;
+    return TpSQLitefrm::SelectRecord(column, value, "JoxTable");
+}
+
+std::optional<std::chrono::sys_days> parseDate(const std::string& t) {
+    int d = 0, m = 0, y = 0;
+    char tail = 0;
+    if (std::sscanf(t.c_str(), "%2d.%2d.%4d%c", &d, &m, &y, &tail) != 3) return std::nullopt;
+    const std::chrono::year_month_day ymd{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(m)},
+                                          std::chrono::day{static_cast<unsigned>(d)}};
+    if (!ymd.ok()) return std::nullopt;
+    return std::chrono::sys_days{ymd};
+}
+
+}  // namespace
+
+ImportSettings ReadImportSettings() {
+    ImportSettings s;
+    const JoxAppData app;
+    s.layout.position = app.ReadInteger("EZ", "FakNrPos", 0);
+    s.layout.length = app.ReadInteger("EZ", "FakNrLen", 0);
+    const TabEintrag tab;
+    const double width = std::trunc(static_cast<double>(tab.ReadFloat("Faktura", "FakStellen")));
+    s.pattern.width = width > 19 ? 19 : width < 0 ? 0 : static_cast<int>(width);
+    s.pattern.lastNumber = tab.ReadString("Faktura", "FakNr", false);
+    return s;
+}
+
+bool DaysBetween(const std::string& from, const std::string& to, long& days) {
+    const auto a = parseDate(from);
+    const auto b = parseDate(to);
+    if (!a || !b) return false;
+    days = static_cast<long>((*b - *a).count());
+    return true;
+}
+
+bool PaymentList::Add(const bankfile::Payment& p) {
+    if (p.camt && p.reference.find("CH") != std::string::npos) return false;
+    Row row;
+    auto& c = row.cells;
+    const bankfile::InvoiceNumbers number = bankfile::FormatInvoiceNumber(p.digits, settings_.pattern);
+
+    bool found = false;
+    if (TpSQLitefrm::JoxSqlConnect_DB(14, "", "")) {
+        TpSQLitefrm::CreateTable(14);
+        const struct {
+            const char* column;
+            const std::string& value;
+            bool withNumber;
+        } lookups[] = {{"DK_FAKNR", number.formatted, true},
+                       {"DK_FAKNR", number.plain, true},
+                       {"DK_KBEZ", number.formatted, false},
+                       {"DK_KBEZ", number.plain, false}};
+        for (const auto& l : lookups) {
+            if (!lookup(l.column, l.value)) continue;
+            const SqlDataSet& d = TpSQLitefrm::dataSet();
+            found = true;
+            if (l.withNumber) c[1] = text(d, "DK_FAKNR");
+            c[2] = text(d, "DK_KBEZ");
+            c[3] = text(d, "DK_BEZ");
+            c[4] = text(d, "DK_GRUPPE");
+            c[5] = JoxDatum::ConvertDate(text(d, "DK_FAKDAT"), 0);
+            const double brutto = d.fieldByName("DK_BRUTTO").asFloat();
+            c[8] = FormatNumber("", brutto != 0 ? brutto : d.fieldByName("DK_NETTO").asFloat());
+            c[13] = text(d, "DK_ALIASDOKU");
+            break;
+        }
+        TpSQLitefrm::dataSet().close();
+    }
+    c[6] = c[11] = p.date;
+    c[9] = FormatNumber("##,###,##0.00", p.amount);
+    c[12] = FormatNumber("#0.00", p.charges);
+    if (found) {
+        long days = 0;
+        if (DaysBetween(c[5], c[6], days)) c[7] = FormatNumber("###0", static_cast<double>(days));
+    }
+    const double difference =
+        centimes(JoxStrings::ToNumber(c[9], false) - JoxStrings::ToNumber(c[8], false));
+    if (!p.camt || difference != 0) c[10] = FormatNumber("#,###,##0.00", difference);
+    if (!found) {
+        c[1] = number.plain;
+        c[3] = "<-- " + IniTexte::Text("T_3019") + " -->";
+    }
+    sum_ = centimes(sum_ + p.amount);
+    rows_.push_back(std::move(row));
+    return true;
+}
+
+bool SelectDocument(const std::string& alias, const std::string& group) {
+    if (!TpSQLitefrm::JoxSqlConnect_DB(14, "", "")) {
+        TpSQLitefrm::CloseDataBase();
+        return false;
+    }
+    SqlDataSet& d = TpSQLitefrm::dataSet();
+    d.close();
+    d.clearParams();
+    d.setCommandText("SELECT * FROM JoxTable WHERE DK_ALIASDOKU = :ALIAS AND DK_GRUPPE = :GRUPPE");
+    d.setParam("ALIAS", alias).setParam("GRUPPE", group);
+    const bool found = d.open() && d.recordCount() > 0;
+    if (found) {
+        aAliasDoku = text(d, "DK_ALIASDOKU");
+        aKBezDoku = text(d, "DK_KBEZ");
+        aBezDoku = text(d, "DK_BEZ");
+        aKBezOrdner = text(d, "DK_GRUPPE");
+        aAliasOrdner = text(d, "DK_ALIASINT");
+        if (pMainfrm && pMainfrm->pLaKBezOrdner) pMainfrm->pLaKBezOrdner->setText(QString::fromStdString(aKBezOrdner));
+    }
+    d.close();
+    d.clearParams();
+    TpSQLitefrm::CloseDataBase();
+    return found;
+}
+
+bool UpdateBasisStatus(int status, double amount) {
+    if (!TpSQLitefrm::JoxSqlConnect_DB(20, aKBezOrdner, aAliasDoku)) {
+        TpSQLitefrm::CloseDataBase();
+        return false;
+    }
+    TpSQLitefrm::CreateTable(21);
+    SqlQuery& q = TpSQLitefrm::query();
+    q.close();
+    q.clear();
+    q.clearParams();
+    q.add("UPDATE JoxBasis SET STAT = :STAT, NETT = :NETT WHERE PKEY = :PKEY");
+    q.setParam("STAT", status).setParam("NETT", amount).setParam("PKEY", "B01");
+    const bool ok = q.execSql();
+    q.close();
+    q.clearParams();
+    TpSQLitefrm::CloseDataBase();
+    return ok;
+}
+
+int Book(const std::vector<Row>& rows) {
+    int booked = 0;
+    for (const Row& row : rows) {
+        const auto& c = row.cells;
+        if (c[13].empty()) continue;
+        // The alias alone is not unique across projects: the listed folder names the document.
+        if (!SelectDocument(c[13], c[4])) continue;
+        const double invoiced = centimes(JoxStrings::ToNumber(c[8], false));
+        const double paid = centimes(JoxStrings::ToNumber(c[9], false));
+        const std::string date = JoxDatum::ConvertDate(c[11], 1);
+        dokustatusindex::Write(3, 2, date, paid, {});
+        const double received = paid == invoiced ? 0.0 : paid;
+        if (CloudModus) JoxPCloud::CopyDocumentToTemp(aAliasDoku, aKBezOrdner);
+        UpdateBasisStatus(2, received);
+        if (CloudModus) JoxPCloud::CopyDocumentFromTemp(aAliasDoku, aKBezOrdner);
+        ++booked;
+    }
+    return booked;
+}
+
+}  // namespace bankmatch

@@ -1,0 +1,264 @@
+#include "exchange/BackupArchives.h"
+
+#include "foundation/JoxFiles.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxStrings.h"
+#include "platform/os/Paths.h"
+#include "platform/zip/Zip.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace backuparchives {
+namespace {
+
+fs::path Host(const std::string& path) { return os::toHostPath(JoxStrings::NormalizePath(path, 0)); }
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string Stamp(const char* format, const std::tm& when) {
+    char buf[64];
+    return std::strftime(buf, sizeof buf, format, &when) ? std::string(buf) : std::string();
+}
+
+std::string Drive(const std::string& windowsFolder) { return windowsFolder.substr(0, 2); }
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    return fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec);
+}
+
+Outcome Write(const fs::path& archive, const std::vector<ziparc::Source>& sources) {
+    Outcome out;
+    ziparc::WriteOptions options;
+    options.onFileFailure = [&out](int code, const std::string& text) { out.failures.push_back({code, text}); };
+    const ziparc::Result r = ziparc::createArchive(archive, sources, options);
+    if (!r) {
+        out.status = Status::CannotCreate;
+        out.error = r.error;
+        return out;
+    }
+    for (const ziparc::Source& s : sources) out.entries.push_back(s.name);
+    return out;
+}
+
+// A fresh folder for one restore, below the tenant's temp folder (same drive as the target, so
+// the files move into place by renaming).
+fs::path FreshUnpackFolder(const fs::path& below) {
+    static std::atomic<unsigned> counter{0};
+    const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
+    for (;;) {
+        const fs::path p = below / ("unpack~" + std::to_string(tick) + "-" + std::to_string(++counter));
+        std::error_code ec;
+        if (fs::create_directories(p, ec)) return p;
+        if (ec) return {};
+    }
+}
+
+// Moves one unpacked file over its target: rename, or copy to a side name and rename, so the
+// target is either the old or the whole new file.
+bool PutInPlace(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::create_directories(to.parent_path(), ec);
+    fs::permissions(to, fs::perms::owner_write, fs::perm_options::add, ec);  // read-only ones too
+    fs::rename(from, to, ec);
+    if (!ec) return true;
+    const fs::path side = to.string() + ".new~";
+    ec.clear();
+    fs::copy_file(from, side, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(side, to, ec);
+    if (ec) fs::remove(side, ec);
+    return !ec;
+}
+
+// Unpacks the accepted entries into a fresh folder, then moves them below the target with their
+// stored paths. Nothing of the target changes when the archive is missing, broken or names an
+// entry outside the target.
+Outcome Restore(const std::string& archive, const fs::path& target, const fs::path& unpackBelow,
+                const std::function<bool(const std::string&)>& accept) {
+    Outcome out;
+    const fs::path file = os::toHostPath(archive);
+    std::error_code ec;
+    if (archive.empty() || !fs::is_regular_file(file, ec)) {
+        out.status = Status::NoArchive;
+        out.error = "no archive " + archive;
+        return out;
+    }
+    std::vector<ziparc::Entry> listed;
+    if (const ziparc::Result r = ziparc::listArchive(file, listed); !r) {
+        out.status = Status::Broken;
+        out.error = r.error;
+        return out;
+    }
+    fs::create_directories(unpackBelow, ec);
+    const fs::path unpack = FreshUnpackFolder(unpackBelow);
+    if (unpack.empty()) {
+        out.status = Status::Broken;
+        out.error = "no unpack folder below " + unpackBelow.string();
+        return out;
+    }
+    ziparc::ExtractOptions options;
+    std::vector<std::string> taken;
+    options.accept = [&](const std::string& name) {
+        if (name.empty() || name.back() == '/' || !accept(name)) return false;
+        taken.push_back(name);
+        return true;
+    };
+    const ziparc::Result r = ziparc::extractAll(file, unpack, options);
+    if (!r) {
+        out.status = Status::Broken;
+        out.error = r.error;
+    } else {
+        for (const std::string& name : taken) {
+            if (PutInPlace(unpack / fs::path(name), target / fs::path(name)))
+                out.entries.push_back(name);
+            else
+                out.failures.push_back({2, "cannot write " + name});
+        }
+    }
+    fs::remove_all(unpack, ec);
+    return out;
+}
+
+}  // namespace
+
+std::string FailureTextA(int code, const std::string& message) { return " " + std::to_string(code) + message; }
+
+std::string FailureTextB(const std::string& text, int code) { return text + " Code: " + std::to_string(code); }
+
+std::string DefaultAddressBackupPath(const std::string& folder, const std::tm& when) {
+    return JoxStrings::NormalizePath(folder + "/sic_Adressen_" + Stamp("%Y.%m.%d_%H.%M.%S", when) + ".zip", 0);
+}
+
+std::string DefaultMasterDataPath(const std::string& windowsFolder, bool restore) {
+    return Drive(windowsFolder) + (restore ? "\\Sic_Basis.zip" : "/Sic_Basis.zip");
+}
+
+std::string DefaultSettingsBackupPath(const std::string& windowsFolder, const std::string& tenant,
+                                      const std::tm& when) {
+    return Drive(windowsFolder) + "/Sic_RududAppData_" + tenant + "_" + Stamp("%d.%m.%Y", when) + ".zip";
+}
+
+bool MatchesMask(const std::string& entryName, const std::string& mask) {
+    const std::size_t slash = entryName.find_last_of("/\\");
+    const std::string name = Lower(slash == std::string::npos ? entryName : entryName.substr(slash + 1));
+    const std::string m = Lower(mask);
+    // Greedy wildcard match with one back-track point.
+    std::size_t n = 0, p = 0, star = std::string::npos, mark = 0;
+    while (n < name.size()) {
+        if (p < m.size() && (m[p] == '?' || m[p] == name[n])) {
+            ++n;
+            ++p;
+        } else if (p < m.size() && m[p] == '*') {
+            star = p++;
+            mark = n;
+        } else if (star != std::string::npos) {
+            p = star + 1;
+            n = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < m.size() && m[p] == '*') ++p;
+    return p == m.size();
+}
+
+Outcome BackupAddresses(const std::string& archive, const std::string& dataPath) {
+    const fs::path target = Host(archive);
+    std::vector<ziparc::Source> sources;
+    for (const char* name : {"Adressen.3db", "Adresstyp.3db", "Bank.3db"}) {
+        const fs::path file = os::toHostPath(JoxStrings::NormalizePath(dataPath + "\\Stammdaten\\" + name, 0));
+        std::error_code ec;
+        if (fs::is_regular_file(file, ec) && !SameFile(file, target)) sources.push_back({file, name});
+    }
+    return Write(target, sources);
+}
+
+Outcome RestoreAddresses(const std::string& archive, const std::string& dataPath) {
+    return Restore(archive, Host(dataPath + "\\Stammdaten"), Host(dataPath + "\\temp"),
+                   [](const std::string& name) { return MatchesMask(name, "*.3db"); });
+}
+
+Outcome BackupMasterData(const std::string& archive, const std::string& dataPath) {
+    const fs::path master = Host(dataPath + "\\Stammdaten");
+    const fs::path target = Host(archive);
+    // Files of the folder itself first, then the subfolders in name order.
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(master, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) files.push_back(it->path());
+    std::stable_sort(files.begin(), files.end(), [&](const fs::path& a, const fs::path& b) {
+        const auto depth = [&](const fs::path& p) { return std::distance(p.begin(), p.end()); };
+        return depth(a) != depth(b) ? depth(a) < depth(b) : a < b;
+    });
+    std::vector<ziparc::Source> sources;
+    std::set<std::string> names;
+    for (const fs::path& f : files) {
+        const std::string name = f.filename().string();
+        if (SameFile(f, target) || !names.insert(Lower(name)).second) continue;
+        sources.push_back({f, name});
+    }
+    return Write(target, sources);
+}
+
+Outcome RestoreMasterData(const std::string& archive, const std::string& dataPath) {
+    return Restore(archive, Host(dataPath + "\\Stammdaten"), Host(dataPath + "\\temp"),
+                   [](const std::string&) { return true; });
+}
+
+Outcome BackupSettings(const std::string& archive, const std::string& settingsFile) {
+    const fs::path file = Host(settingsFile);
+    std::vector<ziparc::Source> sources{{file, file.filename().string()}};
+    return Write(Host(archive), sources);
+}
+
+Outcome RestoreSettings(const std::string& archive, const std::string& tempPath, const std::string& settingsFile) {
+    const fs::path temp = Host(tempPath);
+    std::error_code ec;
+    fs::create_directories(temp, ec);
+    JoxFiles files;
+    files.SetPath(JoxStrings::NormalizePath(tempPath + "\\RududAppData_*.jox", 0));
+    files.DeleteMatching();
+
+    // The last matching entry of the archive is the one copied; unpack only that one.
+    std::vector<ziparc::Entry> listed;
+    std::string last;
+    if (ziparc::listArchive(os::toHostPath(archive), listed))
+        for (const ziparc::Entry& e : listed)
+            if (!e.isFolder && MatchesMask(e.name, "RududAppData*.jox")) last = e.name;
+    Outcome out = Restore(archive, temp, temp, [](const std::string& name) {
+        return MatchesMask(name, "RududAppData*.jox");
+    });
+    if (out.status != Status::Done || last.empty() ||
+        std::find(out.entries.begin(), out.entries.end(), last) == out.entries.end()) {
+        out.entries.clear();
+        return out;
+    }
+    if (!PutInPlace(temp / fs::path(last), Host(settingsFile))) {
+        out.failures.push_back({2, "cannot write " + settingsFile});
+        out.entries.clear();
+        return out;
+    }
+    out.entries = {last};
+    return out;
+}
+
+}  // namespace backuparchives
+
+void TempDateien_loeschen() {
+    const std::string temp = JoxPfade().TempPath();
+    JoxFiles files;
+    for (const char* mask : {"*.sic", "*.val", "*.mb", "*.txt", "*.zip", "*.bin", "*.jxt"}) {
+        files.SetPath(JoxStrings::NormalizePath(temp + "\\" + mask, 0));
+        files.DeleteMatching();
+    }
+}

@@ -1,0 +1,19 @@
+#include "exchange/BackupForms.h"
+#include "exchange/RegisterExchange.h"
+#include "mainwindow/DialogPlacement.h"
+
+namespace {
+template <typename Form>
+void Offer(const char* formClass) {
+    RegisterDialog(formClass, [](QWidget* owner) -> QDialog* { return new Form(owner); });
+}
+}  // namespace
+
+void RegisterExchangeForms() {
+    Offer<TpFrmAdrSicherung>("TpFrmAdrSicherung");
+    Offer<TpFrmAdrEinlesen>("TpFrmAdrEinlesen");
+    Offer<TpFrmBasisSichern>("TpFrmBasisSichern");
+    Offer<TpFrmBasisEinlesen>("TpFrmBasisEinlesen");
+    Offer<TpFrmIniSichern>("TpFrmIniSichern");
+    Offer<TpFrmIniEinlesen>("TpFrmIniEinlesen");
+}

@@ -1,0 +1,188 @@
+// Reading the bank credit files: record layout, camt levels, hostile XML and archives.
+#include "TestEnv.h"
+#include "accounting/BankFiles.h"
+#include "platform/os/Paths.h"
+#include "platform/zip/Zip.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace bankfile;
+const ReferenceLayout kFactory{17, 10};
+
+// A 100-character credit record: reference (27), amount in Rappen (10), date YYMMDD, charges (4).
+std::string record(const std::string& code, const std::string& ref, const std::string& amount,
+                   const std::string& date, const std::string& charges) {
+    std::string l = code + std::string(12 - code.size(), '0') + ref + amount;
+    l += std::string(71 - l.size(), ' ') + date;
+    l += std::string(96 - l.size(), ' ') + charges;
+    return l;
+}
+
+TEST(BankRecordFile, FieldsOfTheRecordsAndTheTotalRecordPassedOver) {
+    const std::string ref = "0000000000000000123456789" "75";  // digits at reference 17..26
+    const std::string text = record("002", ref, "0000012550", "240331", "0075") + "\r\n" +
+                             record("002", std::string(27, '0'), "0000000100", "231201", "") + "\n" +
+                             record("999", std::string(27, '9'), "9999999999", "240401", "9999") + "\n";
+    const auto p = ParseRecordText(text, kFactory);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[0].digits, "1234567897");  // record positions 29..38; 39 is not part of it
+    EXPECT_EQ(p[0].amount, 125.50);
+    EXPECT_EQ(p[0].date, "31.03.2024");
+    EXPECT_EQ(p[0].charges, 0.75);
+    EXPECT_FALSE(p[0].camt);
+    EXPECT_EQ(p[1].amount, 1.00);
+    EXPECT_EQ(p[1].charges, 0.0);  // charges field missing
+}
+
+TEST(BankRecordFile, ShortAndLongLines) {
+    struct Case {
+        std::string text;
+        std::size_t payments;
+        std::string firstDigits;
+    } cases[] = {
+        {std::string(28, '0') + "12", 1, "12"},          // cut at the line end
+        {"002", 1, ""},                                   // starts past the end
+        {std::string(600, '1'), 2, "1111111111"},         // 511 characters, then the rest
+        {"99 total only\n", 0, ""},
+        {"", 0, ""},
+    };
+    for (const auto& c : cases) {
+        const auto p = ParseRecordText(c.text, kFactory);
+        ASSERT_EQ(p.size(), c.payments) << c.text;
+        if (!p.empty()) {
+            EXPECT_EQ(p[0].digits, c.firstDigits);
+        }
+    }
+}
+
+TEST(BankRecordFile, MissingFileIsAnError) {
+    const auto r = ReadRecordFile((testenv::freshDir("v11") / "none.v11").string(), kFactory);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.payments.empty());
+}
+
+std::string camt(const std::string& entries) {
+    return "<?xml version=\"1.0\"?><Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.054.001.04\">"
+           "<BkToCstmrDbtCdtNtfctn><Ntfctn>" + entries + "</Ntfctn></BkToCstmrDbtCdtNtfctn></Document>";
+}
+const std::string kRef1 = "000000000000000012345678901";
+const std::string kRef2 = "000000000000000055555555501";
+
+TEST(BankCamtFile, LevelsAmountsDatesAndReferences) {
+    const std::string xml = camt(
+        "<Ntry><Amt Ccy=\"CHF\">999.00</Amt><ValDt><Dt>2024-03-31</Dt></ValDt><NtryDtls><TxDtls>"
+        "<AmtDtls><TxAmt><Amt Ccy=\"CHF\">  125.50 </Amt></TxAmt></AmtDtls>"
+        "<Chrgs><Rcrd><Amt Ccy=\"CHF\">0.75</Amt></Rcrd></Chrgs>"
+        "<RmtInf><Strd><CdtrRefInf><Ref>" + kRef1 + "</Ref></CdtrRefInf><CdtrRefInf><Ref>" + kRef2 +
+        "</Ref></CdtrRefInf></Strd></RmtInf></TxDtls>"
+        "<TxDtls><Amt>7.00</Amt><RmtInf><Ustrd>free text</Ustrd></RmtInf></TxDtls>"
+        "<TxDtls><RmtInf><Strd><CdtrRefInf><Ref>RF18CH539007547034</Ref></CdtrRefInf></Strd></RmtInf></TxDtls>"
+        "</NtryDtls></Ntry>");
+    std::vector<std::string> logged;
+    const auto r = ParseCamtText(xml, kFactory, [&](const std::string& n) { logged.push_back(n); });
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.payments.size(), 3u);
+    EXPECT_EQ(r.payments[0].digits, "1234567890");
+    EXPECT_EQ(r.payments[0].reference, kRef1);
+    EXPECT_EQ(r.payments[0].amount, 125.50);  // neither the entry's amount nor the charges
+    EXPECT_EQ(r.payments[0].date, "31.03.2024");
+    EXPECT_EQ(r.payments[1].amount, 125.50);  // second Ref of the same transaction
+    EXPECT_EQ(r.payments[2].amount, 7.00);    // no own amount: the last one read carries over
+    EXPECT_TRUE(r.payments[2].camt);
+    EXPECT_EQ(logged.front(), "Document");
+}
+
+TEST(BankCamtFile, PrefixedNamesGiveNothing) {
+    const std::string xml =
+        "<ns:Document xmlns:ns=\"urn:x\"><ns:Ntry><ns:NtryDtls><ns:TxDtls><ns:Amt>5.00</ns:Amt><ns:RmtInf>"
+        "<ns:Ref>" + kRef1 + "</ns:Ref></ns:RmtInf></ns:TxDtls></ns:NtryDtls></ns:Ntry></ns:Document>";
+    const auto r = ParseCamtText(xml, kFactory);
+    EXPECT_TRUE(r.ok);
+    EXPECT_TRUE(r.payments.empty());
+}
+
+TEST(BankCamtFile, HostileOrBrokenXmlIsRefusedWhole) {
+    const auto dir = testenv::freshDir("camt");
+    testenv::writeFile(dir / "secret.txt", "000000000000000099999999901");
+    const std::string body = "<Ntry><NtryDtls><TxDtls><Amt>1.00</Amt><RmtInf><Ref>" + kRef1 + "</Ref></RmtInf>";
+    const std::string cases[] = {
+        "<!DOCTYPE d [<!ENTITY x SYSTEM \"file://" + (dir / "secret.txt").string() + "\">]>" + camt(body + "<Ref>&x;</Ref></RmtInf></TxDtls></NtryDtls></Ntry>"),
+        "<!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]><d>&b;</d>",
+        camt(body),  // not closed
+        "not xml at all",
+    };
+    for (const auto& xml : cases) {
+        const auto r = ParseCamtText(xml, kFactory);
+        EXPECT_FALSE(r.ok) << xml;
+        EXPECT_TRUE(r.payments.empty()) << xml;
+        EXPECT_FALSE(r.error.empty());
+    }
+}
+
+TEST(BankZipFile, ReadsTheTopFilesOnlyAndRefusesUnsafeArchives) {
+    const auto dir = testenv::freshDir("zip");
+    const std::string one = camt("<Ntry><ValDt><Dt>2024-01-05</Dt></ValDt><NtryDtls><TxDtls><Amt>10.05</Amt><RmtInf><Ref>" +
+                                 kRef1 + "</Ref></RmtInf></TxDtls></NtryDtls></Ntry>");
+    testenv::writeFile(dir / "a.xml", one);
+    testenv::writeFile(dir / "b.txt", one);
+    ASSERT_TRUE(ziparc::createArchive(dir / "ok.zip", {{dir / "a.xml", "a.xml"}, {dir / "b.txt", "b.txt"},
+                                                        {dir / "a.xml", "sub/c.xml"}}));
+    const std::string folder = os::toWindowsPath(dir / "RududXml");
+    testenv::writeFile(dir / "RududXml" / "stale.xml", "<broken");
+    auto r = ReadZipFile(os::toWindowsPath(dir / "ok.zip"), folder, kFactory);
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.payments.size(), 2u);  // a.xml and b.txt, not sub/c.xml, not the stale file
+    EXPECT_EQ(r.payments[0].amount, 10.05);
+    EXPECT_EQ(r.payments[0].date, "05.01.2024");
+
+    // The archiver refuses to write such a name: write a harmless one of the same length and patch it.
+    ASSERT_TRUE(ziparc::createArchive(dir / "bad.zip", {{dir / "a.xml", "a.xml"}, {dir / "a.xml", "zz/evil.xml"}}));
+    std::string bytes = testenv::readFile(dir / "bad.zip");
+    for (std::size_t at = bytes.find("zz/evil.xml"); at != std::string::npos; at = bytes.find("zz/evil.xml", at))
+        bytes.replace(at, 2, "..");
+    testenv::writeFile(dir / "bad.zip", bytes);
+    r = ReadZipFile(os::toWindowsPath(dir / "bad.zip"), folder, kFactory);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.payments.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "evil.xml"));
+
+    testenv::writeFile(dir / "junk.zip", "PK not really");
+    EXPECT_FALSE(ReadZipFile(os::toWindowsPath(dir / "junk.zip"), folder, kFactory).ok);
+}
+
+TEST(BankFileKind, ExactExtension) {
+    EXPECT_EQ(KindOfPath("C:\\Bank\\x.zip"), FileKind::Zip);
+    EXPECT_EQ(KindOfPath("C:\\Bank\\x.xml"), FileKind::Camt);
+    EXPECT_EQ(KindOfPath("C:\\Bank\\x.XML"), FileKind::Record);
+    EXPECT_EQ(KindOfPath("C:\\Bank\\x.ZIP"), FileKind::Record);
+    EXPECT_EQ(KindOfPath("C:\\Bank.xml\\x.v11"), FileKind::Record);
+}
+
+TEST(BankInvoiceNumber, PatternAndSeparators) {
+    struct Case {
+        std::string digits;
+        int width;
+        std::string last;
+        std::string formatted, plain;
+    } cases[] = {
+        {"0000000708", 3, "7-4", "7-8", "708"},
+        {"0000000502", 3, "5.1", "5.2", "502"},
+        {"0000000042", 6, "", "000042", "42"},
+        {"0000000042", 0, "", "42", "42"},
+        {"0000000000", 4, "", "0000", ""},
+        {"", 2, "1.2.3-4", "0.", ""},
+        {"12", 2, "123-45", "12", "12"},  // separator place beyond the end
+    };
+    for (const auto& c : cases) {
+        const auto n = FormatInvoiceNumber(c.digits, {c.width, c.last});
+        EXPECT_EQ(n.formatted, c.formatted) << c.digits << " " << c.width << " " << c.last;
+        EXPECT_EQ(n.plain, c.plain) << c.digits;
+    }
+}
+
+}  // namespace
