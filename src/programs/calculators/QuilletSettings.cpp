@@ -28,19 +28,82 @@ int readInt(const ini::IniFile& f, const char* section, const char* key, int def
     return static_cast<int>(neg ? -n : n);
 }
 
+std::string cut(std::string v, size_t max) {
+    if (v.size() > max) v.resize(max);
+    return v;
+}
+
+void put(ini::IniFile& f, const char* key, int v) { f.writeString("TANSY", key, std::to_string(v)); }
+
+}  // namespace
+
 Rgb parseRgb(const std::string& text, Rgb def) {
     const char* p = text.c_str();
     unsigned long v[3];
     for (auto& c : v) {
+        while (*p == ' ' || *p == '\t') ++p;
+        // A sign would make strtoul wrap; the profile reads unsigned numbers only.
+        if (*p < '0' || *p > '9') return def;
         char* end = nullptr;
         c = std::strtoul(p, &end, 10);
-        if (end == p) return def;
         p = end;
     }
     return Rgb{static_cast<uint8_t>(v[0] & 0xFF), static_cast<uint8_t>(v[1] & 0xFF), static_cast<uint8_t>(v[2] & 0xFF)};
 }
 
-}  // namespace
+std::string formatRgb(Rgb c) {
+    return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
+}
+
+ViewProfile Settings::miniDefaults(const ScreenMetrics& m) {
+    ViewProfile p;
+    p.x = m.screenWidth - 3 * m.captionButtonWidth - 338;
+    p.y = -1;
+    p.size = 100;
+    p.showMemoryPopup = 0;
+    p.memCols = 2;
+    p.popupX = m.screenWidth - 3 * m.captionButtonWidth - 466;
+    p.popupY = 22;
+    p.popupSize = 70;
+    p.iconStart = 0;
+    p.keepInFront = 1;
+    p.enableMouseMove = 0;
+    p.useFonts = 0;
+    p.bold = 0;
+    p.bitmapName = "DIGITS8";
+    p.fontName = "Courier New";
+    p.displayStkSiz = 1;
+    p.showTitle = 0;
+    p.showPane = {0, 0, 0, 0, 0};
+    return p;
+}
+
+ViewProfile Settings::profile(bool mini) const {
+    if (mini) {
+        ViewProfile p = miniView;
+        p.displayStkSiz = 1;
+        p.showTitle = 0;
+        p.showPane = {0, 0, 0, 0, 0};
+        return p;
+    }
+    return ViewProfile{x, y, size, showMemoryPopup, memCols, popupX, popupY, popupSize, iconStart, keepInFront,
+                       enableMouseMove, useFonts, bold, bitmapName, fontName, displayStkSiz, showTitle, showPane};
+}
+
+void Settings::setProfile(bool mini, const ViewProfile& p) {
+    if (mini) {
+        miniView = p;
+        miniView.displayStkSiz = 1;
+        miniView.showTitle = 0;
+        miniView.showPane = {0, 0, 0, 0, 0};
+        return;
+    }
+    x = p.x; y = p.y; size = p.size; showMemoryPopup = p.showMemoryPopup; memCols = p.memCols;
+    popupX = p.popupX; popupY = p.popupY; popupSize = p.popupSize; iconStart = p.iconStart;
+    keepInFront = p.keepInFront; enableMouseMove = p.enableMouseMove; useFonts = p.useFonts; bold = p.bold;
+    bitmapName = p.bitmapName; fontName = p.fontName; displayStkSiz = p.displayStkSiz; showTitle = p.showTitle;
+    showPane = p.showPane;
+}
 
 std::array<Rgb, 11> defaultColours() {
     return {Rgb{128, 128, 128}, Rgb{128, 128, 128}, Rgb{192, 192, 192}, Rgb{20, 20, 20}, Rgb{255, 255, 255},
@@ -49,9 +112,11 @@ std::array<Rgb, 11> defaultColours() {
 
 const char* colourKey(int index) { return index >= 0 && index < 11 ? kColourKeys[index] : ""; }
 
-Settings readSettings(const std::filesystem::path& file, const std::string& windowsDecimal) {
+Settings readSettings(const std::filesystem::path& file, const std::string& windowsDecimal,
+                      const ScreenMetrics& screen) {
     const ini::IniFile f(file);
     Settings s;
+    s.miniView = Settings::miniDefaults(screen);
     const char* sec = "TANSY";
     s.mini = readInt(f, sec, "Mini", 0);
     s.mode = readInt(f, sec, "Mode", 529);
@@ -74,6 +139,30 @@ Settings readSettings(const std::filesystem::path& file, const std::string& wind
     s.popupY = readInt(f, sec, "PopupY", 393);
     s.popupSize = readInt(f, sec, "PopupSize", 100);
     if (s.popupSize < 10 || s.popupSize > 1000) s.popupSize = 100;
+    s.iconStart = readInt(f, sec, "IconStart", 0);
+    s.keepInFront = readInt(f, sec, "KeepInFront", 0);
+    s.enableMouseMove = readInt(f, sec, "EnableMouseMove", 1);
+    s.useFonts = readInt(f, sec, "UseFonts", 0);
+    s.bold = readInt(f, sec, "Bold", 0);
+    s.bitmapName = cut(f.readString(sec, "BitmapName", "DIGITS1"), 31);
+    s.fontName = cut(f.readString(sec, "FontName", "Courier New"), 63);
+    ViewProfile& m = s.miniView;
+    m.x = readInt(f, sec, "m_X", m.x);
+    m.y = readInt(f, sec, "m_Y", m.y);
+    m.size = readInt(f, sec, "m_Size", m.size);
+    m.showMemoryPopup = readInt(f, sec, "m_ShowMemoryPopup", m.showMemoryPopup);
+    m.memCols = readInt(f, sec, "m_MemCols", m.memCols) == 1 ? 1 : 2;
+    m.popupX = readInt(f, sec, "m_PopupX", m.popupX);
+    m.popupY = readInt(f, sec, "m_PopupY", m.popupY);
+    m.popupSize = readInt(f, sec, "m_PopupSize", m.popupSize);
+    if (m.popupSize < 10 || m.popupSize > 1000) m.popupSize = 70;
+    m.iconStart = readInt(f, sec, "m_IconStart", m.iconStart);
+    m.keepInFront = readInt(f, sec, "m_KeepInFront", m.keepInFront);
+    m.enableMouseMove = readInt(f, sec, "m_EnableMouseMove", m.enableMouseMove);
+    m.useFonts = readInt(f, sec, "m_UseFonts", m.useFonts);
+    m.bold = readInt(f, sec, "m_Bold", m.bold);
+    m.bitmapName = cut(f.readString(sec, "m_BitmapName", m.bitmapName), 31);
+    m.fontName = cut(f.readString(sec, "m_FontName", m.fontName), 63);
     const int commaDefault = windowsDecimal.substr(0, 4) == "," ? 1 : 0;
     s.kUseComma = readInt(f, sec, "k_useComma", commaDefault);
     s.dUseComma = readInt(f, sec, "d_useComma", commaDefault);
@@ -97,6 +186,79 @@ bool writeExitSettings(const std::filesystem::path& file, const Settings& s) {
         f.writeString("TANSY", "PopupX", std::to_string(s.popupX));
         f.writeString("TANSY", "PopupY", std::to_string(s.popupY));
         f.writeString("TANSY", "PopupSize", std::to_string(s.popupSize));
+        put(f, "m_X", s.miniView.x);
+        put(f, "m_Y", s.miniView.y);
+        put(f, "m_Size", s.miniView.size);
+        put(f, "m_PopupX", s.miniView.popupX);
+        put(f, "m_PopupY", s.miniView.popupY);
+        put(f, "m_PopupSize", s.miniView.popupSize);
+        return true;
+    } catch (const ini::IniError&) {
+        return false;
+    }
+}
+
+std::array<Rgb, 16> defaultPalette() {
+    return {Rgb{0, 0, 0},     Rgb{20, 20, 20},  Rgb{64, 64, 64},  Rgb{128, 128, 128}, Rgb{192, 192, 192}, Rgb{255, 255, 255},
+            Rgb{255, 0, 0},   Rgb{0, 255, 0},   Rgb{0, 0, 255},   Rgb{255, 255, 0},   Rgb{255, 0, 255},   Rgb{0, 255, 255},
+            Rgb{128, 0, 0},   Rgb{0, 128, 0},   Rgb{0, 0, 128},   Rgb{0, 0, 192}};
+}
+
+std::array<Rgb, 16> readPalette(const std::filesystem::path& file) {
+    const ini::IniFile f(file);
+    auto palette = defaultPalette();
+    for (int k = 0; k < 16; ++k)
+        palette[k] = parseRgb(f.readString("PreDef", std::to_string(k), ""), palette[k]);
+    return palette;
+}
+
+bool saveColours(const std::filesystem::path& file, const std::array<Rgb, 11>& colours) {
+    try {
+        ini::IniFile f(file);
+        for (int i = 0; i < 11; ++i) f.writeString("Colours", kColourKeys[i], formatRgb(colours[i]));
+        return true;
+    } catch (const ini::IniError&) {
+        return false;
+    }
+}
+
+bool writeProfileSettings(const std::filesystem::path& file, const Settings& s, bool mini) {
+    try {
+        ini::IniFile f(file);
+        const ViewProfile p = s.profile(mini);
+        const std::string pre = mini ? "m_" : "";
+        auto k = [&](const char* key) { return pre + key; };
+        put(f, k("KeepInFront").c_str(), p.keepInFront);
+        put(f, k("IconStart").c_str(), p.iconStart);
+        put(f, k("ShowMemoryPopup").c_str(), p.showMemoryPopup);
+        put(f, k("MemCols").c_str(), p.memCols);
+        put(f, k("EnableMouseMove").c_str(), p.enableMouseMove);
+        if (!mini) put(f, "DisplayStkSiz", p.displayStkSiz);
+        put(f, k("Size").c_str(), p.size);
+        put(f, k("UseFonts").c_str(), p.useFonts);
+        f.writeString("TANSY", k("BitmapName"), p.bitmapName);
+        f.writeString("TANSY", k("FontName"), p.fontName);
+        put(f, k("Bold").c_str(), p.bold);
+        if (!mini) {
+            put(f, "ShowTitle", p.showTitle);
+            for (int i = 0; i < 5; ++i) put(f, ("ShowPane" + std::to_string(i + 1)).c_str(), p.showPane[i]);
+        }
+        return true;
+    } catch (const ini::IniError&) {
+        return false;
+    }
+}
+
+bool writeGeneralSettings(const std::filesystem::path& file, const Settings& s) {
+    try {
+        ini::IniFile f(file);
+        put(f, "Sound", s.sound);
+        put(f, "SaveRegs", s.saveRegs);
+        put(f, "ThousandSep", s.thousandSep);
+        put(f, "k_useComma", s.kUseComma);
+        put(f, "d_useComma", s.dUseComma);
+        put(f, "c_useComma", s.cUseComma);
+        put(f, "MemOn", s.memOn);
         return true;
     } catch (const ini::IniError&) {
         return false;

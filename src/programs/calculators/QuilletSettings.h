@@ -15,6 +15,35 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
+// The window keys of one view. The normal view keeps them in the flat fields of `Settings` (keys without
+// prefix), the mini view in `Settings::miniView` (keys "m_..."); the mini view has no stack size and no
+// panes: it always shows one line.
+struct ViewProfile {
+    int x = 10, y = 10;
+    int size = 100;
+    int showMemoryPopup = 0;
+    int memCols = 2;
+    int popupX = 10, popupY = 393;
+    int popupSize = 100;
+    int iconStart = 0;
+    int keepInFront = 0;
+    int enableMouseMove = 1;
+    int useFonts = 0;
+    int bold = 0;
+    std::string bitmapName = "DIGITS1";
+    std::string fontName = "Courier New";
+    int displayStkSiz = 4;
+    int showTitle = 1;
+    std::array<int, 5> showPane{1, 1, 1, 1, 1};
+    bool operator==(const ViewProfile&) const = default;
+};
+
+// Screen metrics the mini view's default positions depend on.
+struct ScreenMetrics {
+    int screenWidth = 1024;
+    int captionButtonWidth = 18;
+};
+
 struct Settings {
     int mini = 0;
     int mode = 529;
@@ -33,8 +62,23 @@ struct Settings {
     int memCols = 2;
     int popupX = 10, popupY = 393;
     int popupSize = 100;
+    int iconStart = 0;
+    int keepInFront = 0;
+    int enableMouseMove = 1;
+    int useFonts = 0;
+    int bold = 0;
+    std::string bitmapName = "DIGITS1";
+    std::string fontName = "Courier New";
     int kUseComma = 0, dUseComma = 0, cUseComma = 0;
     std::array<Rgb, 11> colours{};
+    ViewProfile miniView = miniDefaults(ScreenMetrics{});
+
+    // The factory mini view for a screen.
+    static ViewProfile miniDefaults(const ScreenMetrics& m);
+    // A copy of a view's keys; the mini copy has the panes off and one stack line.
+    ViewProfile profile(bool mini) const;
+    // Stores a view's keys (the mini view keeps no stack size and no panes).
+    void setProfile(bool mini, const ViewProfile& p);
 };
 
 // The factory colour table (Background, Border, Bright 3D edge, Dark 3D edge, Button text, Gray button
@@ -44,9 +88,25 @@ std::array<Rgb, 11> defaultColours();
 const char* colourKey(int index);
 
 // Reads the file; `windowsDecimal` is the Windows decimal symbol that gives the comma defaults.
-Settings readSettings(const std::filesystem::path& file, const std::string& windowsDecimal);
-// Writes what the calculator writes at the end of a window set (Mini, Mode, DR, Fix, X, Y, Size and the
-// memory popup's PopupX, PopupY, PopupSize);
+Settings readSettings(const std::filesystem::path& file, const std::string& windowsDecimal,
+                      const ScreenMetrics& screen = ScreenMetrics{});
+// Three numbers for red, green and blue (only the low byte of each counts); a text with fewer than three
+// numbers gives `def` whole, so that a damaged entry never mixes with a half-read colour.
+Rgb parseRgb(const std::string& text, Rgb def);
+// "R G B" with single blanks.
+std::string formatRgb(Rgb c);
+
+// The sixteen swatches the colours dialog offers (section "PreDef", only read).
+std::array<Rgb, 16> defaultPalette();
+std::array<Rgb, 16> readPalette(const std::filesystem::path& file);
+// Writes the eleven keys of section "Colours"; false when the file cannot be written.
+bool saveColours(const std::filesystem::path& file, const std::array<Rgb, 11>& colours);
+// Writes the keys of one view that the settings dialog's OK writes.
+bool writeProfileSettings(const std::filesystem::path& file, const Settings& s, bool mini);
+// Writes Sound, SaveRegs, ThousandSep, the three comma keys and MemOn.
+bool writeGeneralSettings(const std::filesystem::path& file, const Settings& s);
+// Writes what the calculator writes at the end of a window set (Mini, Mode, DR, Fix, and of both views
+// X, Y, Size and the memory popup's PopupX, PopupY, PopupSize);
 // false when the file cannot be written.
 bool writeExitSettings(const std::filesystem::path& file, const Settings& s);
 

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "programs/calculators/QuilletConfigDialog.h"
 #include "programs/calculators/QuilletConstantsDialog.h"
 #include "programs/calculators/QuilletConvertDialog.h"
 #include "programs/calculators/QuilletMemoryPopup.h"
@@ -378,6 +379,18 @@ void QuilletWindow::keyPressEvent(QKeyEvent* ev) {
         for (const auto& [k, cmd] : altKeys)
             if (k == key) { engine_.command(cmd); afterInput(); return; }
         if (key == Qt::Key_X) { close(); return; }
+        if (key == Qt::Key_N) {
+            // The settings dialog; a change that needs a new window set takes effect at the next start.
+            QuilletConfigDialog dialog(settings_, windowsFolderFile(kSettingsFileName), frameGeometry().width(), 136, this);
+            dialog.applyKeepInFront = [this](bool keep) {
+                setWindowFlag(Qt::WindowStaysOnTopHint, keep);
+                show();
+            };
+            dialog.coloursChanged = [this] { update(); };
+            dialog.exec();
+            afterInput();
+            return;
+        }
         return;
     }
     if (ctrl) {
