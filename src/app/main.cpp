@@ -1,3 +1,5 @@
+#include "accounting/RegisterAccounting.h"
+#include "conditions/KondiService.h"
 #include "conditions/RegisterConditions.h"
 #include "documents/Register.h"
 #include "exchange/RegisterExchange.h"
@@ -20,9 +22,11 @@ int main(int argc, char** argv) {
     RegisterTenantDialogs();
     RegisterDocumentForms();
     RegisterConditionForms();
+    RegisterConditionServices();
     RegisterTextBlockForms();
     RegisterAddressForms();
     RegisterExchangeForms();
+    RegisterAccountingForms();
     try {
         auto* main = new TpMainfrm();
         if (main->Ended()) return 0;

@@ -1,5 +1,6 @@
 #include "conditions/Zahlkond.h"
 
+#include "datastore/TpSQLitefrm.h"
 #include "documents/Services.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
@@ -141,7 +142,10 @@ void TpFrmZahlKond::Tabelle_speichern() {
     g.endUpdate();
 }
 
-void TpFrmZahlKond::Standard_anlegen() { conditiontables::WriteDefaultPaymentCondition(); }
+void TpFrmZahlKond::Standard_anlegen() {
+    conditiontables::WriteDefaultPaymentCondition();
+    TpSQLitefrm::CloseDataBase();
+}
 
 void TpFrmZahlKond::pBBokClick() {
     Tabelle_speichern();

@@ -20,7 +20,7 @@ public:
     void Grid_einrichten();
     void Tabelle_laden();
     void Tabelle_speichern();
-    // Writes condition 1 into an empty table; leaves the payment-condition file open for the caller.
+    // Writes condition 1 into an empty table and closes the payment-condition file.
     static void Standard_anlegen();
     void pBBokClick();
     void pBBzurueckClick() { reject(); }

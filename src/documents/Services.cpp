@@ -21,6 +21,7 @@ std::function<void(int)> Posi_Totale_rechnen;
 std::function<void()> Posi_Titel_Totale_rechnen;
 std::function<void()> Posi_Total_anzeigen;
 std::function<void()> Kondi_neu_berechnen;
+std::function<void()> Zahlkond_Standard_anlegen;
 std::function<void(int)> SetRegieMode;
 std::function<void()> LoadReportHeaders;
 std::function<std::string()> LastReportNumberText;
@@ -40,6 +41,7 @@ void ResetHooks() {
     Posi_Titel_Totale_rechnen = nullptr;
     Posi_Total_anzeigen = nullptr;
     Kondi_neu_berechnen = nullptr;
+    Zahlkond_Standard_anlegen = nullptr;
     SetRegieMode = nullptr;
     LoadReportHeaders = nullptr;
     LastReportNumberText = nullptr;
@@ -223,20 +225,11 @@ void Zahlkond_Liste_laden() {
             ds.close();
         };
         read();
-        if (items.empty()) {
-            ds.setCommandText(TpSQLitefrm::InsertSqlZahlkond());
-            ds.setParam("ZK_NR", "1")
-                .setParam("ZK_TEXT", IniTexte::Text("T_2717", "", 99))
-                .setParam("ZK_TAGE1", 30)
-                .setParam("ZK_TAGE2", nullptr)
-                .setParam("ZK_TAGE3", nullptr)
-                .setParam("ZK_PROZ1", nullptr)
-                .setParam("ZK_PROZ2", nullptr)
-                .setParam("ZK_PROZ3", nullptr)
-                .setParam("ZK_BHALIAS", "");
-            ds.execSql();
-            ds.close();
-            read();
+        // An empty file gets the default condition of the payment-condition table.
+        if (items.empty() && services::Zahlkond_Standard_anlegen) {
+            TpSQLitefrm::CloseDataBase();
+            services::Zahlkond_Standard_anlegen();
+            if (TpSQLitefrm::JoxSqlConnect_DB(1, "", "")) read();
         }
     }
     TpSQLitefrm::CloseDataBase();

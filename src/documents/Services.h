@@ -29,6 +29,8 @@ extern std::function<void()> Posi_Total_anzeigen;
 
 // --- totals and commercial conditions -------------------------------------------------------------
 extern std::function<void()> Kondi_neu_berechnen;
+// Writes the default payment condition into the payment-condition file (opened and closed by it).
+extern std::function<void()> Zahlkond_Standard_anlegen;
 
 // --- work reports ---------------------------------------------------------------------------------
 extern std::function<void(int on)> SetRegieMode;

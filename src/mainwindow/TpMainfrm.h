@@ -161,6 +161,18 @@ public:
     // Connects the toolbar, strip and editor controls to their handlers (once, from SetupMainMenu).
     void BindCommands();
     void BindEditorCommands();
+    // The text tabs' text-block, copy and spell buttons and live spelling (MainTextTabs.cpp).
+    void BindTextCommands();
+    void pBBTextbauClick(QObject* sender);
+    void pSBSchlusstxtClick(QObject* sender);
+    void pSBNachtxt1Click(QObject* sender);
+    void pSBTitErgClick(QObject* sender);
+    void pBBKopVortxtClick(QObject* sender);
+    void pBBKopSchlusstxtClick(QObject* sender);
+    void pBBKopDeckClick(QObject* sender);
+    void pToolButton111Click(QObject* sender);
+    void pToolButton112Click(QObject* sender);
+    void pToolButton113Click(QObject* sender);
     // The download of the remote-training program: url to a host file; false with a reason when it
     // failed. Unset: an HTTPS GET through platform/web (tests set their own).
     using DownloadHook = std::function<bool(const std::string& url, const std::string& hostTarget, std::string& error)>;
@@ -226,6 +238,7 @@ public:
         std::function<void()> Posi_Spaltenbreiten_setzen;
         std::function<void()> Ablaufdatum_anzeigen;              // the due date in the document header
         std::function<void(int target)> Textbaustein_einfuegen;  // target 5: the work-report text
+        std::function<void(int source)> TextbauUebernehmen;      // 1 preface, 2 closing text, 3 cover sheet
         std::function<void()> Posi_Totale_DB_rechnen;
         std::function<void()> Posi_Zeile_zeigen;
         std::function<void(int row, int col)> Posi_Zeile_merken;  // the remembered row and column

@@ -163,6 +163,7 @@
     X(QPushButton, pBBNummer, pTSBasisdaten) \
     X(QPushButton, pBBTextbau, pTSBasisdaten) \
     X(QPushButton, pBBVorDel, pTSBasisdaten) \
+    X(QToolButton, pSBTitErg, pTSBasisdaten) \
     X(QCheckBox, pCBAausdrucken, pTSBasisdaten) \
     X(QCheckBox, pCBDausdrucken, pTSBasisdaten) \
     X(QComboBox, pCBDokTyp, pTSBasisdaten) \

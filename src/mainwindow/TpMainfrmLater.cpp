@@ -18,7 +18,6 @@ void TpMainfrm::pTBSicherungClick(QObject*) {}
 void TpMainfrm::pPopMenuMWStAltClick(QObject*) {}
 void TpMainfrm::pPopMenuMWStNeuClick(QObject*) {}
 void TpMainfrm::ShowMessageDialog(const std::string&) {}
-void TpMainfrm::SetLiveSpelling(bool) {}
 void TpMainfrm::WaitPanelStopwatch() {}
 bool TpMainfrm::ShowAusmassTab() { return false; }
 void TpMainfrm::pAdvSGAusPosKeyDown(QObject*, int&, Qt::KeyboardModifiers) {}

@@ -8,6 +8,11 @@
 #include "mainwindow/TpMainfrm.h"
 #include "masterdata/AddressBook.h"
 #include "masterdata/AddressTransfer.h"
+#include "masterdata/TpAdrNummerieren.h"
+#include "masterdata/TpFrmAdrExport.h"
+#include "masterdata/TpFrmSuchAdresse.h"
+#include "foundation/JoxForm.h"
+#include "mainwindow/DialogPlacement.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,16 +23,38 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
 
+#include <functional>
+
 namespace {
 QString tx(const char* key) { return QString::fromStdString(IniTexte::Text(key, "", 99)); }
 std::string str(const QString& s) { return s.toStdString(); }
+
+// Hands the key presses of one field to a handler; true from the handler swallows the key.
+class KeyWatch : public QObject {
+public:
+    KeyWatch(QObject* parent, std::function<bool(int key)> handler) : QObject(parent), handler_(std::move(handler)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && handler_(static_cast<QKeyEvent*>(event)->key())) return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool(int key)> handler_;
+};
+
+// Place and size saved under the key (height at least 80, width at least 100).
+void placeSaved(QWidget* dialog, const std::string& key) {
+    const JoxForm places;
+    dialog->resize(places.Width(key, 100), places.Height(key, 80));
+    dialog->move(places.Left(key), places.Top(key));
+}
 
 struct FieldDef {
     const char* column;
@@ -95,6 +122,9 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     button(pBBSpeicher, "pBBSpeicher");
     button(pBBLoeschen, "pBBLoeschen");
     button(pSBtnNrRech, "pSBtnNrRech");
+    QPushButton *byNumber = nullptr, *byText = nullptr;
+    button(byNumber, "pSBNr")->setText("Nr.");
+    button(byText, "pSBAlpha")->setText("A-Z");
     QPushButton *exportBtn = nullptr, *importBtn = nullptr, *renumber = nullptr, *back = nullptr, *word = nullptr,
                 *excelBtn = nullptr, *mail = nullptr, *web = nullptr;
     button(exportBtn, "pBBExport")->setText(tx("T_87"));
@@ -130,6 +160,22 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     side->addWidget(pPaBankdaten);
     pPaBankdaten->setVisible(false);
 
+    connect(byNumber, &QPushButton::clicked, this, [this] { AdressSucheStarten(*this, false); });
+    connect(byText, &QPushButton::clicked, this, [this] { AdressSucheStarten(*this, true); });
+    // F4 searches, Page Down/Up step through the numbers; every key notes the number shown before it.
+    field("AD_NR")->installEventFilter(new KeyWatch(this, [this](int key) {
+        aAdrNrGewaehlt = text("AD_NR");
+        if (key == Qt::Key_F4) AdressSucheStarten(*this, false);
+        else if (key == Qt::Key_PageDown) PageKey(true);
+        else if (key == Qt::Key_PageUp) PageKey(false);
+        else return false;
+        return true;
+    }));
+    field("AD_SUCHTEXT")->installEventFilter(new KeyWatch(this, [this](int key) {
+        if (key != Qt::Key_F4) return false;
+        AdressSucheStarten(*this, true);
+        return true;
+    }));
     connect(pBBNeu, &QPushButton::clicked, this, [this] { pBBNeuClick(); });
     connect(pBBSpeicher, &QPushButton::clicked, this, [this] { pBBSpeicherClick(); });
     connect(pBBLoeschen, &QPushButton::clicked, this, [this] { pBBLoeschenClick(); });
@@ -432,18 +478,9 @@ void TpFrmAdressen::pBBExportClick() {
     Maske_leeren();
     pPaBankdaten->setVisible(false);
     bankShown_ = false;
-    const QString file = QFileDialog::getSaveFileName(this, tx("T_351"), "AdrExport.xlsx", "Excel (*.xlsx)");
-    if (file.isEmpty()) return;
-    std::array<bool, 20> all{};
-    all.fill(true);
-    std::string error;
-    const auto r = addresstransfer::ExportAddresses(file.toStdString(), all, error);
-    const char* key = r == addresstransfer::ExportResult::NoAddresses ? "T_73" : "T_2471";
-    if (r == addresstransfer::ExportResult::Failed)
-        JoxMessage::Show(1, 2, error, x(), y(), width(), height());
-    else
-        JoxMessage::Show(1, r == addresstransfer::ExportResult::Written ? 0 : 3, IniTexte::Text(key, "", 99), x(), y(),
-                         width(), height());
+    TpFrmAdrExport dlg(this);
+    placeSaved(&dlg, "pFrmAdrExport");
+    ShowPlacedDialog(&dlg);
 }
 
 void TpFrmAdressen::pPMImportExcelClick() {
@@ -464,14 +501,16 @@ void TpFrmAdressen::pPMImportExcelClick() {
 }
 
 void TpFrmAdressen::pBBokClick() {
-    bool ok = false;
-    const QString typed = QInputDialog::getText(this, tx("T_1071"), tx("T_1072"), QLineEdit::Normal, "000001", &ok);
-    if (!ok) return;
-    const int start = JoxStrings::ToInteger(str(typed));
-    if (JoxMessage::Show(766, 1, addresstransfer::RenumberQuestion(IniTexte::Text("T_1609", "", 99), start), x(), y(),
-                         width(), height()) != JoxMessage::kYes)
+    {
+        TpAdrNummerieren dlg(this);
+        placeSaved(&dlg, "pAdrNummerieren");
+        ShowPlacedDialog(&dlg);
+    }
+    if (AdrStartwert == kAdrStartAbbruch) return;
+    if (JoxMessage::Show(766, 1, addresstransfer::RenumberQuestion(IniTexte::Text("T_1609", "", 99), AdrStartwert),
+                         x(), y(), width(), height()) != JoxMessage::kYes)
         return;
-    addresstransfer::Renumber(start);
+    addresstransfer::Renumber(AdrStartwert);
     LetzteNr_lesen();
     pBBNeuClick();
 }

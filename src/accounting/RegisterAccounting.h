@@ -1,0 +1,3 @@
+#pragma once
+// The bank import window offers itself to the main window by class name.
+void RegisterAccountingForms();

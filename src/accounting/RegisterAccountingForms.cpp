@@ -1,0 +1,7 @@
+#include "accounting/RegisterAccounting.h"
+#include "accounting/TpFrmBankV11c.h"
+#include "mainwindow/DialogPlacement.h"
+
+void RegisterAccountingForms() {
+    RegisterDialog("TpFrmBankV11c", [](QWidget* owner) -> QDialog* { return new TpFrmBankV11c(owner); });
+}

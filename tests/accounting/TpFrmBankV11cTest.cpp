@@ -1,0 +1,208 @@
+// The bank import window offscreen: a record file read into the list and booked on a temporary tenant.
+#include "TestEnv.h"
+#include "accounting/TpFrmBankV11c.h"
+#include "datastore/TpSQLitefrm.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxMessage.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/MainGlobals.h"
+#include "foundation/TabEintrag.h"
+#include "mainwindow/TpMainfrm.h"
+#include "platform/os/Environment.h"
+#include "platform/os/Paths.h"
+#include "platform/widgets/StringGrid.h"
+#include "platform/widgets/WaitPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string record(const std::string& code, const std::string& digits, const std::string& amount,
+                   const std::string& date) {
+    std::string l = code + std::string(9, '0') + std::string(16, '0') + digits + "7" + amount;
+    l += std::string(71 - l.size(), ' ') + date;
+    l += std::string(96 - l.size(), ' ') + "0075";
+    return l;
+}
+
+class BankWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = testenv::freshDir("bankwin");
+        data = root / "Daten" / "Firma";
+        for (const char* sub : {"Stammdaten", "Kataloge", "Dokumente"}) fs::create_directories(data / sub);
+        os::setProgramFolder(root / "prog");
+        testenv::writeFile(root / "prog" / "Mandanten.ini",
+                           "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(data) + "\r\n");
+        testenv::writeFile(root / "prog" / "Sprache" / "Texte.de",
+                           "[Texte]\r\nT_58=nicht offen\r\nT_1327=nichts\r\nT_2042=gebucht\r\nT_3019=kein Dokument\r\n"
+                           "T_3931=unlesbar\r\nT_2043=Zahlungen\r\nT_592=Total\r\nT_1106=alle\r\nT_1326=keine\r\n"
+                           "T_336=Bank\r\n");
+        const fs::path appdata = os::toHostPath(JoxPfade().AppDataPath(true));
+        testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
+        testenv::writeFile(appdata / "RududAppData_Firma.jox", "");
+        CloudModus = false;
+        JoxAppData().WriteInteger("EZ", "FakNrPos", true, 17);
+        JoxAppData().WriteInteger("EZ", "FakNrLen", true, 10);
+        TabEintrag().WriteFloat("Faktura", "FakStellen", 4);
+        TabEintrag().WriteString("Faktura", "FakNr", false, "0-41");
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(14, "", ""));
+        TpSQLitefrm::CreateTable(14);
+        ASSERT_TRUE(TpSQLitefrm::connection().exec(
+            "INSERT INTO JoxTable (DK_ALIASDOKU, DK_GRUPPE, DK_KBEZ, DK_BEZ, DK_FAKNR, DK_FAKDAT, DK_BRUTTO, "
+            "DK_NETTO, DK_STATUS, DK_ALIASINT) VALUES ('5', 'Bau', 'R1', 'Rechnung Bau', '0-42', '2024.03.01', "
+            "250, 0, 1, '9'), ('6', 'Bau', 'R2', 'Zweite', '0-43', '2024.03.05', 100, 0, 1, '9')"));
+        TpSQLitefrm::CloseDataBase();
+        for (const char* alias : {"5", "6"}) {
+            fs::create_directories(data / "Dokumente" / "Bau" / alias);
+            ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(20, "Bau", alias));
+            TpSQLitefrm::CreateTable(21);
+            ASSERT_TRUE(TpSQLitefrm::connection().exec("INSERT INTO JoxBasis (PKEY, STAT, NETT) VALUES ('B01', 1, 5)"));
+            TpSQLitefrm::CloseDataBase();
+        }
+        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
+            messages.push_back(r.text);
+            return JoxMessage::kYes;
+        });
+        TpFrmBankV11c::SetFileDialogHook([this](bool save, const std::string& proposed) {
+            asked.push_back(proposed);
+            return save ? saveAs : openFile;
+        });
+        TpMainfrm::SetShellOpenHook([this](const std::string& target) {
+            opened = target;
+            return true;
+        });
+    }
+    void TearDown() override {
+        JoxMessage::SetPresenter(nullptr);
+        TpFrmBankV11c::SetFileDialogHook(nullptr);
+        TpMainfrm::SetShellOpenHook(nullptr);
+        TpSQLitefrm::CloseDataBase();
+        os::setProgramFolder({});
+    }
+    std::string value(int kind, const std::string& alias, const std::string& sql) {
+        EXPECT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(kind, kind == 14 ? "" : "Bau", kind == 14 ? "" : alias));
+        const db::DataSet set = TpSQLitefrm::connection().select(sql);
+        TpSQLitefrm::CloseDataBase();
+        return set.rows().empty() ? "?" : set.rows()[0][0].toString();
+    }
+    std::string status(const std::string& alias) {
+        return value(14, alias, "SELECT DK_STATUS FROM JoxTable WHERE DK_GRUPPE = 'Bau' AND DK_ALIASDOKU = '" + alias + "'");
+    }
+    // The V11 file: invoices 0-42 (exact), 0-99 (unknown) and 0-43 (part payment), then the total record.
+    std::string writeCredits(const std::vector<std::string>& lines) {
+        std::string text;
+        for (const auto& l : lines) text += l + "\r\n";
+        const fs::path file = root / "credit.v11";
+        testenv::writeFile(file, text);
+        return os::toWindowsPath(file);
+    }
+    fs::path root, data;
+    std::vector<std::string> messages, asked;
+    std::string openFile, saveAs, opened;
+};
+
+TEST_F(BankWindow, RecordFileListedMarkedAndBooked) {
+    openFile = writeCredits({record("002", "0000000042", "0000025000", "240311"),
+                             record("002", "0000000099", "0000001230", "240312"),
+                             record("002", "0000000043", "0000004000", "240313"),
+                             record("999", "9999999999", "9999999999", "240401")});
+    JoxAppData().WriteString("Bankdatei", "DateiName", true, "c:\\alt\\vorher.v11");
+    TpFrmBankV11c form;
+    form.pBBoeffnenClick();
+    ASSERT_EQ(asked, std::vector<std::string>{"c:\\alt\\vorher.v11"});
+    EXPECT_EQ(JoxAppData().ReadString("Bankdatei", "DateiName", ""), openFile);
+    widgets::StringGrid* g = form.pAdvSGBankV11;
+    ASSERT_EQ(form.Listed(), 3);
+    EXPECT_EQ(g->rowCount(), 4);
+    EXPECT_EQ(g->colCount(), 14);
+    EXPECT_EQ(g->cell(1, 1), "0-42");
+    EXPECT_EQ(g->cell(13, 1), "5");
+    EXPECT_EQ(g->cell(3, 2), "<-- kein Dokument -->");
+    EXPECT_EQ(g->cell(13, 3), "6");
+    EXPECT_EQ(form.pPanel2->text().toStdString().substr(0, 14), "Zahlungen: 3  ");
+    EXPECT_NE(form.pPanel2->text().indexOf("Total: 302.30"), -1) << form.pPanel2->text().toStdString();
+    // the mark action ran once after the read: the leading run of matched rows, row 2 stops it
+    EXPECT_EQ(g->selectedRows(), (std::set<int>{1}));
+    EXPECT_EQ(form.MarkTag(), 1);
+    EXPECT_EQ(form.pBBmarkiere->text(), "keine");
+    // the user widens the selection over the unmatched row: only matched rows are booked
+    for (int r : {2, 3}) g->selectRow(r);
+    form.pBBbezahltClick();
+    EXPECT_EQ(messages, std::vector<std::string>{"gebucht."});
+    EXPECT_EQ(status("5"), "2");
+    EXPECT_EQ(status("6"), "2");
+    EXPECT_EQ(std::stod(value(20, "5", "SELECT NETT FROM JoxBasis WHERE PKEY = 'B01'")), 0.0);
+    EXPECT_EQ(std::stod(value(20, "6", "SELECT NETT FROM JoxBasis WHERE PKEY = 'B01'")), 40.0);
+    EXPECT_EQ(form.pLAliasDoku->text(), "6");
+    EXPECT_EQ(form.pLGruppe->text(), "Bau");
+}
+
+TEST_F(BankWindow, NothingBookableIsToldAndTheListIsEmptied) {
+    openFile = writeCredits({record("002", "0000000099", "0000001230", "240312"),
+                             record("002", "0000000042", "0000025000", "240311")});
+    TpFrmBankV11c form;
+    form.pBBoeffnenClick();
+    ASSERT_EQ(form.Listed(), 2);
+    EXPECT_TRUE(form.pAdvSGBankV11->selectedRows().empty());  // row 1 unmatched: nothing selected
+    form.pBBbezahltClick();
+    EXPECT_EQ(messages, std::vector<std::string>{"nichts."});
+    EXPECT_EQ(status("5"), "1");
+    EXPECT_EQ(form.pAdvSGBankV11->cell(3, 1), "");
+    // the toggle keeps its state: the next file selects row 1 only
+    form.pBBoeffnenClick();
+    EXPECT_EQ(form.MarkTag(), 0);
+    EXPECT_EQ(form.pAdvSGBankV11->selectedRows(), (std::set<int>{1}));
+}
+
+TEST_F(BankWindow, FilesThatGiveNothingAreTold) {
+    testenv::writeFile(root / "bad.xml", "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e \"x\">]><Document>&e;</Document>");
+    testenv::writeFile(root / "bad.zip", "not a zip");
+    const struct {
+        std::string file, message;
+    } cases[] = {{"missing.v11", "nicht offen."}, {"missing.xml", "nicht offen."}, {"bad.xml", "unlesbar."},
+                 {"bad.zip", "unlesbar."}};
+    for (const auto& c : cases) {
+        messages.clear();
+        openFile = os::toWindowsPath(root / c.file);
+        TpFrmBankV11c form;
+        form.pBBoeffnenClick();
+        EXPECT_EQ(messages, std::vector<std::string>{c.message}) << c.file;
+        EXPECT_EQ(form.Listed(), 0) << c.file;
+        EXPECT_FALSE(form.pAdvSmPanel->isVisible()) << c.file;
+        EXPECT_EQ(form.pPanel2->text(), "Zahlungen: 0  /  Total: 0.00") << c.file;
+    }
+}
+
+TEST_F(BankWindow, ExcelExportOnConfirmOnly) {
+    openFile = writeCredits({record("002", "0000000042", "0000025000", "240311")});
+    TpFrmBankV11c form;
+    form.pBBoeffnenClick();
+    const fs::path out = root / "bank.xlsx";
+    saveAs = "";
+    form.pBBExcelClick();
+    EXPECT_EQ(asked.back(), "Bank.xlsx");
+    EXPECT_TRUE(opened.empty());
+    saveAs = os::toWindowsPath(out);
+    form.pBBExcelClick();
+    ASSERT_TRUE(fs::exists(out));
+    EXPECT_EQ(opened, out.string());
+    widgets::StringGrid back;
+    std::string error;
+    widgets::ImportOptions at;
+    at.firstRow = at.firstCol = 0;  // grid cell (c, r) back where it was
+    ASSERT_TRUE(back.importWorkbook(out, error, at)) << error;
+    EXPECT_EQ(back.cell(1, 1), "0-42");
+    EXPECT_EQ(back.cell(3, 1), "Rechnung Bau");
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// What the text-block registration gives the main window: the text buttons open the text-block
+// windows, the text-block editor's spell button runs the spell check, and the payment-condition
+// list writes its default row once, through the condition table's own writer.
+#include "TextbauTenant.h"
+
+#include "conditions/RegisterConditions.h"
+#include "conditions/Textbau.h"
+#include "conditions/Textbauueber.h"
+#include "documents/Services.h"
+#include "mainwindow/MainSpelling.h"
+#include "mainwindow/TpMainfrm.h"
+#include "platform/widgets/RichEdit.h"
+#include "platform/widgets/SpellDialog.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+class RegisterTextBlocks : public TextbauTenant {
+protected:
+    void SetUp() override {
+        TextbauTenant::SetUp();
+        testenv::writeFile(root / "prog" / "Sprache" / "Texte.de", "[Texte]\r\nT_2717=30 Tage netto\r\n");
+        TpMainfrm::SetEndProgramHook([](int) {});
+        TpMainfrm::SetTenantChoiceHook([](QWidget*) {});
+        TpMainfrm::SetTerminateHook([](const std::string&) {});
+        TpMainfrm::Services() = {};
+        RegisterTextBlockForms();
+        w = std::make_unique<TpMainfrm>();
+        w->SetupMainMenu();
+    }
+    void TearDown() override {
+        w.reset();
+        DialogOk = 0;
+        TpMainfrm::Services() = {};
+        TpFrmTextbau::SetSpellHook(nullptr);
+        mainspell::SetDialogRun(nullptr);
+        services::Zahlkond_Standard_anlegen = nullptr;
+        TextbauTenant::TearDown();
+    }
+    std::unique_ptr<TpMainfrm> w;
+};
+
+TEST_F(RegisterTextBlocks, CopyButtonsOpenTheStoreWindowForTheirText) {
+    const std::pair<QPushButton*, int> cases[] = {{w->pBBKopVortxt, 1}, {w->pBBKopSchlusstxt, 2}, {w->pBBKopDeck, 3}};
+    for (const auto& [button, source] : cases) {
+        std::vector<std::string> opened;
+        SetDialogShowHook([&](QDialog* d) {
+            opened.push_back(d->metaObject()->className());
+            return 0;
+        });
+        button->click();
+        EXPECT_EQ(opened, std::vector<std::string>{"TpFrmTextbauUeber"}) << source;
+        EXPECT_EQ(TextbauQuelle, source);
+    }
+}
+
+TEST_F(RegisterTextBlocks, TitleButtonInsertsTheChosenBlockInPlaceOfTheTitle) {
+    blocks({{"3", "drei"}});
+    w->pLMDRETiterg->setPlainTextUtf8("alt");
+    const std::string chosen = "3";
+    SetDialogShowHook([&](QDialog* d) {
+        DialogOk = 1;
+        aTextbauNr = chosen;
+        d->accept();
+        return 1;
+    });
+    w->pSBTitErg->click();
+    EXPECT_EQ(w->pLMDRETiterg->plainText(), "3");
+}
+
+TEST_F(RegisterTextBlocks, EditorSpellButtonChecksTheBlockText) {
+    std::string found;
+    mainspell::SetDialogRun([&](widgets::SpellDialog& d) {
+        if (d.findNext()) found = d.currentWord().toStdString();
+    });
+    TpFrmTextbau f;
+    f.pLMDRETextbau->setPlainTextUtf8("Ein Fehlerwortt");
+    f.pTBSpellCheckClick();
+    EXPECT_EQ(found, "Fehlerwortt");
+}
+
+TEST_F(RegisterTextBlocks, PaymentListWritesTheDefaultOnceWithTheTableTypes) {
+    Zahlkond_Liste_laden();
+    Zahlkond_Liste_laden();
+    EXPECT_EQ(w->pCBZahlKond->count(), 1);
+    EXPECT_EQ(w->pCBZahlKond->itemText(0).toStdString(), "30 Tage netto");
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(1, "", ""));
+    db::DataSet set = TpSQLitefrm::connection().select(
+        "SELECT typeof(ZK_NR), typeof(ZK_TAGE1), typeof(ZK_TAGE2), typeof(ZK_PROZ1), typeof(ZK_BHALIAS) FROM JoxTable");
+    TpSQLitefrm::CloseDataBase();
+    ASSERT_EQ(set.rows().size(), 1u);
+    std::vector<std::string> types;
+    for (const auto& v : set.rows()[0]) types.push_back(v.toString());
+    // Unset values are empty texts, as the payment-condition editor stores them, never NULL.
+    EXPECT_EQ(types, (std::vector<std::string>{"text", "integer", "text", "text", "text"}));
+}
+
+}  // namespace
