@@ -7,7 +7,9 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxProcess.h"
 #include "foundation/JoxRegistry.h"
+#include "mainwindow/MainCommands.h"
 #include "mainwindow/MainWindowLogic.h"
+#include "platform/os/Processes.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/GridFormat.h"
 
@@ -59,8 +61,12 @@ void TpMainfrm::pTimerNachActivateTimer(QObject*) {
     const int shown = settings.ReadInteger("Hinweis", "AusgabeNr", 0);
     const int release = JoxCode::ReleaseNumber();
     settings.WriteInteger("Hinweis", "AusgabeNr", true, release);
-    if (shown != 11 && shown < release) pMMenuSupportUpdateInfosClick(this);
-    if (!settings.ReadBool("Einstieghilfe", "NoAnzeigen", false)) pMMEinstiegClick(this);
+    // The maker's viewers are outside programs: started on their own only where they are installed, so a
+    // workstation without them is not greeted by a message at every start (the menu commands still report it).
+    const auto installed = [](const char* program) { return !os::resolveProgram(program).empty(); };
+    if (shown != 11 && shown < release && installed(maincommands::kFilmViewer)) pMMenuSupportUpdateInfosClick(this);
+    if (!settings.ReadBool("Einstieghilfe", "NoAnzeigen", false) && installed(maincommands::kStartHelp))
+        pMMEinstiegClick(this);
 }
 
 void TpMainfrm::RunAutoUpdate() {

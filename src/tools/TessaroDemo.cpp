@@ -1,5 +1,7 @@
 // Lays down the demo tenant "Muster" when the program folder's tenant list names no tenant, so that
-// a new user's first start of Tessaro opens the main window. Does nothing otherwise.
+// a new user's first start of Tessaro opens the main window. The program folder can be shared by
+// several users with their own drive maps: when the list names only the demo tenant and this user's
+// copy of its data folder has no project file, the demo data is laid down again. Does nothing otherwise.
 #include "foundation/IniMandant.h"
 #include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
@@ -10,12 +12,16 @@
 
 int main() {
     namespace fs = std::filesystem;
-    IniMandant tenants;
-    if (tenants.TenantCount() > 0) return 0;
     const std::string tenant = "Muster";
     const std::string dataFolder = "c:\\TessaroData\\Muster";
-    const fs::path archive = os::programFolder() / "Mandant" / "MasterCloud.zip";
     const fs::path target = os::toHostPath(dataFolder);
+    IniMandant tenants;
+    const int count = tenants.TenantCount();
+    const bool onlyDemo = count == 1 && tenants.ReadString(tenant, "RududIniPfad") == dataFolder;
+    std::error_code ec;
+    if (count > 0 && !(onlyDemo && !fs::exists(target / "Stammdaten" / "Projekt.3db", ec))) return 0;
+
+    const fs::path archive = os::programFolder() / "Mandant" / "MasterCloud.zip";
     const ziparc::Result r = ziparc::extractAll(archive, target);
     if (!r) {
         std::cerr << "TessaroDemo: " << r.error << "\n";
@@ -24,7 +30,6 @@ int main() {
     tenants.WriteString(tenant, "RududIniPfad", dataFolder);
     tenants.WriteString(tenant, "pCloud", "0");
     tenants.WriteString(tenant, "Update", "0");
-    std::error_code ec;
     fs::create_directories(os::toHostPath(os::getEnv("APPDATA")) / "Rudud", ec);
     tenants.SetActiveTenant(tenant);
     std::cout << "TessaroDemo: demo tenant \"" << tenant << "\" in " << target.string() << "\n";
