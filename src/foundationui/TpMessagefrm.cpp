@@ -122,11 +122,11 @@ int TpMessagefrm::memoLineCount() const {
 void TpMessagefrm::FormActivate() {
     answer_ = JoxMessage::kNo;
     const JoxMessage::Buttons b = JoxMessage::ButtonsFor(request_.set, JoxMessage::CaptionsFor(languageId_));
-    auto lay = [](QPushButton* button, const JoxMessage::Button& spec) {
-        button->setVisible(spec.visible);
-        if (!spec.visible) return;
-        button->move(spec.x, 4);
-        button->setText(QString::fromStdString(spec.caption));
+    auto lay = [](QPushButton* button, const JoxMessage::Button& place) {
+        button->setVisible(place.visible);
+        if (!place.visible) return;
+        button->move(place.x, 4);
+        button->setText(QString::fromStdString(place.caption));
     };
     lay(pBrechts, b.right);
     lay(pBlinks, b.left);
