@@ -78,6 +78,25 @@ TEST_F(Timers, AfterActivationStoresTheReleaseNumberWhateverWasStored) {
     }
 }
 
+TEST_F(Timers, AfterActivationStartsTheStartHelpOnlyWhereItIsInstalled) {
+    JoxAppData().WriteInteger("Hinweis", "AusgabeNr", true, 11);  // no update information this time
+    {
+        TpMainfrm w;
+        w.pTimerNachActivateTimer(w.pTimerNachActivate);
+        EXPECT_TRUE(w.pLMDVersionAnzeigen.program.empty());  // not installed: no start, no message
+    }
+    const fs::path help = dir_ / "program" / "RududEinstieg";
+    testenv::writeFile(help, "#!/bin/sh\nexit 0\n");
+    fs::permissions(help, fs::perms::owner_all);
+    for (const bool switchedOff : {true, false}) {
+        SCOPED_TRACE(switchedOff);
+        JoxAppData().WriteBool("Einstieghilfe", "NoAnzeigen", true, switchedOff);
+        TpMainfrm w;
+        w.pTimerNachActivateTimer(w.pTimerNachActivate);
+        EXPECT_EQ(w.pLMDVersionAnzeigen.program.empty(), switchedOff);
+    }
+}
+
 TEST_F(Timers, BackupStartsSarnetHiddenUnlessOneRunsOrTheTestSwitchIsOn) {
     TpMainfrm w;
     w.FormCreate(&w);
