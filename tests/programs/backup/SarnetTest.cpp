@@ -195,6 +195,9 @@ TEST_F(SarnetRun, CounterCycleFullThenSixIncrementalsThenFull) {
         SCOPED_TRACE(run);
         Tick();
         testenv::writeFile(root_ / "Muster/Stammdaten" / ("Neu" + std::to_string(run) + ".3db"), std::string(100, 'n'));
+        // A change in the clock tick of the clearing counts as a change after it, so the file is
+        // written a tick before this pass clears the attributes.
+        Tick();
         const auto now = At(2024, 3, 5 + run, 12, 20, run);
         ASSERT_EQ(Run(1, now), Outcome::Completed);
         const std::tm t = Local(now);
@@ -237,6 +240,7 @@ TEST_F(SarnetRun, CounterReadDecidesTheArchive) {
 
 TEST_F(SarnetRun, EmptyArchiveIsDeletedAndTheCounterStays) {
     Tenants({"Muster"});
+    Tick();  // the tenant's files lie a clock tick before the first pass clears them
     ASSERT_EQ(Run(0, At(2024, 3, 5, 12, 20)), Outcome::Completed);
     Tick();
     // No change since the pass: the incremental archive holds nothing.
