@@ -148,6 +148,7 @@ TEST(JoxFilesTest, IsWritableNeverEmptiesAnExistingTestFile) {
 }
 
 TEST(JoxFilesTest, TimeStamp) {
+    os::clearProcessFormat();  // formats another test set for the run must not decide this one
     const os::RegionalSettings old = os::regional();
     os::setLongTimeFormat("hh:mm:ss");
     std::tm when{};

@@ -19,6 +19,10 @@ namespace {
 class JoxLogfileTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The layouts below assume a time without blanks; other tests may have changed the formats.
+        os::clearProcessFormat();
+        savedTime_ = os::regional().longTimeFormat;
+        os::setLongTimeFormat("HH:mm:ss");
         os::setProgramFolder(testenv::freshDir("prog"));
         data_ = testenv::freshDir("data");
         JoxAppData().WriteString("Daten", "DatenPfad", true, os::toWindowsPath(data_));
@@ -31,7 +35,9 @@ protected:
         JoxAppData().EraseSection("Allgemein");
         JoxAppData().EraseSection("Aktiv");
         os::setProgramFolder({});
+        os::setLongTimeFormat(savedTime_);
     }
+    std::string savedTime_;
     static fs::path activityLog() { return os::toHostPath(JoxPfade().SystemTempPath() + "\\RududLog.txt"); }
     fs::path docLog() const { return data_ / "Log.jxt"; }
     fs::path data_;
