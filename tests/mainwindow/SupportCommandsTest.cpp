@@ -296,6 +296,8 @@ TEST_F(SupportTest, AFailedDownloadIsToldAndStartsNothing) {
                              "http://127.0.0.1:9/RududLiveSchulung.exe");
     w_->pMMeunLiveSchulungStartenClick(nullptr);
     EXPECT_FALSE(std::filesystem::exists(w_->pWebCopy1Target));
+    // Back to the built-in address for the tests that follow.
+    JoxAppData().DeleteKey(maincommands::kWebSection, maincommands::WebKey(Web::RemoteTraining));
     TpMainfrm::SetDownloadHook([](const std::string&, const std::string&, std::string& error) {
         error = "404";
         return false;

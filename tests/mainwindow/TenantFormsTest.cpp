@@ -120,6 +120,10 @@ TEST_F(TenantForms, EveryTenantDialogIsOffered) {
     for (const char* cls : {"TpFrmMandEroeffnen", "TpFrmMandNameAendern", "TpFrmRududDataOrdner", "TpFrmPcInfo",
                             "TpFrmPcWechselSich", "TpFrmPcWechselEinl"})
         EXPECT_TRUE(HasDialog(cls)) << cls;
+    // The registry is process-wide: later tests expect the placeholders again.
+    for (const char* cls : {"TpFrmMandEroeffnen", "TpFrmMandNameAendern", "TpFrmRududDataOrdner", "TpFrmPcInfo",
+                            "TpFrmPcWechselSich", "TpFrmPcWechselEinl"})
+        RegisterDialog(cls, nullptr);
 }
 
 }  // namespace
