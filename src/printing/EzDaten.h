@@ -1,0 +1,32 @@
+#pragma once
+// The pure parts of the payment-slip print data: the amount split into francs and centimes, the
+// invoice number as the slip and the reference use it, and amount texts with a point.
+#include <string>
+
+struct EzBetrag {
+    long long rappen = 0;     // the amount rounded to centimes
+    long long franken = 0;    // whole francs
+    int centimes = 0;         // 0 to 99
+    std::string frankenText;  // "######0": "1213", "0"
+    std::string centimesText; // "00": "10", "05"
+};
+
+struct EzReferenzNummer {
+    std::string text;   // made file-safe, every "_" a "0": "RE-2024/017" gives "RE020240017"
+    std::string ziffern;// its numeric characters, at most the last 10: "020240017"
+    double nummer = 0;  // that read as a number: 20240017
+};
+
+// The amount rounded to two places, in centimes (halves away from zero).
+long long EzRappen(double amount);
+// A text read as the user's number (thousands separators and apostrophes dropped), split.
+EzBetrag EzBetragTeilen(const std::string& totalText);
+EzBetrag EzBetragTeilen(double amount);
+// Centimes as an amount text with a point and two decimals, no grouping: "1213.10", "0.00".
+std::string EzBetragPunkt(long long rappen);
+
+// The invoice number of the slip: the invoice number trimmed, the document number when it is
+// empty, made file-safe (separators become "_").
+std::string EzRechnungsnummer(const std::string& invoiceNumber, const std::string& documentNumber);
+// The invoice number for the reference, from the file-safe invoice number.
+EzReferenzNummer EzReferenzRechnungsnummer(const std::string& safeInvoiceNumber);
