@@ -25,6 +25,13 @@ std::string EzBetragPunkt(long long rappen) {
     return fmt::format("{}{}.{:02}", rappen < 0 ? "-" : "", a / 100, a % 100);
 }
 
+std::string EzOhneLeerzeichen(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ') out += c;
+    return out;
+}
+
 std::string EzRechnungsnummer(const std::string& invoiceNumber, const std::string& documentNumber) {
     std::string n = JoxStrings::Trim(invoiceNumber);
     if (n.empty()) n = JoxStrings::Trim(documentNumber);

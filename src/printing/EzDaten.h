@@ -25,6 +25,9 @@ EzBetrag EzBetragTeilen(double amount);
 // Centimes as an amount text with a point and two decimals, no grouping: "1213.10", "0.00".
 std::string EzBetragPunkt(long long rappen);
 
+// The text without its blanks (IBANs and references are typed in groups).
+std::string EzOhneLeerzeichen(const std::string& text);
+
 // The invoice number of the slip: the invoice number trimmed, the document number when it is
 // empty, made file-safe (separators become "_").
 std::string EzRechnungsnummer(const std::string& invoiceNumber, const std::string& documentNumber);

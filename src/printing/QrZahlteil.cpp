@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "foundation/JoxStrings.h"
+#include "platform/ini/Cp1252.h"
 #include "printing/BANKTabelle.h"
 #include "printing/EzDaten.h"
 
@@ -10,19 +11,6 @@ namespace {
 
 bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string upperAscii(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-std::string withoutBlanks(const std::string& s) {
-    std::string out;
-    for (char c : s)
-        if (c != ' ') out += c;
-    return out;
-}
 
 // A value never carries a line break of its own: it would shift every later element.
 std::string element(const std::string& text, int maxLength) {
@@ -88,7 +76,7 @@ QrPlzLand QrPlzUndLand(const std::string& postalCode) {
     p = JoxStrings::Trim(p);
     const std::size_t blank = p.find(' ');
     if (blank == std::string::npos) return {p, "CH"};
-    const std::string prefix = upperAscii(p.substr(0, blank));
+    const std::string prefix = cp1252::upper(p.substr(0, blank));
     for (char c : prefix)
         if (!isAsciiLetter(c)) return {p, "CH"};  // "1234 AB": no country prefix
     static const std::pair<const char*, const char*> vehicleCodes[] = {
@@ -101,7 +89,7 @@ QrPlzLand QrPlzUndLand(const std::string& postalCode) {
 }
 
 bool IstQrIban(const std::string& iban) {
-    const std::string s = upperAscii(withoutBlanks(iban));
+    const std::string s = cp1252::upper(EzOhneLeerzeichen(iban));
     if (s.size() != 21 || (s.compare(0, 2, "CH") != 0 && s.compare(0, 2, "LI") != 0)) return false;
     int iid = 0;
     for (std::size_t i = 4; i < 9; ++i) {
@@ -113,7 +101,7 @@ bool IstQrIban(const std::string& iban) {
 
 std::string RfReferenz(const std::string& basis) {
     std::string s;
-    for (char c : upperAscii(basis))
+    for (char c : cp1252::upper(basis))
         if (isAsciiLetter(c) || isAsciiDigit(c)) s += c;
     if (s.empty()) return {};
     if (s.size() > 21) s = s.substr(s.size() - 21);
@@ -122,7 +110,7 @@ std::string RfReferenz(const std::string& basis) {
 }
 
 bool IstRfReferenz(const std::string& reference) {
-    const std::string s = upperAscii(withoutBlanks(reference));
+    const std::string s = cp1252::upper(EzOhneLeerzeichen(reference));
     if (s.size() < 5 || s.size() > 25 || s.compare(0, 2, "RF") != 0) return false;
     for (char c : s)
         if (!isAsciiLetter(c) && !isAsciiDigit(c)) return false;
@@ -137,7 +125,7 @@ QrCodeErgebnis QRCodeText(const QrZahlteilDaten& d) {
     out += element(orDefault(e.type, "SPC"), 3) + "\n";
     out += element(orDefault(e.version, "0200"), 4) + "\n";
     out += element(orDefault(e.codingType, "1"), 1) + "\n";
-    out += element(upperAscii(withoutBlanks(d.iban)), 21) + "\n";
+    out += element(cp1252::upper(EzOhneLeerzeichen(d.iban)), 21) + "\n";
     appendAddress(out, d.kreditor);
     for (int i = 0; i < 7; ++i) out += "\n";  // no ultimate creditor
 
@@ -151,8 +139,8 @@ QrCodeErgebnis QRCodeText(const QrZahlteilDaten& d) {
     out += std::string(JoxStrings::Trim(d.waehrung) == "€" ? "EUR" : "CHF") + "\n";
     appendAddress(out, d.debitor);
 
-    const std::string digits = withoutBlanks(d.referenz);
-    const std::string asked = upperAscii(JoxStrings::Trim(orDefault(JoxStrings::Trim(e.refType), "QRR")));
+    const std::string digits = EzOhneLeerzeichen(d.referenz);
+    const std::string asked = cp1252::upper(JoxStrings::Trim(orDefault(JoxStrings::Trim(e.refType), "QRR")));
     std::string reference;
     if (IstQrIban(d.iban)) {
         // A QR-IBAN takes a QR reference only, whatever the setting says.
@@ -165,7 +153,7 @@ QrCodeErgebnis QRCodeText(const QrZahlteilDaten& d) {
             const std::string body = digits.substr(0, digits.size() - 1);
             basis = body.size() > 16 ? body.substr(body.size() - 16) : body;
         }
-        reference = IstRfReferenz(basis) ? upperAscii(withoutBlanks(basis)) : RfReferenz(basis);
+        reference = IstRfReferenz(basis) ? cp1252::upper(EzOhneLeerzeichen(basis)) : RfReferenz(basis);
         r.referenzTyp = reference.empty() ? "NON" : "SCOR";
     } else {
         r.qrrOhneQrIban = asked == "QRR";

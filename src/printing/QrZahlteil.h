@@ -36,6 +36,11 @@ struct QrZahlteilDaten {
                               // reference before its check digit (address and invoice number)
 };
 
+// Text keys of what the print tells the user about a payload.
+inline constexpr const char* kTextQrrOhneQrIban = "T_Q01";
+inline constexpr const char* kTextReferenzUngueltig = "T_Q02";
+inline constexpr const char* kTextBetragUngueltig = "T_Q03";
+
 struct QrCodeErgebnis {
     std::string payload;
     std::string referenzTyp;  // "QRR", "SCOR" or "NON" as written
