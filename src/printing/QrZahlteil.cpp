@@ -12,9 +12,10 @@ namespace {
 bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A value never carries a line break of its own: it would shift every later element.
+// A value never carries a line break of its own: it would shift every later element. Umlauts
+// are spelt out before the cut, so that "ue" for "ü" cannot push a value past its maximum.
 std::string element(const std::string& text, int maxLength) {
-    std::string s = text;
+    std::string s = JoxStrings::ReplaceUmlauts(text);
     for (char& c : s)
         if (c == '\r' || c == '\n') c = ' ';
     return JoxStrings::CutTo(JoxStrings::Trim(s), maxLength);
@@ -163,6 +164,7 @@ QrCodeErgebnis QRCodeText(const QrZahlteilDaten& d) {
     out += reference + "\n";
     out += "\n";  // no unstructured message
     out += "EPD";
-    r.payload = JoxStrings::ReplaceUmlauts(out);
+    r.referenz = reference;
+    r.payload = out;
     return r;
 }

@@ -44,6 +44,7 @@ inline constexpr const char* kTextBetragUngueltig = "T_Q03";
 struct QrCodeErgebnis {
     std::string payload;
     std::string referenzTyp;  // "QRR", "SCOR" or "NON" as written
+    std::string referenz;     // the reference as written (27 digits, an RF reference or empty)
     // The setting asked for "QRR" but the account is an ordinary IBAN: "NON" was written; the
     // print tells the user once.
     bool qrrOhneQrIban = false;

@@ -327,4 +327,17 @@ TEST(WriteZugferdInvoice, WritesTheFileInPlaceOfAnEarlierOne) {
     EXPECT_TRUE(WriteZugferdInvoice(fixture(), dir / "missing").pfad.empty());
 }
 
+TEST(ZugferdPdfParameter, AttachmentOnlyWithSwitchAndFile) {
+    using P = std::vector<std::pair<std::string, std::string>>;
+    const P attached = {{"PDF.FontMode", "1"},
+                        {"PDF.Title", "Rudud PDF"},
+                        {"PDF.FileAttachments", "/d/Factur_7.xml|Die ist die Rechnung"},
+                        {"PDF.PDFAMode", "3"},
+                        {"PDF.ZUGFeRDXmlPath", "/d/Factur_7.xml"}};
+    const P plain = {{"PDF.FontMode", "1"}, {"PDF.Title", "Rudud PDF"}, {"PDF.PDFAMode", "1"}};
+    EXPECT_EQ(ZugferdPdfParameter(true, "/d/Factur_7.xml"), attached);
+    EXPECT_EQ(ZugferdPdfParameter(true, ""), plain);
+    EXPECT_EQ(ZugferdPdfParameter(false, "/d/Factur_7.xml"), plain);
+}
+
 }  // namespace

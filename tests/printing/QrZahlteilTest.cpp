@@ -43,6 +43,7 @@ TEST(QRCodeText, WholePayloadToTheByte) {
               "S\nAnna Mueller\nSeeweg 3\n\n79539\nLoerrach\nDE\n"
               "QRR\n123456000000004200020240174\n\nEPD");
     EXPECT_EQ(r.referenzTyp, "QRR");
+    EXPECT_EQ(r.referenz, "123456000000004200020240174");
     EXPECT_FALSE(r.qrrOhneQrIban);
     EXPECT_FALSE(r.referenzUngueltig);
 }
@@ -80,6 +81,9 @@ TEST(QRCodeText, Elements) {
          "QRR"},
         {"a shorter QR reference is padded", [](QrZahlteilDaten& d) { d.referenz = "00 00420 00000 00173"; }, 29,
          "000000000000004200000000173"},
+        {"umlauts spelt out within the maximum",
+         [](QrZahlteilDaten& d) { d.kreditor.name = std::string(66, 'A') + "Müller"; }, 6,
+         "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAMuel"},
         {"payer without name: empty debtor", [](QrZahlteilDaten& d) { d.debitor = {}; }, 21, ""},
     };
     for (const auto& c : cases) {

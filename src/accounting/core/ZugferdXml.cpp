@@ -528,3 +528,15 @@ ZugferdErgebnis WriteZugferdInvoice(const ZugferdRechnung& rechnung, const std::
     out.pfad = target;
     return out;
 }
+
+std::vector<std::pair<std::string, std::string>> ZugferdPdfParameter(bool aktiv, const std::string& xmlPfad) {
+    std::vector<std::pair<std::string, std::string>> p = {{"PDF.FontMode", "1"}, {"PDF.Title", "Rudud PDF"}};
+    if (aktiv && !xmlPfad.empty()) {
+        p.emplace_back("PDF.FileAttachments", xmlPfad + "|Die ist die Rechnung");
+        p.emplace_back("PDF.PDFAMode", "3");
+        p.emplace_back("PDF.ZUGFeRDXmlPath", xmlPfad);
+    } else {
+        p.emplace_back("PDF.PDFAMode", "1");
+    }
+    return p;
+}

@@ -4,6 +4,7 @@
 // it against the rules of the profile, writes the valid form and lists what it had to change.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct ZugferdPartei {
@@ -74,7 +75,7 @@ struct ZugferdRechnung {
     std::string iban;          // QR-IBAN or IBAN, blanks allowed
     std::string kontoName;     // empty: the seller name
     std::string teilnehmerNr;  // ESR participant number
-    std::string referenz;      // payment reference (the slip's reference, blanks allowed)
+    std::string referenz;      // payment reference: the slip's reference as the QR payload wrote it
     std::string zahlungsbedingungen;
     std::vector<ZugferdPosition> positionen;
     std::vector<ZugferdZuAbschlag> zuAbschlaege;
@@ -136,3 +137,7 @@ ZugferdErgebnis ZugferdXmlText(const ZugferdRechnung& rechnung);
 // Writes Factur_<number>.xml into the folder (a temporary file beside it, then renamed over any
 // earlier one). The path stays empty when the folder is missing or the file cannot be written.
 ZugferdErgebnis WriteZugferdInvoice(const ZugferdRechnung& rechnung, const std::filesystem::path& ordner);
+
+// The PDF export parameters of a document print, in the order they are set: with the e-invoice
+// switch on and a written file PDF/A-3 with the file attached, otherwise PDF/A-1.
+std::vector<std::pair<std::string, std::string>> ZugferdPdfParameter(bool aktiv, const std::string& xmlPfad);
