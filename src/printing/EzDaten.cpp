@@ -32,10 +32,18 @@ std::string EzOhneLeerzeichen(const std::string& text) {
     return out;
 }
 
+namespace {
+
+// The invoice number as typed, trimmed; the document number when it is empty.
+std::string typedNumber(const std::string& invoiceNumber, const std::string& documentNumber) {
+    const std::string n = JoxStrings::Trim(invoiceNumber);
+    return n.empty() ? JoxStrings::Trim(documentNumber) : n;
+}
+
+}  // namespace
+
 std::string EzRechnungsnummer(const std::string& invoiceNumber, const std::string& documentNumber) {
-    std::string n = JoxStrings::Trim(invoiceNumber);
-    if (n.empty()) n = JoxStrings::Trim(documentNumber);
-    return JoxStrings::SafeFileName(n);
+    return JoxStrings::SafeFileName(typedNumber(invoiceNumber, documentNumber));
 }
 
 EzReferenzNummer EzReferenzRechnungsnummer(const std::string& safeInvoiceNumber) {
@@ -47,4 +55,29 @@ EzReferenzNummer EzReferenzRechnungsnummer(const std::string& safeInvoiceNumber)
     if (r.ziffern.size() > 10) r.ziffern = r.ziffern.substr(r.ziffern.size() - 10);
     r.nummer = JoxStrings::ToNumber(r.ziffern, false);
     return r;
+}
+
+std::string EzBetragGruppiert(long long rappen) {
+    const long long a = std::llabs(rappen);
+    std::string francs = fmt::format("{}", a / 100);
+    for (std::size_t i = francs.size(); i > 3; i -= 3) francs.insert(i - 3, " ");
+    return fmt::format("{}{}.{:02}", rappen < 0 ? "-" : "", francs, a % 100);
+}
+
+std::string EzKreditorBlock(const std::vector<std::string>& adressZeilen, const std::string& safeInvoiceNumber,
+                            const EzBlockSchalter& schalter, const std::string& text2045,
+                            const std::string& text2741) {
+    std::string block;
+    for (std::size_t i = 0; i < adressZeilen.size(); ++i) block += (i ? "\r" : "") + adressZeilen[i];
+    if (adressZeilen.size() < 5 && schalter.fakNrPrint) {
+        const std::string line = text2045 + ":    " + safeInvoiceNumber;
+        block = schalter.fakNrUnterAdr ? JoxStrings::Trim(block) + "\r" + line : JoxStrings::Trim(line + "\r" + block);
+    }
+    if (schalter.zuGunstenVon) block = JoxStrings::Trim(text2741 + ":\r" + block);
+    return block;
+}
+
+std::string EzRechnungsnummerZeile(const std::string& text262, const std::string& invoiceNumber,
+                                   const std::string& documentNumber) {
+    return text262 + ": " + typedNumber(invoiceNumber, documentNumber);
 }

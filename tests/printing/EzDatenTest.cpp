@@ -60,4 +60,39 @@ TEST(EzReferenzRechnungsnummer, SeparatorsCountAsZeroLettersDropOut) {
     }
 }
 
+TEST(EzBetrag, GroupedForPrinting) {
+    const std::pair<long long, const char*> cases[] = {
+        {121310, "1 213.10"}, {5, "0.05"}, {0, "0.00"}, {99999, "999.99"}, {123456789, "1 234 567.89"},
+        {-121310, "-1 213.10"}};
+    for (const auto& [rappen, text] : cases) EXPECT_EQ(EzBetragGruppiert(rappen), text) << rappen;
+}
+
+struct BlockCase {
+    const char* name;
+    int lines;
+    EzBlockSchalter schalter;
+    const char* expected;
+};
+
+TEST(EzKreditorBlock, InvoiceNumberLineAndHeading) {
+    const std::vector<std::string> five = {"Herr", "Hans Muster", "Muster Maler AG", "Bahnhofstrasse 12", "8001 Zürich"};
+    const BlockCase cases[] = {
+        {"no switches", 4, {}, "Hans Muster\rMuster Maler AG\rBahnhofstrasse 12\r8001 Zürich"},
+        {"line above", 4, {true, false, false},
+         "Rechnung:    RE_17\rHans Muster\rMuster Maler AG\rBahnhofstrasse 12\r8001 Zürich"},
+        {"line under", 4, {true, true, false},
+         "Hans Muster\rMuster Maler AG\rBahnhofstrasse 12\r8001 Zürich\rRechnung:    RE_17"},
+        {"five lines: no invoice-number line", 5, {true, true, false},
+         "Herr\rHans Muster\rMuster Maler AG\rBahnhofstrasse 12\r8001 Zürich"},
+        {"heading", 4, {false, false, true},
+         "Zugunsten von:\rHans Muster\rMuster Maler AG\rBahnhofstrasse 12\r8001 Zürich"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> lines(five.end() - c.lines, five.end());
+        EXPECT_EQ(EzKreditorBlock(lines, "RE_17", c.schalter, "Rechnung", "Zugunsten von"), c.expected) << c.name;
+    }
+    EXPECT_EQ(EzRechnungsnummerZeile("Rechnung Nr.", " RE-17 ", "D-3"), "Rechnung Nr.: RE-17");
+    EXPECT_EQ(EzRechnungsnummerZeile("Rechnung Nr.", "", "D-3"), "Rechnung Nr.: D-3");
+}
+
 }  // namespace
