@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -29,6 +30,15 @@
 #include <exception>
 
 int ShownTabCode = 0;
+
+namespace {
+std::function<void(int)>& HelpOpener() {
+    static std::function<void(int)> opener;
+    return opener;
+}
+}  // namespace
+
+void TpFrmVoreinst2::SetHelpOpener(std::function<void(int)> opener) { HelpOpener() = std::move(opener); }
 
 namespace {
 
@@ -163,6 +173,11 @@ void TpFrmVoreinst2::BuildControls() {
     };
     // Enter ends the edit and moves on to the next row's value.
     pAdvSGTypA->onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_F1) {
+            key = 0;
+            pLMDCaptionButtons1Click();
+            return;
+        }
         // Keys the in-place line editor leaves unhandled would come back to the grid, which hands
         // them to the editor again without end: the bare modifier and function keys stop here.
         if (pAdvSGTypA->isEditing() &&
@@ -197,6 +212,9 @@ void TpFrmVoreinst2::BuildControls() {
     connect(pBBStandard, &QPushButton::clicked, this, [this] { Guarded(this, [&] { pBBStandardClick(); }); });
     pLBemerkungen = new QLabel(this);
     pLBemerkungen->setWordWrap(true);
+    pLMDCaptionButtons1 = new QPushButton(QStringLiteral("?"), this);
+    pLMDCaptionButtons1->setFixedSize(28, 28);
+    connect(pLMDCaptionButtons1, &QPushButton::clicked, this, [this] { pLMDCaptionButtons1Click(); });
 
     pPSprache = new QWidget(this);
     pRBDe = new QRadioButton(QStringLiteral("D"), pPSprache);
@@ -285,6 +303,7 @@ void TpFrmVoreinst2::LayoutControls() {
     pLBemerkungen->setGeometry(right, bottom - 60, std::max(100, w - right - 12), 56);
     pBBok->setGeometry(w - 108, h - 36, 100, 28);
     pBBStandard->setGeometry(w - 216, h - 36, 100, 28);
+    pLMDCaptionButtons1->move(w - 252, h - 36);
 }
 
 void TpFrmVoreinst2::resizeEvent(QResizeEvent* event) {
@@ -741,6 +760,18 @@ void TpFrmVoreinst2::pBBStandardClick() {
     if (!voreinst2::RunFactoryWriter(tag)) return;
     if (tag < 100) pTSVorein2TabClick(tag);
     else pTSVorein2bTabClick(tag - 100);
+}
+
+void TpFrmVoreinst2::pLMDCaptionButtons1Click() {
+    if (HelpOpener()) HelpOpener()(ShownTabCode);
+}
+
+void TpFrmVoreinst2::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        pLMDCaptionButtons1Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TpFrmVoreinst2::pBBokClick() {

@@ -5,6 +5,7 @@
 #include "settings/Voreinst2Rows.h"
 
 #include <QDialog>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ public:
     QLabel* pPSchrift = nullptr;
     QLabel* pImageBank = nullptr;
     QWidget* pPD1Seite = nullptr;
+    QPushButton* pLMDCaptionButtons1 = nullptr;  // help of the shown tab (also F1)
     QTimer* pTimerKopfFuss = nullptr;
     QColorDialog* pColorDialog1 = nullptr;
     QFontDialog* pFDBTitel = nullptr;
@@ -70,12 +72,17 @@ public:
     void pBBStandardClick();
     void pBBokClick();
     void pTimerKopfFussTimer();
+    void pLMDCaptionButtons1Click();
+
+    // Opens the online help page of a topic number; the main window installs its own.
+    static void SetHelpOpener(std::function<void(int topic)> opener);
 
     // The chosen language of text rows: 0 "D", 1 "F", 2 "I", -1 none.
     int TextLanguage() const;
     int InterfaceLanguage() const { return interfaceLanguage_; }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

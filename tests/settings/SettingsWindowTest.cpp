@@ -364,6 +364,16 @@ TEST_F(SettingsWindow, FirstOpeningAndTheLetterheadTabFallBackToTheFirstTab) {
     w.show();
     EXPECT_EQ(ShownTabCode, 0);
     EXPECT_EQ(w.pAdvSGTypA->cell(5, 2), "DefaultBlatt");
+
+    // The help opens the page of the shown tab, by button and by F1 in the grid.
+    std::vector<int> topics;
+    TpFrmVoreinst2::SetHelpOpener([&](int topic) { topics.push_back(topic); });
+    clickTab(w.pTSVorein2, 6);
+    QTest::mouseClick(w.pLMDCaptionButtons1, Qt::LeftButton);
+    clickTab(w.pTSVorein2, 9);
+    QTest::keyClick(w.pAdvSGTypA, Qt::Key_F1);
+    TpFrmVoreinst2::SetHelpOpener({});
+    EXPECT_EQ(topics, (std::vector<int>{6, 9}));
 }
 
 TEST_F(SettingsWindow, OpenerReportsARestartAfterARestartRow) {
