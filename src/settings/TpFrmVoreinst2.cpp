@@ -774,9 +774,11 @@ void TpFrmVoreinst2::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TpFrmVoreinst2::pBBokClick() {
-    if (pAdvSGTypA->isEditing()) pAdvSGTypA->hideEditor(true);
-    accept();
+void TpFrmVoreinst2::pBBokClick() { accept(); }
+
+void TpFrmVoreinst2::done(int result) {
+    if (pAdvSGTypA->isEditing()) Guarded(this, [&] { pAdvSGTypA->hideEditor(true); });
+    QDialog::done(result);
 }
 
 // ---------------------------------------------------------------- opener

@@ -81,6 +81,9 @@ public:
     int TextLanguage() const;
     int InterfaceLanguage() const { return interfaceLanguage_; }
 
+    // An edit still open when the window closes is stored like any other.
+    void done(int result) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;

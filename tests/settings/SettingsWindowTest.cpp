@@ -182,6 +182,17 @@ TEST_F(SettingsWindow, EachTabStoresAChangeAtOnceAndShowsItWhenReopened) {
     EXPECT_EQ(stored("Voreinst", "NK3"), "0");
 }
 
+TEST_F(SettingsWindow, AnEditOpenWhenTheWindowClosesIsStored) {
+    TpFrmVoreinst2 w;
+    w.show();
+    clickTab(w.pTSVorein2, 9);
+    widgets::StringGrid* g = w.pAdvSGTypA;
+    click(g, 3, 3);
+    QTest::keyClicks(g->editorWidget(), "7");
+    w.close();  // by the window's close button, not OK
+    EXPECT_EQ(stored("EANCode", "ArtTxtlinks-kl"), "7");
+}
+
 TEST_F(SettingsWindow, DropDownChoiceOfACostTypeIsStoredAsNumber) {
     JoxAppData().WriteString("Spaltentext", "LohTyp", true, "Lohn");
     JoxAppData().WriteString("Spaltentext", "Loh-0", true, "h");
