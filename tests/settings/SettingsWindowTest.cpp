@@ -426,6 +426,14 @@ TEST_F(SettingsWindow, Screenshot) {
     EXPECT_TRUE(w.grab().save(QString::fromStdString((out / "settings.png").string())));
     clickTab(w.pTSVorein2, 8);
     EXPECT_TRUE(w.grab().save(QString::fromStdString((out / "settings-general.png").string())));
+    w.close();
+    // The French window on the text constants, with its language buttons.
+    JoxAppData().WriteString("Orvel Rudud", "Sprache", true, "fr");
+    TpFrmVoreinst2 fr;
+    fr.show();
+    clickTab(fr.pTSVorein2, 7);
+    EXPECT_TRUE(fr.pRBFr->isChecked());
+    EXPECT_TRUE(fr.grab().save(QString::fromStdString((out / "settings-fr.png").string())));
 }
 
 }  // namespace
