@@ -1,0 +1,290 @@
+// The rows and storing rules of the settings window, without a window.
+#include "settings/Voreinst2Defaults.h"
+#include "settings/Voreinst2Rows.h"
+
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxPfade.h"
+#include "platform/os/Environment.h"
+#include "platform/os/Paths.h"
+#include "platform/os/Regional.h"
+
+#include "TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace fs = std::filesystem;
+namespace v2 = voreinst2;
+
+namespace {
+
+class SettingsRows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = testenv::freshDir("rows");
+        prog_ = root_ / "prog";
+        data_ = root_ / "Daten" / "Firma";
+        os::setProgramFolder(prog_);
+        os::setDecimalSign(".");
+        os::setThousandsSeparator("'");
+        fs::create_directories(data_ / "Stammdaten");
+        testenv::writeFile(prog_ / "Mandanten.ini",
+                           "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(data_) + "\r\n");
+        // Texts that name their key, so a caption shows which key it came from.
+        std::string texts = "[Texte]\r\n";
+        for (const char* key : {"T_112", "T_123", "T_2252", "T_778", "T_2949", "T_V2Ganzzahl", "T_V2Zahl"})
+            texts += std::string(key) + "=" + key + "\r\n";
+        for (const char* lang : {"de", "fr", "it"}) testenv::writeFile(prog_ / "Sprache" / (std::string("Texte.") + lang), texts);
+        appdata_ = os::toHostPath(JoxPfade().AppDataPath(true));
+        testenv::writeFile(appdata_ / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
+        fs::remove(appdata_ / "RududAppData_Firma.jox");
+        v2::RestartRequired = 0;
+    }
+    void TearDown() override { os::setProgramFolder({}); }
+
+    static const v2::GridRow& rowAt(const std::vector<v2::GridRow>& rows, int row) {
+        static const v2::GridRow none;
+        for (const v2::GridRow& r : rows)
+            if (r.row == row) return r;
+        return none;
+    }
+    static std::string stored(const std::string& section, const std::string& key) {
+        return JoxAppData().ReadString(section, key, "<none>");
+    }
+    static v2::RowRef ref(int tab, const std::string& section, const std::string& key, int kind, int restart = 0) {
+        v2::RowRef r;
+        r.tab = tab;
+        r.section = section;
+        r.key = key;
+        r.kind = kind;
+        r.restart = restart;
+        return r;
+    }
+
+    fs::path root_, prog_, data_, appdata_;
+};
+
+TEST_F(SettingsRows, PositionTableOnAnEmptyFileLaysDownFrameAndTabSwitch) {
+    const auto rows = v2::FillTab(4, {});
+    EXPECT_EQ(stored("TabRand", "Dicke"), "1");
+    EXPECT_EQ(rowAt(rows, 22).value, "1");
+    EXPECT_EQ(stored("Positionen", "TabAktiv"), "1");
+    EXPECT_TRUE(rowAt(rows, 28).checked);
+    std::vector<std::string> stops;
+    for (int r = 29; r <= 34; ++r) stops.push_back(rowAt(rows, r).value);
+    EXPECT_EQ(stops, (std::vector<std::string>{"6", "144", "180", "180", "180", "180"}));
+    EXPECT_EQ(rowAt(rows, 4).value, "0.0");
+    std::array<double, 7> zero{};
+    EXPECT_EQ(v2::ComputeColumnPanel(zero).remainder, "210");
+
+    // The last three tab stops take "Tab3" as their default.
+    JoxAppData().WriteInteger("Positionen", "Tab3", true, 200);
+    const auto again = v2::FillTab(4, {});
+    for (int r = 32; r <= 34; ++r) EXPECT_EQ(rowAt(again, r).value, "200");
+    EXPECT_EQ(v2::RestartRequired, 0);
+}
+
+TEST_F(SettingsRows, ColumnPanelFromTheFactoryValuesAndAnOverfullTable) {
+    Voreinst2Defaults::Default_Tabelle();
+    const auto rows = v2::FillTab(4, {});
+    std::array<double, 7> mm{};
+    for (int i = 0; i < 7; ++i) mm[static_cast<std::size_t>(i)] = std::stod(rowAt(rows, i + 2).value);
+    const v2::ColumnPanel p = v2::ComputeColumnPanel(mm);
+    EXPECT_EQ(p.remainder, "12.8");
+    EXPECT_EQ(p.widths[2], 164);
+    EXPECT_EQ(p.texts[2], "82.2");
+    EXPECT_EQ(v2::ComputeColumnPanel({50, 50, 50, 30, 20, 10, 5.5}).remainder, "-5.5");
+    EXPECT_EQ(v2::ComputeColumnPanel({20, 20, 80, 16, 20, 18, 35.6}).remainder, ".4");
+}
+
+TEST_F(SettingsRows, PaymentSlipShowsFifteenNumberedFieldsAndItsDefaults) {
+    const auto rows = v2::FillTab(1, {});
+    ASSERT_EQ(rows.size(), 61u);
+    int labels = 0;
+    for (const v2::GridRow& r : rows)
+        if (!r.label.empty()) {
+            EXPECT_EQ(r.label, std::to_string(++labels) + ")") << r.row;
+        }
+    EXPECT_EQ(labels, 15);
+    EXPECT_EQ(rowAt(rows, 46).key, "Ob15");
+    EXPECT_EQ(rowAt(rows, 47).key, "Li15");
+    EXPECT_EQ(rowAt(rows, 61).value, "10");
+    EXPECT_EQ(rowAt(rows, 59).key, "Pfad");
+    EXPECT_EQ(rowAt(rows, 59).value, "");
+    EXPECT_FALSE(rowAt(rows, 59).button.empty());
+    // Any stored number but 0 ticks a box.
+    JoxAppData().WriteString("EZ", "printseparat", true, "0.5");
+    EXPECT_TRUE(rowAt(v2::FillTab(1, {}), 2).checked);
+    EXPECT_EQ(v2::RowHint(ref(1, "EZ", "Pfad", v2::kButton)), "T_2949");
+    v2::StorePicked(v2::PickerOf(ref(1, "EZ", "Pfad", v2::kButton)), "c:\\Bilder\\esr.jpg");
+    EXPECT_EQ(v2::RowHint(ref(1, "EZ", "Pfad", v2::kButton)), "c:\\Bilder\\esr.jpg");
+}
+
+TEST_F(SettingsRows, AddressTextsReadAndStoreTheKeyOfTheShownLanguage) {
+    const auto empty = v2::FillTab(3, {});
+    ASSERT_EQ(empty.size(), 53u);
+    EXPECT_EQ(std::count_if(empty.begin(), empty.end(), [](const v2::GridRow& r) { return r.heading; }), 6);
+    EXPECT_EQ(rowAt(empty, 1).value, "T_2252: T_778");
+    EXPECT_EQ(rowAt(empty, 1).caption, "");
+
+    JoxAppData app;
+    app.WriteString("Adressen", "DebTxt4", true, "Bauherr");
+    app.WriteString("Adressen", "DebTxt4-fr", true, "Maître d'ouvrage");
+    EXPECT_EQ(rowAt(v2::FillTab(3, {0, -1}), 5).value, "Bauherr");
+    EXPECT_EQ(rowAt(v2::FillTab(3, {1, -1}), 5).value, "Maître d'ouvrage");
+    EXPECT_EQ(rowAt(v2::FillTab(3, {2, -1}), 5).value, "");
+    EXPECT_EQ(rowAt(v2::FillTab(3, {1, -1}), 5).key, "DebTxt4");
+
+    int language = -1;
+    v2::StoreTyped(ref(3, "Adressen", "DebTxt4", v2::kText), "Committente", language, 2);
+    EXPECT_EQ(stored("Adressen", "DebTxt4-it"), "Committente");
+    EXPECT_EQ(stored("Adressen", "DebTxt4"), "Bauherr");
+}
+
+TEST_F(SettingsRows, TextRowsOfTheConstantsFollowTheButtonsAndOtherTabsThePlainKey) {
+    int language = -1;
+    v2::StoreTyped(ref(7, "Voreinst", "SpTxtEH", v2::kText), "Einh.", language, 1);
+    EXPECT_EQ(language, 0);  // "D" is chosen when none is
+    EXPECT_EQ(stored("Voreinst", "SpTxtEH"), "Einh.");
+    language = 2;
+    v2::StoreTyped(ref(7, "Voreinst", "SpTxtEH", v2::kText), "Unità", language, 0);
+    EXPECT_EQ(stored("Voreinst", "SpTxtEH-it"), "Unità");
+    EXPECT_EQ(stored("Voreinst", "SpTxtEH-fr"), "<none>");
+    v2::StoreTyped(ref(6, "WasserZeichen", "TextOrig", v2::kText), "ORIGINAL", language, 1);
+    EXPECT_EQ(stored("WasserZeichen", "TextOrig"), "ORIGINAL");
+
+    // The fallback texts fill only the display.
+    const auto rows = v2::FillTab(7, {0, 0});
+    EXPECT_EQ(rowAt(rows, 7).value, "T_123");
+    EXPECT_EQ(rowAt(rows, 19).value, "T_112");
+    EXPECT_EQ(stored("Voreinst", "EndeTotalTxt"), "<none>");
+}
+
+TEST_F(SettingsRows, TypedNumbersAreCheckedBeforeTheyAreWritten) {
+    struct Case {
+        int kind;
+        const char* typed;
+        const char* stored;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {v2::kWhole, "12", "12"},        {v2::kWhole, "1'250", "1250"}, {v2::kWhole, "", "0"},
+        {v2::kWhole, "12a", nullptr},    {v2::kWhole, "-3", nullptr},   {v2::kWhole, "1.5", nullptr},
+        {v2::kDecimal, "1,5", "1.5"},    {v2::kDecimal, "-0.25", "-0.25"}, {v2::kDecimal, "1.2.3", nullptr},
+        {v2::kDecimal, "zwei", nullptr}, {v2::kDecimal, ".", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        JoxAppData().WriteString("Positionen", "PosAbstand", true, "7");
+        int language = -1;
+        const v2::Outcome out = v2::StoreTyped(ref(4, "Positionen", "PosAbstand", c.kind), c.typed, language, 0);
+        EXPECT_EQ(out.stored, c.stored != nullptr);
+        EXPECT_EQ(stored("Positionen", "PosAbstand"), c.stored ? c.stored : "7");
+        if (!c.stored) {
+            EXPECT_EQ(out.message, c.kind == v2::kWhole ? "T_V2Ganzzahl" : "T_V2Zahl");
+        }
+    }
+    // A refused value of a restart row asks for no restart.
+    int language = -1;
+    v2::StoreTyped(ref(8, "Voreinst", "Memobreite", v2::kWhole, 1), "x", language, 0);
+    EXPECT_EQ(v2::RestartRequired, 0);
+    v2::StoreTyped(ref(8, "Voreinst", "Memobreite", v2::kWhole, 1), "300", language, 0);
+    EXPECT_EQ(v2::RestartRequired, 1);
+}
+
+TEST_F(SettingsRows, OptionGroupsAreWrittenWhole) {
+    JoxAppData().WriteInteger("Voreinst", "NK3", true, 1);
+    JoxAppData().WriteInteger("Voreinst", "NK2", true, 1);
+    const auto rows = v2::FillTab(8, {});
+    EXPECT_TRUE(rowAt(rows, 14).checked);  // shown as stored, both chosen
+    EXPECT_TRUE(rowAt(rows, 15).checked);
+    EXPECT_EQ(stored("Abzug", "runden"), "1");  // the one key the tab lays down
+    v2::StoreOption(ref(8, "Voreinst", "NK0", v2::kOption, 1));
+    EXPECT_EQ(stored("Voreinst", "NK0"), "1");
+    EXPECT_EQ(stored("Voreinst", "NK2"), "0");
+    EXPECT_EQ(stored("Voreinst", "NK3"), "0");
+    EXPECT_EQ(v2::RestartRequired, 1);
+
+    v2::StoreOption(ref(2, "Regie", "UT", v2::kOption));
+    for (const char* key : {"HB", "TB", "NT"}) EXPECT_EQ(stored("Regie", key), "0") << key;
+    EXPECT_EQ(stored("Regie", "UT"), "1");
+}
+
+TEST_F(SettingsRows, PrinterSettingsArePreparedOnceWhenSwitchedOn) {
+    testenv::writeFile(prog_ / "Listen" / "Devis.lsp", "devis");
+    testenv::writeFile(prog_ / "Listen" / "RegRech01.lsp", "regie");
+    v2::StoreCheck(ref(6, "LL", "Lokal", v2::kCheck, 1), false);
+    EXPECT_FALSE(fs::exists(appdata_ / "Devis.lsp"));
+    EXPECT_EQ(stored("LL", "Lokal"), "0");
+    v2::StoreCheck(ref(6, "LL", "Lokal", v2::kCheck, 1), true);
+    EXPECT_EQ(testenv::readFile(appdata_ / "Devis.lsp"), "devis");
+    EXPECT_EQ(testenv::readFile(appdata_ / "RegRech01.lsp"), "regie");
+    EXPECT_EQ(v2::RestartRequired, 1);
+    // Already there: nothing is copied again.
+    testenv::writeFile(appdata_ / "Devis.lsp", "own");
+    fs::remove(appdata_ / "RegRech01.lsp");
+    v2::StoreCheck(ref(6, "LL", "Lokal", v2::kCheck, 1), true);
+    EXPECT_EQ(testenv::readFile(appdata_ / "Devis.lsp"), "own");
+    EXPECT_FALSE(fs::exists(appdata_ / "RegRech01.lsp"));
+}
+
+TEST_F(SettingsRows, SharedAddressFileTakesTheTenantsFilesWithoutOverwriting) {
+    testenv::writeFile(data_ / "Stammdaten" / "Adressen.bin", "mine");
+    testenv::writeFile(data_ / "Stammdaten" / "AdressTyp.bin", "types");
+    testenv::writeFile(data_.parent_path() / "AdressTyp.bin", "shared");
+    v2::StoreCheck(ref(8, "Allgemein", "EinAdrStamm", v2::kCheck), true);
+    EXPECT_EQ(testenv::readFile(data_.parent_path() / "Adressen.bin"), "mine");
+    EXPECT_EQ(testenv::readFile(data_.parent_path() / "AdressTyp.bin"), "shared");
+    EXPECT_EQ(stored("Allgemein", "EinAdrStamm"), "1");
+    v2::StoreCheck(ref(8, "Allgemein", "EinAdrStamm", v2::kCheck), false);
+    EXPECT_EQ(stored("Allgemein", "EinAdrStamm"), "0");
+}
+
+TEST_F(SettingsRows, ColourTexts) {
+    EXPECT_EQ(v2::ColourText(0xC0DCC0), "clMoneyGreen");
+    EXPECT_EQ(v2::ColourText(0xEEEEEE), "0x00EEEEEE");
+    unsigned c = 0;
+    ASSERT_TRUE(v2::ParseColour("clInfoBk", c));
+    EXPECT_EQ(c, 0xE1FFFFu);
+    ASSERT_TRUE(v2::ParseColour("0x00FBE7E1", c));
+    EXPECT_EQ(c, 0xFBE7E1u);
+    ASSERT_TRUE(v2::ParseColour("$0000FF", c));
+    EXPECT_EQ(c, 0xFFu);
+    ASSERT_TRUE(v2::ParseColour("255", c));
+    EXPECT_EQ(c, 0xFFu);
+    EXPECT_FALSE(v2::ParseColour("", c));
+    EXPECT_FALSE(v2::ParseColour("rot", c));
+    // A picked colour goes in as text and asks for a restart.
+    v2::StoreColour(ref(4, "Positionen", "TotalFarbe", v2::kPicked, 1), 0x0000FF);
+    EXPECT_EQ(stored("Positionen", "TotalFarbe"), "clRed");
+    EXPECT_EQ(v2::RestartRequired, 1);
+}
+
+TEST_F(SettingsRows, CostTypeCaptionsComeFromTheColumnTexts) {
+    JoxAppData().WriteString("Spaltentext", "FreTyp", true, "A");
+    JoxAppData().WriteString("Spaltentext", "Fre-0", true, "B");
+    JoxAppData().WriteInteger("Regie", "PrimKE3", true, 4);
+    const auto rows = v2::FillTab(2, {});
+    EXPECT_EQ(rowAt(rows, 28).caption, "A (B)");
+    EXPECT_EQ(rowAt(rows, 22).caption, " ()");
+    EXPECT_EQ(rowAt(rows, 25).value, "4");
+    EXPECT_EQ(rowAt(rows, 24).value, "0");
+    EXPECT_EQ(rowAt(rows, 22).items.size(), 10u);
+    v2::StoreCombo(ref(2, "Regie", "PrimKE3", v2::kCombo), "7");
+    EXPECT_EQ(stored("Regie", "PrimKE3"), "7");
+}
+
+TEST_F(SettingsRows, FactoryWritersByTag) {
+    EXPECT_FALSE(v2::RunFactoryWriter(9));
+    EXPECT_FALSE(v2::HasFactoryValues(9));
+    EXPECT_FALSE(v2::HasFactoryValues(10));
+    EXPECT_TRUE(v2::RunFactoryWriter(0));
+    EXPECT_EQ(stored("Ausmass", "DefaultBlatt"), "1");
+    EXPECT_EQ(v2::RestartRequired, 0);
+    EXPECT_TRUE(v2::RunFactoryWriter(4));
+    EXPECT_EQ(v2::RestartRequired, 1);
+}
+
+}  // namespace
