@@ -1164,11 +1164,19 @@ bool StringGrid::handleNavigationKey(int key, Qt::KeyboardModifiers mods) {
 
 void StringGrid::keyPressEvent(QKeyEvent* e) {
     if (editor_) {
+        // A key the editor ignores (a bare Shift, an F-key) comes back up to the grid: take it here
+        // instead of handing it to the editor again without end.
+        if (forwardingKey_) {
+            e->accept();
+            return;
+        }
         // keys sent to the grid while its editor is open belong to the editor
         QWidget* target = editor_->focusProxy() ? editor_->focusProxy() : editor_;
         if (auto* cb = qobject_cast<QComboBox*>(editor_); cb && cb->lineEdit()) target = cb->lineEdit();
         QKeyEvent again(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(), ushort(e->count()));
+        forwardingKey_ = true;
         QApplication::sendEvent(target, &again);
+        forwardingKey_ = false;
         e->accept();
         return;
     }

@@ -398,6 +398,7 @@ private:
     Model* model_ = nullptr;
     Delegate* delegate_ = nullptr;
     QWidget* editor_ = nullptr;                // open editor (line edit, combo, date or rich edit)
+    bool forwardingKey_ = false;               // a key is on its way to the editor
     EditorType editorType_ = EditorType::None;
     int editCol_ = -1, editRow_ = -1;
     std::string editOriginal_;

@@ -832,3 +832,18 @@ TEST(StringGrid, PositionsGridScreenshot) {
         EXPECT_TRUE(shot.save(QString::fromStdString((fs::path(dir) / "grid.png").string())));
     }
 }
+
+TEST(StringGrid, KeysTheEditorIgnoresDoNotBounceBetweenEditorAndGrid) {
+    Fixture f;
+    auto o = f.grid.options();
+    o.editing = true;
+    f.grid.setOptions(o);
+    f.grid.setCurrentCell(1, 1);
+    f.type("a");
+    ASSERT_TRUE(f.grid.isEditing());
+    // a capital letter starts with a bare Shift, which a line edit does not take
+    for (Qt::Key k : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_F5}) f.key(k);
+    f.type("b");
+    f.key(Qt::Key_Return);
+    EXPECT_EQ(f.grid.cell(1, 1), "ab");
+}
