@@ -556,9 +556,14 @@ Werte Werte_lesen() {
     w.spaltenFarbe = farbe("SpaltenTxtFarbe", "15658734");
     w.titelwort = IniTexte::Text("T_34");
     w.vonOben = IniTexte::Text("T_793");
-    w.zwischen2 = IniTexte::Text("T_1298");
-    w.titelMarken = {IniTexte::Text("T_1300"), IniTexte::Text("T_1305"), IniTexte::Text("T_1306"),
-                     IniTexte::Text("T_1307")};
+    // The markers as the language table spells them; a missing text keeps the marker itself.
+    auto marke = [](const char* key, const std::string& def) {
+        const std::string t = IniTexte::Text(key);
+        return t == "xx-xx" || t.empty() ? def : t;
+    };
+    w.zwischen2 = marke("T_1298", "Z**");
+    w.titelMarken = {marke("T_1300", "T**"), marke("T_1305", "T***"), marke("T_1306", "T****"),
+                     marke("T_1307", "T*****")};
     w.totalWort = IniTexte::Text("T_123");
     for (int i = 0; i < 10; ++i)
         w.primKE[static_cast<std::size_t>(i)] = ad.ReadString("Regie", "PrimKE" + std::to_string(i), "1");
