@@ -131,8 +131,12 @@ bool Positionen::Posi_B(bool save) {
     ad.WriteString("Artikel", "SpaltenTxt", true, grid.cell(cSpTxt, r));
     grid.setCell(cFall, r, grid.cell(cSpTxt, r) == "F10" ? "4722" : "");
     if (!RegieDoku) {
+        // The recomputation moves the remembered column to the totals; the cursor goes on to the
+        // quantity or the unit.
+        const int spalte = PosiSpalte;
         Posi_Totale_rechnen();
         Posi_Titel_Totale_rechnen();
+        PosiSpalte = spalte;
     }
     Posi_Preise_laden(r);
     PosiGeaendert = save;
