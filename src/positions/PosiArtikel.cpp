@@ -54,7 +54,7 @@ std::string Positionen::Posi_Kostenart_aus_Typ(const std::string& typ, int r) co
     const int fall = static_cast<int>(grid.number(cFall, r));
     if (fall == kZwischen1 || fall == kZwischen) return "";
     const auto& l = w.kostenarten.buchstaben;
-    const int v = static_cast<int>(JoxStrings::ToNumber(typ, false));
+    const int v = static_cast<int>(Zahl(typ));
     if (v >= 1 && v <= 9) return l[static_cast<std::size_t>(v)];
     const std::string u = cp1252::upper(typ);
     for (const auto& b : l)
@@ -84,7 +84,7 @@ bool Positionen::Posi_B(bool save) {
         const std::string c0 = artnr.substr(0, 1);
         std::string pref = c0 >= "0" && c0 <= "9" ? w.primKE[static_cast<std::size_t>(c0[0] - '0')]
                                                   : JoxAppData().ReadString("Regie", "PrimKE" + c0, "1");
-        int start = static_cast<int>(JoxStrings::ToNumber(pref.empty() ? "1" : pref, false));
+        int start = static_cast<int>(Zahl(pref.empty() ? "1" : pref));
         start = std::clamp(start, 1, 10);  // a stored value naming no price column counts as its bound
         n = 0;
         for (int i = start; i >= 1 && n == 0; --i)
@@ -198,7 +198,7 @@ void Positionen::Posi_Preisspalte_setzen(int n, const std::string& u) {
     PosiSpalte = u.empty() ? cMeh : cMenge;
     if (grid.cell(cKatalog, r).empty() || n < 1 || n > 10) return;
     const Preisfeld& feld = preisfelder[static_cast<std::size_t>(n - 1)];
-    const double p = JoxStrings::ToNumber(feld.preis, false);
+    const double p = Zahl(feld.preis);
     const bool rot = feld.farbe == 4210943;
     const double q = grid.number(cMenge, r);
     std::string t = feld.gruppe;

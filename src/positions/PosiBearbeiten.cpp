@@ -3,6 +3,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxStrings.h"
 #include "positions/Positionen.h"
+#include "positions/Zahlformat.h"
 
 namespace posi {
 

@@ -1,5 +1,6 @@
 // Loading the positions of the current report into the grid and storing them back.
 #include <cmath>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -75,15 +76,19 @@ std::string Umbruchtext() {
 }
 
 bool Base64_gueltig(const std::string& t) {
+    static const std::array<bool, 256> imAlphabet = [] {
+        std::array<bool, 256> a{};
+        for (char c : Base64Alphabet) a[static_cast<unsigned char>(c)] = true;
+        return a;
+    }();
     if (t.size() % 4 != 0) return false;
     std::size_t pad = 0;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const char c = t[i];
+    for (const char c : t) {
         if (c == '=') {
             ++pad;
             continue;
         }
-        if (pad || Base64Alphabet.find(c) == std::string::npos) return false;
+        if (pad || !imAlphabet[static_cast<unsigned char>(c)]) return false;
     }
     return pad <= 2;
 }
@@ -131,9 +136,8 @@ void Positionen::Posi_Dokument_laden() {
 }
 
 void Positionen::LoadPositions(int topRow) {
+    const Zahlenstand stand;
     (void)topRow;  // the window scrolls
-    grid.setRowCount(1);
-    grid.clear();
     ladenFehlgeschlagen_ = false;
     std::vector<PosiSatz> saetze;
     if (oeffnen()) {
@@ -188,8 +192,10 @@ void Positionen::LoadPositions(int topRow) {
     schliessen();
     const int c = static_cast<int>(saetze.size());
     grid.setRowCount(c + 1);
+    grid.row(0) = Zeile{};
     std::vector<int> schlecht;
     for (int i = 0; i < c; ++i) {
+        if (saetze[static_cast<std::size_t>(i)].pkey == 0) grid.row(i + 1) = Zeile{};
         const std::size_t vorher = unlesbar_;
         FillPositionsGrid(i + 1, saetze[static_cast<std::size_t>(i)]);
         if (unlesbar_ != vorher) schlecht.push_back(i + 1);
@@ -286,11 +292,11 @@ void Positionen::FillPositionsGrid(int r, const PosiSatz& s) {
     set(cKatalog, s.katalog);
     set(cVerband, std::to_string(s.verband));
     set(cMwst, einheitLeerOderTitel(s.meh) ? "" : s.mwsttyp);
-    set(cAusmass, std::to_string(static_cast<std::int64_t>(JoxStrings::ToNumber(s.ausmass, false))));
+    set(cAusmass, std::to_string(static_cast<std::int64_t>(Zahl(s.ausmass))));
     if (fall != kZwischen1 && fall != kZwischen && fall != kKlammer) {
-        if (s.preisLesbar && JoxStrings::ToNumber(text(cPreis), false) == 0) set(cPreis, "");
-        if (fall != kVonOben && JoxStrings::ToNumber(text(cMenge), false) == 0) set(cMenge, "");
-        if (JoxStrings::ToNumber(text(cTotal), false) == 0) set(cTotal, "");
+        if (s.preisLesbar && Zahl(text(cPreis)) == 0) set(cPreis, "");
+        if (fall != kVonOben && Zahl(text(cMenge)) == 0) set(cMenge, "");
+        if (Zahl(text(cTotal)) == 0) set(cTotal, "");
         if (s.meh.empty())
             for (int c : {cMeh, cMenge, cPreis, cTotal, cRabatt}) set(c, "");
     }
@@ -318,7 +324,7 @@ void Positionen::FillPositionsGrid(int r, const PosiSatz& s) {
 PosiSatz Positionen::Zeile_als_Satz(int r, bool einzeln) const {
     const Zeile& z = grid.row(r);
     auto t = [&](int c) -> const std::string& { return z.z[static_cast<std::size_t>(c)].text; };
-    auto n = [&](int c) { return JoxStrings::ToNumber(t(c), false); };
+    auto n = [&](int c) { return Zahl(t(c)); };
     PosiSatz s;
     s.pkey = static_cast<std::int64_t>(n(cPKey));
     s.rapnr = rapNr;
@@ -347,7 +353,7 @@ PosiSatz Positionen::Zeile_als_Satz(int r, bool einzeln) const {
     // The single-row store keeps a picture only for picture rows; the whole-grid store every comment.
     if (!einzeln || s.fall == kBild) {
         s.picture = z.z[cKeTyp].kommentar;
-        s.picweite = static_cast<std::int64_t>(JoxStrings::ToNumber(z.z[cSpNr].kommentar, false));
+        s.picweite = static_cast<std::int64_t>(Zahl(z.z[cSpNr].kommentar));
     }
     s.ausmass = einzeln ? t(cAusmass) : ganz(n(cAusmass));
     if (einzeln) s.total2 = s.preis * s.menge * (s.rabfakt == 0 ? 1 : s.rabfakt);
@@ -355,15 +361,23 @@ PosiSatz Positionen::Zeile_als_Satz(int r, bool einzeln) const {
 }
 
 namespace {
-void binden(db::Query& q, const PosiSatz& s) {
-    q.setParam("PKEY", s.pkey).setParam("RAPNR", s.rapnr).setParam("POSNR", s.posnr).setParam("KETYP", s.ketyp);
-    q.setParam("POSTXT", s.postxt).setParam("SPNR", s.spnr).setParam("SPTXT", s.sptxt).setParam("MEH", s.meh);
-    q.setParam("MENGE", s.menge).setParam("PREIS", s.preisLesbar ? db::Value(s.preis) : db::Value(s.preisText)).setParam("PREISCOLOR", s.preiscolor);
-    q.setParam("TOTAL", s.total).setParam("NETTO", s.netto).setParam("KATALOG", s.katalog);
-    q.setParam("VERBAND", s.verband).setParam("FALL", s.fall).setParam("MWSTTYP", s.mwsttyp);
-    q.setParam("RABFAKT", s.rabfakt).setParam("PICTURE", s.picture).setParam("PICWEITE", s.picweite);
-    q.setParam("PICHOEHE", s.pichoehe).setParam("AUSMASS", s.ausmass);
-    q.setParam("TOTAL2", s.total2 ? db::Value(*s.total2) : db::Value());
+// The 23 columns in table order; the whole-grid store leaves TOTAL2 out.
+std::string einfuegen(bool mitTotal2) {
+    std::string cols, vals;
+    for (int i = 0; i < (mitTotal2 ? 23 : 22); ++i) {
+        cols += (i ? ", " : "") + std::string(kSpaltenJoxPosi[i]);
+        vals += (i ? ", ?" : "?") + std::to_string(i + 1);
+    }
+    return "INSERT OR REPLACE INTO JoxPosi (" + cols + ") VALUES (" + vals + ")";
+}
+
+void binden(db::Query& q, const PosiSatz& s, bool mitTotal2) {
+    const db::Value v[] = {s.pkey,     s.rapnr,   s.posnr,   s.ketyp,      s.postxt,   s.spnr,
+                           s.sptxt,    s.meh,     s.menge,   s.preisLesbar ? db::Value(s.preis) : db::Value(s.preisText),
+                           s.preiscolor, s.total, s.netto,   s.katalog,    s.verband,  s.fall,
+                           s.mwsttyp,  s.rabfakt, s.picture, s.picweite,   s.pichoehe, s.ausmass,
+                           s.total2 ? db::Value(*s.total2) : db::Value()};
+    for (int i = 0; i < (mitTotal2 ? 23 : 22); ++i) q.setParam(i + 1, v[i]);
 }
 }  // namespace
 
@@ -376,8 +390,8 @@ void Positionen::Posi_Zeile_speichern(int r) {
         return;
     }
     if (!oeffnen()) return;  // the row stays marked, so its next store writes it
-    db::Query q(TpSQLitefrm::connection(), TpSQLitefrm::InsertSqlJoxPosi());
-    binden(q, s);
+    db::Query q(TpSQLitefrm::connection(), einfuegen(true));
+    binden(q, s, true);
     const bool ok = q.exec();
     q.close();
     schliessen();
@@ -388,6 +402,7 @@ void Positionen::Posi_Zeile_speichern(int r) {
 }
 
 void Positionen::Posi_alle_speichern(int mode) {
+    const Zahlenstand stand;
     if (mode == 0 && !PositionenSichtbar) return;
     // After a failed load the grid does not hold the stored rows: never replace them by it.
     if (ladenFehlgeschlagen_) {
@@ -425,15 +440,10 @@ bool Positionen::SaveAllPositions() {
         return false;
     }
     c.exec("DELETE FROM JoxPosi WHERE RAPNR = ?1", {{1, rapNr}});
-    db::Query q(c, "INSERT OR REPLACE INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, SPNR, SPTXT, MEH, MENGE, "
-                   "PREIS, PREISCOLOR, TOTAL, NETTO, KATALOG, VERBAND, FALL, MWSTTYP, RABFAKT, PICTURE, PICWEITE, "
-                   "PICHOEHE, AUSMASS) VALUES (:PKEY, :RAPNR, :POSNR, :KETYP, :POSTXT, :SPNR, :SPTXT, :MEH, "
-                   ":MENGE, :PREIS, :PREISCOLOR, :TOTAL, :NETTO, :KATALOG, :VERBAND, :FALL, :MWSTTYP, :RABFAKT, "
-                   ":PICTURE, :PICWEITE, :PICHOEHE, :AUSMASS)");
+    db::Query q(c, einfuegen(false));
     bool ok = true;
     for (int r = 1; r < grid.rowCount() && ok; ++r) {
-        PosiSatz s = Zeile_als_Satz(r, false);
-        binden(q, s);
+        binden(q, Zeile_als_Satz(r, false), false);
         ok = q.exec();
     }
     q.close();
@@ -519,6 +529,7 @@ void Positionen::Posi_Zeilen_anfuegen(int count) {
 }
 
 void Positionen::Posi_Ausmassschluessel_vergeben(int nurSchluessel) {
+    const Zahlenstand stand;
     if (RegieDoku) return;
     std::vector<int> neu;
     for (int r = 1; r < grid.rowCount(); ++r)
@@ -531,12 +542,12 @@ void Positionen::Posi_Ausmassschluessel_vergeben(int nurSchluessel) {
     if (!oeffnen()) return;
     db::Connection& c = TpSQLitefrm::connection();
     db::Transaction t(c);
-    db::Query q(c, TpSQLitefrm::InsertSqlJoxPosi());
+    db::Query q(c, einfuegen(true));
     bool ok = t.ok();
     for (int r : neu) {
         const PosiSatz s = Zeile_als_Satz(r, true);
         if (s.pkey == 0) continue;
-        binden(q, s);
+        binden(q, s, true);
         ok = ok && q.exec();
     }
     q.close();
@@ -549,7 +560,7 @@ Werte Werte_lesen() {
     Werte w;
     w.kostenarten = Posi_Spalten_Kostenarten();
     auto farbe = [&](const char* key, const char* def) {
-        return static_cast<std::int64_t>(JoxStrings::ToNumber(ad.ReadString("Positionen", key, def), false));
+        return static_cast<std::int64_t>(Zahl(ad.ReadString("Positionen", key, def)));
     };
     w.totalFarbe = farbe("TotalFarbe", "16508897");
     w.umbruchFarbe = farbe("SeitenumbruchFarbe", "12774354");

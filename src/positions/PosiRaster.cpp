@@ -1,5 +1,7 @@
 #include "positions/PosiRaster.h"
 
+#include "positions/Zahlformat.h"
+
 #include <algorithm>
 
 #include "foundation/JoxStrings.h"
@@ -27,7 +29,7 @@ void PosiRaster::setCell(int col, int r, std::string text) {
     rows_[static_cast<std::size_t>(r)].z[static_cast<std::size_t>(col)].text = std::move(text);
 }
 
-double PosiRaster::number(int col, int r) const { return JoxStrings::ToNumber(cell(col, r), false); }
+double PosiRaster::number(int col, int r) const { return Zahl(cell(col, r)); }
 
 Zeile& PosiRaster::row(int r) {
     if (valid(r)) return rows_[static_cast<std::size_t>(r)];

@@ -14,11 +14,13 @@ bool enthaelt(const std::string& a, const std::string& b) { return !b.empty() &&
 }  // namespace
 
 void Positionen::Posi_Titel_Totale_rechnen() {
+    const Zahlenstand stand;
     bool zMarke = false;
     for (int r = 1; r < grid.rowCount() && !zMarke; ++r)
         for (int c = 0; c < kSpalten && !zMarke; ++c) {
             const bool sichtbar = c <= cNetto || c == cRabatt || (c == cMwst && MwstMehrere);
-            zMarke = sichtbar && cp1252::upper(grid.cell(c, r)).rfind("Z*", 0) == 0;
+            const std::string& t = grid.cell(c, r);
+            zMarke = sichtbar && t.size() >= 2 && (t[0] == 'Z' || t[0] == 'z') && t[1] == '*';
         }
     if (RegieDoku || !zMarke) {
         Posi_Total_anzeigen();
@@ -90,6 +92,7 @@ void Positionen::Posi_Mengen_formatieren(const std::string& format) {
 }
 
 void Positionen::Posi_Zahlen_formatieren(const std::string& format) {
+    const Zahlenstand stand;
     for (int r = 1; r < grid.rowCount(); ++r) {
         const int c = static_cast<int>(grid.number(cFall, r));
         if (c == kBild || c == kUmbruch) continue;

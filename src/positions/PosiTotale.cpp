@@ -15,7 +15,7 @@ void Positionen::SpaltenRabatt_Totale_rechnen(int r, int c, const std::string& t
     const std::string fall = grid.cell(cFall, r);
     if (fall == "888" || fall == "777") return;
     JoxLogfile::WriteLog("SpaltenRabatt_Totale_rechnen Row:", std::to_string(r), "");
-    auto num = [](const std::string& t) { return JoxStrings::ToNumber(t, false); };
+    auto num = [](const std::string& t) { return Zahl(t); };
     double q = 0, p = 0, d = 0;
     bool vonOben = false;
     if (c == cMenge) {
@@ -105,6 +105,7 @@ void Positionen::SpaltenRabatt_Totale_rechnen(int r, int c, const std::string& t
 }
 
 void Positionen::Posi_Totale_rechnen() {
+    const Zahlenstand stand;
     if (doc.alias.empty() || RegieDoku) return;
     double summe = 0;
     for (int r = 1; r < grid.rowCount(); ++r) {
@@ -133,6 +134,7 @@ void Positionen::Posi_Totale_rechnen() {
 }
 
 void Positionen::Posi_Totale_DB_rechnen() {
+    const Zahlenstand stand;
     if (!oeffnen()) {
         schliessen();
         return;

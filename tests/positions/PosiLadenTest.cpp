@@ -1,6 +1,7 @@
 // Loading the stored positions of a report into the grid.
 #include "PosiTenant.h"
 
+#include "foundation/JoxStrings.h"
 #include "positions/Zahlformat.h"
 
 namespace {
@@ -124,4 +125,19 @@ TEST(PosiFormat, Pictures) {
     EXPECT_EQ(Format("#,###,##0.00", 0), "0.00");
 }
 
+}  // namespace
+
+namespace {
+TEST(PosiZahl, ReadsAsToNumberInsideAndOutsideAnOperation) {
+    os::setDecimalSign(".");
+    os::setThousandsSeparator("'");
+    const char* texte[] = {"", "0", "12.50", "1'250.00", "-3.5", "(25.00)", "abc", "12abc", " 7 ", "1,5",
+                           "3.750,00", ".5", "+2", "1e3", "12.", "''1", "-"};
+    for (const char* t : texte) {
+        const double ohne = posi::Zahl(t);
+        const posi::Zahlenstand stand;
+        EXPECT_EQ(posi::Zahl(t), JoxStrings::ToNumber(t, false)) << t;
+        EXPECT_EQ(posi::Zahl(t), ohne) << t;
+    }
+}
 }  // namespace
