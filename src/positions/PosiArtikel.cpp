@@ -1,5 +1,6 @@
 // An article of the current catalogue into a position, the ten price columns and the
 // association-price check. The catalogue file is read on a connection of its own.
+#include <algorithm>
 #include <cmath>
 
 #include "datastore/TpSQLitefrm.h"
@@ -257,6 +258,65 @@ void Positionen::Posi_Katalog_wechseln(int r, const std::string& hauptkatalog) {
         JoxLogfile::WriteLog("Position_B", "Katalog aus aTemp", k);
         w.katalog = k;
     }
+}
+
+void Positionen::Posi_Sopro_Rabatte() {
+    soproSichtbar = katalogLabel.find("Sopro") != std::string::npos;
+    if (!soproSichtbar) return;
+    const JoxAppData ad;
+    for (int i = 0; i < 10; ++i) {
+        ad.WriteInteger("Regie", "PrimKE" + std::to_string(i), true, 2);
+        w.primKE[static_cast<std::size_t>(i)] = "2";
+    }
+}
+
+void Positionen::Posi_Katalog_bestimmen(int mode, const std::function<std::string()>& waehlen) {
+    const int r = PosiZeile;
+    if (mode != 1) {
+        const std::string k = grid.cell(cKatalog, r);
+        if (k.empty() || (k == w.katalog && !katalogLabel.empty())) return;
+    }
+    VerbandKatalog = 0;
+    if (mode == 1) {
+        if (waehlen) w.katalog = waehlen();
+    } else {
+        w.katalog = grid.cell(cKatalog, r);
+        JoxLogfile::WriteLog("Position_B", "Katalog aus Grid", w.katalog);
+    }
+    bool gefunden = false;
+    if (TpSQLitefrm::JoxSqlConnect_DB(15, "", "")) {
+        db::DataSet d = TpSQLitefrm::connection().select(
+            "SELECT KT_KATNR, KT_KATNAME, KT_KATTYP FROM JoxTable WHERE KT_KATNR = ?1", {{1, w.katalog}});
+        if (d.ok() && !d.isEmpty()) {
+            gefunden = true;
+            w.katalogName = d.fieldByName("KT_KATNAME").asString();
+            w.katalog = d.fieldByName("KT_KATNR").asString();
+            VerbandKatalog = static_cast<int>(d.fieldByName("KT_KATTYP").asInteger());
+            JoxLogfile::WriteLog("Positionen_B", "Katalog aus Kat-DB", w.katalog);
+        }
+    }
+    TpSQLitefrm::CloseDataBase();
+    if (!gefunden) return;
+    katalogLabel = w.katalogName.empty() ? "- - -" : w.katalogName;
+    Posi_Sopro_Rabatte();
+    const JoxAppData ad;
+    ad.WriteString("Artikel", "AktKatIntName", true, w.katalogName);
+    ad.WriteString("Artikel", "AktKatInt", true, w.katalog);
+    katalogRot = VerbandKatalog != 0;
+    grid.setCell(cKatalog, r, w.katalog);
+    PosiGeaendert = true;
+    Posi_Zeile_speichern(r);
+}
+
+bool Positionen::Posi_Artikelliste_einfuegen() {
+    const JoxAppData ad;
+    std::string nr = ad.ReadString("Artikel", "ArtNr", "");
+    ad.WriteString("Artikel", "ArtNr", true, "");
+    if (nr.empty()) return false;
+    nr.erase(std::remove(nr.begin(), nr.end(), '\''), nr.end());
+    grid.setCell(cPosNr, PosiZeile, nr);
+    Posi_B(true);
+    return true;
 }
 
 }  // namespace posi

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "foundation/JoxAppData.h"
 #include "foundation/JoxStrings.h"
 
 namespace posi {
@@ -56,6 +57,29 @@ void PosiRaster::removeRow(int r) {
 
 void PosiRaster::swapRows(int a, int b) {
     if (valid(a) && valid(b)) std::swap(rows_[static_cast<std::size_t>(a)], rows_[static_cast<std::size_t>(b)]);
+}
+
+std::array<int, kSpalten> Posi_Spaltenbreiten(int W, bool mwstMehrere) {
+    std::array<int, kSpalten> b{30, 82, 15, 26, 313, 18, 77, 65, 85, 80, 81, 18, 0, 0, 0, 0, 30, 0, 0, 0, 55, 0};
+    const JoxAppData ad;
+    const std::pair<int, std::pair<const char*, int>> gesetzt[] = {
+        {cPosNr, {"PosSGArtNr", 24}}, {cSpTxt, {"PosSGSpTxt", 76}}, {cMeh, {"PosSGMeh", 64}},
+        {cMenge, {"PosSGMenge", 84}}, {cPreis, {"PosSGPreis", 79}}, {cTotal, {"PosSGTotal", 80}}};
+    for (const auto& [c, kg] : gesetzt) {
+        const int v = ad.ReadInteger("Spalten", kg.first, 0);
+        if (v > kg.second) b[static_cast<std::size_t>(c)] = v;
+    }
+    int t = static_cast<int>(JoxStrings::ToNumber(ad.ReadString("Positionen", "BreiteTab", "0"), false));
+    // In this order, so at exactly 1920 the value ends between 200 and 660.
+    const std::pair<bool, int> stufen[] = {{W <= 1024, 288}, {W > 1024 && W <= 1280, 420},
+                                           {W > 1280 && W <= 1680, 530}, {W > 1680 && W <= 1920, 660},
+                                           {W >= 1920, 750}};
+    for (const auto& [gilt, grenze] : stufen)
+        if (gilt && (t < 200 || t > grenze)) t = grenze;
+    b[cText] = t;
+    ad.WriteInteger("Positionen", "BreiteTab", true, t);
+    if (!mwstMehrere) b[cMwst] = 0;
+    return b;
 }
 
 }  // namespace posi

@@ -154,6 +154,14 @@ public:
     void Posi_Artikel_pruefen(int n, int r, double p);
     void Posi_Verband_markieren(int mode, int r);
     void Posi_Katalog_wechseln(int r, const std::string& hauptkatalog);
+    // Mode 1: the catalogue the picker leaves (its number; empty when none); other modes: the
+    // catalogue of the current row. Fixes number, name and VerbandKatalog from the index.
+    void Posi_Katalog_bestimmen(int mode, const std::function<std::string()>& waehlen = {});
+    std::string katalogLabel;       // pLPKatalog: the name or "- - -"
+    bool katalogRot = false;        // an association catalogue: red label, hint "H_131"
+    bool soproSichtbar = false;     // pCBoxSopro
+    void Posi_Sopro_Rabatte();
+    bool Posi_Artikelliste_einfuegen();
 
     // The current cursor row stays in [1, rows).
     int aktuelleZeile() const { return PosiZeile; }
@@ -172,6 +180,10 @@ private:
     void meldenEinmal(const std::string& text);
     bool fragen(const std::string& key);
 };
+
+// Posi_Spaltenbreiten_setzen: the widths of the 22 columns from the settings of section "Spalten"
+// and "Positionen"/"BreiteTab" (written back bounded) for a main window of the given width.
+std::array<int, kSpalten> Posi_Spaltenbreiten(int fensterBreite, bool mwstMehrere);
 
 // Whether the text is valid base64 of RFC 4648 (length a multiple of 4, "=" only at the end).
 bool Base64_gueltig(const std::string& text);
