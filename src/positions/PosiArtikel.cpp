@@ -77,6 +77,8 @@ bool Positionen::Posi_B(bool save) {
     grid.setCell(cText, r, a.f("ARTTXT"));
     for (int c : {cSpNr, cSpTxt, cMeh, cPreis, cTotal}) grid.setCell(c, r, "");
     grid.setCell(cKatalog, r, w.katalog);
+    ZeilenhoeheGesperrt = false;
+    Posi_RowHoehe_bestimmen(r);
     grid.setCell(cVerband, r, VerbandKatalog == 1 ? std::to_string(static_cast<int>(a.n("VERBAND"))) : "0");
     const int k = preisspaltenZaehlen(a);
     int n = 1;

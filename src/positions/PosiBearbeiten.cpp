@@ -1,4 +1,6 @@
 // Structural edits of the positions grid: inserting, deleting, moving and copying rows.
+#include <algorithm>
+
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxStrings.h"
@@ -8,6 +10,28 @@
 namespace posi {
 
 bool Positionen::Posi_Text_leer(int r) const { return RtfNachText(grid.cell(cText, r)).empty(); }
+
+void Positionen::Posi_RowHoehe_bestimmen(int r) {
+    if (ZeilenhoeheGesperrt || r == 0 || !grid.valid(r)) return;
+    ZeilenhoeheGesperrt = true;
+    const std::string& text = grid.cell(cText, r);
+    int h = 30;
+    if (!RtfNachText(text).empty() && textHoehe) h = textHoehe(text, PosiTextBreite - 8) - 2;
+    grid.row(r).hoehe = grid.cell(cFall, r) == "1000" ? 16 : std::min(h, sichtHoehe - 15) + 7;
+}
+
+void Positionen::Posi_Zeilenhoehen_umschalten(bool klein) {
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        Zeile& z = grid.row(r);
+        if (grid.cell(cFall, r) == "1000") {
+            z.hoehe = 16;
+        } else if (klein) {
+            z.hoehe = std::min(z.hoehe, 60);
+        } else if (!grid.cell(cText, r).empty() && textHoehe) {
+            z.hoehe = textHoehe(grid.cell(cText, r), PosiTextBreite - 8) + 15;
+        }
+    }
+}
 
 int Positionen::Posi_Leerzeilen_zaehlen() const {
     int n = 0;

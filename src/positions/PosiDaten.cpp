@@ -233,7 +233,8 @@ void Positionen::FillPositionsGrid(int r, const PosiSatz& s) {
         set(cText, s.postxt);
     }
     if (richtext::looksLikeRtf(text(cText)) && !rtfGanz(text(cText))) defekt = true;
-    z.hoehe = 37;
+    ZeilenhoeheGesperrt = false;
+    Posi_RowHoehe_bestimmen(r);
     if (!s.picture.empty()) {
         std::string pfad = JoxStrings::NormalizePath(s.picture);
         if (!w.fotoNeu.empty() && !w.fotoAlt.empty()) {

@@ -90,6 +90,12 @@ public:
     std::function<bool(const std::string&)> frage;
     // True when the measurement tab's list holds a position whose key begins with the code.
     std::function<bool(const std::string&)> ausmassVergeben;
+    // The height in pixels that the rich-text control gives a text at a width (the window's
+    // measuring control; unset: every text sized as an empty one).
+    std::function<int(const std::string& rtf, int width)> textHoehe;
+    int PosiTextBreite = 313;
+    int sichtHoehe = 600;  // the grid's visible area below its title row
+    bool ZeilenhoeheGesperrt = false;
     // The rate of a VAT type (MwstSatz_lesen).
     std::function<double(const std::string&)> mwstSatz;
 
@@ -134,6 +140,8 @@ public:
     void Posi_Bereich_markieren(int a, int b);
     void Posi_Preise_Mengen_entfernen();
     bool Posi_Text_leer(int r) const;
+    void Posi_RowHoehe_bestimmen(int r);
+    void Posi_Zeilenhoehen_umschalten(bool klein);
     int Posi_Leerzeilen_zaehlen() const;
 
     // --- Articles, price columns, catalogue ------------------------------------------------------

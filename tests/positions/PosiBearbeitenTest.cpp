@@ -94,3 +94,38 @@ TEST_F(PosiBearbeiten, EmptyRowsAtTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+using namespace posi;
+
+class PosiHoehen : public PosiTenant {};
+
+TEST_F(PosiHoehen, RowsSizedFromTheirTextWithinTheVisibleArea) {
+    e.Posi_Grid_leeren();
+    e.textHoehe = [](const std::string& rtf, int width) {
+        EXPECT_EQ(width, 305);
+        return static_cast<int>(RtfNachText(rtf).size()) * 10;  // the layout control's answer
+    };
+    e.sichtHoehe = 300;
+    e.grid.setCell(cText, 1, "");
+    e.grid.setCell(cText, 2, "{\\rtf1 abcde}");
+    e.grid.setCell(cText, 3, std::string(100, 'x'));
+    e.grid.setCell(cText, 4, "x");
+    e.grid.setCell(cFall, 4, "1000");
+    for (int r = 1; r <= 4; ++r) {
+        e.ZeilenhoeheGesperrt = false;
+        e.Posi_RowHoehe_bestimmen(r);
+    }
+    EXPECT_EQ(e.grid.row(1).hoehe, 37);
+    EXPECT_EQ(e.grid.row(2).hoehe, 55);
+    EXPECT_EQ(e.grid.row(3).hoehe, 292);  // the visible limit, plus 7
+    EXPECT_EQ(e.grid.row(4).hoehe, 16);
+    e.Posi_RowHoehe_bestimmen(2);  // locked: nothing
+    e.grid.row(2).hoehe = 200;
+    e.grid.row(5).hoehe = 40;
+    e.Posi_Zeilenhoehen_umschalten(true);
+    EXPECT_EQ(e.grid.row(2).hoehe, 60);
+    EXPECT_EQ(e.grid.row(5).hoehe, 40);
+}
+
+}  // namespace
