@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxStrings.h"
 
@@ -57,6 +58,18 @@ void PosiRaster::removeRow(int r) {
 
 void PosiRaster::swapRows(int a, int b) {
     if (valid(a) && valid(b)) std::swap(rows_[static_cast<std::size_t>(a)], rows_[static_cast<std::size_t>(b)]);
+}
+
+std::array<std::string, kSpalten> Posi_Spaltentitel(bool regieMarkiert) {
+    static const char* const kTitel[kSpalten] = {"", "T_112", "", "T_119", "T_380", "T_381", "T_382", "T_12",
+                                                 "T_121", "T_13", "T_123", "T_1245", "", "", "", "", "T_2219",
+                                                 "", "", "", "", ""};
+    std::array<std::string, kSpalten> t;
+    for (int c = 0; c < kSpalten; ++c)
+        if (*kTitel[c]) t[static_cast<std::size_t>(c)] = IniTexte::Text(kTitel[c]);
+    t[cFrei14] = "55555";
+    t[cRabatt] = IniTexte::Text(regieMarkiert ? "T_383" : "T_1251");
+    return t;
 }
 
 std::array<int, kSpalten> Posi_Spaltenbreiten(int W, bool mwstMehrere) {

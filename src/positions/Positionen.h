@@ -189,6 +189,9 @@ private:
     bool fragen(const std::string& key);
 };
 
+// Posi_Spaltentitel_setzen: the titles of the 22 columns (column 20 by RegieMarkiert).
+std::array<std::string, kSpalten> Posi_Spaltentitel(bool regieMarkiert);
+
 // Posi_Spaltenbreiten_setzen: the widths of the 22 columns from the settings of section "Spalten"
 // and "Positionen"/"BreiteTab" (written back bounded) for a main window of the given width.
 std::array<int, kSpalten> Posi_Spaltenbreiten(int fensterBreite, bool mwstMehrere);

@@ -1,6 +1,7 @@
 // The current catalogue of the positions, the Sopro levels, a handed-over article and the widths.
 #include "PosiTenant.h"
 
+#include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 
 namespace {
@@ -72,4 +73,15 @@ TEST_F(PosiKatalog, TextColumnWidthByWindowWidth) {
     EXPECT_EQ(Posi_Spaltenbreiten(1024, false)[cPosNr], 120);
 }
 
+}  // namespace
+
+namespace {
+TEST(PosiSpaltentitel, DiscountColumnByTimeAndMaterialMark) {
+    const auto normal = posi::Posi_Spaltentitel(false), regie = posi::Posi_Spaltentitel(true);
+    EXPECT_EQ(normal[posi::cRabatt], IniTexte::Text("T_1251"));
+    EXPECT_EQ(regie[posi::cRabatt], IniTexte::Text("T_383"));
+    EXPECT_EQ(normal[posi::cPreis], IniTexte::Text("T_13"));
+    EXPECT_EQ(normal[posi::cFrei14], "55555");
+    EXPECT_EQ(normal[posi::cAusmass], "");
+}
 }  // namespace
