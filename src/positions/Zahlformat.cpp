@@ -72,10 +72,11 @@ std::optional<double> schlicht(const std::string& t, const os::RegionalSettings&
 double Zahl(const std::string& text) {
     if (text.empty()) return 0;
     if (tiefe == 0) return JoxStrings::ToNumber(text, false);
+    if (const std::optional<double> s = schlicht(text, regional())) return *s;
+    // Other texts take the full reading, once each.
     const auto it = gelesen.find(text);
     if (it != gelesen.end()) return it->second;
-    const std::optional<double> s = schlicht(text, regional());
-    const double v = s ? *s : JoxStrings::ToNumber(text, false);
+    const double v = JoxStrings::ToNumber(text, false);
     if (gelesen.size() < 4096) gelesen.emplace(text, v);
     return v;
 }
