@@ -477,7 +477,8 @@ void Positionen::Posi_Zeile_anhaengen(int count, int nurSchluessel) {
     const std::int64_t last = find_Posi_LastPKey(rapNr);
     schliessen();
     int start, key;
-    if (last != 0) {
+    // Rows the grid holds but the database not yet (nothing stored) are kept, not replaced.
+    if (last != 0 || grid.rowCount() > 1) {
         start = grid.rowCount();
         key = static_cast<int>(grid.number(cPKey, grid.rowCount() - 1));
         grid.setRowCount(start + count);

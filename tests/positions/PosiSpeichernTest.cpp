@@ -121,3 +121,48 @@ TEST_F(PosiSpeichern, AppendingRowsContinuesTheKeysAndStores) {
 }
 
 }  // namespace
+
+namespace {
+using namespace posi;
+
+class PosiCloud : public PosiTenant {};
+
+TEST_F(PosiCloud, CloudDocumentsUseTheLocalWorkingCopy) {
+    const auto copy = os::toHostPath("c:\\pOrvelSynch\\Temp\\Doc1");
+    std::filesystem::create_directories(copy);
+    e.doc.cloud = true;
+    e.Posi_Grid_leeren();
+    e.grid.setCell(cPosNr, 1, "wolke");
+    e.Posi_alle_speichern(1);
+    EXPECT_FALSE(CloudModus);  // the tenant's switch is left as it was
+    EXPECT_TRUE(stored("POSNR").empty());  // not in the document folder
+    ASSERT_TRUE(std::filesystem::exists(copy / "DokWerte.3db"));
+    e.Posi_Grid_leeren();
+    e.LoadPositions(1);
+    EXPECT_EQ(e.grid.cell(cPosNr, 1), "wolke");
+}
+
+}  // namespace
+
+namespace {
+using namespace posi;
+
+class PosiAnhaengen : public PosiTenant {};
+
+TEST_F(PosiAnhaengen, NothingStoredYetKeepsTheGridRows) {
+    e.Posi_Grid_leeren();
+    e.grid.setCell(cPosNr, 3, "ungespeichert");
+    e.Posi_Zeile_anhaengen(1, 1);
+    EXPECT_EQ(e.grid.rowCount(), 32);
+    EXPECT_EQ(e.grid.cell(cPosNr, 3), "ungespeichert");
+    EXPECT_EQ(stored("POSNR").at(103), "ungespeichert");
+    // A new document: an empty grid gets the asked rows.
+    PosiTenant::TearDown();
+    PosiTenant::SetUp();
+    e.grid.setRowCount(1);
+    e.Posi_Zeile_anhaengen(30, 1);
+    EXPECT_EQ(e.grid.rowCount(), 30);  // the title row and 29 position rows
+    EXPECT_EQ(stored("PKEY").size(), 29u);
+}
+
+}  // namespace
