@@ -171,6 +171,16 @@ void Kondi_Positionssummen(const Dokument& doc, Kaskade& k, const std::vector<st
     k.Summen_uebernehmen();
 }
 
+int Kondi_Rapportkoepfe_zaehlen(const Dokument& doc) {
+    int n = 0;
+    if (TpSQLitefrm::JoxSqlConnect_DB(30, doc.ordner, doc.alias)) {
+        TpSQLitefrm::CreateTable(34);
+        n = TpSQLitefrm::CountAllRecordsInTable("JoxRapKopf");
+    }
+    TpSQLitefrm::CloseDataBase();
+    return n;
+}
+
 double Mengenrabatt_Prozent(double amount) { return prozentAusTabelle(2, "MR_BETRAG", "MR_PROZENT", amount); }
 double Staffelrabatt_Prozent(double amount) { return prozentAusTabelle(3, "SR_BETRAG", "SR_PROZENT", amount); }
 

@@ -43,6 +43,10 @@ void Kondi_Schalter_speichern(const Dokument& doc, const Schalter& s);
 void Kondi_Positionssummen(const Dokument& doc, Kaskade& k, const std::vector<std::string>& rapNrListe,
                            bool total2, const std::array<std::string, 10>& letters);
 
+// CountReportHeaders: the work-report headers (JoxRapKopf) of the document; the table is made
+// when missing. A time-and-material document without any shows no figures.
+int Kondi_Rapportkoepfe_zaehlen(const Dokument& doc);
+
 // The percent of the first stored row whose amount lies strictly above the amount; 0 when none.
 double Mengenrabatt_Prozent(double amount);
 double Staffelrabatt_Prozent(double amount);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/IniTexte.h"
 #include "foundation/JoxStrings.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/GridFormat.h"
@@ -11,6 +12,8 @@ namespace kondi {
 
 namespace {
 const std::string kLeer;
+const Aussehen kStandard;
+Aussehen gVerworfen;
 
 widgets::NumberSigns signs() {
     const os::RegionalSettings r = os::processFormat();
@@ -59,6 +62,16 @@ void TextRaster::addCheckBox(int row, bool state) {
 
 void TextRaster::setChecked(int row, bool state) {
     if (hasCheckBox(row)) rows_[static_cast<std::size_t>(row)].state = state;
+}
+
+const Aussehen& TextRaster::look(int col, int row) const {
+    if (row < 0 || row >= rowCount() || col < 0 || col >= kSpalten) return kStandard;
+    return rows_[static_cast<std::size_t>(row)].looks[static_cast<std::size_t>(col)];
+}
+
+Aussehen& TextRaster::look(int col, int row) {
+    if (row < 0 || row >= rowCount() || col < 0 || col >= kSpalten) return gVerworfen = Aussehen{};
+    return rows_[static_cast<std::size_t>(row)].looks[static_cast<std::size_t>(col)];
 }
 
 void TextRaster::removeRow(int row) {
@@ -117,6 +130,82 @@ void Raster_aufbauen(TextRaster& grid, int extraRows, const std::array<std::stri
     grid.setCell(1, 29, "NT");
     for (int i = 1; i <= 6 + g; ++i) grid.setCell(1, 29 + i, "N" + std::to_string(i));
     grid.setCell(1, 36 + g, "ET");
+    Raster_gestalten(grid, g);
+}
+
+namespace {
+constexpr std::int64_t kBlau = 0x526AA8, kTuerkis = 0x008080, kRot = 0xF1644B, kGruen = 0x408080,
+                       kGelb = 0xEBEF92, kDetail = 0xE8E8FF, kWeiss = 0xFFFFFF, kAqua = 0x00FFFF;
+}  // namespace
+
+void Raster_gestalten(TextRaster& grid, int g) {
+    auto rechts = [&](int r) {
+        for (int c = 3; c <= 10; ++c) grid.look(c, r).ausrichtung = 'r';
+    };
+    struct Titel {
+        int row;
+        std::int64_t band;
+        const char *caption, *c6, *c7, *c8, *c9;
+        const char* c4;
+    };
+    const Titel titel[] = {{0, kBlau, "T_291", "T_595", "T_596", "T_599", " 1)", "T_598"},
+                           {11, kBlau, "T_293", "", "T_606", "", " 2) ", "T_598"},
+                           {18, kBlau, "T_294", "", "T_606", "T_599", " 3) ", "T_598"},
+                           {22, kTuerkis, "T_1198", "", "T_1199", "", " 4) ", "T_598"},
+                           {25, kRot, "T_51", "", "", "", " 5) ", "T_600"},
+                           {29, kGruen, "T_295", "", "", "", " 6) ", "T_598"}};
+    const std::string total = IniTexte::Text("T_123");
+    for (const Titel& t : titel) {
+        for (int c = 0; c < kSpalten; ++c) {
+            Aussehen& a = grid.look(c, t.row);
+            a.hintergrund = t.band;
+            a.schrift = c == 10 ? kAqua : kWeiss;
+            a.fett = c >= 1;
+        }
+        rechts(t.row);
+        grid.setCell(2, t.row, IniTexte::Text(t.caption));
+        grid.setCell(3, t.row, IniTexte::Text("T_597"));
+        grid.setCell(4, t.row, IniTexte::Text(t.c4));
+        for (auto [c, key] : {std::pair{6, t.c6}, {7, t.c7}, {8, t.c8}})
+            if (*key) grid.setCell(c, t.row, IniTexte::Text(key));
+        grid.setCell(9, t.row, total + t.c9);
+        if (t.row == 11 || t.row == 22) {
+            grid.look(8, t.row).kursiv = true;
+            grid.look(5, t.row).ausrichtung = grid.look(6, t.row).ausrichtung = 'l';
+        }
+    }
+    const int et = 36 + g;
+    for (int c = 0; c < kSpalten; ++c) {
+        Aussehen& a = grid.look(c, et);
+        a.hintergrund = kGelb;
+        a.schrift = c == 1 ? kGelb : c == 2 ? 0x000000 : 0x0000FF;
+        a.fett = c >= 1;
+    }
+    rechts(et);
+    grid.setCell(9, et, total + " 7) ");
+    // Detail rows: band by block, typed cells in the window colour.
+    auto detail = [&](int from, int to, std::int64_t band, std::initializer_list<int> eingabe, bool mitte) {
+        for (int r = from; r <= to; ++r) {
+            for (int c = 0; c < kSpalten; ++c) grid.look(c, r).hintergrund = kDetail;
+            grid.look(1, r).hintergrund = grid.look(10, r).hintergrund = band;
+            for (int c : eingabe) grid.look(c, r).hintergrund = Aussehen::kFenster;
+            rechts(r);
+            if (mitte) grid.look(5, r).ausrichtung = 'c';
+        }
+    };
+    detail(1, 10, kBlau, {3, 4}, false);
+    for (int r = 1; r <= 10; ++r) grid.look(9, r).schrift = kDetail;  // drawn invisibly
+    detail(12, 17, kBlau, {2, 3, 4}, true);
+    detail(19, 21, kBlau, {}, true);
+    grid.look(4, 21).hintergrund = Aussehen::kFenster;
+    detail(23, 24, kTuerkis, {2, 3, 4}, true);
+    detail(26, 28, kRot, {}, false);
+    detail(30, 35 + g, kGruen, {2, 3, 4}, false);
+    // The keys are drawn in their band colour on it: not visible.
+    for (int r = 0; r < et; ++r) {
+        const std::int64_t band = r <= 21 ? kBlau : r <= 24 ? kTuerkis : r <= 28 ? kRot : kGruen;
+        grid.look(1, r).schrift = band;
+    }
 }
 
 void Uebersicht_beschriften(TextRaster& o) {

@@ -4,6 +4,7 @@
 // the cascade per VAT class (200 rows). Plain C++: the window's grids copy these cells; every
 // figure is a text read back with JoxStrings::ToNumber, so an empty cell is 0.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,17 @@ namespace kondi {
 
 constexpr int kSpalten = 11;
 
+// How a cell is drawn: colours as 0xRRGGBB; kKeine leaves the grid's own, kFenster is the system
+// window colour (the cells the user types into).
+struct Aussehen {
+    static constexpr std::int64_t kKeine = -1, kFenster = -2;
+    std::int64_t hintergrund = kKeine, schrift = kKeine;
+    bool fett = false, kursiv = false;
+    char ausrichtung = 0;  // 0 the grid's own, 'l' left, 'c' centred, 'r' right
+};
+
 // A grid of texts with a check-box state per row (the conditions grid has check boxes only in
-// column 5 of rows M1 and M2).
+// column 5 of rows M1 and M2) and the look of each cell.
 class TextRaster {
 public:
     explicit TextRaster(int rows = 0) : rows_(static_cast<std::size_t>(rows)) {}
@@ -30,10 +40,14 @@ public:
     void addCheckBox(int row, bool state);
     void setChecked(int row, bool state);
     void removeRow(int row);
+    // Out of range: a default look, writes dropped.
+    const Aussehen& look(int col, int row) const;
+    Aussehen& look(int col, int row);
 
 private:
     struct Row {
         std::array<std::string, kSpalten> cells;
+        std::array<Aussehen, kSpalten> looks{};
         bool box = false, state = false;
     };
     std::vector<Row> rows_;
@@ -52,10 +66,14 @@ std::string Klammertext(double value);
 int Blockzeile(const TextRaster& grid, int block);
 
 // Lays the conditions grid down empty: 37 rows plus extraRows deduction rows (0 or 4), keys in
-// column 1, the cost-type names (ten) in column 2, the VAT labels ("<vatWord> A)" ...), unchecked
-// boxes in rows M1 and M2.
+// column 1, the block captions of the title rows (language texts), the cost-type names (ten) in
+// column 2, the VAT labels ("<vatWord> A)" ...), unchecked boxes in rows M1 and M2, and the band
+// colours, fonts and alignments of every block.
 void Raster_aufbauen(TextRaster& grid, int extraRows, const std::array<std::string, 10>& costTypeNames,
                      const std::string& vatWord);
+
+// The colours, fonts, alignments and captions of a grid just laid down (extraRows 0 or 4).
+void Raster_gestalten(TextRaster& grid, int extraRows);
 
 // Empties the overview (200 rows) and writes the labels the cascade steps are read by.
 void Uebersicht_beschriften(TextRaster& overview);

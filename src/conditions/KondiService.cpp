@@ -12,6 +12,7 @@
 #include "platform/ini/Cp1252.h"
 #include "mainwindow/TpMainfrm.h"
 #include "platform/widgets/StringGrid.h"
+#include "positions/Kostenarten.h"
 
 bool Total2Modus = false;
 
@@ -28,7 +29,8 @@ void Neu_berechnen(const Dokument& doc, Kaskade& k, const Umgebung& u) {
     };
     Raster_aufbauen(k.kond, u.extraRows, u.kostenartNamen, u.mwstWort);
     Uebersicht_beschriften(k.blind);
-    if (u.regie && u.rapNrListe.empty()) return;  // no reports: no figures
+    // The document's own report headers decide, not the list the last document left behind.
+    if (u.regie && Kondi_Rapportkoepfe_zaehlen(doc) == 0) return;  // no reports: no figures
 
     LadeWerte w;
     w.kostenartNamen = u.kostenartNamen;
@@ -86,15 +88,10 @@ void posiMwstNormalisieren() {
 void Kondi_neu_berechnen_Hauptfenster() {
     kondi::Kaskade& k = kondi::AktiveKaskade();
     const JoxAppData ad;
-    static const char* const kTyp[10] = {"SonTyp", "LohTyp", "MatTyp", "MasTyp", "BetTyp",
-                                         "WerTyp", "FreTyp", "Fr1Typ", "Fr2Typ", "Fr3Typ"};
-    static const char* const kName[10] = {"Son-0", "Loh-0", "Mat-0", "Mas-0", "Bet-0",
-                                          "Wer-0", "Fre-0", "Fr1-0", "Fr2-0", "Fr3-0"};
     kondi::Umgebung u;
-    for (std::size_t i = 0; i < 10; ++i) {
-        u.kostenartBuchstaben[i] = ad.ReadString("Spaltentext", kTyp[i], "");
-        u.kostenartNamen[i] = ad.ReadString("Spaltentext", kName[i], "");
-    }
+    const posi::Kostenarten ka = posi::Posi_Spalten_Kostenarten();
+    u.kostenartBuchstaben = ka.buchstaben;
+    u.kostenartNamen = ka.namen;
     u.extraRows = aKondiZusatzZeilen;
     u.mwstWort = IniTexte::Text("T_51");
     u.endbetragText = IniTexte::Text("T_917");
@@ -103,8 +100,9 @@ void Kondi_neu_berechnen_Hauptfenster() {
     u.mwstMehrere = ad.ReadFloat("MWSTMehrere", "aktiv") != 0;
     u.satzA = MwstSatz_lesen("AN");
     u.satzB = MwstSatz_lesen("BN");
+    const kondi::Dokument doc{aKBezOrdner, aAliasDoku};
     if (RegieModus) {
-        if (!RapportNrListe.empty()) Posi_Total_anzeigen();
+        if (kondi::Kondi_Rapportkoepfe_zaehlen(doc) > 0) Posi_Total_anzeigen();
     } else {
         RapportNrListe = {"000000"};
     }
@@ -120,7 +118,7 @@ void Kondi_neu_berechnen_Hauptfenster() {
         if (pMainfrm->pCBoxNettoPos) k.schalter.nettoPos = pMainfrm->pCBoxNettoPos->isChecked();
     }
     k.posiMwstNormalisieren = posiMwstNormalisieren;
-    kondi::Neu_berechnen({aKBezOrdner, aAliasDoku}, k, u);
+    kondi::Neu_berechnen(doc, k, u);
 
     if (!pMainfrm) return;
     const auto rg = radios();

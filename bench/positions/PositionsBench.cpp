@@ -1,0 +1,147 @@
+// A document of 2,000 positions: load, total and store it through the positions engine, against a
+// raw SQLite select of the same rows in the same run. Prints both and their ratio.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "datastore/TpSQLitefrm.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/MainGlobals.h"
+#include "platform/os/Environment.h"
+#include "platform/os/Paths.h"
+#include "positions/Positionen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kRows = 2000;
+fs::path gDb;
+
+void write(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+// A tenant in a fresh folder with one document of kRows positions.
+void tenant() {
+    char tmpl[] = "/tmp/tessaro-bench-XXXXXX";
+    const fs::path root = ::mkdtemp(tmpl);
+    for (auto [k, v] : {std::pair{"HOME", "home"}, {"XDG_CONFIG_HOME", "home/.config"},
+                        {"XDG_DATA_HOME", "home/.local/share"}, {"TMPDIR", "tmp"}, {"RUDUD_DRIVES", "drives"}}) {
+        fs::create_directories(root / v);
+        ::setenv(k, (root / v).c_str(), 1);
+    }
+    const fs::path data = root / "Daten" / "Firma";
+    fs::create_directories(data / "Dokumente" / "Proj" / "Doc1");
+    os::setProgramFolder(root / "prog");
+    write(root / "prog" / "Mandanten.ini", "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(data) + "\r\n");
+    const fs::path appdata = os::toHostPath(JoxPfade().AppDataPath(true));
+    write(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
+    write(appdata / "RududAppData_Firma.jox", "");
+    gDb = data / "Dokumente" / "Proj" / "Doc1" / "DokWerte.3db";
+
+    posi::Positionen e;
+    e.doc = {"Proj", "Doc1", false};
+    e.w = posi::Werte_lesen();
+    e.Posi_Grid_leeren();
+    e.grid.setRowCount(kRows + 1);
+    for (int r = 1; r <= kRows; ++r) {
+        const bool titel = r % 50 == 1, zwischen = r % 50 == 0;
+        e.grid.setCell(posi::cPosNr, r, std::to_string(1000 + r));
+        e.grid.setCell(posi::cText, r, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Position " +
+                                           std::to_string(r) + ": Wand gestrichen, zweimal, mit Dispersion\\par}");
+        e.grid.setCell(posi::cMeh, r, titel ? "T*" : zwischen ? "Z*" : "m2");
+        e.grid.setCell(posi::cFall, r, zwischen ? "888" : "0");
+        e.grid.setCell(posi::cKeTyp, r, titel || zwischen ? "" : "L");
+        if (!titel && !zwischen) {
+            e.grid.setCell(posi::cMenge, r, std::to_string(r % 7 + 1));
+            e.grid.setCell(posi::cPreis, r, "12.50");
+            e.grid.setCell(posi::cRabatt, r, r % 3 ? "" : "10");
+            e.grid.setCell(posi::cMwst, r, "A");
+        }
+        e.grid.setCell(posi::cAusmass, r, std::to_string(90000000 + r));
+    }
+    e.Posi_Totale_rechnen();
+    e.Posi_Titel_Totale_rechnen();
+    e.Posi_alle_speichern(1);
+}
+
+void BM_RawSelect(benchmark::State& state) {
+    for (auto _ : state) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(gDb.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT * FROM JoxPosi WHERE RAPNR = 0 ORDER BY PKEY ASC", -1, &st, nullptr);
+        std::size_t bytes = 0;
+        int rows = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(st); ++c) bytes += static_cast<std::size_t>(sqlite3_column_bytes(st, c));
+            ++rows;
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        if (rows != kRows) state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+
+void BM_LoadTotalStore(benchmark::State& state) {
+    posi::Positionen e;
+    e.doc = {"Proj", "Doc1", false};
+    e.w = posi::Werte_lesen();
+    for (auto _ : state) {
+        e.LoadPositions(1);
+        e.Posi_Totale_rechnen();
+        e.Posi_Titel_Totale_rechnen();
+        e.Posi_alle_speichern(1);
+        if (e.grid.rowCount() != kRows + 1) state.SkipWithError("wrong row count");
+    }
+}
+
+// The three steps on their own, to see where the time goes.
+void BM_Step(benchmark::State& state) {
+    posi::Positionen e;
+    e.doc = {"Proj", "Doc1", false};
+    e.w = posi::Werte_lesen();
+    e.LoadPositions(1);
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0: e.LoadPositions(1); break;
+        case 1: e.Posi_Totale_rechnen(); e.Posi_Titel_Totale_rechnen(); break;
+        default: e.Posi_alle_speichern(1); break;
+        }
+    }
+}
+
+BENCHMARK(BM_RawSelect)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Step)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTotalStore)->Unit(benchmark::kMillisecond);
+
+class Ratio : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> times;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    tenant();
+    benchmark::Initialize(&argc, argv);
+    Ratio reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (reporter.times.count("BM_RawSelect") && reporter.times.count("BM_LoadTotalStore"))
+        std::printf("ratio load+total+store / raw select: %.2f\n",
+                    reporter.times["BM_LoadTotalStore"] / reporter.times["BM_RawSelect"]);
+    return 0;
+}

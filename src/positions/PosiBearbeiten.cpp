@@ -1,0 +1,187 @@
+// Structural edits of the positions grid: inserting, deleting, moving and copying rows.
+#include <algorithm>
+
+#include "datastore/TpSQLitefrm.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxStrings.h"
+#include "positions/Positionen.h"
+#include "positions/Zahlformat.h"
+
+namespace posi {
+
+bool Positionen::Posi_Text_leer(int r) const { return RtfNachText(grid.cell(cText, r)).empty(); }
+
+void Positionen::Posi_RowHoehe_bestimmen(int r) {
+    if (ZeilenhoeheGesperrt || r == 0 || !grid.valid(r)) return;
+    ZeilenhoeheGesperrt = true;
+    const std::string& text = grid.cell(cText, r);
+    int h = 30;
+    if (!RtfNachText(text).empty() && textHoehe) h = textHoehe(text, PosiTextBreite - 8) - 2;
+    grid.row(r).hoehe = grid.cell(cFall, r) == "1000" ? 16 : std::min(h, sichtHoehe - 15) + 7;
+}
+
+void Positionen::Posi_Zeilenhoehen_umschalten(bool klein) {
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        Zeile& z = grid.row(r);
+        if (grid.cell(cFall, r) == "1000") {
+            z.hoehe = 16;
+        } else if (klein) {
+            z.hoehe = std::min(z.hoehe, 60);
+        } else if (!grid.cell(cText, r).empty() && textHoehe) {
+            z.hoehe = textHoehe(grid.cell(cText, r), PosiTextBreite - 8) + 15;
+        }
+    }
+}
+
+int Positionen::Posi_Leerzeilen_zaehlen() const {
+    int n = 0;
+    for (int r = grid.rowCount() - 1; r > 1 && Posi_Text_leer(r); --r) ++n;
+    return n;
+}
+
+int Positionen::leereZielzeile(int r) {
+    auto leer = [&](int i) { return grid.valid(i) && grid.cell(cMeh, i).empty() && Posi_Text_leer(i); };
+    if (leer(r)) return r;
+    if (!leer(r + 1)) Posi_Zeilen_einfuegen(r + 1, 1, 1);
+    return r + 1;
+}
+
+void Positionen::Posi_Zeilen_einfuegen(int row, int count, int save) {
+    if (count < 1) count = 1;
+    grid.insertRows(row, count);
+    for (int r = row; r < row + count; ++r) {
+        leereZeile(r);
+        if (!RegieDoku) {
+            // Keys are completed later by the store; the measurement keys at once.
+            grid.setCell(cAusmass, r, "");
+        }
+    }
+    if (!RegieDoku) Posi_Ausmassschluessel_vergeben(1);
+    if (save == 1) Posi_alle_speichern(1);
+    schliessen();
+}
+
+void Positionen::Posi_Umbruch_einfuegen() {
+    const int p = PosiZeile;
+    Posi_Zeilen_einfuegen(p + 1, 1, 1);
+    Zeile& z = grid.row(p + 1);
+    grid.setCell(cFall, p + 1, "1000");
+    z.hoehe = 16;
+    grid.setCell(cFrei18, p + 1, "14");
+    grid.setCell(cPosNr, p + 1, "");
+    grid.setCell(cKeTyp, p + 1, "");
+    grid.setCell(cText, p + 1, Umbruchtext());
+    z.farbe = w.umbruchFarbe;
+    for (auto& zelle : z.z) zelle.farbe = kKeineFarbe;
+    Posi_alle_speichern(0);
+    PosiSpalte = 1;
+    PosiZeile = p;
+}
+
+void Positionen::Posi_Zeile_loeschen() {
+    const int vorher = PosiZeile;
+    const int r = PosiZeile;
+    if (!grid.valid(r) || r < 1) return;
+    if (!Posi_Text_leer(r) && !fragen("T_156")) return;
+    const bool mitEinheit = !grid.cell(cMeh, r).empty();
+    grid.removeRow(r);
+    PosiZeile = r;
+    Posi_Zeile_anhaengen(1, 0);  // the store of the whole grid removes the row from JoxPosi
+    if (mitEinheit) Posi_Titel_Totale_rechnen();
+    PosiSpalte = 1;
+    PosiZeile = vorher;
+}
+
+void Positionen::Posi_markierte_loeschen() {
+    if (!fragen("T_156")) return;
+    if (oeffnen()) {
+        db::Connection& c = TpSQLitefrm::connection();
+        db::Transaction t(c);
+        for (int r = 1; r < grid.rowCount(); ++r)
+            if (grid.row(r).mark.an)
+                c.exec("DELETE FROM JoxPosi WHERE PKEY = ?1 AND RAPNR = ?2",
+                       {{1, static_cast<std::int64_t>(grid.number(cPKey, r))}, {2, rapNr}});
+        t.commit();
+    }
+    schliessen();
+    LoadPositions(1);
+    schliessen();
+}
+
+void Positionen::Posi_Zeile_verschieben(int richtung) {
+    PosiGeaendert = false;
+    const int r = PosiZeile;
+    PosiSpalte = 1;
+    const std::string meh = grid.cell(cMeh, r);
+    if (JoxStrings::CountCharNoCase(meh, U'*') >= 1 && JoxStrings::CountCharNoCase(meh, U'Z') >= 1) {
+        meldungen.push_back(IniTexte::Text("T_2227"));
+        return;
+    }
+    const int ziel = richtung == 1 ? r - 1 : r + 1;
+    if (richtung == 1 && r < 2) return;
+    if (richtung != 1 && r >= grid.rowCount() - 1) return;
+    const std::string k1 = grid.cell(cPKey, r), k0 = grid.cell(cPKey, ziel);
+    grid.swapRows(r, ziel);
+    // The keys stay with the grid rows: the contents change places.
+    grid.setCell(cPKey, r, k1);
+    grid.setCell(cPKey, ziel, k0);
+    PosiGeaendert = true;
+    Posi_Zeile_speichern(r);
+    PosiGeaendert = true;
+    Posi_Zeile_speichern(ziel);
+    PosiZeile = ziel;
+    if (Posi_Text_leer(PosiZeile)) grid.row(PosiZeile).hoehe = 30;
+    Posi_Titel_Totale_rechnen();
+    PosiSpalte = 1;
+}
+
+void Positionen::Posi_markierte_einfuegen() {
+    int c = 0;
+    for (int r = 1; r < grid.rowCount(); ++r) c += grid.row(r).mark.an;
+    // Appended empty rows keep the row count when copies are inserted further up.
+    const bool alt = PositionenSichtbar;
+    Posi_Zeilen_anfuegen(c);
+    PositionenSichtbar = alt;
+    for (int j = 1; j < grid.rowCount(); ++j) {
+        if (!grid.row(j).mark.an) continue;
+        grid.row(j).mark.an = false;
+        const Zeile kopie = grid.row(j);
+        const int ziel = leereZielzeile(PosiZeile);
+        PosiZeile = ziel;
+        const std::string key = grid.cell(cPKey, ziel);
+        grid.row(ziel) = kopie;
+        grid.setCell(cPKey, ziel, key);
+        grid.setCell(cAusmass, ziel, "");
+        j = 1;  // rows may have moved down
+    }
+    Posi_Ausmassschluessel_vergeben(1);
+    PosiGeaendert = true;
+    Posi_alle_speichern(0);
+    Posi_Titel_Totale_rechnen();
+}
+
+void Positionen::Posi_Bereich_markieren(int a, int b) {
+    for (int r = std::min(a, b); r <= std::max(a, b); ++r)
+        if (grid.valid(r) && r > 0) grid.row(r).mark.an = true;
+}
+
+void Positionen::Posi_Preise_Mengen_entfernen() {
+    if (!fragen("T_968")) return;
+    const bool mengen = fragen("T_2671");
+    PosiSpalte = PosiZeile = 1;
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        grid.setCell(cPreis, r, "");
+        grid.setCell(cTotal, r, "");
+        if (mengen) grid.setCell(cMenge, r, "");
+    }
+    Posi_Totale_rechnen();
+    Posi_Titel_Totale_rechnen();
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        const std::string& meh = grid.cell(cMeh, r);
+        if (meh.empty() || meh.find("T*") != std::string::npos) continue;
+        PosiGeaendert = true;
+        Posi_Zeile_speichern(r);
+    }
+}
+
+}  // namespace posi

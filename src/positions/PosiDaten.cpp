@@ -1,0 +1,594 @@
+// Loading the positions of the current report into the grid and storing them back.
+#include <cmath>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "datastore/Base64.h"
+#include "datastore/TpSQLitefrm.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxDatum.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxStrings.h"
+#include "foundation/MainGlobals.h"
+#include "platform/ini/Cp1252.h"
+#include "platform/richtext/PlainText.h"
+#include "platform/richtext/RtfReader.h"
+#include "positions/Positionen.h"
+#include "positions/Zahlformat.h"
+
+namespace posi {
+
+namespace {
+
+const char* const kSpaltenJoxPosi[] = {"PKEY",    "RAPNR",   "POSNR",   "KETYP",    "POSTXT", "SPNR",
+                                       "SPTXT",   "MEH",     "MENGE",   "PREIS",    "PREISCOLOR", "TOTAL",
+                                       "NETTO",   "KATALOG", "VERBAND", "FALL",     "MWSTTYP", "RABFAKT",
+                                       "PICTURE", "PICWEITE", "PICHOEHE", "AUSMASS", "TOTAL2"};
+
+bool zahlText(const std::string& s) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    std::strtod(s.c_str(), &end);
+    while (end && (*end == ' ')) ++end;
+    return end && *end == '\0';
+}
+
+// Braces of an RTF text balance (escaped braces left out).
+bool rtfGanz(const std::string& t) {
+    int tiefe = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '\\') {
+            ++i;
+            continue;
+        }
+        if (t[i] == '{') ++tiefe;
+        if (t[i] == '}' && --tiefe < 0) return false;
+    }
+    return tiefe == 0;
+}
+
+bool bekannterFall(std::int64_t f) {
+    return f <= 0 || f == kPreisRot || f == kBild || f == kUmbruch || f == kZwischen1 || f == kZwischen ||
+           f == kVonOben || f == kKlammer;
+}
+
+std::string ganz(double v) { return std::to_string(static_cast<std::int64_t>(v)); }
+
+// Cloud mode names the local working copy; the executor reads the switch when it opens.
+bool dokOeffnen(const Dokument& doc) {
+    const bool alt = CloudModus;
+    CloudModus = doc.cloud;
+    const bool ok = TpSQLitefrm::JoxSqlConnect_DB(30, doc.ordner, doc.alias);
+    CloudModus = alt;
+    if (ok) TpSQLitefrm::CreateTable(32);
+    return ok;
+}
+
+}  // namespace
+
+std::string Umbruchtext() {
+    std::string s;
+    for (int i = 0; i < 30; ++i) s += ": ";
+    return s;
+}
+
+bool Base64_gueltig(const std::string& t) {
+    static const std::array<bool, 256> imAlphabet = [] {
+        std::array<bool, 256> a{};
+        for (char c : Base64Alphabet) a[static_cast<unsigned char>(c)] = true;
+        return a;
+    }();
+    if (t.size() % 4 != 0) return false;
+    std::size_t pad = 0;
+    for (const char c : t) {
+        if (c == '=') {
+            ++pad;
+            continue;
+        }
+        if (pad || !imAlphabet[static_cast<unsigned char>(c)]) return false;
+    }
+    return pad <= 2;
+}
+
+std::string Text_kodieren(const std::string& utf8) { return Base64Encode(cp1252::fromUtf8(utf8)); }
+std::string Text_dekodieren(const std::string& b64) { return cp1252::toUtf8(Base64Decode(b64)); }
+std::string RtfNachText(const std::string& rtf) { return richtext::rtfToPlainText(rtf); }
+
+bool Positionen::oeffnen() { return dokOeffnen(doc); }
+void Positionen::schliessen() { TpSQLitefrm::CloseDataBase(); }
+
+void Positionen::meldenEinmal(const std::string& text) {
+    for (const auto& m : meldungen)
+        if (m == text) return;
+    meldungen.push_back(text);
+}
+
+bool Positionen::fragen(const std::string& key) { return !frage || frage(IniTexte::Text(key)); }
+
+double Positionen::rund(double v) const { return JoxStrings::RoundTo5(v, 2, runden); }
+
+bool Positionen::einheitLeerOderTitel(const std::string& meh) const {
+    const std::string u = cp1252::upper(meh);
+    return meh.empty() || (!w.titelwort.empty() && u.find(cp1252::upper(w.titelwort)) != std::string::npos) ||
+           u.find("T*") != std::string::npos || u.find("Z*") != std::string::npos;
+}
+
+std::int64_t Positionen::find_Posi_LastPKey(int report) {
+    if (!oeffnen()) return 0;
+    db::DataSet d = TpSQLitefrm::connection().select(
+        "SELECT PKEY FROM JoxPosi WHERE RAPNR = ?1 ORDER BY PKEY DESC LIMIT 1", {{1, report}});
+    if (!d.ok()) {
+        JoxLogfile::WriteLog("Error", "find_Posi_LastPKey", "SELECT PKEY FROM JoxPosi");
+        return 0;
+    }
+    return d.isEmpty() ? 0 : d.fieldByName("PKEY").asInteger();
+}
+
+void Positionen::Posi_Dokument_laden() {
+    LoadPositions(1);
+    Posi_Preisgruppen_beschriften();
+    Posi_Preisfelder_leeren();
+    PosiSpalte = PosiZeile = 1;
+    Posi_Total_anzeigen();
+}
+
+void Positionen::LoadPositions(int topRow) {
+    const Zahlenstand stand;
+    (void)topRow;  // the window scrolls
+    ladenFehlgeschlagen_ = false;
+    std::vector<PosiSatz> saetze;
+    if (oeffnen()) {
+        db::DataSet d = TpSQLitefrm::connection().select(
+            "SELECT * FROM JoxPosi WHERE RAPNR = ?1 ORDER BY PKEY ASC", {{1, rapNr}});
+        if (!d.ok()) {
+            ladenFehlgeschlagen_ = true;
+        } else {
+            int ix[23];
+            for (int i = 0; i < 23; ++i) ix[i] = d.findField(kSpaltenJoxPosi[i]);
+            auto v = [&](const std::vector<db::Value>& row, int i) -> const db::Value& {
+                static const db::Value leer;
+                return ix[i] < 0 ? leer : row[static_cast<std::size_t>(ix[i])];
+            };
+            saetze.reserve(d.recordCount());
+            for (const auto& row : d.rows()) {
+                PosiSatz s;
+                s.pkey = v(row, 0).toInteger();
+                s.rapnr = v(row, 1).toInteger();
+                s.posnr = v(row, 2).toString();
+                s.ketyp = v(row, 3).toString();
+                s.postxt = v(row, 4).toString();
+                s.spnr = v(row, 5).toInteger();
+                s.sptxt = v(row, 6).toString();
+                s.meh = v(row, 7).toString();
+                s.menge = v(row, 8).toFloat();
+                const db::Value& preis = v(row, 9);
+                s.preis = preis.toFloat();
+                if (preis.type() == db::Value::Type::Text && !zahlText(preis.toString())) {
+                    s.preisLesbar = false;
+                    s.preisText = preis.toString();
+                }
+                s.preiscolor = v(row, 10).toInteger();
+                s.total = v(row, 11).toFloat();
+                s.netto = v(row, 12).toInteger();
+                s.katalog = v(row, 13).toString();
+                s.verband = v(row, 14).toInteger();
+                s.fall = v(row, 15).toInteger();
+                s.mwsttyp = v(row, 16).toString();
+                s.rabfakt = v(row, 17).toFloat();
+                s.picture = v(row, 18).toString();
+                s.picweite = v(row, 19).toInteger();
+                s.pichoehe = v(row, 20).toInteger();
+                s.ausmass = v(row, 21).toString();
+                if (!v(row, 22).isNull()) s.total2 = v(row, 22).toFloat();
+                saetze.push_back(std::move(s));
+            }
+        }
+    } else {
+        ladenFehlgeschlagen_ = true;
+    }
+    schliessen();
+    const int c = static_cast<int>(saetze.size());
+    grid.setRowCount(c + 1);
+    grid.row(0) = Zeile{};
+    std::vector<int> schlecht;
+    for (int i = 0; i < c; ++i) {
+        if (saetze[static_cast<std::size_t>(i)].pkey == 0) grid.row(i + 1) = Zeile{};
+        const std::size_t vorher = unlesbar_;
+        FillPositionsGrid(i + 1, saetze[static_cast<std::size_t>(i)]);
+        if (unlesbar_ != vorher) schlecht.push_back(i + 1);
+    }
+    if (!schlecht.empty()) {
+        std::string rows;
+        for (int r : schlecht) rows += (rows.empty() ? "" : ", ") + std::to_string(r);
+        meldenEinmal(IniTexte::Text("T_3932") + " " + rows);
+    }
+    if (ladenFehlgeschlagen_) meldenEinmal(IniTexte::Text("T_3933"));
+    if (!RegieDoku) Posi_Titel_Totale_rechnen();
+    if (PosiNachLadenSpeichern) Posi_alle_speichern(1);
+    if (c < 30) Posi_Zeilen_einfuegen(c + 1, 30 - c, 1);
+    Posi_Ausmassschluessel_vergeben(0);
+}
+
+void Positionen::FillPositionsGrid(int r, const PosiSatz& s) {
+    if (s.pkey == 0) return;
+    Zeile& z = grid.row(r);
+    z = Zeile{};
+    auto set = [&](int c, std::string t) { z.z[static_cast<std::size_t>(c)].text = std::move(t); };
+    auto font = [&](int c, std::int64_t f) { z.z[static_cast<std::size_t>(c)].schrift = f; };
+    auto text = [&](int c) -> std::string& { return z.z[static_cast<std::size_t>(c)].text; };
+    bool defekt = false;
+    set(cPKey, Format("######0", static_cast<double>(s.pkey)));
+    set(cPosNr, s.posnr);
+    if (s.pichoehe == 1) {
+        if (Base64_gueltig(s.postxt)) {
+            set(cText, Text_dekodieren(s.postxt));
+        } else {
+            set(cText, s.postxt);  // shown as stored: the next store keeps it readable
+            defekt = true;
+        }
+    } else {
+        set(cText, s.postxt);
+    }
+    if (richtext::looksLikeRtf(text(cText)) && !rtfGanz(text(cText))) defekt = true;
+    ZeilenhoeheGesperrt = false;
+    Posi_RowHoehe_bestimmen(r);
+    if (!s.picture.empty()) {
+        std::string pfad = JoxStrings::NormalizePath(s.picture);
+        if (!w.fotoNeu.empty() && !w.fotoAlt.empty()) {
+            const std::string alt = cp1252::upper(w.fotoAlt);
+            for (std::size_t p = cp1252::upper(pfad).find(alt); p != std::string::npos;
+                 p = cp1252::upper(pfad).find(alt, p + w.fotoNeu.size()))
+                pfad.replace(p, w.fotoAlt.size(), w.fotoNeu);
+        }
+        z.z[cKeTyp].kommentar = pfad;
+        z.z[cSpNr].kommentar = std::to_string(s.picweite);
+        set(cMark, ".");
+    }
+    z.knopf = true;
+    z.knopfText = ".";
+    z.mark.da = z.netto.da = true;
+    z.farbe = kWeiss;
+    if (s.spnr > 0) set(cSpNr, std::to_string(s.spnr));
+    z.z[cSpNr].farbe = z.z[cSpTxt].farbe = w.spaltenFarbe;
+    set(cSpTxt, s.sptxt);
+    set(cRabatt, s.rabfakt == 0 ? "" : Format("#,###,##0.00", s.rabfakt));
+    set(cMeh, s.meh);
+    if (!bekannterFall(s.fall)) defekt = true;
+    const std::int64_t fall = bekannterFall(s.fall) ? s.fall : 0;  // an unknown code counts as an ordinary row
+    set(cFall, std::to_string(s.fall));
+    font(cPreis, fall == kPreisRot ? kRot : kSchwarz);
+    if (!s.preisLesbar) defekt = true;
+    set(cPreis, s.preisLesbar ? Format("#,###,##0.00", s.preis) : s.preisText);
+    set(cMenge, fall == kVonOben ? w.vonOben : Format(w.mengenFormat, s.menge));
+    const std::string klammer = Format("(#,###,##0.00)", rund(s.preis * s.menge));
+    set(cTotal, fall == kKlammer ? klammer : Format("#,###,##0.00", rund(s.total)));
+    if (s.rabfakt != 0) {
+        if (RegieDoku) {
+            const bool prozent = s.sptxt.find('%') != std::string::npos;
+            set(cTotal, Format("#,###,##0.00", rund(s.menge * s.preis * s.rabfakt * (prozent ? 0.01 : 1))));
+            font(cTotal, prozent ? kBlau : kFuchsia);
+            if (prozent) font(cRabatt, kSchwarz);
+        } else {
+            font(cTotal, kRot);
+            font(cRabatt, kSchwarz);
+            set(cTotal, fall == kKlammer ? klammer : Format("#,###,##0.00", s.total));
+        }
+    } else {
+        font(cTotal, kSchwarz);
+    }
+    z.z[cRabatt].fett = false;
+    if (fall == kVonOben) set(cTotal, "");
+    z.z[cTotal].farbe = w.totalFarbe;
+    if (s.meh.empty()) {
+        set(cKeTyp, "");
+    } else {
+        bool ziffer = false;
+        for (char ch : s.ketyp) ziffer = ziffer || (ch >= '0' && ch <= '9');
+        set(cKeTyp, ziffer ? Posi_Kostenart_aus_Typ(s.ketyp, r) : s.ketyp);
+    }
+    z.netto.an = s.netto != 0;
+    set(cKatalog, s.katalog);
+    set(cVerband, std::to_string(s.verband));
+    set(cMwst, einheitLeerOderTitel(s.meh) ? "" : s.mwsttyp);
+    set(cAusmass, std::to_string(static_cast<std::int64_t>(Zahl(s.ausmass))));
+    if (fall != kZwischen1 && fall != kZwischen && fall != kKlammer) {
+        if (s.preisLesbar && Zahl(text(cPreis)) == 0) set(cPreis, "");
+        if (fall != kVonOben && Zahl(text(cMenge)) == 0) set(cMenge, "");
+        if (Zahl(text(cTotal)) == 0) set(cTotal, "");
+        if (s.meh.empty())
+            for (int c : {cMeh, cMenge, cPreis, cTotal, cRabatt}) set(c, "");
+    }
+    if (fall == kZwischen1 || fall == kZwischen) {
+        for (int c : {cKeTyp, cMenge, cPreis}) set(c, "");
+        z.knopf = false;
+        z.netto = Kasten{};
+        z.z[cTotal].fett = true;
+        z.farbe = w.totalFarbe;
+        for (auto& zelle : z.z) zelle.farbe = kKeineFarbe;
+    }
+    if (fall == kUmbruch) {
+        set(cKeTyp, "");
+        z.farbe = w.umbruchFarbe;
+        for (auto& zelle : z.z) zelle.farbe = kKeineFarbe;
+        z.hoehe = 17;
+        z.knopf = false;
+        z.netto = Kasten{};
+        set(cText, Umbruchtext());
+    }
+    Posi_Verband_markieren(2, r);
+    if (defekt) ++unlesbar_;
+}
+
+PosiSatz Positionen::Zeile_als_Satz(int r, bool einzeln) const {
+    const Zeile& z = grid.row(r);
+    auto t = [&](int c) -> const std::string& { return z.z[static_cast<std::size_t>(c)].text; };
+    auto n = [&](int c) { return Zahl(t(c)); };
+    PosiSatz s;
+    s.pkey = static_cast<std::int64_t>(n(cPKey));
+    s.rapnr = rapNr;
+    s.posnr = t(cPosNr);
+    s.ketyp = einzeln ? cp1252::upper(t(cKeTyp)) : t(cKeTyp);
+    s.postxt = Text_kodieren(t(cText));
+    s.pichoehe = 1;
+    s.spnr = static_cast<std::int64_t>(n(cSpNr));
+    s.sptxt = t(cSpTxt);
+    s.meh = t(cMeh);
+    s.menge = n(cMenge);
+    s.preis = n(cPreis);
+    // A price that could not be read stays as it was stored, never becomes 0.
+    if (s.preis == 0 && t(cPreis).find_first_of("0123456789") == std::string::npos && !t(cPreis).empty()) {
+        s.preisLesbar = false;
+        s.preisText = t(cPreis);
+    }
+    s.total = einzeln && t(cMeh).find('*') != std::string::npos ? 0.0 : n(cTotal);
+    s.netto = z.netto.an ? 1 : 0;
+    s.katalog = t(cKatalog);
+    s.verband = static_cast<std::int64_t>(n(cVerband));
+    s.fall = static_cast<std::int64_t>(n(cFall));
+    s.mwsttyp = t(cMwst);
+    s.rabfakt = n(cRabatt);
+    s.preiscolor = z.z[cPreis].schrift == kRot ? 1 : 0;
+    // The single-row store keeps a picture only for picture rows; the whole-grid store every comment.
+    if (!einzeln || s.fall == kBild) {
+        s.picture = z.z[cKeTyp].kommentar;
+        s.picweite = static_cast<std::int64_t>(Zahl(z.z[cSpNr].kommentar));
+    }
+    s.ausmass = einzeln ? t(cAusmass) : ganz(n(cAusmass));
+    if (einzeln) s.total2 = s.preis * s.menge * (s.rabfakt == 0 ? 1 : s.rabfakt);
+    return s;
+}
+
+namespace {
+// The 23 columns in table order; the whole-grid store leaves TOTAL2 out.
+std::string einfuegen(bool mitTotal2) {
+    std::string cols, vals;
+    for (int i = 0; i < (mitTotal2 ? 23 : 22); ++i) {
+        cols += (i ? ", " : "") + std::string(kSpaltenJoxPosi[i]);
+        vals += (i ? ", ?" : "?") + std::to_string(i + 1);
+    }
+    return "INSERT OR REPLACE INTO JoxPosi (" + cols + ") VALUES (" + vals + ")";
+}
+
+void binden(db::Query& q, const PosiSatz& s, bool mitTotal2) {
+    const db::Value v[] = {s.pkey,     s.rapnr,   s.posnr,   s.ketyp,      s.postxt,   s.spnr,
+                           s.sptxt,    s.meh,     s.menge,   s.preisLesbar ? db::Value(s.preis) : db::Value(s.preisText),
+                           s.preiscolor, s.total, s.netto,   s.katalog,    s.verband,  s.fall,
+                           s.mwsttyp,  s.rabfakt, s.picture, s.picweite,   s.pichoehe, s.ausmass,
+                           s.total2 ? db::Value(*s.total2) : db::Value()};
+    for (int i = 0; i < (mitTotal2 ? 23 : 22); ++i) q.setParam(i + 1, v[i]);
+}
+}  // namespace
+
+void Positionen::Posi_Zeile_speichern(int r) {
+    if (!PosiGeaendert) return;
+    JoxLogfile::WriteLog("PositionsRow", "nach DB", "");
+    const PosiSatz s = Zeile_als_Satz(r, true);
+    if (s.pkey == 0) {
+        PosiGeaendert = false;
+        return;
+    }
+    if (!oeffnen()) return;  // the row stays marked, so its next store writes it
+    db::Query q(TpSQLitefrm::connection(), einfuegen(true));
+    binden(q, s, true);
+    const bool ok = q.exec();
+    q.close();
+    schliessen();
+    if (ok)
+        PosiGeaendert = false;
+    else
+        meldenEinmal(IniTexte::Text("T_3080"));
+}
+
+void Positionen::Posi_alle_speichern(int mode) {
+    const Zahlenstand stand;
+    if (mode == 0 && !PositionenSichtbar) return;
+    // After a failed load the grid does not hold the stored rows: never replace them by it.
+    if (ladenFehlgeschlagen_) {
+        PosiNachLadenSpeichern = false;
+        return;
+    }
+    if (grid.rowCount() < 20) {
+        // Set-up without emptying: the rows' contents stay.
+        const int alt = grid.rowCount();
+        grid.setRowCount(31);
+        for (int r = alt; r < 31; ++r) leereZeile(r);
+    }
+    for (int i = 1; i < grid.rowCount(); ++i) grid.setCell(cPKey, i, std::to_string(i + 100));
+    bool ok = false;
+    for (int versuch = 0; versuch < 5 && !ok; ++versuch) {
+        if (versuch) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ok = SaveAllPositions();
+    }
+    if (!ok) {
+        meldenEinmal(IniTexte::Text("T_3080"));
+        PosiNachLadenSpeichern = false;
+        LoadPositions(1);
+    }
+    schliessen();
+    PosiNachLadenSpeichern = false;
+}
+
+bool Positionen::SaveAllPositions() {
+    if (!oeffnen()) return false;
+    db::Connection& c = TpSQLitefrm::connection();
+    // Delete and insert in one transaction: a failure keeps the stored rows as they were.
+    db::Transaction t(c);
+    if (!t.ok()) {
+        schliessen();
+        return false;
+    }
+    c.exec("DELETE FROM JoxPosi WHERE RAPNR = ?1", {{1, rapNr}});
+    db::Query q(c, einfuegen(false));
+    bool ok = true;
+    for (int r = 1; r < grid.rowCount() && ok; ++r) {
+        binden(q, Zeile_als_Satz(r, false), false);
+        ok = q.exec();
+    }
+    q.close();
+    ok = ok && t.commit();
+    if (!ok) t.rollback();
+    schliessen();
+    return ok;
+}
+
+void Positionen::leereZeile(int r) {
+    Zeile& z = grid.row(r);
+    const std::string key = std::to_string(r);
+    z = Zeile{};
+    z.z[cPKey].text = key;
+    z.knopf = true;
+    z.mark.da = z.netto.da = true;
+    z.z[cSpNr].farbe = z.z[cSpTxt].farbe = w.spaltenFarbe;
+    z.z[cTotal].farbe = w.totalFarbe;
+    z.hoehe = 30;
+}
+
+void Positionen::Posi_Grid_leeren() {
+    PosiZeile = PosiSpalte = 1;
+    grid.setRowCount(31);
+    for (int r = 1; r < 31; ++r) leereZeile(r);
+    grid.row(0) = Zeile{};
+}
+
+void Positionen::Posi_Zeile_anhaengen(int count, int nurSchluessel) {
+    const std::int64_t last = find_Posi_LastPKey(rapNr);
+    schliessen();
+    int start, key;
+    // Rows the grid holds but the database not yet (nothing stored) are kept, not replaced.
+    if (last != 0 || grid.rowCount() > 1) {
+        start = grid.rowCount();
+        key = static_cast<int>(grid.number(cPKey, grid.rowCount() - 1));
+        grid.setRowCount(start + count);
+    } else {
+        start = 1;
+        key = 0;
+        grid.setRowCount(count);
+    }
+    for (int r = start; r < grid.rowCount(); ++r) {
+        leereZeile(r);
+        grid.setCell(cPKey, r, std::to_string(++key));
+    }
+    Posi_Ausmassschluessel_vergeben(nurSchluessel);
+    PosiNachLadenSpeichern = true;
+    Posi_alle_speichern(1);
+    schliessen();
+}
+
+namespace {
+// A code that no cell of the grid (or the measurement list) begins with; at most 5000 draws.
+std::string neuerSchluessel(const PosiRaster& g, const std::function<bool(const std::string&)>& vergeben) {
+    std::string code;
+    for (int i = 0; i < 5000; ++i) {
+        code = JoxDatum::UniqueTimeCode();
+        bool gefunden = false;
+        if (vergeben) {
+            gefunden = vergeben(code);
+        } else {
+            for (int r = 1; r < g.rowCount() && !gefunden; ++r)
+                for (int c = 0; c < kSpalten && !gefunden; ++c) gefunden = g.cell(c, r).rfind(code, 0) == 0;
+        }
+        if (!gefunden) break;
+    }
+    return code;
+}
+}  // namespace
+
+void Positionen::Posi_Zeilen_anfuegen(int count) {
+    if (count < 1) count = 1;
+    for (int i = 0; i < count; ++i) {
+        const int r = grid.rowCount();
+        grid.setRowCount(r + 1);
+        leereZeile(r);
+        if (!RegieDoku)
+            for (int j = 1; j < grid.rowCount(); ++j)
+                if (grid.number(cAusmass, j) == 0) grid.setCell(cAusmass, j, neuerSchluessel(grid, nullptr));
+    }
+    Posi_alle_speichern(1);
+    schliessen();
+}
+
+void Positionen::Posi_Ausmassschluessel_vergeben(int nurSchluessel) {
+    const Zahlenstand stand;
+    if (RegieDoku) return;
+    std::vector<int> neu;
+    for (int r = 1; r < grid.rowCount(); ++r)
+        if (grid.number(cAusmass, r) == 0) {
+            grid.setCell(cAusmass, r, neuerSchluessel(grid, ausmassVergeben));
+            neu.push_back(r);
+        }
+    if (nurSchluessel != 0 || neu.empty() || ladenFehlgeschlagen_) return;
+    // Every row that got a key is stored, in one transaction.
+    if (!oeffnen()) return;
+    db::Connection& c = TpSQLitefrm::connection();
+    db::Transaction t(c);
+    db::Query q(c, einfuegen(true));
+    bool ok = t.ok();
+    for (int r : neu) {
+        const PosiSatz s = Zeile_als_Satz(r, true);
+        if (s.pkey == 0) continue;
+        binden(q, s, true);
+        ok = ok && q.exec();
+    }
+    q.close();
+    if (ok) t.commit();
+    schliessen();
+}
+
+Werte Werte_lesen() {
+    const JoxAppData ad;
+    Werte w;
+    w.kostenarten = Posi_Spalten_Kostenarten();
+    auto farbe = [&](const char* key, const char* def) {
+        return static_cast<std::int64_t>(Zahl(ad.ReadString("Positionen", key, def)));
+    };
+    w.totalFarbe = farbe("TotalFarbe", "16508897");
+    w.umbruchFarbe = farbe("SeitenumbruchFarbe", "12774354");
+    w.spaltenFarbe = farbe("SpaltenTxtFarbe", "15658734");
+    w.titelwort = IniTexte::Text("T_34");
+    w.vonOben = IniTexte::Text("T_793");
+    // The markers as the language table spells them; a missing text keeps the marker itself.
+    auto marke = [](const char* key, const std::string& def) {
+        const std::string t = IniTexte::Text(key);
+        return t == "xx-xx" || t.empty() ? def : t;
+    };
+    w.zwischen2 = marke("T_1298", "Z**");
+    w.titelMarken = {marke("T_1300", "T**"), marke("T_1305", "T***"), marke("T_1306", "T****"),
+                     marke("T_1307", "T*****")};
+    w.totalWort = IniTexte::Text("T_123");
+    for (int i = 0; i < 10; ++i)
+        w.primKE[static_cast<std::size_t>(i)] = ad.ReadString("Regie", "PrimKE" + std::to_string(i), "1");
+    w.perMenge = ad.ReadBool("Voreinst", "PerMenge", false);
+    w.regieNT = ad.ReadBool("Regie", "NT", false);
+    w.regieHB = ad.ReadBool("Regie", "HB", false);
+    w.regieTB = ad.ReadBool("Regie", "TB", false) || ad.ReadBool("Regie", "UT", false);
+    w.kleinschrift = ad.ReadInteger("Rudud", "Kleinschrift", 0) == 1;
+    w.fotoNeu = ad.ReadString("Rudud", "FotoNeuerOrdner", "");
+    w.fotoAlt = ad.ReadString("Rudud", "FotoAlterOrdner", "");
+    w.mwstNeu = ad.ReadBool("MWSTSatzNeu", "aktiv", false);
+    return w;
+}
+
+}  // namespace posi

@@ -1,0 +1,177 @@
+// Titles and subtotals on five levels, their sums, the total label and the number formats.
+#include <algorithm>
+
+#include "foundation/IniTexte.h"
+#include "foundation/JoxStrings.h"
+#include "platform/ini/Cp1252.h"
+#include "positions/Positionen.h"
+#include "positions/Zahlformat.h"
+
+namespace posi {
+
+namespace {
+bool enthaelt(const std::string& a, const std::string& b) { return !b.empty() && a.find(b) != std::string::npos; }
+}  // namespace
+
+void Positionen::Posi_Titel_Totale_rechnen() {
+    const Zahlenstand stand;
+    bool zMarke = false;
+    for (int r = 1; r < grid.rowCount() && !zMarke; ++r)
+        for (int c = 0; c < kSpalten && !zMarke; ++c) {
+            const bool sichtbar = c <= cNetto || c == cRabatt || (c == cMwst && MwstMehrere);
+            const std::string& t = grid.cell(c, r);
+            zMarke = sichtbar && t.size() >= 2 && (t[0] == 'Z' || t[0] == 'z') && t[1] == '*';
+        }
+    if (RegieDoku || !zMarke) {
+        Posi_Total_anzeigen();
+        return;
+    }
+    std::array<double, 5> s{};
+    auto nullAb = [&](int level) {
+        for (int i = level - 1; i < 5; ++i) s[static_cast<std::size_t>(i)] = 0;
+    };
+    auto zeigen = [&](int r, double v) {
+        if (grid.number(cTotal, r) != v) {
+            grid.setCell(cTotal, r, Format("#,###,##0.00", v));
+            PosiGeaendert = true;
+            Posi_Zeile_speichern(r);
+        } else {
+            grid.setCell(cTotal, r, Format("#,###,##0.00", v));
+        }
+    };
+    const std::string z2 = cp1252::upper(w.zwischen2);
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        const std::string& meh = grid.cell(cMeh, r);
+        const std::string u = cp1252::upper(meh), q = cp1252::upper(grid.cell(cMenge, r));
+        if (u.empty()) continue;
+        if (u == "T*" || (!w.titelwort.empty() && meh == w.titelwort)) nullAb(1);
+        else if (u == "T**") nullAb(2);
+        else if (u == "T***") nullAb(3);
+        else if (u == "T****") nullAb(4);
+        else if (u == "T*****") nullAb(5);
+        else if (u == "Z*") { zeigen(r, s[0]); nullAb(1); }
+        else if (u == z2) { zeigen(r, s[1]); nullAb(2); }
+        else if (u == "Z***") { zeigen(r, s[2]); nullAb(3); }
+        else if (u == "Z****") { zeigen(r, s[3]); nullAb(4); }
+        else if (u == "Z*****") { zeigen(r, s[4]); nullAb(5); }
+        else if (q != "PER" && grid.cell(cFall, r) != "4722") {
+            const double v = grid.number(cTotal, r);
+            for (double& x : s) x += v;
+        }
+    }
+    Posi_Total_anzeigen();
+}
+
+double Positionen::Posi_Total_summieren() const {
+    double t = 0;
+    for (int r = 1; r < grid.rowCount(); ++r)
+        if (!grid.cell(cTotal, r).empty() && grid.cell(cFall, r) != "4722" &&
+            grid.cell(cMeh, r).find('*') == std::string::npos)
+            t += grid.number(cTotal, r);
+    return t;
+}
+
+void Positionen::Posi_Total_anzeigen() {
+    const double t = Posi_Total_summieren();
+    if (t == 0) {
+        totalLabel.clear();
+        return;
+    }
+    const double b = JoxStrings::RoundTo5(t, 2, runden);
+    totalLabel = Format("#,###,##0.00", b);
+    if (mwstModus == 0) {
+        const double satz = mwstSatz ? mwstSatz(w.mwstNeu ? "AN" : "A") : 0;
+        const double g = JoxStrings::RoundTo5(b + b * satz * 0.01, 2, runden);
+        totalLabel += "    /    " + Format("#,###,##0.00", g);
+    }
+}
+
+void Positionen::Posi_Mengen_formatieren(const std::string& format) {
+    for (int r = 1; r < grid.rowCount(); ++r)
+        if (!grid.cell(cMenge, r).empty()) grid.setCell(cMenge, r, Format(format, grid.number(cMenge, r)));
+}
+
+void Positionen::Posi_Zahlen_formatieren(const std::string& format) {
+    const Zahlenstand stand;
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        const int c = static_cast<int>(grid.number(cFall, r));
+        if (c == kBild || c == kUmbruch) continue;
+        if (c != kVonOben) grid.setCell(cMenge, r, Format(format, grid.number(cMenge, r)));
+        grid.setCell(cPreis, r, Format("##,###,##0.00", grid.number(cPreis, r)));
+        if (c != kVonOben) grid.setCell(cTotal, r, Format("##,###,##0.00", grid.number(cTotal, r)));
+        const std::string& meh = grid.cell(cMeh, r);
+        if (meh.empty() || enthaelt(meh, "T*") || enthaelt(meh, w.titelwort)) {
+            for (int col : {cMenge, cPreis, cTotal}) grid.setCell(col, r, "");
+        } else if (enthaelt(meh, "Z*")) {
+            grid.setCell(cMenge, r, "");
+            grid.setCell(cPreis, r, "");
+        }
+    }
+}
+
+bool Positionen::Posi_Titel_einfuegen(int level) {
+    const int r = PosiZeile;
+    PosiSpalte = 1;
+    const std::string meh = grid.cell(cMeh, r), u = cp1252::upper(meh);
+    const bool istTitel = u.find("T*") != std::string::npos ||
+                          (!w.titelwort.empty() && u.find(cp1252::upper(w.titelwort)) != std::string::npos);
+    if (istTitel && (level == 1 || level == 11)) {
+        for (int c : {cMeh, cPreis, cTotal, cNetto, cRabatt}) grid.setCell(c, r, "");
+        grid.row(r).netto.an = false;
+        return true;
+    }
+    if (!meh.empty() && meh.find("T*") == std::string::npos && meh != w.titelwort) {
+        meldungen.push_back(IniTexte::Text("T_768"));
+        return false;
+    }
+    std::string marke = level >= 1 && level <= 5 ? "T" + std::string(static_cast<std::size_t>(level), '*') : "";
+    if (w.kleinschrift) marke = cp1252::lower(marke);
+    grid.setCell(cMeh, r, marke);
+    for (int c : {cKeTyp, cMenge, cPreis, cTotal, cNetto, cRabatt}) grid.setCell(c, r, "");
+    grid.row(r).netto.an = false;
+    return true;
+}
+
+void Positionen::Posi_Zwischentotal_einfuegen(const std::function<int(const std::array<int, 6>&)>& ebeneWaehlen) {
+    const int R = PosiZeile;
+    const int T = leereZielzeile(R);
+    std::array<std::string, 6> slot{};
+    std::array<int, 6> anzahl{};
+    for (int r = 1; r <= R && r < grid.rowCount(); ++r) {
+        const std::string u = cp1252::upper(grid.cell(cMeh, r));
+        if (u == "T*" || (!w.titelwort.empty() && u == cp1252::upper(w.titelwort)) || u == "Z*") {
+            if (!w.titelwort.empty() && u == cp1252::upper(w.titelwort)) grid.setCell(cMeh, r, "T*");
+            slot[1] = RtfNachText(grid.cell(cText, r));
+            ++anzahl[1];
+            continue;
+        }
+        std::string ohne = grid.cell(cMeh, r);
+        ohne.erase(std::remove(ohne.begin(), ohne.end(), ' '), ohne.end());
+        for (std::size_t k = 0; k < 4; ++k)
+            if (ohne == w.titelMarken[k]) {
+                slot[k + 2] = RtfNachText(grid.cell(cText, r));
+                ++anzahl[k + 2];
+                break;
+            }
+    }
+    PosiZeile = T;
+    const int k = ebeneWaehlen ? ebeneWaehlen(anzahl) : 99;
+    if (k < 1 || k > 5) return;
+    Zeile& z = grid.row(T);
+    z.z[cNetto].fett = true;
+    grid.setCell(cFall, T, k == 1 ? "888" : "777");
+    grid.setCell(cMeh, T, "Z" + std::string(static_cast<std::size_t>(k), '*'));
+    std::string text = w.totalWort + " ";
+    if (w.kleinschrift) text = cp1252::lower(text);
+    text += slot[static_cast<std::size_t>(k)];
+    grid.setCell(cText, T, text);
+    z.knopf = false;
+    z.netto = Kasten{};
+    z.z[cTotal].fett = true;
+    z.farbe = w.totalFarbe;
+    for (auto& zelle : z.z) zelle.farbe = kKeineFarbe;
+    PosiSpalte = 1;
+    PosiZeile = T + 1;
+}
+
+}  // namespace posi

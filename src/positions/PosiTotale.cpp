@@ -1,0 +1,184 @@
+// Row totals: one row while it is edited, every row of the grid, and the stored rows by SQL.
+#include <cmath>
+
+#include "datastore/TpSQLitefrm.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxStrings.h"
+#include "platform/ini/Cp1252.h"
+#include "positions/Positionen.h"
+#include "positions/Zahlformat.h"
+
+namespace posi {
+
+void Positionen::SpaltenRabatt_Totale_rechnen(int r, int c, const std::string& text) {
+    const std::string fall = grid.cell(cFall, r);
+    if (fall == "888" || fall == "777") return;
+    JoxLogfile::WriteLog("SpaltenRabatt_Totale_rechnen Row:", std::to_string(r), "");
+    auto num = [](const std::string& t) { return Zahl(t); };
+    double q = 0, p = 0, d = 0;
+    bool vonOben = false;
+    if (c == cMenge) {
+        if (!w.vonOben.empty() && text == w.vonOben) {
+            grid.setCell(cFall, r, "4711");
+            q = grid.number(cMenge, r - 1);
+            vonOben = true;
+        } else {
+            q = num(text);
+            if (grid.cell(cFall, r) == "4711") grid.setCell(cFall, r, "");
+        }
+        d = grid.number(cRabatt, r);
+        p = grid.number(cPreis, r);
+    } else if (c == cPreis) {
+        p = num(text);
+        if (grid.cell(cFall, r) == "4711") {
+            q = grid.number(cMenge, r - 1);
+            vonOben = true;
+        } else {
+            q = grid.number(cMenge, r);
+        }
+        d = grid.number(cRabatt, r);
+    } else if (c == cRabatt || c == cMwst) {
+        d = c == cRabatt ? num(text) : grid.number(cRabatt, r);
+        p = grid.number(cPreis, r);
+        // A row that takes its quantity from the row above keeps doing so when its discount changes.
+        vonOben = grid.cell(cFall, r) == "4711";
+        q = grid.number(cMenge, vonOben ? r - 1 : r);
+    }
+    const double g = q * p;
+    Zelle& total = grid.at(cTotal, r);
+    const bool klammer = grid.cell(cFall, r) == "4722";
+    if (d != 0) {
+        double b;
+        if (RegieDoku) {
+            if (grid.cell(cSpTxt, r).find('%') == std::string::npos) {
+                b = d * g;
+                total.schrift = kFuchsia;
+            } else {
+                if (!w.regieNT && d > 10 && PosiSpalte == cRabatt) {
+                    static const double kErlaubt[] = {20, 25, 30, 40, 50, 100, 18, 22, 26, 35, 86, 44, 43};
+                    bool ok = false;
+                    for (double e : kErlaubt) ok = ok || d == e;
+                    if (!ok) {
+                        meldungen.push_back(IniTexte::Text("T_1510"));
+                        grid.setCell(cRabatt, r, "");
+                        return;
+                    }
+                    if (d == 20) d = 18;
+                    else if (d == 25) d = 22;
+                    else if (d == 30) d = 26;
+                    else if (d == 40) d = 35;
+                    else if (d == 100) d = 86;
+                    if (d == 50 && w.regieHB) d = 44;
+                    if (d == 50 && w.regieTB) d = 43;
+                    grid.setCell(cRabatt, r, Format("##,###,##0.00", d));
+                }
+                b = q * p * d * 0.01;
+                total.schrift = kBlau;
+            }
+        } else {
+            const double a = rund(d * (g * 0.01));
+            total.schrift = kRot;
+            grid.at(cRabatt, r).schrift = kSchwarz;
+            b = g - a;
+        }
+        const double t = rund(b);
+        if (t == 0) grid.at(cTotal, r).schrift = kSchwarz;
+        grid.setCell(cTotal, r, Format(klammer ? "(##,###,##0.00)" : "##,###,##0.00", t));
+        Posi_Titel_Totale_rechnen();
+        return;
+    }
+    total.schrift = kSchwarz;
+    const double t = rund(g);
+    const std::string meh = grid.cell(cMeh, r);
+    if (vonOben) {
+        grid.setCell(cTotal, r, w.perMenge ? Format("(##,###,##0.00)", t) : "");
+    } else if (meh.empty() || meh.find('*') != std::string::npos) {
+        for (int col : {cTotal, cMenge, cPreis}) grid.setCell(col, r, "");
+    } else if (q == 0 || p == 0) {
+        grid.setCell(cTotal, r, "");
+    } else {
+        grid.setCell(cTotal, r, Format("##,###,##0.00", t));
+    }
+    if (klammer) grid.setCell(cTotal, r, Format("(##,###,##0.00)", t));
+    Posi_Titel_Totale_rechnen();
+}
+
+void Positionen::Posi_Totale_rechnen() {
+    const Zahlenstand stand;
+    if (doc.alias.empty() || RegieDoku) return;
+    double summe = 0;
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        double p = grid.number(cPreis, r) * NachrechFaktor;
+        if (p != 0) grid.setCell(cPreis, r, Format("#,###,##0.00", p));
+        p = grid.number(cPreis, r);
+        const double q = grid.number(cMenge, r), d = grid.number(cRabatt, r);
+        const double g = rund(q * p), a = rund(g * 0.01 * d), t = g - a;
+        PosiSpalte = cTotal;
+        const std::string meh = grid.cell(cMeh, r);
+        if (!meh.empty() && meh.find('*') == std::string::npos) {
+            const double alt = grid.number(cTotal, r);
+            grid.setCell(cTotal, r, Format("#,###,##0.00", t));
+            if (t != alt) {
+                PosiGeaendert = true;
+                Posi_Zeile_speichern(r);
+            }
+        }
+        summe += t;
+        const std::string u = cp1252::upper(meh);
+        const bool titel = (!w.titelwort.empty() && u.find(cp1252::upper(w.titelwort)) != std::string::npos) ||
+                           u.find("T*") != std::string::npos;
+        if ((titel || t == 0) && u.find("Z*") == std::string::npos) grid.setCell(cTotal, r, "");
+    }
+    kondTotalTitel = Format("##,###,##0.00", summe) + "   ";
+}
+
+void Positionen::Posi_Totale_DB_rechnen() {
+    const Zahlenstand stand;
+    if (!oeffnen()) {
+        schliessen();
+        return;
+    }
+    db::Connection& c = TpSQLitefrm::connection();
+    db::DataSet d = c.select("SELECT PKEY, RAPNR, PREIS, MENGE, RABFAKT, SPTXT, TOTAL FROM JoxPosi WHERE FALL <= 0 OR FALL IS NULL");
+    if (d.ok()) {
+        db::Transaction t(c);
+        db::Query q(c, "UPDATE JoxPosi SET TOTAL = ?1 WHERE PKEY = ?2 AND RAPNR = ?3");
+        for (const auto& row : d.rows()) {
+            const double a = row[2].toFloat() * row[3].toFloat(), rab = row[4].toFloat();
+            double tot;
+            if (RegieDoku)
+                tot = row[5].toString().find('%') != std::string::npos ? (rab == 0 ? a : rab * a * 0.01)
+                                                                        : a * (rab == 0 ? 1 : rab);
+            else
+                tot = rab == 0 ? a : a - rab * a * 0.01;
+            tot = rund(tot);
+            if (tot != row[6].toFloat()) {
+                q.setParam(1, tot).setParam(2, row[0].toInteger()).setParam(3, row[1].toInteger());
+                q.exec();
+            }
+        }
+        q.close();
+        t.commit();
+    }
+    schliessen();
+}
+
+void Positionen::Posi_Preis_exkl_MWST(const std::vector<std::pair<std::string, double>>& mwstZeilen) {
+    const int r = PosiZeile;
+    const double preis = grid.number(cPreis, r);
+    const std::string k = grid.cell(cMwst, r) + ")";
+    double satz = mwstZeilen.empty() ? 0 : mwstZeilen.front().second;
+    for (std::size_t i = 0; i < mwstZeilen.size() && i < 3; ++i)
+        if (mwstZeilen[i].first.find(k) != std::string::npos) satz = mwstZeilen[i].second;
+    const double neu = rund(preis / (satz * 0.01 + 1));
+    PosiSpalte = cPreis;
+    grid.setCell(cPreis, r, Format("#,###,##0.00", neu));
+    SpaltenRabatt_Totale_rechnen(r, cPreis, grid.cell(cPreis, r));
+    PosiGeaendert = true;
+    Posi_Zeile_speichern(r);
+    Posi_Titel_Totale_rechnen();
+    PosiSpalte = cPreis - 1;
+}
+
+}  // namespace posi

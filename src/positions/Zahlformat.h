@@ -1,0 +1,23 @@
+#pragma once
+// Number pictures of the positions grid ("#,###,##0.00", "(##,###,##0.00)", "##,###,##0.##",
+// "######0") with the regional decimal sign and thousands separator; half away from zero.
+#include <string>
+
+namespace posi {
+
+std::string Format(const std::string& picture, double value);
+
+// A number text read as JoxStrings::ToNumber reads it (brackets kept, so "(5.00)" is 0).
+double Zahl(const std::string& text);
+
+// While one lives on this thread, the regional signs are read once and each number text is read
+// once: an operation over every row of a document then costs no file look-up per cell.
+class Zahlenstand {
+public:
+    Zahlenstand();
+    ~Zahlenstand();
+    Zahlenstand(const Zahlenstand&) = delete;
+    Zahlenstand& operator=(const Zahlenstand&) = delete;
+};
+
+}  // namespace posi

@@ -1,0 +1,131 @@
+// Moving, deleting and copying position rows.
+#include "PosiTenant.h"
+
+namespace {
+using namespace posi;
+
+class PosiBearbeiten : public PosiTenant {
+protected:
+    void SetUp() override {
+        PosiTenant::SetUp();
+        for (int i = 1; i <= 6; ++i)
+            insert({.pkey = 100 + i, .posnr = "P" + std::to_string(i), .text = "Text " + std::to_string(i), .meh = "m"});
+        e.LoadPositions(1);
+    }
+};
+
+TEST_F(PosiBearbeiten, MoveSwapsContentsNotKeys) {
+    e.PosiZeile = 5;
+    e.Posi_Zeile_verschieben(1);
+    EXPECT_EQ(e.PosiZeile, 4);
+    EXPECT_EQ(e.grid.cell(cPKey, 4), "104");
+    EXPECT_EQ(e.grid.cell(cPosNr, 4), "P5");
+    const auto posnr = stored("POSNR");
+    EXPECT_EQ(posnr.at(104), "P5");
+    EXPECT_EQ(posnr.at(105), "P4");
+    e.PosiZeile = 1;
+    e.Posi_Zeile_verschieben(1);  // nothing above row 1
+    EXPECT_EQ(e.grid.cell(cPosNr, 1), "P1");
+}
+
+TEST_F(PosiBearbeiten, SubtotalRowsDoNotMove) {
+    for (const char* meh : {"Z***", "z*"}) {
+        e.grid.setCell(cMeh, 3, meh);
+        e.PosiZeile = 3;
+        e.Posi_Zeile_verschieben(2);
+        EXPECT_EQ(e.grid.cell(cPosNr, 3), "P3") << meh;
+    }
+    EXPECT_EQ(e.meldungen.size(), 2u);  // each refusal is told
+    e.grid.setCell(cMeh, 3, "T*");
+    e.Posi_Zeile_verschieben(2);
+    EXPECT_EQ(e.grid.cell(cPosNr, 4), "P3");
+}
+
+TEST_F(PosiBearbeiten, CheckedDeletesKeepOtherReports) {
+    insert({.pkey = 102, .rap = 7, .posnr = "R7", .meh = "m"});
+    e.grid.row(2).mark.an = true;
+    e.grid.row(3).mark.an = true;
+    e.Posi_markierte_loeschen();
+    const auto rows = stored("POSNR");
+    EXPECT_FALSE(rows.count(102) && rows.at(102) == "P2");
+    EXPECT_EQ(rowOf("P2"), -1);
+    EXPECT_EQ(rowOf("P3"), -1);
+    EXPECT_EQ(stored("POSNR", 7).at(102), "R7");
+    e.frage = [](const std::string&) { return false; };
+    e.grid.row(1).mark.an = true;
+    e.Posi_markierte_loeschen();
+    EXPECT_NE(rowOf("P1"), -1);
+}
+
+TEST_F(PosiBearbeiten, DeletingARowKeepsTheRowCount) {
+    const int n = e.grid.rowCount();
+    int gefragt = 0;
+    e.frage = [&](const std::string&) { return ++gefragt, true; };
+    e.PosiZeile = 2;
+    e.Posi_Zeile_loeschen();
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(e.grid.rowCount(), n);
+    EXPECT_EQ(rowOf("P2"), -1);
+    EXPECT_EQ(stored("POSNR").size(), static_cast<std::size_t>(n - 1));
+    e.PosiZeile = n - 2;  // an empty row: no question
+    e.Posi_Zeile_loeschen();
+    EXPECT_EQ(gefragt, 1);
+}
+
+TEST_F(PosiBearbeiten, PageBreakAndCopies) {
+    e.PosiZeile = 6;
+    e.Posi_Umbruch_einfuegen();
+    EXPECT_EQ(e.grid.cell(cFall, 7), "1000");
+    EXPECT_EQ(e.grid.cell(cText, 7).size(), 60u);
+    e.grid.row(1).mark.an = e.grid.row(2).mark.an = true;
+    e.PosiZeile = 7;  // the page break, followed by an empty row
+    e.Posi_markierte_einfuegen();
+    EXPECT_EQ(e.grid.cell(cPosNr, 8), "P1");
+    EXPECT_EQ(e.grid.cell(cPosNr, 9), "P2");
+    EXPECT_EQ(e.grid.cell(cPosNr, 1), "P1");  // the sources stay, unchecked
+    EXPECT_FALSE(e.grid.row(1).mark.an);
+    EXPECT_NE(e.grid.cell(cAusmass, 8), e.grid.cell(cAusmass, 1));
+}
+
+TEST_F(PosiBearbeiten, EmptyRowsAtTheEnd) {
+    EXPECT_EQ(e.Posi_Leerzeilen_zaehlen(), e.grid.rowCount() - 7);
+    e.grid.setCell(cText, 1, "{\\rtf1\\ansi {\\b }}");
+    EXPECT_TRUE(e.Posi_Text_leer(1));
+}
+
+}  // namespace
+
+namespace {
+using namespace posi;
+
+class PosiHoehen : public PosiTenant {};
+
+TEST_F(PosiHoehen, RowsSizedFromTheirTextWithinTheVisibleArea) {
+    e.Posi_Grid_leeren();
+    e.textHoehe = [](const std::string& rtf, int width) {
+        EXPECT_EQ(width, 305);
+        return static_cast<int>(RtfNachText(rtf).size()) * 10;  // the layout control's answer
+    };
+    e.sichtHoehe = 300;
+    e.grid.setCell(cText, 1, "");
+    e.grid.setCell(cText, 2, "{\\rtf1 abcde}");
+    e.grid.setCell(cText, 3, std::string(100, 'x'));
+    e.grid.setCell(cText, 4, "x");
+    e.grid.setCell(cFall, 4, "1000");
+    for (int r = 1; r <= 4; ++r) {
+        e.ZeilenhoeheGesperrt = false;
+        e.Posi_RowHoehe_bestimmen(r);
+    }
+    EXPECT_EQ(e.grid.row(1).hoehe, 37);
+    EXPECT_EQ(e.grid.row(2).hoehe, 55);
+    EXPECT_EQ(e.grid.row(3).hoehe, 292);  // the visible limit, plus 7
+    EXPECT_EQ(e.grid.row(4).hoehe, 16);
+    e.Posi_RowHoehe_bestimmen(2);  // locked: nothing
+    e.grid.row(2).hoehe = 200;
+    e.grid.row(5).hoehe = 40;
+    e.Posi_Zeilenhoehen_umschalten(true);
+    EXPECT_EQ(e.grid.row(2).hoehe, 60);
+    EXPECT_EQ(e.grid.row(5).hoehe, 40);
+}
+
+}  // namespace

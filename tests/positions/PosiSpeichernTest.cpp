@@ -1,0 +1,168 @@
+// Storing one row and the whole grid.
+#include "PosiTenant.h"
+
+namespace {
+using namespace posi;
+
+class PosiSpeichern : public PosiTenant {
+protected:
+    void SetUp() override {
+        PosiTenant::SetUp();
+        e.Posi_Grid_leeren();
+        for (int r = 1; r < e.grid.rowCount(); ++r) e.grid.setCell(cPKey, r, std::to_string(r + 100));
+    }
+};
+
+TEST_F(PosiSpeichern, SingleAndWholeGridStoresDifferAsDocumented) {
+    PosiRaster& g = e.grid;
+    g.setCell(cMeh, 1, "T*");
+    g.setCell(cTotal, 1, "120.00");
+    g.setCell(cKeTyp, 2, "s");
+    g.setCell(cMeh, 2, "m2");
+    g.setCell(cMenge, 2, "3");
+    g.setCell(cPreis, 2, "10.00");
+    g.setCell(cRabatt, 2, "0.5");
+    g.setCell(cKeTyp, 3, "s");
+    g.setCell(cMeh, 3, "m2");
+    g.setCell(cMenge, 3, "3");
+    g.setCell(cPreis, 3, "10.00");
+    for (int r = 1; r <= 3; ++r) {
+        e.PosiGeaendert = true;
+        e.Posi_Zeile_speichern(r);
+        EXPECT_FALSE(e.PosiGeaendert);
+    }
+    EXPECT_EQ(stored("TOTAL").at(101), "0");
+    EXPECT_EQ(stored("KETYP").at(102), "S");
+    EXPECT_EQ(stored("TOTAL2").at(102), "15");
+    EXPECT_EQ(stored("TOTAL2").at(103), "30");
+    e.Posi_alle_speichern(1);
+    EXPECT_EQ(stored("TOTAL").at(101), "120");
+    EXPECT_EQ(stored("KETYP").at(102), "s");
+    EXPECT_EQ(stored("TOTAL2").at(102), "");  // the whole-grid store leaves it empty
+    const auto keys = stored("PKEY");
+    ASSERT_EQ(keys.size(), 30u);
+    EXPECT_EQ(keys.rbegin()->first, 130);
+}
+
+TEST_F(PosiSpeichern, NothingWithoutChangeMarkOrKey) {
+    e.grid.setCell(cMeh, 1, "m");
+    e.Posi_Zeile_speichern(1);
+    EXPECT_TRUE(stored("PKEY").empty());
+    e.grid.setCell(cPKey, 1, "");
+    e.PosiGeaendert = true;
+    e.Posi_Zeile_speichern(1);
+    EXPECT_FALSE(e.PosiGeaendert);
+    EXPECT_TRUE(stored("PKEY").empty());
+    e.PositionenSichtbar = false;  // conditions tab shown, project panel hidden
+    e.Posi_alle_speichern(0);
+    EXPECT_TRUE(stored("PKEY").empty());
+}
+
+TEST_F(PosiSpeichern, BracketedTotalsAndPicturesThroughBothStores) {
+    PosiRaster& g = e.grid;
+    g.setCell(cFall, 1, "4722");
+    g.setCell(cMeh, 1, "m");
+    g.setCell(cTotal, 1, "(25.00)");
+    g.setCell(cFall, 2, "666");
+    g.row(2).z[cKeTyp].kommentar = "c:\\b\\x.png";
+    g.row(2).z[cSpNr].kommentar = "40";
+    g.setCell(cFall, 3, "0");
+    g.row(3).z[cSpNr].kommentar = "12";
+    for (int r = 1; r <= 3; ++r) {
+        e.PosiGeaendert = true;
+        e.Posi_Zeile_speichern(r);
+    }
+    EXPECT_EQ(stored("TOTAL").at(101), "0");
+    EXPECT_EQ(stored("PICTURE").at(102), "c:\\b\\x.png");
+    EXPECT_EQ(stored("PICWEITE").at(102), "40");
+    EXPECT_EQ(stored("PICWEITE").at(103), "0");
+    e.Posi_alle_speichern(1);
+    EXPECT_EQ(stored("TOTAL").at(101), "0");
+    EXPECT_EQ(stored("PICWEITE").at(102), "40");
+}
+
+TEST_F(PosiSpeichern, TextsRoundTripAsWindowsAnsiBase64) {
+    const std::string rtf = "{\\rtf1\\ansi Gr\\'fcezi \\'80 5}";
+    const std::string plain = "Grüezi à l'été € 5";
+    e.grid.setCell(cText, 1, rtf);
+    e.grid.setCell(cText, 2, plain);
+    e.Posi_alle_speichern(1);
+    const auto txt = stored("POSTXT");
+    EXPECT_EQ(Base64Decode(txt.at(102)), cp1252::fromUtf8(plain));  // one byte per character
+    EXPECT_EQ(stored("PICHOEHE").at(102), "1");
+    e.LoadPositions(1);
+    EXPECT_EQ(e.grid.cell(cText, 1), rtf);
+    EXPECT_EQ(e.grid.cell(cText, 2), plain);
+    EXPECT_EQ(RtfNachText(e.grid.cell(cText, 1)), "Grüezi € 5");
+}
+
+TEST_F(PosiSpeichern, WholeGridStoreIsOneTransaction) {
+    for (int r = 1; r < e.grid.rowCount(); ++r) e.grid.setCell(cPosNr, r, "alt" + std::to_string(r));
+    e.Posi_alle_speichern(1);
+    ASSERT_EQ(stored("POSNR").at(130), "alt30");
+    // The database refuses one row of the next store: the delete and every insert go back.
+    exec("CREATE TRIGGER nein BEFORE INSERT ON JoxPosi WHEN NEW.POSNR = 'neu20' BEGIN SELECT RAISE(ABORT, 'nein'); END");
+    for (int r = 1; r < e.grid.rowCount(); ++r) e.grid.setCell(cPosNr, r, "neu" + std::to_string(r));
+    EXPECT_FALSE(e.SaveAllPositions());
+    const auto rows = stored("POSNR");
+    ASSERT_EQ(rows.size(), 30u);
+    EXPECT_EQ(rows.at(101), "alt1");
+    EXPECT_EQ(rows.at(130), "alt30");
+}
+
+TEST_F(PosiSpeichern, AppendingRowsContinuesTheKeysAndStores) {
+    e.Posi_alle_speichern(1);
+    e.Posi_Zeile_anhaengen(10, 1);
+    EXPECT_EQ(e.grid.rowCount(), 41);
+    const auto keys = stored("AUSMASS");
+    ASSERT_EQ(keys.size(), 40u);
+    EXPECT_EQ(keys.rbegin()->first, 140);
+    for (const auto& [k, a] : keys) EXPECT_NE(a, "0") << k;  // every row has its measurement key
+}
+
+}  // namespace
+
+namespace {
+using namespace posi;
+
+class PosiCloud : public PosiTenant {};
+
+TEST_F(PosiCloud, CloudDocumentsUseTheLocalWorkingCopy) {
+    const auto copy = os::toHostPath("c:\\pOrvelSynch\\Temp\\Doc1");
+    std::filesystem::create_directories(copy);
+    e.doc.cloud = true;
+    e.Posi_Grid_leeren();
+    e.grid.setCell(cPosNr, 1, "wolke");
+    e.Posi_alle_speichern(1);
+    EXPECT_FALSE(CloudModus);  // the tenant's switch is left as it was
+    EXPECT_TRUE(stored("POSNR").empty());  // not in the document folder
+    ASSERT_TRUE(std::filesystem::exists(copy / "DokWerte.3db"));
+    e.Posi_Grid_leeren();
+    e.LoadPositions(1);
+    EXPECT_EQ(e.grid.cell(cPosNr, 1), "wolke");
+}
+
+}  // namespace
+
+namespace {
+using namespace posi;
+
+class PosiAnhaengen : public PosiTenant {};
+
+TEST_F(PosiAnhaengen, NothingStoredYetKeepsTheGridRows) {
+    e.Posi_Grid_leeren();
+    e.grid.setCell(cPosNr, 3, "ungespeichert");
+    e.Posi_Zeile_anhaengen(1, 1);
+    EXPECT_EQ(e.grid.rowCount(), 32);
+    EXPECT_EQ(e.grid.cell(cPosNr, 3), "ungespeichert");
+    EXPECT_EQ(stored("POSNR").at(103), "ungespeichert");
+    // A new document: an empty grid gets the asked rows.
+    PosiTenant::TearDown();
+    PosiTenant::SetUp();
+    e.grid.setRowCount(1);
+    e.Posi_Zeile_anhaengen(30, 1);
+    EXPECT_EQ(e.grid.rowCount(), 30);  // the title row and 29 position rows
+    EXPECT_EQ(stored("PKEY").size(), 29u);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// Row totals: one edited row, every row of the grid, and the stored rows.
+#include "PosiTenant.h"
+
+namespace {
+using namespace posi;
+
+class PosiTotale : public PosiTenant {
+protected:
+    void SetUp() override {
+        PosiTenant::SetUp();
+        e.Posi_Grid_leeren();
+    }
+    void row(int r, const char* meh, const char* q, const char* p, const char* d = "", const char* sptxt = "") {
+        e.grid.setCell(cMeh, r, meh);
+        e.grid.setCell(cMenge, r, q);
+        e.grid.setCell(cPreis, r, p);
+        e.grid.setCell(cRabatt, r, d);
+        e.grid.setCell(cSpTxt, r, sptxt);
+    }
+};
+
+struct Fall {
+    const char* name;
+    bool regie, runden;
+    const char *meh, *q, *p, *d, *sptxt;
+    int col;
+    const char* text;
+    const char* total;
+    std::int64_t colour;
+    const char* rabatt;
+};
+
+TEST_F(PosiTotale, OneEditedRow) {
+    const Fall faelle[] = {
+        {"discount", false, false, "h", "2", "10.00", "10", "", cRabatt, "10", "18.00", kRot, "10"},
+        {"factor", true, false, "h", "2", "10.00", "10", "Lohn", cRabatt, "10", "200.00", kFuchsia, "10"},
+        {"no discount", true, false, "h", "2", "10.00", "", "Lohn", cMenge, "2", "20.00", kSchwarz, ""},
+        {"percent mapped", true, false, "h", "2", "10.00", "", "Lohn %", cRabatt, "25", "4.40", kBlau, "22.00"},
+        {"small percent kept", true, false, "h", "2", "10.00", "", "Lohn %", cRabatt, "5", "1.00", kBlau, ""},
+        {"rounding on", false, true, "m", "3", "1.23", "", "", cMenge, "3", "3.70", kSchwarz, ""},
+        {"rounding off", false, false, "m", "3", "1.23", "", "", cMenge, "3", "3.69", kSchwarz, ""},
+        {"VAT class edit", false, false, "h", "2", "10.00", "10", "", cMwst, "B", "18.00", kRot, "10"},
+        {"no unit", false, false, "", "2", "10.00", "", "", cPreis, "10", "", kSchwarz, ""},
+        {"price typed", false, false, "m", "3", "", "", "", cPreis, "1'250.00", "3'750.00", kSchwarz, ""},
+    };
+    for (const Fall& f : faelle) {
+        e.RegieDoku = f.regie;
+        e.runden = f.runden;
+        e.PosiSpalte = f.col;
+        row(1, f.meh, f.q, f.p, f.d, f.sptxt);
+        e.grid.setCell(f.col, 1, f.text);
+        e.SpaltenRabatt_Totale_rechnen(1, f.col, f.text);
+        EXPECT_EQ(e.grid.cell(cTotal, 1), f.total) << f.name;
+        EXPECT_EQ(e.grid.row(1).z[cTotal].schrift, f.colour) << f.name;
+        if (*f.rabatt) EXPECT_EQ(e.grid.cell(cRabatt, 1), f.rabatt) << f.name;
+    }
+}
+
+TEST_F(PosiTotale, PercentageOutsideTheListIsRefused) {
+    e.RegieDoku = true;
+    e.PosiSpalte = cRabatt;
+    row(1, "h", "2", "10.00", "15", "Lohn %");
+    e.grid.setCell(cTotal, 1, "7.00");
+    e.SpaltenRabatt_Totale_rechnen(1, cRabatt, "15");
+    EXPECT_EQ(e.grid.cell(cRabatt, 1), "");
+    EXPECT_EQ(e.grid.cell(cTotal, 1), "7.00");
+    EXPECT_EQ(e.meldungen.size(), 1u);
+    e.w.regieNT = true;  // no test, no mapping
+    e.SpaltenRabatt_Totale_rechnen(1, cRabatt, "25");
+    EXPECT_EQ(e.grid.cell(cTotal, 1), "5.00");
+    e.w.regieNT = false;
+    e.w.regieHB = e.w.regieTB = true;
+    e.SpaltenRabatt_Totale_rechnen(1, cRabatt, "50");
+    EXPECT_EQ(e.grid.cell(cRabatt, 1), "44.00");
+}
+
+TEST_F(PosiTotale, QuantityFromTheRowAbove) {
+    row(1, "m", "3", "1.00");
+    row(2, "m", "", "4.00");
+    e.SpaltenRabatt_Totale_rechnen(2, cMenge, "per");
+    EXPECT_EQ(e.grid.cell(cFall, 2), "4711");
+    EXPECT_EQ(e.grid.cell(cTotal, 2), "");
+    e.w.perMenge = true;
+    e.SpaltenRabatt_Totale_rechnen(2, cMenge, "per");
+    EXPECT_EQ(e.grid.cell(cTotal, 2), "(12.00)");
+    e.SpaltenRabatt_Totale_rechnen(2, cMenge, "2");
+    EXPECT_EQ(e.grid.cell(cFall, 2), "");
+    EXPECT_EQ(e.grid.cell(cTotal, 2), "8.00");
+}
+
+TEST_F(PosiTotale, BracketedAndSubtotalRows) {
+    row(1, "", "2", "3.00");
+    e.grid.setCell(cFall, 1, "4722");
+    e.SpaltenRabatt_Totale_rechnen(1, cMenge, "2");
+    EXPECT_EQ(e.grid.cell(cTotal, 1), "(6.00)");
+    EXPECT_EQ(e.grid.cell(cMenge, 1), "");
+    row(2, "Z*", "2", "3.00");
+    e.grid.setCell(cFall, 2, "888");
+    e.grid.setCell(cTotal, 2, "99.00");
+    e.SpaltenRabatt_Totale_rechnen(2, cMenge, "5");
+    EXPECT_EQ(e.grid.cell(cTotal, 2), "99.00");
+}
+
+TEST_F(PosiTotale, WholeGridStoresOnlyChangedRows) {
+    for (int r = 1; r < e.grid.rowCount(); ++r) e.grid.setCell(cPKey, r, std::to_string(r + 100));
+    row(1, "m", "2", "10.00");
+    e.grid.setCell(cTotal, 1, "20.00");  // unchanged: not stored
+    row(2, "m", "3", "10.00");           // changed: stored
+    row(3, "T*", "", "");
+    e.grid.setCell(cTotal, 3, "5.00");
+    row(4, "Z*", "", "");
+    e.grid.setCell(cTotal, 4, "50.00");
+    e.Posi_Totale_rechnen();
+    const auto keys = stored("TOTAL");
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys.at(102), "30");
+    EXPECT_EQ(e.grid.cell(cTotal, 3), "");
+    EXPECT_EQ(e.grid.cell(cTotal, 4), "50.00");
+    EXPECT_EQ(e.kondTotalTitel, "50.00   ");
+    e.RegieDoku = true;
+    e.grid.setCell(cMenge, 1, "7");
+    e.Posi_Totale_rechnen();
+    EXPECT_EQ(e.grid.cell(cTotal, 1), "20.00");
+}
+
+TEST_F(PosiTotale, StoredRowsRecomputedBySql) {
+    insert({.pkey = 1, .meh = "m", .menge = 2, .preis = 10, .total = 0, .rabfakt = 10});
+    insert({.pkey = 2, .rap = 3, .meh = "m", .menge = 1, .preis = 5, .total = 1});
+    insert({.pkey = 3, .fall = 4722, .meh = "m", .menge = 1, .preis = 5, .total = 0});
+    e.Posi_Totale_DB_rechnen();
+    EXPECT_EQ(stored("TOTAL").at(1), "18");
+    EXPECT_EQ(stored("TOTAL", 3).at(2), "5");
+    EXPECT_EQ(stored("TOTAL").at(3), "0");
+    e.RegieDoku = true;
+    exec("UPDATE JoxPosi SET SPTXT = 'x %' WHERE PKEY = 1");
+    e.Posi_Totale_DB_rechnen();
+    EXPECT_EQ(stored("TOTAL").at(1), "2");
+}
+
+TEST_F(PosiTotale, PriceExclusiveOfVat) {
+    row(1, "m", "1", "108.10");
+    e.grid.setCell(cMwst, 1, "B");
+    e.PosiZeile = 1;
+    e.Posi_Preis_exkl_MWST({{"MWST A)", 2.6}, {"MWST B)", 8.1}});
+    EXPECT_EQ(e.grid.cell(cPreis, 1), "100.00");
+    EXPECT_EQ(e.grid.cell(cTotal, 1), "100.00");
+    EXPECT_EQ(e.PosiSpalte, cMenge);
+}
+
+}  // namespace
