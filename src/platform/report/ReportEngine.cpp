@@ -4,6 +4,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QWidget>
 
 #include "platform/os/Paths.h"
 #include "platform/report/DocumentExport.h"
@@ -16,6 +17,8 @@ namespace report {
 ReportEngine::ReportEngine() : LayoutEngine(&measurer_, this) {}
 
 ReportEngine::~ReportEngine() { closeBox(); }
+
+void ReportEngine::setParent(QWidget* parent) { parent_ = parent; }
 
 void ReportEngine::closeBox() {
     if (box_) box_->deleteLater();

@@ -20,7 +20,7 @@ public:
     ~ReportEngine() override;
 
     // The progress box of the jobs is shown over this window (none: no box).
-    void setParent(QWidget* parent) { parent_ = parent; }
+    void setParent(QWidget* parent);
     int start(const std::filesystem::path& project, std::string_view title) override;
     void printSetBoxText(std::string_view text, int percent) override;
     int printEnd() override;

@@ -156,6 +156,7 @@ private:
         Expr e;
         if (!expr(v, e)) return false;
         d = e.eval(EvalContext{}).asNumber();
+        if (d < -100000 || d > 100000) { fail("number out of range"); return false; }
         return true;
     }
 

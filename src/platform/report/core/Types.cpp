@@ -86,7 +86,11 @@ double numberValue(std::string_view s) {
 std::string numberText(double v) {
     if (!std::isfinite(v)) return "0";
     if (v == 0) return "0";
-    char buf[64];
+    char buf[512];
+    if (std::fabs(v) >= 1e15) {
+        std::snprintf(buf, sizeof buf, "%.17g", v);
+        return buf;
+    }
     std::snprintf(buf, sizeof buf, "%.10f", v);
     std::string s = buf;
     if (s.find('.') != std::string::npos) {
