@@ -190,11 +190,16 @@ TEST(ReportRender, RtfAndXlsxExportsReadBack) {
     // Writer is a package of its own; without it LibreOffice cannot load RTF.
     const bool writer = std::filesystem::exists("/usr/lib/libreoffice/program/libswlo.so");
     if (writer) files.push_back(rtf);
-    for (const auto& f : files) {
-        run("soffice", {"--headless", "--convert-to", "pdf", "--outdir", q(out), q(f)});
-        EXPECT_TRUE(std::filesystem::exists(out / (f.stem().string() + ".pdf"))) << f;
-        std::filesystem::remove(out / (f.stem().string() + ".pdf"));
+    QStringList args{"--headless", "--convert-to", "pdf", "--outdir", q(out)};
+    for (size_t i = 0; i < files.size(); ++i) {
+        // Both are named "Rechnung": give each its own name so that both PDFs stay.
+        const auto named = out.parent_path() / ("export" + std::to_string(i) + files[i].extension().string());
+        std::filesystem::copy_file(files[i], named, std::filesystem::copy_options::overwrite_existing);
+        files[i] = named;
+        args << q(named);
     }
+    run("soffice", args);
+    for (const auto& f : files) EXPECT_TRUE(std::filesystem::exists(out / (f.stem().string() + ".pdf"))) << f;
     if (!writer) GTEST_SKIP() << "LibreOffice Writer is not installed: the RTF export was not opened";
 }
 

@@ -373,10 +373,11 @@ std::string writeLayout(const Layout& l) {
         if (!ob.value.empty()) o << "value = " << ob.value.source() << "\n";
         o << "font = " << fontText(ob.font) << "\n";
         if (ob.align != Align::Left) o << "align = " << alignText(ob.align) << "\n";
-        if (ob.color != 0) { char b[16]; std::snprintf(b, sizeof b, "#%06x", ob.color & 0xFFFFFF); o << "color = " << b << "\n"; }
+        const bool watermark = ob.kind == ObjectKind::Watermark;   // its defaults differ: write them all
+        if (ob.color != 0 || watermark) { char b[16]; std::snprintf(b, sizeof b, "#%06x", ob.color & 0xFFFFFF); o << "color = " << b << "\n"; }
         if (ob.kind == ObjectKind::Line || ob.kind == ObjectKind::Rect) o << "width = " << num(ob.lineWidth) << "\n";
         if (ob.fill >= 0) o << "fill = " << num(ob.fill) << "\n";
-        if (ob.angle != 0) o << "angle = " << num(ob.angle) << "\n";
+        if (ob.angle != 0 || watermark) o << "angle = " << num(ob.angle) << "\n";
         if (ob.afterTable) o << "after = table\n";
     }
     if (l.table) {
