@@ -158,3 +158,12 @@ TEST(ReportLayoutReader, WrittenLayoutReadsBackTheSame) {
     EXPECT_EQ(writeLayout(again), text);
     EXPECT_EQ(again.objects.size(), l.objects.size());
 }
+
+TEST(ReportLayoutReader, ShippedLayoutsRead) {
+    for (const char* name : {"Devis.lst", "Devis_Quer.lst", "RegRech01.lst", "RegZusammenzug01.lst", "Rapport1.lst"}) {
+        Layout l;
+        std::string err;
+        EXPECT_TRUE(loadLayout(std::filesystem::path(REPORT_TEST_DIR) / "../../../resources/Listen" / name, l, err)) << err;
+        EXPECT_TRUE(l.table) << name;
+    }
+}
