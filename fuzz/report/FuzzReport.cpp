@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!report::readLayout(out, "again.lst", again, error)) std::abort();
         if (report::writeLayout(again) != out) std::abort();
         report::LayoutEngine engine;
-        (void)engine.sample(layout);
+        (void)engine.sample(layout, 1);
+        (void)engine.sample(layout, 2);
     } else if (error.rfind("fuzz.lst:", 0) != 0) {
         std::abort();   // every error names the file and line
     }

@@ -30,6 +30,11 @@ int tenths(double mm) { return static_cast<int>(std::lround(mm * 10)); }
 
 bool isRtf(std::string_view s) { return s.substr(0, 5) == "{\\rtf"; }
 
+void setPageCount(Page& page, const std::string& count) {
+    for (DrawItem& d : page.items)
+        for (size_t at; (at = d.text.find(kPagesMarker)) != std::string::npos;) d.text.replace(at, kPagesMarker.size(), count);
+}
+
 }  // namespace
 
 LayoutEngine::LayoutEngine(Measurer* measurer, Output* output)
@@ -445,10 +450,7 @@ int LayoutEngine::printEnd() {
     sectionStarts_.push_back(pages_.pages.size());
     for (size_t s = 0; s + 1 < sectionStarts_.size(); ++s) {
         const std::string count = std::to_string(sectionStarts_[s + 1] - sectionStarts_[s]);
-        for (size_t p = sectionStarts_[s]; p < sectionStarts_[s + 1]; ++p)
-            for (DrawItem& d : pages_.pages[p].items)
-                for (size_t at; (at = d.text.find(kPagesMarker)) != std::string::npos;)
-                    d.text.replace(at, kPagesMarker.size(), count);
+        for (size_t p = sectionStarts_[s]; p < sectionStarts_[s + 1]; ++p) setPageCount(pages_.pages[p], count);
     }
     long long copies = layout_.copies.empty() ? 1 : static_cast<long long>(layout_.copies.eval(ctx()).asNumber());
     copies = std::clamp(copies, 1LL, 99LL);
@@ -469,14 +471,18 @@ int LayoutEngine::printEnd() {
     return 0;
 }
 
-PageSet LayoutEngine::sample(const Layout& layout) {
+Page LayoutEngine::sample(const Layout& layout, int page) {
     const Layout saved = layout_;
     const bool wasRunning = running_;
     const PageSet savedPages = pages_;
+    const int savedPageNo = pageNo_;
+    const Declarations savedDecl = decl_;
     layout_ = layout;
     pages_ = PageSet{};
     running_ = true;
     resetSection();
+    pageNo_ = page > 1 ? 1 : 0;
+    if (page > 1) rowsInSection_ = 1;   // a following page shows its carry-over line
     openPage();
     if (layout_.table) {
         startTableOnPage();
@@ -485,12 +491,16 @@ PageSet LayoutEngine::sample(const Layout& layout) {
     }
     const double end = cursor_;
     for (size_t i = 0; i < layout_.objects.size(); ++i)
-        if (layout_.objects[i].afterTable) placeObject(i, end);
+        if (layout_.objects[i].afterTable && onThisPage(layout_.objects[i])) placeObject(i, end);
+    flows_.clear();
     closePage(false);
-    PageSet out = std::move(pages_);
+    Page out = std::move(pages_.pages.back());
+    setPageCount(out, std::to_string(page > 1 ? 2 : 1));
     layout_ = saved;
     pages_ = savedPages;
     running_ = wasRunning;
+    pageNo_ = savedPageNo;
+    decl_ = savedDecl;
     return out;
 }
 

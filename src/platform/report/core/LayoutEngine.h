@@ -52,8 +52,9 @@ public:
     std::filesystem::path exportFile() const;
     // The pages of the last ended job (or those finished so far).
     const PageSet& pages() const { return pages_; }
-    // Lays out a layout without a job, with the names as declared now (the designer's view).
-    PageSet sample(const Layout& layout);
+    // Lays out one page of a layout without a job (1: a first page, 2: a following page), with
+    // the names as declared now: the designer's view.
+    Page sample(const Layout& layout, int page = 1);
 
 private:
     struct Flow {
