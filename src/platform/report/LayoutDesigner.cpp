@@ -182,6 +182,15 @@ bool LayoutDesigner::applyEdit() {
 
 bool LayoutDesigner::save() {
     error_.clear();
+    try {
+        return saveLayout();
+    } catch (const std::exception& e) {
+        error_ = e.what();   // nothing leaves the button's handler
+        return false;
+    }
+}
+
+bool LayoutDesigner::saveLayout() {
     if (!loaded_) { error_ = file_.string() + ": the layout was not read"; return false; }
     const std::string text = writeLayout(layout_);
     Layout check;

@@ -33,6 +33,7 @@ public:
 
 private:
     void render();
+    bool saveLayout();
     void fillObjects();
     void fillNames();
 

@@ -112,6 +112,15 @@ void PreviewWindow::render() {
 
 bool PreviewWindow::exportTo(const std::string& medium, std::filesystem::path file) {
     error_.clear();
+    try {
+        return exportPages(medium, std::move(file));
+    } catch (const std::exception& e) {
+        error_ = e.what();   // nothing leaves the button's handler
+        return false;
+    }
+}
+
+bool PreviewWindow::exportPages(const std::string& medium, std::filesystem::path file) {
     // The print code may set the medium and the PDF parameters when it hears of the export.
     engine_.previewButton(kButtonExport);
     std::string m = medium;
@@ -132,9 +141,14 @@ bool PreviewWindow::exportTo(const std::string& medium, std::filesystem::path fi
 
 bool PreviewWindow::printPages() {
     error_.clear();
-    engine_.previewButton(kButtonPrint);
-    engine_.printSetOption(opt::kCopies, copies_->value());
-    return engine_.writeMedium(pages_, "PRN", {}, error_) == 0;
+    try {
+        engine_.previewButton(kButtonPrint);
+        engine_.printSetOption(opt::kCopies, copies_->value());
+        return engine_.writeMedium(pages_, "PRN", {}, error_) == 0;
+    } catch (const std::exception& e) {
+        error_ = e.what();
+        return false;
+    }
 }
 
 }  // namespace report

@@ -29,6 +29,7 @@ public:
 
 private:
     void render();
+    bool exportPages(const std::string& medium, std::filesystem::path file);
     ReportEngine& engine_;
     PageSet pages_;
     int page_ = 0;

@@ -276,3 +276,44 @@ TEST(ReportPreviewWindow, PagesZoomAndExportFromThePreview) {
     deletePreviewFiles(project.filename().string(), project.parent_path());
     EXPECT_FALSE(std::filesystem::exists(preview));
 }
+
+TEST(ReportRender, DocumentLayoutPrintsAnOffer) {
+    const auto dir = testenv::freshDir("devis");
+    const auto project = dir / "Devis.lst";
+    std::filesystem::copy_file(std::filesystem::path(REPORT_TEST_DIR) / "../../../resources/Listen/Devis.lst", project);
+    ReportEngine e;
+    for (const auto& [n, v] : std::vector<std::pair<const char*, const char*>>{
+             {"vTitelS1", "Offerte"}, {"vTitelS2", "Offerte"}, {"vDokuNr", "2024/17"}, {"vTSeite", "Seite"},
+             {"vAdrA", "Muster AG\nBahnhofstrasse 1\n8001 Zürich"}, {"vDatumS1", "Zürich, 17.12.2026"},
+             {"vTfAbsender", "Maler Beispiel GmbH, Seestrasse 5, 8700 Küsnacht"}, {"vMWSt", "MWST CHE-123.456.789"},
+             {"TiPosNr", "Pos."}, {"TiBez", "Bezeichnung"}, {"TiEh", "Eh"}, {"TiMenge", "Menge"}, {"TiPreis", "Preis"},
+             {"TiTotal", "Total CHF"}, {"UebertragTxt", "Übertrag"}})
+        e.defineVariable(n, v, kTypeText);
+    e.defineVariable("bVortxtPrinten", "true", kTypeBool);
+    e.defineVariable("vRTFVortxtS1", "{\\rtf1\\ansi Sehr geehrte Damen und Herren\\par\\par Wir offerieren Ihnen:\\par}", kTypeRtf);
+    e.defineVariable("vRTFSchlusstxtFS", "{\\rtf1\\ansi Freundliche Gr\\'fcsse\\par}", kTypeRtf);
+    ASSERT_EQ(e.start(project, "Offerte"), 0) << e.lastError();
+    const std::filesystem::path samples = REPORT_SAMPLES_DIR;
+    std::filesystem::create_directories(samples);
+    const auto pdf = samples / "devis.pdf";
+    e.printSetOptionString(opt::kMedium, "PDF");
+    ASSERT_EQ(e.setOptionString(opt::kExportFile, pdf.string()), 0);
+    while (e.print() == kPageFull) {}
+    for (int i = 1; i <= 60; ++i) {
+        const bool title = i % 20 == 1;
+        e.defineField("PosNr", title ? std::to_string(i / 20 + 1) : std::to_string(i / 20 + 1) + "." + std::to_string(i % 20), kTypeText);
+        e.defineField("Bezeichnung", title ? "Malerarbeiten Geschoss " + std::to_string(i / 20 + 1) : "Wände und Decken streichen, Dispersion matt, zweimal, inkl. Abdecken", kTypeRtf);
+        e.defineField("Eh", title ? "" : "m2", kTypeText);
+        e.defineField("Menge", title ? "" : "12.50", kTypeText);
+        e.defineField("Preis", title ? "" : "18.40", kTypeText);
+        e.defineField("Total", title ? "" : "230.00", kTypeText);
+        e.defineField("dTotZeile", title ? "0" : "230", kTypeNumber);
+        e.defineField("iSteuerung", title ? "2" : "0", kTypeNumber);
+        while (e.printFields() == kPageFull) e.print();
+    }
+    while (e.printFieldsEnd() == kPageFull) {}
+    ASSERT_EQ(e.printEnd(), 0) << e.lastError();
+    const ToolRun text = run("pdftotext", {"-layout", q(pdf), "-"});
+    for (const char* t : {"Offerte 2024/17", "Übertrag", "2'990.00", "8'740.00", "Freundliche Grüsse", "Seite 1 / 3"})
+        EXPECT_NE(text.out.find(t), std::string::npos) << t << "\n" << text.out;
+}
