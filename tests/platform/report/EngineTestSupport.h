@@ -29,7 +29,7 @@ inline int runRows(report::Engine& e, const std::vector<Row>& rows) {
         e.defineField("Total", report::numberText(r.total), report::kTypeNumber);
         e.defineField("iSteuerung", std::to_string(r.steuerung), report::kTypeNumber);
         int res = e.printFields();
-        while (res == report::kPageFull && ++guard < 1000) {
+        while (res == report::kPageFull && ++guard < 100000) {
             e.print();
             ++prints;
             res = e.printFields();

@@ -89,21 +89,39 @@ TEST(ReportPageLoop, RowRefusedOnFullPageIsNotConsumed) {
     EXPECT_TRUE(pageHas(e.pages().pages[1], "Position 4"));
 }
 
-TEST(ReportPageLoop, OversizedRowIsClippedAndTheLoopEnds) {
+TEST(ReportPageLoop, OversizedRowIsSplitOverPagesAndTheLoopEnds) {
     LayoutEngine e;
     ASSERT_EQ(e.start(projectCopy(), "Test"), 0);
     std::string huge;
-    for (int i = 0; i < 300; ++i) huge += "Zeile " + std::to_string(i) + "\n";
+    for (int i = 0; i < 40; ++i) huge += "Zeile " + std::to_string(i) + "\n";
     std::vector<Row> rows = numberedRows(2);
     rows.insert(rows.begin() + 1, Row{"X", huge, 1, 0});
     const int prints = runRows(e, rows);
     EXPECT_LT(prints, 10);
     ASSERT_EQ(e.printEnd(), 0);
-    // Page 1 holds row 1; the oversized row moves once, then is clipped on page 2; row 2 follows.
-    ASSERT_EQ(e.pages().pages.size(), 3u);
-    EXPECT_TRUE(pageHas(e.pages().pages[1], "Zeile 0"));
-    EXPECT_FALSE(pageHas(e.pages().pages[1], "Zeile 299"));
-    EXPECT_TRUE(pageHas(e.pages().pages[2], "Position 2"));
+    // Page 1 holds row 1; the oversized row starts on page 2 and goes on to page 3, then row 2.
+    const auto& pages = e.pages().pages;
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_TRUE(pageHas(pages[1], "Zeile 0"));
+    EXPECT_FALSE(pageHas(pages[1], "Zeile 39"));
+    EXPECT_TRUE(pageHas(pages[2], "Zeile 39"));
+    EXPECT_TRUE(pageHas(pages[2], "Position 2"));
+    int lines = 0;
+    for (const auto& p : pages)
+        for (const auto& d : p.items) lines += d.text.rfind("Zeile ", 0) == 0;
+    EXPECT_EQ(lines, 40);   // every line printed once
+    EXPECT_EQ(e.sumVariable("@Uebertrag"), "21");
+}
+
+TEST(ReportPageLoop, RowTallerThanAnyPageStillEnds) {
+    LayoutEngine e;
+    ASSERT_EQ(e.start(projectCopy(), "Test"), 0);
+    std::string huge;
+    for (int i = 0; i < 2000; ++i) huge += "Zeile " + std::to_string(i) + "\n";
+    runRows(e, {Row{"X", huge, 1, 0}});
+    ASSERT_EQ(e.printEnd(), 0);
+    EXPECT_GT(e.pages().pages.size(), 50u);
+    EXPECT_TRUE(pageHas(e.pages().pages.back(), "Zeile 1999"));
 }
 
 TEST(ReportPageLoop, ProjectResetRestartsNumberingAndFirstPage) {

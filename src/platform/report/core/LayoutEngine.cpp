@@ -87,6 +87,7 @@ void LayoutEngine::resetSection() {
     sectionOutput_ = false;
     pendingBreak_ = false;
     brokeEmpty_ = false;
+    pendingRow_.reset();
     flows_.clear();
     for (const SumDef& s : layout_.sums) decl_.set(DeclKind::Sum, s.name, "0", ValueType::Number);
 }
@@ -297,7 +298,7 @@ double LayoutEngine::placeLine(const LaidLine& l, int lineType, double limit) {
         const TableCell& cell = l.line->cells[i];
         size_t next = 0;
         if (!l.cells[i].lines.empty()) placeLines(l.cells[i].lines, 0, next, t.x + cell.x, top + 0.3, top + height);
-        notify(Notification::field(lineType, static_cast<int>(i), l.cells[i].content, pageNo_));
+        if (!l.continued) notify(Notification::field(lineType, static_cast<int>(i), l.cells[i].content, pageNo_));
     }
     auto rule = [&](double y) {
         DrawItem d;
@@ -310,6 +311,34 @@ double LayoutEngine::placeLine(const LaidLine& l, int lineType, double limit) {
     if (l.line->ruleBelow) rule(top + height);
     cursor_ = top + height;
     return height;
+}
+
+LayoutEngine::LaidLine LayoutEngine::splitLine(const LaidLine& l, double limit) {
+    const Table& t = *layout_.table;
+    const double top = cursor_;
+    LaidLine rest;
+    rest.line = l.line;
+    rest.continued = true;
+    bool more = false;
+    for (size_t i = 0; i < l.cells.size(); ++i) {
+        const TableCell& cell = l.line->cells[i];
+        size_t next = 0;
+        LaidCell part;
+        if (!l.cells[i].lines.empty()) {
+            placeLines(l.cells[i].lines, 0, next, t.x + cell.x, top + 0.3, limit);
+            part.lines.assign(l.cells[i].lines.begin() + static_cast<std::ptrdiff_t>(next), l.cells[i].lines.end());
+        }
+        if (!l.continued)
+            notify(Notification::field(kLineData, static_cast<int>(i), l.cells[i].content, pageNo_));
+        double h = 0;
+        for (const TextLine& tl : part.lines) h += tl.height;
+        rest.height = std::max(rest.height, h + 0.6);
+        more = more || !part.lines.empty();
+        rest.cells.push_back(std::move(part));
+    }
+    cursor_ = limit;
+    if (!more) rest.cells.clear();
+    return rest;
 }
 
 double LayoutEngine::linesHeight(const std::vector<TableLine>& lines) {
@@ -362,22 +391,41 @@ int LayoutEngine::printFields() {
     if (tableEnded_) return 0;
     startTableOnPage();
     const Table& t = *layout_.table;
-    const TableLine* variant = nullptr;
-    const EvalContext c = ctx();
-    for (const TableLine& r : t.rows)
-        if (r.condition.empty() || r.condition.eval(c).asBool()) { variant = &r; break; }
-    if (!variant) return 0;
-    const LaidLine laid = layLine(*variant);
+    LaidLine laid;
+    if (pendingRow_) {
+        // The rest of a row that went over the page.
+        laid = std::move(*pendingRow_);
+        pendingRow_.reset();
+    } else {
+        const TableLine* variant = nullptr;
+        const EvalContext c = ctx();
+        for (const TableLine& r : t.rows)
+            if (r.condition.empty() || r.condition.eval(c).asBool()) { variant = &r; break; }
+        if (!variant) return 0;
+        laid = layLine(*variant);
+    }
     const double limit = tableBottom() - linesHeight(t.carryBottom);
     const bool fits = cursor_ + laid.height <= limit + kEps;
     // A row that does not fit goes to the next page; one that an empty page cannot hold either is
-    // clipped on a page of its own, so that the loop always goes on.
+    // split there, its rest going on over the following pages, so that the loop always goes on.
     if (!fits && (rowsOnPage_ > 0 || (!brokeEmpty_ && laid.height <= emptyPageRoom()))) {
+        if (laid.continued) pendingRow_ = std::move(laid);
         brokeEmpty_ = rowsOnPage_ == 0;
         pendingBreak_ = true;
         return kPageFull;
     }
-    placeLine(laid, kLineData, limit);
+    if (!fits) {
+        LaidLine rest = splitLine(laid, limit);
+        if (!rest.cells.empty()) {
+            pendingRow_ = std::move(rest);
+            ++rowsOnPage_;
+            brokeEmpty_ = false;
+            pendingBreak_ = true;
+            return kPageFull;
+        }
+    } else {
+        placeLine(laid, kLineData, limit);
+    }
     brokeEmpty_ = false;
     ++rowsOnPage_;
     ++rowsInSection_;

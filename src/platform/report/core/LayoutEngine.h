@@ -5,6 +5,7 @@
 // only the preview file ("PRV") is written. Paths may be Windows form or host paths.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,7 @@ private:
         const TableLine* line = nullptr;
         double height = 0;
         std::vector<LaidCell> cells;
+        bool continued = false;   // the rest of a row split over pages
     };
 
     EvalContext ctx() const;
@@ -81,6 +83,7 @@ private:
                       double limit);
     LaidLine layLine(const TableLine& l);
     double placeLine(const LaidLine& l, int lineType, double limit);
+    LaidLine splitLine(const LaidLine& l, double limit);
     double linesHeight(const std::vector<TableLine>& lines);
     void placeLines(const std::vector<TableLine>& lines, int lineType, double limit);
     void startTableOnPage();
@@ -112,6 +115,7 @@ private:
     bool tableEnded_ = false;
     bool sectionOutput_ = false;
     std::vector<Flow> flows_;
+    std::optional<LaidLine> pendingRow_;
 };
 
 }  // namespace report
