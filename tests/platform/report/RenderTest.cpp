@@ -290,6 +290,7 @@ TEST(ReportRender, DocumentLayoutPrintsAnOffer) {
              {"TiTotal", "Total CHF"}, {"UebertragTxt", "Übertrag"}})
         e.defineVariable(n, v, kTypeText);
     e.defineVariable("bVortxtPrinten", "true", kTypeBool);
+    e.defineVariable("vQRCodeTxt", kQrPayload, kTypeQr);
     e.defineVariable("vRTFVortxtS1", "{\\rtf1\\ansi Sehr geehrte Damen und Herren\\par\\par Wir offerieren Ihnen:\\par}", kTypeRtf);
     e.defineVariable("vRTFSchlusstxtFS", "{\\rtf1\\ansi Freundliche Gr\\'fcsse\\par}", kTypeRtf);
     ASSERT_EQ(e.start(project, "Offerte"), 0) << e.lastError();
@@ -314,6 +315,12 @@ TEST(ReportRender, DocumentLayoutPrintsAnOffer) {
     while (e.printFieldsEnd() == kPageFull) {}
     ASSERT_EQ(e.printEnd(), 0) << e.lastError();
     const ToolRun text = run("pdftotext", {"-layout", q(pdf), "-"});
-    for (const char* t : {"Offerte 2024/17", "Übertrag", "2'990.00", "8'740.00", "Freundliche Grüsse", "Seite 1 / 3"})
+    for (const char* t : {"Offerte 2024/17", "Übertrag", "2'990.00", "8'740.00", "Freundliche Grüsse", "Seite 1 / 4"})
         EXPECT_NE(text.out.find(t), std::string::npos) << t << "\n" << text.out;
+    // The QR code with the Swiss cross over its middle still reads.
+    const auto png = testenv::freshDir("devis-png");
+    ASSERT_EQ(run("pdftoppm", {"-r", "300", "-png", "-f", "4", "-l", "4", q(pdf), q(png / "page")}).code, 0);
+    std::filesystem::path file;
+    for (const auto& f : std::filesystem::directory_iterator(png)) file = f.path();
+    EXPECT_EQ(run("zbarimg", {"--nodbus", "-q", "--raw", "-Sdisable", "-Sqrcode.enable", "-Sbinary", q(file)}).out, kQrPayload);
 }
