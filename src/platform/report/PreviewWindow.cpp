@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
@@ -58,7 +59,8 @@ PreviewWindow::PreviewWindow(ReportEngine& engine, PageSet pages, QWidget* paren
     auto offers = [&](const char* m) { return offered.find(m) != std::string::npos; };
     if (offers("PRN")) {
         top->addWidget(copies_);
-        auto* print = button(this, QStringLiteral("print"), {}, QStyle::SP_DialogApplyButton);
+        auto* print = button(this, QStringLiteral("print"), {});
+        print->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_DialogApplyButton)));
         top->addWidget(print);
         connect(print, &QToolButton::clicked, this, [this] {
             if (!printPages()) QMessageBox::warning(this, windowTitle(), QString::fromStdString(error_));

@@ -1,6 +1,7 @@
 #include "platform/report/Printer.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -115,7 +116,13 @@ bool printPages(const PageSet& pages, const PrinterSettings& s, int copies, cons
         return false;
     }
     printer.setDocName(QString::fromStdString(jobName));
-    return printOn(printer, pages, copies, s.copyTray, error);
+    // The copies' tray only where CUPS offers it for this printer; otherwise one tray for all.
+    std::string tray = s.copyTray;
+    if (!tray.empty()) {
+        const auto offered = inputSlots(printer.printerName().toStdString());
+        if (std::find(offered.begin(), offered.end(), tray) == offered.end()) tray.clear();
+    }
+    return printOn(printer, pages, copies, tray, error);
 }
 
 }  // namespace report
