@@ -11,7 +11,7 @@ PACKAGES=(
   libhunspell-dev hunspell-de-ch hunspell-fr hunspell-it
   libmuparser-dev libxlsxwriter-dev libfreexl-dev libcurl4-openssl-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils xvfb xauth x11-utils xdotool fonts-liberation2 fonts-dejavu-core imagemagick unzip zip
+  poppler-utils xvfb xauth x11-utils xdotool fonts-liberation2 fonts-dejavu-core fonts-ocr-b imagemagick unzip zip
 )
 
 missing=()

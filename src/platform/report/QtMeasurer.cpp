@@ -1,0 +1,50 @@
+#include "platform/report/QtMeasurer.h"
+
+namespace report {
+namespace {
+constexpr double kDpi = 1200;
+constexpr double kMmPerPx = 25.4 / kDpi;
+}  // namespace
+
+QFont qtFont(const Font& f) {
+    QFont q(QString::fromStdString(mapFamily(f.family)));
+    q.setPointSizeF(f.size);
+    q.setBold(f.bold);
+    q.setItalic(f.italic);
+    q.setHintingPreference(QFont::PreferNoHinting);
+    q.setStyleStrategy(QFont::ForceOutline);
+    return q;
+}
+
+QtMeasurer::QtMeasurer() : device_(1, 1, QImage::Format_RGB32) {
+    const int dpm = static_cast<int>(kDpi / 0.0254 + 0.5);
+    device_.setDotsPerMeterX(dpm);
+    device_.setDotsPerMeterY(dpm);
+}
+
+QtMeasurer::Entry& QtMeasurer::entry(const Font& f) {
+    std::string key = f.family + '|' + std::to_string(f.size) + (f.bold ? "b" : "") + (f.italic ? "i" : "");
+    auto it = fonts_.find(key);
+    if (it == fonts_.end()) {
+        Entry e;
+        e.metrics = std::make_unique<QFontMetricsF>(qtFont(f), &device_);
+        it = fonts_.emplace(std::move(key), std::move(e)).first;
+    }
+    return it->second;
+}
+
+double QtMeasurer::width(std::string_view text, const Font& f) {
+    Entry& e = entry(f);
+    std::string key(text);
+    auto it = e.widths.find(key);
+    if (it != e.widths.end()) return it->second;
+    const double w = e.metrics->horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size()))) * kMmPerPx;
+    if (e.widths.size() < 50000) e.widths.emplace(std::move(key), w);
+    return w;
+}
+
+double QtMeasurer::ascent(const Font& f) { return entry(f).metrics->ascent() * kMmPerPx; }
+
+double QtMeasurer::height(const Font& f) { return entry(f).metrics->height() * kMmPerPx; }
+
+}  // namespace report

@@ -1,0 +1,34 @@
+#pragma once
+// Measures texts with the fonts the PDF embeds, unhinted at 1200 dpi, so that the line breaks of
+// the layout match what the painter draws on every device.
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/report/core/TextLayout.h"
+
+namespace report {
+
+QFont qtFont(const Font& f);
+
+class QtMeasurer : public Measurer {
+public:
+    QtMeasurer();
+    double width(std::string_view text, const Font& f) override;
+    double ascent(const Font& f) override;
+    double height(const Font& f) override;
+
+private:
+    struct Entry {
+        std::unique_ptr<QFontMetricsF> metrics;
+        std::unordered_map<std::string, double> widths;
+    };
+    Entry& entry(const Font& f);
+    QImage device_;
+    std::unordered_map<std::string, Entry> fonts_;
+};
+
+}  // namespace report

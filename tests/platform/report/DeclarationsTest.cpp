@@ -1,0 +1,169 @@
+// Declarations, options, expressions, the layout reader and the recording engine.
+#include <gtest/gtest.h>
+
+#include "platform/report/core/Expression.h"
+#include "platform/report/core/Layout.h"
+#include "platform/report/core/RecordingEngine.h"
+
+using namespace report;
+
+TEST(ReportDeclarations, TypesAndRedeclaration) {
+    RecordingEngine e;
+    e.defineVariable("bA", "true", kTypeBool);
+    e.defineVariable("bA", "0", kTypeBool);
+    e.defineField("bA", "1", kTypeBool);
+    e.defineVariable("vQRCodeTxt", "SPC\n0200\n1", 1073741894u);
+    e.defineVariable("vILogo", "/x/logo.png", kTypePicture);
+    e.defineVariable("vRTF", "{\\rtf1 x}", kTypeRtf);
+    e.defineSumVariable("@Uebertrag", "1'234.50");
+    EXPECT_EQ(e.value(DeclKind::Variable, "bA"), "0");
+    EXPECT_EQ(e.value(DeclKind::Field, "bA"), "1");
+    EXPECT_EQ(e.sumVariable("@Uebertrag"), "1234.5");
+    EXPECT_EQ(e.sumVariable("@Fehlt"), "0");
+    const auto& vars = e.declarations().all(DeclKind::Variable);
+    EXPECT_EQ(vars.at("vQRCodeTxt").type, ValueType::Qr);
+    EXPECT_EQ(vars.at("vQRCodeTxt").content, "SPC\n0200\n1");
+    EXPECT_EQ(vars.at("vILogo").type, ValueType::Picture);
+    EXPECT_EQ(vars.at("vRTF").type, ValueType::Rtf);
+    const std::vector<LogEntry> expected = {
+        {"variable", "bA", "bool", "true"},         {"variable", "bA", "bool", "0"},
+        {"field", "bA", "bool", "1"},               {"variable", "vQRCodeTxt", "qr", "SPC\n0200\n1"},
+        {"variable", "vILogo", "picture", "/x/logo.png"}, {"variable", "vRTF", "rtf", "{\\rtf1 x}"},
+        {"sum", "@Uebertrag", "number", "1234.5"}};
+    EXPECT_EQ(e.log(), expected);
+    e.defineVariableStart();
+    EXPECT_EQ(e.value(DeclKind::Variable, "bA"), "");
+    EXPECT_EQ(e.value(DeclKind::Field, "bA"), "1");
+}
+
+TEST(ReportDeclarations, BoolAndNumberContents) {
+    struct { const char* in; bool b; } bools[] = {{"true", true}, {"TRUE", true}, {"1", true}, {"false", false},
+                                                 {"0", false}, {"", false}, {"yes", false}};
+    for (const auto& c : bools) EXPECT_EQ(boolValue(c.in), c.b) << c.in;
+    struct { const char* in; double v; } nums[] = {{"12", 12}, {"-3.5", -3.5}, {"1'234.50", 1234.5}, {"3,25", 3.25},
+                                                  {"abc", 0}, {"", 0}};
+    for (const auto& c : nums) EXPECT_DOUBLE_EQ(numberValue(c.in), c.v) << c.in;
+}
+
+TEST(ReportOptions, NumberedStoreReadsBack) {
+    RecordingEngine e;
+    e.setOption(25, 150);
+    e.setOptionString(18, "PDF;PRN;RTF;XLS;");
+    e.printSetOption(0, 3);
+    e.printSetOptionString(2, "PRV");
+    e.setOptionString(999, "kept");
+    e.setExportParameter("PDF", "PDF.Fontmode", "1");
+    EXPECT_EQ(e.option(25), 150);
+    EXPECT_EQ(e.optionString(18), "PDF;PRN;RTF;XLS;");
+    EXPECT_EQ(e.printOption(0), 3);
+    EXPECT_EQ(e.printOptionString(2), "PRV");
+    EXPECT_EQ(e.optionString(999), "kept");
+    EXPECT_EQ(e.exportParameter("pdf", "PDF.FontMode"), "1");
+    EXPECT_EQ(RecordingEngine().printOption(opt::kCopies), 1);
+}
+
+TEST(ReportRecording, ScriptedResultsAndPages) {
+    RecordingEngine e;
+    e.scriptPrint({kPageFull, 0});
+    e.scriptPrintFields({0, kPageFull, 0});
+    ASSERT_EQ(e.start("/x/Devis.lst", "RUDUD"), 0);
+    EXPECT_EQ(e.print(), kPageFull);
+    EXPECT_EQ(e.print(), 0);
+    EXPECT_EQ(e.currentPage(), 2);
+    EXPECT_EQ(e.printFields(), 0);
+    EXPECT_EQ(e.printFields(), kPageFull);
+    EXPECT_EQ(e.print(), 0);
+    EXPECT_EQ(e.currentPage(), 3);
+    EXPECT_EQ(e.printFields(), 0);
+    EXPECT_EQ(e.printFieldsEnd(), 0);
+    e.printSetBoxText("Druck", 140);
+    EXPECT_EQ(e.boxPercent(), 100);
+    e.printEnd();
+    const auto calls = e.entries("call");
+    ASSERT_EQ(calls.size(), 8u);
+    EXPECT_EQ(calls[3].name, "printFields");
+    EXPECT_EQ(calls[3].value, "-998");
+    e.scriptStart(kErrLayoutMissing);
+    EXPECT_EQ(e.start("/x/Fehlt.lst", "RUDUD"), kErrLayoutMissing);
+}
+
+TEST(ReportExpression, Evaluates) {
+    Declarations d;
+    d.set(DeclKind::Variable, "vName", "Muster", ValueType::Text);
+    d.set(DeclKind::Variable, "dTotal", "1234.5", ValueType::Number);
+    d.set(DeclKind::Variable, "bJa", "true", ValueType::Bool);
+    d.set(DeclKind::Field, "vName", "Feld", ValueType::Text);
+    d.set(DeclKind::Sum, "@Uebertrag", "99.5", ValueType::Number);
+    struct { const char* src; const char* out; } cases[] = {
+        {"\"Herr \" & vName", "Herr Feld"},
+        {"Fmt(dTotal; 2)", "1'234.50"},
+        {"Fmt(-0.001; 2)", "0.00"},
+        {"dTotal * 2", "2469"},
+        {"If(bJa and dTotal > 1000; \"gross\"; \"klein\")", "gross"},
+        {"not bJa or Empty(vFehlt)", "true"},
+        {"@Uebertrag + 0.5", "100"},
+        {"Page() & \"/\" & Pages()", "3/\x01#\x01"},
+        {"Upper(\"müller\")", "MÜLLER"},
+        {"\"a \"\"b\"\"\"", "a \"b\""},
+        {"(1 + 2) * 3 = 9", "true"},
+        {"10 / 0", "0"},
+    };
+    EvalContext c{&d, 3, '.'};
+    for (const auto& k : cases) {
+        Expr e;
+        std::string err;
+        ASSERT_TRUE(Expr::parse(k.src, e, err)) << k.src << ": " << err;
+        EXPECT_EQ(e.eval(c).asText(), k.out) << k.src;
+    }
+    for (const char* bad : {"\"offen", "1 +", "Foo(1)", "(1", "a b", std::string(200, '(').c_str()}) {
+        Expr e;
+        std::string err;
+        EXPECT_FALSE(Expr::parse(bad, e, err)) << bad;
+        EXPECT_FALSE(err.empty());
+    }
+}
+
+TEST(ReportLayoutReader, BrokenFilesNameFileAndLine) {
+    struct { const char* text; const char* where; } cases[] = {
+        {"[layout]\norientation = schief\n", "L.lst:2:"},
+        {"x = 1\n", "L.lst:1:"},
+        {"[text a]\n\nat = 1, 2, 3\n", "L.lst:3:"},
+        {"[text a]\nvalue = \"offen\n", "L.lst:2:"},
+        {"[header]\nheight = 5\n", "L.lst:1:"},
+        {"[table t]\n[row r]\ncell = 0, 10, links, x\n", "L.lst:3:"},
+        {"[kreis k]\n", "L.lst:1:"},
+        {"[text a\n", "L.lst:1:"},
+        {"[table t]\nfirst = 100, 50\n", "L.lst:2:"},
+        {"[layout]\nfont = Arial; 0\n", "L.lst:2:"},
+    };
+    for (const auto& c : cases) {
+        Layout l;
+        std::string err;
+        EXPECT_FALSE(readLayout(c.text, "L.lst", l, err)) << c.text;
+        EXPECT_EQ(err.rfind(c.where, 0), 0u) << c.text << " -> " << err;
+    }
+}
+
+TEST(ReportLayoutReader, WrittenLayoutReadsBackTheSame) {
+    Layout l;
+    std::string err;
+    ASSERT_TRUE(loadLayout(std::filesystem::path(REPORT_TEST_DIR) / "Test.lst", l, err)) << err;
+    ASSERT_TRUE(l.table);
+    EXPECT_EQ(l.table->rows.size(), 2u);
+    EXPECT_EQ(l.table->carryBottom.size(), 1u);
+    EXPECT_EQ(l.sums.size(), 1u);
+    const std::string text = writeLayout(l);
+    Layout again;
+    ASSERT_TRUE(readLayout(text, "again", again, err)) << err << "\n" << text;
+    EXPECT_EQ(writeLayout(again), text);
+    EXPECT_EQ(again.objects.size(), l.objects.size());
+}
+
+TEST(ReportLayoutReader, ShippedLayoutsRead) {
+    for (const char* name : {"Devis.lst", "Devis_Quer.lst", "RegRech01.lst", "RegZusammenzug01.lst", "Rapport1.lst"}) {
+        Layout l;
+        std::string err;
+        EXPECT_TRUE(loadLayout(std::filesystem::path(REPORT_TEST_DIR) / "../../../resources/Listen" / name, l, err)) << err;
+        EXPECT_TRUE(l.table) << name;
+    }
+}
