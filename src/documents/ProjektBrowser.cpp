@@ -214,14 +214,15 @@ void DeleteProject(const std::string& kbez) {
     TpSQLitefrm::JoxSqlConnect_DB(kProjects, "", "");
     TpSQLitefrm::CreateTable(kProjects);
     TpSQLitefrm::dataSet().close();
-    TpSQLitefrm::connection().exec(std::string("DELETE FROM JoxTable WHERE PR_KBEZ") + kLike, {{1, LikeWholeValue(kbez)}});
+    // The exact name: "bau" is another project than "Bau".
+    TpSQLitefrm::connection().exec("DELETE FROM JoxTable WHERE PR_KBEZ = ?", {{1, kbez}});
     if (CloudModus) JoxPCloud::WriteExchangeFile(DeleteProjectRowsStatement(kbez), kProjects);
     TpSQLitefrm::CloseDataBase();
 
     TpSQLitefrm::JoxSqlConnect_DB(kIndex, "", "");
     TpSQLitefrm::CreateTable(kIndex);
     TpSQLitefrm::dataSet().close();
-    TpSQLitefrm::connection().exec(std::string("DELETE FROM JoxTable WHERE DK_GRUPPE") + kLike, {{1, LikeWholeValue(kbez)}});
+    TpSQLitefrm::connection().exec("DELETE FROM JoxTable WHERE DK_GRUPPE = ?", {{1, kbez}});
     TpSQLitefrm::CloseDataBase();
     if (CloudModus) JoxPCloud::WriteExchangeFile(DeleteProjectDocumentsStatement(kbez), kIndex);
 }
