@@ -2,6 +2,7 @@
 // the browser's document commands and sort order on a temporary tenant.
 #include "DokuIndexTenant.h"
 
+#include "documents/DokuInUse.h"
 #include "documents/ProjektBrowser.h"
 #include "documents/TpFrmProjekt.h"
 #include "documents/TpFrmProjektNeu.h"
@@ -13,6 +14,8 @@
 
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -141,6 +144,43 @@ TEST_F(ProjectBrowserFaults, DocumentsWithoutTheirOwnSortStyleFollowTheProjectSt
         TpFrmProjekt browser(&main);
         EXPECT_EQ(shortNamesShown(browser), c.order) << c.docSort;
     }
+}
+
+TEST(InUseMark, TheWholeNameWrittenIsCompared) {
+    const std::string when = "05.03.2024 09:07:04";
+    const std::string longName = "annakatharinamuster";  // 19 characters
+    const struct {
+        std::string mark, user;
+        bool other;
+    } cases[] = {
+        {dokuinuse::LockValue(longName, when), longName, false},
+        {dokuinuse::LockValue(longName, when), " " + longName + " ", false},
+        {dokuinuse::LockValue(longName, when), "annakatharinamueller", true},  // same first 15 characters
+        {dokuinuse::LockValue("annakatharinamu", when), longName, false},     // an older mark, cut at 15
+        {dokuinuse::LockValue("annakatharinam", when), longName, true},       // 14: another user's name
+        {dokuinuse::LockValue("bob", when), "anna", true},
+        {"1", longName, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(projektbrowser::HeldByOther(c.mark, c.user), c.other) << c.mark << " / " << c.user;
+        EXPECT_EQ(dokuinuse::HeldByOther(c.mark, JoxStrings::Trim(c.user)), c.other) << c.mark << " / " << c.user;
+    }
+}
+
+TEST_F(ProjectBrowserFaults, AUserWithALongNameOpensTheirOwnMarkedDocumentWithoutWarning) {
+    const std::string user = "annakatharinamuster";
+    tenantList("UserAPName=" + user + "\r\n");
+    testenv::writeFile(root / "prog" / "Sprache" / "Texte.de", "[Texte]\r\nT_993=N993\r\n");
+    addProject("Bau", "11");
+    addDocument("Bau", "100", "A");
+    exec("UPDATE JoxTable SET DK_INUSEFROM = '" + dokuinuse::LockValue(user, "05.03.2024 09:07:04") + "'");
+    open("Bau", "11");
+    TpMainfrm main;
+    TpFrmProjekt browser(&main);
+    browser.pAdvSGDoku->setCurrentCell(1, 1);
+    QTest::mouseClick(browser.pBBBearbeitenD1, Qt::LeftButton);
+    EXPECT_TRUE(std::none_of(shown.begin(), shown.end(), [](const std::string& t) { return t.starts_with("N993"); }));
+    EXPECT_EQ(aAliasDoku, "100");
 }
 
 }  // namespace
