@@ -12,6 +12,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxDatum.h"
+#include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
 #include "mainwindow/TpMainfrm.h"
 #include "platform/ini/Cp1252.h"
@@ -179,5 +180,14 @@ std::string Zahlungskondition_Text(int index) {
     w.ueberschrift = IniTexte::Text("T_2716");
     w.skonto = JoxAppData().ReadString("Voreinst", "Skonto", "");
     w.kleinschrift = aKleinschrift != 0;
-    return kondi::Zahlungstext_bauen(zk, w);
+    try {
+        return kondi::Zahlungstext_bauen(zk, w);
+    } catch (const std::invalid_argument&) {
+        // The print run calls this from a button: an unreadable invoice date is told to the user and
+        // the block is left out; the document itself is not touched.
+        const QWidget* over = pMainfrm;
+        JoxMessage::Show(1, 2, IniTexte::Text("T_3952") + "\n" + w.fakdat, over ? over->x() : 0, over ? over->y() : 0,
+                         over ? over->width() : 0, over ? over->height() : 0);
+        return {};
+    }
 }

@@ -39,7 +39,8 @@ std::string ZahlbarBis_Text(const std::string& sprache, const std::string& fallb
 
 }  // namespace kondi
 
-// Over the main window: combo index of the payment terms.
+// Over the main window: combo index of the payment terms. An invoice date that is no date is told
+// to the user and gives the empty text (nothing is thrown).
 std::string Zahlungskondition_Text(int index);
 std::string ZahlbarBis_Text();
 // The currency text of the document print (set by the print dialog).

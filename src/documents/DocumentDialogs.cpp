@@ -56,7 +56,7 @@ void ApplyColours(QWidget* form, QLabel* title, const std::vector<QLineEdit*>& e
 
 void Notice(const QWidget* over, const std::string& text) {
     const QRect g = over ? over->geometry() : QRect();
-    JoxMessage::Show(1, 0, text, g.x(), g.y(), g.width(), g.height());
+    JoxMessage::Show(1, 0, text, g.x(), g.y(), g.width(), g.height(), IniTexte::Text("T_24", "", 99));
 }
 
 bool AskNoDefault(const QWidget* over, const std::string& text) {

@@ -50,7 +50,7 @@ bool Doku_insert_Copy(const std::string& shortName, const std::string& descripti
                       const std::string& invoiceNumber, const std::string& catalogue, const std::string& paymentDate) {
     using dokuindex::NumberText;
     if (aKBezOrdner.empty()) {
-        JoxMessage::Show(1, 0, IniTexte::Text("T_1643", "", 99), 0, 0, 0, 0);
+        JoxMessage::Show(1, 0, IniTexte::Text("T_1643", "", 99), 0, 0, 0, 0, IniTexte::Text("T_24", "", 99));
         return false;
     }
     bool written = TpSQLitefrm::JoxSqlConnect_DB(14, "", "");

@@ -62,7 +62,12 @@ std::string Holder(const std::string& mark) {
 
 bool HeldByOther(const std::string& mark, const std::string& user) {
     if (mark.empty()) return false;
-    return Holder(mark) != Holder(LockValue(user, ""));
+    const std::string holder = Holder(mark), own = Holder(LockValue(user, ""));
+    if (holder == own) return false;
+    // Marks of older files kept only the first 15 characters of the name.
+    std::size_t chars = 0;
+    const std::size_t bytes = prefixBytes(holder, 20, &chars);
+    return !(chars == 15 && bytes == holder.size() && own.compare(0, bytes, holder) == 0);
 }
 
 bool Store(const std::string& alias, const std::string& group, const std::string& value) {

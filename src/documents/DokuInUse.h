@@ -25,7 +25,9 @@ std::string LockValue(const std::string& user, const std::string& dateTime);
 std::string NowText();
 // The holder named by a mark (its first 20 characters without the trailing blanks).
 std::string Holder(const std::string& mark);
-// True when the mark is set by someone other than user (a mark "1" always counts as another's).
+// True when the mark is set by someone other than user (a mark "1" always counts as another's). The
+// whole name written is compared; a name of exactly 15 characters is also the user's when it begins
+// their name, as older marks were cut there.
 bool HeldByOther(const std::string& mark, const std::string& user);
 
 // The write after the project is known: stores value in the row of alias and group.

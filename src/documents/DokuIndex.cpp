@@ -128,7 +128,7 @@ void Doku_insert_Index(const std::string& alias, const std::string& project, con
     auto& ds = TpSQLitefrm::dataSet();
     ds.close();
     if (shortName.empty()) {
-        JoxMessage::Show(1, 0, IniTexte::Text("T_1642", "", 99), 0, 0, 0, 0);
+        JoxMessage::Show(1, 0, IniTexte::Text("T_1642", "", 99), 0, 0, 0, 0, IniTexte::Text("T_24", "", 99));
         TpSQLitefrm::CloseDataBase();
         return;
     }

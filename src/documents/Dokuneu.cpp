@@ -238,6 +238,7 @@ void TpFrmDokuNeu::pBBokClick() {
         break;
     case dokuneu::Outcome::NoAlias:
     case dokuneu::Outcome::NoCatalogue:
+    case dokuneu::Outcome::NoFolder:
         break;
     }
 }

@@ -258,8 +258,18 @@ Result CreateDocument(const Input& input, const Ui& ui) {
 
     aKBezDoku = r.shortName;
     aAliasDoku = r.alias;
+    // The project's folder may have gone (moved or deleted outside): it is made again with the
+    // document's. Without its folder the document is not created, so no index row stands alone.
     const std::string folder = DocumentFolder(aKBezOrdner, r.alias);
-    if (!folder.empty()) CreateFolder(folder);
+    std::error_code folderError;
+    const std::filesystem::path hostFolder = folder.empty() ? std::filesystem::path() : os::toHostPath(folder);
+    if (!hostFolder.empty()) std::filesystem::create_directories(hostFolder, folderError);
+    if (hostFolder.empty() || !std::filesystem::is_directory(hostFolder, folderError)) {
+        if (ui.waitPanel) ui.waitPanel(false);
+        notice(ui, "T_3951");
+        r.outcome = Outcome::NoFolder;
+        return r;
+    }
     if (CloudModus) {
         CreateFolder("c:\\pOrvelSynch");
         CreateFolder("c:\\pOrvelSynch\\Temp");

@@ -70,6 +70,7 @@ enum class Outcome {
     NoAlias,
     NoCatalogue,   // time-and-material document without a current catalogue; index row already written
     WriteFailed,   // a row of the working database could not be written; what was written stays
+    NoFolder,      // the document's folder could not be made; nothing is written
 };
 
 struct Result {

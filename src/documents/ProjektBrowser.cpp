@@ -150,22 +150,9 @@ std::string DocumentTypeOf(const std::string& group, const std::string& alias, c
 
 std::string CurrentUserName() { return dokuinuse::UserName(); }
 
-namespace {
-// The first n characters (not bytes) of a UTF-8 text.
-std::string firstChars(const std::string& s, size_t n) {
-    size_t i = 0, count = 0;
-    while (i < s.size() && count < n) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        ++count;
-    }
-    return s.substr(0, std::min(i, s.size()));
-}
-}  // namespace
-
 bool HeldByOther(const std::string& mark, const std::string& user) {
     if (mark.empty()) return false;
-    return JoxStrings::Trim(firstChars(mark, 15)) != JoxStrings::Trim(user);
+    return dokuinuse::HeldByOther(mark, JoxStrings::Trim(user));
 }
 
 IndexInfo ReadIndexInfo(const std::string& alias) {
@@ -214,14 +201,15 @@ void DeleteProject(const std::string& kbez) {
     TpSQLitefrm::JoxSqlConnect_DB(kProjects, "", "");
     TpSQLitefrm::CreateTable(kProjects);
     TpSQLitefrm::dataSet().close();
-    TpSQLitefrm::connection().exec(std::string("DELETE FROM JoxTable WHERE PR_KBEZ") + kLike, {{1, LikeWholeValue(kbez)}});
+    // The exact name: "bau" is another project than "Bau".
+    TpSQLitefrm::connection().exec("DELETE FROM JoxTable WHERE PR_KBEZ = ?", {{1, kbez}});
     if (CloudModus) JoxPCloud::WriteExchangeFile(DeleteProjectRowsStatement(kbez), kProjects);
     TpSQLitefrm::CloseDataBase();
 
     TpSQLitefrm::JoxSqlConnect_DB(kIndex, "", "");
     TpSQLitefrm::CreateTable(kIndex);
     TpSQLitefrm::dataSet().close();
-    TpSQLitefrm::connection().exec(std::string("DELETE FROM JoxTable WHERE DK_GRUPPE") + kLike, {{1, LikeWholeValue(kbez)}});
+    TpSQLitefrm::connection().exec("DELETE FROM JoxTable WHERE DK_GRUPPE = ?", {{1, kbez}});
     TpSQLitefrm::CloseDataBase();
     if (CloudModus) JoxPCloud::WriteExchangeFile(DeleteProjectDocumentsStatement(kbez), kIndex);
 }

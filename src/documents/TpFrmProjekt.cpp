@@ -100,6 +100,12 @@ widgets::SortStyle ListStyle(int v) {
     return (v >= 0 && v < 8) ? k[v] : S::Natural;
 }
 
+// The document list's column-1 style: its own for 10 to 17; any other value keeps the project list's.
+widgets::SortStyle DocumentListStyle(int v) {
+    if (v >= 10 && v <= 17) return ListStyle(v - 10);
+    return ListStyle(JoxAppData().ReadInteger("OrdnerSort", "reinNumerisch", 0));
+}
+
 std::string Upper(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -269,7 +275,7 @@ void TpFrmProjekt::CreateControls() {
         if (col == 3) style = widgets::SortStyle::Date;
         else if (col == 4) style = widgets::SortStyle::Financial;
         else if (DocumentLayout() == 1) style = widgets::SortStyle::AlphaNoCase;
-        else style = ListStyle(JoxAppData().ReadInteger("DokuSort", "reinNumerisch", 0) - 10);
+        else style = DocumentListStyle(JoxAppData().ReadInteger("DokuSort", "reinNumerisch", 0));
     };
     pAdvSGOrdner->onGetSortStyle = [this](int, widgets::SortStyle& style) {
         style = ProjectLayout() == 1 ? widgets::SortStyle::AlphaNoCase
@@ -445,7 +451,7 @@ void TpFrmProjekt::FillDocumentList() {
     const int current = a.ReadBool("Projekt", "LastRow", false) ? pAdvSGDoku->rowCount() - 1 : 1;
     pAdvSGDoku->setCurrentCell(1, current);
     aAliasDoku = keptAlias;
-    if (sortValue < 40) pAdvSGDoku->sortByColumn(1, ListStyle(sortValue - 10), true);
+    if (sortValue < 40) pAdvSGDoku->sortByColumn(1, DocumentListStyle(sortValue), true);
     SelectOpenDocumentRow();
     pAdvSGDoku->endUpdate();
 }
@@ -463,7 +469,7 @@ void TpFrmProjekt::ApplyProjectSortStyle() {
 
 void TpFrmProjekt::ApplyDocumentSortStyle() {
     const int v = DocSortValue();
-    if (v >= 10 && v <= 17) pAdvSGDoku->sortByColumn(1, ListStyle(v - 10), true);
+    if (v < 40) pAdvSGDoku->sortByColumn(1, DocumentListStyle(v), true);
 }
 
 void TpFrmProjekt::TakeProjectRow(int row) {
@@ -551,6 +557,12 @@ int TpFrmProjekt::FirstSelectedDocumentRow() {
 }
 
 bool TpFrmProjekt::DocumentListEmpty() const { return pAdvSGDoku->cell(1, 1).empty(); }
+
+bool TpFrmProjekt::DocumentChosen() const {
+    if (!DocumentListEmpty()) return true;
+    JoxMessage::Show(1, 3, Txt("T_1432"), x(), y(), width(), height());
+    return false;
+}
 
 void TpFrmProjekt::pAdvSGOrdnerRowChanging(int n) {
     aAliasOrdner.clear();
@@ -1034,6 +1046,7 @@ void TpFrmProjekt::NewDocument() {
 }
 
 void TpFrmProjekt::ChangeDocument() {
+    if (!DocumentChosen()) return;
     aAliasDoku = pAdvSGDoku->cell(6, std::max(1, pAdvSGDoku->row()));
     OpenDialog("TpFrmDokuAendern", "pFrmDokuAendern", true);
     RefillKeepingDocument();
@@ -1062,6 +1075,7 @@ void TpFrmProjekt::DeleteDocument() {
 }
 
 void TpFrmProjekt::CopyDocument() {
+    if (!DocumentChosen()) return;
     int row = FirstSelectedDocumentRow();
     if (row >= pAdvSGDoku->rowCount()) row = 1;
     aAliasDoku = pAdvSGDoku->cell(6, row);
@@ -1073,7 +1087,10 @@ void TpFrmProjekt::CopyDocument() {
     RefillKeepingDocument(true);
 }
 
-void TpFrmProjekt::BackupDocuments() { OpenDialog("TpFrmDokuSichern", "pFrmDokuSichern", false); }
+void TpFrmProjekt::BackupDocuments() {
+    if (!DocumentChosen()) return;
+    OpenDialog("TpFrmDokuSichern", "pFrmDokuSichern", false);
+}
 
 void TpFrmProjekt::ReadInDocuments() {
     JoxLogfile::ShowVideoTopic("DOKU09");

@@ -153,6 +153,8 @@ private:
     void HideDocumentArea();
     bool Ask(const std::string& key) const;
     void Notice(const std::string& key) const;
+    // A document row is there; otherwise the user is told so and the command does nothing.
+    bool DocumentChosen() const;
     int OpenDialog(const std::string& formClass, const std::string& formKey, bool withSize);
     void SelectDocumentRow(int row);
     bool DocumentListEmpty() const;

@@ -45,6 +45,29 @@ std::string Replace(std::string s, char from, char to) {
 
 std::string DocumentsFolder() { return JoxStrings::NormalizePath(JoxPfade().DataPath() + "\\Dokumente"); }
 
+// Folder names are compared as Windows does, without regard to letter case.
+bool SameFolderName(const std::string& a, const std::string& b) {
+    return QString::fromStdString(JoxStrings::CleanFileName(a))
+               .compare(QString::fromStdString(JoxStrings::CleanFileName(b)), Qt::CaseInsensitive) == 0;
+}
+
+// Another project (any alias but exceptAlias) whose folder would be the one of this short name:
+// two projects must never share a folder, or deleting one wipes the other's documents.
+bool FolderNameTaken(const std::string& kbez, const std::string& exceptAlias) {
+    TpSQLitefrm::JoxSqlConnect_DB(12, "", "");
+    TpSQLitefrm::CreateTable(12);
+    bool taken = false;
+    SqlDataSet& d = TpSQLitefrm::dataSet();
+    d.close();
+    d.setCommandText("SELECT PR_KBEZ, PR_ALIASINT FROM JoxTable");
+    if (d.open())
+        for (; !d.eof() && !taken; d.next())
+            taken = d.fieldByName("PR_ALIASINT").asString() != exceptAlias &&
+                    SameFolderName(d.fieldByName("PR_KBEZ").asString(), kbez);
+    TpSQLitefrm::CloseDataBase();
+    return taken;
+}
+
 }  // namespace
 
 std::string Projekt_new_Alias() {
@@ -73,18 +96,8 @@ Outcome CreateProject(const std::string& shortName, const std::string& designati
     if (kbezTyped.empty()) return {false, "T_313", 1};
     if (bez.empty()) return {false, "T_314", 2};
 
-    // The same short name, letter for letter, is refused.
-    TpSQLitefrm::JoxSqlConnect_DB(12, "", "");
-    TpSQLitefrm::CreateTable(12);
-    bool duplicate = false;
-    {
-        SqlDataSet& d = TpSQLitefrm::dataSet();
-        d.setCommandText("SELECT * FROM JOXTABLE ORDER BY PR_KBEZ ASC");
-        if (d.open())
-            for (; !d.eof() && !duplicate; d.next()) duplicate = d.fieldByName("PR_KBEZ").asString() == kbezTyped;
-    }
-    TpSQLitefrm::CloseDataBase();
-    if (duplicate) return {false, "T_315", 1};
+    // The same short name, or one that gives the same folder, is refused.
+    if (FolderNameTaken(kbezTyped, std::string())) return {false, "T_315", 1};
 
     ProjektZurueck = 0;
     const std::string alias = Projekt_new_Alias();
@@ -150,6 +163,7 @@ Outcome ChangeProject(const std::string& oldShown, const std::string& shortName,
 
     const std::string docs = DocumentsFolder();
     const std::string cleanNew = JoxStrings::CleanFileName(kbez);
+    if (FolderNameTaken(kbez, aAliasOrdner)) return {false, "T_315", 1};
     if (Upper(kbez) != Upper(oldShown)) {
         // The folder the project would move to must be free: the name as typed and the safe
         // name the folder really gets.

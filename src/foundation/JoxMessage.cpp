@@ -15,8 +15,10 @@ std::string JoxMessage::TextWithSign(const std::string& text, int picture) {
     return text + (picture == 1 ? "?" : ".");
 }
 
-int JoxMessage::Show(int set, int picture, const std::string& text, int left, int top, int width, int height) {
+int JoxMessage::Show(int set, int picture, const std::string& text, int left, int top, int width, int height,
+                     const std::string& caption) {
     Request r;
+    r.caption = caption;
     r.set = set;
     r.picture = picture;
     r.text = TextWithSign(text, picture);

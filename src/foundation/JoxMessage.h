@@ -14,13 +14,16 @@ public:
 
     // set: 1, 764..771, 772; picture: 0 information, 1 question, 2 error, 3 warning;
     // left, top, width, height: the caller's window in screen pixels. 6 for yes, else 7.
-    static int Show(int set, int picture, const std::string& text, int left, int top, int width, int height);
+    // caption: the window's caption; empty for the box's own.
+    static int Show(int set, int picture, const std::string& text, int left, int top, int width, int height,
+                    const std::string& caption = {});
 
     struct Request {
         int set = 1;
         int picture = 0;
         std::string text;  // with the final sign appended
         int left = 0, top = 0, width = 0, height = 0;  // the caller's window
+        std::string caption;                            // empty: the box's own caption
     };
     using Presenter = std::function<int(const Request&)>;
     static void SetPresenter(Presenter presenter);

@@ -7,7 +7,9 @@ int JoxProcess::TerminateProcessByName(const std::string& name) {
     const std::size_t length = textchars::length(name);
     if (length == 0 || length > 260) return 632;
     // Only the current user's processes are listed, so no other user's program is ever touched.
-    const std::vector<int> pids = os::findByImageName(name);
+    std::vector<int> pids = os::findByImageName(name);
+    // The running program itself is not among the processes to end: it ends through its own exit.
+    std::erase(pids, os::currentPid());
     if (pids.empty()) return 603;
     switch (os::endProcess(pids.front())) {
     case os::EndResult::Ended: return 0;

@@ -4,7 +4,7 @@
 
 class JoxProcess {
 public:
-    // Ends the first process whose file name equals the name (without regard to case):
+    // Ends the first process other than the calling one whose file name equals the name (without regard to case):
     // 0 ended, 602 ending failed, 603 none running, 604 no right, 632 name empty or over 260 characters.
     static int TerminateProcessByName(const std::string& name);
     // The id of the first process whose file name contains the name (without regard to case), or 0.

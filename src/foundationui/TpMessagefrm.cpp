@@ -42,7 +42,7 @@ void TpMessagefrm::SetCountdownWait(std::function<void(int)> wait) {
 TpMessagefrm::TpMessagefrm(const JoxMessage::Request& request, int defaultLanguageId, QWidget* parent)
     : QDialog(parent), request_(request), languageId_(defaultLanguageId) {
     setObjectName("pMessagefrm");
-    setWindowTitle("Orvel Message");
+    setWindowTitle(request.caption.empty() ? QStringLiteral("Orvel Message") : QString::fromStdString(request.caption));
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(JoxMessage::kClientWidth, JoxMessage::kClientHeight);

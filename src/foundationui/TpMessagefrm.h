@@ -1,5 +1,6 @@
 #pragma once
-// The message and question box "Orvel Message": picture strip, text memo and up to two buttons.
+// The message and question box "Orvel Message" (or the caller's caption): picture strip, text memo and
+// up to two buttons.
 // What it shows and answers is decided by JoxMessage; the form only lays it out.
 #include "foundation/JoxMessage.h"
 

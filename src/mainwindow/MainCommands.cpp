@@ -25,7 +25,7 @@ struct WebEntry {
 
 const WebEntry kWeb[] = {
     {Web::Maker, "Hersteller", "https://www.orvel-rudud.ch"},
-    {Web::Help, "Hilfe", "https://www.orvel-rudud.ch/hilfe/"},
+    {Web::Help, "Hilfe", "https://www.orvel-rudud.ch/HILFE/html/"},
     {Web::UpdateInfo, "UpdateInfo", "https://www.orvel-rudud.ch/updateinfo/"},
     {Web::RemoteTraining, "LiveSchulung", "https://www.orvel-rudud.ch/download/RududLiveSchulung.exe"},
     // The digest of the published remote-training program; none is known until the maker names it.

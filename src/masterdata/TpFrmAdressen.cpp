@@ -15,6 +15,7 @@
 #include "mainwindow/DialogPlacement.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -191,11 +192,33 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     connect(pCBAdressTyp, qOverload<int>(&QComboBox::activated), this, [this](int) { pCBAdressTypChange(); });
     connect(field("AD_NR"), &QLineEdit::editingFinished, this, [this] { pEAdrNrExit(); });
     connect(pEBankNr, &QLineEdit::editingFinished, this, [this] { pEBankNrExit(); });
-    connect(pAdvCBEz, qOverload<int>(&QComboBox::activated), this, [this](int) { pAdvCBEzChange(); });
+    connect(pAdvCBEz, qOverload<int>(&QComboBox::activated), this, [this](int) {
+        keptKind_ = -1;  // the user chose a listed kind
+        pAdvCBEzChange();
+    });
     connect(pCBDe, &QCheckBox::clicked, this, [this] { pLanguageClick(0); });
     connect(pCBFr, &QCheckBox::clicked, this, [this] { pLanguageClick(1); });
     connect(pCBIt, &QCheckBox::clicked, this, [this] { pLanguageClick(2); });
+    // Every field and list sees Enter first; the memo keeps it for its line breaks.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w != pLMDREAdrMemo && !pLMDREAdrMemo->isAncestorOf(w)) w->installEventFilter(this);
     FormCreate();
+}
+
+// A window freed while shown loses the focus in QDialog's destructor: no field may load then.
+TpFrmAdressen::~TpFrmAdressen() {
+    for (auto& [column, edit] : fields) edit->disconnect(this);
+}
+
+bool TpFrmAdressen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TpFrmAdressen::showEvent(QShowEvent* event) {
@@ -387,6 +410,11 @@ void TpFrmAdressen::pSBtnNrRechClick() {
 }
 
 void TpFrmAdressen::pEAdrNrExit() {
+    // Leaving the number for one of these buttons keeps the typed fields: Save stores them under it.
+    const QWidget* to = QApplication::focusWidget();
+    for (const char* name : {"pBBNeu", "pBBZurueck", "pBBLoeschen", "pBBSpeicher", "pBBDrucken", "pBBExport",
+                             "pBBImport", "pBBUebernahme"})
+        if (to && to->objectName() == name) return;
     const std::string typed = text("AD_NR");
     if (typed.empty()) return;
     const std::string number = AdrNrOhneNullen ? JoxStrings::Trim(typed) : addressbook::FormatTypedNumber(typed);
@@ -418,7 +446,9 @@ void TpFrmAdressen::Bankdaten_laden() {
     pEKundenID->setText(QString::fromStdString(b->kid));
     pEKonto->setText(QString::fromStdString(b->konto));
     pEBankNr->setText(QString::fromStdString(b->banknr));
-    pAdvCBEz->setCurrentIndex(b->typ >= 0 && b->typ < pAdvCBEz->count() ? b->typ : -1);
+    const bool listed = b->typ >= 0 && b->typ < pAdvCBEz->count();
+    pAdvCBEz->setCurrentIndex(listed ? b->typ : -1);
+    keptKind_ = listed ? -1 : b->typ;
     pAdvCBEzChange();
 }
 
@@ -431,12 +461,13 @@ void TpFrmAdressen::Bankdaten_speichern() {
     b.kid = str(pEKundenID->text());
     b.konto = str(pEKonto->text());
     b.banknr = str(pEBankNr->text());
-    b.typ = pAdvCBEz->currentIndex();
+    b.typ = pAdvCBEz->currentIndex() >= 0 ? pAdvCBEz->currentIndex() : keptKind_;
     addressbook::StoreBank(text("AD_NR"), b);
 }
 
 void TpFrmAdressen::pAdvCBEzChange() {
-    const addressbook::BankLook look = addressbook::LookOfKind(pAdvCBEz->currentIndex());
+    const addressbook::BankLook look =
+        addressbook::LookOfKind(pAdvCBEz->currentIndex() >= 0 ? pAdvCBEz->currentIndex() : keptKind_);
     if (!look.valid) return;
     pPaBankdaten->setStyleSheet(QString("QWidget#pPaBankdaten { background: #%1; }").arg(look.colour, 6, 16, QChar('0')));
     pPaBankdaten->setAutoFillBackground(true);
@@ -466,7 +497,11 @@ void TpFrmAdressen::AdressText_kopieren(char separator) {
 }
 
 void TpFrmAdressen::pSBPasteEmailClick() {
-    QDesktopServices::openUrl(QUrl("mailto:" + field("AD_EMAIL")->text()));
+    // The address is the mail's recipient only: "?" or "&" in it must not add a subject, body or copy.
+    QUrl url;
+    url.setScheme("mailto");
+    url.setPath(field("AD_EMAIL")->text().trimmed(), QUrl::DecodedMode);
+    QDesktopServices::openUrl(url);
 }
 
 void TpFrmAdressen::SpeedButton1Click() {
@@ -507,8 +542,9 @@ void TpFrmAdressen::pBBokClick() {
         ShowPlacedDialog(&dlg);
     }
     if (AdrStartwert == kAdrStartAbbruch) return;
-    if (JoxMessage::Show(766, 1, addresstransfer::RenumberQuestion(IniTexte::Text("T_1609", "", 99), AdrStartwert),
-                         x(), y(), width(), height()) != JoxMessage::kYes)
+    // No is the default: renumbering rewrites every address.
+    if (JoxMessage::Show(767, 1, addresstransfer::RenumberQuestion(IniTexte::Text("T_1609", "", 99), AdrStartwert),
+                         x(), y(), width(), height(), IniTexte::Text("T_24", "", 99)) != JoxMessage::kYes)
         return;
     addresstransfer::Renumber(AdrStartwert);
     LetzteNr_lesen();

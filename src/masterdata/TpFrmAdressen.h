@@ -18,6 +18,7 @@ class TpFrmAdressen : public QDialog {
     Q_OBJECT
 public:
     explicit TpFrmAdressen(QWidget* owner = nullptr);
+    ~TpFrmAdressen() override;
 
     void FormCreate();
     void FormActivate();
@@ -65,6 +66,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Enter in a field moves on to the next control, as Tab does, instead of pressing a button.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void chooseType(int number);
@@ -72,4 +75,5 @@ private:
     int uiLanguage() const;
     bool bankShown_ = false;
     bool modified_ = false;
+    int keptKind_ = -1;  // a stored slip kind the kind list has no entry for (3, 4)
 };

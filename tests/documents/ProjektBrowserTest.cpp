@@ -130,8 +130,8 @@ TEST(ProjektBrowserRows, InUseComparesTheFirstFifteenCharacters) {
         {"", "anna", false},
         {"anna                05.03.2024 09:07:04", "  anna ", false},
         {"bob                 05.03.2024 09:07:04", "anna", true},
-        // a name longer than 15 characters is cut in the compared part, so the user is asked
-        {"abcdefghijklmnopq   05.03.2024 09:07:04", "abcdefghijklmnopq", true},
+        // a name longer than 15 characters is compared whole: the user's own mark
+        {"abcdefghijklmnopq   05.03.2024 09:07:04", "abcdefghijklmnopq", false},
     };
     for (const auto& c : cases) EXPECT_EQ(projektbrowser::HeldByOther(c.mark, c.user), c.other) << c.mark;
 }

@@ -221,8 +221,11 @@ int findProcessContaining(std::string_view part) {
     return 0;
 }
 
+int currentPid() { return static_cast<int>(::getpid()); }
+
 EndResult endProcess(int pid, std::chrono::milliseconds grace) {
-    if (pid <= 1) return EndResult::NotPermitted;
+    // The calling program ends itself through its own exit path, never by a signal from here.
+    if (pid <= 1 || pid == currentPid()) return EndResult::NotPermitted;
     struct stat st {};
     if (::stat(("/proc/" + std::to_string(pid)).c_str(), &st) != 0 || !alive(pid)) return EndResult::NotFound;
     if (st.st_uid != ::getuid()) return EndResult::NotPermitted;

@@ -43,7 +43,10 @@ enum class EndResult {
     NotPermitted,  // another user's process, or pid 0/1
     Failed         // still running after the forced signal
 };
-// SIGTERM, then SIGKILL when it still runs after the grace period.
+// The pid of the calling process.
+int currentPid();
+// SIGTERM, then SIGKILL when it still runs after the grace period. The calling process is never
+// ended (NotPermitted).
 EndResult endProcess(int pid, std::chrono::milliseconds grace = std::chrono::milliseconds(3000));
 
 struct StartResult {
