@@ -1,6 +1,11 @@
 // Reading a camt.054 notification of 10,000 entries with our reader, beside
 // `xmllint --stream --noout` on the same file in the same run.
 #include "accounting/BankFiles.h"
+#include "foundation/IniMandant.h"
+#include "foundation/JoxAppData.h"
+#include "platform/os/Environment.h"
+#include "platform/os/Paths.h"
+#include "platform/os/Regional.h"
 
 #include <chrono>
 #include <cstdio>
@@ -52,9 +57,17 @@ int main() {
     const fs::path file = dir / "camt054.xml";
     std::ofstream(file, std::ios::binary) << notification(10000);
 
+    // A workstation as the program leaves it: a tenant with its settings, the regional file, logging off.
+    os::setProgramFolder(dir);
+    fs::create_directories(os::configFolder());
+    IniMandant().WriteString("Muster", "RududIniPfad", "c:\\TessaroData\\Muster");
+    IniMandant().SetActiveTenant("Muster");
+    JoxAppData().WriteBool("Allgemein", "SchreibeLog", true, false);
+    os::setDecimalSign(os::regional().decimalSign);
+
     std::size_t payments = 0;
     const double ours = bestSeconds(5, [&] {
-        const auto r = ReadCamtFile(file.string(), ReferenceLayout{});
+        const auto r = bankfile::ReadCamtFile(os::toWindowsPath(file), bankfile::ReferenceLayout{});
         if (!r.ok) std::abort();
         payments = r.payments.size();
     });

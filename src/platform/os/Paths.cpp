@@ -123,14 +123,14 @@ DriveMap parseDriveMap(const ini::IniDocument& doc, const fs::path& folder) {
 // The drive map, parsed again only when drives.ini (or the configuration folder) changes.
 struct DriveMapState {
     std::shared_ptr<const ini::IniDocument> doc;
-    DriveMap map;
+    std::shared_ptr<const DriveMap> map;
 };
 
 DriveMapState driveMapState() {
     struct Parsed {
         fs::path file;
         std::shared_ptr<const ini::IniDocument> doc;
-        DriveMap map;
+        std::shared_ptr<const DriveMap> map;
     };
     static std::mutex mutex;
     static Parsed parsed;
@@ -138,11 +138,11 @@ DriveMapState driveMapState() {
     const fs::path file = folder / "drives.ini";
     auto doc = ini::IniFile(file).document();
     const std::lock_guard<std::mutex> lock(mutex);
-    if (doc != parsed.doc || file != parsed.file) parsed = Parsed{file, doc, parseDriveMap(*doc, folder)};
+    if (doc != parsed.doc || file != parsed.file) parsed = Parsed{file, doc, std::make_shared<const DriveMap>(parseDriveMap(*doc, folder))};
     return DriveMapState{parsed.doc, parsed.map};
 }
 
-DriveMap driveOverrides() { return driveMapState().map; }
+std::shared_ptr<const DriveMap> driveOverrides() { return driveMapState().map; }
 
 }  // namespace
 
@@ -156,7 +156,7 @@ fs::path drivesRoot() {
 
 fs::path driveFolder(char letter) {
     const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    for (const auto& [l, p] : driveOverrides())
+    for (const auto& [l, p] : *driveOverrides())
         if (l == lower) return p;
     return drivesRoot() / std::string(1, lower);
 }
@@ -209,7 +209,8 @@ std::string toWindowsPath(const fs::path& hostPath) {
         return s;
     }
     const fs::path p = hostPath.lexically_normal();
-    const auto overrides = driveOverrides();
+    const auto overridesKept = driveOverrides();
+    const DriveMap& overrides = *overridesKept;
 
     // The deepest folder that holds the path decides: a drive's own folder, the network folder, or none.
     std::size_t bestDepth = 0;
