@@ -10,9 +10,32 @@
 #include "mainwindow/TpMainfrm.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <exception>
+
+namespace {
+
+// For start-up timing (bench/start): with TESSARO_QUIT_AFTER_PAINT set the program ends as soon as
+// the main window has painted once.
+class QuitAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool done_ = false;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -34,6 +57,7 @@ int main(int argc, char** argv) {
         if (main->Ended()) return 0;
         new TpFrmWerkzeug(main);
         main->setObjectName("pMainfrm");
+        if (qEnvironmentVariableIsSet("TESSARO_QUIT_AFTER_PAINT")) main->installEventFilter(new QuitAfterFirstPaint(main));
         main->show();
         const int rc = QApplication::exec();
         (void)rc;

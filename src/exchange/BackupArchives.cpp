@@ -37,9 +37,10 @@ bool SameFile(const fs::path& a, const fs::path& b) {
     return fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec);
 }
 
-Outcome Write(const fs::path& archive, const std::vector<ziparc::Source>& sources) {
+Outcome Write(const fs::path& archive, const std::vector<ziparc::Source>& sources, int level) {
     Outcome out;
     ziparc::WriteOptions options;
+    options.level = level;
     options.onFileFailure = [&out](int code, const std::string& text) { out.failures.push_back({code, text}); };
     const ziparc::Result r = ziparc::createArchive(archive, sources, options);
     if (!r) {
@@ -180,7 +181,7 @@ Outcome BackupAddresses(const std::string& archive, const std::string& dataPath)
         std::error_code ec;
         if (fs::is_regular_file(file, ec) && !SameFile(file, target)) sources.push_back({file, name});
     }
-    return Write(target, sources);
+    return Write(target, sources, ziparc::kNormal);
 }
 
 Outcome RestoreAddresses(const std::string& archive, const std::string& dataPath) {
@@ -207,7 +208,7 @@ Outcome BackupMasterData(const std::string& archive, const std::string& dataPath
         if (SameFile(f, target) || !names.insert(Lower(name)).second) continue;
         sources.push_back({f, name});
     }
-    return Write(target, sources);
+    return Write(target, sources, ziparc::kFastest);
 }
 
 Outcome RestoreMasterData(const std::string& archive, const std::string& dataPath) {
@@ -218,7 +219,7 @@ Outcome RestoreMasterData(const std::string& archive, const std::string& dataPat
 Outcome BackupSettings(const std::string& archive, const std::string& settingsFile) {
     const fs::path file = Host(settingsFile);
     std::vector<ziparc::Source> sources{{file, file.filename().string()}};
-    return Write(Host(archive), sources);
+    return Write(Host(archive), sources, ziparc::kFastest);
 }
 
 Outcome RestoreSettings(const std::string& archive, const std::string& tempPath, const std::string& settingsFile) {

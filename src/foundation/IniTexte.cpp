@@ -4,8 +4,15 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "platform/ini/Cp1252.h"
+#include "platform/ini/IniDocument.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Paths.h"
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -19,11 +26,42 @@ bool plainFileName(const std::string& file) {
     return !file.empty() && file.find_first_of("/\\:") == std::string::npos && file.find("..") == std::string::npos;
 }
 
+// A language file's "Texte" section by upper-cased key (first key wins, as in a profile-file read),
+// parsed again only when the file on disk changes.
+class TextTable {
+public:
+    std::optional<std::string> find(const std::filesystem::path& file, const std::string& key) {
+        auto doc = ini::IniFile(file).document();
+        const std::lock_guard<std::mutex> lock(mutex_);
+        Parsed& parsed = files_[file.string()];
+        if (parsed.doc != doc) {
+            parsed.doc = doc;
+            parsed.byKey.clear();
+            for (auto& [k, v] : doc->values("Texte")) parsed.byKey.emplace(upper(k), std::move(v));
+        }
+        const auto it = parsed.byKey.find(upper(cp1252::fromUtf8(key)));
+        if (it == parsed.byKey.end()) return std::nullopt;
+        return cp1252::toUtf8(it->second);
+    }
+
+private:
+    static std::string upper(std::string s) {
+        for (char& c : s) c = static_cast<char>(cp1252::upperByte(static_cast<unsigned char>(c)));
+        return s;
+    }
+    struct Parsed {
+        std::shared_ptr<const ini::IniDocument> doc;
+        std::unordered_map<std::string, std::string> byKey;
+    };
+    std::mutex mutex_;
+    std::unordered_map<std::string, Parsed> files_;
+};
+
 std::string readText(const std::string& folder, const std::string& file, const std::string& key) {
     if (!plainFileName(file)) return kMissing;
+    static TextTable table;
     try {
-        const ini::IniFile ini(os::toHostPath(folder + file));
-        return ini.readString("Texte", key, kMissing);
+        return table.find(os::toHostPathKept(folder + file), key).value_or(kMissing);
     } catch (...) {
         return kMissing;
     }
@@ -77,7 +115,7 @@ std::string IniTexte::Unescape(const std::string& text) {
 std::string IniTexte::Text(const std::string& key, const std::string& fileBase, int language) {
     std::string setting;
     try {
-        setting = JoxAppData().ReadString("Orvel Rudud", "Sprache", "");
+        setting = JoxAppData::Current().ReadString("Orvel Rudud", "Sprache", "");
     } catch (...) {
         setting.clear();  // an unreadable setting counts as German
     }
@@ -108,7 +146,7 @@ std::string IniTexte::Text(const std::string& key, const std::string& fileBase, 
     if (key == "T_12" && (index == 0 || index == 1 || index == 2)) {
         static const char* const overrides[] = {"SpTxtEH", "SpTxtEH-fr", "SpTxtEH-it"};
         try {
-            const std::string o = JoxAppData().ReadString("Voreinst", overrides[index], "");
+            const std::string o = JoxAppData::Current().ReadString("Voreinst", overrides[index], "");
             if (!o.empty()) text = o;
         } catch (...) {
         }

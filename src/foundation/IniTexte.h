@@ -1,7 +1,8 @@
 #pragma once
 // The language text table: captions, hints and messages by key from Sprache\Texte.<lang> and
 // Sprache\Hinweise.<lang> in the program folder. A missing text reads "xx-xx"; a missing French
-// text falls back to Texte.de. Nothing is cached.
+// text falls back to Texte.de. Each file is parsed once and again only when it changes on disk;
+// the language setting is read anew at every call.
 #include <string>
 
 class IniTexte {

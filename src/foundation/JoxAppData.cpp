@@ -20,7 +20,7 @@ std::string& accessorPath() {
     return path;
 }
 
-ini::IniFile accessor() { return ini::IniFile(os::toHostPath(accessorPath())); }
+ini::IniFile accessor() { return ini::IniFile(os::toHostPathKept(accessorPath())); }
 
 // A tenant name becomes part of a file name: characters that would change the path (or cannot
 // stand in a Windows file name) become "_", so a name from the shared tenant list can never point
@@ -139,6 +139,14 @@ JoxAppData::JoxAppData() {
 }
 
 std::string JoxAppData::FilePath() { return accessorPath(); }
+
+JoxAppData::JoxAppData(Shared) {}
+
+const JoxAppData& JoxAppData::Current() {
+    static const JoxAppData current{Shared{}};
+    if (accessorPath().empty()) JoxAppData();
+    return current;
+}
 
 std::string JoxAppData::NormalizePath(const std::string& path) const { return JoxStrings::NormalizePath(path, 0); }
 

@@ -40,4 +40,11 @@ public:
     static std::string FloatText(float value);
     // The settings file the shared accessor points at (Windows form; empty before the first construction).
     static std::string FilePath();
+    // The store on the file the latest construction chose, without looking up the tenant again
+    // (the first call constructs once when none was); for reads made very often.
+    static const JoxAppData& Current();
+
+private:
+    struct Shared {};
+    explicit JoxAppData(Shared);
 };

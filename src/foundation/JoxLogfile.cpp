@@ -40,7 +40,7 @@ void appendLine(const std::string& windowsPath, const std::string& line) {
     out << line << "\r\n";
 }
 
-// Reading the switch constructs a settings store, whose tenant lookup may itself log. An entry
+// The first switch read may construct the settings store, whose tenant lookup may itself log. An entry
 // written while another is being written waits and follows the outer one, instead of recursing.
 int depth = 0;
 std::vector<std::tuple<std::string, std::string, std::string>> pending;
@@ -107,7 +107,7 @@ void JoxLogfile::WriteLog(const std::string& tag, const std::string& key, const 
     bool on = false;
     std::string path;
     try {
-        on = JoxAppData().ReadBool("Allgemein", "SchreibeLog", false);
+        on = JoxAppData::Current().ReadBool("Allgemein", "SchreibeLog", false);
         if (on) path = JoxPfade().SystemTempPath() + "\\RududLog.txt";
     } catch (...) {
         on = false;
@@ -121,13 +121,13 @@ void JoxLogfile::WriteLog(const std::string& tag, const std::string& key, const 
 }
 
 void JoxLogfile::WriteMicroLog(const std::string& tag, const std::string& key, const std::string& value) {
-    if (!JoxAppData().ReadBool("Allgemein", "MikroDebugPosiTabelle", false)) return;
+    if (!JoxAppData::Current().ReadBool("Allgemein", "MikroDebugPosiTabelle", false)) return;
     const std::string path = JoxPfade().MicroLogPath();
     appendLine(path, MicroLine(MicroTimeStamp(), tag, key, value));
 }
 
 void JoxLogfile::WriteDocLog(const std::string& tag, const std::string& key, const std::string& value) {
-    if (JoxAppData().ReadFloat("Allgemein", "DebugDokNr") == 0.0f) return;
+    if (JoxAppData::Current().ReadFloat("Allgemein", "DebugDokNr") == 0.0f) return;
     const std::string path = JoxStrings::NormalizePath(JoxPfade().DataPath() + "\\Log.jxt");
     ini::IniFile file(os::toHostPath(path));
     std::size_t n = file.readSection("LogZeile").size();

@@ -1,7 +1,7 @@
 #pragma once
 // The three optional diagnostic logs and the topic signal for the training-video player.
 // Each log is off unless its switch in section "Allgemein" of the settings is set; every
-// entry reads its switch anew. Logs are Windows-1252 on disk, lines end with CR LF.
+// entry checks its switch in the current settings file (parsed again only when that file changes). Logs are Windows-1252 on disk, lines end with CR LF.
 #include <string>
 
 class JoxLogfile {

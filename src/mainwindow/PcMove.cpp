@@ -112,6 +112,7 @@ void Collect(const fs::path& base, const fs::path& folder, const std::string& pa
 
 ziparc::WriteOptions WriteOptionsFor(const Events& events) {
     ziparc::WriteOptions o;
+    o.level = ziparc::kNormal;
     o.onFile = events.onFile;
     if (events.onPercent)
         o.onProgress = [&events](double f) {

@@ -49,6 +49,19 @@ protected:
     fs::path prog_;
 };
 
+TEST_F(IniTexteTest, TextsFollowALanguageChangeAndAChangedFile) {
+    language("de");
+    EXPECT_EQ(IniTexte::Text("T_7"), "Ordner");
+    language("fr");
+    EXPECT_EQ(IniTexte::Text("T_7"), "Dossier");
+    language("de");
+    write("Texte.de", {"T_7=Mappe1"});  // same key, at once after the first read
+    EXPECT_EQ(IniTexte::Text("T_7"), "Mappe1");
+    write("Texte.de", {"T_7=Mappe2"});
+    EXPECT_EQ(IniTexte::Text("T_7"), "Mappe2");
+    EXPECT_EQ(IniTexte::Text("T_1"), "xx-xx");
+}
+
 TEST_F(IniTexteTest, LanguageChoiceAndFallback) {
     struct Case {
         const char* setting;

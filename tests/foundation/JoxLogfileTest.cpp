@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 #include <regex>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -104,6 +106,24 @@ TEST_F(JoxLogfileTest, ActivityLogAppendsCrLfLines) {
     JoxAppData().WriteBool("Allgemein", "SchreibeLog", true, false);
     JoxLogfile::WriteLog("X", "Y", "Z");
     EXPECT_EQ(testenv::readFile(activityLog()).size(), 72u + 73u);
+}
+
+TEST_F(JoxLogfileTest, SwitchSetByAnotherProgramCountsAtTheNextEntry) {
+    JoxLogfile::WriteLog("vorher", "", "");
+    const fs::path settings = os::toHostPath(JoxAppData::FilePath());
+    auto setFromOutside = [&](const char* value) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ini::IniFile(settings).writeString("Allgemein", "SchreibeLog", value);
+            ::_exit(0);
+        }
+        ::waitpid(pid, nullptr, 0);
+    };
+    setFromOutside("1");
+    JoxLogfile::WriteLog("an", "", "");
+    setFromOutside("0");
+    JoxLogfile::WriteLog("aus", "", "");
+    EXPECT_EQ(testenv::readFile(activityLog()), JoxLogfile::ActivityLine("an", "", "") + "\r\n");
 }
 
 TEST_F(JoxLogfileTest, MicroLogGoesToTheOpenDocumentsFolder) {

@@ -3,24 +3,171 @@
 #include "platform/ini/Cp1252.h"
 #include "platform/ini/IniDocument.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <fstream>
+#include <mutex>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace ini {
 namespace fs = std::filesystem;
 namespace {
 
-std::string loadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return {};
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+[[noreturn]] void fail(const fs::path& p, const std::string& why);
+
+// What identifies one state of a file on disk. A rename-over write gives a new inode; an in-place
+// write of the same size changes the times (at the clock's granularity, see trusted()).
+struct Stamp {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    timespec mtime{};
+    timespec ctime{};
+    bool operator==(const Stamp& o) const {
+        return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+               mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec &&
+               ctime.tv_nsec == o.ctime.tv_nsec;
+    }
+};
+
+Stamp stampOf(const struct stat& st) { return Stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim}; }
+
+std::int64_t nanos(const timespec& t) { return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; }
+
+timespec realNow() {
+    timespec t{};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return t;
 }
 
-IniDocument load(const fs::path& p) { return IniDocument(loadBytes(p)); }
+// File times come from the kernel's coarse clock: a second write within one tick can give the same
+// times. A copy read at readAt is trusted only once the file's times lie more than two ticks before
+// it, so any later write must show other times. Whole-second times mean a file system that keeps
+// no fractions: there two seconds.
+bool trusted(const Stamp& s, const timespec& readAt) {
+    static const std::int64_t tick = [] {
+        timespec r{};
+        if (::clock_getres(CLOCK_REALTIME_COARSE, &r) != 0) return std::int64_t(10000000);
+        return std::max<std::int64_t>(nanos(r), 1000000);
+    }();
+    const std::int64_t latest = std::max(nanos(s.mtime), nanos(s.ctime));
+    const std::int64_t window = (s.mtime.tv_nsec == 0 && s.ctime.tv_nsec == 0) ? 2000000000 : 2 * tick;
+    return latest + window < nanos(readAt);
+}
+
+struct Cached {
+    Stamp stamp;
+    bool trusted = false;
+    std::shared_ptr<const IniDocument> doc;
+};
+
+std::mutex cacheMutex;
+std::unordered_map<std::string, Cached>& cache() {
+    static std::unordered_map<std::string, Cached> c;
+    return c;
+}
+constexpr std::size_t kCacheLimit = 256;
+
+const std::shared_ptr<const IniDocument>& emptyDocument() {
+    static const auto doc = std::make_shared<const IniDocument>(std::string_view());
+    return doc;
+}
+
+void remember(const std::string& key, const Stamp& stamp, bool isTrusted, std::shared_ptr<const IniDocument> doc) {
+    auto& c = cache();
+    if (c.size() >= kCacheLimit && !c.count(key)) c.clear();
+    c[key] = Cached{stamp, isTrusted, std::move(doc)};
+}
+
+// The file as on disk now. A missing file is empty; a file that exists but cannot be read is
+// empty for a read and an IniError for a write (strict), which must never replace it.
+std::shared_ptr<const IniDocument> load(const fs::path& p, bool strict) {
+    const std::string key = p.string();
+    auto unreadable = [&](int err) -> std::shared_ptr<const IniDocument> {
+        if (strict) throw IniError("cannot read profile file " + p.string() + ": " + std::strerror(err));
+        return emptyDocument();
+    };
+    struct stat st {};
+    const std::lock_guard<std::mutex> lock(cacheMutex);
+    if (::stat(p.c_str(), &st) != 0) {
+        const int err = errno;
+        cache().erase(key);
+        if (err == ENOENT || err == ENOTDIR) return emptyDocument();
+        return unreadable(err);
+    }
+    if (auto it = cache().find(key); it != cache().end() && it->second.trusted && it->second.stamp == stampOf(st))
+        return it->second.doc;
+
+    const timespec readAt = realNow();
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        cache().erase(key);
+        if (err == ENOENT) return emptyDocument();
+        return unreadable(err);
+    }
+    struct stat fst {};
+    std::string bytes;
+    int err = 0;
+    if (::fstat(fd, &fst) != 0) err = errno;
+    else if (!S_ISREG(fst.st_mode)) err = EISDIR;
+    else {
+        bytes.reserve(static_cast<std::size_t>(fst.st_size));
+        char buf[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                err = errno;
+                break;
+            }
+            if (n == 0) break;
+            bytes.append(buf, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(fd);
+    if (err != 0) {
+        cache().erase(key);
+        return unreadable(err);
+    }
+    auto doc = std::make_shared<const IniDocument>(bytes);
+    const Stamp stamp = stampOf(fst);
+    remember(key, stamp, trusted(stamp, readAt), doc);
+    return doc;
+}
+
+// Holds the advisory lock of a folder for one read-modify-write of a file in it. The lock lies on
+// the folder, not the file, because every write replaces the file by a new one.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& file) {
+        fs::path dir = file.parent_path();
+        if (dir.empty()) dir = ".";
+        fd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0) fail(file, errno == ENOENT ? "the folder " + dir.string() + " does not exist" : std::strerror(errno));
+        while (::flock(fd_, LOCK_EX) != 0) {
+            if (errno == EINTR) continue;
+            // A file system without locks still gets the write, as before.
+            if (errno == ENOLCK || errno == EOPNOTSUPP) break;
+            const int err = errno;
+            ::close(fd_);
+            fail(file, std::strerror(err));
+        }
+    }
+    ~FolderLock() { ::close(fd_); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
 
 [[noreturn]] void fail(const fs::path& p, const std::string& why) {
     throw IniError("cannot write profile file " + p.string() + ": " + why);
@@ -35,16 +182,19 @@ mode_t currentUmask() {
     return 022;
 }
 
+// The file a write replaces: through a link the file it points at, so the link stays.
+fs::path writeTarget(const fs::path& p) {
+    std::error_code ec;
+    if (fs::symlink_status(p, ec).type() != fs::file_type::symlink) return p;
+    fs::path target = fs::weakly_canonical(p, ec);
+    if (ec) fail(p, ec.message());
+    return target;
+}
+
 // Whole file or nothing: the bytes go to a temporary file beside the target, which then
 // replaces it by a rename.
-void storeBytes(const fs::path& p, const std::string& bytes) {
+void storeBytes(const fs::path& p, const fs::path& target, const std::string& bytes) {
     std::error_code ec;
-    fs::path target = p;
-    // Through a link to the file it points at, so the link stays.
-    if (fs::symlink_status(p, ec).type() == fs::file_type::symlink) {
-        target = fs::weakly_canonical(p, ec);
-        if (ec) fail(p, ec.message());
-    }
     fs::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
     if (!fs::is_directory(dir, ec)) fail(p, "the folder " + dir.string() + " does not exist");
@@ -89,6 +239,24 @@ void storeBytes(const fs::path& p, const std::string& bytes) {
     }
 }
 
+// One read-modify-write under the folder's lock: edit gets a copy of the file as on disk and
+// returns whether it changed it (or the file must be created); then the file is rewritten and the
+// shared copy becomes the new text.
+template <class Edit>
+void modify(const fs::path& p, Edit edit) {
+    const fs::path target = writeTarget(p);
+    const FolderLock lock(target);
+    IniDocument doc = *load(p, true);
+    if (!edit(doc)) return;
+    const std::string bytes = doc.serialize();
+    storeBytes(p, target, bytes);
+    struct stat st {};
+    const timespec now = realNow();
+    const std::lock_guard<std::mutex> guard(cacheMutex);
+    if (::stat(p.c_str(), &st) == 0)
+        remember(p.string(), stampOf(st), trusted(stampOf(st), now), std::make_shared<const IniDocument>(bytes));
+}
+
 std::vector<std::string> toUtf8All(const std::vector<std::string>& v) {
     std::vector<std::string> out;
     out.reserve(v.size());
@@ -100,49 +268,50 @@ std::vector<std::string> toUtf8All(const std::vector<std::string>& v) {
 
 IniFile::IniFile(fs::path hostPath) : path_(std::move(hostPath)) {}
 
+std::shared_ptr<const IniDocument> IniFile::document() const { return load(path_, false); }
+
 std::string IniFile::readString(std::string_view section, std::string_view key, std::string_view def) const {
-    if (auto v = load(path_).value(cp1252::fromUtf8(section), cp1252::fromUtf8(key))) return cp1252::toUtf8(*v);
+    if (auto v = document()->value(cp1252::fromUtf8(section), cp1252::fromUtf8(key))) return cp1252::toUtf8(*v);
     // Windows drops the default's trailing blanks.
     while (!def.empty() && (def.back() == ' ' || def.back() == '\t')) def.remove_suffix(1);
     return std::string(def);
 }
 
 void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
-    IniDocument doc = load(path_);
-    const bool exists = fs::exists(path_);
-    if (doc.set(cp1252::fromUtf8(section), cp1252::fromUtf8(key), cp1252::fromUtf8(value)) || !exists)
-        storeBytes(path_, doc.serialize());
+    modify(path_, [&](IniDocument& doc) {
+        std::error_code ec;
+        const bool exists = fs::exists(path_, ec);
+        return doc.set(cp1252::fromUtf8(section), cp1252::fromUtf8(key), cp1252::fromUtf8(value)) || !exists;
+    });
 }
 
 bool IniFile::sectionExists(std::string_view section) const {
-    return load(path_).hasSection(cp1252::fromUtf8(section));
+    return document()->hasSection(cp1252::fromUtf8(section));
 }
 
 bool IniFile::valueExists(std::string_view section, std::string_view key) const {
-    return load(path_).value(cp1252::fromUtf8(section), cp1252::fromUtf8(key)).has_value();
+    return document()->value(cp1252::fromUtf8(section), cp1252::fromUtf8(key)).has_value();
 }
 
-std::vector<std::string> IniFile::readSections() const { return toUtf8All(load(path_).sections()); }
+std::vector<std::string> IniFile::readSections() const { return toUtf8All(document()->sections()); }
 
 std::vector<std::string> IniFile::readSection(std::string_view section) const {
-    return toUtf8All(load(path_).keys(cp1252::fromUtf8(section)));
+    return toUtf8All(document()->keys(cp1252::fromUtf8(section)));
 }
 
 std::vector<std::pair<std::string, std::string>> IniFile::readSectionValues(std::string_view section) const {
     std::vector<std::pair<std::string, std::string>> out;
-    for (auto& [k, v] : load(path_).values(cp1252::fromUtf8(section)))
+    for (auto& [k, v] : document()->values(cp1252::fromUtf8(section)))
         out.emplace_back(cp1252::toUtf8(k), cp1252::toUtf8(v));
     return out;
 }
 
 void IniFile::eraseSection(std::string_view section) {
-    IniDocument doc = load(path_);
-    if (doc.eraseSection(cp1252::fromUtf8(section))) storeBytes(path_, doc.serialize());
+    modify(path_, [&](IniDocument& doc) { return doc.eraseSection(cp1252::fromUtf8(section)); });
 }
 
 void IniFile::deleteKey(std::string_view section, std::string_view key) {
-    IniDocument doc = load(path_);
-    if (doc.deleteKey(cp1252::fromUtf8(section), cp1252::fromUtf8(key))) storeBytes(path_, doc.serialize());
+    modify(path_, [&](IniDocument& doc) { return doc.deleteKey(cp1252::fromUtf8(section), cp1252::fromUtf8(key)); });
 }
 
 }  // namespace ini

@@ -1,12 +1,18 @@
 #pragma once
 // A profile file with the Windows rules: sections and keys compare without regard to case
 // (Windows-1252 letters included), values lose surrounding blanks and one pair of enclosing
-// quotes on reading and are read at most 2047 characters long. Every call reads or rewrites
-// the file; nothing is cached, so several IniFile objects on one file see each other's writes.
+// quotes on reading and are read at most 2047 characters long. Every read sees the file as it is
+// on disk now: a parsed copy is shared by the process and reused only while the file's identity
+// (device, inode), size, modification and change times are the same, and only once those times lie
+// clearly before the moment it was read (a coarse clock could give a change in the same tick the
+// same times). Every write reaches the disk at once.
 // The file is Windows-1252 on disk (CRLF or LF read, CRLF written); texts are UTF-8 here.
 // A rewrite keeps the order of sections, keys, comments and blank lines, and goes through a
-// temporary file in the same folder and a rename, so a crash never leaves half a file.
+// temporary file in the same folder and a rename, so a crash never leaves half a file. Each
+// read-modify-write holds an advisory lock (flock on the file's folder), so two programs writing
+// one file lose no update; a write whose file exists but cannot be read fails and changes nothing.
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,7 +21,9 @@
 
 namespace ini {
 
-// The file could not be written; the message names the file and the reason.
+class IniDocument;
+
+// The file could not be written (or not read before a write); the message names the file and the reason.
 class IniError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -49,6 +57,11 @@ public:
     // Both throw IniError when the file cannot be written; nothing to remove leaves the file untouched.
     void eraseSection(std::string_view section);
     void deleteKey(std::string_view section, std::string_view key);
+
+    // The parsed file as on disk now, never changed once handed out (an unreadable or missing file
+    // reads as empty). The same pointer comes back while the file is unchanged, so a caller may keep
+    // what it derived from it until the pointer changes.
+    std::shared_ptr<const IniDocument> document() const;
 
 private:
     std::filesystem::path path_;

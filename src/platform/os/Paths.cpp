@@ -3,10 +3,15 @@
 #include "platform/os/Environment.h"
 #include "platform/os/Xdg.h"
 #include "platform/ini/Cp1252.h"
+#include "platform/ini/IniDocument.h"
 #include "platform/ini/IniFile.h"
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <mutex>
+#include <sys/stat.h>
+#include <unordered_map>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -100,17 +105,44 @@ std::optional<fs::path::const_iterator> below(const fs::path& p, const fs::path&
 
 std::size_t depth(const fs::path& p) { return static_cast<std::size_t>(std::distance(p.begin(), p.end())); }
 
-std::vector<std::pair<char, fs::path>> driveOverrides() {
-    std::vector<std::pair<char, fs::path>> out;
-    const ini::IniFile f(configFolder() / "drives.ini");
-    for (const auto& [key, value] : f.readSectionValues("Drives")) {
+using DriveMap = std::vector<std::pair<char, fs::path>>;
+
+DriveMap parseDriveMap(const ini::IniDocument& doc, const fs::path& folder) {
+    DriveMap out;
+    for (const auto& [rawKey, rawValue] : doc.values("Drives")) {
+        const std::string key = cp1252::toUtf8(rawKey);
+        const std::string value = cp1252::toUtf8(rawValue);
         if (key.size() != 1 || !std::isalpha(static_cast<unsigned char>(key[0])) || value.empty()) continue;
         fs::path p(value);
-        if (p.is_relative()) p = configFolder() / p;
+        if (p.is_relative()) p = folder / p;
         out.emplace_back(static_cast<char>(std::tolower(static_cast<unsigned char>(key[0]))), p.lexically_normal());
     }
     return out;
 }
+
+// The drive map, parsed again only when drives.ini (or the configuration folder) changes.
+struct DriveMapState {
+    std::shared_ptr<const ini::IniDocument> doc;
+    std::shared_ptr<const DriveMap> map;
+};
+
+DriveMapState driveMapState() {
+    struct Parsed {
+        fs::path file;
+        std::shared_ptr<const ini::IniDocument> doc;
+        std::shared_ptr<const DriveMap> map;
+    };
+    static std::mutex mutex;
+    static Parsed parsed;
+    const fs::path folder = configFolder();
+    const fs::path file = folder / "drives.ini";
+    auto doc = ini::IniFile(file).document();
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (doc != parsed.doc || file != parsed.file) parsed = Parsed{file, doc, std::make_shared<const DriveMap>(parseDriveMap(*doc, folder))};
+    return DriveMapState{parsed.doc, parsed.map};
+}
+
+std::shared_ptr<const DriveMap> driveOverrides() { return driveMapState().map; }
 
 }  // namespace
 
@@ -124,7 +156,7 @@ fs::path drivesRoot() {
 
 fs::path driveFolder(char letter) {
     const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    for (const auto& [l, p] : driveOverrides())
+    for (const auto& [l, p] : *driveOverrides())
         if (l == lower) return p;
     return drivesRoot() / std::string(1, lower);
 }
@@ -142,6 +174,33 @@ fs::path toHostPath(std::string_view w) {
     return appendMatching(fs::path(), resolveDots(splitComponents(w), false));
 }
 
+fs::path toHostPathKept(std::string_view w) {
+    struct Kept {
+        fs::path host;
+        std::shared_ptr<const ini::IniDocument> driveMap;
+    };
+    static std::mutex mutex;
+    static std::unordered_map<std::string, Kept> kept;
+    const std::string key = std::string(w) + '\n' + drivesRoot().string() + '\n' + configFolder().string();
+    const auto driveMap = driveMapState().doc;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (auto it = kept.find(key); it != kept.end()) {
+            struct stat st {};
+            if (it->second.driveMap == driveMap && ::lstat(it->second.host.c_str(), &st) == 0) return it->second.host;
+            kept.erase(it);
+        }
+    }
+    fs::path host = toHostPath(w);
+    struct stat st {};
+    if (::lstat(host.c_str(), &st) == 0) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (kept.size() > 512) kept.clear();
+        kept[key] = Kept{host, driveMap};
+    }
+    return host;
+}
+
 std::string toWindowsPath(const fs::path& hostPath) {
     if (hostPath.empty()) return {};
     if (hostPath.is_relative()) {
@@ -150,7 +209,8 @@ std::string toWindowsPath(const fs::path& hostPath) {
         return s;
     }
     const fs::path p = hostPath.lexically_normal();
-    const auto overrides = driveOverrides();
+    const auto overridesKept = driveOverrides();
+    const DriveMap& overrides = *overridesKept;
 
     // The deepest folder that holds the path decides: a drive's own folder, the network folder, or none.
     std::size_t bestDepth = 0;

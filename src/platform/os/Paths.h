@@ -22,10 +22,14 @@ std::filesystem::path drivesRoot();
 
 // The host folder of one drive letter ('c' or 'C'): the value of key <letter> in section "Drives" of
 // drives.ini when set (a host path; a relative one is taken below the configuration folder), else
-// <drives root>/<lower-case letter>. drives.ini is read at every call, like every profile file.
+// <drives root>/<lower-case letter>. drives.ini is parsed again only when it changes.
 std::filesystem::path driveFolder(char letter);
 
 std::filesystem::path toHostPath(std::string_view windowsPath);
+
+// toHostPath for a path asked for again and again (settings, language files): the answer is kept
+// while the drive map and the drive and configuration folders are the same and what it names exists.
+std::filesystem::path toHostPathKept(std::string_view windowsPath);
 
 // The inverse: a path below a drive's folder gives "c:\..." (lower-case letter), below <root>/unc gives
 // "\\server\share\...", any other absolute path "\home\...", a relative one keeps relative with backslashes.

@@ -13,6 +13,7 @@ namespace ziparc {
 struct Entry {
     std::string name;      // as stored, "/" separated; a folder ends with "/"
     std::uint64_t size = 0;
+    std::uint64_t packedSize = 0;
     bool isFolder = false;
 };
 
@@ -28,8 +29,16 @@ struct Source {
     std::string name;
 };
 
+// Deflate levels the archive kinds ask for.
+inline constexpr int kFastest = 1;
+inline constexpr int kNormal = 6;
+inline constexpr int kMaximum = 9;
+
 // Callbacks while an archive is written; each is optional.
 struct WriteOptions {
+    // Deflate level 1 to 9. Entries that would not shrink (pictures, PDF, archives, already
+    // compressed data: by name or by a trial of their start) are stored as they are.
+    int level = kNormal;
     std::function<void(const std::string& name)> onFile;   // before each file is taken
     std::function<void(double fraction)> onProgress;       // 0..1 while the archive is written
     // A file that cannot be read: told with an error code and text and left out. Without this
@@ -37,12 +46,14 @@ struct WriteOptions {
     std::function<void(int code, const std::string& text)> onFileFailure;
 };
 
-// Writes a new archive (replacing one there) with the files, deflated; a name ending in "/" with
-// an empty file path adds a folder entry.
+// Writes a new archive with the files; a name ending in "/" with an empty file path adds a folder
+// entry. The archive is written to a temporary file beside it and renamed over an old one only when
+// complete, so a failure or a crash leaves the old archive as it was.
 Result createArchive(const std::filesystem::path& archive, const std::vector<Source>& sources,
                      const WriteOptions& options = {});
 // Every file and folder below the folder, named relative to it (the folder itself is not named).
-Result createArchiveFromFolder(const std::filesystem::path& archive, const std::filesystem::path& folder);
+Result createArchiveFromFolder(const std::filesystem::path& archive, const std::filesystem::path& folder,
+                               const WriteOptions& options = {});
 
 Result listArchive(const std::filesystem::path& archive, std::vector<Entry>& entries);
 
@@ -51,8 +62,9 @@ Result listArchive(const std::filesystem::path& archive, std::vector<Entry>& ent
 bool isSafeEntryName(const std::string& name);
 
 // Extracts every entry below the target folder (created when missing), overwriting files of the
-// same name. Checks all names before writing anything; entries are written to a temporary name
-// first and renamed, so a failure leaves no half-written file.
+// same name. Checks all names and the unpacked sizes before writing anything; entries are written to
+// a new temporary file (never through one already there) and renamed, so a failure leaves no
+// half-written file.
 Result extractAll(const std::filesystem::path& archive, const std::filesystem::path& target);
 
 struct ExtractOptions {
@@ -61,7 +73,15 @@ struct ExtractOptions {
     // A file already there stays as it is.
     bool keepExisting = false;
     std::function<void(const std::string& name)> onFile;   // before each file is written
+    // An archive that unpacks to more than this in all, or that has an entry of more than
+    // kRatioFloor bytes unpacked and more than maxRatio times its packed size, is refused whole.
+    std::uint64_t maxTotal = std::uint64_t(8) << 30;
+    std::uint64_t maxRatio = 1000;
 };
+inline constexpr std::uint64_t kRatioFloor = std::uint64_t(1) << 20;
+
+// Whether an entry of this name is stored rather than deflated without trying (by its extension).
+bool isPackedByName(const std::string& name);
 Result extractAll(const std::filesystem::path& archive, const std::filesystem::path& target,
                   const ExtractOptions& options);
 

@@ -76,7 +76,9 @@ fs::path Absolute(const fs::path& p) {
 TpMainfrm::TpMainfrm(int argumentCount, Clock now)
     : now_(now ? std::move(now) : Clock([] { return std::chrono::system_clock::now(); })),
       writer_([](const fs::path& archive, const std::vector<ziparc::Source>& sources) {
-          return ziparc::createArchive(archive, sources);
+          ziparc::WriteOptions options;
+          options.level = ziparc::kMaximum;
+          return ziparc::createArchive(archive, sources, options);
       }),
       scheduled_(argumentCount > 0) {}
 

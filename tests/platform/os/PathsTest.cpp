@@ -77,6 +77,19 @@ TEST_F(PathsTest, DrivesIniOverridesOneDrive) {
     EXPECT_EQ(os::driveFolder('P'), cloud);
 }
 
+TEST_F(PathsTest, AChangedDriveMapCountsAtOnce) {
+    const fs::path ini = base / "config/Rudud/drives.ini";
+    for (const char* folder : {"cloud1", "cloud2", "cloud3"}) {
+        testenv::writeFile(ini, "[Drives]\r\np=" + (base / folder).string() + "\r\n");  // always the same size
+        testenv::writeFile(base / folder / "x", "");  // an existing file, whose host path is kept
+        EXPECT_EQ(os::toHostPath("P:\\x"), base / folder / "x");
+        EXPECT_EQ(os::toHostPathKept("P:\\x"), base / folder / "x");
+        EXPECT_EQ(os::toWindowsPath(base / folder / "x"), "p:\\x");
+    }
+    fs::remove(ini);
+    EXPECT_EQ(os::driveFolder('p'), root / "p");
+}
+
 TEST_F(PathsTest, DrivesRootFollowsTheVariableElseTheDataFolder) {
     EXPECT_EQ(os::drivesRoot(), root);
     testenv::ScopedEnv noDrives("RUDUD_DRIVES", "");
