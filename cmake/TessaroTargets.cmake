@@ -70,9 +70,9 @@ endfunction()
 
 # A fuzz target: with TESSARO_FUZZ (clang) a libFuzzer binary; otherwise a plain runner that feeds
 # every file of fuzz/corpus/<name>/ once, as a smoke test under ctest.
-#   tessaro_fuzz(<name> SOURCE <file> LIBS <targets...>)
+#   tessaro_fuzz(<name> SOURCE <files...> LIBS <targets...>)
 function(tessaro_fuzz name)
-  cmake_parse_arguments(ARG "" "SOURCE" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCE;LIBS" ${ARGN})
   set(corpus ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
   if(TESSARO_FUZZ)
     add_executable(fuzz_${name} ${ARG_SOURCE})

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/os/AtomicFile.h"
 #include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
 
@@ -32,7 +33,12 @@ std::filesystem::path windowsFolderFile(const std::string& name) {
 LoadResult loadRegisters(Engine& e, const std::filesystem::path& file, const std::function<void()>& warn) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return LoadResult::Missing;
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return loadRegistersFrom(e, data, warn);
+}
+
+LoadResult loadRegistersFrom(Engine& e, std::string_view bytes, const std::function<void()>& warn) {
+    const std::vector<unsigned char> data(bytes.begin(), bytes.end());
     if (data.size() != kStateFileSize || std::memcmp(data.data(), kHeader, sizeof kHeader) != 0) {
         if (warn) warn();
         return LoadResult::WrongVersion;
@@ -60,10 +66,8 @@ bool saveRegisters(const Engine& e, const std::filesystem::path& file) {
     put16(out, s.toUnit);
     for (auto v : s.rememberedFrom) put16(out, v);
     for (auto v : s.rememberedTo) put16(out, v);
-    std::ofstream f(file, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
-    return static_cast<bool>(f);
+    std::string error;
+    return os::writeFileAtomically(file, std::string_view(reinterpret_cast<const char*>(out.data()), out.size()), error);
 }
 
 }  // namespace quillet
