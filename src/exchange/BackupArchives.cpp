@@ -117,7 +117,7 @@ Outcome Restore(const std::string& archive, const fs::path& target, const fs::pa
     const ziparc::Result r = ziparc::extractAll(file, unpack, options);
     std::string refused;
     for (const std::string& name : taken)   // restored databases come from outside: checked before use
-        if (r && refused.empty() && MatchesMask(name, "*.3db") && !db::checkUntrustedFile(unpack / fs::path(name), refused))
+        if (r && refused.empty() && MatchesMask(name, "*.3db") && !db::acceptReceivedDatabase(unpack / fs::path(name), refused))
             refused = name + ": " + refused;
     if (!r || !refused.empty()) {
         out.status = Status::Broken;

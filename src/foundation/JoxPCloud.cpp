@@ -367,7 +367,7 @@ void JoxPCloud::CopyDatabases(const std::string& tenant) {
         fs::copy_file(host("p:\\pOrvelSynch\\SQL_DB\\" + folder + "\\" + file), side,
                       fs::copy_options::overwrite_existing, e);
         std::string refused;
-        if (!e && db::checkUntrustedFile(side, refused)) fs::rename(side, local / file, e);
+        if (!e && db::acceptReceivedDatabase(side, refused)) fs::rename(side, local / file, e);
         else if (!e) JoxLogfile::WriteLog("JoxPCloud", std::string("database refused: ") + file, refused);
         fs::remove(side, e);
     }

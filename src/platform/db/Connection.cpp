@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -298,6 +300,15 @@ bool checkUntrustedFile(const std::filesystem::path& file, std::string& error)
     const bool ok = c.openUntrusted(file);
     error = ok ? std::string() : c.lastError();
     return ok;
+}
+
+bool acceptReceivedDatabase(const std::filesystem::path& file, std::string& error)
+{
+    error.clear();
+    char magic[16] = {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(magic, sizeof magic) || std::memcmp(magic, "SQLite format 3", 16) != 0) return true;
+    return checkUntrustedFile(file, error);
 }
 
 void Connection::close()

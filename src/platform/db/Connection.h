@@ -84,6 +84,10 @@ private:
 
 // Whether a file from outside passes openUntrusted; the connection is closed again.
 bool checkUntrustedFile(const std::filesystem::path& file, std::string& error);
+// For a file from outside about to take a database's place (a restore, a received copy): false with
+// a message when it is an SQLite database that fails checkUntrustedFile. A file that is no SQLite
+// database passes, since SQLite itself refuses to open it as one.
+bool acceptReceivedDatabase(const std::filesystem::path& file, std::string& error);
 
 // A statement prepared once and run many times (bulk inserts inside one transaction). Parameters
 // set by name or number are kept until clearParams() or setSql(); a parameter of the statement

@@ -1,5 +1,6 @@
 #include "programs/calculators/QuilletStateFile.h"
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -44,8 +45,15 @@ LoadResult loadRegistersFrom(Engine& e, std::string_view bytes, const std::funct
         return LoadResult::WrongVersion;
     }
     const unsigned char* p = data.data() + sizeof kHeader;
-    for (auto& m : e.memory) { m = cellFromBytes(p); p += 24; }
-    for (auto& c : e.cells) { c = cellFromBytes(p); p += 24; }
+    // The engine never holds a value that is not finite; one in the file is damage and reads as 0.
+    auto cell = [](const unsigned char* at) {
+        StackCell c = cellFromBytes(at);
+        if (!std::isfinite(c.re)) c.re = 0;
+        if (!std::isfinite(c.im)) c.im = 0;
+        return c;
+    };
+    for (auto& m : e.memory) { m = cell(p); p += 24; }
+    for (auto& c : e.cells) { c = cell(p); p += 24; }
     ConversionSelection& s = e.conversion;
     s.category = get16(p); p += 2;
     s.fromUnit = get16(p); p += 2;

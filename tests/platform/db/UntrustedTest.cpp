@@ -78,6 +78,8 @@ TEST(DbUntrusted, DamagedOrForeignFilesAreRefused)
         EXPECT_FALSE(c.lastError().empty()) << k.name;
         std::string error;
         EXPECT_FALSE(db::checkUntrustedFile(file, error)) << k.name;
+        // a damaged database is refused where it would replace one; a foreign file is left to the opener
+        EXPECT_EQ(db::acceptReceivedDatabase(file, error), k.at < 0) << k.name;
         EXPECT_EQ(fs::file_size(file), before) << k.name;   // refused files stay as they were
     }
 }
