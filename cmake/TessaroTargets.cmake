@@ -70,14 +70,15 @@ endfunction()
 
 # A fuzz target: with TESSARO_FUZZ (clang) a libFuzzer binary; otherwise a plain runner that feeds
 # every file of fuzz/corpus/<name>/ once, as a smoke test under ctest.
-#   tessaro_fuzz(<name> SOURCE <file> LIBS <targets...>)
+#   tessaro_fuzz(<name> SOURCE <files...> LIBS <targets...>)
 function(tessaro_fuzz name)
-  cmake_parse_arguments(ARG "" "SOURCE" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCE;LIBS" ${ARGN})
   set(corpus ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
   if(TESSARO_FUZZ)
     add_executable(fuzz_${name} ${ARG_SOURCE})
-    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address)
-    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address)
+    # the libraries carry -fsanitize=fuzzer-no-link,address,undefined from the top list
+    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   else()
     add_executable(fuzz_${name} ${ARG_SOURCE} ${PROJECT_SOURCE_DIR}/fuzz/CorpusRunner.cpp)
     add_test(NAME fuzz_smoke_${name} COMMAND fuzz_${name} ${corpus})

@@ -9,7 +9,7 @@ PACKAGES=(
   libpoppler-private-dev libpoppler-dev libzip-dev libxml2-dev libqpdf-dev qpdf
   libzint-dev zbar-tools
   libhunspell-dev hunspell-de-ch hunspell-fr hunspell-it
-  libmuparser-dev libxlsxwriter-dev libfreexl-dev libcurl4-openssl-dev libfmt-dev
+  libmuparser-dev libxlsxwriter-dev libcurl4-openssl-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb xauth x11-utils xdotool fonts-liberation2 fonts-dejavu-core fonts-ocr-b imagemagick unzip zip
 )

@@ -3,6 +3,7 @@
 #include "foundation/JoxFiles.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
+#include "platform/db/Connection.h"
 #include "platform/os/Paths.h"
 #include "platform/zip/Zip.h"
 
@@ -115,9 +116,13 @@ Outcome Restore(const std::string& archive, const fs::path& target, const fs::pa
         return true;
     };
     const ziparc::Result r = ziparc::extractAll(file, unpack, options);
-    if (!r) {
+    std::string refused;
+    for (const std::string& name : taken)   // restored databases come from outside: checked before use
+        if (r && refused.empty() && MatchesMask(name, "*.3db") && !db::acceptReceivedDatabase(unpack / fs::path(name), refused))
+            refused = name + ": " + refused;
+    if (!r || !refused.empty()) {
         out.status = Status::Broken;
-        out.error = r.error;
+        out.error = r ? refused : r.error;
     } else {
         for (const std::string& name : taken) {
             if (PutInPlace(unpack / fs::path(name), target / fs::path(name)))

@@ -4,6 +4,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
+#include "platform/db/Connection.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/os/Paths.h"
 
@@ -359,9 +360,16 @@ void JoxPCloud::CopyDatabases(const std::string& tenant) {
     fs::path local = host("c:\\TempLocalSqlDB\\" + folder);
     fs::create_directories(local, ec);
     for (const char* file : {"Doku.3db", "Projekt.3db"}) {
+        // A received database replaces the local copy only whole and only when it passes the
+        // check for files from outside; otherwise the local copy stays.
         std::error_code e;
-        fs::copy_file(host("p:\\pOrvelSynch\\SQL_DB\\" + folder + "\\" + file), local / file,
+        const fs::path side = local / (std::string(file) + ".new~");
+        fs::copy_file(host("p:\\pOrvelSynch\\SQL_DB\\" + folder + "\\" + file), side,
                       fs::copy_options::overwrite_existing, e);
+        std::string refused;
+        if (!e && db::acceptReceivedDatabase(side, refused)) fs::rename(side, local / file, e);
+        else if (!e) JoxLogfile::WriteLog("JoxPCloud", std::string("database refused: ") + file, refused);
+        fs::remove(side, e);
     }
 }
 

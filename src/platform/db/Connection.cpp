@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -209,7 +211,11 @@ Connection& Connection::operator=(Connection&& other) noexcept
     return *this;
 }
 
-bool Connection::open(const std::filesystem::path& file, OpenMode mode)
+bool Connection::open(const std::filesystem::path& file, OpenMode mode) { return openWith(file, mode, false); }
+
+bool Connection::openUntrusted(const std::filesystem::path& file) { return openWith(file, OpenMode::Existing, true); }
+
+bool Connection::openWith(const std::filesystem::path& file, OpenMode mode, bool untrusted)
 {
     close();
     ConnectionState& st = *state_;
@@ -234,6 +240,17 @@ bool Connection::open(const std::filesystem::path& file, OpenMode mode)
         return false;
     }
     sqlite3_busy_timeout(st.db, static_cast<int>(st.busyTimeout.count()));
+    if (untrusted) {
+        // Before the schema is read: no writes that corrupt the file on purpose, no functions with
+        // side effects called from the schema (views, triggers, defaults).
+        int was = 0;
+        if (sqlite3_db_config(st.db, SQLITE_DBCONFIG_DEFENSIVE, 1, &was) != SQLITE_OK ||
+            sqlite3_db_config(st.db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &was) != SQLITE_OK) {
+            st.lastError = describe(st, sqlite3_errcode(st.db), "hardening the connection", {});
+            close();
+            return false;
+        }
+    }
 
     // The journal pragma and the schema read fail on a file that is not a database.
     static constexpr std::string_view kSetup[] = {
@@ -251,7 +268,47 @@ bool Connection::open(const std::filesystem::path& file, OpenMode mode)
             return false;
         }
     }
+    if (untrusted) {
+        StmtPtr stmt;
+        std::string error;
+        DataSet check;
+        static constexpr std::string_view kTrust = "PRAGMA trusted_schema=OFF";
+        static constexpr std::string_view kCheck = "PRAGMA quick_check";
+        if (prepareOne(st, kTrust, stmt, error) != SQLITE_OK || run(st, stmt.get(), kTrust, nullptr, error) != SQLITE_OK ||
+            prepareOne(st, kCheck, stmt, error) != SQLITE_OK || run(st, stmt.get(), kCheck, &check, error) != SQLITE_OK) {
+            st.lastError = error;
+            stmt.reset();
+            close();
+            return false;
+        }
+        stmt.reset();
+        const auto& rows = check.rows();
+        const std::string first = !rows.empty() && !rows[0].empty() ? rows[0][0].toString() : "no answer";
+        if (rows.size() != 1 || first != "ok") {
+            const std::string& found = first;
+            st.lastError = plainError(st, "the database failed its integrity check (" + found + ")", kCheck);
+            close();
+            return false;
+        }
+    }
     return true;
+}
+
+bool checkUntrustedFile(const std::filesystem::path& file, std::string& error)
+{
+    Connection c;
+    const bool ok = c.openUntrusted(file);
+    error = ok ? std::string() : c.lastError();
+    return ok;
+}
+
+bool acceptReceivedDatabase(const std::filesystem::path& file, std::string& error)
+{
+    error.clear();
+    char magic[16] = {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(magic, sizeof magic) || std::memcmp(magic, "SQLite format 3", 16) != 0) return true;
+    return checkUntrustedFile(file, error);
 }
 
 void Connection::close()

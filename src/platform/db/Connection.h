@@ -41,6 +41,10 @@ public:
     // rollback journal (journal_mode=DELETE: the files live on network shares). A file that is not a
     // database fails here. Statements of queries on this connection are finalised by every close.
     bool open(const std::filesystem::path& file, OpenMode mode = OpenMode::Existing);
+    // Opens an existing file that came from outside (a restored archive, the cloud exchange) with
+    // SQLite's hardening for untrusted files: defensive mode, trusted_schema off, and a quick_check
+    // that must pass before any use. A file that fails is closed again and lastError() says why.
+    bool openUntrusted(const std::filesystem::path& file);
     void close();
     bool isOpen() const;
     const std::filesystem::path& path() const;  // the file last opened (empty before)
@@ -72,10 +76,18 @@ public:
     const std::string& lastError() const;
 
 private:
+    bool openWith(const std::filesystem::path& file, OpenMode mode, bool untrusted);
     friend class Query;
     friend class Transaction;
     std::shared_ptr<ConnectionState> state_;
 };
+
+// Whether a file from outside passes openUntrusted; the connection is closed again.
+bool checkUntrustedFile(const std::filesystem::path& file, std::string& error);
+// For a file from outside about to take a database's place (a restore, a received copy): false with
+// a message when it is an SQLite database that fails checkUntrustedFile. A file that is no SQLite
+// database passes, since SQLite itself refuses to open it as one.
+bool acceptReceivedDatabase(const std::filesystem::path& file, std::string& error);
 
 // A statement prepared once and run many times (bulk inserts inside one transaction). Parameters
 // set by name or number are kept until clearParams() or setSql(); a parameter of the statement

@@ -94,22 +94,45 @@ bool parseCellRef(std::string_view ref, std::size_t& col, std::size_t& row) {
     return true;
 }
 
-bool readWorkbook(const std::filesystem::path& file, Workbook& out, std::string& error) {
+bool readWorkbook(const std::filesystem::path& file, Workbook& out, std::string& error, ReadFailure& failure) {
+    out = {};
     std::ifstream f(file, std::ios::binary);
     if (!f) {
-        out = {};
+        failure = ReadFailure::Missing;
         error = "cannot open " + file.string();
         return false;
     }
     char magic[4] = {};
     f.read(magic, 4);
-    if (f.gcount() == 4 && magic[0] == 'P' && magic[1] == 'K') return readXlsx(file, out, error);
+    if (f.gcount() == 4 && magic[0] == 'P' && magic[1] == 'K') {
+        const bool ok = readXlsx(file, out, error);
+        failure = ok ? ReadFailure::None : ReadFailure::Broken;
+        return ok;
+    }
     if (f.gcount() == 4 && (unsigned char)magic[0] == 0xD0 && (unsigned char)magic[1] == 0xCF &&
         (unsigned char)magic[2] == 0x11 && (unsigned char)magic[3] == 0xE0)
-        return readXls(file, out, error);
-    out = {};
+        return readXls(file, out, error, failure);
+    failure = ReadFailure::NotWorkbook;
     error = "not an Excel workbook: " + file.string();
     return false;
+}
+
+bool readWorkbook(const std::filesystem::path& file, Workbook& out, std::string& error) {
+    ReadFailure ignored;
+    return readWorkbook(file, out, error, ignored);
+}
+
+const char* textKey(ReadFailure failure) {
+    switch (failure) {
+        case ReadFailure::None: return "";
+        case ReadFailure::Missing: return "T_XLS01";
+        case ReadFailure::NotWorkbook: return "T_XLS02";
+        case ReadFailure::Broken: return "T_XLS03";
+        case ReadFailure::TooLarge: return "T_XLS04";
+        case ReadFailure::Protected: return "T_XLS05";
+        case ReadFailure::Unsupported: return "T_XLS06";
+    }
+    return "T_XLS03";
 }
 
 }  // namespace excel

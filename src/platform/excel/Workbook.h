@@ -50,13 +50,27 @@ bool parseCellRef(std::string_view ref, std::size_t& col, std::size_t& row);
 std::string cellRef(std::size_t col, std::size_t row);
 std::string columnName(std::size_t col);   // 0 -> "A", 27 -> "AB"
 
+// Why a workbook could not be read; textKey gives the message for the user in the language files.
+enum class ReadFailure { None, Missing, NotWorkbook, Broken, TooLarge, Protected, Unsupported };
+const char* textKey(ReadFailure failure);
+
 // Reading. Each returns false with a message in `error` (and leaves `out` empty) for a missing or
-// broken file; none throws or crashes on hostile input.
+// broken file; none throws or crashes on hostile input, and memory stays bounded (.xls: files up to
+// 64 MiB, cells up to 128 MiB).
 bool readXlsx(const std::filesystem::path& file, Workbook& out, std::string& error);
 bool readXlsxData(std::string_view bytes, Workbook& out, std::string& error);
 bool readXls(const std::filesystem::path& file, Workbook& out, std::string& error);
+bool readXls(const std::filesystem::path& file, Workbook& out, std::string& error, ReadFailure& failure);
+// BIFF8 and BIFF5 in a compound document; cells with a date or time format become text
+// "dd.mm.yyyy", "hh:mm:ss" or "dd.mm.yyyy hh:mm:ss"; formulas give their last computed value.
+bool readXlsData(std::string_view bytes, Workbook& out, std::string& error);
+bool readXlsData(std::string_view bytes, Workbook& out, std::string& error, ReadFailure& failure);
+// A compound document of 512-byte sectors holding `stream` as "Workbook" (in the mini stream when
+// shorter than 4096 bytes); "" for a stream beyond 7 MB.
+std::string compoundDocument(std::string stream);
 // Picks the reader by the file's content (ZIP: .xlsx; compound document: .xls), not by its name.
 bool readWorkbook(const std::filesystem::path& file, Workbook& out, std::string& error);
+bool readWorkbook(const std::filesystem::path& file, Workbook& out, std::string& error, ReadFailure& failure);
 
 // Writes an .xlsx file (whatever the extension). Sheet names are made valid for Excel (at most 31
 // characters, no []:*?/\, unique); an empty workbook gets one empty sheet. The file is written

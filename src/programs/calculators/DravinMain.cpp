@@ -28,6 +28,7 @@
 #include <fstream>
 
 #include "platform/ini/Cp1252.h"
+#include "platform/os/AtomicFile.h"
 #include "platform/os/Processes.h"
 #include "platform/os/Regional.h"
 #include "programs/calculators/DravinAbout.h"
@@ -736,11 +737,9 @@ void TfrmMain::SaveFile(int margin, const QString& fileName) {
                                            QTime::currentTime().toString(qtFormat(r.longTimeFormat)).toStdString());
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
-    QFile f(fileName);
-    const std::string bytes = cp1252::fromUtf8(text);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        const QString error = f.errorString();
+    std::string failure;
+    if (!os::writeFileAtomically(fileName.toStdString(), cp1252::fromUtf8(text), failure)) {
+        const QString error = QString::fromStdString(failure);
         if (messageSeen_)
             messageSeen_(error);
         else

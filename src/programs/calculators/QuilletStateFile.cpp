@@ -1,10 +1,12 @@
 #include "programs/calculators/QuilletStateFile.h"
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
+#include "platform/os/AtomicFile.h"
 #include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
 
@@ -32,14 +34,26 @@ std::filesystem::path windowsFolderFile(const std::string& name) {
 LoadResult loadRegisters(Engine& e, const std::filesystem::path& file, const std::function<void()>& warn) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return LoadResult::Missing;
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return loadRegistersFrom(e, data, warn);
+}
+
+LoadResult loadRegistersFrom(Engine& e, std::string_view bytes, const std::function<void()>& warn) {
+    const std::vector<unsigned char> data(bytes.begin(), bytes.end());
     if (data.size() != kStateFileSize || std::memcmp(data.data(), kHeader, sizeof kHeader) != 0) {
         if (warn) warn();
         return LoadResult::WrongVersion;
     }
     const unsigned char* p = data.data() + sizeof kHeader;
-    for (auto& m : e.memory) { m = cellFromBytes(p); p += 24; }
-    for (auto& c : e.cells) { c = cellFromBytes(p); p += 24; }
+    // The engine never holds a value that is not finite; one in the file is damage and reads as 0.
+    auto cell = [](const unsigned char* at) {
+        StackCell c = cellFromBytes(at);
+        if (!std::isfinite(c.re)) c.re = 0;
+        if (!std::isfinite(c.im)) c.im = 0;
+        return c;
+    };
+    for (auto& m : e.memory) { m = cell(p); p += 24; }
+    for (auto& c : e.cells) { c = cell(p); p += 24; }
     ConversionSelection& s = e.conversion;
     s.category = get16(p); p += 2;
     s.fromUnit = get16(p); p += 2;
@@ -60,10 +74,8 @@ bool saveRegisters(const Engine& e, const std::filesystem::path& file) {
     put16(out, s.toUnit);
     for (auto v : s.rememberedFrom) put16(out, v);
     for (auto v : s.rememberedTo) put16(out, v);
-    std::ofstream f(file, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
-    return static_cast<bool>(f);
+    std::string error;
+    return os::writeFileAtomically(file, std::string_view(reinterpret_cast<const char*>(out.data()), out.size()), error);
 }
 
 }  // namespace quillet

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "programs/calculators/QuilletEngine.h"
 
@@ -21,7 +22,9 @@ enum class LoadResult { Missing, Loaded, WrongVersion };
 // Reads the file into the engine; a file of another size or header leaves the engine untouched and
 // calls `warn` (the caller shows the warning).
 LoadResult loadRegisters(Engine& e, const std::filesystem::path& file, const std::function<void()>& warn = {});
-// Writes the file; false when it cannot be written (the caller does not report it).
+// The same on the file's bytes.
+LoadResult loadRegistersFrom(Engine& e, std::string_view bytes, const std::function<void()>& warn = {});
+// Writes the file (whole or not at all); false when it cannot be written (the caller does not report it).
 bool saveRegisters(const Engine& e, const std::filesystem::path& file);
 
 // The warning texts shown for a file of another version.

@@ -1,6 +1,8 @@
 #include "programs/catalogue_app/CatalogueFile.h"
 
 #include "foundation/JoxStrings.h"
+#include "platform/ini/Cp1252.h"
+#include "platform/os/AtomicFile.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/GridFormat.h"
 
@@ -151,6 +153,21 @@ std::string ReplaceX(const std::string& text, const std::string& replacement) {
             out += c;
     }
     return out;
+}
+
+std::string CatalogueFileText(const std::string& shortName, const std::string& description,
+                              const std::vector<std::vector<std::string>>& rows) {
+    std::string out;
+    auto put = [&](const std::string& line) { out += cp1252::fromUtf8(line) + "\r\n"; };
+    put(HeadingLine());
+    put(CatalogueLine(shortName, description));
+    for (const auto& cells : rows) put(RowLine(cells));
+    return out;
+}
+
+bool WriteCatalogueFile(const std::filesystem::path& file, const std::string& shortName, const std::string& description,
+                        const std::vector<std::vector<std::string>>& rows, std::string& error) {
+    return os::writeFileAtomically(file, CatalogueFileText(shortName, description, rows), error);
 }
 
 }  // namespace brisolt

@@ -3,6 +3,7 @@
 // semicolon-separated app catalogue file (no quoting; Windows-1252 on disk, CR LF line ends).
 #include <array>
 #include <functional>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,12 @@ std::string CatalogueLine(const std::string& shortName, const std::string& descr
 // The row line of the 29 grid cells (fields from columns 0, 1, 3 to 27, then 2), line feeds
 // removed. A ";" inside a cell would shift every later field, so it is written as ",".
 std::string RowLine(const std::vector<std::string>& cells);
+// The whole app catalogue file in Windows-1252 with CRLF: heading, catalogue line and one line per row.
+std::string CatalogueFileText(const std::string& shortName, const std::string& description,
+                              const std::vector<std::vector<std::string>>& rows);
+// Writes it over `file` whole or not at all (a crash or full disk keeps the old file).
+bool WriteCatalogueFile(const std::filesystem::path& file, const std::string& shortName, const std::string& description,
+                        const std::vector<std::vector<std::string>>& rows, std::string& error);
 
 // Pieces as a reader with a buffer of 2048 bytes sees them: a line with its line feed, or the
 // first 2047 characters of a longer line and then its further pieces. CR LF counts as LF.

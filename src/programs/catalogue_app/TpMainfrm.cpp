@@ -679,19 +679,20 @@ void TpMainfrm::_Katalog_als_csv_schreiben(int mode) {
         if (target.empty()) return;
     }
     if (target.empty()) return;
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (!out) return;
-    auto put = [&](const std::string& line) { out << cp1252::fromUtf8(line) << "\r\n"; };
-    put(brisolt::HeadingLine());
-    put(brisolt::CatalogueLine(aKatKurzName, aKatBezeichnung));
+    std::vector<std::vector<std::string>> rows;
     const widgets::StringGrid& g = *pAdvSGArtikel;
     for (int r = 1; r < g.rowCount(); ++r) {
         if (g.cell(1, r).empty()) continue;
         std::vector<std::string> cells(brisolt::kColumns);
         for (int c = 0; c < brisolt::kColumns; ++c) cells[c] = g.cell(c, r);
-        put(brisolt::RowLine(cells));
+        rows.push_back(std::move(cells));
     }
-    out.close();
+    std::string error;
+    if (!brisolt::WriteCatalogueFile(target, aKatKurzName, aKatBezeichnung, rows, error)) {
+        Log("TpMainfrm::_Katalog_als_csv_schreiben", error);
+        Notice(T("T_BRI01"), 2);   // the old file stays; no success is reported
+        return;
+    }
     Notice(T("T_2471"));
 }
 

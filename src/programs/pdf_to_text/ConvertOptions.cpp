@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/ini/IniFile.h"
+#include "platform/os/AtomicFile.h"
 #include "platform/os/Paths.h"
 
 namespace {
@@ -157,8 +158,6 @@ std::string EngineConfigText(const std::string& programFolder) {
 }
 
 bool WriteEngineConfig(const std::filesystem::path& file, const std::string& programFolder) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << EngineConfigText(programFolder);
-    return static_cast<bool>(out.flush());
+    std::string error;
+    return os::writeFileAtomically(file, EngineConfigText(programFolder), error);
 }

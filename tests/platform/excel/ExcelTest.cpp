@@ -225,7 +225,7 @@ TEST(Excel, BrokenFilesGiveAnError) {
     EXPECT_FALSE(excel::readXls(dir / "good.xlsx", book, error));   // an .xlsx is no .xls
 }
 
-TEST(Excel, ReadsXlsFixtureWithFreexl) {
+TEST(Excel, ReadsXlsFixture) {
     Workbook book;
     std::string error;
     ASSERT_TRUE(excel::readXls(testenv::fixture("excel/sample.xls"), book, error)) << error;

@@ -51,6 +51,26 @@ TEST(QuilletStateFile, RoundTripKeepsEveryBit) {
     EXPECT_EQ(loaded.conversion, saved.conversion);
 }
 
+TEST(QuilletStateFile, ValuesThatAreNotNumbersReadAsZero) {
+    // A damaged file: memory register 3 a NaN, stack cell 0 infinite in its imaginary part, and a
+    // pseudo-denormal encoding the processor does not accept; the display still shows them.
+    const auto file = testenv::freshDir() / "TANSY.DAT";
+    ASSERT_TRUE(saveRegisters(sampleEngine(), file));
+    std::string bytes = testenv::readFile(file);
+    const std::string nan("\0\0\0\0\0\0\0\xC0\xFF\x7F", 10), inf("\0\0\0\0\0\0\0\x80\xFF\x7F", 10),
+        unnormal("\x01\0\0\0\0\0\0\x00\x01\x40", 10);
+    bytes.replace(25 + 3 * 24, 10, nan);
+    bytes.replace(25 + 10 * 24 + 10, 10, inf);
+    bytes.replace(25 + 11 * 24, 10, unnormal);
+    Engine e;
+    ASSERT_EQ(loadRegistersFrom(e, bytes), LoadResult::Loaded);
+    EXPECT_EQ(e.memory[3].re, 0);
+    EXPECT_EQ(e.cells[0].im, 0);
+    EXPECT_EQ(e.cells[0].re, 1);
+    EXPECT_EQ(e.cells[1].re, 0);
+    EXPECT_FALSE(e.memoryLineText(3).empty());
+}
+
 TEST(QuilletStateFile, OtherVersionsWarnAndChangeNothing) {
     const auto dir = testenv::freshDir();
     ASSERT_TRUE(saveRegisters(sampleEngine(), dir / "good.dat"));
