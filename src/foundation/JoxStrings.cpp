@@ -1,5 +1,6 @@
 #include "foundation/JoxStrings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -115,6 +116,13 @@ std::string JoxStrings::TrimRight(const std::string& text) {
 
 double JoxStrings::ToNumber(const std::string& text, bool dropBrackets) {
     if (text.empty() || text == "0") return 0;
+    // Plain digits read the same under every regional setting; loops over dates and counters
+    // would otherwise look the settings up for each field.
+    if (text.size() <= 15 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        double v = 0;
+        for (char c : text) v = v * 10 + (c - '0');
+        return v;
+    }
     const os::RegionalSettings regional = os::regional();
     const std::string& decimalSign = regional.decimalSign;
     const std::string& thousands = regional.thousandsSeparator;
