@@ -1,3 +1,4 @@
+#include "foundation/MainGlobals.h"
 #include "conditions/Zahlungstext.h"
 
 #include <QAction>
@@ -13,7 +14,10 @@
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxDatum.h"
 #include "foundation/JoxStrings.h"
-#include "mainwindow/TpMainfrm.h"
+#include "conditions/TpTSKonditionen.h"
+#include "documents/DocumentWindow.h"
+#include "documents/TpTSBasisdaten.h"
+#include "foundationui/WebAddresses.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/GridFormat.h"
@@ -153,15 +157,8 @@ std::string ZahlbarBis_Text(const std::string& sprache, const std::string& fallb
 }  // namespace kondi
 
 std::string ZahlbarBis_Text() {
-    std::string sprache;
-    if (pMainfrm) {
-        if (pMainfrm->pMMenuSpracheDE && pMainfrm->pMMenuSpracheDE->isChecked())
-            sprache = "de";
-        else if (pMainfrm->pMMenuSpracheFR && pMainfrm->pMMenuSpracheFR->isChecked())
-            sprache = "fr";
-        else if (pMainfrm->pMMenuSpracheIT && pMainfrm->pMMenuSpracheIT->isChecked())
-            sprache = "it";
-    }
+    // The language the main window's menu ticks; none without a window.
+    const std::string sprache = CurrentDocumentWindow() ? InterfaceLanguage() : std::string();
     return kondi::ZahlbarBis_Text(sprache, IniTexte::Text("T_1422"));
 }
 
@@ -170,10 +167,12 @@ std::string Zahlungskondition_Text(int index) {
     w.entfernen1 = IniTexte::Text("T_599");
     w.skontoStandard = IniTexte::Text("T_2721");
     const auto zk = kondi::Zahlkondition_lesen(index);
-    if (pMainfrm && pMainfrm->pAdvSGKond)
-        w.endbetrag = JoxStrings::ToNumber(pMainfrm->pAdvSGKond->cell(10, Kondi_Blockzeile(7)), false);
-    if (pMainfrm && pMainfrm->pEFakdat) w.fakdat = pMainfrm->pEFakdat->text().toStdString();
-    if (pMainfrm && pMainfrm->pCBrunden) w.runden = pMainfrm->pCBrunden->isChecked();
+    if (DocumentWindow* window = CurrentDocumentWindow()) {
+        const TpTSKonditionen* kt = window->Tab<TpTSKonditionen>();
+        w.endbetrag = JoxStrings::ToNumber(kt->pAdvSGKond->cell(10, Kondi_Blockzeile(7)), false);
+        w.fakdat = window->Tab<TpTSBasisdaten>()->pEFakdat->text().toStdString();
+        w.runden = kt->pCBrunden->isChecked();
+    }
     w.waehrung = aDruckWaehrung;
     w.zahlbarBis = ZahlbarBis_Text();
     w.ueberschrift = IniTexte::Text("T_2716");

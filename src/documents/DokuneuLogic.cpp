@@ -1,4 +1,5 @@
 #include "documents/DokuneuLogic.h"
+#include "documents/OpenDocument.h"
 
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DokuAlias.h"
@@ -256,9 +257,9 @@ Result CreateDocument(const Input& input, const Ui& ui) {
     if (ui.waitPanel) ui.waitPanel(true);
     const std::string documentType = FirstDocumentType();
 
-    aKBezDoku = r.shortName;
-    aAliasDoku = r.alias;
-    const std::string folder = DocumentFolder(aKBezOrdner, r.alias);
+    Dokument().aKBezDoku = r.shortName;
+    Dokument().aAliasDoku = r.alias;
+    const std::string folder = DocumentFolder(Dokument().aKBezOrdner, r.alias);
     if (!folder.empty()) CreateFolder(folder);
     if (CloudModus) {
         CreateFolder("c:\\pOrvelSynch");
@@ -266,7 +267,7 @@ Result CreateDocument(const Input& input, const Ui& ui) {
         CreateFolder("c:\\pOrvelSynch\\Temp\\" + r.alias);
     }
 
-    if (!RegieModus) {
+    if (!Dokument().RegieModus) {
         JoxAppData settings;
         aKatalogNr = settings.ReadString("Hauptkatalog", "Nr", "");
         bool found = false;
@@ -284,11 +285,11 @@ Result CreateDocument(const Input& input, const Ui& ui) {
         if (!found) settings.WriteString("Hauptkatalog", "Nr", true, aKatalogNr);
     }
 
-    Doku_insert_Index(r.alias, aKBezOrdner, r.shortName, r.longName, aAliasOrdner, "", aKatalogNr);
+    Doku_insert_Index(r.alias, Dokument().aKBezOrdner, r.shortName, r.longName, Dokument().aAliasOrdner, "", aKatalogNr);
 
-    if (RegieModus) {
+    if (Dokument().RegieModus) {
         if (ui.resetReportDisplay) ui.resetReportDisplay();
-        if (TpSQLitefrm::JoxSqlConnect_DB(20, aKBezOrdner, r.alias)) TpSQLitefrm::CreateTable(34);
+        if (TpSQLitefrm::JoxSqlConnect_DB(20, Dokument().aKBezOrdner, r.alias)) TpSQLitefrm::CreateTable(34);
         TpSQLitefrm::CloseDataBase();
         if (aKatalogNr.empty()) {
             if (ui.waitPanel) ui.waitPanel(false);
@@ -303,14 +304,14 @@ Result CreateDocument(const Input& input, const Ui& ui) {
     aMwstSatzB = rates.b;
     aMwstSatzC = rates.c;
 
-    if (TpSQLitefrm::JoxSqlConnect_DB(30, aKBezOrdner, r.alias)) TpSQLitefrm::CreateTable(32);
+    if (TpSQLitefrm::JoxSqlConnect_DB(30, Dokument().aKBezOrdner, r.alias)) TpSQLitefrm::CreateTable(32);
     TpSQLitefrm::CloseDataBase();
     PosiGridEingerichtet = 0;
     Posi_Grid_einrichten();
     Posi_Zeile_anhaengen(30, 1);
 
     bool written = false;
-    if (TpSQLitefrm::JoxSqlConnect_DB(20, aKBezOrdner, r.alias)) {
+    if (TpSQLitefrm::JoxSqlConnect_DB(20, Dokument().aKBezOrdner, r.alias)) {
         TpSQLitefrm::CreateTable(21);
         if (WriteBasis(r, documentType)) {
             TpSQLitefrm::CreateTable(22);
@@ -326,7 +327,7 @@ Result CreateDocument(const Input& input, const Ui& ui) {
         return r;
     }
 
-    if (CloudModus) JoxPCloud::CopyDocumentFromTemp(r.alias, aKBezOrdner);
+    if (CloudModus) JoxPCloud::CopyDocumentFromTemp(r.alias, Dokument().aKBezOrdner);
 
     ClearDocumentChangeMarks();
     if (ui.waitPanel) ui.waitPanel(false);

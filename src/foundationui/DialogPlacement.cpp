@@ -1,4 +1,4 @@
-#include "mainwindow/DialogPlacement.h"
+#include "foundationui/DialogPlacement.h"
 
 #include "foundation/JoxForm.h"
 
