@@ -1,11 +1,6 @@
-#include "accounting/RegisterAccounting.h"
-#include "conditions/KondiService.h"
-#include "conditions/RegisterConditions.h"
-#include "documents/Register.h"
-#include "exchange/RegisterExchange.h"
+#include "foundationui/GuardedApplication.h"
 #include "foundationui/MessagePresenter.h"
-#include "mainwindow/TenantDialogs.h"
-#include "masterdata/RegisterMasterdata.h"
+#include "mainwindow/Registrations.h"
 #include "mainwindow/TpFrmWerkzeug.h"
 #include "mainwindow/TpMainfrm.h"
 
@@ -15,18 +10,10 @@
 #include <exception>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Orvel RUDUD");
     InstallMessagePresenter();
-    // Forms of the libraries above the main window, which it opens by class name.
-    RegisterTenantDialogs();
-    RegisterDocumentForms();
-    RegisterConditionForms();
-    RegisterConditionServices();
-    RegisterTextBlockForms();
-    RegisterAddressForms();
-    RegisterExchangeForms();
-    RegisterAccountingForms();
+    RegisterSubsystems();
     try {
         auto* main = new TpMainfrm();
         if (main->Ended()) return 0;

@@ -170,6 +170,9 @@ public:
     void pAdvSGKondGetAlignment(QObject* sender, int row, int col, Qt::Alignment& horizontal,
                                 Qt::Alignment& vertical);
     void pLMDSBarAusScroll(QObject* sender, int code, int position);
+    // The menu items whose form is not built yet (no form registered under their class): they tell
+    // the user so when chosen.
+    static std::vector<std::string> MenuItemsNotBuilt();
     // Connects the toolbar, strip and editor controls to their handlers (once, from SetupMainMenu).
     void BindCommands();
     void BindEditorCommands();

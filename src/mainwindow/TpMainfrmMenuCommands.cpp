@@ -85,6 +85,17 @@ const MenuDialog kMenuDialogs[] = {
     {"pMMenuEinlesenJahrgang", "TpFrmEinlesenJahrgang", "", "", true, After::Nothing},
 };
 
+}  // namespace
+
+std::vector<std::string> TpMainfrm::MenuItemsNotBuilt() {
+    std::vector<std::string> items;
+    for (const MenuDialog& d : kMenuDialogs)
+        if (!HasDialog(d.formClass)) items.push_back(d.item);
+    return items;
+}
+
+namespace {
+
 const MenuDialog* FindDialog(const std::string& item) {
     for (const MenuDialog& d : kMenuDialogs)
         if (item == d.item) return &d;

@@ -105,6 +105,7 @@ protected:
     std::unique_ptr<TpMainfrm> w_;
     std::vector<Shown> shown_;
     std::function<void(QDialog*)> onShow_;
+    mwtest::BlankForms blanks_;
     std::vector<JoxMessage::Request> messages_;
     std::deque<int> answers_;
     std::vector<std::string> opened_;

@@ -103,6 +103,7 @@ protected:
     std::filesystem::path prog_;
     std::unique_ptr<TpMainfrm> w_;
     std::vector<Shown> shown_;
+    mwtest::BlankForms blanks_;
 };
 
 TEST_F(CommandsTest, UpdateWritesTheDateAndStartsTheUpdaterWithItsChannel) {
