@@ -1,4 +1,5 @@
 #include "accounting/BankMatching.h"
+#include "documents/OpenDocument.h"
 
 #include "conditions/ConditionTables.h"
 #include "datastore/TpSQLitefrm.h"
@@ -10,7 +11,7 @@
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
 #include "foundation/TabEintrag.h"
-#include "mainwindow/TpMainfrm.h"
+#include "documents/DocumentWindow.h"
 
 #include <chrono>
 #include <cmath>
@@ -128,12 +129,12 @@ bool SelectDocument(const std::string& alias, const std::string& group) {
     d.setParam("ALIAS", alias).setParam("GRUPPE", group);
     const bool found = d.open() && d.recordCount() > 0;
     if (found) {
-        aAliasDoku = text(d, "DK_ALIASDOKU");
-        aKBezDoku = text(d, "DK_KBEZ");
-        aBezDoku = text(d, "DK_BEZ");
-        aKBezOrdner = text(d, "DK_GRUPPE");
-        aAliasOrdner = text(d, "DK_ALIASINT");
-        if (pMainfrm && pMainfrm->pLaKBezOrdner) pMainfrm->pLaKBezOrdner->setText(QString::fromStdString(aKBezOrdner));
+        Dokument().aAliasDoku = text(d, "DK_ALIASDOKU");
+        Dokument().aKBezDoku = text(d, "DK_KBEZ");
+        Dokument().aBezDoku = text(d, "DK_BEZ");
+        Dokument().aKBezOrdner = text(d, "DK_GRUPPE");
+        Dokument().aAliasOrdner = text(d, "DK_ALIASINT");
+        if (DocumentWindow* w = CurrentDocumentWindow()) w->SetProjectCaption(Dokument().aKBezOrdner);
     }
     d.close();
     d.clearParams();
@@ -142,7 +143,7 @@ bool SelectDocument(const std::string& alias, const std::string& group) {
 }
 
 bool UpdateBasisStatus(int status, double amount) {
-    if (!TpSQLitefrm::JoxSqlConnect_DB(20, aKBezOrdner, aAliasDoku)) {
+    if (!TpSQLitefrm::JoxSqlConnect_DB(20, Dokument().aKBezOrdner, Dokument().aAliasDoku)) {
         TpSQLitefrm::CloseDataBase();
         return false;
     }
@@ -172,9 +173,9 @@ int Book(const std::vector<Row>& rows) {
         const std::string date = JoxDatum::ConvertDate(c[11], 1);
         dokustatusindex::Write(3, 2, date, paid, {});
         const double received = paid == invoiced ? 0.0 : paid;
-        if (CloudModus) JoxPCloud::CopyDocumentToTemp(aAliasDoku, aKBezOrdner);
+        if (CloudModus) JoxPCloud::CopyDocumentToTemp(Dokument().aAliasDoku, Dokument().aKBezOrdner);
         UpdateBasisStatus(2, received);
-        if (CloudModus) JoxPCloud::CopyDocumentFromTemp(aAliasDoku, aKBezOrdner);
+        if (CloudModus) JoxPCloud::CopyDocumentFromTemp(Dokument().aAliasDoku, Dokument().aKBezOrdner);
         ++booked;
     }
     return booked;

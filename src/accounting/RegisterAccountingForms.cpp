@@ -1,6 +1,6 @@
 #include "accounting/RegisterAccounting.h"
 #include "accounting/TpFrmBankV11c.h"
-#include "mainwindow/DialogPlacement.h"
+#include "foundationui/DialogPlacement.h"
 
 void RegisterAccountingForms() {
     RegisterDialog("TpFrmBankV11c", [](QWidget* owner) -> QDialog* { return new TpFrmBankV11c(owner); });

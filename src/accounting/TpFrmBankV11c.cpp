@@ -9,7 +9,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxPfade.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/WebAddresses.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/FormSize.h"
@@ -343,7 +343,7 @@ void TpFrmBankV11c::pBBExcelClick() {
         Tell(2, T("T_72"));
         return;
     }
-    TpMainfrm::ShellOpen(os::toHostPath(file).string());
+    ShellOpen(os::toHostPath(file).string());
 }
 
 void TpFrmBankV11c::pBBzurueckClick() { close(); }

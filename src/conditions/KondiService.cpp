@@ -1,4 +1,5 @@
 #include "conditions/KondiService.h"
+#include "documents/OpenDocument.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -10,7 +11,10 @@
 #include "foundation/JoxAppData.h"
 #include "foundation/MainGlobals.h"
 #include "platform/ini/Cp1252.h"
-#include "mainwindow/TpMainfrm.h"
+#include "conditions/TpTSBlindKond.h"
+#include "conditions/TpTSKonditionen.h"
+#include "documents/DocumentWindow.h"
+#include "documents/TpTSPositionen.h"
 #include "platform/widgets/StringGrid.h"
 #include "positions/Kostenarten.h"
 
@@ -50,10 +54,16 @@ Kaskade& AktiveKaskade() {
 
 namespace {
 
-std::vector<QRadioButton*> radios() {
+template <class T>
+T* tab() {
+    DocumentWindow* w = CurrentDocumentWindow();
+    return w ? w->Tab<T>() : nullptr;
+}
+
+std::vector<QRadioButton*> radios(TpTSKonditionen& kt) {
     std::vector<QRadioButton*> out;
-    if (pMainfrm && pMainfrm->pRGMWSt)
-        for (QRadioButton* r : pMainfrm->pRGMWSt->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+    if (kt.pRGMWSt)
+        for (QRadioButton* r : kt.pRGMWSt->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
             out.push_back(r);
     return out;
 }
@@ -74,8 +84,9 @@ void rasterZeigen(const kondi::TextRaster& src, widgets::StringGrid& dst, bool b
 }
 
 void posiMwstNormalisieren() {
-    if (!pMainfrm || !pMainfrm->pAdvSGPosiB) return;
-    widgets::StringGrid& g = *pMainfrm->pAdvSGPosiB;
+    TpTSPositionen* positions = tab<TpTSPositionen>();
+    if (!positions) return;
+    widgets::StringGrid& g = *positions->pAdvSGPosiB;
     for (int r = 1; r < g.rowCount(); ++r) {
         if (g.cell(7, r).find('*') != std::string::npos) continue;
         const std::string c = cp1252::upper(g.cell(16, r));
@@ -96,12 +107,12 @@ void Kondi_neu_berechnen_Hauptfenster() {
     u.mwstWort = IniTexte::Text("T_51");
     u.endbetragText = IniTexte::Text("T_917");
     u.total2 = Total2Modus;
-    u.regie = RegieModus;
+    u.regie = Dokument().RegieModus;
     u.mwstMehrere = ad.ReadFloat("MWSTMehrere", "aktiv") != 0;
     u.satzA = MwstSatz_lesen("AN");
     u.satzB = MwstSatz_lesen("BN");
-    const kondi::Dokument doc{aKBezOrdner, aAliasDoku};
-    if (RegieModus) {
+    const kondi::Dokument doc{Dokument().aKBezOrdner, Dokument().aAliasDoku};
+    if (Dokument().RegieModus) {
         if (kondi::Kondi_Rapportkoepfe_zaehlen(doc) > 0) Posi_Total_anzeigen();
     } else {
         RapportNrListe = {"000000"};
@@ -109,32 +120,33 @@ void Kondi_neu_berechnen_Hauptfenster() {
     u.rapNrListe = RapportNrListe;
 
     // The switches as the window shows them; a stored "TZ" row overrides them.
-    if (pMainfrm) {
-        const auto rg = radios();
+    TpTSKonditionen* kt = tab<TpTSKonditionen>();
+    if (kt) {
+        const auto rg = radios(*kt);
         for (std::size_t i = 0; i < rg.size(); ++i)
             if (rg[i]->isChecked()) k.schalter.mwstModus = static_cast<int>(i);
-        if (pMainfrm->pCBrunden) k.schalter.runden = pMainfrm->pCBrunden->isChecked();
-        if (pMainfrm->pCBoxRabAbTot2) k.schalter.rabAbTot2 = pMainfrm->pCBoxRabAbTot2->isChecked();
-        if (pMainfrm->pCBoxNettoPos) k.schalter.nettoPos = pMainfrm->pCBoxNettoPos->isChecked();
+        if (kt->pCBrunden) k.schalter.runden = kt->pCBrunden->isChecked();
+        if (kt->pCBoxRabAbTot2) k.schalter.rabAbTot2 = kt->pCBoxRabAbTot2->isChecked();
+        if (kt->pCBoxNettoPos) k.schalter.nettoPos = kt->pCBoxNettoPos->isChecked();
     }
     k.posiMwstNormalisieren = posiMwstNormalisieren;
     kondi::Neu_berechnen(doc, k, u);
 
-    if (!pMainfrm) return;
-    const auto rg = radios();
+    if (!kt) return;
+    const auto rg = radios(*kt);
     if (k.schalter.mwstModus >= 0 && static_cast<std::size_t>(k.schalter.mwstModus) < rg.size())
         rg[static_cast<std::size_t>(k.schalter.mwstModus)]->setChecked(true);
     // Set without their click handlers: the loading stores nothing.
-    for (auto [box, on] : {std::pair{pMainfrm->pCBrunden, k.schalter.runden},
-                           std::pair{pMainfrm->pCBoxRabAbTot2, k.schalter.rabAbTot2},
-                           std::pair{pMainfrm->pCBoxNettoPos, k.schalter.nettoPos}})
+    for (auto [box, on] : {std::pair{kt->pCBrunden, k.schalter.runden},
+                           std::pair{kt->pCBoxRabAbTot2, k.schalter.rabAbTot2},
+                           std::pair{kt->pCBoxNettoPos, k.schalter.nettoPos}})
         if (box) {
             const bool was = box->blockSignals(true);
             box->setChecked(on);
             box->blockSignals(was);
         }
-    if (pMainfrm->pAdvSGKond) rasterZeigen(k.kond, *pMainfrm->pAdvSGKond, true);
-    if (pMainfrm->pAdvSGBlind) rasterZeigen(k.blind, *pMainfrm->pAdvSGBlind, false);
+    if (kt->pAdvSGKond) rasterZeigen(k.kond, *kt->pAdvSGKond, true);
+    if (TpTSBlindKond* bt = tab<TpTSBlindKond>()) rasterZeigen(k.blind, *bt->pAdvSGBlind, false);
 }
 
 void RegisterConditionServices() { services::Kondi_neu_berechnen = Kondi_neu_berechnen_Hauptfenster; }

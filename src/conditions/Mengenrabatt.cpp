@@ -3,7 +3,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/WebAddresses.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <QHBoxLayout>
@@ -43,7 +43,7 @@ DiscountTableForm::DiscountTableForm(QWidget* owner, const conditiontables::Disc
     connect(pBBzurueck, &QPushButton::clicked, this, [this] { reject(); });
     connect(deleteButton, &QPushButton::clicked, this, [this] { DeleteRow(); });
     connect(help, &QPushButton::clicked, this, [this] {
-        if (pMainfrm) pMainfrm->OpenHelpTopic(helpTopic_);
+        OpenHelpTopic(helpTopic_);
     });
 
     const std::string marker = Text("T_608");

@@ -5,7 +5,8 @@
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
 #include "documents/Services.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/WebAddresses.h"
+#include "documents/DocumentWindow.h"
 
 #include <QAction>
 
@@ -89,7 +90,7 @@ TpFrmMwst::TpFrmMwst(QWidget* owner) : QDialog(owner) {
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });
     connect(pBBzurueck, &QPushButton::clicked, this, [this] { pBBzurueckClick(); });
     connect(help, &QPushButton::clicked, this, [] {
-        if (pMainfrm) pMainfrm->OpenHelpTopic(49);
+        OpenHelpTopic(49);
     });
 }
 
@@ -146,18 +147,10 @@ conditiontables::VatFields TpFrmMwst::fields() const {
 
 void TpFrmMwst::StoreAll() {
     conditiontables::StoreVat(fields());
-    if (pMainfrm) {
-        const double rateOld = MwstSatz_lesen("A");
+    if (DocumentWindow* w = CurrentDocumentWindow()) {
         const double rateNew = MwstSatz_lesen("AN");
-        if (pMainfrm->pMMenuVoreinstMwstSatzAlt)
-            pMainfrm->pMMenuVoreinstMwstSatzAlt->setText(
-                QString::fromStdString(conditiontables::FormatNumber("#,###,##0.00", rateOld)));
-        if (pMainfrm->pMMenuVoreinstMwstSatzNeu) {
-            pMainfrm->pMMenuVoreinstMwstSatzNeu->setText(
-                QString::fromStdString(conditiontables::FormatNumber("#,###,##0.00", rateNew)));
-            pMainfrm->pMMenuVoreinstMwstSatzNeu->setVisible(rateNew > 0);
-        }
-        if (pMainfrm->pPopMenuMWStNeu) pMainfrm->pPopMenuMWStNeu->setVisible(rateNew > 0);
+        w->ShowVatRates(conditiontables::FormatNumber("#,###,##0.00", MwstSatz_lesen("A")),
+                        conditiontables::FormatNumber("#,###,##0.00", rateNew), rateNew > 0);
     }
     JoxAppData().WriteBool("Basisdaten", "MWSTexkl", true, pCBoxMwstExkl->isChecked());
 }

@@ -2,7 +2,7 @@
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxMessage.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/WebAddresses.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <QHBoxLayout>
@@ -80,7 +80,7 @@ TpFrmRabatttexte::TpFrmRabatttexte(QWidget* owner) : QDialog(owner) {
     connect(pBBzurueck, &QPushButton::clicked, this, [this] { reject(); });
     connect(pBBdelete, &QPushButton::clicked, this, [this] { pBBdeleteClick(); });
     connect(help, &QPushButton::clicked, this, [] {
-        if (pMainfrm) pMainfrm->OpenHelpTopic(56);
+        OpenHelpTopic(56);
     });
 
     widgets::StringGrid& g = *pAdvSGRabatt;

@@ -6,8 +6,7 @@
 #include "conditions/Suchrabatt.h"
 #include "conditions/Waehrung.h"
 #include "conditions/Zahlkond.h"
-#include "mainwindow/DialogPlacement.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/DialogPlacement.h"
 
 namespace {
 template <typename Form>

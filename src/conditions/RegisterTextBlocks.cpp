@@ -5,17 +5,14 @@
 #include "conditions/Textbauueber.h"
 #include "conditions/Zahlkond.h"
 #include "documents/Services.h"
-#include "mainwindow/DialogPlacement.h"
-#include "mainwindow/MainSpelling.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/DialogPlacement.h"
+#include "foundationui/MainSpelling.h"
 #include "platform/widgets/RichEdit.h"
 
 void RegisterTextBlockForms() {
     RegisterDialog("TpFrmTextbau", [](QWidget* owner) -> QDialog* { return new TpFrmTextbau(owner); });
     RegisterDialog("TpFrmTextbauSuch", [](QWidget* owner) -> QDialog* { return new TpFrmTextbauSuch(owner, 'n', ""); });
     RegisterDialog("TpFrmTextbauUeber", [](QWidget* owner) -> QDialog* { return new TpFrmTextbauUeber(owner); });
-    TpMainfrm::Services().Textbaustein_einfuegen = [](int target) { Textbaustein_einfuegen(target); };
-    TpMainfrm::Services().TextbauUebernehmen = [](int source) { TextbauUebernehmen(source); };
     TpFrmTextbau::SetSpellHook([](widgets::RichEdit* editor) { mainspell::CheckWholeText(editor, editor ? editor->window() : nullptr); });
     services::Zahlkond_Standard_anlegen = [] { TpFrmZahlKond::Standard_anlegen(); };
 }

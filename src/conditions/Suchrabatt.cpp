@@ -3,7 +3,7 @@
 #include "conditions/Rabatttexte.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxStrings.h"
-#include "mainwindow/DialogPlacement.h"
+#include "foundationui/DialogPlacement.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <QHBoxLayout>

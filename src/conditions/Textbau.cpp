@@ -1,3 +1,4 @@
+#include "foundation/MainGlobals.h"
 #include "conditions/Textbau.h"
 
 #include "conditions/Textbausuch.h"
@@ -7,8 +8,9 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
-#include "mainwindow/DialogPlacement.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/DialogPlacement.h"
+#include "foundationui/WebAddresses.h"
+#include "documents/DocumentWindow.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/RichEdit.h"
 
@@ -361,7 +363,7 @@ void TpFrmTextbau::pLMDRETextbauMouseDown() {
 }
 
 void TpFrmTextbau::pLMDRETextbauEnter() {
-    if (pMainfrm) pMainfrm->SetLiveSpelling(JoxAppData().ReadBool("Voreinst", "LiveSpellVorNach", false));
+    if (DocumentWindow* w = CurrentDocumentWindow()) w->SetLiveSpelling(JoxAppData().ReadBool("Voreinst", "LiveSpellVorNach", false));
 }
 
 void TpFrmTextbau::pTBSpellCheckClick() {
@@ -426,7 +428,7 @@ void TpFrmTextbau::pBSschmaelerClick() {
 }
 
 void TpFrmTextbau::pLMDCaptionButtons1Click() {
-    if (pMainfrm) pMainfrm->OpenHelpTopic(1150);
+    OpenHelpTopic(1150);
 }
 
 bool TpFrmTextbau::eventFilter(QObject* watched, QEvent* event) {
@@ -455,7 +457,7 @@ void TpFrmTextbau::keyPressEvent(QKeyEvent* event) {
     // Only a Ctrl+X that no text control took (a cut stays a cut) resets the window's size.
     if (event->key() == Qt::Key_X && event->modifiers() == Qt::ControlModifier) {
         resize(900, 535);
-        if (pMainfrm) move(pMainfrm->frameGeometry().center() - rect().center());
+        if (const QWidget* main = DocumentWindowWidget()) move(main->frameGeometry().center() - rect().center());
         return;
     }
     // Esc closes the window as Back does; Enter does not close it.

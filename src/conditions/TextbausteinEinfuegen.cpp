@@ -1,25 +1,32 @@
+#include "foundation/MainGlobals.h"
 #include "conditions/TextbausteinEinfuegen.h"
 
 #include "conditions/TextbauStore.h"
 #include "conditions/Textbausuch.h"
 #include "foundation/JoxAppData.h"
-#include "mainwindow/DialogPlacement.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/DialogPlacement.h"
+#include "documents/DocumentWindow.h"
+#include "documents/TpTSBasisdaten.h"
+#include "documents/TpTSDeckblatt.h"
+#include "documents/TpTSSchlusstxt.h"
+#include "documents/TpTSVortxt.h"
 #include "platform/widgets/RichEdit.h"
 
 widgets::RichEdit* TextbausteinZiel(int target) {
-    if (!pMainfrm) return nullptr;
+    DocumentWindow* w = CurrentDocumentWindow();
+    if (!w) return nullptr;
     switch (target) {
-    case 1: return pMainfrm->pLMDREVortxt;
-    case 2: return pMainfrm->pLMDRESchlusstxt;
-    case 3: return pMainfrm->pLMDREDecktxt;
-    case 4: return pMainfrm->pLMDRETiterg;
-    case 5: return pMainfrm->pLMDRERaptxt;
+    case 1: return w->Tab<TpTSVortxt>()->pLMDREVortxt;
+    case 2: return w->Tab<TpTSSchlusstxt>()->pLMDRESchlusstxt;
+    case 3: return w->Tab<TpTSDeckblatt>()->pLMDREDecktxt;
+    case 4: return w->Tab<TpTSBasisdaten>()->pLMDRETiterg;
+    case 5: return w->Control<widgets::RichEdit>("pLMDRERaptxt");
     case 6: {
         // The work-report print dialog's text passes through a hidden editor of the main window.
-        auto* temp = pMainfrm->findChild<widgets::RichEdit*>("pLMDRichEditTemp");
+        QWidget* main = w->Widget();
+        auto* temp = main->findChild<widgets::RichEdit*>("pLMDRichEditTemp");
         if (!temp) {
-            temp = new widgets::RichEdit(pMainfrm);
+            temp = new widgets::RichEdit(main);
             temp->setObjectName("pLMDRichEditTemp");
             temp->hide();
         }

@@ -1,3 +1,4 @@
+#include "foundation/MainGlobals.h"
 #include "conditions/Textbausuch.h"
 
 #include "conditions/Textbau.h"
@@ -5,8 +6,8 @@
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxForm.h"
-#include "mainwindow/DialogPlacement.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/DialogPlacement.h"
+#include "foundationui/WebAddresses.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/StringGrid.h"
@@ -231,7 +232,7 @@ void TpFrmTextbauSuch::pBBEditClick() {
 void TpFrmTextbauSuch::FormClose() { TpSQLitefrm::CloseDataBase(); }
 
 void TpFrmTextbauSuch::pLMDCaptionButtons1Click() {
-    if (pMainfrm) pMainfrm->OpenHelpTopic(521);
+    OpenHelpTopic(521);
 }
 
 bool TpFrmTextbauSuch::eventFilter(QObject* watched, QEvent* event) {

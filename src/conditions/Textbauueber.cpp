@@ -3,8 +3,10 @@
 #include "conditions/TextbauStore.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxMessage.h"
-#include "mainwindow/DialogPlacement.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/DialogPlacement.h"
+#include "foundationui/WebAddresses.h"
+#include "conditions/TextbausteinEinfuegen.h"
+#include "documents/DocumentWindow.h"
 #include "platform/widgets/RichEdit.h"
 
 #include <QKeyEvent>
@@ -53,13 +55,8 @@ TpFrmTextbauUeber::TpFrmTextbauUeber(QWidget* owner) : QDialog(owner) {
 }
 
 widgets::RichEdit* TpFrmTextbauUeber::SourceEditor() {
-    if (!pMainfrm) return nullptr;
-    switch (TextbauQuelle) {
-    case 1: return pMainfrm->pLMDREVortxt;
-    case 2: return pMainfrm->pLMDRESchlusstxt;
-    case 3: return pMainfrm->pLMDREDecktxt;
-    default: return nullptr;
-    }
+    // The preface, closing text and cover sheet: the same editors the text blocks go into.
+    return TextbauQuelle >= 1 && TextbauQuelle <= 3 ? TextbausteinZiel(TextbauQuelle) : nullptr;
 }
 
 void TpFrmTextbauUeber::showEvent(QShowEvent* event) {
@@ -105,7 +102,7 @@ void TpFrmTextbauUeber::pBBokClick() {
 void TpFrmTextbauUeber::pBBzurueckClick() { reject(); }
 
 void TpFrmTextbauUeber::pLMDCaptionButtons1Click() {
-    if (pMainfrm) pMainfrm->OpenHelpTopic(522);
+    OpenHelpTopic(522);
 }
 
 void TpFrmTextbauUeber::keyPressEvent(QKeyEvent* event) {
@@ -118,10 +115,11 @@ void TpFrmTextbauUeber::keyPressEvent(QKeyEvent* event) {
 
 void TextbauUebernehmen(int source) {
     TextbauQuelle = source;
-    TpFrmTextbauUeber w(pMainfrm);
-    if (pMainfrm) {
-        w.move(pMainfrm->frameGeometry().center() - w.rect().center());
-        if (w.x() < 5) w.move(pMainfrm->x() + 10, pMainfrm->y() + 10);
+    QWidget* main = DocumentWindowWidget();
+    TpFrmTextbauUeber w(main);
+    if (main) {
+        w.move(main->frameGeometry().center() - w.rect().center());
+        if (w.x() < 5) w.move(main->x() + 10, main->y() + 10);
     }
     ShowPlacedDialog(&w);
 }

@@ -2,7 +2,7 @@
 
 #include "conditions/ConditionTables.h"
 #include "foundation/IniTexte.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/WebAddresses.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <QGridLayout>
@@ -54,7 +54,7 @@ TpFrmWaehrung::TpFrmWaehrung(QWidget* owner) : QDialog(owner) {
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });
     connect(pBBzurueck, &QPushButton::clicked, this, [this] { pBBzurueckClick(); });
     connect(help, &QPushButton::clicked, this, [] {
-        if (pMainfrm) pMainfrm->OpenHelpTopic(51);
+        OpenHelpTopic(51);
     });
     pAdvCGWaehrung->onGetEditorType = [](int, int, widgets::CellEditor& e) {
         e.type = widgets::EditorType::Normal;

@@ -4,7 +4,7 @@
 #include "documents/Services.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/WebAddresses.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <QHBoxLayout>
@@ -45,7 +45,7 @@ TpFrmZahlKond::TpFrmZahlKond(QWidget* owner) : QDialog(owner) {
     connect(pBBzurueck, &QPushButton::clicked, this, [this] { pBBzurueckClick(); });
     connect(pBBZeiDel, &QPushButton::clicked, this, [this] { pBBZeiDelClick(); });
     connect(help, &QPushButton::clicked, this, [] {
-        if (pMainfrm) pMainfrm->OpenHelpTopic(57);
+        OpenHelpTopic(57);
     });
     pAdvSGZK->onGetEditorType = [](int col, int, widgets::CellEditor& e) {
         if (col == 2 || col == 4 || col == 6)

@@ -1,3 +1,4 @@
+#include "foundation/MainGlobals.h"
 #include "conditions/Zahlungstext.h"
 
 #include <QAction>
@@ -14,7 +15,10 @@
 #include "foundation/JoxDatum.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
-#include "mainwindow/TpMainfrm.h"
+#include "conditions/TpTSKonditionen.h"
+#include "documents/DocumentWindow.h"
+#include "documents/TpTSBasisdaten.h"
+#include "foundationui/WebAddresses.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/GridFormat.h"
@@ -154,15 +158,8 @@ std::string ZahlbarBis_Text(const std::string& sprache, const std::string& fallb
 }  // namespace kondi
 
 std::string ZahlbarBis_Text() {
-    std::string sprache;
-    if (pMainfrm) {
-        if (pMainfrm->pMMenuSpracheDE && pMainfrm->pMMenuSpracheDE->isChecked())
-            sprache = "de";
-        else if (pMainfrm->pMMenuSpracheFR && pMainfrm->pMMenuSpracheFR->isChecked())
-            sprache = "fr";
-        else if (pMainfrm->pMMenuSpracheIT && pMainfrm->pMMenuSpracheIT->isChecked())
-            sprache = "it";
-    }
+    // The language the main window's menu ticks; none without a window.
+    const std::string sprache = CurrentDocumentWindow() ? InterfaceLanguage() : std::string();
     return kondi::ZahlbarBis_Text(sprache, IniTexte::Text("T_1422"));
 }
 
@@ -171,10 +168,12 @@ std::string Zahlungskondition_Text(int index) {
     w.entfernen1 = IniTexte::Text("T_599");
     w.skontoStandard = IniTexte::Text("T_2721");
     const auto zk = kondi::Zahlkondition_lesen(index);
-    if (pMainfrm && pMainfrm->pAdvSGKond)
-        w.endbetrag = JoxStrings::ToNumber(pMainfrm->pAdvSGKond->cell(10, Kondi_Blockzeile(7)), false);
-    if (pMainfrm && pMainfrm->pEFakdat) w.fakdat = pMainfrm->pEFakdat->text().toStdString();
-    if (pMainfrm && pMainfrm->pCBrunden) w.runden = pMainfrm->pCBrunden->isChecked();
+    if (DocumentWindow* window = CurrentDocumentWindow()) {
+        const TpTSKonditionen* kt = window->Tab<TpTSKonditionen>();
+        w.endbetrag = JoxStrings::ToNumber(kt->pAdvSGKond->cell(10, Kondi_Blockzeile(7)), false);
+        w.fakdat = window->Tab<TpTSBasisdaten>()->pEFakdat->text().toStdString();
+        w.runden = kt->pCBrunden->isChecked();
+    }
     w.waehrung = aDruckWaehrung;
     w.zahlbarBis = ZahlbarBis_Text();
     w.ueberschrift = IniTexte::Text("T_2716");
@@ -185,7 +184,7 @@ std::string Zahlungskondition_Text(int index) {
     } catch (const std::invalid_argument&) {
         // The print run calls this from a button: an unreadable invoice date is told to the user and
         // the block is left out; the document itself is not touched.
-        const QWidget* over = pMainfrm;
+        const QWidget* over = DocumentWindowWidget();
         JoxMessage::Show(1, 2, IniTexte::Text("T_3952") + "\n" + w.fakdat, over ? over->x() : 0, over ? over->y() : 0,
                          over ? over->width() : 0, over ? over->height() : 0);
         return {};

@@ -1,4 +1,5 @@
 #include "documents/DocumentDialogs.h"
+#include "documents/OpenDocument.h"
 
 #include "documents/Dokuaendern.h"
 #include "documents/Dokukopieren.h"
@@ -7,8 +8,8 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/MainGlobals.h"
-#include "mainwindow/DialogPlacement.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/DialogPlacement.h"
+#include "documents/DocumentWindow.h"
 #include "platform/widgets/FormSize.h"
 
 #include <QDialog>
@@ -200,8 +201,8 @@ bool TakeEnter(QWidget* form, const QKeyEvent* event) {
 bool TakeCtrlX(QWidget* form, const QKeyEvent* event, QSize size) {
     if (event->key() != Qt::Key_X || !(event->modifiers() & Qt::ControlModifier)) return false;
     form->resize(size);
-    if (pMainfrm) {
-        const QRect m = pMainfrm->geometry();
+    if (const QWidget* main = DocumentWindowWidget()) {
+        const QRect m = main->geometry();
         form->move(m.x() + (m.width() - form->width()) / 2, m.y() + (m.height() - form->height()) / 2);
     }
     form->update();
@@ -211,7 +212,7 @@ bool TakeCtrlX(QWidget* form, const QKeyEvent* event, QSize size) {
 }  // namespace documentdialogs
 
 void RegisterDocumentDialogs() {
-    RegisterDialog("TpFrmDokuNeu", [](QWidget* owner) -> QDialog* { return new TpFrmDokuNeu(owner, aAliasOrdner); });
+    RegisterDialog("TpFrmDokuNeu", [](QWidget* owner) -> QDialog* { return new TpFrmDokuNeu(owner, Dokument().aAliasOrdner); });
     RegisterDialog("TpFrmDokuKopieren", [](QWidget* owner) -> QDialog* { return new TpFrmDokuKopieren(owner); });
     RegisterDialog("TpFrmDokuAendern", [](QWidget* owner) -> QDialog* { return new TpFrmDokuAendern(owner); });
 }

@@ -1,7 +1,6 @@
 #include "documents/DocumentState.h"
 
-#include "documents/Services.h"
-#include "mainwindow/TpMainfrm.h"
+#include "documents/OpenDocument.h"
 
 std::string aKatalogName;
 int aKatalogTyp = 0;
@@ -9,20 +8,10 @@ double aMwstSatzA = 0, aMwstSatzB = 0, aMwstSatzC = 0;
 int PosiGridEingerichtet = 0;
 
 namespace services {
-std::function<void()> ClearChangeMarks;
 std::function<void()> ResetReportDisplay;
 }  // namespace services
 
-void ClearDocumentChangeMarks() {
-    SchlusstextGeaendert = false;
-    if (pMainfrm) {
-        pMainfrm->VortxtGeaendert = false;
-        pMainfrm->DeckblattGeaendert = false;
-        pMainfrm->BezDatumGeaendert = false;
-        pMainfrm->AdrNrGeaendert = false;
-    }
-    if (services::ClearChangeMarks) services::ClearChangeMarks();
-}
+void ClearDocumentChangeMarks() { Dokument().ClearChangeFlags(); }
 
 void ResetReportDisplay() {
     if (services::ResetReportDisplay) services::ResetReportDisplay();

@@ -5,7 +5,7 @@
 #include "documents/TpFrmDokuUebersicht.h"
 #include "documents/TpFrmMassDel.h"
 #include "foundation/MainGlobals.h"
-#include "mainwindow/DialogPlacement.h"
+#include "foundationui/DialogPlacement.h"
 
 void RegisterDocumentTypeForms() {
     RegisterDialog("TpFrmDokTyp2", [](QWidget* owner) -> QDialog* { return new TpFrmDokTyp2(owner); });

@@ -1,4 +1,5 @@
 #include "documents/DokuAlias.h"
+#include "documents/OpenDocument.h"
 
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxCode.h"
@@ -116,7 +117,7 @@ std::string Doku_next_intern() {
         ds.setCommandText(
             "SELECT DK_KBEZ FROM JoxTable WHERE DK_GRUPPE = :DK_GRUPPE COLLATE NOCASE "
             "ORDER BY CAST(DK_KBEZ AS TEXT) DESC LIMIT 1");
-        ds.setParam("DK_GRUPPE", aKBezOrdner);
+        ds.setParam("DK_GRUPPE", Dokument().aKBezOrdner);
         if (ds.open() && !ds.eof()) last = ds.fieldByName("DK_KBEZ").asString();
         ds.close();
     }

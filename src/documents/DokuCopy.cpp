@@ -1,4 +1,5 @@
 #include "documents/DokuCopy.h"
+#include "documents/OpenDocument.h"
 
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DokuIndex.h"
@@ -49,7 +50,7 @@ bool Doku_insert_Copy(const std::string& shortName, const std::string& descripti
                       const std::string& documentType, int status, const std::string& invoiceDate, int progressFlag,
                       const std::string& invoiceNumber, const std::string& catalogue, const std::string& paymentDate) {
     using dokuindex::NumberText;
-    if (aKBezOrdner.empty()) {
+    if (Dokument().aKBezOrdner.empty()) {
         JoxMessage::Show(1, 0, IniTexte::Text("T_1643", "", 99), 0, 0, 0, 0, IniTexte::Text("T_24", "", 99));
         return false;
     }
@@ -62,11 +63,11 @@ bool Doku_insert_Copy(const std::string& shortName, const std::string& descripti
     const double received = status == 0 ? 0.0 : netto;
     if (written) {
         dokuindex::IndexRow row;
-        row.gruppe = aKBezOrdner;
+        row.gruppe = Dokument().aKBezOrdner;
         row.kbez = shortName;
         row.bez = description;
         row.status = status;
-        row.aliasint = aAliasOrdner;
+        row.aliasint = Dokument().aAliasOrdner;
         row.aliasdoku = alias;
         row.fakdat = invoiceDate;
         row.erfdat = today;
@@ -76,7 +77,7 @@ bool Doku_insert_Copy(const std::string& shortName, const std::string& descripti
         row.brutto2 = brutto2;
         row.netto2 = netto2;
         row.faknr = invoiceNumber;
-        row.regie = RegieModus ? 1 : 0;
+        row.regie = Dokument().RegieModus ? 1 : 0;
         row.dokutyp = documentType;
         row.sitrechnung = progressFlag;
         row.pfad = path;
@@ -87,11 +88,11 @@ bool Doku_insert_Copy(const std::string& shortName, const std::string& descripti
     if (!written) return false;
     if (CloudModus)
         dokuindex::WriteChange(dokuindex::InsertChangeText(
-            {aKBezOrdner, shortName, description, NumberText(static_cast<long long>(status)), aAliasOrdner, alias,
+            {Dokument().aKBezOrdner, shortName, description, NumberText(static_cast<long long>(status)), Dokument().aAliasOrdner, alias,
              invoiceDate, today, payment, NumberText(brutto), status == 0 ? "0" : NumberText(netto),
-             NumberText(brutto2), NumberText(netto2), "0", invoiceNumber, RegieModus ? "1" : "0", documentType,
+             NumberText(brutto2), NumberText(netto2), "0", invoiceNumber, Dokument().RegieModus ? "1" : "0", documentType,
              NumberText(static_cast<long long>(progressFlag)), "", path, catalogue}));
-    aKBezDoku = shortName;
+    Dokument().aKBezDoku = shortName;
     return true;
 }
 
@@ -121,7 +122,7 @@ bool Doku_copy_Files(const std::string& sourceAlias, const std::string& targetAl
     std::error_code ec;
     if (fs::is_directory(to.parent_path(), ec)) fs::create_directory(to, ec);  // the project folder must exist
     fs::copy_file(from / "DokWerte.3db", to / "DokWerte.3db", fs::copy_options::overwrite_existing, ec);
-    if (RegieModus) {
+    if (Dokument().RegieModus) {
         fs::create_directory(to / "Rapporte", ec);
         fs::copy(from / "Rapporte", to / "Rapporte",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
@@ -154,6 +155,6 @@ bool Doku_copy_Files(const std::string& sourceAlias, const std::string& targetAl
         if (TpSQLitefrm::ExistTable("JoxAusmass")) TpSQLitefrm::connection().exec("DELETE FROM JoxAusmass");
     }
     TpSQLitefrm::CloseDataBase();
-    SchlusstextGeaendert = false;
+    Dokument().SchlusstextGeaendert = 0;
     return true;
 }

@@ -1,4 +1,5 @@
 #include "documents/DokuInUse.h"
+#include "documents/OpenDocument.h"
 
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DokuIndex.h"
@@ -99,13 +100,13 @@ bool Store(const std::string& alias, const std::string& group, const std::string
 
 void Doku_set_inUse(bool release) {
     JoxLogfile::WriteLog("Doku in Use", release ? "frei" : "besetzt", "");
-    if (aAliasDoku.empty()) {
+    if (Dokument().aAliasDoku.empty()) {
         JoxLogfile::WriteLog("Doku_set_inUse", "aAlias ist leer", "");
         return;
     }
     const std::string mark = dokuinuse::LockValue(dokuinuse::UserName(), dokuinuse::NowText());
     TpSQLitefrm::CloseDataBase();  // a file the caller left open
-    aKBezOrdner = KBezOrdnerCaption();
-    if (aKBezOrdner.empty()) return;
-    dokuinuse::Store(aAliasDoku, aKBezOrdner, release ? std::string() : mark);
+    Dokument().aKBezOrdner = KBezOrdnerCaption();
+    if (Dokument().aKBezOrdner.empty()) return;
+    dokuinuse::Store(Dokument().aAliasDoku, Dokument().aKBezOrdner, release ? std::string() : mark);
 }

@@ -1,4 +1,5 @@
 #include "documents/DokuIndex.h"
+#include "documents/OpenDocument.h"
 
 #include "datastore/TableKinds.h"
 #include "datastore/TpSQLitefrm.h"
@@ -135,7 +136,7 @@ void Doku_insert_Index(const std::string& alias, const std::string& project, con
     UseDayFirstDates();
     const std::string today = TodayIndexDate();
     const bool progress = IsProgressInvoice(shortName);
-    const std::string regie = RegieModus ? "1" : "0";
+    const std::string regie = Dokument().RegieModus ? "1" : "0";
 
     if (CloudModus)
         WriteChange(InsertChangeText({project, shortName, description, "0", projectAlias, alias, today, today,
@@ -151,7 +152,7 @@ void Doku_insert_Index(const std::string& alias, const std::string& project, con
         row.aliasdoku = alias;
         row.fakdat = row.erfdat = today;
         row.bezdat = "1900.01.01";
-        row.regie = RegieModus ? 1 : 0;
+        row.regie = Dokument().RegieModus ? 1 : 0;
         row.sitrechnung = progress ? 2 : 0;
         row.pfad = path;
         row.katalog = catalogue;

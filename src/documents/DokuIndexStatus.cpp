@@ -1,4 +1,5 @@
 #include "documents/DokuIndexStatus.h"
+#include "documents/OpenDocument.h"
 
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DokuIndex.h"
@@ -9,7 +10,9 @@
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
-#include "mainwindow/TpMainfrm.h"
+#include "documents/DocumentWindow.h"
+#include "documents/TpTSBasisdaten.h"
+#include "platform/widgets/StringGrid.h"
 
 #include <stdexcept>
 #include <utility>
@@ -33,7 +36,7 @@ void updateRow(const Assignments& values) {
     sql += " WHERE DK_ALIASDOKU = :KEY_ALIAS AND DK_GRUPPE = :KEY_GRUPPE";
     q.add(sql);
     for (const auto& [column, value] : values) q.setParam(column, value);
-    q.setParam("KEY_ALIAS", aAliasDoku).setParam("KEY_GRUPPE", aKBezOrdner);
+    q.setParam("KEY_ALIAS", Dokument().aAliasDoku).setParam("KEY_GRUPPE", Dokument().aKBezOrdner);
     q.execSql();  // a failure is logged by the executor and otherwise swallowed
     q.close();
 }
@@ -41,11 +44,14 @@ void updateRow(const Assignments& values) {
 
 HeaderValues ReadHeader() {
     HeaderValues h;
-    if (!pMainfrm) return h;
-    TpMainfrm& w = *pMainfrm;
+    DocumentWindow* window = CurrentDocumentWindow();
+    TpTSBasisdaten* basis = window ? window->Tab<TpTSBasisdaten>() : nullptr;
+    if (!basis) return h;
+    TpTSBasisdaten& w = *basis;
     h.received = JoxStrings::ToNumber(text(w.pEerhalten), false);
     const int row = Kondi_Blockzeile(7);
-    h.total = row > 0 && w.pAdvSGKond ? JoxStrings::ToNumber(w.pAdvSGKond->cell(10, row), false) : 0;
+    const auto* conditions = window->Control<widgets::StringGrid>("pAdvSGKond");
+    h.total = row > 0 && conditions ? JoxStrings::ToNumber(conditions->cell(10, row), false) : 0;
     h.invoiceDate = JoxDatum::ConvertDate(text(w.pEFakdat), 1);
     const std::string paid = text(w.pEBezDatum);
     h.paymentDate = paid.empty() ? std::string() : JoxDatum::ConvertDate(paid, 1);
@@ -74,14 +80,14 @@ void Write(int mode, int status, const std::string& dateText, double amount, con
             const bool withPayment = !h.paymentDate.empty();
             if (CloudModus)
                 dokuindex::WriteChange(dokuindex::InsertChangeText(
-                    {aKBezOrdner, aKBezDoku, aBezDoku, NumberText(static_cast<long long>(status)), aAliasOrdner,
-                     aAliasDoku, h.invoiceDate, h.entryDate, withPayment ? h.paymentDate : "1999.01.01",
+                    {Dokument().aKBezOrdner, Dokument().aKBezDoku, Dokument().aBezDoku, NumberText(static_cast<long long>(status)), Dokument().aAliasOrdner,
+                     Dokument().aAliasDoku, h.invoiceDate, h.entryDate, withPayment ? h.paymentDate : "1999.01.01",
                      NumberText(h.total), NumberText(h.received), "0", "0",
-                     NumberText(static_cast<long long>(h.paymentDays)), h.invoiceNumber, RegieModus ? "1" : "0", h.type,
-                     dokuindex::IsProgressInvoice(aKBezDoku) ? "2" : "0", "1", "", h.catalogue}));
+                     NumberText(static_cast<long long>(h.paymentDays)), h.invoiceNumber, Dokument().RegieModus ? "1" : "0", h.type,
+                     dokuindex::IsProgressInvoice(Dokument().aKBezDoku) ? "2" : "0", "1", "", h.catalogue}));
             Assignments values{{"DK_NETTO", h.received},         {"DK_BRUTTO", h.total},
                                {"DK_NETTO2", 0.0},               {"DK_BRUTTO2", 0.0},
-                               {"DK_GRUPPE", aKBezOrdner},       {"DK_FAKDAT", h.invoiceDate},
+                               {"DK_GRUPPE", Dokument().aKBezOrdner},       {"DK_FAKDAT", h.invoiceDate},
                                {"DK_FAKNR", h.invoiceNumber},    {"DK_TAGE", h.paymentDays},
                                {"DK_DOKUTYP", h.type},           {"DK_STATUS", status}};
             if (withPayment) values.emplace_back("DK_BEZDAT", h.paymentDate);
@@ -91,14 +97,14 @@ void Write(int mode, int status, const std::string& dateText, double amount, con
             const std::string statusText = NumberText(static_cast<long long>(status));
             if (CloudModus)
                 dokuindex::WriteChange(dokuindex::UpdateChangeText({{"DK_STATUS", statusText}, {"DK_BEZDAT", date}},
-                                                                   aAliasDoku, aKBezOrdner));
+                                                                   Dokument().aAliasDoku, Dokument().aKBezOrdner));
             updateRow({{"DK_STATUS", status}, {"DK_BEZDAT", date}});
         } else if (mode == 3) {
             if (CloudModus)
                 dokuindex::WriteChange(dokuindex::UpdateChangeText(
-                    {{"DK_NETTO", NumberText(amount)}, {"DK_STATUS", "2"}, {"DK_BEZDAT", dateText}}, aAliasDoku,
-                    aKBezOrdner));
-            JoxLogfile::WriteLog("Alias Doku", aAliasDoku, "");
+                    {{"DK_NETTO", NumberText(amount)}, {"DK_STATUS", "2"}, {"DK_BEZDAT", dateText}}, Dokument().aAliasDoku,
+                    Dokument().aKBezOrdner));
+            JoxLogfile::WriteLog("Alias Doku", Dokument().aAliasDoku, "");
             updateRow({{"DK_STATUS", 2}, {"DK_BEZDAT", dateText}, {"DK_NETTO", amount}});
         }
     } catch (const std::exception&) {
@@ -111,14 +117,14 @@ void Write(int mode, int status, const std::string& dateText, double amount, con
 
 void Doku_set_Status(int mode, int status, const std::string& dateText, double amount) {
     const std::string caption = KBezOrdnerCaption();
-    if (pMainfrm && pMainfrm->pTBnep1 && !pMainfrm->pTBnep1->isHidden()) {
+    if (DocumentWindow* w = CurrentDocumentWindow(); w && w->NetworkDateShown()) {
         // Developer diagnostics only.
-        if (aKBezOrdner != caption)
+        if (Dokument().aKBezOrdner != caption)
             JoxMessage::Show(1, 0, "Diesen Fehler suchen wir: KBezOrdner nicht wie erwartet", 0, 0, 0, 0);
-        if (aKBezOrdner.empty()) JoxMessage::Show(1, 0, "Diesen Fehler suchen wir: KBezOrdner leer", 0, 0, 0, 0);
+        if (Dokument().aKBezOrdner.empty()) JoxMessage::Show(1, 0, "Diesen Fehler suchen wir: KBezOrdner leer", 0, 0, 0, 0);
     }
-    aKBezOrdner = caption;
-    if (aKBezOrdner.empty()) return;
+    Dokument().aKBezOrdner = caption;
+    if (Dokument().aKBezOrdner.empty()) return;
     dokuindex::UseDayFirstDates();
     const dokustatusindex::HeaderValues header =
         mode == 1 ? dokustatusindex::ReadHeader() : dokustatusindex::HeaderValues{};

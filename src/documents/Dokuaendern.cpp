@@ -1,11 +1,12 @@
 #include "documents/Dokuaendern.h"
+#include "documents/OpenDocument.h"
 
 #include "documents/DocumentDialogs.h"
 #include "documents/DokuaendernLogic.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/MainGlobals.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/WebAddresses.h"
 #include "platform/widgets/FormSize.h"
 
 #include <QFrame>
@@ -59,9 +60,9 @@ void TpFrmDokuAendern::FormActivate() {
     pBBzurueck->setToolTip(T("H_210"));
     pEKBez->setToolTip(T("H_211"));
     pEBez->setToolTip(T("H_212"));
-    pEKBez->setText(Q(aKBezDoku));
-    pEBez->setText(Q(aBezDoku));
-    documentdialogs::ApplyColours(this, pLTitel, {pEKBez, pEBez}, RegieModus);
+    pEKBez->setText(Q(Dokument().aKBezDoku));
+    pEBez->setText(Q(Dokument().aBezDoku));
+    documentdialogs::ApplyColours(this, pLTitel, {pEKBez, pEBez}, Dokument().RegieModus);
 }
 
 void TpFrmDokuAendern::pBBokClick() {
@@ -89,7 +90,7 @@ void TpFrmDokuAendern::pBBzurueckClick() { reject(); }
 void TpFrmDokuAendern::FormDblClick() { resize(470, 275); }
 
 void TpFrmDokuAendern::pLMDCaptionButtons1Click() {
-    if (pMainfrm) pMainfrm->OpenHelpTopic(1110);
+    OpenHelpTopic(1110);
 }
 
 void TpFrmDokuAendern::keyPressEvent(QKeyEvent* event) {

@@ -1,4 +1,5 @@
 #include "documents/DokuaendernLogic.h"
+#include "documents/OpenDocument.h"
 
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DokuIndex.h"
@@ -38,7 +39,7 @@ Result RenameDocument(const std::string& shortTyped, const std::string& longType
         q.add("UPDATE JoxTable SET DK_KBEZ = :KBEZ, DK_BEZ = :BEZ WHERE DK_ALIASDOKU = :ALIAS");
         q.setParam("KBEZ", shortName);
         q.setParam("BEZ", longName);
-        q.setParam("ALIAS", aAliasDoku);
+        q.setParam("ALIAS", Dokument().aAliasDoku);
         ok = q.execSql();
         if (!ok) r.error = q.lastError();
     } else {
@@ -50,9 +51,9 @@ Result RenameDocument(const std::string& shortTyped, const std::string& longType
         return r;
     }
 
-    if (CloudModus) dokuindex::WriteChange(CloudChangeText(aAliasDoku, aKBezOrdner, shortName, longName));
-    aKBezDoku = shortName;
-    aBezDoku = longName;
+    if (CloudModus) dokuindex::WriteChange(CloudChangeText(Dokument().aAliasDoku, Dokument().aKBezOrdner, shortName, longName));
+    Dokument().aKBezDoku = shortName;
+    Dokument().aBezDoku = longName;
     return r;
 }
 

@@ -1,4 +1,5 @@
 #include "documents/Dokuauflisten2.h"
+#include "documents/OpenDocument.h"
 
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DokuIndex.h"
@@ -51,11 +52,11 @@ std::vector<Row> Load(int mode, const std::string& project) {
 
 void Take(const Row& row) {
     DokuGewaehlt = 1;
-    aKBezDoku = row.kbez;
-    aBezDoku = row.bez;
-    aKBezOrdner = row.gruppe;
-    aAliasDoku = row.aliasDoku;
-    aAliasOrdner = row.aliasInt;
+    Dokument().aKBezDoku = row.kbez;
+    Dokument().aBezDoku = row.bez;
+    Dokument().aKBezOrdner = row.gruppe;
+    Dokument().aAliasDoku = row.aliasDoku;
+    Dokument().aAliasOrdner = row.aliasInt;
     DokuPickedRegie = row.regie ? 1 : 0;
     DokuPicked = 1;
     PickState = 0;

@@ -1,4 +1,5 @@
 #include "documents/Dokukopieren.h"
+#include "documents/OpenDocument.h"
 
 #include "documents/DocumentDialogs.h"
 #include "documents/DokuCopy.h"
@@ -7,7 +8,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/MainGlobals.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/WebAddresses.h"
 #include "platform/widgets/FormSize.h"
 
 #include <QCheckBox>
@@ -115,8 +116,8 @@ void TpFrmDokuKopieren::FormActivate() {
     pCBoxDatumHeute->setChecked(options.dateToday);
     pCBoxStatus->setChecked(options.keepStatus);
 
-    documentdialogs::ApplyColours(this, nullptr, {pEnKbez, pEnBez}, RegieModus);
-    if (RegieModus) documentdialogs::SetBackground(pPanel2, documentdialogs::FromColorRef(14148607));
+    documentdialogs::ApplyColours(this, nullptr, {pEnKbez, pEnBez}, Dokument().RegieModus);
+    if (Dokument().RegieModus) documentdialogs::SetBackground(pPanel2, documentdialogs::FromColorRef(14148607));
 
     setWindowTitle(T("T_1") + " " + T("T_305") + " " + T("T_423"));
     pLvon->setText(T("T_163"));
@@ -141,16 +142,16 @@ void TpFrmDokuKopieren::FormActivate() {
     pCBoxDatumHeute->setToolTip(T("H_216"));
     pCBoxStatus->setToolTip(T("H_217"));
 
-    pPvGruppe->setText(Q(aBezOrdner));
-    pPvKbez->setText(Q(aKBezDoku));
-    pPvBez->setText(Q(aBezDoku));
-    pPnGruppe->setText(Q(aBezOrdner));
+    pPvGruppe->setText(Q(Dokument().aBezOrdner));
+    pPvKbez->setText(Q(Dokument().aKBezDoku));
+    pPvBez->setText(Q(Dokument().aBezDoku));
+    pPnGruppe->setText(Q(Dokument().aBezOrdner));
     pEnKbez->clear();
-    pEnBez->setText(Q(aBezDoku));
+    pEnBez->setText(Q(Dokument().aBezDoku));
     pEnKbez->setFocus();
 
-    CopySourceFolder = aKBezOrdner;
-    CopyTargetFolder = aKBezOrdner;
+    CopySourceFolder = Dokument().aKBezOrdner;
+    CopyTargetFolder = Dokument().aKBezOrdner;
 }
 
 dokuneu::NumberMode TpFrmDokuKopieren::ChosenMode() const { return documentdialogs::ChosenMode(Numbers(this)); }
@@ -166,7 +167,7 @@ void TpFrmDokuKopieren::pBBfakturaClick() { ChooseMode(dokuneu::NumberMode::Fakt
 
 void TpFrmDokuKopieren::pSpeedButton1Click() {
     // A cancelled pick leaves the project texts as they were.
-    const std::string kbez = aKBezOrdner, bez = aBezOrdner, alias = aAliasOrdner;
+    const std::string kbez = Dokument().aKBezOrdner, bez = Dokument().aBezOrdner, alias = Dokument().aAliasOrdner;
     PickState = 99;
     if (Picker()) {
         Picker()(this);
@@ -174,14 +175,14 @@ void TpFrmDokuKopieren::pSpeedButton1Click() {
         TpFrmGrpSuchen picker(this);
         picker.exec();
     }
-    if (PickState == 99 || aAliasOrdner.empty()) {
-        aKBezOrdner = kbez;
-        aBezOrdner = bez;
-        aAliasOrdner = alias;
+    if (PickState == 99 || Dokument().aAliasOrdner.empty()) {
+        Dokument().aKBezOrdner = kbez;
+        Dokument().aBezOrdner = bez;
+        Dokument().aAliasOrdner = alias;
         return;
     }
-    CopyTargetFolder = aKBezOrdner;
-    pPnGruppe->setText(Q(aBezOrdner));
+    CopyTargetFolder = Dokument().aKBezOrdner;
+    pPnGruppe->setText(Q(Dokument().aBezOrdner));
 }
 
 void TpFrmDokuKopieren::pBBZurueckClick() { reject(); }
@@ -223,7 +224,7 @@ void TpFrmDokuKopieren::pBBOkClick() {
 }
 
 void TpFrmDokuKopieren::pLMDCaptionButtons1Click() {
-    if (pMainfrm) pMainfrm->OpenHelpTopic(29);
+    OpenHelpTopic(29);
 }
 
 void TpFrmDokuKopieren::keyPressEvent(QKeyEvent* event) {

@@ -1,4 +1,5 @@
 #include "documents/DokukopierenLogic.h"
+#include "documents/OpenDocument.h"
 
 #include "documents/DokuAlias.h"
 #include "documents/DokuCopy.h"
@@ -83,7 +84,7 @@ Result CopyDocument(const Input& input, const Ui& ui) {
         return r;
     }
 
-    const std::string sourceAlias = aAliasDoku;
+    const std::string sourceAlias = Dokument().aAliasDoku;
     DokuIndexValues source;
     Doku_read_Index(sourceAlias, source);
 
@@ -97,7 +98,7 @@ Result CopyDocument(const Input& input, const Ui& ui) {
     }
     if (CopyTargetFolder.empty()) CopyTargetFolder = source.gruppe;
 
-    const bool projectOpen = !aKBezOrdner.empty();
+    const bool projectOpen = !Dokument().aKBezOrdner.empty();
     if (!Doku_insert_Copy(r.shortName, r.longName, r.alias, source.brutto, source.netto, source.brutto2,
                           source.netto2, CopyTargetFolder, source.dokutyp, status, invoiceDate, source.sitrechnung,
                           source.faknr, source.katalog, source.bezdat)) {
@@ -115,7 +116,7 @@ Result CopyDocument(const Input& input, const Ui& ui) {
     CloudModus = cloud;
 
     if (ui.storeBrowserSelection) ui.storeBrowserSelection();
-    aAliasDoku = r.alias;
+    Dokument().aAliasDoku = r.alias;
     return r;
 }
 

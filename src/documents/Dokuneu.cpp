@@ -1,4 +1,5 @@
 #include "documents/Dokuneu.h"
+#include "documents/OpenDocument.h"
 
 #include "documents/DocumentDialogs.h"
 #include "documents/DocumentState.h"
@@ -8,8 +9,10 @@
 #include "foundation/JoxCode.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/MainGlobals.h"
-#include "mainwindow/DialogPlacement.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/DialogPlacement.h"
+#include "foundationui/WebAddresses.h"
+#include "documents/DocumentWindow.h"
+#include "platform/widgets/RichEdit.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/WaitPanel.h"
 
@@ -39,7 +42,7 @@ documentdialogs::NumberButtons Numbers(const TpFrmDokuNeu* d) {
 }  // namespace
 
 TpFrmDokuNeu::TpFrmDokuNeu(QWidget* owner, const std::string& projectAlias) : QDialog(owner) {
-    aAliasOrdner = projectAlias;
+    Dokument().aAliasOrdner = projectAlias;
     documentdialogs::SetUpDialog(this, "pFrmDokuNeu", 514, 337);
     pLTitel = documentdialogs::CreateTitle(this, 480);
 
@@ -109,7 +112,7 @@ void TpFrmDokuNeu::showEvent(QShowEvent* event) {
 
 void TpFrmDokuNeu::FormActivate() {
     activated_ = true;
-    JoxLogfile::ShowVideoTopic(RegieModus ? "REG01" : "DOKU01");
+    JoxLogfile::ShowVideoTopic(Dokument().RegieModus ? "REG01" : "DOKU01");
     setWindowTitle(T("T_321"));
     pBBok->setText(T("T_95"));
     pBBzurueck->setText(T("T_7"));
@@ -126,7 +129,7 @@ void TpFrmDokuNeu::FormActivate() {
     documentdialogs::ShowNumberTexts(Numbers(this));
     pAdvSmPanel->setText(T("T_3011"));
 
-    if (RegieModus) {
+    if (Dokument().RegieModus) {
         pLTitel->setText(T("T_1333"));
         if (!JoxAppData().ReadBool("Regie", "MehrereKataloge", false)) {
             pLKatRegie->setText(T("T_30"));
@@ -142,7 +145,7 @@ void TpFrmDokuNeu::FormActivate() {
         pLPKatalogRegie->hide();
         pSBPKatalogRegie->hide();
     }
-    documentdialogs::ApplyColours(this, pLTitel, {pEKBez, pEBez}, RegieModus);
+    documentdialogs::ApplyColours(this, pLTitel, {pEKBez, pEBez}, Dokument().RegieModus);
 
     pLKBez->setText(T("T_259"));
     pLBez->setText(T("T_10"));
@@ -189,7 +192,7 @@ void TpFrmDokuNeu::pCBoxKontrolleChange() {
 }
 
 void TpFrmDokuNeu::pAdvSmPanelDraw() {
-    if (pMainfrm) pMainfrm->WaitPanelStopwatch();
+    if (DocumentWindow* w = CurrentDocumentWindow()) w->WaitPanelStopwatch();
 }
 
 void TpFrmDokuNeu::pBBzurueckClick() { reject(); }
@@ -216,7 +219,8 @@ void TpFrmDokuNeu::pBBokClick() {
     ui.resetReportDisplay = [] {
         ShowReportNumber(0);
         ResetReportDisplay();
-        if (pMainfrm && pMainfrm->pLMDRERaptxt) pMainfrm->pLMDRERaptxt->clear();
+        if (DocumentWindow* w = CurrentDocumentWindow())
+            if (auto* text = w->Control<widgets::RichEdit>("pLMDRERaptxt")) text->clear();
     };
 
     const dokuneu::Result r = dokuneu::CreateDocument(in, ui);
@@ -246,7 +250,7 @@ void TpFrmDokuNeu::pBBokClick() {
 void TpFrmDokuNeu::FormDblClick() { resize(530, 376); }
 
 void TpFrmDokuNeu::pLMDCaptionButtons1Click() {
-    if (pMainfrm) pMainfrm->OpenHelpTopic(28);
+    OpenHelpTopic(28);
 }
 
 void TpFrmDokuNeu::keyPressEvent(QKeyEvent* event) {

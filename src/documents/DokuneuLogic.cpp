@@ -1,4 +1,5 @@
 #include "documents/DokuneuLogic.h"
+#include "documents/OpenDocument.h"
 
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DokuAlias.h"
@@ -256,11 +257,11 @@ Result CreateDocument(const Input& input, const Ui& ui) {
     if (ui.waitPanel) ui.waitPanel(true);
     const std::string documentType = FirstDocumentType();
 
-    aKBezDoku = r.shortName;
-    aAliasDoku = r.alias;
+    Dokument().aKBezDoku = r.shortName;
+    Dokument().aAliasDoku = r.alias;
     // The project's folder may have gone (moved or deleted outside): it is made again with the
     // document's. Without its folder the document is not created, so no index row stands alone.
-    const std::string folder = DocumentFolder(aKBezOrdner, r.alias);
+    const std::string folder = DocumentFolder(Dokument().aKBezOrdner, r.alias);
     std::error_code folderError;
     const std::filesystem::path hostFolder = folder.empty() ? std::filesystem::path() : os::toHostPath(folder);
     if (!hostFolder.empty()) std::filesystem::create_directories(hostFolder, folderError);
@@ -276,7 +277,7 @@ Result CreateDocument(const Input& input, const Ui& ui) {
         CreateFolder("c:\\pOrvelSynch\\Temp\\" + r.alias);
     }
 
-    if (!RegieModus) {
+    if (!Dokument().RegieModus) {
         JoxAppData settings;
         aKatalogNr = settings.ReadString("Hauptkatalog", "Nr", "");
         bool found = false;
@@ -294,11 +295,11 @@ Result CreateDocument(const Input& input, const Ui& ui) {
         if (!found) settings.WriteString("Hauptkatalog", "Nr", true, aKatalogNr);
     }
 
-    Doku_insert_Index(r.alias, aKBezOrdner, r.shortName, r.longName, aAliasOrdner, "", aKatalogNr);
+    Doku_insert_Index(r.alias, Dokument().aKBezOrdner, r.shortName, r.longName, Dokument().aAliasOrdner, "", aKatalogNr);
 
-    if (RegieModus) {
+    if (Dokument().RegieModus) {
         if (ui.resetReportDisplay) ui.resetReportDisplay();
-        if (TpSQLitefrm::JoxSqlConnect_DB(20, aKBezOrdner, r.alias)) TpSQLitefrm::CreateTable(34);
+        if (TpSQLitefrm::JoxSqlConnect_DB(20, Dokument().aKBezOrdner, r.alias)) TpSQLitefrm::CreateTable(34);
         TpSQLitefrm::CloseDataBase();
         if (aKatalogNr.empty()) {
             if (ui.waitPanel) ui.waitPanel(false);
@@ -313,14 +314,14 @@ Result CreateDocument(const Input& input, const Ui& ui) {
     aMwstSatzB = rates.b;
     aMwstSatzC = rates.c;
 
-    if (TpSQLitefrm::JoxSqlConnect_DB(30, aKBezOrdner, r.alias)) TpSQLitefrm::CreateTable(32);
+    if (TpSQLitefrm::JoxSqlConnect_DB(30, Dokument().aKBezOrdner, r.alias)) TpSQLitefrm::CreateTable(32);
     TpSQLitefrm::CloseDataBase();
     PosiGridEingerichtet = 0;
     Posi_Grid_einrichten();
     Posi_Zeile_anhaengen(30, 1);
 
     bool written = false;
-    if (TpSQLitefrm::JoxSqlConnect_DB(20, aKBezOrdner, r.alias)) {
+    if (TpSQLitefrm::JoxSqlConnect_DB(20, Dokument().aKBezOrdner, r.alias)) {
         TpSQLitefrm::CreateTable(21);
         if (WriteBasis(r, documentType)) {
             TpSQLitefrm::CreateTable(22);
@@ -336,7 +337,7 @@ Result CreateDocument(const Input& input, const Ui& ui) {
         return r;
     }
 
-    if (CloudModus) JoxPCloud::CopyDocumentFromTemp(r.alias, aKBezOrdner);
+    if (CloudModus) JoxPCloud::CopyDocumentFromTemp(r.alias, Dokument().aKBezOrdner);
 
     ClearDocumentChangeMarks();
     if (ui.waitPanel) ui.waitPanel(false);

@@ -7,8 +7,8 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/TabEintrag.h"
-#include "mainwindow/DialogPlacement.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/DialogPlacement.h"
+#include "foundationui/WebAddresses.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/SpinEdit.h"
 
@@ -137,7 +137,7 @@ void NumberCounterDialog::pBBokClick() {
 void NumberCounterDialog::pBBzurueckClick() { reject(); }
 
 void NumberCounterDialog::pLMDCaptionButtons1Click() {
-    if (pMainfrm) pMainfrm->OpenHelpTopic(kind_.helpTopic);
+    OpenHelpTopic(kind_.helpTopic);
 }
 
 TpFrmDokuNr::TpFrmDokuNr(QWidget* owner) : NumberCounterDialog(counters::kDocumentNumber, owner) {
@@ -146,7 +146,6 @@ TpFrmDokuNr::TpFrmDokuNr(QWidget* owner) : NumberCounterDialog(counters::kDocume
 }
 
 void RegisterDocumentMasterForms() {
-    services::InstallMainWindowServices();
     RegisterDialog("TpFrmDokustatus", [](QWidget* owner) -> QDialog* { return new TpFrmDokustatus(owner); });
     RegisterDialog("TpFrmDokuNr", [](QWidget* owner) -> QDialog* { return new TpFrmDokuNr(owner); });
     RegisterDialog("TpFrmFakNummer", [](QWidget* owner) -> QDialog* { return new TpFrmFakNummer(owner); });

@@ -5,8 +5,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
-#include "mainwindow/DialogPlacement.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/DialogPlacement.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <QLabel>

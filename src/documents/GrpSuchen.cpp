@@ -1,4 +1,5 @@
 #include "documents/GrpSuchen.h"
+#include "documents/OpenDocument.h"
 
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/IniTexte.h"
@@ -6,7 +7,6 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
-#include "mainwindow/TpMainfrm.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/StringGrid.h"
 
@@ -151,14 +151,14 @@ void TpFrmGrpSuchen::showEvent(QShowEvent* event) {
 
 void TpFrmGrpSuchen::FormActivate() {
     PickState = 99;
-    aAliasOrdner.clear();
+    Dokument().aAliasOrdner.clear();
     setWindowTitle(Q(Txt("T_2345")));
     pBBZurueck->setText(Q(Txt("T_7")));
     pBBok->setText(Q(Txt("T_95")));
     pEinstellungen1->setText(Q(Txt("T_2292")));
     FillProjectList();
-    aAliasOrdner = JoxAppData().ReadString("Aktiv", "Ordner", "");
-    activatedAlias_ = aAliasOrdner;
+    Dokument().aAliasOrdner = JoxAppData().ReadString("Aktiv", "Ordner", "");
+    activatedAlias_ = Dokument().aAliasOrdner;
     pAdvSGOrdner1->setCurrentCell(1, 1);
     pAdvSGOrdner1->clearRowSelection();
     pAdvSGOrdner1->selectRow(1);
@@ -200,19 +200,19 @@ void TpFrmGrpSuchen::pAdvSGOrdner1DblClick() {
     const int row = pAdvSGOrdner1->row();
     // The header row offers no project: nothing is picked and the opener sees an empty alias.
     if (row < 1 || pAdvSGOrdner1->cell(1, row).empty()) return;
-    aKBezOrdner = pAdvSGOrdner1->cell(1, row);
-    aBezOrdner = pAdvSGOrdner1->cell(2, row);
-    aAliasOrdner = pAdvSGOrdner1->cell(3, row);
+    Dokument().aKBezOrdner = pAdvSGOrdner1->cell(1, row);
+    Dokument().aBezOrdner = pAdvSGOrdner1->cell(2, row);
+    Dokument().aAliasOrdner = pAdvSGOrdner1->cell(3, row);
     PickState = 0;
-    JoxLogfile::WriteLog("gewählter Ordner", aKBezOrdner, "");
-    JoxLogfile::WriteLog("gewählter AliasOrdner", aAliasOrdner, "");
-    JoxAppData().WriteString("Aktiv", "Ordner", true, aAliasOrdner);
+    JoxLogfile::WriteLog("gewählter Ordner", Dokument().aKBezOrdner, "");
+    JoxLogfile::WriteLog("gewählter AliasOrdner", Dokument().aAliasOrdner, "");
+    JoxAppData().WriteString("Aktiv", "Ordner", true, Dokument().aAliasOrdner);
     picked_ = true;
     accept();
 }
 
 void TpFrmGrpSuchen::pBBZurueckClick() {
-    aAliasOrdner.clear();
+    Dokument().aAliasOrdner.clear();
     PickState = 99;
     reject();
 }

@@ -1,4 +1,5 @@
 #include "documents/ProjektBrowser.h"
+#include "documents/OpenDocument.h"
 
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DokuIndex.h"
@@ -227,16 +228,16 @@ void DeleteDocument(const std::string& kbez, const std::string& alias) {
 
 void AktivDoku_speichern() {
     JoxAppData a;
-    a.WriteString("Aktiv", "AliasDoku", true, aAliasDoku);
-    a.WriteString("Aktiv", "BezDoku", true, aBezDoku);
-    a.WriteString("Aktiv", "KBezDoku", true, aKBezDoku);
+    a.WriteString("Aktiv", "AliasDoku", true, Dokument().aAliasDoku);
+    a.WriteString("Aktiv", "BezDoku", true, Dokument().aBezDoku);
+    a.WriteString("Aktiv", "KBezDoku", true, Dokument().aKBezDoku);
 }
 
 void AktivOrdner_speichern() {
     JoxAppData a;
-    a.WriteString("Aktiv", "KBezOrdner", true, aKBezOrdner);
-    a.WriteString("Aktiv", "BezOrdner", true, aBezOrdner);
-    a.WriteString("Aktiv", "AliasOrdner", true, aAliasOrdner);
+    a.WriteString("Aktiv", "KBezOrdner", true, Dokument().aKBezOrdner);
+    a.WriteString("Aktiv", "BezOrdner", true, Dokument().aBezOrdner);
+    a.WriteString("Aktiv", "AliasOrdner", true, Dokument().aAliasOrdner);
 }
 
 }  // namespace projektbrowser

@@ -1,6 +1,6 @@
 #pragma once
 // The documents library offers its dialogs to the main window, which cannot link it, by class name
-// (see mainwindow/DialogPlacement.h). The program entry calls RegisterDocumentForms once.
+// (see foundationui/DialogPlacement.h). The program entry calls RegisterDocumentForms once.
 
 void RegisterDocumentForms();
 

@@ -1,14 +1,15 @@
 #include "documents/GrpSuchen.h"
+#include "documents/OpenDocument.h"
 #include "documents/Register.h"
 #include "documents/TpFrmProjekt.h"
 #include "documents/TpFrmProjektNeu.h"
 #include "foundation/MainGlobals.h"
-#include "mainwindow/DialogPlacement.h"
+#include "foundationui/DialogPlacement.h"
 
 void RegisterProjectBrowser() {
     RegisterDialog("TpFrmProjekt", [](QWidget* owner) -> QDialog* { return new TpFrmProjekt(owner); });
     RegisterDialog("TpFrmProjektNeu", [](QWidget* owner) -> QDialog* { return new TpFrmProjektNeu(owner); });
     RegisterDialog("TpFrmProjektAendern",
-                   [](QWidget* owner) -> QDialog* { return new TpFrmProjektAendern(owner, aKBezOrdner, aBezOrdner); });
+                   [](QWidget* owner) -> QDialog* { return new TpFrmProjektAendern(owner, Dokument().aKBezOrdner, Dokument().aBezOrdner); });
     RegisterDialog("TpFrmGrpSuchen", [](QWidget* owner) -> QDialog* { return new TpFrmGrpSuchen(owner); });
 }

@@ -4,7 +4,10 @@
 #include "documents/DokuInUse.h"
 #include "documents/DokuIndexStatus.h"
 #include "foundation/IniTexte.h"
-#include "mainwindow/TpMainfrm.h"
+#include "documents/DocumentWindow.h"
+#include "documents/TpTSBasisdaten.h"
+#include "foundationui/WebAddresses.h"
+#include "platform/widgets/StringGrid.h"
 
 #include <array>
 
@@ -27,6 +30,17 @@ std::function<void()> LoadReportHeaders;
 std::function<std::string()> LastReportNumberText;
 std::function<void(int)> SelectReportInList;
 std::function<void(int)> ShowReportNumber;
+std::function<void()> Basisdaten_speichern;
+std::function<void()> Ablaufdatum_anzeigen;
+std::function<void()> Posi_Totale_DB_rechnen;
+std::function<void(int)> SaveReportText;
+std::function<void()> BuildReportNumberList;
+std::function<void(int)> AusmassPercentCaption;
+std::function<void()> Posi_Spaltenbreiten_setzen;
+std::function<void()> Posi_Zeile_zeigen;
+std::function<void(int, int)> Posi_Zeile_merken;
+std::function<void()> Posi_Zeilenhoehen_umschalten;
+std::function<void()> ShowRapNrDurchnummerieren;
 
 void ResetHooks() {
     BasisdatenFromDokWerte = nullptr;
@@ -47,21 +61,20 @@ void ResetHooks() {
     LastReportNumberText = nullptr;
     SelectReportInList = nullptr;
     ShowReportNumber = nullptr;
-}
-void InstallMainWindowServices() {
-    TpMainfrm::LaterServices& m = TpMainfrm::Services();
-    m.Doku_set_Status = [](int mode, int status, const std::string& dateText, double amount) {
-        ::Doku_set_Status(mode, status, dateText, amount);
-    };
-    m.Doku_set_inUse = [](bool release) { ::Doku_set_inUse(release); };
-    m.MwstSatz_lesen = [](const std::string& vatType) { return ::MwstSatz_lesen(vatType); };
-    m.Status_Liste_laden = [] { ::Status_Liste_laden(); };
-    m.Zahlkond_Liste_laden = [] { ::Zahlkond_Liste_laden(); };
-    m.DokTypen_laden = [] { ::DokTypen_laden(); };
+    Basisdaten_speichern = nullptr;
+    Ablaufdatum_anzeigen = nullptr;
+    Posi_Totale_DB_rechnen = nullptr;
+    SaveReportText = nullptr;
+    BuildReportNumberList = nullptr;
+    AusmassPercentCaption = nullptr;
+    Posi_Spaltenbreiten_setzen = nullptr;
+    Posi_Zeile_zeigen = nullptr;
+    Posi_Zeile_merken = nullptr;
+    Posi_Zeilenhoehen_umschalten = nullptr;
+    ShowRapNrDurchnummerieren = nullptr;
 }
 }  // namespace services
 
-bool SchlusstextGeaendert = false;
 double PreisFaktor = 1.0;
 
 namespace {
@@ -71,10 +84,10 @@ void call(const F& hook, A... args) {
 }
 }  // namespace
 
-void Basisdaten_speichern() { call(TpMainfrm::Services().Basisdaten_speichern); }
+void Basisdaten_speichern() { call(services::Basisdaten_speichern); }
 void BasisdatenFromDokWerte() { call(services::BasisdatenFromDokWerte); }
-void Ablaufdatum_anzeigen() { call(TpMainfrm::Services().Ablaufdatum_anzeigen); }
-void Posi_Totale_DB_rechnen() { call(TpMainfrm::Services().Posi_Totale_DB_rechnen); }
+void Ablaufdatum_anzeigen() { call(services::Ablaufdatum_anzeigen); }
+void Posi_Totale_DB_rechnen() { call(services::Posi_Totale_DB_rechnen); }
 void Posi_Grid_einrichten() { call(services::Posi_Grid_einrichten); }
 void Posi_Zeile_anhaengen(int rowCount, int flag) { call(services::Posi_Zeile_anhaengen, rowCount, flag); }
 void Posi_Katalog_bestimmen(int mode) { call(services::Posi_Katalog_bestimmen, mode); }
@@ -85,9 +98,14 @@ void Posi_Sopro_Rabatte() { call(services::Posi_Sopro_Rabatte); }
 void Posi_Totale_rechnen(int mode) { call(services::Posi_Totale_rechnen, mode); }
 void Posi_Titel_Totale_rechnen() { call(services::Posi_Titel_Totale_rechnen); }
 void Posi_Total_anzeigen() { call(services::Posi_Total_anzeigen); }
+void Posi_Spaltenbreiten_setzen() { call(services::Posi_Spaltenbreiten_setzen); }
+void Posi_Zeile_zeigen() { call(services::Posi_Zeile_zeigen); }
+void Posi_Zeile_merken(int row, int col) { call(services::Posi_Zeile_merken, row, col); }
+void Posi_Zeilenhoehen_umschalten() { call(services::Posi_Zeilenhoehen_umschalten); }
+void ShowRapNrDurchnummerieren() { call(services::ShowRapNrDurchnummerieren); }
 void Kondi_neu_berechnen() { call(services::Kondi_neu_berechnen); }
-void SaveReportText(int row) { call(TpMainfrm::Services().SaveReportText, row); }
-void BuildReportNumberList() { call(TpMainfrm::Services().BuildReportNumberList); }
+void SaveReportText(int row) { call(services::SaveReportText, row); }
+void BuildReportNumberList() { call(services::BuildReportNumberList); }
 void SetRegieMode(int on) { call(services::SetRegieMode, on); }
 void LoadReportHeaders() { call(services::LoadReportHeaders); }
 std::string LastReportNumberText() {
@@ -95,7 +113,7 @@ std::string LastReportNumberText() {
 }
 void SelectReportInList(int report) { call(services::SelectReportInList, report); }
 void ShowReportNumber(int report) { call(services::ShowReportNumber, report); }
-void AusmassPercentCaption(int position) { call(TpMainfrm::Services().AusmassPercentCaption, position); }
+void AusmassPercentCaption(int position) { call(services::AusmassPercentCaption, position); }
 
 // --- pure parts ------------------------------------------------------------------------------------
 
@@ -154,12 +172,9 @@ void Text_zu_Dateiname(std::string& text) {
 // --- list loaders and look-ups on the main window ----------------------------------------------------
 
 namespace {
-std::string interfaceLanguage() {
-    if (pMainfrm) {
-        if (pMainfrm->pMMenuSpracheFR && pMainfrm->pMMenuSpracheFR->isChecked()) return "fr";
-        if (pMainfrm->pMMenuSpracheIT && pMainfrm->pMMenuSpracheIT->isChecked()) return "it";
-    }
-    return "de";
+TpTSBasisdaten* Basis() {
+    DocumentWindow* w = CurrentDocumentWindow();
+    return w ? w->Tab<TpTSBasisdaten>() : nullptr;
 }
 
 void fillCombo(QComboBox* box, const std::vector<std::string>& items) {
@@ -169,13 +184,14 @@ void fillCombo(QComboBox* box, const std::vector<std::string>& items) {
 }  // namespace
 
 std::string KBezOrdnerCaption() {
-    if (!pMainfrm || !pMainfrm->pLaKBezOrdner) return {};
-    return pMainfrm->pLaKBezOrdner->text().toStdString();
+    DocumentWindow* w = CurrentDocumentWindow();
+    return w ? w->ProjectCaption() : std::string();
 }
 
 void DokTypen_laden() {
-    if (!pMainfrm || !pMainfrm->pCBDokTyp) return;
-    QComboBox* box = pMainfrm->pCBDokTyp;
+    TpTSBasisdaten* b = Basis();
+    if (!b) return;
+    QComboBox* box = b->pCBDokTyp;
     const int position = std::max(0, box->currentIndex());
     std::vector<servicelogic::DocTypeRow> rows;
     if (TpSQLitefrm::JoxSqlConnect_DB(6, "", "")) {
@@ -192,12 +208,13 @@ void DokTypen_laden() {
         ds.close();
     }
     TpSQLitefrm::CloseDataBase();
-    fillCombo(box, servicelogic::DocTypeList(rows, interfaceLanguage(), IniTexte::Text("T_1134", "", 99)));
+    fillCombo(box, servicelogic::DocTypeList(rows, InterfaceLanguage(), IniTexte::Text("T_1134", "", 99)));
     box->setCurrentIndex(std::min(position, box->count() - 1));
 }
 
 void Status_Liste_laden() {
-    if (!pMainfrm || !pMainfrm->pCBStatus) return;
+    TpTSBasisdaten* b = Basis();
+    if (!b) return;
     std::vector<std::string> items{""};
     if (TpSQLitefrm::JoxSqlConnect_DB(9, "", "")) {
         TpSQLitefrm::CreateTable(9);
@@ -208,11 +225,12 @@ void Status_Liste_laden() {
         ds.close();
     }
     TpSQLitefrm::CloseDataBase();
-    fillCombo(pMainfrm->pCBStatus, items);
+    fillCombo(b->pCBStatus, items);
 }
 
 void Zahlkond_Liste_laden() {
-    if (!pMainfrm || !pMainfrm->pCBZahlKond) return;
+    TpTSBasisdaten* b = Basis();
+    if (!b) return;
     std::vector<std::string> items;
     if (TpSQLitefrm::JoxSqlConnect_DB(1, "", "")) {
         TpSQLitefrm::CreateTable(1);
@@ -233,16 +251,17 @@ void Zahlkond_Liste_laden() {
         }
     }
     TpSQLitefrm::CloseDataBase();
-    fillCombo(pMainfrm->pCBZahlKond, items);
+    fillCombo(b->pCBZahlKond, items);
 }
 
 void Status_Erhalten_anzeigen() {
-    if (!pMainfrm || !pMainfrm->pCBStatus) return;
-    const bool paid = pMainfrm->pCBStatus->currentIndex() == 2;
-    for (QWidget* w : std::initializer_list<QWidget*>{pMainfrm->pPerhalten, pMainfrm->pEerhalten,
-                                                      pMainfrm->pPBezDatum, pMainfrm->pEBezDatum})
+    TpTSBasisdaten* b = Basis();
+    if (!b) return;
+    const bool paid = b->pCBStatus->currentIndex() == 2;
+    for (QWidget* w : std::initializer_list<QWidget*>{b->pPerhalten, b->pEerhalten,
+                                                      b->pPBezDatum, b->pEBezDatum})
         if (w) w->setVisible(paid);
-    if (!paid && pMainfrm->pEerhalten) pMainfrm->pEerhalten->clear();
+    if (!paid && b->pEerhalten) b->pEerhalten->clear();
     BasisdatenFromDokWerte();
 }
 
@@ -271,8 +290,10 @@ int ZahlKond_Tage(int itemIndex) {
 }
 
 int Kondi_Blockzeile(int block) {
-    if (!pMainfrm || !pMainfrm->pAdvSGKond) return 0;
-    const auto& grid = *pMainfrm->pAdvSGKond;
+    DocumentWindow* w = CurrentDocumentWindow();
+    const auto* conditions = w ? w->Control<widgets::StringGrid>("pAdvSGKond") : nullptr;
+    if (!conditions) return 0;
+    const auto& grid = *conditions;
     std::vector<std::string> column1;
     column1.reserve(static_cast<std::size_t>(grid.rowCount()));
     for (int row = 0; row < grid.rowCount(); ++row) column1.push_back(grid.cell(1, row));

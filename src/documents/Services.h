@@ -1,19 +1,19 @@
 #pragma once
 // Services of the document editor, positions engine, conditions, work reports and measurements
 // that the documents forms call. The small list loaders and look-ups are built here; the rest are
-// hooks that the subsystem owning them sets (services::Name = ...). An unset hook does nothing and
-// gives its neutral result (0, false, the empty text), so the documents forms run before those
-// subsystems exist.
+// the seams to the subsystems that are not built yet (the README lists them): each a hook that
+// the subsystem owning it sets (services::Name = ...). An unset hook does nothing and gives its
+// neutral result (0, false, the empty text).
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace services {
 // --- document editor ---------------------------------------------------------------------------
-// Basisdaten_speichern, Ablaufdatum_anzeigen, Posi_Totale_DB_rechnen, SaveReportText,
-// BuildReportNumberList and AusmassPercentCaption are the main window's hooks
-// (TpMainfrm::Services()); the wrappers below call those, so each service has one hook.
 extern std::function<void()> BasisdatenFromDokWerte;     // load header and addresses into the main window
+extern std::function<void()> Basisdaten_speichern;       // store the flagged rows of the header
+extern std::function<void()> Ablaufdatum_anzeigen;       // the due date in the document header
+extern std::function<void()> Posi_Totale_DB_rechnen;
 
 // --- positions engine ----------------------------------------------------------------------------
 extern std::function<void()> Posi_Grid_einrichten;
@@ -26,6 +26,10 @@ extern std::function<void()> Posi_Sopro_Rabatte;
 extern std::function<void(int mode)> Posi_Totale_rechnen;
 extern std::function<void()> Posi_Titel_Totale_rechnen;
 extern std::function<void()> Posi_Total_anzeigen;
+extern std::function<void()> Posi_Spaltenbreiten_setzen;
+extern std::function<void()> Posi_Zeile_zeigen;
+extern std::function<void(int row, int col)> Posi_Zeile_merken;  // the remembered row and column
+extern std::function<void()> Posi_Zeilenhoehen_umschalten;
 
 // --- totals and commercial conditions -------------------------------------------------------------
 extern std::function<void()> Kondi_neu_berechnen;
@@ -38,21 +42,20 @@ extern std::function<void()> LoadReportHeaders;
 extern std::function<std::string()> LastReportNumberText;
 extern std::function<void(int report)> SelectReportInList;
 extern std::function<void(int report)> ShowReportNumber;
+extern std::function<void(int row)> SaveReportText;
+extern std::function<void()> BuildReportNumberList;
+extern std::function<void()> ShowRapNrDurchnummerieren;
+
+// --- measurements ---------------------------------------------------------------------------------
+extern std::function<void(int position)> AusmassPercentCaption;
 
 // Clears every hook of this list (tests).
 void ResetHooks();
-
-// Sets the main window's hooks of the services this library builds (index status, in-use mark,
-// list loaders, VAT rate); RegisterDocumentMasterForms calls it.
-void InstallMainWindowServices();
 }  // namespace services
 
 // The positions engine's price factor of the open document; 1 when none applies.
 extern double PreisFaktor;
 
-// The editor's change mark of the closing text; a copy clears it so that the editor does not
-// store the old closing text over the copy's.
-extern bool SchlusstextGeaendert;
 
 // --- calls through the hooks ------------------------------------------------------------------------
 void Basisdaten_speichern();
@@ -69,6 +72,11 @@ void Posi_Sopro_Rabatte();
 void Posi_Totale_rechnen(int mode);
 void Posi_Titel_Totale_rechnen();
 void Posi_Total_anzeigen();
+void Posi_Spaltenbreiten_setzen();
+void Posi_Zeile_zeigen();
+void Posi_Zeile_merken(int row, int col);
+void Posi_Zeilenhoehen_umschalten();
+void ShowRapNrDurchnummerieren();
 void Kondi_neu_berechnen();
 void SaveReportText(int row);
 void BuildReportNumberList();

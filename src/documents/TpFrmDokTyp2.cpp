@@ -1,10 +1,12 @@
+#include "foundation/MainGlobals.h"
 #include "documents/TpFrmDokTyp2.h"
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/WebAddresses.h"
+#include "foundationui/WebAddresses.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <QCloseEvent>
@@ -17,13 +19,7 @@ namespace {
 
 QString text(const char* key) { return QString::fromStdString(IniTexte::Text(key, "", 99)); }
 
-std::string interfaceLanguage() {
-    if (pMainfrm) {
-        if (pMainfrm->pMMenuSpracheFR && pMainfrm->pMMenuSpracheFR->isChecked()) return "fr";
-        if (pMainfrm->pMMenuSpracheIT && pMainfrm->pMMenuSpracheIT->isChecked()) return "it";
-    }
-    return "de";
-}
+std::string interfaceLanguage() { return InterfaceLanguage(); }
 
 constexpr int kRows = doktyp::kMaxTypes + 1;
 constexpr int kWidths[7] = {14, 210, 210, 210, 30, 0, 30};
@@ -236,7 +232,7 @@ void TpFrmDokTyp2::pSpeedButton1Click() {
 }
 
 void TpFrmDokTyp2::pLMDCaptionButtons1Click() {
-    if (pMainfrm) pMainfrm->OpenHelpTopic(52);
+    OpenHelpTopic(52);
 }
 
 void TpFrmDokTyp2::keyPressEvent(QKeyEvent* event) {

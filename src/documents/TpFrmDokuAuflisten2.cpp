@@ -1,4 +1,5 @@
 #include "documents/TpFrmDokuAuflisten2.h"
+#include "documents/OpenDocument.h"
 
 #include "documents/Services.h"
 #include "foundation/IniTexte.h"
@@ -92,7 +93,7 @@ void TpFrmDokuAuflisten2::FormActivate() {
 }
 
 bool TpFrmDokuAuflisten2::Dokus_laden() {
-    const std::vector<dokupicker::Row> rows = dokupicker::Load(mode_, aKBezOrdner);
+    const std::vector<dokupicker::Row> rows = dokupicker::Load(mode_, Dokument().aKBezOrdner);
     if (rows.empty()) {
         DokuPicked = 0;
         const QRect r = frameGeometry();

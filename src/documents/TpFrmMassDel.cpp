@@ -1,4 +1,5 @@
 #include "documents/TpFrmMassDel.h"
+#include "documents/OpenDocument.h"
 
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/IniTexte.h"
@@ -6,7 +7,8 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/MainGlobals.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/WebAddresses.h"
+#include "documents/DocumentWindow.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/StringGrid.h"
 
@@ -91,7 +93,7 @@ void TpFrmMassDel::FillList() {
     widgets::StringGrid* g = pAdvSGMassDel;
     g->clearRowSelection();
     g->clearCells();
-    rows_ = massdel::List(aAliasOrdner, MassDelJahr);
+    rows_ = massdel::List(Dokument().aAliasOrdner, MassDelJahr);
     g->setRowCount(rows_.empty() ? 2 : static_cast<int>(rows_.size()) + 1);
     g->setRowTexts(0, {"", text("T_259"), text("T_172"), text("T_645"), "", ""});
     int n = 1;
@@ -122,7 +124,7 @@ void TpFrmMassDel::pBBokClick() {
         const massdel::Row& row = rows_[r - 1];
         if (row.aliasDoku.empty()) continue;  // nothing of this row can be told apart from the project
         if (open) massdel::DeleteIndexRow(row.aliasDoku, row.gruppe);
-        massdel::DeleteFolder(aKBezOrdner, row.aliasDoku);
+        massdel::DeleteFolder(Dokument().aKBezOrdner, row.aliasDoku);
     }
     TpSQLitefrm::CloseDataBase();
     JoxMessage::Show(1, 0, text("T_1107"), frame.x(), frame.y(), frame.width(), frame.height());
@@ -132,7 +134,7 @@ void TpFrmMassDel::pBBokClick() {
 void TpFrmMassDel::pBBzurueckClick() { reject(); }
 
 void TpFrmMassDel::pLMDCaptionButtons1Click() {
-    if (pMainfrm) pMainfrm->OpenHelpTopic(32);
+    OpenHelpTopic(32);
 }
 
 void TpFrmMassDel::keyPressEvent(QKeyEvent* event) {
@@ -143,7 +145,7 @@ void TpFrmMassDel::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_X && (event->modifiers() & Qt::ControlModifier)) {
         setMinimumHeight(500);
         resize(447, 646);
-        const QWidget* center = pMainfrm ? static_cast<const QWidget*>(pMainfrm) : parentWidget();
+        const QWidget* center = DocumentWindowWidget() ? DocumentWindowWidget() : parentWidget();
         if (center) {
             const QRect c = center->frameGeometry();
             move(c.x() + (c.width() - 447) / 2, c.y() + (c.height() - 646) / 2);

@@ -1,4 +1,5 @@
 #include "documents/TpFrmProjekt.h"
+#include "documents/OpenDocument.h"
 
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DokuInUse.h"
@@ -17,8 +18,10 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
-#include "mainwindow/DialogPlacement.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/DialogPlacement.h"
+#include "documents/DocumentWindow.h"
+#include "documents/TpTSBasisdaten.h"
+#include "documents/TpTSPositionen.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/StringGrid.h"
@@ -116,10 +119,31 @@ bool MarkedRegie(const std::string& col0) { return Upper(JoxStrings::Trim(col0))
 void SetTag(QObject* o, int v) {
     if (o) o->setProperty("Tag", v);
 }
-void ShowTab(QTabWidget* tabs, QWidget* page, bool visible) {
-    if (!tabs || !page) return;
-    const int i = tabs->indexOf(page);
-    if (i >= 0) tabs->setTabVisible(i, visible);
+// A tab of the main window by its name (nullptr without a window).
+QWidget* Page(const char* name) {
+    DocumentWindow* w = CurrentDocumentWindow();
+    return w && w->DocumentPages() ? w->DocumentPages()->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
+}
+void ShowTab(const char* name, bool visible) {
+    DocumentWindow* w = CurrentDocumentWindow();
+    QWidget* page = Page(name);
+    if (!w || !page) return;
+    const int i = w->DocumentPages()->indexOf(page);
+    if (i >= 0) w->DocumentPages()->setTabVisible(i, visible);
+}
+TpTSBasisdaten* Basis() {
+    DocumentWindow* w = CurrentDocumentWindow();
+    return w ? w->Tab<TpTSBasisdaten>() : nullptr;
+}
+TpTSPositionen* Positionen() {
+    DocumentWindow* w = CurrentDocumentWindow();
+    return w ? w->Tab<TpTSPositionen>() : nullptr;
+}
+// A control of a tab of a subsystem above this one, by name.
+template <class T>
+T* TabControl(const char* name) {
+    DocumentWindow* w = CurrentDocumentWindow();
+    return w ? w->Control<T>(name) : nullptr;
 }
 }  // namespace
 
@@ -376,12 +400,12 @@ void TpFrmProjekt::FormCreate() {
     pRGProjekt->setItemIndex(ordner == 1 ? 1 : 0);
     pRGProjekt->tag = 0;
 
-    aKBezOrdner = a.ReadString("Aktiv", "KBezOrdner", "");
-    aBezOrdner = a.ReadString("Aktiv", "BezOrdner", "");
-    aAliasOrdner = a.ReadString("Aktiv", "AliasOrdner", "");
-    aAliasDoku = a.ReadString("Aktiv", "AliasDoku", "");
-    aBezDoku = a.ReadString("Aktiv", "BezDoku", "");
-    aKBezDoku = a.ReadString("Aktiv", "KBezDoku", "");
+    Dokument().aKBezOrdner = a.ReadString("Aktiv", "KBezOrdner", "");
+    Dokument().aBezOrdner = a.ReadString("Aktiv", "BezOrdner", "");
+    Dokument().aAliasOrdner = a.ReadString("Aktiv", "AliasOrdner", "");
+    Dokument().aAliasDoku = a.ReadString("Aktiv", "AliasDoku", "");
+    Dokument().aBezDoku = a.ReadString("Aktiv", "BezDoku", "");
+    Dokument().aKBezDoku = a.ReadString("Aktiv", "KBezDoku", "");
 
     FillProjectList();
     SelectProjectByAlias();
@@ -421,9 +445,9 @@ void TpFrmProjekt::FillProjectList() {
 }
 
 void TpFrmProjekt::FillDocumentList() {
-    if (pMainfrm && pMainfrm->pCBStatus) pMainfrm->pCBStatus->setCurrentIndex(-1);
+    if (TpTSBasisdaten* b = Basis()) b->pCBStatus->setCurrentIndex(-1);
     const int sortValue = DocSortValue();
-    const std::string keptAlias = aAliasDoku;
+    const std::string keptAlias = Dokument().aAliasDoku;
     const int layout = DocumentLayout();
     JoxAppData a;
 
@@ -431,7 +455,7 @@ void TpFrmProjekt::FillDocumentList() {
     if (pRBaktuelles->isChecked()) range = projektbrowser::YearFilterRange(1, pRBaktuelles->text().toStdString(), "");
     if (pRBletztes->isChecked()) range = projektbrowser::YearFilterRange(2, "", pRBletztes->text().toStdString());
     if (pRBalle->isChecked()) range = projektbrowser::YearFilterRange(0, "", "");
-    const auto docs = projektbrowser::ReadDocuments(aKBezOrdner, range, a.ReadBool("Regie", "aktiv", false), sortValue);
+    const auto docs = projektbrowser::ReadDocuments(Dokument().aKBezOrdner, range, a.ReadBool("Regie", "aktiv", false), sortValue);
 
     pAdvSGDoku->beginUpdate();
     pAdvSGDoku->clearCells();
@@ -450,7 +474,7 @@ void TpFrmProjekt::FillDocumentList() {
     for (int c = 5; c < 8; ++c) pAdvSGDoku->hideColumn(c);
     const int current = a.ReadBool("Projekt", "LastRow", false) ? pAdvSGDoku->rowCount() - 1 : 1;
     pAdvSGDoku->setCurrentCell(1, current);
-    aAliasDoku = keptAlias;
+    Dokument().aAliasDoku = keptAlias;
     if (sortValue < 40) pAdvSGDoku->sortByColumn(1, DocumentListStyle(sortValue), true);
     SelectOpenDocumentRow();
     pAdvSGDoku->endUpdate();
@@ -474,22 +498,22 @@ void TpFrmProjekt::ApplyDocumentSortStyle() {
 
 void TpFrmProjekt::TakeProjectRow(int row) {
     const int layout = ProjectLayout();
-    aKBezOrdner = pAdvSGOrdner->cell(layout == 1 ? 2 : 1, row);
-    aBezOrdner = pAdvSGOrdner->cell(layout == 1 ? 1 : 2, row);
-    aAliasOrdner = pAdvSGOrdner->cell(3, row);
-    SetPanel(1, aKBezOrdner + " / " + aBezOrdner);
-    SetPanel(0, aAliasOrdner);
+    Dokument().aKBezOrdner = pAdvSGOrdner->cell(layout == 1 ? 2 : 1, row);
+    Dokument().aBezOrdner = pAdvSGOrdner->cell(layout == 1 ? 1 : 2, row);
+    Dokument().aAliasOrdner = pAdvSGOrdner->cell(3, row);
+    SetPanel(1, Dokument().aKBezOrdner + " / " + Dokument().aBezOrdner);
+    SetPanel(0, Dokument().aAliasOrdner);
 }
 
 void TpFrmProjekt::ShowDocumentInfo(int row) {
     const int layout = DocumentLayout();
-    aKBezDoku = pAdvSGDoku->cell(layout == 1 ? 2 : 1, row);
-    aBezDoku = pAdvSGDoku->cell(layout == 1 ? 1 : 2, row);
-    aAliasDoku = pAdvSGDoku->cell(6, row);
-    if (aAliasDoku.empty()) return;
-    SetPanel(2, aKBezDoku + " / " + aBezDoku);
-    SetPanel(3, aAliasDoku + std::string(10, ' '));
-    const std::string type = projektbrowser::DocumentTypeOf(aKBezOrdner, aAliasDoku, pAdvSGDoku->cell(7, row));
+    Dokument().aKBezDoku = pAdvSGDoku->cell(layout == 1 ? 2 : 1, row);
+    Dokument().aBezDoku = pAdvSGDoku->cell(layout == 1 ? 1 : 2, row);
+    Dokument().aAliasDoku = pAdvSGDoku->cell(6, row);
+    if (Dokument().aAliasDoku.empty()) return;
+    SetPanel(2, Dokument().aKBezDoku + " / " + Dokument().aBezDoku);
+    SetPanel(3, Dokument().aAliasDoku + std::string(10, ' '));
+    const std::string type = projektbrowser::DocumentTypeOf(Dokument().aKBezOrdner, Dokument().aAliasDoku, pAdvSGDoku->cell(7, row));
     pAdvSGDoku->setCell(7, row, type);
     pLDokTyp->setText(Q(type));
     DokStatus = JoxStrings::ToInteger(pAdvSGDoku->cell(5, row));
@@ -506,9 +530,9 @@ void TpFrmProjekt::SelectDocumentRow(int row) {
 
 void TpFrmProjekt::SelectOpenDocumentRow() {
     int hit = 1;
-    if (!aAliasDoku.empty())
+    if (!Dokument().aAliasDoku.empty())
         for (int r = 1; r < pAdvSGDoku->rowCount(); ++r)
-            if (pAdvSGDoku->cell(6, r) == aAliasDoku) {
+            if (pAdvSGDoku->cell(6, r) == Dokument().aAliasDoku) {
                 hit = r;
                 break;
             }
@@ -538,10 +562,10 @@ void TpFrmProjekt::SelectProjectRow(int row) {
     TakeProjectRow(row);
 }
 
-void TpFrmProjekt::SelectProjectByAlias() { SelectProjectRow(FindRow(pAdvSGOrdner, 3, aAliasOrdner)); }
+void TpFrmProjekt::SelectProjectByAlias() { SelectProjectRow(FindRow(pAdvSGOrdner, 3, Dokument().aAliasOrdner)); }
 
 void TpFrmProjekt::SelectProjectByShortName() {
-    SelectProjectRow(FindRow(pAdvSGOrdner, ProjectLayout() == 1 ? 2 : 1, aKBezOrdner));
+    SelectProjectRow(FindRow(pAdvSGOrdner, ProjectLayout() == 1 ? 2 : 1, Dokument().aKBezOrdner));
 }
 
 int TpFrmProjekt::FirstSelectedDocumentRow() {
@@ -565,9 +589,9 @@ bool TpFrmProjekt::DocumentChosen() const {
 }
 
 void TpFrmProjekt::pAdvSGOrdnerRowChanging(int n) {
-    aAliasOrdner.clear();
-    aKBezOrdner.clear();
-    aBezOrdner.clear();
+    Dokument().aAliasOrdner.clear();
+    Dokument().aKBezOrdner.clear();
+    Dokument().aBezOrdner.clear();
     SetPanel(1, "");
     SetPanel(0, "");
     if (pAdvSGOrdner->cell(1, n).empty()) {
@@ -575,19 +599,19 @@ void TpFrmProjekt::pAdvSGOrdnerRowChanging(int n) {
         return;
     }
     TakeProjectRow(n);
-    aAliasDoku.clear();
+    Dokument().aAliasDoku.clear();
     FillDocumentList();
     const int row = JoxAppData().ReadBool("Projekt", "LastRow", false) ? pAdvSGDoku->rowCount() - 1 : 1;
     SelectDocumentRow(row);
-    aAliasDoku = pAdvSGDoku->cell(6, row);
+    Dokument().aAliasDoku = pAdvSGDoku->cell(6, row);
     ShowDocumentInfo(row);
 }
 
 void TpFrmProjekt::pAdvSGDokuRowChanging(int n) {
     pProgDoku->setValue(0);
-    aAliasDoku.clear();
-    aKBezDoku.clear();
-    aBezDoku.clear();
+    Dokument().aAliasDoku.clear();
+    Dokument().aKBezDoku.clear();
+    Dokument().aBezDoku.clear();
     SetPanel(2, "");
     SetPanel(3, "");
     SelectDocumentRow(n);
@@ -610,9 +634,9 @@ void TpFrmProjekt::pRGDokuClick() {
         return;
     }
     JoxAppData().WriteFloat("Filter", "Doku", true, static_cast<float>(pRGDoku->itemIndex()));
-    const std::string keptKBez = aKBezDoku;
+    const std::string keptKBez = Dokument().aKBezDoku;
     FillDocumentList();
-    aKBezDoku = keptKBez;
+    Dokument().aKBezDoku = keptKBez;
 }
 
 void TpFrmProjekt::SetYearFilter(float filter) {
@@ -664,16 +688,16 @@ void TpFrmProjekt::closeEvent(QCloseEvent* event) {
 
 void TpFrmProjekt::pBBzurueckClick() {
     ProjektZurueck = 1;
-    if (pMainfrm && pMainfrm->pPCDokument && !pMainfrm->pPCDokument->isVisible()) aKBezDoku.clear();
+    if (DocumentWindow* w = CurrentDocumentWindow(); w && !w->DocumentPages()->isVisible()) Dokument().aKBezDoku.clear();
     HideDocumentArea();
     reject();
 }
 
 void TpFrmProjekt::HideDocumentArea() {
-    if (!pMainfrm) return;
-    if (pMainfrm->pPCDokument) pMainfrm->pPCDokument->hide();
-    if (pMainfrm->pPProjekt) pMainfrm->pPProjekt->hide();
-    if (pMainfrm->pTBFormular) pMainfrm->pTBFormular->hide();
+    DocumentWindow* w = CurrentDocumentWindow();
+    if (!w) return;
+    w->DocumentPages()->hide();
+    w->ShowProjectBar(false);
 }
 
 // --- opening a document ---------------------------------------------------------------------------
@@ -688,24 +712,24 @@ void TpFrmProjekt::pBBBearbeitenD1Click() {
         TpSQLitefrm::CloseDataBase();
     }
     JoxAppData a;
-    if (pMainfrm && pMainfrm->pLaKBezOrdner) pMainfrm->pLaKBezOrdner->setText(Q(aKBezOrdner));
-    a.WriteString("Aktiv", "KBezOrdner", true, aKBezOrdner);
+    if (DocumentWindow* w = CurrentDocumentWindow()) w->SetProjectCaption(Dokument().aKBezOrdner);
+    a.WriteString("Aktiv", "KBezOrdner", true, Dokument().aKBezOrdner);
     const int row = std::max(1, pAdvSGDoku->row());
-    aAliasDoku = pAdvSGDoku->cell(6, row);
-    a.WriteString("Aktiv", "AliasDoku", true, aAliasDoku);
+    Dokument().aAliasDoku = pAdvSGDoku->cell(6, row);
+    a.WriteString("Aktiv", "AliasDoku", true, Dokument().aAliasDoku);
     a.WriteBool("RowHeight", "klein", true, false);
     if (DocumentListEmpty()) {
         JoxMessage::Show(1, 3, Txt("T_319"), x(), y(), width(), height());
         return;
     }
-    aBezDoku = pAdvSGDoku->cell(DocumentLayout() == 1 ? 1 : 2, row);
+    Dokument().aBezDoku = pAdvSGDoku->cell(DocumentLayout() == 1 ? 1 : 2, row);
     const std::string marker = pAdvSGDoku->cell(0, row);
     if (marker == "r") RegieBekannt = true;
 
     projektbrowser::IndexInfo info;
-    if (!aAliasDoku.empty()) {
-        info = projektbrowser::ReadIndexInfo(aAliasDoku);
-        if (RegieModus) {
+    if (!Dokument().aAliasDoku.empty()) {
+        info = projektbrowser::ReadIndexInfo(Dokument().aAliasDoku);
+        if (Dokument().RegieModus) {
             aKatalogNr = info.katalog;
             if (aKatalogNr.empty()) {
                 aKatalogNr = a.ReadString("Hauptkatalog", "Nr", "");
@@ -718,34 +742,31 @@ void TpFrmProjekt::pBBBearbeitenD1Click() {
             JoxLogfile::WriteLog("Inuse from", "Fingerprint", info.inUseFrom.substr(0, 15));
             if (projektbrowser::HeldByOther(info.inUseFrom, projektbrowser::CurrentUserName()) &&
                 JoxMessage::Show(766, 1, Txt("T_993"), x(), y(), width(), height()) == JoxMessage::kNo) {
-                aAliasDoku.clear();
+                Dokument().aAliasDoku.clear();
                 return;
             }
         }
         Doku_set_inUse(false);
     }
-    RegieModus = MarkedRegie(marker);
-    if (pMainfrm && pMainfrm->pAdvSGAus) pMainfrm->pAdvSGAus->setCurrentCell(pMainfrm->pAdvSGAus->col(), 1);
+    Dokument().RegieModus = MarkedRegie(marker);
+    if (auto* aus = TabControl<widgets::StringGrid>("pAdvSGAus")) aus->setCurrentCell(aus->col(), 1);
 
     if (!Doku_oeffnen(1, RegieBekannt ? 1 : 0)) return;
-    if (pMainfrm) {
-        if (pMainfrm->pCBStatus) pMainfrm->pCBStatus->setCurrentIndex(info.status);
+    if (DocumentWindow* w = CurrentDocumentWindow()) {
+        if (TpTSBasisdaten* b = Basis()) b->pCBStatus->setCurrentIndex(info.status);
         Status_Erhalten_anzeigen();
-        pMainfrm->pPProjekt->show();
-        pMainfrm->pTBFormular->show();
-        const bool regie = MarkedRegie(marker);
-        pMainfrm->pTBDruckenRegie->setVisible(regie);
-        SetTag(pMainfrm->pTBDruckenRegie, regie ? 1 : 0);
-        if (pMainfrm->pPCDokument && pMainfrm->pTSBasisdaten) pMainfrm->pPCDokument->setCurrentWidget(pMainfrm->pTSBasisdaten);
+        w->ShowProjectBar(true);
+        w->ShowWorkReportPrint(MarkedRegie(marker));
+        if (TpTSBasisdaten* b = Basis()) w->DocumentPages()->setCurrentWidget(b);
     }
     ProjektZurueck = 0;
     pTimerClose->start();
-    if (pMainfrm) {
-        pMainfrm->BezDatumGeaendert = pMainfrm->VortxtGeaendert = pMainfrm->AdrNrGeaendert = false;
-        pMainfrm->NeueSeiteGeaendert = pMainfrm->DeckblattGeaendert = false;
-        SchlusstextGeaendert = false;
-        pMainfrm->pPCDokument->show();
-        if (pMainfrm->pLMDRETiterg) pMainfrm->pLMDRETiterg->setFocus();
+    if (DocumentWindow* w = CurrentDocumentWindow()) {
+        OpenDocument& d = Dokument();
+        d.BezDatumGeaendert = d.AdrNrGeaendert = d.NeueSeiteGeaendert = false;
+        d.VortextGeaendert = d.DeckblattGeaendert = d.SchlusstextGeaendert = 0;
+        w->DocumentPages()->show();
+        if (TpTSBasisdaten* b = Basis()) b->pLMDRETiterg->setFocus();
     }
 }
 
@@ -754,65 +775,65 @@ bool TpFrmProjekt::Doku_oeffnen(int mode, int regie) {
     JoxAppData a;
     if (CloudModus) {
         TpSQLitefrm::CloseDataBase();
-        aCloudDokuOrdner = JoxPCloud::CopyDocumentToTemp(aAliasDoku, aKBezOrdner);
+        aCloudDokuOrdner = JoxPCloud::CopyDocumentToTemp(Dokument().aAliasDoku, Dokument().aKBezOrdner);
     }
-    if (!RegieModus) aKatalogNr = a.ReadString("Hauptkatalog", "Nr", "");
-    RegieModus = regie == 1 && a.ReadBool("Regie", "aktiv", false);
-    if (!RegieModus) ShowReportNumber(0);
+    if (!Dokument().RegieModus) aKatalogNr = a.ReadString("Hauptkatalog", "Nr", "");
+    Dokument().RegieModus = regie == 1 && a.ReadBool("Regie", "aktiv", false);
+    if (!Dokument().RegieModus) ShowReportNumber(0);
     Posi_Schaltflaechen_Regie();
     if (mode == 1) {
         AktivDoku_speichern();
         AktivOrdner_speichern();
     }
-    if (pMainfrm)
-        for (QWidget* t : {pMainfrm->pTSAdressen, pMainfrm->pTSVortxt, pMainfrm->pTSSchlusstxt, pMainfrm->pTSDeckblatt,
-                           pMainfrm->pTSKonditionen, pMainfrm->pTSPositionen, pMainfrm->pTSAusmass, pMainfrm->pTSRapport})
-            SetTag(t, 0);
+    for (const char* t : {"pTSAdressen", "pTSVortxt", "pTSSchlusstxt", "pTSDeckblatt", "pTSKonditionen",
+                          "pTSPositionen", "pTSAusmass", "pTSRapport"})
+        if (QWidget* page = Page(t)) SetTag(page, 0);
 
-    const std::string folder = JoxStrings::CleanFileName(aKBezOrdner);
+    const std::string folder = JoxStrings::CleanFileName(Dokument().aKBezOrdner);
     JoxLogfile::WriteLog("Projekt 623", "aFile", folder);
-    const std::string path = JoxPfade().DocumentDbPath(folder, aAliasDoku);
-    if (aAliasDoku.empty() || !JoxPCloud::IsPlainName(aAliasDoku) || !JoxFiles().Exists(path)) {
+    const std::string path = JoxPfade().DocumentDbPath(folder, Dokument().aAliasDoku);
+    if (Dokument().aAliasDoku.empty() || !JoxPCloud::IsPlainName(Dokument().aAliasDoku) || !JoxFiles().Exists(path)) {
         JoxLogfile::WriteLog("Doku öffnen", "DB nicht vorhanden", path);
-        const QWidget* w = browser ? static_cast<QWidget*>(browser) : static_cast<QWidget*>(pMainfrm);
+        DocumentWindow* main = CurrentDocumentWindow();
+        const QWidget* w = browser ? static_cast<QWidget*>(browser) : main ? main->Widget() : nullptr;
         JoxMessage::Show(1, 2, Txt("T_3019") + "\n\n" + path, w ? w->x() : 0, w ? w->y() : 0, w ? w->width() : 0,
                          w ? w->height() : 0);
         return false;
     }
     if (browser) browser->pProgDoku->setValue(0);
     BasisdatenFromDokWerte();
-    if (pMainfrm && pMainfrm->pCBStatus) pMainfrm->pCBStatus->setCurrentIndex(aDokStatus);
+    if (TpTSBasisdaten* b = Basis()) b->pCBStatus->setCurrentIndex(aDokStatus);
 
     auto regieLayout = [](bool on, bool withSum) {
-        if (!pMainfrm) return;
+        if (!CurrentDocumentWindow()) return;
         SetRegieMode(on ? 1 : 0);
         if (on) {
             LoadReportHeaders();
             SelectReportInList(JoxStrings::ToInteger(LastReportNumberText()));
         }
-        ShowTab(pMainfrm->pPCDokument, pMainfrm->pTSDeckblatt, !on);
-        if (withSum && pMainfrm->pLmdSBSummeH) pMainfrm->pLmdSBSummeH->setVisible(!on);
+        ShowTab("pTSDeckblatt", !on);
+        if (withSum && Positionen()) Positionen()->pLmdSBSummeH->setVisible(!on);
     };
     if (mode == 1) {
         const bool r = browser && MarkedRegie(browser->pAdvSGDoku->cell(0, std::max(1, browser->pAdvSGDoku->row())));
-        RegieModus = r;
-        if (r && pMainfrm && pMainfrm->pAdvSGPosiB) {
-            widgets::GridOptions o = pMainfrm->pAdvSGPosiB->options();
+        Dokument().RegieModus = r;
+        if (TpTSPositionen* p = Positionen(); r && p) {
+            widgets::GridOptions o = p->pAdvSGPosiB->options();
             o.tabs = true;
-            pMainfrm->pAdvSGPosiB->setOptions(o);
+            p->pAdvSGPosiB->setOptions(o);
         }
         regieLayout(r, true);
     } else if (mode == 3) {
-        if (RegieModus) QApplication::processEvents();
-        regieLayout(RegieModus, false);
+        if (Dokument().RegieModus) QApplication::processEvents();
+        regieLayout(Dokument().RegieModus, false);
     }
-    if (pMainfrm) {
-        if (RegieModus) ShowTab(pMainfrm->pPCDokument, pMainfrm->pTSAusmass, false);
-        else pMainfrm->ShowAusmassTab();
+    if (DocumentWindow* w = CurrentDocumentWindow()) {
+        if (Dokument().RegieModus) ShowTab("pTSAusmass", false);
+        else w->ShowAusmassTab();
     }
 
     // Positions whose cost type is none of the ten configured letters become "S".
-    TpSQLitefrm::JoxSqlConnect_DB(30, aKBezOrdner, aAliasDoku);
+    TpSQLitefrm::JoxSqlConnect_DB(30, Dokument().aKBezOrdner, Dokument().aAliasDoku);
     JoxLogfile::WriteLog("xx", "003", "");
     TpSQLitefrm::CreateTable(32);
     TpSQLitefrm::ExistTable("JoxPosi");
@@ -832,8 +853,8 @@ bool TpFrmProjekt::Doku_oeffnen(int mode, int regie) {
     }
     TpSQLitefrm::CloseDataBase();
     Posi_Totale_DB_rechnen();
-    if (!RegieModus) Posi_Dokument_laden();
-    if (RegieModus && mode == 1 && browser) {
+    if (!Dokument().RegieModus) Posi_Dokument_laden();
+    if (Dokument().RegieModus && mode == 1 && browser) {
         browser->pProgDoku->setMaximum(100);
         browser->pProgDoku->setValue(100);
     }
@@ -860,29 +881,27 @@ bool TpFrmProjekt::Doku_oeffnen(int mode, int regie) {
     aKatalogNameOffen = found ? name : "- - -";
     aKatalogTypOffen = found ? type : 0;
     Posi_Sopro_Rabatte();
-    if (pMainfrm && pMainfrm->pPKatalog) pMainfrm->pPKatalog->setToolTip(QTxt("H_130"));
+    if (TpTSPositionen* p = Positionen()) p->pPKatalog->setToolTip(QTxt("H_130"));
 
-    TpSQLitefrm::JoxSqlConnect_DB(30, aKBezOrdner, aAliasDoku);
+    TpSQLitefrm::JoxSqlConnect_DB(30, Dokument().aKBezOrdner, Dokument().aAliasDoku);
     TpSQLitefrm::CreateTable(31);
     if (TpSQLitefrm::SelectRecord("PKEY", "TZ", "JoxKondi")) {
         const SqlDataSet& d = TpSQLitefrm::dataSet();
         const int exkl = static_cast<int>(d.fieldByName("EXKL").asInteger());
-        if (pMainfrm) {
-            if (pMainfrm->pRGMWSt) {
-                const auto radios = pMainfrm->pRGMWSt->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-                if (exkl >= 0 && exkl < radios.size()) radios[exkl]->setChecked(true);
-            }
-            pMainfrm->pCBrunden->setChecked(d.fieldByName("RUND").asInteger() != 0);
-            pMainfrm->pCBoxRabAbTot2->setChecked(d.fieldByName("RAB2").asInteger() != 0);
-            pMainfrm->pCBoxNettoPos->setChecked(d.fieldByName("NETT").asInteger() != 0);
+        if (auto* vat = TabControl<QGroupBox>("pRGMWSt")) {
+            const auto radios = vat->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+            if (exkl >= 0 && exkl < radios.size()) radios[exkl]->setChecked(true);
         }
+        for (auto [name, field] : {std::pair{"pCBrunden", "RUND"}, std::pair{"pCBoxRabAbTot2", "RAB2"},
+                                   std::pair{"pCBoxNettoPos", "NETT"}})
+            if (auto* box = TabControl<QCheckBox>(name)) box->setChecked(d.fieldByName(field).asInteger() != 0);
     } else {
         if (!a.ValueExists("Abzug", "runden")) a.WriteBool("Abzug", "runden", true, true);
-        if (pMainfrm) pMainfrm->pCBrunden->setChecked(a.ReadBool("Abzug", "runden", false));
+        if (auto* box = TabControl<QCheckBox>("pCBrunden")) box->setChecked(a.ReadBool("Abzug", "runden", false));
     }
     TpSQLitefrm::CloseDataBase();
 
-    if (mode == 1 && !RegieModus && browser) {
+    if (mode == 1 && !Dokument().RegieModus && browser) {
         const int row = std::max(1, browser->pAdvSGDoku->row());
         const bool zero = JoxStrings::ToNumber(browser->pAdvSGDoku->cell(4, row), false) == 0;
         const bool progress = browser->pAdvSGDoku->cell(1, row).find("_S0") != std::string::npos ||
@@ -923,11 +942,11 @@ int TpFrmProjekt::OpenDialog(const std::string& formClass, const std::string& fo
 }
 
 void TpFrmProjekt::RefillProjectsKeepingSelection() {
-    const std::string k = aKBezOrdner, b = aBezOrdner, al = aAliasOrdner;
+    const std::string k = Dokument().aKBezOrdner, b = Dokument().aBezOrdner, al = Dokument().aAliasOrdner;
     FillProjectList();
-    aKBezOrdner = k;
-    aBezOrdner = b;
-    aAliasOrdner = al;
+    Dokument().aKBezOrdner = k;
+    Dokument().aBezOrdner = b;
+    Dokument().aAliasOrdner = al;
     SelectProjectByAlias();
 }
 
@@ -937,12 +956,12 @@ void TpFrmProjekt::RefillKeepingProject() {
 }
 
 void TpFrmProjekt::RefillKeepingDocument(bool reselectProject) {
-    const std::string k = aKBezDoku, b = aBezDoku, al = aAliasDoku;
+    const std::string k = Dokument().aKBezDoku, b = Dokument().aBezDoku, al = Dokument().aAliasDoku;
     if (reselectProject) SelectProjectByAlias();
     FillDocumentList();
-    aKBezDoku = k;
-    aBezDoku = b;
-    aAliasDoku = al;
+    Dokument().aKBezDoku = k;
+    Dokument().aBezDoku = b;
+    Dokument().aAliasDoku = al;
     if (DocSortValue() < 40) ApplyDocumentSortStyle();
     SelectOpenDocumentRow();
 }
@@ -963,13 +982,13 @@ void TpFrmProjekt::pBBLoeschen1Click() {
         Notice("T_319");
         return;
     }
-    if (aAliasOrdner.empty()) return;
+    if (Dokument().aAliasOrdner.empty()) return;
     if (!Ask("T_320") || !Ask("T_2691")) return;
     HideDocumentArea();
-    projektbrowser::DeleteProject(aKBezOrdner);
-    aKBezDoku.clear();
-    aBezDoku.clear();
-    aAliasDoku.clear();
+    projektbrowser::DeleteProject(Dokument().aKBezOrdner);
+    Dokument().aKBezDoku.clear();
+    Dokument().aBezDoku.clear();
+    Dokument().aAliasDoku.clear();
     pRGProjekt->tag = 1;
     pRGProjekt->setItemIndex(0);
     pRGProjekt->tag = 0;
@@ -997,11 +1016,11 @@ void TpFrmProjekt::pBBDokuUeberClick() {
     OpenDialog("TpFrmDokuAuflisten2", "pFrmDokuAuflisten2", false);
     if (DokuGewaehlt == 0) return;
     const int before = pAdvSGOrdner->row();
-    const std::string alias = aAliasDoku;
+    const std::string alias = Dokument().aAliasDoku;
     SelectProjectByShortName();
     if (pAdvSGOrdner->row() != before) FillDocumentList();
     if (DocSortValue() < 40) ApplyDocumentSortStyle();
-    aAliasDoku = alias;
+    Dokument().aAliasDoku = alias;
     SelectOpenDocumentRow();
     pBBBearbeitenD1Click();
 }
@@ -1012,10 +1031,10 @@ void TpFrmProjekt::pBBRechKontrolle1Click() {
     os::setProcessShortDateFormat("dd.MM.yyyy");
     const std::string alias = pAdvSGOrdner->cell(3, pAdvSGOrdner->row());
     const int docRow = pAdvSGDoku->row();
-    if (pRBaktKontrolle->isChecked()) aKBezOrdner = pAdvSGOrdner->cell(ProjectLayout() == 1 ? 2 : 1, pAdvSGOrdner->row());
-    else aKBezOrdner.clear();
+    if (pRBaktKontrolle->isChecked()) Dokument().aKBezOrdner = pAdvSGOrdner->cell(ProjectLayout() == 1 ? 2 : 1, pAdvSGOrdner->row());
+    else Dokument().aKBezOrdner.clear();
     OpenDialog("TpFrmFakKontrolle", "pFrmFakKontrolle", true);
-    aAliasOrdner = alias;
+    Dokument().aAliasOrdner = alias;
     FillProjectList();
     SelectProjectByAlias();
     FillDocumentList();
@@ -1030,7 +1049,7 @@ void TpFrmProjekt::NewDocumentInSelectedProject(bool regie) {
         JoxMessage::Show(1, 3, Txt("T_2768"), x(), y(), width(), height());
         return;
     }
-    RegieModus = regie;
+    Dokument().RegieModus = regie;
     NewDocument();
 }
 
@@ -1038,16 +1057,16 @@ void TpFrmProjekt::pBDokuNeuClick() { NewDocumentInSelectedProject(false); }
 void TpFrmProjekt::pBDokuRegieNeuClick() { NewDocumentInSelectedProject(true); }
 
 void TpFrmProjekt::NewDocument() {
-    aKBezDoku.clear();
-    aBezDoku.clear();
-    aAliasDoku.clear();
+    Dokument().aKBezDoku.clear();
+    Dokument().aBezDoku.clear();
+    Dokument().aAliasDoku.clear();
     OpenDialog("TpFrmDokuNeu", "pFrmDokuNeu", true);
     RefillKeepingDocument();
 }
 
 void TpFrmProjekt::ChangeDocument() {
     if (!DocumentChosen()) return;
-    aAliasDoku = pAdvSGDoku->cell(6, std::max(1, pAdvSGDoku->row()));
+    Dokument().aAliasDoku = pAdvSGDoku->cell(6, std::max(1, pAdvSGDoku->row()));
     OpenDialog("TpFrmDokuAendern", "pFrmDokuAendern", true);
     RefillKeepingDocument();
 }
@@ -1061,13 +1080,13 @@ void TpFrmProjekt::DeleteDocument() {
     HideDocumentArea();
     int row = FirstSelectedDocumentRow();
     if (row >= pAdvSGDoku->rowCount()) row = std::max(1, pAdvSGDoku->row());
-    aAliasDoku = pAdvSGDoku->cell(6, row);
-    projektbrowser::DeleteDocument(aKBezOrdner, aAliasDoku);
-    const std::string al = aAliasDoku;
+    Dokument().aAliasDoku = pAdvSGDoku->cell(6, row);
+    projektbrowser::DeleteDocument(Dokument().aKBezOrdner, Dokument().aAliasDoku);
+    const std::string al = Dokument().aAliasDoku;
     FillDocumentList();
-    aAliasDoku = al;
-    aKBezDoku.clear();
-    aBezDoku.clear();
+    Dokument().aAliasDoku = al;
+    Dokument().aKBezDoku.clear();
+    Dokument().aBezDoku.clear();
     JoxAppData().EraseSection("Aktiv");
     const int above = std::max(1, row - 1);
     SelectDocumentRow(above);
@@ -1078,11 +1097,11 @@ void TpFrmProjekt::CopyDocument() {
     if (!DocumentChosen()) return;
     int row = FirstSelectedDocumentRow();
     if (row >= pAdvSGDoku->rowCount()) row = 1;
-    aAliasDoku = pAdvSGDoku->cell(6, row);
+    Dokument().aAliasDoku = pAdvSGDoku->cell(6, row);
     const int layout = DocumentLayout();
-    aKBezDoku = pAdvSGDoku->cell(layout == 1 ? 2 : 1, row);
-    aBezDoku = pAdvSGDoku->cell(layout == 1 ? 1 : 2, row);
-    RegieModus = pAdvSGDoku->cell(0, std::max(1, pAdvSGDoku->row())) == "r";
+    Dokument().aKBezDoku = pAdvSGDoku->cell(layout == 1 ? 2 : 1, row);
+    Dokument().aBezDoku = pAdvSGDoku->cell(layout == 1 ? 1 : 2, row);
+    Dokument().RegieModus = pAdvSGDoku->cell(0, std::max(1, pAdvSGDoku->row())) == "r";
     OpenDialog("TpFrmDokuKopieren", "pFrmDokuKopieren", true);
     RefillKeepingDocument(true);
 }
@@ -1101,12 +1120,12 @@ void TpFrmProjekt::ReadInDocuments() {
 
 void TpFrmProjekt::SiaImportIntoDocument() {
     const int row = std::max(1, pAdvSGDoku->row());
-    aAliasDoku = pAdvSGDoku->cell(6, row);
-    if (aAliasDoku.empty()) {
+    Dokument().aAliasDoku = pAdvSGDoku->cell(6, row);
+    if (Dokument().aAliasDoku.empty()) {
         JoxMessage::Show(1, 3, Txt("T_1327"), x(), y(), width(), height());
         return;
     }
-    if (JoxMessage::Show(767, 1, Txt("T_661") + " " + aBezDoku + " " + Txt("T_662"), x(), y(), width(), height()) ==
+    if (JoxMessage::Show(767, 1, Txt("T_661") + " " + Dokument().aBezDoku + " " + Txt("T_662"), x(), y(), width(), height()) ==
         JoxMessage::kNo)
         return;
     if (pAdvSGDoku->cell(0, row) != "r") OpenDialog("TpFrmSIAImport", "pFrmSIAImport", false);

@@ -1,4 +1,5 @@
 #include "documents/TpFrmProjektNeu.h"
+#include "documents/OpenDocument.h"
 
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DokuAlias.h"
@@ -132,9 +133,9 @@ Outcome CreateProject(const std::string& shortName, const std::string& designati
         makeFolders();
         if (!JoxFiles().Exists(test)) return {false, "T_2953", 0};
     }
-    aAliasOrdner = alias;
-    aKBezOrdner = kbezTyped;
-    aBezOrdner = bez;
+    Dokument().aAliasOrdner = alias;
+    Dokument().aKBezOrdner = kbezTyped;
+    Dokument().aBezOrdner = bez;
     return {true, "", 0};
 }
 
@@ -163,7 +164,7 @@ Outcome ChangeProject(const std::string& oldShown, const std::string& shortName,
 
     const std::string docs = DocumentsFolder();
     const std::string cleanNew = JoxStrings::CleanFileName(kbez);
-    if (FolderNameTaken(kbez, aAliasOrdner)) return {false, "T_315", 1};
+    if (FolderNameTaken(kbez, Dokument().aAliasOrdner)) return {false, "T_315", 1};
     if (Upper(kbez) != Upper(oldShown)) {
         // The folder the project would move to must be free: the name as typed and the safe
         // name the folder really gets.
@@ -173,14 +174,14 @@ Outcome ChangeProject(const std::string& oldShown, const std::string& shortName,
         if (taken) return {false, "T_315", 1};
     }
     ProjektZurueck = 0;
-    const std::string oldKbez = aKBezOrdner;
+    const std::string oldKbez = Dokument().aKBezOrdner;
 
     TpSQLitefrm::JoxSqlConnect_DB(12, "", "");
     TpSQLitefrm::dataSet().close();
     TpSQLitefrm::query().close();
     db::Connection& c = TpSQLitefrm::connection();
     const bool rowOk = c.exec("UPDATE JoxTable SET PR_KBEZ = ?, PR_BEZ = ? WHERE PR_ALIASINT = ?",
-                              {{1, kbez}, {2, bez}, {3, aAliasOrdner}});
+                              {{1, kbez}, {2, bez}, {3, Dokument().aAliasOrdner}});
     Outcome failed{false, "", 0};
     if (!rowOk) {
         failed.messageKey = c.lastError();
@@ -191,7 +192,7 @@ Outcome ChangeProject(const std::string& oldShown, const std::string& shortName,
     if (CloudModus)
         JoxPCloud::WriteExchangeFile("UPDATE JoxTable SET PR_KBEZ = " + TpSQLitefrm::QuoteLiteral(kbez) +
                                          ", PR_BEZ = " + TpSQLitefrm::QuoteLiteral(bez) + " WHERE PR_ALIASINT LIKE " +
-                                         TpSQLitefrm::QuoteLiteral(aAliasOrdner),
+                                         TpSQLitefrm::QuoteLiteral(Dokument().aAliasOrdner),
                                      12);
     if (oldKbez != kbez) {
         TpSQLitefrm::JoxSqlConnect_DB(14, "", "");
@@ -218,8 +219,8 @@ Outcome ChangeProject(const std::string& oldShown, const std::string& shortName,
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
     }
-    aKBezOrdner = kbez;
-    aBezOrdner = bez;
+    Dokument().aKBezOrdner = kbez;
+    Dokument().aBezOrdner = bez;
     return {true, "", 0};
 }
 
@@ -331,8 +332,8 @@ void TpFrmProjektNeu::pBBProjokClick() {
 TpFrmProjektAendern::TpFrmProjektAendern(QWidget* owner, const std::string& shortName, const std::string& designation)
     : QDialog(owner) {
     setObjectName("pFrmProjektAendern");
-    aKBezOrdner = shortName;
-    aBezOrdner = designation;
+    Dokument().aKBezOrdner = shortName;
+    Dokument().aBezOrdner = designation;
     pFormSize1 = new widgets::FormSize(this, "pFrmProjektAendern");
     BuildForm(this, pLTitel, pLKBez, pEKBez, pLBez, pEBez, pBBok, pBBzurueck);
     pEKBez->installEventFilter(this);
@@ -366,8 +367,8 @@ void TpFrmProjektAendern::FormActivate() {
     pBBzurueck->setToolTip(Txt("H_210"));
     pEKBez->setToolTip(Txt("H_207"));
     pEBez->setToolTip(Txt("H_208"));
-    pEKBez->setText(QString::fromStdString(aKBezOrdner));
-    pEBez->setText(QString::fromStdString(aBezOrdner));
+    pEKBez->setText(QString::fromStdString(Dokument().aKBezOrdner));
+    pEBez->setText(QString::fromStdString(Dokument().aBezOrdner));
     shownShortName_ = pEKBez->text().toStdString();
     pEKBez->setFocus();
 }

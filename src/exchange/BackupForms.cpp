@@ -2,11 +2,11 @@
 
 #include "foundation/IniMandant.h"
 #include "foundation/IniTexte.h"
+#include "foundationui/FormWindow.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
-#include "mainwindow/MainMenu.h"
 #include "platform/os/Environment.h"
 
 #include <QLabel>

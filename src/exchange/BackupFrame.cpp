@@ -3,8 +3,8 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
-#include "mainwindow/FormWindow.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/FormWindow.h"
+#include "foundationui/WebAddresses.h"
 #include "platform/os/Paths.h"
 #include "platform/widgets/FormSize.h"
 
@@ -95,7 +95,7 @@ void TpFrmBackupFrame::SetLabels(const std::string& titleKey) {
 }
 
 void TpFrmBackupFrame::pLMDCaptionButtons1Click() {
-    if (pMainfrm) pMainfrm->OpenHelpTopic(setup_.helpTopic);
+    OpenHelpTopic(setup_.helpTopic);
 }
 
 void TpFrmBackupFrame::FormActivate() { pEPath->setFocus(); }
@@ -125,12 +125,12 @@ std::string TpFrmBackupFrame::PathText() const { return pEPath->text().toStdStri
 void TpFrmBackupFrame::SetPathText(const std::string& text) { pEPath->setText(QString::fromStdString(text)); }
 
 int TpFrmBackupFrame::Ask(const std::string& textKey) {
-    const tenantops::Window w = FormWindow(this);
+    const FormRect w = FormWindow(this);
     return JoxMessage::Show(766, 1, IniTexte::Text(textKey), w.left, w.top, w.width, w.height);
 }
 
 void TpFrmBackupFrame::Tell(int picture, const std::string& text) {
-    const tenantops::Window w = FormWindow(this);
+    const FormRect w = FormWindow(this);
     JoxMessage::Show(1, picture, text, w.left, w.top, w.width, w.height);
 }
 

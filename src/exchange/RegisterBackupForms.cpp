@@ -1,6 +1,6 @@
 #include "exchange/BackupForms.h"
 #include "exchange/RegisterExchange.h"
-#include "mainwindow/DialogPlacement.h"
+#include "foundationui/DialogPlacement.h"
 
 namespace {
 template <typename Form>

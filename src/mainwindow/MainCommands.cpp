@@ -17,37 +17,9 @@ namespace maincommands {
 
 namespace {
 
-struct WebEntry {
-    Web which;
-    const char* key;
-    const char* fallback;
-};
-
-const WebEntry kWeb[] = {
-    {Web::Maker, "Hersteller", "https://www.orvel-rudud.ch"},
-    {Web::Help, "Hilfe", "https://www.orvel-rudud.ch/HILFE/html/"},
-    {Web::UpdateInfo, "UpdateInfo", "https://www.orvel-rudud.ch/updateinfo/"},
-    {Web::RemoteTraining, "LiveSchulung", "https://www.orvel-rudud.ch/download/RududLiveSchulung.exe"},
-    // The digest of the published remote-training program; none is known until the maker names it.
-    {Web::RemoteTrainingSha256, "LiveSchulungSHA256", ""},
-};
-
-const WebEntry& Entry(Web which) {
-    for (const WebEntry& e : kWeb)
-        if (e.which == which) return e;
-    return kWeb[0];
-}
-
 constexpr std::string_view kCent = "\xC2\xA2";  // "¢" in UTF-8
 
 }  // namespace
-
-const char* WebKey(Web which) { return Entry(which).key; }
-const char* WebDefault(Web which) { return Entry(which).fallback; }
-
-std::string WebAddress(Web which) {
-    return JoxAppData().ReadString(kWebSection, WebKey(which), WebDefault(which));
-}
 
 std::string DecodeAboutText(std::string_view text) {
     std::string cents;

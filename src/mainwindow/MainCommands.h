@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "foundationui/WebAddresses.h"
+
 class QObject;
 
 namespace maincommands {
@@ -21,13 +23,6 @@ inline constexpr const char* kDllRegistration = "RududDllReg.exe";
 inline constexpr const char* kCloudSetup = "pCloudSetup.exe";
 inline constexpr const char* kRemoteTraining = "RududLiveSchulung.exe";
 
-// The web addresses of the maker live in one section of the settings, each with a default.
-inline constexpr const char* kWebSection = "Internet";
-enum class Web { Maker, Help, UpdateInfo, RemoteTraining, RemoteTrainingSha256 };
-const char* WebKey(Web which);
-const char* WebDefault(Web which);
-// The stored address, or the default when none is stored.
-std::string WebAddress(Web which);
 
 // The about box's description from the notes file (INI, section "RUDUD", keys De1..De9 or
 // Fr1..Fr9; French wins when both languages are ticked; neither: empty).

@@ -187,15 +187,6 @@ const std::vector<Binding>& Bindings() {
 
 const std::vector<MenuItemDef>& MainMenuTree() { return kTree; }
 
-std::string TenantCaption(const std::string& text, const std::string& tenant) {
-    std::string out;
-    for (char c : text) {
-        if (c == '$') out += tenant;
-        else out += c;
-    }
-    return out;
-}
-
 int AcceleratorPosition(const std::string& caption) {
     int chars = 0, lastBlank = 0;
     for (size_t i = 0; i < caption.size(); ++i) {
@@ -405,7 +396,7 @@ void TpMainfrm::SetupMainMenu() {
         a->setChecked(dir.checked);
         if (dir.checked) SetMenuImage(a, dir.image);
     }
-    if (dir.checked && pBBTwixtel) pBBTwixtel->setText(QString::fromStdString(dir.buttonCaption));
+    if (dir.checked && pTSAdressen->pBBTwixtel) pTSAdressen->pBBTwixtel->setText(QString::fromStdString(dir.buttonCaption));
 
     caption("pMMenuSicherungVollsicherung", Txt("T_553") + " " + Txt("T_2054"));
 
@@ -455,6 +446,13 @@ const std::map<std::string, QObject*>& Controls(TpMainfrm& window) {
 #undef K_ITEM_ENTRY
     map["pToolBar1"] = window.pToolBar1;
     map["pPCDokument"] = window.pPCDokument;
+    for (const DocumentTab* tab : std::initializer_list<const DocumentTab*>{
+             window.pTSBasisdaten, window.pTSAdressen, window.pTSVortxt, window.pTSRapport, window.pTSPositionen,
+             window.pTSKonditionen, window.pTSSchlusstxt, window.pTSDeckblatt, window.pTSAusmass,
+             window.pTSBlindKond}) {
+        map[tab->objectName().toStdString()] = const_cast<DocumentTab*>(tab);
+        for (const auto& [name, control] : tab->Controls()) map[name] = control;
+    }
     return map;
 }
 

@@ -4,6 +4,8 @@
 // window from the window's item actions. Also the small text helpers the set-up units share.
 #include <QString>
 
+#include "foundationui/FormWindow.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -31,8 +33,6 @@ const std::vector<MenuItemDef>& MainMenuTree();
 // The telephone-directory service: its settings section and, in lower case, the button caption.
 inline constexpr const char* kDirectoryServiceName = "TelSearch";
 
-// Every "$" of the text replaced by the tenant's name ("" removes them).
-std::string TenantCaption(const std::string& text, const std::string& tenant);
 // The accelerator place of the choose-tenant caption: the number of characters up to and with
 // its last blank (0 without one); an "&" goes in before the character after that.
 int AcceleratorPosition(const std::string& caption);

@@ -1,5 +1,6 @@
 // Captions, hints and first states of the document tabs from the preface to the measurement tab,
 // and the shared values of the positions text font and the price columns.
+#include "foundation/MainGlobals.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/TpMainfrm.h"
 
@@ -13,8 +14,6 @@
 #include <QToolBox>
 #include <QVBoxLayout>
 
-int PreisSpaltenPosi = 0;
-int PreisSpaltenArtikel = 0;
 
 using mainsetup::Padded;
 using mainsetup::TextRow;
@@ -160,14 +159,14 @@ void TpMainfrm::SetupDocumentTabs() {
 
     // Work reports: hidden until a time-and-material document opens.
     SetTabVisible(*this, pTSRapport, false);
-    pPanReg->setVisible(false);
+    pTSRapport->pPanReg->setVisible(false);
     mainsetup::SetCaption(*this, pTSRapport, Padded(Txt("T_391")));
     texts(kReportTexts);
     {
         const std::pair<QString, const char*> buttons[] = {
             {Txt("T_76") + " (F5)", "H_236"}, {Txt("T_77"), "H_237"}, {Txt("T_79"), "H_238"},
             {Txt("T_80"), "H_239"},           {Txt("T_186"), "H_240"}};
-        QObject* panelObject = pLMDBPRapBearb;
+        QObject* panelObject = pTSRapport->pLMDBPRapBearb;
         if (auto* single = qobject_cast<QToolButton*>(panelObject)) {
             // A single button stands for the panel: it carries the first button's texts.
             single->setText(buttons[0].first);
@@ -180,9 +179,9 @@ void TpMainfrm::SetupDocumentTabs() {
             }
         }
     }
-    pBBRapBearbeiten->setText(Txt("T_78") + " (F3)");
+    pTSRapport->pBBRapBearbeiten->setText(Txt("T_78") + " (F3)");
     texts(kReportTexts2);
-    pPanReg->setVisible(settings.ReadBool("Regie", "aktiv", false));
+    pTSRapport->pPanReg->setVisible(settings.ReadBool("Regie", "aktiv", false));
     pKMNeuNummerieren->setText(Txt("T_3023"));
     if (pPMKontekRapNumerieren && !pPMKontekRapNumerieren->actions().contains(pKMNeuNummerieren))
         pPMKontekRapNumerieren->addAction(pKMNeuNummerieren);
@@ -193,15 +192,15 @@ void TpMainfrm::SetupDocumentTabs() {
     PosiSchriftart = settings.ReadString("Posi Font", "Schriftart", "");
     PosiGrad = settings.ReadInteger("Posi Font", "Grad", 0);
     {
-        QFont f = pAdvSGPosiB->font();
+        QFont f = pTSPositionen->pAdvSGPosiB->font();
         f.setFamily(QString::fromStdString(PosiSchriftart));
         // A size of 0 or less is no font size here: the grid keeps its own.
         if (PosiGrad > 0) f.setPointSize(PosiGrad);
-        if (pMBasisdaten->toPlainText().contains("SIA451")) f.setPointSize(8);
-        pAdvSGPosiB->setFont(f);
+        if (pTSBasisdaten->pMBasisdaten->toPlainText().contains("SIA451")) f.setPointSize(8);
+        pTSPositionen->pAdvSGPosiB->setFont(f);
     }
     texts(kPositionsButtons);
-    pLmdButton->setVisible(true);
+    pTSPositionen->pLmdButton->setVisible(true);
     texts(kPositionsButtons2);
     for (QAction* a : {pKopieren1, pLschen1, pMarkierungweg1, pMallemarkieren1}) {
         if (pPMKontexMarkiert && a && !pPMKontexMarkiert->actions().contains(a)) pPMKontexMarkiert->addAction(a);
@@ -215,9 +214,9 @@ void TpMainfrm::SetupDocumentTabs() {
     }
 
     FormatGeaendert = false;
-    pRETemp->setLineWidth(3);
+    pTSPositionen->pRETemp->setLineWidth(3);
 
-    widgets::RichEdit* editor = pAdvSGPosiB->richEditor();
+    widgets::RichEdit* editor = pTSPositionen->pAdvSGPosiB->richEditor();
     if (editor) {
         editor->setTabChangesFocus(false);
         editor->setAcceptRichText(true);
@@ -231,64 +230,64 @@ void TpMainfrm::SetupDocumentTabs() {
         f.setFamily(QString::fromStdString(PosiSchriftart));
         editor->setFont(f);
         connect(editor, &QTextEdit::textChanged, this, [this, editor] { PosiEditorChange(editor); });
-        pCBFont->setProperty("FocusControl", QVariant::fromValue(static_cast<QObject*>(editor)));
+        pTSPositionen->pCBFont->setProperty("FocusControl", QVariant::fromValue(static_cast<QObject*>(editor)));
     }
 
     // Conditions.
     mainsetup::SetCaption(*this, pTSKonditionen, Padded(Txt("T_288")));
     texts(kConditions);
     {
-        for (QRadioButton* r : pRGMWSt->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) delete r;
-        if (!pRGMWSt->layout()) new QVBoxLayout(pRGMWSt);
+        for (QRadioButton* r : pTSKonditionen->pRGMWSt->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) delete r;
+        if (!pTSKonditionen->pRGMWSt->layout()) new QVBoxLayout(pTSKonditionen->pRGMWSt);
         for (const char* key : {"T_654", "T_653"}) {
-            auto* r = new QRadioButton(Txt(key), pRGMWSt);
-            pRGMWSt->layout()->addWidget(r);
+            auto* r = new QRadioButton(Txt(key), pTSKonditionen->pRGMWSt);
+            pTSKonditionen->pRGMWSt->layout()->addWidget(r);
         }
     }
-    pCBrunden->setChecked(settings.ReadFloat("Abzug", "runden") != 0.0f);
+    pTSKonditionen->pCBrunden->setChecked(settings.ReadFloat("Abzug", "runden") != 0.0f);
 
     // Closing text.
     mainsetup::SetCaption(*this, pTSSchlusstxt, Padded(Txt("T_289")));
     texts(kClosing);
-    pCBPosiaufneuerSeite->setText(Txt("T_1626"));
-    pCBaufneueSeite->setChecked(false);
-    pLMDRESchlusstxt->resize(pLMDREVortxt->width(), pLMDRESchlusstxt->height());
+    pTSPositionen->pCBPosiaufneuerSeite->setText(Txt("T_1626"));
+    pTSSchlusstxt->pCBaufneueSeite->setChecked(false);
+    pTSSchlusstxt->pLMDRESchlusstxt->resize(pTSVortxt->pLMDREVortxt->width(), pTSSchlusstxt->pLMDRESchlusstxt->height());
 
     // Cover sheet.
     mainsetup::SetCaption(*this, pTSDeckblatt, Padded(Txt("T_290")));
     texts(kCover);
-    pLMDREDecktxt->resize(pLMDREVortxt->width(), pLMDREDecktxt->height());
+    pTSDeckblatt->pLMDREDecktxt->resize(pTSVortxt->pLMDREVortxt->width(), pTSDeckblatt->pLMDREDecktxt->height());
 
     // Measurement.
     mainsetup::SetCaption(*this, pTSAusmass, Padded(Txt("T_796")));
     texts(kMeasureTitles);
-    pCBoxFormel->setChecked(settings.ReadBool("Ausmass", "freieErfassung", false));
+    pTSPositionen->pCBoxFormel->setChecked(settings.ReadBool("Ausmass", "freieErfassung", false));
     SetTabVisible(*this, pTSBlindKond, settings.ReadBool("Allgemein", "DebugBlindGrid", false));
 
-    pGBAusPos->setTitle(Txt("T_820"));
+    pTSAusmass->pGBAusPos->setTitle(Txt("T_820"));
     {
         // The four filter buttons form one group: pressing one releases the others.
-        for (QToolButton* b : {pLMDSBallePos, pLMDSBAusfehlt, pLMDSBAus90, pLMDSBAus10}) {
+        for (QToolButton* b : {pTSPositionen->pLMDSBallePos, pTSAusmass->pLMDSBAusfehlt, pTSAusmass->pLMDSBAus90, pTSAusmass->pLMDSBAus10}) {
             b->setCheckable(true);
             b->setAutoExclusive(true);
         }
-        pLMDSBallePos->setChecked(true);
-        pLMDSBallePos->setText(Txt("T_194"));
-        if (auto* bar = qobject_cast<QScrollBar*>(static_cast<QObject*>(pLMDSBarAus))) bar->setValue(10);
-        else pLMDSBarAus->setProperty("Position", 10);
-        pLMDSBAusfehlt->setText(Txt("T_819"));
-        pLMDSBAus90->setText(Txt("T_817") + " 90%");
-        pLMDSBAus10->setText(Txt("T_818") + " 10%");
+        pTSPositionen->pLMDSBallePos->setChecked(true);
+        pTSPositionen->pLMDSBallePos->setText(Txt("T_194"));
+        if (auto* bar = qobject_cast<QScrollBar*>(static_cast<QObject*>(pTSAusmass->pLMDSBarAus))) bar->setValue(10);
+        else pTSAusmass->pLMDSBarAus->setProperty("Position", 10);
+        pTSAusmass->pLMDSBAusfehlt->setText(Txt("T_819"));
+        pTSAusmass->pLMDSBAus90->setText(Txt("T_817") + " 90%");
+        pTSAusmass->pLMDSBAus10->setText(Txt("T_818") + " 10%");
     }
 
     texts(kMeasureTexts);
-    pPAusmass->move(55, pPAusmass->y());
+    pTSAusmass->pPAusmass->move(55, pTSAusmass->pPAusmass->y());
     texts(kMeasureTexts2);
-    pCBoxkeineAnteilsberechnung->setChecked(settings.ReadFloat("Ausmass", "Stückliste") != 0.0f);
-    pCBoxAutoNachrechnen->setChecked(settings.ReadFloat("Ausmass", "Nachrechnen") != 0.0f);
-    pCBallePos->setChecked(settings.ReadFloat("Ausmass", "allePosi") != 0.0f);
+    pTSKonditionen->pCBoxkeineAnteilsberechnung->setChecked(settings.ReadFloat("Ausmass", "Stückliste") != 0.0f);
+    pTSKonditionen->pCBoxAutoNachrechnen->setChecked(settings.ReadFloat("Ausmass", "Nachrechnen") != 0.0f);
+    pTSPositionen->pCBallePos->setChecked(settings.ReadFloat("Ausmass", "allePosi") != 0.0f);
 
-    if (auto* bar = qobject_cast<QToolBox*>(static_cast<QObject*>(pLMDBBarAus))) {
+    if (auto* bar = qobject_cast<QToolBox*>(static_cast<QObject*>(pTSAusmass->pLMDBBarAus))) {
         while (bar->count() < 2) {
             auto* page = new QWidget(bar);
             new QVBoxLayout(page);

@@ -80,13 +80,13 @@ std::string WithLetter(const char* pattern, char letter) {
 struct RolePanel {
     const char* prefix;  // role texts in "Adressen"
     const char* indexKey;
-    QComboBox* TpMainfrm::*combo;
+    QComboBox* TpTSAdressen::*combo;
 };
 const RolePanel kRolePanels[] = {
-    {"DebTxt", "Debitor", &TpMainfrm::pCBDebitor},
-    {"GehtAnTxt", "gehtan", &TpMainfrm::pCBgehtan},
-    {"AbsTxt", "Absender", &TpMainfrm::pCBAbsender},
-    {"ZKTxt", "zk", &TpMainfrm::pCBzk},
+    {"DebTxt", "Debitor", &TpTSAdressen::pCBDebitor},
+    {"GehtAnTxt", "gehtan", &TpTSAdressen::pCBgehtan},
+    {"AbsTxt", "Absender", &TpTSAdressen::pCBAbsender},
+    {"ZKTxt", "zk", &TpTSAdressen::pCBzk},
 };
 
 }  // namespace
@@ -101,21 +101,21 @@ void TpMainfrm::SetupHeaderHints() { mainsetup::ApplyTexts(*this, kHeaderHints);
 
 void TpMainfrm::SetupAddressTabCaption() {
     const QString text = Txt("T_188");
-    pLmdLAdressen->setText(text);
+    pTSAdressen->pLmdLAdressen->setText(text);
     mainsetup::SetCaption(*this, pTSAdressen, mainsetup::Padded(text));
-    pBBZUGFeRD->setVisible(JoxAppData().ReadBool("ZUGFeRD", "aktiv", false));
+    pTSAdressen->pBBZUGFeRD->setVisible(JoxAppData().ReadBool("ZUGFeRD", "aktiv", false));
 }
 
 void TpMainfrm::SetupAddressRoleLists() {
     JoxAppData settings;
     const std::string blankText = IniTexte::Text("T_1346", "", 99);
-    for (const RolePanel& p : kRolePanels) (this->*p.combo)->clear();
+    for (const RolePanel& p : kRolePanels) (pTSAdressen->*p.combo)->clear();
     for (int i = 1; i <= 10; ++i) {
         for (const RolePanel& p : kRolePanels) {
             std::string v = settings.ReadString("Adressen", p.prefix + std::to_string(i), "");
             if (v.empty()) continue;
             if (v == blankText) v = " ";
-            (this->*p.combo)->addItem(QString::fromStdString(v));
+            (pTSAdressen->*p.combo)->addItem(QString::fromStdString(v));
         }
     }
 }
@@ -123,7 +123,7 @@ void TpMainfrm::SetupAddressRoleLists() {
 void TpMainfrm::SetupAddressRoles() {
     JoxAppData settings;
     for (const RolePanel& p : kRolePanels) {
-        QComboBox* c = this->*p.combo;
+        QComboBox* c = pTSAdressen->*p.combo;
         const int v = settings.ReadInteger("Adressen", p.indexKey, 0);
         c->setCurrentIndex(v >= 0 && v < c->count() ? v : -1);
     }
@@ -131,10 +131,10 @@ void TpMainfrm::SetupAddressRoles() {
 
 void TpMainfrm::SetupSenderLabels() {
     ApplyPanelLabels(*this, 'A');
-    pCBDausdrucken->setChecked(true);
-    pRBDzustellen->setChecked(true);
-    pLMDSBStandard->setText(Txt("T_770"));
-    pLStammA->setText(Txt("T_779"));
+    pTSBasisdaten->pCBDausdrucken->setChecked(true);
+    pTSBasisdaten->pRBDzustellen->setChecked(true);
+    pTSPositionen->pLMDSBStandard->setText(Txt("T_770"));
+    pTSAdressen->pLStammA->setText(Txt("T_779"));
 }
 
 void TpMainfrm::SetupOtherAddressPanels() {
@@ -142,8 +142,8 @@ void TpMainfrm::SetupOtherAddressPanels() {
         ApplyPanelLabels(*this, letter);
         mainsetup::SetCaption(*this, mainsetup::Control(*this, std::string("pLStamm") + letter), Txt("T_779"));
     }
-    for (QRadioButton* r : {pRBDzustellen, pRBAzustellen, pRBZzustellen, pRBGzustellen}) r->setText(Txt("T_278"));
-    for (QCheckBox* c : {pCBDausdrucken, pCBAausdrucken, pCBZausdrucken, pCBGausdrucken}) c->setText(Txt("T_279"));
+    for (QRadioButton* r : {pTSBasisdaten->pRBDzustellen, pTSBasisdaten->pRBAzustellen, pTSBasisdaten->pRBZzustellen, pTSBasisdaten->pRBGzustellen}) r->setText(Txt("T_278"));
+    for (QCheckBox* c : {pTSBasisdaten->pCBDausdrucken, pTSBasisdaten->pCBAausdrucken, pTSBasisdaten->pCBZausdrucken, pTSBasisdaten->pCBGausdrucken}) c->setText(Txt("T_279"));
 }
 
 void TpMainfrm::SetupAddressHints() {
@@ -155,10 +155,10 @@ void TpMainfrm::SetupAddressHints() {
             mainsetup::SetHint(mainsetup::Control(*this, WithLetter(h.pattern, letter)), key ? Txt(key) : text);
         }
     }
-    mainsetup::SetHint(pLMDSBStandard, Txt("H_036"));
+    mainsetup::SetHint(pTSPositionen->pLMDSBStandard, Txt("H_036"));
 }
 
 void TpMainfrm::SetupRoleHints() {
     const QString text = Txt("H_228");
-    for (const RolePanel& p : kRolePanels) mainsetup::SetHint(this->*p.combo, text);
+    for (const RolePanel& p : kRolePanels) mainsetup::SetHint(pTSAdressen->*p.combo, text);
 }

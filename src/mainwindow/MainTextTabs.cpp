@@ -9,8 +9,12 @@
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
 #include "mainwindow/MainCommands.h"
-#include "mainwindow/MainSpelling.h"
+#include "foundationui/MainSpelling.h"
 #include "mainwindow/TpMainfrm.h"
+#include "conditions/TextbausteinEinfuegen.h"
+#include "conditions/Textbauueber.h"
+
+#include "documents/Services.h"
 #include "platform/widgets/RichEdit.h"
 
 namespace {
@@ -42,30 +46,30 @@ void TpMainfrm::SetLiveSpelling(bool on) {
     mainspell::SetLiveActive(on);
 }
 
-void TpMainfrm::pBBTextbauClick(QObject*) { maincommands::CallService(Services().Textbaustein_einfuegen, 1); }
-void TpMainfrm::pSBSchlusstxtClick(QObject*) { maincommands::CallService(Services().Textbaustein_einfuegen, 2); }
-void TpMainfrm::pSBNachtxt1Click(QObject*) { maincommands::CallService(Services().Textbaustein_einfuegen, 3); }
-void TpMainfrm::pSBTitErgClick(QObject*) { maincommands::CallService(Services().Textbaustein_einfuegen, 4); }
-void TpMainfrm::pBBKopVortxtClick(QObject*) { maincommands::CallService(Services().TextbauUebernehmen, 1); }
-void TpMainfrm::pBBKopSchlusstxtClick(QObject*) { maincommands::CallService(Services().TextbauUebernehmen, 2); }
-void TpMainfrm::pBBKopDeckClick(QObject*) { maincommands::CallService(Services().TextbauUebernehmen, 3); }
-void TpMainfrm::pToolButton111Click(QObject*) { SpellCheckEditor(*this, pLMDREVortxt); }
-void TpMainfrm::pToolButton112Click(QObject*) { SpellCheckEditor(*this, pLMDRESchlusstxt); }
-void TpMainfrm::pToolButton113Click(QObject*) { SpellCheckEditor(*this, pLMDREDecktxt); }
+void TpMainfrm::pBBTextbauClick(QObject*) { Textbaustein_einfuegen(1); }
+void TpMainfrm::pSBSchlusstxtClick(QObject*) { Textbaustein_einfuegen(2); }
+void TpMainfrm::pSBNachtxt1Click(QObject*) { Textbaustein_einfuegen(3); }
+void TpMainfrm::pSBTitErgClick(QObject*) { Textbaustein_einfuegen(4); }
+void TpMainfrm::pBBKopVortxtClick(QObject*) { TextbauUebernehmen(1); }
+void TpMainfrm::pBBKopSchlusstxtClick(QObject*) { TextbauUebernehmen(2); }
+void TpMainfrm::pBBKopDeckClick(QObject*) { TextbauUebernehmen(3); }
+void TpMainfrm::pToolButton111Click(QObject*) { SpellCheckEditor(*this, pTSVortxt->pLMDREVortxt); }
+void TpMainfrm::pToolButton112Click(QObject*) { SpellCheckEditor(*this, pTSSchlusstxt->pLMDRESchlusstxt); }
+void TpMainfrm::pToolButton113Click(QObject*) { SpellCheckEditor(*this, pTSDeckblatt->pLMDREDecktxt); }
 
 void TpMainfrm::BindTextCommands() {
     using Handler = void (TpMainfrm::*)(QObject*);
     const std::pair<QAbstractButton*, Handler> buttons[] = {
-        {pBBTextbau, &TpMainfrm::pBBTextbauClick},
-        {pSBSchlusstxt, &TpMainfrm::pSBSchlusstxtClick},
-        {pSBNachtxt1, &TpMainfrm::pSBNachtxt1Click},
-        {pSBTitErg, &TpMainfrm::pSBTitErgClick},
-        {pBBKopVortxt, &TpMainfrm::pBBKopVortxtClick},
-        {pBBKopSchlusstxt, &TpMainfrm::pBBKopSchlusstxtClick},
-        {pBBKopDeck, &TpMainfrm::pBBKopDeckClick},
-        {pToolButton111, &TpMainfrm::pToolButton111Click},
-        {pToolButton112, &TpMainfrm::pToolButton112Click},
-        {pToolButton113, &TpMainfrm::pToolButton113Click},
+        {pTSBasisdaten->pBBTextbau, &TpMainfrm::pBBTextbauClick},
+        {pTSSchlusstxt->pSBSchlusstxt, &TpMainfrm::pSBSchlusstxtClick},
+        {pTSDeckblatt->pSBNachtxt1, &TpMainfrm::pSBNachtxt1Click},
+        {pTSBasisdaten->pSBTitErg, &TpMainfrm::pSBTitErgClick},
+        {pTSVortxt->pBBKopVortxt, &TpMainfrm::pBBKopVortxtClick},
+        {pTSSchlusstxt->pBBKopSchlusstxt, &TpMainfrm::pBBKopSchlusstxtClick},
+        {pTSDeckblatt->pBBKopDeck, &TpMainfrm::pBBKopDeckClick},
+        {pTSPositionen->pToolButton111, &TpMainfrm::pToolButton111Click},
+        {pTSPositionen->pToolButton112, &TpMainfrm::pToolButton112Click},
+        {pTSPositionen->pToolButton113, &TpMainfrm::pToolButton113Click},
     };
     for (const auto& [button, handler] : buttons) {
         if (!button) continue;
@@ -74,9 +78,9 @@ void TpMainfrm::BindTextCommands() {
         connect(b, &QAbstractButton::clicked, this, [this, b, h] { (this->*h)(b); });
     }
     // Entering a text editor makes it the live-spelling editor, switched by the setting.
-    for (widgets::RichEdit* e : {pLMDREVortxt, pLMDRESchlusstxt, pLMDREDecktxt, pLMDRETiterg}) {
+    for (widgets::RichEdit* e : {pTSVortxt->pLMDREVortxt, pTSSchlusstxt->pLMDRESchlusstxt, pTSDeckblatt->pLMDREDecktxt, pTSBasisdaten->pLMDRETiterg}) {
         if (!e) continue;
-        const bool title = e == pLMDRETiterg;
+        const bool title = e == pTSBasisdaten->pLMDRETiterg;
         e->installEventFilter(new FocusInFilter(e, [e, title] {
             if (title) JoxLogfile::ShowVideoTopic("BASIS03");
             mainspell::SetLiveEditor(e);

@@ -3,7 +3,8 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxPfade.h"
-#include "mainwindow/FormWindow.h"
+#include "mainwindow/TenantWindow.h"
+#include "foundationui/WebAddresses.h"
 #include "mainwindow/TpMainfrm.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
@@ -116,7 +117,7 @@ pcmove::Parts PcMoveForm::TickedParts() const {
 void PcMoveForm::pBBzurueckClick() { close(); }
 
 void PcMoveForm::pLMDCaptionButtons1Buttons0Click() {
-    if (pMainfrm) pMainfrm->OpenHelpTopic(helpTopic_);
+    OpenHelpTopic(helpTopic_);
 }
 
 void PcMoveForm::FormKeyDown(QKeyEvent* event) {
@@ -142,12 +143,12 @@ std::string PcMoveForm::Browse(bool save) {
 }
 
 void PcMoveForm::Notice(const std::string& text, int picture) {
-    const tenantops::Window w = FormWindow(this);
+    const tenantops::Window w = TenantWindow(this);
     JoxMessage::Show(1, picture, text, w.left, w.top, w.width, w.height);
 }
 
 bool PcMoveForm::AskYes(int set, const std::string& text) {
-    const tenantops::Window w = FormWindow(this);
+    const tenantops::Window w = TenantWindow(this);
     return JoxMessage::Show(set, 1, text, w.left, w.top, w.width, w.height) == JoxMessage::kYes;
 }
 

@@ -1,6 +1,6 @@
 #include "mainwindow/TenantDialogs.h"
 
-#include "mainwindow/DialogPlacement.h"
+#include "foundationui/DialogPlacement.h"
 #include "mainwindow/TpFrmMandEroeffnen.h"
 #include "mainwindow/TpFrmMandNameAendern.h"
 #include "mainwindow/TpFrmPcInfo.h"

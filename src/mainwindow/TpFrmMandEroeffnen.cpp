@@ -1,10 +1,12 @@
 #include "mainwindow/TpFrmMandEroeffnen.h"
 
 #include "foundation/IniTexte.h"
-#include "mainwindow/FormWindow.h"
+#include "mainwindow/TenantWindow.h"
 #include "mainwindow/TenantOps.h"
 #include "mainwindow/TpFrmMandNeu.h"
+#include "foundationui/WebAddresses.h"
 #include "mainwindow/TpMainfrm.h"
+#include "foundation/MainGlobals.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/StringGrid.h"
 #include "platform/widgets/WaitPanel.h"
@@ -140,7 +142,7 @@ void TpFrmMandEroeffnen::pBBloeschenClick() {
             pAdvSmPanel->hide();
         }
     };
-    const tenantops::DeleteOutcome outcome = tenantops::DeleteTenant(selected, FormWindow(this), hooks);
+    const tenantops::DeleteOutcome outcome = tenantops::DeleteTenant(selected, TenantWindow(this), hooks);
     if (outcome == tenantops::DeleteOutcome::Deleted || outcome == tenantops::DeleteOutcome::DeletedFolderKept) {
         SetUpTenantGrid();
         FillTenantGrid();
@@ -150,5 +152,5 @@ void TpFrmMandEroeffnen::pBBloeschenClick() {
 void TpFrmMandEroeffnen::pBBzurueckClick() { close(); }
 
 void TpFrmMandEroeffnen::pLMDCaptionButtons1Click() {
-    if (pMainfrm) pMainfrm->OpenHelpTopic(730);
+    OpenHelpTopic(730);
 }

@@ -2,9 +2,10 @@
 
 #include "foundation/IniMandant.h"
 #include "foundation/IniTexte.h"
-#include "mainwindow/FormWindow.h"
+#include "mainwindow/TenantWindow.h"
 #include "mainwindow/TenantOps.h"
 #include "mainwindow/TpMainfrm.h"
+#include "foundation/MainGlobals.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -64,7 +65,7 @@ void TpFrmMandNameAendern::FormActivate() {
 void TpFrmMandNameAendern::pBBokClick() {
     std::string name = pENameNeu->text().toStdString();
     const tenantops::RenameOutcome outcome =
-        tenantops::RenameTenant(pCBoxMandant->currentText().toStdString(), name, FormWindow(this));
+        tenantops::RenameTenant(pCBoxMandant->currentText().toStdString(), name, TenantWindow(this));
     if (outcome == tenantops::RenameOutcome::Declined) return;
     pENameNeu->setText(QString::fromStdString(name));
     if (outcome == tenantops::RenameOutcome::Refused) {

@@ -5,7 +5,7 @@
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
-#include "mainwindow/FormWindow.h"
+#include "mainwindow/TenantWindow.h"
 #include "mainwindow/TenantOps.h"
 #include "mainwindow/TpFrmMandEroeffnen.h"
 #include "mainwindow/TpMainfrm.h"
@@ -101,7 +101,7 @@ void TpFrmMandNeu::FormActivate() {
 }
 
 void TpFrmMandNeu::Notice(const char* key) {
-    const tenantops::Window w = FormWindow(this);
+    const tenantops::Window w = TenantWindow(this);
     JoxMessage::Show(1, 0, IniTexte::Text(key, "", 99), w.left, w.top, w.width, w.height);
 }
 
@@ -127,7 +127,7 @@ void TpFrmMandNeu::pBBokClick() {
         (check.focus == tenantops::Field::Name ? pEMandName : pEMandPfad)->setFocus();
         return;
     }
-    const tenantops::Window w = FormWindow(this);
+    const tenantops::Window w = TenantWindow(this);
     if (AendernModus == 0) {
         const tenantops::Outcome r = tenantops::CreateTenant(name, path, tenantops::TemplateArchive());
         if (!r.ok) {

@@ -5,6 +5,7 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "mainwindow/TpMainfrm.h"
+#include "foundation/MainGlobals.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/InspectorBar.h"
 

@@ -1,8 +1,9 @@
 #include "mainwindow/TpFrmPcInfo.h"
 
 #include "foundation/IniTexte.h"
-#include "mainwindow/FormWindow.h"
+#include "foundationui/FormWindow.h"
 #include "mainwindow/PcInfo.h"
+#include "foundationui/WebAddresses.h"
 #include "mainwindow/TpMainfrm.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/StringGrid.h"
@@ -103,5 +104,5 @@ void TpFrmPcInfo::pBBdruckenClick() {
 void TpFrmPcInfo::pBBzurueckClick() { close(); }
 
 void TpFrmPcInfo::pLMDCaptionButtons1Click() {
-    if (pMainfrm) pMainfrm->OpenHelpTopic(740);
+    OpenHelpTopic(740);
 }

@@ -1,7 +1,7 @@
 #include "mainwindow/TpFrmRududDataOrdner.h"
 
 #include "foundation/IniTexte.h"
-#include "mainwindow/FormWindow.h"
+#include "mainwindow/TenantWindow.h"
 #include "mainwindow/TenantOps.h"
 
 #include <QGridLayout>
@@ -44,5 +44,5 @@ void TpFrmRududDataOrdner::FormCreate() {
 void TpFrmRududDataOrdner::pBRefreshClick() { pEPfad->setText(QString::fromStdString(tenantops::ProposeRoot())); }
 
 void TpFrmRududDataOrdner::pBBokClick() {
-    if (tenantops::RepointAll(pEPfad->text().toStdString(), FormWindow(this))) accept();
+    if (tenantops::RepointAll(pEPfad->text().toStdString(), TenantWindow(this))) accept();
 }

@@ -1,4 +1,5 @@
 #include "mainwindow/TpMainfrm.h"
+#include "documents/OpenDocument.h"
 
 #include "datastore/SqlComponents.h"
 #include "datastore/TpSQLitefrm.h"
@@ -17,6 +18,7 @@
 #include "foundation/JoxRegistry.h"
 #include "foundation/JoxUpdate.h"
 #include "foundation/MainGlobals.h"
+#include "mainwindow/MainCommands.h"
 #include "mainwindow/MainWindowLogic.h"
 #include "mainwindow/RegionalCheck.h"
 #include "mainwindow/TpFrmMandWaehlen.h"
@@ -48,20 +50,6 @@
 
 TpMainfrm* pMainfrm = nullptr;
 
-int aKleinschrift = 0;
-bool aMwstMehrere = false;
-int aKondiZusatzZeilen = 0;
-std::string aSpaltenTxtFarbe, aZTotalFarbe, aTotalFarbe, aSeitenumbruchFarbe, aMarkZeileFarbe;
-int aBreiteTab = 0;
-std::string aZahlenFormat = "##,###,##0.00";
-std::string aTitelMarke;
-bool aOrientNr = false;
-std::string aTitErgAnzZeilen;
-std::string PosiSchriftart;
-int PosiGrad = 10;
-bool AusmassGeaendert = false;
-int DialogOk = 0;
-std::vector<std::string> RapportNrListe, DruckDokListe, WerkzeugListe, NichtGefundenListe, ImportSpaltenListe;
 
 namespace {
 
@@ -180,7 +168,7 @@ TpMainfrm::TpMainfrm(QWidget* owner) : QMainWindow(owner) {
         setWindowState(windowState() | Qt::WindowMaximized);
     }
 
-    RegieModus = false;
+    Dokument().RegieModus = false;
 
     pResizeKit1 = new widgets::ResizeKit(this);
     pResizeKit1->setDesignSize(QSize(1031, 711));
@@ -201,11 +189,12 @@ TpMainfrm::TpMainfrm(QWidget* owner) : QMainWindow(owner) {
 
 TpMainfrm::~TpMainfrm() {
     if (pMainfrm == this) pMainfrm = nullptr;
+    if (&Dokument() == &document) SetDokument(nullptr);
+    if (CurrentDocumentWindow() == this) SetDocumentWindow(nullptr);
 }
 
 template <class T>
-static void Adopt(TpMainfrm* w, T* control, const char* name, const char* parent,
-                  std::map<std::string, QWidget*>& pages, QWidget* central) {
+static void Adopt(TpMainfrm* w, T* control, const char* name, const char* parent, QWidget* central) {
     control->setObjectName(name);
     if constexpr (std::is_same_v<T, QMenu>) {
         control->setParent(w, Qt::Popup);
@@ -219,14 +208,6 @@ static void Adopt(TpMainfrm* w, T* control, const char* name, const char* parent
             central->layout()->addWidget(control);
         } else if (p == "pPProjekt") {
             // placed once the bar exists
-        } else if (p == "pPCDokument") {
-            auto* grid = new QGridLayout(control);
-            grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-            pages[name] = control;
-        } else if (auto it = pages.find(p); it != pages.end()) {
-            auto* grid = static_cast<QGridLayout*>(it->second->layout());
-            const int n = grid->count();
-            grid->addWidget(control, n / 4, n % 4);
         }
     }
 }
@@ -248,10 +229,23 @@ void TpMainfrm::CreateControls() {
     pPCDokument = new QTabWidget(central);
     pPCDokument->setObjectName("pPCDokument");
 
-    std::map<std::string, QWidget*> pages;
+    // The tabs of the subsystems, each with its controls, all over the one open document.
+    SetDokument(&document);
+    SetDocumentWindow(this);
+    pTSBasisdaten = new TpTSBasisdaten(document);
+    pTSAdressen = new TpTSAdressen(document);
+    pTSVortxt = new TpTSVortxt(document);
+    pTSRapport = new TpTSRapport(document);
+    pTSPositionen = new TpTSPositionen(document);
+    pTSKonditionen = new TpTSKonditionen(document);
+    pTSSchlusstxt = new TpTSSchlusstxt(document);
+    pTSDeckblatt = new TpTSDeckblatt(document);
+    pTSAusmass = new TpTSAusmass(document);
+    pTSBlindKond = new TpTSBlindKond(document);
+
 #define TPMAINFRM_MAKE(type, name, parent)                                  \
     name = new type();                                                      \
-    Adopt(this, name, #name, #parent, pages, central);
+    Adopt(this, name, #name, #parent, central);
     TPMAINFRM_CONTROLS(TPMAINFRM_MAKE)
 #undef TPMAINFRM_MAKE
 #define TPMAINFRM_MAKE_ITEM(name) \
@@ -310,11 +304,11 @@ void TpMainfrm::CreateControls() {
                        pN1024x768, pN1280x720, pN1280x1024, pN1680x1050, pN1920x1080, pN2660x1600, pN3840x2160})
         a->setCheckable(true);
 
-    for (QWidget* c : {static_cast<QWidget*>(pCBDDe), static_cast<QWidget*>(pCBDFr), static_cast<QWidget*>(pCBDIt),
-                       static_cast<QWidget*>(pCBGDe), static_cast<QWidget*>(pCBGFr), static_cast<QWidget*>(pCBGIt),
-                       static_cast<QWidget*>(pCBZDe), static_cast<QWidget*>(pCBZFr), static_cast<QWidget*>(pCBZIt)})
+    for (QWidget* c : {static_cast<QWidget*>(pTSAdressen->pCBDDe), static_cast<QWidget*>(pTSAdressen->pCBDFr), static_cast<QWidget*>(pTSAdressen->pCBDIt),
+                       static_cast<QWidget*>(pTSAdressen->pCBGDe), static_cast<QWidget*>(pTSAdressen->pCBGFr), static_cast<QWidget*>(pTSAdressen->pCBGIt),
+                       static_cast<QWidget*>(pTSAdressen->pCBZDe), static_cast<QWidget*>(pTSAdressen->pCBZFr), static_cast<QWidget*>(pTSAdressen->pCBZIt)})
         c->hide();
-    pAdvSGPosiB->setColCount(20);
+    pTSPositionen->pAdvSGPosiB->setColCount(20);
 }
 
 void TpMainfrm::CreateTimers() {
@@ -393,11 +387,11 @@ void TpMainfrm::ActivateTenant() {
     aTotalFarbe = settings.ReadString("Positionen", "TotalFarbe", "16508897");
     aSeitenumbruchFarbe = settings.ReadString("Positionen", "SeitenumbruchFarbe", "12774354");
     aMarkZeileFarbe = settings.ReadString("Positionen", "MarkZeileFarbe", "-16777192");
-    pAdvSGPosiB->setActiveRowColor(ColorFromText(aMarkZeileFarbe));
+    pTSPositionen->pAdvSGPosiB->setActiveRowColor(ColorFromText(aMarkZeileFarbe));
 
     aBreiteTab = mainwindow_logic::TextColumnWidth(
         static_cast<int>(std::trunc(settings.ReadFloat("Positionen", "BreiteTab"))), width());
-    pAdvSGPosiB->setColWidth(4, aBreiteTab);
+    pTSPositionen->pAdvSGPosiB->setColWidth(4, aBreiteTab);
 
     const std::pair<const char*, int> widths[] = {{"Meh", 16}, {"Menge", 20}, {"Preis", 18}, {"Total", 21}};
     for (const auto& [key, value] : widths)
@@ -417,12 +411,12 @@ void TpMainfrm::FormCreate(QObject*) {
     JoxPfade paths;
     JoxFiles files;
 
-    aKBezOrdner.clear();
-    aBezOrdner.clear();
-    aKBezDoku.clear();
-    aBezDoku.clear();
-    aAliasOrdner.clear();
-    aAliasDoku.clear();
+    Dokument().aKBezOrdner.clear();
+    Dokument().aBezOrdner.clear();
+    Dokument().aKBezDoku.clear();
+    Dokument().aBezDoku.clear();
+    Dokument().aAliasOrdner.clear();
+    Dokument().aAliasDoku.clear();
 
     std::string lang = settings.ReadString("Orvel Rudud", "Sprache", "");
     for (char& c : lang) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -436,9 +430,9 @@ void TpMainfrm::FormCreate(QObject*) {
     }
 
     if (settings.ReadBool("Allgemein", "KdMehrsprachig", false))
-        for (QWidget* c : {static_cast<QWidget*>(pCBDDe), static_cast<QWidget*>(pCBDFr), static_cast<QWidget*>(pCBDIt),
-                           static_cast<QWidget*>(pCBGDe), static_cast<QWidget*>(pCBGFr), static_cast<QWidget*>(pCBGIt),
-                           static_cast<QWidget*>(pCBZDe), static_cast<QWidget*>(pCBZFr), static_cast<QWidget*>(pCBZIt)})
+        for (QWidget* c : {static_cast<QWidget*>(pTSAdressen->pCBDDe), static_cast<QWidget*>(pTSAdressen->pCBDFr), static_cast<QWidget*>(pTSAdressen->pCBDIt),
+                           static_cast<QWidget*>(pTSAdressen->pCBGDe), static_cast<QWidget*>(pTSAdressen->pCBGFr), static_cast<QWidget*>(pTSAdressen->pCBGIt),
+                           static_cast<QWidget*>(pTSAdressen->pCBZDe), static_cast<QWidget*>(pTSAdressen->pCBZFr), static_cast<QWidget*>(pTSAdressen->pCBZIt)})
             c->show();
 
     settings.WriteInteger("Rudud", "OpenDay", true, JoxDatum::TodayDayOfWeek());
@@ -488,29 +482,29 @@ void TpMainfrm::FormCreate(QObject*) {
 
     const float memoWidth = settings.ReadFloat("Voreinst", "Memobreite");
     if (memoWidth > 0.0f) {
-        pMBasisdaten->setFixedWidth(static_cast<int>(memoWidth));
-        pMBasisdaten->setFixedHeight(static_cast<int>(settings.ReadFloat("Voreinst", "Memohoehe")));
+        pTSBasisdaten->pMBasisdaten->setFixedWidth(static_cast<int>(memoWidth));
+        pTSBasisdaten->pMBasisdaten->setFixedHeight(static_cast<int>(settings.ReadFloat("Voreinst", "Memohoehe")));
     }
 
-    QFont titleFont = pLMDRETiterg->font();
+    QFont titleFont = pTSBasisdaten->pLMDRETiterg->font();
     const std::string titleFace = settings.ReadString("Titelerg Font", "Schriftart", "");
     if (!titleFace.empty()) titleFont.setFamily(Q(titleFace));
     if (const int size = settings.ReadInteger("Titelerg Font", "Grad", 0); size > 0) titleFont.setPointSize(size);
     if (settings.ReadBool("Titelerg Font", "Schriftgrad Fett", false)) titleFont.setBold(true);
     if (settings.ReadBool("Titelerg Font", "Schriftgrad Kursiv", false)) titleFont.setItalic(true);
     if (settings.ReadInteger("Titelerg Font", "Schriftgrad Unterstrichen", 0) == 1) titleFont.setUnderline(true);
-    pLMDRETiterg->setFont(titleFont);
+    pTSBasisdaten->pLMDRETiterg->setFont(titleFont);
 
     aTitErgAnzZeilen = Text("T_3079");
     SetupHeaderHints();
     JoxLogfile::WriteLog("FormMainCreate: ", "Lasche Adressen", "");
     SetupAddressTabCaption();
-    pBBZUGFeRD->setVisible(settings.ReadBool("ZUGFeRD", "aktiv", false));
+    pTSAdressen->pBBZUGFeRD->setVisible(settings.ReadBool("ZUGFeRD", "aktiv", false));
     SetupAddressRoleLists();
     SetupAddressRoles();
     SetupSenderLabels();
-    pCBDausdrucken->setChecked(true);
-    pRBDzustellen->setChecked(true);
+    pTSBasisdaten->pCBDausdrucken->setChecked(true);
+    pTSBasisdaten->pRBDzustellen->setChecked(true);
     SetupOtherAddressPanels();
     SetupAddressHints();
     SetupRoleHints();
@@ -530,7 +524,7 @@ void TpMainfrm::FormCreate(QObject*) {
 
     PosiSchriftart = settings.ReadString("Posi Font", "Schriftart", "");
     PosiGrad = settings.ReadInteger("Posi Font", "Grad", 0);
-    for (widgets::RichEdit* e : {pLMDREVortxt, pLMDRERaptxt, pLMDRESchlusstxt, pLMDREDecktxt}) {
+    for (widgets::RichEdit* e : {pTSVortxt->pLMDREVortxt, pTSRapport->pLMDRERaptxt, pTSSchlusstxt->pLMDRESchlusstxt, pTSDeckblatt->pLMDREDecktxt}) {
         QFont f = e->font();
         if (PosiGrad > 0) f.setPointSize(PosiGrad);
         if (!PosiSchriftart.empty()) f.setFamily(Q(PosiSchriftart));
@@ -538,14 +532,14 @@ void TpMainfrm::FormCreate(QObject*) {
     }
 
     if (screen.width() == 1024 && logicalDpiX() > 96) {
-        const std::pair<QWidget*, int> tops[] = {{pSBNachtxt1, 14}, {pBBKopDeck, 34}, {pSBSchlusstxt, 14},
-                                                 {pBBKopSchlusstxt, 34}, {pCBaufneueSeite, 74},
-                                                 {pBBTextbau, 14}, {pBBKopVortxt, 34}};
+        const std::pair<QWidget*, int> tops[] = {{pTSDeckblatt->pSBNachtxt1, 14}, {pTSDeckblatt->pBBKopDeck, 34}, {pTSSchlusstxt->pSBSchlusstxt, 14},
+                                                 {pTSSchlusstxt->pBBKopSchlusstxt, 34}, {pTSSchlusstxt->pCBaufneueSeite, 74},
+                                                 {pTSBasisdaten->pBBTextbau, 14}, {pTSVortxt->pBBKopVortxt, 34}};
         for (const auto& [w, y] : tops) w->move(w->x(), y);
     }
 
     AusmassGeaendert = false;
-    pLPosIntern->setVisible(testSwitch);
+    pTSPositionen->pLPosIntern->setVisible(testSwitch);
     JoxLogfile::ShowVideoTopic("RUDUD01");
 
     if (!settings.ValueExists("Rudud", "VollSichTaeglich")) settings.WriteBool("Rudud", "VollSichTaeglich", true, true);
@@ -608,4 +602,24 @@ void TpMainfrm::resizeEvent(QResizeEvent* event) {
 void TpMainfrm::pLMDOneInstance1Custom(QObject*) {
     // Information box with a single OK; the caption text "T_24" is the box's own title.
     ShowMessage(this, 1, 0, Text("T_1701"));
+}
+
+// --- what the document services see of the window --------------------------------------------------
+
+void TpMainfrm::ShowProjectBar(bool shown) {
+    pPProjekt->setVisible(shown);
+    pTBFormular->setVisible(shown);
+}
+std::string TpMainfrm::ProjectCaption() const { return pLaKBezOrdner->text().toStdString(); }
+void TpMainfrm::SetProjectCaption(const std::string& caption) { pLaKBezOrdner->setText(Q(caption)); }
+void TpMainfrm::ShowWorkReportPrint(bool shown) {
+    pTBDruckenRegie->setVisible(shown);
+    maincommands::SetTag(pTBDruckenRegie, shown ? 1 : 0);
+}
+bool TpMainfrm::NetworkDateShown() const { return !pTBnep1->isHidden(); }
+void TpMainfrm::ShowVatRates(const std::string& oldCaption, const std::string& newCaption, bool newShown) {
+    pMMenuVoreinstMwstSatzAlt->setText(Q(oldCaption));
+    pMMenuVoreinstMwstSatzNeu->setText(Q(newCaption));
+    pMMenuVoreinstMwstSatzNeu->setVisible(newShown);
+    pPopMenuMWStNeu->setVisible(newShown);
 }

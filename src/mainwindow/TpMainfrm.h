@@ -33,8 +33,20 @@
 #include <string>
 #include <vector>
 
+#include "conditions/TpTSBlindKond.h"
+#include "conditions/TpTSKonditionen.h"
+#include "documents/DocumentWindow.h"
+#include "documents/OpenDocument.h"
+#include "documents/TpTSAdressen.h"
+#include "documents/TpTSBasisdaten.h"
+#include "documents/TpTSDeckblatt.h"
+#include "documents/TpTSPositionen.h"
+#include "documents/TpTSSchlusstxt.h"
+#include "documents/TpTSVortxt.h"
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/StringGrid.h"
+#include "reports/TpTSAusmass.h"
+#include "reports/TpTSRapport.h"
 
 namespace widgets {
 class FormSize;
@@ -60,7 +72,7 @@ struct ProgramStarter {
     bool Execute() const;
 };
 
-class TpMainfrm : public QMainWindow {
+class TpMainfrm : public QMainWindow, public DocumentWindow {
     Q_OBJECT
 public:
     // Sets pMainfrm first, then runs the construction steps. A second instance shows "T_1701"
@@ -158,6 +170,9 @@ public:
     void pAdvSGKondGetAlignment(QObject* sender, int row, int col, Qt::Alignment& horizontal,
                                 Qt::Alignment& vertical);
     void pLMDSBarAusScroll(QObject* sender, int code, int position);
+    // The menu items whose form is not built yet (no form registered under their class): they tell
+    // the user so when chosen.
+    static std::vector<std::string> MenuItemsNotBuilt();
     // Connects the toolbar, strip and editor controls to their handlers (once, from SetupMainMenu).
     void BindCommands();
     void BindEditorCommands();
@@ -177,11 +192,6 @@ public:
     // failed. Unset: an HTTPS GET through platform/web (tests set their own).
     using DownloadHook = std::function<bool(const std::string& url, const std::string& hostTarget, std::string& error)>;
     static void SetDownloadHook(DownloadHook hook);
-    // Opens a file, folder or web address through the shell; false when nothing could open it.
-    // Tests install a hook instead (nullptr restores the shell).
-    using ShellOpenHook = std::function<bool(const std::string& target)>;
-    static void SetShellOpenHook(ShellOpenHook hook);
-    static bool ShellOpen(const std::string& target);
     // Starts a starter's program; a program that does not start is reported to the user.
     bool StartProgram(const ProgramStarter& starter);
     ProgramStarter pLMDVersionAnzeigen{{}, {}, {}, false, true};  // show normal, wait for the end
@@ -193,9 +203,18 @@ public:
     void QuitForRestart();
     void OpenHelpTopic(int topic);
     void ShowMessageDialog(const std::string& text);
-    void SetLiveSpelling(bool on);
-    void WaitPanelStopwatch();
-    bool ShowAusmassTab();
+    void SetLiveSpelling(bool on) override;
+    void WaitPanelStopwatch() override;
+    bool ShowAusmassTab() override;
+    // --- what the document services see of the window (DocumentWindow) -------------------------
+    QWidget* Widget() override { return this; }
+    QTabWidget* DocumentPages() override { return pPCDokument; }
+    void ShowProjectBar(bool shown) override;
+    std::string ProjectCaption() const override;
+    void SetProjectCaption(const std::string& caption) override;
+    void ShowWorkReportPrint(bool shown) override;
+    bool NetworkDateShown() const override;
+    void ShowVatRates(const std::string& oldCaption, const std::string& newCaption, bool newShown) override;
     void pLMDRETitergChange(QObject* sender);
     void pAdvSGAusPosKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
     void PosiEditorKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
@@ -220,33 +239,6 @@ public:
 
     // --- closing, timers, layout, network date (TpMainfrmClosing.cpp, TpMainfrmTimers.cpp,
     //     TpMainfrmLayout.cpp) ------------------------------------------------------------------
-    // Services of the subsystems above the main window's library (document index, document
-    // editor, work reports, conditions, project browser). Their libraries set them at start; an
-    // unset one does nothing (a rate reads 0).
-    struct LaterServices {
-        std::function<void()> Basisdaten_speichern;
-        std::function<void(int row)> SaveReportText;
-        std::function<void()> BuildReportNumberList;
-        std::function<void(int mode, int status, const std::string& dateText, double amount)> Doku_set_Status;
-        std::function<void(bool release)> Doku_set_inUse;
-        std::function<void()> AktivDoku_speichern;
-        std::function<void()> AktivOrdner_speichern;
-        std::function<double(const std::string& vatType)> MwstSatz_lesen;
-        std::function<void()> Status_Liste_laden;
-        std::function<void()> Zahlkond_Liste_laden;
-        std::function<void()> DokTypen_laden;
-        std::function<void()> Posi_Spaltenbreiten_setzen;
-        std::function<void()> Ablaufdatum_anzeigen;              // the due date in the document header
-        std::function<void(int target)> Textbaustein_einfuegen;  // target 5: the work-report text
-        std::function<void(int source)> TextbauUebernehmen;      // 1 preface, 2 closing text, 3 cover sheet
-        std::function<void()> Posi_Totale_DB_rechnen;
-        std::function<void()> Posi_Zeile_zeigen;
-        std::function<void(int row, int col)> Posi_Zeile_merken;  // the remembered row and column
-        std::function<void()> Posi_Zeilenhoehen_umschalten;
-        std::function<void()> ShowRapNrDurchnummerieren;
-        std::function<void(int position)> AusmassPercentCaption;
-    };
-    static LaterServices& Services();
     // The day of the month the closing sequence takes for today (tests); 0: the real date.
     static void SetDayOfMonthOverride(int day);
     // The layout by window width after a rescale; scale is the resize kit's vertical factor.
@@ -257,9 +249,23 @@ public:
     std::string QueryNetworkDate();
     void pTBnep1Click(QObject* sender);
 
-    // --- controls ---------------------------------------------------------------------------------
-    QToolBar* pToolBar1 = nullptr;
+    // --- the open document and its tabs ---------------------------------------------------------
+    // The window owns the open document's state and hands it to the tabs and the services.
+    OpenDocument document;
     QTabWidget* pPCDokument = nullptr;
+    TpTSBasisdaten* pTSBasisdaten = nullptr;
+    TpTSAdressen* pTSAdressen = nullptr;
+    TpTSVortxt* pTSVortxt = nullptr;
+    TpTSRapport* pTSRapport = nullptr;
+    TpTSPositionen* pTSPositionen = nullptr;
+    TpTSKonditionen* pTSKonditionen = nullptr;
+    TpTSSchlusstxt* pTSSchlusstxt = nullptr;
+    TpTSDeckblatt* pTSDeckblatt = nullptr;
+    TpTSAusmass* pTSAusmass = nullptr;
+    TpTSBlindKond* pTSBlindKond = nullptr;
+
+    // --- controls of the window itself -----------------------------------------------------------
+    QToolBar* pToolBar1 = nullptr;
 #define TPMAINFRM_DECLARE_CONTROL(type, name, parent) type* name = nullptr;
     TPMAINFRM_CONTROLS(TPMAINFRM_DECLARE_CONTROL)
 #undef TPMAINFRM_DECLARE_CONTROL
@@ -293,8 +299,6 @@ public:
 
     // True while the window's own changes of the document header are marked (cleared by the
     // after-activation timer): base data, preface, address number, new page, cover sheet.
-    bool BezDatumGeaendert = false, VortxtGeaendert = false, AdrNrGeaendert = false,
-         NeueSeiteGeaendert = false, DeckblattGeaendert = false;
     bool FormatGeaendert = false;
 
 protected:
@@ -313,27 +317,3 @@ private:
 // The main window; set by its constructor before anything else runs.
 extern TpMainfrm* pMainfrm;
 
-// Main-module globals beyond those of foundation/MainGlobals.h.
-extern int aKleinschrift;
-extern bool aMwstMehrere;
-extern int aKondiZusatzZeilen;
-extern std::string aSpaltenTxtFarbe, aZTotalFarbe, aTotalFarbe, aSeitenumbruchFarbe, aMarkZeileFarbe;
-extern int aBreiteTab;
-extern std::string aZahlenFormat;
-extern std::string aTitelMarke;
-extern bool aOrientNr;
-extern std::string aTitErgAnzZeilen;
-extern std::string PosiSchriftart;
-extern int PosiGrad;
-extern int PreisSpaltenPosi;
-extern int PreisSpaltenArtikel;
-extern bool AusmassGeaendert;
-extern int DialogOk;
-// Change marks of the open document (1 while the controls differ from its working database); the
-// document editor's store routine reads and clears them. The cover sheet's is the window's
-// DeckblattGeaendert.
-extern uint8_t BasisGeaendert, AdressenGeaendert;
-// The form whose rich text the main window's text actions serve ("pFrmEsrWerbung2" while open).
-extern std::string aRtfFormular;
-extern std::vector<std::string> RapportNrListe, DruckDokListe, WerkzeugListe, NichtGefundenListe,
-    ImportSpaltenListe;

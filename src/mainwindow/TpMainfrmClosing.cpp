@@ -1,5 +1,11 @@
 #include "mainwindow/TpMainfrm.h"
 
+#include "documents/DokuIndexStatus.h"
+#include "documents/DokuInUse.h"
+#include "documents/ProjektBrowser.h"
+#include "documents/Services.h"
+#include "documents/OpenDocument.h"
+
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxFiles.h"
 #include "foundation/JoxLogfile.h"
@@ -47,11 +53,6 @@ std::string Upper(std::string s) {
 
 }  // namespace
 
-TpMainfrm::LaterServices& TpMainfrm::Services() {
-    static LaterServices services;
-    return services;
-}
-
 void TpMainfrm::SetDayOfMonthOverride(int day) { dayOfMonthOverride = day; }
 
 void TpMainfrm::pTimerCloseTimer(QObject*) {
@@ -61,21 +62,19 @@ void TpMainfrm::pTimerCloseTimer(QObject*) {
 
 void TpMainfrm::SaveOpenDocument(int cloudFlag) {
     if (pPProjekt->isHidden()) return;
-    const LaterServices& s = Services();
     // An empty status box has no item chosen: that is status 0, none.
-    const int status = std::max(0, pCBStatus->currentIndex());
-    const double received = RegieModus ? 0.0 : JoxStrings::ToNumber(pEerhalten->text().toStdString(), false);
-    if (s.Doku_set_Status) s.Doku_set_Status(1, status, "", received);
-    if (CloudModus && cloudFlag == 1) JoxPCloud::CopyDocumentFromTemp(aAliasDoku, aKBezOrdner);
+    const int status = std::max(0, pTSBasisdaten->pCBStatus->currentIndex());
+    const double received = Dokument().RegieModus ? 0.0 : JoxStrings::ToNumber(pTSBasisdaten->pEerhalten->text().toStdString(), false);
+    Doku_set_Status(1, status, "", received);
+    if (CloudModus && cloudFlag == 1) JoxPCloud::CopyDocumentFromTemp(Dokument().aAliasDoku, Dokument().aKBezOrdner);
 }
 
 void TpMainfrm::FormCloseQuery(QObject*, bool& canClose) {
     canClose = true;
-    const LaterServices& s = Services();
     const bool documentOpen = !pPProjekt->isHidden();
 
     Step("Basisdaten", [&] {
-        if (s.Basisdaten_speichern) s.Basisdaten_speichern();
+        Basisdaten_speichern();
     });
     if (documentOpen) {
         Step("Lasche verlassen", [&] {
@@ -83,25 +82,25 @@ void TpMainfrm::FormCloseQuery(QObject*, bool& canClose) {
             if (tab == pTSAdressen) {
                 pTSAdressenExit(this);
             } else if (tab == pTSRapport) {
-                if (s.SaveReportText) s.SaveReportText(pAdvSGRapportListeK->row());
+                SaveReportText(pTSRapport->pAdvSGRapportListeK->row());
             } else if (tab == pTSPositionen) {
                 pTSPositionenExit(this);
             } else if (tab == pTSKonditionen) {
                 pTSKonditionenExit(this);
             }
         });
-        if (RegieModus)
+        if (Dokument().RegieModus)
             Step("Rapportnummern", [&] {
-                if (s.BuildReportNumberList) s.BuildReportNumberList();
+                BuildReportNumberList();
             });
     }
     Step("Status", [&] { SaveOpenDocument(1); });
     Step("inUse", [&] {
-        if (s.Doku_set_inUse) s.Doku_set_inUse(true);
+        Doku_set_inUse(true);
     });
     Step("Aktiv", [&] {
-        if (s.AktivDoku_speichern) s.AktivDoku_speichern();
-        if (s.AktivOrdner_speichern) s.AktivOrdner_speichern();
+        projektbrowser::AktivDoku_speichern();
+        projektbrowser::AktivOrdner_speichern();
     });
     Step("CloudSW", [&] {
         if (Upper(JoxAppData().ReadString("Allgemein", "CloudSW", "")) != "DROPBOX.EXE") return;

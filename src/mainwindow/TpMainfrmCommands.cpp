@@ -1,10 +1,14 @@
 // The toolbar commands, the row-height and numbering buttons of the editor's strips, the unbound
 // close command, and the steps they share before a dialog or another program opens.
-#include "mainwindow/DialogPlacement.h"
+#include "foundationui/DialogPlacement.h"
+#include "documents/OpenDocument.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/MainWindowLogic.h"
 #include "mainwindow/TpMainfrm.h"
+
+#include "documents/DokuInUse.h"
+#include "documents/Services.h"
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
@@ -52,9 +56,9 @@ namespace {
 
 // Ends the text editing of the positions grid: the cursor leaves the position-text column.
 void LeaveTextColumn(TpMainfrm& w) {
-    if (!w.pAdvSGPosiB || !w.pPCDokument) return;
-    if (w.pAdvSGPosiB->col() == 4 && w.pPCDokument->currentWidget() == w.pTSPositionen)
-        w.pAdvSGPosiB->setCurrentCell(1, w.pAdvSGPosiB->row());
+    if (!w.pTSPositionen->pAdvSGPosiB || !w.pPCDokument) return;
+    if (w.pTSPositionen->pAdvSGPosiB->col() == 4 && w.pPCDokument->currentWidget() == w.pTSPositionen)
+        w.pTSPositionen->pAdvSGPosiB->setCurrentCell(1, w.pTSPositionen->pAdvSGPosiB->row());
 }
 
 // Moving the focus runs the exit handlers of the control and tab that had it.
@@ -125,44 +129,43 @@ void TpMainfrm::pTBUpdateClick(QObject*) {
 void TpMainfrm::pTBExit1Click(QObject*) { close(); }
 
 void TpMainfrm::pTBOrdnerClick(QObject*) {
-    LaterServices& svc = Services();
-    if (maincommands::Tag(pSBArtikel) > 0) {
+    if (maincommands::Tag(pTSPositionen->pSBArtikel) > 0) {
         maincommands::CloseWindowNamed("pFrmArtSuchenCloud");
-        maincommands::SetTag(pSBArtikel, 0);
+        maincommands::SetTag(pTSPositionen->pSBArtikel, 0);
     }
-    if (maincommands::Tag(pLmdSBPosiDragDrop) == 99) {
+    if (maincommands::Tag(pTSPositionen->pLmdSBPosiDragDrop) == 99) {
         // A take-over window that refuses to close stays open; the browser opens all the same.
         maincommands::CloseWindowNamed("pFrmPosiDragDrop");
-        maincommands::SetTag(pLmdSBPosiDragDrop, 0);
+        maincommands::SetTag(pTSPositionen->pLmdSBPosiDragDrop, 0);
     }
-    if (pAdvSGPosiB->rowCount() > 1 && pAdvSGPosiB->colCount() > 1) pAdvSGPosiB->setCurrentCell(1, 1);
-    maincommands::CallService(svc.Posi_Zeile_merken, 1, 1);
-    maincommands::CallService(svc.Posi_Totale_DB_rechnen);
+    if (pTSPositionen->pAdvSGPosiB->rowCount() > 1 && pTSPositionen->pAdvSGPosiB->colCount() > 1) pTSPositionen->pAdvSGPosiB->setCurrentCell(1, 1);
+    Posi_Zeile_merken(1, 1);
+    Posi_Totale_DB_rechnen();
     TakeFocus(*this, pTBOrdner);
     SaveOpenDocument(1);
     if (pPCDokument->currentWidget() == pTSPositionen) {
-        pAdvSGPosiB->viewport()->update();
-        maincommands::CallService(svc.Posi_Zeile_zeigen);
+        pTSPositionen->pAdvSGPosiB->viewport()->update();
+        Posi_Zeile_zeigen();
     }
     SaveOpenDocument(1);
     pTBOrdner->show();
     pTBDruckenRegie->hide();
-    pLMDExcelExport->show();
+    pTSPositionen->pLMDExcelExport->show();
     os::setProcessDateSeparator(".");
     os::setProcessShortDateFormat("dd.MM.yyyy");
-    maincommands::CallService(svc.Doku_set_inUse, true);
+    Doku_set_inUse(true);
     // From here no document is open; the globals keep naming the last one until another opens.
     pPCDokument->hide();
     pPProjekt->hide();
     pTBFormular->hide();
     pTBDruckenRegie->hide();
-    pLMDExcelExport->show();
+    pTSPositionen->pLMDExcelExport->show();
     OpenPlacedDialog(this, "TpFrmProjekt", "pFrmProjekt", true);
 }
 
 void TpMainfrm::pTBFormularClick(QObject*) {
-    aKBezOrdner = pLaKBezOrdner->text().toStdString();
-    maincommands::CallService(Services().Posi_Totale_DB_rechnen);
+    Dokument().aKBezOrdner = pLaKBezOrdner->text().toStdString();
+    Posi_Totale_DB_rechnen();
     TakeFocus(*this, pTBFormular);
     if (pPProjekt->isHidden()) {
         JoxMessage::Show(1, 3, IniTexte::Text("T_433", "", 99), x(), y(), width(), height());
@@ -170,16 +173,16 @@ void TpMainfrm::pTBFormularClick(QObject*) {
     }
     TakeFocus(*this, pPProjekt);
     SaveOpenDocument(0);
-    if (pAdvSGKond->colCount() > 1 && pAdvSGKond->rowCount() > 0) pAdvSGKond->setCurrentCell(1, 0);
-    const int search = maincommands::Tag(pSBArtikel);
+    if (pTSKonditionen->pAdvSGKond->colCount() > 1 && pTSKonditionen->pAdvSGKond->rowCount() > 0) pTSKonditionen->pAdvSGKond->setCurrentCell(1, 0);
+    const int search = maincommands::Tag(pTSPositionen->pSBArtikel);
     if (search == 1 || search == 2) {
         maincommands::CloseWindowNamed("pFrmArtSuchenCloud");
-        maincommands::SetImage(pSBArtikel, 5);
-        maincommands::SetTag(pSBArtikel, 0);
+        maincommands::SetImage(pTSPositionen->pSBArtikel, 5);
+        maincommands::SetTag(pTSPositionen->pSBArtikel, 0);
     }
     TpSQLitefrm::CloseDataBase();
     DruckDokListe.clear();
-    DruckDokListe.push_back(aAliasDoku);
+    DruckDokListe.push_back(Dokument().aAliasDoku);
     const bool separate = JoxAppData().ReadFloat("EZ", "printseparat") != 0.0f;
     DialogOpening how;
     how.prepare = [separate](QDialog* d) {
@@ -216,21 +219,21 @@ void TpMainfrm::pTBSchulungClick(QObject*) {
 
 void TpMainfrm::pLmdSBGrossKleinClick(QObject*) {
     JoxLogfile::ShowVideoTopic("POSI25");
-    pAdvSGPosiB->hideEditor();
+    pTSPositionen->pAdvSGPosiB->hideEditor();
     JoxAppData settings;
     const bool small = !settings.ReadBool("RowHeight", "klein", false);
     settings.WriteBool("RowHeight", "klein", true, small);
     settings.WriteBool("RowHeight", "immer klein", true, small);
-    maincommands::SetImage(pLmdSBGrossKlein, small ? 9 : 10);
-    maincommands::CallService(Services().Posi_Zeilenhoehen_umschalten);
+    maincommands::SetImage(pTSPositionen->pLmdSBGrossKlein, small ? 9 : 10);
+    Posi_Zeilenhoehen_umschalten();
 }
 
 void TpMainfrm::pTBNummerClick(QObject*) {
-    const bool on = maincommands::Tag(pTBNummer) == 0;
-    maincommands::SetTag(pTBNummer, on ? 1 : 0);
-    pTBNummer->setCheckable(true);
-    pTBNummer->setChecked(on);
-    QTextCursor cursor = pAdvSGPosiB->richEditor()->textCursor();
+    const bool on = maincommands::Tag(pTSPositionen->pTBNummer) == 0;
+    maincommands::SetTag(pTSPositionen->pTBNummer, on ? 1 : 0);
+    pTSPositionen->pTBNummer->setCheckable(true);
+    pTSPositionen->pTBNummer->setChecked(on);
+    QTextCursor cursor = pTSPositionen->pAdvSGPosiB->richEditor()->textCursor();
     if (on) {
         QTextListFormat numbers;
         numbers.setStyle(QTextListFormat::ListDecimal);
@@ -270,8 +273,8 @@ void TpMainfrm::BindCommands() {
         {pTBDruckenRegie, &TpMainfrm::pTBDruckenRegieClick},
         {pTBTextbau, &TpMainfrm::pTBTextbauClick},
         {pTBSchulung, &TpMainfrm::pTBSchulungClick},
-        {pLmdSBGrossKlein, &TpMainfrm::pLmdSBGrossKleinClick},
-        {pTBNummer, &TpMainfrm::pTBNummerClick},
+        {pTSPositionen->pLmdSBGrossKlein, &TpMainfrm::pLmdSBGrossKleinClick},
+        {pTSPositionen->pTBNummer, &TpMainfrm::pTBNummerClick},
     };
     for (const auto& [button, handler] : buttons) {
         QToolButton* b = button;

@@ -1,5 +1,7 @@
 #include "mainwindow/TpMainfrm.h"
 
+#include "foundationui/DialogPlacement.h"
+
 // Handlers and services that later subsystems fill; each is present and does nothing yet.
 
 void TpMainfrm::pTimerPreise1_6Timer(QObject*) { pTimerPreise1_6->stop(); }
@@ -14,7 +16,6 @@ void TpMainfrm::PosiEditorSelChange(QObject*) {}
 void TpMainfrm::pTSAdressenExit(QObject*) {}
 void TpMainfrm::pTSPositionenExit(QObject*) {}
 void TpMainfrm::pTSKonditionenExit(QObject*) {}
-void TpMainfrm::pTBSicherungClick(QObject*) {}
 void TpMainfrm::pPopMenuMWStAltClick(QObject*) {}
 void TpMainfrm::pPopMenuMWStNeuClick(QObject*) {}
 void TpMainfrm::ShowMessageDialog(const std::string&) {}
@@ -57,3 +58,6 @@ void TpMainfrm::pMMeunEinlesenClick(QObject*) {}
 void TpMainfrm::pMMFilmeClick(QObject*) {}
 void TpMainfrm::pMMLastDokWerteDbClick(QObject*) {}
 void TpMainfrm::pMMLiveSchulungClick(QObject*) {}
+
+// The toolbar's backup command belongs to the backups that are not built yet.
+void TpMainfrm::pTBSicherungClick(QObject*) { ShowNotAvailableYet(this); }

@@ -1,6 +1,8 @@
 #include "mainwindow/ScreenLayout.h"
 #include "mainwindow/TpMainfrm.h"
 
+#include "documents/Services.h"
+
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
@@ -72,40 +74,40 @@ void TpMainfrm::ApplyScreenLayout(double scale) {
 
     const RightMargin margin = RightMarginOf(settings.ReadInteger("Vortxt", "RechterRand", 0));
     if (margin.store) settings.WriteInteger("Vortxt", "RechterRand", true, margin.value);
-    for (widgets::RichEdit* e : {pLMDREVortxt, pLMDRESchlusstxt, pLMDREDecktxt}) SetRightPageMargin(e, margin.value);
+    for (widgets::RichEdit* e : {pTSVortxt->pLMDREVortxt, pTSSchlusstxt->pLMDRESchlusstxt, pTSDeckblatt->pLMDREDecktxt}) SetRightPageMargin(e, margin.value);
 
     // Values for every width.
-    for (QWidget* p : {static_cast<QWidget*>(pPVorTxt), static_cast<QWidget*>(pPSchlussTxt2),
-                       static_cast<QWidget*>(pPDeckTxt)})
+    for (QWidget* p : {static_cast<QWidget*>(pTSVortxt->pPVorTxt), static_cast<QWidget*>(pTSSchlusstxt->pPSchlussTxt2),
+                       static_cast<QWidget*>(pTSDeckblatt->pPDeckTxt)})
         SetWidth(p, 200);
-    for (QWidget* c : std::initializer_list<QWidget*>{pBBTextbau, pBBKopVortxt, pBBVorDel, pCBPosiaufneuerSeite,
-                                                     pSBSchlusstxt, pBBKopSchlusstxt, pSBZahlbarBis, pBBSchlusstxtDel,
-                                                     pCBaufneueSeite, pSBNachtxt1, pBBKopDeck, pBBDeckDel})
+    for (QWidget* c : std::initializer_list<QWidget*>{pTSBasisdaten->pBBTextbau, pTSVortxt->pBBKopVortxt, pTSBasisdaten->pBBVorDel, pTSPositionen->pCBPosiaufneuerSeite,
+                                                     pTSSchlusstxt->pSBSchlusstxt, pTSSchlusstxt->pBBKopSchlusstxt, pTSSchlusstxt->pSBZahlbarBis, pTSSchlusstxt->pBBSchlusstxtDel,
+                                                     pTSSchlusstxt->pCBaufneueSeite, pTSDeckblatt->pSBNachtxt1, pTSDeckblatt->pBBKopDeck, pTSDeckblatt->pBBDeckDel})
         SetFontSize(c, 10);
-    for (QWidget* c : std::initializer_list<QWidget*>{pBBKostAnalyse, pBBArtikelSumme, pBBZeidel, pCBrunden}) {
+    for (QWidget* c : std::initializer_list<QWidget*>{pTSKonditionen->pBBKostAnalyse, pTSKonditionen->pBBArtikelSumme, pTSKonditionen->pBBZeidel, pTSKonditionen->pCBrunden}) {
         SetWidth(c, 115);
         SetFontSize(c, 8);
     }
-    SetWidth(pCBoxNettoPos, 230);
-    SetWidth(pCBoxRabAbTot2, 230);
-    SetTop(pCBoxRabAbTot2, 50);
+    SetWidth(pTSKonditionen->pCBoxNettoPos, 230);
+    SetWidth(pTSKonditionen->pCBoxRabAbTot2, 230);
+    SetTop(pTSKonditionen->pCBoxRabAbTot2, 50);
 
     if (const BandValues* v = ValuesOf(BandOf(width()))) {
-        for (QWidget* p : {static_cast<QWidget*>(pPVorTxt), static_cast<QWidget*>(pPSchlussTxt2)}) {
+        for (QWidget* p : {static_cast<QWidget*>(pTSVortxt->pPVorTxt), static_cast<QWidget*>(pTSSchlusstxt->pPSchlussTxt2)}) {
             SetAlignMargins(p, v->textMarginLeft, v->textMarginTop);
             if (v->textPanelWidth) SetWidth(p, *v->textPanelWidth);
         }
-        SetAlignMargins(pPDeckTxt, v->deckMarginLeft, v->deckMarginTop);
-        for (widgets::RichEdit* e : {pLMDREVortxt, pLMDRESchlusstxt}) {
+        SetAlignMargins(pTSDeckblatt->pPDeckTxt, v->deckMarginLeft, v->deckMarginTop);
+        for (widgets::RichEdit* e : {pTSVortxt->pLMDREVortxt, pTSSchlusstxt->pLMDRESchlusstxt}) {
             SetWidth(e, v->editWidth);
             SetLeft(e, v->editLeft);
         }
-        SetLeft(pTBVortxt, v->editLeft);
-        SetLeft(pTBSchlusstxt, v->editLeft);
-        SetWidth(pLMDREDecktxt, v->deckEditWidth);
-        SetLeft(pLMDREDecktxt, v->deckEditLeft);
-        SetLeft(pTBDeckblatt, v->deckEditLeft);
-        if (v->posiNeueSeiteTop) SetTop(pCBPosiaufneuerSeite, *v->posiNeueSeiteTop);
+        SetLeft(pTSVortxt->pTBVortxt, v->editLeft);
+        SetLeft(pTSSchlusstxt->pTBSchlusstxt, v->editLeft);
+        SetWidth(pTSDeckblatt->pLMDREDecktxt, v->deckEditWidth);
+        SetLeft(pTSDeckblatt->pLMDREDecktxt, v->deckEditLeft);
+        SetLeft(pTSDeckblatt->pTBDeckblatt, v->deckEditLeft);
+        if (v->posiNeueSeiteTop) SetTop(pTSPositionen->pCBPosiaufneuerSeite, *v->posiNeueSeiteTop);
 
         QFont tabFont = pPCDokument->tabBar()->font();
         tabFont.setPointSize(v->tabFontSize);
@@ -113,43 +115,43 @@ void TpMainfrm::ApplyScreenLayout(double scale) {
         pPCDokument->setProperty("TabWidth", v->tabWidth);
         pPCDokument->tabBar()->setStyleSheet(QString("QTabBar::tab { min-width: %1px; }").arg(v->tabWidth));
 
-        if (const auto& s = Services(); s.Posi_Spaltenbreiten_setzen) s.Posi_Spaltenbreiten_setzen();
+        Posi_Spaltenbreiten_setzen();
 
-        if (v->kondLeft) SetLeft(pAdvSGKond, *v->kondLeft);
-        if (v->kondTop) SetTop(pAdvSGKond, *v->kondTop);
-        if (v->splitWidth) SetWidth(pLMD2PaneSplitCtrl1, *v->splitWidth);
-        SetAlignMargins(pLMD2PaneSplitCtrl1, v->splitMarginLeft, v->splitMarginTop);
-        if (v->splitTop) SetTop(pLMD2PaneSplitCtrl1, *v->splitTop);
-        if (v->splitterPane3Top) SetTop(pLMDSplitterPane3, *v->splitterPane3Top);
-        SetWidth(pCBoxNettoPos, v->nettoPosWidth);
-        SetWidth(pCBoxRabAbTot2, v->rabAbTotWidth);
-        SetTop(pCBoxRabAbTot2, v->rabAbTotTop);
-        if (v->kostAnalyseWidth) SetWidth(pBBKostAnalyse, *v->kostAnalyseWidth);
-        ApplyGrid(pAdvSGKond, v->kond);
+        if (v->kondLeft) SetLeft(pTSKonditionen->pAdvSGKond, *v->kondLeft);
+        if (v->kondTop) SetTop(pTSKonditionen->pAdvSGKond, *v->kondTop);
+        if (v->splitWidth) SetWidth(pTSBasisdaten->pLMD2PaneSplitCtrl1, *v->splitWidth);
+        SetAlignMargins(pTSBasisdaten->pLMD2PaneSplitCtrl1, v->splitMarginLeft, v->splitMarginTop);
+        if (v->splitTop) SetTop(pTSBasisdaten->pLMD2PaneSplitCtrl1, *v->splitTop);
+        if (v->splitterPane3Top) SetTop(pTSBasisdaten->pLMDSplitterPane3, *v->splitterPane3Top);
+        SetWidth(pTSKonditionen->pCBoxNettoPos, v->nettoPosWidth);
+        SetWidth(pTSKonditionen->pCBoxRabAbTot2, v->rabAbTotWidth);
+        SetTop(pTSKonditionen->pCBoxRabAbTot2, v->rabAbTotTop);
+        if (v->kostAnalyseWidth) SetWidth(pTSKonditionen->pBBKostAnalyse, *v->kostAnalyseWidth);
+        ApplyGrid(pTSKonditionen->pAdvSGKond, v->kond);
 
-        ApplyGrid(pAdvSGRapportListeK, v->rapportListe);
-        SetWidth(pPRapKopf1, v->rapKopfWidth);
-        pLMDBPRapBearb->setProperty("ButtonWidth", v->rapButtonWidth);
-        for (QToolButton* b : pLMDBPRapBearb->findChildren<QToolButton*>()) {
+        ApplyGrid(pTSRapport->pAdvSGRapportListeK, v->rapportListe);
+        SetWidth(pTSRapport->pPRapKopf1, v->rapKopfWidth);
+        pTSRapport->pLMDBPRapBearb->setProperty("ButtonWidth", v->rapButtonWidth);
+        for (QToolButton* b : pTSRapport->pLMDBPRapBearb->findChildren<QToolButton*>()) {
             b->setFixedSize(v->rapButtonWidth, v->rapButtonHeight);
             SetFontSize(b, v->rapButtonFont);
         }
         if (v->rapTextButtonWidth) {
-            SetWidth(pBBTxtBauRapKopf, *v->rapTextButtonWidth);
-            SetWidth(pLMDBRapTxtDel, *v->rapTextButtonWidth);
+            SetWidth(pTSRapport->pBBTxtBauRapKopf, *v->rapTextButtonWidth);
+            SetWidth(pTSRapport->pLMDBRapTxtDel, *v->rapTextButtonWidth);
         }
-        SetAlignMargins(pTBRegie, v->regieMarginLeft, std::nullopt);
-        ApplyGrid(pAdvSGAusPos, v->ausPos);
-        ApplyGrid(pAdvSGAus, v->aus);
+        SetAlignMargins(pTSRapport->pTBRegie, v->regieMarginLeft, std::nullopt);
+        ApplyGrid(pTSAusmass->pAdvSGAusPos, v->ausPos);
+        ApplyGrid(pTSAusmass->pAdvSGAus, v->aus);
     }
 
-    SetWidth(pAdvSGKond, KondGridWidth(ColumnWidths(pAdvSGKond)));
-    SetWidth(pAdvSGAusPos, AusPosGridWidth(ColumnWidths(pAdvSGAusPos)));
-    SetWidth(pAdvSGAus, AusGridWidth(ColumnWidths(pAdvSGAus)));
+    SetWidth(pTSKonditionen->pAdvSGKond, KondGridWidth(ColumnWidths(pTSKonditionen->pAdvSGKond)));
+    SetWidth(pTSAusmass->pAdvSGAusPos, AusPosGridWidth(ColumnWidths(pTSAusmass->pAdvSGAusPos)));
+    SetWidth(pTSAusmass->pAdvSGAus, AusGridWidth(ColumnWidths(pTSAusmass->pAdvSGAus)));
 
     if (const auto small = SmallScaleOf(scale)) {
-        SetRowHeights(pAdvSGKond, small->rowHeight);
-        SetFontSize(pAdvSGKond, small->fontSize);
+        SetRowHeights(pTSKonditionen->pAdvSGKond, small->rowHeight);
+        SetFontSize(pTSKonditionen->pAdvSGKond, small->fontSize);
     }
 }
 
@@ -186,6 +188,6 @@ void TpMainfrm::PosiEditorMouseDown(QObject* sender) {
         if (i >= 0) box->setCurrentIndex(i);
         else box->setCurrentText(text);
     };
-    show(pCBFont, editor->selFontName());
-    show(pCBoxFontSize, QString::number(editor->selFontSize()));
+    show(pTSPositionen->pCBFont, editor->selFontName());
+    show(pTSPositionen->pCBoxFontSize, QString::number(editor->selFontSize()));
 }

@@ -1,10 +1,14 @@
 // The main menu's dialog commands, the tenant commands that need more than a dialog, and the small
 // handlers of the document editor that the main window itself keeps (change marks, help buttons,
 // alignment of the conditions grid, the measurement scroll bar, the work-report header).
-#include "mainwindow/DialogPlacement.h"
+#include "foundationui/DialogPlacement.h"
+#include "documents/OpenDocument.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/TpMainfrm.h"
+
+#include "conditions/TextbausteinEinfuegen.h"
+#include "documents/Services.h"
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
@@ -24,9 +28,6 @@
 #include <functional>
 #include <string>
 
-uint8_t BasisGeaendert = 0;
-uint8_t AdressenGeaendert = 0;
-std::string aRtfFormular;
 
 namespace {
 
@@ -84,6 +85,17 @@ const MenuDialog kMenuDialogs[] = {
     {"pMMenuEinlesenJahrgang", "TpFrmEinlesenJahrgang", "", "", true, After::Nothing},
 };
 
+}  // namespace
+
+std::vector<std::string> TpMainfrm::MenuItemsNotBuilt() {
+    std::vector<std::string> items;
+    for (const MenuDialog& d : kMenuDialogs)
+        if (!HasDialog(d.formClass)) items.push_back(d.item);
+    return items;
+}
+
+namespace {
+
 const MenuDialog* FindDialog(const std::string& item) {
     for (const MenuDialog& d : kMenuDialogs)
         if (item == d.item) return &d;
@@ -107,7 +119,7 @@ void OpenMenuDialog(TpMainfrm& w, const char* item, std::function<void(QDialog*)
     if (d->after == After::RestartCheck) DialogOk = 0;
     OpenPlacedDialog(&w, d->formClass, d->formKey, how);
     if (d->after == After::RestartCheck && DialogOk == 1) w.QuitForRestart();
-    if (d->after == After::StatusList) maincommands::CallService(TpMainfrm::Services().Status_Liste_laden);
+    if (d->after == After::StatusList) Status_Liste_laden();
 }
 
 int ScreenHeight() {
@@ -203,7 +215,7 @@ void TpMainfrm::pMMenuVoreinstAdrWebAPIClick(QObject*) {
     pMMenuVoreinstAdrWebAPI->setCheckable(true);
     pMMenuVoreinstAdrWebAPI->setChecked(true);
     JoxAppData().WriteFloat(kDirectoryServiceName, "aktiv", true, 1.0f);
-    pBBTwixtel->setText(QString::fromUtf8(kDirectoryServiceName).toLower());
+    pTSAdressen->pBBTwixtel->setText(QString::fromUtf8(kDirectoryServiceName).toLower());
     SetMenuImage(pMMenuVoreinstAdrWebAPI, 21);
     OpenMenuDialog(*this, "pMMenuVoreinstAdrWebAPI");
 }
@@ -211,7 +223,7 @@ void TpMainfrm::pMMenuVoreinstAdrWebAPIClick(QObject*) {
 // --- PC move, backups and restores --------------------------------------------------------------
 
 void TpMainfrm::pMMenuPCWechselClick(QObject*) {
-    if (maincommands::CloseWindowNamed("pFrmArtSuchenCloud")) maincommands::SetTag(pSBArtikel, 0);
+    if (maincommands::CloseWindowNamed("pFrmArtSuchenCloud")) maincommands::SetTag(pTSPositionen->pSBArtikel, 0);
 }
 void TpMainfrm::pMMenuPCWechselAlterClick(QObject*) { OpenMenuDialog(*this, "pMMenuPCWechselAlter"); }
 void TpMainfrm::pMMenuPCWechselNeuerClick(QObject*) { OpenMenuDialog(*this, "pMMenuPCWechselNeuer"); }
@@ -258,27 +270,27 @@ void TpMainfrm::WendorClick(QObject*) { ShellOpen(maincommands::WebAddress(mainc
 
 // --- small handlers of the document editor -------------------------------------------------------
 
-void TpMainfrm::pEGAdrnrChange(QObject*) { AdressenGeaendert = 1; }
-void TpMainfrm::pEAAdrnrChange(QObject*) { AdressenGeaendert = 1; }
-void TpMainfrm::pEZAdrnrChange(QObject*) { AdressenGeaendert = 1; }
-void TpMainfrm::pLMDREDecktxtChange(QObject*) { DeckblattGeaendert = true; }
+void TpMainfrm::pEGAdrnrChange(QObject*) { Dokument().AdressenGeaendert = 1; }
+void TpMainfrm::pEAAdrnrChange(QObject*) { Dokument().AdressenGeaendert = 1; }
+void TpMainfrm::pEZAdrnrChange(QObject*) { Dokument().AdressenGeaendert = 1; }
+void TpMainfrm::pLMDREDecktxtChange(QObject*) { Dokument().DeckblattGeaendert = 1; }
 
 void TpMainfrm::pCBZahlKondChange(QObject*) {
     // Only a choice by the user changes the due date; loading a document does not.
-    if (pCBZahlKond->hasFocus()) maincommands::CallService(Services().Ablaufdatum_anzeigen);
-    BasisGeaendert = 1;
+    if (pTSBasisdaten->pCBZahlKond->hasFocus()) Ablaufdatum_anzeigen();
+    Dokument().BasisGeaendert = 1;
     JoxLogfile::WriteMicroLog(QSysInfo::machineHostName().toStdString(), "BA: ZKondi [Change]",
-                              pCBZahlKond->currentText().trimmed().toStdString());
+                              pTSBasisdaten->pCBZahlKond->currentText().trimmed().toStdString());
 }
 
-void TpMainfrm::pTSVortxtExit(QObject*) { maincommands::CallService(Services().Basisdaten_speichern); }
+void TpMainfrm::pTSVortxtExit(QObject*) { Basisdaten_speichern(); }
 
 void TpMainfrm::pBBTxtBauRapKopfClick(QObject*) {
-    maincommands::CallService(Services().SaveReportText, pAdvSGRapportListeK->row());
-    maincommands::CallService(Services().Textbaustein_einfuegen, 5);
+    SaveReportText(pTSRapport->pAdvSGRapportListeK->row());
+    Textbaustein_einfuegen(5);
 }
 
-void TpMainfrm::pKMNeuNummerierenClick(QObject*) { maincommands::CallService(Services().ShowRapNrDurchnummerieren); }
+void TpMainfrm::pKMNeuNummerierenClick(QObject*) { ShowRapNrDurchnummerieren(); }
 void TpMainfrm::pLMDHilfeRapKopfClick(QObject*) { OpenHelpTopic(67); }
 void TpMainfrm::pLMDHilfeKondiClick(QObject*) { OpenHelpTopic(42); }
 void TpMainfrm::pLMDHilfeDeckblattClick(QObject*) { OpenHelpTopic(46); }
@@ -288,21 +300,21 @@ void TpMainfrm::pAdvSGKondGetAlignment(QObject*, int, int col, Qt::Alignment& ho
 }
 
 void TpMainfrm::pLMDSBarAusScroll(QObject*, int, int position) {
-    maincommands::CallService(Services().AusmassPercentCaption, position);
-    pLMDSBAus90->update();
-    pLMDSBAus10->update();
+    AusmassPercentCaption(position);
+    pTSAusmass->pLMDSBAus90->update();
+    pTSAusmass->pLMDSBAus10->update();
 }
 
 void TpMainfrm::BindEditorCommands() {
-    for (QLineEdit* e : {pEGAdrnr, pEGSuchtxt, pEGAnrede, pEGVorname, pEGName, pEGZusatz, pEGAdr1, pEGAdr2, pEGPlz, pEGOrt})
+    for (QLineEdit* e : {pTSAdressen->pEGAdrnr, pTSAdressen->pEGSuchtxt, pTSAdressen->pEGAnrede, pTSAdressen->pEGVorname, pTSAdressen->pEGName, pTSAdressen->pEGZusatz, pTSAdressen->pEGAdr1, pTSAdressen->pEGAdr2, pTSAdressen->pEGPlz, pTSAdressen->pEGOrt})
         connect(e, &QLineEdit::textChanged, this, [this, e] { pEGAdrnrChange(e); });
-    for (QLineEdit* e : {pEAAdrnr, pEASuchtxt, pEAAnrede, pEAVorname, pEAName, pEAZusatz, pEAAdr1, pEAAdr2, pEAPlz, pEAOrt})
+    for (QLineEdit* e : {pTSAdressen->pEAAdrnr, pTSAdressen->pEASuchtxt, pTSAdressen->pEAAnrede, pTSAdressen->pEAVorname, pTSAdressen->pEAName, pTSAdressen->pEAZusatz, pTSAdressen->pEAAdr1, pTSAdressen->pEAAdr2, pTSAdressen->pEAPlz, pTSAdressen->pEAOrt})
         connect(e, &QLineEdit::textChanged, this, [this, e] { pEAAdrnrChange(e); });
-    for (QLineEdit* e : {pEZAdrnr, pEZSuchtxt, pEZAnrede, pEZVorname, pEZName, pEZZusatz, pEZAdr1, pEZAdr2, pEZPlz, pEZOrt})
+    for (QLineEdit* e : {pTSAdressen->pEZAdrnr, pTSAdressen->pEZSuchtxt, pTSAdressen->pEZAnrede, pTSAdressen->pEZVorname, pTSAdressen->pEZName, pTSAdressen->pEZZusatz, pTSAdressen->pEZAdr1, pTSAdressen->pEZAdr2, pTSAdressen->pEZPlz, pTSAdressen->pEZOrt})
         connect(e, &QLineEdit::textChanged, this, [this, e] { pEZAdrnrChange(e); });
-    connect(pCBZahlKond, &QComboBox::currentIndexChanged, this, [this] { pCBZahlKondChange(pCBZahlKond); });
-    connect(pLMDREDecktxt, &QTextEdit::textChanged, this, [this] { pLMDREDecktxtChange(pLMDREDecktxt); });
-    connect(pBBTxtBauRapKopf, &QPushButton::clicked, this, [this] { pBBTxtBauRapKopfClick(pBBTxtBauRapKopf); });
+    connect(pTSBasisdaten->pCBZahlKond, &QComboBox::currentIndexChanged, this, [this] { pCBZahlKondChange(pTSBasisdaten->pCBZahlKond); });
+    connect(pTSDeckblatt->pLMDREDecktxt, &QTextEdit::textChanged, this, [this] { pLMDREDecktxtChange(pTSDeckblatt->pLMDREDecktxt); });
+    connect(pTSRapport->pBBTxtBauRapKopf, &QPushButton::clicked, this, [this] { pBBTxtBauRapKopfClick(pTSRapport->pBBTxtBauRapKopf); });
     connect(pKMNeuNummerieren, &QAction::triggered, this, [this] { pKMNeuNummerierenClick(pKMNeuNummerieren); });
 
     // Leaving the preface tab stores the document's base data.
@@ -313,14 +325,14 @@ void TpMainfrm::BindEditorCommands() {
         if (pPCDokument->widget(previous) == pTSVortxt && index != previous) pTSVortxtExit(pTSVortxt);
     });
 
-    pAdvSGKond->onGetAlignment = [this](int col, int row, Qt::Alignment& a) {
+    pTSKonditionen->pAdvSGKond->onGetAlignment = [this](int col, int row, Qt::Alignment& a) {
         Qt::Alignment horizontal = a & Qt::AlignHorizontal_Mask, vertical = a & Qt::AlignVertical_Mask;
-        pAdvSGKondGetAlignment(pAdvSGKond, row, col, horizontal, vertical);
+        pAdvSGKondGetAlignment(pTSKonditionen->pAdvSGKond, row, col, horizontal, vertical);
         a = horizontal | vertical;
     };
     // A scroll by the user, not a position set by the program.
-    connect(pLMDSBarAus, &QAbstractSlider::actionTriggered, this,
-            [this](int action) { pLMDSBarAusScroll(pLMDSBarAus, action, pLMDSBarAus->sliderPosition()); });
+    connect(pTSAusmass->pLMDSBarAus, &QAbstractSlider::actionTriggered, this,
+            [this](int action) { pLMDSBarAusScroll(pTSAusmass->pLMDSBarAus, action, pTSAusmass->pLMDSBarAus->sliderPosition()); });
     pImageOrvelSW->installEventFilter(
         new DoubleClickFilter(pImageOrvelSW, [this] { pImageOrvelSWDblClick(pImageOrvelSW); }));
 }

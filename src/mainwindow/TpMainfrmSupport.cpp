@@ -1,7 +1,7 @@
 // The support and information commands: help pages, remote support, the maker's tools, the
 // report engine's debug switch, forced update, window places, the cloud index copy, the about box
 // and the per-user update permission; and the restart notice and help pages the other commands use.
-#include "mainwindow/DialogPlacement.h"
+#include "foundationui/DialogPlacement.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/TpMainfrm.h"
@@ -37,7 +37,6 @@
 
 namespace {
 
-TpMainfrm::ShellOpenHook shellOpenHook;
 TpMainfrm::DownloadHook downloadHook;
 
 std::string Text(const char* key) { return IniTexte::Text(key, "", 99); }
@@ -78,13 +77,7 @@ bool Download(const std::string& url, const std::string& target, std::string& er
 
 }  // namespace
 
-void TpMainfrm::SetShellOpenHook(ShellOpenHook hook) { shellOpenHook = std::move(hook); }
 void TpMainfrm::SetDownloadHook(DownloadHook hook) { downloadHook = std::move(hook); }
-
-bool TpMainfrm::ShellOpen(const std::string& target) {
-    if (shellOpenHook) return shellOpenHook(target);
-    return os::openDocument(target).started;
-}
 
 bool TpMainfrm::StartProgram(const ProgramStarter& starter) {
     if (starter.Execute()) return true;
@@ -101,11 +94,7 @@ void TpMainfrm::QuitForRestart() {
     pTBEndeClick(this);
 }
 
-void TpMainfrm::OpenHelpTopic(int topic) {
-    const std::string page = JoxHelp().TopicPage(topic);
-    JoxLogfile::WriteLog("Hilfe ID", std::to_string(topic), page);
-    ShellOpen(maincommands::WebAddress(maincommands::Web::Help) + page);
-}
+void TpMainfrm::OpenHelpTopic(int topic) { ::OpenHelpTopic(topic); }
 
 void TpMainfrm::pMMenuSupportHilfeClick(QObject*) { OpenHelpTopic(3); }
 

@@ -1,5 +1,8 @@
 #include "mainwindow/TpMainfrm.h"
 
+#include "documents/Services.h"
+#include "documents/OpenDocument.h"
+
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxCode.h"
@@ -42,20 +45,17 @@ void TpMainfrm::pTimerSicherungTimer(QObject*) {
 
 void TpMainfrm::pTimerNachActivateTimer(QObject*) {
     pTimerNachActivate->stop();
-    BezDatumGeaendert = VortxtGeaendert = AdrNrGeaendert = NeueSeiteGeaendert = DeckblattGeaendert = false;
+    OpenDocument& d = Dokument();
+    d.BezDatumGeaendert = d.AdrNrGeaendert = d.NeueSeiteGeaendert = false;
+    d.VortextGeaendert = d.DeckblattGeaendert = 0;
 
-    const LaterServices& s = Services();
-    const double rateOld = s.MwstSatz_lesen ? s.MwstSatz_lesen("A") : 0.0;
-    const double rateNew = s.MwstSatz_lesen ? s.MwstSatz_lesen("AN") : 0.0;
-    pMMenuVoreinstMwstSatzAlt->setText(QString::fromStdString(VatCaption(rateOld)));
-    pMMenuVoreinstMwstSatzNeu->setText(QString::fromStdString(VatCaption(rateNew)));
-    pMMenuVoreinstMwstSatzNeu->setVisible(rateNew != 0.0);
-    pPopMenuMWStNeu->setVisible(rateNew != 0.0);
+    const double rateNew = MwstSatz_lesen("AN");
+    ShowVatRates(VatCaption(MwstSatz_lesen("A")), VatCaption(rateNew), rateNew != 0.0);
 
     TpSQLitefrm::CloseDataBase();
-    if (s.Status_Liste_laden) s.Status_Liste_laden();
-    if (s.Zahlkond_Liste_laden) s.Zahlkond_Liste_laden();
-    if (s.DokTypen_laden) s.DokTypen_laden();
+    Status_Liste_laden();
+    Zahlkond_Liste_laden();
+    DokTypen_laden();
 
     JoxAppData settings;
     const int shown = settings.ReadInteger("Hinweis", "AusgabeNr", 0);

@@ -1,6 +1,6 @@
 #include "masterdata/RegisterMasterdata.h"
 
-#include "mainwindow/DialogPlacement.h"
+#include "foundationui/DialogPlacement.h"
 #include "masterdata/Adresstyp.h"
 #include "masterdata/TpAdrNummerieren.h"
 #include "masterdata/TpFrmAdrExport.h"

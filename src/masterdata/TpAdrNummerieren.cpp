@@ -2,7 +2,7 @@
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxStrings.h"
-#include "mainwindow/TpMainfrm.h"
+#include "documents/DocumentWindow.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -73,7 +73,7 @@ void TpAdrNummerieren::reject() {
 void TpAdrNummerieren::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_X && event->modifiers() == Qt::ControlModifier) {
         resize(kWidth, kHeight);
-        if (const QWidget* main = pMainfrm ? static_cast<const QWidget*>(pMainfrm) : parentWidget())
+        if (const QWidget* main = DocumentWindowWidget() ? DocumentWindowWidget() : parentWidget())
             move(main->geometry().center() - rect().center());
         return;
     }

@@ -3,7 +3,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
-#include "mainwindow/TpMainfrm.h"
+#include "documents/DocumentWindow.h"
 #include "masterdata/AddressTransfer.h"
 #include "platform/widgets/StringGrid.h"
 
@@ -140,7 +140,7 @@ void TpFrmAdrExport::pBBokClick() {
 void TpFrmAdrExport::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_X && event->modifiers() == Qt::ControlModifier) {
         resize(kSize, kSize);
-        if (const QWidget* main = pMainfrm ? static_cast<const QWidget*>(pMainfrm) : parentWidget())
+        if (const QWidget* main = DocumentWindowWidget() ? DocumentWindowWidget() : parentWidget())
             move(main->geometry().center() - rect().center());
         return;
     }

@@ -5,14 +5,14 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/WebAddresses.h"
 #include "masterdata/AddressBook.h"
 #include "masterdata/AddressTransfer.h"
 #include "masterdata/TpAdrNummerieren.h"
 #include "masterdata/TpFrmAdrExport.h"
 #include "masterdata/TpFrmSuchAdresse.h"
 #include "foundation/JoxForm.h"
-#include "mainwindow/DialogPlacement.h"
+#include "foundationui/DialogPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -233,8 +233,9 @@ std::string TpFrmAdressen::text(const std::string& column) const {
 }
 
 int TpFrmAdressen::uiLanguage() const {
-    if (pMainfrm && pMainfrm->pMMenuSpracheFR && pMainfrm->pMMenuSpracheFR->isChecked()) return 1;
-    if (pMainfrm && pMainfrm->pMMenuSpracheIT && pMainfrm->pMMenuSpracheIT->isChecked()) return 2;
+    const std::string language = InterfaceLanguage();
+    if (language == "fr") return 1;
+    if (language == "it") return 2;
     return 0;
 }
 

@@ -4,8 +4,8 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxForm.h"
 #include "foundation/JoxStrings.h"
-#include "mainwindow/DialogPlacement.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/DialogPlacement.h"
+#include "documents/DocumentWindow.h"
 #include "masterdata/AddressBook.h"
 #include "masterdata/TpFrmAdressen.h"
 #include "platform/widgets/StringGrid.h"
@@ -205,7 +205,7 @@ void TpFrmSuchAdresse::handOver(int kind) {
 void TpFrmSuchAdresse::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_X && event->modifiers() == Qt::ControlModifier) {
         resize(kMinWidth, kMinHeight);
-        if (const QWidget* main = pMainfrm ? static_cast<const QWidget*>(pMainfrm) : parentWidget())
+        if (const QWidget* main = DocumentWindowWidget() ? DocumentWindowWidget() : parentWidget())
             move(main->geometry().center() - rect().center());
         return;
     }

@@ -1,5 +1,6 @@
 // Payments matched with the document index of a temporary tenant, and booked as paid.
 #include "TestEnv.h"
+#include "documents/OpenDocument.h"
 #include "accounting/BankMatching.h"
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxAppData.h"
@@ -33,7 +34,7 @@ protected:
         testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
         testenv::writeFile(appdata / "RududAppData_Firma.jox", "");
         CloudModus = false;
-        aKBezOrdner = aAliasOrdner = aAliasDoku = aKBezDoku = aBezDoku = "";
+        Dokument().aKBezOrdner = Dokument().aAliasOrdner = Dokument().aAliasDoku = Dokument().aKBezDoku = Dokument().aBezDoku = "";
         JoxAppData().WriteInteger("EZ", "FakNrPos", true, 17);
         JoxAppData().WriteInteger("EZ", "FakNrLen", true, 10);
         TabEintrag().WriteFloat("Faktura", "FakStellen", 4);
@@ -151,9 +152,9 @@ TEST_F(BankMatching, BookingMarksInvoicesPaidToTheCentime) {
     // the same alias in another project is left alone
     EXPECT_EQ(index("Umbau", "5", "DK_STATUS"), "1");
     EXPECT_EQ(basis("Umbau", "5", "STAT"), "1");
-    EXPECT_EQ(aAliasDoku, "6");
-    EXPECT_EQ(aKBezOrdner, "Bau");
-    EXPECT_EQ(aAliasOrdner, "9");
+    EXPECT_EQ(Dokument().aAliasDoku, "6");
+    EXPECT_EQ(Dokument().aKBezOrdner, "Bau");
+    EXPECT_EQ(Dokument().aAliasOrdner, "9");
 }
 
 TEST_F(BankMatching, RowsWhoseDocumentIsGoneAreNotBooked) {

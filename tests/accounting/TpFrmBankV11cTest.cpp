@@ -7,7 +7,7 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/MainGlobals.h"
 #include "foundation/TabEintrag.h"
-#include "mainwindow/TpMainfrm.h"
+#include "foundationui/WebAddresses.h"
 #include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
 #include "platform/widgets/StringGrid.h"
@@ -77,7 +77,7 @@ protected:
             asked.push_back(proposed);
             return save ? saveAs : openFile;
         });
-        TpMainfrm::SetShellOpenHook([this](const std::string& target) {
+        SetShellOpenHook([this](const std::string& target) {
             opened = target;
             return true;
         });
@@ -85,7 +85,7 @@ protected:
     void TearDown() override {
         JoxMessage::SetPresenter(nullptr);
         TpFrmBankV11c::SetFileDialogHook(nullptr);
-        TpMainfrm::SetShellOpenHook(nullptr);
+        SetShellOpenHook(nullptr);
         TpSQLitefrm::CloseDataBase();
         os::setProgramFolder({});
     }

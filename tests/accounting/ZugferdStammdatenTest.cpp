@@ -1,8 +1,8 @@
-#include "accounting/core/ZugferdStammdaten.h"
+#include "accounting/ZugferdStammdaten.h"
 
 #include <gtest/gtest.h>
 
-#include "accounting/core/ZugferdXml.h"
+#include "accounting/ZugferdXml.h"
 
 namespace {
 

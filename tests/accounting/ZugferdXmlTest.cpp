@@ -1,4 +1,4 @@
-#include "accounting/core/ZugferdXml.h"
+#include "accounting/ZugferdXml.h"
 
 #include <gtest/gtest.h>
 

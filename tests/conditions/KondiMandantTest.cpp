@@ -3,7 +3,8 @@
 #include "KondiTenant.h"
 #include "conditions/KondiService.h"
 #include "foundation/JoxStrings.h"
-#include "mainwindow/TpMainfrm.h"
+#include "documents/OpenDocument.h"
+#include "foundation/MainGlobals.h"
 
 namespace {
 using namespace kondi;
@@ -14,14 +15,14 @@ class KondiMandant : public KondiTenant {
 protected:
     void SetUp() override {
         KondiTenant::SetUp();
-        aKBezOrdner = "Proj";
-        aAliasDoku = "Doc1";
-        RegieModus = false;
+        ::Dokument().aKBezOrdner = "Proj";
+        ::Dokument().aAliasDoku = "Doc1";
+        ::Dokument().RegieModus = false;
     }
     void TearDown() override {
-        aKBezOrdner.clear();
-        aAliasDoku.clear();
-        RegieModus = false;
+        ::Dokument().aKBezOrdner.clear();
+        ::Dokument().aAliasDoku.clear();
+        ::Dokument().RegieModus = false;
         RapportNrListe.clear();
         KondiTenant::TearDown();
     }
@@ -40,7 +41,7 @@ TEST_F(KondiMandant, LetteredPositionsCountWithoutLetterSettings) {
 
 TEST_F(KondiMandant, TimeAndMaterialDocumentCountsItsOwnReportHeaders) {
     posi("L", "Std", 100, 0, "A", 5);
-    RegieModus = true;
+    ::Dokument().RegieModus = true;
     RapportNrListe = {"5"};  // left behind by the previously open document
     Kondi_neu_berechnen_Hauptfenster();
     EXPECT_EQ(AktiveKaskade().kond.cell(10, 0), "");

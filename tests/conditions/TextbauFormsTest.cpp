@@ -3,10 +3,10 @@
 #include "conditions/TextbausteinEinfuegen.h"
 #include "conditions/Textbausuch.h"
 #include "conditions/Textbauueber.h"
-#include "mainwindow/TpMainfrm.h"
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/StringGrid.h"
 
+#include <QLabel>
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>

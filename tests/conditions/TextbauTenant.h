@@ -9,7 +9,7 @@
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/MainGlobals.h"
-#include "mainwindow/DialogPlacement.h"
+#include "foundationui/DialogPlacement.h"
 #include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
 

@@ -3,6 +3,7 @@
 // they show, a message presenter that records every box and answers as the test sets, the project
 // globals of an open project, and readers of the index and a working database. No main window.
 #include "TenantSetup.h"
+#include "documents/OpenDocument.h"
 #include "documents/DocumentState.h"
 #include "documents/DokuIndex.h"
 #include "documents/Services.h"
@@ -29,11 +30,11 @@ protected:
             texts += std::string(key) + "=<" + key + ">\r\n";
         testenv::writeFile(root / "prog" / "Sprache" / "Texte.de", texts);
         settings("");
-        RegieModus = false;
-        aKBezOrdner = "P-1";
-        aBezOrdner = "Projekt eins";
-        aAliasOrdner = "900";
-        aAliasDoku = aKBezDoku = aBezDoku = aKatalogNr = aKatalogName = "";
+        Dokument().RegieModus = false;
+        Dokument().aKBezOrdner = "P-1";
+        Dokument().aBezOrdner = "Projekt eins";
+        Dokument().aAliasOrdner = "900";
+        Dokument().aAliasDoku = Dokument().aKBezDoku = Dokument().aBezDoku = aKatalogNr = aKatalogName = "";
         JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
             shown.push_back(r.text);
             return answer;
@@ -45,7 +46,7 @@ protected:
         JoxMessage::SetPresenter(nullptr);
         dokuindex::SetChangeWriter(nullptr);
         services::ResetHooks();
-        RegieModus = false;
+        Dokument().RegieModus = false;
         testenv::tearDownTenant();
     }
     void settings(const std::string& text) { testenv::writeFile(appdata / "RududAppData_Firma.jox", text); }

@@ -4,7 +4,6 @@
 
 #include "documents/Doktyp2.h"
 #include "documents/TpFrmDokTyp2.h"
-#include "mainwindow/TpMainfrm.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <QLineEdit>

@@ -1,5 +1,6 @@
 // Aliases of new documents and the three number proposals.
 #include "DokuIndexTenant.h"
+#include "documents/OpenDocument.h"
 
 #include "documents/DokuAlias.h"
 #include "foundation/TabEintrag.h"
@@ -50,14 +51,14 @@ TEST_F(DokuAlias, NewAliasesAreDigitsAndFreeOverTheWholeIndex) {
 TEST_F(DokuAlias, InternalProposalUsesTheOpenProjectsLastShortNameInTextOrder) {
     exec("INSERT INTO JoxTable (DK_ALIASDOKU, DK_GRUPPE, DK_KBEZ) VALUES ('1', 'Bau', '9'), ('2', 'Bau', '10'), "
          "('3', 'BAU_X', '99'), ('4', 'Bau2', '50')");
-    aKBezOrdner = "bau";  // the project name matches without regard to case, never as a pattern
+    Dokument().aKBezOrdner = "bau";  // the project name matches without regard to case, never as a pattern
     EXPECT_EQ(Doku_next_intern(), "000010");
     EXPECT_EQ(TabEintrag().ReadFloat("Dokument", "DokStellen"), 6.0f);  // stored when missing
 
     TabEintrag().WriteFloat("Dokument", "DokStellen", 4);
-    aKBezOrdner = "Leer";
+    Dokument().aKBezOrdner = "Leer";
     EXPECT_EQ(Doku_next_intern(), "0001");
-    aKBezOrdner = "Ba_";  // "_" is no wildcard
+    Dokument().aKBezOrdner = "Ba_";  // "_" is no wildcard
     EXPECT_EQ(Doku_next_intern(), "0001");
 }
 

@@ -1,5 +1,6 @@
 // Copying a document: the copy's index row, its files and its reset header row.
 #include "DokuIndexTenant.h"
+#include "documents/OpenDocument.h"
 
 #include "documents/DokuCopy.h"
 #include "documents/Services.h"
@@ -12,8 +13,8 @@ class DokuCopy : public DokuIndexTenant {
 protected:
     void SetUp() override {
         DokuIndexTenant::SetUp();
-        aKBezOrdner = "Ziel";
-        aAliasOrdner = "8";
+        Dokument().aKBezOrdner = "Ziel";
+        Dokument().aAliasOrdner = "8";
         CopySourceFolder = "Quelle";
         CopyTargetFolder = "Ziel";
         fs::create_directories(data / "Dokumente" / "Ziel");
@@ -49,7 +50,7 @@ TEST_F(DokuCopy, IndexRowTakesStatusOrResetsPaymentData) {
         const std::string alias = std::to_string(++n);
         ASSERT_TRUE(Doku_insert_Copy("K" + alias, "Kopie", alias, 1000, 300, 5, 6, "Ziel", "Rechnung", c.status,
                                      "2024.01.15", 0, "RE-9", "K1", "2024.01.31"));
-        EXPECT_EQ(aKBezDoku, "K" + alias);
+        EXPECT_EQ(Dokument().aKBezDoku, "K" + alias);
     }
     const auto r = rows();
     ASSERT_EQ(r.size(), 2u);
@@ -65,7 +66,7 @@ TEST_F(DokuCopy, IndexRowTakesStatusOrResetsPaymentData) {
 }
 
 TEST_F(DokuCopy, NoOpenProjectShowsNoticeAndWritesNothing) {
-    aKBezOrdner = "";
+    Dokument().aKBezOrdner = "";
     EXPECT_FALSE(Doku_insert_Copy("K", "x", "1", 0, 0, 0, 0, "", "", 0, "", 0, "", "", ""));
     EXPECT_EQ(shown, std::vector<std::string>{"N1643."});
     EXPECT_TRUE(rows().empty());
@@ -97,9 +98,9 @@ TEST_F(DokuCopy, FilesAndHeaderRowByStatusAndDateChoice) {
     for (const auto& c : cases) {
         const std::string target = std::to_string(200 + ++n);
         SCOPED_TRACE(target);
-        SchlusstextGeaendert = true;
+        Dokument().SchlusstextGeaendert = 1;
         EXPECT_TRUE(Doku_copy_Files("100", target, c.dateToday, true, c.status));
-        EXPECT_FALSE(SchlusstextGeaendert);
+        EXPECT_FALSE(Dokument().SchlusstextGeaendert);
         db::DataSet h = header(target, "SELECT ERFD, FDAT, STAT, FNUM, NETT FROM JoxBasis WHERE PKEY = 'B01'");
         ASSERT_EQ(h.recordCount(), 1u);
         EXPECT_EQ(h.fieldByName("ERFD").asString(), dokuindex::TodayHeaderDate());
@@ -114,7 +115,7 @@ TEST_F(DokuCopy, FilesAndHeaderRowByStatusAndDateChoice) {
 
 TEST_F(DokuCopy, WorkReportsTravelAndMeasurementsCanBeDropped) {
     sourceDocument("100", true);
-    RegieModus = true;
+    Dokument().RegieModus = true;
     EXPECT_TRUE(Doku_copy_Files("100", "300", false, false, 0));
     EXPECT_EQ(testenv::readFile(data / "Dokumente" / "Ziel" / "300" / "Rapporte" / "sub" / "r1.txt"), "report");
     EXPECT_EQ(header("300", "SELECT * FROM JoxAusmass").recordCount(), 0u);

@@ -1,5 +1,6 @@
 // The in-use mark: its form, where it is stored, and what cloud users receive.
 #include "DokuIndexTenant.h"
+#include "documents/OpenDocument.h"
 
 #include "documents/DokuInUse.h"
 #include "foundation/JoxPCloud.h"
@@ -54,12 +55,12 @@ TEST_F(DokuInUse, MissingRowOrAliasChangesNothing) {
     exec("INSERT INTO JoxTable (DK_ALIASDOKU, DK_GRUPPE, DK_KBEZ) VALUES ('55', 'Bau', 'A')");
     EXPECT_FALSE(dokuinuse::Store("56", "Bau", "x"));
     EXPECT_TRUE(changes.empty());
-    aAliasDoku = "";
+    Dokument().aAliasDoku = "";
     Doku_set_inUse(false);
-    aAliasDoku = "55";
-    aKBezOrdner = "Bau";
+    Dokument().aAliasDoku = "55";
+    Dokument().aKBezOrdner = "Bau";
     Doku_set_inUse(false);  // no main window: no project label, nothing written
-    EXPECT_EQ(aKBezOrdner, "");
+    EXPECT_EQ(Dokument().aKBezOrdner, "");
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(rows().at(0).at("DK_INUSEFROM"), "");
 }

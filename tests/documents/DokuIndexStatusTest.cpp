@@ -1,5 +1,6 @@
 // Status, totals and payment data written into the index row in the three modes.
 #include "DokuIndexTenant.h"
+#include "documents/OpenDocument.h"
 
 #include "documents/DokuIndexStatus.h"
 #include "foundation/JoxPCloud.h"
@@ -12,11 +13,11 @@ protected:
         DokuIndexTenant::SetUp();
         exec("INSERT INTO JoxTable (DK_ALIASDOKU, DK_GRUPPE, DK_KBEZ, DK_STATUS, DK_BEZDAT, DK_NETTO, DK_BRUTTO2) "
              "VALUES ('55', 'Bau', 'R_S01', 1, '2023.05.05', 10, 7), ('55', 'Umbau', 'X', 1, '2023.05.05', 10, 7)");
-        aAliasDoku = "55";
-        aKBezOrdner = "Bau";
-        aKBezDoku = "R_S01";
-        aBezDoku = "Rechnung";
-        aAliasOrdner = "9";
+        Dokument().aAliasDoku = "55";
+        Dokument().aKBezOrdner = "Bau";
+        Dokument().aKBezDoku = "R_S01";
+        Dokument().aBezDoku = "Rechnung";
+        Dokument().aAliasOrdner = "9";
     }
     Row row(const std::string& group) {
         for (const auto& r : rows())
@@ -114,7 +115,7 @@ TEST_F(DokuIndexStatus, ModesTwoAndThreeSetStatusAndPaymentData) {
 TEST_F(DokuIndexStatus, WithoutProjectLabelNothingIsWrittenAndTheProjectIsCleared) {
     // No main window: the label's caption is empty.
     Doku_set_Status(2, 2, "", 0);
-    EXPECT_EQ(aKBezOrdner, "");
+    EXPECT_EQ(Dokument().aKBezOrdner, "");
     EXPECT_EQ(row("Bau").at("DK_STATUS"), "1");
 }
 

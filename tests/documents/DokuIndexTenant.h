@@ -3,6 +3,7 @@
 // language texts, a message presenter that records what is shown, and a change-text recorder.
 // No main window.
 #include "TestEnv.h"
+#include "documents/OpenDocument.h"
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DokuIndex.h"
 #include "foundation/JoxMessage.h"
@@ -33,8 +34,8 @@ protected:
         testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
         testenv::writeFile(appdata / "RududAppData_Firma.jox", "");
         CloudModus = false;
-        RegieModus = false;
-        aKBezOrdner = aAliasOrdner = aAliasDoku = aKBezDoku = aBezDoku = aBezOrdner = "";
+        Dokument().RegieModus = false;
+        Dokument().aKBezOrdner = Dokument().aAliasOrdner = Dokument().aAliasDoku = Dokument().aKBezDoku = Dokument().aBezDoku = Dokument().aBezOrdner = "";
         TpSQLitefrm::SetBusyTimeout(std::chrono::milliseconds(300));
         JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
             shown.push_back(r.text);
@@ -47,7 +48,7 @@ protected:
         JoxMessage::SetPresenter(nullptr);
         TpSQLitefrm::CloseDataBase();
         CloudModus = false;
-        RegieModus = false;
+        Dokument().RegieModus = false;
         os::setProgramFolder({});
     }
     void tenantList(const std::string& extra) {

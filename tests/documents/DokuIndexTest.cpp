@@ -1,5 +1,6 @@
 // The index row of a new document, locally and as the change text cloud users receive.
 #include "DokuIndexTenant.h"
+#include "documents/OpenDocument.h"
 
 #include "documents/DokuIndex.h"
 #include "foundation/JoxPCloud.h"
@@ -22,7 +23,7 @@ TEST_F(DokuIndex, NewRowHasTodayNoPaymentDateZeroAmountsAndFlagsByNameAndKind) {
     const std::string today = dokuindex::TodayIndexDate();
     int n = 0;
     for (const auto& c : cases) {
-        RegieModus = c.regie;
+        Dokument().RegieModus = c.regie;
         Doku_insert_Index("4550" + std::to_string(++n), "Bau", c.shortName, "Neubau", "77", "", "K1");
     }
     const auto r = rows();
@@ -72,7 +73,7 @@ TEST_F(DokuIndex, SameAliasAndProjectReplacesTheRowWhole) {
 
 TEST_F(DokuIndex, CloudChangeTextQuotesEveryValueAndCarriesItsOwnPaymentDate) {
     cloud();
-    RegieModus = true;
+    Dokument().RegieModus = true;
     Doku_insert_Index("123", "O'Brien", "R_S01", "Dach 'Nord'", "9", "", "K7");
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].kind, 14);

@@ -1,6 +1,7 @@
 // Renaming a document: the checks as typed, the trimmed names in the index row of the alias, the
 // working database left alone, and the change text of cloud mode.
 #include "DocumentDialogTenant.h"
+#include "documents/OpenDocument.h"
 
 #include "documents/DokuaendernLogic.h"
 #include "foundation/JoxPCloud.h"
@@ -21,9 +22,9 @@ protected:
               "Name'), ('223', 'P-1', 'Nachbar', 'Bleibt')"});
         fs::create_directories(data / "Dokumente" / "P-1" / "222");
         exec(20, 21, {"INSERT INTO JoxBasis (PKEY, DNUM) VALUES ('B01', 'Alt')"}, "P-1", "222");
-        aAliasDoku = "222";
-        aKBezDoku = "Alt";
-        aBezDoku = "Alter Name";
+        Dokument().aAliasDoku = "222";
+        Dokument().aKBezDoku = "Alt";
+        Dokument().aBezDoku = "Alter Name";
     }
     Outcome rename(const std::string& k, const std::string& b) {
         return dokuaendern::RenameDocument(k, b, [this](const std::string& t) { notices.push_back(t); }).outcome;
@@ -57,8 +58,8 @@ TEST_F(RenameDocument, NamesAreCheckedAsTypedAndStoredTrimmed) {
         EXPECT_EQ(notices, c.notices) << c.bez;
         EXPECT_EQ(names(), (std::vector<std::string>{c.stored, "Nachbar|Bleibt"})) << c.bez;
     }
-    EXPECT_EQ(aKBezDoku, "N-2");
-    EXPECT_EQ(aBezDoku, "O'Brien AG");
+    EXPECT_EQ(Dokument().aKBezDoku, "N-2");
+    EXPECT_EQ(Dokument().aBezDoku, "O'Brien AG");
     // The row is found by alias alone (its project here differs from the open one); the working
     // database keeps the old short name.
     EXPECT_EQ(rows(20, "SELECT DNUM FROM JoxBasis", "P-1", "222").at(0).at("DNUM"), "Alt");
@@ -87,8 +88,8 @@ TEST_F(RenameDocument, FailedUpdateKeepsTheGlobalsAndSendsNothing) {
     CloudModus = true;
     CloudDbFolder = os::toWindowsPath(data / "nowhere");  // the index cannot be opened
     EXPECT_EQ(rename("N-4", "Fehler"), Outcome::UpdateFailed);
-    EXPECT_EQ(aKBezDoku, "Alt");
-    EXPECT_EQ(aBezDoku, "Alter Name");
+    EXPECT_EQ(Dokument().aKBezDoku, "Alt");
+    EXPECT_EQ(Dokument().aBezDoku, "Alter Name");
     EXPECT_TRUE(changes.empty());
 }
 

@@ -1,6 +1,7 @@
 // The document picker: the rows of its three modes, what a pick hands to the caller, an empty
 // list, and the document overview's rows and sort styles.
 #include "PickerTenant.h"
+#include "documents/OpenDocument.h"
 
 #include "documents/Dokuauflisten2.h"
 #include "documents/Dokuuebersicht.h"
@@ -20,7 +21,7 @@ protected:
                  {"D1", "bau_1", "P1", "10", "Fassade", "2024.01.01", 0},
                  {"D2", "Baux1", "P2", "20", "Keller", "2024.01.01", 1},
                  {"D4", "O'Neil", "P3", "40", "Garten", "2024.01.01", 0}});
-        aKBezDoku = aBezDoku = aKBezOrdner = aAliasDoku = aAliasOrdner = "";
+        Dokument().aKBezDoku = Dokument().aBezDoku = Dokument().aKBezOrdner = Dokument().aAliasDoku = Dokument().aAliasOrdner = "";
         DokuGewaehlt = 5;
         DokuPicked = 5;
         DokuPickedRegie = 5;
@@ -57,27 +58,27 @@ TEST_F(Picker, EachModeListsItsRowsByProjectAndWildcardsMatchThemselvesOnly) {
 }
 
 TEST_F(Picker, AnEmptyListTellsTheUserAndLeavesEverythingButDokuPicked) {
-    aKBezOrdner = "Baux1";
+    Dokument().aKBezOrdner = "Baux1";
     TpFrmDokuAuflisten2 w(nullptr, "2");
     w.pAdvSGDokus->setCell(1, 1, "stale");
-    aKBezOrdner = "nothing";
+    Dokument().aKBezOrdner = "nothing";
     EXPECT_FALSE(w.Dokus_laden());
     EXPECT_EQ(texts(), std::vector<std::string>{"N3068."});
     EXPECT_EQ(shown[0].set, 1);
     EXPECT_EQ(DokuPicked, 0);
     EXPECT_EQ(DokuGewaehlt, 5);
     EXPECT_EQ(PickState, 99);
-    EXPECT_EQ(aAliasDoku, "");
+    EXPECT_EQ(Dokument().aAliasDoku, "");
 }
 
 TEST_F(Picker, OkTakesTheSelectedRowAfterSortingAndBackChangesNothing) {
-    aKBezOrdner = "keep";
+    Dokument().aKBezOrdner = "keep";
     TpFrmDokuAuflisten2 back(nullptr, "0");
     back.FormActivate();
     back.pBBzurueckClick();
     EXPECT_EQ(DokuGewaehlt, 5);
     EXPECT_EQ(PickState, 99);
-    EXPECT_EQ(aKBezOrdner, "keep");
+    EXPECT_EQ(Dokument().aKBezOrdner, "keep");
 
     TpFrmDokuAuflisten2 w(nullptr, "0");
     w.FormActivate();
@@ -93,11 +94,11 @@ TEST_F(Picker, OkTakesTheSelectedRowAfterSortingAndBackChangesNothing) {
     EXPECT_EQ(DokuPicked, 1);
     EXPECT_EQ(DokuPickedRegie, 1);
     EXPECT_EQ(PickState, 0);
-    EXPECT_EQ(aKBezDoku, "30");
-    EXPECT_EQ(aBezDoku, "Dach");
-    EXPECT_EQ(aKBezOrdner, "Bau_1");
-    EXPECT_EQ(aAliasDoku, "D3");
-    EXPECT_EQ(aAliasOrdner, "P1");
+    EXPECT_EQ(Dokument().aKBezDoku, "30");
+    EXPECT_EQ(Dokument().aBezDoku, "Dach");
+    EXPECT_EQ(Dokument().aKBezOrdner, "Bau_1");
+    EXPECT_EQ(Dokument().aAliasDoku, "D3");
+    EXPECT_EQ(Dokument().aAliasOrdner, "P1");
 }
 
 TEST(OverviewSortStyle, StoredCodesChooseTheGridStyles) {

@@ -1,6 +1,7 @@
 // Copying a document: the options and what they carry over, refusals, the copy into another project
 // and the counters recorded.
 #include "DocumentDialogTenant.h"
+#include "documents/OpenDocument.h"
 
 #include "documents/DokuCopy.h"
 #include "documents/DokukopierenLogic.h"
@@ -27,12 +28,12 @@ protected:
               "'F-9', 50)"},
              "P-1", "111");
         exec(40, 41, {"INSERT INTO JoxAusmass (PKEY, IFOLGE) VALUES ('1', 1), ('1', 2)"}, "P-1", "111");
-        aAliasDoku = "111";
-        aKBezDoku = "Q-1";
-        aBezDoku = "Quelle";
+        Dokument().aAliasDoku = "111";
+        Dokument().aKBezDoku = "Q-1";
+        Dokument().aBezDoku = "Quelle";
         CopySourceFolder = CopyTargetFolder = "P-1";
         ui.notice = [this](const std::string& t) { notices.push_back(t); };
-        ui.storeBrowserSelection = [this] { stored.push_back(aAliasDoku + "/" + aKBezOrdner); };
+        ui.storeBrowserSelection = [this] { stored.push_back(Dokument().aAliasDoku + "/" + Dokument().aKBezOrdner); };
     }
     dokukopieren::Result copy(const std::string& kbez, const std::string& bez, bool dateToday, bool keepStatus,
                               NumberMode mode = NumberMode::None) {
@@ -64,10 +65,10 @@ TEST_F(CopyDocument, OptionsDecideStatusInvoiceDateAndMeasurements) {
         {false, true, "3", "2023.05.06", "2023.06.01", "50", "0"},
     };
     for (const Case& c : cases) {
-        aAliasDoku = "111";
+        Dokument().aAliasDoku = "111";
         const auto r = copy(" K-2 ", " Kopie ", c.dateToday, c.keepStatus);
         ASSERT_EQ(r.outcome, Outcome::Copied);
-        EXPECT_EQ(aAliasDoku, r.alias);
+        EXPECT_EQ(Dokument().aAliasDoku, r.alias);
         const Row row = indexRowOf(r.alias);
         EXPECT_EQ(row.at("DK_KBEZ"), "K-2");
         EXPECT_EQ(row.at("DK_BEZ"), "Kopie");
@@ -112,12 +113,12 @@ TEST_F(CopyDocument, RefusedNamesKeepTheOptionsAndWriteNothingElse) {
     EXPECT_TRUE(dokukopieren::ReadOptions().keepStatus);
     EXPECT_EQ(index().size(), 1u);
     EXPECT_EQ(rudud2().find("DokNr"), std::string::npos);
-    EXPECT_EQ(aAliasDoku, "111");
+    EXPECT_EQ(Dokument().aAliasDoku, "111");
 }
 
 TEST_F(CopyDocument, IntoAnotherProjectCreatesTheFolderThereAndCopiesFromTheSource) {
-    CopyTargetFolder = aKBezOrdner = "P-2";
-    aAliasOrdner = "901";
+    CopyTargetFolder = Dokument().aKBezOrdner = "P-2";
+    Dokument().aAliasOrdner = "901";
     const auto r = copy("K-4", "Anderswo", false, false, NumberMode::Faktura);
     ASSERT_EQ(r.outcome, Outcome::Copied);
     EXPECT_TRUE(fs::exists(data / "Dokumente" / "P-2" / r.alias / "DokWerte.3db"));
@@ -131,13 +132,13 @@ TEST_F(CopyDocument, IntoAnotherProjectCreatesTheFolderThereAndCopiesFromTheSour
 }
 
 TEST_F(CopyDocument, WithoutAnOpenProjectNothingIsCopied) {
-    aKBezOrdner.clear();
+    Dokument().aKBezOrdner.clear();
     const auto r = copy("K-5", "Ohne Projekt", false, false);
     EXPECT_EQ(r.outcome, Outcome::InsertRefused);
     EXPECT_EQ(notices, (std::vector<std::string>{"<T_392>"}));
     EXPECT_EQ(index().size(), 1u);
     EXPECT_TRUE(stored.empty());
-    EXPECT_EQ(aAliasDoku, "111");
+    EXPECT_EQ(Dokument().aAliasDoku, "111");
 }
 
 TEST_F(CopyDocument, CloudModeIsOffOnlyAroundTheFileCopy) {

@@ -1,6 +1,7 @@
 // The new-document and copy dialogs as windows: activation, the numbering buttons, cancel, OK and
 // the project picker's effect on the copy's target.
 #include "DocumentDialogTenant.h"
+#include "documents/OpenDocument.h"
 
 #include "documents/DokuCopy.h"
 #include "documents/Dokukopieren.h"
@@ -25,7 +26,7 @@ protected:
 
 TEST_F(DocumentForms, NewDocumentModesProposeWithoutRecordingAndCancelKeepsTheCounter) {
     TpFrmDokuNeu dlg(nullptr, "777");
-    EXPECT_EQ(aAliasOrdner, "777");
+    EXPECT_EQ(Dokument().aAliasOrdner, "777");
     dlg.show();
     EXPECT_TRUE(dlg.Activated());
     EXPECT_EQ(dlg.ChosenMode(), dokuneu::NumberMode::None);
@@ -52,7 +53,7 @@ TEST_F(DocumentForms, NewDocumentModesProposeWithoutRecordingAndCancelKeepsTheCo
 }
 
 TEST_F(DocumentForms, NewTimeAndMaterialDocumentShowsItsCatalogueAndOkCreates) {
-    RegieModus = true;
+    Dokument().RegieModus = true;
     settings("[Hauptkatalog]\r\nNr=K-9\r\n");
     exec(15, 15, {"INSERT INTO JoxTable (KT_KATNR, KT_KATNAME, KT_KATTYP) VALUES ('K-1', 'Maler', 1)"});
     TpFrmDokuNeu dlg(nullptr, "900");
@@ -76,9 +77,9 @@ TEST_F(DocumentForms, NewTimeAndMaterialDocumentShowsItsCatalogueAndOkCreates) {
 }
 
 TEST_F(DocumentForms, CopyTargetFollowsAPickAndACancelledPickRestoresTheProject) {
-    aAliasDoku = "111";
-    aKBezDoku = "Q-1";
-    aBezDoku = "Quelle";
+    Dokument().aAliasDoku = "111";
+    Dokument().aKBezDoku = "Q-1";
+    Dokument().aBezDoku = "Quelle";
     TpFrmDokuKopieren dlg;
     dlg.show();
     EXPECT_EQ(dlg.pPvKbez->text(), "Q-1");
@@ -87,19 +88,19 @@ TEST_F(DocumentForms, CopyTargetFollowsAPickAndACancelledPickRestoresTheProject)
     EXPECT_EQ(CopySourceFolder, "P-1");
 
     TpFrmDokuKopieren::SetPickerHook([](QWidget*) {
-        aKBezOrdner = "ignored";
-        aAliasOrdner = "";  // a picker that is closed leaves no alias
+        Dokument().aKBezOrdner = "ignored";
+        Dokument().aAliasOrdner = "";  // a picker that is closed leaves no alias
     });
     dlg.pSpeedButton1->click();
-    EXPECT_EQ(aKBezOrdner, "P-1");
-    EXPECT_EQ(aAliasOrdner, "900");
+    EXPECT_EQ(Dokument().aKBezOrdner, "P-1");
+    EXPECT_EQ(Dokument().aAliasOrdner, "900");
     EXPECT_EQ(CopyTargetFolder, "P-1");
 
     dlg.pBBfaktura->click();
     TpFrmDokuKopieren::SetPickerHook([](QWidget*) {
-        aKBezOrdner = "P-2";
-        aBezOrdner = "Projekt zwei";
-        aAliasOrdner = "901";
+        Dokument().aKBezOrdner = "P-2";
+        Dokument().aBezOrdner = "Projekt zwei";
+        Dokument().aAliasOrdner = "901";
         PickState = 0;
     });
     dlg.pSpeedButton1->click();

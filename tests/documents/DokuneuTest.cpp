@@ -1,6 +1,7 @@
 // Creating a document: refusals, the duplicate check, the recorded counters, the catalogue and VAT
 // choices, and what a new document's index row, folder and working database hold.
 #include "DocumentDialogTenant.h"
+#include "documents/OpenDocument.h"
 
 #include "documents/DokuneuLogic.h"
 
@@ -72,13 +73,13 @@ TEST_F(NewDocument, CreatesIndexRowFolderAndWorkingDatabaseOfAnOrdinaryDocument)
     catalogues({"('K-7', 'Erster', 1)", "('K-8', 'Zweiter', 0)"});
     exec(6, 6, {"INSERT INTO JoxTable (DT_NR, DT_BEZEICHNUNG) VALUES ('2', 'Rechnung'), ('1', 'Offerte')"});
     exec(11, 11, {"INSERT INTO JoxTable VALUES ('A', 8.1, ''), ('B', 2.6, ''), ('AN', 9.9, '')"});
-    SchlusstextGeaendert = true;
+    Dokument().SchlusstextGeaendert = 1;
 
     const auto r = create("  2024-001 ", " Fassade  ", NumberMode::Absolut);
     ASSERT_EQ(r.outcome, Outcome::Created);
     EXPECT_TRUE(notices.empty());
-    EXPECT_EQ(aAliasDoku, r.alias);
-    EXPECT_EQ(aKBezDoku, "2024-001");
+    EXPECT_EQ(Dokument().aAliasDoku, r.alias);
+    EXPECT_EQ(Dokument().aKBezDoku, "2024-001");
 
     // Counter recorded as typed; main catalogue replaced by the first of the index.
     EXPECT_NE(rudud2().find("DokNr=2024-001"), std::string::npos);
@@ -134,7 +135,7 @@ TEST_F(NewDocument, CreatesIndexRowFolderAndWorkingDatabaseOfAnOrdinaryDocument)
     EXPECT_EQ(appended, (std::vector<std::pair<int, int>>{{30, 1}}));
     EXPECT_TRUE(gridFullSetup);
     EXPECT_EQ(panel, (std::vector<bool>{true, false}));
-    EXPECT_FALSE(SchlusstextGeaendert);
+    EXPECT_FALSE(Dokument().SchlusstextGeaendert);
     EXPECT_EQ(reportResets, 0);
 }
 
@@ -205,7 +206,7 @@ TEST_F(NewDocument, MissingTypeAndVatRowsFallBackToTextAndPresets) {
 }
 
 TEST_F(NewDocument, TimeAndMaterialWithoutCatalogueStopsAfterTheIndexRow) {
-    RegieModus = true;
+    Dokument().RegieModus = true;
     aKatalogNr.clear();
     const auto r = create("RG-1", "Regie");
     EXPECT_EQ(r.outcome, Outcome::NoCatalogue);

@@ -1,6 +1,7 @@
 // Mass deletion: which documents are listed for a year, which folder a document owns, and that a
 // confirmed deletion removes exactly the marked documents' index rows and folders.
 #include "PickerTenant.h"
+#include "documents/OpenDocument.h"
 
 #include "documents/MassDel.h"
 #include "documents/TpFrmMassDel.h"
@@ -62,8 +63,8 @@ protected:
                  {"DX1", "Andere", "PX1", "5", "fremd", "2024.05.05"}});
         for (const char* f : {"Bau/D_1", "Bau/D_2", "Bau/D_3", "Bau/DX1", "Andere/DX1"})
             testenv::writeFile(docs() / f / "DokWerte.3db", "x");
-        aKBezOrdner = "Bau";
-        aAliasOrdner = "P_1";
+        Dokument().aKBezOrdner = "Bau";
+        Dokument().aAliasOrdner = "P_1";
     }
     fs::path docs() const { return data / "Dokumente"; }
     static std::vector<std::string> listed(const std::vector<massdel::Row>& rows) {
@@ -123,7 +124,7 @@ TEST_F(MassDel, OnlyMarkedRowsGoAndNoKeepsEverything) {
 
 TEST_F(MassDel, AnEmptyListAsksDeletesNothingAndClosesWithTheNotice) {
     answer = JoxMessage::kYes;
-    aAliasOrdner = "none";
+    Dokument().aAliasOrdner = "none";
     TpFrmMassDel w(nullptr, "");
     w.FormActivate();
     EXPECT_EQ(w.pAdvSGMassDel->rowCount(), 2);

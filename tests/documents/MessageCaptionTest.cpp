@@ -4,6 +4,7 @@
 
 #include "documents/DocumentDialogs.h"
 #include "documents/DokuCopy.h"
+#include "documents/OpenDocument.h"
 #include "foundationui/MessagePresenter.h"
 #include "foundationui/TpMessagefrm.h"
 
@@ -38,7 +39,7 @@ protected:
 };
 
 TEST_F(MessageCaption, NoticesTakeTheCaptionOfTheLanguageText) {
-    aKBezOrdner.clear();
+    Dokument().aKBezOrdner.clear();
     const struct {
         const char* what;
         std::function<void()> call;

@@ -8,8 +8,9 @@
 #include "documents/TpFrmProjektNeu.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxStrings.h"
-#include "mainwindow/DialogPlacement.h"
-#include "mainwindow/TpMainfrm.h"
+#include "HostWindow.h"
+#include "documents/OpenDocument.h"
+#include "foundationui/DialogPlacement.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <QPushButton>
@@ -73,8 +74,8 @@ TEST_F(ProjectFaults, AShortNameWhoseFolderAnotherProjectHasIsRefused) {
         if (!c.ok) EXPECT_EQ(o.messageKey, "T_315") << c.kbez;
     }
     // Changing: another project's folder is refused, a new letter case of its own name is not.
-    aKBezOrdner = aBezOrdner = "Haus";
-    aAliasOrdner = "22";
+    Dokument().aKBezOrdner = Dokument().aBezOrdner = "Haus";
+    Dokument().aAliasOrdner = "22";
     EXPECT_EQ(projekte::ChangeProject("Haus", "Dach*1", "x").messageKey, "T_315");
     fs::remove_all(data / "Dokumente" / "Dach_1");  // also when that folder is missing
     EXPECT_EQ(projekte::ChangeProject("Haus", "DACH_1", "x").messageKey, "T_315");
@@ -86,10 +87,6 @@ protected:
     void SetUp() override {
         ProjectFaults::SetUp();
         testenv::writeFile(root / "prog" / "Sprache" / "Texte.de", "[Texte]\r\nT_1432=N1432\r\n");
-        TpMainfrm::SetEndProgramHook([](int) {});
-        TpMainfrm::SetTenantChoiceHook([](QWidget*) {});
-        TpMainfrm::SetTerminateHook([](const std::string&) {});
-        TpMainfrm::SetScreenSizeOverride(1366, 768);
         SetDialogShowHook([this](QDialog* d) {
             opened.push_back(d->objectName().toStdString());
             return 0;
@@ -97,10 +94,6 @@ protected:
     }
     void TearDown() override {
         SetDialogShowHook(nullptr);
-        TpMainfrm::SetEndProgramHook({});
-        TpMainfrm::SetTenantChoiceHook({});
-        TpMainfrm::SetTerminateHook({});
-        TpMainfrm::SetScreenSizeOverride(0, 0);
         ProjectFaults::TearDown();
     }
     void open(const std::string& kbez, const std::string& alias) {
@@ -113,7 +106,7 @@ protected:
 TEST_F(ProjectBrowserFaults, DocumentCommandsOnAnEmptyListSayNoDocumentAndOpenNothing) {
     addProject("Leer", "11");
     open("Leer", "11");
-    TpMainfrm main;
+    HostWindow main;
     TpFrmProjekt browser(&main);
     ASSERT_TRUE(browser.pAdvSGDoku->cell(1, 1).empty());
     for (QPushButton* b : {browser.pBDokuAendern, browser.pBDokuKopieren, browser.pBDokuSichern}) {
@@ -140,7 +133,7 @@ TEST_F(ProjectBrowserFaults, DocumentsWithoutTheirOwnSortStyleFollowTheProjectSt
     } cases[] = {{0, {"B2", "b10", "b9"}}, {10, {"B2", "b9", "b10"}}};
     for (const auto& c : cases) {
         JoxAppData().WriteInteger("DokuSort", "reinNumerisch", true, c.docSort);
-        TpMainfrm main;
+        HostWindow main;
         TpFrmProjekt browser(&main);
         EXPECT_EQ(shortNamesShown(browser), c.order) << c.docSort;
     }
@@ -175,12 +168,12 @@ TEST_F(ProjectBrowserFaults, AUserWithALongNameOpensTheirOwnMarkedDocumentWithou
     addDocument("Bau", "100", "A");
     exec("UPDATE JoxTable SET DK_INUSEFROM = '" + dokuinuse::LockValue(user, "05.03.2024 09:07:04") + "'");
     open("Bau", "11");
-    TpMainfrm main;
+    HostWindow main;
     TpFrmProjekt browser(&main);
     browser.pAdvSGDoku->setCurrentCell(1, 1);
     QTest::mouseClick(browser.pBBBearbeitenD1, Qt::LeftButton);
     EXPECT_TRUE(std::none_of(shown.begin(), shown.end(), [](const std::string& t) { return t.starts_with("N993"); }));
-    EXPECT_EQ(aAliasDoku, "100");
+    EXPECT_EQ(Dokument().aAliasDoku, "100");
 }
 
 }  // namespace

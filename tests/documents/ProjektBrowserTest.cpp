@@ -1,13 +1,14 @@
 // The project browser: list rows, filters, the in-use rule, deletions, the project dialogs'
 // storing rules, and the window itself on a temporary tenant.
 #include "DokuIndexTenant.h"
+#include "documents/OpenDocument.h"
 
 #include "documents/GrpSuchen.h"
 #include "documents/ProjektBrowser.h"
 #include "documents/TpFrmProjekt.h"
 #include "documents/TpFrmProjektNeu.h"
 #include "foundation/JoxAppData.h"
-#include "mainwindow/TpMainfrm.h"
+#include "HostWindow.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/StringGrid.h"
 
@@ -208,10 +209,10 @@ TEST_F(ProjektBrowser, NewProjectChecksAndStores) {
     const projekte::Outcome ok = projekte::CreateProject(" bau ", " O'Brien Haus ");  // other case: accepted
     CloudModus = false;
     ASSERT_TRUE(ok.ok) << ok.messageKey;
-    EXPECT_EQ(aKBezOrdner, "bau");
-    EXPECT_EQ(aBezOrdner, "O'Brien Haus");
-    EXPECT_FALSE(aAliasOrdner.empty());
-    EXPECT_EQ(aAliasOrdner.find_first_of(".,"), std::string::npos);
+    EXPECT_EQ(Dokument().aKBezOrdner, "bau");
+    EXPECT_EQ(Dokument().aBezOrdner, "O'Brien Haus");
+    EXPECT_FALSE(Dokument().aAliasOrdner.empty());
+    EXPECT_EQ(Dokument().aAliasOrdner.find_first_of(".,"), std::string::npos);
     EXPECT_EQ(ProjektZurueck, 0);
     EXPECT_TRUE(fs::exists(data / "Dokumente" / "bau") || fs::exists(data / "Dokumente" / "Bau"));
     EXPECT_EQ(projekte::CreateProjectStatement("a", "O'B", "9"),
@@ -223,14 +224,14 @@ TEST_F(ProjektBrowser, ChangeProjectMovesDocumentsAndFolder) {
     project("Alt", "Alt", "11");
     project("Andere", "Andere", "22");
     document("Alt", "1", "A", "2025.01.01");
-    aKBezOrdner = "Alt";
-    aBezOrdner = "Alt";
-    aAliasOrdner = "11";
+    Dokument().aKBezOrdner = "Alt";
+    Dokument().aBezOrdner = "Alt";
+    Dokument().aAliasOrdner = "11";
     EXPECT_EQ(projekte::ChangeProject("Alt", "Andere", "x").messageKey, "T_315");  // its folder exists
     ASSERT_TRUE(projekte::ChangeProject("Alt", "Alt", "Neue Bezeichnung").ok);     // designation only
     EXPECT_EQ(aliases("Alt"), std::vector<std::string>{"1"});
     ASSERT_TRUE(projekte::ChangeProject("Alt", "Neu", "Neue Bezeichnung").ok);
-    EXPECT_EQ(aKBezOrdner, "Neu");
+    EXPECT_EQ(Dokument().aKBezOrdner, "Neu");
     EXPECT_EQ(aliases("Neu"), std::vector<std::string>{"1"});
     EXPECT_TRUE(fs::exists(data / "Dokumente" / "Neu" / "1" / "DokWerte.3db"));
     EXPECT_FALSE(fs::exists(data / "Dokumente" / "Alt"));
@@ -253,18 +254,14 @@ TEST_F(ProjektBrowser, WindowListsOpensAndDeletes) {
     JoxAppData().WriteString("Aktiv", "AliasOrdner", true, "11");
     JoxAppData().WriteString("Aktiv", "KBezOrdner", true, "Bau");
 
-    // The main window carries the open project's label that the in-use mark reads.
-    TpMainfrm::SetEndProgramHook([](int) {});
-    TpMainfrm::SetTenantChoiceHook([](QWidget*) {});
-    TpMainfrm::SetTerminateHook([](const std::string&) {});
-    TpMainfrm::SetScreenSizeOverride(1366, 768);
-    TpMainfrm main;
+    // The window carries the open project's label that the in-use mark reads.
+    HostWindow main;
     TpFrmProjekt browser(&main);
     widgets::StringGrid* p = browser.pAdvSGOrdner;
     widgets::StringGrid* d = browser.pAdvSGDoku;
     EXPECT_EQ(p->cell(1, 1), "Bau");
     EXPECT_EQ(p->cell(0, 2), "#");  // hidden, shown marked
-    EXPECT_EQ(aKBezOrdner, "Bau");
+    EXPECT_EQ(Dokument().aKBezOrdner, "Bau");
     ASSERT_EQ(d->rowCount(), 4);
     EXPECT_EQ(d->cell(1, 1), "Offerte 1");
     EXPECT_EQ(d->cell(4, 1), "500.00");
@@ -282,11 +279,11 @@ TEST_F(ProjektBrowser, WindowListsOpensAndDeletes) {
     d->setCurrentCell(1, 2);
     browser.pBBBearbeitenD1Click();
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(aAliasDoku, "102");
+    EXPECT_EQ(Dokument().aAliasDoku, "102");
 
     d->setCurrentCell(1, 1);
     browser.pBBBearbeitenD1Click();
-    EXPECT_EQ(aAliasDoku, "100");
+    EXPECT_EQ(Dokument().aAliasDoku, "100");
     EXPECT_EQ(ProjektZurueck, 0) << (shown.empty() ? "" : shown.back()) << shown.size();
     EXPECT_EQ(JoxAppData().ReadString("Aktiv", "AliasDoku", ""), "100");
     EXPECT_EQ(JoxAppData().ReadString("Aktiv", "KBezDoku", ""), "Offerte 1");
@@ -314,10 +311,6 @@ TEST_F(ProjektBrowser, WindowListsOpensAndDeletes) {
     EXPECT_EQ(projectNames(), std::vector<std::string>{"Haus"});
     EXPECT_TRUE(aliases("Bau").empty());
     EXPECT_EQ(browser.pAdvSGOrdner->cell(1, 1), "Haus");
-    TpMainfrm::SetEndProgramHook({});
-    TpMainfrm::SetTenantChoiceHook({});
-    TpMainfrm::SetTerminateHook({});
-    TpMainfrm::SetScreenSizeOverride(0, 0);
 }
 
 }  // namespace
@@ -341,23 +334,23 @@ TEST_F(ProjektBrowser, PickerSortsPicksAndGoesBack) {
         for (int r = 1; r < picker.pAdvSGOrdner1->rowCount(); ++r) order.push_back(picker.pAdvSGOrdner1->cell(1, r));
         EXPECT_EQ(order, c.order) << c.style;
     }
-    aKBezOrdner = "Alt";
-    aBezOrdner = "Alt";
+    Dokument().aKBezOrdner = "Alt";
+    Dokument().aBezOrdner = "Alt";
     TpFrmGrpSuchen picker;
     picker.FormActivate();
     EXPECT_EQ(PickState, 99);
     picker.pAdvSGOrdner1->setCurrentCell(1, 2);
     picker.pBBokClick();
     EXPECT_EQ(PickState, 0);
-    EXPECT_EQ(aKBezOrdner, "B2");  // the row seen after sorting
-    EXPECT_EQ(aAliasOrdner, "2");
+    EXPECT_EQ(Dokument().aKBezOrdner, "B2");  // the row seen after sorting
+    EXPECT_EQ(Dokument().aAliasOrdner, "2");
     EXPECT_EQ(JoxAppData().ReadString("Aktiv", "Ordner", ""), "2");
     TpFrmGrpSuchen again;
     again.FormActivate();
     again.pBBZurueckClick();
     EXPECT_EQ(PickState, 99);
-    EXPECT_EQ(aAliasOrdner, "");
-    EXPECT_EQ(aKBezOrdner, "B2");  // unchanged by going back
+    EXPECT_EQ(Dokument().aAliasOrdner, "");
+    EXPECT_EQ(Dokument().aKBezOrdner, "B2");  // unchanged by going back
 }
 
 }  // namespace

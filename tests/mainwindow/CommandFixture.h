@@ -1,7 +1,9 @@
 #pragma once
 // A main window over a fresh program folder whose dialogs, messages and shell opens are recorded
 // instead of shown; the services of later subsystems start unset.
-#include "mainwindow/DialogPlacement.h"
+#include "foundationui/DialogPlacement.h"
+#include "foundationui/WebAddresses.h"
+#include "documents/Services.h"
 #include "mainwindow/TpMainfrm.h"
 
 #include "foundation/JoxForm.h"
@@ -39,7 +41,7 @@ protected:
 
     void SetUp() override {
         prog_ = mwtest::quietProgramFolder();
-        TpMainfrm::SetShellOpenHook([this](const std::string& target) {
+        SetShellOpenHook([this](const std::string& target) {
             opened_.push_back(target);
             return shellResult_;
         });
@@ -57,7 +59,7 @@ protected:
             answers_.pop_front();
             return a;
         });
-        TpMainfrm::Services() = {};
+        services::ResetHooks();
         w_ = std::make_unique<TpMainfrm>();
         w_->SetupMainMenu();
         JoxForm().ResetAll();
@@ -68,11 +70,11 @@ protected:
     }
     void TearDown() override {
         SetDialogShowHook(nullptr);
-        TpMainfrm::SetShellOpenHook(nullptr);
+        SetShellOpenHook(nullptr);
         TpMainfrm::SetDownloadHook(nullptr);
         JoxMessage::SetPresenter({});
         w_.reset();
-        TpMainfrm::Services() = {};
+        services::ResetHooks();
         UpdateBeta = UpdateErzwingen = false;
         DialogOk = 0;
         os::clearProcessFormat();
@@ -103,6 +105,7 @@ protected:
     std::unique_ptr<TpMainfrm> w_;
     std::vector<Shown> shown_;
     std::function<void(QDialog*)> onShow_;
+    mwtest::BlankForms blanks_;
     std::vector<JoxMessage::Request> messages_;
     std::deque<int> answers_;
     std::vector<std::string> opened_;

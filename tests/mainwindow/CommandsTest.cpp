@@ -1,6 +1,8 @@
 // The toolbar commands: the updater's command line, the settings they write, leaving the text
 // column, and where the dialogs they open appear.
-#include "mainwindow/DialogPlacement.h"
+#include "foundationui/DialogPlacement.h"
+#include "documents/Services.h"
+#include "documents/OpenDocument.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/TpMainfrm.h"
@@ -101,6 +103,7 @@ protected:
     std::filesystem::path prog_;
     std::unique_ptr<TpMainfrm> w_;
     std::vector<Shown> shown_;
+    mwtest::BlankForms blanks_;
 };
 
 TEST_F(CommandsTest, UpdateWritesTheDateAndStartsTheUpdaterWithItsChannel) {
@@ -153,12 +156,12 @@ TEST_F(CommandsTest, CataloguesResetTheFilterAndOpenAtTheSavedPlaceOrBesideTheWi
 
 TEST_F(CommandsTest, AddressesTakeTheSavedSizeAndLeaveTheTextColumn) {
     savePlace("pFrmAdressen", 300, 200, 640, 480);
-    w_->pAdvSGPosiB->setRowCount(3);
+    w_->pTSPositionen->pAdvSGPosiB->setRowCount(3);
     w_->pPCDokument->setCurrentWidget(w_->pTSPositionen);
-    w_->pAdvSGPosiB->setCurrentCell(4, 2);
+    w_->pTSPositionen->pAdvSGPosiB->setCurrentCell(4, 2);
     w_->pTBAdressenClick(w_->pTBAdressen);
-    EXPECT_EQ(w_->pAdvSGPosiB->col(), 1);
-    EXPECT_EQ(w_->pAdvSGPosiB->row(), 2);
+    EXPECT_EQ(w_->pTSPositionen->pAdvSGPosiB->col(), 1);
+    EXPECT_EQ(w_->pTSPositionen->pAdvSGPosiB->row(), 2);
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_EQ(shown_[0].name, "TpFrmAdressen");
     EXPECT_EQ(shown_[0].pos, QPoint(300, 200));
@@ -166,9 +169,9 @@ TEST_F(CommandsTest, AddressesTakeTheSavedSizeAndLeaveTheTextColumn) {
 
     // On any other tab the cursor stays in the text column.
     w_->pPCDokument->setCurrentWidget(w_->pTSAdressen);
-    w_->pAdvSGPosiB->setCurrentCell(4, 2);
+    w_->pTSPositionen->pAdvSGPosiB->setCurrentCell(4, 2);
     w_->pTBAdressenClick(w_->pTBAdressen);
-    EXPECT_EQ(w_->pAdvSGPosiB->col(), 4);
+    EXPECT_EQ(w_->pTSPositionen->pAdvSGPosiB->col(), 4);
 }
 
 TEST_F(CommandsTest, AddressesWithoutASavedPlaceOpenBesideTheWindow) {
@@ -209,11 +212,11 @@ TEST_F(CommandsTest, PrintWithoutADocumentIsToldAndOpensNothingButTheTotalsAreCo
         return JoxMessage::kNo;
     });
     int totals = 0;
-    TpMainfrm::Services().Posi_Totale_DB_rechnen = [&] { ++totals; };
+    services::Posi_Totale_DB_rechnen = [&] { ++totals; };
     w_->pPProjekt->hide();
     w_->pTBFormularClick(w_->pTBFormular);
     JoxMessage::SetPresenter({});
-    TpMainfrm::Services() = {};
+    services::ResetHooks();
     EXPECT_EQ(totals, 1);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].substr(0, 2), "3 ");
@@ -231,7 +234,7 @@ TEST_F(CommandsTest, PrintOpensAtTheHeightOfTheSeparateSlipSetting) {
     });
     w_->pPProjekt->show();
     w_->pLaKBezOrdner->setText("Bau 12");
-    aAliasDoku = "D_0042";
+    Dokument().aAliasDoku = "D_0042";
     JoxAppData settings;
     for (const auto& [value, height] : {std::pair{"0", 300}, {"1", 560}, {"0.5", 560}}) {
         settings.WriteString("EZ", "printseparat", true, value);
@@ -242,10 +245,10 @@ TEST_F(CommandsTest, PrintOpensAtTheHeightOfTheSeparateSlipSetting) {
         EXPECT_EQ(shown_[0].pos, QPoint(210, 160));
     }
     RegisterDialog("TpFrmPrnDoku1folge", nullptr);
-    EXPECT_EQ(aKBezOrdner, "Bau 12");
+    EXPECT_EQ(Dokument().aKBezOrdner, "Bau 12");
     EXPECT_EQ(DruckDokListe, std::vector<std::string>{"D_0042"});
-    aAliasDoku.clear();
-    aKBezOrdner.clear();
+    Dokument().aAliasDoku.clear();
+    Dokument().aKBezOrdner.clear();
 }
 
 TEST_F(CommandsTest, ProjectBrowserClosesTheSearchAndTakeOverWindowsAndEndsTheDocumentView) {
@@ -254,21 +257,18 @@ TEST_F(CommandsTest, ProjectBrowserClosesTheSearchAndTakeOverWindowsAndEndsTheDo
     takeOver.setObjectName("pFrmPosiDragDrop");
     search.show();
     takeOver.show();
-    maincommands::SetTag(w_->pSBArtikel, 2);
-    maincommands::SetTag(w_->pLmdSBPosiDragDrop, 99);
-    std::vector<bool> releases;
-    TpMainfrm::Services().Doku_set_inUse = [&](bool release) { releases.push_back(release); };
+    maincommands::SetTag(w_->pTSPositionen->pSBArtikel, 2);
+    maincommands::SetTag(w_->pTSPositionen->pLmdSBPosiDragDrop, 99);
     w_->pPProjekt->show();
     w_->pPCDokument->show();
     savePlace("pFrmProjekt", 50, 60, 800, 600);
 
     w_->pTBOrdnerClick(w_->pTBOrdner);
-    TpMainfrm::Services() = {};
+    services::ResetHooks();
     EXPECT_FALSE(search.isVisible());
     EXPECT_FALSE(takeOver.isVisible());
-    EXPECT_EQ(maincommands::Tag(w_->pSBArtikel), 0);
-    EXPECT_EQ(maincommands::Tag(w_->pLmdSBPosiDragDrop), 0);
-    EXPECT_EQ(releases, std::vector<bool>{true});
+    EXPECT_EQ(maincommands::Tag(w_->pTSPositionen->pSBArtikel), 0);
+    EXPECT_EQ(maincommands::Tag(w_->pTSPositionen->pLmdSBPosiDragDrop), 0);
     EXPECT_TRUE(w_->pPProjekt->isHidden());
     EXPECT_TRUE(w_->pPCDokument->isHidden());
     EXPECT_TRUE(w_->pTBFormular->isHidden());
@@ -283,12 +283,12 @@ TEST_F(CommandsTest, ProjectBrowserClosesTheSearchAndTakeOverWindowsAndEndsTheDo
 TEST_F(CommandsTest, TextBlockAndReportPrintLeaveTheTextColumnFirst) {
     using Click = void (TpMainfrm::*)(QObject*);
     for (Click click : {&TpMainfrm::pTBTextbauClick, &TpMainfrm::pTBDruckenRegieClick}) {
-        w_->pAdvSGPosiB->setRowCount(3);
+        w_->pTSPositionen->pAdvSGPosiB->setRowCount(3);
         w_->pPCDokument->setCurrentWidget(w_->pTSPositionen);
-        w_->pAdvSGPosiB->setCurrentCell(4, 2);
+        w_->pTSPositionen->pAdvSGPosiB->setCurrentCell(4, 2);
         shown_.clear();
         (w_.get()->*click)(nullptr);
-        EXPECT_EQ(w_->pAdvSGPosiB->col(), 1);
+        EXPECT_EQ(w_->pTSPositionen->pAdvSGPosiB->col(), 1);
         ASSERT_EQ(shown_.size(), 1u);
     }
     EXPECT_EQ(shown_[0].name, "TpFrmPrnRapport1");
@@ -299,32 +299,32 @@ TEST_F(CommandsTest, RowHeightButtonTogglesBothSettingsAndItsPicture) {
     settings.WriteBool("RowHeight", "klein", true, false);
     settings.WriteBool("RowHeight", "immer klein", true, true);
     int applied = 0;
-    TpMainfrm::Services().Posi_Zeilenhoehen_umschalten = [&] { ++applied; };
+    services::Posi_Zeilenhoehen_umschalten = [&] { ++applied; };
     for (const auto& [small, picture] : {std::pair{true, 9}, {false, 10}}) {
-        w_->pLmdSBGrossKleinClick(w_->pLmdSBGrossKlein);
+        w_->pLmdSBGrossKleinClick(w_->pTSPositionen->pLmdSBGrossKlein);
         EXPECT_EQ(settings.ReadBool("RowHeight", "klein", !small), small);
         EXPECT_EQ(settings.ReadBool("RowHeight", "immer klein", !small), small);
-        EXPECT_EQ(maincommands::Image(w_->pLmdSBGrossKlein), picture);
+        EXPECT_EQ(maincommands::Image(w_->pTSPositionen->pLmdSBGrossKlein), picture);
     }
-    TpMainfrm::Services() = {};
+    services::ResetHooks();
     EXPECT_EQ(applied, 2);
 }
 
 TEST_F(CommandsTest, NumberingButtonSwitchesArabicNumbersOfTheTextEditorOnAndOff) {
-    widgets::RichEdit* editor = w_->pAdvSGPosiB->richEditor();
+    widgets::RichEdit* editor = w_->pTSPositionen->pAdvSGPosiB->richEditor();
     editor->setPlainTextUtf8("eins\nzwei");
     editor->selectAllText();
-    w_->pTBNummerClick(w_->pTBNummer);
-    EXPECT_EQ(maincommands::Tag(w_->pTBNummer), 1);
-    EXPECT_TRUE(w_->pTBNummer->isChecked());
+    w_->pTBNummerClick(w_->pTSPositionen->pTBNummer);
+    EXPECT_EQ(maincommands::Tag(w_->pTSPositionen->pTBNummer), 1);
+    EXPECT_TRUE(w_->pTSPositionen->pTBNummer->isChecked());
     QTextList* list = editor->document()->firstBlock().textList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->format().style(), QTextListFormat::ListDecimal);
     EXPECT_EQ(editor->document()->lastBlock().textList(), list);
 
-    w_->pTBNummerClick(w_->pTBNummer);
-    EXPECT_EQ(maincommands::Tag(w_->pTBNummer), 0);
-    EXPECT_FALSE(w_->pTBNummer->isChecked());
+    w_->pTBNummerClick(w_->pTSPositionen->pTBNummer);
+    EXPECT_EQ(maincommands::Tag(w_->pTSPositionen->pTBNummer), 0);
+    EXPECT_FALSE(w_->pTSPositionen->pTBNummer->isChecked());
     EXPECT_EQ(editor->document()->firstBlock().textList(), nullptr);
     EXPECT_EQ(editor->document()->lastBlock().textList(), nullptr);
 }

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "documents/Services.h"
 
 #include "foundation/JoxAppData.h"
 #include "mainwindow/ScreenLayout.h"
@@ -90,10 +91,10 @@ protected:
         auto w = std::make_unique<TpMainfrm>();
         w->setMaximumWidth(QWIDGETSIZE_MAX);
         w->resize(width, 900);
-        w->pAdvSGKond->setColCount(11);
-        w->pAdvSGAusPos->setColCount(10);
-        w->pAdvSGAus->setColCount(12);
-        w->pAdvSGRapportListeK->setColCount(4);
+        w->pTSKonditionen->pAdvSGKond->setColCount(11);
+        w->pTSAusmass->pAdvSGAusPos->setColCount(10);
+        w->pTSAusmass->pAdvSGAus->setColCount(12);
+        w->pTSRapport->pAdvSGRapportListeK->setColCount(4);
         return w;
     }
     static int rightMargin(const widgets::RichEdit* e) {
@@ -105,24 +106,24 @@ protected:
 
 TEST_F(Layout, ExitResizeAppliesTheBandOfTheWindowWidth) {
     int columnCalls = 0;
-    TpMainfrm::Services().Posi_Spaltenbreiten_setzen = [&] { ++columnCalls; };
+    services::Posi_Spaltenbreiten_setzen = [&] { ++columnCalls; };
     auto w = window(2600);
     ASSERT_EQ(w->width(), 2600);
     // Resizing rescales by itself; count only the explicit runs from here.
     columnCalls = 0;
     w->ApplyScreenLayout(2.0);
     EXPECT_EQ(JoxAppData().ReadInteger("Vortxt", "RechterRand", 0), 34);
-    EXPECT_EQ(rightMargin(w->pLMDREDecktxt), 34);
-    EXPECT_EQ(w->pAdvSGKond->defaultRowHeight(), 27);
-    EXPECT_EQ(w->pAdvSGKond->colWidth(2), 340);
-    EXPECT_EQ(w->pAdvSGKond->width(), 1276 + 18);
-    EXPECT_EQ(w->pAdvSGAus->width(), 1138 + 23);
-    EXPECT_EQ(w->pPVorTxt->width(), 280);
-    EXPECT_EQ(w->pPDeckTxt->width(), 200);
-    EXPECT_EQ(w->pLMDREVortxt->width(), 767);
-    EXPECT_EQ(w->pBBZeidel->width(), 115);
-    EXPECT_EQ(w->pBBZeidel->font().pointSize(), 8);
-    EXPECT_EQ(w->pAdvSGKond->font().pointSize(), 11);
+    EXPECT_EQ(rightMargin(w->pTSDeckblatt->pLMDREDecktxt), 34);
+    EXPECT_EQ(w->pTSKonditionen->pAdvSGKond->defaultRowHeight(), 27);
+    EXPECT_EQ(w->pTSKonditionen->pAdvSGKond->colWidth(2), 340);
+    EXPECT_EQ(w->pTSKonditionen->pAdvSGKond->width(), 1276 + 18);
+    EXPECT_EQ(w->pTSAusmass->pAdvSGAus->width(), 1138 + 23);
+    EXPECT_EQ(w->pTSVortxt->pPVorTxt->width(), 280);
+    EXPECT_EQ(w->pTSDeckblatt->pPDeckTxt->width(), 200);
+    EXPECT_EQ(w->pTSVortxt->pLMDREVortxt->width(), 767);
+    EXPECT_EQ(w->pTSKonditionen->pBBZeidel->width(), 115);
+    EXPECT_EQ(w->pTSKonditionen->pBBZeidel->font().pointSize(), 8);
+    EXPECT_EQ(w->pTSKonditionen->pAdvSGKond->font().pointSize(), 11);
     EXPECT_EQ(columnCalls, 1);
 
     // Narrower: the narrow band overwrites, a small scale shrinks the conditions rows.
@@ -130,23 +131,23 @@ TEST_F(Layout, ExitResizeAppliesTheBandOfTheWindowWidth) {
     w->resize(1100, 900);
     columnCalls = 1;
     w->ApplyScreenLayout(1.5);
-    EXPECT_EQ(rightMargin(w->pLMDREVortxt), 50);
+    EXPECT_EQ(rightMargin(w->pTSVortxt->pLMDREVortxt), 50);
     EXPECT_EQ(JoxAppData().ReadInteger("Vortxt", "RechterRand", 0), 50);
-    EXPECT_EQ(w->pPVorTxt->width(), 200);
-    EXPECT_EQ(w->pLMDREVortxt->width(), 750);
-    EXPECT_EQ(w->pLMDREDecktxt->width(), 760);
-    EXPECT_EQ(w->pAdvSGKond->colWidth(2), 200);
-    EXPECT_EQ(w->pAdvSGKond->defaultRowHeight(), 19);
-    EXPECT_EQ(w->pAdvSGKond->font().pointSize(), 8);
-    EXPECT_EQ(w->pCBoxRabAbTot2->width(), 105);
-    EXPECT_EQ(w->pAdvSGAusPos->colWidth(5), 100);
-    EXPECT_EQ(w->pBBTxtBauRapKopf->width(), 160);
+    EXPECT_EQ(w->pTSVortxt->pPVorTxt->width(), 200);
+    EXPECT_EQ(w->pTSVortxt->pLMDREVortxt->width(), 750);
+    EXPECT_EQ(w->pTSDeckblatt->pLMDREDecktxt->width(), 760);
+    EXPECT_EQ(w->pTSKonditionen->pAdvSGKond->colWidth(2), 200);
+    EXPECT_EQ(w->pTSKonditionen->pAdvSGKond->defaultRowHeight(), 19);
+    EXPECT_EQ(w->pTSKonditionen->pAdvSGKond->font().pointSize(), 8);
+    EXPECT_EQ(w->pTSKonditionen->pCBoxRabAbTot2->width(), 105);
+    EXPECT_EQ(w->pTSAusmass->pAdvSGAusPos->colWidth(5), 100);
+    EXPECT_EQ(w->pTSRapport->pBBTxtBauRapKopf->width(), 160);
     EXPECT_EQ(columnCalls, 2);
 
     w->ApplyScreenLayout(1.3);
-    EXPECT_EQ(w->pAdvSGKond->defaultRowHeight(), 18);
+    EXPECT_EQ(w->pTSKonditionen->pAdvSGKond->defaultRowHeight(), 18);
     w->ApplyScreenLayout(1.76);
-    EXPECT_EQ(w->pAdvSGKond->defaultRowHeight(), 22);
+    EXPECT_EQ(w->pTSKonditionen->pAdvSGKond->defaultRowHeight(), 22);
 }
 
 TEST_F(Layout, PresetStoresTheSizeTellsTheUserAndEnds) {
@@ -168,8 +169,8 @@ TEST_F(Layout, EditorMouseDownShowsTheSelectionFont) {
     editor.setPlainTextUtf8("Text");
     editor.selectAllText();
     w->PosiEditorMouseDown(&editor);
-    EXPECT_EQ(w->pCBFont->currentText(), editor.selFontName());
-    EXPECT_EQ(w->pCBoxFontSize->currentText(), "14");
+    EXPECT_EQ(w->pTSPositionen->pCBFont->currentText(), editor.selFontName());
+    EXPECT_EQ(w->pTSPositionen->pCBoxFontSize->currentText(), "14");
     w->PosiEditorMouseDown(w.get());  // not an editor: nothing
-    EXPECT_EQ(w->pCBoxFontSize->currentText(), "14");
+    EXPECT_EQ(w->pTSPositionen->pCBoxFontSize->currentText(), "14");
 }

@@ -1,6 +1,8 @@
 // The main menu's dialog commands (placing, restart check, the special sizes), the tenant and
 // directory-service commands, and the small editor handlers the main window keeps.
 #include "CommandFixture.h"
+#include "documents/Services.h"
+#include "documents/OpenDocument.h"
 
 #include "mainwindow/MainMenu.h"
 
@@ -144,9 +146,12 @@ TEST_F(MenuCommandsTest, CompanyNameOpensTheSettingsEditorOnTheCompanyTab) {
 TEST_F(MenuCommandsTest, StatusTextsRefillTheStatusListAfterClosing) {
     std::vector<std::string> order;
     stand_in("TpFrmDokustatus", [&](QDialog*) { order.push_back("dialog"); });
-    TpMainfrm::Services().Status_Liste_laden = [&] { order.push_back("list"); };
+    w_->pTSBasisdaten->pCBStatus->clear();
     w_->pMMenuGrunddatenDokustatusClick(nullptr);
-    EXPECT_EQ(order, (std::vector<std::string>{"dialog", "list"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"dialog"}));
+    // The list is filled anew: its empty first entry at least.
+    EXPECT_GE(w_->pTSBasisdaten->pCBStatus->count(), 1);
+    EXPECT_EQ(w_->pTSBasisdaten->pCBStatus->itemText(0), "");
 }
 
 TEST_F(MenuCommandsTest, TenantManagementOpensOnlyAfterYes) {
@@ -170,11 +175,11 @@ TEST_F(MenuCommandsTest, DirectoryServiceItemSwitchesTheServiceOnAndOpensItsKeyD
     JoxAppData settings;
     settings.WriteFloat(kDirectoryServiceName, "aktiv", true, 0.0f);
     w_->pMMenuVoreinstAdrWebAPI->setChecked(false);
-    w_->pBBTwixtel->setText("x");
+    w_->pTSAdressen->pBBTwixtel->setText("x");
     w_->pMMenuVoreinstAdrWebAPIClick(nullptr);
     EXPECT_TRUE(w_->pMMenuVoreinstAdrWebAPI->isChecked());
     EXPECT_FLOAT_EQ(settings.ReadFloat(kDirectoryServiceName, "aktiv"), 1.0f);
-    EXPECT_EQ(w_->pBBTwixtel->text(), QString::fromUtf8(kDirectoryServiceName).toLower());
+    EXPECT_EQ(w_->pTSAdressen->pBBTwixtel->text(), QString::fromUtf8(kDirectoryServiceName).toLower());
     EXPECT_EQ(MenuImage(w_->pMMenuVoreinstAdrWebAPI), 21);
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_EQ(shown_[0].name, "TpFrmTelSearchAPI");
@@ -183,29 +188,29 @@ TEST_F(MenuCommandsTest, DirectoryServiceItemSwitchesTheServiceOnAndOpensItsKeyD
 
 TEST_F(MenuCommandsTest, EditsOfTheThreeAddressPanelsMarkTheAddressesChanged) {
     const struct {
-        QLineEdit* TpMainfrm::*edit;
+        QLineEdit* TpTSAdressen::*edit;
         bool marks;
     } cases[] = {
-        {&TpMainfrm::pEGAdrnr, true}, {&TpMainfrm::pEGAnrede, true}, {&TpMainfrm::pEGOrt, true},
-        {&TpMainfrm::pEAName, true},  {&TpMainfrm::pEAPlz, true},    {&TpMainfrm::pEZAdr2, true},
-        {&TpMainfrm::pEZAnrede, true}, {&TpMainfrm::pEZOrt, true},
+        {&TpTSAdressen::pEGAdrnr, true}, {&TpTSAdressen::pEGAnrede, true}, {&TpTSAdressen::pEGOrt, true},
+        {&TpTSAdressen::pEAName, true},  {&TpTSAdressen::pEAPlz, true},    {&TpTSAdressen::pEZAdr2, true},
+        {&TpTSAdressen::pEZAnrede, true}, {&TpTSAdressen::pEZOrt, true},
         // The debtor panel is not handled here.
-        {&TpMainfrm::pEDAnrede, false},
+        {&TpTSAdressen::pEDAnrede, false},
     };
     for (const auto& c : cases) {
-        AdressenGeaendert = 0;
-        (w_.get()->*c.edit)->setText("neu");
-        EXPECT_EQ(AdressenGeaendert, c.marks ? 1 : 0) << (w_.get()->*c.edit)->objectName().toStdString();
+        Dokument().AdressenGeaendert = 0;
+        (w_->pTSAdressen->*c.edit)->setText("neu");
+        EXPECT_EQ(Dokument().AdressenGeaendert, c.marks ? 1 : 0) << (w_->pTSAdressen->*c.edit)->objectName().toStdString();
     }
 }
 
 TEST_F(MenuCommandsTest, PaymentTermsMarkTheBaseDataButOnlyAUserChoiceMovesTheDueDate) {
     int dueDates = 0;
-    TpMainfrm::Services().Ablaufdatum_anzeigen = [&] { ++dueDates; };
-    w_->pCBZahlKond->addItems({"30 Tage", "10 Tage 2%"});
-    BasisGeaendert = 0;
-    w_->pCBZahlKond->setCurrentIndex(1);  // as the loading of a document does
-    EXPECT_EQ(BasisGeaendert, 1);
+    services::Ablaufdatum_anzeigen = [&] { ++dueDates; };
+    w_->pTSBasisdaten->pCBZahlKond->addItems({"30 Tage", "10 Tage 2%"});
+    Dokument().BasisGeaendert = 0;
+    w_->pTSBasisdaten->pCBZahlKond->setCurrentIndex(1);  // as the loading of a document does
+    EXPECT_EQ(Dokument().BasisGeaendert, 1);
     EXPECT_EQ(dueDates, 0);
 
     // A choice by the user: the box has the focus.
@@ -215,23 +220,23 @@ TEST_F(MenuCommandsTest, PaymentTermsMarkTheBaseDataButOnlyAUserChoiceMovesTheDu
     QCoreApplication::processEvents();
     w_->pPCDokument->show();
     w_->pPCDokument->setCurrentWidget(w_->pTSBasisdaten);
-    w_->pCBZahlKond->setFocus();
-    if (!w_->pCBZahlKond->hasFocus()) GTEST_SKIP() << "no focus on this platform";
-    BasisGeaendert = 0;
-    w_->pCBZahlKond->setCurrentIndex(0);
-    EXPECT_EQ(BasisGeaendert, 1);
+    w_->pTSBasisdaten->pCBZahlKond->setFocus();
+    if (!w_->pTSBasisdaten->pCBZahlKond->hasFocus()) GTEST_SKIP() << "no focus on this platform";
+    Dokument().BasisGeaendert = 0;
+    w_->pTSBasisdaten->pCBZahlKond->setCurrentIndex(0);
+    EXPECT_EQ(Dokument().BasisGeaendert, 1);
     EXPECT_EQ(dueDates, 1);
 }
 
 TEST_F(MenuCommandsTest, CoverSheetTextMarksTheCoverSheetChanged) {
-    w_->DeckblattGeaendert = false;
-    w_->pLMDREDecktxt->setPlainTextUtf8("Deckblatt");
-    EXPECT_TRUE(w_->DeckblattGeaendert);
+    Dokument().DeckblattGeaendert = 0;
+    w_->pTSDeckblatt->pLMDREDecktxt->setPlainTextUtf8("Deckblatt");
+    EXPECT_TRUE(Dokument().DeckblattGeaendert);
 }
 
 TEST_F(MenuCommandsTest, LeavingThePrefaceTabStoresTheBaseData) {
     int stored = 0;
-    TpMainfrm::Services().Basisdaten_speichern = [&] { ++stored; };
+    services::Basisdaten_speichern = [&] { ++stored; };
     w_->pPCDokument->setCurrentWidget(w_->pTSVortxt);
     EXPECT_EQ(stored, 0);
     w_->pPCDokument->setCurrentWidget(w_->pTSPositionen);
@@ -241,10 +246,10 @@ TEST_F(MenuCommandsTest, LeavingThePrefaceTabStoresTheBaseData) {
 }
 
 TEST_F(MenuCommandsTest, ConditionsGridAlignsColumnsFromThreeToTheRight) {
-    ASSERT_TRUE(w_->pAdvSGKond->onGetAlignment);
+    ASSERT_TRUE(w_->pTSKonditionen->pAdvSGKond->onGetAlignment);
     for (const auto& [col, right] : {std::pair{0, false}, {2, false}, {3, true}, {9, true}}) {
         Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter;
-        w_->pAdvSGKond->onGetAlignment(col, 1, a);
+        w_->pTSKonditionen->pAdvSGKond->onGetAlignment(col, 1, a);
         EXPECT_EQ((a & Qt::AlignHorizontal_Mask) == Qt::AlignRight, right) << col;
         EXPECT_TRUE(a & Qt::AlignVCenter) << col;
     }
@@ -252,22 +257,23 @@ TEST_F(MenuCommandsTest, ConditionsGridAlignsColumnsFromThreeToTheRight) {
 
 TEST_F(MenuCommandsTest, ReportTextButtonStoresTheRowsTextBeforeInsertingABlock) {
     std::vector<std::string> calls;
-    TpMainfrm::Services().SaveReportText = [&](int row) { calls.push_back("save " + std::to_string(row)); };
-    TpMainfrm::Services().Textbaustein_einfuegen = [&](int target) { calls.push_back("insert " + std::to_string(target)); };
-    w_->pAdvSGRapportListeK->setRowCount(4);
-    w_->pAdvSGRapportListeK->setCurrentCell(1, 2);
-    w_->pBBTxtBauRapKopf->click();
-    EXPECT_EQ(calls, (std::vector<std::string>{"save 2", "insert 5"}));
+    services::SaveReportText = [&](int row) { calls.push_back("save " + std::to_string(row)); };
+    onShow_ = [&](QDialog* d) { calls.push_back(d->metaObject()->className()); };
+    w_->pTSRapport->pAdvSGRapportListeK->setRowCount(4);
+    w_->pTSRapport->pAdvSGRapportListeK->setCurrentCell(1, 2);
+    w_->pTSRapport->pBBTxtBauRapKopf->click();
+    onShow_ = nullptr;
+    EXPECT_EQ(calls, (std::vector<std::string>{"save 2", "TpFrmTextbauSuch"}));
 }
 
 TEST_F(MenuCommandsTest, MeasurementScrollByTheUserShowsThePercentOfItsPosition) {
     std::vector<int> positions;
-    TpMainfrm::Services().AusmassPercentCaption = [&](int p) { positions.push_back(p); };
-    w_->pLMDSBarAus->setRange(0, 100);
-    w_->pLMDSBarAus->setSingleStep(1);
-    w_->pLMDSBarAus->setValue(40);  // set by the program: no scroll
+    services::AusmassPercentCaption = [&](int p) { positions.push_back(p); };
+    w_->pTSAusmass->pLMDSBarAus->setRange(0, 100);
+    w_->pTSAusmass->pLMDSBarAus->setSingleStep(1);
+    w_->pTSAusmass->pLMDSBarAus->setValue(40);  // set by the program: no scroll
     EXPECT_TRUE(positions.empty());
-    w_->pLMDSBarAus->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    w_->pTSAusmass->pLMDSBarAus->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(positions, std::vector<int>{41});
 }
 

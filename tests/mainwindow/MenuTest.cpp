@@ -157,7 +157,7 @@ TEST_F(MenuTest, DirectoryServiceIsTickedAfterEveryStart) {
         });
         EXPECT_TRUE(w.pMMenuVoreinstAdrWebAPI->isChecked());
         EXPECT_EQ(MenuImage(w.pMMenuVoreinstAdrWebAPI), 21);
-        EXPECT_EQ(w.pBBTwixtel->text().toStdString(), "telsearch");
+        EXPECT_EQ(w.pTSAdressen->pBBTwixtel->text().toStdString(), "telsearch");
         EXPECT_FLOAT_EQ(settings.ReadFloat(kDirectoryServiceName, "aktiv"), std::string(stored) == "2.5" ? 2.5f : 1.0f);
     }
 }

@@ -1,5 +1,6 @@
 // Captions, hints and first states that the set-up of the toolbar, the document tabs and the menu
 // gives the main window, looked up in each language.
+#include "foundation/MainGlobals.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/TpMainfrm.h"
 
@@ -128,7 +129,7 @@ TEST_F(SetupCaptionsTest, CaptionsAndHintsComeFromTheUsersLanguage) {
         EXPECT_EQ(caption(w, "pMMenuEinlesenJahrgang").toStdString(), "Jahrgang");
         EXPECT_EQ(caption(w, "pN1280x1024").toStdString(), "1280*1024");
         // The radio group holds exactly the two VAT choices, in this order.
-        const auto radios = w.pRGMWSt->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+        const auto radios = w.pTSKonditionen->pRGMWSt->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
         ASSERT_EQ(radios.size(), 2);
         EXPECT_EQ(radios[0]->text().toStdString(), std::string("T_654 ") + lang);
         EXPECT_EQ(radios[1]->text().toStdString(), std::string("T_653 ") + lang);
@@ -168,11 +169,11 @@ TEST_F(SetupCaptionsTest, RoleListsSkipEmptyKeysAndBlankTheEmptyText) {
         w.SetupAddressRoleLists();
         w.SetupAddressRoles();
         std::vector<std::string> items;
-        for (int i = 0; i < w.pCBDebitor->count(); ++i) items.push_back(w.pCBDebitor->itemText(i).toStdString());
+        for (int i = 0; i < w.pTSAdressen->pCBDebitor->count(); ++i) items.push_back(w.pTSAdressen->pCBDebitor->itemText(i).toStdString());
         EXPECT_EQ(items, c.items);
-        EXPECT_EQ(w.pCBDebitor->currentIndex(), c.current);
-        EXPECT_EQ(w.pCBzk->count(), 0);
-        EXPECT_EQ(w.pCBzk->currentIndex(), -1);
+        EXPECT_EQ(w.pTSAdressen->pCBDebitor->currentIndex(), c.current);
+        EXPECT_EQ(w.pTSAdressen->pCBzk->count(), 0);
+        EXPECT_EQ(w.pTSAdressen->pCBzk->currentIndex(), -1);
     }
 }
 
@@ -228,8 +229,8 @@ TEST_F(SetupCaptionsTest, WorkReportTabHiddenAndBlindGridByItsSwitch) {
         w.SetupDocumentTabs();
         EXPECT_FALSE(w.pPCDokument->isTabVisible(w.pPCDokument->indexOf(w.pTSRapport)));
         EXPECT_EQ(w.pPCDokument->isTabVisible(w.pPCDokument->indexOf(w.pTSBlindKond)), blind);
-        EXPECT_TRUE(w.pLMDSBallePos->isChecked());
-        EXPECT_FALSE(w.pLMDSBAusfehlt->isChecked());
+        EXPECT_TRUE(w.pTSPositionen->pLMDSBallePos->isChecked());
+        EXPECT_FALSE(w.pTSAusmass->pLMDSBAusfehlt->isChecked());
     }
 }
 
@@ -241,20 +242,20 @@ TEST_F(SetupCaptionsTest, PositionsFontFromTheSettingsAndSia451) {
     w.SetupDocumentTabs();
     EXPECT_EQ(PosiSchriftart, "Liberation Sans");
     EXPECT_EQ(PosiGrad, 11);
-    EXPECT_EQ(w.pAdvSGPosiB->font().pointSize(), 11);
-    EXPECT_EQ(w.pAdvSGPosiB->font().family().toStdString(), "Liberation Sans");
+    EXPECT_EQ(w.pTSPositionen->pAdvSGPosiB->font().pointSize(), 11);
+    EXPECT_EQ(w.pTSPositionen->pAdvSGPosiB->font().family().toStdString(), "Liberation Sans");
 
     TpMainfrm& w2 = window();
     settings.WriteInteger("Posi Font", "Grad", true, 11);
-    w2.pMBasisdaten->setPlainText("Ausmass nach NormSIA451x");
+    w2.pTSBasisdaten->pMBasisdaten->setPlainText("Ausmass nach NormSIA451x");
     w2.SetupDocumentTabs();
-    EXPECT_EQ(w2.pAdvSGPosiB->font().pointSize(), 8);
+    EXPECT_EQ(w2.pTSPositionen->pAdvSGPosiB->font().pointSize(), 8);
     settings.EraseSection("Posi Font");
 }
 
 TEST_F(SetupCaptionsTest, MeasurementButtonBarHasOneItemPerSection) {
     TpMainfrm& w = setUpWindow();
-    auto* bar = qobject_cast<QToolBox*>(static_cast<QObject*>(w.pLMDBBarAus));
+    auto* bar = qobject_cast<QToolBox*>(static_cast<QObject*>(w.pTSAusmass->pLMDBBarAus));
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->count(), 2);
     EXPECT_EQ(bar->itemText(0).toStdString(), "T_996 de");

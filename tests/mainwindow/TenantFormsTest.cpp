@@ -1,4 +1,4 @@
-#include "mainwindow/DialogPlacement.h"
+#include "foundationui/DialogPlacement.h"
 #include "mainwindow/TenantDialogs.h"
 #include "mainwindow/TpFrmMandEroeffnen.h"
 #include "mainwindow/TpFrmMandNeu.h"

@@ -2,10 +2,11 @@
 // their services, spell checking runs in the user's language over the whole text, and the live
 // marking follows the editor entered.
 #include "CommandFixture.h"
+#include "documents/Services.h"
 
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxPfade.h"
-#include "mainwindow/MainSpelling.h"
+#include "foundationui/MainSpelling.h"
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/SpellDialog.h"
 
@@ -48,24 +49,21 @@ protected:
     }
 };
 
-TEST_F(TextTabsTest, TextButtonsReachTheirServices) {
-    std::vector<std::string> calls;
-    TpMainfrm::Services().Textbaustein_einfuegen = [&](int t) { calls.push_back("insert " + std::to_string(t)); };
-    TpMainfrm::Services().TextbauUebernehmen = [&](int s) { calls.push_back("copy " + std::to_string(s)); };
+TEST_F(TextTabsTest, TextButtonsOpenTheTextBlockWindows) {
+    // The insert buttons open the text-block search, the copy buttons the take-over window.
     const std::pair<QAbstractButton*, const char*> cases[] = {
-        {w_->pBBTextbau, "insert 1"},   {w_->pSBSchlusstxt, "insert 2"},    {w_->pSBNachtxt1, "insert 3"},
-        {w_->pSBTitErg, "insert 4"},    {w_->pBBKopVortxt, "copy 1"},       {w_->pBBKopSchlusstxt, "copy 2"},
-        {w_->pBBKopDeck, "copy 3"},
+        {w_->pTSBasisdaten->pBBTextbau, "TpFrmTextbauSuch"},   {w_->pTSSchlusstxt->pSBSchlusstxt, "TpFrmTextbauSuch"},
+        {w_->pTSDeckblatt->pSBNachtxt1, "TpFrmTextbauSuch"},   {w_->pTSBasisdaten->pSBTitErg, "TpFrmTextbauSuch"},
+        {w_->pTSVortxt->pBBKopVortxt, "TpFrmTextbauUeber"},    {w_->pTSSchlusstxt->pBBKopSchlusstxt, "TpFrmTextbauUeber"},
+        {w_->pTSDeckblatt->pBBKopDeck, "TpFrmTextbauUeber"},
     };
     for (const auto& [button, expected] : cases) {
-        calls.clear();
+        std::string opened;
+        onShow_ = [&](QDialog* d) { opened = d->metaObject()->className(); };
         button->click();
-        EXPECT_EQ(calls, std::vector<std::string>{expected}) << expected;
+        EXPECT_EQ(opened, expected) << button->objectName().toStdString();
     }
-    // Unset services do nothing.
-    TpMainfrm::Services() = {};
-    w_->pBBTextbau->click();
-    w_->pBBKopDeck->click();
+    onShow_ = nullptr;
 }
 
 TEST_F(TextTabsTest, SpellButtonsCheckTheirEditorInTheUsersLanguage) {
@@ -82,28 +80,28 @@ TEST_F(TextTabsTest, SpellButtonsCheckTheirEditorInTheUsersLanguage) {
     };
     for (const auto& c : cases) {
         JoxAppData().WriteString("Orvel Rudud", "Sprache", true, c.setting);
-        EXPECT_EQ(firstWrongWord(w_->pToolButton111, w_->pLMDREVortxt, c.text), c.wrong) << c.setting;
+        EXPECT_EQ(firstWrongWord(w_->pTSPositionen->pToolButton111, w_->pTSVortxt->pLMDREVortxt, c.text), c.wrong) << c.setting;
     }
     JoxAppData().WriteString("Orvel Rudud", "Sprache", true, "de");
-    EXPECT_EQ(firstWrongWord(w_->pToolButton112, w_->pLMDRESchlusstxt, "Fehlerwortt"), "Fehlerwortt");
-    EXPECT_EQ(firstWrongWord(w_->pToolButton113, w_->pLMDREDecktxt, "Fehlerworttt"), "Fehlerworttt");
-    EXPECT_EQ(firstWrongWord(w_->pToolButton113, w_->pLMDREDecktxt, "Das Haus"), "");
+    EXPECT_EQ(firstWrongWord(w_->pTSPositionen->pToolButton112, w_->pTSSchlusstxt->pLMDRESchlusstxt, "Fehlerwortt"), "Fehlerwortt");
+    EXPECT_EQ(firstWrongWord(w_->pTSPositionen->pToolButton113, w_->pTSDeckblatt->pLMDREDecktxt, "Fehlerworttt"), "Fehlerworttt");
+    EXPECT_EQ(firstWrongWord(w_->pTSPositionen->pToolButton113, w_->pTSDeckblatt->pLMDREDecktxt, "Das Haus"), "");
 }
 
 TEST_F(TextTabsTest, AddedWordsGoToTheUserWordList) {
     mainspell::SetDialogRun([](widgets::SpellDialog& d) {
         if (d.findNext()) d.addToWordList();
     });
-    w_->pLMDREVortxt->setPlainTextUtf8("Tessarowort");
-    w_->pToolButton111->click();
+    w_->pTSVortxt->pLMDREVortxt->setPlainTextUtf8("Tessarowort");
+    w_->pTSPositionen->pToolButton111->click();
     EXPECT_NE(testenv::readFile(mainspell::UserWordsFile()).find("Tessarowort"), std::string::npos);
-    EXPECT_EQ(firstWrongWord(w_->pToolButton111, w_->pLMDREVortxt, "Tessarowort"), "");
+    EXPECT_EQ(firstWrongWord(w_->pTSPositionen->pToolButton111, w_->pTSVortxt->pLMDREVortxt, "Tessarowort"), "");
 }
 
 TEST_F(TextTabsTest, LiveMarkingFollowsTheEnteredEditorAndTheSetting) {
     for (const bool on : {true, false}) {
         JoxAppData().WriteBool("Voreinst", "LiveSpellVorNach", true, on);
-        for (widgets::RichEdit* e : {w_->pLMDREVortxt, w_->pLMDRESchlusstxt, w_->pLMDREDecktxt, w_->pLMDRETiterg}) {
+        for (widgets::RichEdit* e : {w_->pTSVortxt->pLMDREVortxt, w_->pTSSchlusstxt->pLMDRESchlusstxt, w_->pTSDeckblatt->pLMDREDecktxt, w_->pTSBasisdaten->pLMDRETiterg}) {
             e->setPlainTextUtf8("Haus Fehlerwortt");
             QFocusEvent in(QEvent::FocusIn);
             QApplication::sendEvent(e, &in);
@@ -117,7 +115,7 @@ TEST_F(TextTabsTest, LiveMarkingFollowsTheEnteredEditorAndTheSetting) {
         }
     }
     // Marks are drawn only: the text keeps no underline.
-    EXPECT_EQ(w_->pLMDREVortxt->toHtml().contains("underline"), false);
+    EXPECT_EQ(w_->pTSVortxt->pLMDREVortxt->toHtml().contains("underline"), false);
 }
 
 }  // namespace

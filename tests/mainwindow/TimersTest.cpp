@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
+#include "documents/OpenDocument.h"
 
+#include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxCode.h"
 #include "foundation/JoxPfade.h"
@@ -44,26 +46,27 @@ TEST_F(Timers, AfterActivationShowsTheVatRatesAndRefillsTheListsInOrder) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        std::vector<std::string> calls;
-        auto& s = TpMainfrm::Services();
-        s = {};
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(11, "", ""));
+        TpSQLitefrm::CreateTable(11);
+        TpSQLitefrm::connection().exec("DELETE FROM JoxTable");
         if (r.withRates)
-            s.MwstSatz_lesen = [&](const std::string& type) { return type == "A" ? r.oldRate : type == "AN" ? r.newRate : 99.0; };
-        s.Status_Liste_laden = [&] { calls.push_back("Status"); };
-        s.Zahlkond_Liste_laden = [&] { calls.push_back("Zahlkond"); };
-        s.DokTypen_laden = [&] { calls.push_back("DokTypen"); };
+            ASSERT_TRUE(TpSQLitefrm::connection().exec("INSERT INTO JoxTable VALUES ('A', " + std::to_string(r.oldRate) +
+                                                       ", ''), ('AN', " + std::to_string(r.newRate) + ", '')"));
+        TpSQLitefrm::CloseDataBase();
         TpMainfrm w;
         w.FormCreate(&w);
-        w.VortxtGeaendert = w.DeckblattGeaendert = true;
+        Dokument().VortextGeaendert = Dokument().DeckblattGeaendert = 1;
         w.pTimerNachActivate->start();
         w.pTimerNachActivateTimer(w.pTimerNachActivate);
         EXPECT_FALSE(w.pTimerNachActivate->isActive());
-        EXPECT_FALSE(w.VortxtGeaendert || w.DeckblattGeaendert);
+        EXPECT_FALSE(Dokument().VortextGeaendert || Dokument().DeckblattGeaendert);
         EXPECT_EQ(w.pMMenuVoreinstMwstSatzAlt->text().toStdString(), r.oldCaption);
         EXPECT_EQ(w.pMMenuVoreinstMwstSatzNeu->text().toStdString(), r.newCaption);
         EXPECT_EQ(w.pMMenuVoreinstMwstSatzNeu->isVisible(), r.newVisible);
         EXPECT_EQ(w.pPopMenuMWStNeu->isVisible(), r.newVisible);
-        EXPECT_EQ(calls, (std::vector<std::string>{"Status", "Zahlkond", "DokTypen"}));
+        // The header lists are filled: the status list's empty first entry, a document type.
+        EXPECT_GE(w.pTSBasisdaten->pCBStatus->count(), 1);
+        EXPECT_GE(w.pTSBasisdaten->pCBDokTyp->count(), 1);
     }
 }
 

@@ -2,6 +2,7 @@
 // A temporary program folder, user folders and drive map with one tenant whose project table
 // exists, and the main window's hooks pointed at the fixture so that nothing ends the process.
 #include "mainwindow/TpMainfrm.h"
+#include "documents/Services.h"
 
 #include "foundation/JoxMessage.h"
 #include "platform/os/Environment.h"
@@ -45,10 +46,10 @@ protected:
             messages_.push_back(r.text);
             return JoxMessage::kYes;
         });
-        TpMainfrm::Services() = {};
+        services::ResetHooks();
     }
     void TearDown() override {
-        TpMainfrm::Services() = {};
+        services::ResetHooks();
         TpMainfrm::SetEndProgramHook({});
         TpMainfrm::SetTenantChoiceHook({});
         TpMainfrm::SetTerminateHook({});

@@ -2,7 +2,7 @@
 // address window's number field.
 #include "AddressTenant.h"
 
-#include "mainwindow/DialogPlacement.h"
+#include "foundationui/DialogPlacement.h"
 #include "masterdata/AddressBook.h"
 #include "masterdata/TpAdrNummerieren.h"
 #include "masterdata/TpFrmAdrExport.h"

@@ -4,7 +4,7 @@
 #include "AddressTenant.h"
 
 #include "foundation/MainGlobals.h"
-#include "mainwindow/DialogPlacement.h"
+#include "foundationui/DialogPlacement.h"
 #include "masterdata/AddressBook.h"
 #include "masterdata/TpAdrNummerieren.h"
 #include "masterdata/TpFrmAdressen.h"

@@ -1,13 +1,13 @@
 // What the text-block registration gives the main window: the text buttons open the text-block
 // windows, the text-block editor's spell button runs the spell check, and the payment-condition
 // list writes its default row once, through the condition table's own writer.
-#include "TextbauTenant.h"
+#include "../conditions/TextbauTenant.h"
 
 #include "conditions/RegisterConditions.h"
 #include "conditions/Textbau.h"
 #include "conditions/Textbauueber.h"
 #include "documents/Services.h"
-#include "mainwindow/MainSpelling.h"
+#include "foundationui/MainSpelling.h"
 #include "mainwindow/TpMainfrm.h"
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/SpellDialog.h"
@@ -26,7 +26,7 @@ protected:
         TpMainfrm::SetEndProgramHook([](int) {});
         TpMainfrm::SetTenantChoiceHook([](QWidget*) {});
         TpMainfrm::SetTerminateHook([](const std::string&) {});
-        TpMainfrm::Services() = {};
+        services::ResetHooks();
         RegisterTextBlockForms();
         w = std::make_unique<TpMainfrm>();
         w->SetupMainMenu();
@@ -34,7 +34,7 @@ protected:
     void TearDown() override {
         w.reset();
         DialogOk = 0;
-        TpMainfrm::Services() = {};
+        services::ResetHooks();
         TpFrmTextbau::SetSpellHook(nullptr);
         mainspell::SetDialogRun(nullptr);
         services::Zahlkond_Standard_anlegen = nullptr;
@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(RegisterTextBlocks, CopyButtonsOpenTheStoreWindowForTheirText) {
-    const std::pair<QPushButton*, int> cases[] = {{w->pBBKopVortxt, 1}, {w->pBBKopSchlusstxt, 2}, {w->pBBKopDeck, 3}};
+    const std::pair<QPushButton*, int> cases[] = {{w->pTSVortxt->pBBKopVortxt, 1}, {w->pTSSchlusstxt->pBBKopSchlusstxt, 2}, {w->pTSDeckblatt->pBBKopDeck, 3}};
     for (const auto& [button, source] : cases) {
         std::vector<std::string> opened;
         SetDialogShowHook([&](QDialog* d) {
@@ -59,7 +59,7 @@ TEST_F(RegisterTextBlocks, CopyButtonsOpenTheStoreWindowForTheirText) {
 
 TEST_F(RegisterTextBlocks, TitleButtonInsertsTheChosenBlockInPlaceOfTheTitle) {
     blocks({{"3", "drei"}});
-    w->pLMDRETiterg->setPlainTextUtf8("alt");
+    w->pTSBasisdaten->pLMDRETiterg->setPlainTextUtf8("alt");
     const std::string chosen = "3";
     SetDialogShowHook([&](QDialog* d) {
         DialogOk = 1;
@@ -67,8 +67,8 @@ TEST_F(RegisterTextBlocks, TitleButtonInsertsTheChosenBlockInPlaceOfTheTitle) {
         d->accept();
         return 1;
     });
-    w->pSBTitErg->click();
-    EXPECT_EQ(w->pLMDRETiterg->plainText(), "3");
+    w->pTSBasisdaten->pSBTitErg->click();
+    EXPECT_EQ(w->pTSBasisdaten->pLMDRETiterg->plainText(), "3");
 }
 
 TEST_F(RegisterTextBlocks, EditorSpellButtonChecksTheBlockText) {
@@ -85,8 +85,8 @@ TEST_F(RegisterTextBlocks, EditorSpellButtonChecksTheBlockText) {
 TEST_F(RegisterTextBlocks, PaymentListWritesTheDefaultOnceWithTheTableTypes) {
     Zahlkond_Liste_laden();
     Zahlkond_Liste_laden();
-    EXPECT_EQ(w->pCBZahlKond->count(), 1);
-    EXPECT_EQ(w->pCBZahlKond->itemText(0).toStdString(), "30 Tage netto");
+    EXPECT_EQ(w->pTSBasisdaten->pCBZahlKond->count(), 1);
+    EXPECT_EQ(w->pTSBasisdaten->pCBZahlKond->itemText(0).toStdString(), "30 Tage netto");
     ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(1, "", ""));
     db::DataSet set = TpSQLitefrm::connection().select(
         "SELECT typeof(ZK_NR), typeof(ZK_TAGE1), typeof(ZK_TAGE2), typeof(ZK_PROZ1), typeof(ZK_BHALIAS) FROM JoxTable");

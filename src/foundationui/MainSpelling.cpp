@@ -1,4 +1,4 @@
-#include "mainwindow/MainSpelling.h"
+#include "foundationui/MainSpelling.h"
 
 #include <QPointer>
 #include <QTextEdit>

@@ -1,8 +1,9 @@
 #pragma once
 // Where a dialog opened by the main window appears: at the place saved under its key in the
 // window-place file, or 10 pixels right of and below the main window when the saved left is
-// below 5 (no saved place reads 0). Dialogs of later libraries register a factory by their class
-// name, because the main window's library cannot link them; an unregistered one opens a placeholder.
+// below 5 (no saved place reads 0). The subsystems register their dialogs by class name, so
+// that the menu's table names them; a class without a registered form is not built yet, and opening
+// it tells the user so instead.
 #include <functional>
 #include <string>
 
@@ -45,3 +46,6 @@ int OpenPlacedDialog(QWidget* owner, const std::string& formClass, const std::st
 
 // Shows a dialog modally as the placed dialogs are shown (the test hook, else exec()).
 int ShowPlacedDialog(QDialog* dialog);
+
+// Tells the user that a command's form is not built yet ("T_9901"), centred over the owner.
+void ShowNotAvailableYet(const QWidget* owner);

@@ -1,8 +1,12 @@
-#include "mainwindow/DialogPlacement.h"
+#include "foundationui/DialogPlacement.h"
 
+#include "foundation/IniTexte.h"
 #include "foundation/JoxForm.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxMessage.h"
 
 #include <QDialog>
+#include <QWidget>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -22,17 +26,11 @@ DialogShowHook& ShowHook() {
     return hook;
 }
 
-// Stands in for a dialog whose library is not part of the program yet.
-QDialog* Placeholder(QWidget* owner, const std::string& formClass) {
-    auto* dlg = new QDialog(owner);
-    dlg->setObjectName(QString::fromStdString(formClass));
-    dlg->setWindowTitle(QString::fromStdString(formClass));
-    auto* layout = new QVBoxLayout(dlg);
-    layout->addWidget(new QLabel(QString::fromStdString(formClass), dlg));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dlg);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dlg, &QDialog::accept);
-    layout->addWidget(buttons);
-    return dlg;
+// A dialog whose form is not built yet: the user is told so in their language, and nothing opens.
+QDialog* NotBuilt(QWidget* owner, const std::string& formClass) {
+    JoxLogfile::WriteLog("Formular", formClass, "noch nicht verfuegbar");
+    ShowNotAvailableYet(owner);
+    return nullptr;
 }
 
 }  // namespace
@@ -61,7 +59,7 @@ void PlaceSavedDialog(const QWidget* owner, QWidget* dialog, const std::string& 
 
 int OpenPlacedDialog(QWidget* owner, const std::string& formClass, const std::string& formKey, bool withSize) {
     auto it = Factories().find(formClass);
-    std::unique_ptr<QDialog> dlg(it != Factories().end() ? it->second(owner) : Placeholder(owner, formClass));
+    std::unique_ptr<QDialog> dlg(it != Factories().end() ? it->second(owner) : NotBuilt(owner, formClass));
     if (!dlg) return QDialog::Rejected;
     PlaceSavedDialog(owner, dlg.get(), formKey, withSize);
     return ShowHook() ? ShowHook()(dlg.get()) : dlg->exec();
@@ -75,7 +73,7 @@ int ShowPlacedDialog(QDialog* dialog) {
 int OpenPlacedDialog(QWidget* owner, const std::string& formClass, const std::string& formKey,
                      const DialogOpening& how) {
     auto it = Factories().find(formClass);
-    std::unique_ptr<QDialog> dlg(it != Factories().end() ? it->second(owner) : Placeholder(owner, formClass));
+    std::unique_ptr<QDialog> dlg(it != Factories().end() ? it->second(owner) : NotBuilt(owner, formClass));
     if (!dlg) return QDialog::Rejected;
     JoxForm places;
     QSize size = dlg->size();
@@ -92,4 +90,9 @@ int OpenPlacedDialog(QWidget* owner, const std::string& formClass, const std::st
     dlg->move(at);
     if (how.prepare) how.prepare(dlg.get());
     return ShowPlacedDialog(dlg.get());
+}
+
+void ShowNotAvailableYet(const QWidget* owner) {
+    const QRect r = owner ? owner->frameGeometry() : QRect();
+    JoxMessage::Show(1, 0, IniTexte::Text("T_9901", "", 99), r.x(), r.y(), r.width(), r.height());
 }

@@ -1,6 +1,6 @@
-#include "accounting/core/ZugferdStammdaten.h"
+#include "accounting/ZugferdStammdaten.h"
 
-#include "accounting/core/ZugferdXml.h"
+#include "accounting/ZugferdXml.h"
 #include "foundation/JoxStrings.h"
 
 const std::array<ZugferdListe, 17> kZugferdListen = {{

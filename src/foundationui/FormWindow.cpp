@@ -1,4 +1,4 @@
-#include "mainwindow/FormWindow.h"
+#include "foundationui/FormWindow.h"
 
 #include "platform/widgets/StringGrid.h"
 
@@ -45,4 +45,13 @@ void SetUpListGrid(widgets::StringGrid* grid, int columns, int rows) {
     grid->setFixedCols(1);
     grid->setDefaultRowHeight(18);
     for (int r = 0; r < grid->rowCount(); ++r) grid->setRowHeight(r, 18);
+}
+
+std::string TenantCaption(const std::string& text, const std::string& tenant) {
+    std::string out;
+    for (char c : text) {
+        if (c == '$') out += tenant;
+        else out += c;
+    }
+    return out;
 }

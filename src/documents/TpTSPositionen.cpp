@@ -1,0 +1,5 @@
+#include "documents/TpTSPositionen.h"
+
+TpTSPositionen::TpTSPositionen(OpenDocument& d, QWidget* parent) : DocumentTab("pTSPositionen", parent), document(d) {
+    TPTSPOSITIONEN_CONTROLS(DOCUMENT_TAB_MAKE)
+}

@@ -1,0 +1,58 @@
+#include "mainwindow/TessaroProgram.h"
+
+#include "foundationui/GuardedApplication.h"
+#include "foundationui/MessagePresenter.h"
+#include "mainwindow/Registrations.h"
+#include "mainwindow/TpFrmWerkzeug.h"
+#include "mainwindow/TpMainfrm.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+// For start-up timing (bench/start): with TESSARO_QUIT_AFTER_PAINT set the program ends as soon as
+// the main window has painted once.
+class QuitAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool done_ = false;
+};
+
+}  // namespace
+
+int RunTessaro(int argc, char** argv) {
+    GuardedApplication app(argc, argv);
+    QApplication::setApplicationName("Orvel RUDUD");
+    InstallMessagePresenter();
+    RegisterSubsystems();
+    try {
+        auto* main = new TpMainfrm();
+        if (main->Ended()) return 0;
+        main->FormCreate(main);
+        if (main->Ended()) return 0;
+        new TpFrmWerkzeug(main);
+        main->setObjectName("pMainfrm");
+        if (qEnvironmentVariableIsSet("TESSARO_QUIT_AFTER_PAINT")) main->installEventFilter(new QuitAfterFirstPaint(main));
+        main->show();
+        const int rc = QApplication::exec();
+        (void)rc;
+        return 0;
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, "Orvel RUDUD", QString::fromUtf8(e.what()));
+        return 0;
+    }
+}

@@ -1,0 +1,43 @@
+// The menu entries and toolbar buttons whose form is not built yet, with the program's forms
+// registered: each tells the user so in their language and opens nothing. The list is the one the
+// README names; a form that lands takes its entry off it.
+#include "../mainwindow/CommandFixture.h"
+
+#include "mainwindow/MainMenu.h"
+#include "mainwindow/Registrations.h"
+
+namespace {
+
+class NotBuilt : public CommandFixture {};
+
+TEST_F(NotBuilt, MenuEntriesAndToolbarButtonsWithoutAFormSayNotAvailableYet) {
+    blanks_.Release();
+    RegisterSubsystems();
+    texts("de", "T_9901=Diese Funktion ist noch nicht verfuegbar\r\n");
+    const std::vector<std::string> menu = TpMainfrm::MenuItemsNotBuilt();
+    EXPECT_EQ(menu, (std::vector<std::string>{
+                        "pMMenuStammdatenKataloge", "pMMenuStammdatenZUGFeRD", "pMMenuVoreinstDoku",
+                        "pMMenuVoreinstArtikel", "pMMenuVoreinstHauptkat", "pMMenuVoreinstRapNr",
+                        "pMMenuVoreinstIhreMwst", "pMMenuVoreinstEsrWerbung", "pMMenuVoreinstAdrWebAPI", "pMMenuSicherungVollsicherung",
+                        "pMMenuSicherungKatAlle", "pMMenuSicherungJahrgang", "pMMeunEinlesenVollsicherung",
+                        "pMMenuEinlesenKatAlle",
+                        "pMMenuEinlesenJahrgang"}));
+    for (const std::string& item : menu) {
+        SCOPED_TRACE(item);
+        messages_.clear();
+        shown_.clear();
+        auto* action = qobject_cast<QAction*>(mainsetup::Control(*w_, item));
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        EXPECT_TRUE(shown_.empty());  // no empty box with OK
+        ASSERT_EQ(messages_.size(), 1u);
+        EXPECT_EQ(messages_[0].text.rfind("Diese Funktion ist noch nicht verfuegbar", 0), 0u) << messages_[0].text;
+    }
+    // The toolbar's backup button.
+    messages_.clear();
+    w_->pTBSicherung->click();
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].text.rfind("Diese Funktion ist noch nicht verfuegbar", 0), 0u);
+}
+
+}  // namespace
