@@ -7,6 +7,28 @@
 #include "exchange/RegisterExchange.h"
 #include "mainwindow/TenantDialogs.h"
 #include "masterdata/RegisterMasterdata.h"
+#include "foundation/MainGlobals.h"
+#include "foundationui/DialogPlacement.h"
+#include "foundationui/WebAddresses.h"
+#include "settings/TpFrmVoreinst2.h"
+
+namespace {
+
+// The settings window from the menu: a change that needs a restart answers as the other
+// restart dialogs do, through DialogOk.
+void RegisterSettingsWindow() {
+    TpFrmVoreinst2::SetHelpOpener([](int topic) { OpenHelpTopic(topic); });
+    RegisterDialog("TpFrmVoreinst2", [](QWidget* owner) -> QDialog* {
+        voreinst2::RestartRequired = 0;
+        auto* w = new TpFrmVoreinst2(owner);
+        QObject::connect(w, &QDialog::finished, w, [](int) {
+            if (voreinst2::RestartRequired == 1) DialogOk = 1;
+        });
+        return w;
+    });
+}
+
+}  // namespace
 
 void RegisterSubsystems() {
     RegisterTenantDialogs();
@@ -17,4 +39,5 @@ void RegisterSubsystems() {
     RegisterAddressForms();
     RegisterExchangeForms();
     RegisterAccountingForms();
+    RegisterSettingsWindow();
 }

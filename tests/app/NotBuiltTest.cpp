@@ -5,6 +5,7 @@
 
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/Registrations.h"
+#include "settings/Voreinst2Rows.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ TEST_F(NotBuilt, MenuEntriesAndToolbarButtonsWithoutAFormSayNotAvailableYet) {
     texts("de", "T_9901=Diese Funktion ist noch nicht verfuegbar\r\n");
     const std::vector<std::string> menu = TpMainfrm::MenuItemsNotBuilt();
     EXPECT_EQ(menu, (std::vector<std::string>{
-                        "pMMenuStammdatenKataloge", "pMMenuStammdatenZUGFeRD", "pMMenuVoreinstDoku",
+                        "pMMenuStammdatenKataloge", "pMMenuStammdatenZUGFeRD",
                         "pMMenuVoreinstArtikel", "pMMenuVoreinstHauptkat", "pMMenuVoreinstRapNr",
                         "pMMenuVoreinstIhreMwst", "pMMenuVoreinstEsrWerbung", "pMMenuVoreinstAdrWebAPI", "pMMenuSicherungVollsicherung",
                         "pMMenuSicherungKatAlle", "pMMenuSicherungJahrgang", "pMMeunEinlesenVollsicherung",
@@ -38,6 +39,30 @@ TEST_F(NotBuilt, MenuEntriesAndToolbarButtonsWithoutAFormSayNotAvailableYet) {
     w_->pTBSicherung->click();
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_EQ(messages_[0].text.rfind("Diese Funktion ist noch nicht verfuegbar", 0), 0u);
+}
+
+TEST_F(NotBuilt, TheSettingsMenuOpensTheSettingsWindowAndARestartChangeEndsTheProgram) {
+    blanks_.Release();
+    RegisterSubsystems();
+    texts("de", "T_839=Bitte neu starten\r\nT_24=Hinweis\r\n");
+    for (int restart : {0, 1}) {
+        SCOPED_TRACE(restart);
+        shown_.clear();
+        messages_.clear();
+        w_->pTimerClose->stop();
+        onShow_ = [restart](QDialog* d) {
+            if (d->objectName() != "pFrmVoreinst2") return;
+            voreinst2::RestartRequired = restart;  // as a change of a restart row leaves it
+            d->done(QDialog::Rejected);
+        };
+        auto* action = qobject_cast<QAction*>(mainsetup::Control(*w_, "pMMenuVoreinstDoku"));
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        ASSERT_FALSE(shown_.empty());
+        EXPECT_EQ(shown_[0].name, "pFrmVoreinst2");
+        EXPECT_EQ(w_->pTimerClose->isActive(), restart == 1);
+    }
+    onShow_ = nullptr;
 }
 
 }  // namespace
