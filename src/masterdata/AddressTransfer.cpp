@@ -70,9 +70,14 @@ ImportResult ImportSheet(const excel::Sheet& sheet, bool replaceAll) {
 ImportResult ImportFile(const std::filesystem::path& file, bool replaceAll) {
     excel::Workbook book;
     ImportResult r;
-    if (!excel::readWorkbook(file, book, r.error)) return r;
+    excel::ReadFailure failure = excel::ReadFailure::None;
+    if (!excel::readWorkbook(file, book, r.error, failure)) {
+        r.messageKey = excel::textKey(failure);
+        return r;
+    }
     if (book.sheets.empty()) {
         r.error = "no sheet";
+        r.messageKey = excel::textKey(excel::ReadFailure::NotWorkbook);
         return r;
     }
     return ImportSheet(book.sheets.front(), replaceAll);

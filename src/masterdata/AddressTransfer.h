@@ -13,7 +13,8 @@ namespace addresstransfer {
 struct ImportResult {
     bool ok = false;
     int stored = 0;
-    std::string error;  // why nothing was changed
+    std::string error;       // why nothing was changed
+    std::string messageKey;  // the text for the user, where the file itself was refused
 };
 // Stores the rows of a sheet (row 1 the header; columns A to T as the export writes them) in one
 // transaction. With replaceAll every existing address goes first. Any failure rolls back: the file

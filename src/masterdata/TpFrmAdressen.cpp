@@ -531,7 +531,8 @@ void TpFrmAdressen::pPMImportExcelClick() {
         if (r.ok)
             JoxMessage::Show(1, 0, IniTexte::Text("T_1365", "", 99), x(), y(), width(), height());
         else
-            JoxMessage::Show(1, 2, r.error, x(), y(), width(), height());
+            JoxMessage::Show(1, 2, r.messageKey.empty() ? r.error : IniTexte::Text(r.messageKey, "", 99), x(), y(),
+                             width(), height());
     }
     Zaehler_anzeigen();
 }

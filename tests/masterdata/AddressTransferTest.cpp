@@ -53,6 +53,7 @@ TEST_F(Transfer, BrokenWorkbookChangesNothing) {
     const auto r = ImportFile(root / "kaputt.xls", true);
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.empty());
+    EXPECT_EQ(r.messageKey, "T_XLS02");  // told in the user's language: not a workbook
     EXPECT_TRUE(addressbook::Load("000001"));
 }
 
