@@ -3,15 +3,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <fmt/format.h>
-#include <fstream>
 #include <libxml/xmlwriter.h>
 #include <map>
-#include <random>
 #include <set>
 #include <system_error>
 #include <tuple>
 
 #include "foundation/JoxStrings.h"
+#include "platform/os/AtomicFile.h"
 #include "platform/ini/Cp1252.h"
 #include "printing/EzDaten.h"
 #include "printing/QrZahlteil.h"
@@ -508,23 +507,8 @@ ZugferdErgebnis WriteZugferdInvoice(const ZugferdRechnung& rechnung, const std::
     std::error_code ec;
     if (!std::filesystem::is_directory(ordner, ec)) return out;
     const std::filesystem::path target = ordner / ZugferdDateiname(rechnung.nummer);
-    std::random_device rd;
-    const std::filesystem::path temp =
-        ordner / fmt::format(".{}.{:08x}.tmp", target.filename().string(), rd());
-    {
-        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-        f.write(out.xml.data(), static_cast<std::streamsize>(out.xml.size()));
-        f.close();
-        if (!f) {
-            std::filesystem::remove(temp, ec);
-            return out;
-        }
-    }
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return out;
-    }
+    std::string error;
+    if (!os::writeFileAtomically(target, out.xml, error)) return out;
     out.pfad = target;
     return out;
 }

@@ -47,7 +47,7 @@ enum class Read {
     Button,     // a cell button captioned by `alt`
 };
 
-struct Spec {
+struct RowDef {
     const char* caption = "";  // parts joined by "|"; a part "T_<digits>" is looked up
     const char* section = nullptr;  // nullptr: heading row
     const char* key = "";
@@ -59,16 +59,16 @@ struct Spec {
     int captionColour = -1;
 };
 
-Spec H(const char* caption) { return Spec{caption}; }
-Spec R(const char* caption, const char* section, const char* key, int kind, int restart, int second, Read read,
+RowDef H(const char* caption) { return RowDef{caption}; }
+RowDef R(const char* caption, const char* section, const char* key, int kind, int restart, int second, Read read,
        int def = 0, const char* unit = "", const char* alt = "") {
-    return Spec{caption, section, key, kind, restart, second, read, def, unit, alt};
+    return RowDef{caption, section, key, kind, restart, second, read, def, unit, alt};
 }
-Spec Check(const char* caption, const char* section, const char* key, int restart, int second,
+RowDef Check(const char* caption, const char* section, const char* key, int restart, int second,
            Read read = Read::Bool) {
     return R(caption, section, key, kCheck, restart, second, read);
 }
-Spec Coloured(Spec s, int rgb) {
+RowDef Coloured(RowDef s, int rgb) {
     s.captionColour = rgb;
     return s;
 }
@@ -92,7 +92,7 @@ std::string Caption(const std::string& spec) {
     }
 }
 
-GridRow Build(const Spec& s, const FillContext& ctx, const JoxAppData& app) {
+GridRow Build(const RowDef& s, const FillContext& ctx, const JoxAppData& app) {
     GridRow g;
     g.caption = Caption(s.caption);
     if (!s.section) {
@@ -135,7 +135,7 @@ GridRow Build(const Spec& s, const FillContext& ctx, const JoxAppData& app) {
     return g;
 }
 
-using Table = std::vector<Spec>;
+using Table = std::vector<RowDef>;
 
 // ---- measurement defaults (0) and EAN labels (9)
 
@@ -504,7 +504,7 @@ void BeforeFill(int code, const JoxAppData& app) {
 }
 
 // Rows whose caption or default depends on other settings.
-void Adjust(int code, Spec& spec, GridRow& row, const FillContext& ctx, const JoxAppData& app) {
+void Adjust(int code, RowDef& spec, GridRow& row, const FillContext& ctx, const JoxAppData& app) {
     if (code == 2 && row.kind == kCombo) {
         const std::string type = kCostTypes[row.key.back() - '0'];
         row.caption = app.ReadString("Spaltentext", type + "Typ", "") + " (" +
@@ -539,7 +539,7 @@ std::vector<GridRow> FillTab(int code, const FillContext& context) {
     BeforeFill(code, app);
     Table table = Tables()[static_cast<std::size_t>(code)]();
     int row = 1;
-    for (Spec& spec : table) {
+    for (RowDef& spec : table) {
         GridRow g = Build(spec, context, app);
         Adjust(code, spec, g, context, app);
         g.row = row++;

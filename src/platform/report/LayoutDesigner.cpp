@@ -1,3 +1,4 @@
+#include "platform/os/AtomicFile.h"
 #include "platform/report/LayoutDesigner.h"
 
 #include <QComboBox>
@@ -195,15 +196,8 @@ bool LayoutDesigner::saveLayout() {
     const std::string text = writeLayout(layout_);
     Layout check;
     if (!readLayout(text, file_.string(), check, error_)) return false;
-    const std::filesystem::path tmp = file_.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out || !(out << text) || !out.flush()) { error_ = file_.string() + ": the layout cannot be saved"; return false; }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, file_, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
+    std::string ignored;
+    if (!os::writeFileAtomically(file_, text, ignored)) {
         error_ = file_.string() + ": the layout cannot be saved";
         return false;
     }

@@ -127,13 +127,13 @@ bool finishPdfA3(const std::filesystem::path& in, const std::filesystem::path& o
             ef.setSubtype(a.invoice || a.file.extension() == ".xml" ? "text/xml" : "application/octet-stream");
             ef.setCreationDate(created);
             ef.setModDate(modDate);
-            auto spec = QPDFFileSpecObjectHelper::createFileSpec(pdf, name, ef);
-            spec.setDescription(a.description);
-            QPDFObjectHandle specObj = spec.getObjectHandle();
-            specObj.replaceKey("/AFRelationship", QPDFObjectHandle::newName(a.invoice ? "/Alternative" : "/Data"));
-            if (!specObj.isIndirect()) specObj = pdf.makeIndirectObject(specObj);
-            files.replaceEmbeddedFile(name, QPDFFileSpecObjectHelper(specObj));
-            af.appendItem(specObj);
+            auto fileSpec = QPDFFileSpecObjectHelper::createFileSpec(pdf, name, ef);
+            fileSpec.setDescription(a.description);
+            QPDFObjectHandle fileObject = fileSpec.getObjectHandle();
+            fileObject.replaceKey("/AFRelationship", QPDFObjectHandle::newName(a.invoice ? "/Alternative" : "/Data"));
+            if (!fileObject.isIndirect()) fileObject = pdf.makeIndirectObject(fileObject);
+            files.replaceEmbeddedFile(name, QPDFFileSpecObjectHelper(fileObject));
+            af.appendItem(fileObject);
             if (a.invoice) invoiceName = name;
         }
         root.replaceKey("/AF", af);

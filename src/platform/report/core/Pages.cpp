@@ -1,5 +1,7 @@
 #include "platform/report/core/Pages.h"
 
+#include "platform/os/AtomicFile.h"
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -61,17 +63,7 @@ bool writePreview(const std::filesystem::path& file, const PageSet& set, std::st
               << n(d.fill) << "|" << escape(d.text) << "\n";
         }
     }
-    const std::filesystem::path tmp = file.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) { error = file.string() + ": the preview file cannot be written"; return false; }
-        out << o.str();
-        if (!out.flush()) { error = file.string() + ": the preview file cannot be written"; return false; }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, file, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
+    if (!os::writeFileAtomically(file, o.str(), error)) {
         error = file.string() + ": the preview file cannot be written";
         return false;
     }
