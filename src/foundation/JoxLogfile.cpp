@@ -6,6 +6,7 @@
 #include "foundation/JoxStrings.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/ini/IniFile.h"
+#include "platform/os/FileWatch.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 #include "platform/os/WindowMessage.h"
@@ -14,6 +15,7 @@
 #include <ctime>
 #include <fmt/format.h>
 #include <fstream>
+#include <map>
 #include <tuple>
 #include <vector>
 
@@ -44,6 +46,38 @@ void appendLine(const std::string& windowsPath, const std::string& line) {
 // written while another is being written waits and follows the outer one, instead of recursing.
 int depth = 0;
 std::vector<std::tuple<std::string, std::string, std::string>> pending;
+
+// The log switches, kept from the settings file while the kernel reports no change to it (or to
+// the drive map that places it), so a loop that logs pays no file look-up per entry; a switch set by
+// another program still counts at the next entry.
+class Switches {
+public:
+    bool Bool(const std::string& section, const std::string& key) {
+        const JoxAppData& settings = JoxAppData::Current();
+        const std::filesystem::path config = os::configFolder();
+        const std::string file = JoxAppData::FilePath() + '\x1f' + config.string();
+        if (file != file_) {
+            file_ = file;
+            watch_.watch({os::toHostPathKept(JoxAppData::FilePath()), config / "drives.ini"});
+        }
+        if (watch_.changed()) values_.clear();
+        const auto k = section + '\x1f' + key;
+        if (auto it = values_.find(k); it != values_.end()) return it->second;
+        const bool v = settings.ReadBool(section, key, false);
+        values_[k] = v;
+        return v;
+    }
+
+private:
+    std::string file_;
+    os::FileWatch watch_;
+    std::map<std::string, bool> values_;
+};
+
+Switches& switches() {
+    static Switches s;
+    return s;
+}
 
 std::string formatTime(const std::string& format, const std::tm& tm) {
     std::string out;
@@ -107,7 +141,7 @@ void JoxLogfile::WriteLog(const std::string& tag, const std::string& key, const 
     bool on = false;
     std::string path;
     try {
-        on = JoxAppData::Current().ReadBool("Allgemein", "SchreibeLog", false);
+        on = switches().Bool("Allgemein", "SchreibeLog");
         if (on) path = JoxPfade().SystemTempPath() + "\\RududLog.txt";
     } catch (...) {
         on = false;
@@ -121,7 +155,12 @@ void JoxLogfile::WriteLog(const std::string& tag, const std::string& key, const 
 }
 
 void JoxLogfile::WriteMicroLog(const std::string& tag, const std::string& key, const std::string& value) {
-    if (!JoxAppData::Current().ReadBool("Allgemein", "MikroDebugPosiTabelle", false)) return;
+    bool on = false;
+    try {
+        on = switches().Bool("Allgemein", "MikroDebugPosiTabelle");
+    } catch (...) {
+    }
+    if (!on) return;
     const std::string path = JoxPfade().MicroLogPath();
     appendLine(path, MicroLine(MicroTimeStamp(), tag, key, value));
 }
