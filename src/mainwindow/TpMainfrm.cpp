@@ -573,6 +573,12 @@ void TpMainfrm::FormActivate(QObject*) {
         for (const auto& [key, value] : stops) settings.WriteInteger("Positionen", key, true, value);
     }
 
+    // A scheduled backup that failed left its reason; it is told once, the schedule stays.
+    if (const std::string failed = settings.ReadString("Rudud", "SarnetFehler", ""); !failed.empty()) {
+        settings.DeleteKey("Rudud", "SarnetFehler");
+        ShowMessage(this, 1, 0, Text("T_9903") + "\n\n" + failed);
+    }
+
     pTimerNachActivate->start();
     pTimerPosTabSicherung->setInterval(settings.ReadInteger("Allgemein", "Debug3DBTimeDelta", 5) * 60000);
 }

@@ -234,6 +234,19 @@ TEST_F(MainWindow, TimersFireOnceAndDisableThemselves) {
     EXPECT_EQ(calls, 1u);
 }
 
+TEST_F(MainWindow, AFailedScheduledBackupIsToldOnceAtTheNextStart) {
+    addTenant("Alpha", true);
+    TpMainfrm w;
+    JoxAppData settings;
+    settings.WriteString("Rudud", "SarnetFehler", true, "05.03.2024 12:20:00  c:\\Sicherung\\x.zip: disk full");
+    w.FormCreate(&w);
+    w.FormActivate(&w);
+    ASSERT_EQ(seen_.messages.size(), 1u);
+    EXPECT_NE(seen_.messages[0].find("x.zip: disk full"), std::string::npos) << seen_.messages[0];
+    EXPECT_FALSE(settings.ValueExists("Rudud", "SarnetFehler"));
+    EXPECT_TRUE(w.pTimerSicherung->isActive());  // the schedule stays
+}
+
 TEST_F(MainWindow, FirstActivationRunsOnce) {
     addTenant("Alpha", true);
     TpMainfrm w;

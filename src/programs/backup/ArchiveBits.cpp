@@ -72,8 +72,10 @@ bool Marks::IsSet(const fs::path& hostFile) const {
     return changed < 0 || changed >= best->second;
 }
 
-bool ClearBelow(const std::string& folder) {
-    const std::int64_t moment = Now();
+std::int64_t Moment() { return Now(); }
+
+bool ClearBelow(const std::string& folder, std::int64_t moment) {
+    if (moment < 0) moment = Now();
     try {
         fs::create_directories(StoreFile().parent_path());
         ini::IniFile(StoreFile()).writeString(kSection, Folder(folder).string(), std::to_string(moment));

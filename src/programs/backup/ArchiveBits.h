@@ -26,9 +26,13 @@ private:
     std::vector<std::pair<std::filesystem::path, std::int64_t>> folders_;  // host folder, ns since epoch
 };
 
-// Clears the attribute of every file below the folder (Windows form or host path); false when
-// the moment could not be recorded.
-bool ClearBelow(const std::string& folder);
+// The moment of now, on the clock the file times come from.
+std::int64_t Moment();
+
+// Clears the attribute of every file below the folder (Windows form or host path) as of the
+// moment (default now): a file changed after it keeps the attribute. False when the moment could
+// not be recorded.
+bool ClearBelow(const std::string& folder, std::int64_t moment = -1);
 
 // The later of a file's modification and change time, in ns since the epoch; -1 when unreadable.
 std::int64_t ChangeTime(const std::filesystem::path& hostFile);

@@ -67,6 +67,18 @@ void SortNames(std::vector<std::string>& names) {
                      [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); });
 }
 
+std::string StampOf(const std::string& name) {
+    static const std::size_t tail = std::string("dddd.dd.dd_dd.dd.dd.zip").size();
+    return name.size() < tail ? std::string() : name.substr(name.size() - tail, tail - 4);
+}
+
+void SortByStamp(std::vector<std::string>& names) {
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::string sa = StampOf(a), sb = StampOf(b);
+        return sa != sb ? sa < sb : Lower(a) < Lower(b);
+    });
+}
+
 Pruning PruneTenant(const std::vector<std::string>& fileNames, const std::string& tenant) {
     Pruning p;
     std::vector<std::string> full, incremental;
@@ -77,11 +89,16 @@ Pruning PruneTenant(const std::vector<std::string>& fileNames, const std::string
     p.fullCount = static_cast<int>(full.size());
     p.incrementalCount = static_cast<int>(incremental.size());
     if (p.fullCount <= kKeepFull) return p;
-    SortNames(full);
+    SortByStamp(full);
     p.full.assign(full.begin(), full.end() - kKeepFull);
     if (p.incrementalCount <= kKeepIncremental) return p;
-    SortNames(incremental);
-    p.incremental.assign(incremental.begin(), incremental.end() - kKeepIncremental);
+    // By date, not by name: the number in the name would put this month's (1) before last
+    // month's (2). The incrementals after the newest full archive are what a restore needs on top
+    // of it, so they stay whatever their count.
+    SortByStamp(incremental);
+    const std::string newestFull = StampOf(full.back());
+    for (std::size_t i = 0; i + kKeepIncremental < incremental.size(); ++i)
+        if (StampOf(incremental[i]) < newestFull) p.incremental.push_back(incremental[i]);
     return p;
 }
 

@@ -24,16 +24,21 @@ bool IsIncrementalOf(const std::string& fileName, const std::string& tenant);
 
 // Ascending by name without regard to case.
 void SortNames(std::vector<std::string>& names);
+// The "yyyy.mm.dd_hh.mm.ss" of an archive name; it sorts as the moments do.
+std::string StampOf(const std::string& archiveName);
+// Oldest first by the stamp in the name; the same stamp by name.
+void SortByStamp(std::vector<std::string>& archiveNames);
 
 struct Pruning {
     int fullCount = 0;
     int incrementalCount = 0;
     std::vector<std::string> full;          // to delete, oldest first
-    std::vector<std::string> incremental;   // to delete, first in name order first
+    std::vector<std::string> incremental;   // to delete, oldest first
 };
-// Of the files in the backup folder, the tenant's archives beyond the last five full and the last
-// 25 incremental ones. With fewer than five full archives nothing is pruned at all, and with
-// exactly five the incremental ones are kept too.
+// Of the files in the backup folder, the tenant's archives beyond the newest five full and the
+// newest 25 incremental ones, by the dates in their names; incremental archives made after the
+// newest full one always stay. With fewer than five full archives nothing is pruned at all, and
+// with exactly five the incremental ones are kept too.
 Pruning PruneTenant(const std::vector<std::string>& fileNames, const std::string& tenant);
 
 }  // namespace backupnames

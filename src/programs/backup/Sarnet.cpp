@@ -1,6 +1,7 @@
 #include "programs/backup/Sarnet.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
+#include "platform/db/Snapshot.h"
 #include "platform/os/Paths.h"
 #include "platform/zip/Zip.h"
 #include "programs/backup/ArchiveBits.h"
@@ -125,6 +127,9 @@ void TpMainfrm::BackupCycle() {
         outcome_ = Outcome::NotDue;
         return;
     }
+    // What changes while the pass reads the files must reach the next incremental archive: the
+    // attributes are cleared as of this moment, not of the end of the pass.
+    passStart_ = archivebits::Moment();
     std::vector<std::string> tenants;
     IniMandant().ReadTenants(tenants);
     Log("_start", "Anzahl Mandanten", std::to_string(tenants.size()));
@@ -202,25 +207,67 @@ void TpMainfrm::Full(const std::string& tenant) {
     Log("_Full", "Mandant", tenant);
     const FillResult r = ZipFile_fuellen(true, tenant);
     if (r == FillResult::Written) loeschenProMandant();
-    if (r == FillResult::Failed) {
-        JoxAppData().WriteBool(kSection, "VollSichTaeglich", true, false);
-        outcome_ = Outcome::FillFailed;
-    }
+    if (r == FillResult::Failed) ReportFailure();
 }
 
 void TpMainfrm::Inkrementell(const std::string& tenant) {
     Log("_Inkrementell", "Mandant", tenant);
-    if (ZipFile_fuellen(false, tenant) == FillResult::Failed) {
-        JoxAppData().WriteBool(kSection, "VollSichTaeglich", true, false);
-        outcome_ = Outcome::FillFailed;
+    if (ZipFile_fuellen(false, tenant) == FillResult::Failed) ReportFailure();
+}
+
+// One failed archive must not end the scheduled backups unnoticed: the schedule stays, the failure
+// is logged and left for Tessaro to tell at its next start.
+void TpMainfrm::ReportFailure() {
+    Log("Sarnet", "Sicherung fehlgeschlagen", failure_);
+    JoxAppData().WriteString(kSection, kFailureKey, true, NowText(LocalNow()) + "  " + failure_);
+    outcome_ = Outcome::FillFailed;
+}
+
+// Databases go into the archive as consistent copies; a file that cannot be copied so (not
+// readable as a database, locked too long) goes in as it lies.
+std::vector<ziparc::Source> TpMainfrm::SnapshotDatabases(std::vector<ziparc::Source> sources) {
+    std::error_code ec;
+    std::vector<std::string> copied;
+    for (ziparc::Source& s : sources) {
+        if (!db::isSqliteFile(s.file)) continue;
+        if (snapshots_.empty()) {
+            snapshots_ = fs::temp_directory_path(ec) / ("Sarnet-" + std::to_string(::getpid()));
+            fs::create_directories(snapshots_, ec);
+        }
+        const fs::path copy = snapshots_ / (std::to_string(++snapshotCount_) + ".3db");
+        std::string error;
+        const fs::path original = s.file;
+        if (db::snapshotDatabase(original, copy, error)) {
+            s.file = copy;
+            copied.push_back(original.string());
+        } else {
+            Log("_ZipFile_fuellen", "Kopie der Datenbank", error);
+        }
     }
+    // The copy holds the log and journal of its database; beside it on a restore, a stale log
+    // would be played into it.
+    std::erase_if(sources, [&copied](const ziparc::Source& s) {
+        const std::string f = s.file.string();
+        for (const std::string& d : copied)
+            for (const char* side : {"-wal", "-shm", "-journal"})
+                if (f == d + side) return true;
+        return false;
+    });
+    return sources;
+}
+
+void TpMainfrm::RemoveSnapshots() {
+    if (snapshots_.empty()) return;
+    std::error_code ec;
+    fs::remove_all(snapshots_, ec);
+    snapshots_.clear();
 }
 
 void TpMainfrm::ClearArchiveBits() {
     // The original ran "attrib -a" over the data root; the same effect without a shell command.
     const std::string command = "attrib -a \"" + dataRoot_ + "\"\\*.* /S /D";
     Log("WinExec", command);
-    if (!archivebits::ClearBelow(dataRoot_)) Log("ClearArchiveBits", "nicht erfolgreich", dataRoot_);
+    if (!archivebits::ClearBelow(dataRoot_, passStart_)) Log("ClearArchiveBits", "nicht erfolgreich", dataRoot_);
 }
 
 std::string TpMainfrm::TenantAndDataFolder() {
@@ -285,9 +332,11 @@ FillResult TpMainfrm::ZipFile_fuellen(bool full, const std::string& tenant) {
     }
     ziparc::Result written{true, {}};
     if (ec) written = ziparc::Result{false, "cannot read " + source.string() + ": " + ec.message()};
-    else if (!sources.empty()) written = writer_(archive, sources);
+    else if (!sources.empty()) written = writer_(archive, SnapshotDatabases(sources));
+    RemoveSnapshots();
     if (!written) {
         Log(tag, "Sicherung abgebrochen", written.error);
+        failure_ = path + ": " + written.error;
         return FillResult::Failed;
     }
     Log(tag, "CloseArchiv", "alles OK");

@@ -20,6 +20,8 @@ inline constexpr const char* kDefaultBackupFolder = "c:\\Tessaro_Sicherung";
 inline constexpr const char* kDefaultDataRoot = "c:/RududData";
 inline constexpr const char* kDefaultTime = "12:15";
 inline constexpr const char* kAgendaName = "BackupAgenda.jxt";
+// [Rudud] key of the failure Tessaro tells at its next start.
+inline constexpr const char* kFailureKey = "SarnetFehler";
 // An archive below this size holds no file.
 inline constexpr long long kEmptyArchiveSize = 50;
 
@@ -28,7 +30,7 @@ enum class Outcome {
     NotDue,        // the day's backup is done, or its time has not come
     Completed,     // every tenant processed, the archive attributes cleared
     CreateFailed,  // an archive could not be created: the user was told
-    FillFailed     // an archive could not be filled: the daily start is switched off
+    FillFailed     // an archive could not be filled: logged and left for Tessaro to tell
 };
 
 enum class FillResult { Written, Failed, Aborted };
@@ -76,6 +78,9 @@ private:
     std::tm LocalNow() const;
     std::string ReadBackupFolder() const;
     bool Ended() const { return outcome_ != Outcome::Running; }
+    void ReportFailure();
+    std::vector<ziparc::Source> SnapshotDatabases(std::vector<ziparc::Source> sources);
+    void RemoveSnapshots();
 
     Clock now_;
     Writer writer_;
@@ -83,6 +88,10 @@ private:
     std::string backupFolder_;
     std::string dataRoot_;
     int counter_ = 0;
+    std::int64_t passStart_ = -1;
+    std::string failure_;
+    std::filesystem::path snapshots_;
+    int snapshotCount_ = 0;
     std::string lastArchive_;
     Outcome outcome_ = Outcome::Running;
 };

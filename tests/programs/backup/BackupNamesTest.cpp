@@ -21,7 +21,8 @@ std::vector<std::string> Fulls(const std::string& tenant, int count) {
 
 std::vector<std::string> Incrementals(const std::string& tenant, int count) {
     std::vector<std::string> v;
-    for (int i = 0; i < count; ++i) v.push_back(IncrementalName(1 + i % 6, tenant, At(2024, 2, 1 + i % 28, 12, i, 0)));
+    // Older than the full archives: the pruning may take them.
+    for (int i = 0; i < count; ++i) v.push_back(IncrementalName(1 + i % 6, tenant, At(2023, 2, 1 + i % 28, 12, i, 0)));
     return v;
 }
 
@@ -81,14 +82,26 @@ TEST(BackupNames, PruningKeepsFiveFullAndTwentyFiveIncremental) {
     }
 }
 
-TEST(BackupNames, IncrementalNumberSortsBeforeTheDate) {
+TEST(BackupNames, IncrementalArchivesArePrunedByDateAndTheChainAfterTheNewestFullStays) {
+    // Six full archives of January; number (2) of November, number (1) of December: by name the
+    // (1) of December would go first, by date the (2) of November go.
     std::vector<std::string> files = Fulls("Firma", 6);
-    // Number (2) of January, number (1) of March: the (1) go first, whatever their dates.
-    for (int i = 0; i < 13; ++i) files.push_back(IncrementalName(2, "Firma", At(2024, 1, 1 + i, 12, 0, 0)));
-    for (int i = 0; i < 13; ++i) files.push_back(IncrementalName(1, "Firma", At(2024, 3, 1 + i, 12, 0, 0)));
-    const Pruning p = PruneTenant(files, "Firma");
+    for (int i = 0; i < 13; ++i) files.push_back(IncrementalName(2, "Firma", At(2023, 11, 1 + i, 12, 0, 0)));
+    for (int i = 0; i < 13; ++i) files.push_back(IncrementalName(1, "Firma", At(2023, 12, 1 + i, 12, 0, 0)));
+    Pruning p = PruneTenant(files, "Firma");
+    ASSERT_EQ(p.full.size(), 1u);
+    EXPECT_EQ(p.full[0], FullName("Firma", At(2024, 1, 1, 12, 15, 0)));
     ASSERT_EQ(p.incremental.size(), 1u);
-    EXPECT_EQ(p.incremental[0], IncrementalName(1, "Firma", At(2024, 3, 1, 12, 0, 0)));
+    EXPECT_EQ(p.incremental[0], IncrementalName(2, "Firma", At(2023, 11, 1, 12, 0, 0)));
+
+    // 30 incremental archives after a newest full one of 10 February: beyond the 25 newest, yet
+    // all of them stay; every older one goes.
+    files.push_back(FullName("Firma", At(2024, 2, 10, 9, 0, 0)));
+    for (int i = 0; i < 30; ++i) files.push_back(IncrementalName(4, "Firma", At(2024, 2, 11, 9, i, 0)));
+    p = PruneTenant(files, "Firma");
+    ASSERT_EQ(p.incremental.size(), 26u);
+    EXPECT_EQ(p.incremental.front(), IncrementalName(2, "Firma", At(2023, 11, 1, 12, 0, 0)));
+    for (const std::string& n : p.incremental) EXPECT_LT(StampOf(n), "2024.02.10_09.00.00") << n;
 }
 
 TEST(BackupNames, SortIgnoresCase) {

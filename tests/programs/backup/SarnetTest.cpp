@@ -1,6 +1,7 @@
 #include "programs/backup/Sarnet.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -277,7 +278,7 @@ TEST_F(SarnetRun, MissingBackupFolderIsToldOnceAndEndsTheRun) {
     EXPECT_TRUE(archivebits::Marks::Load().IsSet(root_ / "Muster/Stammdaten/Adressen.3db"));
 }
 
-TEST_F(SarnetRun, FailedArchiveSwitchesTheDailyStartOffAndStopsThePass) {
+TEST_F(SarnetRun, FailedArchiveKeepsTheScheduleLeavesItsReasonAndStopsThePass) {
     Settings().WriteBool("Rudud", "VollSichTaeglich", true, true);
     const auto now = At(2024, 3, 5, 12, 20);
     TpMainfrm frm(0, [now] { return now; });
@@ -289,9 +290,60 @@ TEST_F(SarnetRun, FailedArchiveSwitchesTheDailyStartOffAndStopsThePass) {
     frm.FormCreate();
     EXPECT_EQ(frm.outcome(), Outcome::FillFailed);
     EXPECT_EQ(calls, 1);  // the second tenant is not tried
-    EXPECT_FALSE(Settings().ReadBool("Rudud", "VollSichTaeglich", true));
+    EXPECT_TRUE(Settings().ReadBool("Rudud", "VollSichTaeglich", false));
+    const std::string reason = Settings().ReadString("Rudud", sarnet::kFailureKey, "");
+    EXPECT_NE(reason.find("SicbanoFull_Muster_2024.03.05_12.20.00.zip: disk full"), std::string::npos) << reason;
     EXPECT_EQ(Agenda().Counter("Muster"), 77);
     EXPECT_TRUE(archivebits::Marks::Load().IsSet(root_ / "Muster/Stammdaten/Adressen.3db"));
+}
+
+TEST_F(SarnetRun, AFileChangedWhileThePassRunsReachesTheNextIncremental) {
+    Tenants({"Muster"});
+    Tick();
+    const auto first = At(2024, 3, 5, 12, 20);
+    TpMainfrm frm(0, [first] { return first; });
+    frm.SetWriter([this](const fs::path& archive, const std::vector<ziparc::Source>& sources) {
+        const ziparc::Result r = ziparc::createArchive(archive, sources);
+        Tick();
+        testenv::writeFile(root_ / "Muster/Stammdaten/Adressen.3db", std::string(500, 'b'));  // another program
+        return r;
+    });
+    frm.FormCreate();
+    ASSERT_EQ(frm.outcome(), Outcome::Completed);
+    Tick();
+    ASSERT_EQ(Run(0, At(2024, 3, 6, 12, 20)), Outcome::Completed);
+    EXPECT_EQ(Entries(backupnames::IncrementalName(1, "Muster", Local(At(2024, 3, 6, 12, 20)))),
+              (std::vector<std::string>{"Muster/Stammdaten/Adressen.3db"}));
+}
+
+TEST_F(SarnetRun, ADatabaseGoesInWithItsCommittedStateWhileAnotherProgramHasItOpen) {
+    Tenants({"Muster"});
+    const fs::path file = root_ / "Muster/Stammdaten/Artikel.3db";
+    sqlite3* open = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &open), SQLITE_OK);
+    // Write-ahead mode: the committed rows lie in the log file until a checkpoint, so a plain copy
+    // of the database file would miss them.
+    ASSERT_EQ(sqlite3_exec(open,
+                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE a(x);"
+                           "INSERT INTO a VALUES (1),(2),(3);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(Run(0, At(2024, 3, 5, 12, 20)), Outcome::Completed);
+    sqlite3_close(open);
+
+    const fs::path out = testenv::freshDir("restored");
+    ASSERT_TRUE(ziparc::extractAll(backup_ / backupnames::FullName("Muster", Local(At(2024, 3, 5, 12, 20))), out));
+    sqlite3* copy = nullptr;
+    ASSERT_EQ(sqlite3_open((out / "Muster/Stammdaten/Artikel.3db").c_str(), &copy), SQLITE_OK);
+    int rows = -1;
+    sqlite3_exec(copy, "SELECT count(*) FROM a", [](void* n, int, char** v, char**) {
+        *static_cast<int*>(n) = std::atoi(v[0]);
+        return 0;
+    }, &rows, nullptr);
+    sqlite3_close(copy);
+    EXPECT_EQ(rows, 3);
+    // The fixture's other .3db files are no databases: they go in as they lie.
+    EXPECT_EQ(Entries(backupnames::FullName("Muster", Local(At(2024, 3, 5, 12, 20)))).size(), 3u);
 }
 
 TEST_F(SarnetRun, FullArchivePrunesEveryTenant) {
