@@ -2,10 +2,12 @@
 
 #include "datastore/TpSQLitefrm.h"
 #include "datastore/TpFrmSQLite.h"
+#include "foundation/IniMandant.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxPCloud.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
+#include "platform/ini/Cp1252.h"
 
 bool bTabelleGeaendert = false;
 bool bPruefFehler = false;
@@ -36,4 +38,13 @@ std::string CatalogueFilePath(const std::string& number) {
     // The number comes from the catalogue index and becomes part of a path: a plain name only.
     if (number.empty() || !JoxPCloud::IsPlainName(number)) return {};
     return JoxStrings::NormalizePath(JoxPfade().DataPath() + "/Kataloge/ART_" + number + ".3db");
+}
+
+bool TenantListed(const std::string& tenant) {
+    if (tenant.empty()) return false;
+    std::vector<std::string> tenants;
+    IniMandant().ReadTenants(tenants);
+    for (const std::string& t : tenants)
+        if (cp1252::equalsNoCase(t, tenant)) return true;
+    return false;
 }

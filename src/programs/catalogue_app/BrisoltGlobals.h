@@ -21,3 +21,6 @@ void AllClose();
 std::string BrisoltArticleListSql();
 // The Windows-form path of a catalogue's article file; "" when the number is no plain file name.
 std::string CatalogueFilePath(const std::string& number);
+
+// True when the tenant list holds the tenant (names compare as INI sections do).
+bool TenantListed(const std::string& tenant);

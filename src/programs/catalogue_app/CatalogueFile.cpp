@@ -66,6 +66,44 @@ std::string PriceText(double value) {
 
 std::string NormalisePrice(const std::string& text) { return PriceText(JoxStrings::ToNumber(text, false)); }
 
+std::string ExchangePriceText(const std::string& gridText) {
+    const double value = JoxStrings::ToNumber(gridText, false);
+    if (value == 0) return {};
+    return widgets::formatNumber("#,###,##0.00", value, widgets::NumberSigns{'.', "'"});
+}
+
+double ReadExchangePrice(const std::string& field) {
+    // Files of earlier versions carry the writer's regional signs ("1.250,00", "1 250,00",
+    // "1,250.00"); the exchange form is "1'250.00". A "." or "," with at most two digits after
+    // it and nothing else is the decimal sign; every other sign between digits groups thousands.
+    std::string digits;
+    bool negative = false;
+    std::size_t decimalAt = std::string::npos;
+    std::size_t lastSign = std::string::npos;
+    for (std::size_t i = 0; i < field.size(); ++i)
+        if (field[i] == '.' || field[i] == ',') lastSign = i;
+    if (lastSign != std::string::npos) {
+        std::size_t after = 0;
+        for (std::size_t i = lastSign + 1; i < field.size(); ++i)
+            if (std::isdigit(static_cast<unsigned char>(field[i]))) ++after;
+            else if (field[i] != ' ' && field[i] != '\r' && field[i] != '\n') after = 99;
+        if (after <= 2) decimalAt = lastSign;
+    }
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(field[i]);
+        if (std::isdigit(c)) digits += static_cast<char>(c);
+        else if (i == decimalAt) digits += '.';
+        else if (c == '-' && digits.empty()) negative = true;
+    }
+    if (digits.empty() || digits == ".") return 0;
+    try {
+        const double v = std::stod(digits);
+        return negative ? -v : v;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
 std::string PlainPriceText(double value) { return widgets::formatNumber("0.00", value, RegionalSigns()); }
 
 int RowCode(const std::string& line) {
@@ -119,7 +157,8 @@ std::string CatalogueLine(const std::string& shortName, const std::string& descr
 std::string RowLine(const std::vector<std::string>& cells) {
     auto cellAt = [&](int c) { return c < static_cast<int>(cells.size()) ? FieldText(cells[c]) : std::string(); };
     std::string line = cellAt(0) + ";" + cellAt(1) + ";";
-    for (int c = 3; c <= 27; ++c) line += cellAt(c) + ";";
+    // Prices in the exchange form, whatever the regional signs of the writing computer.
+    for (int c = 3; c <= 27; ++c) line += (c >= 7 && c % 4 == 3 ? ExchangePriceText(cellAt(c)) : cellAt(c)) + ";";
     line += cellAt(2) + ";";
     return WithoutLineFeeds(line);
 }

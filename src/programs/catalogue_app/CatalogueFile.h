@@ -32,6 +32,11 @@ std::string PriceText(double value);
 std::string NormalisePrice(const std::string& text);
 // "0.00" with the regional decimal sign, as a catalogue article's price first enters the grid.
 std::string PlainPriceText(double value);
+// A grid price (regional signs) as the app file carries it: "#,###,##0.00" with "'" and "."; "" for 0.
+std::string ExchangePriceText(const std::string& gridText);
+// A price field of an app file, in the exchange form or in any regional form an earlier
+// version wrote; 0 when it holds no number.
+double ReadExchangePrice(const std::string& field);
 
 // Row code of a file line: 1 heading, 2 catalogue, 3 "H", 4 "U", 5 "P", 0 anything else.
 int RowCode(const std::string& line);

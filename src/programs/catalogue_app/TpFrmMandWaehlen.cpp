@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/IniMandant.h"
+#include "programs/catalogue_app/BrisoltGlobals.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxPfade.h"
@@ -54,6 +55,11 @@ void TpFrmMandWaehlen::FormActivate() {
 void TpFrmMandWaehlen::pInspectorBar1ItemDblClick(int panel, int item) {
     JoxLogfile::WriteLog("TpFrmMandWaehlen::pInspectorBar1ItemDblClick", "", "");
     const std::string tenant = pInspectorBar1->itemCaption(panel, item).toStdString();
+    // The item of an empty tenant list names no tenant: it is not made the active one.
+    if (!TenantListed(tenant)) {
+        accept();
+        return;
+    }
     try {
         ini::IniFile(os::toHostPath(JoxPfade().AppDataPath(true) + "\\AktMandant.jox")).writeString("Mandant", "aktiv", tenant);
     } catch (...) {

@@ -562,6 +562,13 @@ void TpMainfrm::pMLeerenClick() {
 // ---------------------------------------------------------------- loading from a catalogue file
 
 void TpMainfrm::RunPicker() {
+    // The catalogues of a tenant the tenant list does not hold would be looked for in a folder
+    // nobody chose, and the look-up would add the tenant to the list.
+    if (const std::string tenant = IniMandant().ActiveTenant(); !TenantListed(tenant)) {
+        aKatalogNr.clear();
+        Notice(T("T_BRI02") + "\n" + tenant);
+        return;
+    }
     if (picker_) {
         picker_();
         return;
@@ -659,26 +666,26 @@ std::string TpMainfrm::ChooseFile(int which) {
     return f.toStdString();
 }
 
-void TpMainfrm::_Katalog_als_csv_schreiben(int mode) {
+bool TpMainfrm::_Katalog_als_csv_schreiben(int mode) {
     Log("TpMainfrm::_Katalog_als_csv_schreiben", std::to_string(mode));
     for (QLineEdit* e : {pEKurzName, pEKatBez}) {
         if (e->text().isEmpty()) {
             Notice(T("T_3014"));
             e->setFocus();
-            return;
+            return false;
         }
     }
     aKatKurzName = pEKurzName->text().toStdString();
     aKatBezeichnung = pEKatBez->text().toStdString();
-    std::string target;
-    if (mode == 1) {
-        target = openedFile_;
-    } else {
+    std::string target = mode == 1 ? openedFile_ : std::string();
+    if (target.empty()) {
+        // Save without an app catalogue file opened before (the catalogue came from the
+        // database): ask where, rather than write nothing and drop the changes' mark.
         pLMDProgressFill1->setValue(0);
         target = ChooseFile(2);
-        if (target.empty()) return;
+        if (target.empty()) return false;
+        if (mode == 1) openedFile_ = target;
     }
-    if (target.empty()) return;
     std::vector<std::vector<std::string>> rows;
     const widgets::StringGrid& g = *pAdvSGArtikel;
     for (int r = 1; r < g.rowCount(); ++r) {
@@ -691,9 +698,10 @@ void TpMainfrm::_Katalog_als_csv_schreiben(int mode) {
     if (!brisolt::WriteCatalogueFile(target, aKatKurzName, aKatBezeichnung, rows, error)) {
         Log("TpMainfrm::_Katalog_als_csv_schreiben", error);
         Notice(T("T_BRI01"), 2);   // the old file stays; no success is reported
-        return;
+        return false;
     }
     Notice(T("T_2471"));
+    return true;
 }
 
 bool TpMainfrm::_Csv_lesen(const std::string& path) {
@@ -747,7 +755,7 @@ void TpMainfrm::_fuelle_Gridzeile(const std::string& line) {
         std::string v = field(i);
         int col = i == 1 ? 0 : i == 2 ? 1 : i == 28 ? 2 : i;
         if (i == 1) v = cp1252::upper(v);
-        if (IsPriceCol(col)) v = brisolt::NormalisePrice(v);
+        if (IsPriceCol(col)) v = brisolt::PriceText(brisolt::ReadExchangePrice(v));
         g.setCell(col, r, v);
     }
     Nachbearbeiten(r);
@@ -760,8 +768,7 @@ void TpMainfrm::pMMokClick() {
         Notice(T("T_3132"));
         return;
     }
-    _Katalog_als_csv_schreiben(1);
-    bTabelleGeaendert = false;
+    if (_Katalog_als_csv_schreiben(1)) bTabelleGeaendert = false;
 }
 
 void TpMainfrm::pMKatSpeichernUnterClick() {

@@ -64,7 +64,8 @@ public:
     void _SqlArtzeile_anzeigen(int row, const db::DataSet& rows);
 
     // App catalogue file.
-    void _Katalog_als_csv_schreiben(int mode);
+    // False when nothing was written (a field empty, no file chosen, the write failed).
+    bool _Katalog_als_csv_schreiben(int mode);
     bool _Csv_lesen(const std::string& path);
     void _KatalogName_lesen(const std::string& line);
     void _fuelle_Gridzeile(const std::string& line);

@@ -1,6 +1,8 @@
 // The plain rules: cost types, limits, kinds, prices and the lines of the app catalogue file.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/os/Regional.h"
 #include "programs/catalogue_app/CatalogueFile.h"
 
@@ -54,6 +56,25 @@ TEST(Prices, ZeroIsEmptyOthersGetTwoDecimalsAndThousands) {
     EXPECT_EQ(PlainPriceText(0), "0.00");
 }
 
+TEST(Prices, TheAppFileCarriesOneFormAndReadsEveryFormEarlierFilesHold) {
+    // Written the same under every regional setting of the writing computer.
+    for (const auto& [decimal, thousands, grid] : {std::tuple{".", "'", "1'250.50"}, std::tuple{",", ".", "1.250,50"},
+                                                   std::tuple{",", " ", "1 250,50"}}) {
+        os::setDecimalSign(decimal);
+        os::setThousandsSeparator(thousands);
+        EXPECT_EQ(ExchangePriceText(grid), "1'250.50") << grid;
+        EXPECT_EQ(ExchangePriceText("0"), "");
+    }
+    os::setDecimalSign(",");
+    os::setThousandsSeparator(".");
+    const std::pair<const char*, double> fields[] = {
+        {"1'250.50", 1250.5}, {"1.250,50", 1250.5}, {"1,250.50", 1250.5}, {"1 250,50", 1250.5},
+        {"12,5", 12.5},       {"1.250", 1250},      {"1,250", 1250},      {"-3.20", -3.2},
+        {"", 0},              {"abc", 0},           {"7.00\n", 7},        {"1'000'000.00", 1000000},
+    };
+    for (const auto& [field, value] : fields) EXPECT_DOUBLE_EQ(ReadExchangePrice(field), value) << field;
+}
+
 TEST(FileLines, RowCodesIgnoreCase) {
     const std::pair<const char*, int> cases[] = {
         {"S;ARTNR1", 1}, {"K;MAL", 2}, {"H;1;", 3}, {"u;10;", 4}, {"p;1001", 5}, {"X;1", 0}, {"P", 0}, {"", 0}, {"PP;", 0},
@@ -79,11 +100,12 @@ TEST(FileLines, RowLineOrdersTheColumnsAndKeepsItsFields) {
     std::vector<std::string> cells(kColumns);
     for (int c = 0; c < kColumns; ++c) cells[c] = "c" + std::to_string(c);
     cells[3] = "Erste Zeile\r\nzweite; Zeile";
+    cells[27] = "27";
     const std::string line = RowLine(cells);
     EXPECT_EQ(std::count(line.begin(), line.end(), ';'), 28);
     EXPECT_EQ(line.find('\n'), std::string::npos);
     EXPECT_EQ(line.rfind("c0;c1;Erste Zeile\rzweite, Zeile;c4;", 0), 0u);
-    EXPECT_EQ(line.substr(line.size() - 8), ";c27;c2;");
+    EXPECT_EQ(line.substr(line.size() - 14), ";c26;27.00;c2;");
 }
 
 TEST(FileLines, PiecesOfLongLinesAndCrLf) {

@@ -193,6 +193,22 @@ TEST_F(BrisoltTest, TenantWindowListsTenantsAndWritesTheChoice) {
     none.FormActivate();
     ASSERT_EQ(none.pInspectorBar1->itemCount(0), 1);
     EXPECT_EQ(none.pInspectorBar1->itemCaption(0, 0).toStdString(), T("T_2407"));
+    // That item names no tenant: the active one stays.
+    none.pInspectorBar1ItemDblClick(0, 0);
+    EXPECT_EQ(ini::IniFile(appdata / "AktMandant.jox").readString("Mandant", "aktiv", ""), "Demo");
+}
+
+TEST_F(BrisoltTest, AnActiveTenantTheListDoesNotHoldIsRefused) {
+    testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Fremd\r\n");
+    TpMainfrm& w = open();
+    const std::string listBefore = testenv::readFile(prog / "Mandanten.ini");
+    pickerChoice = "10";
+    w.pMUinTabelleClick();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.back().find(T("T_BRI02")), std::string::npos) << messages.back();
+    EXPECT_NE(messages.back().find("Fremd"), std::string::npos);
+    EXPECT_TRUE(aKatalogNr.empty());
+    EXPECT_EQ(testenv::readFile(prog / "Mandanten.ini"), listBefore);  // not added to the list
 }
 
 TEST_F(BrisoltTest, AfterATenantChangeTheNextLoadReadsTheNewTenantsCatalogue) {

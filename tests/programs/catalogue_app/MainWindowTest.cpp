@@ -263,14 +263,25 @@ TEST_F(BrisoltTest, ABrokenFileFillsWhatItCanAndNothingElse) {
 TEST_F(BrisoltTest, SavingNeedsNamesAFileAndACleanCheck) {
     TpMainfrm& w = open();
     rows({{"1", "Titel"}});
-    // OK before any file was opened: nothing written, the changed flag cleared.
+    // OK before any file was opened asks where; cancelled, nothing is written and the changes
+    // stay marked.
     w.pEKurzName->setText("K");
     w.pEKatBez->setText("B");
     bTabelleGeaendert = true;
+    chosenFile.clear();
+    w.pMMokClick();
+    EXPECT_TRUE(bTabelleGeaendert);
+    EXPECT_EQ(dialogs, std::vector<int>{2});
+    EXPECT_TRUE(messages.empty() || messages.back() != Notice("T_2471"));
+    // A file chosen: written there, the mark cleared, and later OKs write there without asking.
+    chosenFile = (root / "erst.csv").string();
     w.pMMokClick();
     EXPECT_FALSE(bTabelleGeaendert);
-    EXPECT_TRUE(dialogs.empty());
-    EXPECT_NE(messages.back(), Notice("T_2471"));
+    EXPECT_TRUE(fs::exists(root / "erst.csv"));
+    EXPECT_EQ(w.OpenedFile(), chosenFile);
+    w.pMMokClick();
+    EXPECT_EQ(dialogs.size(), 2u);
+    dialogs.clear();
 
     // Empty description: the notice and no dialog.
     w.pEKatBez->clear();
