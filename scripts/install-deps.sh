@@ -6,7 +6,7 @@ PACKAGES=(
   cmake ninja-build g++ pkgconf ccache
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6printsupport6
   libsqlite3-dev zlib1g-dev libjpeg-dev
-  libpoppler-private-dev libpoppler-dev libzip-dev libxml2-dev libqpdf-dev qpdf
+  libpoppler-private-dev libpoppler-dev poppler-data libzip-dev libxml2-dev libqpdf-dev qpdf
   libzint-dev zbar-tools
   libhunspell-dev hunspell-de-ch hunspell-fr hunspell-it
   libmuparser-dev libxlsxwriter-dev libcurl4-openssl-dev libfmt-dev

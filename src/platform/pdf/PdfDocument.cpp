@@ -163,6 +163,11 @@ std::u32string decodeInfoString(std::string_view bytes) {
     return out;
 }
 
+bool encodingAvailable(const std::string& encoding) {
+    ensureEngine();
+    return globalParams->getUnicodeMap(encoding) != nullptr;
+}
+
 std::optional<std::string> encodeText(std::u32string_view text, const std::string& encoding) {
     ensureEngine();
     const UnicodeMap* map = globalParams->getUnicodeMap(encoding);

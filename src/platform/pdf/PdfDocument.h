@@ -73,6 +73,9 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// Whether poppler has a map for the encoding (built in, or from the language-support data).
+bool encodingAvailable(const std::string& encoding);
+
 // A string of the information dictionary as code points: UTF-16 big-endian after the bytes FE FF,
 // else one code point per byte.
 std::u32string decodeInfoString(std::string_view bytes);

@@ -1,5 +1,9 @@
 #include "programs/pdf_to_text/CRightView.h"
 
+#include <QStandardItemModel>
+
+#include "platform/pdf/PdfDocument.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -144,7 +148,14 @@ bool CRightView::BuildOptionTree() {
         if (d.kind == Kind::List) {
             auto* combo = new QComboBox;
             combo->addItems(d.choices);
-            if (r == 14) combo->setMaxVisibleItems(200 / 18);
+            if (r == 14) {
+                combo->setMaxVisibleItems(200 / 18);
+                // Offered only where the PDF library has the encoding's map: any other would give
+                // an empty result.
+                if (auto* model = qobject_cast<QStandardItemModel*>(combo->model()))
+                    for (int i = 0; i < combo->count(); ++i)
+                        if (!pdf::encodingAvailable(EngineEncodingName(i))) model->item(i)->setEnabled(false);
+            }
             const int v = *listValue(options_, r);
             combo->setCurrentIndex(v >= 0 && v < combo->count() ? v : -1);
             connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, r] { OnOptionChanged(r); });

@@ -63,6 +63,11 @@ const char* GetEncodingName(int textEncoding) {
     return kEncodings[textEncoding];
 }
 
+std::string EngineEncodingName(int textEncoding) {
+    const std::string name = GetEncodingName(textEncoding);
+    return name == "ASCII" ? "ASCII7" : name;
+}
+
 int ProfileInt(const std::string& text, int def) {
     std::size_t i = 0;
     bool negative = false;

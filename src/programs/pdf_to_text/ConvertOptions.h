@@ -25,6 +25,8 @@ inline constexpr int kEncodingCount = 18;
 
 // The library's name of a text-encoding value; "Latin1" outside 0 to 17.
 const char* GetEncodingName(int textEncoding);
+// The name poppler knows the encoding by ("ASCII" is its "ASCII7").
+std::string EngineEncodingName(int textEncoding);
 
 // Host paths. A missing file or key gives the default.
 ConvertOptions LoadConvertOptions(const std::filesystem::path& settingsFile);

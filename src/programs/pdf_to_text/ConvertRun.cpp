@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "platform/os/Paths.h"
 #include "platform/pdf/PdfDocument.h"
@@ -26,6 +27,38 @@ std::string ResultPathFor(const std::string& pdfPath, const ConvertOptions& opti
     return folder + info.FileTitle() + (options.outputMode == 1 ? ".htm" : ".txt");
 }
 
+std::u32string HtmlEscaped(std::u32string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    for (char32_t c : text) {
+        switch (c) {
+        case U'<': out += U"&lt;"; break;
+        case U'>': out += U"&gt;"; break;
+        case U'&': out += U"&amp;"; break;
+        case U'"': out += U"&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+std::u32string FromUtf8(const std::string& s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+        char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+        for (int k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += static_cast<std::size_t>(n);
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string HtmlInfoHead(const pdf::Document& doc, const std::string& encoding) {
     std::string out;
     if (!doc.hasInfo()) return out;
@@ -33,7 +66,8 @@ std::string HtmlInfoHead(const pdf::Document& doc, const std::string& encoding) 
         const auto raw = doc.infoString(key);
         if (!raw) return std::nullopt;
         // Without a map for the encoding the value has no bytes to write.
-        return pdf::encodeText(pdf::decodeInfoString(*raw), encoding).value_or(std::string());
+        // Escaped as code points, before the encoding: a "<" byte may belong to a character there.
+        return pdf::encodeText(HtmlEscaped(pdf::decodeInfoString(*raw)), encoding).value_or(std::string());
     };
     if (auto t = text("Title")) out += "<title>" + *t + "</title>\n";
     for (const char* key : {"Subject", "Keywords", "Author", "Creator", "Producer"}) {
@@ -43,7 +77,8 @@ std::string HtmlInfoHead(const pdf::Document& doc, const std::string& encoding) 
         if (auto raw = doc.infoString(key)) {
             std::string d = *raw;
             if (d.rfind("D:", 0) == 0) d.erase(0, 2);
-            out += std::string("<meta name=\"") + key + "\" content=\"" + d + "\">\n";
+            const auto escaped = pdf::encodeText(HtmlEscaped(pdf::decodeInfoString(d)), encoding);
+            out += std::string("<meta name=\"") + key + "\" content=\"" + escaped.value_or(std::string()) + "\">\n";
         }
     }
     return out;
@@ -79,6 +114,7 @@ RunResult ConvertFiles(const std::vector<RunFile>& files, const ConvertOptions& 
     RunResult result;
     if (files.empty()) return result;
     const int n = static_cast<int>(files.size());
+    std::set<int> written;  // the files whose result this run wrote
 
     for (int i = 1; i <= n; ++i) {
         if (host.StopRequested()) {
@@ -112,7 +148,9 @@ RunResult ConvertFiles(const std::vector<RunFile>& files, const ConvertOptions& 
         text.rawOrder = options.rawMode == 0;
         text.endOfLine = eolOf(options.endOfLine);
         text.pageBreaks = options.pageBreaks == 0;
-        text.encoding = GetEncodingName(options.textEncoding);
+        text.encoding = EngineEncodingName(options.textEncoding);
+        // An encoding without a map would give an empty result: the default one instead.
+        if (!pdf::encodingAvailable(text.encoding)) text.encoding = EngineEncodingName(0);
 
         const std::string resultPath = ResultPathFor(file.path, options);
         const auto hostResult = os::toHostPath(resultPath);
@@ -123,19 +161,22 @@ RunResult ConvertFiles(const std::vector<RunFile>& files, const ConvertOptions& 
             std::string head = "<html>\n<head>\n";
             if (options.htmlMeta == 0) head += HtmlInfoHead(*doc, text.encoding);
             head += "</head>\n<body>\n<pre>\n";
-            if (appendBytes(hostResult, head, true)) {
-                doc->writeText(hostResult, first, last, text, true);
-                appendBytes(hostResult, "</pre>\n</body>\n</html>\n", false);
-            }
-        } else {
-            doc->writeText(hostResult, first, last, text, false);
+            // The PDF's text is data, not markup: escaped as code points, then encoded.
+            pdf::TextOptions unicode = text;
+            unicode.encoding = "UTF-8";
+            const std::string body =
+                pdf::encodeText(HtmlEscaped(FromUtf8(doc->text(first, last, unicode))), text.encoding).value_or("");
+            if (appendBytes(hostResult, head + body + "</pre>\n</body>\n</html>\n", true)) written.insert(i);
+        } else if (doc->writeText(hostResult, first, last, text, false)) {
+            written.insert(i);
         }
         host.SetCurrentLabel(ProgressLabel(i, n));
     }
 
     result.end = RunEnd::Finished;
     host.SetCurrentLabel(kConvertFinished);
-    if (options.openResult == 0) {
+    // A skipped file left no result of this run: an old one of the same name is not opened.
+    if (options.openResult == 0 && !written.empty()) {
         if (n == 1) {
             result.openTarget = ResultPathFor(files[0].path, options);
         } else {

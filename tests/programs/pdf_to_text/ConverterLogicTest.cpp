@@ -263,6 +263,66 @@ TEST_F(RunFixture, BadFilesAreSkippedWithTheirMessage) {
     EXPECT_EQ(r.openTarget, win(dir) + "\\");
 }
 
+TEST_F(RunFixture, ASkippedFileNeverOpensAnOldResult) {
+    const std::string broken = copy("broken.pdf", "Broken.pdf");
+    testenv::writeFile(dir / "Broken.txt", "from an earlier run");
+    ConvertOptions o;
+    FakeHost host;
+    const RunResult r = ConvertFiles({{broken, "", ""}}, o, host);
+    EXPECT_EQ(r.end, RunEnd::Finished);
+    EXPECT_EQ(r.openTarget, "");
+    EXPECT_FALSE(r.exploreFolder);
+    EXPECT_EQ(testenv::readFile(dir / "Broken.txt"), "from an earlier run");
+}
+
+TEST_F(RunFixture, HtmlEscapesThePdfsTextAndInformation) {
+    // A page whose text and title look like markup.
+    const std::string pdfText =
+        "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+        "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
+        "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]/Resources<</Font<</F1 5 0 R>>>>/Contents 4 0 R>>endobj\n"
+        "4 0 obj<</Length 52>>stream\nBT /F1 12 Tf 72 700 Td (a <b>&\"c\" </p>) Tj ET\nendstream endobj\n"
+        "5 0 obj<</Type/Font/Subtype/Type1/BaseFont/Helvetica>>endobj\n"
+        "6 0 obj<</Title(T<script>x</script>)/Author(\"A&B\")>>endobj\n"
+        "trailer<</Root 1 0 R/Info 6 0 R>>\n%%EOF\n";
+    testenv::writeFile(dir / "Mark.pdf", pdfText);
+    ConvertOptions o;
+    o.outputMode = 1;
+    FakeHost host;
+    for (int encoding : {0, 1, 2}) {  // Latin1, Latin2, UTF-8
+        SCOPED_TRACE(encoding);
+        o.textEncoding = encoding;
+        ASSERT_EQ(ConvertFiles({{win(dir / "Mark.pdf"), "", ""}}, o, host).end, RunEnd::Finished);
+        const std::string html = testenv::readFile(dir / "Mark.htm");
+        EXPECT_NE(html.find("<title>T&lt;script&gt;x&lt;/script&gt;</title>"), std::string::npos) << html;
+        EXPECT_NE(html.find("content=\"&quot;A&amp;B&quot;\""), std::string::npos) << html;
+        EXPECT_NE(html.find("a &lt;b&gt;&amp;&quot;c&quot; &lt;/p&gt;"), std::string::npos) << html;
+        EXPECT_EQ(html.find("<script>"), std::string::npos);
+    }
+}
+
+TEST_F(RunFixture, EveryEncodingOfferedGivesText) {
+    const std::string plan = copy("text2.pdf", "Plan.pdf");
+    ConvertOptions o;
+    FakeHost host;
+    int offered = 0;
+    for (int e = 0; e < kEncodingCount; ++e) {
+        SCOPED_TRACE(GetEncodingName(e));
+        if (!pdf::encodingAvailable(EngineEncodingName(e))) continue;
+        ++offered;
+        o.textEncoding = e;
+        ASSERT_EQ(ConvertFiles({{plan, "", ""}}, o, host).end, RunEnd::Finished);
+        // More than the two form feeds of the pages: the words came through (the Asian encodings
+        // write Latin letters as full-width characters, as pdftotext does).
+        const std::string text = testenv::readFile(dir / "Plan.txt");
+        EXPECT_GT(text.size(), 20u);
+        if (e <= 3) EXPECT_NE(text.find("Fassade"), std::string::npos);
+    }
+    // With the language-support data installed, all but one of the list are there; ASCII among them.
+    EXPECT_GE(offered, kEncodingCount - 1);
+    EXPECT_TRUE(pdf::encodingAvailable(EngineEncodingName(3)));
+}
+
 TEST_F(RunFixture, StopBeforeAFileEndsTheRunAndAnEmptyRunDoesNothing) {
     const std::string a = copy("v17.pdf", "A.pdf");
     const std::string b = copy("v17.pdf", "B.pdf");

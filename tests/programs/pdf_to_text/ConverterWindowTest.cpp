@@ -9,6 +9,10 @@
 #include "platform/os/Paths.h"
 #include "programs/pdf_to_text/CConvertPanel.h"
 #include "programs/pdf_to_text/CMainFrame.h"
+#include <QComboBox>
+#include <QStandardItemModel>
+#include <QTreeWidget>
+#include "platform/pdf/PdfDocument.h"
 #include "programs/pdf_to_text/CRightView.h"
 #include "programs/pdf_to_text/LumvexControls.h"
 #include "TestEnv.h"
@@ -33,6 +37,21 @@ TEST(OptionTree, FirstStartShowsTheDefaults) {
     EXPECT_EQ(view.RowCaption(4), "End Page");
     EXPECT_EQ(view.RowChoices(14).size(), 18);
     EXPECT_EQ(view.RowChoices(14)[10], "ISO-8859-9 (Turkish) ");
+}
+
+TEST(OptionTree, OnlyEncodingsWithAMapCanBeChosen) {
+    ConvertOptions o;
+    CRightView view(o);
+    QComboBox* combo = nullptr;
+    for (QComboBox* c : view.findChildren<QComboBox*>())
+        if (c->count() == kEncodingCount) combo = c;
+    ASSERT_TRUE(combo);
+    auto* model = qobject_cast<QStandardItemModel*>(combo->model());
+    ASSERT_TRUE(model);
+    for (int i = 0; i < combo->count(); ++i)
+        EXPECT_EQ(model->item(i)->isEnabled(), pdf::encodingAvailable(EngineEncodingName(i))) << i;
+    EXPECT_TRUE(model->item(3)->isEnabled());  // ASCII
+    EXPECT_FALSE(model->item(14)->isEnabled());  // KSX1001: no map in the language-support data
 }
 
 TEST(OptionTree, EditsGoIntoTheOptionsAndToggleReadOnlyRows) {
