@@ -383,7 +383,7 @@ void binden(db::Query& q, const PosiSatz& s, bool mitTotal2) {
 }  // namespace
 
 void Positionen::Posi_Zeile_speichern(int r) {
-    if (!PosiGeaendert) return;
+    if (!PosiGeaendert || nurLesen) return;
     JoxLogfile::WriteLog("PositionsRow", "nach DB", "");
     const PosiSatz s = Zeile_als_Satz(r, true);
     if (s.pkey == 0) {
@@ -404,7 +404,7 @@ void Positionen::Posi_Zeile_speichern(int r) {
 
 void Positionen::Posi_alle_speichern(int mode) {
     const Zahlenstand stand;
-    if (mode == 0 && !PositionenSichtbar) return;
+    if (nurLesen || (mode == 0 && !PositionenSichtbar)) return;
     // After a failed load the grid does not hold the stored rows: never replace them by it.
     if (ladenFehlgeschlagen_) {
         PosiNachLadenSpeichern = false;
@@ -539,7 +539,7 @@ void Positionen::Posi_Ausmassschluessel_vergeben(int nurSchluessel) {
             grid.setCell(cAusmass, r, neuerSchluessel(grid, ausmassVergeben));
             neu.push_back(r);
         }
-    if (nurSchluessel != 0 || neu.empty() || ladenFehlgeschlagen_) return;
+    if (nurSchluessel != 0 || neu.empty() || ladenFehlgeschlagen_ || nurLesen) return;
     // Every row that got a key is stored, in one transaction.
     if (!oeffnen()) return;
     db::Connection& c = TpSQLitefrm::connection();

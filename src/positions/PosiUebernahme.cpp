@@ -1,0 +1,192 @@
+// Positions from another document into the open one, and positions into the catalogue.
+#include "positions/PosiUebernahme.h"
+
+#include <cmath>
+
+#include "datastore/TableKinds.h"
+#include "datastore/TpFrmSQLite.h"
+#include "datastore/TpSQLitefrm.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxDatum.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxStrings.h"
+#include "platform/db/Connection.h"
+#include "platform/os/Paths.h"
+#include "positions/Zahlformat.h"
+
+namespace posi {
+
+namespace {
+
+bool hatText(const PosiRaster& g, int r) { return !JoxStrings::Trim(RtfNachText(g.cell(cText, r))).empty(); }
+
+// The first n characters of a UTF-8 text.
+std::string zeichen(const std::string& s, std::size_t n) {
+    std::size_t i = 0;
+    for (std::size_t k = 0; i < s.size() && k < n; ++k) {
+        ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    }
+    return s.substr(0, i);
+}
+
+bool codeImRaster(const PosiRaster& g, const std::string& code) {
+    for (int r = 1; r < g.rowCount(); ++r)
+        for (int c = 0; c < kSpalten; ++c)
+            if (g.cell(c, r).rfind(code, 0) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+Uebernahmeliste Posi_Fremddokument_lesen(const Positionen& e, const Dokument& quelle) {
+    // A reader of its own: the open document's identity and grid stay as they are, and the other
+    // document is never written (nurLesen), not even its missing measurement keys.
+    Positionen q;
+    q.doc = quelle;
+    q.w = e.w;
+    q.RegieDoku = e.RegieDoku;
+    q.MwstMehrere = e.MwstMehrere;
+    q.rapNr = 0;
+    q.nurLesen = true;
+    q.textHoehe = e.textHoehe;
+    q.PosiTextBreite = e.PosiTextBreite;
+    q.LoadPositions(1);
+    Uebernahmeliste out;
+    out.meldungen = q.meldungen;
+    out.liste = q.grid;
+    for (int r = 1; r < out.liste.rowCount(); ++r) {
+        Zeile& z = out.liste.row(r);
+        z.z[cAusmass].text.clear();  // the source's measurement key is not carried
+        z.mark = Kasten{true, false};
+    }
+    return out;
+}
+
+void Liste_alle_markieren(PosiRaster& liste, bool an) {
+    for (int r = 1; r < liste.rowCount(); ++r) {
+        Zeile& z = liste.row(r);
+        z.mark.an = an && hatText(liste, r);
+        z.farbe = z.mark.an ? 16051176 : kWeiss;
+    }
+}
+
+int Posi_Uebernahme_kopieren(Positionen& e, PosiRaster& liste) {
+    if (e.frage && !e.frage(IniTexte::Text("T_1185"))) return -1;
+    const Zahlenstand stand;
+    const int letzte = liste.rowCount() - 1;
+    for (int r = letzte; r >= 2; --r) {
+        if (hatText(liste, r)) break;
+        liste.row(r).mark.an = false;
+    }
+    int n = 0;
+    for (int j = 1; j <= letzte; ++j) n += liste.row(j).mark.an;
+    int R = std::clamp(e.PosiZeile, 1, std::max(1, e.grid.rowCount() - 1));
+    int erste = R + 1;
+    if (e.grid.cell(cMeh, R).empty() && !hatText(e.grid, R)) {
+        --R;
+        --erste;
+        --n;
+    }
+    if (n > 0) e.Posi_Zeilen_einfuegen(R + 1, n, 0);
+    int kopiert = 0;
+    e.PosiZeile = erste;
+    for (int j = 1; j <= letzte; ++j) {
+        Zeile& quelle = liste.row(j);
+        if (!quelle.mark.an) continue;
+        quelle.mark.an = false;
+        quelle.farbe = kWeiss;
+        if (e.PosiZeile >= e.grid.rowCount()) e.grid.setRowCount(e.PosiZeile + 1);
+        Zeile& ziel = e.grid.row(e.PosiZeile);
+        ziel = quelle;
+        ziel.mark = Kasten{true, false};
+        ziel.z[cAusmass].text = "0";
+        if (!e.RegieDoku) {
+            std::string code;
+            for (int i = 0; i < 5000; ++i) {
+                code = JoxDatum::UniqueTimeCode();
+                if (!codeImRaster(e.grid, code)) break;
+            }
+            ziel.z[cAusmass].text = code;
+        }
+        e.ZeilenhoeheGesperrt = false;
+        e.Posi_RowHoehe_bestimmen(e.PosiZeile);
+        ++e.PosiZeile;
+        ++kopiert;
+    }
+    e.Posi_alle_speichern(1);
+    e.Posi_Titel_Totale_rechnen();
+    TpSQLitefrm::CloseDataBase();
+    return kopiert;
+}
+
+ArtikelErgebnis Posi_Artikel_uebernehmen(Positionen& e, int r, int& status,
+                                          const std::function<std::string(const std::string&, const std::string&)>& suchtext) {
+    const PosiRaster& g = e.grid;
+    const std::string artnr = g.cell(cPosNr, r);
+    if (artnr.empty()) {
+        e.meldungen.push_back(IniTexte::Text("T_483"));
+        e.PosiSpalte = cPosNr;
+        return ArtikelErgebnis::OhneNummer;
+    }
+    e.PosiZeile = r;
+    e.PosiSpalte = cText;
+    std::string s = JoxStrings::Trim(RtfNachText(g.cell(cText, r)));
+    if (s.empty()) {
+        e.meldungen.push_back(IniTexte::Text("T_465"));
+        return ArtikelErgebnis::OhneText;
+    }
+    s = zeichen(s, 40);
+    if (status < 999) {
+        const std::string bestaetigt = suchtext ? suchtext(JoxStrings::Trim(artnr), s) : s;
+        if (bestaetigt.empty()) {
+            status = 0;
+            return ArtikelErgebnis::Abgebrochen;
+        }
+        status = 999;
+        s = bestaetigt;
+    }
+    int n = static_cast<int>(std::trunc(JoxStrings::ToNumber(JoxStrings::Trim(g.cell(cSpNr, r)), false)));
+    if (n == 0) n = 1;
+    // No article column answers to another number: such a row is not stored.
+    if (n < 1 || n > 10) return ArtikelErgebnis::Fehler;
+
+    const auto pfad = TpSQLitefrm::DatabasePath(80, e.w.katalog, "");
+    db::Connection c;
+    if (e.w.katalog.empty() || !pfad || !c.open(os::toHostPath(*pfad), db::OpenMode::Existing)) {
+        e.meldungen.push_back(IniTexte::Text("T_224") + " " + e.w.katalog);
+        return ArtikelErgebnis::KatalogFehlt;
+    }
+    c.execScript(TpFrmSQLite::CreateArticleTable());
+    const db::DataSet alt =
+        c.select("SELECT * FROM ART_JoxRudud WHERE UPPER(ARTNR1) = UPPER(?1) ORDER BY ARTNR1 ASC", {{1, artnr}});
+    const bool gefunden = alt.ok() && !alt.rows().empty();
+
+    db::Query q(c, TpFrmSQLite::InsertSqlArticle());
+    for (const std::string& spalte : tablekinds::columnNames(80)) {
+        const int i = gefunden ? alt.findField(spalte) : -1;
+        q.setParam(spalte, i >= 0 ? alt.rows()[0][static_cast<std::size_t>(i)] : db::Value());
+    }
+    const std::string k = std::to_string(n);
+    const std::string ketyp = g.cell(cKeTyp, r), mwst = g.cell(cMwst, r);
+    int typ = -1;
+    for (int t = 0; t < 10; ++t)
+        if (e.w.kostenarten.buchstaben[static_cast<std::size_t>(t)] == ketyp) typ = t;
+    if (typ < 0) typ = static_cast<int>(JoxStrings::ToNumber(ketyp, false));
+    const double preis = g.number(cPreis, r);
+    q.setParam("ARTNR1", artnr);
+    q.setParam("SUCHTXT", s);
+    q.setParam("ARTTXT", g.cell(cText, r));
+    q.setParam("STXT" + k, JoxStrings::Trim(g.cell(cSpTxt, r)));
+    q.setParam("MEH" + k, JoxStrings::Trim(g.cell(cMeh, r)));
+    q.setParam("MWST" + k, static_cast<std::int64_t>(mwst == "B" ? 1 : mwst == "C" ? 2 : 0));
+    if (preis != 0) q.setParam("VK" + k, preis);
+    q.setParam("TYP", static_cast<std::int64_t>(typ));
+    const bool ok = q.exec();
+    if (!ok) JoxLogfile::WriteLog("Error", "Posi_Artikel_uebernehmen", q.lastError());
+    q.close();
+    c.close();
+    return ok ? ArtikelErgebnis::Gespeichert : ArtikelErgebnis::Fehler;
+}
+
+}  // namespace posi
