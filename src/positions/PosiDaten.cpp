@@ -63,7 +63,12 @@ bool dokOeffnen(const Dokument& doc) {
     CloudModus = doc.cloud;
     const bool ok = TpSQLitefrm::JoxSqlConnect_DB(30, doc.ordner, doc.alias);
     CloudModus = alt;
-    if (ok) TpSQLitefrm::CreateTable(32);
+    // The table's presence from the schema: the executor's own test reads every row of it.
+    if (ok && TpSQLitefrm::connection()
+                  .select("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'JoxPosi'")
+                  .rows()
+                  .empty())
+        TpSQLitefrm::CreateTable(32);
     return ok;
 }
 
