@@ -182,7 +182,8 @@ std::optional<double> Nachrechfaktor_lesen(const std::string& text) {
 }
 
 void Posi_Nachrechnen(Positionen& e, double faktor) {
-    e.NachrechFaktor = e.RegieDoku ? 1 : faktor;
+    // A factor of 0 or below would empty every total and store it so.
+    e.NachrechFaktor = e.RegieDoku || !(faktor > 0) || !std::isfinite(faktor) ? 1 : faktor;
     if (!e.RegieDoku) {
         e.Posi_Totale_rechnen();
         e.Posi_Titel_Totale_rechnen();

@@ -9,6 +9,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxDatum.h"
 #include "foundation/JoxLogfile.h"
+#include "foundation/JoxPCloud.h"
 #include "foundation/JoxStrings.h"
 #include "platform/db/Connection.h"
 #include "platform/os/Paths.h"
@@ -42,6 +43,9 @@ bool codeImRaster(const PosiRaster& g, const std::string& code) {
 Uebernahmeliste Posi_Fremddokument_lesen(const Positionen& e, const Dokument& quelle) {
     // A reader of its own: the open document's identity and grid stay as they are, and the other
     // document is never written (nurLesen), not even its missing measurement keys.
+    // In cloud mode the other document is read from a fresh local copy; the open document's own
+    // working copy is never overwritten by that copy (it may hold changes not yet synchronised).
+    if (quelle.cloud && quelle.alias != e.doc.alias) JoxPCloud::CopyDocumentToTemp(quelle.alias, quelle.ordner);
     Positionen q;
     q.doc = quelle;
     q.w = e.w;

@@ -109,6 +109,8 @@ TEST_F(PosiPreise, RecalculationFactor) {
     EXPECT_EQ(e.grid.cell(cPreis, 2), "");
     EXPECT_EQ(e.NachrechFaktor, 1);
     EXPECT_DOUBLE_EQ(std::stod(stored("TOTAL").at(101)), 252);
+    Posi_Nachrechnen(e, 0);  // never empties the totals
+    EXPECT_EQ(e.grid.cell(cTotal, 1), "252.00");
     e.RegieDoku = true;  // time and material: prices untouched
     Posi_Nachrechnen(e, 2);
     EXPECT_EQ(e.grid.cell(cPreis, 1), "126.00");
