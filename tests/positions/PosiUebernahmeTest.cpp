@@ -1,6 +1,7 @@
 // Positions taken over from a second document, and positions stored as catalogue articles.
 #include "PosiTenant.h"
 
+#include "foundation/JoxPCloud.h"
 #include "positions/PosiUebernahme.h"
 
 namespace {
@@ -194,6 +195,27 @@ TEST_F(PosiAlsArtikel, RowsThatCannotBeStored) {
     EXPECT_TRUE(artikel("X").empty());
     e.w.katalog = "99";
     EXPECT_EQ(Posi_Artikel_uebernehmen(e, 3, status, zurueck), ArtikelErgebnis::KatalogFehlt);
+}
+
+}  // namespace
+
+namespace {
+using namespace posi;
+
+class PosiUebernahmeCloud : public PosiUebernahme {};
+
+TEST_F(PosiUebernahmeCloud, OtherDocumentFromAFreshLocalCopyOwnCopyUntouched) {
+    JoxPCloud::CopyDocumentToTemp("Doc1", "Proj");  // as opening it in cloud mode does
+    e.doc.cloud = true;
+    Uebernahmeliste l = Posi_Fremddokument_lesen(e, {"Proj", "Doc2", true});
+    EXPECT_TRUE(l.meldungen.empty());
+    EXPECT_EQ(l.liste.cell(cPosNr, 1), "Q1");
+    // Taking over from the open document itself reads its working copy, never replaced.
+    e.grid.setCell(cPosNr, 1, "lokal");
+    e.PosiGeaendert = true;
+    e.Posi_Zeile_speichern(1);
+    l = Posi_Fremddokument_lesen(e, {"Proj", "Doc1", true});
+    EXPECT_EQ(l.liste.cell(cPosNr, 1), "lokal");
 }
 
 }  // namespace
