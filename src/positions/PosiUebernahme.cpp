@@ -38,6 +38,11 @@ bool codeImRaster(const PosiRaster& g, const std::string& code) {
     return false;
 }
 
+void markieren(Zeile& z, bool an) {
+    z.mark.an = an;
+    z.farbe = an ? 16051176 : kWeiss;
+}
+
 }  // namespace
 
 Uebernahmeliste Posi_Fremddokument_lesen(const Positionen& e, const Dokument& quelle) {
@@ -68,11 +73,32 @@ Uebernahmeliste Posi_Fremddokument_lesen(const Positionen& e, const Dokument& qu
 }
 
 void Liste_alle_markieren(PosiRaster& liste, bool an) {
-    for (int r = 1; r < liste.rowCount(); ++r) {
-        Zeile& z = liste.row(r);
-        z.mark.an = an && hatText(liste, r);
-        z.farbe = z.mark.an ? 16051176 : kWeiss;
+    for (int r = 1; r < liste.rowCount(); ++r)
+        if (!an || hatText(liste, r)) markieren(liste.row(r), an);
+}
+
+std::string Liste_Knopf_markieren(PosiRaster& liste, int& tag) {
+    if (tag == 0) {
+        int letzte = 0;
+        for (int r = 1; r < liste.rowCount(); ++r)
+            if (!liste.cell(cText, r).empty()) letzte = r;
+        for (int r = 1; r <= letzte; ++r) markieren(liste.row(r), true);
+        tag = 1;
+        return "T_1226";
     }
+    for (int r = 1; r < liste.rowCount(); ++r) markieren(liste.row(r), false);
+    tag = 0;
+    return "T_1106";
+}
+
+void Liste_Kasten_geklickt(PosiRaster& liste, int row, bool shift, int& anker) {
+    if (!liste.valid(row) || row == 0) return;
+    if (shift) {
+        for (int r = std::max(1, std::min(anker, row)); r <= std::max(anker, row); ++r) markieren(liste.row(r), true);
+        return;
+    }
+    markieren(liste.row(row), liste.row(row).mark.an);
+    anker = liste.row(row).mark.an ? row : 0;
 }
 
 int Posi_Uebernahme_kopieren(Positionen& e, PosiRaster& liste) {

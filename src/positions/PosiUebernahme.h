@@ -17,8 +17,15 @@ struct Uebernahmeliste {
 };
 Uebernahmeliste Posi_Fremddokument_lesen(const Positionen& e, const Dokument& quelle);
 
-// Marks (check box of column 0) every row of the list that has a text / none.
+// The pop-up entries: marks (check box of column 0) every row whose plain text is not empty, the
+// other boxes keeping their state / unmarks every row. A marked row is drawn in 16051176.
 void Liste_alle_markieren(PosiRaster& liste, bool an);
+// The mark button: with tag 0 every row up to the last one with a text cell is marked, with tag 1
+// every row unmarked; the tag toggles. Returns the key of the button's next caption.
+std::string Liste_Knopf_markieren(PosiRaster& liste, int& tag);
+// A click on the box of a row (its new state already set): with Shift every row from the anchor
+// row to this one is marked; without, the row becomes the anchor when marked, else the anchor is 0.
+void Liste_Kasten_geklickt(PosiRaster& liste, int row, bool shift, int& anker);
 
 // The OK of the take-over window: after Yes to "T_1185" the marked rows are copied below the
 // current row of the grid (into it when it is empty), with new measurement keys outside

@@ -219,3 +219,33 @@ TEST_F(PosiUebernahmeCloud, OtherDocumentFromAFreshLocalCopyOwnCopyUntouched) {
 }
 
 }  // namespace
+
+namespace {
+using namespace posi;
+
+TEST(PosiUebernahmeListe, MarkingByButtonPopUpAndShiftClick) {
+    PosiRaster l(13);
+    for (int r : {1, 3, 5}) l.setCell(cText, r, "Text");
+    int tag = 0;
+    EXPECT_EQ(Liste_Knopf_markieren(l, tag), "T_1226");
+    for (int r = 1; r <= 12; ++r) EXPECT_EQ(l.row(r).mark.an, r <= 5) << r;
+    EXPECT_EQ(l.row(2).farbe, 16051176);
+    EXPECT_EQ(Liste_Knopf_markieren(l, tag), "T_1106");
+    for (int r = 1; r <= 12; ++r) EXPECT_FALSE(l.row(r).mark.an);
+    l.row(8).mark.an = true;
+    Liste_alle_markieren(l, true);  // rows with text, the others keep their state
+    for (int r = 1; r <= 12; ++r) EXPECT_EQ(l.row(r).mark.an, r == 1 || r == 3 || r == 5 || r == 8) << r;
+    Liste_alle_markieren(l, false);
+    int anker = 0;
+    l.row(3).mark.an = true;
+    Liste_Kasten_geklickt(l, 3, false, anker);
+    EXPECT_EQ(anker, 3);
+    Liste_Kasten_geklickt(l, 8, true, anker);
+    for (int r = 1; r <= 12; ++r) EXPECT_EQ(l.row(r).mark.an, r >= 3 && r <= 8) << r;
+    l.row(8).mark.an = false;
+    Liste_Kasten_geklickt(l, 8, false, anker);
+    EXPECT_EQ(anker, 0);
+    EXPECT_EQ(l.row(8).farbe, kWeiss);
+}
+
+}  // namespace
