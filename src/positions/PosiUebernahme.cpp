@@ -11,6 +11,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxPCloud.h"
 #include "foundation/JoxStrings.h"
+#include "foundation/MainGlobals.h"
 #include "platform/db/Connection.h"
 #include "platform/os/Paths.h"
 #include "positions/Zahlformat.h"
@@ -64,6 +65,37 @@ Uebernahmeliste Posi_Fremddokument_lesen(const Positionen& e, const Dokument& qu
     Uebernahmeliste out;
     out.meldungen = q.meldungen;
     out.liste = q.grid;
+    // The list has two rows more than the document has rows in all reports; in a time-and-material
+    // open document the factor and percentage totals are shown rounded to 0.05.
+    int filled = 0;
+    for (int r = 1; r < out.liste.rowCount(); ++r)
+        if (!out.liste.cell(cPKey, r).empty() && !out.liste.cell(cText, r).empty()) filled = r;
+    const bool cloudAlt = CloudModus;
+    CloudModus = quelle.cloud;
+    if (TpSQLitefrm::JoxSqlConnect_DB(30, quelle.ordner, quelle.alias)) {
+        db::Connection& c = TpSQLitefrm::connection();
+        const db::DataSet n = c.select("SELECT COUNT(*) FROM JoxPosi");
+        if (n.ok() && !n.rows().empty())
+            out.liste.setRowCount(std::max(filled + 1, static_cast<int>(n.rows()[0][0].toInteger()) + 2));
+        const db::DataSet roh =
+            e.RegieDoku ? c.select("SELECT PREIS, MENGE, RABFAKT, SPTXT, FALL FROM JoxPosi WHERE RAPNR = 0 ORDER BY PKEY ASC")
+                        : db::DataSet();
+        for (std::size_t i = 0; roh.ok() && i < roh.rows().size(); ++i) {
+            const auto& v = roh.rows()[i];
+            const int r = static_cast<int>(i) + 1;
+            const double rab = v[2].toFloat();
+            const std::int64_t fall = v[4].toInteger();
+            if (rab == 0 || fall == kZwischen1 || fall == kZwischen || fall == kVonOben || !out.liste.valid(r) ||
+                out.liste.cell(cMeh, r).empty())
+                continue;
+            const double a = v[0].toFloat() * v[1].toFloat();
+            const bool prozent = v[3].toString().find('%') != std::string::npos;
+            const double t = JoxStrings::RoundTo5(prozent ? a * rab * 0.01 : a * rab, 2, true);
+            out.liste.setCell(cTotal, r, t == 0 ? "" : Format("#,###,##0.00", t));
+        }
+        TpSQLitefrm::CloseDataBase();
+    }
+    CloudModus = cloudAlt;
     for (int r = 1; r < out.liste.rowCount(); ++r) {
         Zeile& z = out.liste.row(r);
         z.z[cAusmass].text.clear();  // the source's measurement key is not carried

@@ -63,9 +63,29 @@ TEST_F(PosiUebernahme, ListHoldsReportZeroOnlyAndTheOtherDocumentStaysUntouched)
         EXPECT_NE(l.liste.cell(cPosNr, r), "R1");
         EXPECT_EQ(l.liste.cell(cAusmass, r), "");
     }
+    EXPECT_EQ(l.liste.rowCount(), 6);  // two more than the rows of all reports
     EXPECT_EQ(quelleStand(), vorher);
     EXPECT_EQ(e.doc.alias, "Doc1");
     EXPECT_EQ(e.grid.cell(cPosNr, 1), "P1");
+}
+
+TEST_F(PosiUebernahme, TimeAndMaterialTotalsInTheList) {
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "Proj", "Doc2"));
+    ASSERT_TRUE(TpSQLitefrm::connection().exec(
+        "INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, POSTXT, PICHOEHE, MEH, MENGE, PREIS, TOTAL, FALL, RABFAKT, SPTXT) "
+        "VALUES (110, 0, 'P', 'eA==', 1, 'h', 3, 12.34, 1, 0, 50, '% Zuschlag'), "
+        "(111, 0, 'F', 'eA==', 1, 'h', 3, 12.34, 1, 0, 1.5, 'Faktor')"));
+    TpSQLitefrm::CloseDataBase();
+    e.RegieDoku = true;
+    Uebernahmeliste l = Posi_Fremddokument_lesen(e, {"Proj", "Doc2", false});
+    EXPECT_EQ(l.liste.cell(cTotal, 4), "18.50");
+    EXPECT_EQ(l.liste.row(4).z[cTotal].schrift, kBlau);
+    EXPECT_EQ(l.liste.cell(cTotal, 5), "55.55");
+    EXPECT_EQ(l.liste.row(5).z[cTotal].schrift, kFuchsia);
+    e.RegieDoku = false;  // the open document decides: stored totals in red
+    l = Posi_Fremddokument_lesen(e, {"Proj", "Doc2", false});
+    EXPECT_EQ(l.liste.cell(cTotal, 4), "1.00");
+    EXPECT_EQ(l.liste.row(4).z[cTotal].schrift, kRot);
 }
 
 TEST_F(PosiUebernahme, MarkedRowsGoBelowTheCursorWithNewKeys) {
