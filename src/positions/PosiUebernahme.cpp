@@ -251,4 +251,18 @@ ArtikelErgebnis Posi_Artikel_uebernehmen(Positionen& e, int r, int& status,
     return ok ? ArtikelErgebnis::Gespeichert : ArtikelErgebnis::Fehler;
 }
 
+int Posi_Artikel_alle_uebernehmen(Positionen& e,
+                                  const std::function<std::string(const std::string&, const std::string&)>& suchtext) {
+    int status = 0, anzahl = 0;
+    e.grid.row(e.PosiZeile).mark.an = true;
+    for (int r = 1; r < e.grid.rowCount(); ++r) {
+        Zeile& z = e.grid.row(r);
+        if (!z.mark.an) continue;
+        z.mark.an = false;
+        if (e.grid.cell(cPosNr, r).empty()) continue;
+        anzahl += Posi_Artikel_uebernehmen(e, r, status, suchtext) == ArtikelErgebnis::Gespeichert;
+    }
+    return anzahl;
+}
+
 }  // namespace posi

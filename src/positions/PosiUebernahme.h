@@ -41,4 +41,11 @@ ArtikelErgebnis Posi_Artikel_uebernehmen(Positionen& e, int r, int& status,
                                           const std::function<std::string(const std::string& artnr,
                                                                           const std::string& vorschlag)>& suchtext);
 
+// The take-over button: the current row is marked, then every marked row with a position number
+// is stored from row 1 down and unmarked (rows without number are unmarked only). The dialog is
+// shown until one is confirmed. Returns the number of articles stored.
+int Posi_Artikel_alle_uebernehmen(Positionen& e,
+                                  const std::function<std::string(const std::string& artnr,
+                                                                  const std::string& vorschlag)>& suchtext);
+
 }  // namespace posi

@@ -199,6 +199,24 @@ TEST_F(PosiAlsArtikel, ExistingArticleKeepsItsOtherColumns) {
     EXPECT_EQ(a["TYP"], "7");
 }
 
+TEST_F(PosiAlsArtikel, ARunAsksUntilOneDialogIsConfirmed) {
+    for (int r = 1; r <= 4; ++r) row(r, "R" + std::to_string(r), "Text " + std::to_string(r), "1", "1");
+    e.grid.row(1).mark.an = e.grid.row(3).mark.an = true;
+    e.grid.setCell(cPosNr, 4, "");  // marked without number: only unmarked
+    e.grid.row(4).mark.an = true;
+    e.PosiZeile = 2;  // the current row joins the run
+    std::vector<std::string> gefragt;
+    auto dialog = [&](const std::string& nr, const std::string& s) {
+        gefragt.push_back(nr);
+        return nr == "R1" ? std::string() : s;  // back for the first row
+    };
+    EXPECT_EQ(Posi_Artikel_alle_uebernehmen(e, dialog), 2);
+    EXPECT_EQ(gefragt, (std::vector<std::string>{"R1", "R2"}));
+    EXPECT_TRUE(artikel("R1").empty());
+    EXPECT_EQ(artikel("R3")["SUCHTXT"], "Text 3");
+    for (int r = 1; r <= 4; ++r) EXPECT_FALSE(e.grid.row(r).mark.an);
+}
+
 TEST_F(PosiAlsArtikel, RowsThatCannotBeStored) {
     int status = 0;
     auto zurueck = [](const std::string&, const std::string&) { return std::string(); };
