@@ -21,7 +21,8 @@ std::string DokWerte_Sicherung_anlegen(const Dokument& doc);
 
 // Puts the newest snapshot back over DokWerte.3db and reloads the positions. The snapshot is first
 // copied beside the working database and then renamed over it, so a failed copy leaves the
-// working database as it was. False when there is no snapshot or the copy failed.
+// working database as it was. False when there is no snapshot or the copy failed. The menu item
+// calls it only while the positions tab is the active page.
 bool DokWerte_Sicherung_laden(Positionen& e);
 
 }  // namespace posi
