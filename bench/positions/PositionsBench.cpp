@@ -126,9 +126,12 @@ BENCHMARK(BM_LoadTotalStore)->Unit(benchmark::kMillisecond);
 
 class Ratio : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> times;
+    std::map<std::string, double> times, cpu;
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            times[r.benchmark_name()] = r.GetAdjustedRealTime();
+            cpu[r.benchmark_name()] = r.GetAdjustedCPUTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -143,5 +146,8 @@ int main(int argc, char** argv) {
     if (reporter.times.count("BM_RawSelect") && reporter.times.count("BM_LoadTotalStore"))
         std::printf("ratio load+total+store / raw select: %.2f\n",
                     reporter.times["BM_LoadTotalStore"] / reporter.times["BM_RawSelect"]);
+    // Without the waits for the disk (the store's commit syncs the file) and for other processes.
+    if (reporter.cpu.count("BM_RawSelect") && reporter.cpu.count("BM_LoadTotalStore"))
+        std::printf("ratio in processor time: %.2f\n", reporter.cpu["BM_LoadTotalStore"] / reporter.cpu["BM_RawSelect"]);
     return 0;
 }

@@ -16,7 +16,7 @@ void Positionen::Posi_RowHoehe_bestimmen(int r) {
     ZeilenhoeheGesperrt = true;
     const std::string& text = grid.cell(cText, r);
     int h = 30;
-    if (!RtfNachText(text).empty() && textHoehe) h = textHoehe(text, PosiTextBreite - 8) - 2;
+    if (textHoehe && !RtfNachText(text).empty()) h = textHoehe(text, PosiTextBreite - 8) - 2;
     grid.row(r).hoehe = grid.cell(cFall, r) == "1000" ? 16 : std::min(h, sichtHoehe - 15) + 7;
 }
 

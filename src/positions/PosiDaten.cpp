@@ -63,7 +63,12 @@ bool dokOeffnen(const Dokument& doc) {
     CloudModus = doc.cloud;
     const bool ok = TpSQLitefrm::JoxSqlConnect_DB(30, doc.ordner, doc.alias);
     CloudModus = alt;
-    if (ok) TpSQLitefrm::CreateTable(32);
+    // The table's presence from the schema: the executor's own test reads every row of it.
+    if (ok && TpSQLitefrm::connection()
+                  .select("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'JoxPosi'")
+                  .rows()
+                  .empty())
+        TpSQLitefrm::CreateTable(32);
     return ok;
 }
 
@@ -94,7 +99,38 @@ bool Base64_gueltig(const std::string& t) {
 }
 
 std::string Text_kodieren(const std::string& utf8) { return Base64Encode(cp1252::fromUtf8(utf8)); }
-std::string Text_dekodieren(const std::string& b64) { return cp1252::toUtf8(Base64Decode(b64)); }
+std::string Text_dekodieren(const std::string& b64) {
+    // Every stored text passes here on loading: a table instead of a search per character.
+    static const std::array<int, 256> wert = [] {
+        std::array<int, 256> a;
+        a.fill(-1);
+        for (std::size_t i = 0; i < Base64Alphabet.size(); ++i) a[static_cast<unsigned char>(Base64Alphabet[i])] = static_cast<int>(i);
+        return a;
+    }();
+    if (!Base64_gueltig(b64)) return cp1252::toUtf8(Base64Decode(b64));
+    std::string out;
+    out.reserve(b64.size() / 4 * 3);
+    unsigned acc = 0;
+    int n = 0;
+    for (const char ch : b64) {
+        const int v = wert[static_cast<unsigned char>(ch)];
+        if (v < 0) break;  // the padding
+        acc = (acc << 6) | static_cast<unsigned>(v);
+        if (++n == 4) {
+            out += static_cast<char>((acc >> 16) & 0xFF);
+            out += static_cast<char>((acc >> 8) & 0xFF);
+            out += static_cast<char>(acc & 0xFF);
+            acc = 0;
+            n = 0;
+        }
+    }
+    if (n == 2) out += static_cast<char>((acc >> 4) & 0xFF);
+    if (n == 3) {
+        out += static_cast<char>((acc >> 10) & 0xFF);
+        out += static_cast<char>((acc >> 2) & 0xFF);
+    }
+    return cp1252::toUtf8(out);
+}
 std::string RtfNachText(const std::string& rtf) { return richtext::rtfToPlainText(rtf); }
 
 bool Positionen::oeffnen() { return dokOeffnen(doc); }
@@ -383,7 +419,7 @@ void binden(db::Query& q, const PosiSatz& s, bool mitTotal2) {
 }  // namespace
 
 void Positionen::Posi_Zeile_speichern(int r) {
-    if (!PosiGeaendert) return;
+    if (!PosiGeaendert || nurLesen) return;
     JoxLogfile::WriteLog("PositionsRow", "nach DB", "");
     const PosiSatz s = Zeile_als_Satz(r, true);
     if (s.pkey == 0) {
@@ -404,7 +440,7 @@ void Positionen::Posi_Zeile_speichern(int r) {
 
 void Positionen::Posi_alle_speichern(int mode) {
     const Zahlenstand stand;
-    if (mode == 0 && !PositionenSichtbar) return;
+    if (nurLesen || (mode == 0 && !PositionenSichtbar)) return;
     // After a failed load the grid does not hold the stored rows: never replace them by it.
     if (ladenFehlgeschlagen_) {
         PosiNachLadenSpeichern = false;
@@ -539,7 +575,7 @@ void Positionen::Posi_Ausmassschluessel_vergeben(int nurSchluessel) {
             grid.setCell(cAusmass, r, neuerSchluessel(grid, ausmassVergeben));
             neu.push_back(r);
         }
-    if (nurSchluessel != 0 || neu.empty() || ladenFehlgeschlagen_) return;
+    if (nurSchluessel != 0 || neu.empty() || ladenFehlgeschlagen_ || nurLesen) return;
     // Every row that got a key is stored, in one transaction.
     if (!oeffnen()) return;
     db::Connection& c = TpSQLitefrm::connection();

@@ -74,6 +74,7 @@ public:
     bool PosiGeaendert = false;
     bool RegieDoku = false, RegieMarkiert = false, MwstMehrere = false;
     bool PosiNachLadenSpeichern = false;
+    bool nurLesen = false;           // another document read for a take-over: nothing is ever stored
     bool PositionenSichtbar = true;  // the positions tab is active or the project panel shown
     int rapNr = 0;                   // the current work report (0: none)
     bool runden = false;             // the rounding box of the conditions tab

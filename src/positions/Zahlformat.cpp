@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <charconv>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 
 #include "foundation/JoxStrings.h"
@@ -81,21 +82,50 @@ double Zahl(const std::string& text) {
     return v;
 }
 
-std::string Format(const std::string& picture, double value) {
-    const std::size_t a = picture.find_first_of("#0,.");
-    if (a == std::string::npos) return picture;
-    std::size_t b = a;
-    while (b < picture.size() && std::string("#0,.").find(picture[b]) != std::string::npos) ++b;
-    const std::string prefix = picture.substr(0, a), body = picture.substr(a, b - a), suffix = picture.substr(b);
-    const std::size_t dot = body.find('.');
-    const std::string ganz = body.substr(0, dot), bruch = dot == std::string::npos ? "" : body.substr(dot + 1);
-    const bool tausender = ganz.find(',') != std::string::npos;
+namespace {
+// A picture taken apart once: the grid formats every cell with one of a handful of pictures.
+struct Bild {
+    std::string prefix, suffix;
+    bool tausender = false, zahl = false;
     int minGanz = 0, minBruch = 0, maxBruch = 0;
-    for (char c : ganz) minGanz += c == '0';
-    for (char c : bruch) {
-        minBruch += c == '0';
-        maxBruch += c == '0' || c == '#';
+};
+
+const Bild& bildVon(const std::string& picture) {
+    thread_local std::unordered_map<std::string, Bild> bilder;
+    const auto it = bilder.find(picture);
+    if (it != bilder.end()) return it->second;
+    Bild b;
+    const std::size_t a = picture.find_first_of("#0,.");
+    if (a == std::string::npos) {
+        b.prefix = picture;
+    } else {
+        std::size_t e = a;
+        while (e < picture.size() && std::string_view("#0,.").find(picture[e]) != std::string_view::npos) ++e;
+        b.zahl = true;
+        b.prefix = picture.substr(0, a);
+        b.suffix = picture.substr(e);
+        const std::string body = picture.substr(a, e - a);
+        const std::size_t dot = body.find('.');
+        const std::string ganz = body.substr(0, dot), bruch = dot == std::string::npos ? "" : body.substr(dot + 1);
+        b.tausender = ganz.find(',') != std::string::npos;
+        for (char c : ganz) b.minGanz += c == '0';
+        for (char c : bruch) {
+            b.minBruch += c == '0';
+            b.maxBruch += c == '0' || c == '#';
+        }
     }
+    if (bilder.size() > 64) bilder.clear();
+    return bilder.emplace(picture, std::move(b)).first->second;
+}
+}  // namespace
+
+std::string Format(const std::string& picture, double value) {
+    const Bild& bild = bildVon(picture);
+    if (!bild.zahl) return picture;
+    const std::string& prefix = bild.prefix;
+    const std::string& suffix = bild.suffix;
+    const bool tausender = bild.tausender;
+    const int minGanz = bild.minGanz, minBruch = bild.minBruch, maxBruch = bild.maxBruch;
     const double p = std::pow(10.0, maxBruch);
     const double skaliert = std::floor(std::fabs(value) * p + 0.5 + 1e-7);
     const double gerundet = skaliert / p;

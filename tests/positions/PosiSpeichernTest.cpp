@@ -166,3 +166,16 @@ TEST_F(PosiAnhaengen, NothingStoredYetKeepsTheGridRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stored text's base64 for every padding length, and a stored text that is not base64.
+TEST(PosiText, DecodesEveryPaddingLength) {
+    for (const std::string t : {"", "a", "ab", "abc", "abcd", "Grüezi", "{\\rtf1 é€}"})
+        EXPECT_EQ(posi::Text_dekodieren(posi::Text_kodieren(t)), t) << t;
+    EXPECT_EQ(posi::Text_dekodieren("YWJj"), "abc");
+    EXPECT_FALSE(posi::Base64_gueltig("YWJ"));
+    EXPECT_EQ(posi::Text_dekodieren("YW=j"), Base64Decode("YW=j"));
+}
+
+}  // namespace

@@ -43,6 +43,12 @@ protected:
         std::string posnr, ketyp, text, meh, mwst = "A", sptxt, katalog, ausmass = "1";
         double menge = 0, preis = 0, total = 0, rabfakt = 0;
     };
+    template <class F>
+    static Row mk(F f) {
+        Row r;
+        f(r);
+        return r;
+    }
     void insert(const Row& r) {
         exec("INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, PICHOEHE, MEH, MENGE, PREIS, TOTAL, FALL, "
              "MWSTTYP, RABFAKT, SPTXT, NETTO, KATALOG, SPNR, VERBAND, AUSMASS) VALUES (?1, ?2, ?3, ?4, ?5, 1, ?6, ?7, "
