@@ -5,7 +5,7 @@
 #include "platform/report/core/Declarations.h"
 #include "platform/report/core/Engine.h"
 
-bool ZugferdAktiv() { return JoxAppData::Current().ReadBool("ZUGFeRD", "aktiv", false); }
+bool ZugferdAktiv() { return JoxAppData().ReadBool("ZUGFeRD", "aktiv", false); }
 
 std::filesystem::path ZugferdExportSetzen(report::Engine& engine, bool aktiv, const ZugferdRechnung& rechnung,
                                           const std::filesystem::path& dokumentOrdner) {

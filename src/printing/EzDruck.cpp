@@ -124,7 +124,7 @@ std::string LLA4Ez::ReferenzGruppiert(const std::string& referenz) {
 }
 
 void LLA4Ez::Define(const EzLaufstatus& lauf) {
-    const JoxAppData& s = JoxAppData::Current();
+    const JoxAppData s;
     var("vWSFlaeche", bilder("WSFlaeche.png"), kTypePicture);
 
     var("bEZWerbung", boolText(lauf.EzWerbung), kTypeBool);
@@ -205,7 +205,7 @@ EzFillErgebnis LLA4Ez::Fill(const EzLaufstatus& lauf, const EzDokumentDaten& dok
     EzFillErgebnis out;
     if (bankIndex <= 0) return out;
     out.gefuellt = true;
-    const JoxAppData& s = JoxAppData::Current();
+    const JoxAppData s;
     const int lang = lauf.DruckSprache;
 
     if (lauf.EzWerbung) {
@@ -338,7 +338,7 @@ void LLA4Ez::FillKontoZahlbarAn(int part, const EzLaufstatus& lauf, const EzDoku
     }
     line(gap, " ");
     line(head, EzText("T_1618", lang));
-    const int payer = ZahlerSlot(lauf, static_cast<int>(JoxAppData::Current().ReadFloat("EZ", "printseparat")));
+    const int payer = ZahlerSlot(lauf, static_cast<int>(JoxAppData().ReadFloat("EZ", "printseparat")));
     panel(dok.panels[static_cast<size_t>(payer - 1)]);
     var(receipt ? "vQR_E_KontoZahlbarAn_Rtf" : "vQR_Z_KontoZahlbarAn_Rtf", richtext::writeRtf(doc), kTypeRtf);
 }

@@ -31,6 +31,8 @@ struct SlipTest : ::testing::Test {
         docFolder = t.data / "Dokumente" / "Bau" / "RE1";
         fs::create_directories(docFolder);
         JoxAppData a;
+        // The settings file lives in the user's folder, shared by the tests of this run.
+        for (const char* section : {"EZ", "ESR", "QR", "Logo2", "RegieRechnung"}) a.EraseSection(section);
         a.WriteString("Orvel Rudud", "Sprache", true, "0");
     }
     void TearDown() override { testenv::tearDownTenant(); }
