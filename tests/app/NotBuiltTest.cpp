@@ -19,7 +19,7 @@ TEST_F(NotBuilt, MenuEntriesAndToolbarButtonsWithoutAFormSayNotAvailableYet) {
     EXPECT_EQ(menu, (std::vector<std::string>{
                         "pMMenuStammdatenKataloge",
                         "pMMenuVoreinstArtikel", "pMMenuVoreinstHauptkat", "pMMenuVoreinstRapNr",
-                        "pMMenuVoreinstIhreMwst", "pMMenuVoreinstEsrWerbung", "pMMenuVoreinstAdrWebAPI", "pMMenuSicherungVollsicherung",
+                        "pMMenuVoreinstIhreMwst", "pMMenuVoreinstAdrWebAPI", "pMMenuSicherungVollsicherung",
                         "pMMenuSicherungKatAlle", "pMMenuSicherungJahrgang", "pMMeunEinlesenVollsicherung",
                         "pMMenuEinlesenKatAlle",
                         "pMMenuEinlesenJahrgang"}));
