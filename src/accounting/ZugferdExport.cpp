@@ -1,6 +1,8 @@
 #include "accounting/ZugferdExport.h"
 
+#include "accounting/ZugferdStammDb.h"
 #include "foundation/JoxAppData.h"
+#include "foundation/JoxPfade.h"
 #include "platform/os/Paths.h"
 #include "platform/report/core/Declarations.h"
 #include "platform/report/core/Engine.h"
@@ -16,4 +18,20 @@ std::filesystem::path ZugferdExportSetzen(report::Engine& engine, bool aktiv, co
          ZugferdPdfParameter(aktiv, written.empty() ? std::string() : os::toWindowsPath(written)))
         engine.setExportParameter("PDF", key, value);
     return written;
+}
+
+std::optional<std::filesystem::path> ZugferdDokumentOrdner(const std::string& ordner, const std::string& alias) {
+    for (const std::string* part : {&ordner, &alias})
+        if (part->empty() || *part == "." || part->find("..") != std::string::npos ||
+            part->find_first_of("\\/:") != std::string::npos)
+            return std::nullopt;
+    return os::toHostPath(JoxPfade().DataPath() + "\\Dokumente\\" + ordner + "\\" + alias);
+}
+
+std::filesystem::path ZugferdExportSetzen(report::Engine& engine, bool aktiv, ZugferdRechnung rechnung,
+                                          const std::string& ordner, const std::string& alias) {
+    const auto folder = ZugferdDokumentOrdner(ordner, alias);
+    if (aktiv && folder)
+        if (const auto fall = ZugferdFallLaden(ordner, alias)) ZugferdWerteUebernehmen(*fall, rechnung);
+    return ZugferdExportSetzen(engine, aktiv && folder.has_value(), rechnung, folder.value_or(std::filesystem::path()));
 }

@@ -99,3 +99,28 @@ TEST(ZugferdExport, PrintedPdfCarriesTheInvoiceAsPdfA3) {
 }
 
 }  // namespace
+
+#include "TenantSetup.h"
+#include "accounting/ZugferdStammDb.h"
+
+namespace {
+
+TEST(ZugferdExport, OpenDocumentTakesItsStoredValuesIntoTheFile) {
+    const testenv::TenantFolders t = testenv::setUpTenant();
+    fs::create_directories(t.data / "Dokumente" / "Bau" / "RE1");
+    ZugferdFall fall;
+    fall.ZUG_KWF_BESTNR = "B-4711";
+    ASSERT_TRUE(ZugferdFallSpeichern("Bau", "RE1", fall));
+    report::RecordingEngine e;
+    const fs::path xml = ZugferdExportSetzen(e, true, invoice(), "Bau", "RE1");
+    EXPECT_EQ(xml, t.data / "Dokumente" / "Bau" / "RE1" / "Factur_RE-2024_017.xml");
+    EXPECT_NE(testenv::readFile(xml).find("B-4711"), std::string::npos);
+    EXPECT_EQ(e.exportParameter("PDF", "PDF.PDFAMode"), "3");
+    // A name that would leave the documents folder writes nothing.
+    report::RecordingEngine f;
+    EXPECT_TRUE(ZugferdExportSetzen(f, true, invoice(), "..", "RE1").empty());
+    EXPECT_EQ(f.exportParameter("PDF", "PDF.PDFAMode"), "1");
+    testenv::tearDownTenant();
+}
+
+}  // namespace
