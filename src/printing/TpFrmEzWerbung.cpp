@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -107,7 +108,8 @@ TpFrmEsrWerbung2::TpFrmEsrWerbung2(QWidget* owner) : QDialog(owner) {
     pLMDRichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(pLMDRichEdit1, 1);
 
-    neu = pAdvToolBarESRWerbung->addAction("Neu");
+    neu = pAdvToolBarESRWerbung->addAction(style()->standardIcon(QStyle::SP_FileIcon), QString());
+    neu->setObjectName("LMDRichEditNew1");
     QAction* bold = pAdvToolBarESRWerbung->addAction("B");
     QAction* italic = pAdvToolBarESRWerbung->addAction("I");
     QAction* underline = pAdvToolBarESRWerbung->addAction("U");

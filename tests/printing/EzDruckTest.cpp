@@ -148,6 +148,34 @@ TEST_F(SlipTest, NoBankLeavesTheDeclarationAndEveryFillAddsAnEsrRow) {
     TpSQLitefrm::CloseDataBase();
 }
 
+TEST_F(SlipTest, WorkedEsrExampleInTheSlipLines) {
+    report::RecordingEngine e;
+    EzWerte werte;
+    EzLaufstatus lauf;
+    LLA4Ez ez(e, werte);
+    ez.Define(lauf);
+    EzDokumentDaten d = invoice();
+    d.bank->kid = "123456";
+    d.bank->tnr = "01-12345-6";
+    d.debitorNr = "42";
+    d.fakNr = "2024017";
+    d.endTotalText = "1250.40";
+    ez.Fill(lauf, d, 1, "Musterbank", 1, "CHF", false);
+    EXPECT_EQ(var(e, "vEZ5"), "01-12345-6");
+    EXPECT_EQ(var(e, "vEZ7"), "1250");
+    EXPECT_EQ(var(e, "vEZ10"), "40");
+    EXPECT_EQ(var(e, "vEZ11"), "123456000000004200020240174");
+    EXPECT_EQ(var(e, "vEZ13"), "12 34560 00000 00420 00202 40174");
+    EXPECT_EQ(var(e, "vEZ15"), "0100001250406>123456000000004200020240174+ 010123456>");
+    EXPECT_EQ(var(e, "vEZ16"), "FakNr: 2024017");
+    EXPECT_NE(var(e, "vQRCodeTxt").find("\nQRR\n123456000000004200020240174\n\nEPD"), std::string::npos);
+
+    d.endTotalText = "0.05";
+    ez.Fill(lauf, d, 1, "Musterbank", 1, "CHF", false);
+    EXPECT_EQ(var(e, "vEZ7"), "0");
+    EXPECT_EQ(var(e, "vEZ8"), "05");
+}
+
 TEST(LLA4Ez, ReferenceGroupsAsPrinted) {
     EXPECT_EQ(LLA4Ez::ReferenzGruppiert("210000000003139471430009017"), "21 00000 00003 13947 14300 09017");
     EXPECT_EQ(LLA4Ez::ReferenzGruppiert("RF18539007547034"), "RF18 5390 0754 7034");
