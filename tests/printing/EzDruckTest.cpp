@@ -194,53 +194,66 @@ std::string runTool(const QString& program, const QStringList& args, int* code =
 TEST_F(SlipTest, QrBillPagePrintedToPdfDecodesToThePayloadInTheBottom105mm) {
     if (QStandardPaths::findExecutable("zbarimg").isEmpty() || QStandardPaths::findExecutable("pdftoppm").isEmpty())
         GTEST_SKIP() << "zbarimg or pdftoppm missing";
-    const fs::path out = testenv::freshDir("qrbill");
-    fs::copy_file(kResources / "Listen" / "EzQR.lst", out / "EzQR.lst");
-    report::ReportEngine e;
-    EzWerte werte;
-    EzLaufstatus lauf;
-    LLA4Ez ez(e, werte);
-    e.defineVariableStart();
-    ez.Define(lauf);
-    const EzFillErgebnis r = ez.Fill(lauf, invoice(), 1, "Musterbank", 1, "CHF", false);
-    ASSERT_EQ(e.start(out / "EzQR.lst", "QR-Rechnung"), 0) << e.lastError();
-    ASSERT_EQ(e.printSetOptionString(report::opt::kMedium, "PDF"), 0);
-    ASSERT_EQ(e.setOptionString(report::opt::kExportFile, (out / "slip.pdf").string()), 0);
-    int guard = 0;
-    while (e.print() == report::kPageFull && ++guard < 10) {}
-    ASSERT_EQ(e.printEnd(), 0) << e.lastError();
-    ASSERT_TRUE(fs::exists(out / "slip.pdf"));
+    struct Case {
+        const char* name;
+        bool withoutAmount, noLines;
+        const char* currency;
+    };
+    for (const Case c : {Case{"qrbill", false, false, "CHF"}, Case{"qrbill-ohne-betrag", true, true, "€"}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path out = testenv::freshDir(c.name);
+        fs::copy_file(kResources / "Listen" / "EzQR.lst", out / "EzQR.lst");
+        report::ReportEngine e;
+        EzWerte werte;
+        EzLaufstatus lauf;
+        lauf.QrOhneLinien = c.noLines;
+        lauf.DruckWaehrung = c.currency;
+        LLA4Ez ez(e, werte);
+        e.defineVariableStart();
+        ez.Define(lauf);
+        const EzFillErgebnis r = ez.Fill(lauf, invoice(), 1, "Musterbank", 1, c.currency, c.withoutAmount);
+        ASSERT_EQ(e.start(out / "EzQR.lst", "QR-Rechnung"), 0) << e.lastError();
+        ASSERT_EQ(e.printSetOptionString(report::opt::kMedium, "PDF"), 0);
+        ASSERT_EQ(e.setOptionString(report::opt::kExportFile, (out / "slip.pdf").string()), 0);
+        int guard = 0;
+        while (e.print() == report::kPageFull && ++guard < 10) {}
+        ASSERT_EQ(e.printEnd(), 0) << e.lastError();
+        const QString pdf = QString::fromStdString((out / "slip.pdf").string());
 
-    // 300 dpi: the slip's 105 mm start at 192 mm = 2268 pixels.
-    const QString png = QString::fromStdString((out / "slip").string());
-    runTool("pdftoppm", {"-r", "300", "-png", "-singlefile", "-y", "2268", "-H", "1240", "-W", "2480",
-                         QString::fromStdString((out / "slip.pdf").string()), png});
-    QImage slip(png + ".png");
-    ASSERT_FALSE(slip.isNull());
-    auto px = [](double mm) { return static_cast<int>(mm / 25.4 * 300 + 0.5); };
-    // The Swiss cross in the middle of the symbol: a black square with a white cross.
-    EXPECT_LT(qGray(slip.pixel(px(87.4), px(37.4))), 60);
-    EXPECT_GT(qGray(slip.pixel(px(90), px(40))), 200);
-    // zbar takes the cross's arms for the symbol's centre alignment pattern and loses the grid;
-    // the code is built to be read with the cross over it (error correction M), so the test
-    // blanks the cross's 7 mm before decoding.
-    for (int y = px(36.5); y <= px(43.5); ++y)
-        for (int x = px(86.5); x <= px(93.5); ++x) slip.setPixel(x, y, qRgb(255, 255, 255));
-    ASSERT_TRUE(slip.save(png + "-nocross.png"));
-    EXPECT_EQ(runTool("zbarimg", {"--nodbus", "-q", "--raw", "-Sbinary", png + "-nocross.png"}), r.qr.payload);
-    // Nothing of the slip above it: the upper part of the page is blank.
-    runTool("pdftoppm", {"-r", "50", "-png", "-singlefile", "-H", "370",
-                         QString::fromStdString((out / "slip.pdf").string()), png + "-top"});
-    QImage top(png + "-top.png");
-    ASSERT_FALSE(top.isNull());
-    bool blank = true;
-    for (int y = 0; y < top.height() - 10 && blank; ++y)  // 10 px above the line hold the cut text
-        for (int x = 0; x < top.width(); ++x)
-            if (qGray(top.pixel(x, y)) < 200) { blank = false; break; }
-    EXPECT_TRUE(blank);
-    fs::create_directories("/tmp/shots-slips");
-    runTool("pdftoppm", {"-r", "100", "-png", "-singlefile", QString::fromStdString((out / "slip.pdf").string()),
-                         "/tmp/shots-slips/qrbill"});
+        // 300 dpi: the slip's 105 mm start at 192 mm = 2268 pixels.
+        const QString png = QString::fromStdString((out / "slip").string());
+        runTool("pdftoppm", {"-r", "300", "-png", "-singlefile", "-y", "2268", "-H", "1240", "-W", "2480", pdf, png});
+        QImage slip(png + ".png");
+        ASSERT_FALSE(slip.isNull());
+        auto px = [](double mm) { return static_cast<int>(mm / 25.4 * 300 + 0.5); };
+        // The Swiss cross in the middle of the symbol: a black square with a white cross.
+        EXPECT_LT(qGray(slip.pixel(px(87.4), px(37.4))), 60);
+        EXPECT_GT(qGray(slip.pixel(px(90), px(40))), 200);
+        // The separation lines, or none; the blank amount field's corner without an amount.
+        EXPECT_EQ(qGray(slip.pixel(px(62), px(50))) < 128, !c.noLines);
+        EXPECT_EQ(qGray(slip.pixel(px(79), px(72))) < 128, c.withoutAmount);
+        // zbar takes the cross's arms for the symbol's centre alignment pattern and loses the
+        // grid; the code is built to be read with the cross over it (error correction M), so
+        // the test blanks the cross's 7 mm before decoding.
+        for (int y = px(36.5); y <= px(43.5); ++y)
+            for (int x = px(86.5); x <= px(93.5); ++x) slip.setPixel(x, y, qRgb(255, 255, 255));
+        ASSERT_TRUE(slip.save(png + "-nocross.png"));
+        EXPECT_EQ(runTool("zbarimg", {"--nodbus", "-q", "--raw", "-Sbinary", png + "-nocross.png"}), r.qr.payload);
+        EXPECT_NE(r.qr.payload.find(c.withoutAmount ? "\n\nEUR\nS\n" : "\n1213.10\nCHF\nS\n"), std::string::npos);
+
+        // Nothing of the slip above it: the upper part of the page is blank.
+        runTool("pdftoppm", {"-r", "50", "-png", "-singlefile", "-H", "370", pdf, png + "-top"});
+        QImage top(png + "-top.png");
+        ASSERT_FALSE(top.isNull());
+        bool blank = true;
+        for (int y = 0; y < top.height() - 10 && blank; ++y)  // 10 px above the line hold the cut text
+            for (int x = 0; x < top.width(); ++x)
+                if (qGray(top.pixel(x, y)) < 200) { blank = false; break; }
+        EXPECT_TRUE(blank);
+        fs::create_directories("/tmp/shots-slips");
+        runTool("pdftoppm", {"-r", "100", "-png", "-singlefile", "-y", "756", pdf,
+                             QString::fromStdString("/tmp/shots-slips/" + std::string(c.name))});
+    }
 }
 
 }  // namespace
