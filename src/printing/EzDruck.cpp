@@ -220,6 +220,8 @@ EzFillErgebnis LLA4Ez::Fill(const EzLaufstatus& lauf, const EzDokumentDaten& dok
     }
 
     BANKTabelle::BankDaten_lesen(werte_, bankText, EzText("T_2020", kUserLanguage), dok.bank);
+    // The slip kind of the bank just read: the declaration saw the one read before.
+    var("iEZ", num(lauf.KeinEZ ? 0 : werte_.EzTyp), kTypeNumber);
     const std::string bankLines = werte_.aBankZeile1 + "\r\n" + werte_.aBankZeile2;
     var("vEZ1", bankLines, kTypeText);
     var("vEZ2", bankLines, kTypeText);

@@ -14,6 +14,7 @@
 #include "foundation/JoxAppData.h"
 #include "platform/report/PdfExport.h"
 #include "platform/report/ReportEngine.h"
+#include "platform/report/core/LayoutEngine.h"
 #include "platform/report/core/RecordingEngine.h"
 
 namespace {
@@ -174,6 +175,31 @@ TEST_F(SlipTest, WorkedEsrExampleInTheSlipLines) {
     ez.Fill(lauf, d, 1, "Musterbank", 1, "CHF", false);
     EXPECT_EQ(var(e, "vEZ7"), "0");
     EXPECT_EQ(var(e, "vEZ8"), "05");
+}
+
+TEST_F(SlipTest, OnlyTheQrSlipKindsDrawTheQrBill) {
+    report::Layout layout;
+    std::string error;
+    ASSERT_TRUE(report::loadLayout(kResources / "Listen" / "EzQR.lst", layout, error)) << error;
+    for (const auto& [typ, expected] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 1}, std::pair{4, 1}}) {
+        report::LayoutEngine e;
+        EzWerte werte;
+        EzLaufstatus lauf;
+        LLA4Ez ez(e, werte);
+        ez.Define(lauf);
+        EzDokumentDaten d = invoice();
+        d.bank->typ = typ;
+        ez.Fill(lauf, d, 1, "Musterbank", 1, "CHF", false);
+        EXPECT_EQ(var(e, "iEZ"), std::to_string(typ + 1));
+        const report::Page page = e.sample(layout);
+        int qr = 0, texts = 0;
+        for (const auto& item : page.items) {
+            qr += item.kind == report::DrawItem::Kind::Qr;
+            texts += item.kind == report::DrawItem::Kind::Text;
+        }
+        EXPECT_EQ(qr, expected) << typ;
+        EXPECT_EQ(texts > 0, expected == 1) << typ;
+    }
 }
 
 TEST(LLA4Ez, ReferenceGroupsAsPrinted) {
