@@ -7,6 +7,7 @@
 #include "exchange/RegisterExchange.h"
 #include "mainwindow/TenantDialogs.h"
 #include "masterdata/RegisterMasterdata.h"
+#include "printing/EzRegister.h"
 #include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/WebAddresses.h"
@@ -38,6 +39,7 @@ void RegisterSubsystems() {
     RegisterTextBlockForms();
     RegisterAddressForms();
     RegisterExchangeForms();
+    RegisterEzForms();
     RegisterAccountingForms();
     RegisterSettingsWindow();
 }

@@ -17,9 +17,9 @@ TEST_F(NotBuilt, MenuEntriesAndToolbarButtonsWithoutAFormSayNotAvailableYet) {
     texts("de", "T_9901=Diese Funktion ist noch nicht verfuegbar\r\n");
     const std::vector<std::string> menu = TpMainfrm::MenuItemsNotBuilt();
     EXPECT_EQ(menu, (std::vector<std::string>{
-                        "pMMenuStammdatenKataloge", "pMMenuStammdatenZUGFeRD",
+                        "pMMenuStammdatenKataloge",
                         "pMMenuVoreinstArtikel", "pMMenuVoreinstHauptkat", "pMMenuVoreinstRapNr",
-                        "pMMenuVoreinstIhreMwst", "pMMenuVoreinstEsrWerbung", "pMMenuVoreinstAdrWebAPI", "pMMenuSicherungVollsicherung",
+                        "pMMenuVoreinstIhreMwst", "pMMenuVoreinstAdrWebAPI", "pMMenuSicherungVollsicherung",
                         "pMMenuSicherungKatAlle", "pMMenuSicherungJahrgang", "pMMeunEinlesenVollsicherung",
                         "pMMenuEinlesenKatAlle",
                         "pMMenuEinlesenJahrgang"}));

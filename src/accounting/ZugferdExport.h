@@ -1,0 +1,32 @@
+#pragma once
+// The e-invoice in the PDF of a document print: what the print run does on the export event
+// (code 116) of the preview and before a PDF job. Writes Factur_<number>.xml into the document
+// folder and sets the PDF parameters of the job: PDF/A-3 with the file attached when e-invoicing
+// is on and the file was written, PDF/A-1 otherwise.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "accounting/ZugferdXml.h"
+
+namespace report {
+class Engine;
+}
+
+// [ZUGFeRD] "aktiv" of the tenant's settings.
+bool ZugferdAktiv();
+
+// Sets print option string 2 to "PDF" and the PDF export parameters on the job. Returns the
+// written XML file (empty when the switch is off or the file could not be written).
+std::filesystem::path ZugferdExportSetzen(report::Engine& engine, bool aktiv, const ZugferdRechnung& rechnung,
+                                          const std::filesystem::path& dokumentOrdner);
+
+// What the print run calls for the open document (folder aKBezOrdner, alias aAliasDoku): the
+// e-invoice values stored with the document are taken into the invoice, the file goes into the
+// document's folder below the tenant's "Dokumente". A folder or alias that would leave its
+// folder writes nothing.
+std::filesystem::path ZugferdExportSetzen(report::Engine& engine, bool aktiv, ZugferdRechnung rechnung,
+                                          const std::string& ordner, const std::string& alias);
+
+// The document's folder, or nullopt for a name with a separator, "..", or a drive colon.
+std::optional<std::filesystem::path> ZugferdDokumentOrdner(const std::string& ordner, const std::string& alias);
