@@ -37,6 +37,7 @@ void RegisterSubsystems() {
     RegisterConditionServices();
     RegisterTextBlockForms();
     RegisterAddressForms();
+    RegisterCatalogueForms();
     RegisterExchangeForms();
     RegisterAccountingForms();
     RegisterSettingsWindow();
