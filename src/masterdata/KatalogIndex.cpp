@@ -35,7 +35,10 @@ bool IndexOeffnen(db::Connection& c, bool create) {
         JoxLogfile::WriteLog("SqLiteXE Error", "Katalogindex", c.lastError());
         return false;
     }
-    if (create && !c.execScript(TpSQLitefrm::CreateTableSql(15))) {
+    if (!create) return true;
+    const db::DataSet t = c.select("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'JoxTable'");
+    if (t.ok() && !t.isEmpty()) return true;
+    if (!c.execScript(TpSQLitefrm::CreateTableSql(15))) {
         JoxLogfile::WriteLog("SqLiteXE Error", "Katalogindex CreateTable", c.lastError());
         return false;
     }
@@ -186,8 +189,7 @@ Ergebnis Aendern(const std::string& altNr, const std::string& nrFeld, const std:
     if (nameFeld.empty()) return Fehler("T_2371", 2);
     const std::string nr = JoxStrings::Trim(nrFeld);
     const std::string name = JoxStrings::Trim(nameFeld);
-    const std::filesystem::path neu = HostPfad(nr);
-    if (neu.empty()) return Fehler("T_2370", 1, nr);
+    if (HostPfad(nr).empty()) return Fehler("T_2370", 1, nr);
     // Another catalogue's row is never replaced.
     Eintrag anderer;
     if (!cp1252::equalsNoCase(nr, altNr) && Finden(nr, anderer)) return Fehler("T_175", 1);
@@ -195,8 +197,11 @@ Ergebnis Aendern(const std::string& altNr, const std::string& nrFeld, const std:
     const std::filesystem::path alt = HostPfad(altNr);
     std::error_code ec;
     bool umbenannt = false;
-    if (!alt.empty() && alt != neu && std::filesystem::exists(alt, ec)) {
-        if (std::filesystem::exists(neu, ec)) return Fehler("T_KAT01", 1, neu.string() + " exists");
+    // The file takes the number's spelling; a host path lookup would find the old spelling again.
+    const std::filesystem::path neu = alt.empty() ? HostPfad(nr) : alt.parent_path() / ("ART_" + nr + ".3db");
+    if (!alt.empty() && alt.filename() != neu.filename() && std::filesystem::exists(alt, ec)) {
+        if (!cp1252::equalsNoCase(nr, altNr) && std::filesystem::exists(neu, ec))
+            return Fehler("T_KAT01", 1, neu.string() + " exists");
         std::filesystem::rename(alt, neu, ec);
         if (ec) return Fehler("T_KAT01", 0, ec.message());
         umbenannt = true;
