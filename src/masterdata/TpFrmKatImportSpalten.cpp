@@ -14,12 +14,14 @@ using namespace katalogui;
 TpFrmKatImportSpalten::TpFrmKatImportSpalten(QWidget* owner, const std::vector<std::string>& ueberschriften)
     : QDialog(owner), ueberschriften_(ueberschriften) {
     setObjectName("pFrmKatImportSpalten");
-    resize(720, 620);
+    resize(780, 620);
     auto* l = new QGridLayout(this);
     pAdvSGSpalten = new widgets::StringGrid(this);
     pAdvSGSpalten->setObjectName("pAdvSGSpalten");
     pAdvSGxls = new widgets::StringGrid(this);
     pAdvSGxls->setObjectName("pAdvSGxls");
+    // Every column of the fields in view: the assigned heading is what the user works on.
+    pAdvSGSpalten->setMinimumWidth(16 + 80 + 150 + 150 + 24);
     pBBli = new QPushButton("<", this);
     pBBre = new QPushButton(">", this);
     pBBok = new QPushButton(this);
@@ -90,6 +92,7 @@ void TpFrmKatImportSpalten::FormCreate() {
     widgets::StringGrid& x = *pAdvSGxls;
     x.clearCells();
     x.setColCount(1);
+    x.setFixedCols(0);
     x.setRowCount(static_cast<int>(ueberschriften_.size()) + 1);
     x.setColWidth(0, 200);
     x.setCell(0, 0, T("T_3115"));

@@ -3,7 +3,10 @@
 #include "KatalogTenant.h"
 
 #include "foundationui/DialogPlacement.h"
+#include "masterdata/TpFrmKatImport.h"
 #include "masterdata/TpFrmKatImportSpalten.h"
+#include "masterdata/TpFrmKatSuchen.h"
+#include "masterdata/TpFrmKatHaupt.h"
 #include "masterdata/TpFrmKatNeu.h"
 #include "masterdata/TpFrmKatVerwaltung.h"
 #include "platform/widgets/StringGrid.h"
@@ -12,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QCoreApplication>
+#include <QProgressBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -22,6 +27,12 @@ protected:
     void TearDown() override {
         SetDialogShowHook(nullptr);
         KatalogTenant::TearDown();
+    }
+    // The program's language files, for what a screenshot shows.
+    void echteTexte() {
+        const std::filesystem::path sprache = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "Sprache";
+        for (const char* f : {"Texte.de", "Hinweise.de"})
+            std::filesystem::copy_file(sprache / f, root / "prog" / "Sprache" / f, std::filesystem::copy_options::overwrite_existing);
     }
     void shot(QWidget& w, const char* name) {
         std::filesystem::create_directories("/tmp/shots-catalogues");
@@ -113,6 +124,132 @@ TEST_F(KatalogForms, TheMappingNeedsTheArticleNumberAndStoresEveryField) {
     EXPECT_NE(s.find("ARTNR1=\"ArtNr\""), std::string::npos) << s;
     EXPECT_NE(s.find("ARTTXT=\"Text\""), std::string::npos);
     EXPECT_NE(s.find("VK10=\"\""), std::string::npos);
+}
+
+TEST_F(KatalogForms, ThePriceListImportByTheWindowAndABrokenFileChangesNothing) {
+    katalog("K", "Katalog");
+    settings("[xlsSpalten]\r\nARTNR1=\"ArtNr\"\r\nSUCHTXT=\"Suchtext\"\r\nARTTXT=\"Text\"\r\nVK1=\"Preis\"\r\n");
+    testenv::writeFile(root / "liste.csv", "ArtNr;Suchtext;Text;Preis\n1;Farbe;Farbe weiss;12.50\n2;Rolle;Rolle;4.20\n");
+    testenv::writeFile(root / "kaputt.csv", "ArtNr;Suchtext;Text;Preis\n1;Farbe;\"offen;12.50\n");
+    {
+        TpFrmKatImport w(nullptr, "K");
+        w.show();
+        QApplication::processEvents();
+        QTest::keyClicks(w.pEDatei, QString::fromStdString(os::toWindowsPath(root / "kaputt.csv")));
+        QTest::keyClick(w.pEDatei, Qt::Key_Return);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(shown[0].find("Zeile 2, Spalte 3"), std::string::npos) << shown[0];
+        w.pBBok->click();
+        EXPECT_EQ(column("K", "SELECT COUNT(*) FROM ART_JoxRudud"), std::vector<std::string>{"0"});
+        EXPECT_EQ(w.result(), QDialog::Rejected);  // the window stays open
+
+        shown.clear();
+        w.pEDatei->clear();
+        QTest::keyClicks(w.pEDatei, QString::fromStdString(os::toWindowsPath(root / "liste.csv")));
+        QTest::keyClick(w.pEDatei, Qt::Key_Return);
+        EXPECT_TRUE(shown.empty());
+        EXPECT_EQ(w.pAdvSGVorschau->cell(2, 1), "Farbe");
+        w.pBBok->click();
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+        EXPECT_EQ(w.importiert, 2u);
+    }
+    EXPECT_EQ(column("K", "SELECT ARTNR1 || '=' || VK1 FROM ART_JoxRudud ORDER BY ARTNR1"),
+              (std::vector<std::string>{"1=12.5", "2=4.2"}));
+    EXPECT_NE(settingsText().find("liste.csv"), std::string::npos);  // the file is remembered
+}
+
+TEST_F(KatalogForms, PickerSortsTypesAndHandsBackTheRowLastSelected) {
+    katalog("1", "Eins");
+    katalog("2", "Zwei", 1);
+    katalog("10", "Zehn");
+    aKatalogTyp = 7;
+    for (const auto& [item, expected] : std::vector<std::pair<int, std::vector<std::string>>>{
+             {0, {"1", "2", "10"}}, {2, {"1", "10", "2"}}}) {
+        settings("[KatVerwaltung]\r\nKatNrSort=" + std::to_string(item) + "\r\n");
+        TpFrmKatSuchen w(nullptr);
+        w.show();
+        QApplication::processEvents();
+        std::vector<std::string> got;
+        for (int r = 1; r <= 3; ++r) got.push_back(w.pAdvSGKatSuch->cell(1, r));
+        EXPECT_EQ(got, expected) << item;
+    }
+    settings("[KatVerwaltung]\r\nKatNrSort=0\r\n");
+    aAktKatInt = "alt";
+    {
+        TpFrmKatSuchen w(nullptr);
+        w.show();
+        QApplication::processEvents();
+        QTest::keyClicks(w.pEKatVerName, "zz");  // no hit: nothing taken
+        EXPECT_EQ(aAktKatInt, "alt");
+        w.pEKatVerName->clear();
+        QTest::keyClicks(w.pEKatVerName, "2");
+        EXPECT_EQ(aAktKatInt, "2");
+        EXPECT_EQ(aKatalogTyp, 1);
+        w.pBBzurueck->click();
+    }
+    EXPECT_EQ(settingsText().find("AktKatInt"), std::string::npos);  // only OK writes it
+    {
+        TpFrmKatSuchen w(nullptr);
+        w.show();
+        QApplication::processEvents();
+        QTest::keyClick(w.pEKatVerName, Qt::Key_F7);
+        EXPECT_EQ(w.pAdvSGKatSuch->cell(1, 1), "Eins");
+        QTest::keyClicks(w.pEKatVerName, "ze");
+        QTest::keyClick(w.pEKatVerName, Qt::Key_Return);
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(aAktKatInt, "10");
+    EXPECT_NE(settingsText().find("AktKatInt=\"10\""), std::string::npos) << settingsText();
+}
+
+TEST_F(KatalogForms, TheMainCatalogueIsChosenWithThePickerAndStored) {
+    katalog("Eigener", "Ihr eigener Katalog");
+    katalog("B", "Bau");
+    settings("[Hauptkatalog]\r\nNr=\"Eigener\"\r\nBezeichnung=\"Ihr eigener Katalog\"\r\n");
+    TpFrmKatHaupt w(nullptr);
+    EXPECT_EQ(w.pEKatNr->text(), "Eigener");
+    SetDialogShowHook([](QDialog* d) {
+        auto* p = qobject_cast<TpFrmKatSuchen*>(d);
+        if (!p) return int(QDialog::Rejected);
+        p->show();
+        QApplication::processEvents();
+        QTest::keyClicks(p->pEKatVerName, "b");
+        p->pBBok->click();
+        return p->result();
+    });
+    w.pSBKat->click();
+    EXPECT_EQ(w.pEKattxt->text(), "Bau");
+    w.pBBok->click();
+    EXPECT_NE(settingsText().find("Nr=\"B\""), std::string::npos) << settingsText();
+    EXPECT_EQ(katalog::Loeschen("B", "B").textKey, "T_1504");
+}
+
+TEST_F(KatalogForms, ScreenshotsOfTheManagerAndTheImportMapping) {
+    echteTexte();
+    katalog("Eigener", "Ihr eigener Katalog");
+    katalog("SMGV24", "Malerverband 2024", 1);
+    katalog("Gips", "Gipserarbeiten");
+    TpFrmKatVerwaltung m(nullptr);
+    m.show();
+    QApplication::processEvents();
+    shot(m, "catalogue-manager.png");
+    testenv::writeFile(root / "liste.csv", "ArtNr;Suchtext;Text;Einheit;Preis\n100;Dispersion;Dispersion weiss;l;12.50\n"
+                                           "101;Grundierung;Tiefgrund;l;8.40\n");
+    TpFrmKatImport i(nullptr, "Gips");
+    i.show();
+    i.pEDatei->setText(QString::fromStdString(os::toWindowsPath(root / "liste.csv")));
+    ASSERT_TRUE(i.Datei_lesen());
+    QApplication::processEvents();
+    shot(i, "import-window.png");
+    TpFrmKatImportSpalten s(nullptr, {"ArtNr", "Suchtext", "Text", "Einheit", "Preis"});
+    s.show();
+    QApplication::processEvents();
+    for (int h = 1; h <= 3; ++h) {
+        s.pAdvSGxls->setCurrentCell(0, h);
+        s.pBBli->click();
+    }
+    QApplication::processEvents();
+    shot(s, "import-mapping.png");
 }
 
 }  // namespace
