@@ -3,7 +3,10 @@
 #include "KatalogTenant.h"
 
 #include "foundationui/DialogPlacement.h"
+#include "masterdata/TpFrmKatAendern.h"
+#include "masterdata/TpFrmKatAktualisieren.h"
 #include "masterdata/TpFrmKatImport.h"
+#include "masterdata/TpFrmKatKopieren.h"
 #include "masterdata/TpFrmKatImportSpalten.h"
 #include "masterdata/TpFrmKatSuchen.h"
 #include "masterdata/TpFrmKatHaupt.h"
@@ -12,6 +15,8 @@
 #include "platform/widgets/StringGrid.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -250,6 +255,83 @@ TEST_F(KatalogForms, ScreenshotsOfTheManagerAndTheImportMapping) {
     }
     QApplication::processEvents();
     shot(s, "import-mapping.png");
+}
+
+TEST_F(KatalogForms, ChangeCopyAndDifferenceFromTheManagerByClicks) {
+    katalog("abc", "Alt", 1);
+    sql("abc", "INSERT INTO ART_JoxRudud (ARTNR1, VERBAND, VK1B, VK2B, VK3B, VK4B, VK5B, VK6B) VALUES ('1', 1, 0, 0, 0, 0, 0, 0)");
+    sql("abc", "INSERT INTO ART_JoxRudud (ARTNR1, VERBAND, VK1B, VK2B, VK3B, VK4B, VK5B, VK6B) VALUES ('2', 0, 0, 0, 0, 0, 0, 0)");
+    TpFrmKatVerwaltung w(nullptr);
+    w.show();
+    QApplication::processEvents();
+    SetDialogShowHook([this](QDialog* d) {
+        d->show();
+        QApplication::processEvents();
+        if (auto* a = qobject_cast<TpFrmKatAendern*>(d)) {
+            EXPECT_EQ(a->pEKBez->text(), "abc");
+            EXPECT_TRUE(a->pCBoxVerband->isChecked());
+            a->pEKatAendernName->clear();
+            a->pBBspeichern->click();  // an empty name is refused and the typing stays
+            EXPECT_TRUE(a->pEKatAendernName->text().isEmpty());
+            EXPECT_EQ(a->pEKBez->text(), "abc");
+            QTest::keyClicks(a->pEKatAendernName, "Neu");
+            a->pEKBez->selectAll();
+            QTest::keyClicks(a->pEKBez, "A 1");
+            a->pCBoxArchiv->click();
+            a->pBBspeichern->click();
+        } else if (auto* k = qobject_cast<TpFrmKatKopierenDiff*>(d)) {
+            EXPECT_EQ(k->pEKBez->text(), "Diff-A_1");
+            k->pBBspeichern->click();
+        } else if (auto* k = qobject_cast<TpFrmKatKopieren*>(d)) {
+            EXPECT_TRUE(k->pCBoxVerband->isChecked());  // the source is an association catalogue
+            answer = JoxMessage::kNo;
+            k->pCBoxVerband->click();  // clearing asks; "Nein" ticks it again
+            EXPECT_TRUE(k->pCBoxVerband->isChecked());
+            QTest::keyClicks(k->pEKBez, "K1");
+            QTest::keyClicks(k->pEKName, "Kopie");
+            k->pBBspeichern->click();
+        }
+        return d->result();
+    });
+    w.pBBaendern->click();
+    EXPECT_EQ(index(), std::vector<std::string>{"A_1|Neu|1|1"});
+    EXPECT_EQ(w.pAdvSGKat->cell(1, w.pAdvSGKat->row()), "A_1");
+    EXPECT_TRUE(std::filesystem::exists(file("A_1")));
+    w.pBBkopieren->click();
+    EXPECT_EQ(w.pAdvSGKat->cell(1, w.pAdvSGKat->row()), "K1");
+    EXPECT_EQ(column("K1", "SELECT COUNT(*) FROM ART_JoxRudud"), std::vector<std::string>{"2"});
+    QTest::keyClicks(w.pEKatVerName, "A_");
+    w.pBBDifferenz->click();
+    EXPECT_EQ(column("Diff_A_1", "SELECT ARTNR1 FROM ART_JoxRudud"), std::vector<std::string>{"2"});
+    EXPECT_EQ(index(), (std::vector<std::string>{"A_1|Neu|1|1", "Diff_A_1|Differenzkat-A_1|0|0", "K1|Kopie|1|0"}));
+}
+
+TEST_F(KatalogForms, TheUpdateWindowTakesSourceAndTargetFromThePicker) {
+    katalog("Q", "Quelle");
+    katalog("Z", "Ziel");
+    sql("Q", "INSERT INTO ART_JoxRudud (ARTNR1, VK1) VALUES ('1', 5)");
+    aAktKatInt = "Q";
+    TpFrmKatAktualisieren w(nullptr, "Q");
+    w.show();
+    EXPECT_EQ(w.quelle, "Q");
+    EXPECT_NE(w.pPSource->text().toStdString().find("Quelle"), std::string::npos);
+    w.pBBok->click();  // no target yet
+    ASSERT_EQ(shown.size(), 1u);
+    SetDialogShowHook([](QDialog* d) {
+        auto* p = qobject_cast<TpFrmKatSuchen*>(d);
+        if (!p) return int(QDialog::Rejected);
+        p->show();
+        QApplication::processEvents();
+        QTest::keyClicks(p->pEKatVerName, "z");
+        p->pBBok->click();
+        return p->result();
+    });
+    w.SpeedButton1->click();
+    EXPECT_EQ(w.ziel, "Z");
+    answer = JoxMessage::kNo;
+    w.pBBok->click();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(column("Z", "SELECT ARTNR1 || '=' || VK1 FROM ART_JoxRudud"), std::vector<std::string>{"1=5.0"});
 }
 
 }  // namespace
