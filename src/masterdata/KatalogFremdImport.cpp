@@ -13,11 +13,11 @@ bool FremdSpalten_finden(const Preisliste& liste, FremdSpalten& out, std::string
         const char* key;
     };
     const Gesucht gesucht[] = {
-        {&FremdSpalten::artnr, {"ArtNr", "Artikel-Nr"}, "T_2731"},
-        {&FremdSpalten::text, {"TxtLang", "Beschreibung"}, "T_2732"},
-        {&FremdSpalten::einheit, {"Einheit-Beschreibung", "Einheit"}, "T_2733"},
-        {&FremdSpalten::preis, {"Preis"}, "T_2734"},
-        {&FremdSpalten::menge, {"Bestellmenge"}, "T_2735"},
+        {&FremdSpalten::artnr, {"ArtNr", "Artikel-Nr"}, "T_KAT15"},
+        {&FremdSpalten::text, {"TxtLang", "Beschreibung"}, "T_KAT16"},
+        {&FremdSpalten::einheit, {"Einheit-Beschreibung", "Einheit"}, "T_KAT17"},
+        {&FremdSpalten::preis, {"Preis"}, "T_KAT18"},
+        {&FremdSpalten::menge, {"Bestellmenge"}, "T_KAT19"},
     };
     for (const Gesucht& g : gesucht) {
         bool gefunden = false;

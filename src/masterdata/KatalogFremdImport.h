@@ -15,7 +15,8 @@ struct FremdSpalten {
 };
 
 // The columns by their headings, exactly as written, the leftmost match counting; false with the
-// message key of the first missing column ("T_2731" to "T_2735").
+// message key of the first missing column ("T_KAT15" to "T_KAT19"; the keys of the original texts
+// name the remote-support messages here).
 bool FremdSpalten_finden(const Preisliste& liste, FremdSpalten& out, std::string& textKey);
 
 struct FremdPosition {

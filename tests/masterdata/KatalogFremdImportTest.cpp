@@ -21,12 +21,12 @@ katalog::Preisliste Liste(std::vector<std::string> kopf, std::vector<std::vector
 TEST_F(FremdImport, HeadingsMustMatchExactlyAndTheFirstMissingOneIsTold) {
     struct Case { std::vector<std::string> kopf; std::string key; };
     const std::vector<Case> cases = {
-        {{"artnr", "TxtLang", "Einheit", "Preis", "Bestellmenge"}, "T_2731"},
-        {{"Art Nr", "TxtLang", "Einheit", "Preis", "Bestellmenge"}, "T_2731"},
-        {{"Artikel-Nr", "Text", "Einheit", "Preis", "Bestellmenge"}, "T_2732"},
-        {{"ArtNr", "Beschreibung", "Preis", "Bestellmenge"}, "T_2733"},
-        {{"ArtNr", "TxtLang", "Einheit", "Bestellmenge"}, "T_2734"},
-        {{"ArtNr", "TxtLang", "Einheit", "Preis"}, "T_2735"},
+        {{"artnr", "TxtLang", "Einheit", "Preis", "Bestellmenge"}, "T_KAT15"},
+        {{"Art Nr", "TxtLang", "Einheit", "Preis", "Bestellmenge"}, "T_KAT15"},
+        {{"Artikel-Nr", "Text", "Einheit", "Preis", "Bestellmenge"}, "T_KAT16"},
+        {{"ArtNr", "Beschreibung", "Preis", "Bestellmenge"}, "T_KAT17"},
+        {{"ArtNr", "TxtLang", "Einheit", "Bestellmenge"}, "T_KAT18"},
+        {{"ArtNr", "TxtLang", "Einheit", "Preis"}, "T_KAT19"},
         {{"X", "ArtNr", "TxtLang", "Einheit-Beschreibung", "Preis", "Bestellmenge", "ArtNr"}, ""},
     };
     for (const Case& c : cases) {
