@@ -15,8 +15,8 @@ struct FremdSpalten {
 };
 
 // The columns by their headings, exactly as written, the leftmost match counting; false with the
-// message key of the first missing column ("T_KAT15" to "T_KAT19"; the keys of the original texts
-// name the remote-support messages here).
+// message key of the first missing column ("T_KAT15" to "T_KAT19"; "T_2731" to "T_2734" are the
+// remote-support messages in this program).
 bool FremdSpalten_finden(const Preisliste& liste, FremdSpalten& out, std::string& textKey);
 
 struct FremdPosition {

@@ -131,6 +131,10 @@ TpFrmKatVerwaltung::TpFrmKatVerwaltung(QWidget* owner) : QDialog(owner) {
         aAktKatName = ZeileName(newRow);
         aKatalogTyp = ZeileTyp(newRow);
     };
+    // A balloon names an association catalogue; other rows show none.
+    pAdvSGKat->onGridHint = [this](int, int row, std::string& hint) {
+        hint = row >= 1 && ZeileTyp(row) == 1 ? T("T_508") : std::string();
+    };
     pAdvSGKat->onDblClickCell = [this](int, int row) {
         if (row >= 1) pBBbearbeitenClick();
     };
@@ -249,7 +253,6 @@ void TpFrmKatVerwaltung::Katalogliste_laden() {
         g.setCell(3, r, std::to_string(it->typ));
         if (it->typ == 1)
             for (int c = 1; c <= 3; ++c) g.setFontColor(c, r, Qt::red);
-        if (it->typ == 1) g.setComment(1, r, T("T_508"));
     }
 }
 
@@ -523,6 +526,17 @@ void TpFrmKatVerwaltung::pBBMusterClick() {
         return;
     }
     os::openDocument(os::toHostPath(ziel).string());
+}
+
+void TpFrmKatVerwaltung::keyPressEvent(QKeyEvent* e) {
+    // Ctrl+F12 puts the window back over the main window at its designed size.
+    if (e->key() == Qt::Key_F12 && (e->modifiers() & Qt::ControlModifier)) {
+        resize(525, 680);
+        const QWidget* o = parentWidget();
+        if (o) move(o->x() + (o->width() - width()) / 2, o->y() + (o->height() - height()) / 2);
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 bool TpFrmKatVerwaltung::eventFilter(QObject* watched, QEvent* e) {
