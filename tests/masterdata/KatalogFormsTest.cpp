@@ -334,4 +334,33 @@ TEST_F(KatalogForms, TheUpdateWindowTakesSourceAndTargetFromThePicker) {
     EXPECT_EQ(column("Z", "SELECT ARTNR1 || '=' || VK1 FROM ART_JoxRudud"), std::vector<std::string>{"1=5.0"});
 }
 
+TEST_F(KatalogForms, AnEmptyIndexAnswersEveryCatalogueCommandAndTheSortChoiceIsKept) {
+    aAktKatInt = "alt";
+    {
+        TpFrmKatVerwaltung w(nullptr);
+        w.show();
+        QApplication::processEvents();
+        EXPECT_EQ(aAktKatInt, "");
+        for (QToolButton* b : {w.pBBbearbeiten, w.pBBaendern, w.pBBaktuali, w.pBBApp, w.pBBloeschen}) {
+            shown.clear();
+            b->click();
+            ASSERT_EQ(shown.size(), 1u) << b->objectName().toStdString();
+            EXPECT_EQ(shown[0].rfind("Kein Katalog", 0), 0u);
+        }
+        w.pUM_A_1[1]->trigger();
+    }
+    EXPECT_NE(settingsText().find("KatNrSort=1"), std::string::npos);
+    TpFrmKatVerwaltung again(nullptr);
+    EXPECT_TRUE(again.pUM_A_1[1]->isChecked());
+
+    // The main-catalogue dialog with empty settings: two empty fields, and "ok" asks for a number.
+    shown.clear();
+    TpFrmKatHaupt h(nullptr);
+    EXPECT_TRUE(h.pEKatNr->text().isEmpty());
+    h.pBBok->click();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("Nummer fehlt", 0), 0u);
+    EXPECT_EQ(settingsText().find("Hauptkatalog"), std::string::npos);
+}
+
 }  // namespace
