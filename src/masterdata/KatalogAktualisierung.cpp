@@ -6,12 +6,31 @@
 #include "platform/db/Connection.h"
 
 #include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace katalog {
 
 namespace {
 
-const char* const kLookup = "SELECT * FROM ART_JoxRudud WHERE ARTNR1 LIKE ?1 ESCAPE '\\'";
+// Article numbers compare without regard to the case of ASCII letters, as a LIKE does; the numbers
+// of a catalogue are read once into a map so that a lookup needs no scan of the table.
+std::string Schluessel(const std::string& nr) {
+    std::string k = nr;
+    for (char& c : k)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return k;
+}
+
+using Nummern = std::unordered_map<std::string, std::vector<std::string>>;
+
+bool NummernLesen(db::Connection& c, Nummern& out) {
+    db::DataSet d = c.select("SELECT ARTNR1 FROM ART_JoxRudud ORDER BY rowid");
+    if (!d.ok()) return false;
+    for (const auto& row : d.rows()) out[Schluessel(row[0].toString())].push_back(row[0].toString());
+    return true;
+}
 
 std::string PreisUpdateSql() {
     std::string s = "UPDATE ART_JoxRudud SET ";
@@ -46,11 +65,13 @@ AktualisierungsErgebnis Katalog_aktualisieren(const std::string& quelle, const s
     db::DataSet src = q.select("SELECT * FROM ART_JoxRudud");
     if (!src.ok()) return Fehler("T_224", q.lastError());
 
+    Nummern imZielNr;
+    if (!NummernLesen(z, imZielNr)) return Fehler("T_224", z.lastError());
     db::Transaction t(z);
     if (!t.ok()) return Fehler("T_KAT01", z.lastError());
-    db::Query imZiel(z, kLookup), update(z, PreisUpdateSql()), insert(z, TpSQLitefrm::InsertSqlArticle());
-    db::Query inQuelle(q, kLookup);
-    db::Query loeschen(z, "DELETE FROM ART_JoxRudud WHERE ARTNR1 LIKE ?1 ESCAPE '\\'");
+    db::Query imZiel(z, "SELECT * FROM ART_JoxRudud WHERE ARTNR1 = ?1"), update(z, PreisUpdateSql()),
+        insert(z, TpSQLitefrm::InsertSqlArticle());
+    db::Query loeschen(z, "DELETE FROM ART_JoxRudud WHERE ARTNR1 = ?1");
     const auto spalten = tablekinds::columnNames(80);
     AktualisierungsErgebnis r;
     auto fail = [&](db::Query& qu) {
@@ -70,10 +91,15 @@ AktualisierungsErgebnis Katalog_aktualisieren(const std::string& quelle, const s
             r.abgebrochen = true;
             return r;  // the transaction rolls back
         }
-        imZiel.setParam(1, LiteralLike(artnr));
-        db::DataSet hit = imZiel.select();
-        if (!hit.ok()) return fail(imZiel);
-        if (!hit.isEmpty()) {
+        const auto held = imZielNr.find(Schluessel(artnr));
+        db::DataSet hit;
+        if (held != imZielNr.end()) {
+            // The first of the target's spellings, as the lookup's first row.
+            imZiel.setParam(1, held->second.front());
+            hit = imZiel.select();
+            if (!hit.ok()) return fail(imZiel);
+        }
+        if (held != imZielNr.end() && !hit.isEmpty()) {
             // Only the columns whose price is 0 in the target take the source's column.
             bool ergaenzt = false;
             int n = 0;
@@ -103,11 +129,15 @@ AktualisierungsErgebnis Katalog_aktualisieren(const std::string& quelle, const s
                 insert.setParam(col, std::move(v));
             }
             if (!insert.exec()) return fail(insert);
+            imZielNr[Schluessel(artnr)].push_back(artnr);
             ++r.kopiert;
         }
     }
 
     if (wie.frageLoeschen && wie.frageLoeschen()) {
+        Nummern inQuelle;
+        for (const auto& row : src.rows())
+            if (cArt >= 0) inQuelle[Schluessel(row[static_cast<std::size_t>(cArt)].toString())];
         db::DataSet nummern = z.select("SELECT ARTNR1 FROM ART_JoxRudud");
         if (!nummern.ok()) return Fehler("T_KAT01", z.lastError());
         const std::size_t n = nummern.recordCount();
@@ -117,11 +147,8 @@ AktualisierungsErgebnis Katalog_aktualisieren(const std::string& quelle, const s
                 r.abgebrochen = true;
                 return r;
             }
-            inQuelle.setParam(1, LiteralLike(artnr));
-            db::DataSet hit = inQuelle.select();
-            if (!hit.ok()) return fail(inQuelle);
-            if (!hit.isEmpty()) continue;
-            loeschen.setParam(1, LiteralLike(artnr));
+            if (inQuelle.count(Schluessel(artnr))) continue;
+            loeschen.setParam(1, artnr);
             if (!loeschen.exec()) return fail(loeschen);
             r.geloescht += static_cast<std::size_t>(z.changes());
         }

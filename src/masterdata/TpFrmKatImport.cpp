@@ -7,6 +7,7 @@
 #include "platform/os/Paths.h"
 #include "platform/widgets/StringGrid.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -171,6 +172,16 @@ void TpFrmKatImport::pBBokClick() {
     importiert = r.importiert;
     Melden(this, T("T_KAT14") + " " + std::to_string(r.importiert));
     accept();
+}
+
+void TpFrmKatImport::closeEvent(QCloseEvent* e) {
+    // A running import is cancelled first; the catalogue stays as it was.
+    if (laeuft_) {
+        abbrechen_ = true;
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
 }
 
 void TpFrmKatImport::pBBzurueckClick() {

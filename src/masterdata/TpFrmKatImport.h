@@ -41,6 +41,9 @@ public:
     QProgressBar* pProgressBar1 = nullptr;
     std::size_t importiert = 0;
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     std::string katalog_;
     katalog::Preisliste liste_;

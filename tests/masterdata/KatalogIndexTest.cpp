@@ -115,6 +115,9 @@ TEST_F(Katalog, UpdateFillsEmptyPricesCopiesMissingArticlesAndDeletesOnRequest) 
              "VALUES ('X', 'z2', 'Z-Text3', 'St', 0, 'Z-Text5', 'l', 12.5, 7)");
     sql("Z", "INSERT INTO ART_JoxRudud (ARTNR1, VK1) VALUES ('axb', 1)");  // no match for "a%b"
     sql("Z", "INSERT INTO ART_JoxRudud (ARTNR1, VK1) VALUES ('nur-ziel', 1)");
+    // Held with other letter case: counted as held, neither copied nor changed.
+    sql("Q", "INSERT INTO ART_JoxRudud (ARTNR1, STXT1, VK1) VALUES ('abc', 'Q', 3)");
+    sql("Z", "INSERT INTO ART_JoxRudud (ARTNR1, STXT1, VK1) VALUES ('ABC', 'Z', 0)");
 
     for (const bool loeschen : {false, true}) {
         SCOPED_TRACE(loeschen);
@@ -130,7 +133,9 @@ TEST_F(Katalog, UpdateFillsEmptyPricesCopiesMissingArticlesAndDeletesOnRequest) 
     EXPECT_EQ(column("Z", "SELECT ARTTXT FROM ART_JoxRudud WHERE ARTNR1 = 'NEU'"),
               std::vector<std::string>{"{\\rtf1 Nur Text}"});
     EXPECT_EQ(column("Z", "SELECT ARTNR1 FROM ART_JoxRudud ORDER BY ARTNR1"),
-              (std::vector<std::string>{"NEU", "X", "a%b"}));
+              (std::vector<std::string>{"ABC", "NEU", "X", "a%b"}));
+    EXPECT_EQ(column("Z", "SELECT STXT1 || '=' || VK1 FROM ART_JoxRudud WHERE ARTNR1 = 'ABC'"),
+              std::vector<std::string>{"Z=0.0"});
     EXPECT_EQ(katalog::Katalog_aktualisieren("Q", "Q", {}).textKey, "T_198");
     EXPECT_EQ(katalog::Katalog_aktualisieren("", "Q", {}).textKey, "T_KAT02");
     EXPECT_EQ(katalog::Katalog_aktualisieren("Q", "", {}).textKey, "T_256");
