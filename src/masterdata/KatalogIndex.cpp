@@ -295,7 +295,8 @@ Ergebnis Loeschen(const std::string& nr, const std::string& hauptkatalog) {
         !c.exec(std::string("DELETE FROM JoxTable WHERE KT_KATNR") + kMatch, db::Params().set(1, LiteralLike(nr))))
         return Fehler("T_KAT01", 0, c.lastError());
     c.close();
-    // The file system of the original ignores case: every file of that name goes, none in subfolders.
+    // Numbers that differ only in letter case name one catalogue: every file of that name goes,
+    // none in subfolders.
     const std::filesystem::path file = HostPfad(nr);
     if (file.empty()) return {};
     std::error_code ec;
