@@ -363,4 +363,20 @@ TEST_F(KatalogForms, AnEmptyIndexAnswersEveryCatalogueCommandAndTheSortChoiceIsK
     EXPECT_EQ(settingsText().find("Hauptkatalog"), std::string::npos);
 }
 
+TEST_F(KatalogForms, TheManagersImportMenuOpensTheImportOnTheSelectedCatalogue) {
+    katalog("A", "Erster");
+    katalog("B", "Zweiter");
+    TpFrmKatVerwaltung w(nullptr);
+    w.show();
+    QApplication::processEvents();
+    QTest::keyClicks(w.pEKatVerName, "b");
+    std::string opened;
+    SetDialogShowHook([&opened](QDialog* d) {
+        if (auto* i = qobject_cast<TpFrmKatImport*>(d)) opened = i->pLKatalog->text().toStdString();
+        return int(QDialog::Rejected);
+    });
+    w.pPMExcelImport1->trigger();
+    EXPECT_NE(opened.find("B   Zweiter"), std::string::npos) << opened;
+}
+
 }  // namespace
