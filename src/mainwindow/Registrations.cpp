@@ -38,6 +38,7 @@ void RegisterSubsystems() {
     RegisterConditionServices();
     RegisterTextBlockForms();
     RegisterAddressForms();
+    RegisterCatalogueForms();
     RegisterExchangeForms();
     RegisterEzForms();
     RegisterAccountingForms();

@@ -1,3 +1,4 @@
 #pragma once
 // The address master offers its windows to the main window by class name.
 void RegisterAddressForms();
+void RegisterCatalogueForms();

@@ -17,8 +17,7 @@ TEST_F(NotBuilt, MenuEntriesAndToolbarButtonsWithoutAFormSayNotAvailableYet) {
     texts("de", "T_9901=Diese Funktion ist noch nicht verfuegbar\r\n");
     const std::vector<std::string> menu = TpMainfrm::MenuItemsNotBuilt();
     EXPECT_EQ(menu, (std::vector<std::string>{
-                        "pMMenuStammdatenKataloge",
-                        "pMMenuVoreinstArtikel", "pMMenuVoreinstHauptkat", "pMMenuVoreinstRapNr",
+                        "pMMenuVoreinstArtikel", "pMMenuVoreinstRapNr",
                         "pMMenuVoreinstIhreMwst", "pMMenuVoreinstAdrWebAPI", "pMMenuSicherungVollsicherung",
                         "pMMenuSicherungKatAlle", "pMMenuSicherungJahrgang", "pMMeunEinlesenVollsicherung",
                         "pMMenuEinlesenKatAlle",
@@ -62,6 +61,30 @@ TEST_F(NotBuilt, TheSettingsMenuOpensTheSettingsWindowAndARestartChangeEndsThePr
         EXPECT_EQ(shown_[0].name, "pFrmVoreinst2");
         EXPECT_EQ(w_->pTimerClose->isActive(), restart == 1);
     }
+    onShow_ = nullptr;
+}
+
+TEST_F(NotBuilt, TheCatalogueCommandsOpenTheManagerAndTheMainCatalogue) {
+    blanks_.Release();
+    RegisterSubsystems();
+    onShow_ = [](QDialog* d) { d->done(QDialog::Rejected); };
+    const std::vector<std::pair<std::string, std::string>> items = {
+        {"pMMenuStammdatenKataloge", "pFrmKatVerwaltung"}, {"pMMenuVoreinstHauptkat", "pFrmKatHaupt"}};
+    for (const auto& [item, form] : items) {
+        SCOPED_TRACE(item);
+        shown_.clear();
+        messages_.clear();
+        auto* action = qobject_cast<QAction*>(mainsetup::Control(*w_, item));
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        ASSERT_EQ(shown_.size(), 1u);
+        EXPECT_EQ(shown_[0].name, form);
+        EXPECT_TRUE(messages_.empty());
+    }
+    shown_.clear();
+    w_->pTBTarif->click();
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_[0].name, "pFrmKatVerwaltung");
     onShow_ = nullptr;
 }
 

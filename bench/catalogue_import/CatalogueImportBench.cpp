@@ -1,0 +1,140 @@
+// Importing a price list of 100,000 articles from CSV into a catalogue, against the sqlite3 shell's
+// ".import" of the same articles into the same table, in the same run. Prints both and their ratio.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "datastore/TableKinds.h"
+#include "datastore/TpFrmSQLite.h"
+#include "foundation/JoxPfade.h"
+#include "masterdata/KatalogPreisliste.h"
+#include "platform/db/Connection.h"
+#include "platform/os/Environment.h"
+#include "platform/os/Paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kRows = 100000;
+fs::path gRoot, gCsv, gCsvFull, gKataloge;
+
+void write(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+void tenant() {
+    char tmpl[] = "/tmp/tessaro-bench-XXXXXX";
+    gRoot = ::mkdtemp(tmpl);
+    for (auto [k, v] : {std::pair{"HOME", "home"}, {"XDG_CONFIG_HOME", "home/.config"},
+                        {"XDG_DATA_HOME", "home/.local/share"}, {"TMPDIR", "tmp"}, {"RUDUD_DRIVES", "drives"}}) {
+        fs::create_directories(gRoot / v);
+        ::setenv(k, (gRoot / v).c_str(), 1);
+    }
+    const fs::path data = gRoot / "Daten" / "Firma";
+    gKataloge = data / "Kataloge";
+    fs::create_directories(gKataloge);
+    os::setProgramFolder(gRoot / "prog");
+    write(gRoot / "prog" / "Mandanten.ini", "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(data) + "\r\n");
+    const fs::path appdata = os::toHostPath(JoxPfade().AppDataPath(true));
+    write(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
+    write(appdata / "RududAppData_Firma.jox", "");
+    // The outside list with its five columns, and the same articles in the table's 77 columns.
+    const auto cols = tablekinds::columnNames(80);
+    std::string list = "ArtNr;Suchtext;Text;Einheit;Preis\n", full;
+    for (int r = 0; r < kRows; ++r) {
+        const std::string nr = "A" + std::to_string(100000 + r), such = "Artikel " + std::to_string(r),
+                          text = "Dispersion weiss matt, Gebinde " + std::to_string(r % 50) + " l",
+                          preis = std::to_string(r % 900) + "." + std::to_string(10 + r % 90);
+        list += nr + ";" + such + ";" + text + ";l;" + preis + "\n";
+        for (std::size_t c = 0; c < cols.size(); ++c) {
+            if (c) full += ';';
+            if (cols[c] == "ARTNR1") full += nr;
+            else if (cols[c] == "SUCHTXT") full += such;
+            else if (cols[c] == "ARTTXT") full += text;
+            else if (cols[c] == "MEH1") full += "l";
+            else if (cols[c] == "VK1") full += preis;
+        }
+        full += "\n";
+    }
+    gCsv = gRoot / "liste.csv";
+    gCsvFull = gRoot / "liste-77.csv";
+    write(gCsv, list);
+    write(gCsvFull, full);
+}
+
+void fresh(const fs::path& file) {
+    fs::remove(file);
+    db::Connection c;
+    c.open(file, db::OpenMode::CreateIfMissing);
+    c.exec(TpFrmSQLite::CreateArticleTable());
+}
+
+std::size_t count(const fs::path& file) {
+    db::Connection c;
+    c.open(file);
+    const db::DataSet d = c.select("SELECT COUNT(*) FROM ART_JoxRudud");
+    return d.ok() && !d.isEmpty() ? static_cast<std::size_t>(d.rows()[0][0].toInteger()) : 0;
+}
+
+void BM_Sqlite3Import(benchmark::State& state) {
+    const fs::path file = gKataloge / "ART_shell.3db";
+    const std::string cmd = "sqlite3 '" + file.string() + "' '.mode csv' '.separator ;' '.import " +
+                            gCsvFull.string() + " ART_JoxRudud' 2>/dev/null";
+    for (auto _ : state) {
+        state.PauseTiming();
+        fresh(file);
+        state.ResumeTiming();
+        if (std::system(cmd.c_str()) != 0) state.SkipWithError("sqlite3 failed");
+    }
+    if (count(file) != kRows) state.SkipWithError("wrong row count");
+}
+
+void BM_PriceListImport(benchmark::State& state) {
+    const fs::path file = gKataloge / "ART_K.3db";
+    const std::map<std::string, std::string> mapping = {
+        {"ARTNR1", "ArtNr"}, {"SUCHTXT", "Suchtext"}, {"ARTTXT", "Text"}, {"MEH1", "Einheit"}, {"VK1", "Preis"}};
+    for (auto _ : state) {
+        state.PauseTiming();
+        fresh(file);
+        state.ResumeTiming();
+        katalog::Preisliste p;
+        katalog::ListenFehler f;
+        if (!katalog::LeseDatei(gCsv, p, f)) state.SkipWithError(f.textKey.c_str());
+        const katalog::ImportErgebnis r = katalog::Importieren("K", p, mapping);
+        if (!r.fehler.ok() || r.importiert != kRows) state.SkipWithError("import failed");
+    }
+    if (count(file) != kRows) state.SkipWithError("wrong row count");
+}
+
+BENCHMARK(BM_Sqlite3Import)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PriceListImport)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+class Ratio : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> times;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) times[r.run_name.function_name] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    tenant();
+    benchmark::Initialize(&argc, argv);
+    Ratio reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (reporter.times.count("BM_Sqlite3Import") && reporter.times.count("BM_PriceListImport"))
+        std::printf("ratio price-list import / sqlite3 .import: %.2f\n",
+                    reporter.times["BM_PriceListImport"] / reporter.times["BM_Sqlite3Import"]);
+    fs::remove_all(gRoot);
+    return 0;
+}
