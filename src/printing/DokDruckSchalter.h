@@ -1,0 +1,24 @@
+#pragma once
+// What the document print data takes from the print dialog and the document editor: the print
+// switches of the running print (or of the last one, for the designer and the printer set-up)
+// and the few control states the declarations read. The print run fills one and hands it over.
+#include <string>
+
+struct DokDruckSchalter {
+    int DruckSprache = 0;            // 0 German, 1 French, 2 Italian
+    int DruckKleinschrift = 0;       // 1: titles and captions in lower case
+    std::string DruckWaehrung;       // currency of the print
+    int OhneUebertrag = 0;           // 1: no carry-over lines
+    bool DruckDeckblatt = false;     // cover sheet
+    bool DruckBrieffunktion = false; // letter without positions table
+    int DruckMenge = 0;              // quantities only
+    int DruckMengePreis = 0;         // quantities and prices, no totals
+    bool NurPositionenQuer = false;  // positions-only print on the landscape layout
+    bool AdressTitelDrucken = false; // address titles printed
+    std::string PosiFontName = "Arial";
+
+    // Document editor: the text of the header's base-data memo and the closing-text tab's
+    // "on a new page" box.
+    std::string Basisdaten;
+    bool SchlusstextAufNeueSeite = false;
+};
