@@ -16,9 +16,13 @@ struct DokDruckSchalter {
     bool NurPositionenQuer = false;  // positions-only print on the landscape layout
     bool AdressTitelDrucken = false; // address titles printed
     std::string PosiFontName = "Arial";
+    int DruckBriefkopfNr = 1;        // letterhead 1 to 10; its footer is number + 200
+    bool DruckFusszeilen = false;    // footers on every page whatever the footer settings say
+    int DruckAbzUnterstrichen = 0;   // 1: deduction lines underlined
 
     // Document editor: the text of the header's base-data memo and the closing-text tab's
     // "on a new page" box.
     std::string Basisdaten;
     bool SchlusstextAufNeueSeite = false;
+    bool PosiAufNeuerSeite = false;  // positions start on a new page
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "TestEnv.h"
+#include "datastore/TpSQLitefrm.h"
 #include "documents/OpenDocument.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxPfade.h"
@@ -26,10 +27,16 @@ protected:
         testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
         settingsFile = appdata / "RududAppData_Firma.jox";
         testenv::writeFile(settingsFile, "");
+        // The language files, so that captions come from the real texts.
+        const auto sprache = std::filesystem::path(TESSARO_FIXTURES) / ".." / ".." / "resources" / "Sprache";
+        std::filesystem::create_directories(root / "prog" / "Sprache");
+        for (const auto& f : std::filesystem::directory_iterator(sprache))
+            std::filesystem::copy_file(f.path(), root / "prog" / "Sprache" / f.path().filename());
         CloudModus = false;
         Dokument().RegieModus = false;
     }
     void TearDown() override {
+        TpSQLitefrm::CloseDataBase();
         Dokument().RegieModus = false;
         os::setProgramFolder({});
     }
