@@ -19,6 +19,17 @@ struct DokDruckSchalter {
     int DruckBriefkopfNr = 1;        // letterhead 1 to 10; its footer is number + 200
     bool DruckFusszeilen = false;    // footers on every page whatever the footer settings say
     int DruckAbzUnterstrichen = 0;   // 1: deduction lines underlined
+    // Print options of the position rows.
+    int DruckPreisManuell = 0;       // prices left blank to be filled in by hand
+    int DruckMengeManuell = 0;       // quantities left blank to be filled in by hand
+    int Druck0erPreise = 0;          // zero prices and quantities left blank
+    int DruckTotalText = 0;          // texts and totals only
+    int DruckPreisePosweg = 0;       // no prices in the positions, subtotals shown
+    int DruckPreMenWeg = 0;          // no prices and quantities in the positions, subtotals shown
+    bool DruckTitelNr = false;       // titles keep their number
+    bool DruckPosNr = false;         // only rows of the "T_1301" unit keep their number
+    int DruckZeiAbstMinFak = 0;      // no spacing between positions
+    bool MwstMehrere = false;        // several VAT rates in use (tenant setting)
 
     // Document editor: the text of the header's base-data memo and the closing-text tab's
     // "on a new page" box.
