@@ -15,7 +15,8 @@ struct DokDruckLauf {
     int DruckSpaltTxt = 1;      // iSpalttxt: 0 with the letter option or the cover sheet
     std::string DeckblattZeilen;        // "\t3\t7\t": the subtotal rows chosen for the cover sheet
     bool DeckblattOhneAuswahl = false;  // a cover sheet without a choice has let its first row through
-    bool RestanzGedruckt = false;
+    bool RestanzGedruckt = false;       // the deductions after VAT printed their closing line
+    double AbzBlockTotal = 0;           // signed sum of the block being printed
     // What the hidden text editor holds: the text of the last row that loaded one.
     std::string editorText;
 };
@@ -26,6 +27,7 @@ struct DokDruckTabelle {
     bool runden = false;                      // rounding to 0.05
     bool mwstInklusive = false;               // prices inclusive of VAT
     std::array<std::string, 10> kostenartBuchstaben;  // the tenant's cost-type letters
+    std::array<std::string, 10> kostenartNamen;       // and their captions
 };
 
 // The grids with the tenant's cost-type letters.

@@ -79,7 +79,9 @@ DokDruckTabelle DokDruckTabelleVon(posi::PosiRaster& posi, const kondi::TextRast
     t.kond = &kond;
     t.runden = runden;
     t.mwstInklusive = mwstInklusive;
-    t.kostenartBuchstaben = posi::Posi_Spalten_Kostenarten().buchstaben;
+    const posi::Kostenarten k = posi::Posi_Spalten_Kostenarten();
+    t.kostenartBuchstaben = k.buchstaben;
+    t.kostenartNamen = k.namen;
     return t;
 }
 

@@ -30,6 +30,11 @@ struct DokDruckSchalter {
     bool DruckPosNr = false;         // only rows of the "T_1301" unit keep their number
     int DruckZeiAbstMinFak = 0;      // no spacing between positions
     bool MwstMehrere = false;        // several VAT rates in use (tenant setting)
+    // Totals.
+    int DruckMwstInfo = 0;           // VAT information lines after a VAT-inclusive end total
+    int DruckMinus = 0;              // block totals of discounts with a minus sign
+    bool AbzDrucken = true;          // block headings carry their text
+    bool NettoPos = false;           // net positions count for all totals (discount rows say so)
 
     // Document editor: the text of the header's base-data memo and the closing-text tab's
     // "on a new page" box.
