@@ -36,6 +36,12 @@ struct DokDruckSchalter {
     bool AbzDrucken = true;          // block headings carry their text
     bool NettoPos = false;           // net positions count for all totals (discount rows say so)
 
+    // VAT number, title and document number.
+    bool DruckMwstNr = false;        // print the VAT number
+    bool DruckDokNr = false;         // print the document number
+    bool DruckDokTitel = true;       // print the title
+    bool DeckblattVortext = false;   // a cover sheet prints the pre-text, not the closing text
+
     // Document editor: the text of the header's base-data memo and the closing-text tab's
     // "on a new page" box.
     std::string Basisdaten;
