@@ -36,6 +36,12 @@ struct DokDruckSchalter {
     bool AbzDrucken = true;          // block headings carry their text
     bool NettoPos = false;           // net positions count for all totals (discount rows say so)
 
+    // Time-and-material invoice.
+    bool RapportFormat1 = false;     // format 1: one merged list of all work reports
+    bool KostenartenAuswahl = false; // the print is restricted to some cost types
+    bool RegieModus = false;         // the open document is worked as time and material
+    int MenueSprache = 0;            // the ticked user-interface language: 0 de, 1 fr, 2 it
+
     // VAT number, title and document number.
     bool DruckMwstNr = false;        // print the VAT number
     bool DruckDokNr = false;         // print the document number

@@ -1,0 +1,218 @@
+#include "printing/DokDruckA4Hoch01.h"
+
+#include "conditions/KondiBerechnen.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxStrings.h"
+#include "positions/Zahlformat.h"
+#include "printing/DokDruckTotale.h"
+#include "printing/DokDruckVariablen.h"
+
+namespace {
+
+using report::kTypeBool;
+using report::kTypeNumber;
+using report::kTypeText;
+
+std::string real(double v) { return report::numberText(v); }
+const kondi::TextRaster& raster(const DokDruckTabelle& t) {
+    static const kondi::TextRaster leer;
+    return t.kond ? *t.kond : leer;
+}
+// A setting in the ticked user-interface language; the variant stands even when empty.
+std::string menueWert(const std::string& key, const DokDruckSchalter& s) {
+    return JoxAppData().ReadString("Voreinst", DokDruckSprachSchluessel(key, s.MenueSprache), "");
+}
+
+struct Block {
+    const char* code;
+    int von, bis;  // title rows by block number
+};
+const Block kBloecke[] = {{"TK", 1, 2}, {"TA", 2, 3}, {"TM", 3, 4}, {"TL", 4, 5}, {"TT", 5, 6}, {"TN", 6, 7}};
+
+}  // namespace
+
+std::string LLA4Hoch01::text(const std::string& key) const { return IniTexte::Text(key, "", s_.DruckSprache); }
+
+void LLA4Hoch01::DefineMwstInkl() {
+    ll_.defineField("bMWStInklPrinten", "false", kTypeBool);
+    ll_.defineField("vMWStInklTxtBez", "Total ohne MWSt", kTypeText);
+    ll_.defineField("vMWStInklTxtSatz", "MWSt-Satz", kTypeText);
+    ll_.defineField("vMWStInklTxtBetrag", "MWSt-Betrag", kTypeText);
+}
+
+void LLA4Hoch01::mwstErklaerung() {
+    const kondi::TextRaster& k = raster(t_);
+    ll_.defineField("vAbzGrpKopfTxt", " ", kTypeText);
+    ll_.defineField("vAbzTyp", "TI", kTypeText);
+    ll_.defineField("bRPrinten", "false", kTypeBool);
+    ll_.defineField("bAbzPrinten", "false", kTypeBool);
+    ll_.defineField("bAbzTitel", "false", kTypeBool);
+    ll_.defineField("bMWStInklPrinten", "true", kTypeBool);
+    const std::string w = menueWert("MWStTxtTotInkl", s_);
+    auto klein = [&](const std::string& v) { return DokDruckKlein(v, s_.DruckKleinschrift); };
+    ll_.defineField("vMWStInklTxtBez", klein(text("T_655") + " " + w), kTypeText);
+    ll_.defineField("vMWStInklTxtSatz", klein(w + text("T_656")), kTypeText);
+    ll_.defineField("vMWStInklTxtBetrag", klein(w + text("T_657")), kTypeText);
+    DokDruckZeileDrucken(ll_);
+    const int tt = kondi::Blockzeile(k, 5), nt = kondi::Blockzeile(k, 6);
+    for (int r = tt + 1; tt > 0 && r < nt; ++r) {
+        const double mwst = JoxStrings::ToNumber(k.cell(9, r), true);
+        const double ohne = t_.mwstInklusive ? k.number(4, r) - mwst : k.number(4, r);
+        ll_.defineField("vMWStInklTxtSatz", posi::Format("#,###,##0.00 %", k.number(3, r)), kTypeText);
+        ll_.defineField("vMWStInklTxtBetrag", klein(s_.DruckWaehrung + posi::Format(" #,###,##0.00", mwst)), kTypeText);
+        ll_.defineField("vMWStInklTxtBez", klein(s_.DruckWaehrung + posi::Format(" #,###,##0.00", ohne)), kTypeText);
+        DokDruckZeileDrucken(ll_);
+    }
+}
+
+void LLA4Hoch01::PrintTotale(const std::string& block, int count, int last) {
+    if (block == "TITxt") return mwstErklaerung();
+    const kondi::TextRaster& k = raster(t_);
+    JoxAppData a;
+    ll_.defineField("bAbzTitel", "true", kTypeBool);
+    ll_.defineField("bRTxtPrinten", "false", kTypeBool);
+    ll_.defineField("bRPrinten", "false", kTypeBool);
+    ll_.defineField("bAbzPrinten", "true", kTypeBool);
+    ll_.defineField("vRapNr", "", kTypeText);
+    ll_.defineField("vAbzTyp", block, kTypeText);
+    ll_.defineField("bAbzMinus", "false", kTypeBool);
+
+    std::string kopf;
+    if (block == "TK") {
+        kopf = menueWert("RabattKE", s_);
+        if (kopf.empty()) kopf = text("T_648");
+    } else if (block == "TA" || block == "TM") {
+        kopf = a.ReadString("Voreinst", "RabattTxt", "");
+    } else if (block == "TL") {
+        kopf = text("T_1200");
+    } else if (block == "TN") {
+        kopf = text("T_295");
+    }
+    if (s_.DruckMinus != 0 && block != "TL" && block != "TT") ll_.defineField("bAbzMinus", "true", kTypeBool);
+    ll_.defineField("vAbzGrpKopfTxt", s_.AbzDrucken ? kopf : "", kTypeText);
+
+    const Block* b = nullptr;
+    for (const auto& x : kBloecke)
+        if (block == x.code) b = &x;
+    if (!b) return;
+    const int n = kondi::Kondi_Block_Anzahl(k, block, false);
+    int erwartet = block == "TT" ? n : count;
+    const int von = kondi::Blockzeile(k, b->von), bis = kondi::Blockzeile(k, b->bis);
+    double summe = 0;
+    int gedruckt = 0;
+    const bool alleKE = a.ReadBool("Doku", "KERab0ProzPrinten", false);
+    const bool mwstZeilen = block == "TT";
+    for (int r = (von > 0 || block == "TK") ? von + 1 : bis; r < bis; ++r) {
+        const std::string key = k.cell(1, r);
+        // 1. Row text.
+        std::string zeile;
+        if (mwstZeilen && !t_.mwstInklusive) {
+            zeile = s_.MenueSprache != 0 ? menueWert("MWStTxtMwstZeile", s_) : "";
+            if (zeile.empty()) zeile = a.ReadString("Voreinst", "MWStTxtMwstZeile", "");
+            if (zeile.empty()) {
+                zeile = text("T_245");
+                a.WriteString("Voreinst", "MWStTxtMwstZeile", true, zeile);
+            }
+            if (s_.MwstMehrere) {
+                if (key == "T1") zeile += " A)";
+                if (key == "T2") zeile += " B)";
+                if (key == "T3") zeile += " C)";
+            }
+        } else {
+            zeile = k.cell(2, r);
+            if (s_.NettoPos) zeile += " (" + text("T_2448") + ")";
+            zeile = kondi::Kostenart_Kennzeichen(zeile, a.ReadBool("Doku", "KERabKennzPrinten", false),
+                                                 t_.kostenartNamen, t_.kostenartBuchstaben) +
+                    zeile;
+        }
+        ll_.defineField("vAbzTxt", zeile, kTypeText);
+
+        // 2., 3. Values, and whether the row prints.
+        const double p = k.number(3, r), f = k.number(4, r), basis = k.number(7, r);
+        double betrag = mwstZeilen ? JoxStrings::ToNumber(k.cell(9, r), true) : k.number(8, r);
+        const bool druckt = betrag != 0 || (key == "T3" && !k.cell(4, r).empty()) ||
+                            (alleKE && key.find('K') != std::string::npos);
+        if (!druckt) continue;
+
+        ll_.setOption(107, a.ReadFloat("Positionen", "Totaloben") != 0.0f ? 1 : 0);
+        // 5. The page sum is the base of the percent rows.
+        if (s_.RapportFormat1 && mwstZeilen) ll_.defineSumVariable("@SeitenSumme", k.cell(4, r));
+        const std::string seitenSumme = ll_.sumVariable("@SeitenSumme");
+        const double summeSeite = JoxStrings::ToNumber(s_.NettoPos ? k.cell(7, r) : seitenSumme, false);
+        ++gedruckt;
+
+        // 6. Explanation and base.
+        double e;
+        if (f == 0 || mwstZeilen) {
+            ll_.defineField("vAbzErklaerung",
+                            posi::Format("#,##0.00 %", f < 0 ? -p : p) + " " + text("T_649"), kTypeText);
+            e = basis;
+        } else {
+            ll_.defineField("vAbzErklaerung", s_.DruckWaehrung + " " + posi::Format("##,###,##0.00", f), kTypeText);
+            e = 0;
+        }
+        if (mwstZeilen) {
+            e = s_.KostenartenAuswahl && s_.RegieModus ? JoxStrings::ToNumber(seitenSumme, false) : f;
+            ll_.defineField("bAbzMWST", "true", kTypeBool);
+        } else {
+            ll_.defineField("bAbzMWST", "false", kTypeBool);
+        }
+
+        // 8. Amount.
+        if (e != 0) {
+            if (block == "TK")
+                betrag = e * 0.01 * p;
+            else if (!mwstZeilen)
+                betrag = summeSeite * 0.01 * p;
+            if (t_.runden) betrag = JoxStrings::RoundTo5(betrag, 2, true);
+            ll_.defineField("dAbzBasis", real(e), kTypeNumber);
+            if (n == 1) erwartet = 1;
+            ll_.defineField("dAbzBetrag", n == 1 ? "0" : real(betrag), kTypeNumber);
+        } else {
+            ll_.defineField("dAbzBasis", "0", kTypeNumber);
+            ll_.defineField("dAbzBetrag", n == 1 ? "0" : real(betrag), kTypeNumber);
+        }
+        summe += betrag;
+        ll_.defineField("dAbzTotal", real(summe), kTypeNumber);
+
+        // 9. - 11.
+        betrag = JoxStrings::RoundTo5(betrag, 2, t_.runden);
+        ll_.defineField("dTotal", real(block == "TL" || mwstZeilen ? betrag : -betrag), kTypeNumber);
+        std::string label = text("T_625");
+        if (block == "TN") label = a.ReadString("Voreinst", "RestanzTxt", "");
+        if (mwstZeilen) {
+            label = a.ReadString("Voreinst", DokDruckSprachSchluessel("EndeTotalTxt", s_.DruckSprache), text("T_123"));
+            if (label.empty()) label = text("T_123");
+        }
+        if (last == 1) {
+            label = text("T_123") + " " + s_.DruckWaehrung;
+            if (a.ReadFloat("Mwst", "exklusive") == 1.0f)
+                label += " (" + text("T_214") + " " + a.ReadString("Voreinst", "MWStTxt", "") + ")";
+            ll_.defineField("vAbzZwTotal", DokDruckKlein(label, s_.DruckKleinschrift), kTypeText);
+            ll_.defineField("vAbzTyp", "TIb", kTypeText);
+            ll_.defineField("bUnterStrichPrinten", "true", kTypeBool);
+        } else {
+            ll_.defineField("vAbzZwTotal", DokDruckKlein(label + " " + s_.DruckWaehrung, s_.DruckKleinschrift),
+                            kTypeText);
+        }
+        // Only the expected last row shows the block sum.
+        if (gedruckt < erwartet) ll_.defineField("dAbzTotal", "0", kTypeNumber);
+        DokDruckZeileDrucken(ll_);
+    }
+}
+
+int LLA4Hoch01::KERabattWert(const std::string& key) {
+    const kondi::TextRaster& k = raster(t_);
+    const int at = kondi::Blockzeile(k, 2);
+    for (int r = 1; r < at; ++r)
+        if ("T" + k.cell(1, r) == key) return k.cell(8, r).empty() ? 0 : 1;
+    return 0;
+}
+
+std::string LLA4Hoch01::KERabattKennung() {
+    std::string out;
+    for (int i = 0; i < 10; ++i)
+        if (KERabattWert("TK" + std::to_string(i)) == 1) out += t_.kostenartBuchstaben[static_cast<std::size_t>(i)];
+    return out.substr(0, 49);
+}

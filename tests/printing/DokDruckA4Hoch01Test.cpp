@@ -1,0 +1,148 @@
+#include "printing/DokDruckA4Hoch01.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "DokDruckTenant.h"
+#include "RegionalScope.h"
+#include "conditions/KondiRaster.h"
+#include "platform/report/core/RecordingEngine.h"
+
+namespace {
+
+class DokDruckA4Hoch01 : public DokDruckTenant {
+protected:
+    void SetUp() override {
+        DokDruckTenant::SetUp();
+        kondi::Raster_aufbauen(kond, 0, {}, "MWSt");
+        tab.kond = &kond;
+        tab.kostenartBuchstaben = {"S", "L", "M", "A", "B", "W", "F", "1", "2", "3"};
+        s.DruckWaehrung = "CHF";
+        ll.defineSumVariable("@SeitenSumme", "200");
+    }
+    void zeile(int r, const char* text, const char* p, const char* f, const char* basis, const char* betrag) {
+        kond.setCell(2, r, text);
+        kond.setCell(3, r, p);
+        kond.setCell(4, r, f);
+        kond.setCell(7, r, basis);
+        kond.setCell(8, r, betrag);
+    }
+    // Printed rows: text | explanation | base | amount | block sum | total | subtotal label | type.
+    std::vector<std::string> zeilen() const {
+        std::map<std::string, std::string> f;
+        std::vector<std::string> out;
+        for (const auto& e : ll.log()) {
+            if (e.kind == "field") f[e.name] = e.value;
+            if (e.kind == "call" && e.name == "printFields" && e.value == "0")
+                out.push_back(f["vAbzTxt"] + "|" + f["vAbzErklaerung"] + "|" + f["dAbzBasis"] + "|" + f["dAbzBetrag"] +
+                              "|" + f["dAbzTotal"] + "|" + f["dTotal"] + "|" + f["vAbzZwTotal"] + "|" + f["vAbzTyp"]);
+        }
+        return out;
+    }
+
+    RegionalScope regional{".", "'"};
+    kondi::TextRaster kond;
+    DokDruckTabelle tab;
+    DokDruckSchalter s;
+    report::RecordingEngine ll;
+    LLA4Hoch01 a4{ll, s, tab};
+};
+
+TEST_F(DokDruckA4Hoch01, DiscountBlockShowsTheSumOnTheExpectedLastRow) {
+    zeile(12, "Rabatt A", "5", "", "200", "10.00");
+    zeile(13, "Pauschal", "", "25", "", "25.00");
+    zeile(14, "Leer", "", "", "", "");
+    zeile(15, "Rabatt C", "1", "", "200", "2.00");
+    a4.PrintTotale("TA", 3, 0);
+    const std::vector<std::string> expected = {
+        "Rabatt A|5.00 % von|200|10|0|-10|Zwischentotal CHF|TA",
+        "Pauschal|CHF 25.00|0|25|0|-25|Zwischentotal CHF|TA",
+        "Rabatt C|1.00 % von|200|2|37|-2|Zwischentotal CHF|TA",
+    };
+    EXPECT_EQ(zeilen(), expected);
+
+    ll.clearLog();
+    a4.PrintTotale("TA", 4, 0);  // fewer rows than expected: no row shows the sum
+    for (const auto& z : zeilen()) EXPECT_NE(z.find("|0|-"), std::string::npos) << z;
+}
+
+TEST_F(DokDruckA4Hoch01, SingleRowRoundingAndSurcharges) {
+    tab.runden = true;
+    zeile(12, "Rabatt", "6.17", "", "200", "12.34");
+    a4.PrintTotale("TA", 1, 0);
+    ASSERT_EQ(zeilen().size(), 1u);
+    EXPECT_EQ(zeilen()[0], "Rabatt|6.17 % von|200|0|12.35|-12.35|Zwischentotal CHF|TA");
+    ll.clearLog();
+    zeile(23, "Zuschlag", "6.17", "", "200", "12.34");
+    a4.PrintTotale("TL", 1, 0);
+    EXPECT_EQ(zeilen()[0], "Zuschlag|6.17 % von|200|0|12.35|12.35|Zwischentotal CHF|TL");
+}
+
+TEST_F(DokDruckA4Hoch01, RowsWithoutAmount) {
+    zeile(1, "Lohn", "", "", "300", "");
+    a4.PrintTotale("TK", 1, 0);
+    EXPECT_TRUE(zeilen().empty());
+    set("Doku", "KERab0ProzPrinten", "1");
+    a4.PrintTotale("TK", 1, 0);
+    EXPECT_EQ(zeilen().size(), 10u);  // every cost-type row
+}
+
+TEST_F(DokDruckA4Hoch01, VatRowsWithClassLettersAndClassC) {
+    s.MwstMehrere = true;
+    kond.setCell(3, 26, "8.1");
+    kond.setCell(4, 26, "1000");
+    kond.setCell(9, 26, "81.00");
+    kond.setCell(3, 27, "2.6");
+    kond.setCell(4, 27, "");
+    kond.setCell(3, 28, "0");
+    kond.setCell(4, 28, "300");
+    a4.PrintTotale("TT", 0, 0);
+    const std::vector<std::string> expected = {
+        "MWSt A)|8.10 % von|1000|81|0|81|Total CHF|TT",
+        "MWSt C)|0.00 % von|300|0|81|0|Total CHF|TT",
+    };
+    EXPECT_EQ(zeilen(), expected);
+    EXPECT_EQ(get("Voreinst", "MWStTxtMwstZeile"), "MWSt");
+}
+
+TEST_F(DokDruckA4Hoch01, LastBlockAndVatExplanation) {
+    tab.mwstInklusive = true;
+    zeile(30, "Anzahlung", "", "500", "", "500.00");
+    s.DruckKleinschrift = 1;
+    a4.PrintTotale("TN", 1, 1);
+    ASSERT_EQ(zeilen().size(), 1u);
+    EXPECT_EQ(zeilen()[0], "Anzahlung|CHF 500.00|0|0|500|-500|total chf|TIb");
+    EXPECT_EQ(ll.value(report::DeclKind::Field, "bUnterStrichPrinten"), "true");
+
+    ll.clearLog();
+    s.DruckKleinschrift = 0;
+    set("Voreinst", "MWStTxtTotInkl", "MWST");
+    kond.setCell(3, 26, "8.1");
+    kond.setCell(4, 26, "1000");
+    kond.setCell(9, 26, "(74.93)");
+    a4.PrintTotale("TITxt", 1, 0);
+    std::vector<std::string> rows;
+    std::map<std::string, std::string> f;
+    for (const auto& e : ll.log()) {
+        if (e.kind == "field") f[e.name] = e.value;
+        if (e.kind == "call" && e.name == "printFields")
+            rows.push_back(f["vMWStInklTxtBez"] + "|" + f["vMWStInklTxtSatz"] + "|" + f["vMWStInklTxtBetrag"]);
+    }
+    ASSERT_EQ(rows.size(), 4u);  // the head and every VAT row, filled or not
+    EXPECT_EQ(rows[0], "Im Betrag enthalten: MWST|MWST-Satz|MWSTBetrag");
+    EXPECT_EQ(rows[1], "CHF 925.07|8.10 %|CHF 74.93");
+    EXPECT_EQ(ll.value(report::DeclKind::Field, "vAbzTyp"), "TI");
+}
+
+TEST_F(DokDruckA4Hoch01, CostTypeDiscountMarkers) {
+    kond.setCell(8, 2, "5.00");
+    kond.setCell(8, 4, "1.00");
+    EXPECT_EQ(a4.KERabattWert("TK1"), 1);
+    EXPECT_EQ(a4.KERabattWert("TK0"), 0);
+    EXPECT_EQ(a4.KERabattKennung(), "LA");
+    a4.DefineMwstInkl();
+    EXPECT_EQ(ll.value(report::DeclKind::Field, "vMWStInklTxtSatz"), "MWSt-Satz");
+}
+
+}  // namespace
