@@ -1,6 +1,13 @@
 #include "printing/DokDruckA4Hoch01.h"
 
+#include <algorithm>
+
 #include "conditions/KondiBerechnen.h"
+#include "datastore/TpSQLitefrm.h"
+#include "platform/richtext/PlainText.h"
+#include "platform/richtext/RtfWriter.h"
+#include "printing/DokDruckSeite.h"
+#include "printing/LLWerte.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxStrings.h"
@@ -215,4 +222,134 @@ std::string LLA4Hoch01::KERabattKennung() {
     for (int i = 0; i < 10; ++i)
         if (KERabattWert("TK" + std::to_string(i)) == 1) out += t_.kostenartBuchstaben[static_cast<std::size_t>(i)];
     return out.substr(0, 49);
+}
+
+// --- closing text, footers, title supplement, pre-text ------------------------------------------
+
+void LLA4Hoch01::DefineSchlusstext() {
+    ll_.defineVariable("vRTFSchlusstxt", "Schlusstext", report::kTypeRtf);
+    ll_.defineVariable("iSchlusstxtAnzZei", "2", kTypeNumber);
+    ll_.defineVariable("bSchlusstxtPrinten", "true", kTypeBool);
+    ll_.defineVariable("bSchlusstxtaufeineSeite", s_.SchlusstextAufNeueSeite ? "true" : "false", kTypeBool);
+}
+
+LLA4Hoch01::Fusszeile LLA4Hoch01::fusszeile(const char* seitenKey) {
+    JoxAppData a;
+    const std::string section = "Fusszeile" + std::to_string(a.ReadInteger("Briefkopf", "Lastdruck", 0) + 200);
+    Fusszeile f;
+    f.y = a.ReadInteger(section, "oben", 0);
+    f.printed = a.ReadInteger(section, seitenKey, 0) != 0 || s_.DruckFusszeilen;
+    return f;
+}
+
+LLA4Hoch01::Fusszeile LLA4Hoch01::FusszeileS1PosY() { return fusszeile("erste Seite"); }
+LLA4Hoch01::Fusszeile LLA4Hoch01::FusszeileFSPosY() { return fusszeile("folgende Seiten"); }
+
+void LLA4Hoch01::FillFusszeileS1() {
+    const Fusszeile f = FusszeileS1PosY();
+    ll_.defineVariable("iFusszeilePosY", std::to_string(f.y), kTypeNumber);
+    const std::string rtf = DokDruckFusszeileRtf(JoxAppData().ReadInteger("Briefkopf", "Lastdruck", 0));
+    ll_.defineVariable("vRTFFusszeile", rtf, report::kTypeRtf);
+    ll_.defineVariable("vRTFFusszeile2", rtf, report::kTypeRtf);
+    ll_.defineVariable("bFusszeileEin", f.printed ? "true" : "false", kTypeBool);
+}
+
+void LLA4Hoch01::FillFusszeileFS() {
+    const Fusszeile f = FusszeileFSPosY();
+    ll_.defineVariable("iFusszeilePosY", std::to_string(f.y), kTypeNumber);
+    ll_.defineVariable("vRTFFusszeile", DokDruckFusszeileRtf(JoxAppData().ReadInteger("Briefkopf", "Lastdruck", 0)),
+                       report::kTypeRtf);
+    ll_.defineVariable("bFusszeile2Ein", f.printed ? "true" : "false", kTypeBool);
+}
+
+void LLA4Hoch01::FillTotAllerRap(const std::string& dokTyp) {
+    std::int64_t po = 0;
+    if (TpSQLitefrm::JoxSqlConnect_DB(6, "", "")) {
+        TpSQLitefrm::CreateTable(6);
+        if (TpSQLitefrm::SelectRecord("DT_BEZEICHNUNG", dokTyp, "JoxTable") && !TpSQLitefrm::dataSet().eof())
+            po = TpSQLitefrm::dataSet().fieldByName("DT_PO").asInteger();
+        TpSQLitefrm::dataSet().close();
+        TpSQLitefrm::CloseDataBase();
+    }
+    ll_.defineField("vFTotalAllerRapTxt", text(po == 2 ? "T_2341" : "T_2080"), kTypeText);
+    ll_.defineField("bTotAllerRap", "false", kTypeBool);
+    ll_.defineField("dTotAllerRap", "0", kTypeNumber);
+}
+
+int LLA4Hoch01::FillTitelErgS1(const std::string& titelErg, int hoehe) {
+    JoxAppData a;
+    const std::string f = "Titelerg Font";
+    auto an = [&](const char* key) { return a.ReadInteger(f, key, 0) == 1 ? "true" : "false"; };
+    ll_.defineVariable("vTitelErgSchrArt", a.ReadString(f, "Schriftart", ""), kTypeText);
+    ll_.defineVariable("iTitelErgSchrPt", std::to_string(a.ReadInteger(f, "Grad", 0)), kTypeNumber);
+    ll_.defineVariable("bTitelErgSchrFett", an("Schriftgrad Fett"), kTypeBool);
+    ll_.defineVariable("bTitelErgSchrKursiv", an("Schriftgrad Kursiv"), kTypeBool);
+    ll_.defineVariable("bTitelErgSchrUnter", an("Schriftgrad Unterstrichen"), kTypeBool);
+    ll_.defineVariable("iTitelErgPosX", std::to_string(LLWerte().TitelErgPosX("RR")), kTypeNumber);
+    ll_.defineVariable("iTitelErgAbstTitel", std::to_string(a.ReadInteger("RegieRechnung", "TitelErgPosY", 3)),
+                       kTypeNumber);
+    std::string t;
+    for (char c : titelErg)
+        if (c != '\n') t += c;
+    ll_.defineVariable("vTitelErgS1", t, kTypeText);
+    return hoehe;
+}
+
+void LLA4Hoch01::VortextRtf(const std::string& vortext, const std::vector<std::string>& reportNumberList) {
+    JoxAppData a;
+    std::string liste = text("T_97") + ":";
+    for (const auto& nr : reportNumberList) liste += "\t" + real(JoxStrings::ToNumber(nr, false));
+    richtext::CharFormat schrift;
+    schrift.font = a.ReadString("Posi Font", "Schriftart", "");
+    const int grad = a.ReadInteger("Posi Font", "Grad", 0);
+    if (grad > 0) schrift.halfPoints = grad * 2;
+    const std::string ganz = vortext + "\n\n" + text("T_2224") + "\n" + liste;
+    ll_.defineVariable("vRTFVortxt", richtext::writeRtf(richtext::fromPlainText(ganz, schrift)), report::kTypeRtf);
+    ll_.defineVariable("bVortxtPrinten", "true", kTypeBool);
+}
+
+int LLA4Hoch01::MwstVersatzY(int gedruckteAdressen) {
+    if (gedruckteAdressen >= 3) return 0;
+    LLWerte w;
+    const int d = w.DebiY("RR"), g = w.GehtanY("RR"), z = w.ZKY("RR"), ab = w.AbsenderY("RR"), m = w.MwstY("RR");
+    // Each place is compared with the debtor's: of those below it the last in this order wins.
+    int unten = d;
+    if (g > d) unten = g;
+    if (z > d) unten = z;
+    if (ab > d) unten = ab;
+    const int oben = std::min(std::min(d, g), std::min(z, ab));
+    return m < oben ? 0 : unten - d;
+}
+
+void LLA4Hoch01::DefineWasserzeichen() {
+    JoxAppData a;
+    auto b = [&](const char* section, const char* key) { return a.ReadBool(section, key, false) ? "true" : "false"; };
+    ll_.defineVariable("bWasserZeichen1Orig", "false", kTypeBool);
+    if (a.ReadBool("WasserZeichen1", "druckenOrig", false)) ll_.defineVariable("bWasserZeichen1Orig", "true", kTypeBool);
+    ll_.defineVariable("bWasserZeichen1Kopie", "false", kTypeBool);
+    if (a.ReadBool("WasserZeichen1", "druckenKopie", false))
+        ll_.defineVariable("bWasserZeichen1Kopie", "true", kTypeBool);
+    ll_.defineVariable("bWasserZeiOrig", b("WasserZeichen", "druckenOrig"), kTypeBool);
+    ll_.defineVariable("bWasserZeiKopie", b("WasserZeichen", "druckenKopie"), kTypeBool);
+    ll_.defineVariable("vWasserZeiOrig", a.ReadString("WasserZeichen", "TextOrig", ""), kTypeText);
+    ll_.defineVariable("vWasserZeiKopie", a.ReadString("WasserZeichen", "TextKopie", ""), kTypeText);
+}
+
+LLA4Hoch01::Abfrage LLA4Hoch01::PositionenQuery(int reportNumber, int costTypeMask, bool posSortierung) {
+    Abfrage q;
+    q.rapnr = reportNumber;
+    q.sql = "SELECT * FROM JoxPosi WHERE RAPNR = :RAPNR";
+    if (costTypeMask < 1023) {
+        std::string bedingung;
+        for (int bit = 9; bit >= 0; --bit) {
+            if (!(costTypeMask & (1 << bit))) continue;
+            const std::string name = "KE" + std::to_string(bit);
+            if (!bedingung.empty()) bedingung += " OR ";
+            bedingung += "KETYP = :" + name;
+            q.buchstaben.emplace_back(name, t_.kostenartBuchstaben[static_cast<std::size_t>(bit)]);
+        }
+        if (!bedingung.empty()) q.sql += " AND (" + bedingung + ")";
+    }
+    q.sql += posSortierung ? " ORDER BY POSNR, SPNR" : " ORDER BY PKEY";
+    return q;
 }

@@ -146,3 +146,99 @@ TEST_F(DokDruckA4Hoch01, CostTypeDiscountMarkers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DokDruckA4Hoch01, PositionsQueryBindsItsValues) {
+    auto q = a4.PositionenQuery(17, 1023, false);
+    EXPECT_EQ(q.sql, "SELECT * FROM JoxPosi WHERE RAPNR = :RAPNR ORDER BY PKEY");
+    EXPECT_EQ(q.rapnr, 17);
+    EXPECT_TRUE(q.buchstaben.empty());
+
+    tab.kostenartBuchstaben[0] = "O'";
+    q = a4.PositionenQuery(17, 5, true);
+    EXPECT_EQ(q.sql, "SELECT * FROM JoxPosi WHERE RAPNR = :RAPNR AND (KETYP = :KE2 OR KETYP = :KE0) ORDER BY POSNR, SPNR");
+    const std::vector<std::pair<std::string, std::string>> expected = {{"KE2", "M"}, {"KE0", "O'"}};
+    EXPECT_EQ(q.buchstaben, expected);
+}
+
+TEST_F(DokDruckA4Hoch01, VatLineShift) {
+    const auto orte = [&](const char* d, const char* g, const char* z, const char* ab, const char* m) {
+        set("RegieRechnung", "DebiY", d);
+        set("RegieRechnung", "GehtanY", g);
+        set("RegieRechnung", "ZKY", z);
+        set("RegieRechnung", "AbsenderY", ab);
+        set("RegieRechnung", "MwstY", m);
+    };
+    orte("60", "60", "100", "100", "140");
+    EXPECT_EQ(a4.MwstVersatzY(2), 40);
+    EXPECT_EQ(a4.MwstVersatzY(3), 0);
+    orte("60", "60", "100", "100", "50");
+    EXPECT_EQ(a4.MwstVersatzY(2), 0);
+    orte("60", "90", "80", "50", "140");
+    EXPECT_EQ(a4.MwstVersatzY(1), 20);  // the "zK" place decides, not "Geht an"
+}
+
+TEST_F(DokDruckA4Hoch01, FootersOfTheLetterheadInUse) {
+    EXPECT_EQ(a4.FusszeileS1PosY().y, 0);  // no letterhead yet: section Fusszeile200
+    set("Fusszeile200", "oben", "260");
+    EXPECT_EQ(a4.FusszeileS1PosY().y, 260);
+    set("Briefkopf", "Lastdruck", "3");
+    set("Fusszeile203", "oben", "275");
+    set("Fusszeile203", "folgende Seiten", "1");
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(16, "", ""));
+    TpSQLitefrm::CreateTable(16);
+    auto& q = TpSQLitefrm::query();
+    q.clear();
+    q.add("INSERT INTO XY_JoxRudud (NR1, TEXT) VALUES ('203', 'Fusszeile drei')");
+    ASSERT_TRUE(q.execSql());
+    TpSQLitefrm::CloseDataBase();
+
+    a4.FillFusszeileS1();
+    a4.FillFusszeileFS();
+    auto v = [&](const char* n) { return ll.value(report::DeclKind::Variable, n); };
+    EXPECT_EQ(v("iFusszeilePosY"), "275");
+    EXPECT_EQ(v("bFusszeileEin"), "false");
+    EXPECT_EQ(v("bFusszeile2Ein"), "true");
+    EXPECT_NE(v("vRTFFusszeile").find("Fusszeile drei"), std::string::npos);
+    EXPECT_EQ(v("vRTFFusszeile"), v("vRTFFusszeile2"));
+    s.DruckFusszeilen = true;
+    EXPECT_TRUE(a4.FusszeileS1PosY().printed);
+}
+
+TEST_F(DokDruckA4Hoch01, TotalOfAllReportsPreTextAndWatermark) {
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(6, "", ""));
+    TpSQLitefrm::CreateTable(6);
+    auto& q = TpSQLitefrm::query();
+    q.clear();
+    q.add("INSERT INTO JoxTable (DT_BEZEICHNUNG, DT_PO) VALUES ('Regierechnung', 2)");
+    ASSERT_TRUE(q.execSql());
+    TpSQLitefrm::CloseDataBase();
+    a4.FillTotAllerRap("Regierechnung");
+    EXPECT_EQ(ll.value(report::DeclKind::Field, "vFTotalAllerRapTxt"), "Total aller Rapporte");
+    a4.FillTotAllerRap("Offerte");
+    EXPECT_EQ(ll.value(report::DeclKind::Field, "vFTotalAllerRapTxt"), "Total Regiearbeiten");
+
+    a4.VortextRtf("Wie besprochen", {"12", "13"});
+    const std::string rtf = ll.value(report::DeclKind::Variable, "vRTFVortxt");
+    EXPECT_NE(rtf.find("Wie besprochen"), std::string::npos);
+    EXPECT_NE(rtf.find("Nr.:\\tab 12\\tab 13"), std::string::npos) << rtf;
+
+    EXPECT_EQ(a4.FillTitelErgS1("Eins\r\nZwei", 42), 42);
+    EXPECT_EQ(ll.value(report::DeclKind::Variable, "vTitelErgS1"), "Eins\rZwei");
+    EXPECT_EQ(ll.value(report::DeclKind::Variable, "iTitelErgAbstTitel"), "3");
+
+    ll.clearLog();
+    a4.DefineWasserzeichen();
+    std::string alle;
+    for (const auto& e : ll.log()) alle += e.name + "=" + e.value + " ";
+    EXPECT_EQ(alle, "bWasserZeichen1Orig=false bWasserZeichen1Kopie=false bWasserZeiOrig=false "
+                    "bWasserZeiKopie=false vWasserZeiOrig= vWasserZeiKopie= ");
+    set("WasserZeichen1", "druckenKopie", "1");
+    set("WasserZeichen", "TextOrig", "ORIGINAL");
+    a4.DefineWasserzeichen();
+    EXPECT_EQ(ll.value(report::DeclKind::Variable, "bWasserZeichen1Kopie"), "true");
+    EXPECT_EQ(ll.value(report::DeclKind::Variable, "vWasserZeiOrig"), "ORIGINAL");
+}
+
+}  // namespace
