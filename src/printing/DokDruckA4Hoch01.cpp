@@ -5,6 +5,7 @@
 #include "conditions/KondiBerechnen.h"
 #include "datastore/TpSQLitefrm.h"
 #include "platform/richtext/PlainText.h"
+#include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
 #include "printing/DokDruckSeite.h"
 #include "printing/LLWerte.h"
@@ -353,3 +354,141 @@ LLA4Hoch01::Abfrage LLA4Hoch01::PositionenQuery(int reportNumber, int costTypeMa
     q.sql += posSortierung ? " ORDER BY POSNR, SPNR" : " ORDER BY PKEY";
     return q;
 }
+
+// --- list page frame and fonts -------------------------------------------------------------------
+
+void LLA4Hoch01::DefineSchriften() {
+    JoxAppData a;
+    struct Gruppe {
+        const char *section, *name, *pt, *fett, *kursiv, *unter;
+    };
+    const Gruppe gruppen[] = {
+        {"Titel Font", "vSchriftTitel", "iSchriftTitPt", "bSchriftTitFett", "bSchriftTitKursiv", nullptr},
+        {"Titelerg Font", "vFontTitErg", "iFontTitErgPt", "bFontTitErgFett", "bFontTitErgKursiv", "bFontTitErgUnterline"},
+        {"Adressen Font", "vFontAdressen", "iFontAdressenPt", "bFontAdressenFett", "bFontAdressenKursiv",
+         "bFontAdressenUnterline"},
+        {"PosTitel Font", "vPosTitelAdr", "iFontPosTitelPt", "bFontPosTitelFett", "bFontPosTitelKursiv",
+         "bFontPosTitelUnterline"},
+        {"FixTexte Font", "vFontFixText", "iFontFixTextPt", "bFontFixTextFett", "bFontFixTextKursiv",
+         "bFontFixTextUnterline"},
+        {"DokuNr Font", "vDokuNrAdr", "iFontDokuNrPt", "bFontDokuNrFett", "bFontDokuNrKursiv", "bFontDokuNrUnterline"},
+    };
+    auto an = [&](const char* section, const char* key) { return a.ReadInteger(section, key, 0) != 0 ? "true" : "false"; };
+    for (const auto& g : gruppen) {
+        ll_.defineVariable(g.name, a.ReadString(g.section, "Schriftart", ""), kTypeText);
+        ll_.defineVariable(g.pt, std::to_string(a.ReadInteger(g.section, "Grad", 0)), kTypeNumber);
+        ll_.defineVariable(g.fett, an(g.section, "Schriftgrad Fett"), kTypeBool);
+        ll_.defineVariable(g.kursiv, an(g.section, "Schriftgrad Kursiv"), kTypeBool);
+        if (g.unter) ll_.defineVariable(g.unter, an(g.section, "Schriftgrad Unterstrichen"), kTypeBool);
+    }
+    ll_.defineVariable("bKleinschrift", an("Rudud", "Kleinschrift"), kTypeBool);
+}
+
+void LLA4Hoch01::DefineListenSeite(const std::string& fakturaNr, const std::string& dokNr, const std::string& titelErg,
+                                   const std::string& titelErgRtf, const std::string& projekt) {
+    using report::kTypePicture;
+    JoxAppData a;
+    LLWerte w;
+    DefineSchriften();
+    auto num = [&](const char* name, const char* key) {
+        ll_.defineVariable(name, std::to_string(a.ReadInteger("Liste", key, 0)), kTypeNumber);
+    };
+    auto weg = [&](const char* key) { return a.ReadFloat("Liste", key) == 0.0f ? "true" : "false"; };
+    auto an = [&](const char* key) { return a.ReadInteger("Liste", key, 0) != 0 ? "true" : "false"; };
+    ll_.defineVariable("iA4Breite", std::to_string(w.SeitenBreite("RR")), kTypeNumber);
+    ll_.defineField("iA4Breite", std::to_string(w.SeitenBreite("RR")), kTypeNumber);
+    ll_.defineVariable("iA4Hoehe", std::to_string(w.SeitenHoehe("RR")), kTypeNumber);
+    num("iSeiRaLi1", "SeiRaLi1");
+    num("iSeiRaRe1", "SeiRaRe1");
+    num("iSeiRaOb1", "SeiRaOb1");
+    num("iSeiRaUnt1", "SeiRaUn1");
+    ll_.defineVariable("bLinieKopfS1weg", weg("LiniewegS1"), kTypeBool);
+    num("iSeiRaLiFS", "SeiRaLiFS");
+    num("iSeiRaReFS", "SeiRaReFS");
+    num("iSeiRaObFS", "SeiRaObFS");
+    num("iSeiRaUntFS", "SeiRaUnFS");
+    ll_.defineVariable("bLinieKopfFSweg", weg("LiniewegFS"), kTypeBool);
+    ll_.defineVariable("vFirma", a.ReadString("Liste", "Firma", ""), kTypeText);
+    ll_.defineVariable("vListenTitel", text("T_2566"), kTypeText);
+    num("iLogS1PosX", "Logo1PosX");
+    num("iLogS1PosY", "Logo1PosY");
+    num("iLogS1breite", "Logo1Breite");
+    num("iLogS1hoehe", "Logo1Hoehe");
+    ll_.defineVariable("bLogS1Ein", an("Logo1drucken"), kTypeBool);
+    ll_.defineVariable("vILogoS1", a.ReadString("Liste", "Logo", ""), kTypePicture);
+    num("iLogFSPosX", "LogoFSPosX");
+    num("iLogFSPosY", "LogoFSPosY");
+    num("iLogFSbreite", "LogoFSBreite");
+    num("iLogFShoehe", "LogoFSHoehe");
+    const std::string logoFS = a.ReadString("Liste", "LogoFS", "");
+    ll_.defineVariable("vILogoFS", logoFS, kTypePicture);
+    ll_.defineVariable("bLogFSEin", an("LogoFSdrucken"), kTypeBool);
+    ll_.defineVariable("vILogoFS", logoFS, kTypePicture);
+    ll_.defineVariable("vTSeite", text("T_162"), kTypeText);
+    ll_.defineVariable("vTDatum", text("T_164"), kTypeText);
+    const std::string nr = JoxStrings::Trim(fakturaNr).empty() ? dokNr : fakturaNr;
+    ll_.defineVariable("vErgZuRech", text("T_2567") + ": " + nr, kTypeText);
+    const std::string f = "Titelerg Font";
+    auto eins = [&](const char* key) { return a.ReadInteger(f, key, 0) == 1 ? "true" : "false"; };
+    ll_.defineVariable("vTitelErgSchrArt", a.ReadString(f, "Schriftart", ""), kTypeText);
+    ll_.defineVariable("iTitelErgSchrPt", std::to_string(a.ReadInteger(f, "Grad", 0)), kTypeNumber);
+    ll_.defineVariable("bTitelErgSchrFett", eins("Schriftgrad Fett"), kTypeBool);
+    ll_.defineVariable("bTitelErgSchrKursiv", eins("Schriftgrad Kursiv"), kTypeBool);
+    ll_.defineVariable("bTitelErgSchrUnter", eins("Schriftgrad Unterstrichen"), kTypeBool);
+    std::string plain;
+    for (char c : titelErg)
+        if (c != '\n') plain += c;
+    ll_.defineVariable("vTitelErgS1", plain, kTypeText);
+    ll_.defineVariable("vRTFTiterg", titelErgRtf, report::kTypeRtf);
+    ll_.defineVariable("vRechGruppe", text("T_134") + ": " + projekt, kTypeText);
+
+    ll_.defineField("vGrpKopfSpalteX", text("T_284"), kTypeText);
+    for (const char* c : {"A", "B", "C", "D", "E"}) ll_.defineField(std::string("vGrpKopfSpalte") + c, c, kTypeText);
+    ll_.defineField("iGrpKopfWechsel", "0", kTypeNumber);
+    ll_.defineField("vRapZeileSpalteX", "", kTypeText);
+    for (const char* c : {"A", "B", "C", "D", "E"}) ll_.defineField(std::string("dRapZeileSpalte") + c, "0", kTypeNumber);
+    ll_.defineField("vGrpFussSpalteX", text("T_123"), kTypeText);
+    ll_.defineField("iGrpFussWechsel", "0", kTypeNumber);
+    ll_.defineVariable("iTrickPeriode", "160", kTypeNumber);
+    ll_.defineVariable("iTrickLinieFS", "30", kTypeNumber);
+}
+
+int LLA4Hoch01::DefineTrickLinie(const report::Notification& n) {
+    if (n.kind != report::Notification::Kind::ObjectPrinted) return 0;
+    const double unten = n.bottom * 0.1, oben = n.top * 0.1;
+    if (n.name == "pTrickLinie") {
+        ll_.defineVariable("iTrickPeriode", real(unten), kTypeNumber);
+    } else if (n.name == "pLinieFS") {
+        ll_.defineVariable("iTrickLinieFS", real(unten), kTypeNumber);
+    } else if (n.name == "pBTricklinieTab") {
+        if (oben > 0) ll_.defineVariable("iTrickUntenTab", real(oben), kTypeNumber);
+    } else if (n.name == "pBAbstTitergVorTxt" || n.name == "pVorTxt") {
+        if (unten > 0) ll_.defineVariable("iTrickAbsVorTxt", real(unten), kTypeNumber);
+    }
+    return 0;
+}
+
+namespace {
+std::string mitSchrift(const std::string& rtf, const std::string& section) {
+    JoxAppData a;
+    richtext::Document doc = !rtf.empty() && rtf[0] == '{' ? richtext::readRtf(rtf) : richtext::fromPlainText(rtf);
+    richtext::CharFormat f;
+    f.font = a.ReadString(section, "Schriftart", "");
+    f.halfPoints = a.ReadInteger(section, "Grad", 0) * 2;
+    f.bold = a.ReadInteger(section, "Schriftgrad Fett", 0) == 1;
+    f.italic = a.ReadInteger(section, "Schriftgrad Kursiv", 0) == 1;
+    f.underline = a.ReadInteger(section, "Schriftgrad Unterstrichen", 0) == 1;
+    for (auto& p : doc.paragraphs)
+        for (auto& r : p.runs) {
+            r.format.font = f.font;
+            r.format.halfPoints = f.halfPoints;
+            r.format.bold = f.bold;
+            r.format.italic = f.italic;
+            r.format.underline = f.underline;
+        }
+    return richtext::writeRtf(doc);
+}
+}  // namespace
+
+std::string LLA4Hoch01::PosTitelFont(const std::string& rtf) { return mitSchrift(rtf, "PosTitel Font"); }
+std::string LLA4Hoch01::PosiFont(const std::string& rtf) { return mitSchrift(rtf, "Posi Font"); }

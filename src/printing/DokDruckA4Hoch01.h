@@ -56,6 +56,18 @@ public:
     };
     Abfrage PositionenQuery(int reportNumber, int costTypeMask, bool posSortierung);
 
+    // The page frame, fonts, captions and sample fields of the Regie summary layout.
+    // fakturaNr/dokNr: of the open document; titelErg: the title supplement as plain text and
+    // as RTF; projekt: the project's short name.
+    void DefineListenSeite(const std::string& fakturaNr, const std::string& dokNr, const std::string& titelErg,
+                           const std::string& titelErgRtf, const std::string& projekt);
+    void DefineSchriften();
+    // Notification handler of report formats 1 and 3: drawn places of marker objects as variables.
+    int DefineTrickLinie(const report::Notification& n);
+    // A position's rich text in the font of the position titles or of the positions.
+    std::string PosTitelFont(const std::string& rtf);
+    std::string PosiFont(const std::string& rtf);
+
 private:
     Fusszeile fusszeile(const char* seitenKey);
     void mwstErklaerung();

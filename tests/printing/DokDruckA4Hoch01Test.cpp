@@ -242,3 +242,55 @@ TEST_F(DokDruckA4Hoch01, TotalOfAllReportsPreTextAndWatermark) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DokDruckA4Hoch01, ListPageOfTheSummary) {
+    a4.DefineListenSeite("", "D-17", "Eins\r\nZwei", "{\\rtf1 Eins}", "Meier");
+    auto v = [&](const char* n) { return ll.value(report::DeclKind::Variable, n); };
+    EXPECT_EQ(v("iA4Breite"), "210");
+    EXPECT_EQ(ll.value(report::DeclKind::Field, "iA4Breite"), "210");
+    EXPECT_EQ(v("iSeiRaLi1"), "0");
+    EXPECT_EQ(v("bLinieKopfS1weg"), "true");
+    EXPECT_EQ(v("bLinieKopfFSweg"), "true");
+    EXPECT_EQ(v("bLogS1Ein"), "false");
+    EXPECT_EQ(v("vErgZuRech"), "Ergänzung zu Rechnung: D-17");
+    EXPECT_EQ(v("vTitelErgS1"), "Eins\rZwei");
+    EXPECT_EQ(v("vRechGruppe").substr(v("vRechGruppe").size() - 7), ": Meier");
+    EXPECT_EQ(v("iTrickPeriode"), "160");
+    EXPECT_EQ(ll.value(report::DeclKind::Field, "vGrpKopfSpalteC"), "C");
+
+    set("Liste", "LiniewegS1", "1");
+    set("Titelerg Font", "Schriftgrad Fett", "2");
+    set("Titel Font", "Schriftgrad Unterstrichen", "1");
+    a4.DefineListenSeite("R-5", "D-17", "", "", "");
+    EXPECT_EQ(v("bLinieKopfS1weg"), "false");
+    EXPECT_EQ(v("bFontTitErgFett"), "true");
+    EXPECT_EQ(v("bTitelErgSchrFett"), "false");
+    EXPECT_EQ(v("bSchriftTitKursiv"), "false");
+    EXPECT_EQ(v("vErgZuRech"), "Ergänzung zu Rechnung: R-5");
+}
+
+TEST_F(DokDruckA4Hoch01, MarkerObjectsAndPositionFonts) {
+    using report::Notification;
+    a4.DefineTrickLinie(Notification::object("pTrickLinie", 0, 0, 0, 1555, 1));
+    a4.DefineTrickLinie(Notification::object("pBTricklinieTab", 0, 0, 0, 900, 1));
+    auto v = [&](const char* n) { return ll.value(report::DeclKind::Variable, n); };
+    EXPECT_EQ(v("iTrickPeriode"), "155.5");
+    EXPECT_EQ(v("iTrickUntenTab"), "");  // top edge 0: untouched
+    a4.DefineTrickLinie(Notification::object("pBTricklinieTab", 0, 420, 0, 900, 1));
+    EXPECT_EQ(v("iTrickUntenTab"), "42");
+    a4.DefineTrickLinie(Notification::object("pVorTxt", 0, 0, 0, 610, 1));
+    EXPECT_EQ(v("iTrickAbsVorTxt"), "61");
+
+    set("PosTitel Font", "Schriftart", "Arial");
+    set("PosTitel Font", "Grad", "11");
+    set("PosTitel Font", "Schriftgrad Fett", "1");
+    const std::string rtf = a4.PosTitelFont("Titel 1");
+    EXPECT_NE(rtf.find("Arial"), std::string::npos);
+    EXPECT_NE(rtf.find("\\fs22"), std::string::npos);
+    EXPECT_NE(rtf.find("\\b"), std::string::npos);
+    EXPECT_EQ(a4.PosiFont("Text").find("\\b "), std::string::npos);
+}
+
+}  // namespace
