@@ -378,3 +378,19 @@ TEST_F(LLWerteTest, LocalLayoutCopies) {
 }
 
 }  // namespace
+
+#include "foundation/MainGlobals.h"
+#include "positions/Positionen.h"
+
+namespace {
+
+// The tenant activation takes the format from the layout values; the positions engine uses it.
+TEST_F(LLWerteTest, QuantityFormatReachesThePositionsEngine) {
+    const std::string vorher = aZahlenFormat;
+    set("Voreinst", "NK3", "1");
+    aZahlenFormat = w.ZahlenFormat();
+    EXPECT_EQ(posi::Werte_lesen().mengenFormat, "##,###,##0.000");
+    aZahlenFormat = vorher;
+}
+
+}  // namespace
