@@ -29,6 +29,7 @@
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/ResizeKit.h"
 #include "platform/widgets/SingleInstance.h"
+#include "printing/LLWerte.h"
 #include "settings/Voreinst2Defaults.h"
 
 #include <QApplication>
@@ -397,6 +398,8 @@ void TpMainfrm::ActivateTenant() {
     for (const auto& [key, value] : widths)
         if (settings.ReadFloat("Positionen", key) == 0.0f) settings.WriteInteger("Positionen", key, true, value);
 
+    // The number picture of quantities follows the tenant's decimals setting.
+    aZahlenFormat = LLWerte().ZahlenFormat();
     aTitelMarke = Text("T_34");
     aOrientNr = settings.ReadBool("Allgemein", "OrientNr", false);
 }

@@ -597,6 +597,7 @@ Werte Werte_lesen() {
     const JoxAppData ad;
     Werte w;
     w.kostenarten = Posi_Spalten_Kostenarten();
+    w.mengenFormat = aZahlenFormat;  // the layout values' format, read at tenant activation
     auto farbe = [&](const char* key, const char* def) {
         return static_cast<std::int64_t>(Zahl(ad.ReadString("Positionen", key, def)));
     };

@@ -1,0 +1,35 @@
+#pragma once
+// The values of a running document print that the row fillers read and change, and the grids of
+// the open document they read: the positions grid and the conditions grid with the document's
+// rounding and VAT-mode controls.
+#include <array>
+#include <string>
+
+#include "conditions/KondiRaster.h"
+#include "positions/PosiRaster.h"
+
+struct DokDruckLauf {
+    double ZeilenTotal = 0;     // amount of the current table line (dTotZeile)
+    double LaufendesTotal = 0;  // running total of the printed lines (dLaufendesTotal)
+    int DruckArt = 0;           // print kind of the table lines (iDruckart)
+    int DruckSpaltTxt = 1;      // iSpalttxt: 0 with the letter option or the cover sheet
+    std::string DeckblattZeilen;        // "\t3\t7\t": the subtotal rows chosen for the cover sheet
+    bool DeckblattOhneAuswahl = false;  // a cover sheet without a choice has let its first row through
+    bool RestanzGedruckt = false;       // the deductions after VAT printed their closing line
+    double AbzBlockTotal = 0;           // signed sum of the block being printed
+    // What the hidden text editor holds: the text of the last row that loaded one.
+    std::string editorText;
+};
+
+struct DokDruckTabelle {
+    posi::PosiRaster* posi = nullptr;         // the positions grid; case codes are written back
+    const kondi::TextRaster* kond = nullptr;  // the conditions grid
+    bool runden = false;                      // rounding to 0.05
+    bool mwstInklusive = false;               // prices inclusive of VAT
+    std::array<std::string, 10> kostenartBuchstaben;  // the tenant's cost-type letters
+    std::array<std::string, 10> kostenartNamen;       // and their captions
+};
+
+// The grids with the tenant's cost-type letters.
+DokDruckTabelle DokDruckTabelleVon(posi::PosiRaster& posi, const kondi::TextRaster& kond, bool runden,
+                                   bool mwstInklusive);
