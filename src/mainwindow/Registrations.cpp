@@ -7,6 +7,7 @@
 #include "exchange/RegisterExchange.h"
 #include "mainwindow/TenantDialogs.h"
 #include "masterdata/RegisterMasterdata.h"
+#include "printing/RegisterPrinting.h"
 #include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/WebAddresses.h"
@@ -40,4 +41,5 @@ void RegisterSubsystems() {
     RegisterExchangeForms();
     RegisterAccountingForms();
     RegisterSettingsWindow();
+    RegisterPrintingForms();
 }
