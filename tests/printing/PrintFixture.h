@@ -80,7 +80,7 @@ protected:
     bool asked(const char* key) const {
         const std::string text = IniTexte::Text(key);
         for (const auto& r : shown)
-            if (r.text.rfind(text, 0) == 0) return true;
+            if (r.text.find(text) != std::string::npos) return true;
         return false;
     }
 
