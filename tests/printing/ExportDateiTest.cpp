@@ -15,6 +15,8 @@ class ExportName : public ::testing::Test {
 protected:
     void SetUp() override {
         t = testenv::setUpTenant();
+        JoxAppData();   // each test starts from empty settings
+        std::filesystem::remove(os::toHostPath(JoxAppData::FilePath()));
         os::setProcessLongTimeFormat("HH:mm:ss");   // the Swiss workstation's time of day
     }
     void TearDown() override {

@@ -4,6 +4,7 @@
 // conditions, texts), and the message box answered by the test.
 #include "HostWindow.h"
 #include "TenantSetup.h"
+#include "platform/os/Paths.h"
 
 #include "conditions/TpTSKonditionen.h"
 #include "documents/TpTSAdressen.h"
@@ -31,6 +32,8 @@ class PrintFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         t = testenv::setUpTenant();
+        JoxAppData();   // each test starts from empty settings
+        std::filesystem::remove(os::toHostPath(JoxAppData::FilePath()));
         const std::filesystem::path resources = testenv::fixture("../../resources");
         std::filesystem::copy(resources / "Sprache", t.root / "prog" / "Sprache", std::filesystem::copy_options::recursive);
         std::filesystem::copy(resources / "Listen", t.root / "prog" / "Listen", std::filesystem::copy_options::recursive);
