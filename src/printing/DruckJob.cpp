@@ -78,13 +78,17 @@ bool ExportStart(report::Engine& engine, const JobStart& job, std::string& mediu
         engine.setOption(217, 1);
         engine.printSetOption(5, 1);
         if (job.franzoesischesGebietsschema) engine.setOptionString(report::opt::kDecimalSign, ".");
+        // A refused export file counts as well as a refused medium: otherwise the export would go
+        // to the file of an earlier job.
         rc = engine.setOptionString(report::opt::kExportFile, name());
-        if (job.modus == Druckmodus::Drucken) rc = engine.printSetOptionString(report::opt::kMedium, "PRV");
-        else if (job.modus == Druckmodus::RTF) rc = engine.printSetOptionString(report::opt::kMedium, "RTF");
+        int mediumRc = 0;
+        if (job.modus == Druckmodus::Drucken) mediumRc = engine.printSetOptionString(report::opt::kMedium, "PRV");
+        else if (job.modus == Druckmodus::RTF) mediumRc = engine.printSetOptionString(report::opt::kMedium, "RTF");
         else if (job.modus == Druckmodus::XLS) {
             setXlsParameters(engine);
-            rc = engine.printSetOptionString(report::opt::kMedium, "XLS");
+            mediumRc = engine.printSetOptionString(report::opt::kMedium, "XLS");
         }
+        if (rc == 0) rc = mediumRc;
     }
     if (rc != 0) {
         meldung = project + ": " + IniTexte::Text("T_1216");

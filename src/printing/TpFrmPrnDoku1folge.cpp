@@ -345,7 +345,10 @@ void TpFrmPrnDoku1folge::build() {
     pBBDesigner = new QPushButton(QStringLiteral("Designer"), this);
     pBBDesigner->setObjectName("pBBDesigner");
     pBBDesigner->hide();
-    for (QPushButton* b : {pBBok, pBStandard, pBBDrucker, pBBDesigner, pMwstAnzeige}) b->setAutoDefault(false);
+    for (QPushButton* b : {pBBok, pBStandard, pBBDrucker, pBBDesigner, pMwstAnzeige}) {
+        b->setAutoDefault(false);
+        b->setMinimumWidth(96);
+    }
     buttons->addWidget(pBBDrucker);
     buttons->addWidget(pBBsonder);
     buttons->addWidget(pBBDesigner);

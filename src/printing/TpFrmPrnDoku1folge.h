@@ -115,7 +115,7 @@ private:
     void pBBokMouseEnter();
     void exportClick(Druckmodus modus);
     void PrintEinDokument(int index, class VorschauSammlung& sammlung, report::Engine& engine);
-    void PrintDevis(const std::string& projekt, report::Engine& engine);
+    bool PrintDevis(const std::string& projekt, report::Engine& engine);
     void FillDokumentTexte(report::Engine& engine);
     void guarded(const char* what, const std::function<void()>& f);
     void tell(const std::string& key, int picture = 0);

@@ -305,7 +305,8 @@ void TpFrmPrnDoku1folge::PrintEinDokument(int index, VorschauSammlung& sammlung,
     if (s.RegieDoku) return;
     const std::string project = JoxStrings::NormalizePath(
         listenOrdner() + (JoxAppData().ReadBool("A4Quer", "NurPositionen", false) ? "\\Devis_Quer.lst" : "\\Devis.lst"));
-    PrintDevis(project, engine);
+    // A job that did not start leaves no preview of its own; an older file beside the layout is not this document's.
+    if (!PrintDevis(project, engine)) return;
     if (s.Modus != Druckmodus::Drucken) return;   // the exports leave no preview file
     std::string name = Dokument().aBezDoku;
     if (JoxAppData().ReadFloat("Voreinst", "PDFinklDokuNr") == 1.0f) name = mwText("pCBDokTyp") + "_" + name;
@@ -313,7 +314,7 @@ void TpFrmPrnDoku1folge::PrintEinDokument(int index, VorschauSammlung& sammlung,
     sammlung.Sammeln(os::toHostPath(project), name, JoxFiles().TimeStamp(false));
 }
 
-void TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& engine) {
+bool TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& engine) {
     DokDruckStatus& s = DruckStatus();
     const DruckDatenAnschluss& d = DruckDaten();
     if (s.DeckblattDurchgang) {
@@ -340,7 +341,7 @@ void TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& 
     std::string medium, message;
     if (!ExportStart(engine, job, medium, message)) {
         JoxMessage::Show(1, 0, message, x(), y(), width(), height(), IniTexte::Text("T_24"));
-        return;
+        return false;
     }
     FillDokumentTexte(engine);
     if (!s.KeinEZ) {
@@ -380,6 +381,7 @@ void TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& 
     if (s.KleinschriftDruck) label = lowered(label);
     w.totaleBeschriftung = label;
     PrintPositionenUndTotale(engine, d, w, s, Flags());
+    return true;
 }
 
 void TpFrmPrnDoku1folge::FillDokumentTexte(report::Engine& e) {
