@@ -554,6 +554,17 @@ void TpFrmPrnDoku1folge::showEvent(QShowEvent* e) {
     guarded("FormActivate", [this] { FormActivate(); });
 }
 
+bool TpFrmPrnDoku1folge::event(QEvent* e) {
+    // A message or the preview of a running print hands the focus back: the run keeps its mode.
+    if (e->type() == QEvent::WindowActivate && !inRun_) guarded("FormActivate", [this] { FormActivate(); });
+    return QDialog::event(e);
+}
+
+void TpFrmPrnDoku1folge::done(int result) {
+    guarded("FormCloseQuery", [this] { FormCloseQuery(); });
+    QDialog::done(result);
+}
+
 bool TpFrmPrnDoku1folge::eventFilter(QObject* watched, QEvent* e) {
     if (watched == pBBok && e->type() == QEvent::Enter) guarded("pBBokMouseEnter", [this] { pBBokMouseEnter(); });
     return QDialog::eventFilter(watched, e);

@@ -96,6 +96,13 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    bool event(QEvent* e) override;
+
+public:
+    // Every way of closing (OK's end, the close box, Escape) stores what outlives the dialog.
+    void done(int result) override;
+
+protected:
 
 private:
     void build();
@@ -123,5 +130,6 @@ private:
 
     bool regieBeiErstellung_ = false;
     bool runGoing_ = false;
+    bool inRun_ = false;   // a print run is going (also one the export menu started)
     bool closed_ = false;
 };

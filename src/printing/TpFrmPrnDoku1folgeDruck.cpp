@@ -203,6 +203,11 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
     DokDruckStatus& s = DruckStatus();
     report::Engine& engine = DruckEngine();
     WaitCursor cursor;
+    inRun_ = true;
+    struct RunMark {
+        bool& mark;
+        ~RunMark() { mark = false; }
+    } runMark{inRun_};
     VorschauSammlung sammlung(os::toHostPath(JoxPfade().AppDataPath(true)));
     const std::string lists = listenOrdner();
     const size_t count = DruckListe().size();

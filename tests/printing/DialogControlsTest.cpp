@@ -133,14 +133,20 @@ TEST_F(DialogControls, EsrPlusFollowsACommaInThePaymentTerms) {
     }
 }
 
-TEST_F(DialogControls, ClosingPutsTheLogoKeysBack) {
-    JoxAppData().WriteInteger("Logo1", "drucken", true, 1);
-    auto d = open();
-    JoxAppData().WriteInteger("Logo1", "drucken", true, 0);   // as a logo box click would
-    JoxAppData().WriteInteger("Logo2", "drucken", true, 1);
-    d->close();
-    EXPECT_EQ(JoxAppData().ReadInteger("Logo1", "drucken", -1), 1);
-    EXPECT_EQ(JoxAppData().ReadInteger("Logo2", "drucken", -1), 0);
+TEST_F(DialogControls, EveryWayOfClosingPutsTheLogoKeysBack) {
+    for (bool escape : {false, true}) {
+        SCOPED_TRACE(escape);
+        JoxAppData().WriteInteger("Logo1", "drucken", true, 1);
+        JoxAppData().WriteInteger("Logo2", "drucken", true, 0);
+        auto d = open();
+        JoxAppData().WriteInteger("Logo1", "drucken", true, 0);   // as a logo box click would
+        JoxAppData().WriteInteger("Logo2", "drucken", true, 1);
+        if (escape) QTest::keyClick(d.get(), Qt::Key_Escape);
+        else d->close();
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(JoxAppData().ReadInteger("Logo1", "drucken", -1), 1);
+        EXPECT_EQ(JoxAppData().ReadInteger("Logo2", "drucken", -1), 0);
+    }
 }
 
 TEST_F(DialogControls, CostTypesOfATimeAndMaterialInvoice) {
