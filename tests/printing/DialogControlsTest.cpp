@@ -7,6 +7,9 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <QApplication>
+
+#include "platform/widgets/StringGrid.h"
 
 namespace {
 
@@ -183,6 +186,27 @@ TEST_F(DialogControls, ABatchPrintGetsTheOrdinaryPanelsForATimeAndMaterialDocume
     auto d = open();
     EXPECT_FALSE(d->pPRegie->isVisible());
     EXPECT_FALSE(DruckStatus().RegieDoku);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogControls, TheVatBadgeShowsTheModeAndRateAndClosesTheDialog) {
+    widgets::StringGrid* g = conditions->pAdvSGKond;
+    g->setColCount(11);
+    g->setRowCount(40);
+    g->setCell(1, 20, "TT");
+    g->setCell(3, 21, "8.1");
+    inclusive->setChecked(true);
+    auto d = open();
+    EXPECT_FALSE(d->pMwstAnzeige->isVisible());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(d->pBBok, &enter);   // the mouse enters the OK button
+    EXPECT_TRUE(d->pMwstAnzeige->isVisible());
+    EXPECT_EQ(d->pMwstAnzeige->text().toStdString(), IniTexte::Text("T_214") + "8.1%");
+    QTest::mouseClick(d->pMwstAnzeige, Qt::LeftButton);
+    EXPECT_FALSE(d->isVisible());
 }
 
 }  // namespace
