@@ -45,7 +45,9 @@ public:
     void OptionenLaden();
     void SetDruckFlags();
     void PrintDruckListe();
-    std::string ExportDateiName();
+    // The export file of the open document for the current job mode; the folders are made on the way.
+    // Static: the print data's notification callback asks for it too.
+    static std::string ExportDateiName();
     // Slot operations of the window (target 1) and slip (target 2) addresses: 1 debtor,
     // 2 delivery address, 3 copy recipient, 4 sender.
     void AdresseZeigen(int slot, int target);

@@ -341,7 +341,7 @@ bool TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& 
     job.listenOrdner = listenOrdner();
     job.modus = s.Modus;
     job.regieDoku = s.RegieDoku;
-    job.exportDateiName = [this] { return ExportDateiName(); };
+    job.exportDateiName = [] { return ExportDateiName(); };
     job.zugferdXml = d.WriteZugferdInvoice;
     std::string medium, message;
     if (!ExportStart(engine, job, medium, message)) {

@@ -109,6 +109,23 @@ TEST_F(PrintPdf, AnExportFolderThatCannotBeWrittenFailsInThePreviewAndLeavesNoFi
     std::filesystem::permissions(out, std::filesystem::perms::owner_all);
 }
 
+TEST_F(PrintPdf, AMissingOrBrokenLayoutIsToldAndPrintsNothing) {
+    const std::filesystem::path layout = t.root / "prog" / "Listen" / "Devis.lst";
+    for (bool broken : {false, true}) {
+        SCOPED_TRACE(broken);
+        shown.clear();
+        tried = false;
+        if (broken) testenv::writeFile(layout, "[layout]\norientation = sideways\n[table pTabPosi\n");
+        else std::filesystem::remove(layout);
+        auto d = open();
+        exportFromPreview();
+        QTest::mouseClick(d->pBBok, Qt::LeftButton);
+        EXPECT_FALSE(tried);
+        EXPECT_TRUE(asked("T_1216"));
+        EXPECT_FALSE(d->isVisible());
+    }
+}
+
 TEST_F(PrintPdf, TheDialogAsTheUserSeesIt) {
     set("Voreinst", "PosNr", true);
     set("Voreinst", "DokNr", true);
