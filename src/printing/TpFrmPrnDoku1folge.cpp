@@ -590,6 +590,11 @@ void TpFrmPrnDoku1folge::FormCloseQuery() {
     const JoxAppData app;
     DokDruckStatus& s = DruckStatus();
     app.WriteInteger("EZ", "lastEzAdrNr", true, s.EzAdrNr);
+    if (s.RegieDoku) {
+        BuildReportNumberList();
+        pBBRapportSelektion->setProperty("tag", 0);
+        Kondi_neu_berechnen();
+    }
     if (regieBeiErstellung_) {
         app.WriteInteger("RegieRechnung", "Logo1drucken", true, s.LogoS1Drucken ? 1 : 0);
         app.WriteInteger("RegieRechnung", "LogoFSdrucken", true, s.LogoFSDrucken ? 1 : 0);

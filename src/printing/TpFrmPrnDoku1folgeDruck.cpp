@@ -184,12 +184,14 @@ void TpFrmPrnDoku1folge::pBBokClick() {
             Dokument().aKBezOrdner = z.gruppe;
             Dokument().aBezDoku = z.bez;
             s.RegieDoku = z.regie;
+            if (s.RegieDoku) LoadReportHeaders();
+            else if (auto* reports = mw<widgets::StringGrid>("pAdvSGRapportListeK")) reports->clearCells();
         }
     }
     SetzeTotal2(Dokument().aKBezOrdner, Dokument().aAliasDoku);
-    if (services::Kondi_neu_berechnen) services::Kondi_neu_berechnen();
+    Kondi_neu_berechnen();
     PrintDruckListe();
-    if (services::Kondi_neu_berechnen) services::Kondi_neu_berechnen();
+    Kondi_neu_berechnen();
     runGoing_ = false;
     close();
 }
@@ -275,7 +277,7 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
                 engine.setCallback(nullptr);
                 return;
             }
-            if (services::BasisdatenFromDokWerte) services::BasisdatenFromDokWerte();
+            BasisdatenFromDokWerte();
             s.RegieDoku = false;
             SetDruckFlags();
             s.AdressTitelDrucken = pCBoxAdrTitel->isChecked();
