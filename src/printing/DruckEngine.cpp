@@ -26,3 +26,5 @@ int DruckerWahl(QWidget* parent) {
     if (auto* e = dynamic_cast<report::ReportEngine*>(&DruckEngine())) return e->optionsDialog(parent, "RUDUD");
     return 0;
 }
+
+void SetDruckFenster(QWidget* window) { programEngine().setParent(window); }

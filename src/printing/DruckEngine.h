@@ -15,3 +15,5 @@ void SetDruckEngine(report::Engine* engine);
 int VorschauAnzeigen(const std::filesystem::path& file, QWidget* parent);
 // The printer choice of the started job, kept for its project; 0, or -1 when cancelled.
 int DruckerWahl(QWidget* parent);
+// The window over which the program's engine shows its progress box (nullptr: none).
+void SetDruckFenster(QWidget* window);

@@ -206,9 +206,13 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
     report::Engine& engine = DruckEngine();
     WaitCursor cursor;
     inRun_ = true;
+    SetDruckFenster(this);
     struct RunMark {
         bool& mark;
-        ~RunMark() { mark = false; }
+        ~RunMark() {
+            mark = false;
+            SetDruckFenster(nullptr);
+        }
     } runMark{inRun_};
     VorschauSammlung sammlung(os::toHostPath(JoxPfade().AppDataPath(true)));
     const std::string lists = listenOrdner();
