@@ -396,9 +396,11 @@ void TpFrmPrnDoku1folge::build() {
     connect(pSECopies, &QSpinBox::editingFinished, this, [this] { JoxAppData().WriteInteger("Kopien", "Anzahl", true, pSECopies->value()); });
     connect(pCBSonderSchacht, &QCheckBox::toggled, this, [](bool on) { JoxAppData().WriteBool("Kopien", "SonderSchacht", true, on); });
     connect(pCBFormat, &QComboBox::activated, this, [this] { guarded("pCBFormatSelect", [&] { pCBFormatSelect(); }); });
-    connect(pRBmRapTxt, &QRadioButton::clicked, this, [this] { pRBRapTxtClick(); });
-    connect(pRBoRapTxt, &QRadioButton::clicked, this, [this] { pRBRapTxtClick(); });
-    connect(pRBoRapTxt, &QRadioButton::toggled, this, [this](bool on) { if (on) pRBRapTxtClick(); });
+    // A radio reacts when it becomes checked, also by the dialog's own code.
+    for (QRadioButton* r : {pRBmRapTxt, pRBoRapTxt})
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) pRBRapTxtClick();
+        });
     connect(pBBKe, &QPushButton::clicked, this, [this] { guarded("pBBKeClick", [&] { pBBKeClick(); }); });
     connect(pBBRapportSelektion, &QPushButton::clicked, this, [this] { ShowNotAvailableYet(this); });
     connect(pBBok, &QPushButton::clicked, this, [this] { guarded("pBBokClick", [&] { pBBokClick(); }); });

@@ -210,3 +210,29 @@ TEST_F(DialogControls, TheVatBadgeShowsTheModeAndRateAndClosesTheDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialogControls, FormatEntriesOfATimeAndMaterialInvoice) {
+    DruckStatus().RegieDoku = true;
+    set("Regie", "aktiv", true);
+    auto d = open();
+    ASSERT_EQ(d->pCBFormat->count(), 4);
+    EXPECT_TRUE(d->pRBmRapTxt->isChecked());   // neither stored: with texts
+    d->pCBFormat->setFocus();
+    QTest::keyClick(d->pCBFormat, Qt::Key_End);   // the summary
+    EXPECT_TRUE(DruckStatus().RegieFormatZusammenzug);
+    EXPECT_TRUE(DruckStatus().KeinEZ);
+    EXPECT_TRUE(d->pRBoRapTxt->isChecked());
+    EXPECT_FALSE(d->pRBoRapTxt->isEnabled());
+    EXPECT_TRUE(JoxAppData().ReadBool("Regie", "Rapport ohne Text", false));
+    EXPECT_FALSE(JoxAppData().ReadBool("Regie", "Rapport mit Text", true));
+    EXPECT_EQ(JoxAppData().ReadInteger("Regie", "Rapport Format", -1), 3);
+    QTest::keyClick(d->pCBFormat, Qt::Key_Home);
+    EXPECT_FALSE(DruckStatus().RegieFormatZusammenzug);
+    EXPECT_TRUE(d->pRBmRapTxt->isEnabled());
+    EXPECT_TRUE(d->pRBoRapTxt->isChecked());   // entry 0 leaves the choice as it was
+    EXPECT_FALSE(d->pCBPreisePosweg->isEnabled());
+}
+
+}  // namespace
