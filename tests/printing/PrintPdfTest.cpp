@@ -139,6 +139,14 @@ TEST_F(PrintPdf, TheDialogAsTheUserSeesIt) {
     std::filesystem::create_directories("/tmp/shots-print");
     d->grab().save("/tmp/shots-print/print-dialog.png");
     d->close();
+    // A time-and-material invoice with the separate slip address.
+    DruckStatus().RegieDoku = true;
+    set("Regie", "aktiv", true);
+    JoxAppData().WriteFloat("EZ", "printseparat", true, 1);
+    JoxAppData().WriteBool("Briefkopf101", "erste Seite", true, true);
+    auto r = open();
+    EXPECT_TRUE(r->pPRegie->isVisible());
+    r->grab().save("/tmp/shots-print/print-dialog-regie.png");
 }
 
 }  // namespace
