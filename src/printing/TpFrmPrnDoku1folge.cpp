@@ -42,6 +42,7 @@
 #include "foundationui/DialogPlacement.h"
 #include "platform/os/Paths.h"
 #include "platform/report/core/Engine.h"
+#include "platform/widgets/FormSize.h"
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/StringGrid.h"
 #include "printing/DruckDatenAnschluss.h"
@@ -110,6 +111,10 @@ QCheckBox* box(QWidget* parent, const char* name) {
 TpFrmPrnDoku1folge::TpFrmPrnDoku1folge(QWidget* owner) : QDialog(owner) {
     setObjectName("pFrmPrnDoku1folge");
     build();
+    // The dialog keeps its place like every window; its height is the opener's choice.
+    pFormSize1 = new widgets::FormSize(this, "pFrmPrnDoku1folge");
+    pFormSize1->setSaveName(os::toHostPath(JoxPfade().AppDataPath(true) + "\\RududForm.jox"));
+    pFormSize1->setRestoreSize(false);
     // The answer of the cover-sheet question belongs to one OK.
     DruckStatus().DeckblattMitDokument = false;
     if (JoxAppData().ReadFloat("EZ", "printseparat") != 0.0f)

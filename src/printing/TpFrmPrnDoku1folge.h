@@ -26,6 +26,9 @@ class QAction;
 namespace report {
 class Engine;
 }
+namespace widgets {
+class FormSize;
+}
 
 class TpFrmPrnDoku1folge : public QDialog {
     Q_OBJECT
@@ -92,6 +95,7 @@ public:
     QAction *pXLSExport, *pRTFexport, *pBBEtiketten;
     QLabel* pAdvSmPanel;
     QGroupBox *pPOptDoku, *pPOptPos;
+    widgets::FormSize* pFormSize1;
 
 protected:
     void showEvent(QShowEvent* e) override;
