@@ -46,7 +46,8 @@ ExportNamensDaten ExportNamensEinstellungen() {
 
 std::string ExportDateiName(const ExportNamensDaten& d, Druckmodus modus, const std::tm& when) {
     std::string folder = (d.pfad.empty() || d.pfad == "0") ? d.tempOrdner : d.pfad;
-    std::string base = without(d.dokName, ',');
+    // A name is typed by the user: its separators must not lead the file out of the export folder.
+    std::string base = replaced(replaced(without(d.dokName, ','), '\\', ' '), '/', ' ');
     if (d.unterordnerProjekt) folder += "\\" + d.projektOrdner;
     folder = JoxStrings::NormalizePath(folder);
     createFolder(folder);
@@ -58,9 +59,9 @@ std::string ExportDateiName(const ExportNamensDaten& d, Druckmodus modus, const 
         folder = JoxStrings::NormalizePath(folder + "\\" + JoxStrings::CleanFileName(d.dokName));
         createFolder(folder);
     }
-    if (d.inklDokuNr) base = replaced(d.dokNr + "_" + base, '/', ' ');
+    if (d.inklDokuNr) base = replaced(replaced(d.dokNr + "_" + base, '/', ' '), '\\', ' ');
     std::string file = base + JoxFiles::TimeStampOf(false, when);
-    if (d.inklDokuKBez) file = d.dokTyp + "_" + file;
+    if (d.inklDokuKBez) file = replaced(replaced(d.dokTyp, '\\', ' '), '/', ' ') + "_" + file;
     switch (modus) {
     case Druckmodus::Drucken: folder += "\\" + file + ".pdf"; break;
     case Druckmodus::RTF: folder += "\\" + file + ".RTF"; break;

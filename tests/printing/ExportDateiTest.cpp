@@ -67,6 +67,8 @@ TEST_F(ExportName, FolderSubfoldersNumberTypeAndStamp) {
          "C:\\Export\\Offerte_Offerte_16.12.2025_09.05.07.pdf"},
         {"short-name and name subfolders", with([](auto& d) { d.pfad = "C:\\Export"; d.unterordnerDokNr = true; d.unterordnerDokName = true; }),
          Druckmodus::Drucken, "C:\\Export\\OF-17\\Offerte\\Offerte_16.12.2025_09.05.07.pdf"},
+        {"separators in the name stay in the folder", with([](auto& d) { d.pfad = "C:\\Export"; d.dokName = "..\\..\\A/B"; }),
+         Druckmodus::Drucken, "C:\\Export\\.. .. A B_16.12.2025_09.05.07.pdf"},
         {"no mode: the folder", with([](auto& d) { d.pfad = "C:\\Export"; }), Druckmodus::Keiner, "C:\\Export"},
     };
     std::filesystem::create_directories(os::toHostPath("C:\\Export"));   // the base folder is the user's
