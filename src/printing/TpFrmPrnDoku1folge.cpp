@@ -563,7 +563,7 @@ void TpFrmPrnDoku1folge::showEvent(QShowEvent* e) {
 
 bool TpFrmPrnDoku1folge::event(QEvent* e) {
     // A message or the preview of a running print hands the focus back: the run keeps its mode.
-    if (e->type() == QEvent::WindowActivate && !inRun_) guarded("FormActivate", [this] { FormActivate(); });
+    if (e->type() == QEvent::WindowActivate && !inRun_ && !runGoing_) guarded("FormActivate", [this] { FormActivate(); });
     return QDialog::event(e);
 }
 
