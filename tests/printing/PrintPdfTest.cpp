@@ -6,6 +6,8 @@
 #include "platform/report/PreviewWindow.h"
 #include "platform/widgets/RichEdit.h"
 #include "printing/DruckEngine.h"
+#include "printing/DruckDatenAnschluss.h"
+#include "platform/widgets/StringGrid.h"
 #include "foundation/JoxPfade.h"
 #include <QPlainTextEdit>
 
@@ -81,6 +83,56 @@ TEST_F(PrintPdf, OkShowsThePreviewAndItsPdfLandsUnderTheExportName) {
         EXPECT_NE(f.path().extension(), ".ll") << f.path();
     std::filesystem::create_directories("/tmp/shots-print");
     std::filesystem::copy_file(files[0], "/tmp/shots-print/print-run.pdf", std::filesystem::copy_options::overwrite_existing);
+}
+
+// The fixture invoice through OK and the preview, with the document print data connected at
+// program start; left as build/samples/invoice.pdf (and offer.pdf) for a person to open.
+TEST_F(PrintPdf, AFixtureInvoiceThroughOkHasItsPositionsTotalsAndVatLinesInOrder) {
+    if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
+    const std::filesystem::path out = testenv::freshDir("invoice");
+    JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
+    host->document.aBezDoku = "Rechnung Meier";
+    widgets::StringGrid* g = host->positions->pAdvSGPosiB;
+    g->setColCount(21);
+    g->setRowCount(41);
+    for (int r = 1; r <= 40; ++r) {
+        const double total = 25.0 * r;
+        g->setCell(1, r, std::to_string(r));
+        g->setCell(4, r, "Wand streichen, Raum " + std::to_string(r));
+        g->setCell(7, r, "m2");
+        g->setCell(8, r, std::to_string(2 * r));
+        g->setCell(9, r, "12.50");
+        g->setCell(10, r, std::to_string(total));
+    }
+    widgets::StringGrid* k = conditions->pAdvSGKond;
+    k->setColCount(11);
+    k->setRowCount(37);
+    k->setCell(10, 0, "20500.00");
+    k->setCell(1, 20, "TT");
+    k->setCell(1, 21, "T1");
+    k->setCell(2, 21, "MWST A)");
+    k->setCell(3, 21, "8.1");
+    k->setCell(4, 21, "20500.00");
+    k->setCell(9, 21, "1660.50");
+    k->setCell(1, 30, "ET");
+    k->setCell(10, 30, "22160.50");
+    answer = JoxMessage::kYes;
+    auto d = open();
+    exportFromPreview();
+    QTest::mouseClick(d->pBBok, Qt::LeftButton);
+    ASSERT_TRUE(exported) << error;
+    std::filesystem::path pdf;
+    for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
+    const std::string text = pdfText(pdf);
+    size_t at = 0;
+    for (const char* expected : {"Wand streichen, Raum 1", "Wand streichen, Raum 40", "MWST A)", "1'660.50", "22'160.50"}) {
+        const size_t found = text.find(expected, at);
+        EXPECT_NE(found, std::string::npos) << expected << "\n" << text;
+        if (found != std::string::npos) at = found;
+    }
+    const std::filesystem::path samples = PRINT_SAMPLES_DIR;
+    std::filesystem::create_directories(samples);
+    std::filesystem::copy_file(pdf, samples / "invoice.pdf", std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST_F(PrintPdf, AMissingExportFolderIsToldAndLeavesNoFile) {
