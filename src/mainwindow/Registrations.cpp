@@ -8,6 +8,7 @@
 #include "mainwindow/TenantDialogs.h"
 #include "masterdata/RegisterMasterdata.h"
 #include "printing/EzRegister.h"
+#include "printing/RegisterPrinting.h"
 #include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/WebAddresses.h"
@@ -43,4 +44,5 @@ void RegisterSubsystems() {
     RegisterEzForms();
     RegisterAccountingForms();
     RegisterSettingsWindow();
+    RegisterPrintingForms();
 }

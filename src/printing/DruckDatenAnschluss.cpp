@@ -1,0 +1,6 @@
+#include "printing/DruckDatenAnschluss.h"
+
+DruckDatenAnschluss& DruckDaten() {
+    static DruckDatenAnschluss anschluss;
+    return anschluss;
+}

@@ -1,0 +1,162 @@
+#include "printing/DruckJob.h"
+#include "printing/ExportDatei.h"
+
+#include <system_error>
+
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxStrings.h"
+#include "platform/os/Paths.h"
+#include "platform/report/core/Engine.h"
+#include "platform/report/core/Pages.h"
+
+namespace {
+
+void setPrinterDir(report::Engine& engine, const std::string& lists) {
+    engine.setPrinterDefaultsDir(os::toHostPath(lists));
+}
+
+void setXlsParameters(report::Engine& engine) {
+    engine.setExportParameter("XLS", "PrintZooming", "100");
+    engine.setExportParameter("XLS", "FontScalingPersent", "100");
+    engine.setExportParameter("XLS", "Export.ShowResult", "1");
+}
+
+// The preview zoom: [Vorschau] Zoom, 100 written first when it reads 0.
+int previewZoom() {
+    const JoxAppData app;
+    if (app.ReadInteger("Vorschau", "Zoom", 0) == 0) app.WriteInteger("Vorschau", "Zoom", true, 100);
+    return app.ReadInteger("Vorschau", "Zoom", 100);
+}
+
+}  // namespace
+
+bool ExportStart(report::Engine& engine, const JobStart& job, std::string& medium, std::string& meldung) {
+    const JoxAppData app;
+    setPrinterDir(engine, job.listenOrdner);
+    engine.setOption(135, 0);
+    engine.setOptionString(report::opt::kOfferedMedia, "PDF;PRN;RTF;XLS;");
+    std::string exportName;
+    auto name = [&]() -> const std::string& {
+        if (exportName.empty() && job.exportDateiName) exportName = job.exportDateiName();
+        return exportName;
+    };
+    const bool zugferd = app.ReadBool("ZUGFeRD", "aktiv", false);
+    if (job.modus == Druckmodus::Drucken) {
+        engine.printSetOptionString(report::opt::kMedium, "PDF");
+        const std::string xml = zugferd && job.zugferdXml ? job.zugferdXml() : std::string();
+        if (!xml.empty()) {
+            name();
+            engine.setExportParameter("PDF", "PDF.Fontmode", "1");
+            engine.setExportParameter("PDF", "PDF.Title", "PDF Export");
+            engine.setExportParameter("PDF", "PDF.FileAttachments", xml + "|Xml Rechnung");
+            engine.setExportParameter("PDF", "PDF.PDFAMode", "3");
+            engine.setExportParameter("PDF", "PDF.ZUGFeRDXmlPath", xml);
+        } else {
+            if (zugferd) engine.setExportParameter("PDF", "PDF.PDFAMode", "1");
+            engine.setExportParameter("PDF", "Fontmode", "1");
+        }
+    } else if (job.modus == Druckmodus::RTF) {
+        engine.printSetOptionString(report::opt::kMedium, "RTF");
+        engine.setExportParameter("RTF", "Fontmode", "1");
+    } else if (job.modus == Druckmodus::XLS) {
+        setXlsParameters(engine);
+        engine.printSetOptionString(report::opt::kMedium, "XLS");
+    }
+    setPrinterDir(engine, job.listenOrdner);
+    engine.setOption(report::opt::kLineSpacing, app.ReadInteger("FixTexte Font", "ZeiAbstand", 0));
+    if (app.ReadBool("Debug", "EinAus", false)) engine.setDebug(true);
+    SetKopien(engine);
+    const std::string project = JoxStrings::NormalizePath(job.projekt);
+    setPrinterDir(engine, job.listenOrdner);
+    int rc = engine.start(os::toHostPath(project), "RUDUD");
+    if (rc == 0) {
+        engine.setOption(18, 1);
+        engine.setOption(135, 0);
+        engine.setOption(77, 1);
+        engine.setOption(171, 1);
+        engine.setOption(217, 1);
+        engine.printSetOption(5, 1);
+        if (job.franzoesischesGebietsschema) engine.setOptionString(report::opt::kDecimalSign, ".");
+        // A refused export file counts as well as a refused medium: otherwise the export would go
+        // to the file of an earlier job.
+        rc = engine.setOptionString(report::opt::kExportFile, name());
+        int mediumRc = 0;
+        if (job.modus == Druckmodus::Drucken) mediumRc = engine.printSetOptionString(report::opt::kMedium, "PRV");
+        else if (job.modus == Druckmodus::RTF) mediumRc = engine.printSetOptionString(report::opt::kMedium, "RTF");
+        else if (job.modus == Druckmodus::XLS) {
+            setXlsParameters(engine);
+            mediumRc = engine.printSetOptionString(report::opt::kMedium, "XLS");
+        }
+        if (rc == 0) rc = mediumRc;
+    }
+    if (rc != 0) {
+        meldung = project + ": " + IniTexte::Text("T_1216");
+        if (!engine.lastError().empty()) meldung += "\n" + engine.lastError();
+        return false;
+    }
+    engine.setOption(report::opt::kPreviewZoom, previewZoom());
+    medium = engine.printOptionString(report::opt::kMedium);
+    engine.setOption(107, job.regieDoku ? 0 : (app.ReadFloat("Positionen", "Totaloben") != 0.0f ? 1 : 0));
+    return true;
+}
+
+void PrintErsteSeite(report::Engine& engine) {
+    while (engine.print() == report::kPageFull) engine.currentPage();
+}
+
+void PrintZeile(report::Engine& engine, int& fillResult) {
+    int rc = engine.printFields();
+    // Each repetition starts a new page, so the loop always ends.
+    while (rc == report::kPageFull || fillResult == 1) {
+        fillResult = 0;
+        engine.print();
+        rc = engine.printFields();
+        engine.currentPage();
+    }
+}
+
+void PrintTabellenEnde(report::Engine& engine) {
+    do {
+        engine.defineVariable("iWasserSeitenZaehler", std::to_string(engine.currentPage()), report::kTypeNumber);
+    } while (engine.printFieldsEnd() == report::kPageFull);
+}
+
+bool VorschauSammlung::Sammeln(const std::filesystem::path& projekt, const std::string& name, const std::string& stempel) {
+    const std::filesystem::path beside = report::previewFileOf(projekt);
+    std::error_code ec;
+    std::filesystem::create_directories(ordner_, ec);
+    std::filesystem::path target = ordner_ / (JoxStrings::SafeName(name) + stempel + ".ll");
+    // Two documents of one name in the same second must not share a file.
+    for (int n = 2; std::filesystem::exists(target, ec); ++n)
+        target = ordner_ / (JoxStrings::SafeName(name) + stempel + "_" + std::to_string(n) + ".ll");
+    ec.clear();
+    std::filesystem::rename(beside, target, ec);
+    if (ec) {
+        ec.clear();
+        std::filesystem::copy_file(beside, target, ec);
+        if (!ec) std::filesystem::remove(beside, ec);
+    }
+    if (!std::filesystem::exists(target)) {
+        AbbruchMarke = 1;
+        return false;
+    }
+    dateien_.push_back(target);
+    if (erste_.empty()) {
+        erste_ = target;
+        return true;
+    }
+    std::string error;
+    if (!report::appendPreview(erste_, target, error)) {
+        AbbruchMarke = 1;
+        return false;
+    }
+    return true;
+}
+
+void VorschauSammlung::Loeschen() {
+    std::error_code ec;
+    for (const auto& f : dateien_) std::filesystem::remove(f, ec);
+    dateien_.clear();
+    erste_.clear();
+}

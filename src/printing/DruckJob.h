@@ -1,0 +1,55 @@
+#pragma once
+// The frame of a print job on the report engine: the job start with its options and media, the
+// page loop of the first page, the table rows and the table end (calling again while the engine
+// answers "page full"), and the collection of the documents' preview files into one preview.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "printing/DokDruckStatus.h"
+
+namespace report {
+class Engine;
+}
+
+struct JobStart {
+    std::string projekt;                          // Windows form
+    std::string listenOrdner;                     // the printer-defaults folder
+    Druckmodus modus = Druckmodus::Drucken;
+    bool regieDoku = false;
+    bool franzoesischesGebietsschema = false;     // locale 1036: "." as decimal sign
+    std::function<std::string()> exportDateiName; // computed when the job needs it
+    std::function<std::string()> zugferdXml;      // the e-invoice XML's path or empty; may be empty
+};
+
+// Starts the job; false with `meldung` (project, ": " and the text of T_1216) when the engine
+// refuses the start, the export file or the medium. `medium` gets the job's medium read back.
+bool ExportStart(report::Engine& engine, const JobStart& job, std::string& medium, std::string& meldung);
+
+// The first page: print() while the page is full.
+void PrintErsteSeite(report::Engine& engine);
+// One table row whose fields are filled: printFields(), and while the row did not fit or the fill
+// asked for a new page (fillResult 1, cleared here), print() and printFields() again.
+void PrintZeile(report::Engine& engine, int& fillResult);
+// The end of the table: "iWasserSeitenZaehler" and printFieldsEnd() while it needs a page.
+void PrintTabellenEnde(report::Engine& engine);
+
+// The preview files of one run: each document's file moved out beside the project into the
+// user's folder and appended to the first document's, which the preview shows at the end.
+class VorschauSammlung {
+public:
+    explicit VorschauSammlung(std::filesystem::path ordner) : ordner_(std::move(ordner)) {}
+    // After a document: moves the preview file beside `projekt` to "<name><stamp>.ll" and adds it.
+    // false (and AbbruchMarke set) when no file was there or it could not be appended.
+    bool Sammeln(const std::filesystem::path& projekt, const std::string& name, const std::string& stempel);
+    const std::filesystem::path& Erste() const { return erste_; }
+    const std::vector<std::filesystem::path>& Dateien() const { return dateien_; }
+    // Deletes every file of the run.
+    void Loeschen();
+
+private:
+    std::filesystem::path ordner_;
+    std::filesystem::path erste_;
+    std::vector<std::filesystem::path> dateien_;
+};

@@ -1,0 +1,141 @@
+#pragma once
+// The document print dialog: how the open document (or the invoices of a batch) is printed:
+// document and position options with their rules, currency, bank and payment slip, the window and
+// slip addresses, letterhead, copies and, for a time-and-material invoice, format and cost types.
+// OK runs the print; the special menu exports to RTF or XLS; the printer button chooses the printer.
+#include <QDialog>
+
+#include <functional>
+#include <string>
+
+#include "printing/DokDruckStatus.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QToolButton;
+class QWidget;
+class QGroupBox;
+class QAction;
+
+namespace report {
+class Engine;
+}
+namespace widgets {
+class FormSize;
+}
+
+class TpFrmPrnDoku1folge : public QDialog {
+    Q_OBJECT
+public:
+    explicit TpFrmPrnDoku1folge(QWidget* owner);
+    ~TpFrmPrnDoku1folge() override;
+
+    // The slip options (advertising, new page, slip picture, QR lines, logos, ESR plus) have their
+    // own rules; this hook runs them on every state change (control name, new state).
+    static std::function<void(TpFrmPrnDoku1folge&, const std::string& control, bool checked)> ZahlteilOptionen;
+    // The cover-sheet dialog of the document editor; the print waits for it (nullptr: none).
+    static std::function<void(QWidget* owner)> DeckblattDialog;
+    // The slip type (BA_TYP) of the bank the OK button read; below 3 the slip needs the OCR-B font.
+    static std::function<int()> EzBankTyp;
+
+    void OptionenRegeln(QCheckBox* box, bool checked);
+    void OptionenLaden();
+    void SetDruckFlags();
+    void PrintDruckListe();
+    // The export file of the open document for the current job mode; the folders are made on the way.
+    // Static: the print data's notification callback asks for it too.
+    static std::string ExportDateiName();
+    // Slot operations of the window (target 1) and slip (target 2) addresses: 1 debtor,
+    // 2 delivery address, 3 copy recipient, 4 sender.
+    void AdresseZeigen(int slot, int target);
+    static std::string AdressBlock(const std::string& vorname, const std::string& name, const std::string& zusatz,
+                                   const std::string& adr1, const std::string& adr2, const std::string& plz,
+                                   const std::string& ort);
+
+    // Document options.
+    QCheckBox *pCBDeckblatt, *pCBDokNr, *pCBMwstNr, *pCBoUeber, *pCBMwstInfo, *pCBAbzUnterstrichen, *pCBAbzdrucken;
+    QCheckBox *pCBBrieffunktion, *pCBDokutitel, *pCBoxZK;
+    // Position options.
+    QCheckBox *pCBMenge, *pCBMengePreis, *pCBMengeManuell, *pCBTotalText, *pCBPreisePosweg, *pCBPreMenWeg;
+    QCheckBox *pCBPreise, *pCBTitelNr, *pCBoxZeiAbstMinFak, *pCBPosNr, *pCB0MengenWeg, *pCB0erPreise;
+    // Currency, bank, payment slip.
+    QLabel *pLWhrung, *pLBank;
+    QComboBox *pCBWhrng, *pCBBank;
+    QCheckBox *pCBKeinBS, *pCBoxEsrPlus, *pCBoxNeueSeite, *pCBoxWerbung, *pCBoxEsrPic, *pCBnoQrLinien;
+    QCheckBox *pCBBitmap1, *pCBBitmap2, *pCBFusszeilen;
+    // Addresses.
+    QLabel *pPFensterAdr, *pPEZAdresse;
+    QPlainTextEdit *pMAdresse, *pMEZAdresse;
+    QToolButton *pBBup, *pBBdown, *pBBEZup, *pBBEZdown;
+    QCheckBox* pCBoxAdrTitel;
+    // Letterhead.
+    QWidget* pPKopf;
+    QLabel *pLKopf, *pLMDLKopf, *pLKopfBezeichnung;
+    QToolButton *LMDSpeedButton1, *LMDSpeedButton2;
+    // Time-and-material panel.
+    QGroupBox* pPRegie;
+    QWidget* pPRegie2;
+    QLabel* pLFormat;
+    QComboBox* pCBFormat;
+    QRadioButton *pRBmRapTxt, *pRBoRapTxt;
+    QPushButton *pBBKe, *pBBRapportSelektion;
+    // Copies and buttons.
+    QLabel* pLCopies;
+    QSpinBox* pSECopies;
+    QCheckBox* pCBSonderSchacht;
+    QPushButton *pBBok, *pBStandard, *pBBDrucker, *pBBDesigner, *pMwstAnzeige;
+    QToolButton* pBBsonder;
+    QMenu* pPopupMenu;
+    QAction *pXLSExport, *pRTFexport, *pBBEtiketten;
+    QLabel* pAdvSmPanel;
+    QGroupBox *pPOptDoku, *pPOptPos;
+    widgets::FormSize* pFormSize1;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    bool event(QEvent* e) override;
+
+public:
+    // Every way of closing (OK's end, the close box, Escape) stores what outlives the dialog.
+    void done(int result) override;
+
+protected:
+
+private:
+    void build();
+    void FormCreate();
+    void FormActivate();
+    void FormCloseQuery();
+    void pBBokClick();
+    void pBStandardClick();
+    void pBBDruckerClick();
+    void pCBKeinBSClick();
+    void pCBBankChange(int index);
+    void pCBFormatSelect();
+    void pRBRapTxtClick();
+    void pBBKeClick();
+    void pSECopiesChange();
+    void Briefkopf(int step);
+    void pBBokMouseEnter();
+    void exportClick(Druckmodus modus);
+    void PrintEinDokument(int index, class VorschauSammlung& sammlung, report::Engine& engine);
+    bool PrintDevis(const std::string& projekt, report::Engine& engine);
+    void FillDokumentTexte(report::Engine& engine);
+    void guarded(const char* what, const std::function<void()>& f);
+    void tell(const std::string& key, int picture = 0);
+    std::string listenOrdner() const;
+
+    bool regieBeiErstellung_ = false;
+    bool runGoing_ = false;
+    bool inRun_ = false;   // a print run is going (also one the export menu started)
+    bool closed_ = false;
+};

@@ -1,0 +1,474 @@
+// The print run of the document print dialog: OK, the run over the print list, one document's
+// job, the export menu items and the printer button.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QLineEdit>
+#include <QGroupBox>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "conditions/Zahlungstext.h"
+#include "documents/DocumentWindow.h"
+#include "documents/OpenDocument.h"
+#include "documents/Services.h"
+#include "documents/TpFrmProjekt.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxFiles.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxMessage.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxStrings.h"
+#include "foundation/MainGlobals.h"
+#include "foundationui/DialogPlacement.h"
+#include "platform/os/Paths.h"
+#include "platform/report/core/Engine.h"
+#include "platform/widgets/RichEdit.h"
+#include "platform/widgets/StringGrid.h"
+#include "printing/DruckDatenAnschluss.h"
+#include "printing/DruckEngine.h"
+#include "printing/DruckJob.h"
+#include "printing/DruckSchleife.h"
+#include "printing/DruckStammdaten.h"
+#include "printing/ExportDatei.h"
+#include "printing/TpFrmPrnDoku1folge.h"
+
+namespace {
+
+template <class T>
+T* mw(const char* name) {
+    DocumentWindow* w = CurrentDocumentWindow();
+    return w ? w->Control<T>(name) : nullptr;
+}
+bool mwChecked(const char* name) {
+    auto* b = mw<QAbstractButton>(name);
+    return b && b->isChecked();
+}
+std::string mwText(const char* name) {
+    if (auto* c = mw<QComboBox>(name)) return c->currentText().toStdString();
+    if (auto* e = mw<QLineEdit>(name)) return e->text().toStdString();
+    return {};
+}
+std::string mwRtf(const char* name) {
+    auto* e = mw<widgets::RichEdit>(name);
+    return e ? e->rtf() : std::string();
+}
+int vatIndex() {
+    auto* g = mw<QGroupBox>("pRGMWSt");
+    if (!g) return -1;
+    int i = 0;
+    for (QRadioButton* r : g->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        if (r->isChecked()) return i;
+        ++i;
+    }
+    return -1;
+}
+void setVatIndex(int index) {
+    auto* g = mw<QGroupBox>("pRGMWSt");
+    if (!g) return;
+    const auto radios = g->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    if (index >= 0 && index < radios.size()) radios[index]->setChecked(true);
+}
+int kondiBlockzeile(widgets::StringGrid* grid, int block) {
+    static const char* const keys[] = {"KT", "AT", "MT", "LT", "TT", "NT", "ET"};
+    if (!grid || block < 1 || block > 7) return 0;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->cell(1, r) == keys[block - 1]) return r;
+    return 0;
+}
+
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+std::tm now() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local;
+}
+
+std::string lowered(std::string s) {
+    return QString::fromStdString(s).toLower().toStdString();
+}
+
+// Deletes every "*.ll" file below the folder.
+void deletePreviewFilesBelow(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file(ec) && lowered(it->path().extension().string()) == ".ll") std::filesystem::remove(it->path(), ec);
+}
+
+}  // namespace
+
+std::string TpFrmPrnDoku1folge::ExportDateiName() {
+    ExportNamensDaten d = ExportNamensEinstellungen();
+    d.tempOrdner = JoxPfade().SystemTempPath();
+    d.dokName = Dokument().aBezDoku;
+    d.dokKurzname = Dokument().aKBezDoku;
+    d.projektOrdner = Dokument().aKBezOrdner;
+    d.dokNr = mwText("pEDoknr");
+    d.dokTyp = mwText("pCBDokTyp");
+    return ::ExportDateiName(d, DruckStatus().Modus, now());
+}
+
+void TpFrmPrnDoku1folge::pBBokClick() {
+    DokDruckStatus& s = DruckStatus();
+    s.Modus = Druckmodus::Drucken;
+    if (runGoing_) return;
+    const JoxAppData app;
+    Flags().GedruckteSumme = 0;
+    deletePreviewFilesBelow(os::toHostPath(JoxPfade().AppDataPath(true)));
+    if (s.Stapeldruck) pAdvSmPanel->show();
+    s.FusszeilenDrucken = pCBFusszeilen->isChecked();
+    s.DruckSprache = 0;
+    auto language = [&](char p) {
+        const char* langs[] = {"De", "Fr", "It"};
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = std::string("pCB") + p + langs[i];
+            if (mwChecked(name.c_str())) s.DruckSprache = i;
+        }
+    };
+    if (mwChecked("pRBDzustellen")) language('D');
+    if (mwChecked("pRBGzustellen")) language('G');
+    if (mwChecked("pRBZzustellen")) language('Z');
+    if (mwChecked("pRBAzustellen")) {
+        // The sender's language is the program's.
+        const std::string lang = app.ReadString("Orvel Rudud", "Sprache", "de");
+        s.DruckSprache = lang == "fr" ? 1 : lang == "it" ? 2 : 0;
+    }
+    Flags().KeineTotale = false;
+    runGoing_ = true;
+    struct Guard {
+        TpFrmPrnDoku1folge* d;
+        ~Guard() {
+            d->runGoing_ = false;
+            d->pAdvSmPanel->hide();
+        }
+    } guard{this};
+    pCBFormatSelect();
+    s.BankText = pCBBank->currentText().toStdString();
+    s.EzAdressText = pMEZAdresse->toPlainText().toStdString();
+    s.QrOhneLinien = pCBnoQrLinien->isChecked();
+    if (!mwChecked("pCBDausdrucken") && !mwChecked("pCBGausdrucken") && !mwChecked("pCBZausdrucken"))
+        if (auto* b = mw<QCheckBox>("pCBDausdrucken")) b->setChecked(true);
+    if (pCBDeckblatt->isChecked()) {
+        s.DeckblattMitDokument = false;
+        if (JoxMessage::Show(767, 1, IniTexte::Text("T_1646"), x(), y(), width(), height(), IniTexte::Text("T_24")) ==
+            JoxMessage::kYes) {
+            s.DeckblattMitDokument = true;
+            DruckListe().push_back(Dokument().aAliasDoku);
+            s.DeckblattDurchgang = true;
+            s.DeckblattZaehler = 1;
+        }
+    }
+    s.ZahlKondDrucken = pCBoxZK->isChecked();
+    app.WriteInteger("Briefkopf", "Lastdruck", true, pLMDLKopf->text().toInt());
+    s.RegieFormatTotal2 = pCBFormat->currentIndex() == 1 && s.RegieDoku;
+    if (s.Stapeldruck) {
+        const DokIndexZeile z = LeseDokIndex(Dokument().aAliasDoku);
+        if (z.gefunden) {
+            Dokument().aKBezDoku = z.kbez;
+            Dokument().aKBezOrdner = z.gruppe;
+            Dokument().aBezDoku = z.bez;
+            s.RegieDoku = z.regie;
+            if (s.RegieDoku) LoadReportHeaders();
+            else if (auto* reports = mw<widgets::StringGrid>("pAdvSGRapportListeK")) reports->clearCells();
+        }
+    }
+    SetzeTotal2(Dokument().aKBezOrdner, Dokument().aAliasDoku);
+    Kondi_neu_berechnen();
+    PrintDruckListe();
+    Kondi_neu_berechnen();
+    runGoing_ = false;
+    close();
+}
+
+void TpFrmPrnDoku1folge::exportClick(Druckmodus modus) {
+    DruckStatus().Modus = modus;
+    PrintDruckListe();
+}
+
+void TpFrmPrnDoku1folge::PrintDruckListe() {
+    DokDruckStatus& s = DruckStatus();
+    report::Engine& engine = DruckEngine();
+    WaitCursor cursor;
+    inRun_ = true;
+    SetDruckFenster(this);
+    struct RunMark {
+        bool& mark;
+        ~RunMark() {
+            mark = false;
+            SetDruckFenster(nullptr);
+        }
+    } runMark{inRun_};
+    VorschauSammlung sammlung(os::toHostPath(JoxPfade().AppDataPath(true)));
+    const std::string lists = listenOrdner();
+    const size_t count = DruckListe().size();
+    std::string medium;
+    for (size_t i = 0; i < count; ++i) {
+        const std::string alias = DruckListe()[i];
+        const DokIndexZeile z = LeseDokIndex(alias);
+        if (z.gefunden) {
+            Dokument().aKBezDoku = z.kbez;
+            Dokument().aKBezOrdner = z.gruppe;
+            Dokument().aBezDoku = z.bez;
+            s.RegieDoku = z.regie;
+        }
+        if (vatIndex() == -1) setVatIndex(JoxAppData().ReadBool("Basisdaten", "MWSTexkl", false) ? 1 : 0);
+        // The coding line of an orange slip needs its font.
+        if (pCBBank->currentIndex() > 0 && !pCBKeinBS->isChecked() && EzBankTyp && EzBankTyp() < 3) {
+            const QStringList families = QFontDatabase::families();
+            const bool found = families.contains("OCR-B-10 BT", Qt::CaseInsensitive) || families.contains("OCR B", Qt::CaseInsensitive);
+            if (!found) {
+                tell("T_2023");
+                pCBBank->setCurrentIndex(0);
+                pCBKeinBS->setChecked(true);
+                s.KeinEZ = true;
+            }
+        }
+        if (pCBBrieffunktion->isChecked()) s.KeinEZ = true;
+        engine.defineVariableStart();
+        engine.defineFieldStart();
+        if (DruckDaten().Devis_Wasserzeichen) DruckDaten().Devis_Wasserzeichen(engine);
+        if (DruckDaten().Devis_DefineExport) engine.setCallback(DruckDaten().Devis_DefineExport(engine));
+        engine.printSetOption(10, 1);
+        engine.printSetOption(42, 1);
+        engine.setOption(6, 0x12000015);
+        Flags().GedruckteSumme = 0;
+        if (s.RegieDoku) {
+            // The time-and-material invoice has its own print.
+            ShowNotAvailableYet(this);
+            continue;
+        }
+        if (pCBDeckblatt->isChecked()) {
+            Flags().Deckblatt = 1;
+            int subtotals = 0;
+            if (auto* grid = mw<widgets::StringGrid>("pAdvSGPosiB"))
+                for (int r = 1; r < grid->rowCount(); ++r)
+                    if (QString::fromStdString(grid->cell(7, r)).startsWith("Z", Qt::CaseInsensitive)) ++subtotals;
+            if (subtotals == 0) {
+                tell("T_1362");
+                engine.setCallback(nullptr);
+                return;
+            }
+            AbbruchMarke = 0;
+            if (DeckblattDialog) DeckblattDialog(this);
+            if (AbbruchMarke != 0) {
+                engine.setCallback(nullptr);
+                return;
+            }
+        }
+        AbbruchMarke = 0;
+        Dokument().aAliasDoku = alias;
+        SetDruckFlags();
+        JoxAppData().WriteInteger("Adressen", "Titeldruck", true, pCBoxAdrTitel->isChecked() ? 1 : 0);
+        s.AdressTitelDrucken = pCBoxAdrTitel->isChecked();
+        if (s.Stapeldruck) {
+            if (!z.gefunden || !TpFrmProjekt::Doku_oeffnen(2, 0)) {
+                engine.setCallback(nullptr);
+                return;
+            }
+            BasisdatenFromDokWerte();
+            s.RegieDoku = false;
+            SetDruckFlags();
+            s.AdressTitelDrucken = pCBoxAdrTitel->isChecked();
+        }
+        const std::string project = JoxStrings::NormalizePath(
+            lists + (JoxAppData().ReadBool("A4Quer", "NurPositionen", false) ? "\\Devis_Quer.lst" : "\\Devis.lst"));
+        PrintEinDokument(static_cast<int>(i) + 1, sammlung, engine);
+        (void)project;
+        if (s.DeckblattMitDokument) {
+            pCBDeckblatt->setChecked(false);
+            pCBDeckblatt->update();
+        }
+    }
+    medium = engine.printOptionString(report::opt::kMedium);
+    if (medium == "PRV" && !sammlung.Erste().empty()) {
+        if (VorschauAnzeigen(sammlung.Erste(), this) != 0) {
+            sammlung.Loeschen();
+            tell("T_940");
+            return;
+        }
+    }
+    engine.setCallback(nullptr);
+    sammlung.Loeschen();
+}
+
+void TpFrmPrnDoku1folge::PrintEinDokument(int index, VorschauSammlung& sammlung, report::Engine& engine) {
+    DokDruckStatus& s = DruckStatus();
+    if (s.Stapeldruck) {
+        pAdvSmPanel->setText(QString("%1  %2  %3").arg(index).arg(QString::fromStdString(IniTexte::Text("T_163"))).arg(DruckListe().size()));
+        QApplication::processEvents();
+    }
+    if (s.RegieDoku) return;
+    const std::string project = JoxStrings::NormalizePath(
+        listenOrdner() + (JoxAppData().ReadBool("A4Quer", "NurPositionen", false) ? "\\Devis_Quer.lst" : "\\Devis.lst"));
+    // A job that did not start leaves no preview of its own; an older file beside the layout is not this document's.
+    if (!PrintDevis(project, engine)) return;
+    if (s.Modus != Druckmodus::Drucken) return;   // the exports leave no preview file
+    std::string name = Dokument().aBezDoku;
+    if (JoxAppData().ReadFloat("Voreinst", "PDFinklDokuNr") == 1.0f) name = mwText("pCBDokTyp") + "_" + name;
+    if (name.empty()) name = "Dokument";
+    sammlung.Sammeln(os::toHostPath(project), name, JoxFiles().TimeStamp(false));
+}
+
+bool TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& engine) {
+    DokDruckStatus& s = DruckStatus();
+    const DruckDatenAnschluss& d = DruckDaten();
+    if (s.DeckblattDurchgang) {
+        if (s.DeckblattZaehler == 1) {
+            s.DeckblattZaehler = 0;
+            s.DeckblattKeinEZ = s.KeinEZ;
+            s.KeinEZ = true;
+        } else {
+            s.KeinEZ = s.DeckblattKeinEZ;
+            s.DeckblattDurchgang = false;
+        }
+    }
+    SetKopien(engine);
+    for (const auto* block : {&d.Listen_DefineDocumentFrame, &d.Devis_DefineVariablen, &d.Devis_DefinePositionen,
+                              &d.LLA4Ez_Define, &d.Devis_DefineSeite})
+        if (*block) (*block)(engine);
+    JobStart job;
+    job.projekt = projekt;
+    job.listenOrdner = listenOrdner();
+    job.modus = s.Modus;
+    job.regieDoku = s.RegieDoku;
+    job.exportDateiName = [] { return ExportDateiName(); };
+    job.zugferdXml = d.WriteZugferdInvoice;
+    std::string medium, message;
+    if (!ExportStart(engine, job, medium, message)) {
+        JoxMessage::Show(1, 0, message, x(), y(), width(), height(), IniTexte::Text("T_24"));
+        return false;
+    }
+    FillDokumentTexte(engine);
+    if (!s.KeinEZ) {
+        s.EzNeueSeite = pCBoxNeueSeite->isChecked();
+        s.EzWerbung = pCBoxWerbung->isChecked();
+        const bool separate = JoxAppData().ReadFloat("EZ", "printseparat") != 0.0f;
+        if (d.LLA4Ez_Fill)
+            d.LLA4Ez_Fill(engine, pCBBank->currentIndex(), pCBBank->currentText().toStdString(),
+                          separate ? s.EzAdrNr : s.FensterAdrNr, pCBWhrng->currentText().toStdString(), pCBoxEsrPlus->isChecked());
+    }
+    PrintErsteSeite(engine);
+
+    auto* posi = mw<widgets::StringGrid>("pAdvSGPosiB");
+    auto* kond = mw<widgets::StringGrid>("pAdvSGKond");
+    DevisSchleifenDaten w;
+    w.posiZeilen = [posi] { return posi ? posi->rowCount() : 0; };
+    w.posiZelle = [posi](int c, int r) { return posi ? posi->cell(c, r) : std::string(); };
+    w.posiZelleSetzen = [posi](int c, int r, const std::string& v) {
+        if (posi) posi->setCell(c, r, v);
+    };
+    w.kondiZelle = [kond](int c, int r) { return kond ? kond->cell(c, r) : std::string(); };
+    w.kondiBlockzeile = [kond](int block) { return kondiBlockzeile(kond, block); };
+    w.kondiZusatzZeilen = kond && kond->rowCount() > 37 ? kond->rowCount() - 37 : 0;
+    w.mwstErsteOption = vatIndex() == 0;
+    w.nullMengenWeg = pCB0MengenWeg->isChecked();
+    w.ueber = pCBoUeber->isChecked();
+    w.preisePosweg = pCBPreisePosweg->isChecked();
+    w.preMenWeg = pCBPreMenWeg->isChecked();
+    w.preise = pCBPreise->isChecked();
+    w.menge = pCBMenge->isChecked();
+    w.brieffunktion = pCBBrieffunktion->isChecked();
+    w.totaleDrucken = [this] {
+        return JoxMessage::Show(767, 1, IniTexte::Text("T_795"), x(), y(), width(), height(), IniTexte::Text("T_24")) == JoxMessage::kYes;
+    };
+    w.fortschritt = [&engine](const std::string& text, int percent) { engine.printSetBoxText(text, percent); };
+    std::string label = IniTexte::Text("T_625", "", s.DruckSprache) + " " + s.DruckWaehrung;
+    if (s.KleinschriftDruck) label = lowered(label);
+    w.totaleBeschriftung = label;
+    PrintPositionenUndTotale(engine, d, w, s, Flags());
+    return true;
+}
+
+void TpFrmPrnDoku1folge::FillDokumentTexte(report::Engine& e) {
+    DokDruckStatus& s = DruckStatus();
+    const DruckDatenAnschluss& d = DruckDaten();
+    DruckFlags& f = Flags();
+    e.defineVariable("iTest", "10", report::kTypeNumber);
+    for (const auto* block : {&d.Devis_DefineSeite, &d.Devis_FillSeitenText, &d.Devis_FillLogoS1, &d.Devis_FillLogoS2})
+        if (*block) (*block)(e);
+    if (d.Listen_FillBriefkopf) d.Listen_FillBriefkopf(e, JoxAppData().ReadInteger("Briefkopf", "Lastdruck", 0) + 100);
+    for (const auto* block : {&d.Devis_FillAdressen, &d.Devis_FillMwst, &d.Devis_FillOrtDatum, &d.Devis_FillTitel})
+        if (*block) (*block)(e);
+    e.defineVariable("iVortxtS1AnzZei", std::to_string(d.Devis_FillTitelErg ? d.Devis_FillTitelErg(e) : 0), report::kTypeNumber);
+    int right = JoxAppData().ReadInteger("Vortxt", "RechterRand", 0);
+    int width = (right < 150 || right >= 206) ? 175 : 214 - right;
+    e.defineVariable("iVortxtBreite", std::to_string(width > 9 ? width : 171), report::kTypeNumber);
+    const bool cover = pCBDeckblatt->isChecked();
+    const std::string preface = mwRtf("pLMDREVortxt");
+    if (cover && s.DeckTxtAlsVortext) e.defineVariable("vRTFVortxtS1", mwRtf("pLMDREDecktxt"), report::kTypeRtf);
+    else if (!cover) {
+        e.defineVariable("vRTFVortxtS1", preface, report::kTypeRtf);
+        e.setOption(171, 1);
+    }
+    bool printPreface;
+    if (cover) printPreface = s.DeckTxtAlsVortext;
+    else {
+        auto* ed = mw<widgets::RichEdit>("pLMDREVortxt");
+        printPreface = ed && ed->plainText().size() >= 2;
+    }
+    e.defineVariable("bVortxtPrinten", printPreface ? "true" : "false", report::kTypeBool);
+    e.defineField("bVortxtPrinten", printPreface ? "true" : "false", report::kTypeBool);
+    e.defineVariable("bDummyPosTabelle", "true", report::kTypeBool);
+    f.Brieffunktion = pCBBrieffunktion->isChecked();
+    f.Spalttxt = f.Brieffunktion ? 0 : 1;
+    for (const auto* block : {&d.Devis_FillFusszeileS1, &d.Devis_FillFussLogo, &d.Devis_FillFusszeileFS})
+        if (*block) (*block)(e);
+    if (cover) {
+        if (!s.DeckTxtAlsVortext) e.defineVariable("vRTFSchlusstxtFS", mwRtf("pLMDREDecktxt"), report::kTypeRtf);
+    } else {
+        widgets::RichEdit closing;
+        std::string text;
+        if (s.ZahlKondDrucken)
+            if (auto* zk = mw<QComboBox>("pCBZahlKond")) text = Zahlungskondition_Text(zk->currentIndex());
+        if (!text.empty()) closing.setPlainText(QString::fromStdString(text + "\n"));
+        const std::string own = mwRtf("pLMDRESchlusstxt");
+        if (!own.empty()) {
+            QTextCursor c = closing.textCursor();
+            c.movePosition(QTextCursor::End);
+            closing.setTextCursor(c);
+            closing.insertRtf(own);
+        }
+        e.defineVariable("vRTFSchlusstxtFS", closing.rtf(), report::kTypeRtf);
+    }
+    f.AbzDrucken = pCBAbzdrucken->isChecked();
+    f.AbzUnterstrichen = pCBAbzUnterstrichen->isChecked();
+}
+
+void TpFrmPrnDoku1folge::pBBDruckerClick() {
+    DokDruckStatus& s = DruckStatus();
+    const std::string project = JoxStrings::NormalizePath(listenOrdner() + (s.RegieDoku ? "\\RegRech01.lst" : "\\Devis.lst"));
+    JoxLogfile::WriteLog("PrnDoku1folge", "pBBDruckerClick Dateiname", project);
+    report::Engine& engine = DruckEngine();
+    const DruckDatenAnschluss& d = DruckDaten();
+    if (!s.RegieDoku)
+        for (const auto* block : {&d.Listen_DefineDocumentFrame, &d.Devis_DefineVariablen, &d.Devis_DefinePositionen,
+                                  &d.LLA4Ez_Define, &d.Devis_DefineSeite})
+            if (*block) (*block)(engine);
+    SetKopien(engine);
+    engine.setPrinterDefaultsDir(os::toHostPath(listenOrdner()));
+    engine.setOption(18, 1);
+    engine.setOption(135, 0);
+    engine.setOption(77, 1);
+    if (engine.start(os::toHostPath(project), "RUDUD") != 0) {
+        JoxMessage::Show(1, 0, project + ": " + IniTexte::Text("T_1216"), x(), y(), width(), height(), IniTexte::Text("T_24"));
+        return;
+    }
+    JoxLogfile::WriteLog("PrnDoku1folge", "pBBDruckerClick LlPrint Box Start Dateiname", project);
+    DruckerWahl(this);
+}

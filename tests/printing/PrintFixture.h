@@ -1,0 +1,97 @@
+#pragma once
+// The print dialog's world for a test: the tenant "Firma" with the program's language files and
+// layouts, the document window with the tabs the dialog reads (basic data, addresses, positions,
+// conditions, texts), and the message box answered by the test.
+#include "HostWindow.h"
+#include "TenantSetup.h"
+#include "platform/os/Paths.h"
+
+#include "conditions/TpTSKonditionen.h"
+#include "documents/TpTSAdressen.h"
+#include "documents/TpTSSchlusstxt.h"
+#include "documents/TpTSVortxt.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxMessage.h"
+#include "foundationui/DialogPlacement.h"
+#include "printing/DokDruckStatus.h"
+#include "printing/TpFrmPrnDoku1folge.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <filesystem>
+#include <memory>
+
+class PrintFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t = testenv::setUpTenant();
+        JoxAppData();   // each test starts from empty settings
+        std::filesystem::remove(os::toHostPath(JoxAppData::FilePath()));
+        const std::filesystem::path resources = testenv::fixture("../../resources");
+        std::filesystem::copy(resources / "Sprache", t.root / "prog" / "Sprache", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(resources / "Listen", t.root / "prog" / "Listen", std::filesystem::copy_options::recursive);
+        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
+            shown.push_back(r);
+            return answer;
+        });
+        host = std::make_unique<HostWindow>();
+        addresses = new TpTSAdressen(host->document);
+        conditions = new TpTSKonditionen(host->document);
+        host->pages->addTab(addresses, "Adressen");
+        host->pages->addTab(conditions, "Konditionen");
+        host->pages->addTab(new TpTSVortxt(host->document), "Vortext");
+        host->pages->addTab(new TpTSSchlusstxt(host->document), "Schlusstext");
+        // The VAT choice's two items, as the main window lays them down.
+        auto* group = conditions->pRGMWSt;
+        if (!group->layout()) new QVBoxLayout(group);
+        exclusive = new QRadioButton(group);
+        inclusive = new QRadioButton(group);
+        group->layout()->addWidget(exclusive);
+        group->layout()->addWidget(inclusive);
+        exclusive->setChecked(true);
+        host->basis->pRBDzustellen->setChecked(true);
+        host->basis->pCBDausdrucken->setChecked(true);
+        DruckStatus() = DokDruckStatus{};
+        Flags() = DruckFlags{};
+        DruckListe() = {"D0001"};
+    }
+    void TearDown() override {
+        host.reset();
+        JoxMessage::SetPresenter({});
+        SetDialogShowHook(nullptr);
+        DruckListe().clear();
+        testenv::tearDownTenant();
+    }
+    void set(const char* section, const char* key, bool on) { JoxAppData().WriteBool(section, key, true, on); }
+    std::unique_ptr<TpFrmPrnDoku1folge> open() {
+        auto d = std::make_unique<TpFrmPrnDoku1folge>(host.get());
+        d->show();
+        return d;
+    }
+    QCheckBox* box(TpFrmPrnDoku1folge& d, const std::string& name) {
+        auto* b = d.findChild<QCheckBox*>(QString::fromStdString(name));
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    }
+    bool asked(const char* key) const {
+        const std::string text = IniTexte::Text(key);
+        for (const auto& r : shown)
+            if (r.text.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    testenv::TenantFolders t;
+    std::unique_ptr<HostWindow> host;
+    TpTSAdressen* addresses = nullptr;
+    TpTSKonditionen* conditions = nullptr;
+    QRadioButton *exclusive = nullptr, *inclusive = nullptr;
+    std::vector<JoxMessage::Request> shown;
+    int answer = JoxMessage::kNo;
+};

@@ -1,0 +1,204 @@
+// The print run on the program's report engine: OK, the collected preview, and the PDF the user
+// exports from it under the export name, as a person would see it.
+#include "PrintFixture.h"
+
+#include "platform/os/Paths.h"
+#include "platform/report/PreviewWindow.h"
+#include "platform/widgets/RichEdit.h"
+#include "printing/DruckEngine.h"
+#include "printing/DruckDatenAnschluss.h"
+#include "platform/widgets/StringGrid.h"
+#include "foundation/JoxPfade.h"
+#include <QPlainTextEdit>
+
+#include <QApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <unistd.h>
+#include <QMessageBox>
+
+namespace {
+
+std::string pdfText(const std::filesystem::path& pdf) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) return {};
+    QProcess p;
+    p.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    p.waitForFinished(60000);
+    return p.readAllStandardOutput().toStdString();
+}
+
+class PrintPdf : public PrintFixture {
+protected:
+    // The user exports the preview to PDF, reads any message and closes the preview.
+    void exportFromPreview() {
+        auto* timer = new QTimer(host.get());
+        QObject::connect(timer, &QTimer::timeout, timer, [this, timer] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                message = box->text().toStdString();
+                box->accept();
+            } else if (auto* w = qobject_cast<report::PreviewWindow*>(modal); w && !tried) {
+                tried = true;
+                exported = w->exportTo("PDF");
+                error = w->lastError();
+                w->accept();
+                timer->stop();
+            }
+        });
+        timer->start(10);
+    }
+    bool tried = false;
+    std::string message;
+    bool exported = false;
+    std::string error;
+};
+
+TEST_F(PrintPdf, OkShowsThePreviewAndItsPdfLandsUnderTheExportName) {
+    const std::filesystem::path out = testenv::freshDir("export");
+    JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
+    host->document.aBezDoku = "Offerte Meier";
+    host->pages->findChild<widgets::RichEdit*>("pLMDREVortxt")->setPlainText("Wir danken für Ihre Anfrage.");
+    host->pages->findChild<widgets::RichEdit*>("pLMDRESchlusstxt")->setPlainText("Freundliche Grüsse");
+    auto d = open();
+    exportFromPreview();
+    QTest::mouseClick(d->pBBok, Qt::LeftButton);
+    ASSERT_TRUE(exported) << error;
+
+    std::vector<std::filesystem::path> files;
+    for (const auto& f : std::filesystem::directory_iterator(out)) files.push_back(f.path());
+    ASSERT_EQ(files.size(), 1u);   // no temporary left beside it
+    const std::string name = files[0].filename().string();
+    EXPECT_EQ(name.rfind("Offerte Meier_", 0), 0u) << name;
+    EXPECT_EQ(files[0].extension(), ".pdf");
+    const std::string text = pdfText(files[0]);
+    if (!text.empty()) {
+        EXPECT_NE(text.find("Wir danken"), std::string::npos) << text;
+        EXPECT_NE(text.find("Freundliche Gr"), std::string::npos) << text;
+    }
+    // The run's collected preview files are gone.
+    for (const auto& f : std::filesystem::recursive_directory_iterator(os::toHostPath(JoxPfade().AppDataPath(true))))
+        EXPECT_NE(f.path().extension(), ".ll") << f.path();
+    std::filesystem::create_directories("/tmp/shots-print");
+    std::filesystem::copy_file(files[0], "/tmp/shots-print/print-run.pdf", std::filesystem::copy_options::overwrite_existing);
+}
+
+// The fixture invoice through OK and the preview, with the document print data connected at
+// program start; left as build/samples/invoice.pdf (and offer.pdf) for a person to open.
+TEST_F(PrintPdf, AFixtureInvoiceThroughOkHasItsPositionsTotalsAndVatLinesInOrder) {
+    if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
+    const std::filesystem::path out = testenv::freshDir("invoice");
+    JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
+    host->document.aBezDoku = "Rechnung Meier";
+    widgets::StringGrid* g = host->positions->pAdvSGPosiB;
+    g->setColCount(21);
+    g->setRowCount(41);
+    for (int r = 1; r <= 40; ++r) {
+        const double total = 25.0 * r;
+        g->setCell(1, r, std::to_string(r));
+        g->setCell(4, r, "Wand streichen, Raum " + std::to_string(r));
+        g->setCell(7, r, "m2");
+        g->setCell(8, r, std::to_string(2 * r));
+        g->setCell(9, r, "12.50");
+        g->setCell(10, r, std::to_string(total));
+    }
+    widgets::StringGrid* k = conditions->pAdvSGKond;
+    k->setColCount(11);
+    k->setRowCount(37);
+    k->setCell(10, 0, "20500.00");
+    k->setCell(1, 20, "TT");
+    k->setCell(1, 21, "T1");
+    k->setCell(2, 21, "MWST A)");
+    k->setCell(3, 21, "8.1");
+    k->setCell(4, 21, "20500.00");
+    k->setCell(9, 21, "1660.50");
+    k->setCell(1, 30, "ET");
+    k->setCell(10, 30, "22160.50");
+    answer = JoxMessage::kYes;
+    auto d = open();
+    exportFromPreview();
+    QTest::mouseClick(d->pBBok, Qt::LeftButton);
+    ASSERT_TRUE(exported) << error;
+    std::filesystem::path pdf;
+    for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
+    const std::string text = pdfText(pdf);
+    size_t at = 0;
+    for (const char* expected : {"Wand streichen, Raum 1", "Wand streichen, Raum 40", "MWST A)", "1'660.50", "22'160.50"}) {
+        const size_t found = text.find(expected, at);
+        EXPECT_NE(found, std::string::npos) << expected << "\n" << text;
+        if (found != std::string::npos) at = found;
+    }
+    const std::filesystem::path samples = PRINT_SAMPLES_DIR;
+    std::filesystem::create_directories(samples);
+    std::filesystem::copy_file(pdf, samples / "invoice.pdf", std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(PrintPdf, AMissingExportFolderIsToldAndLeavesNoFile) {
+    const std::filesystem::path out = testenv::freshDir("locked");
+    JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out / "missing" / "deeper"));
+    auto d = open();
+    exportFromPreview();
+    QTest::mouseClick(d->pBBok, Qt::LeftButton);
+    EXPECT_FALSE(tried);   // no preview of a job that could not start
+    EXPECT_TRUE(asked("T_1216"));
+    EXPECT_FALSE(std::filesystem::exists(out / "missing" / "deeper"));
+}
+
+TEST_F(PrintPdf, AnExportFolderThatCannotBeWrittenFailsInThePreviewAndLeavesNoFile) {
+    const std::filesystem::path out = testenv::freshDir("readonly");
+    JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
+    std::filesystem::permissions(out, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (::access(out.c_str(), W_OK) == 0) GTEST_SKIP() << "the folder stays writable for this user";
+    auto d = open();
+    exportFromPreview();
+    QTest::mouseClick(d->pBBok, Qt::LeftButton);
+    EXPECT_TRUE(tried);
+    EXPECT_FALSE(exported);
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(out));
+    std::filesystem::permissions(out, std::filesystem::perms::owner_all);
+}
+
+TEST_F(PrintPdf, AMissingOrBrokenLayoutIsToldAndPrintsNothing) {
+    const std::filesystem::path layout = t.root / "prog" / "Listen" / "Devis.lst";
+    for (bool broken : {false, true}) {
+        SCOPED_TRACE(broken);
+        shown.clear();
+        tried = false;
+        if (broken) testenv::writeFile(layout, "[layout]\norientation = sideways\n[table pTabPosi\n");
+        else std::filesystem::remove(layout);
+        auto d = open();
+        exportFromPreview();
+        QTest::mouseClick(d->pBBok, Qt::LeftButton);
+        EXPECT_FALSE(tried);
+        EXPECT_TRUE(asked("T_1216"));
+        EXPECT_FALSE(d->isVisible());
+    }
+}
+
+TEST_F(PrintPdf, TheDialogAsTheUserSeesIt) {
+    set("Voreinst", "PosNr", true);
+    set("Voreinst", "DokNr", true);
+    host->pages->findChild<QLineEdit*>("pEDVorname")->setText("Anna");
+    host->pages->findChild<QLineEdit*>("pEDName")->setText("Muster");
+    host->pages->findChild<QLineEdit*>("pEDAdr1")->setText("Weg 1");
+    host->pages->findChild<QLineEdit*>("pEDPlz")->setText("8000");
+    host->pages->findChild<QLineEdit*>("pEDOrt")->setText("Bern");
+    auto d = open();
+    EXPECT_EQ(d->pMAdresse->toPlainText(), "Anna Muster\nWeg 1\n8000 Bern");
+    std::filesystem::create_directories("/tmp/shots-print");
+    d->grab().save("/tmp/shots-print/print-dialog.png");
+    d->close();
+    // A time-and-material invoice with the separate slip address.
+    DruckStatus().RegieDoku = true;
+    set("Regie", "aktiv", true);
+    JoxAppData().WriteFloat("EZ", "printseparat", true, 1);
+    JoxAppData().WriteBool("Briefkopf101", "erste Seite", true, true);
+    auto r = open();
+    EXPECT_TRUE(r->pPRegie->isVisible());
+    r->grab().save("/tmp/shots-print/print-dialog-regie.png");
+}
+
+}  // namespace
