@@ -37,6 +37,7 @@ void RegisterSubsystems() {
     RegisterConditionServices();
     RegisterTextBlockForms();
     RegisterAddressForms();
+    RegisterArticleForms();
     RegisterExchangeForms();
     RegisterAccountingForms();
     RegisterSettingsWindow();
