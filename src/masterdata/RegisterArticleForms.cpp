@@ -1,11 +1,17 @@
 #include "masterdata/RegisterMasterdata.h"
 
 #include "foundationui/DialogPlacement.h"
+#include "masterdata/ArtikelMaske.h"
+#include "masterdata/TpFrmArteinstellung.h"
 #include "masterdata/TpFrmArtikel.h"
+#include "settings/Voreinst2Defaults.h"
 
 void RegisterArticleForms() {
     // Opened on the current catalogue; a handed-over article number opens it showing that article.
     RegisterDialog("TpFrmArtikel", [](QWidget* owner) -> QDialog* {
         return new TpFrmArtikel(owner, !artikel::aArtWahlNr.empty(), artikel::aAktKatInt);
     });
+    RegisterDialog("TpFrmArteinstellung", [](QWidget* owner) -> QDialog* { return new TpFrmArteinstellung(owner); });
+    // The settings editor lays the factory captions down with the time-and-material options.
+    Voreinst2Defaults::SetArticleMaskCaptionsWriter(&artmaske::Standardwerte_schreiben);
 }
