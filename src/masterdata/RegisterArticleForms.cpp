@@ -2,6 +2,7 @@
 
 #include "foundationui/DialogPlacement.h"
 #include "masterdata/ArtikelMaske.h"
+#include "masterdata/TpFrmArtSuchenCloud.h"
 #include "masterdata/TpFrmArteinstellung.h"
 #include "masterdata/TpFrmArtikel.h"
 #include "settings/Voreinst2Defaults.h"
@@ -11,6 +12,7 @@ void RegisterArticleForms() {
     RegisterDialog("TpFrmArtikel", [](QWidget* owner) -> QDialog* {
         return new TpFrmArtikel(owner, !artikel::aArtWahlNr.empty(), artikel::aAktKatInt);
     });
+    RegisterDialog("TpFrmArtSuchenCloud", [](QWidget* owner) -> QDialog* { return new TpFrmArtSuchenCloud(owner, 1); });
     RegisterDialog("TpFrmArteinstellung", [](QWidget* owner) -> QDialog* { return new TpFrmArteinstellung(owner); });
     // The settings editor lays the factory captions down with the time-and-material options.
     Voreinst2Defaults::SetArticleMaskCaptionsWriter(&artmaske::Standardwerte_schreiben);

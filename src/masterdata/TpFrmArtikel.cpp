@@ -4,12 +4,15 @@
 #include "documents/Services.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
+#include "foundation/JoxForm.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/FormWindow.h"
+#include "platform/widgets/FormSize.h"
 #include "platform/widgets/RichEdit.h"
+#include "masterdata/TpFrmArtSuchenCloud.h"
 #include "positions/Zahlformat.h"
 
 #include <QAction>
@@ -75,6 +78,7 @@ TpFrmArtikel::TpFrmArtikel(QWidget* owner, bool modus, const std::string& katalo
     artikel::aAktKatInt = katalog;
     setFixedWidth(1022);
     setMinimumHeight(713);
+    new widgets::FormSize(this);  // the place and size under the form's name
     QFont f("Arial");
     f.setPointSize(8);
     setFont(f);
@@ -568,15 +572,13 @@ void TpFrmArtikel::closeEvent(QCloseEvent* event) {
 
 void TpFrmArtikel::ArtikelSuche(int modus) {
     artikel::aArtWahlNr = str((modus == 1 ? pEArtNr1 : modus == 2 ? pEArtNr2 : pEArtSuch)->text());
-    if (!HasDialog("TpFrmArtSuchenCloud")) {
-        ShowNotAvailableYet(this);
-        return;
-    }
     artikel::ArtAuswahlModus = true;
-    DialogOpening how;
-    how.fallback = false;
-    how.prepare = [this](QDialog* d) { d->move(x() + 200, y() + 100); };
-    OpenPlacedDialog(this, "TpFrmArtSuchenCloud", "pFrmArtSuchenCloud", how);
+    {
+        TpFrmArtSuchenCloud s(this, modus);
+        s.move(x() + 200, y() + 100);
+        s.resize(s.width(), std::max(80, JoxForm().Height("pFrmArtSuchenCloud", 80)));
+        ShowPlacedDialog(&s);
+    }
     artikel::ArtAuswahlModus = false;
     if (artikel::aArtWahlNr.empty()) {
         ArtGeladen = false;
