@@ -2,7 +2,9 @@
 
 #include "foundationui/DialogPlacement.h"
 #include "masterdata/ArtikelMaske.h"
+#include "masterdata/TpFrmArtPreis.h"
 #include "masterdata/TpFrmArtSuchenCloud.h"
+#include "masterdata/TpFrmArtikelSumme.h"
 #include "masterdata/TpFrmArteinstellung.h"
 #include "masterdata/TpFrmArtikel.h"
 #include "settings/Voreinst2Defaults.h"
@@ -13,6 +15,8 @@ void RegisterArticleForms() {
         return new TpFrmArtikel(owner, !artikel::aArtWahlNr.empty(), artikel::aAktKatInt);
     });
     RegisterDialog("TpFrmArtSuchenCloud", [](QWidget* owner) -> QDialog* { return new TpFrmArtSuchenCloud(owner, 1); });
+    RegisterDialog("TpFrmArtPreis", [](QWidget* owner) -> QDialog* { return new TpFrmArtPreis(owner, artikel::aAktKatInt); });
+    RegisterDialog("TpFrmArtikelSumme", [](QWidget* owner) -> QDialog* { return new TpFrmArtikelSumme(owner); });
     RegisterDialog("TpFrmArteinstellung", [](QWidget* owner) -> QDialog* { return new TpFrmArteinstellung(owner); });
     // The settings editor lays the factory captions down with the time-and-material options.
     Voreinst2Defaults::SetArticleMaskCaptionsWriter(&artmaske::Standardwerte_schreiben);
