@@ -9,6 +9,7 @@
 #include "positions/Zahlformat.h"
 
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 namespace artikel {
@@ -146,8 +147,13 @@ Artikel ZeileLesen(const db::DataSet& d) {
 ArtikelKatalog::ArtikelKatalog(std::string nummer) : nummer_(std::move(nummer)) {}
 
 std::string ArtikelKatalog::Pfad() const {
-    const auto p = TpSQLitefrm::DatabasePath(80, nummer_, "");
-    return p ? os::toHostPath(*p).string() : std::string();
+    // The tenant's data folder is a settings look-up: once per object.
+    if (!pfadGelesen_) {
+        const auto p = TpSQLitefrm::DatabasePath(80, nummer_, "");
+        pfad_ = p ? os::toHostPath(*p).string() : std::string();
+        pfadGelesen_ = true;
+    }
+    return pfad_;
 }
 
 bool ArtikelKatalog::oeffnen(db::Connection& c, bool schreiben) {
@@ -157,13 +163,7 @@ bool ArtikelKatalog::oeffnen(db::Connection& c, bool schreiben) {
         fehler_ = "no catalogue file for \"" + nummer_ + "\"";
         return false;
     }
-    std::error_code ec;
-    const bool neu = !std::filesystem::exists(pfad, ec);
     // Reading never creates a file; a save creates the catalogue's file when its folder exists.
-    if (neu && !schreiben) {
-        fehler_ = pfad + ": missing";
-        return false;
-    }
     c.setBusyTimeout(TpSQLitefrm::connection().busyTimeout());  // another workstation's lock is waited for
     if (!c.open(pfad, schreiben ? db::OpenMode::CreateIfMissing : db::OpenMode::Existing)) {
         fehler_ = c.lastError();
@@ -173,7 +173,18 @@ bool ArtikelKatalog::oeffnen(db::Connection& c, bool schreiben) {
         fehler_ = c.lastError();
         return false;
     }
+    IndexAnlegen(c);
     return true;
+}
+
+void IndexAnlegen(db::Connection& c) {
+    // Once per file and run: the finds by second number and by search text need their index.
+    static std::set<std::string> erledigt;
+    const std::string pfad = c.path().string();
+    if (erledigt.count(pfad)) return;
+    if (c.exec("CREATE INDEX IF NOT EXISTS ART_SUCHTXT ON ART_JoxRudud (SUCHTXT)") &&
+        c.exec("CREATE INDEX IF NOT EXISTS ART_ARTNR2 ON ART_JoxRudud (ARTNR2)"))
+        erledigt.insert(pfad);  // a read-only file or one without the table tries again next time
 }
 
 bool ArtikelKatalog::Vorhanden() const {

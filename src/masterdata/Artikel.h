@@ -63,6 +63,8 @@ std::string PreisText(double preis);
 bool PreisLesen(const std::string& text, double& preis);
 
 Artikel ZeileLesen(const db::DataSet& d);  // the current row
+// The indexes of the finds by second number and search text, made when missing.
+void IndexAnlegen(db::Connection& c);
 
 // What a save does besides writing the window's row.
 struct Speichern {
@@ -74,6 +76,7 @@ struct Speichern {
 class ArtikelKatalog {
 public:
     explicit ArtikelKatalog(std::string nummer);
+    const std::string& Nummer() const { return nummer_; }
 
     // The catalogue file's path on this host; "" for a number that cannot name a file.
     std::string Pfad() const;
@@ -96,6 +99,8 @@ private:
     bool oeffnen(db::Connection& c, bool schreiben);
     std::string nummer_;
     std::string fehler_;
+    mutable std::string pfad_;
+    mutable bool pfadGelesen_ = false;
 };
 
 }  // namespace artikel

@@ -380,11 +380,16 @@ bool TpFrmArtikel::Katalog_lesen(const std::string& nummer) {
 
 void TpFrmArtikel::Anzahl_anzeigen() {
     ArtAnzahl = 0;
-    artikel::ArtikelKatalog k(artikel::aAktKatInt);
+    artikel::ArtikelKatalog& k = katalog();
     const int n = k.Anzahl();
     if (n < 0) return;  // the label keeps its text
     ArtAnzahl = n;
     pLMDSLTotalArt->setText(q(T("T_873") + " " + posi::Format("###,##0", n)));
+}
+
+artikel::ArtikelKatalog& TpFrmArtikel::katalog() {
+    if (!katalog_ || katalog_->Nummer() != artikel::aAktKatInt) katalog_.emplace(artikel::aAktKatInt);
+    return *katalog_;
 }
 
 bool TpFrmArtikel::oeffnenPruefen(artikel::ArtikelKatalog& k) {
@@ -401,7 +406,7 @@ bool TpFrmArtikel::Artikel_suchen(int modus) {
     ArtVerband = false;
     QLineEdit* e = modus == 1 ? pEArtNr1 : modus == 2 ? pEArtNr2 : pEArtSuch;
     if (e->text().isEmpty()) return false;
-    artikel::ArtikelKatalog k(artikel::aAktKatInt);
+    artikel::ArtikelKatalog& k = katalog();
     if (!oeffnenPruefen(k)) return false;
     Artikel_anzeigen(k.Suchen(modus, str(e->text())));
     Preise_markieren();
@@ -451,7 +456,7 @@ void TpFrmArtikel::Artikel_anzeigen(const std::optional<artikel::Artikel>& a) {
 }
 
 void TpFrmArtikel::Schritt(bool vorwaerts) {
-    artikel::ArtikelKatalog k(artikel::aAktKatInt);
+    artikel::ArtikelKatalog& k = katalog();
     if (!oeffnenPruefen(k)) return;
     Artikel_anzeigen(k.Schritt(str(pEArtNr1->text()), vorwaerts));
     Preise_markieren();
@@ -524,7 +529,7 @@ bool TpFrmArtikel::pBBArtspeichernClick() {
     const std::string suchtext = str(pEArtSuch->text());
     if (pLMDREean->plainText().empty()) pLMDREean->setPlainTextUtf8(suchtext);
     if (pLMDREArtikel->plainText().empty()) pLMDREArtikel->setPlainTextUtf8(suchtext);
-    artikel::ArtikelKatalog k(artikel::aAktKatInt);
+    artikel::ArtikelKatalog& k = katalog();
     if (!oeffnenPruefen(k)) return false;
     const std::string nummer = str(pEArtNr1->text());
     artikel::Speichern wie;
@@ -552,7 +557,7 @@ void TpFrmArtikel::pBBArtloeschenClick() {
     pPEANText->hide();
     if (pEArtNr1->text().isEmpty()) return;
     if (melden(766, 1, JoxStrings::Trim(str(pEArtNr1->text())) + " " + T("T_101")) != JoxMessage::kYes) return;
-    artikel::ArtikelKatalog k(artikel::aAktKatInt);
+    artikel::ArtikelKatalog& k = katalog();
     if (!oeffnenPruefen(k)) return;
     if (!k.Loesche(str(pEArtNr1->text()))) {
         melden(1, 2, T("T_ART04") + "\n" + k.Fehler());
@@ -913,7 +918,7 @@ void TpFrmArtikel::pSchriftgroesseClick() {
         bool& f;
         ~Aus() { f = false; }
     } aus{SchriftLauf};
-    artikel::ArtikelKatalog k(artikel::aAktKatInt);
+    artikel::ArtikelKatalog& k = katalog();
     if (!oeffnenPruefen(k)) return;
     std::vector<std::string> nummern;
     for (auto a = k.Schritt("", true); a; ) {

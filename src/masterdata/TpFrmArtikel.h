@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -119,6 +120,8 @@ protected:
 private:
     int melden(int set, int picture, const std::string& text);
     bool oeffnenPruefen(artikel::ArtikelKatalog& k);
+    artikel::ArtikelKatalog& katalog();  // the catalogue shown, one object while it stays
+    std::optional<artikel::ArtikelKatalog> katalog_;
     artikel::Artikel fensterArtikel() const;
     bool aktiviert_ = false;
     bool kostenartLaeuft_ = false;

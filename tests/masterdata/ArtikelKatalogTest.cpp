@@ -22,7 +22,9 @@ TEST_F(ArtikelKatalog, TypedPricesAreReadOrRefused) {
         SCOPED_TRACE(f.text);
         double p = -1;
         EXPECT_EQ(artikel::PreisLesen(f.text, p), f.ok);
-        if (f.ok) EXPECT_DOUBLE_EQ(p, f.preis);
+        if (f.ok) {
+            EXPECT_DOUBLE_EQ(p, f.preis);
+        }
     }
     EXPECT_EQ(artikel::PreisText(0), "");
     EXPECT_EQ(artikel::PreisText(12.5).substr(artikel::PreisText(12.5).size() - 3), os::processFormat().decimalSign + "50");
