@@ -2,6 +2,7 @@
 
 #include "foundationui/DialogPlacement.h"
 #include "masterdata/ArtikelMaske.h"
+#include "masterdata/TpFrmArtExport.h"
 #include "masterdata/TpFrmArtPreis.h"
 #include "masterdata/TpFrmArtSuchenCloud.h"
 #include "masterdata/TpFrmArtikelSumme.h"
@@ -17,6 +18,7 @@ void RegisterArticleForms() {
     RegisterDialog("TpFrmArtSuchenCloud", [](QWidget* owner) -> QDialog* { return new TpFrmArtSuchenCloud(owner, 1); });
     RegisterDialog("TpFrmArtPreis", [](QWidget* owner) -> QDialog* { return new TpFrmArtPreis(owner, artikel::aAktKatInt); });
     RegisterDialog("TpFrmArtikelSumme", [](QWidget* owner) -> QDialog* { return new TpFrmArtikelSumme(owner); });
+    RegisterDialog("TpFrmArtExport", [](QWidget* owner) -> QDialog* { return new TpFrmArtExport(owner, artikel::aAktKatInt); });
     RegisterDialog("TpFrmArteinstellung", [](QWidget* owner) -> QDialog* { return new TpFrmArteinstellung(owner); });
     // The settings editor lays the factory captions down with the time-and-material options.
     Voreinst2Defaults::SetArticleMaskCaptionsWriter(&artmaske::Standardwerte_schreiben);
