@@ -4,6 +4,7 @@
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
+#include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/FormWindow.h"
 #include "masterdata/Artikel.h"
@@ -55,9 +56,9 @@ const widgets::SortStyle kSortStile[9] = {
 
 }  // namespace
 
-std::vector<std::string> TpFrmArtSuchenCloud::WerkzeugListe;
 
 void TpFrmArtSuchenCloud::SetPositionen(std::function<posi::Positionen*()> e) { engine() = std::move(e); }
+posi::Positionen* TpFrmArtSuchenCloud::Positionen() { return engine() ? engine()() : nullptr; }
 void TpFrmArtSuchenCloud::SetWerkzeugAnzeige(std::function<void(const std::vector<std::string>&)> f) {
     werkzeugAnzeige() = std::move(f);
 }

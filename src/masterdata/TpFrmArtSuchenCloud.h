@@ -33,9 +33,9 @@ public:
 
     // The positions engine of the open document that a take-over fills (none: no document open).
     static void SetPositionen(std::function<posi::Positionen*()> engine);
+    static posi::Positionen* Positionen();  // nullptr without an open document
     // The tool offer's window (none: the offer is gathered only).
     static void SetWerkzeugAnzeige(std::function<void(const std::vector<std::string>&)> show);
-    static std::vector<std::string> WerkzeugListe;
 
     void FormCreate();
     void FormActivate();

@@ -7,6 +7,10 @@
 #include "masterdata/ArtikelSuche.h"
 #include "masterdata/TpFrmArtSuchenCloud.h"
 #include "masterdata/TpFrmArtikel.h"
+#include "masterdata/TpFrmWerkzeugAngebot.h"
+#include "masterdata/RegisterMasterdata.h"
+#include "foundation/MainGlobals.h"
+#include <QLabel>
 #include "platform/ini/Cp1252.h"
 #include "platform/widgets/StringGrid.h"
 #include "positions/Positionen.h"
@@ -173,6 +177,61 @@ TEST_F(ArtikelSuche, ThreeMarkedArticlesBecomeThreePositionsOfTheDocument) {
     ASSERT_EQ(d.rows().size(), 4u);
     EXPECT_DOUBLE_EQ(d.rows()[1][1].toFloat(), 10.25);
     EXPECT_EQ(d.rows()[1][2].toString(), "m1");
+}
+
+TEST_F(ArtikelSuche, ADoubleClickedThreeArticleOffersTheFiveToolsAndATakenToolFillsThePosition) {
+    std::filesystem::create_directories(t.data / "Dokumente" / "Proj" / "Doc1");
+    posi::Positionen e;
+    e.doc = {"Proj", "Doc1", false};
+    e.w = posi::Werte_lesen();
+    e.w.katalog = "100";
+    e.RegieDoku = true;
+    e.Posi_Dokument_laden();
+    TpFrmArtSuchenCloud::SetPositionen([&] { return &e; });
+    RegisterArticleForms();
+
+    auto s = oeffnen(1);
+    widgets::StringGrid* g = s->pAdvSGArtSuchen;
+    QTest::keyClicks(s->pESuchen, "3.1");
+    ASSERT_EQ(g->cell(1, g->row()), "3.100");
+    const QRect r = g->visualRect(g->model()->index(g->row() - 1, 1));
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(e.grid.cell(posi::cPosNr, 1), "3.100");
+    EXPECT_EQ(WerkzeugListe, (std::vector<std::string>{"5.100.1;Bohrer 8 mm", "5.100.2;Bohrer 10 mm"}));
+    TpFrmWerkzeugAngebot* w = nullptr;
+    for (QWidget* x : QApplication::topLevelWidgets())
+        if (x->objectName() == "pFrmWerkzeug" && x->isVisible()) w = qobject_cast<TpFrmWerkzeugAngebot*>(x);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->pAdvSGWerkzeug->cell(2, 2), "Bohrer 10 mm");
+    e.grid.setCell(posi::cMenge, 1, "2.5");
+    const QRect t2 = w->pAdvSGWerkzeug->visualRect(w->pAdvSGWerkzeug->model()->index(1, 1));
+    QTest::mouseClick(w->pAdvSGWerkzeug->viewport(), Qt::LeftButton, {}, t2.center());
+    QTest::mouseDClick(w->pAdvSGWerkzeug->viewport(), Qt::LeftButton, {}, t2.center());
+    EXPECT_EQ(e.grid.cell(posi::cPosNr, 1), "5.100.2");
+    EXPECT_EQ(e.grid.cell(posi::cTotal, 1), "25.63");  // 2.5 x 10.25
+    EXPECT_FALSE(w->isVisible());
+
+    // Not time and material: no offer.
+    e.RegieDoku = false;
+    WerkzeugListe.clear();
+    s->Werkzeug_anbieten("3.100");
+    EXPECT_TRUE(WerkzeugListe.empty());
+}
+
+TEST_F(ArtikelSuche, TheSearchTextDialogRefusesAnEmptyTextAndAnswers999OnOk) {
+    TpFrmArtUebernehmen d(nullptr, "Elektro");
+    d.show();
+    d.pLMDSLArtNr->setText("X1");
+    d.pESuchtext->setText("");
+    QTest::mouseClick(d.pBBok, Qt::LeftButton);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("Bitte einen Suchtext", 0), 0u);
+    EXPECT_TRUE(d.isVisible());
+    QTest::keyClicks(d.pESuchtext, "Neuer Artikel");
+    QTest::mouseClick(d.pBBok, Qt::LeftButton);
+    EXPECT_EQ(ArtUebernahmeStatus, 999);
+    EXPECT_FALSE(d.isVisible());
+    ArtUebernahmeStatus = 0;
 }
 
 TEST_F(ArtikelSuche, DeletingMarkedRowsAsksAndRemovesEachArticle) {
