@@ -1,5 +1,6 @@
 #include "masterdata/RegisterMasterdata.h"
 
+#include "documents/OpenDocument.h"
 #include "foundationui/DialogPlacement.h"
 #include "masterdata/ArtikelMaske.h"
 #include "masterdata/TpFrmArtExport.h"
@@ -19,6 +20,10 @@ void RegisterArticleForms() {
     });
     RegisterDialog("TpFrmArtSuchenCloud", [](QWidget* owner) -> QDialog* { return new TpFrmArtSuchenCloud(owner, 1); });
     RegisterDialog("TpFrmArtPreis", [](QWidget* owner) -> QDialog* { return new TpFrmArtPreis(owner, artikel::aAktKatInt); });
+    TpFrmArtikelSumme::SetDokument([] {
+        const auto& d = Dokument();
+        return TpFrmArtikelSumme::Dokument{d.aKBezOrdner, d.aAliasDoku, d.RegieModus};
+    });
     RegisterDialog("TpFrmArtikelSumme", [](QWidget* owner) -> QDialog* { return new TpFrmArtikelSumme(owner); });
     RegisterDialog("TpFrmArtExport", [](QWidget* owner) -> QDialog* { return new TpFrmArtExport(owner, artikel::aAktKatInt); });
     RegisterDialog("TpFrmArtUebernehmen", [](QWidget* owner) -> QDialog* { return new TpFrmArtUebernehmen(owner, artikel::aAktKatName); });
