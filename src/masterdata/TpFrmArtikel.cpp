@@ -10,6 +10,7 @@
 #include "foundation/JoxStrings.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/FormWindow.h"
+#include "foundationui/MainSpelling.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/RichEdit.h"
 #include "masterdata/TpFrmArtSuchenCloud.h"
@@ -224,6 +225,8 @@ TpFrmArtikel::TpFrmArtikel(QWidget* owner, bool modus, const std::string& katalo
     pLCounter = new QLabel(pPanel1);
     pLCounter->setObjectName("pLCounter");
     pLCounter->hide();
+    pToolButton26 = knopf(pPanel1, "pToolButton26", "ABC");
+    leiste->addWidget(pToolButton26);
     leiste->addWidget(pSpeedButton1);
     leiste->addWidget(pBBEAN);
     leiste->addWidget(pLCounter);
@@ -253,6 +256,7 @@ TpFrmArtikel::TpFrmArtikel(QWidget* owner, bool modus, const std::string& katalo
     pCBoxEanGrKl = new QCheckBox(pPEANText);
     pCBoxEanGrKl->setObjectName("pCBoxEanGrKl");
     pSpeedButton2 = knopf(pPEANText, "pSpeedButton2", "T");
+    pToolButton50 = knopf(pPEANText, "pToolButton50", "ABC");
     pBBzurueck3 = new QPushButton(pPEANText);
     pBBzurueck3->setObjectName("pBBzurueck3");
     pBBzurueck3->setAutoDefault(false);
@@ -260,6 +264,7 @@ TpFrmArtikel::TpFrmArtikel(QWidget* owner, bool modus, const std::string& katalo
     el->addWidget(pEEan, 0, 1, 1, 2);
     el->addWidget(pLEanText, 1, 0);
     el->addWidget(pSpeedButton2, 1, 2);
+    el->addWidget(pToolButton50, 1, 1, Qt::AlignRight);
     el->addWidget(pLMDREean, 2, 0, 1, 3);
     el->addWidget(pBBmove, 3, 0);
     el->addWidget(pCBoxEanGrKl, 3, 1);
@@ -299,6 +304,13 @@ TpFrmArtikel::TpFrmArtikel(QWidget* owner, bool modus, const std::string& katalo
     connect(pSpeedButton1, &QToolButton::clicked, this, [this] { pSpeedButton1Click(); });
     connect(pSpeedButton2, &QToolButton::clicked, this, [this] { pSpeedButton2Click(); });
     connect(pBBEAN, &QPushButton::clicked, this, [this] { pBBEANClick(); });
+    connect(pToolButton26, &QToolButton::clicked, this, [this] { Rechtschreibung(pLMDREArtikel); });
+    connect(pToolButton50, &QToolButton::clicked, this, [this] { Rechtschreibung(pLMDREean); });
+    // The length limit of association articles: typing beyond it is taken back.
+    connect(pLMDREArtikel, &QTextEdit::textChanged, this, [this] {
+        if (laengeGrenze_ > 0 && pLMDREArtikel->toPlainText().size() > laengeGrenze_ && !pLMDREArtikel->isReadOnly())
+            pLMDREArtikel->undo();
+    });
     connect(pBBzurueck3, &QPushButton::clicked, this, [this] { pPEANText->hide(); });
     connect(pBBmove, &QPushButton::clicked, this, [this] { pBBmoveClick(); });
     connect(pSchriftgroesse, &QAction::triggered, this, [this] { pSchriftgroesseClick(); });
@@ -896,12 +908,17 @@ void TpFrmArtikel::pSpeedButton2Click() {
 void TpFrmArtikel::pLMDREArtikelEnter() {
     const JoxAppData ad;
     const bool verband = KatalogTyp == 1;
-    if (verband && ad.ReadBool("Regie", "30breit", false)) {
-        // A plain text edit has no length limit of its own: longer input is cut at 30 characters.
-        if (pLMDREArtikel->plainText().size() > 30) pLMDREArtikel->setPlainTextUtf8(pLMDREArtikel->plainText().substr(0, 30));
-    }
+    laengeGrenze_ = verband && ad.ReadBool("Regie", "30breit", false) ? 30 : 0;
     pLMDREArtikel->setReadOnly(verband);
     if (verband) melden(1, 0, T("T_1380"));
+    mainspell::SetLiveEditor(pLMDREArtikel);
+    mainspell::SetLiveActive(ad.ReadBool("Voreinst", "LiveSpellVorNach", false));
+}
+
+void TpFrmArtikel::Rechtschreibung(widgets::RichEdit* editor) {
+    artikel::RechtschreibMarke = true;  // the next "new" only clears the mark
+    mainspell::CheckWholeText(editor, this);
+    editor->setFocus();
 }
 
 void TpFrmArtikel::pBBEANClick() { pPEANText->setVisible(!pPEANText->isVisible()); }

@@ -65,6 +65,7 @@ public:
     void pSpeedButton2Click();
     void pLMDREArtikelEnter();
     void pBBEANClick();
+    void Rechtschreibung(widgets::RichEdit* editor);
     void pBBmoveClick();
     void pSchriftgroesseClick();
 
@@ -89,6 +90,7 @@ public:
     QComboBox* pCBWhrng = nullptr;
     widgets::RichEdit* pLMDREArtikel = nullptr;
     QToolButton *pSpeedButton1 = nullptr, *pSpeedButton2 = nullptr;
+    QToolButton *pToolButton26 = nullptr, *pToolButton50 = nullptr;  // spell checks
     QPushButton* pBBEAN = nullptr;
     QLabel* pLCounter = nullptr;
     QWidget* pPEANText = nullptr;
@@ -125,4 +127,5 @@ private:
     artikel::Artikel fensterArtikel() const;
     bool aktiviert_ = false;
     bool kostenartLaeuft_ = false;
+    int laengeGrenze_ = 0;  // characters of the article text; 0: none
 };

@@ -4,6 +4,7 @@
 #include "ArtikelTenant.h"
 
 #include "foundationui/DialogPlacement.h"
+#include "foundationui/MainSpelling.h"
 #include "masterdata/RegisterMasterdata.h"
 #include "masterdata/TpFrmArtikel.h"
 #include "platform/os/Regional.h"
@@ -236,6 +237,20 @@ TEST_F(ArtikelFenster, TheTitleButtonFormatsTheTextAndTheLabelTakesTheArticleTex
     EXPECT_EQ(a->arttxt.rfind("{\\rtf", 0), 0u);
 }
 
+TEST_F(ArtikelFenster, AfterASpellCheckNewOnlyClearsTheMark) {
+    auto w = oeffnen();
+    suchen(*w, "A1");
+    int gelaufen = 0;
+    mainspell::SetDialogRun([&](widgets::SpellDialog&) { ++gelaufen; });
+    QTest::mouseClick(w->pToolButton26, Qt::LeftButton);
+    mainspell::SetDialogRun(nullptr);
+    EXPECT_EQ(gelaufen, 1);
+    QTest::mouseClick(w->pBBArtneu, Qt::LeftButton);
+    EXPECT_EQ(w->pEArtNr1->text(), "A1");  // not emptied
+    QTest::mouseClick(w->pBBArtneu, Qt::LeftButton);
+    EXPECT_EQ(w->pEArtNr1->text(), "");
+}
+
 TEST_F(ArtikelFenster, TheRegisteredFormOpensOnTheCurrentCatalogueAndShowsAHandedOverArticle) {
     RegisterArticleForms();
     ASSERT_TRUE(HasDialog("TpFrmArtikel"));
@@ -260,6 +275,9 @@ TEST_F(ArtikelFenster, Screenshot) {
     w->pLMDREArtikel->setPlainTextUtf8("Bolzen verzinkt M8 x 40\nDIN 933, Packung zu 100 Stück");
     std::filesystem::create_directories("/tmp/shots-articles");
     EXPECT_TRUE(w->grab().save("/tmp/shots-articles/artikel.png"));
+    QTest::mouseClick(w->pBBEAN, Qt::LeftButton);
+    QTest::mouseClick(w->pBBmove, Qt::LeftButton);
+    EXPECT_TRUE(w->grab().save("/tmp/shots-articles/artikel-ean.png"));
 }
 
 }  // namespace
