@@ -251,6 +251,40 @@ TEST_F(ArtikelFenster, AfterASpellCheckNewOnlyClearsTheMark) {
     EXPECT_EQ(w->pEArtNr1->text(), "");
 }
 
+TEST_F(ArtikelFenster, TheFontRunFormatsEveryArticleByItsUnitAndAsksNothingPerArticle) {
+    settings("[Artikelmaske]\r\nPreise=2\r\n[Posi Font]\r\nSchriftart=Arial\r\nGrad=11\r\n"
+             "[PosTitel Font]\r\nSchriftart=Arial\r\nGrad=14\r\nSchriftgrad Fett=1\r\n");
+    artikel::Artikel titel = muster("0", "Kapitel");
+    titel.spalten[0].meh = "T*";
+    titel.arttxt = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Kapitel\\par}";
+    lege({titel});
+    auto w = oeffnen();
+    answers = {JoxMessage::kYes};
+    w->pSchriftgroesse->trigger();
+    ASSERT_EQ(shown.size(), 2u);  // the question and the closing notice, nothing per article
+    EXPECT_EQ(shown[1].rfind("Die Artikeltexte wurden", 0), 0u) << shown[1];
+    EXPECT_FALSE(w->SchriftLauf);
+    EXPECT_EQ(zeilen(), 4);
+    widgets::RichEdit probe;
+    probe.loadRtf(artikel::ArtikelKatalog("100").Lesen("0")->arttxt);
+    probe.selectAllText();
+    EXPECT_TRUE(probe.selBold());
+    EXPECT_DOUBLE_EQ(probe.selFontSize(), 14);
+    probe.loadRtf(artikel::ArtikelKatalog("100").Lesen("B2")->arttxt);
+    probe.selectAllText();
+    EXPECT_FALSE(probe.selBold());
+    EXPECT_DOUBLE_EQ(probe.selFontSize(), 11);
+    EXPECT_EQ(artikel::ArtikelKatalog("100").Lesen("B2")->ean, "7612345000011");  // kept columns survive
+}
+
+TEST_F(ArtikelFenster, TabStopsAndTheTextWidthFollowThePositionsSettings) {
+    settings("[Positionen]\r\nTabAktiv=1\r\nTab3=200\r\nBreiteTab=40\r\n");
+    auto w = oeffnen();
+    EXPECT_EQ(w->pLMDREArtikel->width(), 325);  // below 50
+    w->pLMDREArtikel->selectAllText();
+    EXPECT_EQ(w->pLMDREArtikel->paraTabs(), (std::vector<int>{120, 2880, 4000, 4000, 4000, 4000}));  // twips
+}
+
 TEST_F(ArtikelFenster, TheRegisteredFormOpensOnTheCurrentCatalogueAndShowsAHandedOverArticle) {
     RegisterArticleForms();
     ASSERT_TRUE(HasDialog("TpFrmArtikel"));
