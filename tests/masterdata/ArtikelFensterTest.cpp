@@ -285,6 +285,22 @@ TEST_F(ArtikelFenster, TabStopsAndTheTextWidthFollowThePositionsSettings) {
     EXPECT_EQ(w->pLMDREArtikel->paraTabs(), (std::vector<int>{120, 2880, 4000, 4000, 4000, 4000}));  // twips
 }
 
+TEST_F(ArtikelFenster, AHandedOverNumberNotInTheCatalogueOpensEmptyWithTheNumberAndAnUnknownCatalogueIsTold) {
+    artikel::aArtWahlNr = "ZZ";
+    TpFrmArtikel w(nullptr, true, "100");
+    w.show();
+    EXPECT_EQ(w.pEArtNr1->text(), "ZZ");
+    EXPECT_EQ(w.pEArtSuch->text(), "");
+    EXPECT_FALSE(w.ArtGeladen);
+    EXPECT_EQ(artikel::aArtWahlNr, "ZZ");  // mode 1 keeps it
+    artikel::aArtWahlNr.clear();
+    TpFrmArtikel u(nullptr, false, "999");
+    u.show();
+    EXPECT_EQ(u.pLKatalog->text(), "- - -");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("Dieser Katalog ist", 0), 0u) << shown[0];
+}
+
 TEST_F(ArtikelFenster, TheRegisteredFormOpensOnTheCurrentCatalogueAndShowsAHandedOverArticle) {
     RegisterArticleForms();
     ASSERT_TRUE(HasDialog("TpFrmArtikel"));
