@@ -70,6 +70,7 @@ void TpMainfrm::BindTextCommands() {
         {pTSPositionen->pToolButton111, &TpMainfrm::pToolButton111Click},
         {pTSPositionen->pToolButton112, &TpMainfrm::pToolButton112Click},
         {pTSPositionen->pToolButton113, &TpMainfrm::pToolButton113Click},
+        {pTSKonditionen->pBBArtikelSumme, &TpMainfrm::pBBArtikelSummeClick},
     };
     for (const auto& [button, handler] : buttons) {
         if (!button) continue;

@@ -40,6 +40,7 @@ void RegisterSubsystems() {
     RegisterTextBlockForms();
     RegisterAddressForms();
     RegisterCatalogueForms();
+    RegisterArticleForms();
     RegisterExchangeForms();
     RegisterEzForms();
     RegisterAccountingForms();

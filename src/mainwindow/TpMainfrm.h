@@ -186,6 +186,7 @@ public:
     void pBBKopSchlusstxtClick(QObject* sender);
     void pBBKopDeckClick(QObject* sender);
     void pToolButton111Click(QObject* sender);
+    void pBBArtikelSummeClick(QObject* sender);
     void pToolButton112Click(QObject* sender);
     void pToolButton113Click(QObject* sender);
     // The download of the remote-training program: url to a host file; false with a reason when it

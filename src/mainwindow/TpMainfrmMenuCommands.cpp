@@ -202,6 +202,12 @@ void TpMainfrm::pMMenuVoreinstIhreFirmaClick(QObject* sender) {
 }
 
 void TpMainfrm::pMMenuVoreinstArtikelClick(QObject*) { OpenMenuDialog(*this, "pMMenuVoreinstArtikel"); }
+
+// The article totals of the conditions tab, at their saved place.
+void TpMainfrm::pBBArtikelSummeClick(QObject*) {
+    JoxLogfile::ShowVideoTopic("KONDI11");
+    OpenPlacedDialog(this, "TpFrmArtikelSumme", "pFrmArtikelSumme", DialogOpening{});
+}
 void TpMainfrm::pMMenuVoreinstHauptkatClick(QObject*) { OpenMenuDialog(*this, "pMMenuVoreinstHauptkat"); }
 void TpMainfrm::pMMenuVoreinstDokuNrClick(QObject*) { OpenMenuDialog(*this, "pMMenuVoreinstDokuNr"); }
 void TpMainfrm::pMMenuVoreinstFakNrClick(QObject*) { OpenMenuDialog(*this, "pMMenuVoreinstFakNr"); }
