@@ -1,5 +1,8 @@
 #include "masterdata/Artikel.h"
 
+#include "foundation/MainGlobals.h"
+#include "masterdata/KatalogIndex.h"
+
 #include "datastore/TpFrmSQLite.h"
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxLogfile.h"
@@ -14,8 +17,8 @@
 
 namespace artikel {
 
-std::string aAktKatInt;
-std::string aAktKatName;
+std::string& aAktKatInt = aKatalogNr;
+std::string& aAktKatName = ::aAktKatName;
 std::string aArtWahlNr;
 std::string aArtWahlText;
 bool ArtAuswahlModus = false;

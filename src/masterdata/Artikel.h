@@ -15,8 +15,9 @@ class DataSet;
 namespace artikel {
 
 // Values shared by the article windows for the whole run.
-extern std::string aAktKatInt;     // number of the current catalogue
-extern std::string aAktKatName;    // its name
+// The current catalogue is the program's one (the catalogue manager and the picker set it too).
+extern std::string& aAktKatInt;    // number of the current catalogue
+extern std::string& aAktKatName;   // its name
 extern std::string aArtWahlNr;     // the article number handed between the windows
 extern std::string aArtWahlText;   // its search text
 extern bool ArtAuswahlModus;       // the article search picks a number for another window
