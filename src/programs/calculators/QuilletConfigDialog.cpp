@@ -15,13 +15,14 @@
 #include <QVBoxLayout>
 
 #include "programs/calculators/QuilletColourDialog.h"
+#include "programs/calculators/QuilletLayout.h"
 #include "programs/calculators/QuilletUi.h"
 
 namespace quillet {
 
 std::vector<std::string> glyphBitmapNames() {
     std::vector<std::string> names;
-    for (int i = 1; i <= 8; ++i) names.push_back("DIGITS" + std::to_string(i));
+    for (int i = 1; glyphBitmapCell("DIGITS" + std::to_string(i)); ++i) names.push_back("DIGITS" + std::to_string(i));
     return names;
 }
 
