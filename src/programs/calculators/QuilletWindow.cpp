@@ -442,13 +442,18 @@ void QuilletWindow::paintEvent(QPaintEvent*) {
         for (int id = 0; id < 60; ++id) {
             std::string l = keys[static_cast<size_t>(id)].label;
             if (l.empty()) continue;
-            const QRect r = rectOf(keyBox(m_, id)).adjusted(b, b, -b, -b);
-            p.setPen(colour(2));
-            p.drawLine(r.topLeft(), r.topRight());
-            p.drawLine(r.topLeft(), r.bottomLeft());
-            p.setPen(colour(3));
-            p.drawLine(r.bottomLeft(), r.bottomRight());
-            p.drawLine(r.topRight(), r.bottomRight());
+            const bool pressed = tracked_ == id && trackedInside_;
+            QRect r = rectOf(keyBox(m_, id)).adjusted(b, b, -b, -b);
+            if (!pressed) {
+                p.setPen(colour(2));
+                p.drawLine(r.topLeft(), r.topRight());
+                p.drawLine(r.topLeft(), r.bottomLeft());
+                p.setPen(colour(3));
+                p.drawLine(r.bottomLeft(), r.bottomRight());
+                p.drawLine(r.topRight(), r.bottomRight());
+            } else {
+                r.translate(1, 1);
+            }
             if (engine_.hyperbolic && rm <= RadixComplex) {
                 static const char* const plain[6] = {"sin", "cos", "tan", "asin", "acos", "atan"};
                 static const char* const hyp[6] = {"sinh", "cosh", "tanh", "asinh", "acsh", "atanh"};
@@ -465,18 +470,14 @@ void QuilletWindow::paintEvent(QPaintEvent*) {
     for (int i = 0; i < 10; ++i) {
         if ((i < 5 && !view_.radixButtons) || (i >= 5 && !view_.modeButtons)) continue;
         const QRect cell = rectOf(modeButtonBox(m_, i));
-        bool enabled = true, selected = false;
-        if (i < 5) selected = rm == i + 1;
-        else if (i < 8) { enabled = !engine_.integerRadix(); selected = fmt == (i - 4) * 0x10; }
-        else {
-            enabled = !engine_.integerRadix() && !(i == 8 && rm == RadixComplex);
-            selected = ang == (i - 7) * 0x100;
-        }
+        const bool enabled = modeButtonEnabled(i);
+        const bool selected = i < 5 ? rm == i + 1 : i < 8 ? fmt == (i - 4) * 0x10 : ang == (i - 7) * 0x100;
+        const bool pressed = tracked_ == 100 + i && trackedInside_;
         QRect inner = cell;
         panelFrame(p, inner, b, settings_);
-        squareButton(p, cell, b, false, settings_);
+        squareButton(p, cell, b, pressed, settings_);
         if (enabled && selected) {
-            const int in = 2 * b + 2;
+            const int in = 2 * b + 2 + (pressed ? 1 : 0);
             p.fillRect(QRect(cell.left() + in, cell.top() + in, cell.height() - 2 * in, cell.height() - 2 * in), colour(6));
         }
         underlinedLabel(p, cell, m_.rowHeight, QString::fromLatin1(kModeLabels[i]), modeUnderline[i],
@@ -787,7 +788,7 @@ void QuilletWindow::endDrag(bool apply) {
     if (moving_) {
         moving_ = false;
         if (apply && moveEvents_ > 1) {
-            const QPoint to = moveOrigin_ + (QCursor::pos() - moveStart_);
+            const QPoint to = moveOrigin_ + (moveLast_ - moveStart_);
             move(to);
             settings_.active().x = to.x();
             settings_.active().y = to.y();
@@ -814,14 +815,25 @@ void QuilletWindow::mousePressEvent(QMouseEvent* ev) {
     if (left && !view_.caption && mouseMove && lineAt(pos) >= 0) {
         moving_ = true;
         moveEvents_ = 0;
-        moveStart_ = ev->globalPosition().toPoint();
+        moveStart_ = moveLast_ = ev->globalPosition().toPoint();
         moveOrigin_ = this->pos();
         return;
     }
+    auto track = [&](int id, const QRect& r) {
+        tracked_ = id;
+        trackedInside_ = true;
+        trackedRect_ = r;
+        update(r);
+    };
+    const int b = m_.border;
     if (left && (view_.radixButtons || view_.modeButtons))
         for (int i = 0; i < 10; ++i) {
             if ((i < 5 && !view_.radixButtons) || (i >= 5 && !view_.modeButtons)) continue;
-            if (rectOf(modeButtonBox(m_, i)).contains(pos)) { engine_.command(111 + i); afterInput(); return; }
+            const QRect r = rectOf(modeButtonBox(m_, i));
+            if (r.contains(pos)) {
+                if (modeButtonEnabled(i) && r.adjusted(b, b, -b, -b).contains(pos)) track(100 + i, r.adjusted(b, b, -b, -b));
+                return;
+            }
         }
     const QRect f = rectOf(fixBoxBox(m_));
     if (view_.fixButtons && f.contains(pos) && left && !engine_.integerRadix()) {
@@ -848,15 +860,40 @@ void QuilletWindow::mousePressEvent(QMouseEvent* ev) {
         if (rectOf(errorLineBox(m_)).contains(pos) && left) { engine_.typeChar(' '); afterInput(); return; }
     }
     if (view_.keyboard && left)
-        for (int id = 0; id < 60; ++id)
-            if (rectOf(keyBox(m_, id)).contains(pos)) {
-                pressKey(keypadFor(engine_.radixMode(), engine_.kUseComma)[static_cast<size_t>(id)]);
+        for (int id = 0; id < 60; ++id) {
+            const QRect r = rectOf(keyBox(m_, id)).adjusted(b, b, -b, -b);
+            if (r.contains(pos)) {
+                if (!keypadFor(engine_.radixMode(), engine_.kUseComma)[static_cast<size_t>(id)].action.empty()) track(id, r);
                 return;
             }
+        }
+}
+
+bool QuilletWindow::modeButtonEnabled(int id) const {
+    if (id < 5) return true;
+    if (engine_.integerRadix()) return false;
+    return !(id == 8 && engine_.radixMode() == RadixComplex);
+}
+
+void QuilletWindow::changeEvent(QEvent* ev) {
+    QWidget::changeEvent(ev);
+    // The popup follows the window out of and back from the task bar.
+    if (ev->type() == QEvent::WindowStateChange) {
+        if (isMinimized()) popup_->hide();
+        else if (view_.profile.showMemoryPopup) popup_->show();
+    }
 }
 
 void QuilletWindow::mouseMoveEvent(QMouseEvent* ev) {
     const QPoint pos = ev->position().toPoint();
+    if (tracked_ >= 0) {
+        const bool in = trackedRect_.contains(pos);
+        if (in != trackedInside_) {
+            trackedInside_ = in;
+            update(trackedRect_.adjusted(-1, -1, 1, 1));
+        }
+        return;
+    }
     if (grip_) {
         if (grip_->moveTo(pos.x()) && outline_)
             outline_->setGeometry(grip_->outlineLeft(), y(), grip_->outlineWidth(), grip_->outlineHeight());
@@ -865,6 +902,7 @@ void QuilletWindow::mouseMoveEvent(QMouseEvent* ev) {
     if (moving_) {
         // The first move after the press is the press itself.
         if (++moveEvents_ > 1) {
+            moveLast_ = ev->globalPosition().toPoint();
             if (!outline_) {
                 auto* band = new QRubberBand(QRubberBand::Rectangle);
                 band->setObjectName("moveOutline");
@@ -881,7 +919,25 @@ void QuilletWindow::mouseMoveEvent(QMouseEvent* ev) {
 }
 
 void QuilletWindow::mouseReleaseEvent(QMouseEvent* ev) {
-    if (ev->button() == Qt::LeftButton && (grip_ || moving_)) endDrag(true);
+    if (ev->button() != Qt::LeftButton) return;
+    if (grip_ || moving_) {
+        if (moving_ && moveEvents_ > 1) moveLast_ = ev->globalPosition().toPoint();
+        endDrag(true);
+        return;
+    }
+    if (tracked_ < 0) return;
+    const int id = tracked_;
+    const bool fire = trackedRect_.contains(ev->position().toPoint());
+    tracked_ = -1;
+    trackedInside_ = false;
+    update();
+    if (!fire) return;
+    if (id >= 100) {
+        engine_.command(111 + id - 100);
+        afterInput();
+    } else {
+        pressKey(keypadFor(engine_.radixMode(), engine_.kUseComma)[static_cast<size_t>(id)]);
+    }
 }
 
 void QuilletWindow::mouseDoubleClickEvent(QMouseEvent* ev) {

@@ -103,6 +103,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void moveEvent(QMoveEvent*) override;
+    void changeEvent(QEvent*) override;
     bool event(QEvent*) override;
 
 private:
@@ -116,6 +117,7 @@ private:
     QRect lineRect(int n) const;
     void startMarker(int line, bool paste);
     void endDrag(bool apply);
+    bool modeButtonEnabled(int id) const;
 
     Engine& engine_;
     Settings& settings_;
@@ -133,9 +135,13 @@ private:
     // A grip resize or a move of the captionless window in progress.
     std::optional<GripDrag> grip_;
     bool moving_ = false;
-    QPoint moveStart_, moveOrigin_;
+    QPoint moveStart_, moveOrigin_, moveLast_;
     int moveEvents_ = 0;
     QWidget* outline_ = nullptr;
+    // A key (0..59) or mode button (100 + id) held down with the mouse; it fires when released inside.
+    int tracked_ = -1;
+    bool trackedInside_ = false;
+    QRect trackedRect_;
 };
 
 }  // namespace quillet

@@ -247,3 +247,58 @@ TEST(QuilletWindowSet, CtrlNShowsThePopupForTheRunOnly) {
     QTest::keyClick(&c.win(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_FALSE(c.win().memoryPopup()->isVisible());
 }
+
+TEST(QuilletWindowSet, KeysAndModeButtonsFireWhenReleasedInside) {
+    Calculator c;
+    QuilletWindow& w = c.win();
+    auto centre = [&](const Box& b) { return QPoint(b.x + b.w / 2, b.y + b.h / 2); };
+    QTest::mouseClick(&w, Qt::LeftButton, {}, centre(keyBox(w.metrics(), 8)));   // 7
+    QTest::mouseClick(&w, Qt::LeftButton, {}, centre(keyBox(w.metrics(), 59)));  // Enter
+    QTest::mouseClick(&w, Qt::LeftButton, {}, centre(keyBox(w.metrics(), 45)));  // 0
+    // Pressed on 9, let go over 8: nothing.
+    QTest::mousePress(&w, Qt::LeftButton, {}, centre(keyBox(w.metrics(), 10)));
+    QTest::mouseMove(&w, centre(keyBox(w.metrics(), 9)));
+    QTest::mouseRelease(&w, Qt::LeftButton, {}, centre(keyBox(w.metrics(), 9)));
+    QTest::mouseClick(&w, Qt::LeftButton, {}, centre(keyBox(w.metrics(), 11)));  // +
+    EXPECT_EQ(c.engine.x().re, 7);
+    QTest::mouseClick(&w, Qt::LeftButton, {}, centre(modeButtonBox(w.metrics(), 2)));  // Hex
+    EXPECT_EQ(c.engine.radixMode(), RadixHex);
+    QTest::mouseClick(&w, Qt::LeftButton, {}, centre(modeButtonBox(w.metrics(), 6)));  // Sci, off in hex
+    EXPECT_EQ(c.engine.mode & 0xF0, FormatFix);
+}
+
+TEST(QuilletWindowSet, CaptionlessWindowMovesByItsStackLinesAndEscCancels) {
+    Calculator c;
+    c.settings.miniView.enableMouseMove = 1;
+    c.settings.miniView.x = 300;
+    c.settings.miniView.y = 20;
+    QTest::keyClick(&c.win(), Qt::Key_M, Qt::AltModifier);
+    QuilletWindow& w = c.win();
+    ASSERT_EQ(w.pos(), QPoint(300, 20));
+    QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(50, 8));
+    QTest::mouseMove(&w, QPoint(50, 8));
+    QTest::mouseMove(&w, QPoint(90, 38));
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(90, 38));
+    EXPECT_EQ(w.pos(), QPoint(300, 20));
+
+    QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(50, 8));
+    QTest::mouseMove(&w, QPoint(50, 8));
+    QTest::mouseMove(&w, QPoint(90, 38));
+    QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(90, 38));
+    EXPECT_EQ(w.pos(), QPoint(340, 50));
+    EXPECT_EQ(c.settings.miniView.x, 340);
+    EXPECT_EQ(c.settings.miniView.y, 50);
+    EXPECT_EQ(c.settings.normalView.x, 100) << "the other view keeps its place";
+}
+
+TEST(QuilletWindowSet, IconStartShowsTheFirstWindowSetMinimized) {
+    Engine e;
+    Settings s;
+    s.colours = defaultColours();
+    s.normalView.iconStart = 1;
+    QuilletWindow w(e, s);
+    w.showFirst();
+    EXPECT_TRUE(w.isMinimized());
+    EXPECT_FALSE(w.memoryPopup()->isVisible());
+}
