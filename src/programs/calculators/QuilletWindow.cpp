@@ -408,12 +408,16 @@ void QuilletWindow::paintEvent(QPaintEvent*) {
             }
         }
     }
-    // Status dot of the captionless window: the radix picture on the top line.
+    // Status dot of the captionless window: the radix picture at the top line's corner, while active.
     if (!view_.caption && isActiveWindow()) {
-        const QRect top = lineRect(view_.lines - 1);
-        p.fillRect(QRect(top.left() + b, top.top() + (top.height() - m_.statusHeight) / 2, m_.statusWidth / 3 * 2,
-                         m_.statusHeight),
-                   colour(8));
+        QFont tiny("Arial");
+        tiny.setPixelSize(std::max(4, m_.statusHeight + 2));
+        tiny.setBold(true);
+        p.setFont(tiny);
+        p.setPen(colour(8));
+        static const char* const pictures[5] = {"\u25B8D", "\u25B8C", "\u25B8H", "\u25B8O", "\u25B8B"};
+        p.drawText(statusDotRect(), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromUtf8(pictures[std::clamp(engine_.radixMode(), 1, 5) - 1]));
     }
 
     // Copy and paste marker: a small triangle pointing left at the right end of the line.
@@ -940,8 +944,19 @@ void QuilletWindow::mouseReleaseEvent(QMouseEvent* ev) {
     }
 }
 
+QRect QuilletWindow::statusDotRect() const {
+    const QRect top = lineRect(view_.lines - 1);
+    return QRect(top.left(), top.top(), m_.statusWidth, m_.statusHeight);
+}
+
 void QuilletWindow::mouseDoubleClickEvent(QMouseEvent* ev) {
     const QPoint pos = ev->position().toPoint();
+    // The status dot: settings with the left button, the end of the program with the right.
+    if (!view_.caption && statusDotRect().contains(pos)) {
+        if (ev->button() == Qt::LeftButton) configure();
+        else if (ev->button() == Qt::RightButton) exitProgram();
+        return;
+    }
     const int line = lineAt(pos);
     if (line >= 0) {
         if (ev->button() == Qt::LeftButton) copyLine(line);

@@ -115,6 +115,7 @@ private:
     QColor colour(int i) const;
     int lineAt(const QPoint& p) const;
     QRect lineRect(int n) const;
+    QRect statusDotRect() const;
     void startMarker(int line, bool paste);
     void endDrag(bool apply);
     bool modeButtonEnabled(int id) const;

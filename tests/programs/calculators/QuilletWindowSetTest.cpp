@@ -302,3 +302,38 @@ TEST(QuilletWindowSet, IconStartShowsTheFirstWindowSetMinimized) {
     EXPECT_TRUE(w.isMinimized());
     EXPECT_FALSE(w.memoryPopup()->isVisible());
 }
+
+TEST(QuilletWindowSet, GlyphsFromAFontAreTrimmedToTheirInk) {
+    Engine e;
+    Settings s;
+    s.colours = defaultColours();
+    s.normalView.useFonts = 1;
+    s.normalView.fontName = "DejaVu Sans Mono";
+    s.normalView.size = 200;
+    QuilletWindow w(e, s);
+    const LayoutMetrics& m = w.metrics();
+    EXPECT_GT(m.glyphWidth, 10);
+    EXPECT_GT(m.glyphHeight, 15);
+    EXPECT_LT(m.glyphHeight, QFontMetrics([] { QFont f("DejaVu Sans Mono"); f.setPixelSize(36); return f; }()).height())
+        << "rows without ink are cut off";
+    EXPECT_EQ(w.glyphStrip().width(), 23 * m.glyphWidth);
+    EXPECT_EQ(w.glyphStrip().height(), m.glyphHeight);
+    EXPECT_EQ(w.width(), m.clientWidth);
+    // The strip is drawn in the Digits colour on the Background colour.
+    bool digits = false;
+    for (int x = 0; x < w.glyphStrip().width() && !digits; ++x)
+        for (int y = 0; y < w.glyphStrip().height() && !digits; ++y)
+            digits = QColor(w.glyphStrip().pixel(x, y)) == QColor(0, 255, 255);
+    EXPECT_TRUE(digits);
+    EXPECT_EQ(QColor(w.glyphStrip().pixel(0, 0)), QColor(128, 128, 128)) << "the blank glyph";
+}
+
+TEST(QuilletWindowSet, EscMinimizesAndTheStatusDotEndsTheCaptionlessWindow) {
+    Calculator c;
+    QTest::keyClick(&c.win(), Qt::Key_Escape);
+    EXPECT_TRUE(c.win().isMinimized());
+    c.win().showNormal();
+    QTest::keyClick(&c.win(), Qt::Key_M, Qt::AltModifier);
+    QTest::mouseDClick(&c.win(), Qt::RightButton, {}, QPoint(4, 3));
+    EXPECT_FALSE(c.win().isVisible());
+}
