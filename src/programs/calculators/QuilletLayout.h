@@ -23,8 +23,9 @@ int glyphFontHeight(int sizePercent);
 
 // The status strip's picture: 15 cells, three of them wide for the dot.
 inline constexpr int kStatusBitmapWidth = 90, kStatusBitmapHeight = 7;
-// The smallest width the desktop gives a window.
+// The smallest width the desktop gives a window, and the size of its mouse cursor.
 inline constexpr int kMinWindowWidth = 136;
+inline constexpr int kCursorSize = 32;
 
 // What a window set shows: copies taken from the view in force each time it is built.
 struct ActiveView {

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMoveEvent>
 #include <QRubberBand>
-#include <QScreen>
 
 #include "programs/calculators/QuilletConfigDialog.h"
 #include "programs/calculators/QuilletConstantsDialog.h"
@@ -319,8 +318,8 @@ void QuilletWindow::buildWindowSet() {
     setWindowFlags(flags);
     setFixedSize(m_.clientWidth, m_.clientHeight);
     move(view_.profile.x, view_.profile.y);
-    gripW_ = std::min(16, m_.rowHeight);
-    gripH_ = std::min(16, m_.rowHeight);
+    gripW_ = std::min(kCursorSize, m_.rowHeight);
+    gripH_ = std::min(kCursorSize, m_.rowHeight);
     for (auto*& b : commands_) {
         delete b;
         b = nullptr;
@@ -601,13 +600,17 @@ void QuilletWindow::pasteLine(int line, bool fromCommand) {
     startMarker(line, true);
 }
 
-void QuilletWindow::keyPressEvent(QKeyEvent* ev) {
+void QuilletWindow::guarded(const std::function<void()>& work) {
     try {
-        handleKey(ev);
+        work();
     } catch (const std::exception& e) {
         // The stack stays as it was; the user hears of it.
         showWarning(this, "TANSY Warning", e.what());
     }
+}
+
+void QuilletWindow::keyPressEvent(QKeyEvent* ev) {
+    guarded([&] { handleKey(ev); });
 }
 
 void QuilletWindow::handleKey(QKeyEvent* ev) {
@@ -801,6 +804,10 @@ void QuilletWindow::endDrag(bool apply) {
 }
 
 void QuilletWindow::mousePressEvent(QMouseEvent* ev) {
+    guarded([&] { mousePressEventWork(ev); });
+}
+
+void QuilletWindow::mousePressEventWork(QMouseEvent* ev) {
     const QPoint pos = ev->position().toPoint();
     const bool left = ev->button() == Qt::LeftButton;
     const bool mouseMove = view_.profile.enableMouseMove != 0;
@@ -923,6 +930,10 @@ void QuilletWindow::mouseMoveEvent(QMouseEvent* ev) {
 }
 
 void QuilletWindow::mouseReleaseEvent(QMouseEvent* ev) {
+    guarded([&] { mouseReleaseEventWork(ev); });
+}
+
+void QuilletWindow::mouseReleaseEventWork(QMouseEvent* ev) {
     if (ev->button() != Qt::LeftButton) return;
     if (grip_ || moving_) {
         if (moving_ && moveEvents_ > 1) moveLast_ = ev->globalPosition().toPoint();
@@ -950,6 +961,10 @@ QRect QuilletWindow::statusDotRect() const {
 }
 
 void QuilletWindow::mouseDoubleClickEvent(QMouseEvent* ev) {
+    guarded([&] { mouseDoubleClickEventWork(ev); });
+}
+
+void QuilletWindow::mouseDoubleClickEventWork(QMouseEvent* ev) {
     const QPoint pos = ev->position().toPoint();
     // The status dot: settings with the left button, the end of the program with the right.
     if (!view_.caption && statusDotRect().contains(pos)) {
@@ -980,7 +995,7 @@ void QuilletWindow::mouseDoubleClickEvent(QMouseEvent* ev) {
             return;
         }
     }
-    mousePressEvent(ev);
+    mousePressEventWork(ev);
 }
 
 }  // namespace quillet

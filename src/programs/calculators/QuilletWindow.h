@@ -111,6 +111,11 @@ private:
     void rebuild();
     void buildGlyphStrip();
     void handleKey(QKeyEvent* ev);
+    void mousePressEventWork(QMouseEvent* ev);
+    void mouseReleaseEventWork(QMouseEvent* ev);
+    void mouseDoubleClickEventWork(QMouseEvent* ev);
+    // Runs an input's work; an exception is told to the user and goes no further.
+    void guarded(const std::function<void()>& work);
     void applyKeepInFront(bool keep);
     QColor colour(int i) const;
     int lineAt(const QPoint& p) const;
