@@ -15,6 +15,7 @@
 #include "programs/calculators/QuilletConfigDialog.h"
 #include "programs/calculators/QuilletConstantsDialog.h"
 #include "programs/calculators/QuilletConvertDialog.h"
+#include "programs/calculators/QuilletGlyphs.h"
 #include "programs/calculators/QuilletMemoryPopup.h"
 #include "programs/calculators/QuilletStateFile.h"
 #include "programs/calculators/QuilletUi.h"
@@ -176,7 +177,6 @@ void underlinedLabel(QPainter& p, const QRect& cell, int x, const QString& text,
     }
 }
 
-const char kGlyphs[] = " 1234567890ABCDEF.-+ei,";
 
 }  // namespace
 
@@ -246,60 +246,8 @@ QuilletWindow::QuilletWindow(Engine& engine, Settings& settings, QWidget* parent
 }
 
 void QuilletWindow::buildGlyphStrip() {
-    const ViewProfile& p = view_.profile;
-    const QColor fg = colour(10), bg = colour(0);
-    const int n = static_cast<int>(sizeof(kGlyphs) - 1);
     GlyphSize g;
-    QImage mono;
-    if (p.useFonts) {
-        QFont f(QString::fromStdString(p.fontName));
-        f.setPixelSize(std::max(1, glyphFontHeight(p.size)));
-        f.setBold(p.bold != 0);
-        const QFontMetrics fm(f);
-        int cw = 1;
-        for (int i = 0; i < n; ++i) cw = std::max(cw, fm.horizontalAdvance(QChar(kGlyphs[i])));
-        QImage full(cw * n, std::max(1, fm.height()), QImage::Format_Grayscale8);
-        full.fill(0);
-        QPainter painter(&full);
-        painter.setFont(f);
-        painter.setPen(Qt::white);
-        for (int i = 0; i < n; ++i)
-            painter.drawText(QRect(i * cw, 0, cw, full.height()), Qt::AlignCenter, QString(QChar(kGlyphs[i])));
-        painter.end();
-        // Only the rows from the first to the last one with ink count.
-        int top = full.height(), bottom = -1;
-        for (int y = 0; y < full.height(); ++y)
-            for (int x = 0; x < full.width(); ++x)
-                if (qGray(full.pixel(x, y)) > 127) { top = std::min(top, y); bottom = std::max(bottom, y); break; }
-        if (bottom < top) { top = 0; bottom = full.height() - 1; }
-        mono = full.copy(0, top, full.width(), bottom - top + 1);
-        g = GlyphSize{cw, bottom - top + 1};
-    } else {
-        g = bitmapGlyphs(p.bitmapName, p.size);
-        g.width = std::max(1, g.width);
-        g.height = std::max(1, g.height);
-        // The shipped glyph pictures: a bold fixed font drawn large and scaled into the cell.
-        const int rw = 40, rh = 56;
-        QImage ref(rw * n, rh, QImage::Format_Grayscale8);
-        ref.fill(0);
-        QPainter painter(&ref);
-        QFont f("DejaVu Sans Mono");
-        f.setPixelSize(54);
-        f.setBold(true);
-        painter.setFont(f);
-        painter.setPen(Qt::white);
-        for (int i = 0; i < n; ++i)
-            painter.drawText(QRect(i * rw, 0, rw, rh), Qt::AlignCenter, QString(QChar(kGlyphs[i])));
-        painter.end();
-        mono = ref.scaled(g.width * n, g.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    strip_ = QImage(mono.size(), QImage::Format_RGB32);
-    for (int y = 0; y < mono.height(); ++y)
-        for (int x = 0; x < mono.width(); ++x) {
-            const int v = qGray(mono.pixel(x, y));
-            strip_.setPixel(x, y, qRgb((fg.red() * v + bg.red() * (255 - v)) / 255, (fg.green() * v + bg.green() * (255 - v)) / 255,
-                                       (fg.blue() * v + bg.blue() * (255 - v)) / 255));
-        }
+    strip_ = renderGlyphStrip(view_.profile, colour(10), colour(0), g);
     m_ = computeLayout(g, view_);
 }
 
@@ -385,7 +333,7 @@ void QuilletWindow::paintEvent(QPaintEvent*) {
     // Display lines, X at the bottom, glyphs copied from the strip.
     const int cw = m_.glyphWidth, ch = m_.glyphHeight, sw = m_.statusWidth;
     const int groupStep = engine_.radixMode() == RadixOctal ? 3 : 4;
-    const std::string glyphs = kGlyphs;
+    const std::string glyphs = kGlyphOrder;
     for (int n = 0; n < view_.lines; ++n) {
         const QRect r = lineRect(n);
         p.fillRect(r, colour(0));

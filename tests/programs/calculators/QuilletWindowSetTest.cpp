@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -124,6 +125,8 @@ TEST(QuilletWindowSet, SettingsDialogChangesApplyAtOnce) {
 
     // Keyboard off and six lines: the window set is rebuilt with the new panes.
     onModal<QuilletConfigDialog>([](QuilletConfigDialog* d) {
+        EXPECT_EQ(d->control<QComboBox>(129)->count(), 10) << "DIGITS1 to DIGITS10";
+        d->grab().save("/tmp/shots-quillet/settings.png");
         clickButton(d->control<QCheckBox>(119));
         d->control<QLineEdit>(124)->setText("6");
         clickButton(dialogButton(d, "OK"));
