@@ -15,13 +15,15 @@
 #include <QVBoxLayout>
 
 #include "programs/calculators/QuilletColourDialog.h"
+#include "programs/calculators/QuilletGlyphs.h"
+#include "programs/calculators/QuilletLayout.h"
 #include "programs/calculators/QuilletUi.h"
 
 namespace quillet {
 
 std::vector<std::string> glyphBitmapNames() {
     std::vector<std::string> names;
-    for (int i = 1; i <= 8; ++i) names.push_back("DIGITS" + std::to_string(i));
+    for (int i = 1; glyphBitmapCell("DIGITS" + std::to_string(i)); ++i) names.push_back("DIGITS" + std::to_string(i));
     return names;
 }
 
@@ -237,25 +239,18 @@ void QuilletConfigDialog::redrawPreview() {
     const Rgb bg = s_.colours[0], fg = s_.colours[10];
     QPixmap pm(preview_->minimumSize());
     pm.fill(QColor(bg.r, bg.g, bg.b));
+    // The glyphs exactly as the window set will draw them.
+    ViewProfile v;
+    v.size = std::clamp(wholeNumber(control<QLineEdit>(125)->text().toStdString()).value_or(100), 1, 1000);
+    v.useFonts = control<QRadioButton>(127)->isChecked();
+    v.bold = control<QCheckBox>(128)->isChecked();
+    v.bitmapName = control<QComboBox>(129)->currentText().toStdString();
+    v.fontName = control<QComboBox>(130)->currentText().toStdString();
+    GlyphSize g;
+    const QImage strip = renderGlyphStrip(v, QColor(fg.r, fg.g, fg.b), QColor(bg.r, bg.g, bg.b), g);
+    const int cells = v.useFonts ? 22 : 8;  // without the leading blank
     QPainter p(&pm);
-    const int size = wholeNumber(control<QLineEdit>(125)->text().toStdString()).value_or(100);
-    QFont font;
-    QString glyphs = "12345678";
-    if (control<QRadioButton>(127)->isChecked()) {
-        font = QFont(control<QComboBox>(130)->currentText());
-        font.setBold(control<QCheckBox>(128)->isChecked());
-        glyphs = "1234567890ABCDEF.-+ei,";
-    } else {
-        font = QFont("Courier New");
-    }
-    font.setPixelSize(std::clamp(size * 18 / 100, 4, 200));
-    p.setFont(font);
-    p.setPen(QColor(fg.r, fg.g, fg.b));
-    const QFontMetrics fm(font);
-    int cell = 0;
-    for (const QChar c : glyphs) cell = std::max(cell, fm.horizontalAdvance(c));
-    for (int i = 0; i < glyphs.size(); ++i)
-        p.drawText(QRect(i * cell, 0, cell, pm.height()), Qt::AlignCenter, glyphs.mid(i, 1));
+    p.drawImage(QPoint(0, (pm.height() - g.height) / 2), strip, QRect(g.width, 0, cells * g.width, g.height));
     p.end();
     preview_->setPixmap(pm);
 }

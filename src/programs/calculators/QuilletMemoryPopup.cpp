@@ -33,11 +33,11 @@ QuilletMemoryPopup::QuilletMemoryPopup(Engine& engine, Settings& settings, QWidg
 
 void QuilletMemoryPopup::layoutPopup() {
     font_ = QFont("Arial");
-    font_.setPixelSize(std::max(4, popupFontPixels(settings_.popupSize)));
+    font_.setPixelSize(std::max(4, popupFontPixels(settings_.active().popupSize)));
     const QFontMetrics fm(font_);
     const QString sample = QString("0: ") + QString(34, QChar('0'));
-    metrics_ = popupMetrics(settings_.popupSize, settings_.memCols, fm.horizontalAdvance(sample), fm.height());
-    setGeometry(settings_.popupX, settings_.popupY, metrics_.width, metrics_.height);
+    metrics_ = popupMetrics(settings_.active().popupSize, settings_.active().memCols, fm.horizontalAdvance(sample), fm.height());
+    setGeometry(settings_.active().popupX, settings_.active().popupY, metrics_.width, metrics_.height);
     update();
 }
 
@@ -83,8 +83,8 @@ void QuilletMemoryPopup::mouseMoveEvent(QMouseEvent* ev) {
 void QuilletMemoryPopup::mouseReleaseEvent(QMouseEvent* ev) {
     if (ev->button() == Qt::LeftButton && dragging_) {
         dragging_ = false;
-        settings_.popupX = x();
-        settings_.popupY = y();
+        settings_.active().popupX = x();
+        settings_.active().popupY = y();
     }
     if (parentWidget()) parentWidget()->activateWindow();
 }

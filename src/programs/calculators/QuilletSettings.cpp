@@ -86,8 +86,7 @@ ViewProfile Settings::profile(bool mini) const {
         p.showPane = {0, 0, 0, 0, 0};
         return p;
     }
-    return ViewProfile{x, y, size, showMemoryPopup, memCols, popupX, popupY, popupSize, iconStart, keepInFront,
-                       enableMouseMove, useFonts, bold, bitmapName, fontName, displayStkSiz, showTitle, showPane};
+    return normalView;
 }
 
 void Settings::setProfile(bool mini, const ViewProfile& p) {
@@ -98,11 +97,7 @@ void Settings::setProfile(bool mini, const ViewProfile& p) {
         miniView.showPane = {0, 0, 0, 0, 0};
         return;
     }
-    x = p.x; y = p.y; size = p.size; showMemoryPopup = p.showMemoryPopup; memCols = p.memCols;
-    popupX = p.popupX; popupY = p.popupY; popupSize = p.popupSize; iconStart = p.iconStart;
-    keepInFront = p.keepInFront; enableMouseMove = p.enableMouseMove; useFonts = p.useFonts; bold = p.bold;
-    bitmapName = p.bitmapName; fontName = p.fontName; displayStkSiz = p.displayStkSiz; showTitle = p.showTitle;
-    showPane = p.showPane;
+    normalView = p;
 }
 
 std::array<Rgb, 11> defaultColours() {
@@ -126,26 +121,27 @@ Settings readSettings(const std::filesystem::path& file, const std::string& wind
     s.saveRegs = readInt(f, sec, "SaveRegs", 1);
     s.thousandSep = readInt(f, sec, "ThousandSep", 1);
     s.memOn = readInt(f, sec, "MemOn", 1);
-    s.showTitle = readInt(f, sec, "ShowTitle", 1);
-    for (int i = 0; i < 5; ++i) s.showPane[i] = readInt(f, sec, ("ShowPane" + std::to_string(i + 1)).c_str(), 1);
-    s.x = readInt(f, sec, "X", 10);
-    s.y = readInt(f, sec, "Y", 10);
-    s.size = readInt(f, sec, "Size", 100);
-    s.displayStkSiz = readInt(f, sec, "DisplayStkSiz", 4);
-    if (s.displayStkSiz < 1 || s.displayStkSiz > 8) s.displayStkSiz = 4;
-    s.showMemoryPopup = readInt(f, sec, "ShowMemoryPopup", 0);
-    s.memCols = readInt(f, sec, "MemCols", 2) == 1 ? 1 : 2;
-    s.popupX = readInt(f, sec, "PopupX", 10);
-    s.popupY = readInt(f, sec, "PopupY", 393);
-    s.popupSize = readInt(f, sec, "PopupSize", 100);
-    if (s.popupSize < 10 || s.popupSize > 1000) s.popupSize = 100;
-    s.iconStart = readInt(f, sec, "IconStart", 0);
-    s.keepInFront = readInt(f, sec, "KeepInFront", 0);
-    s.enableMouseMove = readInt(f, sec, "EnableMouseMove", 1);
-    s.useFonts = readInt(f, sec, "UseFonts", 0);
-    s.bold = readInt(f, sec, "Bold", 0);
-    s.bitmapName = cut(f.readString(sec, "BitmapName", "DIGITS1"), 31);
-    s.fontName = cut(f.readString(sec, "FontName", "Courier New"), 63);
+    ViewProfile& n = s.normalView;
+    n.showTitle = readInt(f, sec, "ShowTitle", 1);
+    for (int i = 0; i < 5; ++i) n.showPane[i] = readInt(f, sec, ("ShowPane" + std::to_string(i + 1)).c_str(), 1);
+    n.x = readInt(f, sec, "X", 10);
+    n.y = readInt(f, sec, "Y", 10);
+    n.size = readInt(f, sec, "Size", 100);
+    n.displayStkSiz = readInt(f, sec, "DisplayStkSiz", 4);
+    if (n.displayStkSiz < 1 || n.displayStkSiz > 8) n.displayStkSiz = 4;
+    n.showMemoryPopup = readInt(f, sec, "ShowMemoryPopup", 0);
+    n.memCols = readInt(f, sec, "MemCols", 2) == 1 ? 1 : 2;
+    n.popupX = readInt(f, sec, "PopupX", 10);
+    n.popupY = readInt(f, sec, "PopupY", 393);
+    n.popupSize = readInt(f, sec, "PopupSize", 100);
+    if (n.popupSize < 10 || n.popupSize > 1000) n.popupSize = 100;
+    n.iconStart = readInt(f, sec, "IconStart", 0);
+    n.keepInFront = readInt(f, sec, "KeepInFront", 0);
+    n.enableMouseMove = readInt(f, sec, "EnableMouseMove", 1);
+    n.useFonts = readInt(f, sec, "UseFonts", 0);
+    n.bold = readInt(f, sec, "Bold", 0);
+    n.bitmapName = cut(f.readString(sec, "BitmapName", "DIGITS1"), 31);
+    n.fontName = cut(f.readString(sec, "FontName", "Courier New"), 63);
     ViewProfile& m = s.miniView;
     m.x = readInt(f, sec, "m_X", m.x);
     m.y = readInt(f, sec, "m_Y", m.y);
@@ -180,12 +176,12 @@ bool writeExitSettings(const std::filesystem::path& file, const Settings& s) {
         f.writeString("TANSY", "Mode", std::to_string(s.mode));
         f.writeString("TANSY", "DR", std::to_string(s.dr));
         f.writeString("TANSY", "Fix", std::to_string(s.fix));
-        f.writeString("TANSY", "X", std::to_string(s.x));
-        f.writeString("TANSY", "Y", std::to_string(s.y));
-        f.writeString("TANSY", "Size", std::to_string(s.size));
-        f.writeString("TANSY", "PopupX", std::to_string(s.popupX));
-        f.writeString("TANSY", "PopupY", std::to_string(s.popupY));
-        f.writeString("TANSY", "PopupSize", std::to_string(s.popupSize));
+        f.writeString("TANSY", "X", std::to_string(s.normalView.x));
+        f.writeString("TANSY", "Y", std::to_string(s.normalView.y));
+        f.writeString("TANSY", "Size", std::to_string(s.normalView.size));
+        f.writeString("TANSY", "PopupX", std::to_string(s.normalView.popupX));
+        f.writeString("TANSY", "PopupY", std::to_string(s.normalView.popupY));
+        f.writeString("TANSY", "PopupSize", std::to_string(s.normalView.popupSize));
         put(f, "m_X", s.miniView.x);
         put(f, "m_Y", s.miniView.y);
         put(f, "m_Size", s.miniView.size);

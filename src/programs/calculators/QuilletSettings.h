@@ -15,9 +15,8 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-// The window keys of one view. The normal view keeps them in the flat fields of `Settings` (keys without
-// prefix), the mini view in `Settings::miniView` (keys "m_..."); the mini view has no stack size and no
-// panes: it always shows one line.
+// The window keys of one view: `Settings::normalView` (keys without prefix) and `Settings::miniView`
+// (keys "m_..."); the mini view has no stack size and no panes: it always shows one line.
 struct ViewProfile {
     int x = 10, y = 10;
     int size = 100;
@@ -53,28 +52,17 @@ struct Settings {
     int saveRegs = 1;
     int thousandSep = 1;
     int memOn = 1;
-    int showTitle = 1;
-    std::array<int, 5> showPane{1, 1, 1, 1, 1};
-    int x = 10, y = 10;
-    int size = 100;
-    int displayStkSiz = 4;
-    int showMemoryPopup = 0;
-    int memCols = 2;
-    int popupX = 10, popupY = 393;
-    int popupSize = 100;
-    int iconStart = 0;
-    int keepInFront = 0;
-    int enableMouseMove = 1;
-    int useFonts = 0;
-    int bold = 0;
-    std::string bitmapName = "DIGITS1";
-    std::string fontName = "Courier New";
+    ViewProfile normalView;
     int kUseComma = 0, dUseComma = 0, cUseComma = 0;
     std::array<Rgb, 11> colours{};
     ViewProfile miniView = miniDefaults(ScreenMetrics{});
 
     // The factory mini view for a screen.
     static ViewProfile miniDefaults(const ScreenMetrics& m);
+    // The keys of a view as stored, and of the view in force.
+    ViewProfile& view(bool mini) { return mini ? miniView : normalView; }
+    const ViewProfile& view(bool mini) const { return mini ? miniView : normalView; }
+    ViewProfile& active() { return view(mini != 0); }
     // A copy of a view's keys; the mini copy has the panes off and one stack line.
     ViewProfile profile(bool mini) const;
     // Stores a view's keys (the mini view keeps no stack size and no panes).

@@ -24,9 +24,12 @@ std::function<void(const std::string&)>& helpHook() {
 }
 
 void requestHelp(const std::string& topic) {
-    // There is no help file; without a hook the request is only answered with the system beep.
-    if (helpHook()) helpHook()(topic);
-    else QApplication::beep();
+    if (helpHook()) {
+        helpHook()(topic);
+        return;
+    }
+    // The help file is not installed with the calculator: say so rather than open nothing.
+    QMessageBox::information(QApplication::activeWindow(), "TANSY", kNoHelpText);
 }
 
 }  // namespace quillet

@@ -12,7 +12,10 @@ namespace quillet {
 void showWarning(QWidget* owner, const std::string& caption, const std::string& text);
 std::function<void(const std::string& caption, const std::string& text)>& warningHook();
 
-// A help request: a keyword ("Configuration", "convert", ...) or a context number as text.
+inline constexpr char kNoHelpText[] = "The help file TANSY.HLP cannot be opened.";
+
+// A help request: a keyword ("Configuration", "convert", ...) or a context number as text; without a
+// hook it tells the user that the help file is not installed.
 void requestHelp(const std::string& topic);
 std::function<void(const std::string& topic)>& helpHook();
 

@@ -18,8 +18,8 @@ using namespace quillet;
 TEST(QuilletConfig, ProfileKeysReadWithDefaultsAndMiniScreenPositions) {
     const auto file = testenv::freshDir() / "TANSY.INI";
     const Settings d = readSettings(file, ".", ScreenMetrics{1280, 20});
-    EXPECT_EQ(d.bitmapName, "DIGITS1");
-    EXPECT_EQ(d.enableMouseMove, 1);
+    EXPECT_EQ(d.normalView.bitmapName, "DIGITS1");
+    EXPECT_EQ(d.normalView.enableMouseMove, 1);
     EXPECT_EQ(d.miniView.x, 1280 - 60 - 338);
     EXPECT_EQ(d.miniView.popupX, 1280 - 60 - 466);
     EXPECT_EQ(d.miniView.y, -1);
@@ -32,7 +32,7 @@ TEST(QuilletConfig, ProfileKeysReadWithDefaultsAndMiniScreenPositions) {
     const Settings s = readSettings(file, ".");
     EXPECT_EQ(s.miniView.size, 80);
     EXPECT_EQ(s.miniView.fontName, std::string(63, 'F'));
-    EXPECT_EQ(s.bitmapName, std::string(31, 'B'));
+    EXPECT_EQ(s.normalView.bitmapName, std::string(31, 'B'));
     EXPECT_EQ(s.miniView.memCols, 2);
     const ViewProfile m = s.profile(true);
     EXPECT_EQ(m.displayStkSiz, 1);
@@ -134,7 +134,7 @@ TEST(QuilletConfig, OkChecksStoresWritesAndDecidesTheRebuild) {
     ASSERT_EQ(applyConfig(s, f, 34, file).result, ConfigOutcome::Accepted);
     EXPECT_EQ(s.mini, 1);
     EXPECT_EQ(s.miniView.size, 90);
-    EXPECT_EQ(s.size, 100);
+    EXPECT_EQ(s.normalView.size, 100);
     const ini::IniFile ini(file);
     EXPECT_EQ(ini.readString("TANSY", "m_Size", ""), "90");
     EXPECT_FALSE(ini.valueExists("TANSY", "Size"));

@@ -123,7 +123,7 @@ TEST(QuilletSettings, DefaultsBrokenValuesAndExitWrite) {
     Settings s = readSettings(file, ".");
     EXPECT_EQ(s.mode, 0) << "read as the Windows profile reads a number";
     EXPECT_EQ(s.fix, 3);
-    EXPECT_EQ(s.displayStkSiz, 4);
+    EXPECT_EQ(s.normalView.displayStkSiz, 4);
     EXPECT_EQ(s.sound, 0);
     EXPECT_EQ(s.colours[10], (Rgb{1, 2, 3}));
     EXPECT_EQ(s.colours[7], defaultColours()[7]);

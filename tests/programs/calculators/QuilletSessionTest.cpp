@@ -175,3 +175,28 @@ TEST(QuilletWindowTest, HyperbolicKeyTogglesThePrefix) {
     win.pressKey(hyp);
     EXPECT_FALSE(e.hyperbolic);
 }
+
+TEST(QuilletSession, StartBringsPositionsOntoTheScreenAndChecksTheModes) {
+    WindowsFolder w;
+    const auto ini = windowsFolderFile(kSettingsFileName);
+    testenv::writeFile(ini, "[TANSY]\r\nX=-6\r\nY=-5\r\nPopupX=2100\r\nm_Y=900\r\nMode=534\r\nDisplayStkSiz=9\r\n"
+                            "Size=0\r\nMini=1\r\n");
+    Session s;
+    startSession(s, [] { FAIL(); }, ScreenInfo{1024, 768, 18});
+    EXPECT_EQ(s.settings.normalView.x, 1018);
+    EXPECT_EQ(s.settings.normalView.y, -5);
+    EXPECT_EQ(s.settings.normalView.popupX, 52);
+    EXPECT_EQ(s.settings.miniView.y, 132);
+    EXPECT_EQ(s.settings.miniView.x, 1024 - 54 - 338) << "the mini default follows the screen";
+    EXPECT_EQ(s.engine.mode, 0x111) << "0x216: radix nibble 6";
+    EXPECT_EQ(s.settings.normalView.displayStkSiz, 4);
+    EXPECT_EQ(s.settings.normalView.size, 100);
+    EXPECT_EQ(s.engine.visibleLines, 1) << "the mini view in force shows one line";
+
+    // The mini view's place goes to its own keys at the end.
+    endSession(s, 400, 0);
+    const ini::IniFile f(ini);
+    EXPECT_EQ(f.readString("TANSY", "m_X", ""), "400");
+    EXPECT_EQ(f.readString("TANSY", "X", ""), "1018");
+    EXPECT_EQ(f.readString("TANSY", "Mode", ""), "273");
+}
