@@ -71,6 +71,17 @@ void TpTSBasisdaten::Arrange() {
 
     auto* form = new QGridLayout;
     form->setHorizontalSpacing(8);
+    // Each caption panel shows its text in a label of its own (the window sets the text by name).
+    auto captionOf = [](QFrame* caption) {
+        auto* label = new QLabel(caption);
+        label->setObjectName(caption->objectName() + "Caption");
+        auto* l = new QHBoxLayout(caption);
+        l->setContentsMargins(2, 0, 2, 0);
+        l->addWidget(label);
+    };
+    for (QFrame* f : {pPDokart, pPKBezOrdner, pPBezOrdner, pPDoknr, pPKbez, pPRef, pPErfdat, pPFaknr, pPFakdat, pPZFrist,
+                      pPStatus, pPerhalten, pPBezDatum, pPTiterg, pPBetr})
+        captionOf(f);
     auto row = [&](int r, int c, QFrame* caption, std::initializer_list<QWidget*> fields) {
         caption->setMinimumWidth(140);
         caption->setMinimumHeight(22);
@@ -123,7 +134,7 @@ void TpTSBasisdaten::Arrange() {
     pPBetr->setMinimumWidth(140);
     memo->addWidget(pPBetr, 0, Qt::AlignTop);
     pMBasisdaten->setMinimumHeight(90);
-    memo->addWidget(pMBasisdaten, 1);
+    memo->addWidget(pMBasisdaten, 1, Qt::AlignLeft);
     root->addLayout(memo);
 
     // Controls of other tabs' commands and the splitter of the original design stay out of sight;
@@ -138,6 +149,12 @@ void TpTSBasisdaten::Arrange() {
         w->hide();
     root->addStretch(1);
     for (QRadioButton* r : {pRBDzustellen, pRBAzustellen, pRBGzustellen, pRBZzustellen}) r->setAutoExclusive(false);
+    // Out of sight until the address panels take them.
+    for (QWidget* w : std::initializer_list<QWidget*>{pCBDausdrucken, pCBAausdrucken, pCBGausdrucken, pCBZausdrucken,
+                                                      pRBDzustellen, pRBAzustellen, pRBGzustellen, pRBZzustellen,
+                                                      pSBDueber, pSBAueber, pSBGueber, pSBZueber,
+                                                      pSBDleeren, pSBAleeren, pSBGleeren, pSBZleeren})
+        w->hide();
     // Only the paid status shows the received amount and the payment date.
     for (QWidget* w : std::initializer_list<QWidget*>{pPerhalten, pEerhalten, pPBezDatum, pEBezDatum}) w->hide();
 }
