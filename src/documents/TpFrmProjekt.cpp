@@ -825,6 +825,7 @@ void TpFrmProjekt::pBBBearbeitenD1Click() {
         return;
     }
     Dokument().aBezDoku = pAdvSGDoku->cell(DocumentLayout() == 1 ? 1 : 2, row);
+    Dokument().aKBezDoku = pAdvSGDoku->cell(DocumentLayout() == 1 ? 2 : 1, row);  // the row opened, whichever was shown
     const std::string marker = pAdvSGDoku->cell(0, row);
     if (marker == "r") RegieBekannt = true;
 

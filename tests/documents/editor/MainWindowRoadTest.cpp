@@ -96,3 +96,77 @@ TEST_F(MainWindowRoad, OpenEditCloseAndOpenAgain) {
 }
 
 }  // namespace
+
+#include "documents/Beispieldaten.h"
+
+namespace {
+
+// The demo tenant's sample project, opened as a new user does: the invoice of the sample.
+class DemoDocument : public DokuIndexTenant {
+protected:
+    void SetUp() override {
+        DokuIndexTenant::SetUp();
+        namespace fs = std::filesystem;
+        fs::copy(fs::path(TESSARO_RESOURCES) / "Sprache", root / "prog" / "Sprache",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        for (const auto& [kind, sql] :
+             {std::pair{9, "INSERT INTO JoxTable (DS_NR, DS_STATUSTXT) VALUES (1, 'verrechnet'), (2, 'bezahlt')"},
+              {6, "INSERT INTO JoxTable (DT_NR, DT_BEZEICHNUNG) VALUES ('1', 'Offerte'), ('2', 'Rechnung')"},
+              {1, "INSERT INTO JoxTable (ZK_NR, ZK_TEXT, ZK_TAGE1) VALUES (1, '30 Tage netto', 30)"}}) {
+            ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(kind, "", ""));
+            TpSQLitefrm::CreateTable(kind);
+            ASSERT_TRUE(TpSQLitefrm::connection().exec(sql));
+            TpSQLitefrm::CloseDataBase();
+        }
+        TpMainfrm::SetEndProgramHook([](int) {});
+        TpMainfrm::SetTenantChoiceHook([](QWidget*) {});
+        TpMainfrm::SetTerminateHook([](const std::string&) {});
+        TpMainfrm::SetScreenSizeOverride(1366, 768);
+        services::ResetHooks();
+        RegisterSubsystems();
+    }
+    void TearDown() override {
+        TpMainfrm::SetEndProgramHook({});
+        TpMainfrm::SetTenantChoiceHook({});
+        TpMainfrm::SetTerminateHook({});
+        TpMainfrm::SetScreenSizeOverride(0, 0);
+        services::ResetHooks();
+        DokuIndexTenant::TearDown();
+    }
+};
+
+TEST_F(DemoDocument, TheSampleProjectOpensWithItsHeaderTextsAndAddresses) {
+    ASSERT_TRUE(beispieldaten::BeispielProjektAnlegen());
+    ASSERT_TRUE(beispieldaten::BeispielProjektAnlegen());  // a second run adds nothing
+    ASSERT_EQ(rows().size(), 2u);
+    auto w = std::make_unique<TpMainfrm>();
+    w->FormCreate(w.get());
+    w->setWindowState(Qt::WindowNoState);
+    w->resize(1280, 760);
+    w->show();
+    w->pTimerNachActivateTimer(w.get());
+    {
+        TpFrmProjekt browser(w.get());
+        int invoice = 1;
+        for (int r = 1; r < browser.pAdvSGDoku->rowCount(); ++r)
+            if (browser.pAdvSGDoku->cell(1, r) == "RE-001") invoice = r;
+        browser.pAdvSGDokuRowChanging(invoice);  // the click on the row
+        browser.pAdvSGDoku->onDblClickCell(1, invoice);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(w->pTSBasisdaten->pCBDokTyp->currentText(), "Rechnung");
+    EXPECT_EQ(w->pTSBasisdaten->pEFakNr->text(), "RE-2026-001");
+    EXPECT_EQ(w->pTSBasisdaten->pEDoknr->text(), "RE-001");
+    EXPECT_EQ(w->pTSAdressen->pEDName->text(), "Huber");
+    EXPECT_EQ(w->pTSAdressen->pEAName->text(), "Malerei Muster AG");
+    EXPECT_FALSE(w->pTSVortxt->pLMDREVortxt->plainText().empty());
+    QApplication::processEvents();
+    if (const char* dir = std::getenv("TESSARO_SHOTS")) {
+        w->grab().save(QString::fromUtf8(dir) + "/demo-header.png");
+        w->pPCDokument->setCurrentWidget(w->pTSAdressen);
+        QApplication::processEvents();
+        w->grab().save(QString::fromUtf8(dir) + "/demo-addresses.png");
+    }
+}
+
+}  // namespace
