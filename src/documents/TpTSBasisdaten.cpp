@@ -105,6 +105,9 @@ void TpTSBasisdaten::Arrange() {
     pCBZahlKond->setMinimumWidth(220);
     pCBStatus->setMinimumWidth(220);
     pSBFakNr->setText("N");
+    pEerhalten->SetVorkomma(8);
+    pEerhalten->SetNachkomma(2);
+    pEerhalten->SetSeperator(".");
     row(0, 0, pPDokart, {pCBDokTyp});
     row(1, 0, pPKBezOrdner, {pEKBezOrdner});
     row(2, 0, pPBezOrdner, {pEBezOrdner});

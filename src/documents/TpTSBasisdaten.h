@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "documents/NumericEdit.h"
 #include "platform/widgets/RichEdit.h"
 
 struct OpenDocument;
@@ -35,7 +36,7 @@ struct OpenDocument;
     X(QLineEdit, pEBezOrdner) \
     X(QLineEdit, pEDoknr) \
     X(QLineEdit, pEErfdat) \
-    X(QLineEdit, pEerhalten) \
+    X(TNumericEdit, pEerhalten) \
     X(QLineEdit, pEFakdat) \
     X(QLineEdit, pEFakNr) \
     X(QLineEdit, pEKbez) \
