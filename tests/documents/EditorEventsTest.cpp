@@ -209,3 +209,40 @@ TEST_F(EditorEvents, ThePostalCodeDoubleClickRestoresThreePanelsFromTheGridFile)
 }
 
 }  // namespace
+
+#include "documents/Suchadresse.h"
+#include "foundationui/DialogPlacement.h"
+
+namespace {
+
+TEST_F(EditorEvents, TheNumberButtonOpensTheSearchByNumberAndLoadsThePick) {
+    run(10, 10, {"INSERT INTO JoxTable (AD_NR, AD_SUCHTEXT, AD_NAME) VALUES ('000007', 'AAA', 'Erster')"});
+    TpTSAdressen& a = *host->addresses;
+    std::vector<std::string> starts;
+    SetDialogShowHook([&](QDialog* d) {
+        auto* f = qobject_cast<dokeditor::TpFrmSuchAdresse*>(d);
+        if (!f) return int(QDialog::Rejected);
+        d->show();  // activation fills the grid and puts the start text into the search field
+        starts.push_back(f->pSuche->text().toStdString());
+        if (starts.size() == 1) {
+            QTest::keyClick(f->pSuche, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(f->pSuche, "42");  // found anywhere in the number column
+            QTest::keyClick(f->pSuche, Qt::Key_Return);
+        } else {
+            f->pBitBtnCancelClick();
+        }
+        return d->result();
+    });
+    a.pEGAdrnr->setText("42");
+    a.NumberButtonClick(3);
+    EXPECT_EQ(starts.at(0), "000042");  // filled up to [Rudud] LAdrNr
+    EXPECT_EQ(a.pEGAdrnr->text(), "000042");
+    EXPECT_EQ(a.pEGName->text(), "Huber");
+    // Cancel empties the number and keeps the focus in it (delivery panel).
+    a.NumberButtonClick(3);
+    EXPECT_TRUE(a.pEGAdrnr->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), a.pEGAdrnr);
+    SetDialogShowHook(nullptr);
+}
+
+}  // namespace
