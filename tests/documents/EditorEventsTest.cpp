@@ -246,3 +246,27 @@ TEST_F(EditorEvents, TheNumberButtonOpensTheSearchByNumberAndLoadsThePick) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorEvents, ClearingAPanelDeletesItsStoredRowAndTicksTheInterfaceLanguage) {
+    TpTSAdressen& a = *host->addresses;
+    TpTSBasisdaten& b = *host->basis;
+    host->pages->setCurrentWidget(host->preface);  // the loaded addresses are stored once
+    ASSERT_EQ(cell("JoxAdressen", "A01", "NAME"), "Keller");
+    a.pCBDFr->setChecked(true);
+    a.pCBDDe->setChecked(false);
+    b.pSBDleeren->click();
+    EXPECT_TRUE(a.pEDName->text().isEmpty());
+    EXPECT_TRUE(a.pCBDDe->isChecked());
+    EXPECT_FALSE(a.pCBDFr->isChecked());
+    EXPECT_TRUE(b.pCBDausdrucken->isChecked());  // the debtor keeps its print box
+    EXPECT_EQ(cell("JoxAdressen", "A01", "NAME"), "<none>");
+    // A language box ticked by the user leaves exactly one ticked in its panel.
+    a.pCBGIt->setFocus();
+    a.pCBGIt->click();
+    EXPECT_TRUE(a.pCBGIt->isChecked());
+    EXPECT_FALSE(a.pCBGDe->isChecked());
+}
+
+}  // namespace
