@@ -172,6 +172,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;  // activation
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
