@@ -12,10 +12,14 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
+#include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/GridFormat.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <thread>
 
 namespace projektbrowser {
 namespace {
@@ -238,6 +242,74 @@ void AktivOrdner_speichern() {
     a.WriteString("Aktiv", "KBezOrdner", true, Dokument().aKBezOrdner);
     a.WriteString("Aktiv", "BezOrdner", true, Dokument().aBezOrdner);
     a.WriteString("Aktiv", "AliasOrdner", true, Dokument().aAliasOrdner);
+}
+
+std::pair<int, int> PairWidths(int first, int second) {
+    const int sum = first + second;
+    if (first < 20) {
+        first = 20;
+        second = sum - 20;
+    }
+    if (second < 20) {
+        second = 20;
+        first = sum - 20;
+    }
+    return {first, second};
+}
+
+std::array<int, 4> FactoryDocumentWidths(int w) {
+    return {static_cast<int>(w * 0.01 * 11.25), static_cast<int>(w * 0.01 * 52.5), static_cast<int>(w * 0.01 * 14.17),
+            static_cast<int>(w * 0.01 * 14.58)};
+}
+
+std::string MoveDocumentStatement(const std::string& toKbez, const std::string& alias) {
+    return "UPDATE JoxTable SET DK_GRUPPE = " + TpSQLitefrm::QuoteLiteral(toKbez) + " WHERE DK_ALIASDOKU = " +
+           TpSQLitefrm::QuoteLiteral(alias);
+}
+
+bool MoveDocument(const std::string& fromKbez, const std::string& toKbez, const std::string& alias, int pauseMs) {
+    namespace fs = std::filesystem;
+    const std::string from = DocumentFolder(fromKbez, alias), to = DocumentFolder(toKbez, alias);
+    if (from.empty() || to.empty()) return false;
+    const fs::path source = os::toHostPath(from), target = os::toHostPath(to);
+    std::error_code ec;
+    if (!fs::exists(source, ec)) return false;
+    bool moved = false;
+    if (fs::equivalent(source.parent_path(), target.parent_path(), ec)) {
+        moved = true;  // both names give the same folder: nothing to move
+    } else {
+        fs::create_directories(target.parent_path(), ec);
+        for (int attempt = 0; attempt < 3 && !moved; ++attempt) {
+            if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+            // rename never replaces a folder that holds something
+            fs::rename(source, target, ec);
+            moved = !ec;
+        }
+    }
+    if (!moved) return false;
+    bool written = false;
+    if (TpSQLitefrm::JoxSqlConnect_DB(kIndex, "", "")) {
+        TpSQLitefrm::CreateTable(kIndex);
+        TpSQLitefrm::dataSet().close();
+        written = TpSQLitefrm::connection().exec("UPDATE JoxTable SET DK_GRUPPE = ? WHERE DK_ALIASDOKU = ?",
+                                                 {{1, toKbez}, {2, alias}});
+    }
+    TpSQLitefrm::CloseDataBase();
+    if (!written) {
+        if (source != target) fs::rename(target, source, ec);  // back where the index still has it
+        return false;
+    }
+    if (CloudModus) dokuindex::WriteChange(MoveDocumentStatement(toKbez, alias));
+    return true;
+}
+
+void SetProjectHidden(const std::string& kbez, int status) {
+    if (TpSQLitefrm::JoxSqlConnect_DB(kProjects, "", "")) {
+        TpSQLitefrm::CreateTable(kProjects);
+        TpSQLitefrm::dataSet().close();
+        TpSQLitefrm::connection().exec("UPDATE JoxTable SET PR_STATUS = ? WHERE PR_KBEZ = ?", {{1, status}, {2, kbez}});
+    }
+    TpSQLitefrm::CloseDataBase();
 }
 
 }  // namespace projektbrowser

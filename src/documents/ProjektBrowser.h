@@ -93,6 +93,23 @@ std::string DeleteProjectRowsStatement(const std::string& kbez);
 std::string DeleteProjectDocumentsStatement(const std::string& kbez);
 std::string DeleteDocumentStatement(const std::string& kbez, const std::string& alias);
 
+// --- column widths ---------------------------------------------------------------------------------
+// The pair rule of stored widths: a column below 20 pixels becomes 20 and its partner gives way.
+std::pair<int, int> PairWidths(int first, int second);
+// The factory widths of document columns 1 to 4 for a grid width.
+std::array<int, 4> FactoryDocumentWidths(int gridWidth);
+
+// --- moving a document to another project ---------------------------------------------------------
+// Moves the document's folder from the project folder of fromKbez to that of toKbez by a rename
+// (three tries, pause apart; an existing target is never deleted first) and then its index row to
+// the new group, in cloud mode also as a change text. False with nothing changed when the folder
+// cannot be moved or the index cannot be written.
+bool MoveDocument(const std::string& fromKbez, const std::string& toKbez, const std::string& alias, int pauseMs = 500);
+std::string MoveDocumentStatement(const std::string& toKbez, const std::string& alias);
+
+// Hides (1) or shows (0) the projects of the short name; not sent to the cloud exchange.
+void SetProjectHidden(const std::string& kbez, int status);
+
 // --- the open selection in section "Aktiv" --------------------------------------------------------
 void AktivDoku_speichern();
 void AktivOrdner_speichern();

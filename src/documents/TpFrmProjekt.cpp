@@ -16,18 +16,27 @@
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxPCloud.h"
 #include "foundation/JoxPfade.h"
+#include "foundation/JoxRegistry.h"
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
+#include "foundationui/WebAddresses.h"
 #include "documents/DocumentWindow.h"
 #include "documents/TpTSBasisdaten.h"
 #include "documents/TpTSPositionen.h"
+#include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/StringGrid.h"
 
+#include <QActionGroup>
 #include <QApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QResizeEvent>
 #include <QCheckBox>
+#include <QCursor>
 #include <QCloseEvent>
 #include <QDate>
 #include <QGridLayout>
@@ -44,6 +53,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <filesystem>
 
 int ProjektZurueck = 1;
 bool ProjektAufbau = false;
@@ -242,9 +252,10 @@ void TpFrmProjekt::CreateControls() {
     pBDokuEinlesen = mk("pBDokuEinlesen");
     pBDokuSiaImport = mk("pBDokuSiaImport");
     pBDokuMassenDel = mk("pBDokuMassenDel");
-    QPushButton* db[] = {pBDokuNeu,      pBDokuRegieNeu, pBDokuAendern,   pBDokuLoeschen, pBDokuKopieren,
-                         pBDokuSichern, pBDokuEinlesen, pBDokuSiaImport, pBDokuMassenDel};
-    for (int i = 0; i < 9; ++i) docButtons->addWidget(db[i], i / 5, i % 5);
+    pBDokuVerlagern = mk("pBDokuVerlagern");
+    QPushButton* db[] = {pBDokuNeu,      pBDokuRegieNeu, pBDokuAendern,   pBDokuLoeschen,  pBDokuKopieren,
+                         pBDokuSichern, pBDokuEinlesen, pBDokuSiaImport, pBDokuMassenDel, pBDokuVerlagern};
+    for (int i = 0; i < 10; ++i) docButtons->addWidget(db[i], i / 5, i % 5);
     right->addLayout(docButtons);
     body->addLayout(right, 3);
 
@@ -343,6 +354,77 @@ void TpFrmProjekt::CreateControls() {
     on(pBDokuEinlesen, &TpFrmProjekt::ReadInDocuments);
     on(pBDokuSiaImport, &TpFrmProjekt::SiaImportIntoDocument);
     on(pBDokuMassenDel, &TpFrmProjekt::MassDelete);
+    on(pBDokuVerlagern, &TpFrmProjekt::pBDokuVerlagernClick);
+
+    // Menus: the sort styles of both lists, the column widths and the last-document switch.
+    auto* bar = new QMenuBar(this);
+    root->setMenuBar(bar);
+    pMMEinstellungen1 = bar->addMenu(QString());
+    pMMEinstellungen1->setObjectName("pMMEinstellungen1");
+    pDoku2 = bar->addMenu(QString());
+    pDoku2->setObjectName("pDoku2");
+    pMMSpaltenbreite = bar->addMenu(QString());
+    pMMSpaltenbreite->setObjectName("pMMSpaltenbreite");
+    const char* const styles[] = {"Natural", "Numeric", "AlphaCase", "AlphaNoCase", "AlphaNumeric",
+                                  "AlphaNumericNoCase", "AnsiAlphaCase", "AnsiAlphaNoCase"};
+    auto* projectGroup = new QActionGroup(this);
+    auto* documentGroup = new QActionGroup(this);
+    for (int i = 0; i < 8; ++i) {
+        QAction* p = pMMEinstellungen1->addAction(styles[i]);
+        p->setObjectName(QString("p%1").arg(styles[i]));
+        p->setCheckable(true);
+        projectGroup->addAction(p);
+        projectSortItems.push_back(p);
+        connect(p, &QAction::triggered, this, [this, i] { SetProjectSortValue(i); });
+        QAction* d = pDoku2->addAction(styles[i]);
+        d->setObjectName(QString("p%11").arg(styles[i]));
+        d->setCheckable(true);
+        documentGroup->addAction(d);
+        documentSortItems.push_back(d);
+        connect(d, &QAction::triggered, this, [this, i] { SetDocumentSortValue(10 + i); });
+    }
+    pDokuDatum = pDoku2->addAction("nach Datum");
+    pDokuDatum->setObjectName("pDokuDatum");
+    pDokuDatum->setCheckable(true);
+    documentGroup->addAction(pDokuDatum);
+    connect(pDokuDatum, &QAction::triggered, this, [this] { SetDocumentSortValue(41); });
+    pDoku2->addSeparator();
+    pLastDoku = pDoku2->addAction(QString());
+    pLastDoku->setObjectName("pLastDoku");
+    pLastDoku->setCheckable(true);
+    connect(pLastDoku, &QAction::triggered, this, [this] { pLastDokuClick(); });
+    pMMSpStandard = pMMSpaltenbreite->addAction(QString());
+    pMMSpStandard->setObjectName("pMMSpStandard");
+    connect(pMMSpStandard, &QAction::triggered, this, [this] { pMMSpStandardClick(); });
+    connect(pMMEinstellungen1, &QMenu::aboutToShow, this, [] { JoxLogfile::ShowVideoTopic("DOKU14"); });
+    connect(pDoku2, &QMenu::aboutToShow, this, [] { JoxLogfile::ShowVideoTopic("DOKU16"); });
+    connect(pMMSpaltenbreite, &QMenu::aboutToShow, this, [] { JoxLogfile::ShowVideoTopic("DOKU15"); });
+
+    // The project grid's pop-up: hide and show the project, Explorer.
+    pLMDPopupMenu1 = new QMenu(this);
+    pLMDPopupMenu1->setObjectName("pLMDPopupMenu1");
+    QMenu* filter = pLMDPopupMenu1->addMenu(QString());
+    filter->setObjectName("pPopMenuFilter");
+    QAction* hide = filter->addAction(QString());
+    hide->setObjectName("pPopMenuVerstecken");
+    QAction* show = filter->addAction(QString());
+    show->setObjectName("PPopMenuNichtVerstecken");
+    pLMDPopupMenu1->addSeparator();
+    QAction* explorer = pLMDPopupMenu1->addAction(QString());
+    explorer->setObjectName("pMenuOpenExplorer");
+    connect(hide, &QAction::triggered, this, [this] { Ordner_verstecken(1); });
+    connect(show, &QAction::triggered, this, [this] { Ordner_verstecken(0); });
+    connect(explorer, &QAction::triggered, this, [this] { OpenProjectExplorer(); });
+    pAdvSGOrdner->onRightClickCell = [this](int, int) {
+        pLMDPopupMenu1->popup(QCursor::pos() + QPoint(50, 50));
+    };
+    pAdvSGDoku->onRightClickCell = [this](int, int) { OpenDocumentExplorer(); };
+    // Header clicks of the document grid: before the grid sorts, then after it.
+    pAdvSGDoku->onFixedCellClick = [this](int col, int row) {
+        if (row == 0) pAdvSGDokuCanSort(col);
+    };
+    connect(pAdvSGDoku->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int col) { pAdvSGDokuClickSort(col); });
     on(pBBBearbeitenD1, &TpFrmProjekt::pBBBearbeitenD1Click);
     on(pBBzurueck, &TpFrmProjekt::pBBzurueckClick);
     resize(1021, 688);
@@ -377,6 +459,24 @@ void TpFrmProjekt::FormCreate() {
     pRGProjekt->items[1]->setText(QTxt("T_10"));
     pRGDoku->items[0]->setText(QTxt("T_259"));
     pRGDoku->items[1]->setText(QTxt("T_306"));
+    pBDokuVerlagern->setText(QTxt("T_1329"));
+    pBDokuVerlagern->setToolTip(QTxt("H_184"));
+    pMMEinstellungen1->setTitle(QTxt("T_3106"));
+    pMMSpaltenbreite->setTitle(QTxt("T_2141"));
+    pMMSpStandard->setText(QTxt("T_1623"));
+    pDoku2->setTitle(QTxt("T_403"));
+    pLastDoku->setText(QTxt("T_2911"));
+    pLastDoku->setChecked(JoxAppData().ReadBool("Projekt", "LastRow", false));
+    pLMDPopupMenu1->findChild<QMenu*>("pPopMenuFilter")->setTitle(QTxt("T_3073"));
+    pLMDPopupMenu1->findChild<QAction*>("pPopMenuVerstecken")->setText(QTxt("T_3074"));
+    pLMDPopupMenu1->findChild<QAction*>("PPopMenuNichtVerstecken")->setText(QTxt("T_3076"));
+    pLMDPopupMenu1->findChild<QAction*>("pMenuOpenExplorer")->setText(QTxt("T_2321"));
+    if (!JoxRegistry::KeyExists("OrvelProjekt", "Gruppe")) {
+        Spalten_Standard();
+        JoxAppData f;
+        for (const auto& [key, value] : {std::pair{"Left", "50"}, {"Top", "50"}, {"Right", "1087"}, {"Bottom", "770"}})
+            f.WriteString("pFrmProjekt", key, true, value);
+    }
 
     JoxAppData a;
     const int year = QDate::currentDate().year();
@@ -407,6 +507,7 @@ void TpFrmProjekt::FormCreate() {
     Dokument().aBezDoku = a.ReadString("Aktiv", "BezDoku", "");
     Dokument().aKBezDoku = a.ReadString("Aktiv", "KBezDoku", "");
 
+    OrdnerSpalten_setzen();
     FillProjectList();
     SelectProjectByAlias();
     pRGDoku->setItemIndex(doku != 0 ? 1 : 0);  // clears the set-up flag
@@ -682,6 +783,7 @@ void TpFrmProjekt::keyPressEvent(QKeyEvent* event) {
 }
 
 void TpFrmProjekt::closeEvent(QCloseEvent* event) {
+    StoreColumnWidths();
     if (ProjektZurueck == 1) HideDocumentArea();
     QDialog::closeEvent(event);
 }
@@ -723,6 +825,7 @@ void TpFrmProjekt::pBBBearbeitenD1Click() {
         return;
     }
     Dokument().aBezDoku = pAdvSGDoku->cell(DocumentLayout() == 1 ? 1 : 2, row);
+    Dokument().aKBezDoku = pAdvSGDoku->cell(DocumentLayout() == 1 ? 2 : 1, row);  // the row opened, whichever was shown
     const std::string marker = pAdvSGDoku->cell(0, row);
     if (marker == "r") RegieBekannt = true;
 
@@ -1141,4 +1244,183 @@ void TpFrmProjekt::MassDelete() {
     dialog->exec();
     delete dialog;
     FillDocumentList();
+}
+
+// --- column widths ------------------------------------------------------------------------------------
+
+void TpFrmProjekt::Spalten_Standard() {
+    pRGProjekt->tag = 1;
+    pRGProjekt->setItemIndex(0);
+    pRGProjekt->tag = 0;
+    pAdvSGOrdner->setColWidth(0, 18);
+    pAdvSGOrdner->setColWidth(3, 80);
+    JoxLogfile::WriteLog("Filter", "Ordner", "Bey3");
+    JoxAppData a;
+    a.WriteInteger("Filter", "Ordner", false, 0);
+    pAdvSGOrdner->setColWidth(1, 87);
+    pAdvSGOrdner->setColWidth(2, 261);
+    const auto w = projektbrowser::FactoryDocumentWidths(pAdvSGDoku->width());
+    for (int c = 0; c < 4; ++c) pAdvSGDoku->setColWidth(c + 1, w[static_cast<std::size_t>(c)]);
+    for (int c = 5; c < 8; ++c) pAdvSGDoku->setColWidth(c, 80);
+}
+
+void TpFrmProjekt::OrdnerSpalten_setzen() {
+    JoxAppData a;
+    const int w = pAdvSGOrdner->width();
+    int d1 = static_cast<int>(w * 0.01 * 25), d2 = static_cast<int>(w * 0.01 * 75);
+    if (ProjectLayout() == 1) std::swap(d1, d2);
+    pAdvSGOrdner->setColWidth(1, a.ReadInteger("GrpCols", "Col1", d1));
+    pAdvSGOrdner->setColWidth(2, a.ReadInteger("GrpCols", "Col2", d2));
+    pAdvSGOrdner->hideColumn(3);
+}
+
+void TpFrmProjekt::DokuSpalten_setzen() {
+    JoxAppData a;
+    auto f = projektbrowser::FactoryDocumentWidths(pAdvSGDoku->width());
+    if (DocumentLayout() == 1) std::swap(f[0], f[1]);
+    const char* keys[] = {"Col1", "Col2", "Col3", "Col4"};
+    for (int c = 0; c < 4; ++c) pAdvSGDoku->setColWidth(c + 1, a.ReadInteger("DokuCols", keys[c], f[static_cast<std::size_t>(c)]));
+    for (int c = 5; c < 8; ++c) pAdvSGDoku->hideColumn(c);
+}
+
+void TpFrmProjekt::StoreColumnWidths() {
+    JoxAppData a;
+    const auto [c1, c2] = projektbrowser::PairWidths(pAdvSGDoku->colWidth(1), pAdvSGDoku->colWidth(2));
+    const auto [c3, c4] = projektbrowser::PairWidths(pAdvSGDoku->colWidth(3), pAdvSGDoku->colWidth(4));
+    a.WriteInteger("DokuCols", "Col1", true, c1);
+    a.WriteInteger("DokuCols", "Col2", true, c2);
+    a.WriteInteger("DokuCols", "Col3", true, c3);
+    a.WriteInteger("DokuCols", "Col4", true, c4);
+    const auto [g1, g2] = projektbrowser::PairWidths(pAdvSGOrdner->colWidth(1), pAdvSGOrdner->colWidth(2));
+    a.WriteInteger("GrpCols", "Col1", true, g1);
+    a.WriteInteger("GrpCols", "Col2", true, g2);
+}
+
+void TpFrmProjekt::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    DokuSpalten_setzen();
+}
+
+void TpFrmProjekt::pMMSpStandardClick() {
+    resize(1021, 688);
+    JoxLogfile::WriteLog("Filter", "Ordner", "Bey1");
+    JoxAppData().WriteInteger("Filter", "Ordner", true, 0);
+    Spalten_Standard();
+    close();
+}
+
+void TpFrmProjekt::pLastDokuClick() {
+    const bool last = pLastDoku->isChecked();
+    JoxAppData().WriteBool("Projekt", "LastRow", true, last);
+    const int row = last ? pAdvSGDoku->rowCount() - 1 : 1;
+    SelectDocumentRow(row);
+    ShowDocumentInfo(row);
+}
+
+// --- sort styles --------------------------------------------------------------------------------------
+
+void TpFrmProjekt::SetProjectSortValue(int value) {
+    JoxAppData().WriteInteger("OrdnerSort", "reinNumerisch", true, value);
+    if (value >= 0 && value < static_cast<int>(projectSortItems.size())) projectSortItems[static_cast<std::size_t>(value)]->setChecked(true);
+    ApplyProjectSortStyle();
+}
+
+void TpFrmProjekt::SetDocumentSortValue(int value) {
+    JoxAppData().WriteInteger("DokuSort", "reinNumerisch", true, value);
+    if (value == 41) {
+        pDokuDatum->setChecked(true);
+        ApplyProjectSortStyle();  // the documents follow the date at the next filling
+        return;
+    }
+    if (value >= 10 && value < 18) documentSortItems[static_cast<std::size_t>(value - 10)]->setChecked(true);
+    ApplyDocumentSortStyle();
+}
+
+void TpFrmProjekt::pAdvSGDokuCanSort(int col) {
+    if (col == 3) os::setProcessShortDateFormat("d.M.yyyy");
+    if (col == 1) {
+        ApplyProjectSortStyle();
+        JoxAppData().WriteInteger("DokuSort", "Column", true, 1);
+    }
+}
+
+void TpFrmProjekt::pAdvSGDokuClickSort(int col) {
+    if (col == 3) JoxAppData().WriteInteger("DokuSort", "reinNumerisch", true, pAdvSGDoku->sortAscending() ? 41 : 42);
+    const int row = std::max(1, pAdvSGDoku->row());
+    ShowDocumentInfo(row);
+}
+
+// --- hidden projects, moving, Explorer ----------------------------------------------------------------
+
+void TpFrmProjekt::Ordner_verstecken(int status) {
+    projektbrowser::SetProjectHidden(Dokument().aKBezOrdner, status);
+    RefillProjectsKeepingSelection();
+}
+
+void TpFrmProjekt::pBDokuVerlagernClick() {
+    if (!DocumentChosen()) return;
+    Doku_verschieben();
+    if (DocSortValue() < 40) ApplyDocumentSortStyle();
+    SelectOpenDocumentRow();
+}
+
+void TpFrmProjekt::Doku_verschieben() {
+    OpenDocument& d = Dokument();
+    const std::string oldAlias = d.aAliasOrdner, oldKbez = d.aKBezOrdner, oldBez = d.aBezOrdner;
+    d.aAliasDoku = pAdvSGDoku->cell(6, std::max(1, pAdvSGDoku->row()));
+    const int result = OpenDialog("TpFrmGrpSuchen", "pFrmGrpSuchen", false);
+    if (result != QDialog::Accepted || d.aAliasOrdner.empty() || d.aAliasOrdner == oldAlias) {
+        // Nothing chosen: the browser keeps naming the project it shows.
+        d.aAliasOrdner = oldAlias;
+        d.aKBezOrdner = oldKbez;
+        d.aBezOrdner = oldBez;
+        return;
+    }
+    if (!projektbrowser::MoveDocument(oldKbez, d.aKBezOrdner, d.aAliasDoku)) {
+        d.aAliasOrdner = oldAlias;
+        d.aKBezOrdner = oldKbez;
+        d.aBezOrdner = oldBez;
+        const std::string text = Txt("T_467") + " Error";
+        if (noticeHook()) {
+            noticeHook()(text);
+            return;
+        }
+        QMessageBox box(QMessageBox::Information, QTxt("T_24"), Q(text), QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+    RefillProjectsKeepingSelection();
+    RefillKeepingDocument();
+}
+
+std::string TpFrmProjekt::ArchiveFolder(bool ofDocument) const {
+    JoxAppData a;
+    std::string root = a.ReadString("Archiv", "Pfad", "");
+    if (root.empty()) root = JoxPfade().DataPath();
+    root = JoxStrings::NormalizePath(JoxStrings::NormalizePath(root) + "/Archiv");
+    std::string folder = JoxStrings::NormalizePath(root + "\\" + JoxStrings::SafeFileNameKeepDot(Dokument().aKBezOrdner) + "\\");
+    if (ofDocument) folder = JoxStrings::NormalizePath(folder + JoxStrings::SafeFileNameKeepDot(Dokument().aKBezDoku) + "\\");
+    return folder;
+}
+
+namespace {
+void ExplorerOn(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(os::toHostPath(folder), ec);  // a failure still opens Explorer
+    ShellOpen(folder);
+}
+}  // namespace
+
+void TpFrmProjekt::OpenProjectExplorer() { ExplorerOn(ArchiveFolder(false)); }
+void TpFrmProjekt::OpenDocumentExplorer() { ExplorerOn(ArchiveFolder(true)); }
+
+bool TpFrmProjekt::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) {
+        JoxLogfile::ShowVideoTopic("GDOK01");
+        pProgDoku->setValue(0);
+        PreisFaktor = 1.0;  // a new document starts without the last one's recalculation factor
+        JoxAppData a;
+        if (a.ReadInteger("EinlesenJahrgang", "verlassen", 0) == 1) a.WriteInteger("EinlesenJahrgang", "verlassen", true, 0);
+    }
+    return QDialog::event(e);
 }

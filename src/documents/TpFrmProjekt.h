@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QCheckBox;
+class QMenu;
 class QGroupBox;
 class QLabel;
 class QProgressBar;
@@ -90,6 +92,31 @@ public:
     void SiaImportIntoDocument();
     void MassDelete();
     void pBBzurueckClick();
+    void pBDokuVerlagernClick();
+    // Explorer on the archive folder of the project or of the selected document (created when missing).
+    void OpenProjectExplorer();
+    void OpenDocumentExplorer();
+    std::string ArchiveFolder(bool ofDocument) const;
+    // Moves the selected document into a project picked in the project picker.
+    void Doku_verschieben();
+    // 1 hides, 0 shows the selected project; the list is filled again.
+    void Ordner_verstecken(int status);
+
+    // --- column widths and sort styles ------------------------------------------------------------
+    void Spalten_Standard();
+    void OrdnerSpalten_setzen();
+    void DokuSpalten_setzen();
+    // The pair rule, then [DokuCols] and [GrpCols].
+    void StoreColumnWidths();
+    void OrdnerSort_anwenden() { ApplyProjectSortStyle(); }
+    void DokuSort_anwenden() { ApplyDocumentSortStyle(); }
+    // A click on a header of the document grid, before and after the grid sorts.
+    void pAdvSGDokuCanSort(int col);
+    void pAdvSGDokuClickSort(int col);
+    void pLastDokuClick();
+    void pMMSpStandardClick();
+    void SetProjectSortValue(int value);
+    void SetDocumentSortValue(int value);
 
     // Asks a yes/no question with "no" preselected (system box); tests replace it.
     using QuestionHook = std::function<bool(const std::string& text)>;
@@ -121,7 +148,17 @@ public:
                 *pBBDokuUeber = nullptr, *pBBzurueck = nullptr, *pBBBearbeitenD1 = nullptr;
     QPushButton *pBDokuNeu = nullptr, *pBDokuRegieNeu = nullptr, *pBDokuAendern = nullptr,
                 *pBDokuLoeschen = nullptr, *pBDokuKopieren = nullptr, *pBDokuSichern = nullptr,
-                *pBDokuEinlesen = nullptr, *pBDokuSiaImport = nullptr, *pBDokuMassenDel = nullptr;
+                *pBDokuEinlesen = nullptr, *pBDokuSiaImport = nullptr, *pBDokuMassenDel = nullptr,
+                *pBDokuVerlagern = nullptr;
+    QMenu* pMMEinstellungen1 = nullptr;  // project sort styles
+    QMenu* pDoku2 = nullptr;             // document sort styles
+    QMenu* pMMSpaltenbreite = nullptr;
+    QAction* pMMSpStandard = nullptr;
+    QAction* pLastDoku = nullptr;
+    QMenu* pLMDPopupMenu1 = nullptr;     // the project grid's pop-up: hide, show, Explorer
+    // The radio items of the two sort menus, by setting value.
+    std::vector<QAction*> projectSortItems, documentSortItems;
+    QAction* pDokuDatum = nullptr;
     QTimer* pTimerClose = nullptr;
 
     // The document status number of the current row (column 5).
@@ -134,6 +171,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;  // activation
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -176,48 +176,77 @@ Outcome ChangeProject(const std::string& oldShown, const std::string& shortName,
     ProjektZurueck = 0;
     const std::string oldKbez = Dokument().aKBezOrdner;
 
+    // The folder first: when it cannot take the new name, nothing is changed at all.
+    const std::string cleanOld = JoxStrings::CleanFileName(oldKbez);
+    const fs::path base = os::toHostPath(docs);
+    const fs::path from = base / cleanOld, to = base / cleanNew;
+    bool renamed = false;
+    if (cleanOld != cleanNew && JoxPCloud::IsPlainName(cleanOld) && JoxPCloud::IsPlainName(cleanNew)) {
+        std::error_code ec;
+        if (fs::exists(from, ec)) {
+            for (int attempt = 0; attempt < 2 && !renamed; ++attempt) {
+                if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                // Built from the Dokumente folder itself, so a change of letter case alone is a real rename.
+                if (fs::exists(to, ec) && !fs::equivalent(from, to, ec)) break;
+                fs::rename(from, to, ec);
+                renamed = !ec;
+            }
+            if (!renamed) {
+                ProjektZurueck = 1;
+                return {false, "T_3965", 1};
+            }
+        }
+    }
+    auto undoRename = [&] {
+        std::error_code ec;
+        if (renamed) fs::rename(to, from, ec);
+    };
+
     TpSQLitefrm::JoxSqlConnect_DB(12, "", "");
     TpSQLitefrm::dataSet().close();
     TpSQLitefrm::query().close();
     db::Connection& c = TpSQLitefrm::connection();
-    const bool rowOk = c.exec("UPDATE JoxTable SET PR_KBEZ = ?, PR_BEZ = ? WHERE PR_ALIASINT = ?",
-                              {{1, kbez}, {2, bez}, {3, Dokument().aAliasOrdner}});
     Outcome failed{false, "", 0};
-    if (!rowOk) {
+    bool ok = c.begin();
+    if (ok) ok = c.exec("UPDATE JoxTable SET PR_KBEZ = ?, PR_BEZ = ? WHERE PR_ALIASINT = ?",
+                        {{1, kbez}, {2, bez}, {3, Dokument().aAliasOrdner}});
+    if (!ok) {
         failed.messageKey = c.lastError();
+        if (c.inTransaction()) c.rollback();
         TpSQLitefrm::CloseDataBase();
+        undoRename();
         return failed;
     }
+    if (oldKbez != kbez) {
+        // The index is another file: the project row, proven writable, is written after the index.
+        c.rollback();
+        TpSQLitefrm::CloseDataBase();
+        TpSQLitefrm::JoxSqlConnect_DB(14, "", "");
+        TpSQLitefrm::dataSet().close();
+        const bool indexOk = c.exec("UPDATE JoxTable SET DK_GRUPPE = ? WHERE DK_GRUPPE = ?", {{1, kbez}, {2, oldKbez}});
+        TpSQLitefrm::CloseDataBase();
+        if (!indexOk) {
+            failed.messageKey = c.lastError();
+            undoRename();
+            return failed;  // the project row was never committed
+        }
+        TpSQLitefrm::JoxSqlConnect_DB(12, "", "");
+        TpSQLitefrm::dataSet().close();
+        c.exec("UPDATE JoxTable SET PR_KBEZ = ?, PR_BEZ = ? WHERE PR_ALIASINT = ?",
+               {{1, kbez}, {2, bez}, {3, Dokument().aAliasOrdner}});
+    } else {
+        c.commit();
+    }
     TpSQLitefrm::CloseDataBase();
-    if (CloudModus)
+    if (CloudModus) {
         JoxPCloud::WriteExchangeFile("UPDATE JoxTable SET PR_KBEZ = " + TpSQLitefrm::QuoteLiteral(kbez) +
                                          ", PR_BEZ = " + TpSQLitefrm::QuoteLiteral(bez) + " WHERE PR_ALIASINT LIKE " +
                                          TpSQLitefrm::QuoteLiteral(Dokument().aAliasOrdner),
                                      12);
-    if (oldKbez != kbez) {
-        TpSQLitefrm::JoxSqlConnect_DB(14, "", "");
-        TpSQLitefrm::dataSet().close();
-        const bool ok = c.exec("UPDATE JoxTable SET DK_GRUPPE = ? WHERE DK_GRUPPE = ?", {{1, kbez}, {2, oldKbez}});
-        if (!ok) failed.messageKey = c.lastError();
-        TpSQLitefrm::CloseDataBase();
-        if (!ok) return failed;
-        if (CloudModus)
+        if (oldKbez != kbez)
             JoxPCloud::WriteExchangeFile("UPDATE JoxTable SET DK_GRUPPE = " + TpSQLitefrm::QuoteLiteral(kbez) +
                                              " WHERE DK_GRUPPE = " + TpSQLitefrm::QuoteLiteral(oldKbez),
                                          14);
-    }
-    const std::string cleanOld = JoxStrings::CleanFileName(oldKbez);
-    if (cleanOld != cleanNew && JoxPCloud::IsPlainName(cleanOld) && JoxPCloud::IsPlainName(cleanNew)) {
-        // Built from the Dokumente folder itself, so a change of letter case alone is a real rename.
-        const fs::path base = os::toHostPath(docs);
-        const fs::path from = base / cleanOld, to = base / cleanNew;
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            std::error_code ec;
-            if (!fs::exists(from, ec) || (fs::exists(to, ec) && !fs::equivalent(from, to, ec))) break;
-            fs::rename(from, to, ec);
-            if (!ec) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        }
     }
     Dokument().aKBezOrdner = kbez;
     Dokument().aBezOrdner = bez;

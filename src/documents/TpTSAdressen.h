@@ -127,10 +127,44 @@ struct OpenDocument;
     X(QToolButton, pSBZSuchtxt) \
     X(QToolButton, pSBZTwix) \
 
+class TpTSBasisdaten;
+class QCheckBox;
+class QRadioButton;
+
 class TpTSAdressen : public DocumentTab {
     Q_OBJECT
 public:
     explicit TpTSAdressen(OpenDocument& document, QWidget* parent = nullptr);
+    ~TpTSAdressen() override;
     OpenDocument& document;
     TPTSADRESSEN_CONTROLS(DOCUMENT_TAB_DECLARE)
+
+    // The print boxes, window buttons and master/clear buttons of the panels live on the header
+    // tab's control list; the panels show them (once the header tab is there).
+    void AdoptPanelControls(TpTSBasisdaten& header);
+
+    // --- events of the panels (slot 1 debtor, 2 sender, 3 delivery, 4 copy) ------------------------
+    void pTSAdressenExit();
+    void NumberButtonClick(int slot);
+    void SearchButtonClick(int slot);
+    void ClearButtonClick(int slot);
+    void WindowButtonClick(int slot);
+    void PrintBoxClick(int slot);
+    void LanguageBoxClick(int slot, int language);
+    void TitleComboChange(int slot);
+    void pBBTwixtelClick();
+    void pEDPlzDblClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Arrange();
+    void Bind();
+    int SlotOfEdit(QObject* o, int* index) const;
+    QWidget* panels_[4] = {};
+    bool adopted_ = false;
+    QMetaObject::Connection focusWatch_;
 };

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "documents/NumericEdit.h"
 #include "platform/widgets/RichEdit.h"
 
 struct OpenDocument;
@@ -35,7 +36,7 @@ struct OpenDocument;
     X(QLineEdit, pEBezOrdner) \
     X(QLineEdit, pEDoknr) \
     X(QLineEdit, pEErfdat) \
-    X(QLineEdit, pEerhalten) \
+    X(TNumericEdit, pEerhalten) \
     X(QLineEdit, pEFakdat) \
     X(QLineEdit, pEFakNr) \
     X(QLineEdit, pEKbez) \
@@ -64,6 +65,8 @@ struct OpenDocument;
     X(QFrame, pPStatus) \
     X(QFrame, pPTiterg) \
     X(QFrame, pPZFrist) \
+    X(QLabel, pLAblaufdat) \
+    X(QLabel, pLmdLBasisdaten) \
     X(QRadioButton, pRBAzustellen) \
     X(QRadioButton, pRBDzustellen) \
     X(QRadioButton, pRBGzustellen) \
@@ -85,4 +88,26 @@ public:
     explicit TpTSBasisdaten(OpenDocument& document, QWidget* parent = nullptr);
     OpenDocument& document;
     TPTSBASISDATEN_CONTROLS(DOCUMENT_TAB_DECLARE)
+
+    // --- events of the header fields -------------------------------------------------------------
+    void pTSBasisdatenExit();  // index update and store
+    void pCBDokTypChange();
+    void pCBStatusChange();
+    void pSBFakNrClick();
+    void pEFakNrKeyDown(int key);
+    void pEFakNrExit();
+    void pEKbezDblClick();
+    // Yes/no questions of the invoice counter (the message form; tests answer through its presenter).
+    bool Ask(const std::string& text);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Arrange();
+    void Bind();
+    void Log(const char* label, const QString& text);
+    int fakNrTag_ = 0;  // 1 after Page Up or Page Down stepped the number
 };

@@ -2,6 +2,7 @@
 // a new user's first start of Tessaro opens the main window. The program folder can be shared by
 // several users with their own drive maps: when the list names only the demo tenant and this user's
 // copy of its data folder has no project file, the demo data is laid down again. Does nothing otherwise.
+#include "documents/Beispieldaten.h"
 #include "foundation/IniMandant.h"
 #include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
@@ -32,6 +33,8 @@ int main() {
     tenants.WriteString(tenant, "Update", "0");
     fs::create_directories(os::toHostPath(os::getEnv("APPDATA")) / "Rudud", ec);
     tenants.SetActiveTenant(tenant);
+    // A project with an offer and an invoice, so the first start shows a real document.
+    if (!beispieldaten::BeispielProjektAnlegen()) std::cerr << "TessaroDemo: the sample project was not written\n";
     std::cout << "TessaroDemo: demo tenant \"" << tenant << "\" in " << target.string() << "\n";
     return 0;
 }

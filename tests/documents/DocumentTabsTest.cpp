@@ -33,9 +33,15 @@ TEST(DocumentTabs, EachTabHoldsItsControlsUnderTheirNamesOnItsOwnGrid) {
         EXPECT_EQ(r.tab->objectName().toStdString(), r.name);
         QWidget* control = r.tab->findChild<QWidget*>(r.control);
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->parentWidget(), r.tab);
         const auto& list = r.tab->Controls();
-        EXPECT_EQ(static_cast<int>(list.size()), r.tab->layout()->count());
+        // The header and the address tab arrange their controls in a form of their own.
+        const bool ownForm = r.tab == &basis || r.tab == &addresses;
+        if (ownForm) {
+            EXPECT_TRUE(r.tab->isAncestorOf(control));
+        } else {
+            EXPECT_EQ(control->parentWidget(), r.tab);
+            EXPECT_EQ(static_cast<int>(list.size()), r.tab->layout()->count());
+        }
         EXPECT_TRUE(std::any_of(list.begin(), list.end(), [&](const auto& c) { return c.first == r.control; }));
     }
     EXPECT_EQ(&basis.document, &doc);

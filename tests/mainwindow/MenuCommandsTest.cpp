@@ -194,8 +194,8 @@ TEST_F(MenuCommandsTest, EditsOfTheThreeAddressPanelsMarkTheAddressesChanged) {
         {&TpTSAdressen::pEGAdrnr, true}, {&TpTSAdressen::pEGAnrede, true}, {&TpTSAdressen::pEGOrt, true},
         {&TpTSAdressen::pEAName, true},  {&TpTSAdressen::pEAPlz, true},    {&TpTSAdressen::pEZAdr2, true},
         {&TpTSAdressen::pEZAnrede, true}, {&TpTSAdressen::pEZOrt, true},
-        // The debtor panel is not handled here.
-        {&TpTSAdressen::pEDAnrede, false},
+        // The debtor panel's edits mark them too (through the address tab's own handlers).
+        {&TpTSAdressen::pEDAnrede, true},
     };
     for (const auto& c : cases) {
         Dokument().AdressenGeaendert = 0;

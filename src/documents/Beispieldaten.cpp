@@ -1,0 +1,131 @@
+#include "documents/Beispieldaten.h"
+
+#include "datastore/TpSQLitefrm.h"
+#include "documents/DokWerte.h"
+#include "documents/DokuAlias.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxStrings.h"
+#include "platform/os/Paths.h"
+
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+namespace beispieldaten {
+namespace {
+
+std::string Rtf(const std::string& body) {
+    return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 " + body + "}";
+}
+
+std::string Today(bool yearFirst) {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[16];
+    if (yearFirst) std::snprintf(buf, sizeof buf, "%04d.%02d.%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+    else std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900);
+    return buf;
+}
+
+bool Exec(int kind, const std::string& sql, const db::Params& p = {}) {
+    if (!TpSQLitefrm::JoxSqlConnect_DB(kind, "", "")) return false;
+    TpSQLitefrm::CreateTable(kind);
+    TpSQLitefrm::dataSet().close();
+    const bool ok = TpSQLitefrm::connection().exec(sql, p);
+    TpSQLitefrm::CloseDataBase();
+    return ok;
+}
+
+dokwerte::AdressZeile Adresse(const char* pkey, const char* nr, const char* such, const char* anrede, const char* vorname,
+                              const char* name, const char* adr1, const char* plz, const char* ort, bool fenster) {
+    dokwerte::AdressZeile a;
+    a.pkey = pkey;
+    a.adrn = nr;
+    a.such = such;
+    a.anre = anrede;
+    a.vorn = vorname;
+    a.name = name;
+    a.adr1 = adr1;
+    a.plz = plz;
+    a.ort = ort;
+    a.prin = true;
+    a.fens = fenster;
+    a.sprache = 0;
+    return a;
+}
+
+}  // namespace
+
+bool BeispielProjektAnlegen() {
+    namespace fs = std::filesystem;
+    // Only a tenant without projects gets the sample.
+    if (!TpSQLitefrm::JoxSqlConnect_DB(12, "", "")) return false;
+    TpSQLitefrm::CreateTable(12);
+    const int projects = TpSQLitefrm::CountAllRecordsInTable("JoxTable");
+    TpSQLitefrm::CloseDataBase();
+    if (projects > 0) return true;
+
+    const std::string kbez = "Seeweg 12", bez = "Umbau Wohnhaus Familie Huber";
+    const std::string projectAlias = dokualias::AliasOfDayCount(dokualias::NowDayCount());
+    bool ok = Exec(12, "INSERT OR REPLACE INTO JoxTable (PR_KBEZ, PR_BEZ, PR_STATUS, PR_ALIASINT, PR_ORDNER) VALUES (?, ?, 0, ?, '')",
+                   {{1, kbez}, {2, bez}, {3, projectAlias}});
+    ok = ok && Exec(10, "INSERT OR REPLACE INTO JoxTable (AD_NR, AD_SUCHTEXT, AD_ANREDE, AD_VORNAME, AD_NAME, AD_ADRESSE1, "
+                        "AD_PLZ, AD_ORT, AD_ART, AD_SPRACHE) VALUES "
+                        "('000101', 'HUBER', 'Familie', 'Anna und Beat', 'Huber', 'Seeweg 12', '8000', 'Z\xC3\xBCrich', '1', 0),"
+                        "('000102', 'IMMOVERWALT', 'Firma', '', 'Immo Verwaltungs AG', 'Bahnhofstrasse 7', '8001', 'Z\xC3\xBCrich', '1', 0)");
+
+    struct Doc {
+        const char *kbez, *bez, *typ, *fnum;
+        int status;
+        double total;
+        const char *vortext, *schluss;
+    };
+    const Doc docs[] = {
+        {"OF-001", "Offerte Malerarbeiten", "Offerte", "", 1, 18450.00,
+         "Sehr geehrte Frau Huber, sehr geehrter Herr Huber\\par\\par Wir danken Ihnen f\\'fcr Ihre Anfrage und offerieren Ihnen "
+         "die Malerarbeiten im Wohnhaus am Seeweg wie folgt:\\par",
+         "Die Preise verstehen sich inklusive Abdeckarbeiten und Reinigung.\\par\\par Freundliche Gr\\'fcsse\\par Malerei Muster AG\\par"},
+        {"RE-001", "Rechnung Malerarbeiten", "Rechnung", "RE-2026-001", 0, 17980.50,
+         "Sehr geehrte Frau Huber, sehr geehrter Herr Huber\\par\\par F\\'fcr die ausgef\\'fchrten Malerarbeiten erlauben wir uns, "
+         "Ihnen wie folgt Rechnung zu stellen:\\par",
+         "Zahlbar innert 30 Tagen netto.\\par\\par Freundliche Gr\\'fcsse\\par Malerei Muster AG\\par"},
+    };
+    const std::string folder = JoxStrings::CleanFileName(kbez);
+    int n = 0;
+    for (const Doc& d : docs) {
+        const std::string alias = dokualias::AliasOfDayCount(dokualias::NowDayCount() + (++n) / 100000.0);
+        fs::create_directories(os::toHostPath(JoxPfade().DocumentDbPath(folder, alias)).parent_path());
+        ok = ok && Exec(14, "INSERT OR REPLACE INTO JoxTable (DK_GRUPPE, DK_KBEZ, DK_BEZ, DK_STATUS, DK_ALIASINT, DK_ALIASDOKU, "
+                            "DK_FAKDAT, DK_ERFDAT, DK_BEZDAT, DK_BRUTTO, DK_NETTO, DK_TAGE, DK_FAKNR, DK_REGIE, DK_DOKUTYP, "
+                            "DK_SITRECHNUNG, DK_INUSEFROM, DK_PFAD, DK_KATALOG) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, '', ?, 0, 30, ?, 0, ?, 0, '', '', '')",
+                        {{1, kbez}, {2, d.kbez}, {3, d.bez}, {4, d.status}, {5, projectAlias}, {6, alias},
+                         {7, Today(true)}, {8, Today(true)}, {9, d.total}, {10, d.fnum}, {11, d.typ}});
+        std::vector<dokwerte::BasisZeile> basis(3);
+        basis[0].pkey = "B01";
+        basis[0].dart = d.typ;
+        basis[0].erfd = Today(true);
+        basis[0].dnum = d.kbez;
+        basis[0].fdat = Today(false);
+        basis[0].fnum = d.fnum;
+        basis[0].refe = "SW12";
+        basis[0].memo = "Schl\xC3\xBCssel beim Hauswart abholen";
+        basis[0].tite = "Malerarbeiten Wohnhaus Seeweg 12, Z\xC3\xBCrich";
+        basis[0].stat = d.status;
+        basis[1].pkey = "V01";
+        basis[1].rtft = Rtf(d.vortext);
+        basis[2].pkey = "S01";
+        basis[2].rtft = Rtf(d.schluss);
+        const std::vector<dokwerte::AdressZeile> adressen = {
+            Adresse("A01", "000101", "HUBER", "Familie", "Anna und Beat", "Huber", "Seeweg 12", "8000", "Z\xC3\xBCrich", true),
+            Adresse("A02", "000001", "MUSTER", "", "", "Malerei Muster AG", "Werkstrasse 5", "3000", "Bern", false),
+            Adresse("A04", "000102", "IMMOVERWALT", "Firma", "", "Immo Verwaltungs AG", "Bahnhofstrasse 7", "8001",
+                    "Z\xC3\xBCrich", false)};
+        std::string error;
+        ok = ok && dokwerte::Schreiben(kbez, alias, basis, adressen, error);
+    }
+    return ok;
+}
+
+}  // namespace beispieldaten

@@ -1,0 +1,53 @@
+#pragma once
+// The address search of the document's address panels: every entry of the address master in a
+// grid, searched by search text (from the start of column 1) or by number (anywhere in it). OK
+// leaves the picked number, six digits, in aAdrNrGewaehlt; Cancel empties it.
+#include <QDialog>
+
+#include <string>
+
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+namespace widgets {
+class StringGrid;
+}
+
+namespace dokeditor {
+
+class TpFrmSuchAdresse : public QDialog {
+    Q_OBJECT
+public:
+    // mode 'a' starts by search text, any other character by number.
+    TpFrmSuchAdresse(QWidget* owner, const std::string& searchText, char mode);
+
+    void pRBalphaClick();
+    void pRBnumClick();
+    void GridFuellen();
+    void pBitBtnOkClick();
+    void pBitBtnCancelClick();
+    void Suchen(const QString& text);
+
+    widgets::StringGrid* pAdvSGAdressen = nullptr;
+    QLineEdit* pSuche = nullptr;
+    QRadioButton *pRBalpha = nullptr, *pRBnum = nullptr;
+    QPushButton *pBitBtnOk = nullptr, *pBitBtnCancel = nullptr, *pBBexport = nullptr;
+    QMenu* pPMKopie = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void setMode(bool alphabetic);
+    void handOver(int kind);
+    std::string start_;
+    bool alpha_ = false;
+    bool activated_ = false;
+};
+
+}  // namespace dokeditor
+
+// The Word or Excel hand-over chosen in the last search: 0 none, 1 Word, 2 Excel.
+extern int AdrUebergabeDok;

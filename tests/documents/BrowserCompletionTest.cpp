@@ -1,0 +1,158 @@
+// The project browser's column widths, header clicks, hidden projects, moving a document to another
+// project and renaming a project's folder, on a tenant with two projects.
+#include "EditorHost.h"
+
+#include "documents/ProjektBrowser.h"
+#include "documents/Register.h"
+#include "documents/TpFrmProjekt.h"
+#include "documents/TpFrmProjektNeu.h"
+#include "foundation/JoxAppData.h"
+#include "foundationui/DialogPlacement.h"
+#include "platform/widgets/StringGrid.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QMenu>
+
+namespace {
+
+TEST(ProjectBrowserWidths, ThePairRuleKeepsEachColumnAtLeastTwentyPixels) {
+    const struct {
+        int a, b, wantA, wantB;
+    } cases[] = {{10, 15, 5, 20}, {10, 300, 20, 290}, {100, 200, 100, 200}, {300, 5, 285, 20}, {20, 20, 20, 20}};
+    for (const auto& c : cases) {
+        const auto [a, b] = projektbrowser::PairWidths(c.a, c.b);
+        EXPECT_EQ(a, c.wantA) << c.a << "/" << c.b;
+        EXPECT_EQ(b, c.wantB) << c.a << "/" << c.b;
+    }
+    EXPECT_EQ(projektbrowser::FactoryDocumentWidths(1000), (std::array<int, 4>{112, 525, 141, 145}));
+}
+
+class BrowserCompletion : public EditorTenant {
+protected:
+    void SetUp() override {
+        EditorTenant::SetUp();
+        run(12, 12, {"INSERT INTO JoxTable (PR_KBEZ, PR_BEZ, PR_STATUS, PR_ALIASINT) VALUES ('P-2', 'Neubau', 0, '901')"});
+        std::filesystem::create_directories(data / "Dokumente" / "P-2");
+        RegisterProjectBrowser();  // the project picker, as the program registers it
+    }
+    std::string group() {
+        for (const auto& r : rows())
+            if (r.at("DK_ALIASDOKU") == kAlias) return r.at("DK_GRUPPE");
+        return {};
+    }
+    // The project picker as the user answers it: the row of P-2 chosen, or cancelled.
+    void pickProject(bool choose) {
+        SetDialogShowHook([choose](QDialog* d) {
+            if (!choose) return int(QDialog::Rejected);
+            Dokument().aKBezOrdner = "P-2";
+            Dokument().aBezOrdner = "Neubau";
+            Dokument().aAliasOrdner = "901";
+            d->accept();
+            return int(QDialog::Accepted);
+        });
+    }
+    void TearDown() override {
+        SetDialogShowHook(nullptr);
+        EditorTenant::TearDown();
+    }
+};
+
+TEST_F(BrowserCompletion, ClosingStoresTheWidthsByThePairRule) {
+    {
+        TpFrmProjekt browser;
+        browser.pAdvSGDoku->setColWidth(1, 10);
+        browser.pAdvSGDoku->setColWidth(2, 15);
+        browser.pAdvSGOrdner->setColWidth(1, 10);
+        browser.pAdvSGOrdner->setColWidth(2, 300);
+        browser.close();
+    }
+    JoxAppData a;
+    EXPECT_EQ(a.ReadInteger("DokuCols", "Col1", 0), 5);
+    EXPECT_EQ(a.ReadInteger("DokuCols", "Col2", 0), 20);
+    EXPECT_EQ(a.ReadInteger("GrpCols", "Col1", 0), 20);
+    EXPECT_EQ(a.ReadInteger("GrpCols", "Col2", 0), 290);
+    EXPECT_EQ(a.ReadString("pFrmProjekt", "Right", ""), "1087");  // first start: the factory place
+}
+
+TEST_F(BrowserCompletion, AHeaderClickOnTheDateStoresTheDateOrder) {
+    run(14, 14, {"INSERT INTO JoxTable (DK_GRUPPE, DK_KBEZ, DK_ALIASDOKU, DK_FAKDAT, DK_REGIE) "
+                 "VALUES ('P-1', 'R-1', '45000124', '2024.05.01', 0)"});
+    TpFrmProjekt browser;
+    browser.pAdvSGDoku->horizontalHeader()->sectionClicked(3);
+    EXPECT_EQ(JoxAppData().ReadInteger("DokuSort", "reinNumerisch", 0), 41);
+    browser.pAdvSGDoku->horizontalHeader()->sectionClicked(3);
+    EXPECT_EQ(JoxAppData().ReadInteger("DokuSort", "reinNumerisch", 0), 42);
+}
+
+TEST_F(BrowserCompletion, TheProjectPopUpHidesAndShowsTheSelectedProject) {
+    JoxAppData().WriteInteger("Filter", "VersteckteAnzeigen", true, 1);  // the box ticked: hidden ones stay out
+    TpFrmProjekt browser;
+    auto projectsListed = [&] {
+        std::vector<std::string> out;
+        for (int r = 1; r < browser.pAdvSGOrdner->rowCount(); ++r)
+            if (!browser.pAdvSGOrdner->cell(1, r).empty()) out.push_back(browser.pAdvSGOrdner->cell(1, r));
+        return out;
+    };
+    ASSERT_EQ(Dokument().aKBezOrdner, "P-1");
+    browser.pLMDPopupMenu1->findChild<QAction*>("pPopMenuVerstecken")->trigger();
+    EXPECT_EQ(projectsListed(), std::vector<std::string>{"P-2"});
+    Dokument().aKBezOrdner = "P-1";
+    browser.pLMDPopupMenu1->findChild<QAction*>("PPopMenuNichtVerstecken")->trigger();
+    EXPECT_EQ(projectsListed(), (std::vector<std::string>{"P-1", "P-2"}));
+}
+
+TEST_F(BrowserCompletion, MovingADocumentRenamesItsFolderAndChangesItsProject) {
+    TpFrmProjekt browser;
+    pickProject(false);
+    browser.pBDokuVerlagernClick();  // cancelled: nothing moves
+    EXPECT_EQ(group(), "P-1");
+    EXPECT_EQ(Dokument().aKBezOrdner, "P-1");
+    pickProject(true);
+    browser.pBDokuVerlagernClick();
+    EXPECT_TRUE(std::filesystem::exists(data / "Dokumente" / "P-2" / kAlias / "DokWerte.3db"));
+    EXPECT_FALSE(std::filesystem::exists(data / "Dokumente" / "P-1" / kAlias));
+    EXPECT_EQ(group(), "P-2");
+    EXPECT_EQ(projektbrowser::MoveDocumentStatement("O'Brien", kAlias),
+              "UPDATE JoxTable SET DK_GRUPPE = 'O''Brien' WHERE DK_ALIASDOKU = '45000123'");
+    EXPECT_EQ(browser.PanelText(3).substr(0, 8), kAlias);  // the moved document is the selected row
+}
+
+TEST_F(BrowserCompletion, AFolderInTheWayIsNeverDeletedAndTheMoveIsReported) {
+    // Something of the target project already lies under the document's alias.
+    testenv::writeFile(data / "Dokumente" / "P-2" / kAlias / "Notiz.txt", "bleibt");
+    std::vector<std::string> notices;
+    TpFrmProjekt::SetNoticeHook([&](const std::string& t) { notices.push_back(t); });
+    TpFrmProjekt browser;
+    pickProject(true);
+    EXPECT_FALSE(projektbrowser::MoveDocument("P-1", "P-2", kAlias, 1));
+    browser.pBDokuVerlagernClick();
+    TpFrmProjekt::SetNoticeHook(nullptr);
+    EXPECT_EQ(notices.size(), 1u);
+    EXPECT_EQ(testenv::readFile(data / "Dokumente" / "P-2" / kAlias / "Notiz.txt"), "bleibt");
+    EXPECT_TRUE(std::filesystem::exists(data / "Dokumente" / "P-1" / kAlias / "DokWerte.3db"));
+    EXPECT_EQ(group(), "P-1");
+    EXPECT_EQ(Dokument().aKBezOrdner, "P-1");
+}
+
+TEST_F(BrowserCompletion, AProjectFolderThatCannotBeRenamedChangesNothing) {
+    Dokument().aKBezOrdner = "P-1";
+    Dokument().aAliasOrdner = "900";
+    // A name no file system takes as a folder name: the rename fails.
+    const projekte::Outcome o = projekte::ChangeProject("P-1", std::string(300, 'Q'), "Umbau Seeweg");
+    EXPECT_FALSE(o.ok);
+    EXPECT_EQ(o.messageKey, "T_3965");
+    EXPECT_EQ(group(), "P-1");
+    EXPECT_TRUE(std::filesystem::exists(data / "Dokumente" / "P-1" / kAlias));
+    const auto projects = [&] {
+        std::vector<std::string> out;
+        TpSQLitefrm::JoxSqlConnect_DB(12, "", "");
+        db::DataSet d = TpSQLitefrm::connection().select("SELECT PR_KBEZ FROM JoxTable WHERE PR_ALIASINT = '900'");
+        for (; !d.eof(); d.next()) out.push_back(d.fieldByName("PR_KBEZ").asString());
+        TpSQLitefrm::CloseDataBase();
+        return out;
+    }();
+    EXPECT_EQ(projects, std::vector<std::string>{"P-1"});
+}
+
+}  // namespace
