@@ -1,7 +1,10 @@
 #include "accounting/RegisterAccounting.h"
 #include "accounting/TpFrmBankV11c.h"
+#include "accounting/TpFrmFakKontrolle.h"
 #include "foundationui/DialogPlacement.h"
 
 void RegisterAccountingForms() {
     RegisterDialog("TpFrmBankV11c", [](QWidget* owner) -> QDialog* { return new TpFrmBankV11c(owner); });
+    // The project window opens the list for the folder of aKBezOrdner (every folder when empty).
+    RegisterDialog("TpFrmFakKontrolle", [](QWidget* owner) -> QDialog* { return new TpFrmFakKontrolle(owner, false); });
 }
