@@ -1,10 +1,13 @@
 #include "accounting/RegisterAccounting.h"
 #include "accounting/TpFrmBankV11c.h"
 #include "accounting/TpFrmFakKontrolle.h"
+#include "accounting/TpFrmSchnittBuchhalt.h"
 #include "foundationui/DialogPlacement.h"
 
 void RegisterAccountingForms() {
     RegisterDialog("TpFrmBankV11c", [](QWidget* owner) -> QDialog* { return new TpFrmBankV11c(owner); });
     // The project window opens the list for the folder of aKBezOrdner (every folder when empty).
     RegisterDialog("TpFrmFakKontrolle", [](QWidget* owner) -> QDialog* { return new TpFrmFakKontrolle(owner, false); });
+    RegisterDialog("TpFrmSchnittBuchhaltAbaDebi", [](QWidget* owner) -> QDialog* { return new TpFrmSchnittBuchhaltAbaDebi(owner); });
+    RegisterDialog("TpFrmSchnittBuchhaltSageDebi", [](QWidget* owner) -> QDialog* { return new TpFrmSchnittBuchhaltSageDebi(owner); });
 }
