@@ -10,6 +10,7 @@
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <cstdio>
@@ -365,6 +366,219 @@ std::string SageText(const std::vector<Invoice>& invoices, const SageConfig& c, 
         out += "DETAILOP,WRITE," + q(cut(number, 13)) + "," + q(c.revenueAccount) + ",," + Shortest(gross) +
                ",," + q(ReadVatAlias(inv, false)) + "," + q(gross > 0 ? "TRUE" : "FALSE") + "\r\n";
     }
+    return out;
+}
+
+}  // namespace debtorexport
+
+// --- Topal -------------------------------------------------------------------------------------
+
+namespace debtorexport {
+
+namespace {
+
+using Values = std::vector<std::string>;
+
+struct TopalInvoice {
+    Values party, person, debtor, person2, payMethod, invoice, transaction, posting, vat[3];
+};
+
+// The fields of the working database's debtor row.
+struct Debtor {
+    std::string adrn, such, anre, vorn, name, zusa, adr1, adr2, plz, ort;
+    int language = 0;
+};
+
+Debtor readDebtor(const Invoice& inv) {
+    Debtor d;
+    if (openWorking(inv)) {
+        if (TpSQLitefrm::ExistTable("JoxAdressen") && TpSQLitefrm::SelectRecord("PKEY", "A01", "JoxAdressen")) {
+            const SqlDataSet& s = TpSQLitefrm::dataSet();
+            d.adrn = s.fieldByName("ADRN").asString();
+            d.such = s.fieldByName("SUCH").asString();
+            d.anre = s.fieldByName("ANRE").asString();
+            d.vorn = s.fieldByName("VORN").asString();
+            d.name = s.fieldByName("NAME").asString();
+            d.zusa = s.fieldByName("ZUSA").asString();
+            d.adr1 = s.fieldByName("ADR1").asString();
+            d.adr2 = s.fieldByName("ADR2").asString();
+            d.plz = s.fieldByName("PLZ").asString();
+            d.ort = s.fieldByName("ORT").asString();
+            d.language = static_cast<int>(s.fieldByName("SPRACHE").asInteger());
+        }
+        TpSQLitefrm::dataSet().close();
+    }
+    TpSQLitefrm::CloseDataBase();
+    return d;
+}
+
+std::string point2(double v) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%.2f", v == 0 ? 0.0 : v);
+    return b;
+}
+
+std::string isoDate(const std::string& yearFirst) {
+    std::string d = yearFirst;
+    replaceAll(d, ".", "-");
+    return d;
+}
+
+std::string dueDate(const std::string& yearFirst, long long days) {
+    int y = 0, m = 0, d = 0;
+    if (std::sscanf(yearFirst.c_str(), "%4d.%2d.%2d", &y, &m, &d) != 3) return {};
+    const std::chrono::year_month_day ymd{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(m)},
+                                          std::chrono::day{static_cast<unsigned>(d)}};
+    if (!ymd.ok()) return {};
+    const std::chrono::year_month_day due{std::chrono::sys_days{ymd} + std::chrono::days{days}};
+    char b[16];
+    std::snprintf(b, sizeof b, "%04d-%02u-%02u", static_cast<int>(due.year()), static_cast<unsigned>(due.month()),
+                  static_cast<unsigned>(due.day()));
+    return b;
+}
+
+TopalInvoice gather(const Invoice& inv, const TopalConfig& c) {
+    TopalInvoice t;
+    const Debtor d = readDebtor(inv);
+    const std::string number = ReadExportInvoiceNumber(inv.alias);
+    const std::string text = ReadDocumentText(inv.alias);
+    const std::string term = ReadPaymentTermAlias(inv);
+    double gross = 0;
+    std::string invoiceDate;
+    long long days = 0;
+    if (TpSQLitefrm::JoxSqlConnect_DB(14, "", "")) {
+        if (!inv.alias.empty() && TpSQLitefrm::SelectRecord("DK_ALIASDOKU", inv.alias, "JoxTable")) {
+            const SqlDataSet& s = TpSQLitefrm::dataSet();
+            gross = s.fieldByName("DK_BRUTTO").asFloat();
+            invoiceDate = s.fieldByName("DK_FAKDAT").asString();
+            days = s.fieldByName("DK_TAGE").asInteger();
+        }
+        TpSQLitefrm::dataSet().close();
+    }
+    TpSQLitefrm::CloseDataBase();
+    // The VAT block: rates PRO01..03 and VAT amounts FIX01..03 of the row "TT".
+    double rate[3] = {}, vat[3] = {};
+    if (openWorking(inv)) {
+        if (TpSQLitefrm::ExistTable("JoxKondi") && TpSQLitefrm::SelectRecord("PKEY", "TT", "JoxKondi")) {
+            const SqlDataSet& s = TpSQLitefrm::dataSet();
+            for (int k = 0; k < 3; ++k) {
+                rate[k] = s.fieldByName("PRO0" + std::to_string(k + 1)).asFloat();
+                vat[k] = s.fieldByName("FIX0" + std::to_string(k + 1)).asFloat();
+            }
+        }
+        TpSQLitefrm::dataSet().close();
+    }
+    TpSQLitefrm::CloseDataBase();
+    static const char* const languages[] = {"de", "fr", "it"};
+    const std::string lang = d.language >= 0 && d.language < 3 ? languages[d.language] : "de";
+    const std::string fullName = JoxStrings::Trim(d.vorn + " " + d.name);
+    t.party = {lang, "CH", d.adrn, "false", d.such, fullName.empty() ? d.such : fullName, d.plz, d.ort, "", "",
+               d.adr1, d.adr2, "", "", "", "", d.zusa, "", ""};
+    t.person = {d.adrn, "", "", "", d.vorn, "", d.name, "", "", "", "", "", d.anre};
+    t.debtor = {d.adrn, term, "", c.debtorAccount};
+    t.person2 = {d.adrn, "", "", "", "", "", "", "", "", "", "", "", ""};
+    t.payMethod = {d.adrn, "", c.debtorAccount, "", "", "", "", "", ""};
+    t.invoice = {d.adrn, "", term, "", number, "0", "", text, isoDate(invoiceDate), dueDate(invoiceDate, days),
+                 point2(gross), point2(gross), "1", number};
+    t.transaction = {"3", number, "", isoDate(invoiceDate), "true"};
+    t.posting = {number, number, t.payMethod[2], "2", point2(gross), point2(gross), "1", text, "true", "true"};
+    // A class takes part when it has a rate; class A also carries a document without any rate.
+    int classes = 0;
+    for (int k = 0; k < 3; ++k)
+        if (rate[k] != 0) ++classes;
+    for (int k = 0; k < 3; ++k) {
+        if (rate[k] == 0) {
+            t.vat[k] = {"no Mwst"};
+            continue;
+        }
+        // One class carries the whole amount; of several, each its VAT amount grossed up.
+        const double amount = classes == 1 ? gross : JoxStrings::RoundTo(vat[k] * (100.0 + rate[k]) / rate[k], 2);
+        const std::string alias = vatAliasOf(JoxStrings::RoundTo(rate[k], 2));
+        t.vat[k] = {point2(amount), point2(vat[k]), point2(rate[k]), alias};
+    }
+    return t;
+}
+
+std::string escapeValue(const std::string& s) { return escapeXml(s, false); }
+
+}  // namespace
+
+std::string TopalConfigFile() { return JoxStrings::NormalizePath(JoxPfade().DataPath() + "/Topal.txt"); }
+
+TopalConfig ReadTopalConfig() {
+    const ini::IniFile f(os::toHostPath(TopalConfigFile()));
+    TopalConfig c;
+    c.fileName = f.readString("Topal", "FileName", c.fileName);
+    c.debitAccount = f.readString("Topal", "SollKonto", c.debitAccount);
+    c.vatAccount = f.readString("Topal", "MwstKonto1", c.vatAccount);
+    c.debtorAccount = f.readString("Topal", "DebiKonto", c.debtorAccount);
+    return c;
+}
+
+std::string TopalProposal(const std::string& stored, const TopalConfig& c, const std::string& timeStamp) {
+    if (stored.empty()) return "c:/" + c.fileName + ".xml";
+    const std::string normal = JoxStrings::NormalizePath(stored);
+    const auto cut = normal.rfind('\\');
+    if (cut == std::string::npos) return {};
+    return normal.substr(0, cut + 1) + c.fileName + timeStamp + ".xml";
+}
+
+std::string TopalText(const std::vector<Invoice>& invoices, const TopalConfig& c) {
+    std::string out = "<?xml version=\"1.0\" standalone=\"yes\"?>\r\n<NewDataSet>\r\n";
+    const auto element = [&out](const char* name, const Values& v, const std::vector<const char*>& children) {
+        out += std::string("  <") + name + ">\r\n";
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const std::string value = i < v.size() ? v[i] : std::string();
+            if (value.empty() || value == "/") out += std::string("    <") + children[i] + "/>\r\n";
+            else out += std::string("    <") + children[i] + ">" + escapeValue(value) + "</" + children[i] + ">\r\n";
+        }
+        out += std::string("  </") + name + ">\r\n";
+    };
+    for (const Invoice& inv : invoices) {
+        const TopalInvoice t = gather(inv, c);
+        int posting = 0;
+        element("Party", t.party,
+                {"languageCode", "countryCode", "freePartyNum", "isPrivate", "shortName", "name", "zip", "city",
+                 "telephone", "telefax", "adress1", "adress2", "email", "web", "remarks", "adressBlock", "line1",
+                 "line2", "freefreePartyNum"});
+        const std::vector<const char*> person = {"freePartyNum", "personRoleFID", "isMale", "title", "firstName",
+                                                 "middleName", "lastName", "jobTitle", "titleSuffix", "telephone",
+                                                 "mobile", "email", "salutation"};
+        element("Person", t.person, person);
+        element("Debtor", t.debtor, {"freePartyNum", "payTermCode", "payMethodeName"});
+        element("Person", t.person2, person);
+        element("PayMethod", t.payMethod,
+                {"freePartyNum", "payTypeCode", "accountCode", "bankCode", "bankAcountName", "personRole",
+                 "accountNum", "name", "payslipCode"});
+        element("Invoice", t.invoice,
+                {"freePartyNum", "personRoleFID", "payTermCode", "payMethodName", "freeInvoiceNum", "reminderLevel",
+                 "payslipCode", "text", "InvoiceDate", "dueDate", "totalAmount", "totalAmountFC", "exchangeRate",
+                 "docNum"});
+        element("Transaction", t.transaction, {"transactionTypeFID", "docNum", "docType", "docDate", "isConfirmed"});
+        Values main = t.posting;
+        main.push_back(std::to_string(++posting));
+        element("Posting", main,
+                {"docNum", "freeInvoiceNum", "accountCode", "postingTypeFID", "amount", "fcAmount", "exchangeRate",
+                 "text", "isDebit", "isInclusive", "postingIndex"});
+        for (int k = 0; k < 3; ++k) {
+            const Values& v = t.vat[k];
+            if (v[0] == "no Mwst") continue;
+            const std::string number = t.invoice[13];
+            Values p = {number,
+                        k == 0 ? t.invoice[4] : "",
+                        k == 0 ? c.debitAccount : t.debtor[3],
+                        k == 0 ? t.payMethod[2] : "-1",
+                        k == 0 ? v[3] : "-1",
+                        k == 0 ? c.vatAccount : k == 1 ? "84" : v[3],
+                        "2", v[0], v[1], v[2], "100.00", t.posting[7],
+                        k == 0 ? "false" : "true", "true", std::to_string(++posting)};
+            element("Posting", p,
+                    {"docNum", "freeInvoiceNum", "accountCode", "contraAccountCode", "vatCode", "vatAccountCode",
+                     "postingTypeFID", "amount", "vatAmount", "vatPercent", "vatQuote", "text", "isDebit",
+                     "isInclusive", "postingIndex"});
+        }
+    }
+    out += "</NewDataSet>\r\n";
     return out;
 }
 

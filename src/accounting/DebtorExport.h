@@ -57,4 +57,19 @@ SageConfig ReadSageConfig();
 // The whole file as UTF-8 text with CR LF; the caller writes it in Windows-1252.
 std::string SageText(const std::vector<Invoice>& invoices, const SageConfig& config, const Notice& notice);
 
+// --- Topal -------------------------------------------------------------------------------------
+// Topal.txt of the tenant's data folder.
+struct TopalConfig {
+    std::string fileName = "Topal";
+    std::string debitAccount = "3204";  // "SollKonto"
+    std::string vatAccount = "2200";    // "MwstKonto1"
+    std::string debtorAccount = "1100"; // "DebiKonto": the debtor account of the postings of classes B and C
+};
+std::string TopalConfigFile();
+TopalConfig ReadTopalConfig();
+// The proposed file name from "Speicherort" (the last export file) and a time stamp.
+std::string TopalProposal(const std::string& stored, const TopalConfig& config, const std::string& timeStamp);
+// The whole data set as UTF-8 text with CR LF; the caller writes it in Windows-1252.
+std::string TopalText(const std::vector<Invoice>& invoices, const TopalConfig& config);
+
 }  // namespace debtorexport

@@ -10,4 +10,5 @@ void RegisterAccountingForms() {
     RegisterDialog("TpFrmFakKontrolle", [](QWidget* owner) -> QDialog* { return new TpFrmFakKontrolle(owner, false); });
     RegisterDialog("TpFrmSchnittBuchhaltAbaDebi", [](QWidget* owner) -> QDialog* { return new TpFrmSchnittBuchhaltAbaDebi(owner); });
     RegisterDialog("TpFrmSchnittBuchhaltSageDebi", [](QWidget* owner) -> QDialog* { return new TpFrmSchnittBuchhaltSageDebi(owner); });
+    RegisterDialog("TpFrmSchnittBuchhaltTopal", [](QWidget* owner) -> QDialog* { return new TpFrmSchnittBuchhaltTopal(owner); });
 }

@@ -79,11 +79,11 @@ TpFrmSchnittBuchhaltBase::TpFrmSchnittBuchhaltBase(QWidget* owner, const char* f
     file->addWidget(pBBDatei);
     grid->addLayout(file, 1, 1);
     grid->addWidget(pBarOrvel, 2, 0, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(pBBok);
-    buttons->addWidget(pBBzurueck);
-    grid->addLayout(buttons, 3, 0, 1, 2);
+    buttons_ = new QHBoxLayout;
+    buttons_->addWidget(pBBzurueck);
+    buttons_->addStretch(1);
+    buttons_->addWidget(pBBok);
+    grid->addLayout(buttons_, 3, 0, 1, 2);
 
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });
     connect(pBBzurueck, &QPushButton::clicked, this, [this] { pBBzurueckClick(); });
@@ -200,4 +200,62 @@ void TpFrmSchnittBuchhaltSageDebi::Remember(const std::string& file) {
 
 std::string TpFrmSchnittBuchhaltSageDebi::Content() {
     return cp1252::fromUtf8(debtorexport::SageText(Marked(), debtorexport::ReadSageConfig(), NoticeOver(this)));
+}
+
+// --- Topal -------------------------------------------------------------------------------------
+
+TpFrmSchnittBuchhaltTopal::TpFrmSchnittBuchhaltTopal(QWidget* owner)
+    : TpFrmSchnittBuchhaltBase(owner, "pFrmSchnittBuchhaltTopal", ".xml") {
+    fakkontrolle::JournalFlag() = 0;
+    setWindowTitle(Q(T("T_1") + T("T_2712")));
+    filter_ = T("T_2713") + " (*.xml);;" + T("T_627") + " (*.*)";
+    pBBJournal = new QPushButton(Q(T("T_2466")), this);
+    buttons_->insertWidget(1, pBBJournal);
+    connect(pBBJournal, &QPushButton::clicked, this, [this] { pBBJournalClick(); });
+    const debtorexport::TopalConfig config = debtorexport::ReadTopalConfig();
+    pLMDFileSaveEdit1->setText(Q(debtorexport::TopalProposal(JoxAppData().ReadString("Buchhaltung", "Speicherort", ""),
+                                                             config, JoxFiles().TimeStamp(true))));
+}
+
+void TpFrmSchnittBuchhaltTopal::pBBJournalClick() {
+    fakkontrolle::JournalFlag() = 11;
+    reject();
+}
+
+void TpFrmSchnittBuchhaltTopal::Remember(const std::string& file) {
+    JoxAppData().WriteString("Buchhaltung", "Speicherort", true, file);
+}
+
+std::string TpFrmSchnittBuchhaltTopal::Content() {
+    return cp1252::fromUtf8(debtorexport::TopalText(Marked(), debtorexport::ReadTopalConfig()));
+}
+
+void TpFrmSchnittBuchhaltTopal::pBBokClick() {
+    const auto tell = [this](int picture, const std::string& text) {
+        JoxMessage::Show(1, picture, text, x(), y(), width(), height(), T("T_24"));
+    };
+    try {
+        const std::string file = pLMDFileSaveEdit1->text().trimmed().toStdString();
+        if (file.empty()) {
+            tell(2, T("T_2469"));
+            pLMDFileSaveEdit1->setFocus();
+            return;
+        }
+        Remember(file);
+        if (fakkontrolle::MarkAlias().empty()) {
+            tell(2, T("T_2470"));
+            return;
+        }
+        pBarOrvel->show();
+        std::string error;
+        const bool ok = os::writeFileAtomically(os::toHostPath(file), Content(), error);
+        pBarOrvel->hide();
+        if (!ok) JoxLogfile::WriteLog("Topal", file, error);
+        if (ok) tell(0, T("T_2471") + "\n" + file);
+        else tell(2, T("T_2472"));
+        accept();
+    } catch (const std::exception& e) {
+        pBarOrvel->hide();
+        tell(2, T("T_2472") + ": " + e.what());
+    }
 }

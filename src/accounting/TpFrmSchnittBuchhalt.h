@@ -7,6 +7,7 @@
 #include <string>
 
 class QDateEdit;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -25,7 +26,7 @@ public:
     QPushButton* pBBzurueck = nullptr;
     QProgressBar* pBarOrvel = nullptr;
 
-    void pBBokClick();
+    virtual void pBBokClick();
     void pBBzurueckClick() { reject(); }
 
     // How the save dialog is asked (tests): the proposed path in, the chosen one out ("" cancels).
@@ -42,6 +43,7 @@ protected:
     // Settings kept before the file is written.
     virtual void Remember(const std::string& file) = 0;
     std::string filter_;
+    QHBoxLayout* buttons_ = nullptr;
     std::string extension_;
 
 private:
@@ -62,6 +64,20 @@ class TpFrmSchnittBuchhaltSageDebi : public TpFrmSchnittBuchhaltBase {
     Q_OBJECT
 public:
     explicit TpFrmSchnittBuchhaltSageDebi(QWidget* owner = nullptr);
+
+protected:
+    std::string Content() override;
+    void Remember(const std::string& file) override;
+};
+
+// The Topal data set; its journal button asks the invoice control list for its journal instead.
+class TpFrmSchnittBuchhaltTopal : public TpFrmSchnittBuchhaltBase {
+    Q_OBJECT
+public:
+    explicit TpFrmSchnittBuchhaltTopal(QWidget* owner = nullptr);
+    QPushButton* pBBJournal = nullptr;
+    void pBBokClick() override;
+    void pBBJournalClick();
 
 protected:
     std::string Content() override;

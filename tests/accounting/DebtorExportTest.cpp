@@ -53,7 +53,7 @@ protected:
                            "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(data) + "\r\n");
         testenv::writeFile(root / "prog" / "Sprache" / "Texte.de",
                            "[Texte]\r\nT_2469=Kein Dateiname\r\nT_2470=Keine Rechnung markiert\r\nT_2471=Datei geschrieben\r\n"
-                           "T_2472=Datei nicht geschrieben\r\nT_627=Alle\r\n");
+                           "T_2472=Datei nicht geschrieben\r\nT_627=Alle\r\nT_2466=Journal\r\n");
         const fs::path appdata = os::toHostPath(JoxPfade().AppDataPath(true));
         testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
         testenv::writeFile(appdata / "RududAppData_Firma.jox", "");
@@ -189,14 +189,42 @@ TEST_F(DebtorExport, SageFileFromTheListMenuInWindows1252) {
     EXPECT_EQ(JoxAppData().ReadString("Buchhaltung", "Speicherort", ""), os::toWindowsPath(root));
 }
 
+TEST_F(DebtorExport, TopalDataSetFromTheListMenu) {
+    exec(20, "Bau", "1", 31, "UPDATE JoxKondi SET FIX01 = 88.26 WHERE PKEY = 'TT'");
+    exec(20, "Haus", "2", 31, "UPDATE JoxKondi SET FIX01 = -5.5, PRO03 = 2.5, FIX03 = -0.5 WHERE PKEY = 'TT'");
+    exec(20, "Haus", "2", 22, "UPDATE JoxAdressen SET VORN = 'Anna', NAME = 'Keller & Co', SPRACHE = 1 WHERE PKEY = 'A01'");
+    testenv::writeFile(data / "Topal.txt", "[Topal]\r\nSollKonto=3400\r\n");
+    const fs::path out = root / "topal.xml";
+    exportFromList(&TpFrmFakKontrolle::pTopal1, {"1", "2", "3"}, out);
+    EXPECT_EQ(messages, std::vector<std::string>{"Datei geschrieben\n" + os::toWindowsPath(out) + "."});
+    expectGolden(out, "Topal.xml");
+    EXPECT_EQ(JoxAppData().ReadString("Buchhaltung", "Speicherort", ""), os::toWindowsPath(out));
+    // the journal button writes nothing and asks the list for its journal
+    TpFrmSchnittBuchhaltTopal journal;
+    EXPECT_EQ(fakkontrolle::JournalFlag(), 0);
+    EXPECT_EQ(journal.pLMDFileSaveEdit1->text().toStdString().rfind(os::toWindowsPath(root) + "\\Topal_", 0), 0u);
+    QTest::mouseClick(journal.pBBJournal, Qt::LeftButton);
+    EXPECT_EQ(fakkontrolle::JournalFlag(), 11);
+    EXPECT_EQ(JoxAppData().ReadString("Buchhaltung", "Speicherort", ""), os::toWindowsPath(out));
+}
+
+TEST_F(DebtorExport, TopalProposals) {
+    const debtorexport::TopalConfig c;
+    EXPECT_EQ(debtorexport::TopalProposal("", c, "_T"), "c:/Topal.xml");
+    EXPECT_EQ(debtorexport::TopalProposal("d:\\Export\\alt.xml", c, "_T"), "d:\\Export\\Topal_T.xml");
+    EXPECT_EQ(debtorexport::TopalProposal("d:\\Buch", c, "_T"), "d:\\Topal_T.xml");
+    EXPECT_EQ(debtorexport::TopalProposal("nurname", c, "_T"), "");
+}
+
 TEST_F(DebtorExport, ExportsThatCannotWriteSayNotWrittenAndKeepNoHalfFile) {
     fakkontrolle::MarkAlias() = {"1"};
     fakkontrolle::MarkGruppe() = {"Bau"};
-    for (int sage : {0, 1}) {
-        SCOPED_TRACE(sage);
+    for (int kind : {0, 1, 2}) {
+        SCOPED_TRACE(kind);
         messages.clear();
         std::unique_ptr<TpFrmSchnittBuchhaltBase> d;
-        if (sage) d = std::make_unique<TpFrmSchnittBuchhaltSageDebi>();
+        if (kind == 1) d = std::make_unique<TpFrmSchnittBuchhaltSageDebi>();
+        else if (kind == 2) d = std::make_unique<TpFrmSchnittBuchhaltTopal>();
         else d = std::make_unique<TpFrmSchnittBuchhaltAbaDebi>();
         d->pLMDFileSaveEdit1->clear();
         d->pBBokClick();
