@@ -212,7 +212,10 @@ void TpFrmBankV11c::ReadBankFile() {
     const std::string path = pEDatei->text().toStdString();
     std::string failure;  // the message key of a file that gave nothing
     std::vector<std::string> skipped;
-    const auto logName = [](const std::string& name) { JoxLogfile::WriteLog("CurName", name, ""); };
+    // The log switch is asked once per file: a camt file has hundreds of thousands of tags.
+    std::function<void(const std::string&)> logName;
+    if (JoxAppData().ReadBool("Allgemein", "SchreibeLog", false))
+        logName = [](const std::string& name) { JoxLogfile::WriteLog("CurName", name, ""); };
     if (!std::ifstream(os::toHostPath(path), std::ios::binary)) {
         failure = "T_58";
     } else {
