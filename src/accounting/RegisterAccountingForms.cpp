@@ -1,4 +1,5 @@
 #include "accounting/RegisterAccounting.h"
+#include "accounting/TpFrmAuswertKonto.h"
 #include "accounting/TpFrmBankV11c.h"
 #include "accounting/TpFrmFakKontrolle.h"
 #include "accounting/TpFrmSchnittBuchhalt.h"
@@ -10,5 +11,6 @@ void RegisterAccountingForms() {
     RegisterDialog("TpFrmFakKontrolle", [](QWidget* owner) -> QDialog* { return new TpFrmFakKontrolle(owner, false); });
     RegisterDialog("TpFrmSchnittBuchhaltAbaDebi", [](QWidget* owner) -> QDialog* { return new TpFrmSchnittBuchhaltAbaDebi(owner); });
     RegisterDialog("TpFrmSchnittBuchhaltSageDebi", [](QWidget* owner) -> QDialog* { return new TpFrmSchnittBuchhaltSageDebi(owner); });
+    RegisterDialog("TpFrmAuswertKonto", [](QWidget* owner) -> QDialog* { return new TpFrmAuswertKonto(owner); });
     RegisterDialog("TpFrmSchnittBuchhaltTopal", [](QWidget* owner) -> QDialog* { return new TpFrmSchnittBuchhaltTopal(owner); });
 }
