@@ -2,6 +2,7 @@
 #include "accounting/TpFrmAuswertKonto.h"
 #include "accounting/TpFrmBankV11c.h"
 #include "accounting/TpFrmFakKontrolle.h"
+#include "accounting/TpFrmKostenanalyse1.h"
 #include "accounting/TpFrmSchnittBuchhalt.h"
 #include "foundationui/DialogPlacement.h"
 
@@ -12,5 +13,6 @@ void RegisterAccountingForms() {
     RegisterDialog("TpFrmSchnittBuchhaltAbaDebi", [](QWidget* owner) -> QDialog* { return new TpFrmSchnittBuchhaltAbaDebi(owner); });
     RegisterDialog("TpFrmSchnittBuchhaltSageDebi", [](QWidget* owner) -> QDialog* { return new TpFrmSchnittBuchhaltSageDebi(owner); });
     RegisterDialog("TpFrmAuswertKonto", [](QWidget* owner) -> QDialog* { return new TpFrmAuswertKonto(owner); });
+    RegisterDialog("TpFrmKostenanalyse1", [](QWidget* owner) -> QDialog* { return new TpFrmKostenanalyse1(owner); });
     RegisterDialog("TpFrmSchnittBuchhaltTopal", [](QWidget* owner) -> QDialog* { return new TpFrmSchnittBuchhaltTopal(owner); });
 }
