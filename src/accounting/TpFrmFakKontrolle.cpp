@@ -1,6 +1,7 @@
 #include "accounting/TpFrmFakKontrolle.h"
 
 #include "accounting/FakKontrolle.h"
+#include "accounting/FakKontrolleDruck.h"
 #include "accounting/TpFrmBankV11c.h"
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DocumentWindow.h"
@@ -16,6 +17,8 @@
 #include "foundationui/DialogPlacement.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/report/core/Pages.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/StringGrid.h"
 #include "platform/widgets/WaitPanel.h"
@@ -57,6 +60,11 @@ std::chrono::sys_days Today() {
     return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
 }
 
+TpFrmFakKontrolle::PrintEngineHook& EngineHook() {
+    static TpFrmFakKontrolle::PrintEngineHook hook;
+    return hook;
+}
+
 TpFrmFakKontrolle::FileDialogHook& DialogHook() {
     static TpFrmFakKontrolle::FileDialogHook hook;
     return hook;
@@ -69,6 +77,7 @@ bool rightAligned(int col) { return col >= 5 && col <= 8; }
 void TpFrmFakKontrolle::SetToday(std::chrono::sys_days day) { TodayOverride() = day; }
 void TpFrmFakKontrolle::ClearToday() { TodayOverride().reset(); }
 void TpFrmFakKontrolle::SetFileDialogHook(FileDialogHook hook) { DialogHook() = std::move(hook); }
+void TpFrmFakKontrolle::SetPrintEngineHook(PrintEngineHook hook) { EngineHook() = std::move(hook); }
 
 TpFrmFakKontrolle::TpFrmFakKontrolle(QWidget* owner, bool allFolders) : QDialog(owner), allFolders_(allFolders) {
     setObjectName("pFrmFakKontrolle");
@@ -152,10 +161,27 @@ TpFrmFakKontrolle::TpFrmFakKontrolle(QWidget* owner, bool allFolders) : QDialog(
         pPMStatusEntries.push_back(a);
     }
     pPMPrint = new QMenu(this);
-    for (const char* key : {"T_1482", "T_3097", "T_1001", "T_2564", "T_1414"}) {
-        QAction* a = pPMPrint->addAction(Q(T(key)));
-        connect(a, &QAction::triggered, this, [this] { ShowNotAvailableYet(this); });
-    }
+    QAction* pFaktura = pPMPrint->addAction(Q(T("T_1482")));
+    QAction* pFakturaMitGruppensumme = pPMPrint->addAction(Q(T("T_3097")));
+    QAction* pFakturaKontrol = pPMPrint->addAction(Q(T("T_1001")));
+    QAction* pDokuMemo = pPMPrint->addAction(Q(T("T_2564")));
+    QAction* pStappel = pPMPrint->addAction(Q(T("T_1414")));
+    pFaktura->setObjectName("pFaktura");
+    pFakturaMitGruppensumme->setObjectName("pFakturaMitGruppensumme");
+    pFakturaKontrol->setObjectName("pFakturaKontrol");
+    pDokuMemo->setObjectName("pDokuMemo");
+    pStappel->setObjectName("pStappel");
+    connect(pFaktura, &QAction::triggered, this, [this] {
+        fakkontrolle::MitGruppensumme() = false;
+        ListPrint("FakKontrolle.lst", 0);
+    });
+    connect(pFakturaMitGruppensumme, &QAction::triggered, this, [this] {
+        fakkontrolle::MitGruppensumme() = true;
+        ListPrint("FakKontrolle.lst", 0);
+    });
+    connect(pFakturaKontrol, &QAction::triggered, this, [this] { ListPrint("FakKontrolle.lst", 1); });
+    connect(pDokuMemo, &QAction::triggered, this, [this] { ListPrint("FakKontrolleMemo.lst", 2); });
+    connect(pStappel, &QAction::triggered, this, [this] { ShowNotAvailableYet(this); });
     pBBPrint->setMenu(pPMPrint);
     pPMExport = new QMenu(this);
     pPMExportExcel = pPMExport->addAction(Q(T("T_1433")));
@@ -613,7 +639,7 @@ void TpFrmFakKontrolle::DebtorExport(const char* formClass, const char* formKey)
     how.fallback = true;
     OpenPlacedDialog(this, formClass, formKey, how);
     if (std::string(formClass) == "TpFrmSchnittBuchhaltTopal" && fakkontrolle::JournalFlag() == 11)
-        ShowNotAvailableYet(this);
+        ListPrint("FakKontrolleMemo.lst", 1, true);
 }
 
 void TpFrmFakKontrolle::ExcelExport() {
@@ -657,4 +683,39 @@ void TpFrmFakKontrolle::BankImport() {
     bank.move(pos() + QPoint(65, 65));
     ShowPlacedDialog(&bank);
     pBBanzeigenClick();
+}
+
+void TpFrmFakKontrolle::ListPrint(const char* file, int variant, bool journal) {
+    try {
+        auto* g = pAdvSGFakKontrolle;
+        std::vector<fakdruck::GridRow> rows;
+        for (int r = 1; r < g->rowCount(); ++r) {
+            fakdruck::GridRow row;
+            for (int c = 1; c <= 10; ++c) row.cells[static_cast<std::size_t>(c)] = g->cell(c, r);
+            row.marked = g->isRowSelected(r);
+            rows.push_back(std::move(row));
+        }
+        fakdruck::Job job;
+        job.variant = variant;
+        job.groupSums = fakkontrolle::MitGruppensumme();
+        job.journal = journal;
+        job.from = pLMDCEvon->text().toStdString();
+        job.to = pLMDCEbis->text().toStdString();
+        const std::filesystem::path layout = os::toHostPath(fakdruck::ListFile(file));
+        if (EngineHook()) {
+            fakdruck::Print(*EngineHook()(), layout, job, rows);
+            return;
+        }
+        report::ReportEngine engine;
+        engine.setParent(this);
+        if (fakdruck::Print(engine, layout, job, rows) < 0) {
+            JoxLogfile::WriteLog("Fakturakontrolle", layout.string(), engine.lastError());
+            Tell(2, engine.lastError());
+            return;
+        }
+        engine.previewDisplay(report::previewFileOf(layout), this);
+        report::deletePreviewFiles(layout.filename().string(), layout.parent_path());
+    } catch (const std::exception& e) {
+        Tell(2, e.what());
+    }
 }

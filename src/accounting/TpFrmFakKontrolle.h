@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class QToolButton;
+namespace report {
+class Engine;
+}
 namespace widgets {
 class StringGrid;
 class WaitPanel;
@@ -81,6 +85,8 @@ public:
     void ExcelExport();
     void BankImport();
     void OpenStatusMenu(const QPoint& at);
+    // The list print: layout file of the Listen folder, variant 0 all rows, 1 marked, 2 memo.
+    void ListPrint(const char* file, int variant, bool journal = false);
 
     double MarkedTotal() const { return markedTotal_; }
     bool DocumentOpened() const { return documentOpened_; }
@@ -91,6 +97,10 @@ public:
     // Where the Excel file goes (tests): the proposed name in, the chosen path out ("" cancels).
     using FileDialogHook = std::function<std::string(const std::string& proposed)>;
     static void SetFileDialogHook(FileDialogHook hook);
+    // The engine the list prints on (tests: a recording engine; no preview then). nullptr restores
+    // the report engine with its preview.
+    using PrintEngineHook = std::function<report::Engine*()>;
+    static void SetPrintEngineHook(PrintEngineHook hook);
 
 protected:
     void showEvent(QShowEvent* event) override;

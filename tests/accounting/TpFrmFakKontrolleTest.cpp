@@ -2,6 +2,10 @@
 // over a small document index of a temporary tenant.
 #include "TestEnv.h"
 #include "accounting/FakKontrolle.h"
+#include "accounting/FakKontrolleDruck.h"
+#include "platform/report/core/LayoutEngine.h"
+#include "platform/report/core/Pages.h"
+#include "platform/report/core/RecordingEngine.h"
 #include "accounting/RegisterAccounting.h"
 #include "accounting/TpFrmBankV11c.h"
 #include "accounting/TpFrmFakKontrolle.h"
@@ -107,6 +111,7 @@ protected:
         SetDialogShowHook(nullptr);
         TpFrmBankV11c::SetFileDialogHook(nullptr);
         TpFrmFakKontrolle::ClearToday();
+        TpFrmFakKontrolle::SetPrintEngineHook(nullptr);
         TpSQLitefrm::CloseDataBase();
         os::clearProcessFormat();
         os::setProgramFolder({});
@@ -352,6 +357,68 @@ TEST_F(FakKontrolle, TheBankImportIsReachedFromTheListAndItsBookingsShowAfterwar
         EXPECT_EQ(g->cell(6, r), "11.03.2026");
     });
     EXPECT_EQ(index("DK_STATUS", "2"), "2");
+}
+
+TEST_F(FakKontrolle, ThePrintOfTheMarkedRowsRunsItsTotalOverThoseRowsOnly) {
+    report::RecordingEngine engine;
+    TpFrmFakKontrolle::SetPrintEngineHook([&engine]() -> report::Engine* { return &engine; });
+    openList([&](TpFrmFakKontrolle& list) {
+        auto* g = list.pAdvSGFakKontrolle;
+        g->clearRowSelection();
+        g->selectRow(rowOf(g, "2"));
+        g->selectRow(rowOf(g, "4"));
+        list.findChild<QAction*>("pFakturaKontrol")->trigger();
+    });
+    const auto fields = engine.entries("field");
+    std::vector<std::string> totals, dates, amounts;
+    for (const auto& f : fields) {
+        if (f.name == "vLaufTotal") totals.push_back(f.value);
+        if (f.name == "vFak-Dat") dates.push_back(f.value);
+        if (f.name == "dBetrag") amounts.push_back(f.value);
+    }
+    // the samples, then the two marked rows; a paid row counts its received amount, its payment date on a second line
+    EXPECT_EQ(totals, (std::vector<std::string>{"123'456.00", "250.00", "1'150.00"}));
+    ASSERT_EQ(dates.size(), 3u);
+    EXPECT_EQ(dates[1].find('\n'), std::string::npos);
+    EXPECT_NE(dates[2].find("\n"), std::string::npos);
+    EXPECT_NE(dates[2].find("01.02.2026"), std::string::npos);
+    EXPECT_EQ(amounts.back(), "900");
+    int rows = 0;
+    for (const auto& c : engine.entries("call"))
+        if (c.name == "printFields") ++rows;
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(engine.value(report::DeclKind::Variable, "vTitel"), "Fakturakontrolle");
+}
+
+TEST_F(FakKontrolle, OurLayoutsLayOutTheListOnPages) {
+    for (const char* name : {"FakKontrolle.lst", "FakKontrolleMemo.lst"}) {
+        SCOPED_TRACE(name);
+        const fs::path layout = root / "prog" / "Listen" / name;
+        fs::create_directories(layout.parent_path());
+        fs::copy_file(fs::path(ACCOUNTING_TEST_DIR) / "../../resources/Listen" / name, layout,
+                      fs::copy_options::overwrite_existing);
+        std::vector<fakdruck::GridRow> rows(3);
+        for (int i = 0; i < 3; ++i) {
+            auto& c = rows[static_cast<std::size_t>(i)].cells;
+            c = {"", "Bau", "R" + std::to_string(i), "Fassade", "0-4" + std::to_string(i), "10.03.2026", i == 1 ? "12.03.2026" : "",
+                 i == 1 ? "900.00\n(1'000.00)" : "100.00", "20", "offen", std::to_string(i + 1)};
+        }
+        fakdruck::Job job;
+        job.variant = std::string(name) == "FakKontrolle.lst" ? 0 : 2;
+        job.from = "01.01.2026";
+        job.to = "20.03.2026";
+        report::LayoutEngine engine;
+        ASSERT_EQ(fakdruck::Print(engine, layout, job, rows), 0) << engine.lastError();
+        report::PageSet pages;
+        std::string error;
+        ASSERT_TRUE(report::readPreview(report::previewFileOf(layout), pages, error)) << error;
+        ASSERT_EQ(pages.pages.size(), 1u);
+        std::string all;
+        for (const auto& item : pages.pages[0].items) all += item.text + "|";
+        EXPECT_NE(all.find("Fakturakontrolle"), std::string::npos);
+        EXPECT_NE(all.find("R1"), std::string::npos);
+        EXPECT_NE(all.find("Fassade"), std::string::npos);
+    }
 }
 
 }  // namespace
