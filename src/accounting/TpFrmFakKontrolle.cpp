@@ -181,7 +181,17 @@ TpFrmFakKontrolle::TpFrmFakKontrolle(QWidget* owner, bool allFolders) : QDialog(
     });
     connect(pFakturaKontrol, &QAction::triggered, this, [this] { ListPrint("FakKontrolle.lst", 1); });
     connect(pDokuMemo, &QAction::triggered, this, [this] { ListPrint("FakKontrolleMemo.lst", 2); });
-    connect(pStappel, &QAction::triggered, this, [this] { ShowNotAvailableYet(this); });
+    connect(pStappel, &QAction::triggered, this, [this] {
+        Markierte_sammeln();
+        if (fakkontrolle::MarkAlias().empty()) {
+            Tell(0, T("T_1483"));
+            return;
+        }
+        // The document print dialog prints the marked documents one after another.
+        DialogOpening how;
+        how.top = true;
+        OpenPlacedDialog(this, "TpFrmPrnDoku1folge", "pFrmPrnDoku1folge", how);
+    });
     pBBPrint->setMenu(pPMPrint);
     pPMExport = new QMenu(this);
     pPMExportExcel = pPMExport->addAction(Q(T("T_1433")));

@@ -325,6 +325,41 @@ TEST_F(FakKontrolle, MarkedRowsAreHandedOverInGridOrder) {
     });
 }
 
+TEST_F(FakKontrolle, ExcelExportWritesTheMarkedRowsAndShowsAllRowsAgain) {
+    const fs::path out = root / "kontrolle.xlsx";
+    std::vector<std::string> proposed;
+    TpFrmFakKontrolle::SetFileDialogHook([&](const std::string& p) {
+        proposed.push_back(p);
+        return proposed.size() == 1 ? std::string() : os::toWindowsPath(out);
+    });
+    openList([&](TpFrmFakKontrolle& list) {
+        auto* g = list.pAdvSGFakKontrolle;
+        g->clearRowSelection();
+        list.pPMExportExcel->trigger();
+        EXPECT_EQ(messages, std::vector<std::string>{"Keine Rechnung markiert."});
+        messages.clear();
+        g->selectRow(rowOf(g, "2"));
+        g->selectRow(rowOf(g, "5"));
+        list.pPMExportExcel->trigger();  // cancelled: no file, no message
+        EXPECT_FALSE(fs::exists(out));
+        EXPECT_TRUE(messages.empty());
+        list.pPMExportExcel->trigger();
+        ASSERT_TRUE(fs::exists(out));
+        EXPECT_EQ(messages.size(), 1u);
+        for (int r = 1; r < g->rowCount(); ++r) EXPECT_FALSE(g->isRowHidden(r)) << r;
+    });
+    EXPECT_EQ(proposed.front(), "Fakturakontrolle.xlsx");
+    widgets::StringGrid back;
+    std::string error;
+    widgets::ImportOptions at;
+    at.firstRow = at.firstCol = 0;
+    ASSERT_TRUE(back.importWorkbook(out, error, at)) << error;
+    EXPECT_EQ(back.cell(2, 1), "R2");
+    EXPECT_EQ(back.cell(2, 2), "R5");
+    EXPECT_EQ(back.cell(2, 3), "");
+    TpFrmFakKontrolle::SetFileDialogHook(nullptr);
+}
+
 TEST_F(FakKontrolle, TheBankImportIsReachedFromTheListAndItsBookingsShowAfterwards) {
     // A V11 credit of 250.00 for invoice 0-42.
     std::string l = "002" + std::string(9, '0') + std::string(16, '0') + "0000000042" + "7" + "0000025000";
