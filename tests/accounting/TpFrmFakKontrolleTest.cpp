@@ -6,6 +6,8 @@
 #include "platform/report/core/LayoutEngine.h"
 #include "platform/report/core/Pages.h"
 #include "platform/report/core/RecordingEngine.h"
+#include "platform/report/PagePainter.h"
+#include <QImage>
 #include "accounting/RegisterAccounting.h"
 #include "accounting/TpFrmBankV11c.h"
 #include "accounting/TpFrmFakKontrolle.h"
@@ -453,6 +455,8 @@ TEST_F(FakKontrolle, OurLayoutsLayOutTheListOnPages) {
         EXPECT_NE(all.find("Fakturakontrolle"), std::string::npos);
         EXPECT_NE(all.find("R1"), std::string::npos);
         EXPECT_NE(all.find("Fassade"), std::string::npos);
+        fs::create_directories("/tmp/shots-control");
+        report::pageImage(pages.pages[0], 100).save(QString("/tmp/shots-control/%1.png").arg(name));
     }
 }
 
