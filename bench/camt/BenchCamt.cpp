@@ -3,6 +3,7 @@
 #include "accounting/BankFiles.h"
 #include "foundation/IniMandant.h"
 #include "foundation/JoxAppData.h"
+#include "foundation/JoxLogfile.h"
 #include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -67,7 +69,11 @@ int main() {
 
     std::size_t payments = 0;
     const double ours = bestSeconds(5, [&] {
-        const auto r = bankfile::ReadCamtFile(os::toWindowsPath(file), bankfile::ReferenceLayout{});
+        // As the bank import window reads it: the log switch asked once, the tags logged when it is on.
+        std::function<void(const std::string&)> log;
+        if (JoxAppData().ReadBool("Allgemein", "SchreibeLog", false))
+            log = [](const std::string& name) { JoxLogfile::WriteLog("CurName", name, ""); };
+        const auto r = bankfile::ReadCamtFile(os::toWindowsPath(file), bankfile::ReferenceLayout{}, log);
         if (!r.ok) std::abort();
         payments = r.payments.size();
     });

@@ -287,16 +287,20 @@ ReadResult ReadZipFile(const std::string& archivePath, const std::string& folder
     for (const auto& item : fs::directory_iterator(target, ec))
         if (item.is_regular_file(ec) && !item.is_symlink(ec)) files.push_back(item.path());
     std::sort(files.begin(), files.end());
+    // A foreign file beside the camt files is skipped and named; the camt files are read.
+    bool anyRead = files.empty();
     for (const fs::path& f : files) {
         ReadResult one = ReadCamtFile(os::toWindowsPath(f), layout, log);
         if (!one.ok) {
-            r.error = f.filename().string() + ": " + one.error;
-            r.payments.clear();
-            return r;
+            r.skipped.push_back(f.filename().string());
+            if (!r.error.empty()) r.error += "; ";
+            r.error += f.filename().string() + ": " + one.error;
+            continue;
         }
+        anyRead = true;
         for (Payment& p : one.payments) r.payments.push_back(std::move(p));
     }
-    r.ok = true;
+    r.ok = anyRead;
     return r;
 }
 

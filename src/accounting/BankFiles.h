@@ -34,6 +34,7 @@ struct ReadResult {
     bool ok = false;
     std::string error;  // English, for the log
     std::vector<Payment> payments;
+    std::vector<std::string> skipped;  // zip only: files that were no readable camt file
 };
 
 // Larger credit files are refused.

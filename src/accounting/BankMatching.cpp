@@ -161,24 +161,72 @@ bool UpdateBasisStatus(int status, double amount) {
     return ok;
 }
 
-int Book(const std::vector<Row>& rows) {
-    int booked = 0;
+namespace {
+
+struct IndexState {
+    bool found = false;
+    long long status = 0;
+    double received = 0;
+    std::string paidOn;
+};
+
+IndexState readIndexState(const std::string& alias, const std::string& group) {
+    IndexState st;
+    if (TpSQLitefrm::JoxSqlConnect_DB(14, "", "")) {
+        SqlDataSet& d = TpSQLitefrm::dataSet();
+        d.close();
+        d.clearParams();
+        d.setCommandText("SELECT DK_STATUS, DK_NETTO, DK_BEZDAT FROM JoxTable WHERE DK_ALIASDOKU = :ALIAS AND DK_GRUPPE = :GRUPPE");
+        d.setParam("ALIAS", alias).setParam("GRUPPE", group);
+        if (d.open() && d.recordCount() > 0) {
+            st.found = true;
+            st.status = d.fieldByName("DK_STATUS").asInteger();
+            st.received = d.fieldByName("DK_NETTO").asFloat();
+            st.paidOn = d.fieldByName("DK_BEZDAT").asString();
+        }
+        d.close();
+        d.clearParams();
+    }
+    TpSQLitefrm::CloseDataBase();
+    return st;
+}
+
+std::string nameOf(const Row& row) { return !row.cells[1].empty() ? row.cells[1] : row.cells[2]; }
+
+}  // namespace
+
+BookReport BookRows(const std::vector<Row>& rows) {
+    BookReport report;
     for (const Row& row : rows) {
         const auto& c = row.cells;
         if (c[13].empty()) continue;
         // The alias alone is not unique across projects: the listed folder names the document.
-        if (!SelectDocument(c[13], c[4])) continue;
+        if (!SelectDocument(c[13], c[4])) {
+            report.gone.push_back(nameOf(row));
+            continue;
+        }
+        const IndexState before = readIndexState(c[13], c[4]);
         const double invoiced = centimes(JoxStrings::ToNumber(c[8], false));
         const double paid = centimes(JoxStrings::ToNumber(c[9], false));
         const std::string date = JoxDatum::ConvertDate(c[11], 1);
         dokustatusindex::Write(3, 2, date, paid, {});
         const double received = paid == invoiced ? 0.0 : paid;
         if (CloudModus) JoxPCloud::CopyDocumentToTemp(Dokument().aAliasDoku, Dokument().aKBezOrdner);
-        UpdateBasisStatus(2, received);
+        const bool basis = UpdateBasisStatus(2, received);
         if (CloudModus) JoxPCloud::CopyDocumentFromTemp(Dokument().aAliasDoku, Dokument().aKBezOrdner);
-        ++booked;
+        const IndexState after = readIndexState(c[13], c[4]);
+        const bool indexWritten = after.status == 2 && centimes(after.received) == paid;
+        if (!indexWritten || !basis) {
+            report.failed.push_back(nameOf(row));
+            continue;
+        }
+        ++report.booked;
+        if (before.status == 2) report.alreadyPaid.push_back(nameOf(row));
+        if (paid < invoiced) report.partPayments.push_back(nameOf(row));
     }
-    return booked;
+    return report;
 }
+
+int Book(const std::vector<Row>& rows) { return BookRows(rows).booked; }
 
 }  // namespace bankmatch

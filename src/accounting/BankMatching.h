@@ -54,4 +54,15 @@ bool UpdateBasisStatus(int status, double amount);
 // hold no alias, or whose document is gone, are passed over.
 int Book(const std::vector<Row>& rows);
 
+// What a booking did, for the user and the log: each list names the invoice numbers (or short
+// names) of its rows.
+struct BookReport {
+    int booked = 0;
+    std::vector<std::string> partPayments;  // paid less than invoiced, booked paid all the same
+    std::vector<std::string> alreadyPaid;   // paid before this booking, booked again
+    std::vector<std::string> failed;        // the index or the working database kept the old values
+    std::vector<std::string> gone;          // the document is no longer in the index
+};
+BookReport BookRows(const std::vector<Row>& rows);
+
 }  // namespace bankmatch

@@ -211,24 +211,32 @@ void TpFrmBankV11c::ReadBankFile() {
 
     const std::string path = pEDatei->text().toStdString();
     std::string failure;  // the message key of a file that gave nothing
+    std::vector<std::string> skipped;
+    // The log switch is asked once per file: a camt file has hundreds of thousands of tags.
+    std::function<void(const std::string&)> logName;
+    if (JoxAppData().ReadBool("Allgemein", "SchreibeLog", false))
+        logName = [](const std::string& name) { JoxLogfile::WriteLog("CurName", name, ""); };
     if (!std::ifstream(os::toHostPath(path), std::ios::binary)) {
         failure = "T_58";
     } else {
         bankfile::ReadResult read;
         switch (bankfile::KindOfPath(path)) {
             case bankfile::FileKind::Record: read = bankfile::ReadRecordFile(path, settings.layout); break;
-            case bankfile::FileKind::Camt: read = bankfile::ReadCamtFile(path, settings.layout); break;
+            case bankfile::FileKind::Camt: read = bankfile::ReadCamtFile(path, settings.layout, logName); break;
             case bankfile::FileKind::Zip: {
                 const fs::path folder = os::toHostPath(JoxPfade().SystemTempPath() + "\\RududXml");
                 std::error_code ec;
                 fs::create_directories(folder, ec);
-                read = bankfile::ReadZipFile(path, folder.string(), settings.layout);
+                read = bankfile::ReadZipFile(path, folder.string(), settings.layout, logName);
                 break;
             }
         }
         if (!read.ok) {
             JoxLogfile::WriteLog("Bankdatei", path, read.error);
             failure = "T_3931";
+        } else if (!read.skipped.empty()) {
+            JoxLogfile::WriteLog("Bankdatei", path, read.error);
+            skipped = read.skipped;
         }
         for (const bankfile::Payment& p : read.payments) list.Add(p);
     }
@@ -247,6 +255,10 @@ void TpFrmBankV11c::ReadBankFile() {
     if (!failure.empty()) {
         Tell(2, T(failure.c_str()));
         FormActivate();
+    } else if (!skipped.empty()) {
+        std::string names;
+        for (const std::string& n : skipped) names += (names.empty() ? "" : ", ") + n;
+        Tell(3, T("T_4101") + ": " + names);
     }
 }
 
@@ -277,15 +289,35 @@ void TpFrmBankV11c::pBBbezahltClick() {
         FormActivate();
         return;
     }
+    bankmatch::BookReport report;
     for (int r : rows) {
         bankmatch::Row row;
         for (int c = 1; c < kCols; ++c) row.cells[static_cast<std::size_t>(c)] = g->cell(c, r);
         if (row.cells[13].empty()) continue;
         pLAliasDoku->setText(Q(row.cells[13]));
         pLGruppe->setText(Q(row.cells[4]));
-        bankmatch::Book({row});
+        const bankmatch::BookReport one = bankmatch::BookRows({row});
+        report.booked += one.booked;
+        for (auto [to, from] : {std::pair{&report.partPayments, &one.partPayments}, {&report.alreadyPaid, &one.alreadyPaid},
+                                {&report.failed, &one.failed}, {&report.gone, &one.gone}})
+            to->insert(to->end(), from->begin(), from->end());
     }
-    Tell(0, T("T_2042"));
+    // The user learns how many were booked and which rows need a look.
+    std::string text = T("T_2042") + ": " + std::to_string(report.booked);
+    const auto add = [&text](const char* key, const std::vector<std::string>& names) {
+        if (names.empty()) return;
+        std::string list;
+        for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+        text += "\n" + T(key) + ": " + list;
+        JoxLogfile::WriteLog("Bankdatei", key, list);
+    };
+    add("T_4102", report.partPayments);
+    add("T_4103", report.alreadyPaid);
+    add("T_4104", report.failed);
+    add("T_4105", report.gone);
+    JoxLogfile::WriteLog("Bankdatei", "gebucht", std::to_string(report.booked));
+    const bool trouble = !report.failed.empty() || !report.gone.empty();
+    Tell(trouble ? 2 : 0, text);
     pBBzurueckClick();
 }
 

@@ -18,6 +18,7 @@
 #include "foundation/JoxRegistry.h"
 #include "foundation/JoxUpdate.h"
 #include "foundation/MainGlobals.h"
+#include "foundationui/DialogPlacement.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainWindowLogic.h"
 #include "mainwindow/RegionalCheck.h"
@@ -33,6 +34,7 @@
 #include "settings/Voreinst2Defaults.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -239,6 +241,10 @@ void TpMainfrm::CreateControls() {
     pTSRapport = new TpTSRapport(document);
     pTSPositionen = new TpTSPositionen(document);
     pTSKonditionen = new TpTSKonditionen(document);
+    connect(pTSKonditionen->pBBKostAnalyse, &QPushButton::clicked, this, [this] {
+        JoxLogfile::ShowVideoTopic("KONDI09");
+        OpenPlacedDialog(this, "TpFrmKostenanalyse1", "pFrmKostenanalyse1", false);
+    });
     pTSSchlusstxt = new TpTSSchlusstxt(document);
     pTSDeckblatt = new TpTSDeckblatt(document);
     pTSAusmass = new TpTSAusmass(document);

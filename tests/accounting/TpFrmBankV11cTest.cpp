@@ -12,6 +12,7 @@
 #include "platform/os/Paths.h"
 #include "platform/widgets/StringGrid.h"
 #include "platform/widgets/WaitPanel.h"
+#include "platform/zip/Zip.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,8 @@ protected:
         testenv::writeFile(root / "prog" / "Sprache" / "Texte.de",
                            "[Texte]\r\nT_58=nicht offen\r\nT_1327=nichts\r\nT_2042=gebucht\r\nT_3019=kein Dokument\r\n"
                            "T_3931=unlesbar\r\nT_2043=Zahlungen\r\nT_592=Total\r\nT_1106=alle\r\nT_1326=keine\r\n"
-                           "T_336=Bank\r\n");
+                           "T_336=Bank\r\nT_4101=uebersprungen\r\nT_4102=Teilzahlung\r\nT_4103=schon bezahlt\r\n"
+                           "T_4104=nicht geschrieben\r\nT_4105=nicht mehr da\r\n");
         const fs::path appdata = os::toHostPath(JoxPfade().AppDataPath(true));
         testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
         testenv::writeFile(appdata / "RududAppData_Firma.jox", "");
@@ -138,7 +140,8 @@ TEST_F(BankWindow, RecordFileListedMarkedAndBooked) {
     // the user widens the selection over the unmatched row: only matched rows are booked
     for (int r : {2, 3}) g->selectRow(r);
     form.pBBbezahltClick();
-    EXPECT_EQ(messages, std::vector<std::string>{"gebucht."});
+    // the count, and the part payment named
+    EXPECT_EQ(messages, std::vector<std::string>{"gebucht: 2\nTeilzahlung: 0-43."});
     EXPECT_EQ(status("5"), "2");
     EXPECT_EQ(status("6"), "2");
     EXPECT_EQ(std::stod(value(20, "5", "SELECT NETT FROM JoxBasis WHERE PKEY = 'B01'")), 0.0);
@@ -203,6 +206,52 @@ TEST_F(BankWindow, ExcelExportOnConfirmOnly) {
     ASSERT_TRUE(back.importWorkbook(out, error, at)) << error;
     EXPECT_EQ(back.cell(1, 1), "0-42");
     EXPECT_EQ(back.cell(3, 1), "Rechnung Bau");
+}
+
+TEST_F(BankWindow, ASecondBookingAndAFailedWriteAreToldAsSuch) {
+    openFile = writeCredits({record("002", "0000000042", "0000025000", "240311"),
+                             record("002", "0000000043", "0000010000", "240313")});
+    {
+        TpFrmBankV11c form;
+        form.pBBoeffnenClick();
+        form.pBBbezahltClick();
+    }
+    EXPECT_EQ(messages, std::vector<std::string>{"gebucht: 2."});
+    // the working database of the second invoice can no longer be written
+    const fs::path db = data / "Dokumente" / "Bau" / "6" / "DokWerte.3db";
+    fs::remove(db);
+    fs::create_directories(db);
+    messages.clear();
+    TpFrmBankV11c again;
+    again.pBBoeffnenClick();
+    again.pBBbezahltClick();
+    EXPECT_EQ(messages, std::vector<std::string>{"gebucht: 1\nschon bezahlt: 0-42\nnicht geschrieben: 0-43."});
+    EXPECT_EQ(status("5"), "2");
+}
+
+TEST_F(BankWindow, AZipOfCamtFilesBooksTheCamtFilesAndNamesTheForeignOne) {
+    JoxAppData().WriteBool("Allgemein", "SchreibeLog", true, true);
+    const std::string ref = std::string(16, '0') + "0000000042" + "7";  // digits at 17..26
+    const std::string camt =
+        "<?xml version=\"1.0\"?><Document><BkToCstmrStmt><Stmt><Ntry><ValDt><Dt>2024-03-11</Dt></ValDt><NtryDtls>"
+        "<TxDtls><Amt>250.00</Amt><RmtInf><Ref>" + ref + "</Ref></RmtInf></TxDtls></NtryDtls></Ntry></Stmt>"
+        "</BkToCstmrStmt></Document>";
+    testenv::writeFile(root / "a.xml", camt);
+    testenv::writeFile(root / "readme.pdf", "%PDF-1.4 not a bank file");
+    ASSERT_TRUE(ziparc::createArchive(root / "credits.zip", {{root / "a.xml", "a.xml"}, {root / "readme.pdf", "readme.pdf"}}));
+    openFile = os::toWindowsPath(root / "credits.zip");
+    TpFrmBankV11c form;
+    form.pBBoeffnenClick();
+    EXPECT_EQ(messages, std::vector<std::string>{"uebersprungen: readme.pdf."});
+    ASSERT_EQ(form.Listed(), 1);
+    EXPECT_EQ(form.pAdvSGBankV11->cell(13, 1), "5");
+    messages.clear();
+    form.pBBbezahltClick();
+    EXPECT_EQ(messages, std::vector<std::string>{"gebucht: 1."});
+    EXPECT_EQ(status("5"), "2");
+    const std::string log = testenv::readFile(os::toHostPath(JoxPfade().SystemTempPath()) / "RududLog.txt");
+    EXPECT_NE(log.find("CurName"), std::string::npos);
+    EXPECT_NE(log.find("TxDtls"), std::string::npos);
 }
 
 }  // namespace

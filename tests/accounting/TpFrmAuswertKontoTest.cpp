@@ -1,0 +1,131 @@
+// The account evaluation offscreen, opened through the registry as the project window opens it.
+#include "TestEnv.h"
+#include "accounting/RegisterAccounting.h"
+#include "accounting/TpFrmAuswertKonto.h"
+#include "datastore/TpSQLitefrm.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxMessage.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/MainGlobals.h"
+#include "foundationui/DialogPlacement.h"
+#include "platform/os/Environment.h"
+#include "platform/os/Paths.h"
+#include "platform/os/Regional.h"
+#include "platform/widgets/StringGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class AuswertKonto : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = testenv::freshDir("auswertkonto");
+        data = root / "Daten" / "Firma";
+        for (const char* sub : {"Stammdaten", "Kataloge", "Dokumente"}) fs::create_directories(data / sub);
+        os::setProgramFolder(root / "prog");
+        testenv::writeFile(root / "prog" / "Mandanten.ini",
+                           "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(data) + "\r\n");
+        testenv::writeFile(root / "prog" / "Sprache" / "Texte.de",
+                           "[Texte]\r\nT_3099=Auswertung beendet\r\nT_3100=Start nach Ende\r\nT_857=Kein Katalog\r\n");
+        const fs::path appdata = os::toHostPath(JoxPfade().AppDataPath(true));
+        testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
+        testenv::writeFile(appdata / "RududAppData_Firma.jox", "[Hauptkatalog]\r\nNr=7\r\n");
+        CloudModus = false;
+        os::setProcessThousandsSeparator("'");
+        os::setProcessDecimalSign(".");
+        exec(9, "", "", 9, "INSERT INTO JoxTable (DS_NR, DS_STATUSTXT) VALUES (1, 'offen'), (2, 'bezahlt'), (3, 'gemahnt')");
+        exec(15, "", "", 15, "INSERT INTO JoxTable (KT_KATNR, KT_KATNAME) VALUES ('7', 'Maler'), ('8', 'Gipser')");
+        exec(80, "7", "", 80,
+             "INSERT INTO ART_JoxRudud (ARTNR1, SUCHTXT) VALUES ('A1', 'Grundierung'), ('a2', 'Deckanstrich'), ('B3', 'Spachtel')");
+        exec(14, "", "", 14,
+             "INSERT INTO JoxTable (DK_ALIASDOKU, DK_GRUPPE, DK_KBEZ, DK_FAKDAT, DK_STATUS) VALUES "
+             "('1', 'Bau', 'R1', '2026.02.01', 2), ('2', 'Bau', 'R2', '2026.02.02', 1), ('3', 'Bau', 'R3', '2026.02.03', 3),"
+             "('4', 'Bau', 'R4', '2025.12.31', 2)");
+        positions("1", "('1', 'A1', 5, 'm2', 100, 0), ('2', 'A1', 2, 'l', 40, 800), ('3', 'A1', 3, 'm2', 30, 801),"
+                       "('4', 'a2', 5, 'Stk', 0, 0), ('5', 'A2', 1, 'Stk', 50, 0), ('6', 'B3', 1, 'kg', 1000, 0)");
+        positions("2", "('1', 'A1', 9, 'm2', 900, 0)");
+        positions("3", "('1', 'B3', 2, 'kg', 20.5, 0)");
+        positions("4", "('1', 'A1', 9, 'm2', 900, 0)");
+        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
+            messages.push_back(r.text);
+            return JoxMessage::kYes;
+        });
+        RegisterAccountingForms();
+    }
+    void TearDown() override {
+        JoxMessage::SetPresenter(nullptr);
+        SetDialogShowHook(nullptr);
+        TpSQLitefrm::CloseDataBase();
+        os::clearProcessFormat();
+        os::setProgramFolder({});
+    }
+    void exec(int kind, const std::string& group, const std::string& alias, int table, const std::string& sql) {
+        if (!alias.empty()) fs::create_directories(data / "Dokumente" / group / alias);
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(kind, group, alias));
+        TpSQLitefrm::CreateTable(table);
+        ASSERT_TRUE(TpSQLitefrm::connection().exec(sql)) << sql;
+        TpSQLitefrm::CloseDataBase();
+    }
+    void positions(const std::string& alias, const std::string& rows) {
+        exec(30, "Bau", alias, 32, "INSERT INTO JoxPosi (PKEY, POSNR, MENGE, MEH, TOTAL, FALL) VALUES " + rows);
+    }
+    void open(const std::function<void(TpFrmAuswertKonto&)>& work) {
+        SetDialogShowHook([&](QDialog* d) {
+            auto* form = qobject_cast<TpFrmAuswertKonto*>(d);
+            if (!form) return 0;
+            d->show();
+            work(*form);
+            d->close();
+            return 0;
+        });
+        QWidget owner;
+        OpenPlacedDialog(&owner, "TpFrmAuswertKonto", "pFrmAuswertKonto", false);
+    }
+    fs::path root, data;
+    std::vector<std::string> messages;
+};
+
+TEST_F(AuswertKonto, SumsTheMarkedArticlesOfTheTickedStatusesInThePeriod) {
+    open([&](TpFrmAuswertKonto& f) {
+        EXPECT_EQ(f.pPKatalog->currentText(), "Maler");
+        ASSERT_EQ(f.pCLBoxArtikel->topLevelItemCount(), 3);
+        ASSERT_EQ(f.pLMDCBStatus->count(), 3);
+        EXPECT_EQ(f.pLMDCBStatus->item(0)->checkState(), Qt::Unchecked);  // statuses 2 and 3 ticked
+        f.pCalStart->setText("01.01.2026");
+        f.pCalEnde->setText("28.02.2026");
+        f.pCLBoxArtikel->setFocus();
+        QTest::keyClick(f.pCLBoxArtikel, Qt::Key_A, Qt::ControlModifier);  // all articles
+        QTest::mouseClick(f.pBBok, Qt::LeftButton);
+        EXPECT_EQ(messages, std::vector<std::string>{"Auswertung beendet."});
+        auto* g = f.pAdvSGKonti;
+        // A1: 100 + 40 (case 800 counts, 801 not) from the paid invoice only, the first unit;
+        // a2: nothing (amount 0; A2 is another article); B3: 1000 + 20.50
+        EXPECT_EQ(g->rowTexts(1), (std::vector<std::string>{"", "A1", "Grundierung", "m2", "7.00", "140.00"}));
+        EXPECT_EQ(g->rowTexts(2), (std::vector<std::string>{"", "B3", "Spachtel", "kg", "3.00", "1'020.50"}));
+        EXPECT_EQ(g->cell(1, 3), "");
+        EXPECT_EQ(f.pPTotal->text().toStdString(), "1'160.50");
+        f.grab().save("/tmp/shots-control/auswertkonto.png");
+
+        // the start after the end is refused
+        messages.clear();
+        f.pCalStart->setText("01.03.2026");
+        QTest::mouseClick(f.pBBok, Qt::LeftButton);
+        EXPECT_EQ(messages, std::vector<std::string>{"Start nach Ende."});
+        EXPECT_EQ(f.pPTotal->text().toStdString(), "0.00");
+    });
+}
+
+}  // namespace

@@ -1,0 +1,463 @@
+// The invoice control list offscreen, opened through the registry as the project window opens it,
+// over a small document index of a temporary tenant.
+#include "TestEnv.h"
+#include "accounting/FakKontrolle.h"
+#include "accounting/FakKontrolleDruck.h"
+#include "platform/report/core/LayoutEngine.h"
+#include "platform/report/core/Pages.h"
+#include "platform/report/core/RecordingEngine.h"
+#include "platform/report/PagePainter.h"
+#include <QImage>
+#include "accounting/RegisterAccounting.h"
+#include "accounting/TpFrmBankV11c.h"
+#include "accounting/TpFrmFakKontrolle.h"
+#include "datastore/TpSQLitefrm.h"
+#include "documents/OpenDocument.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxMessage.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/MainGlobals.h"
+#include "foundationui/DialogPlacement.h"
+#include "platform/os/Environment.h"
+#include "platform/os/Paths.h"
+#include "platform/os/Regional.h"
+#include "foundation/TabEintrag.h"
+#include "platform/widgets/StringGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QAbstractItemView>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+
+constexpr sys_days kToday = sys_days{year{2026} / 3 / 20};
+
+class FakKontrolle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = testenv::freshDir("fakkontrolle");
+        data = root / "Daten" / "Firma";
+        for (const char* sub : {"Stammdaten", "Kataloge", "Dokumente"}) fs::create_directories(data / sub);
+        os::setProgramFolder(root / "prog");
+        testenv::writeFile(root / "prog" / "Mandanten.ini",
+                           "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(data) + "\r\n");
+        testenv::writeFile(root / "prog" / "Sprache" / "Texte.de",
+                           "[Texte]\r\nT_627=Alle\r\nT_1247=Offene und bezahlte\r\nT_635=offen\r\n"
+                           "T_2952=Nur eine Zeile markieren\r\nT_3041=Nur bezahlte Rechnungen\r\nT_2470=Keine Rechnung markiert\r\n"
+                           "T_700=Fakturakontrolle\r\nT_123=Total\r\nT_1133=Markiert\r\nT_2353=Bezahldatum\r\n"
+                           "T_701=Ordner\r\nT_259=Kurzbez.\r\nT_306=Bezeichnung\r\nT_262=Fak.-Nr.\r\nT_266=Fak.-Datum\r\n"
+                           "T_308=Bezahlt am\r\nT_468=Betrag\r\nT_702=Tage\r\nT_633=Status\r\nT_984=Alle Jahre\r\n"
+                           "T_2042=gebucht\r\nT_2043=Zahlungen\r\nT_592=Total\r\nT_1106=alle\r\nT_1326=keine\r\n"
+                           "T_2041=Bankdatei\r\nT_2759=Anzeigen\r\nT_7=Zurueck\r\nT_83=Drucken\r\nT_70=Export\r\n");
+        const fs::path appdata = os::toHostPath(JoxPfade().AppDataPath(true));
+        testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
+        testenv::writeFile(appdata / "RududAppData_Firma.jox", "");
+        CloudModus = false;
+        os::setProcessThousandsSeparator("'");
+        os::setProcessDecimalSign(".");
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(9, "", ""));
+        TpSQLitefrm::CreateTable(9);
+        ASSERT_TRUE(TpSQLitefrm::connection().exec(
+            "INSERT INTO JoxTable (DS_NR, DS_STATUSTXT) VALUES (1, 'offen'), (2, 'bezahlt'), (3, 'gemahnt'), "
+            "(4, 'Betreibung'), (5, 'abgeschrieben')"));
+        TpSQLitefrm::CloseDataBase();
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(14, "", ""));
+        TpSQLitefrm::CreateTable(14);
+        // Open 10, 30 and 45 days ago with 30 days; paid short, paid over, paid with a day-first date;
+        // a reminder; one without status.
+        ASSERT_TRUE(TpSQLitefrm::connection().exec(
+            "INSERT INTO JoxTable (DK_ALIASDOKU, DK_GRUPPE, DK_KBEZ, DK_BEZ, DK_FAKNR, DK_FAKDAT, DK_BEZDAT, DK_BRUTTO, "
+            "DK_NETTO, DK_STATUS, DK_TAGE, DK_ALIASINT) VALUES "
+            "('1', 'Bau', 'R1', 'Fassade', '0-41', '2026.03.10', '', 1000, 0, 1, 30, '9'),"
+            "('2', 'Bau', 'R2', 'Treppenhaus', '0-42', '2026.02.18', '', 250, 0, 1, 30, '9'),"
+            "('3', 'Bau', 'R3', 'Keller', '', '2026.02.03', '', 480, 0, 1, 30, '9'),"
+            "('4', 'Haus', 'R4', 'Dach', '0-44', '2026.01.05', '2026.02.01', 1000, 900, 2, 30, '8'),"
+            "('5', 'Haus', 'R5', 'Garage', '0-45', '2026.01.06', '2026.02.02', 1000, 1100, 2, 30, '8'),"
+            "('6', 'Haus', 'R6', 'Balkon', '0-46', '2026.01.07', '15.02.2026', 300, 0, 2, 30, '8'),"
+            "('7', 'Haus', 'R7', 'Zaun', '0-47', '2026.01.08', '', 120, 0, 3, 30, '8'),"
+            "('8', 'Alt', 'R8', 'Entwurf', '', '2026.01.09', '', 50, 0, 0, 30, '7')"));
+        TpSQLitefrm::CloseDataBase();
+        for (const char* alias : {"1", "2"}) {
+            fs::create_directories(data / "Dokumente" / "Bau" / alias);
+            ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(20, "Bau", alias));
+            TpSQLitefrm::CreateTable(21);
+            ASSERT_TRUE(TpSQLitefrm::connection().exec("INSERT INTO JoxBasis (PKEY, STAT, NETT) VALUES ('B01', 1, 5)"));
+            TpSQLitefrm::CloseDataBase();
+        }
+        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
+            messages.push_back(r.text);
+            return JoxMessage::kYes;
+        });
+        TpFrmFakKontrolle::SetToday(kToday);
+        RegisterAccountingForms();
+        Dokument().aKBezOrdner.clear();
+    }
+    void TearDown() override {
+        JoxMessage::SetPresenter(nullptr);
+        SetDialogShowHook(nullptr);
+        TpFrmBankV11c::SetFileDialogHook(nullptr);
+        TpFrmFakKontrolle::ClearToday();
+        TpFrmFakKontrolle::SetPrintEngineHook(nullptr);
+        TpSQLitefrm::CloseDataBase();
+        os::clearProcessFormat();
+        os::setProgramFolder({});
+    }
+    std::string value(int kind, const std::string& group, const std::string& alias, const std::string& sql) {
+        EXPECT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(kind, group, alias));
+        const db::DataSet set = TpSQLitefrm::connection().select(sql);
+        TpSQLitefrm::CloseDataBase();
+        return set.rows().empty() ? "?" : set.rows()[0][0].toString();
+    }
+    std::string index(const std::string& column, const std::string& alias) {
+        return value(14, "", "", "SELECT " + column + " FROM JoxTable WHERE DK_ALIASDOKU = '" + alias + "'");
+    }
+    // The list as the project window opens it; work runs while it is shown.
+    void openList(const std::function<void(TpFrmFakKontrolle&)>& work) {
+        SetDialogShowHook([&](QDialog* d) {
+            auto* list = qobject_cast<TpFrmFakKontrolle*>(d);
+            if (!list) return 0;
+            d->show();
+            QTest::qWait(400);  // the list fills itself 300 ms after it shows
+            work(*list);
+            d->close();
+            return 0;
+        });
+        QWidget owner;
+        OpenPlacedDialog(&owner, "TpFrmFakKontrolle", "pFrmFakKontrolle", true);
+    }
+    int rowOf(widgets::StringGrid* g, const std::string& alias) {
+        for (int r = 1; r < g->rowCount(); ++r)
+            if (g->cell(10, r) == alias) return r;
+        return -1;
+    }
+    // A row clicked, then the menu key and the entry chosen by keys.
+    void chooseStatusEntry(TpFrmFakKontrolle& list, int row, int entry) {
+        auto* g = list.pAdvSGFakKontrolle;
+        g->moveTo(1, row);
+        g->clearRowSelection();
+        g->selectRow(row);
+        QTimer::singleShot(50, [&list, entry] {
+            QMenu* menu = list.pPMStatus;
+            ASSERT_TRUE(menu->isVisible());
+            // visible entries in order: the status texts, then (after the separator) entry 31
+            int steps = 0;
+            for (int n = 1; n < entry; ++n)
+                if (list.pPMStatusEntries[static_cast<std::size_t>(n - 1)]->isVisible()) ++steps;
+            QTest::keyClick(menu, Qt::Key_Down);
+            for (int i = 0; i < steps; ++i) QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::keyClick(g, Qt::Key_Menu);
+        QTest::qWait(150);
+    }
+    fs::path root, data;
+    std::vector<std::string> messages;
+};
+
+TEST_F(FakKontrolle, OpenedFromTheRegistryShowsTheIndexRowsAsTheyAreKept) {
+    openList([&](TpFrmFakKontrolle& list) {
+        auto* g = list.pAdvSGFakKontrolle;
+        ASSERT_TRUE(g->isVisible());
+        ASSERT_EQ(g->rowCount(), 9);
+        const struct {
+            std::string alias, invoiceNo, paidOn, amount, days, status;
+            QColor colour;
+        } rows[] = {
+            {"1", "0-41", "", "1'000.00", "20", "offen", QColor(0, 128, 0)},
+            {"2", "0-42", "", "250.00", "0", "offen", QColor(255, 0, 0)},
+            {"3", ".", "", "480.00", "-15", "offen", QColor(255, 0, 0)},
+            {"4", "0-44", "01.02.2026", "900.00\n(1'000.00)", "", "bezahlt", {}},
+            {"5", "0-45", "02.02.2026", "1'100.00\n[1'000.00]", "", "bezahlt", {}},
+            {"6", "0-46", "15.02.2026", "300.00", "", "bezahlt", {}},
+            {"7", "0-47", "", "120.00", "", "gemahnt", {}},
+            {"8", ".", "", "50.00", "", "", {}},
+        };
+        for (const auto& e : rows) {
+            SCOPED_TRACE(e.alias);
+            const int r = rowOf(g, e.alias);
+            ASSERT_GT(r, 0);
+            EXPECT_EQ(g->cell(4, r), e.invoiceNo);
+            EXPECT_EQ(g->cell(6, r), e.paidOn);
+            EXPECT_EQ(g->cell(7, r), e.amount);
+            EXPECT_EQ(g->cell(8, r), e.days);
+            EXPECT_EQ(g->cell(9, r), e.status);
+            if (e.colour.isValid()) EXPECT_EQ(g->fontColor(8, r), e.colour);
+        }
+        // grouped by folder
+        EXPECT_EQ(g->cell(1, 1), "Alt");
+        EXPECT_EQ(g->cell(5, rowOf(g, "1")), "10.03.2026");
+        // the day-first payment date was rewritten year first
+        EXPECT_EQ(index("DK_BEZDAT", "6"), "2026.02.15");
+        EXPECT_NE(list.pSBPanel3->text().indexOf("4'200.00"), -1) << list.pSBPanel3->text().toStdString();
+        // five status texts: entries 1 to 5 and 31 only
+        for (int n = 1; n <= 31; ++n) EXPECT_EQ(list.pPMStatusEntries[n - 1]->isVisible(), n <= 5 || n == 31) << n;
+
+        QWidget* w = &list;
+        w->resize(1100, 720);
+        QTest::qWait(50);
+        fs::create_directories("/tmp/shots-control");
+        w->grab().save("/tmp/shots-control/fakkontrolle.png");
+    });
+}
+
+TEST_F(FakKontrolle, FiltersByStatusYearAndPaymentDate) {
+    const struct {
+        int choice;
+        bool byPaymentDate;
+        std::string from, to;
+        std::vector<std::string> aliases;
+    } cases[] = {
+        {0, false, "2026.01.01", "2026.12.31", {"8", "1", "2", "3", "4", "5", "6", "7"}},
+        {1, false, "2026.02.01", "2026.12.31", {"1", "2", "3"}},
+        {1, true, "2026.02.01", "2026.12.31", {"1", "2", "3", "4", "5", "6"}},
+        {3, true, "2026.02.02", "2026.02.15", {"5", "6"}},
+        {4, false, "2000.01.01", "2026.12.31", {"7"}},
+        {2, false, "2025.01.01", "2025.12.31", {}},
+    };
+    const auto texts = fakkontrolle::LoadStatusTexts();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        const auto result = fakkontrolle::Load({c.choice, c.byPaymentDate, c.from, c.to, ""}, texts, kToday);
+        ASSERT_TRUE(result.ok);
+        std::vector<std::string> got;
+        for (const auto& r : result.rows) got.push_back(r.cells[10]);
+        EXPECT_EQ(got, c.aliases);
+    }
+    // the folder is matched with LIKE, case ignored
+    const auto bau = fakkontrolle::Load({0, false, "2000.01.01", "2026.12.31", "bau"}, texts, kToday);
+    EXPECT_EQ(bau.rows.size(), 3u);
+    EXPECT_EQ(fakkontrolle::YearRange(3, kToday), (std::pair<std::string, std::string>{"01.01.2025", "31.12.2025"}));
+    EXPECT_EQ(fakkontrolle::YearRange(1, kToday), (std::pair<std::string, std::string>{"01.01.2000", "20.03.2026"}));
+}
+
+TEST_F(FakKontrolle, StatusByKeysIsStoredAndPaidBooksTheHeaderRow) {
+    openList([&](TpFrmFakKontrolle& list) {
+        auto* g = list.pAdvSGFakKontrolle;
+        chooseStatusEntry(list, rowOf(g, "1"), 2);
+        EXPECT_EQ(index("DK_STATUS", "1"), "2");
+        EXPECT_EQ(index("DK_BEZDAT", "1").size(), 10u);
+        EXPECT_EQ(value(20, "Bau", "1", "SELECT STAT FROM JoxBasis WHERE PKEY = 'B01'"), "2");
+        EXPECT_EQ(std::stod(value(20, "Bau", "1", "SELECT NETT FROM JoxBasis WHERE PKEY = 'B01'")), 0.0);
+        int r = rowOf(g, "1");
+        EXPECT_EQ(g->cell(9, r), "bezahlt");  // shown again at once
+        EXPECT_FALSE(g->cell(6, r).empty());
+        // back to open: the payment date goes
+        chooseStatusEntry(list, r, 1);
+        EXPECT_EQ(index("DK_STATUS", "1"), "1");
+        EXPECT_EQ(index("DK_BEZDAT", "1"), "");
+        // entry 15 writes but the list keeps showing the old status
+        r = rowOf(g, "2");
+        g->moveTo(1, r);
+        list.pPMStatusEntries[14]->trigger();
+        EXPECT_EQ(index("DK_STATUS", "2"), "15");
+        EXPECT_EQ(g->cell(9, r), "offen");
+        EXPECT_TRUE(messages.empty());
+    });
+}
+
+TEST_F(FakKontrolle, SeveralMarkedRowsAreRefusedWhereOneIsAsked) {
+    openList([&](TpFrmFakKontrolle& list) {
+        auto* g = list.pAdvSGFakKontrolle;
+        const int a = rowOf(g, "1"), b = rowOf(g, "2");
+        g->moveTo(1, a);
+        g->selectRow(a);
+        g->selectRow(b);
+        list.pPMStatusEntries[0]->trigger();
+        EXPECT_EQ(messages, std::vector<std::string>{"Nur eine Zeile markieren."});
+        EXPECT_EQ(index("DK_STATUS", "1"), "1");
+        messages.clear();
+        list.pPMStatusEntries[11]->trigger();  // entry 12 asks nothing
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(index("DK_STATUS", "1"), "12");
+    });
+}
+
+TEST_F(FakKontrolle, PaymentDateChosenByKeysInTheCalendar) {
+    openList([&](TpFrmFakKontrolle& list) {
+        auto* g = list.pAdvSGFakKontrolle;
+        g->moveTo(1, rowOf(g, "1"));  // open
+        list.pPMStatusEntries[30]->trigger();
+        EXPECT_EQ(messages, std::vector<std::string>{"Nur bezahlte Rechnungen."});
+        EXPECT_FALSE(list.pCalendarBezDat->isVisible());
+        g->moveTo(1, rowOf(g, "4"));  // paid
+        list.pPMStatusEntries[30]->trigger();
+        ASSERT_TRUE(list.pCalendarBezDat->isVisible());
+        list.pCalendarBezDat->setSelectedDate(QDate(2026, 3, 4));
+        QWidget* view = list.pCalendarBezDat->findChild<QAbstractItemView*>();
+        ASSERT_NE(view, nullptr);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Right);  // one day on: 5 March
+        QTest::keyClick(view, Qt::Key_Return);
+        EXPECT_FALSE(list.pCalendarBezDat->isVisible());
+        EXPECT_EQ(index("DK_BEZDAT", "4"), "2026.03.05");
+        EXPECT_EQ(g->cell(6, rowOf(g, "4")), "05.03.2026");
+    });
+}
+
+TEST_F(FakKontrolle, MarkedRowsAreHandedOverInGridOrder) {
+    openList([&](TpFrmFakKontrolle& list) {
+        auto* g = list.pAdvSGFakKontrolle;
+        g->clearRowSelection();
+        list.pPMExportSage->trigger();
+        EXPECT_EQ(messages, std::vector<std::string>{"Keine Rechnung markiert."});
+        const int a = rowOf(g, "5"), b = rowOf(g, "2");
+        g->selectRow(a);
+        g->selectRow(b);
+        list.Markierte_sammeln();
+        EXPECT_EQ(fakkontrolle::MarkAlias(), (std::vector<std::string>{"2", "5"}));
+        EXPECT_EQ(fakkontrolle::MarkGruppe(), (std::vector<std::string>{"Bau", "Haus"}));
+        list.Markierte_summieren();
+        EXPECT_DOUBLE_EQ(list.MarkedTotal(), 1350.0);  // a two-line cell counts with its first line
+    });
+}
+
+TEST_F(FakKontrolle, ExcelExportWritesTheMarkedRowsAndShowsAllRowsAgain) {
+    const fs::path out = root / "kontrolle.xlsx";
+    std::vector<std::string> proposed;
+    TpFrmFakKontrolle::SetFileDialogHook([&](const std::string& p) {
+        proposed.push_back(p);
+        return proposed.size() == 1 ? std::string() : os::toWindowsPath(out);
+    });
+    openList([&](TpFrmFakKontrolle& list) {
+        auto* g = list.pAdvSGFakKontrolle;
+        g->clearRowSelection();
+        list.pPMExportExcel->trigger();
+        EXPECT_EQ(messages, std::vector<std::string>{"Keine Rechnung markiert."});
+        messages.clear();
+        g->selectRow(rowOf(g, "2"));
+        g->selectRow(rowOf(g, "5"));
+        list.pPMExportExcel->trigger();  // cancelled: no file, no message
+        EXPECT_FALSE(fs::exists(out));
+        EXPECT_TRUE(messages.empty());
+        list.pPMExportExcel->trigger();
+        ASSERT_TRUE(fs::exists(out));
+        EXPECT_EQ(messages.size(), 1u);
+        for (int r = 1; r < g->rowCount(); ++r) EXPECT_FALSE(g->isRowHidden(r)) << r;
+    });
+    EXPECT_EQ(proposed.front(), "Fakturakontrolle.xlsx");
+    widgets::StringGrid back;
+    std::string error;
+    widgets::ImportOptions at;
+    at.firstRow = at.firstCol = 0;
+    ASSERT_TRUE(back.importWorkbook(out, error, at)) << error;
+    EXPECT_EQ(back.cell(2, 1), "R2");
+    EXPECT_EQ(back.cell(2, 2), "R5");
+    EXPECT_EQ(back.cell(2, 3), "");
+    TpFrmFakKontrolle::SetFileDialogHook(nullptr);
+}
+
+TEST_F(FakKontrolle, TheBankImportIsReachedFromTheListAndItsBookingsShowAfterwards) {
+    // A V11 credit of 250.00 for invoice 0-42.
+    std::string l = "002" + std::string(9, '0') + std::string(16, '0') + "0000000042" + "7" + "0000025000";
+    l += std::string(71 - l.size(), ' ') + "260311";
+    l += std::string(96 - l.size(), ' ') + "0075";
+    const fs::path file = root / "credit.v11";
+    testenv::writeFile(file, l + "\r\n");
+    JoxAppData().WriteInteger("EZ", "FakNrPos", true, 17);
+    JoxAppData().WriteInteger("EZ", "FakNrLen", true, 10);
+    TabEintrag().WriteFloat("Faktura", "FakStellen", 4);
+    TabEintrag().WriteString("Faktura", "FakNr", false, "0-41");
+    TpFrmBankV11c::SetFileDialogHook([&](bool, const std::string&) { return os::toWindowsPath(file); });
+    bool bankShown = false;
+    openList([&](TpFrmFakKontrolle& list) {
+        SetDialogShowHook([&](QDialog* d) {
+            auto* bank = qobject_cast<TpFrmBankV11c*>(d);
+            if (!bank) return 0;
+            bankShown = true;
+            QTest::mouseClick(bank->pBBoeffnen, Qt::LeftButton);
+            EXPECT_EQ(bank->Listed(), 1);
+            QTest::mouseClick(bank->pBBbezahlt, Qt::LeftButton);
+            return 0;
+        });
+        QTest::mouseClick(list.pBBBankV11c, Qt::LeftButton);
+        EXPECT_TRUE(bankShown);
+        auto* g = list.pAdvSGFakKontrolle;
+        const int r = rowOf(g, "2");
+        ASSERT_GT(r, 0);
+        EXPECT_EQ(g->cell(9, r), "bezahlt");
+        EXPECT_EQ(g->cell(6, r), "11.03.2026");
+    });
+    EXPECT_EQ(index("DK_STATUS", "2"), "2");
+}
+
+TEST_F(FakKontrolle, ThePrintOfTheMarkedRowsRunsItsTotalOverThoseRowsOnly) {
+    report::RecordingEngine engine;
+    TpFrmFakKontrolle::SetPrintEngineHook([&engine]() -> report::Engine* { return &engine; });
+    openList([&](TpFrmFakKontrolle& list) {
+        auto* g = list.pAdvSGFakKontrolle;
+        g->clearRowSelection();
+        g->selectRow(rowOf(g, "2"));
+        g->selectRow(rowOf(g, "4"));
+        list.findChild<QAction*>("pFakturaKontrol")->trigger();
+    });
+    const auto fields = engine.entries("field");
+    std::vector<std::string> totals, dates, amounts;
+    for (const auto& f : fields) {
+        if (f.name == "vLaufTotal") totals.push_back(f.value);
+        if (f.name == "vFak-Dat") dates.push_back(f.value);
+        if (f.name == "dBetrag") amounts.push_back(f.value);
+    }
+    // the samples, then the two marked rows; a paid row counts its received amount, its payment date on a second line
+    EXPECT_EQ(totals, (std::vector<std::string>{"123'456.00", "250.00", "1'150.00"}));
+    ASSERT_EQ(dates.size(), 3u);
+    EXPECT_EQ(dates[1].find('\n'), std::string::npos);
+    EXPECT_NE(dates[2].find("\n"), std::string::npos);
+    EXPECT_NE(dates[2].find("01.02.2026"), std::string::npos);
+    EXPECT_EQ(amounts.back(), "900");
+    int rows = 0;
+    for (const auto& c : engine.entries("call"))
+        if (c.name == "printFields") ++rows;
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(engine.value(report::DeclKind::Variable, "vTitel"), "Fakturakontrolle");
+}
+
+TEST_F(FakKontrolle, OurLayoutsLayOutTheListOnPages) {
+    for (const char* name : {"FakKontrolle.lst", "FakKontrolleMemo.lst"}) {
+        SCOPED_TRACE(name);
+        const fs::path layout = root / "prog" / "Listen" / name;
+        fs::create_directories(layout.parent_path());
+        fs::copy_file(fs::path(ACCOUNTING_TEST_DIR) / "../../resources/Listen" / name, layout,
+                      fs::copy_options::overwrite_existing);
+        std::vector<fakdruck::GridRow> rows(3);
+        for (int i = 0; i < 3; ++i) {
+            auto& c = rows[static_cast<std::size_t>(i)].cells;
+            c = {"", "Bau", "R" + std::to_string(i), "Fassade", "0-4" + std::to_string(i), "10.03.2026", i == 1 ? "12.03.2026" : "",
+                 i == 1 ? "900.00\n(1'000.00)" : "100.00", "20", "offen", std::to_string(i + 1)};
+        }
+        fakdruck::Job job;
+        job.variant = std::string(name) == "FakKontrolle.lst" ? 0 : 2;
+        job.from = "01.01.2026";
+        job.to = "20.03.2026";
+        report::LayoutEngine engine;
+        ASSERT_EQ(fakdruck::Print(engine, layout, job, rows), 0) << engine.lastError();
+        report::PageSet pages;
+        std::string error;
+        ASSERT_TRUE(report::readPreview(report::previewFileOf(layout), pages, error)) << error;
+        ASSERT_EQ(pages.pages.size(), 1u);
+        std::string all;
+        for (const auto& item : pages.pages[0].items) all += item.text + "|";
+        EXPECT_NE(all.find("Fakturakontrolle"), std::string::npos);
+        EXPECT_NE(all.find("R1"), std::string::npos);
+        EXPECT_NE(all.find("Fassade"), std::string::npos);
+        fs::create_directories("/tmp/shots-control");
+        report::pageImage(pages.pages[0], 100).save(QString("/tmp/shots-control/%1.png").arg(name));
+    }
+}
+
+}  // namespace
