@@ -7,6 +7,7 @@
 #include "exchange/RegisterExchange.h"
 #include "mainwindow/TenantDialogs.h"
 #include "masterdata/RegisterMasterdata.h"
+#include "positions/TpRegisterPositionen.h"
 #include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/WebAddresses.h"
@@ -33,6 +34,7 @@ void RegisterSettingsWindow() {
 void RegisterSubsystems() {
     RegisterTenantDialogs();
     RegisterDocumentForms();
+    RegisterPositionenForms();
     RegisterConditionForms();
     RegisterConditionServices();
     RegisterTextBlockForms();

@@ -1,0 +1,323 @@
+// The positions grid of the positions tab worked as its user works it: keys typed into the grid of a
+// document window over a fixture document and a fixture catalogue, rows stored and read back.
+#include "HostWindow.h"
+#include "PosiTenant.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <deque>
+#include <memory>
+
+#include "documents/Services.h"
+#include "foundation/JoxMessage.h"
+#include "foundationui/DialogPlacement.h"
+#include "positions/TpPosiGrid.h"
+#include "positions/TpRegisterPositionen.h"
+
+namespace {
+using namespace posi;
+
+class PosiGrid : public PosiTenant {
+protected:
+    std::string settings() const override { return "[Artikel]\r\nAktKatInt=7\r\n" + extra_; }
+    void SetUp() override {
+        PosiTenant::SetUp();
+        const std::filesystem::path src = std::filesystem::path(TESSARO_FIXTURES) / ".." / ".." / "resources" / "Sprache";
+        std::filesystem::create_directories(t.root / "prog" / "Sprache");
+        for (const auto& f : std::filesystem::directory_iterator(src))
+            std::filesystem::copy_file(f.path(), t.root / "prog" / "Sprache" / f.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
+            messages.push_back(r.text);
+            if (answers.empty()) return JoxMessage::kNo;
+            const int a = answers.front();
+            answers.pop_front();
+            return a;
+        });
+        SetDialogShowHook([this](QDialog* d) {
+            dialogs.push_back(d->objectName().toStdString());
+            if (onDialog) onDialog(d);
+            return int(QDialog::Rejected);
+        });
+        RegisterPositionenForms();
+        article("100", {{1, {"m2", 12.5}}}, "Wand streichen");
+        article("200", {{1, {"m", 3}}, {2, {"St", 4.2}}, {3, {"kg", 0}}}, "Sockel");
+        insert({.pkey = 1, .ketyp = "S", .text = "Vorarbeiten", .meh = "Std", .menge = 2, .preis = 80, .total = 160});
+    }
+    void TearDown() override {
+        w.reset();
+        TpTSPositionen::Einrichten = nullptr;
+        services::ResetHooks();
+        JoxMessage::SetPresenter({});
+        SetDialogShowHook({});
+        PosiTenant::TearDown();
+    }
+    void article(const std::string& nr, std::map<int, std::pair<std::string, double>> cols, const std::string& text) {
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(80, "7", ""));
+        TpSQLitefrm::CreateTable(80);
+        db::Connection& c = TpSQLitefrm::connection();
+        ASSERT_TRUE(c.exec("INSERT INTO ART_JoxRudud (ARTNR1, TYP, ARTTXT, MWST1, VERBAND) VALUES (?1, 1, ?2, 0, 1)",
+                           {{1, nr}, {2, text}}));
+        for (auto& [k, v] : cols) {
+            const std::string s = std::to_string(k);
+            ASSERT_TRUE(c.exec("UPDATE ART_JoxRudud SET MEH" + s + " = ?1, VK" + s + " = ?2, STXT" + s + " = ?3, VK" + s +
+                                   "B = ?2 WHERE ARTNR1 = ?4",
+                               {{1, v.first}, {2, v.second}, {3, "Sp" + s}, {4, nr}}));
+        }
+        TpSQLitefrm::CloseDataBase();
+    }
+    // Opens the document in a window as the project browser does.
+    void open() {
+        w.reset();
+        w = std::make_unique<HostWindow>();
+        w->document.aKBezOrdner = "Proj";
+        w->document.aAliasDoku = "Doc1";
+        w->resize(1300, 700);
+        w->pages->setCurrentWidget(w->positions);
+        w->show();
+        Posi_Dokument_laden();
+        pg = AktivesPosiGrid();
+        ASSERT_NE(pg, nullptr);
+        g = &pg->g;
+        g->setFocus();
+    }
+    void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(g, Qt::Key(k), m); }
+    void type(const char* text) { QTest::keyClicks(g, text); }
+    std::string storedOf(const std::string& column, int row) {
+        const auto m = stored(column);
+        const auto it = m.find(static_cast<std::int64_t>(g->floats(cPKey, row)));
+        return it == m.end() ? "<none>" : it->second;
+    }
+    std::pair<int, int> at() const { return {g->col(), g->row()}; }
+
+    std::string extra_;
+    std::unique_ptr<HostWindow> w;
+    TpPosiGrid* pg = nullptr;
+    widgets::StringGrid* g = nullptr;
+    std::vector<std::string> messages, dialogs;
+    std::deque<int> answers;
+    std::function<void(QDialog*)> onDialog;
+};
+
+TEST_F(PosiGrid, ShowsTheStoredRowsWithTitlesAndTheTotal) {
+    open();
+    EXPECT_EQ(g->colCount(), kSpalten);
+    EXPECT_EQ(g->cell(cPosNr, 0), "Pos.");
+    EXPECT_EQ(RtfNachText(g->cell(cText, 1)), "Vorarbeiten");
+    EXPECT_EQ(g->cell(cMeh, 1), "Std");
+    EXPECT_EQ(g->cell(cTotal, 1), "160.00");
+    EXPECT_GE(g->rowCount(), 31);
+    EXPECT_TRUE(g->hasCheckBox(cMark, 1));
+    EXPECT_EQ(pg->TotalLabel()->text().toStdString(), "160.00");
+}
+
+TEST_F(PosiGrid, ArticleNumberAndEnterFillsTheRowTypingTotalsItAndEnterFinishesIt) {
+    open();
+    key(Qt::Key_Down);
+    ASSERT_EQ(at(), std::make_pair(1, 2));
+    type("100");
+    key(Qt::Key_Return);
+    EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "Wand streichen");
+    EXPECT_EQ(g->cell(cMeh, 2), "m2");
+    EXPECT_EQ(g->cell(cPreis, 2), "12.50");
+    EXPECT_EQ(g->cell(cKatalog, 2), "7");
+    EXPECT_EQ(at(), std::make_pair(int(cMenge), 2));
+    EXPECT_FALSE(g->isEditing());
+    type("3");
+    EXPECT_TRUE(g->isEditing());
+    EXPECT_EQ(g->cell(cTotal, 2), "37.50");  // while typing
+    type("0");
+    EXPECT_EQ(g->cell(cTotal, 2), "375.00");
+    EXPECT_EQ(pg->TotalLabel()->text().toStdString(), "535.00");
+    key(Qt::Key_Return);
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(g->cell(cMenge, 2), "30.00");
+    EXPECT_EQ(at(), std::make_pair(1, 3));  // a price was there: on to the next row
+    // The row left was stored as typed.
+    EXPECT_EQ(storedOf("POSNR", 2), "100");
+    EXPECT_EQ(storedOf("MENGE", 2), "30");
+    EXPECT_EQ(storedOf("TOTAL", 2), "375");
+    // Closed and opened again: the rows as typed.
+    open();
+    EXPECT_EQ(g->cell(cPosNr, 2), "100");
+    EXPECT_EQ(g->cell(cMenge, 2), "30.00");
+    EXPECT_EQ(g->cell(cTotal, 2), "375.00");
+    EXPECT_EQ(g->cell(cTotal, 1), "160.00");
+}
+
+TEST_F(PosiGrid, EnterWalksTheRowAndAnUnknownNumberGoesToTheText) {
+    open();
+    key(Qt::Key_Down);
+    type("999");
+    key(Qt::Key_Return);
+    EXPECT_EQ(at(), std::make_pair(int(cText), 2));
+    EXPECT_EQ(g->cell(cPosNr, 2), "999");
+    // A text row: Enter from the text to the unit, to the quantity, to the price, to the next row.
+    key(Qt::Key_Up);  // column 4: leaves the move to the grid
+    g->moveTo(cKeTyp, 1);
+    const std::pair<int, int> walk[] = {{cText, 1}, {cMeh, 1}, {cMenge, 1}, {1, 2}};
+    for (const auto& expected : walk) {
+        key(Qt::Key_Return);
+        EXPECT_EQ(at(), expected);
+    }
+    // With an empty price the quantity leads to the price.
+    g->moveTo(cMenge, 1);
+    g->setCell(cPreis, 1, "");
+    pg->e.grid.setCell(cPreis, 1, "");
+    key(Qt::Key_Return);
+    EXPECT_EQ(at(), std::make_pair(int(cPreis), 1));
+    key(Qt::Key_Return);
+    EXPECT_EQ(at(), std::make_pair(1, 2));
+}
+
+TEST_F(PosiGrid, QuantityValidationByUnit) {
+    struct Case {
+        const char* meh;
+        const char* extra;
+        const char* typed;
+        const char* shown;
+        bool notice;
+    } cases[] = {
+        {"Std", "", "2.5", "2.50", false},
+        {"Std", "[Voreinst]\r\nNK3=1\r\n", "2.5", "2.500", false},
+        {"Titel", "", "5", "", true},       // a unit without quantity
+        {"Untertitel", "", "5", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meh + std::string(" ") + c.extra);
+        w.reset();  // closing stores the open row: change the stored one after
+        extra_ = c.extra;
+        testenv::writeFile(t.appdata / "RududAppData_Firma.jox", settings());
+        exec("UPDATE JoxPosi SET MEH = ?1 WHERE PKEY = (SELECT MIN(PKEY) FROM JoxPosi)", {{1, std::string(c.meh)}});
+        messages.clear();
+        open();
+        g->moveTo(cMenge, 1);
+        type(c.typed);
+        key(Qt::Key_Return);
+        EXPECT_EQ(g->cell(cMenge, 1), c.shown);
+        EXPECT_EQ(!messages.empty(), c.notice);
+        if (c.notice) EXPECT_NE(messages[0].find("Menge"), std::string::npos) << messages[0];
+    }
+}
+
+TEST_F(PosiGrid, PTakesTheQuantityOfTheRowAboveAndF10BracketsTheTotal) {
+    open();
+    key(Qt::Key_Down);
+    type("100");
+    key(Qt::Key_Return);
+    ASSERT_EQ(at(), std::make_pair(int(cMenge), 2));
+    type("p");
+    EXPECT_EQ(g->cell(cMenge, 2), "per");
+    EXPECT_EQ(g->cell(cFall, 2), "4711");
+    EXPECT_EQ(storedOf("FALL", 2), "4711");
+    EXPECT_FALSE(g->isEditing());
+    // F10 puts the total in brackets, left out of the sum, and again removes them.
+    g->moveTo(cMenge, 1);
+    QTest::keyClick(g, Qt::Key_F10);
+    EXPECT_EQ(g->cell(cFall, 1), "4722");
+    EXPECT_EQ(g->cell(cTotal, 1), "(160.00)");
+    EXPECT_EQ(storedOf("FALL", 1), "4722");
+    QTest::keyClick(g, Qt::Key_F10);
+    EXPECT_EQ(g->cell(cFall, 1), "");
+    EXPECT_EQ(g->cell(cTotal, 1), "160.00");
+}
+
+TEST_F(PosiGrid, F2InsertsF3DeletesAndTheButtonsMoveRows) {
+    open();
+    key(Qt::Key_Down);
+    type("100");
+    key(Qt::Key_Return);
+    g->moveTo(1, 1);
+    key(Qt::Key_F2);
+    EXPECT_EQ(at(), std::make_pair(1, 2));
+    EXPECT_EQ(g->cell(cPosNr, 2), "");
+    EXPECT_EQ(g->cell(cPosNr, 3), "100");
+    EXPECT_EQ(storedOf("POSNR", 3), "100");
+    // Down the row with the article, up again.
+    g->moveTo(1, 3);
+    w->positions->pLmdSBZeileAb->click();
+    EXPECT_EQ(g->cell(cPosNr, 4), "100");
+    EXPECT_EQ(at(), std::make_pair(1, 4));
+    EXPECT_EQ(storedOf("POSNR", 4), "100");
+    w->positions->pLmdSBZeileAuf->click();
+    w->positions->pLmdSBZeileAuf->click();
+    EXPECT_EQ(g->cell(cPosNr, 2), "100");
+    // F3 on a row with text asks first; No keeps it, Yes deletes it.
+    answers = {JoxMessage::kNo};
+    key(Qt::Key_F3);
+    EXPECT_EQ(g->cell(cPosNr, 2), "100");
+    ASSERT_EQ(messages.size(), 1u);
+    answers = {JoxMessage::kYes};
+    key(Qt::Key_F3);
+    EXPECT_EQ(g->cell(cPosNr, 2), "");
+    open();
+    for (int r = 1; r < g->rowCount(); ++r) EXPECT_NE(g->cell(cPosNr, r), "100") << r;
+}
+
+TEST_F(PosiGrid, QuickPricesAppearHalfASecondAfterTheRowChangeAndAClickAppliesAColumn) {
+    open();
+    key(Qt::Key_Down);
+    type("200");
+    key(Qt::Key_Return);
+    g->moveTo(1, 1);
+    for (int n = 1; n <= 10; ++n) pg->Preis(n)->clear();
+    g->moveTo(1, 2);
+    QTest::qWait(200);
+    EXPECT_EQ(pg->Preis(1)->text().toStdString(), "");
+    QTest::qWait(450);
+    EXPECT_EQ(pg->Preis(1)->text().toStdString(), "3.00");
+    EXPECT_EQ(pg->Preis(2)->text().toStdString(), "4.20");
+    EXPECT_EQ(pg->Preis(3)->text().toStdString(), "");  // a price of 0 stays empty
+    EXPECT_EQ(pg->Gruppe(2)->title().toStdString(), "2:Sp2");
+    EXPECT_EQ(pg->Einheit(2)->text().toStdString(), "St");
+    QTest::mouseClick(pg->Preis(2), Qt::LeftButton);
+    EXPECT_EQ(g->cell(cSpNr, 2), "2");
+    EXPECT_EQ(g->cell(cSpTxt, 2), "Sp2");
+    EXPECT_EQ(g->cell(cMeh, 2), "St");
+    EXPECT_EQ(g->cell(cPreis, 2), "4.20");
+    EXPECT_EQ(storedOf("MEH", 2), "St");
+}
+
+TEST_F(PosiGrid, SubtotalAndSubtitlePickers) {
+    open();
+    // A level-2 subtitle on the empty row 2 through the picker's button.
+    onDialog = [](QDialog* d) {
+        if (d->objectName() == "pFrmUntertitel") d->findChild<QPushButton*>("pBT2")->click();
+    };
+    g->moveTo(1, 2);
+    w->positions->pLMDSBTitelU->click();
+    EXPECT_EQ(g->cell(cMeh, 2), "T**");
+    EXPECT_EQ(dialogs, std::vector<std::string>{"pFrmUntertitel"});
+    g->moveTo(1, 3);
+    type("100");
+    key(Qt::Key_Return);
+    type("2");
+    key(Qt::Key_Return);
+    ASSERT_EQ(at(), std::make_pair(1, 4));
+    // The subtotal picker offers level 2 below that title; level 3 has none.
+    bool level3 = true;
+    onDialog = [&](QDialog* d) {
+        if (d->objectName() != "pFrmZwischentotal") return;
+        level3 = d->findChild<QPushButton*>("pBZ3")->isEnabled();
+        EXPECT_TRUE(d->findChild<QPushButton*>("pBZ2")->isEnabled());
+        d->findChild<QPushButton*>("pBZ2")->click();
+    };
+    w->positions->pLmdSBSummeH->click();
+    EXPECT_FALSE(level3);
+    EXPECT_EQ(g->cell(cMeh, 4), "Z**");
+    EXPECT_EQ(g->cell(cFall, 4), "777");
+    EXPECT_EQ(g->cell(cTotal, 4), "25.00");
+    EXPECT_EQ(storedOf("MEH", 4), "Z**");
+    // Cancelled: nothing changes.
+    onDialog = [](QDialog* d) { d->findChild<QPushButton*>("pBzurueck")->click(); };
+    g->moveTo(1, 2);
+    w->positions->pLMDSBTitelU->click();
+    EXPECT_EQ(g->cell(cMeh, 2), "T**");
+}
+
+}  // namespace
