@@ -43,6 +43,15 @@ bool gleich(const Zelle& a, const Zelle& b) {
            a.kommentar == b.kommentar;
 }
 
+bool gleich(const Zeile& a, const Zeile& b) {
+    if (a.farbe != b.farbe || a.hoehe != b.hoehe || a.knopf != b.knopf || a.mark.da != b.mark.da ||
+        a.mark.an != b.mark.an || a.netto.da != b.netto.da || a.netto.an != b.netto.an)
+        return false;
+    for (std::size_t c = 0; c < a.z.size(); ++c)
+        if (!gleich(a.z[c], b.z[c])) return false;
+    return true;
+}
+
 std::int64_t farbeAus(const char* key, std::int64_t def) {
     const std::string s = JoxAppData().ReadString("Positionen", key, "");
     return s.empty() ? def : static_cast<std::int64_t>(JoxStrings::ToNumber(s, false));
@@ -133,6 +142,10 @@ void TpPosiGrid::anordnen() {
     gl->addWidget(&g, 1, 0, 1, 4);
     g.show();
     gl->setRowStretch(1, 1);
+    for (int c = 0; c < 4; ++c) gl->setColumnStretch(c, 1);
+    g.setMinimumWidth(0);
+    g.setMaximumWidth(QWIDGETSIZE_MAX);
+    g.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     auto* preise = new QWidget(&tab);
     preise->setObjectName("Panel9");
@@ -261,6 +274,21 @@ void TpPosiGrid::verbinden() {
             Zeigen();
         });
     };
+    // Subtotal and page-break rows show in their colours; prices and totals on their own ground.
+    g.onGetCellColor = [this](int c, int r, QColor& bg, QColor&, QFont&) {
+        if (r < 1 || !e.grid.valid(r)) return;
+        const std::string& fall = e.grid.cell(cFall, r);
+        const bool zwischen = istZwischentotal(fall);
+        if (c == cText) {
+            if (zwischen) bg = winFarbe(e.w.totalFarbe);
+            else if (fall == "1000") bg = winFarbe(e.w.umbruchFarbe);
+            else if (e.grid.at(cText, r).farbe == kKeineFarbe) bg = Qt::white;
+        } else if (!zwischen && c == cTotal) {
+            bg = winFarbe(e.w.totalFarbe);
+        } else if (!zwischen && (c == cSpNr || c == cSpTxt)) {
+            bg = winFarbe(e.w.spaltenFarbe);
+        }
+    };
     g.onGetAlignment = [](int c, int r, Qt::Alignment& a) {
         if (r < 1) return;
         switch (c) {
@@ -335,13 +363,23 @@ void TpPosiGrid::Zeigen() {
     inZeigen_ = true;
     const int n = e.grid.rowCount();
     const bool alle = g.rowCount() != n || static_cast<int>(shown_.size()) != n;
-    g.beginUpdate();
     if (alle) {
+        g.beginUpdate();
         g.setRowCount(std::max(n, 2));
         shown_.assign(static_cast<std::size_t>(n), Zeile{});
+        for (int r = 1; r < n; ++r) zeileZeigen(r, true);
+        g.endUpdate();
+    } else {
+        // A keystroke changes a few cells: those are repainted alone; many changed rows at once
+        // are written in one batch and the grid repainted once.
+        std::vector<int> anders;
+        for (int r = 1; r < n; ++r)
+            if (!gleich(e.grid.row(r), shown_[static_cast<std::size_t>(r)])) anders.push_back(r);
+        const bool batch = anders.size() > 8;
+        if (batch) g.beginUpdate();
+        for (int r : anders) zeileZeigen(r, false);
+        if (batch) g.endUpdate();
     }
-    for (int r = 1; r < n; ++r) zeileZeigen(r, alle);
-    g.endUpdate();
     if (total_) total_->setText(QString::fromStdString(e.totalLabel));
     ::Dokument().PosiZeileGeaendert = e.PosiGeaendert ? 1 : 0;
     inZeigen_ = false;
@@ -429,6 +467,7 @@ void TpPosiGrid::preiseZeigen() {
         Einheit(n)->setText(QString::fromStdString(f.meh));
         QLabel* p = Preis(n);
         p->setText(QString::fromStdString(f.preis));
+        p->setAutoFillBackground(!f.preis.empty());
         const bool rot = f.farbe == 4210943 && !f.preis.empty();
         preisRot_[static_cast<std::size_t>(n - 1)] = rot;
         QPalette pal = p->palette();
@@ -613,7 +652,21 @@ void TpPosiGrid::editChange(int c, int r, const std::string& v) {
     }
     PosiVorherigeSpalte = c;
     geaendert(true);
-    if (c >= cMenge) Zeigen();
+    if (c >= cMenge) ZeigenSumme(r);
+}
+
+// After a keystroke only the row, the row below (its quantity may come from above) and the title
+// and subtotal rows can differ.
+void TpPosiGrid::ZeigenSumme(int row) {
+    if (g.rowCount() != e.grid.rowCount() || static_cast<int>(shown_.size()) != e.grid.rowCount()) {
+        Zeigen();
+        return;
+    }
+    for (int r = 1; r < e.grid.rowCount(); ++r) {
+        if (r != row && r != row + 1 && e.grid.cell(cMeh, r).find('*') == std::string::npos) continue;
+        if (!gleich(e.grid.row(r), shown_[static_cast<std::size_t>(r)])) zeileZeigen(r, false);
+    }
+    if (total_) total_->setText(QString::fromStdString(e.totalLabel));
 }
 
 void TpPosiGrid::validate(int c, int r, std::string& v, bool& valid) {

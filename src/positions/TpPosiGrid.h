@@ -70,6 +70,7 @@ public:
 
     // The engine's rows shown in the grid: only what changed since the last call is written.
     void Zeigen();
+    void ZeigenSumme(int row);
     // Quick-price panel n (1 to 10): its group box, unit label and price label.
     QGroupBox* Gruppe(int n) const;
     QLabel* Einheit(int n) const { return meh_[static_cast<std::size_t>(n - 1)]; }

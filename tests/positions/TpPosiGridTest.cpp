@@ -320,4 +320,38 @@ TEST_F(PosiGrid, SubtotalAndSubtitlePickers) {
     EXPECT_EQ(g->cell(cMeh, 2), "T**");
 }
 
+// What the user sees of a structured document: titles, prices, subtotals and the quick prices.
+// With TESSARO_SHOTS set the tab is written there as positions.png.
+TEST_F(PosiGrid, ATabWithTitlesSubtotalsAndPricesDrawsItsRows) {
+    exec("DELETE FROM JoxPosi");
+    const Row rows[] = {
+        {.pkey = 1, .text = "Malerarbeiten Wohnung 3. OG", .meh = "T*"},
+        {.pkey = 2, .text = "Wände und Decken", .meh = "T**"},
+        {.pkey = 3, .posnr = "100", .ketyp = "S", .text = "Wand streichen, Dispersion zweimal", .meh = "m2",
+         .menge = 64, .preis = 12.5, .total = 800},
+        {.pkey = 4, .posnr = "200", .ketyp = "S", .text = "Sockel streichen", .meh = "m", .menge = 22, .preis = 3,
+         .total = 66},
+        {.pkey = 5, .fall = 777, .text = "Total Wände und Decken", .meh = "Z**"},
+        {.pkey = 6, .text = "Fenster", .meh = "T**"},
+        {.pkey = 7, .ketyp = "S", .text = "Fensterrahmen schleifen und lackieren", .meh = "St", .menge = 6,
+         .preis = 85, .total = 510},
+        {.pkey = 8, .fall = 777, .text = "Total Fenster", .meh = "Z**"},
+        {.pkey = 9, .fall = 888, .text = "Total Malerarbeiten Wohnung 3. OG", .meh = "Z*"},
+    };
+    for (const Row& r : rows) insert(r);
+    open();
+    EXPECT_EQ(g->cell(cTotal, 5), "866.00");
+    EXPECT_EQ(g->cell(cTotal, 8), "510.00");
+    EXPECT_EQ(g->cell(cTotal, 9), "1'376.00");
+    g->moveTo(1, 3);
+    QTest::qWait(600);
+    EXPECT_EQ(pg->Preis(1)->text().toStdString(), "12.50");
+    w->resize(1600, 720);
+    w->pages->resize(w->size());
+    QTest::qWait(50);
+    const QImage shot = w->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    if (const char* dir = std::getenv("TESSARO_SHOTS")) shot.save(QString(dir) + "/positions.png");
+}
+
 }  // namespace
