@@ -9,6 +9,9 @@
 #include <QMenu>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <QFileDialog>
+#include <QScrollBar>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <exception>
@@ -21,10 +24,13 @@
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
+#include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
 #include "platform/ini/Cp1252.h"
+#include "platform/os/Paths.h"
+#include "platform/widgets/RichEdit.h"
 #include "platform/widgets/RtfQt.h"
 #include "positions/TpPosiPicker.h"
 #include "positions/Zahlformat.h"
@@ -125,6 +131,7 @@ void TpPosiGrid::anordnen() {
         {tab.pLmdSBZeileAuf, "\u25B2", "T_489"}, {tab.pLmdSBZeileAb, "\u25BC", "T_492"},
         {tab.pLmdSBUmbruch, "\u21B5", "T_490"},  {tab.pLMDSBTitelH, "T*", "T_112"},
         {tab.pLMDSBTitelU, "T**", "H_123"},     {tab.pLmdSBSummeH, "Z*", "H_121"},
+        {tab.pLMDExcelExport, "Excel", "H_125"},
     };
     for (const Knopf& k : knoepfe) {
         k.b->setText(QString::fromUtf8(k.text));
@@ -241,9 +248,11 @@ void TpPosiGrid::verbinden() {
     knopf(tab.pLmdSBSummeH, &TpPosiGrid::pLmdSBSummeHClick);
     knopf(tab.pLMDSBTitelU, &TpPosiGrid::pLMDSBTitelUClick);
     knopf(tab.pLMDSBTitelH, &TpPosiGrid::pLMDSBTitelHClick);
+    knopf(tab.pLMDExcelExport, &TpPosiGrid::pLMDExcelExportClick);
 
     g.onKeyDown = [this](int& k, Qt::KeyboardModifiers m) { sicher([&] { keyDown(k, m); }); };
     g.onKeyUp = [this](int k, Qt::KeyboardModifiers m) { sicher([&] { keyUp(k, m); }); };
+    g.onRichEditorKeyDown = [this](int& k, Qt::KeyboardModifiers m) { sicher([&] { textKeyDown(k, m); }); };
     g.onCanEditCell = [this](int c, int r, bool& ok) { canEdit(c, r, ok); };
     g.onGetEditorType = [this](int c, int r, widgets::CellEditor& ed) { editorType(c, r, ed); };
     g.onSetEditText = [this](int c, int r, const std::string& v) { sicher([&] { setEditText(c, r, v); }); };
@@ -1082,6 +1091,86 @@ void TpPosiGrid::keyUp(int key, Qt::KeyboardModifiers) {
         e.Posi_Zeile_speichern(r);
         meldungenZeigen();
         Zeigen();
+    }
+}
+
+// Keys in the open text editor: the arrows leave the text at its edges, Enter goes on with
+// [Regie] "weiterEnter", F2 and F3 work as in the grid.
+void TpPosiGrid::textKeyDown(int& key, Qt::KeyboardModifiers mods) {
+    widgets::RichEdit* ed = g.richEditor();
+    if (!ed) return;
+    const int c = g.col(), r = g.row();
+    const QTextCursor cur = ed->textCursor();
+    auto weiter = [&](int row, int col) {
+        key = 0;
+        g.hideEditor(true);
+        e.PosiZeile = row;
+        e.PosiSpalte = col;
+        Posi_Zeile_zeigen();
+    };
+    const bool scroll = ed->verticalScrollBar() && ed->verticalScrollBar()->isVisible();
+    QTextCursor probe = cur;
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (JoxAppData().ReadFloat("Regie", "weiterEnter") != 0 && !(mods & Qt::ControlModifier)) weiter(r, c + 1);
+            break;
+        case Qt::Key_Right:
+            if (!cur.hasSelection() && cur.atEnd()) weiter(r, c + 1);
+            break;
+        case Qt::Key_Left:
+            if (!cur.hasSelection() && cur.atStart()) weiter(r, c - 1);
+            break;
+        case Qt::Key_Up:
+            if (!scroll && r > 1 && !probe.movePosition(QTextCursor::Up)) weiter(r - 1, cText);
+            break;
+        case Qt::Key_Down:
+            if (!scroll && r < g.rowCount() - 1 && !probe.movePosition(QTextCursor::Down)) weiter(r + 1, cText);
+            break;
+        case Qt::Key_F2:
+            key = 0;
+            g.hideEditor(true);
+            pLdmSBZeileEinClick();
+            break;
+        case Qt::Key_F3:
+            key = 0;
+            g.hideEditor(true);
+            pBBZeileDelClick();
+            break;
+        case Qt::Key_F4:
+            key = 0;
+            ShowNotAvailableYet(&tab);
+            break;
+        default: break;
+    }
+}
+
+// The positions as a workbook in the archive folder of the project, one sheet "RUDUD".
+void TpPosiGrid::pLMDExcelExportClick() {
+    JoxLogfile::ShowVideoTopic("POSI36");
+    std::string ordner = JoxAppData().ReadString("Archiv", "Pfad", "");
+    if (ordner.empty()) ordner = JoxPfade().DataPath();
+    ordner = JoxStrings::NormalizePath(ordner);
+    while (!ordner.empty() && ordner.back() == '\\') ordner.pop_back();
+    if (cp1252::upper(ordner).find("\\ARCHIV") == std::string::npos)
+        ordner += "\\Archiv";
+    std::error_code ec;
+    std::filesystem::create_directory(os::toHostPath(ordner), ec);
+    ordner += "\\" + ::Dokument().aKBezOrdner;
+    std::filesystem::create_directory(os::toHostPath(ordner), ec);
+    QFileDialog d(DocumentWindowWidget(), QString(), QString::fromStdString(os::toHostPath(ordner).string()));
+    d.setObjectName("pFileSaveDialog1");
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setNameFilter("Excel (*.xlsx)");
+    d.selectFile("Positionen.xlsx");
+    if (ShowPlacedDialog(&d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+    std::string fehler;
+    widgets::ExportOptions o;
+    o.firstRow = 0;
+    if (!g.exportXlsx(std::filesystem::path(d.selectedFiles().first().toStdString()), "RUDUD", fehler, o)) {
+        e.meldungen.push_back(fehler);
+        meldungenZeigen();
     }
 }
 

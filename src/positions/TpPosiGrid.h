@@ -64,6 +64,7 @@ public:
     void MarkierteEinfuegen();
     void AlleMarkieren();
     void MarkierungWeg();
+    void pLMDExcelExportClick();
     void PreisspalteKlick(int n);  // quick-price member n (1 to 10)
     void pTimerPreise1_6Timer();
     void Speichern_beim_Verlassen();  // leaving the grid
@@ -99,6 +100,7 @@ private:
 
     void keyDown(int& key, Qt::KeyboardModifiers mods);
     void keyUp(int key, Qt::KeyboardModifiers mods);
+    void textKeyDown(int& key, Qt::KeyboardModifiers mods);
     void canEdit(int col, int row, bool& ok);
     void editorType(int col, int row, widgets::CellEditor& ed);
     void setEditText(int col, int row, const std::string& value);

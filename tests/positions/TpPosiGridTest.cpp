@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -41,8 +42,9 @@ protected:
         });
         SetDialogShowHook([this](QDialog* d) {
             dialogs.push_back(d->objectName().toStdString());
+            dialogResult = QDialog::Rejected;
             if (onDialog) onDialog(d);
-            return int(QDialog::Rejected);
+            return dialogResult;
         });
         RegisterPositionenForms();
         article("100", {{1, {"m2", 12.5}}}, "Wand streichen");
@@ -102,6 +104,7 @@ protected:
     std::vector<std::string> messages, dialogs;
     std::deque<int> answers;
     std::function<void(QDialog*)> onDialog;
+    int dialogResult = QDialog::Rejected;
 };
 
 TEST_F(PosiGrid, ShowsTheStoredRowsWithTitlesAndTheTotal) {
@@ -352,6 +355,58 @@ TEST_F(PosiGrid, ATabWithTitlesSubtotalsAndPricesDrawsItsRows) {
     const QImage shot = w->grab().toImage();
     ASSERT_FALSE(shot.isNull());
     if (const char* dir = std::getenv("TESSARO_SHOTS")) shot.save(QString(dir) + "/positions.png");
+}
+
+TEST_F(PosiGrid, TheTextEditorLeavesTheTextAtItsEdgesAndStoresIt) {
+    open();
+    g->moveTo(cText, 1);
+    type("x");
+    ASSERT_TRUE(g->isEditing());
+    ASSERT_EQ(g->editorWidget(), static_cast<QWidget*>(g->richEditor()));
+    QTest::keyClick(g->richEditor(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(g->richEditor(), Qt::Key_Left);  // inside the text: the caret moves
+    EXPECT_TRUE(g->isEditing());
+    QTest::keyClick(g->richEditor(), Qt::Key_Right);
+    QTest::keyClick(g->richEditor(), Qt::Key_Right);  // at the end: on to the next column
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(at(), std::make_pair(int(cSpNr), 1));
+    const std::string text = RtfNachText(g->cell(cText, 1));
+    EXPECT_NE(text.find('x'), std::string::npos) << text;
+    EXPECT_EQ(RtfNachText(Text_dekodieren(storedOf("POSTXT", 1))), text);
+    // Up in the first line goes to the text of the row above; F2 in the text inserts a row.
+    g->moveTo(cText, 2);
+    type("Neu");
+    QTest::keyClick(g->richEditor(), Qt::Key_Up);
+    EXPECT_EQ(at(), std::make_pair(int(cText), 1));
+    EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "Neu");
+    g->moveTo(cText, 2);
+    type("b");
+    QTest::keyClick(g->richEditor(), Qt::Key_F2);
+    EXPECT_EQ(at(), std::make_pair(1, 3));
+    EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "Neub");
+    EXPECT_EQ(RtfNachText(g->cell(cText, 3)), "");
+}
+
+TEST_F(PosiGrid, ExcelExportWritesTheGridIntoTheProjectsArchiveFolder) {
+    open();
+    std::string proposed;
+    const std::filesystem::path file = t.root / "Positionen.xlsx";
+    onDialog = [&](QDialog* d) {
+        auto* f = qobject_cast<QFileDialog*>(d);
+        ASSERT_NE(f, nullptr);
+        proposed = f->directory().absolutePath().toStdString();
+        f->selectFile(QString::fromStdString(file.string()));
+        dialogResult = QDialog::Accepted;
+    };
+    w->positions->pLMDExcelExport->click();
+    EXPECT_EQ(std::filesystem::path(proposed), t.data / "Archiv" / "Proj");
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_GT(std::filesystem::file_size(file), 100u);
+    // Cancelled: nothing written.
+    std::filesystem::remove(file);
+    onDialog = nullptr;
+    w->positions->pLMDExcelExport->click();
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 }  // namespace
