@@ -9,6 +9,9 @@
 #include <QMenu>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QToolButton>
 #include <QFileDialog>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -140,6 +143,7 @@ void TpPosiGrid::anordnen() {
         sl->addWidget(k.b);
         k.b->show();
     }
+    formatleiste(*sl);
     sl->addStretch(1);
     total_ = tab.pLmdLPosi;
     total_->setParent(strip);
@@ -218,6 +222,75 @@ void TpPosiGrid::anordnen() {
         MarkierungWeg();
         PosiKopierModus = 0;
     });
+}
+
+// The format bar of the position text: it works on the open text editor and never takes the focus
+// from it.
+void TpPosiGrid::formatleiste(QHBoxLayout& sl) {
+    auto* bar = new QWidget(&tab);
+    bar->setObjectName("pTBSchrift");
+    auto* l = new QHBoxLayout(bar);
+    l->setContentsMargins(8, 0, 8, 0);
+    auto knopf = [&](const char* name, const char* text, auto fn) {
+        auto* b = new QToolButton(bar);
+        b->setObjectName(name);
+        b->setText(QString::fromUtf8(text));
+        b->setFocusPolicy(Qt::NoFocus);
+        l->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, fn] {
+            sicher([this, fn] {
+                widgets::RichEdit* ed = g.richEditor();
+                if (!g.isEditing() || g.editorWidget() != ed) return;
+                fn(*ed);
+                geaendert(true);
+            });
+        });
+        return b;
+    };
+    QFont f;
+    f.setBold(true);
+    knopf("pTBfett", "F", [](widgets::RichEdit& ed) { ed.setSelBold(!ed.selBold()); })->setFont(f);
+    f.setBold(false);
+    f.setItalic(true);
+    knopf("pTBkursiv", "K", [](widgets::RichEdit& ed) { ed.setSelItalic(!ed.selItalic()); })->setFont(f);
+    f.setItalic(false);
+    f.setUnderline(true);
+    knopf("pTBunterstrich", "U", [](widgets::RichEdit& ed) { ed.setSelUnderline(!ed.selUnderline()); })->setFont(f);
+    knopf("pTBlinks", "≡", [](widgets::RichEdit& ed) { ed.setParaAlignment(richtext::Align::Left); });
+    knopf("pTBmitte", "≣", [](widgets::RichEdit& ed) { ed.setParaAlignment(richtext::Align::Center); });
+    knopf("pTBrechts", "≢", [](widgets::RichEdit& ed) { ed.setParaAlignment(richtext::Align::Right); });
+    knopf("pTBPunkte", "•", [](widgets::RichEdit& ed) { ed.setBullets(!ed.bullets()); });
+    QComboBox* font = tab.pCBFont;
+    QComboBox* grad = tab.pCBoxFontSize;
+    font->setParent(bar);
+    grad->setParent(bar);
+    font->setFocusPolicy(Qt::NoFocus);
+    grad->setFocusPolicy(Qt::NoFocus);
+    font->addItems(QFontDatabase::families());
+    for (int sz : {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36}) grad->addItem(QString::number(sz));
+    const std::string schrift = JoxAppData().ReadString("Posi Font", "Schriftart", "");
+    if (!schrift.empty()) font->setCurrentText(QString::fromStdString(schrift));
+    const int g0 = JoxAppData().ReadInteger("Posi Font", "Grad", 0);
+    grad->setCurrentText(QString::number(g0 > 0 ? g0 : 10));
+    l->addWidget(font);
+    l->addWidget(grad);
+    font->show();
+    grad->show();
+    connect(font, &QComboBox::activated, this, [this, font](int) {
+        sicher([this, font] {
+            if (!g.isEditing() || g.editorWidget() != g.richEditor()) return;
+            g.richEditor()->setSelFontName(font->currentText());
+            geaendert(true);
+        });
+    });
+    connect(grad, &QComboBox::activated, this, [this, grad](int) {
+        sicher([this, grad] {
+            if (!g.isEditing() || g.editorWidget() != g.richEditor()) return;
+            g.richEditor()->setSelFontSize(grad->currentText().toDouble());
+            geaendert(true);
+        });
+    });
+    sl.addWidget(bar);
 }
 
 QGroupBox* TpPosiGrid::Gruppe(int n) const {
@@ -792,6 +865,8 @@ void TpPosiGrid::checkBoxClick(int c, int r, bool state) {
     } else if (c == cMark) {
         e.grid.row(r).mark.an = state;
         shown_[static_cast<std::size_t>(r)].mark.an = state;
+        // The click's own Shift counts too: a bare Shift press may report no modifier.
+        PosiShiftGedrueckt = PosiShiftGedrueckt || (QApplication::keyboardModifiers() & Qt::ShiftModifier);
         if (state && !PosiShiftGedrueckt) PosiMarkAnker = r;
         if (!state) PosiMarkAnker = 0;
         if (PosiShiftGedrueckt) {
@@ -862,7 +937,7 @@ void TpPosiGrid::keyDown(int& key, Qt::KeyboardModifiers mods) {
         return;
     }
     if (ctrl && !shift) return;
-    PosiShiftGedrueckt = shift;
+    PosiShiftGedrueckt = shift || key == Qt::Key_Shift;
     if (c == cRabatt && e.grid.cell(cFall, r) == "4722") {
         key = 0;
         return;
@@ -919,6 +994,8 @@ void TpPosiGrid::keyDown(int& key, Qt::KeyboardModifiers mods) {
                         e.Posi_Preise_laden(r);
                         preiseZeigen();
                         e.grid.setCell(cPosNr, r, "");
+                        e.PosiSpalte = 1;
+                        geaendert(true);  // the row is stored as it is shown
                     } else {
                         e.PosiSpalte = cKeTyp;
                     }

@@ -13,6 +13,7 @@
 #include "platform/widgets/StringGrid.h"
 #include "positions/Positionen.h"
 
+class QHBoxLayout;
 class QLabel;
 class QGroupBox;
 class QMenu;
@@ -86,6 +87,7 @@ private:
     void katalogLesen();
     void verbinden();
     void anordnen();
+    void formatleiste(QHBoxLayout& strip);
     void zeileZeigen(int r, bool alle);
     void uebernehmen(int col, int row, const std::string& text);
     void meldungenZeigen();

@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QAction>
+#include <QToolButton>
 #include <QTest>
 
 #include <deque>
@@ -96,6 +98,12 @@ protected:
         return it == m.end() ? "<none>" : it->second;
     }
     std::pair<int, int> at() const { return {g->col(), g->row()}; }
+    QPoint centre(int col, int row) const { return g->visualRect(g->model()->index(row - 1, col)).center(); }
+    void action(const char* name) {
+        QAction* a = w->positions->findChild<QAction*>(name);
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+    }
 
     std::string extra_;
     std::unique_ptr<HostWindow> w;
@@ -407,6 +415,93 @@ TEST_F(PosiGrid, ExcelExportWritesTheGridIntoTheProjectsArchiveFolder) {
     onDialog = nullptr;
     w->positions->pLMDExcelExport->click();
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(PosiGrid, F9FillsANewRowAtOnceAndShowsThePricesOfAnOldOneSoon) {
+    open();
+    key(Qt::Key_Down);
+    type("100");
+    key(Qt::Key_F9);  // typing began in this row: the article is looked up now
+    EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "Wand streichen");
+    EXPECT_EQ(pg->Preis(1)->text().toStdString(), "12.50");
+    EXPECT_EQ(at(), std::make_pair(1, 2));
+    g->moveTo(1, 3);
+    type("200");
+    key(Qt::Key_Return);
+    g->moveTo(1, 1);
+    QTest::qWait(600);
+    for (int n = 1; n <= 10; ++n) pg->Preis(n)->clear();
+    g->moveTo(1, 3);
+    pg->pTimerPreise1_6.stop();
+    key(Qt::Key_F9);  // an old row: the prices after 80 ms, the cursor to the cost type
+    EXPECT_EQ(at(), std::make_pair(int(cKeTyp), 3));
+    QTest::qWait(150);
+    EXPECT_EQ(pg->Preis(2)->text().toStdString(), "4.20");
+}
+
+TEST_F(PosiGrid, EscapeShiftDownAndThePageBreak) {
+    open();
+    g->moveTo(cMeh, 1);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(at(), std::make_pair(1, 1));
+    g->moveTo(cMenge, 1);
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(at(), std::make_pair(1, 2));
+    g->moveTo(1, g->rowCount() - 1);
+    key(Qt::Key_Down);  // the last row: nothing
+    EXPECT_EQ(g->row(), g->rowCount() - 1);
+    // A page break below row 1 cannot be edited.
+    g->moveTo(1, 1);
+    w->positions->pLmdSBUmbruch->click();
+    EXPECT_EQ(g->cell(cFall, 2), "1000");
+    EXPECT_EQ(storedOf("FALL", 2), "1000");
+    g->moveTo(cText, 2);
+    type("x");
+    EXPECT_FALSE(g->isEditing());
+}
+
+TEST_F(PosiGrid, MarkColumnShiftRangeAndTheMarkedRowsMenu) {
+    open();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(cMark, 2));
+    EXPECT_TRUE(g->checkBoxState(cMark, 2));
+    QTest::keyPress(g, Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ShiftModifier, centre(cMark, 5));
+    QTest::keyRelease(g, Qt::Key_Shift, Qt::ShiftModifier);
+    for (int r = 2; r <= 5; ++r) EXPECT_TRUE(g->checkBoxState(cMark, r)) << r;
+    EXPECT_FALSE(g->checkBoxState(cMark, 6));
+    action("pMarkierungweg1");
+    for (int r = 1; r < g->rowCount(); ++r) EXPECT_FALSE(g->checkBoxState(cMark, r)) << r;
+    // "alle markieren" ticks the rows with text only.
+    g->moveTo(cText, 3);
+    type("Zweite");
+    key(Qt::Key_Down);
+    action("pMallemarkieren1");
+    EXPECT_TRUE(g->checkBoxState(cMark, 1));
+    EXPECT_TRUE(g->checkBoxState(cMark, 3));
+    EXPECT_FALSE(g->checkBoxState(cMark, 2));
+    // Copy and cancel leave nothing pending.
+    action("pKopieren1");
+    EXPECT_EQ(pg->PosiKopierModus, 11);
+    action("AktionEinfgenabbrechen1");
+    EXPECT_EQ(pg->PosiKopierModus, 0);
+    EXPECT_FALSE(g->checkBoxState(cMark, 1));
+}
+
+TEST_F(PosiGrid, TheFormatBarWorksOnTheOpenText) {
+    open();
+    auto* fett = w->positions->findChild<QToolButton*>("pTBfett");
+    ASSERT_NE(fett, nullptr);
+    g->moveTo(cText, 2);
+    fett->click();  // no text open: nothing
+    EXPECT_EQ(g->cell(cText, 2), "");
+    type("Dick");
+    g->richEditor()->selectAll();
+    fett->click();
+    EXPECT_TRUE(g->isEditing());
+    key(Qt::Key_Down);
+    g->moveTo(1, 3);
+    EXPECT_NE(g->cell(cText, 2).find("\\b"), std::string::npos) << g->cell(cText, 2);
+    EXPECT_NE(Text_dekodieren(storedOf("POSTXT", 2)).find("\\b"), std::string::npos);
 }
 
 }  // namespace
