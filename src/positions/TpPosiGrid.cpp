@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "datastore/TpSQLitefrm.h"
 #include "documents/DocumentWindow.h"
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
@@ -269,7 +270,7 @@ void TpPosiGrid::formatleiste(QHBoxLayout& sl) {
     font->addItems(QFontDatabase::families());
     for (int sz : {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36}) grad->addItem(QString::number(sz));
     const std::string schrift = JoxAppData().ReadString("Posi Font", "Schriftart", "");
-    if (!schrift.empty()) font->setCurrentText(QString::fromStdString(schrift));
+    font->setCurrentText(schrift.empty() ? QApplication::font().family() : QString::fromStdString(schrift));
     const int g0 = JoxAppData().ReadInteger("Posi Font", "Grad", 0);
     grad->setCurrentText(QString::number(g0 > 0 ? g0 : 10));
     l->addWidget(font);
@@ -434,6 +435,17 @@ void TpPosiGrid::katalogLesen() {
     e.w.katalogName = name;
     if (e.w.katalog.empty()) e.w.katalog = JoxAppData().ReadString("Artikel", "AktKatInt", "");
     if (e.w.katalog.empty()) e.w.katalog = JoxAppData().ReadString("Hauptkatalog", "Nr", "");
+    // The catalogue's type from the index: type 1 marks prices that differ from the second price.
+    e.VerbandKatalog = 0;
+    if (!e.w.katalog.empty() && TpSQLitefrm::JoxSqlConnect_DB(15, "", "")) {
+        db::DataSet d = TpSQLitefrm::connection().select(
+            "SELECT KT_KATNAME, KT_KATTYP FROM JoxTable WHERE KT_KATNR = ?1", {{1, e.w.katalog}});
+        if (d.ok() && !d.isEmpty()) {
+            e.VerbandKatalog = static_cast<int>(d.fieldByName("KT_KATTYP").asInteger());
+            e.w.katalogName = d.fieldByName("KT_KATNAME").asString();
+        }
+    }
+    TpSQLitefrm::CloseDataBase();
 }
 
 bool TpPosiGrid::istRegie() const { return ::Dokument().RegieModus; }

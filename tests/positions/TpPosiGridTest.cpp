@@ -504,4 +504,30 @@ TEST_F(PosiGrid, TheFormatBarWorksOnTheOpenText) {
     EXPECT_NE(Text_dekodieren(storedOf("POSTXT", 2)).find("\\b"), std::string::npos);
 }
 
+TEST_F(PosiGrid, InAnAssociationCatalogueAPriceOtherThanTheSecondShowsRedAndMarksTheRow) {
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(15, "", ""));
+    TpSQLitefrm::CreateTable(15);
+    ASSERT_TRUE(TpSQLitefrm::connection().exec(
+        "INSERT INTO JoxTable (KT_KATNR, KT_KATNAME, KT_KATTYP) VALUES ('7', 'Verband', 1)"));
+    TpSQLitefrm::CloseDataBase();
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(80, "7", ""));
+    ASSERT_TRUE(TpSQLitefrm::connection().exec("UPDATE ART_JoxRudud SET VK2B = 5 WHERE ARTNR1 = '200'"));
+    TpSQLitefrm::CloseDataBase();
+    open();
+    key(Qt::Key_Down);
+    type("200");
+    key(Qt::Key_Return);
+    g->moveTo(1, 1);
+    g->moveTo(1, 2);
+    QTest::qWait(600);
+    const QColor blau(82, 106, 168), rot(255, 64, 64);
+    EXPECT_EQ(pg->Preis(1)->palette().color(QPalette::Window), blau);
+    EXPECT_EQ(pg->Preis(2)->palette().color(QPalette::Window), rot);
+    QTest::mouseClick(pg->Preis(2), Qt::LeftButton);
+    EXPECT_EQ(g->cell(cVerband, 2), "0");
+    EXPECT_EQ(g->fontColor(cPreis, 2), QColor(Qt::red));
+    QTest::mouseClick(pg->Preis(1), Qt::LeftButton);
+    EXPECT_EQ(g->cell(cVerband, 2), "1");
+}
+
 }  // namespace
