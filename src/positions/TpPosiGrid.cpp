@@ -107,6 +107,7 @@ TpPosiGrid::TpPosiGrid(TpTSPositionen& t) : QObject(&t), tab(t), g(*t.pAdvSGPosi
     anordnen();
     verbinden();
     Posi_Grid_einrichten();
+    tab.installEventFilter(this);
 }
 
 // --- layout ------------------------------------------------------------------------------------------
@@ -301,6 +302,9 @@ QGroupBox* TpPosiGrid::Gruppe(int n) const {
 }
 
 bool TpPosiGrid::eventFilter(QObject* o, QEvent* ev) {
+    // Leaving the positions tab stores the open row; coming back sets the column titles.
+    if (o == &tab && ev->type() == QEvent::Hide) sicher([this] { Speichern_beim_Verlassen(); });
+    if (o == &tab && ev->type() == QEvent::Show) sicher([this] { Posi_Spaltentitel_setzen(); });
     if (ev->type() == QEvent::MouseButtonRelease)
         for (int n = 1; n <= 10; ++n)
             if (o == Gruppe(n) || o == Preis(n)) {

@@ -25,5 +25,10 @@ void RegisterPositionenForms() {
     services::Posi_Zeile_zeigen = [] { aufGrid([](TpPosiGrid& g) { g.Posi_Zeile_zeigen(); }); };
     services::Posi_Zeile_merken = [](int r, int c) { aufGrid([&](TpPosiGrid& g) { g.Posi_Zeile_merken(r, c); }); };
     services::Posi_Zeilenhoehen_umschalten = [] { aufGrid([](TpPosiGrid& g) { g.Posi_Zeilenhoehen_umschalten(); }); };
+    // The catalogue of the current row; choosing one in the catalogue picker (mode 1) is the
+    // catalogue window's, which is not built yet.
+    services::Posi_Katalog_bestimmen = [](int m) {
+        if (m != 1) aufGrid([&](TpPosiGrid& g) { g.e.Posi_Katalog_bestimmen(m); });
+    };
     services::Posi_Totale_DB_rechnen = [] { aufGrid([](TpPosiGrid& g) { g.Posi_Totale_DB_rechnen(); }); };
 }

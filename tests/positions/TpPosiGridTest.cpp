@@ -530,4 +530,16 @@ TEST_F(PosiGrid, InAnAssociationCatalogueAPriceOtherThanTheSecondShowsRedAndMark
     EXPECT_EQ(g->cell(cVerband, 2), "1");
 }
 
+TEST_F(PosiGrid, LeavingTheTabStoresTheRowBeingTyped) {
+    open();
+    g->moveTo(cMenge, 1);
+    type("7");
+    ASSERT_TRUE(g->isEditing());
+    EXPECT_EQ(storedOf("MENGE", 1), "2");
+    w->pages->setCurrentWidget(w->basis);
+    EXPECT_EQ(storedOf("MENGE", 1), "7");
+    EXPECT_EQ(storedOf("TOTAL", 1), "560");
+    EXPECT_EQ(w->document.PosiZeileGeaendert, 0);
+}
+
 }  // namespace
