@@ -542,4 +542,37 @@ TEST_F(PosiGrid, LeavingTheTabStoresTheRowBeingTyped) {
     EXPECT_EQ(w->document.PosiZeileGeaendert, 0);
 }
 
+TEST_F(PosiGrid, CostTypeAndPriceAreCorrectedWhenTheCellIsLeft) {
+    open();
+    struct Case {
+        int col;
+        const char* typed;
+        const char* shown;
+        const char* total;
+    } cases[] = {
+        {cKeTyp, "2", "M", "160.00"},   // a type number becomes its letter
+        {cKeTyp, "l", "L", "160.00"},   // a letter of a cost type stays (upper case)
+        {cPreis, "7.5", "7.50", "15.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        g->moveTo(c.col, 1);
+        type(c.typed);
+        g->moveTo(1, 2);
+        EXPECT_EQ(g->cell(c.col, 1), c.shown);
+        EXPECT_EQ(g->cell(cTotal, 1), c.total);
+    }
+    EXPECT_EQ(storedOf("PREIS", 1), "7.5");
+}
+
+TEST_F(PosiGrid, TypingNearTheEndAppendsTenRows) {
+    for (int k = 2; k <= 25; ++k) insert({.pkey = k, .ketyp = "S", .text = "Zeile " + std::to_string(k)});
+    open();
+    const int rows = g->rowCount();
+    g->moveTo(1, rows - 2);
+    type("x");
+    EXPECT_EQ(g->rowCount(), rows + 10);
+    EXPECT_EQ(static_cast<int>(stored("PKEY").size()), rows - 1 + 10);
+}
+
 }  // namespace
