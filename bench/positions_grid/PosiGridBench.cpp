@@ -100,12 +100,15 @@ void BM_GridKeystroke(benchmark::State& state) {
     QWidget* ed = g.editorWidget();
     QApplication::processEvents();
     if (!ed) state.SkipWithError("no editor");
+    long painted = 0;
+    g.onDrawCell = [&](int, int, QPainter&, const QRect&) { ++painted; };
     int i = 0;
     for (auto _ : state) {
         if (++i % 2) QTest::keyClick(ed, Qt::Key_5);
         else QTest::keyClick(ed, Qt::Key_Backspace);
         QApplication::processEvents();  // the repaint belongs to the keystroke
     }
+    state.counters["cells painted"] = benchmark::Counter(double(painted), benchmark::Counter::kAvgIterations);
     QTest::keyClick(ed, Qt::Key_7);
     if (g.cell(posi::cTotal, kRow).empty()) state.SkipWithError("no row total");
     delete tab;

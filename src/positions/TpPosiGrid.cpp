@@ -149,6 +149,9 @@ void TpPosiGrid::anordnen() {
     sl->addStretch(1);
     total_ = tab.pLmdLPosi;
     total_->setParent(strip);
+    // A fixed width: a new total while typing repaints the label alone, not the whole tab.
+    total_->setFixedWidth(220);
+    total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     sl->addWidget(total_);
     total_->show();
     gl->addWidget(strip, 0, 0, 1, 4);
@@ -352,6 +355,15 @@ void TpPosiGrid::verbinden() {
     g.onButtonClick = [this](int, int) { ShowNotAvailableYet(&tab); };
     g.onMouseDown = [this](Qt::MouseButton b, QPoint p, Qt::KeyboardModifiers m) { sicher([&] { mouseDown(b, p, m); }); };
     g.onDblClickCell = [this](int, int) { g.hideEditor(true); };
+    g.onMouseUp = [this](Qt::MouseButton, QPoint p, Qt::KeyboardModifiers) { sicher([&] { mouseUp(p); }); };
+    g.onSearchFooterAction = [this](int r) {
+        sicher([&] {
+            if (r < 1) return;
+            e.PosiZeile = r;
+            e.PosiSpalte = 1;
+            Posi_Zeile_zeigen();
+        });
+    };
     g.onExit = [this] { sicher([this] { Speichern_beim_Verlassen(); }); };
     g.onClipboardPaste = [this](bool&) {
         sicher([this] {
@@ -920,6 +932,25 @@ void TpPosiGrid::mouseDown(Qt::MouseButton b, QPoint pos, Qt::KeyboardModifiers)
         Zeigen();
     }
     markiert_->popup(g.mapToGlobal(pos));
+}
+
+// A click or resize in the title row stores the widths the user may change.
+void TpPosiGrid::mouseUp(QPoint p) {
+    const int kopf = g.rowHeight(0);
+    if (p.y() <= 0 || p.y() >= kopf + 10) return;
+    const JoxAppData ad;
+    const std::pair<int, const char*> spalten[] = {{cPosNr, "PosSGArtNr"}, {cSpTxt, "PosSGSpTxt"}, {cMeh, "PosSGMeh"},
+                                                   {cMenge, "PosSGMenge"}, {cPreis, "PosSGPreis"}, {cTotal, "PosSGTotal"},
+                                                   {cRabatt, "PosSGFaktor"}};
+    for (const auto& [c, key] : spalten) ad.WriteInteger("Spalten", key, true, g.colWidth(c));
+    ad.WriteString("Positionen", "BreiteTab", true, std::to_string(g.colWidth(cText)));
+    int summe = 0;
+    for (int c = 0; c < kSpalten; ++c) {
+        JoxLogfile::WriteLog("Weite CTabB", std::to_string(c), std::to_string(g.colWidth(c)));
+        summe += g.colWidth(c);
+    }
+    JoxLogfile::WriteLog("Weite TabB", "", std::to_string(summe + 22));
+    e.PosiTextBreite = std::max(g.colWidth(cText), 50);
 }
 
 // --- keys -------------------------------------------------------------------------------------------------

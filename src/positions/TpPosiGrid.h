@@ -114,6 +114,7 @@ private:
     void checkBoxClick(int col, int row, bool state);
     void clickCell(int col, int row);
     void mouseDown(Qt::MouseButton b, QPoint pos, Qt::KeyboardModifiers mods);
+    void mouseUp(QPoint pos);
 
     std::vector<posi::Zeile> shown_;  // what the grid shows of each engine row
     std::array<QLabel*, 10> meh_{};

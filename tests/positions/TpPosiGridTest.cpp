@@ -11,12 +11,14 @@
 #include <QPushButton>
 #include <QAction>
 #include <QToolButton>
+#include <QHeaderView>
 #include <QTest>
 
 #include <deque>
 #include <memory>
 
 #include "documents/Services.h"
+#include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
 #include "foundationui/DialogPlacement.h"
 #include "positions/TpPosiGrid.h"
@@ -573,6 +575,18 @@ TEST_F(PosiGrid, TypingNearTheEndAppendsTenRows) {
     type("x");
     EXPECT_EQ(g->rowCount(), rows + 10);
     EXPECT_EQ(static_cast<int>(stored("PKEY").size()), rows - 1 + 10);
+}
+
+TEST_F(PosiGrid, ReleasingTheMouseOverTheTitlesStoresTheColumnWidths) {
+    open();
+    g->setColWidth(cMenge, 123);
+    g->setColWidth(cText, 456);
+    const JoxAppData ad;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(200, 100));  // below the titles: nothing
+    EXPECT_NE(ad.ReadInteger("Spalten", "PosSGMenge", 0), 123);
+    QTest::mouseClick(g->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(200, 5));
+    EXPECT_EQ(ad.ReadInteger("Spalten", "PosSGMenge", 0), 123);
+    EXPECT_EQ(ad.ReadString("Positionen", "BreiteTab", ""), "456");
 }
 
 }  // namespace
