@@ -17,6 +17,7 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <filesystem>
 #include <exception>
 
 #include "datastore/TpSQLitefrm.h"
@@ -36,6 +37,7 @@
 #include "platform/os/Paths.h"
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/RtfQt.h"
+#include "positions/TpFrmPicGroesse.h"
 #include "positions/TpPosiPicker.h"
 #include "positions/Zahlformat.h"
 
@@ -355,6 +357,10 @@ void TpPosiGrid::verbinden() {
     g.onButtonClick = [this](int, int) { ShowNotAvailableYet(&tab); };
     g.onMouseDown = [this](Qt::MouseButton b, QPoint p, Qt::KeyboardModifiers m) { sicher([&] { mouseDown(b, p, m); }); };
     g.onDblClickCell = [this](int, int) { g.hideEditor(true); };
+    g.onDragOver = [this](int c, int, bool& allow) { allow = c == cText && !istRegie(); };
+    g.onDropFile = [this](int c, int r, const std::filesystem::path& f, bool& allow) {
+        sicher([&] { bildEinfuegen(c, r, f, allow); });
+    };
     g.onMouseUp = [this](Qt::MouseButton, QPoint p, Qt::KeyboardModifiers) { sicher([&] { mouseUp(p); }); };
     g.onSearchFooterAction = [this](int r) {
         sicher([&] {
@@ -530,6 +536,15 @@ void TpPosiGrid::zeileZeigen(int r, bool alle) {
         }
         alt = k;
     };
+    // A picture row shows its file in the text cell.
+    const std::string& bild = z.z[cKeTyp].kommentar;
+    if (z.z[cFall].text == "666" && !bild.empty() && (alle || !g.hasPicture(cText, r) || bildGezeigt_[r] != bild)) {
+        g.setPictureFile(cText, r, os::toHostPath(bild), widgets::PictureFit::Stretch);
+        bildGezeigt_[r] = bild;
+    } else if (z.z[cFall].text != "666" && g.hasPicture(cText, r)) {
+        g.removePicture(cText, r);
+        bildGezeigt_.erase(r);
+    }
     kasten(cMark, z.mark, s.mark);
     kasten(cNetto, z.netto, s.netto);
     s.farbe = z.farbe;
@@ -932,6 +947,42 @@ void TpPosiGrid::mouseDown(Qt::MouseButton b, QPoint pos, Qt::KeyboardModifiers)
         Zeigen();
     }
     markiert_->popup(g.mapToGlobal(pos));
+}
+
+// A picture dropped on a text becomes a picture row, as wide as chosen in the size dialog.
+void TpPosiGrid::bildEinfuegen(int c, int r, const std::filesystem::path& file, bool& allow) {
+    allow = c == cText && !istRegie() && e.grid.valid(r) && r > 0;
+    if (!allow) return;
+    JoxLogfile::WriteLog("pAdvSGPosiBOleDropFile", "Filename", file.string());
+    const QImage bild(QString::fromStdString(file.string()));
+    if (bild.isNull() || bild.width() < 1) {
+        allow = false;
+        hinweis("T_3080");
+        return;
+    }
+    int breite = std::max(1, JoxAppData().ReadInteger("PosPictures", "Width", 60));
+    int hoehe = std::max(1, static_cast<int>(breite * double(bild.height()) / bild.width()));
+    TpFrmPicGroesse d(hoehe, breite, DocumentWindowWidget());
+    if (ShowPlacedDialog(&d) != QDialog::Accepted) {
+        allow = false;
+        return;
+    }
+    BildBreiteMm = breite;
+    // The height the picture takes at that width, aspect kept.
+    const int px = static_cast<int>(BildBreiteMm * 3.779527559055);
+    const int h = std::max(16, static_cast<int>(px * double(bild.height()) / bild.width()));
+    Zeile& z = e.grid.row(r);
+    z.hoehe = h;
+    z.z[cFall].text = "666";
+    z.z[cKeTyp].kommentar = os::toWindowsPath(file);
+    z.z[cSpNr].kommentar = std::to_string(BildBreiteMm);
+    z.z[cMark].text = ".";
+    JoxLogfile::WriteLog("PosiB_14", "RowHeight", std::to_string(h));
+    geaendert(true);
+    JoxLogfile::WriteLog("DragDrop", "Row", std::to_string(r));
+    e.Posi_Zeile_speichern(r);
+    meldungenZeigen();
+    Zeigen();
 }
 
 // A click or resize in the title row stores the widths the user may change.

@@ -6,6 +6,8 @@
 #include <QTimer>
 
 #include <array>
+#include <filesystem>
+#include <map>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,6 +40,7 @@ public:
     int PosiArtikelZielSpalte = 8;
     int PosiKopierModus = 0;
     int PosiMarkAnker = 0;
+    int BildBreiteMm = 1;
 
     // --- engine services as the window calls them -------------------------------------------------
     void Posi_Grid_einrichten();
@@ -115,6 +118,7 @@ private:
     void clickCell(int col, int row);
     void mouseDown(Qt::MouseButton b, QPoint pos, Qt::KeyboardModifiers mods);
     void mouseUp(QPoint pos);
+    void bildEinfuegen(int col, int row, const std::filesystem::path& file, bool& allow);
 
     std::vector<posi::Zeile> shown_;  // what the grid shows of each engine row
     std::array<QLabel*, 10> meh_{};
@@ -123,6 +127,7 @@ private:
     QLabel* total_ = nullptr;
     QMenu* markiert_ = nullptr;
     QMenu* einfuegen_ = nullptr;
+    std::map<int, std::string> bildGezeigt_;  // the picture file each picture row shows
     bool inZeigen_ = false;
     bool colAbgelehnt_ = false;
 };

@@ -13,6 +13,11 @@
 #include <QToolButton>
 #include <QHeaderView>
 #include <QTest>
+#include <QMimeData>
+#include <QSpinBox>
+#include <QDialogButtonBox>
+#include <QUrl>
+#include <QDropEvent>
 
 #include <deque>
 #include <memory>
@@ -587,6 +592,45 @@ TEST_F(PosiGrid, ReleasingTheMouseOverTheTitlesStoresTheColumnWidths) {
     QTest::mouseClick(g->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(200, 5));
     EXPECT_EQ(ad.ReadInteger("Spalten", "PosSGMenge", 0), 123);
     EXPECT_EQ(ad.ReadString("Positionen", "BreiteTab", ""), "456");
+}
+
+TEST_F(PosiGrid, APictureDroppedOnATextMakesAPictureRowOfTheChosenWidth) {
+    open();
+    const std::filesystem::path file = t.root / "Foto.png";
+    QImage img(200, 100, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    ASSERT_TRUE(img.save(QString::fromStdString(file.string())));
+    auto drop = [&](int col, int row) {
+        auto* md = new QMimeData;
+        md->setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
+        QDragEnterEvent enter(centre(col, row), Qt::CopyAction, md, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &enter);
+        QDragMoveEvent move(centre(col, row), Qt::CopyAction, md, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &move);
+        QDropEvent ev(QPointF(centre(col, row)), Qt::CopyAction, md, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &ev);
+        delete md;
+        return ev.isAccepted();
+    };
+    onDialog = [&](QDialog* d) {
+        auto* breite = d->findChild<QSpinBox*>("pSEBreite");
+        ASSERT_NE(breite, nullptr);
+        breite->setValue(40);
+        EXPECT_EQ(d->findChild<QSpinBox*>("pSEHoehe")->value(), 20);  // the ratio kept
+        dialogResult = QDialog::Accepted;
+        QMetaObject::invokeMethod(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), "click");
+    };
+    EXPECT_FALSE(drop(cMenge, 2));  // only on the text column
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_TRUE(drop(cText, 2));
+    EXPECT_EQ(g->cell(cFall, 2), "666");
+    EXPECT_TRUE(g->hasPicture(cText, 2));
+    EXPECT_EQ(g->comment(cSpNr, 2), "40");
+    EXPECT_EQ(g->rowHeight(2), 75);  // 40 mm wide, half as high
+    EXPECT_EQ(storedOf("PICWEITE", 2), "40");
+    EXPECT_EQ(JoxAppData().ReadInteger("PosPictures", "Width", 0), 40);
+    open();
+    EXPECT_TRUE(g->hasPicture(cText, 2));
 }
 
 }  // namespace
