@@ -147,6 +147,11 @@ void TpPosiGrid::anordnen() {
         sl->addWidget(k.b);
         k.b->show();
     }
+    auto* exkl = new QToolButton(strip);
+    exkl->setObjectName("pLMDSBMWStex");
+    exkl->setText("exkl. MWST");
+    sl->addWidget(exkl);
+    connect(exkl, &QToolButton::clicked, this, [this] { sicher([this] { pLMDSBMWStexClick(); }); });
     formatleiste(*sl);
     sl->addStretch(1);
     total_ = tab.pLmdLPosi;
@@ -947,6 +952,20 @@ void TpPosiGrid::mouseDown(Qt::MouseButton b, QPoint pos, Qt::KeyboardModifiers)
         Zeigen();
     }
     markiert_->popup(g.mapToGlobal(pos));
+}
+
+// The current row's price without the VAT of its class (the rates of the VAT table).
+void TpPosiGrid::pLMDSBMWStexClick() {
+    JoxLogfile::ShowVideoTopic("POSI34");
+    g.hideEditor(true);
+    e.PosiZeile = std::max(1, g.row());
+    if (!e.grid.valid(e.PosiZeile)) return;
+    std::vector<std::pair<std::string, double>> saetze;
+    for (const char* k : {"A", "B", "C"}) saetze.emplace_back(std::string(k) + ")", MwstSatz_lesen(k));
+    e.Posi_Preis_exkl_MWST(saetze);
+    meldungenZeigen();
+    Zeigen();
+    Posi_Zeile_zeigen();
 }
 
 // A picture dropped on a text becomes a picture row, as wide as chosen in the size dialog.

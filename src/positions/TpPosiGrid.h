@@ -69,6 +69,7 @@ public:
     void AlleMarkieren();
     void MarkierungWeg();
     void pLMDExcelExportClick();
+    void pLMDSBMWStexClick();
     void PreisspalteKlick(int n);  // quick-price member n (1 to 10)
     void pTimerPreise1_6Timer();
     void Speichern_beim_Verlassen();  // leaving the grid

@@ -633,4 +633,17 @@ TEST_F(PosiGrid, APictureDroppedOnATextMakesAPictureRowOfTheChosenWidth) {
     EXPECT_TRUE(g->hasPicture(cText, 2));
 }
 
+TEST_F(PosiGrid, ThePriceWithoutVatOfTheRowsClass) {
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(11, "", ""));
+    TpSQLitefrm::CreateTable(11);
+    ASSERT_TRUE(TpSQLitefrm::connection().exec("INSERT INTO JoxTable (MW_TYP, MW_SATZ) VALUES ('A', 8.1), ('B', 2.6)"));
+    TpSQLitefrm::CloseDataBase();
+    open();
+    g->moveTo(1, 1);
+    w->positions->findChild<QToolButton*>("pLMDSBMWStex")->click();
+    EXPECT_EQ(g->cell(cPreis, 1), "74.01");  // 80 / 1.081
+    EXPECT_EQ(g->cell(cTotal, 1), "148.02");
+    EXPECT_EQ(storedOf("PREIS", 1), "74.01");
+}
+
 }  // namespace
