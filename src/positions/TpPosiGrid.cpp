@@ -454,6 +454,20 @@ void TpPosiGrid::Posi_Spaltenbreiten_setzen() {
     e.PosiTextBreite = std::max(g.colWidth(cText), 50);
 }
 
+// The engine works on the open document. When another one was opened, the rows of the previous
+// one are dropped first: they must never be stored into the new document.
+void TpPosiGrid::dokumentSetzen() {
+    const posi::Dokument d{::Dokument().aKBezOrdner, ::Dokument().aAliasDoku, CloudModus};
+    e.RegieDoku = ::Dokument().RegieModus;
+    if (d.ordner == e.doc.ordner && d.alias == e.doc.alias && d.cloud == e.doc.cloud) return;
+    e.doc = d;
+    g.hideEditor(false);
+    e.grid.setRowCount(1);
+    e.PosiZeile = e.PosiSpalte = 1;
+    geaendert(false);
+    shown_.clear();
+}
+
 // The tenant values, keeping the document's catalogue; without one the last chosen or the main one.
 void TpPosiGrid::katalogLesen() {
     const std::string nr = e.w.katalog, name = e.w.katalogName;
@@ -610,8 +624,7 @@ void TpPosiGrid::preiseZeigen() {
 // --- services ------------------------------------------------------------------------------------------
 
 void TpPosiGrid::Posi_Dokument_laden() {
-    e.doc = posi::Dokument{::Dokument().aKBezOrdner, ::Dokument().aAliasDoku, CloudModus};
-    e.RegieDoku = ::Dokument().RegieModus;
+    dokumentSetzen();
     e.PositionenSichtbar = true;
     katalogLesen();
     g.hideEditor(false);
@@ -625,19 +638,21 @@ void TpPosiGrid::Posi_Dokument_laden() {
 }
 
 void TpPosiGrid::Posi_Zeile_anhaengen(int count, int flag) {
-    if (e.doc.alias.empty()) e.doc = posi::Dokument{::Dokument().aKBezOrdner, ::Dokument().aAliasDoku, CloudModus};
+    dokumentSetzen();
     e.Posi_Zeile_anhaengen(count, flag);
     meldungenZeigen();
     Zeigen();
 }
 
 void TpPosiGrid::Posi_alle_speichern(int mode) {
+    dokumentSetzen();
     e.Posi_alle_speichern(mode);
     meldungenZeigen();
     Zeigen();
 }
 
 void TpPosiGrid::Posi_Totale_rechnen(int) {
+    dokumentSetzen();
     e.Posi_Totale_rechnen();
     meldungenZeigen();
     Zeigen();
@@ -675,8 +690,7 @@ void TpPosiGrid::Posi_Zeile_merken(int row, int col) {
 }
 
 void TpPosiGrid::Posi_Totale_DB_rechnen() {
-    e.doc = posi::Dokument{::Dokument().aKBezOrdner, ::Dokument().aAliasDoku, CloudModus};
-    e.RegieDoku = ::Dokument().RegieModus;
+    dokumentSetzen();
     e.Posi_Totale_DB_rechnen();
     meldungenZeigen();
 }

@@ -89,6 +89,7 @@ protected:
 
 private:
     void katalogLesen();
+    void dokumentSetzen();
     void verbinden();
     void anordnen();
     void formatleiste(QHBoxLayout& strip);

@@ -646,4 +646,22 @@ TEST_F(PosiGrid, ThePriceWithoutVatOfTheRowsClass) {
     EXPECT_EQ(storedOf("PREIS", 1), "74.01");
 }
 
+TEST_F(PosiGrid, ANewDocumentStartsWithEmptyRowsAndLeavesTheOpenOneAlone) {
+    open();
+    std::filesystem::create_directories(t.data / "Dokumente" / "Proj" / "Doc2");
+    const auto vorher = stored("POSTXT");
+    // As the new-document dialog does it: the new alias, the grid set up, 30 rows appended.
+    w->document.aAliasDoku = "Doc2";
+    Posi_Grid_einrichten();
+    Posi_Zeile_anhaengen(30, 1);
+    EXPECT_EQ(RtfNachText(g->cell(cText, 1)), "");
+    EXPECT_EQ(stored("POSTXT"), vorher);  // Doc1 untouched
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "Proj", "Doc2"));
+    db::DataSet d = TpSQLitefrm::connection().select("SELECT COUNT(*) AS N, MAX(LENGTH(POSTXT)) AS L FROM JoxPosi");
+    TpSQLitefrm::CloseDataBase();
+    ASSERT_FALSE(d.isEmpty());
+    EXPECT_EQ(d.fieldByName("N").asInteger(), g->rowCount() - 1);  // every row of the grid stored
+    EXPECT_EQ(d.fieldByName("L").asInteger(), 0);
+}
+
 }  // namespace
