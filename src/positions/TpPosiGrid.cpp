@@ -136,7 +136,7 @@ void TpPosiGrid::anordnen() {
     const Knopf knoepfe[] = {
         {tab.pLdmSBZeileEin, "(F2)", "T_107"},  {tab.pBBZeileDel, "(F3)", "T_142"},
         {tab.pLmdSBZeileAuf, "\u25B2", "T_489"}, {tab.pLmdSBZeileAb, "\u25BC", "T_492"},
-        {tab.pLmdSBUmbruch, "\u21B5", "T_490"},  {tab.pLMDSBTitelH, "T*", "T_112"},
+        {tab.pLmdSBUmbruch, "\u21B5", "T_490"},  {tab.pLMDSBTitelH, "T*", "T_34"},
         {tab.pLMDSBTitelU, "T**", "H_123"},     {tab.pLmdSBSummeH, "Z*", "H_121"},
         {tab.pLMDExcelExport, "Excel", "H_125"},
     };

@@ -219,7 +219,9 @@ TEST_F(PosiGrid, QuantityValidationByUnit) {
         key(Qt::Key_Return);
         EXPECT_EQ(g->cell(cMenge, 1), c.shown);
         EXPECT_EQ(!messages.empty(), c.notice);
-        if (c.notice) EXPECT_NE(messages[0].find("Menge"), std::string::npos) << messages[0];
+        if (c.notice) {
+            EXPECT_NE(messages[0].find("Menge"), std::string::npos) << messages[0];
+        }
     }
 }
 
