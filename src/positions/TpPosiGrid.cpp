@@ -362,6 +362,7 @@ void TpPosiGrid::verbinden() {
     g.onButtonClick = [this](int, int) { ShowNotAvailableYet(&tab); };
     g.onMouseDown = [this](Qt::MouseButton b, QPoint p, Qt::KeyboardModifiers m) { sicher([&] { mouseDown(b, p, m); }); };
     g.onDblClickCell = [this](int, int) { g.hideEditor(true); };
+    g.onRowMoved = [this](int from, int to) { sicher([&] { zeileGezogen(from, to); }); };
     g.onDragOver = [this](int c, int, bool& allow) { allow = c == cText && !istRegie(); };
     g.onDropFile = [this](int c, int r, const std::filesystem::path& f, bool& allow) {
         sicher([&] { bildEinfuegen(c, r, f, allow); });
@@ -1014,6 +1015,29 @@ void TpPosiGrid::bildEinfuegen(int c, int r, const std::filesystem::path& file, 
     geaendert(true);
     JoxLogfile::WriteLog("DragDrop", "Row", std::to_string(r));
     e.Posi_Zeile_speichern(r);
+    meldungenZeigen();
+    Zeigen();
+}
+
+// A row dragged to another place: the engine's rows follow the grid and are stored in the new
+// order, so what is shown is what is stored.
+void TpPosiGrid::zeileGezogen(int from, int to) {
+    if (!e.grid.valid(from) || !e.grid.valid(to) || from < 1 || to < 1) return;
+    const Zeile z = e.grid.row(from);
+    e.grid.removeRow(from);
+    e.grid.insertRows(to, 1);
+    e.grid.row(to) = z;
+    if (static_cast<int>(shown_.size()) == e.grid.rowCount()) {
+        const Zeile s = shown_[static_cast<std::size_t>(from)];
+        shown_.erase(shown_.begin() + from);
+        shown_.insert(shown_.begin() + to, s);
+    }
+    bildGezeigt_.clear();
+    for (int r = 1; r < e.grid.rowCount(); ++r)
+        if (g.hasPicture(cText, r)) bildGezeigt_[r] = e.grid.at(cKeTyp, r).kommentar;
+    e.Posi_alle_speichern(1);
+    e.Posi_Titel_Totale_rechnen();
+    e.PosiZeile = to;
     meldungenZeigen();
     Zeigen();
 }

@@ -666,4 +666,23 @@ TEST_F(PosiGrid, ANewDocumentStartsWithEmptyRowsAndLeavesTheOpenOneAlone) {
     EXPECT_EQ(d.fieldByName("L").asInteger(), 0);
 }
 
+TEST_F(PosiGrid, ARowDraggedToAnotherPlaceIsStoredThere) {
+    open();
+    key(Qt::Key_Down);
+    type("100");
+    key(Qt::Key_Return);
+    const QRect from = g->visualRect(g->model()->index(0, cMark));
+    const QRect to = g->visualRect(g->model()->index(2, cMark));
+    QTest::mousePress(g->viewport(), Qt::LeftButton, {}, QPoint(from.left() + 2, from.top() + 3));
+    QTest::mouseMove(g->viewport(), QPoint(to.left() + 2, to.center().y()));
+    QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, QPoint(to.left() + 2, to.center().y()));
+    EXPECT_EQ(g->cell(cPosNr, 1), "100");
+    EXPECT_EQ(RtfNachText(g->cell(cText, 3)), "Vorarbeiten");
+    EXPECT_FALSE(g->checkBoxState(cMark, 3));
+    open();
+    EXPECT_EQ(g->cell(cPosNr, 1), "100");
+    EXPECT_EQ(RtfNachText(g->cell(cText, 3)), "Vorarbeiten");
+    EXPECT_EQ(g->cell(cTotal, 3), "160.00");
+}
+
 }  // namespace
