@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QRegularExpression>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -377,13 +378,9 @@ void TpPosiGrid::verbinden() {
         });
     };
     g.onExit = [this] { sicher([this] { Speichern_beim_Verlassen(); }); };
-    g.onClipboardPaste = [this](bool&) {
-        sicher([this] {
-            if (e.PosiSpalte != cMenge && e.PosiSpalte != cPreis) return;
-            const std::string t = QApplication::clipboard()->text().left(29).toStdString();
-            e.SpaltenRabatt_Totale_rechnen(e.PosiZeile, e.PosiSpalte, t);
-            Zeigen();
-        });
+    g.onClipboardPaste = [this](bool& allow) {
+        allow = false;  // pasted into the rows here, so the stored rows get what is shown
+        sicher([this] { einfuegenAusZwischenablage(); });
     };
     // Subtotal and page-break rows show in their colours; prices and totals on their own ground.
     g.onGetCellColor = [this](int c, int r, QColor& bg, QColor&, QFont&) {
@@ -1015,6 +1012,38 @@ void TpPosiGrid::bildEinfuegen(int c, int r, const std::filesystem::path& file, 
     geaendert(true);
     JoxLogfile::WriteLog("DragDrop", "Row", std::to_string(r));
     e.Posi_Zeile_speichern(r);
+    meldungenZeigen();
+    Zeigen();
+}
+
+// Ctrl+V: the clipboard's cells (tabs and lines) into the editable cells from the cursor on; a
+// quantity or price pasted recomputes its row.
+void TpPosiGrid::einfuegenAusZwischenablage() {
+    const QString text = QApplication::clipboard()->text();
+    if (text.isEmpty()) return;
+    const QStringList zeilen = text.split(QRegularExpression(QStringLiteral("\r?\n")));
+    std::vector<int> geaenderte;
+    int r = g.row();
+    for (int i = 0; i < zeilen.size() && r < e.grid.rowCount(); ++i, ++r) {
+        if (i == zeilen.size() - 1 && zeilen[i].isEmpty()) break;
+        int c = g.col();
+        for (const QString& v : zeilen[i].split(QLatin1Char('\t'))) {
+            bool ok = true;
+            canEdit(c, r, ok);
+            if (c < kSpalten && ok) {
+                const std::string wert = (c == cMenge || c == cPreis ? v.left(29) : v).toStdString();
+                e.grid.setCell(c, r, wert);
+                if (c == cMenge || c == cPreis || c == cRabatt) e.SpaltenRabatt_Totale_rechnen(r, c, wert);
+                if (geaenderte.empty() || geaenderte.back() != r) geaenderte.push_back(r);
+            }
+            ++c;
+        }
+    }
+    for (int z : geaenderte) {
+        e.PosiGeaendert = true;
+        e.Posi_Zeile_speichern(z);
+    }
+    geaendert(e.PosiGeaendert);
     meldungenZeigen();
     Zeigen();
 }

@@ -121,6 +121,7 @@ private:
     void mouseDown(Qt::MouseButton b, QPoint pos, Qt::KeyboardModifiers mods);
     void mouseUp(QPoint pos);
     void zeileGezogen(int from, int to);
+    void einfuegenAusZwischenablage();
     void bildEinfuegen(int col, int row, const std::filesystem::path& file, bool& allow);
 
     std::vector<posi::Zeile> shown_;  // what the grid shows of each engine row

@@ -4,6 +4,7 @@
 #include "PosiTenant.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -683,6 +684,19 @@ TEST_F(PosiGrid, ARowDraggedToAnotherPlaceIsStoredThere) {
     EXPECT_EQ(g->cell(cPosNr, 1), "100");
     EXPECT_EQ(RtfNachText(g->cell(cText, 3)), "Vorarbeiten");
     EXPECT_EQ(g->cell(cTotal, 3), "160.00");
+}
+
+TEST_F(PosiGrid, PastedQuantitiesReachTheStoredRows) {
+    open();
+    g->moveTo(cMenge, 1);
+    QApplication::clipboard()->setText("4\n");
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(g->cell(cMenge, 1), "4");
+    EXPECT_EQ(g->cell(cTotal, 1), "320.00");
+    EXPECT_EQ(storedOf("MENGE", 1), "4");
+    // Ctrl+Shift+V empties the clipboard instead.
+    key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
 }
 
 }  // namespace
