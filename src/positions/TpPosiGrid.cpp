@@ -495,6 +495,13 @@ void TpPosiGrid::Zeigen() {
     if (inZeigen_) return;
     inZeigen_ = true;
     const int n = e.grid.rowCount();
+    if (g.colCount() != kSpalten) {
+        // The window's set-up may have changed the column count: the layout comes back whole.
+        g.setColCount(kSpalten);
+        Posi_Spaltentitel_setzen();
+        Posi_Spaltenbreiten_setzen();
+        shown_.clear();
+    }
     const bool alle = g.rowCount() != n || static_cast<int>(shown_.size()) != n;
     if (alle) {
         g.beginUpdate();
