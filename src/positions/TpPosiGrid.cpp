@@ -196,7 +196,6 @@ void TpPosiGrid::anordnen() {
         gb->installEventFilter(this);
         p->installEventFilter(this);
         pl->addWidget(gb);
-        gb->show();
     }
     gl->addWidget(preise, 2, 0, 1, 4);
     preiseZeigen();
@@ -434,8 +433,9 @@ void TpPosiGrid::Posi_Grid_einrichten() {
     g.endUpdate();
     katalogLesen();
     e.MwstMehrere = JoxAppData().ReadFloat("MWSTMehrere", "aktiv") != 0;
-    e.PreisspaltenAnzahl = JoxAppData().ReadInteger("Artikelmaske", "Preise", 0);
-    if (e.PreisspaltenAnzahl <= 0) e.PreisspaltenAnzahl = 10;
+    // [Artikelmaske] "Preise": how many of the ten price columns the panels show.
+    e.PreisspaltenAnzahl = std::clamp(JoxAppData().ReadInteger("Artikelmaske", "Preise", 0), 0, 10);
+    for (int n = 1; n <= 10; ++n) Gruppe(n)->setVisible(n <= e.PreisspaltenAnzahl);
     e.Posi_Preisgruppen_beschriften();
 }
 

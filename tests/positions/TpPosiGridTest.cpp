@@ -35,7 +35,9 @@ using namespace posi;
 
 class PosiGrid : public PosiTenant {
 protected:
-    std::string settings() const override { return "[Artikel]\r\nAktKatInt=7\r\n" + extra_; }
+    std::string settings() const override {
+        return "[Artikel]\r\nAktKatInt=7\r\n[Artikelmaske]\r\nPreise=" + preise_ + "\r\n" + extra_;
+    }
     void SetUp() override {
         PosiTenant::SetUp();
         const std::filesystem::path src = std::filesystem::path(TESSARO_FIXTURES) / ".." / ".." / "resources" / "Sprache";
@@ -113,7 +115,7 @@ protected:
         a->trigger();
     }
 
-    std::string extra_;
+    std::string extra_, preise_ = "10";
     std::unique_ptr<HostWindow> w;
     TpPosiGrid* pg = nullptr;
     widgets::StringGrid* g = nullptr;
@@ -697,6 +699,22 @@ TEST_F(PosiGrid, PastedQuantitiesReachTheStoredRows) {
     // Ctrl+Shift+V empties the clipboard instead.
     key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+}
+
+TEST_F(PosiGrid, TheSettingLimitsTheQuickPricePanels) {
+    preise_ = "1";
+    testenv::writeFile(t.appdata / "RududAppData_Firma.jox", settings());
+    open();
+    key(Qt::Key_Down);
+    type("200");
+    key(Qt::Key_Return);
+    g->moveTo(1, 1);
+    g->moveTo(1, 2);
+    QTest::qWait(600);
+    EXPECT_EQ(pg->Preis(1)->text().toStdString(), "3.00");
+    EXPECT_EQ(pg->Preis(2)->text().toStdString(), "");  // column 2 has a price, but only one panel is shown
+    EXPECT_FALSE(pg->Gruppe(2)->isVisibleTo(w.get()));
+    EXPECT_TRUE(pg->Gruppe(1)->isVisibleTo(w.get()));
 }
 
 }  // namespace
