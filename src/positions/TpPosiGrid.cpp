@@ -529,12 +529,13 @@ void TpPosiGrid::zeileZeigen(int r, bool alle) {
     const Zeile& z = e.grid.row(r);
     Zeile& s = shown_[static_cast<std::size_t>(r)];
     const bool editiert = g.isEditing() && g.row() == r;
-    if (alle || s.farbe != z.farbe) g.setRowColor(r, winFarbe(z.farbe));
+    // A cell without a colour of its own shows the row's colour.
+    const bool zeilenfarbe = alle || s.farbe != z.farbe;
     if (alle || s.hoehe != z.hoehe) g.setRowHeight(r, z.hoehe);
     for (int c = 0; c < kSpalten; ++c) {
         const Zelle& a = z.z[static_cast<std::size_t>(c)];
         Zelle& b = s.z[static_cast<std::size_t>(c)];
-        if (!alle && gleich(a, b)) continue;
+        if (!zeilenfarbe && gleich(a, b)) continue;
         if (editiert && c == g.col()) {
             b.text = a.text;  // the open editor holds this text already
             continue;
@@ -542,7 +543,10 @@ void TpPosiGrid::zeileZeigen(int r, bool alle) {
         if (alle || a.text != b.text) g.setCell(c, r, a.text);
         if (alle || a.schrift != b.schrift) g.setFontColor(c, r, winFarbe(a.schrift));
         if (alle || a.fett != b.fett) g.setFontBold(c, r, a.fett);
-        if (alle || a.farbe != b.farbe) g.setCellColor(c, r, winFarbe(a.farbe));
+        if (zeilenfarbe || a.farbe != b.farbe) {
+            const std::int64_t f = a.farbe != kKeineFarbe ? a.farbe : c == cMark ? kKeineFarbe : z.farbe;
+            g.setCellColor(c, r, winFarbe(f));  // the fixed mark column keeps the grid's own
+        }
         if (alle || a.kommentar != b.kommentar) g.setComment(c, r, a.kommentar);
         b = a;
     }
