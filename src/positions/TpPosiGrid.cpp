@@ -955,6 +955,13 @@ void TpPosiGrid::clickCell(int c, int r) {
     if (r < 1) return;
     e.PosiZeile = r;
     e.PosiSpalte = c;
+    if (c == cMark) {
+        // A click on the mark column starts no editing: the cursor waits on the total.
+        g.hideEditor(true);
+        e.PosiSpalte = cTotal;
+        if (g.row() != r || g.col() != cTotal) g.moveTo(cTotal, r);
+        return;
+    }
     if (c != cMark && PosiKopierModus == 11) {
         einfuegen_->popup(QCursor::pos());
         return;

@@ -476,6 +476,7 @@ TEST_F(PosiGrid, MarkColumnShiftRangeAndTheMarkedRowsMenu) {
     open();
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(cMark, 2));
     EXPECT_TRUE(g->checkBoxState(cMark, 2));
+    EXPECT_EQ(at(), std::make_pair(int(cTotal), 2));
     QTest::keyPress(g, Qt::Key_Shift, Qt::ShiftModifier);
     QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ShiftModifier, centre(cMark, 5));
     QTest::keyRelease(g, Qt::Key_Shift, Qt::ShiftModifier);
