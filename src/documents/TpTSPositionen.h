@@ -1,8 +1,10 @@
 #pragma once
 // The positions tab of the open document: the positions grid, its format bar and row commands,
-// the catalogue panel and the quick-price buttons. It lives here until the positions engine
-// has a forms library of its own.
+// the catalogue panel and the quick-price buttons. The controls are made here; the positions
+// library, above this one, fits its grid over them (Einrichten, set at start-up).
 #include "foundationui/DocumentTab.h"
+
+#include <functional>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -193,4 +195,6 @@ public:
     explicit TpTSPositionen(OpenDocument& document, QWidget* parent = nullptr);
     OpenDocument& document;
     TPTSPOSITIONEN_CONTROLS(DOCUMENT_TAB_DECLARE)
+    // Run for every new tab once its controls exist; unset: the bare controls.
+    static std::function<void(TpTSPositionen&)> Einrichten;
 };

@@ -7,6 +7,7 @@
 #include "exchange/RegisterExchange.h"
 #include "mainwindow/TenantDialogs.h"
 #include "masterdata/RegisterMasterdata.h"
+#include "positions/TpRegisterPositionen.h"
 #include "printing/EzRegister.h"
 #include "printing/RegisterPrinting.h"
 #include "foundation/MainGlobals.h"
@@ -35,6 +36,7 @@ void RegisterSettingsWindow() {
 void RegisterSubsystems() {
     RegisterTenantDialogs();
     RegisterDocumentForms();
+    RegisterPositionenForms();
     RegisterConditionForms();
     RegisterConditionServices();
     RegisterTextBlockForms();

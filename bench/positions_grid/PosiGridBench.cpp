@@ -1,0 +1,145 @@
+// Typing in a document of 2,000 positions: one keystroke in the quantity cell of row 1,010 through
+// the grid's editor (row total, title and subtotal sums, the changed cells written to the grid and
+// the grid painted), against the engine's row and title totals for the same edit without a window.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "documents/OpenDocument.h"
+#include "documents/TpTSPositionen.h"
+#include "foundation/JoxPfade.h"
+#include "platform/os/Environment.h"
+#include "platform/os/Paths.h"
+#include "positions/TpPosiGrid.h"
+#include "positions/TpRegisterPositionen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kRows = 2000, kRow = 1010;  // an article row in the middle
+
+void write(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+void tenant() {
+    char tmpl[] = "/tmp/tessaro-bench-XXXXXX";
+    const fs::path root = ::mkdtemp(tmpl);
+    for (auto [k, v] : {std::pair{"HOME", "home"}, {"XDG_CONFIG_HOME", "home/.config"},
+                        {"XDG_DATA_HOME", "home/.local/share"}, {"TMPDIR", "tmp"}, {"RUDUD_DRIVES", "drives"}}) {
+        fs::create_directories(root / v);
+        ::setenv(k, (root / v).c_str(), 1);
+    }
+    const fs::path data = root / "Daten" / "Firma";
+    fs::create_directories(data / "Dokumente" / "Proj" / "Doc1");
+    os::setProgramFolder(root / "prog");
+    write(root / "prog" / "Mandanten.ini", "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(data) + "\r\n");
+    const fs::path appdata = os::toHostPath(JoxPfade().AppDataPath(true));
+    write(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
+    write(appdata / "RududAppData_Firma.jox", "");
+}
+
+// Titles every 50 rows with their subtotal at the end of the block.
+void fill(posi::Positionen& e) {
+    e.doc = {"Proj", "Doc1", false};
+    e.Posi_Grid_leeren();
+    e.grid.setRowCount(kRows + 1);
+    for (int r = 1; r <= kRows; ++r) {
+        const bool titel = r % 50 == 1, zwischen = r % 50 == 0;
+        e.grid.setCell(posi::cPosNr, r, std::to_string(1000 + r));
+        e.grid.setCell(posi::cText, r, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Position " +
+                                           std::to_string(r) + ": Wand gestrichen, zweimal, mit Dispersion\\par}");
+        e.grid.setCell(posi::cMeh, r, titel ? "T*" : zwischen ? "Z*" : "m2");
+        e.grid.setCell(posi::cFall, r, zwischen ? "888" : "0");
+        e.grid.setCell(posi::cKeTyp, r, titel || zwischen ? "" : "L");
+        if (!titel && !zwischen) {
+            e.grid.setCell(posi::cMenge, r, std::to_string(r % 7 + 1));
+            e.grid.setCell(posi::cPreis, r, "12.50");
+            e.grid.setCell(posi::cRabatt, r, r % 3 ? "" : "10");
+            e.grid.setCell(posi::cMwst, r, "A");
+        }
+    }
+    e.Posi_Totale_rechnen();
+    e.Posi_Titel_Totale_rechnen();
+}
+
+// The floor: the engine's computation of the same edit, no window.
+void BM_EngineRowAndTitleTotals(benchmark::State& state) {
+    posi::Positionen e;
+    e.w = posi::Werte_lesen();
+    fill(e);
+    int i = 0;
+    for (auto _ : state) e.SpaltenRabatt_Totale_rechnen(kRow, posi::cMenge, ++i % 2 ? "35" : "3");
+}
+
+// One keystroke typed into the open quantity editor, alternately a digit and a backspace.
+void BM_GridKeystroke(benchmark::State& state) {
+    OpenDocument doc;
+    SetDokument(&doc);
+    auto* tab = new TpTSPositionen(doc);
+    tab->resize(1400, 800);
+    tab->show();
+    TpPosiGrid* pg = tab->findChild<TpPosiGrid*>();
+    fill(pg->e);
+    pg->Zeigen();
+    widgets::StringGrid& g = pg->g;
+    g.setCurrentCell(posi::cMenge, kRow);
+    widgets::GridOptions o = g.options();
+    o.editing = true;
+    g.setOptions(o);
+    g.showEditor();
+    QWidget* ed = g.editorWidget();
+    QApplication::processEvents();
+    if (!ed) state.SkipWithError("no editor");
+    long painted = 0;
+    g.onDrawCell = [&](int, int, QPainter&, const QRect&) { ++painted; };
+    int i = 0;
+    for (auto _ : state) {
+        if (++i % 2) QTest::keyClick(ed, Qt::Key_5);
+        else QTest::keyClick(ed, Qt::Key_Backspace);
+        QApplication::processEvents();  // the repaint belongs to the keystroke
+    }
+    state.counters["cells painted"] = benchmark::Counter(double(painted), benchmark::Counter::kAvgIterations);
+    QTest::keyClick(ed, Qt::Key_7);
+    if (g.cell(posi::cTotal, kRow).empty()) state.SkipWithError("no row total");
+    delete tab;
+    SetDokument(nullptr);
+}
+
+BENCHMARK(BM_EngineRowAndTitleTotals)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridKeystroke)->Unit(benchmark::kMicrosecond);
+
+class Ratio : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> times;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    tenant();
+    QApplication app(argc, argv);
+    RegisterPositionenForms();
+    benchmark::Initialize(&argc, argv);
+    Ratio r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    const double floor = r.times["BM_EngineRowAndTitleTotals"], grid = r.times["BM_GridKeystroke"];
+    if (floor > 0 && grid > 0)
+        std::printf("keystroke %.0f us (target 5000 us), engine floor %.0f us, ratio %.2f\n", grid, floor, grid / floor);
+    benchmark::Shutdown();
+    return 0;
+}

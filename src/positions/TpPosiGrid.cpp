@@ -1,0 +1,1602 @@
+#include "positions/TpPosiGrid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QRegularExpression>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QToolButton>
+#include <QFileDialog>
+#include <QScrollBar>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <filesystem>
+#include <exception>
+
+#include "datastore/TpSQLitefrm.h"
+#include "documents/DocumentWindow.h"
+#include "documents/OpenDocument.h"
+#include "documents/Services.h"
+#include "documents/TpTSPositionen.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxMessage.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxStrings.h"
+#include "foundation/MainGlobals.h"
+#include "foundationui/DialogPlacement.h"
+#include "platform/ini/Cp1252.h"
+#include "platform/os/Paths.h"
+#include "platform/widgets/RichEdit.h"
+#include "platform/widgets/RtfQt.h"
+#include "positions/TpFrmPicGroesse.h"
+#include "positions/TpPosiPicker.h"
+#include "positions/Zahlformat.h"
+
+using namespace posi;
+
+namespace {
+
+QColor winFarbe(std::int64_t v) {
+    if (v < 0) return {};
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+bool gleich(const Zelle& a, const Zelle& b) {
+    return a.text == b.text && a.schrift == b.schrift && a.fett == b.fett && a.farbe == b.farbe &&
+           a.kommentar == b.kommentar;
+}
+
+bool gleich(const Zeile& a, const Zeile& b) {
+    if (a.farbe != b.farbe || a.hoehe != b.hoehe || a.knopf != b.knopf || a.mark.da != b.mark.da ||
+        a.mark.an != b.mark.an || a.netto.da != b.netto.da || a.netto.an != b.netto.an)
+        return false;
+    for (std::size_t c = 0; c < a.z.size(); ++c)
+        if (!gleich(a.z[c], b.z[c])) return false;
+    return true;
+}
+
+std::int64_t farbeAus(const char* key, std::int64_t def) {
+    const std::string s = JoxAppData().ReadString("Positionen", key, "");
+    return s.empty() ? def : static_cast<std::int64_t>(JoxStrings::ToNumber(s, false));
+}
+
+std::int64_t markFarbe() { return farbeAus("MarkZeileFarbe", 14811135); }  // info background
+
+bool istZwischentotal(const std::string& fall) { return fall == "888" || fall == "777"; }
+
+// Runs a handler; an error is told to the user and the rows stay as they are.
+template <class F>
+void sicher(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& ex) {
+        JoxLogfile::WriteLog("PosiGrid", "Fehler", ex.what());
+        QWidget* w = DocumentWindowWidget();
+        const QRect r = w ? w->geometry() : QRect();
+        JoxMessage::Show(1, 2, IniTexte::Text("T_3080") + "\n" + ex.what(), r.x(), r.y(), r.width(), r.height());
+    }
+}
+
+}  // namespace
+
+TpPosiGrid* AktivesPosiGrid() {
+    DocumentWindow* w = CurrentDocumentWindow();
+    TpTSPositionen* t = w ? w->Tab<TpTSPositionen>() : nullptr;
+    return t ? t->findChild<TpPosiGrid*>() : nullptr;
+}
+
+TpPosiGrid::TpPosiGrid(TpTSPositionen& t) : QObject(&t), tab(t), g(*t.pAdvSGPosiB) {
+    setObjectName("TpPosiGrid");
+    pTimerPreise1_6.setSingleShot(true);
+    pTimerPreise1_6.setInterval(500);
+    connect(&pTimerPreise1_6, &QTimer::timeout, this, [this] { sicher([this] { pTimerPreise1_6Timer(); }); });
+    e.frage = [this](const std::string& text) { return fragen(text); };
+    e.textHoehe = [](const std::string& rtf, int width) {
+        QTextDocument d;
+        widgets::rtfToDocument(rtf, d);
+        d.setTextWidth(std::max(width, 20));
+        return static_cast<int>(d.size().height());
+    };
+    anordnen();
+    verbinden();
+    Posi_Grid_einrichten();
+    tab.installEventFilter(this);
+}
+
+// --- layout ------------------------------------------------------------------------------------------
+
+void TpPosiGrid::anordnen() {
+    auto* gl = qobject_cast<QGridLayout*>(tab.layout());
+    if (!gl) return;
+    // Every control stays a child of the tab; the grid takes the middle, the buttons a strip above
+    // and the quick-price panels a row below.
+    for (const auto& [name, obj] : tab.Controls())
+        if (auto* w = qobject_cast<QWidget*>(obj)) {
+            gl->removeWidget(w);
+            w->hide();
+        }
+    auto* strip = new QWidget(&tab);
+    strip->setObjectName("pPosiLeiste");
+    auto* sl = new QHBoxLayout(strip);
+    sl->setContentsMargins(0, 0, 0, 0);
+    struct Knopf {
+        QAbstractButton* b;
+        const char* text;
+        const char* hint;
+    };
+    const Knopf knoepfe[] = {
+        {tab.pLdmSBZeileEin, "(F2)", "T_107"},  {tab.pBBZeileDel, "(F3)", "T_142"},
+        {tab.pLmdSBZeileAuf, "\u25B2", "T_489"}, {tab.pLmdSBZeileAb, "\u25BC", "T_492"},
+        {tab.pLmdSBUmbruch, "\u21B5", "T_490"},  {tab.pLMDSBTitelH, "T*", "T_34"},
+        {tab.pLMDSBTitelU, "T**", "H_123"},     {tab.pLmdSBSummeH, "Z*", "H_121"},
+        {tab.pLMDExcelExport, "Excel", "H_125"},
+    };
+    for (const Knopf& k : knoepfe) {
+        k.b->setText(QString::fromUtf8(k.text));
+        k.b->setToolTip(QString::fromStdString(IniTexte::Text(k.hint)));
+        k.b->setParent(strip);
+        sl->addWidget(k.b);
+        k.b->show();
+    }
+    auto* exkl = new QToolButton(strip);
+    exkl->setObjectName("pLMDSBMWStex");
+    exkl->setText("exkl. MWST");
+    sl->addWidget(exkl);
+    connect(exkl, &QToolButton::clicked, this, [this] { sicher([this] { pLMDSBMWStexClick(); }); });
+    formatleiste(*sl);
+    sl->addStretch(1);
+    total_ = tab.pLmdLPosi;
+    total_->setParent(strip);
+    // A fixed width: a new total while typing repaints the label alone, not the whole tab.
+    total_->setFixedWidth(220);
+    total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    sl->addWidget(total_);
+    total_->show();
+    gl->addWidget(strip, 0, 0, 1, 4);
+    gl->addWidget(&g, 1, 0, 1, 4);
+    g.show();
+    gl->setRowStretch(1, 1);
+    for (int c = 0; c < 4; ++c) gl->setColumnStretch(c, 1);
+    g.setMinimumWidth(0);
+    g.setMaximumWidth(QWIDGETSIZE_MAX);
+    g.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    auto* preise = new QWidget(&tab);
+    preise->setObjectName("Panel9");
+    auto* pl = new QHBoxLayout(preise);
+    pl->setContentsMargins(0, 0, 0, 0);
+    for (int n = 1; n <= 10; ++n) {
+        QGroupBox* gb = Gruppe(n);
+        gb->setParent(preise);
+        gb->setTitle(QString::number(n % 10) + ":");
+        auto* vl = new QVBoxLayout(gb);
+        vl->setContentsMargins(2, 2, 2, 2);
+        auto* m = new QLabel(gb);
+        m->setObjectName(QString("pLMeh%1").arg(n));
+        auto* p = new QLabel(gb);
+        p->setObjectName(QString("pPSp%1").arg(n));
+        p->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        p->setAutoFillBackground(true);
+        p->setMinimumWidth(60);
+        vl->addWidget(m);
+        vl->addWidget(p);
+        meh_[static_cast<std::size_t>(n - 1)] = m;
+        preis_[static_cast<std::size_t>(n - 1)] = p;
+        // A click on the box or on its price applies the column.
+        gb->installEventFilter(this);
+        p->installEventFilter(this);
+        pl->addWidget(gb);
+    }
+    gl->addWidget(preise, 2, 0, 1, 4);
+    preiseZeigen();
+
+    markiert_ = new QMenu(&tab);
+    markiert_->setObjectName("pPMKontexMarkiert");
+    auto add = [this](QMenu* m, const char* name, const std::string& text, auto fn) {
+        QAction* a = m->addAction(QString::fromStdString(text));
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, [this, fn] { sicher([this, fn] { (this->*fn)(); }); });
+    };
+    add(markiert_, "pMarkierungweg1", IniTexte::Text("T_3078"), &TpPosiGrid::MarkierungWeg);
+    add(markiert_, "pMallemarkieren1", "alle markieren", &TpPosiGrid::AlleMarkieren);
+    QAction* kop = markiert_->addAction(QString::fromStdString(IniTexte::Text("T_80")));
+    kop->setObjectName("pKopieren1");
+    connect(kop, &QAction::triggered, this, [this] {
+        PosiKopierModus = 11;
+        PosiTitelAusArtikel = false;
+    });
+    QAction* del = markiert_->addAction(QString::fromStdString(IniTexte::Text("T_2213")));
+    del->setObjectName("pLschen1");
+    connect(del, &QAction::triggered, this, [this] {
+        sicher([this] {
+            e.Posi_markierte_loeschen();
+            PosiKopierModus = 0;
+            meldungenZeigen();
+            Zeigen();
+        });
+    });
+    einfuegen_ = new QMenu(&tab);
+    einfuegen_->setObjectName("pPMKontexEinfuegen");
+    add(einfuegen_, "pEinfuegen", "einfügen", &TpPosiGrid::MarkierteEinfuegen);
+    QAction* ab = einfuegen_->addAction("abbrechen");
+    ab->setObjectName("AktionEinfgenabbrechen1");
+    connect(ab, &QAction::triggered, this, [this] {
+        MarkierungWeg();
+        PosiKopierModus = 0;
+    });
+}
+
+// The format bar of the position text: it works on the open text editor and never takes the focus
+// from it.
+void TpPosiGrid::formatleiste(QHBoxLayout& sl) {
+    auto* bar = new QWidget(&tab);
+    bar->setObjectName("pTBSchrift");
+    auto* l = new QHBoxLayout(bar);
+    l->setContentsMargins(8, 0, 8, 0);
+    auto knopf = [&](const char* name, const char* text, auto fn) {
+        auto* b = new QToolButton(bar);
+        b->setObjectName(name);
+        b->setText(QString::fromUtf8(text));
+        b->setFocusPolicy(Qt::NoFocus);
+        l->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, fn] {
+            sicher([this, fn] {
+                widgets::RichEdit* ed = g.richEditor();
+                if (!g.isEditing() || g.editorWidget() != ed) return;
+                fn(*ed);
+                geaendert(true);
+            });
+        });
+        return b;
+    };
+    QFont f;
+    f.setBold(true);
+    knopf("pTBfett", "F", [](widgets::RichEdit& ed) { ed.setSelBold(!ed.selBold()); })->setFont(f);
+    f.setBold(false);
+    f.setItalic(true);
+    knopf("pTBkursiv", "K", [](widgets::RichEdit& ed) { ed.setSelItalic(!ed.selItalic()); })->setFont(f);
+    f.setItalic(false);
+    f.setUnderline(true);
+    knopf("pTBunterstrich", "U", [](widgets::RichEdit& ed) { ed.setSelUnderline(!ed.selUnderline()); })->setFont(f);
+    knopf("pTBlinks", "≡", [](widgets::RichEdit& ed) { ed.setParaAlignment(richtext::Align::Left); });
+    knopf("pTBmitte", "≣", [](widgets::RichEdit& ed) { ed.setParaAlignment(richtext::Align::Center); });
+    knopf("pTBrechts", "≢", [](widgets::RichEdit& ed) { ed.setParaAlignment(richtext::Align::Right); });
+    knopf("pTBPunkte", "•", [](widgets::RichEdit& ed) { ed.setBullets(!ed.bullets()); });
+    QComboBox* font = tab.pCBFont;
+    QComboBox* grad = tab.pCBoxFontSize;
+    font->setParent(bar);
+    grad->setParent(bar);
+    font->setFocusPolicy(Qt::NoFocus);
+    grad->setFocusPolicy(Qt::NoFocus);
+    font->addItems(QFontDatabase::families());
+    for (int sz : {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36}) grad->addItem(QString::number(sz));
+    const std::string schrift = JoxAppData().ReadString("Posi Font", "Schriftart", "");
+    font->setCurrentText(schrift.empty() ? QApplication::font().family() : QString::fromStdString(schrift));
+    const int g0 = JoxAppData().ReadInteger("Posi Font", "Grad", 0);
+    grad->setCurrentText(QString::number(g0 > 0 ? g0 : 10));
+    l->addWidget(font);
+    l->addWidget(grad);
+    font->show();
+    grad->show();
+    connect(font, &QComboBox::activated, this, [this, font](int) {
+        sicher([this, font] {
+            if (!g.isEditing() || g.editorWidget() != g.richEditor()) return;
+            g.richEditor()->setSelFontName(font->currentText());
+            geaendert(true);
+        });
+    });
+    connect(grad, &QComboBox::activated, this, [this, grad](int) {
+        sicher([this, grad] {
+            if (!g.isEditing() || g.editorWidget() != g.richEditor()) return;
+            g.richEditor()->setSelFontSize(grad->currentText().toDouble());
+            geaendert(true);
+        });
+    });
+    sl.addWidget(bar);
+}
+
+QGroupBox* TpPosiGrid::Gruppe(int n) const {
+    QGroupBox* const boxen[] = {tab.pGBSp1, tab.pGBSp2, tab.pGBSp3, tab.pGBSp4, tab.pGBSp5,
+                                tab.pGBSp6, tab.pGBSp7, tab.pGBSp8, tab.pGBSp9, tab.pGBSp10};
+    return boxen[n - 1];
+}
+
+bool TpPosiGrid::eventFilter(QObject* o, QEvent* ev) {
+    // Leaving the positions tab stores the open row; coming back sets the column titles.
+    if (o == &tab && ev->type() == QEvent::Hide) sicher([this] { Speichern_beim_Verlassen(); });
+    if (o == &tab && ev->type() == QEvent::Show) sicher([this] { Posi_Spaltentitel_setzen(); });
+    if (ev->type() == QEvent::MouseButtonRelease)
+        for (int n = 1; n <= 10; ++n)
+            if (o == Gruppe(n) || o == Preis(n)) {
+                sicher([&] { PreisspalteKlick(n); });
+                return true;
+            }
+    return QObject::eventFilter(o, ev);
+}
+
+void TpPosiGrid::verbinden() {
+    auto knopf = [this](QAbstractButton* b, void (TpPosiGrid::*fn)()) {
+        connect(b, &QAbstractButton::clicked, this, [this, fn] { sicher([this, fn] { (this->*fn)(); }); });
+    };
+    knopf(tab.pLdmSBZeileEin, &TpPosiGrid::pLdmSBZeileEinClick);
+    knopf(tab.pBBZeileDel, &TpPosiGrid::pBBZeileDelClick);
+    connect(tab.pLmdSBZeileAuf, &QAbstractButton::clicked, this, [this] { sicher([this] { ZeileVerschieben(1); }); });
+    connect(tab.pLmdSBZeileAb, &QAbstractButton::clicked, this, [this] { sicher([this] { ZeileVerschieben(2); }); });
+    knopf(tab.pLmdSBUmbruch, &TpPosiGrid::pLmdSBUmbruchClick);
+    knopf(tab.pLmdSBSummeH, &TpPosiGrid::pLmdSBSummeHClick);
+    knopf(tab.pLMDSBTitelU, &TpPosiGrid::pLMDSBTitelUClick);
+    knopf(tab.pLMDSBTitelH, &TpPosiGrid::pLMDSBTitelHClick);
+    knopf(tab.pLMDExcelExport, &TpPosiGrid::pLMDExcelExportClick);
+
+    g.onKeyDown = [this](int& k, Qt::KeyboardModifiers m) { sicher([&] { keyDown(k, m); }); };
+    g.onKeyUp = [this](int k, Qt::KeyboardModifiers m) { sicher([&] { keyUp(k, m); }); };
+    g.onRichEditorKeyDown = [this](int& k, Qt::KeyboardModifiers m) { sicher([&] { textKeyDown(k, m); }); };
+    g.onCanEditCell = [this](int c, int r, bool& ok) { canEdit(c, r, ok); };
+    g.onGetEditorType = [this](int c, int r, widgets::CellEditor& ed) { editorType(c, r, ed); };
+    g.onSetEditText = [this](int c, int r, const std::string& v) { sicher([&] { setEditText(c, r, v); }); };
+    g.onEditChange = [this](int c, int r, const std::string& v) { sicher([&] { editChange(c, r, v); }); };
+    g.onCellValidate = [this](int c, int r, std::string& v, bool& ok) { sicher([&] { validate(c, r, v, ok); }); };
+    g.onCellChanging = [this](int oc, int orow, int nc, int nr, bool& a) {
+        sicher([&] { cellChanging(oc, orow, nc, nr, a); });
+    };
+    g.onRowChanging = [this](int o, int n, bool& a) { sicher([&] { rowChanging(o, n, a); }); };
+    g.onColChanging = [this](int o, int n, bool& a) { sicher([&] { colChanging(o, n, a); }); };
+    g.onCheckBoxClick = [this](int c, int r, bool s) { sicher([&] { checkBoxClick(c, r, s); }); };
+    g.onCheckBoxChange = [this](int, int r, bool) {
+        sicher([&] {
+            e.Posi_Zeile_speichern(r);
+            meldungenZeigen();
+        });
+    };
+    g.onClickCell = [this](int c, int r) { sicher([&] { clickCell(c, r); }); };
+    g.onButtonClick = [this](int, int) { ShowNotAvailableYet(&tab); };
+    g.onMouseDown = [this](Qt::MouseButton b, QPoint p, Qt::KeyboardModifiers m) { sicher([&] { mouseDown(b, p, m); }); };
+    g.onDblClickCell = [this](int, int) { g.hideEditor(true); };
+    g.onRowMoved = [this](int from, int to) { sicher([&] { zeileGezogen(from, to); }); };
+    g.onDragOver = [this](int c, int, bool& allow) { allow = c == cText && !istRegie(); };
+    g.onDropFile = [this](int c, int r, const std::filesystem::path& f, bool& allow) {
+        sicher([&] { bildEinfuegen(c, r, f, allow); });
+    };
+    g.onMouseUp = [this](Qt::MouseButton, QPoint p, Qt::KeyboardModifiers) { sicher([&] { mouseUp(p); }); };
+    g.onSearchFooterAction = [this](int r) {
+        sicher([&] {
+            if (r < 1) return;
+            e.PosiZeile = r;
+            e.PosiSpalte = 1;
+            Posi_Zeile_zeigen();
+        });
+    };
+    g.onExit = [this] { sicher([this] { Speichern_beim_Verlassen(); }); };
+    g.onClipboardPaste = [this](bool& allow) {
+        allow = false;  // pasted into the rows here, so the stored rows get what is shown
+        sicher([this] { einfuegenAusZwischenablage(); });
+    };
+    // Subtotal and page-break rows show in their colours; prices and totals on their own ground.
+    g.onGetCellColor = [this](int c, int r, QColor& bg, QColor&, QFont&) {
+        if (r < 1 || !e.grid.valid(r)) return;
+        const std::string& fall = e.grid.cell(cFall, r);
+        const bool zwischen = istZwischentotal(fall);
+        if (c == cText) {
+            if (zwischen) bg = winFarbe(e.w.totalFarbe);
+            else if (fall == "1000") bg = winFarbe(e.w.umbruchFarbe);
+            else if (e.grid.at(cText, r).farbe == kKeineFarbe) bg = Qt::white;
+        } else if (!zwischen && c == cTotal) {
+            bg = winFarbe(e.w.totalFarbe);
+        } else if (!zwischen && (c == cSpNr || c == cSpTxt)) {
+            bg = winFarbe(e.w.spaltenFarbe);
+        }
+    };
+    g.onGetAlignment = [](int c, int r, Qt::Alignment& a) {
+        if (r < 1) return;
+        switch (c) {
+            case 0: case 2: case 3: case 5: case 11: a = Qt::AlignHCenter | Qt::AlignVCenter; break;
+            case 8: case 9: case 10: case 20: a = Qt::AlignRight | Qt::AlignVCenter; break;
+            default: a = Qt::AlignLeft | Qt::AlignVCenter; break;
+        }
+    };
+}
+
+void TpPosiGrid::Posi_Grid_einrichten() {
+    g.beginUpdate();
+    g.setColCount(kSpalten);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    g.setDefaultRowHeight(30);
+    widgets::GridOptions o = g.options();
+    o.colSizing = true;
+    o.rowSizing = true;
+    o.rowMoving = true;
+    o.editing = false;
+    o.tabs = false;
+    o.editorGrowsRow = false;
+    g.setOptions(o);
+    g.setActiveRowColor(winFarbe(markFarbe()));
+    g.onColumnSize = [this](int c, bool& allow) {
+        const bool mwst = e.MwstMehrere;
+        const bool regie = istRegie();
+        allow = c == 1 || c == 4 || c == 6 || c == 7 || c == 8 || c == 9 || c == 10 ||
+                (c == 20 && (!regie || mwst)) || (c == 11 && (!mwst || regie));
+    };
+    g.refreshColumnSizing();
+    Posi_Spaltentitel_setzen();
+    Posi_Spaltenbreiten_setzen();
+    g.endUpdate();
+    katalogLesen();
+    e.MwstMehrere = JoxAppData().ReadFloat("MWSTMehrere", "aktiv") != 0;
+    // [Artikelmaske] "Preise": how many of the ten price columns the panels show.
+    e.PreisspaltenAnzahl = std::clamp(JoxAppData().ReadInteger("Artikelmaske", "Preise", 0), 0, 10);
+    for (int n = 1; n <= 10; ++n) Gruppe(n)->setVisible(n <= e.PreisspaltenAnzahl);
+    e.Posi_Preisgruppen_beschriften();
+}
+
+void TpPosiGrid::Posi_Spaltentitel_setzen() {
+    e.RegieMarkiert = ::Dokument().RegieModus;
+    const auto titel = Posi_Spaltentitel(e.RegieMarkiert);
+    for (int c = 0; c < kSpalten; ++c) g.setCell(c, 0, titel[static_cast<std::size_t>(c)]);
+}
+
+void TpPosiGrid::Posi_Spaltenbreiten_setzen() {
+    QWidget* w = DocumentWindowWidget();
+    const auto b = Posi_Spaltenbreiten(w ? w->width() : 1200, e.MwstMehrere);
+    for (int c = 0; c < kSpalten; ++c) g.setColWidth(c, b[static_cast<std::size_t>(c)]);
+    e.PosiTextBreite = std::max(g.colWidth(cText), 50);
+}
+
+// The engine works on the open document. When another one was opened, the rows of the previous
+// one are dropped first: they must never be stored into the new document.
+void TpPosiGrid::dokumentSetzen() {
+    const posi::Dokument d{::Dokument().aKBezOrdner, ::Dokument().aAliasDoku, CloudModus};
+    e.RegieDoku = ::Dokument().RegieModus;
+    if (d.ordner == e.doc.ordner && d.alias == e.doc.alias && d.cloud == e.doc.cloud) return;
+    e.doc = d;
+    g.hideEditor(false);
+    e.grid.setRowCount(1);
+    e.PosiZeile = e.PosiSpalte = 1;
+    geaendert(false);
+    shown_.clear();
+}
+
+// The tenant values, keeping the document's catalogue; without one the last chosen or the main one.
+void TpPosiGrid::katalogLesen() {
+    const std::string nr = e.w.katalog, name = e.w.katalogName;
+    e.w = Werte_lesen();
+    e.w.katalog = nr;
+    e.w.katalogName = name;
+    if (e.w.katalog.empty()) e.w.katalog = JoxAppData().ReadString("Artikel", "AktKatInt", "");
+    if (e.w.katalog.empty()) e.w.katalog = JoxAppData().ReadString("Hauptkatalog", "Nr", "");
+    // The catalogue's type from the index: type 1 marks prices that differ from the second price.
+    e.VerbandKatalog = 0;
+    if (!e.w.katalog.empty() && TpSQLitefrm::JoxSqlConnect_DB(15, "", "")) {
+        db::DataSet d = TpSQLitefrm::connection().select(
+            "SELECT KT_KATNAME, KT_KATTYP FROM JoxTable WHERE KT_KATNR = ?1", {{1, e.w.katalog}});
+        if (d.ok() && !d.isEmpty()) {
+            e.VerbandKatalog = static_cast<int>(d.fieldByName("KT_KATTYP").asInteger());
+            e.w.katalogName = d.fieldByName("KT_KATNAME").asString();
+        }
+    }
+    TpSQLitefrm::CloseDataBase();
+}
+
+bool TpPosiGrid::istRegie() const { return ::Dokument().RegieModus; }
+
+// --- the rows on screen ----------------------------------------------------------------------------
+
+void TpPosiGrid::Zeigen() {
+    if (inZeigen_) return;
+    inZeigen_ = true;
+    const int n = e.grid.rowCount();
+    if (g.colCount() != kSpalten) {
+        // The window's set-up may have changed the column count: the layout comes back whole.
+        g.setColCount(kSpalten);
+        Posi_Spaltentitel_setzen();
+        Posi_Spaltenbreiten_setzen();
+        shown_.clear();
+    }
+    const bool alle = g.rowCount() != n || static_cast<int>(shown_.size()) != n;
+    if (alle) {
+        g.beginUpdate();
+        g.setRowCount(std::max(n, 2));
+        shown_.assign(static_cast<std::size_t>(n), Zeile{});
+        for (int r = 1; r < n; ++r) zeileZeigen(r, true);
+        g.endUpdate();
+    } else {
+        // A keystroke changes a few cells: those are repainted alone; many changed rows at once
+        // are written in one batch and the grid repainted once.
+        std::vector<int> anders;
+        for (int r = 1; r < n; ++r)
+            if (!gleich(e.grid.row(r), shown_[static_cast<std::size_t>(r)])) anders.push_back(r);
+        const bool batch = anders.size() > 8;
+        if (batch) g.beginUpdate();
+        for (int r : anders) zeileZeigen(r, false);
+        if (batch) g.endUpdate();
+    }
+    if (total_) total_->setText(QString::fromStdString(e.totalLabel));
+    ::Dokument().PosiZeileGeaendert = e.PosiGeaendert ? 1 : 0;
+    inZeigen_ = false;
+}
+
+void TpPosiGrid::zeileZeigen(int r, bool alle) {
+    const Zeile& z = e.grid.row(r);
+    Zeile& s = shown_[static_cast<std::size_t>(r)];
+    const bool editiert = g.isEditing() && g.row() == r;
+    // A cell without a colour of its own shows the row's colour.
+    const bool zeilenfarbe = alle || s.farbe != z.farbe;
+    if (alle || s.hoehe != z.hoehe) g.setRowHeight(r, z.hoehe);
+    for (int c = 0; c < kSpalten; ++c) {
+        const Zelle& a = z.z[static_cast<std::size_t>(c)];
+        Zelle& b = s.z[static_cast<std::size_t>(c)];
+        if (!zeilenfarbe && gleich(a, b)) continue;
+        if (editiert && c == g.col()) {
+            b.text = a.text;  // the open editor holds this text already
+            continue;
+        }
+        if (alle || a.text != b.text) g.setCell(c, r, a.text);
+        if (alle || a.schrift != b.schrift) g.setFontColor(c, r, winFarbe(a.schrift));
+        if (alle || a.fett != b.fett) g.setFontBold(c, r, a.fett);
+        if (zeilenfarbe || a.farbe != b.farbe) {
+            const std::int64_t f = a.farbe != kKeineFarbe ? a.farbe : c == cMark ? kKeineFarbe : z.farbe;
+            g.setCellColor(c, r, winFarbe(f));  // the fixed mark column keeps the grid's own
+        }
+        if (alle || a.kommentar != b.kommentar) g.setComment(c, r, a.kommentar);
+        b = a;
+    }
+    if (alle || s.knopf != z.knopf) {
+        if (z.knopf && !g.hasButton(cKnopf, r)) g.addButton(cKnopf, r, 18, 18, z.knopfText.empty() ? "..." : z.knopfText);
+        if (!z.knopf && g.hasButton(cKnopf, r)) g.removeButton(cKnopf, r);
+    }
+    auto kasten = [&](int c, const Kasten& k, Kasten& alt) {
+        if (!alle && k.da == alt.da && k.an == alt.an) return;
+        if (k.da) {
+            if (!g.hasCheckBox(c, r)) g.addCheckBox(c, r, k.an);
+            else g.setCheckBoxState(c, r, k.an);
+        } else if (g.hasCheckBox(c, r)) {
+            g.removeCheckBox(c, r);
+        }
+        alt = k;
+    };
+    // A picture row shows its file in the text cell.
+    const std::string& bild = z.z[cKeTyp].kommentar;
+    if (z.z[cFall].text == "666" && !bild.empty() && (alle || !g.hasPicture(cText, r) || bildGezeigt_[r] != bild)) {
+        g.setPictureFile(cText, r, os::toHostPath(bild), widgets::PictureFit::Stretch);
+        bildGezeigt_[r] = bild;
+    } else if (z.z[cFall].text != "666" && g.hasPicture(cText, r)) {
+        g.removePicture(cText, r);
+        bildGezeigt_.erase(r);
+    }
+    kasten(cMark, z.mark, s.mark);
+    kasten(cNetto, z.netto, s.netto);
+    s.farbe = z.farbe;
+    s.hoehe = z.hoehe;
+    s.knopf = z.knopf;
+}
+
+void TpPosiGrid::uebernehmen(int col, int row, const std::string& text) {
+    if (!e.grid.valid(row) || row < 1) return;
+    e.grid.setCell(col, row, text);
+    if (row < static_cast<int>(shown_.size())) shown_[static_cast<std::size_t>(row)].z[static_cast<std::size_t>(col)].text = text;
+}
+
+void TpPosiGrid::geaendert(bool on) {
+    e.PosiGeaendert = on;
+    ::Dokument().PosiZeileGeaendert = on ? 1 : 0;
+}
+
+void TpPosiGrid::meldungenZeigen() {
+    std::vector<std::string> m;
+    m.swap(e.meldungen);
+    for (const std::string& t : m) {
+        QWidget* w = DocumentWindowWidget();
+        const QRect r = w ? w->geometry() : QRect();
+        JoxMessage::Show(1, 0, t, r.x(), r.y(), r.width(), r.height(), IniTexte::Text("T_24"));
+    }
+}
+
+void TpPosiGrid::hinweis(const std::string& key) {
+    e.meldungen.push_back(IniTexte::Text(key));
+    meldungenZeigen();
+}
+
+bool TpPosiGrid::fragen(const std::string& text) {
+    QWidget* w = DocumentWindowWidget();
+    const QRect r = w ? w->geometry() : QRect();
+    return JoxMessage::Show(766, 1, text, r.x(), r.y(), r.width(), r.height(), IniTexte::Text("T_24")) ==
+           JoxMessage::kYes;
+}
+
+void TpPosiGrid::preiseZeigen() {
+    for (int n = 1; n <= 10; ++n) {
+        const auto& f = e.preisfelder[static_cast<std::size_t>(n - 1)];
+        Gruppe(n)->setTitle(QString::fromStdString(f.gruppe.empty() ? std::to_string(n % 10) + ":" : f.gruppe));
+        Einheit(n)->setText(QString::fromStdString(f.meh));
+        QLabel* p = Preis(n);
+        p->setText(QString::fromStdString(f.preis));
+        p->setAutoFillBackground(!f.preis.empty());
+        const bool rot = f.farbe == 4210943 && !f.preis.empty();
+        preisRot_[static_cast<std::size_t>(n - 1)] = rot;
+        QPalette pal = p->palette();
+        pal.setColor(QPalette::Window, rot ? QColor(255, 64, 64) : QColor(82, 106, 168));
+        pal.setColor(QPalette::WindowText, Qt::white);
+        p->setPalette(pal);
+    }
+}
+
+// --- services ------------------------------------------------------------------------------------------
+
+void TpPosiGrid::Posi_Dokument_laden() {
+    dokumentSetzen();
+    e.PositionenSichtbar = true;
+    katalogLesen();
+    g.hideEditor(false);
+    e.Posi_Dokument_laden();
+    geaendert(false);
+    shown_.clear();
+    Zeigen();
+    preiseZeigen();
+    meldungenZeigen();
+    g.setCurrentCell(1, 1);
+}
+
+void TpPosiGrid::Posi_Zeile_anhaengen(int count, int flag) {
+    dokumentSetzen();
+    e.Posi_Zeile_anhaengen(count, flag);
+    meldungenZeigen();
+    Zeigen();
+}
+
+void TpPosiGrid::Posi_alle_speichern(int mode) {
+    dokumentSetzen();
+    e.Posi_alle_speichern(mode);
+    meldungenZeigen();
+    Zeigen();
+}
+
+void TpPosiGrid::Posi_Totale_rechnen(int) {
+    dokumentSetzen();
+    e.Posi_Totale_rechnen();
+    meldungenZeigen();
+    Zeigen();
+}
+
+void TpPosiGrid::Posi_Titel_Totale_rechnen() {
+    e.Posi_Titel_Totale_rechnen();
+    Zeigen();
+}
+
+void TpPosiGrid::Posi_Total_anzeigen() {
+    e.Posi_Total_anzeigen();
+    if (total_) total_->setText(QString::fromStdString(e.totalLabel));
+}
+
+void TpPosiGrid::Posi_Zeile_zeigen() {
+    const int r = std::clamp(e.PosiZeile, 1, std::max(1, g.rowCount() - 1));
+    const int c = std::clamp(e.PosiSpalte, 1, kSpalten - 1);
+    widgets::GridOptions o = g.options();
+    o.editing = false;
+    o.advanceOnEnter = false;
+    o.alwaysEdit = false;
+    g.setOptions(o);
+    if (g.isEditing()) g.hideEditor(true);
+    if (g.row() != r || g.col() != c) g.moveTo(c, r);
+    e.PosiZeile = r;
+    e.PosiSpalte = c;
+    Zeigen();
+    g.setFocus();
+}
+
+void TpPosiGrid::Posi_Zeile_merken(int row, int col) {
+    e.PosiZeile = row;
+    e.PosiSpalte = col;
+}
+
+void TpPosiGrid::Posi_Totale_DB_rechnen() {
+    dokumentSetzen();
+    e.Posi_Totale_DB_rechnen();
+    meldungenZeigen();
+}
+
+void TpPosiGrid::Posi_Zeilenhoehen_umschalten() {
+    e.Posi_Zeilenhoehen_umschalten(false);
+    Zeigen();
+}
+
+void TpPosiGrid::Speichern_beim_Verlassen() {
+    if (!e.PosiGeaendert) return;
+    if (g.isEditing()) g.hideEditor(true);
+    e.Posi_Zeile_speichern(e.PosiZeile);
+    meldungenZeigen();
+    ::Dokument().PosiZeileGeaendert = e.PosiGeaendert ? 1 : 0;
+    Kondi_neu_berechnen();
+}
+
+// --- editing ---------------------------------------------------------------------------------------------
+
+std::string TpPosiGrid::einheitKlein(int r) const {
+    std::string u = e.grid.cell(cMeh, r);
+    if (e.w.kleinschrift) u = cp1252::lower(u);
+    return u;
+}
+
+bool TpPosiGrid::keinMengenEinheit(int r) const {
+    const std::string u = einheitKlein(r);
+    if (u.empty()) return false;
+    for (const char* k : {"T_34", "T_1301"}) {
+        std::string t = IniTexte::Text(k);
+        if (e.w.kleinschrift) t = cp1252::lower(t);
+        if (!t.empty() && u == t) return true;
+    }
+    return false;
+}
+
+void TpPosiGrid::canEdit(int c, int r, bool& ok) {
+    const std::string fall = e.grid.cell(cFall, r);
+    if (c == cRabatt && fall == "4722") ok = false;
+    else if (fall == "1000" || c == cTotal) ok = false;
+    else if (istZwischentotal(fall)) ok = c == cPosNr || c == cText;
+    else if (e.grid.cell(cMeh, r).find('*') != std::string::npos) ok = c >= 1 && c <= cMeh;
+    else ok = c >= 1;
+}
+
+void TpPosiGrid::editorType(int c, int, widgets::CellEditor& ed) {
+    widgets::GridOptions o = g.options();
+    o.tabs = c != cText || JoxAppData().ReadFloat("Regie", "TabImArtTxt") != 1;
+    o.editorGrowsRow = c == cText;
+    g.setOptions(o);
+    switch (c) {
+        case cPosNr: ed = {widgets::EditorType::Normal, 12, true, {}}; break;
+        case cKeTyp: ed = {widgets::EditorType::Normal, 1, true, {}}; break;
+        case cText: {
+            int max = 0;
+            if (istRegie() && e.VerbandKatalog == 1 && !JoxAppData().ReadBool("Regie", "30breit", false)) max = 30;
+            ed = {widgets::EditorType::RichText, max, false, {}};
+            break;
+        }
+        case cSpNr:
+            ed = {widgets::EditorType::PositiveNumber, 1, true, {}};
+            g.setGeneralNumberFormat("%.0");
+            break;
+        case cSpTxt: ed = {widgets::EditorType::Normal, 12, false, {}}; break;
+        case cMeh: ed = {widgets::EditorType::Normal, 10, false, {}}; break;
+        case cMenge: ed = {widgets::EditorType::Float, 10, true, {}}; break;
+        case cPreis:
+            ed = {widgets::EditorType::Float, 10, true, {}};
+            g.setGeneralNumberFormat("%.2");
+            break;
+        case cTotal: g.setGeneralNumberFormat("%.2"); break;
+        case cMwst: ed = {widgets::EditorType::DropDownList, 0, false, {"A", "B", "C"}}; break;
+        case cRabatt:
+            ed.type = widgets::EditorType::Float;
+            g.setGeneralNumberFormat("%.2n");
+            break;
+        default: break;
+    }
+}
+
+void TpPosiGrid::setEditText(int c, int r, const std::string& v) {
+    PosiLetzteEditZeile = r;
+    uebernehmen(c, r, v);
+    if (v.empty() && c >= 2 && c <= 7) return;
+    if (c == cMenge || c == cPreis) e.PosiSpalte = c;
+    if (c == cTotal && e.grid.cell(cMeh, r).empty())
+        for (int k : {cPreis, cTotal, cRabatt}) e.grid.setCell(k, r, "");
+    if (c == cRabatt) {
+        if (keinMengenEinheit(r))
+            for (int k : {cMenge, cTotal, cRabatt}) e.grid.setCell(k, r, "");
+        else if (e.grid.cell(cMeh, r).empty())
+            for (int k : {cPreis, cTotal, cRabatt}) e.grid.setCell(k, r, "");
+    }
+}
+
+void TpPosiGrid::editChange(int c, int r, const std::string& v) {
+    uebernehmen(c, r, v);
+    // Every keystroke recomputes the row total from the text being typed.
+    if (c >= cMenge) {
+        e.SpaltenRabatt_Totale_rechnen(r, c, v);
+        meldungenZeigen();
+    }
+    PosiVorherigeSpalte = c;
+    geaendert(true);
+    if (c >= cMenge) ZeigenSumme(r);
+}
+
+// After a keystroke only the row, the row below (its quantity may come from above) and the title
+// and subtotal rows can differ.
+void TpPosiGrid::ZeigenSumme(int row) {
+    if (g.rowCount() != e.grid.rowCount() || static_cast<int>(shown_.size()) != e.grid.rowCount()) {
+        Zeigen();
+        return;
+    }
+    for (int r = 1; r < e.grid.rowCount(); ++r) {
+        if (r != row && r != row + 1 && e.grid.cell(cMeh, r).find('*') == std::string::npos) continue;
+        if (!gleich(e.grid.row(r), shown_[static_cast<std::size_t>(r)])) zeileZeigen(r, false);
+    }
+    if (total_) total_->setText(QString::fromStdString(e.totalLabel));
+}
+
+void TpPosiGrid::validate(int c, int r, std::string& v, bool& valid) {
+    valid = true;
+    if (r != g.row() && c != g.col()) {
+        v = g.editStartText();
+        e.PosiSpalte = g.col();
+        e.PosiZeile = g.row();
+        return;
+    }
+    auto ohneKostenart = [&] { return e.grid.cell(cKeTyp, r).empty(); };
+    auto setzen = [&](int k, const std::string& t) { e.grid.setCell(k, r, t); };
+    if (c == cText) {
+        uebernehmen(c, r, v);
+        if (ohneKostenart()) setzen(cKeTyp, "S");
+        e.ZeilenhoeheGesperrt = false;
+        e.Posi_RowHoehe_bestimmen(r);
+        e.Posi_Zeile_speichern(r);
+        meldungenZeigen();
+        Zeigen();
+        return;
+    }
+    if (c == cKeTyp) v = e.Posi_Kostenart_aus_Typ(v, r);
+    if (c == cMenge) {
+        if (e.grid.cell(cMeh, r).empty()) {
+            if (!e.Posi_Text_leer(r)) v.clear();
+            uebernehmen(c, r, v);
+            return;
+        }
+        if (e.MwstMehrere && e.grid.cell(cMwst, r).empty()) setzen(cMwst, "A");
+        if (keinMengenEinheit(r)) {
+            hinweis("T_3060");
+            v.clear();
+        } else if (!JoxStrings::Trim(v).empty() && v != e.w.vonOben) {
+            const bool nk3 = JoxAppData().ReadFloat("Voreinst", "NK3") != 0;
+            v = Format(nk3 ? "#,###,##0.000" : "#,###,##0.00", Zahl(v));
+            if (ohneKostenart()) setzen(cKeTyp, "S");
+        }
+        if (ohneKostenart()) setzen(cKeTyp, IniTexte::Text("T_148"));
+    }
+    if (c == cPreis) {
+        if (e.grid.cell(cMeh, r).empty()) {
+            v.clear();
+            for (int k : {cPreis, cTotal, cRabatt}) setzen(k, "");
+            uebernehmen(c, r, v);
+            Zeigen();
+            return;
+        }
+        if (keinMengenEinheit(r)) {
+            hinweis("T_3060");
+            v.clear();
+            for (int k : {cMenge, cTotal, cRabatt}) setzen(k, "");
+        } else if (!JoxStrings::Trim(v).empty()) {
+            v = Format("#,###,##0.00", Zahl(v));
+        }
+    }
+    setzen(cKatalog, e.w.katalog);
+    uebernehmen(c, r, v);
+    if (c == cMenge || c == cPreis || c == cRabatt) {
+        // The total follows the value as it stands after the correction.
+        e.SpaltenRabatt_Totale_rechnen(r, c, v);
+        meldungenZeigen();
+    }
+    Zeigen();
+}
+
+void TpPosiGrid::cellChanging(int oldCol, int, int newCol, int, bool&) {
+    e.PosiSpalte = newCol;
+    PosiVorherigeSpalte = oldCol;
+    tab.pLgesperrt->hide();
+}
+
+void TpPosiGrid::colChanging(int oldCol, int newCol, bool&) {
+    static const std::pair<int, const char*> topics[] = {{3, "POSI42"}, {4, "POSI43"}, {5, "POSI44"},
+                                                         {6, "POSI45"}, {11, "POSI46"}, {20, "POSI47"}};
+    for (const auto& [c, t] : topics)
+        if (c == newCol) JoxLogfile::ShowVideoTopic(t);
+    e.PosiSpalte = newCol;
+    const int r = e.PosiZeile;
+    if (oldCol == cText) {
+        if (e.grid.cell(cKeTyp, r).empty() && !e.Posi_Text_leer(r))
+            e.grid.setCell(cKeTyp, r, e.w.kostenarten.buchstaben[0].empty() ? "S" : e.w.kostenarten.buchstaben[0]);
+    }
+    if (e.grid.cell(cFall, r) == "1000") e.grid.setCell(cKeTyp, r, "");
+    e.Posi_Zeile_speichern(r);
+    meldungenZeigen();
+}
+
+void TpPosiGrid::rowChanging(int oldRow, int newRow, bool&) {
+    if (e.PosiGeaendert) e.Posi_Zeile_speichern(oldRow);
+    if (e.grid.valid(oldRow) && oldRow > 0 && e.grid.cell(cKeTyp, oldRow).empty() && !e.Posi_Text_leer(oldRow)) {
+        e.grid.setCell(cKeTyp, oldRow, "S");
+    }
+    e.PosiZeile = newRow;
+    g.clearRowSelection();
+    if (!JoxStrings::Trim(e.grid.cell(cPosNr, newRow)).empty()) {
+        if (!pTimerPreise1_6.isActive()) pTimerPreise1_6.start();
+    } else {
+        e.Posi_Preisanzeige_zuruecksetzen();
+        e.grid.at(cPosNr, newRow).schrift = kSchwarz;
+        preiseZeigen();
+    }
+    meldungenZeigen();
+    ::Dokument().PosiZeileGeaendert = e.PosiGeaendert ? 1 : 0;
+}
+
+void TpPosiGrid::checkBoxClick(int c, int r, bool state) {
+    if (!e.grid.valid(r) || r < 1) return;
+    if (c == cNetto) {
+        e.grid.row(r).netto.an = state;
+        shown_[static_cast<std::size_t>(r)].netto.an = state;
+        geaendert(true);
+        e.Posi_Zeile_speichern(r);
+    } else if (c == cMark) {
+        e.grid.row(r).mark.an = state;
+        shown_[static_cast<std::size_t>(r)].mark.an = state;
+        // The click's own Shift counts too: a bare Shift press may report no modifier.
+        PosiShiftGedrueckt = PosiShiftGedrueckt || (QApplication::keyboardModifiers() & Qt::ShiftModifier);
+        if (state && !PosiShiftGedrueckt) PosiMarkAnker = r;
+        if (!state) PosiMarkAnker = 0;
+        if (PosiShiftGedrueckt) {
+            e.Posi_Bereich_markieren(r, PosiMarkAnker);
+            PosiShiftGedrueckt = false;
+        }
+        e.PosiZeile = r;
+        e.PosiSpalte = 1;
+        Zeigen();
+    }
+    meldungenZeigen();
+}
+
+void TpPosiGrid::clickCell(int c, int r) {
+    if (r < 1) return;
+    e.PosiZeile = r;
+    e.PosiSpalte = c;
+    if (c == cMark) {
+        // A click on the mark column starts no editing: the cursor waits on the total.
+        g.hideEditor(true);
+        e.PosiSpalte = cTotal;
+        if (g.row() != r || g.col() != cTotal) g.moveTo(cTotal, r);
+        return;
+    }
+    if (c != cMark && PosiKopierModus == 11) {
+        einfuegen_->popup(QCursor::pos());
+        return;
+    }
+    if (r >= g.rowCount() - 12 && e.Posi_Leerzeilen_zaehlen() < 12) {
+        e.Posi_Zeilen_anfuegen(15);
+        Zeigen();
+    }
+}
+
+void TpPosiGrid::mouseDown(Qt::MouseButton b, QPoint pos, Qt::KeyboardModifiers) {
+    PosiTitelAusArtikel = false;
+    if (b != Qt::RightButton) return;
+    bool eine = false;
+    for (int r = 1; r < e.grid.rowCount(); ++r) eine = eine || e.grid.row(r).mark.an;
+    if (!eine && e.grid.valid(e.PosiZeile)) {
+        e.grid.row(e.PosiZeile).mark.an = true;
+        Zeigen();
+    }
+    markiert_->popup(g.mapToGlobal(pos));
+}
+
+// The current row's price without the VAT of its class (the rates of the VAT table).
+void TpPosiGrid::pLMDSBMWStexClick() {
+    JoxLogfile::ShowVideoTopic("POSI34");
+    g.hideEditor(true);
+    e.PosiZeile = std::max(1, g.row());
+    if (!e.grid.valid(e.PosiZeile)) return;
+    std::vector<std::pair<std::string, double>> saetze;
+    for (const char* k : {"A", "B", "C"}) saetze.emplace_back(std::string(k) + ")", MwstSatz_lesen(k));
+    e.Posi_Preis_exkl_MWST(saetze);
+    meldungenZeigen();
+    Zeigen();
+    Posi_Zeile_zeigen();
+}
+
+// A picture dropped on a text becomes a picture row, as wide as chosen in the size dialog.
+void TpPosiGrid::bildEinfuegen(int c, int r, const std::filesystem::path& file, bool& allow) {
+    allow = c == cText && !istRegie() && e.grid.valid(r) && r > 0;
+    if (!allow) return;
+    JoxLogfile::WriteLog("pAdvSGPosiBOleDropFile", "Filename", file.string());
+    const QImage bild(QString::fromStdString(file.string()));
+    if (bild.isNull() || bild.width() < 1) {
+        allow = false;
+        hinweis("T_3080");
+        return;
+    }
+    int breite = std::max(1, JoxAppData().ReadInteger("PosPictures", "Width", 60));
+    int hoehe = std::max(1, static_cast<int>(breite * double(bild.height()) / bild.width()));
+    TpFrmPicGroesse d(hoehe, breite, DocumentWindowWidget());
+    if (ShowPlacedDialog(&d) != QDialog::Accepted) {
+        allow = false;
+        return;
+    }
+    BildBreiteMm = breite;
+    // The height the picture takes at that width, aspect kept.
+    const int px = static_cast<int>(BildBreiteMm * 3.779527559055);
+    const int h = std::max(16, static_cast<int>(px * double(bild.height()) / bild.width()));
+    Zeile& z = e.grid.row(r);
+    z.hoehe = h;
+    z.z[cFall].text = "666";
+    z.z[cKeTyp].kommentar = os::toWindowsPath(file);
+    z.z[cSpNr].kommentar = std::to_string(BildBreiteMm);
+    z.z[cMark].text = ".";
+    JoxLogfile::WriteLog("PosiB_14", "RowHeight", std::to_string(h));
+    geaendert(true);
+    JoxLogfile::WriteLog("DragDrop", "Row", std::to_string(r));
+    e.Posi_Zeile_speichern(r);
+    meldungenZeigen();
+    Zeigen();
+}
+
+// Ctrl+V: the clipboard's cells (tabs and lines) into the editable cells from the cursor on; a
+// quantity or price pasted recomputes its row.
+void TpPosiGrid::einfuegenAusZwischenablage() {
+    const QString text = QApplication::clipboard()->text();
+    if (text.isEmpty()) return;
+    const QStringList zeilen = text.split(QRegularExpression(QStringLiteral("\r?\n")));
+    std::vector<int> geaenderte;
+    int r = g.row();
+    for (int i = 0; i < zeilen.size() && r < e.grid.rowCount(); ++i, ++r) {
+        if (i == zeilen.size() - 1 && zeilen[i].isEmpty()) break;
+        int c = g.col();
+        for (const QString& v : zeilen[i].split(QLatin1Char('\t'))) {
+            bool ok = true;
+            canEdit(c, r, ok);
+            if (c < kSpalten && ok) {
+                const std::string wert = (c == cMenge || c == cPreis ? v.left(29) : v).toStdString();
+                e.grid.setCell(c, r, wert);
+                if (c == cMenge || c == cPreis || c == cRabatt) e.SpaltenRabatt_Totale_rechnen(r, c, wert);
+                if (geaenderte.empty() || geaenderte.back() != r) geaenderte.push_back(r);
+            }
+            ++c;
+        }
+    }
+    for (int z : geaenderte) {
+        e.PosiGeaendert = true;
+        e.Posi_Zeile_speichern(z);
+    }
+    geaendert(e.PosiGeaendert);
+    meldungenZeigen();
+    Zeigen();
+}
+
+// A row dragged to another place: the engine's rows follow the grid and are stored in the new
+// order, so what is shown is what is stored.
+void TpPosiGrid::zeileGezogen(int from, int to) {
+    if (!e.grid.valid(from) || !e.grid.valid(to) || from < 1 || to < 1) return;
+    const Zeile z = e.grid.row(from);
+    e.grid.removeRow(from);
+    e.grid.insertRows(to, 1);
+    e.grid.row(to) = z;
+    if (static_cast<int>(shown_.size()) == e.grid.rowCount()) {
+        const Zeile s = shown_[static_cast<std::size_t>(from)];
+        shown_.erase(shown_.begin() + from);
+        shown_.insert(shown_.begin() + to, s);
+    }
+    bildGezeigt_.clear();
+    for (int r = 1; r < e.grid.rowCount(); ++r)
+        if (g.hasPicture(cText, r)) bildGezeigt_[r] = e.grid.at(cKeTyp, r).kommentar;
+    e.Posi_alle_speichern(1);
+    e.Posi_Titel_Totale_rechnen();
+    e.PosiZeile = to;
+    meldungenZeigen();
+    Zeigen();
+}
+
+// A click or resize in the title row stores the widths the user may change.
+void TpPosiGrid::mouseUp(QPoint p) {
+    const int kopf = g.rowHeight(0);
+    if (p.y() <= 0 || p.y() >= kopf + 10) return;
+    const JoxAppData ad;
+    const std::pair<int, const char*> spalten[] = {{cPosNr, "PosSGArtNr"}, {cSpTxt, "PosSGSpTxt"}, {cMeh, "PosSGMeh"},
+                                                   {cMenge, "PosSGMenge"}, {cPreis, "PosSGPreis"}, {cTotal, "PosSGTotal"},
+                                                   {cRabatt, "PosSGFaktor"}};
+    for (const auto& [c, key] : spalten) ad.WriteInteger("Spalten", key, true, g.colWidth(c));
+    ad.WriteString("Positionen", "BreiteTab", true, std::to_string(g.colWidth(cText)));
+    int summe = 0;
+    for (int c = 0; c < kSpalten; ++c) {
+        JoxLogfile::WriteLog("Weite CTabB", std::to_string(c), std::to_string(g.colWidth(c)));
+        summe += g.colWidth(c);
+    }
+    JoxLogfile::WriteLog("Weite TabB", "", std::to_string(summe + 22));
+    e.PosiTextBreite = std::max(g.colWidth(cText), 50);
+}
+
+// --- keys -------------------------------------------------------------------------------------------------
+
+void TpPosiGrid::leaveCheck(bool nachEnter, bool& spalte20) {
+    spalte20 = false;
+    const int r = e.PosiZeile;
+    std::string t = e.grid.cell(cSpTxt, r);
+    t.erase(std::remove_if(t.begin(), t.end(), [](char ch) { return ch == ':' || ch == '.'; }), t.end());
+    const std::string w = cp1252::upper(IniTexte::Text("T_1418"));
+    if (!w.empty() && cp1252::upper(t).rfind(w, 0) == 0) {
+        e.grid.at(cNetto, r).schrift = kSchwarz;
+        e.grid.at(cRabatt, r).schrift = kSchwarz;
+        if (nachEnter) {
+            e.PosiSpalte = cRabatt;
+            spalte20 = true;
+        }
+        return;
+    }
+    if (e.VerbandKatalog != 0 && !JoxStrings::Trim(e.grid.cell(cPosNr, r)).empty())
+        e.Posi_Artikel_pruefen(static_cast<int>(e.grid.number(cSpNr, r)), r, e.grid.number(cPreis, r));
+    else if (e.VerbandKatalog == 0)
+        e.grid.setCell(cVerband, r, "0");
+}
+
+void TpPosiGrid::keyDown(int& key, Qt::KeyboardModifiers mods) {
+    const bool ctrl = mods & Qt::ControlModifier, shift = mods & Qt::ShiftModifier;
+    const int c = g.col(), r = g.row();
+    if (ctrl && key == Qt::Key_A) {
+        key = 0;
+        return;
+    }
+    if (ctrl && !shift) return;
+    PosiShiftGedrueckt = shift || key == Qt::Key_Shift;
+    if (c == cRabatt && e.grid.cell(cFall, r) == "4722") {
+        key = 0;
+        return;
+    }
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    auto zeigen = [&] {
+        key = 0;
+        Posi_Zeile_zeigen();
+    };
+    auto schliessen = [&] {
+        if (g.isEditing()) g.hideEditor(true);
+    };
+    if (key == Qt::Key_Down && r >= g.rowCount() - 1) {
+        key = 0;
+        return;
+    }
+    if (key == Qt::Key_Escape) {
+        e.PosiZeile = r;
+        e.PosiSpalte = 1;
+        zeigen();
+        return;
+    }
+    if (c == cTotal) return;
+    if (c >= 11 && key == Qt::Key_Right) return;
+    bool alsEnter = enter || (key == Qt::Key_Right && c <= 10) || key == Qt::Key_Tab;
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        if (shift || c <= 3) {
+            schliessen();
+            e.PosiSpalte = 1;
+            e.PosiZeile = key == Qt::Key_Down ? r + 1 : (r > 1 ? r - 1 : r);
+            zeigen();
+            return;
+        }
+        if (istRegie()) {
+            e.PosiZeile = r;
+            bool s20;
+            leaveCheck(false, s20);
+        }
+    }
+    if (ctrl && shift && (key == Qt::Key_V || key == Qt::Key_C)) {
+        QApplication::clipboard()->clear();
+        if (key == Qt::Key_V) geaendert(true);
+        key = 0;
+        return;
+    }
+    e.PosiZeile = r;
+    switch (key) {
+        case Qt::Key_F9:
+            if (c == cPosNr && !JoxStrings::Trim(e.grid.cell(cPosNr, r)).empty()) {
+                schliessen();
+                e.PosiSpalte = 1;
+                if (PosiNeueZeile) {
+                    if (e.Posi_B(true)) {
+                        e.Posi_Preise_laden(r);
+                        preiseZeigen();
+                        e.grid.setCell(cPosNr, r, "");
+                        e.PosiSpalte = 1;
+                        geaendert(true);  // the row is stored as it is shown
+                    } else {
+                        e.PosiSpalte = cKeTyp;
+                    }
+                } else {
+                    pTimerPreise1_6.setInterval(80);
+                    pTimerPreise1_6.start();
+                    e.PosiSpalte = cKeTyp;
+                }
+                PosiNeueZeile = false;
+                meldungenZeigen();
+                zeigen();
+            }
+            return;
+        case Qt::Key_F4:
+            key = 0;
+            ShowNotAvailableYet(&tab);
+            return;
+        case Qt::Key_F2:
+            key = 0;
+            pLdmSBZeileEinClick();
+            return;
+        case Qt::Key_F3:
+            key = 0;
+            pBBZeileDelClick();
+            return;
+        case Qt::Key_F5:
+        case Qt::Key_F8:
+            if (istRegie()) {
+                key = 0;
+                ShowNotAvailableYet(&tab);
+            }
+            return;
+        default: break;
+    }
+    if (alsEnter) {
+        schliessen();
+        e.PosiZeile = r;
+        bool s20 = false;
+        switch (c) {
+            case cPosNr: {
+                const bool noEnter = JoxAppData().ReadBool("ArtikelSuche", "NoEnter", false);
+                if (!noEnter && e.Posi_B(true)) {
+                    e.Posi_Preise_laden(r);
+                    preiseZeigen();
+                    const std::string meh = e.grid.cell(cMeh, r);
+                    if (JoxAppData().ReadBool("Regie", "aufSpNr", false)) {
+                        e.PosiSpalte = cSpNr;
+                    } else if (meh.find('*') == std::string::npos) {
+                        e.PosiSpalte = cMenge;
+                    } else {
+                        e.grid.setCell(cPreis, r, "");
+                        PosiTitelAusArtikel = true;
+                        e.PosiSpalte = 1;
+                        e.PosiZeile = r + 1;
+                    }
+                } else {
+                    e.PosiSpalte = cText;
+                }
+                PosiNeueZeile = false;
+                meldungenZeigen();
+                break;
+            }
+            case cKeTyp: e.PosiSpalte = cText; break;
+            case cText: e.PosiSpalte = cMeh; break;
+            case cSpNr: {
+                e.PosiSpalte = cSpTxt;
+                const int n = static_cast<int>(e.grid.number(cSpNr, r));
+                if (n >= 1 && n <= 10) {
+                    e.Posi_Preisspalte_setzen(n, e.preisfelder[static_cast<std::size_t>(n - 1)].meh);
+                    e.PosiSpalte = cSpTxt;
+                    meldungenZeigen();
+                }
+                break;
+            }
+            case cSpTxt: e.PosiSpalte = cMeh; break;
+            case cMeh: e.PosiSpalte = cMenge; break;
+            case cMenge: {
+                e.PosiSpalte = cPreis;
+                if (istRegie()) {
+                    leaveCheck(true, s20);
+                    if (s20) break;
+                }
+                const std::string p = JoxStrings::Trim(e.grid.cell(cPreis, r));
+                if (p.empty() || Zahl(p) == 0 || JoxAppData().ReadBool("Positionen", "zuPreis", false)) {
+                    e.PosiSpalte = cPreis;
+                } else {
+                    e.PosiSpalte = 1;
+                    e.PosiZeile = r + 1;
+                }
+                break;
+            }
+            case cPreis:
+                if (istRegie()) {
+                    leaveCheck(true, s20);
+                    if (s20) break;
+                }
+                e.PosiSpalte = 1;
+                e.PosiZeile = r + 1;
+                break;
+            case cRabatt:
+                e.PosiSpalte = 1;
+                e.PosiZeile = r + 1;
+                break;
+            default:
+                if (enter || key == Qt::Key_Tab) return;  // the other columns leave Enter to the grid
+                return;
+        }
+        if (e.PosiZeile >= g.rowCount()) {
+            e.Posi_Zeile_anhaengen(10, 0);
+            meldungenZeigen();
+            Zeigen();
+        }
+        zeigen();
+        return;
+    }
+    if (key == Qt::Key_P && c == cMenge && !e.w.vonOben.empty()) {
+        if (g.isEditing()) g.hideEditor(false);
+        uebernehmen(cMenge, r, e.w.vonOben);
+        e.grid.setCell(cTotal, r, "");
+        e.grid.setCell(cRabatt, r, "");
+        e.grid.setCell(cFall, r, "4711");
+        e.SpaltenRabatt_Totale_rechnen(r, cMenge, e.w.vonOben);
+        e.PosiSpalte = cMenge;
+        geaendert(true);
+        e.Posi_Zeile_speichern(r);
+        meldungenZeigen();
+        g.setCell(cMenge, r, e.w.vonOben);
+        zeigen();
+        return;
+    }
+    widgets::GridOptions o = g.options();
+    if (key == Qt::Key_Down || key == Qt::Key_Up) {
+        o.advanceOnEnter = false;
+        o.alwaysEdit = false;
+        g.setOptions(o);
+        schliessen();
+        return;
+    }
+    if (key == Qt::Key_Left) {
+        g.setFocus();
+        return;
+    }
+    if (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock) return;  // a bare modifier
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F35) return;
+    o.editing = true;
+    o.advanceOnEnter = true;
+    o.alwaysEdit = true;
+    g.setOptions(o);
+    if (e.PosiSpalte == 1 && r >= g.rowCount() - 12 && e.Posi_Leerzeilen_zaehlen() < 12) {
+        e.Posi_Zeile_anhaengen(10, 0);
+        meldungenZeigen();
+        Zeigen();
+    }
+    PosiNeueZeile = true;
+}
+
+void TpPosiGrid::keyUp(int key, Qt::KeyboardModifiers) {
+    PosiShiftGedrueckt = false;
+    if (key == Qt::Key_Control) {
+        widgets::GridOptions o = g.options();
+        o.disjunctRowSelect = false;
+        g.setOptions(o);
+    }
+    if (key == Qt::Key_F10 && !istRegie()) {
+        const int r = e.PosiZeile;
+        if (!e.grid.valid(r) || r < 1) return;
+        e.grid.setCell(cFall, r, e.grid.cell(cFall, r) == "4722" ? "" : "4722");
+        e.SpaltenRabatt_Totale_rechnen(r, cMenge, e.grid.cell(cMenge, r));
+        geaendert(true);
+        e.Posi_Zeile_speichern(r);
+        meldungenZeigen();
+        Zeigen();
+    }
+}
+
+// Keys in the open text editor: the arrows leave the text at its edges, Enter goes on with
+// [Regie] "weiterEnter", F2 and F3 work as in the grid.
+void TpPosiGrid::textKeyDown(int& key, Qt::KeyboardModifiers mods) {
+    widgets::RichEdit* ed = g.richEditor();
+    if (!ed) return;
+    const int c = g.col(), r = g.row();
+    const QTextCursor cur = ed->textCursor();
+    auto weiter = [&](int row, int col) {
+        key = 0;
+        g.hideEditor(true);
+        e.PosiZeile = row;
+        e.PosiSpalte = col;
+        Posi_Zeile_zeigen();
+    };
+    const bool scroll = ed->verticalScrollBar() && ed->verticalScrollBar()->isVisible();
+    QTextCursor probe = cur;
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (JoxAppData().ReadFloat("Regie", "weiterEnter") != 0 && !(mods & Qt::ControlModifier)) weiter(r, c + 1);
+            break;
+        case Qt::Key_Right:
+            if (!cur.hasSelection() && cur.atEnd()) weiter(r, c + 1);
+            break;
+        case Qt::Key_Left:
+            if (!cur.hasSelection() && cur.atStart()) weiter(r, c - 1);
+            break;
+        case Qt::Key_Up:
+            if (!scroll && r > 1 && !probe.movePosition(QTextCursor::Up)) weiter(r - 1, cText);
+            break;
+        case Qt::Key_Down:
+            if (!scroll && r < g.rowCount() - 1 && !probe.movePosition(QTextCursor::Down)) weiter(r + 1, cText);
+            break;
+        case Qt::Key_F2:
+            key = 0;
+            g.hideEditor(true);
+            pLdmSBZeileEinClick();
+            break;
+        case Qt::Key_F3:
+            key = 0;
+            g.hideEditor(true);
+            pBBZeileDelClick();
+            break;
+        case Qt::Key_F4:
+            key = 0;
+            ShowNotAvailableYet(&tab);
+            break;
+        default: break;
+    }
+}
+
+// The positions as a workbook in the archive folder of the project, one sheet "RUDUD".
+void TpPosiGrid::pLMDExcelExportClick() {
+    JoxLogfile::ShowVideoTopic("POSI36");
+    std::string ordner = JoxAppData().ReadString("Archiv", "Pfad", "");
+    if (ordner.empty()) ordner = JoxPfade().DataPath();
+    ordner = JoxStrings::NormalizePath(ordner);
+    while (!ordner.empty() && ordner.back() == '\\') ordner.pop_back();
+    if (cp1252::upper(ordner).find("\\ARCHIV") == std::string::npos)
+        ordner += "\\Archiv";
+    std::error_code ec;
+    std::filesystem::create_directory(os::toHostPath(ordner), ec);
+    ordner += "\\" + ::Dokument().aKBezOrdner;
+    std::filesystem::create_directory(os::toHostPath(ordner), ec);
+    QFileDialog d(DocumentWindowWidget(), QString(), QString::fromStdString(os::toHostPath(ordner).string()));
+    d.setObjectName("pFileSaveDialog1");
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setNameFilter("Excel (*.xlsx)");
+    d.selectFile("Positionen.xlsx");
+    if (ShowPlacedDialog(&d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+    std::string fehler;
+    widgets::ExportOptions o;
+    o.firstRow = 0;
+    if (!g.exportXlsx(std::filesystem::path(d.selectedFiles().first().toStdString()), "RUDUD", fehler, o)) {
+        e.meldungen.push_back(fehler);
+        meldungenZeigen();
+    }
+}
+
+// --- row commands -------------------------------------------------------------------------------------------
+
+void TpPosiGrid::pLdmSBZeileEinClick() {
+    JoxLogfile::ShowVideoTopic("POSI20");
+    const int r = std::max(1, g.row());
+    e.PosiZeile = r;
+    g.hideEditor(true);
+    e.grid.at(cText, r).farbe = kKeineFarbe;
+    e.grid.row(r).mark.an = false;
+    e.Posi_Zeilen_einfuegen(r + 1, 1, 1);
+    e.PosiZeile = r + 1;
+    e.grid.at(cText, r + 1).farbe = markFarbe();
+    meldungenZeigen();
+    Zeigen();
+    e.PosiSpalte = 1;
+    e.PosiZeile = r + 1;
+    Posi_Zeile_zeigen();
+}
+
+void TpPosiGrid::pBBZeileDelClick() {
+    JoxLogfile::ShowVideoTopic("POSI21");
+    g.hideEditor(true);
+    e.PosiZeile = std::max(1, g.row());
+    e.Posi_Zeile_loeschen();
+    pTimerPreise1_6.start();
+    meldungenZeigen();
+    Zeigen();
+    Posi_Zeile_zeigen();
+}
+
+void TpPosiGrid::ZeileVerschieben(int richtung) {
+    JoxLogfile::ShowVideoTopic(richtung == 1 ? "POSI23" : "POSI24");
+    g.hideEditor(true);
+    e.PosiZeile = std::max(1, g.row());
+    g.clearRowSelection();
+    e.Posi_Zeile_verschieben(richtung);
+    meldungenZeigen();
+    Zeigen();
+    e.PosiSpalte = 1;
+    Posi_Zeile_zeigen();
+}
+
+void TpPosiGrid::pLmdSBUmbruchClick() {
+    JoxLogfile::ShowVideoTopic("POSI30");
+    g.hideEditor(true);
+    e.PosiZeile = std::max(1, g.row());
+    e.Posi_Umbruch_einfuegen();
+    meldungenZeigen();
+    Zeigen();
+    Posi_Zeile_zeigen();
+}
+
+void TpPosiGrid::pLmdSBSummeHClick() {
+    JoxLogfile::ShowVideoTopic("POSI55");
+    g.hideEditor(true);
+    geaendert(true);
+    e.PosiNachLadenSpeichern = false;
+    e.PosiZeile = std::max(1, g.row());
+    e.Posi_Zwischentotal_einfuegen([this](const std::array<int, 6>& n) {
+        return TpFrmZwischentotal::Waehlen(n, DocumentWindowWidget());
+    });
+    e.PosiNachLadenSpeichern = false;
+    e.Posi_Titel_Totale_rechnen();
+    meldungenZeigen();
+    Zeigen();
+    e.PosiSpalte = 1;
+    Posi_Zeile_zeigen();
+}
+
+void TpPosiGrid::pLMDSBTitelUClick() {
+    JoxLogfile::ShowVideoTopic("POSI27");
+    const bool vorher = e.PosiNachLadenSpeichern;
+    e.PosiNachLadenSpeichern = false;
+    const int level = TpFrmUntertitel::Waehlen(DocumentWindowWidget());
+    if (level == 99) {
+        e.PosiNachLadenSpeichern = vorher;
+        return;
+    }
+    g.hideEditor(true);
+    e.PosiZeile = std::max(1, g.row());
+    e.PosiSpalte = cText;
+    e.Posi_Titel_einfuegen(level);
+    e.grid.at(cText, e.PosiZeile).farbe = markFarbe();
+    meldungenZeigen();
+    Zeigen();
+    Posi_Zeile_zeigen();
+}
+
+void TpPosiGrid::pLMDSBTitelHClick() {
+    JoxLogfile::ShowVideoTopic("POSI26");
+    const bool vorher = e.PosiNachLadenSpeichern;
+    e.PosiNachLadenSpeichern = false;
+    g.hideEditor(true);
+    e.PosiZeile = std::max(1, g.row());
+    e.PosiSpalte = cText;
+    e.Posi_Titel_einfuegen(1);
+    e.grid.at(cText, e.PosiZeile).farbe = markFarbe();
+    e.PosiNachLadenSpeichern = vorher;
+    meldungenZeigen();
+    Zeigen();
+    Posi_Zeile_zeigen();
+}
+
+void TpPosiGrid::MarkierungWeg() {
+    for (int r = 1; r < e.grid.rowCount(); ++r) e.grid.row(r).mark.an = false;
+    Zeigen();
+    Posi_Zeile_zeigen();
+}
+
+void TpPosiGrid::AlleMarkieren() {
+    for (int r = e.grid.rowCount() - 1; r >= 1; --r)
+        if (!e.Posi_Text_leer(r)) e.grid.row(r).mark.an = true;
+    Zeigen();
+}
+
+void TpPosiGrid::MarkierteEinfuegen() {
+    PosiKopierModus = 0;
+    e.Posi_markierte_einfuegen();
+    for (int r = 1; r < e.grid.rowCount(); ++r) e.grid.row(r).mark.an = false;
+    meldungenZeigen();
+    Zeigen();
+    e.PosiSpalte = 1;
+    Posi_Zeile_zeigen();
+}
+
+// --- quick prices ---------------------------------------------------------------------------------------------
+
+void TpPosiGrid::pTimerPreise1_6Timer() {
+    pTimerPreise1_6.stop();
+    e.Posi_Katalog_wechseln(e.PosiZeile, JoxAppData().ReadString("Hauptkatalog", "Nr", ""));
+    e.Posi_Preisanzeige_zuruecksetzen();
+    e.Posi_Preise_laden(e.PosiZeile);
+    preiseZeigen();
+    meldungenZeigen();
+    Zeigen();
+}
+
+void TpPosiGrid::PreisspalteKlick(int n) {
+    const int r = e.PosiZeile;
+    if (!e.grid.valid(r) || r < 1 || e.grid.cell(cKatalog, r).empty()) return;
+    JoxLogfile::ShowVideoTopic("POSI41");
+    g.hideEditor(true);
+    e.Posi_Preisspalte_setzen(n, Einheit(n)->text().toStdString());
+    meldungenZeigen();
+    Zeigen();
+    Posi_Zeile_zeigen();
+}

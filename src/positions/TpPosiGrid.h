@@ -1,0 +1,140 @@
+#pragma once
+// The positions grid of the positions tab: the engine's rows (posi::Positionen) shown in the tab's
+// string grid pAdvSGPosiB, its editors, keys, row commands and the quick-price panels. The engine
+// holds the rows; the grid shows them and hands every typed value back before the engine works.
+#include <QObject>
+#include <QTimer>
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/widgets/StringGrid.h"
+#include "positions/Positionen.h"
+
+class QHBoxLayout;
+class QLabel;
+class QGroupBox;
+class QMenu;
+class TpTSPositionen;
+
+class TpPosiGrid : public QObject {
+    Q_OBJECT
+public:
+    explicit TpPosiGrid(TpTSPositionen& tab);
+
+    posi::Positionen e;  // PosiZeile/PosiSpalte are PosiAktZeile/PosiAktSpalte
+    TpTSPositionen& tab;
+    widgets::StringGrid& g;
+    QTimer pTimerPreise1_6;
+
+    // State of the grid's handlers.
+    int PosiLetzteEditZeile = 0;
+    int PosiVorherigeSpalte = 1;
+    bool PosiNeueZeile = false;
+    bool PosiShiftGedrueckt = false;
+    bool PosiTitelAusArtikel = false;
+    int PosiArtikelZielSpalte = 8;
+    int PosiKopierModus = 0;
+    int PosiMarkAnker = 0;
+    int BildBreiteMm = 1;
+
+    // --- engine services as the window calls them -------------------------------------------------
+    void Posi_Grid_einrichten();
+    void Posi_Dokument_laden();
+    void Posi_Zeile_anhaengen(int count, int flag);
+    void Posi_alle_speichern(int mode);
+    void Posi_Totale_rechnen(int mode);
+    void Posi_Titel_Totale_rechnen();
+    void Posi_Total_anzeigen();
+    void Posi_Spaltenbreiten_setzen();
+    void Posi_Spaltentitel_setzen();
+    void Posi_Zeile_zeigen();
+    void Posi_Zeile_merken(int row, int col);
+    void Posi_Zeilenhoehen_umschalten();
+    void Posi_Totale_DB_rechnen();
+
+    // --- commands of the tab ------------------------------------------------------------------------
+    void pLdmSBZeileEinClick();   // F2
+    void pBBZeileDelClick();      // F3
+    void ZeileVerschieben(int richtung);
+    void pLmdSBUmbruchClick();
+    void pLmdSBSummeHClick();
+    void pLMDSBTitelUClick();
+    void pLMDSBTitelHClick();
+    void MarkierteEinfuegen();
+    void AlleMarkieren();
+    void MarkierungWeg();
+    void pLMDExcelExportClick();
+    void pLMDSBMWStexClick();
+    void PreisspalteKlick(int n);  // quick-price member n (1 to 10)
+    void pTimerPreise1_6Timer();
+    void Speichern_beim_Verlassen();  // leaving the grid
+
+    // The engine's rows shown in the grid: only what changed since the last call is written.
+    void Zeigen();
+    void ZeigenSumme(int row);
+    // Quick-price panel n (1 to 10): its group box, unit label and price label.
+    QGroupBox* Gruppe(int n) const;
+    QLabel* Einheit(int n) const { return meh_[static_cast<std::size_t>(n - 1)]; }
+    QLabel* Preis(int n) const { return preis_[static_cast<std::size_t>(n - 1)]; }
+    QLabel* TotalLabel() const { return total_; }
+    QMenu* MarkiertMenu() const { return markiert_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* ev) override;
+
+private:
+    void katalogLesen();
+    void dokumentSetzen();
+    void verbinden();
+    void anordnen();
+    void formatleiste(QHBoxLayout& strip);
+    void zeileZeigen(int r, bool alle);
+    void uebernehmen(int col, int row, const std::string& text);
+    void meldungenZeigen();
+    void hinweis(const std::string& key);
+    bool fragen(const std::string& text);
+    void geaendert(bool on);
+    void preiseZeigen();
+    void leaveCheck(bool nachEnter, bool& spalte20);
+    bool istRegie() const;
+    std::string einheitKlein(int r) const;
+    bool keinMengenEinheit(int r) const;
+
+    void keyDown(int& key, Qt::KeyboardModifiers mods);
+    void keyUp(int key, Qt::KeyboardModifiers mods);
+    void textKeyDown(int& key, Qt::KeyboardModifiers mods);
+    void canEdit(int col, int row, bool& ok);
+    void editorType(int col, int row, widgets::CellEditor& ed);
+    void setEditText(int col, int row, const std::string& value);
+    void editChange(int col, int row, const std::string& value);
+    void validate(int col, int row, std::string& value, bool& valid);
+    void cellChanging(int oldCol, int oldRow, int newCol, int newRow, bool& allow);
+    void colChanging(int oldCol, int newCol, bool& allow);
+    void rowChanging(int oldRow, int newRow, bool& allow);
+    void checkBoxClick(int col, int row, bool state);
+    void clickCell(int col, int row);
+    void mouseDown(Qt::MouseButton b, QPoint pos, Qt::KeyboardModifiers mods);
+    void mouseUp(QPoint pos);
+    void zeileGezogen(int from, int to);
+    void einfuegenAusZwischenablage();
+    void bildEinfuegen(int col, int row, const std::filesystem::path& file, bool& allow);
+
+    std::vector<posi::Zeile> shown_;  // what the grid shows of each engine row
+    std::array<QLabel*, 10> meh_{};
+    std::array<QLabel*, 10> preis_{};
+    std::array<bool, 10> preisRot_{};
+    QLabel* total_ = nullptr;
+    QMenu* markiert_ = nullptr;
+    QMenu* einfuegen_ = nullptr;
+    std::map<int, std::string> bildGezeigt_;  // the picture file each picture row shows
+    bool inZeigen_ = false;
+    bool colAbgelehnt_ = false;
+};
+
+// The grid of the positions tab of the open document's window (nullptr without one).
+TpPosiGrid* AktivesPosiGrid();

@@ -1,0 +1,721 @@
+// The positions grid of the positions tab worked as its user works it: keys typed into the grid of a
+// document window over a fixture document and a fixture catalogue, rows stored and read back.
+#include "HostWindow.h"
+#include "PosiTenant.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QAction>
+#include <QToolButton>
+#include <QHeaderView>
+#include <QTest>
+#include <QMimeData>
+#include <QSpinBox>
+#include <QDialogButtonBox>
+#include <QUrl>
+#include <QDropEvent>
+
+#include <deque>
+#include <memory>
+
+#include "documents/Services.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxMessage.h"
+#include "foundationui/DialogPlacement.h"
+#include "positions/TpPosiGrid.h"
+#include "positions/TpRegisterPositionen.h"
+
+namespace {
+using namespace posi;
+
+class PosiGrid : public PosiTenant {
+protected:
+    std::string settings() const override {
+        return "[Artikel]\r\nAktKatInt=7\r\n[Artikelmaske]\r\nPreise=" + preise_ + "\r\n" + extra_;
+    }
+    void SetUp() override {
+        PosiTenant::SetUp();
+        const std::filesystem::path src = std::filesystem::path(TESSARO_FIXTURES) / ".." / ".." / "resources" / "Sprache";
+        std::filesystem::create_directories(t.root / "prog" / "Sprache");
+        for (const auto& f : std::filesystem::directory_iterator(src))
+            std::filesystem::copy_file(f.path(), t.root / "prog" / "Sprache" / f.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
+            messages.push_back(r.text);
+            if (answers.empty()) return JoxMessage::kNo;
+            const int a = answers.front();
+            answers.pop_front();
+            return a;
+        });
+        SetDialogShowHook([this](QDialog* d) {
+            dialogs.push_back(d->objectName().toStdString());
+            dialogResult = QDialog::Rejected;
+            if (onDialog) onDialog(d);
+            return dialogResult;
+        });
+        RegisterPositionenForms();
+        article("100", {{1, {"m2", 12.5}}}, "Wand streichen");
+        article("200", {{1, {"m", 3}}, {2, {"St", 4.2}}, {3, {"kg", 0}}}, "Sockel");
+        insert({.pkey = 1, .ketyp = "S", .text = "Vorarbeiten", .meh = "Std", .menge = 2, .preis = 80, .total = 160});
+    }
+    void TearDown() override {
+        w.reset();
+        TpTSPositionen::Einrichten = nullptr;
+        services::ResetHooks();
+        JoxMessage::SetPresenter({});
+        SetDialogShowHook({});
+        PosiTenant::TearDown();
+    }
+    void article(const std::string& nr, std::map<int, std::pair<std::string, double>> cols, const std::string& text) {
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(80, "7", ""));
+        TpSQLitefrm::CreateTable(80);
+        db::Connection& c = TpSQLitefrm::connection();
+        ASSERT_TRUE(c.exec("INSERT INTO ART_JoxRudud (ARTNR1, TYP, ARTTXT, MWST1, VERBAND) VALUES (?1, 1, ?2, 0, 1)",
+                           {{1, nr}, {2, text}}));
+        for (auto& [k, v] : cols) {
+            const std::string s = std::to_string(k);
+            ASSERT_TRUE(c.exec("UPDATE ART_JoxRudud SET MEH" + s + " = ?1, VK" + s + " = ?2, STXT" + s + " = ?3, VK" + s +
+                                   "B = ?2 WHERE ARTNR1 = ?4",
+                               {{1, v.first}, {2, v.second}, {3, "Sp" + s}, {4, nr}}));
+        }
+        TpSQLitefrm::CloseDataBase();
+    }
+    // Opens the document in a window as the project browser does.
+    void open() {
+        w.reset();
+        w = std::make_unique<HostWindow>();
+        w->document.aKBezOrdner = "Proj";
+        w->document.aAliasDoku = "Doc1";
+        w->resize(1300, 700);
+        w->pages->setCurrentWidget(w->positions);
+        w->show();
+        Posi_Dokument_laden();
+        pg = AktivesPosiGrid();
+        ASSERT_NE(pg, nullptr);
+        g = &pg->g;
+        g->setFocus();
+    }
+    void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(g, Qt::Key(k), m); }
+    void type(const char* text) { QTest::keyClicks(g, text); }
+    std::string storedOf(const std::string& column, int row) {
+        const auto m = stored(column);
+        const auto it = m.find(static_cast<std::int64_t>(g->floats(cPKey, row)));
+        return it == m.end() ? "<none>" : it->second;
+    }
+    std::pair<int, int> at() const { return {g->col(), g->row()}; }
+    QPoint centre(int col, int row) const { return g->visualRect(g->model()->index(row - 1, col)).center(); }
+    void action(const char* name) {
+        QAction* a = w->positions->findChild<QAction*>(name);
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+    }
+
+    std::string extra_, preise_ = "10";
+    std::unique_ptr<HostWindow> w;
+    TpPosiGrid* pg = nullptr;
+    widgets::StringGrid* g = nullptr;
+    std::vector<std::string> messages, dialogs;
+    std::deque<int> answers;
+    std::function<void(QDialog*)> onDialog;
+    int dialogResult = QDialog::Rejected;
+};
+
+TEST_F(PosiGrid, ShowsTheStoredRowsWithTitlesAndTheTotal) {
+    open();
+    EXPECT_EQ(g->colCount(), kSpalten);
+    EXPECT_EQ(g->cell(cPosNr, 0), "Pos.");
+    EXPECT_EQ(RtfNachText(g->cell(cText, 1)), "Vorarbeiten");
+    EXPECT_EQ(g->cell(cMeh, 1), "Std");
+    EXPECT_EQ(g->cell(cTotal, 1), "160.00");
+    EXPECT_GE(g->rowCount(), 31);
+    EXPECT_TRUE(g->hasCheckBox(cMark, 1));
+    EXPECT_EQ(pg->TotalLabel()->text().toStdString(), "160.00");
+}
+
+TEST_F(PosiGrid, ArticleNumberAndEnterFillsTheRowTypingTotalsItAndEnterFinishesIt) {
+    open();
+    key(Qt::Key_Down);
+    ASSERT_EQ(at(), std::make_pair(1, 2));
+    type("100");
+    key(Qt::Key_Return);
+    EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "Wand streichen");
+    EXPECT_EQ(g->cell(cMeh, 2), "m2");
+    EXPECT_EQ(g->cell(cPreis, 2), "12.50");
+    EXPECT_EQ(g->cell(cKatalog, 2), "7");
+    EXPECT_EQ(at(), std::make_pair(int(cMenge), 2));
+    EXPECT_FALSE(g->isEditing());
+    type("3");
+    EXPECT_TRUE(g->isEditing());
+    EXPECT_EQ(g->cell(cTotal, 2), "37.50");  // while typing
+    type("0");
+    EXPECT_EQ(g->cell(cTotal, 2), "375.00");
+    EXPECT_EQ(pg->TotalLabel()->text().toStdString(), "535.00");
+    key(Qt::Key_Return);
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(g->cell(cMenge, 2), "30.00");
+    EXPECT_EQ(at(), std::make_pair(1, 3));  // a price was there: on to the next row
+    // The row left was stored as typed.
+    EXPECT_EQ(storedOf("POSNR", 2), "100");
+    EXPECT_EQ(storedOf("MENGE", 2), "30");
+    EXPECT_EQ(storedOf("TOTAL", 2), "375");
+    // Closed and opened again: the rows as typed.
+    open();
+    EXPECT_EQ(g->cell(cPosNr, 2), "100");
+    EXPECT_EQ(g->cell(cMenge, 2), "30.00");
+    EXPECT_EQ(g->cell(cTotal, 2), "375.00");
+    EXPECT_EQ(g->cell(cTotal, 1), "160.00");
+}
+
+TEST_F(PosiGrid, EnterWalksTheRowAndAnUnknownNumberGoesToTheText) {
+    open();
+    key(Qt::Key_Down);
+    type("999");
+    key(Qt::Key_Return);
+    EXPECT_EQ(at(), std::make_pair(int(cText), 2));
+    EXPECT_EQ(g->cell(cPosNr, 2), "999");
+    // A text row: Enter from the text to the unit, to the quantity, to the price, to the next row.
+    key(Qt::Key_Up);  // column 4: leaves the move to the grid
+    g->moveTo(cKeTyp, 1);
+    const std::pair<int, int> walk[] = {{cText, 1}, {cMeh, 1}, {cMenge, 1}, {1, 2}};
+    for (const auto& expected : walk) {
+        key(Qt::Key_Return);
+        EXPECT_EQ(at(), expected);
+    }
+    // With an empty price the quantity leads to the price.
+    g->moveTo(cMenge, 1);
+    g->setCell(cPreis, 1, "");
+    pg->e.grid.setCell(cPreis, 1, "");
+    key(Qt::Key_Return);
+    EXPECT_EQ(at(), std::make_pair(int(cPreis), 1));
+    key(Qt::Key_Return);
+    EXPECT_EQ(at(), std::make_pair(1, 2));
+}
+
+TEST_F(PosiGrid, QuantityValidationByUnit) {
+    struct Case {
+        const char* meh;
+        const char* extra;
+        const char* typed;
+        const char* shown;
+        bool notice;
+    } cases[] = {
+        {"Std", "", "2.5", "2.50", false},
+        {"Std", "[Voreinst]\r\nNK3=1\r\n", "2.5", "2.500", false},
+        {"Titel", "", "5", "", true},       // a unit without quantity
+        {"Untertitel", "", "5", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meh + std::string(" ") + c.extra);
+        w.reset();  // closing stores the open row: change the stored one after
+        extra_ = c.extra;
+        testenv::writeFile(t.appdata / "RududAppData_Firma.jox", settings());
+        exec("UPDATE JoxPosi SET MEH = ?1 WHERE PKEY = (SELECT MIN(PKEY) FROM JoxPosi)", {{1, std::string(c.meh)}});
+        messages.clear();
+        open();
+        g->moveTo(cMenge, 1);
+        type(c.typed);
+        key(Qt::Key_Return);
+        EXPECT_EQ(g->cell(cMenge, 1), c.shown);
+        EXPECT_EQ(!messages.empty(), c.notice);
+        if (c.notice) {
+            EXPECT_NE(messages[0].find("Menge"), std::string::npos) << messages[0];
+        }
+    }
+}
+
+TEST_F(PosiGrid, PTakesTheQuantityOfTheRowAboveAndF10BracketsTheTotal) {
+    open();
+    key(Qt::Key_Down);
+    type("100");
+    key(Qt::Key_Return);
+    ASSERT_EQ(at(), std::make_pair(int(cMenge), 2));
+    type("p");
+    EXPECT_EQ(g->cell(cMenge, 2), "per");
+    EXPECT_EQ(g->cell(cFall, 2), "4711");
+    EXPECT_EQ(storedOf("FALL", 2), "4711");
+    EXPECT_FALSE(g->isEditing());
+    // F10 puts the total in brackets, left out of the sum, and again removes them.
+    g->moveTo(cMenge, 1);
+    QTest::keyClick(g, Qt::Key_F10);
+    EXPECT_EQ(g->cell(cFall, 1), "4722");
+    EXPECT_EQ(g->cell(cTotal, 1), "(160.00)");
+    EXPECT_EQ(storedOf("FALL", 1), "4722");
+    QTest::keyClick(g, Qt::Key_F10);
+    EXPECT_EQ(g->cell(cFall, 1), "");
+    EXPECT_EQ(g->cell(cTotal, 1), "160.00");
+}
+
+TEST_F(PosiGrid, F2InsertsF3DeletesAndTheButtonsMoveRows) {
+    open();
+    key(Qt::Key_Down);
+    type("100");
+    key(Qt::Key_Return);
+    g->moveTo(1, 1);
+    key(Qt::Key_F2);
+    EXPECT_EQ(at(), std::make_pair(1, 2));
+    EXPECT_EQ(g->cell(cPosNr, 2), "");
+    EXPECT_EQ(g->cell(cPosNr, 3), "100");
+    EXPECT_EQ(storedOf("POSNR", 3), "100");
+    // Down the row with the article, up again.
+    g->moveTo(1, 3);
+    w->positions->pLmdSBZeileAb->click();
+    EXPECT_EQ(g->cell(cPosNr, 4), "100");
+    EXPECT_EQ(at(), std::make_pair(1, 4));
+    EXPECT_EQ(storedOf("POSNR", 4), "100");
+    w->positions->pLmdSBZeileAuf->click();
+    w->positions->pLmdSBZeileAuf->click();
+    EXPECT_EQ(g->cell(cPosNr, 2), "100");
+    // F3 on a row with text asks first; No keeps it, Yes deletes it.
+    answers = {JoxMessage::kNo};
+    key(Qt::Key_F3);
+    EXPECT_EQ(g->cell(cPosNr, 2), "100");
+    ASSERT_EQ(messages.size(), 1u);
+    answers = {JoxMessage::kYes};
+    key(Qt::Key_F3);
+    EXPECT_EQ(g->cell(cPosNr, 2), "");
+    open();
+    for (int r = 1; r < g->rowCount(); ++r) EXPECT_NE(g->cell(cPosNr, r), "100") << r;
+}
+
+TEST_F(PosiGrid, QuickPricesAppearHalfASecondAfterTheRowChangeAndAClickAppliesAColumn) {
+    open();
+    key(Qt::Key_Down);
+    type("200");
+    key(Qt::Key_Return);
+    g->moveTo(1, 1);
+    for (int n = 1; n <= 10; ++n) pg->Preis(n)->clear();
+    g->moveTo(1, 2);
+    QTest::qWait(200);
+    EXPECT_EQ(pg->Preis(1)->text().toStdString(), "");
+    QTest::qWait(450);
+    EXPECT_EQ(pg->Preis(1)->text().toStdString(), "3.00");
+    EXPECT_EQ(pg->Preis(2)->text().toStdString(), "4.20");
+    EXPECT_EQ(pg->Preis(3)->text().toStdString(), "");  // a price of 0 stays empty
+    EXPECT_EQ(pg->Gruppe(2)->title().toStdString(), "2:Sp2");
+    EXPECT_EQ(pg->Einheit(2)->text().toStdString(), "St");
+    QTest::mouseClick(pg->Preis(2), Qt::LeftButton);
+    EXPECT_EQ(g->cell(cSpNr, 2), "2");
+    EXPECT_EQ(g->cell(cSpTxt, 2), "Sp2");
+    EXPECT_EQ(g->cell(cMeh, 2), "St");
+    EXPECT_EQ(g->cell(cPreis, 2), "4.20");
+    EXPECT_EQ(storedOf("MEH", 2), "St");
+}
+
+TEST_F(PosiGrid, SubtotalAndSubtitlePickers) {
+    open();
+    // A level-2 subtitle on the empty row 2 through the picker's button.
+    onDialog = [](QDialog* d) {
+        if (d->objectName() == "pFrmUntertitel") d->findChild<QPushButton*>("pBT2")->click();
+    };
+    g->moveTo(1, 2);
+    w->positions->pLMDSBTitelU->click();
+    EXPECT_EQ(g->cell(cMeh, 2), "T**");
+    EXPECT_EQ(dialogs, std::vector<std::string>{"pFrmUntertitel"});
+    g->moveTo(1, 3);
+    type("100");
+    key(Qt::Key_Return);
+    type("2");
+    key(Qt::Key_Return);
+    ASSERT_EQ(at(), std::make_pair(1, 4));
+    // The subtotal picker offers level 2 below that title; level 3 has none.
+    bool level3 = true;
+    onDialog = [&](QDialog* d) {
+        if (d->objectName() != "pFrmZwischentotal") return;
+        level3 = d->findChild<QPushButton*>("pBZ3")->isEnabled();
+        EXPECT_TRUE(d->findChild<QPushButton*>("pBZ2")->isEnabled());
+        d->findChild<QPushButton*>("pBZ2")->click();
+    };
+    w->positions->pLmdSBSummeH->click();
+    EXPECT_FALSE(level3);
+    EXPECT_EQ(g->cell(cMeh, 4), "Z**");
+    EXPECT_EQ(g->cell(cFall, 4), "777");
+    EXPECT_EQ(g->cell(cTotal, 4), "25.00");
+    EXPECT_EQ(storedOf("MEH", 4), "Z**");
+    // Cancelled: nothing changes.
+    onDialog = [](QDialog* d) { d->findChild<QPushButton*>("pBzurueck")->click(); };
+    g->moveTo(1, 2);
+    w->positions->pLMDSBTitelU->click();
+    EXPECT_EQ(g->cell(cMeh, 2), "T**");
+}
+
+// What the user sees of a structured document: titles, prices, subtotals and the quick prices.
+// With TESSARO_SHOTS set the tab is written there as positions.png.
+TEST_F(PosiGrid, ATabWithTitlesSubtotalsAndPricesDrawsItsRows) {
+    exec("DELETE FROM JoxPosi");
+    const Row rows[] = {
+        {.pkey = 1, .text = "Malerarbeiten Wohnung 3. OG", .meh = "T*"},
+        {.pkey = 2, .text = "Wände und Decken", .meh = "T**"},
+        {.pkey = 3, .posnr = "100", .ketyp = "S", .text = "Wand streichen, Dispersion zweimal", .meh = "m2",
+         .menge = 64, .preis = 12.5, .total = 800},
+        {.pkey = 4, .posnr = "200", .ketyp = "S", .text = "Sockel streichen", .meh = "m", .menge = 22, .preis = 3,
+         .total = 66},
+        {.pkey = 5, .fall = 777, .text = "Total Wände und Decken", .meh = "Z**"},
+        {.pkey = 6, .text = "Fenster", .meh = "T**"},
+        {.pkey = 7, .ketyp = "S", .text = "Fensterrahmen schleifen und lackieren", .meh = "St", .menge = 6,
+         .preis = 85, .total = 510},
+        {.pkey = 8, .fall = 777, .text = "Total Fenster", .meh = "Z**"},
+        {.pkey = 9, .fall = 888, .text = "Total Malerarbeiten Wohnung 3. OG", .meh = "Z*"},
+    };
+    for (const Row& r : rows) insert(r);
+    open();
+    EXPECT_EQ(g->cell(cTotal, 5), "866.00");
+    EXPECT_EQ(g->cell(cTotal, 8), "510.00");
+    EXPECT_EQ(g->cell(cTotal, 9), "1'376.00");
+    g->moveTo(1, 3);
+    QTest::qWait(600);
+    EXPECT_EQ(pg->Preis(1)->text().toStdString(), "12.50");
+    w->resize(1600, 720);
+    w->pages->resize(w->size());
+    QTest::qWait(50);
+    const QImage shot = w->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    if (const char* dir = std::getenv("TESSARO_SHOTS")) shot.save(QString(dir) + "/positions.png");
+}
+
+TEST_F(PosiGrid, TheTextEditorLeavesTheTextAtItsEdgesAndStoresIt) {
+    open();
+    g->moveTo(cText, 1);
+    type("x");
+    ASSERT_TRUE(g->isEditing());
+    ASSERT_EQ(g->editorWidget(), static_cast<QWidget*>(g->richEditor()));
+    QTest::keyClick(g->richEditor(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(g->richEditor(), Qt::Key_Left);  // inside the text: the caret moves
+    EXPECT_TRUE(g->isEditing());
+    QTest::keyClick(g->richEditor(), Qt::Key_Right);
+    QTest::keyClick(g->richEditor(), Qt::Key_Right);  // at the end: on to the next column
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(at(), std::make_pair(int(cSpNr), 1));
+    const std::string text = RtfNachText(g->cell(cText, 1));
+    EXPECT_NE(text.find('x'), std::string::npos) << text;
+    EXPECT_EQ(RtfNachText(Text_dekodieren(storedOf("POSTXT", 1))), text);
+    // Up in the first line goes to the text of the row above; F2 in the text inserts a row.
+    g->moveTo(cText, 2);
+    type("Neu");
+    QTest::keyClick(g->richEditor(), Qt::Key_Up);
+    EXPECT_EQ(at(), std::make_pair(int(cText), 1));
+    EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "Neu");
+    g->moveTo(cText, 2);
+    type("b");
+    QTest::keyClick(g->richEditor(), Qt::Key_F2);
+    EXPECT_EQ(at(), std::make_pair(1, 3));
+    EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "Neub");
+    EXPECT_EQ(RtfNachText(g->cell(cText, 3)), "");
+}
+
+TEST_F(PosiGrid, ExcelExportWritesTheGridIntoTheProjectsArchiveFolder) {
+    open();
+    std::string proposed;
+    const std::filesystem::path file = t.root / "Positionen.xlsx";
+    onDialog = [&](QDialog* d) {
+        auto* f = qobject_cast<QFileDialog*>(d);
+        ASSERT_NE(f, nullptr);
+        proposed = f->directory().absolutePath().toStdString();
+        f->selectFile(QString::fromStdString(file.string()));
+        dialogResult = QDialog::Accepted;
+    };
+    w->positions->pLMDExcelExport->click();
+    EXPECT_EQ(std::filesystem::path(proposed), t.data / "Archiv" / "Proj");
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_GT(std::filesystem::file_size(file), 100u);
+    // Cancelled: nothing written.
+    std::filesystem::remove(file);
+    onDialog = nullptr;
+    w->positions->pLMDExcelExport->click();
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(PosiGrid, F9FillsANewRowAtOnceAndShowsThePricesOfAnOldOneSoon) {
+    open();
+    key(Qt::Key_Down);
+    type("100");
+    key(Qt::Key_F9);  // typing began in this row: the article is looked up now
+    EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "Wand streichen");
+    EXPECT_EQ(pg->Preis(1)->text().toStdString(), "12.50");
+    EXPECT_EQ(at(), std::make_pair(1, 2));
+    g->moveTo(1, 3);
+    type("200");
+    key(Qt::Key_Return);
+    g->moveTo(1, 1);
+    QTest::qWait(600);
+    for (int n = 1; n <= 10; ++n) pg->Preis(n)->clear();
+    g->moveTo(1, 3);
+    pg->pTimerPreise1_6.stop();
+    key(Qt::Key_F9);  // an old row: the prices after 80 ms, the cursor to the cost type
+    EXPECT_EQ(at(), std::make_pair(int(cKeTyp), 3));
+    QTest::qWait(150);
+    EXPECT_EQ(pg->Preis(2)->text().toStdString(), "4.20");
+}
+
+TEST_F(PosiGrid, EscapeShiftDownAndThePageBreak) {
+    open();
+    g->moveTo(cMeh, 1);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(at(), std::make_pair(1, 1));
+    g->moveTo(cMenge, 1);
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(at(), std::make_pair(1, 2));
+    g->moveTo(1, g->rowCount() - 1);
+    key(Qt::Key_Down);  // the last row: nothing
+    EXPECT_EQ(g->row(), g->rowCount() - 1);
+    // A page break below row 1 cannot be edited.
+    g->moveTo(1, 1);
+    w->positions->pLmdSBUmbruch->click();
+    EXPECT_EQ(g->cell(cFall, 2), "1000");
+    EXPECT_EQ(storedOf("FALL", 2), "1000");
+    g->moveTo(cText, 2);
+    type("x");
+    EXPECT_FALSE(g->isEditing());
+}
+
+TEST_F(PosiGrid, MarkColumnShiftRangeAndTheMarkedRowsMenu) {
+    open();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(cMark, 2));
+    EXPECT_TRUE(g->checkBoxState(cMark, 2));
+    EXPECT_EQ(at(), std::make_pair(int(cTotal), 2));
+    QTest::keyPress(g, Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ShiftModifier, centre(cMark, 5));
+    QTest::keyRelease(g, Qt::Key_Shift, Qt::ShiftModifier);
+    for (int r = 2; r <= 5; ++r) EXPECT_TRUE(g->checkBoxState(cMark, r)) << r;
+    EXPECT_FALSE(g->checkBoxState(cMark, 6));
+    action("pMarkierungweg1");
+    for (int r = 1; r < g->rowCount(); ++r) EXPECT_FALSE(g->checkBoxState(cMark, r)) << r;
+    // "alle markieren" ticks the rows with text only.
+    g->moveTo(cText, 3);
+    type("Zweite");
+    key(Qt::Key_Down);
+    action("pMallemarkieren1");
+    EXPECT_TRUE(g->checkBoxState(cMark, 1));
+    EXPECT_TRUE(g->checkBoxState(cMark, 3));
+    EXPECT_FALSE(g->checkBoxState(cMark, 2));
+    // Copy and cancel leave nothing pending.
+    action("pKopieren1");
+    EXPECT_EQ(pg->PosiKopierModus, 11);
+    action("AktionEinfgenabbrechen1");
+    EXPECT_EQ(pg->PosiKopierModus, 0);
+    EXPECT_FALSE(g->checkBoxState(cMark, 1));
+}
+
+TEST_F(PosiGrid, TheFormatBarWorksOnTheOpenText) {
+    open();
+    auto* fett = w->positions->findChild<QToolButton*>("pTBfett");
+    ASSERT_NE(fett, nullptr);
+    g->moveTo(cText, 2);
+    fett->click();  // no text open: nothing
+    EXPECT_EQ(g->cell(cText, 2), "");
+    type("Dick");
+    g->richEditor()->selectAll();
+    fett->click();
+    EXPECT_TRUE(g->isEditing());
+    key(Qt::Key_Down);
+    g->moveTo(1, 3);
+    EXPECT_NE(g->cell(cText, 2).find("\\b"), std::string::npos) << g->cell(cText, 2);
+    EXPECT_NE(Text_dekodieren(storedOf("POSTXT", 2)).find("\\b"), std::string::npos);
+}
+
+TEST_F(PosiGrid, InAnAssociationCatalogueAPriceOtherThanTheSecondShowsRedAndMarksTheRow) {
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(15, "", ""));
+    TpSQLitefrm::CreateTable(15);
+    ASSERT_TRUE(TpSQLitefrm::connection().exec(
+        "INSERT INTO JoxTable (KT_KATNR, KT_KATNAME, KT_KATTYP) VALUES ('7', 'Verband', 1)"));
+    TpSQLitefrm::CloseDataBase();
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(80, "7", ""));
+    ASSERT_TRUE(TpSQLitefrm::connection().exec("UPDATE ART_JoxRudud SET VK2B = 5 WHERE ARTNR1 = '200'"));
+    TpSQLitefrm::CloseDataBase();
+    open();
+    key(Qt::Key_Down);
+    type("200");
+    key(Qt::Key_Return);
+    g->moveTo(1, 1);
+    g->moveTo(1, 2);
+    QTest::qWait(600);
+    const QColor blau(82, 106, 168), rot(255, 64, 64);
+    EXPECT_EQ(pg->Preis(1)->palette().color(QPalette::Window), blau);
+    EXPECT_EQ(pg->Preis(2)->palette().color(QPalette::Window), rot);
+    QTest::mouseClick(pg->Preis(2), Qt::LeftButton);
+    EXPECT_EQ(g->cell(cVerband, 2), "0");
+    EXPECT_EQ(g->fontColor(cPreis, 2), QColor(Qt::red));
+    QTest::mouseClick(pg->Preis(1), Qt::LeftButton);
+    EXPECT_EQ(g->cell(cVerband, 2), "1");
+}
+
+TEST_F(PosiGrid, LeavingTheTabStoresTheRowBeingTyped) {
+    open();
+    g->moveTo(cMenge, 1);
+    type("7");
+    ASSERT_TRUE(g->isEditing());
+    EXPECT_EQ(storedOf("MENGE", 1), "2");
+    w->pages->setCurrentWidget(w->basis);
+    EXPECT_EQ(storedOf("MENGE", 1), "7");
+    EXPECT_EQ(storedOf("TOTAL", 1), "560");
+    EXPECT_EQ(w->document.PosiZeileGeaendert, 0);
+}
+
+TEST_F(PosiGrid, CostTypeAndPriceAreCorrectedWhenTheCellIsLeft) {
+    open();
+    struct Case {
+        int col;
+        const char* typed;
+        const char* shown;
+        const char* total;
+    } cases[] = {
+        {cKeTyp, "2", "M", "160.00"},   // a type number becomes its letter
+        {cKeTyp, "l", "L", "160.00"},   // a letter of a cost type stays (upper case)
+        {cPreis, "7.5", "7.50", "15.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        g->moveTo(c.col, 1);
+        type(c.typed);
+        g->moveTo(1, 2);
+        EXPECT_EQ(g->cell(c.col, 1), c.shown);
+        EXPECT_EQ(g->cell(cTotal, 1), c.total);
+    }
+    EXPECT_EQ(storedOf("PREIS", 1), "7.5");
+}
+
+TEST_F(PosiGrid, TypingNearTheEndAppendsTenRows) {
+    for (int k = 2; k <= 25; ++k) insert({.pkey = k, .ketyp = "S", .text = "Zeile " + std::to_string(k)});
+    open();
+    const int rows = g->rowCount();
+    g->moveTo(1, rows - 2);
+    type("x");
+    EXPECT_EQ(g->rowCount(), rows + 10);
+    EXPECT_EQ(static_cast<int>(stored("PKEY").size()), rows - 1 + 10);
+}
+
+TEST_F(PosiGrid, ReleasingTheMouseOverTheTitlesStoresTheColumnWidths) {
+    open();
+    g->setColWidth(cMenge, 123);
+    g->setColWidth(cText, 456);
+    const JoxAppData ad;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(200, 100));  // below the titles: nothing
+    EXPECT_NE(ad.ReadInteger("Spalten", "PosSGMenge", 0), 123);
+    QTest::mouseClick(g->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(200, 5));
+    EXPECT_EQ(ad.ReadInteger("Spalten", "PosSGMenge", 0), 123);
+    EXPECT_EQ(ad.ReadString("Positionen", "BreiteTab", ""), "456");
+}
+
+TEST_F(PosiGrid, APictureDroppedOnATextMakesAPictureRowOfTheChosenWidth) {
+    open();
+    const std::filesystem::path file = t.root / "Foto.png";
+    QImage img(200, 100, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    ASSERT_TRUE(img.save(QString::fromStdString(file.string())));
+    auto drop = [&](int col, int row) {
+        auto* md = new QMimeData;
+        md->setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
+        QDragEnterEvent enter(centre(col, row), Qt::CopyAction, md, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &enter);
+        QDragMoveEvent move(centre(col, row), Qt::CopyAction, md, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &move);
+        QDropEvent ev(QPointF(centre(col, row)), Qt::CopyAction, md, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &ev);
+        delete md;
+        return ev.isAccepted();
+    };
+    onDialog = [&](QDialog* d) {
+        auto* breite = d->findChild<QSpinBox*>("pSEBreite");
+        ASSERT_NE(breite, nullptr);
+        breite->setValue(40);
+        EXPECT_EQ(d->findChild<QSpinBox*>("pSEHoehe")->value(), 20);  // the ratio kept
+        dialogResult = QDialog::Accepted;
+        QMetaObject::invokeMethod(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), "click");
+    };
+    EXPECT_FALSE(drop(cMenge, 2));  // only on the text column
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_TRUE(drop(cText, 2));
+    EXPECT_EQ(g->cell(cFall, 2), "666");
+    EXPECT_TRUE(g->hasPicture(cText, 2));
+    EXPECT_EQ(g->comment(cSpNr, 2), "40");
+    EXPECT_EQ(g->rowHeight(2), 75);  // 40 mm wide, half as high
+    EXPECT_EQ(storedOf("PICWEITE", 2), "40");
+    EXPECT_EQ(JoxAppData().ReadInteger("PosPictures", "Width", 0), 40);
+    open();
+    EXPECT_TRUE(g->hasPicture(cText, 2));
+}
+
+TEST_F(PosiGrid, ThePriceWithoutVatOfTheRowsClass) {
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(11, "", ""));
+    TpSQLitefrm::CreateTable(11);
+    ASSERT_TRUE(TpSQLitefrm::connection().exec("INSERT INTO JoxTable (MW_TYP, MW_SATZ) VALUES ('A', 8.1), ('B', 2.6)"));
+    TpSQLitefrm::CloseDataBase();
+    open();
+    g->moveTo(1, 1);
+    w->positions->findChild<QToolButton*>("pLMDSBMWStex")->click();
+    EXPECT_EQ(g->cell(cPreis, 1), "74.01");  // 80 / 1.081
+    EXPECT_EQ(g->cell(cTotal, 1), "148.02");
+    EXPECT_EQ(storedOf("PREIS", 1), "74.01");
+}
+
+TEST_F(PosiGrid, ANewDocumentStartsWithEmptyRowsAndLeavesTheOpenOneAlone) {
+    open();
+    std::filesystem::create_directories(t.data / "Dokumente" / "Proj" / "Doc2");
+    const auto vorher = stored("POSTXT");
+    // As the new-document dialog does it: the new alias, the grid set up, 30 rows appended.
+    w->document.aAliasDoku = "Doc2";
+    Posi_Grid_einrichten();
+    Posi_Zeile_anhaengen(30, 1);
+    EXPECT_EQ(RtfNachText(g->cell(cText, 1)), "");
+    EXPECT_EQ(stored("POSTXT"), vorher);  // Doc1 untouched
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "Proj", "Doc2"));
+    db::DataSet d = TpSQLitefrm::connection().select("SELECT COUNT(*) AS N, MAX(LENGTH(POSTXT)) AS L FROM JoxPosi");
+    TpSQLitefrm::CloseDataBase();
+    ASSERT_FALSE(d.isEmpty());
+    EXPECT_EQ(d.fieldByName("N").asInteger(), g->rowCount() - 1);  // every row of the grid stored
+    EXPECT_EQ(d.fieldByName("L").asInteger(), 0);
+}
+
+TEST_F(PosiGrid, ARowDraggedToAnotherPlaceIsStoredThere) {
+    open();
+    key(Qt::Key_Down);
+    type("100");
+    key(Qt::Key_Return);
+    const QRect from = g->visualRect(g->model()->index(0, cMark));
+    const QRect to = g->visualRect(g->model()->index(2, cMark));
+    QTest::mousePress(g->viewport(), Qt::LeftButton, {}, QPoint(from.left() + 2, from.top() + 3));
+    QTest::mouseMove(g->viewport(), QPoint(to.left() + 2, to.center().y()));
+    QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, QPoint(to.left() + 2, to.center().y()));
+    EXPECT_EQ(g->cell(cPosNr, 1), "100");
+    EXPECT_EQ(RtfNachText(g->cell(cText, 3)), "Vorarbeiten");
+    EXPECT_FALSE(g->checkBoxState(cMark, 3));
+    open();
+    EXPECT_EQ(g->cell(cPosNr, 1), "100");
+    EXPECT_EQ(RtfNachText(g->cell(cText, 3)), "Vorarbeiten");
+    EXPECT_EQ(g->cell(cTotal, 3), "160.00");
+}
+
+TEST_F(PosiGrid, PastedQuantitiesReachTheStoredRows) {
+    open();
+    g->moveTo(cMenge, 1);
+    QApplication::clipboard()->setText("4\n");
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(g->cell(cMenge, 1), "4");
+    EXPECT_EQ(g->cell(cTotal, 1), "320.00");
+    EXPECT_EQ(storedOf("MENGE", 1), "4");
+    // Ctrl+Shift+V empties the clipboard instead.
+    key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+}
+
+TEST_F(PosiGrid, TheSettingLimitsTheQuickPricePanels) {
+    preise_ = "1";
+    testenv::writeFile(t.appdata / "RududAppData_Firma.jox", settings());
+    open();
+    key(Qt::Key_Down);
+    type("200");
+    key(Qt::Key_Return);
+    g->moveTo(1, 1);
+    g->moveTo(1, 2);
+    QTest::qWait(600);
+    EXPECT_EQ(pg->Preis(1)->text().toStdString(), "3.00");
+    EXPECT_EQ(pg->Preis(2)->text().toStdString(), "");  // column 2 has a price, but only one panel is shown
+    EXPECT_FALSE(pg->Gruppe(2)->isVisibleTo(w.get()));
+    EXPECT_TRUE(pg->Gruppe(1)->isVisibleTo(w.get()));
+}
+
+}  // namespace
