@@ -8,6 +8,7 @@
 #include "mainwindow/TenantDialogs.h"
 #include "masterdata/RegisterMasterdata.h"
 #include "printing/EzRegister.h"
+#include "reports/RegisterReports.h"
 #include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/WebAddresses.h"
@@ -42,4 +43,5 @@ void RegisterSubsystems() {
     RegisterEzForms();
     RegisterAccountingForms();
     RegisterSettingsWindow();
+    RegisterReports();
 }
