@@ -263,53 +263,60 @@ MoveResult MoveReports(const MoveRequest& r) {
     const std::string zielPfad = os::toHostPath(*ziel).string();
     // The receiving file must exist with its tables before it is attached.
     { Closer c; if (!open(r.to, true)) { res.refusal = MoveRefusal::Failed; return res; } }
+    // The numbers first: the run itself then goes over as one transaction.
+    std::vector<std::pair<std::int64_t, std::int64_t>> plan;  // source, target
     for (const std::string& text : r.numbers) {
         const std::int64_t quelle = NumberOf(text);
-        std::int64_t ziel_nr = quelle;
-        while (ziel_nr <= 0 || ReportNumberExists(r.to, ziel_nr)) {
-            ziel_nr = r.ersatzNummer ? r.ersatzNummer(ziel_nr) : 0;
-            if (ziel_nr <= 0) return res;  // no free number: the run ends here
+        std::int64_t nr = quelle;
+        auto taken = [&](std::int64_t n) {
+            for (const auto& p : plan)
+                if (p.second == n) return true;
+            return ReportNumberExists(r.to, n);
+        };
+        while (nr <= 0 || taken(nr)) {
+            nr = r.ersatzNummer ? r.ersatzNummer(nr) : 0;
+            if (nr <= 0) return res;  // no free number: nothing is transferred
         }
-        Closer c;
-        if (!open(r.from, true)) {
-            res.refusal = MoveRefusal::Failed;
-            return res;
-        }
-        if (!con().exec("ATTACH DATABASE ?1 AS Ziel", {{1, zielPfad}})) {
-            res.refusal = MoveRefusal::Failed;
-            return res;
-        }
-        bool ok = false;
-        {
-            db::Transaction t(con());
-            if (t.ok()) {
-                db::DataSet s = con().select("SELECT MAX(IFOLGE) FROM Ziel.JoxRapKopf");
-                std::int64_t o = 0;
-                for (const auto& row : s.rows()) o = row[0].toInteger();
-                std::string posi = TpSQLitefrm::CopyRapPositions(static_cast<int>(ziel_nr), static_cast<int>(quelle),
-                                                                 r.mengenNull);
-                posi.replace(0, std::string("INSERT INTO JoxPosi").size(), "INSERT INTO Ziel.JoxPosi");
-                const std::string von = " FROM JoxPosi WHERE JoxPosi.RAPNR";
-                if (auto p = posi.find(von); p != std::string::npos)
-                    posi.replace(p, von.size(), " FROM main.JoxPosi WHERE main.JoxPosi.RAPNR");
-                ok = con().exec("INSERT INTO Ziel.JoxRapKopf (PKEY, IFOLGE, PERIODE, HINWEIS, BESCHRIEB) "
-                                "SELECT ?1, ?2, PERIODE, HINWEIS, BESCHRIEB FROM main.JoxRapKopf WHERE PKEY = ?3",
-                                {{1, ziel_nr}, {2, o + 1}, {3, quelle}}) &&
-                     con().changes() == 1 && con().exec(posi);
-                if (ok && !r.copy)
-                    ok = con().exec("DELETE FROM main.JoxRapKopf WHERE PKEY = ?1", {{1, quelle}}) &&
-                         con().exec("DELETE FROM main.JoxPosi WHERE RAPNR = ?1", {{1, quelle}});
-                ok = ok && t.commit();
-            }
-        }
-        con().exec("DETACH DATABASE Ziel");
-        if (!ok) {
-            res.refusal = MoveRefusal::Failed;
-            return res;
-        }
-        ++res.moved;
-        res.numbers.push_back(ziel_nr);
+        plan.emplace_back(quelle, nr);
     }
+    Closer c;
+    if (!open(r.from, true) || !con().exec("ATTACH DATABASE ?1 AS Ziel", {{1, zielPfad}})) {
+        res.refusal = MoveRefusal::Failed;
+        return res;
+    }
+    bool ok = false;
+    {
+        db::Transaction t(con());
+        ok = t.ok();
+        std::int64_t o = 0;
+        if (ok) {
+            db::DataSet s = con().select("SELECT MAX(IFOLGE) FROM Ziel.JoxRapKopf");
+            for (const auto& row : s.rows()) o = row[0].toInteger();
+        }
+        for (const auto& [quelle, nr] : plan) {
+            if (!ok) break;
+            std::string posi = TpSQLitefrm::CopyRapPositions(static_cast<int>(nr), static_cast<int>(quelle), r.mengenNull);
+            posi.replace(0, std::string("INSERT INTO JoxPosi").size(), "INSERT INTO Ziel.JoxPosi");
+            const std::string von = " FROM JoxPosi WHERE JoxPosi.RAPNR";
+            if (auto p = posi.find(von); p != std::string::npos)
+                posi.replace(p, von.size(), " FROM main.JoxPosi WHERE main.JoxPosi.RAPNR");
+            ok = con().exec("INSERT INTO Ziel.JoxRapKopf (PKEY, IFOLGE, PERIODE, HINWEIS, BESCHRIEB) "
+                            "SELECT ?1, ?2, PERIODE, HINWEIS, BESCHRIEB FROM main.JoxRapKopf WHERE PKEY = ?3",
+                            {{1, nr}, {2, ++o}, {3, quelle}}) &&
+                 con().changes() == 1 && con().exec(posi);
+            if (ok && !r.copy)
+                ok = con().exec("DELETE FROM main.JoxRapKopf WHERE PKEY = ?1", {{1, quelle}}) &&
+                     con().exec("DELETE FROM main.JoxPosi WHERE RAPNR = ?1", {{1, quelle}});
+        }
+        ok = ok && t.commit();
+    }
+    con().exec("DETACH DATABASE Ziel");
+    if (!ok) {
+        res.refusal = MoveRefusal::Failed;
+        return res;
+    }
+    for (const auto& p : plan) res.numbers.push_back(p.second);
+    res.moved = static_cast<int>(plan.size());
     return res;
 }
 

@@ -89,8 +89,9 @@ struct MoveResult {
 };
 // True when the document index marks the document as being worked at another workstation.
 bool InUseElsewhere(const Doc& d);
-// Each report goes over in one transaction of its own (header, positions and, for a move, the
-// deletes in the giving document): a failure leaves both documents as they were for that report.
+// The numbers are settled first (asking for a free one where needed); then the whole run goes
+// over in one transaction (headers, positions and, for a move, the deletes in the giving
+// document): a failure leaves both documents as they were.
 MoveResult MoveReports(const MoveRequest& r);
 
 }  // namespace rapport
