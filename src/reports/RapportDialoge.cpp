@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QGridLayout>
-#include <QIntValidator>
+#include <QRegularExpressionValidator>
 #include <QKeyEvent>
 
 #include "datastore/TpSQLitefrm.h"
@@ -29,9 +29,13 @@ bool IsEnter(QEvent* e) {
     return k == Qt::Key_Return || k == Qt::Key_Enter;
 }
 
-QLineEdit* NumberEdit(QWidget* parent, int maxLength) {
+// A whole number of at most `digits` digits, typed plain or shown in list form (000'012).
+QLineEdit* NumberEdit(QWidget* parent, int digits) {
     auto* e = new QLineEdit(parent);
-    e->setMaxLength(maxLength);
+    const QString d = QString::number(digits);
+    e->setValidator(new QRegularExpressionValidator(
+        QRegularExpression("\\d{0," + d + "}|\\d{1,3}(['.,]\\d{3})+"), e));
+    e->setMaxLength(digits + digits / 3);
     return e;
 }
 
@@ -305,7 +309,6 @@ TpFrmNotfallRapNr::TpFrmNotfallRapNr(QWidget* owner, std::int64_t conflicting) :
     pLErklaerung->setWordWrap(true);
     pNeRapNr = NumberEdit(this, 6);
     pNeRapNr->setObjectName("pNeRapNr");
-    pNeRapNr->setValidator(new QIntValidator(0, 999999, pNeRapNr));
     pBBok = new QPushButton(Txt("T_95"), this);
     pBBok->setDefault(true);
     g->addWidget(new QLabel(Txt("T_284"), this), 0, 0);

@@ -1,0 +1,232 @@
+// The work-report tab as its user works it: the panel buttons, the dialogs typed into, the list
+// clicked, the report text typed and left.
+#include "HostWindow.h"
+#include "RapportTenant.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QTest>
+#include <QTimer>
+
+#include "documents/Services.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxMessage.h"
+#include "foundation/MainGlobals.h"
+#include "reports/RapportDialoge.h"
+#include "reports/RegisterReports.h"
+#include "reports/TpTSRapport.h"
+
+namespace {
+
+// Runs f on the next modal dialog of type T once it is shown.
+template <class T, class F>
+void OnDialog(F f) {
+    QTimer::singleShot(0, [f] {
+        for (int i = 0; i < 100; ++i) {
+            if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                f(*d);
+                return;
+            }
+            QTest::qWait(10);
+        }
+        ADD_FAILURE() << "no dialog";
+    });
+}
+
+void Type(QWidget* w, const char* text) {
+    w->setFocus();
+    QTest::keyClicks(w, text);
+}
+
+}  // namespace
+
+class RapportTab : public RapportTenant {
+protected:
+    void SetUp() override {
+        RapportTenant::SetUp();
+        report(doc1, 5, 1, "1.3.2024", "fünf");
+        report(doc1, 7, 2, "9.2.2024", "sieben");
+        position(doc1, 1, 5, 3);
+        position(doc1, 1, 7, 5);
+        position(doc1, 1, 0, 1);
+        host = std::make_unique<HostWindow>();
+        host->document.aKBezOrdner = "Proj";
+        host->document.aAliasDoku = "Doc1";
+        tab = new TpTSRapport(host->document);
+        host->pages->addTab(tab, "Rapport");
+        host->resize(1000, 700);
+        host->show();
+        RegisterReports();
+        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
+            messages.push_back(r.text);
+            return JoxMessage::kYes;
+        });
+        // What the project window runs when it opens a time-and-material document.
+        RapportNrListe = {"000000"};
+        SetRegieMode(1);
+        LoadReportHeaders();
+        SelectReportInList(static_cast<int>(rapport::NumberOf(LastReportNumberText())));
+        host->pages->setCurrentWidget(tab);
+    }
+    void TearDown() override {
+        JoxMessage::SetPresenter({});
+        services::ResetHooks();
+        host.reset();
+        RapportTenant::TearDown();
+    }
+    void clickRow(int row) {
+        auto* g = tab->pAdvSGRapportListeK;
+        const QRect r = g->visualRect(g->model()->index(row - 1, 2));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    std::string column(int col) const {
+        std::string out;
+        for (int r = 1; !tab->pAdvSGRapportListeK->cell(1, r).empty(); ++r)
+            out += (out.empty() ? "" : " ") + tab->pAdvSGRapportListeK->cell(col, r);
+        return out;
+    }
+    void shot(const char* name) {
+        QDir().mkpath("/tmp/shots-reports");
+        host->grab().save(QString("/tmp/shots-reports/") + name + ".png");
+    }
+
+    std::unique_ptr<HostWindow> host;
+    TpTSRapport* tab = nullptr;
+    std::vector<std::string> messages;
+};
+
+TEST_F(RapportTab, OpeningShowsTheListAndFeedsTheTotals) {
+    EXPECT_TRUE(host->document.RegieModus);
+    EXPECT_EQ(tab->pAdvSGRapportListeK->rowCount(), 51);
+    EXPECT_EQ(column(1), "000'005 000'007");
+    EXPECT_EQ(tab->pLAnzRapporte->text(), "2");
+    EXPECT_EQ(RapportNrListe, (std::vector<std::string>{"5", "7"}));  // no longer the ordinary document's
+    EXPECT_EQ(tab->pPRapNr->text(), "7");
+    EXPECT_EQ(rapport::CurrentReportNumber(), 7);
+    EXPECT_EQ(tab->pLMDRERaptxt->plainText(), "sieben");
+    shot("tab");
+}
+
+TEST_F(RapportTab, NewReportByKeysAndTextStoredOnLeaving) {
+    OnDialog<TpFrmRapNr>([](TpFrmRapNr& d) {
+        QTest::keyClick(d.pNumericEdit1, Qt::Key_Return);  // the "intern" proposal
+        EXPECT_EQ(d.pNumericEdit1->text(), "000'008");
+        Type(d.pERapDat, "5.3.2024");
+        QTest::keyClick(d.pERapDat, Qt::Key_Return);
+    });
+    QTest::mouseClick(tab->panelButton[0], Qt::LeftButton);
+    EXPECT_EQ(column(1), "000'005 000'007 000'008");
+    EXPECT_EQ(tab->pPRapNr->text(), "8");
+    EXPECT_EQ(headers(doc1), "5:1 7:2 8:3");
+
+    Type(tab->pLMDRERaptxt, "Maler\tarbeiten");
+    QTest::keyClick(tab->pLMDRERaptxt, Qt::Key_Return);
+    QTest::keyClicks(tab->pLMDRERaptxt, "zweite Zeile");
+    clickRow(1);  // leaving the editor for the list stores the text under report 8
+    EXPECT_EQ(tab->pPRapNr->text(), "5");
+    const auto k = rapport::LoadHeaders(doc1);
+    ASSERT_EQ(k.size(), 3u);
+    EXPECT_EQ(k[2].hinweis, "Malerarbeiten");
+    EXPECT_NE(k[2].beschrieb.find("zweite Zeile"), std::string::npos);
+    EXPECT_EQ(k[0].hinweis, "fünf");
+}
+
+TEST_F(RapportTab, NewReportRefusesATakenNumberAndCopyCarriesThePositions) {
+    OnDialog<TpFrmRapNr>([this](TpFrmRapNr& d) {
+        Type(d.pNumericEdit1, "5");
+        Type(d.pERapDat, "1.1.2024");
+        QTest::mouseClick(d.pLMDBok, Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back(), IniTexte::Text("T_1267") + ".");
+        QTest::mouseClick(d.pLMDBzurueck, Qt::LeftButton);
+    });
+    QTest::mouseClick(tab->panelButton[0], Qt::LeftButton);
+    EXPECT_EQ(headers(doc1), "5:1 7:2");
+
+    clickRow(1);
+    OnDialog<TpFrmRapNr>([](TpFrmRapNr& d) {
+        EXPECT_TRUE(d.pCBoxMenge0->isVisibleTo(&d));
+        Type(d.pNumericEdit1, "12");
+        Type(d.pERapDat, "2.1.2024");
+        QTest::mouseClick(d.pCBoxMenge0, Qt::LeftButton, {}, QPoint(8, d.pCBoxMenge0->height() / 2));
+        EXPECT_TRUE(d.pCBoxMenge0->isChecked());
+        QTest::mouseClick(d.pLMDBok, Qt::LeftButton);
+    });
+    QTest::mouseClick(tab->panelButton[3], Qt::LeftButton);
+    EXPECT_EQ(column(1), "000'005 000'007 000'012");
+    EXPECT_EQ(positions(doc1), "0/1=1 5/1=3 7/1=5 12/1=0");
+    EXPECT_EQ(RapportNrListe, (std::vector<std::string>{"5", "7", "12"}));
+}
+
+TEST_F(RapportTab, ChangeDeleteAndOrder) {
+    clickRow(1);
+    OnDialog<TpFrmRapportAendern>([](TpFrmRapportAendern& d) {
+        EXPECT_EQ(d.pEalteNr->text(), "000'005");
+        Type(d.pNEneueNr, "15");
+        QTest::keyClick(d.pNEneueNr, Qt::Key_Return);
+    });
+    QTest::mouseClick(tab->panelButton[1], Qt::LeftButton);
+    EXPECT_EQ(column(1), "000'015 000'007");
+    EXPECT_EQ(tab->pPRapNr->text(), "0");
+    EXPECT_EQ(positions(doc1), "0/1=1 7/1=5 15/1=3");
+    EXPECT_EQ(RapportNrListe, (std::vector<std::string>{"15", "7"}));
+
+    clickRow(2);
+    QTest::mouseClick(tab->pBBRapAuf, Qt::LeftButton);
+    EXPECT_EQ(column(1), "000'007 000'015");
+    EXPECT_EQ(headers(doc1), "7:1 15:2");
+
+    // By period as dates: 9.2.2024 before 1.3.2024.
+    QHeaderView* h = tab->pAdvSGRapportListeK->horizontalHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(2) + 5, 5));
+    EXPECT_EQ(column(2), "9.2.2024 1.3.2024");
+
+    clickRow(2);
+    QTest::mouseClick(tab->panelButton[2], Qt::LeftButton);  // the question is answered yes
+    EXPECT_EQ(column(1), "000'007");
+    EXPECT_EQ(tab->pPRapNr->text(), "7");
+    EXPECT_EQ(positions(doc1), "0/1=1 7/1=5");
+    QTest::mouseClick(tab->panelButton[2], Qt::LeftButton);
+    EXPECT_EQ(column(1), "");
+    EXPECT_EQ(tab->pPRapNr->text(), "0");
+    EXPECT_EQ(positions(doc1), "0/1=1");
+}
+
+TEST_F(RapportTab, RenumberingFromTheDialog) {
+    OnDialog<TpFrmRapNrDurchnummerieren>([](TpFrmRapNrDurchnummerieren& d) {
+        EXPECT_EQ(d.pNumericEdit1->text(), "000'005");
+        d.pNumericEdit1->clear();
+        Type(d.pNumericEdit1, "10");
+        QTest::mouseClick(d.pBBok, Qt::LeftButton);
+    });
+    ShowRapNrDurchnummerieren();
+    EXPECT_EQ(column(1), "000'010 000'011");
+    EXPECT_EQ(positions(doc1), "0/1=1 10/1=3 11/1=5");
+    EXPECT_EQ(RapportNrListe, (std::vector<std::string>{"10", "11"}));
+}
+
+TEST_F(RapportTab, EmergencyNumberAcceptsOnlyANumberAboveZero) {
+    TpFrmNotfallRapNr d(host.get(), 1234);
+    EXPECT_NE(d.pLErklaerung->text().indexOf("001'234"), -1);
+    d.show();
+    QTest::mouseClick(d.pBBok, Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), IniTexte::Text("T_957") + ".");
+    Type(d.pNeRapNr, "12");
+    QTest::keyClick(d.pNeRapNr, Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.number(), 12);
+}
+
+TEST_F(RapportTab, StepThroughTheReports) {
+    clickRow(1);
+    tab->StepReport(2);  // nothing before the first
+    EXPECT_EQ(tab->pPRapNr->text(), "5");
+    tab->StepReport(1);
+    EXPECT_EQ(tab->pPRapNr->text(), "7");
+    tab->StepReport(1);  // nothing after the last
+    EXPECT_EQ(tab->pPRapNr->text(), "7");
+}
