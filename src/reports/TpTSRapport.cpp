@@ -1,8 +1,10 @@
 #include "reports/TpTSRapport.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QTextBlock>
 
 #include "documents/DocumentWindow.h"
@@ -48,7 +50,7 @@ TpTSRapport::TpTSRapport(OpenDocument& d, QWidget* parent) : DocumentTab("pTSRap
     TPTSRAPPORT_CONTROLS(DOCUMENT_TAB_MAKE)
     auto* lay = new QHBoxLayout(pLMDBPRapBearb);
     lay->setContentsMargins(0, 0, 0, 0);
-    const char* keys[] = {"T_76", "T_77", "T_79", "T_80", "T_186"};
+    const char* keys[] = {"T_76", "T_9984", "T_79", "T_80", "T_9985"};
     for (int i = 0; i < 5; ++i) {
         panelButton[i] = new QToolButton(pLMDBPRapBearb);
         panelButton[i]->setObjectName(QString("pLMDBPRapBearb%1").arg(i));
@@ -62,11 +64,64 @@ TpTSRapport::TpTSRapport(OpenDocument& d, QWidget* parent) : DocumentTab("pTSRap
     pBBRapAb->setText("▼");
     pBBRapBearbeiten->setText(Txt("T_78") + " (F3)");
     pLMDBRapTxtDel->setText(Txt("T_907"));
+    pSBRapportKsearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    pSBRapportKsearch->setToolTip(Txt("H_241"));
+    pTBRegie->setText("F");
+    pTBRegie->setCheckable(true);
+    QFont bold = pTBRegie->font();
+    bold.setBold(true);
+    pTBRegie->setFont(bold);
+    for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20}) pLMDFontSizeComboBoxRaptxt->addItem(QString::number(size));
+    pLMDFontSizeComboBoxRaptxt->setCurrentText("10");
     pLMDRERaptxt->setMinimumHeight(160);
     pAdvSGRapportListeK->setMinimumHeight(240);
+    pAdvSGRapportListeK->setMinimumWidth(560);
+    Arrange();
     SetUpReportListGrid();
     pAdvSGRapportListeK->setRowCount(51);
     wire();
+}
+
+// The list on the left, the current report and its text on the right.
+void TpTSRapport::Arrange() {
+    auto* g = qobject_cast<QGridLayout*>(layout());
+    if (!g) return;
+    while (QLayoutItem* it = g->takeAt(0)) delete it;
+    for (QWidget* w : {static_cast<QWidget*>(pPRapKopf1), static_cast<QWidget*>(pPRapportListeK),
+                       static_cast<QWidget*>(pPRapTotal), static_cast<QWidget*>(pPanReg),
+                       static_cast<QWidget*>(pLRapTotal), static_cast<QWidget*>(pLTRapportTot),
+                       static_cast<QWidget*>(pLRapporte)})
+        w->hide();
+    pLmdLRapport->setText("<b>" + Txt("T_391") + "</b>");
+    pLRaptxt->setText(Txt("T_418"));
+    pLRapSort->setText(Txt("T_1451"));
+    g->addWidget(pLmdLRapport, 0, 0, 1, 6);
+    g->addWidget(pLMDBPRapBearb, 1, 0, 1, 2);
+    g->addWidget(pLRapSort, 1, 2);
+    g->addWidget(pBBRapAuf, 1, 3);
+    g->addWidget(pBBRapAb, 1, 4);
+    g->addWidget(pSBRapportKsearch, 1, 5);
+    g->addWidget(pAdvSGRapportListeK, 2, 0, 8, 2);
+    g->addWidget(pLRapNr, 2, 2);
+    g->addWidget(pPRapNr, 2, 3, 1, 3);
+    g->addWidget(pLRapDat, 3, 2);
+    g->addWidget(pPRapPeriode, 3, 3, 1, 3);
+    g->addWidget(pLTAnzRapporte, 4, 2);
+    g->addWidget(pLAnzRapporte, 4, 3, 1, 3);
+    g->addWidget(pLRaptxt, 5, 2);
+    g->addWidget(pTBRegie, 5, 3);
+    g->addWidget(pLMDFontSizeComboBoxRaptxt, 5, 4);
+    g->addWidget(pLMDBRapTxtDel, 5, 5);
+    g->addWidget(pLMDRERaptxt, 6, 2, 3, 4);
+    g->addWidget(pBBTxtBauRapKopf, 9, 2);
+    g->addWidget(pBBRapBearbeiten, 9, 3, 1, 3);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+    g->setRowStretch(7, 1);
+    pPRapNr->setFrameShape(QFrame::Panel);
+    pPRapNr->setFrameShadow(QFrame::Sunken);
+    pPRapPeriode->setFrameShape(QFrame::Panel);
+    pPRapPeriode->setFrameShadow(QFrame::Sunken);
 }
 
 rapport::Doc TpTSRapport::Doc() const { return {document.aKBezOrdner, document.aAliasDoku}; }
@@ -99,6 +154,20 @@ void TpTSRapport::wire() {
         TakeReportText();
     });
     pLMDRERaptxt->installEventFilter(this);
+    connect(pTBRegie, &QToolButton::toggled, this, [this](bool on) {
+        pLMDRERaptxt->setSelBold(on);
+        document.RapporttextGeaendert = 1;
+        TakeReportText();
+    });
+    connect(pLMDFontSizeComboBoxRaptxt, &QComboBox::activated, this, [this](int) {
+        pLMDRERaptxt->setSelFontSize(pLMDFontSizeComboBoxRaptxt->currentText().toDouble());
+        document.RapporttextGeaendert = 1;
+        TakeReportText();
+    });
+    connect(pSBRapportKsearch, &QToolButton::clicked, this, [this] {
+        JoxLogfile::ShowVideoTopic("REG12");
+        pAdvSGRapportListeK->setSearchFooterVisible(true);
+    });
     connect(panelButton[0], &QToolButton::clicked, this, [this] { Guarded(this, [&] { NewReport(0); }); });
     connect(panelButton[1], &QToolButton::clicked, this, [this] { Guarded(this, [&] { ChangeReport(); }); });
     connect(panelButton[2], &QToolButton::clicked, this, [this] { Guarded(this, [&] { DeleteFlow(); }); });

@@ -90,4 +90,5 @@ protected:
 
 private:
     void wire();
+    void Arrange();
 };

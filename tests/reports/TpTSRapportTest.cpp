@@ -50,6 +50,10 @@ protected:
         position(doc1, 1, 5, 3);
         position(doc1, 1, 7, 5);
         position(doc1, 1, 0, 1);
+        std::filesystem::create_directories(t.root / "prog" / "Sprache");
+        for (const auto& f : std::filesystem::directory_iterator(std::filesystem::path(TESSARO_FIXTURES) / ".." / ".." / "resources" / "Sprache"))
+            std::filesystem::copy_file(f.path(), t.root / "prog" / "Sprache" / f.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
         host = std::make_unique<HostWindow>();
         host->document.aKBezOrdner = "Proj";
         host->document.aAliasDoku = "Doc1";
@@ -105,6 +109,8 @@ TEST_F(RapportTab, OpeningShowsTheListAndFeedsTheTotals) {
     EXPECT_EQ(tab->pPRapNr->text(), "7");
     EXPECT_EQ(rapport::CurrentReportNumber(), 7);
     EXPECT_EQ(tab->pLMDRERaptxt->plainText(), "sieben");
+    host->resize(1200, 600);
+    QTest::qWait(20);
     shot("tab");
 }
 
