@@ -10,7 +10,9 @@
 #include "documents/OpenDocument.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
+#include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
+#include "foundation/MainGlobals.h"
 #include "reports/RapportDaten.h"
 #include "reports/TpTSRapport.h"
 
@@ -427,4 +429,95 @@ void ShowRapVerlagern(TpTSRapport& tab) {
     std::string nr = tab.pAdvSGRapportListeK->cell(1, std::max(1, row));
     if (nr.empty()) nr = tab.LastReportNumberText();
     tab.SelectReportInList(rapport::NumberOf(nr));
+}
+
+// --- the number format -----------------------------------------------------------------------------
+
+TpFrmRapportNr::TpFrmRapportNr(QWidget* owner) : QDialog(owner) {
+    setObjectName("pFrmRapportNr");
+    JoxLogfile::ShowVideoTopic("REG04");
+    setWindowTitle(Txt("T_1") + Txt("T_1268"));
+    auto* g = new QGridLayout(this);
+    pERapNr = new QLineEdit(this);
+    pERapNr->setObjectName("pERapNr");
+    pSEStellen = new QSpinBox(this);
+    pSEStellen->setRange(1, 6);
+    pBBok = new QPushButton(Txt("T_95"), this);
+    pBBzurueck = new QPushButton(Txt("T_7"), this);
+    g->addWidget(new QLabel(Txt("T_1268"), this), 0, 0, 1, 2);
+    g->addWidget(pERapNr, 1, 0, 1, 2);
+    g->addWidget(new QLabel(Txt("T_991"), this), 2, 0);
+    g->addWidget(pSEStellen, 2, 1);
+    g->addWidget(pBBok, 3, 0);
+    g->addWidget(pBBzurueck, 3, 1);
+    const JoxAppData ad;
+    int n = ad.ReadInteger("Regie", "RapStellen", 0);
+    if (n < 1 || n > 6) n = 6;
+    pSEStellen->setValue(n);
+    std::string last = ad.ReadString("Regie", "lastRapNr", "");
+    if (last == "0") last = "1";
+    pERapNr->setText(QString::number(rapport::NumberOf(last)).rightJustified(n, '0'));
+    pERapNr->setValidator(new QRegularExpressionValidator(QRegularExpression(QString("\\d{0,%1}").arg(n)), pERapNr));
+    connect(pSEStellen, &QSpinBox::valueChanged, this, [this](int) { ApplyDigits(); });
+    connect(pBBok, &QPushButton::clicked, this, [this] {
+        const JoxAppData a;
+        a.WriteString("Regie", "lastRapNr", true, pERapNr->text().toStdString());
+        a.WriteInteger("Regie", "RapStellen", true, pSEStellen->value());
+        accept();
+    });
+    connect(pBBzurueck, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TpFrmRapportNr::ApplyDigits() {
+    const int n = pSEStellen->value();
+    // Formatting never cuts digits; the length only limits what is typed afterwards.
+    const QString t = QString::number(rapport::NumberOf(pERapNr->text().toStdString())).rightJustified(n, '0');
+    pERapNr->setText(t);
+    // A validator, not a length: a length would cut the digits shown.
+    pERapNr->setValidator(new QRegularExpressionValidator(QRegularExpression(QString("\\d{0,%1}").arg(n)), pERapNr));
+}
+
+// --- choosing reports to print ----------------------------------------------------------------------
+
+TpFrmRapportAuswahlPrn::TpFrmRapportAuswahlPrn(QWidget* owner,
+                                               const std::vector<std::pair<std::string, std::string>>& rows)
+    : QDialog(owner) {
+    setObjectName("pFrmRapportAuswahlPrn");
+    setWindowTitle(Txt("T_1") + Txt("T_432"));
+    auto* g = new QGridLayout(this);
+    pAdvSGRapportListe = new QListWidget(this);
+    pAdvSGRapportListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    for (const auto& [nr, periode] : rows) {
+        auto* it = new QListWidgetItem(QString::fromStdString(nr + "    " + periode), pAdvSGRapportListe);
+        it->setData(Qt::UserRole, QString::fromStdString(nr));
+    }
+    pAdvSGRapportListe->selectAll();
+    pBBselect = new QPushButton(Txt("T_1326"), this);
+    pBBselect->setProperty("Tag", 1);
+    pBBzurueck = new QPushButton(Txt("T_586"), this);
+    g->addWidget(pAdvSGRapportListe, 0, 0, 1, 2);
+    g->addWidget(pBBselect, 1, 0);
+    g->addWidget(pBBzurueck, 1, 1);
+    connect(pBBselect, &QPushButton::clicked, this, [this] {
+        if (pBBselect->property("Tag").toInt() == 1) {
+            pBBselect->setProperty("Tag", 0);
+            pBBselect->setText(Txt("T_1106"));
+            pAdvSGRapportListe->clearSelection();
+            if (pAdvSGRapportListe->count() > 0) pAdvSGRapportListe->item(0)->setSelected(true);
+        } else {
+            pBBselect->setProperty("Tag", 1);
+            pBBselect->setText(Txt("T_1326"));
+            pAdvSGRapportListe->selectAll();
+        }
+    });
+    connect(pBBzurueck, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TpFrmRapportAuswahlPrn::done(int r) {
+    // Every way out hands the choice over, in list order.
+    RapportNrListe.clear();
+    for (int i = 0; i < pAdvSGRapportListe->count(); ++i)
+        if (pAdvSGRapportListe->item(i)->isSelected())
+            RapportNrListe.push_back(pAdvSGRapportListe->item(i)->data(Qt::UserRole).toString().toStdString());
+    QDialog::done(r);
 }

@@ -8,6 +8,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
+
+#include <utility>
+#include <vector>
 
 #include <cstdint>
 #include <string>
@@ -114,3 +118,29 @@ private:
 
 // The move flow of the tab: the dialog, then the list reloaded and the report selected again.
 void ShowRapVerlagern(TpTSRapport& tab);
+
+// The last absolute report number given out and the digits of its field.
+class TpFrmRapportNr : public QDialog {
+    Q_OBJECT
+public:
+    explicit TpFrmRapportNr(QWidget* owner);
+    QLineEdit* pERapNr;
+    QSpinBox* pSEStellen;
+    QPushButton* pBBok;
+    QPushButton* pBBzurueck;
+    void ApplyDigits();
+};
+
+// The reports chosen for the time-and-material print; on closing RapportNrListe holds them.
+class TpFrmRapportAuswahlPrn : public QDialog {
+    Q_OBJECT
+public:
+    // rows: list text of the number and period of each report, in list order.
+    TpFrmRapportAuswahlPrn(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& rows);
+    QListWidget* pAdvSGRapportListe;
+    QPushButton* pBBselect;
+    QPushButton* pBBzurueck;
+
+protected:
+    void done(int r) override;
+};

@@ -3,6 +3,8 @@
 #include "documents/DocumentState.h"
 #include "documents/DocumentWindow.h"
 #include "documents/Services.h"
+#include "foundationui/DialogPlacement.h"
+#include "reports/RapportDialoge.h"
 #include "reports/TpTSRapport.h"
 
 namespace {
@@ -13,6 +15,14 @@ TpTSRapport* tab() {
 }  // namespace
 
 void RegisterReports() {
+    RegisterDialog("TpFrmRapportNr", [](QWidget* owner) -> QDialog* { return new TpFrmRapportNr(owner); });
+    RegisterDialog("TpFrmRapportAuswahlPrn", [](QWidget* owner) -> QDialog* {
+        std::vector<std::pair<std::string, std::string>> rows;
+        if (auto* t = tab())
+            for (int r = 1; r < t->pAdvSGRapportListeK->rowCount() && !t->pAdvSGRapportListeK->cell(1, r).empty(); ++r)
+                rows.emplace_back(t->pAdvSGRapportListeK->cell(1, r), t->pAdvSGRapportListeK->cell(2, r));
+        return new TpFrmRapportAuswahlPrn(owner, rows);
+    });
     services::SetRegieMode = [](int on) { if (auto* t = tab()) t->SetRegieMode(on); };
     services::LoadReportHeaders = [] { if (auto* t = tab()) t->LoadReportHeaders(); };
     services::LastReportNumberText = []() -> std::string { auto* t = tab(); return t ? t->LastReportNumberText() : ""; };

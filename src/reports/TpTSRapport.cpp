@@ -360,10 +360,8 @@ void TpTSRapport::SetRegieMode(int on) {
             const int i = pages->indexOf(this);
             if (i >= 0) pages->setTabVisible(i, an);
         }
-        if (auto* f = w->Control<QWidget>("pPanReg")) f->setVisible(an);
         if (auto* l = PositionsLabel("pLRapDatPos")) l->setVisible(an);
     }
-    pPanReg->setVisible(an);
 }
 
 // --- list operations ---------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include "documents/Services.h"
 #include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/MainGlobals.h"
 #include "reports/RapportDialoge.h"
@@ -235,4 +236,66 @@ TEST_F(RapportTab, StepThroughTheReports) {
     EXPECT_EQ(tab->pPRapNr->text(), "7");
     tab->StepReport(1);  // nothing after the last
     EXPECT_EQ(tab->pPRapNr->text(), "7");
+}
+
+TEST_F(RapportTab, NumberFormatDialog) {
+    struct Case { const char* stored; const char* shown; } cases[] = {{"", "000000"}, {"0", "000001"}, {"42", "000042"}};
+    for (const auto& c : cases) {
+        if (*c.stored) JoxAppData().WriteString("Regie", "lastRapNr", true, c.stored);
+        TpFrmRapportNr d(host.get());
+        EXPECT_EQ(d.pERapNr->text().toStdString(), c.shown) << c.stored;
+        EXPECT_EQ(d.pSEStellen->value(), 6);
+    }
+    TpFrmRapportNr d(host.get());
+    d.show();
+    d.pSEStellen->setFocus();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(d.pSEStellen, Qt::Key_Down);
+    EXPECT_EQ(d.pERapNr->text(), "042");
+    QTest::mouseClick(d.pBBok, Qt::LeftButton);
+    EXPECT_EQ(JoxAppData().ReadString("Regie", "lastRapNr", ""), "042");
+
+    TpFrmRapportNr e(host.get());
+    e.show();
+    EXPECT_EQ(e.pSEStellen->value(), 3);
+    e.pSEStellen->setFocus();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(e.pSEStellen, Qt::Key_Up);
+    EXPECT_EQ(e.pERapNr->text(), "000042");
+    e.pERapNr->clear();
+    Type(e.pERapNr, "001234");
+    e.pSEStellen->setFocus();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(e.pSEStellen, Qt::Key_Down);
+    EXPECT_EQ(e.pERapNr->text(), "1234");  // never cut
+    QTest::mouseClick(e.pBBok, Qt::LeftButton);
+    EXPECT_EQ(JoxAppData().ReadString("Regie", "lastRapNr", ""), "1234");
+    EXPECT_EQ(JoxAppData().ReadInteger("Regie", "RapStellen", 0), 3);
+}
+
+TEST_F(RapportTab, ChoosingReportsToPrint) {
+    report(doc1, 9, 3, "3.3.2024");
+    LoadReportHeaders();
+    auto rows = std::vector<std::pair<std::string, std::string>>{{"000'005", "a"}, {"000'007", "b"}, {"000'009", "c"}};
+    {
+        TpFrmRapportAuswahlPrn d(host.get(), rows);
+        d.show();
+        QTest::mouseClick(d.pBBzurueck, Qt::LeftButton);
+        EXPECT_EQ(RapportNrListe, (std::vector<std::string>{"000'005", "000'007", "000'009"}));
+    }
+    {
+        TpFrmRapportAuswahlPrn d(host.get(), rows);
+        d.show();
+        QTest::mouseClick(d.pBBselect, Qt::LeftButton);  // the first one only
+        d.close();
+        EXPECT_EQ(RapportNrListe, (std::vector<std::string>{"000'005"}));
+    }
+    {
+        TpFrmRapportAuswahlPrn d(host.get(), rows);
+        d.show();
+        auto* l = d.pAdvSGRapportListe;
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(2)).center());
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, l->visualItemRect(l->item(0)).center());
+        QTest::mouseClick(d.pBBzurueck, Qt::LeftButton);
+        EXPECT_EQ(RapportNrListe, (std::vector<std::string>{"000'005", "000'009"}));  // list order
+    }
+    BuildReportNumberList();
+    EXPECT_EQ(RapportNrListe, (std::vector<std::string>{"5", "7", "9"}));
 }
