@@ -36,7 +36,8 @@ protected:
              {{1, nr}, {2, ifolge}, {3, periode}, {4, hinweis}});
     }
     void position(const rapport::Doc& d, std::int64_t pkey, std::int64_t rap, double menge = 2, double preis = 10) {
-        exec(d, "INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, MENGE, PREIS, TOTAL) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+        exec(d, "INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, MENGE, PREIS, TOTAL, KETYP, NETTO, MWSTTYP) "
+                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, 'S', 0, 'A')",
              {{1, pkey}, {2, rap}, {3, std::to_string(pkey)}, {4, menge}, {5, preis}, {6, menge * preis}});
     }
     // "PKEY:IFOLGE" of every header in list order.

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "conditions/KondiDaten.h"
 #include "documents/Services.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
@@ -298,4 +299,16 @@ TEST_F(RapportTab, ChoosingReportsToPrint) {
     }
     BuildReportNumberList();
     EXPECT_EQ(RapportNrListe, (std::vector<std::string>{"5", "7", "9"}));
+}
+
+TEST_F(RapportTab, TotalsSumTheReportsAfterAnOrdinaryDocument) {
+    // The ordinary document before left its own positions (report 0) in the list.
+    RapportNrListe = {"000000"};
+    host->document.RegieModus = false;
+    SetRegieMode(1);
+    LoadReportHeaders();
+    kondi::Kaskade k;
+    const std::array<std::string, 10> letters{"S", "L", "M", "G", "B", "W", "F", "X", "Y", "Z"};
+    kondi::Kondi_Positionssummen({"Proj", "Doc1"}, k, RapportNrListe, false, letters);
+    EXPECT_DOUBLE_EQ(k.dKeSumme[0][0][0], 30 + 50);  // reports 5 and 7, not the document's own 1
 }
