@@ -413,11 +413,22 @@ void TpFrmRapVerlagern2::transfer() {
     if (res.refusal == rapport::MoveRefusal::SameDocument) Info(this, IniTexte::Text("T_1426"));
     if (res.refusal == rapport::MoveRefusal::InUse) Info(this, IniTexte::Text("T_9983"));
     if (res.refusal == rapport::MoveRefusal::Failed) Info(this, IniTexte::Text("T_9982"));
-    if (!r.copy && res.moved > 0) {
-        tab_.LoadReportHeaders();
-        fill();
+    if (res.moved > 0) {
+        changedTarget_ = pCBZiel->currentText().toStdString();
+        if (!r.copy) {
+            tab_.LoadReportHeaders();
+            fill();
+        }
     }
-    if (!res.numbers.empty()) reportToSelect = 0;
+}
+
+void TpFrmRapVerlagern2::done(int r) {
+    if (!changedTarget_.empty()) {
+        QString text = Txt("T_2955");
+        text.replace("xx", QString::fromStdString(changedTarget_), Qt::CaseInsensitive);
+        Info(this, text.toStdString());
+    }
+    QDialog::done(r);
 }
 
 void ShowRapVerlagern(TpTSRapport& tab) {

@@ -107,13 +107,16 @@ public:
     QCheckBox* pCBoxMenge;
     QPushButton* pBBrunter;
     QPushButton* pBBzurueck;
-    std::int64_t reportToSelect = 0;
+
+protected:
+    void done(int r) override;
 
 private:
     void fill();
     void transfer();
     TpTSRapport& tab_;
     std::vector<std::pair<std::string, std::string>> targets_;  // folder, alias
+    std::string changedTarget_;  // the receiving document when reports went over
 };
 
 // The move flow of the tab: the dialog, then the list reloaded and the report selected again.

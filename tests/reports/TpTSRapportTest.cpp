@@ -312,3 +312,48 @@ TEST_F(RapportTab, TotalsSumTheReportsAfterAnOrdinaryDocument) {
     kondi::Kondi_Positionssummen({"Proj", "Doc1"}, k, RapportNrListe, false, letters);
     EXPECT_DOUBLE_EQ(k.dKeSumme[0][0][0], 30 + 50);  // reports 5 and 7, not the document's own 1
 }
+
+TEST_F(RapportTab, MoveThroughTheDialogAsksForAFreeNumber) {
+    report(doc2, 7, 1);
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(14, "", ""));
+    TpSQLitefrm::CreateTable(14);
+    ASSERT_TRUE(TpSQLitefrm::connection().exec(
+        "INSERT INTO JoxTable (DK_GRUPPE, DK_ALIASDOKU, DK_BEZ, DK_REGIE) VALUES ('Proj', 'Doc1', 'Eins', 1), "
+        "('Proj', 'Doc2', 'Zwei', 1), ('Proj', 'Doc3', 'Offerte', 0)"));
+    TpSQLitefrm::CloseDataBase();
+    OnDialog<TpFrmRapVerlagern2>([this](TpFrmRapVerlagern2& d) {
+        ASSERT_EQ(d.pCBZiel->count(), 1);  // only the other time-and-material document
+        EXPECT_EQ(d.pCBZiel->itemText(0), "Proj / Zwei");
+        QTest::mouseClick(d.pCBoxKopie, Qt::LeftButton, {}, QPoint(8, d.pCBoxKopie->height() / 2));  // move
+        auto* l = d.pAdvSGRap1;
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(1)).center());
+        OnDialog<TpFrmNotfallRapNr>([](TpFrmNotfallRapNr& n) {
+            EXPECT_NE(n.pLErklaerung->text().indexOf("000'007"), -1);
+            Type(n.pNeRapNr, "21");
+            QTest::keyClick(n.pNeRapNr, Qt::Key_Return);
+        });
+        QTest::mouseClick(d.pBBrunter, Qt::LeftButton);
+        EXPECT_EQ(d.pAdvSGRap1->count(), 1);
+        QTest::mouseClick(d.pBBzurueck, Qt::LeftButton);
+    });
+    QTest::mouseClick(tab->panelButton[4], Qt::LeftButton);
+    EXPECT_EQ(headers(doc2), "7:1 21:2");
+    EXPECT_EQ(positions(doc2), "21/1=5");
+    EXPECT_EQ(column(1), "000'005");
+    EXPECT_EQ(positions(doc1), "0/1=1 5/1=3");
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.back().find("Proj / Zwei"), std::string::npos);
+}
+
+TEST_F(RapportTab, EmptyRowsCannotBeChosenAndF5OnlyInRegieMode) {
+    clickRow(1);
+    clickRow(5);
+    EXPECT_EQ(tab->pAdvSGRapportListeK->row(), 1);
+    EXPECT_EQ(tab->pPRapNr->text(), "5");
+    host->document.RegieModus = false;
+    QTest::keyClick(tab->pAdvSGRapportListeK, Qt::Key_F5);  // nothing opens
+    host->document.RegieModus = true;
+    OnDialog<TpFrmRapNr>([](TpFrmRapNr& d) { QTest::mouseClick(d.pLMDBzurueck, Qt::LeftButton); });
+    QTest::keyClick(tab->pAdvSGRapportListeK, Qt::Key_F5);
+    EXPECT_EQ(headers(doc1), "5:1 7:2");
+}
