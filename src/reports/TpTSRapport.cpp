@@ -15,6 +15,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/MainGlobals.h"
+#include "platform/ini/Cp1252.h"
 #include "positions/Positionen.h"
 #include "reports/RapportDialoge.h"
 
@@ -306,6 +307,9 @@ void TpTSRapport::ShowReportHeaderRow(int row) {
     pLMDRERaptxt->blockSignals(true);
     if (widgets::StringGrid::isRichText(rtf)) pLMDRERaptxt->loadRtf(rtf);
     else pLMDRERaptxt->setPlainTextUtf8(rtf);
+    // UTF-8 text that was read as ANSI shows "Ã": shown decoded, as plain text; stored as it is.
+    const std::string plain = pLMDRERaptxt->plainText();
+    if (plain.find("\xC3\x83") != std::string::npos) pLMDRERaptxt->setPlainTextUtf8(cp1252::fromUtf8(plain));
     pLMDRERaptxt->blockSignals(false);
     pPRapPeriode->setText(QString::fromStdString(g->cell(2, row)));
     ShowReportNumber(rapport::NumberOf(g->cell(1, row)));

@@ -357,3 +357,12 @@ TEST_F(RapportTab, EmptyRowsCannotBeChosenAndF5OnlyInRegieMode) {
     QTest::keyClick(tab->pAdvSGRapportListeK, Qt::Key_F5);
     EXPECT_EQ(headers(doc1), "5:1 7:2");
 }
+
+TEST_F(RapportTab, TextStoredAsUtf8AndReadAsAnsiIsShownDecoded) {
+    // "Gerüst" written as UTF-8 bytes and taken for Windows-1252 reads "GerÃ¼st".
+    exec(doc1, "UPDATE JoxRapKopf SET BESCHRIEB = ?1 WHERE PKEY = 5", {{1, std::string("Ger\xC3\x83\xC2\xBCst")}});
+    LoadReportHeaders();
+    clickRow(1);
+    EXPECT_EQ(tab->pLMDRERaptxt->plainText(), "Ger\xC3\xBCst");
+    EXPECT_EQ(rapport::LoadHeaders(doc1)[0].beschrieb, "Ger\xC3\x83\xC2\xBCst");  // not stored until edited
+}
