@@ -10,6 +10,7 @@
 #include "positions/TpRegisterPositionen.h"
 #include "printing/EzRegister.h"
 #include "printing/RegisterPrinting.h"
+#include "reports/RegisterReports.h"
 #include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/WebAddresses.h"
@@ -48,4 +49,5 @@ void RegisterSubsystems() {
     RegisterAccountingForms();
     RegisterSettingsWindow();
     RegisterPrintingForms();
+    RegisterReports();
 }

@@ -1,5 +1,506 @@
 #include "reports/TpTSRapport.h"
 
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QTextBlock>
+
+#include "documents/DocumentWindow.h"
+#include "documents/OpenDocument.h"
+#include "documents/Services.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxMessage.h"
+#include "foundation/MainGlobals.h"
+#include "platform/ini/Cp1252.h"
+#include "positions/Positionen.h"
+#include "reports/RapportDialoge.h"
+
+namespace {
+
+QString Txt(const char* key) { return QString::fromStdString(IniTexte::Text(key)); }
+
+void Notice(QWidget* w, const std::string& text, int picture = 0) {
+    const QRect g = w->window()->geometry();
+    JoxMessage::Show(1, picture, text, g.x(), g.y(), g.width(), g.height());
+}
+
+// Runs a user's command; nothing thrown leaves the event handler.
+template <class F>
+void Guarded(QWidget* w, F f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Notice(w, IniTexte::Text("T_9980") + ": " + e.what(), 2);
+    } catch (...) {
+        Notice(w, IniTexte::Text("T_9980"), 2);
+    }
+}
+
+QLabel* PositionsLabel(const char* name) {
+    DocumentWindow* w = CurrentDocumentWindow();
+    return w ? w->Control<QLabel>(name) : nullptr;
+}
+
+}  // namespace
+
 TpTSRapport::TpTSRapport(OpenDocument& d, QWidget* parent) : DocumentTab("pTSRapport", parent), document(d) {
     TPTSRAPPORT_CONTROLS(DOCUMENT_TAB_MAKE)
+    auto* lay = new QHBoxLayout(pLMDBPRapBearb);
+    lay->setContentsMargins(0, 0, 0, 0);
+    const char* keys[] = {"T_76", "T_9984", "T_79", "T_80", "T_9985"};
+    for (int i = 0; i < 5; ++i) {
+        panelButton[i] = new QToolButton(pLMDBPRapBearb);
+        panelButton[i]->setObjectName(QString("pLMDBPRapBearb%1").arg(i));
+        panelButton[i]->setText(Txt(keys[i]));
+        lay->addWidget(panelButton[i]);
+    }
+    pLRapNr->setText(Txt("T_284"));
+    pLRapDat->setText(Txt("T_265"));
+    pLTAnzRapporte->setText(Txt("T_424"));
+    pBBRapAuf->setText("▲");
+    pBBRapAb->setText("▼");
+    pBBRapBearbeiten->setText(Txt("T_78") + " (F3)");
+    pLMDBRapTxtDel->setText(Txt("T_907"));
+    pSBRapportKsearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    pSBRapportKsearch->setToolTip(Txt("H_241"));
+    pTBRegie->setText("F");
+    pTBRegie->setCheckable(true);
+    QFont bold = pTBRegie->font();
+    bold.setBold(true);
+    pTBRegie->setFont(bold);
+    for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20}) pLMDFontSizeComboBoxRaptxt->addItem(QString::number(size));
+    pLMDFontSizeComboBoxRaptxt->setCurrentText("10");
+    pLMDRERaptxt->setMinimumHeight(160);
+    pAdvSGRapportListeK->setMinimumHeight(240);
+    pAdvSGRapportListeK->setMinimumWidth(560);
+    Arrange();
+    SetUpReportListGrid();
+    pAdvSGRapportListeK->setRowCount(51);
+    wire();
+}
+
+// The list on the left, the current report and its text on the right.
+void TpTSRapport::Arrange() {
+    auto* g = qobject_cast<QGridLayout*>(layout());
+    if (!g) return;
+    while (QLayoutItem* it = g->takeAt(0)) delete it;
+    for (QWidget* w : {static_cast<QWidget*>(pPRapKopf1), static_cast<QWidget*>(pPRapportListeK),
+                       static_cast<QWidget*>(pPRapTotal), static_cast<QWidget*>(pPanReg),
+                       static_cast<QWidget*>(pLRapTotal), static_cast<QWidget*>(pLTRapportTot),
+                       static_cast<QWidget*>(pLRapporte)})
+        w->hide();
+    pLmdLRapport->setText("<b>" + Txt("T_391") + "</b>");
+    pLRaptxt->setText(Txt("T_418"));
+    pLRapSort->setText(Txt("T_1451"));
+    g->addWidget(pLmdLRapport, 0, 0, 1, 6);
+    g->addWidget(pLMDBPRapBearb, 1, 0, 1, 2);
+    g->addWidget(pLRapSort, 1, 2);
+    g->addWidget(pBBRapAuf, 1, 3);
+    g->addWidget(pBBRapAb, 1, 4);
+    g->addWidget(pSBRapportKsearch, 1, 5);
+    g->addWidget(pAdvSGRapportListeK, 2, 0, 8, 2);
+    g->addWidget(pLRapNr, 2, 2);
+    g->addWidget(pPRapNr, 2, 3, 1, 3);
+    g->addWidget(pLRapDat, 3, 2);
+    g->addWidget(pPRapPeriode, 3, 3, 1, 3);
+    g->addWidget(pLTAnzRapporte, 4, 2);
+    g->addWidget(pLAnzRapporte, 4, 3, 1, 3);
+    g->addWidget(pLRaptxt, 5, 2);
+    g->addWidget(pTBRegie, 5, 3);
+    g->addWidget(pLMDFontSizeComboBoxRaptxt, 5, 4);
+    g->addWidget(pLMDBRapTxtDel, 5, 5);
+    g->addWidget(pLMDRERaptxt, 6, 2, 3, 4);
+    g->addWidget(pBBTxtBauRapKopf, 9, 2);
+    g->addWidget(pBBRapBearbeiten, 9, 3, 1, 3);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+    g->setRowStretch(7, 1);
+    pPRapNr->setFrameShape(QFrame::Panel);
+    pPRapNr->setFrameShadow(QFrame::Sunken);
+    pPRapPeriode->setFrameShape(QFrame::Panel);
+    pPRapPeriode->setFrameShadow(QFrame::Sunken);
+}
+
+rapport::Doc TpTSRapport::Doc() const { return {document.aKBezOrdner, document.aAliasDoku}; }
+
+void TpTSRapport::wire() {
+    auto* g = pAdvSGRapportListeK;
+    g->onRowChanging = [this, g](int oldRow, int newRow, bool& allow) {
+        if (newRow < 1 || g->cell(1, newRow).empty()) {
+            allow = false;
+            return;
+        }
+        Guarded(this, [&] {
+            SaveReportText(oldRow);
+            ShowReportHeaderRow(newRow);
+        });
+    };
+    g->onDblClickCell = [this](int, int row) {
+        if (row > 0) Guarded(this, [&] { OpenReportPositions(); });
+    };
+    g->onFixedCellClick = [this](int col, int row) {
+        if (row == 0) Guarded(this, [&] { SortReportList(col); });
+    };
+    g->onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_F3) Guarded(this, [&] { OpenReportPositions(); });
+        if (key == Qt::Key_F5 && Dokument().RegieModus) Guarded(this, [&] { NewReport(0); });
+    };
+    connect(pLMDRERaptxt, &QTextEdit::textChanged, this, [this] {
+        if (pLMDRERaptxt->signalsBlocked()) return;
+        document.RapporttextGeaendert = 1;
+        TakeReportText();
+    });
+    pLMDRERaptxt->installEventFilter(this);
+    connect(pTBRegie, &QToolButton::toggled, this, [this](bool on) {
+        pLMDRERaptxt->setSelBold(on);
+        document.RapporttextGeaendert = 1;
+        TakeReportText();
+    });
+    connect(pLMDFontSizeComboBoxRaptxt, &QComboBox::activated, this, [this](int) {
+        pLMDRERaptxt->setSelFontSize(pLMDFontSizeComboBoxRaptxt->currentText().toDouble());
+        document.RapporttextGeaendert = 1;
+        TakeReportText();
+    });
+    connect(pSBRapportKsearch, &QToolButton::clicked, this, [this] {
+        JoxLogfile::ShowVideoTopic("REG12");
+        pAdvSGRapportListeK->setSearchFooterVisible(true);
+    });
+    connect(panelButton[0], &QToolButton::clicked, this, [this] { Guarded(this, [&] { NewReport(0); }); });
+    connect(panelButton[1], &QToolButton::clicked, this, [this] { Guarded(this, [&] { ChangeReport(); }); });
+    connect(panelButton[2], &QToolButton::clicked, this, [this] { Guarded(this, [&] { DeleteFlow(); }); });
+    connect(panelButton[3], &QToolButton::clicked, this, [this] { Guarded(this, [&] { NewReport(1); }); });
+    connect(panelButton[4], &QToolButton::clicked, this, [this] {
+        Guarded(this, [&] {
+            if (pPRapNr->text().isEmpty()) Notice(this, IniTexte::Text("T_1432"));
+            else ShowRapVerlagern(*this);
+        });
+    });
+    connect(pBBRapAuf, &QPushButton::clicked, this, [this] {
+        Guarded(this, [&] { MoveReportUp(pAdvSGRapportListeK->row()); });
+    });
+    connect(pBBRapAb, &QPushButton::clicked, this, [this] {
+        Guarded(this, [&] { MoveReportDown(pAdvSGRapportListeK->row()); });
+    });
+    connect(pBBRapBearbeiten, &QPushButton::clicked, this, [this] { Guarded(this, [&] { OpenReportPositions(); }); });
+    connect(pLMDBRapTxtDel, &QToolButton::clicked, this, [this] { Guarded(this, [&] { ClearReportText(); }); });
+}
+
+bool TpTSRapport::eventFilter(QObject* o, QEvent* e) {
+    if (o == pLMDRERaptxt) {
+        if (e->type() == QEvent::FocusOut) Guarded(this, [&] { SaveReportText(pAdvSGRapportListeK->row()); });
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
+            Guarded(this, [&] { OpenReportPositions(); });
+            return true;
+        }
+    }
+    return DocumentTab::eventFilter(o, e);
+}
+
+// --- the list -------------------------------------------------------------------------------------
+
+void TpTSRapport::SetUpReportListGrid() {
+    auto* g = pAdvSGRapportListeK;
+    widgets::GridOptions o;
+    o.editing = false;
+    o.rowSelect = true;
+    o.disjunctRowSelect = false;
+    o.autoNumber = true;
+    g->setOptions(o);
+    if (g->rowCount() < 51) g->setRowCount(51);
+    g->setColCount(5);
+    g->setFixedRows(1);
+    g->setFixedCols(1);
+    g->clearCells();
+    JoxLogfile::WriteLog("RapKopf", "50 Zeilen", "");
+    g->setCell(1, 0, IniTexte::Text("T_950"));
+    g->setCell(2, 0, IniTexte::Text("T_1248"));
+    g->setCell(3, 0, IniTexte::Text("T_760"));
+    g->setColWidth(0, 30);
+    g->setColWidth(1, 80);
+    g->setColWidth(2, 160);
+    g->setColWidth(3, 360);
+    g->hideColumn(4);
+}
+
+void TpTSRapport::LoadReportHeaders() {
+    const std::vector<rapport::Kopf> rows = rapport::LoadHeaders(Doc());
+    auto* g = pAdvSGRapportListeK;
+    g->setUpdatesEnabled(false);
+    g->setRowCount(std::max<int>(static_cast<int>(rows.size()), 50) + 1);
+    SetUpReportListGrid();
+    const bool ohne = rapport::OhneHochkomma();
+    int r = 1;
+    for (const rapport::Kopf& k : rows) {
+        g->setCell(1, r, rapport::ListForm(k.pkey, ohne));
+        g->setCell(2, r, k.periode);
+        g->setCell(3, r, posi::RtfNachText(k.hinweis));
+        g->setCell(4, r, k.beschrieb);
+        ++r;
+    }
+    g->setUpdatesEnabled(true);
+    BuildReportNumberList();
+    pLAnzRapporte->setText(QString::number(rows.size()));
+}
+
+std::vector<std::int64_t> TpTSRapport::ListNumbers() const {
+    std::vector<std::int64_t> out;
+    for (int r = 1; r < pAdvSGRapportListeK->rowCount() && !pAdvSGRapportListeK->cell(1, r).empty(); ++r)
+        out.push_back(rapport::NumberOf(pAdvSGRapportListeK->cell(1, r)));
+    return out;
+}
+
+void TpTSRapport::BuildReportNumberList() {
+    RapportNrListe.clear();
+    for (std::int64_t n : ListNumbers()) RapportNrListe.push_back(std::to_string(n));
+}
+
+std::string TpTSRapport::LastReportNumberText() const {
+    std::string last;
+    for (int r = 1; r < pAdvSGRapportListeK->rowCount() && !pAdvSGRapportListeK->cell(1, r).empty(); ++r)
+        last = pAdvSGRapportListeK->cell(1, r);
+    return last;
+}
+
+int TpTSRapport::FindReportRow(std::int64_t number) const {
+    int found = 0, r = 1;
+    for (std::int64_t n : ListNumbers()) {
+        if (n == number) found = r;
+        ++r;
+    }
+    return found;
+}
+
+int TpTSRapport::SelectReportInList(std::int64_t number) {
+    const std::string text = rapport::ListForm(number);
+    auto* g = pAdvSGRapportListeK;
+    int found = 0;
+    for (int r = 1; r < g->rowCount() && !g->cell(1, r).empty(); ++r)
+        if (g->cell(1, r) == text) {
+            found = r;
+            break;
+        }
+    if (found == 0) {
+        pLMDRERaptxt->blockSignals(true);
+        pLMDRERaptxt->clearText();
+        pLMDRERaptxt->blockSignals(false);
+        g->setCurrentCell(1, 1);
+        g->clearRowSelection();
+        g->selectRow(1);
+        ShowReportNumber(0);
+        return 0;
+    }
+    ShowReportNumber(rapport::NumberOf(g->cell(1, found)));
+    ShowReportHeaderRow(found);
+    g->setCurrentCell(1, found);
+    g->clearRowSelection();
+    g->selectRow(found);
+    return found;
+}
+
+void TpTSRapport::ShowReportHeaderRow(int row) {
+    auto* g = pAdvSGRapportListeK;
+    const std::string rtf = g->cell(4, row);
+    pLMDRERaptxt->blockSignals(true);
+    if (widgets::StringGrid::isRichText(rtf)) pLMDRERaptxt->loadRtf(rtf);
+    else pLMDRERaptxt->setPlainTextUtf8(rtf);
+    // UTF-8 text that was read as ANSI shows "Ã": shown decoded, as plain text; stored as it is.
+    const std::string plain = pLMDRERaptxt->plainText();
+    if (plain.find("\xC3\x83") != std::string::npos) pLMDRERaptxt->setPlainTextUtf8(cp1252::fromUtf8(plain));
+    pLMDRERaptxt->blockSignals(false);
+    pPRapPeriode->setText(QString::fromStdString(g->cell(2, row)));
+    ShowReportNumber(rapport::NumberOf(g->cell(1, row)));
+}
+
+void TpTSRapport::ShowReportNumber(std::int64_t number) {
+    rapport::SetCurrentReportNumber(number);
+    pPRapNr->setText(QString::number(number));
+    if (QLabel* l = PositionsLabel("pLRapNrGross")) l->setText(QString::number(number));
+    if (QLabel* l = PositionsLabel("pLRapDatPos")) l->setText(Txt("T_1248") + ": " + pPRapPeriode->text());
+    if (QLabel* l = PositionsLabel("pLRegiebetrieb")) l->setText(Txt("T_1334 "));
+}
+
+std::int64_t TpTSRapport::CurrentReportNumber() const {
+    return Dokument().RegieModus ? rapport::NumberOf(pPRapNr->text().toStdString()) : 0;
+}
+
+void TpTSRapport::TakeReportText() {
+    auto* g = pAdvSGRapportListeK;
+    const int row = g->row();
+    if (row < 1 || g->cell(1, row).empty()) return;
+    const std::string plain = pLMDRERaptxt->plainText();
+    const bool caretInFirst = pLMDRERaptxt->textCursor().block().blockNumber() == 0;
+    std::string shortText = caretInFirst ? plain : plain.substr(0, plain.find('\n'));
+    // The editor separates lines by "\n"; the stored short text keeps the system's CR LF.
+    std::string out;
+    for (char c : shortText) {
+        if (c == '\t') continue;
+        if (c == '\n') out += "\r\n";
+        else out += c;
+    }
+    g->setCell(3, row, out);
+    g->setCell(4, row, pLMDRERaptxt->rtf());
+}
+
+void TpTSRapport::SaveReportText(int row) {
+    if (!document.RapporttextGeaendert) return;
+    auto* g = pAdvSGRapportListeK;
+    if (row < 1 || row >= g->rowCount() || g->cell(1, row).empty()) return;
+    if (row == g->row()) TakeReportText();
+    rapport::CompactReportOrder(Doc());
+    rapport::SaveText(Doc(), row, g->cell(3, row), g->cell(4, row));
+    document.RapporttextGeaendert = 0;
+}
+
+void TpTSRapport::SetRegieMode(int on) {
+    const bool an = on == 1 && JoxAppData().ReadBool("Regie", "aktiv", false);
+    document.RegieModus = an;
+    if (!an) RapportNrListe.clear();
+    if (DocumentWindow* w = CurrentDocumentWindow()) {
+        if (QTabWidget* pages = w->DocumentPages()) {
+            const int i = pages->indexOf(this);
+            if (i >= 0) pages->setTabVisible(i, an);
+        }
+        if (auto* l = PositionsLabel("pLRapDatPos")) l->setVisible(an);
+    }
+}
+
+// --- list operations ---------------------------------------------------------------------------------
+
+void TpTSRapport::MoveReportUp(int row) {
+    auto* g = pAdvSGRapportListeK;
+    if (row <= 1 || g->cell(1, row).empty()) return;
+    g->swapRows(row - 1, row);
+    g->setCurrentCell(1, row - 1);
+    g->clearRowSelection();
+    g->selectRow(row - 1);
+    BuildReportNumberList();
+    rapport::StoreReportOrder(Doc(), ListNumbers());
+}
+
+void TpTSRapport::MoveReportDown(int row) {
+    SaveReportText(row);
+    auto* g = pAdvSGRapportListeK;
+    if (row < 1 || row + 1 >= g->rowCount() || g->cell(1, row).empty() || g->cell(1, row + 1).empty()) return;
+    g->swapRows(row, row + 1);
+    g->setCurrentCell(1, row + 1);
+    g->clearRowSelection();
+    g->selectRow(row + 1);
+    BuildReportNumberList();
+    rapport::StoreReportOrder(Doc(), ListNumbers());
+}
+
+void TpTSRapport::SortReportList(int col) {
+    if (col != 1 && col != 2) return;
+    auto* g = pAdvSGRapportListeK;
+    const int n = static_cast<int>(ListNumbers().size());
+    if (n < 2) return;
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 1; r <= n; ++r) rows.push_back({g->cell(1, r), g->cell(2, r), g->cell(3, r), g->cell(4, r)});
+    auto dateKey = [](const std::string& s) {
+        // The first date of the period: day.month.year as a sortable number.
+        int d = 0, m = 0, y = 0;
+        if (std::sscanf(s.c_str(), "%d.%d.%d", &d, &m, &y) != 3) return std::int64_t{0};
+        if (y < 100) y += 2000;
+        return std::int64_t{y} * 10000 + m * 100 + d;
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
+        return col == 1 ? rapport::NumberOf(a[0]) < rapport::NumberOf(b[0]) : dateKey(a[1]) < dateKey(b[1]);
+    });
+    for (int r = 1; r <= n; ++r)
+        for (int c = 0; c < 4; ++c) g->setCell(c + 1, r, rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)]);
+    rapport::StoreReportOrder(Doc(), ListNumbers());
+    BuildReportNumberList();
+    const int cur = std::max(1, g->row());
+    if (!g->cell(1, cur).empty()) ShowReportHeaderRow(cur);
+}
+
+void TpTSRapport::DeleteFlow() {
+    if (pPRapNr->text().isEmpty() || pPRapNr->text() == "0") return;
+    std::string q = IniTexte::Text("T_120");
+    for (std::size_t p; (p = q.find('x')) != std::string::npos;) q.replace(p, 1, pPRapNr->text().toStdString());
+    const QRect gm = window()->geometry();
+    if (JoxMessage::Show(772, 1, q, gm.x(), gm.y(), gm.width(), gm.height()) != JoxMessage::kYes) return;
+    auto* g = pAdvSGRapportListeK;
+    const int r = std::max(1, g->row());
+    rapport::DeleteReport(Doc(), rapport::NumberOf(g->cell(1, r)));
+    document.RapporttextGeaendert = 0;
+    LoadReportHeaders();
+    std::string nr = g->cell(1, r);
+    if (nr.empty() && r > 1) nr = g->cell(1, r - 1);
+    SelectReportInList(rapport::NumberOf(nr));
+    services::Kondi_neu_berechnen ? services::Kondi_neu_berechnen() : void();
+}
+
+void TpTSRapport::NewReport(int mode) {
+    SaveReportText(pAdvSGRapportListeK->row());
+    const std::int64_t current = rapport::NumberOf(pPRapNr->text().toStdString());
+    TpFrmRapNr dlg(this, *this, mode, current);
+    dlg.exec();
+    if (!dlg.created) return;
+    if (mode == 0) {
+        ClearReportText();
+        SaveReportText(pAdvSGRapportListeK->row());
+    } else if (services::Kondi_neu_berechnen) {
+        services::Kondi_neu_berechnen();
+    }
+}
+
+void TpTSRapport::ChangeReport() {
+    auto* g = pAdvSGRapportListeK;
+    const int r = g->row();
+    if (r < 1 || g->cell(1, r).empty()) return;
+    SaveReportText(r);
+    TpFrmRapportAendern dlg(this, *this, pPRapPeriode->text().toStdString(), g->cell(1, r));
+    dlg.exec();
+    BuildReportNumberList();
+}
+
+void TpTSRapport::StepReport(int direction) {
+    auto* g = pAdvSGRapportListeK;
+    const int r = g->row();
+    if (services::Posi_alle_speichern) services::Posi_alle_speichern(0);
+    int target = r;
+    if (direction == 1) target = r + 1;
+    if (direction == 2) {
+        if (r < 2) return;
+        target = r - 1;
+    }
+    if (target < 1 || target >= g->rowCount() || g->cell(1, target).empty()) return;
+    SaveReportText(r);
+    SelectReportInList(rapport::NumberOf(g->cell(1, target)));
+    OpenReportPositions();
+}
+
+void TpTSRapport::OpenReportPositions() {
+    auto* g = pAdvSGRapportListeK;
+    const int r = g->row();
+    if (r < 1) return;
+    const std::int64_t n = rapport::NumberOf(g->cell(1, r));
+    if (n == 0) return;
+    SaveReportText(r);
+    ShowReportNumber(n);
+    if (services::Posi_Dokument_laden) services::Posi_Dokument_laden();
+    if (DocumentWindow* w = CurrentDocumentWindow())
+        if (QTabWidget* pages = w->DocumentPages())
+            if (QWidget* posi = pages->findChild<QWidget*>("pTSPositionen")) pages->setCurrentWidget(posi);
+}
+
+void TpTSRapport::ShowRapNrDurchnummerieren() {
+    if (pAdvSGRapportListeK->cell(1, 1).empty()) return;
+    SaveReportText(pAdvSGRapportListeK->row());
+    TpFrmRapNrDurchnummerieren dlg(this, *this);
+    dlg.exec();
+    BuildReportNumberList();
+}
+
+void TpTSRapport::ClearReportText() {
+    pLMDRERaptxt->blockSignals(true);
+    pLMDRERaptxt->clearText();
+    pLMDRERaptxt->blockSignals(false);
+    TakeReportText();
+    document.RapporttextGeaendert = 1;
 }

@@ -11,6 +11,11 @@
 
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/StringGrid.h"
+#include "reports/RapportDaten.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 struct OpenDocument;
 
@@ -39,6 +44,9 @@ struct OpenDocument;
     X(QFrame, pPRapTotal) \
     X(QToolButton, pSBRapportKsearch) \
     X(QToolButton, pTBRegie) \
+    X(QLabel, pPRapNr) \
+    X(QLabel, pPRapPeriode) \
+    X(QLabel, pLAnzRapporte) \
 
 class TpTSRapport : public DocumentTab {
     Q_OBJECT
@@ -46,4 +54,41 @@ public:
     explicit TpTSRapport(OpenDocument& document, QWidget* parent = nullptr);
     OpenDocument& document;
     TPTSRAPPORT_CONTROLS(DOCUMENT_TAB_DECLARE)
+    QToolButton* panelButton[5] = {};  // new, change, delete, copy, move
+
+    // --- the list (the hooks of the document services run these) ----------------------------
+    void LoadReportHeaders();
+    void SetUpReportListGrid();
+    int SelectReportInList(std::int64_t number);
+    void ShowReportHeaderRow(int row);
+    void ShowReportNumber(std::int64_t number);
+    std::int64_t CurrentReportNumber() const;
+    void TakeReportText();
+    void SaveReportText(int row);
+    void BuildReportNumberList();
+    std::string LastReportNumberText() const;
+    int FindReportRow(std::int64_t number) const;
+    std::vector<std::int64_t> ListNumbers() const;
+    void SetRegieMode(int on);
+
+    // --- list operations ---------------------------------------------------------------------
+    void MoveReportUp(int row);
+    void MoveReportDown(int row);
+    void SortReportList(int col);
+    void DeleteFlow();
+    void NewReport(int mode);  // 0 new, 1 copy of the current report
+    void ChangeReport();
+    void StepReport(int direction);
+    void OpenReportPositions();
+    void ShowRapNrDurchnummerieren();
+    void ClearReportText();
+
+    rapport::Doc Doc() const;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void wire();
+    void Arrange();
 };

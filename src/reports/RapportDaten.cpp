@@ -1,0 +1,333 @@
+#include "reports/RapportDaten.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "datastore/TpSQLitefrm.h"
+#include "documents/DokuInUse.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxStrings.h"
+#include "platform/os/Paths.h"
+#include "platform/os/Regional.h"
+
+namespace rapport {
+
+namespace {
+
+db::Connection& con() { return TpSQLitefrm::connection(); }
+
+// Opens the document's working database with the header table (and the positions table).
+bool open(const Doc& d, bool positionen = false) {
+    if (!TpSQLitefrm::JoxSqlConnect_DB(30, d.ordner, d.alias)) return false;
+    TpSQLitefrm::CreateTable(34);
+    if (positionen) TpSQLitefrm::CreateTable(32);
+    return true;
+}
+
+struct Closer {
+    ~Closer() { TpSQLitefrm::CloseDataBase(); }
+};
+
+std::int64_t maxOrder() {
+    db::DataSet s = con().select("SELECT MAX(IFOLGE) AS LETZTEID FROM JoxRapKopf");
+    for (const auto& row : s.rows()) return NumberOf(row[0].toString());
+    return 0;
+}
+
+bool exists(std::int64_t n, const std::string& schema = "main") {
+    db::DataSet s = con().select("SELECT 1 FROM " + schema + ".JoxRapKopf WHERE PKEY = ?1", {{1, n}});
+    for (const auto& row : s.rows()) {
+        (void)row;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// --- number forms ----------------------------------------------------------------------------
+
+std::string ListForm(std::int64_t n, bool ohneHochkomma) {
+    const bool neg = n < 0;
+    std::string digits = std::to_string(neg ? -n : n);
+    if (digits.size() < 6) digits.insert(0, 6 - digits.size(), '0');
+    if (ohneHochkomma) return (neg ? "-" : "") + digits;
+    const std::string sep = os::processFormat().thousandsSeparator;
+    std::string out;
+    const std::size_t len = digits.size();
+    for (std::size_t i = 0; i < len; ++i) {
+        if (i > 0 && (len - i) % 3 == 0) out += sep;
+        out += digits[i];
+    }
+    return (neg ? "-" : "") + out;
+}
+
+bool OhneHochkomma() { return JoxAppData().ReadInteger("Regie", "ohneHochkomma", 0) == 1; }
+
+std::string ListForm(std::int64_t n) { return ListForm(n, OhneHochkomma()); }
+
+std::int64_t NumberOf(const std::string& text) {
+    return static_cast<std::int64_t>(JoxStrings::ToNumber(text, false));
+}
+
+std::string FormatReportNumber(const std::string& text) { return ListForm(NumberOf(text)); }
+
+// --- the header table -------------------------------------------------------------------------
+
+void CompactReportOrder(const Doc& d) {
+    Closer c;
+    if (!open(d)) return;
+    con().execScript(
+        "create temporary Table JoxRapKopfNeu(i integer primary key, IFOLGE integer, PKEY integer);"
+        "insert into JoxRapKopfNeu select NULL, IFOLGE, PKEY from JoxRapKopf order by IFOLGE;"
+        "UPDATE JoxRapKopf set IFOLGE = (SELECT i from JoxRapKopfNeu where PKEY = JoxRapKopf.PKEY) "
+        "where PKEY in (select PKEY from JoxRapKopfNeu);");
+    con().exec("drop table if exists temp.JoxRapKopfNeu");
+}
+
+std::vector<Kopf> LoadHeaders(const Doc& d) {
+    CompactReportOrder(d);
+    std::vector<Kopf> out;
+    Closer c;
+    if (!open(d)) return out;
+    db::DataSet s = con().select("SELECT PKEY, IFOLGE, PERIODE, HINWEIS, BESCHRIEB FROM JoxRapKopf ORDER BY IFOLGE");
+    for (const auto& row : s.rows())
+        out.push_back({row[0].toInteger(), row[1].toInteger(), row[2].toString(), row[3].toString(), row[4].toString()});
+    return out;
+}
+
+int CountReportHeaders(const Doc& d) {
+    Closer c;
+    if (!open(d)) return 0;
+    return TpSQLitefrm::CountAllRecordsInTable("JoxRapKopf");
+}
+
+std::int64_t MaxReportOrder(const Doc& d) {
+    Closer c;
+    return open(d) ? maxOrder() : 0;
+}
+
+std::int64_t FirstReportNumber(const Doc& d) {
+    Closer c;
+    if (!open(d)) return 0;
+    db::DataSet s = con().select("SELECT PKEY FROM JoxRapKopf ORDER BY IFOLGE ASC LIMIT 1");
+    for (const auto& row : s.rows()) return row[0].toInteger();
+    return 0;
+}
+
+bool ReportNumberExists(const Doc& d, std::int64_t n) {
+    Closer c;
+    return open(d) && exists(n);
+}
+
+bool SaveText(const Doc& d, std::int64_t ifolge, const std::string& hinweis, const std::string& beschrieb) {
+    Closer c;
+    return open(d) && con().exec("UPDATE JoxRapKopf SET HINWEIS = ?1, BESCHRIEB = ?2 WHERE IFOLGE = ?3",
+                                 {{1, hinweis}, {2, beschrieb}, {3, ifolge}});
+}
+
+bool CreateReportHeader(const Doc& d, std::int64_t n, const std::string& periode) {
+    Closer c;
+    if (!open(d)) return false;
+    const std::int64_t o = maxOrder();
+    return con().exec("INSERT OR REPLACE INTO JoxRapKopf (PKEY, IFOLGE, PERIODE, HINWEIS, BESCHRIEB) "
+                      "VALUES (?1, ?2, ?3, '', '')",
+                      {{1, n}, {2, o + 1}, {3, periode}});
+}
+
+bool CopyReportHeader(const Doc& d, std::int64_t alt, std::int64_t neu, const std::string& periode, bool mengenNull) {
+    Closer c;
+    if (!open(d, true)) return false;
+    db::Transaction t(con());
+    if (!t.ok()) return false;
+    const std::int64_t o = maxOrder();
+    if (!con().exec("INSERT INTO JoxRapKopf (PKEY, IFOLGE, PERIODE, HINWEIS, BESCHRIEB) "
+                    "SELECT ?1, ?2, ?3, HINWEIS, BESCHRIEB FROM JoxRapKopf WHERE PKEY = ?4",
+                    {{1, neu}, {2, o + 1}, {3, periode}, {4, alt}}))
+        return false;
+    // The report to copy may be gone meanwhile: then there is nothing to copy either.
+    if (con().changes() == 0) return false;
+    if (!con().exec(TpSQLitefrm::CopyRapPositions(static_cast<int>(neu), static_cast<int>(alt), mengenNull)))
+        return false;
+    return t.commit();
+}
+
+bool ChangeReport(const Doc& d, std::int64_t alt, std::int64_t neu, const std::string& periode) {
+    Closer c;
+    if (!open(d, true)) return false;
+    db::Transaction t(con());
+    if (!t.ok()) return false;
+    if (neu <= 0)
+        return con().exec("UPDATE JoxRapKopf SET PERIODE = ?1 WHERE PKEY = ?2", {{1, periode}, {2, alt}}) && t.commit();
+    if (exists(neu)) return false;
+    return con().exec("UPDATE JoxRapKopf SET PKEY = ?1, PERIODE = ?2 WHERE PKEY = ?3",
+                      {{1, neu}, {2, periode}, {3, alt}}) &&
+           con().exec("UPDATE JoxPosi SET RAPNR = ?1 WHERE RAPNR = ?2", {{1, neu}, {2, alt}}) && t.commit();
+}
+
+bool DeleteReport(const Doc& d, std::int64_t n) {
+    {
+        Closer c;
+        if (!open(d, true)) return false;
+        db::Transaction t(con());
+        if (!t.ok()) return false;
+        if (!con().exec("DELETE FROM JoxRapKopf WHERE PKEY = ?1", {{1, n}}) ||
+            !con().exec("DELETE FROM JoxPosi WHERE RAPNR = ?1", {{1, n}}) || !t.commit())
+            return false;
+    }
+    CompactReportOrder(d);
+    return true;
+}
+
+bool StoreReportOrder(const Doc& d, const std::vector<std::int64_t>& numbers) {
+    Closer c;
+    if (!open(d)) return false;
+    db::Transaction t(con());
+    if (!t.ok()) return false;
+    std::int64_t place = 1;
+    for (std::int64_t n : numbers) {
+        if (n == 0) break;
+        if (!con().exec("UPDATE JoxRapKopf SET IFOLGE = ?1 WHERE PKEY = ?2", {{1, place++}, {2, n}})) return false;
+    }
+    return t.commit();
+}
+
+bool RenumberReports(const Doc& d, std::int64_t start) {
+    if (start < 1) start = 1;
+    Closer c;
+    if (!open(d, true)) return false;
+    db::Transaction t(con());
+    if (!t.ok()) return false;
+    // The offset keeps a new number from meeting a report that still waits for its own.
+    if (!con().exec("UPDATE JoxRapKopf SET PKEY = PKEY + ?1", {{1, kTempOffset}})) return false;
+    std::vector<std::int64_t> tmp;
+    {
+        db::DataSet s = con().select("SELECT PKEY FROM JoxRapKopf ORDER BY IFOLGE ASC");
+        for (const auto& row : s.rows()) tmp.push_back(row[0].toInteger());
+    }
+    for (std::int64_t n : tmp)
+        if (!con().exec("UPDATE JoxPosi SET RAPNR = ?1 WHERE RAPNR = ?2", {{1, n}, {2, n - kTempOffset}})) return false;
+    for (std::size_t i = 0; i < tmp.size(); ++i) {
+        const auto k = static_cast<std::int64_t>(i);
+        if (!con().exec("UPDATE JoxRapKopf SET PKEY = ?1, IFOLGE = ?2 WHERE PKEY = ?3",
+                        {{1, start + k}, {2, k + 1}, {3, tmp[i]}}) ||
+            !con().exec("UPDATE JoxPosi SET RAPNR = ?1 WHERE RAPNR = ?2", {{1, start + k}, {2, tmp[i]}}))
+            return false;
+    }
+    return t.commit();
+}
+
+// --- the numbering schemes -----------------------------------------------------------------------
+
+std::int64_t NextInternalReportNumber(const std::vector<std::int64_t>& numbers) {
+    std::int64_t m = 0;
+    for (std::int64_t n : numbers) m = std::max(m, n);
+    return m + 1;
+}
+
+std::int64_t NextAbsoluteReportNumber() { return NumberOf(JoxAppData().ReadString("Regie", "lastRapNr", "")) + 1; }
+
+std::string FormatStartNumber(const std::string& text) {
+    std::int64_t n = NumberOf(text);
+    if (n == 0) n = 1;
+    return ListForm(n);
+}
+
+// --- moving and copying into another document ------------------------------------------------
+
+bool InUseElsewhere(const Doc& d) {
+    Closer c;
+    if (!TpSQLitefrm::JoxSqlConnect_DB(14, "", "")) return false;
+    db::DataSet s = con().select("SELECT DK_INUSEFROM FROM JoxTable WHERE DK_ALIASDOKU = ?1 AND DK_GRUPPE = ?2",
+                                 {{1, d.alias}, {2, d.ordner}});
+    for (const auto& row : s.rows())
+        if (dokuinuse::HeldByOther(row[0].toString(), dokuinuse::UserName())) return true;
+    return false;
+}
+
+MoveResult MoveReports(const MoveRequest& r) {
+    MoveResult res;
+    if (r.from == r.to) {
+        res.refusal = MoveRefusal::SameDocument;
+        return res;
+    }
+    if (InUseElsewhere(r.to) || (!r.copy && InUseElsewhere(r.from))) {
+        res.refusal = MoveRefusal::InUse;
+        return res;
+    }
+    const auto ziel = TpSQLitefrm::DatabasePath(30, r.to.ordner, r.to.alias);
+    if (!ziel) {
+        res.refusal = MoveRefusal::Failed;
+        return res;
+    }
+    const std::string zielPfad = os::toHostPath(*ziel).string();
+    // The receiving file must exist with its tables before it is attached.
+    { Closer c; if (!open(r.to, true)) { res.refusal = MoveRefusal::Failed; return res; } }
+    // The numbers first: the run itself then goes over as one transaction.
+    std::vector<std::pair<std::int64_t, std::int64_t>> plan;  // source, target
+    for (const std::string& text : r.numbers) {
+        const std::int64_t quelle = NumberOf(text);
+        std::int64_t nr = quelle;
+        auto taken = [&](std::int64_t n) {
+            for (const auto& p : plan)
+                if (p.second == n) return true;
+            return ReportNumberExists(r.to, n);
+        };
+        while (nr <= 0 || taken(nr)) {
+            nr = r.ersatzNummer ? r.ersatzNummer(nr) : 0;
+            if (nr <= 0) return res;  // no free number: nothing is transferred
+        }
+        plan.emplace_back(quelle, nr);
+    }
+    Closer c;
+    if (!open(r.from, true) || !con().exec("ATTACH DATABASE ?1 AS Ziel", {{1, zielPfad}})) {
+        res.refusal = MoveRefusal::Failed;
+        return res;
+    }
+    bool ok = false;
+    {
+        db::Transaction t(con());
+        ok = t.ok();
+        std::int64_t o = 0;
+        if (ok) {
+            db::DataSet s = con().select("SELECT MAX(IFOLGE) FROM Ziel.JoxRapKopf");
+            for (const auto& row : s.rows()) o = row[0].toInteger();
+        }
+        for (const auto& [quelle, nr] : plan) {
+            if (!ok) break;
+            std::string posi = TpSQLitefrm::CopyRapPositions(static_cast<int>(nr), static_cast<int>(quelle), r.mengenNull);
+            posi.replace(0, std::string("INSERT INTO JoxPosi").size(), "INSERT INTO Ziel.JoxPosi");
+            const std::string von = " FROM JoxPosi WHERE JoxPosi.RAPNR";
+            if (auto p = posi.find(von); p != std::string::npos)
+                posi.replace(p, von.size(), " FROM main.JoxPosi WHERE main.JoxPosi.RAPNR");
+            ok = con().exec("INSERT INTO Ziel.JoxRapKopf (PKEY, IFOLGE, PERIODE, HINWEIS, BESCHRIEB) "
+                            "SELECT ?1, ?2, PERIODE, HINWEIS, BESCHRIEB FROM main.JoxRapKopf WHERE PKEY = ?3",
+                            {{1, nr}, {2, ++o}, {3, quelle}}) &&
+                 con().changes() == 1 && con().exec(posi);
+            if (ok && !r.copy)
+                ok = con().exec("DELETE FROM main.JoxRapKopf WHERE PKEY = ?1", {{1, quelle}}) &&
+                     con().exec("DELETE FROM main.JoxPosi WHERE RAPNR = ?1", {{1, quelle}});
+        }
+        ok = ok && t.commit();
+    }
+    con().exec("DETACH DATABASE Ziel");
+    if (!ok) {
+        res.refusal = MoveRefusal::Failed;
+        return res;
+    }
+    for (const auto& p : plan) res.numbers.push_back(p.second);
+    res.moved = static_cast<int>(plan.size());
+    return res;
+}
+
+}  // namespace rapport
+
+#include "documents/OpenDocument.h"
+
+namespace rapport {
+namespace {
+std::int64_t aktuelleNummer = 0;
+}
+std::int64_t CurrentReportNumber() { return Dokument().RegieModus ? aktuelleNummer : 0; }
+void SetCurrentReportNumber(std::int64_t n) { aktuelleNummer = n; }
+}  // namespace rapport

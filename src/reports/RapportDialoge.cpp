@@ -1,0 +1,534 @@
+#include "reports/RapportDialoge.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QGridLayout>
+#include <QRegularExpressionValidator>
+#include <QKeyEvent>
+
+#include "datastore/TpSQLitefrm.h"
+#include "documents/OpenDocument.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxMessage.h"
+#include "foundation/MainGlobals.h"
+#include "reports/RapportDaten.h"
+#include "reports/TpTSRapport.h"
+
+namespace {
+
+QString Txt(const char* key) { return QString::fromStdString(IniTexte::Text(key)); }
+
+void Info(QWidget* w, const std::string& text) {
+    const QRect g = w->geometry();
+    JoxMessage::Show(1, 0, text, g.x(), g.y(), g.width(), g.height());
+}
+
+bool IsEnter(QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+
+// A whole number of at most `digits` digits, typed plain or shown in list form (000'012).
+QLineEdit* NumberEdit(QWidget* parent, int digits) {
+    auto* e = new QLineEdit(parent);
+    const QString d = QString::number(digits);
+    e->setValidator(new QRegularExpressionValidator(
+        QRegularExpression("\\d{0," + d + "}|\\d{1,3}(['.,]\\d{3})+"), e));
+    e->setMaxLength(digits + digits / 3);
+    return e;
+}
+
+template <class F>
+void Guarded(QWidget* w, F f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Info(w, IniTexte::Text("T_9980") + ": " + e.what());
+    }
+}
+
+}  // namespace
+
+// --- new and copied reports ------------------------------------------------------------------------
+
+TpFrmRapNr::TpFrmRapNr(QWidget* owner, TpTSRapport& tab, int mode, std::int64_t current)
+    : QDialog(owner), tab_(tab), mode_(mode) {
+    setObjectName("pFrmRapNr");
+    setWindowTitle(Txt("T_977"));
+    auto* g = new QGridLayout(this);
+    pLTitel = new QLabel(this);
+    QString title = Txt("T_915");
+    if (mode == 1) {
+        title += " " + Txt("T_1271") + " " + QString::number(current) + ")";
+        pLTitel->setStyleSheet("background: yellow");
+    }
+    pLTitel->setText(title);
+    pNumericEdit1 = NumberEdit(this, 6);
+    pNumericEdit1->setObjectName("pNumericEdit1");
+    pLMDBneueNr = new QPushButton(this);
+    pLMDBabsolut = new QPushButton(this);
+    pERapDat = new QLineEdit(this);
+    pERapDat->setObjectName("pERapDat");
+    pCBoxMenge0 = new QCheckBox(Txt("T_2327"), this);
+    pCBoxMenge0->setVisible(mode == 1);
+    pCBoxMenge0->setChecked(mode == 1 && JoxAppData().ReadBool("Regie", "MengeAuf0", false));
+    pLMDBok = new QPushButton(Txt("T_95"), this);
+    pLMDBzurueck = new QPushButton(Txt("T_7"), this);
+    g->addWidget(pLTitel, 0, 0, 1, 3);
+    g->addWidget(new QLabel(Txt("T_922"), this), 1, 0, 1, 3);
+    g->addWidget(new QLabel(Txt("T_903"), this), 2, 0);
+    g->addWidget(pLMDBneueNr, 2, 1);
+    g->addWidget(new QLabel(Txt("T_285"), this), 3, 0);
+    g->addWidget(pLMDBabsolut, 3, 1);
+    g->addWidget(new QLabel(Txt("T_284"), this), 4, 0);
+    g->addWidget(pNumericEdit1, 4, 1);
+    g->addWidget(new QLabel(Txt("T_265"), this), 5, 0);
+    g->addWidget(pERapDat, 5, 1, 1, 2);
+    g->addWidget(pCBoxMenge0, 6, 0, 1, 3);
+    g->addWidget(pLMDBok, 7, 1);
+    g->addWidget(pLMDBzurueck, 7, 2);
+
+    const std::int64_t i = rapport::NextInternalReportNumber(tab.ListNumbers());
+    std::int64_t a = rapport::NextAbsoluteReportNumber();
+    if (a <= i) a = i;
+    auto apostrophe = [](QString s) { return s.replace('.', '\'').replace(',', '\''); };
+    pLMDBneueNr->setText(apostrophe(QString::fromStdString(rapport::ListForm(i)) + " (OK)"));
+    pLMDBabsolut->setText(apostrophe(QString::fromStdString(rapport::ListForm(a))));
+    pLMDBneueNr->setToolTip(Txt("H_081"));
+    pLMDBabsolut->setToolTip(Txt("H_082"));
+    pLMDBneueNr->setAutoDefault(false);
+    pLMDBabsolut->setAutoDefault(false);
+    pLMDBok->setAutoDefault(false);
+    pLMDBzurueck->setAutoDefault(false);
+    pNumericEdit1->installEventFilter(this);
+    pERapDat->installEventFilter(this);
+    connect(pLMDBneueNr, &QPushButton::clicked, this, [this] { takeIntern(); });
+    connect(pLMDBabsolut, &QPushButton::clicked, this, [this] { takeAbsolut(); });
+    connect(pCBoxMenge0, &QCheckBox::clicked, this,
+            [this](bool on) { JoxAppData().WriteBool("Regie", "MengeAuf0", true, on); });
+    connect(pLMDBok, &QPushButton::clicked, this, [this] { Guarded(this, [&] { ok(); }); });
+    connect(pLMDBzurueck, &QPushButton::clicked, this, &QDialog::reject);
+    pNumericEdit1->setFocus();
+}
+
+void TpFrmRapNr::takeIntern() {
+    QString c = pLMDBneueNr->text();
+    c.remove(" (OK)");
+    pNumericEdit1->setText(QString::fromStdString(rapport::FormatReportNumber(c.toStdString())));
+    pERapDat->setFocus();
+}
+
+void TpFrmRapNr::takeAbsolut() {
+    const std::string c = pLMDBabsolut->text().toStdString();
+    if (rapport::NumberOf(c) > 999999) {
+        Info(this, IniTexte::Text("T_1337"));
+        pERapDat->setFocus();
+        return;
+    }
+    pNumericEdit1->setText(QString::fromStdString(rapport::FormatReportNumber(c)));
+    // The tenant-wide counter advances even when the dialog is left without OK.
+    JoxAppData().WriteString("Regie", "lastRapNr", true, pNumericEdit1->text().toStdString());
+    pERapDat->setFocus();
+}
+
+bool TpFrmRapNr::eventFilter(QObject* o, QEvent* e) {
+    if (IsEnter(e)) {
+        if (o == pNumericEdit1) {
+            if (pNumericEdit1->text().isEmpty()) takeIntern();
+            else {
+                pNumericEdit1->setText(QString::fromStdString(rapport::FormatReportNumber(pNumericEdit1->text().toStdString())));
+                pERapDat->setFocus();
+            }
+            return true;
+        }
+        if (o == pERapDat) {
+            if (pERapDat->text().isEmpty()) pERapDat->setText(QDate::currentDate().toString("d.M.yyyy"));
+            Guarded(this, [&] { ok(); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TpFrmRapNr::ok() {
+    const bool zero = pCBoxMenge0->isChecked();
+    if (pNumericEdit1->text().trimmed().isEmpty()) {
+        Info(this, IniTexte::Text("T_1338"));
+        pNumericEdit1->setFocus();
+        return;
+    }
+    const std::int64_t n = rapport::NumberOf(pNumericEdit1->text().toStdString());
+    if (n <= 0 || n > 999999) {
+        Info(this, IniTexte::Text("T_1443"));
+        pNumericEdit1->setFocus();
+        return;
+    }
+    if (pERapDat->text().trimmed().isEmpty()) {
+        Info(this, IniTexte::Text("T_1341"));
+        pERapDat->setFocus();
+        return;
+    }
+    const rapport::Doc d = tab_.Doc();
+    if (rapport::ReportNumberExists(d, n)) {
+        Info(this, IniTexte::Text("T_1267"));
+        pNumericEdit1->setFocus();
+        return;
+    }
+    const std::string periode = pERapDat->text().toStdString();
+    bool done = false;
+    if (mode_ == 0) {
+        tab_.ShowReportNumber(n);
+        done = rapport::CreateReportHeader(d, n, periode);
+    } else {
+        auto* g = tab_.pAdvSGRapportListeK;
+        const std::int64_t alt = rapport::NumberOf(g->cell(1, std::max(1, g->row())));
+        done = alt > 0 && rapport::CopyReportHeader(d, alt, n, periode, zero);
+    }
+    tab_.LoadReportHeaders();
+    tab_.SelectReportInList(n);
+    tab_.BuildReportNumberList();
+    created = done;
+    accept();
+}
+
+// --- changing a report ---------------------------------------------------------------------------
+
+TpFrmRapportAendern::TpFrmRapportAendern(QWidget* owner, TpTSRapport& tab, const std::string& periode,
+                                         const std::string& nummer)
+    : QDialog(owner), tab_(tab), alt_(rapport::NumberOf(nummer)) {
+    setObjectName("pFrmRapportAendern");
+    setWindowTitle(Txt("T_1430"));
+    auto* g = new QGridLayout(this);
+    pEalteNr = new QLineEdit(QString::fromStdString(rapport::ListForm(alt_)), this);
+    pEalteNr->setReadOnly(true);
+    pNEneueNr = NumberEdit(this, 6);
+    pNEneueNr->setObjectName("pNEneueNr");
+    pERapDat = new QLineEdit(QString::fromStdString(periode), this);
+    pERapDat->setMaxLength(50);
+    pERapDat->setObjectName("pERapDat");
+    pBBok = new QPushButton(Txt("T_95"), this);
+    pBBzurueck = new QPushButton(Txt("T_7"), this);
+    pBBok->setAutoDefault(false);
+    pBBzurueck->setAutoDefault(false);
+    g->addWidget(new QLabel(Txt("T_284"), this), 0, 0, 1, 2);
+    g->addWidget(new QLabel(Txt("T_1270"), this), 1, 0);
+    g->addWidget(pEalteNr, 1, 1);
+    g->addWidget(new QLabel(Txt("T_1269"), this), 2, 0);
+    g->addWidget(pNEneueNr, 2, 1);
+    g->addWidget(new QLabel(Txt("T_265"), this), 3, 0);
+    g->addWidget(pERapDat, 3, 1);
+    g->addWidget(pBBok, 4, 0);
+    g->addWidget(pBBzurueck, 4, 1);
+    pNEneueNr->installEventFilter(this);
+    connect(pBBok, &QPushButton::clicked, this, [this] { Guarded(this, [&] { ok(); }); });
+    connect(pBBzurueck, &QPushButton::clicked, this, &QDialog::reject);
+    pNEneueNr->setFocus();
+}
+
+bool TpFrmRapportAendern::eventFilter(QObject* o, QEvent* e) {
+    if (o == pNEneueNr && IsEnter(e)) {
+        Guarded(this, [&] { ok(); });
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TpFrmRapportAendern::ok() {
+    const rapport::Doc d = tab_.Doc();
+    const std::string periode = pERapDat->text().trimmed().toStdString();
+    auto* g = tab_.pAdvSGRapportListeK;
+    const int row = g->row();
+    if (pNEneueNr->text().trimmed().isEmpty()) {
+        rapport::ChangeReport(d, alt_, 0, periode);
+    } else {
+        const std::int64_t n = rapport::NumberOf(pNEneueNr->text().toStdString());
+        if (n < 1) {
+            Info(this, IniTexte::Text("T_1443"));
+            pNEneueNr->setFocus();
+            return;
+        }
+        if (rapport::ReportNumberExists(d, n)) {
+            Info(this, IniTexte::Text("T_1267"));
+            pNEneueNr->setFocus();
+            return;
+        }
+        if (!rapport::ChangeReport(d, alt_, n, periode)) return;
+        g->setCell(1, row, rapport::ListForm(n));
+    }
+    tab_.pPRapPeriode->setText(QString::fromStdString(periode));
+    g->setCell(2, row, periode);
+    tab_.ShowReportNumber(0);
+    accept();
+}
+
+void TpFrmRapportAendern::done(int r) {
+    if (pNEneueNr->text().trimmed().isEmpty()) tab_.ShowReportNumber(alt_);
+    QDialog::done(r);
+}
+
+// --- renumbering ----------------------------------------------------------------------------------
+
+TpFrmRapNrDurchnummerieren::TpFrmRapNrDurchnummerieren(QWidget* owner, TpTSRapport& tab) : QDialog(owner), tab_(tab) {
+    setObjectName("pFrmRapNrDurchnummerieren");
+    setWindowTitle(Txt("T_3023"));
+    auto* g = new QGridLayout(this);
+    pNumericEdit1 = NumberEdit(this, 7);
+    pNumericEdit1->setObjectName("pNumericEdit1");
+    pNumericEdit1->setText(QString::fromStdString(rapport::FormatStartNumber(tab.pAdvSGRapportListeK->cell(1, 1))));
+    pBBok = new QPushButton(Txt("T_95"), this);
+    pBBzurueck = new QPushButton(Txt("T_7"), this);
+    g->addWidget(new QLabel(Txt("T_3021"), this), 0, 0);
+    g->addWidget(pNumericEdit1, 0, 1);
+    g->addWidget(pBBok, 1, 0);
+    g->addWidget(pBBzurueck, 1, 1);
+    connect(pBBok, &QPushButton::clicked, this, [this] { Guarded(this, [&] { ok(); }); });
+    connect(pBBzurueck, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TpFrmRapNrDurchnummerieren::ok() {
+    std::int64_t s = rapport::NumberOf(pNumericEdit1->text().toStdString());
+    if (s < 1) s = 1;
+    pNumericEdit1->setText(QString::fromStdString(rapport::FormatStartNumber(std::to_string(s))));
+    const bool ok = rapport::RenumberReports(tab_.Doc(), s);
+    tab_.LoadReportHeaders();
+    tab_.SelectReportInList(rapport::NumberOf(tab_.LastReportNumberText()));
+    Info(this, IniTexte::Text(ok ? "T_9981" : "T_9982"));
+    accept();
+}
+
+// --- the emergency number ------------------------------------------------------------------------
+
+TpFrmNotfallRapNr::TpFrmNotfallRapNr(QWidget* owner, std::int64_t conflicting) : QDialog(owner) {
+    setObjectName("pFrmNotfallRapNr");
+    setWindowTitle(Txt("T_284"));
+    auto* g = new QGridLayout(this);
+    QString text = Txt("T_2376");
+    text.replace("xx", QString::fromStdString(rapport::ListForm(conflicting, false)), Qt::CaseInsensitive);
+    pLErklaerung = new QLabel(text, this);
+    pLErklaerung->setWordWrap(true);
+    pNeRapNr = NumberEdit(this, 6);
+    pNeRapNr->setObjectName("pNeRapNr");
+    pBBok = new QPushButton(Txt("T_95"), this);
+    pBBok->setDefault(true);
+    g->addWidget(new QLabel(Txt("T_284"), this), 0, 0);
+    g->addWidget(pNeRapNr, 0, 1);
+    g->addWidget(pLErklaerung, 1, 0, 1, 2);
+    g->addWidget(pBBok, 2, 1);
+    resize(320, 191);
+    connect(pBBok, &QPushButton::clicked, this, [this] { ok(); });
+    pNeRapNr->setFocus();
+}
+
+std::int64_t TpFrmNotfallRapNr::number() const { return rapport::NumberOf(pNeRapNr->text().toStdString()); }
+
+void TpFrmNotfallRapNr::ok() {
+    if (number() > 0) {
+        accept();
+        return;
+    }
+    Info(this, IniTexte::Text("T_957"));
+    pNeRapNr->setFocus();
+}
+
+void TpFrmNotfallRapNr::closeEvent(QCloseEvent* e) {
+    if (number() <= 0) Info(this, IniTexte::Text("T_957"));
+    QDialog::closeEvent(e);
+}
+
+// --- moving and copying ----------------------------------------------------------------------------
+
+TpFrmRapVerlagern2::TpFrmRapVerlagern2(QWidget* owner, TpTSRapport& tab) : QDialog(owner), tab_(tab) {
+    setObjectName("pFrmRapVerlagern2");
+    setWindowTitle(Txt("T_1423") + " (" + Txt("T_1429") + ")");
+    auto* g = new QGridLayout(this);
+    pAdvSGRap1 = new QListWidget(this);
+    pAdvSGRap1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    pCBZiel = new QComboBox(this);
+    pCBoxKopie = new QCheckBox(Txt("T_423"), this);
+    pCBoxKopie->setChecked(true);
+    pCBoxMenge = new QCheckBox(Txt("T_2327"), this);
+    pBBrunter = new QPushButton("▼", this);
+    pBBzurueck = new QPushButton(Txt("T_7"), this);
+    g->addWidget(new QLabel(Txt("T_2464"), this), 0, 0);
+    g->addWidget(pAdvSGRap1, 1, 0, 1, 3);
+    g->addWidget(new QLabel(Txt("T_1424") + " / " + Txt("T_1425"), this), 2, 0);
+    g->addWidget(pCBZiel, 2, 1, 1, 2);
+    g->addWidget(pCBoxKopie, 3, 0);
+    g->addWidget(pCBoxMenge, 3, 1);
+    g->addWidget(pBBrunter, 4, 0);
+    g->addWidget(pBBzurueck, 4, 2);
+    fill();
+    connect(pBBrunter, &QPushButton::clicked, this, [this] { Guarded(this, [&] { transfer(); }); });
+    connect(pBBzurueck, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TpFrmRapVerlagern2::fill() {
+    pAdvSGRap1->clear();
+    auto* g = tab_.pAdvSGRapportListeK;
+    for (int r = 1; r < g->rowCount() && !g->cell(1, r).empty(); ++r)
+        pAdvSGRap1->addItem(QString::fromStdString(g->cell(1, r) + "  " + g->cell(2, r)));
+    if (pCBZiel->count() > 0) return;
+    // The time-and-material documents of the tenant, the open one left out.
+    const rapport::Doc self = tab_.Doc();
+    if (TpSQLitefrm::JoxSqlConnect_DB(14, "", "")) {
+        db::DataSet s = TpSQLitefrm::connection().select(
+            "SELECT DK_GRUPPE, DK_ALIASDOKU, DK_BEZ FROM JoxTable WHERE DK_REGIE = 1 ORDER BY DK_GRUPPE, DK_BEZ");
+        for (const auto& row : s.rows()) {
+            const rapport::Doc d{row[0].toString(), row[1].toString()};
+            if (d == self) continue;
+            targets_.emplace_back(d.ordner, d.alias);
+            pCBZiel->addItem(QString::fromStdString(d.ordner + " / " + row[2].toString()));
+        }
+    }
+    TpSQLitefrm::CloseDataBase();
+}
+
+void TpFrmRapVerlagern2::transfer() {
+    rapport::MoveRequest r;
+    r.from = tab_.Doc();
+    const int t = pCBZiel->currentIndex();
+    if (t < 0 || t >= static_cast<int>(targets_.size())) {
+        Info(this, IniTexte::Text("T_1428"));
+        return;
+    }
+    r.to = {targets_[static_cast<std::size_t>(t)].first, targets_[static_cast<std::size_t>(t)].second};
+    auto* g = tab_.pAdvSGRapportListeK;
+    for (int i = 0; i < pAdvSGRap1->count(); ++i)
+        if (pAdvSGRap1->item(i)->isSelected()) r.numbers.push_back(g->cell(1, i + 1));
+    if (r.numbers.empty()) {
+        Info(this, IniTexte::Text("T_3026"));
+        return;
+    }
+    r.copy = pCBoxKopie->isChecked();
+    r.mengenNull = pCBoxMenge->isChecked();
+    r.ersatzNummer = [this](std::int64_t conflicting) {
+        TpFrmNotfallRapNr d(this, conflicting);
+        d.exec();
+        return d.number();
+    };
+    const rapport::MoveResult res = rapport::MoveReports(r);
+    if (res.refusal == rapport::MoveRefusal::SameDocument) Info(this, IniTexte::Text("T_1426"));
+    if (res.refusal == rapport::MoveRefusal::InUse) Info(this, IniTexte::Text("T_9983"));
+    if (res.refusal == rapport::MoveRefusal::Failed) Info(this, IniTexte::Text("T_9982"));
+    if (res.moved > 0) {
+        changedTarget_ = pCBZiel->currentText().toStdString();
+        if (!r.copy) {
+            tab_.LoadReportHeaders();
+            fill();
+        }
+    }
+}
+
+void TpFrmRapVerlagern2::done(int r) {
+    if (!changedTarget_.empty()) {
+        QString text = Txt("T_2955");
+        text.replace("xx", QString::fromStdString(changedTarget_), Qt::CaseInsensitive);
+        Info(this, text.toStdString());
+    }
+    QDialog::done(r);
+}
+
+void ShowRapVerlagern(TpTSRapport& tab) {
+    const int row = tab.pAdvSGRapportListeK->row();
+    tab.SaveReportText(row);
+    TpFrmRapVerlagern2 d(&tab, tab);
+    d.exec();
+    tab.LoadReportHeaders();
+    std::string nr = tab.pAdvSGRapportListeK->cell(1, std::max(1, row));
+    if (nr.empty()) nr = tab.LastReportNumberText();
+    tab.SelectReportInList(rapport::NumberOf(nr));
+}
+
+// --- the number format -----------------------------------------------------------------------------
+
+TpFrmRapportNr::TpFrmRapportNr(QWidget* owner) : QDialog(owner) {
+    setObjectName("pFrmRapportNr");
+    JoxLogfile::ShowVideoTopic("REG04");
+    setWindowTitle(Txt("T_1") + Txt("T_1268"));
+    auto* g = new QGridLayout(this);
+    pERapNr = new QLineEdit(this);
+    pERapNr->setObjectName("pERapNr");
+    pSEStellen = new QSpinBox(this);
+    pSEStellen->setRange(1, 6);
+    pBBok = new QPushButton(Txt("T_95"), this);
+    pBBzurueck = new QPushButton(Txt("T_7"), this);
+    g->addWidget(new QLabel(Txt("T_1268"), this), 0, 0, 1, 2);
+    g->addWidget(pERapNr, 1, 0, 1, 2);
+    g->addWidget(new QLabel(Txt("T_991"), this), 2, 0);
+    g->addWidget(pSEStellen, 2, 1);
+    g->addWidget(pBBok, 3, 0);
+    g->addWidget(pBBzurueck, 3, 1);
+    const JoxAppData ad;
+    int n = ad.ReadInteger("Regie", "RapStellen", 0);
+    if (n < 1 || n > 6) n = 6;
+    pSEStellen->setValue(n);
+    std::string last = ad.ReadString("Regie", "lastRapNr", "");
+    if (last == "0") last = "1";
+    pERapNr->setText(QString::number(rapport::NumberOf(last)).rightJustified(n, '0'));
+    pERapNr->setValidator(new QRegularExpressionValidator(QRegularExpression(QString("\\d{0,%1}").arg(n)), pERapNr));
+    connect(pSEStellen, &QSpinBox::valueChanged, this, [this](int) { ApplyDigits(); });
+    connect(pBBok, &QPushButton::clicked, this, [this] {
+        const JoxAppData a;
+        a.WriteString("Regie", "lastRapNr", true, pERapNr->text().toStdString());
+        a.WriteInteger("Regie", "RapStellen", true, pSEStellen->value());
+        accept();
+    });
+    connect(pBBzurueck, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TpFrmRapportNr::ApplyDigits() {
+    const int n = pSEStellen->value();
+    // Formatting never cuts digits; the length only limits what is typed afterwards.
+    const QString t = QString::number(rapport::NumberOf(pERapNr->text().toStdString())).rightJustified(n, '0');
+    pERapNr->setText(t);
+    // A validator, not a length: a length would cut the digits shown.
+    pERapNr->setValidator(new QRegularExpressionValidator(QRegularExpression(QString("\\d{0,%1}").arg(n)), pERapNr));
+}
+
+// --- choosing reports to print ----------------------------------------------------------------------
+
+TpFrmRapportAuswahlPrn::TpFrmRapportAuswahlPrn(QWidget* owner,
+                                               const std::vector<std::pair<std::string, std::string>>& rows)
+    : QDialog(owner) {
+    setObjectName("pFrmRapportAuswahlPrn");
+    setWindowTitle(Txt("T_1") + Txt("T_432"));
+    auto* g = new QGridLayout(this);
+    pAdvSGRapportListe = new QListWidget(this);
+    pAdvSGRapportListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    for (const auto& [nr, periode] : rows) {
+        auto* it = new QListWidgetItem(QString::fromStdString(nr + "    " + periode), pAdvSGRapportListe);
+        it->setData(Qt::UserRole, QString::fromStdString(nr));
+    }
+    pAdvSGRapportListe->selectAll();
+    pBBselect = new QPushButton(Txt("T_1326"), this);
+    pBBselect->setProperty("Tag", 1);
+    pBBzurueck = new QPushButton(Txt("T_586"), this);
+    g->addWidget(pAdvSGRapportListe, 0, 0, 1, 2);
+    g->addWidget(pBBselect, 1, 0);
+    g->addWidget(pBBzurueck, 1, 1);
+    connect(pBBselect, &QPushButton::clicked, this, [this] {
+        if (pBBselect->property("Tag").toInt() == 1) {
+            pBBselect->setProperty("Tag", 0);
+            pBBselect->setText(Txt("T_1106"));
+            pAdvSGRapportListe->clearSelection();
+            if (pAdvSGRapportListe->count() > 0) pAdvSGRapportListe->item(0)->setSelected(true);
+        } else {
+            pBBselect->setProperty("Tag", 1);
+            pBBselect->setText(Txt("T_1326"));
+            pAdvSGRapportListe->selectAll();
+        }
+    });
+    connect(pBBzurueck, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TpFrmRapportAuswahlPrn::done(int r) {
+    // Every way out hands the choice over, in list order.
+    RapportNrListe.clear();
+    for (int i = 0; i < pAdvSGRapportListe->count(); ++i)
+        if (pAdvSGRapportListe->item(i)->isSelected())
+            RapportNrListe.push_back(pAdvSGRapportListe->item(i)->data(Qt::UserRole).toString().toStdString());
+    QDialog::done(r);
+}

@@ -1,0 +1,149 @@
+#pragma once
+// The dialogs of the work-report tab: a new or copied report, changing a report's number and
+// period, renumbering all reports, the emergency number of a move and the move itself.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <utility>
+#include <vector>
+
+#include <cstdint>
+#include <string>
+
+class TpTSRapport;
+
+// New (mode 0) or copied (mode 1) report.
+class TpFrmRapNr : public QDialog {
+    Q_OBJECT
+public:
+    TpFrmRapNr(QWidget* owner, TpTSRapport& tab, int mode, std::int64_t current);
+    QLabel* pLTitel;
+    QLineEdit* pNumericEdit1;
+    QPushButton* pLMDBneueNr;
+    QPushButton* pLMDBabsolut;
+    QLineEdit* pERapDat;
+    QCheckBox* pCBoxMenge0;
+    QPushButton* pLMDBok;
+    QPushButton* pLMDBzurueck;
+    bool created = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void takeIntern();
+    void takeAbsolut();
+    void ok();
+    TpTSRapport& tab_;
+    int mode_;
+};
+
+// Number and period of the current report.
+class TpFrmRapportAendern : public QDialog {
+    Q_OBJECT
+public:
+    TpFrmRapportAendern(QWidget* owner, TpTSRapport& tab, const std::string& periode, const std::string& nummer);
+    QLineEdit* pEalteNr;
+    QLineEdit* pNEneueNr;
+    QLineEdit* pERapDat;
+    QPushButton* pBBok;
+    QPushButton* pBBzurueck;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void done(int r) override;
+
+private:
+    void ok();
+    TpTSRapport& tab_;
+    std::int64_t alt_;
+};
+
+// All reports numbered from a start number in list order.
+class TpFrmRapNrDurchnummerieren : public QDialog {
+    Q_OBJECT
+public:
+    TpFrmRapNrDurchnummerieren(QWidget* owner, TpTSRapport& tab);
+    QLineEdit* pNumericEdit1;
+    QPushButton* pBBok;
+    QPushButton* pBBzurueck;
+
+private:
+    void ok();
+    TpTSRapport& tab_;
+};
+
+// A free number for a report whose number the receiving document holds already.
+class TpFrmNotfallRapNr : public QDialog {
+    Q_OBJECT
+public:
+    TpFrmNotfallRapNr(QWidget* owner, std::int64_t conflicting);
+    QLabel* pLErklaerung;
+    QLineEdit* pNeRapNr;
+    QPushButton* pBBok;
+    std::int64_t number() const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void ok();
+};
+
+// Moving or copying reports of the open document into another time-and-material document.
+class TpFrmRapVerlagern2 : public QDialog {
+    Q_OBJECT
+public:
+    TpFrmRapVerlagern2(QWidget* owner, TpTSRapport& tab);
+    QListWidget* pAdvSGRap1;   // the open document's reports
+    QComboBox* pCBZiel;        // the receiving document
+    QCheckBox* pCBoxKopie;
+    QCheckBox* pCBoxMenge;
+    QPushButton* pBBrunter;
+    QPushButton* pBBzurueck;
+
+protected:
+    void done(int r) override;
+
+private:
+    void fill();
+    void transfer();
+    TpTSRapport& tab_;
+    std::vector<std::pair<std::string, std::string>> targets_;  // folder, alias
+    std::string changedTarget_;  // the receiving document when reports went over
+};
+
+// The move flow of the tab: the dialog, then the list reloaded and the report selected again.
+void ShowRapVerlagern(TpTSRapport& tab);
+
+// The last absolute report number given out and the digits of its field.
+class TpFrmRapportNr : public QDialog {
+    Q_OBJECT
+public:
+    explicit TpFrmRapportNr(QWidget* owner);
+    QLineEdit* pERapNr;
+    QSpinBox* pSEStellen;
+    QPushButton* pBBok;
+    QPushButton* pBBzurueck;
+    void ApplyDigits();
+};
+
+// The reports chosen for the time-and-material print; on closing RapportNrListe holds them.
+class TpFrmRapportAuswahlPrn : public QDialog {
+    Q_OBJECT
+public:
+    // rows: list text of the number and period of each report, in list order.
+    TpFrmRapportAuswahlPrn(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& rows);
+    QListWidget* pAdvSGRapportListe;
+    QPushButton* pBBselect;
+    QPushButton* pBBzurueck;
+
+protected:
+    void done(int r) override;
+};
