@@ -36,14 +36,16 @@ void row(Engine& e, const std::string& nr, const std::string& text, const std::s
     while (e.printFields() == kPageFull) e.print();
 }
 
+// running: the running total the print data carries on every line; the end total shows it.
 void totals(Engine& e, int control, const std::string& txt, const std::string& rate, const std::string& basis,
-            const std::string& total) {
+            const std::string& total, const std::string& running = "0") {
     e.defineField("AbzTxt", txt, kTypeText);
     e.defineField("AbzRabauf", rate, kTypeText);
     e.defineField("AbzWert1", basis, kTypeText);
     e.defineField("AbzWert2", "", kTypeText);
     e.defineField("AbzTotal", total, kTypeText);
     e.defineField("dTotZeile", "0", kTypeNumber);
+    e.defineField("dLaufendesTotal", running, kTypeNumber);
     e.defineField("iSteuerung", std::to_string(control), kTypeNumber);
     while (e.printFields() == kPageFull) e.print();
 }
@@ -106,7 +108,7 @@ int printDocument(ReportEngine& e, const std::filesystem::path& project, const s
     totals(e, 13, "Kundenrabatt", "5.00 %", s, "-100.00");
     totals(e, 14, "Total nach Rabatt", "", "", "1'500.00");
     totals(e, 12, "MWST A)", "8.10 % MWST", "1'500.00", "121.50");
-    totals(e, 15, "Endtotal SFr", "", "", "1'621.50");
+    totals(e, 15, "Endtotal SFr", "", "", "0.00", "1621.50");
     e.defineVariable("iWasserSeitenZaehler", std::to_string(e.currentPage()), kTypeNumber);
     while (e.printFieldsEnd() == kPageFull) {
     }

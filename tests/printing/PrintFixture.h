@@ -15,6 +15,7 @@
 #include "foundation/JoxMessage.h"
 #include "foundationui/DialogPlacement.h"
 #include "printing/DokDruckStatus.h"
+#include "printing/RegisterPrinting.h"
 #include "printing/TpFrmPrnDoku1folge.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,7 @@ protected:
         DruckStatus() = DokDruckStatus{};
         Flags() = DruckFlags{};
         DruckListe() = {"D0001"};
+        RegisterPrintingForms();   // as the program start does
     }
     void TearDown() override {
         host.reset();

@@ -1,7 +1,9 @@
 // The print run on the program's report engine: OK, the collected preview, and the PDF the user
 // exports from it under the export name, as a person would see it.
 #include "PrintFixture.h"
+#include "RegionalScope.h"
 
+#include "conditions/KondiRaster.h"
 #include "platform/os/Paths.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/widgets/RichEdit.h"
@@ -32,6 +34,31 @@ std::string pdfText(const std::filesystem::path& pdf) {
 
 class PrintPdf : public PrintFixture {
 protected:
+    // The conditions grid as the document window lays it down, with the positions total, the
+    // VAT rows (key, rate, basis, VAT) and the final total of the cascade.
+    struct VatRow {
+        const char* key;
+        const char* rate;
+        const char* basis;
+        const char* vat;
+    };
+    static void layConditions(widgets::StringGrid* grid, double positions, std::vector<VatRow> vat, const char* end) {
+        kondi::TextRaster k;
+        kondi::Raster_aufbauen(k, 0, {}, "MWST");
+        k.setCell(10, 0, kondi::Zahltext(positions));
+        for (const VatRow& v : vat)
+            for (int r = 0; r < k.rowCount(); ++r)
+                if (k.cell(1, r) == v.key) {
+                    k.setCell(3, r, v.rate);
+                    k.setCell(4, r, v.basis);
+                    k.setCell(9, r, v.vat);
+                }
+        k.setCell(10, kondi::Blockzeile(k, 7), end);
+        grid->setColCount(kondi::kSpalten);
+        grid->setRowCount(k.rowCount());
+        for (int r = 0; r < k.rowCount(); ++r)
+            for (int c = 0; c < kondi::kSpalten; ++c) grid->setCell(c, r, k.cell(c, r));
+    }
     // The user exports the preview to PDF, reads any message and closes the preview.
     void exportFromPreview() {
         auto* timer = new QTimer(host.get());
@@ -89,6 +116,7 @@ TEST_F(PrintPdf, OkShowsThePreviewAndItsPdfLandsUnderTheExportName) {
 // program start; left as build/samples/invoice.pdf (and offer.pdf) for a person to open.
 TEST_F(PrintPdf, AFixtureInvoiceThroughOkHasItsPositionsTotalsAndVatLinesInOrder) {
     if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
+    RegionalScope swiss(".", "'");
     const std::filesystem::path out = testenv::freshDir("invoice");
     JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
     host->document.aBezDoku = "Rechnung Meier";
@@ -104,18 +132,7 @@ TEST_F(PrintPdf, AFixtureInvoiceThroughOkHasItsPositionsTotalsAndVatLinesInOrder
         g->setCell(9, r, "12.50");
         g->setCell(10, r, std::to_string(total));
     }
-    widgets::StringGrid* k = conditions->pAdvSGKond;
-    k->setColCount(11);
-    k->setRowCount(37);
-    k->setCell(10, 0, "20500.00");
-    k->setCell(1, 20, "TT");
-    k->setCell(1, 21, "T1");
-    k->setCell(2, 21, "MWST A)");
-    k->setCell(3, 21, "8.1");
-    k->setCell(4, 21, "20500.00");
-    k->setCell(9, 21, "1660.50");
-    k->setCell(1, 30, "ET");
-    k->setCell(10, 30, "22160.50");
+    layConditions(conditions->pAdvSGKond, 20500.00, {{"T1", "8.1", "20500.00", "1660.50"}}, "22160.50");
     answer = JoxMessage::kYes;
     auto d = open();
     exportFromPreview();
@@ -125,7 +142,7 @@ TEST_F(PrintPdf, AFixtureInvoiceThroughOkHasItsPositionsTotalsAndVatLinesInOrder
     for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
     const std::string text = pdfText(pdf);
     size_t at = 0;
-    for (const char* expected : {"Wand streichen, Raum 1", "Wand streichen, Raum 40", "MWST A)", "1'660.50", "22'160.50"}) {
+    for (const char* expected : {"Wand streichen, Raum 1", "Wand streichen, Raum 40", "20'500.00", "8.10 %", "1'660.50", "22'160.50"}) {
         const size_t found = text.find(expected, at);
         EXPECT_NE(found, std::string::npos) << expected << "\n" << text;
         if (found != std::string::npos) at = found;
