@@ -168,6 +168,23 @@ DokDruckAdressen adressenAusFenster() {
     return a;
 }
 
+// The address blocks carry their lines separated by a carriage return; the page engine breaks
+// lines at a line feed.
+void zeilenumbrueche(report::Engine& e) {
+    for (const char* name : {"vAdrA", "vAdrB", "vAdrC", "vAdrD", "vAdrATitel", "vAdrBTitel", "vAdrCTitel",
+                             "vAdrDTitel", "vTfAbsender"}) {
+        const report::Value* v = e.declarations().find(report::DeclKind::Variable, name);
+        if (!v || v->content.find('\r') == std::string::npos) continue;
+        std::string t;
+        for (size_t i = 0; i < v->content.size(); ++i) {
+            const char c = v->content[i];
+            if (c != '\r') t += c;
+            else if (i + 1 >= v->content.size() || v->content[i + 1] != '\n') t += '\n';
+        }
+        e.defineVariable(name, t, v->type);
+    }
+}
+
 // The slip values, kept from one print to the next as the coding line needs them.
 EzWerte& ezWerte() {
     static EzWerte w;
@@ -279,7 +296,7 @@ void DruckDatenVerbinden() {
     d.Devis_FillAdressen = [](E& e) {
         adressen = adressenAusFenster();
         Devis_FillAdressen(e, job().schalter, adressen);
-        Devis_FillTfAbsender(e, job().schalter, adressen);
+        zeilenumbrueche(e);
     };
     d.Devis_FillMwst = [](E& e) { Devis_FillMwst(e, job().schalter, adressen.AdressVersatzY); };
     d.Devis_FillOrtDatum = [](E& e) { Devis_FillOrtDatum(e, job().schalter, job().kopf, adressen.AdressVersatzY); };

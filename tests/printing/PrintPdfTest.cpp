@@ -77,6 +77,46 @@ protected:
         });
         timer->start(10);
     }
+    // The document of the sample prints: sender, debtor, texts, 40 positions and the cascade.
+    void fillDocument(const std::string& kind) {
+        host->document.aBezDoku = kind + " Meier";
+        auto edit = [this](const char* name, const char* value) {
+            auto* e = host->pages->findChild<QLineEdit*>(name);
+            ASSERT_NE(e, nullptr) << name;
+            e->setText(QString::fromUtf8(value));
+        };
+        edit("pEAName", "Maler Muster GmbH");
+        edit("pEAAdr1", "Farbweg 3");
+        edit("pEAPlz", "3000");
+        edit("pEAOrt", "Bern");
+        edit("pEDAnrede", "Frau");
+        edit("pEDVorname", "Anna");
+        edit("pEDName", "Meier");
+        edit("pEDAdr1", "Seestrasse 12");
+        edit("pEDPlz", "8002");
+        edit("pEDOrt", "Zürich");
+        host->basis->pCBDokTyp->clear();
+        host->basis->pCBDokTyp->addItem(QString::fromStdString(kind));
+        host->basis->pCBDokTyp->setCurrentIndex(0);
+        host->basis->pCBAausdrucken->setChecked(true);
+        edit("pEDoknr", "2025-017");
+        edit("pEFakNr", kind == "Rechnung" ? "RE-2025/017" : "");
+        edit("pEFakdat", "16.12.2025");
+        host->pages->findChild<widgets::RichEdit*>("pLMDREVortxt")->setPlainText("Wir danken für Ihren Auftrag und verrechnen:");
+        host->pages->findChild<widgets::RichEdit*>("pLMDRESchlusstxt")->setPlainText("Freundliche Grüsse\nMaler Muster GmbH");
+        widgets::StringGrid* g = host->positions->pAdvSGPosiB;
+        g->setColCount(21);
+        g->setRowCount(41);
+        for (int r = 1; r <= 40; ++r) {
+            g->setCell(1, r, std::to_string(r));
+            g->setCell(4, r, "Wand streichen, Raum " + std::to_string(r));
+            g->setCell(7, r, "m2");
+            g->setCell(8, r, std::to_string(2 * r));
+            g->setCell(9, r, "12.50");
+            g->setCell(10, r, std::to_string(25.0 * r));
+        }
+        layConditions(conditions->pAdvSGKond, 20500.00, {{"T1", "8.1", "20500.00", "1660.50"}}, "22160.50");
+    }
     bool tried = false;
     std::string message;
     bool exported = false;
@@ -112,44 +152,52 @@ TEST_F(PrintPdf, OkShowsThePreviewAndItsPdfLandsUnderTheExportName) {
     std::filesystem::copy_file(files[0], "/tmp/shots-print/print-run.pdf", std::filesystem::copy_options::overwrite_existing);
 }
 
-// The fixture invoice through OK and the preview, with the document print data connected at
-// program start; left as build/samples/invoice.pdf (and offer.pdf) for a person to open.
+// A fixture offer and invoice through OK and the preview, with the document print data connected
+// at program start; left as build/samples/offer.pdf and invoice.pdf for a person to open.
 TEST_F(PrintPdf, AFixtureInvoiceThroughOkHasItsPositionsTotalsAndVatLinesInOrder) {
     if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
     RegionalScope swiss(".", "'");
-    const std::filesystem::path out = testenv::freshDir("invoice");
-    JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
-    host->document.aBezDoku = "Rechnung Meier";
-    widgets::StringGrid* g = host->positions->pAdvSGPosiB;
-    g->setColCount(21);
-    g->setRowCount(41);
-    for (int r = 1; r <= 40; ++r) {
-        const double total = 25.0 * r;
-        g->setCell(1, r, std::to_string(r));
-        g->setCell(4, r, "Wand streichen, Raum " + std::to_string(r));
-        g->setCell(7, r, "m2");
-        g->setCell(8, r, std::to_string(2 * r));
-        g->setCell(9, r, "12.50");
-        g->setCell(10, r, std::to_string(total));
+    struct Case {
+        const char* kind;
+        const char* sample;
+        const char* number;   // an invoice shows its invoice number, an offer its document number
+    };
+    for (const Case& c : {Case{"Offerte", "offer.pdf", "2025-017"}, Case{"Rechnung", "invoice.pdf", "RE-2025/017"}}) {
+        SCOPED_TRACE(c.kind);
+        exported = tried = false;
+        const std::filesystem::path out = testenv::freshDir(c.sample);
+        JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
+        fillDocument(c.kind);
+        // The options a tenant's settings give: place and date, title and number, VAT number.
+        set("Ort", "drucken", true);
+        set("Datum", "drucken", true);
+        set("Voreinst", "DokNr", true);
+        set("Voreinst", "MWStNr", true);
+        JoxAppData().WriteString("Mwst", "Nummer", true, "CHE-123.456.789 MWST");
+        answer = JoxMessage::kYes;
+        auto d = open();
+        d->pCBDokutitel->setChecked(true);
+        d->pCBDokNr->setChecked(true);
+        exportFromPreview();
+        QTest::mouseClick(d->pBBok, Qt::LeftButton);
+        ASSERT_TRUE(exported) << error;
+        std::filesystem::path pdf;
+        for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
+        const std::string text = pdfText(pdf);
+        size_t at = 0;
+        for (const char* expected : {"Maler Muster GmbH", "Anna Meier", "Seestrasse 12", "CHE-123.456.789 MWST", "Bern, 16.12.2025",
+                                     c.kind, c.number, "Wir danken",
+                                     "Wand streichen, Raum 1", "Übertrag", "Wand streichen, Raum 40", "20'500.00",
+                                     "8.10 %", "1'660.50", "22'160.50", "Freundliche Gr"}) {
+            const size_t found = text.find(expected, at);
+            EXPECT_NE(found, std::string::npos) << expected << "\n" << text;
+            if (found != std::string::npos) at = found;
+        }
+        EXPECT_NE(text.find('\f'), text.rfind('\f')) << "more than one page";
+        const std::filesystem::path samples = PRINT_SAMPLES_DIR;
+        std::filesystem::create_directories(samples);
+        std::filesystem::copy_file(pdf, samples / c.sample, std::filesystem::copy_options::overwrite_existing);
     }
-    layConditions(conditions->pAdvSGKond, 20500.00, {{"T1", "8.1", "20500.00", "1660.50"}}, "22160.50");
-    answer = JoxMessage::kYes;
-    auto d = open();
-    exportFromPreview();
-    QTest::mouseClick(d->pBBok, Qt::LeftButton);
-    ASSERT_TRUE(exported) << error;
-    std::filesystem::path pdf;
-    for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
-    const std::string text = pdfText(pdf);
-    size_t at = 0;
-    for (const char* expected : {"Wand streichen, Raum 1", "Wand streichen, Raum 40", "20'500.00", "8.10 %", "1'660.50", "22'160.50"}) {
-        const size_t found = text.find(expected, at);
-        EXPECT_NE(found, std::string::npos) << expected << "\n" << text;
-        if (found != std::string::npos) at = found;
-    }
-    const std::filesystem::path samples = PRINT_SAMPLES_DIR;
-    std::filesystem::create_directories(samples);
-    std::filesystem::copy_file(pdf, samples / "invoice.pdf", std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST_F(PrintPdf, AMissingExportFolderIsToldAndLeavesNoFile) {
