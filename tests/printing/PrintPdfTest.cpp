@@ -4,6 +4,7 @@
 #include "RegionalScope.h"
 
 #include "conditions/KondiRaster.h"
+#include "datastore/TpSQLitefrm.h"
 #include "platform/os/Paths.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/widgets/RichEdit.h"
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 
 #include <QApplication>
+#include <QImage>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -76,6 +78,37 @@ protected:
             }
         });
         timer->start(10);
+    }
+    void table(int kind, const char* insert) {
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(kind, "", ""));
+        TpSQLitefrm::CreateTable(kind);
+        if (kind == 8) TpSQLitefrm::connection().exec("ALTER TABLE JoxTable ADD COLUMN BA_TYP INTEGER");
+        ASSERT_TRUE(TpSQLitefrm::connection().exec(insert));
+        TpSQLitefrm::CloseDataBase();
+    }
+    // The QR-bill of the PDF's last page, read with the Swiss cross blanked (the symbol is
+    // built to be read with the cross over it); empty without the tools.
+    static std::string lastPageQr(const std::filesystem::path& pdf) {
+        if (QStandardPaths::findExecutable("zbarimg").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty()) return "SPC";
+        QProcess info;
+        info.start("pdfinfo", {QString::fromStdString(pdf.string())});
+        info.waitForFinished(60000);
+        const QString pages = QString::fromUtf8(info.readAllStandardOutput()).section("Pages:", 1).section('\n', 0, 0).trimmed();
+        const QString png = QString::fromStdString((pdf.parent_path() / "slip").string());
+        QProcess r;
+        r.start("pdftoppm", {"-r", "300", "-png", "-singlefile", "-f", pages, "-l", pages, "-y", "2268", "-H", "1240",
+                             "-W", "2480", QString::fromStdString(pdf.string()), png});
+        r.waitForFinished(60000);
+        QImage slip(png + ".png");
+        if (slip.isNull()) return {};
+        const auto px = [](double mm) { return static_cast<int>(mm / 25.4 * 300); };
+        for (int y = px(36.5); y <= px(43.5); ++y)
+            for (int x = px(86.5); x <= px(93.5); ++x) slip.setPixel(x, y, qRgb(255, 255, 255));
+        slip.save(png + "-nocross.png");
+        QProcess z;
+        z.start("zbarimg", {"--nodbus", "-q", "--raw", "-Sbinary", png + "-nocross.png"});
+        z.waitForFinished(60000);
+        return z.readAllStandardOutput().toStdString();
     }
     // The document of the sample prints: sender, debtor, texts, 40 positions and the cascade.
     void fillDocument(const std::string& kind) {
@@ -161,13 +194,23 @@ TEST_F(PrintPdf, AFixtureInvoiceThroughOkHasItsPositionsTotalsAndVatLinesInOrder
         const char* kind;
         const char* sample;
         const char* number;   // an invoice shows its invoice number, an offer its document number
+        bool slip;            // with its QR-bill on a page of its own
     };
-    for (const Case& c : {Case{"Offerte", "offer.pdf", "2025-017"}, Case{"Rechnung", "invoice.pdf", "RE-2025/017"}}) {
+    for (const Case& c : {Case{"Offerte", "offer.pdf", "2025-017", false},
+                          Case{"Rechnung", "invoice.pdf", "RE-2025/017", true}}) {
         SCOPED_TRACE(c.kind);
         exported = tried = false;
         const std::filesystem::path out = testenv::freshDir(c.sample);
         JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
         fillDocument(c.kind);
+        if (c.slip) {
+            // The invoice type prints a slip; the tenant's bank has a QR-IBAN.
+            table(6, "INSERT INTO JoxTable (DT_NR, DT_BEZEICHNUNG, DT_BS) VALUES ('1', 'Rechnung', 2)");
+            table(10, "INSERT INTO JoxTable (AD_NR, AD_SUCHTEXT, AD_ART) VALUES ('900', 'Berner Bank', '20')");
+            table(8, "INSERT INTO JoxTable (BA_NR, BA_ZEILE1, BA_ZEILE2, BA_BANKNR, BA_TYP) VALUES "
+                     "('900', 'Berner Bank', '3000 Bern', 'CH44 3199 9123 0008 8901 2', 2)");
+            JoxAppData().WriteInteger("EZ", "Bank", true, 1);
+        }
         // The options a tenant's settings give: place and date, title and number, VAT number.
         set("Ort", "drucken", true);
         set("Datum", "drucken", true);
@@ -194,6 +237,15 @@ TEST_F(PrintPdf, AFixtureInvoiceThroughOkHasItsPositionsTotalsAndVatLinesInOrder
             if (found != std::string::npos) at = found;
         }
         EXPECT_NE(text.find('\f'), text.rfind('\f')) << "more than one page";
+        if (c.slip) {
+            const std::string payload = lastPageQr(pdf);
+            EXPECT_EQ(payload.rfind("SPC\n0200\n1\nCH4431999123000889012\n", 0), 0u) << payload;
+            EXPECT_NE(payload.find("\n22160.50\nCHF\n"), std::string::npos) << payload;
+            EXPECT_NE(payload.find("\nAnna Meier\nSeestrasse 12\n"), std::string::npos) << payload;
+            EXPECT_EQ(host->document.aESR2a.size(), 27u) << "the reference kept for the coding line";
+        } else {
+            EXPECT_EQ(text.find("Zahlteil"), std::string::npos);
+        }
         const std::filesystem::path samples = PRINT_SAMPLES_DIR;
         std::filesystem::create_directories(samples);
         std::filesystem::copy_file(pdf, samples / c.sample, std::filesystem::copy_options::overwrite_existing);
