@@ -267,6 +267,9 @@ DruckDatenJob& DruckDatenJobNeu() {
     j.lauf = DokDruckLauf{};
     j.lauf.DruckSpaltTxt = Flags().Spalttxt;
     j.kopf = kopfAusFenster();
+    j.adressen = adressenAusFenster();
+    j.iban.clear();
+    j.referenz.clear();
     return j;
 }
 
@@ -313,6 +316,8 @@ void DruckDatenVerbinden() {
         EzWerte& w = ezWerte();
         const EzFillErgebnis r = LLA4Ez(e, w).Fill(lauf, ezDokument(bankText), bank, bankText, slot, currency, esrPlus);
         if (!r.gefuellt) return;
+        job().iban = w.aBankNr;
+        job().referenz = r.qr.referenz;
         OpenDocument& doc = Dokument();
         doc.aESR2a = w.aESR2a;
         doc.aESR2b = w.aESR2b;

@@ -15,6 +15,7 @@
 #include "foundation/JoxMessage.h"
 #include "foundationui/DialogPlacement.h"
 #include "printing/DokDruckStatus.h"
+#include "mainwindow/Registrations.h"
 #include "printing/RegisterPrinting.h"
 #include "printing/TpFrmPrnDoku1folge.h"
 
@@ -63,6 +64,7 @@ protected:
         Flags() = DruckFlags{};
         DruckListe() = {"D0001"};
         RegisterPrintingForms();   // as the program start does
+        RegisterEInvoicePrint();
     }
     void TearDown() override {
         host.reset();

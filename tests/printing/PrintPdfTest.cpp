@@ -79,6 +79,16 @@ protected:
         });
         timer->start(10);
     }
+    static std::filesystem::path documentFolder() {
+        return os::toHostPath(JoxPfade().DataPath() + "\\Dokumente\\Meier\\D0001");
+    }
+    static std::string tool(const char* name, const QStringList& args, int* rc = nullptr) {
+        QProcess p;
+        p.start(name, args);
+        p.waitForFinished(60000);
+        if (rc) *rc = p.exitCode();
+        return p.readAllStandardOutput().toStdString();
+    }
     void table(int kind, const char* insert) {
         ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(kind, "", ""));
         TpSQLitefrm::CreateTable(kind);
@@ -210,6 +220,11 @@ TEST_F(PrintPdf, AFixtureInvoiceThroughOkHasItsPositionsTotalsAndVatLinesInOrder
             table(8, "INSERT INTO JoxTable (BA_NR, BA_ZEILE1, BA_ZEILE2, BA_BANKNR, BA_TYP) VALUES "
                      "('900', 'Berner Bank', '3000 Bern', 'CH44 3199 9123 0008 8901 2', 2)");
             JoxAppData().WriteInteger("EZ", "Bank", true, 1);
+            // The e-invoice goes into the document's folder and into the PDF.
+            set("ZUGFeRD", "aktiv", true);
+            host->document.aKBezOrdner = "Meier";
+            host->document.aAliasDoku = "D0001";
+            std::filesystem::create_directories(documentFolder());
         }
         // The options a tenant's settings give: place and date, title and number, VAT number.
         set("Ort", "drucken", true);
@@ -243,6 +258,24 @@ TEST_F(PrintPdf, AFixtureInvoiceThroughOkHasItsPositionsTotalsAndVatLinesInOrder
             EXPECT_NE(payload.find("\n22160.50\nCHF\n"), std::string::npos) << payload;
             EXPECT_NE(payload.find("\nAnna Meier\nSeestrasse 12\n"), std::string::npos) << payload;
             EXPECT_EQ(host->document.aESR2a.size(), 27u) << "the reference kept for the coding line";
+            const std::filesystem::path xml = documentFolder() / "Factur_RE-2025_017.xml";
+            ASSERT_TRUE(std::filesystem::exists(xml));
+            const std::string written = testenv::readFile(xml);
+            EXPECT_NE(written.find("<ram:DuePayableAmount>22160.50</ram:DuePayableAmount>"), std::string::npos) << written;
+            EXPECT_NE(written.find(payload.substr(payload.find("QRR\n") + 4, 27)), std::string::npos) << "the slip's reference";
+            if (!QStandardPaths::findExecutable("pdfdetach").isEmpty()) {
+                EXPECT_NE(tool("pdfdetach", {"-list", QString::fromStdString(pdf.string())}).find("Factur_RE-2025_017.xml"),
+                          std::string::npos);
+                const std::filesystem::path back = out.parent_path() / "detached.xml";
+                tool("pdfdetach", {"-savefile", "Factur_RE-2025_017.xml", "-o", QString::fromStdString(back.string()),
+                                   QString::fromStdString(pdf.string())});
+                EXPECT_EQ(testenv::readFile(back), written);
+            }
+            if (!QStandardPaths::findExecutable("qpdf").isEmpty()) {
+                int rc = -1;
+                tool("qpdf", {"--check", QString::fromStdString(pdf.string())}, &rc);
+                EXPECT_EQ(rc, 0);
+            }
         } else {
             EXPECT_EQ(text.find("Zahlteil"), std::string::npos);
         }
