@@ -3,6 +3,8 @@
 #include "printing/DruckDatenVerbinden.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -30,6 +32,7 @@
 #include "printing/DokDruckVariablen.h"
 #include "printing/DruckDatenAnschluss.h"
 #include "printing/EzDruck.h"
+#include "printing/EzOptionen.h"
 #include "printing/TpFrmPrnDoku1folge.h"
 
 namespace {
@@ -276,6 +279,35 @@ DruckDatenJob& DruckDatenJobNeu() {
 DruckDatenJob& DruckDatenJobAktuell() { return job(); }
 
 void DruckDatenVerbinden() {
+    // The slip boxes of the print dialog store their switches as they change; advertising needs a
+    // page of its own.
+    TpFrmPrnDoku1folge::ZahlteilOptionen = [](TpFrmPrnDoku1folge& dlg, const std::string& control, bool on) {
+        DokDruckStatus& st = DruckStatus();
+        EzOptionenLauf lauf{st.EzWerbung, st.EzNeueSeite};
+        const bool regie = st.RegieDoku;
+        if (control == "pCBBitmap1") EzOptionen::Bitmap1Click(on, regie);
+        else if (control == "pCBBitmap2") EzOptionen::Bitmap2Click(on, regie);
+        else if (control == "pCBoxEsrPic") EzOptionen::EsrPicClick(on);
+        else if (control == "pCBoxNeueSeite") EzOptionen::NeueSeiteClick(on, lauf);
+        else if (control == "pCBoxEsrPlus") EzOptionen::EsrPlusClick(on);
+        else if (control == "pCBnoQrLinien") EzOptionen::NoQrLinienClick(on);
+        else if (control == "pCBoxWerbung" && EzOptionen::WerbungClick(on, lauf)) {
+            st.EzWerbung = lauf.EzWerbung;
+            dlg.pCBoxNeueSeite->setChecked(true);   // its own handler stores it
+            return;
+        }
+        st.EzWerbung = lauf.EzWerbung;
+        st.EzNeueSeite = lauf.EzNeueSeite;
+    };
+    // The slip kind of the chosen bank (1, 2 the orange and red slips, 3 to 5 the QR-bills).
+    TpFrmPrnDoku1folge::EzBankTyp = [] {
+        const TpFrmPrnDoku1folge* dlg = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* p = qobject_cast<TpFrmPrnDoku1folge*>(w); p && p->isVisible()) dlg = p;
+        if (!dlg) return 3;
+        const std::optional<BankZeile> z = bankZeile(dlg->pCBBank->currentText().toStdString());
+        return z ? z->typ + 1 : 3;
+    };
     DruckDatenAnschluss& d = DruckDaten();
     using E = report::Engine;
     d.Devis_Wasserzeichen = [](E& e) { Devis_Wasserzeichen(e); };
