@@ -311,6 +311,26 @@ TEST_F(PrintPdf, AnExportFolderThatCannotBeWrittenFailsInThePreviewAndLeavesNoFi
     std::filesystem::permissions(out, std::filesystem::perms::owner_all);
 }
 
+// A file where the export folder should be cannot be written into by anyone, root included.
+TEST_F(PrintPdf, AnExportFolderThatIsAFileIsToldAndLeavesNoPdf) {
+    const std::filesystem::path out = testenv::freshDir("blocked");
+    testenv::writeFile(out / "Export", "not a folder");
+    JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out / "Export"));
+    auto d = open();
+    exportFromPreview();
+    QTest::mouseClick(d->pBBok, Qt::LeftButton);
+    EXPECT_FALSE(exported);
+    EXPECT_FALSE(tried);   // the job does not start, so no preview claims an export
+    EXPECT_TRUE(asked("T_1216"));
+    EXPECT_EQ(testenv::readFile(out / "Export"), "not a folder");
+    size_t files = 0;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(out)) {
+        (void)f;
+        ++files;
+    }
+    EXPECT_EQ(files, 1u);   // nothing half-written beside it
+}
+
 TEST_F(PrintPdf, AMissingOrBrokenLayoutIsToldAndPrintsNothing) {
     const std::filesystem::path layout = t.root / "prog" / "Listen" / "Devis.lst";
     for (bool broken : {false, true}) {
