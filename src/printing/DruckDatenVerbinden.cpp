@@ -32,7 +32,6 @@
 #include "printing/DokDruckVariablen.h"
 #include "printing/DruckDatenAnschluss.h"
 #include "printing/EzDruck.h"
-#include "printing/EzOptionen.h"
 #include "printing/TpFrmPrnDoku1folge.h"
 
 namespace {
@@ -279,25 +278,10 @@ DruckDatenJob& DruckDatenJobNeu() {
 DruckDatenJob& DruckDatenJobAktuell() { return job(); }
 
 void DruckDatenVerbinden() {
-    // The slip boxes of the print dialog store their switches as they change; advertising needs a
-    // page of its own.
-    TpFrmPrnDoku1folge::ZahlteilOptionen = [](TpFrmPrnDoku1folge& dlg, const std::string& control, bool on) {
-        DokDruckStatus& st = DruckStatus();
-        EzOptionenLauf lauf{st.EzWerbung, st.EzNeueSeite};
-        const bool regie = st.RegieDoku;
-        if (control == "pCBBitmap1") EzOptionen::Bitmap1Click(on, regie);
-        else if (control == "pCBBitmap2") EzOptionen::Bitmap2Click(on, regie);
-        else if (control == "pCBoxEsrPic") EzOptionen::EsrPicClick(on);
-        else if (control == "pCBoxNeueSeite") EzOptionen::NeueSeiteClick(on, lauf);
-        else if (control == "pCBoxEsrPlus") EzOptionen::EsrPlusClick(on);
-        else if (control == "pCBnoQrLinien") EzOptionen::NoQrLinienClick(on);
-        else if (control == "pCBoxWerbung" && EzOptionen::WerbungClick(on, lauf)) {
-            st.EzWerbung = lauf.EzWerbung;
-            dlg.pCBoxNeueSeite->setChecked(true);   // its own handler stores it
-            return;
-        }
-        st.EzWerbung = lauf.EzWerbung;
-        st.EzNeueSeite = lauf.EzNeueSeite;
+    // The slip options widget of the dialog stores the switches; the run state follows its boxes.
+    TpFrmPrnDoku1folge::ZahlteilOptionen = [](TpFrmPrnDoku1folge& dlg, const std::string&, bool) {
+        DruckStatus().EzWerbung = dlg.pCBoxWerbung->isChecked();
+        DruckStatus().EzNeueSeite = dlg.pCBoxNeueSeite->isChecked();
     };
     // The slip kind of the chosen bank (1, 2 the orange and red slips, 3 to 5 the QR-bills).
     TpFrmPrnDoku1folge::EzBankTyp = [] {
