@@ -310,6 +310,7 @@ void DruckDatenVerbinden() {
         Devis_FillSeitenText(e, job().schalter);
     };
     d.Devis_FillLogoS1 = [](E& e) { Devis_FillLogoS1(e); };
+    d.Listen_FillBriefkopf = [](E& e, int nummer) { Listen_FillBriefkopf(e, nummer); };
     d.Devis_FillLogoS2 = [](E& e) { Devis_FillLogoS2(e); };
     static DokDruckAdressen adressen;
     d.Devis_FillAdressen = [](E& e) {

@@ -147,6 +147,13 @@ protected:
         edit("pEFakdat", "16.12.2025");
         host->pages->findChild<widgets::RichEdit*>("pLMDREVortxt")->setPlainText("Wir danken für Ihren Auftrag und verrechnen:");
         host->pages->findChild<widgets::RichEdit*>("pLMDRESchlusstxt")->setPlainText("Freundliche Grüsse\nMaler Muster GmbH");
+        // Letterhead 1 on the first page and its footer.
+        table(16, "INSERT OR REPLACE INTO XY_JoxRudud (NR1, TEXT) VALUES ('101', '{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}"
+                  "\\f0\\fs20 {\\b Maler Muster GmbH}\\line Farbweg 3, 3000 Bern\\line Tel. 031 123 45 67\\par}'), "
+                  "('201', 'Maler Muster GmbH | Berner Bank | IBAN CH44 3199 9123 0008 8901 2')");
+        JoxAppData().WriteInteger("Briefkopf101", "erste Seite", true, 1);
+        JoxAppData().WriteInteger("Fusszeile201", "erste Seite", true, 1);
+        JoxAppData().WriteInteger("Fusszeile201", "folgende Seiten", true, 1);
         widgets::StringGrid* g = host->positions->pAdvSGPosiB;
         g->setColCount(21);
         g->setRowCount(41);
@@ -243,10 +250,10 @@ TEST_F(PrintPdf, AFixtureInvoiceThroughOkHasItsPositionsTotalsAndVatLinesInOrder
         for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
         const std::string text = pdfText(pdf);
         size_t at = 0;
-        for (const char* expected : {"Maler Muster GmbH", "Anna Meier", "Seestrasse 12", "CHE-123.456.789 MWST", "Bern, 16.12.2025",
+        for (const char* expected : {"Tel. 031 123 45 67", "Maler Muster GmbH", "Anna Meier", "Seestrasse 12", "CHE-123.456.789 MWST", "Bern, 16.12.2025",
                                      c.kind, c.number, "Wir danken",
                                      "Wand streichen, Raum 1", "Übertrag", "Wand streichen, Raum 40", "20'500.00",
-                                     "8.10 %", "1'660.50", "22'160.50", "Freundliche Gr"}) {
+                                     "8.10 %", "1'660.50", "22'160.50", "Freundliche Gr", "IBAN CH44 3199"}) {
             const size_t found = text.find(expected, at);
             EXPECT_NE(found, std::string::npos) << expected << "\n" << text;
             if (found != std::string::npos) at = found;
