@@ -364,9 +364,9 @@ bool TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& 
         if (d.LLA4Ez_Fill)
             d.LLA4Ez_Fill(engine, pCBBank->currentIndex(), pCBBank->currentText().toStdString(),
                           separate ? s.EzAdrNr : s.FensterAdrNr, pCBWhrng->currentText().toStdString(), pCBoxEsrPlus->isChecked());
-        // Only the QR slip kinds have their page in the layout.
+        // Only the QR slip kinds have their page, and only in the portrait layout.
         const report::Value* kind = engine.declarations().find(report::DeclKind::Variable, "iEZ");
-        zahlteil = kind && report::numberValue(kind->content) >= 3;
+        zahlteil = kind && report::numberValue(kind->content) >= 3 && !JoxAppData().ReadBool("A4Quer", "NurPositionen", false);
     }
     PrintErsteSeite(engine);
 
