@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <memory>
 
 #include "datastore/TpSQLitefrm.h"
