@@ -30,3 +30,26 @@ std::filesystem::path ZugferdExportSetzen(report::Engine& engine, bool aktiv, Zu
 
 // The document's folder, or nullopt for a name with a separator, "..", or a drive colon.
 std::optional<std::filesystem::path> ZugferdDokumentOrdner(const std::string& ordner, const std::string& alias);
+
+namespace posi {
+class PosiRaster;
+}
+namespace kondi {
+class TextRaster;
+}
+
+// What a document print knows of the invoice: its grids, header, parties and slip values.
+struct ZugferdDruckDaten {
+    const posi::PosiRaster* posi = nullptr;
+    const kondi::TextRaster* kond = nullptr;
+    std::string nummer;     // invoice number, else document number
+    std::string datum;      // dd.mm.yyyy
+    std::string waehrung;   // the print's currency text
+    std::string referenz;   // the slip's reference as the QR-bill wrote it
+    std::string iban;       // the bank's account of the slip
+    ZugferdPartei verkaeufer, kaeufer;
+};
+// The invoice of a printed document: a line per position with an amount (titles, texts and
+// subtotals left out), a VAT row per class of the cascade, one allowance or charge per class
+// for what the cascade's discounts and surcharges made of the lines, and the final total.
+ZugferdRechnung ZugferdRechnungAusDruck(const ZugferdDruckDaten& d);

@@ -1,6 +1,7 @@
 #include "mainwindow/Registrations.h"
 
 #include "accounting/RegisterAccounting.h"
+#include "accounting/ZugferdExport.h"
 #include "conditions/KondiService.h"
 #include "conditions/RegisterConditions.h"
 #include "documents/Register.h"
@@ -9,8 +10,14 @@
 #include "masterdata/RegisterMasterdata.h"
 #include "positions/TpRegisterPositionen.h"
 #include "printing/EzRegister.h"
+#include "printing/DruckDatenAnschluss.h"
+#include "printing/DruckDatenVerbinden.h"
+#include "printing/DruckEngine.h"
 #include "printing/RegisterPrinting.h"
 #include "reports/RegisterReports.h"
+#include "documents/OpenDocument.h"
+#include "printing/DokDruckStatus.h"
+#include "foundation/JoxAppData.h"
 #include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/WebAddresses.h"
@@ -32,7 +39,38 @@ void RegisterSettingsWindow() {
     });
 }
 
+ZugferdPartei partei(const DokDruckAdressPanel& p) {
+    ZugferdPartei z;
+    z.name = p.name;
+    if (!p.vorname.empty()) z.name = p.vorname + " " + p.name;
+    z.zusatz = p.zusatz;
+    z.strasse = p.adresse1;
+    z.plz = p.plz;
+    z.ort = p.ort;
+    return z;
+}
+
 }  // namespace
+
+void RegisterEInvoicePrint() {
+    DruckDaten().WriteZugferdInvoice = [] {
+        const DruckDatenJob& j = DruckDatenJobAktuell();
+        ZugferdDruckDaten z;
+        z.posi = &j.posi;
+        z.kond = &j.kond;
+        z.nummer = j.kopf.fakturaNr.empty() ? j.kopf.dokNr : j.kopf.fakturaNr;
+        z.datum = j.kopf.fakturaDatum;
+        z.waehrung = DruckStatus().DruckWaehrung;
+        z.referenz = j.referenz;
+        z.iban = j.iban;
+        z.verkaeufer = partei(j.adressen.panel[1]);
+        z.verkaeufer.mwstNummer = JoxAppData().ReadString("Mwst", "Nummer", "");
+        z.kaeufer = partei(j.adressen.panel[0]);
+        const std::filesystem::path xml = ZugferdExportSetzen(DruckEngine(), ZugferdAktiv(), ZugferdRechnungAusDruck(z),
+                                                              Dokument().aKBezOrdner, Dokument().aAliasDoku);
+        return xml.string();
+    };
+}
 
 void RegisterSubsystems() {
     RegisterTenantDialogs();
@@ -50,4 +88,5 @@ void RegisterSubsystems() {
     RegisterSettingsWindow();
     RegisterPrintingForms();
     RegisterReports();
+    RegisterEInvoicePrint();
 }

@@ -116,6 +116,39 @@ void Devis_FillSeitenText(report::Engine& ll, const DokDruckSchalter& s) {
 DokDruckFusszeilePos Devis_FusszeileS1Pos(const DokDruckSchalter& s) { return fusszeilePos(s, "erste Seite"); }
 DokDruckFusszeilePos Devis_FusszeileFSPos(const DokDruckSchalter& s) { return fusszeilePos(s, "folgende Seiten"); }
 
+namespace {
+// The TEXT of a row of the letterhead table, or empty.
+std::string kopfFussText(int nr1) {
+    std::string text;
+    if (TpSQLitefrm::JoxSqlConnect_DB(16, "", "")) {
+        TpSQLitefrm::CreateTable(16);
+        if (TpSQLitefrm::SelectRecord("NR1", std::to_string(nr1), "XY_JoxRudud") && !TpSQLitefrm::dataSet().eof())
+            text = TpSQLitefrm::dataSet().fieldByName("TEXT").asString();
+        TpSQLitefrm::dataSet().close();
+        TpSQLitefrm::CloseDataBase();
+    }
+    return text;
+}
+}  // namespace
+
+void Listen_FillBriefkopf(report::Engine& ll, int nummer) {
+    const JoxAppData a;
+    const std::string section = "Briefkopf" + std::to_string(nummer);
+    const bool ersteSeite = a.ReadInteger(section, "erste Seite", 0) != 0;
+    ll.defineVariable("iBriefS1PosY", n(ersteSeite ? a.ReadInteger(section, "oben", 0) : 0), kTypeNumber);
+    if (!ersteSeite) {
+        ll.defineVariable("bKopfS1Ein", "false", kTypeBool);
+        ll.defineVariable("vRTFKopfS1", "", kTypeRtf);
+        return;
+    }
+    int last = a.ReadInteger("Briefkopf", "Lastdruck", 0);
+    if (last == 0) last = 1;
+    std::string text = kopfFussText(last + 100);
+    if (text.rfind("{\\rtf", 0) != 0) text = richtext::writeRtf(richtext::fromPlainText(text));
+    ll.defineVariable("bKopfS1Ein", "true", kTypeBool);
+    ll.defineVariable("vRTFKopfS1", text, kTypeRtf);
+}
+
 std::string DokDruckFusszeileRtf(int briefkopfNr) {
     std::string text;
     if (TpSQLitefrm::JoxSqlConnect_DB(16, "", "")) {

@@ -23,3 +23,8 @@ DokDruckFusszeilePos Devis_FusszeileFSPos(const DokDruckSchalter& s);
 // The footer's rich text: row n + 200 of the letterhead table, as a complete RTF document
 // (the RTF of an empty text when there is no row or the database cannot be read).
 std::string DokDruckFusszeileRtf(int briefkopfNr);
+
+// The letterhead of the first page: section "Briefkopf" + nummer (101 to 110) says whether it
+// prints and where; its rich text is row [Briefkopf] "Lastdruck" (0 read as 1) + 100 of the
+// letterhead table.
+void Listen_FillBriefkopf(report::Engine& ll, int nummer);

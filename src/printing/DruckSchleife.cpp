@@ -135,5 +135,9 @@ void PrintPositionenUndTotale(report::Engine& e, const DruckDatenAnschluss& d, D
     }
     if (w.kondiDruckzeilenAusblenden) w.kondiDruckzeilenAusblenden();
     PrintTabellenEnde(e);
+    if (w.zahlteilSeite) {
+        e.defineVariable("bEzSeite", "true", report::kTypeBool);
+        e.print();
+    }
     e.printEnd();
 }

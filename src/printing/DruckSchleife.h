@@ -20,6 +20,7 @@ struct DevisSchleifenDaten {
     // Dialog switches.
     bool nullMengenWeg = false, ueber = false, preisePosweg = false, preMenWeg = false;
     bool preise = false, menge = false, brieffunktion = false;
+    bool zahlteilSeite = false;   // the QR-bill follows on a page of its own
     // "T_795": Yes prints the totals.
     std::function<bool()> totaleDrucken;
     std::function<void(const std::string& text, int percent)> fortschritt;

@@ -1,4 +1,5 @@
 #include "printing/TpFrmPrnDoku1folge.h"
+#include "printing/TpEzOptionen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -155,14 +156,15 @@ void TpFrmPrnDoku1folge::build() {
     pCBBank = new QComboBox(pPOptDoku);
     pCBBank->setObjectName("pCBBank");
     pCBKeinBS = box(pPOptDoku, "pCBKeinBS");
-    pCBoxEsrPlus = box(pPOptDoku, "pCBoxEsrPlus");
-    pCBoxNeueSeite = box(pPOptDoku, "pCBoxNeueSeite");
-    pCBoxWerbung = box(pPOptDoku, "pCBoxWerbung");
-    pCBoxEsrPic = box(pPOptDoku, "pCBoxEsrPic");
-    pCBoxEsrPic->hide();
-    pCBnoQrLinien = box(pPOptDoku, "pCBnoQrLinien");
-    pCBBitmap1 = box(pPOptDoku, "pCBBitmap1");
-    pCBBitmap2 = box(pPOptDoku, "pCBBitmap2");
+    // The slip boxes are those of the slip options widget, which stores their switches.
+    pEzOptionen = new TpEzOptionen(ezLauf_, [] { return DruckStatus().RegieDoku; }, pPOptDoku);
+    pCBoxEsrPlus = pEzOptionen->pCBoxEsrPlus;
+    pCBoxNeueSeite = pEzOptionen->pCBoxNeueSeite;
+    pCBoxWerbung = pEzOptionen->pCBoxWerbung;
+    pCBoxEsrPic = pEzOptionen->pCBoxEsrPic;
+    pCBnoQrLinien = pEzOptionen->pCBnoQrLinien;
+    pCBBitmap1 = pEzOptionen->pCBBitmap1;
+    pCBBitmap2 = pEzOptionen->pCBBitmap2;
     pCBFusszeilen = box(pPOptDoku, "pCBFusszeilen");
     int r = 0;
     for (QWidget* w : std::initializer_list<QWidget*>{pCBDeckblatt, pCBDokNr, pCBMwstNr, pCBoUeber, pCBMwstInfo,
@@ -173,9 +175,8 @@ void TpFrmPrnDoku1folge::build() {
     dl->addWidget(pCBWhrng, r++, 1);
     dl->addWidget(pLBank, r, 0);
     dl->addWidget(pCBBank, r++, 1);
-    for (QWidget* w : std::initializer_list<QWidget*>{pCBKeinBS, pCBoxEsrPlus, pCBoxNeueSeite, pCBoxWerbung, pCBoxEsrPic,
-                                                      pCBnoQrLinien, pCBBitmap1, pCBBitmap2})
-        dl->addWidget(w, r++, 0, 1, 2);
+    dl->addWidget(pCBKeinBS, r++, 0, 1, 2);
+    dl->addWidget(pEzOptionen, r++, 0, 1, 2);
     dl->setRowStretch(r, 1);
     top->addWidget(pPOptDoku);
 
@@ -602,6 +603,7 @@ void TpFrmPrnDoku1folge::FormCloseQuery() {
         pBBRapportSelektion->setProperty("tag", 0);
         Kondi_neu_berechnen();
     }
+    pEzOptionen->LogosZurueckschreiben();
     if (regieBeiErstellung_) {
         app.WriteInteger("RegieRechnung", "Logo1drucken", true, s.LogoS1Drucken ? 1 : 0);
         app.WriteInteger("RegieRechnung", "LogoFSdrucken", true, s.LogoFSDrucken ? 1 : 0);
@@ -713,6 +715,7 @@ void TpFrmPrnDoku1folge::SetDruckFlags() {
 void TpFrmPrnDoku1folge::OptionenLaden() {
     const JoxAppData app;
     DokDruckStatus& s = DruckStatus();
+    pEzOptionen->Einrichten(mwText("pCBZahlKond"));
     const std::pair<QCheckBox*, std::pair<const char*, const char*>> switches[] = {
         {pCBMenge, {"Voreinst", "nurMenge"}},           {pCBMengePreis, {"Voreinst", "nurMenge+Preis"}},
         {pCBMengeManuell, {"Voreinst", "Menge manuell"}}, {pCBTotalText, {"Voreinst", "TotaleText"}},

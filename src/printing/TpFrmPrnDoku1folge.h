@@ -9,8 +9,10 @@
 #include <string>
 
 #include "printing/DokDruckStatus.h"
+#include "printing/EzOptionen.h"
 
 class QCheckBox;
+class TpEzOptionen;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -69,6 +71,9 @@ public:
     QComboBox *pCBWhrng, *pCBBank;
     QCheckBox *pCBKeinBS, *pCBoxEsrPlus, *pCBoxNeueSeite, *pCBoxWerbung, *pCBoxEsrPic, *pCBnoQrLinien;
     QCheckBox *pCBBitmap1, *pCBBitmap2, *pCBFusszeilen;
+    // The slip options widget; the slip boxes above are its boxes.
+    TpEzOptionen* pEzOptionen = nullptr;
+    EzOptionenLauf ezLauf_;
     // Addresses.
     QLabel *pPFensterAdr, *pPEZAdresse;
     QPlainTextEdit *pMAdresse, *pMEZAdresse;

@@ -355,6 +355,8 @@ bool TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& 
         return false;
     }
     FillDokumentTexte(engine);
+    engine.defineVariable("bEzSeite", "false", report::kTypeBool);
+    bool zahlteil = false;
     if (!s.KeinEZ) {
         s.EzNeueSeite = pCBoxNeueSeite->isChecked();
         s.EzWerbung = pCBoxWerbung->isChecked();
@@ -362,6 +364,9 @@ bool TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& 
         if (d.LLA4Ez_Fill)
             d.LLA4Ez_Fill(engine, pCBBank->currentIndex(), pCBBank->currentText().toStdString(),
                           separate ? s.EzAdrNr : s.FensterAdrNr, pCBWhrng->currentText().toStdString(), pCBoxEsrPlus->isChecked());
+        // Only the QR slip kinds have their page, and only in the portrait layout.
+        const report::Value* kind = engine.declarations().find(report::DeclKind::Variable, "iEZ");
+        zahlteil = kind && report::numberValue(kind->content) >= 3 && !JoxAppData().ReadBool("A4Quer", "NurPositionen", false);
     }
     PrintErsteSeite(engine);
 
@@ -384,6 +389,7 @@ bool TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& 
     w.preise = pCBPreise->isChecked();
     w.menge = pCBMenge->isChecked();
     w.brieffunktion = pCBBrieffunktion->isChecked();
+    w.zahlteilSeite = zahlteil;
     w.totaleDrucken = [this] {
         return JoxMessage::Show(767, 1, IniTexte::Text("T_795"), x(), y(), width(), height(), IniTexte::Text("T_24")) == JoxMessage::kYes;
     };

@@ -36,14 +36,16 @@ void row(Engine& e, const std::string& nr, const std::string& text, const std::s
     while (e.printFields() == kPageFull) e.print();
 }
 
+// running: the running total the print data carries on every line; the end total shows it.
 void totals(Engine& e, int control, const std::string& txt, const std::string& rate, const std::string& basis,
-            const std::string& total) {
+            const std::string& total, const std::string& running = "0") {
     e.defineField("AbzTxt", txt, kTypeText);
     e.defineField("AbzRabauf", rate, kTypeText);
     e.defineField("AbzWert1", basis, kTypeText);
     e.defineField("AbzWert2", "", kTypeText);
     e.defineField("AbzTotal", total, kTypeText);
     e.defineField("dTotZeile", "0", kTypeNumber);
+    e.defineField("dLaufendesTotal", running, kTypeNumber);
     e.defineField("iSteuerung", std::to_string(control), kTypeNumber);
     while (e.printFields() == kPageFull) e.print();
 }
@@ -58,15 +60,21 @@ int printDocument(ReportEngine& e, const std::filesystem::path& project, const s
     e.defineVariable("vTfAbsender", "Maler Muster GmbH, Farbweg 3, 3000 Bern", kTypeText);
     e.defineVariable("vAdrA", "Herr\nAnna Meier\nSeestrasse 12\n8002 Zürich", kTypeText);
     e.defineVariable("vAdrB", "Lieferadresse:\nBaustelle Seeblick\n8002 Zürich", kTypeText);
+    e.defineVariable("bAdrAS1Ein", "true", kTypeBool);
+    e.defineVariable("bAdrBS1Ein", "true", kTypeBool);
     e.defineVariable("vAdrC", "Kopie an: Verwaltung Immo AG, 8001 Zürich", kTypeText);
     e.defineVariable("vAdrD", "Sachbearbeiter: P. Muster", kTypeText);
-    e.defineVariable("vDatumS1", "Bern, 16.12.2025", kTypeText);
-    e.defineVariable("vMWSt", "MWST-Nr. CHE-123.456.789 MWST", kTypeText);
+    e.defineVariable("bAdrCS1Ein", "true", kTypeBool);
+    e.defineVariable("bAdrDS1Ein", "true", kTypeBool);
+    e.defineVariable("vOrtDatS1", "Bern, 16.12.2025", kTypeText);
+    e.defineVariable("bMwstS1Ein", "true", kTypeBool);
+    e.defineVariable("bOrtDatS1Ein", "true", kTypeBool);
+    e.defineVariable("vMwstS1", "MWST-Nr. CHE-123.456.789 MWST", kTypeText);
     e.defineVariable("vTitelS1", title, kTypeText);
-    e.defineVariable("vTitelS2", title, kTypeText);
+    e.defineVariable("vTitelS2", std::string(title) + "  2025-017", kTypeText);
     e.defineVariable("vDokuNr", "2025-017", kTypeText);
     e.defineVariable("vTitelErgS1", "Malerarbeiten Wohnung Seeblick", kTypeText);
-    e.defineVariable("vFSDatumZ1", "16.12.2025", kTypeText);
+    e.defineVariable("vDatumZ2", "16.12.2025", kTypeText);
     e.defineVariable("bVortxtPrinten", "true", kTypeBool);
     e.defineVariable("iVortxtBreite", "171", kTypeNumber);
     e.defineVariable("vRTFVortxtS1", rtf("Sehr geehrte Frau Meier, wir danken für Ihren Auftrag."), kTypeRtf);
@@ -106,7 +114,7 @@ int printDocument(ReportEngine& e, const std::filesystem::path& project, const s
     totals(e, 13, "Kundenrabatt", "5.00 %", s, "-100.00");
     totals(e, 14, "Total nach Rabatt", "", "", "1'500.00");
     totals(e, 12, "MWST A)", "8.10 % MWST", "1'500.00", "121.50");
-    totals(e, 15, "Endtotal SFr", "", "", "1'621.50");
+    totals(e, 15, "Endtotal SFr", "", "", "0.00", "1621.50");
     e.defineVariable("iWasserSeitenZaehler", std::to_string(e.currentPage()), kTypeNumber);
     while (e.printFieldsEnd() == kPageFull) {
     }

@@ -236,3 +236,33 @@ TEST_F(DialogControls, FormatEntriesOfATimeAndMaterialInvoice) {
 }
 
 }  // namespace
+
+namespace {
+
+// The slip boxes as the user clicks them: each stores its switch at once; advertising asks for a
+// page of its own and ticks that box; the run state follows.
+TEST_F(DialogControls, TheSlipBoxesStoreTheirSwitchesAndAdvertisingTicksTheNewPage) {
+    auto d = open();
+    d->pCBoxWerbung->setEnabled(true);
+    d->pCBoxNeueSeite->setChecked(false);
+    QTest::mouseClick(d->pCBoxWerbung, Qt::LeftButton);
+    EXPECT_TRUE(d->pCBoxNeueSeite->isChecked());
+    EXPECT_TRUE(JoxAppData().ReadBool("EZ", "Werbung", false));
+    EXPECT_TRUE(JoxAppData().ReadBool("EZ", "NeueSeite", false));
+    EXPECT_TRUE(DruckStatus().EzWerbung);
+    EXPECT_TRUE(DruckStatus().EzNeueSeite);
+    struct Case {
+        QCheckBox* box;
+        const char *section, *key;
+    } cases[] = {{d->pCBnoQrLinien, "Allgemein", "QRnoLinien"}, {d->pCBoxEsrPlus, "EZ", "ESR+"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const bool before = c.box->isChecked();
+        c.box->setEnabled(true);
+        c.box->show();
+        QTest::mouseClick(c.box, Qt::LeftButton);
+        EXPECT_EQ(JoxAppData().ReadBool(c.section, c.key, before), !before);
+    }
+}
+
+}  // namespace

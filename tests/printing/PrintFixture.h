@@ -15,6 +15,8 @@
 #include "foundation/JoxMessage.h"
 #include "foundationui/DialogPlacement.h"
 #include "printing/DokDruckStatus.h"
+#include "mainwindow/Registrations.h"
+#include "printing/RegisterPrinting.h"
 #include "printing/TpFrmPrnDoku1folge.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +63,8 @@ protected:
         DruckStatus() = DokDruckStatus{};
         Flags() = DruckFlags{};
         DruckListe() = {"D0001"};
+        RegisterPrintingForms();   // as the program start does
+        RegisterEInvoicePrint();
     }
     void TearDown() override {
         host.reset();

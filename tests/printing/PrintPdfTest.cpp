@@ -1,7 +1,10 @@
 // The print run on the program's report engine: OK, the collected preview, and the PDF the user
 // exports from it under the export name, as a person would see it.
 #include "PrintFixture.h"
+#include "RegionalScope.h"
 
+#include "conditions/KondiRaster.h"
+#include "datastore/TpSQLitefrm.h"
 #include "platform/os/Paths.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/widgets/RichEdit.h"
@@ -12,6 +15,7 @@
 #include <QPlainTextEdit>
 
 #include <QApplication>
+#include <QImage>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -32,6 +36,31 @@ std::string pdfText(const std::filesystem::path& pdf) {
 
 class PrintPdf : public PrintFixture {
 protected:
+    // The conditions grid as the document window lays it down, with the positions total, the
+    // VAT rows (key, rate, basis, VAT) and the final total of the cascade.
+    struct VatRow {
+        const char* key;
+        const char* rate;
+        const char* basis;
+        const char* vat;
+    };
+    static void layConditions(widgets::StringGrid* grid, double positions, std::vector<VatRow> vat, const char* end) {
+        kondi::TextRaster k;
+        kondi::Raster_aufbauen(k, 0, {}, "MWST");
+        k.setCell(10, 0, kondi::Zahltext(positions));
+        for (const VatRow& v : vat)
+            for (int r = 0; r < k.rowCount(); ++r)
+                if (k.cell(1, r) == v.key) {
+                    k.setCell(3, r, v.rate);
+                    k.setCell(4, r, v.basis);
+                    k.setCell(9, r, v.vat);
+                }
+        k.setCell(10, kondi::Blockzeile(k, 7), end);
+        grid->setColCount(kondi::kSpalten);
+        grid->setRowCount(k.rowCount());
+        for (int r = 0; r < k.rowCount(); ++r)
+            for (int c = 0; c < kondi::kSpalten; ++c) grid->setCell(c, r, k.cell(c, r));
+    }
     // The user exports the preview to PDF, reads any message and closes the preview.
     void exportFromPreview() {
         auto* timer = new QTimer(host.get());
@@ -49,6 +78,94 @@ protected:
             }
         });
         timer->start(10);
+    }
+    static std::filesystem::path documentFolder() {
+        return os::toHostPath(JoxPfade().DataPath() + "\\Dokumente\\Meier\\D0001");
+    }
+    static std::string tool(const char* name, const QStringList& args, int* rc = nullptr) {
+        QProcess p;
+        p.start(name, args);
+        p.waitForFinished(60000);
+        if (rc) *rc = p.exitCode();
+        return p.readAllStandardOutput().toStdString();
+    }
+    void table(int kind, const char* insert) {
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(kind, "", ""));
+        TpSQLitefrm::CreateTable(kind);
+        if (kind == 8) TpSQLitefrm::connection().exec("ALTER TABLE JoxTable ADD COLUMN BA_TYP INTEGER");
+        ASSERT_TRUE(TpSQLitefrm::connection().exec(insert));
+        TpSQLitefrm::CloseDataBase();
+    }
+    // The QR-bill of the PDF's last page, read with the Swiss cross blanked (the symbol is
+    // built to be read with the cross over it); empty without the tools.
+    static std::string lastPageQr(const std::filesystem::path& pdf) {
+        if (QStandardPaths::findExecutable("zbarimg").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty()) return "SPC";
+        QProcess info;
+        info.start("pdfinfo", {QString::fromStdString(pdf.string())});
+        info.waitForFinished(60000);
+        const QString pages = QString::fromUtf8(info.readAllStandardOutput()).section("Pages:", 1).section('\n', 0, 0).trimmed();
+        const QString png = QString::fromStdString((pdf.parent_path() / "slip").string());
+        QProcess r;
+        r.start("pdftoppm", {"-r", "300", "-png", "-singlefile", "-f", pages, "-l", pages, "-y", "2268", "-H", "1240",
+                             "-W", "2480", QString::fromStdString(pdf.string()), png});
+        r.waitForFinished(60000);
+        QImage slip(png + ".png");
+        if (slip.isNull()) return {};
+        const auto px = [](double mm) { return static_cast<int>(mm / 25.4 * 300); };
+        for (int y = px(36.5); y <= px(43.5); ++y)
+            for (int x = px(86.5); x <= px(93.5); ++x) slip.setPixel(x, y, qRgb(255, 255, 255));
+        slip.save(png + "-nocross.png");
+        QProcess z;
+        z.start("zbarimg", {"--nodbus", "-q", "--raw", "-Sbinary", png + "-nocross.png"});
+        z.waitForFinished(60000);
+        return z.readAllStandardOutput().toStdString();
+    }
+    // The document of the sample prints: sender, debtor, texts, 40 positions and the cascade.
+    void fillDocument(const std::string& kind) {
+        host->document.aBezDoku = kind + " Meier";
+        auto edit = [this](const char* name, const char* value) {
+            auto* e = host->pages->findChild<QLineEdit*>(name);
+            ASSERT_NE(e, nullptr) << name;
+            e->setText(QString::fromUtf8(value));
+        };
+        edit("pEAName", "Maler Muster GmbH");
+        edit("pEAAdr1", "Farbweg 3");
+        edit("pEAPlz", "3000");
+        edit("pEAOrt", "Bern");
+        edit("pEDAnrede", "Frau");
+        edit("pEDVorname", "Anna");
+        edit("pEDName", "Meier");
+        edit("pEDAdr1", "Seestrasse 12");
+        edit("pEDPlz", "8002");
+        edit("pEDOrt", "Zürich");
+        host->basis->pCBDokTyp->clear();
+        host->basis->pCBDokTyp->addItem(QString::fromStdString(kind));
+        host->basis->pCBDokTyp->setCurrentIndex(0);
+        host->basis->pCBAausdrucken->setChecked(true);
+        edit("pEDoknr", "2025-017");
+        edit("pEFakNr", kind == "Rechnung" ? "RE-2025/017" : "");
+        edit("pEFakdat", "16.12.2025");
+        host->pages->findChild<widgets::RichEdit*>("pLMDREVortxt")->setPlainText("Wir danken für Ihren Auftrag und verrechnen:");
+        host->pages->findChild<widgets::RichEdit*>("pLMDRESchlusstxt")->setPlainText("Freundliche Grüsse\nMaler Muster GmbH");
+        // Letterhead 1 on the first page and its footer.
+        table(16, "INSERT OR REPLACE INTO XY_JoxRudud (NR1, TEXT) VALUES ('101', '{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}"
+                  "\\f0\\fs20 {\\b Maler Muster GmbH}\\line Farbweg 3, 3000 Bern\\line Tel. 031 123 45 67\\par}'), "
+                  "('201', 'Maler Muster GmbH | Berner Bank | IBAN CH44 3199 9123 0008 8901 2')");
+        JoxAppData().WriteInteger("Briefkopf101", "erste Seite", true, 1);
+        JoxAppData().WriteInteger("Fusszeile201", "erste Seite", true, 1);
+        JoxAppData().WriteInteger("Fusszeile201", "folgende Seiten", true, 1);
+        widgets::StringGrid* g = host->positions->pAdvSGPosiB;
+        g->setColCount(21);
+        g->setRowCount(41);
+        for (int r = 1; r <= 40; ++r) {
+            g->setCell(1, r, std::to_string(r));
+            g->setCell(4, r, "Wand streichen, Raum " + std::to_string(r));
+            g->setCell(7, r, "m2");
+            g->setCell(8, r, std::to_string(2 * r));
+            g->setCell(9, r, "12.50");
+            g->setCell(10, r, std::to_string(25.0 * r));
+        }
+        layConditions(conditions->pAdvSGKond, 20500.00, {{"T1", "8.1", "20500.00", "1660.50"}}, "22160.50");
     }
     bool tried = false;
     std::string message;
@@ -85,54 +202,94 @@ TEST_F(PrintPdf, OkShowsThePreviewAndItsPdfLandsUnderTheExportName) {
     std::filesystem::copy_file(files[0], "/tmp/shots-print/print-run.pdf", std::filesystem::copy_options::overwrite_existing);
 }
 
-// The fixture invoice through OK and the preview, with the document print data connected at
-// program start; left as build/samples/invoice.pdf (and offer.pdf) for a person to open.
+// A fixture offer and invoice through OK and the preview, with the document print data connected
+// at program start; left as build/samples/offer.pdf and invoice.pdf for a person to open.
 TEST_F(PrintPdf, AFixtureInvoiceThroughOkHasItsPositionsTotalsAndVatLinesInOrder) {
     if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
-    const std::filesystem::path out = testenv::freshDir("invoice");
-    JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
-    host->document.aBezDoku = "Rechnung Meier";
-    widgets::StringGrid* g = host->positions->pAdvSGPosiB;
-    g->setColCount(21);
-    g->setRowCount(41);
-    for (int r = 1; r <= 40; ++r) {
-        const double total = 25.0 * r;
-        g->setCell(1, r, std::to_string(r));
-        g->setCell(4, r, "Wand streichen, Raum " + std::to_string(r));
-        g->setCell(7, r, "m2");
-        g->setCell(8, r, std::to_string(2 * r));
-        g->setCell(9, r, "12.50");
-        g->setCell(10, r, std::to_string(total));
+    RegionalScope swiss(".", "'");
+    struct Case {
+        const char* kind;
+        const char* sample;
+        const char* number;   // an invoice shows its invoice number, an offer its document number
+        bool slip;            // with its QR-bill on a page of its own
+    };
+    for (const Case& c : {Case{"Offerte", "offer.pdf", "2025-017", false},
+                          Case{"Rechnung", "invoice.pdf", "RE-2025/017", true}}) {
+        SCOPED_TRACE(c.kind);
+        exported = tried = false;
+        const std::filesystem::path out = testenv::freshDir(c.sample);
+        JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
+        fillDocument(c.kind);
+        if (c.slip) {
+            // The invoice type prints a slip; the tenant's bank has a QR-IBAN.
+            table(6, "INSERT INTO JoxTable (DT_NR, DT_BEZEICHNUNG, DT_BS) VALUES ('1', 'Rechnung', 2)");
+            table(10, "INSERT INTO JoxTable (AD_NR, AD_SUCHTEXT, AD_ART) VALUES ('900', 'Berner Bank', '20')");
+            table(8, "INSERT INTO JoxTable (BA_NR, BA_ZEILE1, BA_ZEILE2, BA_BANKNR, BA_TYP) VALUES "
+                     "('900', 'Berner Bank', '3000 Bern', 'CH44 3199 9123 0008 8901 2', 2)");
+            JoxAppData().WriteInteger("EZ", "Bank", true, 1);
+            // The e-invoice goes into the document's folder and into the PDF.
+            set("ZUGFeRD", "aktiv", true);
+            host->document.aKBezOrdner = "Meier";
+            host->document.aAliasDoku = "D0001";
+            std::filesystem::create_directories(documentFolder());
+        }
+        // The options a tenant's settings give: place and date, title and number, VAT number.
+        set("Ort", "drucken", true);
+        set("Datum", "drucken", true);
+        set("Voreinst", "DokNr", true);
+        set("Voreinst", "MWStNr", true);
+        JoxAppData().WriteString("Mwst", "Nummer", true, "CHE-123.456.789 MWST");
+        answer = JoxMessage::kYes;
+        auto d = open();
+        d->pCBDokutitel->setChecked(true);
+        d->pCBDokNr->setChecked(true);
+        exportFromPreview();
+        QTest::mouseClick(d->pBBok, Qt::LeftButton);
+        ASSERT_TRUE(exported) << error;
+        std::filesystem::path pdf;
+        for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
+        const std::string text = pdfText(pdf);
+        size_t at = 0;
+        for (const char* expected : {"Tel. 031 123 45 67", "Maler Muster GmbH", "Anna Meier", "Seestrasse 12", "CHE-123.456.789 MWST", "Bern, 16.12.2025",
+                                     c.kind, c.number, "Wir danken",
+                                     "Wand streichen, Raum 1", "Übertrag", "Wand streichen, Raum 40", "20'500.00",
+                                     "8.10 %", "1'660.50", "22'160.50", "Freundliche Gr", "IBAN CH44 3199"}) {
+            const size_t found = text.find(expected, at);
+            EXPECT_NE(found, std::string::npos) << expected << "\n" << text;
+            if (found != std::string::npos) at = found;
+        }
+        EXPECT_NE(text.find('\f'), text.rfind('\f')) << "more than one page";
+        if (c.slip) {
+            const std::string payload = lastPageQr(pdf);
+            EXPECT_EQ(payload.rfind("SPC\n0200\n1\nCH4431999123000889012\n", 0), 0u) << payload;
+            EXPECT_NE(payload.find("\n22160.50\nCHF\n"), std::string::npos) << payload;
+            EXPECT_NE(payload.find("\nAnna Meier\nSeestrasse 12\n"), std::string::npos) << payload;
+            EXPECT_EQ(host->document.aESR2a.size(), 27u) << "the reference kept for the coding line";
+            const std::filesystem::path xml = documentFolder() / "Factur_RE-2025_017.xml";
+            ASSERT_TRUE(std::filesystem::exists(xml));
+            const std::string written = testenv::readFile(xml);
+            EXPECT_NE(written.find("<ram:DuePayableAmount>22160.50</ram:DuePayableAmount>"), std::string::npos) << written;
+            EXPECT_NE(written.find(payload.substr(payload.find("QRR\n") + 4, 27)), std::string::npos) << "the slip's reference";
+            if (!QStandardPaths::findExecutable("pdfdetach").isEmpty()) {
+                EXPECT_NE(tool("pdfdetach", {"-list", QString::fromStdString(pdf.string())}).find("Factur_RE-2025_017.xml"),
+                          std::string::npos);
+                const std::filesystem::path back = out.parent_path() / "detached.xml";
+                tool("pdfdetach", {"-savefile", "Factur_RE-2025_017.xml", "-o", QString::fromStdString(back.string()),
+                                   QString::fromStdString(pdf.string())});
+                EXPECT_EQ(testenv::readFile(back), written);
+            }
+            if (!QStandardPaths::findExecutable("qpdf").isEmpty()) {
+                int rc = -1;
+                tool("qpdf", {"--check", QString::fromStdString(pdf.string())}, &rc);
+                EXPECT_EQ(rc, 0);
+            }
+        } else {
+            EXPECT_EQ(text.find("Zahlteil"), std::string::npos);
+        }
+        const std::filesystem::path samples = PRINT_SAMPLES_DIR;
+        std::filesystem::create_directories(samples);
+        std::filesystem::copy_file(pdf, samples / c.sample, std::filesystem::copy_options::overwrite_existing);
     }
-    widgets::StringGrid* k = conditions->pAdvSGKond;
-    k->setColCount(11);
-    k->setRowCount(37);
-    k->setCell(10, 0, "20500.00");
-    k->setCell(1, 20, "TT");
-    k->setCell(1, 21, "T1");
-    k->setCell(2, 21, "MWST A)");
-    k->setCell(3, 21, "8.1");
-    k->setCell(4, 21, "20500.00");
-    k->setCell(9, 21, "1660.50");
-    k->setCell(1, 30, "ET");
-    k->setCell(10, 30, "22160.50");
-    answer = JoxMessage::kYes;
-    auto d = open();
-    exportFromPreview();
-    QTest::mouseClick(d->pBBok, Qt::LeftButton);
-    ASSERT_TRUE(exported) << error;
-    std::filesystem::path pdf;
-    for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
-    const std::string text = pdfText(pdf);
-    size_t at = 0;
-    for (const char* expected : {"Wand streichen, Raum 1", "Wand streichen, Raum 40", "MWST A)", "1'660.50", "22'160.50"}) {
-        const size_t found = text.find(expected, at);
-        EXPECT_NE(found, std::string::npos) << expected << "\n" << text;
-        if (found != std::string::npos) at = found;
-    }
-    const std::filesystem::path samples = PRINT_SAMPLES_DIR;
-    std::filesystem::create_directories(samples);
-    std::filesystem::copy_file(pdf, samples / "invoice.pdf", std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST_F(PrintPdf, AMissingExportFolderIsToldAndLeavesNoFile) {
@@ -159,6 +316,26 @@ TEST_F(PrintPdf, AnExportFolderThatCannotBeWrittenFailsInThePreviewAndLeavesNoFi
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(std::filesystem::is_empty(out));
     std::filesystem::permissions(out, std::filesystem::perms::owner_all);
+}
+
+// A file where the export folder should be cannot be written into by anyone, root included.
+TEST_F(PrintPdf, AnExportFolderThatIsAFileIsToldAndLeavesNoPdf) {
+    const std::filesystem::path out = testenv::freshDir("blocked");
+    testenv::writeFile(out / "Export", "not a folder");
+    JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out / "Export"));
+    auto d = open();
+    exportFromPreview();
+    QTest::mouseClick(d->pBBok, Qt::LeftButton);
+    EXPECT_FALSE(exported);
+    EXPECT_FALSE(tried);   // the job does not start, so no preview claims an export
+    EXPECT_TRUE(asked("T_1216"));
+    EXPECT_EQ(testenv::readFile(out / "Export"), "not a folder");
+    size_t files = 0;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(out)) {
+        (void)f;
+        ++files;
+    }
+    EXPECT_EQ(files, 1u);   // nothing half-written beside it
 }
 
 TEST_F(PrintPdf, AMissingOrBrokenLayoutIsToldAndPrintsNothing) {

@@ -90,9 +90,15 @@ TEST_F(PrintRun, YesToTheQuestionPrintsTheTotalsWithTheirHeaderRow) {
     auto d = open();
     clickOk(*d);
     EXPECT_TRUE(asked("T_795"));
-    // The header of the totals: the VAT choice is on its first item, so control value 6.
-    EXPECT_EQ(rec.value(report::DeclKind::Field, "iSteuerung"), "6");
-    EXPECT_EQ(rec.value(report::DeclKind::Field, "Menge"), IniTexte::Text("T_625", "", 0) + " SFr");
+    // The header of the totals: the VAT choice is on its first item, so control value 6; the
+    // row printed as the first with that value carries the totals label.
+    std::string steuerung, menge, header;
+    for (const report::LogEntry& e : rec.log()) {
+        if (e.kind == "field" && e.name == "iSteuerung") steuerung = e.value;
+        if (e.kind == "field" && e.name == "Menge") menge = e.value;
+        if (e.kind == "call" && e.name == "printFields" && steuerung == "6" && header.empty()) header = menge;
+    }
+    EXPECT_EQ(header, IniTexte::Text("T_625", "", 0) + " SFr");
 }
 
 TEST_F(PrintRun, LetterFunctionAndQuantitiesOnlyPrintNoTotalsAndAskNothing) {

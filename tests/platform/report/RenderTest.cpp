@@ -280,7 +280,8 @@ TEST(ReportPreviewWindow, PagesZoomAndExportFromThePreview) {
 TEST(ReportRender, DocumentLayoutPrintsAnOffer) {
     const auto dir = testenv::freshDir("devis");
     const auto project = dir / "Devis.lst";
-    std::filesystem::copy_file(std::filesystem::path(REPORT_TEST_DIR) / "../../../resources/Listen/Devis.lst", project);
+    // A document layout of the engine's own tests: the program's Devis layouts follow the print data.
+    std::filesystem::copy_file(std::filesystem::path(REPORT_TEST_DIR) / "DocumentSample.lst", project);
     ReportEngine e;
     for (const auto& [n, v] : std::vector<std::pair<const char*, const char*>>{
              {"vTitelS1", "Offerte"}, {"vTitelS2", "Offerte"}, {"vDokuNr", "2024/17"}, {"vTSeite", "Seite"},

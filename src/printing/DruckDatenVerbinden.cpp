@@ -1,0 +1,386 @@
+// The offer, order and invoice print data connected to the print run: each entry of the record
+// takes the switches from the dialog's run state and the document from its window.
+#include "printing/DruckDatenVerbinden.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <memory>
+
+#include "datastore/TpSQLitefrm.h"
+#include "documents/DocumentWindow.h"
+#include "documents/OpenDocument.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxMessage.h"
+#include "platform/report/QtMeasurer.h"
+#include "platform/widgets/RichEdit.h"
+#include "platform/widgets/StringGrid.h"
+#include "printing/DokDruckAdressen.h"
+#include "printing/DokDruckExport.h"
+#include "printing/DokDruckLogos.h"
+#include "printing/DokDruckPosition.h"
+#include "printing/DokDruckSeite.h"
+#include "printing/DokDruckStatus.h"
+#include "printing/DokDruckTotale.h"
+#include "printing/DokDruckVariablen.h"
+#include "printing/DruckDatenAnschluss.h"
+#include "printing/EzDruck.h"
+#include "printing/TpFrmPrnDoku1folge.h"
+
+namespace {
+
+template <class T>
+T* mw(const char* name) {
+    DocumentWindow* w = CurrentDocumentWindow();
+    return w ? w->Control<T>(name) : nullptr;
+}
+bool checked(const char* name) {
+    auto* b = mw<QAbstractButton>(name);
+    return b && b->isChecked();
+}
+std::string text(const std::string& name) {
+    if (auto* e = mw<QLineEdit>(name.c_str())) return e->text().toStdString();
+    if (auto* c = mw<QComboBox>(name.c_str())) return c->currentText().toStdString();
+    if (auto* m = mw<QPlainTextEdit>(name.c_str())) return m->toPlainText().toStdString();
+    if (auto* r = mw<widgets::RichEdit>(name.c_str())) return r->plainText();
+    return {};
+}
+int vatIndex() {
+    auto* g = mw<QGroupBox>("pRGMWSt");
+    if (!g) return 0;
+    int i = 0;
+    for (QRadioButton* r : g->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        if (r->isChecked()) return i;
+        ++i;
+    }
+    return 0;
+}
+
+DruckDatenJob& job() {
+    static DruckDatenJob j;
+    return j;
+}
+
+DokDruckSchalter schalterAusLauf() {
+    const DokDruckStatus& st = DruckStatus();
+    const DruckFlags& f = Flags();
+    const JoxAppData app;
+    DokDruckSchalter s;
+    s.DruckSprache = st.DruckSprache;
+    s.DruckKleinschrift = st.KleinschriftDruck;
+    s.DruckWaehrung = st.DruckWaehrung;
+    s.OhneUebertrag = f.KeinUebertrag != 0 ? 1 : 0;
+    s.DruckDeckblatt = f.Deckblatt != 0;
+    s.DruckBrieffunktion = f.Brieffunktion != 0;
+    s.DruckMenge = f.NurMenge;
+    s.DruckMengePreis = f.MengePreis;
+    s.NurPositionenQuer = app.ReadBool("A4Quer", "NurPositionen", false);
+    s.AdressTitelDrucken = st.AdressTitelDrucken;
+    s.PosiFontName = st.PosiFont.empty() ? "Arial" : st.PosiFont;
+    s.DruckBriefkopfNr = st.BriefkopfNr;
+    s.DruckFusszeilen = st.FusszeilenDrucken;
+    s.DruckAbzUnterstrichen = f.AbzUnterstrichen;
+    s.DruckPreisManuell = f.PreisManuell;
+    s.DruckMengeManuell = f.MengeManuell;
+    s.Druck0erPreise = f.NullPreise;
+    s.DruckTotalText = f.TotalText;
+    s.DruckPreisePosweg = f.PreisePosweg;
+    s.DruckPreMenWeg = f.PreMenWeg;
+    s.DruckTitelNr = f.TitelNr != 0;
+    s.DruckPosNr = f.PosNr != 0;
+    s.DruckZeiAbstMinFak = f.ZeiAbstMinFak;
+    s.MwstMehrere = app.ReadFloat("MWSTMehrere", "aktiv") != 0.0f;
+    s.DruckMwstInfo = f.MwstInfo;
+    s.DruckMinus = f.Minus;
+    s.AbzDrucken = f.AbzDrucken;
+    s.NettoPos = checked("pCBoxNettoPos");
+    s.RegieModus = Dokument().RegieModus;
+    const std::string lang = app.ReadString("Orvel Rudud", "Sprache", "de");
+    s.MenueSprache = lang == "fr" ? 1 : lang == "it" ? 2 : 0;
+    s.DruckMwstNr = f.MwstNr != 0;
+    s.DruckDokNr = f.DokNr != 0;
+    s.DruckDokTitel = f.OhneDokutitel == 0;
+    s.DeckblattVortext = st.DeckTxtAlsVortext;
+    s.Basisdaten = text("pMBasisdaten");
+    s.SchlusstextAufNeueSeite = checked("pCBaufneueSeite");
+    return s;
+}
+
+void gridsAusFenster(DruckDatenJob& j) {
+    j.posi = posi::PosiRaster(1);
+    if (auto* g = mw<widgets::StringGrid>("pAdvSGPosiB")) {
+        j.posi.setRowCount(std::max(1, g->rowCount()));
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 0; c < std::min(g->colCount(), posi::kSpalten); ++c) j.posi.setCell(c, r, g->cell(c, r));
+    }
+    j.kond = kondi::TextRaster(0);
+    if (auto* g = mw<widgets::StringGrid>("pAdvSGKond")) {
+        j.kond.setRowCount(g->rowCount());
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 0; c < std::min(g->colCount(), kondi::kSpalten); ++c) j.kond.setCell(c, r, g->cell(c, r));
+    }
+    j.tabelle = DokDruckTabelleVon(j.posi, j.kond, checked("pCBrunden"), vatIndex() == 1);
+}
+
+DokDruckKopf kopfAusFenster() {
+    DokDruckKopf k;
+    k.absenderOrt = text("pEAOrt");
+    k.fakturaDatum = text("pEFakdat");
+    k.referenz = text("pERef");
+    k.dokTyp = text("pCBDokTyp");
+    k.fakturaNr = text("pEFakNr");
+    k.dokNr = text("pEDoknr");
+    k.dokBezeichnung = Dokument().aBezDoku;
+    k.titelErgaenzung = text("pLMDRETiterg");
+    if (!k.titelErgaenzung.empty()) k.titelErgHoehe = 1 + static_cast<int>(std::count(k.titelErgaenzung.begin(), k.titelErgaenzung.end(), '\n'));
+    return k;
+}
+
+// Panels by number - 1: debtor, sender, "zK", "Geht an".
+DokDruckAdressen adressenAusFenster() {
+    static const struct {
+        char letter;
+        const char* titel;
+    } kPanels[4] = {{'D', "pCBDebitor"}, {'A', "pCBAbsender"}, {'Z', "pCBzk"}, {'G', "pCBgehtan"}};
+    DokDruckAdressen a;
+    for (int p = 0; p < 4; ++p) {
+        const std::string e = std::string("pE") + kPanels[p].letter;
+        DokDruckAdressPanel& d = a.panel[static_cast<size_t>(p)];
+        d.anrede = text(e + "Anrede");
+        d.vorname = text(e + "Vorname");
+        d.name = text(e + "Name");
+        d.zusatz = text(e + "Zusatz");
+        d.adresse1 = text(e + "Adr1");
+        d.adresse2 = text(e + "Adr2");
+        d.plz = text(e + "Plz");
+        d.ort = text(e + "Ort");
+        d.adrNr = text(e + "Adrnr");
+        d.titel = text(kPanels[p].titel);
+        d.zustellen = checked((std::string("pRB") + kPanels[p].letter + "zustellen").c_str());
+        d.drucken = checked((std::string("pCB") + kPanels[p].letter + "ausdrucken").c_str());
+    }
+    a.DokTypBS = DruckStatus().DokTypBS;
+    return a;
+}
+
+// The address blocks carry their lines separated by a carriage return; the page engine breaks
+// lines at a line feed.
+void zeilenumbrueche(report::Engine& e) {
+    for (const char* name : {"vAdrA", "vAdrB", "vAdrC", "vAdrD", "vAdrATitel", "vAdrBTitel", "vAdrCTitel",
+                             "vAdrDTitel", "vTfAbsender"}) {
+        const report::Value* v = e.declarations().find(report::DeclKind::Variable, name);
+        if (!v || v->content.find('\r') == std::string::npos) continue;
+        std::string t;
+        for (size_t i = 0; i < v->content.size(); ++i) {
+            const char c = v->content[i];
+            if (c != '\r') t += c;
+            else if (i + 1 >= v->content.size() || v->content[i + 1] != '\n') t += '\n';
+        }
+        e.defineVariable(name, t, v->type);
+    }
+}
+
+// The slip values, kept from one print to the next as the coding line needs them.
+EzWerte& ezWerte() {
+    static EzWerte w;
+    return w;
+}
+
+EzLaufstatus ezLauf(const DokDruckSchalter& s) {
+    const DokDruckStatus& st = DruckStatus();
+    EzLaufstatus l;
+    l.EzWerbung = st.EzWerbung;
+    l.EzNeueSeite = st.EzNeueSeite;
+    l.KeinEZ = st.KeinEZ;
+    l.QrOhneLinien = st.QrOhneLinien;
+    l.RegieDoku = st.RegieDoku;
+    l.EzAdrNr = st.EzAdrNr > 0 ? st.EzAdrNr : 1;
+    l.FensterAdrNr = st.FensterAdrNr > 0 ? st.FensterAdrNr : 1;
+    l.EzAdressText = st.EzAdressText;
+    l.DruckSprache = s.DruckSprache;
+    l.DruckWaehrung = st.DruckWaehrung;
+    return l;
+}
+
+// The bank row of a bank's search text: its address number, then its row in the bank table.
+std::optional<BankZeile> bankZeile(const std::string& bankText) {
+    std::string nr;
+    if (TpSQLitefrm::JoxSqlConnect_DB(10, "", "") && TpSQLitefrm::SelectRecord("AD_SUCHTEXT", bankText, "JoxTable"))
+        nr = TpSQLitefrm::dataSet().fieldByName("AD_NR").asString();
+    TpSQLitefrm::dataSet().close();
+    TpSQLitefrm::CloseDataBase();
+    if (nr.empty()) return std::nullopt;
+    std::optional<BankZeile> out;
+    if (TpSQLitefrm::JoxSqlConnect_DB(8, "", "") && TpSQLitefrm::SelectRecord("BA_NR", nr, "JoxTable")) {
+        auto& d = TpSQLitefrm::dataSet();
+        BankZeile z;
+        z.zeile1 = d.fieldByName("BA_ZEILE1").asString();
+        z.zeile2 = d.fieldByName("BA_ZEILE2").asString();
+        z.tnr = d.fieldByName("BA_TNR").asString();
+        z.kid = d.fieldByName("BA_KID").asString();
+        z.bankNr = d.fieldByName("BA_BANKNR").asString();
+        z.typ = static_cast<int>(d.fieldByName("BA_TYP").asInteger());
+        out = z;
+    }
+    TpSQLitefrm::dataSet().close();
+    TpSQLitefrm::CloseDataBase();
+    return out;
+}
+
+EzDokumentDaten ezDokument(const std::string& bankText) {
+    static const char kSlots[4] = {'D', 'G', 'Z', 'A'};
+    EzDokumentDaten d;
+    for (int i = 0; i < 4; ++i) {
+        const std::string e = std::string("pE") + kSlots[i];
+        EzPanel& p = d.panels[static_cast<size_t>(i)];
+        p.vorname = text(e + "Vorname");
+        p.name = text(e + "Name");
+        p.zusatz = text(e + "Zusatz");
+        p.adresse1 = text(e + "Adr1");
+        p.adresse2 = text(e + "Adr2");
+        p.plz = text(e + "Plz");
+        p.ort = text(e + "Ort");
+    }
+    const kondi::TextRaster& k = job().kond;
+    const int et = kondi::Blockzeile(k, 7);
+    d.endTotalText = et > 0 ? k.cell(10, et) : k.cell(10, 0);
+    d.fakNr = text("pEFakNr");
+    d.dokNr = text("pEDoknr");
+    d.debitorNr = text("pEDAdrnr");
+    d.ordner = Dokument().aKBezOrdner;
+    d.alias = Dokument().aAliasDoku;
+    d.bank = bankZeile(bankText);
+    return d;
+}
+
+}  // namespace
+
+DruckDatenJob& DruckDatenJobNeu() {
+    DruckDatenJob& j = job();
+    j.schalter = schalterAusLauf();
+    gridsAusFenster(j);
+    j.lauf = DokDruckLauf{};
+    j.lauf.DruckSpaltTxt = Flags().Spalttxt;
+    j.kopf = kopfAusFenster();
+    j.adressen = adressenAusFenster();
+    j.iban.clear();
+    j.referenz.clear();
+    return j;
+}
+
+DruckDatenJob& DruckDatenJobAktuell() { return job(); }
+
+void DruckDatenVerbinden() {
+    // The slip options widget of the dialog stores the switches; the run state follows its boxes.
+    TpFrmPrnDoku1folge::ZahlteilOptionen = [](TpFrmPrnDoku1folge& dlg, const std::string&, bool) {
+        DruckStatus().EzWerbung = dlg.pCBoxWerbung->isChecked();
+        DruckStatus().EzNeueSeite = dlg.pCBoxNeueSeite->isChecked();
+    };
+    // The slip kind of the chosen bank (1, 2 the orange and red slips, 3 to 5 the QR-bills).
+    TpFrmPrnDoku1folge::EzBankTyp = [] {
+        const TpFrmPrnDoku1folge* dlg = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* p = qobject_cast<TpFrmPrnDoku1folge*>(w); p && p->isVisible()) dlg = p;
+        if (!dlg) return 3;
+        const std::optional<BankZeile> z = bankZeile(dlg->pCBBank->currentText().toStdString());
+        return z ? z->typ + 1 : 3;
+    };
+    DruckDatenAnschluss& d = DruckDaten();
+    using E = report::Engine;
+    d.Devis_Wasserzeichen = [](E& e) { Devis_Wasserzeichen(e); };
+    // The first declaration of a job takes the dialog's switches and the document's grids.
+    d.Listen_DefineDocumentFrame = [](E&) { DruckDatenJobNeu(); };
+    d.Devis_DefineVariablen = [](E& e) { Devis_DefineVariablen(e, job().schalter); };
+    d.Devis_DefinePositionen = [](E& e) { Devis_DefinePositionen(e, job().schalter); };
+    d.LLA4Ez_Define = [](E& e) {
+        if (DruckStatus().KeinEZ) return;
+        LLA4Ez(e, ezWerte()).Define(ezLauf(job().schalter));
+    };
+    d.Devis_DefineSeite = [](E& e) { Devis_DefineSeite(e, job().schalter); };
+    d.Devis_FillSeitenText = [](E& e) {
+        // The switches again: SetDruckFlags ran between the declarations and the fills.
+        job().schalter = schalterAusLauf();
+        Devis_FillSeitenText(e, job().schalter);
+    };
+    d.Devis_FillLogoS1 = [](E& e) { Devis_FillLogoS1(e); };
+    d.Listen_FillBriefkopf = [](E& e, int nummer) { Listen_FillBriefkopf(e, nummer); };
+    d.Devis_FillLogoS2 = [](E& e) { Devis_FillLogoS2(e); };
+    static DokDruckAdressen adressen;
+    d.Devis_FillAdressen = [](E& e) {
+        adressen = adressenAusFenster();
+        Devis_FillAdressen(e, job().schalter, adressen);
+        zeilenumbrueche(e);
+    };
+    d.Devis_FillMwst = [](E& e) { Devis_FillMwst(e, job().schalter, adressen.AdressVersatzY); };
+    d.Devis_FillOrtDatum = [](E& e) { Devis_FillOrtDatum(e, job().schalter, job().kopf, adressen.AdressVersatzY); };
+    d.Devis_FillTitel = [](E& e) {
+        report::QtMeasurer m;
+        Devis_FillTitel(e, job().schalter, job().kopf, adressen.AdressVersatzY, m);
+    };
+    d.Devis_FillTitelErg = [](E& e) { return Devis_FillTitelErg(e, job().schalter, job().kopf); };
+    d.Devis_FillFusszeileS1 = [](E& e) { Devis_FillFusszeileS1(e, job().schalter); };
+    d.Devis_FillFussLogo = [](E& e) { Devis_FillFussLogo(e, job().schalter); };
+    d.Devis_FillFusszeileFS = [](E& e) { Devis_FillFusszeileFS(e, job().schalter); };
+    d.LLA4Ez_Fill = [](E& e, int bank, const std::string& bankText, int slot, const std::string& currency, bool esrPlus) {
+        const EzLaufstatus lauf = ezLauf(job().schalter);
+        EzWerte& w = ezWerte();
+        const EzFillErgebnis r = LLA4Ez(e, w).Fill(lauf, ezDokument(bankText), bank, bankText, slot, currency, esrPlus);
+        if (!r.gefuellt) return;
+        job().iban = w.aBankNr;
+        job().referenz = r.qr.referenz;
+        OpenDocument& doc = Dokument();
+        doc.aESR2a = w.aESR2a;
+        doc.aESR2b = w.aESR2b;
+        doc.aESR3 = w.aESR3;
+        doc.aBankTNR = w.aBankTNR;
+        doc.aBankKID = w.aBankKID;
+        static bool told = false;
+        if (r.qr.qrrOhneQrIban && !told) {
+            told = true;
+            JoxMessage::Show(1, 0, IniTexte::Text(kTextQrrOhneQrIban), 0, 0, 0, 0, IniTexte::Text("T_24"));
+        }
+    };
+
+    d.Devis_LetztePosition = [] { return Devis_LetztePosition(job().posi) - 1; };
+    d.Devis_FillPosition = [](E& e, int row) {
+        DruckDatenJob& j = job();
+        j.schalter.OhneUebertrag = Flags().KeinUebertrag != 0 ? 1 : 0;
+        const int rc = Devis_FillPosition(e, row, j.schalter, j.tabelle, j.lauf);
+        // Corrected case codes go back to the document's grid.
+        if (auto* g = mw<widgets::StringGrid>("pAdvSGPosiB"))
+            if (g->cell(posi::cFall, row) != j.posi.cell(posi::cFall, row)) g->setCell(posi::cFall, row, j.posi.cell(posi::cFall, row));
+        return rc;
+    };
+    d.Devis_FillRabattPosition = [](E& e, int row) {
+        DruckDatenJob& j = job();
+        Devis_FillRabattPosition(e, row, j.schalter, j.tabelle, j.lauf);
+    };
+    d.Devis_BlockZeilen = [](const std::string& block) { return Devis_BlockZeilen(job().kond, block); };
+    d.Devis_AnzahlKERabatt = [](const std::string& block) { return Devis_AnzahlKERabatt(job().kond, block); };
+    d.Devis_PrintRabatte = [](E& e, int first, int count, int remaining, int row, int spalttxt, int kind) {
+        DruckDatenJob& j = job();
+        return Devis_PrintRabatte(e, j.schalter, j.tabelle, j.lauf, first != 0, count, remaining, row, spalttxt, kind);
+    };
+    d.Devis_PrintMwstZeilen = [](E& e, int, int, int, int, int) {
+        DruckDatenJob& j = job();
+        Devis_PrintMwstZeilen(e, j.schalter, j.tabelle, j.lauf, Flags().Spalttxt);
+    };
+    d.Devis_PrintEndTotal = [](E& e) {
+        DruckDatenJob& j = job();
+        Devis_PrintEndTotal(e, j.schalter, j.tabelle, j.lauf);
+    };
+    d.Devis_DefineExport = [](E& e) -> report::Callback {
+        auto handler = std::make_shared<Devis_DefineExport>(
+            e, [] { return DruckDaten().WriteZugferdInvoice ? DruckDaten().WriteZugferdInvoice() : std::string(); },
+            [] { return TpFrmPrnDoku1folge::ExportDateiName(); });
+        return [handler](const report::Notification& n) { return (*handler)(n); };
+    };
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The document print data of the program: fills the record of DruckDatenAnschluss with the
+// routines of the offer, order and invoice print, the slip and the page values, reading the
+// print dialog's run state and the open document's window. The program start calls it once.
+#include "printing/DokDruckAdressen.h"
+#include "printing/DokDruckLauf.h"
+#include "printing/DokDruckSchalter.h"
+#include "printing/DokDruckTitel.h"
+
+void DruckDatenVerbinden();
+
+// The values the running job took from the dialog and the document, for the e-invoice writer
+// that the main window connects: the print switches, the grids' snapshot and the header.
+struct DruckDatenJob {
+    DokDruckSchalter schalter;
+    posi::PosiRaster posi;
+    kondi::TextRaster kond;
+    DokDruckTabelle tabelle;
+    DokDruckLauf lauf;
+    DokDruckKopf kopf;
+    DokDruckAdressen adressen;
+    // What the slip fill of the job took: the bank's account and the reference it printed.
+    std::string iban, referenz;
+};
+// Takes the dialog's run state and the open document's grids into the job (a new job each call).
+DruckDatenJob& DruckDatenJobNeu();
+DruckDatenJob& DruckDatenJobAktuell();
