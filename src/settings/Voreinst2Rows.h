@@ -100,6 +100,8 @@ struct Picker {
     std::string section, key;
 };
 Picker PickerOf(const RowRef& row);
+// A plain click into the value cell runs the row's button as well.
+bool OpensOnCellClick(const RowRef& row);
 void StorePicked(const Picker& picker, const std::string& windowsPath);
 // The hint of a cell; empty for none.
 std::string RowHint(const RowRef& row);

@@ -251,7 +251,23 @@ Picker PickerOf(const RowRef& row) {
     if (row.section == "Rudud" &&
         (row.key == "TagSichOrdner" || row.key == "FotoAlterOrdner" || row.key == "FotoNeuerOrdner"))
         return {Picker::Folder, row.section, row.key};
+    // The logos of the page layouts: the picture file under the row's own key.
+    static const std::multimap<std::string, std::string> pictures = {
+        {"Logo1", "Pfad"},    {"FussLogo1", "Pfad"},        {"Logo2", "Pfad"},           {"ListeRap", "Pfad"},
+        {"ListeRap", "PfadFS"}, {"RegieRechnung", "Pfad"},  {"RegieRechnung", "PfadFS"}, {"LogoAus1", "Pfad"},
+        {"Liste", "Logo"},    {"Liste", "LogoFS"}};
+    const auto range = pictures.equal_range(row.section);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second == row.key) return {Picker::PictureFile, row.section, row.key};
     return {};
+}
+
+bool OpensOnCellClick(const RowRef& row) {
+    // The footer logo and the folder rows open only by their button.
+    if (row.section == "FussLogo1") return false;
+    if (row.section == "Voreinst" && row.key == "LiveSpellEinst") return true;
+    const Picker p = PickerOf(row);
+    return p.what == Picker::PictureFile;
 }
 
 void StorePicked(const Picker& picker, const std::string& windowsPath) {
@@ -260,6 +276,10 @@ void StorePicked(const Picker& picker, const std::string& windowsPath) {
 }
 
 std::string RowHint(const RowRef& row) {
+    if (row.section == "Voreinst" && row.key == "LiveSpellEinst") {
+        const std::string stored = JoxAppData().ReadString("Voreinst", "LiveSpellEinst", "");
+        return stored.empty() ? IniTexte::Text("T_2949") : stored;
+    }
     const Picker p = PickerOf(row);
     if (p.what == Picker::None) return {};
     const std::string stored = JoxAppData().ReadString(p.section, p.key, "");
