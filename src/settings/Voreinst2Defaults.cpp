@@ -50,7 +50,7 @@ void write(const Table& table) {
             case Kind::String: app.WriteString(v.section, v.key, true, v.text); break;
             case Kind::Bool: app.WriteBool(v.section, v.key, true, v.number != 0); break;
             case Kind::Integer: app.WriteInteger(v.section, v.key, true, static_cast<int32_t>(v.number)); break;
-            case Kind::Float: app.WriteFloat(v.section, v.key, true, static_cast<float>(v.number)); break;
+            case Kind::Float: app.WriteShortFloat(v.section, v.key, true, static_cast<float>(v.number)); break;
             // One lookup per key: "T_12" can answer with a value written just before.
             case Kind::Text: app.WriteString(v.section, v.key, true, IniTexte::Text(v.text)); break;
         }
