@@ -652,6 +652,25 @@ TEST_F(SettingsWindow, LanguageButtonsOnlyOnTheTextConstantsAndRemarksGoToTheCli
     EXPECT_EQ(QApplication::clipboard()->text(), QString());
 }
 
+TEST_F(SettingsWindow, ScreenshotsOfTheLayoutTabs) {
+    Voreinst2Defaults::Default_DokuS1();
+    Voreinst2Defaults::Default_QR();
+    TpFrmVoreinst2 w;
+    w.resize(900, 640);
+    w.show();
+    const fs::path out = "/tmp/shots-settings2";
+    fs::create_directories(out);
+    clickTab(w.pTSVorein2b, 0);
+    QTest::qWait(50);
+    EXPECT_TRUE(w.grab().save(QString::fromStdString((out / "first-page.png").string())));
+    clickTab(w.pTSVorein2b, 8);
+    QTest::qWait(50);
+    EXPECT_TRUE(w.grab().save(QString::fromStdString((out / "qr-bill.png").string())));
+    clickTab(w.pTSVorein2b, 7);
+    QTest::qWait(50);
+    EXPECT_TRUE(w.grab().save(QString::fromStdString((out / "article-mask.png").string())));
+}
+
 TEST_F(SettingsWindow, Screenshot) {
     JoxAppData().WriteInteger("Voreinst2", "TabSet", true, 1);
     JoxAppData().WriteInteger("Voreinst2", "Tab", true, 4);
