@@ -6,6 +6,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxPfade.h"
+#include "foundation/JoxRegistry.h"
 #include "foundation/JoxStrings.h"
 #include "platform/os/Paths.h"
 #include "platform/widgets/FormSize.h"
@@ -29,9 +30,11 @@
 #include <QTimer>
 
 #include <array>
+#include <map>
 #include <exception>
 
 int ShownTabCode = 0;
+bool ServerNeuEditing = false;
 
 namespace {
 std::function<void(int)>& HelpOpener() {
@@ -175,6 +178,13 @@ void TpFrmVoreinst2::BuildControls() {
     pAdvSGTypA->onDblClickCell = [this](int c, int r) { Guarded(this, [&] { pAdvSGTypADblClickCell(c, r); }); };
     pAdvSGTypA->onButtonClick = [this](int c, int r) { Guarded(this, [&] { pAdvSGTypAButtonClick(c, r); }); };
     pAdvSGTypA->onClickCell = [this](int c, int r) { Guarded(this, [&] { pAdvSGTypAClickCell(c, r); }); };
+    pAdvSGTypA->onRightClickCell = [this](int c, int r) {
+        // A right click on a value unlocks the "ServerNeu" rows for the rest of the run.
+        if (c != 3) return;
+        ServerNeuEditing = true;
+        (void)r;
+        pAdvSGTypA->viewport()->update();
+    };
     pAdvSGTypA->onRowChanging = [this](int o2, int n, bool& allow) {
         Guarded(this, [&] { pAdvSGTypARowChanging(o2, n, allow); });
     };
@@ -712,6 +722,7 @@ void TpFrmVoreinst2::DrawColumnPanel() {
 
 void TpFrmVoreinst2::pAdvSGTypACanEditCell(int col, int row, bool& canEdit) {
     canEdit = col == 3 && !pAdvSGTypA->cell(4, row).empty();
+    if (canEdit && !ServerNeuEditing && pAdvSGTypA->cell(5, row) == "ServerNeu") canEdit = false;
 }
 
 void TpFrmVoreinst2::pAdvSGTypAGetEditorType(int, int row, widgets::CellEditor& editor) {
@@ -775,6 +786,8 @@ void TpFrmVoreinst2::pAdvSGTypAClickCell(int col, int row) {
     // The same click has pressed the cell's button already: the picker opens once.
     const bool pressed = buttonRow_ == row;
     buttonRow_ = -1;
+    if (row > 0 && row < kRows && JoxRegistry::ReadBool("JoX", "testen"))
+        pLBemerkungen->setText(Q("\"" + pAdvSGTypA->cell(4, row) + "\", \"" + pAdvSGTypA->cell(5, row) + "\""));
     if (pressed || col != 3 || row <= 0 || row >= kRows) return;
     const RowRef r = RefOf(row);
     if (r.kind == voreinst2::kOption && optionRows_[static_cast<std::size_t>(row)] >= 0)
@@ -915,7 +928,13 @@ void TpFrmVoreinst2::pBBStandardClick() {
 }
 
 void TpFrmVoreinst2::pLMDCaptionButtons1Click() {
-    if (HelpOpener()) HelpOpener()(ShownTabCode);
+    // The help page of each tab; the EAN labels, QR-bill and debugging tabs have none.
+    static const std::map<int, int> topics = {
+        {0, 410},   {1, 420},   {2, 425},   {3, 450},   {4, 452},   {5, 512},   {6, 552},
+        {7, 603},   {8, 652},   {10, 701},  {100, 762}, {101, 867}, {102, 899}, {103, 944},
+        {104, 945}, {105, 947}, {106, 948}, {107, 949}};
+    const auto it = topics.find(ShownTabCode);
+    if (it != topics.end() && HelpOpener()) HelpOpener()(it->second);
 }
 
 void TpFrmVoreinst2::keyPressEvent(QKeyEvent* event) {

@@ -394,9 +394,13 @@ TEST_F(SettingsWindow, FirstOpeningAndTheLetterheadTabFallBackToTheFirstTab) {
     clickTab(w.pTSVorein2, 6);
     QTest::mouseClick(w.pLMDCaptionButtons1, Qt::LeftButton);
     clickTab(w.pTSVorein2, 9);
+    QTest::keyClick(w.pAdvSGTypA, Qt::Key_F1);  // the EAN labels have no help page
+    clickTab(w.pTSVorein2b, 0);
     QTest::keyClick(w.pAdvSGTypA, Qt::Key_F1);
+    clickTab(w.pTSVorein2b, 9);
+    QTest::mouseClick(w.pLMDCaptionButtons1, Qt::LeftButton);
     TpFrmVoreinst2::SetHelpOpener({});
-    EXPECT_EQ(topics, (std::vector<int>{6, 9}));
+    EXPECT_EQ(topics, (std::vector<int>{552, 762}));
 }
 
 TEST_F(SettingsWindow, OpenerReportsARestartAfterARestartRow) {
