@@ -657,7 +657,7 @@ void LayDownMissingGroups() {
         {"RegieRechnung", "DokBezobenFS", Test::NotSet, Default_RegieS2},
         {"Regie", "LZuschlag", Test::Missing, Default_RegieVoreinst},
         {"Voreinst", "0erPreise", Test::Missing, Default_DokuDruck},
-        {"Voreinst", "Memobreite", Test::ReadsZero, Default_Diverses},
+        {"Voreinst", "Memobreite", Test::NotSet, Default_Diverses},
         {"EZ", "Ob1", Test::NotSet, Default_EZ},
         {"ListeRap", "SeiRaOb1", Test::NotSet, Default_RegieRapport},
         {"Liste", "SeiRaOb1", Test::NotSet, Default_Liste},

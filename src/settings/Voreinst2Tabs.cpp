@@ -713,8 +713,8 @@ void BeforeFill(int code, const JoxAppData& app) {
     } else if (code == 8) {
         if (!app.ValueExists("Abzug", "runden")) app.WriteBool("Abzug", "runden", true, true);
     } else if (code == 100) {
-        // The distance to the preface started out as the table distance.
-        if (app.ReadInteger("Vortxt", "AbstTitErg", 0) == 0)
+        // The distance to the preface starts out as the table distance; a 0 the user chose stays.
+        if (app.ReadInteger("Vortxt", "AbstTitErg", -1) == -1 && app.ReadInteger("Vortxt", "AbstTitErg", -2) == -2)
             app.WriteInteger("Vortxt", "AbstTitErg", true, app.ReadInteger("Seitenrand", "AbstTab", 0));
     } else if (code == 107) {
         if (app.ReadInteger("Artikelmaske", "Preise", 0) == 0) app.WriteInteger("Artikelmaske", "Preise", true, 6);

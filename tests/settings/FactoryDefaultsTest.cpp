@@ -132,7 +132,7 @@ TEST_F(FactoryDefaults, SentinelsDecideWhichGroupIsWrittenAgain) {
         {"RegieRechnung", "DokBezobenFS", Test::NotSet, "RegieRechnung", "untenFS"},
         {"Regie", "LZuschlag", Test::Missing, "Regie", "PrimKE3"},
         {"Voreinst", "0erPreise", Test::Missing, "Vorschau", "Zoom"},
-        {"Voreinst", "Memobreite", Test::ReadsZero, "Rudud", "VollSichTime"},
+        {"Voreinst", "Memobreite", Test::NotSet, "Rudud", "VollSichTime"},
         {"EZ", "Ob1", Test::NotSet, "EZ", "Li15"},
         {"ListeRap", "SeiRaOb1", Test::NotSet, "ListeRap", "SeiRaUnFS"},
         {"Liste", "SeiRaOb1", Test::NotSet, "Liste", "SeiRaLi1"},

@@ -338,9 +338,11 @@ TEST_F(SettingsRows, PrefaceDistanceStartsFromTheTableDistance) {
     JoxAppData().WriteInteger("Seitenrand", "AbstTab", true, 12);
     EXPECT_EQ(rowAt(v2::FillTab(100, {}), 44).value, "12");
     EXPECT_EQ(stored("Vortxt", "AbstTitErg"), "12");
-    JoxAppData().WriteInteger("Vortxt", "AbstTitErg", true, 7);
-    EXPECT_EQ(rowAt(v2::FillTab(100, {}), 44).value, "7");
-    EXPECT_EQ(stored("Vortxt", "AbstTitErg"), "7");
+    for (const char* kept : {"7", "0"}) {
+        JoxAppData().WriteString("Vortxt", "AbstTitErg", true, kept);
+        EXPECT_EQ(rowAt(v2::FillTab(100, {}), 44).value, kept);
+        EXPECT_EQ(stored("Vortxt", "AbstTitErg"), kept);
+    }
 }
 
 TEST_F(SettingsRows, EanTypeOptions) {

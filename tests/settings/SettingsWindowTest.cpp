@@ -563,6 +563,7 @@ TEST_F(SettingsWindow, AUsersZeroSurvivesTheNextActivation) {
         {3, 13, "RegieRechnung", "DebiY", "RegieRechnung", "TitelY"},
         {4, 13, "RegieRechnung", "DokBezobenFS", "RegieRechnung", "FSSeiNrlinks"},
         {6, 18, "Liste", "SeiRaOb1", "Liste", "SeiRaLi1"},
+        {-8, 11, "Voreinst", "Memobreite", "Voreinst", "Memohoehe"},  // first tab row
     };
     Voreinst2Defaults::LayDownMissingGroups();  // the tenant's first activation
     for (const Case& c : cases) {
@@ -570,7 +571,8 @@ TEST_F(SettingsWindow, AUsersZeroSurvivesTheNextActivation) {
         {
             TpFrmVoreinst2 w;
             w.show();
-            clickTab(w.pTSVorein2b, c.tab);
+            if (c.tab < 0) clickTab(w.pTSVorein2, -c.tab);
+            else clickTab(w.pTSVorein2b, c.tab);
             widgets::StringGrid* g = w.pAdvSGTypA;
             ASSERT_EQ(g->cell(5, c.row), c.key);
             type(g, c.row, "0");
