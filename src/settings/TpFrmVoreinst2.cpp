@@ -888,7 +888,13 @@ void TpFrmVoreinst2::pAdvSGTypADblClickCell(int, int row) {
                                              "MarkZeileFarbe"};
     if (first == 4 && ShownTabCode == 4 && r.section == "Positionen" &&
         std::find(std::begin(colourKeys), std::end(colourKeys), r.key) != std::end(colourKeys)) {
-        if (pColorDialog1->exec() != QDialog::Accepted) return;
+        if (pColorDialog1->exec() != QDialog::Accepted) {
+            // The current-row colour is written also on a cancel, as its cell shows it.
+            const QColor shown = pAdvSGTypA->cellColor(3, row);
+            if (r.key == "MarkZeileFarbe" && shown.isValid())
+                JoxAppData().WriteString("Positionen", "MarkZeileFarbe", true, voreinst2::ColourText(ToBgr(shown)));
+            return;
+        }
         const QColor c = pColorDialog1->selectedColor();
         pAdvSGTypA->setCellColor(3, row, c);
         voreinst2::StoreColour(r, ToBgr(c));

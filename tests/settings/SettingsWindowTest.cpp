@@ -369,6 +369,27 @@ TEST_F(SettingsWindow, APickedColourIsStoredAsColourText) {
     EXPECT_EQ(voreinst2::RestartRequired, 1);
 }
 
+// A cancelled colour dialog stores nothing, but for the current-row colour, which is written as its
+// cell shows it.
+TEST_F(SettingsWindow, ACancelledColourKeepsTheColoursAndWritesTheCurrentRowColour) {
+    JoxAppData().WriteString("Positionen", "MarkZeileFarbe", true, "65535");  // a decimal colour, yellow
+    JoxAppData().WriteString("Positionen", "TotalFarbe", true, "255");
+    TpFrmVoreinst2 w;
+    w.show();
+    clickTab(w.pTSVorein2, 4);
+    widgets::StringGrid* g = w.pAdvSGTypA;
+    for (const char* key : {"TotalFarbe", "MarkZeileFarbe"}) {
+        int row = 1;
+        while (row < 65 && g->cell(5, row) != key) ++row;
+        ASSERT_LT(row, 65) << key;
+        QTimer::singleShot(50, [&] { w.pColorDialog1->reject(); });
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cellRect(g, 1, row).center());
+    }
+    EXPECT_EQ(stored("Positionen", "TotalFarbe"), "255");
+    EXPECT_EQ(stored("Positionen", "MarkZeileFarbe"), "clYellow");
+    EXPECT_EQ(voreinst2::RestartRequired, 0);
+}
+
 TEST_F(SettingsWindow, FirstOpeningAndTheLetterheadTabFallBackToTheFirstTab) {
     {
         TpFrmVoreinst2 w;
@@ -461,7 +482,7 @@ TEST_F(SettingsWindow, ExchangeButtonSwapsTheLeftOffsetsOfTwoBlocks) {
         EXPECT_EQ(stored(c.lowerSection, c.lowerKey), c.upper);
         EXPECT_EQ(w.pPDebitor->x(), c.debtorLeftAfter);
         click(g, 1, 2);  // away, so that the next press is no double click
-        QTest::qWait(QApplication::doubleClickInterval() + 20);
+        click(g, 1, 1);  // elsewhere, so that the next click is no double click
         click(g, 3, c.button);
         EXPECT_EQ(stored(c.upperSection, c.upperKey), c.upper);
         EXPECT_EQ(stored(c.lowerSection, c.lowerKey), c.lower);
@@ -527,7 +548,7 @@ TEST_F(SettingsWindow, PicturePickersStoreTheChosenFile) {
 
         const fs::path file = root_ / (std::string(c.section) + " logo.png");
         answer = QString::fromStdString(file.string());
-        QTest::qWait(QApplication::doubleClickInterval() + 20);
+        click(g, 1, 1);  // elsewhere, so that the next click is no double click
         click(g, 3, c.row);
         const std::string windows = os::toWindowsPath(file);
         EXPECT_EQ(stored(c.section, c.key), windows);
@@ -540,7 +561,7 @@ TEST_F(SettingsWindow, PicturePickersStoreTheChosenFile) {
         // A click into the cell beside the button.
         asked = 0;
         answer.clear();
-        QTest::qWait(QApplication::doubleClickInterval() + 20);
+        click(g, 1, 1);  // elsewhere, so that the next click is no double click
         const QRect cell = cellRect(g, 3, c.row);
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 2, cell.center().y()));
         EXPECT_EQ(asked, c.cellClickOpens ? 1 : 0);
