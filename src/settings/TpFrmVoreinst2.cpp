@@ -654,7 +654,7 @@ void TpFrmVoreinst2::ShowRows(const std::vector<GridRow>& rows) {
             if (g->hasCheckBox(3, r.row)) g->setCheckBoxState(3, r.row, r.checked);
             else g->addCheckBox(3, r.row, r.checked);
         } else if (!r.button.empty()) {
-            g->addButton(3, r.row, 70, 17, r.button);
+            g->addButton(3, r.row, r.buttonWidth, r.buttonHeight, r.button);
         } else if (r.kind == voreinst2::kPicked && r.section == "Positionen") {
             unsigned bgr = 0;
             g->setCell(3, r.row, "");

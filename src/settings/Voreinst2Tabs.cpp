@@ -733,6 +733,11 @@ void Adjust(int code, RowDef& spec, GridRow& row, const FillContext& ctx, const 
         row.value = row.caption;  // the address tab shows its headings in the value column
         row.caption.clear();
     }
+    if (!row.button.empty() && (code == 101 || code == 102 || code == 104 || code == 106)) row.buttonHeight = 15;
+    if (row.key == "schiebe") {
+        row.buttonWidth = 60;
+        row.buttonHeight = 15;
+    }
     if ((code == 100 && row.key == "Nummer") || (code == 106 && row.key == "Firma")) row.colour = "clRed";
     if (code == 107 && row.kind == kOption) {
         const int type = app.ReadInteger("Artikelmaske", "EANTyp", 0);

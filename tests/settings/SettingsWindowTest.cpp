@@ -565,6 +565,12 @@ TEST_F(SettingsWindow, PicturePickersStoreTheChosenFile) {
         const QRect cell = cellRect(g, 3, c.row);
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 2, cell.center().y()));
         EXPECT_EQ(asked, c.cellClickOpens ? 1 : 0);
+
+        // Moving onto the row shows the stored file in the remark line (not for the footer logo).
+        w.pLBemerkungen->clear();
+        click(g, 1, c.row - 1);
+        click(g, 1, c.row);
+        EXPECT_EQ(w.pLBemerkungen->text().toStdString(), c.cellClickOpens ? windows : "");
     }
     TpFrmVoreinst2::SetPathChooser({});
 }
