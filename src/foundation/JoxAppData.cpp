@@ -96,20 +96,14 @@ bool JoxAppData::ParseIniInteger(const std::string& text, int32_t& value) {
     return true;
 }
 
-std::string JoxAppData::FloatText(float value) {
-    const double v = value;  // widened without rounding
-    if (v == 0) return "0";
-    if (!std::isfinite(v)) return std::isnan(v) ? "NAN" : (v > 0 ? "INF" : "-INF");
+namespace {
+// The general format of the store from significant digits and the decimal exponent: fixed unless
+// the exponent is too large or the value below 0.00001.
+std::string FloatLayout(bool negative, std::string digits, int exponent, double magnitude) {
     const std::string dec = os::regional().decimalSign;
-    // 15 significant digits, then the general format: fixed unless the exponent is too large or
-    // the value below 0.00001.
-    const std::string sci = fmt::format("{:.14e}", std::fabs(v));
-    const std::size_t ePos = sci.find('e');
-    std::string digits = sci.substr(0, 1) + sci.substr(2, ePos - 2);
-    const int exponent = std::stoi(sci.substr(ePos + 1));
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    std::string out = v < 0 ? "-" : "";
-    if (exponent >= 15 || std::fabs(v) < 0.00001) {
+    std::string out = negative ? "-" : "";
+    if (exponent >= 15 || magnitude < 0.00001) {
         out += digits.substr(0, 1);
         if (digits.size() > 1) out += dec + digits.substr(1);
         out += "E" + std::to_string(exponent);
@@ -126,6 +120,36 @@ std::string JoxAppData::FloatText(float value) {
         out += "0" + dec + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
     }
     return out;
+}
+
+// "d.ddde+xx" into its digits and exponent.
+void SplitScientific(const std::string& sci, std::string& digits, int& exponent) {
+    const std::size_t ePos = sci.find('e');
+    digits = sci.substr(0, 1) + (ePos > 2 ? sci.substr(2, ePos - 2) : std::string());
+    exponent = std::stoi(sci.substr(ePos + 1));
+}
+}  // namespace
+
+std::string JoxAppData::FloatText(float value) {
+    const double v = value;  // widened without rounding
+    if (v == 0) return "0";
+    if (!std::isfinite(v)) return std::isnan(v) ? "NAN" : (v > 0 ? "INF" : "-INF");
+    // 15 significant digits.
+    std::string digits;
+    int exponent = 0;
+    SplitScientific(fmt::format("{:.14e}", std::fabs(v)), digits, exponent);
+    return FloatLayout(v < 0, digits, exponent, std::fabs(v));
+}
+
+std::string JoxAppData::ShortFloatText(float value) {
+    if (value == 0) return "0";
+    if (!std::isfinite(value)) return FloatText(value);
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+    std::string digits;
+    int exponent = 0;
+    SplitScientific(std::string(buf, r.ptr), digits, exponent);
+    return FloatLayout(value < 0, digits, exponent, std::fabs(static_cast<double>(value)));
 }
 
 JoxAppData::JoxAppData() {
@@ -203,6 +227,14 @@ void JoxAppData::WriteFloat(const std::string& section, const std::string& key, 
     try {
         if (!always && ValueExists(section, key)) return;
         accessor().writeString(section, key, FloatText(value));
+    } catch (...) {
+    }
+}
+
+void JoxAppData::WriteShortFloat(const std::string& section, const std::string& key, bool always, float value) const {
+    try {
+        if (!always && ValueExists(section, key)) return;
+        accessor().writeString(section, key, ShortFloatText(value));
     } catch (...) {
     }
 }

@@ -21,6 +21,9 @@ public:
     int32_t ReadInteger(const std::string& section, const std::string& key, int32_t def) const;
     // Single precision widened to double, up to 15 significant digits, regional decimal sign.
     void WriteFloat(const std::string& section, const std::string& key, bool always, float value) const;
+    // The shortest text that reads back as the same single-precision value ("82.2" where
+    // WriteFloat gives "82.1999969482422"); both read back alike.
+    void WriteShortFloat(const std::string& section, const std::string& key, bool always, float value) const;
     // 0 when missing or unreadable.
     float ReadFloat(const std::string& section, const std::string& key) const;
     void EraseSection(const std::string& section) const;
@@ -38,6 +41,8 @@ public:
     static bool ParseIniInteger(const std::string& text, int32_t& value);
     // The store's float text: up to 15 significant digits, the regional decimal sign.
     static std::string FloatText(float value);
+    // The shortest such text that reads back as the same single-precision value.
+    static std::string ShortFloatText(float value);
     // The settings file the shared accessor points at (Windows form; empty before the first construction).
     static std::string FilePath();
     // The store on the file the latest construction chose, without looking up the tenant again

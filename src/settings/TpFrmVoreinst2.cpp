@@ -6,11 +6,14 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxPfade.h"
+#include "foundation/JoxRegistry.h"
 #include "foundation/JoxStrings.h"
 #include "platform/os/Paths.h"
 #include "platform/widgets/FormSize.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMouseEvent>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -27,16 +30,26 @@
 #include <QTimer>
 
 #include <array>
+#include <map>
 #include <exception>
 
 int ShownTabCode = 0;
+bool ServerNeuEditing = false;
 
 namespace {
 std::function<void(int)>& HelpOpener() {
     static std::function<void(int)> opener;
     return opener;
 }
+std::function<QString(TpFrmVoreinst2::ChooseWhat, const QString&)>& PathChooser() {
+    static std::function<QString(TpFrmVoreinst2::ChooseWhat, const QString&)> chooser;
+    return chooser;
+}
 }  // namespace
+
+void TpFrmVoreinst2::SetPathChooser(std::function<QString(ChooseWhat, const QString&)> chooser) {
+    PathChooser() = std::move(chooser);
+}
 
 void TpFrmVoreinst2::SetHelpOpener(std::function<void(int)> opener) { HelpOpener() = std::move(opener); }
 
@@ -165,11 +178,19 @@ void TpFrmVoreinst2::BuildControls() {
     pAdvSGTypA->onDblClickCell = [this](int c, int r) { Guarded(this, [&] { pAdvSGTypADblClickCell(c, r); }); };
     pAdvSGTypA->onButtonClick = [this](int c, int r) { Guarded(this, [&] { pAdvSGTypAButtonClick(c, r); }); };
     pAdvSGTypA->onClickCell = [this](int c, int r) { Guarded(this, [&] { pAdvSGTypAClickCell(c, r); }); };
+    pAdvSGTypA->onRightClickCell = [this](int c, int r) {
+        // A right click on a value unlocks the "ServerNeu" rows for the rest of the run.
+        if (c != 3) return;
+        ServerNeuEditing = true;
+        (void)r;
+        pAdvSGTypA->viewport()->update();
+    };
     pAdvSGTypA->onRowChanging = [this](int o2, int n, bool& allow) {
         Guarded(this, [&] { pAdvSGTypARowChanging(o2, n, allow); });
     };
     pAdvSGTypA->onGridHint = [this](int c, int r, std::string& hint) {
-        if (c == 3) hint = voreinst2::RowHint(RefOf(r));
+        (void)c;  // every cell of a row shows the row's hint
+        if (r > 0 && r < kRows) hint = voreinst2::RowHint(RefOf(r));
     };
     // Enter ends the edit and moves on to the next row's value.
     pAdvSGTypA->onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
@@ -212,6 +233,7 @@ void TpFrmVoreinst2::BuildControls() {
     connect(pBBStandard, &QPushButton::clicked, this, [this] { Guarded(this, [&] { pBBStandardClick(); }); });
     pLBemerkungen = new QLabel(this);
     pLBemerkungen->setWordWrap(true);
+    pLBemerkungen->installEventFilter(this);
     pLMDCaptionButtons1 = new QPushButton(QStringLiteral("?"), this);
     pLMDCaptionButtons1->setFixedSize(28, 28);
     connect(pLMDCaptionButtons1, &QPushButton::clicked, this, [this] { pLMDCaptionButtons1Click(); });
@@ -263,8 +285,41 @@ void TpFrmVoreinst2::BuildControls() {
     pImageBank = new QLabel(this);
     pImageBank->setPixmap(SlipPicture());
     pImageBank->setFixedSize(300, 150);
+    // The upper part of an A4 page, 1.5 pixels per millimetre across and 1.3 down.
     pPD1Seite = new QFrame(this);
-    pPD1Seite->setFixedSize(280, 380);
+    pPD1Seite->setFixedSize(315, 245);
+    pPD1Seite->setAutoFillBackground(true);
+    {
+        QPalette pal = pPD1Seite->palette();
+        pal.setColor(QPalette::Window, QColor(255, 255, 225));  // clInfoBk
+        pPD1Seite->setPalette(pal);
+    }
+    struct Block {
+        QLabel** panel;
+        int w, h;
+        const char* caption;
+        QColor back, fore;
+    };
+    const Block blocks[] = {
+        {&pPDebitor, 81, 45, "", QColor(166, 202, 240), Qt::black},
+        {&pPBadresse, 81, 45, "B)", QColor(216, 153, 223), Qt::black},
+        {&pPCadresse, 81, 45, "C)", QColor(154, 217, 9), Qt::black},
+        {&pPDadresse, 81, 45, "D)", QColor(255, 91, 91), Qt::black},
+        {&pPOrt, 70, 16, "", QColor(128, 128, 128), QColor(255, 251, 240)},
+        {&pPMwst, 65, 16, "", QColor(192, 192, 192), Qt::black},
+        {&pPTitel, 201, 16, "", QColor(0, 0, 128), QColor(255, 251, 240)},
+    };
+    for (const Block& b : blocks) {
+        auto* l = new QLabel(QString::fromLatin1(b.caption), pPD1Seite);
+        l->setFixedSize(b.w, b.h);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setAutoFillBackground(true);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window, b.back);
+        pal.setColor(QPalette::WindowText, b.fore);
+        l->setPalette(pal);
+        *b.panel = l;
+    }
 
     pTimerKopfFuss = new QTimer(this);
     pTimerKopfFuss->setSingleShot(true);
@@ -344,6 +399,10 @@ void TpFrmVoreinst2::FormActivate() {
     pBBStandard->setText(Q(T("T_664")));
     pLBemerkungen->clear();
     pLA4Breite->setText(Q(T("T_893")));
+    pPDebitor->setText(Q(T("T_269")));
+    pPOrt->setText(Q(T("T_2137")));
+    pPMwst->setText(Q(T("T_459")));
+    pPTitel->setText(Q(T("T_34")));
     for (int i = 0; i < 11; ++i) pTSVorein2->setTabText(i, Q(T(kFirstRow[i])));
     for (int i = 0; i < 10; ++i)
         pTSVorein2b->setTabText(i, i == 8 ? Q("QR-" + T("T_1134")) : Q(T(kSecondRow[i])));
@@ -355,7 +414,14 @@ void TpFrmVoreinst2::FormActivate() {
     int tab = app.ReadInteger("Voreinst2", "Tab", 0);
     if (tab < 0 || tab > 10) tab = 0;
     if (tabSet == 1 && tab == 10) tab = 0;  // the letterhead tab is never reopened
-    // The second tab row has no rows yet: its tabs open the first tab of the first row.
+    if (tabSet == 2 && tab >= 0 && tab <= 9 && voreinst2::HasFiller(100 + tab)) {
+        QSignalBlocker block(pTSVorein2b);
+        pTSVorein2b->setCurrentIndex(tab);
+        pTSVorein2bTabClick(tab);
+        pAdvSGTypA->show();
+        pAdvSGTypA->setFocus();
+        return;
+    }
     if (tabSet != 1 || !voreinst2::HasFiller(tab)) tab = 0;
     QSignalBlocker block(pTSVorein2);
     pTSVorein2->setCurrentIndex(tab);
@@ -423,10 +489,71 @@ void TpFrmVoreinst2::ShowFirstRowExtras(int index) {
 }
 
 void TpFrmVoreinst2::pTSVorein2bTabClick(int index) {
-    // The tabs of the page layouts are not built yet: the shown tab stays as it is.
-    (void)index;
-    QSignalBlocker block(pTSVorein2b);
-    NotAvailable();
+    if (index < 0 || index > 9) return;
+    HideLanguageButtons();
+    pTSVorein2b->setStyleSheet(kActiveLook);
+    pTSVorein2->setStyleSheet(kInactiveLook);
+    {
+        QSignalBlocker block(pTSVorein2b);
+        pTSVorein2b->setCurrentIndex(index);
+    }
+    const JoxAppData app;
+    app.WriteInteger("Voreinst2", "TabSet", true, 2);
+    app.WriteInteger("Voreinst2", "Tab", true, index);
+    for (QWidget* w : {static_cast<QWidget*>(pPSchrift), static_cast<QWidget*>(pImageBank),
+                       static_cast<QWidget*>(pPTabelle), static_cast<QWidget*>(pPD1Seite),
+                       static_cast<QWidget*>(pBBStandard)})
+        w->hide();
+    pBBStandard->setProperty("tag", 100 + index);
+    pBBStandard->show();
+    pLBemerkungen->clear();
+    pLBemerkungen->show();
+    if (index == 0 || index == 3) pPD1Seite->show();
+    SetupGrid(100 + index);
+    ShowTab(100 + index);
+    if (index == 0) ShowAddressLayout("D");
+    else if (index == 3) ShowAddressLayout("RR");
+    pAdvSGTypA->setCurrentCell(3, 2);
+    pAdvSGTypA->setFocus();
+}
+
+void TpFrmVoreinst2::ShowAddressLayout(const std::string& mode) {
+    struct Place {
+        QLabel* panel;
+        const char *section, *top, *left;
+    };
+    std::vector<Place> places;
+    if (mode == "D") {
+        places = {{pPDebitor, "Debitor", "oben", "links"},  {pPBadresse, "Geht an", "oben", "links"},
+                  {pPCadresse, "zK", "oben", "links"},      {pPDadresse, "Absender", "oben", "links"},
+                  {pPOrt, "Ort", "oben", "links"},          {pPMwst, "Mwst", "oben", "links"},
+                  {pPTitel, "Titel", "obenneu", "linksneu"}};
+    } else if (mode == "RR") {
+        const char* r = "RegieRechnung";
+        places = {{pPDebitor, r, "DebiY", "DebiX"},         {pPBadresse, r, "GehtanY", "GehtanX"},
+                  {pPCadresse, r, "ZKY", "ZKX"},            {pPDadresse, r, "AbsenderY", "AbsenderX"},
+                  {pPOrt, r, "OrtY", "OrtX"},               {pPMwst, r, "MwstY", "MwstX"},
+                  {pPTitel, r, "TitelY", "TitelX"}};
+    }
+    const JoxAppData app;
+    for (const Place& p : places) {
+        // Cut toward zero; 1.3 in double precision keeps whole products whole (10 mm give 13).
+        const int top = static_cast<int>(app.ReadInteger(p.section, p.top, 0) * 1.3);
+        const int left = static_cast<int>(app.ReadInteger(p.section, p.left, 0) * 1.5);
+        p.panel->move(left, top);
+    }
+}
+
+void TpFrmVoreinst2::pLBemerkungenDblClick() {
+    QApplication::clipboard()->setText(pLBemerkungen->text());
+}
+
+bool TpFrmVoreinst2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pLBemerkungen && event->type() == QEvent::MouseButtonDblClick) {
+        Guarded(this, [&] { pLBemerkungenDblClick(); });
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TpFrmVoreinst2::pTimerKopfFussTimer() {
@@ -527,13 +654,15 @@ void TpFrmVoreinst2::ShowRows(const std::vector<GridRow>& rows) {
             if (g->hasCheckBox(3, r.row)) g->setCheckBoxState(3, r.row, r.checked);
             else g->addCheckBox(3, r.row, r.checked);
         } else if (!r.button.empty()) {
-            g->addButton(3, r.row, 70, 17, r.button);
+            g->addButton(3, r.row, r.buttonWidth, r.buttonHeight, r.button);
         } else if (r.kind == voreinst2::kPicked && r.section == "Positionen") {
             unsigned bgr = 0;
             g->setCell(3, r.row, "");
             if (voreinst2::ParseColour(r.colour, bgr)) g->setCellColor(3, r.row, FromBgr(bgr));
         } else {
             g->setCell(3, r.row, r.value);
+            unsigned bgr = 0;
+            if (!r.colour.empty() && voreinst2::ParseColour(r.colour, bgr)) g->setCellColor(3, r.row, FromBgr(bgr));
         }
     }
 }
@@ -593,6 +722,7 @@ void TpFrmVoreinst2::DrawColumnPanel() {
 
 void TpFrmVoreinst2::pAdvSGTypACanEditCell(int col, int row, bool& canEdit) {
     canEdit = col == 3 && !pAdvSGTypA->cell(4, row).empty();
+    if (canEdit && !ServerNeuEditing && pAdvSGTypA->cell(5, row) == "ServerNeu") canEdit = false;
 }
 
 void TpFrmVoreinst2::pAdvSGTypAGetEditorType(int, int row, widgets::CellEditor& editor) {
@@ -631,6 +761,8 @@ void TpFrmVoreinst2::pAdvSGTypACellValidate(int, int row, std::string& value, bo
         // The column picture reads the cells: the new value is in the cell once the edit ends.
         QTimer::singleShot(0, this, [this] { DrawColumnPanel(); });
     }
+    if (ShownTabCode == 100) ShowAddressLayout("D");
+    else if (ShownTabCode == 103) ShowAddressLayout("RR");
 }
 
 void TpFrmVoreinst2::pAdvSGTypACheckBoxClick(int, int row, bool state) {
@@ -651,31 +783,64 @@ void TpFrmVoreinst2::pAdvSGTypARadioButtonClick(int, int row) {
 }
 
 void TpFrmVoreinst2::pAdvSGTypAClickCell(int col, int row) {
-    if (col != 3 || row <= 0 || row >= kRows) return;
+    // The same click has pressed the cell's button already: the picker opens once.
+    const bool pressed = buttonRow_ == row;
+    buttonRow_ = -1;
+    if (row > 0 && row < kRows && JoxRegistry::ReadBool("JoX", "testen"))
+        pLBemerkungen->setText(Q("\"" + pAdvSGTypA->cell(4, row) + "\", \"" + pAdvSGTypA->cell(5, row) + "\""));
+    if (pressed || col != 3 || row <= 0 || row >= kRows) return;
     const RowRef r = RefOf(row);
     if (r.kind == voreinst2::kOption && optionRows_[static_cast<std::size_t>(row)] >= 0)
         pAdvSGTypARadioButtonClick(col, row);
-    else if (r.section == "EZ" && r.key == "Pfad")
+    else if (voreinst2::OpensOnCellClick(r)) {
         pAdvSGTypAButtonClick(col, row);
+        buttonRow_ = -1;
+    }
 }
 
 void TpFrmVoreinst2::pAdvSGTypAButtonClick(int, int row) {
+    if (row <= 0 || row >= kRows) return;
+    buttonRow_ = row;
+    pAdvSGTypA->setCurrentCell(3, row);
     const RowRef r = RefOf(row);
-    const voreinst2::Picker picker = voreinst2::PickerOf(r);
-    if (picker.what == voreinst2::Picker::None) {
-        NotAvailable();  // the spell checker's own settings
+    if (r.key == "schiebe" && (r.section == "Debitor" || r.section == "DebitorRR")) {
+        ExchangeRows(row);
         return;
     }
+    const voreinst2::Picker picker = voreinst2::PickerOf(r);
+    if (picker.what == voreinst2::Picker::None) {
+        if (r.section == "Voreinst" && r.key == "LiveSpellEinst") NotAvailable();  // the spell checker's own settings
+        return;
+    }
+    const std::string stored = JoxAppData().ReadString(picker.section, picker.key, "");
+    const QString preset = stored.empty() ? QString() : Q(os::toHostPath(stored).string());
+    const ChooseWhat what = picker.what == voreinst2::Picker::PictureFile ? ChooseWhat::Picture : ChooseWhat::Folder;
     QString chosen;
-    if (picker.what == voreinst2::Picker::PictureFile)
-        chosen = QFileDialog::getOpenFileName(this, QString(), QString(),
+    if (PathChooser()) chosen = PathChooser()(what, preset);
+    else if (what == ChooseWhat::Picture)
+        chosen = QFileDialog::getOpenFileName(this, QString(), preset,
                                               QStringLiteral("Bilder (*.bmp *.jpg *.jpeg *.png *.gif);;* (*)"));
     else
-        chosen = QFileDialog::getExistingDirectory(this);
+        chosen = QFileDialog::getExistingDirectory(this, QString(), preset);
     if (chosen.isEmpty()) return;  // cancelled: nothing written
     const std::string path = os::toWindowsPath(S(chosen));
     voreinst2::StorePicked(picker, path);
-    pLBemerkungen->setText(Q(path));
+    if (what == ChooseWhat::Picture) pLBemerkungen->setText(Q(path));
+}
+
+// The exchange button swaps the left offsets of the debtor and the "Geht an" block: the row above
+// it and the row five below it, each stored as typed.
+void TpFrmVoreinst2::ExchangeRows(int row) {
+    widgets::StringGrid* g = pAdvSGTypA;
+    const int upper = row - 1, lower = row + 5;
+    if (upper <= 0 || lower >= kRows) return;
+    std::string a = g->cell(3, upper), b = g->cell(3, lower);
+    g->setCell(3, upper, b);
+    g->setCell(3, lower, a);
+    bool valid = true;
+    pAdvSGTypACellValidate(3, upper, b, valid);
+    pAdvSGTypACellValidate(3, lower, a, valid);
+    ShowAddressLayout(RefOf(row).section == "Debitor" ? "D" : "RR");
 }
 
 void TpFrmVoreinst2::pAdvSGTypARowChanging(int, int newRow, bool&) {
@@ -723,7 +888,13 @@ void TpFrmVoreinst2::pAdvSGTypADblClickCell(int, int row) {
                                              "MarkZeileFarbe"};
     if (first == 4 && ShownTabCode == 4 && r.section == "Positionen" &&
         std::find(std::begin(colourKeys), std::end(colourKeys), r.key) != std::end(colourKeys)) {
-        if (pColorDialog1->exec() != QDialog::Accepted) return;
+        if (pColorDialog1->exec() != QDialog::Accepted) {
+            // The current-row colour is written also on a cancel, as its cell shows it.
+            const QColor shown = pAdvSGTypA->cellColor(3, row);
+            if (r.key == "MarkZeileFarbe" && shown.isValid())
+                JoxAppData().WriteString("Positionen", "MarkZeileFarbe", true, voreinst2::ColourText(ToBgr(shown)));
+            return;
+        }
         const QColor c = pColorDialog1->selectedColor();
         pAdvSGTypA->setCellColor(3, row, c);
         voreinst2::StoreColour(r, ToBgr(c));
@@ -763,7 +934,13 @@ void TpFrmVoreinst2::pBBStandardClick() {
 }
 
 void TpFrmVoreinst2::pLMDCaptionButtons1Click() {
-    if (HelpOpener()) HelpOpener()(ShownTabCode);
+    // The help page of each tab; the EAN labels, QR-bill and debugging tabs have none.
+    static const std::map<int, int> topics = {
+        {0, 410},   {1, 420},   {2, 425},   {3, 450},   {4, 452},   {5, 512},   {6, 552},
+        {7, 603},   {8, 652},   {10, 701},  {100, 762}, {101, 867}, {102, 899}, {103, 944},
+        {104, 945}, {105, 947}, {106, 948}, {107, 949}};
+    const auto it = topics.find(ShownTabCode);
+    if (it != topics.end() && HelpOpener()) HelpOpener()(it->second);
 }
 
 void TpFrmVoreinst2::keyPressEvent(QKeyEvent* event) {

@@ -5,6 +5,7 @@
 #include "settings/Voreinst2Rows.h"
 
 #include <QDialog>
+#include <QString>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ class FormSize;
 
 // Code of the tab last set up (0-10, 100-109); read by the caption-bar help.
 extern int ShownTabCode;
+// Rows keyed "ServerNeu" stay read-only until a right click on a value cell; never locked again.
+extern bool ServerNeuEditing;
 
 class TpFrmVoreinst2 : public QDialog {
     Q_OBJECT
@@ -53,7 +56,14 @@ public:
     QLabel* pPrechts = nullptr;
     QLabel* pPSchrift = nullptr;
     QLabel* pImageBank = nullptr;
-    QWidget* pPD1Seite = nullptr;
+    QWidget* pPD1Seite = nullptr;  // page preview of the address blocks (tabs 100 and 103)
+    QLabel* pPDebitor = nullptr;
+    QLabel* pPBadresse = nullptr;
+    QLabel* pPCadresse = nullptr;
+    QLabel* pPDadresse = nullptr;
+    QLabel* pPOrt = nullptr;
+    QLabel* pPMwst = nullptr;
+    QLabel* pPTitel = nullptr;
     QPushButton* pLMDCaptionButtons1 = nullptr;  // help of the shown tab (also F1)
     QTimer* pTimerKopfFuss = nullptr;
     QColorDialog* pColorDialog1 = nullptr;
@@ -69,6 +79,9 @@ public:
                        const std::string& key, int kind, int restart, int second);
     void DrawColumnPanel();
     void HideLanguageButtons();
+    // Places the blocks of the page preview from the stored layout: "D" document, "RR" time and material.
+    void ShowAddressLayout(const std::string& mode);
+    void pLBemerkungenDblClick();
     void pBBStandardClick();
     void pBBokClick();
     void pTimerKopfFussTimer();
@@ -76,6 +89,10 @@ public:
 
     // Opens the online help page of a topic number; the main window installs its own.
     static void SetHelpOpener(std::function<void(int topic)> opener);
+    // The file and folder dialogs: preset path in, chosen path out (empty: cancelled). The default
+    // opens the Qt dialogs; tests put the user's choice in their place.
+    enum class ChooseWhat { Picture, Folder };
+    static void SetPathChooser(std::function<QString(ChooseWhat, const QString& preset)> chooser);
 
     // The chosen language of text rows: 0 "D", 1 "F", 2 "I", -1 none.
     int TextLanguage() const;
@@ -86,6 +103,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -111,10 +129,12 @@ private:
     void pAdvSGTypAClickCell(int col, int row);
     void pAdvSGTypARowChanging(int oldRow, int newRow, bool& allow);
     void StoreRowFont(int row);
+    void ExchangeRows(int row);
     void LoadSample(int row);
 
     int interfaceLanguage_ = 0;
     bool activated_ = false;
+    int buttonRow_ = -1;             // the row whose cell button the current click pressed
     std::vector<char> optionRows_;   // per grid row: 1 option button on, 0 off, -1 none
     widgets::FormSize* formSize_ = nullptr;
 };

@@ -50,7 +50,7 @@ void write(const Table& table) {
             case Kind::String: app.WriteString(v.section, v.key, true, v.text); break;
             case Kind::Bool: app.WriteBool(v.section, v.key, true, v.number != 0); break;
             case Kind::Integer: app.WriteInteger(v.section, v.key, true, static_cast<int32_t>(v.number)); break;
-            case Kind::Float: app.WriteFloat(v.section, v.key, true, static_cast<float>(v.number)); break;
+            case Kind::Float: app.WriteShortFloat(v.section, v.key, true, static_cast<float>(v.number)); break;
             // One lookup per key: "T_12" can answer with a value written just before.
             case Kind::Text: app.WriteString(v.section, v.key, true, IniTexte::Text(v.text)); break;
         }
@@ -638,7 +638,10 @@ void ausmassOnce() {
 }  // namespace
 
 void LayDownMissingGroups() {
-    enum class Test { ReadsZero, Missing };
+    // ReadsZero: a 0 is no value the group can hold (a font size of 0). NotSet: a position or
+    // margin of 0 is a choice of the user and stays; only a key that is missing, empty or no
+    // number lays the group down.
+    enum class Test { ReadsZero, Missing, NotSet };
     struct Sentinel {
         const char* section;
         const char* key;
@@ -647,25 +650,32 @@ void LayDownMissingGroups() {
     };
     static const Sentinel sentinels[] = {
         {"Titel Font", "Grad", Test::ReadsZero, Default_Schriften},
-        {"Debitor", "oben", Test::ReadsZero, Default_DokuS1},
-        {"Seitenrand", "FSDokBezoben", Test::ReadsZero, Default_DokuS2},
-        {"Seitenrand", "links", Test::ReadsZero, Default_Tabelle},
-        {"RegieRechnung", "DebiY", Test::ReadsZero, Default_RegieS1},
-        {"RegieRechnung", "DokBezobenFS", Test::ReadsZero, Default_RegieS2},
+        {"Debitor", "oben", Test::NotSet, Default_DokuS1},
+        {"Seitenrand", "FSDokBezoben", Test::NotSet, Default_DokuS2},
+        {"Seitenrand", "links", Test::NotSet, Default_Tabelle},
+        {"RegieRechnung", "DebiY", Test::NotSet, Default_RegieS1},
+        {"RegieRechnung", "DokBezobenFS", Test::NotSet, Default_RegieS2},
         {"Regie", "LZuschlag", Test::Missing, Default_RegieVoreinst},
         {"Voreinst", "0erPreise", Test::Missing, Default_DokuDruck},
-        {"Voreinst", "Memobreite", Test::ReadsZero, Default_Diverses},
-        {"EZ", "Ob1", Test::ReadsZero, Default_EZ},
-        {"ListeRap", "SeiRaOb1", Test::ReadsZero, Default_RegieRapport},
-        {"Liste", "SeiRaOb1", Test::ReadsZero, Default_Liste},
+        {"Voreinst", "Memobreite", Test::NotSet, Default_Diverses},
+        {"EZ", "Ob1", Test::NotSet, Default_EZ},
+        {"ListeRap", "SeiRaOb1", Test::NotSet, Default_RegieRapport},
+        {"Liste", "SeiRaOb1", Test::NotSet, Default_Liste},
         {"Adressen", "DebTxt1", Test::Missing, Default_Adresstexte},
         {"Voreinst", "RabattPosTxt", Test::Missing, Default_Textkonstanten},
         {"Ausmass", "S1ProtSeiRaOb", Test::ReadsZero, ausmassOnce},
     };
     for (const Sentinel& s : sentinels) {
         const JoxAppData app;
-        const bool missing = s.test == Test::Missing ? !app.ValueExists(s.section, s.key)
-                                                     : app.ReadInteger(s.section, s.key, 0) == 0;
+        bool missing = false;
+        switch (s.test) {
+            case Test::Missing: missing = !app.ValueExists(s.section, s.key); break;
+            case Test::ReadsZero: missing = app.ReadInteger(s.section, s.key, 0) == 0; break;
+            // -1 and -2 tell a stored whole number from one that is not there.
+            case Test::NotSet:
+                missing = app.ReadInteger(s.section, s.key, -1) == -1 && app.ReadInteger(s.section, s.key, -2) == -2;
+                break;
+        }
         if (missing) s.writer();
     }
 }

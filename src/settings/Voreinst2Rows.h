@@ -39,6 +39,7 @@ struct GridRow {
     bool box = false;          // column 3 holds a check box (kind 2) or an option button (kind 4)
     bool checked = false;
     std::string button;        // caption of the cell button of a kind-8 row
+    int buttonWidth = 70, buttonHeight = 17;
     std::string colour;        // colour text painting column 3 (colour rows)
     int captionColour = -1;    // background of column 1 as 0xRRGGBB, -1 none
     std::vector<std::string> items;  // drop-down entries
@@ -100,6 +101,8 @@ struct Picker {
     std::string section, key;
 };
 Picker PickerOf(const RowRef& row);
+// A plain click into the value cell runs the row's button as well.
+bool OpensOnCellClick(const RowRef& row);
 void StorePicked(const Picker& picker, const std::string& windowsPath);
 // The hint of a cell; empty for none.
 std::string RowHint(const RowRef& row);

@@ -151,7 +151,7 @@ Outcome StoreTyped(const RowRef& row, const std::string& text, int& textLanguage
         double value = 0;
         const bool ok = row.kind == kWhole ? ParseWhole(text, value) : ParseDecimal(text, value);
         if (!ok) return {false, IniTexte::Text(row.kind == kWhole ? "T_V2Ganzzahl" : "T_V2Zahl")};
-        app.WriteFloat(row.section, row.key, true, static_cast<float>(value));
+        app.WriteShortFloat(row.section, row.key, true, static_cast<float>(value));
         out.stored = true;
     } else if (row.kind == kText) {
         if (HoldsWholeNumber(row) && !IsSignedWhole(text)) return {false, IniTexte::Text("T_V2GanzzahlVZ")};
@@ -168,7 +168,7 @@ Outcome StoreCheck(const RowRef& row, bool state) {
     if (row.kind == kOption) return {false, {}};
     const JoxAppData app;
     if (row.section == "Allgemein" && row.key == "EinAdrStamm" && state) BringAddressesToSharedFolder();
-    app.WriteFloat(row.section, row.key, true, state ? 1.0f : 0.0f);
+    app.WriteShortFloat(row.section, row.key, true, state ? 1.0f : 0.0f);
     static const std::multimap<std::string, std::string> alsoBool = {
         {"ArtikelSuche", "autoAufZu"}, {"ArtikelSuche", "wechseln"},  {"ArtikelSuche", "Move"},
         {"ArtikelSuche", "NoEnter"},   {"ArtikelSuche", "DefaultOpen"}, {"Rudud", "VollSichTaeglich"},
@@ -186,9 +186,9 @@ void StoreOption(const RowRef& row) {
     if (row.section == "Regie") {
         for (const char* key : {"HB", "TB", "UT", "NT"}) app.WriteBool("Regie", key, true, row.key == key);
     } else if (row.section == "Voreinst") {
-        app.WriteFloat("Voreinst", "NK0", true, row.key == "NK0" ? 1.0f : 0.0f);
+        app.WriteShortFloat("Voreinst", "NK0", true, row.key == "NK0" ? 1.0f : 0.0f);
         app.WriteBool("Voreinst", "NK2", true, row.key == "NK2");
-        app.WriteFloat("Voreinst", "NK3", true, row.key == "NK3" ? 1.0f : 0.0f);
+        app.WriteShortFloat("Voreinst", "NK3", true, row.key == "NK3" ? 1.0f : 0.0f);
     } else if (row.section == "Artikelmaske") {
         int type = 0;
         if (row.caption == IniTexte::Text("T_2244")) type = 1;
@@ -202,7 +202,7 @@ void StoreOption(const RowRef& row) {
 void StoreCombo(const RowRef& row, const std::string& text) {
     double value = 0;
     if (!ParseDecimal(text, value)) value = 0;
-    JoxAppData().WriteFloat(row.section, row.key, true, static_cast<float>(value));
+    JoxAppData().WriteShortFloat(row.section, row.key, true, static_cast<float>(value));
     MarkRestart(row);
 }
 
@@ -225,10 +225,10 @@ FontGroup ReadFontGroup(const std::string& section, const std::string& defaultFa
 void StoreFont(const std::string& section, const FontGroup& font) {
     const JoxAppData app;
     app.WriteString(section, "Schriftart", true, font.face);
-    app.WriteFloat(section, "Grad", true, static_cast<float>(font.size));
-    app.WriteFloat(section, "Schriftgrad Fett", true, font.bold ? 1.0f : 0.0f);
-    app.WriteFloat(section, "Schriftgrad Kursiv", true, font.italic ? 1.0f : 0.0f);
-    app.WriteFloat(section, "Schriftgrad Unterstrichen", true, font.underline ? 1.0f : 0.0f);
+    app.WriteShortFloat(section, "Grad", true, static_cast<float>(font.size));
+    app.WriteShortFloat(section, "Schriftgrad Fett", true, font.bold ? 1.0f : 0.0f);
+    app.WriteShortFloat(section, "Schriftgrad Kursiv", true, font.italic ? 1.0f : 0.0f);
+    app.WriteShortFloat(section, "Schriftgrad Unterstrichen", true, font.underline ? 1.0f : 0.0f);
     RestartRequired = 1;
 }
 
@@ -251,7 +251,23 @@ Picker PickerOf(const RowRef& row) {
     if (row.section == "Rudud" &&
         (row.key == "TagSichOrdner" || row.key == "FotoAlterOrdner" || row.key == "FotoNeuerOrdner"))
         return {Picker::Folder, row.section, row.key};
+    // The logos of the page layouts: the picture file under the row's own key.
+    static const std::multimap<std::string, std::string> pictures = {
+        {"Logo1", "Pfad"},    {"FussLogo1", "Pfad"},        {"Logo2", "Pfad"},           {"ListeRap", "Pfad"},
+        {"ListeRap", "PfadFS"}, {"RegieRechnung", "Pfad"},  {"RegieRechnung", "PfadFS"}, {"LogoAus1", "Pfad"},
+        {"Liste", "Logo"},    {"Liste", "LogoFS"}};
+    const auto range = pictures.equal_range(row.section);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second == row.key) return {Picker::PictureFile, row.section, row.key};
     return {};
+}
+
+bool OpensOnCellClick(const RowRef& row) {
+    // The footer logo and the folder rows open only by their button.
+    if (row.section == "FussLogo1") return false;
+    if (row.section == "Voreinst" && row.key == "LiveSpellEinst") return true;
+    const Picker p = PickerOf(row);
+    return p.what == Picker::PictureFile;
 }
 
 void StorePicked(const Picker& picker, const std::string& windowsPath) {
@@ -260,6 +276,10 @@ void StorePicked(const Picker& picker, const std::string& windowsPath) {
 }
 
 std::string RowHint(const RowRef& row) {
+    if (row.section == "Voreinst" && row.key == "LiveSpellEinst") {
+        const std::string stored = JoxAppData().ReadString("Voreinst", "LiveSpellEinst", "");
+        return stored.empty() ? IniTexte::Text("T_2949") : stored;
+    }
     const Picker p = PickerOf(row);
     if (p.what == Picker::None) return {};
     const std::string stored = JoxAppData().ReadString(p.section, p.key, "");

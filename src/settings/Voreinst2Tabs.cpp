@@ -493,6 +493,218 @@ Table GeneralOptions() {
     };
 }
 
+// ---- page layouts of the second tab row (100-106), article mask (107), QR-bill (108), debugging (109)
+
+RowDef Mm(const char* caption, const char* section, const char* key, int second = 0, Read read = Read::Int,
+          int def = 0) {
+    return R(caption, section, key, kWhole, 0, second, read, def, "mm");
+}
+RowDef Pick(const char* caption, const char* section, const char* key, int second = 0, const char* button = "T_2258") {
+    return R(caption, section, key, kButton, 0, second, Read::Button, 0, "", button);
+}
+
+Table DocumentFirstPage() {
+    const char* l = "Logo1";
+    return {
+        H("T_160"),
+        Mm("T_404", l, "oben", 1), Mm("T_405", l, "links", 1), Mm("T_920", l, "breite", 1), Mm("T_921", l, "hoehe", 1),
+        Check("T_411", l, "drucken", 0, 1), Pick("T_1388", l, "Pfad", 1),
+        H("T_401"),
+        Mm("T_407", "Seitenrand", "unten", 1), Check("T_2347", "Seitenrand", "UebertragS1Weg", 0, 1, Read::IntSet),
+        H("T_269"),
+        Mm("T_404", "Debitor", "oben", 1), Mm("T_405", "Debitor", "links", 1),
+        Pick("T_933", "Debitor", "schiebe", 1, "T_2260"),
+        Check("T_2756", "Debitor", "AdrNr", 0, 1), Check("T_2770", "Debitor", "AdrNrOfferte", 0, 1),
+        H("B)"), Mm("T_404", "Geht an", "oben", 1), Mm("T_405", "Geht an", "links", 1),
+        H("C)"), Mm("T_404", "zK", "oben", 1), Mm("T_405", "zK", "links", 1),
+        H("D)"), Mm("T_404", "Absender", "oben", 1), Mm("T_405", "Absender", "links", 1),
+        H("T_459"),
+        R("T_2261", "Mwst", "Nummer", kText, 0, 1, Read::Str),
+        Mm("T_404", "Mwst", "oben", 1), Mm("T_405", "Mwst", "links", 1), Check("T_2274", "Mwst", "fix", 0, 1),
+        H("T_359| + |T_164"),
+        Mm("T_404", "Ort", "oben", 1), Mm("T_405", "Ort", "links", 1), Check("T_412", "Ort", "drucken", 0, 1),
+        Check("T_2221", "Datum", "drucken", 0, 1), Check("T_1183", "Datum", "lang", 0, 1),
+        H("T_34"), Mm("T_404", "Titel", "obenneu", 1), Mm("T_405", "Titel", "linksneu", 1),
+        H("T_263"), Mm("T_1457", "TitelErg", "AbstTitel", 1), Mm("T_405", "TitelErg", "links", 1),
+        H("T_495"), Mm("T_1261", "Vortxt", "AbstTitErg", 1),
+        H("T_882"), Mm("T_1170", "Seitenrand", "AbstTabVortxt", 1),
+        H("T_2922"),
+        Mm("T_404", "FussLogo1", "oben", 1), Mm("T_405", "FussLogo1", "links", 1), Mm("T_920", "FussLogo1", "breite", 1),
+        Mm("T_921", "FussLogo1", "hoehe", 1), Check("T_411", "FussLogo1", "drucken", 0, 1),
+        Pick("T_2922", "FussLogo1", "Pfad", 1),
+    };
+}
+
+Table DocumentFollowPages() {
+    const char* s = "Seitenrand";
+    const Read n = Read::IntSet;
+    return {
+        H("T_160"),
+        Mm("T_404", "Logo2", "oben"), Mm("T_405", "Logo2", "links"), Mm("T_920", "Logo2", "breite"),
+        Mm("T_921", "Logo2", "hoehe"), Check("T_411", "Logo2", "drucken", 0, 0),
+        Check("T_3109", "Logo2", "beiWerbung", 0, 0), Pick("T_1388", "Logo2", "Pfad"),
+        H("T_401"), Mm("T_407", s, "FSunten"), Check("T_2347", s, "UebertragFSWeg", 0, 0, n),
+        H("T_1459"), Mm("T_404", s, "FSDokBezoben"), Mm("T_405", s, "FSDokBezlinks"),
+        Check("T_1460", s, "FSmehrzeiligerTitel", 0, 0, n), Check("T_2303", s, "FSTitelweg", 0, 0, n),
+        H("T_1458"), Mm("T_404", s, "FSSeiNroben"), Mm("T_405", s, "FSSeiNrlinks"),
+        Check("T_1462", s, "FSSnrDat1Zei", 0, 0, n), Check("T_1461", s, "FSDatumRechtsb", 0, 0, n),
+        Check("T_972", s, "FSunterdrücken", 0, 0, n), Check("T_1085", s, "FSDatumWeg", 0, 0, n),
+        H("T_2178"), Mm("T_1457", s, "AbstLiTitelFS"), Check("T_974", s, "Linie weg", 0, 0, n),
+        H("T_882"), Mm("T_973", s, "AbstTabObFS"), Mm("T_2293", s, "AbstTabFSUebertrag"),
+        H("T_289"), Mm("T_2082", s, "FSAbstSchlussTxt"),
+        H("T_2325"), Check("T_1551", "WasserZeichen2", "druckenOrig", 0, 0),
+        Check("T_2415", "WasserZeichen2", "druckenKopie", 0, 0),
+    };
+}
+
+Table WorkReportList() {
+    const char* s = "ListeRap";
+    const Read i = Read::IntSet, f = Read::FloatSet;
+    return {
+        H("T_398|: |T_160"),
+        Mm("T_404", s, "Logo1PosY"), Mm("T_405", s, "Logo1PosX"), Mm("T_920", s, "Logo1Breite"),
+        Mm("T_921", s, "Logo1Hoehe"), Check("T_411", s, "Logo1drucken", 0, 0, i), Pick("T_1388", s, "Pfad"),
+        H("T_2270|: |T_160"),
+        Mm("T_404", s, "LogoFSPosY"), Mm("T_405", s, "LogoFSPosX"), Mm("T_920", s, "LogoFSBreite"),
+        Mm("T_921", s, "LogoFSHoehe"), Check("T_411", s, "LogoFSdrucken", 0, 0, i), Pick("T_1388", s, "PfadFS"),
+        H("T_401"), Mm("T_405", s, "links"), Check("T_1488", "Regie", "ZeiAbstKlein", 0, 1, f),
+        H("T_398|: |T_401"), Mm("T_404", s, "SeiRaOb1"), Mm("T_407", s, "SeiRaUn1"),
+        H("T_2270|: |T_401"), Mm("T_404", s, "SeiRaObFS"), Mm("T_407", s, "SeiRaUnFS"), Mm("T_2278", s, "AbstTabObFS"),
+        H("T_2356"), Check("T_2355", s, "Bauherrschaft links", 0, 1, f),
+        Check("T_2728", s, "Unternehmer 2.Zeile weg", 0, 1, f),
+        H("T_1398"), Check("T_1398| |T_279", s, "AbsenderDrucken", 0, 1, f),
+        Check("T_3038", s, "AbsenderAlsListenKopf", 0, 1, f),
+    };
+}
+
+// The column widths of the work-report table may have decimals: a whole-number editor would
+// drop the decimal sign of "18,5" and store 185.
+RowDef Dec(const char* caption, const char* section, const char* key) {
+    return R(caption, section, key, kDecimal, 0, 0, Read::Float, 0, "mm");
+}
+
+Table TimeMaterialFirstPage() {
+    const char* s = "RegieRechnung";
+    const Read i = Read::IntSet;
+    return {
+        H("T_160"),
+        Mm("T_404", s, "Logo1PosY"), Mm("T_405", s, "Logo1PosX"), Mm("T_920", s, "Logo1Breite"),
+        Mm("T_921", s, "Logo1Hoehe"), Check("T_411", s, "Logo1drucken", 0, 0, i), Pick("T_1388", s, "Pfad"),
+        H("T_401"), Mm("T_405", s, "SeiRaLiS1"), Mm("T_407", s, "SeiRaUnS1"),
+        Check("T_2347", s, "UebertragS1Weg", 0, 0, i),
+        H("T_269"), Mm("T_404", s, "DebiY"), Mm("T_405", s, "DebiX"), Pick("T_933", "DebitorRR", "schiebe", 0, "T_2260"),
+        Check("T_2756", "Debitor", "AdrNr", 0, 0, i), Check("T_2770", "Debitor", "AdrNrOfferte", 0, 0, i),
+        H("B)"), Mm("T_404", s, "GehtanY"), Mm("T_405", s, "GehtanX"),
+        H("C)"), Mm("T_404", s, "ZKY"), Mm("T_405", s, "ZKX"),
+        H("D)"), Mm("T_404", s, "AbsenderY"), Mm("T_405", s, "AbsenderX"),
+        H("T_459"), Mm("T_404", s, "MwstY"), Mm("T_405", s, "MwstX"),
+        H("T_359| + |T_164"), Mm("T_404", s, "OrtY"), Mm("T_405", s, "OrtX"), Check("T_412", s, "OrtPrint", 0, 0, i),
+        Check("T_1183", s, "DatumLang", 0, 0),
+        H("T_34"), Mm("T_404", s, "TitelY"), Mm("T_405", s, "TitelX"),
+        H("T_263"), Mm("T_1457", s, "TitelErgPosY", 0, Read::Int, 3), Mm("T_405", s, "TitelErgPosX"),
+        H("T_495"), Mm("T_1261", s, "AbstTitErg"),
+        H("T_882"), Mm("T_1170", s, "AbstTabVortxt"), Mm("T_2277", s, "RapTxtBreite"), Mm("T_2331", s, "AbstZuTabKopf"),
+        Mm("T_2569", s, "AbstRapKopfRapZeile"), Mm("T_2276", s, "AbstRapRap"),
+        Dec("T_885", s, "Delta"), Dec("T_843", s, "Breite"),
+        Dec("T_2441", s, "SpTxt"), Dec("T_2442", s, "Faktor"),
+        Dec("T_2443", s, "Meh"), Dec("T_2444", s, "Menge"),
+        Dec("T_2445", s, "Preis"), Dec("T_2446", s, "Total"),
+        H("T_289"), Mm("T_2082", s, "AbstTabSchtxt"),
+    };
+}
+
+Table TimeMaterialFollowPages() {
+    const char* s = "RegieRechnung";
+    const Read i = Read::IntSet;
+    return {
+        H("T_160"),
+        Mm("T_404", s, "LogoFSPosY"), Mm("T_405", s, "LogoFSPosX"), Mm("T_920", s, "LogoFSBreite"),
+        Mm("T_921", s, "LogoFSHoehe"), Check("T_411", s, "LogoFSdrucken", 0, 0, i),
+        Check("T_3109", s, "beiWerbung", 0, 0), Pick("T_1388", s, "PfadFS"),
+        H("T_401"), Mm("T_407", s, "untenFS"), Check("T_2347", s, "UebertragFSWeg", 0, 0, i),
+        H("T_1459"), Mm("T_404", s, "DokBezobenFS"), Mm("T_405", s, "DokBezlinksFS"),
+        Check("T_2303", s, "FSTitelweg", 0, 0, i), Check("T_1460", s, "FSmehrzeiligerTitel", 0, 0, i),
+        H("T_1458"), Mm("T_404", s, "FSSeiNroben"), Mm("T_405", s, "FSSeiNrlinks"),
+        Check("T_1462", s, "FSSnrDat1Zei", 0, 0), Check("T_1461", s, "FSDatumRechtsb", 0, 0, i),
+        Check("T_972", s, "FSunterdrücken", 0, 0, i), Check("T_1085", s, "FSDatumWeg", 0, 0, i),
+        H("T_2178"), Mm("T_1457", s, "AbstLiTitelFS"), Check("T_974", s, "LiniewegFS", 0, 0, i),
+        H("T_882"), Mm("T_973", s, "AbstTabObFS"), Mm("T_816", s, "AbstNachUebertrag"),
+        H("T_773"), Mm("T_2523", s, "AbstRabBloecke"),
+    };
+}
+
+Table MeasurementProtocol() {
+    const char* a = "Ausmass";
+    const char* l = "LogoAus1";
+    const Read i = Read::IntSet;
+    return {
+        H("T_2263"),
+        Mm("T_405", a, "ProtSeiRaLi"), Mm("T_2266", a, "ProtSeiRaRe"), Mm("T_407", a, "S1ProtSeiRaUn"),
+        H("T_398| |T_160"),
+        Mm("T_404", l, "oben"), Mm("T_405", l, "links"), Mm("T_920", l, "breite"), Mm("T_921", l, "hoehe"),
+        Check("T_411", l, "drucken", 0, 0, i), Pick("T_1388", l, "Pfad"),
+        H("T_398| |T_2147"), Mm("T_404", a, "S1Kopfoben"), Mm("T_405", a, "S1Kopflinks"),
+        Check("T_2267", a, "S1Kopfdrucken", 0, 0, i),
+        H("T_2264"), Mm("T_404", a, "FSProtSeiRaOb"), Mm("T_407", a, "FSProtSeiRaUn"),
+    };
+}
+
+Table Lists() {
+    const char* s = "Liste";
+    const Read i = Read::IntSet, f = Read::FloatSet;
+    return {
+        H("T_398|: |T_160"),
+        Mm("T_404", s, "Logo1PosY"), Mm("T_405", s, "Logo1PosX"), Mm("T_920", s, "Logo1Breite"),
+        Mm("T_921", s, "Logo1Hoehe"), Check("T_411", s, "Logo1drucken", 0, 0, i), Pick("T_1388", s, "Logo"),
+        H("T_158"), R("T_2179", s, "Firma", kText, 0, 0, Read::Str),
+        H("T_2270|: |T_160"),
+        Mm("T_404", s, "LogoFSPosY"), Mm("T_405", s, "LogoFSPosX"), Mm("T_920", s, "LogoFSBreite"),
+        Mm("T_921", s, "LogoFSHoehe"), Check("T_411", s, "LogoFSdrucken", 0, 1, f), Pick("T_1388", s, "LogoFS"),
+        H("T_398|: |T_401"), Mm("T_404", s, "SeiRaOb1"), Mm("T_405", s, "SeiRaLi1"), Mm("T_407", s, "SeiRaUn1"),
+        Mm("T_2266", s, "SeiRaRe1"), Check("T_2568", s, "LiniewegS1", 0, 1, f),
+        H("T_2270|: |T_401"), Mm("T_404", s, "SeiRaObFS"), Mm("T_405", s, "SeiRaLiFS"), Mm("T_407", s, "SeiRaUnFS"),
+        Check("T_974", s, "LiniewegFS", 0, 1, f),
+    };
+}
+
+Table ArticleMask() {
+    const char* s = "Artikelmaske";
+    const Read i = Read::IntSet;
+    return {
+        H("T_593"),
+        Check("T_1392", s, "Lieferant", 0, 0, i), R("T_620", s, "Preise", kWhole, 0, 0, Read::Int),
+        Check("T_3085", s, "SpTxtAbfrage", 0, 0, i),
+        H("T_36"), Check("T_36", s, "EanCode", 0, 0, i),
+        R("T_2244", s, "EANTyp", kOption, 0, 0, i), R("T_2245", s, "EANTyp", kOption, 0, 0, i),
+        R("T_2246", s, "EANTyp", kOption, 0, 0, i),
+    };
+}
+
+Table QrBill() {
+    const char* q = "QR";
+    return {
+        H("T_2280"),
+        Check("T_2281", "EZ", "printseparat", 0, 1, Read::FloatSet),
+        H("QR-|T_1134"),
+        R("QR-|T_119", q, "Type", kText, 0, 0, Read::Str), R("QR-|T_564", q, "Version", kText, 0, 0, Read::Str),
+        R("QR-CodingTyp", q, "CodingType", kWhole, 0, 0, Read::Int),
+        R("QR-|T_3086", q, "RefType", kText, 0, 0, Read::Str), R("QR-|T_1702", q, "Country", kText, 0, 0, Read::Str),
+        H("QR-A6 |T_2610"),
+        Mm("T_404", q, "A6PosY"), Mm("T_884", q, "A6PosXs", 0, Read::Int, 5),
+    };
+}
+
+Table Debugging() {
+    const char* a = "Allgemein";
+    return {
+        H("T_1030"),
+        Check("T_1636", a, "DebugBlindGrid", 1, 0),
+        R("T_1099", a, "DebugAnz3DB", kWhole, 0, 0, Read::Int, 24, "Stk"),
+        R("T_1100", a, "Debug3DBTimeDelta", kWhole, 1, 0, Read::Int, 4, "Min"),
+        Check("T_1622", a, "MikroDebugPosiTabelle", 0, 0),
+    };
+}
+
 // What a tab lays down before its rows are read.
 void BeforeFill(int code, const JoxAppData& app) {
     if (code == 4) {
@@ -500,6 +712,12 @@ void BeforeFill(int code, const JoxAppData& app) {
         if (!app.ValueExists("Positionen", "TabAktiv")) app.WriteBool("Positionen", "TabAktiv", true, true);
     } else if (code == 8) {
         if (!app.ValueExists("Abzug", "runden")) app.WriteBool("Abzug", "runden", true, true);
+    } else if (code == 100) {
+        // The distance to the preface starts out as the table distance; a 0 the user chose stays.
+        if (app.ReadInteger("Vortxt", "AbstTitErg", -1) == -1 && app.ReadInteger("Vortxt", "AbstTitErg", -2) == -2)
+            app.WriteInteger("Vortxt", "AbstTitErg", true, app.ReadInteger("Seitenrand", "AbstTab", 0));
+    } else if (code == 107) {
+        if (app.ReadInteger("Artikelmaske", "Preise", 0) == 0) app.WriteInteger("Artikelmaske", "Preise", true, 6);
     }
 }
 
@@ -515,6 +733,18 @@ void Adjust(int code, RowDef& spec, GridRow& row, const FillContext& ctx, const 
         row.value = row.caption;  // the address tab shows its headings in the value column
         row.caption.clear();
     }
+    if (!row.button.empty() && (code == 101 || code == 102 || code == 104 || code == 106)) row.buttonHeight = 15;
+    if (row.key == "schiebe") {
+        row.buttonWidth = 60;
+        row.buttonHeight = 15;
+    }
+    if ((code == 100 && row.key == "Nummer") || (code == 106 && row.key == "Firma")) row.colour = "clRed";
+    if (code == 107 && row.kind == kOption) {
+        const int type = app.ReadInteger("Artikelmaske", "EANTyp", 0);
+        const std::string& c = spec.caption;
+        row.checked = c == std::string("T_2244") ? type < 2 : c == std::string("T_2245") ? type == 2 : type == 3;
+    }
+    if (code == 108 && row.heading && spec.caption == std::string("QR-A6 |T_2610")) row.label = "1)";
     if (code == 4 && (row.key == "Tab4" || row.key == "Tab5" || row.key == "Tab6")) {
         spec.def = app.ReadInteger("Positionen", "Tab3", 180);
         row = Build(spec, ctx, app);
@@ -528,16 +758,25 @@ std::vector<Table (*)()> const& Tables() {
     return t;
 }
 
+std::vector<Table (*)()> const& SecondRowTables() {
+    static const std::vector<Table (*)()> t = {DocumentFirstPage,     DocumentFollowPages, WorkReportList,
+                                               TimeMaterialFirstPage, TimeMaterialFollowPages, MeasurementProtocol,
+                                               Lists,                 ArticleMask,         QrBill,
+                                               Debugging};
+    return t;
+}
+
 }  // namespace
 
-bool HasFiller(int code) { return code >= 0 && code <= 9; }
+bool HasFiller(int code) { return (code >= 0 && code <= 9) || (code >= 100 && code <= 109); }
 
 std::vector<GridRow> FillTab(int code, const FillContext& context) {
     std::vector<GridRow> out;
     if (!HasFiller(code)) return out;
     const JoxAppData app;
     BeforeFill(code, app);
-    Table table = Tables()[static_cast<std::size_t>(code)]();
+    Table table = code < 100 ? Tables()[static_cast<std::size_t>(code)]()
+                             : SecondRowTables()[static_cast<std::size_t>(code - 100)]();
     int row = 1;
     for (RowDef& spec : table) {
         GridRow g = Build(spec, context, app);

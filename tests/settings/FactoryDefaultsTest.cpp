@@ -115,7 +115,7 @@ TEST_F(FactoryDefaults, WritersOfTheSettingsWindowOnly) {
 // Each group gets a marker in one of its keys; then one sentinel is given a state and the next
 // activation must rewrite exactly that group, or none.
 TEST_F(FactoryDefaults, SentinelsDecideWhichGroupIsWrittenAgain) {
-    enum class Test { ReadsZero, Missing };
+    enum class Test { ReadsZero, Missing, NotSet };
     struct Group {
         const char* section;
         const char* sentinel;
@@ -125,17 +125,17 @@ TEST_F(FactoryDefaults, SentinelsDecideWhichGroupIsWrittenAgain) {
     };
     const Group groups[] = {
         {"Titel Font", "Grad", Test::ReadsZero, "Posi Font", "Grad"},
-        {"Debitor", "oben", Test::ReadsZero, "Ort", "oben"},
-        {"Seitenrand", "FSDokBezoben", Test::ReadsZero, "Seitenrand", "FSSeiNrlinks"},
-        {"Seitenrand", "links", Test::ReadsZero, "Positionen", "Tab6"},
-        {"RegieRechnung", "DebiY", Test::ReadsZero, "RegieRechnung", "RapTxtBreite"},
-        {"RegieRechnung", "DokBezobenFS", Test::ReadsZero, "RegieRechnung", "untenFS"},
+        {"Debitor", "oben", Test::NotSet, "Ort", "oben"},
+        {"Seitenrand", "FSDokBezoben", Test::NotSet, "Seitenrand", "FSSeiNrlinks"},
+        {"Seitenrand", "links", Test::NotSet, "Positionen", "Tab6"},
+        {"RegieRechnung", "DebiY", Test::NotSet, "RegieRechnung", "RapTxtBreite"},
+        {"RegieRechnung", "DokBezobenFS", Test::NotSet, "RegieRechnung", "untenFS"},
         {"Regie", "LZuschlag", Test::Missing, "Regie", "PrimKE3"},
         {"Voreinst", "0erPreise", Test::Missing, "Vorschau", "Zoom"},
-        {"Voreinst", "Memobreite", Test::ReadsZero, "Rudud", "VollSichTime"},
-        {"EZ", "Ob1", Test::ReadsZero, "EZ", "Li15"},
-        {"ListeRap", "SeiRaOb1", Test::ReadsZero, "ListeRap", "SeiRaUnFS"},
-        {"Liste", "SeiRaOb1", Test::ReadsZero, "Liste", "SeiRaLi1"},
+        {"Voreinst", "Memobreite", Test::NotSet, "Rudud", "VollSichTime"},
+        {"EZ", "Ob1", Test::NotSet, "EZ", "Li15"},
+        {"ListeRap", "SeiRaOb1", Test::NotSet, "ListeRap", "SeiRaUnFS"},
+        {"Liste", "SeiRaOb1", Test::NotSet, "Liste", "SeiRaLi1"},
         {"Adressen", "DebTxt1", Test::Missing, "Adressen", "AbsTxt1"},
         {"Voreinst", "RabattPosTxt", Test::Missing, "Voreinst", "SpTxtFakt-it"},
         {"Ausmass", "S1ProtSeiRaOb", Test::ReadsZero, "LogoAus1", "hoehe"},
@@ -145,13 +145,15 @@ TEST_F(FactoryDefaults, SentinelsDecideWhichGroupIsWrittenAgain) {
         const char* raw;  // nullptr: the key is deleted
         bool rewritesReadsZero;
         bool rewritesMissing;
+        bool rewritesNotSet;  // a position of 0 is the user's choice and stays
     };
     const State states[] = {
-        {"missing", nullptr, true, true},
-        {"0", "0", true, false},
-        {"empty", "", true, false},
-        {"no number", "abc", true, false},
-        {"1", "1", false, false},
+        {"missing", nullptr, true, true, true},
+        {"0", "0", true, false, false},
+        {"empty", "", true, false, true},
+        {"no number", "abc", true, false, true},
+        {"1", "1", false, false, false},
+        {"-1", "-1", false, false, false},
     };
     const Entries factory = golden("settings/factory.jox");
     vd::LayDownMissingGroups();
@@ -167,7 +169,9 @@ TEST_F(FactoryDefaults, SentinelsDecideWhichGroupIsWrittenAgain) {
 
             vd::LayDownMissingGroups();
             const Entries now = stored();
-            const bool rewrites = g.test == Test::ReadsZero ? s.rewritesReadsZero : s.rewritesMissing;
+            const bool rewrites = g.test == Test::ReadsZero ? s.rewritesReadsZero
+                                  : g.test == Test::Missing ? s.rewritesMissing
+                                                            : s.rewritesNotSet;
             for (const Group& other : groups) {
                 const std::string probe = now.at({other.probeSection, other.probeKey});
                 if (&other == &g && rewrites) EXPECT_EQ(factory.at({other.probeSection, other.probeKey}), probe);

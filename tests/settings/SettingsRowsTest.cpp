@@ -276,6 +276,107 @@ TEST_F(SettingsRows, CostTypeCaptionsComeFromTheColumnTexts) {
     EXPECT_EQ(stored("Regie", "PrimKE3"), "7");
 }
 
+// Each layout tab ends where its page stops; the exchange buttons need the debtor's left offset
+// right above them and the "Geht an" offset five rows below.
+TEST_F(SettingsRows, LayoutTabsKeepTheirRowsInPlace) {
+    struct Case {
+        int code, lastRow;
+        const char *lastSection, *lastKey;
+    };
+    const Case cases[] = {
+        {100, 53, "FussLogo1", "Pfad"},         {101, 34, "WasserZeichen2", "druckenKopie"},
+        {102, 30, "ListeRap", "AbsenderAlsListenKopf"}, {103, 58, "RegieRechnung", "AbstTabSchtxt"},
+        {104, 31, "RegieRechnung", "AbstRabBloecke"}, {105, 18, "Ausmass", "FSProtSeiRaUn"},
+        {106, 27, "Liste", "LiniewegFS"},       {107, 9, "Artikelmaske", "EANTyp"},
+        {108, 11, "QR", "A6PosXs"},             {109, 5, "Allgemein", "MikroDebugPosiTabelle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_TRUE(v2::HasFiller(c.code));
+        const auto rows = v2::FillTab(c.code, {});
+        ASSERT_EQ(static_cast<int>(rows.size()), c.lastRow);
+        EXPECT_TRUE(rows.front().heading);
+        EXPECT_EQ(rows.back().section, c.lastSection);
+        EXPECT_EQ(rows.back().key, c.lastKey);
+    }
+    const struct {
+        int code, button;
+        const char *upperSection, *upperKey, *lowerSection, *lowerKey;
+    } swaps[] = {{100, 14, "Debitor", "links", "Geht an", "links"},
+                 {103, 15, "RegieRechnung", "DebiX", "RegieRechnung", "GehtanX"}};
+    for (const auto& s : swaps) {
+        const auto rows = v2::FillTab(s.code, {});
+        EXPECT_EQ(rowAt(rows, s.button).key, "schiebe");
+        EXPECT_EQ(rowAt(rows, s.button - 1).section + rowAt(rows, s.button - 1).key,
+                  std::string(s.upperSection) + s.upperKey);
+        EXPECT_EQ(rowAt(rows, s.button + 5).section + rowAt(rows, s.button + 5).key,
+                  std::string(s.lowerSection) + s.lowerKey);
+    }
+}
+
+TEST_F(SettingsRows, LayoutTabsOnAnEmptyFile) {
+    struct Case {
+        int code, row;
+        const char* value;
+    };
+    const Case cases[] = {
+        {100, 12, "0"}, {101, 13, "0"}, {102, 19, "0"}, {103, 39, "3"},  // the title supplement starts at 3
+        {103, 49, "0"}, {105, 2, "0"},  {106, 9, ""},   {108, 4, ""},   {108, 11, "5"}, {109, 3, "24"},
+        {109, 4, "4"},  {107, 3, "6"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(rowAt(v2::FillTab(c.code, {}), c.row).value, c.value) << c.code << " " << c.row;
+    // The red fields: the VAT number and the company of the lists.
+    EXPECT_EQ(rowAt(v2::FillTab(100, {}), 27).colour, "clRed");
+    EXPECT_EQ(rowAt(v2::FillTab(106, {}), 9).colour, "clRed");
+    // Only the first page and the article mask lay something down.
+    EXPECT_EQ(stored("Vortxt", "AbstTitErg"), "0");
+    EXPECT_EQ(stored("Artikelmaske", "Preise"), "6");
+    EXPECT_TRUE(rowAt(v2::FillTab(107, {}), 7).checked);  // type 1 while nothing is stored
+}
+
+TEST_F(SettingsRows, PrefaceDistanceStartsFromTheTableDistance) {
+    JoxAppData().WriteInteger("Seitenrand", "AbstTab", true, 12);
+    EXPECT_EQ(rowAt(v2::FillTab(100, {}), 44).value, "12");
+    EXPECT_EQ(stored("Vortxt", "AbstTitErg"), "12");
+    for (const char* kept : {"7", "0"}) {
+        JoxAppData().WriteString("Vortxt", "AbstTitErg", true, kept);
+        EXPECT_EQ(rowAt(v2::FillTab(100, {}), 44).value, kept);
+        EXPECT_EQ(stored("Vortxt", "AbstTitErg"), kept);
+    }
+}
+
+TEST_F(SettingsRows, EanTypeOptions) {
+    const struct {
+        const char* stored;
+        bool one, two, three;
+    } cases[] = {{"0", true, false, false}, {"-4", true, false, false}, {"2", false, true, false},
+                 {"3", false, false, true}, {"4", false, false, false}};
+    for (const auto& c : cases) {
+        JoxAppData().WriteString("Artikelmaske", "EANTyp", true, c.stored);
+        const auto rows = v2::FillTab(107, {});
+        EXPECT_EQ(rowAt(rows, 7).checked, c.one) << c.stored;
+        EXPECT_EQ(rowAt(rows, 8).checked, c.two) << c.stored;
+        EXPECT_EQ(rowAt(rows, 9).checked, c.three) << c.stored;
+    }
+}
+
+// Typed numbers go into the file in their shortest form; the long form written elsewhere reads
+// back as the same number.
+TEST_F(SettingsRows, NumbersAreStoredInTheirShortestForm) {
+    int language = -1;
+    const auto row = ref(103, "RegieRechnung", "Breite", v2::kDecimal);
+    EXPECT_TRUE(v2::StoreTyped(row, "82.2", language, 0).stored);
+    const std::string file = testenv::readFile(appdata_ / "RududAppData_Firma.jox");
+    EXPECT_NE(file.find("Breite=82.2\r\n"), std::string::npos);
+    EXPECT_EQ(JoxAppData().ReadFloat("RegieRechnung", "Breite"), 82.2f);
+    JoxAppData().WriteFloat("RegieRechnung", "Breite", true, 18.7f);  // 15 digits
+    EXPECT_EQ(rowAt(v2::FillTab(103, {}), 50).value, "18.7");
+    EXPECT_EQ(JoxAppData::ShortFloatText(0.1f), "0.1");
+    EXPECT_EQ(JoxAppData::ShortFloatText(-3.0f), "-3");
+    EXPECT_EQ(JoxAppData::ShortFloatText(170.0f), "170");
+    EXPECT_EQ(JoxAppData::ShortFloatText(0.000001f), "1E-6");
+}
+
 TEST_F(SettingsRows, FactoryWritersByTag) {
     EXPECT_FALSE(v2::RunFactoryWriter(9));
     EXPECT_FALSE(v2::HasFactoryValues(9));

@@ -14,6 +14,7 @@
 #include "TestEnv.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -147,13 +148,27 @@ TEST_F(SettingsWindow, EachTabStoresAChangeAtOnceAndShowsItWhenReopened) {
         {8, 11, TabCase::Type, "1'300", "Voreinst", "Memobreite", "1300", "1300"},
         {8, 15, TabCase::Option, "", "Voreinst", "NK2", "1", nullptr},
         {9, 2, TabCase::Type, "12", "EANCode", "ArtTxtoben-kl", "12", "12"},
+        {100, 12, TabCase::Type, "0", "Debitor", "oben", "0", "0"},
+        {100, 27, TabCase::Type, "CHE-123.456.789 MWST", "Mwst", "Nummer", "CHE-123.456.789 MWST",
+         "CHE-123.456.789 MWST"},
+        {101, 13, TabCase::Type, "8", "Seitenrand", "FSDokBezoben", "8", "8"},
+        {102, 26, TabCase::Box, "", "ListeRap", "Bauherrschaft links", "1", nullptr},
+        {103, 49, TabCase::Type, "20,5", "RegieRechnung", "Delta", "20.5", "20.5"},
+        {104, 31, TabCase::Type, "7", "RegieRechnung", "AbstRabBloecke", "7", "7"},
+        {105, 15, TabCase::Box, "", "Ausmass", "S1Kopfdrucken", "1", nullptr},
+        {106, 9, TabCase::Type, "Muster AG", "Liste", "Firma", "Muster AG", "Muster AG"},
+        {107, 3, TabCase::Type, "8", "Artikelmaske", "Preise", "8", "8"},
+        {107, 9, TabCase::Option, "", "Artikelmaske", "EANTyp", "3", nullptr},
+        {108, 6, TabCase::Type, "2", "QR", "CodingType", "2", "2"},
+        {109, 4, TabCase::Type, "6", "Allgemein", "Debug3DBTimeDelta", "6", "6"},
     };
     for (const TabCase& c : cases) {
         SCOPED_TRACE("tab " + std::to_string(c.tab) + " row " + std::to_string(c.row));
         {
             TpFrmVoreinst2 w;
             w.show();
-            clickTab(w.pTSVorein2, c.tab);
+            if (c.tab < 100) clickTab(w.pTSVorein2, c.tab);
+            else clickTab(w.pTSVorein2b, c.tab - 100);
             ASSERT_EQ(ShownTabCode, c.tab);
             widgets::StringGrid* g = w.pAdvSGTypA;
             ASSERT_EQ(g->cell(5, c.row), c.key);
@@ -354,18 +369,36 @@ TEST_F(SettingsWindow, APickedColourIsStoredAsColourText) {
     EXPECT_EQ(voreinst2::RestartRequired, 1);
 }
 
+// A cancelled colour dialog stores nothing, but for the current-row colour, which is written as its
+// cell shows it.
+TEST_F(SettingsWindow, ACancelledColourKeepsTheColoursAndWritesTheCurrentRowColour) {
+    JoxAppData().WriteString("Positionen", "MarkZeileFarbe", true, "65535");  // a decimal colour, yellow
+    JoxAppData().WriteString("Positionen", "TotalFarbe", true, "255");
+    TpFrmVoreinst2 w;
+    w.show();
+    clickTab(w.pTSVorein2, 4);
+    widgets::StringGrid* g = w.pAdvSGTypA;
+    for (const char* key : {"TotalFarbe", "MarkZeileFarbe"}) {
+        int row = 1;
+        while (row < 65 && g->cell(5, row) != key) ++row;
+        ASSERT_LT(row, 65) << key;
+        QTimer::singleShot(50, [&] { w.pColorDialog1->reject(); });
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cellRect(g, 1, row).center());
+    }
+    EXPECT_EQ(stored("Positionen", "TotalFarbe"), "255");
+    EXPECT_EQ(stored("Positionen", "MarkZeileFarbe"), "clYellow");
+    EXPECT_EQ(voreinst2::RestartRequired, 0);
+}
+
 TEST_F(SettingsWindow, FirstOpeningAndTheLetterheadTabFallBackToTheFirstTab) {
     {
         TpFrmVoreinst2 w;
         w.show();
         EXPECT_EQ(ShownTabCode, 0);
         EXPECT_EQ(w.windowTitle().toStdString(), IniTexte::Text("T_441"));
-        // The page-layout tabs tell the user they are not there yet and leave the grid alone.
-        std::string notice;
-        answerNextMessage("OK", &notice);
         clickTab(w.pTSVorein2b, 2);
-        EXPECT_EQ(notice, IniTexte::Text("T_V2Folgt") + ".");
-        EXPECT_EQ(ShownTabCode, 0);
+        EXPECT_EQ(ShownTabCode, 102);
+        EXPECT_EQ(stored("Voreinst2", "TabSet"), "2");
         answerNextMessage("OK");
         clickTab(w.pTSVorein2, 10);
         settle();
@@ -382,9 +415,13 @@ TEST_F(SettingsWindow, FirstOpeningAndTheLetterheadTabFallBackToTheFirstTab) {
     clickTab(w.pTSVorein2, 6);
     QTest::mouseClick(w.pLMDCaptionButtons1, Qt::LeftButton);
     clickTab(w.pTSVorein2, 9);
+    QTest::keyClick(w.pAdvSGTypA, Qt::Key_F1);  // the EAN labels have no help page
+    clickTab(w.pTSVorein2b, 0);
     QTest::keyClick(w.pAdvSGTypA, Qt::Key_F1);
+    clickTab(w.pTSVorein2b, 9);
+    QTest::mouseClick(w.pLMDCaptionButtons1, Qt::LeftButton);
     TpFrmVoreinst2::SetHelpOpener({});
-    EXPECT_EQ(topics, (std::vector<int>{6, 9}));
+    EXPECT_EQ(topics, (std::vector<int>{552, 762}));
 }
 
 TEST_F(SettingsWindow, OpenerReportsARestartAfterARestartRow) {
@@ -412,6 +449,259 @@ TEST_F(SettingsWindow, OpenerReportsARestartAfterARestartRow) {
     });
     EXPECT_TRUE(OpenSettingsWindow(&owner));
     EXPECT_EQ(stored("LL", "Lokal"), "1");
+}
+
+// The exchange button swaps the left offsets of the debtor and the "Geht an" block, stores both
+// and the preview follows; a second press restores them.
+TEST_F(SettingsWindow, ExchangeButtonSwapsTheLeftOffsetsOfTwoBlocks) {
+    struct Case {
+        int tab, button;
+        const char *upperSection, *upperKey, *lowerSection, *lowerKey;
+        void (*factory)();
+        const char *upper, *lower;
+        int debtorLeftAfter;  // pixels
+    };
+    const Case cases[] = {
+        {0, 14, "Debitor", "links", "Geht an", "links", Voreinst2Defaults::Default_DokuS1, "125", "30", 45},
+        {3, 15, "RegieRechnung", "DebiX", "RegieRechnung", "GehtanX", Voreinst2Defaults::Default_RegieS1, "25",
+         "125", 187},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("tab " + std::to_string(100 + c.tab));
+        c.factory();
+        TpFrmVoreinst2 w;
+        w.show();
+        clickTab(w.pTSVorein2b, c.tab);
+        widgets::StringGrid* g = w.pAdvSGTypA;
+        ASSERT_EQ(g->cell(5, c.button), "schiebe");
+        EXPECT_TRUE(w.pPD1Seite->isVisible());
+        click(g, 3, c.button);
+        EXPECT_EQ(g->cell(3, c.button - 1), c.lower);
+        EXPECT_EQ(g->cell(3, c.button + 5), c.upper);
+        EXPECT_EQ(stored(c.upperSection, c.upperKey), c.lower);
+        EXPECT_EQ(stored(c.lowerSection, c.lowerKey), c.upper);
+        EXPECT_EQ(w.pPDebitor->x(), c.debtorLeftAfter);
+        click(g, 1, 2);  // away, so that the next press is no double click
+        click(g, 1, 1);  // elsewhere, so that the next click is no double click
+        click(g, 3, c.button);
+        EXPECT_EQ(stored(c.upperSection, c.upperKey), c.upper);
+        EXPECT_EQ(stored(c.lowerSection, c.lowerKey), c.lower);
+    }
+}
+
+TEST_F(SettingsWindow, PreviewPlacesTheBlocksAsStoredAndFollowsAnEdit) {
+    Voreinst2Defaults::Default_DokuS1();
+    TpFrmVoreinst2 w;
+    w.show();
+    clickTab(w.pTSVorein2b, 0);
+    const std::pair<QLabel*, QPoint> places[] = {
+        {w.pPDebitor, {187, 78}}, {w.pPBadresse, {45, 78}}, {w.pPCadresse, {187, 130}}, {w.pPDadresse, {45, 130}},
+        {w.pPOrt, {187, 182}},    {w.pPMwst, {30, 182}},    {w.pPTitel, {30, 214}}};
+    for (const auto& [panel, at] : places) EXPECT_EQ(panel->pos(), at) << panel->text().toStdString();
+    type(w.pAdvSGTypA, 12, "10");
+    EXPECT_EQ(w.pPDebitor->y(), 13);
+    // The follow pages have no preview.
+    clickTab(w.pTSVorein2b, 1);
+    EXPECT_FALSE(w.pPD1Seite->isVisible());
+    clickTab(w.pTSVorein2b, 3);
+    EXPECT_TRUE(w.pPD1Seite->isVisible());
+    EXPECT_EQ(w.pPDebitor->pos(), QPoint(0, 0));  // nothing stored for the time-and-material page
+}
+
+// A picture row stores the chosen file as the dialog returns it, shows it in the remark line and
+// as the hint of every cell of the row; a cancel stores nothing.
+TEST_F(SettingsWindow, PicturePickersStoreTheChosenFile) {
+    struct Case {
+        int tab, row;
+        const char *section, *key;
+        bool cellClickOpens;
+    };
+    const Case cases[] = {
+        {0, 7, "Logo1", "Pfad", true},      {0, 53, "FussLogo1", "Pfad", false}, {1, 8, "Logo2", "Pfad", true},
+        {2, 7, "ListeRap", "Pfad", true},   {2, 14, "ListeRap", "PfadFS", true}, {3, 7, "RegieRechnung", "Pfad", true},
+        {4, 8, "RegieRechnung", "PfadFS", true}, {5, 11, "LogoAus1", "Pfad", true}, {6, 7, "Liste", "Logo", true},
+        {6, 16, "Liste", "LogoFS", true},
+    };
+    int asked = 0;
+    QString answer;
+    TpFrmVoreinst2::SetPathChooser([&](TpFrmVoreinst2::ChooseWhat what, const QString&) {
+        EXPECT_EQ(what, TpFrmVoreinst2::ChooseWhat::Picture);
+        ++asked;
+        return answer;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + " " + c.key);
+        TpFrmVoreinst2 w;
+        w.show();
+        clickTab(w.pTSVorein2b, c.tab);
+        widgets::StringGrid* g = w.pAdvSGTypA;
+        ASSERT_EQ(g->cell(5, c.row), c.key);
+        std::string hint;
+        g->onGridHint(1, c.row, hint);
+        EXPECT_EQ(hint, IniTexte::Text("T_2949"));  // nothing stored yet
+
+        asked = 0;
+        answer.clear();  // cancelled
+        click(g, 3, c.row);
+        EXPECT_EQ(asked, 1);  // the button opens the dialog once
+        EXPECT_EQ(stored(c.section, c.key), "<none>");
+
+        const fs::path file = root_ / (std::string(c.section) + " logo.png");
+        answer = QString::fromStdString(file.string());
+        click(g, 1, 1);  // elsewhere, so that the next click is no double click
+        click(g, 3, c.row);
+        const std::string windows = os::toWindowsPath(file);
+        EXPECT_EQ(stored(c.section, c.key), windows);
+        EXPECT_EQ(w.pLBemerkungen->text().toStdString(), windows);
+        EXPECT_EQ(g->cell(3, c.row), "");  // the grid never shows the path
+        hint.clear();
+        g->onGridHint(1, c.row, hint);
+        EXPECT_EQ(hint, windows);
+
+        // A click into the cell beside the button.
+        asked = 0;
+        answer.clear();
+        click(g, 1, 1);  // elsewhere, so that the next click is no double click
+        const QRect cell = cellRect(g, 3, c.row);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 2, cell.center().y()));
+        EXPECT_EQ(asked, c.cellClickOpens ? 1 : 0);
+
+        // Moving onto the row shows the stored file in the remark line (not for the footer logo).
+        w.pLBemerkungen->clear();
+        click(g, 1, c.row - 1);
+        click(g, 1, c.row);
+        EXPECT_EQ(w.pLBemerkungen->text().toStdString(), c.cellClickOpens ? windows : "");
+    }
+    TpFrmVoreinst2::SetPathChooser({});
+}
+
+// A position of 0 that the user typed is kept by the next tenant activation; only a key that is
+// not there brings the group's factory values.
+TEST_F(SettingsWindow, AUsersZeroSurvivesTheNextActivation) {
+    struct Case {
+        int tab, row;
+        const char *section, *key;
+        const char *neighbourSection, *neighbourKey;  // another key of the same group
+    };
+    const Case cases[] = {
+        {0, 12, "Debitor", "oben", "Ort", "oben"},
+        {1, 13, "Seitenrand", "FSDokBezoben", "Seitenrand", "FSSeiNrlinks"},
+        {2, 19, "ListeRap", "SeiRaOb1", "ListeRap", "links"},
+        {3, 13, "RegieRechnung", "DebiY", "RegieRechnung", "TitelY"},
+        {4, 13, "RegieRechnung", "DokBezobenFS", "RegieRechnung", "FSSeiNrlinks"},
+        {6, 18, "Liste", "SeiRaOb1", "Liste", "SeiRaLi1"},
+        {-8, 11, "Voreinst", "Memobreite", "Voreinst", "Memohoehe"},  // first tab row
+    };
+    Voreinst2Defaults::LayDownMissingGroups();  // the tenant's first activation
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + " " + c.key);
+        {
+            TpFrmVoreinst2 w;
+            w.show();
+            if (c.tab < 0) clickTab(w.pTSVorein2, -c.tab);
+            else clickTab(w.pTSVorein2b, c.tab);
+            widgets::StringGrid* g = w.pAdvSGTypA;
+            ASSERT_EQ(g->cell(5, c.row), c.key);
+            type(g, c.row, "0");
+            QTest::mouseClick(w.pBBok, Qt::LeftButton);
+        }
+        JoxAppData().WriteInteger(c.neighbourSection, c.neighbourKey, true, 77);
+        Voreinst2Defaults::LayDownMissingGroups();  // the program starts again
+        TpFrmVoreinst2 again;
+        again.show();
+        EXPECT_EQ(again.pAdvSGTypA->cell(3, c.row), "0");
+        EXPECT_EQ(stored(c.neighbourSection, c.neighbourKey), "77");
+        // A key that is gone lays the group down again.
+        JoxAppData().DeleteKey(c.section, c.key);
+        Voreinst2Defaults::LayDownMissingGroups();
+        EXPECT_NE(stored(c.section, c.key), "<none>");
+        EXPECT_NE(stored(c.neighbourSection, c.neighbourKey), "77");
+    }
+}
+
+TEST_F(SettingsWindow, ArticleMaskStartsWithSixPriceColumnsAndTypeOne) {
+    TpFrmVoreinst2 w;
+    w.show();
+    clickTab(w.pTSVorein2b, 7);
+    widgets::StringGrid* g = w.pAdvSGTypA;
+    EXPECT_EQ(g->cell(3, 3), "6");
+    EXPECT_EQ(stored("Artikelmaske", "Preise"), "6");
+    EXPECT_EQ(stored("Artikelmaske", "EANTyp"), "<none>");
+    for (int row : {2, 4, 6}) EXPECT_FALSE(g->checkBoxState(3, row)) << row;
+    clickBox(g, 6);
+    EXPECT_EQ(stored("Artikelmaske", "EanCode"), "1");
+    click(g, 3, 8);
+    EXPECT_EQ(stored("Artikelmaske", "EANTyp"), "2");
+
+    answerNextMessage("Ja");
+    QTest::mouseClick(w.pBBStandard, Qt::LeftButton);
+    EXPECT_EQ(stored("Artikelmaske", "EANTyp"), "1");
+    EXPECT_EQ(stored("Artikelmaske", "EanCode"), "0");
+    EXPECT_FALSE(g->checkBoxState(3, 6));
+    EXPECT_EQ(g->cell(3, 3), "6");
+}
+
+TEST_F(SettingsWindow, QrBillAndDebuggingTabsShowTheirDefaultsAndStandard) {
+    TpFrmVoreinst2 w;
+    w.show();
+    clickTab(w.pTSVorein2b, 8);
+    widgets::StringGrid* g = w.pAdvSGTypA;
+    EXPECT_EQ(g->cell(1, 4), "QR-" + IniTexte::Text("T_119"));
+    EXPECT_EQ(g->cell(0, 9), "1)");
+    EXPECT_EQ(g->cell(3, 10), "0");
+    EXPECT_EQ(g->cell(3, 11), "5");
+    EXPECT_EQ(g->cell(2, 11), "mm");
+    clickBox(g, 2);
+    EXPECT_EQ(stored("EZ", "printseparat"), "1");
+    answerNextMessage("Ja");
+    QTest::mouseClick(w.pBBStandard, Qt::LeftButton);
+    EXPECT_NE(stored("QR", "A6PosXs"), "<none>");
+    EXPECT_EQ(g->cell(3, 11), stored("QR", "A6PosXs"));
+
+    clickTab(w.pTSVorein2b, 9);
+    EXPECT_FALSE(w.pPSprache->isVisible());
+    EXPECT_EQ(g->cell(1, 1), IniTexte::Text("T_1030"));
+    EXPECT_EQ(g->cell(3, 3), "24");
+    EXPECT_EQ(g->cell(2, 3), "Stk");
+    EXPECT_EQ(g->cell(3, 4), "4");
+    EXPECT_EQ(g->cell(2, 4), "Min");
+    clickBox(g, 2);
+    EXPECT_EQ(stored("Allgemein", "DebugBlindGrid"), "1");
+    EXPECT_EQ(voreinst2::RestartRequired, 1);
+}
+
+TEST_F(SettingsWindow, LanguageButtonsOnlyOnTheTextConstantsAndRemarksGoToTheClipboard) {
+    TpFrmVoreinst2 w;
+    w.show();
+    clickTab(w.pTSVorein2, 7);
+    EXPECT_TRUE(w.pPSprache->isVisible());
+    clickTab(w.pTSVorein2b, 0);
+    EXPECT_FALSE(w.pPSprache->isVisible());
+    w.pLBemerkungen->setText(QStringLiteral("C:\\Bilder\\Logo.png"));
+    QTest::mouseDClick(w.pLBemerkungen, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("C:\\Bilder\\Logo.png"));
+    w.pLBemerkungen->clear();
+    QTest::mouseDClick(w.pLBemerkungen, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), QString());
+}
+
+TEST_F(SettingsWindow, ScreenshotsOfTheLayoutTabs) {
+    Voreinst2Defaults::Default_DokuS1();
+    Voreinst2Defaults::Default_QR();
+    TpFrmVoreinst2 w;
+    w.resize(900, 640);
+    w.show();
+    const fs::path out = "/tmp/shots-settings2";
+    fs::create_directories(out);
+    clickTab(w.pTSVorein2b, 0);
+    QTest::qWait(50);
+    EXPECT_TRUE(w.grab().save(QString::fromStdString((out / "first-page.png").string())));
+    clickTab(w.pTSVorein2b, 8);
+    QTest::qWait(50);
+    EXPECT_TRUE(w.grab().save(QString::fromStdString((out / "qr-bill.png").string())));
+    clickTab(w.pTSVorein2b, 7);
+    QTest::qWait(50);
+    EXPECT_TRUE(w.grab().save(QString::fromStdString((out / "article-mask.png").string())));
 }
 
 TEST_F(SettingsWindow, Screenshot) {
