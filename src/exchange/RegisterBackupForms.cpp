@@ -1,4 +1,5 @@
 #include "exchange/BackupForms.h"
+#include "exchange/DocumentForms.h"
 #include "exchange/RegisterExchange.h"
 #include "foundationui/DialogPlacement.h"
 
@@ -16,4 +17,8 @@ void RegisterExchangeForms() {
     Offer<TpFrmBasisEinlesen>("TpFrmBasisEinlesen");
     Offer<TpFrmIniSichern>("TpFrmIniSichern");
     Offer<TpFrmIniEinlesen>("TpFrmIniEinlesen");
+    Offer<TpFrmDokuSichern>("TpFrmDokuSichern");
+    Offer<TpFrmSichVoll>("TpFrmSichVoll");
+    Offer<TpFrmEinlVoll>("TpFrmEinlVoll");
+    Offer<TpFrmDokuAllEinlesen>("TpFrmDokuAllEinlesen");
 }

@@ -18,8 +18,8 @@ TEST_F(NotBuilt, MenuEntriesAndToolbarButtonsWithoutAFormSayNotAvailableYet) {
     const std::vector<std::string> menu = TpMainfrm::MenuItemsNotBuilt();
     EXPECT_EQ(menu, (std::vector<std::string>{
                         "pMMenuVoreinstArtikel", "pMMenuVoreinstRapNr",
-                        "pMMenuVoreinstIhreMwst", "pMMenuVoreinstAdrWebAPI", "pMMenuSicherungVollsicherung",
-                        "pMMenuSicherungKatAlle", "pMMenuSicherungJahrgang", "pMMeunEinlesenVollsicherung",
+                        "pMMenuVoreinstIhreMwst", "pMMenuVoreinstAdrWebAPI",
+                        "pMMenuSicherungKatAlle", "pMMenuSicherungJahrgang",
                         "pMMenuEinlesenKatAlle",
                         "pMMenuEinlesenJahrgang"}));
     for (const std::string& item : menu) {
@@ -33,11 +33,31 @@ TEST_F(NotBuilt, MenuEntriesAndToolbarButtonsWithoutAFormSayNotAvailableYet) {
         ASSERT_EQ(messages_.size(), 1u);
         EXPECT_EQ(messages_[0].text.rfind("Diese Funktion ist noch nicht verfuegbar", 0), 0u) << messages_[0].text;
     }
-    // The toolbar's backup button.
-    messages_.clear();
+}
+
+TEST_F(NotBuilt, TheFullBackupOpensFromTheToolbarAndTheMenuAndItsRestoreFromTheMenu) {
+    blanks_.Release();
+    RegisterSubsystems();
+    onShow_ = [](QDialog* d) { d->done(QDialog::Rejected); };
+    const std::vector<std::pair<std::string, std::string>> items = {
+        {"pMMenuSicherungVollsicherung", "pFrmSichVoll"}, {"pMMeunEinlesenVollsicherung", "pFrmEinlVoll"}};
+    for (const auto& [item, form] : items) {
+        SCOPED_TRACE(item);
+        shown_.clear();
+        messages_.clear();
+        auto* action = qobject_cast<QAction*>(mainsetup::Control(*w_, item));
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        ASSERT_EQ(shown_.size(), 1u);
+        EXPECT_EQ(shown_[0].name, form);
+        EXPECT_TRUE(messages_.empty());
+    }
+    shown_.clear();
     w_->pTBSicherung->click();
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0].text.rfind("Diese Funktion ist noch nicht verfuegbar", 0), 0u);
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_[0].name, "pFrmSichVoll");
+    EXPECT_FALSE(w_->pTimerClose->isActive());  // a closed restore dialog without a run ends nothing
+    onShow_ = nullptr;
 }
 
 TEST_F(NotBuilt, TheSettingsMenuOpensTheSettingsWindowAndARestartChangeEndsTheProgram) {
