@@ -124,6 +124,54 @@ fs::path Unpack(const std::string& archive, const std::function<bool(const std::
     return unpack;
 }
 
+// The index row under the data set's cursor.
+dokuindex::IndexRow RowOf(const SqlDataSet& ds) {
+    dokuindex::IndexRow row;
+    auto text = [&](const char* f) { return ds.fieldByName(f).asString(); };
+    auto integer = [&](const char* f) { return static_cast<int>(ds.fieldByName(f).asInteger()); };
+    auto amount = [&](const char* f) { return ds.fieldByName(f).asFloat(); };
+    row.gruppe = text("DK_GRUPPE");
+    row.kbez = text("DK_KBEZ");
+    row.bez = text("DK_BEZ");
+    row.status = integer("DK_STATUS");
+    row.aliasint = text("DK_ALIASINT");
+    row.aliasdoku = text("DK_ALIASDOKU");
+    row.fakdat = text("DK_FAKDAT");
+    row.erfdat = text("DK_ERFDAT");
+    row.bezdat = text("DK_BEZDAT");
+    row.brutto = amount("DK_BRUTTO");
+    row.netto = amount("DK_NETTO");
+    row.brutto2 = amount("DK_BRUTTO2");
+    row.netto2 = amount("DK_NETTO2");
+    row.katalog = text("DK_KATALOG");
+    row.tage = integer("DK_TAGE");
+    row.faknr = text("DK_FAKNR");
+    row.regie = integer("DK_REGIE");
+    row.dokutyp = text("DK_DOKUTYP");
+    row.sitrechnung = integer("DK_SITRECHNUNG");
+    row.pfad = text("DK_PFAD");
+    return row;
+}
+
+// Databases among the sources are replaced by consistent copies in the staging folder (made under a
+// read lock, so no file is taken in the middle of a write). A file that stays locked goes as it is
+// and is told.
+void SnapshotDatabases(std::vector<ziparc::Source>& sources, const fs::path& stage, Outcome& out,
+                       const Progress& progress) {
+    std::size_t n = 0;
+    for (ziparc::Source& s : sources) {
+        if (progress.cancelled()) return;
+        ++n;
+        if (!db::isSqliteFile(s.file)) continue;
+        const fs::path copy = stage / std::to_string(n);
+        std::string error;
+        if (db::snapshotDatabase(s.file, copy, error))
+            s.file = copy;
+        else
+            out.failures.push_back({EBUSY, "no consistent copy of " + s.name + ": " + error});
+    }
+}
+
 // The settings value of a section as the restore reads it.
 int IntegerOf(const ini::IniFile& f, const std::string& section, const char* key) {
     const std::string text = JoxStrings::Trim(f.readString(section, key, ""));
@@ -243,31 +291,9 @@ DocBackupResult BackupDocument(const std::string& typedTarget, const std::string
     if (TpSQLitefrm::JoxSqlConnect_DB(14, "", "") && TpSQLitefrm::SelectRecord("DK_ALIASDOKU", alias, "JoxTable")) {
         SqlDataSet& ds = TpSQLitefrm::dataSet();
         for (ds.first(); !ds.eof(); ds.next()) {
-            auto text = [&](const char* f) { return ds.fieldByName(f).asString(); };
-            auto integer = [&](const char* f) { return static_cast<int>(ds.fieldByName(f).asInteger()); };
-            auto amount = [&](const char* f) { return ds.fieldByName(f).asFloat(); };
-            const bool ours = Lower(text("DK_GRUPPE")) == Lower(projectShortName);
+            const bool ours = Lower(ds.fieldByName("DK_GRUPPE").asString()) == Lower(projectShortName);
             if (found && !ours) continue;
-            row.gruppe = text("DK_GRUPPE");
-            row.kbez = text("DK_KBEZ");
-            row.bez = text("DK_BEZ");
-            row.status = integer("DK_STATUS");
-            row.aliasint = text("DK_ALIASINT");
-            row.aliasdoku = text("DK_ALIASDOKU");
-            row.fakdat = text("DK_FAKDAT");
-            row.erfdat = text("DK_ERFDAT");
-            row.bezdat = text("DK_BEZDAT");
-            row.brutto = amount("DK_BRUTTO");
-            row.netto = amount("DK_NETTO");
-            row.brutto2 = amount("DK_BRUTTO2");
-            row.netto2 = amount("DK_NETTO2");
-            row.katalog = text("DK_KATALOG");
-            row.tage = integer("DK_TAGE");
-            row.faknr = text("DK_FAKNR");
-            row.regie = integer("DK_REGIE");
-            row.dokutyp = text("DK_DOKUTYP");
-            row.sitrechnung = integer("DK_SITRECHNUNG");
-            row.pfad = text("DK_PFAD");
+            row = RowOf(ds);
             found = true;
             if (ours) break;
         }
@@ -301,6 +327,62 @@ DocBackupResult BackupDocument(const std::string& typedTarget, const std::string
         return result;
     }
     for (const ziparc::Source& s : sources) out.entries.push_back(s.name);
+    return result;
+}
+
+// --- backup of a project folder's documents --------------------------------------------------
+
+std::string ProposeProjectArchive(const std::string& projectShortName, const std::tm& when) {
+    return JoxStrings::NormalizePath(
+        "c:\\sicA_dokus_" + JoxStrings::CleanFileName(projectShortName) + JoxFiles::TimeStampOf(true, when) + ".zip", 0);
+}
+
+DocBackupResult BackupProjectFolder(const std::string& typedTarget, const std::string& projectShortName,
+                                    const std::string& projectName, const Progress& progress) {
+    DocBackupResult result;
+    TempDateien_loeschen();
+    const std::string indexFile = JoxStrings::NormalizePath(JoxPfade().TempPath() + "/" + kIndexName, 0);
+    std::vector<dokuindex::IndexRow> rows;
+    if (TpSQLitefrm::JoxSqlConnect_DB(14, "", "") && TpSQLitefrm::SelectRecord("DK_GRUPPE", projectShortName, "JoxTable"))
+        for (SqlDataSet& ds = TpSQLitefrm::dataSet(); !ds.eof(); ds.next()) rows.push_back(RowOf(ds));
+    TpSQLitefrm::CloseDataBase();
+    if (rows.empty()) {
+        result.status = DocBackup::NoIndexRow;
+        return result;
+    }
+    try {
+        for (const dokuindex::IndexRow& row : rows) WriteIndexSection(indexFile, row, projectName);
+    } catch (const std::exception& e) {
+        result.status = DocBackup::CannotCreate;
+        result.outcome.status = Status::CannotCreate;
+        result.outcome.error = e.what();
+        return result;
+    }
+    result.archive = JoxStrings::NormalizePath(JoxStrings::Trim(typedTarget), 0);
+    const fs::path target = Host(result.archive);
+    std::vector<ziparc::Source> sources{{Host(indexFile), kIndexName}};
+    const std::string folder = JoxStrings::CleanFileName(projectShortName);
+    if (JoxPCloud::IsPlainName(folder)) {
+        std::vector<ziparc::Source> all;
+        CollectFiles(Host(JoxPfade().DataPath() + "\\Dokumente\\" + folder), "", all, target);
+        for (ziparc::Source& src : all)
+            if (backuparchives::MatchesMask(src.name, "*.3db")) sources.push_back(std::move(src));
+    }
+    Outcome& out = result.outcome;
+    const fs::path stage = backuparchives::FreshUnpackFolder(fs::temp_directory_path());
+    std::error_code ec;
+    SnapshotDatabases(sources, stage, out, progress);
+    const ziparc::WriteOptions options = WriteOptionsFor(ziparc::kNormal, progress, out);
+    const ziparc::Result r = progress.cancelled() ? ziparc::Result{false, "cancelled"}
+                                                  : ziparc::createArchive(target, sources, options);
+    if (!stage.empty()) fs::remove_all(stage, ec);
+    if (!r) {
+        out.status = Status::CannotCreate;
+        out.error = r.error;
+        result.status = DocBackup::CannotCreate;
+        return result;
+    }
+    for (const ziparc::Source& src : sources) out.entries.push_back(src.name);
     return result;
 }
 
@@ -558,20 +640,7 @@ Outcome BackupFull(const std::string& archive, const std::string& dataPath, cons
         for (ziparc::Source& s : cloud)   // the data folder's file of the same name is kept
             if (names.insert(Lower(s.name)).second) sources.push_back(std::move(s));
     }
-    std::size_t n = 0;
-    for (ziparc::Source& s : sources) {
-        if (progress.cancelled()) break;
-        ++n;
-        if (!db::isSqliteFile(s.file)) continue;
-        const fs::path copy = stage / std::to_string(n);
-        std::string error;
-        if (db::snapshotDatabase(s.file, copy, error)) {
-            s.file = copy;
-        } else {
-            // Locked for too long or damaged: the file as it is, and the user is told.
-            out.failures.push_back({EBUSY, "no consistent copy of " + s.name + ": " + error});
-        }
-    }
+    SnapshotDatabases(sources, stage, out, progress);
     if (progress.cancelled()) {
         fs::remove_all(stage, ec);
         out.status = Status::CannotCreate;

@@ -66,6 +66,15 @@ struct DocBackupResult {
 DocBackupResult BackupDocument(const std::string& typedTarget, const std::string& projectShortName,
                                const std::string& projectName, const std::string& alias, const Progress& progress = {});
 
+// --- backup of a project folder's documents --------------------------------------------------
+
+// c:\sicA_dokus_<project>_yyyy.mm.dd_hh.mm.ss.zip, normalised.
+std::string ProposeProjectArchive(const std::string& projectShortName, const std::tm& when);
+// The index rows of every document of the project and the working databases (".3db") below the
+// project folder, as consistent copies, deflate level 6; the path is taken as typed.
+DocBackupResult BackupProjectFolder(const std::string& typedTarget, const std::string& projectShortName,
+                                    const std::string& projectName, const Progress& progress = {});
+
 // --- reading an archive's index and restoring documents ----------------------------------------
 
 // Takes Logfile.jxt of the archive into the temp folder and lists its sections. Status Broken for a

@@ -61,6 +61,7 @@ void InsertBeforeButtons(TpFrmBackupFrame* form, QWidget* widget, int fromEnd = 
 }
 
 TpFrmBackupFrame::Setup DocBackupSetup() { return {"pFrmDokuSichern", false, 30, true, false, 665, 270, false}; }
+TpFrmBackupFrame::Setup FolderBackupSetup() { return {"pFrmDokuAllSichern", false, 32, true, true}; }
 TpFrmBackupFrame::Setup DocRestoreSetup() { return {"pFrmDokuAllEinlesen", true, 31, true, true, 470, 636}; }
 TpFrmBackupFrame::Setup FullBackupSetup() { return {"pFrmSichVoll", false, 813, true, false}; }
 TpFrmBackupFrame::Setup FullRestoreSetup() { return {"pFrmEinlVoll", true, 1140, true, false}; }
@@ -180,6 +181,66 @@ void TpFrmDokuSichern::pBBokClick() {
 
 void TpFrmDokuSichern::pBBemailClick() {
     os::sendMail(IniTexte::Text("T_2657"), "RUDUD Doku-Sicherung", "RUDUD Doku-Sicherung",
+                 os::toHostPath(PathText()).string());
+}
+
+// --- backup of the open project folder ------------------------------------------------------
+
+TpFrmDokuAllSichern::TpFrmDokuAllSichern(QWidget* owner) : TpFrmArchiveRun(owner, FolderBackupSetup()) {
+    pBBemail = new QPushButton(this);
+    pBBemail->setObjectName("pBBemail");
+    pBBemail->setAutoDefault(false);
+    static_cast<QHBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout())->insertWidget(1, pBBemail);
+    connect(pBBemail, &QPushButton::clicked, this, [this] { pBBemailClick(); });
+    FormCreate();
+}
+
+void TpFrmDokuAllSichern::FormCreate() {
+    pBBemail->setVisible(false);
+    SetLabels("T_677");
+    setWindowTitle(QText("T_677"));
+    pBBemail->setText(QText("T_875"));
+    pEPath->clear();
+    SetPathText(docarchive::ProposeProjectArchive(Dokument().aKBezOrdner, Now()));
+}
+
+void TpFrmDokuAllSichern::BrowseClick() {
+    JoxFiles f;
+    f.SetPath(JoxStrings::NormalizePath(PathText(), 0));
+    BrowseSave("Sicherung (sic_dokus_*.zip)", f.BaseName() + ".zip");
+}
+
+void TpFrmDokuAllSichern::pBBokClick() {
+    const std::string typed = JoxStrings::Trim(PathText());
+    if (typed.size() <= 6) {
+        TellKey(kInformation, "T_202");
+        return;
+    }
+    ShowBusy(true);
+    BeginRun();
+    const docarchive::DocBackupResult r =
+        docarchive::BackupProjectFolder(typed, Dokument().aKBezOrdner, Dokument().aBezOrdner, RunProgress());
+    EndRun();
+    ShowBusy(false);
+    if (r.status == docarchive::DocBackup::NoIndexRow) {
+        TellKey(kError, "T_205");
+        return;
+    }
+    if (r.status == docarchive::DocBackup::CannotCreate) {
+        TellKey(kInformation, "T_2750");
+        pEPath->setFocus();
+        return;
+    }
+    ReportFailures(r.outcome, false, kInformation);
+    SetPathText(r.archive);
+    TellKey(kInformation, "T_204");
+    pBBemail->setVisible(true);
+    pBBok->setVisible(false);
+}
+
+void TpFrmDokuAllSichern::pBBemailClick() {
+    const std::string to = JoxAppData().ReadString("Sicherung", "eMail", "");
+    os::sendMail(to.empty() ? IniTexte::Text("T_2657") : to, "RUDUD Gruppensicherung", "RUDUD Gruppensicherung",
                  os::toHostPath(PathText()).string());
 }
 

@@ -42,6 +42,18 @@ private:
     bool activated_ = false;
 };
 
+class TpFrmDokuAllSichern : public TpFrmArchiveRun {
+    Q_OBJECT
+public:
+    explicit TpFrmDokuAllSichern(QWidget* owner = nullptr);
+    void FormCreate();
+    void BrowseClick() override;  // pSBTargetClick
+    void pBBokClick() override;
+    void pBBemailClick();
+
+    QPushButton* pBBemail = nullptr;
+};
+
 class TpFrmDokuAllEinlesen : public TpFrmArchiveRun {
     Q_OBJECT
 public:

@@ -20,5 +20,6 @@ void RegisterExchangeForms() {
     Offer<TpFrmDokuSichern>("TpFrmDokuSichern");
     Offer<TpFrmSichVoll>("TpFrmSichVoll");
     Offer<TpFrmEinlVoll>("TpFrmEinlVoll");
+    Offer<TpFrmDokuAllSichern>("TpFrmDokuAllSichern");
     Offer<TpFrmDokuAllEinlesen>("TpFrmDokuAllEinlesen");
 }

@@ -265,6 +265,43 @@ TEST_F(DocumentArchivesTest, OneDocumentBacksUpAndComesBackIntoTempByClicks) {
     for (const fs::path& f : folders) EXPECT_EQ(testenv::readFile(f / "Bild.jpg"), "jpegdata");
 }
 
+TEST_F(DocumentArchivesTest, AProjectFolderArchiveHoldsEveryIndexRowAndOnlyTheDatabases) {
+    dokuindex::IndexRow second;
+    second.gruppe = "Bau";
+    second.kbez = "Rechnung 2";
+    second.aliasdoku = "45000200";
+    dokuindex::IndexRow elsewhere = second;
+    elsewhere.gruppe = "Andere";
+    elsewhere.aliasdoku = "45000300";
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(14, "", ""));
+    ASSERT_TRUE(dokuindex::InsertRow(second));
+    ASSERT_TRUE(dokuindex::InsertRow(elsewhere));
+    TpSQLitefrm::CloseDataBase();
+    fs::create_directories(docFolder.parent_path() / "45000200");
+    MakeDatabase(docFolder.parent_path() / "45000200" / "DokWerte.3db", "zwei");
+    testenv::writeFile(docFolder.parent_path() / "45000200" / "DokWerte.3db.bak", "snapshot");
+
+    TpFrmDokuAllSichern f;
+    EXPECT_TRUE(f.pEPath->text().startsWith("c:\\sicA_dokus_Bau_"));
+    f.show();
+    f.pEPath->setText("c:\\x.z");
+    QTest::mouseClick(f.pBBok, Qt::LeftButton);
+    EXPECT_TRUE(Shown("T_202"));
+    f.pEPath->setText("d:\\projekt");
+    QTest::mouseClick(f.pBBok, Qt::LeftButton);
+    EXPECT_TRUE(Shown("T_204"));
+    EXPECT_TRUE(f.pBBemail->isVisible());
+    EXPECT_EQ(Names(out / "projekt"), (std::vector<std::string>{"45000123/Doku.3db", "45000200/DokWerte.3db",
+                                                                "Logfile.jxt"}));
+    EXPECT_EQ(docarchive::IndexSections(JoxPfade().TempPath() + "\\Logfile.jxt"),
+              (std::vector<std::string>{"45000123", "45000200"}));
+
+    // Both come back into "TEMP" with their databases.
+    EXPECT_EQ(RestoreByClicks(out / "projekt", 2), QDialog::Accepted);
+    EXPECT_EQ(DatabaseValue(t.data / "Dokumente" / "TEMP" / "45000200" / "DokWerte.3db"), "zwei");
+    EXPECT_EQ(Rows("45000200"), (std::vector<std::string>{"Bau:Rechnung 2:0", "TEMP:Rechnung 2:0"}));
+}
+
 TEST_F(DocumentArchivesTest, BrokenHostileAndUnmarkedArchivesChangeNothing) {
     const fs::path archive = BackupByClicks("d:\\doku.zip");
     std::string damaged = testenv::readFile(docFolder / "Doku.3db");
