@@ -1,4 +1,5 @@
 #include "exchange/BackupForms.h"
+#include "exchange/CatalogueForms.h"
 #include "exchange/DocumentForms.h"
 #include "exchange/RegisterExchange.h"
 #include "foundationui/DialogPlacement.h"
@@ -20,6 +21,8 @@ void RegisterExchangeForms() {
     Offer<TpFrmDokuSichern>("TpFrmDokuSichern");
     Offer<TpFrmSichVoll>("TpFrmSichVoll");
     Offer<TpFrmEinlVoll>("TpFrmEinlVoll");
+    Offer<TpFrmKatAllSichern1>("TpFrmKatAllSichern1");
+    Offer<TpFrmKatAllEinlesen1>("TpFrmKatAllEinlesen1");
     Offer<TpFrmDokuAllSichern>("TpFrmDokuAllSichern");
     Offer<TpFrmDokuAllEinlesen>("TpFrmDokuAllEinlesen");
 }

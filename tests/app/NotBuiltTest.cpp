@@ -19,8 +19,7 @@ TEST_F(NotBuilt, MenuEntriesAndToolbarButtonsWithoutAFormSayNotAvailableYet) {
     EXPECT_EQ(menu, (std::vector<std::string>{
                         "pMMenuVoreinstArtikel", "pMMenuVoreinstRapNr",
                         "pMMenuVoreinstIhreMwst", "pMMenuVoreinstAdrWebAPI",
-                        "pMMenuSicherungKatAlle", "pMMenuSicherungJahrgang",
-                        "pMMenuEinlesenKatAlle",
+                        "pMMenuSicherungJahrgang",
                         "pMMenuEinlesenJahrgang"}));
     for (const std::string& item : menu) {
         SCOPED_TRACE(item);
@@ -35,12 +34,13 @@ TEST_F(NotBuilt, MenuEntriesAndToolbarButtonsWithoutAFormSayNotAvailableYet) {
     }
 }
 
-TEST_F(NotBuilt, TheFullBackupOpensFromTheToolbarAndTheMenuAndItsRestoreFromTheMenu) {
+TEST_F(NotBuilt, TheFullAndCatalogueBackupsAndRestoresOpenFromTheMenuAndTheToolbar) {
     blanks_.Release();
     RegisterSubsystems();
     onShow_ = [](QDialog* d) { d->done(QDialog::Rejected); };
     const std::vector<std::pair<std::string, std::string>> items = {
-        {"pMMenuSicherungVollsicherung", "pFrmSichVoll"}, {"pMMeunEinlesenVollsicherung", "pFrmEinlVoll"}};
+        {"pMMenuSicherungVollsicherung", "pFrmSichVoll"}, {"pMMeunEinlesenVollsicherung", "pFrmEinlVoll"},
+        {"pMMenuSicherungKatAlle", "pFrmKatAllSichern1"}, {"pMMenuEinlesenKatAlle", "pFrmKatAllEinlesen1"}};
     for (const auto& [item, form] : items) {
         SCOPED_TRACE(item);
         shown_.clear();
