@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <cstdlib>
 #include <cmath>
@@ -187,9 +188,10 @@ bool AmountOf(const ini::IniFile& f, const std::string& section, const char* key
     const std::string text = JoxStrings::Trim(f.readString(section, key, ""));
     value = 0;
     if (text.empty()) return true;
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    if (*end || !std::isfinite(value) || text.find_first_of("xXpP") != std::string::npos) {
+    // Not strtod: the index is written with "." whatever the process locale says.
+    const char* first = text.data() + (text[0] == '+' ? 1 : 0);
+    const auto [end, ec] = std::from_chars(first, text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
         value = 0;
         error = "'" + text + "' is not a valid floating point value";
         return false;
