@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cmath>
 #include <memory>
+#include <fstream>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -695,6 +696,166 @@ Outcome RestoreFullSettings(const std::string& archive, const std::string& setti
     std::error_code ec;
     fs::remove_all(unpack, ec);
     return out;
+}
+
+}  // namespace docarchive
+
+namespace docarchive {
+
+std::vector<std::string> IndexYears() {
+    std::set<std::string> seen;
+    std::vector<std::string> years;
+    if (TpSQLitefrm::JoxSqlConnect_DB(14, "", "")) {
+        TpSQLitefrm::CreateTable(14);
+        SqlDataSet& ds = TpSQLitefrm::dataSet();
+        ds.setCommandText("SELECT DK_FAKDAT FROM JoxTable");
+        if (ds.open())
+            for (; !ds.eof(); ds.next()) {
+                const std::string year = ds.fieldByName("DK_FAKDAT").asString().substr(0, 4);
+                if (seen.insert(year).second) years.push_back(year);
+            }
+        ds.close();
+    }
+    TpSQLitefrm::CloseDataBase();
+    std::sort(years.begin(), years.end(), [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); });
+    return years;
+}
+
+std::string ProposeYearArchive(const std::string& year, const std::tm& when) {
+    return JoxStrings::NormalizePath("RududDokusJahr_" + year + JoxFiles::TimeStampOf(false, when) + ".zip", 0);
+}
+
+YearResult ArchiveYear(const std::string& archive, const std::string& year, const Progress& progress) {
+    YearResult result;
+    Outcome& out = result.outcome;
+    TempDateien_loeschen();
+    const std::string indexFile = JoxStrings::NormalizePath(JoxPfade().TempPath() + "/" + kIndexName, 0);
+    std::vector<dokuindex::IndexRow> rows;
+    if (TpSQLitefrm::JoxSqlConnect_DB(14, "", "")) {
+        TpSQLitefrm::CreateTable(14);
+        SqlDataSet& ds = TpSQLitefrm::dataSet();
+        ds.setCommandText("SELECT * FROM JoxTable WHERE DK_FAKDAT >= :FROM AND DK_FAKDAT <= :TO");
+        ds.setParam("FROM", year + ".01.01");
+        ds.setParam("TO", year + ".12.31");
+        if (ds.open())
+            for (; !ds.eof(); ds.next()) rows.push_back(RowOf(ds));
+        ds.close();
+    }
+    TpSQLitefrm::CloseDataBase();
+    // Project names by short name.
+    std::vector<std::string> names(rows.size());
+    if (TpSQLitefrm::JoxSqlConnect_DB(12, "", "")) {
+        TpSQLitefrm::CreateTable(12);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (TpSQLitefrm::SelectRecord("PR_KBEZ", rows[i].gruppe, "JoxTable") && !TpSQLitefrm::dataSet().eof())
+                names[i] = TpSQLitefrm::dataSet().fieldByName("PR_BEZ").asString();
+            TpSQLitefrm::dataSet().close();
+        }
+    }
+    TpSQLitefrm::CloseDataBase();
+    try {
+        for (std::size_t i = 0; i < rows.size(); ++i) WriteIndexSection(indexFile, rows[i], names[i]);
+        if (rows.empty()) std::ofstream(Host(indexFile), std::ios::binary | std::ios::trunc);
+    } catch (const std::exception& e) {
+        out.status = Status::CannotCreate;
+        out.error = e.what();
+        return result;
+    }
+    result.archived = static_cast<int>(rows.size());
+
+    // The files directly in each document folder; a document that is not fit to archive stays.
+    const fs::path documents = Host(JoxPfade().DataPath() + "\\Dokumente");
+    std::vector<ziparc::Source> sources{{Host(indexFile), kIndexName}};
+    std::vector<std::vector<std::size_t>> filesOf(rows.size());
+    std::vector<bool> keep(rows.size(), false);
+    std::error_code ec;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string group = JoxStrings::CleanFileName(rows[i].gruppe);
+        if (!JoxPCloud::IsPlainName(group) || !JoxPCloud::IsPlainName(rows[i].aliasdoku)) {
+            keep[i] = true;
+            continue;
+        }
+        const fs::path folder = documents / group / rows[i].aliasdoku;
+        std::vector<fs::path> files;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            if (it->is_regular_file(ec) && !it->is_symlink(ec))
+                files.push_back(it->path());
+            else
+                keep[i] = true;  // a subfolder or link is not archived, so the folder stays
+        }
+        std::sort(files.begin(), files.end());
+        for (const fs::path& f : files) {
+            filesOf[i].push_back(sources.size());
+            sources.push_back({f, group + "/" + rows[i].aliasdoku + "/" + f.filename().string()});
+        }
+    }
+    const fs::path stage = backuparchives::FreshUnpackFolder(fs::temp_directory_path());
+    SnapshotDatabases(sources, stage, out, progress);
+    const ziparc::WriteOptions options = WriteOptionsFor(ziparc::kNormal, progress, out);
+    ziparc::Result r = progress.cancelled() ? ziparc::Result{false, "cancelled"}
+                                            : ziparc::createArchive(Host(archive), sources, options);
+    if (!stage.empty()) fs::remove_all(stage, ec);
+    // Read back whole before anything is removed: every entry is read once and checked.
+    std::vector<ziparc::Entry> listed;
+    if (r) r = ziparc::listArchive(Host(archive), listed);
+    if (r) {
+        ziparc::ExtractOptions check;
+        check.accept = [](const std::string&) { return false; };
+        const fs::path nowhere = backuparchives::FreshUnpackFolder(Host(JoxPfade().TempPath()));
+        r = nowhere.empty() ? ziparc::Result{false, "no check folder"} : ziparc::extractAll(Host(archive), nowhere, check);
+        if (!nowhere.empty()) fs::remove_all(nowhere, ec);
+    }
+    if (!r) {
+        out.status = Status::CannotCreate;
+        out.error = r.error;
+        return result;
+    }
+    std::set<std::string> inArchive;
+    for (const ziparc::Entry& e : listed) inArchive.insert(e.name);
+    for (const ziparc::Source& s : sources) out.entries.push_back(s.name);
+
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (progress.cancelled()) break;
+        bool complete = !keep[i];
+        for (std::size_t k : filesOf[i]) complete = complete && inArchive.count(sources[k].name) > 0;
+        if (!complete) continue;
+        const std::string group = JoxStrings::CleanFileName(rows[i].gruppe);
+        const fs::path folder = documents / group / rows[i].aliasdoku;
+        bool gone = true;
+        for (std::size_t k : filesOf[i]) {
+            const fs::path file = folder / fs::path(sources[k].name).filename();
+            fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, ec);
+            gone = fs::remove(file, ec) && gone;
+        }
+        fs::remove(folder, ec);  // only when nothing else is left in it
+        if (!gone || fs::exists(folder, ec)) continue;
+        bool emptied = false;
+        const fs::path project = documents / group;
+        if (!fs::exists(project, ec) || fs::is_empty(project, ec)) {
+            fs::remove(project, ec);
+            emptied = true;
+        }
+        if (TpSQLitefrm::JoxSqlConnect_DB(14, "", "")) {
+            SqlDataSet& ds = TpSQLitefrm::dataSet();
+            // This project's row only: a copy of the alias in another project is another document.
+            ds.setCommandText("DELETE FROM JoxTable WHERE DK_ALIASDOKU = :A AND DK_GRUPPE = :G");
+            ds.setParam("A", rows[i].aliasdoku);
+            ds.setParam("G", rows[i].gruppe);
+            ds.execSql();
+            ds.close();
+        }
+        TpSQLitefrm::CloseDataBase();
+        if (emptied && TpSQLitefrm::JoxSqlConnect_DB(12, "", "")) {
+            SqlDataSet& ds = TpSQLitefrm::dataSet();
+            ds.setCommandText("DELETE FROM JoxTable WHERE PR_KBEZ = :G");
+            ds.setParam("G", rows[i].gruppe);
+            ds.execSql();
+            ds.close();
+        }
+        TpSQLitefrm::CloseDataBase();
+        ++result.removed;
+    }
+    return result;
 }
 
 }  // namespace docarchive

@@ -124,3 +124,27 @@ backuparchives::Outcome RestoreFull(const std::string& archive, const std::strin
 backuparchives::Outcome RestoreFullSettings(const std::string& archive, const std::string& settingsFile);
 
 }  // namespace docarchive
+
+namespace docarchive {
+
+// --- yearly archive --------------------------------------------------------------------------
+
+// The years of the index's invoice dates (first four characters), each once, earliest first.
+std::vector<std::string> IndexYears();
+// RududDokusJahr_<year>_dd.mm.yyyy_<time>.zip.
+std::string ProposeYearArchive(const std::string& year, const std::tm& when);
+
+struct YearResult {
+    backuparchives::Outcome outcome;  // entries archived; failures: files left out (their documents stay)
+    int archived = 0;                 // documents whose index row was written
+    int removed = 0;                  // documents taken out of the tenant
+};
+// Archives every document whose invoice date lies in the year (index rows, project names, the files
+// directly in each document folder, relative to Dokumente), reads the closed archive back whole,
+// and only then removes the archived documents: their archived files, the folder when nothing else
+// is left in it, their index row, and a project left without any content. A document with a file
+// that did not reach the archive, or with anything the archive does not hold, keeps its folder and
+// its row.
+YearResult ArchiveYear(const std::string& archive, const std::string& year, const Progress& progress = {});
+
+}  // namespace docarchive

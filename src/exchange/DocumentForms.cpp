@@ -17,6 +17,7 @@
 #include "platform/os/Processes.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,7 @@ void InsertBeforeButtons(TpFrmBackupFrame* form, QWidget* widget, int fromEnd = 
 
 TpFrmBackupFrame::Setup DocBackupSetup() { return {"pFrmDokuSichern", false, 30, true, false, 665, 270, false}; }
 TpFrmBackupFrame::Setup FolderBackupSetup() { return {"pFrmDokuAllSichern", false, 32, true, true}; }
+TpFrmBackupFrame::Setup YearSetup() { return {"pFrmSichernJahrgang", false, 814, false, false}; }
 TpFrmBackupFrame::Setup DocRestoreSetup() { return {"pFrmDokuAllEinlesen", true, 31, true, true, 470, 636}; }
 TpFrmBackupFrame::Setup FullBackupSetup() { return {"pFrmSichVoll", false, 813, true, false}; }
 TpFrmBackupFrame::Setup FullRestoreSetup() { return {"pFrmEinlVoll", true, 1140, true, false}; }
@@ -502,5 +504,70 @@ void TpFrmEinlVoll::pBBokClick() {
     JoxAppData().WriteString("Aktiv", "EingeleseneVollsich", true, archive);
     TellKey(kInformation, "T_767");
     DialogOk = 1;
+    accept();
+}
+
+// --- yearly archive ---------------------------------------------------------------------------
+
+TpFrmSichernJahrgang::TpFrmSichernJahrgang(QWidget* owner) : TpFrmArchiveRun(owner, YearSetup()) {
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(QText("T_2072"), this);
+    label->setObjectName("pLJahr");
+    pCBoxJahr = new QComboBox(this);
+    pCBoxJahr->setObjectName("pCBoxJahr");
+    pCBoxJahr->setEditable(true);
+    pCBoxJahr->setMaxVisibleItems(18);
+    row->addWidget(label);
+    row->addWidget(pCBoxJahr, 1);
+    static_cast<QVBoxLayout*>(layout())->insertLayout(1, row);
+    pAdvSmPanel = new QLabel(this);
+    pAdvSmPanel->setObjectName("pAdvSmPanel");
+    pAdvSmPanel->setAlignment(Qt::AlignCenter);
+    pAdvSmPanel->setVisible(false);
+    InsertBeforeButtons(this, pAdvSmPanel, 3);
+    pLPath->setObjectName("pLnach");
+    // A name made for another year no longer fits.
+    connect(pCBoxJahr, &QComboBox::currentTextChanged, this, [this] { pEPath->clear(); });
+    FormCreate();
+}
+
+void TpFrmSichernJahrgang::FormCreate() {
+    SetLabels("T_2070");
+    setWindowTitle(QText("T_2071"));
+    pCBoxJahr->clear();
+    for (const std::string& y : docarchive::IndexYears()) pCBoxJahr->addItem(QString::fromStdString(y));
+    if (pCBoxJahr->count() > 0) pCBoxJahr->setCurrentIndex(0);
+    pEPath->clear();
+}
+
+void TpFrmSichernJahrgang::Zieldatei_vorschlagen() {
+    SetPathText(docarchive::ProposeYearArchive(pCBoxJahr->currentText().toStdString(), Now()));
+}
+
+void TpFrmSichernJahrgang::BrowseClick() {
+    Zieldatei_vorschlagen();
+    BrowseSave("SaveJahresDateien (*.zip)", PathText());
+}
+
+void TpFrmSichernJahrgang::pBBokClick() {
+    JoxFiles f;
+    f.SetPath(PathText());
+    if (!JoxFiles().IsWritable(f.Directory().empty() ? "\\" : f.Directory())) {
+        TellKey(kError, "T_1544");
+        return;
+    }
+    pAdvSmPanel->setText(QText("T_3011"));
+    pAdvSmPanel->setVisible(true);
+    BeginRun();
+    const docarchive::YearResult r =
+        docarchive::ArchiveYear(JoxStrings::NormalizePath(PathText(), 0), pCBoxJahr->currentText().toStdString(), RunProgress());
+    EndRun();
+    pAdvSmPanel->setVisible(false);
+    if (r.outcome.status != Status::Done) {  // nothing was removed
+        TellKey(kError, "T_2750");
+        return;
+    }
+    ReportFailures(r.outcome, false, kError);
+    TellKey(kInformation, "T_2075");
     accept();
 }

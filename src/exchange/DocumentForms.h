@@ -101,5 +101,20 @@ public:
     QLabel* pLLetzteVollsich = nullptr;
 };
 
+class QComboBox;
+
+class TpFrmSichernJahrgang : public TpFrmArchiveRun {
+    Q_OBJECT
+public:
+    explicit TpFrmSichernJahrgang(QWidget* owner = nullptr);
+    void FormCreate();
+    void Zieldatei_vorschlagen();
+    void BrowseClick() override;  // pSBTargetClick
+    void pBBokClick() override;
+
+    QComboBox* pCBoxJahr = nullptr;
+    QLabel* pAdvSmPanel = nullptr;  // waiting notice during the run
+};
+
 // The folder the full backup takes from in cloud mode.
 inline constexpr const char* kCloudFolder = "c:\\pOrvelSynch";

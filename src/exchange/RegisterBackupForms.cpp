@@ -23,6 +23,7 @@ void RegisterExchangeForms() {
     Offer<TpFrmEinlVoll>("TpFrmEinlVoll");
     Offer<TpFrmKatAllSichern1>("TpFrmKatAllSichern1");
     Offer<TpFrmKatAllEinlesen1>("TpFrmKatAllEinlesen1");
+    Offer<TpFrmSichernJahrgang>("TpFrmSichernJahrgang");
     Offer<TpFrmDokuAllSichern>("TpFrmDokuAllSichern");
     Offer<TpFrmDokuAllEinlesen>("TpFrmDokuAllEinlesen");
 }

@@ -19,7 +19,6 @@ TEST_F(NotBuilt, MenuEntriesAndToolbarButtonsWithoutAFormSayNotAvailableYet) {
     EXPECT_EQ(menu, (std::vector<std::string>{
                         "pMMenuVoreinstArtikel", "pMMenuVoreinstRapNr",
                         "pMMenuVoreinstIhreMwst", "pMMenuVoreinstAdrWebAPI",
-                        "pMMenuSicherungJahrgang",
                         "pMMenuEinlesenJahrgang"}));
     for (const std::string& item : menu) {
         SCOPED_TRACE(item);
@@ -40,7 +39,8 @@ TEST_F(NotBuilt, TheFullAndCatalogueBackupsAndRestoresOpenFromTheMenuAndTheToolb
     onShow_ = [](QDialog* d) { d->done(QDialog::Rejected); };
     const std::vector<std::pair<std::string, std::string>> items = {
         {"pMMenuSicherungVollsicherung", "pFrmSichVoll"}, {"pMMeunEinlesenVollsicherung", "pFrmEinlVoll"},
-        {"pMMenuSicherungKatAlle", "pFrmKatAllSichern1"}, {"pMMenuEinlesenKatAlle", "pFrmKatAllEinlesen1"}};
+        {"pMMenuSicherungKatAlle", "pFrmKatAllSichern1"}, {"pMMenuEinlesenKatAlle", "pFrmKatAllEinlesen1"},
+        {"pMMenuSicherungJahrgang", "pFrmSichernJahrgang"}};
     for (const auto& [item, form] : items) {
         SCOPED_TRACE(item);
         shown_.clear();

@@ -11,11 +11,13 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DataSet.h"
 #include "exchange/BackupForms.h"
+#include "platform/ini/IniFile.h"
 #include "platform/os/Paths.h"
 #include "platform/zip/Zip.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -25,6 +27,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <deque>
+#include <tuple>
 #include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,7 +72,7 @@ protected:
         out = drives / "d";
         std::string texts = "[Texte]\r\n";
         for (const char* k : {"T_202", "T_204", "T_205", "T_209", "T_225", "T_1106", "T_1326", "T_1327", "T_1549",
-                              "T_2750", "T_3130", "T_1058", "T_767", "T_SIC01", "T_SIC03", "T_1210"})
+                              "T_2750", "T_3130", "T_1058", "T_767", "T_SIC01", "T_SIC03", "T_1210", "T_2075", "T_1544"})
             texts += std::string(k) + "=" + k + "\r\n";
         testenv::writeFile(t.root / "prog" / "Sprache" / "Texte.de", texts);
         JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
@@ -434,6 +437,72 @@ TEST_F(DocumentArchivesTest, DialogsInTheUsersLanguageForALook) {
     chosen = os::toWindowsPath(archive);
     QTest::mouseClick(list.pSBBrowse, Qt::LeftButton);
     list.grab().save("/tmp/shots-archives/document-restore.png");
+}
+
+TEST_F(DocumentArchivesTest, AYearGoesIntoItsArchiveAndOnlyWhatTheArchiveHoldsLeavesTheTenant) {
+    for (const auto& [project, alias, date] : {std::tuple{"Alt", "A2018", "2018.12.31"}, {"Neu", "A2019", "2019.01.01"}}) {
+        dokuindex::IndexRow row;
+        row.gruppe = project;
+        row.kbez = alias;
+        row.aliasdoku = alias;
+        row.fakdat = date;
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(14, "", ""));
+        ASSERT_TRUE(dokuindex::InsertRow(row));
+        TpSQLitefrm::CloseDataBase();
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(12, "", ""));
+        TpSQLitefrm::CreateTable(12);
+        SqlDataSet& ds = TpSQLitefrm::dataSet();
+        ds.setCommandText(TpSQLitefrm::InsertSqlProjekt());
+        for (const char* c : {"PR_ORDNER", "PR_STATUS"}) ds.setParam(c, std::string());
+        ds.setParam("PR_ALIASINT", std::string("P") + alias);
+        ds.setParam("PR_KBEZ", std::string(project));
+        ds.setParam("PR_BEZ", std::string("Projekt ") + project);
+        ASSERT_TRUE(ds.execSql()) << ds.lastError();
+        ds.close();
+        TpSQLitefrm::CloseDataBase();
+        fs::create_directories(t.data / "Dokumente" / project / alias);
+        MakeDatabase(t.data / "Dokumente" / project / alias / "DokWerte.3db", date);
+        testenv::writeFile(t.data / "Dokumente" / project / alias / "Plan.pdf", "pdf");
+        fs::permissions(t.data / "Dokumente" / project / alias / "Plan.pdf", fs::perms::owner_read);
+    }
+
+    TpFrmSichernJahrgang f;
+    ASSERT_EQ(f.pCBoxJahr->count(), 3);
+    EXPECT_EQ(f.pCBoxJahr->itemText(0).toStdString(), "2018");
+    EXPECT_EQ(f.pCBoxJahr->currentText().toStdString(), "2018");
+    f.show();
+    chosen = "d:\\jahr2018.zip";
+    QTest::mouseClick(f.pSBBrowse, Qt::LeftButton);
+    EXPECT_EQ(f.pEPath->text().toStdString(), chosen);
+    QTest::mouseClick(f.pBBok, Qt::LeftButton);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(Names(out / "jahr2018.zip"), (std::vector<std::string>{"Alt/A2018/DokWerte.3db", "Alt/A2018/Plan.pdf", "Logfile.jxt"}));
+    EXPECT_FALSE(fs::exists(t.data / "Dokumente" / "Alt"));  // its only document left
+    EXPECT_TRUE(Rows("A2018").empty());
+    EXPECT_TRUE(fs::exists(t.data / "Dokumente" / "Neu" / "A2019" / "Plan.pdf"));
+    EXPECT_EQ(Rows("A2019").size(), 1u);
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(12, "", ""));
+    EXPECT_FALSE(TpSQLitefrm::SelectRecord("PR_KBEZ", "Alt", "JoxTable") && !TpSQLitefrm::dataSet().eof());
+    TpSQLitefrm::CloseDataBase();
+    // The index in the archive names the project.
+    std::vector<std::string> sections;
+    ASSERT_EQ(docarchive::ReadArchiveIndex(os::toWindowsPath(out / "jahr2018.zip"), sections).status,
+              backuparchives::Status::Done);
+    EXPECT_EQ(ini::IniFile(os::toHostPath(JoxPfade().TempPath() + "\\Logfile.jxt")).readString("A2018", "DK_GRUPPENAME", ""),
+              "Projekt Alt");
+
+    // A document folder with a subfolder the archive does not take stays whole, with its row.
+    const docarchive::YearResult r = docarchive::ArchiveYear(os::toWindowsPath(out / "jahr2024.zip"), "2024");
+    EXPECT_EQ(r.archived, 1);
+    EXPECT_EQ(r.removed, 0);
+    EXPECT_TRUE(fs::exists(docFolder / "Doku.3db"));
+    EXPECT_TRUE(fs::exists(docFolder / "Rapporte" / "R1.txt"));
+    EXPECT_EQ(Rows("45000123").size(), 1u);
+
+    // An archive that cannot be written removes nothing.
+    EXPECT_NE(docarchive::ArchiveYear(os::toWindowsPath(out / "no" / "such" / "x.zip"), "2019").outcome.status,
+              backuparchives::Status::Done);
+    EXPECT_TRUE(fs::exists(t.data / "Dokumente" / "Neu" / "A2019" / "Plan.pdf"));
 }
 
 TEST_F(DocumentArchivesTest, AKilledRestoreLeavesTheTenantAsItWas) {
