@@ -402,7 +402,7 @@ Outcome ReadArchiveIndex(const std::string& archive, std::vector<std::string>& s
     const fs::path temp = Host(JoxPfade().TempPath());
     std::error_code ec;
     for (const std::string& name : taken)
-        if (fs::path(name).filename() == kIndexName &&
+        if (name == kIndexName &&
             backuparchives::PutInPlace(unpack / fs::path(name), temp / kIndexName))
             out.entries.push_back(name);
     fs::remove_all(unpack, ec);
@@ -856,6 +856,114 @@ YearResult ArchiveYear(const std::string& archive, const std::string& year, cons
         ++result.removed;
     }
     return result;
+}
+
+}  // namespace docarchive
+
+namespace docarchive {
+
+Outcome ReadYearIndex(const std::string& archive, std::vector<YearEntry>& listed) {
+    listed.clear();
+    std::vector<std::string> sections;
+    Outcome out = ReadArchiveIndex(archive, sections);
+    if (out.status != Status::Done) return out;
+    const ini::IniFile f(Host(JoxPfade().TempPath() + "\\" + kIndexName));
+    for (const std::string& s : sections) {
+        YearEntry e;
+        e.alias = s;
+        e.group = f.readString(s, "DK_GRUPPE", "");
+        e.groupName = f.readString(s, "DK_GRUPPENAME", "");
+        e.kbez = f.readString(s, "DK_KBEZ", "");
+        e.bez = f.readString(s, "DK_BEZ", "");
+        e.fakdat = f.readString(s, "DK_FAKDAT", "");
+        std::string error;
+        double brutto = 0, netto = 0;
+        AmountOf(f, s, "DK_BRUTTO", brutto, error);
+        AmountOf(f, s, "DK_NETTO", netto, error);
+        e.amount = brutto != 0 ? brutto : netto;
+        listed.push_back(std::move(e));
+    }
+    return out;
+}
+
+Outcome RestoreYear(const std::string& archive, const std::vector<std::string>& chosen, int& restored,
+                    const Progress& progress) {
+    restored = 0;
+    Outcome out;
+    const std::string indexFile = JoxPfade().TempPath() + "\\" + kIndexName;
+    struct Doc {
+        dokuindex::IndexRow row;
+        std::string groupName, prefix;
+    };
+    std::vector<Doc> docs;
+    std::set<std::string> prefixes;
+    for (const std::string& alias : chosen) {
+        Doc d;
+        std::string error;
+        if (!ReadIndexSection(indexFile, alias, d.row, error)) {
+            out.failures.push_back({EINVAL, alias + ": " + error});
+            continue;
+        }
+        d.row.gruppe = ini::IniFile(Host(indexFile)).readString(alias, "DK_GRUPPE", "");
+        d.row.aliasint = ini::IniFile(Host(indexFile)).readString(alias, "DK_ALIASINT", "");
+        d.groupName = ini::IniFile(Host(indexFile)).readString(alias, "DK_GRUPPENAME", "");
+        const std::string folder = JoxStrings::CleanFileName(d.row.gruppe);
+        if (!JoxPCloud::IsPlainName(folder) || !JoxPCloud::IsPlainName(alias)) {
+            out.failures.push_back({EINVAL, "unfit document " + alias});
+            continue;
+        }
+        d.prefix = folder + "/" + alias + "/";
+        prefixes.insert(d.prefix);
+        docs.push_back(std::move(d));
+    }
+    std::vector<std::string> taken;
+    const fs::path unpack = Unpack(
+        archive,
+        [&](const std::string& name) {
+            const std::size_t slash = name.rfind('/');
+            return slash != std::string::npos && prefixes.count(name.substr(0, slash + 1)) > 0;
+        },
+        taken, out, progress);
+    if (unpack.empty()) return out;
+    const fs::path documents = Host(JoxPfade().DataPath() + "\\Dokumente");
+    std::error_code ec;
+    for (const Doc& d : docs) {
+        if (progress.cancelled()) break;
+        for (const std::string& name : taken)
+            if (name.compare(0, d.prefix.size(), d.prefix) == 0) {
+                if (backuparchives::PutInPlace(unpack / fs::path(name), documents / fs::path(name)))
+                    out.entries.push_back(name);
+                else
+                    out.failures.push_back({EACCES, "cannot write " + name});
+            }
+        bool written = TpSQLitefrm::JoxSqlConnect_DB(14, "", "") && dokuindex::InsertRow(d.row);
+        TpSQLitefrm::CloseDataBase();
+        if (!written) {
+            out.failures.push_back({EIO, "cannot write the index row of " + d.row.aliasdoku});
+            continue;
+        }
+        if (TpSQLitefrm::JoxSqlConnect_DB(12, "", "")) {
+            TpSQLitefrm::CreateTable(12);
+            const bool known = TpSQLitefrm::SelectRecord("PR_KBEZ", d.row.gruppe, "JoxTable") && !TpSQLitefrm::dataSet().eof();
+            SqlDataSet& ds = TpSQLitefrm::dataSet();
+            ds.close();
+            if (!known) {
+                ds.setCommandText(TpSQLitefrm::InsertSqlProjekt());
+                // The project alias the restored rows carry, so they belong to it.
+                ds.setParam("PR_ALIASINT", d.row.aliasint.empty() ? d.row.gruppe : d.row.aliasint);
+                ds.setParam("PR_KBEZ", d.row.gruppe);
+                ds.setParam("PR_BEZ", d.groupName);
+                ds.setParam("PR_ORDNER", std::string());
+                ds.setParam("PR_STATUS", std::string());
+                if (!ds.execSql()) out.failures.push_back({EIO, "cannot write the project " + d.row.gruppe});
+                ds.close();
+            }
+        }
+        TpSQLitefrm::CloseDataBase();
+        ++restored;
+    }
+    fs::remove_all(unpack, ec);
+    return out;
 }
 
 }  // namespace docarchive

@@ -148,3 +148,20 @@ struct YearResult {
 YearResult ArchiveYear(const std::string& archive, const std::string& year, const Progress& progress = {});
 
 }  // namespace docarchive
+
+namespace docarchive {
+
+// One document of a yearly archive's index as the read-back lists it.
+struct YearEntry {
+    std::string alias, group, groupName, kbez, bez, fakdat;
+    double amount = 0;  // DK_BRUTTO, or DK_NETTO when that is 0
+};
+// Takes Logfile.jxt of the archive into the temp folder and lists its documents.
+backuparchives::Outcome ReadYearIndex(const std::string& archive, std::vector<YearEntry>& listed);
+// Brings the chosen documents (aliases) back: files unpacked and checked first, then moved to
+// Dokumente\<project>\<alias>, index rows written (not in use), and a project row for a project the
+// table lacks. restored counts the documents written.
+backuparchives::Outcome RestoreYear(const std::string& archive, const std::vector<std::string>& chosen, int& restored,
+                                    const Progress& progress = {});
+
+}  // namespace docarchive

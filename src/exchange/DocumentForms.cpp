@@ -17,11 +17,14 @@
 #include "platform/os/Processes.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
@@ -64,6 +67,7 @@ void InsertBeforeButtons(TpFrmBackupFrame* form, QWidget* widget, int fromEnd = 
 TpFrmBackupFrame::Setup DocBackupSetup() { return {"pFrmDokuSichern", false, 30, true, false, 665, 270, false}; }
 TpFrmBackupFrame::Setup FolderBackupSetup() { return {"pFrmDokuAllSichern", false, 32, true, true}; }
 TpFrmBackupFrame::Setup YearSetup() { return {"pFrmSichernJahrgang", false, 814, false, false}; }
+TpFrmBackupFrame::Setup YearRestoreSetup() { return {"pFrmEinlesenJahrgang", true, 824, false, false}; }
 TpFrmBackupFrame::Setup DocRestoreSetup() { return {"pFrmDokuAllEinlesen", true, 31, true, true, 470, 636}; }
 TpFrmBackupFrame::Setup FullBackupSetup() { return {"pFrmSichVoll", false, 813, true, false}; }
 TpFrmBackupFrame::Setup FullRestoreSetup() { return {"pFrmEinlVoll", true, 1140, true, false}; }
@@ -570,4 +574,152 @@ void TpFrmSichernJahrgang::pBBokClick() {
     ReportFailures(r.outcome, false, kError);
     TellKey(kInformation, "T_2075");
     accept();
+}
+
+// --- reading a yearly archive back ------------------------------------------------------------
+
+TpFrmEinlesenJahrgang::TpFrmEinlesenJahrgang(QWidget* owner) : TpFrmArchiveRun(owner, YearRestoreSetup()) {
+    pEPath->setObjectName("pLMDLFileOpenEdit");
+    pAdvSGDokuEinlesen = new QTableWidget(this);
+    pAdvSGDokuEinlesen->setObjectName("pAdvSGDokuEinlesen");
+    pAdvSGDokuEinlesen->setSelectionBehavior(QAbstractItemView::SelectRows);
+    pAdvSGDokuEinlesen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pAdvSGDokuEinlesen->verticalHeader()->setVisible(false);
+    pAdvSGDokuEinlesen->verticalHeader()->setDefaultSectionSize(18);
+    InsertBeforeButtons(this, pAdvSGDokuEinlesen, 4);
+    pBBalle = new QPushButton(this);
+    pBBalle->setObjectName("pBBalle");
+    pBBalle->setAutoDefault(false);
+    static_cast<QHBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout())->insertWidget(0, pBBalle);
+    connect(pBBalle, &QPushButton::clicked, this, [this] { pBBalleClick(); });
+    pAdvSmPanel = new QLabel(this);
+    pAdvSmPanel->setObjectName("pAdvSmPanel");
+    pAdvSmPanel->setVisible(false);
+    InsertBeforeButtons(this, pAdvSmPanel, 3);
+    // A click on a row toggles its mark.
+    connect(pAdvSGDokuEinlesen, &QTableWidget::cellClicked, this, [this](int row, int) {
+        if (QTableWidgetItem* mark = pAdvSGDokuEinlesen->item(row, 3); mark && row < listedRows_)
+            mark->setCheckState(mark->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    });
+    connect(pEPath, &QLineEdit::returnPressed, this, [this] {
+        if (PathText().empty())
+            TellKey(kError, "T_2086");
+        else
+            Logfile_anzeigen();
+    });
+    resize(980, 520);
+    FormCreate();
+}
+
+void TpFrmEinlesenJahrgang::FormCreate() {
+    SetLabels("T_2083");
+    setWindowTitle(QText("T_1"));
+    pLPath->setText(QText("T_2084"));
+    pBBalle->setText(QText("T_1106"));
+    pLMDProgressFill1->setValue(0);
+    pAdvSGDokuEinlesen->clear();
+    pAdvSGDokuEinlesen->setColumnCount(9);
+    pAdvSGDokuEinlesen->setRowCount(50);
+    const int widths[] = {18, 100, 240, 20, 100, 240, 82, 110};
+    for (int c = 0; c < 8; ++c) pAdvSGDokuEinlesen->setColumnWidth(c, widths[c]);
+    Spaltentitel_setzen();
+}
+
+void TpFrmEinlesenJahrgang::Spaltentitel_setzen() {
+    const char* keys[] = {"", "T_172", "T_10", "", "T_259", "T_172", "T_645", "T_468", ""};
+    QStringList headers;
+    for (const char* k : keys) headers << (*k ? QText(k) : QString());
+    pAdvSGDokuEinlesen->setHorizontalHeaderLabels(headers);
+    pAdvSGDokuEinlesen->setColumnHidden(8, true);
+}
+
+void TpFrmEinlesenJahrgang::BrowseClick() {
+    BrowseOpen("Jahressicherung (RududDokusJahr*.zip);;Alle (*.*)");
+    if (PathText().empty()) {
+        TellKey(kError, "T_2086");
+        pEPath->setFocus();
+        return;
+    }
+    Logfile_anzeigen();
+}
+
+void TpFrmEinlesenJahrgang::Logfile_anzeigen() {
+    pAdvSmPanel->setText(QText("T_1542"));
+    pAdvSmPanel->setVisible(true);
+    QApplication::processEvents();
+    std::vector<docarchive::YearEntry> listed;
+    const std::string archive = JoxStrings::NormalizePath(PathText(), 0);
+    const Outcome out = docarchive::ReadYearIndex(archive, listed);
+    pAdvSmPanel->setVisible(false);
+    if (ReportUnreadable(out)) return;
+    pAdvSGDokuEinlesen->clearContents();
+    pAdvSGDokuEinlesen->setRowCount(static_cast<int>(listed.size()) * 2 + 20);
+    listedRows_ = static_cast<int>(listed.size());
+    listedArchive_ = archive;
+    for (int r = 0; r < listedRows_; ++r) {
+        const docarchive::YearEntry& e = listed[static_cast<std::size_t>(r)];
+        auto cell = [&](int c, const std::string& text) {
+            pAdvSGDokuEinlesen->setItem(r, c, new QTableWidgetItem(QString::fromStdString(text)));
+        };
+        cell(1, e.group);
+        cell(2, e.groupName);
+        auto* mark = new QTableWidgetItem;
+        mark->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+        mark->setCheckState(Qt::Unchecked);
+        pAdvSGDokuEinlesen->setItem(r, 3, mark);
+        cell(4, e.kbez);
+        cell(5, e.bez);
+        // "yyyy.mm.dd" shown day first; an empty date as the index's empty day.
+        const std::string d = e.fakdat.size() >= 10 ? e.fakdat.substr(8, 2) + "." + e.fakdat.substr(5, 2) + "." + e.fakdat.substr(0, 4)
+                                                    : std::string("01.01.1900");
+        cell(6, d);
+        auto* amount = new QTableWidgetItem(QLocale(QLocale::German, QLocale::Switzerland).toString(e.amount, 'f', 2));
+        amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        pAdvSGDokuEinlesen->setItem(r, 7, amount);
+        cell(8, e.alias);
+    }
+    pBBalle->setText(QText("T_1106"));
+}
+
+void TpFrmEinlesenJahrgang::pBBalleClick() {
+    const bool mark = pBBalle->text() == QText("T_1106");
+    for (int r = 0; r < listedRows_; ++r)
+        if (QTableWidgetItem* m = pAdvSGDokuEinlesen->item(r, 3)) m->setCheckState(mark ? Qt::Checked : Qt::Unchecked);
+    pBBalle->setText(QText(mark ? "T_1326" : "T_1106"));
+}
+
+void TpFrmEinlesenJahrgang::pBBokClick() {
+    pLMDProgressFill1->setValue(0);
+    if (AskNoFirst(this, IniTexte::Text("T_3130")) != JoxMessage::kYes) return;
+    if (listedArchive_.empty()) {  // nothing listed: nothing to read
+        TellKey(kError, "T_2086");
+        return;
+    }
+    std::vector<std::string> chosen;
+    for (int r = 0; r < listedRows_; ++r)
+        if (QTableWidgetItem* m = pAdvSGDokuEinlesen->item(r, 3); m && m->checkState() == Qt::Checked)
+            chosen.push_back(pAdvSGDokuEinlesen->item(r, 8)->text().toStdString());
+    pAdvSmPanel->setText(QText("T_3011"));
+    pAdvSmPanel->setVisible(true);
+    BeginRun();
+    int restored = 0;
+    const Outcome out = chosen.empty() ? Outcome{} : docarchive::RestoreYear(listedArchive_, chosen, restored, RunProgress());
+    EndRun();
+    pAdvSmPanel->setVisible(false);
+    if (ReportUnreadable(out)) return;
+    ReportFailures(out, false, kError);
+    for (int r = 0; r < listedRows_; ++r)
+        if (QTableWidgetItem* m = pAdvSGDokuEinlesen->item(r, 3)) m->setCheckState(Qt::Unchecked);
+    pBBalle->setText(QText("T_1106"));
+    TellKey(kInformation, "T_2088");
+    accept();
+}
+
+void TpFrmEinlesenJahrgang::done(int result) {
+    if (running_) {
+        cancel_ = true;
+        return;
+    }
+    JoxAppData().WriteInteger("EinlesenJahrgang", "verlassen", true, 1);
+    TpFrmArchiveRun::done(result);
 }

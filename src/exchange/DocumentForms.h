@@ -116,5 +116,30 @@ public:
     QLabel* pAdvSmPanel = nullptr;  // waiting notice during the run
 };
 
+class QTableWidget;
+
+class TpFrmEinlesenJahrgang : public TpFrmArchiveRun {
+    Q_OBJECT
+public:
+    explicit TpFrmEinlesenJahrgang(QWidget* owner = nullptr);
+    void FormCreate();
+    void Spaltentitel_setzen();
+    void Logfile_anzeigen();
+    void BrowseClick() override;  // pLMDLFileOpenEditBrowse
+    void pBBalleClick();
+    void pBBokClick() override;
+
+    QTableWidget* pAdvSGDokuEinlesen = nullptr;
+    QPushButton* pBBalle = nullptr;
+    QLabel* pAdvSmPanel = nullptr;
+
+protected:
+    void done(int result) override;  // FormCloseQuery
+
+private:
+    std::string listedArchive_;
+    int listedRows_ = 0;
+};
+
 // The folder the full backup takes from in cloud mode.
 inline constexpr const char* kCloudFolder = "c:\\pOrvelSynch";

@@ -24,6 +24,7 @@ void RegisterExchangeForms() {
     Offer<TpFrmKatAllSichern1>("TpFrmKatAllSichern1");
     Offer<TpFrmKatAllEinlesen1>("TpFrmKatAllEinlesen1");
     Offer<TpFrmSichernJahrgang>("TpFrmSichernJahrgang");
+    Offer<TpFrmEinlesenJahrgang>("TpFrmEinlesenJahrgang");
     Offer<TpFrmDokuAllSichern>("TpFrmDokuAllSichern");
     Offer<TpFrmDokuAllEinlesen>("TpFrmDokuAllEinlesen");
 }

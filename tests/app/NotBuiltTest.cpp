@@ -18,8 +18,7 @@ TEST_F(NotBuilt, MenuEntriesAndToolbarButtonsWithoutAFormSayNotAvailableYet) {
     const std::vector<std::string> menu = TpMainfrm::MenuItemsNotBuilt();
     EXPECT_EQ(menu, (std::vector<std::string>{
                         "pMMenuVoreinstArtikel", "pMMenuVoreinstRapNr",
-                        "pMMenuVoreinstIhreMwst", "pMMenuVoreinstAdrWebAPI",
-                        "pMMenuEinlesenJahrgang"}));
+                        "pMMenuVoreinstIhreMwst", "pMMenuVoreinstAdrWebAPI"}));
     for (const std::string& item : menu) {
         SCOPED_TRACE(item);
         messages_.clear();
@@ -40,7 +39,7 @@ TEST_F(NotBuilt, TheFullAndCatalogueBackupsAndRestoresOpenFromTheMenuAndTheToolb
     const std::vector<std::pair<std::string, std::string>> items = {
         {"pMMenuSicherungVollsicherung", "pFrmSichVoll"}, {"pMMeunEinlesenVollsicherung", "pFrmEinlVoll"},
         {"pMMenuSicherungKatAlle", "pFrmKatAllSichern1"}, {"pMMenuEinlesenKatAlle", "pFrmKatAllEinlesen1"},
-        {"pMMenuSicherungJahrgang", "pFrmSichernJahrgang"}};
+        {"pMMenuSicherungJahrgang", "pFrmSichernJahrgang"}, {"pMMenuEinlesenJahrgang", "pFrmEinlesenJahrgang"}};
     for (const auto& [item, form] : items) {
         SCOPED_TRACE(item);
         shown_.clear();

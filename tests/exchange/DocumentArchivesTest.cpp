@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -72,7 +73,7 @@ protected:
         out = drives / "d";
         std::string texts = "[Texte]\r\n";
         for (const char* k : {"T_202", "T_204", "T_205", "T_209", "T_225", "T_1106", "T_1326", "T_1327", "T_1549",
-                              "T_2750", "T_3130", "T_1058", "T_767", "T_SIC01", "T_SIC03", "T_1210", "T_2075", "T_1544"})
+                              "T_2750", "T_3130", "T_1058", "T_767", "T_SIC01", "T_SIC03", "T_1210", "T_2075", "T_1544", "T_2088", "T_2086"})
             texts += std::string(k) + "=" + k + "\r\n";
         testenv::writeFile(t.root / "prog" / "Sprache" / "Texte.de", texts);
         JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
@@ -490,6 +491,31 @@ TEST_F(DocumentArchivesTest, AYearGoesIntoItsArchiveAndOnlyWhatTheArchiveHoldsLe
               backuparchives::Status::Done);
     EXPECT_EQ(ini::IniFile(os::toHostPath(JoxPfade().TempPath() + "\\Logfile.jxt")).readString("A2018", "DK_GRUPPENAME", ""),
               "Projekt Alt");
+
+    // Read back: listed, all marked, restored with its project.
+    {
+        TpFrmEinlesenJahrgang back;
+        back.show();
+        chosen = os::toWindowsPath(out / "jahr2018.zip");
+        QTest::mouseClick(back.pSBBrowse, Qt::LeftButton);
+        ASSERT_EQ(back.pAdvSGDokuEinlesen->item(0, 1)->text().toStdString(), "Alt");
+        EXPECT_EQ(back.pAdvSGDokuEinlesen->item(0, 2)->text().toStdString(), "Projekt Alt");
+        EXPECT_EQ(back.pAdvSGDokuEinlesen->item(0, 6)->text().toStdString(), "31.12.2018");
+        EXPECT_EQ(back.pAdvSGDokuEinlesen->item(1, 3), nullptr);
+        QTest::mouseClick(back.pBBalle, Qt::LeftButton);
+        EXPECT_EQ(back.pAdvSGDokuEinlesen->item(0, 3)->checkState(), Qt::Checked);
+        answers = {JoxMessage::kYes};
+        QTest::mouseClick(back.pBBok, Qt::LeftButton);
+        EXPECT_TRUE(Shown("T_2088"));
+        EXPECT_EQ(back.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(DatabaseValue(t.data / "Dokumente" / "Alt" / "A2018" / "DokWerte.3db"), "2018.12.31");
+    EXPECT_EQ(Rows("A2018"), (std::vector<std::string>{"Alt:A2018:0"}));
+    EXPECT_FALSE(fs::exists(t.data / "Dokumente" / "Logfile.jxt"));
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(12, "", ""));
+    EXPECT_TRUE(TpSQLitefrm::SelectRecord("PR_KBEZ", "Alt", "JoxTable") && !TpSQLitefrm::dataSet().eof());
+    TpSQLitefrm::CloseDataBase();
+    EXPECT_EQ(JoxAppData().ReadInteger("EinlesenJahrgang", "verlassen", 0), 1);
 
     // A document folder with a subfolder the archive does not take stays whole, with its row.
     const docarchive::YearResult r = docarchive::ArchiveYear(os::toWindowsPath(out / "jahr2024.zip"), "2024");
