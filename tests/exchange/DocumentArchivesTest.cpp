@@ -531,6 +531,23 @@ TEST_F(DocumentArchivesTest, AYearGoesIntoItsArchiveAndOnlyWhatTheArchiveHoldsLe
     EXPECT_TRUE(fs::exists(t.data / "Dokumente" / "Neu" / "A2019" / "Plan.pdf"));
 }
 
+TEST_F(DocumentArchivesTest, ACancelledFullBackupLeavesTheOldArchive) {
+    const fs::path archive = out / "full.zip";
+    testenv::writeFile(archive, "old archive");
+    std::atomic<bool> cancel{false};
+    docarchive::Progress p;
+    p.cancel = &cancel;
+    p.onStep = [&](double, const std::string&) { cancel = true; };
+    cancel = true;
+    EXPECT_EQ(docarchive::BackupFull(os::toWindowsPath(archive), os::toWindowsPath(t.data), "", "", p).status,
+              backuparchives::Status::CannotCreate);
+    EXPECT_EQ(testenv::readFile(archive), "old archive");
+    // A folder that cannot hold the archive: told, nothing left behind.
+    EXPECT_EQ(docarchive::BackupFull(os::toWindowsPath(out / "missing" / "x.zip"), os::toWindowsPath(t.data), "", "").status,
+              backuparchives::Status::CannotCreate);
+    EXPECT_FALSE(fs::exists(out / "missing"));
+}
+
 TEST_F(DocumentArchivesTest, AKilledRestoreLeavesTheTenantAsItWas) {
     MakeDatabase(t.data / "Stammdaten" / "Doku2.3db", "saved");
     for (int i = 0; i < 20; ++i) testenv::writeFile(t.data / "Dokumente" / ("f" + std::to_string(i) + ".txt"), "old");
