@@ -72,7 +72,7 @@ TpFrmKatAllEinlesen1::TpFrmKatAllEinlesen1(QWidget* owner, int place)
     pLMDCLBox1 = new QListWidget(this);
     pLMDCLBox1->setObjectName("pLMDCLBox1");
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
-    layout->insertWidget(layout->count() - 4, pLMDCLBox1);
+    layout->insertWidget(layout->count() - 4, pLMDCLBox1, 1);
     resize(560, 420);
     FormCreate();
 }

@@ -59,9 +59,10 @@ int AskNoFirst(QWidget* form, const std::string& text) {
     return JoxMessage::Show(767, kQuestion, text, w.left, w.top, w.width, w.height, IniTexte::Text("T_24"));
 }
 
-void InsertBeforeButtons(TpFrmBackupFrame* form, QWidget* widget, int fromEnd = 2) {
+// Lists and grids take the free height (stretch 1).
+void InsertBeforeButtons(TpFrmBackupFrame* form, QWidget* widget, int fromEnd = 2, int stretch = 0) {
     auto* layout = static_cast<QVBoxLayout*>(form->layout());
-    layout->insertWidget(layout->count() - fromEnd, widget);
+    layout->insertWidget(layout->count() - fromEnd, widget, stretch);
 }
 
 TpFrmBackupFrame::Setup DocBackupSetup() { return {"pFrmDokuSichern", false, 30, true, false, 665, 270, false}; }
@@ -257,7 +258,7 @@ TpFrmDokuAllEinlesen::TpFrmDokuAllEinlesen(QWidget* owner, int place, const std:
     pEPath->setReadOnly(true);
     pLMDCLBox1 = new QListWidget(this);
     pLMDCLBox1->setObjectName("pLMDCLBox1");
-    InsertBeforeButtons(this, pLMDCLBox1, 4);
+    InsertBeforeButtons(this, pLMDCLBox1, 4, 1);
     pBBmarkieren = new QPushButton(this);
     pBBmarkieren->setObjectName("pBBmarkieren");
     pBBmarkieren->setAutoDefault(false);
@@ -586,7 +587,7 @@ TpFrmEinlesenJahrgang::TpFrmEinlesenJahrgang(QWidget* owner) : TpFrmArchiveRun(o
     pAdvSGDokuEinlesen->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pAdvSGDokuEinlesen->verticalHeader()->setVisible(false);
     pAdvSGDokuEinlesen->verticalHeader()->setDefaultSectionSize(18);
-    InsertBeforeButtons(this, pAdvSGDokuEinlesen, 4);
+    InsertBeforeButtons(this, pAdvSGDokuEinlesen, 4, 1);
     pBBalle = new QPushButton(this);
     pBBalle->setObjectName("pBBalle");
     pBBalle->setAutoDefault(false);
