@@ -73,6 +73,8 @@ TpFrmKatAllEinlesen1::TpFrmKatAllEinlesen1(QWidget* owner, int place)
     pLMDCLBox1->setObjectName("pLMDCLBox1");
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     layout->insertWidget(layout->count() - 4, pLMDCLBox1, 1);
+    for (int i = 0; i < layout->count(); ++i)
+        if (layout->itemAt(i)->spacerItem()) layout->setStretch(i, 0);
     resize(560, 420);
     FormCreate();
 }

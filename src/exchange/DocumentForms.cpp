@@ -63,6 +63,9 @@ int AskNoFirst(QWidget* form, const std::string& text) {
 void InsertBeforeButtons(TpFrmBackupFrame* form, QWidget* widget, int fromEnd = 2, int stretch = 0) {
     auto* layout = static_cast<QVBoxLayout*>(form->layout());
     layout->insertWidget(layout->count() - fromEnd, widget, stretch);
+    if (stretch > 0)  // the frame's own free space goes to the list
+        for (int i = 0; i < layout->count(); ++i)
+            if (layout->itemAt(i)->spacerItem()) layout->setStretch(i, 0);
 }
 
 TpFrmBackupFrame::Setup DocBackupSetup() { return {"pFrmDokuSichern", false, 30, true, false, 665, 270, false}; }

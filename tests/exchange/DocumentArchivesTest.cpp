@@ -498,6 +498,8 @@ TEST_F(DocumentArchivesTest, AYearGoesIntoItsArchiveAndOnlyWhatTheArchiveHoldsLe
         back.show();
         chosen = os::toWindowsPath(out / "jahr2018.zip");
         QTest::mouseClick(back.pSBBrowse, Qt::LeftButton);
+        fs::create_directories("/tmp/shots-archives");
+        back.grab().save("/tmp/shots-archives/year-readback.png");
         ASSERT_EQ(back.pAdvSGDokuEinlesen->item(0, 1)->text().toStdString(), "Alt");
         EXPECT_EQ(back.pAdvSGDokuEinlesen->item(0, 2)->text().toStdString(), "Projekt Alt");
         EXPECT_EQ(back.pAdvSGDokuEinlesen->item(0, 6)->text().toStdString(), "31.12.2018");
