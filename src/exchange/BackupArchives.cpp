@@ -53,35 +53,6 @@ Outcome Write(const fs::path& archive, const std::vector<ziparc::Source>& source
     return out;
 }
 
-// A fresh folder for one restore, below the tenant's temp folder (same drive as the target, so
-// the files move into place by renaming).
-fs::path FreshUnpackFolder(const fs::path& below) {
-    static std::atomic<unsigned> counter{0};
-    const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
-    for (;;) {
-        const fs::path p = below / ("unpack~" + std::to_string(tick) + "-" + std::to_string(++counter));
-        std::error_code ec;
-        if (fs::create_directories(p, ec)) return p;
-        if (ec) return {};
-    }
-}
-
-// Moves one unpacked file over its target: rename, or copy to a side name and rename, so the
-// target is either the old or the whole new file.
-bool PutInPlace(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    fs::create_directories(to.parent_path(), ec);
-    fs::permissions(to, fs::perms::owner_write, fs::perm_options::add, ec);  // read-only ones too
-    fs::rename(from, to, ec);
-    if (!ec) return true;
-    const fs::path side = to.string() + ".new~";
-    ec.clear();
-    fs::copy_file(from, side, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(side, to, ec);
-    if (ec) fs::remove(side, ec);
-    return !ec;
-}
-
 // Unpacks the accepted entries into a fresh folder, then moves them below the target with their
 // stored paths. Nothing of the target changes when the archive is missing, broken or names an
 // entry outside the target.
@@ -136,6 +107,35 @@ Outcome Restore(const std::string& archive, const fs::path& target, const fs::pa
 }
 
 }  // namespace
+
+// A fresh folder for one restore, below the tenant's temp folder (same drive as the target, so
+// the files move into place by renaming).
+fs::path FreshUnpackFolder(const fs::path& below) {
+    static std::atomic<unsigned> counter{0};
+    const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
+    for (;;) {
+        const fs::path p = below / ("unpack~" + std::to_string(tick) + "-" + std::to_string(++counter));
+        std::error_code ec;
+        if (fs::create_directories(p, ec)) return p;
+        if (ec) return {};
+    }
+}
+
+// Moves one unpacked file over its target: rename, or copy to a side name and rename, so the
+// target is either the old or the whole new file.
+bool PutInPlace(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::create_directories(to.parent_path(), ec);
+    fs::permissions(to, fs::perms::owner_write, fs::perm_options::add, ec);  // read-only ones too
+    fs::rename(from, to, ec);
+    if (!ec) return true;
+    const fs::path side = to.string() + ".new~";
+    ec.clear();
+    fs::copy_file(from, side, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(side, to, ec);
+    if (ec) fs::remove(side, ec);
+    return !ec;
+}
 
 std::string FailureTextA(int code, const std::string& message) { return " " + std::to_string(code) + message; }
 

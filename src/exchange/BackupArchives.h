@@ -4,6 +4,7 @@
 // unpacks into a fresh folder below the tenant's temp folder and only then moves the files into
 // place, so a broken or hostile archive changes nothing.
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,11 @@ Outcome BackupSettings(const std::string& archive, const std::string& settingsFi
 // from any folder of the archive into it, and copies the last one over the settings file. An
 // archive without such an entry leaves the settings file as it is (entries stays empty).
 Outcome RestoreSettings(const std::string& archive, const std::string& tempPath, const std::string& settingsFile);
+
+// Shared by the restores: a fresh folder below the given one (empty path when none could be made),
+// and the move of one unpacked file over its target, which is then the old or the whole new file.
+std::filesystem::path FreshUnpackFolder(const std::filesystem::path& below);
+bool PutInPlace(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace backuparchives
 

@@ -1,4 +1,6 @@
 #include "exchange/BackupForms.h"
+#include "exchange/CatalogueForms.h"
+#include "exchange/DocumentForms.h"
 #include "exchange/RegisterExchange.h"
 #include "foundationui/DialogPlacement.h"
 
@@ -16,4 +18,13 @@ void RegisterExchangeForms() {
     Offer<TpFrmBasisEinlesen>("TpFrmBasisEinlesen");
     Offer<TpFrmIniSichern>("TpFrmIniSichern");
     Offer<TpFrmIniEinlesen>("TpFrmIniEinlesen");
+    Offer<TpFrmDokuSichern>("TpFrmDokuSichern");
+    Offer<TpFrmSichVoll>("TpFrmSichVoll");
+    Offer<TpFrmEinlVoll>("TpFrmEinlVoll");
+    Offer<TpFrmKatAllSichern1>("TpFrmKatAllSichern1");
+    Offer<TpFrmKatAllEinlesen1>("TpFrmKatAllEinlesen1");
+    Offer<TpFrmSichernJahrgang>("TpFrmSichernJahrgang");
+    Offer<TpFrmEinlesenJahrgang>("TpFrmEinlesenJahrgang");
+    Offer<TpFrmDokuAllSichern>("TpFrmDokuAllSichern");
+    Offer<TpFrmDokuAllEinlesen>("TpFrmDokuAllEinlesen");
 }

@@ -92,6 +92,14 @@ void TpMainfrm::pTBAdressenClick(QObject*) {
     OpenPlacedDialog(this, "TpFrmAdressen", "pFrmAdressen", true);
 }
 
+// The full backup takes the open document as it is on screen.
+void TpMainfrm::pTBSicherungClick(QObject*) {
+    LeaveTextColumn(*this);
+    TakeFocus(*this, pTBSicherung);
+    SaveOpenDocument(1);
+    pMMenuSicherungVollsicherungClick(nullptr);
+}
+
 void TpMainfrm::pTBTarifClick(QObject*) {
     LeaveTextColumn(*this);
     TakeFocus(*this, pTBTarif);

@@ -58,6 +58,3 @@ void TpMainfrm::pMMeunEinlesenClick(QObject*) {}
 void TpMainfrm::pMMFilmeClick(QObject*) {}
 void TpMainfrm::pMMLastDokWerteDbClick(QObject*) {}
 void TpMainfrm::pMMLiveSchulungClick(QObject*) {}
-
-// The toolbar's backup command belongs to the backups that are not built yet.
-void TpMainfrm::pTBSicherungClick(QObject*) { ShowNotAvailableYet(this); }

@@ -17,10 +17,7 @@ TEST_F(NotBuilt, MenuEntriesAndToolbarButtonsWithoutAFormSayNotAvailableYet) {
     texts("de", "T_9901=Diese Funktion ist noch nicht verfuegbar\r\n");
     const std::vector<std::string> menu = TpMainfrm::MenuItemsNotBuilt();
     EXPECT_EQ(menu, (std::vector<std::string>{
-                        "pMMenuVoreinstIhreMwst", "pMMenuVoreinstAdrWebAPI", "pMMenuSicherungVollsicherung",
-                        "pMMenuSicherungKatAlle", "pMMenuSicherungJahrgang", "pMMeunEinlesenVollsicherung",
-                        "pMMenuEinlesenKatAlle",
-                        "pMMenuEinlesenJahrgang"}));
+                        "pMMenuVoreinstIhreMwst", "pMMenuVoreinstAdrWebAPI"}));
     for (const std::string& item : menu) {
         SCOPED_TRACE(item);
         messages_.clear();
@@ -32,11 +29,33 @@ TEST_F(NotBuilt, MenuEntriesAndToolbarButtonsWithoutAFormSayNotAvailableYet) {
         ASSERT_EQ(messages_.size(), 1u);
         EXPECT_EQ(messages_[0].text.rfind("Diese Funktion ist noch nicht verfuegbar", 0), 0u) << messages_[0].text;
     }
-    // The toolbar's backup button.
-    messages_.clear();
+}
+
+TEST_F(NotBuilt, TheFullAndCatalogueBackupsAndRestoresOpenFromTheMenuAndTheToolbar) {
+    blanks_.Release();
+    RegisterSubsystems();
+    onShow_ = [](QDialog* d) { d->done(QDialog::Rejected); };
+    const std::vector<std::pair<std::string, std::string>> items = {
+        {"pMMenuSicherungVollsicherung", "pFrmSichVoll"}, {"pMMeunEinlesenVollsicherung", "pFrmEinlVoll"},
+        {"pMMenuSicherungKatAlle", "pFrmKatAllSichern1"}, {"pMMenuEinlesenKatAlle", "pFrmKatAllEinlesen1"},
+        {"pMMenuSicherungJahrgang", "pFrmSichernJahrgang"}, {"pMMenuEinlesenJahrgang", "pFrmEinlesenJahrgang"}};
+    for (const auto& [item, form] : items) {
+        SCOPED_TRACE(item);
+        shown_.clear();
+        messages_.clear();
+        auto* action = qobject_cast<QAction*>(mainsetup::Control(*w_, item));
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        ASSERT_EQ(shown_.size(), 1u);
+        EXPECT_EQ(shown_[0].name, form);
+        EXPECT_TRUE(messages_.empty());
+    }
+    shown_.clear();
     w_->pTBSicherung->click();
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0].text.rfind("Diese Funktion ist noch nicht verfuegbar", 0), 0u);
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_[0].name, "pFrmSichVoll");
+    EXPECT_FALSE(w_->pTimerClose->isActive());  // a closed restore dialog without a run ends nothing
+    onShow_ = nullptr;
 }
 
 TEST_F(NotBuilt, TheSettingsMenuOpensTheSettingsWindowAndARestartChangeEndsTheProgram) {

@@ -1,0 +1,2 @@
+add_executable(bench_fullbackup ${CMAKE_CURRENT_SOURCE_DIR}/fullbackup/BenchFullBackup.cpp)
+target_link_libraries(bench_fullbackup PRIVATE exchange_core platform_db platform_zip)

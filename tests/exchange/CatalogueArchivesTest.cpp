@@ -1,0 +1,168 @@
+#include "exchange/CatalogueForms.h"
+
+#include "TenantSetup.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxMessage.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DataSet.h"
+#include "platform/os/Paths.h"
+#include "platform/zip/Zip.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void MakeArticles(const fs::path& file, const std::string& value) {
+    db::Connection c;
+    ASSERT_TRUE(c.open(file, db::OpenMode::CreateIfMissing));
+    ASSERT_TRUE(c.exec("CREATE TABLE IF NOT EXISTS ART_JoxRudud (ARTNR1 TEXT)"));
+    ASSERT_TRUE(c.exec("DELETE FROM ART_JoxRudud"));
+    ASSERT_TRUE(c.exec("INSERT INTO ART_JoxRudud (ARTNR1) VALUES (?)", {{1, db::Value(value)}}));
+}
+
+std::string Article(const fs::path& file) {
+    db::Connection c;
+    if (!c.open(file)) return "<none>";
+    db::Query q(c, "SELECT ARTNR1 FROM ART_JoxRudud");
+    db::DataSet rows = q.select();
+    return rows.eof() ? "<empty>" : rows.fieldByName("ARTNR1").asString();
+}
+
+class CatalogueArchivesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t = testenv::setUpTenant();
+        out = testenv::freshDir("out");
+        std::string texts = "[Texte]\r\n";
+        for (const char* k : {"T_202", "T_204", "T_209", "T_225", "T_1273", "T_SIC01", "T_3130"})
+            texts += std::string(k) + "=" + k + "\r\n";
+        testenv::writeFile(t.root / "prog" / "Sprache" / "Texte.de", texts);
+        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
+            shown.push_back(r.text);
+            return r.set == 1 ? 1 : answer;
+        });
+        TpFrmBackupFrame::SetFileDialogHook([this](bool, const std::string&) { return chosen; });
+        for (const auto& [nr, name] : {std::pair{"12", "Malerarbeiten"}, {"3", "Gips"}}) {
+            Insert(nr, name, 1);
+            MakeArticles(t.data / "Kataloge" / ("ART_" + std::string(nr) + ".3db"), std::string("saved ") + nr);
+        }
+    }
+    void TearDown() override {
+        TpFrmBackupFrame::SetFileDialogHook({});
+        JoxMessage::SetPresenter({});
+        testenv::tearDownTenant();
+    }
+    void Insert(const std::string& nr, const std::string& name, int archived) {
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(15, "", ""));
+        TpSQLitefrm::CreateTable(15);
+        SqlDataSet& ds = TpSQLitefrm::dataSet();
+        ds.setCommandText(TpSQLitefrm::InsertSqlKatalog());
+        ds.setParam("KT_KATNR", nr);
+        ds.setParam("KT_KATNAME", name);
+        ds.setParam("KT_KATTYP", 0);
+        ds.setParam("KT_KATARCHIV", archived);
+        ASSERT_TRUE(ds.execSql()) << ds.lastError();
+        ds.close();
+        TpSQLitefrm::CloseDataBase();
+    }
+    std::string Row(const std::string& nr) {
+        std::string row = "<none>";
+        if (TpSQLitefrm::JoxSqlConnect_DB(15, "", "") && TpSQLitefrm::SelectRecord("KT_KATNR", nr, "JoxTable") &&
+            !TpSQLitefrm::dataSet().eof())
+            row = TpSQLitefrm::dataSet().fieldByName("KT_KATNAME").asString() + ":" +
+                  TpSQLitefrm::dataSet().fieldByName("KT_KATARCHIV").asString();
+        TpSQLitefrm::CloseDataBase();
+        return row;
+    }
+    bool Shown(const char* key) const {
+        return std::any_of(shown.begin(), shown.end(), [&](const std::string& s) { return s.rfind(key, 0) == 0; });
+    }
+
+    testenv::TenantFolders t;
+    fs::path out;
+    std::vector<std::string> shown;
+    int answer = JoxMessage::kYes;
+    std::string chosen;
+};
+
+TEST_F(CatalogueArchivesTest, AllCataloguesGoIntoOneArchiveAndTheTickedOnesComeBack) {
+    TpFrmKatAllSichern1 backup;
+    EXPECT_TRUE(backup.pEPath->text().startsWith("c:\\sic_kataloge_"));
+    backup.pEPath->setText(QString::fromStdString(os::toWindowsPath(out) + "/kat.zip"));
+    QTest::mouseClick(backup.pBBok, Qt::LeftButton);
+    EXPECT_TRUE(Shown("T_204"));
+    std::vector<ziparc::Entry> entries;
+    ASSERT_TRUE(ziparc::listArchive(out / "kat.zip", entries));
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].name, "Logfile.txt");
+    EXPECT_EQ(entries[1].name, "ART_12.3db");  // "12" sorts before "3" as text
+    EXPECT_EQ(entries[2].name, "ART_3.3db");
+
+    Insert("12", "Umbenannt", 1);
+    MakeArticles(t.data / "Kataloge" / "ART_12.3db", "changed 12");
+    MakeArticles(t.data / "Kataloge" / "ART_3.3db", "changed 3");
+    TpFrmKatAllEinlesen1 restore;
+    chosen = os::toWindowsPath(out / "kat.zip");
+    QTest::mouseClick(restore.pSBBrowse, Qt::LeftButton);
+    ASSERT_EQ(restore.pLMDCLBox1->count(), 2);
+    EXPECT_EQ(restore.pLMDCLBox1->item(0)->text().toStdString(), "Malerarbeiten");
+    restore.pLMDCLBox1->item(1)->setCheckState(Qt::Unchecked);
+    QTest::mouseClick(restore.pBBok, Qt::LeftButton);
+    EXPECT_TRUE(Shown("T_225"));
+    EXPECT_EQ(Row("12"), "Malerarbeiten:0");
+    EXPECT_EQ(Article(t.data / "Kataloge" / "ART_12.3db"), "saved 12");
+    EXPECT_EQ(Article(t.data / "Kataloge" / "ART_3.3db"), "changed 3");
+}
+
+TEST_F(CatalogueArchivesTest, ArchivesWithoutIndexOrWithADamagedCatalogueChangeNothing) {
+    ASSERT_TRUE(ziparc::createArchive(out / "none.zip", {{t.data / "Kataloge" / "ART_3.3db", "ART_3.3db"}}));
+    TpFrmKatAllEinlesen1 none;
+    chosen = os::toWindowsPath(out / "none.zip");
+    QTest::mouseClick(none.pSBBrowse, Qt::LeftButton);
+    EXPECT_TRUE(Shown("T_1273"));
+    EXPECT_EQ(none.pLMDCLBox1->count(), 0);
+
+    testenv::writeFile(out / "Logfile.txt", "3;Gips;0;\r\n");
+    std::string damaged = testenv::readFile(t.data / "Kataloge" / "ART_3.3db");
+    for (std::size_t i = 100; i < damaged.size(); ++i) damaged[i] = static_cast<char>(i * 7);
+    testenv::writeFile(out / "ART_3.3db", damaged);
+    ASSERT_TRUE(ziparc::createArchive(out / "bad.zip", {{out / "Logfile.txt", "Logfile.txt"}, {out / "ART_3.3db", "ART_3.3db"}}));
+    TpFrmKatAllEinlesen1 bad;
+    chosen = os::toWindowsPath(out / "bad.zip");
+    QTest::mouseClick(bad.pSBBrowse, Qt::LeftButton);
+    ASSERT_EQ(bad.pLMDCLBox1->count(), 1);
+    shown.clear();
+    QTest::mouseClick(bad.pBBok, Qt::LeftButton);
+    EXPECT_TRUE(Shown("T_SIC01"));
+    EXPECT_EQ(Article(t.data / "Kataloge" / "ART_3.3db"), "saved 3");
+    EXPECT_EQ(Row("3"), "Gips:1");
+}
+
+TEST(CatalogueIndexLine, FieldsAndTheirReading) {
+    EXPECT_EQ(catarchive::IndexLine({"12", "Malerarbeiten", 0}), "12;Malerarbeiten;0;");
+    const struct {
+        const char* line;
+        const char* number;
+        const char* name;
+        int type;
+    } cases[] = {{"12;Malerarbeiten;2;", "12", "Malerarbeiten", 2}, {";;;", "", "", 0}, {"7;A;B;1;", "7", "A", 0},
+                 {"5;Name;;", "5", "Name", 0}};
+    for (const auto& c : cases) {
+        const catarchive::Catalogue k = catarchive::ParseIndexLine(c.line);
+        EXPECT_EQ(k.number, c.number) << c.line;
+        EXPECT_EQ(k.name, c.name) << c.line;
+        EXPECT_EQ(k.type, c.type) << c.line;
+    }
+}
+
+}  // namespace
