@@ -7,6 +7,8 @@
 #include "exchange/RegisterExchange.h"
 #include "mainwindow/TenantDialogs.h"
 #include "masterdata/RegisterMasterdata.h"
+#include "masterdata/TpAdressenWebFrm.h"
+#include "printing/TpFrmKopfFuss.h"
 #include "printing/EzRegister.h"
 #include "printing/RegisterPrinting.h"
 #include "foundation/MainGlobals.h"
@@ -46,4 +48,6 @@ void RegisterSubsystems() {
     RegisterAccountingForms();
     RegisterSettingsWindow();
     RegisterPrintingForms();
+    RegisterTelSearchForms();
+    RegisterKopfFussForm();
 }

@@ -7,6 +7,7 @@
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
+#include "foundationui/DialogPlacement.h"
 #include "platform/os/Paths.h"
 #include "platform/widgets/FormSize.h"
 
@@ -432,8 +433,18 @@ void TpFrmVoreinst2::pTSVorein2bTabClick(int index) {
 void TpFrmVoreinst2::pTimerKopfFussTimer() {
     pTimerKopfFuss->stop();
     ShownTabCode = 10;
-    // The letterhead and footer editor belongs to the print subsystem, which is not built yet.
-    NotAvailable();
+    // The letterhead and footer editor is a form of the print subsystem, registered by name.
+    if (!HasDialog("TpFrmKopfFuss")) {
+        NotAvailable();
+        return;
+    }
+    DialogOpening centred;
+    centred.left = centred.top = centred.fallback = false;
+    centred.prepare = [this](QDialog* d) {
+        const QWidget* main = parentWidget() ? parentWidget()->window() : window();
+        d->move(main->geometry().center() - d->rect().center());
+    };
+    OpenPlacedDialog(this, "TpFrmKopfFuss", "", centred);
 }
 
 // ---------------------------------------------------------------- grid set-up and rows
