@@ -85,7 +85,10 @@ TpAdressenWebFrm::TpAdressenWebFrm(QWidget* owner, int mode) : QDialog(owner), m
     connect(pBBsuchen, &QPushButton::clicked, this, [this] { pBBsuchenClick(); });
     connect(pLMDToolBar1Button0, &QToolButton::clicked, this, [this] { takeOver(); });
     connect(pLMDToolBar1Button1, &QToolButton::clicked, this, [this] { takeOver(); });
-    pAdvSGAdr->viewport()->installEventFilter(this);
+    pAdvSGAdr->onDblClickCell = [this](int col, int row) {
+        if (row >= 1) pAdvSGAdr->setCurrentCell(col, row);
+        takeOver();
+    };
     pEName->installEventFilter(this);
     pEOrt->installEventFilter(this);
     FormCreate();
@@ -236,11 +239,6 @@ bool TpAdressenWebFrm::eventFilter(QObject* o, QEvent* e) {
             else focusNextChild();
             return true;
         }
-    }
-    if (e->type() == QEvent::MouseButtonDblClick && o == pAdvSGAdr->viewport()) {
-        QDialog::eventFilter(o, e);
-        QMetaObject::invokeMethod(this, [this] { takeOver(); }, Qt::QueuedConnection);
-        return false;
     }
     return QDialog::eventFilter(o, e);
 }
