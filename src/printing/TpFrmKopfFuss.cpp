@@ -123,7 +123,8 @@ void TpFrmKopfFuss::buildPage(Page& p, bool letterhead) {
     const char* pfx = letterhead ? "" : "F";
     p.page = new QWidget;
     p.page->setObjectName(letterhead ? "pTSBriefkopf" : "pTSFusszeile");
-    p.page->setFocusPolicy(Qt::ClickFocus);
+    // A click on the page or its buttons leaves the focus where it is, as the number buttons expect.
+    p.page->setFocusPolicy(Qt::NoFocus);
     pPCVoreinstellungen->addTab(p.page, QString());
     auto* v = new QVBoxLayout(p.page);
     p.title = new QLabel(p.page);
@@ -193,9 +194,8 @@ void TpFrmKopfFuss::buildPage(Page& p, bool letterhead) {
     pos->addWidget(p.firstPage);
     pos->addWidget(p.followingPages);
     pos->addStretch();
-    fields->addWidget(p.panel, 0, 2, 3, 1);
+    fields->addWidget(p.panel, letterhead ? 3 : 1, 0, 1, 2);
     fields->setColumnStretch(1, 1);
-    fields->setColumnStretch(2, 1);
     v->addLayout(fields);
 
     p.editor = new widgets::RichEdit(p.page);
@@ -205,7 +205,8 @@ void TpFrmKopfFuss::buildPage(Page& p, bool letterhead) {
 
     p.toolbar = new QToolBar(p.page);
     p.toolbar->setObjectName(letterhead ? "pTBBriefkopf" : "pTBFusszeile");
-    p.toolbar->setFocusPolicy(Qt::ClickFocus);
+    // Its buttons leave the editor's focus alone; only the footer's picture button sends the focus here.
+    p.toolbar->setFocusPolicy(Qt::TabFocus);
     p.font = new QFontComboBox(p.toolbar);
     p.font->setObjectName(letterhead ? "pLMDFontComboBox1" : "pLMDFontComboBox2");
     p.size = new QComboBox(p.toolbar);
@@ -235,15 +236,15 @@ void TpFrmKopfFuss::buildPage(Page& p, bool letterhead) {
     connect(i, &QAction::toggled, this, [e](bool on) { e->setSelItalic(on); });
     connect(u, &QAction::toggled, this, [e](bool on) { e->setSelUnderline(on); });
     p.toolbar->addSeparator();
-    act(QString::fromUtf8("⎘"), [e] { e->copy(); })->setToolTip("Copy");
-    act(QString::fromUtf8("📋"), [e] { e->paste(); })->setToolTip("Paste");
-    act(QString::fromUtf8("✂"), [e] { e->cut(); })->setToolTip("Cut");
+    act(QString::fromUtf8("❐"), [e] { e->copy(); });
+    act(QString::fromUtf8("↧"), [e] { e->paste(); });
+    act(QString::fromUtf8("✂"), [e] { e->cut(); });
     act(QString::fromUtf8("↶"), [e] { e->undo(); });
     act(QString::fromUtf8("↷"), [e] { e->redo(); });
     p.toolbar->addSeparator();
-    act(QString::fromUtf8("⯇"), [e] { e->setParaAlignment(richtext::Align::Left); })->setToolTip("Left");
-    act(QString::fromUtf8("≡"), [e] { e->setParaAlignment(richtext::Align::Center); })->setToolTip("Center");
-    act(QString::fromUtf8("⯈"), [e] { e->setParaAlignment(richtext::Align::Right); })->setToolTip("Right");
+    act(QString::fromUtf8("⇤"), [e] { e->setParaAlignment(richtext::Align::Left); });
+    act(QString::fromUtf8("↔"), [e] { e->setParaAlignment(richtext::Align::Center); });
+    act(QString::fromUtf8("⇥"), [e] { e->setParaAlignment(richtext::Align::Right); });
     act(QString::fromUtf8("•"), [e] { e->setBullets(!e->bullets()); });
     act("1.", [e] {
         QTextCursor c = e->textCursor();
@@ -261,7 +262,7 @@ void TpFrmKopfFuss::buildPage(Page& p, bool letterhead) {
     };
     act(QString::fromUtf8("x₂"), [vertical] { vertical(QTextCharFormat::AlignSubScript); });
     act(QString::fromUtf8("x²"), [vertical] { vertical(QTextCharFormat::AlignSuperScript); });
-    act(QString::fromUtf8("🔍"), [this, e] {
+    act(QString::fromUtf8("⌕"), [this, e] {
         bool ok = false;
         const QString what = QInputDialog::getText(this, QString(), QString(), QLineEdit::Normal, QString(), &ok);
         if (ok && !what.isEmpty() && !e->find(what)) {
@@ -272,7 +273,7 @@ void TpFrmKopfFuss::buildPage(Page& p, bool letterhead) {
     p.toolbar->addSeparator();
     p.picture = new QToolButton(p.toolbar);
     p.picture->setObjectName(letterhead ? "pTBBitmap1" : "pToolButton48");
-    p.picture->setText(QString::fromUtf8("🖼"));
+    p.picture->setText(QString::fromUtf8("▣"));
     p.toolbar->addWidget(p.picture);
     v->addWidget(p.toolbar);
     v->addWidget(p.editor, 1);
