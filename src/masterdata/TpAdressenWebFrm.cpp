@@ -63,6 +63,9 @@ TpAdressenWebFrm::TpAdressenWebFrm(QWidget* owner, int mode) : QDialog(owner), m
     pBBsuchen->setAutoDefault(false);
     pLAnzAdr = new QLabel(this);
     pLAnzAdr->setObjectName("pLAnzAdr");
+    pLAnzAdr->setMinimumWidth(180);
+    pEName->setMaximumWidth(260);
+    pEOrt->setMaximumWidth(260);
     for (QWidget* w : {static_cast<QWidget*>(pLName), static_cast<QWidget*>(pEName), static_cast<QWidget*>(pLOrt),
                        static_cast<QWidget*>(pEOrt), static_cast<QWidget*>(pBBsuchen)})
         row->addWidget(w);

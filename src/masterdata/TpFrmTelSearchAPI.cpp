@@ -30,7 +30,7 @@ TpFrmTelSearchAPI::TpFrmTelSearchAPI(QWidget* owner) : QDialog(owner) {
     pEAPIKey->setEchoMode(QLineEdit::Password);
     pBBZeigen = new QToolButton(this);
     pBBZeigen->setObjectName("pBBZeigen");
-    pBBZeigen->setText(QString::fromUtf8("\xF0\x9F\x91\x81"));
+    pBBZeigen->setText(QString::fromUtf8("◉"));
     connect(pBBZeigen, &QToolButton::pressed, this, [this] { pEAPIKey->setEchoMode(QLineEdit::Normal); });
     connect(pBBZeigen, &QToolButton::released, this, [this] { pEAPIKey->setEchoMode(QLineEdit::Password); });
     pEWebadresse = new QLineEdit(this);
@@ -50,7 +50,6 @@ TpFrmTelSearchAPI::TpFrmTelSearchAPI(QWidget* owner) : QDialog(owner) {
     buttons->addStretch();
     buttons->addWidget(pBBok);
     top->addLayout(buttons);
-    setFixedSize(sizeHint());
     connect(pBBok, &QToolButton::clicked, this, [this] { pBBokClick(); });
     connect(pBBbestellung, &QToolButton::clicked, this, [this] { pBBbestellungClick(); });
 
@@ -64,6 +63,9 @@ void TpFrmTelSearchAPI::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     pBBok->setText(tx("T_90"));
     pBBbestellung->setText(tx("T_1077"));
+    for (QToolButton* b : {pBBok, pBBbestellung}) b->setMinimumWidth(b->sizeHint().width() + 16);
+    layout()->activate();
+    setFixedSize(sizeHint());
 }
 
 void TpFrmTelSearchAPI::pBBokClick() {

@@ -10,6 +10,8 @@
 #include "printing/DokDruckSchalter.h"
 #include "printing/DokDruckSeite.h"
 #include "printing/TpFrmKopfFuss.h"
+#include "foundationui/DialogPlacement.h"
+#include "settings/TpFrmVoreinst2.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -44,6 +46,7 @@ protected:
     }
     void TearDown() override {
         w.reset();
+        SetDialogShowHook(nullptr);
         JoxMessage::SetPresenter({});
         TpFrmKopfFuss::PickPictureFile = pickDefault;
         DokDruckTenant::TearDown();
@@ -251,6 +254,26 @@ TEST_F(KopfFuss, PicturesKeepTheirPixelSizeThroughTheStoredRtf) {
     EXPECT_EQ(messages[0].rfind(IniTexte::Text("T_99363"), 0), 0u);
     EXPECT_FALSE(rows().count(202));
     EXPECT_TRUE(pictures(f.fuss.editor).empty());
+}
+
+TEST_F(KopfFuss, TheSettingsWindowsLetterheadTabOpensTheEditorOverItself) {
+    RegisterKopfFussForm();
+    std::string opened;
+    QWidget* owner = nullptr;
+    SetDialogShowHook([&](QDialog* d) {
+        opened = d->objectName().toStdString();
+        owner = d->parentWidget();
+        auto* editor = dynamic_cast<TpFrmKopfFuss*>(d);
+        if (editor) EXPECT_EQ(editor->BriefkopfNr(), 101);
+        return int(QDialog::Accepted);
+    });
+    TpFrmVoreinst2 settingsWindow;
+    settingsWindow.show();
+    QTest::mouseClick(settingsWindow.pTSVorein2, Qt::LeftButton, {}, settingsWindow.pTSVorein2->tabRect(10).center());
+    for (int i = 0; i < 100 && opened.empty(); ++i) QTest::qWait(20);  // the tab opens it on a 250 ms timer
+    EXPECT_EQ(opened, "pFrmKopfFuss");
+    EXPECT_EQ(owner, &settingsWindow);
+    EXPECT_TRUE(messages.empty());  // no "not available yet"
 }
 
 }  // namespace
