@@ -222,6 +222,10 @@ void TpAdressenWebFrm::takeOver() {
 }
 
 void TpAdressenWebFrm::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1) {
+        OpenHelpTopic(1170);
+        return;
+    }
     if (e->key() == Qt::Key_X && (e->modifiers() & Qt::ControlModifier)) {
         resize(980, 600);
         if (QWidget* p = parentWidget()) move(p->geometry().center() - rect().center());

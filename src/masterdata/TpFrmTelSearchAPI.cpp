@@ -8,6 +8,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -84,4 +85,12 @@ void TpFrmTelSearchAPI::done(int result) {
         JoxAppData().WriteString("SearchAPI", "WebAdresse", true, pEWebadresse->text().toStdString());
     }
     QDialog::done(result);
+}
+
+void TpFrmTelSearchAPI::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1) {
+        OpenHelpTopic(71);
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }

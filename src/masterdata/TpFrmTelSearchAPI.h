@@ -21,6 +21,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int result) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     bool closed_ = false;

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTextList>
@@ -60,6 +61,38 @@ struct NamedColor {
 const NamedColor kColors[] = {{"Schwarz", Qt::black},   {"Dunkelrot", Qt::darkRed}, {"Rot", Qt::red},
                               {"Grün", Qt::darkGreen}, {"Blau", Qt::blue},         {"Dunkelblau", Qt::darkBlue},
                               {"Grau", Qt::gray},       {"Weiss", Qt::white}};
+
+// The ruler above an editor, in millimetres from the text's left edge.
+class MmRuler : public QWidget {
+public:
+    MmRuler(widgets::RichEdit* editor, QWidget* parent) : QWidget(parent), editor_(editor) {
+        setObjectName(editor->objectName() + "Lineal");
+        setFixedHeight(18);
+        connect(editor->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(250, 250, 240));
+        p.setPen(QColor(90, 90, 90));
+        QFont f = font();
+        f.setPointSize(6);
+        p.setFont(f);
+        const double perMm = logicalDpiX() / 25.4;
+        const double left = editor_->viewport()->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x() +
+                            editor_->document()->documentMargin() - editor_->horizontalScrollBar()->value();
+        for (int mm = 0; left + mm * perMm < width(); ++mm) {
+            const int x = static_cast<int>(left + mm * perMm);
+            const int h = mm % 10 == 0 ? 8 : mm % 5 == 0 ? 5 : 2;
+            p.drawLine(x, height() - h, x, height());
+            if (mm % 10 == 0 && mm > 0) p.drawText(x + 2, 8, QString::number(mm / 10));
+        }
+    }
+
+private:
+    widgets::RichEdit* editor_;
+};
 
 }  // namespace
 
@@ -276,6 +309,9 @@ void TpFrmKopfFuss::buildPage(Page& p, bool letterhead) {
     p.picture->setText(QString::fromUtf8("▣"));
     p.toolbar->addWidget(p.picture);
     v->addWidget(p.toolbar);
+    v->addSpacing(2);
+    v->addWidget(new MmRuler(p.editor, p.page));
+    v->setSpacing(4);
     v->addWidget(p.editor, 1);
 
     connect(p.font, &QFontComboBox::activated, this, [e, &p](int) { e->setSelFontName(p.font->currentFont().family()); });
