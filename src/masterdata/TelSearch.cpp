@@ -48,8 +48,6 @@ void NoEntityLoader() {
     std::call_once(once, [] { xmlSetExternalEntityLoader(RefuseEntity); });
 }
 
-void SilentError(void*, const char*, ...) {}
-
 std::string Normalised(const std::string& text) {
     std::string out;
     bool blank = false;
@@ -120,8 +118,6 @@ Scan ScanReply(const std::string& xml, LogLine logLine, void* user) {
         scan.readable = false;
         return scan;
     }
-    xmlTextReaderSetErrorHandler(reader.r, nullptr, nullptr);
-    xmlSetGenericErrorFunc(nullptr, SilentError);
     int state = 0;
     int current = 0;
     std::string street;

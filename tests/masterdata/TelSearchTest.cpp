@@ -124,6 +124,24 @@ TEST(TelSearchRequest, RedactMasksTheKeyPlainAndEncoded) {
     EXPECT_EQ(telsearch::Redact("nothing", ""), "nothing");
 }
 
+TEST(TelSearchReply, EntitiesAndOutsideFilesAreNeverRead) {
+    const auto dir = testenv::freshDir("xxe");
+    testenv::writeFile(dir / "secret.txt", "GEHEIM");
+    const std::string reply = "<?xml version=\"1.0\"?><!DOCTYPE feed [<!ENTITY x SYSTEM \"file://" +
+                              (dir / "secret.txt").string() +
+                              "\"><!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
+                              "<feed xmlns:tel=\"t\"><entry><tel:name>&x;</tel:name><tel:city>&b;</tel:city>"
+                              "<tel:zip>8000</tel:zip></entry></feed>";
+    const telsearch::Scan s = telsearch::ScanReply(reply);
+    for (const telsearch::Row& row : s.rows)
+        for (const std::string& cell : row) {
+            EXPECT_EQ(cell.find("GEHEIM"), std::string::npos);
+            EXPECT_EQ(cell.find("aaaa"), std::string::npos);
+        }
+    ASSERT_EQ(s.rows.size(), 1u);
+    EXPECT_EQ(s.rows[0][5], "8000");
+}
+
 TEST_F(TelSearch, GoodReplyFillsTheGridAndTheTakeOverLine) {
     testenv::LocalHttpServer server(Replies{{kPath, Http("200 OK", Fixture("good.xml"))}});
     service(server.url(""));
