@@ -193,6 +193,7 @@ TEST_F(KopfFuss, FooterKeysAndTextAreWhatTheNextPrintReads) {
     QTest::mouseClick(f.fuss.followingPages, Qt::LeftButton);
     click(f.fuss.name);  // leaving the panel writes its three values
     QTest::keyClicks(f.fuss.name, "Bank");
+    shot(f, "footer-page");
     QTest::mouseClick(f.pBBok, Qt::LeftButton);  // OK only closes; the name was left for it
     EXPECT_FALSE(f.isVisible());
 
