@@ -309,7 +309,7 @@ void TpTSAdressen::TitleComboChange(int slot) {
 void TpTSAdressen::pBBTwixtelClick() {
     dokeditor::TelSucheMainfrm = false;
     JoxLogfile::ShowVideoTopic("ADRE03");
-    if (!JoxAppData().ReadBool("SearchAPI", "aktiv", false) || !HasDialog("TpAdressenWebFrm")) return;
+    if (!JoxAppData().ReadBool("TelSearch", "aktiv", false) || !HasDialog("TpAdressenWebFrm")) return;
     OpenPlacedDialog(window(), "TpAdressenWebFrm", "pAdressenWebFrm", false);
     dokeditor::TelSucheMainfrm = true;
 }

@@ -9,6 +9,8 @@
 #include "mainwindow/TenantDialogs.h"
 #include "masterdata/RegisterMasterdata.h"
 #include "positions/TpRegisterPositionen.h"
+#include "masterdata/TpAdressenWebFrm.h"
+#include "printing/TpFrmKopfFuss.h"
 #include "printing/EzRegister.h"
 #include "printing/DruckDatenAnschluss.h"
 #include "printing/DruckDatenVerbinden.h"
@@ -89,4 +91,6 @@ void RegisterSubsystems() {
     RegisterPrintingForms();
     RegisterReports();
     RegisterEInvoicePrint();
+    RegisterTelSearchForms();
+    RegisterKopfFussForm();
 }

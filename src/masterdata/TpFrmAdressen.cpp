@@ -11,6 +11,7 @@
 #include "masterdata/TpAdrNummerieren.h"
 #include "masterdata/TpFrmAdrExport.h"
 #include "masterdata/TpFrmSuchAdresse.h"
+#include "masterdata/TelSearch.h"
 #include "foundation/JoxForm.h"
 #include "foundationui/DialogPlacement.h"
 
@@ -136,6 +137,9 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     button(mail, "pSBPasteEmail")->setText("@");
     button(web, "SpeedButton1")->setText("www");
     button(back, "pBBZurueck")->setText(tx("T_7"));
+    QPushButton* twixtel = nullptr;
+    button(twixtel, "pBBTwixtel")->setText(QString::fromUtf8(telsearch::kServiceSection));
+    connect(twixtel, &QPushButton::clicked, this, [this] { pBBTwixtelClick(); });
 
     pPaBankdaten = new QWidget(this);
     pPaBankdaten->setObjectName("pPaBankdaten");
@@ -408,6 +412,15 @@ void TpFrmAdressen::pSBtnNrRechClick() {
         pBBSpeicherClick();
     }
     if (clip) clip->clear();
+}
+
+void TpFrmAdressen::pBBTwixtelClick() {
+    WebSucheDok = false;
+    if (JoxAppData().ReadFloat(telsearch::kServiceSection, "aktiv") == 0.0f || !HasDialog("TpAdressenWebFrmAdr")) return;
+    WebSucheAdr = true;
+    OpenPlacedDialog(this, "TpAdressenWebFrmAdr", "pAdressenWebFrm", false);
+    // The entry the search left on the clipboard becomes a new address under the next number.
+    pSBtnNrRechClick();
 }
 
 void TpFrmAdressen::pEAdrNrExit() {

@@ -36,6 +36,7 @@ public:
     void pCBAdressTypChange();
     void pLanguageClick(int language);
     void pSBtnNrRechClick();
+    void pBBTwixtelClick();
     void pEAdrNrExit();
     void PageKey(bool down);
     void pAdvCBEzChange();

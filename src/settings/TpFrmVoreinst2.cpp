@@ -8,6 +8,7 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxRegistry.h"
 #include "foundation/JoxStrings.h"
+#include "foundationui/DialogPlacement.h"
 #include "platform/os/Paths.h"
 #include "platform/widgets/FormSize.h"
 
@@ -559,8 +560,18 @@ bool TpFrmVoreinst2::eventFilter(QObject* watched, QEvent* event) {
 void TpFrmVoreinst2::pTimerKopfFussTimer() {
     pTimerKopfFuss->stop();
     ShownTabCode = 10;
-    // The letterhead and footer editor belongs to the print subsystem, which is not built yet.
-    NotAvailable();
+    // The letterhead and footer editor is a form of the print subsystem, registered by name.
+    if (!HasDialog("TpFrmKopfFuss")) {
+        NotAvailable();
+        return;
+    }
+    DialogOpening centred;
+    centred.left = centred.top = centred.fallback = false;
+    centred.prepare = [this](QDialog* d) {
+        const QWidget* main = parentWidget() ? parentWidget()->window() : window();
+        d->move(main->geometry().center() - d->rect().center());
+    };
+    OpenPlacedDialog(this, "TpFrmKopfFuss", "", centred);
 }
 
 // ---------------------------------------------------------------- grid set-up and rows

@@ -17,7 +17,7 @@ TEST_F(NotBuilt, MenuEntriesAndToolbarButtonsWithoutAFormSayNotAvailableYet) {
     texts("de", "T_9901=Diese Funktion ist noch nicht verfuegbar\r\n");
     const std::vector<std::string> menu = TpMainfrm::MenuItemsNotBuilt();
     EXPECT_EQ(menu, (std::vector<std::string>{
-                        "pMMenuVoreinstIhreMwst", "pMMenuVoreinstAdrWebAPI"}));
+                        "pMMenuVoreinstIhreMwst"}));
     for (const std::string& item : menu) {
         SCOPED_TRACE(item);
         messages_.clear();

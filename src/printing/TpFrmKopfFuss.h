@@ -1,0 +1,85 @@
+#pragma once
+// The letterhead and footer editor: ten letterheads (101 to 110) and ten footers (201 to 210), each
+// an RTF row of the letterhead file with its name, and a settings section with its position, page
+// switches and (letterhead) VAT number. Every value is stored when its control is left.
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QFontComboBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+namespace widgets {
+class RichEdit;
+}
+
+class TpFrmKopfFuss : public QDialog {
+public:
+    explicit TpFrmKopfFuss(QWidget* owner);
+
+    // One page's controls; the letterhead page has the VAT number, the footer page has none.
+    struct Page {
+        QWidget* page = nullptr;
+        QLabel *title = nullptr, *numberLabel = nullptr, *nameLabel = nullptr, *positionLabel = nullptr;
+        std::array<QToolButton*, 10> numbers{};
+        QLineEdit* name = nullptr;
+        QLineEdit* position = nullptr;
+        QCheckBox *firstPage = nullptr, *followingPages = nullptr;
+        QWidget* panel = nullptr;
+        QToolBar* toolbar = nullptr;
+        QFontComboBox* font = nullptr;
+        QComboBox *size = nullptr, *color = nullptr;
+        QToolButton* picture = nullptr;
+        widgets::RichEdit* editor = nullptr;
+    };
+
+    QTabWidget* pPCVoreinstellungen = nullptr;
+    QToolButton* pBBok = nullptr;
+    Page kopf, fuss;
+    QLineEdit* pEMwstNr = nullptr;
+    QLabel *pLMWStNr = nullptr, *pLMwstErg = nullptr;
+
+    int BriefkopfNr() const { return kopfNr_; }
+    int FusszeileNr() const { return fussNr_; }
+
+    void MarkBriefkopf(int number);
+    void MarkFusszeile(int number);
+    void LoadBriefkopf(int number);
+    void LoadFusszeile(int number);
+    void LoadSettings();
+    void SaveText(int kind);
+
+    // The picture file the user picks ("" : cancelled); the file dialog unless a test sets another.
+    static std::function<std::string(QWidget* owner)> PickPictureFile;
+
+protected:
+    void done(int result) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void buildPage(Page& p, bool letterhead);
+    void numberClick(bool letterhead, int k);
+    void nameExit(bool letterhead);
+    void pEMwstNrExit();
+    void panelExit(bool letterhead);
+    void pictureClick(bool letterhead);
+    void pageChange(int index);
+    void focusChange(QWidget* old, QWidget* now);
+    void leaveFocused(QWidget* old);
+    bool insertPictureFile(widgets::RichEdit* editor, const std::string& file);
+    static bool inside(const QWidget* w, const QWidget* container);
+
+    int kopfNr_ = 101;
+    int fussNr_ = 201;
+    bool switching_ = false;
+};
+
+// Registers the editor's form with the dialogs that the settings window opens.
+void RegisterKopfFussForm();
