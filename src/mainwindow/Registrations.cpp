@@ -5,6 +5,7 @@
 #include "conditions/RegisterConditions.h"
 #include "documents/Register.h"
 #include "exchange/RegisterExchange.h"
+#include "exchange/RegisterImports.h"
 #include "mainwindow/TenantDialogs.h"
 #include "masterdata/RegisterMasterdata.h"
 #include "printing/EzRegister.h"
@@ -42,6 +43,7 @@ void RegisterSubsystems() {
     RegisterCatalogueForms();
     RegisterArticleForms();
     RegisterExchangeForms();
+    RegisterImportForms();
     RegisterEzForms();
     RegisterAccountingForms();
     RegisterSettingsWindow();
