@@ -85,15 +85,6 @@ void setHeadings(Grid& g, const std::vector<std::string>& names) {
     for (std::size_t i = 0; i < names.size(); ++i) cell(g, 0, int(i) + 1) = names[i];
 }
 
-void moveColumn(Grid& g, int from, int to) {
-    for (auto& row : g) {
-        row.resize(kArrangeColumns);
-        std::string v = std::move(row[std::size_t(from)]);
-        row.erase(row.begin() + from);
-        row.insert(row.begin() + to, std::move(v));
-    }
-}
-
 }  // namespace
 
 const std::vector<std::string>& TableColumns() {
@@ -248,24 +239,49 @@ void ArrangeColumns(Grid& g, SourceKind kind, const MappingLookup& mapping) {
             setHeadings(g, {"ARTNR1", "XXX", "ARTTXT", "YYY", "MEH1", "VK1"});
             break;
     }
-    // Each table column to its place; a missing one takes the (empty) last column.
+    // Each table column to its place; a missing one takes the (empty) last column. The moves are
+    // worked out on the headings alone and then applied to every row at once.
     const auto& cols = TableColumns();
+    std::vector<int> order(kArrangeColumns);
+    for (int c = 0; c < kArrangeColumns; ++c) order[std::size_t(c)] = c;
+    std::vector<std::string> head = g[0];
+    std::vector<bool> blank(kArrangeColumns, false);
+    auto move = [&](int from, int to) {
+        for (auto* v : {&order}) {
+            const int x = (*v)[std::size_t(from)];
+            v->erase(v->begin() + from);
+            v->insert(v->begin() + to, x);
+        }
+        std::string h = std::move(head[std::size_t(from)]);
+        head.erase(head.begin() + from);
+        head.insert(head.begin() + to, std::move(h));
+        const bool b = blank[std::size_t(from)];
+        blank.erase(blank.begin() + from);
+        blank.insert(blank.begin() + to, b);
+    };
     for (int k = 1; k <= kTableColumns; ++k) {
         const std::string& t = cols[std::size_t(k - 1)];
         int from = -1;
         for (int c = k; c < kArrangeColumns; ++c)
-            if (g[0][std::size_t(c)] == t) {
+            if (head[std::size_t(c)] == t) {
                 from = c;
                 break;
             }
         if (from < 0) {
-            moveColumn(g, kArrangeColumns - 1, k);
-            for (std::size_t r = 1; r < g.size(); ++r) g[r][std::size_t(k)].clear();
-            g[0][std::size_t(k)] = t;
+            move(kArrangeColumns - 1, k);
+            head[std::size_t(k)] = t;
+            blank[std::size_t(k)] = true;
         } else if (from != k) {
-            moveColumn(g, from, k);
+            move(from, k);
         }
     }
+    for (std::size_t r = 0; r < g.size(); ++r) {
+        std::vector<std::string> row(kArrangeColumns);
+        for (int c = 0; c < kArrangeColumns; ++c)
+            if (!blank[std::size_t(c)]) row[std::size_t(c)] = std::move(g[r][std::size_t(order[std::size_t(c)])]);
+        g[r] = std::move(row);
+    }
+    g[0] = head;
     const int verband = columnOf("VERBAND"), vk1 = columnOf("VK1"), vk1b = columnOf("VK1B");
     for (std::size_t r = 1; r < g.size(); ++r)
         if (!g[r][1].empty() && integerPart(g[r][std::size_t(verband)]) == 1)
@@ -370,7 +386,47 @@ WriteResult WriteArticles(const std::filesystem::path& file, const Grid& g, bool
         return res;
     }
     db::Transaction tx(c);
-    db::Query q(c, TpFrmSQLite::InsertSqlArticle());
+    // The table's insert checks that the table takes every column; the rows then go through the
+    // same statement with numbered placeholders, since binding 77 names per row costs most of the run.
+    db::Query check(c, TpFrmSQLite::InsertSqlArticle());
+    if (!tx.ok() || !check.prepare()) {
+        res.error = check.lastError().empty() ? c.lastError() : check.lastError();
+        return res;
+    }
+    check.close();
+    // A column empty in every row stores the same value each time: it goes into the statement as a
+    // constant of ours, and only the other columns are bound.
+    auto cellValue = [](int k, const std::string& v) -> db::Value {
+        if (k == 3) return posi::RtfNachText(v);
+        if (k == 15) return integerPart(v);
+        if (k == 16) return CostTypeOf(v);
+        if (k == 17) return 0;
+        if (k >= 28 && k <= 37) return VatClassOf(v);
+        if ((k >= 38 && k <= 57) || (k >= 64 && k <= 73)) return JoxStrings::ToNumber(v, false);
+        return v;
+    };
+    std::vector<bool> filled(kTableColumns + 1, false);
+    for (std::size_t r = 1; r < g.size(); ++r)
+        for (int k = 1; k <= kTableColumns && std::size_t(k) < g[r].size(); ++k)
+            if (!g[r][std::size_t(k)].empty()) filled[std::size_t(k)] = true;
+    filled[1] = true;
+    std::vector<int> bound;
+    std::string numbered = "INSERT OR REPLACE INTO ART_JoxRudud (";
+    for (int k = 1; k <= kTableColumns; ++k) numbered += (k > 1 ? "," : "") + TableColumns()[std::size_t(k - 1)];
+    numbered += ") VALUES (";
+    for (int k = 1; k <= kTableColumns; ++k) {
+        if (k > 1) numbered += ",";
+        if (filled[std::size_t(k)]) {
+            bound.push_back(k);
+            numbered += "?";
+            continue;
+        }
+        const db::Value v = cellValue(k, {});
+        numbered += v.type() == db::Value::Type::Text ? std::string("''")
+                    : v.type() == db::Value::Type::Float ? std::string("0.0") : std::string("0");
+    }
+    numbered += ")";
+    db::Query q(c, multiLine ? TpFrmSQLite::InsertSqlArticle() : numbered);
     if (!tx.ok() || !q.prepare()) {
         res.error = q.lastError().empty() ? c.lastError() : q.lastError();
         return res;
@@ -386,19 +442,7 @@ WriteResult WriteArticles(const std::filesystem::path& file, const Grid& g, bool
             if (text(r, 1).empty()) continue;
             if (progress) progress(text(r, 1));
             q.clearParams();
-            for (int k = 1; k <= kTableColumns; ++k) {
-                const std::string v = text(r, k);
-                const std::string& name = cols[std::size_t(k - 1)];
-                db::Value value;
-                if (k == 3) value = posi::RtfNachText(v);
-                else if (k == 15) value = integerPart(v);
-                else if (k == 16) value = CostTypeOf(v);
-                else if (k == 17) value = 0;
-                else if (k >= 28 && k <= 37) value = VatClassOf(v);
-                else if ((k >= 38 && k <= 57) || (k >= 64 && k <= 73)) value = JoxStrings::ToNumber(v, false);
-                else value = v;
-                q.setParam(name, std::move(value));
-            }
+            for (std::size_t i = 0; i < bound.size(); ++i) q.setParam(int(i) + 1, cellValue(bound[i], text(r, bound[i])));
             if (q.exec()) ++res.written;
             else ++res.skipped;
         }
