@@ -354,6 +354,15 @@ std::string LinesToRtf(const std::vector<std::string>& lines) {
     return richtext::writeRtf(doc);
 }
 
+std::string TextToRtf(std::string text, const PositionFont& pf) {
+    richtext::CharFormat f;
+    f.font = pf.name.empty() ? "Arial" : pf.name;
+    f.halfPoints = pf.points > 0 ? pf.points * 2 : 20;
+    f.bold = pf.bold, f.italic = pf.italic, f.underline = pf.underline;
+    std::erase(text, '\r');
+    return richtext::writeRtf(richtext::fromPlainText(text, f));
+}
+
 void WrapTexts(Grid& g, const FontLookup& fonts) {
     const int meh1 = columnOf("MEH1");
     for (std::size_t r = 1; r < g.size(); ++r) {
@@ -361,15 +370,7 @@ void WrapTexts(Grid& g, const FontLookup& fonts) {
         if (row.size() <= std::size_t(meh1) || row[1].empty()) continue;
         const std::string& unit = row[std::size_t(meh1)];
         const int stars = int(std::count(unit.begin(), unit.end(), '*'));
-        const PositionFont pf = fonts ? fonts(stars) : PositionFont{};
-        richtext::CharFormat f;
-        f.font = pf.name.empty() ? "Arial" : pf.name;
-        f.halfPoints = pf.points > 0 ? pf.points * 2 : 20;
-        f.bold = pf.bold, f.italic = pf.italic, f.underline = pf.underline;
-        std::string text = throughAnsi(trim(row[4]));
-        std::erase(text, '\r');
-        richtext::Document doc = richtext::fromPlainText(text, f);
-        row[4] = richtext::writeRtf(doc);
+        row[4] = TextToRtf(throughAnsi(trim(row[4])), fonts ? fonts(stars) : PositionFont{});
     }
 }
 

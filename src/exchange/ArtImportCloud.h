@@ -58,6 +58,9 @@ using FontLookup = std::function<PositionFont(int stars)>;
 // Every kind but MultiLineWorkbook: the trimmed article text as rich text in its unit's font.
 void WrapTexts(Grid& grid, const FontLookup& fonts);
 
+// A plain text as rich text in a position font (Arial 10 pt where the font gives no name or size).
+std::string TextToRtf(std::string text, const PositionFont& font);
+
 // The rich text of article lines, one paragraph each, Arial 10 pt.
 std::string LinesToRtf(const std::vector<std::string>& lines);
 

@@ -3,6 +3,7 @@
 #include "exchange/TpFrmAnzeigenIni.h"
 #include "exchange/TpFrmAppImpExp.h"
 #include "exchange/TpFrmArtImportCloud.h"
+#include "exchange/TpFrmDataSelectXML.h"
 #include "foundationui/DialogPlacement.h"
 
 namespace {
@@ -16,4 +17,5 @@ void RegisterImportForms() {
     Offer<TpFrmAppImpExp>("TpFrmAppImpExp");
     Offer<TpFrmAnzeigenIni>("TpFrmAnzeigenIni");
     Offer<TpFrmArtImportCloud>("TpFrmArtImportCloud");
+    Offer<TpFrmDataSelectXML>("TpFrmDataSelectXML");
 }
