@@ -447,3 +447,84 @@ Outcome Parse(const std::string& bytes, Remembered& st, const std::function<void
 }
 
 }  // namespace tender
+
+#include "datastore/Base64.h"
+#include "datastore/TableKinds.h"
+#include "datastore/TpSQLitefrm.h"
+#include "foundation/JoxDatum.h"
+#include "platform/db/Connection.h"
+#include "platform/richtext/PlainText.h"
+#include "platform/richtext/RtfWriter.h"
+
+namespace tender {
+
+std::string RowRichText(const Row& row, const RowFont& font) {
+    std::string text = row.text;
+    std::size_t a = 0, b = text.size();
+    while (a < b && (text[a] == ' ' || text[a] == '\r' || text[a] == '\n')) ++a;
+    while (b > a && (text[b - 1] == ' ' || text[b - 1] == '\r' || text[b - 1] == '\n')) --b;
+    text = text.substr(a, b - a);
+    std::erase(text, '\r');
+    richtext::CharFormat f;
+    f.font = font.name.empty() ? "Arial" : font.name;
+    f.halfPoints = font.points > 0 ? font.points * 2 : 20;
+    f.bold = font.bold, f.italic = font.italic, f.underline = font.underline;
+    return Base64Encode(richtext::writeRtf(richtext::fromPlainText(text, f)));
+}
+
+WriteOutcome WriteRows(const std::filesystem::path& file, const std::vector<Row>& rows, const RowFontLookup& fonts,
+                       const std::string& catalogueNr) {
+    WriteOutcome o;
+    db::Connection c;
+    if (!c.open(file, db::OpenMode::CreateIfMissing) || !c.exec("CREATE TABLE IF NOT EXISTS" + tablekinds::creationText(32).substr(std::string("CREATE TABLE").size()))) {
+        o.error = c.lastError();
+        return o;
+    }
+    db::Transaction tx(c);
+    db::Query q(c, TpSQLitefrm::InsertSqlJoxPosi());
+    if (!tx.ok() || !q.prepare()) {
+        o.error = q.lastError().empty() ? c.lastError() : q.lastError();
+        return o;
+    }
+    const auto cols = tablekinds::columnNames(32);
+    int counter = 0;
+    for (const Row& r : rows) {
+        q.clearParams();
+        for (const auto& n : cols) q.setParam(n, 0);
+        ++counter;
+        const bool empty = r.kind == Empty;
+        double qty = r.kind == Position ? JoxStrings::ToNumber(r.quantity, false) : 0;
+        int fall = r.kind == Subtotal ? 777 : 0;
+        if (r.kind == Position && qty == 4711.48) qty = 0, fall = 4711;
+        q.setParam("PKEY", counter + 100);
+        q.setParam("RAPNR", 0);
+        q.setParam("POSNR", r.kind <= MainTitle ? r.mainNumber : r.kind == Position ? r.positionNumber : std::string());
+        q.setParam("KETYP", "S");
+        q.setParam("POSTXT", empty ? std::string() : RowRichText(r, fonts ? fonts(r.kind) : RowFont{}));
+        q.setParam("SPNR", empty ? 0 : 1);
+        q.setParam("SPTXT", std::string());
+        q.setParam("MEH", r.kind == Chapter ? std::string("T*") : r.kind == Position ? r.unit
+                          : r.kind == Subtotal ? std::string("Z*") : std::string());
+        q.setParam("MENGE", qty);
+        q.setParam("PREIS", r.kind == Position ? JoxStrings::ToNumber(r.price, false) : 0.0);
+        q.setParam("KATALOG", catalogueNr);
+        q.setParam("FALL", fall);
+        q.setParam("MWSTTYP", "A");
+        q.setParam("PICTURE", std::string());
+        q.setParam("PICHOEHE", empty ? 0 : 1);
+        q.setParam("AUSMASS", JoxDatum::UniqueTimeCode());
+        if (!q.exec()) {
+            o.error = q.lastError();
+            return o;   // rolled back: nothing of the tender is stored
+        }
+    }
+    if (!tx.commit()) {
+        o.error = c.lastError();
+        return o;
+    }
+    o.ok = true;
+    o.written = rows.size();
+    return o;
+}
+
+}  // namespace tender

@@ -1,6 +1,7 @@
 #pragma once
 // The tender text that the PDF-to-text program writes, read by its fixed columns and marker texts
 // into the rows of an offer: chapter titles, main-position titles, positions and subtotals.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,5 +46,31 @@ struct Outcome {
 // empty rows.
 Outcome Parse(const std::string& bytes, Remembered& state, const std::function<void(const Row&)>& write,
               const std::function<void(std::size_t line, std::size_t of)>& progress = {});
+
+}  // namespace tender
+
+namespace tender {
+
+// Font settings of a row kind: "PosTitel Font" chapters, "Posi Font" titles and positions,
+// "HauptZwischentotal Font" subtotals.
+struct RowFont {
+    std::string name;
+    int points = 0;
+    bool bold = false, italic = false, underline = false;
+};
+using RowFontLookup = std::function<RowFont(int kind)>;
+
+// The positions rows of the tender rows, keyed from 101 on, written into the document's working
+// database in one transaction: all of them or, on a failure, none.
+struct WriteOutcome {
+    bool ok = false;
+    std::string error;
+    std::size_t written = 0;
+};
+WriteOutcome WriteRows(const std::filesystem::path& dokWerte, const std::vector<Row>& rows, const RowFontLookup& fonts,
+                       const std::string& catalogueNr);
+
+// The base64 form of a row's rich text ("POSTXT").
+std::string RowRichText(const Row& row, const RowFont& font);
 
 }  // namespace tender

@@ -93,3 +93,77 @@ TEST(TenderText, LongLinesJoinIntoOneParagraph) {
     EXPECT_EQ(rows[1].positionNumber, "300.010");
     EXPECT_EQ(rows[1].text, " Anstrich " + std::string(60, 'a') + " zweite Zeile");
 }
+
+#include "TestEnv.h"
+#include "datastore/Base64.h"
+#include "platform/db/Connection.h"
+#include "platform/richtext/PlainText.h"
+
+TEST(TenderRows, StoredAsPositionsOfTheDocument) {
+    const auto file = testenv::freshDir("sia") / "DokWerte.3db";
+    {
+        db::Connection c;
+        ASSERT_TRUE(c.open(file, db::OpenMode::CreateIfMissing));
+        ASSERT_TRUE(c.exec("CREATE TABLE JoxPosi (PKEY INTEGER,RAPNR INTEGER,POSNR TEXT,KETYP TEXT,POSTXT BLOB,SPNR INTEGER,"
+                           "SPTXT TEXT,MEH TEXT,MENGE REAL,PREIS REAL,PREISCOLOR INTEGER,TOTAL REAL,NETTO INTEGER,KATALOG TEXT,"
+                           "VERBAND INTEGER,FALL INTEGET,MWSTTYP TEXT,RABFAKT REAL,PICTURE TEXT,PICWEITE INTEGER,PICHOEHE "
+                           "INTEGER,AUSMASS INTEGER,TOTAL2 DOUBLE,PRIMARY KEY (PKEY, RAPNR))"));
+        ASSERT_TRUE(c.exec("INSERT INTO JoxPosi (PKEY, RAPNR, POSNR) VALUES (101, 0, 'alt'), (101, 3, 'Rapport')"));
+    }
+    std::vector<Row> rows;
+    Remembered st;
+    ASSERT_TRUE(Parse(Sample(), st, [&](const Row& r) { rows.push_back(r); }).ok);
+    const auto fonts = [](int kind) { return RowFont{kind == Chapter ? "Times" : "Verdana", 11, kind == Subtotal, false, false}; };
+    const auto w = WriteRows(file, rows, fonts, "7");
+    ASSERT_TRUE(w.ok) << w.error;
+    db::Connection c;
+    ASSERT_TRUE(c.open(file));
+    auto ds = c.select("SELECT * FROM JoxPosi WHERE RAPNR = 0 ORDER BY PKEY");
+    ASSERT_EQ(ds.recordCount(), rows.size());
+    EXPECT_EQ(ds.fieldByName("PKEY").asInteger(), 101);
+    EXPECT_EQ(ds.fieldByName("POSNR").asString(), "211");
+    EXPECT_EQ(ds.fieldByName("MEH").asString(), "");
+    const std::string rtf = Base64Decode(ds.fieldByName("POSTXT").asString());
+    EXPECT_EQ(richtext::rtfToPlainText(rtf), "Wände streichen");
+    EXPECT_NE(rtf.find("Verdana"), std::string::npos);
+    ds.next();
+    EXPECT_EQ(ds.fieldByName("POSNR").asString(), "211.110");
+    EXPECT_DOUBLE_EQ(ds.fieldByName("MENGE").asFloat(), 120);
+    EXPECT_DOUBLE_EQ(ds.fieldByName("PREIS").asFloat(), 12.5);
+    EXPECT_EQ(ds.fieldByName("KATALOG").asString(), "7");
+    EXPECT_EQ(ds.fieldByName("PICHOEHE").asInteger(), 1);
+    ds.next();   // "per": quantity 0, case 4711, unit and price kept
+    EXPECT_DOUBLE_EQ(ds.fieldByName("MENGE").asFloat(), 0);
+    EXPECT_EQ(ds.fieldByName("FALL").asInteger(), 4711);
+    EXPECT_EQ(ds.fieldByName("MEH").asString(), "Stk");
+    EXPECT_DOUBLE_EQ(ds.fieldByName("PREIS").asFloat(), 5);
+    ds.next();
+    ds.next();   // the subtotal
+    EXPECT_EQ(ds.fieldByName("MEH").asString(), "Z*");
+    EXPECT_EQ(ds.fieldByName("FALL").asInteger(), 777);
+    EXPECT_EQ(ds.fieldByName("POSNR").asString(), "");
+    ds.last();   // an empty row
+    EXPECT_EQ(ds.fieldByName("POSTXT").asString(), "");
+    EXPECT_EQ(ds.fieldByName("PICHOEHE").asInteger(), 0);
+    EXPECT_EQ(ds.fieldByName("SPNR").asInteger(), 0);
+    auto other = c.select("SELECT POSNR FROM JoxPosi WHERE RAPNR = 3");
+    ASSERT_EQ(other.recordCount(), 1u);
+    EXPECT_EQ(other.fieldByName("POSNR").asString(), "Rapport");
+}
+
+TEST(TenderRows, ATableThatRefusesTheRowsKeepsTheDocumentAsItWas) {
+    const auto file = testenv::freshDir("sia") / "DokWerte.3db";
+    {
+        db::Connection c;
+        ASSERT_TRUE(c.open(file, db::OpenMode::CreateIfMissing));
+        ASSERT_TRUE(c.exec("CREATE TABLE JoxPosi (PKEY INTEGER PRIMARY KEY, POSNR TEXT)"));
+        ASSERT_TRUE(c.exec("INSERT INTO JoxPosi VALUES (1, 'alt')"));
+    }
+    std::vector<Row> rows(3);
+    const auto w = WriteRows(file, rows, {}, "1");
+    EXPECT_FALSE(w.ok);
+    EXPECT_FALSE(w.error.empty());
+    db::Connection c;
+    ASSERT_TRUE(c.open(file));
+    EXPECT_EQ(c.select("SELECT * FROM JoxPosi").recordCount(), 1u);
+}
