@@ -154,10 +154,12 @@ bool ReadCsvFile(const std::filesystem::path& file, Grid& grid, ReadError& error
 }
 
 void GridFromSheet(const excel::Sheet& sheet, Grid& grid) {
-    const std::size_t cols = sheet.columnCount();
-    grid.assign(std::max<std::size_t>(sheet.rows.size(), 1), std::vector<std::string>(cols + 1));
-    for (std::size_t r = 0; r < sheet.rows.size(); ++r)
-        for (std::size_t c = 0; c < cols; ++c) grid[r][c + 1] = sheet.text(r, c);
+    // Columns after the staging grid's last one are dropped when arranging; rows stay bounded.
+    const std::size_t cols = std::min<std::size_t>(sheet.columnCount(), kArrangeColumns - 1);
+    const std::size_t rows = std::min(sheet.rows.size(), kMaxSourceRows + 1);
+    grid.assign(std::max<std::size_t>(rows, 1), std::vector<std::string>(cols + 1));
+    for (std::size_t r = 0; r < rows; ++r)
+        for (std::size_t c = 0; c < cols && c < sheet.rows[r].size(); ++c) grid[r][c + 1] = sheet.text(r, c);
 }
 
 bool ReadWorkbook(const std::filesystem::path& file, Grid& grid, ReadError& error) {
@@ -168,7 +170,13 @@ bool ReadWorkbook(const std::filesystem::path& file, Grid& grid, ReadError& erro
         error = {excel::textKey(failure == excel::ReadFailure::None ? excel::ReadFailure::NotWorkbook : failure), why};
         return false;
     }
-    GridFromSheet(book.sheets[std::min(book.activeSheet, book.sheets.size() - 1)], grid);
+    const excel::Sheet& sheet = book.sheets[std::min(book.activeSheet, book.sheets.size() - 1)];
+    if (sheet.rows.size() > kMaxSourceRows + 1) {
+        error = {excel::textKey(excel::ReadFailure::TooLarge),
+                 "row " + std::to_string(sheet.rows.size()) + " > " + std::to_string(kMaxSourceRows + 1)};
+        return false;
+    }
+    GridFromSheet(sheet, grid);
     return true;
 }
 

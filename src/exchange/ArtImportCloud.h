@@ -19,6 +19,7 @@ enum class SourceKind {
 
 constexpr int kTableColumns = 77;   // staging columns 1..77 = the article table's columns
 constexpr int kArrangeColumns = 90;
+constexpr std::size_t kMaxSourceRows = 300000;   // article rows of one source, beyond is refused
 
 // Staging grid: row 0 the headings, rows 1.. one source row each; column 0 stays empty.
 using Grid = std::vector<std::vector<std::string>>;
@@ -37,6 +38,7 @@ bool ReadCsvFile(const std::filesystem::path& file, Grid& grid, ReadError& error
 bool ReadCsvText(const std::string& bytes, Grid& grid);
 // A workbook's active sheet as texts, its first row into grid row 0 and column A into column 1.
 bool ReadWorkbook(const std::filesystem::path& file, Grid& grid, ReadError& error);
+// At most kMaxSourceRows rows and the staging grid's columns are taken.
 void GridFromSheet(const excel::Sheet& sheet, Grid& grid);
 
 // Settings the arranging reads: the column mapping ("xlsSpalten") of MappedWorkbook.

@@ -4,6 +4,7 @@
 #include "exchange/TpFrmAppImpExp.h"
 #include "exchange/TpFrmArtImportCloud.h"
 #include "exchange/TpFrmDataSelectXML.h"
+#include "exchange/TpFrmSIAImport.h"
 #include "foundationui/DialogPlacement.h"
 
 namespace {
@@ -18,4 +19,5 @@ void RegisterImportForms() {
     Offer<TpFrmAnzeigenIni>("TpFrmAnzeigenIni");
     Offer<TpFrmArtImportCloud>("TpFrmArtImportCloud");
     Offer<TpFrmDataSelectXML>("TpFrmDataSelectXML");
+    Offer<TpFrmSIAImport>("TpFrmSIAImport");
 }

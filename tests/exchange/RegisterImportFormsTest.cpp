@@ -13,8 +13,8 @@ TEST_F(ImportFormsTest, MenusReachTheImportWindowsByName) {
         opened.push_back(d->objectName().toStdString());
         return int(QDialog::Rejected);
     });
-    for (const char* name : {"TpFrmAppImpExp", "TpFrmAnzeigenIni", "TpFrmArtImportCloud", "TpFrmDataSelectXML"})
+    for (const char* name : {"TpFrmAppImpExp", "TpFrmAnzeigenIni", "TpFrmArtImportCloud", "TpFrmDataSelectXML", "TpFrmSIAImport"})
         OpenPlacedDialog(nullptr, name, std::string("p") + (name + 2), true);
     SetDialogShowHook(nullptr);
-    EXPECT_EQ(opened, (std::vector<std::string>{"pFrmAppImpExp", "pFrmAnzeigenIni", "pFrmArtImportCloud", "pFrmDataSelectXML"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"pFrmAppImpExp", "pFrmAnzeigenIni", "pFrmArtImportCloud", "pFrmDataSelectXML", "pFrmSIAImport"}));
 }
