@@ -6,6 +6,7 @@
 #include "conditions/RegisterConditions.h"
 #include "documents/Register.h"
 #include "exchange/RegisterExchange.h"
+#include "exchange/RegisterImports.h"
 #include "mainwindow/TenantDialogs.h"
 #include "masterdata/RegisterMasterdata.h"
 #include "positions/TpRegisterPositionen.h"
@@ -85,6 +86,7 @@ void RegisterSubsystems() {
     RegisterCatalogueForms();
     RegisterArticleForms();
     RegisterExchangeForms();
+    RegisterImportForms();
     RegisterEzForms();
     RegisterAccountingForms();
     RegisterSettingsWindow();

@@ -1,5 +1,7 @@
 #include "masterdata/AddressTransfer.h"
 
+#include "platform/excel/XlsWriter.h"
+
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
@@ -142,7 +144,7 @@ ExportResult ExportAddresses(const std::filesystem::path& file, const std::array
         }
         ++out;
     }
-    return excel::writeXlsx(file, book, error) ? ExportResult::Written : ExportResult::Failed;
+    return excel::writeWorkbook(file, book, error) ? ExportResult::Written : ExportResult::Failed;
 }
 
 // --- renumbering -----------------------------------------------------------------------------------

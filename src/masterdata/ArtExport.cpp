@@ -6,6 +6,7 @@
 #include "masterdata/Artikel.h"
 #include "platform/db/Connection.h"
 #include "platform/excel/Workbook.h"
+#include "platform/excel/XlsWriter.h"
 
 #include <algorithm>
 
@@ -85,7 +86,7 @@ std::optional<excel::Workbook> Mappe(const std::string& katalog, bool nurEigene,
 
 bool Exportieren(const std::string& katalog, bool nurEigene, const std::string& ziel, std::string& fehler) {
     auto b = Mappe(katalog, nurEigene, fehler);
-    return b && excel::writeXlsx(ziel, *b, fehler);
+    return b && excel::writeWorkbook(ziel, *b, fehler);
 }
 
 }  // namespace artexport

@@ -493,7 +493,10 @@ void TpFrmKatVerwaltung::pPMExcelImport1Click() {
         Melden(this, T("T_105"));
         return;
     }
-    {
+    if (HasDialog("TpFrmArtImportCloud")) {
+        // The import of the exchange subsystem, with its six workbook layouts and the app file.
+        Fremd("TpFrmArtImportCloud", "pFrmArtImportCloud");
+    } else {
         TpFrmKatImport d(this, aAktKatInt);
         Oeffnen(&d, "pFrmArtImportCloud");
     }

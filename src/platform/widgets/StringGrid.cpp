@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "platform/excel/Workbook.h"
+#include "platform/excel/XlsWriter.h"
 #include "platform/richtext/PlainText.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/widgets/RichEdit.h"
@@ -1705,7 +1706,7 @@ bool StringGrid::exportXlsx(const std::filesystem::path& file, std::string_view 
     if (index < book.sheets.size()) book.sheets[index] = std::move(sheet);
     else book.sheets.push_back(std::move(sheet));
     book.activeSheet = index;
-    return excel::writeXlsx(file, book, error);
+    return excel::writeWorkbook(file, book, error);
 }
 
 bool StringGrid::importWorkbook(const std::filesystem::path& file, std::string& error,

@@ -1,0 +1,3 @@
+#pragma once
+// The import and exchange windows offered to the main window and the catalogue manager by class name.
+void RegisterImportForms();

@@ -1,0 +1,76 @@
+#pragma once
+// The tender text that the PDF-to-text program writes, read by its fixed columns and marker texts
+// into the rows of an offer: chapter titles, main-position titles, positions and subtotals.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tender {
+
+// The separator between blocks: "PosEnde", one blank, 28 hyphens.
+extern const std::string kSeparator;
+
+enum RowKind { Chapter = 1, MainTitle = 2, Position = 3, Subtotal = 4, Empty = 5 };
+
+// What the row writer sees of one row: the block text (UTF-8, CR LF line breaks) and the remembered
+// numbers, quantity, unit and price, as the parser holds them at that moment.
+struct Row {
+    int kind = Empty;
+    std::string text;
+    std::string mainNumber, positionNumber, quantity, unit, price;
+};
+
+// The remembered values; they carry over from one import to the next in the same run.
+struct Remembered {
+    std::string mainNumber, positionNumber, quantity, unit, price;
+};
+
+// Step by step, for tests: the file's lines (Windows-1252 bytes, 1023 bytes at most, "ENDE" last),
+// the tender check, one text pass, the emitting pass.
+std::vector<std::string> ReadLines(const std::string& bytes);
+bool IsSiaText(const std::vector<std::string>& lines);
+void Pass(int number, std::vector<std::string>& lines, Remembered& state);
+void Emit(const std::vector<std::string>& lines, Remembered& state, const std::function<void(const Row&)>& write,
+          const std::function<void(std::size_t line)>& progress = {});
+
+// The passes in their order of execution.
+const std::vector<int>& PassOrder();
+
+struct Outcome {
+    bool ok = false;
+    std::string textKey;   // "T_2326": not a tender text
+    std::size_t lines = 0;
+};
+// The whole reading of a tender text: each row is handed to `write` as it is found, then twenty
+// empty rows.
+Outcome Parse(const std::string& bytes, Remembered& state, const std::function<void(const Row&)>& write,
+              const std::function<void(std::size_t line, std::size_t of)>& progress = {});
+
+}  // namespace tender
+
+namespace tender {
+
+// Font settings of a row kind: "PosTitel Font" chapters, "Posi Font" titles and positions,
+// "HauptZwischentotal Font" subtotals.
+struct RowFont {
+    std::string name;
+    int points = 0;
+    bool bold = false, italic = false, underline = false;
+};
+using RowFontLookup = std::function<RowFont(int kind)>;
+
+// The positions rows of the tender rows, keyed from 101 on, written into the document's working
+// database in one transaction: all of them or, on a failure, none.
+struct WriteOutcome {
+    bool ok = false;
+    std::string error;
+    std::size_t written = 0;
+};
+WriteOutcome WriteRows(const std::filesystem::path& dokWerte, const std::vector<Row>& rows, const RowFontLookup& fonts,
+                       const std::string& catalogueNr);
+
+// The base64 form of a row's rich text ("POSTXT").
+std::string RowRichText(const Row& row, const RowFont& font);
+
+}  // namespace tender

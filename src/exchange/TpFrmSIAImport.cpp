@@ -1,0 +1,177 @@
+#include "exchange/TpFrmSIAImport.h"
+
+#include "documents/OpenDocument.h"
+#include "exchange/SIAImport.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxMessage.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxStrings.h"
+#include "foundation/MainGlobals.h"
+#include "foundationui/FormWindow.h"
+#include "foundationui/WebAddresses.h"
+#include "platform/os/Paths.h"
+#include "platform/os/Processes.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string T(const std::string& key) { return IniTexte::Text(key); }
+void Notice(QWidget* w, const std::string& text, int picture) {
+    const FormRect r = FormWindow(w);
+    JoxMessage::Show(1, picture, text, r.left, r.top, r.width, r.height);
+}
+}  // namespace
+
+TpFrmSIAImport::TpFrmSIAImport(QWidget* owner) : QDialog(owner) {
+    setObjectName("pFrmSIAImport");
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    auto* l = new QGridLayout(this);
+    pLDoku = new QLabel(this);
+    pLDoku->setObjectName("pLDoku");
+    QLabel* caption = nullptr;
+    l->addWidget(pLDoku, 0, 0, 1, 3);
+    l->addLayout(CreateTitleRow(this, caption, pLMDCaptionButtons1), 1, 0, 1, 3);
+    pLTitel = caption;
+    pBB_Lumvex = new QPushButton(this);
+    pBB_Lumvex->setObjectName("pBB_Lumvex");
+    l->addWidget(pBB_Lumvex, 2, 0, 1, 3);
+    pLSuchen = new QLabel(this);
+    l->addWidget(pLSuchen, 3, 0, 1, 3);
+    pBBSuchenSIA = new QLineEdit(this);
+    pBBSuchenSIA->setObjectName("pBBSuchenSIA");
+    pSBSuchen = new QToolButton(this);
+    pSBSuchen->setText("...");
+    l->addWidget(pBBSuchenSIA, 4, 0, 1, 2);
+    l->addWidget(pSBSuchen, 4, 2);
+    pBB_Offerte_nach_Rudud = new QPushButton(this);
+    pBB_Offerte_nach_Rudud->setObjectName("pBB_Offerte_nach_Rudud");
+    l->addWidget(pBB_Offerte_nach_Rudud, 5, 0, 1, 3);
+    pLMDProgress1 = new QProgressBar(this);
+    pLMDProgress1->setTextVisible(true);
+    pLMDProgress1->setValue(0);
+    pBBzurueck = new QPushButton(this);
+    pBBzurueck->setObjectName("pBBzurueck");
+    l->addWidget(pLMDProgress1, 6, 0, 1, 2);
+    l->addWidget(pBBzurueck, 6, 2);
+    for (QPushButton* b : {pBB_Lumvex, pBB_Offerte_nach_Rudud, pBBzurueck}) b->setAutoDefault(false);
+    l->setColumnStretch(1, 1);
+    pTimer1 = new QTimer(this);
+    pTimer1->setInterval(400);
+    pTimer1->setSingleShot(true);
+    connect(pTimer1, &QTimer::timeout, this, &QDialog::reject);
+    connect(pSBSuchen, &QToolButton::clicked, this, [this] {
+        const QString f = QFileDialog::getOpenFileName(this, Q(T("T_658")), pBBSuchenSIA->text(), "SIA txt (*.txt);;Alle (*)");
+        if (!f.isEmpty()) pBBSuchenSIA->setText(f);
+    });
+    connect(pBB_Lumvex, &QPushButton::clicked, this, [this] { pBB_LumvexClick(); });
+    connect(pBB_Offerte_nach_Rudud, &QPushButton::clicked, this, [this] {
+        try {
+            pBB_Offerte_nach_RududClick();
+        } catch (const std::exception& ex) {
+            Notice(this, ex.what(), 2);
+        }
+    });
+    connect(pBBzurueck, &QPushButton::clicked, this, &QDialog::reject);
+    connect(pLMDCaptionButtons1, &QToolButton::clicked, this, [] { OpenHelpTopic(34); });
+    setFixedSize(520, 260);
+}
+
+void TpFrmSIAImport::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    FormActivate();
+}
+
+void TpFrmSIAImport::FormActivate() {
+    setWindowTitle(Q(T("T_658")));
+    pLDoku->setText(Q(Dokument().aBezDoku));
+    pLTitel->setText(Q(T("T_1484") + ":"));
+    pBBzurueck->setText(Q(T("T_7")));
+    pLSuchen->setText(Q(T("T_658")));
+    pBB_Lumvex->setText(Q("1) " + T("T_1217")));
+    pBB_Offerte_nach_Rudud->setText(Q("2) " + T("T_1487")));
+    if (Dokument().aKBezDoku.empty()) {
+        if (messageBox) messageBox(int(QMessageBox::Critical), T("T_433"), T("T_24"));
+        else QMessageBox::critical(this, Q(T("T_24")), Q(T("T_433")));
+        pTimer1->start();
+    }
+}
+
+void TpFrmSIAImport::pBB_LumvexClick() {
+    // The dialog reacts to no failure of the start; the user sees the program or not.
+    os::startProgram(os::toHostPath(JoxPfade().ProgramPath() + "\\Lumvex\\Lumvex.exe").string(), {});
+}
+
+void TpFrmSIAImport::pBB_Offerte_nach_RududClick() {
+    if (running_) return;
+    const std::string file = pBBSuchenSIA->text().toStdString();
+    auto box = [this](const std::string& key) {
+        if (messageBox) messageBox(int(QMessageBox::Information), T(key), T("T_24"));
+        else QMessageBox::information(this, Q(T("T_24")), Q(T(key)));
+    };
+    if (file.empty()) return box("T_23");
+    if (file.find(".txt") == std::string::npos) return box("T_2324");
+    running_ = true;
+    ImportSiaFile();
+    running_ = false;
+    accept();
+}
+
+void TpFrmSIAImport::ImportSiaFile() {
+    const std::string file = pBBSuchenSIA->text().toStdString();
+    std::ifstream in(os::toHostPath(JoxStrings::NormalizePath(file)), std::ios::binary);
+    if (!in) {
+        std::string text = T("T_1545");
+        std::string out;
+        for (char c : text) out += (c == 'x' || c == 'X') ? file : std::string(1, c);
+        Notice(this, out, 2);
+        return;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    static tender::Remembered remembered;   // carried over between imports of one run
+    std::vector<tender::Row> rows;
+    const auto parsed = tender::Parse(ss.str(), remembered, [&](const tender::Row& r) { rows.push_back(r); },
+                                      [this](std::size_t i, std::size_t of) {
+                                          pLMDProgress1->setRange(0, int(of));
+                                          pLMDProgress1->setValue(int(i));
+                                      });
+    if (!parsed.ok) {
+        Notice(this, T(parsed.textKey), 0);
+        return;
+    }
+    JoxAppData settings;
+    const auto fonts = [&](int kind) {
+        const char* section = kind == tender::Chapter ? "PosTitel Font" : kind == tender::Subtotal ? "HauptZwischentotal Font" : "Posi Font";
+        tender::RowFont f;
+        f.name = settings.ReadString(section, "Schriftart", "");
+        f.points = settings.ReadInteger(section, "Grad", 0);
+        f.bold = settings.ReadInteger(section, "Schriftgrad Fett", 0) == 1;
+        f.italic = settings.ReadInteger(section, "Schriftgrad Kursiv", 0) == 1;
+        f.underline = settings.ReadInteger(section, "Schriftgrad Unterstrichen", 0) == 1;
+        return f;
+    };
+    const auto target = os::toHostPath(JoxPfade().DocumentDbPath(Dokument().aKBezOrdner, Dokument().aAliasDoku));
+    std::filesystem::create_directories(target.parent_path());
+    const auto written = tender::WriteRows(target, rows, fonts, aKatalogNr);
+    pLMDProgress1->setValue(pLMDProgress1->maximum());
+    if (!written.ok) {
+        // Nothing of the tender was stored; the document's positions are as they were.
+        Notice(this, T("T_72") + ":\n" + written.error, 2);
+        return;
+    }
+    Notice(this, T("T_366"), 0);
+}
