@@ -1,3 +1,4 @@
+#include "documents/MwstNr.h"
 #include "documents/GrpSuchen.h"
 #include "documents/OpenDocument.h"
 #include "documents/Register.h"
@@ -7,6 +8,7 @@
 #include "foundationui/DialogPlacement.h"
 
 void RegisterProjectBrowser() {
+    RegisterDialog("TpFrmMwstNr", [](QWidget* owner) -> QDialog* { return new TpFrmMwstNr(owner); });
     RegisterDialog("TpFrmProjekt", [](QWidget* owner) -> QDialog* { return new TpFrmProjekt(owner); });
     RegisterDialog("TpFrmProjektNeu", [](QWidget* owner) -> QDialog* { return new TpFrmProjektNeu(owner); });
     RegisterDialog("TpFrmProjektAendern",

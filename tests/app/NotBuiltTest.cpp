@@ -18,7 +18,7 @@ TEST_F(NotBuilt, MenuEntriesAndToolbarButtonsWithoutAFormSayNotAvailableYet) {
     const std::vector<std::string> menu = TpMainfrm::MenuItemsNotBuilt();
     EXPECT_EQ(menu, (std::vector<std::string>{
                         "pMMenuVoreinstRapNr",
-                        "pMMenuVoreinstIhreMwst", "pMMenuVoreinstAdrWebAPI", "pMMenuSicherungVollsicherung",
+                        "pMMenuVoreinstAdrWebAPI", "pMMenuSicherungVollsicherung",
                         "pMMenuSicherungKatAlle", "pMMenuSicherungJahrgang", "pMMeunEinlesenVollsicherung",
                         "pMMenuEinlesenKatAlle",
                         "pMMenuEinlesenJahrgang"}));
