@@ -16,6 +16,8 @@
 #include "foundationui/MessagePresenter.h"
 
 #include <QApplication>
+#include <QPixmap>
+#include <cstdlib>
 #include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -134,6 +136,8 @@ TEST_F(ConditionsEditing, ADiscountTypedIntoTheGridLowersTheEndAmountAndIsStored
     type(2, a1 + 1, "Treuerabatt");
     type(4, a1 + 1, "50");
     EXPECT_DOUBLE_EQ(endAmount(), 850);
+    if (const char* shots = std::getenv("TESSARO_SHOTS"))
+        host->grab().save(QString::fromStdString(std::string(shots) + "/conditions.png"));
 }
 
 TEST_F(ConditionsEditing, NumberCellsDropLettersAndEnterWalksToTheNextEditableCell) {

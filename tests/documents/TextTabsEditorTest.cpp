@@ -9,6 +9,8 @@
 #include "foundation/MainGlobals.h"
 
 #include <QApplication>
+#include <QPixmap>
+#include <cstdlib>
 #include <QImage>
 #include <QTest>
 #include <QTextBlock>
@@ -100,6 +102,16 @@ TEST_F(TextTabsEditor, APictureInTheClosingTextSurvivesStoreAndReload) {
     open(again);
     EXPECT_EQ(again.closing->pLMDRESchlusstxt->plainText().rfind("Schluss-ORIGINAL", 0), 0u);
     EXPECT_EQ(pictures(*again.closing->pLMDRESchlusstxt).size(), 1u);
+    if (const char* shots = std::getenv("TESSARO_SHOTS")) {
+        again.pages->setCurrentWidget(again.preface);
+        again.preface->pLMDREVortxt->moveCursor(QTextCursor::End);
+        QImage small(300, 120, QImage::Format_RGB888);
+        small.fill(QColor(30, 90, 200));
+        again.preface->pLMDREVortxt->insertPicture(small);
+        again.grab().save(QString::fromStdString(std::string(shots) + "/preface.png"));
+        again.pages->setCurrentWidget(again.closing);
+        again.grab().save(QString::fromStdString(std::string(shots) + "/closing.png"));
+    }
 }
 
 TEST_F(TextTabsEditor, AFileThatIsNoPictureChangesNothingAndTellsTheUser) {
