@@ -1,3 +1,4 @@
+#include "documents/ZtotDeckblatt.h"
 #include "documents/MwstNr.h"
 #include "documents/GrpSuchen.h"
 #include "documents/OpenDocument.h"
@@ -8,6 +9,7 @@
 #include "foundationui/DialogPlacement.h"
 
 void RegisterProjectBrowser() {
+    RegisterDialog("TpFrmZtotDeckblatt", [](QWidget* owner) -> QDialog* { return new TpFrmZtotDeckblatt(owner); });
     RegisterDialog("TpFrmMwstNr", [](QWidget* owner) -> QDialog* { return new TpFrmMwstNr(owner); });
     RegisterDialog("TpFrmProjekt", [](QWidget* owner) -> QDialog* { return new TpFrmProjekt(owner); });
     RegisterDialog("TpFrmProjektNeu", [](QWidget* owner) -> QDialog* { return new TpFrmProjektNeu(owner); });
