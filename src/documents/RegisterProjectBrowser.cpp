@@ -1,3 +1,4 @@
+#include "documents/Versionsinfo.h"
 #include "documents/ZtotDeckblatt.h"
 #include "documents/MwstNr.h"
 #include "documents/GrpSuchen.h"
@@ -9,6 +10,7 @@
 #include "foundationui/DialogPlacement.h"
 
 void RegisterProjectBrowser() {
+    RegisterDialog("TpFrmVersionsinfo", [](QWidget* owner) -> QDialog* { return new TpFrmVersionsinfo(owner); });
     RegisterDialog("TpFrmZtotDeckblatt", [](QWidget* owner) -> QDialog* { return new TpFrmZtotDeckblatt(owner); });
     RegisterDialog("TpFrmMwstNr", [](QWidget* owner) -> QDialog* { return new TpFrmMwstNr(owner); });
     RegisterDialog("TpFrmProjekt", [](QWidget* owner) -> QDialog* { return new TpFrmProjekt(owner); });
