@@ -7,6 +7,11 @@
 #include "conditions/Suchrabatt.h"
 #include "conditions/TpTSBlindKond.h"
 #include "conditions/TpTSKonditionen.h"
+#include "conditions/Zahlungstext.h"
+#include "documents/Basisdaten.h"
+#include "documents/TpTSBasisdaten.h"
+#include "documents/TpTSSchlusstxt.h"
+#include "foundation/JoxAppData.h"
 #include "documents/DocumentWindow.h"
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
@@ -45,6 +50,10 @@ public:
         exclusive->setChecked(true);
         pages->addTab(tab, "Konditionen");
         pages->addTab(blind, "Blind");
+        basis = new TpTSBasisdaten(d);
+        closing = new TpTSSchlusstxt(d);
+        pages->addTab(basis, "Basisdaten");
+        pages->addTab(closing, "Schlusstext");
         SetDocumentWindow(this);
         resize(1000, 700);
     }
@@ -64,6 +73,8 @@ public:
     TpTSKonditionen* tab = nullptr;
     TpTSBlindKond* blind = nullptr;
     QRadioButton *exclusive = nullptr, *inclusive = nullptr;
+    TpTSBasisdaten* basis = nullptr;
+    TpTSSchlusstxt* closing = nullptr;
 };
 
 class ConditionsEditing : public KondiTenant {
@@ -204,6 +215,18 @@ TEST_F(ConditionsEditing, TheDiscountTextPickerFillsTheCurrentRowOrRefusesBelowA
     EXPECT_TRUE(grid().cell(2, a1).empty());
     EXPECT_DOUBLE_EQ(endAmount(), 1000);
     EXPECT_DOUBLE_EQ(N(kondi("TA", "PRO01")), 0);
+}
+
+TEST_F(ConditionsEditing, ThePayableUntilButtonPutsTheCaptionAndDueDateAtTheCursor) {
+    JoxAppData().WriteString("Voreinst", "ZahlbarBis", true, "Zahlbar bis");
+    RegisterDocumentEditor();
+    open();
+    host->basis->pEFakdat->setText("01.03.2024");  // no payment term stored: 30 days
+    widgets::RichEdit& text = *host->closing->pLMDRESchlusstxt;
+    text.setPlainText("Danke. ");
+    text.moveCursor(QTextCursor::End);
+    ZahlbarBis_einfuegen();
+    EXPECT_EQ(text.plainText(), "Danke. Zahlbar bis: 31.03.2024");
 }
 
 TEST(ConditionsRules, WhichCellsOpenAnEditor) {
