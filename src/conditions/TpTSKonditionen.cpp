@@ -203,6 +203,7 @@ void TpTSKonditionen::pAdvSGKondCheckBoxClick(int, int row, bool state) {
     if (row == m + 1) JoxLogfile::ShowVideoTopic("KONDI03");
     if (row == m + 2) JoxLogfile::ShowVideoTopic("KONDI04");
     SwitchesIntoCascade();
+    if (document.aAliasDoku.empty()) return;
     kondi::Kondi_MengenStaffel_schalten(Doc(document), k, row, state);
     ShowCascade();
 }
@@ -233,6 +234,7 @@ void TpTSKonditionen::pRGMWStChange(int index) {
 
 void TpTSKonditionen::pRGMWStClick() {
     SwitchesIntoCascade();
+    if (document.aAliasDoku.empty()) return;  // no document open: nothing to store
     kondi::Kondi_Schalter_speichern(Doc(document), kondi::AktiveKaskade().schalter);
 }
 
@@ -328,7 +330,7 @@ void TpTSKonditionen::pBBZeidelClick() {
     kondi::Kaskade& k = kondi::AktiveKaskade();
     document.KondiGeaendert = 1;
     const kondi::BlockBereich b = kondi::Kondi_Zeile_leeren(k.kond, pAdvSGKond->row());
-    if (!b.key.empty()) {
+    if (!b.key.empty() && !document.aAliasDoku.empty()) {
         k.kondiGeaendert = true;
         kondi::Kondi_Block_speichern(Doc(document), k, b.key, b.first, b.last);
         k.kondiGeaendert = false;
@@ -355,4 +357,14 @@ void TpTSKonditionen::pCBoxkeineAnteilsberechnungClick() {
     if (panels[0]) panels[0]->setVisible(!none);
     for (QWidget* p : {panels[1], panels[2]})
         if (p) p->setVisible(!none && !auto_);
+}
+
+void Kondi_Druckzeilen_ausblenden() {
+    DocumentWindow* w = CurrentDocumentWindow();
+    TpTSKonditionen* tab = w ? w->Tab<TpTSKonditionen>() : nullptr;
+    if (!tab) return;
+    widgets::StringGrid& g = *tab->pAdvSGKond;
+    for (int r = 0; r < g.rowCount(); ++r) g.unhideRow(r);
+    for (int r : kondi::Kondi_Druckzeilen(kondi::AktiveKaskade().kond, JoxAppData().ReadBool("Doku", "KERab0ProzPrinten", false)))
+        g.hideRow(r);
 }

@@ -76,3 +76,7 @@ private:
     void RecomputeFrom(int row);
     void Notice(const std::string& key);
 };
+
+// Before a document print: the cost-type rows without discount (or, with [Doku] "KERab0ProzPrinten",
+// without position amounts) are hidden; every other row is shown.
+void Kondi_Druckzeilen_ausblenden();

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <algorithm>
 #include <cstdlib>
 #include <QRadioButton>
 #include <QTest>
@@ -253,6 +254,21 @@ TEST(ConditionsRules, WhichCellsOpenAnEditor) {
     EXPECT_EQ(told, 1);
     EXPECT_TRUE(Kondi_Zelle_editierbar(g, nt + 1, 3, true, false, [&] { ++told; }));
     EXPECT_EQ(told, 1);
+}
+
+TEST(ConditionsRules, CostTypeRowsHiddenBeforeAPrint) {
+    TextRaster g;
+    Raster_aufbauen(g, 0, {}, "MWST");
+    g.setCell(7, 1, "500");
+    g.setCell(8, 1, "25");
+    g.setCell(7, 2, "300");  // positions, no discount
+    const std::vector<int> plain = Kondi_Druckzeilen(g, false);
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), 1), 0);
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), 2), 1);
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), 0), 0);  // the title row stays
+    const std::vector<int> all = Kondi_Druckzeilen(g, true);
+    EXPECT_EQ(std::count(all.begin(), all.end(), 2), 0);  // printed while it has amounts
+    EXPECT_EQ(std::count(all.begin(), all.end(), 3), 1);
 }
 
 TEST(ConditionsRules, KeysOfNumberCellsAndOtherCells) {
