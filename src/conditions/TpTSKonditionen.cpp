@@ -121,6 +121,7 @@ void TpTSKonditionen::Bind() {
     connect(pLMSSuchRabTxt, &QToolButton::clicked, this, [this] { pLMSSuchRabTxtClick(); });
     connect(pBBZeidel, &QPushButton::clicked, this, [this] { pBBZeidelClick(); });
     connect(pCBoxkeineAnteilsberechnung, &QCheckBox::clicked, this, [this] { pCBoxkeineAnteilsberechnungClick(); });
+    connect(pCBoxAutoNachrechnen, &QCheckBox::clicked, this, [this] { pCBoxAutoNachrechnenClick(); });
 }
 
 void TpTSKonditionen::ShowCascade(int skipCol, int skipRow) {
@@ -367,4 +368,18 @@ void Kondi_Druckzeilen_ausblenden() {
     for (int r = 0; r < g.rowCount(); ++r) g.unhideRow(r);
     for (int r : kondi::Kondi_Druckzeilen(kondi::AktiveKaskade().kond, JoxAppData().ReadBool("Doku", "KERab0ProzPrinten", false)))
         g.hideRow(r);
+}
+
+void TpTSKonditionen::pCBoxAutoNachrechnenClick() {
+    JoxLogfile::ShowVideoTopic("AUS12");
+    const bool on = pCBoxAutoNachrechnen->isChecked();
+    JoxAppData().WriteFloat("Ausmass", "Nachrechnen", true, on ? 1.0f : 0.0f);
+    DocumentWindow* w = CurrentDocumentWindow();
+    if (!w) return;
+    QWidget* soFar = w->Control<QWidget>("pPanel51");
+    QWidget* others[] = {w->Control<QWidget>("pPanel61"), w->Control<QWidget>("pBGBrutto")};
+    const bool none = pCBoxkeineAnteilsberechnung->isChecked();
+    if (soFar) soFar->setVisible(on || !none);
+    for (QWidget* p : others)
+        if (p) p->setVisible(!on && !none);
 }

@@ -60,6 +60,7 @@ public:
     void pBBZeidelClick();
     void pTSKonditionenExit();
     void pCBoxkeineAnteilsberechnungClick();
+    void pCBoxAutoNachrechnenClick();  // [Ausmass] "Nachrechnen" and the measurement panels
     // The VAT index of the radio group (0 exclusive, 1 inclusive), the items the window laid down.
     int VatIndex() const;
     // Connects the VAT items laid down since the last call (also when the tab is shown).

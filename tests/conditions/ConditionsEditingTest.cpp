@@ -230,6 +230,27 @@ TEST_F(ConditionsEditing, ThePayableUntilButtonPutsTheCaptionAndDueDateAtTheCurs
     EXPECT_EQ(text.plainText(), "Danke. Zahlbar bis: 31.03.2024");
 }
 
+TEST_F(ConditionsEditing, AutoRecalculationIsStoredAndSwitchesTheMeasurementPanels) {
+    open();
+    auto* measure = new QWidget;
+    QWidget* panels[3];
+    const char* names[] = {"pPanel51", "pPanel61", "pBGBrutto"};
+    for (int i = 0; i < 3; ++i) {
+        panels[i] = new QWidget(measure);
+        panels[i]->setObjectName(names[i]);
+    }
+    host->pages->addTab(measure, "Ausmass");
+    host->tab->pCBoxAutoNachrechnen->click();
+    EXPECT_EQ(JoxAppData().ReadFloat("Ausmass", "Nachrechnen"), 1.0f);
+    EXPECT_FALSE(panels[0]->isHidden());
+    EXPECT_TRUE(panels[1]->isHidden());
+    EXPECT_TRUE(panels[2]->isHidden());
+    host->tab->pCBoxkeineAnteilsberechnung->setChecked(true);
+    host->tab->pCBoxAutoNachrechnen->click();  // off while no shares are computed: all three hidden
+    EXPECT_EQ(JoxAppData().ReadFloat("Ausmass", "Nachrechnen"), 0.0f);
+    for (QWidget* p : panels) EXPECT_TRUE(p->isHidden());
+}
+
 TEST(ConditionsRules, WhichCellsOpenAnEditor) {
     TextRaster g;
     Raster_aufbauen(g, 0, {}, "MWST");
