@@ -1,5 +1,385 @@
 #include "conditions/TpTSKonditionen.h"
 
+#include "conditions/KondiDaten.h"
+#include "conditions/KondiEditieren.h"
+#include "conditions/KondiService.h"
+#include "conditions/Suchrabatt.h"
+#include "documents/DocumentWindow.h"
+#include "documents/DokuIndexStatus.h"
+#include "documents/OpenDocument.h"
+#include "documents/Services.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxForm.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxMessage.h"
+#include "foundation/JoxStrings.h"
+#include "foundationui/DialogPlacement.h"
+#include "platform/os/Regional.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace {
+kondi::Dokument Doc(const OpenDocument& d) { return {d.aKBezOrdner, d.aAliasDoku}; }
+
+// "#,###,##0.00" with the signs in force.
+std::string Formatted(double v) {
+    const os::RegionalSettings r = os::processFormat();
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", v < 0 ? -v : v);
+    std::string digits(buf);
+    const std::size_t dot = digits.find('.');
+    std::string whole = digits.substr(0, dot), grouped;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) grouped += r.thousandsSeparator;
+        grouped += whole[i];
+    }
+    return (v < 0 ? "-" : "") + grouped + (r.decimalSign.empty() ? "." : r.decimalSign) + digits.substr(dot + 1);
+}
+}  // namespace
+
 TpTSKonditionen::TpTSKonditionen(OpenDocument& d, QWidget* parent) : DocumentTab("pTSKonditionen", parent), document(d) {
     TPTSKONDITIONEN_CONTROLS(DOCUMENT_TAB_MAKE)
+    pLMSSuchRabTxt->setText("...");
+    pAdvSGKond->setColCount(kondi::kSpalten);
+    pAdvSGKond->setRowCount(20);
+    pAdvSGKond->setDefaultRowHeight(22);
+    pAdvSGKond->setColWidth(0, 20);
+    pAdvSGKond->setGeneralNumberFormat("%.2n");
+    widgets::GridOptions o = pAdvSGKond->options();
+    o.editing = true;
+    o.tabs = true;
+    o.alwaysEdit = false;
+    pAdvSGKond->setOptions(o);
+    pAdvSGKond->setMinimumSize(900, 560);
+    Bind();
+}
+
+int TpTSKonditionen::VatIndex() const {
+    int i = 0;
+    for (QRadioButton* r : pRGMWSt->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        if (r->isChecked()) return i;
+        ++i;
+    }
+    return 0;
+}
+
+void TpTSKonditionen::BindVatItems() {
+    int i = 0;
+    for (QRadioButton* r : pRGMWSt->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        const int index = i++;
+        if (r->property("KondiBound").toBool()) continue;
+        r->setProperty("KondiBound", true);
+        connect(r, &QRadioButton::clicked, this, [this, index] {
+            pRGMWStChange(index);
+            pRGMWStClick();
+        });
+    }
+}
+
+void TpTSKonditionen::showEvent(QShowEvent* event) {
+    DocumentTab::showEvent(event);
+    BindVatItems();
+}
+
+void TpTSKonditionen::Notice(const std::string& key) {
+    JoxMessage::Show(1, 0, IniTexte::Text(key, "", 99), 400, 300, 510, 500);
+}
+
+void TpTSKonditionen::Bind() {
+    widgets::StringGrid& g = *pAdvSGKond;
+    g.onCanEditCell = [this](int col, int row, bool& can) { can = pAdvSGKondCanEditCell(row, col); };
+    g.onGetEditorType = [](int col, int, widgets::CellEditor& e) {
+        e.selectAll = true;
+        if (col == 2) {
+            e.type = widgets::EditorType::Normal;
+            e.maxLength = 120;
+        } else if (col == 3 || col == 4) {
+            e.type = widgets::EditorType::Float;
+            e.maxLength = col == 3 ? 5 : 10;
+        }
+    };
+    g.onKeyDown = [this](int& key, Qt::KeyboardModifiers) { pAdvSGKondKeyPress(key); };
+    g.onCellValidate = [this](int col, int row, std::string& value, bool&) { pAdvSGKondCellValidate(col, row, value); };
+    g.onCheckBoxClick = [this](int col, int row, bool state) { pAdvSGKondCheckBoxClick(col, row, state); };
+    g.onClickCell = [this](int col, int row) { pAdvSGKondClickCell(row, col); };
+    g.onGetFloatFormat = [](int col, int, std::string& format, bool& isFloat) {
+        isFloat = col == 2 || col == 3 || col == 10;
+        if (isFloat) format = "%.2n";
+    };
+    g.onGetAlignment = [](int col, int, Qt::Alignment& a) {
+        if (col >= 3) a = (a & ~Qt::AlignHorizontal_Mask) | Qt::AlignRight;
+    };
+    connect(pCBrunden, &QCheckBox::clicked, this, [this] { pCBrundenClick(); });
+    connect(pCBoxNettoPos, &QCheckBox::clicked, this, [this] { pCBoxNettoPosClick(); });
+    connect(pCBoxRabAbTot2, &QCheckBox::clicked, this, [this] { pCBoxRabAbTot2Click(); });
+    connect(pLMSSuchRabTxt, &QToolButton::clicked, this, [this] { pLMSSuchRabTxtClick(); });
+    connect(pBBZeidel, &QPushButton::clicked, this, [this] { pBBZeidelClick(); });
+    connect(pCBoxkeineAnteilsberechnung, &QCheckBox::clicked, this, [this] { pCBoxkeineAnteilsberechnungClick(); });
+    connect(pCBoxAutoNachrechnen, &QCheckBox::clicked, this, [this] { pCBoxAutoNachrechnenClick(); });
+}
+
+void TpTSKonditionen::ShowCascade(int skipCol, int skipRow) {
+    const kondi::TextRaster& src = kondi::AktiveKaskade().kond;
+    widgets::StringGrid& g = *pAdvSGKond;
+    if (g.rowCount() < src.rowCount()) g.setRowCount(src.rowCount());
+    for (int r = 0; r < src.rowCount(); ++r) {
+        for (int c = 0; c < kondi::kSpalten; ++c)
+            if ((c != skipCol || r != skipRow) && g.cell(c, r) != src.cell(c, r)) g.setCell(c, r, src.cell(c, r));
+        if (src.hasCheckBox(r)) {
+            if (!g.hasCheckBox(5, r)) g.addCheckBox(5, r, src.checked(r));
+            else g.setCheckBoxState(5, r, src.checked(r));
+        }
+    }
+}
+
+void TpTSKonditionen::SwitchesIntoCascade() {
+    kondi::Schalter& s = kondi::AktiveKaskade().schalter;
+    s.runden = pCBrunden->isChecked();
+    s.rabAbTot2 = pCBoxRabAbTot2->isChecked();
+    s.nettoPos = pCBoxNettoPos->isChecked();
+    s.mwstModus = VatIndex();
+}
+
+void TpTSKonditionen::RecomputeFrom(int row) {
+    kondi::Kaskade& k = kondi::AktiveKaskade();
+    SwitchesIntoCascade();
+    k.kondiGeaendert = document.KondiGeaendert != 0;
+    k.Kondi_berechnen(row);
+    // The blocks went to the working database as they were computed.
+    k.kondiGeaendert = false;
+    document.KondiGeaendert = 0;
+}
+
+bool TpTSKonditionen::pAdvSGKondCanEditCell(int row, int col) {
+    const bool einvoice = JoxAppData().ReadBool("ZUGFeRD", "aktiv", false);
+    return kondi::Kondi_Zelle_editierbar(kondi::AktiveKaskade().kond, row, col, VatIndex() == 1, einvoice,
+                                         [this] { Notice("T_1608"); });
+}
+
+void TpTSKonditionen::pAdvSGKondKeyPress(int& key) {
+    char c = 0;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) c = '\r';
+    else if (key == Qt::Key_Tab) c = '\t';
+    else if (key == Qt::Key_Backspace) c = '\b';
+    else if (key > 0 && key < 0x7f) c = static_cast<char>(key);
+    else return;  // navigation and function keys are the grid's
+    const os::RegionalSettings r = os::processFormat();
+    const char dec = r.decimalSign.empty() ? '.' : r.decimalSign[0];
+    const char thou = r.thousandsSeparator.empty() ? '\'' : r.thousandsSeparator[0];
+    widgets::StringGrid& g = *pAdvSGKond;
+    const kondi::TastenErgebnis t = kondi::Kondi_Taste(kondi::AktiveKaskade().kond, g.row(), g.col(), c, dec, thou,
+                                                       [this](int row, int col) { return pAdvSGKondCanEditCell(row, col); });
+    if (t.moved) {
+        // The open editor is validated on the way, which recomputes.
+        g.moveTo(t.col, t.row);
+        key = 0;
+        return;
+    }
+    if (c == '\0') key = 0;
+}
+
+void TpTSKonditionen::pAdvSGKondCellValidate(int col, int row, std::string& value) {
+    try {
+        kondi::Kaskade& k = kondi::AktiveKaskade();
+        if (k.kond.cell(col, row) == value) return;
+        k.kond.setCell(col, row, value);
+        document.KondiGeaendert = 1;
+        RecomputeFrom(row);
+        value = k.kond.cell(col, row);
+        ShowCascade(col, row);
+    } catch (const std::exception& e) {
+        JoxMessage::Show(1, 3, e.what(), 400, 300, 510, 500);
+    }
+}
+
+void TpTSKonditionen::pAdvSGKondCheckBoxClick(int, int row, bool state) {
+    kondi::Kaskade& k = kondi::AktiveKaskade();
+    const int m = k.blockzeile(3);
+    if (row == m + 1) JoxLogfile::ShowVideoTopic("KONDI03");
+    if (row == m + 2) JoxLogfile::ShowVideoTopic("KONDI04");
+    SwitchesIntoCascade();
+    if (document.aAliasDoku.empty()) return;
+    kondi::Kondi_MengenStaffel_schalten(Doc(document), k, row, state);
+    ShowCascade();
+}
+
+void TpTSKonditionen::pAdvSGKondClickCell(int row, int col) {
+    const kondi::TextRaster& g = kondi::AktiveKaskade().kond;
+    const int tt = kondi::Blockzeile(g, 5), nt = kondi::Blockzeile(g, 6);
+    const int current = pAdvSGKond->row();
+    if (current > tt && current < nt && col == 3) {
+        DocumentWindow* w = CurrentDocumentWindow();
+        if (QMenu* menu = w ? w->Widget()->findChild<QMenu*>("pPopupMenuMWSt") : nullptr) menu->popup(QCursor::pos());
+        return;
+    }
+    const int kt = kondi::Blockzeile(g, 1), at = kondi::Blockzeile(g, 2), mt = kondi::Blockzeile(g, 3),
+              lt = kondi::Blockzeile(g, 4), et = kondi::Blockzeile(g, 7);
+    if (row > kt && row < at) JoxLogfile::ShowVideoTopic("KONDI01");
+    else if (row > at && row < mt) JoxLogfile::ShowVideoTopic("KONDI02");
+    else if (row > mt && row < lt && col == 4) JoxLogfile::ShowVideoTopic("KONDI05");
+    else if (row > lt && row < tt) JoxLogfile::ShowVideoTopic("KONDI06");
+    else if (row > nt && row < et) JoxLogfile::ShowVideoTopic("KONDI10");
+}
+
+void TpTSKonditionen::pRGMWStChange(int index) {
+    JoxLogfile::ShowVideoTopic(index == 0 ? "KONDI14" : "KONDI15");
+    RecomputeFrom(kondi::AktiveKaskade().blockzeile(5));
+    ShowCascade();
+}
+
+void TpTSKonditionen::pRGMWStClick() {
+    SwitchesIntoCascade();
+    if (document.aAliasDoku.empty()) return;  // no document open: nothing to store
+    kondi::Kondi_Schalter_speichern(Doc(document), kondi::AktiveKaskade().schalter);
+}
+
+namespace {
+void VatRows(TpTSKonditionen& tab, const char* typeA, const char* typeB, bool relabel) {
+    kondi::Kaskade& k = kondi::AktiveKaskade();
+    const int t = k.blockzeile(5);
+    struct Row {
+        int row;
+        const char* key;
+        const char* type;
+        const char* suffix;
+        double* rate;
+    } rows[] = {{t + 1, "T1", typeA, " A)", &k.dMwstSatzA}, {t + 2, "T2", typeB, " B)", &k.dMwstSatzB}};
+    for (const Row& r : rows) {
+        if (k.kond.cell(1, r.row) != r.key) continue;
+        const double rate = MwstSatz_lesen(r.type);
+        k.kond.setCell(3, r.row, relabel ? kondi::Zahltext(rate) : Formatted(rate));
+        if (relabel) k.kond.setCell(2, r.row, IniTexte::Text("T_51", "", 99) + r.suffix);
+        *r.rate = rate;
+    }
+    tab.document.KondiGeaendert = 1;
+}
+
+void StatusToIndex(TpTSKonditionen&) {
+    DocumentWindow* w = CurrentDocumentWindow();
+    auto* status = w ? w->Control<QComboBox>("pCBStatus") : nullptr;
+    Doku_set_Status(1, status ? std::max(0, status->currentIndex()) : 0, "", 0);
+}
+}  // namespace
+
+void TpTSKonditionen::pPopMenuMWStAltClick() {
+    VatRows(*this, "A", "B", true);
+    RecomputeFrom(kondi::AktiveKaskade().blockzeile(5) + 1);
+    ShowCascade();
+    StatusToIndex(*this);
+}
+
+void TpTSKonditionen::pPopMenuMWStNeuClick() {
+    VatRows(*this, "AN", "BN", false);
+    RecomputeFrom(kondi::AktiveKaskade().blockzeile(5) + 1);
+    ShowCascade();
+    pRGMWStClick();
+    StatusToIndex(*this);
+}
+
+void TpTSKonditionen::pCBrundenClick() {
+    JoxLogfile::ShowVideoTopic("KONDI16");
+    pRGMWStClick();  // the switches row
+    Posi_Totale_rechnen(1);
+    Posi_Titel_Totale_rechnen();
+    Posi_Totale_DB_rechnen();
+    Kondi_neu_berechnen();
+    ShowCascade();
+}
+
+void TpTSKonditionen::pCBoxNettoPosClick() {
+    JoxLogfile::ShowVideoTopic("KONDI13");
+    pRGMWStClick();
+    RecomputeFrom(kondi::AktiveKaskade().blockzeile(2) + 1);
+    ShowCascade();
+}
+
+void TpTSKonditionen::pCBoxRabAbTot2Click() {
+    JoxLogfile::ShowVideoTopic("KONDI12");
+    pRGMWStClick();
+    RecomputeFrom(kondi::AktiveKaskade().blockzeile(2) + 1);
+    ShowCascade();
+}
+
+void TpTSKonditionen::pLMSSuchRabTxtClick() {
+    QWidget* owner = DocumentWindowWidget() ? DocumentWindowWidget() : window();
+    {
+        TpFrmSuchRabatt picker(owner);
+        const JoxForm places;
+        const int left = places.Left("pFrmSuchRabatt"), top = places.Top("pFrmSuchRabatt");
+        if (left < 5) picker.move(owner->x() + 10, owner->y() + 10);
+        else picker.move(left, top);
+        picker.resize(picker.width(), places.Height("pFrmSuchRabatt", 80));
+        ShowPlacedDialog(&picker);
+    }
+    kondi::Kaskade& k = kondi::AktiveKaskade();
+    const int row = pAdvSGKond->row();
+    bool refused = false;
+    kondi::Kondi_Rabatttext_uebernehmen(k, row, aSuchRabattText, SuchRabattProzent, SuchRabattFestbetrag, refused);
+    if (refused) Notice("T_2177");
+    document.KondiGeaendert = 1;
+    RecomputeFrom(row);
+    ShowCascade();
+}
+
+void TpTSKonditionen::pBBZeidelClick() {
+    kondi::Kaskade& k = kondi::AktiveKaskade();
+    document.KondiGeaendert = 1;
+    const kondi::BlockBereich b = kondi::Kondi_Zeile_leeren(k.kond, pAdvSGKond->row());
+    if (!b.key.empty() && !document.aAliasDoku.empty()) {
+        k.kondiGeaendert = true;
+        kondi::Kondi_Block_speichern(Doc(document), k, b.key, b.first, b.last);
+        k.kondiGeaendert = false;
+    }
+    Kondi_neu_berechnen();
+    ShowCascade();
+    pAdvSGKond->setFocus();
+}
+
+void TpTSKonditionen::pTSKonditionenExit() {
+    DocumentWindow* w = CurrentDocumentWindow();
+    auto* positions = w ? w->Control<widgets::StringGrid>("pAdvSGPosiB") : nullptr;
+    Posi_Zeile_merken(positions ? positions->row() : 1, 1);
+    Posi_Zeile_zeigen();
+}
+
+void TpTSKonditionen::pCBoxkeineAnteilsberechnungClick() {
+    JoxLogfile::ShowVideoTopic("AUS06");
+    DocumentWindow* w = CurrentDocumentWindow();
+    if (!w) return;
+    QWidget* panels[] = {w->Control<QWidget>("pPanel51"), w->Control<QWidget>("pPanel61"), w->Control<QWidget>("pBGBrutto")};
+    const bool none = pCBoxkeineAnteilsberechnung->isChecked();
+    const bool auto_ = pCBoxAutoNachrechnen->isChecked();
+    if (panels[0]) panels[0]->setVisible(!none);
+    for (QWidget* p : {panels[1], panels[2]})
+        if (p) p->setVisible(!none && !auto_);
+}
+
+void Kondi_Druckzeilen_ausblenden() {
+    DocumentWindow* w = CurrentDocumentWindow();
+    TpTSKonditionen* tab = w ? w->Tab<TpTSKonditionen>() : nullptr;
+    if (!tab) return;
+    widgets::StringGrid& g = *tab->pAdvSGKond;
+    for (int r = 0; r < g.rowCount(); ++r) g.unhideRow(r);
+    for (int r : kondi::Kondi_Druckzeilen(kondi::AktiveKaskade().kond, JoxAppData().ReadBool("Doku", "KERab0ProzPrinten", false)))
+        g.hideRow(r);
+}
+
+void TpTSKonditionen::pCBoxAutoNachrechnenClick() {
+    JoxLogfile::ShowVideoTopic("AUS12");
+    const bool on = pCBoxAutoNachrechnen->isChecked();
+    JoxAppData().WriteFloat("Ausmass", "Nachrechnen", true, on ? 1.0f : 0.0f);
+    DocumentWindow* w = CurrentDocumentWindow();
+    if (!w) return;
+    QWidget* soFar = w->Control<QWidget>("pPanel51");
+    QWidget* others[] = {w->Control<QWidget>("pPanel61"), w->Control<QWidget>("pBGBrutto")};
+    const bool none = pCBoxkeineAnteilsberechnung->isChecked();
+    if (soFar) soFar->setVisible(on || !none);
+    for (QWidget* p : others)
+        if (p) p->setVisible(!on && !none);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The conditions tab of the open document: the conditions grid, the VAT choice and the switches
-// of the totals cascade.
+// of the totals cascade. Every edit, box and switch hands its work to the cascade of the open
+// document (kondi::AktiveKaskade) and says from which row to recompute.
 #include "foundationui/DocumentTab.h"
 
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include "platform/widgets/StringGrid.h"
@@ -30,6 +32,7 @@ struct OpenDocument;
     X(QLabel, pLmdLKondi) \
     X(QToolButton, pLMDSBMWStex) \
     X(QToolButton, pLMDSBZuschlag) \
+    X(QToolButton, pLMSSuchRabTxt) \
     X(QFrame, pPanel9) \
     X(QGroupBox, pRGMWSt) \
 
@@ -39,4 +42,42 @@ public:
     explicit TpTSKonditionen(OpenDocument& document, QWidget* parent = nullptr);
     OpenDocument& document;
     TPTSKONDITIONEN_CONTROLS(DOCUMENT_TAB_DECLARE)
+
+    // --- events ------------------------------------------------------------------------------------
+    bool pAdvSGKondCanEditCell(int row, int col);
+    void pAdvSGKondKeyPress(int& key);
+    void pAdvSGKondCellValidate(int col, int row, std::string& value);
+    void pAdvSGKondCheckBoxClick(int col, int row, bool state);
+    void pAdvSGKondClickCell(int row, int col);
+    void pRGMWStChange(int index);
+    void pRGMWStClick();
+    void pPopMenuMWStAltClick();
+    void pPopMenuMWStNeuClick();
+    void pCBrundenClick();
+    void pCBoxNettoPosClick();
+    void pCBoxRabAbTot2Click();
+    void pLMSSuchRabTxtClick();
+    void pBBZeidelClick();
+    void pTSKonditionenExit();
+    void pCBoxkeineAnteilsberechnungClick();
+    void pCBoxAutoNachrechnenClick();  // [Ausmass] "Nachrechnen" and the measurement panels
+    // The VAT index of the radio group (0 exclusive, 1 inclusive), the items the window laid down.
+    int VatIndex() const;
+    // Connects the VAT items laid down since the last call (also when the tab is shown).
+    void BindVatItems();
+    // Shows the cascade's grid again (every cell but the one being validated).
+    void ShowCascade(int skipCol = -1, int skipRow = -1);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Bind();
+    void SwitchesIntoCascade();
+    void RecomputeFrom(int row);
+    void Notice(const std::string& key);
 };
+
+// Before a document print: the cost-type rows without discount (or, with [Doku] "KERab0ProzPrinten",
+// without position amounts) are hidden; every other row is shown.
+void Kondi_Druckzeilen_ausblenden();

@@ -1,3 +1,4 @@
+#include "documents/TpTSSchlusstxt.h"
 #include "foundation/MainGlobals.h"
 #include "conditions/Zahlungstext.h"
 
@@ -161,6 +162,17 @@ std::string ZahlbarBis_Text() {
     // The language the main window's menu ticks; none without a window.
     const std::string sprache = CurrentDocumentWindow() ? InterfaceLanguage() : std::string();
     return kondi::ZahlbarBis_Text(sprache, IniTexte::Text("T_1422"));
+}
+
+void ZahlbarBis_einfuegen() {
+    DocumentWindow* w = CurrentDocumentWindow();
+    TpTSSchlusstxt* closing = w ? w->Tab<TpTSSchlusstxt>() : nullptr;
+    TpTSBasisdaten* header = w ? w->Tab<TpTSBasisdaten>() : nullptr;
+    if (!closing || !header) return;
+    const std::string caption = ZahlbarBis_Text();
+    Ablaufdatum_anzeigen();
+    closing->pLMDRESchlusstxt->insertPlainText(QString::fromStdString(caption + ": ") + header->pLAblaufdat->text());
+    closing->pLMDRESchlusstxt->setFocus();
 }
 
 std::string Zahlungskondition_Text(int index) {

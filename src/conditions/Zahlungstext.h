@@ -43,5 +43,8 @@ std::string ZahlbarBis_Text(const std::string& sprache, const std::string& fallb
 // to the user and gives the empty text (nothing is thrown).
 std::string Zahlungskondition_Text(int index);
 std::string ZahlbarBis_Text();
+// The payable-until button of the closing text: the caption, ": " and the due date at the closing
+// text's cursor, which takes the focus.
+void ZahlbarBis_einfuegen();
 // The currency text of the document print (set by the print dialog).
 extern std::string aDruckWaehrung;

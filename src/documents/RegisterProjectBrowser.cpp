@@ -1,3 +1,6 @@
+#include "documents/Versionsinfo.h"
+#include "documents/ZtotDeckblatt.h"
+#include "documents/MwstNr.h"
 #include "documents/GrpSuchen.h"
 #include "documents/OpenDocument.h"
 #include "documents/Register.h"
@@ -7,6 +10,9 @@
 #include "foundationui/DialogPlacement.h"
 
 void RegisterProjectBrowser() {
+    RegisterDialog("TpFrmVersionsinfo", [](QWidget* owner) -> QDialog* { return new TpFrmVersionsinfo(owner); });
+    RegisterDialog("TpFrmZtotDeckblatt", [](QWidget* owner) -> QDialog* { return new TpFrmZtotDeckblatt(owner); });
+    RegisterDialog("TpFrmMwstNr", [](QWidget* owner) -> QDialog* { return new TpFrmMwstNr(owner); });
     RegisterDialog("TpFrmProjekt", [](QWidget* owner) -> QDialog* { return new TpFrmProjekt(owner); });
     RegisterDialog("TpFrmProjektNeu", [](QWidget* owner) -> QDialog* { return new TpFrmProjektNeu(owner); });
     RegisterDialog("TpFrmProjektAendern",

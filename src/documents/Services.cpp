@@ -40,6 +40,7 @@ std::function<void()> Posi_Spaltenbreiten_setzen;
 std::function<void()> Posi_Zeile_zeigen;
 std::function<void(int, int)> Posi_Zeile_merken;
 std::function<void()> Posi_Zeilenhoehen_umschalten;
+std::function<void(int&, int&)> PicGroesse_zeigen;
 std::function<void()> ShowRapNrDurchnummerieren;
 
 void ResetHooks() {
@@ -70,6 +71,7 @@ void ResetHooks() {
     Posi_Spaltenbreiten_setzen = nullptr;
     Posi_Zeile_zeigen = nullptr;
     Posi_Zeile_merken = nullptr;
+    PicGroesse_zeigen = nullptr;
     Posi_Zeilenhoehen_umschalten = nullptr;
     ShowRapNrDurchnummerieren = nullptr;
 }

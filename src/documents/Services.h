@@ -30,6 +30,9 @@ extern std::function<void()> Posi_Spaltenbreiten_setzen;
 extern std::function<void()> Posi_Zeile_zeigen;
 extern std::function<void(int row, int col)> Posi_Zeile_merken;  // the remembered row and column
 extern std::function<void()> Posi_Zeilenhoehen_umschalten;
+// The picture-size dialog: width and height in whole millimetres in, the chosen ones out (left as
+// they were after Cancel). Unset: the proposal stands.
+extern std::function<void(int& widthMm, int& heightMm)> PicGroesse_zeigen;
 
 // --- totals and commercial conditions -------------------------------------------------------------
 extern std::function<void()> Kondi_neu_berechnen;

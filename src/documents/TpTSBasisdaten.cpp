@@ -6,6 +6,7 @@
 #include "documents/DokuIndexStatus.h"
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
+#include "documents/TextTabs.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
@@ -197,7 +198,12 @@ void TpTSBasisdaten::Bind() {
     });
     connect(pERef, &QLineEdit::textChanged, this, flag);
     connect(pMBasisdaten, &QPlainTextEdit::textChanged, this, flag);
-    connect(pLMDRETiterg, &QTextEdit::textChanged, this, flag);
+    connect(pLMDRETiterg, &QTextEdit::textChanged, this, [this, flag] {
+        flag();
+        texttabs::Titelzusatz_Zeilen(*pLMDRETiterg, *pLTitErgAnzZeilen);
+    });
+    // The preface's empty button is kept with the header's controls.
+    connect(pBBVorDel, &QPushButton::clicked, this, [] { texttabs::Text_leeren(texttabs::Editor(1)); });
     for (QObject* o : std::initializer_list<QObject*>{pCBDokTyp, pEFakNr, pEFakdat, pCBStatus, pEerhalten, pEBezDatum,
                                                       pERef, pMBasisdaten, pEKbez})
         o->installEventFilter(this);

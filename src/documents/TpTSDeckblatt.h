@@ -31,4 +31,8 @@ public:
     explicit TpTSDeckblatt(OpenDocument& document, QWidget* parent = nullptr);
     OpenDocument& document;
     TPTSDECKBLATT_CONTROLS(DOCUMENT_TAB_DECLARE)
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 };

@@ -34,4 +34,8 @@ public:
     explicit TpTSSchlusstxt(OpenDocument& document, QWidget* parent = nullptr);
     OpenDocument& document;
     TPTSSCHLUSSTXT_CONTROLS(DOCUMENT_TAB_DECLARE)
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 };

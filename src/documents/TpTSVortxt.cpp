@@ -1,8 +1,25 @@
 #include "documents/TpTSVortxt.h"
 
+#include "documents/DocumentWindow.h"
 #include "documents/OpenDocument.h"
+#include "documents/Services.h"
+#include "documents/TextTabs.h"
+
+#include <QShowEvent>
 
 TpTSVortxt::TpTSVortxt(OpenDocument& d, QWidget* parent) : DocumentTab("pTSVortxt", parent), document(d) {
     TPTSVORTXT_CONTROLS(DOCUMENT_TAB_MAKE)
+    pToolButton9->setText("Bild");
     connect(pLMDREVortxt, &QTextEdit::textChanged, this, [this] { document.VortextGeaendert = 1; });
+    connect(pToolButton9, &QToolButton::clicked, this, [] { texttabs::Bild_einfuegen(1); });
+}
+
+void TpTSVortxt::showEvent(QShowEvent* event) {
+    DocumentTab::showEvent(event);
+    if (!event->spontaneous()) texttabs::Tab_betreten(pLMDREVortxt);
+}
+
+void TpTSVortxt::hideEvent(QHideEvent* event) {
+    DocumentTab::hideEvent(event);
+    if (!event->spontaneous() && CurrentDocumentWindow()) Basisdaten_speichern();
 }

@@ -23,6 +23,7 @@ struct OpenDocument;
     X(QToolButton, pTBVortxt) \
     X(QToolButton, pTBVortxtFett) \
     X(QToolButton, pTBVortxtKur) \
+    X(QToolButton, pToolButton9) \
 
 class TpTSVortxt : public DocumentTab {
     Q_OBJECT
@@ -30,4 +31,8 @@ public:
     explicit TpTSVortxt(OpenDocument& document, QWidget* parent = nullptr);
     OpenDocument& document;
     TPTSVORTXT_CONTROLS(DOCUMENT_TAB_DECLARE)
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 };

@@ -13,6 +13,7 @@
 #include "mainwindow/TpMainfrm.h"
 #include "conditions/TextbausteinEinfuegen.h"
 #include "conditions/Textbauueber.h"
+#include "conditions/Zahlungstext.h"
 
 #include "documents/Services.h"
 #include "platform/widgets/RichEdit.h"
@@ -78,6 +79,7 @@ void TpMainfrm::BindTextCommands() {
         const Handler h = handler;
         connect(b, &QAbstractButton::clicked, this, [this, b, h] { (this->*h)(b); });
     }
+    connect(pTSSchlusstxt->pSBZahlbarBis, &QToolButton::clicked, this, [] { ZahlbarBis_einfuegen(); });
     // Entering a text editor makes it the live-spelling editor, switched by the setting.
     for (widgets::RichEdit* e : {pTSVortxt->pLMDREVortxt, pTSSchlusstxt->pLMDRESchlusstxt, pTSDeckblatt->pLMDREDecktxt, pTSBasisdaten->pLMDRETiterg}) {
         if (!e) continue;

@@ -15,9 +15,9 @@ void TpMainfrm::PosiEditorChange(QObject*) {}
 void TpMainfrm::PosiEditorSelChange(QObject*) {}
 void TpMainfrm::pTSAdressenExit(QObject*) {}
 void TpMainfrm::pTSPositionenExit(QObject*) {}
-void TpMainfrm::pTSKonditionenExit(QObject*) {}
-void TpMainfrm::pPopMenuMWStAltClick(QObject*) {}
-void TpMainfrm::pPopMenuMWStNeuClick(QObject*) {}
+void TpMainfrm::pTSKonditionenExit(QObject*) { pTSKonditionen->pTSKonditionenExit(); }
+void TpMainfrm::pPopMenuMWStAltClick(QObject*) { pTSKonditionen->pPopMenuMWStAltClick(); }
+void TpMainfrm::pPopMenuMWStNeuClick(QObject*) { pTSKonditionen->pPopMenuMWStNeuClick(); }
 void TpMainfrm::ShowMessageDialog(const std::string&) {}
 void TpMainfrm::WaitPanelStopwatch() {}
 bool TpMainfrm::ShowAusmassTab() { return false; }

@@ -6,6 +6,7 @@
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/TpMainfrm.h"
+#include "documents/DocumentPages.h"
 
 #include "conditions/TextbausteinEinfuegen.h"
 #include "documents/Services.h"
@@ -323,6 +324,8 @@ void TpMainfrm::BindEditorCommands() {
     connect(pTSRapport->pBBTxtBauRapKopf, &QPushButton::clicked, this, [this] { pBBTxtBauRapKopfClick(pTSRapport->pBBTxtBauRapKopf); });
     connect(pKMNeuNummerieren, &QAction::triggered, this, [this] { pKMNeuNummerierenClick(pKMNeuNummerieren); });
 
+    // The tab guards of time-and-material documents and the set-up of the chosen tab.
+    documentpages::InstallPageGuard(pPCDokument);
     // Leaving the preface tab stores the document's base data.
     pPCDokument->setProperty("PreviousTab", pPCDokument->currentIndex());
     connect(pPCDokument, &QTabWidget::currentChanged, this, [this](int index) {

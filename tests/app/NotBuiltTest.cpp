@@ -16,8 +16,7 @@ TEST_F(NotBuilt, MenuEntriesAndToolbarButtonsWithoutAFormSayNotAvailableYet) {
     RegisterSubsystems();
     texts("de", "T_9901=Diese Funktion ist noch nicht verfuegbar\r\n");
     const std::vector<std::string> menu = TpMainfrm::MenuItemsNotBuilt();
-    EXPECT_EQ(menu, (std::vector<std::string>{
-                        "pMMenuVoreinstIhreMwst"}));
+    EXPECT_EQ(menu, (std::vector<std::string>{}));
     for (const std::string& item : menu) {
         SCOPED_TRACE(item);
         messages_.clear();
