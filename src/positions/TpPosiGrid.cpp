@@ -38,6 +38,7 @@
 #include "platform/os/Paths.h"
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/RtfQt.h"
+#include "positions/PosiRegie.h"
 #include "positions/TpFrmPicGroesse.h"
 #include "positions/TpPosiPicker.h"
 #include "positions/Zahlformat.h"
@@ -198,6 +199,13 @@ void TpPosiGrid::anordnen() {
         pl->addWidget(gb);
     }
     gl->addWidget(preise, 2, 0, 1, 4);
+    auto* unten = new QWidget(&tab);
+    unten->setObjectName("pLmdButtonLeiste");
+    auto* ul = new QHBoxLayout(unten);
+    ul->setContentsMargins(0, 0, 0, 0);
+    befehleAnordnen(*ul);
+    ul->addStretch(1);
+    gl->addWidget(unten, 3, 0, 1, 4);
     preiseZeigen();
 
     markiert_ = new QMenu(&tab);
@@ -315,6 +323,10 @@ bool TpPosiGrid::eventFilter(QObject* o, QEvent* ev) {
     // Leaving the positions tab stores the open row; coming back sets the column titles.
     if (o == &tab && ev->type() == QEvent::Hide) sicher([this] { Speichern_beim_Verlassen(); });
     if (o == &tab && ev->type() == QEvent::Show) sicher([this] { Posi_Spaltentitel_setzen(); });
+    if (o == tab.pLPKatalog && ev->type() == QEvent::MouseButtonRelease) {
+        sicher([this] { Katalog_waehlen(); });
+        return true;
+    }
     if (ev->type() == QEvent::MouseButtonRelease)
         for (int n = 1; n <= 10; ++n)
             if (o == Gruppe(n) || o == Preis(n)) {
@@ -337,6 +349,7 @@ void TpPosiGrid::verbinden() {
     knopf(tab.pLMDSBTitelU, &TpPosiGrid::pLMDSBTitelUClick);
     knopf(tab.pLMDSBTitelH, &TpPosiGrid::pLMDSBTitelHClick);
     knopf(tab.pLMDExcelExport, &TpPosiGrid::pLMDExcelExportClick);
+    befehleVerbinden();
 
     g.onKeyDown = [this](int& k, Qt::KeyboardModifiers m) { sicher([&] { keyDown(k, m); }); };
     g.onKeyUp = [this](int k, Qt::KeyboardModifiers m) { sicher([&] { keyUp(k, m); }); };
@@ -636,6 +649,9 @@ void TpPosiGrid::Posi_Dokument_laden() {
     dokumentSetzen();
     e.PositionenSichtbar = true;
     katalogLesen();
+    if (e.katalogLabel.empty()) e.katalogLabel = e.w.katalogName;
+    Katalog_anzeigen();
+    tab.pLMDSBZuschlag->setVisible(e.RegieDoku);
     g.hideEditor(false);
     e.Posi_Dokument_laden();
     geaendert(false);
@@ -1144,6 +1160,7 @@ void TpPosiGrid::keyDown(int& key, Qt::KeyboardModifiers mods) {
         key = 0;
         return;
     }
+    if (suchfensterTaste(key, c, r, shift)) return;
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     auto zeigen = [&] {
         key = 0;
@@ -1213,7 +1230,7 @@ void TpPosiGrid::keyDown(int& key, Qt::KeyboardModifiers mods) {
             return;
         case Qt::Key_F4:
             key = 0;
-            ShowNotAvailableYet(&tab);
+            if (c == cPosNr) pSBArtikelClick();
             return;
         case Qt::Key_F2:
             key = 0;
@@ -1224,10 +1241,24 @@ void TpPosiGrid::keyDown(int& key, Qt::KeyboardModifiers mods) {
             pBBZeileDelClick();
             return;
         case Qt::Key_F5:
-        case Qt::Key_F8:
+            // A new work report belongs to the reports, which this grid cannot reach yet.
             if (istRegie()) {
                 key = 0;
+                Suche_schliessen();
                 ShowNotAvailableYet(&tab);
+            }
+            return;
+        case Qt::Key_F8:
+            if (istRegie() && c == cPosNr) {
+                key = 0;
+                if (g.isEditing()) g.hideEditor(true);
+                e.PosiZeile = r;
+                if (Posi_Zuschlag_einfuegen(e)) {
+                    geaendert(true);
+                    Zeigen();
+                    g.setFocus();
+                    Posi_Zeile_zeigen();
+                }
             }
             return;
         default: break;

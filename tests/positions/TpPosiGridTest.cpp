@@ -27,6 +27,9 @@
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
 #include "foundationui/DialogPlacement.h"
+#include "foundation/IniTexte.h"
+#include "positions/TpFrmNachrechFaktor.h"
+#include "positions/TpFrmNummerierung.h"
 #include "positions/TpPosiGrid.h"
 #include "positions/TpRegisterPositionen.h"
 
@@ -719,3 +722,89 @@ TEST_F(PosiGrid, TheSettingLimitsTheQuickPricePanels) {
 }
 
 }  // namespace
+
+namespace {
+void bild(QWidget* w, const char* name) {
+    std::filesystem::create_directories("/tmp/shots-posdlg");
+    w->grab().save(QString("/tmp/shots-posdlg/") + name);
+}
+}  // namespace
+
+TEST_F(PosiGrid, TheNumberingDialogPreviewsAndNumbersTheRowsFromTheCurrentOne) {
+    insert({.pkey = 2, .ketyp = "S", .text = "Wand", .meh = "m2", .menge = 1, .preis = 10, .total = 10});
+    insert({.pkey = 3, .fall = 777, .text = "Zwischentotal", .meh = "Z**"});
+    insert({.pkey = 4, .ketyp = "S", .text = "Decke", .meh = "m2", .menge = 1, .preis = 10, .total = 10});
+    open();
+    onDialog = [&](QDialog* d) {
+        auto* n = qobject_cast<TpFrmNummerierung*>(d);
+        ASSERT_NE(n, nullptr);
+        d->show();
+        // The first run writes the designed formats.
+        EXPECT_EQ(n->pSEHaupt->value(), 3);
+        EXPECT_TRUE(n->pCBoxHaupt->isChecked());
+        n->pEStart->selectAll();
+        QTest::keyClicks(n->pEStart, "1");
+        EXPECT_TRUE(n->pMemoNr->toPlainText().startsWith("001\n002\n003"));
+        QTest::mouseClick(n->pLMDCheckGroupTitel[0], Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(n->pMemoNr->toPlainText().toStdString(),
+                  "001\n002\n003\n004\n005\n005.001\n005.002\n005.003\n005.003.01\n005.003.02");
+        bild(d, "nummerierung.png");
+        // Items 0 and 2 exclude each other, with a notice.
+        QTest::mouseClick(n->pLMDCheckGroupTitel[2], Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_FALSE(n->pLMDCheckGroupTitel[0]->isChecked());
+        EXPECT_TRUE(n->pLMDCheckGroupTitel[2]->isChecked());
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back().rfind(IniTexte::Text("T_1069"), 0), 0u) << messages.back();
+        QTest::mouseClick(n->pLMDCheckGroupTitel[2], Qt::LeftButton, {}, QPoint(5, 5));
+        // Enter in the start field does not run the numbering.
+        QTest::keyClick(n->pEStart, Qt::Key_Return);
+        EXPECT_EQ(g->cell(cPosNr, 1), "");
+        QTest::mouseClick(n->pBBok, Qt::LeftButton);
+        EXPECT_EQ(messages.back().rfind(IniTexte::Text("T_3045"), 0), 0u) << messages.back();
+        EXPECT_TRUE(d->isVisible());  // stays open for another run
+        QTest::mouseClick(n->pBBzurueck, Qt::LeftButton);
+    };
+    QTest::mouseClick(pg->tab.pBBNummer, Qt::LeftButton);
+    ASSERT_EQ(dialogs, std::vector<std::string>{"pFrmNummerierung"});
+    EXPECT_EQ(g->cell(cPosNr, 1), "001");
+    EXPECT_EQ(g->cell(cPosNr, 2), "002");
+    EXPECT_EQ(g->cell(cPosNr, 3), "");  // the subtotal keeps no number
+    EXPECT_EQ(g->cell(cPosNr, 4), "003");
+    EXPECT_EQ(storedOf("POSNR", 4), "003");
+    // The choices are kept for the next time.
+    EXPECT_FALSE(JoxAppData().ReadBool("Nummerierung", "TitelMeccano0", true));
+    EXPECT_EQ(JoxAppData().ReadInteger("Nummerierung", "HauptNr", 0), 3);
+}
+
+TEST_F(PosiGrid, TheFactorDialogRecalculatesEveryPriceAndRefusesZero) {
+    open();
+    onDialog = [&](QDialog* d) {
+        auto* f = qobject_cast<TpFrmNachrechFaktor*>(d);
+        ASSERT_NE(f, nullptr);
+        d->show();
+        EXPECT_EQ(f->pEdit->text(), "1.00");
+        f->pEdit->selectAll();
+        QTest::keyClicks(f->pEdit, "0");
+        QTest::mouseClick(f->pBBok, Qt::LeftButton);
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back().rfind(IniTexte::Text("T_9940"), 0), 0u) << messages.back();
+        EXPECT_TRUE(d->isVisible());
+        f->pEdit->selectAll();
+        QTest::keyClicks(f->pEdit, "1.05");
+        QTest::keyClick(f->pEdit, Qt::Key_Return);  // moves on, as Tab does
+        EXPECT_TRUE(d->isVisible());
+        QTest::mouseClick(f->pBBok, Qt::LeftButton);
+    };
+    QTest::mouseClick(pg->tab.pBNachrechnen, Qt::LeftButton);
+    ASSERT_EQ(dialogs, std::vector<std::string>{"pFrmNachrechFaktor"});
+    EXPECT_EQ(g->cell(cPreis, 1), "84.00");
+    EXPECT_EQ(g->cell(cTotal, 1), "168.00");
+    EXPECT_EQ(storedOf("PREIS", 1), "84");
+    // Back leaves every price as it is.
+    onDialog = [&](QDialog* d) {
+        d->show();
+        QTest::mouseClick(qobject_cast<TpFrmNachrechFaktor*>(d)->pBBzurueck, Qt::LeftButton);
+    };
+    QTest::mouseClick(pg->tab.pBNachrechnen, Qt::LeftButton);
+    EXPECT_EQ(g->cell(cPreis, 1), "84.00");
+}
