@@ -48,7 +48,10 @@ void RegisterArticleForms() {
     // The positions grid opens and steers the search window and the catalogue picker through these.
     posi::Suchfenster& s = posi::ArtikelSuchfenster();
     auto fenster = [](QDialog* d) { return static_cast<TpFrmArtSuchenCloud*>(d); };
-    s.erzeugen = [](QWidget* owner) -> QDialog* { return new TpFrmArtSuchenCloud(owner, 1); };
+    s.erzeugen = [](QWidget* owner, const std::string& katalog) -> QDialog* {
+        artikel::aAktKatInt = katalog;
+        return new TpFrmArtSuchenCloud(owner, 1);
+    };
     s.suchtext = [=](QDialog* d, const std::string& t) { fenster(d)->pESuchen->setText(QString::fromStdString(t)); };
     s.zeileWaehlen = [=](QDialog* d, int key) { fenster(d)->Suchzeile_waehlen(key); };
     s.taste = [=](QDialog* d, int key) {

@@ -13,8 +13,8 @@ namespace posi {
 class Positionen;
 
 struct Suchfenster {
-    // Creates the search window (not shown yet), owned by the owner.
-    std::function<QDialog*(QWidget* owner)> erzeugen;
+    // Creates the search window (not shown yet) over the catalogue, owned by the owner.
+    std::function<QDialog*(QWidget* owner, const std::string& katalog)> erzeugen;
     // Its search field.
     std::function<void(QDialog*, const std::string&)> suchtext;
     // A cursor key moves its selection (Down, Up, Home, End, Page Down, Page Up).

@@ -151,7 +151,7 @@ void TpPosiGrid::pSBArtikelClick() {
         ShowNotAvailableYet(&tab);
         return;
     }
-    QDialog* d = s.erzeugen(haupt);
+    QDialog* d = s.erzeugen(haupt, kat);
     if (!d) return;
     suche_ = d;
     d->setAttribute(Qt::WA_DeleteOnClose);

@@ -30,6 +30,11 @@
 #include "foundation/IniTexte.h"
 #include "positions/TpFrmNachrechFaktor.h"
 #include "positions/TpFrmNummerierung.h"
+#include "masterdata/Artikel.h"
+#include "masterdata/RegisterMasterdata.h"
+#include "masterdata/TpFrmArtSuchenCloud.h"
+#include "masterdata/TpFrmKatSuchen.h"
+#include "positions/PosiSuchfenster.h"
 #include "positions/TpPosiGrid.h"
 #include "positions/TpRegisterPositionen.h"
 
@@ -72,6 +77,8 @@ protected:
         services::ResetHooks();
         JoxMessage::SetPresenter({});
         SetDialogShowHook({});
+        posi::ArtikelSuchfenster() = {};
+        TpFrmArtSuchenCloud::SetPositionen({});
         PosiTenant::TearDown();
     }
     void article(const std::string& nr, std::map<int, std::pair<std::string, double>> cols, const std::string& text) {
@@ -807,4 +814,80 @@ TEST_F(PosiGrid, TheFactorDialogRecalculatesEveryPriceAndRefusesZero) {
     };
     QTest::mouseClick(pg->tab.pBNachrechnen, Qt::LeftButton);
     EXPECT_EQ(g->cell(cPreis, 1), "84.00");
+}
+
+TEST_F(PosiGrid, F4OpensTheArticleSearchBesideTheGridItsKeysSelectAndEnterTakesTheArticle) {
+    RegisterArticleForms();
+    open();
+    key(Qt::Key_Down);
+    ASSERT_EQ(at(), std::make_pair(1, 2));
+    key(Qt::Key_F4);
+    QDialog* s = pg->Suchfenster();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(s->objectName(), "pFrmArtSuchenCloud");
+    EXPECT_EQ(pg->SuchTag(), 1);
+    EXPECT_EQ(pg->tab.pSBArtikel->property("ImageIndex").toInt(), 19);
+    auto* w = qobject_cast<TpFrmArtSuchenCloud*>(s);
+    ASSERT_NE(w, nullptr);
+    QTest::qWait(50);
+    // Down in the number column moves the search window's selection, not the grid's cursor.
+    key(Qt::Key_Down);
+    EXPECT_EQ(at(), std::make_pair(1, 2));
+    const std::string gewaehlt = artikel::aArtWahlNr;
+    ASSERT_FALSE(gewaehlt.empty());
+    key(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->cell(cPosNr, 2), gewaehlt);
+    EXPECT_FALSE(RtfNachText(g->cell(cText, 2)).empty());
+    EXPECT_EQ(g->col(), int(cMenge));
+    // The window's own OK takes the selected article into the grid's current row as well.
+    key(Qt::Key_Down);
+    g->setCurrentCell(1, 3);
+    pg->e.PosiZeile = 3;
+    QTest::mouseClick(w->pBBok, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(g->cell(cPosNr, 3).empty());
+    // F4 again closes it.
+    g->setFocus();
+    g->setCurrentCell(1, 4);
+    key(Qt::Key_F4);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pg->SuchTag(), 0);
+    EXPECT_EQ(pg->tab.pSBArtikel->property("ImageIndex").toInt(), 5);
+    EXPECT_TRUE(!pg->Suchfenster() || !pg->Suchfenster()->isVisible());
+    // Typed and stored as the grid stores.
+    open();
+    EXPECT_EQ(g->cell(cPosNr, 2), gewaehlt);
+}
+
+TEST_F(PosiGrid, TheCatalogueLabelOpensThePickerAndACancelKeepsTheCatalogue) {
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(15, "", ""));
+    TpSQLitefrm::CreateTable(15);
+    for (auto [nr, name] : {std::pair{"7", "Hausliste"}, {"9", "Sopro Farben"}})
+        ASSERT_TRUE(TpSQLitefrm::connection().exec("INSERT INTO JoxTable (KT_KATNR, KT_KATNAME, KT_KATTYP) VALUES (?1, ?2, 0)",
+                                                   {{1, nr}, {2, name}}));
+    TpSQLitefrm::CloseDataBase();
+    RegisterCatalogueForms();
+    RegisterArticleForms();
+    open();
+    EXPECT_EQ(pg->tab.pLPKatalog->text(), "Hausliste");
+    bool picker = false;
+    onDialog = [&](QDialog* d) { picker = qobject_cast<TpFrmKatSuchen*>(d) != nullptr; };
+    QTest::mouseClick(pg->tab.pLPKatalog, Qt::LeftButton);
+    EXPECT_TRUE(picker);
+    EXPECT_EQ(pg->e.w.katalog, "7");
+    EXPECT_EQ(pg->tab.pLPKatalog->text(), "Hausliste");
+    // Chosen: the new catalogue with its name, and the Sopro levels for a Sopro catalogue.
+    onDialog = [&](QDialog*) {
+        artikel::aAktKatInt = "9";
+        dialogResult = QDialog::Accepted;
+    };
+    services::Posi_Katalog_bestimmen(1);
+    EXPECT_EQ(pg->e.w.katalog, "9");
+    EXPECT_EQ(pg->tab.pLPKatalog->text(), "Sopro Farben");
+    EXPECT_FALSE(pg->tab.pCBoxSopro->isHidden());
+    pg->tab.pCBoxSopro->setCurrentIndex(2);
+    emit pg->tab.pCBoxSopro->activated(2);
+    EXPECT_EQ(JoxAppData().ReadInteger("Regie", "PrimKE7", 0), 4);
 }
