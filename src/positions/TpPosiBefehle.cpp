@@ -29,6 +29,7 @@
 #include "positions/PosiUebernahme.h"
 #include "positions/TpFrmNachrechFaktor.h"
 #include "positions/TpFrmNummerierung.h"
+#include "positions/TpFrmPosiKatPreiseAnpassen.h"
 
 using namespace posi;
 
@@ -278,10 +279,27 @@ void TpPosiGrid::pSBPKatalogClick() {
     Katalog_waehlen();
 }
 
-// The re-pricing window is not built yet.
 void TpPosiGrid::pLMDPreiseAnpassenClick() {
     JoxLogfile::ShowVideoTopic("POSI37");
-    ShowNotAvailableYet(&tab);
+    if (g.isEditing()) g.hideEditor(true);
+    Suche_schliessen();
+    QWidget* haupt = fenster(tab);
+    {
+        TpFrmPosiKatPreiseAnpassen d(e, haupt);
+        PlaceSavedDialog(haupt, &d, "pFrmPosiKatPreiseAnpassen", false);
+        ShowPlacedDialog(&d);
+    }
+    meldungenZeigen();
+    Zeigen();
+    Katalog_anzeigen();
+    Posi_Total_anzeigen();
+    const auto& fehlt = TpFrmPosiKatPreiseAnpassen::NichtGefundenListe();
+    if (!fehlt.empty()) {
+        auto* n = new TpFrmNoFound(fehlt, haupt);
+        n->setAttribute(Qt::WA_DeleteOnClose);
+        n->show();
+    }
+    Posi_Zeile_zeigen();
 }
 
 // --- storing positions as articles -------------------------------------------------------------------

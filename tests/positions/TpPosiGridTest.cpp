@@ -30,6 +30,7 @@
 #include "foundation/IniTexte.h"
 #include "positions/TpFrmNachrechFaktor.h"
 #include "positions/TpFrmNummerierung.h"
+#include "positions/TpFrmPosiKatPreiseAnpassen.h"
 #include "masterdata/Artikel.h"
 #include "masterdata/RegisterMasterdata.h"
 #include "masterdata/TpFrmArtSuchenCloud.h"
@@ -81,8 +82,9 @@ protected:
         TpFrmArtSuchenCloud::SetPositionen({});
         PosiTenant::TearDown();
     }
-    void article(const std::string& nr, std::map<int, std::pair<std::string, double>> cols, const std::string& text) {
-        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(80, "7", ""));
+    void article(const std::string& nr, std::map<int, std::pair<std::string, double>> cols, const std::string& text,
+                 const std::string& katalog = "7") {
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(80, katalog, ""));
         TpSQLitefrm::CreateTable(80);
         db::Connection& c = TpSQLitefrm::connection();
         ASSERT_TRUE(c.exec("INSERT INTO ART_JoxRudud (ARTNR1, TYP, ARTTXT, MWST1, VERBAND) VALUES (?1, 1, ?2, 0, 1)",
@@ -890,4 +892,44 @@ TEST_F(PosiGrid, TheCatalogueLabelOpensThePickerAndACancelKeepsTheCatalogue) {
     pg->tab.pCBoxSopro->setCurrentIndex(2);
     emit pg->tab.pCBoxSopro->activated(2);
     EXPECT_EQ(JoxAppData().ReadInteger("Regie", "PrimKE7", 0), 4);
+}
+
+TEST_F(PosiGrid, RepricingTakesThePricesOfTheChosenCatalogueIntoTheGrid) {
+    article("100", {{1, {"m2", 15}}}, "Wand streichen", "8");
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(15, "", ""));
+    TpSQLitefrm::CreateTable(15);
+    for (auto [nr, name] : {std::pair{"7", "Hausliste"}, {"8", "Neue Preise"}})
+        ASSERT_TRUE(TpSQLitefrm::connection().exec("INSERT INTO JoxTable (KT_KATNR, KT_KATNAME, KT_KATTYP) VALUES (?1, ?2, 0)",
+                                                   {{1, nr}, {2, name}}));
+    TpSQLitefrm::CloseDataBase();
+    insert({.pkey = 2, .spnr = 1, .posnr = "100", .ketyp = "S", .text = "Wand streichen", .meh = "m2", .katalog = "7",
+            .menge = 2, .preis = 12.5, .total = 25});
+    RegisterCatalogueForms();
+    RegisterArticleForms();
+    open();
+    ASSERT_EQ(g->cell(cPreis, 2), "12.50");
+    onDialog = [&](QDialog* d) {
+        if (qobject_cast<TpFrmKatSuchen*>(d)) {
+            artikel::aAktKatInt = "8";
+            dialogResult = QDialog::Accepted;
+            return;
+        }
+        auto* p = qobject_cast<TpFrmPosiKatPreiseAnpassen*>(d);
+        ASSERT_NE(p, nullptr);
+        d->show();
+        EXPECT_TRUE(p->pPSoll->text().isEmpty());
+        QTest::mouseClick(p->pSBSoll, Qt::LeftButton);
+        EXPECT_EQ(p->pPSoll->text(), "Neue Preise");
+        bild(d, "preise_anpassen.png");
+        answers.push_back(JoxMessage::kYes);
+        QTest::mouseClick(p->pBBok, Qt::LeftButton);
+        EXPECT_EQ(p->result(), QDialog::Accepted);
+    };
+    QTest::mouseClick(pg->tab.pLMDPreiseAnpassen, Qt::LeftButton);
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"pFrmPosiKatPreiseAnpassen", ""}));
+    EXPECT_EQ(g->cell(cPreis, 2), "15.00");
+    EXPECT_EQ(g->cell(cKatalog, 2), "8");
+    EXPECT_EQ(storedOf("PREIS", 2), "15");
+    EXPECT_EQ(pg->tab.pLPKatalog->text(), "Neue Preise");
+    EXPECT_EQ(JoxAppData().ReadString("Artikel", "AktKatInt", ""), "8");
 }
