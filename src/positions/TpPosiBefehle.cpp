@@ -29,6 +29,7 @@
 #include "positions/PosiUebernahme.h"
 #include "positions/TpFrmNachrechFaktor.h"
 #include "positions/TpFrmNummerierung.h"
+#include "positions/TpFrmPosiDragDrop.h"
 #include "positions/TpFrmPosiKatPreiseAnpassen.h"
 
 using namespace posi;
@@ -382,10 +383,26 @@ void TpPosiGrid::pBBNummerClick() {
     Posi_Zeile_zeigen();
 }
 
-// The drag-and-drop window of other documents' positions is not built yet.
+// One take-over window at a time, beside the main window; closing it clears the mark.
 void TpPosiGrid::pLmdSBPosiDragDropClick() {
     JoxLogfile::ShowVideoTopic("POSI32");
-    ShowNotAvailableYet(&tab);
+    if (tab.pLmdSBPosiDragDrop->property("Tag").toInt() == 99) return;
+    tab.pLmdSBPosiDragDrop->setProperty("Tag", 99);
+    QWidget* haupt = fenster(tab);
+    auto* d = new TpFrmPosiDragDrop(e, haupt);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->nachKopie = [this] {
+        meldungenZeigen();
+        Zeigen();
+        Posi_Total_anzeigen();
+        Posi_Zeile_zeigen();
+    };
+    PlaceSavedDialog(haupt, d, "pFrmPosiDragDrop", false);
+    JoxForm places;
+    if (places.Left("pFrmPosiDragDrop") >= 5) d->resize(d->width(), places.Height("pFrmPosiDragDrop", 80));
+    d->resize(g.width() + 18, d->height());
+    connect(d, &QObject::destroyed, this, [this] { tab.pLmdSBPosiDragDrop->setProperty("Tag", 0); });
+    d->show();
 }
 
 void TpPosiGrid::pLmdSBPosiIGHClick() {

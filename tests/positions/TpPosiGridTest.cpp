@@ -30,6 +30,7 @@
 #include "foundation/IniTexte.h"
 #include "positions/TpFrmNachrechFaktor.h"
 #include "positions/TpFrmNummerierung.h"
+#include "positions/TpFrmPosiDragDrop.h"
 #include "positions/TpFrmPosiKatPreiseAnpassen.h"
 #include "masterdata/Artikel.h"
 #include "masterdata/RegisterMasterdata.h"
@@ -932,4 +933,47 @@ TEST_F(PosiGrid, RepricingTakesThePricesOfTheChosenCatalogueIntoTheGrid) {
     EXPECT_EQ(storedOf("PREIS", 2), "15");
     EXPECT_EQ(pg->tab.pLPKatalog->text(), "Neue Preise");
     EXPECT_EQ(JoxAppData().ReadString("Artikel", "AktKatInt", ""), "8");
+}
+
+TEST_F(PosiGrid, TheTakeOverWindowListsAnotherDocumentAndCopiesTheMarkedRowsBelowTheCursor) {
+    std::filesystem::create_directories(t.data / "Dokumente" / "Proj" / "Doc2");
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "Proj", "Doc2"));
+    TpSQLitefrm::CreateTable(32);
+    for (auto [k, text, rap] : {std::tuple{1, "Fenster streichen", 0}, {2, "Türen lackieren", 0}, {3, "Rapportzeile", 4}})
+        ASSERT_TRUE(TpSQLitefrm::connection().exec(
+            "INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, PICHOEHE, MEH, MENGE, PREIS, TOTAL, FALL, MWSTTYP, "
+            "AUSMASS) VALUES (?1, ?2, '', 'S', ?3, 1, 'St', 3, 20, 60, 0, 'A', '1')",
+            {{1, k}, {2, rap}, {3, Base64Encode(cp1252::fromUtf8(text))}}));
+    TpSQLitefrm::CloseDataBase();
+    open();
+    QTest::mouseClick(pg->tab.pLmdSBPosiDragDrop, Qt::LeftButton);
+    auto* d = w->findChild<TpFrmPosiDragDrop*>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    QTest::mouseClick(pg->tab.pLmdSBPosiDragDrop, Qt::LeftButton);  // one window only
+    EXPECT_EQ(w->findChildren<TpFrmPosiDragDrop*>().size(), 1u);
+    d->pEGruppe->setText("Projekt");
+    d->pEDoku->setText("Zweites Dokument");
+    d->Dokument_lesen({"Proj", "Doc2", false});
+    widgets::StringGrid* l = d->pAdvSGDragDrop;
+    EXPECT_EQ(l->cell(cText, 1), "Fenster streichen");
+    EXPECT_EQ(l->cell(cText, 2), "Türen lackieren");
+    EXPECT_NE(l->cell(cText, 3), "Rapportzeile");  // only report 0 is offered
+    EXPECT_EQ(::Dokument().aAliasDoku, "Doc1");      // the open document stays the open one
+    // The user ticks the second row and presses OK, answering Yes.
+    const QRect box = l->visualRect(l->model()->index(1, 0));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, box.center());
+    ASSERT_TRUE(d->liste.liste.row(2).mark.an);
+    bild(d, "uebernahme.png");
+    answers.push_back(JoxMessage::kYes);
+    QTest::mouseClick(d->pBBok, Qt::LeftButton);
+    EXPECT_EQ(RtfNachText(g->cell(cText, 1)), "Vorarbeiten");
+    EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "Türen lackieren");
+    EXPECT_EQ(g->cell(cTotal, 2), "60.00");
+    EXPECT_NE(g->floats(cPKey, 2), 1.0);  // a key of its own in this document
+    d->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pg->tab.pLmdSBPosiDragDrop->property("Tag").toInt(), 0);
+    open();
+    EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "Türen lackieren");
 }
