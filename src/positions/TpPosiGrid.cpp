@@ -647,6 +647,8 @@ void TpPosiGrid::preiseZeigen() {
 
 void TpPosiGrid::Posi_Dokument_laden() {
     dokumentSetzen();
+    // A time-and-material document shows the rows of its current work report.
+    e.rapNr = e.RegieDoku && services::CurrentReportNumber ? static_cast<int>(services::CurrentReportNumber()) : 0;
     e.PositionenSichtbar = true;
     katalogLesen();
     if (e.katalogLabel.empty()) e.katalogLabel = e.w.katalogName;
@@ -1553,6 +1555,37 @@ void TpPosiGrid::pLmdSBSummeHClick() {
     Posi_Zeile_zeigen();
 }
 
+
+// The fonts of a row made a title (or back to a position): name and size from the title font
+// settings, the styles from their switches; the row's text is restyled as a whole.
+void TpPosiGrid::titelSchrift(int r, int level, bool zurueck) {
+    const JoxAppData ad;
+    const std::string sek = zurueck ? "Posi Font" : level == 1 ? "PosTitel Font" : "PosUntertitel Font";
+    const std::string name = ad.ReadString(sek, "Schriftart", "");
+    const int grad = ad.ReadInteger(sek, "Grad", 0);
+    QTextDocument d;
+    widgets::rtfToDocument(e.grid.cell(cText, r), d);
+    QTextCursor c(&d);
+    c.select(QTextCursor::Document);
+    QTextCharFormat f;
+    if (!name.empty()) f.setFontFamilies({QString::fromStdString(name)});
+    if (grad > 0) f.setFontPointSize(grad);
+    auto an = [&](const char* key) { return !zurueck && ad.ReadFloat(sek, key) == 1; };
+    f.setFontWeight(an("Schriftgrad Fett") ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(an("Schriftgrad Kursiv"));
+    f.setFontUnderline(an("Schriftgrad Unterstrichen"));
+    c.mergeCharFormat(f);
+    e.grid.setCell(cText, r, widgets::documentToRtf(d));
+    e.ZeilenhoeheGesperrt = false;
+    e.Posi_RowHoehe_bestimmen(r);
+}
+
+bool TpPosiGrid::istTitelZeile(int r) const {
+    const std::string u = cp1252::upper(e.grid.cell(cMeh, r));
+    return u.find("T*") != std::string::npos ||
+           (!e.w.titelwort.empty() && u.find(cp1252::upper(e.w.titelwort)) != std::string::npos);
+}
+
 void TpPosiGrid::pLMDSBTitelUClick() {
     JoxLogfile::ShowVideoTopic("POSI27");
     const bool vorher = e.PosiNachLadenSpeichern;
@@ -1565,7 +1598,8 @@ void TpPosiGrid::pLMDSBTitelUClick() {
     g.hideEditor(true);
     e.PosiZeile = std::max(1, g.row());
     e.PosiSpalte = cText;
-    e.Posi_Titel_einfuegen(level);
+    const bool zurueck = istTitelZeile(e.PosiZeile) && level == 11;
+    if (e.Posi_Titel_einfuegen(level)) titelSchrift(e.PosiZeile, level, zurueck);
     e.grid.at(cText, e.PosiZeile).farbe = markFarbe();
     meldungenZeigen();
     Zeigen();
@@ -1579,7 +1613,8 @@ void TpPosiGrid::pLMDSBTitelHClick() {
     g.hideEditor(true);
     e.PosiZeile = std::max(1, g.row());
     e.PosiSpalte = cText;
-    e.Posi_Titel_einfuegen(1);
+    const bool zurueck = istTitelZeile(e.PosiZeile);
+    if (e.Posi_Titel_einfuegen(1)) titelSchrift(e.PosiZeile, 1, zurueck);
     e.grid.at(cText, e.PosiZeile).farbe = markFarbe();
     e.PosiNachLadenSpeichern = vorher;
     meldungenZeigen();

@@ -144,6 +144,8 @@ private:
     void einfuegenAusZwischenablage();
     void bildEinfuegen(int col, int row, const std::filesystem::path& file, bool& allow);
 
+    void titelSchrift(int r, int level, bool zurueck);
+    bool istTitelZeile(int r) const;
     void befehleVerbinden();
     void befehleAnordnen(QHBoxLayout& strip);
     bool suchfensterTaste(int& key, int c, int r, bool shift);

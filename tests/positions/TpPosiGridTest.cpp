@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QHeaderView>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QMimeData>
 #include <QSpinBox>
 #include <QDialogButtonBox>
@@ -37,6 +39,7 @@
 #include "masterdata/TpFrmArtSuchenCloud.h"
 #include "masterdata/TpFrmKatSuchen.h"
 #include "positions/PosiSuchfenster.h"
+#include "platform/widgets/RtfQt.h"
 #include "positions/TpPosiGrid.h"
 #include "positions/TpRegisterPositionen.h"
 
@@ -976,4 +979,30 @@ TEST_F(PosiGrid, TheTakeOverWindowListsAnotherDocumentAndCopiesTheMarkedRowsBelo
     EXPECT_EQ(pg->tab.pLmdSBPosiDragDrop->property("Tag").toInt(), 0);
     open();
     EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "Türen lackieren");
+}
+
+TEST_F(PosiGrid, ATitleTakesTheTitleFontAndLosesItWhenItBecomesAPositionAgain) {
+    insert({.pkey = 2, .text = "Malerarbeiten"});
+    const JoxAppData ad;
+    ad.WriteString("PosTitel Font", "Schriftart", true, "DejaVu Sans");
+    ad.WriteInteger("PosTitel Font", "Grad", true, 14);
+    ad.WriteFloat("PosTitel Font", "Schriftgrad Fett", true, 1);
+    open();
+    g->setCurrentCell(1, 2);
+    auto format = [&] {
+        QTextDocument d;
+        widgets::rtfToDocument(pg->e.grid.cell(cText, 2), d);
+        QTextCursor c(&d);
+        c.movePosition(QTextCursor::NextCharacter);
+        return c.charFormat();
+    };
+    QTest::mouseClick(pg->tab.pLMDSBTitelH, Qt::LeftButton);
+    EXPECT_EQ(g->cell(cMeh, 2), "T*");
+    EXPECT_EQ(format().fontWeight(), QFont::Bold);
+    EXPECT_EQ(format().fontPointSize(), 14);
+    EXPECT_EQ(RtfNachText(pg->e.grid.cell(cText, 2)), "Malerarbeiten");
+    g->setCurrentCell(1, 2);
+    QTest::mouseClick(pg->tab.pLMDSBTitelH, Qt::LeftButton);
+    EXPECT_EQ(g->cell(cMeh, 2), "");
+    EXPECT_NE(format().fontWeight(), QFont::Bold);
 }
