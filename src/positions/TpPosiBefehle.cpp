@@ -25,6 +25,7 @@
 #include "foundationui/DialogPlacement.h"
 #include "positions/PosiPreise.h"
 #include "positions/PosiRegie.h"
+#include "positions/PosiSicherung.h"
 #include "positions/PosiSuchfenster.h"
 #include "positions/PosiUebernahme.h"
 #include "positions/TpFrmNachrechFaktor.h"
@@ -111,6 +112,8 @@ void TpPosiGrid::befehleVerbinden() {
     knopf(tab.pLmdSBPosiDragDrop, &TpPosiGrid::pLmdSBPosiDragDropClick);
     knopf(tab.pLmdSBPosiIGH, &TpPosiGrid::pLmdSBPosiIGHClick);
     knopf(tab.pLMDSBZuschlag, &TpPosiGrid::pLMDSBZuschlagClick);
+    pTimerPosTabSicherung.setSingleShot(true);
+    connect(&pTimerPosTabSicherung, &QTimer::timeout, this, [this] { sicher([this] { pTimerPosTabSicherungTimer(); }); });
     connect(tab.pLmdSBRechner, &QAbstractButton::clicked, this, [this] { sicher([this] { Rechner_starten("Dravin"); }); });
     connect(tab.pCBoxSopro, &QComboBox::activated, this, [this](int i) { sicher([&] { pCBoxSoproChange(i); }); });
     // The search window's take-over fills the engine of the grid on screen; the grid shows it after.
@@ -433,4 +436,36 @@ void TpPosiGrid::pLMDSBZuschlagClick() {
         g.setFocus();
         Posi_Zeile_zeigen();
     }
+}
+
+// --- snapshots ---------------------------------------------------------------------------------------
+
+void TpPosiGrid::Sicherung_vormerken() {
+    if (pTimerPosTabSicherung.isActive() || e.doc.alias.empty()) return;
+    const int minuten = std::max(1, JoxAppData().ReadInteger("Allgemein", "Debug3DBTimeDelta", 5));
+    pTimerPosTabSicherung.start(minuten * 60000);
+}
+
+void TpPosiGrid::pTimerPosTabSicherungTimer() {
+    if (e.doc.alias.empty()) return;
+    if (DokWerte_Sicherung_anlegen(e.doc).empty()) JoxLogfile::WriteLog("PosiGrid", "Sicherung", "fehlgeschlagen");
+}
+
+bool TpPosiGrid::Letzte_Sicherung_laden() {
+    if (g.isEditing()) g.hideEditor(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool ok = false;
+    try {
+        ok = DokWerte_Sicherung_laden(e);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    geaendert(false);
+    meldungenZeigen();
+    Zeigen();
+    Posi_Total_anzeigen();
+    Posi_Zeile_zeigen();
+    return ok;
 }

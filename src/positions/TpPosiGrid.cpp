@@ -971,6 +971,7 @@ void TpPosiGrid::checkBoxClick(int c, int r, bool state) {
 
 void TpPosiGrid::clickCell(int c, int r) {
     if (r < 1) return;
+    Sicherung_vormerken();
     e.PosiZeile = r;
     e.PosiSpalte = c;
     if (c == cMark) {

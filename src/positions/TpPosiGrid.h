@@ -94,6 +94,14 @@ public:
     void pLMDSBZuschlagClick();       // F8 in a time-and-material document
     void Katalog_anzeigen();
 
+    // --- snapshots of the working database ------------------------------------------------------
+    // Work in the grid arms the timer; when it fires, the next numbered copy is taken.
+    QTimer pTimerPosTabSicherung;
+    void Sicherung_vormerken();
+    void pTimerPosTabSicherungTimer();
+    // Puts the newest copy back and shows its rows; false when there is none or it failed.
+    bool Letzte_Sicherung_laden();
+
     // The engine's rows shown in the grid: only what changed since the last call is written.
     void Zeigen();
     void ZeigenSumme(int row);

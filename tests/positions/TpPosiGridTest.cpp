@@ -1006,3 +1006,21 @@ TEST_F(PosiGrid, ATitleTakesTheTitleFontAndLosesItWhenItBecomesAPositionAgain) {
     EXPECT_EQ(g->cell(cMeh, 2), "");
     EXPECT_NE(format().fontWeight(), QFont::Bold);
 }
+
+TEST_F(PosiGrid, AClickArmsTheSnapshotTimerAndTheNewestSnapshotCanBePutBack) {
+    open();
+    EXPECT_FALSE(pg->pTimerPosTabSicherung.isActive());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(cMenge, 1));
+    ASSERT_TRUE(pg->pTimerPosTabSicherung.isActive());
+    EXPECT_EQ(pg->pTimerPosTabSicherung.interval(), 5 * 60000);
+    pg->pTimerPosTabSicherung.start(1);  // as if the minutes had passed
+    const auto ordner = t.data / "Dokumente" / "Proj" / "Doc1";
+    QTRY_VERIFY(std::filesystem::exists(ordner / "DokWerte.3db_000001"));
+    // The rows are damaged afterwards; the snapshot brings them back.
+    exec("DELETE FROM JoxPosi");
+    open();
+    EXPECT_EQ(RtfNachText(g->cell(cText, 1)), "");
+    EXPECT_TRUE(pg->Letzte_Sicherung_laden());
+    EXPECT_EQ(RtfNachText(g->cell(cText, 1)), "Vorarbeiten");
+    EXPECT_EQ(g->cell(cTotal, 1), "160.00");
+}
