@@ -179,7 +179,8 @@ void TpPosiGrid::pSBArtikelClick() {
         tab.pSBArtikel->setProperty("ImageIndex", 5);
     });
     d->show();
-    const int r = std::max(1, e.PosiZeile);
+    const int r = std::clamp(g.row(), 1, std::max(1, g.rowCount() - 1));
+    e.PosiZeile = r;
     if (s.suchtext) s.suchtext(d, e.grid.cell(cPosNr, r));
     e.PosiSpalte = 1;
     tab.pSBArtikel->setProperty("Tag", 1);
@@ -310,6 +311,7 @@ void TpPosiGrid::pLMDPreiseAnpassenClick() {
 
 void TpPosiGrid::pLmdSBArtUeberClick() {
     if (g.isEditing()) g.hideEditor(true);
+    e.PosiZeile = std::clamp(g.row(), 1, std::max(1, g.rowCount() - 1));
     posi::Suchfenster& s = ArtikelSuchfenster();
     if (!s.artikelSuchtext) {
         ShowNotAvailableYet(&tab);

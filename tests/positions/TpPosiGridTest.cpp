@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QHeaderView>
 #include <QTest>
+#include <QLineEdit>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QMimeData>
@@ -1023,4 +1024,29 @@ TEST_F(PosiGrid, AClickArmsTheSnapshotTimerAndTheNewestSnapshotCanBePutBack) {
     EXPECT_TRUE(pg->Letzte_Sicherung_laden());
     EXPECT_EQ(RtfNachText(g->cell(cText, 1)), "Vorarbeiten");
     EXPECT_EQ(g->cell(cTotal, 1), "160.00");
+}
+
+TEST_F(PosiGrid, StoringTheCurrentPositionAsAnArticleAsksForItsSearchTextOnce) {
+    RegisterArticleForms();
+    insert({.pkey = 2, .posnr = "900", .ketyp = "S", .text = "Neuer Anstrich", .meh = "m2", .menge = 1, .preis = 22,
+            .total = 22});
+    open();
+    bild(w.get(), "positionen_tab.png");
+    g->setCurrentCell(1, 2);
+    std::string vorschlag;
+    onDialog = [&](QDialog* d) {
+        auto* le = d->findChild<QLineEdit*>("pESuchtext");
+        ASSERT_NE(le, nullptr);
+        vorschlag = le->text().toStdString();
+        le->setText("Anstrich neu");
+        dialogResult = QDialog::Accepted;
+    };
+    QTest::mouseClick(pg->tab.pLmdSBArtUeber, Qt::LeftButton);
+    EXPECT_EQ(vorschlag, "Neuer Anstrich");
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(80, "7", ""));
+    db::DataSet d = TpSQLitefrm::connection().select("SELECT SUCHTXT FROM ART_JoxRudud WHERE ARTNR1 = '900'");
+    TpSQLitefrm::CloseDataBase();
+    ASSERT_FALSE(d.isEmpty());
+    EXPECT_EQ(d.fieldByName("SUCHTXT").asString(), "Anstrich neu");
+    EXPECT_FALSE(g->checkBoxState(cMark, 2));
 }
