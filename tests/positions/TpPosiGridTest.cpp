@@ -108,6 +108,7 @@ protected:
         w = std::make_unique<HostWindow>();
         w->document.aKBezOrdner = "Proj";
         w->document.aAliasDoku = "Doc1";
+        w->document.RegieModus = regie_;
         w->resize(1300, 700);
         w->pages->setCurrentWidget(w->positions);
         w->show();
@@ -133,6 +134,7 @@ protected:
     }
 
     std::string extra_, preise_ = "10";
+    bool regie_ = false;  // the document opened is a time-and-material document
     std::unique_ptr<HostWindow> w;
     TpPosiGrid* pg = nullptr;
     widgets::StringGrid* g = nullptr;
@@ -1049,4 +1051,24 @@ TEST_F(PosiGrid, StoringTheCurrentPositionAsAnArticleAsksForItsSearchTextOnce) {
     ASSERT_FALSE(d.isEmpty());
     EXPECT_EQ(d.fieldByName("SUCHTXT").asString(), "Anstrich neu");
     EXPECT_FALSE(g->checkBoxState(cMark, 2));
+}
+
+TEST_F(PosiGrid, F8InATimeAndMaterialDocumentPutsTheSurchargeRowBelowTheArticle) {
+    insert({.pkey = 2, .posnr = "100", .ketyp = "S", .text = "Wand streichen", .meh = "m2", .menge = 2, .preis = 12.5,
+            .total = 25});
+    JoxAppData().WriteString("Regie", "AZuschlag", true, "Zuschlag Material");
+    open();
+    EXPECT_TRUE(pg->tab.pLMDSBZuschlag->isHidden());  // not in an ordinary document
+    key(Qt::Key_Down);
+    key(Qt::Key_F8);
+    EXPECT_EQ(g->cell(cPosNr, 3), "");  // nothing outside time-and-material documents
+    regie_ = true;
+    open();
+    EXPECT_FALSE(pg->tab.pLMDSBZuschlag->isHidden());
+    key(Qt::Key_Down);
+    ASSERT_EQ(at(), std::make_pair(1, 2));
+    key(Qt::Key_F8);
+    EXPECT_EQ(g->cell(cPosNr, 3), "100");
+    EXPECT_EQ(g->cell(cSpTxt, 3), "% Zuschlag Material");
+    EXPECT_EQ(at(), std::make_pair(int(cRabatt), 3));
 }
