@@ -39,6 +39,7 @@
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/RtfQt.h"
 #include "positions/PosiRegie.h"
+#include "positions/PosiSuchfenster.h"
 #include "positions/TpFrmPicGroesse.h"
 #include "positions/TpPosiPicker.h"
 #include "positions/Zahlformat.h"
@@ -904,9 +905,24 @@ void TpPosiGrid::validate(int c, int r, std::string& v, bool& valid) {
     Zeigen();
 }
 
-void TpPosiGrid::cellChanging(int oldCol, int, int newCol, int, bool&) {
+void TpPosiGrid::cellChanging(int oldCol, int, int newCol, int newRow, bool&) {
     e.PosiSpalte = newCol;
     PosiVorherigeSpalte = oldCol;
+    // The open search window follows the cursor: shown again in the first columns with the row's
+    // number, hidden further right when it closes by itself.
+    if (suche_ && SuchTag() > 0) {
+        const posi::Suchfenster& s = posi::ArtikelSuchfenster();
+        if (newCol <= cText) {
+            if (suche_->isHidden()) suche_->show();
+            tab.pSBArtikel->setProperty("Tag", 1);
+            if (s.filterAus) s.filterAus(suche_);
+            if (s.suchtext) s.suchtext(suche_, e.grid.cell(cPosNr, newRow));
+            g.setFocus();
+        } else if (JoxAppData().ReadBool("ArtikelSuche", "autoAufZu", false)) {
+            suche_->hide();
+            tab.pSBArtikel->setProperty("Tag", 2);
+        }
+    }
     tab.pLgesperrt->hide();
 }
 

@@ -850,6 +850,10 @@ TEST_F(PosiGrid, F4OpensTheArticleSearchBesideTheGridItsKeysSelectAndEnterTakesT
     EXPECT_EQ(g->cell(cPosNr, 2), gewaehlt);
     EXPECT_FALSE(RtfNachText(g->cell(cText, 2)).empty());
     EXPECT_EQ(g->col(), int(cMenge));
+    // Back in the number column the search field follows the row.
+    w->pESuchen->clear();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(cPosNr, 2));
+    EXPECT_EQ(w->pESuchen->text().toStdString(), gewaehlt);
     // The window's own OK takes the selected article into the grid's current row as well.
     key(Qt::Key_Down);
     g->setCurrentCell(1, 3);
