@@ -214,6 +214,8 @@ bool TpPosiGrid::suchfensterTaste(int& key, int c, int r, bool shift) {
         return true;
     }
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    // With the window hidden, Enter in the number column neither takes nor looks up: the grid has it.
+    if (enter && tag == 2 && c == cPosNr) return true;
     if (!enter || tag != 1 || (c != cPosNr && c != 2)) return false;
     if (g.isEditing()) g.hideEditor(true);
     key = 0;
