@@ -28,6 +28,7 @@ std::function<void()> Zahlkond_Standard_anlegen;
 std::function<void(int)> SetRegieMode;
 std::function<void()> LoadReportHeaders;
 std::function<std::string()> LastReportNumberText;
+std::function<std::int64_t()> CurrentReportNumber;
 std::function<void(int)> SelectReportInList;
 std::function<void(int)> ShowReportNumber;
 std::function<void()> Basisdaten_speichern;
@@ -60,6 +61,7 @@ void ResetHooks() {
     SetRegieMode = nullptr;
     LoadReportHeaders = nullptr;
     LastReportNumberText = nullptr;
+    CurrentReportNumber = nullptr;
     SelectReportInList = nullptr;
     ShowReportNumber = nullptr;
     Basisdaten_speichern = nullptr;

@@ -4,6 +4,7 @@
 // the seams to the subsystems that are not built yet (the README lists them): each a hook that
 // the subsystem owning it sets (services::Name = ...). An unset hook does nothing and gives its
 // neutral result (0, false, the empty text).
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@ extern std::function<void()> Zahlkond_Standard_anlegen;
 extern std::function<void(int on)> SetRegieMode;
 extern std::function<void()> LoadReportHeaders;
 extern std::function<std::string()> LastReportNumberText;
+extern std::function<std::int64_t()> CurrentReportNumber;  // the work report the positions show
 extern std::function<void(int report)> SelectReportInList;
 extern std::function<void(int report)> ShowReportNumber;
 extern std::function<void(int row)> SaveReportText;

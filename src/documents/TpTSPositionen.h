@@ -77,6 +77,12 @@ struct OpenDocument;
     X(QFrame, pPKatalog) \
     X(widgets::RichEdit, pRETemp) \
     X(QToolButton, pSBArtikel) \
+    X(QToolButton, pSBPKatalog) \
+    X(QLabel, pLPKatalog) \
+    X(QToolButton, pBBNummer) \
+    X(QToolButton, pBNachrechnen) \
+    X(QToolButton, pLMDSBZuschlag) \
+    X(QComboBox, pCBoxSopro) \
     X(QToolButton, pSBCopy) \
     X(QToolButton, pToolButton1) \
     X(QToolButton, pToolButton100) \

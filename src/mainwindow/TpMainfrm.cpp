@@ -315,7 +315,6 @@ void TpMainfrm::CreateControls() {
                        static_cast<QWidget*>(pTSAdressen->pCBGDe), static_cast<QWidget*>(pTSAdressen->pCBGFr), static_cast<QWidget*>(pTSAdressen->pCBGIt),
                        static_cast<QWidget*>(pTSAdressen->pCBZDe), static_cast<QWidget*>(pTSAdressen->pCBZFr), static_cast<QWidget*>(pTSAdressen->pCBZIt)})
         c->hide();
-    pTSPositionen->pAdvSGPosiB->setColCount(20);
 }
 
 void TpMainfrm::CreateTimers() {

@@ -9,6 +9,13 @@
 #include "masterdata/TpFrmArtikelSumme.h"
 #include "masterdata/TpFrmWerkzeugAngebot.h"
 #include "platform/widgets/StringGrid.h"
+#include "positions/PosiSuchfenster.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include "masterdata/TpFrmArteinstellung.h"
 #include "masterdata/TpFrmArtikel.h"
 #include "settings/Voreinst2Defaults.h"
@@ -38,6 +45,38 @@ void RegisterArticleForms() {
         w->FormActivate(liste);
         w->show();
     });
+    // The positions grid opens and steers the search window and the catalogue picker through these.
+    posi::Suchfenster& s = posi::ArtikelSuchfenster();
+    auto fenster = [](QDialog* d) { return static_cast<TpFrmArtSuchenCloud*>(d); };
+    s.erzeugen = [](QWidget* owner, const std::string& katalog) -> QDialog* {
+        artikel::aAktKatInt = katalog;
+        return new TpFrmArtSuchenCloud(owner, 1);
+    };
+    s.suchtext = [=](QDialog* d, const std::string& t) { fenster(d)->pESuchen->setText(QString::fromStdString(t)); };
+    s.zeileWaehlen = [=](QDialog* d, int key) { fenster(d)->Suchzeile_waehlen(key); };
+    s.taste = [=](QDialog* d, int key) {
+        QKeyEvent ev(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(fenster(d)->pESuchen, &ev);
+    };
+    s.uebernehmen = [=](QDialog* d) { fenster(d)->Artikel_uebernehmen(); };
+    s.passt = [=](QDialog* d, const std::string& t) {
+        return !fenster(d)->pRBNr1->isChecked() || t.empty() || artikel::aArtWahlNr.rfind(t, 0) == 0;
+    };
+    s.werkzeug = [=](QDialog* d, const std::string& nr) { fenster(d)->Werkzeug_anbieten(nr); };
+    s.filterAus = [=](QDialog* d) { fenster(d)->pAdvSGArtSuchen->clearFilter(); };
+    s.katalogWaehlen = [](QWidget* owner) {
+        return OpenPlacedDialog(owner, "TpFrmKatSuchen", "pFrmKatSuchen", false) == QDialog::Accepted ? artikel::aAktKatInt
+                                                                                                       : std::string();
+    };
+    s.artikelSuchtext = [](QWidget* owner, const std::string& nr, const std::string& vorschlag) {
+        TpFrmArtUebernehmen d(owner, artikel::aAktKatName);
+        d.pLMDSLArtNr->setText(QString::fromStdString(nr));
+        d.pESuchtext->setText(QString::fromStdString(vorschlag));
+        return ShowPlacedDialog(&d) == QDialog::Accepted ? d.pESuchtext->text().toStdString() : std::string();
+    };
+    // The grid on screen, unless an engine was handed over already.
+    if (!TpFrmArtSuchenCloud::Positionen())
+        TpFrmArtSuchenCloud::SetPositionen([] { return posi::ArtikelSuchfenster().engine ? posi::ArtikelSuchfenster().engine() : nullptr; });
     // The settings editor lays the factory captions down with the time-and-material options.
     Voreinst2Defaults::SetArticleMaskCaptionsWriter(&artmaske::Standardwerte_schreiben);
 }

@@ -38,6 +38,8 @@
 #include "platform/os/Paths.h"
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/RtfQt.h"
+#include "positions/PosiRegie.h"
+#include "positions/PosiSuchfenster.h"
 #include "positions/TpFrmPicGroesse.h"
 #include "positions/TpPosiPicker.h"
 #include "positions/Zahlformat.h"
@@ -198,6 +200,13 @@ void TpPosiGrid::anordnen() {
         pl->addWidget(gb);
     }
     gl->addWidget(preise, 2, 0, 1, 4);
+    auto* unten = new QWidget(&tab);
+    unten->setObjectName("pLmdButtonLeiste");
+    auto* ul = new QHBoxLayout(unten);
+    ul->setContentsMargins(0, 0, 0, 0);
+    befehleAnordnen(*ul);
+    ul->addStretch(1);
+    gl->addWidget(unten, 3, 0, 1, 4);
     preiseZeigen();
 
     markiert_ = new QMenu(&tab);
@@ -315,6 +324,10 @@ bool TpPosiGrid::eventFilter(QObject* o, QEvent* ev) {
     // Leaving the positions tab stores the open row; coming back sets the column titles.
     if (o == &tab && ev->type() == QEvent::Hide) sicher([this] { Speichern_beim_Verlassen(); });
     if (o == &tab && ev->type() == QEvent::Show) sicher([this] { Posi_Spaltentitel_setzen(); });
+    if (o == tab.pLPKatalog && ev->type() == QEvent::MouseButtonRelease) {
+        sicher([this] { Katalog_waehlen(); });
+        return true;
+    }
     if (ev->type() == QEvent::MouseButtonRelease)
         for (int n = 1; n <= 10; ++n)
             if (o == Gruppe(n) || o == Preis(n)) {
@@ -337,6 +350,7 @@ void TpPosiGrid::verbinden() {
     knopf(tab.pLMDSBTitelU, &TpPosiGrid::pLMDSBTitelUClick);
     knopf(tab.pLMDSBTitelH, &TpPosiGrid::pLMDSBTitelHClick);
     knopf(tab.pLMDExcelExport, &TpPosiGrid::pLMDExcelExportClick);
+    befehleVerbinden();
 
     g.onKeyDown = [this](int& k, Qt::KeyboardModifiers m) { sicher([&] { keyDown(k, m); }); };
     g.onKeyUp = [this](int k, Qt::KeyboardModifiers m) { sicher([&] { keyUp(k, m); }); };
@@ -634,8 +648,13 @@ void TpPosiGrid::preiseZeigen() {
 
 void TpPosiGrid::Posi_Dokument_laden() {
     dokumentSetzen();
+    // A time-and-material document shows the rows of its current work report.
+    e.rapNr = e.RegieDoku && services::CurrentReportNumber ? static_cast<int>(services::CurrentReportNumber()) : 0;
     e.PositionenSichtbar = true;
     katalogLesen();
+    if (e.katalogLabel.empty()) e.katalogLabel = e.w.katalogName;
+    Katalog_anzeigen();
+    tab.pLMDSBZuschlag->setVisible(e.RegieDoku);
     g.hideEditor(false);
     e.Posi_Dokument_laden();
     geaendert(false);
@@ -886,9 +905,24 @@ void TpPosiGrid::validate(int c, int r, std::string& v, bool& valid) {
     Zeigen();
 }
 
-void TpPosiGrid::cellChanging(int oldCol, int, int newCol, int, bool&) {
+void TpPosiGrid::cellChanging(int oldCol, int, int newCol, int newRow, bool&) {
     e.PosiSpalte = newCol;
     PosiVorherigeSpalte = oldCol;
+    // The open search window follows the cursor: shown again in the first columns with the row's
+    // number, hidden further right when it closes by itself.
+    if (suche_ && SuchTag() > 0) {
+        const posi::Suchfenster& s = posi::ArtikelSuchfenster();
+        if (newCol <= cText) {
+            if (suche_->isHidden()) suche_->show();
+            tab.pSBArtikel->setProperty("Tag", 1);
+            if (s.filterAus) s.filterAus(suche_);
+            if (s.suchtext) s.suchtext(suche_, e.grid.cell(cPosNr, newRow));
+            g.setFocus();
+        } else if (JoxAppData().ReadBool("ArtikelSuche", "autoAufZu", false)) {
+            suche_->hide();
+            tab.pSBArtikel->setProperty("Tag", 2);
+        }
+    }
     tab.pLgesperrt->hide();
 }
 
@@ -953,6 +987,7 @@ void TpPosiGrid::checkBoxClick(int c, int r, bool state) {
 
 void TpPosiGrid::clickCell(int c, int r) {
     if (r < 1) return;
+    Sicherung_vormerken();
     e.PosiZeile = r;
     e.PosiSpalte = c;
     if (c == cMark) {
@@ -1144,6 +1179,7 @@ void TpPosiGrid::keyDown(int& key, Qt::KeyboardModifiers mods) {
         key = 0;
         return;
     }
+    if (suchfensterTaste(key, c, r, shift)) return;
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     auto zeigen = [&] {
         key = 0;
@@ -1213,7 +1249,7 @@ void TpPosiGrid::keyDown(int& key, Qt::KeyboardModifiers mods) {
             return;
         case Qt::Key_F4:
             key = 0;
-            ShowNotAvailableYet(&tab);
+            if (c == cPosNr) pSBArtikelClick();
             return;
         case Qt::Key_F2:
             key = 0;
@@ -1224,10 +1260,24 @@ void TpPosiGrid::keyDown(int& key, Qt::KeyboardModifiers mods) {
             pBBZeileDelClick();
             return;
         case Qt::Key_F5:
-        case Qt::Key_F8:
+            // A new work report belongs to the reports, which this grid cannot reach yet.
             if (istRegie()) {
                 key = 0;
+                Suche_schliessen();
                 ShowNotAvailableYet(&tab);
+            }
+            return;
+        case Qt::Key_F8:
+            if (istRegie() && c == cPosNr) {
+                key = 0;
+                if (g.isEditing()) g.hideEditor(true);
+                e.PosiZeile = r;
+                if (Posi_Zuschlag_einfuegen(e)) {
+                    geaendert(true);
+                    Zeigen();
+                    g.setFocus();
+                    Posi_Zeile_zeigen();
+                }
             }
             return;
         default: break;
@@ -1522,6 +1572,37 @@ void TpPosiGrid::pLmdSBSummeHClick() {
     Posi_Zeile_zeigen();
 }
 
+
+// The fonts of a row made a title (or back to a position): name and size from the title font
+// settings, the styles from their switches; the row's text is restyled as a whole.
+void TpPosiGrid::titelSchrift(int r, int level, bool zurueck) {
+    const JoxAppData ad;
+    const std::string sek = zurueck ? "Posi Font" : level == 1 ? "PosTitel Font" : "PosUntertitel Font";
+    const std::string name = ad.ReadString(sek, "Schriftart", "");
+    const int grad = ad.ReadInteger(sek, "Grad", 0);
+    QTextDocument d;
+    widgets::rtfToDocument(e.grid.cell(cText, r), d);
+    QTextCursor c(&d);
+    c.select(QTextCursor::Document);
+    QTextCharFormat f;
+    if (!name.empty()) f.setFontFamilies({QString::fromStdString(name)});
+    if (grad > 0) f.setFontPointSize(grad);
+    auto an = [&](const char* key) { return !zurueck && ad.ReadFloat(sek, key) == 1; };
+    f.setFontWeight(an("Schriftgrad Fett") ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(an("Schriftgrad Kursiv"));
+    f.setFontUnderline(an("Schriftgrad Unterstrichen"));
+    c.mergeCharFormat(f);
+    e.grid.setCell(cText, r, widgets::documentToRtf(d));
+    e.ZeilenhoeheGesperrt = false;
+    e.Posi_RowHoehe_bestimmen(r);
+}
+
+bool TpPosiGrid::istTitelZeile(int r) const {
+    const std::string u = cp1252::upper(e.grid.cell(cMeh, r));
+    return u.find("T*") != std::string::npos ||
+           (!e.w.titelwort.empty() && u.find(cp1252::upper(e.w.titelwort)) != std::string::npos);
+}
+
 void TpPosiGrid::pLMDSBTitelUClick() {
     JoxLogfile::ShowVideoTopic("POSI27");
     const bool vorher = e.PosiNachLadenSpeichern;
@@ -1534,7 +1615,8 @@ void TpPosiGrid::pLMDSBTitelUClick() {
     g.hideEditor(true);
     e.PosiZeile = std::max(1, g.row());
     e.PosiSpalte = cText;
-    e.Posi_Titel_einfuegen(level);
+    const bool zurueck = istTitelZeile(e.PosiZeile) && level == 11;
+    if (e.Posi_Titel_einfuegen(level)) titelSchrift(e.PosiZeile, level, zurueck);
     e.grid.at(cText, e.PosiZeile).farbe = markFarbe();
     meldungenZeigen();
     Zeigen();
@@ -1548,7 +1630,8 @@ void TpPosiGrid::pLMDSBTitelHClick() {
     g.hideEditor(true);
     e.PosiZeile = std::max(1, g.row());
     e.PosiSpalte = cText;
-    e.Posi_Titel_einfuegen(1);
+    const bool zurueck = istTitelZeile(e.PosiZeile);
+    if (e.Posi_Titel_einfuegen(1)) titelSchrift(e.PosiZeile, 1, zurueck);
     e.grid.at(cText, e.PosiZeile).farbe = markFarbe();
     e.PosiNachLadenSpeichern = vorher;
     meldungenZeigen();

@@ -2,7 +2,9 @@
 // The positions grid of the positions tab: the engine's rows (posi::Positionen) shown in the tab's
 // string grid pAdvSGPosiB, its editors, keys, row commands and the quick-price panels. The engine
 // holds the rows; the grid shows them and hands every typed value back before the engine works.
+#include <QDialog>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -74,6 +76,32 @@ public:
     void pTimerPreise1_6Timer();
     void Speichern_beim_Verlassen();  // leaving the grid
 
+    // --- article, catalogue and tool commands ------------------------------------------------------
+    void pSBArtikelClick();           // F4: opens or closes the article search window
+    void Suche_schliessen();
+    int SuchTag() const;              // 0 closed, 1 open and shown, 2 open but hidden
+    QDialog* Suchfenster() const { return suche_; }
+    void pLmdSBArtUeberClick();       // the ticked positions into the catalogue as articles
+    void Katalog_waehlen();           // the catalogue picker
+    void pSBPKatalogClick();
+    void pLMDPreiseAnpassenClick();
+    void pBNachrechnenClick();
+    void pBBNummerClick();
+    void pLmdSBPosiDragDropClick();
+    void pLmdSBPosiIGHClick();
+    void Rechner_starten(const char* programm);
+    void pCBoxSoproChange(int index);
+    void pLMDSBZuschlagClick();       // F8 in a time-and-material document
+    void Katalog_anzeigen();
+
+    // --- snapshots of the working database ------------------------------------------------------
+    // Work in the grid arms the timer; when it fires, the next numbered copy is taken.
+    QTimer pTimerPosTabSicherung;
+    void Sicherung_vormerken();
+    void pTimerPosTabSicherungTimer();
+    // Puts the newest copy back and shows its rows; false when there is none or it failed.
+    bool Letzte_Sicherung_laden();
+
     // The engine's rows shown in the grid: only what changed since the last call is written.
     void Zeigen();
     void ZeigenSumme(int row);
@@ -124,6 +152,12 @@ private:
     void einfuegenAusZwischenablage();
     void bildEinfuegen(int col, int row, const std::filesystem::path& file, bool& allow);
 
+    void titelSchrift(int r, int level, bool zurueck);
+    bool istTitelZeile(int r) const;
+    void befehleVerbinden();
+    void befehleAnordnen(QHBoxLayout& strip);
+    bool suchfensterTaste(int& key, int c, int r, bool shift);
+    QPointer<QDialog> suche_;
     std::vector<posi::Zeile> shown_;  // what the grid shows of each engine row
     std::array<QLabel*, 10> meh_{};
     std::array<QLabel*, 10> preis_{};

@@ -25,10 +25,16 @@ void RegisterPositionenForms() {
     services::Posi_Zeile_zeigen = [] { aufGrid([](TpPosiGrid& g) { g.Posi_Zeile_zeigen(); }); };
     services::Posi_Zeile_merken = [](int r, int c) { aufGrid([&](TpPosiGrid& g) { g.Posi_Zeile_merken(r, c); }); };
     services::Posi_Zeilenhoehen_umschalten = [] { aufGrid([](TpPosiGrid& g) { g.Posi_Zeilenhoehen_umschalten(); }); };
-    // The catalogue of the current row; choosing one in the catalogue picker (mode 1) is the
-    // catalogue window's, which is not built yet.
+    // Mode 1: the user picks the catalogue; otherwise the catalogue of the current row.
     services::Posi_Katalog_bestimmen = [](int m) {
-        if (m != 1) aufGrid([&](TpPosiGrid& g) { g.e.Posi_Katalog_bestimmen(m); });
+        aufGrid([&](TpPosiGrid& g) {
+            if (m == 1) {
+                g.Katalog_waehlen();
+            } else {
+                g.e.Posi_Katalog_bestimmen(m);
+                g.Katalog_anzeigen();
+            }
+        });
     };
     services::Posi_Totale_DB_rechnen = [] { aufGrid([](TpPosiGrid& g) { g.Posi_Totale_DB_rechnen(); }); };
 }

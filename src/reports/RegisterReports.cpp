@@ -4,6 +4,7 @@
 #include "documents/DocumentWindow.h"
 #include "documents/Services.h"
 #include "foundationui/DialogPlacement.h"
+#include "reports/RapportDaten.h"
 #include "reports/RapportDialoge.h"
 #include "reports/TpTSRapport.h"
 
@@ -23,6 +24,7 @@ void RegisterReports() {
                 rows.emplace_back(t->pAdvSGRapportListeK->cell(1, r), t->pAdvSGRapportListeK->cell(2, r));
         return new TpFrmRapportAuswahlPrn(owner, rows);
     });
+    services::CurrentReportNumber = [] { return rapport::CurrentReportNumber(); };
     services::SetRegieMode = [](int on) { if (auto* t = tab()) t->SetRegieMode(on); };
     services::LoadReportHeaders = [] { if (auto* t = tab()) t->LoadReportHeaders(); };
     services::LastReportNumberText = []() -> std::string { auto* t = tab(); return t ? t->LastReportNumberText() : ""; };

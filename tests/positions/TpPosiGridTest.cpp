@@ -14,6 +14,9 @@
 #include <QToolButton>
 #include <QHeaderView>
 #include <QTest>
+#include <QLineEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QMimeData>
 #include <QSpinBox>
 #include <QDialogButtonBox>
@@ -27,6 +30,17 @@
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
 #include "foundationui/DialogPlacement.h"
+#include "foundation/IniTexte.h"
+#include "positions/TpFrmNachrechFaktor.h"
+#include "positions/TpFrmNummerierung.h"
+#include "positions/TpFrmPosiDragDrop.h"
+#include "positions/TpFrmPosiKatPreiseAnpassen.h"
+#include "masterdata/Artikel.h"
+#include "masterdata/RegisterMasterdata.h"
+#include "masterdata/TpFrmArtSuchenCloud.h"
+#include "masterdata/TpFrmKatSuchen.h"
+#include "positions/PosiSuchfenster.h"
+#include "platform/widgets/RtfQt.h"
 #include "positions/TpPosiGrid.h"
 #include "positions/TpRegisterPositionen.h"
 
@@ -69,10 +83,13 @@ protected:
         services::ResetHooks();
         JoxMessage::SetPresenter({});
         SetDialogShowHook({});
+        posi::ArtikelSuchfenster() = {};
+        TpFrmArtSuchenCloud::SetPositionen({});
         PosiTenant::TearDown();
     }
-    void article(const std::string& nr, std::map<int, std::pair<std::string, double>> cols, const std::string& text) {
-        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(80, "7", ""));
+    void article(const std::string& nr, std::map<int, std::pair<std::string, double>> cols, const std::string& text,
+                 const std::string& katalog = "7") {
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(80, katalog, ""));
         TpSQLitefrm::CreateTable(80);
         db::Connection& c = TpSQLitefrm::connection();
         ASSERT_TRUE(c.exec("INSERT INTO ART_JoxRudud (ARTNR1, TYP, ARTTXT, MWST1, VERBAND) VALUES (?1, 1, ?2, 0, 1)",
@@ -91,6 +108,7 @@ protected:
         w = std::make_unique<HostWindow>();
         w->document.aKBezOrdner = "Proj";
         w->document.aAliasDoku = "Doc1";
+        w->document.RegieModus = regie_;
         w->resize(1300, 700);
         w->pages->setCurrentWidget(w->positions);
         w->show();
@@ -116,6 +134,7 @@ protected:
     }
 
     std::string extra_, preise_ = "10";
+    bool regie_ = false;  // the document opened is a time-and-material document
     std::unique_ptr<HostWindow> w;
     TpPosiGrid* pg = nullptr;
     widgets::StringGrid* g = nullptr;
@@ -719,3 +738,341 @@ TEST_F(PosiGrid, TheSettingLimitsTheQuickPricePanels) {
 }
 
 }  // namespace
+
+namespace {
+void bild(QWidget* w, const char* name) {
+    std::filesystem::create_directories("/tmp/shots-posdlg");
+    w->grab().save(QString("/tmp/shots-posdlg/") + name);
+}
+}  // namespace
+
+TEST_F(PosiGrid, TheNumberingDialogPreviewsAndNumbersTheRowsFromTheCurrentOne) {
+    insert({.pkey = 2, .ketyp = "S", .text = "Wand", .meh = "m2", .menge = 1, .preis = 10, .total = 10});
+    insert({.pkey = 3, .fall = 777, .text = "Zwischentotal", .meh = "Z**"});
+    insert({.pkey = 4, .ketyp = "S", .text = "Decke", .meh = "m2", .menge = 1, .preis = 10, .total = 10});
+    open();
+    onDialog = [&](QDialog* d) {
+        auto* n = qobject_cast<TpFrmNummerierung*>(d);
+        ASSERT_NE(n, nullptr);
+        d->show();
+        // The first run writes the designed formats.
+        EXPECT_EQ(n->pSEHaupt->value(), 3);
+        EXPECT_TRUE(n->pCBoxHaupt->isChecked());
+        n->pEStart->selectAll();
+        QTest::keyClicks(n->pEStart, "1");
+        EXPECT_TRUE(n->pMemoNr->toPlainText().startsWith("001\n002\n003"));
+        QTest::mouseClick(n->pLMDCheckGroupTitel[0], Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(n->pMemoNr->toPlainText().toStdString(),
+                  "001\n002\n003\n004\n005\n005.001\n005.002\n005.003\n005.003.01\n005.003.02");
+        bild(d, "nummerierung.png");
+        // Items 0 and 2 exclude each other, with a notice.
+        QTest::mouseClick(n->pLMDCheckGroupTitel[2], Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_FALSE(n->pLMDCheckGroupTitel[0]->isChecked());
+        EXPECT_TRUE(n->pLMDCheckGroupTitel[2]->isChecked());
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back().rfind(IniTexte::Text("T_1069"), 0), 0u) << messages.back();
+        QTest::mouseClick(n->pLMDCheckGroupTitel[2], Qt::LeftButton, {}, QPoint(5, 5));
+        // Enter in the start field does not run the numbering.
+        QTest::keyClick(n->pEStart, Qt::Key_Return);
+        EXPECT_EQ(g->cell(cPosNr, 1), "");
+        QTest::mouseClick(n->pBBok, Qt::LeftButton);
+        EXPECT_EQ(messages.back().rfind(IniTexte::Text("T_3045"), 0), 0u) << messages.back();
+        EXPECT_TRUE(d->isVisible());  // stays open for another run
+        QTest::mouseClick(n->pBBzurueck, Qt::LeftButton);
+    };
+    QTest::mouseClick(pg->tab.pBBNummer, Qt::LeftButton);
+    ASSERT_EQ(dialogs, std::vector<std::string>{"pFrmNummerierung"});
+    EXPECT_EQ(g->cell(cPosNr, 1), "001");
+    EXPECT_EQ(g->cell(cPosNr, 2), "002");
+    EXPECT_EQ(g->cell(cPosNr, 3), "");  // the subtotal keeps no number
+    EXPECT_EQ(g->cell(cPosNr, 4), "003");
+    EXPECT_EQ(storedOf("POSNR", 4), "003");
+    // The choices are kept for the next time.
+    EXPECT_FALSE(JoxAppData().ReadBool("Nummerierung", "TitelMeccano0", true));
+    EXPECT_EQ(JoxAppData().ReadInteger("Nummerierung", "HauptNr", 0), 3);
+}
+
+TEST_F(PosiGrid, TheFactorDialogRecalculatesEveryPriceAndRefusesZero) {
+    open();
+    onDialog = [&](QDialog* d) {
+        auto* f = qobject_cast<TpFrmNachrechFaktor*>(d);
+        ASSERT_NE(f, nullptr);
+        d->show();
+        EXPECT_EQ(f->pEdit->text(), "1.00");
+        f->pEdit->selectAll();
+        QTest::keyClicks(f->pEdit, "0");
+        QTest::mouseClick(f->pBBok, Qt::LeftButton);
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back().rfind(IniTexte::Text("T_9940"), 0), 0u) << messages.back();
+        EXPECT_TRUE(d->isVisible());
+        f->pEdit->selectAll();
+        QTest::keyClicks(f->pEdit, "1.05");
+        QTest::keyClick(f->pEdit, Qt::Key_Return);  // moves on, as Tab does
+        EXPECT_TRUE(d->isVisible());
+        QTest::mouseClick(f->pBBok, Qt::LeftButton);
+    };
+    QTest::mouseClick(pg->tab.pBNachrechnen, Qt::LeftButton);
+    ASSERT_EQ(dialogs, std::vector<std::string>{"pFrmNachrechFaktor"});
+    EXPECT_EQ(g->cell(cPreis, 1), "84.00");
+    EXPECT_EQ(g->cell(cTotal, 1), "168.00");
+    EXPECT_EQ(storedOf("PREIS", 1), "84");
+    // Back leaves every price as it is.
+    onDialog = [&](QDialog* d) {
+        d->show();
+        QTest::mouseClick(qobject_cast<TpFrmNachrechFaktor*>(d)->pBBzurueck, Qt::LeftButton);
+    };
+    QTest::mouseClick(pg->tab.pBNachrechnen, Qt::LeftButton);
+    EXPECT_EQ(g->cell(cPreis, 1), "84.00");
+}
+
+TEST_F(PosiGrid, F4OpensTheArticleSearchBesideTheGridItsKeysSelectAndEnterTakesTheArticle) {
+    RegisterArticleForms();
+    open();
+    key(Qt::Key_Down);
+    ASSERT_EQ(at(), std::make_pair(1, 2));
+    key(Qt::Key_F4);
+    QDialog* s = pg->Suchfenster();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(s->objectName(), "pFrmArtSuchenCloud");
+    EXPECT_EQ(pg->SuchTag(), 1);
+    EXPECT_EQ(pg->tab.pSBArtikel->property("ImageIndex").toInt(), 19);
+    auto* w = qobject_cast<TpFrmArtSuchenCloud*>(s);
+    ASSERT_NE(w, nullptr);
+    QTest::qWait(50);
+    // Down in the number column moves the search window's selection, not the grid's cursor.
+    key(Qt::Key_Down);
+    EXPECT_EQ(at(), std::make_pair(1, 2));
+    const std::string gewaehlt = artikel::aArtWahlNr;
+    ASSERT_FALSE(gewaehlt.empty());
+    key(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->cell(cPosNr, 2), gewaehlt);
+    EXPECT_FALSE(RtfNachText(g->cell(cText, 2)).empty());
+    EXPECT_EQ(g->col(), int(cMenge));
+    // Back in the number column the search field follows the row.
+    w->pESuchen->clear();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(cPosNr, 2));
+    EXPECT_EQ(w->pESuchen->text().toStdString(), gewaehlt);
+    // The window's own OK takes the selected article into the grid's current row as well.
+    key(Qt::Key_Down);
+    g->setCurrentCell(1, 3);
+    pg->e.PosiZeile = 3;
+    QTest::mouseClick(w->pBBok, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(g->cell(cPosNr, 3).empty());
+    // F4 again closes it.
+    g->setFocus();
+    g->setCurrentCell(1, 4);
+    key(Qt::Key_F4);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pg->SuchTag(), 0);
+    EXPECT_EQ(pg->tab.pSBArtikel->property("ImageIndex").toInt(), 5);
+    EXPECT_TRUE(!pg->Suchfenster() || !pg->Suchfenster()->isVisible());
+    // Typed and stored as the grid stores.
+    open();
+    EXPECT_EQ(g->cell(cPosNr, 2), gewaehlt);
+}
+
+TEST_F(PosiGrid, TheCatalogueLabelOpensThePickerAndACancelKeepsTheCatalogue) {
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(15, "", ""));
+    TpSQLitefrm::CreateTable(15);
+    for (auto [nr, name] : {std::pair{"7", "Hausliste"}, {"9", "Sopro Farben"}})
+        ASSERT_TRUE(TpSQLitefrm::connection().exec("INSERT INTO JoxTable (KT_KATNR, KT_KATNAME, KT_KATTYP) VALUES (?1, ?2, 0)",
+                                                   {{1, nr}, {2, name}}));
+    TpSQLitefrm::CloseDataBase();
+    RegisterCatalogueForms();
+    RegisterArticleForms();
+    open();
+    EXPECT_EQ(pg->tab.pLPKatalog->text(), "Hausliste");
+    bool picker = false;
+    onDialog = [&](QDialog* d) { picker = qobject_cast<TpFrmKatSuchen*>(d) != nullptr; };
+    QTest::mouseClick(pg->tab.pLPKatalog, Qt::LeftButton);
+    EXPECT_TRUE(picker);
+    EXPECT_EQ(pg->e.w.katalog, "7");
+    EXPECT_EQ(pg->tab.pLPKatalog->text(), "Hausliste");
+    // Chosen: the new catalogue with its name, and the Sopro levels for a Sopro catalogue.
+    onDialog = [&](QDialog*) {
+        artikel::aAktKatInt = "9";
+        dialogResult = QDialog::Accepted;
+    };
+    services::Posi_Katalog_bestimmen(1);
+    EXPECT_EQ(pg->e.w.katalog, "9");
+    EXPECT_EQ(pg->tab.pLPKatalog->text(), "Sopro Farben");
+    EXPECT_FALSE(pg->tab.pCBoxSopro->isHidden());
+    pg->tab.pCBoxSopro->setCurrentIndex(2);
+    emit pg->tab.pCBoxSopro->activated(2);
+    EXPECT_EQ(JoxAppData().ReadInteger("Regie", "PrimKE7", 0), 4);
+}
+
+TEST_F(PosiGrid, RepricingTakesThePricesOfTheChosenCatalogueIntoTheGrid) {
+    article("100", {{1, {"m2", 15}}}, "Wand streichen", "8");
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(15, "", ""));
+    TpSQLitefrm::CreateTable(15);
+    for (auto [nr, name] : {std::pair{"7", "Hausliste"}, {"8", "Neue Preise"}})
+        ASSERT_TRUE(TpSQLitefrm::connection().exec("INSERT INTO JoxTable (KT_KATNR, KT_KATNAME, KT_KATTYP) VALUES (?1, ?2, 0)",
+                                                   {{1, nr}, {2, name}}));
+    TpSQLitefrm::CloseDataBase();
+    insert({.pkey = 2, .spnr = 1, .posnr = "100", .ketyp = "S", .text = "Wand streichen", .meh = "m2", .katalog = "7",
+            .menge = 2, .preis = 12.5, .total = 25});
+    RegisterCatalogueForms();
+    RegisterArticleForms();
+    open();
+    ASSERT_EQ(g->cell(cPreis, 2), "12.50");
+    onDialog = [&](QDialog* d) {
+        if (qobject_cast<TpFrmKatSuchen*>(d)) {
+            artikel::aAktKatInt = "8";
+            dialogResult = QDialog::Accepted;
+            return;
+        }
+        auto* p = qobject_cast<TpFrmPosiKatPreiseAnpassen*>(d);
+        ASSERT_NE(p, nullptr);
+        d->show();
+        EXPECT_TRUE(p->pPSoll->text().isEmpty());
+        QTest::mouseClick(p->pSBSoll, Qt::LeftButton);
+        EXPECT_EQ(p->pPSoll->text(), "Neue Preise");
+        bild(d, "preise_anpassen.png");
+        answers.push_back(JoxMessage::kYes);
+        QTest::mouseClick(p->pBBok, Qt::LeftButton);
+        EXPECT_EQ(p->result(), QDialog::Accepted);
+    };
+    QTest::mouseClick(pg->tab.pLMDPreiseAnpassen, Qt::LeftButton);
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"pFrmPosiKatPreiseAnpassen", ""}));
+    EXPECT_EQ(g->cell(cPreis, 2), "15.00");
+    EXPECT_EQ(g->cell(cKatalog, 2), "8");
+    EXPECT_EQ(storedOf("PREIS", 2), "15");
+    EXPECT_EQ(pg->tab.pLPKatalog->text(), "Neue Preise");
+    EXPECT_EQ(JoxAppData().ReadString("Artikel", "AktKatInt", ""), "8");
+}
+
+TEST_F(PosiGrid, TheTakeOverWindowListsAnotherDocumentAndCopiesTheMarkedRowsBelowTheCursor) {
+    std::filesystem::create_directories(t.data / "Dokumente" / "Proj" / "Doc2");
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "Proj", "Doc2"));
+    TpSQLitefrm::CreateTable(32);
+    for (auto [k, text, rap] : {std::tuple{1, "Fenster streichen", 0}, {2, "Türen lackieren", 0}, {3, "Rapportzeile", 4}})
+        ASSERT_TRUE(TpSQLitefrm::connection().exec(
+            "INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, PICHOEHE, MEH, MENGE, PREIS, TOTAL, FALL, MWSTTYP, "
+            "AUSMASS) VALUES (?1, ?2, '', 'S', ?3, 1, 'St', 3, 20, 60, 0, 'A', '1')",
+            {{1, k}, {2, rap}, {3, Base64Encode(cp1252::fromUtf8(text))}}));
+    TpSQLitefrm::CloseDataBase();
+    open();
+    QTest::mouseClick(pg->tab.pLmdSBPosiDragDrop, Qt::LeftButton);
+    auto* d = w->findChild<TpFrmPosiDragDrop*>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    QTest::mouseClick(pg->tab.pLmdSBPosiDragDrop, Qt::LeftButton);  // one window only
+    EXPECT_EQ(w->findChildren<TpFrmPosiDragDrop*>().size(), 1u);
+    d->pEGruppe->setText("Projekt");
+    d->pEDoku->setText("Zweites Dokument");
+    d->Dokument_lesen({"Proj", "Doc2", false});
+    widgets::StringGrid* l = d->pAdvSGDragDrop;
+    EXPECT_EQ(l->cell(cText, 1), "Fenster streichen");
+    EXPECT_EQ(l->cell(cText, 2), "Türen lackieren");
+    EXPECT_NE(l->cell(cText, 3), "Rapportzeile");  // only report 0 is offered
+    EXPECT_EQ(::Dokument().aAliasDoku, "Doc1");      // the open document stays the open one
+    // The user ticks the second row and presses OK, answering Yes.
+    const QRect box = l->visualRect(l->model()->index(1, 0));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, box.center());
+    ASSERT_TRUE(d->liste.liste.row(2).mark.an);
+    bild(d, "uebernahme.png");
+    answers.push_back(JoxMessage::kYes);
+    QTest::mouseClick(d->pBBok, Qt::LeftButton);
+    EXPECT_EQ(RtfNachText(g->cell(cText, 1)), "Vorarbeiten");
+    EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "Türen lackieren");
+    EXPECT_EQ(g->cell(cTotal, 2), "60.00");
+    EXPECT_NE(g->floats(cPKey, 2), 1.0);  // a key of its own in this document
+    d->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pg->tab.pLmdSBPosiDragDrop->property("Tag").toInt(), 0);
+    open();
+    EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "Türen lackieren");
+}
+
+TEST_F(PosiGrid, ATitleTakesTheTitleFontAndLosesItWhenItBecomesAPositionAgain) {
+    insert({.pkey = 2, .text = "Malerarbeiten"});
+    const JoxAppData ad;
+    ad.WriteString("PosTitel Font", "Schriftart", true, "DejaVu Sans");
+    ad.WriteInteger("PosTitel Font", "Grad", true, 14);
+    ad.WriteFloat("PosTitel Font", "Schriftgrad Fett", true, 1);
+    open();
+    g->setCurrentCell(1, 2);
+    auto format = [&] {
+        QTextDocument d;
+        widgets::rtfToDocument(pg->e.grid.cell(cText, 2), d);
+        QTextCursor c(&d);
+        c.movePosition(QTextCursor::NextCharacter);
+        return c.charFormat();
+    };
+    QTest::mouseClick(pg->tab.pLMDSBTitelH, Qt::LeftButton);
+    EXPECT_EQ(g->cell(cMeh, 2), "T*");
+    EXPECT_EQ(format().fontWeight(), QFont::Bold);
+    EXPECT_EQ(format().fontPointSize(), 14);
+    EXPECT_EQ(RtfNachText(pg->e.grid.cell(cText, 2)), "Malerarbeiten");
+    g->setCurrentCell(1, 2);
+    QTest::mouseClick(pg->tab.pLMDSBTitelH, Qt::LeftButton);
+    EXPECT_EQ(g->cell(cMeh, 2), "");
+    EXPECT_NE(format().fontWeight(), QFont::Bold);
+}
+
+TEST_F(PosiGrid, AClickArmsTheSnapshotTimerAndTheNewestSnapshotCanBePutBack) {
+    open();
+    EXPECT_FALSE(pg->pTimerPosTabSicherung.isActive());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(cMenge, 1));
+    ASSERT_TRUE(pg->pTimerPosTabSicherung.isActive());
+    EXPECT_EQ(pg->pTimerPosTabSicherung.interval(), 5 * 60000);
+    pg->pTimerPosTabSicherung.start(1);  // as if the minutes had passed
+    const auto ordner = t.data / "Dokumente" / "Proj" / "Doc1";
+    QTRY_VERIFY(std::filesystem::exists(ordner / "DokWerte.3db_000001"));
+    // The rows are damaged afterwards; the snapshot brings them back.
+    exec("DELETE FROM JoxPosi");
+    open();
+    EXPECT_EQ(RtfNachText(g->cell(cText, 1)), "");
+    EXPECT_TRUE(pg->Letzte_Sicherung_laden());
+    EXPECT_EQ(RtfNachText(g->cell(cText, 1)), "Vorarbeiten");
+    EXPECT_EQ(g->cell(cTotal, 1), "160.00");
+}
+
+TEST_F(PosiGrid, StoringTheCurrentPositionAsAnArticleAsksForItsSearchTextOnce) {
+    RegisterArticleForms();
+    insert({.pkey = 2, .posnr = "900", .ketyp = "S", .text = "Neuer Anstrich", .meh = "m2", .menge = 1, .preis = 22,
+            .total = 22});
+    open();
+    bild(w.get(), "positionen_tab.png");
+    g->setCurrentCell(1, 2);
+    std::string vorschlag;
+    onDialog = [&](QDialog* d) {
+        auto* le = d->findChild<QLineEdit*>("pESuchtext");
+        ASSERT_NE(le, nullptr);
+        vorschlag = le->text().toStdString();
+        le->setText("Anstrich neu");
+        dialogResult = QDialog::Accepted;
+    };
+    QTest::mouseClick(pg->tab.pLmdSBArtUeber, Qt::LeftButton);
+    EXPECT_EQ(vorschlag, "Neuer Anstrich");
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(80, "7", ""));
+    db::DataSet d = TpSQLitefrm::connection().select("SELECT SUCHTXT FROM ART_JoxRudud WHERE ARTNR1 = '900'");
+    TpSQLitefrm::CloseDataBase();
+    ASSERT_FALSE(d.isEmpty());
+    EXPECT_EQ(d.fieldByName("SUCHTXT").asString(), "Anstrich neu");
+    EXPECT_FALSE(g->checkBoxState(cMark, 2));
+}
+
+TEST_F(PosiGrid, F8InATimeAndMaterialDocumentPutsTheSurchargeRowBelowTheArticle) {
+    insert({.pkey = 2, .posnr = "100", .ketyp = "S", .text = "Wand streichen", .meh = "m2", .menge = 2, .preis = 12.5,
+            .total = 25});
+    JoxAppData().WriteString("Regie", "AZuschlag", true, "Zuschlag Material");
+    open();
+    EXPECT_TRUE(pg->tab.pLMDSBZuschlag->isHidden());  // not in an ordinary document
+    key(Qt::Key_Down);
+    key(Qt::Key_F8);
+    EXPECT_EQ(g->cell(cPosNr, 3), "");  // nothing outside time-and-material documents
+    regie_ = true;
+    open();
+    EXPECT_FALSE(pg->tab.pLMDSBZuschlag->isHidden());
+    key(Qt::Key_Down);
+    ASSERT_EQ(at(), std::make_pair(1, 2));
+    key(Qt::Key_F8);
+    EXPECT_EQ(g->cell(cPosNr, 3), "100");
+    EXPECT_EQ(g->cell(cSpTxt, 3), "% Zuschlag Material");
+    EXPECT_EQ(at(), std::make_pair(int(cRabatt), 3));
+}
