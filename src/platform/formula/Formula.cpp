@@ -15,11 +15,11 @@ Result Evaluate(const std::string& text, char decimalSign) {
     }
     try {
         mu::Parser p;
-        if (decimalSign == ',') {
-            p.SetDecSep(',');
-            p.SetArgSep(';');
-            p.SetThousandsSep(0);
-        }
+        // muparser keeps the number locale in a static member: set both signs on every parse,
+        // or one comma formula would change how every later formula reads.
+        p.SetDecSep(decimalSign == ',' ? ',' : '.');
+        p.SetThousandsSep(0);
+        p.SetArgSep(decimalSign == ',' ? ';' : ',');
         p.SetExpr(text);
         int n = 0;
         const double* v = p.Eval(n);
