@@ -1,0 +1,178 @@
+// The measurement tab worked as its user works it: a fixture document open in a document window,
+// a position chosen above, lines typed below with keys, the measured quantity carried into the
+// position and stored with its new total when the tab is left.
+#include "HostWindow.h"
+#include "../positions/PosiTenant.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QTest>
+
+#include "documents/Services.h"
+#include "foundation/JoxMessage.h"
+#include "positions/TpPosiGrid.h"
+#include "positions/TpRegisterPositionen.h"
+#include "reports/AusmassDaten.h"
+#include "reports/TpTSAusmass.h"
+
+namespace {
+
+class AusmassTab : public PosiTenant {
+protected:
+    std::string settings() const override {
+        return "[Ausmass]\r\naktiv=1\r\nDefaultBlatt=1\r\nDefaultLage=1\r\nDefaultDatum=1\r\nNachrechnen=" +
+               std::string(autoMode ? "1" : "0") + "\r\n";
+    }
+    void SetUp() override {
+        PosiTenant::SetUp();
+        const std::filesystem::path src = std::filesystem::path(TESSARO_FIXTURES) / ".." / ".." / "resources" / "Sprache";
+        std::filesystem::create_directories(t.root / "prog" / "Sprache");
+        for (const auto& f : std::filesystem::directory_iterator(src))
+            std::filesystem::copy_file(f.path(), t.root / "prog" / "Sprache" / f.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
+            messages.push_back(r.text);
+            return JoxMessage::kYes;
+        });
+        RegisterPositionenForms();
+        insert(mk([](Row& r) { r.pkey = 1; r.posnr = "1"; r.text = "Malerarbeiten"; r.meh = "T*"; r.ausmass = "11"; }));
+        insert(mk([](Row& r) {
+            r.pkey = 2; r.posnr = "1.1"; r.ketyp = "S"; r.text = "Wand streichen"; r.meh = "m2";
+            r.menge = 100; r.preis = 10; r.total = 1000; r.ausmass = "12"; }));
+        insert(mk([](Row& r) {
+            r.pkey = 3; r.posnr = "1.2"; r.ketyp = "S"; r.text = "Decke streichen"; r.meh = "m2";
+            r.menge = 5; r.preis = 20; r.total = 100; r.ausmass = "13"; }));
+    }
+    void TearDown() override {
+        w.reset();
+        TpTSPositionen::Einrichten = nullptr;
+        services::ResetHooks();
+        JoxMessage::SetPresenter({});
+        PosiTenant::TearDown();
+    }
+    void open() {
+        w = std::make_unique<HostWindow>();
+        w->document.aKBezOrdner = "Proj";
+        w->document.aAliasDoku = "Doc1";
+        tab = new TpTSAusmass(w->document);
+        w->pages->addTab(tab, "Ausmass");
+        w->resize(1300, 800);
+        w->pages->setCurrentWidget(w->positions);
+        w->show();
+        Posi_Dokument_laden();
+        pg = AktivesPosiGrid();
+        ASSERT_NE(pg, nullptr);
+        w->pages->setCurrentWidget(tab);
+        tab->Enter();
+        lo = tab->pAdvSGAus;
+    }
+    // Chooses the upper-grid row through the grid and waits for the 290 ms timer.
+    void choose(int row) {
+        tab->pAdvSGAusPos->setFocus();
+        tab->pAdvSGAusPos->moveTo(1, row);
+        QTRY_VERIFY_WITH_TIMEOUT(!tab->pTimerAusmass.isActive(), 2000);
+        QTest::qWait(10);
+    }
+    void key(int k) { QTest::keyClick(lo, Qt::Key(k)); }
+    void type(const char* s) { QTest::keyClicks(lo, s); }
+    void cellAt(int col, int row) {
+        lo->setFocus();
+        ASSERT_TRUE(lo->moveTo(col, row));
+    }
+    int posiRow(const std::string& posnr) const {
+        for (int r = 1; r < pg->e.grid.rowCount(); ++r)
+            if (pg->e.grid.cell(posi::cPosNr, r) == posnr) return r;
+        return -1;
+    }
+
+    bool autoMode = false;
+    std::unique_ptr<HostWindow> w;
+    TpTSAusmass* tab = nullptr;
+    TpPosiGrid* pg = nullptr;
+    widgets::StringGrid* lo = nullptr;
+    std::vector<std::string> messages;
+};
+
+TEST_F(AusmassTab, ListsThePositionsAndTitlesTakeNoMeasurement) {
+    open();
+    auto& up = *tab->pAdvSGAusPos;
+    EXPECT_EQ(up.cell(TpTSAusmass::uPosNr, 1), "1");
+    EXPECT_EQ(up.cell(TpTSAusmass::uMenge, 1), "");  // a title shows no quantity
+    EXPECT_EQ(up.cell(TpTSAusmass::uPosNr, 2), "1.1");
+    EXPECT_EQ(up.cell(TpTSAusmass::uMenge, 2), "100.000");
+    EXPECT_EQ(up.cell(TpTSAusmass::uKey, 2), "12");
+    choose(1);
+    EXPECT_TRUE(tab->pLkeinAusmass->isVisibleTo(tab));
+    EXPECT_FALSE(tab->AusmassCanEditCell(TpTSAusmass::aA, 1));
+    choose(2);
+    EXPECT_FALSE(tab->pLkeinAusmass->isVisibleTo(tab));
+}
+
+TEST_F(AusmassTab, TypedDimensionsGiveTheLineTotalAndAreStored) {
+    open();
+    choose(2);
+    cellAt(TpTSAusmass::aA, 1);
+    type("2.5");
+    key(Qt::Key_Tab);
+    type("4");
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 1), "10.000");  // while typing
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    type("2");
+    key(Qt::Key_Return);
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 1), "20.000");
+    const auto lines = ausmass::LoadLines({"Proj", "Doc1"}, "12");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_DOUBLE_EQ(lines[0].massA, 2.5);
+    EXPECT_DOUBLE_EQ(lines[0].faktor, 2);
+    EXPECT_DOUBLE_EQ(lines[0].total, 20);
+    EXPECT_EQ(tab->pLMengeA->text().toStdString(), "20.00");
+    EXPECT_EQ(tab->pLProzentA->text().toStdString(), "20.00");
+}
+
+TEST_F(AusmassTab, AnInvalidFormulaIsMarkedAndGivesNoTotal) {
+    open();
+    choose(2);
+    tab->MakeFormulaLine(1);
+    cellAt(TpTSAusmass::aA, 1);
+    type("2*3.5");
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 1), "7.000");
+    key(Qt::Key_Return);
+    EXPECT_EQ(ausmass::LoadLines({"Proj", "Doc1"}, "12").at(0).freieErf, "2*3.5");
+    for (const char* bad : {"1/0", "laenge*2", "(1+2", "Wand"}) {
+        cellAt(TpTSAusmass::aA, 1);
+        lo->setCell(TpTSAusmass::aA, 1, "");
+        type(bad);
+        EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 1), "") << bad;
+        EXPECT_FALSE(lo->cell(TpTSAusmass::aA, 1).empty()) << bad;  // the formula stays as typed
+        key(Qt::Key_Escape);
+    }
+}
+
+TEST_F(AusmassTab, AutomaticModeCarriesTheQuantityAndLeavingStoresTheNewTotal) {
+    autoMode = true;
+    testenv::writeFile(t.appdata / "RududAppData_Firma.jox", settings());
+    open();
+    choose(2);
+    cellAt(TpTSAusmass::aA, 1);
+    type("6");
+    key(Qt::Key_Tab);
+    type("2");
+    key(Qt::Key_Return);
+    const int r = posiRow("1.1");
+    ASSERT_GT(r, 0);
+    EXPECT_DOUBLE_EQ(pg->e.grid.number(posi::cMenge, r), 12);
+    EXPECT_EQ(tab->pAdvSGAusPos->cell(TpTSAusmass::uMenge, 2), "A 12.000");
+    EXPECT_EQ(tab->pAdvSGAusPos->cell(TpTSAusmass::uTotal, 2), "120.000");
+    tab->Leave();
+    EXPECT_DOUBLE_EQ(pg->e.grid.number(posi::cTotal, r), 120);
+    const auto key = static_cast<std::int64_t>(pg->e.grid.number(posi::cPKey, r));
+    EXPECT_EQ(stored("MENGE")[key], "12");
+    EXPECT_EQ(stored("TOTAL")[key], "120");
+    // the cascade: the document total follows
+    EXPECT_DOUBLE_EQ(pg->e.Posi_Total_summieren(), 220);
+    QDir().mkpath("/tmp/shots-measure");
+    tab->grab().save("/tmp/shots-measure/ausmass-tab.png");
+}
+
+}  // namespace
