@@ -5,6 +5,7 @@
 #include "documents/Services.h"
 #include "foundationui/DialogPlacement.h"
 #include "reports/RapportDialoge.h"
+#include "reports/TpTSAusmass.h"
 #include "reports/TpTSRapport.h"
 
 namespace {
@@ -31,6 +32,10 @@ void RegisterReports() {
     services::SaveReportText = [](int row) { if (auto* t = tab()) t->SaveReportText(row); };
     services::BuildReportNumberList = [] { if (auto* t = tab()) t->BuildReportNumberList(); };
     services::ShowRapNrDurchnummerieren = [] { if (auto* t = tab()) t->ShowRapNrDurchnummerieren(); };
+    services::AusmassPercentCaption = [](int p) {
+        DocumentWindow* w = CurrentDocumentWindow();
+        if (auto* t = w ? w->Tab<TpTSAusmass>() : nullptr) t->AusmassPercentCaption(p);
+    };
     services::ResetReportDisplay = [] {
         if (auto* t = tab()) {
             t->pPRapPeriode->clear();

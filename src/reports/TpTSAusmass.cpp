@@ -7,6 +7,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "datastore/TpSQLitefrm.h"
 #include "documents/DocumentWindow.h"
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
@@ -186,6 +187,31 @@ double TpTSAusmass::LinesSum() const {
     for (int r = 1; r < pAdvSGAus->rowCount(); ++r)
         if (IsLine(r)) s += ausmass::ReadCell(pAdvSGAus->cell(aTotal, r));
     return s;
+}
+
+bool TpTSAusmass::ShowAusmassTab() {
+    JoxLogfile::WriteLog("Ausmass:", "Lasche anzeigen", "");
+    if (document.aAliasDoku.empty()) return false;
+    const bool aktiv = JoxAppData().ReadBool("Ausmass", "aktiv", false);
+    long long sit = 0;
+    if (TpSQLitefrm::JoxSqlConnect_DB(14, "", "")) {
+        TpSQLitefrm::CreateTable(14);
+        db::DataSet s = TpSQLitefrm::connection().select(
+            "SELECT DK_SITRECHNUNG FROM JoxTable WHERE DK_ALIASDOKU = ?1", {{1, document.aAliasDoku}});
+        if (!s.rows().empty()) sit = s.rows()[0][0].toInteger();
+    }
+    TpSQLitefrm::CloseDataBase();
+    QTabWidget* pages = nullptr;
+    for (QWidget* p = parentWidget(); p && !pages; p = p->parentWidget()) pages = qobject_cast<QTabWidget*>(p);
+    const int index = pages ? pages->indexOf(this) : -1;
+    if (!aktiv || sit == 1 || sit == 2) {
+        if (index >= 0) pages->setTabVisible(index, false);
+        return false;
+    }
+    if (sit == 0 && index >= 0) pages->setTabVisible(index, true);
+    Dim_Positionen();
+    ResetAusmassLines();
+    return true;
 }
 
 // --- upper grid ---------------------------------------------------------------------------------

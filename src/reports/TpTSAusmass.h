@@ -64,6 +64,9 @@ public:
     bool bAusmassBearbeitet = false;
 
     // --- the tab ---------------------------------------------------------------------------------
+    // Whether the open document gets the tab (setting "aktiv", not a progress invoice); shows or
+    // hides it on the page control and prepares the grids.
+    bool ShowAusmassTab();
     void Dim_Positionen();
     void ShowAusmass();                 // the upper grid from the positions grid
     void Enter();                       // the tab becomes the active page
