@@ -176,3 +176,38 @@ TEST_F(AusmassTab, AutomaticModeCarriesTheQuantityAndLeavingStoresTheNewTotal) {
 }
 
 }  // namespace
+
+#include "reports/TpFrmAusmass2Fenster.h"
+
+namespace {
+
+TEST_F(AusmassTab, LinesTakenOverGoToTheCurrentPositionWithTheDateOfTheDialog) {
+    open();
+    choose(2);
+    cellAt(TpTSAusmass::aA, 1);
+    type("3");
+    key(Qt::Key_Return);
+    cellAt(TpTSAusmass::aA, 2);
+    type("4");
+    key(Qt::Key_Return);
+    ASSERT_EQ(ausmass::LoadLines({"Proj", "Doc1"}, "12").size(), 2u);
+    TpFrmAusmass2Fenster dlg(*tab);
+    dlg.show();
+    EXPECT_EQ(dlg.pPPosNr->text().toStdString(), "1.1");
+    EXPECT_EQ(dlg.pAdvSGAus2->cell(8, 2), "4.000");
+    EXPECT_TRUE(dlg.pAdvSGAus2->cell(8, 3).empty());  // no row below the lines
+    QTest::mouseClick(dlg.pBBmarkieren, Qt::LeftButton);
+    dlg.pLMDCalendarEdit1->setDate(QDate(2024, 5, 6));
+    choose(3);  // another position is the target of OK
+    QTest::mouseClick(dlg.pBBok, Qt::LeftButton);
+    const auto lines = ausmass::LoadLines({"Proj", "Doc1"}, "13");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_DOUBLE_EQ(lines[0].total, 3);
+    EXPECT_DOUBLE_EQ(lines[1].total, 4);
+    EXPECT_EQ(lines[0].ausdat, "2024.05.06");
+    EXPECT_EQ(ausmass::LoadLines({"Proj", "Doc1"}, "12").size(), 2u);  // the source keeps its lines
+    EXPECT_FALSE(dlg.pAdvSGAus2->checkBoxState(1, 1));                 // unticked after OK
+    dlg.grab().save("/tmp/shots-measure/uebernahme.png");
+}
+
+}  // namespace
