@@ -68,6 +68,9 @@ TpFrmAusmass2Fenster::TpFrmAusmass2Fenster(TpTSAusmass& tab, QWidget* parent) : 
             JoxMessage::Show(1, 3, e.what(), 0, 0, 0, 0);
         }
     });
+    pAdvSGAus2->onGetAlignment = [](int c, int r, Qt::Alignment& a) {
+        a = (c >= 4 && c <= 8 && (r > 0 || c >= 4)) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter;
+    };
     pAdvSGAus2->onCheckBoxClick = [this](int, int row, bool state) { tick(row, state); };
     Ausmasszeilen_holen();
 }

@@ -21,6 +21,7 @@
 #include "platform/widgets/GridFormat.h"
 #include "positions/Positionen.h"
 #include "positions/TpPosiGrid.h"
+#include "reports/TpFrmAusmass2Fenster.h"
 
 namespace {
 
@@ -161,6 +162,18 @@ TpTSAusmass::TpTSAusmass(OpenDocument& d, QWidget* parent) : DocumentTab("pTSAus
             if (pAdvSGAus->cell(aDatum, pAdvSGAus->row()).empty()) return;
             if (JoxMessage::Show(767, 1, T("T_154"), 0, 0, 0, 0) == 6) DeleteAusmassLine();
         });
+    });
+    // The take-over dialog: one at a time, modeless; the button comes back when it closes.
+    connect(pLMDSBAusmass2, &QToolButton::clicked, this, [this] {
+        JoxLogfile::ShowVideoTopic("AUS09");
+        pLMDSBAusmass2->setEnabled(false);
+        auto* d = new TpFrmAusmass2Fenster(*this, window());
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        connect(d, &QObject::destroyed, this, [this] {
+            pLMDSBAusmass2->setEnabled(true);
+            pAdvSGAusPos->viewport()->update();
+        });
+        d->show();
     });
     Dim_Positionen();
     ResetAusmassLines();

@@ -211,3 +211,17 @@ TEST_F(AusmassTab, LinesTakenOverGoToTheCurrentPositionWithTheDateOfTheDialog) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(AusmassTab, TheTakeOverButtonOpensOneDialogAtATime) {
+    open();
+    choose(2);
+    QTest::mouseClick(tab->pLMDSBAusmass2, Qt::LeftButton);
+    EXPECT_FALSE(tab->pLMDSBAusmass2->isEnabled());
+    auto* d = w->findChild<TpFrmAusmass2Fenster*>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    QTest::mouseClick(d->pBBzurueck, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(tab->pLMDSBAusmass2->isEnabled(), 2000);
+}
+}  // namespace
