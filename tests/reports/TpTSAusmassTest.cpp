@@ -225,3 +225,38 @@ TEST_F(AusmassTab, TheTakeOverButtonOpensOneDialogAtATime) {
     QTRY_VERIFY_WITH_TIMEOUT(tab->pLMDSBAusmass2->isEnabled(), 2000);
 }
 }  // namespace
+
+#include "platform/report/core/RecordingEngine.h"
+#include "reports/TpFrmAusmassDrucken.h"
+
+namespace {
+TEST_F(AusmassTab, ThePrintDialogOffersMeasuredPositionsAndPrintsTheMarkedOnes) {
+    std::filesystem::create_directories(t.root / "prog" / "Listen");
+    std::filesystem::copy_file(std::filesystem::path(TESSARO_FIXTURES) / ".." / ".." / "resources" / "Listen" / "Ausmass.lst",
+                               t.root / "prog" / "Listen" / "Ausmass.lst");
+    open();
+    choose(2);
+    cellAt(TpTSAusmass::aA, 1);
+    type("3");
+    key(Qt::Key_Return);
+    TpFrmAusmassDrucken dlg(*tab);
+    dlg.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!dlg.pTimer1.isActive(), 2000);
+    EXPECT_EQ(dlg.pAdvSGAusPosPrn->cell(1, 1), "1.1");
+    EXPECT_TRUE(dlg.pAdvSGAusPosPrn->isRowSelected(1));
+    EXPECT_EQ(dlg.pAdvSGAusPosPrn->cell(1, 2), "");            // 1.2 has no lines
+    EXPECT_EQ(dlg.pAdvSGLog->cell(1, 2), "1.2");               // ... and is listed apart, after the title
+    EXPECT_EQ(dlg.pLTotalLogFr->text().toStdString(), "Fr  100.00");
+    EXPECT_EQ(dlg.pCBWhrng->currentText().toStdString(), "Fr");
+    report::RecordingEngine e;
+    TpFrmAusmassDrucken::EngineHook = [&e] { return &e; };
+    QTest::mouseClick(dlg.pBBok, Qt::LeftButton);
+    TpFrmAusmassDrucken::EngineHook = nullptr;
+    EXPECT_EQ(e.value(report::DeclKind::Field, "fdAusmass"), "3");
+    EXPECT_TRUE(dlg.pLMDBackPanel1->isVisibleTo(&dlg));
+    // a period without the line: nothing to choose, the position moves to the second list
+    dlg.pLMDDatVon->setDate(QDate(2099, 1, 1));
+    EXPECT_EQ(dlg.pAdvSGAusPosPrn->cell(1, 1), "");
+    dlg.grab().save("/tmp/shots-measure/protokoll-dialog.png");
+}
+}  // namespace
