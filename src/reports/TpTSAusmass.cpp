@@ -22,6 +22,8 @@
 #include "positions/Positionen.h"
 #include "positions/TpPosiGrid.h"
 #include "reports/TpFrmAusmass2Fenster.h"
+#include "reports/TpFrmAusmassDrucken.h"
+#include "reports/TpFrmAusmassSitRechnungErstellen.h"
 
 namespace {
 
@@ -222,9 +224,34 @@ bool TpTSAusmass::ShowAusmassTab() {
         return false;
     }
     if (sit == 0 && index >= 0) pages->setTabVisible(index, true);
+    // The menu items the window puts into the measurement bar.
+    if (auto* b = findChild<QToolButton*>("pLMDBBarAusItem0"))
+        connect(b, &QToolButton::clicked, this, &TpTSAusmass::OpenPrintDialog, Qt::UniqueConnection);
+    if (auto* b = findChild<QToolButton*>("pLMDBBarAusItem1"))
+        connect(b, &QToolButton::clicked, this, &TpTSAusmass::OpenProgressInvoice, Qt::UniqueConnection);
     Dim_Positionen();
     ResetAusmassLines();
     return true;
+}
+
+void TpTSAusmass::OpenPrintDialog() {
+    guarded([this] {
+        JoxLogfile::ShowVideoTopic("AUS10");
+        TpFrmAusmassDrucken d(*this, window());
+        d.exec();
+    });
+}
+
+void TpTSAusmass::OpenProgressInvoice() {
+    guarded([this] {
+        JoxLogfile::ShowVideoTopic("AUS11");
+        TpFrmAusmassSitRechnungErstellen d(*this, window());
+        if (d.exec() == QDialog::Accepted && d.erstellt) {
+            std::string text = T("T_1211");
+            if (const auto p = text.find("xx"); p != std::string::npos) text.replace(p, 2, d.neuerKbez);
+            JoxMessage::Show(1, 2, text, 0, 0, 0, 0);
+        }
+    });
 }
 
 // --- upper grid ---------------------------------------------------------------------------------

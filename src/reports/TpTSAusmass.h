@@ -67,6 +67,9 @@ public:
     // Whether the open document gets the tab (setting "aktiv", not a progress invoice); shows or
     // hides it on the page control and prepares the grids.
     bool ShowAusmassTab();
+    // The measurement menu: the protocol print and the progress invoice (modal dialogs).
+    void OpenPrintDialog();
+    void OpenProgressInvoice();
     void Dim_Positionen();
     void ShowAusmass();                 // the upper grid from the positions grid
     void Enter();                       // the tab becomes the active page

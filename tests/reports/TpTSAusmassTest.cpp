@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "documents/Services.h"
+#include "foundation/IniTexte.h"
 #include "foundation/JoxMessage.h"
 #include "positions/TpPosiGrid.h"
 #include "positions/TpRegisterPositionen.h"
@@ -258,5 +259,36 @@ TEST_F(AusmassTab, ThePrintDialogOffersMeasuredPositionsAndPrintsTheMarkedOnes) 
     dlg.pLMDDatVon->setDate(QDate(2099, 1, 1));
     EXPECT_EQ(dlg.pAdvSGAusPosPrn->cell(1, 1), "");
     dlg.grab().save("/tmp/shots-measure/protokoll-dialog.png");
+}
+}  // namespace
+
+#include "reports/TpFrmAusmassSitRechnungErstellen.h"
+
+namespace {
+TEST_F(AusmassTab, AProgressInvoiceCarriesTheMeasuredQuantity) {
+    open();
+    w->document.aKBezDoku = "Offerte";
+    choose(2);
+    cellAt(TpTSAusmass::aA, 1);
+    type("7.5");
+    key(Qt::Key_Return);
+    TpFrmAusmassSitRechnungErstellen dlg(*tab);
+    dlg.show();
+    EXPECT_EQ(dlg.pLMDDatVon->date(), QDate(2010, 1, 1));
+    dlg.pLMDDatBis->setDate(QDate(2019, 1, 1));  // before the line's date: nothing measured
+    QTest::mouseClick(dlg.pBBok, Qt::LeftButton);
+    EXPECT_FALSE(dlg.erstellt);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.back().find(IniTexte::Text("T_1209")), std::string::npos);
+    dlg.pLMDDatBis->setDate(QDate::currentDate());
+    QTest::mouseClick(dlg.pBBok, Qt::LeftButton);
+    ASSERT_TRUE(dlg.erstellt);
+    EXPECT_EQ(dlg.neuerKbez, "Offerte_S001");
+    EXPECT_EQ(w->document.aAliasDoku, dlg.neuerAlias);
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "Proj", dlg.neuerAlias));
+    db::DataSet s = TpSQLitefrm::connection().select("SELECT MENGE FROM JoxPosi WHERE POSNR = '1.1'");
+    TpSQLitefrm::CloseDataBase();
+    ASSERT_EQ(s.rows().size(), 1u);
+    EXPECT_DOUBLE_EQ(s.rows()[0][0].toFloat(), 7.5);
 }
 }  // namespace
