@@ -165,6 +165,9 @@ TpTSAusmass::TpTSAusmass(OpenDocument& d, QWidget* parent) : DocumentTab("pTSAus
             if (JoxMessage::Show(767, 1, T("T_154"), 0, 0, 0, 0) == 6) DeleteAusmassLine();
         });
     });
+    connect(pLMDSBAus90, &QToolButton::clicked, this, [this] { FilterClick(Filter::Ueber); });
+    connect(pLMDSBAus10, &QToolButton::clicked, this, [this] { FilterClick(Filter::Unter); });
+    connect(pLMDSBAusfehlt, &QToolButton::clicked, this, [this] { FilterClick(Filter::Fehlt); });
     // The take-over dialog: one at a time, modeless; the button comes back when it closes.
     connect(pLMDSBAusmass2, &QToolButton::clicked, this, [this] {
         JoxLogfile::ShowVideoTopic("AUS09");
@@ -224,6 +227,9 @@ bool TpTSAusmass::ShowAusmassTab() {
         return false;
     }
     if (sit == 0 && index >= 0) pages->setTabVisible(index, true);
+    if (DocumentWindow* w = CurrentDocumentWindow())
+        if (auto* b = w->Control<QToolButton>("pLMDSBallePos"))
+            connect(b, &QToolButton::clicked, this, [this] { FilterClick(Filter::Alle); }, Qt::UniqueConnection);
     // The menu items the window puts into the measurement bar.
     if (auto* b = findChild<QToolButton*>("pLMDBBarAusItem0"))
         connect(b, &QToolButton::clicked, this, &TpTSAusmass::OpenPrintDialog, Qt::UniqueConnection);
@@ -290,6 +296,14 @@ void TpTSAusmass::ShowAusmass() {
         if (meh.empty() && !alle) continue;
         if (posi::RtfNachText(p.cell(posi::cText, r)).empty()) continue;
         const bool kein = meh.empty() || meh.find('*') != std::string::npos;
+        if (kein && filter != Filter::Alle) continue;
+        if (!kein && filter != Filter::Alle) {
+            const std::string key = p.cell(posi::cAusmass, r);
+            const double menge = p.number(posi::cMenge, r), sum = ausmass::MeasuredSum(doc(), key);
+            if (filter == Filter::Fehlt && ausmass::HasLines(doc(), key)) continue;
+            if (filter == Filter::Ueber && !(sum > menge * (100 - schwelle) * 0.01)) continue;
+            if (filter == Filter::Unter && !(sum < menge * schwelle * 0.01)) continue;
+        }
         g.setCell(uPosNr, out, p.cell(posi::cPosNr, r));
         g.setCell(uKeTyp, out, p.cell(posi::cKeTyp, r));
         g.setCell(uText, out, posi::RtfNachText(p.cell(posi::cText, r)));
@@ -298,6 +312,7 @@ void TpTSAusmass::ShowAusmass() {
         if (!kein) {
             const double menge = p.number(posi::cMenge, r), preis = p.number(posi::cPreis, r);
             const double sum = ausmass::MeasuredSum(doc(), p.cell(posi::cAusmass, r));
+
             g.setCell(uMenge, out, autoM ? fmt("A #,###,##0.000", sum) : fmt("#,###,##0.000", menge));
             g.setCell(uPreis, out, fmt("#,###,##0.00", preis));
             g.setCell(uTotal, out, fmt("#,###,##0.00", p.number(posi::cTotal, r)));
@@ -422,10 +437,27 @@ void TpTSAusmass::RecalcAusmassSums() {
     pLIstFr->setText(QString::fromStdString(fmt("#,###,##0.000", amount)));
 }
 
+void TpTSAusmass::FilterClick(Filter f) {
+    guarded([&] {
+        filter = f;
+        for (auto [b, g] : {std::pair{pLMDSBAus90, Filter::Ueber}, {pLMDSBAus10, Filter::Unter}, {pLMDSBAusfehlt, Filter::Fehlt}}) {
+            b->setCheckable(true);
+            b->setChecked(g == f);
+        }
+        ShowAusmass();
+        if (f == Filter::Alle) SumAusmassTotal();
+        if (f != Filter::Ueber) LoadAusmassLines(1);
+        pendingRow_ = 1;
+        pTimerAusmass.start();
+    });
+}
+
 void TpTSAusmass::AusmassPercentCaption(int p) {
+    schwelle = p;
     pLMDSBAus90->setText(QString::fromStdString(T("T_817") + " " + std::to_string(100 - p) + "%"));
     pLMDSBAus10->setText(QString::fromStdString(T("T_818") + " " + std::to_string(p) + "%"));
     pLMDSBAusfehlt->setText(QString::fromStdString(T("T_819")));
+    if (filter == Filter::Ueber || filter == Filter::Unter) ShowAusmass();
 }
 
 // --- lower grid ---------------------------------------------------------------------------------

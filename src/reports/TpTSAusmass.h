@@ -61,6 +61,11 @@ public:
     enum { aBlatt = 1, aLage = 2, aA = 3, aB = 4, aC = 5, aF = 6, aTotal = 7, aDatum = 8, aBem = 9, aIfolge = 13 };
 
     QTimer pTimerAusmass;       // 290 ms after a row change of the upper grid
+    // The pressed filter of the upper grid: none or all, over 100 - P %, under P %, no lines yet.
+    enum class Filter { Alle, Ueber, Unter, Fehlt };
+    Filter filter = Filter::Alle;
+    int schwelle = 10;          // P, the position of pLMDSBarAus
+    void FilterClick(Filter f);
     bool bAusmassBearbeitet = false;
 
     // --- the tab ---------------------------------------------------------------------------------

@@ -292,3 +292,29 @@ TEST_F(AusmassTab, AProgressInvoiceCarriesTheMeasuredQuantity) {
     EXPECT_DOUBLE_EQ(s.rows()[0][0].toFloat(), 7.5);
 }
 }  // namespace
+
+namespace {
+TEST_F(AusmassTab, FiltersListByMeasuredShareAndF3DeletesTheLine) {
+    ausmass::Zeile z;
+    z.total = 95;
+    z.ausdat = "2024.01.01";
+    ASSERT_TRUE(ausmass::SaveLines({"Proj", "Doc1"}, "12", {z}));  // 1.1: 95 of 100
+    open();
+    QTest::mouseClick(tab->pLMDSBAus90, Qt::LeftButton);
+    EXPECT_EQ(tab->pAdvSGAusPos->cell(TpTSAusmass::uPosNr, 1), "1.1");
+    EXPECT_EQ(tab->pAdvSGAusPos->cell(TpTSAusmass::uPosNr, 2), "");
+    QTest::mouseClick(tab->pLMDSBAus10, Qt::LeftButton);
+    EXPECT_EQ(tab->pAdvSGAusPos->cell(TpTSAusmass::uPosNr, 1), "1.2");
+    QTest::mouseClick(tab->pLMDSBAusfehlt, Qt::LeftButton);
+    EXPECT_EQ(tab->pAdvSGAusPos->cell(TpTSAusmass::uPosNr, 1), "1.2");
+    tab->AusmassPercentCaption(20);
+    EXPECT_NE(tab->pLMDSBAus90->text().toStdString().find("80%"), std::string::npos);
+    tab->FilterClick(TpTSAusmass::Filter::Alle);
+    choose(2);
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 1), "95.000");
+    cellAt(TpTSAusmass::aBlatt, 1);
+    key(Qt::Key_F3);
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 1), "");
+    EXPECT_FALSE(ausmass::HasLines({"Proj", "Doc1"}, "12"));
+}
+}  // namespace
