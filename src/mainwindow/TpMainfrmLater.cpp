@@ -5,7 +5,6 @@
 // Handlers and services that later subsystems fill; each is present and does nothing yet.
 
 void TpMainfrm::pTimerPreise1_6Timer(QObject*) { pTimerPreise1_6->stop(); }
-void TpMainfrm::pTimerAusmassTimer(QObject*) { pTimerAusmass->stop(); }
 void TpMainfrm::pTimerPosTabSicherungTimer(QObject*) { pTimerPosTabSicherung->stop(); }
 void TpMainfrm::pSQLDSArt1BeforeOpen(QObject*) {}
 void TpMainfrm::pLMDRETitergChange(QObject*) {}
@@ -20,7 +19,6 @@ void TpMainfrm::pPopMenuMWStAltClick(QObject*) { pTSKonditionen->pPopMenuMWStAlt
 void TpMainfrm::pPopMenuMWStNeuClick(QObject*) { pTSKonditionen->pPopMenuMWStNeuClick(); }
 void TpMainfrm::ShowMessageDialog(const std::string&) {}
 void TpMainfrm::WaitPanelStopwatch() {}
-bool TpMainfrm::ShowAusmassTab() { return false; }
 void TpMainfrm::pAdvSGAusPosKeyDown(QObject*, int&, Qt::KeyboardModifiers) {}
 void TpMainfrm::PosiEditorKeyDown(QObject*, int&, Qt::KeyboardModifiers) {}
 void TpMainfrm::PosiEditorResizeRequest(QObject*, const QRect&) {}

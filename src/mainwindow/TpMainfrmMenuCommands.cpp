@@ -306,6 +306,10 @@ void TpMainfrm::pAdvSGKondGetAlignment(QObject*, int, int col, Qt::Alignment& ho
     if (col >= 3) horizontal = Qt::AlignRight;
 }
 
+bool TpMainfrm::ShowAusmassTab() { return pTSAusmass->ShowAusmassTab(); }
+// The tab keeps its own 290 ms timer for the row change of its upper grid.
+void TpMainfrm::pTimerAusmassTimer(QObject*) { pTimerAusmass->stop(); }
+
 void TpMainfrm::pLMDSBarAusScroll(QObject*, int, int position) {
     AusmassPercentCaption(position);
     pTSAusmass->pLMDSBAus90->update();
@@ -332,6 +336,9 @@ void TpMainfrm::BindEditorCommands() {
         const int previous = pPCDokument->property("PreviousTab").toInt();
         pPCDokument->setProperty("PreviousTab", index);
         if (pPCDokument->widget(previous) == pTSVortxt && index != previous) pTSVortxtExit(pTSVortxt);
+        // The measurement tab carries its quantities into the positions when it is left.
+        if (index != previous && pPCDokument->widget(previous) == pTSAusmass) pTSAusmass->Leave();
+        if (index != previous && pPCDokument->widget(index) == pTSAusmass) pTSAusmass->Enter();
     });
 
     pTSKonditionen->pAdvSGKond->onGetAlignment = [this](int col, int row, Qt::Alignment& a) {

@@ -6,6 +6,7 @@
 #include "foundationui/DialogPlacement.h"
 #include "reports/RapportDaten.h"
 #include "reports/RapportDialoge.h"
+#include "reports/TpTSAusmass.h"
 #include "reports/TpTSRapport.h"
 
 namespace {
@@ -33,6 +34,10 @@ void RegisterReports() {
     services::SaveReportText = [](int row) { if (auto* t = tab()) t->SaveReportText(row); };
     services::BuildReportNumberList = [] { if (auto* t = tab()) t->BuildReportNumberList(); };
     services::ShowRapNrDurchnummerieren = [] { if (auto* t = tab()) t->ShowRapNrDurchnummerieren(); };
+    services::AusmassPercentCaption = [](int p) {
+        DocumentWindow* w = CurrentDocumentWindow();
+        if (auto* t = w ? w->Tab<TpTSAusmass>() : nullptr) t->AusmassPercentCaption(p);
+    };
     services::ResetReportDisplay = [] {
         if (auto* t = tab()) {
             t->pPRapPeriode->clear();

@@ -1,5 +1,663 @@
 #include "reports/TpTSAusmass.h"
 
+#include <QDate>
+#include <QTabWidget>
+
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+
+#include "datastore/TpSQLitefrm.h"
+#include "documents/DocumentWindow.h"
+#include "documents/OpenDocument.h"
+#include "documents/Services.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxDatum.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxMessage.h"
+#include "foundation/JoxStrings.h"
+#include "platform/os/Regional.h"
+#include "platform/widgets/GridFormat.h"
+#include "positions/Positionen.h"
+#include "positions/TpPosiGrid.h"
+#include "reports/TpFrmAusmass2Fenster.h"
+#include "reports/TpFrmAusmassDrucken.h"
+#include "reports/TpFrmAusmassSitRechnungErstellen.h"
+
+namespace {
+
+std::string T(const char* key) { return IniTexte::Text(key); }
+
+const QColor kGrau(238, 238, 238);
+const QColor kUngueltig(255, 214, 214);  // a formula that does not evaluate
+
+std::string today() {
+    const QDate d = QDate::currentDate();
+    return d.toString("dd.MM.yyyy").toStdString();
+}
+
+std::optional<double> given(const widgets::StringGrid& g, int c, int r) {
+    const std::string s = g.cell(c, r);
+    if (s.empty()) return std::nullopt;
+    return ausmass::ReadCell(s);
+}
+
+std::string fmt(const char* pattern, double v) {
+    const auto f = os::processFormat();
+    widgets::NumberSigns s;
+    s.decimal = f.decimalSign.empty() ? '.' : f.decimalSign[0];
+    s.thousands = f.thousandsSeparator;
+    return widgets::formatNumber(pattern, v, s);
+}
+
+// Runs a handler and tells the user when it failed; the typed lines stay in the grid.
+template <class F>
+void guarded(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        JoxMessage::Show(1, 3, e.what(), 0, 0, 0, 0);
+    } catch (...) {
+        JoxMessage::Show(1, 3, "?", 0, 0, 0, 0);
+    }
+}
+
+}  // namespace
+
 TpTSAusmass::TpTSAusmass(OpenDocument& d, QWidget* parent) : DocumentTab("pTSAusmass", parent), document(d) {
     TPTSAUSMASS_CONTROLS(DOCUMENT_TAB_MAKE)
+    pTimerAusmass.setSingleShot(true);
+    pTimerAusmass.setInterval(290);
+    connect(&pTimerAusmass, &QTimer::timeout, this, [this] {
+        guarded([this] {
+            const int r = pendingRow_;
+            pAdvSGAusPos->selectRow(r);
+            AusmassPositionChanged(r);
+            ShowAusmassBisher(r);
+            ShowAusmassDelta(r);
+            int free = 1;
+            while (free < pAdvSGAus->rowCount() - 1 && IsLine(free)) ++free;
+            SetAusmassDefaults(free);
+        });
+    });
+    pLkeinAusmass->hide();
+
+    widgets::GridOptions up;
+    up.rowSelect = true;
+    pAdvSGAusPos->setOptions(up);
+    pAdvSGAusPos->onRowChanging = [this](int, int newRow, bool& allow) {
+        allow = true;
+        pendingRow_ = newRow;
+        pAdvSGAusPos->clearRowSelection();
+        if (!pTimerAusmass.isActive()) pTimerAusmass.start();
+    };
+    pAdvSGAusPos->onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F12) {
+            key = 0;
+            pAdvSGAus->setFocus();
+        }
+    };
+
+    widgets::GridOptions lo;
+    lo.editing = true;
+    lo.tabs = true;
+    lo.advanceOnEnter = true;
+    pAdvSGAus->setOptions(lo);
+    pAdvSGAus->onCanEditCell = [this](int c, int r, bool& can) { can = AusmassCanEditCell(c, r); };
+    pAdvSGAus->onGetEditorType = [](int c, int, widgets::CellEditor& e) {
+        static const int len[] = {0, 5, 7, 7, 7, 7, 5, 0, 10, 30};
+        if (c >= 1 && c <= 9) e.maxLength = len[c];
+    };
+    pAdvSGAus->onSetEditText = [this](int c, int r, const std::string& v) {
+        guarded([&] {
+            JoxLogfile::WriteLog("Ausmass unten: Edit Text", v, "");
+            if (c == aLage) {
+                const QString up = QString::fromStdString(v).toUpper();
+                if (up.toStdString() != v) pAdvSGAus->setCell(c, r, up.toStdString());
+            }
+            CalcAusmassLine(c, r);
+            ShowAusmassBisher(pAdvSGAusPos->row());
+            ShowAusmassDelta(pAdvSGAusPos->row());
+            RecalcAusmassSums();
+        });
+    };
+    pAdvSGAus->onCellValidate = [this](int c, int r, std::string& value, bool& valid) {
+        valid = true;
+        guarded([&] {
+            if (c >= aA && c <= aF && !IsFormula(r) && ausmass::ReadCell(value) == 0) value.clear();
+            if (c >= aA && c <= aF && !IsFormula(r)) {
+                pAdvSGAus->setCell(c, r, value);
+                CalcAusmassLine(c, r);
+            }
+            JoxLogfile::WriteLog("Ausmass Nachführen Row:", std::to_string(r), "");
+            SaveAusmassLine(r, false);
+            if (!pLkeinAusmass->isVisible()) RecalcAusmassSums();
+        });
+    };
+    pAdvSGAus->onCellChanging = [this](int, int oldRow, int, int newRow, bool& allow) {
+        bAusmassBearbeitet = true;
+        allow = newRow == oldRow || newRow == 1 || InheritAusmassDefaults(newRow);
+    };
+    pAdvSGAus->onClickCell = [this](int c, int r) {
+        if (c < aA || c > aF || r < 1) return;
+        if (!IsFormula(r) && FormelModus() && pAdvSGAus->cell(aA, r).empty() && pAdvSGAus->cell(aB, r).empty() &&
+            pAdvSGAus->cell(aC, r).empty())
+            MakeFormulaLine(r);
+    };
+    pAdvSGAus->onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
+        guarded([&] {
+            if (key == Qt::Key_F2) {
+                key = 0;
+                InsertAusmassLine(pAdvSGAus->row());
+            } else if (key == Qt::Key_F3) {
+                key = 0;
+                DeleteAusmassLine();
+            } else if (key == Qt::Key_F12) {
+                key = 0;
+                pAdvSGAusPos->setFocus();
+            }
+        });
+    };
+    connect(pBBZeileDelAusmass, &QPushButton::clicked, this, [this] {
+        guarded([this] {
+            if (pAdvSGAus->cell(aDatum, pAdvSGAus->row()).empty()) return;
+            if (JoxMessage::Show(767, 1, T("T_154"), 0, 0, 0, 0) == 6) DeleteAusmassLine();
+        });
+    });
+    connect(pLMDSBAus90, &QToolButton::clicked, this, [this] { FilterClick(Filter::Ueber); });
+    connect(pLMDSBAus10, &QToolButton::clicked, this, [this] { FilterClick(Filter::Unter); });
+    connect(pLMDSBAusfehlt, &QToolButton::clicked, this, [this] { FilterClick(Filter::Fehlt); });
+    // The take-over dialog: one at a time, modeless; the button comes back when it closes.
+    connect(pLMDSBAusmass2, &QToolButton::clicked, this, [this] {
+        JoxLogfile::ShowVideoTopic("AUS09");
+        pLMDSBAusmass2->setEnabled(false);
+        auto* d = new TpFrmAusmass2Fenster(*this, window());
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        connect(d, &QObject::destroyed, this, [this] {
+            pLMDSBAusmass2->setEnabled(true);
+            pAdvSGAusPos->viewport()->update();
+        });
+        d->show();
+    });
+    Dim_Positionen();
+    ResetAusmassLines();
+}
+
+ausmass::Doc TpTSAusmass::doc() const { return {document.aKBezOrdner, document.aAliasDoku}; }
+
+bool TpTSAusmass::FormelModus() const {
+    if (DocumentWindow* w = CurrentDocumentWindow())
+        if (auto* b = w->Control<QCheckBox>("pCBoxFormel")) return b->isChecked();
+    return JoxAppData().ReadBool("Ausmass", "freieErfassung", false);
+}
+
+bool TpTSAusmass::AutoModus() const {
+    if (DocumentWindow* w = CurrentDocumentWindow())
+        if (auto* b = w->Control<QCheckBox>("pCBoxAutoNachrechnen")) return b->isChecked();
+    return JoxAppData().ReadFloat("Ausmass", "Nachrechnen") != 0;
+}
+
+std::string TpTSAusmass::CurrentKey() const { return pAdvSGAusPos->cell(uKey, pAdvSGAusPos->row()); }
+
+double TpTSAusmass::LinesSum() const {
+    double s = 0;
+    for (int r = 1; r < pAdvSGAus->rowCount(); ++r)
+        if (IsLine(r)) s += ausmass::ReadCell(pAdvSGAus->cell(aTotal, r));
+    return s;
+}
+
+bool TpTSAusmass::ShowAusmassTab() {
+    JoxLogfile::WriteLog("Ausmass:", "Lasche anzeigen", "");
+    if (document.aAliasDoku.empty()) return false;
+    const bool aktiv = JoxAppData().ReadBool("Ausmass", "aktiv", false);
+    long long sit = 0;
+    if (TpSQLitefrm::JoxSqlConnect_DB(14, "", "")) {
+        TpSQLitefrm::CreateTable(14);
+        db::DataSet s = TpSQLitefrm::connection().select(
+            "SELECT DK_SITRECHNUNG FROM JoxTable WHERE DK_ALIASDOKU = ?1", {{1, document.aAliasDoku}});
+        if (!s.rows().empty()) sit = s.rows()[0][0].toInteger();
+    }
+    TpSQLitefrm::CloseDataBase();
+    QTabWidget* pages = nullptr;
+    for (QWidget* p = parentWidget(); p && !pages; p = p->parentWidget()) pages = qobject_cast<QTabWidget*>(p);
+    const int index = pages ? pages->indexOf(this) : -1;
+    if (!aktiv || sit == 1 || sit == 2) {
+        if (index >= 0) pages->setTabVisible(index, false);
+        return false;
+    }
+    if (sit == 0 && index >= 0) pages->setTabVisible(index, true);
+    if (DocumentWindow* w = CurrentDocumentWindow())
+        if (auto* b = w->Control<QToolButton>("pLMDSBallePos"))
+            connect(b, &QToolButton::clicked, this, [this] { FilterClick(Filter::Alle); }, Qt::UniqueConnection);
+    // The menu items the window puts into the measurement bar.
+    if (auto* b = findChild<QToolButton*>("pLMDBBarAusItem0"))
+        connect(b, &QToolButton::clicked, this, &TpTSAusmass::OpenPrintDialog, Qt::UniqueConnection);
+    if (auto* b = findChild<QToolButton*>("pLMDBBarAusItem1"))
+        connect(b, &QToolButton::clicked, this, &TpTSAusmass::OpenProgressInvoice, Qt::UniqueConnection);
+    Dim_Positionen();
+    ResetAusmassLines();
+    return true;
+}
+
+void TpTSAusmass::OpenPrintDialog() {
+    guarded([this] {
+        JoxLogfile::ShowVideoTopic("AUS10");
+        TpFrmAusmassDrucken d(*this, window());
+        d.exec();
+    });
+}
+
+void TpTSAusmass::OpenProgressInvoice() {
+    guarded([this] {
+        JoxLogfile::ShowVideoTopic("AUS11");
+        TpFrmAusmassSitRechnungErstellen d(*this, window());
+        if (d.exec() == QDialog::Accepted && d.erstellt) {
+            std::string text = T("T_1211");
+            if (const auto p = text.find("xx"); p != std::string::npos) text.replace(p, 2, d.neuerKbez);
+            JoxMessage::Show(1, 2, text, 0, 0, 0, 0);
+        }
+    });
+}
+
+// --- upper grid ---------------------------------------------------------------------------------
+
+void TpTSAusmass::Dim_Positionen() {
+    if (document.RegieModus) return;
+    auto& g = *pAdvSGAusPos;
+    g.clearFilter();
+    g.clearCells();
+    g.setColCount(10);
+    g.setRowCount(200);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    const char* keys[] = {"", "T_112", "T_119", "T_380", "T_12", "T_121", "T_13", "T_123"};
+    for (int c = 0; c < 8; ++c) g.setCell(c, 0, c ? T(keys[c]) : "");
+    const int widths[] = {12, 60, 40, 300, 50, 90, 80, 90, 10, 10};
+    for (int c = 0; c < 10; ++c) g.setColWidth(c, widths[c]);
+    g.hideColumn(8);
+    g.hideColumn(uKey);
+}
+
+void TpTSAusmass::ShowAusmass() {
+    if (document.RegieModus) return;
+    TpPosiGrid* pg = AktivesPosiGrid();
+    Dim_Positionen();
+    if (!pg) return;
+    const posi::PosiRaster& p = pg->e.grid;
+    auto& g = *pAdvSGAusPos;
+    g.beginUpdate();
+    g.setRowCount(std::max(2, p.rowCount() + 2));
+    const bool alle = JoxAppData().ReadBool("Ausmass", "allePosi", false);
+    const bool autoM = AutoModus();
+    int out = 1;
+    for (int r = 1; r < p.rowCount(); ++r) {
+        const std::string meh = p.cell(posi::cMeh, r);
+        if (meh.empty() && !alle) continue;
+        if (posi::RtfNachText(p.cell(posi::cText, r)).empty()) continue;
+        const bool kein = meh.empty() || meh.find('*') != std::string::npos;
+        if (kein && filter != Filter::Alle) continue;
+        if (!kein && filter != Filter::Alle) {
+            const std::string key = p.cell(posi::cAusmass, r);
+            const double menge = p.number(posi::cMenge, r), sum = ausmass::MeasuredSum(doc(), key);
+            if (filter == Filter::Fehlt && ausmass::HasLines(doc(), key)) continue;
+            if (filter == Filter::Ueber && !(sum > menge * (100 - schwelle) * 0.01)) continue;
+            if (filter == Filter::Unter && !(sum < menge * schwelle * 0.01)) continue;
+        }
+        g.setCell(uPosNr, out, p.cell(posi::cPosNr, r));
+        g.setCell(uKeTyp, out, p.cell(posi::cKeTyp, r));
+        g.setCell(uText, out, posi::RtfNachText(p.cell(posi::cText, r)));
+        g.setCell(uMeh, out, meh);
+        g.setCell(uKey, out, p.cell(posi::cAusmass, r));
+        if (!kein) {
+            const double menge = p.number(posi::cMenge, r), preis = p.number(posi::cPreis, r);
+            const double sum = ausmass::MeasuredSum(doc(), p.cell(posi::cAusmass, r));
+
+            g.setCell(uMenge, out, autoM ? fmt("A #,###,##0.000", sum) : fmt("#,###,##0.000", menge));
+            g.setCell(uPreis, out, fmt("#,###,##0.00", preis));
+            g.setCell(uTotal, out, fmt("#,###,##0.00", p.number(posi::cTotal, r)));
+        }
+        ++out;
+    }
+    g.endUpdate();
+    g.setCurrentCell(1, 1);
+}
+
+void TpTSAusmass::Enter() {
+    guarded([this] {
+        JoxLogfile::ShowVideoTopic("AUS01");
+        ShowAusmass();
+        SumAusmassTotal();
+        int row = 1;
+        if (TpPosiGrid* pg = AktivesPosiGrid()) {
+            const std::string key = pg->e.grid.cell(posi::cAusmass, pg->e.PosiZeile);
+            auto [c, r] = pAdvSGAusPos->findText(key, uKey, 1, false, true);
+            if (r > 0 && c == uKey) row = r;
+        }
+        pAdvSGAusPos->setCurrentCell(1, row);
+        pendingRow_ = row;
+        AusmassPositionChanged(row);
+        ShowAusmassBisher(row);
+        ShowAusmassDelta(row);
+        pAdvSGAus->setCurrentCell(1, 1);
+    });
+}
+
+void TpTSAusmass::Leave() {
+    guarded([this] {
+        pAdvSGAus->hideEditor(true);
+        bAusmassBearbeitet = true;
+        services::Posi_Totale_rechnen(1);
+        services::Posi_Titel_Totale_rechnen();
+        if (services::Posi_Total_anzeigen) services::Posi_Total_anzeigen();
+    });
+}
+
+void TpTSAusmass::AusmassPositionChanged(int row) {
+    if (document.RegieModus) return;
+    JoxLogfile::WriteLog("Ausmass oben, Row wechselt (Row)", std::to_string(row), "");
+    SetAusmassLinesHeader();
+    const std::string meh = pAdvSGAusPos->cell(uMeh, row);
+    const bool misst = !meh.empty() && meh.find('*') == std::string::npos && meh != "0";
+    pLkeinAusmass->setVisible(!misst);
+    LoadAusmassLines(row);
+    pAdvSGAus->clearRowSelection();
+    pAdvSGAus->setCurrentCell(1, 1);
+}
+
+void TpTSAusmass::ShowAusmassBisher(int row) {
+    const std::string q = QString::fromStdString(pAdvSGAusPos->cell(uMenge, row)).remove('A').remove('a').toStdString();
+    const double menge = ausmass::ReadCell(q);
+    const std::string meh = pAdvSGAusPos->cell(uMeh, row);
+    double m = 0, pro = 0;
+    if (!meh.empty()) {
+        m = LinesSum();
+        pro = menge == 0 ? 0 : m * 100 / menge;
+    }
+    pLProzentA->setText(QString::fromStdString(fmt("##,##0.00", pro)));
+    pLMengeA->setText(QString::fromStdString(fmt("##,###,##0.00", m)));
+    pLMehA->setText(QString::fromStdString(meh));
+    pLMehD->setText(QString::fromStdString(meh));
+    const bool misst = !meh.empty() && meh.find('*') == std::string::npos;
+    if (AutoModus() && row > 0 && misst) pAdvSGAusPos->setCell(uMenge, row, fmt("A #,###,##0.000", m));
+}
+
+void TpTSAusmass::ShowAusmassDelta(int row) {
+    if (JoxAppData().ReadBool("Ausmass", "Stückliste", false)) return;
+    const std::string meh = pAdvSGAusPos->cell(uMeh, row);
+    if (meh.empty() || meh.find('*') != std::string::npos) {
+        pLProzentD->clear();
+        pLMehD->clear();
+        pLMengeD->clear();
+        return;
+    }
+    pLProzentD->setText(QString::fromStdString(fmt("0.00", 100 - ausmass::ReadCell(pLProzentA->text().toStdString()))));
+    const double m = ausmass::ReadCell(pLMengeA->text().toStdString());
+    pLMengeD->setText(QString::fromStdString(fmt("##,###,##0.00", ausmass::ReadCell(pAdvSGAusPos->cell(uMenge, row)) - m)));
+    if (AutoModus() && m != 0) {
+        CarryAusmassQuantity(m);
+        const double preis = ausmass::ReadCell(pAdvSGAusPos->cell(uPreis, row));
+        TpPosiGrid* pg = AktivesPosiGrid();
+        const bool fuenf = pg && pg->e.runden;
+        pAdvSGAusPos->setCell(uTotal, row, fmt("#,###,##0.000", JoxStrings::RoundTo5(m * preis, 2, fuenf)));
+    }
+}
+
+void TpTSAusmass::CarryAusmassQuantity(double m) {
+    JoxLogfile::WriteLog("Ausmass:", "Positionsmenge nachführen", "");
+    bAusmassBearbeitet = true;
+    if (!AutoModus()) return;
+    TpPosiGrid* pg = AktivesPosiGrid();
+    if (!pg) return;
+    const std::string key = CurrentKey();
+    if (key.empty()) return;
+    posi::PosiRaster& p = pg->e.grid;
+    for (int r = 1; r < p.rowCount(); ++r)
+        if (p.cell(posi::cAusmass, r) == key) {
+            p.setCell(posi::cMenge, r, ausmass::NumberCell(m));
+            pg->e.PosiGeaendert = true;
+            pg->Zeigen();
+            return;
+        }
+}
+
+void TpTSAusmass::SumAusmassTotal() {
+    if (JoxAppData().ReadBool("Ausmass", "Stückliste", false)) return;
+    double amount = 0;
+    for (int r = 0; r < pAdvSGAusPos->rowCount(); ++r) {
+        const std::string key = pAdvSGAusPos->cell(uKey, r);
+        if (key.empty()) continue;
+        amount += ausmass::MeasuredSum(doc(), key) * ausmass::ReadCell(pAdvSGAusPos->cell(uPreis, r));
+    }
+    pLIstFr->setText(QString::fromStdString(fmt("#,###,##0.000", amount)));
+}
+
+void TpTSAusmass::RecalcAusmassSums() {
+    const double amount = basis_ + LinesSum() * ausmass::ReadCell(pAdvSGAusPos->cell(uPreis, pAdvSGAusPos->row()));
+    pLIstFr->setText(QString::fromStdString(fmt("#,###,##0.000", amount)));
+}
+
+void TpTSAusmass::FilterClick(Filter f) {
+    guarded([&] {
+        filter = f;
+        for (auto [b, g] : {std::pair{pLMDSBAus90, Filter::Ueber}, {pLMDSBAus10, Filter::Unter}, {pLMDSBAusfehlt, Filter::Fehlt}}) {
+            b->setCheckable(true);
+            b->setChecked(g == f);
+        }
+        ShowAusmass();
+        if (f == Filter::Alle) SumAusmassTotal();
+        if (f != Filter::Ueber) LoadAusmassLines(1);
+        pendingRow_ = 1;
+        pTimerAusmass.start();
+    });
+}
+
+void TpTSAusmass::AusmassPercentCaption(int p) {
+    schwelle = p;
+    pLMDSBAus90->setText(QString::fromStdString(T("T_817") + " " + std::to_string(100 - p) + "%"));
+    pLMDSBAus10->setText(QString::fromStdString(T("T_818") + " " + std::to_string(p) + "%"));
+    pLMDSBAusfehlt->setText(QString::fromStdString(T("T_819")));
+    if (filter == Filter::Ueber || filter == Filter::Unter) ShowAusmass();
+}
+
+// --- lower grid ---------------------------------------------------------------------------------
+
+void TpTSAusmass::ResetAusmassLines() {
+    if (document.RegieModus) return;
+    pLkeinAusmass->setText(QString::fromStdString(T("T_815")));
+    auto& g = *pAdvSGAus;
+    g.clearCells();
+    g.setRowCount(1000);
+    if (g.colCount() != 14) g.setColCount(14);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    SetAusmassLinesHeader();
+}
+
+void TpTSAusmass::SetAusmassLinesHeader() {
+    if (document.RegieModus) return;
+    auto& g = *pAdvSGAus;
+    g.clearCells();
+    for (int r = 1; r < g.rowCount(); ++r)
+        for (int c = 1; c < 14; ++c)
+            if (g.isMerged(c, r)) g.splitCells(g.mergeBase(c, r).first, r);
+    const char* keys[] = {"", "T_814", "T_802", "T_803", "T_804", "T_805", "T_383", "T_123",
+                          "T_812", "T_806", "T_813", "T_266"};
+    for (int c = 0; c < 12; ++c) g.setCell(c, 0, c ? T(keys[c]) : "");
+    const int widths[] = {12, 45, 70, 80, 80, 80, 60, 95, 85, 220, 10, 10, 10, 30};
+    for (int c = 0; c < 14; ++c) g.setColWidth(c, widths[c]);
+    g.hideColumn(10);
+    g.hideColumn(11);
+    g.onGetAlignment = [](int c, int, Qt::Alignment& a) {
+        a = (c >= 3 && c <= 7) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter;
+    };
+    g.onGetCellColor = [this](int c, int r, QColor& bg, QColor&, QFont&) {
+        if (r < 1) return;
+        if (c == 7 || c == 10 || c == 11) bg = kGrau;
+        if (c == aA && IsFormula(r) && !pAdvSGAus->cell(aA, r).empty() && !IsLine(r)) bg = kUngueltig;
+    };
+}
+
+void TpTSAusmass::LoadAusmassLines(int upperRow) {
+    if (document.RegieModus) return;
+    ResetAusmassLines();
+    const std::string key = pAdvSGAusPos->cell(uKey, upperRow);
+    auto& g = *pAdvSGAus;
+    g.beginUpdate();
+    int r = 1;
+    if (!key.empty())
+        for (const ausmass::Zeile& z : ausmass::LoadLines(doc(), key)) {
+            if (r >= g.rowCount() - 1) g.setRowCount(g.rowCount() + 100);
+            g.setCell(aBlatt, r, z.blatt ? std::to_string(z.blatt) : "");
+            g.setCell(aLage, r, z.lage);
+            g.setCell(aIfolge, r, std::to_string(z.ifolge));
+            if (z.formel()) {
+                g.mergeCells(aA, r, 3, 1);
+                g.setCell(aA, r, z.freieErf);
+            } else {
+                g.setCell(aA, r, ausmass::NumberCell(z.massA));
+                g.setCell(aB, r, ausmass::NumberCell(z.massB));
+                g.setCell(aC, r, ausmass::NumberCell(z.massC));
+            }
+            g.setCell(aF, r, ausmass::NumberCell(z.faktor));
+            // A stored total of 0 still marks a line.
+            const std::string t = ausmass::FormatTotal(z.total);
+            g.setCell(aTotal, r, t.empty() ? (z.faktor != 0 ? ausmass::FormatTotal(z.faktor) : "0") : t);
+            g.setCell(aDatum, r, JoxDatum::ConvertDate(z.ausdat, 0));
+            g.setCell(aBem, r, z.bemerkung);
+            ++r;
+        }
+    g.endUpdate();
+    basis_ = ausmass::ReadCell(pLIstFr->text().toStdString()) -
+             LinesSum() * ausmass::ReadCell(pAdvSGAusPos->cell(uPreis, pAdvSGAusPos->row()));
+}
+
+namespace {
+ausmass::Zeile lineOf(const widgets::StringGrid& g, int r, bool formel, bool fillDate, bool& dateFilled) {
+    ausmass::Zeile z;
+    z.blatt = JoxStrings::ToInteger(g.cell(1, r));
+    z.lage = g.cell(2, r);
+    if (formel) z.freieErf = g.cell(3, r);
+    else {
+        z.massA = ausmass::ReadCell(g.cell(3, r));
+        z.massB = ausmass::ReadCell(g.cell(4, r));
+        z.massC = ausmass::ReadCell(g.cell(5, r));
+    }
+    z.faktor = ausmass::ReadCell(g.cell(6, r));
+    z.total = ausmass::ReadCell(g.cell(7, r));
+    std::string datum = g.cell(8, r);
+    dateFilled = false;
+    if (datum.empty() && fillDate) {
+        datum = today();
+        dateFilled = true;
+    }
+    z.ausdat = JoxDatum::ConvertDate(datum, 1);
+    z.bemerkung = g.cell(9, r);
+    z.ifolge = r;
+    return z;
+}
+}  // namespace
+
+void TpTSAusmass::SaveAusmassLine(int row, bool force) {
+    if (!IsLine(row) && !force) return;
+    const std::string key = CurrentKey();
+    if (key.empty()) return;
+    JoxLogfile::WriteLog("Ausmass: nach Dummy", key, "");
+    bool filled = false;
+    const ausmass::Zeile z = lineOf(*pAdvSGAus, row, IsFormula(row), true, filled);
+    if (filled) pAdvSGAus->setCell(aDatum, row, today());
+    if (!ausmass::SaveLine(doc(), key, z)) throw std::runtime_error(T("T_940"));
+}
+
+void TpTSAusmass::SaveAusmassLines() {
+    const std::string key = CurrentKey();
+    if (key.empty()) return;
+    std::vector<bool> has;
+    for (int r = 1; r < pAdvSGAus->rowCount(); ++r) has.push_back(IsLine(r));
+    const int n = ausmass::LinesToWrite(has);
+    std::vector<ausmass::Zeile> lines;
+    for (int r = 1; r <= n; ++r) {
+        bool filled = false;
+        lines.push_back(lineOf(*pAdvSGAus, r, IsFormula(r), false, filled));
+        pAdvSGAus->setCell(aIfolge, r, std::to_string(r));
+    }
+    ausmass::SaveLines(doc(), key, lines);
+    RecalcAusmassSums();
+}
+
+void TpTSAusmass::InsertAusmassLine(int row) {
+    JoxLogfile::ShowVideoTopic("AUS08");
+    JoxLogfile::WriteLog("Ausmass unten:", "Insert Zeile", "");
+    pAdvSGAus->hideEditor(true);
+    pAdvSGAus->insertRows(row + 1, 1);
+    pAdvSGAus->setCell(aIfolge, row + 1, std::to_string(row + 1));
+    pAdvSGAus->setCell(aDatum, row + 1, today());
+    SaveAusmassLines();
+    pAdvSGAus->setCurrentCell(1, row + 1);
+}
+
+void TpTSAusmass::DeleteAusmassLine() {
+    JoxLogfile::ShowVideoTopic("AUS08");
+    const std::string key = CurrentKey();
+    pAdvSGAus->hideEditor(false);
+    pAdvSGAus->removeRows(pAdvSGAus->row(), 1);
+    if (!IsLine(1) && !key.empty()) ausmass::DeleteLines(doc(), key);
+    SaveAusmassLines();
+    ShowAusmassBisher(pAdvSGAusPos->row());
+    ShowAusmassDelta(pAdvSGAusPos->row());
+    RecalcAusmassSums();
+}
+
+void TpTSAusmass::CalcAusmassLine(int c, int r) {
+    if (c < aA || c > aF) return;
+    auto& g = *pAdvSGAus;
+    double total = 0;
+    if (IsFormula(r)) {
+        const auto e = ausmass::FormulaTotal(g.cell(aA, r), given(g, aF, r));
+        total = e.total;
+        g.setComment(aA, r, e.gueltig || g.cell(aA, r).empty() ? "" : T("T_9801"));
+    } else {
+        total = ausmass::DimensionTotal(given(g, aA, r), given(g, aB, r), given(g, aC, r), given(g, aF, r));
+    }
+    g.setCell(aTotal, r, ausmass::FormatTotal(total));
+}
+
+bool TpTSAusmass::AusmassCanEditCell(int c, int r) {
+    if (pLkeinAusmass->isVisible() || r < 1) return false;
+    aktSpalte_ = c;
+    if (c == aTotal || c >= 10) return false;
+    if (r == 1) return true;
+    if (!IsLine(r) && c == aDatum) return false;
+    return IsLine(r - 1);
+}
+
+bool TpTSAusmass::InheritAusmassDefaults(int row) {
+    JoxLogfile::WriteLog("Ausmass unten: Vererbung", std::to_string(row), "");
+    if (IsLine(row)) return true;
+    if (row <= 0 || !IsLine(row - 1)) return false;
+    JoxAppData s;
+    if (s.ReadFloat("Ausmass", "DefaultBlatt") == 1) pAdvSGAus->setCell(aBlatt, row, pAdvSGAus->cell(aBlatt, row - 1));
+    if (s.ReadFloat("Ausmass", "DefaultLage") == 1) pAdvSGAus->setCell(aLage, row, pAdvSGAus->cell(aLage, row - 1));
+    if (s.ReadFloat("Ausmass", "DefaultDatum") == 1) pAdvSGAus->setCell(aDatum, row, pAdvSGAus->cell(aDatum, row - 1));
+    if (FormelModus() && !IsFormula(row)) MakeFormulaLine(row);
+    return true;
+}
+
+void TpTSAusmass::SetAusmassDefaults(int row) {
+    JoxLogfile::WriteLog("Ausmass unten: Default Werte anzeigen (Row)", std::to_string(row), "");
+    static const std::string heute = today();
+    if (JoxAppData().ReadFloat("Ausmass", "DefaultDatum") != 0 && pAdvSGAus->cell(aDatum, row).empty())
+        pAdvSGAus->setCell(aDatum, row, heute);
+    if (FormelModus() && !IsLine(row) && !IsFormula(row)) MakeFormulaLine(row);
+    pAdvSGAus->setCurrentCell(aA, row);
+}
+
+void TpTSAusmass::MakeFormulaLine(int row) {
+    auto& g = *pAdvSGAus;
+    std::string f = g.cell(aA, row);
+    if (!g.cell(aC, row).empty()) f += "*" + g.cell(aC, row);
+    g.setCell(aB, row, "");
+    g.setCell(aC, row, "");
+    g.mergeCells(aA, row, 3, 1);
+    g.setCell(aA, row, f);
 }

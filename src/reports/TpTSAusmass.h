@@ -1,16 +1,23 @@
 #pragma once
-// The measurement tab of the open document: the measurement grids and their commands.
+// The measurement tab of the open document: above, the positions that can be measured; below, the
+// measurement lines of the chosen position, typed with dimensions or a formula. The measured
+// quantity is carried into the position's quantity in automatic mode.
 #include "foundationui/DocumentTab.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolBox>
 #include <QToolButton>
 
+#include <string>
+
 #include "platform/widgets/StringGrid.h"
+#include "reports/AusmassDaten.h"
 
 struct OpenDocument;
 
@@ -32,6 +39,15 @@ struct OpenDocument;
     X(QFrame, pPAus3) \
     X(QFrame, pPAusmass) \
     X(QFrame, pPAusmassPosiDaten) \
+    X(QLabel, pLkeinAusmass) \
+    X(QLabel, pLMengeA) \
+    X(QLabel, pLMehA) \
+    X(QLabel, pLProzentA) \
+    X(QLabel, pLMengeD) \
+    X(QLabel, pLMehD) \
+    X(QLabel, pLProzentD) \
+    X(QLabel, pLIstFr) \
+    X(QLabel, pLBruttoSollFr) \
 
 class TpTSAusmass : public DocumentTab {
     Q_OBJECT
@@ -39,4 +55,64 @@ public:
     explicit TpTSAusmass(OpenDocument& document, QWidget* parent = nullptr);
     OpenDocument& document;
     TPTSAUSMASS_CONTROLS(DOCUMENT_TAB_DECLARE)
+
+    // Upper grid columns and lower grid columns.
+    enum { uPosNr = 1, uKeTyp = 2, uText = 3, uMeh = 4, uMenge = 5, uPreis = 6, uTotal = 7, uKey = 9 };
+    enum { aBlatt = 1, aLage = 2, aA = 3, aB = 4, aC = 5, aF = 6, aTotal = 7, aDatum = 8, aBem = 9, aIfolge = 13 };
+
+    QTimer pTimerAusmass;       // 290 ms after a row change of the upper grid
+    // The pressed filter of the upper grid: none or all, over 100 - P %, under P %, no lines yet.
+    enum class Filter { Alle, Ueber, Unter, Fehlt };
+    Filter filter = Filter::Alle;
+    int schwelle = 10;          // P, the position of pLMDSBarAus
+    void FilterClick(Filter f);
+    bool bAusmassBearbeitet = false;
+
+    // --- the tab ---------------------------------------------------------------------------------
+    // Whether the open document gets the tab (setting "aktiv", not a progress invoice); shows or
+    // hides it on the page control and prepares the grids.
+    bool ShowAusmassTab();
+    // The measurement menu: the protocol print and the progress invoice (modal dialogs).
+    void OpenPrintDialog();
+    void OpenProgressInvoice();
+    void Dim_Positionen();
+    void ShowAusmass();                 // the upper grid from the positions grid
+    void Enter();                       // the tab becomes the active page
+    void Leave();                       // the tab is left: positions recomputed and stored
+    void AusmassPositionChanged(int row);
+    void ShowAusmassBisher(int row);
+    void ShowAusmassDelta(int row);
+    void CarryAusmassQuantity(double m);
+    void SumAusmassTotal();
+    void RecalcAusmassSums();
+    void AusmassPercentCaption(int p);
+
+    // --- the lines ---------------------------------------------------------------------------------
+    void ResetAusmassLines();
+    void SetAusmassLinesHeader();
+    void LoadAusmassLines(int upperRow);
+    void SaveAusmassLine(int row, bool force);
+    void SaveAusmassLines();
+    void InsertAusmassLine(int row);
+    void DeleteAusmassLine();
+    void CalcAusmassLine(int col, int row);
+    bool AusmassCanEditCell(int col, int row);
+    bool InheritAusmassDefaults(int row);
+    void SetAusmassDefaults(int row);
+    void MakeFormulaLine(int row);
+
+    bool IsLine(int row) const { return !pAdvSGAus->cell(aTotal, row).empty(); }
+    bool IsFormula(int row) const { return pAdvSGAus->isMerged(aA, row); }
+    std::string CurrentKey() const;
+    double LinesSum() const;
+
+    // Switches of the window (the check boxes by name when the window has them, else the settings).
+    bool FormelModus() const;
+    bool AutoModus() const;
+
+private:
+    ausmass::Doc doc() const;
+    int pendingRow_ = 1;
+    double basis_ = 0;
+    int aktSpalte_ = 1;
 };

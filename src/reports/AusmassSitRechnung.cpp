@@ -1,0 +1,125 @@
+#include "reports/AusmassSitRechnung.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "datastore/TpSQLitefrm.h"
+#include "documents/DokuAlias.h"
+#include "documents/DokuIndex.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxStrings.h"
+#include "platform/os/Paths.h"
+
+namespace ausmass {
+
+std::string SitSuffix(int n) {
+    char b[32];
+    std::snprintf(b, sizeof b, "_S%03d", n);
+    return b;
+}
+
+std::string ThinningPattern(const std::string& posNr) {
+    if (posNr.empty()) return "";
+    const auto dot = posNr.find('.');
+    const int p = dot == std::string::npos ? static_cast<int>(posNr.size()) : static_cast<int>(dot) + 1;
+    if (p <= 0) return "";
+    return (p > 2 ? posNr.substr(0, static_cast<std::size_t>(p - 2)) : std::string()) + "%";
+}
+
+SitErgebnis SitRechnung_erstellen(const SitJob& job) {
+    SitErgebnis out;
+    const Doc alt{job.ordner, job.alias};
+    if (PeriodSum(alt, "", job.filter) == 0) return out;
+
+    // 1-3: number, alias and the index row.
+    int count = 0;
+    if (TpSQLitefrm::JoxSqlConnect_DB(14, "", "")) {
+        TpSQLitefrm::CreateTable(14);
+        db::DataSet s = TpSQLitefrm::connection().select(
+            "SELECT COUNT(*) FROM JoxTable WHERE DK_GRUPPE = ?1 AND DK_KBEZ LIKE '%_S0%'", {{1, job.ordner}});
+        if (!s.rows().empty()) count = static_cast<int>(s.rows()[0][0].toInteger());
+    }
+    TpSQLitefrm::CloseDataBase();
+    const std::string suffix = SitSuffix(count + 1);
+    out.kbez = job.kbez + suffix;
+    out.alias = Doku_new_Alias();
+    if (out.alias.empty()) return out;
+    Doku_insert_Index(out.alias, job.ordner, out.kbez, job.bez + suffix, job.aliasOrdner, "", job.katalog);
+
+    // 4-5: folder and the copied files.
+    const std::string base = JoxPfade().DataPath() + "\\Dokumente\\" + job.ordner + "\\";
+    const std::filesystem::path von = os::toHostPath(base + job.alias), nach = os::toHostPath(base + out.alias);
+    std::error_code ec;
+    std::filesystem::create_directory(nach, ec);
+    for (const char* f : {"DokWerte.3db", "DokRows.jxt"})
+        std::filesystem::copy_file(von / f, nach / f, std::filesystem::copy_options::skip_existing, ec);
+
+    // 6: the measured sums per key and the positions measured only outside the period.
+    struct Work { std::string key; double sum = 0; std::string posNr; std::optional<long long> pkey; };
+    std::vector<Work> work;
+    out.memo = IniTexte::Text("T_1613") + "\n" + std::string(41, '*') + "\n";
+    for (const std::string& key : DistinctKeys(alt)) {
+        JoxLogfile::WriteLog("SitRechnung", "slAusID", key);
+        const double sum = PeriodSum(alt, key, job.filter);
+        if (sum != 0) {
+            work.push_back({key, sum, "", std::nullopt});
+            continue;
+        }
+        for (const PosiRow& p : job.positionen)
+            if (p.ausmass == key) {
+                out.memo += IniTexte::Text("T_112") + " " + p.posNr + "\n";
+                out.memoGefuellt = true;
+                break;
+            }
+    }
+    // 7: the user decides whether to go on when some positions fall outside.
+    if (out.memoGefuellt && job.frage && job.frage("T_1614", out.memo) && !job.frage("T_1615", out.memo))
+        return out;
+
+    // 8-12 on the new document's working database, in one transaction.
+    if (!TpSQLitefrm::JoxSqlConnect_DB(30, job.ordner, out.alias)) return out;
+    TpSQLitefrm::CreateTable(32);
+    db::Connection& c = TpSQLitefrm::connection();
+    c.begin();
+    c.exec("UPDATE JoxPosi SET MENGE = 0, TOTAL = 0");
+    for (const Work& w : work)
+        c.exec("UPDATE JoxPosi SET MENGE = ?1 WHERE AUSMASS = ?2", {{1, w.sum}, {2, w.key}});
+    for (Work& w : work)
+        for (const PosiRow& p : job.positionen)
+            if (p.ausmass == w.key) {
+                w.posNr = p.posNr;
+                w.pkey = p.pkey;
+                break;
+            }
+    for (const Work& w : work)
+        if (!w.pkey) JoxLogfile::WriteLog("AusmassID", w.key, "");
+    std::vector<Work> anker;
+    for (const Work& w : work)
+        if (w.pkey) anker.push_back(w);
+    std::sort(anker.begin(), anker.end(), [](const Work& a, const Work& b) { return *a.pkey < *b.pkey; });
+    for (std::size_t d = anker.size(); d >= 1; --d) {
+        const long long lower = d == 1 ? 101 : *anker[d - 2].pkey + 1, upper = *anker[d - 1].pkey;
+        c.exec("DELETE FROM JoxPosi WHERE PKEY >= ?1 AND PKEY < ?2 AND POSNR NOT LIKE ?3 AND MEH NOT LIKE '%*' "
+               "AND MENGE = 0",
+               {{1, lower}, {2, upper}, {3, ThinningPattern(anker[d - 1].posNr)}});
+    }
+    const long long last = anker.empty() ? 0 : *anker.back().pkey;
+    c.exec("DELETE FROM JoxPosi WHERE PKEY > ?1 AND PKEY < ?2", {{1, last}, {2, job.fuenftletzterKey}});
+
+    // 13: nine empty rows behind the highest key.
+    db::DataSet m = c.select("SELECT MAX(PKEY) FROM JoxPosi");
+    const long long hoechster = m.rows().empty() ? 0 : m.rows()[0][0].toInteger();
+    for (int i = 1; i <= 9; ++i)
+        c.exec("INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, MENGE, PREIS, TOTAL, AUSMASS) VALUES (?1, 0, '', 0, 0, 0, 0)",
+               {{1, hoechster + i}});
+    c.commit();
+    TpSQLitefrm::CloseDataBase();
+    out.erstellt = true;
+    return out;
+}
+
+}  // namespace ausmass

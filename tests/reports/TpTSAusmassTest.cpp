@@ -1,0 +1,320 @@
+// The measurement tab worked as its user works it: a fixture document open in a document window,
+// a position chosen above, lines typed below with keys, the measured quantity carried into the
+// position and stored with its new total when the tab is left.
+#include "HostWindow.h"
+#include "../positions/PosiTenant.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QTest>
+
+#include "documents/Services.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxMessage.h"
+#include "positions/TpPosiGrid.h"
+#include "positions/TpRegisterPositionen.h"
+#include "reports/AusmassDaten.h"
+#include "reports/TpTSAusmass.h"
+
+namespace {
+
+class AusmassTab : public PosiTenant {
+protected:
+    std::string settings() const override {
+        return "[Ausmass]\r\naktiv=1\r\nDefaultBlatt=1\r\nDefaultLage=1\r\nDefaultDatum=1\r\nNachrechnen=" +
+               std::string(autoMode ? "1" : "0") + "\r\n";
+    }
+    void SetUp() override {
+        PosiTenant::SetUp();
+        const std::filesystem::path src = std::filesystem::path(TESSARO_FIXTURES) / ".." / ".." / "resources" / "Sprache";
+        std::filesystem::create_directories(t.root / "prog" / "Sprache");
+        for (const auto& f : std::filesystem::directory_iterator(src))
+            std::filesystem::copy_file(f.path(), t.root / "prog" / "Sprache" / f.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
+            messages.push_back(r.text);
+            return JoxMessage::kYes;
+        });
+        RegisterPositionenForms();
+        insert(mk([](Row& r) { r.pkey = 1; r.posnr = "1"; r.text = "Malerarbeiten"; r.meh = "T*"; r.ausmass = "11"; }));
+        insert(mk([](Row& r) {
+            r.pkey = 2; r.posnr = "1.1"; r.ketyp = "S"; r.text = "Wand streichen"; r.meh = "m2";
+            r.menge = 100; r.preis = 10; r.total = 1000; r.ausmass = "12"; }));
+        insert(mk([](Row& r) {
+            r.pkey = 3; r.posnr = "1.2"; r.ketyp = "S"; r.text = "Decke streichen"; r.meh = "m2";
+            r.menge = 5; r.preis = 20; r.total = 100; r.ausmass = "13"; }));
+    }
+    void TearDown() override {
+        w.reset();
+        TpTSPositionen::Einrichten = nullptr;
+        services::ResetHooks();
+        JoxMessage::SetPresenter({});
+        PosiTenant::TearDown();
+    }
+    void open() {
+        w = std::make_unique<HostWindow>();
+        w->document.aKBezOrdner = "Proj";
+        w->document.aAliasDoku = "Doc1";
+        tab = new TpTSAusmass(w->document);
+        w->pages->addTab(tab, "Ausmass");
+        w->resize(1300, 800);
+        w->pages->setCurrentWidget(w->positions);
+        w->show();
+        Posi_Dokument_laden();
+        pg = AktivesPosiGrid();
+        ASSERT_NE(pg, nullptr);
+        w->pages->setCurrentWidget(tab);
+        tab->Enter();
+        lo = tab->pAdvSGAus;
+    }
+    // Chooses the upper-grid row through the grid and waits for the 290 ms timer.
+    void choose(int row) {
+        tab->pAdvSGAusPos->setFocus();
+        tab->pAdvSGAusPos->moveTo(1, row);
+        QTRY_VERIFY_WITH_TIMEOUT(!tab->pTimerAusmass.isActive(), 2000);
+        QTest::qWait(10);
+    }
+    void key(int k) { QTest::keyClick(lo, Qt::Key(k)); }
+    void type(const char* s) { QTest::keyClicks(lo, s); }
+    void cellAt(int col, int row) {
+        lo->setFocus();
+        ASSERT_TRUE(lo->moveTo(col, row));
+    }
+    int posiRow(const std::string& posnr) const {
+        for (int r = 1; r < pg->e.grid.rowCount(); ++r)
+            if (pg->e.grid.cell(posi::cPosNr, r) == posnr) return r;
+        return -1;
+    }
+
+    bool autoMode = false;
+    std::unique_ptr<HostWindow> w;
+    TpTSAusmass* tab = nullptr;
+    TpPosiGrid* pg = nullptr;
+    widgets::StringGrid* lo = nullptr;
+    std::vector<std::string> messages;
+};
+
+TEST_F(AusmassTab, ListsThePositionsAndTitlesTakeNoMeasurement) {
+    open();
+    auto& up = *tab->pAdvSGAusPos;
+    EXPECT_EQ(up.cell(TpTSAusmass::uPosNr, 1), "1");
+    EXPECT_EQ(up.cell(TpTSAusmass::uMenge, 1), "");  // a title shows no quantity
+    EXPECT_EQ(up.cell(TpTSAusmass::uPosNr, 2), "1.1");
+    EXPECT_EQ(up.cell(TpTSAusmass::uMenge, 2), "100.000");
+    EXPECT_EQ(up.cell(TpTSAusmass::uKey, 2), "12");
+    choose(1);
+    EXPECT_TRUE(tab->pLkeinAusmass->isVisibleTo(tab));
+    EXPECT_FALSE(tab->AusmassCanEditCell(TpTSAusmass::aA, 1));
+    choose(2);
+    EXPECT_FALSE(tab->pLkeinAusmass->isVisibleTo(tab));
+}
+
+TEST_F(AusmassTab, TypedDimensionsGiveTheLineTotalAndAreStored) {
+    open();
+    choose(2);
+    cellAt(TpTSAusmass::aA, 1);
+    type("2.5");
+    key(Qt::Key_Tab);
+    type("4");
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 1), "10.000");  // while typing
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    type("2");
+    key(Qt::Key_Return);
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 1), "20.000");
+    const auto lines = ausmass::LoadLines({"Proj", "Doc1"}, "12");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_DOUBLE_EQ(lines[0].massA, 2.5);
+    EXPECT_DOUBLE_EQ(lines[0].faktor, 2);
+    EXPECT_DOUBLE_EQ(lines[0].total, 20);
+    EXPECT_EQ(tab->pLMengeA->text().toStdString(), "20.00");
+    EXPECT_EQ(tab->pLProzentA->text().toStdString(), "20.00");
+}
+
+TEST_F(AusmassTab, AnInvalidFormulaIsMarkedAndGivesNoTotal) {
+    open();
+    choose(2);
+    tab->MakeFormulaLine(1);
+    cellAt(TpTSAusmass::aA, 1);
+    type("2*3.5");
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 1), "7.000");
+    key(Qt::Key_Return);
+    EXPECT_EQ(ausmass::LoadLines({"Proj", "Doc1"}, "12").at(0).freieErf, "2*3.5");
+    for (const char* bad : {"1/0", "laenge*2", "(1+2", "Wand"}) {
+        cellAt(TpTSAusmass::aA, 1);
+        lo->setCell(TpTSAusmass::aA, 1, "");
+        type(bad);
+        EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 1), "") << bad;
+        EXPECT_FALSE(lo->cell(TpTSAusmass::aA, 1).empty()) << bad;  // the formula stays as typed
+        key(Qt::Key_Escape);
+    }
+}
+
+TEST_F(AusmassTab, AutomaticModeCarriesTheQuantityAndLeavingStoresTheNewTotal) {
+    autoMode = true;
+    testenv::writeFile(t.appdata / "RududAppData_Firma.jox", settings());
+    open();
+    choose(2);
+    cellAt(TpTSAusmass::aA, 1);
+    type("6");
+    key(Qt::Key_Tab);
+    type("2");
+    key(Qt::Key_Return);
+    const int r = posiRow("1.1");
+    ASSERT_GT(r, 0);
+    EXPECT_DOUBLE_EQ(pg->e.grid.number(posi::cMenge, r), 12);
+    EXPECT_EQ(tab->pAdvSGAusPos->cell(TpTSAusmass::uMenge, 2), "A 12.000");
+    EXPECT_EQ(tab->pAdvSGAusPos->cell(TpTSAusmass::uTotal, 2), "120.000");
+    tab->Leave();
+    EXPECT_DOUBLE_EQ(pg->e.grid.number(posi::cTotal, r), 120);
+    const auto key = static_cast<std::int64_t>(pg->e.grid.number(posi::cPKey, r));
+    EXPECT_EQ(stored("MENGE")[key], "12");
+    EXPECT_EQ(stored("TOTAL")[key], "120");
+    // the cascade: the document total follows
+    EXPECT_DOUBLE_EQ(pg->e.Posi_Total_summieren(), 220);
+    QDir().mkpath("/tmp/shots-measure");
+    tab->grab().save("/tmp/shots-measure/ausmass-tab.png");
+}
+
+}  // namespace
+
+#include "reports/TpFrmAusmass2Fenster.h"
+
+namespace {
+
+TEST_F(AusmassTab, LinesTakenOverGoToTheCurrentPositionWithTheDateOfTheDialog) {
+    open();
+    choose(2);
+    cellAt(TpTSAusmass::aA, 1);
+    type("3");
+    key(Qt::Key_Return);
+    cellAt(TpTSAusmass::aA, 2);
+    type("4");
+    key(Qt::Key_Return);
+    ASSERT_EQ(ausmass::LoadLines({"Proj", "Doc1"}, "12").size(), 2u);
+    TpFrmAusmass2Fenster dlg(*tab);
+    dlg.show();
+    EXPECT_EQ(dlg.pPPosNr->text().toStdString(), "1.1");
+    EXPECT_EQ(dlg.pAdvSGAus2->cell(8, 2), "4.000");
+    EXPECT_TRUE(dlg.pAdvSGAus2->cell(8, 3).empty());  // no row below the lines
+    QTest::mouseClick(dlg.pBBmarkieren, Qt::LeftButton);
+    dlg.pLMDCalendarEdit1->setDate(QDate(2024, 5, 6));
+    choose(3);  // another position is the target of OK
+    QTest::mouseClick(dlg.pBBok, Qt::LeftButton);
+    const auto lines = ausmass::LoadLines({"Proj", "Doc1"}, "13");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_DOUBLE_EQ(lines[0].total, 3);
+    EXPECT_DOUBLE_EQ(lines[1].total, 4);
+    EXPECT_EQ(lines[0].ausdat, "2024.05.06");
+    EXPECT_EQ(ausmass::LoadLines({"Proj", "Doc1"}, "12").size(), 2u);  // the source keeps its lines
+    EXPECT_FALSE(dlg.pAdvSGAus2->checkBoxState(1, 1));                 // unticked after OK
+    dlg.grab().save("/tmp/shots-measure/uebernahme.png");
+}
+
+}  // namespace
+
+namespace {
+TEST_F(AusmassTab, TheTakeOverButtonOpensOneDialogAtATime) {
+    open();
+    choose(2);
+    QTest::mouseClick(tab->pLMDSBAusmass2, Qt::LeftButton);
+    EXPECT_FALSE(tab->pLMDSBAusmass2->isEnabled());
+    auto* d = w->findChild<TpFrmAusmass2Fenster*>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    QTest::mouseClick(d->pBBzurueck, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(tab->pLMDSBAusmass2->isEnabled(), 2000);
+}
+}  // namespace
+
+#include "platform/report/core/RecordingEngine.h"
+#include "reports/TpFrmAusmassDrucken.h"
+
+namespace {
+TEST_F(AusmassTab, ThePrintDialogOffersMeasuredPositionsAndPrintsTheMarkedOnes) {
+    std::filesystem::create_directories(t.root / "prog" / "Listen");
+    std::filesystem::copy_file(std::filesystem::path(TESSARO_FIXTURES) / ".." / ".." / "resources" / "Listen" / "Ausmass.lst",
+                               t.root / "prog" / "Listen" / "Ausmass.lst");
+    open();
+    choose(2);
+    cellAt(TpTSAusmass::aA, 1);
+    type("3");
+    key(Qt::Key_Return);
+    TpFrmAusmassDrucken dlg(*tab);
+    dlg.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!dlg.pTimer1.isActive(), 2000);
+    EXPECT_EQ(dlg.pAdvSGAusPosPrn->cell(1, 1), "1.1");
+    EXPECT_TRUE(dlg.pAdvSGAusPosPrn->isRowSelected(1));
+    EXPECT_EQ(dlg.pAdvSGAusPosPrn->cell(1, 2), "");            // 1.2 has no lines
+    EXPECT_EQ(dlg.pAdvSGLog->cell(1, 2), "1.2");               // ... and is listed apart, after the title
+    EXPECT_EQ(dlg.pLTotalLogFr->text().toStdString(), "Fr  100.00");
+    EXPECT_EQ(dlg.pCBWhrng->currentText().toStdString(), "Fr");
+    report::RecordingEngine e;
+    TpFrmAusmassDrucken::EngineHook = [&e] { return &e; };
+    QTest::mouseClick(dlg.pBBok, Qt::LeftButton);
+    TpFrmAusmassDrucken::EngineHook = nullptr;
+    EXPECT_EQ(e.value(report::DeclKind::Field, "fdAusmass"), "3");
+    EXPECT_TRUE(dlg.pLMDBackPanel1->isVisibleTo(&dlg));
+    // a period without the line: nothing to choose, the position moves to the second list
+    dlg.pLMDDatVon->setDate(QDate(2099, 1, 1));
+    EXPECT_EQ(dlg.pAdvSGAusPosPrn->cell(1, 1), "");
+    dlg.grab().save("/tmp/shots-measure/protokoll-dialog.png");
+}
+}  // namespace
+
+#include "reports/TpFrmAusmassSitRechnungErstellen.h"
+
+namespace {
+TEST_F(AusmassTab, AProgressInvoiceCarriesTheMeasuredQuantity) {
+    open();
+    w->document.aKBezDoku = "Offerte";
+    choose(2);
+    cellAt(TpTSAusmass::aA, 1);
+    type("7.5");
+    key(Qt::Key_Return);
+    TpFrmAusmassSitRechnungErstellen dlg(*tab);
+    dlg.show();
+    EXPECT_EQ(dlg.pLMDDatVon->date(), QDate(2010, 1, 1));
+    dlg.pLMDDatBis->setDate(QDate(2019, 1, 1));  // before the line's date: nothing measured
+    QTest::mouseClick(dlg.pBBok, Qt::LeftButton);
+    EXPECT_FALSE(dlg.erstellt);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.back().find(IniTexte::Text("T_1209")), std::string::npos);
+    dlg.pLMDDatBis->setDate(QDate::currentDate());
+    QTest::mouseClick(dlg.pBBok, Qt::LeftButton);
+    ASSERT_TRUE(dlg.erstellt);
+    EXPECT_EQ(dlg.neuerKbez, "Offerte_S001");
+    EXPECT_EQ(w->document.aAliasDoku, dlg.neuerAlias);
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "Proj", dlg.neuerAlias));
+    db::DataSet s = TpSQLitefrm::connection().select("SELECT MENGE FROM JoxPosi WHERE POSNR = '1.1'");
+    TpSQLitefrm::CloseDataBase();
+    ASSERT_EQ(s.rows().size(), 1u);
+    EXPECT_DOUBLE_EQ(s.rows()[0][0].toFloat(), 7.5);
+}
+}  // namespace
+
+namespace {
+TEST_F(AusmassTab, FiltersListByMeasuredShareAndF3DeletesTheLine) {
+    ausmass::Zeile z;
+    z.total = 95;
+    z.ausdat = "2024.01.01";
+    ASSERT_TRUE(ausmass::SaveLines({"Proj", "Doc1"}, "12", {z}));  // 1.1: 95 of 100
+    open();
+    QTest::mouseClick(tab->pLMDSBAus90, Qt::LeftButton);
+    EXPECT_EQ(tab->pAdvSGAusPos->cell(TpTSAusmass::uPosNr, 1), "1.1");
+    EXPECT_EQ(tab->pAdvSGAusPos->cell(TpTSAusmass::uPosNr, 2), "");
+    QTest::mouseClick(tab->pLMDSBAus10, Qt::LeftButton);
+    EXPECT_EQ(tab->pAdvSGAusPos->cell(TpTSAusmass::uPosNr, 1), "1.2");
+    QTest::mouseClick(tab->pLMDSBAusfehlt, Qt::LeftButton);
+    EXPECT_EQ(tab->pAdvSGAusPos->cell(TpTSAusmass::uPosNr, 1), "1.2");
+    tab->AusmassPercentCaption(20);
+    EXPECT_NE(tab->pLMDSBAus90->text().toStdString().find("80%"), std::string::npos);
+    tab->FilterClick(TpTSAusmass::Filter::Alle);
+    choose(2);
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 1), "95.000");
+    cellAt(TpTSAusmass::aBlatt, 1);
+    key(Qt::Key_F3);
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 1), "");
+    EXPECT_FALSE(ausmass::HasLines({"Proj", "Doc1"}, "12"));
+}
+}  // namespace
