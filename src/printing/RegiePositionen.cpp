@@ -1,5 +1,6 @@
 #include "printing/RegiePositionen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "datastore/Base64.h"
@@ -12,6 +13,7 @@
 #include "positions/Zahlformat.h"
 #include "printing/DokDruckA4Hoch01.h"
 #include "printing/LLWerte.h"
+#include "platform/report/core/RecordingEngine.h"
 
 namespace {
 
@@ -245,4 +247,101 @@ bool RegiePositionen::PrintPositionen(db::Connection& dok, int mode, int report,
         drucken(false);
     }
     return true;
+}
+
+std::vector<RegieListenZeile> RegieListeSammeln(db::Connection& dok, const std::vector<std::string>& rapporte,
+                                                const DokDruckSchalter& s, const DokDruckTabelle& t,
+                                                RegieLauf& lauf) {
+    struct Eintrag {
+        RegieListenZeile z;
+        int spnr = 0;
+        double fakt = 0, menge = 0, preis = 0, total = 0;
+    };
+    std::vector<Eintrag> liste;
+    // The query only needs the cost-type letters; it declares nothing.
+    report::RecordingEngine stumm;
+    LLA4Hoch01 seite(stumm, s, t);
+    const int anzahl = static_cast<int>(rapporte.size());
+    for (int i = 0; i < anzahl; ++i) {
+        const int nr = static_cast<int>(JoxStrings::ToNumber(rapporte[static_cast<std::size_t>(i)], false));
+        const LLA4Hoch01::Abfrage q = seite.PositionenQuery(nr, lauf.kostenMaske, true);
+        db::Params p;
+        p.set("RAPNR", db::Value(q.rapnr));
+        for (const auto& [name, buchstabe] : q.buchstaben) p.set(name, db::Value(buchstabe));
+        db::DataSet rows = dok.select(q.sql, p);
+        for (; rows.ok() && !rows.eof(); rows.next()) {
+            if (rows.fieldByName("FALL").asInteger() == 4711) continue;
+            std::string txt = rows.fieldByName("POSTXT").asString();
+            if (rows.fieldByName("PICHOEHE").asInteger() == 1) txt = Base64Decode(txt);
+            txt = richtext::rtfToPlainText(txt);
+            while (!txt.empty() && (txt.back() == '\n' || txt.back() == '\r')) txt.pop_back();
+            const double fakt = rows.fieldByName("RABFAKT").asFloat();
+            const std::string eh = rows.fieldByName("MEH").asString();
+            if (enthaelt(eh, "*")) continue;
+            const double preis = rows.fieldByName("PREIS").asFloat(), menge = rows.fieldByName("MENGE").asFloat();
+            const double total = rows.fieldByName("TOTAL").asFloat();
+            std::string posNr = rows.fieldByName("POSNR").asString();
+            if (posNr.empty() && !txt.empty() && menge != 0) posNr = "999";
+            if (posNr.empty() && txt.empty()) continue;
+            if (total != 0 && txt.empty()) {
+                txt = "*********************";
+                std::string m = IniTexte::Text("T_3095", "", s.DruckSprache);
+                for (std::size_t at = m.find('y'); at != std::string::npos; at = m.find('y', at)) {
+                    m.replace(at, 1, std::to_string(nr));
+                    at += std::to_string(nr).size();
+                }
+                if (lauf.meldung) lauf.meldung(m);
+            }
+            const int spnr = static_cast<int>(rows.fieldByName("SPNR").asInteger());
+            const std::string preisText = posi::Format(kBetrag, preis);
+            Eintrag* gleich = nullptr;
+            for (Eintrag& e : liste)
+                if (e.z.posNr == posNr && e.z.rtf == txt && e.fakt == fakt && e.z.eh == eh &&
+                    posi::Format(kBetrag, e.preis) == preisText && e.spnr == spnr) {
+                    gleich = &e;
+                    break;
+                }
+            if (gleich) {
+                gleich->menge += menge;
+                gleich->total += total;
+                continue;
+            }
+            Eintrag e;
+            e.z.posNr = posNr, e.z.rtf = txt, e.z.eh = eh, e.z.spTxt = rows.fieldByName("SPTXT").asString();
+            e.z.keTyp = rows.fieldByName("KETYP").asString();
+            e.z.netto = rows.fieldByName("NETTO").asInteger() != 0;
+            e.spnr = spnr, e.fakt = fakt, e.menge = menge, e.preis = preis, e.total = total;
+            liste.push_back(e);
+        }
+    }
+    std::vector<RegieListenZeile> out;
+    for (const Eintrag& e : liste) {
+        RegieListenZeile z = e.z;
+        z.menge = posi::Format("##0.000", e.menge);
+        z.preis = posi::Format("##0.00", e.preis);
+        z.total = posi::Format("##0.00", e.total);
+        z.faktor = posi::Format("##0.000", e.fakt);
+        out.push_back(z);
+    }
+    if (JoxAppData().ReadBool("Regie", "KETitelRap", false)) {
+        static const char* const keys[] = {"Son-0", "Loh-0", "Mat-0", "Mas-0", "Bet-0",
+                                           "Wer-0", "Fre-0", "Fr1-0", "Fr2-0", "Fr3-0"};
+        bool noted[10] = {};
+        for (const RegieListenZeile& z : out)
+            if (z.posNr.size() >= 2 && z.posNr[0] >= '0' && z.posNr[0] <= '9' && z.posNr[1] == '.')
+                noted[z.posNr[0] - '0'] = true;
+        JoxAppData a;
+        bool tiefer = noted[0];
+        if (noted[0]) out.push_back({.posNr = "0.", .rtf = a.ReadString("Spaltentext", keys[0], ""), .eh = "T*"});
+        for (int k = 1; k < 10; ++k) {
+            if (!noted[k]) continue;
+            const std::string d(1, static_cast<char>('0' + k));
+            if (tiefer) out.push_back({.posNr = d, .eh = "leer"});
+            out.push_back({.posNr = d + ".", .rtf = a.ReadString("Spaltentext", keys[k], ""), .eh = "T*"});
+            tiefer = true;
+        }
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const RegieListenZeile& a, const RegieListenZeile& b) { return a.posNr < b.posNr; });
+    return out;
 }

@@ -56,3 +56,10 @@ private:
 
 // The report number as the total row prints it: at least six digits, grouped ("000'042").
 std::string RegieRapNrText(int report);
+
+// The merged list of the chosen reports: equal positions (number, text, factor, unit, price,
+// price column) added up, sorted by position number as text ("1" < "1." < "1.10"), with cost-type
+// title rows when [Regie] KETitelRap is on.
+std::vector<RegieListenZeile> RegieListeSammeln(db::Connection& dok, const std::vector<std::string>& rapporte,
+                                                const DokDruckSchalter& s, const DokDruckTabelle& t,
+                                                RegieLauf& lauf);

@@ -42,6 +42,10 @@
 #include "printing/DruckStammdaten.h"
 #include "printing/ExportDatei.h"
 #include "printing/TpFrmPrnDoku1folge.h"
+#include "datastore/TpSQLitefrm.h"
+#include "printing/DruckDatenVerbinden.h"
+#include "printing/RegieRechnung.h"
+#include "printing/LLWerte.h"
 
 namespace {
 
@@ -249,8 +253,8 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
         engine.setOption(6, 0x12000015);
         Flags().GedruckteSumme = 0;
         if (s.RegieDoku) {
-            // The time-and-material invoice has its own print.
-            ShowNotAvailableYet(this);
+            // The time-and-material invoice has its own job; a refused start ends the whole run.
+            if (!PrintRegieRechnung(static_cast<int>(i) + 1, sammlung, engine)) break;
             continue;
         }
         if (pCBDeckblatt->isChecked()) {
@@ -477,4 +481,67 @@ void TpFrmPrnDoku1folge::pBBDruckerClick() {
     }
     JoxLogfile::WriteLog("PrnDoku1folge", "pBBDruckerClick LlPrint Box Start Dateiname", project);
     DruckerWahl(this);
+}
+
+bool TpFrmPrnDoku1folge::PrintRegieRechnung(int index, VorschauSammlung& sammlung, report::Engine& engine) {
+    DokDruckStatus& s = DruckStatus();
+    const DruckDatenAnschluss& d = DruckDaten();
+    const std::string project = JoxStrings::NormalizePath(listenOrdner() + "\\RegRech01.lst");
+    SetKopien(engine);
+    // The page frame, addresses, title and slip as the document print declares them.
+    for (const auto* block : {&d.Listen_DefineDocumentFrame, &d.Devis_DefineVariablen, &d.Devis_DefinePositionen, &d.LLA4Ez_Define})
+        if (*block) (*block)(engine);
+    DruckDatenJob& dj = DruckDatenJobAktuell();
+    DokDruckSchalter schalter = dj.schalter;
+    schalter.DruckZeiAbstMinFak = pCBoxZeiAbstMinFak->isChecked() ? 1 : 0;
+    schalter.DruckMwstInfo = pCBMwstInfo->isChecked() ? 1 : 0;
+    RegieRechnungWerte w;
+    w.rapporte = s.RapportAuswahl;
+    w.format = pCBFormat->currentIndex() == 1 ? 1 : pCBFormat->currentIndex() == 2 ? 2 : 0;
+    w.mwstInklusive = vatIndex() == 1;
+    w.rapportText = pRBmRapTxt->isChecked();
+    w.abzUnterstrichen = pCBAbzUnterstrichen->isChecked();
+    w.keineZeilen = [this] { tell("T_2545"); };
+    RegieLauf lauf;
+    lauf.kostenMaske = s.KostenartenMaske;
+    lauf.posSortierung = JoxAppData().ReadBool("Regie", "Sort", false) || w.format == 1;
+    lauf.runden = dj.tabelle.runden;
+    lauf.mengenFormat = LLWerte().ZahlenFormat();
+    lauf.meldung = [this](const std::string& m) {
+        JoxMessage::Show(1, 2, m, 400, 300, 510, 500, IniTexte::Text("T_24"));
+    };
+    RegieRechnungDeklarieren(engine, schalter, dj.tabelle, lauf, w);
+    JobStart job;
+    job.projekt = project;
+    job.listenOrdner = listenOrdner();
+    job.modus = s.Modus;
+    job.regieDoku = true;
+    job.exportDateiName = [] { return ExportDateiName(); };
+    std::string medium, message;
+    if (!ExportStart(engine, job, medium, message)) {
+        JoxMessage::Show(1, 0, message, x(), y(), width(), height(), IniTexte::Text("T_24"));
+        return false;
+    }
+    FillDokumentTexte(engine);
+    if (!s.KeinEZ && d.LLA4Ez_Fill) {
+        s.EzNeueSeite = pCBoxNeueSeite->isChecked();
+        const bool separate = JoxAppData().ReadFloat("EZ", "printseparat") != 0.0f;
+        d.LLA4Ez_Fill(engine, pCBBank->currentIndex(), pCBBank->currentText().toStdString(),
+                      separate ? s.EzAdrNr : s.FensterAdrNr, pCBWhrng->currentText().toStdString(), pCBoxEsrPlus->isChecked());
+    }
+    PrintErsteSeite(engine);
+    const bool offen = TpSQLitefrm::JoxSqlConnect_DB(30, Dokument().aKBezOrdner, Dokument().aAliasDoku);
+    db::Connection leer;
+    if (w.format == 1 && offen) w.liste = RegieListeSammeln(TpSQLitefrm::connection(), s.RapportAuswahl, schalter, dj.tabelle, lauf);
+    RegieRechnungDrucken(engine, offen ? TpSQLitefrm::connection() : leer, schalter, dj.tabelle, lauf, w);
+    if (offen) TpSQLitefrm::CloseDataBase();
+    engine.printEnd();
+    s.RegieDoku = true;
+    if (s.Modus != Druckmodus::Drucken) return true;
+    std::string name = Dokument().aBezDoku;
+    if (JoxAppData().ReadFloat("Voreinst", "PDFinklDokuNr") == 1.0f) name = mwText("pCBDokTyp") + "_" + name;
+    if (name.empty()) name = "Dokument";
+    sammlung.Sammeln(os::toHostPath(project), name, JoxFiles().TimeStamp(false));
+    (void)index;
+    return true;
 }
