@@ -45,6 +45,9 @@
 #include "datastore/TpSQLitefrm.h"
 #include "printing/DruckDatenVerbinden.h"
 #include "printing/RegieRechnung.h"
+#include "printing/RegieZusammenzug.h"
+#include "printing/DokDruckA4Hoch01.h"
+#include "platform/report/core/Pages.h"
 #include "printing/LLWerte.h"
 
 namespace {
@@ -252,6 +255,12 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
         engine.printSetOption(42, 1);
         engine.setOption(6, 0x12000015);
         Flags().GedruckteSumme = 0;
+        if (s.RegieDoku && s.RegieFormatZusammenzug) {
+            // The summary ends the run: it shows its own preview.
+            PrintRegieZusammenzug(engine);
+            engine.setCallback(nullptr);
+            return;
+        }
         if (s.RegieDoku) {
             // The time-and-material invoice has its own job; a refused start ends the whole run.
             if (!PrintRegieRechnung(static_cast<int>(i) + 1, sammlung, engine)) break;
@@ -544,4 +553,26 @@ bool TpFrmPrnDoku1folge::PrintRegieRechnung(int index, VorschauSammlung& sammlun
     sammlung.Sammeln(os::toHostPath(project), name, JoxFiles().TimeStamp(false));
     (void)index;
     return true;
+}
+
+void TpFrmPrnDoku1folge::PrintRegieZusammenzug(report::Engine& engine) {
+    DokDruckStatus& s = DruckStatus();
+    DruckDatenJob& dj = DruckDatenJobNeu();
+    RegieZusammenzugJob job;
+    job.projekt = os::toHostPath(JoxStrings::NormalizePath(listenOrdner() + "\\RegZusammenzug01.lst"));
+    job.listenOrdner = os::toHostPath(listenOrdner());
+    job.modus = s.Modus;
+    job.zoom = LLWerte().VorschauZoom();
+    job.kopien = [](report::Engine& e) { SetKopien(e); };
+    const std::string dokNr = mwText("pEDoknr"), fakNr = mwText("pEFakNr"), projekt = Dokument().aKBezOrdner;
+    const std::string titelErg = dj.kopf.titelErgaenzung;
+    job.listenSeite = [&](report::Engine& e) {
+        LLA4Hoch01(e, dj.schalter, dj.tabelle).DefineListenSeite(fakNr, dokNr, titelErg, titelErg, projekt);
+    };
+    const std::string medium = RegieZusammenzugDrucken(engine, job);
+    if (medium == "PRV") {
+        VorschauAnzeigen(report::previewFileOf(job.projekt), this);
+        std::error_code ec;
+        std::filesystem::remove(report::previewFileOf(job.projekt), ec);
+    }
 }
