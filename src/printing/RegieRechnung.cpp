@@ -122,6 +122,23 @@ void RegieRechnungDeklarieren(report::Engine& ll, const DokDruckSchalter& s, con
     ll.defineField("vTotalRapTxt", tx(s, "T_2080") + ":", kTypeText);
     ll.defineField("iAbstRapRap", std::to_string(a.ReadInteger("RegieRechnung", "AbstRabBloecke", 0)), kTypeNumber);
     ll.defineField("bTotAllerRap", "false", kTypeBool);
+    LLA4Hoch01 seite(ll, s, t);
+    seite.DefineSchlusstext();
+    seite.FillTotAllerRap(w.dokTyp);
+    seite.DefineMwstInkl();
+}
+
+void RegieDefineAll(report::Engine& ll, int mode, const DokDruckSchalter& s, const DokDruckTabelle& t,
+                    RegieRechnungWerte w, const std::function<void(report::Engine&)>& seite,
+                    const std::function<void(report::Engine&)>& listenSeite) {
+    if (mode == 1) {
+        if (seite) seite(ll);
+        w.format = 0;
+        RegieLauf lauf;
+        RegieRechnungDeklarieren(ll, s, t, lauf, w);
+    } else if (mode == 2 && listenSeite) {
+        listenSeite(ll);
+    }
 }
 
 void RegieRechnungDrucken(report::Engine& ll, db::Connection& dok, const DokDruckSchalter& s, const DokDruckTabelle& t,

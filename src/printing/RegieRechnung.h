@@ -18,6 +18,7 @@ struct RegieRechnungWerte {
     bool abzUnterstrichen = false;
     std::function<void()> keineZeilen;  // a report without rows (the run goes on)
     std::vector<RegieListenZeile> liste;  // format 1
+    std::string dokTyp;                 // the document type as the header shows it
 };
 
 // Head text of a report: "RapNr: 42  Periode: ...".
@@ -31,3 +32,11 @@ void RegieRechnungDeklarieren(report::Engine& ll, const DokDruckSchalter& s, con
 // After the job's first page: the reports and the totals, up to LlPrintFieldsEnd.
 void RegieRechnungDrucken(report::Engine& ll, db::Connection& dok, const DokDruckSchalter& s, const DokDruckTabelle& t,
                           RegieLauf& lauf, const RegieRechnungWerte& w);
+
+// The declaration driver of the designer and the printer set-up: mode 1 every block of the
+// invoice with its samples (the heads in their first form whatever the format), mode 2 the list
+// page frame of the summary, any other mode nothing. seite: the page blocks (frame, addresses,
+// title); listenSeite: the summary's page frame.
+void RegieDefineAll(report::Engine& ll, int mode, const DokDruckSchalter& s, const DokDruckTabelle& t,
+                    RegieRechnungWerte w, const std::function<void(report::Engine&)>& seite,
+                    const std::function<void(report::Engine&)>& listenSeite);

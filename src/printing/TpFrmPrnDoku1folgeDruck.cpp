@@ -479,6 +479,18 @@ void TpFrmPrnDoku1folge::pBBDruckerClick() {
         for (const auto* block : {&d.Listen_DefineDocumentFrame, &d.Devis_DefineVariablen, &d.Devis_DefinePositionen,
                                   &d.LLA4Ez_Define, &d.Devis_DefineSeite})
             if (*block) (*block)(engine);
+    if (s.RegieDoku) {
+        // Every block of the invoice, whatever the format box shows.
+        engine.defineVariableStart();
+        engine.defineFieldStart();
+        for (const auto* block : {&d.Listen_DefineDocumentFrame, &d.Devis_DefineVariablen, &d.Devis_DefinePositionen})
+            if (*block) (*block)(engine);
+        RegieRechnungWerte w;
+        w.dokTyp = mwText("pCBDokTyp");
+        DruckDatenJob& dj = DruckDatenJobAktuell();
+        RegieDefineAll(engine, 1, dj.schalter, dj.tabelle, w, nullptr, nullptr);
+        if (d.LLA4Ez_Define) d.LLA4Ez_Define(engine);
+    }
     SetKopien(engine);
     engine.setPrinterDefaultsDir(os::toHostPath(listenOrdner()));
     engine.setOption(18, 1);
@@ -511,6 +523,7 @@ bool TpFrmPrnDoku1folge::PrintRegieRechnung(int index, VorschauSammlung& sammlun
     w.rapportText = pRBmRapTxt->isChecked();
     w.abzUnterstrichen = pCBAbzUnterstrichen->isChecked();
     w.keineZeilen = [this] { tell("T_2545"); };
+    w.dokTyp = mwText("pCBDokTyp");
     RegieLauf lauf;
     lauf.kostenMaske = s.KostenartenMaske;
     lauf.posSortierung = JoxAppData().ReadBool("Regie", "Sort", false) || w.format == 1;

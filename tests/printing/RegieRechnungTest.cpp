@@ -126,3 +126,28 @@ TEST_F(RegieRechnungT, DeductionLinesCount) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RegieRechnungT, DeclarationDriverByMode) {
+    int seite = 0, liste = 0;
+    const auto s1 = [&](report::Engine&) { ++seite; };
+    const auto s2 = [&](report::Engine&) { ++liste; };
+    RegieRechnungWerte w;
+    w.format = 1;  // the heads are declared in their first form all the same
+    RegieDefineAll(ll, 1, s, tab, w, s1, s2);
+    EXPECT_EQ(seite, 1);
+    EXPECT_EQ(liste, 0);
+    for (const char* name : {"vRapNr", "vPosNr", "vTabUebTxt", "vAbzTxt", "vTotalRapTxt", "bMWStInklPrinten"})
+        EXPECT_FALSE(ll.value(report::DeclKind::Field, name).empty()) << name;
+    EXPECT_EQ(ll.value(report::DeclKind::Field, "vRapNr"), "Rap-Nr: 124");
+    EXPECT_EQ(ll.value(report::DeclKind::Variable, "vRTFSchlusstxt"), "Schlusstext");
+    ll.clearLog();
+    RegieDefineAll(ll, 2, s, tab, w, s1, s2);
+    EXPECT_EQ(liste, 1);
+    EXPECT_TRUE(ll.log().empty());
+    RegieDefineAll(ll, 0, s, tab, w, s1, s2);
+    EXPECT_EQ(seite + liste, 2);
+}
+
+}  // namespace
