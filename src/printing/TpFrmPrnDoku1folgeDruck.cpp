@@ -481,8 +481,6 @@ void TpFrmPrnDoku1folge::pBBDruckerClick() {
             if (*block) (*block)(engine);
     if (s.RegieDoku) {
         // Every block of the invoice, whatever the format box shows.
-        engine.defineVariableStart();
-        engine.defineFieldStart();
         for (const auto* block : {&d.Listen_DefineDocumentFrame, &d.Devis_DefineVariablen, &d.Devis_DefinePositionen})
             if (*block) (*block)(engine);
         RegieRechnungWerte w;
