@@ -228,3 +228,15 @@ void RegieRechnungDrucken(report::Engine& ll, db::Connection& dok, const DokDruc
     for (int i = 0; i < 1000 && ll.printFieldsEnd() == report::kPageFull; ++i) {
     }
 }
+
+void RegieFillUebertrag(report::Engine& ll, const DokDruckSchalter& s) {
+    JoxAppData a;
+    static const char* const keys[] = {"Seitenuebertrag", "Seitenuebertrag-fr", "Seitenuebertrag-it"};
+    std::string caption = a.ReadString("Voreinst", keys[s.MenueSprache >= 0 && s.MenueSprache <= 2 ? s.MenueSprache : 0], "");
+    if (caption.empty()) caption = tx(s, "T_2168");
+    caption = DokDruckKlein(caption + " " + s.DruckWaehrung, s.DruckKleinschrift);
+    ll.defineField("bUebertragPrinten", s.DruckMenge ? "false" : "true", kTypeBool);
+    ll.defineField("vTabUebTxt", caption, kTypeText);
+    if (a.ReadBool("RegieRechnung", "UebertragS1Weg", false)) ll.defineField("bKeinUebertragS1", "true", kTypeBool);
+    if (a.ReadBool("RegieRechnung", "UebertragFSWeg", false)) ll.defineField("bKeinUebertragFS", "true", kTypeBool);
+}

@@ -40,3 +40,7 @@ void RegieRechnungDrucken(report::Engine& ll, db::Connection& dok, const DokDruc
 void RegieDefineAll(report::Engine& ll, int mode, const DokDruckSchalter& s, const DokDruckTabelle& t,
                     RegieRechnungWerte w, const std::function<void(report::Engine&)>& seite,
                     const std::function<void(report::Engine&)>& listenSeite);
+
+// The carry-over line with the print's caption (user's language key, else "T_2168" in the print
+// language), the currency and the page switches of the settings.
+void RegieFillUebertrag(report::Engine& ll, const DokDruckSchalter& s);

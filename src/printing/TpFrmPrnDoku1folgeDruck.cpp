@@ -543,6 +543,7 @@ bool TpFrmPrnDoku1folge::PrintRegieRechnung(int index, VorschauSammlung& sammlun
         return false;
     }
     FillDokumentTexte(engine);
+    RegieFillUebertrag(engine, schalter);
     if (!s.KeinEZ && d.LLA4Ez_Fill) {
         s.EzNeueSeite = pCBoxNeueSeite->isChecked();
         const bool separate = JoxAppData().ReadFloat("EZ", "printseparat") != 0.0f;

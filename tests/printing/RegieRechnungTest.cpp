@@ -151,3 +151,26 @@ TEST_F(RegieRechnungT, DeclarationDriverByMode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RegieRechnungT, CarryOverCaptionByTheUsersLanguageKey) {
+    s.DruckWaehrung = "CHF";
+    s.MenueSprache = 0;
+    s.DruckSprache = 1;
+    JoxAppData().WriteString("Voreinst", "Seitenuebertrag-fr", true, "Report");
+    RegieFillUebertrag(ll, s);   // the German key is read, empty: the French text
+    EXPECT_EQ(ll.value(report::DeclKind::Field, "vTabUebTxt"), "Report de page CHF");
+    EXPECT_EQ(ll.value(report::DeclKind::Field, "bUebertragPrinten"), "true");
+    JoxAppData().WriteString("Voreinst", "Seitenuebertrag", true, "Übertrag");
+    JoxAppData().WriteBool("RegieRechnung", "UebertragS1Weg", true, true);
+    s.DruckMenge = 1;
+    ll.clearLog();
+    RegieFillUebertrag(ll, s);
+    EXPECT_EQ(ll.value(report::DeclKind::Field, "vTabUebTxt"), "Übertrag CHF");
+    EXPECT_EQ(ll.value(report::DeclKind::Field, "bUebertragPrinten"), "false");
+    EXPECT_EQ(ll.value(report::DeclKind::Field, "bKeinUebertragS1"), "true");
+    EXPECT_EQ(ll.value(report::DeclKind::Field, "bKeinUebertragFS"), "");
+}
+
+}  // namespace
