@@ -134,6 +134,10 @@ private:
     void exportClick(Druckmodus modus);
     void PrintEinDokument(int index, class VorschauSammlung& sammlung, report::Engine& engine);
     bool PrintDevis(const std::string& projekt, report::Engine& engine);
+    // The time-and-material invoice job; false when its start was refused.
+    bool PrintRegieRechnung(int index, class VorschauSammlung& sammlung, report::Engine& engine);
+    // The summary of the work-report positions; it ends the print run.
+    void PrintRegieZusammenzug(report::Engine& engine);
     void FillDokumentTexte(report::Engine& engine);
     void guarded(const char* what, const std::function<void()>& f);
     void tell(const std::string& key, int picture = 0);

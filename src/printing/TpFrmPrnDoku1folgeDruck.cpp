@@ -42,6 +42,13 @@
 #include "printing/DruckStammdaten.h"
 #include "printing/ExportDatei.h"
 #include "printing/TpFrmPrnDoku1folge.h"
+#include "datastore/TpSQLitefrm.h"
+#include "printing/DruckDatenVerbinden.h"
+#include "printing/RegieRechnung.h"
+#include "printing/RegieZusammenzug.h"
+#include "printing/DokDruckA4Hoch01.h"
+#include "platform/report/core/Pages.h"
+#include "printing/LLWerte.h"
 
 namespace {
 
@@ -248,9 +255,15 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
         engine.printSetOption(42, 1);
         engine.setOption(6, 0x12000015);
         Flags().GedruckteSumme = 0;
+        if (s.RegieDoku && s.RegieFormatZusammenzug) {
+            // The summary ends the run: it shows its own preview.
+            PrintRegieZusammenzug(engine);
+            engine.setCallback(nullptr);
+            return;
+        }
         if (s.RegieDoku) {
-            // The time-and-material invoice has its own print.
-            ShowNotAvailableYet(this);
+            // The time-and-material invoice has its own job; a refused start ends the whole run.
+            if (!PrintRegieRechnung(static_cast<int>(i) + 1, sammlung, engine)) break;
             continue;
         }
         if (pCBDeckblatt->isChecked()) {
@@ -466,6 +479,16 @@ void TpFrmPrnDoku1folge::pBBDruckerClick() {
         for (const auto* block : {&d.Listen_DefineDocumentFrame, &d.Devis_DefineVariablen, &d.Devis_DefinePositionen,
                                   &d.LLA4Ez_Define, &d.Devis_DefineSeite})
             if (*block) (*block)(engine);
+    if (s.RegieDoku) {
+        // Every block of the invoice, whatever the format box shows.
+        for (const auto* block : {&d.Listen_DefineDocumentFrame, &d.Devis_DefineVariablen, &d.Devis_DefinePositionen})
+            if (*block) (*block)(engine);
+        RegieRechnungWerte w;
+        w.dokTyp = mwText("pCBDokTyp");
+        DruckDatenJob& dj = DruckDatenJobAktuell();
+        RegieDefineAll(engine, 1, dj.schalter, dj.tabelle, w, nullptr, nullptr);
+        if (d.LLA4Ez_Define) d.LLA4Ez_Define(engine);
+    }
     SetKopien(engine);
     engine.setPrinterDefaultsDir(os::toHostPath(listenOrdner()));
     engine.setOption(18, 1);
@@ -477,4 +500,91 @@ void TpFrmPrnDoku1folge::pBBDruckerClick() {
     }
     JoxLogfile::WriteLog("PrnDoku1folge", "pBBDruckerClick LlPrint Box Start Dateiname", project);
     DruckerWahl(this);
+}
+
+bool TpFrmPrnDoku1folge::PrintRegieRechnung(int index, VorschauSammlung& sammlung, report::Engine& engine) {
+    DokDruckStatus& s = DruckStatus();
+    const DruckDatenAnschluss& d = DruckDaten();
+    const std::string project = JoxStrings::NormalizePath(listenOrdner() + "\\RegRech01.lst");
+    SetKopien(engine);
+    // The page frame, addresses, title and slip as the document print declares them.
+    for (const auto* block : {&d.Listen_DefineDocumentFrame, &d.Devis_DefineVariablen, &d.Devis_DefinePositionen, &d.LLA4Ez_Define})
+        if (*block) (*block)(engine);
+    DruckDatenJob& dj = DruckDatenJobAktuell();
+    DokDruckSchalter schalter = dj.schalter;
+    schalter.DruckZeiAbstMinFak = pCBoxZeiAbstMinFak->isChecked() ? 1 : 0;
+    schalter.DruckMwstInfo = pCBMwstInfo->isChecked() ? 1 : 0;
+    RegieRechnungWerte w;
+    w.rapporte = s.RapportAuswahl;
+    w.format = pCBFormat->currentIndex() == 1 ? 1 : pCBFormat->currentIndex() == 2 ? 2 : 0;
+    w.mwstInklusive = vatIndex() == 1;
+    w.rapportText = pRBmRapTxt->isChecked();
+    w.abzUnterstrichen = pCBAbzUnterstrichen->isChecked();
+    w.keineZeilen = [this] { tell("T_2545"); };
+    w.dokTyp = mwText("pCBDokTyp");
+    RegieLauf lauf;
+    lauf.kostenMaske = s.KostenartenMaske;
+    lauf.posSortierung = JoxAppData().ReadBool("Regie", "Sort", false) || w.format == 1;
+    lauf.runden = dj.tabelle.runden;
+    lauf.mengenFormat = LLWerte().ZahlenFormat();
+    lauf.meldung = [this](const std::string& m) {
+        JoxMessage::Show(1, 2, m, 400, 300, 510, 500, IniTexte::Text("T_24"));
+    };
+    RegieRechnungDeklarieren(engine, schalter, dj.tabelle, lauf, w);
+    JobStart job;
+    job.projekt = project;
+    job.listenOrdner = listenOrdner();
+    job.modus = s.Modus;
+    job.regieDoku = true;
+    job.exportDateiName = [] { return ExportDateiName(); };
+    std::string medium, message;
+    if (!ExportStart(engine, job, medium, message)) {
+        JoxMessage::Show(1, 0, message, x(), y(), width(), height(), IniTexte::Text("T_24"));
+        return false;
+    }
+    FillDokumentTexte(engine);
+    RegieFillUebertrag(engine, schalter);
+    if (!s.KeinEZ && d.LLA4Ez_Fill) {
+        s.EzNeueSeite = pCBoxNeueSeite->isChecked();
+        const bool separate = JoxAppData().ReadFloat("EZ", "printseparat") != 0.0f;
+        d.LLA4Ez_Fill(engine, pCBBank->currentIndex(), pCBBank->currentText().toStdString(),
+                      separate ? s.EzAdrNr : s.FensterAdrNr, pCBWhrng->currentText().toStdString(), pCBoxEsrPlus->isChecked());
+    }
+    PrintErsteSeite(engine);
+    const bool offen = TpSQLitefrm::JoxSqlConnect_DB(30, Dokument().aKBezOrdner, Dokument().aAliasDoku);
+    db::Connection leer;
+    if (w.format == 1 && offen) w.liste = RegieListeSammeln(TpSQLitefrm::connection(), s.RapportAuswahl, schalter, dj.tabelle, lauf);
+    RegieRechnungDrucken(engine, offen ? TpSQLitefrm::connection() : leer, schalter, dj.tabelle, lauf, w);
+    if (offen) TpSQLitefrm::CloseDataBase();
+    engine.printEnd();
+    s.RegieDoku = true;
+    if (s.Modus != Druckmodus::Drucken) return true;
+    std::string name = Dokument().aBezDoku;
+    if (JoxAppData().ReadFloat("Voreinst", "PDFinklDokuNr") == 1.0f) name = mwText("pCBDokTyp") + "_" + name;
+    if (name.empty()) name = "Dokument";
+    sammlung.Sammeln(os::toHostPath(project), name, JoxFiles().TimeStamp(false));
+    (void)index;
+    return true;
+}
+
+void TpFrmPrnDoku1folge::PrintRegieZusammenzug(report::Engine& engine) {
+    DokDruckStatus& s = DruckStatus();
+    DruckDatenJob& dj = DruckDatenJobNeu();
+    RegieZusammenzugJob job;
+    job.projekt = os::toHostPath(JoxStrings::NormalizePath(listenOrdner() + "\\RegZusammenzug01.lst"));
+    job.listenOrdner = os::toHostPath(listenOrdner());
+    job.modus = s.Modus;
+    job.zoom = LLWerte().VorschauZoom();
+    job.kopien = [](report::Engine& e) { SetKopien(e); };
+    const std::string dokNr = mwText("pEDoknr"), fakNr = mwText("pEFakNr"), projekt = Dokument().aKBezOrdner;
+    const std::string titelErg = dj.kopf.titelErgaenzung;
+    job.listenSeite = [&](report::Engine& e) {
+        LLA4Hoch01(e, dj.schalter, dj.tabelle).DefineListenSeite(fakNr, dokNr, titelErg, titelErg, projekt);
+    };
+    const std::string medium = RegieZusammenzugDrucken(engine, job);
+    if (medium == "PRV") {
+        VorschauAnzeigen(report::previewFileOf(job.projekt), this);
+        std::error_code ec;
+        std::filesystem::remove(report::previewFileOf(job.projekt), ec);
+    }
 }

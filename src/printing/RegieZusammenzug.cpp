@@ -1,0 +1,29 @@
+#include "printing/RegieZusammenzug.h"
+
+RegieZusammenzugZeilen& RegieZusammenzugZeilenAnschluss() {
+    static RegieZusammenzugZeilen zeilen;
+    return zeilen;
+}
+
+std::string RegieZusammenzugDrucken(report::Engine& ll, const RegieZusammenzugJob& job) {
+    ll.setOption(2, 1);
+    if (job.listenSeite) job.listenSeite(ll);
+    ll.setPrinterDefaultsDir(job.listenOrdner);
+    for (int n : {18, 77, 171, 217}) ll.setOption(n, 1);
+    ll.setOption(135, 0);
+    // A refused start leaves nothing to print into (the job would run on no project).
+    if (ll.start(job.projekt, "RUDUD") != 0) return {};
+    if (job.kopien) job.kopien(ll);
+    ll.printSetOptionString(3, "ORVEL RUDUD");
+    ll.setOption(107, 1);
+    const char* medium = job.modus == Druckmodus::RTF ? "RTF" : job.modus == Druckmodus::XLS ? "XLS" : "PRV";
+    ll.printSetOptionString(report::opt::kMedium, medium);
+    ll.setOption(25, job.zoom);
+    if (job.listenSeite) job.listenSeite(ll);
+    for (int i = 0; i < 1000 && ll.print() == report::kPageFull; ++i) {
+    }
+    if (const auto& zeilen = RegieZusammenzugZeilenAnschluss()) zeilen(ll);
+    ll.printFieldsEnd();
+    ll.printEnd();
+    return medium;
+}

@@ -1,0 +1,130 @@
+// The time-and-material invoice through the print dialog's OK: the reports' heads, rows and
+// totals on our layout, exported from the preview to PDF.
+#include "PrintFixture.h"
+#include "RegionalScope.h"
+
+#include "datastore/TpSQLitefrm.h"
+#include "foundation/JoxPfade.h"
+#include "platform/report/PreviewWindow.h"
+#include "printing/DruckDatenAnschluss.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+std::string tool(const char* name, const QStringList& args) {
+    QProcess p;
+    p.start(name, args);
+    p.waitForFinished(60000);
+    return p.readAllStandardOutput().toStdString();
+}
+
+class RegieDruck : public PrintFixture {
+protected:
+    void exportFromPreview() {
+        auto* timer = new QTimer(host.get());
+        QObject::connect(timer, &QTimer::timeout, timer, [this, timer] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                box->accept();
+            } else if (auto* w = qobject_cast<report::PreviewWindow*>(modal); w && !tried) {
+                tried = true;
+                exported = w->exportTo("PDF");
+                error = w->lastError();
+                w->accept();
+                timer->stop();
+            }
+        });
+        timer->start(10);
+    }
+    // Two work reports in the document's working database.
+    void reports() {
+        host->document.aKBezOrdner = "Meier";
+        host->document.aAliasDoku = "R0001";
+        std::filesystem::create_directories(os::toHostPath(JoxPfade().DataPath() + "\\Dokumente\\Meier\\R0001"));
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "Meier", "R0001"));
+        db::Connection& c = TpSQLitefrm::connection();
+        TpSQLitefrm::CreateTable(32);
+        TpSQLitefrm::CreateTable(34);
+        ASSERT_TRUE(c.exec("INSERT INTO JoxRapKopf (PKEY, IFOLGE, PERIODE) VALUES (42, 1, 'Mai 2025'), (43, 2, 'Juni 2025')"));
+        ASSERT_TRUE(c.exec(
+            "INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, SPNR, SPTXT, MEH, MENGE, PREIS, TOTAL, NETTO, FALL,"
+            " RABFAKT, PICHOEHE) VALUES"
+            " (1, 42, '1.10', 'L', 'Schalung Wand', 1, 'Preis', 'Std', 2, 6.25, 12.5, 0, 0, 0, 0),"
+            " (2, 42, '1.20', 'L', 'Betonieren', 1, 'Preis', 'Std', 1, 7.5, 7.5, 0, 0, 0, 0),"
+            " (3, 43, '2.10', 'M', 'Kies rund', 1, 'Preis', 'm3', 3, 10, 30, 0, 0, 0, 0)"));
+        TpSQLitefrm::CloseDataBase();
+    }
+    bool tried = false, exported = false;
+    std::string error;
+};
+
+TEST_F(RegieDruck, OkPrintsTheReportsWithTheirRowsAndTotalsToPdf) {
+    if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
+    RegionalScope swiss(".", "'");
+    reports();
+    const std::filesystem::path out = testenv::freshDir("regie");
+    JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
+    host->document.aBezDoku = "Regie Meier";
+    set("Regie", "aktiv", true);
+    DruckStatus().RegieDoku = true;
+    DruckStatus().RapportAuswahl = {"42", "43"};
+    auto d = open();
+    exportFromPreview();
+    QTest::mouseClick(d->pBBok, Qt::LeftButton);
+    DruckStatus().RegieDoku = false;
+    ASSERT_TRUE(exported) << error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& f : std::filesystem::directory_iterator(out)) files.push_back(f.path());
+    ASSERT_EQ(files.size(), 1u);
+    std::filesystem::create_directories("/tmp/shots-tmprint");
+    std::filesystem::copy_file(files[0], "/tmp/shots-tmprint/regie.pdf", std::filesystem::copy_options::overwrite_existing);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
+    const std::string text = tool("pdftotext", {"-layout", QString::fromStdString(files[0].string()), "-"});
+    // In order: head, rows and total of report 42, then of report 43.
+    std::size_t at = 0;
+    for (const char* want : {"Pos.", "RapNr: 42", "Periode: Mai 2025", "Schalung Wand", "12.50", "Betonieren", "7.50",
+                             "Total:", "20.00", "RapNr: 43", "Periode: Juni 2025", "Kies rund", "30.00", "Total:",
+                             "30.00"}) {
+        const std::size_t f = text.find(want, at);
+        ASSERT_NE(f, std::string::npos) << want << "\n" << text;
+        at = f + 1;
+    }
+}
+
+TEST_F(RegieDruck, TotalsPerReportPrintOneRowEachWithTheGroupedReportNumber) {
+    if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
+    RegionalScope swiss(".", "'");
+    reports();
+    const std::filesystem::path out = testenv::freshDir("regie2");
+    JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
+    JoxAppData().WriteInteger("Regie", "Rapport Format", true, 2);
+    set("Regie", "aktiv", true);
+    DruckStatus().RegieDoku = true;
+    DruckStatus().RapportAuswahl = {"42", "43"};
+    auto d = open();
+    ASSERT_EQ(d->pCBFormat->currentIndex(), 2);
+    exportFromPreview();
+    QTest::mouseClick(d->pBBok, Qt::LeftButton);
+    DruckStatus().RegieDoku = false;
+    ASSERT_TRUE(exported) << error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& f : std::filesystem::directory_iterator(out)) files.push_back(f.path());
+    ASSERT_EQ(files.size(), 1u);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
+    const std::string text = tool("pdftotext", {"-layout", QString::fromStdString(files[0].string()), "-"});
+    std::size_t at = 0;
+    for (const char* want : {"Total RapNr: 000'042", "20.00", "Total RapNr: 000'043", "30.00"}) {
+        const std::size_t f = text.find(want, at);
+        ASSERT_NE(f, std::string::npos) << want << "\n" << text;
+        at = f + 1;
+    }
+    EXPECT_EQ(text.find("Schalung"), std::string::npos) << text;  // no position rows
+}
+
+}  // namespace
