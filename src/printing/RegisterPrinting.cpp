@@ -2,9 +2,11 @@
 
 #include "foundationui/DialogPlacement.h"
 #include "printing/DruckDatenVerbinden.h"
+#include "printing/TpFrmAdrListe.h"
 #include "printing/TpFrmPrnDoku1folge.h"
 
 void RegisterPrintingForms() {
     DruckDatenVerbinden();
+    RegisterAddressListPrint();
     RegisterDialog("TpFrmPrnDoku1folge", [](QWidget* owner) -> QDialog* { return new TpFrmPrnDoku1folge(owner); });
 }
