@@ -3,10 +3,12 @@
 #include "foundationui/DialogPlacement.h"
 #include "printing/DruckDatenVerbinden.h"
 #include "printing/TpFrmAdrListe.h"
+#include "printing/TpFrmArtListe.h"
 #include "printing/TpFrmPrnDoku1folge.h"
 
 void RegisterPrintingForms() {
     DruckDatenVerbinden();
     RegisterAddressListPrint();
+    RegisterArticleListPrint();
     RegisterDialog("TpFrmPrnDoku1folge", [](QWidget* owner) -> QDialog* { return new TpFrmPrnDoku1folge(owner); });
 }
