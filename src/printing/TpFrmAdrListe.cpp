@@ -7,6 +7,7 @@
 #include "foundationui/DialogPlacement.h"
 #include "masterdata/AddressBook.h"
 #include "masterdata/Adresstyp.h"
+#include "platform/report/LayoutDesigner.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/ReportEngine.h"
 #include "printing/AdrListe.h"
@@ -24,7 +25,9 @@ TpFrmAdrListe::TpFrmAdrListe(QWidget* owner) : QDialog(owner) {
     pBBNumerisch = new QPushButton("Numerisch", this);
     pBBAlphabetisch = new QPushButton("Alphabetisch", this);
     pBBZurueck = new QPushButton(QString::fromStdString(IniTexte::Text("T_7")), this);
-    for (QPushButton* b : {pBBNumerisch, pBBAlphabetisch, pBBZurueck}) l->addWidget(b);
+    pLLDesigner = new QPushButton("LuL Designer", this);
+    for (QPushButton* b : {pBBNumerisch, pBBAlphabetisch, pLLDesigner, pBBZurueck}) l->addWidget(b);
+    connect(pLLDesigner, &QPushButton::clicked, this, [this] { pLLDesignerClick(); });
     connect(pBBNumerisch, &QPushButton::clicked, this, [this] { AdressListe_drucken(1); });
     connect(pBBAlphabetisch, &QPushButton::clicked, this, [this] { AdressListe_drucken(2); });
     connect(pBBZurueck, &QPushButton::clicked, this, &QDialog::accept);
@@ -57,6 +60,22 @@ void TpFrmAdrListe::AdressListe_drucken(int order) {
         const int shown = engine.previewDisplay(report::previewFileOf(project), this);
         report::deletePreviewFiles(project.filename().string(), project.parent_path());
         if (shown != 0) Tell(IniTexte::Text("T_940"));
+    } catch (const std::exception& e) {
+        Tell(e.what());
+    }
+}
+
+void TpFrmAdrListe::pLLDesignerClick() {
+    try {
+        report::ReportEngine engine;
+        AdressListe_Design(engine);
+        report::LayoutDesigner designer(engine, AdressListe_Project(), this);
+        designer.setWindowTitle("Adressliste");
+        if (!designer.loaded()) {
+            Tell(designer.lastError());
+            return;
+        }
+        ShowPlacedDialog(&designer);
     } catch (const std::exception& e) {
         Tell(e.what());
     }

@@ -15,6 +15,8 @@ public:
     QPushButton* pBBNumerisch = nullptr;
     QPushButton* pBBAlphabetisch = nullptr;
     QPushButton* pBBZurueck = nullptr;
+    QPushButton* pLLDesigner = nullptr;
+    void pLLDesignerClick();
 
 private:
     void Tell(const std::string& text);

@@ -6,6 +6,7 @@
 #include "foundation/JoxMessage.h"
 #include "foundationui/DialogPlacement.h"
 #include "masterdata/Artikel.h"
+#include "platform/report/LayoutDesigner.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/ReportEngine.h"
 #include "printing/ArtListe.h"
@@ -46,6 +47,9 @@ TpFrmArtDrucken1::TpFrmArtDrucken1(QWidget* owner) : QDialog(owner) {
     range->addRow(pLbis, pEbis);
     l->addLayout(range);
     l->addWidget(pBBDrucken);
+    pBBDesigner = new QPushButton("Designer", this);
+    l->addWidget(pBBDesigner);
+    connect(pBBDesigner, &QPushButton::clicked, this, [this] { pBBDesignerClick(); });
     l->addWidget(pBBzurueck);
     if (const auto k = artikel::KatalogLesen(artikel::aAktKatInt)) {
         pPKatalog->setText(QString::fromStdString(k->nr + "    " + k->name));
@@ -98,6 +102,22 @@ void TpFrmArtDrucken1::Liste_drucken(int order) {
         const int shown = engine.previewDisplay(report::previewFileOf(project), this);
         report::deletePreviewFiles(project.filename().string(), project.parent_path());
         if (shown != 0) Tell(IniTexte::Text("T_940"));
+    } catch (const std::exception& e) {
+        Tell(e.what());
+    }
+}
+
+void TpFrmArtDrucken1::pBBDesignerClick() {
+    try {
+        report::ReportEngine engine;
+        ArtikelListe_Design(engine);
+        report::LayoutDesigner designer(engine, ArtikelListe_Project(), this);
+        designer.setWindowTitle("Artikelliste");
+        if (!designer.loaded()) {
+            Tell(designer.lastError());
+            return;
+        }
+        ShowPlacedDialog(&designer);
     } catch (const std::exception& e) {
         Tell(e.what());
     }

@@ -24,7 +24,8 @@ public:
     QCheckBox* pCBAllePos = nullptr;
     QLabel *pLvon = nullptr, *pLbis = nullptr;
     QLineEdit *pEvon = nullptr, *pEbis = nullptr;
-    QPushButton *pBBDrucken = nullptr, *pBBzurueck = nullptr;
+    QPushButton *pBBDrucken = nullptr, *pBBzurueck = nullptr, *pBBDesigner = nullptr;
+    void pBBDesignerClick();
 
 private:
     void Tell(const std::string& text);

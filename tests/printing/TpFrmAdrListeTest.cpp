@@ -11,6 +11,7 @@
 #include "masterdata/Adresstyp.h"
 #include "masterdata/TpFrmAdressen.h"
 #include "platform/os/Paths.h"
+#include "platform/report/LayoutDesigner.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/widgets/StringGrid.h"
 #include "printing/RegisterPrinting.h"
@@ -122,6 +123,26 @@ TEST_F(TpFrmAdrListeTest, AddressWindowPrintButtonOpensTheListByName) {
     ASSERT_NE(print, nullptr);
     QTest::mouseClick(print, Qt::LeftButton);
     EXPECT_EQ(opened, "TpFrmAdrListe");
+}
+
+TEST_F(TpFrmAdrListeTest, DesignerOpensOurLayoutWithTheListNames) {
+    std::string title;
+    bool loaded = false, ok = false;
+    SetDialogShowHook([&](QDialog* d) {
+        auto* designer = qobject_cast<report::LayoutDesigner*>(d);
+        if (!designer) return 0;
+        title = designer->windowTitle().toStdString();
+        loaded = designer->loaded();
+        ok = designer->layout().table.has_value() && designer->layout().table->rows.size() == 4;
+        return 0;
+    });
+    TpFrmAdrListe dialog;
+    dialog.show();
+    QTest::mouseClick(dialog.pLLDesigner, Qt::LeftButton);
+    EXPECT_EQ(title, "Adressliste");
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(shown.empty());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "masterdata/Artikel.h"
 #include "platform/db/Connection.h"
 #include "platform/os/Paths.h"
+#include "foundationui/DialogPlacement.h"
+#include "platform/report/LayoutDesigner.h"
 #include "platform/report/PreviewWindow.h"
 #include "printing/TpFrmArtListe.h"
 
@@ -110,6 +112,25 @@ TEST_F(TpFrmArtListeTest, RangeByNumberIntoThePreviewAndPdf) {
     QTest::mouseClick(d.pCBAllePos, Qt::LeftButton);
     EXPECT_TRUE(d.pEvon->text().isEmpty());
     EXPECT_FALSE(d.pEbis->isEnabled());
+}
+
+TEST_F(TpFrmArtListeTest, DesignerOpensOurLayout) {
+    std::string title;
+    bool loaded = false;
+    SetDialogShowHook([&](QDialog* dlg) {
+        if (auto* designer = qobject_cast<report::LayoutDesigner*>(dlg)) {
+            title = designer->windowTitle().toStdString();
+            loaded = designer->loaded();
+        }
+        return 0;
+    });
+    TpFrmArtDrucken1 d;
+    d.show();
+    QTest::mouseClick(d.pBBDesigner, Qt::LeftButton);
+    SetDialogShowHook(nullptr);
+    EXPECT_EQ(title, "Artikelliste");
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(shown.empty());
 }
 
 }  // namespace
