@@ -136,6 +136,8 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     button(excelBtn, "pExcel1")->setText("Excel");
     button(mail, "pSBPasteEmail")->setText("@");
     button(web, "SpeedButton1")->setText("www");
+    QPushButton* print = nullptr;
+    button(print, "pBBDrucken")->setText(tx("T_83"));
     button(back, "pBBZurueck")->setText(tx("T_7"));
     QPushButton* twixtel = nullptr;
     button(twixtel, "pBBTwixtel")->setText(QString::fromUtf8(telsearch::kServiceSection));
@@ -192,6 +194,8 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     connect(excelBtn, &QPushButton::clicked, this, [this] { AdressText_kopieren('\t'); });
     connect(mail, &QPushButton::clicked, this, [this] { pSBPasteEmailClick(); });
     connect(web, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    // The list print lies above the address master; it is opened by its registered name.
+    connect(print, &QPushButton::clicked, this, [this] { OpenPlacedDialog(this, "TpFrmAdrListe", "pFrmAdrListe", false); });
     connect(back, &QPushButton::clicked, this, &QDialog::accept);
     connect(pCBAdressTyp, qOverload<int>(&QComboBox::activated), this, [this](int) { pCBAdressTypChange(); });
     connect(field("AD_NR"), &QLineEdit::editingFinished, this, [this] { pEAdrNrExit(); });

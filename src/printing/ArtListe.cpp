@@ -1,0 +1,198 @@
+#include "printing/ArtListe.h"
+
+#include "conditions/ConditionTables.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxStrings.h"
+#include "masterdata/Artikel.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DataSet.h"
+#include "platform/os/Paths.h"
+#include "platform/report/core/Engine.h"
+#include "platform/report/core/Types.h"
+#include "platform/richtext/PlainText.h"
+#include "printing/AdrListe.h"
+
+#include <vector>
+
+namespace {
+using report::ValueType;
+
+void varNum(report::Engine& ll, const char* n, int v) { ll.defineVariable(n, std::to_string(v), ValueType::Number); }
+void fld(report::Engine& ll, const char* n, const std::string& v, ValueType t = ValueType::Text) { ll.defineField(n, v, t); }
+void fldNum(report::Engine& ll, const char* n, int v) { ll.defineField(n, std::to_string(v), ValueType::Number); }
+void fldBool(report::Engine& ll, const char* n, bool v) { ll.defineField(n, v ? "true" : "false", ValueType::Bool); }
+int liste(const char* key) { return JoxAppData().ReadInteger("Liste", key, 0); }
+std::string T(const char* key) { return IniTexte::Text(key); }
+
+// As the address list: every line ends with CR, and LF for our layout engine's line break.
+std::string lines(const std::vector<std::string>& ls) {
+    std::string out;
+    for (const std::string& l : ls) out += l + "\r\n";
+    return out;
+}
+
+void printLine(report::Engine& ll) {
+    while (ll.printFields() == report::kPageFull) ll.print();
+}
+}  // namespace
+
+void ArtikelListe_DefinePage(report::Engine& ll) {
+    AdressListe_DefinePage(ll);
+    varNum(ll, "iSeiRaUntS1", liste("SeiRaUn1"));
+}
+
+void ArtikelListe_FillPage(report::Engine& ll) {
+    varNum(ll, "iSeiBreite", 210);
+    varNum(ll, "iSeiHoehe", 297);
+    varNum(ll, "iSeiRaLi", liste("SeiRaLi1"));
+    varNum(ll, "iSeiRaRe", liste("SeiRaRe1"));
+    varNum(ll, "iSeiRaObS1", liste("SeiRaOb1"));
+    varNum(ll, "iSeiRaUnS1", liste("SeiRaUn1"));
+    varNum(ll, "iAbstTabObS1", 18);
+    ll.defineVariable("bLinieKopfS1", "true", ValueType::Bool);
+    varNum(ll, "iSeiRaObFS", liste("SeiRaObFS"));
+    varNum(ll, "iSeiRaUnFS", liste("SeiRaUnFS"));
+    varNum(ll, "iAbstTabObFS", 18);
+    ll.defineVariable("bLinieKopfFS", "true", ValueType::Bool);
+}
+
+void ArtikelListe_DefineHeader(report::Engine& ll) { AdressListe_DefineHeader(ll); }
+
+void ArtikelListe_FillHeader(report::Engine& ll, int sortierung) {
+    AdressListe_FillHeader(ll, sortierung);
+    ll.defineVariable("vListenTitel", T("T_520") + " " + T(sortierung == 1 ? "T_503" : "T_504"), ValueType::Text);
+}
+
+void ArtikelListe_DefineColumns(report::Engine& ll) {
+    fldNum(ll, "iSeiRaLi", 15);
+    fldNum(ll, "iSeiRaRe", 15);
+    fldNum(ll, "iSeiBreite", 210);
+    fldBool(ll, "bFett", false);
+    const char* titles[] = {"Text-A", "Text-B", "Text-C", "Text-D", "Text-E"};
+    for (int i = 0; i < 5; ++i) fld(ll, ("vTSpalte_" + std::to_string(i + 1)).c_str(), titles[i]);
+    fldNum(ll, "iZeilenTyp", 1);
+    fld(ll, "vInhalt_1", "Inhalt rot");
+    fld(ll, "vInhalt_2", "Inhalt gr\xc3\xbcn");
+    fld(ll, "vInhalt_3", "Inhalt schwarz", ValueType::Rtf);
+    fld(ll, "vInhalt_4", "Inhalt blau");
+    fld(ll, "vInhalt_5", "Inhalt gelb");
+    fld(ll, "vInhalt_6", "Inhalt rot", ValueType::Rtf);
+    fld(ll, "vInhalt_7", "Inhalt 7");
+    fld(ll, "vInhalt_8", "Inhalt schwarz");
+    fld(ll, "vInhalt_9", "Inhalt blau");
+    fld(ll, "vInhalt_10", "Inhalt gelb");
+    fldNum(ll, "iZeilenTyp", 2);
+    fldNum(ll, "iTrxArt", 1);
+    fldBool(ll, "bSeitenwechsel", false);
+}
+
+void ArtikelListe_Design(report::Engine& ll) {
+    ll.defineVariableStart();
+    ll.defineFieldStart();
+    ArtikelListe_DefinePage(ll);
+    ArtikelListe_DefineHeader(ll);
+    ArtikelListe_DefineColumns(ll);
+    ll.setPrinterDefaultsDir(os::toHostPath(JoxPfade().ListsPath()));
+    ll.setOption(18, 1);
+    ll.setOption(171, 1);
+}
+
+bool ArtikelListe_Print(report::Engine& ll, const std::string& katalog, int sort, const ArtListeBereich& bereich) {
+    fldNum(ll, "iSeiRaLi", liste("SeiRaLi1"));
+    fldNum(ll, "iSeiRaRe", liste("SeiRaRe1"));
+    fldNum(ll, "iSeiBreite", 210);
+    const std::string pfad = artikel::ArtikelKatalog(katalog).Pfad();
+    db::Connection c;
+    if (pfad.empty() || !c.open(os::toHostPath(pfad), db::OpenMode::Existing)) return false;
+    db::DataSet all = c.select("SELECT COUNT(*) FROM ART_JoxRudud");
+    if (!all.ok()) return false;
+    all.first();
+    const double total = static_cast<double>(all.field(0).asInteger());
+
+    const std::string key = sort == 1 ? "ARTNR1" : "SUCHTXT";
+    std::string sql = "SELECT * FROM ART_JoxRudud";
+    db::Params p;
+    if (!bereich.alle) {
+        std::string where;
+        if (!bereich.von.empty()) {
+            where = key + " >= :VON";
+            p.set("VON", db::Value(bereich.von));
+        }
+        if (!bereich.bis.empty()) {
+            where += (where.empty() ? "" : " AND ") + key + " <= :BIS";
+            p.set("BIS", db::Value(bereich.bis));
+        }
+        if (!where.empty()) sql += " WHERE " + where;
+    }
+    sql += " ORDER BY " + key + " ASC";
+    db::DataSet d = c.select(sql, p);
+    const std::string fett = T("T_1301");
+    int m = 0;
+    for (d.first(); !d.eof(); d.next(), ++m) {
+        auto col = [&d](const std::string& n) { return d.fieldByName(n).asString(); };
+        ll.printSetBoxText(T("T_840"), total > 0 ? static_cast<int>(m / (total * 0.01)) : 0);
+        const std::string nr = col("ARTNR1"), such = col("SUCHTXT"), meh1 = col("MEH1");
+        fld(ll, "vInhalt_1", sort == 1 ? nr : such);
+        fld(ll, "vInhalt_2", sort == 1 ? such : nr);
+        fldNum(ll, "iZeilenTyp", 2);
+        fldNum(ll, "iTrxArt", sort);
+        fldBool(ll, "bFett", meh1.find(fett) != std::string::npos);
+        // Our engine does not report the table's remaining space; the flag stays off.
+        fldBool(ll, "bSeitenwechsel", false);
+        printLine(ll);
+        fldBool(ll, "bSeitenwechsel", false);
+
+        std::vector<std::string> texte, einheiten, preise;
+        for (int k = 1; k <= 10; ++k) {
+            const std::string n = std::to_string(k);
+            const std::string text = col("STXT" + n), meh = col("MEH" + n);
+            if (text.empty() && meh.empty()) continue;
+            texte.push_back(text);
+            einheiten.push_back(meh);
+            const double vk = d.fieldByName("VK" + n).asFloat();
+            preise.push_back(k == 1 && meh.find('*') != std::string::npos ? ""
+                                                                           : conditiontables::FormatNumber("##,###,##0.00", vk));
+        }
+        fld(ll, "vInhalt_3", richtext::rtfToPlainText(col("ARTTXT")), ValueType::Rtf);
+        fld(ll, "vInhalt_4", lines(texte));
+        fld(ll, "vInhalt_5", lines(einheiten));
+        fld(ll, "vInhalt_6", lines(preise));
+        fld(ll, "vInhalt_7", "");
+        fldNum(ll, "iZeilenTyp", 3);
+        printLine(ll);
+        fld(ll, "vInhalt_8", "qq");
+        fldNum(ll, "iZeilenTyp", 4);
+        printLine(ll);
+    }
+    return true;
+}
+
+std::filesystem::path ArtikelListe_Project() {
+    return os::toHostPath(JoxStrings::NormalizePath(JoxPfade().ProgramPath() + "\\Listen\\ArtikelListe.lst"));
+}
+
+int ArtikelListe_Run(report::Engine& ll, const std::filesystem::path& project, const std::string& katalog, int sortierung,
+                     const ArtListeBereich& bereich, const std::string& medium, const std::filesystem::path& datei) {
+    ll.defineVariableStart();
+    ll.defineFieldStart();
+    ArtikelListe_DefinePage(ll);
+    ArtikelListe_DefineHeader(ll);
+    ArtikelListe_DefineColumns(ll);
+    ll.setPrinterDefaultsDir(os::toHostPath(JoxPfade().ListsPath()));
+    ll.setOption(18, 1);
+    ll.setOption(171, 1);
+    const int started = ll.start(project, "RUDUD");
+    if (started < 0) return started;
+    if (const int rc = ll.printSetOptionString(2, medium); rc < 0) return rc;
+    if (!datei.empty())
+        if (const int rc = ll.setOptionString(28, datei.string()); rc < 0) return rc;
+    ArtikelListe_FillPage(ll);
+    ArtikelListe_FillHeader(ll, sortierung);
+    while (ll.print() == report::kPageFull) {
+    }
+    ArtikelListe_Print(ll, katalog, sortierung, bereich);
+    while (ll.printFieldsEnd() == report::kPageFull) ll.print();
+    return ll.printEnd();
+}

@@ -1,0 +1,128 @@
+#include "printing/TpFrmArtListe.h"
+
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxMessage.h"
+#include "foundationui/DialogPlacement.h"
+#include "masterdata/Artikel.h"
+#include "platform/report/LayoutDesigner.h"
+#include "platform/report/PreviewWindow.h"
+#include "platform/report/ReportEngine.h"
+#include "printing/ArtListe.h"
+#include "printing/LLWerte.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+QString tx(const char* key) { return QString::fromStdString(IniTexte::Text(key)); }
+}  // namespace
+
+TpFrmArtDrucken1::TpFrmArtDrucken1(QWidget* owner) : QDialog(owner) {
+    setObjectName("pFrmArtDrucken1");
+    setWindowTitle(tx("T_1") + tx("T_507"));
+    auto* l = new QVBoxLayout(this);
+    pLTitel = new QLabel(tx("T_515"), this);
+    pPKatalog = new QLabel(this);
+    pRBnumerisch = new QRadioButton(tx("T_503"), this);
+    pRBalpha = new QRadioButton(tx("T_504"), this);
+    pCBAllePos = new QCheckBox(tx("T_194"), this);
+    pLvon = new QLabel(tx("T_195"), this);
+    pLbis = new QLabel(tx("T_196"), this);
+    pEvon = new QLineEdit(this);
+    pEbis = new QLineEdit(this);
+    pBBDrucken = new QPushButton(tx("T_83"), this);
+    pBBzurueck = new QPushButton(tx("T_7"), this);
+    for (QWidget* w : std::initializer_list<QWidget*>{pLTitel, pPKatalog, pRBnumerisch, pRBalpha, pCBAllePos}) l->addWidget(w);
+    auto* range = new QFormLayout;
+    range->addRow(pLvon, pEvon);
+    range->addRow(pLbis, pEbis);
+    l->addLayout(range);
+    l->addWidget(pBBDrucken);
+    pBBDesigner = new QPushButton("Designer", this);
+    l->addWidget(pBBDesigner);
+    connect(pBBDesigner, &QPushButton::clicked, this, [this] { pBBDesignerClick(); });
+    l->addWidget(pBBzurueck);
+    if (const auto k = artikel::KatalogLesen(artikel::aAktKatInt)) {
+        pPKatalog->setText(QString::fromStdString(k->nr + "    " + k->name));
+        pPKatalog->setStyleSheet(k->typ == 0 ? "color: navy" : "color: red");
+    }
+    connect(pCBAllePos, &QCheckBox::clicked, this, [this] { pCBAllePosClick(); });
+    // A new order empties the bounds: they belong to the other column.
+    for (QRadioButton* b : {pRBnumerisch, pRBalpha})
+        connect(b, &QRadioButton::clicked, this, [this] {
+            pEvon->clear();
+            pEbis->clear();
+        });
+    connect(pBBDrucken, &QPushButton::clicked, this, [this] { pBBDruckenClick(); });
+    connect(pBBzurueck, &QPushButton::clicked, this, &QDialog::accept);
+    pCBAllePos->setChecked(true);
+    pCBAllePosClick();
+    pRBnumerisch->setChecked(true);
+}
+
+void TpFrmArtDrucken1::pCBAllePosClick() {
+    const bool alle = pCBAllePos->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{pLvon, pLbis, pEvon, pEbis}) w->setEnabled(!alle);
+    for (QLineEdit* e : {pEvon, pEbis}) {
+        e->setStyleSheet(alle ? "background: rgb(216,216,216)" : "");
+        if (alle) e->clear();
+    }
+}
+
+void TpFrmArtDrucken1::Tell(const std::string& text) { JoxMessage::Show(1, 2, text, x(), y(), width(), height()); }
+
+void TpFrmArtDrucken1::pBBDruckenClick() { Liste_drucken(pRBnumerisch->isChecked() ? 1 : 2); }
+
+void TpFrmArtDrucken1::Liste_drucken(int order) {
+    try {
+        ArtListeBereich bereich;
+        bereich.alle = pCBAllePos->isChecked();
+        bereich.von = pEvon->text().toStdString();
+        bereich.bis = pEbis->text().toStdString();
+        const std::filesystem::path project = ArtikelListe_Project();
+        report::ReportEngine engine;
+        engine.setParent(this);
+        if (JoxAppData().ReadBool("Debug", "EinAus", false)) engine.setDebug(true);
+        engine.setOption(77, 1);
+        engine.setOption(25, LLWerte().VorschauZoom());
+        if (ArtikelListe_Run(engine, project, artikel::aAktKatInt, order, bereich) < 0) {
+            JoxLogfile::WriteLog("Artikelliste", project.string(), engine.lastError());
+            Tell(engine.lastError());
+            return;
+        }
+        const int shown = engine.previewDisplay(report::previewFileOf(project), this);
+        report::deletePreviewFiles(project.filename().string(), project.parent_path());
+        if (shown != 0) Tell(IniTexte::Text("T_940"));
+    } catch (const std::exception& e) {
+        Tell(e.what());
+    }
+}
+
+void TpFrmArtDrucken1::pBBDesignerClick() {
+    try {
+        report::ReportEngine engine;
+        ArtikelListe_Design(engine);
+        report::LayoutDesigner designer(engine, ArtikelListe_Project(), this);
+        designer.setWindowTitle("Artikelliste");
+        if (!designer.loaded()) {
+            Tell(designer.lastError());
+            return;
+        }
+        ShowPlacedDialog(&designer);
+    } catch (const std::exception& e) {
+        Tell(e.what());
+    }
+}
+
+void RegisterArticleListPrint() {
+    RegisterDialog("TpFrmArtDrucken1", [](QWidget* owner) -> QDialog* { return new TpFrmArtDrucken1(owner); });
+}

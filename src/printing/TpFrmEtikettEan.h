@@ -1,0 +1,48 @@
+#pragma once
+// The EAN label dialog: a grid of articles with a label count each, small or large labels, the
+// select-all toggle, and the print of the selected rows into the preview.
+#include <QDialog>
+
+#include <vector>
+
+#include "printing/EtikettEan.h"
+
+class QCheckBox;
+class QPushButton;
+namespace widgets {
+class StringGrid;
+}
+
+class TpFrmEANprintDoku : public QDialog {
+    Q_OBJECT
+public:
+    // One article of the grid: key, text, unit, quantity, count, EAN code, large label.
+    struct Artikel {
+        std::string nr, text, einheit, menge, anzahl, ean;
+        bool gross = false;
+    };
+    explicit TpFrmEANprintDoku(QWidget* owner = nullptr);
+    // The opener's articles; every activation lays the grid out with them anew.
+    void Artikel_setzen(std::vector<Artikel> artikel);
+
+    void PrepareGrid();
+    void ResetSelection();
+    void SelectBySize();
+    bool RowHasArticle(int row) const;
+    void pBBalleClick();
+    void pBBdruckenClick();
+    std::vector<EtikettZeile> Zeilen() const;   // the grid rows as the label loop reads them
+
+    widgets::StringGrid* pAdvSGEtiketten = nullptr;
+    QCheckBox* pCBoxEanGrKl = nullptr;
+    QPushButton *pBBdrucken = nullptr, *pBBalle = nullptr, *pBBzurueck = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    std::vector<Artikel> artikel_;
+    int alle_ = 1;
+};
+
+void RegisterEanLabelPrint();

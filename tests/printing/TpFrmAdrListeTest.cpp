@@ -1,0 +1,148 @@
+// The address list print by clicks: the address window's print button opens it, a choice shows
+// the address-type selection, and the list of the ticked types comes up in the preview, from
+// which it is exported to PDF.
+#include "TenantSetup.h"
+
+#include "datastore/TpSQLitefrm.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxMessage.h"
+#include "foundationui/DialogPlacement.h"
+#include "masterdata/AddressBook.h"
+#include "masterdata/Adresstyp.h"
+#include "masterdata/TpFrmAdressen.h"
+#include "platform/os/Paths.h"
+#include "platform/report/LayoutDesigner.h"
+#include "platform/report/PreviewWindow.h"
+#include "platform/widgets/StringGrid.h"
+#include "printing/RegisterPrinting.h"
+#include "printing/TpFrmAdrListe.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TpFrmAdrListeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t = testenv::setUpTenant();
+        JoxAppData();
+        fs::remove(os::toHostPath(JoxAppData::FilePath()));
+        const fs::path resources = testenv::fixture("../../resources");
+        fs::copy(resources / "Sprache", t.root / "prog" / "Sprache", fs::copy_options::recursive);
+        fs::copy(resources / "Listen", t.root / "prog" / "Listen", fs::copy_options::recursive);
+        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
+            shown.push_back(r.text);
+            return 1;
+        });
+        exec("INSERT INTO JoxTable (AY_NR, AY_BEZEICHNUNG) VALUES ('1', 'Kunde'), ('2', 'Lieferant')", 7);
+        exec("INSERT INTO JoxTable (AD_NR, AD_SUCHTEXT, AD_ART, AD_NAME, AD_ORT) VALUES "
+             "('1001', 'Keller', '1', 'Keller Sanitaer', 'Bern'), ('1002', 'Amsel', '2', 'Amsel Handel', 'Thun')", 10);
+    }
+    void TearDown() override {
+        SetDialogShowHook(nullptr);
+        JoxMessage::SetPresenter({});
+        testenv::tearDownTenant();
+    }
+    void exec(const char* sql, int kind) {
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(kind, "", ""));
+        TpSQLitefrm::CreateTable(kind);
+        ASSERT_TRUE(TpSQLitefrm::connection().exec(sql)) << TpSQLitefrm::connection().lastError();
+        TpSQLitefrm::CloseDataBase();
+    }
+    // The user exports the preview to PDF and closes it.
+    void exportFromPreview(const fs::path& pdf) {
+        auto* timer = new QTimer(qApp);
+        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, pdf] {
+            if (auto* w = qobject_cast<report::PreviewWindow*>(QApplication::activeModalWidget())) {
+                exported = w->exportTo("PDF", pdf);
+                w->accept();
+                timer->stop();
+                timer->deleteLater();
+            }
+        });
+        timer->start(10);
+    }
+    testenv::TenantFolders t;
+    std::vector<std::string> shown;
+    bool exported = false;
+};
+
+TEST_F(TpFrmAdrListeTest, ChoiceTypeSelectionPreviewAndPdf) {
+    // The selection: type 2 unticked, then OK clicked.
+    SetDialogShowHook([](QDialog* d) {
+        auto* select = qobject_cast<TpFrmAdressTypSelect*>(d);
+        if (!select) return 0;
+        select->pAdvSGAdressTyp->setCheckBoxState(0, 2, false);
+        QTest::mouseClick(select->pBBok, Qt::LeftButton);
+        return select->result();
+    });
+    const fs::path pdf = t.root / "Liste.pdf";
+    exportFromPreview(pdf);
+    TpFrmAdrListe dialog;
+    dialog.show();
+    QTest::mouseClick(dialog.pBBAlphabetisch, Qt::LeftButton);
+    EXPECT_TRUE(exported);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(AdrListeSort, 2);
+    EXPECT_EQ(AdrTypFilter[2], 0);
+    EXPECT_EQ(AdrTypFilter[1], 1);
+    ASSERT_TRUE(fs::exists(pdf));
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
+    QProcess p;
+    p.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    p.waitForFinished(60000);
+    const std::string text = p.readAllStandardOutput().toStdString();
+    EXPECT_NE(text.find("Adressliste nach Suchtext"), std::string::npos) << text;
+    EXPECT_NE(text.find("Keller Sanitaer"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Amsel"), std::string::npos) << text;
+    // The preview's files are gone after it closed.
+    EXPECT_FALSE(fs::exists(report::previewFileOf(t.root / "prog" / "Listen" / "AdressListe.lst")));
+}
+
+TEST_F(TpFrmAdrListeTest, AddressWindowPrintButtonOpensTheListByName) {
+    RegisterPrintingForms();
+    std::string opened;
+    SetDialogShowHook([&opened](QDialog* d) {
+        if (qobject_cast<TpFrmAdrListe*>(d)) opened = "TpFrmAdrListe";
+        return 0;
+    });
+    TpFrmAdressen window;
+    window.show();
+    auto* print = window.findChild<QPushButton*>("pBBDrucken");
+    ASSERT_NE(print, nullptr);
+    QTest::mouseClick(print, Qt::LeftButton);
+    EXPECT_EQ(opened, "TpFrmAdrListe");
+}
+
+TEST_F(TpFrmAdrListeTest, DesignerOpensOurLayoutWithTheListNames) {
+    std::string title;
+    bool loaded = false, ok = false;
+    SetDialogShowHook([&](QDialog* d) {
+        auto* designer = qobject_cast<report::LayoutDesigner*>(d);
+        if (!designer) return 0;
+        title = designer->windowTitle().toStdString();
+        loaded = designer->loaded();
+        ok = designer->layout().table.has_value() && designer->layout().table->rows.size() == 4;
+        return 0;
+    });
+    TpFrmAdrListe dialog;
+    dialog.show();
+    QTest::mouseClick(dialog.pLLDesigner, Qt::LeftButton);
+    EXPECT_EQ(title, "Adressliste");
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(shown.empty());
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// The EAN label dialog by clicks and keys: the rows of the chosen size selected, the select-all
+// toggle, a count typed into the grid, and the labels of the selected rows in the preview,
+// exported to PDF and decoded.
+#include "TenantSetup.h"
+
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxMessage.h"
+#include "platform/os/Paths.h"
+#include "platform/report/PreviewWindow.h"
+#include "platform/widgets/StringGrid.h"
+#include "printing/TpFrmEtikettEan.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return p.readAllStandardOutput().toStdString();
+}
+
+class TpFrmEtikettEanTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t = testenv::setUpTenant();
+        JoxAppData();
+        fs::remove(os::toHostPath(JoxAppData::FilePath()));
+        const fs::path resources = testenv::fixture("../../resources");
+        fs::copy(resources / "Sprache", t.root / "prog" / "Sprache", fs::copy_options::recursive);
+        fs::copy(resources / "Listen", t.root / "prog" / "Listen", fs::copy_options::recursive);
+        JoxAppData().WriteInteger("Artikelmaske", "EANTyp", true, 1);
+        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
+            shown.push_back(r.text);
+            return 1;
+        });
+    }
+    void TearDown() override {
+        JoxMessage::SetPresenter({});
+        testenv::tearDownTenant();
+    }
+    std::set<int> selected(const TpFrmEANprintDoku& d) {
+        std::set<int> s;
+        for (int r : d.pAdvSGEtiketten->selectedRows())
+            if (d.RowHasArticle(r)) s.insert(r);
+        return s;
+    }
+    testenv::TenantFolders t;
+    std::vector<std::string> shown;
+};
+
+TEST_F(TpFrmEtikettEanTest, SelectionToggleCountAndPrint) {
+    TpFrmEANprintDoku d;
+    d.Artikel_setzen({{"A1", "Kupferrohr", "m", "12", "1", "4260180590449", false},
+                      {"A2", "Pressbogen", "Stk", "4", "0", "7612345678900", false},
+                      {"A3", "Heizkoerper", "Stk", "1", "1", "7612345678917", true}});
+    d.show();
+    EXPECT_EQ(d.pAdvSGEtiketten->rowCount(), 30);
+    EXPECT_EQ(d.pAdvSGEtiketten->cell(5, 0), "Anzahl Etiketten");
+    EXPECT_EQ(selected(d), (std::set<int>{1, 2}));
+    EXPECT_EQ(d.pBBalle->text(), "Markierung aufheben");
+    QTest::mouseClick(d.pCBoxEanGrKl, Qt::LeftButton);
+    EXPECT_EQ(selected(d), (std::set<int>{3}));
+    QTest::mouseClick(d.pCBoxEanGrKl, Qt::LeftButton);
+    QTest::mouseClick(d.pBBalle, Qt::LeftButton);
+    EXPECT_TRUE(d.pAdvSGEtiketten->selectedRows().empty());
+    EXPECT_EQ(d.pBBalle->text(), "Alle markieren");
+    QTest::mouseClick(d.pBBalle, Qt::LeftButton);
+    EXPECT_EQ(d.pAdvSGEtiketten->selectedRows().size(), 29u);
+    QTest::mouseClick(d.pCBoxEanGrKl, Qt::LeftButton);
+    QTest::mouseClick(d.pCBoxEanGrKl, Qt::LeftButton);   // back to the small labels: rows 1 and 2
+
+    // Only the count may be edited: two labels for the bend.
+    bool can = true;
+    d.pAdvSGEtiketten->onCanEditCell(2, 2, can);
+    EXPECT_FALSE(can);
+    ASSERT_TRUE(d.pAdvSGEtiketten->moveTo(5, 2));
+    ASSERT_TRUE(d.pAdvSGEtiketten->isEditing() || d.pAdvSGEtiketten->showEditor());
+    QTest::keyClick(d.pAdvSGEtiketten->editorWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(d.pAdvSGEtiketten->editorWidget(), "2");
+    QTest::keyClick(d.pAdvSGEtiketten->editorWidget(), Qt::Key_Return);
+    EXPECT_EQ(d.pAdvSGEtiketten->cell(5, 2), "2");
+    for (int r : {1, 2}) d.pAdvSGEtiketten->selectRow(r);   // the move put the cursor row alone
+
+    const fs::path pdf = t.root / "Etiketten.pdf";
+    bool exported = false;
+    auto* timer = new QTimer(&d);
+    QObject::connect(timer, &QTimer::timeout, timer, [&] {
+        if (auto* w = qobject_cast<report::PreviewWindow*>(QApplication::activeModalWidget())) {
+            exported = w->exportTo("PDF", pdf);
+            w->accept();
+            timer->stop();
+        }
+    });
+    timer->start(10);
+    QTest::mouseClick(d.pBBdrucken, Qt::LeftButton);
+    ASSERT_TRUE(exported);
+    EXPECT_TRUE(shown.empty());
+    if (QStandardPaths::findExecutable("zbarimg").isEmpty() || QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        GTEST_SKIP() << "no zbarimg or pdftoppm";
+    const fs::path shots = t.root / "shots";
+    fs::create_directories(shots);
+    run("pdftoppm", {"-png", "-r", "300", QString::fromStdString(pdf.string()), QString::fromStdString((shots / "e").string())});
+    std::string decoded;
+    for (int page = 1; page <= 3; ++page) decoded += run("zbarimg", {"-q", "--raw", QString::fromStdString((shots / ("e-" + std::to_string(page) + ".png")).string())});
+    EXPECT_EQ(decoded, "4260180590449\n7612345678900\n7612345678900\n");
+    EXPECT_FALSE(fs::exists(shots / "e-4.png"));
+    // Back from the preview the grid is laid out anew with the opener's articles.
+    EXPECT_EQ(d.pAdvSGEtiketten->cell(5, 2), "0");
+}
+
+}  // namespace
