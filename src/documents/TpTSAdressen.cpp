@@ -183,6 +183,9 @@ void TpTSAdressen::Bind() {
         e->installEventFilter(this);
     }
     connect(pBBTwixtel, &QPushButton::clicked, this, [this] { pBBTwixtelClick(); });
+    // The e-invoice master data, at its saved place.
+    connect(pBBZUGFeRD, &QPushButton::clicked, this,
+            [this] { OpenPlacedDialog(window(), "TpFrmZUGFeRDStamm", "pFrmZUGFeRDStamm", false); });
     // Leaving a panel stores the addresses.
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (!old || !isVisible()) return;

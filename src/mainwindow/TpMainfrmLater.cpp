@@ -1,5 +1,7 @@
 #include "mainwindow/TpMainfrm.h"
 
+#include "positions/TpPosiGrid.h"
+
 #include "foundationui/DialogPlacement.h"
 
 // Handlers and services that later subsystems fill; each is present and does nothing yet.
@@ -54,5 +56,9 @@ void TpMainfrm::pMMenuSupportClick(QObject*) {}
 void TpMainfrm::pMMenuVoreinstClick(QObject*) {}
 void TpMainfrm::pMMeunEinlesenClick(QObject*) {}
 void TpMainfrm::pMMFilmeClick(QObject*) {}
-void TpMainfrm::pMMLastDokWerteDbClick(QObject*) {}
+void TpMainfrm::pMMLastDokWerteDbClick(QObject*) {
+    // Only over the positions tab: the snapshot replaces the rows the user is looking at.
+    if (pPCDokument->currentWidget() != pTSPositionen) return;
+    if (TpPosiGrid* g = AktivesPosiGrid()) g->Letzte_Sicherung_laden();
+}
 void TpMainfrm::pMMLiveSchulungClick(QObject*) {}

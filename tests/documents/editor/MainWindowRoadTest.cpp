@@ -5,12 +5,14 @@
 #include "EditorHost.h"
 
 #include "documents/TpFrmProjekt.h"
+#include "foundation/JoxAppData.h"
 #include "mainwindow/Registrations.h"
 #include "mainwindow/TpMainfrm.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -93,6 +95,24 @@ TEST_F(MainWindowRoad, OpenEditCloseAndOpenAgain) {
     EXPECT_EQ(w->pTSBasisdaten->pERef->text(), "ZZ-1");
     EXPECT_EQ(w->pTSAdressen->pEGName->text(), "Huber");
     EXPECT_EQ(w->pTSAdressen->pEGZusatz->text(), "Hauswartung");
+}
+
+TEST_F(MainWindowRoad, TheEInvoiceButtonOfTheAddressTabOpensItsMasterData) {
+    JoxAppData().WriteBool("ZUGFeRD", "aktiv", true, true);
+    auto w = window();
+    openFromBrowser(*w);
+    w->pPCDokument->setCurrentWidget(w->pTSAdressen);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->pTSAdressen->pBBZUGFeRD->isVisible());
+    QWidget* opened = nullptr;
+    QTimer::singleShot(0, [&opened] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == "pFrmZUGFeRDStamm" && t->isVisible()) opened = t;
+        if (opened) opened->close();
+    });
+    QTest::mouseClick(w->pTSAdressen->pBBZUGFeRD, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(opened);
 }
 
 }  // namespace
