@@ -172,10 +172,22 @@ Result createArchive(const fs::path& archive, const std::vector<Source>& sources
         const char empty[22] = {'P', 'K', 5, 6};
         std::ofstream(tmp, std::ios::binary).write(empty, sizeof empty);
     }
-    // On disk before it replaces the old one.
+    // On disk, and whole, before it replaces the old one: a full disk can leave a short file that
+    // the writer did not report, and it must never take the place of a good archive.
+    bool whole = false;
     if (const int fd = ::open(tmp.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
-        ::fsync(fd);
+        whole = ::fsync(fd) == 0;
         ::close(fd);
+    }
+    if (whole) {
+        int checkErr = 0;
+        zip_t* check = zip_open(tmp.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &checkErr);
+        whole = check != nullptr;
+        if (check) zip_discard(check);
+    }
+    if (!whole) {
+        fs::remove(tmp, ec);
+        return fail("cannot write archive " + archive.string() + " whole (is the disk full?)");
     }
     if (::rename(tmp.c_str(), archive.c_str()) != 0) {
         const std::string text = "cannot write archive " + archive.string() + ": " + std::strerror(errno);
