@@ -17,6 +17,8 @@
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DocumentWindow.h"
 #include "documents/OpenDocument.h"
+#include "documents/ZtotDeckblatt.h"
+#include "foundationui/DialogPlacement.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
@@ -263,12 +265,21 @@ EzDokumentDaten ezDokument(const std::string& bankText) {
 
 }  // namespace
 
+namespace {
+// The subtotal rows chosen for the cover sheet of the current print, as the dialog hands them.
+std::string& deckblattWahl() {
+    static std::string rows;
+    return rows;
+}
+}  // namespace
+
 DruckDatenJob& DruckDatenJobNeu() {
     DruckDatenJob& j = job();
     j.schalter = schalterAusLauf();
     gridsAusFenster(j);
     j.lauf = DokDruckLauf{};
     j.lauf.DruckSpaltTxt = Flags().Spalttxt;
+    if (Flags().Deckblatt == 1) j.lauf.DeckblattZeilen = deckblattWahl();
     j.kopf = kopfAusFenster();
     j.adressen = adressenAusFenster();
     j.iban.clear();
@@ -279,6 +290,19 @@ DruckDatenJob& DruckDatenJobNeu() {
 DruckDatenJob& DruckDatenJobAktuell() { return job(); }
 
 void DruckDatenVerbinden() {
+    // The cover sheet lists the subtotals the user ticks; closing the choice without one ends the print.
+    TpFrmPrnDoku1folge::DeckblattDialog = [](QWidget* owner) {
+        DeckblattZtotListe.clear();
+        DialogAbgebrochen = 0;
+        deckblattWahl().clear();
+        if (!HasDialog("TpFrmZtotDeckblatt")) return;  // no choice to offer: the sheet lists none
+        OpenPlacedDialog(owner, "TpFrmZtotDeckblatt", "pFrmZtotDeckblatt", false);
+        if (DialogAbgebrochen == 1) {
+            AbbruchMarke = 1;
+            return;
+        }
+        deckblattWahl() = DeckblattZtotListe;
+    };
     // The slip options widget of the dialog stores the switches; the run state follows its boxes.
     TpFrmPrnDoku1folge::ZahlteilOptionen = [](TpFrmPrnDoku1folge& dlg, const std::string&, bool) {
         DruckStatus().EzWerbung = dlg.pCBoxWerbung->isChecked();

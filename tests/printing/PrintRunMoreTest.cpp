@@ -2,6 +2,8 @@
 // keys and the letter document types.
 #include "PrintFixture.h"
 
+#include "documents/ZtotDeckblatt.h"
+
 #include "platform/report/core/Pages.h"
 #include "platform/report/core/RecordingEngine.h"
 #include "platform/widgets/StringGrid.h"
@@ -42,6 +44,16 @@ protected:
 };
 
 TEST_F(PrintRunMore, YesAfterTheCoverSheetPrintsTheDocumentAgainWithoutIt) {
+    // The cover sheet's subtotal choice, where the program has it: every subtotal of level 1.
+    host->positions->pAdvSGPosiB->setCell(7, 2, "Z*");
+    SetDialogShowHook([](QDialog* dialog) {
+        auto* d = qobject_cast<TpFrmZtotDeckblatt*>(dialog);
+        if (!d) return dialog->exec();
+        d->FormActivate();
+        QTest::mouseClick(d->pCBox[0], Qt::LeftButton);
+        QTest::mouseClick(d->pBBok, Qt::LeftButton);
+        return d->result();
+    });
     for (int yes : {0, 1}) {
         SCOPED_TRACE(yes);
         rec.clearLog();
@@ -54,6 +66,7 @@ TEST_F(PrintRunMore, YesAfterTheCoverSheetPrintsTheDocumentAgainWithoutIt) {
         EXPECT_EQ(started().size(), yes ? 2u : 1u);
         EXPECT_EQ(d->pCBDeckblatt->isChecked(), !yes);
     }
+    SetDialogShowHook(nullptr);
 }
 
 TEST_F(PrintRunMore, ACoverSheetWithoutSubtotalsIsRefused) {

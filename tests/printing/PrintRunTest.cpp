@@ -5,6 +5,9 @@
 #include "platform/report/core/RecordingEngine.h"
 #include "platform/widgets/StringGrid.h"
 #include "printing/DruckEngine.h"
+#include "printing/DruckDatenVerbinden.h"
+#include "documents/ZtotDeckblatt.h"
+#include "documents/Register.h"
 
 #include <QPushButton>
 #include <QSpinBox>
@@ -83,6 +86,39 @@ TEST_F(PrintRun, OkPrintsTheDocumentOnItsLayoutAndStoresTheChoices) {
     EXPECT_EQ(JoxAppData().ReadInteger("Briefkopf", "Lastdruck", -1), 1);
     EXPECT_EQ(JoxAppData().ReadInteger("Kopien", "Anzahl", -1), 2);
     EXPECT_TRUE(DruckStatus().AdressTitelDrucken);
+}
+
+TEST_F(PrintRun, TheCoverSheetAsksForItsSubtotalsAndClosingTheChoicePrintsNothing) {
+    RegisterDocumentForms();  // the subtotals dialog is the editor's
+    struct Unregister {
+        ~Unregister() { RegisterDialog("TpFrmZtotDeckblatt", nullptr); }
+    } unregister;  // the other tests of this program print the cover sheet without the dialog
+    host->positions->pAdvSGPosiB->setCell(7, 3, "Z*");
+    for (const bool choose : {false, true}) {
+        SCOPED_TRACE(choose);
+        rec.clearLog();
+        int shown = 0;
+        SetDialogShowHook([&](QDialog* dialog) {
+            auto* d = qobject_cast<TpFrmZtotDeckblatt*>(dialog);
+            if (!d) return dialog->exec();
+            ++shown;
+            d->FormActivate();
+            if (!choose) {
+                QTest::mouseClick(d->pBBzurueck, Qt::LeftButton);
+                return d->result();
+            }
+            QTest::mouseClick(d->pCBox[0], Qt::LeftButton);  // every subtotal of level 1
+            QTest::mouseClick(d->pBBok, Qt::LeftButton);
+            return d->result();
+        });
+        auto dlg = open();
+        dlg->pCBDeckblatt->setChecked(true);
+        clickOk(*dlg);
+        SetDialogShowHook(nullptr);
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(rec.entries("start").size(), choose ? 1u : 0u);
+        if (choose) EXPECT_EQ(DruckDatenJobAktuell().lauf.DeckblattZeilen, "\t3\t");
+    }
 }
 
 TEST_F(PrintRun, YesToTheQuestionPrintsTheTotalsWithTheirHeaderRow) {
