@@ -8,33 +8,25 @@
 #include "platform/os/Paths.h"
 #include "platform/report/core/Engine.h"
 #include "platform/report/core/Types.h"
+#include "printing/ListenFelder.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 using report::ValueType;
+using listen::fld;
+using listen::fldBool;
+using listen::fldNum;
+using listen::lines;
+using listen::printLine;
+using listen::var;
+using listen::varBool;
+using listen::varNum;
 
-void var(report::Engine& ll, const char* n, const std::string& v, ValueType t = ValueType::Text) { ll.defineVariable(n, v, t); }
-void varNum(report::Engine& ll, const char* n, int v) { ll.defineVariable(n, std::to_string(v), ValueType::Number); }
-void varBool(report::Engine& ll, const char* n, bool v) { ll.defineVariable(n, v ? "true" : "false", ValueType::Bool); }
-void fld(report::Engine& ll, const char* n, const std::string& v, ValueType t = ValueType::Text) { ll.defineField(n, v, t); }
-void fldNum(report::Engine& ll, const char* n, int v) { ll.defineField(n, std::to_string(v), ValueType::Number); }
-void fldBool(report::Engine& ll, const char* n, bool v) { ll.defineField(n, v ? "true" : "false", ValueType::Bool); }
 int liste(const char* key) { return JoxAppData().ReadInteger("Liste", key, 0); }
 std::string T(const char* key) { return IniTexte::Text(key); }
 
-// One line feed-free multi-line value: every line ends with CR; our layout engine breaks lines
-// at LF only, so LF follows each CR.
-std::string lines(const std::vector<std::string>& ls) {
-    std::string out;
-    for (const std::string& l : ls) out += l + "\r\n";
-    return out;
-}
-
-void printLine(report::Engine& ll) {
-    while (ll.printFields() == report::kPageFull) ll.print();
-}
 
 std::string col(const char* name) { return TpSQLitefrm::dataSet().fieldByName(name).asString(); }
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/os/Paths.h"
 #include "platform/report/core/Engine.h"
 #include "platform/report/core/Types.h"
+#include "printing/ListenFelder.h"
 #include "platform/richtext/PlainText.h"
 #include "printing/AdrListe.h"
 
@@ -18,24 +19,16 @@
 
 namespace {
 using report::ValueType;
+using listen::fld;
+using listen::fldBool;
+using listen::fldNum;
+using listen::lines;
+using listen::printLine;
+using listen::varNum;
 
-void varNum(report::Engine& ll, const char* n, int v) { ll.defineVariable(n, std::to_string(v), ValueType::Number); }
-void fld(report::Engine& ll, const char* n, const std::string& v, ValueType t = ValueType::Text) { ll.defineField(n, v, t); }
-void fldNum(report::Engine& ll, const char* n, int v) { ll.defineField(n, std::to_string(v), ValueType::Number); }
-void fldBool(report::Engine& ll, const char* n, bool v) { ll.defineField(n, v ? "true" : "false", ValueType::Bool); }
 int liste(const char* key) { return JoxAppData().ReadInteger("Liste", key, 0); }
 std::string T(const char* key) { return IniTexte::Text(key); }
 
-// As the address list: every line ends with CR, and LF for our layout engine's line break.
-std::string lines(const std::vector<std::string>& ls) {
-    std::string out;
-    for (const std::string& l : ls) out += l + "\r\n";
-    return out;
-}
-
-void printLine(report::Engine& ll) {
-    while (ll.printFields() == report::kPageFull) ll.print();
-}
 }  // namespace
 
 void ArtikelListe_DefinePage(report::Engine& ll) {

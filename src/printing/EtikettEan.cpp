@@ -6,16 +6,17 @@
 #include "platform/os/Paths.h"
 #include "platform/report/core/Engine.h"
 #include "platform/report/core/Types.h"
+#include "printing/ListenFelder.h"
 
 #include <cmath>
 
 namespace {
 using report::ValueType;
+constexpr auto num = listen::varNum;
 
 // The barcode form's type number (LL_BARCODE_EAN13).
 constexpr std::uint32_t kBarcodeEan13 = 1073741824u;
 
-void num(report::Engine& ll, const char* n, int v) { ll.defineVariable(n, std::to_string(v), ValueType::Number); }
 
 // The digits our barcode object takes: the barcode form without its separators.
 std::string digitsOf(const std::string& barcodeText) {

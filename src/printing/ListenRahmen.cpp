@@ -3,14 +3,15 @@
 #include "foundation/JoxAppData.h"
 #include "platform/report/core/Engine.h"
 #include "platform/report/core/Types.h"
+#include "printing/ListenFelder.h"
 
 #include <string>
 
 namespace {
 using report::ValueType;
+constexpr auto num = listen::varNum;
+constexpr auto flag = listen::varBool;
 
-void num(report::Engine& ll, const char* name, int v) { ll.defineVariable(name, std::to_string(v), ValueType::Number); }
-void flag(report::Engine& ll, const char* name, bool v) { ll.defineVariable(name, v ? "true" : "false", ValueType::Bool); }
 int setting(const char* key) { return JoxAppData().ReadInteger("Liste", key, 0); }
 }  // namespace
 

@@ -6,14 +6,15 @@
 #include "platform/os/Paths.h"
 #include "platform/report/core/Engine.h"
 #include "platform/report/core/Types.h"
+#include "printing/ListenFelder.h"
 #include "printing/DokDruckVariablen.h"
 #include "printing/LLWerte.h"
 
 namespace {
 using report::ValueType;
+constexpr auto num = listen::varNum;
+constexpr auto flag = listen::varBool;
 
-void num(report::Engine& ll, const char* n, int v) { ll.defineVariable(n, std::to_string(v), ValueType::Number); }
-void flag(report::Engine& ll, const char* n, bool v) { ll.defineVariable(n, v ? "true" : "false", ValueType::Bool); }
 void text(report::Engine& ll, const char* n, const std::string& v) { ll.defineVariable(n, v, ValueType::Text); }
 int liste(const char* key) { return JoxAppData().ReadInteger("Liste", key, 0); }
 std::string T(const char* key) { return IniTexte::Text(key); }

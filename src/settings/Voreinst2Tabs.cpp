@@ -80,12 +80,12 @@ bool IsTextKey(const std::string& part) {
     return true;
 }
 
-std::string Caption(const std::string& spec) {
+std::string Caption(const std::string& captionText) {
     std::string out;
     std::size_t start = 0;
     while (true) {
-        const std::size_t bar = spec.find('|', start);
-        const std::string part = spec.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        const std::size_t bar = captionText.find('|', start);
+        const std::string part = captionText.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
         out += IsTextKey(part) ? IniTexte::Text(part) : part;
         if (bar == std::string::npos) return out;
         start = bar + 1;
@@ -722,7 +722,7 @@ void BeforeFill(int code, const JoxAppData& app) {
 }
 
 // Rows whose caption or default depends on other settings.
-void Adjust(int code, RowDef& spec, GridRow& row, const FillContext& ctx, const JoxAppData& app) {
+void Adjust(int code, RowDef& rowDef, GridRow& row, const FillContext& ctx, const JoxAppData& app) {
     if (code == 2 && row.kind == kCombo) {
         const std::string type = kCostTypes[row.key.back() - '0'];
         row.caption = app.ReadString("Spaltentext", type + "Typ", "") + " (" +
@@ -741,13 +741,13 @@ void Adjust(int code, RowDef& spec, GridRow& row, const FillContext& ctx, const 
     if ((code == 100 && row.key == "Nummer") || (code == 106 && row.key == "Firma")) row.colour = "clRed";
     if (code == 107 && row.kind == kOption) {
         const int type = app.ReadInteger("Artikelmaske", "EANTyp", 0);
-        const std::string& c = spec.caption;
+        const std::string& c = rowDef.caption;
         row.checked = c == std::string("T_2244") ? type < 2 : c == std::string("T_2245") ? type == 2 : type == 3;
     }
-    if (code == 108 && row.heading && spec.caption == std::string("QR-A6 |T_2610")) row.label = "1)";
+    if (code == 108 && row.heading && rowDef.caption == std::string("QR-A6 |T_2610")) row.label = "1)";
     if (code == 4 && (row.key == "Tab4" || row.key == "Tab5" || row.key == "Tab6")) {
-        spec.def = app.ReadInteger("Positionen", "Tab3", 180);
-        row = Build(spec, ctx, app);
+        rowDef.def = app.ReadInteger("Positionen", "Tab3", 180);
+        row = Build(rowDef, ctx, app);
     }
 }
 
@@ -778,9 +778,9 @@ std::vector<GridRow> FillTab(int code, const FillContext& context) {
     Table table = code < 100 ? Tables()[static_cast<std::size_t>(code)]()
                              : SecondRowTables()[static_cast<std::size_t>(code - 100)]();
     int row = 1;
-    for (RowDef& spec : table) {
-        GridRow g = Build(spec, context, app);
-        Adjust(code, spec, g, context, app);
+    for (RowDef& rowDef : table) {
+        GridRow g = Build(rowDef, context, app);
+        Adjust(code, rowDef, g, context, app);
         g.row = row++;
         out.push_back(std::move(g));
     }

@@ -11,8 +11,8 @@ namespace {
 class OptionRules : public PrintFixture {};
 
 // "+name" checked, "-name" unchecked, "!name" disabled, "~name" enabled.
-void expectStates(TpFrmPrnDoku1folge& d, const std::string& spec) {
-    std::istringstream in(spec);
+void expectStates(TpFrmPrnDoku1folge& d, const std::string& expected) {
+    std::istringstream in(expected);
     std::string item;
     while (in >> item) {
         auto* b = d.findChild<QCheckBox*>(QString::fromStdString(item.substr(1)));
