@@ -105,6 +105,22 @@ void BM_LoadTotalStore(benchmark::State& state) {
     }
 }
 
+// As a user's day goes: one quantity changed between loading and storing.
+void BM_LoadEditTotalStore(benchmark::State& state) {
+    posi::Positionen e;
+    e.doc = {"Proj", "Doc1", false};
+    e.w = posi::Werte_lesen();
+    int n = 0;
+    for (auto _ : state) {
+        e.LoadPositions(1);
+        e.grid.setCell(posi::cMenge, 10, std::to_string(2 + (++n % 2)));
+        e.Posi_Totale_rechnen();
+        e.Posi_Titel_Totale_rechnen();
+        e.Posi_alle_speichern(1);
+        if (e.grid.rowCount() != kRows + 1) state.SkipWithError("wrong row count");
+    }
+}
+
 // The three steps on their own, to see where the time goes.
 void BM_Step(benchmark::State& state) {
     posi::Positionen e;
@@ -123,6 +139,7 @@ void BM_Step(benchmark::State& state) {
 BENCHMARK(BM_RawSelect)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Step)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadTotalStore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadEditTotalStore)->Unit(benchmark::kMillisecond);
 
 class Ratio : public benchmark::ConsoleReporter {
 public:
@@ -146,6 +163,10 @@ int main(int argc, char** argv) {
     if (reporter.times.count("BM_RawSelect") && reporter.times.count("BM_LoadTotalStore"))
         std::printf("ratio load+total+store / raw select: %.2f\n",
                     reporter.times["BM_LoadTotalStore"] / reporter.times["BM_RawSelect"]);
+    if (reporter.times.count("BM_RawSelect") && reporter.times.count("BM_LoadEditTotalStore"))
+        std::printf("ratio load+edit+total+store / raw select: %.2f (processor time %.2f)\n",
+                    reporter.times["BM_LoadEditTotalStore"] / reporter.times["BM_RawSelect"],
+                    reporter.cpu["BM_LoadEditTotalStore"] / reporter.cpu["BM_RawSelect"]);
     // Without the waits for the disk (the store's commit syncs the file) and for other processes.
     if (reporter.cpu.count("BM_RawSelect") && reporter.cpu.count("BM_LoadTotalStore"))
         std::printf("ratio in processor time: %.2f\n", reporter.cpu["BM_LoadTotalStore"] / reporter.cpu["BM_RawSelect"]);

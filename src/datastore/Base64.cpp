@@ -4,28 +4,22 @@ const std::string Base64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqr
 
 std::string Base64Encode(const void* bytes, std::size_t length) {
     const auto* p = static_cast<const unsigned char*>(bytes);
-    std::string out;
-    out.reserve((length + 2) / 3 * 4);
+    std::string out((length + 2) / 3 * 4, '=');
+    char* o = out.data();
     std::size_t i = 0;
-    for (; i + 3 <= length; i += 3) {
-        unsigned v = (p[i] << 16) | (p[i + 1] << 8) | p[i + 2];
-        out += Base64Alphabet[(v >> 18) & 63];
-        out += Base64Alphabet[(v >> 12) & 63];
-        out += Base64Alphabet[(v >> 6) & 63];
-        out += Base64Alphabet[v & 63];
+    for (; i + 3 <= length; i += 3, o += 4) {
+        const unsigned v = (p[i] << 16) | (p[i + 1] << 8) | p[i + 2];
+        o[0] = Base64Alphabet[(v >> 18) & 63];
+        o[1] = Base64Alphabet[(v >> 12) & 63];
+        o[2] = Base64Alphabet[(v >> 6) & 63];
+        o[3] = Base64Alphabet[v & 63];
     }
-    std::size_t rest = length - i;
-    if (rest == 1) {
-        unsigned v = p[i] << 16;
-        out += Base64Alphabet[(v >> 18) & 63];
-        out += Base64Alphabet[(v >> 12) & 63];
-        out += "==";
-    } else if (rest == 2) {
-        unsigned v = (p[i] << 16) | (p[i + 1] << 8);
-        out += Base64Alphabet[(v >> 18) & 63];
-        out += Base64Alphabet[(v >> 12) & 63];
-        out += Base64Alphabet[(v >> 6) & 63];
-        out += '=';
+    const std::size_t rest = length - i;
+    if (rest) {  // the padding is in place already
+        const unsigned v = (p[i] << 16) | (rest == 2 ? p[i + 1] << 8 : 0);
+        o[0] = Base64Alphabet[(v >> 18) & 63];
+        o[1] = Base64Alphabet[(v >> 12) & 63];
+        if (rest == 2) o[2] = Base64Alphabet[(v >> 6) & 63];
     }
     return out;
 }

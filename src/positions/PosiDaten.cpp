@@ -1,4 +1,5 @@
 // Loading the positions of the current report into the grid and storing them back.
+#include <algorithm>
 #include <cmath>
 #include <array>
 #include <chrono>
@@ -177,8 +178,10 @@ void Positionen::LoadPositions(int topRow) {
     ladenFehlgeschlagen_ = false;
     std::vector<PosiSatz> saetze;
     if (oeffnen()) {
-        db::DataSet d = TpSQLitefrm::connection().select(
-            "SELECT * FROM JoxPosi WHERE RAPNR = ?1 ORDER BY PKEY ASC", {{1, rapNr}});
+        db::Connection& verbindung = TpSQLitefrm::connection();
+        const auto vorher = verbindung.fileStamp();
+        db::DataSet d = verbindung.select("SELECT * FROM JoxPosi WHERE RAPNR = ?1 ORDER BY PKEY ASC", {{1, rapNr}});
+        gespeichert_.stand.reset();
         if (!d.ok()) {
             ladenFehlgeschlagen_ = true;
         } else {
@@ -220,6 +223,14 @@ void Positionen::LoadPositions(int topRow) {
                 s.ausmass = v(row, 21).toString();
                 if (!v(row, 22).isNull()) s.total2 = v(row, 22).toFloat();
                 saetze.push_back(std::move(s));
+            }
+            // Only a file that did not change during the select is known row by row.
+            const auto nachher = verbindung.fileStamp();
+            if (vorher && vorher == nachher) {
+                gespeichert_.saetze = saetze;
+                gespeichert_.datei = verbindung.path().string();
+                gespeichert_.rapNr = rapNr;
+                gespeichert_.stand = nachher;
             }
         }
     } else {
@@ -427,10 +438,27 @@ void Positionen::Posi_Zeile_speichern(int r) {
         return;
     }
     if (!oeffnen()) return;  // the row stays marked, so its next store writes it
-    db::Query q(TpSQLitefrm::connection(), einfuegen(true));
+    db::Connection& c = TpSQLitefrm::connection();
+    db::Transaction t(c);
+    const bool bekannt = t.ok() && dateiBekannt(c);
+    gespeichert_.stand.reset();
+    db::Query q(c, einfuegen(true));
     binden(q, s, true);
-    const bool ok = q.exec();
+    bool ok = t.ok() && q.exec();
     q.close();
+    ok = ok && t.commit();
+    if (!ok) t.rollback();
+    if (ok && bekannt) {
+        // The file holds the known rows with this one: it stays known.
+        auto& alt = gespeichert_.saetze;
+        auto it = std::lower_bound(alt.begin(), alt.end(), s.pkey,
+                                   [](const PosiSatz& a, std::int64_t k) { return a.pkey < k; });
+        if (it != alt.end() && it->pkey == s.pkey)
+            *it = s;
+        else
+            alt.insert(it, s);
+        gespeichert_.stand = c.fileStamp();
+    }
     schliessen();
     if (ok)
         PosiGeaendert = false;
@@ -467,25 +495,75 @@ void Positionen::Posi_alle_speichern(int mode) {
     PosiNachLadenSpeichern = false;
 }
 
+bool Positionen::dateiBekannt(const db::Connection& c) const {
+    return gespeichert_.stand && gespeichert_.rapNr == rapNr && gespeichert_.datei == c.path().string() &&
+           c.fileStamp() == gespeichert_.stand;
+}
+
 bool Positionen::SaveAllPositions() {
     if (!oeffnen()) return false;
     db::Connection& c = TpSQLitefrm::connection();
-    // Delete and insert in one transaction: a failure keeps the stored rows as they were.
+    // One transaction: a failure keeps the stored rows as they were.
     db::Transaction t(c);
     if (!t.ok()) {
         schliessen();
         return false;
     }
-    c.exec("DELETE FROM JoxPosi WHERE RAPNR = ?1", {{1, rapNr}});
-    db::Query q(c, einfuegen(false));
+    std::vector<PosiSatz> neu;
+    neu.reserve(static_cast<std::size_t>(std::max(0, grid.rowCount() - 1)));
+    for (int r = 1; r < grid.rowCount(); ++r) neu.push_back(Zeile_als_Satz(r, false));
+    // The write lock is held: the file cannot change between this look and the writes.
+    const bool bekannt = dateiBekannt(c);
+    gespeichert_.stand.reset();
     bool ok = true;
-    for (int r = 1; r < grid.rowCount() && ok; ++r) {
-        binden(q, Zeile_als_Satz(r, false), false);
-        ok = q.exec();
+    db::Query q(c, einfuegen(false));
+    if (bekannt) {
+        // Rows equal to the stored ones stay as they are; the others are replaced, keys gone deleted.
+        const std::vector<PosiSatz>& alt = gespeichert_.saetze;
+        auto finde = [&](std::int64_t key) -> const PosiSatz* {
+            auto it = std::lower_bound(alt.begin(), alt.end(), key,
+                                       [](const PosiSatz& s, std::int64_t k) { return s.pkey < k; });
+            return it != alt.end() && it->pkey == key ? &*it : nullptr;
+        };
+        std::vector<std::int64_t> neueSchluessel;
+        neueSchluessel.reserve(neu.size());
+        for (const PosiSatz& s : neu) neueSchluessel.push_back(s.pkey);
+        std::sort(neueSchluessel.begin(), neueSchluessel.end());
+        for (const PosiSatz& s : alt)
+            if (ok && !std::binary_search(neueSchluessel.begin(), neueSchluessel.end(), s.pkey))
+                ok = c.exec("DELETE FROM JoxPosi WHERE RAPNR = ?1 AND PKEY = ?2", {{1, rapNr}, {2, s.pkey}});
+        for (std::size_t i = 0; i < neu.size() && ok; ++i) {
+            const PosiSatz* vorher = finde(neu[i].pkey);
+            if (vorher && *vorher == neu[i]) continue;
+            binden(q, neu[i], false);
+            ok = q.exec();
+        }
+    } else {
+        ok = c.exec("DELETE FROM JoxPosi WHERE RAPNR = ?1", {{1, rapNr}});
+        for (std::size_t i = 0; i < neu.size() && ok; ++i) {
+            binden(q, neu[i], false);
+            ok = q.exec();
+        }
     }
     q.close();
     ok = ok && t.commit();
-    if (!ok) t.rollback();
+    if (!ok) {
+        t.rollback();
+    } else {
+        // A key given twice leaves one row on file: such a grid is not known row by row.
+        auto vorKey = [](const PosiSatz& a, const PosiSatz& b) { return a.pkey < b.pkey; };
+        if (!std::is_sorted(neu.begin(), neu.end(), vorKey)) std::stable_sort(neu.begin(), neu.end(), vorKey);
+        const bool eindeutig =
+            std::adjacent_find(neu.begin(), neu.end(), [](const PosiSatz& a, const PosiSatz& b) {
+                return a.pkey == b.pkey;
+            }) == neu.end();
+        if (eindeutig) {
+            gespeichert_.saetze = std::move(neu);
+            gespeichert_.datei = c.path().string();
+            gespeichert_.rapNr = rapNr;
+            gespeichert_.stand = c.fileStamp();
+        }
+    }
     schliessen();
     return ok;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/Connection.h"
 #include "positions/Kostenarten.h"
 #include "positions/PosiRaster.h"
 
@@ -54,6 +55,7 @@ struct PosiSatz {
     std::optional<double> total2;  // empty: NULL (the whole-grid store)
     bool preisLesbar = true;       // the stored price was a number
     std::string preisText;         // the stored price when it was not
+    bool operator==(const PosiSatz&) const = default;
 };
 
 // Case codes.
@@ -181,6 +183,15 @@ public:
 private:
     bool ladenFehlgeschlagen_ = false;  // the last select failed: the grid does not hold the stored rows
     std::size_t unlesbar_ = 0;          // rows loaded with what could be read
+    // The rows of the current report as the file holds them, and which state of the file that is:
+    // while the file is untouched, storing the grid writes only the rows that differ.
+    struct Gespeichert {
+        std::vector<PosiSatz> saetze;  // by ascending key
+        std::string datei;
+        int rapNr = -1;
+        std::optional<db::Connection::FileStamp> stand;  // none: write every row
+    } gespeichert_;
+    bool dateiBekannt(const db::Connection& c) const;  // the file is in the known state
     bool oeffnen();
     void schliessen();
     void leereZeile(int r);

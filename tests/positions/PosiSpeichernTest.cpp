@@ -110,6 +110,52 @@ TEST_F(PosiSpeichern, WholeGridStoreIsOneTransaction) {
     EXPECT_EQ(rows.at(130), "alt30");
 }
 
+TEST_F(PosiSpeichern, StoringWritesOnlyChangedRowsWhileTheFileIsUntouched) {
+    for (int r = 1; r < e.grid.rowCount(); ++r) e.grid.setCell(cPosNr, r, "p" + std::to_string(r));
+    e.Posi_alle_speichern(1);
+    // Every row written from here on is logged by the database itself.
+    exec("CREATE TABLE geschrieben (k INTEGER)");
+    exec("CREATE TRIGGER merken AFTER INSERT ON JoxPosi BEGIN INSERT INTO geschrieben VALUES (NEW.PKEY); END");
+    std::int64_t gesehen = 0;
+    auto geschrieben = [&] {  // the keys written since the last look (reading writes nothing)
+        std::string keys;
+        if (TpSQLitefrm::JoxSqlConnect_DB(30, "Proj", "Doc1")) {
+            db::DataSet d = TpSQLitefrm::connection().select(
+                "SELECT rowid, k FROM geschrieben WHERE rowid > ?1 ORDER BY rowid", {{1, gesehen}});
+            for (const auto& row : d.rows()) {
+                keys += (keys.empty() ? "" : ",") + row[1].toString();
+                gesehen = row[0].toInteger();
+            }
+        }
+        TpSQLitefrm::CloseDataBase();
+        return keys;
+    };
+    e.LoadPositions(1);  // gives the rows their measurement keys and stores them
+    e.Posi_alle_speichern(1);
+    geschrieben();
+    e.grid.setCell(cPosNr, 3, "neu");
+    e.Posi_alle_speichern(1);
+    EXPECT_EQ(geschrieben(), "103");
+    EXPECT_EQ(stored("POSNR").at(103), "neu");
+    e.Posi_alle_speichern(1);
+    EXPECT_EQ(geschrieben(), "");  // nothing changed, nothing written
+
+    // Another writer touched the file: the grid is written whole, as it stands.
+    exec("UPDATE JoxPosi SET POSNR = 'fremd' WHERE PKEY = 105");
+    geschrieben();
+    e.grid.setCell(cPosNr, 4, "vier");
+    e.Posi_alle_speichern(1);
+    EXPECT_EQ(geschrieben().size(), std::string("101").size() * 30 + 29);
+    EXPECT_EQ(stored("POSNR").at(105), "p5");
+
+    // A removed row moves the keys of the rows below it; the last key goes.
+    e.grid.removeRow(2);
+    e.Posi_alle_speichern(1);
+    const auto rows = stored("POSNR");
+    ASSERT_EQ(rows.size(), 29u);
+    for (int r = 1; r < e.grid.rowCount(); ++r) EXPECT_EQ(rows.at(r + 100), e.grid.cell(cPosNr, r)) << r;
+}
+
 TEST_F(PosiSpeichern, AppendingRowsContinuesTheKeysAndStores) {
     e.Posi_alle_speichern(1);
     e.Posi_Zeile_anhaengen(10, 1);

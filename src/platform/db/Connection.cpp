@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <fstream>
@@ -231,7 +232,8 @@ bool Connection::openWith(const std::filesystem::path& file, OpenMode mode, bool
     std::filesystem::path absolute = std::filesystem::absolute(file, ec);
     if (ec) absolute = file;
 
-    int flags = SQLITE_OPEN_READWRITE;
+    // A connection belongs to one thread (see the header): SQLite's own locking per call is not needed.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (mode == OpenMode::CreateIfMissing) flags |= SQLITE_OPEN_CREATE;
     int rc = sqlite3_open_v2(absolute.c_str(), &st.db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -411,6 +413,26 @@ bool Connection::commit() { return exec("COMMIT"); }
 bool Connection::rollback() { return exec("ROLLBACK"); }
 
 bool Connection::inTransaction() const { return state_->db && !sqlite3_get_autocommit(state_->db); }
+
+std::optional<Connection::FileStamp> Connection::fileStamp() const {
+    if (!state_->db) return std::nullopt;
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(state_->db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods)
+        return std::nullopt;
+    unsigned char header[28];
+    if (file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK) return std::nullopt;
+    if (header[18] == 2 || header[19] == 2) return std::nullopt;  // WAL: the counter is not kept up
+    struct stat st {};
+    if (::stat(state_->path.c_str(), &st) != 0) return std::nullopt;
+    FileStamp f;
+    f.counter = (std::uint32_t{header[24]} << 24) | (std::uint32_t{header[25]} << 16) |
+                (std::uint32_t{header[26]} << 8) | std::uint32_t{header[27]};
+    f.inode = static_cast<std::uint64_t>(st.st_ino);
+    f.size = static_cast<std::int64_t>(st.st_size);
+    f.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return f;
+}
 
 const std::string& Connection::lastError() const { return state_->lastError; }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -71,6 +72,19 @@ public:
     bool commit();
     bool rollback();
     bool inTransaction() const;
+
+    // Which state of the file is open: the change counter of its header, which every write
+    // transaction of any connection advances (read through this connection's own file handle:
+    // another handle would drop its locks), with the file's inode, size and modification time, so
+    // that a file put in its place is not taken for it. None when nothing is open, the file is
+    // still empty or it is in WAL mode (the counter is not kept up there).
+    struct FileStamp {
+        std::uint32_t counter = 0;
+        std::uint64_t inode = 0;
+        std::int64_t size = 0, modifiedNs = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    std::optional<FileStamp> fileStamp() const;
 
     // The text of the last failure; empty after a call that succeeded.
     const std::string& lastError() const;

@@ -75,10 +75,23 @@ unsigned char lowerByte(unsigned char c) {
     }
 }
 
+namespace {
+// Runs of ASCII are the same in both encodings and are copied whole: most texts are mostly ASCII.
+std::size_t asciiRun(std::string_view s, std::size_t from) {
+    while (from < s.size() && static_cast<unsigned char>(s[from]) < 0x80) ++from;
+    return from;
+}
+}  // namespace
+
 std::string toUtf8(std::string_view ansi) {
     std::string out;
     out.reserve(ansi.size() + ansi.size() / 8);
-    for (char ch : ansi) utf8::append(out, toCodePoint(static_cast<unsigned char>(ch)));
+    for (std::size_t i = 0; i < ansi.size();) {
+        const std::size_t end = asciiRun(ansi, i);
+        out.append(ansi.substr(i, end - i));
+        if (end < ansi.size()) utf8::append(out, toCodePoint(static_cast<unsigned char>(ansi[end])));
+        i = end + 1;
+    }
     return out;
 }
 
@@ -87,6 +100,10 @@ std::string fromUtf8(std::string_view text) {
     out.reserve(text.size());
     std::size_t pos = 0;
     while (pos < text.size()) {
+        const std::size_t end = asciiRun(text, pos);
+        out.append(text.substr(pos, end - pos));
+        pos = end;
+        if (pos == text.size()) break;
         char32_t cp = 0;
         const int b = utf8::decode(text, pos, cp) ? toByte(cp) : -1;
         out += b < 0 ? '?' : static_cast<char>(b);
