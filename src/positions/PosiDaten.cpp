@@ -100,7 +100,9 @@ bool Base64_gueltig(const std::string& t) {
 }
 
 std::string Text_kodieren(const std::string& utf8) { return Base64Encode(cp1252::fromUtf8(utf8)); }
-std::string Text_dekodieren(const std::string& b64) {
+namespace {
+// Valid base64 only (the caller checked it).
+std::string dekodieren(const std::string& b64) {
     // Every stored text passes here on loading: a table instead of a search per character.
     static const std::array<int, 256> wert = [] {
         std::array<int, 256> a;
@@ -108,7 +110,6 @@ std::string Text_dekodieren(const std::string& b64) {
         for (std::size_t i = 0; i < Base64Alphabet.size(); ++i) a[static_cast<unsigned char>(Base64Alphabet[i])] = static_cast<int>(i);
         return a;
     }();
-    if (!Base64_gueltig(b64)) return cp1252::toUtf8(Base64Decode(b64));
     std::string out;
     out.reserve(b64.size() / 4 * 3);
     unsigned acc = 0;
@@ -132,6 +133,13 @@ std::string Text_dekodieren(const std::string& b64) {
     }
     return cp1252::toUtf8(out);
 }
+}  // namespace
+
+std::string Text_dekodieren(const std::string& b64) {
+    if (!Base64_gueltig(b64)) return cp1252::toUtf8(Base64Decode(b64));
+    return dekodieren(b64);
+}
+
 std::string RtfNachText(const std::string& rtf) { return richtext::rtfToPlainText(rtf); }
 
 bool Positionen::oeffnen() { return dokOeffnen(doc); }
@@ -148,9 +156,16 @@ bool Positionen::fragen(const std::string& key) { return !frage || frage(IniText
 double Positionen::rund(double v) const { return JoxStrings::RoundTo5(v, 2, runden); }
 
 bool Positionen::einheitLeerOderTitel(const std::string& meh) const {
+    if (meh.empty()) return true;
+    // Asked for every row on loading: the title word is upper-cased once, not per row.
+    thread_local std::string wort, wortGross;
+    if (wort != w.titelwort) {
+        wort = w.titelwort;
+        wortGross = cp1252::upper(wort);
+    }
     const std::string u = cp1252::upper(meh);
-    return meh.empty() || (!w.titelwort.empty() && u.find(cp1252::upper(w.titelwort)) != std::string::npos) ||
-           u.find("T*") != std::string::npos || u.find("Z*") != std::string::npos;
+    return (!wortGross.empty() && u.find(wortGross) != std::string::npos) || u.find("T*") != std::string::npos ||
+           u.find("Z*") != std::string::npos;
 }
 
 std::int64_t Positionen::find_Posi_LastPKey(int report) {
@@ -271,7 +286,7 @@ void Positionen::FillPositionsGrid(int r, const PosiSatz& s) {
     set(cPosNr, s.posnr);
     if (s.pichoehe == 1) {
         if (Base64_gueltig(s.postxt)) {
-            set(cText, Text_dekodieren(s.postxt));
+            set(cText, dekodieren(s.postxt));
         } else {
             set(cText, s.postxt);  // shown as stored: the next store keeps it readable
             defekt = true;
