@@ -282,7 +282,7 @@ void Positionen::FillPositionsGrid(int r, const PosiSatz& s) {
     auto font = [&](int c, std::int64_t f) { z.z[static_cast<std::size_t>(c)].schrift = f; };
     auto text = [&](int c) -> std::string& { return z.z[static_cast<std::size_t>(c)].text; };
     bool defekt = false;
-    set(cPKey, Format("######0", static_cast<double>(s.pkey)));
+    set(cPKey, std::to_string(s.pkey));
     set(cPosNr, s.posnr);
     if (s.pichoehe == 1) {
         if (Base64_gueltig(s.postxt)) {
@@ -325,7 +325,7 @@ void Positionen::FillPositionsGrid(int r, const PosiSatz& s) {
     if (!s.preisLesbar) defekt = true;
     set(cPreis, s.preisLesbar ? Format("#,###,##0.00", s.preis) : s.preisText);
     set(cMenge, fall == kVonOben ? w.vonOben : Format(w.mengenFormat, s.menge));
-    const std::string klammer = Format("(#,###,##0.00)", rund(s.preis * s.menge));
+    const std::string klammer = fall == kKlammer ? Format("(#,###,##0.00)", rund(s.preis * s.menge)) : "";
     set(cTotal, fall == kKlammer ? klammer : Format("#,###,##0.00", rund(s.total)));
     if (s.rabfakt != 0) {
         if (RegieDoku) {
