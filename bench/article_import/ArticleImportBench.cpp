@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "../common/BenchTenant.h"
 #include "datastore/TableKinds.h"
 #include "datastore/TpFrmSQLite.h"
 #include "exchange/ArtImportCloud.h"
@@ -22,14 +23,10 @@ namespace {
 constexpr int kRows = 100000;
 fs::path gRoot, gApp, gFull;
 
-void write(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
+using benchtenant::write;
 
 void files() {
-    char tmpl[] = "/tmp/tessaro-bench-XXXXXX";
-    gRoot = ::mkdtemp(tmpl);
+    gRoot = benchtenant::freshFolder();
     const auto cols = tablekinds::columnNames(80);
     std::string app = "S;ARTNR1;ARTTXT;...\r\nK;1;Bench;\r\n", full;
     for (int r = 0; r < kRows; ++r) {
@@ -102,21 +99,13 @@ void BM_ArticleImport(benchmark::State& state) {
 BENCHMARK(BM_Sqlite3Import)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ArticleImport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-class Ratio : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) times[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     files();
     benchmark::Initialize(&argc, argv);
-    Ratio reporter;
+    benchtenant::Ratio reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (reporter.times.count("BM_Sqlite3Import") && reporter.times.count("BM_ArticleImport"))
         std::printf("ratio article import / sqlite3 .import: %.2f\n",

@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "../common/BenchTenant.h"
 #include "datastore/TpFrmSQLite.h"
 #include "foundation/JoxPfade.h"
 #include "masterdata/Artikel.h"
@@ -26,29 +27,13 @@ namespace {
 constexpr int kArtikel = 100000;
 fs::path gDb;
 
-void write(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
 
 std::string nummer(int i) { return std::to_string(100000 + i); }
 std::string suchtext(int i) { return "Artikel " + std::to_string((i * 7919) % kArtikel) + " Schraube verzinkt"; }
 
 void katalog() {
-    char tmpl[] = "/tmp/tessaro-bench-XXXXXX";
-    const fs::path root = ::mkdtemp(tmpl);
-    for (auto [k, v] : {std::pair{"HOME", "home"}, {"XDG_CONFIG_HOME", "home/.config"},
-                        {"XDG_DATA_HOME", "home/.local/share"}, {"TMPDIR", "tmp"}, {"RUDUD_DRIVES", "drives"}}) {
-        fs::create_directories(root / v);
-        ::setenv(k, (root / v).c_str(), 1);
-    }
-    const fs::path data = root / "Daten" / "Firma";
+    const fs::path data = benchtenant::make().data;
     fs::create_directories(data / "Kataloge");
-    os::setProgramFolder(root / "prog");
-    write(root / "prog" / "Mandanten.ini", "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(data) + "\r\n");
-    const fs::path appdata = os::toHostPath(JoxPfade().AppDataPath(true));
-    write(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
-    write(appdata / "RududAppData_Firma.jox", "");
     gDb = data / "Kataloge" / "ART_100.3db";
 
     sqlite3* db = nullptr;
@@ -153,21 +138,13 @@ BENCHMARK(BM_FindByText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchList)->Unit(benchmark::kMillisecond);
 
-class Ratio : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     katalog();
     benchmark::Initialize(&argc, argv);
-    Ratio reporter;
+    benchtenant::Ratio reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (auto [ours, floor] : {std::pair{"BM_FindByNumber", "BM_RawByNumber"}, {"BM_FindByText", "BM_RawByText"},
                                {"BM_SearchList", "BM_RawList"}})

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "../common/BenchTenant.h"
 #include "datastore/TableKinds.h"
 #include "datastore/TpFrmSQLite.h"
 #include "foundation/JoxPfade.h"
@@ -24,27 +25,14 @@ namespace {
 constexpr int kRows = 100000;
 fs::path gRoot, gCsv, gCsvFull, gKataloge;
 
-void write(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
+using benchtenant::write;
 
 void tenant() {
-    char tmpl[] = "/tmp/tessaro-bench-XXXXXX";
-    gRoot = ::mkdtemp(tmpl);
-    for (auto [k, v] : {std::pair{"HOME", "home"}, {"XDG_CONFIG_HOME", "home/.config"},
-                        {"XDG_DATA_HOME", "home/.local/share"}, {"TMPDIR", "tmp"}, {"RUDUD_DRIVES", "drives"}}) {
-        fs::create_directories(gRoot / v);
-        ::setenv(k, (gRoot / v).c_str(), 1);
-    }
-    const fs::path data = gRoot / "Daten" / "Firma";
+    const benchtenant::Tenant t = benchtenant::make();
+    gRoot = t.root;
+    const fs::path data = t.data;
     gKataloge = data / "Kataloge";
     fs::create_directories(gKataloge);
-    os::setProgramFolder(gRoot / "prog");
-    write(gRoot / "prog" / "Mandanten.ini", "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(data) + "\r\n");
-    const fs::path appdata = os::toHostPath(JoxPfade().AppDataPath(true));
-    write(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
-    write(appdata / "RududAppData_Firma.jox", "");
     // The outside list with its five columns, and the same articles in the table's 77 columns.
     const auto cols = tablekinds::columnNames(80);
     std::string list = "ArtNr;Suchtext;Text;Einheit;Preis\n", full;
@@ -116,21 +104,13 @@ void BM_PriceListImport(benchmark::State& state) {
 BENCHMARK(BM_Sqlite3Import)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PriceListImport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-class Ratio : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) times[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     tenant();
     benchmark::Initialize(&argc, argv);
-    Ratio reporter;
+    benchtenant::Ratio reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (reporter.times.count("BM_Sqlite3Import") && reporter.times.count("BM_PriceListImport"))
         std::printf("ratio price-list import / sqlite3 .import: %.2f\n",

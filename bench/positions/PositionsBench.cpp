@@ -2,19 +2,14 @@
 // raw SQLite select of the same rows in the same run. Prints both and their ratio.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <string>
 
+#include "../common/BenchTenant.h"
 #include "datastore/TpSQLitefrm.h"
-#include "foundation/JoxPfade.h"
 #include "foundation/MainGlobals.h"
-#include "platform/os/Environment.h"
-#include "platform/os/Paths.h"
 #include "positions/Positionen.h"
 
 namespace fs = std::filesystem;
@@ -24,27 +19,10 @@ namespace {
 constexpr int kRows = 2000;
 fs::path gDb;
 
-void write(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
-
 // A tenant in a fresh folder with one document of kRows positions.
 void tenant() {
-    char tmpl[] = "/tmp/tessaro-bench-XXXXXX";
-    const fs::path root = ::mkdtemp(tmpl);
-    for (auto [k, v] : {std::pair{"HOME", "home"}, {"XDG_CONFIG_HOME", "home/.config"},
-                        {"XDG_DATA_HOME", "home/.local/share"}, {"TMPDIR", "tmp"}, {"RUDUD_DRIVES", "drives"}}) {
-        fs::create_directories(root / v);
-        ::setenv(k, (root / v).c_str(), 1);
-    }
-    const fs::path data = root / "Daten" / "Firma";
+    const fs::path data = benchtenant::make().data;
     fs::create_directories(data / "Dokumente" / "Proj" / "Doc1");
-    os::setProgramFolder(root / "prog");
-    write(root / "prog" / "Mandanten.ini", "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(data) + "\r\n");
-    const fs::path appdata = os::toHostPath(JoxPfade().AppDataPath(true));
-    write(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
-    write(appdata / "RududAppData_Firma.jox", "");
     gDb = data / "Dokumente" / "Proj" / "Doc1" / "DokWerte.3db";
 
     posi::Positionen e;
@@ -141,34 +119,18 @@ BENCHMARK(BM_Step)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadTotalStore)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadEditTotalStore)->Unit(benchmark::kMillisecond);
 
-class Ratio : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times, cpu;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            times[r.benchmark_name()] = r.GetAdjustedRealTime();
-            cpu[r.benchmark_name()] = r.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     tenant();
     benchmark::Initialize(&argc, argv);
-    Ratio reporter;
+    benchtenant::Ratio reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.times.count("BM_RawSelect") && reporter.times.count("BM_LoadTotalStore"))
-        std::printf("ratio load+total+store / raw select: %.2f\n",
-                    reporter.times["BM_LoadTotalStore"] / reporter.times["BM_RawSelect"]);
-    if (reporter.times.count("BM_RawSelect") && reporter.times.count("BM_LoadEditTotalStore"))
-        std::printf("ratio load+edit+total+store / raw select: %.2f (processor time %.2f)\n",
-                    reporter.times["BM_LoadEditTotalStore"] / reporter.times["BM_RawSelect"],
-                    reporter.cpu["BM_LoadEditTotalStore"] / reporter.cpu["BM_RawSelect"]);
-    // Without the waits for the disk (the store's commit syncs the file) and for other processes.
-    if (reporter.cpu.count("BM_RawSelect") && reporter.cpu.count("BM_LoadTotalStore"))
-        std::printf("ratio in processor time: %.2f\n", reporter.cpu["BM_LoadTotalStore"] / reporter.cpu["BM_RawSelect"]);
+    std::printf("ratio load+total+store / raw select: %.2f (processor time %.2f)\n",
+                reporter.ratio("BM_LoadTotalStore", "BM_RawSelect"), reporter.cpuRatio("BM_LoadTotalStore", "BM_RawSelect"));
+    // With one quantity changed the totals store their changed rows themselves, each with its commit.
+    std::printf("ratio load+edit+total+store / raw select: %.2f (processor time %.2f)\n",
+                reporter.ratio("BM_LoadEditTotalStore", "BM_RawSelect"),
+                reporter.cpuRatio("BM_LoadEditTotalStore", "BM_RawSelect"));
     return 0;
 }

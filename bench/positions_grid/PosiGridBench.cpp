@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 
+#include "../common/BenchTenant.h"
 #include "documents/OpenDocument.h"
 #include "documents/TpTSPositionen.h"
 #include "foundation/JoxPfade.h"
@@ -26,26 +27,9 @@ namespace {
 
 constexpr int kRows = 2000, kRow = 1010;  // an article row in the middle
 
-void write(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
 
 void tenant() {
-    char tmpl[] = "/tmp/tessaro-bench-XXXXXX";
-    const fs::path root = ::mkdtemp(tmpl);
-    for (auto [k, v] : {std::pair{"HOME", "home"}, {"XDG_CONFIG_HOME", "home/.config"},
-                        {"XDG_DATA_HOME", "home/.local/share"}, {"TMPDIR", "tmp"}, {"RUDUD_DRIVES", "drives"}}) {
-        fs::create_directories(root / v);
-        ::setenv(k, (root / v).c_str(), 1);
-    }
-    const fs::path data = root / "Daten" / "Firma";
-    fs::create_directories(data / "Dokumente" / "Proj" / "Doc1");
-    os::setProgramFolder(root / "prog");
-    write(root / "prog" / "Mandanten.ini", "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(data) + "\r\n");
-    const fs::path appdata = os::toHostPath(JoxPfade().AppDataPath(true));
-    write(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
-    write(appdata / "RududAppData_Firma.jox", "");
+    fs::create_directories(benchtenant::make().data / "Dokumente" / "Proj" / "Doc1");
 }
 
 // Titles every 50 rows with their subtotal at the end of the block.
@@ -118,14 +102,6 @@ void BM_GridKeystroke(benchmark::State& state) {
 BENCHMARK(BM_EngineRowAndTitleTotals)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridKeystroke)->Unit(benchmark::kMicrosecond);
 
-class Ratio : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
@@ -135,7 +111,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     RegisterPositionenForms();
     benchmark::Initialize(&argc, argv);
-    Ratio r;
+    benchtenant::Ratio r;
     benchmark::RunSpecifiedBenchmarks(&r);
     const double floor = r.times["BM_EngineRowAndTitleTotals"], grid = r.times["BM_GridKeystroke"];
     if (floor > 0 && grid > 0)

@@ -1,0 +1,76 @@
+#pragma once
+// What the benchmarks share: a tenant "Firma" in a fresh folder under /tmp (the environment pointed
+// into it, so a run never touches the user's own settings), and a reporter that keeps each run's
+// times for the ratio to its floor.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "foundation/JoxPfade.h"
+#include "platform/os/Environment.h"
+#include "platform/os/Paths.h"
+
+namespace benchtenant {
+
+namespace fs = std::filesystem;
+
+inline void write(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+// A fresh folder under /tmp for a benchmark's files.
+inline fs::path freshFolder() {
+    char tmpl[] = "/tmp/tessaro-bench-XXXXXX";
+    return ::mkdtemp(tmpl);
+}
+
+struct Tenant {
+    fs::path root;  // the fresh folder
+    fs::path data;  // the tenant's data folder
+};
+
+inline Tenant make() {
+    Tenant t;
+    t.root = freshFolder();
+    for (auto [k, v] : {std::pair{"HOME", "home"}, {"XDG_CONFIG_HOME", "home/.config"},
+                        {"XDG_DATA_HOME", "home/.local/share"}, {"TMPDIR", "tmp"}, {"RUDUD_DRIVES", "drives"}}) {
+        fs::create_directories(t.root / v);
+        ::setenv(k, (t.root / v).c_str(), 1);
+    }
+    t.data = t.root / "Daten" / "Firma";
+    fs::create_directories(t.data);
+    os::setProgramFolder(t.root / "prog");
+    write(t.root / "prog" / "Mandanten.ini", "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(t.data) + "\r\n");
+    const fs::path appdata = os::toHostPath(JoxPfade().AppDataPath(true));
+    write(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
+    write(appdata / "RududAppData_Firma.jox", "");
+    return t;
+}
+
+// Real and processor times by the run's full name and by its function's name.
+class Ratio : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> times, cpu;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            for (const std::string& name : {r.benchmark_name(), r.run_name.function_name}) {
+                times[name] = r.GetAdjustedRealTime();
+                cpu[name] = r.GetAdjustedCPUTime();
+            }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    // ours / floor in real time; a negative value when either did not run.
+    double ratio(const std::string& ours, const std::string& floor) const {
+        return times.count(ours) && times.count(floor) ? times.at(ours) / times.at(floor) : -1;
+    }
+    double cpuRatio(const std::string& ours, const std::string& floor) const {
+        return cpu.count(ours) && cpu.count(floor) ? cpu.at(ours) / cpu.at(floor) : -1;
+    }
+};
+
+}  // namespace benchtenant
