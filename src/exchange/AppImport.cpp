@@ -13,7 +13,6 @@
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 #include "positions/Positionen.h"
-#include "reports/RapportDaten.h"
 
 namespace appimport {
 
@@ -187,7 +186,6 @@ ImportOutcome Import(const List& list, const ImportSetup& setup) {
         }
     }
 
-    const rapport::Doc doc{setup.ordner, setup.alias};
     const auto windowsPath = TpSQLitefrm::DatabasePath(30, setup.ordner, setup.alias);
     if (!windowsPath) {
         out.result = Result::WriteFailed;
@@ -203,7 +201,7 @@ ImportOutcome Import(const List& list, const ImportSetup& setup) {
         for (std::size_t r = 1; r < list.size(); ++r) progress(int(r));
         return out;
     }
-    std::int64_t order = rapport::MaxReportOrder(doc);
+    std::int64_t order = setup.maxReportOrder ? setup.maxReportOrder() : 0;
 
     db::Connection c;
     if (!c.open(os::toHostPath(*windowsPath), db::OpenMode::CreateIfMissing) || !c.execScript(creation(34)) ||

@@ -58,6 +58,8 @@ struct ImportSetup {
     // names no file or the file is missing.
     std::function<std::filesystem::path(const std::string& shortName)> catalogueFile;
     std::array<std::string, 10> costLetters;
+    // The document's highest report order before the import; a new report follows it.
+    std::function<std::int64_t()> maxReportOrder;
     std::function<void(int value)> progress;   // list rows passed
 };
 

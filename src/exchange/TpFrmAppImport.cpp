@@ -19,6 +19,7 @@
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/StringGrid.h"
 #include "positions/Kostenarten.h"
+#include "reports/RapportDaten.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -350,6 +351,7 @@ void TpFrmAppImport::pBBokClick() {
     setup.useCatalogues = useCatalogues;
     setup.catalogueFile = [](const std::string& shortName) { return ExistingCatalogue(CatalogueName(shortName)); };
     setup.costLetters = posi::Posi_Spalten_Kostenarten().buchstaben;
+    setup.maxReportOrder = [&setup] { return rapport::MaxReportOrder({setup.ordner, setup.alias}); };
     int passed = 0;
     setup.progress = [this, &passed](int v) {
         pLMDProgressFill1->setValue(std::min(v, pLMDProgressFill1->maximum()));
@@ -367,7 +369,8 @@ void TpFrmAppImport::pBBokClick() {
     using R = appimport::ImportOutcome::Result;
     switch (res.result) {
         case R::Done:
-            if (res.reports > 0) Dokument().RapporttextGeaendert = 1;
+            // The report-text mark stays as it was: set, the work-report tab would store its
+            // old text of the current report over the text just imported.
             Tell(1, 0, T(res.errorMark ? "T_3128" : "T_225"));
             accept();
             return;

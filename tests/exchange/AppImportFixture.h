@@ -10,6 +10,7 @@
 #include "platform/excel/XlsWriter.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
+#include "reports/RapportDaten.h"
 
 #include <string>
 #include <vector>
@@ -101,6 +102,7 @@ protected:
             return name.find('/') == std::string::npos && std::filesystem::exists(f) ? f : std::filesystem::path();
         };
         s.costLetters = {"S", "L", "M", "G", "B", "W", "F", "X", "Y", "Z"};
+        s.maxReportOrder = [] { return rapport::MaxReportOrder({"P1", "D1"}); };
         return s;
     }
 };

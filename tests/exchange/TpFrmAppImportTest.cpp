@@ -87,7 +87,7 @@ TEST_F(TpFrmAppImportTest, PickUnmarkAndImportIntoTheOpenDocument) {
     EXPECT_EQ(Query("SELECT PKEY FROM JoxRapKopf ORDER BY PKEY"), (std::vector<std::vector<std::string>>{{"12"}, {"14"}}));
     EXPECT_EQ(Query("SELECT KETYP, PREIS FROM JoxPosi WHERE RAPNR = 14 AND PKEY = 101"),
               (std::vector<std::vector<std::string>>{{"L", "60"}}));
-    EXPECT_EQ(Dokument().RapporttextGeaendert, 1);
+    EXPECT_EQ(Dokument().RapporttextGeaendert, 0);   // the tab's old text must not go over the import
     // The log holds every position of the workbook, the unmarked one too.
     EXPECT_EQ(Query("SELECT COUNT(*) FROM JoxAppRapLog", LogDb(t))[0][0], "4");
 }
