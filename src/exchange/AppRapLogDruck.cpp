@@ -92,7 +92,13 @@ int Liste_drucken(report::Engine& ll, const std::filesystem::path& project, cons
     Kopf_fuellen(ll);
     while (ll.print() == report::kPageFull) {
     }
+    const std::string* previous = nullptr;
     for (const Row& r : rows) {
+        // Our layouts know no break by a field, so the run starts each article's page itself.
+        if (AppRapLog_SeiteProArtikel && previous && *previous != r.posnr)
+            while (ll.print() == report::kPageFull) {
+            }
+        previous = &r.posnr;
         Felder_fuellen(ll, r);
         while (ll.printFields() == report::kPageFull) ll.print();
     }

@@ -94,16 +94,26 @@ TEST_F(AppRapLogTest, TheEvaluationSelectsByPeriodSiteAndArticle) {
 
 TEST_F(AppRapLogTest, APrintDeclaresEveryLogRowWithItsValues) {
     ASSERT_TRUE(Write(kBook, "a.xls"));
-    report::RecordingEngine e;
-    const auto rows = applog::Rows({true, "", ""}, {"4711"}, {"10000"});
-    ASSERT_EQ(rows.size(), 2u);
-    applog::AppRapLog_SeiteProArtikel = true;
-    const int rc = applog::Liste_drucken(e, applog::Project(), rows);
-    applog::AppRapLog_SeiteProArtikel = false;
-    EXPECT_GE(rc, 0) << e.lastError();
-    std::string log;
-    for (const auto& l : e.log()) log += l.name + "=" + l.value + "\n";
-    for (const char* want : {"vGK_ArtikelNr=10000", "vDZ_RapNr=(12)", "vDZ_Datum=03.03.2025", "vDZ_BSTxt=Schulhaus Au",
-                             "vDZ_Menge=2.57", "bGK_Seitenumnruch=true", "vTDatum="})
-        EXPECT_NE(log.find(want), std::string::npos) << want << "\n" << log;
+    const auto rows = applog::Rows({true, "", ""}, {"4711"}, {"10000", "10010"});
+    ASSERT_EQ(rows.size(), 3u);
+    for (bool perPage : {false, true}) {
+        SCOPED_TRACE(perPage);
+        report::RecordingEngine e;
+        applog::AppRapLog_SeiteProArtikel = perPage;
+        const int rc = applog::Liste_drucken(e, applog::Project(), rows);
+        applog::AppRapLog_SeiteProArtikel = false;
+        EXPECT_GE(rc, 0) << e.lastError();
+        std::string log;
+        int pages = 0;
+        for (const auto& l : e.log()) {
+            log += l.name + "=" + l.value + "\n";
+            pages += l.kind == "call" && l.name == "print";
+        }
+        for (const char* want : {"vGK_ArtikelNr=10000", "vDZ_RapNr=(12)", "vDZ_Datum=03.03.2025", "vDZ_BSTxt=Schulhaus Au",
+                                 "vDZ_Menge=2.57", "vTDatum=Datum:"})
+            EXPECT_NE(log.find(want), std::string::npos) << want << "\n" << log;
+        EXPECT_EQ(log.find("vTDatum=Datum::"), std::string::npos);
+        // Two articles: one page more when each starts its own.
+        EXPECT_EQ(pages, perPage ? 2 : 1) << log;
+    }
 }
