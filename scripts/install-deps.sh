@@ -12,6 +12,7 @@ PACKAGES=(
   libmuparser-dev libxlsxwriter-dev libcurl4-openssl-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb xauth x11-utils xdotool fonts-liberation2 fonts-dejavu-core fonts-ocr-b imagemagick unzip zip
+  python3-xlrd
 )
 
 missing=()

@@ -256,6 +256,9 @@ void TpFrmProjekt::CreateControls() {
     QPushButton* db[] = {pBDokuNeu,      pBDokuRegieNeu, pBDokuAendern,   pBDokuLoeschen,  pBDokuKopieren,
                          pBDokuSichern, pBDokuEinlesen, pBDokuSiaImport, pBDokuMassenDel, pBDokuVerlagern};
     for (int i = 0; i < 10; ++i) docButtons->addWidget(db[i], i / 5, i % 5);
+    pBBApp1 = mk("pBBApp1");
+    pBBApp1->setVisible(JoxAppData().ReadBool("Regie", "aktiv", false));
+    docButtons->addWidget(pBBApp1, 2, 0);
     right->addLayout(docButtons);
     body->addLayout(right, 3);
 
@@ -353,6 +356,7 @@ void TpFrmProjekt::CreateControls() {
     on(pBDokuSichern, &TpFrmProjekt::BackupDocuments);
     on(pBDokuEinlesen, &TpFrmProjekt::ReadInDocuments);
     on(pBDokuSiaImport, &TpFrmProjekt::SiaImportIntoDocument);
+    on(pBBApp1, &TpFrmProjekt::App_Import);
     on(pBDokuMassenDel, &TpFrmProjekt::MassDelete);
     on(pBDokuVerlagern, &TpFrmProjekt::pBDokuVerlagernClick);
 
@@ -446,6 +450,7 @@ void TpFrmProjekt::FormCreate() {
         {pBBBearbeitenD1, "T_78", "H_174"}, {pBDokuNeu, "T_76", "H_175"},        {pBDokuRegieNeu, "T_1266", "H_176"},
         {pBDokuAendern, "T_77", "H_177"},   {pBDokuLoeschen, "T_79", "H_178"},   {pBDokuKopieren, "T_80", "H_179"},
         {pBDokuSichern, "T_84", "H_180"},   {pBDokuEinlesen, "T_85", "H_181"},   {pBDokuSiaImport, "T_1219", "H_182"},
+        {pBBApp1, "T_2978", nullptr},
         {pBDokuMassenDel, "T_1104", "H_183"}, {pCBversteckte, "T_3075", "H_248"}, {pRBalle, "T_627", nullptr},
         {pRBalleKontrolle, "T_627", "H_205"}, {pRBaktKontrolle, "T_1000", "H_206"},
     };
@@ -1233,6 +1238,22 @@ void TpFrmProjekt::SiaImportIntoDocument() {
         return;
     if (pAdvSGDoku->cell(0, row) != "r") OpenDialog("TpFrmSIAImport", "pFrmSIAImport", false);
     else JoxMessage::Show(1, 3, Txt("T_1499"), x(), y(), width(), height());
+}
+
+void TpFrmProjekt::App_Import() {
+    JoxLogfile::ShowVideoTopic("MOB01");
+    if (Dokument().aAliasDoku.empty()) {
+        JoxMessage::Show(1, 3, Txt("T_1327"), x(), y(), width(), height());
+        return;
+    }
+    const int row = std::max(1, pAdvSGDoku->row());
+    std::string kind = JoxStrings::Trim(pAdvSGDoku->cell(0, row));
+    for (char& c : kind) c = char(std::toupper(static_cast<unsigned char>(c)));
+    if (kind != "R") {
+        JoxMessage::Show(1, 3, Txt("T_3017"), x(), y(), width(), height());
+        return;
+    }
+    OpenDialog("TpFrmAppImport", "pFrmAppImport", true);
 }
 
 void TpFrmProjekt::MassDelete() {

@@ -90,6 +90,7 @@ public:
     void BackupDocuments();
     void ReadInDocuments();
     void SiaImportIntoDocument();
+    void App_Import();   // the mobile app's work reports into the time-and-material document
     void MassDelete();
     void pBBzurueckClick();
     void pBDokuVerlagernClick();
@@ -149,7 +150,7 @@ public:
     QPushButton *pBDokuNeu = nullptr, *pBDokuRegieNeu = nullptr, *pBDokuAendern = nullptr,
                 *pBDokuLoeschen = nullptr, *pBDokuKopieren = nullptr, *pBDokuSichern = nullptr,
                 *pBDokuEinlesen = nullptr, *pBDokuSiaImport = nullptr, *pBDokuMassenDel = nullptr,
-                *pBDokuVerlagern = nullptr;
+                *pBDokuVerlagern = nullptr, *pBBApp1 = nullptr;
     QMenu* pMMEinstellungen1 = nullptr;  // project sort styles
     QMenu* pDoku2 = nullptr;             // document sort styles
     QMenu* pMMSpaltenbreite = nullptr;

@@ -1,6 +1,8 @@
 #include "exchange/RegisterImports.h"
 
 #include "exchange/TpFrmAnzeigenIni.h"
+#include "exchange/TpFrmAppImport.h"
+#include "exchange/TpFrmAppRapLog.h"
 #include "exchange/TpFrmAppImpExp.h"
 #include "exchange/TpFrmArtImportCloud.h"
 #include "exchange/TpFrmDataSelectXML.h"
@@ -16,6 +18,8 @@ void Offer(const char* formClass) {
 
 void RegisterImportForms() {
     Offer<TpFrmAppImpExp>("TpFrmAppImpExp");
+    Offer<TpFrmAppImport>("TpFrmAppImport");
+    Offer<TpFrmAppRapLog>("TpFrmAppRapLog");
     Offer<TpFrmAnzeigenIni>("TpFrmAnzeigenIni");
     Offer<TpFrmArtImportCloud>("TpFrmArtImportCloud");
     Offer<TpFrmDataSelectXML>("TpFrmDataSelectXML");
