@@ -1303,6 +1303,9 @@ void TpFrmProjekt::Spalten_Standard() {
 
 void TpFrmProjekt::OrdnerSpalten_setzen() {
     JoxAppData a;
+    // At creation the window is not shown yet: its layout gives the grid its width first, or the
+    // default widths would be shares of a grid that has no width.
+    if (layout()) layout()->activate();
     const int w = pAdvSGOrdner->width();
     int d1 = static_cast<int>(w * 0.01 * 25), d2 = static_cast<int>(w * 0.01 * 75);
     if (ProjectLayout() == 1) std::swap(d1, d2);
@@ -1397,9 +1400,18 @@ bool Projektfenster_senden(int nummer, int wParam, int lParam) {
     return false;
 }
 
+int TpFrmProjekt::Zeilenhoehe(double x, double y) { return x > 1.01 ? static_cast<int>(18 * y) : 18; }
+
 void TpFrmProjekt::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     DokuSpalten_setzen();
+    const int h = Zeilenhoehe(width() / 1021.0, height() / 688.0);
+    for (widgets::StringGrid* g : {pAdvSGOrdner, pAdvSGDoku}) {
+        if (g->defaultRowHeight() == h) continue;
+        g->setDefaultRowHeight(h);
+        for (int r = 0; r < g->rowCount(); ++r) g->setRowHeight(r, h);
+    }
+    pAdvSGOrdner->viewport()->update();
 }
 
 void TpFrmProjekt::pMMSpStandardClick() {

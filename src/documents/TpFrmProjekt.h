@@ -167,6 +167,10 @@ public:
     // Set when the row to open is known to be a time-and-material document.
     bool RegieBekannt = false;
 
+    // The row height of both grids after the window was scaled by x and y of its design size
+    // (1021 by 688): wider than 1.01 gives the whole part of 18 times y, otherwise 18.
+    static int Zeilenhoehe(double x, double y);
+
     // Text of a status bar panel (0 to 3).
     std::string PanelText(int panel) const;
 

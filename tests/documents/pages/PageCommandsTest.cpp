@@ -14,6 +14,8 @@
 #include "foundationui/DialogPlacement.h"
 #include "mainwindow/Registrations.h"
 #include "mainwindow/TpMainfrm.h"
+#include "positions/Positionen.h"
+#include "positions/PosiRaster.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <QApplication>
@@ -243,6 +245,37 @@ TEST_F(PageCommands, OpeningADocumentMovesTheBrowsersBarOncePerPosition) {
     EXPECT_EQ(std::vector<int>(values.begin(), values.begin() + 3), (std::vector<int>{1, 2, 3}));
 }
 
+TEST_F(PageCommands, LeavingThePageControlStoresThePositionTextBeingTyped) {
+    run(30, 32, {"INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, MEH, MENGE, PREIS) VALUES (1, 0, '1', 'S', '', 'm2', 10, 20)"},
+        "P-1", kAlias);
+    auto w = window();
+    openFromBrowser(*w);
+    w->pPCDokument->setCurrentWidget(w->pTSPositionen);
+    QApplication::processEvents();
+    widgets::StringGrid* g = w->pTSPositionen->pAdvSGPosiB;
+    g->setFocus();
+    g->moveTo(posi::cText, 1);
+    QTest::keyClicks(g, "Fenster");
+    ASSERT_TRUE(g->isEditing());
+    w->pTBOrdner->setFocus();  // the focus leaves the page control with the text still open
+    QApplication::processEvents();
+    std::string stored = "<none>";
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "P-1", kAlias));
+    db::DataSet d = TpSQLitefrm::connection().select("SELECT POSTXT FROM JoxPosi WHERE POSNR = '1'");
+    if (d.ok() && !d.isEmpty()) stored = d.fieldByName("POSTXT").asString();
+    TpSQLitefrm::CloseDataBase();
+    EXPECT_NE(posi::RtfNachText(posi::Text_dekodieren(stored)).find("Fenster"), std::string::npos) << stored;
+    EXPECT_FALSE(g->isEditing());
+}
+
+TEST(BrowserRows, RowHeightAfterScaling) {
+    struct Case {
+        double x, y;
+        int height;
+    } const cases[] = {{1.0, 1.0, 18}, {1.01, 1.5, 18}, {1.25, 1.2, 21}, {1.5, 1.5, 27}};
+    for (const Case& c : cases) EXPECT_EQ(TpFrmProjekt::Zeilenhoehe(c.x, c.y), c.height) << c.x << " " << c.y;
+}
+
 // --- the project browser ---------------------------------------------------------------------------
 
 TEST_F(PageCommands, TheBrowserTakesItsTwoProgressMessagesByItsCaption) {
@@ -296,6 +329,12 @@ TEST_F(PageCommands, TheStatusBarShowsTheDocumentAliasRightAligned) {
     EXPECT_TRUE(browser.statusPanels[3]->alignment() & Qt::AlignRight);
     const int widths[] = {120, 480, 300, 105};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(browser.statusPanels[static_cast<std::size_t>(i)]->width(), widths[i]);
+    // The project columns share the grid's width from the start.
+    EXPECT_GT(browser.pAdvSGOrdner->colWidth(2), 150);
+    browser.resize(1277, 826);  // 1.25 by 1.2
+    QApplication::processEvents();
+    EXPECT_EQ(browser.pAdvSGDoku->rowHeight(1), 21);
+    EXPECT_EQ(browser.pAdvSGOrdner->rowHeight(1), 21);
     shot(&browser, "browser.png");
 }
 
