@@ -309,10 +309,13 @@ void TpFrmTextbau::search(char mode, const std::string& start) {
 void TpFrmTextbau::SpeedButton1Click() { search('n', JoxStrings::Trim(str(pETxtNr->text()))); }
 void TpFrmTextbau::SpeedButton2Click() { search('a', JoxStrings::Trim(str(pESuchtxt->text()))); }
 
+bool RechtschreibungLief = false;
+
 void TpFrmTextbau::pBBneuClick() {
     // The spell checker's dialog ends with a click that reaches New: that one is swallowed.
-    if (spellGuard_) {
+    if (spellGuard_ || RechtschreibungLief) {
         spellGuard_ = false;
+        RechtschreibungLief = false;
         return;
     }
     pETxtNr->clear();

@@ -37,6 +37,7 @@ std::function<void()> Posi_Totale_DB_rechnen;
 std::function<void(int)> SaveReportText;
 std::function<void()> BuildReportNumberList;
 std::function<void(int)> AusmassPercentCaption;
+std::function<void()> Akontorechnung_erstellt;
 std::function<void()> Posi_Spaltenbreiten_setzen;
 std::function<void()> Posi_Zeile_zeigen;
 std::function<void(int, int)> Posi_Zeile_merken;
@@ -70,6 +71,7 @@ void ResetHooks() {
     SaveReportText = nullptr;
     BuildReportNumberList = nullptr;
     AusmassPercentCaption = nullptr;
+    Akontorechnung_erstellt = nullptr;
     Posi_Spaltenbreiten_setzen = nullptr;
     Posi_Zeile_zeigen = nullptr;
     Posi_Zeile_merken = nullptr;

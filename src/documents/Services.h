@@ -53,6 +53,9 @@ extern std::function<void()> ShowRapNrDurchnummerieren;
 
 // --- measurements ---------------------------------------------------------------------------------
 extern std::function<void(int position)> AusmassPercentCaption;
+// The measurement tab made a new progress invoice and told the user: the window shows no document
+// and lets the user open the next one from the project browser.
+extern std::function<void()> Akontorechnung_erstellt;
 
 // Clears every hook of this list (tests).
 void ResetHooks();

@@ -2,6 +2,7 @@
 
 #include "datastore/TpSQLitefrm.h"
 #include "documents/Basisadressen.h"
+#include "documents/ScrollHint.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxStrings.h"
 #include "platform/widgets/FormSize.h"
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <array>
@@ -93,6 +95,7 @@ void TpFrmSuchAdresse::showEvent(QShowEvent* event) {
     if (activated_) return;
     activated_ = true;
     setWindowTitle(Txt("T_1") + " " + Txt("T_445"));
+    InstallScrollHint(pAdvSGAdressen);
     pAdvSGAdressen->setDefaultRowHeight(17);
     pRBalpha->setText(Txt("T_3"));
     pRBnum->setText(Txt("T_98"));
@@ -184,6 +187,18 @@ void TpFrmSuchAdresse::handOver(int kind) {
     dokeditor::aAdrNrGewaehlt = pAdvSGAdressen->cell(alpha_ ? 2 : 1, std::max(1, pAdvSGAdressen->row()));
     AdrUebergabeDok = kind;
     accept();
+}
+
+int ZeilenhoeheNachSkalierung(double x, double y) { return x > 1.01 ? static_cast<int>(y * 25) : 21; }
+
+void TpFrmSuchAdresse::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The scaling follows the activation, which set the rows to 17.
+    if (!activated_) return;
+    const int h = ZeilenhoeheNachSkalierung(width() / 810.0, height() / 630.0);
+    pAdvSGAdressen->setDefaultRowHeight(h);
+    for (int r = 0; r < pAdvSGAdressen->rowCount(); ++r) pAdvSGAdressen->setRowHeight(r, h);
+    pAdvSGAdressen->viewport()->update();
 }
 
 void TpFrmSuchAdresse::keyPressEvent(QKeyEvent* event) {

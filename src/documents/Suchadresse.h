@@ -16,6 +16,10 @@ class StringGrid;
 
 namespace dokeditor {
 
+// The grid's row height after the window was scaled by the factors x and y of its design size
+// (810 by 630): wider than 1.01 gives the whole part of y times 25, otherwise 21.
+int ZeilenhoeheNachSkalierung(double x, double y);
+
 class TpFrmSuchAdresse : public QDialog {
     Q_OBJECT
 public:
@@ -38,6 +42,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void setMode(bool alphabetic);

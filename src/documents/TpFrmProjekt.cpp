@@ -7,6 +7,7 @@
 #include "documents/Dokustatus.h"
 #include "documents/TpFrmMassDel.h"
 #include "documents/ProjektBrowser.h"
+#include "documents/ScrollHint.h"
 #include "documents/Services.h"
 #include "documents/TpFrmProjektNeu.h"
 #include "foundation/IniTexte.h"
@@ -44,6 +45,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -56,6 +58,8 @@
 #include <filesystem>
 
 int ProjektZurueck = 1;
+int FortschrittAnzahl1 = 0;
+int FortschrittAnzahl2 = 0;
 bool ProjektAufbau = false;
 TpFrmProjekt* pFrmProjekt = nullptr;
 int aDokStatus = 0;
@@ -276,11 +280,40 @@ void TpFrmProjekt::CreateControls() {
     const int widths[] = {120, 480, 300, 105};
     for (int w : widths) {
         auto* l = new QLabel(pSBProjekt);
-        l->setMinimumWidth(w);
+        l->setFixedWidth(w);
         pSBProjekt->addWidget(l);
         statusPanels.push_back(l);
     }
+    // The document alias stands right, with its ten blanks keeping it off the edge.
+    statusPanels[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     root->addWidget(pSBProjekt);
+
+    // The progress panel lies over the document grid while a document is prepared.
+    pAdvSmPanel = new QFrame(this);
+    pAdvSmPanel->setObjectName("pAdvSmPanel");
+    pAdvSmPanel->setFrameShape(QFrame::Panel);
+    pAdvSmPanel->setFrameShadow(QFrame::Raised);
+    pAdvSmPanel->setAutoFillBackground(true);
+    {
+        auto* v = new QVBoxLayout(pAdvSmPanel);
+        pAdvSmPanelCaption = new QLabel(pAdvSmPanel);
+        QFont f = pAdvSmPanelCaption->font();
+        f.setBold(true);
+        pAdvSmPanelCaption->setFont(f);
+        pAdvSmPanelText = new QLabel(pAdvSmPanel);
+        pAdvSmPanelBar = new QProgressBar(pAdvSmPanel);
+        pAdvSmPanelBar->setRange(0, 100);
+        v->addWidget(pAdvSmPanelCaption);
+        v->addWidget(pAdvSmPanelText);
+        v->addWidget(pAdvSmPanelBar);
+    }
+    pAdvSmPanel->resize(360, 110);
+    pAdvSmPanel->hide();
+
+    pTimer2 = new QTimer(this);
+    pTimer2->setSingleShot(true);
+    pTimer2->setInterval(100);
+    connect(pTimer2, &QTimer::timeout, this, [this] { pTimer2Timer(); });
 
     pTimerClose = new QTimer(this);
     pTimerClose->setSingleShot(true);
@@ -331,6 +364,10 @@ void TpFrmProjekt::CreateControls() {
     pAdvSGDoku->onKeyDown = [this](int& key, Qt::KeyboardModifiers) { pAdvSGDokuKeyDown(key); };
     pAdvSGOrdner->onKeyDown = [this](int& key, Qt::KeyboardModifiers) { pAdvSGOrdnerKeyDown(key); };
     pAdvSGOrdner->onKeyUp = [this](int, Qt::KeyboardModifiers) { pAdvSGOrdner->viewport()->update(); };
+    if (QLineEdit* search = pAdvSGOrdner->searchFooter())
+        connect(search, &QLineEdit::textChanged, this, [this] { pTimer2->start(); });
+    dokeditor::InstallScrollHint(pAdvSGOrdner);
+    dokeditor::InstallScrollHint(pAdvSGDoku);
 
     pRGProjekt->onClick = [this] { pRGProjektClick(); };
     pRGDoku->onClick = [this] { pRGDokuClick(); };
@@ -1287,6 +1324,9 @@ void TpFrmProjekt::Spalten_Standard() {
 
 void TpFrmProjekt::OrdnerSpalten_setzen() {
     JoxAppData a;
+    // At creation the window is not shown yet: its layout gives the grid its width first, or the
+    // default widths would be shares of a grid that has no width.
+    if (layout()) layout()->activate();
     const int w = pAdvSGOrdner->width();
     int d1 = static_cast<int>(w * 0.01 * 25), d2 = static_cast<int>(w * 0.01 * 75);
     if (ProjectLayout() == 1) std::swap(d1, d2);
@@ -1317,9 +1357,82 @@ void TpFrmProjekt::StoreColumnWidths() {
     a.WriteInteger("GrpCols", "Col2", true, g2);
 }
 
+void TpFrmProjekt::pTimer2Timer() {
+    widgets::StringGrid* g = pAdvSGOrdner;
+    const int current = g->row();
+    if (current < 1) return;
+    const int rowHeight = std::max(1, g->rowHeight(current));
+    const int visible = std::max(1, g->viewport()->height() / rowHeight);
+    // Near the end a full screen of rows stays in view.
+    const int top = g->rowCount() - current < visible ? g->rowCount() - visible - 1 : current;
+    g->setTopRow(std::max(g->fixedRows(), top));
+}
+
+bool TpFrmProjekt::Meldung(int nummer, int wParam, int lParam) {
+    if (nummer == kFortschrittPanel) {
+        Fortschritt_Panel(wParam, lParam);
+        return true;
+    }
+    if (nummer == kFortschrittBalken) {
+        Fortschritt_Balken(wParam, lParam);
+        return true;
+    }
+    return false;
+}
+
+void TpFrmProjekt::Fortschritt_Panel(int art, int wert) {
+    if (art >= 1 && art <= 98) {
+        const QRect over = pAdvSGDoku->geometry();
+        pAdvSmPanel->move(over.center() - QPoint(pAdvSmPanel->width() / 2, pAdvSmPanel->height() / 2));
+        pAdvSmPanel->raise();
+        pAdvSmPanel->show();
+    }
+    pAdvSmPanelCaption->setText(Q(Txt("T_2725")));
+    if (art > 0) {
+        pAdvSmPanelBar->setMaximum(std::max(0, wert));
+        pAdvSmPanelBar->setValue(0);
+    } else if (art == 0) {
+        pAdvSmPanelBar->setValue(std::clamp(wert, pAdvSmPanelBar->minimum(), pAdvSmPanelBar->maximum()));
+    }
+    static const char* const keys[] = {"T_258", "T_288", "T_231", "T_796", "T_391"};
+    if (art >= 1 && art <= 5) pAdvSmPanelText->setText(Q(Txt(keys[art - 1])));
+    else if (art == 6)
+        pAdvSmPanelText->setText(Q(Txt("T_184") + "  ( " + std::to_string(FortschrittAnzahl1) + "  :  " +
+                                   std::to_string(FortschrittAnzahl2) + " )"));
+    if (art == 99) {
+        pAdvSmPanel->repaint();
+        pAdvSmPanel->hide();
+    }
+}
+
+void TpFrmProjekt::Fortschritt_Balken(int maximum, int position) {
+    pProgDoku->setMaximum(std::max(0, maximum));
+    pProgDoku->setValue(std::clamp(position, 0, std::max(0, maximum)));
+    // The bar moves while the loader still holds the thread.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool Projektfenster_senden(int nummer, int wParam, int lParam) {
+    const QString caption = Q(Txt("T_703"));
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* browser = qobject_cast<TpFrmProjekt*>(w);
+        if (browser && browser->windowTitle() == caption) return browser->Meldung(nummer, wParam, lParam);
+    }
+    return false;
+}
+
+int TpFrmProjekt::Zeilenhoehe(double x, double y) { return x > 1.01 ? static_cast<int>(18 * y) : 18; }
+
 void TpFrmProjekt::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     DokuSpalten_setzen();
+    const int h = Zeilenhoehe(width() / 1021.0, height() / 688.0);
+    for (widgets::StringGrid* g : {pAdvSGOrdner, pAdvSGDoku}) {
+        if (g->defaultRowHeight() == h) continue;
+        g->setDefaultRowHeight(h);
+        for (int r = 0; r < g->rowCount(); ++r) g->setRowHeight(r, h);
+    }
+    pAdvSGOrdner->viewport()->update();
 }
 
 void TpFrmProjekt::pMMSpStandardClick() {

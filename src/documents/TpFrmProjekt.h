@@ -13,6 +13,7 @@ class QCheckBox;
 class QMenu;
 class QGroupBox;
 class QLabel;
+class QFrame;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -167,8 +168,29 @@ public:
     // Set when the row to open is known to be a time-and-material document.
     bool RegieBekannt = false;
 
+    // The row height of both grids after the window was scaled by x and y of its design size
+    // (1021 by 688): wider than 1.01 gives the whole part of 18 times y, otherwise 18.
+    static int Zeilenhoehe(double x, double y);
+
     // Text of a status bar panel (0 to 3).
     std::string PanelText(int panel) const;
+
+    // --- window messages -----------------------------------------------------------------------------
+    // The progress panel over the document grid (94812) and the document progress bar (94813).
+    static constexpr int kFortschrittPanel = 94812;
+    static constexpr int kFortschrittBalken = 94813;
+    // Handles the browser's own messages; false leaves any other to the default handling.
+    bool Meldung(int nummer, int wParam, int lParam);
+    // Kinds 1 to 98 show the panel, 99 hides it; above 0 the value is the maximum, 0 the position.
+    void Fortschritt_Panel(int art, int wert);
+    void Fortschritt_Balken(int maximum, int position);
+    QFrame* pAdvSmPanel = nullptr;
+    QLabel* pAdvSmPanelCaption = nullptr;
+    QLabel* pAdvSmPanelText = nullptr;
+    QProgressBar* pAdvSmPanelBar = nullptr;
+    // 100 ms after a change of the project search: the found row is put at the top.
+    QTimer* pTimer2 = nullptr;
+    void pTimer2Timer();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -204,3 +226,10 @@ private:
 
 // The browser while it is open (nullptr otherwise).
 extern TpFrmProjekt* pFrmProjekt;
+
+// Sends a message to the browser found by its caption (the text of "T_703"), as the positions
+// loader reports its progress; false when no browser has that caption or it does not handle it.
+bool Projektfenster_senden(int nummer, int wParam, int lParam);
+// The two counts that the progress panel shows for kind 6.
+extern int FortschrittAnzahl1;
+extern int FortschrittAnzahl2;

@@ -12,6 +12,7 @@
 #include "foundationui/MainSpelling.h"
 #include "mainwindow/TpMainfrm.h"
 #include "conditions/TextbausteinEinfuegen.h"
+#include "conditions/Textbau.h"
 #include "conditions/Textbauueber.h"
 #include "conditions/Zahlungstext.h"
 
@@ -36,6 +37,7 @@ bool LiveSpellSetting() { return JoxAppData().ReadBool("Voreinst", "LiveSpellVor
 
 void SpellCheckEditor(TpMainfrm& w, widgets::RichEdit* editor) {
     if (!editor) return;
+    RechtschreibungLief = true;
     mainspell::CheckWholeText(editor, &w);
     editor->setFocus();
 }

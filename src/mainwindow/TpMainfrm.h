@@ -238,6 +238,33 @@ public:
     void LokaleeDBp1Click(QObject* sender);
     void pAdvSLMandant1Click(QObject* sender);
 
+    // --- the document page control and the small commands of its tabs (TpMainfrmPages.cpp) ---------
+    void BindPageCommands();
+    // Puts the controls of the preface, header and measurement tabs that the tabs' libraries make
+    // elsewhere onto their own tab, and adds the measurement tab's insert and help buttons.
+    void PlaceTabControls();
+    void pPCDokumentEnter(QObject* sender);
+    void pPCDokumentExit(QObject* sender);
+    // The set-up of the chosen tab that the page guard leaves to the window (article search, font).
+    void pPCDokumentChange(QObject* sender, QWidget* from, QWidget* to);
+    void pBSschmaelerClick(QObject* sender);
+    void pBSbreiterClick(QObject* sender);
+    void pCBPosiaufneuerSeiteClick(QObject* sender);
+    void pSBCopyClick(QObject* sender);
+    void pCBallePosClick(QObject* sender);
+    void pLMDSBAufClick(QObject* sender);
+    void pLMDSBabClick(QObject* sender);
+    void pCBoxFormelClick(QObject* sender);
+    void LMDSpeedButton2Click(QObject* sender);
+    void pBBHilfeAusmassClick(QObject* sender);
+    void pBBsuchenClick(QObject* sender);
+    void pToolButton108Click(QObject* sender);
+    // After the measurement tab made a progress invoice: no document is shown, the browser opens.
+    void AfterProgressInvoice();
+    QPushButton* LMDSpeedButton2 = nullptr;   // "(F2)" of the measurement tab
+    QPushButton* pBBHilfeAusmass = nullptr;
+    int pPCDokumentHoehe = 0;                 // the page control's height at its first entry
+
     // --- closing, timers, layout, network date (TpMainfrmClosing.cpp, TpMainfrmTimers.cpp,
     //     TpMainfrmLayout.cpp) ------------------------------------------------------------------
     // The day of the month the closing sequence takes for today (tests); 0: the real date.

@@ -292,4 +292,5 @@ void TpMainfrm::BindCommands() {
     connect(LMDRichEditNew1, &QAction::triggered, this, [this] { LMDRichEditNew1AfterExecute(LMDRichEditNew1); });
     BindEditorCommands();
     BindTextCommands();
+    BindPageCommands();
 }

@@ -21,7 +21,6 @@ void TpMainfrm::pPopMenuMWStAltClick(QObject*) { pTSKonditionen->pPopMenuMWStAlt
 void TpMainfrm::pPopMenuMWStNeuClick(QObject*) { pTSKonditionen->pPopMenuMWStNeuClick(); }
 void TpMainfrm::ShowMessageDialog(const std::string&) {}
 void TpMainfrm::WaitPanelStopwatch() {}
-void TpMainfrm::pAdvSGAusPosKeyDown(QObject*, int&, Qt::KeyboardModifiers) {}
 void TpMainfrm::PosiEditorKeyDown(QObject*, int&, Qt::KeyboardModifiers) {}
 void TpMainfrm::PosiEditorResizeRequest(QObject*, const QRect&) {}
 

@@ -260,6 +260,7 @@ void Positionen::LoadPositions(int topRow) {
         if (saetze[static_cast<std::size_t>(i)].pkey == 0) grid.row(i + 1) = Zeile{};
         const std::size_t vorher = unlesbar_;
         FillPositionsGrid(i + 1, saetze[static_cast<std::size_t>(i)]);
+        if (ladefortschritt) ladefortschritt(c, i + 1);
         if (unlesbar_ != vorher) schlecht.push_back(i + 1);
     }
     if (!schlecht.empty()) {

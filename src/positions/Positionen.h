@@ -91,6 +91,8 @@ public:
     std::vector<std::string> meldungen;
     // A question (language text); true for Yes. Unset: Yes.
     std::function<bool(const std::string&)> frage;
+    // Told once per row while a document's positions are loaded (row count, current row).
+    std::function<void(int count, int row)> ladefortschritt;
     // True when the measurement tab's list holds a position whose key begins with the code.
     std::function<bool(const std::string&)> ausmassVergeben;
     // The height in pixels that the rich-text control gives a text at a width (the window's

@@ -1,4 +1,5 @@
 #include "positions/TpPosiGrid.h"
+#include "documents/TpFrmProjekt.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -103,6 +104,7 @@ TpPosiGrid::TpPosiGrid(TpTSPositionen& t) : QObject(&t), tab(t), g(*t.pAdvSGPosi
     pTimerPreise1_6.setInterval(500);
     connect(&pTimerPreise1_6, &QTimer::timeout, this, [this] { sicher([this] { pTimerPreise1_6Timer(); }); });
     e.frage = [this](const std::string& text) { return fragen(text); };
+    e.ladefortschritt = [](int count, int row) { Projektfenster_senden(TpFrmProjekt::kFortschrittBalken, count, row); };
     e.textHoehe = [](const std::string& rtf, int width) {
         QTextDocument d;
         widgets::rtfToDocument(rtf, d);

@@ -256,6 +256,7 @@ void TpTSAusmass::OpenProgressInvoice() {
             std::string text = T("T_1211");
             if (const auto p = text.find("xx"); p != std::string::npos) text.replace(p, 2, d.neuerKbez);
             JoxMessage::Show(1, 2, text, 0, 0, 0, 0);
+            if (services::Akontorechnung_erstellt) services::Akontorechnung_erstellt();
         }
     });
 }

@@ -874,7 +874,10 @@ int StringGrid::topRow() const {
 
 void StringGrid::setTopRow(int row) {
     if (row < headerRows() || row >= rows_) return;
-    verticalScrollBar()->setValue(rowViewportPosition(modelRow(row)) + verticalScrollBar()->value());
+    // The view scrolls by items or by pixels; scrollTo knows which. The columns stay where they are.
+    const int left = horizontalScrollBar()->value();
+    scrollTo(model()->index(modelRow(row), 0), QAbstractItemView::PositionAtTop);
+    horizontalScrollBar()->setValue(left);
 }
 
 void StringGrid::selectRow(int row, bool selected) {

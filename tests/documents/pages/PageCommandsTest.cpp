@@ -1,0 +1,410 @@
+// The small commands of the document tabs, the page control's focus events, the project browser's
+// messages and hints and the address search's row height, worked as the user works them: clicks
+// and keys through the real main window with a document opened from the browser. Screenshots of
+// the tabs that changed go to $TESSARO_SHOTS when it is set.
+#include "EditorHost.h"
+
+#include "conditions/TextbauStore.h"
+#include "documents/ScrollHint.h"
+#include "documents/Suchadresse.h"
+#include "documents/TpFrmProjekt.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/MainGlobals.h"
+#include "foundationui/DialogPlacement.h"
+#include "mainwindow/Registrations.h"
+#include "mainwindow/TpMainfrm.h"
+#include "positions/Positionen.h"
+#include "positions/PosiRaster.h"
+#include "platform/widgets/StringGrid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextFrame>
+
+#include <cstdlib>
+
+namespace {
+
+class PageCommands : public EditorTenant {
+protected:
+    void SetUp() override {
+        EditorTenant::SetUp();
+        namespace fs = std::filesystem;
+        fs::copy(fs::path(TESSARO_RESOURCES) / "Sprache", root / "prog" / "Sprache",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        TpMainfrm::SetEndProgramHook([](int) {});
+        TpMainfrm::SetTenantChoiceHook([](QWidget*) {});
+        TpMainfrm::SetTerminateHook([](const std::string&) {});
+        TpMainfrm::SetScreenSizeOverride(1366, 768);
+        RegisterSubsystems();
+    }
+    void TearDown() override {
+        SetDialogShowHook({});
+        TpMainfrm::SetEndProgramHook({});
+        TpMainfrm::SetTenantChoiceHook({});
+        TpMainfrm::SetTerminateHook({});
+        TpMainfrm::SetScreenSizeOverride(0, 0);
+        EditorTenant::TearDown();
+    }
+    std::unique_ptr<TpMainfrm> window() {
+        auto w = std::make_unique<TpMainfrm>();
+        w->FormCreate(w.get());
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(1280, 760);
+        w->show();
+        w->activateWindow();
+        QApplication::setActiveWindow(w.get());
+        w->pTimerNachActivateTimer(w.get());
+        return w;
+    }
+    static void openFromBrowser(TpMainfrm& w) {
+        TpFrmProjekt browser(&w);
+        browser.pAdvSGDoku->onDblClickCell(1, 1);
+        QApplication::processEvents();
+    }
+    static void shot(QWidget* w, const char* name) {
+        const char* dir = std::getenv("TESSARO_SHOTS");
+        if (!dir) return;
+        QApplication::processEvents();
+        w->grab().save(QString::fromUtf8(dir) + "/" + name);
+    }
+    static int margin(const widgets::RichEdit* e) {
+        return static_cast<int>(e->document()->rootFrame()->frameFormat().rightMargin());
+    }
+};
+
+TEST_F(PageCommands, NarrowerThreeTimesStoresTheMarginAndNarrowsAllThreeTexts) {
+    auto w = window();
+    openFromBrowser(*w);
+    w->pPCDokument->setCurrentWidget(w->pTSVortxt);
+    QApplication::processEvents();
+    shot(w.get(), "preface-tab.png");
+    ASSERT_TRUE(w->pTSPositionen->pBSschmaeler->isVisible());  // on the preface tab now
+    const int stored = JoxAppData().ReadInteger("Vortxt", "RechterRand", 0);
+    const int preface = margin(w->pTSVortxt->pLMDREVortxt);
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(w->pTSPositionen->pBSschmaeler, Qt::LeftButton);
+    EXPECT_EQ(JoxAppData().ReadInteger("Vortxt", "RechterRand", 0), stored + 3);
+    EXPECT_EQ(margin(w->pTSVortxt->pLMDREVortxt), preface + 3);
+    EXPECT_EQ(margin(w->pTSSchlusstxt->pLMDRESchlusstxt), stored + 3);
+    EXPECT_EQ(margin(w->pTSDeckblatt->pLMDREDecktxt), stored + 3);
+    QTest::mouseClick(w->pTSPositionen->pBSbreiter, Qt::LeftButton);
+    EXPECT_EQ(JoxAppData().ReadInteger("Vortxt", "RechterRand", 0), stored + 2);
+    EXPECT_EQ(margin(w->pTSDeckblatt->pLMDREDecktxt), stored + 2);
+}
+
+TEST_F(PageCommands, TheNewPageBoxOfThePrefaceIsStoredWithThePreface) {
+    bool before = false;
+    {
+        auto w = window();
+        openFromBrowser(*w);
+        w->pPCDokument->setCurrentWidget(w->pTSVortxt);
+        QApplication::processEvents();
+        QCheckBox* box = w->pTSPositionen->pCBPosiaufneuerSeite;
+        ASSERT_TRUE(box->isVisible());
+        before = box->isChecked();
+        Dokument().VortextGeaendert = 0;
+        QTest::mouseClick(box, Qt::LeftButton);
+        EXPECT_EQ(box->isChecked(), !before);
+        EXPECT_TRUE(Dokument().VortextGeaendert);
+        w->pPCDokument->setCurrentWidget(w->pTSBasisdaten);  // leaving the preface stores it
+        QApplication::processEvents();
+        bool canClose = false;
+        w->FormCloseQuery(w.get(), canClose);
+        ASSERT_TRUE(canClose);
+    }
+    auto w = window();
+    openFromBrowser(*w);
+    EXPECT_EQ(w->pTSPositionen->pCBPosiaufneuerSeite->isChecked(), !before);
+}
+
+TEST_F(PageCommands, TheCopyButtonPutsThePlainTitleSupplementOnTheClipboard) {
+    auto w = window();
+    openFromBrowser(*w);
+    QApplication::processEvents();
+    shot(w->pTSBasisdaten, "header-tab-copy.png");
+    w->pTSBasisdaten->pLMDRETiterg->setFocus();
+    QTest::keyClick(w->pTSBasisdaten->pLMDRETiterg, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->pTSBasisdaten->pLMDRETiterg, "Fassade Nord");
+    QApplication::clipboard()->setText("vorher");
+    ASSERT_TRUE(w->pTSPositionen->pSBCopy->isVisible());
+    QTest::mouseClick(w->pTSPositionen->pSBCopy, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Fassade Nord");
+}
+
+TEST_F(PageCommands, ATextBlockGoesInAtTheCursorOfThePrefaceInPlaceOfTheSelection) {
+    ASSERT_TRUE(textbau::Speichern("7", "Gruss", "{\\rtf1\\ansi {\\b Freundliche Gr\\'fcsse}}"));
+    auto w = window();
+    openFromBrowser(*w);
+    w->pPCDokument->setCurrentWidget(w->pTSVortxt);
+    QApplication::processEvents();
+    widgets::RichEdit* e = w->pTSVortxt->pLMDREVortxt;
+    e->setFocus();
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(e, "Hallo XX Welt");
+    // The cursor on "XX": the two letters selected with the keys, as the user does.
+    QTest::keyClick(e, Qt::Key_Home);
+    for (int i = 0; i < 6; ++i) QTest::keyClick(e, Qt::Key_Right);
+    for (int i = 0; i < 2; ++i) QTest::keyClick(e, Qt::Key_Right, Qt::ShiftModifier);
+    SetDialogShowHook([](QDialog*) {
+        aTextbauNr = "7";
+        DialogOk = 1;
+        return 1;
+    });
+    Dokument().VortextGeaendert = 0;
+    QTest::mouseClick(w->pTSBasisdaten->pBBTextbau, Qt::LeftButton);
+    EXPECT_EQ(e->toPlainText(), "Hallo Freundliche Grüsse Welt");
+    EXPECT_TRUE(Dokument().VortextGeaendert);
+    // The block kept its bold face inside the text.
+    QTextCursor c(e->document());
+    c.setPosition(10);
+    EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
+    // Cancelling the picker leaves the text and the cursor as they are.
+    const int at = e->textCursor().position();
+    SetDialogShowHook([](QDialog*) {
+        DialogOk = 0;
+        return 0;
+    });
+    QTest::mouseClick(w->pTSBasisdaten->pBBTextbau, Qt::LeftButton);
+    EXPECT_EQ(e->toPlainText(), "Hallo Freundliche Grüsse Welt");
+    EXPECT_EQ(e->textCursor().position(), at);
+}
+
+TEST_F(PageCommands, TheMeasurementSwitchesSitOnTheirTabAndAreStored) {
+    JoxAppData().WriteBool("Ausmass", "aktiv", true, true);
+    auto w = window();
+    openFromBrowser(*w);
+    w->pPCDokument->setCurrentWidget(w->pTSAusmass);
+    QApplication::processEvents();
+    shot(w->pTSAusmass, "measurement-tab.png");
+    for (QWidget* c : std::initializer_list<QWidget*>{w->pTSPositionen->pCBallePos, w->pTSPositionen->pCBoxFormel,
+                                                     w->pTSPositionen->pLMDSBallePos, w->LMDSpeedButton2,
+                                                     w->pBBHilfeAusmass, w->pTSKonditionen->pCBoxAutoNachrechnen})
+        EXPECT_TRUE(w->pTSAusmass->isAncestorOf(c)) << c->objectName().toStdString();
+    const bool alle = w->pTSPositionen->pCBallePos->isChecked();
+    QTest::mouseClick(w->pTSPositionen->pCBallePos, Qt::LeftButton);
+    EXPECT_EQ(JoxAppData().ReadBool("Ausmass", "allePosi", !alle), !alle);
+    const bool formel = w->pTSPositionen->pCBoxFormel->isChecked();
+    QTest::mouseClick(w->pTSPositionen->pCBoxFormel, Qt::LeftButton);
+    EXPECT_EQ(JoxAppData().ReadBool("Ausmass", "freieErfassung", formel), !formel);
+    // After a new progress invoice no document is shown and the browser opens for the next one.
+    std::vector<std::string> shown;
+    SetDialogShowHook([&shown](QDialog* d) {
+        shown.push_back(d->objectName().toStdString());
+        return 0;
+    });
+    ASSERT_TRUE(services::Akontorechnung_erstellt);
+    services::Akontorechnung_erstellt();
+    EXPECT_TRUE(w->pPCDokument->isHidden());
+    EXPECT_TRUE(w->pTBFormular->isHidden());
+    EXPECT_EQ(shown, (std::vector<std::string>{"pFrmProjekt"}));
+}
+
+TEST_F(PageCommands, LeavingThePageControlRecomputesTheTotals) {
+    auto w = window();
+    openFromBrowser(*w);
+    int recomputed = 0;
+    auto own = services::Kondi_neu_berechnen;
+    services::Kondi_neu_berechnen = [&recomputed, own] {
+        ++recomputed;
+        if (own) own();
+    };
+    w->pTSBasisdaten->pERef->setFocus();
+    QApplication::processEvents();
+    recomputed = 0;
+    w->pTBOrdner->setFocus();  // the focus leaves the page control for the toolbar
+    QApplication::processEvents();
+    services::Kondi_neu_berechnen = own;
+    EXPECT_GE(recomputed, 1);
+}
+
+TEST_F(PageCommands, OpeningADocumentMovesTheBrowsersBarOncePerPosition) {
+    run(30, 32,
+        {"INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, MEH, MENGE, PREIS) VALUES "
+         "(1, 0, '1', 'S', 'Wand', 'm2', 10, 20), (2, 0, '2', 'S', 'Decke', 'm2', 5, 30), (3, 0, '3', 'S', 'Sockel', 'm', 8, 4)"},
+        "P-1", kAlias);
+    auto w = window();
+    TpFrmProjekt browser(w.get());
+    browser.show();
+    QApplication::processEvents();
+    std::vector<int> values;
+    int maximum = -1;
+    QObject::connect(browser.pProgDoku, &QProgressBar::valueChanged, &browser, [&](int v) {
+        values.push_back(v);
+        maximum = browser.pProgDoku->maximum();
+    });
+    browser.pAdvSGDoku->onDblClickCell(1, 1);
+    QApplication::processEvents();
+    ASSERT_FALSE(w->pPCDokument->isHidden());
+    EXPECT_EQ(maximum, 3);
+    ASSERT_GE(values.size(), 3u);
+    EXPECT_EQ(std::vector<int>(values.begin(), values.begin() + 3), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(PageCommands, LeavingThePageControlStoresThePositionTextBeingTyped) {
+    run(30, 32, {"INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, MEH, MENGE, PREIS) VALUES (1, 0, '1', 'S', '', 'm2', 10, 20)"},
+        "P-1", kAlias);
+    auto w = window();
+    openFromBrowser(*w);
+    w->pPCDokument->setCurrentWidget(w->pTSPositionen);
+    QApplication::processEvents();
+    widgets::StringGrid* g = w->pTSPositionen->pAdvSGPosiB;
+    g->setFocus();
+    g->moveTo(posi::cText, 1);
+    QTest::keyClicks(g, "Fenster");
+    ASSERT_TRUE(g->isEditing());
+    w->pTBOrdner->setFocus();  // the focus leaves the page control with the text still open
+    QApplication::processEvents();
+    std::string stored = "<none>";
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "P-1", kAlias));
+    db::DataSet d = TpSQLitefrm::connection().select("SELECT POSTXT FROM JoxPosi WHERE POSNR = '1'");
+    if (d.ok() && !d.isEmpty()) stored = d.fieldByName("POSTXT").asString();
+    TpSQLitefrm::CloseDataBase();
+    EXPECT_NE(posi::RtfNachText(posi::Text_dekodieren(stored)).find("Fenster"), std::string::npos) << stored;
+    EXPECT_FALSE(g->isEditing());
+}
+
+TEST(BrowserRows, RowHeightAfterScaling) {
+    struct Case {
+        double x, y;
+        int height;
+    } const cases[] = {{1.0, 1.0, 18}, {1.01, 1.5, 18}, {1.25, 1.2, 21}, {1.5, 1.5, 27}};
+    for (const Case& c : cases) EXPECT_EQ(TpFrmProjekt::Zeilenhoehe(c.x, c.y), c.height) << c.x << " " << c.y;
+}
+
+// --- the project browser ---------------------------------------------------------------------------
+
+TEST_F(PageCommands, TheBrowserTakesItsTwoProgressMessagesByItsCaption) {
+    TpFrmProjekt browser;
+    browser.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(Projektfenster_senden(TpFrmProjekt::kFortschrittBalken, 40, 10));
+    EXPECT_EQ(browser.pProgDoku->maximum(), 40);
+    EXPECT_EQ(browser.pProgDoku->value(), 10);
+
+    struct Case {
+        int kind, value;
+        bool shown;
+        int maximum, position;
+        const char* textKey;
+    };
+    FortschrittAnzahl1 = 3;
+    FortschrittAnzahl2 = 8;
+    const Case cases[] = {
+        {3, 50, true, 50, 0, "T_231"},  // positions: maximum set, position back to 0
+        {0, 20, true, 50, 20, "T_231"}, // kind 0 moves the bar only
+        {1, 5, true, 5, 0, "T_258"},
+        {4, 9, true, 9, 0, "T_796"},
+        {99, 0, false, 0, 0, nullptr},  // 99 hides the panel
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_TRUE(Projektfenster_senden(TpFrmProjekt::kFortschrittPanel, c.kind, c.value));
+        EXPECT_EQ(browser.pAdvSmPanel->isVisible(), c.shown);
+        if (c.kind < 99) {
+            EXPECT_EQ(browser.pAdvSmPanelBar->maximum(), c.maximum);
+            EXPECT_EQ(browser.pAdvSmPanelBar->value(), c.position);
+            EXPECT_EQ(browser.pAdvSmPanelText->text().toStdString(), IniTexte::Text(c.textKey, "", 99));
+            EXPECT_EQ(browser.pAdvSmPanelCaption->text().toStdString(), IniTexte::Text("T_2725", "", 99));
+        }
+    }
+    EXPECT_TRUE(Projektfenster_senden(TpFrmProjekt::kFortschrittPanel, 6, 2));
+    EXPECT_EQ(browser.pAdvSmPanelText->text().toStdString(), IniTexte::Text("T_184", "", 99) + "  ( 3  :  8 )");
+    EXPECT_FALSE(Projektfenster_senden(12345, 1, 1));  // not the browser's
+    browser.close();
+    QApplication::processEvents();
+}
+
+TEST_F(PageCommands, NoBrowserNoMessage) { EXPECT_FALSE(Projektfenster_senden(TpFrmProjekt::kFortschrittBalken, 4, 1)); }
+
+TEST_F(PageCommands, TheStatusBarShowsTheDocumentAliasRightAligned) {
+    TpFrmProjekt browser;
+    browser.show();
+    QApplication::processEvents();
+    EXPECT_EQ(browser.PanelText(3), std::string(kAlias) + std::string(10, ' '));
+    EXPECT_TRUE(browser.statusPanels[3]->alignment() & Qt::AlignRight);
+    const int widths[] = {120, 480, 300, 105};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(browser.statusPanels[static_cast<std::size_t>(i)]->width(), widths[i]);
+    // The project columns share the grid's width from the start.
+    EXPECT_GT(browser.pAdvSGOrdner->colWidth(2), 150);
+    browser.resize(1277, 826);  // 1.25 by 1.2
+    QApplication::processEvents();
+    EXPECT_EQ(browser.pAdvSGDoku->rowHeight(1), 21);
+    EXPECT_EQ(browser.pAdvSGOrdner->rowHeight(1), 21);
+    shot(&browser, "browser.png");
+}
+
+TEST_F(PageCommands, TheProjectSearchPutsTheFoundProjectAtTheTop) {
+    for (int i = 2; i <= 80; ++i) {
+        const std::string n = (i < 10 ? "P-0" : "P-") + std::to_string(i);
+        run(12, 12, {"INSERT INTO JoxTable (PR_KBEZ, PR_BEZ, PR_ALIASINT, PR_STATUS) VALUES ('" + n + "', 'Bau " + n +
+                     "', '" + std::to_string(1000 + i) + "', 0)"});
+    }
+    TpFrmProjekt browser;
+    browser.resize(1021, 688);
+    browser.show();
+    QApplication::processEvents();
+    widgets::StringGrid* g = browser.pAdvSGOrdner;
+    QLineEdit* search = g->searchFooter();
+    ASSERT_TRUE(search);
+    ASSERT_GT(g->rowCount(), 60);
+    search->setFocus();
+    QTest::keyClicks(search, "P-30");
+    QTest::qWait(200);
+    EXPECT_EQ(g->cell(1, g->row()), "P-30");
+    EXPECT_EQ(g->topRow(), g->row());
+    // Near the end a full screen stays in view.
+    search->clear();
+    QTest::keyClicks(search, "P-79");
+    QTest::qWait(200);
+    EXPECT_EQ(g->cell(1, g->row()), "P-79");
+    EXPECT_LT(g->topRow(), g->row());
+}
+
+TEST_F(PageCommands, DraggingTheScrollBarNamesTheTopRow) {
+    for (int i = 2; i <= 80; ++i)
+        run(12, 12, {"INSERT INTO JoxTable (PR_KBEZ, PR_BEZ, PR_ALIASINT, PR_STATUS) VALUES ('Q-" + std::to_string(100 + i) +
+                     "', 'x', '" + std::to_string(2000 + i) + "', 0)"});
+    TpFrmProjekt browser;
+    browser.resize(1021, 688);
+    browser.show();
+    QApplication::processEvents();
+    QScrollBar* bar = browser.pAdvSGOrdner->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 10);
+    bar->setSliderDown(true);
+    bar->setSliderPosition(bar->maximum() / 2);
+    bar->setSliderDown(false);
+    const std::string hint = browser.pAdvSGOrdner->property("ScrollHint").toString().toStdString();
+    EXPECT_EQ(hint, dokeditor::ScrollHintText(browser.pAdvSGOrdner->topRow()));
+    EXPECT_EQ(hint.rfind(IniTexte::Text("T_777", "", 99) + ": ", 0), 0u);
+}
+
+// --- the address search ------------------------------------------------------------------------------
+
+TEST(AddressSearchRows, RowHeightAfterScaling) {
+    struct Case {
+        double x, y;
+        int height;
+    } const cases[] = {{1.0, 1.0, 21}, {1.01, 1.5, 21}, {1.02, 1.2, 30}, {1.25, 1.25, 31}, {2.0, 1.0, 25}};
+    for (const Case& c : cases) EXPECT_EQ(dokeditor::ZeilenhoeheNachSkalierung(c.x, c.y), c.height) << c.x << " " << c.y;
+}
+
+TEST_F(PageCommands, TheAddressSearchGrowsItsRowsWithTheWindow) {
+    dokeditor::TpFrmSuchAdresse s(nullptr, "", 'n');
+    s.resize(810, 630);
+    s.show();
+    QApplication::processEvents();
+    EXPECT_EQ(s.pAdvSGAdressen->rowHeight(1), 17);  // as the activation sets them
+    s.resize(1013, 756);                            // 1.25 by 1.2
+    QApplication::processEvents();
+    EXPECT_EQ(s.pAdvSGAdressen->rowHeight(1), 30);
+    s.resize(810, 630);
+    QApplication::processEvents();
+    EXPECT_EQ(s.pAdvSGAdressen->rowHeight(1), 21);
+}
+
+}  // namespace
