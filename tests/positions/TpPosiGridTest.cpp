@@ -408,6 +408,24 @@ TEST_F(PosiGrid, ATabWithTitlesSubtotalsAndPricesDrawsItsRows) {
     const QImage shot = w->grab().toImage();
     ASSERT_FALSE(shot.isNull());
     if (const char* dir = std::getenv("TESSARO_SHOTS")) shot.save(QString(dir) + "/positions.png");
+    // The text of a position open in its editor: the row grows with the lines typed.
+    g->moveTo(cText, 4);
+    const int vorher = g->rowHeight(4);
+    type(",");
+    widgets::RichEdit* ed = g->richEditor();
+    ASSERT_EQ(g->editorWidget(), static_cast<QWidget*>(ed));
+    QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
+    for (const char* zeile : {"Grundierung auf Holz", "Deckanstrich seidenmatt, RAL 9010"}) {
+        QTest::keyClick(ed, Qt::Key_Return);
+        QTest::keyClicks(ed, zeile);
+    }
+    EXPECT_GT(g->rowHeight(4), vorher);
+    EXPECT_EQ(g->rowHeight(4), ed->contentHeight() + 11);
+    QTest::qWait(50);
+    const QImage offen = w->grab().toImage();
+    ASSERT_FALSE(offen.isNull());
+    if (const char* dir = std::getenv("TESSARO_SHOTS")) offen.save(QString(dir) + "/positions_editor.png");
+    key(Qt::Key_Escape);
 }
 
 TEST_F(PosiGrid, TheTextEditorLeavesTheTextAtItsEdgesAndStoresIt) {
