@@ -36,14 +36,24 @@ QPointer<QLabel>& aktiv() {
 }
 }  // namespace
 
-void Dialog_Hilfe(QDialog& dialog, QBoxLayout& knoepfe, const QString& einheit, int thema) {
+namespace {
+QToolButton* hilfeKnopf(QDialog& dialog, const QString& einheit, int thema) {
     auto* hilfe = new QToolButton(&dialog);
     hilfe->setObjectName("pBBHilfe");
     hilfe->setText("?");
     hilfe->setFocusPolicy(Qt::NoFocus);
-    knoepfe.insertWidget(0, hilfe);
     QObject::connect(hilfe, &QToolButton::clicked, &dialog, [thema] { OpenHelpTopic(thema); });
     dialog.installEventFilter(new EinheitTaste(dialog, einheit));
+    return hilfe;
+}
+}  // namespace
+
+void Dialog_Hilfe(QDialog& dialog, QBoxLayout& knoepfe, const QString& einheit, int thema) {
+    knoepfe.insertWidget(0, hilfeKnopf(dialog, einheit, thema));
+}
+
+void Dialog_Hilfe(QDialog& dialog, const QRect& platz, const QString& einheit, int thema) {
+    hilfeKnopf(dialog, einheit, thema)->setGeometry(platz);
 }
 
 TpWartepanel::TpWartepanel(QWidget* ueber) {

@@ -4,6 +4,7 @@
 // positions grid while a long run works on the rows.
 #include <QLabel>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 class QBoxLayout;
@@ -12,6 +13,8 @@ class QWidget;
 
 // Adds the help button (named "pBBHilfe") at the start of the button row and the Shift+F12 key.
 void Dialog_Hilfe(QDialog& dialog, QBoxLayout& knoepfe, const QString& einheit, int thema = 0);
+// The same for a dialog laid out by hand: the help button at the given place.
+void Dialog_Hilfe(QDialog& dialog, const QRect& platz, const QString& einheit, int thema);
 
 // Shows "T_3011" over the widget while it lives; painted at once, as the run that follows keeps
 // the event loop busy.

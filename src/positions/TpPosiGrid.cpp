@@ -281,13 +281,17 @@ void TpPosiGrid::formatleiste(QHBoxLayout& sl) {
     };
     QFont f;
     f.setBold(true);
-    knopf("pTBfett", "F", [](widgets::RichEdit& ed) { ed.setSelBold(!ed.selBold()); })->setFont(f);
+    QToolButton* fett = knopf("pTBfett", "F", [](widgets::RichEdit& ed) { ed.setSelBold(!ed.selBold()); });
+    fett->setFont(f);
     f.setBold(false);
     f.setItalic(true);
-    knopf("pTBkursiv", "K", [](widgets::RichEdit& ed) { ed.setSelItalic(!ed.selItalic()); })->setFont(f);
+    QToolButton* kursiv = knopf("pTBkursiv", "K", [](widgets::RichEdit& ed) { ed.setSelItalic(!ed.selItalic()); });
+    kursiv->setFont(f);
     f.setItalic(false);
     f.setUnderline(true);
-    knopf("pTBunterstrich", "U", [](widgets::RichEdit& ed) { ed.setSelUnderline(!ed.selUnderline()); })->setFont(f);
+    QToolButton* unter = knopf("pTBunterstrich", "U", [](widgets::RichEdit& ed) { ed.setSelUnderline(!ed.selUnderline()); });
+    unter->setFont(f);
+    for (QToolButton* b : {fett, kursiv, unter}) b->setCheckable(true);
     knopf("pTBlinks", "≡", [](widgets::RichEdit& ed) { ed.setParaAlignment(richtext::Align::Left); });
     knopf("pTBmitte", "≣", [](widgets::RichEdit& ed) { ed.setParaAlignment(richtext::Align::Center); });
     knopf("pTBrechts", "≢", [](widgets::RichEdit& ed) { ed.setParaAlignment(richtext::Align::Right); });
@@ -368,7 +372,16 @@ QGroupBox* TpPosiGrid::Gruppe(int n) const {
 
 bool TpPosiGrid::eventFilter(QObject* o, QEvent* ev) {
     // Leaving the positions tab stores the open row; coming back sets the column titles.
-    if (o == &tab && ev->type() == QEvent::Hide) sicher([this] { Speichern_beim_Verlassen(); });
+    if (o == &tab && ev->type() == QEvent::Hide) sicher([this] {
+        Speichern_beim_Verlassen();
+        // Down in the text left the tab: the remembered row moves on as Down would have.
+        if (PosiEditorTaste == Qt::Key_Down) {
+            PosiEditorTaste = 0;
+            if (g.isEditing()) g.hideEditor(true);
+            e.PosiZeile = std::min(e.PosiZeile + 1, std::max(1, g.rowCount() - 1));
+            Posi_Zeile_zeigen();
+        }
+    });
     if (o == &tab && ev->type() == QEvent::Show) sicher([this] { Posi_Spaltentitel_setzen(); });
     if (o == tab.pLPKatalog && ev->type() == QEvent::MouseButtonRelease) {
         sicher([this] { Katalog_waehlen(); });
@@ -1654,6 +1667,13 @@ void TpPosiGrid::editorSelChange() {
         if (!f.isEmpty()) font->setCurrentText(f);
         if (sz > 0) grad->setCurrentText(QString::number(static_cast<int>(sz + 0.5)));
     };
+    // The style buttons stand down while the caret's text has that style.
+    auto stil = [&](const char* name, bool an) {
+        if (auto* b = tab.findChild<QToolButton*>(name)) b->setChecked(an);
+    };
+    stil("pTBfett", ed->selBold());
+    stil("pTBkursiv", ed->selItalic());
+    stil("pTBunterstrich", ed->selUnderline());
     if (!leer || g.col() != cText) {
         zeige(ed->selFontName(), ed->selFontSize());
     } else {

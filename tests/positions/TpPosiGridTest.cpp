@@ -43,6 +43,7 @@
 #include "platform/widgets/RtfQt.h"
 #include "positions/TpPosiGrid.h"
 #include "positions/TpRegisterPositionen.h"
+#include "positions/TpPosiPicker.h"
 #include "foundation/MainGlobals.h"
 #include "foundationui/MainSpelling.h"
 #include "foundationui/WebAddresses.h"
@@ -562,6 +563,14 @@ TEST_F(PosiGrid, TheFormatBarWorksOnTheOpenText) {
     g->richEditor()->selectAll();
     fett->click();
     EXPECT_TRUE(g->isEditing());
+    // The button stands down over bold text and comes up over plain text.
+    QTest::keyClick(g->richEditor(), Qt::Key_End);
+    EXPECT_TRUE(fett->isChecked());
+    fett->click();
+    QTest::keyClicks(g->richEditor(), "x");
+    QTest::keyClick(g->richEditor(), Qt::Key_Left);
+    QTest::keyClick(g->richEditor(), Qt::Key_Right);
+    EXPECT_FALSE(fett->isChecked());
     key(Qt::Key_Down);
     g->moveTo(1, 3);
     EXPECT_NE(g->cell(cText, 2).find("\\b"), std::string::npos) << g->cell(cText, 2);
@@ -1197,6 +1206,13 @@ TEST_F(PosiGrid, F4InTheTextTakesTheArticleHandedOverAndShowsItsPrices) {
     EXPECT_EQ(at(), std::make_pair(1, 3));
     EXPECT_EQ(g->cell(cPosNr, 3), "");
     EXPECT_EQ(RtfNachText(g->cell(cText, 3)), "frei");
+    // F4 on the text cell without its editor open does the same.
+    JoxAppData().WriteString("Artikel", "ArtNr", true, "200");
+    g->moveTo(cText, 3);
+    ASSERT_FALSE(g->isEditing());
+    key(Qt::Key_F4);
+    EXPECT_EQ(g->cell(cPosNr, 3), "200");
+    EXPECT_EQ(storedOf("POSNR", 3), "200");
     // From the text of the last row a new row follows the article.
     const int last = g->rowCount() - 1;
     g->moveTo(cText, last);
@@ -1447,7 +1463,9 @@ TEST_F(PosiGrid, TheDialogsHaveAHelpButtonAndShiftF12NamesTheirUnit) {
     TpFrmNachrechFaktor f(w.get());
     TpFrmPosiKatPreiseAnpassen p(pg->e, w.get());
     TpFrmNummerierung n(pg->e, "", w.get());
-    for (QDialog* d : std::initializer_list<QDialog*>{&f, &p, &n}) {
+    TpFrmZwischentotal z({0, 1, 0, 0, 0, 0}, w.get());
+    TpFrmUntertitel u(w.get());
+    for (QDialog* d : std::initializer_list<QDialog*>{&f, &p, &n, &z, &u}) {
         SCOPED_TRACE(d->objectName().toStdString());
         d->show();
         auto* hilfe = d->findChild<QToolButton*>("pBBHilfe");
