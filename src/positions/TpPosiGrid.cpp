@@ -373,10 +373,12 @@ QGroupBox* TpPosiGrid::Gruppe(int n) const {
 bool TpPosiGrid::eventFilter(QObject* o, QEvent* ev) {
     // Leaving the positions tab stores the open row; coming back sets the column titles.
     if (o == &tab && ev->type() == QEvent::Hide) sicher([this] {
+        // The tab left while a text was open after Down inside it: the row moves on as Down
+        // would have; a Down that already left the text moved it itself.
+        const bool weiter = PosiEditorTaste == Qt::Key_Down && g.isEditing() && g.editorWidget() == g.richEditor();
+        PosiEditorTaste = 0;
         Speichern_beim_Verlassen();
-        // Down in the text left the tab: the remembered row moves on as Down would have.
-        if (PosiEditorTaste == Qt::Key_Down) {
-            PosiEditorTaste = 0;
+        if (weiter) {
             if (g.isEditing()) g.hideEditor(true);
             e.PosiZeile = std::min(e.PosiZeile + 1, std::max(1, g.rowCount() - 1));
             Posi_Zeile_zeigen();
@@ -1697,6 +1699,10 @@ void TpPosiGrid::editorSelChange() {
 void TpPosiGrid::editorEnter(int r) {
     widgets::RichEdit* ed = g.richEditor();
     const JoxAppData ad;
+    // A new text starts its own height requests; only a row at the grid's limit keeps the scroll bar.
+    PosiLetzteGroesse = -1;
+    if (g.rowHeight(r) < g.viewport()->height() + g.rowHeight(0) - 48)
+        ed->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mainspell::SetLiveEditor(ed);
     if (DocumentWindow* w = CurrentDocumentWindow()) w->SetLiveSpelling(ad.ReadBool("Voreinst", "LiveSpellTabelle", false));
     QPalette pal = ed->palette();
