@@ -83,16 +83,8 @@ void rasterZeigen(const kondi::TextRaster& src, widgets::StringGrid& dst, bool b
     dst.endUpdate();
 }
 
-void posiMwstNormalisieren() {
-    TpTSPositionen* positions = tab<TpTSPositionen>();
-    if (!positions) return;
-    widgets::StringGrid& g = *positions->pAdvSGPosiB;
-    for (int r = 1; r < g.rowCount(); ++r) {
-        if (g.cell(7, r).find('*') != std::string::npos) continue;
-        const std::string c = cp1252::upper(g.cell(16, r));
-        if (c != "A" && c != "B" && c != "C") g.setCell(16, r, "A");
-    }
-}
+// The positions engine holds the rows the grid shows and stores: the classes are set there.
+void posiMwstNormalisieren() { Posi_Mwst_normalisieren(); }
 
 }  // namespace
 

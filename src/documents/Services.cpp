@@ -42,8 +42,10 @@ std::function<void()> Posi_Spaltenbreiten_setzen;
 std::function<void()> Posi_Zeile_zeigen;
 std::function<void(int, int)> Posi_Zeile_merken;
 std::function<void()> Posi_Zeilenhoehen_umschalten;
+std::function<void()> Posi_Mwst_normalisieren;
 std::function<void(int&, int&)> PicGroesse_zeigen;
 std::function<void()> ShowRapNrDurchnummerieren;
+std::function<void()> NeuerRapport;
 
 void ResetHooks() {
     BasisdatenFromDokWerte = nullptr;
@@ -77,7 +79,9 @@ void ResetHooks() {
     Posi_Zeile_merken = nullptr;
     PicGroesse_zeigen = nullptr;
     Posi_Zeilenhoehen_umschalten = nullptr;
+    Posi_Mwst_normalisieren = nullptr;
     ShowRapNrDurchnummerieren = nullptr;
+    NeuerRapport = nullptr;
 }
 }  // namespace services
 
@@ -108,6 +112,7 @@ void Posi_Spaltenbreiten_setzen() { call(services::Posi_Spaltenbreiten_setzen); 
 void Posi_Zeile_zeigen() { call(services::Posi_Zeile_zeigen); }
 void Posi_Zeile_merken(int row, int col) { call(services::Posi_Zeile_merken, row, col); }
 void Posi_Zeilenhoehen_umschalten() { call(services::Posi_Zeilenhoehen_umschalten); }
+void Posi_Mwst_normalisieren() { call(services::Posi_Mwst_normalisieren); }
 void ShowRapNrDurchnummerieren() { call(services::ShowRapNrDurchnummerieren); }
 void Kondi_neu_berechnen() { call(services::Kondi_neu_berechnen); }
 void SaveReportText(int row) { call(services::SaveReportText, row); }

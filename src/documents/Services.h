@@ -31,6 +31,8 @@ extern std::function<void()> Posi_Spaltenbreiten_setzen;
 extern std::function<void()> Posi_Zeile_zeigen;
 extern std::function<void(int row, int col)> Posi_Zeile_merken;  // the remembered row and column
 extern std::function<void()> Posi_Zeilenhoehen_umschalten;
+// Every position row (no title or subtotal) without VAT class A, B or C gets "A".
+extern std::function<void()> Posi_Mwst_normalisieren;
 // The picture-size dialog: width and height in whole millimetres in, the chosen ones out (left as
 // they were after Cancel). Unset: the proposal stands.
 extern std::function<void(int& widthMm, int& heightMm)> PicGroesse_zeigen;
@@ -50,6 +52,9 @@ extern std::function<void(int report)> ShowReportNumber;
 extern std::function<void(int row)> SaveReportText;
 extern std::function<void()> BuildReportNumberList;
 extern std::function<void()> ShowRapNrDurchnummerieren;
+// A new work report from the positions grid (F5): the work-report tab comes to the front and asks
+// for the report's number.
+extern std::function<void()> NeuerRapport;
 
 // --- measurements ---------------------------------------------------------------------------------
 extern std::function<void(int position)> AusmassPercentCaption;
@@ -84,6 +89,7 @@ void Posi_Spaltenbreiten_setzen();
 void Posi_Zeile_zeigen();
 void Posi_Zeile_merken(int row, int col);
 void Posi_Zeilenhoehen_umschalten();
+void Posi_Mwst_normalisieren();
 void ShowRapNrDurchnummerieren();
 void Kondi_neu_berechnen();
 void SaveReportText(int row);

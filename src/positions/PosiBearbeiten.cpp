@@ -1,5 +1,6 @@
 // Structural edits of the positions grid: inserting, deleting, moving and copying rows.
 #include <algorithm>
+#include <cctype>
 
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/IniTexte.h"
@@ -163,6 +164,15 @@ void Positionen::Posi_markierte_einfuegen() {
 void Positionen::Posi_Bereich_markieren(int a, int b) {
     for (int r = std::min(a, b); r <= std::max(a, b); ++r)
         if (grid.valid(r) && r > 0) grid.row(r).mark.an = true;
+}
+
+void Positionen::Posi_Mwst_normalisieren() {
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        if (grid.cell(cMeh, r).find('*') != std::string::npos) continue;
+        std::string k = grid.cell(cMwst, r);
+        for (char& ch : k) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        if (k != "A" && k != "B" && k != "C") grid.setCell(cMwst, r, "A");
+    }
 }
 
 void Positionen::Posi_Preise_Mengen_entfernen() {

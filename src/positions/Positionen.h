@@ -144,6 +144,8 @@ public:
     void Posi_markierte_einfuegen();
     void Posi_Bereich_markieren(int a, int b);
     void Posi_Preise_Mengen_entfernen();
+    // Rows without "*" in the unit whose VAT class is not A, B or C (any case) get "A".
+    void Posi_Mwst_normalisieren();
     bool Posi_Text_leer(int r) const;
     void Posi_RowHoehe_bestimmen(int r);
     void Posi_Zeilenhoehen_umschalten(bool klein);

@@ -1,4 +1,5 @@
 #include "positions/TpFrmNachrechFaktor.h"
+#include "positions/TpPosiDialog.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -39,6 +40,7 @@ TpFrmNachrechFaktor::TpFrmNachrechFaktor(QWidget* owner) : QDialog(owner) {
         k->addWidget(b);
     }
     root->addLayout(k);
+    Dialog_Hilfe(*this, *k, "NachrechFaktor");
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });
     connect(pBBzurueck, &QPushButton::clicked, this, [this] {
         faktor = 1;

@@ -1,4 +1,5 @@
 #include "positions/TpFrmNummerierung.h"
+#include "positions/TpPosiDialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -127,6 +128,7 @@ TpFrmNummerierung::TpFrmNummerierung(posi::Positionen& e, const std::string& sta
         knoepfe->addWidget(b);
     }
     root->addLayout(knoepfe);
+    Dialog_Hilfe(*this, *knoepfe, "FrmNummerierung");
 
     n.Einstellungen_lesen();
     steuerungSetzen();

@@ -1,7 +1,9 @@
 #include "positions/TpFrmPicGroesse.h"
+#include "positions/TpPosiDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QFormLayout>
 #include <QPushButton>
 #include <QSpinBox>
@@ -38,7 +40,10 @@ TpFrmPicGroesse::TpFrmPicGroesse(int& hoeheMm, int& breiteMm, QWidget* parent)
     l->addLayout(f);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromStdString(IniTexte::Text("T_7")));
-    l->addWidget(buttons);
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(buttons, 1);
+    l->addLayout(unten);
+    Dialog_Hilfe(*this, *unten, "PicGroesse");
     connect(pSEBreite, &QSpinBox::valueChanged, this, [this](int b) {
         if (setzt_ || !pCBVerhaeltnis->isChecked()) return;
         setzt_ = true;

@@ -1,4 +1,5 @@
 #include "positions/TpFrmPosiDragDrop.h"
+#include "positions/TpPosiDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,6 +108,7 @@ TpFrmPosiDragDrop::TpFrmPosiDragDrop(Positionen& e, QWidget* owner) : QDialog(ow
     k->addWidget(pBBok);
     k->addWidget(pBBzurueck);
     root->addLayout(k);
+    Dialog_Hilfe(*this, *k, "PosiDragDrop", 241);
 
     connect(pSBGruppe, &QToolButton::clicked, this, [this] { pSBGruppeClick(); });
     connect(pSBDoku, &QToolButton::clicked, this, [this] { pSBDokuClick(); });

@@ -1,4 +1,5 @@
 #include "positions/TpFrmPosiKatPreiseAnpassen.h"
+#include "positions/TpPosiDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,6 +66,7 @@ TpFrmPosiKatPreiseAnpassen::TpFrmPosiKatPreiseAnpassen(posi::Positionen& e, QWid
         k->addWidget(b);
     }
     root->addLayout(k);
+    Dialog_Hilfe(*this, *k, "PosiKatPreiseAnpassen");
     connect(pSBSoll, &QToolButton::clicked, this, [this] { pSBSollClick(); });
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });
     connect(pBBzurueck, &QPushButton::clicked, this, [this] { reject(); });

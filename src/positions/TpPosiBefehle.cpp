@@ -2,6 +2,7 @@
 // the grid, the catalogue picker, storing positions as articles, re-pricing, the recalculation
 // factor, numbering, the calculators and the surcharge row.
 #include "positions/TpPosiGrid.h"
+#include "positions/TpPosiDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -360,14 +361,17 @@ void TpPosiGrid::pBNachrechnenClick() {
         faktor = d.faktor;
     }
     Suche_schliessen();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        Posi_Nachrechnen(e, faktor);
-    } catch (...) {
+    {
+        TpWartepanel warten(&tab);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            Posi_Nachrechnen(e, faktor);
+        } catch (...) {
+            QApplication::restoreOverrideCursor();
+            throw;
+        }
         QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     meldungenZeigen();
     Zeigen();
     Posi_Total_anzeigen();
@@ -457,15 +461,18 @@ void TpPosiGrid::pTimerPosTabSicherungTimer() {
 
 bool TpPosiGrid::Letzte_Sicherung_laden() {
     if (g.isEditing()) g.hideEditor(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     bool ok = false;
-    try {
-        ok = DokWerte_Sicherung_laden(e);
-    } catch (...) {
+    {
+        TpWartepanel warten(&tab);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            ok = DokWerte_Sicherung_laden(e);
+        } catch (...) {
+            QApplication::restoreOverrideCursor();
+            throw;
+        }
         QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     geaendert(false);
     meldungenZeigen();
     Zeigen();

@@ -17,6 +17,10 @@
 #include <QFileDialog>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QColorDialog>
+#include <QToolTip>
 
 #include <algorithm>
 #include <filesystem>
@@ -35,6 +39,7 @@
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
+#include "foundationui/MainSpelling.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/os/Paths.h"
 #include "platform/widgets/RichEdit.h"
@@ -157,6 +162,12 @@ void TpPosiGrid::anordnen() {
     exkl->setText("exkl. MWST");
     sl->addWidget(exkl);
     connect(exkl, &QToolButton::clicked, this, [this] { sicher([this] { pLMDSBMWStexClick(); }); });
+    auto* weg = new QToolButton(strip);
+    weg->setObjectName("pLMDBPrMeWeg");
+    weg->setText(QString::fromStdString(IniTexte::Text("T_967")));
+    weg->setToolTip(QString::fromStdString(IniTexte::Text("H_052")));
+    sl->addWidget(weg);
+    connect(weg, &QToolButton::clicked, this, [this] { sicher([this] { pLMDBPrMeWegClick(); }); });
     formatleiste(*sl);
     sl->addStretch(1);
     total_ = tab.pLmdLPosi;
@@ -272,13 +283,17 @@ void TpPosiGrid::formatleiste(QHBoxLayout& sl) {
     };
     QFont f;
     f.setBold(true);
-    knopf("pTBfett", "F", [](widgets::RichEdit& ed) { ed.setSelBold(!ed.selBold()); })->setFont(f);
+    QToolButton* fett = knopf("pTBfett", "F", [](widgets::RichEdit& ed) { ed.setSelBold(!ed.selBold()); });
+    fett->setFont(f);
     f.setBold(false);
     f.setItalic(true);
-    knopf("pTBkursiv", "K", [](widgets::RichEdit& ed) { ed.setSelItalic(!ed.selItalic()); })->setFont(f);
+    QToolButton* kursiv = knopf("pTBkursiv", "K", [](widgets::RichEdit& ed) { ed.setSelItalic(!ed.selItalic()); });
+    kursiv->setFont(f);
     f.setItalic(false);
     f.setUnderline(true);
-    knopf("pTBunterstrich", "U", [](widgets::RichEdit& ed) { ed.setSelUnderline(!ed.selUnderline()); })->setFont(f);
+    QToolButton* unter = knopf("pTBunterstrich", "U", [](widgets::RichEdit& ed) { ed.setSelUnderline(!ed.selUnderline()); });
+    unter->setFont(f);
+    for (QToolButton* b : {fett, kursiv, unter}) b->setCheckable(true);
     knopf("pTBlinks", "≡", [](widgets::RichEdit& ed) { ed.setParaAlignment(richtext::Align::Left); });
     knopf("pTBmitte", "≣", [](widgets::RichEdit& ed) { ed.setParaAlignment(richtext::Align::Center); });
     knopf("pTBrechts", "≢", [](widgets::RichEdit& ed) { ed.setParaAlignment(richtext::Align::Right); });
@@ -299,20 +314,55 @@ void TpPosiGrid::formatleiste(QHBoxLayout& sl) {
     l->addWidget(grad);
     font->show();
     grad->show();
-    connect(font, &QComboBox::activated, this, [this, font](int) {
-        sicher([this, font] {
+    // A font, size or colour chosen while a text is open applies to its selection; the row
+    // follows the new height and the caret stands behind the former selection.
+    auto waehlen = [this](const std::function<void(widgets::RichEdit&)>& fn) {
+        widgets::RichEdit* ed = g.richEditor();
+        if (!g.isEditing() || g.editorWidget() != ed) return;
+        PosiHoeheAnpassen = true;
+        const int start = ed->selStart(), laenge = ed->selLength();
+        fn(*ed);
+        PosiFormatGewaehlt = true;
+        geaendert(true);
+        uebernehmen(cText, g.row(), ed->rtf());
+        ed->setSelection(start + laenge, 0);
+        ed->setFocus();
+        PosiHoeheAnpassen = true;
+    };
+    connect(font, &QComboBox::activated, this, [this, font, waehlen](int) {
+        sicher([&] { waehlen([font](widgets::RichEdit& ed) { ed.setSelFontName(font->currentText()); }); });
+    });
+    connect(grad, &QComboBox::activated, this, [this, grad, waehlen](int) {
+        sicher([&] { waehlen([grad](widgets::RichEdit& ed) { ed.setSelFontSize(grad->currentText().toDouble()); }); });
+    });
+    // The size of new texts follows the box even while no text is open.
+    connect(grad, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+        if (t.toInt() > 0) PosiEditorGrad = t.toInt();
+    });
+    auto* farbe = new QToolButton(bar);
+    farbe->setObjectName("pTBColor");
+    farbe->setText("Font...");
+    farbe->setFocusPolicy(Qt::NoFocus);
+    l->addWidget(farbe);
+    connect(farbe, &QToolButton::clicked, this, [this, waehlen] {
+        sicher([&] {
             if (!g.isEditing() || g.editorWidget() != g.richEditor()) return;
-            g.richEditor()->setSelFontName(font->currentText());
-            geaendert(true);
+            QColorDialog d(letzteFarbe_, DocumentWindowWidget());
+            d.setObjectName("pColorDialog1");
+            d.setOption(QColorDialog::DontUseNativeDialog);
+            ShowPlacedDialog(&d);
+            // Cancel too applies the colour the dialog shows, the one chosen last.
+            letzteFarbe_ = d.currentColor();
+            const QColor f = letzteFarbe_;
+            waehlen([f](widgets::RichEdit& ed) { ed.setSelColor(f); });
         });
     });
-    connect(grad, &QComboBox::activated, this, [this, grad](int) {
-        sicher([this, grad] {
-            if (!g.isEditing() || g.editorWidget() != g.richEditor()) return;
-            g.richEditor()->setSelFontSize(grad->currentText().toDouble());
-            geaendert(true);
-        });
-    });
+    auto* spell = new QToolButton(bar);
+    spell->setObjectName("pTBSpell");
+    spell->setText("ABC");
+    spell->setFocusPolicy(Qt::NoFocus);
+    l->addWidget(spell);
+    connect(spell, &QToolButton::clicked, this, [this] { sicher([this] { pTBSpellClick(); }); });
     sl.addWidget(bar);
 }
 
@@ -324,7 +374,18 @@ QGroupBox* TpPosiGrid::Gruppe(int n) const {
 
 bool TpPosiGrid::eventFilter(QObject* o, QEvent* ev) {
     // Leaving the positions tab stores the open row; coming back sets the column titles.
-    if (o == &tab && ev->type() == QEvent::Hide) sicher([this] { Speichern_beim_Verlassen(); });
+    if (o == &tab && ev->type() == QEvent::Hide) sicher([this] {
+        // The tab left while a text was open after Down inside it: the row moves on as Down
+        // would have; a Down that already left the text moved it itself.
+        const bool weiter = PosiEditorTaste == Qt::Key_Down && g.isEditing() && g.editorWidget() == g.richEditor();
+        PosiEditorTaste = 0;
+        Speichern_beim_Verlassen();
+        if (weiter) {
+            if (g.isEditing()) g.hideEditor(true);
+            e.PosiZeile = std::min(e.PosiZeile + 1, std::max(1, g.rowCount() - 1));
+            Posi_Zeile_zeigen();
+        }
+    });
     if (o == &tab && ev->type() == QEvent::Show) sicher([this] { Posi_Spaltentitel_setzen(); });
     if (o == tab.pLPKatalog && ev->type() == QEvent::MouseButtonRelease) {
         sicher([this] { Katalog_waehlen(); });
@@ -357,6 +418,14 @@ void TpPosiGrid::verbinden() {
     g.onKeyDown = [this](int& k, Qt::KeyboardModifiers m) { sicher([&] { keyDown(k, m); }); };
     g.onKeyUp = [this](int k, Qt::KeyboardModifiers m) { sicher([&] { keyUp(k, m); }); };
     g.onRichEditorKeyDown = [this](int& k, Qt::KeyboardModifiers m) { sicher([&] { textKeyDown(k, m); }); };
+    widgets::RichEdit* ed = g.richEditor();
+    connect(ed, &widgets::RichEdit::contentHeightChanged, this, [this](int h) { sicher([&] { editorResize(h); }); });
+    connect(ed, &QTextEdit::cursorPositionChanged, this, [this] { sicher([this] { editorSelChange(); }); });
+    g.onEditorEnter = [this](int c, int r) {
+        sicher([&] {
+            if (c == cText && g.editorWidget() == g.richEditor()) editorEnter(r);
+        });
+    };
     g.onCanEditCell = [this](int c, int r, bool& ok) { canEdit(c, r, ok); };
     g.onGetEditorType = [this](int c, int r, widgets::CellEditor& ed) { editorType(c, r, ed); };
     g.onSetEditText = [this](int c, int r, const std::string& v) { sicher([&] { setEditText(c, r, v); }); };
@@ -375,7 +444,7 @@ void TpPosiGrid::verbinden() {
         });
     };
     g.onClickCell = [this](int c, int r) { sicher([&] { clickCell(c, r); }); };
-    g.onButtonClick = [this](int, int) { ShowNotAvailableYet(&tab); };
+    // The row's search button is a click on its cell (clickCell).
     g.onMouseDown = [this](Qt::MouseButton b, QPoint p, Qt::KeyboardModifiers m) { sicher([&] { mouseDown(b, p, m); }); };
     g.onDblClickCell = [this](int, int) { g.hideEditor(true); };
     g.onRowMoved = [this](int from, int to) { sicher([&] { zeileGezogen(from, to); }); };
@@ -393,6 +462,16 @@ void TpPosiGrid::verbinden() {
         });
     };
     g.onExit = [this] { sicher([this] { Speichern_beim_Verlassen(); }); };
+    // Dragging the scroll bar names the row it reaches; an open editor closes first.
+    connect(g.verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) {
+        if (!g.verticalScrollBar()->isSliderDown()) return;
+        sicher([this] {
+            if (g.isEditing()) g.hideEditor(true);
+            const int row = std::max(1, g.rowAt(0) + 1);
+            ScrollHinweis = IniTexte::Text("T_777") + ": " + std::to_string(row) + "     ";
+            QToolTip::showText(QCursor::pos(), QString::fromStdString(ScrollHinweis), &g);
+        });
+    });
     g.onClipboardPaste = [this](bool& allow) {
         allow = false;  // pasted into the rows here, so the stored rows get what is shown
         sicher([this] { einfuegenAusZwischenablage(); });
@@ -770,7 +849,7 @@ void TpPosiGrid::canEdit(int c, int r, bool& ok) {
 void TpPosiGrid::editorType(int c, int, widgets::CellEditor& ed) {
     widgets::GridOptions o = g.options();
     o.tabs = c != cText || JoxAppData().ReadFloat("Regie", "TabImArtTxt") != 1;
-    o.editorGrowsRow = c == cText;
+    o.editorGrowsRow = false;  // the text column's height follows editorResize
     g.setOptions(o);
     switch (c) {
         case cPosNr: ed = {widgets::EditorType::Normal, 12, true, {}}; break;
@@ -928,13 +1007,36 @@ void TpPosiGrid::cellChanging(int oldCol, int, int newCol, int newRow, bool&) {
     tab.pLgesperrt->hide();
 }
 
-void TpPosiGrid::colChanging(int oldCol, int newCol, bool&) {
+void TpPosiGrid::colChanging(int oldCol, int newCol, bool& allow) {
     static const std::pair<int, const char*> topics[] = {{3, "POSI42"}, {4, "POSI43"}, {5, "POSI44"},
                                                          {6, "POSI45"}, {11, "POSI46"}, {20, "POSI47"}};
     for (const auto& [c, t] : topics)
         if (c == newCol) JoxLogfile::ShowVideoTopic(t);
     e.PosiSpalte = newCol;
     const int r = e.PosiZeile;
+    // An article just typed that became a title: leaving its number elsewhere than to the column
+    // the lookup chose takes the article again and keeps the cursor.
+    const bool ausArtikel = r == PosiLetzteEditZeile && r == g.row() && newCol != PosiArtikelZielSpalte && PosiTitelAusArtikel;
+    if (ausArtikel && oldCol == cPosNr && e.Posi_B(true)) {
+        allow = false;
+        e.PosiSpalte = oldCol;
+        e.Posi_Preise_laden(r);
+        preiseZeigen();
+        meldungenZeigen();
+        Zeigen();
+        if (r >= g.rowCount() - 1)
+            QTimer::singleShot(0, this, [this] { sicher([this] { pLdmSBZeileEinClick(); }); });
+        return;
+    }
+    if (ausArtikel && oldCol == cSpNr) {
+        const int n = static_cast<int>(e.grid.number(cSpNr, r));
+        if (n >= 1 && n <= 10) {
+            allow = false;
+            e.PosiSpalte = oldCol;
+            return;
+        }
+    }
+    if (oldCol == cText) e.grid.at(cText, r).farbe = markFarbe();
     if (oldCol == cText) {
         if (e.grid.cell(cKeTyp, r).empty() && !e.Posi_Text_leer(r))
             e.grid.setCell(cKeTyp, r, e.w.kostenarten.buchstaben[0].empty() ? "S" : e.w.kostenarten.buchstaben[0]);
@@ -949,7 +1051,13 @@ void TpPosiGrid::rowChanging(int oldRow, int newRow, bool&) {
     if (e.grid.valid(oldRow) && oldRow > 0 && e.grid.cell(cKeTyp, oldRow).empty() && !e.Posi_Text_leer(oldRow)) {
         e.grid.setCell(cKeTyp, oldRow, "S");
     }
+    // The text cell of the row left loses the highlight; subtotals and page breaks keep their colour.
+    if (e.grid.valid(oldRow) && oldRow > 0 && oldRow != newRow) {
+        const std::string& fall = e.grid.cell(cFall, oldRow);
+        if (!istZwischentotal(fall) && fall != "1000") e.grid.at(cText, oldRow).farbe = kKeineFarbe;
+    }
     e.PosiZeile = newRow;
+    PosiHoeheAnpassen = false;
     g.clearRowSelection();
     if (!JoxStrings::Trim(e.grid.cell(cPosNr, newRow)).empty()) {
         if (!pTimerPreise1_6.isActive()) pTimerPreise1_6.start();
@@ -990,6 +1098,13 @@ void TpPosiGrid::checkBoxClick(int c, int r, bool state) {
 void TpPosiGrid::clickCell(int c, int r) {
     if (r < 1) return;
     Sicherung_vormerken();
+    if (g.richEditor()->toPlainText().isEmpty()) {
+        const JoxAppData ad;
+        const std::string f = ad.ReadString("Posi Font", "Schriftart", "");
+        const int sz = ad.ReadInteger("Posi Font", "Grad", 0);
+        if (sz > 0) tab.pCBoxFontSize->setCurrentText(QString::number(sz));
+        if (!f.empty()) tab.pCBFont->setCurrentText(QString::fromStdString(f));
+    }
     e.PosiZeile = r;
     e.PosiSpalte = c;
     if (c == cMark) {
@@ -999,6 +1114,7 @@ void TpPosiGrid::clickCell(int c, int r) {
         if (g.row() != r || g.col() != cTotal) g.moveTo(cTotal, r);
         return;
     }
+    if (c == cKnopf) Posi_Artikelsuche_F4(r);
     if (c != cMark && PosiKopierModus == 11) {
         einfuegen_->popup(QCursor::pos());
         return;
@@ -1252,6 +1368,7 @@ void TpPosiGrid::keyDown(int& key, Qt::KeyboardModifiers mods) {
         case Qt::Key_F4:
             key = 0;
             if (c == cPosNr) pSBArtikelClick();
+            else if (c == cText) Artikelliste_einfuegen(false);
             return;
         case Qt::Key_F2:
             key = 0;
@@ -1262,11 +1379,10 @@ void TpPosiGrid::keyDown(int& key, Qt::KeyboardModifiers mods) {
             pBBZeileDelClick();
             return;
         case Qt::Key_F5:
-            // A new work report belongs to the reports, which this grid cannot reach yet.
             if (istRegie()) {
                 key = 0;
                 Suche_schliessen();
-                ShowNotAvailableYet(&tab);
+                pLMDSBNeuerRapportClick();
             }
             return;
         case Qt::Key_F8:
@@ -1295,6 +1411,7 @@ void TpPosiGrid::keyDown(int& key, Qt::KeyboardModifiers mods) {
                     e.Posi_Preise_laden(r);
                     preiseZeigen();
                     const std::string meh = e.grid.cell(cMeh, r);
+                    PosiArtikelZielSpalte = meh.empty() ? cMeh : cMenge;
                     if (JoxAppData().ReadBool("Regie", "aufSpNr", false)) {
                         e.PosiSpalte = cSpNr;
                     } else if (meh.find('*') == std::string::npos) {
@@ -1439,12 +1556,22 @@ void TpPosiGrid::textKeyDown(int& key, Qt::KeyboardModifiers mods) {
         e.PosiSpalte = col;
         Posi_Zeile_zeigen();
     };
-    const bool scroll = ed->verticalScrollBar() && ed->verticalScrollBar()->isVisible();
+    const bool scroll = ed->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
     QTextCursor probe = cur;
+    PosiEditorTaste = key;
     switch (key) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (JoxAppData().ReadFloat("Regie", "weiterEnter") != 0 && !(mods & Qt::ControlModifier)) weiter(r, c + 1);
+            if (JoxAppData().ReadFloat("Regie", "weiterEnter") != 0 && !(mods & Qt::ControlModifier)) {
+                // The row takes the height of the finished text before the cursor goes on.
+                const int h = widgets::RichEdit::heightForWidth(ed->rtf(), std::max(20, e.PosiTextBreite - 8), ed->font()) + 8;
+                JoxLogfile::WriteLog("PosiB_13", "RowHeight", std::to_string(h));
+                weiter(r, c + 1);
+                e.grid.row(r).hoehe = h;
+                Zeigen();
+            } else {
+                PosiHoeheAnpassen = true;
+            }
             break;
         case Qt::Key_Right:
             if (!cur.hasSelection() && cur.atEnd()) weiter(r, c + 1);
@@ -1457,6 +1584,7 @@ void TpPosiGrid::textKeyDown(int& key, Qt::KeyboardModifiers mods) {
             break;
         case Qt::Key_Down:
             if (!scroll && r < g.rowCount() - 1 && !probe.movePosition(QTextCursor::Down)) weiter(r + 1, cText);
+            else if (!scroll) PosiHoeheAnpassen = true;
             break;
         case Qt::Key_F2:
             key = 0;
@@ -1470,10 +1598,180 @@ void TpPosiGrid::textKeyDown(int& key, Qt::KeyboardModifiers mods) {
             break;
         case Qt::Key_F4:
             key = 0;
-            ShowNotAvailableYet(&tab);
+            Artikelliste_einfuegen(true);
             break;
-        default: break;
+        default: PosiHoeheAnpassen = true; break;
     }
+}
+
+// The header memo marks a document imported from a tender: its texts start in size 8.
+bool TpPosiGrid::ausAusschreibung() const {
+    DocumentWindow* w = CurrentDocumentWindow();
+    auto* m = w ? w->Control<QPlainTextEdit>("pMBasisdaten") : nullptr;
+    return m && m->toPlainText().contains(QStringLiteral("SIA451"));
+}
+
+// The editor asks for the height its text needs: the row grows with it, up to the visible grid;
+// beyond that the row stays as high as the grid allows and the editor scrolls.
+void TpPosiGrid::editorResize(int h) {
+    widgets::RichEdit* ed = g.richEditor();
+    if (!PosiHoeheAnpassen) return;
+    PosiHoeheAnpassen = false;
+    if (h == PosiLetzteGroesse) return;
+    PosiLetzteGroesse = h;
+    if (!g.isEditing() || g.editorWidget() != ed || h <= 0) return;
+    const int r = g.row();
+    if (!e.grid.valid(r) || r < 1) return;
+    const int sel = ed->selStart();
+    const int sicht = g.viewport()->height() + g.rowHeight(0);
+    auto zeilenHoehe = [&](int hoehe) {
+        e.grid.row(r).hoehe = hoehe;
+        g.setRowHeight(r, hoehe);
+        if (r < static_cast<int>(shown_.size())) shown_[static_cast<std::size_t>(r)].hoehe = hoehe;
+    };
+    // Closed and opened again so that the editor takes its new frame; the caret stays.
+    auto neuOeffnen = [&](bool balken) {
+        g.hideEditor(true);
+        e.PosiSpalte = cText;
+        ed->setVerticalScrollBarPolicy(balken ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        if (balken) zeilenHoehe(sicht - 48);
+        g.setFocus();
+        if (g.row() != r || g.col() != cText) g.moveTo(cText, r);
+        widgets::GridOptions o = g.options();
+        o.editing = o.advanceOnEnter = o.alwaysEdit = true;
+        g.setOptions(o);
+        g.showEditor();
+        ed->setSelection(std::min(sel, static_cast<int>(ed->toPlainText().size())), 0);
+    };
+    if (h > sicht - g.rowHeight(0) - 50) {
+        if (ed->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOn) {
+            neuOeffnen(true);
+            e.grid.setCell(18, r, std::to_string(sicht - 48));
+        }
+        return;
+    }
+    if (ed->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) neuOeffnen(false);
+    const QRect zelle = g.visualRect(g.model()->index(r - 1, cText));
+    // At the lower edge the rows move up, so the growing text stays in sight while typing.
+    if (zelle.top() + h + g.rowHeight(0) > sicht - 34 && r + 1 < g.rowCount())
+        g.scrollTo(g.model()->index(r, cText), QAbstractItemView::PositionAtCenter);
+    zeilenHoehe(h < 30 ? 30 : h + 11);
+}
+
+// The font boxes follow the caret; an empty text shows the fonts it will start with.
+void TpPosiGrid::editorSelChange() {
+    widgets::RichEdit* ed = g.richEditor();
+    if (!g.isEditing() || g.editorWidget() != ed || inSelChange_) return;
+    inSelChange_ = true;
+    const int r = g.row();
+    const bool leer = ed->toPlainText().isEmpty();
+    QComboBox* font = tab.pCBFont;
+    QComboBox* grad = tab.pCBoxFontSize;
+    auto zeige = [&](const QString& f, double sz) {
+        if (!f.isEmpty()) font->setCurrentText(f);
+        if (sz > 0) grad->setCurrentText(QString::number(static_cast<int>(sz + 0.5)));
+    };
+    // The style buttons stand down while the caret's text has that style.
+    auto stil = [&](const char* name, bool an) {
+        if (auto* b = tab.findChild<QToolButton*>(name)) b->setChecked(an);
+    };
+    stil("pTBfett", ed->selBold());
+    stil("pTBkursiv", ed->selItalic());
+    stil("pTBunterstrich", ed->selUnderline());
+    if (!leer || g.col() != cText) {
+        zeige(ed->selFontName(), ed->selFontSize());
+    } else {
+        const JoxAppData ad;
+        const QString pf = QString::fromStdString(ad.ReadString("Posi Font", "Schriftart", ""));
+        const int pg = ad.ReadInteger("Posi Font", "Grad", 0);
+        if (!pf.isEmpty() || pg > 0) ed->setDefaultFont(pf.isEmpty() ? ed->font().family() : pf, pg > 0 ? pg : 10);
+        zeige(pf, pg);
+        if (istTitelZeile(r)) {
+            zeige(QString::fromStdString(ad.ReadString("PosTitel Font", "Schriftart", "")),
+                  ad.ReadInteger("PosTitel Font", "Grad", 0));
+        } else if (ausAusschreibung()) {
+            grad->setCurrentText("8");
+        }
+    }
+    inSelChange_ = false;
+}
+
+// Entering a text: the live spelling works on it, an empty text takes the fonts it starts with,
+// and the tab stops of the settings apply.
+void TpPosiGrid::editorEnter(int r) {
+    widgets::RichEdit* ed = g.richEditor();
+    const JoxAppData ad;
+    // A new text starts its own height requests; only a row at the grid's limit keeps the scroll bar.
+    PosiLetzteGroesse = -1;
+    if (g.rowHeight(r) < g.viewport()->height() + g.rowHeight(0) - 48)
+        ed->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mainspell::SetLiveEditor(ed);
+    if (DocumentWindow* w = CurrentDocumentWindow()) w->SetLiveSpelling(ad.ReadBool("Voreinst", "LiveSpellTabelle", false));
+    QPalette pal = ed->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    ed->setPalette(pal);
+    ed->moveCursor(QTextCursor::End);
+    QComboBox* font = tab.pCBFont;
+    QComboBox* grad = tab.pCBoxFontSize;
+    const bool leer = ed->toPlainText().isEmpty();
+    const QSignalBlocker block(ed);  // fonts of an empty text and tab stops change no row
+    auto boxen = [&] {
+        const double sz = grad->currentText().toDouble();
+        ed->setDefaultFont(font->currentText(), sz > 0 ? sz : 10);
+        ed->setSelFontName(font->currentText());
+        if (sz > 0) ed->setSelFontSize(sz);
+    };
+    if (leer && istTitelZeile(r)) {
+        const std::string f = ad.ReadString("PosTitel Font", "Schriftart", "");
+        const int sz = ad.ReadInteger("PosTitel Font", "Grad", 0);
+        if (!f.empty()) font->setCurrentText(QString::fromStdString(f));
+        if (sz > 0) grad->setCurrentText(QString::number(sz));
+        boxen();
+    } else if (leer) {
+        if (ausAusschreibung()) grad->setCurrentText("8");
+        boxen();
+    }
+    if (PosiFormatGewaehlt) {
+        boxen();
+        PosiFormatGewaehlt = false;
+    } else if (!leer) {
+        font->setCurrentText(ed->selFontName());
+        grad->setCurrentText(QString::number(static_cast<int>(ed->selFontSize() + 0.5)));
+    } else if (!istTitelZeile(r)) {
+        // An empty position starts in the position font (a tender's texts in their size 8).
+        const QString f = QString::fromStdString(ad.ReadString("Posi Font", "Schriftart", ""));
+        const int sz = ausAusschreibung() ? 8 : ad.ReadInteger("Posi Font", "Grad", 0);
+        if (!f.isEmpty()) {
+            font->setCurrentText(f);
+            ed->setSelFontName(f);
+        }
+        if (sz > 0) {
+            grad->setCurrentText(QString::number(sz));
+            ed->setSelFontSize(sz);
+        }
+        ed->setDefaultFont(f.isEmpty() ? font->currentText() : f, sz > 0 ? sz : grad->currentText().toDouble());
+        ed->setSelBold(false);
+        ed->setSelUnderline(false);
+    }
+    if (ad.ValueExists("Positionen", "TabAktiv") && ad.ReadBool("Positionen", "TabAktiv", false)) {
+        const std::vector<int> stops = Tabstopps();
+        std::vector<int> twips;
+        for (int t : stops) twips.push_back(t * 20);
+        QTextCursor alle = ed->textCursor();
+        const int pos = alle.position();
+        ed->selectAllText();
+        ed->setParaTabs(twips);
+        alle.setPosition(pos);
+        ed->setTextCursor(alle);
+    }
+}
+
+std::vector<int> TpPosiGrid::Tabstopps() {
+    const JoxAppData ad;
+    const int t3 = ad.ReadInteger("Positionen", "Tab3", 180);
+    return {ad.ReadInteger("Positionen", "Tab1", 6), ad.ReadInteger("Positionen", "Tab2", 144), t3,
+            ad.ReadInteger("Positionen", "Tab4", t3), ad.ReadInteger("Positionen", "Tab5", t3),
+            ad.ReadInteger("Positionen", "Tab6", t3)};
 }
 
 // The positions as a workbook in the archive folder of the project, one sheet "RUDUD".
@@ -1503,6 +1801,91 @@ void TpPosiGrid::pLMDExcelExportClick() {
         e.meldungen.push_back(fehler);
         meldungenZeigen();
     }
+}
+
+// F4 in the text: the articles handed over by the article windows ([Artikel] "ArtNr") fill the
+// row; a row with an article number shows its prices, one without goes back to the number.
+void TpPosiGrid::Artikelliste_einfuegen(bool ausEditor) {
+    const int r = std::clamp(g.row(), 1, std::max(1, g.rowCount() - 1));
+    e.PosiZeile = r;
+    if (g.isEditing()) g.hideEditor(true);
+    e.Posi_Artikelliste_einfuegen();
+    meldungenZeigen();
+    Zeigen();
+    if (!JoxStrings::Trim(e.grid.cell(cPosNr, r)).empty()) {
+        e.Posi_Preise_laden(r);
+        preiseZeigen();
+        meldungenZeigen();
+        // From the text of the last row a new row follows, so typing can go on.
+        if (ausEditor && r >= g.rowCount() - 1) pLdmSBZeileEinClick();
+    } else {
+        e.PosiSpalte = 1;
+    }
+    g.setFocus();
+    Posi_Zeile_zeigen();
+}
+
+// The button of a row: the article search for that row, opened or brought back with its number.
+void TpPosiGrid::Posi_Artikelsuche_F4(int r) {
+    if (!e.grid.valid(r) || r < 1) return;
+    if (g.isEditing()) g.hideEditor(true);
+    e.PosiZeile = r;
+    e.PosiSpalte = 1;
+    Posi_Zeile_zeigen();
+    if (!suche_) {
+        pSBArtikelClick();
+        return;
+    }
+    const posi::Suchfenster& s = posi::ArtikelSuchfenster();
+    if (suche_->isHidden()) suche_->show();
+    tab.pSBArtikel->setProperty("Tag", 1);
+    if (s.suchtext) s.suchtext(suche_, e.grid.cell(cPosNr, r));
+    g.setFocus();
+}
+
+// F5 in a time-and-material document: the open row is stored, then the work reports make the new
+// report; a new one starts on its first row.
+void TpPosiGrid::pLMDSBNeuerRapportClick() {
+    if (!services::NeuerRapport) {
+        ShowNotAvailableYet(&tab);
+        return;
+    }
+    if (g.isEditing()) g.hideEditor(true);
+    Speichern_beim_Verlassen();
+    const std::int64_t vorher = services::CurrentReportNumber ? services::CurrentReportNumber() : 0;
+    services::NeuerRapport();
+    const std::int64_t jetzt = services::CurrentReportNumber ? services::CurrentReportNumber() : 0;
+    if (jetzt != vorher && jetzt != 0) {
+        e.PosiZeile = 1;
+        e.PosiSpalte = 1;
+    }
+}
+
+// The spell check runs over the whole text of the current row in its editor.
+void TpPosiGrid::pTBSpellClick() {
+    const int r = std::clamp(g.row(), 1, std::max(1, g.rowCount() - 1));
+    if (!g.isEditing() || g.editorWidget() != g.richEditor()) {
+        if (g.isEditing()) g.hideEditor(true);
+        g.clearRowSelection();
+        if (g.row() != r || g.col() != cText) g.moveTo(cText, r);
+        widgets::GridOptions o = g.options();
+        o.editing = true;
+        g.setOptions(o);
+        if (!g.showEditor() || g.editorWidget() != g.richEditor()) return;
+    }
+    mainspell::CheckWholeText(g.richEditor(), DocumentWindowWidget());
+    uebernehmen(cText, r, g.richEditor()->rtf());
+    g.setFocus();
+}
+
+// "PrMeWeg": prices and, when confirmed, quantities off every row.
+void TpPosiGrid::pLMDBPrMeWegClick() {
+    JoxLogfile::ShowVideoTopic("POSI38");
+    if (g.isEditing()) g.hideEditor(true);
+    e.Posi_Preise_Mengen_entfernen();
+    meldungenZeigen();
+    Zeigen();
+    Posi_Zeile_zeigen();
 }
 
 // --- row commands -------------------------------------------------------------------------------------------

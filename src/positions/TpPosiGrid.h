@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QColor>
 
 #include <array>
 #include <filesystem>
@@ -43,6 +44,11 @@ public:
     int PosiKopierModus = 0;
     int PosiMarkAnker = 0;
     int BildBreiteMm = 1;
+    // The in-place text editor: the next height request adjusts the row; the last one seen.
+    bool PosiHoeheAnpassen = false;
+    int PosiLetzteGroesse = -1;
+    bool PosiFormatGewaehlt = false;
+    int PosiEditorTaste = 0;
 
     // --- engine services as the window calls them -------------------------------------------------
     void Posi_Grid_einrichten();
@@ -92,6 +98,15 @@ public:
     void Rechner_starten(const char* programm);
     void pCBoxSoproChange(int index);
     void pLMDSBZuschlagClick();       // F8 in a time-and-material document
+    void pLMDSBNeuerRapportClick();   // F5 in a time-and-material document
+    void Posi_Artikelsuche_F4(int row);
+    void Artikelliste_einfuegen(bool ausEditor);
+    void pTBSpellClick();
+    void pLMDBPrMeWegClick();
+    int PosiEditorGrad = 10;  // the size new position texts start in
+    std::string ScrollHinweis;  // the hint shown while the scroll bar is dragged
+    // The tab stops of the position texts in points ([Positionen] "Tab1" to "Tab6").
+    static std::vector<int> Tabstopps();
     void Katalog_anzeigen();
 
     // --- snapshots of the working database ------------------------------------------------------
@@ -136,6 +151,10 @@ private:
     void keyDown(int& key, Qt::KeyboardModifiers mods);
     void keyUp(int key, Qt::KeyboardModifiers mods);
     void textKeyDown(int& key, Qt::KeyboardModifiers mods);
+    void editorResize(int h);
+    void editorSelChange();
+    void editorEnter(int r);
+    bool ausAusschreibung() const;
     void canEdit(int col, int row, bool& ok);
     void editorType(int col, int row, widgets::CellEditor& ed);
     void setEditText(int col, int row, const std::string& value);
@@ -167,6 +186,8 @@ private:
     QMenu* einfuegen_ = nullptr;
     std::map<int, std::string> bildGezeigt_;  // the picture file each picture row shows
     bool inZeigen_ = false;
+    bool inSelChange_ = false;
+    QColor letzteFarbe_ = Qt::black;
     bool colAbgelehnt_ = false;
 };
 

@@ -1,4 +1,5 @@
 #include "positions/TpPosiPicker.h"
+#include "positions/TpPosiDialog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -45,6 +46,7 @@ TpFrmZwischentotal::TpFrmZwischentotal(const std::array<int, 6>& counts, QWidget
     pBzurueck = new QPushButton(T("T_7"), this);
     pBzurueck->setObjectName("pBzurueck");
     pBzurueck->setGeometry(220, 260, 100, 28);
+    Dialog_Hilfe(*this, QRect(296, 4, 28, 24), "Zwischentotal", 11);
     connect(pBzurueck, &QPushButton::clicked, this, [this] {
         Ergebnis = 99;
         reject();
@@ -99,6 +101,7 @@ TpFrmUntertitel::TpFrmUntertitel(QWidget* parent) : QDialog(parent) {
     pBzurueck->setObjectName("pBzurueck");
     pBzurueck->setGeometry(250, 260, 100, 28);
     knopf(pBzurueck, 99);
+    Dialog_Hilfe(*this, QRect(width() - 32, 4, 28, 24), "Untertitel", 244);
 }
 
 int TpFrmUntertitel::Waehlen(QWidget* owner) {

@@ -36,5 +36,11 @@ void RegisterPositionenForms() {
             }
         });
     };
+    services::Posi_Mwst_normalisieren = [] {
+        aufGrid([](TpPosiGrid& g) {
+            g.e.Posi_Mwst_normalisieren();
+            g.Zeigen();
+        });
+    };
     services::Posi_Totale_DB_rechnen = [] { aufGrid([](TpPosiGrid& g) { g.Posi_Totale_DB_rechnen(); }); };
 }

@@ -3,6 +3,7 @@
 #include "documents/DocumentState.h"
 #include "documents/DocumentWindow.h"
 #include "documents/Services.h"
+#include "foundation/JoxLogfile.h"
 #include "foundationui/DialogPlacement.h"
 #include "reports/RapportDaten.h"
 #include "reports/RapportDialoge.h"
@@ -34,6 +35,14 @@ void RegisterReports() {
     services::SaveReportText = [](int row) { if (auto* t = tab()) t->SaveReportText(row); };
     services::BuildReportNumberList = [] { if (auto* t = tab()) t->BuildReportNumberList(); };
     services::ShowRapNrDurchnummerieren = [] { if (auto* t = tab()) t->ShowRapNrDurchnummerieren(); };
+    services::NeuerRapport = [] {
+        DocumentWindow* w = CurrentDocumentWindow();
+        TpTSRapport* t = tab();
+        if (!t) return;
+        JoxLogfile::ShowVideoTopic("REG03");
+        if (QTabWidget* pages = w->DocumentPages()) pages->setCurrentWidget(t);
+        t->NewReport(0);
+    };
     services::AusmassPercentCaption = [](int p) {
         DocumentWindow* w = CurrentDocumentWindow();
         if (auto* t = w ? w->Tab<TpTSAusmass>() : nullptr) t->AusmassPercentCaption(p);

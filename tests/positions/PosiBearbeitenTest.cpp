@@ -129,3 +129,25 @@ TEST_F(PosiHoehen, RowsSizedFromTheirTextWithinTheVisibleArea) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(PosiBearbeiten, VatClassesOutsideABCBecomeAExceptInTitlesAndSubtotals) {
+    struct Fall {
+        const char* meh;
+        const char* klasse;
+        const char* danach;
+    };
+    const Fall faelle[] = {{"m", "", "A"},    {"m", "x", "A"},    {"m", "b", "b"}, {"m", "B", "B"},
+                           {"m", "C", "C"},   {"T*", "", ""},     {"Z**", "q", "q"}, {"", "", "A"}};
+    int r = 1;
+    for (const Fall& f : faelle) {
+        if (r >= e.grid.rowCount()) e.Posi_Zeilen_anfuegen(1);
+        e.grid.setCell(cMeh, r, f.meh);
+        e.grid.setCell(cMwst, r, f.klasse);
+        ++r;
+    }
+    e.Posi_Mwst_normalisieren();
+    r = 1;
+    for (const Fall& f : faelle) EXPECT_EQ(e.grid.cell(cMwst, r++), f.danach) << f.meh << " " << f.klasse;
+}
+}  // namespace

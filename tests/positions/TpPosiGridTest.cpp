@@ -43,6 +43,19 @@
 #include "platform/widgets/RtfQt.h"
 #include "positions/TpPosiGrid.h"
 #include "positions/TpRegisterPositionen.h"
+#include "positions/TpPosiPicker.h"
+#include "foundation/MainGlobals.h"
+#include "foundationui/MainSpelling.h"
+#include "foundationui/WebAddresses.h"
+#include "platform/widgets/SpellDialog.h"
+#include "reports/RapportDialoge.h"
+#include "reports/RegisterReports.h"
+#include "reports/TpTSRapport.h"
+#include <QColorDialog>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTimer>
 
 namespace {
 using namespace posi;
@@ -110,6 +123,7 @@ protected:
         w->document.aAliasDoku = "Doc1";
         w->document.RegieModus = regie_;
         w->resize(1300, 700);
+        if (weitereTabs_) weitereTabs_(*w);
         w->pages->setCurrentWidget(w->positions);
         w->show();
         Posi_Dokument_laden();
@@ -134,6 +148,7 @@ protected:
     }
 
     std::string extra_, preise_ = "10";
+    std::function<void(HostWindow&)> weitereTabs_;  // tabs of other subsystems the window shows
     bool regie_ = false;  // the document opened is a time-and-material document
     std::unique_ptr<HostWindow> w;
     TpPosiGrid* pg = nullptr;
@@ -394,6 +409,24 @@ TEST_F(PosiGrid, ATabWithTitlesSubtotalsAndPricesDrawsItsRows) {
     const QImage shot = w->grab().toImage();
     ASSERT_FALSE(shot.isNull());
     if (const char* dir = std::getenv("TESSARO_SHOTS")) shot.save(QString(dir) + "/positions.png");
+    // The text of a position open in its editor: the row grows with the lines typed.
+    g->moveTo(cText, 4);
+    const int vorher = g->rowHeight(4);
+    type(",");
+    widgets::RichEdit* ed = g->richEditor();
+    ASSERT_EQ(g->editorWidget(), static_cast<QWidget*>(ed));
+    QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
+    for (const char* zeile : {"Grundierung auf Holz", "Deckanstrich seidenmatt, RAL 9010"}) {
+        QTest::keyClick(ed, Qt::Key_Return);
+        QTest::keyClicks(ed, zeile);
+    }
+    EXPECT_GT(g->rowHeight(4), vorher);
+    EXPECT_EQ(g->rowHeight(4), ed->contentHeight() + 11);
+    QTest::qWait(50);
+    const QImage offen = w->grab().toImage();
+    ASSERT_FALSE(offen.isNull());
+    if (const char* dir = std::getenv("TESSARO_SHOTS")) offen.save(QString(dir) + "/positions_editor.png");
+    key(Qt::Key_Escape);
 }
 
 TEST_F(PosiGrid, TheTextEditorLeavesTheTextAtItsEdgesAndStoresIt) {
@@ -530,6 +563,14 @@ TEST_F(PosiGrid, TheFormatBarWorksOnTheOpenText) {
     g->richEditor()->selectAll();
     fett->click();
     EXPECT_TRUE(g->isEditing());
+    // The button stands down over bold text and comes up over plain text.
+    QTest::keyClick(g->richEditor(), Qt::Key_End);
+    EXPECT_TRUE(fett->isChecked());
+    fett->click();
+    QTest::keyClicks(g->richEditor(), "x");
+    QTest::keyClick(g->richEditor(), Qt::Key_Left);
+    QTest::keyClick(g->richEditor(), Qt::Key_Right);
+    EXPECT_FALSE(fett->isChecked());
     key(Qt::Key_Down);
     g->moveTo(1, 3);
     EXPECT_NE(g->cell(cText, 2).find("\\b"), std::string::npos) << g->cell(cText, 2);
@@ -1075,4 +1116,393 @@ TEST_F(PosiGrid, F8InATimeAndMaterialDocumentPutsTheSurchargeRowBelowTheArticle)
     EXPECT_EQ(g->cell(cPosNr, 3), "100");
     EXPECT_EQ(g->cell(cSpTxt, 3), "% Zuschlag Material");
     EXPECT_EQ(at(), std::make_pair(int(cRabatt), 3));
+}
+
+namespace {
+// Runs f on the next modal dialog of type T once it is shown (the dialogs that run their own loop).
+template <class T, class F>
+void BeiDialog(F f) {
+    QTimer::singleShot(0, [f] {
+        for (int i = 0; i < 100; ++i) {
+            if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                f(*d);
+                return;
+            }
+            QTest::qWait(10);
+        }
+        ADD_FAILURE() << "no dialog";
+    });
+}
+}  // namespace
+
+TEST_F(PosiGrid, F5InATimeAndMaterialDocumentStoresTheRowAndMakesANewWorkReport) {
+    extra_ = "[Regie]\r\naktiv=1\r\n";
+    testenv::writeFile(t.appdata / "RududAppData_Firma.jox", settings());
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "Proj", "Doc1"));
+    TpSQLitefrm::CreateTable(34);
+    ASSERT_TRUE(TpSQLitefrm::connection().exec(
+        "INSERT INTO JoxRapKopf (PKEY, IFOLGE, PERIODE, HINWEIS, BESCHRIEB) VALUES (5, 1, '1.3.2024', 'fünf', 'fünf')"));
+    TpSQLitefrm::CloseDataBase();
+    TpTSRapport* rapport = nullptr;
+    weitereTabs_ = [&](HostWindow& h) {
+        rapport = new TpTSRapport(h.document);
+        h.pages->addTab(rapport, "Rapport");
+    };
+    RegisterReports();
+    // Outside time-and-material documents F5 does nothing.
+    open();
+    key(Qt::Key_F5);
+    EXPECT_EQ(w->pages->currentWidget(), w->positions);
+    EXPECT_TRUE(messages.empty());
+
+    regie_ = true;
+    open();
+    // What the project window runs when it opens a time-and-material document.
+    RapportNrListe = {"000000"};
+    SetRegieMode(1);
+    LoadReportHeaders();
+    SelectReportInList(5);
+    w->pages->setCurrentWidget(w->positions);
+    Posi_Dokument_laden();
+    g->setFocus();
+    type("999");
+    ASSERT_TRUE(g->isEditing());
+    BeiDialog<TpFrmRapNr>([](TpFrmRapNr& d) {
+        QTest::keyClick(d.pNumericEdit1, Qt::Key_Return);  // the next free number
+        d.pERapDat->setFocus();
+        QTest::keyClicks(d.pERapDat, "5.3.2024");
+        QTest::keyClick(d.pERapDat, Qt::Key_Return);
+    });
+    key(Qt::Key_F5);
+    EXPECT_EQ(w->pages->currentWidget(), rapport);
+    EXPECT_EQ(rapport->pPRapNr->text(), "6");
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "Proj", "Doc1"));
+    db::DataSet k = TpSQLitefrm::connection().select("SELECT PKEY FROM JoxRapKopf ORDER BY IFOLGE");
+    db::DataSet p = TpSQLitefrm::connection().select("SELECT RAPNR FROM JoxPosi WHERE POSNR = '999'");
+    TpSQLitefrm::CloseDataBase();
+    ASSERT_EQ(k.rows().size(), 2u);
+    EXPECT_EQ(k.rows()[1][0].toString(), "6");
+    // The number typed before F5 was stored under the report it was typed in.
+    ASSERT_EQ(p.rows().size(), 1u);
+    EXPECT_EQ(p.rows()[0][0].toString(), "5");
+}
+
+TEST_F(PosiGrid, F4InTheTextTakesTheArticleHandedOverAndShowsItsPrices) {
+    open();
+    g->moveTo(cText, 2);
+    type("Vor");
+    ASSERT_EQ(g->editorWidget(), static_cast<QWidget*>(g->richEditor()));
+    JoxAppData().WriteString("Artikel", "ArtNr", true, "200");  // as the article windows hand it over
+    QTest::keyClick(g->richEditor(), Qt::Key_F4);
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(g->cell(cPosNr, 2), "200");
+    EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "Sockel");
+    EXPECT_EQ(pg->Preis(2)->text().toStdString(), "4.20");
+    EXPECT_EQ(storedOf("POSNR", 2), "200");
+    // Nothing handed over: the cursor goes to the number.
+    g->moveTo(cText, 3);
+    type("frei");
+    QTest::keyClick(g->richEditor(), Qt::Key_F4);
+    EXPECT_EQ(at(), std::make_pair(1, 3));
+    EXPECT_EQ(g->cell(cPosNr, 3), "");
+    EXPECT_EQ(RtfNachText(g->cell(cText, 3)), "frei");
+    // F4 on the text cell without its editor open does the same.
+    JoxAppData().WriteString("Artikel", "ArtNr", true, "200");
+    g->moveTo(cText, 3);
+    ASSERT_FALSE(g->isEditing());
+    key(Qt::Key_F4);
+    EXPECT_EQ(g->cell(cPosNr, 3), "200");
+    EXPECT_EQ(storedOf("POSNR", 3), "200");
+    // From the text of the last row a new row follows the article.
+    const int last = g->rowCount() - 1;
+    g->moveTo(cText, last);
+    type("y");
+    JoxAppData().WriteString("Artikel", "ArtNr", true, "100");
+    QTest::keyClick(g->richEditor(), Qt::Key_F4);
+    EXPECT_EQ(g->cell(cPosNr, last), "100");
+    EXPECT_EQ(g->rowCount() - 1, last + 1);
+    EXPECT_EQ(at(), std::make_pair(1, last + 1));
+}
+
+TEST_F(PosiGrid, TheRowsSearchButtonOpensTheArticleSearchWithItsNumber) {
+    insert({.pkey = 2, .posnr = "100", .ketyp = "S", .text = "Wand streichen", .meh = "m2", .menge = 2, .preis = 12.5,
+            .total = 25});
+    RegisterArticleForms();
+    open();
+    ASSERT_TRUE(g->hasButton(cKnopf, 2));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(cKnopf, 2));
+    QDialog* s = pg->Suchfenster();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(pg->SuchTag(), 1);
+    auto* f = qobject_cast<TpFrmArtSuchenCloud*>(s);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->pESuchen->text().toStdString(), "100");
+    EXPECT_EQ(at(), std::make_pair(1, 2));
+    // A second click on another row keeps the window and takes that row's number.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(cKnopf, 1));
+    EXPECT_EQ(pg->Suchfenster(), s);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(f->pESuchen->text().toStdString(), "");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(PosiGrid, TheTextRowGrowsWithItsTextUpToTheVisibleGridAndThenScrolls) {
+    open();
+    g->moveTo(cText, 2);
+    type("a");
+    widgets::RichEdit* ed = g->richEditor();
+    ASSERT_EQ(g->editorWidget(), static_cast<QWidget*>(ed));
+    EXPECT_EQ(g->rowHeight(2), 30);  // one line needs less than 30 pixels
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(ed, Qt::Key_Return);
+        QTest::keyClicks(ed, "b");
+    }
+    EXPECT_GT(ed->contentHeight(), 30);
+    EXPECT_EQ(g->rowHeight(2), ed->contentHeight() + 11);
+    // Far beyond the visible grid: the row stops there and the editor scrolls.
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(ed, Qt::Key_Return);
+        QTest::keyClicks(ed, "c");
+    }
+    const int cap = g->viewport()->height() + g->rowHeight(0) - 48;
+    EXPECT_EQ(g->rowHeight(2), cap);
+    EXPECT_TRUE(g->isEditing());
+    EXPECT_EQ(ed->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(ed->textCursor().position(), ed->toPlainText().size());  // the caret stays where it was typed
+    QTest::keyClicks(ed, "d");
+    EXPECT_TRUE(ed->toPlainText().endsWith("cd"));
+    // Shrunk again: the scroll bar goes, the row follows the text.
+    ed->selectAll();
+    QTest::keyClicks(ed, "e");
+    EXPECT_EQ(ed->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_TRUE(g->isEditing());
+    EXPECT_EQ(g->rowHeight(2), 30);
+    key(Qt::Key_Escape);
+}
+
+TEST_F(PosiGrid, TheFontBoxesFollowTheTextAndTheTabStopsComeFromTheSettings) {
+    extra_ = "[Posi Font]\r\nGrad=9\r\n[PosTitel Font]\r\nGrad=14\r\n[Positionen]\r\nTabAktiv=1\r\nTab3=200\r\n";
+    testenv::writeFile(t.appdata / "RududAppData_Firma.jox", settings());
+    insert({.pkey = 2, .ketyp = "S", .text = "", .meh = "T*"});
+    open();
+    QComboBox* grad = pg->tab.pCBoxFontSize;
+    // An empty text starts in the position font, an empty title in the title font.
+    g->moveTo(cText, 3);
+    type("x");
+    EXPECT_EQ(grad->currentText().toStdString(), "9");
+    QTest::keyClick(g->richEditor(), Qt::Key_Backspace);
+    EXPECT_EQ(grad->currentText().toStdString(), "9");
+    key(Qt::Key_Escape);
+    g->moveTo(cText, 2);
+    g->showEditor();
+    EXPECT_EQ(grad->currentText().toStdString(), "14");
+    EXPECT_EQ(g->richEditor()->paraTabs(), (std::vector<int>{120, 2880, 4000, 4000, 4000, 4000}));
+    key(Qt::Key_Escape);
+    // A tender document's texts start in size 8.
+    w->basis->pMBasisdaten->setPlainText("Import SIA451");
+    g->moveTo(cText, 4);
+    g->showEditor();
+    EXPECT_EQ(grad->currentText().toStdString(), "8");
+    key(Qt::Key_Escape);
+    // The caret in a written text shows its size; 14 chosen grows the row and leaves the caret behind the selection.
+    g->moveTo(cText, 1);
+    g->showEditor();
+    widgets::RichEdit* ed = g->richEditor();
+    EXPECT_EQ(pg->tab.pCBFont->currentText(), ed->selFontName());
+    const int vorher = g->rowHeight(1);
+    ed->setSelection(0, 3);
+    grad->setCurrentText("36");
+    emit grad->activated(grad->currentIndex());
+    EXPECT_TRUE(g->isEditing());
+    EXPECT_EQ(ed->textCursor().position(), 3);
+    EXPECT_GT(g->rowHeight(1), vorher);
+    ed->setSelection(0, 1);
+    EXPECT_EQ(ed->selFontSize(), 36);
+}
+
+TEST_F(PosiGrid, TheColourButtonColoursTheSelectionAndCancelKeepsTheLastColour) {
+    open();
+    auto* farbe = w->positions->findChild<QToolButton*>("pTBColor");
+    ASSERT_NE(farbe, nullptr);
+    farbe->click();  // no text open: no dialog
+    EXPECT_TRUE(dialogs.empty());
+    g->moveTo(cText, 2);
+    type("rot");
+    g->richEditor()->selectAll();
+    onDialog = [this](QDialog* d) {
+        auto* c = qobject_cast<QColorDialog*>(d);
+        ASSERT_NE(c, nullptr);
+        c->setCurrentColor(QColor(200, 0, 0));
+        dialogResult = QDialog::Accepted;
+    };
+    farbe->click();
+    ASSERT_EQ(dialogs, (std::vector<std::string>{"pColorDialog1"}));
+    g->richEditor()->setSelection(0, 1);
+    EXPECT_EQ(g->richEditor()->selColor(), QColor(200, 0, 0));
+    // Cancel: the dialog opened with the last colour, and that colour is applied.
+    QTest::keyClicks(g->richEditor(), "blau");
+    g->richEditor()->setSelection(3, 4);
+    onDialog = nullptr;
+    farbe->click();
+    g->richEditor()->setSelection(4, 1);
+    EXPECT_EQ(g->richEditor()->selColor(), QColor(200, 0, 0));
+    key(Qt::Key_Escape);
+}
+
+TEST_F(PosiGrid, TheSpellCheckRunsOverTheWholeTextOfTheRow) {
+    open();
+    g->moveTo(cText, 1);
+    std::string gesehen;
+    mainspell::SetDialogRun([&](widgets::SpellDialog&) { gesehen = g->richEditor()->toPlainText().toStdString(); });
+    auto* spell = w->positions->findChild<QToolButton*>("pTBSpell");
+    ASSERT_NE(spell, nullptr);
+    spell->click();
+    mainspell::SetDialogRun(nullptr);
+    EXPECT_EQ(gesehen, "Vorarbeiten");
+    EXPECT_TRUE(g->isEditing());
+}
+
+TEST_F(PosiGrid, PrMeWegTakesThePricesAndOnRequestTheQuantitiesOff) {
+    insert({.pkey = 2, .posnr = "100", .ketyp = "S", .text = "Wand streichen", .meh = "m2", .menge = 2, .preis = 12.5,
+            .total = 25});
+    open();
+    auto* weg = w->positions->findChild<QToolButton*>("pLMDBPrMeWeg");
+    ASSERT_NE(weg, nullptr);
+    answers = {JoxMessage::kNo};
+    weg->click();
+    EXPECT_EQ(g->cell(cPreis, 2), "12.50");  // No to the first question changes nothing
+    answers = {JoxMessage::kYes, JoxMessage::kNo};
+    weg->click();
+    EXPECT_EQ(g->cell(cPreis, 2), "");
+    EXPECT_EQ(g->cell(cMenge, 2), "2.00");
+    EXPECT_EQ(storedOf("PREIS", 2), "0");
+    answers = {JoxMessage::kYes, JoxMessage::kYes};
+    weg->click();
+    EXPECT_EQ(g->cell(cMenge, 1), "");
+    EXPECT_EQ(storedOf("MENGE", 2), "0");
+}
+
+TEST_F(PosiGrid, DraggingTheScrollBarNamesTheRowItReachesAndClosesTheEditor) {
+    open();
+    pg->Posi_Zeile_anhaengen(60, 0);
+    g->moveTo(cText, 1);
+    type("z");
+    ASSERT_TRUE(g->isEditing());
+    QScrollBar* sb = g->verticalScrollBar();
+    sb->setSliderDown(true);
+    sb->setSliderPosition(sb->maximum() / 2);
+    sb->setSliderDown(false);
+    EXPECT_FALSE(g->isEditing());
+    const int row = g->rowAt(0) + 1;
+    EXPECT_GT(row, 1);
+    EXPECT_EQ(pg->ScrollHinweis, IniTexte::Text("T_777") + ": " + std::to_string(row) + "     ");
+    EXPECT_EQ(IniTexte::Text("T_777"), "Zeile");
+}
+
+TEST_F(PosiGrid, RepricingATimeAndMaterialDocumentWorksOnEveryReportAndListsTheMissingArticles) {
+    article("100", {{1, {"m2", 15}}}, "Wand streichen", "8");
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(15, "", ""));
+    TpSQLitefrm::CreateTable(15);
+    for (auto [nr, name] : {std::pair{"7", "Hausliste"}, {"8", "Neue Preise"}})
+        ASSERT_TRUE(TpSQLitefrm::connection().exec("INSERT INTO JoxTable (KT_KATNR, KT_KATNAME, KT_KATTYP) VALUES (?1, ?2, 0)",
+                                                   {{1, nr}, {2, name}}));
+    TpSQLitefrm::CloseDataBase();
+    insert({.pkey = 2, .rap = 3, .spnr = 1, .posnr = "100", .ketyp = "S", .text = "Wand", .meh = "m2", .katalog = "7",
+            .menge = 2, .preis = 12.5, .total = 25});
+    insert({.pkey = 3, .rap = 4, .spnr = 1, .posnr = "555", .ketyp = "S", .text = "Fehlt", .meh = "St", .katalog = "7",
+            .menge = 1, .preis = 5, .total = 5});
+    insert({.pkey = 4, .rap = 4, .posnr = "100", .text = "Titel", .meh = "T*"});
+    insert({.pkey = 5, .rap = 4, .spnr = 0, .posnr = "100", .ketyp = "S", .text = "Ohne Spalte", .meh = "m2",
+            .menge = 1, .preis = 9, .total = 9});
+    RegisterCatalogueForms();
+    RegisterArticleForms();
+    regie_ = true;
+    open();
+    onDialog = [&](QDialog* d) {
+        if (qobject_cast<TpFrmKatSuchen*>(d)) {
+            artikel::aAktKatInt = "8";
+            dialogResult = QDialog::Accepted;
+            return;
+        }
+        auto* p = qobject_cast<TpFrmPosiKatPreiseAnpassen*>(d);
+        ASSERT_NE(p, nullptr);
+        QTest::mouseClick(p->pSBSoll, Qt::LeftButton);
+        answers.push_back(JoxMessage::kYes);
+        QTest::mouseClick(p->pBBok, Qt::LeftButton);
+        EXPECT_EQ(p->result(), QDialog::Accepted);
+    };
+    QTest::mouseClick(pg->tab.pLMDPreiseAnpassen, Qt::LeftButton);
+    // Every report's rows, in the database; titles and rows without a price column stay.
+    EXPECT_EQ(stored("PREIS", 3)[2], "15");
+    EXPECT_EQ(stored("TOTAL", 3)[2], "30");
+    EXPECT_EQ(stored("TOTAL2", 3)[2], "30");
+    EXPECT_EQ(stored("KATALOG", 3)[2], "8");
+    EXPECT_EQ(stored("PREIS", 4)[5], "9");
+    EXPECT_EQ(stored("PREIS", 4)[3], "5");
+    // The missing article is listed once, with its report, in the notice window.
+    const auto& fehlt = TpFrmPosiKatPreiseAnpassen::NichtGefundenListe();
+    ASSERT_EQ(fehlt.size(), 1u);
+    EXPECT_NE(fehlt[0].find("555"), std::string::npos) << fehlt[0];
+    EXPECT_NE(fehlt[0].find("\t4"), std::string::npos) << fehlt[0];
+    TpFrmNoFound* n = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TpFrmNoFound*>(top); f && f->isVisible()) n = f;
+    ASSERT_NE(n, nullptr);
+    EXPECT_NE(n->pMemo->toPlainText().indexOf("555"), -1);
+    n->close();
+}
+
+TEST_F(PosiGrid, TheDialogsHaveAHelpButtonAndShiftF12NamesTheirUnit) {
+    open();
+    std::vector<std::string> geoeffnet;
+    SetShellOpenHook([&](const std::string& ziel) {
+        geoeffnet.push_back(ziel);
+        return true;
+    });
+    TpFrmNachrechFaktor f(w.get());
+    TpFrmPosiKatPreiseAnpassen p(pg->e, w.get());
+    TpFrmNummerierung n(pg->e, "", w.get());
+    TpFrmZwischentotal z({0, 1, 0, 0, 0, 0}, w.get());
+    TpFrmUntertitel u(w.get());
+    for (QDialog* d : std::initializer_list<QDialog*>{&f, &p, &n, &z, &u}) {
+        SCOPED_TRACE(d->objectName().toStdString());
+        d->show();
+        auto* hilfe = d->findChild<QToolButton*>("pBBHilfe");
+        ASSERT_NE(hilfe, nullptr);
+        geoeffnet.clear();
+        QTest::mouseClick(hilfe, Qt::LeftButton);
+        EXPECT_EQ(geoeffnet.size(), 1u);
+        const QString vorher = d->windowTitle();
+        QTest::keyClick(d, Qt::Key_F12, Qt::ShiftModifier);
+        EXPECT_NE(d->windowTitle(), vorher);
+        d->hide();
+    }
+    EXPECT_EQ(f.windowTitle(), "NachrechFaktor");
+    SetShellOpenHook(nullptr);
+}
+
+TEST_F(PosiGrid, LeavingTheTabRightAfterDownInsideATextMovesTheRowOn) {
+    open();
+    g->moveTo(cText, 2);
+    type("a");
+    widgets::RichEdit* ed = g->richEditor();
+    QTest::keyClick(ed, Qt::Key_Return);
+    QTest::keyClicks(ed, "b");
+    QTest::keyClick(ed, Qt::Key_Up);
+    QTest::keyClick(ed, Qt::Key_Down);  // inside the text: the caret moves down a line
+    ASSERT_TRUE(g->isEditing());
+    w->pages->setCurrentWidget(w->basis);
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(pg->e.PosiZeile, 3);
+    EXPECT_EQ(RtfNachText(Text_dekodieren(storedOf("POSTXT", 2))), "a\nb");
+    // Typed on after the Down: leaving keeps the row.
+    w->pages->setCurrentWidget(w->positions);
+    g->moveTo(cText, 2);
+    type("c");
+    QTest::keyClick(g->richEditor(), Qt::Key_Up);
+    QTest::keyClick(g->richEditor(), Qt::Key_Down);
+    QTest::keyClicks(g->richEditor(), "d");
+    w->pages->setCurrentWidget(w->basis);
+    EXPECT_EQ(pg->e.PosiZeile, 2);
 }
