@@ -130,6 +130,8 @@ TpFrmKatVerwaltung::TpFrmKatVerwaltung(QWidget* owner) : QDialog(owner) {
         aAktKatInt = ZeileNr(newRow);
         aAktKatName = ZeileName(newRow);
         aKatalogTyp = ZeileTyp(newRow);
+        AktKatalogNr = aAktKatInt;
+        AktKatalogName = aAktKatName;
     };
     // A balloon names an association catalogue; other rows show none.
     pAdvSGKat->onGridHint = [this](int, int row, std::string& hint) {
@@ -280,6 +282,8 @@ void TpFrmKatVerwaltung::AktuelleZeileUebernehmen() {
     aAktKatInt = ZeileNr(r);
     aAktKatName = ZeileName(r);
     aKatalogTyp = ZeileTyp(r);
+    AktKatalogNr = aAktKatInt;
+    AktKatalogName = aAktKatName;
 }
 
 namespace {
@@ -473,6 +477,8 @@ void TpFrmKatVerwaltung::pBBexportClick() {
 
 void TpFrmKatVerwaltung::pBBsichernClick() {
     const int r = pAdvSGKat->row();
+    AktKatalogNr = ZeileNr(r);
+    AktKatalogName = ZeileName(r);
     Fremd("TpFrmKatSicherung1", "pFrmKatSicherung1");
     pEKatVerName->clear();
     pAdvSGKat->setCurrentCell(1, r);
