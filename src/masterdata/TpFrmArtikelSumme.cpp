@@ -38,6 +38,7 @@ void TpFrmArtikelSumme::SetDruck(Druck d) { druck() = std::move(d); }
 
 TpFrmArtikelSumme::TpFrmArtikelSumme(QWidget* owner) : QDialog(owner) {
     setObjectName("pFrmArtikelSumme");
+    katalogui::EinheitAufShiftF12(this, "ArtikelSumme");
     resize(676, 648);
     new widgets::FormSize(this);
     auto* l = new QVBoxLayout(this);
