@@ -180,6 +180,8 @@ TEST_F(CatalogueArchivesTest, TheManagersBackupButtonArchivesTheSelectedCatalogu
         auto* f = qobject_cast<TpFrmKatSicherung1*>(d);
         if (!f) return int(QDialog::Rejected);
         f->show();
+        fs::create_directories("/tmp/shots-masterdata");
+        f->grab().save("/tmp/shots-masterdata/katsicherung1.png");
         EXPECT_EQ(f->pEPath->text().toStdString(), "c:\\sic_katalog_3_Gips.zip");
         EXPECT_EQ(f->pLTitel->text().toStdString(), "T_1274");
         QTest::keyClick(f->pEPath, Qt::Key_F12, Qt::ShiftModifier);
