@@ -5,10 +5,16 @@
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
 #include "foundationui/FormWindow.h"
+#include "foundationui/WebAddresses.h"
+#include "masterdata/Fensterknoepfe.h"
+#include "masterdata/KatalogIndex.h"
 #include "platform/os/Environment.h"
 
 #include <QLineEdit>
+#include <QHBoxLayout>
 #include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <ctime>
@@ -17,6 +23,7 @@ namespace {
 
 constexpr int kInformation = 0;
 constexpr int kQuestion = 1;
+constexpr int kWarning = 3;
 
 std::tm Now() {
     const std::time_t t = std::time(nullptr);
@@ -63,6 +70,47 @@ void TpFrmKatAllSichern1::pBBokClick() {
     ReportFailures(out, true, kInformation);
     TempDateien_loeschen();
     SetPathText(archive);
+    TellKey(kInformation, "T_204");
+    accept();
+}
+
+TpFrmKatSicherung1::TpFrmKatSicherung1(QWidget* owner)
+    : TpFrmBackupFrame(owner, {"pFrmKatSicherung1", false, 478, true, false, 0, 0, false}) {
+    LMDSpeedButton1 = new QToolButton(this);
+    LMDSpeedButton1->setObjectName("LMDSpeedButton1");
+    LMDSpeedButton1->setText("?");
+    connect(LMDSpeedButton1, &QToolButton::clicked, this, [] { OpenHelpTopic(513); });
+    for (QHBoxLayout* row : findChildren<QHBoxLayout*>())  // left in the row of "ok"
+        if (row->indexOf(pBBok) >= 0) row->insertWidget(0, LMDSpeedButton1);
+    katalogui::EinheitAufShiftF12(this, "Katsicherung1");
+    FormCreate();
+}
+
+void TpFrmKatSicherung1::FormCreate() {
+    SetLabels("T_1274");
+    SetPathText(catarchive::ProposeOneCatalogue(os::windowsFolder(), AktKatalogNr, AktKatalogName));
+}
+
+void TpFrmKatSicherung1::BrowseClick() {
+    const std::string path = JoxStrings::NormalizePath(PathText(), 0);
+    const std::size_t slash = path.rfind('\\');
+    BrowseSave(kFilter, slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
+void TpFrmKatSicherung1::pBBokClick() {
+    const std::string typed = JoxStrings::Trim(PathText());
+    if (typed.empty()) {
+        TellKey(kInformation, "T_202");
+        return;
+    }
+    TempDateien_loeschen();
+    const backuparchives::Outcome out = catarchive::BackupCatalogues(typed, false, AktKatalogNr);
+    if (out.status == backuparchives::Status::CannotCreate) {
+        TellKey(kInformation, "T_2750");
+        pEPath->setFocus();
+        return;
+    }
+    ReportFailures(out, true, kWarning);
     TellKey(kInformation, "T_204");
     accept();
 }

@@ -62,6 +62,7 @@ ziparc::WriteOptions WriteOptionsFor(int level, const Progress& progress, Outcom
     ziparc::WriteOptions options;
     options.level = level;
     options.onFileFailure = [&out](int code, const std::string& text) { out.failures.push_back({code, text}); };
+    if (progress.cancel) options.cancelled = [cancel = progress.cancel] { return cancel->load(); };
     if (progress.onStep) {
         auto name = std::make_shared<std::string>();
         options.onFile = [name](const std::string& n) { *name = n; };

@@ -45,7 +45,8 @@ std::string ArchiveFileName(const std::string& typed);
 std::string ProposeDocumentArchive(const std::string& windowsFolder, const std::string& documentShortName,
                                    const std::tm& when);
 
-// Progress of a long run and the user's wish to stop it (checked between files).
+// Progress of a long run and the user's wish to stop it (checked between files and while the
+// archive is written).
 struct Progress {
     std::function<void(double fraction, const std::string& name)> onStep;
     const std::atomic<bool>* cancel = nullptr;

@@ -22,6 +22,7 @@ void RegisterExchangeForms() {
     Offer<TpFrmSichVoll>("TpFrmSichVoll");
     Offer<TpFrmEinlVoll>("TpFrmEinlVoll");
     Offer<TpFrmKatAllSichern1>("TpFrmKatAllSichern1");
+    Offer<TpFrmKatSicherung1>("TpFrmKatSicherung1");
     Offer<TpFrmKatAllEinlesen1>("TpFrmKatAllEinlesen1");
     Offer<TpFrmSichernJahrgang>("TpFrmSichernJahrgang");
     Offer<TpFrmEinlesenJahrgang>("TpFrmEinlesenJahrgang");

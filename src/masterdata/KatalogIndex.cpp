@@ -17,6 +17,8 @@
 std::string& aAktKatInt = aKatalogNr;
 std::string aAktKatName;
 std::string aKatalogNrNeu;
+std::string AktKatalogNr;
+std::string AktKatalogName;
 
 namespace katalog {
 

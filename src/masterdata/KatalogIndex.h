@@ -14,6 +14,9 @@
 extern std::string& aAktKatInt;      // the number (the main globals' current catalogue)
 extern std::string aAktKatName;
 extern std::string aKatalogNrNeu;    // the number saved last by new, change, copy or difference
+// The catalogue selected in the catalogue manager's list, for the one-catalogue backup.
+extern std::string AktKatalogNr;
+extern std::string AktKatalogName;
 
 namespace katalog {
 

@@ -1,4 +1,5 @@
 #include "masterdata/TpFrmArtExport.h"
+#include "masterdata/Fensterknoepfe.h"
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
@@ -33,6 +34,8 @@ void TpFrmArtExport::SetDateiwahl(std::function<std::string(const std::string&)>
 
 TpFrmArtExport::TpFrmArtExport(QWidget* owner, const std::string&) : QDialog(owner) {
     setObjectName("pFrmArtExport");
+    katalogui::HilfeKnopf(this, 842);
+    katalogui::EinheitAufShiftF12(this, "ArtExport");
     resize(690, 278);
     auto* fs = new widgets::FormSize(this);
     fs->setRestoreSize(false);

@@ -1,4 +1,5 @@
 #include "masterdata/TpFrmArtPreis.h"
+#include "masterdata/Fensterknoepfe.h"
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
@@ -29,6 +30,8 @@ std::string T(const char* key) { return IniTexte::Text(key); }
 
 TpFrmArtPreis::TpFrmArtPreis(QWidget* owner, const std::string&) : QDialog(owner) {
     setObjectName("pFrmArtPreis");
+    katalogui::HilfeKnopf(this, 475);
+    katalogui::EinheitAufShiftF12(this, "ArtPreis");
     resize(595, 554);
     new widgets::FormSize(this);
     auto* g = new QGridLayout(this);

@@ -1,4 +1,5 @@
 #include "masterdata/TpFrmArtSuchenCloud.h"
+#include "masterdata/Fensterknoepfe.h"
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
@@ -65,6 +66,8 @@ void TpFrmArtSuchenCloud::SetWerkzeugAnzeige(std::function<void(const std::vecto
 
 TpFrmArtSuchenCloud::TpFrmArtSuchenCloud(QWidget* owner, int suchfeld) : QDialog(owner), Suchfeld(suchfeld) {
     setObjectName("pFrmArtSuchenCloud");
+    katalogui::HilfeKnopf(this, 0);
+    katalogui::EinheitAufShiftF12(this, "ArtSuchenCloud");
     setFixedWidth(480);
     setMinimumHeight(550);
     setMaximumHeight(900);

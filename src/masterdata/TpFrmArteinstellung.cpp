@@ -1,4 +1,5 @@
 #include "masterdata/TpFrmArteinstellung.h"
+#include "masterdata/Fensterknoepfe.h"
 
 #include "documents/DocumentWindow.h"
 #include "foundation/IniTexte.h"
@@ -27,6 +28,8 @@ QColor farbe(int k) { return k % 2 == 0 ? QColor(195, 251, 167) : QColor(255, 25
 
 TpFrmArteinstellung::TpFrmArteinstellung(QWidget* owner) : QDialog(owner) {
     setObjectName("pFrmArteinstellung");
+    katalogui::HilfeKnopf(this, 69);
+    katalogui::EinheitAufShiftF12(this, "Arteinstellung");
     setFixedSize(559, 466);
     setStyleSheet("QDialog#pFrmArteinstellung { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #87ceeb, "
                   "stop:1 rgb(62,105,156)); }");

@@ -13,7 +13,9 @@
 #include "foundationui/MainSpelling.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/RichEdit.h"
+#include "masterdata/Fensterknoepfe.h"
 #include "masterdata/TpFrmArtSuchenCloud.h"
+#include "masterdata/TpFrmKatSuchen.h"
 #include "positions/Zahlformat.h"
 
 #include <QAction>
@@ -75,6 +77,8 @@ bool enthaeltOhneFall(const std::string& text, const std::string& teil) {
 
 TpFrmArtikel::TpFrmArtikel(QWidget* owner, bool modus, const std::string& katalog) : QDialog(owner) {
     setObjectName("pFrmArtikel");
+    katalogui::HilfeKnopf(this, 1129, true);
+    katalogui::EinheitAufShiftF12(this, "Artikel");
     UebergabeBehalten = modus;
     artikel::aAktKatInt = katalog;
     setFixedWidth(1022);
@@ -609,11 +613,11 @@ void TpFrmArtikel::ArtikelSuche(int modus) {
 }
 
 void TpFrmArtikel::pSBKatalogClick() {
-    if (!HasDialog("TpFrmKatSuchen")) {
-        ShowNotAvailableYet(this);
-        return;
+    {
+        TpFrmKatSuchen picker(this);
+        PlaceSavedDialog(this, &picker, "pFrmKatSuchen", true);
+        ShowPlacedDialog(&picker);
     }
-    OpenPlacedDialog(this, "TpFrmKatSuchen", "", true);
     if (!Katalog_lesen(artikel::aAktKatInt)) {
         pLKatalog->setText("- - -");
         melden(1, 3, T("T_824"));
@@ -664,6 +668,11 @@ bool TpFrmArtikel::eventFilter(QObject* watched, QEvent* event) {
                 focusNextChild();
                 return true;
             }
+            // Any other key checks the catalogue file, so a missing one is told while typing.
+            const bool nurUmschalt = k->key() == Qt::Key_Shift || k->key() == Qt::Key_Control ||
+                                     k->key() == Qt::Key_Alt || k->key() == Qt::Key_Meta || k->key() == Qt::Key_AltGr;
+            if (!nurUmschalt && !(k->key() == Qt::Key_X && k->modifiers() == Qt::ControlModifier))
+                oeffnenPruefen(katalog());
         } else if (watched == pEArtNr2) {
             if (k->key() == Qt::Key_F4) return ArtikelSuche(2), true;
             if (enter) return pEArtSuch->setFocus(), true;

@@ -4,13 +4,16 @@
 #include "foundation/JoxMessage.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/FormWindow.h"
+#include "documents/DocumentWindow.h"
 #include "masterdata/ArtikelSumme.h"
+#include "masterdata/Fensterknoepfe.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/StringGrid.h"
 #include "positions/Kostenarten.h"
 #include "positions/Zahlformat.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -20,6 +23,10 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string T(const char* key) { return IniTexte::Text(key); }
 std::string betrag(double v) { return posi::Format("#,###,##0.00", v); }
+TpFrmArtikelSumme::Druck& druck() {
+    static TpFrmArtikelSumme::Druck d;
+    return d;
+}
 std::function<TpFrmArtikelSumme::Dokument()>& dokument() {
     static std::function<TpFrmArtikelSumme::Dokument()> d;
     return d;
@@ -27,9 +34,11 @@ std::function<TpFrmArtikelSumme::Dokument()>& dokument() {
 }  // namespace
 
 void TpFrmArtikelSumme::SetDokument(std::function<Dokument()> d) { dokument() = std::move(d); }
+void TpFrmArtikelSumme::SetDruck(Druck d) { druck() = std::move(d); }
 
 TpFrmArtikelSumme::TpFrmArtikelSumme(QWidget* owner) : QDialog(owner) {
     setObjectName("pFrmArtikelSumme");
+    katalogui::EinheitAufShiftF12(this, "ArtikelSumme");
     resize(676, 648);
     new widgets::FormSize(this);
     auto* l = new QVBoxLayout(this);
@@ -52,7 +61,8 @@ TpFrmArtikelSumme::TpFrmArtikelSumme(QWidget* owner) : QDialog(owner) {
     k->addWidget(pBBzurueck);
     l->addLayout(k);
     connect(pBBzurueck, &QPushButton::clicked, this, [this] { close(); });
-    connect(pBBdrucken, &QPushButton::clicked, this, [this] { ShowNotAvailableYet(this); });
+    connect(pBBdrucken, &QPushButton::clicked, this, [this] { pBBdruckenClick(); });
+    katalogui::HilfeKnopf(this, 0);
     pTimer1 = new QTimer(this);
     pTimer1->setSingleShot(true);
     pTimer1->setInterval(200);
@@ -136,4 +146,35 @@ void TpFrmArtikelSumme::Summen_rechnen() {
     pBarOrvel->hide();
     g->endUpdate();
     g->setTopRow(std::max(1, g->rowCount() - 30));
+}
+
+void TpFrmArtikelSumme::pBBdruckenClick() {
+    if (!druck()) {
+        ShowNotAvailableYet(this);
+        return;
+    }
+    DocumentWindow* w = CurrentDocumentWindow();
+    const std::string titel = T("T_438") + " (" + (w ? w->ProjectCaption() : std::string()) + ")";
+    const widgets::StringGrid* g = pAdvSGArtSumme;
+    auto zeile = [g](int r) {
+        std::vector<std::string> z;
+        for (int c = 1; c <= 5; ++c) z.push_back(g->cell(c, r));
+        return z;
+    };
+    std::vector<std::vector<std::string>> zeilen;
+    std::vector<bool> fett;
+    for (int r = 1; r < g->rowCount(); ++r) {
+        zeilen.push_back(zeile(r));
+        fett.push_back(g->cellFont(5, r).bold() || g->cellFont(2, r).bold());
+    }
+    druck()(this, titel, {zeile(0)}, zeilen, fett);
+}
+
+void TpFrmArtikelSumme::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_X && (e->modifiers() & Qt::ControlModifier)) {
+        resize(676, 648);
+        if (const QWidget* o = parentWidget()) move(o->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class QProgressBar;
 class QPushButton;
@@ -25,10 +26,16 @@ public:
         bool regie = false;
     };
     static void SetDokument(std::function<Dokument()> dokument);
+    // The print of the list (the lists printing registers it): title, the heading row, the rows
+    // (position number, text, unit, quantity, total as shown) and which rows are bold.
+    using Druck = std::function<void(QWidget* owner, const std::string& titel, const std::vector<std::vector<std::string>>& kopf,
+                                     const std::vector<std::vector<std::string>>& zeilen, const std::vector<bool>& fett)>;
+    static void SetDruck(Druck druck);
 
     void FormActivate();
     void Tabelle_einrichten();
     void Summen_rechnen();
+    void pBBdruckenClick();
 
     widgets::StringGrid* pAdvSGArtSumme = nullptr;
     QProgressBar* pBarOrvel = nullptr;
@@ -37,4 +44,5 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };

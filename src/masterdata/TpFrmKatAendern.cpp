@@ -1,4 +1,5 @@
 #include "masterdata/TpFrmKatAendern.h"
+#include "masterdata/Fensterknoepfe.h"
 
 #include "documents/Services.h"
 #include "foundation/JoxPfade.h"
@@ -19,6 +20,8 @@ using namespace katalogui;
 TpFrmKatAendern::TpFrmKatAendern(QWidget* owner, bool, const std::string& katalogNr) : QDialog(owner) {
     aAktKatInt = katalogNr;
     setObjectName("pFrmKatAendern");
+    katalogui::HilfeKnopf(this, 472);
+    katalogui::EinheitAufShiftF12(this, "KatAendern");
     setFixedSize(497, 221);
     auto* l = new QGridLayout(this);
     pLTitel = new QLabel(this);

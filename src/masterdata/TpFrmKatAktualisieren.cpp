@@ -1,4 +1,5 @@
 #include "masterdata/TpFrmKatAktualisieren.h"
+#include "masterdata/Fensterknoepfe.h"
 
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
@@ -25,6 +26,7 @@ using namespace katalogui;
 
 TpFrmKatAktualisieren::TpFrmKatAktualisieren(QWidget* owner, const std::string&) : QDialog(owner) {
     setObjectName("pFrmKatAktualisieren");
+    katalogui::HilfeKnopf(this, 514);
     resize(560, 260);
     auto* l = new QGridLayout(this);
     pLSource = new QLabel(this);

@@ -1,4 +1,5 @@
 #include "masterdata/TpFrmKatHaupt.h"
+#include "masterdata/Fensterknoepfe.h"
 
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
@@ -21,6 +22,8 @@ using namespace katalogui;
 
 TpFrmKatHaupt::TpFrmKatHaupt(QWidget* owner) : QDialog(owner) {
     setObjectName("pFrmKatHaupt");
+    katalogui::HilfeKnopf(this, 70);
+    katalogui::EinheitAufShiftF12(this, "KatHaupt");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setFixedSize(546, 195);
     auto* l = new QGridLayout(this);

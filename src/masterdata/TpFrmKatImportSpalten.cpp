@@ -1,4 +1,5 @@
 #include "masterdata/TpFrmKatImportSpalten.h"
+#include "masterdata/Fensterknoepfe.h"
 
 #include "foundation/JoxAppData.h"
 #include "masterdata/KatalogDialoge.h"
@@ -14,6 +15,8 @@ using namespace katalogui;
 TpFrmKatImportSpalten::TpFrmKatImportSpalten(QWidget* owner, const std::vector<std::string>& ueberschriften)
     : QDialog(owner), ueberschriften_(ueberschriften) {
     setObjectName("pFrmKatImportSpalten");
+    katalogui::HilfeKnopf(this, 480);
+    katalogui::EinheitAufShiftF12(this, "KatImportSpalten");
     resize(780, 620);
     auto* l = new QGridLayout(this);
     pAdvSGSpalten = new widgets::StringGrid(this);

@@ -1,4 +1,5 @@
 #include "masterdata/TpFrmKatKopieren.h"
+#include "masterdata/Fensterknoepfe.h"
 
 #include "documents/Services.h"
 #include "foundation/JoxPfade.h"
@@ -23,6 +24,8 @@ TpFrmKatKopieren::TpFrmKatKopieren(QWidget* owner, const std::string& katalogNr,
     : QDialog(owner), differenz_(differenz), quelle_(katalogNr) {
     aAktKatInt = katalogNr;
     setObjectName(differenz ? "pFrmKatKopierenDiff" : "pFrmKatKopieren");
+    katalogui::HilfeKnopf(this, 474);
+    katalogui::EinheitAufShiftF12(this, "KatKopieren");
     setFixedSize(513, 203);
     auto* l = new QGridLayout(this);
     pLTitel = new QLabel(this);

@@ -1,4 +1,5 @@
 #include "masterdata/TpFrmKatNeu.h"
+#include "masterdata/Fensterknoepfe.h"
 
 #include "documents/Services.h"
 #include "foundation/JoxPfade.h"
@@ -18,6 +19,8 @@ using namespace katalogui;
 
 TpFrmKatNeu::TpFrmKatNeu(QWidget* owner, bool ohneTypwahl) : QDialog(owner), ohneTypwahl_(ohneTypwahl) {
     setObjectName("pFrmKatNeu");
+    katalogui::HilfeKnopf(this, 470);
+    katalogui::EinheitAufShiftF12(this, "KatNeu");
     setFixedSize(624, 221);
     auto* l = new QGridLayout(this);
     pLTitel = new QLabel(this);

@@ -1,4 +1,5 @@
 #include "masterdata/TpFrmKatSuchen.h"
+#include "masterdata/Fensterknoepfe.h"
 
 #include <QActionGroup>
 #include <QComboBox>
@@ -33,6 +34,7 @@ void Log(const std::string& tag) { JoxLogfile::WriteLog(tag, "", ""); }
 }  // namespace
 
 TpFrmKatSuchen::TpFrmKatSuchen(QWidget* owner) : QDialog(owner) {
+    katalogui::EinheitAufShiftF12(this, "KatSuchen");
     setFixedSize(549, 600);
     move(440, 190);
     auto* outer = new QVBoxLayout(this);

@@ -1,4 +1,5 @@
 #include "masterdata/TpFrmKatVerwaltung.h"
+#include "masterdata/Fensterknoepfe.h"
 
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
@@ -26,6 +27,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -40,6 +43,8 @@ constexpr bool kTypwahlAus = false;
 
 TpFrmKatVerwaltung::TpFrmKatVerwaltung(QWidget* owner) : QDialog(owner) {
     setObjectName("pFrmKatVerwaltung");
+    katalogui::HilfeKnopf(this, 469);
+    katalogui::EinheitAufShiftF12(this, "KatVerwaltung");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedWidth(525);
     setMinimumHeight(680);
@@ -130,8 +135,18 @@ TpFrmKatVerwaltung::TpFrmKatVerwaltung(QWidget* owner) : QDialog(owner) {
         aAktKatInt = ZeileNr(newRow);
         aAktKatName = ZeileName(newRow);
         aKatalogTyp = ZeileTyp(newRow);
+        AktKatalogNr = aAktKatInt;
+        AktKatalogName = aAktKatName;
     };
     // A balloon names an association catalogue; other rows show none.
+    // Dragging the scroll bar tells the row it has reached.
+    // (the view scrolls after the signal, so the row is read once it has)
+    connect(pAdvSGKat->verticalScrollBar(), &QScrollBar::sliderMoved, this, [this](int) {
+        QMetaObject::invokeMethod(this, [this] {
+            if (!pAdvSGKat->verticalScrollBar()->isSliderDown()) return;
+            QToolTip::showText(QCursor::pos(), Q(T("T_777") + ": " + std::to_string(pAdvSGKat->topRow())), pAdvSGKat);
+        }, Qt::QueuedConnection);
+    });
     pAdvSGKat->onGridHint = [this](int, int row, std::string& hint) {
         hint = row >= 1 && ZeileTyp(row) == 1 ? T("T_508") : std::string();
     };
@@ -280,6 +295,8 @@ void TpFrmKatVerwaltung::AktuelleZeileUebernehmen() {
     aAktKatInt = ZeileNr(r);
     aAktKatName = ZeileName(r);
     aKatalogTyp = ZeileTyp(r);
+    AktKatalogNr = aAktKatInt;
+    AktKatalogName = aAktKatName;
 }
 
 namespace {
@@ -473,6 +490,8 @@ void TpFrmKatVerwaltung::pBBexportClick() {
 
 void TpFrmKatVerwaltung::pBBsichernClick() {
     const int r = pAdvSGKat->row();
+    AktKatalogNr = ZeileNr(r);
+    AktKatalogName = ZeileName(r);
     Fremd("TpFrmKatSicherung1", "pFrmKatSicherung1");
     pEKatVerName->clear();
     pAdvSGKat->setCurrentCell(1, r);

@@ -1,6 +1,7 @@
 #include "printing/RegisterPrinting.h"
 
 #include "foundationui/DialogPlacement.h"
+#include "printing/ArtikelSummeDruck.h"
 #include "printing/DruckDatenVerbinden.h"
 #include "printing/TpFrmAdrListe.h"
 #include "printing/TpFrmArtListe.h"
@@ -11,6 +12,7 @@ void RegisterPrintingForms() {
     DruckDatenVerbinden();
     RegisterAddressListPrint();
     RegisterArticleListPrint();
+    RegisterArticleTotalsPrint();
     RegisterEanLabelPrint();
     RegisterDialog("TpFrmPrnDoku1folge", [](QWidget* owner) -> QDialog* { return new TpFrmPrnDoku1folge(owner); });
 }

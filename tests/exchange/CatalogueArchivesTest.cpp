@@ -1,4 +1,9 @@
 #include "exchange/CatalogueForms.h"
+#include "exchange/RegisterExchange.h"
+#include "foundationui/DialogPlacement.h"
+#include "foundationui/WebAddresses.h"
+#include "masterdata/TpFrmKatVerwaltung.h"
+#include "platform/widgets/StringGrid.h"
 
 #include "TenantSetup.h"
 #include "foundation/IniTexte.h"
@@ -10,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -44,7 +51,7 @@ protected:
         t = testenv::setUpTenant();
         out = testenv::freshDir("out");
         std::string texts = "[Texte]\r\n";
-        for (const char* k : {"T_202", "T_204", "T_209", "T_225", "T_1273", "T_SIC01", "T_3130"})
+        for (const char* k : {"T_202", "T_204", "T_209", "T_225", "T_1273", "T_SIC01", "T_3130", "T_1274", "T_2750"})
             texts += std::string(k) + "=" + k + "\r\n";
         testenv::writeFile(t.root / "prog" / "Sprache" / "Texte.de", texts);
         JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
@@ -146,6 +153,75 @@ TEST_F(CatalogueArchivesTest, ArchivesWithoutIndexOrWithADamagedCatalogueChangeN
     EXPECT_TRUE(Shown("T_SIC01"));
     EXPECT_EQ(Article(t.data / "Kataloge" / "ART_3.3db"), "saved 3");
     EXPECT_EQ(Row("3"), "Gips:1");
+}
+
+TEST_F(CatalogueArchivesTest, TheManagersBackupButtonArchivesTheSelectedCatalogue) {
+    RegisterExchangeForms();
+    TpFrmKatVerwaltung manager(nullptr);
+    manager.show();
+    QApplication::processEvents();
+    widgets::StringGrid* g = manager.pAdvSGKat;
+    int gips = -1;
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (g->cell(1, r) == "3") gips = r;
+    ASSERT_GT(gips, 0);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(gips - 1, 2)).center());
+    ASSERT_EQ(g->row(), gips);
+
+    std::vector<std::string> opened;
+    std::vector<std::string> help;
+    SetShellOpenHook([&](const std::string& target) {
+        help.push_back(target);
+        return true;
+    });
+    const fs::path missing = out / "no-such-folder" / "k.zip";
+    SetDialogShowHook([&](QDialog* d) {
+        opened.push_back(d->objectName().toStdString());
+        auto* f = qobject_cast<TpFrmKatSicherung1*>(d);
+        if (!f) return int(QDialog::Rejected);
+        f->show();
+        fs::create_directories("/tmp/shots-masterdata");
+        f->grab().save("/tmp/shots-masterdata/katsicherung1.png");
+        EXPECT_EQ(f->pEPath->text().toStdString(), "c:\\sic_katalog_3_Gips.zip");
+        EXPECT_EQ(f->pLTitel->text().toStdString(), "T_1274");
+        QTest::keyClick(f->pEPath, Qt::Key_F12, Qt::ShiftModifier);
+        EXPECT_EQ(f->windowTitle().toStdString(), "Katsicherung1");
+        QTest::mouseClick(f->LMDSpeedButton1, Qt::LeftButton);
+        // A folder that does not exist: told, the dialog stays for a corrected path.
+        f->pEPath->setText(QString::fromStdString(os::toWindowsPath(missing)));
+        QTest::mouseClick(f->pBBok, Qt::LeftButton);
+        EXPECT_TRUE(Shown("T_2750"));
+        EXPECT_NE(f->result(), QDialog::Accepted);
+        f->pEPath->selectAll();
+        QTest::keyClicks(f->pEPath, QString::fromStdString(os::toWindowsPath(out / "eins.zip")));
+        QTest::mouseClick(f->pBBok, Qt::LeftButton);
+        EXPECT_EQ(f->result(), QDialog::Accepted);
+        return f->result();
+    });
+    QTest::mouseClick(manager.pBBsichern, Qt::LeftButton);
+    SetDialogShowHook({});
+    SetShellOpenHook(nullptr);
+    ASSERT_EQ(opened, std::vector<std::string>{"pFrmKatSicherung1"});
+    EXPECT_EQ(help.size(), 1u);  // the second help button
+    EXPECT_TRUE(Shown("T_204"));
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_EQ(g->row(), gips);  // the manager selects its row again
+
+    std::vector<ziparc::Entry> entries;
+    ASSERT_TRUE(ziparc::listArchive(out / "eins.zip", entries));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, "Logfile.txt");
+    EXPECT_EQ(entries[1].name, "ART_3.3db");
+    // Read back by the restore: the one catalogue, its article file over a changed one.
+    MakeArticles(t.data / "Kataloge" / "ART_3.3db", "changed 3");
+    TpFrmKatAllEinlesen1 restore(nullptr, 2);
+    chosen = os::toWindowsPath(out / "eins.zip");
+    QTest::mouseClick(restore.pSBBrowse, Qt::LeftButton);
+    ASSERT_EQ(restore.pLMDCLBox1->count(), 1);
+    EXPECT_EQ(restore.pLMDCLBox1->item(0)->text().toStdString(), "Gips");
+    QTest::mouseClick(restore.pBBok, Qt::LeftButton);
+    EXPECT_EQ(Article(t.data / "Kataloge" / "ART_3.3db"), "saved 3");
+    EXPECT_EQ(Row("3"), "Gips:0");
 }
 
 TEST(CatalogueIndexLine, FieldsAndTheirReading) {

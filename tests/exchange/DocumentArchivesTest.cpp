@@ -550,6 +550,31 @@ TEST_F(DocumentArchivesTest, ACancelledFullBackupLeavesTheOldArchive) {
     EXPECT_FALSE(fs::exists(out / "missing"));
 }
 
+TEST_F(DocumentArchivesTest, ACancelWhileOneLargeFileIsPackedStopsTheFullBackupAndKeepsTheOldArchive) {
+    std::string big(24u << 20, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>('a' + (i * 7 + (i >> 12)) % 23);
+    testenv::writeFile(t.data / "Dokumente" / "Plaene.bin", big);
+    const fs::path archive = out / "full.zip";
+    testenv::writeFile(archive, "old archive");
+    std::atomic<bool> cancel{false};
+    docarchive::Progress p;
+    p.cancel = &cancel;
+    double at = -1;
+    p.onStep = [&](double fraction, const std::string&) {
+        // The user presses cancel while the archive is being written.
+        if (fraction > 0.02 && !cancel) {
+            at = fraction;
+            cancel = true;
+        }
+    };
+    EXPECT_EQ(docarchive::BackupFull(os::toWindowsPath(archive), os::toWindowsPath(t.data), "", "", p).status,
+              backuparchives::Status::CannotCreate);
+    EXPECT_GT(at, 0.0);
+    EXPECT_LT(at, 1.0);
+    EXPECT_EQ(testenv::readFile(archive), "old archive");
+    for (const auto& e : fs::directory_iterator(out)) EXPECT_EQ(e.path().filename(), "full.zip");
+}
+
 TEST_F(DocumentArchivesTest, AKilledRestoreLeavesTheTenantAsItWas) {
     MakeDatabase(t.data / "Stammdaten" / "Doku2.3db", "saved");
     for (int i = 0; i < 20; ++i) testenv::writeFile(t.data / "Dokumente" / ("f" + std::to_string(i) + ".txt"), "old");

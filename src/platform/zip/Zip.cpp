@@ -166,7 +166,16 @@ Result createArchive(const fs::path& archive, const std::vector<Source>& sources
                 (*static_cast<const std::function<void(double)>*>(state))(fraction);
             },
             nullptr, const_cast<std::function<void(double)>*>(&options.onProgress));
-    if (zip_close(z) != 0) return abandon(std::string("cannot write archive: ") + zip_strerror(z));
+    if (options.cancelled)
+        zip_register_cancel_callback_with_state(
+            z, [](zip_t*, void* state) { return (*static_cast<const std::function<bool()>*>(state))() ? 1 : 0; },
+            nullptr, const_cast<std::function<bool()>*>(&options.cancelled));
+    if (zip_close(z) != 0) {
+        const bool stopped = zip_error_code_zip(zip_get_error(z)) == ZIP_ER_CANCELLED;
+        Result r = abandon(stopped ? std::string("cancelled") : std::string("cannot write archive: ") + zip_strerror(z));
+        r.cancelled = stopped;
+        return r;
+    }
     if (!fs::exists(tmp, ec)) {
         // libzip writes no file for an archive without entries: the end record alone is one.
         const char empty[22] = {'P', 'K', 5, 6};

@@ -20,6 +20,7 @@ struct Entry {
 struct Result {
     bool ok = false;
     std::string error;     // English, for the log
+    bool cancelled = false;
     explicit operator bool() const { return ok; }
 };
 
@@ -44,6 +45,9 @@ struct WriteOptions {
     // A file that cannot be read: told with an error code and text and left out. Without this
     // callback such a file fails the whole archive.
     std::function<void(int code, const std::string& text)> onFileFailure;
+    // Asked again and again while the data is written, also inside one large file; true stops
+    // the write, and the old archive stays as it was.
+    std::function<bool()> cancelled;
 };
 
 // Writes a new archive with the files; a name ending in "/" with an empty file path adds a folder

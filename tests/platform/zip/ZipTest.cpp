@@ -127,6 +127,32 @@ TEST(Zip, WritingReportsFilesProgressAndLeavesOutUnreadableFiles) {
     EXPECT_FALSE(ziparc::createArchive(freshDir("zip") / "y.zip", {{src / "gone.txt", "gone.txt"}}).ok);
 }
 
+TEST(Zip, ACancelInsideOneLargeFileStopsTheWriteAndKeepsTheOldArchive) {
+    const fs::path dir = freshDir("cancel");
+    std::string big(24u << 20, '\0');  // one file of 24 MB, compressible
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>("Katalog;Preis;"[i % 14] + (i >> 16) % 3);
+    writeFile(dir / "big.3db", big);
+    writeFile(dir / "klein.txt", "alt");
+    ASSERT_TRUE(ziparc::createArchive(dir / "old.zip", {{dir / "klein.txt", "klein.txt"}}));
+    const std::string before = readFile(dir / "old.zip");
+    int asked = 0;
+    ziparc::WriteOptions o;
+    o.cancelled = [&] { return ++asked >= 4; };  // the user presses cancel while the file is packed
+    const ziparc::Result r = ziparc::createArchive(dir / "old.zip", {{dir / "big.3db", "big.3db"}}, o);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_EQ(asked, 4);  // asked again and again within the one file, and stopped at once
+    EXPECT_TRUE(readFile(dir / "old.zip") == before);
+    for (const auto& e : fs::directory_iterator(dir))  // no temporary file left behind
+        EXPECT_TRUE(e.path().filename() == "big.3db" || e.path().filename() == "old.zip" ||
+                    e.path().filename() == "klein.txt") << e.path();
+    // Not cancelled: the same write goes through.
+    asked = 0;
+    o.cancelled = [&] { return ++asked < 0; };
+    EXPECT_TRUE(ziparc::createArchive(dir / "old.zip", {{dir / "big.3db", "big.3db"}}, o).ok);
+    EXPECT_GT(asked, 4);
+}
+
 TEST(Zip, ExtractingCanKeepExistingFilesAndLeaveEntriesOut) {
     const fs::path archive = rawArchive({{"keep.txt", "new"}, {"fresh.txt", "new"}, {"skip/x.txt", "x"}});
     const fs::path target = freshDir("t");

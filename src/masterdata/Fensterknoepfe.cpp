@@ -1,0 +1,92 @@
+#include "masterdata/Fensterknoepfe.h"
+
+#include "foundationui/WebAddresses.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QToolButton>
+
+namespace katalogui {
+
+namespace {
+
+// Keeps the button in the corner; the layouts of the windows know nothing of it.
+class Ecke : public QObject {
+public:
+    Ecke(QDialog* form, QToolButton* knopf) : QObject(form), form_(form), knopf_(knopf) {
+        form->installEventFilter(this);
+        setzen();
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == form_ && (e->type() == QEvent::Resize || e->type() == QEvent::Show)) setzen();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    void setzen() {
+        if (!knopf_) return;
+        knopf_->move(form_->width() - knopf_->width() - 2, 2);
+        knopf_->raise();
+    }
+    QDialog* form_;
+    QPointer<QToolButton> knopf_;
+};
+
+class Doppelklick : public QObject {
+public:
+    Doppelklick(QToolButton* knopf, int topic) : QObject(knopf), topic_(topic) { knopf->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonDblClick) {
+            OpenHelpTopic(topic_);
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    int topic_;
+};
+
+// The window sees Shift+F12 before its controls do, wherever the focus is.
+class EinheitTaste : public QObject {
+public:
+    EinheitTaste(QDialog* form, std::string unit) : QObject(form), form_(form), unit_(std::move(unit)) {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return QObject::eventFilter(o, e);
+        auto* k = static_cast<QKeyEvent*>(e);
+        auto* w = qobject_cast<QWidget*>(o);
+        if (k->key() == Qt::Key_F12 && (k->modifiers() & Qt::ShiftModifier) && w && w->window() == form_) {
+            form_->setWindowTitle(QString::fromStdString(unit_));
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QDialog* form_;
+    std::string unit_;
+};
+
+}  // namespace
+
+QToolButton* HilfeKnopf(QDialog* form, int topic, bool doppelklick) {
+    auto* b = new QToolButton(form);
+    b->setObjectName("pLMDCaptionButtons1");
+    b->setText("?");
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->resize(20, 20);
+    if (doppelklick) new Doppelklick(b, topic);
+    else QObject::connect(b, &QToolButton::clicked, form, [topic] { OpenHelpTopic(topic); });
+    new Ecke(form, b);
+    return b;
+}
+
+void EinheitAufShiftF12(QDialog* form, const std::string& unit) { new EinheitTaste(form, unit); }
+
+}  // namespace katalogui
