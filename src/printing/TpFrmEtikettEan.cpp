@@ -54,12 +54,14 @@ TpFrmEANprintDoku::TpFrmEANprintDoku(QWidget* owner) : QDialog(owner) {
 void TpFrmEANprintDoku::Artikel_setzen(std::vector<Artikel> artikel) { artikel_ = std::move(artikel); }
 
 void TpFrmEANprintDoku::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+    // The captions before the window shows, so that its buttons are laid out for them.
     setWindowTitle(tx("T_2241"));
     pBBzurueck->setText(tx("T_7"));
     pBBdrucken->setText(tx("T_83"));
     pBBalle->setText(tx("T_1326"));
     pCBoxEanGrKl->setText(tx("T_2386"));
+    if (layout()) layout()->activate();
+    QDialog::showEvent(e);
     PrepareGrid();
     ResetSelection();
 }
@@ -84,7 +86,7 @@ void TpFrmEANprintDoku::PrepareGrid() {
     for (std::size_t i = 0; i < artikel_.size(); ++i) {
         const Artikel& a = artikel_[i];
         const int r = static_cast<int>(i) + 1;
-        g.setRowTexts(r, {"", a.nr, a.text, a.einheit, a.menge, a.anzahl, a.ean, "", a.gross ? "X" : ""});
+        g.setRowTexts(r, {"", a.nr, a.text, a.einheit, a.menge, a.anzahl, a.ean, a.etikettText, a.gross ? "X" : ""});
     }
 }
 
@@ -121,7 +123,9 @@ std::vector<EtikettZeile> TpFrmEANprintDoku::Zeilen() const {
     const widgets::StringGrid& g = *pAdvSGEtiketten;
     std::vector<EtikettZeile> out;
     for (int r = 1; r < g.rowCount(); ++r)
-        out.push_back({g.cell(1, r), g.cell(5, r), g.cell(6, r), g.cell(2, r), g.isRowSelected(r)});
+        // The hidden column holds the article's own label text; without one the shown text prints.
+        out.push_back({g.cell(1, r), g.cell(5, r), g.cell(6, r), g.cell(7, r).empty() ? g.cell(2, r) : g.cell(7, r),
+                       g.isRowSelected(r)});
     return out;
 }
 

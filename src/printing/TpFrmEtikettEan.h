@@ -16,11 +16,7 @@ class StringGrid;
 class TpFrmEANprintDoku : public QDialog {
     Q_OBJECT
 public:
-    // One article of the grid: key, text, unit, quantity, count, EAN code, large label.
-    struct Artikel {
-        std::string nr, text, einheit, menge, anzahl, ean;
-        bool gross = false;
-    };
+    using Artikel = EtikettArtikel;
     explicit TpFrmEANprintDoku(QWidget* owner = nullptr);
     // The opener's articles; every activation lays the grid out with them anew.
     void Artikel_setzen(std::vector<Artikel> artikel);

@@ -64,9 +64,9 @@ protected:
 
 TEST_F(TpFrmEtikettEanTest, SelectionToggleCountAndPrint) {
     TpFrmEANprintDoku d;
-    d.Artikel_setzen({{"A1", "Kupferrohr", "m", "12", "1", "4260180590449", false},
-                      {"A2", "Pressbogen", "Stk", "4", "0", "7612345678900", false},
-                      {"A3", "Heizkoerper", "Stk", "1", "1", "7612345678917", true}});
+    d.Artikel_setzen({{"A1", "Kupferrohr", "m", "12", "1", "4260180590449", false, ""},
+                      {"A2", "Pressbogen", "Stk", "4", "0", "7612345678900", false, ""},
+                      {"A3", "Heizkoerper", "Stk", "1", "1", "7612345678917", true, ""}});
     d.show();
     EXPECT_EQ(d.pAdvSGEtiketten->rowCount(), 30);
     EXPECT_EQ(d.pAdvSGEtiketten->cell(5, 0), "Anzahl Etiketten");
