@@ -3,6 +3,10 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxRegistry.h"
+#include "platform/os/Paths.h"
+#include "platform/report/LayoutDesigner.h"
 #include "foundationui/DialogPlacement.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/ReportEngine.h"
@@ -31,9 +35,15 @@ TpFrmEANprintDoku::TpFrmEANprintDoku(QWidget* owner) : QDialog(owner) {
     pBBalle = new QPushButton(this);
     pBBdrucken = new QPushButton(this);
     pBBzurueck = new QPushButton(this);
+    pBBDrucker = new QPushButton(this);
+    pBBDrucker->setObjectName("pBBDrucker");
+    pBBDesigner = new QPushButton(QStringLiteral("Designer"), this);
+    pBBDesigner->setObjectName("pBBDesigner");
     bar->addWidget(pCBoxEanGrKl);
     bar->addWidget(pBBalle);
     bar->addStretch();
+    bar->addWidget(pBBDesigner);
+    bar->addWidget(pBBDrucker);
     bar->addWidget(pBBdrucken);
     bar->addWidget(pBBzurueck);
     l->addLayout(bar);
@@ -48,6 +58,8 @@ TpFrmEANprintDoku::TpFrmEANprintDoku(QWidget* owner) : QDialog(owner) {
     connect(pBBalle, &QPushButton::clicked, this, [this] { pBBalleClick(); });
     connect(pBBdrucken, &QPushButton::clicked, this, [this] { pBBdruckenClick(); });
     connect(pBBzurueck, &QPushButton::clicked, this, &QDialog::accept);
+    connect(pBBDrucker, &QPushButton::clicked, this, [this] { pBBDruckerClick(); });
+    connect(pBBDesigner, &QPushButton::clicked, this, [this] { pBBDesignerClick(); });
     resize(900, 640);
 }
 
@@ -60,6 +72,8 @@ void TpFrmEANprintDoku::showEvent(QShowEvent* e) {
     pBBdrucken->setText(tx("T_83"));
     pBBalle->setText(tx("T_1326"));
     pCBoxEanGrKl->setText(tx("T_2386"));
+    pBBDrucker->setText(tx("T_870"));
+    pBBDesigner->setVisible(JoxRegistry::ReadBool("JoX", "testen"));
     if (layout()) layout()->activate();
     QDialog::showEvent(e);
     PrepareGrid();
@@ -144,6 +158,45 @@ void TpFrmEANprintDoku::pBBdruckenClick() {
         engine.previewDisplay(report::previewFileOf(project), this);
         report::deletePreviewFiles(project.filename().string(), project.parent_path());
         PrepareGrid();   // the return from the preview is an activation: laid out anew
+        ResetSelection();
+    } catch (const std::exception& e) {
+        JoxMessage::Show(1, 2, e.what(), x(), y(), width(), height());
+    }
+}
+
+void TpFrmEANprintDoku::pBBDruckerClick() {
+    try {
+        const std::filesystem::path project = EtikettEan_Project();
+        report::ReportEngine engine;
+        engine.setParent(this);
+        engine.defineVariableStart();
+        engine.defineFieldStart();
+        LLEanEtiketten1().DefineVariables(engine, pCBoxEanGrKl->isChecked() ? 1 : 0);
+        engine.setPrinterDefaultsDir(os::toHostPath(JoxPfade().ListsPath()));
+        for (const auto& [n, v] : {std::pair{18, 1}, {135, 0}, {77, 1}, {171, 1}}) engine.setOption(n, v);
+        if (engine.start(project, "RUDUD") < 0) {
+            JoxLogfile::WriteLog("EAN-Etiketten", project.string(), engine.lastError());
+            JoxMessage::Show(1, 2, engine.lastError(), x(), y(), width(), height());
+            return;
+        }
+        engine.optionsDialog(this, "RUDUD");   // a cancelled choice keeps the former printer
+    } catch (const std::exception& e) {
+        JoxMessage::Show(1, 2, e.what(), x(), y(), width(), height());
+    }
+}
+
+void TpFrmEANprintDoku::pBBDesignerClick() {
+    try {
+        report::ReportEngine engine;
+        LLEanEtiketten1().Design(engine);
+        report::LayoutDesigner designer(engine, EtikettEan_Project(), this);
+        designer.setWindowTitle("EAN-Etiketten");
+        if (!designer.loaded()) {
+            JoxMessage::Show(1, 2, designer.lastError(), x(), y(), width(), height());
+            return;
+        }
+        ShowPlacedDialog(&designer);
+        PrepareGrid();   // the return from the designer is an activation: laid out anew
         ResetSelection();
     } catch (const std::exception& e) {
         JoxMessage::Show(1, 2, e.what(), x(), y(), width(), height());

@@ -27,11 +27,14 @@ public:
     bool RowHasArticle(int row) const;
     void pBBalleClick();
     void pBBdruckenClick();
+    void pBBDruckerClick();    // the printer of the label layout; nothing is printed
+    void pBBDesignerClick();   // developers only
     std::vector<EtikettZeile> Zeilen() const;   // the grid rows as the label loop reads them
 
     widgets::StringGrid* pAdvSGEtiketten = nullptr;
     QCheckBox* pCBoxEanGrKl = nullptr;
     QPushButton *pBBdrucken = nullptr, *pBBalle = nullptr, *pBBzurueck = nullptr;
+    QPushButton *pBBDrucker = nullptr, *pBBDesigner = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
