@@ -59,6 +59,9 @@ void listFields(report::Engine& e, bool groupSums) {
     widths(e);
     e.defineField("bGruppensumme", groupSums ? "true" : "false", ValueType::Bool);
     text(e, "vGruppensumme", T("T_3098"));
+    // The group-sum line our layout prints at the end of each folder's rows.
+    e.defineField("bGruppenzeile", "false", ValueType::Bool);
+    text(e, "vGruppenTotal", "123'456.00");
     // sample row
     text(e, "vGruppe", "123456");
     text(e, "vDok-Nr", "234567");
@@ -117,6 +120,13 @@ int repeat(report::Engine& e, int (report::Engine::*call)()) {
 
 std::string ListFile(const char* name) { return JoxStrings::NormalizePath(JoxPfade().ProgramPath() + "\\Listen\\" + name); }
 
+void DeclareSamples(report::Engine& e, bool groupSums) {
+    e.defineVariableStart();
+    e.defineFieldStart();
+    frameAndPeriod(e);
+    listFields(e, groupSums);
+}
+
 int Print(report::Engine& e, const std::filesystem::path& layout, const Job& job, const std::vector<GridRow>& rows) {
     e.defineVariableStart();
     e.defineFieldStart();
@@ -147,6 +157,22 @@ int Print(report::Engine& e, const std::filesystem::path& layout, const Job& job
 
     const int n = std::max<int>(1, static_cast<int>(rows.size()) + 1);
     double total = 0;
+    // With group sums, the rows of one folder end with a line of their sum; the layout has no
+    // groups of its own, so the run hands the sum over as a line of its own.
+    const bool groups = job.groupSums && job.variant != 2;
+    std::string group;
+    bool inGroup = false;
+    double groupTotal = 0;
+    auto endGroup = [&] {
+        if (!groups || !inGroup) return;
+        e.defineField("bGruppenzeile", "true", ValueType::Bool);
+        text(e, "vGruppe", group);
+        text(e, "vGruppenTotal", conditiontables::FormatNumber("#,##0.00", groupTotal));
+        repeat(e, &report::Engine::printFields);
+        e.defineField("bGruppenzeile", "false", ValueType::Bool);
+        inGroup = false;
+        groupTotal = 0;
+    };
     for (int r = 1; r < n; ++r) {
         const GridRow& row = rows[static_cast<std::size_t>(r - 1)];
         e.printSetBoxText(T("T_840"), r * 100 / n);
@@ -157,6 +183,10 @@ int Print(report::Engine& e, const std::filesystem::path& layout, const Job& job
         if (job.variant == 1 && !row.marked) continue;
         const auto& c = row.cells;
         const double amount = JoxStrings::ToNumber(c[7], false);
+        if (inGroup && c[1] != group) endGroup();
+        group = c[1];
+        inGroup = true;
+        groupTotal += amount;
         total += amount;
         text(e, "vGruppe", c[1]);
         text(e, "vDok-Nr", c[2]);
@@ -171,6 +201,7 @@ int Print(report::Engine& e, const std::filesystem::path& layout, const Job& job
         if (job.variant == 2) text(e, "vMemo", memoOf(c[1], c[10]));
         repeat(e, &report::Engine::printFields);
     }
+    endGroup();
     repeat(e, &report::Engine::printFieldsEnd);
     return e.printEnd();
 }

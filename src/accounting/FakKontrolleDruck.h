@@ -28,6 +28,9 @@ struct Job {
 // The list file in the program's Listen folder (Windows-form path).
 std::string ListFile(const char* name);
 
+// The samples of the control list's layout, for its designer and its printer choice.
+void DeclareSamples(report::Engine& engine, bool groupSums);
+
 // Declarations, the job on the layout, the rows, the end; 0 or the engine's error code.
 int Print(report::Engine& engine, const std::filesystem::path& layout, const Job& job, const std::vector<GridRow>& rows);
 

@@ -1,10 +1,15 @@
 #include "accounting/Kontoauswertung.h"
 
 #include "datastore/TpSQLitefrm.h"
+#include "foundation/IniTexte.h"
 #include "foundation/JoxDatum.h"
+#include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/os/Paths.h"
+#include "platform/report/core/Engine.h"
+#include "platform/report/core/Types.h"
+#include "printing/ListenSpalten.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -129,6 +134,45 @@ std::vector<Line> Evaluate(const std::string& from, const std::string& to, const
         return cp1252::lower(a.article) < cp1252::lower(b.article);
     });
     return lines;
+}
+
+std::string PeriodTitle(const std::string& from, const std::string& to) {
+    return IniTexte::Text("T_2711") + " " + IniTexte::Text("T_1367") + ": " + from + " - " + to;
+}
+
+std::filesystem::path PrintLayout() {
+    return os::toHostPath(JoxStrings::NormalizePath(JoxPfade().ProgramPath() + "\\Listen\\Konto1.lst"));
+}
+
+int Print(report::Engine& ll, const std::filesystem::path& layout, const std::string& periodTitle,
+          const std::vector<std::array<std::string, 5>>& rows, const std::string& medium,
+          const std::filesystem::path& file) {
+    using report::ValueType;
+    Liste_PrintSetup(ll);
+    Liste_DefinePage(ll);
+    Liste_DefineHeader(ll);
+    Liste_DefineColumns(ll);
+    ll.defineVariable("vTUebertrag", IniTexte::Text("T_463"), ValueType::Text);
+    if (const int rc = ll.start(layout, "RUDUD KE-Auswertung"); rc < 0) return rc;
+    if (const int rc = ll.printSetOptionString(2, medium); rc < 0) return rc;
+    if (!file.empty())
+        if (const int rc = ll.setOptionString(28, file.string()); rc < 0) return rc;
+    Liste_FillPage(ll);
+    Liste_FillHeader(ll, "Auswertung", periodTitle);
+    ll.defineField("bSeitenwechsel", "false", ValueType::Bool);
+    const char* titles[6] = {"T_112", "T_380", "T_44", "T_121", "T_468", "T_123"};
+    for (int i = 0; i < 6; ++i)
+        ll.defineField("vTSpalte_" + std::to_string(i + 1), IniTexte::Text(titles[i]), ValueType::Text);
+    ll.print();
+    for (const auto& row : rows) {
+        if (row[0].empty()) break;
+        for (int i = 0; i < 5; ++i)
+            ll.defineField("vInhalt_" + std::to_string(i + 1), row[static_cast<std::size_t>(i)], ValueType::Text);
+        ll.defineField("dInhalt_6", report::numberText(JoxStrings::ToNumber(row[4], false)), ValueType::Number);
+        while (ll.printFields() == report::kPageFull) ll.print();
+    }
+    while (ll.printFieldsEnd() == report::kPageFull) ll.print();
+    return ll.printEnd();
 }
 
 }  // namespace kontoauswertung

@@ -1,10 +1,16 @@
 #pragma once
 // The account evaluation without its window: per marked article of one catalogue, the quantity and
 // the amount invoiced in a period by documents of the ticked statuses.
+#include <array>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
+
+namespace report {
+class Engine;
+}
 
 namespace kontoauswertung {
 
@@ -37,5 +43,16 @@ struct Line {
 std::vector<Line> Evaluate(const std::string& from, const std::string& to, const std::set<int>& statuses,
                            const std::vector<Article>& selected,
                            const std::function<void(int done, int count, const std::string& alias)>& progress = {});
+
+// The title line of the print: "T_2711 T_1367: from - to".
+std::string PeriodTitle(const std::string& from, const std::string& to);
+// The layout of the print in the program's Listen folder (host path).
+std::filesystem::path PrintLayout();
+// The result grid's rows as they print: article, search text, unit, quantity, amount; the rows end
+// at the first without an article. The whole job on a medium ("PRV" the preview file, "PDF" into
+// `file`); 0 or the engine's error.
+int Print(report::Engine& ll, const std::filesystem::path& layout, const std::string& periodTitle,
+          const std::vector<std::array<std::string, 5>>& rows, const std::string& medium = "PRV",
+          const std::filesystem::path& file = {});
 
 }  // namespace kontoauswertung

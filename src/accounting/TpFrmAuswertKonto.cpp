@@ -9,7 +9,10 @@
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
+#include "foundation/JoxLogfile.h"
 #include "platform/os/Regional.h"
+#include "platform/report/PreviewWindow.h"
+#include "platform/report/ReportEngine.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/StringGrid.h"
 #include "platform/widgets/WaitPanel.h"
@@ -156,7 +159,7 @@ TpFrmAuswertKonto::TpFrmAuswertKonto(QWidget* owner) : QDialog(owner) {
     connect(pCalEnde, &QLineEdit::textEdited, this, [this] { Auswertung_leeren(); });
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });
     connect(pBBzurueck, &QPushButton::clicked, this, [this] { reject(); });
-    connect(pBBdrucken, &QPushButton::clicked, this, [this] { ShowNotAvailableYet(this); });
+    connect(pBBdrucken, &QPushButton::clicked, this, [this] { pBBdruckenClick(); });
 }
 
 void TpFrmAuswertKonto::keyPressEvent(QKeyEvent* event) {
@@ -171,6 +174,28 @@ void TpFrmAuswertKonto::keyPressEvent(QKeyEvent* event) {
 
 void TpFrmAuswertKonto::Tell(int picture, const std::string& text) {
     JoxMessage::Show(1, picture, text, x(), y(), width(), height());
+}
+
+void TpFrmAuswertKonto::pBBdruckenClick() {
+    try {
+        std::vector<std::array<std::string, 5>> rows;
+        for (int r = 1; r < pAdvSGKonti->rowCount(); ++r)
+            rows.push_back({pAdvSGKonti->cell(1, r), pAdvSGKonti->cell(2, r), pAdvSGKonti->cell(3, r),
+                            pAdvSGKonti->cell(4, r), pAdvSGKonti->cell(5, r)});
+        const std::filesystem::path layout = kontoauswertung::PrintLayout();
+        report::ReportEngine engine;
+        engine.setParent(this);
+        const std::string title = kontoauswertung::PeriodTitle(pCalStart->text().toStdString(), pCalEnde->text().toStdString());
+        if (kontoauswertung::Print(engine, layout, title, rows) < 0) {
+            JoxLogfile::WriteLog("AuswertKonto", layout.string(), engine.lastError());
+            Tell(2, engine.lastError());
+            return;
+        }
+        engine.previewDisplay(report::previewFileOf(layout), this);
+        report::deletePreviewFiles(layout.filename().string(), layout.parent_path());
+    } catch (const std::exception& e) {
+        Tell(2, e.what());
+    }
 }
 
 void TpFrmAuswertKonto::Auswertung_leeren() {

@@ -48,6 +48,7 @@ public:
     void Artikel_laden();
     void KatalogGewaehlt(int index);
     void pBBokClick();
+    void pBBdruckenClick();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -2,6 +2,8 @@
 
 #include "accounting/FakKontrolle.h"
 #include "accounting/FakKontrolleDruck.h"
+#include "foundation/JoxRegistry.h"
+#include "platform/report/LayoutDesigner.h"
 #include "accounting/TpFrmBankV11c.h"
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DocumentWindow.h"
@@ -12,6 +14,7 @@
 #include "foundation/JoxDatum.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
+#include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "conditions/ConditionTables.h"
 #include "foundationui/DialogPlacement.h"
@@ -29,6 +32,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +126,10 @@ TpFrmFakKontrolle::TpFrmFakKontrolle(QWidget* owner, bool allFolders) : QDialog(
     pBBExcel = new QToolButton(this);
     pBBExcel->setPopupMode(QToolButton::InstantPopup);
     pBBBankV11c = new QPushButton(this);
+    pBBDrucker = new QPushButton(this);
+    pBBDrucker->setObjectName("pBBDrucker");
+    pLLDesigner = new QPushButton(QStringLiteral("Designer"), this);
+    pLLDesigner->setObjectName("pLLDesigner");
 
     pAdvSGFakKontrolle = new widgets::StringGrid(this);
     pAdvSGFakKontrolle->setObjectName("pAdvSGFakKontrolle");
@@ -249,7 +257,8 @@ TpFrmFakKontrolle::TpFrmFakKontrolle(QWidget* owner, bool allFolders) : QDialog(
     filters->addWidget(pBBanzeigen);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(pLTips, 1);
-    for (QWidget* b : std::initializer_list<QWidget*>{pBBPrint, pBBExcel, pBBBankV11c, pBBzurueck}) buttons->addWidget(b);
+    for (QWidget* b : std::initializer_list<QWidget*>{pLLDesigner, pBBDrucker, pBBPrint, pBBExcel, pBBBankV11c, pBBzurueck})
+        buttons->addWidget(b);
     auto* status = new QHBoxLayout;
     for (QLabel* l : {pSBPanel1, pSBPanel2, pSBPanel3}) {
         l->setFrameShape(QFrame::StyledPanel);
@@ -267,6 +276,8 @@ TpFrmFakKontrolle::TpFrmFakKontrolle(QWidget* owner, bool allFolders) : QDialog(
     connect(pBBanzeigen, &QPushButton::clicked, this, [this] { pBBanzeigenClick(); });
     connect(pBBzurueck, &QPushButton::clicked, this, [this] { close(); });
     connect(pBBBankV11c, &QPushButton::clicked, this, [this] { BankImport(); });
+    connect(pBBDrucker, &QPushButton::clicked, this, [this] { pBBDruckerClick(); });
+    connect(pLLDesigner, &QPushButton::clicked, this, [this] { pLLDesignerClick(); });
     connect(pRBalleKontrolle, &QRadioButton::clicked, this, [this] { YearClick(1); });
     connect(pRBaktuelles, &QRadioButton::clicked, this, [this] { YearClick(2); });
     connect(pRBletztes, &QRadioButton::clicked, this, [this] { YearClick(3); });
@@ -286,6 +297,17 @@ TpFrmFakKontrolle::TpFrmFakKontrolle(QWidget* owner, bool allFolders) : QDialog(
         Markierte_summieren();
     };
     grid->onKeyUp = [this](int, Qt::KeyboardModifiers) { Markierte_summieren(); };
+    // Runs after the grid's own sort of a header click: the marks made before would now name
+    // other invoices, so the first row alone is marked and is the current document.
+    connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, grid](int) {
+        if (grid->rowCount() < 2) return;
+        grid->clearRowSelection();
+        grid->selectRow(1);
+        currentRow_ = 1;
+        Dokument().aKBezDoku.clear();
+        Dokument().aAliasDoku = grid->cell(10, 1);
+        Markierte_summieren();
+    });
     grid->onDblClickCell = [this](int, int row) {
         if (row >= 1) OpenCurrentDocument();
     };
@@ -310,6 +332,8 @@ TpFrmFakKontrolle::TpFrmFakKontrolle(QWidget* owner, bool allFolders) : QDialog(
     pBBPrint->setText(Q(T("T_83")));
     pBBExcel->setText(Q(T("T_70")));
     pBBBankV11c->setText(Q(T("T_2041")));
+    pBBDrucker->setText(Q(T("T_870")));
+    pLLDesigner->setVisible(JoxRegistry::ReadBool("JoX", "testen"));
     pBBanzeigen->setText(Q(T("T_2759")));
     pBBzurueck->setText(Q(T("T_7")));
     pCBoxAuswahlBezDat->setText(Q(T("T_2352")));
@@ -693,6 +717,48 @@ void TpFrmFakKontrolle::BankImport() {
     bank.move(pos() + QPoint(65, 65));
     ShowPlacedDialog(&bank);
     pBBanzeigenClick();
+}
+
+void TpFrmFakKontrolle::pBBDruckerClick() {
+    try {
+        const std::filesystem::path layout = os::toHostPath(fakdruck::ListFile("FakKontrolle.lst"));
+        report::ReportEngine engine;
+        engine.setParent(this);
+        fakdruck::DeclareSamples(engine, fakkontrolle::MitGruppensumme());
+        engine.setPrinterDefaultsDir(os::toHostPath(JoxPfade().ListsPath()));
+        engine.setOption(18, 1);
+        engine.setOption(135, 0);
+        engine.setOption(77, 1);
+        if (engine.start(layout, "RUDUD") < 0) {
+            JoxLogfile::WriteLog("Fakturakontrolle", layout.string(), engine.lastError());
+            Tell(2, engine.lastError());
+            return;
+        }
+        // What is chosen is kept for the layout in the printers folder; nothing is printed.
+        if (engine.optionsDialog(this, "RUDUD") < -1) Tell(2, engine.lastError());
+    } catch (const std::exception& e) {
+        Tell(2, e.what());
+    }
+}
+
+void TpFrmFakKontrolle::pLLDesignerClick() {
+    try {
+        report::ReportEngine engine;
+        fakdruck::DeclareSamples(engine, fakkontrolle::MitGruppensumme());
+        engine.defineVariable("xPosiY", "0", 0x20000002u);
+        engine.setPrinterDefaultsDir(os::toHostPath(JoxPfade().ListsPath()));
+        engine.setOption(18, 1);
+        engine.setOption(171, 1);
+        report::LayoutDesigner designer(engine, os::toHostPath(fakdruck::ListFile("FakKontrolle.lst")), this);
+        designer.setWindowTitle("FakKontrolle");
+        if (!designer.loaded()) {
+            Tell(2, designer.lastError());
+            return;
+        }
+        ShowPlacedDialog(&designer);
+    } catch (const std::exception& e) {
+        Tell(2, e.what());
+    }
 }
 
 void TpFrmFakKontrolle::ListPrint(const char* file, int variant, bool journal) {

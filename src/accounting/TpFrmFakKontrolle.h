@@ -51,6 +51,8 @@ public:
     QToolButton* pBBPrint = nullptr;
     QToolButton* pBBExcel = nullptr;
     QPushButton* pBBBankV11c = nullptr;
+    QPushButton* pBBDrucker = nullptr;    // the printer of the control list's layout
+    QPushButton* pLLDesigner = nullptr;   // its layout designer; developers only
     QMenu* pPMStatus = nullptr;
     std::vector<QAction*> pPMStatusEntries;  // entries 1 to 31, index 0 is entry 1
     QMenu* pPMPrint = nullptr;
@@ -84,6 +86,8 @@ public:
     void DebtorExport(const char* formClass, const char* formKey);
     void ExcelExport();
     void BankImport();
+    void pBBDruckerClick();
+    void pLLDesignerClick();
     void OpenStatusMenu(const QPoint& at);
     // The list print: layout file of the Listen folder, variant 0 all rows, 1 marked, 2 memo.
     void ListPrint(const char* file, int variant, bool journal = false);

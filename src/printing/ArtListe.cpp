@@ -148,7 +148,7 @@ bool ArtikelListe_Print(report::Engine& ll, const std::string& katalog, int sort
             preise.push_back(k == 1 && meh.find('*') != std::string::npos ? ""
                                                                            : conditiontables::FormatNumber("##,###,##0.00", vk));
         }
-        fld(ll, "vInhalt_3", richtext::rtfToPlainText(col("ARTTXT")), ValueType::Rtf);
+        fld(ll, "vInhalt_3", ArtListe_Textzeilen(richtext::rtfToPlainText(col("ARTTXT")), bereich.textzeilen), ValueType::Rtf);
         fld(ll, "vInhalt_4", lines(texte));
         fld(ll, "vInhalt_5", lines(einheiten));
         fld(ll, "vInhalt_6", lines(preise));
@@ -160,6 +160,21 @@ bool ArtikelListe_Print(report::Engine& ll, const std::string& katalog, int sort
         printLine(ll);
     }
     return true;
+}
+
+int ArtDruckTextzeilen = 0;
+
+std::string ArtListe_Textzeilen(const std::string& text, int zeilen) {
+    if (zeilen <= 0) return text;
+    std::size_t at = 0;
+    for (int n = 0; n < zeilen; ++n) {
+        at = text.find('\n', at);
+        if (at == std::string::npos) return text;
+        if (n + 1 < zeilen) ++at;
+    }
+    std::string out = text.substr(0, at);
+    if (!out.empty() && out.back() == '\r') out.pop_back();
+    return out;
 }
 
 std::filesystem::path ArtikelListe_Project() {

@@ -14,7 +14,13 @@ class Engine;
 struct ArtListeBereich {
     bool alle = true;
     std::string von, bis;
+    int textzeilen = 0;   // 0 the whole article text, 1 to 3 at most that many of its lines
 };
+
+// The text-lines choice of the print dialog (its item index), kept for the run.
+extern int ArtDruckTextzeilen;
+// The first `zeilen` lines of a plain text (0: all of it).
+std::string ArtListe_Textzeilen(const std::string& text, int zeilen);
 
 void ArtikelListe_DefinePage(report::Engine& ll);
 void ArtikelListe_DefineHeader(report::Engine& ll);

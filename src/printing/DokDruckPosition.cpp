@@ -61,7 +61,7 @@ std::string beschreibung(const DokDruckLauf& lauf) {
         std::vector<richtext::TabStop> stops;
         for (const auto& [key, def] : tabs) {
             richtext::TabStop stop;
-            stop.position = a.ReadInteger("Positionen", key, def);
+            stop.position = a.ReadInteger("Positionen", key, def) * 20;   // the settings keep points; RTF counts twips
             stops.push_back(stop);
         }
         for (auto& p : doc.paragraphs) p.tabs = stops;

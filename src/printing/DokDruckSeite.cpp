@@ -135,8 +135,11 @@ void Listen_FillBriefkopf(report::Engine& ll, int nummer) {
     const JoxAppData a;
     const std::string section = "Briefkopf" + std::to_string(nummer);
     const bool ersteSeite = a.ReadInteger(section, "erste Seite", 0) != 0;
+    // The following pages print the same text (their switch is "bKopfFSEin"); a letterhead for the
+    // following pages only still needs it.
+    const bool folgeSeiten = a.ReadInteger(section, "folgende Seite", 0) != 0;
     ll.defineVariable("iBriefS1PosY", n(ersteSeite ? a.ReadInteger(section, "oben", 0) : 0), kTypeNumber);
-    if (!ersteSeite) {
+    if (!ersteSeite && !folgeSeiten) {
         ll.defineVariable("bKopfS1Ein", "false", kTypeBool);
         ll.defineVariable("vRTFKopfS1", "", kTypeRtf);
         return;
@@ -145,7 +148,7 @@ void Listen_FillBriefkopf(report::Engine& ll, int nummer) {
     if (last == 0) last = 1;
     std::string text = kopfFussText(last + 100);
     if (text.rfind("{\\rtf", 0) != 0) text = richtext::writeRtf(richtext::fromPlainText(text));
-    ll.defineVariable("bKopfS1Ein", "true", kTypeBool);
+    ll.defineVariable("bKopfS1Ein", ersteSeite ? "true" : "false", kTypeBool);
     ll.defineVariable("vRTFKopfS1", text, kTypeRtf);
 }
 

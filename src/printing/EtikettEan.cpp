@@ -3,12 +3,17 @@
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
+#include "masterdata/Artikel.h"
 #include "platform/os/Paths.h"
 #include "platform/report/core/Engine.h"
 #include "platform/report/core/Types.h"
+#include <fmt/format.h>
 #include "printing/ListenFelder.h"
 
 #include <cmath>
+#include <memory>
+#include <map>
+#include <optional>
 
 namespace {
 using report::ValueType;
@@ -117,4 +122,52 @@ int EtikettEan_Run(report::Engine& ll, const std::filesystem::path& project, int
     ll.setOption(107, 0);
     EtikettEan_PrintLabels(ll, zeilen);
     return ll.printEnd();
+}
+
+namespace {
+std::string mengeText(double m) {
+    std::string t = fmt::format("{:.3f}", m);
+    while (!t.empty() && t.back() == '0') t.pop_back();
+    if (!t.empty() && t.back() == '.') t.pop_back();
+    return t;
+}
+}  // namespace
+
+std::vector<EtikettArtikel> EtikettEan_Artikel(const std::vector<EtikettPosition>& positionen,
+                                              const std::string& aktuellerKatalog) {
+    std::vector<EtikettArtikel> out;
+    std::vector<double> summen;
+    std::map<std::pair<std::string, std::string>, std::optional<std::size_t>> gesehen;   // look each up once
+    std::map<std::string, std::unique_ptr<artikel::ArtikelKatalog>> kataloge;
+    for (const EtikettPosition& p : positionen) {
+        if (p.posnr.empty()) continue;
+        const std::string kat = p.katalog.empty() || p.katalog == "0" ? aktuellerKatalog : p.katalog;
+        if (kat.empty()) continue;
+        auto [it, neu] = gesehen.try_emplace({kat, p.posnr});
+        if (neu) {
+            auto [kIt, kNeu] = kataloge.try_emplace(kat);
+            if (kNeu) {
+                auto k = std::make_unique<artikel::ArtikelKatalog>(kat);
+                if (k->Vorhanden()) kIt->second = std::move(k);   // a missing catalogue: no article of it
+            }
+            const std::optional<artikel::Artikel> a = kIt->second ? kIt->second->Lesen(p.posnr) : std::nullopt;
+            if (!a) continue;
+            EtikettArtikel e;
+            e.nr = a->artnr1;
+            e.text = a->suchtxt;
+            e.einheit = p.meh;
+            e.anzahl = "1";
+            e.ean = a->ean.empty() ? a->artnr1 : a->ean;
+            e.gross = a->eanGrkl == 1;
+            e.etikettText = a->eanTxt;
+            it->second = out.size();
+            out.push_back(std::move(e));
+            summen.push_back(0);
+        }
+        if (!it->second) continue;
+        const std::size_t i = *it->second;
+        summen[i] += JoxStrings::ToNumber(p.menge, false);
+        out[i].menge = mengeText(summen[i]);
+    }
+    return out;
 }

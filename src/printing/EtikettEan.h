@@ -29,6 +29,24 @@ struct EtikettZeile {
     bool markiert = false; // selected in the grid
 };
 
+// An article of the label grid: key, shown text, unit, quantity, label count, EAN code, large
+// label, and the label's own text (rich text; empty: the shown text).
+struct EtikettArtikel {
+    std::string nr, text, einheit, menge, anzahl, ean;
+    bool gross = false;
+    std::string etikettText;
+};
+// One position of the open document as the label list reads it.
+struct EtikettPosition {
+    std::string posnr, katalog, meh, menge;
+};
+// The articles behind the positions, each once in position order with its quantities summed:
+// a position whose number is no article of its catalogue (titles, subtotals, free rows) is left
+// out. A position without a catalogue is looked up in the current one. The code is the article's
+// EAN, else its number (the article window shows the number as the code).
+std::vector<EtikettArtikel> EtikettEan_Artikel(const std::vector<EtikettPosition>& positionen,
+                                              const std::string& aktuellerKatalog);
+
 // The EAN type of the article settings ("EANTyp" of "Artikelmaske").
 int EtikettEan_Typ();
 // The label count of a typed text: its whole part, 0 for no number or a negative one.

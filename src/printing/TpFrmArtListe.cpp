@@ -4,6 +4,8 @@
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
+#include "foundation/JoxPfade.h"
+#include "platform/os/Paths.h"
 #include "foundationui/DialogPlacement.h"
 #include "masterdata/Artikel.h"
 #include "platform/report/LayoutDesigner.h"
@@ -13,6 +15,10 @@
 #include "printing/LLWerte.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QToolButton>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,12 +47,39 @@ TpFrmArtDrucken1::TpFrmArtDrucken1(QWidget* owner) : QDialog(owner) {
     pEbis = new QLineEdit(this);
     pBBDrucken = new QPushButton(tx("T_83"), this);
     pBBzurueck = new QPushButton(tx("T_7"), this);
-    for (QWidget* w : std::initializer_list<QWidget*>{pLTitel, pPKatalog, pRBnumerisch, pRBalpha, pCBAllePos}) l->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{pLTitel, pPKatalog}) l->addWidget(w);
+    // The choices only as wide as their captions: a click beside a caption is no click on it.
+    for (QWidget* w : std::initializer_list<QWidget*>{pRBnumerisch, pRBalpha, pCBAllePos}) l->addWidget(w, 0, Qt::AlignLeft);
+    pSBvon = new QToolButton(this);
+    pSBvon->setObjectName("pSBvon");
+    pSBbis = new QToolButton(this);
+    pSBbis->setObjectName("pSBbis");
+    for (QToolButton* b : {pSBvon, pSBbis}) b->setText("...");
+    pLTextzeilen = new QLabel(tx("T_519"), this);
+    pCBTextzeilen = new QComboBox(this);
+    pCBTextzeilen->setObjectName("pCBTextzeilen");
+    for (const char* k : {"T_388", "T_516", "T_517", "T_518"}) pCBTextzeilen->addItem(tx(k));
+    pCBTextzeilen->setCurrentIndex(0);
+    ArtDruckTextzeilen = 0;
     auto* range = new QFormLayout;
-    range->addRow(pLvon, pEvon);
-    range->addRow(pLbis, pEbis);
+    auto* von = new QHBoxLayout;
+    von->addWidget(pEvon);
+    von->addWidget(pSBvon);
+    auto* bis = new QHBoxLayout;
+    bis->addWidget(pEbis);
+    bis->addWidget(pSBbis);
+    range->addRow(pLvon, von);
+    range->addRow(pLbis, bis);
+    range->addRow(pLTextzeilen, pCBTextzeilen);
     l->addLayout(range);
     l->addWidget(pBBDrucken);
+    pBBDrucker = new QPushButton(tx("T_870"), this);
+    pBBDrucker->setObjectName("pBBDrucker");
+    l->addWidget(pBBDrucker);
+    connect(pBBDrucker, &QPushButton::clicked, this, [this] { pBBDruckerClick(); });
+    connect(pSBvon, &QToolButton::clicked, this, [this] { Artikel_waehlen(1); });
+    connect(pSBbis, &QToolButton::clicked, this, [this] { Artikel_waehlen(2); });
+    connect(pCBTextzeilen, &QComboBox::activated, this, [this](int i) { ArtDruckTextzeilen = i; });
     pBBDesigner = new QPushButton("Designer", this);
     l->addWidget(pBBDesigner);
     connect(pBBDesigner, &QPushButton::clicked, this, [this] { pBBDesignerClick(); });
@@ -69,6 +102,63 @@ TpFrmArtDrucken1::TpFrmArtDrucken1(QWidget* owner) : QDialog(owner) {
     pRBnumerisch->setChecked(true);
 }
 
+TpFrmArtDrucken1::~TpFrmArtDrucken1() { artikel::ArtAuswahlModus = false; }
+
+void TpFrmArtDrucken1::showEvent(QShowEvent* e) {
+    // The article search opened from here picks a number instead of opening the article.
+    artikel::ArtAuswahlModus = true;
+    QDialog::showEvent(e);
+}
+
+void TpFrmArtDrucken1::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_X && e->modifiers() == Qt::ControlModifier) {
+        resize(618, 341);
+        if (QWidget* owner = parentWidget()) move(owner->geometry().center() - rect().center());
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TpFrmArtDrucken1::Artikel_waehlen(int bound) {
+    if (pCBAllePos->isChecked()) return;
+    try {
+        artikel::aArtWahlNr.clear();
+        artikel::aArtWahlText.clear();
+        artikel::ArtAuswahlModus = true;
+        OpenPlacedDialog(this, "TpFrmArtSuchenCloud", "pFrmArtSuchenCloud", false);
+        const QString picked = QString::fromStdString(pRBnumerisch->isChecked() ? artikel::aArtWahlNr : artikel::aArtWahlText);
+        if (bound == 1) {
+            pEvon->setText(picked);
+            pEbis->setFocus();
+        } else if (pEvon->text() > picked) {   // the range stays in ascending order
+            pEbis->setText(pEvon->text());
+            pEvon->setText(picked);
+        } else {
+            pEbis->setText(picked);
+        }
+    } catch (const std::exception& ex) {
+        Tell(ex.what());
+    }
+}
+
+void TpFrmArtDrucken1::pBBDruckerClick() {
+    try {
+        const std::filesystem::path project = ArtikelListe_Project();
+        report::ReportEngine engine;
+        engine.setParent(this);
+        ArtikelListe_Design(engine);
+        engine.setPrinterDefaultsDir(os::toHostPath(JoxPfade().ListsPath()));
+        if (engine.start(project, "RUDUD") < 0) {
+            JoxLogfile::WriteLog("Artikelliste", project.string(), engine.lastError());
+            Tell(engine.lastError());
+            return;
+        }
+        engine.optionsDialog(this, "RUDUD");   // a cancelled choice keeps the former printer
+    } catch (const std::exception& ex) {
+        Tell(ex.what());
+    }
+}
+
 void TpFrmArtDrucken1::pCBAllePosClick() {
     const bool alle = pCBAllePos->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{pLvon, pLbis, pEvon, pEbis}) w->setEnabled(!alle);
@@ -88,6 +178,7 @@ void TpFrmArtDrucken1::Liste_drucken(int order) {
         bereich.alle = pCBAllePos->isChecked();
         bereich.von = pEvon->text().toStdString();
         bereich.bis = pEbis->text().toStdString();
+        bereich.textzeilen = ArtDruckTextzeilen;
         const std::filesystem::path project = ArtikelListe_Project();
         report::ReportEngine engine;
         engine.setParent(this);

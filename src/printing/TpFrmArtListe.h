@@ -4,6 +4,8 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
+class QToolButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,6 +15,7 @@ class TpFrmArtDrucken1 : public QDialog {
     Q_OBJECT
 public:
     explicit TpFrmArtDrucken1(QWidget* owner = nullptr);
+    ~TpFrmArtDrucken1() override;
     void pCBAllePosClick();
     void pBBDruckenClick();
     void Liste_drucken(int order);
@@ -26,6 +29,17 @@ public:
     QLineEdit *pEvon = nullptr, *pEbis = nullptr;
     QPushButton *pBBDrucken = nullptr, *pBBzurueck = nullptr, *pBBDesigner = nullptr;
     void pBBDesignerClick();
+    // A bound picked in the article search: lower (1) or upper (2).
+    void Artikel_waehlen(int bound);
+    void pBBDruckerClick();
+    QToolButton *pSBvon = nullptr, *pSBbis = nullptr;
+    QLabel* pLTextzeilen = nullptr;
+    QComboBox* pCBTextzeilen = nullptr;
+    QPushButton* pBBDrucker = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Tell(const std::string& text);

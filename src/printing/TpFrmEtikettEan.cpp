@@ -3,6 +3,10 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxRegistry.h"
+#include "platform/os/Paths.h"
+#include "platform/report/LayoutDesigner.h"
 #include "foundationui/DialogPlacement.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/ReportEngine.h"
@@ -31,9 +35,15 @@ TpFrmEANprintDoku::TpFrmEANprintDoku(QWidget* owner) : QDialog(owner) {
     pBBalle = new QPushButton(this);
     pBBdrucken = new QPushButton(this);
     pBBzurueck = new QPushButton(this);
+    pBBDrucker = new QPushButton(this);
+    pBBDrucker->setObjectName("pBBDrucker");
+    pBBDesigner = new QPushButton(QStringLiteral("Designer"), this);
+    pBBDesigner->setObjectName("pBBDesigner");
     bar->addWidget(pCBoxEanGrKl);
     bar->addWidget(pBBalle);
     bar->addStretch();
+    bar->addWidget(pBBDesigner);
+    bar->addWidget(pBBDrucker);
     bar->addWidget(pBBdrucken);
     bar->addWidget(pBBzurueck);
     l->addLayout(bar);
@@ -48,18 +58,24 @@ TpFrmEANprintDoku::TpFrmEANprintDoku(QWidget* owner) : QDialog(owner) {
     connect(pBBalle, &QPushButton::clicked, this, [this] { pBBalleClick(); });
     connect(pBBdrucken, &QPushButton::clicked, this, [this] { pBBdruckenClick(); });
     connect(pBBzurueck, &QPushButton::clicked, this, &QDialog::accept);
+    connect(pBBDrucker, &QPushButton::clicked, this, [this] { pBBDruckerClick(); });
+    connect(pBBDesigner, &QPushButton::clicked, this, [this] { pBBDesignerClick(); });
     resize(900, 640);
 }
 
 void TpFrmEANprintDoku::Artikel_setzen(std::vector<Artikel> artikel) { artikel_ = std::move(artikel); }
 
 void TpFrmEANprintDoku::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+    // The captions before the window shows, so that its buttons are laid out for them.
     setWindowTitle(tx("T_2241"));
     pBBzurueck->setText(tx("T_7"));
     pBBdrucken->setText(tx("T_83"));
     pBBalle->setText(tx("T_1326"));
     pCBoxEanGrKl->setText(tx("T_2386"));
+    pBBDrucker->setText(tx("T_870"));
+    pBBDesigner->setVisible(JoxRegistry::ReadBool("JoX", "testen"));
+    if (layout()) layout()->activate();
+    QDialog::showEvent(e);
     PrepareGrid();
     ResetSelection();
 }
@@ -84,7 +100,7 @@ void TpFrmEANprintDoku::PrepareGrid() {
     for (std::size_t i = 0; i < artikel_.size(); ++i) {
         const Artikel& a = artikel_[i];
         const int r = static_cast<int>(i) + 1;
-        g.setRowTexts(r, {"", a.nr, a.text, a.einheit, a.menge, a.anzahl, a.ean, "", a.gross ? "X" : ""});
+        g.setRowTexts(r, {"", a.nr, a.text, a.einheit, a.menge, a.anzahl, a.ean, a.etikettText, a.gross ? "X" : ""});
     }
 }
 
@@ -121,7 +137,9 @@ std::vector<EtikettZeile> TpFrmEANprintDoku::Zeilen() const {
     const widgets::StringGrid& g = *pAdvSGEtiketten;
     std::vector<EtikettZeile> out;
     for (int r = 1; r < g.rowCount(); ++r)
-        out.push_back({g.cell(1, r), g.cell(5, r), g.cell(6, r), g.cell(2, r), g.isRowSelected(r)});
+        // The hidden column holds the article's own label text; without one the shown text prints.
+        out.push_back({g.cell(1, r), g.cell(5, r), g.cell(6, r), g.cell(7, r).empty() ? g.cell(2, r) : g.cell(7, r),
+                       g.isRowSelected(r)});
     return out;
 }
 
@@ -140,6 +158,45 @@ void TpFrmEANprintDoku::pBBdruckenClick() {
         engine.previewDisplay(report::previewFileOf(project), this);
         report::deletePreviewFiles(project.filename().string(), project.parent_path());
         PrepareGrid();   // the return from the preview is an activation: laid out anew
+        ResetSelection();
+    } catch (const std::exception& e) {
+        JoxMessage::Show(1, 2, e.what(), x(), y(), width(), height());
+    }
+}
+
+void TpFrmEANprintDoku::pBBDruckerClick() {
+    try {
+        const std::filesystem::path project = EtikettEan_Project();
+        report::ReportEngine engine;
+        engine.setParent(this);
+        engine.defineVariableStart();
+        engine.defineFieldStart();
+        LLEanEtiketten1().DefineVariables(engine, pCBoxEanGrKl->isChecked() ? 1 : 0);
+        engine.setPrinterDefaultsDir(os::toHostPath(JoxPfade().ListsPath()));
+        for (const auto& [n, v] : {std::pair{18, 1}, {135, 0}, {77, 1}, {171, 1}}) engine.setOption(n, v);
+        if (engine.start(project, "RUDUD") < 0) {
+            JoxLogfile::WriteLog("EAN-Etiketten", project.string(), engine.lastError());
+            JoxMessage::Show(1, 2, engine.lastError(), x(), y(), width(), height());
+            return;
+        }
+        engine.optionsDialog(this, "RUDUD");   // a cancelled choice keeps the former printer
+    } catch (const std::exception& e) {
+        JoxMessage::Show(1, 2, e.what(), x(), y(), width(), height());
+    }
+}
+
+void TpFrmEANprintDoku::pBBDesignerClick() {
+    try {
+        report::ReportEngine engine;
+        LLEanEtiketten1().Design(engine);
+        report::LayoutDesigner designer(engine, EtikettEan_Project(), this);
+        designer.setWindowTitle("EAN-Etiketten");
+        if (!designer.loaded()) {
+            JoxMessage::Show(1, 2, designer.lastError(), x(), y(), width(), height());
+            return;
+        }
+        ShowPlacedDialog(&designer);
+        PrepareGrid();   // the return from the designer is an activation: laid out anew
         ResetSelection();
     } catch (const std::exception& e) {
         JoxMessage::Show(1, 2, e.what(), x(), y(), width(), height());

@@ -16,11 +16,7 @@ class StringGrid;
 class TpFrmEANprintDoku : public QDialog {
     Q_OBJECT
 public:
-    // One article of the grid: key, text, unit, quantity, count, EAN code, large label.
-    struct Artikel {
-        std::string nr, text, einheit, menge, anzahl, ean;
-        bool gross = false;
-    };
+    using Artikel = EtikettArtikel;
     explicit TpFrmEANprintDoku(QWidget* owner = nullptr);
     // The opener's articles; every activation lays the grid out with them anew.
     void Artikel_setzen(std::vector<Artikel> artikel);
@@ -31,11 +27,14 @@ public:
     bool RowHasArticle(int row) const;
     void pBBalleClick();
     void pBBdruckenClick();
+    void pBBDruckerClick();    // the printer of the label layout; nothing is printed
+    void pBBDesignerClick();   // developers only
     std::vector<EtikettZeile> Zeilen() const;   // the grid rows as the label loop reads them
 
     widgets::StringGrid* pAdvSGEtiketten = nullptr;
     QCheckBox* pCBoxEanGrKl = nullptr;
     QPushButton *pBBdrucken = nullptr, *pBBalle = nullptr, *pBBzurueck = nullptr;
+    QPushButton *pBBDrucker = nullptr, *pBBDesigner = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;

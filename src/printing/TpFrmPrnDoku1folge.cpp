@@ -52,6 +52,9 @@
 #include "printing/DruckSchleife.h"
 #include "printing/DruckStammdaten.h"
 #include "printing/ExportDatei.h"
+#include "printing/TpFrmEtikettEan.h"
+#include "masterdata/Artikel.h"
+#include "positions/PosiRaster.h"
 
 std::function<void(TpFrmPrnDoku1folge&, const std::string&, bool)> TpFrmPrnDoku1folge::ZahlteilOptionen;
 std::function<void(QWidget*)> TpFrmPrnDoku1folge::DeckblattDialog;
@@ -408,13 +411,14 @@ void TpFrmPrnDoku1folge::build() {
             if (on) pRBRapTxtClick();
         });
     connect(pBBKe, &QPushButton::clicked, this, [this] { guarded("pBBKeClick", [&] { pBBKeClick(); }); });
-    connect(pBBRapportSelektion, &QPushButton::clicked, this, [this] { ShowNotAvailableYet(this); });
+    connect(pBBRapportSelektion, &QPushButton::clicked, this,
+            [this] { guarded("pBBRapportSelektionClick", [&] { pBBRapportSelektionClick(); }); });
     connect(pBBok, &QPushButton::clicked, this, [this] { guarded("pBBokClick", [&] { pBBokClick(); }); });
     connect(pBStandard, &QPushButton::clicked, this, [this] { guarded("pBStandardClick", [&] { pBStandardClick(); }); });
     connect(pBBDrucker, &QPushButton::clicked, this, [this] { guarded("pBBDruckerClick", [&] { pBBDruckerClick(); }); });
     connect(pRTFexport, &QAction::triggered, this, [this] { guarded("pRTFexportClick", [&] { exportClick(Druckmodus::RTF); }); });
     connect(pXLSExport, &QAction::triggered, this, [this] { guarded("pXLSExportClick", [&] { exportClick(Druckmodus::XLS); }); });
-    connect(pBBEtiketten, &QAction::triggered, this, [this] { ShowNotAvailableYet(this); });
+    connect(pBBEtiketten, &QAction::triggered, this, [this] { guarded("pBBEtikettenClick", [&] { pBBEtikettenClick(); }); });
     connect(pMwstAnzeige, &QPushButton::clicked, this, [this] { close(); });
 }
 
@@ -524,6 +528,9 @@ void TpFrmPrnDoku1folge::FormCreate() {
         pPRegie->setTitle(Tx("T_587"));
         pPRegie->show();
         pPRegie2->show();
+        // Without a choice of its own the print takes every report of the document ("0" is the
+        // ordinary positions' number that a print of another document left).
+        if (s.RapportAuswahl.empty() || s.RapportAuswahl == std::vector<std::string>{"0"}) s.RapportAuswahl = RapportNrListe;
         QString hint;
         for (const std::string& e : s.RapportAuswahl) hint += QString::fromStdString(e) + "\n";
         pBBRapportSelektion->setText(QString::number(s.RapportAuswahl.size()) + " " + Tx("T_431"));
@@ -600,6 +607,7 @@ void TpFrmPrnDoku1folge::FormCloseQuery() {
     app.WriteInteger("EZ", "lastEzAdrNr", true, s.EzAdrNr);
     if (s.RegieDoku) {
         BuildReportNumberList();
+        s.RapportAuswahl.clear();   // the next opening starts with all reports again
         pBBRapportSelektion->setProperty("tag", 0);
         Kondi_neu_berechnen();
     }
@@ -878,6 +886,32 @@ void TpFrmPrnDoku1folge::pBBKeClick() {
         s.RapportAuswahlGeaendert = true;
         s.KostenartenFilter = true;
     }
+}
+
+void TpFrmPrnDoku1folge::pBBRapportSelektionClick() {
+    DokDruckStatus& s = DruckStatus();
+    // The selection hands its choice over in the shared report list when it closes.
+    OpenPlacedDialog(this, "TpFrmRapportAuswahlPrn", "pFrmRapportAuswahlPrn", false);
+    s.RapportAuswahl = RapportNrListe;
+    s.RapportAuswahlGeaendert = true;
+    QString hint;
+    for (const std::string& e : s.RapportAuswahl) hint += QString::fromStdString(e) + "\n";
+    pBBRapportSelektion->setText(QString::number(s.RapportAuswahl.size()) + " " + Tx("T_431"));
+    pBBRapportSelektion->setToolTip(hint);
+}
+
+void TpFrmPrnDoku1folge::pBBEtikettenClick() {
+    std::vector<EtikettPosition> positionen;
+    if (auto* g = mw<widgets::StringGrid>("pAdvSGPosiB"))
+        for (int r = 1; r < g->rowCount(); ++r)
+            positionen.push_back({g->cell(posi::cPosNr, r), g->cell(posi::cKatalog, r), g->cell(posi::cMeh, r),
+                                  g->cell(posi::cMenge, r)});
+    std::string katalog = artikel::aAktKatInt;
+    if (katalog.empty()) katalog = JoxAppData().ReadString("Hauptkatalog", "Nr", "");
+    TpFrmEANprintDoku dialog(this);
+    dialog.Artikel_setzen(EtikettEan_Artikel(positionen, katalog));
+    PlaceSavedDialog(this, &dialog, "pFrmEANprintDoku", false);   // no saved size must not shrink it
+    ShowPlacedDialog(&dialog);
 }
 
 void TpFrmPrnDoku1folge::pSECopiesChange() {

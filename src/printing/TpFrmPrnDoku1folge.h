@@ -128,6 +128,8 @@ private:
     void pCBFormatSelect();
     void pRBRapTxtClick();
     void pBBKeClick();
+    void pBBRapportSelektionClick();
+    void pBBEtikettenClick();
     void pSECopiesChange();
     void Briefkopf(int step);
     void pBBokMouseEnter();

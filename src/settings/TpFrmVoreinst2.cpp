@@ -1,4 +1,8 @@
 #include "settings/TpFrmVoreinst2.h"
+#include "settings/TpFrmRechtschreibOptionen.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
@@ -235,6 +239,11 @@ void TpFrmVoreinst2::BuildControls() {
     pLBemerkungen = new QLabel(this);
     pLBemerkungen->setWordWrap(true);
     pLBemerkungen->installEventFilter(this);
+    // A 3-pixel label without a caption in the bottom panel; a double click copies its caption.
+    pLNep = new QLabel(this);
+    pLNep->setObjectName(QStringLiteral("pLNep"));
+    pLNep->setStyleSheet(QStringLiteral("background: transparent; color: rgb(255,251,240)"));
+    pLNep->installEventFilter(this);
     pLMDCaptionButtons1 = new QPushButton(QStringLiteral("?"), this);
     pLMDCaptionButtons1->setFixedSize(28, 28);
     connect(pLMDCaptionButtons1, &QPushButton::clicked, this, [this] { pLMDCaptionButtons1Click(); });
@@ -360,6 +369,7 @@ void TpFrmVoreinst2::LayoutControls() {
     pBBok->setGeometry(w - 108, h - 36, 100, 28);
     pBBStandard->setGeometry(w - 216, h - 36, 100, 28);
     pLMDCaptionButtons1->move(w - 252, h - 36);
+    pLNep->setGeometry(w - 260, h - 36, 3, 28);
 }
 
 void TpFrmVoreinst2::resizeEvent(QResizeEvent* event) {
@@ -550,6 +560,10 @@ void TpFrmVoreinst2::pLBemerkungenDblClick() {
 }
 
 bool TpFrmVoreinst2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pLNep && event->type() == QEvent::MouseButtonDblClick) {
+        QGuiApplication::clipboard()->setText(pLNep->text());
+        return true;
+    }
     if (watched == pLBemerkungen && event->type() == QEvent::MouseButtonDblClick) {
         Guarded(this, [&] { pLBemerkungenDblClick(); });
         return true;
@@ -820,7 +834,10 @@ void TpFrmVoreinst2::pAdvSGTypAButtonClick(int, int row) {
     }
     const voreinst2::Picker picker = voreinst2::PickerOf(r);
     if (picker.what == voreinst2::Picker::None) {
-        if (r.section == "Voreinst" && r.key == "LiveSpellEinst") NotAvailable();  // the spell checker's own settings
+        if (r.section == "Voreinst" && r.key == "LiveSpellEinst") {   // the spell checker's own settings
+            TpFrmRechtschreibOptionen options(this);
+            ShowPlacedDialog(&options);
+        }
         return;
     }
     const std::string stored = JoxAppData().ReadString(picker.section, picker.key, "");

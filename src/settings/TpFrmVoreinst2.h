@@ -40,6 +40,7 @@ public:
     QPushButton* pBBok = nullptr;
     QPushButton* pBBStandard = nullptr;
     QLabel* pLBemerkungen = nullptr;
+    QLabel* pLNep = nullptr;
     QWidget* pPSprache = nullptr;
     QRadioButton* pRBDe = nullptr;
     QRadioButton* pRBFr = nullptr;

@@ -11,11 +11,16 @@
 #include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
+#include "platform/report/PreviewWindow.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -126,6 +131,59 @@ TEST_F(AuswertKonto, SumsTheMarkedArticlesOfTheTickedStatusesInThePeriod) {
         EXPECT_EQ(messages, std::vector<std::string>{"Start nach Ende."});
         EXPECT_EQ(f.pPTotal->text().toStdString(), "0.00");
     });
+}
+
+// The result as the user prints it: the print button shows the rows of the grid in the preview,
+// which exports them; a second page carries the amount over and the last one ends with the total.
+TEST_F(AuswertKonto, ThePrintButtonPrintsTheResultRowsWithTheirTotal) {
+    fs::create_directories(root / "prog" / "Listen");
+    fs::copy_file(fs::path(ACCOUNTING_TEST_DIR) / "../../resources/Listen/Konto1.lst", root / "prog" / "Listen" / "Konto1.lst");
+    testenv::writeFile(root / "prog" / "Sprache" / "Texte.de",
+                       "[Texte]\r\nT_3099=Auswertung beendet\r\nT_2711=Kontoauswertung\r\nT_1367=Periode\r\n"
+                       "T_463=Uebertrag\r\nT_123=Total\r\nT_112=Artikel\r\nT_468=Betrag\r\n");
+    const fs::path pdf = root / "konto.pdf";
+    open([&](TpFrmAuswertKonto& f) {
+        f.pCalStart->setText("01.01.2026");
+        f.pCalEnde->setText("28.02.2026");
+        f.pCLBoxArtikel->setFocus();
+        QTest::keyClick(f.pCLBoxArtikel, Qt::Key_A, Qt::ControlModifier);
+        QTest::mouseClick(f.pBBok, Qt::LeftButton);
+        ASSERT_EQ(f.pAdvSGKonti->cell(1, 2), "B3");
+        // Enough rows for a page break: the carry-over has to show up.
+        auto* g = f.pAdvSGKonti;
+        g->setRowCount(80);
+        for (int r = 3; r < 75; ++r) g->setRowTexts(r, {"", "Z" + std::to_string(r), "Zeile", "m", "1.00", "10.00"});
+        bool exported = false;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+            if (auto* w = qobject_cast<report::PreviewWindow*>(QApplication::activeModalWidget())) {
+                exported = w->exportTo("PDF", pdf);
+                w->accept();
+                timer.stop();
+            }
+        });
+        timer.start(10);
+        messages.clear();
+        QTest::mouseClick(f.pBBdrucken, Qt::LeftButton);
+        EXPECT_TRUE(exported);
+        EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0]);
+    });
+    ASSERT_TRUE(fs::exists(pdf));
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
+    QProcess p;
+    p.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    p.waitForFinished(60000);
+    const std::string text = p.readAllStandardOutput().toStdString();
+    std::size_t at = 0;
+    // 140 + 1020.50 + 72 rows of 10 = 1880.50
+    for (const char* want : {"Auswertung", "Kontoauswertung Periode: 01.01.2026 - 28.02.2026", "Artikel", "Betrag", "A1",
+                             "Grundierung", "140.00", "B3", "1'020.50", "Uebertrag", "Uebertrag", "Z74", "Total", "1'880.50"}) {
+        const std::size_t f = text.find(want, at);
+        ASSERT_NE(f, std::string::npos) << want << "\n" << text;
+        at = f + 1;
+    }
+    fs::create_directories("/tmp/shots-printdlg");
+    fs::copy_file(pdf, "/tmp/shots-printdlg/konto.pdf", fs::copy_options::overwrite_existing);
 }
 
 }  // namespace

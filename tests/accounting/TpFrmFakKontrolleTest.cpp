@@ -18,6 +18,11 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
+#include "foundation/JoxRegistry.h"
+#include "platform/report/LayoutDesigner.h"
+#include "platform/report/Printer.h"
+#include <QHeaderView>
+#include <QPrintDialog>
 #include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
@@ -458,6 +463,125 @@ TEST_F(FakKontrolle, OurLayoutsLayOutTheListOnPages) {
         fs::create_directories("/tmp/shots-control");
         report::pageImage(pages.pages[0], 100).save(QString("/tmp/shots-control/%1.png").arg(name));
     }
+}
+
+// The list with group sums on our layout: each folder's rows end with the line of their sum.
+TEST_F(FakKontrolle, GroupSumsEndEachFoldersRowsOnOurLayout) {
+    const fs::path layout = root / "prog" / "Listen" / "FakKontrolle.lst";
+    fs::create_directories(layout.parent_path());
+    fs::copy_file(fs::path(ACCOUNTING_TEST_DIR) / "../../resources/Listen/FakKontrolle.lst", layout,
+                  fs::copy_options::overwrite_existing);
+    const struct { const char* group; const char* kbez; const char* amount; } data[] = {
+        {"Alt", "R8", "50.00"}, {"Bau", "R1", "1'000.00"}, {"Bau", "R2", "250.00"}, {"Haus", "R4", "900.00\n(1'000.00)"}};
+    std::vector<fakdruck::GridRow> rows;
+    for (const auto& d : data) {
+        fakdruck::GridRow r;
+        r.cells = {"", d.group, d.kbez, "Text", "0-1", "10.03.2026", "", d.amount, "20", "offen", "1"};
+        rows.push_back(r);
+    }
+    for (bool sums : {true, false}) {
+        SCOPED_TRACE(sums);
+        fakdruck::Job job;
+        job.groupSums = sums;
+        report::LayoutEngine engine;
+        ASSERT_EQ(fakdruck::Print(engine, layout, job, rows), 0) << engine.lastError();
+        report::PageSet pages;
+        std::string error;
+        ASSERT_TRUE(report::readPreview(report::previewFileOf(layout), pages, error)) << error;
+        std::string all;
+        for (const auto& item : pages.pages[0].items) all += item.text + "|";
+        std::size_t at = 0;
+        const std::vector<const char*> want =
+            sums ? std::vector<const char*>{"R8", "Alt", "50.00", "R1", "R2", "Bau", "1'250.00", "R4", "Haus", "900.00", "2'200.00"}
+                 : std::vector<const char*>{"R8", "R1", "R2", "R4", "2'200.00"};
+        for (const char* w : want) {
+            const std::size_t f = all.find(w, at);
+            ASSERT_NE(f, std::string::npos) << w << "\n" << all;
+            at = f + 1;
+        }
+        EXPECT_EQ(all.find("1'250.00") != std::string::npos, sums) << all;
+        if (sums) report::pageImage(pages.pages[0], 100).save("/tmp/shots-printdlg/fakkontrolle-gruppen.png");
+    }
+}
+
+// The printer button keeps the chosen printer for the list's layout; the designer button is
+// there for developers only and opens our designer on that layout.
+TEST_F(FakKontrolle, PrinterChoiceAndDesignerOfTheListLayout) {
+    const fs::path layout = root / "prog" / "Listen" / "FakKontrolle.lst";
+    fs::create_directories(layout.parent_path());
+    fs::copy_file(fs::path(ACCOUNTING_TEST_DIR) / "../../resources/Listen/FakKontrolle.lst", layout,
+                  fs::copy_options::overwrite_existing);
+    JoxRegistry::WriteBool("JoX", "testen", true, true);
+    std::string designerTitle;
+    bool designerLoaded = false;
+    bool printerAsked = false;
+    SetDialogShowHook([&](QDialog* d) {
+        if (auto* designer = qobject_cast<report::LayoutDesigner*>(d)) {
+            designerTitle = designer->windowTitle().toStdString();
+            designerLoaded = designer->loaded();
+            return 0;
+        }
+        auto* list = qobject_cast<TpFrmFakKontrolle*>(d);
+        if (!list) return 0;
+        d->show();
+        QTest::qWait(400);
+        EXPECT_TRUE(list->pLLDesigner->isVisible());
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+            if (auto* p = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                printerAsked = true;
+                p->accept();
+                timer.stop();
+            }
+        });
+        timer.start(10);
+        QTest::mouseClick(list->pBBDrucker, Qt::LeftButton);
+        timer.stop();
+        QTest::mouseClick(list->pLLDesigner, Qt::LeftButton);
+        d->close();
+        return 0;
+    });
+    QWidget owner;
+    OpenPlacedDialog(&owner, "TpFrmFakKontrolle", "pFrmFakKontrolle", true);
+    JoxRegistry::WriteBool("JoX", "testen", false, true);
+    EXPECT_TRUE(printerAsked);
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    EXPECT_TRUE(fs::exists(report::printerFileOf(os::toHostPath(JoxPfade().ListsPath()), layout)));
+    EXPECT_EQ(designerTitle, "FakKontrolle");
+    EXPECT_TRUE(designerLoaded);
+    // Without the developer switch the designer stays hidden.
+    openList([&](TpFrmFakKontrolle& list) { EXPECT_FALSE(list.pLLDesigner->isVisible()); });
+}
+
+// A click on a title sorts; the marks made before would name other invoices afterwards, so the
+// first row alone is marked and is the current document. Ctrl+X puts the window back.
+TEST_F(FakKontrolle, SortingByAHeaderMarksTheFirstRowAndCtrlXRestoresTheSize) {
+    openList([&](TpFrmFakKontrolle& list) {
+        auto* g = list.pAdvSGFakKontrolle;
+        g->clearRowSelection();
+        g->selectRow(rowOf(g, "5"));
+        g->selectRow(rowOf(g, "6"));
+        QHeaderView* h = g->horizontalHeader();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(7) + 5, h->height() / 2));
+        // By amount, the received amount of a paid invoice first: 50, 120, 250, 300, 480, 900, 1000, 1100.
+        std::vector<std::string> order;
+        for (int r = 1; r < g->rowCount(); ++r) order.push_back(g->cell(10, r));
+        EXPECT_EQ(order, (std::vector<std::string>{"8", "7", "2", "6", "3", "4", "1", "5"}));
+        EXPECT_EQ(g->selectedRows(), (std::set<int>{1}));
+        EXPECT_EQ(Dokument().aAliasDoku, "8");
+        EXPECT_NE(list.pSBPanel2->text().indexOf("50.00"), -1) << list.pSBPanel2->text().toStdString();
+        // Folder again, then by date of payment: the empty ones last.
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(6) + 5, h->height() / 2));
+        EXPECT_EQ(g->cell(6, 1), "01.02.2026");
+        EXPECT_EQ(g->cell(6, 3), "15.02.2026");
+        EXPECT_EQ(g->cell(6, 4), "");
+
+        QWidget* w = &list;
+        w->resize(1300, 900);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(w->size(), QSize(1037, 720));
+    });
 }
 
 }  // namespace

@@ -314,4 +314,31 @@ TEST_F(DokDruckPosition, CountOfDiscountRows) {
     EXPECT_EQ(Devis_AnzahlKERabatt(kond, "TK"), 0);  // no cost-type discount total
 }
 
+// With the tab stops switched on, the description carries the six stops of the settings, which
+// are points, as the twips of the RTF; switched off or never set, the text stays as it was.
+TEST_F(DokDruckPosition, TheSixTabStopsOfTheSettingsGoIntoTheDescription) {
+    Zeile z;
+    z.text = "Wand\tgrundieren\t2x";
+    zeile(1, z);
+    const struct { const char* aktiv; const char* tab2; const char* expected; } cases[] = {
+        {nullptr, nullptr, ""},
+        {"0", nullptr, ""},
+        {"1", nullptr, "\\tx120\\tx2880\\tx3600\\tx3600\\tx3600\\tx3600"},
+        {"1", "100", "\\tx120\\tx2000\\tx3600"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.aktiv ? c.aktiv : "missing");
+        if (c.aktiv) JoxAppData().WriteString("Positionen", "TabAktiv", true, c.aktiv);
+        if (c.tab2) JoxAppData().WriteInteger("Positionen", "Tab2", true, std::stoi(c.tab2));
+        EXPECT_EQ(fill(1), 0);
+        const std::string rtf = f("Bezeichnung");
+        if (*c.expected) {
+            EXPECT_NE(rtf.find(c.expected), std::string::npos) << rtf;
+            EXPECT_NE(rtf.find("Wand\\tab grundieren"), std::string::npos) << rtf;
+        } else {
+            EXPECT_EQ(rtf.find("\\tx"), std::string::npos) << rtf;
+        }
+    }
+}
+
 }  // namespace

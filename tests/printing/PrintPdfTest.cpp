@@ -10,6 +10,9 @@
 #include "platform/widgets/RichEdit.h"
 #include "printing/DruckEngine.h"
 #include "printing/DruckDatenAnschluss.h"
+#include "printing/TpFrmKopfFuss.h"
+#include <QCheckBox>
+#include <QToolButton>
 #include "platform/widgets/StringGrid.h"
 #include "foundation/JoxPfade.h"
 #include <QPlainTextEdit>
@@ -376,6 +379,68 @@ TEST_F(PrintPdf, TheDialogAsTheUserSeesIt) {
     auto r = open();
     EXPECT_TRUE(r->pPRegie->isVisible());
     r->grab().save("/tmp/shots-print/print-dialog-regie.png");
+}
+
+}  // namespace
+
+namespace {
+
+// The letterheads as the user keeps them in the editor and chooses them in the print dialog: the
+// chosen letterhead's own text heads the first page, and with its following-pages box the
+// following pages too; another letterhead without that box heads the first page only.
+TEST_F(PrintPdf, TheLetterheadChosenInTheDialogPrintsItsOwnTextOnItsPages) {
+    if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
+    RegionalScope swiss(".", "'");
+    fillDocument("Offerte");
+    {
+        TpFrmKopfFuss f(nullptr);
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        auto click = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4)); };
+        const struct { int button; const char* text; const char* oben; bool following; } heads[] = {
+            {1, "Malerei Muster AG Hauptsitz", "15", true}, {2, "Filiale Thun Seeweg 5", "20", false}};
+        for (const auto& h : heads) {
+            click(f.kopf.numbers[static_cast<std::size_t>(h.button)]);
+            click(f.kopf.editor->viewport());
+            QTest::keyClicks(f.kopf.editor, h.text);
+            click(f.kopf.position);
+            f.kopf.position->selectAll();
+            QTest::keyClicks(f.kopf.position, h.oben);
+            QTest::mouseClick(f.kopf.firstPage, Qt::LeftButton);
+            if (h.following) QTest::mouseClick(f.kopf.followingPages, Qt::LeftButton);
+            click(f.kopf.name);   // leaving the panel writes its values
+        }
+        click(f.kopf.numbers[0]);   // leaving letterhead 3 stores it
+        QTest::mouseClick(f.pBBok, Qt::LeftButton);
+    }
+    const struct { int steps; const char* own; const char* other; bool onFollowing; const char* shot; } cases[] = {
+        {1, "Malerei Muster AG Hauptsitz", "Filiale Thun", true, "letterhead-2"},
+        {1, "Filiale Thun Seeweg 5", "Malerei Muster AG", false, "letterhead-3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shot);
+        exported = tried = false;
+        const std::filesystem::path out = testenv::freshDir(c.shot);
+        JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
+        auto d = open();
+        for (int i = 0; i < c.steps; ++i) QTest::mouseClick(d->LMDSpeedButton2, Qt::LeftButton);
+        exportFromPreview();
+        QTest::mouseClick(d->pBBok, Qt::LeftButton);
+        ASSERT_TRUE(exported) << error;
+        std::filesystem::path pdf;
+        for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
+        const std::string text = pdfText(pdf);
+        if (text.empty()) GTEST_SKIP() << "no pdftotext";
+        const std::string first = text.substr(0, text.find('\f'));
+        const std::string second = text.substr(text.find('\f') + 1);
+        ASSERT_FALSE(second.empty()) << "more than one page";
+        EXPECT_NE(first.find(c.own), std::string::npos) << first;
+        EXPECT_EQ(text.find(c.other), std::string::npos) << text;
+        EXPECT_EQ(second.find(c.own) != std::string::npos, c.onFollowing) << second;
+        std::filesystem::create_directories("/tmp/shots-printdlg");
+        std::filesystem::copy_file(pdf, std::string("/tmp/shots-printdlg/") + c.shot + ".pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
 }
 
 }  // namespace

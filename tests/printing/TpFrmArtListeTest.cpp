@@ -12,6 +12,15 @@
 #include "platform/report/LayoutDesigner.h"
 #include "platform/report/PreviewWindow.h"
 #include "printing/TpFrmArtListe.h"
+#include "printing/ArtListe.h"
+#include "masterdata/RegisterMasterdata.h"
+#include "masterdata/TpFrmArtSuchenCloud.h"
+#include "platform/widgets/StringGrid.h"
+#include <QComboBox>
+#include <QPrintDialog>
+#include <QToolButton>
+#include "platform/report/Printer.h"
+#include "foundation/JoxPfade.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +140,86 @@ TEST_F(TpFrmArtListeTest, DesignerOpensOurLayout) {
     EXPECT_EQ(title, "Artikelliste");
     EXPECT_TRUE(loaded);
     EXPECT_TRUE(shown.empty());
+}
+
+// The bounds picked in the article search keep the range ascending; a pick without a choice
+// gives an empty bound; with "all" ticked the buttons do nothing.
+TEST_F(TpFrmArtListeTest, PickButtonsTakeTheArticleChosenInTheSearch) {
+    RegisterArticleForms();
+    std::string pick;   // the article number the user double-clicks; empty: closes without a choice
+    int opened = 0;
+    SetDialogShowHook([&](QDialog* dlg) {
+        auto* search = qobject_cast<TpFrmArtSuchenCloud*>(dlg);
+        if (!search) return 0;
+        ++opened;
+        EXPECT_TRUE(artikel::ArtAuswahlModus);
+        dlg->show();
+        QTest::qWait(50);
+        widgets::StringGrid* g = search->pAdvSGArtSuchen;
+        for (int r = 1; r < g->rowCount() && !pick.empty(); ++r)
+            if (g->cell(1, r) == pick) {
+                g->moveTo(1, r);
+                QTest::mouseClick(search->pBBok, Qt::LeftButton);
+                return 1;
+            }
+        EXPECT_TRUE(pick.empty()) << "no row " << pick << " of " << g->rowCount() << " " << g->cell(1, 1) << "|" << g->cell(2, 1);
+        dlg->close();
+        return 0;
+    });
+    TpFrmArtDrucken1 d;
+    d.show();
+    QTest::mouseClick(d.pSBvon, Qt::LeftButton);   // "all" is ticked: nothing opens
+    EXPECT_EQ(opened, 0);
+    QTest::mouseClick(d.pCBAllePos, Qt::LeftButton);
+    const struct { QToolButton* button; const char* pick; const char* von; const char* bis; } steps[] = {
+        {d.pSBvon, "30", "30", ""}, {d.pSBbis, "10", "10", "30"},   // smaller than the lower bound: swapped
+        {d.pSBbis, "20", "10", "20"}, {d.pSBvon, "", "", "20"}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.pick);
+        pick = s.pick;
+        QTest::mouseClick(s.button, Qt::LeftButton);
+        EXPECT_EQ(d.pEvon->text().toStdString(), s.von);
+        EXPECT_EQ(d.pEbis->text().toStdString(), s.bis);
+    }
+    EXPECT_EQ(opened, 4);
+    fs::create_directories("/tmp/shots-printdlg");
+    d.grab().save("/tmp/shots-printdlg/artliste.png");
+    // By search text the search text of the chosen article is taken.
+    QTest::mouseClick(d.pRBalpha, Qt::LeftButton);
+    pick = "20";
+    QTest::mouseClick(d.pSBvon, Qt::LeftButton);
+    EXPECT_EQ(d.pEvon->text().toStdString(), "Siphon");
+    SetDialogShowHook(nullptr);
+}
+
+// The text-lines choice cuts the printed article text to its first lines.
+TEST_F(TpFrmArtListeTest, TextLinesChoiceAndPrinterButton) {
+    EXPECT_EQ(ArtListe_Textzeilen("eins\nzwei\ndrei", 0), "eins\nzwei\ndrei");
+    EXPECT_EQ(ArtListe_Textzeilen("eins\r\nzwei\ndrei", 1), "eins");
+    EXPECT_EQ(ArtListe_Textzeilen("eins\nzwei\ndrei", 2), "eins\nzwei");
+    EXPECT_EQ(ArtListe_Textzeilen("eins", 3), "eins");
+    TpFrmArtDrucken1 d;
+    d.show();
+    ASSERT_EQ(d.pCBTextzeilen->count(), 4);
+    EXPECT_EQ(d.pCBTextzeilen->itemText(1).toStdString(), "1 Zeile");
+    d.pCBTextzeilen->setFocus();
+    QTest::keyClick(d.pCBTextzeilen, Qt::Key_Down);
+    EXPECT_EQ(ArtDruckTextzeilen, 1);
+    bool asked = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+        if (auto* p = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            asked = true;
+            p->accept();
+            timer.stop();
+        }
+    });
+    timer.start(10);
+    QTest::mouseClick(d.pBBDrucker, Qt::LeftButton);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(fs::exists(report::printerFileOf(os::toHostPath(JoxPfade().ListsPath()), t.root / "prog" / "Listen" / "ArtikelListe.lst")));
+    ArtDruckTextzeilen = 0;
 }
 
 }  // namespace

@@ -9,6 +9,12 @@
 #include "platform/report/PreviewWindow.h"
 #include "platform/widgets/StringGrid.h"
 #include "printing/TpFrmEtikettEan.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxRegistry.h"
+#include "foundationui/DialogPlacement.h"
+#include "platform/report/LayoutDesigner.h"
+#include "platform/report/Printer.h"
+#include <QPrintDialog>
 
 #include <gtest/gtest.h>
 
@@ -64,9 +70,9 @@ protected:
 
 TEST_F(TpFrmEtikettEanTest, SelectionToggleCountAndPrint) {
     TpFrmEANprintDoku d;
-    d.Artikel_setzen({{"A1", "Kupferrohr", "m", "12", "1", "4260180590449", false},
-                      {"A2", "Pressbogen", "Stk", "4", "0", "7612345678900", false},
-                      {"A3", "Heizkoerper", "Stk", "1", "1", "7612345678917", true}});
+    d.Artikel_setzen({{"A1", "Kupferrohr", "m", "12", "1", "4260180590449", false, ""},
+                      {"A2", "Pressbogen", "Stk", "4", "0", "7612345678900", false, ""},
+                      {"A3", "Heizkoerper", "Stk", "1", "1", "7612345678917", true, ""}});
     d.show();
     EXPECT_EQ(d.pAdvSGEtiketten->rowCount(), 30);
     EXPECT_EQ(d.pAdvSGEtiketten->cell(5, 0), "Anzahl Etiketten");
@@ -120,6 +126,49 @@ TEST_F(TpFrmEtikettEanTest, SelectionToggleCountAndPrint) {
     EXPECT_FALSE(fs::exists(shots / "e-4.png"));
     // Back from the preview the grid is laid out anew with the opener's articles.
     EXPECT_EQ(d.pAdvSGEtiketten->cell(5, 2), "0");
+}
+
+// The printer button keeps the printer chosen for the label layout; the designer button shows
+// only with the developer switch and opens our designer on that layout.
+TEST_F(TpFrmEtikettEanTest, PrinterAndDesignerButtons) {
+    {
+        TpFrmEANprintDoku d;
+        d.show();
+        EXPECT_FALSE(d.pBBDesigner->isVisible());
+        EXPECT_EQ(d.pBBDrucker->text(), "Drucker");
+        bool asked = false;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+            if (auto* p = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                asked = true;
+                p->accept();
+                timer.stop();
+            }
+        });
+        timer.start(10);
+        QTest::mouseClick(d.pBBDrucker, Qt::LeftButton);
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(shown.empty());
+        EXPECT_TRUE(fs::exists(report::printerFileOf(os::toHostPath(JoxPfade().ListsPath()), EtikettEan_Project())));
+    }
+    JoxRegistry::WriteBool("JoX", "testen", true, true);
+    std::string title;
+    bool loaded = false;
+    SetDialogShowHook([&](QDialog* dlg) {
+        if (auto* designer = qobject_cast<report::LayoutDesigner*>(dlg)) {
+            title = designer->windowTitle().toStdString();
+            loaded = designer->loaded();
+        }
+        return 0;
+    });
+    TpFrmEANprintDoku d;
+    d.show();
+    ASSERT_TRUE(d.pBBDesigner->isVisible());
+    QTest::mouseClick(d.pBBDesigner, Qt::LeftButton);
+    SetDialogShowHook(nullptr);
+    JoxRegistry::WriteBool("JoX", "testen", false, true);
+    EXPECT_EQ(title, "EAN-Etiketten");
+    EXPECT_TRUE(loaded);
 }
 
 }  // namespace

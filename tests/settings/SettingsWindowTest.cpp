@@ -1,4 +1,7 @@
 #include "settings/TpFrmVoreinst2.h"
+#include "settings/TpFrmRechtschreibOptionen.h"
+#include "foundationui/DialogPlacement.h"
+#include <QListWidget>
 #include "settings/Voreinst2Defaults.h"
 #include "settings/Voreinst2Rows.h"
 
@@ -724,6 +727,47 @@ TEST_F(SettingsWindow, Screenshot) {
     clickTab(fr.pTSVorein2, 7);
     EXPECT_TRUE(fr.pRBFr->isChecked());
     EXPECT_TRUE(fr.grab().save(QString::fromStdString((out / "settings-fr.png").string())));
+}
+
+// The spell-checker row's button opens what the checker works with; the hidden label of the
+// bottom panel copies its (empty) caption on a double click.
+TEST_F(SettingsWindow, SpellCheckerOptionsButtonAndTheHiddenLabel) {
+    std::string opened, dictionary;
+    SetDialogShowHook([&](QDialog* d) {
+        opened = d->objectName().toStdString();
+        if (auto* o = qobject_cast<TpFrmRechtschreibOptionen*>(d)) {
+            dictionary = o->pLWoerterbuch->text().toStdString();
+            o->show();
+            fs::create_directories("/tmp/shots-printdlg");
+            o->grab().save("/tmp/shots-printdlg/rechtschreibung.png");
+        }
+        return 0;
+    });
+    TpFrmVoreinst2 w;
+    w.show();
+    widgets::StringGrid* g = w.pAdvSGTypA;
+    int row = -1;
+    for (QTabBar* bar : {w.pTSVorein2, w.pTSVorein2b}) {
+        for (int t = 0; t < bar->count() && row < 0; ++t) {
+            clickTab(bar, t);
+            for (int r = 1; r < g->rowCount(); ++r)
+                if (g->cell(5, r) == "LiveSpellEinst") row = r;
+        }
+        if (row >= 0) break;
+    }
+    ASSERT_GT(row, 0);
+    click(g, 3, row);
+    settle();
+    SetDialogShowHook(nullptr);
+    EXPECT_EQ(opened, "pFrmRechtschreibOptionen");
+    EXPECT_NE(dictionary.find("de_CH"), std::string::npos) << dictionary;
+    EXPECT_EQ(stored("Voreinst", "LiveSpellEinst"), "<none>");   // the checker keeps its own options
+
+    EXPECT_EQ(w.pLNep->width(), 3);
+    EXPECT_TRUE(w.pLNep->text().isEmpty());
+    QApplication::clipboard()->setText("vorher");
+    QTest::mouseDClick(w.pLNep, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), QString());
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ int compareAnsi(std::string_view a, std::string_view b, bool noCase) {
 }
 
 std::optional<double> readFinancial(std::string_view s) {
+    // A cell of two lines (an amount received over the one invoiced) sorts by its first line.
+    s = s.substr(0, s.find('\n'));
     s = trim(s);
     bool negative = false;
     std::string kept;

@@ -1,0 +1,18 @@
+#pragma once
+// What the spell checker of the document texts works with: the dictionary of the user's language,
+// whether it could be loaded, and the words the user has added. The checker keeps these itself;
+// nothing of it is in the settings file.
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class TpFrmRechtschreibOptionen : public QDialog {
+    Q_OBJECT
+public:
+    explicit TpFrmRechtschreibOptionen(QWidget* owner = nullptr);
+    QLabel* pLWoerterbuch = nullptr;
+    QListWidget* pLBWoerter = nullptr;
+    QPushButton* pBBok = nullptr;
+};
