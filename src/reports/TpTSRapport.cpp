@@ -1,6 +1,9 @@
 #include "reports/TpTSRapport.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,8 +18,11 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/MainGlobals.h"
+#include "foundationui/DialogPlacement.h"
 #include "platform/ini/Cp1252.h"
+#include "platform/widgets/WaitPanel.h"
 #include "positions/Positionen.h"
+#include "reports/RapVerlagern.h"
 #include "reports/RapportDialoge.h"
 
 namespace {
@@ -74,6 +80,7 @@ TpTSRapport::TpTSRapport(OpenDocument& d, QWidget* parent) : DocumentTab("pTSRap
     pTBRegie->setFont(bold);
     for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20}) pLMDFontSizeComboBoxRaptxt->addItem(QString::number(size));
     pLMDFontSizeComboBoxRaptxt->setCurrentText("10");
+    BuildFormatBar();
     pLMDRERaptxt->setMinimumHeight(160);
     pAdvSGRapportListeK->setMinimumHeight(240);
     pAdvSGRapportListeK->setMinimumWidth(560);
@@ -110,15 +117,15 @@ void TpTSRapport::Arrange() {
     g->addWidget(pLTAnzRapporte, 4, 2);
     g->addWidget(pLAnzRapporte, 4, 3, 1, 3);
     g->addWidget(pLRaptxt, 5, 2);
-    g->addWidget(pTBRegie, 5, 3);
     g->addWidget(pLMDFontSizeComboBoxRaptxt, 5, 4);
     g->addWidget(pLMDBRapTxtDel, 5, 5);
-    g->addWidget(pLMDRERaptxt, 6, 2, 3, 4);
+    g->addWidget(pTBRegieLeiste, 6, 2, 1, 4);
+    g->addWidget(pLMDRERaptxt, 7, 2, 2, 4);
     g->addWidget(pBBTxtBauRapKopf, 9, 2);
     g->addWidget(pBBRapBearbeiten, 9, 3, 1, 3);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
-    g->setRowStretch(7, 1);
+    g->setRowStretch(8, 1);
     pPRapNr->setFrameShape(QFrame::Panel);
     pPRapNr->setFrameShadow(QFrame::Sunken);
     pPRapPeriode->setFrameShape(QFrame::Panel);
@@ -139,6 +146,7 @@ void TpTSRapport::wire() {
             ShowReportHeaderRow(newRow);
         });
     };
+    g->onEnter = [] { JoxLogfile::ShowVideoTopic("REG02"); };
     g->onDblClickCell = [this](int, int row) {
         if (row > 0) Guarded(this, [&] { OpenReportPositions(); });
     };
@@ -155,7 +163,7 @@ void TpTSRapport::wire() {
         TakeReportText();
     });
     pLMDRERaptxt->installEventFilter(this);
-    connect(pTBRegie, &QToolButton::toggled, this, [this](bool on) {
+    connect(pTBRegie, &QToolButton::clicked, this, [this](bool on) {
         pLMDRERaptxt->setSelBold(on);
         document.RapporttextGeaendert = 1;
         TakeReportText();
@@ -180,16 +188,105 @@ void TpTSRapport::wire() {
         });
     });
     connect(pBBRapAuf, &QPushButton::clicked, this, [this] {
+        JoxLogfile::ShowVideoTopic("REG11");
         Guarded(this, [&] { MoveReportUp(pAdvSGRapportListeK->row()); });
     });
     connect(pBBRapAb, &QPushButton::clicked, this, [this] {
+        JoxLogfile::ShowVideoTopic("REG11");
         Guarded(this, [&] { MoveReportDown(pAdvSGRapportListeK->row()); });
     });
     connect(pBBRapBearbeiten, &QPushButton::clicked, this, [this] { Guarded(this, [&] { OpenReportPositions(); }); });
     connect(pLMDBRapTxtDel, &QToolButton::clicked, this, [this] { Guarded(this, [&] { ClearReportText(); }); });
 }
 
+void TpTSRapport::showEvent(QShowEvent* e) {
+    JoxLogfile::ShowVideoTopic("REG01");
+    DocumentTab::showEvent(e);
+}
+
+QToolButton* TpTSRapport::FormatButton(const char* name) const {
+    return pTBRegieLeiste ? pTBRegieLeiste->findChild<QToolButton*>(name) : nullptr;
+}
+
+// Bold (pTBRegie) and the other formats the stored text keeps; each change marks the text as
+// changed, as typing does.
+void TpTSRapport::BuildFormatBar() {
+    pTBRegieLeiste = new QFrame(this);
+    pTBRegieLeiste->setObjectName("pTBRegieLeiste");
+    auto* h = new QHBoxLayout(pTBRegieLeiste);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(1);
+    h->addWidget(pTBRegie);
+    auto* re = pLMDRERaptxt;
+    auto changed = [this] {
+        document.RapporttextGeaendert = 1;
+        TakeReportText();
+    };
+    auto add = [&](const char* name, const QString& text, const QString& tip, auto action, bool checkable = false) {
+        auto* b = new QToolButton(pTBRegieLeiste);
+        b->setObjectName(name);
+        b->setText(text);
+        b->setToolTip(tip);
+        b->setCheckable(checkable);
+        b->setFocusPolicy(Qt::NoFocus);  // the editor keeps its selection
+        h->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, action, changed](bool on) {
+            Guarded(this, [&] {
+                action(on);
+                changed();
+            });
+        });
+        return b;
+    };
+    pTBRegie->setFocusPolicy(Qt::NoFocus);
+    QFont f = font();
+    f.setItalic(true);
+    add("pTBKursiv", "K", "Kursiv", [re](bool on) { re->setSelItalic(on); }, true)->setFont(f);
+    f.setItalic(false);
+    f.setUnderline(true);
+    add("pTBUnterstrichen", "U", "Unterstrichen", [re](bool on) { re->setSelUnderline(on); }, true)->setFont(f);
+    add("pTBFarbe", "A", "Farbe", [re, this](bool) {
+        const QColor c = QColorDialog::getColor(re->selColor(), this);
+        if (c.isValid()) re->setSelColor(c);
+    });
+    add("pTBKopieren", "\xE2\x8E\x98", "Ctrl+C", [re](bool) { re->copy(); });
+    add("pTBAusschneiden", "\xE2\x9C\x82", "Ctrl+X", [re](bool) { re->cut(); });
+    add("pTBEinfuegen", "\xE2\x8E\x97", "Ctrl+V", [re](bool) { re->paste(); });
+    add("pTBRueckgaengig", "\xE2\x86\xB6", "Ctrl+Z", [re](bool) { re->undo(); });
+    add("pTBWiederholen", "\xE2\x86\xB7", "Ctrl+Y", [re](bool) { re->redo(); });
+    const std::pair<const char*, richtext::Align> align[] = {{"pTBlinks", richtext::Align::Left},
+                                                             {"pTBmitte", richtext::Align::Center},
+                                                             {"pTBrechts", richtext::Align::Right},
+                                                             {"pTBBlock", richtext::Align::Justify}};
+    const char* alignText[] = {"\xE2\x87\xA4", "\xE2\x86\x94", "\xE2\x87\xA5", "\xE2\x89\xA1"};
+    for (int i = 0; i < 4; ++i) {
+        const richtext::Align a = align[i].second;
+        add(align[i].first, alignText[i], "", [re, a](bool) { re->setParaAlignment(a); });
+    }
+    add("pTBAufzaehlung", "\xE2\x80\xA2", "", [re](bool) { re->setBullets(!re->bullets()); });
+    // Indents in steps of 5 mm (283 twips), never below 0.
+    auto indent = [re](int step) {
+        QTextCursor c = re->textCursor();
+        const int left = std::max(0, static_cast<int>(c.blockFormat().leftMargin() * 15) + step);
+        re->setParaIndents(left, 0, 0);
+    };
+    add("pTBEinruecken", "\xE2\x86\x92", "", [indent](bool) { indent(283); });
+    add("pTBAusruecken", "\xE2\x86\x90", "", [indent](bool) { indent(-283); });
+    h->addStretch();
+    // The check marks follow the format at the cursor.
+    connect(re, &QTextEdit::currentCharFormatChanged, this, [this, re](const QTextCharFormat&) {
+        for (auto [b, on] : {std::pair{static_cast<QToolButton*>(pTBRegie), re->selBold()},
+                             {FormatButton("pTBKursiv"), re->selItalic()},
+                             {FormatButton("pTBUnterstrichen"), re->selUnderline()}}) {
+            if (!b) continue;
+            const QSignalBlocker block(b);
+            b->setChecked(on);
+        }
+    });
+}
+
 bool TpTSRapport::eventFilter(QObject* o, QEvent* e) {
+    if (o == pLMDRERaptxt && e->type() == QEvent::FocusIn) JoxLogfile::ShowVideoTopic("REG09");
     if (o == pLMDRERaptxt) {
         if (e->type() == QEvent::FocusOut) Guarded(this, [&] { SaveReportText(pAdvSGRapportListeK->row()); });
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
@@ -393,6 +490,17 @@ void TpTSRapport::MoveReportDown(int row) {
     rapport::StoreReportOrder(Doc(), ListNumbers());
 }
 
+template <class F>
+void TpTSRapport::Waiting(F f) {
+    DocumentWindow* w = CurrentDocumentWindow();
+    widgets::WaitPanel panel(w ? w->Widget() : window(), Txt("T_3011"));
+    if (w) connect(&panel, &widgets::WaitPanel::painted, this, [w] { w->WaitPanelStopwatch(); });
+    panel.showNow();
+    f();
+    panel.repaint();
+    panel.hide();
+}
+
 void TpTSRapport::SortReportList(int col) {
     if (col != 1 && col != 2) return;
     auto* g = pAdvSGRapportListeK;
@@ -407,18 +515,21 @@ void TpTSRapport::SortReportList(int col) {
         if (y < 100) y += 2000;
         return std::int64_t{y} * 10000 + m * 100 + d;
     };
-    std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
-        return col == 1 ? rapport::NumberOf(a[0]) < rapport::NumberOf(b[0]) : dateKey(a[1]) < dateKey(b[1]);
+    Waiting([&] {
+        std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
+            return col == 1 ? rapport::NumberOf(a[0]) < rapport::NumberOf(b[0]) : dateKey(a[1]) < dateKey(b[1]);
+        });
+        for (int r = 1; r <= n; ++r)
+            for (int c = 0; c < 4; ++c) g->setCell(c + 1, r, rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)]);
+        rapport::StoreReportOrder(Doc(), ListNumbers());
+        BuildReportNumberList();
     });
-    for (int r = 1; r <= n; ++r)
-        for (int c = 0; c < 4; ++c) g->setCell(c + 1, r, rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)]);
-    rapport::StoreReportOrder(Doc(), ListNumbers());
-    BuildReportNumberList();
     const int cur = std::max(1, g->row());
     if (!g->cell(1, cur).empty()) ShowReportHeaderRow(cur);
 }
 
 void TpTSRapport::DeleteFlow() {
+    JoxLogfile::ShowVideoTopic("REG06");
     if (pPRapNr->text().isEmpty() || pPRapNr->text() == "0") return;
     std::string q = IniTexte::Text("T_120");
     for (std::size_t p; (p = q.find('x')) != std::string::npos;) q.replace(p, 1, pPRapNr->text().toStdString());
@@ -426,7 +537,7 @@ void TpTSRapport::DeleteFlow() {
     if (JoxMessage::Show(772, 1, q, gm.x(), gm.y(), gm.width(), gm.height()) != JoxMessage::kYes) return;
     auto* g = pAdvSGRapportListeK;
     const int r = std::max(1, g->row());
-    rapport::DeleteReport(Doc(), rapport::NumberOf(g->cell(1, r)));
+    Waiting([&] { rapport::DeleteReport(Doc(), rapport::NumberOf(g->cell(1, r))); });
     document.RapporttextGeaendert = 0;
     LoadReportHeaders();
     std::string nr = g->cell(1, r);
@@ -436,10 +547,12 @@ void TpTSRapport::DeleteFlow() {
 }
 
 void TpTSRapport::NewReport(int mode) {
+    JoxLogfile::ShowVideoTopic(mode == 0 ? "REG03" : "REG07");
     SaveReportText(pAdvSGRapportListeK->row());
     const std::int64_t current = rapport::NumberOf(pPRapNr->text().toStdString());
     TpFrmRapNr dlg(this, *this, mode, current);
-    dlg.exec();
+    PlaceSavedDialog(window(), &dlg, "pFrmRapNr", true);
+    ShowPlacedDialog(&dlg);
     if (!dlg.created) return;
     if (mode == 0) {
         ClearReportText();
@@ -450,12 +563,14 @@ void TpTSRapport::NewReport(int mode) {
 }
 
 void TpTSRapport::ChangeReport() {
+    JoxLogfile::ShowVideoTopic("REG05");
     auto* g = pAdvSGRapportListeK;
     const int r = g->row();
     if (r < 1 || g->cell(1, r).empty()) return;
     SaveReportText(r);
     TpFrmRapportAendern dlg(this, *this, pPRapPeriode->text().toStdString(), g->cell(1, r));
-    dlg.exec();
+    PlaceSavedDialog(window(), &dlg, "pFrmRapportAendern", false);
+    ShowPlacedDialog(&dlg);
     BuildReportNumberList();
 }
 
@@ -476,6 +591,7 @@ void TpTSRapport::StepReport(int direction) {
 }
 
 void TpTSRapport::OpenReportPositions() {
+    JoxLogfile::ShowVideoTopic("REG10");
     auto* g = pAdvSGRapportListeK;
     const int r = g->row();
     if (r < 1) return;
@@ -493,7 +609,10 @@ void TpTSRapport::ShowRapNrDurchnummerieren() {
     if (pAdvSGRapportListeK->cell(1, 1).empty()) return;
     SaveReportText(pAdvSGRapportListeK->row());
     TpFrmRapNrDurchnummerieren dlg(this, *this);
-    dlg.exec();
+    const QRect m = window()->frameGeometry();
+    dlg.adjustSize();
+    dlg.move(m.center() - QPoint(dlg.width() / 2, dlg.height() / 2));
+    ShowPlacedDialog(&dlg);
     BuildReportNumberList();
 }
 
