@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QIcon>
 #include <QSignalBlocker>
 #include <QTextCursor>
+
+#include <tuple>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -222,11 +225,13 @@ void TpTSRapport::BuildFormatBar() {
         document.RapporttextGeaendert = 1;
         TakeReportText();
     };
-    auto add = [&](const char* name, const QString& text, const QString& tip, auto action, bool checkable = false) {
+    auto add = [&](const char* name, const QString& text, const char* tipKey, auto action, bool checkable = false,
+                   const char* icon = nullptr) {
         auto* b = new QToolButton(pTBRegieLeiste);
         b->setObjectName(name);
-        b->setText(text);
-        b->setToolTip(tip);
+        if (icon && QIcon::hasThemeIcon(icon)) b->setIcon(QIcon::fromTheme(icon));
+        else b->setText(text);
+        b->setToolTip(Txt(tipKey));
         b->setCheckable(checkable);
         b->setFocusPolicy(Qt::NoFocus);  // the editor keeps its selection
         h->addWidget(b);
@@ -239,50 +244,55 @@ void TpTSRapport::BuildFormatBar() {
         return b;
     };
     pTBRegie->setFocusPolicy(Qt::NoFocus);
+    pTBRegie->setToolTip(Txt("T_99711"));
     QFont f = font();
     f.setItalic(true);
-    add("pTBKursiv", "K", "Kursiv", [re](bool on) { re->setSelItalic(on); }, true)->setFont(f);
+    add("pTBKursiv", "K", "T_99712", [re](bool on) { re->setSelItalic(on); }, true)->setFont(f);
     f.setItalic(false);
     f.setUnderline(true);
-    add("pTBUnterstrichen", "U", "Unterstrichen", [re](bool on) { re->setSelUnderline(on); }, true)->setFont(f);
-    add("pTBFarbe", "A", "Farbe", [re, this](bool) {
+    add("pTBUnterstrichen", "U", "T_99713", [re](bool on) { re->setSelUnderline(on); }, true)->setFont(f);
+    add("pTBFarbe", "A", "T_99714", [re, this](bool) {
         const QColor c = QColorDialog::getColor(re->selColor(), this);
         if (c.isValid()) re->setSelColor(c);
     });
-    add("pTBKopieren", "\xE2\x8E\x98", "Ctrl+C", [re](bool) { re->copy(); });
-    add("pTBAusschneiden", "\xE2\x9C\x82", "Ctrl+X", [re](bool) { re->cut(); });
-    add("pTBEinfuegen", "\xE2\x8E\x97", "Ctrl+V", [re](bool) { re->paste(); });
-    add("pTBRueckgaengig", "\xE2\x86\xB6", "Ctrl+Z", [re](bool) { re->undo(); });
-    add("pTBWiederholen", "\xE2\x86\xB7", "Ctrl+Y", [re](bool) { re->redo(); });
-    const std::pair<const char*, richtext::Align> align[] = {{"pTBlinks", richtext::Align::Left},
-                                                             {"pTBmitte", richtext::Align::Center},
-                                                             {"pTBrechts", richtext::Align::Right},
-                                                             {"pTBBlock", richtext::Align::Justify}};
-    const char* alignText[] = {"\xE2\x87\xA4", "\xE2\x86\x94", "\xE2\x87\xA5", "\xE2\x89\xA1"};
-    for (int i = 0; i < 4; ++i) {
-        const richtext::Align a = align[i].second;
-        add(align[i].first, alignText[i], "", [re, a](bool) { re->setParaAlignment(a); });
+    add("pTBKopieren", "C", "T_80", [re](bool) { re->copy(); }, false, "edit-copy");
+    add("pTBAusschneiden", "\xE2\x9C\x82", "T_99716", [re](bool) { re->cut(); }, false, "edit-cut");
+    add("pTBEinfuegen", "V", "T_99717", [re](bool) { re->paste(); }, false, "edit-paste");
+    add("pTBRueckgaengig", "\xE2\x86\xB6", "T_99718", [re](bool) { re->undo(); }, false, "edit-undo");
+    add("pTBWiederholen", "\xE2\x86\xB7", "T_99719", [re](bool) { re->redo(); }, false, "edit-redo");
+    const std::tuple<const char*, richtext::Align, const char*, const char*> align[] = {
+        {"pTBlinks", richtext::Align::Left, "\xE2\x87\xA4", "T_99720"},
+        {"pTBmitte", richtext::Align::Center, "\xE2\x86\x94", "T_99721"},
+        {"pTBrechts", richtext::Align::Right, "\xE2\x87\xA5", "T_99722"},
+        {"pTBBlock", richtext::Align::Justify, "\xE2\x89\xA1", "T_99723"}};
+    for (const auto& [name, a, text, tip] : align) {
+        const richtext::Align al = a;
+        add(name, text, tip, [re, al](bool) { re->setParaAlignment(al); });
     }
-    add("pTBAufzaehlung", "\xE2\x80\xA2", "", [re](bool) { re->setBullets(!re->bullets()); });
+    add("pTBAufzaehlung", "\xE2\x80\xA2", "T_99724", [re](bool) { re->setBullets(!re->bullets()); });
     // Indents in steps of 5 mm (283 twips), never below 0.
     auto indent = [re](int step) {
         QTextCursor c = re->textCursor();
         const int left = std::max(0, static_cast<int>(c.blockFormat().leftMargin() * 15) + step);
         re->setParaIndents(left, 0, 0);
     };
-    add("pTBEinruecken", "\xE2\x86\x92", "", [indent](bool) { indent(283); });
-    add("pTBAusruecken", "\xE2\x86\x90", "", [indent](bool) { indent(-283); });
+    add("pTBEinruecken", "\xE2\x86\x92", "T_99725", [indent](bool) { indent(283); });
+    add("pTBAusruecken", "\xE2\x86\x90", "T_99726", [indent](bool) { indent(-283); });
     h->addStretch();
     // The check marks follow the format at the cursor.
-    connect(re, &QTextEdit::currentCharFormatChanged, this, [this, re](const QTextCharFormat&) {
-        for (auto [b, on] : {std::pair{static_cast<QToolButton*>(pTBRegie), re->selBold()},
-                             {FormatButton("pTBKursiv"), re->selItalic()},
-                             {FormatButton("pTBUnterstrichen"), re->selUnderline()}}) {
-            if (!b) continue;
-            const QSignalBlocker block(b);
-            b->setChecked(on);
-        }
-    });
+    connect(re, &QTextEdit::currentCharFormatChanged, this, [this](const QTextCharFormat&) { SyncFormatMarks(); });
+    connect(re, &QTextEdit::cursorPositionChanged, this, [this] { SyncFormatMarks(); });
+}
+
+void TpTSRapport::SyncFormatMarks() {
+    auto* re = pLMDRERaptxt;
+    for (auto [b, on] : {std::pair{static_cast<QToolButton*>(pTBRegie), re->selBold()},
+                         {FormatButton("pTBKursiv"), re->selItalic()},
+                         {FormatButton("pTBUnterstrichen"), re->selUnderline()}}) {
+        if (!b) continue;
+        const QSignalBlocker block(b);
+        b->setChecked(on);
+    }
 }
 
 bool TpTSRapport::eventFilter(QObject* o, QEvent* e) {
@@ -402,12 +412,16 @@ void TpTSRapport::ShowReportHeaderRow(int row) {
     auto* g = pAdvSGRapportListeK;
     const std::string rtf = g->cell(4, row);
     pLMDRERaptxt->blockSignals(true);
+    // A plain text takes the format typed last; the report shown before must not pass its own on.
+    pLMDRERaptxt->clearText();
+    pLMDRERaptxt->setCurrentCharFormat(QTextCharFormat());
     if (widgets::StringGrid::isRichText(rtf)) pLMDRERaptxt->loadRtf(rtf);
     else pLMDRERaptxt->setPlainTextUtf8(rtf);
     // UTF-8 text that was read as ANSI shows "Ã": shown decoded, as plain text; stored as it is.
     const std::string plain = pLMDRERaptxt->plainText();
     if (plain.find("\xC3\x83") != std::string::npos) pLMDRERaptxt->setPlainTextUtf8(cp1252::fromUtf8(plain));
     pLMDRERaptxt->blockSignals(false);
+    SyncFormatMarks();
     pPRapPeriode->setText(QString::fromStdString(g->cell(2, row)));
     ShowReportNumber(rapport::NumberOf(g->cell(1, row)));
 }

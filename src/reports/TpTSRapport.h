@@ -95,6 +95,7 @@ protected:
 private:
     void wire();
     void BuildFormatBar();
+    void SyncFormatMarks();
     // Shows the window's wait panel while f runs.
     template <class F>
     void Waiting(F f);

@@ -145,6 +145,36 @@ TEST_F(RapportTab, NewReportByKeysAndTextStoredOnLeaving) {
     EXPECT_EQ(k[0].hinweis, "fünf");
 }
 
+TEST_F(RapportTab, TheFormatBarFormatsTheSelectionAndTheTextIsStored) {
+    clickRow(1);
+    auto* re = tab->pLMDRERaptxt;
+    re->setFocus();
+    QTest::keyClick(re, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(re, " Malerei");
+    QTest::keyClick(re, Qt::Key_Home, Qt::ShiftModifier);  // the whole line selected
+    QTest::mouseClick(tab->FormatButton("pTBKursiv"), Qt::LeftButton);
+    QTest::mouseClick(tab->pTBRegie, Qt::LeftButton);
+    QTest::mouseClick(tab->FormatButton("pTBrechts"), Qt::LeftButton);
+    EXPECT_TRUE(re->selItalic());
+    EXPECT_TRUE(re->selBold());
+    EXPECT_TRUE(tab->pTBRegie->isChecked());
+    EXPECT_EQ(tab->FormatButton("pTBKursiv")->toolTip().toStdString(), IniTexte::Text("T_99712"));
+    clickRow(2);  // leaving stores the formatted text of report 5
+    const auto k = rapport::LoadHeaders(doc1);
+    ASSERT_EQ(k.size(), 2u);
+    EXPECT_EQ(k[0].hinweis, "fünf Malerei");
+    for (const char* rtf : {"\\i", "\\b", "\\qr"}) EXPECT_NE(k[0].beschrieb.find(rtf), std::string::npos) << rtf;
+    // The next report's plain text does not take the format over; the marks follow the cursor.
+    EXPECT_FALSE(tab->pTBRegie->isChecked());
+    clickRow(1);
+    EXPECT_EQ(rapport::LoadHeaders(doc1)[1].beschrieb, "sieben");
+    clickRow(1);
+    re->setFocus();
+    QTest::keyClick(re, Qt::Key_Home);
+    QTest::keyClick(re, Qt::Key_Right);
+    EXPECT_TRUE(tab->FormatButton("pTBKursiv")->isChecked());
+}
+
 TEST_F(RapportTab, NewReportRefusesATakenNumberAndCopyCarriesThePositions) {
     OnDialog<TpFrmRapNr>([this](TpFrmRapNr& d) {
         Type(d.pNumericEdit1, "5");
