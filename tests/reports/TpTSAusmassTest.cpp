@@ -325,6 +325,7 @@ TEST_F(AusmassTab, FiltersListByMeasuredShareAndF3DeletesTheLine) {
 
 #include <QTimer>
 
+#include "conditions/TpTSKonditionen.h"
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DokuInUse.h"
 #include "documents/Register.h"
@@ -493,6 +494,20 @@ TEST_F(AusmassButtons, AfterAProgressInvoiceTheViewClosesAndTheProjectsOpen) {
     TpSQLitefrm::CloseDataBase();
     ASSERT_EQ(s.rows().size(), 1u);
     EXPECT_EQ(s.rows()[0][0].toString(), "");  // the document the invoice came from is free again
+}
+
+TEST_F(AusmassButtons, TheAutomaticBoxStoresItsStateAndTheListFollows) {
+    open();
+    auto* kondi = new TpTSKonditionen(w->document);
+    w->pages->addTab(kondi, "Konditionen");
+    tab->Enter();  // the window's controls are connected when the tab is entered
+    EXPECT_EQ(tab->pAdvSGAusPos->cell(TpTSAusmass::uMenge, 2), "100.000");
+    Click(kondi->pCBoxAutoNachrechnen);
+    EXPECT_EQ(JoxAppData().ReadFloat("Ausmass", "Nachrechnen"), 1.0f);
+    EXPECT_EQ(tab->pAdvSGAusPos->cell(TpTSAusmass::uMenge, 2), "A 0.000");  // the measured sum
+    Click(kondi->pCBoxAutoNachrechnen);
+    EXPECT_EQ(JoxAppData().ReadFloat("Ausmass", "Nachrechnen"), 0.0f);
+    EXPECT_EQ(tab->pAdvSGAusPos->cell(TpTSAusmass::uMenge, 2), "100.000");
 }
 
 }  // namespace

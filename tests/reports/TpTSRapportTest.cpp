@@ -17,6 +17,7 @@
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/MainGlobals.h"
+#include "documents/GrpSuchen.h"
 #include "documents/TpFrmDokuAuflisten2.h"
 #include "documents/OpenDocument.h"
 #include "reports/RapVerlagern.h"
@@ -421,6 +422,53 @@ TEST_F(RapportVerlagernTab, ChooserAsksForADocumentAndRefusesTheOpenOne) {
     EXPECT_EQ(headers(doc2), "7:1");
 }
 
+TEST_F(RapportVerlagernTab, AnotherProjectEmptiesTheDocumentAndItsDocumentsAreOffered) {
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(12, "", ""));
+    TpSQLitefrm::CreateTable(12);
+    ASSERT_TRUE(TpSQLitefrm::connection().exec(
+        "INSERT INTO JoxTable (PR_KBEZ, PR_BEZ, PR_ALIASINT) VALUES ('Proj', 'Projekt', 'P1'), ('Zwei', 'Projekt Zwei', 'P2')"));
+    TpSQLitefrm::CloseDataBase();
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(14, "", ""));
+    ASSERT_TRUE(TpSQLitefrm::connection().exec(
+        "INSERT INTO JoxTable (DK_KBEZ, DK_GRUPPE, DK_ALIASDOKU, DK_BEZ, DK_REGIE) VALUES ('B1', 'Zwei', 'Doc4', 'Vier', 1)"));
+    TpSQLitefrm::CloseDataBase();
+    bool moving = false;
+    OnDialog<TpFrmRapVerlagern>([this, &moving](TpFrmRapVerlagern& c) {
+        OnDialog<TpFrmGrpSuchen>([](TpFrmGrpSuchen& p) {
+            int row = 1;
+            while (row < p.pAdvSGOrdner1->rowCount() && p.pAdvSGOrdner1->cell(1, row) != "Zwei") ++row;
+            ClickGridRow(p.pAdvSGOrdner1, row);
+            QTest::mouseClick(p.pBBok, Qt::LeftButton);
+        });
+        QTest::mouseClick(c.pSBUntenGruppe, Qt::LeftButton);
+        EXPECT_EQ(c.pLGruppenBezSKL->text().toStdString(), "Zwei / Projekt Zwei");
+        EXPECT_TRUE(c.pLRechBez->text().isEmpty());
+        QTest::mouseClick(c.pBBok, Qt::LeftButton);
+        EXPECT_EQ(messages.back(), T("T_1428") + ".");
+        OnDialog<TpFrmDokuAuflisten2>([&moving](TpFrmDokuAuflisten2& p) {
+            EXPECT_EQ(GridColumn(p.pAdvSGDokus, 2), "Vier");
+            OnDialog<TpFrmRapVerlagern2>([&moving](TpFrmRapVerlagern2& d) {
+                moving = true;
+                EXPECT_EQ(d.pLGruppe2->text().toStdString(), "Projekt Zwei");
+                EXPECT_EQ(d.pLRechnung2->text().toStdString(), "Vier");
+                EXPECT_EQ(GridColumn(d.pAdvSGOben, 1), "000'005 000'007");
+                EXPECT_EQ(GridColumn(d.pAdvSGUnten, 1), "");
+                QTest::mouseClick(d.pBBzurueck, Qt::LeftButton);
+            });
+            QTest::mouseClick(p.pBBok, Qt::LeftButton);
+        });
+        QTest::mouseClick(c.pSBUntenRechnung, Qt::LeftButton);
+    });
+    QTest::mouseClick(tab->panelButton[4], Qt::LeftButton);
+    EXPECT_TRUE(moving);
+    // The open document's names are back, whatever the pickers chose.
+    EXPECT_EQ(Dokument().aKBezOrdner, "Proj");
+    EXPECT_EQ(Dokument().aBezOrdner, "Projekt");
+    EXPECT_EQ(Dokument().aAliasOrdner, "P1");
+    EXPECT_EQ(Dokument().aAliasDoku, "Doc1");
+    EXPECT_EQ(column(1), "000'005 000'007");
+}
+
 TEST_F(RapportVerlagernTab, MoveDownAsksForAFreeNumberAndCopyUpComesBack) {
     OnDialog<TpFrmRapVerlagern>([this](TpFrmRapVerlagern& c) {
         pickDocument(c, 2, [this](TpFrmRapVerlagern2& d) {
@@ -434,7 +482,10 @@ TEST_F(RapportVerlagernTab, MoveDownAsksForAFreeNumberAndCopyUpComesBack) {
             EXPECT_EQ(messages.back(), T("T_3026") + ".");
             QTest::mouseClick(d.pCBoxKopie, Qt::LeftButton, {}, QPoint(8, d.pCBoxKopie->height() / 2));  // move
             ClickGridRow(d.pAdvSGOben, 2);
-            OnDialog<TpFrmNotfallRapNr>([](TpFrmNotfallRapNr& n) {
+            OnDialog<TpFrmNotfallRapNr>([&d](TpFrmNotfallRapNr& n) {
+                EXPECT_TRUE(d.pAdvProgress1->isVisible());  // the run has begun, one step per report
+                EXPECT_EQ(d.pAdvProgress1->maximum(), 1);
+                EXPECT_EQ(d.pAdvProgress1->value(), 0);
                 EXPECT_NE(n.pLErklaerung->text().indexOf("000'007"), -1);
                 Type(n.pNeRapNr, "21");
                 QTest::keyClick(n.pNeRapNr, Qt::Key_Return);
