@@ -419,7 +419,7 @@ void TpMainfrm::pAdvSGAusPosKeyDown(QObject*, int& key, Qt::KeyboardModifiers) {
 void TpMainfrm::pBBHilfeAusmassClick(QObject*) { OpenHelpTopic(840); }
 
 void TpMainfrm::AfterProgressInvoice() {
-    Doku_set_inUse(true);
+    // The measurement tab released the old document's mark already.
     pPCDokument->hide();
     pPProjekt->hide();
     pTBFormular->hide();

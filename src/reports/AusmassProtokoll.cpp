@@ -6,7 +6,9 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxDatum.h"
+#include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
+#include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 
 namespace ausmass {
@@ -187,6 +189,27 @@ void AusmassProtokoll_FillHeader(report::Engine& e, const ProtokollJob& job) {
     var(e, "bFixSchrKursiv", s.ReadString("FixTexte Font", "Kursiv", "false"), ValueType::Bool);
 }
 
+void AusmassProtokoll_Design(report::Engine& e) {
+    e.defineVariableStart();
+    e.defineFieldStart();
+    AusmassProtokoll_DefineHeader(e);
+    AusmassProtokoll_DefineColumns(e);
+    e.setPrinterDefaultsDir(os::toHostPath(JoxPfade().ListsPath()));
+    e.setOption(18, 1);
+    e.setOption(171, 1);
+    e.setOption(135, 0);
+}
+
+void AusmassProtokoll_FillAddresses(report::Engine& e, const ProtokollJob& job) {
+    const std::pair<const char*, const std::string*> bloecke[] = {
+        {"Bauherr", &job.adrBauherr}, {"Bauleitung", &job.adrBauleitung}, {"Unternehmer", &job.adrUnternehmer}};
+    for (const auto& [name, text] : bloecke) {
+        if (text->empty()) continue;
+        e.defineVariable(std::string("b") + name + "Titel", "true", ValueType::Bool);
+        e.defineVariable(std::string("v") + name, *text, ValueType::Text);
+    }
+}
+
 int PrintProtokoll(report::Engine& e, const std::filesystem::path& layout, const Doc& doc, const ProtokollJob& job,
                    const std::string& medium, const std::filesystem::path& exportFile) {
     e.defineVariableStart();
@@ -218,6 +241,7 @@ int PrintProtokoll(report::Engine& e, const std::filesystem::path& layout, const
         var(e, "vLageTitel", T("T_802") + ":");
     }
     var(e, "vRTFLage", lagen, ValueType::Rtf);
+    AusmassProtokoll_FillAddresses(e, job);
     var(e, "vPrintDatum", job.printDatum);
     repeat(e, &report::Engine::print);
 

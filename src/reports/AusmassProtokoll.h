@@ -27,9 +27,16 @@ struct ProtokollJob {
     bool runden = false;                     // the document's 0.05 rounding
     std::string baustelle, objekt, objektErg;
     int adrSprache = 0;                      // the language of the column titles
+    // The address blocks of the document's debtor, "Geht an" and sender panels, lines apart.
+    std::string adrBauherr, adrBauleitung, adrUnternehmer;
 };
 
+// The address blocks as variables: each one not empty replaces its sample and shows its title.
+void AusmassProtokoll_FillAddresses(report::Engine& e, const ProtokollJob& job);
+
 void AusmassProtokoll_DefineHeader(report::Engine& e);
+// What the layout designer is given: every name with its sample, the lists folder's printers.
+void AusmassProtokoll_Design(report::Engine& e);
 void AusmassProtokoll_DefineColumns(report::Engine& e, int adrSprache = 0);
 void AusmassProtokoll_FillPage(report::Engine& e);
 void AusmassProtokoll_FillHeader(report::Engine& e, const ProtokollJob& job);

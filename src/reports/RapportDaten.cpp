@@ -87,6 +87,10 @@ void CompactReportOrder(const Doc& d) {
 
 std::vector<Kopf> LoadHeaders(const Doc& d) {
     CompactReportOrder(d);
+    return ReadHeaders(d);
+}
+
+std::vector<Kopf> ReadHeaders(const Doc& d) {
     std::vector<Kopf> out;
     Closer c;
     if (!open(d)) return out;
@@ -289,6 +293,7 @@ MoveResult MoveReports(const MoveRequest& r) {
         db::Transaction t(con());
         ok = t.ok();
         std::int64_t o = 0;
+        int done = 0;
         if (ok) {
             db::DataSet s = con().select("SELECT MAX(IFOLGE) FROM Ziel.JoxRapKopf");
             for (const auto& row : s.rows()) o = row[0].toInteger();
@@ -307,6 +312,7 @@ MoveResult MoveReports(const MoveRequest& r) {
             if (ok && !r.copy)
                 ok = con().exec("DELETE FROM main.JoxRapKopf WHERE PKEY = ?1", {{1, quelle}}) &&
                      con().exec("DELETE FROM main.JoxPosi WHERE RAPNR = ?1", {{1, quelle}});
+            if (ok && r.fortschritt) r.fortschritt(++done);
         }
         ok = ok && t.commit();
     }

@@ -41,6 +41,8 @@ std::string FormatReportNumber(const std::string& text);
 void CompactReportOrder(const Doc& d);
 // The headers in list order, after compacting.
 std::vector<Kopf> LoadHeaders(const Doc& d);
+// The same without writing: for a document that is only looked at.
+std::vector<Kopf> ReadHeaders(const Doc& d);
 int CountReportHeaders(const Doc& d);
 std::int64_t MaxReportOrder(const Doc& d);
 std::int64_t FirstReportNumber(const Doc& d);
@@ -81,6 +83,8 @@ struct MoveRequest {
     // A free number for a report whose number is taken in the receiving document (or is 0):
     // the conflicting number in, the typed number out; 0 or less ends the run.
     std::function<std::int64_t(std::int64_t)> ersatzNummer;
+    // Told the count of reports gone over after each one, while the run is still open.
+    std::function<void(int)> fortschritt;
 };
 struct MoveResult {
     MoveRefusal refusal = MoveRefusal::None;

@@ -13,6 +13,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/MainGlobals.h"
+#include "platform/widgets/FormSize.h"
 #include "reports/RapportDaten.h"
 #include "reports/TpTSRapport.h"
 
@@ -57,6 +58,7 @@ void Guarded(QWidget* w, F f) {
 TpFrmRapNr::TpFrmRapNr(QWidget* owner, TpTSRapport& tab, int mode, std::int64_t current)
     : QDialog(owner), tab_(tab), mode_(mode) {
     setObjectName("pFrmRapNr");
+    new widgets::FormSize(this, "pFrmRapNr");
     setWindowTitle(Txt("T_977"));
     auto* g = new QGridLayout(this);
     pLTitel = new QLabel(this);
@@ -336,110 +338,6 @@ void TpFrmNotfallRapNr::ok() {
 void TpFrmNotfallRapNr::closeEvent(QCloseEvent* e) {
     if (number() <= 0) Info(this, IniTexte::Text("T_957"));
     QDialog::closeEvent(e);
-}
-
-// --- moving and copying ----------------------------------------------------------------------------
-
-TpFrmRapVerlagern2::TpFrmRapVerlagern2(QWidget* owner, TpTSRapport& tab) : QDialog(owner), tab_(tab) {
-    setObjectName("pFrmRapVerlagern2");
-    setWindowTitle(Txt("T_1423") + " (" + Txt("T_1429") + ")");
-    auto* g = new QGridLayout(this);
-    pAdvSGRap1 = new QListWidget(this);
-    pAdvSGRap1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    pCBZiel = new QComboBox(this);
-    pCBoxKopie = new QCheckBox(Txt("T_423"), this);
-    pCBoxKopie->setChecked(true);
-    pCBoxMenge = new QCheckBox(Txt("T_2327"), this);
-    pBBrunter = new QPushButton("▼", this);
-    pBBzurueck = new QPushButton(Txt("T_7"), this);
-    g->addWidget(new QLabel(Txt("T_2464"), this), 0, 0);
-    g->addWidget(pAdvSGRap1, 1, 0, 1, 3);
-    g->addWidget(new QLabel(Txt("T_1424") + " / " + Txt("T_1425"), this), 2, 0);
-    g->addWidget(pCBZiel, 2, 1, 1, 2);
-    g->addWidget(pCBoxKopie, 3, 0);
-    g->addWidget(pCBoxMenge, 3, 1);
-    g->addWidget(pBBrunter, 4, 0);
-    g->addWidget(pBBzurueck, 4, 2);
-    fill();
-    connect(pBBrunter, &QPushButton::clicked, this, [this] { Guarded(this, [&] { transfer(); }); });
-    connect(pBBzurueck, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void TpFrmRapVerlagern2::fill() {
-    pAdvSGRap1->clear();
-    auto* g = tab_.pAdvSGRapportListeK;
-    for (int r = 1; r < g->rowCount() && !g->cell(1, r).empty(); ++r)
-        pAdvSGRap1->addItem(QString::fromStdString(g->cell(1, r) + "  " + g->cell(2, r)));
-    if (pCBZiel->count() > 0) return;
-    // The time-and-material documents of the tenant, the open one left out.
-    const rapport::Doc self = tab_.Doc();
-    if (TpSQLitefrm::JoxSqlConnect_DB(14, "", "")) {
-        db::DataSet s = TpSQLitefrm::connection().select(
-            "SELECT DK_GRUPPE, DK_ALIASDOKU, DK_BEZ FROM JoxTable WHERE DK_REGIE = 1 ORDER BY DK_GRUPPE, DK_BEZ");
-        for (const auto& row : s.rows()) {
-            const rapport::Doc d{row[0].toString(), row[1].toString()};
-            if (d == self) continue;
-            targets_.emplace_back(d.ordner, d.alias);
-            pCBZiel->addItem(QString::fromStdString(d.ordner + " / " + row[2].toString()));
-        }
-    }
-    TpSQLitefrm::CloseDataBase();
-}
-
-void TpFrmRapVerlagern2::transfer() {
-    rapport::MoveRequest r;
-    r.from = tab_.Doc();
-    const int t = pCBZiel->currentIndex();
-    if (t < 0 || t >= static_cast<int>(targets_.size())) {
-        Info(this, IniTexte::Text("T_1428"));
-        return;
-    }
-    r.to = {targets_[static_cast<std::size_t>(t)].first, targets_[static_cast<std::size_t>(t)].second};
-    auto* g = tab_.pAdvSGRapportListeK;
-    for (int i = 0; i < pAdvSGRap1->count(); ++i)
-        if (pAdvSGRap1->item(i)->isSelected()) r.numbers.push_back(g->cell(1, i + 1));
-    if (r.numbers.empty()) {
-        Info(this, IniTexte::Text("T_3026"));
-        return;
-    }
-    r.copy = pCBoxKopie->isChecked();
-    r.mengenNull = pCBoxMenge->isChecked();
-    r.ersatzNummer = [this](std::int64_t conflicting) {
-        TpFrmNotfallRapNr d(this, conflicting);
-        d.exec();
-        return d.number();
-    };
-    const rapport::MoveResult res = rapport::MoveReports(r);
-    if (res.refusal == rapport::MoveRefusal::SameDocument) Info(this, IniTexte::Text("T_1426"));
-    if (res.refusal == rapport::MoveRefusal::InUse) Info(this, IniTexte::Text("T_9983"));
-    if (res.refusal == rapport::MoveRefusal::Failed) Info(this, IniTexte::Text("T_9982"));
-    if (res.moved > 0) {
-        changedTarget_ = pCBZiel->currentText().toStdString();
-        if (!r.copy) {
-            tab_.LoadReportHeaders();
-            fill();
-        }
-    }
-}
-
-void TpFrmRapVerlagern2::done(int r) {
-    if (!changedTarget_.empty()) {
-        QString text = Txt("T_2955");
-        text.replace("xx", QString::fromStdString(changedTarget_), Qt::CaseInsensitive);
-        Info(this, text.toStdString());
-    }
-    QDialog::done(r);
-}
-
-void ShowRapVerlagern(TpTSRapport& tab) {
-    const int row = tab.pAdvSGRapportListeK->row();
-    tab.SaveReportText(row);
-    TpFrmRapVerlagern2 d(&tab, tab);
-    d.exec();
-    tab.LoadReportHeaders();
-    std::string nr = tab.pAdvSGRapportListeK->cell(1, std::max(1, row));
-    if (nr.empty()) nr = tab.LastReportNumberText();
-    tab.SelectReportInList(rapport::NumberOf(nr));
 }
 
 // --- the number format -----------------------------------------------------------------------------

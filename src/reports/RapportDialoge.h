@@ -1,6 +1,6 @@
 #pragma once
 // The dialogs of the work-report tab: a new or copied report, changing a report's number and
-// period, renumbering all reports, the emergency number of a move and the move itself.
+// period, renumbering all reports and the emergency number of a move (the move: RapVerlagern.h).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -95,32 +95,6 @@ protected:
 private:
     void ok();
 };
-
-// Moving or copying reports of the open document into another time-and-material document.
-class TpFrmRapVerlagern2 : public QDialog {
-    Q_OBJECT
-public:
-    TpFrmRapVerlagern2(QWidget* owner, TpTSRapport& tab);
-    QListWidget* pAdvSGRap1;   // the open document's reports
-    QComboBox* pCBZiel;        // the receiving document
-    QCheckBox* pCBoxKopie;
-    QCheckBox* pCBoxMenge;
-    QPushButton* pBBrunter;
-    QPushButton* pBBzurueck;
-
-protected:
-    void done(int r) override;
-
-private:
-    void fill();
-    void transfer();
-    TpTSRapport& tab_;
-    std::vector<std::pair<std::string, std::string>> targets_;  // folder, alias
-    std::string changedTarget_;  // the receiving document when reports went over
-};
-
-// The move flow of the tab: the dialog, then the list reloaded and the report selected again.
-void ShowRapVerlagern(TpTSRapport& tab);
 
 // The last absolute report number given out and the digits of its field.
 class TpFrmRapportNr : public QDialog {

@@ -1,12 +1,21 @@
 #include "reports/TpFrmAusmassDrucken.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <exception>
 
 #include "datastore/TpSQLitefrm.h"
+#include "documents/DocumentWindow.h"
 #include "documents/OpenDocument.h"
+#include "foundation/JoxRegistry.h"
+#include "foundationui/DialogPlacement.h"
+#include "masterdata/AddressBook.h"
+#include "platform/report/LayoutDesigner.h"
+#include "platform/report/Printer.h"
+#include "printing/DokDruckAdressen.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
@@ -21,6 +30,34 @@ std::function<report::Engine*()> TpFrmAusmassDrucken::EngineHook;
 
 namespace {
 QString Txt(const char* key) { return QString::fromStdString(IniTexte::Text(key)); }
+
+// The address block of an address panel of the document window (1 debtor, 2 sender, 4 "Geht an").
+std::string AdressBlock(int panel) {
+    DocumentWindow* w = CurrentDocumentWindow();
+    if (!w) return "";
+    static const char kBuchstabe[] = {'D', 'A', 'Z', 'G'};
+    DokDruckAdressen a;
+    for (int p = 0; p < 4; ++p) {
+        auto text = [&](const char* feld) {
+            const std::string name = std::string("pE") + kBuchstabe[p] + feld;
+            auto* e = w->Control<QLineEdit>(name.c_str());
+            return e ? e->text().toStdString() : std::string();
+        };
+        DokDruckAdressPanel& d = a.panel[static_cast<std::size_t>(p)];
+        d.anrede = text("Anrede");
+        d.vorname = text("Vorname");
+        d.name = text("Name");
+        d.zusatz = text("Zusatz");
+        d.adresse1 = text("Adr1");
+        d.adresse2 = text("Adr2");
+        d.plz = text("Plz");
+        d.ort = text("Ort");
+    }
+    // The page engine breaks lines at a line feed.
+    std::string t = DokDruckAdressText(a, panel);
+    std::replace(t.begin(), t.end(), '\r', '\n');
+    return t;
+}
 std::string ymd(const QDate& d) { return d.toString("yyyy.MM.dd").toStdString(); }
 }  // namespace
 
@@ -75,9 +112,18 @@ TpFrmAusmassDrucken::TpFrmAusmassDrucken(TpTSAusmass& tab, QWidget* parent) : QD
     pBBalle = new QPushButton(Txt("T_1106"));
     pBBok = new QPushButton(Txt("T_95"));
     pBBzurueck = new QPushButton(Txt("T_7"));
-    l->addWidget(pBBalle, 7, 0);
+    pBBDrucker = new QPushButton(Txt("T_870"));
+    pLLDesigner = new QPushButton("Designer");
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(pBBalle);
+    knoepfe->addWidget(pBBDrucker);
+    knoepfe->addWidget(pLLDesigner);
+    knoepfe->addStretch();
+    l->addLayout(knoepfe, 7, 0, 1, 2);
     l->addWidget(pBBok, 7, 2);
     l->addWidget(pBBzurueck, 7, 3);
+    for (QPushButton* b : {pBBalle, pBBDrucker, pLLDesigner}) b->setAutoDefault(false);
+    pLLDesigner->setVisible(JoxRegistry::ReadBool("JoX", "testen"));
     // Enter closes the dialog, it does not print.
     pBBzurueck->setDefault(true);
     pBBok->setAutoDefault(false);
@@ -89,6 +135,12 @@ TpFrmAusmassDrucken::TpFrmAusmassDrucken(TpTSAusmass& tab, QWidget* parent) : QD
     pl->addWidget(pAdvSGLog, 1, 0);
     pLTotalLogFr = new QLabel;
     pl->addWidget(pLTotalLogFr, 2, 0);
+    pBBzurueck2 = new QPushButton(Txt("T_7"));
+    pBBzurueck2->setAutoDefault(false);
+    pl->addWidget(pBBzurueck2, 2, 1);
+    connect(pBBzurueck2, &QPushButton::clicked, pLMDBackPanel1, &QWidget::hide);
+    pAdvSmPanel = new widgets::WaitPanel(this, Txt("T_3011"));
+    pAdvSmPanel->hide();
     l->addWidget(pLMDBackPanel1, 8, 0, 1, 4);
     pLMDBackPanel1->hide();
 
@@ -127,6 +179,8 @@ TpFrmAusmassDrucken::TpFrmAusmassDrucken(TpTSAusmass& tab, QWidget* parent) : QD
     connect(pCBxDatum, &QCheckBox::clicked, this,
             [this](bool on) { JoxAppData().WriteBool("Ausmass", "DatumPrint", true, on); });
     connect(pBBok, &QPushButton::clicked, this, [this] { ok(); });
+    connect(pLLDesigner, &QPushButton::clicked, this, [this] { pLLDesignerClick(); });
+    connect(pBBDrucker, &QPushButton::clicked, this, [this] { pBBDruckerClick(); });
 }
 
 void TpFrmAusmassDrucken::showEvent(QShowEvent* e) {
@@ -245,6 +299,10 @@ ausmass::ProtokollJob TpFrmAusmassDrucken::Job() const {
     j.runden = pg && pg->e.runden;
     j.baustelle = JoxAppData().ReadString("Aktiv", "BezOrdner", "");
     j.objekt = tab_.document.aKBezDoku;
+    j.adrSprache = DruckSprache;
+    j.adrBauherr = AdressBlock(1);
+    j.adrBauleitung = AdressBlock(4);
+    j.adrUnternehmer = AdressBlock(2);
     return j;
 }
 
@@ -257,8 +315,45 @@ int TpFrmAusmassDrucken::Drucken(report::Engine& e, const std::string& medium, c
                                    medium, file);
 }
 
+void TpFrmAusmassDrucken::pLLDesignerClick() {
+    try {
+        report::ReportEngine engine;
+        ausmass::AusmassProtokoll_Design(engine);
+        report::LayoutDesigner designer(engine, LayoutFile(), this);
+        designer.setWindowTitle("Ausmass");
+        if (!designer.loaded()) {
+            JoxMessage::Show(1, 3, designer.lastError(), 0, 0, 0, 0);
+            return;
+        }
+        ShowPlacedDialog(&designer);
+    } catch (const std::exception& ex) {
+        JoxMessage::Show(1, 3, ex.what(), 0, 0, 0, 0);
+    }
+}
+
+void TpFrmAusmassDrucken::pBBDruckerClick() {
+    try {
+        // The printer chosen before is forgotten first: the set-up starts from the default printer.
+        report::ReportEngine engine;
+        std::error_code ec;
+        std::filesystem::remove(report::printerFileOf(engine.printerDefaultsDir(), LayoutFile()), ec);
+        if (engine.start(LayoutFile(), "Ausmass") != 0) {
+            JoxMessage::Show(1, 3, IniTexte::Text("T_940") + " " + engine.lastError(), 0, 0, 0, 0);
+            return;
+        }
+        engine.optionsDialog(this, "Ausmass");
+    } catch (const std::exception& ex) {
+        JoxMessage::Show(1, 3, ex.what(), 0, 0, 0, 0);
+    }
+}
+
 void TpFrmAusmassDrucken::ok() {
     try {
+        pAdvSmPanel->showNow();
+        struct Verbergen {
+            widgets::WaitPanel* p;
+            ~Verbergen() { p->hide(); }
+        } verbergen{pAdvSmPanel};
         pLMDBackPanel1->hide();
         if (EngineHook) {
             Drucken(*EngineHook());

@@ -17,6 +17,7 @@
 
 #include "platform/report/core/Engine.h"
 #include "platform/widgets/StringGrid.h"
+#include "platform/widgets/WaitPanel.h"
 #include "reports/AusmassProtokoll.h"
 
 class TpTSAusmass;
@@ -29,6 +30,8 @@ public:
     QListWidget *pLMDELBoxBlatt = nullptr, *pLMDELBoxLage = nullptr;
     QDateEdit *pLMDDatVon = nullptr, *pLMDDatBis = nullptr;
     QPushButton *pBaktualisieren = nullptr, *pBBalle = nullptr, *pBBok = nullptr, *pBBzurueck = nullptr;
+    QPushButton *pBBDrucker = nullptr, *pLLDesigner = nullptr, *pBBzurueck2 = nullptr;
+    widgets::WaitPanel* pAdvSmPanel = nullptr;
     widgets::StringGrid* pAdvSGAusPosPrn = nullptr;
     QCheckBox *pCBxTotalFr = nullptr, *pCBxDatum = nullptr, *pCBxDelta = nullptr;
     QComboBox* pCBWhrng = nullptr;
@@ -48,6 +51,8 @@ public:
     // Prints on an engine; the dialog's OK uses the report engine with its preview.
     int Drucken(report::Engine& e, const std::string& medium = "PRV", const std::filesystem::path& file = {});
     static std::filesystem::path LayoutFile();
+    void pLLDesignerClick();
+    void pBBDruckerClick();
 
     // Tests print through their own engine (unset: the report engine and its preview).
     static std::function<report::Engine*()> EngineHook;

@@ -1,6 +1,7 @@
 #include "reports/TpTSAusmass.h"
 
 #include <QDate>
+#include <QCheckBox>
 #include <QTabWidget>
 
 #include <cmath>
@@ -9,6 +10,8 @@
 
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DocumentWindow.h"
+#include "documents/DokuInUse.h"
+#include "foundationui/DialogPlacement.h"
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
 #include "foundation/IniTexte.h"
@@ -139,12 +142,7 @@ TpTSAusmass::TpTSAusmass(OpenDocument& d, QWidget* parent) : DocumentTab("pTSAus
         bAusmassBearbeitet = true;
         allow = newRow == oldRow || newRow == 1 || InheritAusmassDefaults(newRow);
     };
-    pAdvSGAus->onClickCell = [this](int c, int r) {
-        if (c < aA || c > aF || r < 1) return;
-        if (!IsFormula(r) && FormelModus() && pAdvSGAus->cell(aA, r).empty() && pAdvSGAus->cell(aB, r).empty() &&
-            pAdvSGAus->cell(aC, r).empty())
-            MakeFormulaLine(r);
-    };
+    pAdvSGAus->onClickCell = [this](int c, int r) { guarded([&] { AusmassCellClick(r, c); }); };
     pAdvSGAus->onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
         guarded([&] {
             if (key == Qt::Key_F2) {
@@ -227,9 +225,7 @@ bool TpTSAusmass::ShowAusmassTab() {
         return false;
     }
     if (sit == 0 && index >= 0) pages->setTabVisible(index, true);
-    if (DocumentWindow* w = CurrentDocumentWindow())
-        if (auto* b = w->Control<QToolButton>("pLMDSBallePos"))
-            connect(b, &QToolButton::clicked, this, [this] { FilterClick(Filter::Alle); }, Qt::UniqueConnection);
+    WireWindowControls();
     // The menu items the window puts into the measurement bar.
     if (auto* b = findChild<QToolButton*>("pLMDBBarAusItem0"))
         connect(b, &QToolButton::clicked, this, &TpTSAusmass::OpenPrintDialog, Qt::UniqueConnection);
@@ -244,20 +240,28 @@ void TpTSAusmass::OpenPrintDialog() {
     guarded([this] {
         JoxLogfile::ShowVideoTopic("AUS10");
         TpFrmAusmassDrucken d(*this, window());
-        d.exec();
+        PlaceSavedDialog(window(), &d, "pFrmAusmassDrucken", true);
+        ShowPlacedDialog(&d);
     });
 }
 
 void TpTSAusmass::OpenProgressInvoice() {
     guarded([this] {
         JoxLogfile::ShowVideoTopic("AUS11");
+        const std::string alt = document.aAliasDoku;
         TpFrmAusmassSitRechnungErstellen d(*this, window());
-        if (d.exec() == QDialog::Accepted && d.erstellt) {
-            std::string text = T("T_1211");
-            if (const auto p = text.find("xx"); p != std::string::npos) text.replace(p, 2, d.neuerKbez);
-            JoxMessage::Show(1, 2, text, 0, 0, 0, 0);
-            if (services::Akontorechnung_erstellt) services::Akontorechnung_erstellt();
-        }
+        PlaceSavedDialog(window(), &d, "pFrmAusmassSitRechnungErstellen", true);
+        if (ShowPlacedDialog(&d) != QDialog::Accepted || !d.erstellt) return;
+        // The document shown is the one the invoice came from: its mark is the one to release.
+        document.aAliasDoku = alt;
+        Doku_set_inUse(true);
+        document.aAliasDoku = d.neuerAlias;
+        std::string text = T("T_1211");
+        if (const auto p = text.find("xx"); p != std::string::npos) text.replace(p, 2, d.neuerKbez);
+        JoxMessage::Show(1, 2, text, 0, 0, 0, 0);
+        // The window still shows the old document under the new alias: the main window hides it, so
+        // that nothing stores it now, and opens the browser.
+        if (services::Akontorechnung_erstellt) services::Akontorechnung_erstellt();
     });
 }
 
@@ -326,6 +330,7 @@ void TpTSAusmass::ShowAusmass() {
 
 void TpTSAusmass::Enter() {
     guarded([this] {
+        WireWindowControls();
         JoxLogfile::ShowVideoTopic("AUS01");
         ShowAusmass();
         SumAusmassTotal();
@@ -367,20 +372,19 @@ void TpTSAusmass::AusmassPositionChanged(int row) {
 }
 
 void TpTSAusmass::ShowAusmassBisher(int row) {
+    const std::string meh = pAdvSGAusPos->cell(uMeh, row);
+    const bool misst = !meh.empty() && meh.find('*') == std::string::npos;
+    const double m = meh.empty() ? 0 : LinesSum();
+    // In automatic mode the quantity shown above is the measured one; it is written first, so the
+    // share compares with the quantity of this edit, not with that of the edit before.
+    if (AutoModus() && row > 0 && misst) pAdvSGAusPos->setCell(uMenge, row, fmt("A #,###,##0.000", m));
     const std::string q = QString::fromStdString(pAdvSGAusPos->cell(uMenge, row)).remove('A').remove('a').toStdString();
     const double menge = ausmass::ReadCell(q);
-    const std::string meh = pAdvSGAusPos->cell(uMeh, row);
-    double m = 0, pro = 0;
-    if (!meh.empty()) {
-        m = LinesSum();
-        pro = menge == 0 ? 0 : m * 100 / menge;
-    }
+    const double pro = meh.empty() || menge == 0 ? 0 : m * 100 / menge;
     pLProzentA->setText(QString::fromStdString(fmt("##,##0.00", pro)));
     pLMengeA->setText(QString::fromStdString(fmt("##,###,##0.00", m)));
     pLMehA->setText(QString::fromStdString(meh));
     pLMehD->setText(QString::fromStdString(meh));
-    const bool misst = !meh.empty() && meh.find('*') == std::string::npos;
-    if (AutoModus() && row > 0 && misst) pAdvSGAusPos->setCell(uMenge, row, fmt("A #,###,##0.000", m));
 }
 
 void TpTSAusmass::ShowAusmassDelta(int row) {
@@ -489,8 +493,9 @@ void TpTSAusmass::SetAusmassLinesHeader() {
     for (int c = 0; c < 14; ++c) g.setColWidth(c, widths[c]);
     g.hideColumn(10);
     g.hideColumn(11);
-    g.onGetAlignment = [](int c, int, Qt::Alignment& a) {
-        a = (c >= 3 && c <= 7) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter;
+    g.onGetAlignment = [this](int c, int r, Qt::Alignment& a) {
+        const bool rechts = c >= 3 && c <= 7 && !(c == aA && r > 0 && IsFormula(r));
+        a = (rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     };
     g.onGetCellColor = [this](int c, int r, QColor& bg, QColor&, QFont&) {
         if (r < 1) return;
@@ -661,4 +666,111 @@ void TpTSAusmass::MakeFormulaLine(int row) {
     g.setCell(aC, row, "");
     g.mergeCells(aA, row, 3, 1);
     g.setCell(aA, row, f);
+}
+
+void TpTSAusmass::MoveAusmassLineUp(int row) {
+    JoxLogfile::ShowVideoTopic("AUS08");
+    auto& g = *pAdvSGAus;
+    if (g.row() <= 1 || !IsLine(g.row()) || row <= 1 || !IsLine(row)) return;
+    g.hideEditor(true);
+    g.setCurrentCell(1, g.row());
+    // The contents change places, the order numbers stay with the places.
+    g.swapRows(row - 1, row);
+    const std::string a = g.cell(aIfolge, row - 1), b = g.cell(aIfolge, row);
+    g.setCell(aIfolge, row - 1, b);
+    g.setCell(aIfolge, row, a);
+    SaveAusmassLines();
+    g.setCurrentCell(1, row - 1);
+}
+
+void TpTSAusmass::MoveAusmassLineDown() {
+    JoxLogfile::ShowVideoTopic("AUS08");
+    auto& g = *pAdvSGAus;
+    const int r = g.row();
+    if (r < 1 || r + 1 >= g.rowCount() || !IsLine(r + 1)) return;
+    g.hideEditor(true);
+    g.setCurrentCell(1, r);
+    g.swapRows(r, r + 1);
+    const std::string a = g.cell(aIfolge, r), b = g.cell(aIfolge, r + 1);
+    g.setCell(aIfolge, r, b);
+    g.setCell(aIfolge, r + 1, a);
+    SaveAusmassLines();
+    g.setCurrentCell(1, r + 1);
+}
+
+namespace {
+QCheckBox* formelBox() {
+    DocumentWindow* w = CurrentDocumentWindow();
+    return w ? w->Control<QCheckBox>("pCBoxFormel") : nullptr;
+}
+}  // namespace
+
+void TpTSAusmass::ToggleAusmassFormula() {
+    const bool an = FormelModus();
+    JoxAppData().WriteBool("Ausmass", "freieErfassung", true, an);
+    auto& g = *pAdvSGAus;
+    const int r = g.row();
+    if (r < 1) return;
+    g.hideEditor(true);
+    if (!an || !g.cell(aB, r).empty()) {
+        if (!IsFormula(r)) return;
+        const std::string f = g.cell(aA, r);
+        if (f.find('*') != std::string::npos || f.find('+') != std::string::npos) {
+            JoxMessage::Show(1, 0, T("T_2362"), 0, 0, 0, 0);
+            return;
+        }
+        g.splitCells(aA, r);
+        g.setCell(aA, r, f);  // counts as dimension A from the next edit on
+        g.setFocus();
+        return;
+    }
+    if (!IsFormula(r)) MakeFormulaLine(r);
+    g.setFocus();
+}
+
+void TpTSAusmass::AusmassCellClick(int r, int c) {
+    JoxLogfile::WriteLog("Ausmass unten: Click Cell (Col)", std::to_string(c), "");
+    if (c > aF || r < 1) return;
+    if (c >= aA) JoxLogfile::ShowVideoTopic("AUS04");
+    auto& g = *pAdvSGAus;
+    if (IsFormula(r)) {
+        if (QCheckBox* b = formelBox()) b->setChecked(true);
+        return;
+    }
+    const bool leer = g.cell(aA, r).empty() && g.cell(aB, r).empty() && g.cell(aC, r).empty();
+    if (leer && c >= aA && FormelModus()) MakeFormulaLine(r);
+}
+
+void TpTSAusmass::WireWindowControls() {
+    DocumentWindow* w = CurrentDocumentWindow();
+    if (!w) return;
+    // Each control once: the tab is prepared again for every document.
+    auto once = [this](QObject* o) {
+        if (!o || o->property("ausmassVerbunden").toBool()) return false;
+        o->setProperty("ausmassVerbunden", true);
+        return true;
+    };
+    if (auto* b = w->Control<QToolButton>("pLMDSBallePos"); once(b))
+        connect(b, &QToolButton::clicked, this, [this] { FilterClick(Filter::Alle); });
+    if (auto* b = w->Control<QToolButton>("pLMDSBAuf"); once(b))
+        connect(b, &QToolButton::clicked, this, [this] { guarded([this] { MoveAusmassLineUp(pAdvSGAus->row()); }); });
+    if (auto* b = w->Control<QToolButton>("pLMDSBab"); once(b))
+        connect(b, &QToolButton::clicked, this, [this] { guarded([this] { MoveAusmassLineDown(); }); });
+    if (auto* b = w->Control<QCheckBox>("pCBoxFormel"); once(b))
+        connect(b, &QCheckBox::clicked, this, [this] {
+            guarded([this] {
+                JoxLogfile::ShowVideoTopic("AUS05");
+                ToggleAusmassFormula();
+            });
+        });
+    if (auto* b = w->Control<QCheckBox>("pCBallePos"); once(b))
+        connect(b, &QCheckBox::clicked, this, [this, b] {
+            guarded([this, b] {
+                JoxAppData().WriteBool("Ausmass", "allePosi", true, b->isChecked());
+                ShowAusmass();
+            });
+        });
+    // The conditions tab stores the switch and sets the panels; the list follows it here.
+    if (auto* b = w->Control<QCheckBox>("pCBoxAutoNachrechnen"); once(b))
+        connect(b, &QCheckBox::clicked, this, [this] { guarded([this] { ShowAusmass(); }); });
 }

@@ -100,6 +100,13 @@ public:
     bool InheritAusmassDefaults(int row);
     void SetAusmassDefaults(int row);
     void MakeFormulaLine(int row);
+    void MoveAusmassLineUp(int row);
+    void MoveAusmassLineDown();
+    // The formula box was clicked: the current line follows it where it can.
+    void ToggleAusmassFormula();
+    void AusmassCellClick(int row, int col);
+    // Connects the window's measurement controls (on the positions and conditions tabs) once.
+    void WireWindowControls();
 
     bool IsLine(int row) const { return !pAdvSGAus->cell(aTotal, row).empty(); }
     bool IsFormula(int row) const { return pAdvSGAus->isMerged(aA, row); }

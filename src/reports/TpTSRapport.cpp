@@ -1,6 +1,12 @@
 #include "reports/TpTSRapport.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QIcon>
+#include <QSignalBlocker>
+#include <QTextCursor>
+
+#include <tuple>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,8 +21,11 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/MainGlobals.h"
+#include "foundationui/DialogPlacement.h"
 #include "platform/ini/Cp1252.h"
+#include "platform/widgets/WaitPanel.h"
 #include "positions/Positionen.h"
+#include "reports/RapVerlagern.h"
 #include "reports/RapportDialoge.h"
 
 namespace {
@@ -74,6 +83,7 @@ TpTSRapport::TpTSRapport(OpenDocument& d, QWidget* parent) : DocumentTab("pTSRap
     pTBRegie->setFont(bold);
     for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20}) pLMDFontSizeComboBoxRaptxt->addItem(QString::number(size));
     pLMDFontSizeComboBoxRaptxt->setCurrentText("10");
+    BuildFormatBar();
     pLMDRERaptxt->setMinimumHeight(160);
     pAdvSGRapportListeK->setMinimumHeight(240);
     pAdvSGRapportListeK->setMinimumWidth(560);
@@ -110,15 +120,15 @@ void TpTSRapport::Arrange() {
     g->addWidget(pLTAnzRapporte, 4, 2);
     g->addWidget(pLAnzRapporte, 4, 3, 1, 3);
     g->addWidget(pLRaptxt, 5, 2);
-    g->addWidget(pTBRegie, 5, 3);
     g->addWidget(pLMDFontSizeComboBoxRaptxt, 5, 4);
     g->addWidget(pLMDBRapTxtDel, 5, 5);
-    g->addWidget(pLMDRERaptxt, 6, 2, 3, 4);
+    g->addWidget(pTBRegieLeiste, 6, 2, 1, 4);
+    g->addWidget(pLMDRERaptxt, 7, 2, 2, 4);
     g->addWidget(pBBTxtBauRapKopf, 9, 2);
     g->addWidget(pBBRapBearbeiten, 9, 3, 1, 3);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
-    g->setRowStretch(7, 1);
+    g->setRowStretch(8, 1);
     pPRapNr->setFrameShape(QFrame::Panel);
     pPRapNr->setFrameShadow(QFrame::Sunken);
     pPRapPeriode->setFrameShape(QFrame::Panel);
@@ -139,6 +149,7 @@ void TpTSRapport::wire() {
             ShowReportHeaderRow(newRow);
         });
     };
+    g->onEnter = [] { JoxLogfile::ShowVideoTopic("REG02"); };
     g->onDblClickCell = [this](int, int row) {
         if (row > 0) Guarded(this, [&] { OpenReportPositions(); });
     };
@@ -155,7 +166,7 @@ void TpTSRapport::wire() {
         TakeReportText();
     });
     pLMDRERaptxt->installEventFilter(this);
-    connect(pTBRegie, &QToolButton::toggled, this, [this](bool on) {
+    connect(pTBRegie, &QToolButton::clicked, this, [this](bool on) {
         pLMDRERaptxt->setSelBold(on);
         document.RapporttextGeaendert = 1;
         TakeReportText();
@@ -180,16 +191,112 @@ void TpTSRapport::wire() {
         });
     });
     connect(pBBRapAuf, &QPushButton::clicked, this, [this] {
+        JoxLogfile::ShowVideoTopic("REG11");
         Guarded(this, [&] { MoveReportUp(pAdvSGRapportListeK->row()); });
     });
     connect(pBBRapAb, &QPushButton::clicked, this, [this] {
+        JoxLogfile::ShowVideoTopic("REG11");
         Guarded(this, [&] { MoveReportDown(pAdvSGRapportListeK->row()); });
     });
     connect(pBBRapBearbeiten, &QPushButton::clicked, this, [this] { Guarded(this, [&] { OpenReportPositions(); }); });
     connect(pLMDBRapTxtDel, &QToolButton::clicked, this, [this] { Guarded(this, [&] { ClearReportText(); }); });
 }
 
+void TpTSRapport::showEvent(QShowEvent* e) {
+    JoxLogfile::ShowVideoTopic("REG01");
+    DocumentTab::showEvent(e);
+}
+
+QToolButton* TpTSRapport::FormatButton(const char* name) const {
+    return pTBRegieLeiste ? pTBRegieLeiste->findChild<QToolButton*>(name) : nullptr;
+}
+
+// Bold (pTBRegie) and the other formats the stored text keeps; each change marks the text as
+// changed, as typing does.
+void TpTSRapport::BuildFormatBar() {
+    pTBRegieLeiste = new QFrame(this);
+    pTBRegieLeiste->setObjectName("pTBRegieLeiste");
+    auto* h = new QHBoxLayout(pTBRegieLeiste);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(1);
+    h->addWidget(pTBRegie);
+    auto* re = pLMDRERaptxt;
+    auto changed = [this] {
+        document.RapporttextGeaendert = 1;
+        TakeReportText();
+    };
+    auto add = [&](const char* name, const QString& text, const char* tipKey, auto action, bool checkable = false,
+                   const char* icon = nullptr) {
+        auto* b = new QToolButton(pTBRegieLeiste);
+        b->setObjectName(name);
+        if (icon && QIcon::hasThemeIcon(icon)) b->setIcon(QIcon::fromTheme(icon));
+        else b->setText(text);
+        b->setToolTip(Txt(tipKey));
+        b->setCheckable(checkable);
+        b->setFocusPolicy(Qt::NoFocus);  // the editor keeps its selection
+        h->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, action, changed](bool on) {
+            Guarded(this, [&] {
+                action(on);
+                changed();
+            });
+        });
+        return b;
+    };
+    pTBRegie->setFocusPolicy(Qt::NoFocus);
+    pTBRegie->setToolTip(Txt("T_99711"));
+    QFont f = font();
+    f.setItalic(true);
+    add("pTBKursiv", "K", "T_99712", [re](bool on) { re->setSelItalic(on); }, true)->setFont(f);
+    f.setItalic(false);
+    f.setUnderline(true);
+    add("pTBUnterstrichen", "U", "T_99713", [re](bool on) { re->setSelUnderline(on); }, true)->setFont(f);
+    add("pTBFarbe", "A", "T_99714", [re, this](bool) {
+        const QColor c = QColorDialog::getColor(re->selColor(), this);
+        if (c.isValid()) re->setSelColor(c);
+    });
+    add("pTBKopieren", "C", "T_80", [re](bool) { re->copy(); }, false, "edit-copy");
+    add("pTBAusschneiden", "\xE2\x9C\x82", "T_99716", [re](bool) { re->cut(); }, false, "edit-cut");
+    add("pTBEinfuegen", "V", "T_99717", [re](bool) { re->paste(); }, false, "edit-paste");
+    add("pTBRueckgaengig", "\xE2\x86\xB6", "T_99718", [re](bool) { re->undo(); }, false, "edit-undo");
+    add("pTBWiederholen", "\xE2\x86\xB7", "T_99719", [re](bool) { re->redo(); }, false, "edit-redo");
+    const std::tuple<const char*, richtext::Align, const char*, const char*> align[] = {
+        {"pTBlinks", richtext::Align::Left, "\xE2\x87\xA4", "T_99720"},
+        {"pTBmitte", richtext::Align::Center, "\xE2\x86\x94", "T_99721"},
+        {"pTBrechts", richtext::Align::Right, "\xE2\x87\xA5", "T_99722"},
+        {"pTBBlock", richtext::Align::Justify, "\xE2\x89\xA1", "T_99723"}};
+    for (const auto& [name, a, text, tip] : align) {
+        const richtext::Align al = a;
+        add(name, text, tip, [re, al](bool) { re->setParaAlignment(al); });
+    }
+    add("pTBAufzaehlung", "\xE2\x80\xA2", "T_99724", [re](bool) { re->setBullets(!re->bullets()); });
+    // Indents in steps of 5 mm (283 twips), never below 0.
+    auto indent = [re](int step) {
+        QTextCursor c = re->textCursor();
+        const int left = std::max(0, static_cast<int>(c.blockFormat().leftMargin() * 15) + step);
+        re->setParaIndents(left, 0, 0);
+    };
+    add("pTBEinruecken", "\xE2\x86\x92", "T_99725", [indent](bool) { indent(283); });
+    add("pTBAusruecken", "\xE2\x86\x90", "T_99726", [indent](bool) { indent(-283); });
+    h->addStretch();
+    // The check marks follow the format at the cursor.
+    connect(re, &QTextEdit::currentCharFormatChanged, this, [this](const QTextCharFormat&) { SyncFormatMarks(); });
+    connect(re, &QTextEdit::cursorPositionChanged, this, [this] { SyncFormatMarks(); });
+}
+
+void TpTSRapport::SyncFormatMarks() {
+    auto* re = pLMDRERaptxt;
+    for (auto [b, on] : {std::pair{static_cast<QToolButton*>(pTBRegie), re->selBold()},
+                         {FormatButton("pTBKursiv"), re->selItalic()},
+                         {FormatButton("pTBUnterstrichen"), re->selUnderline()}}) {
+        if (!b) continue;
+        const QSignalBlocker block(b);
+        b->setChecked(on);
+    }
+}
+
 bool TpTSRapport::eventFilter(QObject* o, QEvent* e) {
+    if (o == pLMDRERaptxt && e->type() == QEvent::FocusIn) JoxLogfile::ShowVideoTopic("REG09");
     if (o == pLMDRERaptxt) {
         if (e->type() == QEvent::FocusOut) Guarded(this, [&] { SaveReportText(pAdvSGRapportListeK->row()); });
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
@@ -305,12 +412,16 @@ void TpTSRapport::ShowReportHeaderRow(int row) {
     auto* g = pAdvSGRapportListeK;
     const std::string rtf = g->cell(4, row);
     pLMDRERaptxt->blockSignals(true);
+    // A plain text takes the format typed last; the report shown before must not pass its own on.
+    pLMDRERaptxt->clearText();
+    pLMDRERaptxt->setCurrentCharFormat(QTextCharFormat());
     if (widgets::StringGrid::isRichText(rtf)) pLMDRERaptxt->loadRtf(rtf);
     else pLMDRERaptxt->setPlainTextUtf8(rtf);
     // UTF-8 text that was read as ANSI shows "Ã": shown decoded, as plain text; stored as it is.
     const std::string plain = pLMDRERaptxt->plainText();
     if (plain.find("\xC3\x83") != std::string::npos) pLMDRERaptxt->setPlainTextUtf8(cp1252::fromUtf8(plain));
     pLMDRERaptxt->blockSignals(false);
+    SyncFormatMarks();
     pPRapPeriode->setText(QString::fromStdString(g->cell(2, row)));
     ShowReportNumber(rapport::NumberOf(g->cell(1, row)));
 }
@@ -393,6 +504,17 @@ void TpTSRapport::MoveReportDown(int row) {
     rapport::StoreReportOrder(Doc(), ListNumbers());
 }
 
+template <class F>
+void TpTSRapport::Waiting(F f) {
+    DocumentWindow* w = CurrentDocumentWindow();
+    widgets::WaitPanel panel(w ? w->Widget() : window(), Txt("T_3011"));
+    if (w) connect(&panel, &widgets::WaitPanel::painted, this, [w] { w->WaitPanelStopwatch(); });
+    panel.showNow();
+    f();
+    panel.repaint();
+    panel.hide();
+}
+
 void TpTSRapport::SortReportList(int col) {
     if (col != 1 && col != 2) return;
     auto* g = pAdvSGRapportListeK;
@@ -407,18 +529,21 @@ void TpTSRapport::SortReportList(int col) {
         if (y < 100) y += 2000;
         return std::int64_t{y} * 10000 + m * 100 + d;
     };
-    std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
-        return col == 1 ? rapport::NumberOf(a[0]) < rapport::NumberOf(b[0]) : dateKey(a[1]) < dateKey(b[1]);
+    Waiting([&] {
+        std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
+            return col == 1 ? rapport::NumberOf(a[0]) < rapport::NumberOf(b[0]) : dateKey(a[1]) < dateKey(b[1]);
+        });
+        for (int r = 1; r <= n; ++r)
+            for (int c = 0; c < 4; ++c) g->setCell(c + 1, r, rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)]);
+        rapport::StoreReportOrder(Doc(), ListNumbers());
+        BuildReportNumberList();
     });
-    for (int r = 1; r <= n; ++r)
-        for (int c = 0; c < 4; ++c) g->setCell(c + 1, r, rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)]);
-    rapport::StoreReportOrder(Doc(), ListNumbers());
-    BuildReportNumberList();
     const int cur = std::max(1, g->row());
     if (!g->cell(1, cur).empty()) ShowReportHeaderRow(cur);
 }
 
 void TpTSRapport::DeleteFlow() {
+    JoxLogfile::ShowVideoTopic("REG06");
     if (pPRapNr->text().isEmpty() || pPRapNr->text() == "0") return;
     std::string q = IniTexte::Text("T_120");
     for (std::size_t p; (p = q.find('x')) != std::string::npos;) q.replace(p, 1, pPRapNr->text().toStdString());
@@ -426,7 +551,7 @@ void TpTSRapport::DeleteFlow() {
     if (JoxMessage::Show(772, 1, q, gm.x(), gm.y(), gm.width(), gm.height()) != JoxMessage::kYes) return;
     auto* g = pAdvSGRapportListeK;
     const int r = std::max(1, g->row());
-    rapport::DeleteReport(Doc(), rapport::NumberOf(g->cell(1, r)));
+    Waiting([&] { rapport::DeleteReport(Doc(), rapport::NumberOf(g->cell(1, r))); });
     document.RapporttextGeaendert = 0;
     LoadReportHeaders();
     std::string nr = g->cell(1, r);
@@ -436,10 +561,12 @@ void TpTSRapport::DeleteFlow() {
 }
 
 void TpTSRapport::NewReport(int mode) {
+    JoxLogfile::ShowVideoTopic(mode == 0 ? "REG03" : "REG07");
     SaveReportText(pAdvSGRapportListeK->row());
     const std::int64_t current = rapport::NumberOf(pPRapNr->text().toStdString());
     TpFrmRapNr dlg(this, *this, mode, current);
-    dlg.exec();
+    PlaceSavedDialog(window(), &dlg, "pFrmRapNr", true);
+    ShowPlacedDialog(&dlg);
     if (!dlg.created) return;
     if (mode == 0) {
         ClearReportText();
@@ -450,12 +577,14 @@ void TpTSRapport::NewReport(int mode) {
 }
 
 void TpTSRapport::ChangeReport() {
+    JoxLogfile::ShowVideoTopic("REG05");
     auto* g = pAdvSGRapportListeK;
     const int r = g->row();
     if (r < 1 || g->cell(1, r).empty()) return;
     SaveReportText(r);
     TpFrmRapportAendern dlg(this, *this, pPRapPeriode->text().toStdString(), g->cell(1, r));
-    dlg.exec();
+    PlaceSavedDialog(window(), &dlg, "pFrmRapportAendern", false);
+    ShowPlacedDialog(&dlg);
     BuildReportNumberList();
 }
 
@@ -476,6 +605,7 @@ void TpTSRapport::StepReport(int direction) {
 }
 
 void TpTSRapport::OpenReportPositions() {
+    JoxLogfile::ShowVideoTopic("REG10");
     auto* g = pAdvSGRapportListeK;
     const int r = g->row();
     if (r < 1) return;
@@ -493,7 +623,10 @@ void TpTSRapport::ShowRapNrDurchnummerieren() {
     if (pAdvSGRapportListeK->cell(1, 1).empty()) return;
     SaveReportText(pAdvSGRapportListeK->row());
     TpFrmRapNrDurchnummerieren dlg(this, *this);
-    dlg.exec();
+    const QRect m = window()->frameGeometry();
+    dlg.adjustSize();
+    dlg.move(m.center() - QPoint(dlg.width() / 2, dlg.height() / 2));
+    ShowPlacedDialog(&dlg);
     BuildReportNumberList();
 }
 

@@ -55,6 +55,9 @@ public:
     OpenDocument& document;
     TPTSRAPPORT_CONTROLS(DOCUMENT_TAB_DECLARE)
     QToolButton* panelButton[5] = {};  // new, change, delete, copy, move
+    // The report text's format bar beside the bold button pTBRegie, by action name.
+    QFrame* pTBRegieLeiste = nullptr;
+    QToolButton* FormatButton(const char* name) const;
 
     // --- the list (the hooks of the document services run these) ----------------------------
     void LoadReportHeaders();
@@ -87,8 +90,14 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void wire();
+    void BuildFormatBar();
+    void SyncFormatMarks();
+    // Shows the window's wait panel while f runs.
+    template <class F>
+    void Waiting(F f);
     void Arrange();
 };

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "TenantSetup.h"
+#include "foundation/IniTexte.h"
 #include "platform/os/Regional.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/core/RecordingEngine.h"
@@ -106,6 +107,32 @@ TEST_F(AusmassProtokoll, WithoutAmountsAFilteredPositionPrintsOnlyItsRow) {
     job.filter.lagen = {"DG"};
     ASSERT_EQ(ausmass::PrintProtokoll(e, layout, doc, job), 0);
     EXPECT_EQ(kinds(e), "1 1 0 4e 5e");
+}
+
+TEST_F(AusmassProtokoll, AddressBlocksReplaceTheirSamplesAndTitlesFollowTheAddressLanguage) {
+    report::RecordingEngine e;
+    job.adrBauherr = "Hans Muster\nSeestrasse 1\n8000 Zürich";
+    job.adrSprache = 1;
+    ASSERT_EQ(ausmass::PrintProtokoll(e, layout, doc, job), 0);
+    auto var = [&](const char* n) { return e.value(report::DeclKind::Variable, n); };
+    EXPECT_EQ(var("bBauherrTitel"), "true");
+    EXPECT_EQ(var("vBauherr"), job.adrBauherr);
+    // empty blocks keep their samples and hide their titles
+    EXPECT_EQ(var("bBauleitungTitel"), "false");
+    EXPECT_EQ(var("vBauleitung"), "AdrBauleitung");
+    EXPECT_EQ(var("bUnternehmerTitel"), "false");
+    EXPECT_EQ(var("vUnternehmer"), "Baustelle");
+    EXPECT_EQ(e.value(report::DeclKind::Field, "TiLage"), "Emplacement");
+}
+
+TEST_F(AusmassProtokoll, ThePrintWithAnAddressShowsTheBlock) {
+    report::ReportEngine e;
+    job.adrBauherr = "Hans Muster\nSeestrasse 1";
+    const auto pdf = t.root / "Adresse.pdf";
+    ASSERT_EQ(ausmass::PrintProtokoll(e, layout, doc, job, "PDF", pdf), 0) << e.lastError();
+    const std::string text = run("pdftotext -layout '" + pdf.string() + "' -");
+    for (const char* s : {"Hans Muster", "Seestrasse 1"}) EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
+    run("pdftoppm -r 80 -png -f 1 -l 1 '" + pdf.string() + "' /tmp/shots-measure/protokoll-adresse");
 }
 
 }  // namespace

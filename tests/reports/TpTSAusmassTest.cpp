@@ -4,7 +4,9 @@
 #include "HostWindow.h"
 #include "../positions/PosiTenant.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QToolButton>
 #include <QDir>
 #include <QTest>
 
@@ -165,6 +167,8 @@ TEST_F(AusmassTab, AutomaticModeCarriesTheQuantityAndLeavingStoresTheNewTotal) {
     EXPECT_DOUBLE_EQ(pg->e.grid.number(posi::cMenge, r), 12);
     EXPECT_EQ(tab->pAdvSGAusPos->cell(TpTSAusmass::uMenge, 2), "A 12.000");
     EXPECT_EQ(tab->pAdvSGAusPos->cell(TpTSAusmass::uTotal, 2), "120.000");
+    // The share compares with the quantity of this edit (12), not with that of the edit before (6).
+    EXPECT_EQ(tab->pLProzentA->text().toStdString(), "100.00");
     tab->Leave();
     EXPECT_DOUBLE_EQ(pg->e.grid.number(posi::cTotal, r), 120);
     const auto key = static_cast<std::int64_t>(pg->e.grid.number(posi::cPKey, r));
@@ -317,4 +321,193 @@ TEST_F(AusmassTab, FiltersListByMeasuredShareAndF3DeletesTheLine) {
     EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 1), "");
     EXPECT_FALSE(ausmass::HasLines({"Proj", "Doc1"}, "12"));
 }
+}  // namespace
+
+#include <QTimer>
+
+#include "conditions/TpTSKonditionen.h"
+#include "datastore/TpSQLitefrm.h"
+#include "documents/DokuInUse.h"
+#include "documents/Register.h"
+#include "documents/TpFrmProjekt.h"
+#include "foundation/JoxAppData.h"
+#include "reports/TpFrmAusmassSitRechnungErstellen.h"
+
+namespace {
+
+// Runs f on the next modal dialog of type T once it is shown.
+template <class T, class F>
+void WhenShown(F f) {
+    QTimer::singleShot(0, [f] {
+        for (int i = 0; i < 300; ++i) {
+            if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                f(*d);
+                return;
+            }
+            QTest::qWait(10);
+        }
+        ADD_FAILURE() << "no dialog";
+    });
+}
+
+void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }
+
+class AusmassButtons : public AusmassTab {
+protected:
+    // Typed lines of position 1.1, dimension A only.
+    void lines(std::initializer_list<const char*> a) {
+        int r = 1;
+        for (const char* v : a) {
+            cellAt(TpTSAusmass::aA, r++);
+            type(v);
+            key(Qt::Key_Return);
+        }
+    }
+    std::string storedA() {
+        std::string out;
+        for (const auto& z : ausmass::LoadLines({"Proj", "Doc1"}, "12"))
+            out += (out.empty() ? "" : " ") + std::to_string(z.ifolge) + ":" +
+                   (z.formel() ? z.freieErf : ausmass::NumberCell(z.massA));
+        return out;
+    }
+};
+
+TEST_F(AusmassButtons, UpAndDownMoveTheContentsAndKeepTheOrderNumbers) {
+    open();
+    choose(2);
+    lines({"1", "2", "3"});
+    cellAt(TpTSAusmass::aB, 3);
+    QTest::mouseClick(w->positions->pLMDSBAuf, Qt::LeftButton);
+    EXPECT_EQ(storedA(), "1:1 2:3 3:2");
+    EXPECT_EQ(lo->row(), 2);
+    QTest::mouseClick(w->positions->pLMDSBAuf, Qt::LeftButton);
+    EXPECT_EQ(storedA(), "1:3 2:1 3:2");
+    QTest::mouseClick(w->positions->pLMDSBAuf, Qt::LeftButton);  // row 1: nothing
+    EXPECT_EQ(storedA(), "1:3 2:1 3:2");
+    QTest::mouseClick(w->positions->pLMDSBab, Qt::LeftButton);
+    EXPECT_EQ(storedA(), "1:1 2:3 3:2");
+    cellAt(TpTSAusmass::aB, 3);
+    QTest::mouseClick(w->positions->pLMDSBab, Qt::LeftButton);  // no line below: nothing
+    EXPECT_EQ(storedA(), "1:1 2:3 3:2");
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 2), "3.000");
+}
+
+TEST_F(AusmassButtons, TheFormulaBoxTurnsTheCurrentLineAndRefusesAProduct) {
+    open();
+    choose(2);
+    cellAt(TpTSAusmass::aA, 1);
+    type("3");
+    key(Qt::Key_Return);
+    cellAt(TpTSAusmass::aC, 1);
+    type("4");
+    key(Qt::Key_Return);
+    cellAt(TpTSAusmass::aBlatt, 1);
+    QCheckBox* box = w->positions->pCBoxFormel;
+    Click(box);
+    ASSERT_TRUE(box->isChecked());
+    EXPECT_TRUE(tab->IsFormula(1));
+    EXPECT_EQ(lo->cell(TpTSAusmass::aA, 1), "3*4");
+    EXPECT_TRUE(JoxAppData().ReadBool("Ausmass", "freieErfassung", false));
+    messages.clear();
+    Click(box);  // back to dimensions: refused for a product
+    EXPECT_TRUE(tab->IsFormula(1));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], IniTexte::Text("T_2362") + ".");
+    // A new line with the box ticked is a formula line; a difference may turn back.
+    ASSERT_FALSE(box->isChecked());
+    Click(box);
+    cellAt(TpTSAusmass::aA, 2);
+    EXPECT_TRUE(tab->IsFormula(2));
+    type("10-2");
+    key(Qt::Key_Return);
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 2), "8.000");
+    cellAt(TpTSAusmass::aBlatt, 2);
+    messages.clear();
+    Click(box);
+    EXPECT_FALSE(tab->IsFormula(2));
+    EXPECT_EQ(lo->cell(TpTSAusmass::aA, 2), "10-2");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(JoxAppData().ReadBool("Ausmass", "freieErfassung", true));
+    QDir().mkpath("/tmp/shots-reports");
+    tab->grab().save("/tmp/shots-reports/ausmass-formula.png");
+}
+
+TEST_F(AusmassButtons, AllPositionsListsThoseWithoutUnitAndIsStored) {
+    insert(mk([](Row& r) { r.pkey = 4; r.posnr = "1.3"; r.text = "Hinweis zum Gerüst"; r.ausmass = "14"; }));
+    open();
+    auto listed = [this] {
+        std::string out;
+        for (int r = 1; !tab->pAdvSGAusPos->cell(TpTSAusmass::uPosNr, r).empty(); ++r)
+            out += (out.empty() ? "" : " ") + tab->pAdvSGAusPos->cell(TpTSAusmass::uPosNr, r);
+        return out;
+    };
+    EXPECT_EQ(listed(), "1 1.1 1.2");
+    Click(w->positions->pCBallePos);
+    EXPECT_EQ(listed(), "1 1.1 1.2 1.3");
+    EXPECT_TRUE(JoxAppData().ReadBool("Ausmass", "allePosi", false));
+    Click(w->positions->pCBallePos);
+    EXPECT_EQ(listed(), "1 1.1 1.2");
+    EXPECT_FALSE(JoxAppData().ReadBool("Ausmass", "allePosi", true));
+}
+
+TEST_F(AusmassButtons, AfterAProgressInvoiceTheViewClosesAndTheProjectsOpen) {
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(14, "", ""));
+    TpSQLitefrm::CreateTable(14);
+    ASSERT_TRUE(TpSQLitefrm::connection().exec(
+        "INSERT INTO JoxTable (DK_GRUPPE, DK_ALIASDOKU, DK_KBEZ, DK_BEZ, DK_INUSEFROM) VALUES ('Proj', 'Doc1', "
+        "'Offerte', 'Offerte', ?1)",
+        {{1, dokuinuse::LockValue(dokuinuse::UserName(), dokuinuse::NowText())}}));
+    TpSQLitefrm::CloseDataBase();
+    open();
+    w->caption = "Proj";
+    w->projectBar = true;
+    w->document.aKBezDoku = "Offerte";
+    choose(2);
+    cellAt(TpTSAusmass::aA, 1);
+    type("7.5");
+    key(Qt::Key_Return);
+    // The menu item the window puts into the measurement bar.
+    auto* item = new QToolButton(tab);
+    item->setObjectName("pLMDBBarAusItem1");
+    ASSERT_TRUE(tab->ShowAusmassTab());
+    RegisterProjectBrowser();
+    bool projekte = false;
+    WhenShown<TpFrmAusmassSitRechnungErstellen>([&projekte](TpFrmAusmassSitRechnungErstellen& d) {
+        d.pLMDDatBis->setDate(QDate::currentDate());
+        WhenShown<TpFrmProjekt>([&projekte](TpFrmProjekt& p) {
+            projekte = true;
+            p.reject();
+        });
+        QTest::mouseClick(d.pBBok, Qt::LeftButton);
+    });
+    QTest::mouseClick(item, Qt::LeftButton);
+    EXPECT_TRUE(projekte);
+    EXPECT_TRUE(w->pages->isHidden());
+    EXPECT_FALSE(w->projectBar);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(std::find_if(messages.begin(), messages.end(),
+                           [](const std::string& m) { return m.find("Offerte_S001") != std::string::npos; }),
+              messages.end());
+    EXPECT_NE(w->document.aAliasDoku, "Doc1");
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(14, "", ""));
+    db::DataSet s = TpSQLitefrm::connection().select("SELECT DK_INUSEFROM FROM JoxTable WHERE DK_ALIASDOKU = 'Doc1'");
+    TpSQLitefrm::CloseDataBase();
+    ASSERT_EQ(s.rows().size(), 1u);
+    EXPECT_EQ(s.rows()[0][0].toString(), "");  // the document the invoice came from is free again
+}
+
+TEST_F(AusmassButtons, TheAutomaticBoxStoresItsStateAndTheListFollows) {
+    open();
+    auto* kondi = new TpTSKonditionen(w->document);
+    w->pages->addTab(kondi, "Konditionen");
+    tab->Enter();  // the window's controls are connected when the tab is entered
+    EXPECT_EQ(tab->pAdvSGAusPos->cell(TpTSAusmass::uMenge, 2), "100.000");
+    Click(kondi->pCBoxAutoNachrechnen);
+    EXPECT_EQ(JoxAppData().ReadFloat("Ausmass", "Nachrechnen"), 1.0f);
+    EXPECT_EQ(tab->pAdvSGAusPos->cell(TpTSAusmass::uMenge, 2), "A 0.000");  // the measured sum
+    Click(kondi->pCBoxAutoNachrechnen);
+    EXPECT_EQ(JoxAppData().ReadFloat("Ausmass", "Nachrechnen"), 0.0f);
+    EXPECT_EQ(tab->pAdvSGAusPos->cell(TpTSAusmass::uMenge, 2), "100.000");
+}
+
 }  // namespace

@@ -1,0 +1,563 @@
+#include "reports/RapVerlagern.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "documents/Dokuauflisten2.h"
+#include "documents/GrpSuchen.h"
+#include "documents/OpenDocument.h"
+#include "documents/TpFrmDokuAuflisten2.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxForm.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxMessage.h"
+#include "foundationui/DialogPlacement.h"
+#include "foundationui/WebAddresses.h"
+#include "platform/widgets/FormSize.h"
+#include "platform/widgets/StringGrid.h"
+#include "positions/Positionen.h"
+#include "reports/RapportDialoge.h"
+#include "reports/TpTSRapport.h"
+
+RapVerlagernAuswahl VerlagernAuswahl;
+std::int64_t ReportToSelect = 0;
+
+namespace {
+
+QString Txt(const char* key) { return QString::fromStdString(IniTexte::Text(key)); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+void Info(QWidget* w, const std::string& text) {
+    const QRect g = w->geometry();
+    JoxMessage::Show(1, 0, text, g.x(), g.y(), g.width(), g.height());
+}
+
+template <class F>
+void Guarded(QWidget* w, F f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Info(w, IniTexte::Text("T_9980") + ": " + e.what());
+    }
+}
+
+QToolButton* HelpButton(QWidget* parent) {
+    auto* b = new QToolButton(parent);
+    b->setText("?");
+    QObject::connect(b, &QToolButton::clicked, parent, [] { OpenHelpTopic(0); });
+    return b;
+}
+
+}  // namespace
+
+// --- the chooser -------------------------------------------------------------------------------------
+
+TpFrmRapVerlagern::TpFrmRapVerlagern(QWidget* owner) : QDialog(owner) {
+    setObjectName("pFrmRapVerlagern");
+    auto* v = new QVBoxLayout(this);
+    auto label = [this](const char* name) {
+        auto* l = new QLabel(this);
+        l->setObjectName(name);
+        return l;
+    };
+    pLOben = label("pLOben");
+    pLObenGruppe = label("pLObenGruppe");
+    pLObenGruppenBezSKL = label("pLObenGruppenBezSKL");
+    pLObenRechnung = label("pLObenRechnung");
+    pLObenRechBez = label("pLObenRechBez");
+    pLUntenGruppe = label("pLUntenGruppe");
+    pLGruppe = label("pLGruppe");
+    pLGruppenBezSKL = label("pLGruppenBezSKL");
+    pLRechnung = label("pLRechnung");
+    pLRechBez = label("pLRechBez");
+    pLObenGruppenBez = label("pLObenGruppenBez");
+    pLGruppenBez = label("pLGruppenBez");
+    pLObenGruppenBez->hide();
+    pLGruppenBez->hide();
+    pSBUntenGruppe = new QToolButton(this);
+    pSBUntenGruppe->setText("...");
+    pSBUntenRechnung = new QToolButton(this);
+    pSBUntenRechnung->setText("...");
+    pBBok = new QPushButton(this);
+    pBBzurueck = new QPushButton(this);
+    pHilfe = HelpButton(this);
+
+    auto panel = [this](QLabel* caption, QLabel* value, QToolButton* button) {
+        auto* f = new QFrame(this);
+        f->setFrameShape(QFrame::StyledPanel);
+        auto* h = new QHBoxLayout(f);
+        caption->setMinimumWidth(90);
+        h->addWidget(caption);
+        h->addWidget(value, 1);
+        if (button) h->addWidget(button);
+        return f;
+    };
+    QFont bold = font();
+    bold.setBold(true);
+    pLOben->setFont(bold);
+    pLUntenGruppe->setFont(bold);
+    v->addWidget(pLOben);
+    v->addWidget(panel(pLObenGruppe, pLObenGruppenBezSKL, nullptr));
+    v->addWidget(panel(pLObenRechnung, pLObenRechBez, nullptr));
+    auto* pfeil = new QLabel("\xE2\x96\xBC  \xE2\x96\xB2", this);  // the two directions of a move
+    pfeil->setAlignment(Qt::AlignCenter);
+    v->addWidget(pfeil);
+    v->addWidget(pLUntenGruppe);
+    QFrame* pPGruppe = panel(pLGruppe, pLGruppenBezSKL, pSBUntenGruppe);
+    pPGruppe->setObjectName("pPGruppe");
+    QFrame* pPRechnung = panel(pLRechnung, pLRechBez, pSBUntenRechnung);
+    pPRechnung->setObjectName("pPRechnung");
+    v->addWidget(pPGruppe);
+    v->addWidget(pPRechnung);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(pHilfe);
+    knoepfe->addStretch();
+    knoepfe->addWidget(pBBok);
+    knoepfe->addWidget(pBBzurueck);
+    v->addLayout(knoepfe);
+    setFixedWidth(520);
+    // Its place is kept, not its size.
+    auto* places = new widgets::FormSize(this, "pFrmRapVerlagern");
+    places->setRestoreSize(false);
+    // A click on a panel or its name label chooses as its button does.
+    for (QWidget* w : {static_cast<QWidget*>(pPGruppe), static_cast<QWidget*>(pLGruppenBezSKL),
+                       static_cast<QWidget*>(pPRechnung), static_cast<QWidget*>(pLRechBez)})
+        w->installEventFilter(this);
+    pPGruppe->setProperty("waehlt", 1);
+    pLGruppenBezSKL->setProperty("waehlt", 1);
+    pPRechnung->setProperty("waehlt", 2);
+    pLRechBez->setProperty("waehlt", 2);
+
+    connect(pSBUntenGruppe, &QToolButton::clicked, this, [this] { Guarded(this, [&] { pSBUntenGruppeClick(); }); });
+    connect(pSBUntenRechnung, &QToolButton::clicked, this,
+            [this] { Guarded(this, [&] { pSBUntenRechnungClick(); }); });
+    connect(pBBok, &QPushButton::clicked, this, [this] { Guarded(this, [&] { pBBokClick(); }); });
+    connect(pBBzurueck, &QPushButton::clicked, this, &QDialog::reject);
+    FormActivate();
+}
+
+void TpFrmRapVerlagern::showEvent(QShowEvent* e) { QDialog::showEvent(e); }
+
+void TpFrmRapVerlagern::FormActivate() {
+    setWindowTitle(Txt("T_1423"));
+    pBBok->setText(Txt("T_95"));  // "T_186" reads "Drucken" in the language files
+    pBBzurueck->setText(Txt("T_7"));
+    pLOben->setText(Txt("T_2464"));
+    pLObenGruppe->setText(Txt("T_134"));
+    pLObenRechnung->setText(Txt("T_1134"));
+    // The upper document is always the open one.
+    const OpenDocument& d = Dokument();
+    RapVerlagernAuswahl& a = VerlagernAuswahl;
+    a.obenOrdner = d.aKBezOrdner;
+    a.obenProjekt = d.aBezOrdner;
+    a.obenProjektAlias = d.aAliasOrdner;
+    a.obenDokKurz = d.aKBezDoku;
+    a.obenDok = d.aBezDoku;
+    a.obenAlias = d.aAliasDoku;
+    pLObenGruppenBezSKL->setText(Q(a.obenOrdner + " / " + a.obenProjekt));
+    pLObenGruppenBez->setText(Q(a.obenProjekt));
+    pLObenRechBez->setText(Q(a.obenDok));
+    // The lower project starts as the open document's; no lower document is chosen yet.
+    a.untenOrdner = d.aKBezOrdner;
+    a.untenProjekt = d.aBezOrdner;
+    a.untenProjektAlias.clear();
+    pLUntenGruppe->setText(Txt("T_1424") + " / " + Txt("T_1425"));
+    pLGruppe->setText(Txt("T_134"));
+    pLGruppenBez->setText(Q(d.aBezOrdner));
+    pLGruppenBezSKL->setText(Q(d.aKBezOrdner + " / " + d.aBezOrdner));
+    pLRechnung->setText(Txt("T_1134"));
+    pLRechBez->setText(Txt("T_2333"));
+}
+
+void TpFrmRapVerlagern::ChooseTargetProject() {
+    OpenDocument& d = Dokument();
+    const std::string name = d.aBezOrdner, ordner = d.aKBezOrdner, alias = d.aAliasOrdner;
+    {
+        TpFrmGrpSuchen picker(this);
+        ShowPlacedDialog(&picker);
+    }
+    if (d.aAliasOrdner.empty() || d.aKBezOrdner.empty()) {
+        d.aBezOrdner = name;
+        d.aKBezOrdner = ordner;
+        d.aAliasOrdner = alias;
+    }
+}
+
+void TpFrmRapVerlagern::pSBUntenGruppeClick() {
+    ChooseTargetProject();
+    const OpenDocument& d = Dokument();
+    pLGruppenBezSKL->setText(Q(d.aKBezOrdner + " / " + d.aBezOrdner));
+    pLGruppenBez->setText(Q(d.aBezOrdner));
+    VerlagernAuswahl.untenOrdner = d.aKBezOrdner;
+    VerlagernAuswahl.untenProjekt = d.aBezOrdner;
+    VerlagernAuswahl.untenProjektAlias = d.aAliasOrdner;
+    pLRechBez->clear();  // a document chosen before belongs to the other project
+}
+
+void TpFrmRapVerlagern::pSBUntenRechnungClick() {
+    OpenDocument& d = Dokument();
+    const std::string alias = d.aAliasDoku, ordner = d.aKBezOrdner, name = d.aBezDoku;
+    const std::string kurz = d.aKBezDoku, projektAlias = d.aAliasOrdner;
+    DokuGewaehlt = 0;
+    // The picker lists the time-and-material documents of the lower project.
+    d.aKBezOrdner = VerlagernAuswahl.untenOrdner;
+    {
+        TpFrmDokuAuflisten2 picker(this, "2");
+        picker.move(pos() + QPoint(100, 100));
+        ShowPlacedDialog(&picker);
+    }
+    if (DokuGewaehlt == 1) {
+        pLRechBez->setText(Q(d.aBezDoku));
+        VerlagernAuswahl.untenDokKurz = d.aKBezDoku;
+        VerlagernAuswahl.untenDok = d.aBezDoku;
+        VerlagernAuswahl.untenAlias = d.aAliasDoku;
+        if (!d.aBezDoku.empty() && Q(d.aBezDoku) != Txt("T_2333")) pBBokClick();
+        return;
+    }
+    d.aAliasDoku = alias;
+    d.aKBezOrdner = ordner;
+    d.aBezDoku = name;
+    d.aKBezDoku = kurz;
+    d.aAliasOrdner = projektAlias;
+}
+
+void TpFrmRapVerlagern::notice(const char* key) { Info(this, IniTexte::Text(key)); }
+
+void TpFrmRapVerlagern::pBBokClick() {
+    int fehlt = 0;
+    for (QLabel* l : {pLObenGruppenBez, pLObenRechBez, pLGruppenBez, pLRechBez})
+        if (l->text().isEmpty()) ++fehlt;
+    if (pLRechBez->text() == Txt("T_2333")) ++fehlt;
+    if (fehlt > 0) {
+        notice("T_1428");
+        return;
+    }
+    if (pLGruppenBez->text() == pLObenGruppenBez->text() && pLRechBez->text() == pLObenRechBez->text()) {
+        notice("T_1426");
+        return;
+    }
+    VerlagernAuswahl.untenProjekt = S(pLGruppenBez->text());
+    VerlagernAuswahl.untenDok = S(pLRechBez->text());
+    {
+        TpFrmRapVerlagern2 d;
+        const JoxForm f;
+        d.move(f.Left("pFrmRapVerlagern2"), f.Top("pFrmRapVerlagern2"));
+        d.resize(d.width(), std::clamp(f.Height("pFrmRapVerlagern2", 80), 600, 900));
+        ShowPlacedDialog(&d);
+    }
+    Dokument().aAliasDoku = VerlagernAuswahl.obenAlias;
+    Dokument().aKBezOrdner = VerlagernAuswahl.obenOrdner;
+    accept();
+}
+
+void TpFrmRapVerlagern::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F12 && (e->modifiers() & Qt::ShiftModifier)) {
+        setWindowTitle("Rapverlagern");
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool TpFrmRapVerlagern::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        const int w = o->property("waehlt").toInt();
+        if (w == 1) Guarded(this, [&] { pSBUntenGruppeClick(); });
+        if (w == 2) Guarded(this, [&] { pSBUntenRechnungClick(); });
+        if (w) return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+// --- the move dialog ---------------------------------------------------------------------------------
+
+TpFrmRapVerlagern2::TpFrmRapVerlagern2(QWidget* owner) : QDialog(owner) {
+    setObjectName("pFrmRapVerlagern2");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedWidth(688);
+    setMinimumHeight(600);
+    setMaximumHeight(900);
+    resize(688, 600);
+    new widgets::FormSize(this, "pFrmRapVerlagern2");
+    auto* v = new QVBoxLayout(this);
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName("pSplitP1");
+    v->addWidget(split, 1);
+
+    auto side = [this](QLabel*& titel, QLabel*& gruppe, QLabel*& rechnung, widgets::StringGrid*& g, const char* name) {
+        auto* w = new QWidget(this);
+        auto* l = new QVBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* kopf = new QHBoxLayout;
+        titel = new QLabel(w);
+        QFont bold = titel->font();
+        bold.setBold(true);
+        titel->setFont(bold);
+        gruppe = new QLabel(w);
+        rechnung = new QLabel(w);
+        kopf->addWidget(titel);
+        kopf->addWidget(gruppe, 1);
+        kopf->addWidget(rechnung, 1);
+        l->addLayout(kopf);
+        g = new widgets::StringGrid(w);
+        g->setObjectName(name);
+        l->addWidget(g, 1);
+        return w;
+    };
+    split->addWidget(side(pLTRechnung1, pLGruppe1, pLRechnung1, pAdvSGOben, "pAdvSGOben"));
+
+    auto* pPZiel = new QWidget(this);
+    pPZiel->setObjectName("pPZiel");
+    auto* z = new QHBoxLayout(pPZiel);
+    pCBoxMenge = new QCheckBox(pPZiel);
+    pSBAuf = new QToolButton(pPZiel);
+    pSBAuf->setArrowType(Qt::UpArrow);
+    pSBAuf->setObjectName("pSBAuf");
+    pAdvProgress1 = new QProgressBar(pPZiel);
+    pAdvProgress1->setTextVisible(false);
+    pSBAb = new QToolButton(pPZiel);
+    pSBAb->setArrowType(Qt::DownArrow);
+    pSBAb->setObjectName("pSBAb");
+    pCBoxKopie = new QCheckBox(pPZiel);
+    z->addWidget(pCBoxMenge);
+    z->addStretch();
+    z->addWidget(pSBAuf);
+    z->addWidget(pAdvProgress1, 1);
+    z->addWidget(pSBAb);
+    z->addStretch();
+    z->addWidget(pCBoxKopie);
+    split->addWidget(pPZiel);
+    split->addWidget(side(pLTRechnung2, pLGruppe2, pLRechnung2, pAdvSGUnten, "pAdvSGUnten"));
+    split->setCollapsible(1, false);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(2, 1);
+
+    auto* unten = new QHBoxLayout;
+    pHilfe = HelpButton(this);
+    pBBzurueck = new QPushButton(this);
+    unten->addWidget(pHilfe);
+    unten->addStretch();
+    unten->addWidget(pBBzurueck);
+    v->addLayout(unten);
+
+    setWindowTitle(Txt("T_1423") + " (" + Txt("T_1429") + ")");
+    pBBzurueck->setText(Txt("T_7"));
+    pLTRechnung1->setText(Txt("T_2464"));
+    pLTRechnung2->setText(Txt("T_1424") + " / " + Txt("T_1425"));
+    pCBoxKopie->setText(Txt("T_80"));  // "T_423" reads "nach" in the language files
+    pCBoxKopie->setChecked(true);
+    pCBoxMenge->setText(Txt("T_2327"));
+    const RapVerlagernAuswahl& a = VerlagernAuswahl;
+    pLGruppe1->setText(Q(a.obenProjekt));
+    pLRechnung1->setText(Q(a.obenDok));
+    pLGruppe2->setText(Q(a.untenProjekt));
+    pLRechnung2->setText(Q(a.untenDok));
+    SetUpReportGrid(1);
+    SetUpReportGrid(2);
+    LoadReportGrid(1);
+    LoadReportGrid(2);
+    pAdvSGUnten->clearRowSelection();
+    pAdvProgress1->setValue(0);
+    pAdvProgress1->hide();
+    untenGeaendert = false;
+    // The rows to transfer are those of the grid worked in last.
+    pAdvSGOben->onEnter = [this] { pAdvSGUnten->clearRowSelection(); };
+    pAdvSGUnten->onEnter = [this] { pAdvSGOben->clearRowSelection(); };
+    // A plain click selects the clicked row alone; Ctrl+click adds or removes rows.
+    for (widgets::StringGrid* g : {pAdvSGOben, pAdvSGUnten}) {
+        g->viewport()->installEventFilter(this);
+        g->onClickCell = [this, g](int, int row) {
+            if (!(klickTasten_ & (Qt::ControlModifier | Qt::ShiftModifier)) && row > 0) g->selectRow(row);
+        };
+    }
+    connect(pSBAb, &QToolButton::clicked, this, [this] { Guarded(this, [&] { MoveReports(Down); }); });
+    connect(pSBAuf, &QToolButton::clicked, this, [this] { Guarded(this, [&] { MoveReports(Up); }); });
+    connect(pBBzurueck, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+rapport::Doc TpFrmRapVerlagern2::doc(int side) const {
+    const RapVerlagernAuswahl& a = VerlagernAuswahl;
+    return side == 1 ? rapport::Doc{a.obenOrdner, a.obenAlias} : rapport::Doc{a.untenOrdner, a.untenAlias};
+}
+
+void TpFrmRapVerlagern2::SetUpReportGrid(int side) {
+    widgets::StringGrid* g = grid(side);
+    widgets::GridOptions o;
+    o.editing = false;
+    o.rowSelect = false;  // only the chosen rows look chosen, not the cursor's
+    o.disjunctRowSelect = true;
+    o.autoNumber = true;
+    g->setOptions(o);
+    if (g->rowCount() < 51) g->setRowCount(51);
+    g->setColCount(5);
+    g->setFixedRows(1);
+    g->setFixedCols(1);
+    g->clearCells();
+    g->clearRowSelection();
+    g->setDefaultRowHeight(18);
+    g->setColWidth(0, 25);
+    g->setColWidth(1, 80);
+    g->setColWidth(2, 350);
+    g->setColWidth(3, 350);
+    g->hideColumn(4);
+    g->setCell(1, 0, IniTexte::Text("T_950"));
+    g->setCell(2, 0, IniTexte::Text("T_1248"));
+    g->setCell(3, 0, IniTexte::Text("T_760"));
+    if (side == 2) JoxLogfile::WriteLog("RapKopf", "50 Zeilen", "");
+}
+
+void TpFrmRapVerlagern2::LoadReportGrid(int side) {
+    const rapport::Doc d = doc(side);
+    if (d.alias.empty()) return;
+    const std::vector<rapport::Kopf> rows = rapport::ReadHeaders(d);
+    count_[side] = static_cast<int>(rows.size());
+    widgets::StringGrid* g = grid(side);
+    g->setUpdatesEnabled(false);
+    g->setRowCount(std::max<int>(count_[side], 50) + 1);
+    SetUpReportGrid(side);
+    const bool ohne = rapport::OhneHochkomma();
+    int r = 1;
+    for (const rapport::Kopf& k : rows) {
+        g->setCell(1, r, rapport::ListForm(k.pkey, ohne));
+        g->setCell(2, r, k.periode);
+        g->setCell(3, r, posi::RtfNachText(k.hinweis));
+        g->setCell(4, r, k.beschrieb);
+        ++r;
+    }
+    g->setUpdatesEnabled(true);
+}
+
+int TpFrmRapVerlagern2::CollectSelectedReports(int side) {
+    numbers_.clear();
+    widgets::StringGrid* g = grid(side);
+    for (int r = 1; r < g->rowCount(); ++r) {
+        if (!g->isRowSelected(r)) continue;
+        const std::string nr = g->cell(1, r);
+        if (nr.empty()) break;
+        numbers_.push_back(nr);
+    }
+    return static_cast<int>(numbers_.size());
+}
+
+void TpFrmRapVerlagern2::MoveReports(Direction direction) {
+    if (running_) return;
+    const int gibt = direction == Down ? 1 : 2, nimmt = direction == Down ? 2 : 1;
+    pAdvProgress1->setValue(0);
+    pAdvProgress1->show();
+    if (CollectSelectedReports(gibt) == 0) {
+        Info(this, IniTexte::Text("T_3026"));
+        return;
+    }
+    running_ = true;
+    pSBAb->setEnabled(false);
+    pSBAuf->setEnabled(false);
+    struct Ende {
+        TpFrmRapVerlagern2* d;
+        ~Ende() {
+            d->running_ = false;
+            d->pSBAb->setEnabled(true);
+            d->pSBAuf->setEnabled(true);
+        }
+    } ende{this};
+    pAdvProgress1->setMaximum(static_cast<int>(numbers_.size()));
+    rapport::MoveRequest r;
+    r.from = doc(gibt);
+    r.to = doc(nimmt);
+    r.numbers = numbers_;
+    r.copy = pCBoxKopie->isChecked();
+    r.mengenNull = pCBoxMenge->isChecked();
+    r.ersatzNummer = [this](std::int64_t conflicting) {
+        TpFrmNotfallRapNr d(this, conflicting);
+        ShowPlacedDialog(&d);
+        return d.number();
+    };
+    r.fortschritt = [this](int n) {
+        pAdvProgress1->setValue(n);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    const rapport::MoveResult res = rapport::MoveReports(r);
+    if (res.refusal == rapport::MoveRefusal::SameDocument) Info(this, IniTexte::Text("T_1426"));
+    if (res.refusal == rapport::MoveRefusal::InUse) Info(this, IniTexte::Text("T_9983"));
+    if (res.refusal == rapport::MoveRefusal::Failed) Info(this, IniTexte::Text("T_9982"));
+    if (res.moved == 0) return;
+    ReportToSelect = res.numbers.back();
+    if (direction == Down || !r.copy) untenGeaendert = true;
+    pAdvProgress1->setValue(0);
+    LoadReportGrid(gibt);
+    LoadReportGrid(nimmt);
+    grid(gibt)->clearRowSelection();
+    widgets::StringGrid* g = grid(nimmt);
+    const int sichtbar = std::max(1, g->viewport()->height() / 18);
+    g->setTopRow(std::max(1, count_[nimmt] - sichtbar / 2));
+    pAdvProgress1->hide();
+}
+
+void TpFrmRapVerlagern2::done(int r) {
+    if (untenGeaendert) {
+        QString text = Txt("T_2955");
+        text.replace("xx", Q(VerlagernAuswahl.untenDok), Qt::CaseInsensitive);
+        Info(this, S(text));
+    }
+    QDialog::done(r);
+}
+
+bool TpFrmRapVerlagern2::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress) {
+        klickTasten_ = static_cast<QMouseEvent*>(e)->modifiers();
+        // A click works in that grid as entering it does.
+        if (o == pAdvSGOben->viewport()) pAdvSGUnten->clearRowSelection();
+        if (o == pAdvSGUnten->viewport()) pAdvSGOben->clearRowSelection();
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TpFrmRapVerlagern2::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F12 && (e->modifiers() & Qt::ShiftModifier)) {
+        setWindowTitle("Rapverlagern2");
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+// --- the flow of the tab --------------------------------------------------------------------------
+
+void ShowRapVerlagern(TpTSRapport& tab) {
+    JoxLogfile::ShowVideoTopic("REG08");
+    const int zeile = tab.pAdvSGRapportListeK->row();
+    tab.SaveReportText(zeile);
+    // The pickers change the selection texts while the user browses other documents.
+    OpenDocument& d = Dokument();
+    const OpenDocument vorher = d;
+    DokuGewaehlt = 0;
+    ReportToSelect = 0;
+    {
+        TpFrmRapVerlagern c;
+        const JoxForm f;
+        c.move(f.Left("pFrmRapVerlagern"), f.Top("pFrmRapVerlagern"));
+        ShowPlacedDialog(&c);
+    }
+    d.aKBezOrdner = vorher.aKBezOrdner;
+    d.aBezOrdner = vorher.aBezOrdner;
+    d.aAliasOrdner = vorher.aAliasOrdner;
+    d.aAliasDoku = vorher.aAliasDoku;
+    d.aKBezDoku = vorher.aKBezDoku;
+    d.aBezDoku = vorher.aBezDoku;
+    if (DokuGewaehlt != 1) return;
+    tab.LoadReportHeaders();
+    if (ReportToSelect > 0 && tab.FindReportRow(ReportToSelect) > 0) {
+        tab.SelectReportInList(ReportToSelect);
+        return;
+    }
+    // A report moved out: the one now in its row, else the last one.
+    std::string nr = tab.pAdvSGRapportListeK->cell(1, std::max(1, zeile));
+    if (nr.empty()) nr = tab.LastReportNumberText();
+    tab.SelectReportInList(rapport::NumberOf(nr));
+}
