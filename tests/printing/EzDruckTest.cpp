@@ -252,17 +252,23 @@ TEST_F(SlipTest, QrBillPagePrintedToPdfDecodesToThePayloadInTheBottom105mm) {
         QImage slip(png + ".png");
         ASSERT_FALSE(slip.isNull());
         auto px = [](double mm) { return static_cast<int>(mm / 25.4 * 300 + 0.5); };
-        // The Swiss cross in the middle of the symbol: a black square with a white cross.
-        EXPECT_LT(qGray(slip.pixel(px(87.4), px(37.4))), 60);
+        // The Swiss cross in the middle of the symbol: a 7 mm black square with a white cross,
+        // on a thin white border.
+        EXPECT_LT(qGray(slip.pixel(px(86.7), px(36.7))), 60);
+        EXPECT_LT(qGray(slip.pixel(px(93.3), px(43.3))), 60);
+        EXPECT_GT(qGray(slip.pixel(px(86.4), px(40))), 200);
         EXPECT_GT(qGray(slip.pixel(px(90), px(40))), 200);
+        EXPECT_GT(qGray(slip.pixel(px(88), px(40))), 200);
+        EXPECT_LT(qGray(slip.pixel(px(88), px(38))), 60);
         // The separation lines, or none; the blank amount field's corner without an amount.
         EXPECT_EQ(qGray(slip.pixel(px(62), px(50))) < 128, !c.noLines);
         EXPECT_EQ(qGray(slip.pixel(px(79), px(72))) < 128, c.withoutAmount);
-        // zbar takes the cross's arms for the symbol's centre alignment pattern and loses the
-        // grid; the code is built to be read with the cross over it (error correction M), so
-        // the test blanks the cross's 7 mm before decoding.
-        for (int y = px(36.5); y <= px(43.5); ++y)
-            for (int x = px(86.5); x <= px(93.5); ++x) slip.setPixel(x, y, qRgb(255, 255, 255));
+        // A payload of this size needs a symbol of version 7 or more, whose middle holds an
+        // alignment pattern; the cross covers it, as the QR-bill wants, and the slip scanners
+        // read the symbol through error correction M. zbar takes the cross for that pattern and
+        // loses the grid, so the test blanks the cross's 7.4 mm before decoding.
+        for (int y = px(36.3); y <= px(43.7); ++y)
+            for (int x = px(86.3); x <= px(93.7); ++x) slip.setPixel(x, y, qRgb(255, 255, 255));
         ASSERT_TRUE(slip.save(png + "-nocross.png"));
         EXPECT_EQ(runTool("zbarimg", {"--nodbus", "-q", "--raw", "-Sbinary", png + "-nocross.png"}), r.qr.payload);
         EXPECT_NE(r.qr.payload.find(c.withoutAmount ? "\n\nEUR\nS\n" : "\n1213.10\nCHF\nS\n"), std::string::npos);
