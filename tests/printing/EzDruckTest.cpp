@@ -33,7 +33,7 @@ struct SlipTest : ::testing::Test {
         fs::create_directories(docFolder);
         JoxAppData a;
         // The settings file lives in the user's folder, shared by the tests of this run.
-        for (const char* section : {"EZ", "ESR", "QR", "Logo2", "RegieRechnung"}) a.EraseSection(section);
+        for (const char* section : {"EZ", "ESR", "QR", "Logo2", "RegieRechnung", "Absender"}) a.EraseSection(section);
         a.WriteString("Orvel Rudud", "Sprache", true, "0");
     }
     void TearDown() override { testenv::tearDownTenant(); }
@@ -199,6 +199,57 @@ TEST_F(SlipTest, OnlyTheQrSlipKindsDrawTheQrBill) {
         }
         EXPECT_EQ(qr, expected) << typ;
         EXPECT_EQ(texts > 0, expected == 1) << typ;
+    }
+}
+
+// The sender's block of the slip shows its salutation, the payer's does not; while the letterhead
+// stands in for the sender, the sender's block holds only what the settings add.
+TEST_F(SlipTest, SenderBlockWithSalutationPayerWithout) {
+    struct Case {
+        const char* name;
+        int platzhalter;
+        const char* kreditor;
+    };
+    for (const Case c : {Case{"salutation", 0, "Firma\rMuster Maler AG\rBahnhofstrasse 12\r8001 Zürich"},
+                         Case{"letterhead as sender", 1, ""}}) {
+        SCOPED_TRACE(c.name);
+        JoxAppData().WriteInteger("Absender", "Platzhalter", true, c.platzhalter);
+        report::RecordingEngine e;
+        EzWerte werte;
+        EzLaufstatus lauf;
+        LLA4Ez ez(e, werte);
+        ez.Define(lauf);
+        EzDokumentDaten d = invoice();
+        d.panels[3].anrede = "Firma";
+        d.panels[0].anrede = "Frau";
+        ez.Fill(lauf, d, 1, "Musterbank", 1, "CHF", false);
+        EXPECT_EQ(var(e, "vEZ3"), c.kreditor);
+        EXPECT_EQ(var(e, "vEZ12"), "Anna Müller\rSeeweg 3\rDE-79539 Lörrach");
+        // The QR-bill's creditor is the sender's panel whatever the letterhead does.
+        EXPECT_NE(var(e, "vQRCodeTxt").find("\nS\nMuster Maler AG\nBahnhofstrasse 12\n"), std::string::npos);
+    }
+}
+
+// Where the page must end for the slip to go below it.
+TEST(EzOberkante, FromTheDeclaredSlipKindAndPlaces) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> vars;
+        double top;
+    };
+    const Case cases[] = {
+        {"no slip", {{"iEZ", "0"}, {"iQR1Ob", "192"}}, 0},
+        {"nothing declared", {}, 0},
+        {"QR-bill: its cut text above A6PosY", {{"iEZ", "3"}, {"iQR1Ob", "192"}}, 187},
+        {"QR-bill placed higher", {{"iEZ", "5"}, {"iQR1Ob", "180"}}, 175},
+        {"orange slip: 106 mm at the foot", {{"iEZ", "1"}, {"iEzY", "0"}, {"iEZOb1", "200"}}, 191},
+        {"red slip whose form starts higher", {{"iEZ", "2"}, {"iEzY", "185"}, {"iEZOb1", "200"}}, 185},
+        {"a line placed higher and moved", {{"iEZ", "1"}, {"iEZOb3", "180"}, {"iEZObA", "-5"}}, 174},
+    };
+    for (const Case& c : cases) {
+        report::RecordingEngine e;
+        for (const auto& [n, v] : c.vars) e.defineVariable(n, v, report::kTypeNumber);
+        EXPECT_DOUBLE_EQ(EzOberkante(e.declarations()), c.top) << c.name;
     }
 }
 
