@@ -362,11 +362,16 @@ TEST_F(PrintPdf, EachSlipKindPrintsOnTheLastPageWhereItFitsElseOnAPageOfItsOwn) 
         for (size_t from = 0, ff; (ff = all.find('\f', from)) != std::string::npos; from = ff + 1)
             pages.push_back(all.substr(from, ff - from));
         ASSERT_EQ(static_cast<int>(pages.size()), c.pages) << all;
+        std::filesystem::create_directories("/tmp/shots-slips");
+        std::filesystem::copy_file(pdf, "/tmp/shots-slips/slip-" + std::to_string(&c - cases) + ".pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
         const std::string& last = pages.back();
         EXPECT_EQ(last.find("Wand streichen") == std::string::npos, c.alone) << last;
         if (!c.alone) EXPECT_NE(last.find("22'160.50"), std::string::npos) << "the totals above the slip\n" << last;
         EXPECT_EQ(last.find("IBAN CH44 3199"), std::string::npos) << "no footer over the slip\n" << last;
         for (size_t i = 0; i + 1 < pages.size(); ++i) {
+            EXPECT_NE(pages[i].find("IBAN CH44 3199"), std::string::npos) << "the footer of page " << i + 1;
+            EXPECT_NE(pages[i].find("Seite"), std::string::npos) << "the number of page " << i + 1;
             EXPECT_EQ(pages[i].find("Zahlteil"), std::string::npos) << i;
             EXPECT_EQ(pages[i].find("01-12345-6"), std::string::npos) << i;
         }
@@ -384,10 +389,6 @@ TEST_F(PrintPdf, EachSlipKindPrintsOnTheLastPageWhereItFitsElseOnAPageOfItsOwn) 
         EXPECT_EQ(last.find("Frau"), std::string::npos) << "the payer without salutation\n" << last;
         ASSERT_FALSE(host->document.aESR3.empty());
         EXPECT_NE(last.find(host->document.aESR3.substr(0, 12)), std::string::npos) << host->document.aESR3 << "\n" << last;
-        if (c.typ == 0) {
-            std::filesystem::create_directories("/tmp/shots-slips");
-            std::filesystem::copy_file(pdf, "/tmp/shots-slips/esr-orange.pdf", std::filesystem::copy_options::overwrite_existing);
-        }
     }
 }
 
