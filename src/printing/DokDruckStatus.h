@@ -45,6 +45,7 @@ struct DokDruckStatus {
     bool RegieFormatTotal2 = false, RegieFormatProRapport = false, RegieFormatZusammenzug = false;
 
     Druckmodus Modus = Druckmodus::Keiner;
+    bool QrrHinweisGezeigt = false;           // the run told that the bank lacks a QR-IBAN
 };
 
 DokDruckStatus& DruckStatus();

@@ -243,6 +243,7 @@ EzDokumentDaten ezDokument(const std::string& bankText) {
     for (int i = 0; i < 4; ++i) {
         const std::string e = std::string("pE") + kSlots[i];
         EzPanel& p = d.panels[static_cast<size_t>(i)];
+        p.anrede = text(e + "Anrede");
         p.vorname = text(e + "Vorname");
         p.name = text(e + "Name");
         p.zusatz = text(e + "Zusatz");
@@ -366,9 +367,9 @@ void DruckDatenVerbinden() {
         doc.aESR3 = w.aESR3;
         doc.aBankTNR = w.aBankTNR;
         doc.aBankKID = w.aBankKID;
-        static bool told = false;
-        if (r.qr.qrrOhneQrIban && !told) {
-            told = true;
+        // Told once per print run, not for every document of a batch print.
+        if (r.qr.qrrOhneQrIban && w.EzTyp >= 3 && !DruckStatus().QrrHinweisGezeigt) {
+            DruckStatus().QrrHinweisGezeigt = true;
             JoxMessage::Show(1, 0, IniTexte::Text(kTextQrrOhneQrIban), 0, 0, 0, 0, IniTexte::Text("T_24"));
         }
     };

@@ -135,9 +135,11 @@ void PrintPositionenUndTotale(report::Engine& e, const DruckDatenAnschluss& d, D
     }
     if (w.kondiDruckzeilenAusblenden) w.kondiDruckzeilenAusblenden();
     PrintTabellenEnde(e);
-    if (w.zahlteilSeite) {
-        e.defineVariable("bEzSeite", "true", report::kTypeBool);
-        e.print();
+    if (w.zahlteilOben > 0) {
+        const double ende = e.contentBottom();
+        const bool letzteSeite = !w.zahlteilNeueSeite && ende > 0 && ende <= w.zahlteilOben;
+        e.defineVariable(letzteSeite ? "bEzLetzteSeite" : "bEzSeite", "true", report::kTypeBool);
+        if (!letzteSeite) e.print();
     }
     e.printEnd();
 }

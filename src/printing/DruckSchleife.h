@@ -20,7 +20,10 @@ struct DevisSchleifenDaten {
     // Dialog switches.
     bool nullMengenWeg = false, ueber = false, preisePosweg = false, preMenWeg = false;
     bool preise = false, menge = false, brieffunktion = false;
-    bool zahlteilSeite = false;   // the QR-bill follows on a page of its own
+    // The payment slip: its top on the page (mm, 0 without a slip); it goes on the last page when
+    // that ends above it, else on a page of its own, and always there when the dialog asks for it.
+    double zahlteilOben = 0;
+    bool zahlteilNeueSeite = false;
     // "T_795": Yes prints the totals.
     std::function<bool()> totaleDrucken;
     std::function<void(const std::string& text, int percent)> fortschritt;

@@ -1,5 +1,6 @@
 #include "printing/EzDruck.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -61,10 +62,14 @@ std::vector<std::string> panelLines(const EzPanel& p) {
     return l;
 }
 
+// The block of an address slot as the page's address blocks print it; the sender's is empty while
+// the letterhead stands in for it ([Absender] "Platzhalter").
 std::vector<std::string> blockLines(const EzDokumentDaten& dok, int slot, bool salutation) {
     if (dok.adressBlock) return dok.adressBlock(slot, salutation);
+    if (slot == 4 && JoxAppData().ReadInteger("Absender", "Platzhalter", 0) != 0) return {};
     const EzPanel& p = dok.panels[static_cast<size_t>(slot - 1)];
     std::vector<std::string> l;
+    if (salutation && !JoxStrings::Trim(p.anrede).empty()) l.push_back(JoxStrings::Trim(p.anrede));
     for (const std::string& s : panelLines(p))
         if (!JoxStrings::Trim(s).empty()) l.push_back(s);
     return l;
@@ -92,6 +97,22 @@ QrAdresse qrAdresse(const EzPanel& p) {
 }
 
 }  // namespace
+
+double EzOberkante(const report::Declarations& d) {
+    auto number = [&d](const std::string& name) {
+        const report::Value* v = d.find(report::DeclKind::Variable, name);
+        return v ? report::numberValue(v->content) : 0.0;
+    };
+    const double kind = number("iEZ");
+    if (kind >= 3) return number("iQR1Ob") - 5;
+    if (kind < 1) return 0;
+    double top = 297 - 106;
+    if (const double form = number("iEzY"); form > 0) top = std::min(top, form);
+    for (int n = 1; n <= 16; ++n)
+        if (const double line = number("iEZOb" + std::to_string(n)); line > 0)
+            top = std::min(top, line + number("iEZObA") - 1);
+    return top;
+}
 
 std::string EzText(const std::string& key, int language) { return IniTexte::Text(key, "", language); }
 

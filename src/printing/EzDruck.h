@@ -16,11 +16,13 @@
 
 namespace report {
 class Engine;
+class Declarations;
 }
 
 // One address panel of the document editor.
 struct EzPanel {
     std::string vorname, name, zusatz, adresse1, adresse2, plz, ort;
+    std::string anrede;  // the salutation ("Frau", "Firma"): only the sender's block shows it
 };
 
 // The run-state fields of the print dialog that the slip reads.
@@ -84,6 +86,11 @@ private:
     report::Engine& engine_;
     EzWerte& werte_;
 };
+
+// Where the declared slip begins on the page (mm): the QR-bill's separation text above [QR]
+// "A6PosY", the orange or red slip's 106 mm at the foot of the page (higher when its lines are
+// placed higher); 0 when the job prints no slip. What the page holds must end above it.
+double EzOberkante(const report::Declarations& declarations);
 
 // The text of a key in the given language (0 to 2, 99 the user's).
 std::string EzText(const std::string& key, int language);

@@ -41,6 +41,7 @@
 #include "printing/DruckSchleife.h"
 #include "printing/DruckStammdaten.h"
 #include "printing/ExportDatei.h"
+#include "printing/EzDruck.h"
 #include "printing/TpFrmPrnDoku1folge.h"
 #include "datastore/TpSQLitefrm.h"
 #include "printing/DruckDatenVerbinden.h"
@@ -213,6 +214,7 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
     report::Engine& engine = DruckEngine();
     WaitCursor cursor;
     inRun_ = true;
+    s.QrrHinweisGezeigt = false;
     SetDruckFenster(this);
     struct RunMark {
         bool& mark;
@@ -369,7 +371,8 @@ bool TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& 
     }
     FillDokumentTexte(engine);
     engine.defineVariable("bEzSeite", "false", report::kTypeBool);
-    bool zahlteil = false;
+    engine.defineVariable("bEzLetzteSeite", "false", report::kTypeBool);
+    double zahlteilOben = 0;
     if (!s.KeinEZ) {
         s.EzNeueSeite = pCBoxNeueSeite->isChecked();
         s.EzWerbung = pCBoxWerbung->isChecked();
@@ -377,9 +380,8 @@ bool TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& 
         if (d.LLA4Ez_Fill)
             d.LLA4Ez_Fill(engine, pCBBank->currentIndex(), pCBBank->currentText().toStdString(),
                           separate ? s.EzAdrNr : s.FensterAdrNr, pCBWhrng->currentText().toStdString(), pCBoxEsrPlus->isChecked());
-        // Only the QR slip kinds have their page, and only in the portrait layout.
-        const report::Value* kind = engine.declarations().find(report::DeclKind::Variable, "iEZ");
-        zahlteil = kind && report::numberValue(kind->content) >= 3 && !JoxAppData().ReadBool("A4Quer", "NurPositionen", false);
+        // The slips are laid out in the portrait layout only.
+        if (!JoxAppData().ReadBool("A4Quer", "NurPositionen", false)) zahlteilOben = EzOberkante(engine.declarations());
     }
     PrintErsteSeite(engine);
 
@@ -402,7 +404,8 @@ bool TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& 
     w.preise = pCBPreise->isChecked();
     w.menge = pCBMenge->isChecked();
     w.brieffunktion = pCBBrieffunktion->isChecked();
-    w.zahlteilSeite = zahlteil;
+    w.zahlteilOben = zahlteilOben;
+    w.zahlteilNeueSeite = s.EzNeueSeite;
     w.totaleDrucken = [this] {
         return JoxMessage::Show(767, 1, IniTexte::Text("T_795"), x(), y(), width(), height(), IniTexte::Text("T_24")) == JoxMessage::kYes;
     };

@@ -33,7 +33,7 @@ struct SlipTest : ::testing::Test {
         fs::create_directories(docFolder);
         JoxAppData a;
         // The settings file lives in the user's folder, shared by the tests of this run.
-        for (const char* section : {"EZ", "ESR", "QR", "Logo2", "RegieRechnung"}) a.EraseSection(section);
+        for (const char* section : {"EZ", "ESR", "QR", "Logo2", "RegieRechnung", "Absender"}) a.EraseSection(section);
         a.WriteString("Orvel Rudud", "Sprache", true, "0");
     }
     void TearDown() override { testenv::tearDownTenant(); }
@@ -202,6 +202,57 @@ TEST_F(SlipTest, OnlyTheQrSlipKindsDrawTheQrBill) {
     }
 }
 
+// The sender's block of the slip shows its salutation, the payer's does not; while the letterhead
+// stands in for the sender, the sender's block holds only what the settings add.
+TEST_F(SlipTest, SenderBlockWithSalutationPayerWithout) {
+    struct Case {
+        const char* name;
+        int platzhalter;
+        const char* kreditor;
+    };
+    for (const Case c : {Case{"salutation", 0, "Firma\rMuster Maler AG\rBahnhofstrasse 12\r8001 Zürich"},
+                         Case{"letterhead as sender", 1, ""}}) {
+        SCOPED_TRACE(c.name);
+        JoxAppData().WriteInteger("Absender", "Platzhalter", true, c.platzhalter);
+        report::RecordingEngine e;
+        EzWerte werte;
+        EzLaufstatus lauf;
+        LLA4Ez ez(e, werte);
+        ez.Define(lauf);
+        EzDokumentDaten d = invoice();
+        d.panels[3].anrede = "Firma";
+        d.panels[0].anrede = "Frau";
+        ez.Fill(lauf, d, 1, "Musterbank", 1, "CHF", false);
+        EXPECT_EQ(var(e, "vEZ3"), c.kreditor);
+        EXPECT_EQ(var(e, "vEZ12"), "Anna Müller\rSeeweg 3\rDE-79539 Lörrach");
+        // The QR-bill's creditor is the sender's panel whatever the letterhead does.
+        EXPECT_NE(var(e, "vQRCodeTxt").find("\nS\nMuster Maler AG\nBahnhofstrasse 12\n"), std::string::npos);
+    }
+}
+
+// Where the page must end for the slip to go below it.
+TEST(EzOberkante, FromTheDeclaredSlipKindAndPlaces) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> vars;
+        double top;
+    };
+    const Case cases[] = {
+        {"no slip", {{"iEZ", "0"}, {"iQR1Ob", "192"}}, 0},
+        {"nothing declared", {}, 0},
+        {"QR-bill: its cut text above A6PosY", {{"iEZ", "3"}, {"iQR1Ob", "192"}}, 187},
+        {"QR-bill placed higher", {{"iEZ", "5"}, {"iQR1Ob", "180"}}, 175},
+        {"orange slip: 106 mm at the foot", {{"iEZ", "1"}, {"iEzY", "0"}, {"iEZOb1", "200"}}, 191},
+        {"red slip whose form starts higher", {{"iEZ", "2"}, {"iEzY", "185"}, {"iEZOb1", "200"}}, 185},
+        {"a line placed higher and moved", {{"iEZ", "1"}, {"iEZOb3", "180"}, {"iEZObA", "-5"}}, 174},
+    };
+    for (const Case& c : cases) {
+        report::RecordingEngine e;
+        for (const auto& [n, v] : c.vars) e.defineVariable(n, v, report::kTypeNumber);
+        EXPECT_DOUBLE_EQ(EzOberkante(e.declarations()), c.top) << c.name;
+    }
+}
+
 TEST(LLA4Ez, ReferenceGroupsAsPrinted) {
     EXPECT_EQ(LLA4Ez::ReferenzGruppiert("210000000003139471430009017"), "21 00000 00003 13947 14300 09017");
     EXPECT_EQ(LLA4Ez::ReferenzGruppiert("RF18539007547034"), "RF18 5390 0754 7034");
@@ -252,17 +303,23 @@ TEST_F(SlipTest, QrBillPagePrintedToPdfDecodesToThePayloadInTheBottom105mm) {
         QImage slip(png + ".png");
         ASSERT_FALSE(slip.isNull());
         auto px = [](double mm) { return static_cast<int>(mm / 25.4 * 300 + 0.5); };
-        // The Swiss cross in the middle of the symbol: a black square with a white cross.
-        EXPECT_LT(qGray(slip.pixel(px(87.4), px(37.4))), 60);
+        // The Swiss cross in the middle of the symbol: a 7 mm black square with a white cross,
+        // on a thin white border.
+        EXPECT_LT(qGray(slip.pixel(px(86.7), px(36.7))), 60);
+        EXPECT_LT(qGray(slip.pixel(px(93.3), px(43.3))), 60);
+        EXPECT_GT(qGray(slip.pixel(px(86.4), px(40))), 200);
         EXPECT_GT(qGray(slip.pixel(px(90), px(40))), 200);
+        EXPECT_GT(qGray(slip.pixel(px(88), px(40))), 200);
+        EXPECT_LT(qGray(slip.pixel(px(88), px(38))), 60);
         // The separation lines, or none; the blank amount field's corner without an amount.
         EXPECT_EQ(qGray(slip.pixel(px(62), px(50))) < 128, !c.noLines);
         EXPECT_EQ(qGray(slip.pixel(px(79), px(72))) < 128, c.withoutAmount);
-        // zbar takes the cross's arms for the symbol's centre alignment pattern and loses the
-        // grid; the code is built to be read with the cross over it (error correction M), so
-        // the test blanks the cross's 7 mm before decoding.
-        for (int y = px(36.5); y <= px(43.5); ++y)
-            for (int x = px(86.5); x <= px(93.5); ++x) slip.setPixel(x, y, qRgb(255, 255, 255));
+        // A payload of this size needs a symbol of version 7 or more, whose middle holds an
+        // alignment pattern; the cross covers it, as the QR-bill wants, and the slip scanners
+        // read the symbol through error correction M. zbar takes the cross for that pattern and
+        // loses the grid, so the test blanks the cross's 7.4 mm before decoding.
+        for (int y = px(36.3); y <= px(43.7); ++y)
+            for (int x = px(86.3); x <= px(93.7); ++x) slip.setPixel(x, y, qRgb(255, 255, 255));
         ASSERT_TRUE(slip.save(png + "-nocross.png"));
         EXPECT_EQ(runTool("zbarimg", {"--nodbus", "-q", "--raw", "-Sbinary", png + "-nocross.png"}), r.qr.payload);
         EXPECT_NE(r.qr.payload.find(c.withoutAmount ? "\n\nEUR\nS\n" : "\n1213.10\nCHF\nS\n"), std::string::npos);

@@ -13,9 +13,13 @@
 #include "printing/TpFrmKopfFuss.h"
 #include <QCheckBox>
 #include <QToolButton>
+#include "printing/QrZahlteil.h"
+#include "settings/Voreinst2Defaults.h"
 #include "platform/widgets/StringGrid.h"
 #include "foundation/JoxPfade.h"
 #include <QPlainTextEdit>
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QImage>
@@ -115,8 +119,8 @@ protected:
         QImage slip(png + ".png");
         if (slip.isNull()) return {};
         const auto px = [](double mm) { return static_cast<int>(mm / 25.4 * 300); };
-        for (int y = px(36.5); y <= px(43.5); ++y)
-            for (int x = px(86.5); x <= px(93.5); ++x) slip.setPixel(x, y, qRgb(255, 255, 255));
+        for (int y = px(36.3); y <= px(43.7) + 1; ++y)
+            for (int x = px(86.3); x <= px(93.7) + 1; ++x) slip.setPixel(x, y, qRgb(255, 255, 255));
         slip.save(png + "-nocross.png");
         QProcess z;
         z.start("zbarimg", {"--nodbus", "-q", "--raw", "-Sbinary", png + "-nocross.png"});
@@ -214,7 +218,7 @@ TEST_F(PrintPdf, AFixtureInvoiceThroughOkHasItsPositionsTotalsAndVatLinesInOrder
         const char* kind;
         const char* sample;
         const char* number;   // an invoice shows its invoice number, an offer its document number
-        bool slip;            // with its QR-bill on a page of its own
+        bool slip;            // with its QR-bill, on the last page below the totals where it fits
     };
     for (const Case& c : {Case{"Offerte", "offer.pdf", "2025-017", false},
                           Case{"Rechnung", "invoice.pdf", "RE-2025/017", true}}) {
@@ -256,13 +260,21 @@ TEST_F(PrintPdf, AFixtureInvoiceThroughOkHasItsPositionsTotalsAndVatLinesInOrder
         for (const char* expected : {"Tel. 031 123 45 67", "Maler Muster GmbH", "Anna Meier", "Seestrasse 12", "CHE-123.456.789 MWST", "Bern, 16.12.2025",
                                      c.kind, c.number, "Wir danken",
                                      "Wand streichen, Raum 1", "Übertrag", "Wand streichen, Raum 40", "20'500.00",
-                                     "8.10 %", "1'660.50", "22'160.50", "Freundliche Gr", "IBAN CH44 3199"}) {
+                                     "8.10 %", "1'660.50", "22'160.50", "Freundliche Gr"}) {
             const size_t found = text.find(expected, at);
             EXPECT_NE(found, std::string::npos) << expected << "\n" << text;
             if (found != std::string::npos) at = found;
         }
         EXPECT_NE(text.find('\f'), text.rfind('\f')) << "more than one page";
+        // The footer ends every page but the one where the slip takes the foot of the page.
+        const size_t footer = text.rfind("IBAN CH44 3199");
+        const size_t last = text.rfind('\f', text.size() - 2);
+        EXPECT_NE(footer, std::string::npos);
+        EXPECT_EQ(footer > at, !c.slip) << text;
         if (c.slip) {
+            // The totals end high enough on the last page: the slip is there, below them.
+            EXPECT_NE(text.find("Zahlteil", last), std::string::npos) << text;
+            EXPECT_LT(text.find("Freundliche Gr"), text.find("Zahlteil", last));
             const std::string payload = lastPageQr(pdf);
             EXPECT_EQ(payload.rfind("SPC\n0200\n1\nCH4431999123000889012\n", 0), 0u) << payload;
             EXPECT_NE(payload.find("\n22160.50\nCHF\n"), std::string::npos) << payload;
@@ -292,6 +304,121 @@ TEST_F(PrintPdf, AFixtureInvoiceThroughOkHasItsPositionsTotalsAndVatLinesInOrder
         const std::filesystem::path samples = PRINT_SAMPLES_DIR;
         std::filesystem::create_directories(samples);
         std::filesystem::copy_file(pdf, samples / c.sample, std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+// Every slip kind of the bank prints its slip: below the totals on the last page where they end
+// high enough, on a page of its own when they do not or when the dialog asks for it. The sender's
+// block on the orange and red slips carries the salutation, the payer's does not.
+TEST_F(PrintPdf, EachSlipKindPrintsOnTheLastPageWhereItFitsElseOnAPageOfItsOwn) {
+    if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    RegionalScope swiss(".", "'");
+    struct Case {
+        const char* name;
+        int typ;          // BA_TYP: 0 orange, 1 red, 2 QR-bill
+        int positions;
+        bool neueSeite;
+        int pages;        // pages of the PDF; the slip is on the last one
+        bool alone;       // the slip's page holds no position
+    };
+    const Case cases[] = {
+        {"orange slip below 40 positions", 0, 40, false, 2, false},
+        {"red slip below 40 positions", 1, 40, false, 2, false},
+        {"QR-bill below 40 positions", 2, 40, false, 2, false},
+        {"QR-bill after one position: the totals end too low", 2, 1, false, 2, true},
+        {"QR-bill on a page of its own as asked", 2, 40, true, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exported = tried = false;
+        const std::filesystem::path out = testenv::freshDir("slip-kind");
+        JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
+        fillDocument("Rechnung");
+        host->pages->findChild<QLineEdit*>("pEAAnrede")->setText("Firma");
+        host->positions->pAdvSGPosiB->setRowCount(c.positions + 1);
+        table(6, "INSERT OR REPLACE INTO JoxTable (DT_NR, DT_BEZEICHNUNG, DT_BS) VALUES ('1', 'Rechnung', 2)");
+        table(10, "INSERT OR REPLACE INTO JoxTable (AD_NR, AD_SUCHTEXT, AD_ART) VALUES ('900', 'Berner Bank', '20')");
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(8, "", ""));
+        TpSQLitefrm::CreateTable(8);
+        TpSQLitefrm::connection().exec("ALTER TABLE JoxTable ADD COLUMN BA_TYP INTEGER");
+        TpSQLitefrm::connection().exec("DELETE FROM JoxTable");
+        ASSERT_TRUE(TpSQLitefrm::connection().exec(
+            "INSERT INTO JoxTable (BA_NR, BA_ZEILE1, BA_ZEILE2, BA_TNR, BA_KID, BA_BANKNR, BA_TYP) VALUES ('900', "
+            "'Berner Bank', '3000 Bern', '01-12345-6', '', 'CH44 3199 9123 0008 8901 2', " + std::to_string(c.typ) + ")"));
+        TpSQLitefrm::CloseDataBase();
+        Voreinst2Defaults::Default_EZ();   // the slip lines' places of a new tenant
+        JoxAppData().WriteInteger("EZ", "Bank", true, 1);
+        set("EZ", "NeueSeite", c.neueSeite);
+        answer = JoxMessage::kYes;
+        shown.clear();
+        auto d = open();
+        d->pCBoxNeueSeite->setChecked(c.neueSeite);
+        exportFromPreview();
+        QTest::mouseClick(d->pBBok, Qt::LeftButton);
+        ASSERT_TRUE(exported) << error;
+        EXPECT_FALSE(asked("T_2023")) << "the coding line's font is there";
+        std::filesystem::path pdf;
+        for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
+        const std::string all = pdfText(pdf);
+        std::vector<std::string> pages;
+        for (size_t from = 0, ff; (ff = all.find('\f', from)) != std::string::npos; from = ff + 1)
+            pages.push_back(all.substr(from, ff - from));
+        ASSERT_EQ(static_cast<int>(pages.size()), c.pages) << all;
+        std::filesystem::create_directories("/tmp/shots-slips");
+        std::filesystem::copy_file(pdf, "/tmp/shots-slips/slip-" + std::to_string(&c - cases) + ".pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+        const std::string& last = pages.back();
+        EXPECT_EQ(last.find("Wand streichen") == std::string::npos, c.alone) << last;
+        if (!c.alone) EXPECT_NE(last.find("22'160.50"), std::string::npos) << "the totals above the slip\n" << last;
+        EXPECT_EQ(last.find("IBAN CH44 3199"), std::string::npos) << "no footer over the slip\n" << last;
+        for (size_t i = 0; i + 1 < pages.size(); ++i) {
+            EXPECT_NE(pages[i].find("IBAN CH44 3199"), std::string::npos) << "the footer of page " << i + 1;
+            EXPECT_NE(pages[i].find("Seite"), std::string::npos) << "the number of page " << i + 1;
+            EXPECT_EQ(pages[i].find("Zahlteil"), std::string::npos) << i;
+            EXPECT_EQ(pages[i].find("01-12345-6"), std::string::npos) << i;
+        }
+        if (c.typ == 2) {
+            EXPECT_NE(last.find("Zahlteil"), std::string::npos) << last;
+            EXPECT_NE(last.find("Empfangsschein"), std::string::npos) << last;
+            continue;
+        }
+        // The orange and the red slip: bank, participant number, francs and centimes, the
+        // sender with its salutation, the payer without, and (orange) the coding line.
+        EXPECT_EQ(last.find("Zahlteil"), std::string::npos) << last;
+        for (const char* t : {"Berner Bank", "3000 Bern", "01-12345-6", "22160", "50", "Firma", "Maler Muster GmbH",
+                              "Anna Meier", "Seestrasse 12"})
+            EXPECT_NE(last.find(t), std::string::npos) << t << "\n" << last;
+        EXPECT_EQ(last.find("Frau"), std::string::npos) << "the payer without salutation\n" << last;
+        ASSERT_FALSE(host->document.aESR3.empty());
+        EXPECT_NE(last.find(host->document.aESR3.substr(0, 12)), std::string::npos) << host->document.aESR3 << "\n" << last;
+    }
+}
+
+// A bank without a QR-IBAN while the settings ask for QR references: the run says so once, and the
+// next run says it again.
+TEST_F(PrintPdf, TheMissingQrIbanIsToldOncePerPrintRun) {
+    if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
+    RegionalScope swiss(".", "'");
+    const std::filesystem::path out = testenv::freshDir("qrr-note");
+    JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
+    fillDocument("Rechnung");
+    table(6, "INSERT INTO JoxTable (DT_NR, DT_BEZEICHNUNG, DT_BS) VALUES ('1', 'Rechnung', 2)");
+    table(10, "INSERT INTO JoxTable (AD_NR, AD_SUCHTEXT, AD_ART) VALUES ('900', 'Berner Bank', '20')");
+    table(8, "INSERT INTO JoxTable (BA_NR, BA_ZEILE1, BA_ZEILE2, BA_BANKNR, BA_TYP) VALUES "
+             "('900', 'Berner Bank', '3000 Bern', 'CH93 0076 2011 6238 5295 7', 2)");
+    JoxAppData().WriteInteger("EZ", "Bank", true, 1);
+    answer = JoxMessage::kYes;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        shown.clear();
+        exported = tried = false;
+        auto d = open();
+        exportFromPreview();
+        QTest::mouseClick(d->pBBok, Qt::LeftButton);
+        ASSERT_TRUE(exported) << error;
+        const std::string note = IniTexte::Text(kTextQrrOhneQrIban);
+        EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [&](const auto& r) { return r.text.find(note) != std::string::npos; }), 1);
     }
 }
 

@@ -60,6 +60,8 @@ public:
     virtual int printFields() = 0;
     virtual int printFieldsEnd() = 0;
     virtual int currentPage() const = 0;
+    // How far down the open page (mm) the table and what follows its end reach; 0 when unknown.
+    virtual double contentBottom() const { return 0; }
     virtual void resetProjectState() = 0;
     virtual int printEnd() = 0;
     virtual void printSetBoxText(std::string_view text, int percent);

@@ -179,7 +179,7 @@ private:
                     do { n->args.push_back(orExpr()); } while (error_.empty() && sym(";"));
                     if (!sym(")")) setError("')' expected");
                 }
-                static const char* known[] = {"page", "pages", "fmt", "str", "num", "if", "upper",
+                static const char* known[] = {"page", "pages", "lastpage", "fmt", "str", "num", "if", "upper",
                                               "lower", "trim", "len", "empty"};
                 bool ok = false;
                 for (const char* k : known) ok = ok || lower == k;
@@ -269,6 +269,7 @@ EValue evalNode(const Node& n, const EvalContext& ctx) {
         auto arg = [&](size_t i) { return i < n.args.size() ? evalNode(*n.args[i], ctx) : EValue::ofText(""); };
         if (f == "page") return EValue::ofNumber(ctx.page);
         if (f == "pages") return EValue::ofText(std::string(kPagesMarker));
+        if (f == "lastpage") return EValue::ofBool(ctx.lastPage);
         if (f == "if") return arg(0).asBool() ? arg(1) : arg(2);
         if (f == "fmt") {
             const int d = n.args.size() > 1 ? static_cast<int>(arg(1).asNumber()) : 2;
@@ -285,6 +286,13 @@ EValue evalNode(const Node& n, const EvalContext& ctx) {
     }
     }
     return EValue::ofText("");
+}
+
+bool callsFunction(const Node& n, std::string_view f) {
+    if (n.op == Node::Op::Call && n.name == f) return true;
+    for (const auto& a : n.args)
+        if (a && callsFunction(*a, f)) return true;
+    return false;
 }
 
 void collect(const Node& n, std::vector<std::string>& out) {
@@ -335,6 +343,8 @@ EValue Expr::eval(const EvalContext& ctx) const {
 void Expr::names(std::vector<std::string>& out) const {
     if (root_) collect(*root_, out);
 }
+
+bool Expr::calls(std::string_view function) const { return root_ && callsFunction(*root_, function); }
 
 std::string formatNumber(double v, int decimals, char decimalSign) {
     if (decimals < 0) decimals = 0;

@@ -2,7 +2,7 @@
 // The small expression language of our layouts: texts in double quotes ("" for a quote), numbers,
 // true/false, declared names (a field before a variable, a sum or a user variable), the operators
 // & (join texts), + - * /, = <> < > <= >=, and, or, not, and the functions Page(), Pages(),
-// Fmt(number; decimals), Str(x), Num(x), If(condition; then; else), Upper, Lower, Trim, Len,
+// LastPage() (true while the section's last page is finished), Fmt(number; decimals), Str(x), Num(x), If(condition; then; else), Upper, Lower, Trim, Len,
 // Empty. Arguments are separated by ";" so that "," can separate the values of a layout key.
 #include <memory>
 #include <string>
@@ -34,6 +34,7 @@ struct EvalContext {
     const Declarations* decl = nullptr;
     int page = 1;
     char decimalSign = '.';
+    bool lastPage = false;
 };
 
 class Expr {
@@ -45,6 +46,8 @@ public:
     EValue eval(const EvalContext& ctx) const;
     // The names the expression refers to (the designer lists them).
     void names(std::vector<std::string>& out) const;
+    // True when the expression calls the function (name in lower case).
+    bool calls(std::string_view function) const;
     const std::string& source() const { return source_; }
 
     struct Node;

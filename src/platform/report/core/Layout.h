@@ -8,7 +8,9 @@
 //                                  pages = all|first|following, if = <condition>, value = <expression>,
 //                                  font, align = left|center|right, color = #rrggbb, width = <line mm>,
 //                                  fill = <gray 0..1>, after = table (y below the table's end),
-//                                  flow = x, y, w, h (rtf: where the text goes on on the next pages)
+//                                  flow = x, y, w, h (rtf: where the text goes on on the next pages);
+//                                  an object whose condition or value calls LastPage() is placed
+//                                  when its page is finished, the others when it is begun
 //   [watermark]                    value, font, color, angle, if
 //   [table NAME]                   x, width, first = top, bottom, following = top, bottom
 //   [header] [row NAME] [carry top] [carry bottom] [footer]

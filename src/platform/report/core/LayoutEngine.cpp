@@ -75,6 +75,7 @@ EvalContext LayoutEngine::ctx() const {
     EvalContext c;
     c.decl = &decl_;
     c.page = pageNo_ < 1 ? 1 : pageNo_;
+    c.lastPage = closingLast_;
     const std::string sign = optionString(opt::kDecimalSign);
     c.decimalSign = sign.empty() ? '.' : sign[0];
     return c;
@@ -113,6 +114,11 @@ int LayoutEngine::start(const std::filesystem::path& project, std::string_view t
     return 0;
 }
 
+// LastPage() is known only when a page is finished: such objects are placed then.
+bool LayoutEngine::atPageEnd(const LayoutObject& o) {
+    return !o.afterTable && (o.condition.calls("lastpage") || o.value.calls("lastpage"));
+}
+
 bool LayoutEngine::onThisPage(const LayoutObject& o) const {
     if (o.pages == PageSel::First && pageNo_ != 1) return false;
     if (o.pages == PageSel::Following && pageNo_ == 1) return false;
@@ -139,6 +145,7 @@ void LayoutEngine::openPage() {
     tableOnPage_ = false;
     rowsOnPage_ = 0;
     flowBottom_ = 0;
+    endBottom_ = 0;
     // Flowing texts of the previous page go on first.
     std::vector<Flow> flows = std::move(flows_);
     flows_.clear();
@@ -152,14 +159,18 @@ void LayoutEngine::openPage() {
     }
     for (size_t i = 0; i < layout_.objects.size(); ++i) {
         const LayoutObject& o = layout_.objects[i];
-        if (o.afterTable || !onThisPage(o)) continue;
+        if (o.afterTable || atPageEnd(o) || !onThisPage(o)) continue;
         placeObject(i, 0);
     }
     cursor_ = std::max(tableTop(), flowBottom_ > 0 ? flowBottom_ + 2 : 0.0);
 }
 
-void LayoutEngine::closePage(bool carry) {
+void LayoutEngine::closePage(bool carry, bool last) {
     if (carry && layout_.table) placeLines(layout_.table->carryBottom, kLineFooter, page_.height);
+    closingLast_ = last;
+    for (size_t i = 0; i < layout_.objects.size(); ++i)
+        if (atPageEnd(layout_.objects[i]) && onThisPage(layout_.objects[i])) placeObject(i, 0);
+    closingLast_ = false;
     pages_.pages.push_back(std::move(page_));
     page_ = Page{};
     pageOpen_ = false;
@@ -193,7 +204,7 @@ double LayoutEngine::placeLines(const std::vector<TextLine>& lines, size_t from,
     return top;
 }
 
-void LayoutEngine::placeObject(size_t index, double yOffset) {
+double LayoutEngine::placeObject(size_t index, double yOffset) {
     const LayoutObject& o = layout_.objects[index];
     const EvalContext c = ctx();
     const double x = o.x.eval(c).asNumber();
@@ -235,7 +246,7 @@ void LayoutEngine::placeObject(size_t index, double yOffset) {
         d.color = o.color;
         d.angle = o.angle;
         page_.items.insert(page_.items.begin(), std::move(d));   // under everything else
-        return;
+        return y;
     }
     case ObjectKind::Picture:
     case ObjectKind::Qr:
@@ -268,6 +279,7 @@ void LayoutEngine::placeObject(size_t index, double yOffset) {
     }
     if (o.hasFlow) flowBottom_ = std::max(flowBottom_, bottom);
     notify(Notification::object(o.name, tenths(x), tenths(y), tenths(x + w), tenths(bottom), pageNo_));
+    return bottom;
 }
 
 LayoutEngine::LaidLine LayoutEngine::layLine(const TableLine& l) {
@@ -469,10 +481,12 @@ int LayoutEngine::printFieldsEnd() {
     const double end = cursor_;
     for (size_t i = 0; i < layout_.objects.size(); ++i) {
         const LayoutObject& o = layout_.objects[i];
-        if (o.afterTable && onThisPage(o)) placeObject(i, end);
+        if (o.afterTable && onThisPage(o)) endBottom_ = std::max(endBottom_, placeObject(i, end));
     }
     return 0;
 }
+
+double LayoutEngine::contentBottom() const { return pageOpen_ ? std::max(cursor_, endBottom_) : 0; }
 
 void LayoutEngine::finishFlows() {
     while (pageOpen_ && !flows_.empty() && pages_.pages.size() < static_cast<size_t>(kMaxPages)) {
@@ -484,7 +498,7 @@ void LayoutEngine::finishFlows() {
 void LayoutEngine::resetProjectState() {
     if (!running_) return;
     finishFlows();
-    if (pageOpen_) closePage(false);
+    if (pageOpen_) closePage(false, true);
     sectionStarts_.push_back(pages_.pages.size());
     resetSection();
 }
@@ -492,7 +506,7 @@ void LayoutEngine::resetProjectState() {
 int LayoutEngine::printEnd() {
     if (!running_) return fail(kErrNoJob, "no print job is running");
     finishFlows();
-    if (pageOpen_) closePage(false);
+    if (pageOpen_) closePage(false, true);
     running_ = false;
     // The page count of each project section replaces its marker.
     sectionStarts_.push_back(pages_.pages.size());

@@ -39,6 +39,7 @@ public:
     int printFields() override;
     int printFieldsEnd() override;
     int currentPage() const override { return pageNo_; }
+    double contentBottom() const override;
     void resetProjectState() override;
     int printEnd() override;
 
@@ -77,8 +78,11 @@ private:
     EvalContext ctx() const;
     bool onThisPage(const LayoutObject& o) const;
     void openPage();
-    void closePage(bool carry);
-    void placeObject(size_t index, double yOffset);
+    // last: the section's last page (LastPage() is true for the objects placed now).
+    void closePage(bool carry, bool last = false);
+    static bool atPageEnd(const LayoutObject& o);
+    // The object's bottom on the page.
+    double placeObject(size_t index, double yOffset);
     double placeLines(const std::vector<TextLine>& lines, size_t from, size_t& next, double x, double y,
                       double limit);
     LaidLine layLine(const TableLine& l);
@@ -107,6 +111,8 @@ private:
     int pageNo_ = 0;
     double cursor_ = 0;
     double flowBottom_ = 0;
+    double endBottom_ = 0;      // bottom of the objects placed below the table's end
+    bool closingLast_ = false;
     bool tableOnPage_ = false;
     int rowsOnPage_ = 0;
     int rowsInSection_ = 0;

@@ -126,13 +126,18 @@ private:
     std::vector<TextLine> lines_;
 };
 
-// Splits text into words with their trailing blanks; "\n" pieces for line breaks, tabs as blanks.
+// Splits text into words with their trailing blanks; "\n" pieces for line breaks (a carriage
+// return alone breaks the line too, as in the memos of Windows programs), tabs as blanks.
 template <class F>
 void words(std::string_view text, F&& emit) {
     std::string cur;
     bool inSpace = false;
-    for (char c : text) {
-        if (c == '\r') continue;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n') continue;
+            c = '\n';
+        }
         if (c == '\n') {
             if (!cur.empty()) emit(cur);
             cur.clear();

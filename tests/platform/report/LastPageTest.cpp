@@ -1,0 +1,130 @@
+// Objects that ask for LastPage() are placed when their page is finished, so that what the print
+// declares after the table's end (a payment slip on the last page) still reaches them; how far
+// the open page is filled; carriage returns alone as line breaks.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "EngineTestSupport.h"
+#include "TestEnv.h"
+#include "platform/report/core/LayoutEngine.h"
+
+using namespace report;
+using namespace reporttest;
+
+namespace {
+
+const char* const kLayout = R"(
+[layout]
+font = Arial; 10
+
+[text pSeite]
+at = 20, 287, 170, 4
+if = not (LastPage() and bSlip)
+value = "Seite " & Page()
+
+[text pSlip]
+at = 20, 200, 100, 5
+if = LastPage() and bSlip
+value = "Zahlteil " & vBetrag
+
+[text pLetzte]
+at = 20, 280, 100, 5
+value = If(LastPage(); "letzte Seite"; "")
+
+[text pEnde]
+after = table
+at = 20, 2, 100, 10
+value = vEnde
+
+[table pTab]
+x = 20
+width = 170
+first = 40, 250
+following = 30, 250
+
+[row Position]
+height = 5
+cell = 0, 100, left, Bezeichnung
+)";
+
+std::filesystem::path layout() {
+    const auto dir = testenv::freshDir("lastpage");
+    std::ofstream(dir / "Last.lst") << kLayout;
+    return dir / "Last.lst";
+}
+
+std::vector<std::string> texts(const Page& p) {
+    std::vector<std::string> out;
+    for (const auto& d : p.items)
+        if (d.kind == DrawItem::Kind::Text) out.push_back(d.text);
+    return out;
+}
+
+bool has(const Page& p, const std::string& t) {
+    const auto all = texts(p);
+    return std::find(all.begin(), all.end(), t) != all.end();
+}
+
+}  // namespace
+
+TEST(ReportLastPage, ObjectsOfTheLastPageSeeWhatWasDeclaredAfterTheTable) {
+    struct Case {
+        const char* name;
+        int rows;
+        bool slip;
+        size_t pages;
+    };
+    for (const Case c : {Case{"one page with slip", 3, true, 1}, Case{"three pages with slip", 90, true, 3},
+                         Case{"three pages without", 90, false, 3}}) {
+        SCOPED_TRACE(c.name);
+        LayoutEngine e;
+        e.defineVariable("bSlip", "false", kTypeBool);
+        ASSERT_EQ(e.start(layout(), "Test"), 0);
+        runRows(e, numberedRows(c.rows));
+        // Declared once the table has ended, as the print loop does.
+        e.defineVariable("bSlip", c.slip ? "true" : "false", kTypeBool);
+        e.defineVariable("vBetrag", "1213.10", kTypeText);
+        ASSERT_EQ(e.printEnd(), 0);
+        const auto& pages = e.pages().pages;
+        ASSERT_EQ(pages.size(), c.pages);
+        for (size_t i = 0; i < pages.size(); ++i) {
+            const bool last = i + 1 == pages.size();
+            EXPECT_EQ(has(pages[i], "Zahlteil 1213.10"), last && c.slip) << i;
+            EXPECT_EQ(has(pages[i], "letzte Seite"), last) << i;
+            EXPECT_EQ(has(pages[i], "Seite " + std::to_string(i + 1)), !(last && c.slip)) << i;
+        }
+    }
+}
+
+TEST(ReportLastPage, EachSectionHasItsLastPage) {
+    LayoutEngine e;
+    ASSERT_EQ(e.start(layout(), "Test"), 0);
+    runRows(e, numberedRows(60));
+    e.resetProjectState();
+    runRows(e, numberedRows(2));
+    ASSERT_EQ(e.printEnd(), 0);
+    const auto& pages = e.pages().pages;
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_FALSE(has(pages[0], "letzte Seite"));
+    EXPECT_TRUE(has(pages[1], "letzte Seite"));
+    EXPECT_TRUE(has(pages[2], "letzte Seite"));
+}
+
+TEST(ReportLastPage, ContentBottomIsTheEndOfTheTableAndWhatFollowsIt) {
+    LayoutEngine e;
+    EXPECT_EQ(e.contentBottom(), 0);
+    e.defineVariable("vEnde", "Freundliche Grüsse\rMaler Muster", kTypeText);
+    ASSERT_EQ(e.start(layout(), "Test"), 0);
+    runRows(e, numberedRows(4));
+    // Four rows of 5 mm from 40 mm, then the closing text 2 mm below: two lines of 10 pt.
+    const double bottom = e.contentBottom();
+    EXPECT_GT(bottom, 60 + 2 + 2 * 3.5);
+    EXPECT_LT(bottom, 60 + 2 + 2 * 5.5);
+    ASSERT_EQ(e.printEnd(), 0);
+    EXPECT_EQ(e.contentBottom(), 0);
+    // The carriage return alone broke the line.
+    const auto all = texts(e.pages().pages[0]);
+    EXPECT_NE(std::find(all.begin(), all.end(), "Maler Muster"), all.end());
+    EXPECT_EQ(std::find(all.begin(), all.end(), "Freundliche Grüsse Maler Muster"), all.end());
+}
