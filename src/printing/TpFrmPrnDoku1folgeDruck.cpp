@@ -46,6 +46,7 @@
 #include "datastore/TpSQLitefrm.h"
 #include "printing/DruckDatenVerbinden.h"
 #include "printing/RegieRechnung.h"
+#include "printing/RegieSeiteFenster.h"
 #include "printing/RegieZusammenzug.h"
 #include "printing/DokDruckA4Hoch01.h"
 #include "platform/report/core/Pages.h"
@@ -484,12 +485,13 @@ void TpFrmPrnDoku1folge::pBBDruckerClick() {
             if (*block) (*block)(engine);
     if (s.RegieDoku) {
         // Every block of the invoice, whatever the format box shows.
-        for (const auto* block : {&d.Listen_DefineDocumentFrame, &d.Devis_DefineVariablen, &d.Devis_DefinePositionen})
-            if (*block) (*block)(engine);
+        if (d.Listen_DefineDocumentFrame) d.Listen_DefineDocumentFrame(engine);
         RegieRechnungWerte w;
         w.dokTyp = mwText("pCBDokTyp");
         DruckDatenJob& dj = DruckDatenJobAktuell();
-        RegieDefineAll(engine, 1, dj.schalter, dj.tabelle, w, nullptr, nullptr);
+        const RegieSeitenDaten seite = RegieSeitenDatenAusFenster(pCBoxAdrTitel->isChecked(), 1, false, {});
+        RegieDefineAll(engine, 1, dj.schalter, dj.tabelle, w,
+                       [&seite](report::Engine& e) { RegieSeiteDeklarieren(e, seite); }, nullptr);
         if (d.LLA4Ez_Define) d.LLA4Ez_Define(engine);
     }
     SetKopien(engine);
@@ -509,10 +511,9 @@ bool TpFrmPrnDoku1folge::PrintRegieRechnung(int index, VorschauSammlung& sammlun
     DokDruckStatus& s = DruckStatus();
     const DruckDatenAnschluss& d = DruckDaten();
     const std::string project = JoxStrings::NormalizePath(listenOrdner() + "\\RegRech01.lst");
+    SetDruckFlags();  // number, title and price switches of the dialog reach the page blocks
     SetKopien(engine);
-    // The page frame, addresses, title and slip as the document print declares them.
-    for (const auto* block : {&d.Listen_DefineDocumentFrame, &d.Devis_DefineVariablen, &d.Devis_DefinePositionen, &d.LLA4Ez_Define})
-        if (*block) (*block)(engine);
+    if (d.Listen_DefineDocumentFrame) d.Listen_DefineDocumentFrame(engine);
     DruckDatenJob& dj = DruckDatenJobAktuell();
     DokDruckSchalter schalter = dj.schalter;
     schalter.DruckZeiAbstMinFak = pCBoxZeiAbstMinFak->isChecked() ? 1 : 0;
@@ -533,7 +534,12 @@ bool TpFrmPrnDoku1folge::PrintRegieRechnung(int index, VorschauSammlung& sammlun
     lauf.meldung = [this](const std::string& m) {
         JoxMessage::Show(1, 2, m, 400, 300, 510, 500, IniTexte::Text("T_24"));
     };
+    const RegieSeitenDaten seite = RegieSeitenDatenAusFenster(
+        pCBoxAdrTitel->isChecked(), static_cast<int>(JoxStrings::ToNumber(pLMDLKopf->text().toStdString(), false)),
+        w.format == 1, s.RapportAuswahl);
+    RegieSeiteDeklarieren(engine, seite);
     RegieRechnungDeklarieren(engine, schalter, dj.tabelle, lauf, w);
+    if (d.LLA4Ez_Define) d.LLA4Ez_Define(engine);
     JobStart job;
     job.projekt = project;
     job.listenOrdner = listenOrdner();
@@ -545,7 +551,9 @@ bool TpFrmPrnDoku1folge::PrintRegieRechnung(int index, VorschauSammlung& sammlun
         JoxMessage::Show(1, 0, message, x(), y(), width(), height(), IniTexte::Text("T_24"));
         return false;
     }
+    // The document texts give the closing text; this invoice's page blocks then replace the rest.
     FillDokumentTexte(engine);
+    RegieSeiteFuellen(engine, seite);
     RegieFillUebertrag(engine, schalter);
     if (!s.KeinEZ && d.LLA4Ez_Fill) {
         s.EzNeueSeite = pCBoxNeueSeite->isChecked();

@@ -127,4 +127,71 @@ TEST_F(RegieDruck, TotalsPerReportPrintOneRowEachWithTheGroupedReportNumber) {
     EXPECT_EQ(text.find("Schalung"), std::string::npos) << text;  // no position rows
 }
 
+TEST_F(RegieDruck, ThePageCarriesTheAddressesDateTitleAndTheFollowingPageHead) {
+    if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
+    RegionalScope swiss(".", "'");
+    reports();
+    // Enough rows for a second page.
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "Meier", "R0001"));
+    for (int i = 0; i < 60; ++i) {
+        db::Params p;
+        p.set(1, db::Value(std::int64_t(100 + i))).set(2, db::Value("3." + std::to_string(10 + i)));
+        ASSERT_TRUE(TpSQLitefrm::connection().exec(
+            "INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, SPNR, SPTXT, MEH, MENGE, PREIS, TOTAL, NETTO, FALL,"
+            " RABFAKT, PICHOEHE) VALUES (?1, 43, ?2, 'L', 'Gipser', 1, 'Preis', 'Std', 1, 2, 2, 0, 0, 0, 0)", p));
+    }
+    TpSQLitefrm::CloseDataBase();
+    const std::filesystem::path out = testenv::freshDir("regie3");
+    JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
+    host->document.aBezDoku = "Regie Meier";
+    auto edit = [&](const char* name, const char* text) {
+        QLineEdit* e = host->Control<QLineEdit>(name);
+        ASSERT_NE(e, nullptr) << name;
+        e->setText(QString::fromUtf8(text));
+    };
+    edit("pEDName", "Bau AG Meier");
+    edit("pEDAdr1", "Seestrasse 1");
+    edit("pEDPlz", "8000");
+    edit("pEDOrt", "Zürich");
+    edit("pEAName", "Maler Muster");
+    edit("pEAPlz", "3000");
+    edit("pEAOrt", "Bern");
+    edit("pEFakdat", "17.01.2025");
+    edit("pERef", "Seeblick");
+    edit("pEFakNr", "R-2025-7");
+    host->Control<QCheckBox>("pCBAausdrucken")->setChecked(true);
+    QComboBox* typ = host->Control<QComboBox>("pCBDokTyp");
+    ASSERT_NE(typ, nullptr);
+    typ->setEditable(true);
+    typ->setEditText("Regierechnung");
+    set("Regie", "aktiv", true);
+    JoxAppData().WriteInteger("RegieRechnung", "OrtDrucken", true, 1);
+    DruckStatus().RegieDoku = true;
+    DruckStatus().RapportAuswahl = {"42", "43"};
+    auto d = open();
+    d->pCBDokutitel->setChecked(true);
+    d->pCBDokNr->setChecked(true);
+    exportFromPreview();
+    QTest::mouseClick(d->pBBok, Qt::LeftButton);
+    DruckStatus().RegieDoku = false;
+    ASSERT_TRUE(exported) << error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& f : std::filesystem::directory_iterator(out)) files.push_back(f.path());
+    ASSERT_EQ(files.size(), 1u);
+    std::filesystem::copy_file(files[0], "/tmp/shots-tmprint/regie-seite.pdf",
+                               std::filesystem::copy_options::overwrite_existing);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
+    const std::string text = tool("pdftotext", {"-layout", QString::fromStdString(files[0].string()), "-"});
+    for (const char* want : {"Bau AG Meier", "Seestrasse 1", "8000 Zürich", "Maler Muster", "3000 Bern",
+                             "17.01.2025 / Seeblick", "Regierechnung", "R-2025-7", "RapNr: 42", "Gipser"})
+        EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+    // The second page starts with the following-page head: the title with its number and the page label.
+    const std::size_t seite2 = text.find('\f');
+    ASSERT_NE(seite2, std::string::npos);
+    const std::string zwei = text.substr(seite2);
+    EXPECT_NE(zwei.find("Regierechnung"), std::string::npos) << zwei;
+    EXPECT_NE(zwei.find("R-2025-7"), std::string::npos) << zwei;
+    EXPECT_NE(zwei.find(IniTexte::Text("T_162") + " 2"), std::string::npos) << zwei;
+}
+
 }  // namespace
