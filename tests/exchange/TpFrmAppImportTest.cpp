@@ -250,6 +250,10 @@ TEST_F(TpFrmAppImportTest, TheEvaluationChecksItsMarksAndPeriods) {
 
 TEST_F(TpFrmAppImportTest, TheProjectBrowserOpensTheImportOnlyForATimeAndMaterialDocument) {
     RegisterImportForms();
+    {
+        TpFrmProjekt without;   // time-and-material work not in use: no app button
+        EXPECT_TRUE(without.pBBApp1->isHidden());
+    }
     JoxAppData().WriteBool("Regie", "aktiv", true, true);
     std::vector<std::string> opened;
     SetDialogShowHook([&](QDialog* d) {
