@@ -132,10 +132,21 @@ TEST_F(TpFrmAppImportTest, BrokenFilesAreToldAndChangeNothing) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(One("SELECT COUNT(*) FROM JoxRapKopf"), "0");
 
-    // Prices that cannot be read are listed in the memo.
+    // Prices that cannot be read are listed in the memo, which shows behind the closing message.
     Pick(w, Xls("spalte.xls", {{"R", "#7", "", "a"}, {"P", "10000", "t", "#11", "", "m", "#1", ""}}));
+    bool memoShown = false;
+    JoxMessage::SetPresenter([&](const JoxMessage::Request& r) {
+        shown.push_back(r);
+        if (r.text.rfind(IniTexte::Text("T_3128"), 0) == 0) {
+            memoShown = w.pMemo1->isVisible();
+            std::filesystem::create_directories("/tmp/shots-appimport");
+            w.grab().save("/tmp/shots-appimport/app_import_memo.png");
+        }
+        return 1;
+    });
     QTest::mouseClick(w.pBBok, Qt::LeftButton);
     EXPECT_TRUE(Shown("T_3128"));
+    EXPECT_TRUE(memoShown);
     EXPECT_NE(w.pMemo1->toPlainText().indexOf("10000 dA=="), -1) << w.pMemo1->toPlainText().toStdString();
 }
 
