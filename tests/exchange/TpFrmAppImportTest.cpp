@@ -7,6 +7,8 @@
 #include "exchange/TpFrmAppImport.h"
 #include "exchange/TpFrmAppRapLog.h"
 #include "foundation/JoxAppData.h"
+#include "foundation/JoxRegistry.h"
+#include "platform/report/LayoutDesigner.h"
 #include "foundationui/DialogPlacement.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/widgets/StringGrid.h"
@@ -290,4 +292,31 @@ TEST_F(TpFrmAppImportTest, TheProjectBrowserOpensTheImportOnlyForATimeAndMateria
     QTest::mouseClick(browser.pBBApp1, Qt::LeftButton);
     SetDialogShowHook(nullptr);
     EXPECT_EQ(opened, (std::vector<std::string>{"pFrmAppImport"}));
+}
+
+TEST_F(TpFrmAppImportTest, TheDesignerShowsOnlyForTheDeveloperAndOpensTheLogLayout) {
+    {
+        TpFrmAppRapLog log(nullptr);
+        EXPECT_TRUE(log.pLLDesigner->isHidden());
+    }
+    JoxRegistry::WriteBool("JoX", "testen", true, true);
+    TpFrmAppRapLog log(nullptr);
+    log.show();
+    ASSERT_FALSE(log.pLLDesigner->isHidden());
+    std::string title;
+    bool loaded = false;
+    SetDialogShowHook([&](QDialog* d) {
+        if (auto* designer = qobject_cast<report::LayoutDesigner*>(d)) {
+            title = designer->windowTitle().toStdString();
+            loaded = designer->loaded();
+        }
+        return 0;
+    });
+    shown.clear();
+    QTest::mouseClick(log.pLLDesigner, Qt::LeftButton);
+    SetDialogShowHook(nullptr);
+    JoxRegistry::WriteBool("JoX", "testen", false, true);
+    EXPECT_EQ(title, "AppRapLog");
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(shown.empty());
 }
