@@ -261,7 +261,6 @@ void TpFrmProjekt::CreateControls() {
                          pBDokuSichern, pBDokuEinlesen, pBDokuSiaImport, pBDokuMassenDel, pBDokuVerlagern};
     for (int i = 0; i < 10; ++i) docButtons->addWidget(db[i], i / 5, i % 5);
     pBBApp1 = mk("pBBApp1");
-    pBBApp1->setVisible(JoxAppData().ReadBool("Regie", "aktiv", false));
     docButtons->addWidget(pBBApp1, 2, 0);
     right->addLayout(docButtons);
     body->addLayout(right, 3);
@@ -487,7 +486,7 @@ void TpFrmProjekt::FormCreate() {
         {pBBBearbeitenD1, "T_78", "H_174"}, {pBDokuNeu, "T_76", "H_175"},        {pBDokuRegieNeu, "T_1266", "H_176"},
         {pBDokuAendern, "T_77", "H_177"},   {pBDokuLoeschen, "T_79", "H_178"},   {pBDokuKopieren, "T_80", "H_179"},
         {pBDokuSichern, "T_84", "H_180"},   {pBDokuEinlesen, "T_85", "H_181"},   {pBDokuSiaImport, "T_1219", "H_182"},
-        {pBBApp1, "T_2978", nullptr},
+        {pBBApp1, "T_2978", "H_204"},
         {pBDokuMassenDel, "T_1104", "H_183"}, {pCBversteckte, "T_3075", "H_248"}, {pRBalle, "T_627", nullptr},
         {pRBalleKontrolle, "T_627", "H_205"}, {pRBaktKontrolle, "T_1000", "H_206"},
     };
@@ -537,6 +536,7 @@ void TpFrmProjekt::FormCreate() {
     pRBalleKontrolle->setChecked(true);
     const bool regie = a.ReadBool("Regie", "aktiv", false);
     pBDokuRegieNeu->setVisible(regie);
+    pBBApp1->setVisible(regie);
 
     pRGProjekt->tag = 1;
     pRGProjekt->setItemIndex(ordner == 1 ? 1 : 0);

@@ -172,14 +172,14 @@ ImportOutcome Import(const List& list, const ImportSetup& setup) {
                 inReport = true;
                 if (row.marked && whole(row.cell[3]) <= 0) {
                     out.result = Result::Refused;
-                    out.row = int(r);
+                    out.row = int(row.sheetRow);
                     out.textKey = "T_APP01";
                     return out;
                 }
             }
             if (row.kind == "P" && row.marked && !row.cell[3].empty() && !inReport) {
                 out.result = Result::Refused;
-                out.row = int(r);
+                out.row = int(row.sheetRow);
                 out.textKey = "T_APP02";
                 return out;
             }

@@ -67,7 +67,7 @@ struct ImportOutcome {
     enum class Result { Done, CatalogueFailed, Refused, WriteFailed };
     Result result = Result::Done;
     std::string catalogue;        // CatalogueFailed: the short name
-    int row = 0;                  // Refused: the list row
+    int row = 0;                  // Refused: the workbook's row
     std::string textKey;          // Refused: why
     std::string detail;           // WriteFailed: what the database said
     bool errorMark = false;       // a price could not be looked up

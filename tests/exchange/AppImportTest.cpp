@@ -159,10 +159,18 @@ TEST_F(AppImportTest, PricesThatCannotBeLookedUpGoToTheMemo) {
     res = Import(list, Setup());
     EXPECT_TRUE(res.errorMark);
     EXPECT_EQ(res.memo.size(), 4u);
+    // Two catalogues: the positions after the second are priced from it.
+    Catalogue("6", {{"10000", "2", 70.0, 80.0}});
+    res = Import(BuildList(Sheet({{"K", "5", "a"}, {"R", "#1", "", ""}, {"P", "10000", "t", "#1", "", "m", "#1", ""},
+                                  {"K", "6", "b"}, {"R", "#2", "", ""}, {"P", "10000", "t", "#1", "", "m", "#1", ""}}),
+                           false),
+                 Setup());
+    EXPECT_EQ(Query("SELECT RAPNR, PREIS FROM JoxPosi WHERE PKEY = 101 AND RAPNR IN (1, 2) ORDER BY RAPNR"),
+              (std::vector<std::vector<std::string>>{{"1", "10"}, {"2", "70"}}));
     // Taken over without catalogues: no price, no memo.
     res = Import(BuildList(Sheet(kTwoSites), false), Setup(false));
     EXPECT_FALSE(res.errorMark);
-    EXPECT_EQ(Query("SELECT SUM(PREIS) FROM JoxPosi")[0][0], "0");
+    EXPECT_EQ(Query("SELECT SUM(PREIS) FROM JoxPosi WHERE RAPNR IN (12, 13, 14)")[0][0], "0");
 }
 
 TEST_F(AppImportTest, ABrokenWorkbookImportsNothingAtAll) {
@@ -186,6 +194,7 @@ TEST_F(AppImportTest, ABrokenWorkbookImportsNothingAtAll) {
         const auto res = Import(BuildList(Sheet(k.rows), false), Setup());
         EXPECT_EQ(res.result, k.result);
         EXPECT_EQ(res.textKey, k.key);
+        if (k.result == Result::Refused) EXPECT_EQ(res.row, int(k.rows.size()));   // the workbook's row
         EXPECT_EQ(One("SELECT COUNT(*) FROM JoxRapKopf"), "0");
     }
     EXPECT_FALSE(std::filesystem::exists(t.data / "Kataloge" / ".." / "5.3db"));

@@ -7,6 +7,8 @@
 #include "exchange/TpFrmAppImport.h"
 #include "exchange/TpFrmAppRapLog.h"
 #include "foundation/JoxAppData.h"
+#include "foundation/JoxRegistry.h"
+#include "platform/report/LayoutDesigner.h"
 #include "foundationui/DialogPlacement.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/widgets/StringGrid.h"
@@ -132,10 +134,21 @@ TEST_F(TpFrmAppImportTest, BrokenFilesAreToldAndChangeNothing) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(One("SELECT COUNT(*) FROM JoxRapKopf"), "0");
 
-    // Prices that cannot be read are listed in the memo.
+    // Prices that cannot be read are listed in the memo, which shows behind the closing message.
     Pick(w, Xls("spalte.xls", {{"R", "#7", "", "a"}, {"P", "10000", "t", "#11", "", "m", "#1", ""}}));
+    bool memoShown = false;
+    JoxMessage::SetPresenter([&](const JoxMessage::Request& r) {
+        shown.push_back(r);
+        if (r.text.rfind(IniTexte::Text("T_3128"), 0) == 0) {
+            memoShown = w.pMemo1->isVisible();
+            std::filesystem::create_directories("/tmp/shots-appimport");
+            w.grab().save("/tmp/shots-appimport/app_import_memo.png");
+        }
+        return 1;
+    });
     QTest::mouseClick(w.pBBok, Qt::LeftButton);
     EXPECT_TRUE(Shown("T_3128"));
+    EXPECT_TRUE(memoShown);
     EXPECT_NE(w.pMemo1->toPlainText().indexOf("10000 dA=="), -1) << w.pMemo1->toPlainText().toStdString();
 }
 
@@ -250,6 +263,10 @@ TEST_F(TpFrmAppImportTest, TheEvaluationChecksItsMarksAndPeriods) {
 
 TEST_F(TpFrmAppImportTest, TheProjectBrowserOpensTheImportOnlyForATimeAndMaterialDocument) {
     RegisterImportForms();
+    {
+        TpFrmProjekt without;   // time-and-material work not in use: no app button
+        EXPECT_TRUE(without.pBBApp1->isHidden());
+    }
     JoxAppData().WriteBool("Regie", "aktiv", true, true);
     std::vector<std::string> opened;
     SetDialogShowHook([&](QDialog* d) {
@@ -275,4 +292,31 @@ TEST_F(TpFrmAppImportTest, TheProjectBrowserOpensTheImportOnlyForATimeAndMateria
     QTest::mouseClick(browser.pBBApp1, Qt::LeftButton);
     SetDialogShowHook(nullptr);
     EXPECT_EQ(opened, (std::vector<std::string>{"pFrmAppImport"}));
+}
+
+TEST_F(TpFrmAppImportTest, TheDesignerShowsOnlyForTheDeveloperAndOpensTheLogLayout) {
+    {
+        TpFrmAppRapLog log(nullptr);
+        EXPECT_TRUE(log.pLLDesigner->isHidden());
+    }
+    JoxRegistry::WriteBool("JoX", "testen", true, true);
+    TpFrmAppRapLog log(nullptr);
+    log.show();
+    ASSERT_FALSE(log.pLLDesigner->isHidden());
+    std::string title;
+    bool loaded = false;
+    SetDialogShowHook([&](QDialog* d) {
+        if (auto* designer = qobject_cast<report::LayoutDesigner*>(d)) {
+            title = designer->windowTitle().toStdString();
+            loaded = designer->loaded();
+        }
+        return 0;
+    });
+    shown.clear();
+    QTest::mouseClick(log.pLLDesigner, Qt::LeftButton);
+    SetDialogShowHook(nullptr);
+    JoxRegistry::WriteBool("JoX", "testen", false, true);
+    EXPECT_EQ(title, "AppRapLog");
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(shown.empty());
 }
