@@ -159,7 +159,7 @@ int Print(report::Engine& e, const std::filesystem::path& layout, const Job& job
     double total = 0;
     // With group sums, the rows of one folder end with a line of their sum; the layout has no
     // groups of its own, so the run hands the sum over as a line of its own.
-    const bool groups = job.groupSums && job.variant != 2;
+    const bool groups = job.groupSums && job.variant != 2 && !job.journal;   // only the control list's layout has the line
     std::string group;
     bool inGroup = false;
     double groupTotal = 0;

@@ -136,6 +136,12 @@ std::vector<Line> Evaluate(const std::string& from, const std::string& to, const
     return lines;
 }
 
+void DesignSamples(report::Engine& ll) {
+    Liste_PrintSetup(ll);
+    Liste_Design(ll);
+    ll.defineVariable("vTUebertrag", IniTexte::Text("T_463"), report::ValueType::Text);
+}
+
 std::string PeriodTitle(const std::string& from, const std::string& to) {
     return IniTexte::Text("T_2711") + " " + IniTexte::Text("T_1367") + ": " + from + " - " + to;
 }

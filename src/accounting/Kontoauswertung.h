@@ -44,6 +44,8 @@ std::vector<Line> Evaluate(const std::string& from, const std::string& to, const
                            const std::vector<Article>& selected,
                            const std::function<void(int done, int count, const std::string& alias)>& progress = {});
 
+// The designer's samples of the layout.
+void DesignSamples(report::Engine& ll);
 // The title line of the print: "T_2711 T_1367: from - to".
 std::string PeriodTitle(const std::string& from, const std::string& to);
 // The layout of the print in the program's Listen folder (host path).

@@ -10,6 +10,8 @@
 #include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundation/JoxLogfile.h"
+#include "foundation/JoxRegistry.h"
+#include "platform/report/LayoutDesigner.h"
 #include "platform/os/Regional.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/ReportEngine.h"
@@ -93,6 +95,9 @@ TpFrmAuswertKonto::TpFrmAuswertKonto(QWidget* owner) : QDialog(owner) {
     pBBok = new QPushButton(this);
     pBBzurueck = new QPushButton(this);
     pBBdrucken = new QPushButton(this);
+    pBLLDesigner = new QPushButton(QStringLiteral("Designer"), this);
+    pBLLDesigner->setObjectName("pBLLDesigner");
+    pBLLDesigner->setVisible(JoxRegistry::ReadBool("JoX", "testen"));
 
     auto* left = new QVBoxLayout;
     left->addWidget(pPKatalog);
@@ -112,6 +117,7 @@ TpFrmAuswertKonto::TpFrmAuswertKonto(QWidget* owner) : QDialog(owner) {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(pBBzurueck);
     buttons->addWidget(pBBdrucken);
+    buttons->addWidget(pBLLDesigner);
     buttons->addStretch(1);
     buttons->addWidget(pPTotal);
     buttons->addWidget(pBBok);
@@ -160,6 +166,7 @@ TpFrmAuswertKonto::TpFrmAuswertKonto(QWidget* owner) : QDialog(owner) {
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });
     connect(pBBzurueck, &QPushButton::clicked, this, [this] { reject(); });
     connect(pBBdrucken, &QPushButton::clicked, this, [this] { pBBdruckenClick(); });
+    connect(pBLLDesigner, &QPushButton::clicked, this, [this] { pBLLDesignerClick(); });
 }
 
 void TpFrmAuswertKonto::keyPressEvent(QKeyEvent* event) {
@@ -193,6 +200,22 @@ void TpFrmAuswertKonto::pBBdruckenClick() {
         }
         engine.previewDisplay(report::previewFileOf(layout), this);
         report::deletePreviewFiles(layout.filename().string(), layout.parent_path());
+    } catch (const std::exception& e) {
+        Tell(2, e.what());
+    }
+}
+
+void TpFrmAuswertKonto::pBLLDesignerClick() {
+    try {
+        report::ReportEngine engine;
+        kontoauswertung::DesignSamples(engine);
+        report::LayoutDesigner designer(engine, kontoauswertung::PrintLayout(), this);
+        designer.setWindowTitle("Konto1");
+        if (!designer.loaded()) {
+            Tell(2, designer.lastError());
+            return;
+        }
+        ShowPlacedDialog(&designer);
     } catch (const std::exception& e) {
         Tell(2, e.what());
     }

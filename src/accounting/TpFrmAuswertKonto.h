@@ -42,6 +42,7 @@ public:
     QPushButton* pBBok = nullptr;
     QPushButton* pBBzurueck = nullptr;
     QPushButton* pBBdrucken = nullptr;
+    QPushButton* pBLLDesigner = nullptr;   // developers only
     widgets::FormSize* pFormSize = nullptr;
 
     void Auswertung_leeren();
@@ -49,6 +50,7 @@ public:
     void KatalogGewaehlt(int index);
     void pBBokClick();
     void pBBdruckenClick();
+    void pBLLDesignerClick();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "accounting/FakKontrolle.h"
 #include "accounting/FakKontrolleDruck.h"
+#include "printing/DokDruckStatus.h"
 #include "foundation/JoxRegistry.h"
 #include "platform/report/LayoutDesigner.h"
 #include "accounting/TpFrmBankV11c.h"
@@ -195,7 +196,11 @@ TpFrmFakKontrolle::TpFrmFakKontrolle(QWidget* owner, bool allFolders) : QDialog(
             Tell(0, T("T_1483"));
             return;
         }
-        // The document print dialog prints the marked documents one after another.
+        // The document print dialog prints the marked documents one after another: its print list
+        // holds them and nothing of the document open before.
+        DruckListe() = fakkontrolle::MarkAlias();
+        DruckStatus().RapportAuswahl.clear();
+        DruckStatus().Stapeldruck = true;
         DialogOpening how;
         how.top = true;
         OpenPlacedDialog(this, "TpFrmPrnDoku1folge", "pFrmPrnDoku1folge", how);
@@ -369,6 +374,7 @@ void TpFrmFakKontrolle::showEvent(QShowEvent* event) {
 }
 
 void TpFrmFakKontrolle::FormActivate() {
+    DruckStatus().Stapeldruck = false;
     Dokument().aKBezDoku.clear();
     Dokument().aBezDoku.clear();
     Dokument().aAliasDoku.clear();
@@ -395,6 +401,7 @@ int TpFrmFakKontrolle::YearButton() const {
 }
 
 void TpFrmFakKontrolle::SaveSettings() {
+    DruckStatus().Stapeldruck = false;   // the list closes: the next print is of one document again
     if (saved_) return;
     saved_ = true;
     const JoxAppData app;

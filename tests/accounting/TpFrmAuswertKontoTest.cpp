@@ -12,6 +12,8 @@
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 #include "platform/report/PreviewWindow.h"
+#include "platform/report/LayoutDesigner.h"
+#include "foundation/JoxRegistry.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +186,38 @@ TEST_F(AuswertKonto, ThePrintButtonPrintsTheResultRowsWithTheirTotal) {
     }
     fs::create_directories("/tmp/shots-printdlg");
     fs::copy_file(pdf, "/tmp/shots-printdlg/konto.pdf", fs::copy_options::overwrite_existing);
+}
+
+// The designer button is there for developers only and opens our designer on the layout.
+TEST_F(AuswertKonto, TheDesignerButtonOpensTheLayoutForDevelopers) {
+    fs::create_directories(root / "prog" / "Listen");
+    fs::copy_file(fs::path(ACCOUNTING_TEST_DIR) / "../../resources/Listen/Konto1.lst", root / "prog" / "Listen" / "Konto1.lst");
+    open([&](TpFrmAuswertKonto& f) { EXPECT_FALSE(f.pBLLDesigner->isVisible()); });
+    JoxRegistry::WriteBool("JoX", "testen", true, true);
+    std::string title;
+    bool loaded = false;
+    bool visible = false;
+    SetDialogShowHook([&](QDialog* d) {
+        if (auto* designer = qobject_cast<report::LayoutDesigner*>(d)) {
+            title = designer->windowTitle().toStdString();
+            loaded = designer->loaded();
+            return 0;
+        }
+        auto* form = qobject_cast<TpFrmAuswertKonto*>(d);
+        if (!form) return 0;
+        d->show();
+        visible = form->pBLLDesigner->isVisible();
+        QTest::mouseClick(form->pBLLDesigner, Qt::LeftButton);
+        d->close();
+        return 0;
+    });
+    QWidget owner;
+    OpenPlacedDialog(&owner, "TpFrmAuswertKonto", "pFrmAuswertKonto", false);
+    JoxRegistry::WriteBool("JoX", "testen", false, true);
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(title, "Konto1");
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(messages.empty());
 }
 
 }  // namespace

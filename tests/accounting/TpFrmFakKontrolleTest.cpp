@@ -502,6 +502,18 @@ TEST_F(FakKontrolle, GroupSumsEndEachFoldersRowsOnOurLayout) {
         EXPECT_EQ(all.find("1'250.00") != std::string::npos, sums) << all;
         if (sums) report::pageImage(pages.pages[0], 100).save("/tmp/shots-printdlg/fakkontrolle-gruppen.png");
     }
+    // The journal is printed on the memo layout, which has no group-sum line: one line an invoice.
+    fakdruck::Job journal;
+    journal.groupSums = true;
+    journal.journal = true;
+    journal.variant = 1;
+    for (auto& r : rows) r.marked = true;
+    report::RecordingEngine recorder;
+    ASSERT_EQ(fakdruck::Print(recorder, layout, journal, rows), 0);
+    int lines = 0;
+    for (const auto& c : recorder.entries("call"))
+        if (c.name == "printFields") ++lines;
+    EXPECT_EQ(lines, 4);
 }
 
 // The printer button keeps the chosen printer for the list's layout; the designer button is
