@@ -325,7 +325,11 @@ TEST_F(AusmassTab, FiltersListByMeasuredShareAndF3DeletesTheLine) {
 
 #include <QTimer>
 
+#include <QPrintDialog>
+
 #include "conditions/TpTSKonditionen.h"
+#include "platform/report/Printer.h"
+#include "reports/TpFrmAusmassDrucken.h"
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DokuInUse.h"
 #include "documents/Register.h"
@@ -508,6 +512,27 @@ TEST_F(AusmassButtons, TheAutomaticBoxStoresItsStateAndTheListFollows) {
     Click(kondi->pCBoxAutoNachrechnen);
     EXPECT_EQ(JoxAppData().ReadFloat("Ausmass", "Nachrechnen"), 0.0f);
     EXPECT_EQ(tab->pAdvSGAusPos->cell(TpTSAusmass::uMenge, 2), "100.000");
+}
+
+TEST_F(AusmassButtons, ThePrinterButtonForgetsTheChosenPrinterAndAsksAgain) {
+    const auto listen = t.root / "prog" / "Listen";
+    std::filesystem::create_directories(listen);
+    std::filesystem::copy_file(std::filesystem::path(TESSARO_FIXTURES) / ".." / ".." / "resources" / "Listen" / "Ausmass.lst",
+                               listen / "Ausmass.lst");
+    const auto printer = report::printerFileOf({}, TpFrmAusmassDrucken::LayoutFile());
+    testenv::writeFile(printer, "printer=Alt\n");
+    open();
+    TpFrmAusmassDrucken dlg(*tab);
+    dlg.show();
+    EXPECT_FALSE(dlg.pLLDesigner->isVisible());  // the designer is for the developer switch only
+    bool asked = false;
+    WhenShown<QPrintDialog>([&asked](QPrintDialog& p) {
+        asked = true;
+        p.reject();
+    });
+    QTest::mouseClick(dlg.pBBDrucker, Qt::LeftButton);
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(std::filesystem::exists(printer));
 }
 
 }  // namespace
