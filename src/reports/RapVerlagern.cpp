@@ -178,56 +178,67 @@ void TpFrmRapVerlagern::FormActivate() {
     pLRechBez->setText(Txt("T_2333"));
 }
 
-void TpFrmRapVerlagern::ChooseTargetProject() {
+// The pickers report through the open document's names; the choice goes into the move selection
+// and the names are put back at once, so nothing that runs meanwhile takes the other document for
+// the open one.
+void TpFrmRapVerlagern::RestoreOpenDocument() {
     OpenDocument& d = Dokument();
-    const std::string name = d.aBezOrdner, ordner = d.aKBezOrdner, alias = d.aAliasOrdner;
+    const RapVerlagernAuswahl& a = VerlagernAuswahl;
+    d.aKBezOrdner = a.obenOrdner;
+    d.aBezOrdner = a.obenProjekt;
+    d.aAliasOrdner = a.obenProjektAlias;
+    d.aKBezDoku = a.obenDokKurz;
+    d.aBezDoku = a.obenDok;
+    d.aAliasDoku = a.obenAlias;
+}
+
+bool TpFrmRapVerlagern::ChooseTargetProject() {
+    OpenDocument& d = Dokument();
+    RapVerlagernAuswahl& a = VerlagernAuswahl;
+    d.aKBezOrdner = a.untenOrdner;
+    d.aBezOrdner = a.untenProjekt;
     {
         TpFrmGrpSuchen picker(this);
         ShowPlacedDialog(&picker);
     }
-    if (d.aAliasOrdner.empty() || d.aKBezOrdner.empty()) {
-        d.aBezOrdner = name;
-        d.aKBezOrdner = ordner;
-        d.aAliasOrdner = alias;
+    const bool gewaehlt = !d.aAliasOrdner.empty() && !d.aKBezOrdner.empty();
+    if (gewaehlt) {
+        a.untenOrdner = d.aKBezOrdner;
+        a.untenProjekt = d.aBezOrdner;
+        a.untenProjektAlias = d.aAliasOrdner;
     }
+    RestoreOpenDocument();
+    return gewaehlt;
 }
 
 void TpFrmRapVerlagern::pSBUntenGruppeClick() {
     ChooseTargetProject();
-    const OpenDocument& d = Dokument();
-    pLGruppenBezSKL->setText(Q(d.aKBezOrdner + " / " + d.aBezOrdner));
-    pLGruppenBez->setText(Q(d.aBezOrdner));
-    VerlagernAuswahl.untenOrdner = d.aKBezOrdner;
-    VerlagernAuswahl.untenProjekt = d.aBezOrdner;
-    VerlagernAuswahl.untenProjektAlias = d.aAliasOrdner;
+    const RapVerlagernAuswahl& a = VerlagernAuswahl;
+    pLGruppenBezSKL->setText(Q(a.untenOrdner + " / " + a.untenProjekt));
+    pLGruppenBez->setText(Q(a.untenProjekt));
     pLRechBez->clear();  // a document chosen before belongs to the other project
 }
 
 void TpFrmRapVerlagern::pSBUntenRechnungClick() {
     OpenDocument& d = Dokument();
-    const std::string alias = d.aAliasDoku, ordner = d.aKBezOrdner, name = d.aBezDoku;
-    const std::string kurz = d.aKBezDoku, projektAlias = d.aAliasOrdner;
+    RapVerlagernAuswahl& a = VerlagernAuswahl;
     DokuGewaehlt = 0;
     // The picker lists the time-and-material documents of the lower project.
-    d.aKBezOrdner = VerlagernAuswahl.untenOrdner;
+    d.aKBezOrdner = a.untenOrdner;
     {
         TpFrmDokuAuflisten2 picker(this, "2");
         picker.move(pos() + QPoint(100, 100));
         ShowPlacedDialog(&picker);
     }
-    if (DokuGewaehlt == 1) {
+    const bool gewaehlt = DokuGewaehlt == 1;
+    if (gewaehlt) {
         pLRechBez->setText(Q(d.aBezDoku));
-        VerlagernAuswahl.untenDokKurz = d.aKBezDoku;
-        VerlagernAuswahl.untenDok = d.aBezDoku;
-        VerlagernAuswahl.untenAlias = d.aAliasDoku;
-        if (!d.aBezDoku.empty() && Q(d.aBezDoku) != Txt("T_2333")) pBBokClick();
-        return;
+        a.untenDokKurz = d.aKBezDoku;
+        a.untenDok = d.aBezDoku;
+        a.untenAlias = d.aAliasDoku;
     }
-    d.aAliasDoku = alias;
-    d.aKBezOrdner = ordner;
-    d.aBezDoku = name;
-    d.aKBezDoku = kurz;
-    d.aAliasOrdner = projektAlias;
+    RestoreOpenDocument();
+    if (gewaehlt && !a.untenDok.empty() && Q(a.untenDok) != Txt("T_2333")) pBBokClick();
 }
 
 void TpFrmRapVerlagern::notice(const char* key) { Info(this, IniTexte::Text(key)); }
@@ -254,8 +265,7 @@ void TpFrmRapVerlagern::pBBokClick() {
         d.resize(d.width(), std::clamp(f.Height("pFrmRapVerlagern2", 80), 600, 900));
         ShowPlacedDialog(&d);
     }
-    Dokument().aAliasDoku = VerlagernAuswahl.obenAlias;
-    Dokument().aKBezOrdner = VerlagernAuswahl.obenOrdner;
+    RestoreOpenDocument();
     accept();
 }
 

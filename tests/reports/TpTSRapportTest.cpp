@@ -449,6 +449,9 @@ TEST_F(RapportVerlagernTab, AnotherProjectEmptiesTheDocumentAndItsDocumentsAreOf
             EXPECT_EQ(GridColumn(p.pAdvSGDokus, 2), "Vier");
             OnDialog<TpFrmRapVerlagern2>([&moving](TpFrmRapVerlagern2& d) {
                 moving = true;
+                // While reports go over, the open document is still named as the open one.
+                EXPECT_EQ(Dokument().aKBezOrdner, "Proj");
+                EXPECT_EQ(Dokument().aAliasDoku, "Doc1");
                 EXPECT_EQ(d.pLGruppe2->text().toStdString(), "Projekt Zwei");
                 EXPECT_EQ(d.pLRechnung2->text().toStdString(), "Vier");
                 EXPECT_EQ(GridColumn(d.pAdvSGOben, 1), "000'005 000'007");
