@@ -4,14 +4,19 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "documents/DocumentWindow.h"
+#include "documents/DokuIndexStatus.h"
 #include "documents/Dokuauflisten2.h"
+#include "documents/Services.h"
 #include "documents/GrpSuchen.h"
 #include "documents/OpenDocument.h"
 #include "documents/TpFrmDokuAuflisten2.h"
@@ -19,6 +24,7 @@
 #include "foundation/JoxForm.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
+#include "foundation/JoxStrings.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/WebAddresses.h"
 #include "platform/widgets/FormSize.h"
@@ -560,14 +566,22 @@ void ShowRapVerlagern(TpTSRapport& tab) {
     d.aAliasDoku = vorher.aAliasDoku;
     d.aKBezDoku = vorher.aKBezDoku;
     d.aBezDoku = vorher.aBezDoku;
-    if (DokuGewaehlt != 1) return;
-    tab.LoadReportHeaders();
-    if (ReportToSelect > 0 && tab.FindReportRow(ReportToSelect) > 0) {
-        tab.SelectReportInList(ReportToSelect);
-        return;
+    if (DokuGewaehlt == 1) {
+        tab.LoadReportHeaders();
+        if (ReportToSelect > 0 && tab.FindReportRow(ReportToSelect) > 0) {
+            tab.SelectReportInList(ReportToSelect);
+        } else {
+            // A report moved out: the one now in its row, else the last one.
+            std::string nr = tab.pAdvSGRapportListeK->cell(1, std::max(1, zeile));
+            if (nr.empty()) nr = tab.LastReportNumberText();
+            tab.SelectReportInList(rapport::NumberOf(nr));
+        }
     }
-    // A report moved out: the one now in its row, else the last one.
-    std::string nr = tab.pAdvSGRapportListeK->cell(1, std::max(1, zeile));
-    if (nr.empty()) nr = tab.LastReportNumberText();
-    tab.SelectReportInList(rapport::NumberOf(nr));
+    if (tab.CurrentReportNumber() == 0 && services::Kondi_neu_berechnen) services::Kondi_neu_berechnen();
+    // The index row follows the document's reports; the status is the one the document shows, not 0.
+    DocumentWindow* w = CurrentDocumentWindow();
+    auto* status = w ? w->Control<QComboBox>("pCBStatus") : nullptr;
+    auto* erhalten = w ? w->Control<QLineEdit>("pEerhalten") : nullptr;
+    Doku_set_Status(1, status ? std::max(0, status->currentIndex()) : d.DokStatusIndex, "",
+                    erhalten ? JoxStrings::ToNumber(erhalten->text().toStdString(), false) : 0);
 }
