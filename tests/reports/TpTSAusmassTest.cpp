@@ -328,6 +328,9 @@ TEST_F(AusmassTab, FiltersListByMeasuredShareAndF3DeletesTheLine) {
 #include <QPrintDialog>
 
 #include "conditions/TpTSKonditionen.h"
+#include "foundation/JoxRegistry.h"
+#include "platform/os/Registry.h"
+#include "platform/report/LayoutDesigner.h"
 #include "platform/report/Printer.h"
 #include "reports/TpFrmAusmassDrucken.h"
 #include "datastore/TpSQLitefrm.h"
@@ -533,6 +536,28 @@ TEST_F(AusmassButtons, ThePrinterButtonForgetsTheChosenPrinterAndAsksAgain) {
     QTest::mouseClick(dlg.pBBDrucker, Qt::LeftButton);
     EXPECT_TRUE(asked);
     EXPECT_FALSE(std::filesystem::exists(printer));
+}
+
+TEST_F(AusmassButtons, WithTheDeveloperSwitchTheDesignerOpensTheLayout) {
+    const auto listen = t.root / "prog" / "Listen";
+    std::filesystem::create_directories(listen);
+    std::filesystem::copy_file(std::filesystem::path(TESSARO_FIXTURES) / ".." / ".." / "resources" / "Listen" / "Ausmass.lst",
+                               listen / "Ausmass.lst");
+    const std::string key = std::string(JoxRegistry::kRoot) + "JoX";
+    os::Registry().writeBool(key, "testen", true);
+    open();
+    TpFrmAusmassDrucken dlg(*tab);
+    os::Registry().writeBool(key, "testen", false);
+    dlg.show();
+    ASSERT_TRUE(dlg.pLLDesigner->isVisible());
+    bool shown = false;
+    WhenShown<report::LayoutDesigner>([&shown](report::LayoutDesigner& d) {
+        shown = d.loaded() && d.windowTitle() == "Ausmass";
+        d.reject();
+    });
+    QTest::mouseClick(dlg.pLLDesigner, Qt::LeftButton);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(messages.empty());
 }
 
 }  // namespace
