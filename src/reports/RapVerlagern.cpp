@@ -4,14 +4,19 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "documents/DocumentWindow.h"
+#include "documents/DokuIndexStatus.h"
 #include "documents/Dokuauflisten2.h"
+#include "documents/Services.h"
 #include "documents/GrpSuchen.h"
 #include "documents/OpenDocument.h"
 #include "documents/TpFrmDokuAuflisten2.h"
@@ -19,6 +24,7 @@
 #include "foundation/JoxForm.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
+#include "foundation/JoxStrings.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/WebAddresses.h"
 #include "platform/widgets/FormSize.h"
@@ -178,56 +184,67 @@ void TpFrmRapVerlagern::FormActivate() {
     pLRechBez->setText(Txt("T_2333"));
 }
 
-void TpFrmRapVerlagern::ChooseTargetProject() {
+// The pickers report through the open document's names; the choice goes into the move selection
+// and the names are put back at once, so nothing that runs meanwhile takes the other document for
+// the open one.
+void TpFrmRapVerlagern::RestoreOpenDocument() {
     OpenDocument& d = Dokument();
-    const std::string name = d.aBezOrdner, ordner = d.aKBezOrdner, alias = d.aAliasOrdner;
+    const RapVerlagernAuswahl& a = VerlagernAuswahl;
+    d.aKBezOrdner = a.obenOrdner;
+    d.aBezOrdner = a.obenProjekt;
+    d.aAliasOrdner = a.obenProjektAlias;
+    d.aKBezDoku = a.obenDokKurz;
+    d.aBezDoku = a.obenDok;
+    d.aAliasDoku = a.obenAlias;
+}
+
+bool TpFrmRapVerlagern::ChooseTargetProject() {
+    OpenDocument& d = Dokument();
+    RapVerlagernAuswahl& a = VerlagernAuswahl;
+    d.aKBezOrdner = a.untenOrdner;
+    d.aBezOrdner = a.untenProjekt;
     {
         TpFrmGrpSuchen picker(this);
         ShowPlacedDialog(&picker);
     }
-    if (d.aAliasOrdner.empty() || d.aKBezOrdner.empty()) {
-        d.aBezOrdner = name;
-        d.aKBezOrdner = ordner;
-        d.aAliasOrdner = alias;
+    const bool gewaehlt = !d.aAliasOrdner.empty() && !d.aKBezOrdner.empty();
+    if (gewaehlt) {
+        a.untenOrdner = d.aKBezOrdner;
+        a.untenProjekt = d.aBezOrdner;
+        a.untenProjektAlias = d.aAliasOrdner;
     }
+    RestoreOpenDocument();
+    return gewaehlt;
 }
 
 void TpFrmRapVerlagern::pSBUntenGruppeClick() {
     ChooseTargetProject();
-    const OpenDocument& d = Dokument();
-    pLGruppenBezSKL->setText(Q(d.aKBezOrdner + " / " + d.aBezOrdner));
-    pLGruppenBez->setText(Q(d.aBezOrdner));
-    VerlagernAuswahl.untenOrdner = d.aKBezOrdner;
-    VerlagernAuswahl.untenProjekt = d.aBezOrdner;
-    VerlagernAuswahl.untenProjektAlias = d.aAliasOrdner;
+    const RapVerlagernAuswahl& a = VerlagernAuswahl;
+    pLGruppenBezSKL->setText(Q(a.untenOrdner + " / " + a.untenProjekt));
+    pLGruppenBez->setText(Q(a.untenProjekt));
     pLRechBez->clear();  // a document chosen before belongs to the other project
 }
 
 void TpFrmRapVerlagern::pSBUntenRechnungClick() {
     OpenDocument& d = Dokument();
-    const std::string alias = d.aAliasDoku, ordner = d.aKBezOrdner, name = d.aBezDoku;
-    const std::string kurz = d.aKBezDoku, projektAlias = d.aAliasOrdner;
+    RapVerlagernAuswahl& a = VerlagernAuswahl;
     DokuGewaehlt = 0;
     // The picker lists the time-and-material documents of the lower project.
-    d.aKBezOrdner = VerlagernAuswahl.untenOrdner;
+    d.aKBezOrdner = a.untenOrdner;
     {
         TpFrmDokuAuflisten2 picker(this, "2");
         picker.move(pos() + QPoint(100, 100));
         ShowPlacedDialog(&picker);
     }
-    if (DokuGewaehlt == 1) {
+    const bool gewaehlt = DokuGewaehlt == 1;
+    if (gewaehlt) {
         pLRechBez->setText(Q(d.aBezDoku));
-        VerlagernAuswahl.untenDokKurz = d.aKBezDoku;
-        VerlagernAuswahl.untenDok = d.aBezDoku;
-        VerlagernAuswahl.untenAlias = d.aAliasDoku;
-        if (!d.aBezDoku.empty() && Q(d.aBezDoku) != Txt("T_2333")) pBBokClick();
-        return;
+        a.untenDokKurz = d.aKBezDoku;
+        a.untenDok = d.aBezDoku;
+        a.untenAlias = d.aAliasDoku;
     }
-    d.aAliasDoku = alias;
-    d.aKBezOrdner = ordner;
-    d.aBezDoku = name;
-    d.aKBezDoku = kurz;
-    d.aAliasOrdner = projektAlias;
+    RestoreOpenDocument();
+    if (gewaehlt && !a.untenDok.empty() && Q(a.untenDok) != Txt("T_2333")) pBBokClick();
 }
 
 void TpFrmRapVerlagern::notice(const char* key) { Info(this, IniTexte::Text(key)); }
@@ -254,8 +271,7 @@ void TpFrmRapVerlagern::pBBokClick() {
         d.resize(d.width(), std::clamp(f.Height("pFrmRapVerlagern2", 80), 600, 900));
         ShowPlacedDialog(&d);
     }
-    Dokument().aAliasDoku = VerlagernAuswahl.obenAlias;
-    Dokument().aKBezOrdner = VerlagernAuswahl.obenOrdner;
+    RestoreOpenDocument();
     accept();
 }
 
@@ -550,14 +566,22 @@ void ShowRapVerlagern(TpTSRapport& tab) {
     d.aAliasDoku = vorher.aAliasDoku;
     d.aKBezDoku = vorher.aKBezDoku;
     d.aBezDoku = vorher.aBezDoku;
-    if (DokuGewaehlt != 1) return;
-    tab.LoadReportHeaders();
-    if (ReportToSelect > 0 && tab.FindReportRow(ReportToSelect) > 0) {
-        tab.SelectReportInList(ReportToSelect);
-        return;
+    if (DokuGewaehlt == 1) {
+        tab.LoadReportHeaders();
+        if (ReportToSelect > 0 && tab.FindReportRow(ReportToSelect) > 0) {
+            tab.SelectReportInList(ReportToSelect);
+        } else {
+            // A report moved out: the one now in its row, else the last one.
+            std::string nr = tab.pAdvSGRapportListeK->cell(1, std::max(1, zeile));
+            if (nr.empty()) nr = tab.LastReportNumberText();
+            tab.SelectReportInList(rapport::NumberOf(nr));
+        }
     }
-    // A report moved out: the one now in its row, else the last one.
-    std::string nr = tab.pAdvSGRapportListeK->cell(1, std::max(1, zeile));
-    if (nr.empty()) nr = tab.LastReportNumberText();
-    tab.SelectReportInList(rapport::NumberOf(nr));
+    if (tab.CurrentReportNumber() == 0 && services::Kondi_neu_berechnen) services::Kondi_neu_berechnen();
+    // The index row follows the document's reports; the status is the one the document shows, not 0.
+    DocumentWindow* w = CurrentDocumentWindow();
+    auto* status = w ? w->Control<QComboBox>("pCBStatus") : nullptr;
+    auto* erhalten = w ? w->Control<QLineEdit>("pEerhalten") : nullptr;
+    Doku_set_Status(1, status ? std::max(0, status->currentIndex()) : d.DokStatusIndex, "",
+                    erhalten ? JoxStrings::ToNumber(erhalten->text().toStdString(), false) : 0);
 }

@@ -64,7 +64,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void ChooseTargetProject();
+    bool ChooseTargetProject();  // false when the picker was left without a choice
+    void RestoreOpenDocument();
     void notice(const char* key);
 };
 

@@ -325,7 +325,14 @@ TEST_F(AusmassTab, FiltersListByMeasuredShareAndF3DeletesTheLine) {
 
 #include <QTimer>
 
+#include <QPrintDialog>
+
 #include "conditions/TpTSKonditionen.h"
+#include "foundation/JoxRegistry.h"
+#include "platform/os/Registry.h"
+#include "platform/report/LayoutDesigner.h"
+#include "platform/report/Printer.h"
+#include "reports/TpFrmAusmassDrucken.h"
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DokuInUse.h"
 #include "documents/Register.h"
@@ -508,6 +515,49 @@ TEST_F(AusmassButtons, TheAutomaticBoxStoresItsStateAndTheListFollows) {
     Click(kondi->pCBoxAutoNachrechnen);
     EXPECT_EQ(JoxAppData().ReadFloat("Ausmass", "Nachrechnen"), 0.0f);
     EXPECT_EQ(tab->pAdvSGAusPos->cell(TpTSAusmass::uMenge, 2), "100.000");
+}
+
+TEST_F(AusmassButtons, ThePrinterButtonForgetsTheChosenPrinterAndAsksAgain) {
+    const auto listen = t.root / "prog" / "Listen";
+    std::filesystem::create_directories(listen);
+    std::filesystem::copy_file(std::filesystem::path(TESSARO_FIXTURES) / ".." / ".." / "resources" / "Listen" / "Ausmass.lst",
+                               listen / "Ausmass.lst");
+    const auto printer = report::printerFileOf({}, TpFrmAusmassDrucken::LayoutFile());
+    testenv::writeFile(printer, "printer=Alt\n");
+    open();
+    TpFrmAusmassDrucken dlg(*tab);
+    dlg.show();
+    EXPECT_FALSE(dlg.pLLDesigner->isVisible());  // the designer is for the developer switch only
+    bool asked = false;
+    WhenShown<QPrintDialog>([&asked](QPrintDialog& p) {
+        asked = true;
+        p.reject();
+    });
+    QTest::mouseClick(dlg.pBBDrucker, Qt::LeftButton);
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(std::filesystem::exists(printer));
+}
+
+TEST_F(AusmassButtons, WithTheDeveloperSwitchTheDesignerOpensTheLayout) {
+    const auto listen = t.root / "prog" / "Listen";
+    std::filesystem::create_directories(listen);
+    std::filesystem::copy_file(std::filesystem::path(TESSARO_FIXTURES) / ".." / ".." / "resources" / "Listen" / "Ausmass.lst",
+                               listen / "Ausmass.lst");
+    const std::string key = std::string(JoxRegistry::kRoot) + "JoX";
+    os::Registry().writeBool(key, "testen", true);
+    open();
+    TpFrmAusmassDrucken dlg(*tab);
+    os::Registry().writeBool(key, "testen", false);
+    dlg.show();
+    ASSERT_TRUE(dlg.pLLDesigner->isVisible());
+    bool shown = false;
+    WhenShown<report::LayoutDesigner>([&shown](report::LayoutDesigner& d) {
+        shown = d.loaded() && d.windowTitle() == "Ausmass";
+        d.reject();
+    });
+    QTest::mouseClick(dlg.pLLDesigner, Qt::LeftButton);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(messages.empty());
 }
 
 }  // namespace

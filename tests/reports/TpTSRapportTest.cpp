@@ -366,6 +366,7 @@ class RapportVerlagernTab : public RapportTab {
 protected:
     void SetUp() override {
         RapportTab::SetUp();
+        host->caption = "Proj";  // the window's project label
         host->document.aBezOrdner = "Projekt";
         host->document.aAliasOrdner = "P1";
         host->document.aKBezDoku = "A1";
@@ -449,6 +450,9 @@ TEST_F(RapportVerlagernTab, AnotherProjectEmptiesTheDocumentAndItsDocumentsAreOf
             EXPECT_EQ(GridColumn(p.pAdvSGDokus, 2), "Vier");
             OnDialog<TpFrmRapVerlagern2>([&moving](TpFrmRapVerlagern2& d) {
                 moving = true;
+                // While reports go over, the open document is still named as the open one.
+                EXPECT_EQ(Dokument().aKBezOrdner, "Proj");
+                EXPECT_EQ(Dokument().aAliasDoku, "Doc1");
                 EXPECT_EQ(d.pLGruppe2->text().toStdString(), "Projekt Zwei");
                 EXPECT_EQ(d.pLRechnung2->text().toStdString(), "Vier");
                 EXPECT_EQ(GridColumn(d.pAdvSGOben, 1), "000'005 000'007");
@@ -470,6 +474,10 @@ TEST_F(RapportVerlagernTab, AnotherProjectEmptiesTheDocumentAndItsDocumentsAreOf
 }
 
 TEST_F(RapportVerlagernTab, MoveDownAsksForAFreeNumberAndCopyUpComesBack) {
+    // The document shows status 3; the flow's index write must not reset it.
+    auto* status = host->basis->pCBStatus;
+    for (const char* t : {"", "offen", "bestellt", "erledigt"}) status->addItem(t);
+    status->setCurrentIndex(3);
     OnDialog<TpFrmRapVerlagern>([this](TpFrmRapVerlagern& c) {
         pickDocument(c, 2, [this](TpFrmRapVerlagern2& d) {
             EXPECT_EQ(GridColumn(d.pAdvSGOben, 1), "000'005 000'007");
@@ -515,6 +523,11 @@ TEST_F(RapportVerlagernTab, MoveDownAsksForAFreeNumberAndCopyUpComesBack) {
     EXPECT_EQ(positions(doc1), "0/1=1 5/1=3");  // the copy up brings report 7 without positions of its own
     EXPECT_EQ(column(1), "000'005 000'007");
     EXPECT_EQ(tab->pPRapNr->text(), "7");  // the report that went over last
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(14, "", ""));
+    db::DataSet index = TpSQLitefrm::connection().select("SELECT DK_STATUS FROM JoxTable WHERE DK_ALIASDOKU = 'Doc1'");
+    TpSQLitefrm::CloseDataBase();
+    ASSERT_EQ(index.rows().size(), 1u);
+    EXPECT_EQ(index.rows()[0][0].toInteger(), 3);
     EXPECT_EQ(Dokument().aAliasDoku, "Doc1");
     ASSERT_FALSE(messages.empty());
     EXPECT_NE(messages.back().find("Zwei"), std::string::npos);
