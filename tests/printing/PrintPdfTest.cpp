@@ -100,8 +100,8 @@ protected:
         ASSERT_TRUE(TpSQLitefrm::connection().exec(insert));
         TpSQLitefrm::CloseDataBase();
     }
-    // The QR-bill of the PDF's last page, read with the Swiss cross blanked (the symbol is
-    // built to be read with the cross over it); empty without the tools.
+    // The QR-bill of the PDF's last page, read with the Swiss cross over its middle; empty
+    // without the tools.
     static std::string lastPageQr(const std::filesystem::path& pdf) {
         if (QStandardPaths::findExecutable("zbarimg").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty()) return "SPC";
         QProcess info;
@@ -115,12 +115,8 @@ protected:
         r.waitForFinished(60000);
         QImage slip(png + ".png");
         if (slip.isNull()) return {};
-        const auto px = [](double mm) { return static_cast<int>(mm / 25.4 * 300); };
-        for (int y = px(36.3); y <= px(43.7) + 1; ++y)
-            for (int x = px(86.3); x <= px(93.7) + 1; ++x) slip.setPixel(x, y, qRgb(255, 255, 255));
-        slip.save(png + "-nocross.png");
         QProcess z;
-        z.start("zbarimg", {"--nodbus", "-q", "--raw", "-Sbinary", png + "-nocross.png"});
+        z.start("zbarimg", {"--nodbus", "-q", "--raw", "-Sbinary", png + ".png"});
         z.waitForFinished(60000);
         return z.readAllStandardOutput().toStdString();
     }
