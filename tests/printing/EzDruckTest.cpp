@@ -314,14 +314,8 @@ TEST_F(SlipTest, QrBillPagePrintedToPdfDecodesToThePayloadInTheBottom105mm) {
         // The separation lines, or none; the blank amount field's corner without an amount.
         EXPECT_EQ(qGray(slip.pixel(px(62), px(50))) < 128, !c.noLines);
         EXPECT_EQ(qGray(slip.pixel(px(79), px(72))) < 128, c.withoutAmount);
-        // A payload of this size needs a symbol of version 7 or more, whose middle holds an
-        // alignment pattern; the cross covers it, as the QR-bill wants, and the slip scanners
-        // read the symbol through error correction M. zbar takes the cross for that pattern and
-        // loses the grid, so the test blanks the cross's 7.4 mm before decoding.
-        for (int y = px(36.3); y <= px(43.7); ++y)
-            for (int x = px(86.3); x <= px(93.7); ++x) slip.setPixel(x, y, qRgb(255, 255, 255));
-        ASSERT_TRUE(slip.save(png + "-nocross.png"));
-        EXPECT_EQ(runTool("zbarimg", {"--nodbus", "-q", "--raw", "-Sbinary", png + "-nocross.png"}), r.qr.payload);
+        // The symbol reads with the cross over its middle, as a slip scanner reads it.
+        EXPECT_EQ(runTool("zbarimg", {"--nodbus", "-q", "--raw", "-Sbinary", png + ".png"}), r.qr.payload);
         EXPECT_NE(r.qr.payload.find(c.withoutAmount ? "\n\nEUR\nS\n" : "\n1213.10\nCHF\nS\n"), std::string::npos);
 
         // Nothing of the slip above it: the upper part of the page is blank.

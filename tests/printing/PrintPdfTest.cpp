@@ -103,8 +103,8 @@ protected:
         ASSERT_TRUE(TpSQLitefrm::connection().exec(insert));
         TpSQLitefrm::CloseDataBase();
     }
-    // The QR-bill of the PDF's last page, read with the Swiss cross blanked (the symbol is
-    // built to be read with the cross over it); empty without the tools.
+    // The QR-bill of the PDF's last page, read with the Swiss cross over its middle; empty
+    // without the tools.
     static std::string lastPageQr(const std::filesystem::path& pdf) {
         if (QStandardPaths::findExecutable("zbarimg").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty()) return "SPC";
         QProcess info;
@@ -118,12 +118,8 @@ protected:
         r.waitForFinished(60000);
         QImage slip(png + ".png");
         if (slip.isNull()) return {};
-        const auto px = [](double mm) { return static_cast<int>(mm / 25.4 * 300); };
-        for (int y = px(36.3); y <= px(43.7) + 1; ++y)
-            for (int x = px(86.3); x <= px(93.7) + 1; ++x) slip.setPixel(x, y, qRgb(255, 255, 255));
-        slip.save(png + "-nocross.png");
         QProcess z;
-        z.start("zbarimg", {"--nodbus", "-q", "--raw", "-Sbinary", png + "-nocross.png"});
+        z.start("zbarimg", {"--nodbus", "-q", "--raw", "-Sbinary", png + ".png"});
         z.waitForFinished(60000);
         return z.readAllStandardOutput().toStdString();
     }
@@ -321,6 +317,7 @@ TEST_F(PrintPdf, EachSlipKindPrintsOnTheLastPageWhereItFitsElseOnAPageOfItsOwn) 
         bool neueSeite;
         int pages;        // pages of the PDF; the slip is on the last one
         bool alone;       // the slip's page holds no position
+        bool werbung = false;   // the advertising box: its text above the slip, on a page of its own
     };
     const Case cases[] = {
         {"orange slip below 40 positions", 0, 40, false, 2, false},
@@ -328,6 +325,7 @@ TEST_F(PrintPdf, EachSlipKindPrintsOnTheLastPageWhereItFitsElseOnAPageOfItsOwn) 
         {"QR-bill below 40 positions", 2, 40, false, 2, false},
         {"QR-bill after one position: the totals end too low", 2, 1, false, 2, true},
         {"QR-bill on a page of its own as asked", 2, 40, true, 3, true},
+        {"orange slip with its advertising", 0, 40, false, 3, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -350,10 +348,15 @@ TEST_F(PrintPdf, EachSlipKindPrintsOnTheLastPageWhereItFitsElseOnAPageOfItsOwn) 
         Voreinst2Defaults::Default_EZ();   // the slip lines' places of a new tenant
         JoxAppData().WriteInteger("EZ", "Bank", true, 1);
         set("EZ", "NeueSeite", c.neueSeite);
+        const std::filesystem::path werbung = out.parent_path() / "werbung.rtf";
+        testenv::writeFile(werbung, "{\\rtf1\\ansi Fr\\'fchlingsaktion: Fassaden 10% g\\'fcnstiger\\par}");
+        JoxAppData().WriteString("EZ", "letzteDatei", true, os::toWindowsPath(werbung));
         answer = JoxMessage::kYes;
         shown.clear();
         auto d = open();
         d->pCBoxNeueSeite->setChecked(c.neueSeite);
+        if (c.werbung) QTest::mouseClick(d->pCBoxWerbung, Qt::LeftButton);   // which ticks the new page too
+        ASSERT_EQ(d->pCBoxWerbung->isChecked(), c.werbung);
         exportFromPreview();
         QTest::mouseClick(d->pBBok, Qt::LeftButton);
         ASSERT_TRUE(exported) << error;
@@ -372,6 +375,8 @@ TEST_F(PrintPdf, EachSlipKindPrintsOnTheLastPageWhereItFitsElseOnAPageOfItsOwn) 
         EXPECT_EQ(last.find("Wand streichen") == std::string::npos, c.alone) << last;
         if (!c.alone) EXPECT_NE(last.find("22'160.50"), std::string::npos) << "the totals above the slip\n" << last;
         EXPECT_EQ(last.find("IBAN CH44 3199"), std::string::npos) << "no footer over the slip\n" << last;
+        EXPECT_EQ(last.find("Frühlingsaktion") != std::string::npos, c.werbung) << last;
+        EXPECT_EQ(all.find("Frühlingsaktion") == all.rfind("Frühlingsaktion"), true) << "on the slip's page only";
         for (size_t i = 0; i + 1 < pages.size(); ++i) {
             EXPECT_NE(pages[i].find("IBAN CH44 3199"), std::string::npos) << "the footer of page " << i + 1;
             EXPECT_NE(pages[i].find("Seite"), std::string::npos) << "the number of page " << i + 1;
@@ -391,6 +396,11 @@ TEST_F(PrintPdf, EachSlipKindPrintsOnTheLastPageWhereItFitsElseOnAPageOfItsOwn) 
             EXPECT_NE(last.find(t), std::string::npos) << t << "\n" << last;
         EXPECT_EQ(last.find("Frau"), std::string::npos) << "the payer without salutation\n" << last;
         ASSERT_FALSE(host->document.aESR3.empty());
+        std::string grouped = host->document.aESR2b;
+        while (!grouped.empty() && grouped.back() == ' ') grouped.pop_back();
+        ASSERT_GT(grouped.size(), 5u);
+        EXPECT_NE(last.find(grouped.substr(grouped.size() - 5)), std::string::npos)
+            << "the reference in groups to its last group\n" << last;
         EXPECT_NE(last.find(host->document.aESR3.substr(0, 12)), std::string::npos) << host->document.aESR3 << "\n" << last;
     }
 }

@@ -6,13 +6,18 @@
 
 namespace report {
 
-bool makeBarcode(DrawItem::Kind kind, const std::string& payload, BarcodeShape& out, std::string& error) {
-    std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> sym(ZBarcode_Create(), ZBarcode_Delete);
-    if (!sym) { error = "zint: no memory"; return false; }
+namespace {
+
+using Symbol = std::unique_ptr<zint_symbol, void (*)(zint_symbol*)>;
+
+Symbol encode(DrawItem::Kind kind, const std::string& payload, int qrVersion, std::string& error) {
+    Symbol sym(ZBarcode_Create(), ZBarcode_Delete);
+    if (!sym) { error = "zint: no memory"; return sym; }
     std::string data = payload;
     if (kind == DrawItem::Kind::Qr) {
         sym->symbology = BARCODE_QRCODE;
         sym->option_1 = 2;
+        sym->option_2 = qrVersion;
         sym->input_mode = UNICODE_MODE;
         sym->eci = 26;
         sym->show_hrt = 0;
@@ -24,7 +29,26 @@ bool makeBarcode(DrawItem::Kind kind, const std::string& payload, BarcodeShape& 
     }
     sym->scale = 1;
     const int rc = ZBarcode_Encode(sym.get(), reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()));
-    if (rc >= ZINT_ERROR) { error = sym->errtxt; return false; }
+    if (rc >= ZINT_ERROR) { error = sym->errtxt; sym.reset(); }
+    return sym;
+}
+
+}  // namespace
+
+bool makeBarcode(DrawItem::Kind kind, const std::string& payload, BarcodeShape& out, std::string& error) {
+    Symbol sym(nullptr, ZBarcode_Delete);
+    if (kind == DrawItem::Kind::Qr) {
+        // The QR-bill's Swiss cross covers the middle of the symbol. Versions 14 to 20 have no
+        // alignment pattern there, so the cross hides data modules only, which error correction
+        // M restores; scanners that locate the middle pattern lose the grid in the others.
+        for (int version = 14; version <= 20 && !sym; ++version) {
+            std::string ignored;
+            Symbol s = encode(kind, payload, version, ignored);
+            if (s && s->rows == 17 + 4 * version) sym = std::move(s);
+        }
+    }
+    if (!sym) sym = encode(kind, payload, 0, error);
+    if (!sym) return false;
     if (ZBarcode_Buffer_Vector(sym.get(), 0) >= ZINT_ERROR || !sym->vector) { error = sym->errtxt; return false; }
     out = BarcodeShape{};
     out.width = sym->vector->width;

@@ -16,7 +16,8 @@ struct BarcodeShape {
 };
 
 // False with zint's message for a payload the symbology refuses (an EAN with letters, ...).
-// QR: error correction M, UTF-8 with ECI 26, the payload verbatim (line feeds kept).
+// QR: error correction M, UTF-8 with ECI 26, the payload verbatim (line feeds kept); version 14
+// to 20 when the payload fits, so that nothing but data lies in the symbol's middle.
 // EAN-13: 12 digits (zint adds the check digit) or 13 with it; EAN-8: 7 or 8.
 bool makeBarcode(DrawItem::Kind kind, const std::string& payload, BarcodeShape& out, std::string& error);
 

@@ -1,12 +1,13 @@
 // Objects that ask for LastPage() are placed when their page is finished, so that what the print
 // declares after the table's end (a payment slip on the last page) still reaches them; how far
-// the open page is filled; carriage returns alone as line breaks.
+// the open page is filled; carriage returns alone as line breaks; the QR symbol under the cross.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "EngineTestSupport.h"
 #include "TestEnv.h"
+#include "platform/report/Barcode.h"
 #include "platform/report/core/LayoutEngine.h"
 
 using namespace report;
@@ -127,4 +128,22 @@ TEST(ReportLastPage, ContentBottomIsTheEndOfTheTableAndWhatFollowsIt) {
     const auto all = texts(e.pages().pages[0]);
     EXPECT_NE(std::find(all.begin(), all.end(), "Maler Muster"), all.end());
     EXPECT_EQ(std::find(all.begin(), all.end(), "Freundliche Grüsse Maler Muster"), all.end());
+}
+
+// The Swiss cross over the middle of a QR-bill symbol must hide data modules only: the symbol is
+// one of the versions without an alignment pattern in its middle while the payload fits them.
+TEST(ReportBarcode, QrSymbolsAreOfAVersionWithoutAMiddleAlignmentPattern) {
+    struct Case {
+        size_t bytes;
+        double minModules, maxModules;
+    };
+    for (const Case c : {Case{30, 73, 73}, Case{300, 73, 73}, Case{500, 77, 97}, Case{900, 101, 177}}) {
+        BarcodeShape shape;
+        std::string error;
+        ASSERT_TRUE(makeBarcode(DrawItem::Kind::Qr, std::string(c.bytes, 'x'), shape, error)) << error;
+        const double modules = shape.width / 2;   // zint's vectors draw a module 2 units wide
+        EXPECT_EQ(shape.width, shape.height);
+        EXPECT_GE(modules, c.minModules) << c.bytes;
+        EXPECT_LE(modules, c.maxModules) << c.bytes;
+    }
 }
