@@ -259,9 +259,16 @@ void TpTSAusmass::OpenProgressInvoice() {
         std::string text = T("T_1211");
         if (const auto p = text.find("xx"); p != std::string::npos) text.replace(p, 2, d.neuerKbez);
         JoxMessage::Show(1, 2, text, 0, 0, 0, 0);
-        // The window still shows the old document under the new alias: the main window hides it, so
-        // that nothing stores it now, and opens the browser.
-        if (services::Akontorechnung_erstellt) services::Akontorechnung_erstellt();
+        // The window still shows the old document under the new alias: it is hidden, so that nothing
+        // stores it now, and the browser opens for the next one. The main window does both itself.
+        if (services::Akontorechnung_erstellt) {
+            services::Akontorechnung_erstellt();
+            return;
+        }
+        DocumentWindow* w = CurrentDocumentWindow();
+        if (w && w->DocumentPages()) w->DocumentPages()->hide();
+        if (w) w->ShowProjectBar(false);
+        if (w && HasDialog("TpFrmProjekt")) OpenPlacedDialog(w->Widget(), "TpFrmProjekt", "pFrmProjekt", true);
     });
 }
 
