@@ -1569,6 +1569,11 @@ void TpPosiGrid::textKeyDown(int& key, Qt::KeyboardModifiers mods) {
                 Zeigen();
             } else {
                 PosiHoeheAnpassen = true;
+                if (mods & Qt::ControlModifier) {
+                    // Ctrl+Enter is a line break too (the editor itself ignores it).
+                    key = 0;
+                    ed->textCursor().insertBlock();
+                }
             }
             break;
         case Qt::Key_Right:

@@ -1506,3 +1506,23 @@ TEST_F(PosiGrid, LeavingTheTabRightAfterDownInsideATextMovesTheRowOn) {
     w->pages->setCurrentWidget(w->basis);
     EXPECT_EQ(pg->e.PosiZeile, 2);
 }
+
+TEST_F(PosiGrid, WithWeiterEnterEnterFinishesTheTextAndCtrlEnterBreaksTheLine) {
+    extra_ = "[Regie]\r\nweiterEnter=1\r\n";
+    testenv::writeFile(t.appdata / "RududAppData_Firma.jox", settings());
+    open();
+    g->moveTo(cText, 2);
+    type("eins");
+    widgets::RichEdit* ed = g->richEditor();
+    QTest::keyClick(ed, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(ed, "zwei");
+    ASSERT_TRUE(g->isEditing());
+    EXPECT_EQ(ed->lineCount(), 2);
+    QTest::keyClick(ed, Qt::Key_Return);
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(at(), std::make_pair(int(cSpNr), 2));
+    EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "eins\nzwei");
+    // The row fits the two lines.
+    EXPECT_GT(g->rowHeight(2), 30);
+    EXPECT_EQ(RtfNachText(Text_dekodieren(storedOf("POSTXT", 2))), "eins\nzwei");
+}
