@@ -1708,8 +1708,11 @@ void TpPosiGrid::editorEnter(int r) {
     PosiLetzteGroesse = -1;
     if (g.rowHeight(r) < g.viewport()->height() + g.rowHeight(0) - 48)
         ed->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mainspell::SetLiveEditor(ed);
-    if (DocumentWindow* w = CurrentDocumentWindow()) w->SetLiveSpelling(ad.ReadBool("Voreinst", "LiveSpellTabelle", false));
+    // The live marking moves to the position text when the setting wants it there (the
+    // dictionary is loaded only then).
+    const bool live = ad.ReadBool("Voreinst", "LiveSpellTabelle", false);
+    if (live) mainspell::SetLiveEditor(ed);
+    if (DocumentWindow* w = CurrentDocumentWindow()) w->SetLiveSpelling(live);
     QPalette pal = ed->palette();
     pal.setColor(QPalette::Base, Qt::white);
     ed->setPalette(pal);

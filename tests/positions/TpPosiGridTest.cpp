@@ -1361,6 +1361,14 @@ TEST_F(PosiGrid, TheSpellCheckRunsOverTheWholeTextOfTheRow) {
     mainspell::SetDialogRun(nullptr);
     EXPECT_EQ(gesehen, "Vorarbeiten");
     EXPECT_TRUE(g->isEditing());
+    key(Qt::Key_Escape);
+    // With [Voreinst] "LiveSpellTabelle" the live marking follows into the position text.
+    EXPECT_NE(mainspell::LiveEditor(), static_cast<QTextEdit*>(g->richEditor()));
+    JoxAppData().WriteBool("Voreinst", "LiveSpellTabelle", true, true);
+    g->moveTo(cText, 2);
+    type("y");
+    EXPECT_EQ(mainspell::LiveEditor(), static_cast<QTextEdit*>(g->richEditor()));
+    mainspell::SetLiveEditor(nullptr);
 }
 
 TEST_F(PosiGrid, PrMeWegTakesThePricesAndOnRequestTheQuantitiesOff) {
