@@ -451,6 +451,11 @@ void TpPosiGrid::verbinden() {
         sicher([&] { bildEinfuegen(c, r, f, allow); });
     };
     g.onMouseUp = [this](Qt::MouseButton, QPoint p, Qt::KeyboardModifiers) { sicher([&] { mouseUp(p); }); };
+    // Cell hints only near the grid's top edge: the comments of the rows (picture files, widths)
+    // are no hints.
+    g.onGridHint = [this](int, int, std::string& hint) {
+        if (g.mapFromGlobal(QCursor::pos()).y() >= 16) hint.clear();
+    };
     g.onSearchFooterAction = [this](int r) {
         sicher([&] {
             if (r < 1) return;

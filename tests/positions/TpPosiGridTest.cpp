@@ -1534,3 +1534,19 @@ TEST_F(PosiGrid, WithWeiterEnterEnterFinishesTheTextAndCtrlEnterBreaksTheLine) {
     EXPECT_GT(g->rowHeight(2), 30);
     EXPECT_EQ(RtfNachText(Text_dekodieren(storedOf("POSTXT", 2))), "eins\nzwei");
 }
+
+TEST_F(PosiGrid, TheCommentsOfTheRowsShowNoHintsBelowTheGridsTopEdge) {
+    open();
+    g->setComment(cKeTyp, 1, "C:\\Bilder\\wand.jpg");
+    std::string gezeigt = "unset";
+    auto vorher = g->onGridHint;
+    g->onGridHint = [&](int c, int r, std::string& hint) {
+        if (vorher) vorher(c, r, hint);
+        gezeigt = hint;
+    };
+    const QPoint p = centre(cKeTyp, 1);
+    QCursor::setPos(g->viewport()->mapToGlobal(p));
+    QHelpEvent tip(QEvent::ToolTip, p, g->viewport()->mapToGlobal(p));
+    QApplication::sendEvent(g->viewport(), &tip);
+    EXPECT_EQ(gezeigt, "");
+}
