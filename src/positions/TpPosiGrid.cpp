@@ -851,9 +851,12 @@ void TpPosiGrid::canEdit(int c, int r, bool& ok) {
 
 void TpPosiGrid::editorType(int c, int, widgets::CellEditor& ed) {
     widgets::GridOptions o = g.options();
-    o.tabs = c != cText || JoxAppData().ReadFloat("Regie", "TabImArtTxt") != 1;
-    o.editorGrowsRow = false;  // the text column's height follows editorResize
-    g.setOptions(o);
+    const bool tabs = c != cText || JoxAppData().ReadFloat("Regie", "TabImArtTxt") != 1;
+    if (o.tabs != tabs || o.editorGrowsRow) {
+        o.tabs = tabs;
+        o.editorGrowsRow = false;  // the text column's height follows editorResize
+        g.setOptions(o);
+    }
     switch (c) {
         case cPosNr: ed = {widgets::EditorType::Normal, 12, true, {}}; break;
         case cKeTyp: ed = {widgets::EditorType::Normal, 1, true, {}}; break;
@@ -1502,9 +1505,11 @@ void TpPosiGrid::keyDown(int& key, Qt::KeyboardModifiers mods) {
     }
     widgets::GridOptions o = g.options();
     if (key == Qt::Key_Down || key == Qt::Key_Up) {
-        o.advanceOnEnter = false;
-        o.alwaysEdit = false;
-        g.setOptions(o);
+        if (o.advanceOnEnter || o.alwaysEdit) {
+            o.advanceOnEnter = false;
+            o.alwaysEdit = false;
+            g.setOptions(o);
+        }
         schliessen();
         return;
     }
@@ -1514,10 +1519,13 @@ void TpPosiGrid::keyDown(int& key, Qt::KeyboardModifiers mods) {
     }
     if (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock) return;  // a bare modifier
     if (key >= Qt::Key_F1 && key <= Qt::Key_F35) return;
-    o.editing = true;
-    o.advanceOnEnter = true;
-    o.alwaysEdit = true;
-    g.setOptions(o);
+    // Setting the options repaints the whole grid: only when they change, not on every character.
+    if (!o.editing || !o.advanceOnEnter || !o.alwaysEdit) {
+        o.editing = true;
+        o.advanceOnEnter = true;
+        o.alwaysEdit = true;
+        g.setOptions(o);
+    }
     if (e.PosiSpalte == 1 && r >= g.rowCount() - 12 && e.Posi_Leerzeilen_zaehlen() < 12) {
         e.Posi_Zeile_anhaengen(10, 0);
         meldungenZeigen();
