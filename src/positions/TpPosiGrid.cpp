@@ -784,10 +784,12 @@ void TpPosiGrid::Posi_Zeile_zeigen() {
     const int r = std::clamp(e.PosiZeile, 1, std::max(1, g.rowCount() - 1));
     const int c = std::clamp(e.PosiSpalte, 1, kSpalten - 1);
     widgets::GridOptions o = g.options();
-    o.editing = false;
-    o.advanceOnEnter = false;
-    o.alwaysEdit = false;
-    g.setOptions(o);
+    if (o.editing || o.advanceOnEnter || o.alwaysEdit) {
+        o.editing = false;
+        o.advanceOnEnter = false;
+        o.alwaysEdit = false;
+        g.setOptions(o);
+    }
     if (g.isEditing()) g.hideEditor(true);
     if (g.row() != r || g.col() != c) g.moveTo(c, r);
     e.PosiZeile = r;
