@@ -77,6 +77,8 @@ void BM_GridKeystroke(benchmark::State& state) {
     pg->Zeigen();
     widgets::StringGrid& g = pg->g;
     g.setCurrentCell(posi::cMenge, kRow);
+    // The row typed into is on screen, so its new total is painted with the keystroke.
+    g.scrollTo(g.model()->index(kRow - 1, posi::cMenge), QAbstractItemView::PositionAtCenter);
     widgets::GridOptions o = g.options();
     o.editing = true;
     g.setOptions(o);

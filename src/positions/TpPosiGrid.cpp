@@ -453,6 +453,11 @@ void TpPosiGrid::verbinden() {
         sicher([&] { bildEinfuegen(c, r, f, allow); });
     };
     g.onMouseUp = [this](Qt::MouseButton, QPoint p, Qt::KeyboardModifiers) { sicher([&] { mouseUp(p); }); };
+    // Cell hints only near the grid's top edge: the comments of the rows (picture files, widths)
+    // are no hints.
+    g.onGridHint = [this](int, int, std::string& hint) {
+        if (g.mapFromGlobal(QCursor::pos()).y() >= 16) hint.clear();
+    };
     g.onSearchFooterAction = [this](int r) {
         sicher([&] {
             if (r < 1) return;
@@ -781,10 +786,12 @@ void TpPosiGrid::Posi_Zeile_zeigen() {
     const int r = std::clamp(e.PosiZeile, 1, std::max(1, g.rowCount() - 1));
     const int c = std::clamp(e.PosiSpalte, 1, kSpalten - 1);
     widgets::GridOptions o = g.options();
-    o.editing = false;
-    o.advanceOnEnter = false;
-    o.alwaysEdit = false;
-    g.setOptions(o);
+    if (o.editing || o.advanceOnEnter || o.alwaysEdit) {
+        o.editing = false;
+        o.advanceOnEnter = false;
+        o.alwaysEdit = false;
+        g.setOptions(o);
+    }
     if (g.isEditing()) g.hideEditor(true);
     if (g.row() != r || g.col() != c) g.moveTo(c, r);
     e.PosiZeile = r;
@@ -848,9 +855,12 @@ void TpPosiGrid::canEdit(int c, int r, bool& ok) {
 
 void TpPosiGrid::editorType(int c, int, widgets::CellEditor& ed) {
     widgets::GridOptions o = g.options();
-    o.tabs = c != cText || JoxAppData().ReadFloat("Regie", "TabImArtTxt") != 1;
-    o.editorGrowsRow = false;  // the text column's height follows editorResize
-    g.setOptions(o);
+    const bool tabs = c != cText || JoxAppData().ReadFloat("Regie", "TabImArtTxt") != 1;
+    if (o.tabs != tabs || o.editorGrowsRow) {
+        o.tabs = tabs;
+        o.editorGrowsRow = false;  // the text column's height follows editorResize
+        g.setOptions(o);
+    }
     switch (c) {
         case cPosNr: ed = {widgets::EditorType::Normal, 12, true, {}}; break;
         case cKeTyp: ed = {widgets::EditorType::Normal, 1, true, {}}; break;
@@ -1499,9 +1509,11 @@ void TpPosiGrid::keyDown(int& key, Qt::KeyboardModifiers mods) {
     }
     widgets::GridOptions o = g.options();
     if (key == Qt::Key_Down || key == Qt::Key_Up) {
-        o.advanceOnEnter = false;
-        o.alwaysEdit = false;
-        g.setOptions(o);
+        if (o.advanceOnEnter || o.alwaysEdit) {
+            o.advanceOnEnter = false;
+            o.alwaysEdit = false;
+            g.setOptions(o);
+        }
         schliessen();
         return;
     }
@@ -1511,10 +1523,13 @@ void TpPosiGrid::keyDown(int& key, Qt::KeyboardModifiers mods) {
     }
     if (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock) return;  // a bare modifier
     if (key >= Qt::Key_F1 && key <= Qt::Key_F35) return;
-    o.editing = true;
-    o.advanceOnEnter = true;
-    o.alwaysEdit = true;
-    g.setOptions(o);
+    // Setting the options repaints the whole grid: only when they change, not on every character.
+    if (!o.editing || !o.advanceOnEnter || !o.alwaysEdit) {
+        o.editing = true;
+        o.advanceOnEnter = true;
+        o.alwaysEdit = true;
+        g.setOptions(o);
+    }
     if (e.PosiSpalte == 1 && r >= g.rowCount() - 12 && e.Posi_Leerzeilen_zaehlen() < 12) {
         e.Posi_Zeile_anhaengen(10, 0);
         meldungenZeigen();
@@ -1571,6 +1586,11 @@ void TpPosiGrid::textKeyDown(int& key, Qt::KeyboardModifiers mods) {
                 Zeigen();
             } else {
                 PosiHoeheAnpassen = true;
+                if (mods & Qt::ControlModifier) {
+                    // Ctrl+Enter is a line break too (the editor itself ignores it).
+                    key = 0;
+                    ed->textCursor().insertBlock();
+                }
             }
             break;
         case Qt::Key_Right:
@@ -1705,8 +1725,11 @@ void TpPosiGrid::editorEnter(int r) {
     PosiLetzteGroesse = -1;
     if (g.rowHeight(r) < g.viewport()->height() + g.rowHeight(0) - 48)
         ed->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mainspell::SetLiveEditor(ed);
-    if (DocumentWindow* w = CurrentDocumentWindow()) w->SetLiveSpelling(ad.ReadBool("Voreinst", "LiveSpellTabelle", false));
+    // The live marking moves to the position text when the setting wants it there (the
+    // dictionary is loaded only then).
+    const bool live = ad.ReadBool("Voreinst", "LiveSpellTabelle", false);
+    if (live) mainspell::SetLiveEditor(ed);
+    if (DocumentWindow* w = CurrentDocumentWindow()) w->SetLiveSpelling(live);
     QPalette pal = ed->palette();
     pal.setColor(QPalette::Base, Qt::white);
     ed->setPalette(pal);

@@ -1361,6 +1361,14 @@ TEST_F(PosiGrid, TheSpellCheckRunsOverTheWholeTextOfTheRow) {
     mainspell::SetDialogRun(nullptr);
     EXPECT_EQ(gesehen, "Vorarbeiten");
     EXPECT_TRUE(g->isEditing());
+    key(Qt::Key_Escape);
+    // With [Voreinst] "LiveSpellTabelle" the live marking follows into the position text.
+    EXPECT_NE(mainspell::LiveEditor(), static_cast<QTextEdit*>(g->richEditor()));
+    JoxAppData().WriteBool("Voreinst", "LiveSpellTabelle", true, true);
+    g->moveTo(cText, 2);
+    type("y");
+    EXPECT_EQ(mainspell::LiveEditor(), static_cast<QTextEdit*>(g->richEditor()));
+    mainspell::SetLiveEditor(nullptr);
 }
 
 TEST_F(PosiGrid, PrMeWegTakesThePricesAndOnRequestTheQuantitiesOff) {
@@ -1505,4 +1513,40 @@ TEST_F(PosiGrid, LeavingTheTabRightAfterDownInsideATextMovesTheRowOn) {
     QTest::keyClicks(g->richEditor(), "d");
     w->pages->setCurrentWidget(w->basis);
     EXPECT_EQ(pg->e.PosiZeile, 2);
+}
+
+TEST_F(PosiGrid, WithWeiterEnterEnterFinishesTheTextAndCtrlEnterBreaksTheLine) {
+    extra_ = "[Regie]\r\nweiterEnter=1\r\n";
+    testenv::writeFile(t.appdata / "RududAppData_Firma.jox", settings());
+    open();
+    g->moveTo(cText, 2);
+    type("eins");
+    widgets::RichEdit* ed = g->richEditor();
+    QTest::keyClick(ed, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(ed, "zwei");
+    ASSERT_TRUE(g->isEditing());
+    EXPECT_EQ(ed->lineCount(), 2);
+    QTest::keyClick(ed, Qt::Key_Return);
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(at(), std::make_pair(int(cSpNr), 2));
+    EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "eins\nzwei");
+    // The row fits the two lines.
+    EXPECT_GT(g->rowHeight(2), 30);
+    EXPECT_EQ(RtfNachText(Text_dekodieren(storedOf("POSTXT", 2))), "eins\nzwei");
+}
+
+TEST_F(PosiGrid, TheCommentsOfTheRowsShowNoHintsBelowTheGridsTopEdge) {
+    open();
+    g->setComment(cKeTyp, 1, "C:\\Bilder\\wand.jpg");
+    std::string gezeigt = "unset";
+    auto vorher = g->onGridHint;
+    g->onGridHint = [&](int c, int r, std::string& hint) {
+        if (vorher) vorher(c, r, hint);
+        gezeigt = hint;
+    };
+    const QPoint p = centre(cKeTyp, 1);
+    QCursor::setPos(g->viewport()->mapToGlobal(p));
+    QHelpEvent tip(QEvent::ToolTip, p, g->viewport()->mapToGlobal(p));
+    QApplication::sendEvent(g->viewport(), &tip);
+    EXPECT_EQ(gezeigt, "");
 }
