@@ -1,27 +1,12 @@
 #include "masterdata/TpFrmKatSuchen.h"
 #include "masterdata/Fensterknoepfe.h"
 
-#include <QActionGroup>
-#include <QComboBox>
-#include <QEvent>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "datastore/TpSQLitefrm.h"
-#include "foundation/IniDaten.h"
-#include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
-#include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
-#include "platform/os/Paths.h"
-#include "platform/widgets/FormSize.h"
 #include "platform/widgets/StringGrid.h"
 #include "masterdata/KatalogIndex.h"
 
