@@ -184,6 +184,16 @@ TEST_F(CatalogueArchivesTest, TheManagersBackupButtonArchivesTheSelectedCatalogu
         f->grab().save("/tmp/shots-masterdata/katsicherung1.png");
         EXPECT_EQ(f->pEPath->text().toStdString(), "c:\\sic_katalog_3_Gips.zip");
         EXPECT_EQ(f->pLTitel->text().toStdString(), "T_1274");
+        // Browsing presets the save dialog with the name after the last "\\"; a cancel keeps the path.
+        std::string preset;
+        TpFrmBackupFrame::SetFileDialogHook([&](bool, const std::string& p) {
+            preset = p;
+            return std::string();
+        });
+        QTest::mouseClick(f->pSBBrowse, Qt::LeftButton);
+        EXPECT_EQ(preset, "sic_katalog_3_Gips.zip");
+        TpFrmBackupFrame::SetFileDialogHook([this](bool, const std::string&) { return chosen; });
+        EXPECT_EQ(f->pEPath->text().toStdString(), "c:\\sic_katalog_3_Gips.zip");
         QTest::keyClick(f->pEPath, Qt::Key_F12, Qt::ShiftModifier);
         EXPECT_EQ(f->windowTitle().toStdString(), "Katsicherung1");
         QTest::mouseClick(f->LMDSpeedButton1, Qt::LeftButton);
