@@ -1167,12 +1167,17 @@ TEST_F(PosiGrid, F5InATimeAndMaterialDocumentStoresTheRowAndMakesANewWorkReport)
     g->setFocus();
     type("999");
     ASSERT_TRUE(g->isEditing());
-    BeiDialog<TpFrmRapNr>([](TpFrmRapNr& d) {
-        QTest::keyClick(d.pNumericEdit1, Qt::Key_Return);  // the next free number
-        d.pERapDat->setFocus();
-        QTest::keyClicks(d.pERapDat, "5.3.2024");
-        QTest::keyClick(d.pERapDat, Qt::Key_Return);
-    });
+    // The report tab places its dialog and shows it through the placement's show: shown here for real.
+    onDialog = [this](QDialog* d) {
+        if (!qobject_cast<TpFrmRapNr*>(d)) return;
+        BeiDialog<TpFrmRapNr>([](TpFrmRapNr& d) {
+            QTest::keyClick(d.pNumericEdit1, Qt::Key_Return);  // the next free number
+            d.pERapDat->setFocus();
+            QTest::keyClicks(d.pERapDat, "5.3.2024");
+            QTest::keyClick(d.pERapDat, Qt::Key_Return);
+        });
+        dialogResult = d->exec();
+    };
     key(Qt::Key_F5);
     EXPECT_EQ(w->pages->currentWidget(), rapport);
     EXPECT_EQ(rapport->pPRapNr->text(), "6");
