@@ -178,6 +178,8 @@ public:
     void BindEditorCommands();
     // The text tabs' text-block, copy and spell buttons and live spelling (MainTextTabs.cpp).
     void BindTextCommands();
+    // The format bars of the preface, closing text and cover sheet (MainTextTabs.cpp).
+    void BuildTextToolbars();
     void pBBTextbauClick(QObject* sender);
     void pSBSchlusstxtClick(QObject* sender);
     void pSBNachtxt1Click(QObject* sender);

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -93,6 +94,23 @@ TEST_F(PageCommands, NarrowerThreeTimesStoresTheMarginAndNarrowsAllThreeTexts) {
     EXPECT_EQ(margin(w->pTSSchlusstxt->pLMDRESchlusstxt), stored + 3);
     EXPECT_EQ(margin(w->pTSDeckblatt->pLMDREDecktxt), stored + 3);
     QTest::mouseClick(w->pTSPositionen->pBSbreiter, Qt::LeftButton);
+    // The format bar: the selection turns bold and takes the size chosen in the size box.
+    widgets::RichEdit* e = w->pTSVortxt->pLMDREVortxt;
+    e->setFocus();
+    QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 6; ++i) QTest::keyClick(e, Qt::Key_Right, Qt::ShiftModifier);
+    Dokument().VortextGeaendert = 0;
+    QTest::mouseClick(w->pTSVortxt->pTBVortxtFett, Qt::LeftButton);
+    EXPECT_TRUE(e->selBold());
+    EXPECT_TRUE(Dokument().VortextGeaendert);
+    QComboBox* size = w->pTSVortxt->pLMDFontSizeCBoxVortxt;
+    ASSERT_GT(size->count(), 5);
+    size->setCurrentText("18");
+    emit size->activated(size->currentIndex());
+    EXPECT_EQ(e->textCursor().charFormat().fontPointSize(), 18.0);
+    EXPECT_TRUE(w->pTSVortxt->isAncestorOf(w->pTSPositionen->pToolButton111));  // the spell button
+    w->pPCDokument->setCurrentWidget(w->pTSSchlusstxt);
+    shot(w.get(), "closing-tab.png");
     EXPECT_EQ(JoxAppData().ReadInteger("Vortxt", "RechterRand", 0), stored + 2);
     EXPECT_EQ(margin(w->pTSDeckblatt->pLMDREDecktxt), stored + 2);
 }
@@ -252,6 +270,7 @@ TEST_F(PageCommands, LeavingThePageControlStoresThePositionTextBeingTyped) {
     openFromBrowser(*w);
     w->pPCDokument->setCurrentWidget(w->pTSPositionen);
     QApplication::processEvents();
+    shot(w.get(), "positions-tab.png");
     widgets::StringGrid* g = w->pTSPositionen->pAdvSGPosiB;
     g->setFocus();
     g->moveTo(posi::cText, 1);
