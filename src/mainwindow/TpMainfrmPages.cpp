@@ -149,6 +149,9 @@ void TpMainfrm::PlaceTabControls() {
         row->insertWidget(row->indexOf(pTSBasisdaten->pSBTitErg) + 1, pTSPositionen->pSBCopy, 0, Qt::AlignTop);
         pTSPositionen->pSBCopy->show();
     }
+    // Without the design's pictures the two buttons say what they do.
+    if (pTSBasisdaten->pSBTitErg->text().isEmpty()) pTSBasisdaten->pSBTitErg->setText(QString::fromStdString(IniTexte::Text("T_791", "", 99)));
+    pTSPositionen->pSBCopy->setText(QString::fromStdString(IniTexte::Text("T_EDT41", "", 99)));
     // Work report: the spell check of the report text.
     AppendRow(pTSRapport, {pTSPositionen->pToolButton108});
     // Measurement: the filter "all positions", the switches, the line moves, insert and help.

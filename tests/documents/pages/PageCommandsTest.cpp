@@ -222,6 +222,42 @@ TEST_F(PageCommands, TheMeasurementSwitchesSitOnTheirTabAndAreStored) {
     EXPECT_EQ(shown, (std::vector<std::string>{"pFrmProjekt"}));
 }
 
+TEST_F(PageCommands, TheLineButtonsMoveAMeasurementLineAndStoreTheOrder) {
+    JoxAppData().WriteBool("Ausmass", "aktiv", true, true);
+    run(30, 32, {"INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, MEH, MENGE, PREIS) VALUES (1, 0, '1', 'S', 'Wand', 'm2', 10, 20)"},
+        "P-1", kAlias);
+    auto w = window();
+    openFromBrowser(*w);
+    w->pPCDokument->setCurrentWidget(w->pTSAusmass);
+    QTest::qWait(400);  // the refresh after the row change
+    TpTSAusmass& t = *w->pTSAusmass;
+    ASSERT_FALSE(t.CurrentKey().empty());
+    widgets::StringGrid* l = t.pAdvSGAus;
+    l->setFocus();
+    for (auto [row, value] : {std::pair{1, "2"}, {2, "5"}}) {
+        ASSERT_TRUE(l->moveTo(TpTSAusmass::aA, row));
+        QTest::keyClicks(l, value);
+        QTest::keyClick(l, Qt::Key_Return);
+    }
+    ASSERT_TRUE(t.IsLine(1));
+    ASSERT_TRUE(t.IsLine(2));
+    l->moveTo(1, 1);
+    QTest::mouseClick(w->pTSPositionen->pLMDSBab, Qt::LeftButton);
+    EXPECT_EQ(l->row(), 2);
+    EXPECT_EQ(l->cell(TpTSAusmass::aA, 1), "5");
+    EXPECT_EQ(l->cell(TpTSAusmass::aA, 2), "2");
+    t.LoadAusmassLines(t.pAdvSGAusPos->row());  // as stored
+    EXPECT_EQ(ausmass::ReadCell(l->cell(TpTSAusmass::aA, 1)), 5.0);
+    EXPECT_EQ(ausmass::ReadCell(l->cell(TpTSAusmass::aA, 2)), 2.0);
+    l->moveTo(1, 2);
+    QTest::mouseClick(w->pTSPositionen->pLMDSBAuf, Qt::LeftButton);
+    EXPECT_EQ(l->row(), 1);
+    EXPECT_EQ(ausmass::ReadCell(l->cell(TpTSAusmass::aA, 1)), 2.0);
+    QTest::mouseClick(w->pTSPositionen->pLMDSBAuf, Qt::LeftButton);  // the first line stays first
+    EXPECT_EQ(ausmass::ReadCell(l->cell(TpTSAusmass::aA, 1)), 2.0);
+    shot(w->pTSAusmass, "measurement-lines.png");
+}
+
 TEST_F(PageCommands, LeavingThePageControlRecomputesTheTotals) {
     auto w = window();
     openFromBrowser(*w);
