@@ -10,6 +10,8 @@
 #include "documents/TpFrmProjekt.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
+#include "foundation/JoxPfade.h"
+#include "platform/os/Paths.h"
 #include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
 #include "mainwindow/Registrations.h"
@@ -28,6 +30,8 @@
 #include <QTextFrame>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -274,6 +278,15 @@ TEST_F(PageCommands, LeavingThePageControlRecomputesTheTotals) {
     QApplication::processEvents();
     services::Kondi_neu_berechnen = own;
     EXPECT_GE(recomputed, 1);
+    // Coming back with the micro log on writes the header as it stands.
+    JoxAppData().WriteInteger("Allgemein", "MikroDebugPosiTabelle", true, 1);
+    w->pTSBasisdaten->pERef->setFocus();
+    QApplication::processEvents();
+    std::ifstream in(os::toHostPath(JoxPfade().MicroLogPath()), std::ios::binary);
+    const std::string log((std::istreambuf_iterator<char>(in)), {});
+    for (const char* line : {"BA: Seite aufgerufen", "BA: Dokutyp", "BA: FakDat", "BA: ZKondi", "BA: Status", "BA: Erhalten", "BA: Bez.Dat"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    EXPECT_NE(log.find("Offerte"), std::string::npos);
 }
 
 TEST_F(PageCommands, OpeningADocumentMovesTheBrowsersBarOncePerPosition) {
