@@ -2,86 +2,9 @@
 // messages and hints and the address search's row height, worked as the user works them: clicks
 // and keys through the real main window with a document opened from the browser. Screenshots of
 // the tabs that changed go to $TESSARO_SHOTS when it is set.
-#include "EditorHost.h"
-
-#include "conditions/TextbauStore.h"
-#include "documents/ScrollHint.h"
-#include "documents/Suchadresse.h"
-#include "documents/TpFrmProjekt.h"
-#include "foundation/IniTexte.h"
-#include "foundation/JoxAppData.h"
-#include "foundation/JoxPfade.h"
-#include "platform/os/Paths.h"
-#include "foundation/MainGlobals.h"
-#include "foundationui/DialogPlacement.h"
-#include "mainwindow/Registrations.h"
-#include "mainwindow/TpMainfrm.h"
-#include "positions/Positionen.h"
-#include "positions/PosiRaster.h"
-#include "platform/widgets/StringGrid.h"
-
-#include <QApplication>
-#include <QClipboard>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QScrollBar>
-#include <QTest>
-#include <QTextFrame>
-
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include "MainWindowPages.h"
 
 namespace {
-
-class PageCommands : public EditorTenant {
-protected:
-    void SetUp() override {
-        EditorTenant::SetUp();
-        namespace fs = std::filesystem;
-        fs::copy(fs::path(TESSARO_RESOURCES) / "Sprache", root / "prog" / "Sprache",
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        TpMainfrm::SetEndProgramHook([](int) {});
-        TpMainfrm::SetTenantChoiceHook([](QWidget*) {});
-        TpMainfrm::SetTerminateHook([](const std::string&) {});
-        TpMainfrm::SetScreenSizeOverride(1366, 768);
-        RegisterSubsystems();
-    }
-    void TearDown() override {
-        SetDialogShowHook({});
-        TpMainfrm::SetEndProgramHook({});
-        TpMainfrm::SetTenantChoiceHook({});
-        TpMainfrm::SetTerminateHook({});
-        TpMainfrm::SetScreenSizeOverride(0, 0);
-        EditorTenant::TearDown();
-    }
-    std::unique_ptr<TpMainfrm> window() {
-        auto w = std::make_unique<TpMainfrm>();
-        w->FormCreate(w.get());
-        w->setWindowState(Qt::WindowNoState);
-        w->resize(1280, 760);
-        w->show();
-        w->activateWindow();
-        QApplication::setActiveWindow(w.get());
-        w->pTimerNachActivateTimer(w.get());
-        return w;
-    }
-    static void openFromBrowser(TpMainfrm& w) {
-        TpFrmProjekt browser(&w);
-        browser.pAdvSGDoku->onDblClickCell(1, 1);
-        QApplication::processEvents();
-    }
-    static void shot(QWidget* w, const char* name) {
-        const char* dir = std::getenv("TESSARO_SHOTS");
-        if (!dir) return;
-        QApplication::processEvents();
-        w->grab().save(QString::fromUtf8(dir) + "/" + name);
-    }
-    static int margin(const widgets::RichEdit* e) {
-        return static_cast<int>(e->document()->rootFrame()->frameFormat().rightMargin());
-    }
-};
 
 TEST_F(PageCommands, NarrowerThreeTimesStoresTheMarginAndNarrowsAllThreeTexts) {
     auto w = window();
@@ -196,72 +119,6 @@ TEST_F(PageCommands, ATextBlockGoesInAtTheCursorOfThePrefaceInPlaceOfTheSelectio
     EXPECT_EQ(e->textCursor().position(), at);
 }
 
-TEST_F(PageCommands, TheMeasurementSwitchesSitOnTheirTabAndAreStored) {
-    JoxAppData().WriteBool("Ausmass", "aktiv", true, true);
-    auto w = window();
-    openFromBrowser(*w);
-    w->pPCDokument->setCurrentWidget(w->pTSAusmass);
-    QApplication::processEvents();
-    shot(w->pTSAusmass, "measurement-tab.png");
-    for (QWidget* c : std::initializer_list<QWidget*>{w->pTSPositionen->pCBallePos, w->pTSPositionen->pCBoxFormel,
-                                                     w->pTSPositionen->pLMDSBallePos, w->LMDSpeedButton2,
-                                                     w->pBBHilfeAusmass, w->pTSKonditionen->pCBoxAutoNachrechnen})
-        EXPECT_TRUE(w->pTSAusmass->isAncestorOf(c)) << c->objectName().toStdString();
-    const bool alle = w->pTSPositionen->pCBallePos->isChecked();
-    QTest::mouseClick(w->pTSPositionen->pCBallePos, Qt::LeftButton);
-    EXPECT_EQ(JoxAppData().ReadBool("Ausmass", "allePosi", !alle), !alle);
-    const bool formel = w->pTSPositionen->pCBoxFormel->isChecked();
-    QTest::mouseClick(w->pTSPositionen->pCBoxFormel, Qt::LeftButton);
-    EXPECT_EQ(JoxAppData().ReadBool("Ausmass", "freieErfassung", formel), !formel);
-    // After a new progress invoice no document is shown and the browser opens for the next one.
-    std::vector<std::string> shown;
-    SetDialogShowHook([&shown](QDialog* d) {
-        shown.push_back(d->objectName().toStdString());
-        return 0;
-    });
-    ASSERT_TRUE(services::Akontorechnung_erstellt);
-    services::Akontorechnung_erstellt();
-    EXPECT_TRUE(w->pPCDokument->isHidden());
-    EXPECT_TRUE(w->pTBFormular->isHidden());
-    EXPECT_EQ(shown, (std::vector<std::string>{"pFrmProjekt"}));
-}
-
-TEST_F(PageCommands, TheLineButtonsMoveAMeasurementLineAndStoreTheOrder) {
-    JoxAppData().WriteBool("Ausmass", "aktiv", true, true);
-    run(30, 32, {"INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, MEH, MENGE, PREIS) VALUES (1, 0, '1', 'S', 'Wand', 'm2', 10, 20)"},
-        "P-1", kAlias);
-    auto w = window();
-    openFromBrowser(*w);
-    w->pPCDokument->setCurrentWidget(w->pTSAusmass);
-    QTest::qWait(400);  // the refresh after the row change
-    TpTSAusmass& t = *w->pTSAusmass;
-    ASSERT_FALSE(t.CurrentKey().empty());
-    widgets::StringGrid* l = t.pAdvSGAus;
-    l->setFocus();
-    for (auto [row, value] : {std::pair{1, "2"}, {2, "5"}}) {
-        ASSERT_TRUE(l->moveTo(TpTSAusmass::aA, row));
-        QTest::keyClicks(l, value);
-        QTest::keyClick(l, Qt::Key_Return);
-    }
-    ASSERT_TRUE(t.IsLine(1));
-    ASSERT_TRUE(t.IsLine(2));
-    l->moveTo(1, 1);
-    QTest::mouseClick(w->pTSPositionen->pLMDSBab, Qt::LeftButton);
-    EXPECT_EQ(l->row(), 2);
-    EXPECT_EQ(l->cell(TpTSAusmass::aA, 1), "5");
-    EXPECT_EQ(l->cell(TpTSAusmass::aA, 2), "2");
-    t.LoadAusmassLines(t.pAdvSGAusPos->row());  // as stored
-    EXPECT_EQ(ausmass::ReadCell(l->cell(TpTSAusmass::aA, 1)), 5.0);
-    EXPECT_EQ(ausmass::ReadCell(l->cell(TpTSAusmass::aA, 2)), 2.0);
-    l->moveTo(1, 2);
-    QTest::mouseClick(w->pTSPositionen->pLMDSBAuf, Qt::LeftButton);
-    EXPECT_EQ(l->row(), 1);
-    EXPECT_EQ(ausmass::ReadCell(l->cell(TpTSAusmass::aA, 1)), 2.0);
-    QTest::mouseClick(w->pTSPositionen->pLMDSBAuf, Qt::LeftButton);  // the first line stays first
-    EXPECT_EQ(ausmass::ReadCell(l->cell(TpTSAusmass::aA, 1)), 2.0);
-    shot(w->pTSAusmass, "measurement-lines.png");
-}
-
 TEST_F(PageCommands, LeavingThePageControlRecomputesTheTotals) {
     auto w = window();
     openFromBrowser(*w);
@@ -287,53 +144,6 @@ TEST_F(PageCommands, LeavingThePageControlRecomputesTheTotals) {
     for (const char* line : {"BA: Seite aufgerufen", "BA: Dokutyp", "BA: FakDat", "BA: ZKondi", "BA: Status", "BA: Erhalten", "BA: Bez.Dat"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
     EXPECT_NE(log.find("Offerte"), std::string::npos);
-}
-
-TEST_F(PageCommands, OpeningADocumentMovesTheBrowsersBarOncePerPosition) {
-    run(30, 32,
-        {"INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, MEH, MENGE, PREIS) VALUES "
-         "(1, 0, '1', 'S', 'Wand', 'm2', 10, 20), (2, 0, '2', 'S', 'Decke', 'm2', 5, 30), (3, 0, '3', 'S', 'Sockel', 'm', 8, 4)"},
-        "P-1", kAlias);
-    auto w = window();
-    TpFrmProjekt browser(w.get());
-    browser.show();
-    QApplication::processEvents();
-    std::vector<int> values;
-    int maximum = -1;
-    QObject::connect(browser.pProgDoku, &QProgressBar::valueChanged, &browser, [&](int v) {
-        values.push_back(v);
-        maximum = browser.pProgDoku->maximum();
-    });
-    browser.pAdvSGDoku->onDblClickCell(1, 1);
-    QApplication::processEvents();
-    ASSERT_FALSE(w->pPCDokument->isHidden());
-    EXPECT_EQ(maximum, 3);
-    ASSERT_GE(values.size(), 3u);
-    EXPECT_EQ(std::vector<int>(values.begin(), values.begin() + 3), (std::vector<int>{1, 2, 3}));
-}
-
-TEST_F(PageCommands, LeavingThePageControlStoresThePositionTextBeingTyped) {
-    run(30, 32, {"INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, MEH, MENGE, PREIS) VALUES (1, 0, '1', 'S', '', 'm2', 10, 20)"},
-        "P-1", kAlias);
-    auto w = window();
-    openFromBrowser(*w);
-    w->pPCDokument->setCurrentWidget(w->pTSPositionen);
-    QApplication::processEvents();
-    shot(w.get(), "positions-tab.png");
-    widgets::StringGrid* g = w->pTSPositionen->pAdvSGPosiB;
-    g->setFocus();
-    g->moveTo(posi::cText, 1);
-    QTest::keyClicks(g, "Fenster");
-    ASSERT_TRUE(g->isEditing());
-    w->pTBOrdner->setFocus();  // the focus leaves the page control with the text still open
-    QApplication::processEvents();
-    std::string stored = "<none>";
-    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "P-1", kAlias));
-    db::DataSet d = TpSQLitefrm::connection().select("SELECT POSTXT FROM JoxPosi WHERE POSNR = '1'");
-    if (d.ok() && !d.isEmpty()) stored = d.fieldByName("POSTXT").asString();
-    TpSQLitefrm::CloseDataBase();
-    EXPECT_NE(posi::RtfNachText(posi::Text_dekodieren(stored)).find("Fenster"), std::string::npos) << stored;
-    EXPECT_FALSE(g->isEditing());
 }
 
 TEST(BrowserRows, RowHeightAfterScaling) {
