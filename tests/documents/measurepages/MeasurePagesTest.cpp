@@ -4,6 +4,8 @@
 
 namespace {
 
+widgets::StringGrid* g0(TpMainfrm& w) { return w.pTSPositionen->pAdvSGPosiB; }
+
 TEST_F(PageCommands, TheMeasurementSwitchesSitOnTheirTabAndAreStored) {
     JoxAppData().WriteBool("Ausmass", "aktiv", true, true);
     auto w = window();
@@ -131,6 +133,10 @@ TEST_F(PageCommands, ThePictureButtonShowsAPictureInThePositionsText) {
     w->pPCDokument->setCurrentWidget(w->pTSPositionen);
     QApplication::processEvents();
     ASSERT_TRUE(w->LMDSpeedButton4->isVisible());
+    // Nothing lies over the grid.
+    const QPoint inGrid = g0(*w)->mapTo(w.get(), QPoint(60, 60));
+    EXPECT_EQ(w->childAt(inGrid) == g0(*w) || g0(*w)->isAncestorOf(w->childAt(inGrid)), true);
+    shot(w.get(), "positions-picture.png");
     widgets::StringGrid* g = w->pTSPositionen->pAdvSGPosiB;
     QTest::mouseClick(w->LMDSpeedButton4, Qt::LeftButton);  // cancelled: nothing happens
     EXPECT_FALSE(g->hasPicture(posi::cText, 1));
