@@ -119,6 +119,12 @@ bool Bild_einfuegen(int target) {
     widgets::RichEdit* editor = Editor(target);
     if (!editor) return false;
     JoxLogfile::WriteLog(LogTag(target), "Dateiname", lastFile());
+    const std::string file = Bilddatei_waehlen();
+    if (file.empty()) return false;
+    return Bild_in_Editor(*editor, target, file);
+}
+
+std::string Bilddatei_waehlen() {
     std::string file;
     if (chooser()) {
         file = chooser()(lastFile());
@@ -127,9 +133,8 @@ bool Bild_einfuegen(int target) {
                                             "Bilder (*.jpg *.jpeg *.png *.bmp *.gif);;* (*)")
                    .toStdString();
     }
-    if (file.empty()) return false;
-    lastFile() = file;
-    return Bild_in_Editor(*editor, target, file);
+    if (!file.empty()) lastFile() = file;
+    return file;
 }
 
 }  // namespace texttabs

@@ -25,6 +25,8 @@ void Titelzusatz_Zeilen(const widgets::RichEdit& title, QLabel& caption);
 // returns "" when the user cancels.
 using Dateiwahl = std::function<std::string(const std::string& lastFile)>;
 void SetDateiwahl(Dateiwahl choose);
+// The picture file the user chooses (the window's open dialog, or the chooser set); "" after Cancel.
+std::string Bilddatei_waehlen();
 // Puts a picture file into the editor of the target at the cursor, sized as the user confirms in
 // the picture-size dialog (services::PicGroesse_zeigen). False with the user told when the file is
 // no picture of the format the file name says; the text is unchanged then.

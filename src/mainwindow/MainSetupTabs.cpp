@@ -4,6 +4,9 @@
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/TpMainfrm.h"
 
+#include <QLayout>
+#include <functional>
+
 #include "foundation/JoxAppData.h"
 
 #include <QButtonGroup>
@@ -200,7 +203,18 @@ void TpMainfrm::SetupDocumentTabs() {
         pTSPositionen->pAdvSGPosiB->setFont(f);
     }
     texts(kPositionsButtons);
-    pTSPositionen->pLmdButton->setVisible(true);
+    {
+        // The positions library lays out its own button rows; the design's strip is shown only
+        // where a layout holds it, as an unplaced one would lie over the grid.
+        std::function<bool(const QLayout*)> holds = [&](const QLayout* l) {
+            if (!l) return false;
+            if (l->indexOf(pTSPositionen->pLmdButton) >= 0) return true;
+            for (int i = 0; i < l->count(); ++i)
+                if (holds(l->itemAt(i)->layout())) return true;
+            return false;
+        };
+        pTSPositionen->pLmdButton->setVisible(holds(pTSPositionen->layout()));
+    }
     texts(kPositionsButtons2);
     for (QAction* a : {pKopieren1, pLschen1, pMarkierungweg1, pMallemarkieren1}) {
         if (pPMKontexMarkiert && a && !pPMKontexMarkiert->actions().contains(a)) pPMKontexMarkiert->addAction(a);

@@ -2,10 +2,16 @@
 // text-block insertion and storing a text as a text block go to the text-block library through
 // the service hooks; spell checking runs here.
 #include <QApplication>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QEvent>
 #include <QPushButton>
 #include <QToolButton>
 
+#include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
 #include "mainwindow/MainCommands.h"
@@ -41,7 +47,130 @@ void SpellCheckEditor(TpMainfrm& w, widgets::RichEdit* editor) {
     mainspell::CheckWholeText(editor, &w);
     editor->setFocus();
 }
+// The format bar of a text tab: the editor's standard actions, its spell and font-dialog buttons,
+// and the font name and size boxes bound to the selection.
+struct TextBar {
+    QWidget* tab;
+    widgets::RichEdit* editor;
+    QToolButton* spell;
+    QToolButton* fontDialog;
+    QFontComboBox* fontName;
+    QComboBox* fontSize;
+    QToolButton* bold;    // the tab's own bold and italic buttons, when it has them
+    QToolButton* italic;
+    QToolButton* bar;     // the design's toolbar place holder
+};
+
+void BuildTextBar(TpMainfrm& w, const TextBar& t) {
+    auto* grid = qobject_cast<QGridLayout*>(t.tab->layout());
+    if (!grid || !t.editor) return;
+    auto* row = new QWidget(t.tab);
+    row->setObjectName(t.tab->objectName() + "Formatleiste");
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(2);
+    widgets::RichEdit* e = t.editor;
+    auto add = [&](QToolButton* b, const QString& caption, const char* name, std::function<void()> run) {
+        if (!b) {
+            b = new QToolButton(row);
+            b->setObjectName(t.tab->objectName() + name);
+        } else {
+            if (QWidget* p = b->parentWidget(); p && p->layout()) p->layout()->removeWidget(b);
+            b->setParent(row);
+        }
+        b->setText(caption);
+        b->setFocusPolicy(Qt::NoFocus);  // the selection stays in the text
+        h->addWidget(b);
+        b->show();
+        QObject::connect(b, &QToolButton::clicked, e, [e, run] {
+            run();
+            e->setFocus();
+        });
+        return b;
+    };
+    QFont f;
+    f.setBold(true);
+    add(t.bold, "F", "Fett", [e] { e->setSelBold(!e->selBold()); })->setFont(f);
+    f.setBold(false);
+    f.setItalic(true);
+    add(t.italic, "K", "Kursiv", [e] { e->setSelItalic(!e->selItalic()); })->setFont(f);
+    f.setItalic(false);
+    f.setUnderline(true);
+    add(nullptr, "U", "Unterstrich", [e] { e->setSelUnderline(!e->selUnderline()); })->setFont(f);
+    add(nullptr, QString::fromUtf8("✂"), "Ausschneiden", [e] { e->cut(); });
+    add(nullptr, QString::fromStdString(IniTexte::Text("T_EDT41", "", 99)), "Kopieren", [e] { e->copy(); });
+    add(nullptr, QString::fromStdString(IniTexte::Text("T_EDT42", "", 99)), "Einfuegen", [e] { e->paste(); });
+    add(nullptr, QString::fromUtf8("↶"), "Rueckgaengig", [e] { e->undo(); });
+    add(nullptr, QString::fromUtf8("↷"), "Wiederholen", [e] { e->redo(); });
+    add(nullptr, QString::fromUtf8("≡"), "Links", [e] { e->setParaAlignment(richtext::Align::Left); });
+    add(nullptr, QString::fromUtf8("≣"), "Mitte", [e] { e->setParaAlignment(richtext::Align::Center); });
+    add(nullptr, QString::fromUtf8("≢"), "Rechts", [e] { e->setParaAlignment(richtext::Align::Right); });
+    add(nullptr, QString::fromUtf8("☰"), "Blocksatz", [e] { e->setParaAlignment(richtext::Align::Justify); });
+    add(nullptr, QString::fromUtf8("•"), "Punkte", [e] { e->setBullets(!e->bullets()); });
+    add(t.fontDialog, "A", "Schrift", [e, &w] {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, e->currentFont(), &w);
+        if (!ok) return;
+        e->setSelFontName(chosen.family());
+        if (chosen.pointSizeF() > 0) e->setSelFontSize(chosen.pointSizeF());
+        e->setSelBold(chosen.bold());
+        e->setSelItalic(chosen.italic());
+        e->setSelUnderline(chosen.underline());
+    });
+    if (t.spell) {
+        // The spell button keeps the handler bound by the text commands.
+        if (QWidget* p = t.spell->parentWidget(); p && p->layout()) p->layout()->removeWidget(t.spell);
+        t.spell->setParent(row);
+        t.spell->setText("ABC");
+        t.spell->setFocusPolicy(Qt::NoFocus);
+        h->addWidget(t.spell);
+        t.spell->show();
+    }
+    h->addStretch(1);
+    grid->addWidget(row, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+    if (t.bar) t.bar->hide();  // the bar above stands in for it
+
+    // The font boxes follow the cursor and change the selection.
+    if (t.fontSize && t.fontSize->count() == 0)
+        for (int size : {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 28, 36})
+            t.fontSize->addItem(QString::number(size));
+    if (t.fontName)
+        QObject::connect(t.fontName, &QFontComboBox::activated, e, [e, box = t.fontName](int) {
+            e->setSelFontName(box->currentFont().family());
+            e->setFocus();
+        });
+    if (t.fontSize)
+        QObject::connect(t.fontSize, &QComboBox::activated, e, [e, box = t.fontSize](int) {
+            const double size = box->currentText().toDouble();
+            if (size > 0) e->setSelFontSize(size);
+            e->setFocus();
+        });
+    QObject::connect(e, &QTextEdit::currentCharFormatChanged, e, [name = t.fontName, size = t.fontSize](const QTextCharFormat& c) {
+        if (name) {
+            const QSignalBlocker quiet(name);
+            const QStringList families = c.fontFamilies().toStringList();
+            if (!families.isEmpty()) name->setCurrentFont(QFont(families.front()));
+        }
+        if (size && c.fontPointSize() > 0) {
+            const QSignalBlocker quiet(size);
+            size->setCurrentText(QString::number(c.fontPointSize()));
+        }
+    });
+}
+
 }  // namespace
+
+void TpMainfrm::BuildTextToolbars() {
+    BuildTextBar(*this, {pTSVortxt, pTSVortxt->pLMDREVortxt, pTSPositionen->pToolButton111, pTSPositionen->pToolButton114,
+                         pTSVortxt->pLMDFontCBoxVortxt, pTSVortxt->pLMDFontSizeCBoxVortxt, pTSVortxt->pTBVortxtFett,
+                         pTSVortxt->pTBVortxtKur, pTSVortxt->pTBVortxt});
+    BuildTextBar(*this, {pTSSchlusstxt, pTSSchlusstxt->pLMDRESchlusstxt, pTSPositionen->pToolButton112,
+                         pTSBasisdaten->pTBColorSch, pTSSchlusstxt->pLMDFontCBoxSchlusstxt,
+                         pTSSchlusstxt->pLMDFontSizeCBoxSchlusstxt, nullptr, nullptr, pTSSchlusstxt->pTBSchlusstxt});
+    BuildTextBar(*this, {pTSDeckblatt, pTSDeckblatt->pLMDREDecktxt, pTSPositionen->pToolButton113,
+                         pTSPositionen->pToolButton109, pTSDeckblatt->pLMDFontCBoxDecktxt,
+                         pTSDeckblatt->pLMDFontSizeCBoxDecktxt, nullptr, nullptr, pTSDeckblatt->pTBDeckblatt});
+}
 
 void TpMainfrm::SetLiveSpelling(bool on) {
     // The editor just entered (also one of another window) is the one the marking watches.
@@ -82,6 +211,7 @@ void TpMainfrm::BindTextCommands() {
         connect(b, &QAbstractButton::clicked, this, [this, b, h] { (this->*h)(b); });
     }
     connect(pTSSchlusstxt->pSBZahlbarBis, &QToolButton::clicked, this, [] { ZahlbarBis_einfuegen(); });
+    BuildTextToolbars();
     // Entering a text editor makes it the live-spelling editor, switched by the setting.
     for (widgets::RichEdit* e : {pTSVortxt->pLMDREVortxt, pTSSchlusstxt->pLMDRESchlusstxt, pTSDeckblatt->pLMDREDecktxt, pTSBasisdaten->pLMDRETiterg}) {
         if (!e) continue;

@@ -178,6 +178,8 @@ public:
     void BindEditorCommands();
     // The text tabs' text-block, copy and spell buttons and live spelling (MainTextTabs.cpp).
     void BindTextCommands();
+    // The format bars of the preface, closing text and cover sheet (MainTextTabs.cpp).
+    void BuildTextToolbars();
     void pBBTextbauClick(QObject* sender);
     void pSBSchlusstxtClick(QObject* sender);
     void pSBNachtxt1Click(QObject* sender);
@@ -259,6 +261,10 @@ public:
     void pBBHilfeAusmassClick(QObject* sender);
     void pBBsuchenClick(QObject* sender);
     void pToolButton108Click(QObject* sender);
+    // A picture shown in the current position's text cell (the grid only; the row store keeps
+    // pictures of picture rows alone).
+    void LMDSpeedButton4Click(QObject* sender);
+    QToolButton* LMDSpeedButton4 = nullptr;
     // After the measurement tab made a progress invoice: no document is shown, the browser opens.
     void AfterProgressInvoice();
     QPushButton* LMDSpeedButton2 = nullptr;   // "(F2)" of the measurement tab

@@ -8,6 +8,7 @@
 #include "documents/OpenDocument.h"
 #include "documents/ScrollHint.h"
 #include "documents/Services.h"
+#include "documents/TextTabs.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -149,6 +151,9 @@ void TpMainfrm::PlaceTabControls() {
         row->insertWidget(row->indexOf(pTSBasisdaten->pSBTitErg) + 1, pTSPositionen->pSBCopy, 0, Qt::AlignTop);
         pTSPositionen->pSBCopy->show();
     }
+    // Without the design's pictures the two buttons say what they do.
+    if (pTSBasisdaten->pSBTitErg->text().isEmpty()) pTSBasisdaten->pSBTitErg->setText(QString::fromStdString(IniTexte::Text("T_791", "", 99)));
+    pTSPositionen->pSBCopy->setText(QString::fromStdString(IniTexte::Text("T_EDT41", "", 99)));
     // Work report: the spell check of the report text.
     AppendRow(pTSRapport, {pTSPositionen->pToolButton108});
     // Measurement: the filter "all positions", the switches, the line moves, insert and help.
@@ -162,6 +167,14 @@ void TpMainfrm::PlaceTabControls() {
                            pTSKonditionen->pCBoxAutoNachrechnen, pTSKonditionen->pCBoxkeineAnteilsberechnung,
                            pTSPositionen->pLMDSBAuf, pTSPositionen->pLMDSBab, LMDSpeedButton2, pBBHilfeAusmass});
     pTSPositionen->pToolButton108->setText("ABC");
+    // Positions: the picture button beside the Excel export.
+    LMDSpeedButton4 = new QToolButton;
+    LMDSpeedButton4->setObjectName("LMDSpeedButton4");
+    LMDSpeedButton4->setText(QString::fromStdString(IniTexte::Text("T_EDT43", "", 99)));
+    if (auto* row = qobject_cast<QBoxLayout*>(LayoutHolding(pTSPositionen->layout(), pTSPositionen->pLMDExcelExport)))
+        row->insertWidget(row->indexOf(pTSPositionen->pLMDExcelExport) + 1, LMDSpeedButton4);
+    else
+        AppendRow(pTSPositionen, {LMDSpeedButton4});
 }
 
 void TpMainfrm::BindPageCommands() {
@@ -180,6 +193,7 @@ void TpMainfrm::BindPageCommands() {
         {pBBHilfeAusmass, &TpMainfrm::pBBHilfeAusmassClick},
         {pTSPositionen->pBBsuchen, &TpMainfrm::pBBsuchenClick},
         {pTSPositionen->pToolButton108, &TpMainfrm::pToolButton108Click},
+        {LMDSpeedButton4, &TpMainfrm::LMDSpeedButton4Click},
     };
     for (const auto& [button, handler] : buttons) {
         QAbstractButton* b = button;
@@ -442,4 +456,18 @@ void TpMainfrm::pToolButton108Click(QObject*) {
     RechtschreibungLief = true;
     mainspell::CheckWholeText(pTSRapport->pLMDRERaptxt, this);
     pTSRapport->pLMDRERaptxt->setFocus();
+}
+
+void TpMainfrm::LMDSpeedButton4Click(QObject*) {
+    const std::string file = texttabs::Bilddatei_waehlen();
+    if (file.empty()) return;
+    TpPosiGrid* g = AktivesPosiGrid();
+    if (!g) return;
+    const int r = std::clamp(g->e.PosiZeile, 1, std::max(1, g->g.rowCount() - 1));
+    if (!g->g.setPictureFile(posi::cText, r, std::filesystem::path(file), widgets::PictureFit::Original)) {
+        JoxMessage::Show(1, 2, IniTexte::Text("T_EDT01", "", 99) + "\n\n" + file, x(), y(), width(), height());
+        return;
+    }
+    // The row takes the picture's height and a margin of 8.
+    g->g.setRowHeight(r, std::max(g->g.defaultRowHeight(), g->g.contentHeight(posi::cText, r) + 8));
 }

@@ -2,81 +2,9 @@
 // messages and hints and the address search's row height, worked as the user works them: clicks
 // and keys through the real main window with a document opened from the browser. Screenshots of
 // the tabs that changed go to $TESSARO_SHOTS when it is set.
-#include "EditorHost.h"
-
-#include "conditions/TextbauStore.h"
-#include "documents/ScrollHint.h"
-#include "documents/Suchadresse.h"
-#include "documents/TpFrmProjekt.h"
-#include "foundation/IniTexte.h"
-#include "foundation/JoxAppData.h"
-#include "foundation/MainGlobals.h"
-#include "foundationui/DialogPlacement.h"
-#include "mainwindow/Registrations.h"
-#include "mainwindow/TpMainfrm.h"
-#include "positions/Positionen.h"
-#include "positions/PosiRaster.h"
-#include "platform/widgets/StringGrid.h"
-
-#include <QApplication>
-#include <QClipboard>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QScrollBar>
-#include <QTest>
-#include <QTextFrame>
-
-#include <cstdlib>
+#include "MainWindowPages.h"
 
 namespace {
-
-class PageCommands : public EditorTenant {
-protected:
-    void SetUp() override {
-        EditorTenant::SetUp();
-        namespace fs = std::filesystem;
-        fs::copy(fs::path(TESSARO_RESOURCES) / "Sprache", root / "prog" / "Sprache",
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        TpMainfrm::SetEndProgramHook([](int) {});
-        TpMainfrm::SetTenantChoiceHook([](QWidget*) {});
-        TpMainfrm::SetTerminateHook([](const std::string&) {});
-        TpMainfrm::SetScreenSizeOverride(1366, 768);
-        RegisterSubsystems();
-    }
-    void TearDown() override {
-        SetDialogShowHook({});
-        TpMainfrm::SetEndProgramHook({});
-        TpMainfrm::SetTenantChoiceHook({});
-        TpMainfrm::SetTerminateHook({});
-        TpMainfrm::SetScreenSizeOverride(0, 0);
-        EditorTenant::TearDown();
-    }
-    std::unique_ptr<TpMainfrm> window() {
-        auto w = std::make_unique<TpMainfrm>();
-        w->FormCreate(w.get());
-        w->setWindowState(Qt::WindowNoState);
-        w->resize(1280, 760);
-        w->show();
-        w->activateWindow();
-        QApplication::setActiveWindow(w.get());
-        w->pTimerNachActivateTimer(w.get());
-        return w;
-    }
-    static void openFromBrowser(TpMainfrm& w) {
-        TpFrmProjekt browser(&w);
-        browser.pAdvSGDoku->onDblClickCell(1, 1);
-        QApplication::processEvents();
-    }
-    static void shot(QWidget* w, const char* name) {
-        const char* dir = std::getenv("TESSARO_SHOTS");
-        if (!dir) return;
-        QApplication::processEvents();
-        w->grab().save(QString::fromUtf8(dir) + "/" + name);
-    }
-    static int margin(const widgets::RichEdit* e) {
-        return static_cast<int>(e->document()->rootFrame()->frameFormat().rightMargin());
-    }
-};
 
 TEST_F(PageCommands, NarrowerThreeTimesStoresTheMarginAndNarrowsAllThreeTexts) {
     auto w = window();
@@ -93,6 +21,23 @@ TEST_F(PageCommands, NarrowerThreeTimesStoresTheMarginAndNarrowsAllThreeTexts) {
     EXPECT_EQ(margin(w->pTSSchlusstxt->pLMDRESchlusstxt), stored + 3);
     EXPECT_EQ(margin(w->pTSDeckblatt->pLMDREDecktxt), stored + 3);
     QTest::mouseClick(w->pTSPositionen->pBSbreiter, Qt::LeftButton);
+    // The format bar: the selection turns bold and takes the size chosen in the size box.
+    widgets::RichEdit* e = w->pTSVortxt->pLMDREVortxt;
+    e->setFocus();
+    QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 6; ++i) QTest::keyClick(e, Qt::Key_Right, Qt::ShiftModifier);
+    Dokument().VortextGeaendert = 0;
+    QTest::mouseClick(w->pTSVortxt->pTBVortxtFett, Qt::LeftButton);
+    EXPECT_TRUE(e->selBold());
+    EXPECT_TRUE(Dokument().VortextGeaendert);
+    QComboBox* size = w->pTSVortxt->pLMDFontSizeCBoxVortxt;
+    ASSERT_GT(size->count(), 5);
+    size->setCurrentText("18");
+    emit size->activated(size->currentIndex());
+    EXPECT_EQ(e->textCursor().charFormat().fontPointSize(), 18.0);
+    EXPECT_TRUE(w->pTSVortxt->isAncestorOf(w->pTSPositionen->pToolButton111));  // the spell button
+    w->pPCDokument->setCurrentWidget(w->pTSSchlusstxt);
+    shot(w.get(), "closing-tab.png");
     EXPECT_EQ(JoxAppData().ReadInteger("Vortxt", "RechterRand", 0), stored + 2);
     EXPECT_EQ(margin(w->pTSDeckblatt->pLMDREDecktxt), stored + 2);
 }
@@ -174,36 +119,6 @@ TEST_F(PageCommands, ATextBlockGoesInAtTheCursorOfThePrefaceInPlaceOfTheSelectio
     EXPECT_EQ(e->textCursor().position(), at);
 }
 
-TEST_F(PageCommands, TheMeasurementSwitchesSitOnTheirTabAndAreStored) {
-    JoxAppData().WriteBool("Ausmass", "aktiv", true, true);
-    auto w = window();
-    openFromBrowser(*w);
-    w->pPCDokument->setCurrentWidget(w->pTSAusmass);
-    QApplication::processEvents();
-    shot(w->pTSAusmass, "measurement-tab.png");
-    for (QWidget* c : std::initializer_list<QWidget*>{w->pTSPositionen->pCBallePos, w->pTSPositionen->pCBoxFormel,
-                                                     w->pTSPositionen->pLMDSBallePos, w->LMDSpeedButton2,
-                                                     w->pBBHilfeAusmass, w->pTSKonditionen->pCBoxAutoNachrechnen})
-        EXPECT_TRUE(w->pTSAusmass->isAncestorOf(c)) << c->objectName().toStdString();
-    const bool alle = w->pTSPositionen->pCBallePos->isChecked();
-    QTest::mouseClick(w->pTSPositionen->pCBallePos, Qt::LeftButton);
-    EXPECT_EQ(JoxAppData().ReadBool("Ausmass", "allePosi", !alle), !alle);
-    const bool formel = w->pTSPositionen->pCBoxFormel->isChecked();
-    QTest::mouseClick(w->pTSPositionen->pCBoxFormel, Qt::LeftButton);
-    EXPECT_EQ(JoxAppData().ReadBool("Ausmass", "freieErfassung", formel), !formel);
-    // After a new progress invoice no document is shown and the browser opens for the next one.
-    std::vector<std::string> shown;
-    SetDialogShowHook([&shown](QDialog* d) {
-        shown.push_back(d->objectName().toStdString());
-        return 0;
-    });
-    ASSERT_TRUE(services::Akontorechnung_erstellt);
-    services::Akontorechnung_erstellt();
-    EXPECT_TRUE(w->pPCDokument->isHidden());
-    EXPECT_TRUE(w->pTBFormular->isHidden());
-    EXPECT_EQ(shown, (std::vector<std::string>{"pFrmProjekt"}));
-}
-
 TEST_F(PageCommands, LeavingThePageControlRecomputesTheTotals) {
     auto w = window();
     openFromBrowser(*w);
@@ -220,52 +135,15 @@ TEST_F(PageCommands, LeavingThePageControlRecomputesTheTotals) {
     QApplication::processEvents();
     services::Kondi_neu_berechnen = own;
     EXPECT_GE(recomputed, 1);
-}
-
-TEST_F(PageCommands, OpeningADocumentMovesTheBrowsersBarOncePerPosition) {
-    run(30, 32,
-        {"INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, MEH, MENGE, PREIS) VALUES "
-         "(1, 0, '1', 'S', 'Wand', 'm2', 10, 20), (2, 0, '2', 'S', 'Decke', 'm2', 5, 30), (3, 0, '3', 'S', 'Sockel', 'm', 8, 4)"},
-        "P-1", kAlias);
-    auto w = window();
-    TpFrmProjekt browser(w.get());
-    browser.show();
+    // Coming back with the micro log on writes the header as it stands.
+    JoxAppData().WriteInteger("Allgemein", "MikroDebugPosiTabelle", true, 1);
+    w->pTSBasisdaten->pERef->setFocus();
     QApplication::processEvents();
-    std::vector<int> values;
-    int maximum = -1;
-    QObject::connect(browser.pProgDoku, &QProgressBar::valueChanged, &browser, [&](int v) {
-        values.push_back(v);
-        maximum = browser.pProgDoku->maximum();
-    });
-    browser.pAdvSGDoku->onDblClickCell(1, 1);
-    QApplication::processEvents();
-    ASSERT_FALSE(w->pPCDokument->isHidden());
-    EXPECT_EQ(maximum, 3);
-    ASSERT_GE(values.size(), 3u);
-    EXPECT_EQ(std::vector<int>(values.begin(), values.begin() + 3), (std::vector<int>{1, 2, 3}));
-}
-
-TEST_F(PageCommands, LeavingThePageControlStoresThePositionTextBeingTyped) {
-    run(30, 32, {"INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, MEH, MENGE, PREIS) VALUES (1, 0, '1', 'S', '', 'm2', 10, 20)"},
-        "P-1", kAlias);
-    auto w = window();
-    openFromBrowser(*w);
-    w->pPCDokument->setCurrentWidget(w->pTSPositionen);
-    QApplication::processEvents();
-    widgets::StringGrid* g = w->pTSPositionen->pAdvSGPosiB;
-    g->setFocus();
-    g->moveTo(posi::cText, 1);
-    QTest::keyClicks(g, "Fenster");
-    ASSERT_TRUE(g->isEditing());
-    w->pTBOrdner->setFocus();  // the focus leaves the page control with the text still open
-    QApplication::processEvents();
-    std::string stored = "<none>";
-    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "P-1", kAlias));
-    db::DataSet d = TpSQLitefrm::connection().select("SELECT POSTXT FROM JoxPosi WHERE POSNR = '1'");
-    if (d.ok() && !d.isEmpty()) stored = d.fieldByName("POSTXT").asString();
-    TpSQLitefrm::CloseDataBase();
-    EXPECT_NE(posi::RtfNachText(posi::Text_dekodieren(stored)).find("Fenster"), std::string::npos) << stored;
-    EXPECT_FALSE(g->isEditing());
+    std::ifstream in(os::toHostPath(JoxPfade().MicroLogPath()), std::ios::binary);
+    const std::string log((std::istreambuf_iterator<char>(in)), {});
+    for (const char* line : {"BA: Seite aufgerufen", "BA: Dokutyp", "BA: FakDat", "BA: ZKondi", "BA: Status", "BA: Erhalten", "BA: Bez.Dat"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    EXPECT_NE(log.find("Offerte"), std::string::npos);
 }
 
 TEST(BrowserRows, RowHeightAfterScaling) {

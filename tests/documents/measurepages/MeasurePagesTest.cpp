@@ -1,0 +1,150 @@
+// The measurement tab's switches and line buttons, the positions' picture button and text, and the
+// browser's bar while a document's positions load, worked through the real main window.
+#include "MainWindowPages.h"
+
+namespace {
+
+widgets::StringGrid* g0(TpMainfrm& w) { return w.pTSPositionen->pAdvSGPosiB; }
+
+TEST_F(PageCommands, TheMeasurementSwitchesSitOnTheirTabAndAreStored) {
+    JoxAppData().WriteBool("Ausmass", "aktiv", true, true);
+    auto w = window();
+    openFromBrowser(*w);
+    w->pPCDokument->setCurrentWidget(w->pTSAusmass);
+    QApplication::processEvents();
+    shot(w->pTSAusmass, "measurement-tab.png");
+    for (QWidget* c : std::initializer_list<QWidget*>{w->pTSPositionen->pCBallePos, w->pTSPositionen->pCBoxFormel,
+                                                     w->pTSPositionen->pLMDSBallePos, w->LMDSpeedButton2,
+                                                     w->pBBHilfeAusmass, w->pTSKonditionen->pCBoxAutoNachrechnen})
+        EXPECT_TRUE(w->pTSAusmass->isAncestorOf(c)) << c->objectName().toStdString();
+    const bool alle = w->pTSPositionen->pCBallePos->isChecked();
+    QTest::mouseClick(w->pTSPositionen->pCBallePos, Qt::LeftButton);
+    EXPECT_EQ(JoxAppData().ReadBool("Ausmass", "allePosi", !alle), !alle);
+    const bool formel = w->pTSPositionen->pCBoxFormel->isChecked();
+    QTest::mouseClick(w->pTSPositionen->pCBoxFormel, Qt::LeftButton);
+    EXPECT_EQ(JoxAppData().ReadBool("Ausmass", "freieErfassung", formel), !formel);
+    // After a new progress invoice no document is shown and the browser opens for the next one.
+    std::vector<std::string> shown;
+    SetDialogShowHook([&shown](QDialog* d) {
+        shown.push_back(d->objectName().toStdString());
+        return 0;
+    });
+    ASSERT_TRUE(services::Akontorechnung_erstellt);
+    services::Akontorechnung_erstellt();
+    EXPECT_TRUE(w->pPCDokument->isHidden());
+    EXPECT_TRUE(w->pTBFormular->isHidden());
+    EXPECT_EQ(shown, (std::vector<std::string>{"pFrmProjekt"}));
+}
+
+TEST_F(PageCommands, TheLineButtonsMoveAMeasurementLineAndStoreTheOrder) {
+    JoxAppData().WriteBool("Ausmass", "aktiv", true, true);
+    run(30, 32, {"INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, MEH, MENGE, PREIS) VALUES (1, 0, '1', 'S', 'Wand', 'm2', 10, 20)"},
+        "P-1", kAlias);
+    auto w = window();
+    openFromBrowser(*w);
+    w->pPCDokument->setCurrentWidget(w->pTSAusmass);
+    QTest::qWait(400);  // the refresh after the row change
+    TpTSAusmass& t = *w->pTSAusmass;
+    ASSERT_FALSE(t.CurrentKey().empty());
+    widgets::StringGrid* l = t.pAdvSGAus;
+    l->setFocus();
+    for (auto [row, value] : {std::pair{1, "2"}, {2, "5"}}) {
+        ASSERT_TRUE(l->moveTo(TpTSAusmass::aA, row));
+        QTest::keyClicks(l, value);
+        QTest::keyClick(l, Qt::Key_Return);
+    }
+    ASSERT_TRUE(t.IsLine(1));
+    ASSERT_TRUE(t.IsLine(2));
+    l->moveTo(1, 1);
+    QTest::mouseClick(w->pTSPositionen->pLMDSBab, Qt::LeftButton);
+    EXPECT_EQ(l->row(), 2);
+    EXPECT_EQ(l->cell(TpTSAusmass::aA, 1), "5");
+    EXPECT_EQ(l->cell(TpTSAusmass::aA, 2), "2");
+    t.LoadAusmassLines(t.pAdvSGAusPos->row());  // as stored
+    EXPECT_EQ(ausmass::ReadCell(l->cell(TpTSAusmass::aA, 1)), 5.0);
+    EXPECT_EQ(ausmass::ReadCell(l->cell(TpTSAusmass::aA, 2)), 2.0);
+    l->moveTo(1, 2);
+    QTest::mouseClick(w->pTSPositionen->pLMDSBAuf, Qt::LeftButton);
+    EXPECT_EQ(l->row(), 1);
+    EXPECT_EQ(ausmass::ReadCell(l->cell(TpTSAusmass::aA, 1)), 2.0);
+    QTest::mouseClick(w->pTSPositionen->pLMDSBAuf, Qt::LeftButton);  // the first line stays first
+    EXPECT_EQ(ausmass::ReadCell(l->cell(TpTSAusmass::aA, 1)), 2.0);
+    shot(w->pTSAusmass, "measurement-lines.png");
+}
+
+TEST_F(PageCommands, OpeningADocumentMovesTheBrowsersBarOncePerPosition) {
+    run(30, 32,
+        {"INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, MEH, MENGE, PREIS) VALUES "
+         "(1, 0, '1', 'S', 'Wand', 'm2', 10, 20), (2, 0, '2', 'S', 'Decke', 'm2', 5, 30), (3, 0, '3', 'S', 'Sockel', 'm', 8, 4)"},
+        "P-1", kAlias);
+    auto w = window();
+    TpFrmProjekt browser(w.get());
+    browser.show();
+    QApplication::processEvents();
+    std::vector<int> values;
+    int maximum = -1;
+    QObject::connect(browser.pProgDoku, &QProgressBar::valueChanged, &browser, [&](int v) {
+        values.push_back(v);
+        maximum = browser.pProgDoku->maximum();
+    });
+    browser.pAdvSGDoku->onDblClickCell(1, 1);
+    QApplication::processEvents();
+    ASSERT_FALSE(w->pPCDokument->isHidden());
+    EXPECT_EQ(maximum, 3);
+    ASSERT_GE(values.size(), 3u);
+    EXPECT_EQ(std::vector<int>(values.begin(), values.begin() + 3), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(PageCommands, LeavingThePageControlStoresThePositionTextBeingTyped) {
+    run(30, 32, {"INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, MEH, MENGE, PREIS) VALUES (1, 0, '1', 'S', '', 'm2', 10, 20)"},
+        "P-1", kAlias);
+    auto w = window();
+    openFromBrowser(*w);
+    w->pPCDokument->setCurrentWidget(w->pTSPositionen);
+    QApplication::processEvents();
+    shot(w.get(), "positions-tab.png");
+    widgets::StringGrid* g = w->pTSPositionen->pAdvSGPosiB;
+    g->setFocus();
+    g->moveTo(posi::cText, 1);
+    QTest::keyClicks(g, "Fenster");
+    ASSERT_TRUE(g->isEditing());
+    w->pTBOrdner->setFocus();  // the focus leaves the page control with the text still open
+    QApplication::processEvents();
+    std::string stored = "<none>";
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "P-1", kAlias));
+    db::DataSet d = TpSQLitefrm::connection().select("SELECT POSTXT FROM JoxPosi WHERE POSNR = '1'");
+    if (d.ok() && !d.isEmpty()) stored = d.fieldByName("POSTXT").asString();
+    TpSQLitefrm::CloseDataBase();
+    EXPECT_NE(posi::RtfNachText(posi::Text_dekodieren(stored)).find("Fenster"), std::string::npos) << stored;
+    EXPECT_FALSE(g->isEditing());
+}
+
+TEST_F(PageCommands, ThePictureButtonShowsAPictureInThePositionsText) {
+    run(30, 32, {"INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, MEH, MENGE, PREIS) VALUES (1, 0, '1', 'S', 'Wand', 'm2', 10, 20)"},
+        "P-1", kAlias);
+    const std::string png = (root / "fenster.png").string();
+    QImage picture(40, 60, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(QString::fromStdString(png)));
+    std::string offered;
+    texttabs::SetDateiwahl([&](const std::string&) { return offered; });
+    auto w = window();
+    openFromBrowser(*w);
+    w->pPCDokument->setCurrentWidget(w->pTSPositionen);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->LMDSpeedButton4->isVisible());
+    // Nothing lies over the grid.
+    const QPoint inGrid = g0(*w)->mapTo(w.get(), QPoint(60, 60));
+    EXPECT_EQ(w->childAt(inGrid) == g0(*w) || g0(*w)->isAncestorOf(w->childAt(inGrid)), true);
+    shot(w.get(), "positions-picture.png");
+    widgets::StringGrid* g = w->pTSPositionen->pAdvSGPosiB;
+    QTest::mouseClick(w->LMDSpeedButton4, Qt::LeftButton);  // cancelled: nothing happens
+    EXPECT_FALSE(g->hasPicture(posi::cText, 1));
+    offered = png;
+    QTest::mouseClick(w->LMDSpeedButton4, Qt::LeftButton);
+    EXPECT_TRUE(g->hasPicture(posi::cText, 1));
+    EXPECT_GE(g->rowHeight(1), 68);
+    texttabs::SetDateiwahl({});
+}
+
+}  // namespace
