@@ -253,10 +253,6 @@ public:
     void pBSbreiterClick(QObject* sender);
     void pCBPosiaufneuerSeiteClick(QObject* sender);
     void pSBCopyClick(QObject* sender);
-    void pCBallePosClick(QObject* sender);
-    void pLMDSBAufClick(QObject* sender);
-    void pLMDSBabClick(QObject* sender);
-    void pCBoxFormelClick(QObject* sender);
     void LMDSpeedButton2Click(QObject* sender);
     void pBBHilfeAusmassClick(QObject* sender);
     void pBBsuchenClick(QObject* sender);

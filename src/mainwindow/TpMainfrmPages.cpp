@@ -122,22 +122,6 @@ int RightMargin(const widgets::RichEdit* e) {
     return static_cast<int>(e->document()->rootFrame()->frameFormat().rightMargin());
 }
 
-// Swaps two measurement lines of the lines grid, cell by cell, with their merging.
-void SwapLines(TpTSAusmass& t, int a, int b) {
-    widgets::StringGrid& g = *t.pAdvSGAus;
-    const bool fa = t.IsFormula(a), fb = t.IsFormula(b);
-    if (fa) g.splitCells(TpTSAusmass::aA, a);
-    if (fb) g.splitCells(TpTSAusmass::aA, b);
-    for (int c = 1; c < g.colCount(); ++c) {
-        if (c == TpTSAusmass::aIfolge) continue;
-        const std::string x = g.cell(c, a);
-        g.setCell(c, a, g.cell(c, b));
-        g.setCell(c, b, x);
-    }
-    if (fb) g.mergeCells(TpTSAusmass::aA, a, 3, 1);
-    if (fa) g.mergeCells(TpTSAusmass::aA, b, 3, 1);
-}
-
 }  // namespace
 
 void TpMainfrm::PlaceTabControls() {
@@ -185,10 +169,6 @@ void TpMainfrm::BindPageCommands() {
         {pTSPositionen->pBSbreiter, &TpMainfrm::pBSbreiterClick},
         {pTSPositionen->pCBPosiaufneuerSeite, &TpMainfrm::pCBPosiaufneuerSeiteClick},
         {pTSPositionen->pSBCopy, &TpMainfrm::pSBCopyClick},
-        {pTSPositionen->pCBallePos, &TpMainfrm::pCBallePosClick},
-        {pTSPositionen->pLMDSBAuf, &TpMainfrm::pLMDSBAufClick},
-        {pTSPositionen->pLMDSBab, &TpMainfrm::pLMDSBabClick},
-        {pTSPositionen->pCBoxFormel, &TpMainfrm::pCBoxFormelClick},
         {LMDSpeedButton2, &TpMainfrm::LMDSpeedButton2Click},
         {pBBHilfeAusmass, &TpMainfrm::pBBHilfeAusmassClick},
         {pTSPositionen->pBBsuchen, &TpMainfrm::pBBsuchenClick},
@@ -380,41 +360,6 @@ void TpMainfrm::pSBCopyClick(QObject*) {
 }
 
 // --- measurement tab ------------------------------------------------------------------------------
-
-void TpMainfrm::pCBallePosClick(QObject*) {
-    JoxAppData().WriteBool("Ausmass", "allePosi", true, pTSPositionen->pCBallePos->isChecked());
-    pTSAusmass->ShowAusmass();
-}
-
-void TpMainfrm::pLMDSBAufClick(QObject*) {
-    TpTSAusmass& t = *pTSAusmass;
-    const int r = t.pAdvSGAus->row();
-    if (r <= 1 || !t.IsLine(r)) return;
-    SwapLines(t, r - 1, r);
-    t.SaveAusmassLines();
-    t.pAdvSGAus->setCurrentCell(std::max(1, t.pAdvSGAus->col()), r - 1);
-}
-
-void TpMainfrm::pLMDSBabClick(QObject*) {
-    TpTSAusmass& t = *pTSAusmass;
-    const int r = t.pAdvSGAus->row();
-    if (r < 1 || !t.IsLine(r) || !t.IsLine(r + 1)) return;
-    SwapLines(t, r, r + 1);
-    t.SaveAusmassLines();
-    t.pAdvSGAus->setCurrentCell(std::max(1, t.pAdvSGAus->col()), r + 1);
-}
-
-void TpMainfrm::pCBoxFormelClick(QObject*) {
-    JoxLogfile::ShowVideoTopic("AUS05");
-    const bool on = pTSPositionen->pCBoxFormel->isChecked();
-    JoxAppData().WriteBool("Ausmass", "freieErfassung", true, on);
-    // An empty current line follows the box at once.
-    TpTSAusmass& t = *pTSAusmass;
-    const int r = std::max(1, t.pAdvSGAus->row());
-    if (on && !t.IsLine(r) && !t.IsFormula(r)) t.MakeFormulaLine(r);
-    if (!on && !t.IsLine(r) && t.IsFormula(r) && t.pAdvSGAus->cell(TpTSAusmass::aA, r).empty())
-        t.pAdvSGAus->splitCells(TpTSAusmass::aA, r);
-}
 
 void TpMainfrm::LMDSpeedButton2Click(QObject*) {
     pTSAusmass->InsertAusmassLine(std::max(1, pTSAusmass->pAdvSGAus->row()));

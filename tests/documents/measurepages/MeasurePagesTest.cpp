@@ -48,7 +48,7 @@ TEST_F(PageCommands, TheLineButtonsMoveAMeasurementLineAndStoreTheOrder) {
     ASSERT_FALSE(t.CurrentKey().empty());
     widgets::StringGrid* l = t.pAdvSGAus;
     l->setFocus();
-    for (auto [row, value] : {std::pair{1, "2"}, {2, "5"}}) {
+    for (auto [row, value] : {std::pair{1, "2"}, {2, "5"}, {3, "7"}}) {
         ASSERT_TRUE(l->moveTo(TpTSAusmass::aA, row));
         QTest::keyClicks(l, value);
         QTest::keyClick(l, Qt::Key_Return);
@@ -60,6 +60,7 @@ TEST_F(PageCommands, TheLineButtonsMoveAMeasurementLineAndStoreTheOrder) {
     EXPECT_EQ(l->row(), 2);
     EXPECT_EQ(l->cell(TpTSAusmass::aA, 1), "5");
     EXPECT_EQ(l->cell(TpTSAusmass::aA, 2), "2");
+    EXPECT_EQ(l->cell(TpTSAusmass::aA, 3), "7");  // one click, one step
     t.LoadAusmassLines(t.pAdvSGAusPos->row());  // as stored
     EXPECT_EQ(ausmass::ReadCell(l->cell(TpTSAusmass::aA, 1)), 5.0);
     EXPECT_EQ(ausmass::ReadCell(l->cell(TpTSAusmass::aA, 2)), 2.0);
