@@ -6,6 +6,7 @@
 #include "printing/TpFrmArtListe.h"
 #include "printing/TpFrmEtikettEan.h"
 #include "printing/TpFrmPrnDoku1folge.h"
+#include "printing/TpFrmPrnRapport1.h"
 
 void RegisterPrintingForms() {
     DruckDatenVerbinden();
@@ -13,4 +14,5 @@ void RegisterPrintingForms() {
     RegisterArticleListPrint();
     RegisterEanLabelPrint();
     RegisterDialog("TpFrmPrnDoku1folge", [](QWidget* owner) -> QDialog* { return new TpFrmPrnDoku1folge(owner); });
+    RegisterDialog("TpFrmPrnRapport1", [](QWidget* owner) -> QDialog* { return new TpFrmPrnRapport1(owner); });
 }
