@@ -110,6 +110,8 @@ TEST_F(RapportDruck, TheListShowsTheReportsWithTheCurrentOneChosen) {
     EXPECT_FALSE(l->topLevelItem(0)->isSelected());
     EXPECT_EQ(d->pDateLabel1->text(), QDate::currentDate().toString("dd.MM.yyyy"));
     EXPECT_EQ(d->pCBoxDruckart->count(), 4);
+    std::filesystem::create_directories("/tmp/shots-tmprint");
+    d->grab().save("/tmp/shots-tmprint/rapport-dialog.png");
 }
 
 TEST_F(RapportDruck, OptionsAreStoredTheMomentTheyChange) {
