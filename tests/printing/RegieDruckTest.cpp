@@ -34,7 +34,7 @@ protected:
                 box->accept();
             } else if (auto* w = qobject_cast<report::PreviewWindow*>(modal); w && !tried) {
                 tried = true;
-                exported = w->exportTo("PDF");
+                exported = w->exportTo("PDF", exportFile);
                 error = w->lastError();
                 w->accept();
                 timer->stop();
@@ -62,6 +62,7 @@ protected:
     }
     bool tried = false, exported = false;
     std::string error;
+    std::filesystem::path exportFile;  // the name the user gives, where the print sets none
 };
 
 TEST_F(RegieDruck, OkPrintsTheReportsWithTheirRowsAndTotalsToPdf) {
@@ -192,6 +193,39 @@ TEST_F(RegieDruck, ThePageCarriesTheAddressesDateTitleAndTheFollowingPageHead) {
     EXPECT_NE(zwei.find("Regierechnung"), std::string::npos) << zwei;
     EXPECT_NE(zwei.find("R-2025-7"), std::string::npos) << zwei;
     EXPECT_NE(zwei.find(IniTexte::Text("T_162") + " 2"), std::string::npos) << zwei;
+}
+
+TEST_F(RegieDruck, TheSummaryListsTheReportsQuantitiesUnderTheirColumns) {
+    if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
+    RegionalScope swiss(".", "'");
+    reports();
+    const std::filesystem::path out = testenv::freshDir("regie4");
+    exportFile = out / "Zusammenzug.pdf";
+    set("Regie", "aktiv", true);
+    DruckStatus().RegieDoku = true;
+    DruckStatus().RapportAuswahl = {"42", "43"};
+    auto d = open();
+    ASSERT_GE(d->pCBFormat->count(), 4);
+    d->pCBFormat->setFocus();
+    while (d->pCBFormat->currentIndex() < 3) QTest::keyClick(d->pCBFormat, Qt::Key_Down);
+    ASSERT_TRUE(DruckStatus().RegieFormatZusammenzug);
+    exportFromPreview();
+    QTest::mouseClick(d->pBBok, Qt::LeftButton);
+    DruckStatus().RegieDoku = false;
+    ASSERT_TRUE(exported) << error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& f : std::filesystem::directory_iterator(out)) files.push_back(f.path());
+    ASSERT_EQ(files.size(), 1u);
+    std::filesystem::copy_file(files[0], "/tmp/shots-tmprint/zusammenzug.pdf",
+                               std::filesystem::copy_options::overwrite_existing);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
+    const std::string text = tool("pdftotext", {"-layout", QString::fromStdString(files[0].string()), "-"});
+    std::size_t at = 0;
+    for (const char* want : {"1.10", "1.20", "2.10", "Schalung Wand", "000'042", "2", "000'043", "3"}) {
+        const std::size_t f = text.find(want, at);
+        ASSERT_NE(f, std::string::npos) << want << "\n" << text;
+        at = f + 1;
+    }
 }
 
 }  // namespace
