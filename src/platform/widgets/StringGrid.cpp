@@ -879,6 +879,9 @@ void StringGrid::setTopRow(int row) {
     int col = 0;
     while (col < model()->columnCount() && QTableView::isColumnHidden(col)) ++col;
     if (col == model()->columnCount()) return;
+    // Nor for a hidden row (filtered out): the next shown row goes to the top.
+    while (row < rows_ && QTableView::isRowHidden(modelRow(row))) ++row;
+    if (row == rows_) return;
     const int left = horizontalScrollBar()->value();
     scrollTo(model()->index(modelRow(row), col), QAbstractItemView::PositionAtTop);
     horizontalScrollBar()->setValue(left);

@@ -863,5 +863,10 @@ TEST(StringGrid, SetTopRowScrollsWhateverColumnsAreHidden) {
         f.grid.setTopRow(3);
         QApplication::processEvents();
         EXPECT_EQ(f.grid.topRow(), 3) << "first column hidden: " << firstHidden;
+        // A hidden row: the next shown one comes to the top.
+        f.grid.hideRow(80);
+        f.grid.setTopRow(80);
+        QApplication::processEvents();
+        EXPECT_EQ(f.grid.topRow(), 81) << "first column hidden: " << firstHidden;
     }
 }
