@@ -875,8 +875,15 @@ int StringGrid::topRow() const {
 void StringGrid::setTopRow(int row) {
     if (row < headerRows() || row >= rows_) return;
     // The view scrolls by items or by pixels; scrollTo knows which. The columns stay where they are.
+    // scrollTo does nothing for an index in a hidden column: aim at the first shown one.
+    int col = 0;
+    while (col < model()->columnCount() && QTableView::isColumnHidden(col)) ++col;
+    if (col == model()->columnCount()) return;
+    // Nor for a hidden row (filtered out): the next shown row goes to the top.
+    while (row < rows_ && QTableView::isRowHidden(modelRow(row))) ++row;
+    if (row == rows_) return;
     const int left = horizontalScrollBar()->value();
-    scrollTo(model()->index(modelRow(row), 0), QAbstractItemView::PositionAtTop);
+    scrollTo(model()->index(modelRow(row), col), QAbstractItemView::PositionAtTop);
     horizontalScrollBar()->setValue(left);
 }
 

@@ -341,3 +341,41 @@ TEST(DbConnection, ErrorsSayWhatFailedAndSuccessClearsThem)
 }
 
 }  // namespace
+
+// The stamp tells whether the file still holds what this connection saw: a write of any
+// connection, or another file put in its place with the same contents, changes it.
+TEST(DbConnection, FileStampChangesWithEveryWriteAndWithAFileInItsPlace)
+{
+    Fixture f;
+    const auto first = f.c.fileStamp();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(f.c.fileStamp(), first);  // reading changes nothing
+    f.c.select("SELECT * FROM T");
+    EXPECT_EQ(f.c.fileStamp(), first);
+
+    Connection other;
+    ASSERT_TRUE(other.open(f.file, OpenMode::Existing)) << other.lastError();
+    ASSERT_TRUE(other.exec("INSERT INTO T VALUES (1, 2, 3)"));
+    const auto afterOther = f.c.fileStamp();
+    ASSERT_TRUE(afterOther);
+    EXPECT_NE(afterOther->counter, first->counter);
+
+    // A failed transaction leaves the file as it was.
+    {
+        Transaction t(other);
+        ASSERT_TRUE(t.ok());
+        ASSERT_TRUE(other.exec("INSERT INTO T VALUES (4, 5, 6)"));
+        t.rollback();
+    }
+    EXPECT_EQ(f.c.fileStamp(), afterOther);
+    other.close();
+
+    // The same contents under a new inode.
+    const fs::path copy = f.file.parent_path() / "Kopie.3db";
+    fs::copy_file(f.file, copy);
+    fs::rename(copy, f.file);
+    EXPECT_NE(f.c.fileStamp(), afterOther);
+
+    Connection none;
+    EXPECT_FALSE(none.fileStamp());
+}

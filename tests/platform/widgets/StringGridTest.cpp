@@ -847,3 +847,26 @@ TEST(StringGrid, KeysTheEditorIgnoresDoNotBounceBetweenEditorAndGrid) {
     f.key(Qt::Key_Return);
     EXPECT_EQ(f.grid.cell(1, 1), "ab");
 }
+
+// Lists scroll a found or moved row into view through setTopRow; a grid whose first column is
+// hidden (a key kept out of sight) must scroll the same.
+TEST(StringGrid, SetTopRowScrollsWhateverColumnsAreHidden) {
+    for (bool firstHidden : {false, true}) {
+        Fixture f;
+        f.grid.setRowCount(200);
+        for (int r = 1; r < 200; ++r) f.grid.setCell(1, r, std::to_string(r));
+        if (firstHidden) f.grid.hideColumn(0);
+        QApplication::processEvents();
+        f.grid.setTopRow(120);
+        QApplication::processEvents();
+        EXPECT_EQ(f.grid.topRow(), 120) << "first column hidden: " << firstHidden;
+        f.grid.setTopRow(3);
+        QApplication::processEvents();
+        EXPECT_EQ(f.grid.topRow(), 3) << "first column hidden: " << firstHidden;
+        // A hidden row: the next shown one comes to the top.
+        f.grid.hideRow(80);
+        f.grid.setTopRow(80);
+        QApplication::processEvents();
+        EXPECT_EQ(f.grid.topRow(), 81) << "first column hidden: " << firstHidden;
+    }
+}
