@@ -346,7 +346,8 @@ namespace {
 template <class T, class F>
 void WhenShown(F f) {
     QTimer::singleShot(0, [f] {
-        for (int i = 0; i < 300; ++i) {
+        // Up to 10 s: a print dialog asks the print system for its printers first.
+        for (int i = 0; i < 1000; ++i) {
             if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
                 f(*d);
                 return;
