@@ -34,6 +34,7 @@ std::function<void(int)> ShowReportNumber;
 std::function<void()> Basisdaten_speichern;
 std::function<void()> Ablaufdatum_anzeigen;
 std::function<void()> Posi_Totale_DB_rechnen;
+std::function<void(int)> SaveOpenDocument;
 std::function<void(int)> SaveReportText;
 std::function<void()> BuildReportNumberList;
 std::function<void(int)> AusmassPercentCaption;
@@ -70,6 +71,7 @@ void ResetHooks() {
     Basisdaten_speichern = nullptr;
     Ablaufdatum_anzeigen = nullptr;
     Posi_Totale_DB_rechnen = nullptr;
+    SaveOpenDocument = nullptr;
     SaveReportText = nullptr;
     BuildReportNumberList = nullptr;
     AusmassPercentCaption = nullptr;

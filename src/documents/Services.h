@@ -15,6 +15,8 @@ extern std::function<void()> BasisdatenFromDokWerte;     // load header and addr
 extern std::function<void()> Basisdaten_speichern;       // store the flagged rows of the header
 extern std::function<void()> Ablaufdatum_anzeigen;       // the due date in the document header
 extern std::function<void()> Posi_Totale_DB_rechnen;
+// The main window stores the open document's status (cloud flag 1: also pushed to the cloud).
+extern std::function<void(int cloudFlag)> SaveOpenDocument;
 
 // --- positions engine ----------------------------------------------------------------------------
 extern std::function<void()> Posi_Grid_einrichten;

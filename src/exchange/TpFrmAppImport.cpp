@@ -1,11 +1,13 @@
 #include "exchange/TpFrmAppImport.h"
 
+#include "documents/DocumentWindow.h"
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
 #include "exchange/AppRapLog.h"
 #include "exchange/TpFrmAppRapLog.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
+#include "foundation/MainGlobals.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxPfade.h"
@@ -17,6 +19,7 @@
 #include "platform/excel/Workbook.h"
 #include "platform/os/Paths.h"
 #include "platform/widgets/FormSize.h"
+#include "platform/widgets/RichEdit.h"
 #include "platform/widgets/StringGrid.h"
 #include "positions/Kostenarten.h"
 #include "reports/RapportDaten.h"
@@ -29,6 +32,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
@@ -345,6 +349,16 @@ void TpFrmAppImport::pBBokClick() {
     pMemo1->appendPlainText(QString(37, '*'));
     pMemo1->appendPlainText(" ");
 
+    // The report text editor of the window takes the positions font, as the imported texts do.
+    if (!list_.empty())
+        if (DocumentWindow* w = CurrentDocumentWindow())
+            if (auto* editor = w->Control<widgets::RichEdit>("pLMDRERaptxt")) {
+                QFont f = editor->font();
+                if (PosiGrad > 0) f.setPointSize(PosiGrad);
+                if (!PosiSchriftart.empty()) f.setFamily(Q(PosiSchriftart));
+                editor->setFont(f);
+            }
+
     appimport::ImportSetup setup;
     setup.ordner = Dokument().aKBezOrdner;
     setup.alias = Dokument().aAliasDoku;
@@ -387,6 +401,19 @@ void TpFrmAppImport::pBBokClick() {
     }
     // Nothing of the workbook was stored; the list stays as it was.
     Tell(1, 2, T("T_226"));
+}
+
+void TpFrmAppImport::pResizeKit1ExitResize(double horizontal, double vertical) {
+    const int h = horizontal > 1.01 ? static_cast<int>(22 * vertical) : 22;
+    pAdvSGDaten->setDefaultRowHeight(h);
+    pAdvSGDaten->viewport()->update();
+}
+
+void TpFrmAppImport::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    // Only a resize of the shown window scales; the first layout keeps the list as it was set up.
+    if (isVisible() && e->oldSize().isValid() && e->oldSize() != e->size())
+        pResizeKit1ExitResize(width() / 920.0, height() / 755.0);
 }
 
 void TpFrmAppImport::keyPressEvent(QKeyEvent* e) {

@@ -50,8 +50,12 @@ public:
     QPlainTextEdit* pMemo1 = nullptr;
     QPushButton *pBBok = nullptr, *pBBzurueck = nullptr, *pBBLogAuswertung = nullptr, *AdvGlowButton1 = nullptr;
 
+    // After a resize: the list's rows follow the window's vertical scale (design size 920 x 755).
+    void pResizeKit1ExitResize(double horizontal, double vertical);
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void ShowMarks();

@@ -17,6 +17,7 @@
 #include "foundationui/MainSpelling.h"
 #include "positions/TpPosiGrid.h"
 
+#include <QPointer>
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
@@ -184,6 +185,7 @@ void TpMainfrm::BindPageCommands() {
     connect(pTSKonditionen->pCBoxAutoNachrechnen, &QCheckBox::clicked, this,
             [this] { Guarded(this, [this] { pTSAusmass->ShowAusmass(); }); });
     services::Akontorechnung_erstellt = [this] { AfterProgressInvoice(); };
+    services::SaveOpenDocument = [w = QPointer<TpMainfrm>(this)](int cloudFlag) { if (w) w->SaveOpenDocument(cloudFlag); };
 
     // The measurement grids: hints, alignment, topics and the keys the tab leaves to the window.
     TpTSAusmass& a = *pTSAusmass;

@@ -318,4 +318,52 @@ int PrintProtokoll(report::Engine& e, const std::filesystem::path& layout, const
     return e.printEnd();
 }
 
+void OhneAusmass_Define(report::Engine& e) {
+    var(e, "vKopfS1", JoxAppData().ReadString("Liste", "Firma", ""));
+    var(e, "vTitelText", T("T_2984"));
+    var(e, "vObjektTitel", T("T_1131"));
+    var(e, "vObjektText", "Objekt-Text");
+    var(e, "vDatumTitel", T("T_164"));
+    var(e, "vPrintDatum", "1.1.2011");
+    var(e, "vSeiteTitel", T("T_162"));
+    var(e, "vTotalTitel", T("T_123"));
+    var(e, "vTotal", "Fr  123.00");
+    fld(e, "TiPosNr", T("T_112"));
+    fld(e, "TiText", T("T_380"));
+    fld(e, "TiMeh", T("T_44"));
+    fld(e, "TiMenge", T("T_121"));
+    fld(e, "TiPreis", T("T_13"));
+    fld(e, "ftPosNr", "9.999");
+    fld(e, "ftBezeichnung", "Text");
+    fld(e, "ftMeh", "m2");
+    fld(e, "ftMenge", "12.000");
+    fld(e, "ftPreis", "24.50");
+}
+
+int PrintOhneAusmass(report::Engine& e, const std::filesystem::path& layout, const OhneAusmassListe& liste,
+                     const std::string& medium, const std::filesystem::path& exportFile) {
+    e.defineVariableStart();
+    e.defineFieldStart();
+    OhneAusmass_Define(e);
+    if (int r = e.start(layout, "RUDUD"); r != 0) return r;
+    if (!medium.empty())
+        if (int r = e.printSetOptionString(2, medium); r != 0) return r;
+    if (!exportFile.empty())
+        if (int r = e.setOptionString(28, exportFile.string()); r != 0) return r;
+    var(e, "vObjektText", liste.objekt);
+    var(e, "vPrintDatum", liste.printDatum);
+    var(e, "vTotal", liste.total);
+    repeat(e, &report::Engine::print);
+    for (const OhneAusmassZeile& z : liste.zeilen) {
+        fld(e, "ftPosNr", z.posNr);
+        fld(e, "ftBezeichnung", z.text);
+        fld(e, "ftMeh", z.meh);
+        fld(e, "ftMenge", z.menge);
+        fld(e, "ftPreis", z.preis);
+        repeat(e, &report::Engine::printFields);
+    }
+    repeat(e, &report::Engine::printFieldsEnd);
+    return e.printEnd();
+}
+
 }  // namespace ausmass

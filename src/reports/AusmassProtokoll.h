@@ -47,6 +47,20 @@ void AusmassProtokoll_FillHeader(report::Engine& e, const ProtokollJob& job);
 int PrintProtokoll(report::Engine& e, const std::filesystem::path& layout, const Doc& doc, const ProtokollJob& job,
                    const std::string& medium = "PRV", const std::filesystem::path& exportFile = {});
 
+// The list of positions without measurement lines in the chosen filters, as the print dialog's
+// panel shows it (layout Listen\AusmassOhne.lst): a row per position and the total amount.
+struct OhneAusmassZeile {
+    std::string posNr, text, meh, menge, preis;
+};
+struct OhneAusmassListe {
+    std::vector<OhneAusmassZeile> zeilen;
+    std::string total;  // the panel's total text: currency and amount
+    std::string objekt, printDatum;
+};
+void OhneAusmass_Define(report::Engine& e);
+int PrintOhneAusmass(report::Engine& e, const std::filesystem::path& layout, const OhneAusmassListe& liste,
+                     const std::string& medium = "PRV", const std::filesystem::path& exportFile = {});
+
 // A number as the protocol writes it: grouped by the program's separator, the given decimals.
 std::string FormatAmount(double v, int decimals);
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSplitter>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -114,9 +115,27 @@ TpFrmRapVerlagern::TpFrmRapVerlagern(QWidget* owner) : QDialog(owner) {
     v->addWidget(pLOben);
     v->addWidget(panel(pLObenGruppe, pLObenGruppenBezSKL, nullptr));
     v->addWidget(panel(pLObenRechnung, pLObenRechBez, nullptr));
-    auto* pfeil = new QLabel("\xE2\x96\xBC  \xE2\x96\xB2", this);  // the two directions of a move
-    pfeil->setAlignment(Qt::AlignCenter);
-    v->addWidget(pfeil);
+    // Between the halves: the reports' way down, the document, the way up.
+    auto picture = [this](const char* name, QStyle::StandardPixmap kind) {
+        auto* l = new QLabel(this);
+        l->setObjectName(name);
+        l->setPixmap(style()->standardIcon(kind).pixmap(32, 32));
+        l->setFixedSize(36, 36);
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+    pImage1 = picture("pImage1", QStyle::SP_FileDialogDetailedView);
+    Image1 = picture("Image1", QStyle::SP_ArrowDown);
+    Image2 = picture("Image2", QStyle::SP_ArrowUp);
+    auto* bilder = new QHBoxLayout;
+    bilder->addStretch();
+    bilder->addWidget(Image1);
+    bilder->addSpacing(24);
+    bilder->addWidget(pImage1);
+    bilder->addSpacing(24);
+    bilder->addWidget(Image2);
+    bilder->addStretch();
+    v->addLayout(bilder);
     v->addWidget(pLUntenGruppe);
     QFrame* pPGruppe = panel(pLGruppe, pLGruppenBezSKL, pSBUntenGruppe);
     pPGruppe->setObjectName("pPGruppe");
@@ -567,6 +586,8 @@ void ShowRapVerlagern(TpTSRapport& tab) {
     d.aKBezDoku = vorher.aKBezDoku;
     d.aBezDoku = vorher.aBezDoku;
     if (DokuGewaehlt == 1) {
+        // The open document's row of the index is written before its reports are shown again.
+        if (services::SaveOpenDocument) services::SaveOpenDocument(0);
         tab.LoadReportHeaders();
         if (ReportToSelect > 0 && tab.FindReportRow(ReportToSelect) > 0) {
             tab.SelectReportInList(ReportToSelect);

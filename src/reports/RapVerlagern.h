@@ -45,6 +45,9 @@ public:
     QLabel* pLObenGruppenBezSKL;
     QLabel* pLObenRechnung;
     QLabel* pLObenRechBez;
+    QLabel* pImage1;  // the three pictures between the halves
+    QLabel* Image1;
+    QLabel* Image2;
     QLabel* pLUntenGruppe;
     QLabel* pLGruppe;
     QLabel* pLGruppenBezSKL;

@@ -123,7 +123,6 @@ TpFrmAusmassDrucken::TpFrmAusmassDrucken(TpTSAusmass& tab, QWidget* parent) : QD
     l->addWidget(pBBok, 7, 2);
     l->addWidget(pBBzurueck, 7, 3);
     for (QPushButton* b : {pBBalle, pBBDrucker, pLLDesigner}) b->setAutoDefault(false);
-    pLLDesigner->setVisible(JoxRegistry::ReadBool("JoX", "testen"));
     // Enter closes the dialog, it does not print.
     pBBzurueck->setDefault(true);
     pBBok->setAutoDefault(false);
@@ -135,9 +134,14 @@ TpFrmAusmassDrucken::TpFrmAusmassDrucken(TpTSAusmass& tab, QWidget* parent) : QD
     pl->addWidget(pAdvSGLog, 1, 0);
     pLTotalLogFr = new QLabel;
     pl->addWidget(pLTotalLogFr, 2, 0);
+    pBBok2 = new QPushButton(Txt("T_186"));
+    pBBok2->setAutoDefault(false);
     pBBzurueck2 = new QPushButton(Txt("T_7"));
     pBBzurueck2->setAutoDefault(false);
-    pl->addWidget(pBBzurueck2, 2, 1);
+    auto* pk = new QHBoxLayout;
+    pk->addWidget(pBBok2);
+    pk->addWidget(pBBzurueck2);
+    pl->addLayout(pk, 2, 1);
     connect(pBBzurueck2, &QPushButton::clicked, pLMDBackPanel1, &QWidget::hide);
     pAdvSmPanel = new widgets::WaitPanel(this, Txt("T_3011"));
     pAdvSmPanel->hide();
@@ -181,6 +185,14 @@ TpFrmAusmassDrucken::TpFrmAusmassDrucken(TpTSAusmass& tab, QWidget* parent) : QD
     connect(pBBok, &QPushButton::clicked, this, [this] { ok(); });
     connect(pLLDesigner, &QPushButton::clicked, this, [this] { pLLDesignerClick(); });
     connect(pBBDrucker, &QPushButton::clicked, this, [this] { pBBDruckerClick(); });
+    connect(pBBok2, &QPushButton::clicked, this, [this] { pBBok2Click(); });
+}
+
+bool TpFrmAusmassDrucken::event(QEvent* e) {
+    // The developer switch may have changed while the dialog was open.
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
+        pLLDesigner->setVisible(JoxRegistry::ReadBool("JoX", "testen"));
+    return QDialog::event(e);
 }
 
 void TpFrmAusmassDrucken::showEvent(QShowEvent* e) {
@@ -368,6 +380,45 @@ void TpFrmAusmassDrucken::ok() {
             }
         }
         pLMDBackPanel1->show();
+    } catch (const std::exception& ex) {
+        JoxMessage::Show(1, 3, ex.what(), 0, 0, 0, 0);
+    }
+}
+
+ausmass::OhneAusmassListe TpFrmAusmassDrucken::OhneListe() const {
+    ausmass::OhneAusmassListe l;
+    const auto& g = *pAdvSGLog;
+    for (int r = 1; r < g.rowCount(); ++r)
+        if (!g.cell(1, r).empty() || !g.cell(2, r).empty())
+            l.zeilen.push_back({g.cell(1, r), g.cell(2, r), g.cell(3, r), g.cell(4, r), g.cell(5, r)});
+    l.total = pLTotalLogFr->text().toStdString();
+    l.objekt = tab_.document.aKBezDoku;
+    l.printDatum = pLMDDatPrint->text().toStdString();
+    return l;
+}
+
+std::filesystem::path TpFrmAusmassDrucken::OhneLayoutFile() {
+    return os::toHostPath(JoxPfade().ProgramPath() + "\\Listen\\AusmassOhne.lst");
+}
+
+int TpFrmAusmassDrucken::DruckenOhne(report::Engine& e, const std::string& medium, const std::filesystem::path& file) {
+    return ausmass::PrintOhneAusmass(e, OhneLayoutFile(), OhneListe(), medium, file);
+}
+
+void TpFrmAusmassDrucken::pBBok2Click() {
+    try {
+        if (EngineHook) {
+            DruckenOhne(*EngineHook());
+            return;
+        }
+        report::ReportEngine engine;
+        engine.setParent(this);
+        if (DruckenOhne(engine) != 0) {
+            JoxMessage::Show(1, 3, IniTexte::Text("T_940") + " " + engine.lastError(), 0, 0, 0, 0);
+            return;
+        }
+        engine.previewDisplay(report::previewFileOf(OhneLayoutFile()), this);
+        report::deletePreviewFiles(OhneLayoutFile().filename().string(), OhneLayoutFile().parent_path());
     } catch (const std::exception& ex) {
         JoxMessage::Show(1, 3, ex.what(), 0, 0, 0, 0);
     }

@@ -30,7 +30,7 @@ public:
     QListWidget *pLMDELBoxBlatt = nullptr, *pLMDELBoxLage = nullptr;
     QDateEdit *pLMDDatVon = nullptr, *pLMDDatBis = nullptr;
     QPushButton *pBaktualisieren = nullptr, *pBBalle = nullptr, *pBBok = nullptr, *pBBzurueck = nullptr;
-    QPushButton *pBBDrucker = nullptr, *pLLDesigner = nullptr, *pBBzurueck2 = nullptr;
+    QPushButton *pBBDrucker = nullptr, *pLLDesigner = nullptr, *pBBzurueck2 = nullptr, *pBBok2 = nullptr;
     widgets::WaitPanel* pAdvSmPanel = nullptr;
     widgets::StringGrid* pAdvSGAusPosPrn = nullptr;
     QCheckBox *pCBxTotalFr = nullptr, *pCBxDatum = nullptr, *pCBxDelta = nullptr;
@@ -51,6 +51,11 @@ public:
     // Prints on an engine; the dialog's OK uses the report engine with its preview.
     int Drucken(report::Engine& e, const std::string& medium = "PRV", const std::filesystem::path& file = {});
     static std::filesystem::path LayoutFile();
+    // The list of positions without measurement lines, as the panel shows it, and its print.
+    ausmass::OhneAusmassListe OhneListe() const;
+    int DruckenOhne(report::Engine& e, const std::string& medium = "PRV", const std::filesystem::path& file = {});
+    static std::filesystem::path OhneLayoutFile();
+    void pBBok2Click();
     void pLLDesignerClick();
     void pBBDruckerClick();
 
@@ -59,6 +64,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     void ok();

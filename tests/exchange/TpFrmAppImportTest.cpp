@@ -320,3 +320,50 @@ TEST_F(TpFrmAppImportTest, TheDesignerShowsOnlyForTheDeveloperAndOpensTheLogLayo
     EXPECT_TRUE(loaded);
     EXPECT_TRUE(shown.empty());
 }
+
+#include "HostWindow.h"
+#include "foundation/MainGlobals.h"
+#include "platform/widgets/RichEdit.h"
+
+// The import gives the window's report text editor the positions font; a larger window gives the
+// list taller rows, Ctrl+X the design size and rows again.
+TEST_F(TpFrmAppImportTest, TheReportEditorTakesThePositionsFontAndTheRowsFollowTheWindow) {
+    Catalogue("5", {{"10000", "2", 10.0, 12.0}, {"10010", "", 3.0, 4.0}, {"20000", "1", 60.0, 0.0}});
+    const auto file = Xls("app_rapport.xls", kBook);
+    const OpenDocument open = Dokument();
+    HostWindow host;
+    host.document = open;
+    auto* rap = new widgets::RichEdit;
+    rap->setObjectName("pLMDRERaptxt");
+    rap->setFont(QFont("DejaVu Sans", 9));
+    host.pages->addTab(rap, "Rapport");
+    const std::string family = PosiSchriftart;
+    const int size = PosiGrad;
+    PosiSchriftart = "DejaVu Serif";
+    PosiGrad = 13;
+    {
+        TpFrmAppImport w(nullptr);
+        w.show();
+        Pick(w, file);
+        auto* g = w.pAdvSGDaten;
+        EXPECT_EQ(g->defaultRowHeight(), 18);   // as set up, before any resize
+        w.resize(1380, 1000);                   // 1.5 wide, 1.32 high
+        QTRY_COMPARE_WITH_TIMEOUT(g->defaultRowHeight(), 29, 2000);
+        w.resize(925, 1000);                    // barely wider: the plain height
+        QTRY_COMPARE_WITH_TIMEOUT(g->defaultRowHeight(), 22, 2000);
+        w.resize(1200, 900);
+        QTRY_COMPARE_WITH_TIMEOUT(g->defaultRowHeight(), 26, 2000);
+        std::filesystem::create_directories("/tmp/shots-leftovers");
+        w.grab().save("/tmp/shots-leftovers/app-import-resized.png");
+        QTest::keyClick(&w, Qt::Key_X, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(w.size(), QSize(920, 755), 2000);
+        EXPECT_EQ(g->defaultRowHeight(), 22);
+
+        QTest::mouseClick(w.pBBok, Qt::LeftButton);
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(rap->font().family(), "DejaVu Serif");
+    EXPECT_EQ(rap->font().pointSize(), 13);
+    PosiSchriftart = family;
+    PosiGrad = size;
+}

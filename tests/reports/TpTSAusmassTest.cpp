@@ -332,6 +332,8 @@ TEST_F(AusmassTab, FiltersListByMeasuredShareAndF3DeletesTheLine) {
 #include "platform/os/Registry.h"
 #include "platform/report/LayoutDesigner.h"
 #include "platform/report/Printer.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/report/core/RecordingEngine.h"
 #include "reports/TpFrmAusmassDrucken.h"
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DokuInUse.h"
@@ -478,20 +480,20 @@ TEST_F(AusmassButtons, AfterAProgressInvoiceTheViewClosesAndTheProjectsOpen) {
     auto* item = new QToolButton(tab);
     item->setObjectName("pLMDBBarAusItem1");
     ASSERT_TRUE(tab->ShowAusmassTab());
-    RegisterProjectBrowser();
-    bool projekte = false;
-    WhenShown<TpFrmAusmassSitRechnungErstellen>([&projekte](TpFrmAusmassSitRechnungErstellen& d) {
+    // The main window closes the view and opens the browser (its own test); the tab hands over
+    // once the user was told, with the new document named.
+    std::vector<std::string> handedOver;
+    services::Akontorechnung_erstellt = [this, &handedOver] {
+        handedOver.push_back(w->document.aAliasDoku + (messages.empty() ? "" : " told"));
+    };
+    WhenShown<TpFrmAusmassSitRechnungErstellen>([](TpFrmAusmassSitRechnungErstellen& d) {
         d.pLMDDatBis->setDate(QDate::currentDate());
-        WhenShown<TpFrmProjekt>([&projekte](TpFrmProjekt& p) {
-            projekte = true;
-            p.reject();
-        });
         QTest::mouseClick(d.pBBok, Qt::LeftButton);
     });
     QTest::mouseClick(item, Qt::LeftButton);
-    EXPECT_TRUE(projekte);
-    EXPECT_TRUE(w->pages->isHidden());
-    EXPECT_FALSE(w->projectBar);
+    ASSERT_EQ(handedOver.size(), 1u);
+    EXPECT_NE(handedOver[0], "Doc1 told");
+    EXPECT_NE(handedOver[0].find(" told"), std::string::npos) << handedOver[0];
     ASSERT_FALSE(messages.empty());
     EXPECT_NE(std::find_if(messages.begin(), messages.end(),
                            [](const std::string& m) { return m.find("Offerte_S001") != std::string::npos; }),
@@ -545,10 +547,10 @@ TEST_F(AusmassButtons, WithTheDeveloperSwitchTheDesignerOpensTheLayout) {
     std::filesystem::copy_file(std::filesystem::path(TESSARO_FIXTURES) / ".." / ".." / "resources" / "Listen" / "Ausmass.lst",
                                listen / "Ausmass.lst");
     const std::string key = std::string(JoxRegistry::kRoot) + "JoX";
-    os::Registry().writeBool(key, "testen", true);
     open();
     TpFrmAusmassDrucken dlg(*tab);
-    os::Registry().writeBool(key, "testen", false);
+    // The switch counts when the dialog becomes active, not when it was made.
+    os::Registry().writeBool(key, "testen", true);
     dlg.show();
     ASSERT_TRUE(dlg.pLLDesigner->isVisible());
     bool shown = false;
@@ -559,6 +561,71 @@ TEST_F(AusmassButtons, WithTheDeveloperSwitchTheDesignerOpensTheLayout) {
     QTest::mouseClick(dlg.pLLDesigner, Qt::LeftButton);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(messages.empty());
+    // Switched off while the dialog is open: gone at its next activation.
+    os::Registry().writeBool(key, "testen", false);
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QTRY_VERIFY_WITH_TIMEOUT(!dlg.isActiveWindow(), 2000);
+    dlg.activateWindow();
+    QApplication::setActiveWindow(&dlg);
+    QTRY_VERIFY_WITH_TIMEOUT(!dlg.pLLDesigner->isVisible(), 2000);
+}
+
+// After the protocol the panel lists the positions without measurement lines; its print button
+// prints that list with its total on its own layout.
+TEST_F(AusmassButtons, ThePanelPrintsThePositionsWithoutMeasurement) {
+    const auto listen = t.root / "prog" / "Listen";
+    std::filesystem::create_directories(listen);
+    for (const char* f : {"Ausmass.lst", "AusmassOhne.lst"})
+        std::filesystem::copy_file(std::filesystem::path(TESSARO_FIXTURES) / ".." / ".." / "resources" / "Listen" / f,
+                                   listen / f);
+    open();
+    w->document.aKBezDoku = "Offerte 7";
+    choose(2);
+    lines({"3"});
+    TpFrmAusmassDrucken dlg(*tab);
+    dlg.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!dlg.pTimer1.isActive(), 2000);
+    report::RecordingEngine e;
+    TpFrmAusmassDrucken::EngineHook = [&e] { return &e; };
+    QTest::mouseClick(dlg.pBBok, Qt::LeftButton);
+    ASSERT_TRUE(dlg.pLMDBackPanel1->isVisibleTo(&dlg));
+    e.clearLog();
+    QTest::mouseClick(dlg.pBBok2, Qt::LeftButton);
+    TpFrmAusmassDrucken::EngineHook = nullptr;
+    ASSERT_FALSE(e.entries("start").empty());
+    EXPECT_NE(e.entries("start").front().name.find("AusmassOhne.lst"), std::string::npos);
+    // Each listed position is one row of fields; the last row printed is 1.2's.
+    std::vector<std::string> printed;
+    std::string posnr;
+    for (const auto& l : e.log()) {
+        if (l.kind == "field" && l.name == "ftPosNr") posnr = l.value;
+        if (l.kind == "call" && l.name == "printFields") printed.push_back(posnr);
+    }
+    EXPECT_EQ(printed, (std::vector<std::string>{"1", "1.2"}));
+    EXPECT_EQ(e.value(report::DeclKind::Field, "ftMeh"), "m2");
+    EXPECT_EQ(e.value(report::DeclKind::Variable, "vTotal"), "Fr  100.00");
+    EXPECT_EQ(e.value(report::DeclKind::Variable, "vTitelText"), IniTexte::Text("T_2984"));
+    std::filesystem::create_directories("/tmp/shots-leftovers");
+    dlg.grab().save("/tmp/shots-leftovers/ausmass-ohne-panel.png");
+
+    // The same list on the report engine, to PDF.
+    report::ReportEngine pdfEngine;
+    const auto pdf = t.root / "Ohne.pdf";
+    ASSERT_EQ(dlg.DruckenOhne(pdfEngine, "PDF", pdf), 0) << pdfEngine.lastError();
+    const std::string cmd = "pdftotext -layout '" + pdf.string() + "' - 2>/dev/null";
+    std::string text;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[512];
+        while (fgets(buf, sizeof buf, p)) text += buf;
+        pclose(p);
+    }
+    EXPECT_NE(text.find("Decke streichen"), std::string::npos) << text;
+    EXPECT_NE(text.find("100.00"), std::string::npos) << text;
+    EXPECT_NE(text.find("Offerte 7"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Wand streichen"), std::string::npos) << text;
+    std::system(("pdftoppm -r 70 -png -f 1 -l 1 '" + pdf.string() + "' /tmp/shots-leftovers/ausmass-ohne").c_str());
 }
 
 }  // namespace

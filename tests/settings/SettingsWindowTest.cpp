@@ -1,6 +1,8 @@
 #include "settings/TpFrmVoreinst2.h"
 #include "settings/TpFrmRechtschreibOptionen.h"
 #include "foundationui/DialogPlacement.h"
+#include "foundationui/MainSpelling.h"
+#include "platform/spell/SpellChecker.h"
 #include <QListWidget>
 #include "settings/Voreinst2Defaults.h"
 #include "settings/Voreinst2Rows.h"
@@ -768,6 +770,55 @@ TEST_F(SettingsWindow, SpellCheckerOptionsButtonAndTheHiddenLabel) {
     QApplication::clipboard()->setText("vorher");
     QTest::mouseDClick(w.pLNep, Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(), QString());
+}
+
+// The user's added words are taken out with the remove button or the Delete key; the checker
+// and its word list file follow at once, and a failed write says so and keeps the list.
+TEST_F(SettingsWindow, SpellCheckerOptionsRemoveAddedWords) {
+    const fs::path file = mainspell::UserWordsFile();
+    fs::remove(file);
+    fs::remove_all(fs::path(file).concat(".neu"));
+    spell::SpellChecker& checker = mainspell::Checker();
+    for (const std::string& w : checker.userWords()) checker.removeWord(w);
+    for (const char* w : {"Zementglattstrich", "Abriebputzkorn", "Silikatfarbeimer"}) ASSERT_TRUE(checker.addWord(w));
+    TpFrmRechtschreibOptionen o;
+    o.show();
+    ASSERT_EQ(o.pLBWoerter->count(), 3);
+    EXPECT_FALSE(o.pBBEntfernen->isEnabled());
+    auto clickWord = [&](int row, Qt::KeyboardModifiers mods = {}) {
+        const QRect r = o.pLBWoerter->visualItemRect(o.pLBWoerter->item(row));
+        QTest::mouseClick(o.pLBWoerter->viewport(), Qt::LeftButton, mods, r.center());
+    };
+    clickWord(0);
+    EXPECT_TRUE(o.pBBEntfernen->isEnabled());
+    QTest::mouseClick(o.pBBEntfernen, Qt::LeftButton);
+    ASSERT_EQ(o.pLBWoerter->count(), 2);
+    EXPECT_EQ(o.pLBWoerter->item(0)->text(), "Abriebputzkorn");
+    EXPECT_FALSE(checker.check("Zementglattstrich"));
+    EXPECT_EQ(testenv::readFile(file), "Abriebputzkorn\nSilikatfarbeimer\n");
+    fs::create_directories("/tmp/shots-leftovers");
+    o.grab().save("/tmp/shots-leftovers/spell-options.png");
+
+    // The Delete key in the list, on the word the list moved to.
+    o.pLBWoerter->setFocus();
+    clickWord(1);
+    QTest::keyClick(o.pLBWoerter, Qt::Key_Delete);
+    ASSERT_EQ(o.pLBWoerter->count(), 1);
+    EXPECT_EQ(o.pLBWoerter->item(0)->text(), "Abriebputzkorn");
+    EXPECT_EQ(testenv::readFile(file), "Abriebputzkorn\n");
+
+    // The file cannot be rewritten: the user is told, the word stays in the list and the file.
+    fs::create_directories(fs::path(file).concat(".neu"));
+    std::string told;
+    answerNextMessage("OK", &told);
+    clickWord(0);
+    QTest::mouseClick(o.pBBEntfernen, Qt::LeftButton);
+    fs::remove_all(fs::path(file).concat(".neu"));
+    EXPECT_NE(told.find("Abriebputzkorn"), std::string::npos) << told;
+    EXPECT_NE(told.find(IniTexte::Text("T_V2WortNichtEntfernt").substr(0, 20)), std::string::npos) << told;
+    ASSERT_EQ(o.pLBWoerter->count(), 1);
+    EXPECT_TRUE(checker.check("Abriebputzkorn"));
+    EXPECT_EQ(testenv::readFile(file), "Abriebputzkorn\n");
 }
 
 }  // namespace

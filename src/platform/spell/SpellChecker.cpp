@@ -30,25 +30,34 @@ std::string trimmed(std::string_view w) {
 
 SpellChecker::SpellChecker(std::string_view language, std::filesystem::path userWords,
                            std::filesystem::path dictionaryDir)
-    : impl_(std::make_unique<Impl>()), language_(language), userWordsFile_(std::move(userWords)) {
-    const std::string name = dictionaryName(language);
-    if (!name.empty()) {
-        const auto aff = dictionaryDir / (name + ".aff");
-        const auto dic = dictionaryDir / (name + ".dic");
-        std::error_code ec;
-        if (std::filesystem::exists(aff, ec) && std::filesystem::exists(dic, ec))
-            impl_->h = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
-    }
+    : impl_(std::make_unique<Impl>()),
+      language_(language),
+      dictionaryDir_(std::move(dictionaryDir)),
+      userWordsFile_(std::move(userWords)) {
     if (!userWordsFile_.empty()) {
         std::ifstream in(userWordsFile_, std::ios::binary);
         std::string line;
         while (std::getline(in, line)) {
             std::string w = trimmed(line);
             if (w.empty() || std::find(userWords_.begin(), userWords_.end(), w) != userWords_.end()) continue;
-            if (impl_->h) impl_->h->add(w);
             userWords_.push_back(std::move(w));
         }
     }
+    load();
+}
+
+void SpellChecker::load() {
+    impl_->h.reset();
+    const std::string name = dictionaryName(language_);
+    if (!name.empty()) {
+        const auto aff = dictionaryDir_ / (name + ".aff");
+        const auto dic = dictionaryDir_ / (name + ".dic");
+        std::error_code ec;
+        if (std::filesystem::exists(aff, ec) && std::filesystem::exists(dic, ec))
+            impl_->h = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+    }
+    if (impl_->h)
+        for (const std::string& w : userWords_) impl_->h->add(w);
 }
 
 SpellChecker::~SpellChecker() = default;
@@ -82,6 +91,40 @@ bool SpellChecker::addWord(std::string_view word) {
     out << w << '\n';
     out.flush();
     return static_cast<bool>(out);
+}
+
+bool SpellChecker::removeWord(std::string_view word) {
+    const std::string w = trimmed(word);
+    const auto it = std::find(userWords_.begin(), userWords_.end(), w);
+    if (it == userWords_.end()) return true;
+    std::vector<std::string> rest = userWords_;
+    rest.erase(rest.begin() + (it - userWords_.begin()));
+    if (!userWordsFile_.empty()) {
+        // Written beside the list and renamed over it, so a failed write keeps the old list whole.
+        std::filesystem::path tmp = userWordsFile_;
+        tmp += ".neu";
+        {
+            std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+            for (const std::string& r : rest) out << r << '\n';
+            out.flush();
+            if (!out) {
+                std::error_code ec;
+                std::filesystem::remove(tmp, ec);
+                return false;
+            }
+        }
+        std::error_code ec;
+        std::filesystem::rename(tmp, userWordsFile_, ec);
+        if (ec) {
+            std::filesystem::remove(tmp, ec);
+            return false;
+        }
+    }
+    userWords_ = std::move(rest);
+    // Hunspell's own removal would forbid a word the dictionary knows as well, so the dictionary
+    // is loaded again with the remaining words.
+    load();
+    return true;
 }
 
 void SpellChecker::ignoreWord(std::string_view word) {

@@ -30,6 +30,10 @@ public:
     // Accepts the word from now on and keeps it in the user word list file.
     // False when the file could not be written (the word is still accepted in this session).
     bool addWord(std::string_view word);
+    // Takes an added word out again: the checker no longer knows it (unless the dictionary does)
+    // and the user word list file no longer holds it. False when the file could not be
+    // rewritten; the word list in memory and the file then stay as they were.
+    bool removeWord(std::string_view word);
     // Accepts the word for the life of this checker only.
     void ignoreWord(std::string_view word);
 
@@ -39,6 +43,8 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::string language_;
+    void load();
+    std::filesystem::path dictionaryDir_;
     std::filesystem::path userWordsFile_;
     std::vector<std::string> userWords_;
     std::vector<std::string> ignored_;

@@ -55,6 +55,40 @@ TEST(SpellChecker, UserWordListSurvivesANewChecker) {
     EXPECT_FALSE(other.check(word));
 }
 
+TEST(SpellChecker, RemovedWordsLeaveTheCheckerAndTheFile) {
+    const auto file = testenv::freshDir("spell-remove") / "user.dic";
+    const std::string a = "Zementglattstrich", b = "Abriebputzkorn";
+    {
+        SpellChecker sc("de", file);
+        ASSERT_TRUE(sc.addWord(a));
+        ASSERT_TRUE(sc.addWord(b));
+        ASSERT_TRUE(sc.addWord("Rechnung"));  // the dictionary knows it as well
+        EXPECT_TRUE(sc.removeWord(a));
+        EXPECT_TRUE(sc.removeWord("Rechnung"));
+        EXPECT_TRUE(sc.removeWord("nieHinzugefuegt"));  // not in the list: nothing to do
+        EXPECT_FALSE(sc.check(a));
+        EXPECT_TRUE(sc.check(b));
+        EXPECT_TRUE(sc.check("Rechnung"));  // still a dictionary word
+        EXPECT_EQ(sc.userWords(), std::vector<std::string>{b});
+    }
+    EXPECT_EQ(testenv::readFile(file), b + "\n");
+    SpellChecker again("de", file);
+    EXPECT_FALSE(again.check(a));
+    EXPECT_TRUE(again.check(b));
+}
+
+TEST(SpellChecker, AFailedRemovalKeepsTheListWhole) {
+    const auto dir = testenv::freshDir("spell-remove-fail");
+    const auto file = dir / "user.dic";
+    SpellChecker sc("de", file);
+    ASSERT_TRUE(sc.addWord("Zementglattstrich"));
+    std::filesystem::create_directories(dir / "user.dic.neu");  // the new list cannot be written
+    EXPECT_FALSE(sc.removeWord("Zementglattstrich"));
+    EXPECT_TRUE(sc.check("Zementglattstrich"));
+    EXPECT_EQ(sc.userWords(), std::vector<std::string>{"Zementglattstrich"});
+    EXPECT_EQ(testenv::readFile(file), "Zementglattstrich\n");
+}
+
 TEST(SpellChecker, IgnoredWordsAndMissingDictionaries) {
     SpellChecker sc("de");
     sc.ignoreWord("Xyzabc");
