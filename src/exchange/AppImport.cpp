@@ -10,6 +10,7 @@
 #include "foundation/JoxStrings.h"
 #include "platform/db/Connection.h"
 #include "platform/excel/Workbook.h"
+#include "platform/ini/Utf8.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 #include "positions/Positionen.h"
@@ -50,8 +51,9 @@ std::string formatted(double v, int decimals) {
     return (v < 0 && !zero ? "-" : "") + out + (r.decimalSign.empty() ? "." : r.decimalSign) + s.substr(dot + 1);
 }
 
+// Excel's limit counts characters: the cut never splits one.
 std::string cutCell(std::string s) {
-    if (s.size() > kMaxCellChars) s.resize(kMaxCellChars);
+    if (s.size() > kMaxCellChars) s.resize(utf8::offsetOfChar(s, kMaxCellChars));
     return s;
 }
 

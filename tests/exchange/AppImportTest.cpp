@@ -58,6 +58,14 @@ TEST_F(AppImportTest, TheListPlacesEveryKindAsTheWorkbookOrdersIt) {
     EXPECT_EQ(reports, 700);
 }
 
+TEST_F(AppImportTest, AnOverlongCellIsCutAtACharacterNotInsideOne) {
+    const std::string text = std::string(appimport::kMaxCellChars - 1, 'a') + "\xC3\xBC" + "bbb";  // ... "ü" "bbb"
+    const auto list = BuildList(Sheet({{"R", "#12", "03.03.2025", text}}), false);
+    const auto r = std::find_if(list.begin(), list.end(), [](const auto& row) { return row.kind == "R"; });
+    ASSERT_NE(r, list.end());
+    EXPECT_EQ(r->cell[5], text.substr(0, appimport::kMaxCellChars + 1));  // 32,767 characters, "ü" whole
+}
+
 TEST_F(AppImportTest, MarksPassFromSitesAndReportsToTheirRows) {
     auto list = BuildList(Sheet(kTwoSites), false);
     appimport::ChangeMark(list, 4, false);   // report 12
