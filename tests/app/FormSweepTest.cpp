@@ -120,6 +120,33 @@ bool blankButton(const QWidget* w) {
     return b->text().trimmed().isEmpty() && b->icon().isNull();
 }
 
+// Captions wider than their control, which the user sees cut off: noted on the output for a person
+// to judge (a style's margins make a pixel count no verdict).
+std::vector<std::string> cutCaptions(QWidget* form) {
+    std::vector<std::string> out;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        QString text;
+        int room = 0;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->wordWrap() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text())) continue;
+            text = l->text();
+            room = l->contentsRect().width() - 2 * l->margin();
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (qobject_cast<const QToolButton*>(b)) continue;
+            text = b->text();
+            room = b->width() - (qobject_cast<QPushButton*>(b) ? 8 : 22);
+        } else {
+            continue;
+        }
+        text.remove('&');
+        if (text.isEmpty() || text.contains('\n')) continue;
+        if (w->fontMetrics().horizontalAdvance(text) > room + 1)
+            out.push_back(describe(w) + " cuts \"" + text.toStdString() + "\"");
+    }
+    return out;
+}
+
 std::vector<std::string> layoutFaults(QWidget* form) {
     std::vector<std::string> out;
     const QRect inside = form->rect().adjusted(-2, -2, 2, 2);
@@ -244,6 +271,7 @@ protected:
         QApplication::processEvents();
         d->grab().save(QString::fromStdString(std::string(kShots) + "/" + form + suffix() + ".png"));
         std::vector<std::string> faults = faultsOf(d);
+        for (const std::string& c : cutCaptions(d)) std::printf("cut caption: %s: %s\n", form.c_str(), c.c_str());
         for (int i = 0; i < 3 && d->isVisible(); ++i) {
             QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : d;
             QTest::keyClick(target, Qt::Key_Tab);
