@@ -351,6 +351,7 @@ TEST_P(FormSweep, EveryRegisteredFormOpensShowsItsTextsAndClosesCleanly) {
         SetDialogShowHook(nullptr);
         openedNested_.clear();
         for (const std::string& f : faults) report(form, f);
+        for (const std::string& m : messages_) std::printf("message: %s: %s\n", form.c_str(), m.c_str());
         for (const std::string& m : messages_)
             if (missingText(QString::fromStdString(m))) ADD_FAILURE() << form << ": a message has no text: " << m;
         for (const std::string& s : strays_) ADD_FAILURE() << form << " opened " << s << " outside the placed road";
