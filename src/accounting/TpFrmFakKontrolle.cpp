@@ -102,7 +102,7 @@ TpFrmFakKontrolle::TpFrmFakKontrolle(QWidget* owner, bool allFolders) : QDialog(
     pCBStatus = new QComboBox(this);
     pCBStatus->setObjectName("pCBStatus");
     pCBStatus->setMaxVisibleItems(20);
-    pCBStatus->setMinimumWidth(220);
+    pCBStatus->setMinimumWidth(160);  // leaves the filter row room for the longer French and Italian captions
     pRBalleKontrolle = new QRadioButton(this);
     pRBalleKontrolle->setChecked(true);
     pRBaktuelles = new QRadioButton(this);
@@ -145,6 +145,10 @@ TpFrmFakKontrolle::TpFrmFakKontrolle(QWidget* owner, bool allFolders) : QDialog(
     pAdvSGFakKontrolle->setFixedRows(1);
     pAdvSGFakKontrolle->setFixedCols(1);
     pAdvSGFakKontrolle->hide();
+    // Until the first display the grid's place stays free, so the title and the panels keep their height.
+    QSizePolicy keep = pAdvSGFakKontrolle->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    pAdvSGFakKontrolle->setSizePolicy(keep);
     pAdvSGFakKontrolle->onGetAlignment = [](int col, int row, Qt::Alignment& a) {
         if (row > 0 && rightAligned(col)) a = Qt::AlignRight | Qt::AlignVCenter;
     };
@@ -234,12 +238,15 @@ TpFrmFakKontrolle::TpFrmFakKontrolle(QWidget* owner, bool allFolders) : QDialog(
     connect(pCalendarBezDat, &QCalendarWidget::activated, this,
             [this](QDate d) { PaymentDateChosen(d.year(), d.month(), d.day()); });
 
+    // The panels give way when the window is narrower than their widths together, so the filter
+    // row above keeps the room its captions need.
     pSBPanel1 = new QLabel(this);
-    pSBPanel1->setFixedWidth(400);
+    pSBPanel1->setMaximumWidth(400);
     pSBPanel2 = new QLabel(this);
-    pSBPanel2->setFixedWidth(350);
+    pSBPanel2->setMaximumWidth(350);
     pSBPanel3 = new QLabel(this);
-    pSBPanel3->setFixedWidth(300);
+    pSBPanel3->setMaximumWidth(300);
+    for (QLabel* l : {pSBPanel1, pSBPanel2, pSBPanel3}) l->setMinimumWidth(40);
     pAdvSmPanel = new widgets::WaitPanel(this);
     pAdvSmPanel->hide();
     pTimerLaden = new QTimer(this);
@@ -265,9 +272,11 @@ TpFrmFakKontrolle::TpFrmFakKontrolle(QWidget* owner, bool allFolders) : QDialog(
     for (QWidget* b : std::initializer_list<QWidget*>{pLLDesigner, pBBDrucker, pBBPrint, pBBExcel, pBBBankV11c, pBBzurueck})
         buttons->addWidget(b);
     auto* status = new QHBoxLayout;
+    const int weights[] = {400, 350, 300};
+    int i = 0;
     for (QLabel* l : {pSBPanel1, pSBPanel2, pSBPanel3}) {
         l->setFrameShape(QFrame::StyledPanel);
-        status->addWidget(l);
+        status->addWidget(l, weights[i++]);
     }
     status->addStretch(1);
     auto* all = new QVBoxLayout(this);

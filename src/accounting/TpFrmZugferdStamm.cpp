@@ -89,7 +89,7 @@ TpFrmZUGFeRDStamm::TpFrmZUGFeRDStamm(QWidget* owner) : QDialog(owner) {
     pBBzurueck->setGeometry(10, 375, 140, 32);
     pBBok = new QPushButton(this);
     pBBok->setObjectName("pBBok");
-    pBBok->setGeometry(370, 375, 160, 32);
+    pBBok->setGeometry(330, 375, 200, 32);  // room for the French caption
     pBBok->setAutoDefault(false);
     pBBzurueck->setAutoDefault(false);
 

@@ -47,6 +47,12 @@ void RegisterDialog(const std::string& formClass, DialogFactory factory) {
 
 bool HasDialog(const std::string& formClass) { return Factories().count(formClass) != 0; }
 
+std::vector<std::string> RegisteredDialogs() {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : Factories()) names.push_back(name);
+    return names;
+}
+
 void SetDialogShowHook(DialogShowHook hook) { ShowHook() = std::move(hook); }
 
 void PlaceSavedDialog(const QWidget* owner, QWidget* dialog, const std::string& formKey, bool withSize) {

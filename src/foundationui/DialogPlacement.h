@@ -6,6 +6,7 @@
 // it tells the user so instead.
 #include <functional>
 #include <string>
+#include <vector>
 
 class QDialog;
 class QWidget;
@@ -19,6 +20,8 @@ DialogPlace PlaceDialog(int savedLeft, int savedTop, int ownerLeft, int ownerTop
 using DialogFactory = std::function<QDialog*(QWidget* owner)>;
 void RegisterDialog(const std::string& formClass, DialogFactory factory);
 bool HasDialog(const std::string& formClass);
+// Every registered form class, in name order (a sweep over the program's forms opens each).
+std::vector<std::string> RegisteredDialogs();
 
 // How a placed dialog is shown: exec() unless a test installs its own (nullptr restores exec()).
 using DialogShowHook = std::function<int(QDialog* dialog)>;
