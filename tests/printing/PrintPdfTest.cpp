@@ -318,12 +318,15 @@ TEST_F(PrintPdf, EachSlipKindPrintsOnTheLastPageWhereItFitsElseOnAPageOfItsOwn) 
         int pages;        // pages of the PDF; the slip is on the last one
         bool alone;       // the slip's page holds no position
         bool werbung = false;   // the advertising box: its text above the slip, on a page of its own
+        int vortext = 1;        // lines of the pre-text
+        const char* total = "22'160.50";   // the end total over the slip (the grid's VAT on one position's total)
     };
     const Case cases[] = {
         {"orange slip below 40 positions", 0, 40, false, 2, false},
         {"red slip below 40 positions", 1, 40, false, 2, false},
         {"QR-bill below 40 positions", 2, 40, false, 2, false},
-        {"QR-bill after one position: the totals end too low", 2, 1, false, 2, true},
+        {"QR-bill after one position below a short pre-text: all on one page", 2, 1, false, 1, false, false, 1, "1'685.50"},
+        {"QR-bill after one position below a long pre-text: the totals end too low", 2, 1, false, 2, true, false, 14},
         {"QR-bill on a page of its own as asked", 2, 40, true, 3, true},
         {"orange slip with its advertising", 0, 40, false, 3, true, true},
     };
@@ -335,6 +338,9 @@ TEST_F(PrintPdf, EachSlipKindPrintsOnTheLastPageWhereItFitsElseOnAPageOfItsOwn) 
         fillDocument("Rechnung");
         host->pages->findChild<QLineEdit*>("pEAAnrede")->setText("Firma");
         host->positions->pAdvSGPosiB->setRowCount(c.positions + 1);
+        QString vortext = "Wir danken für Ihren Auftrag und verrechnen:";
+        for (int l = 1; l < c.vortext; ++l) vortext += "\nZeile " + QString::number(l + 1) + " des Vortextes";
+        host->pages->findChild<widgets::RichEdit*>("pLMDREVortxt")->setPlainText(vortext);
         table(6, "INSERT OR REPLACE INTO JoxTable (DT_NR, DT_BEZEICHNUNG, DT_BS) VALUES ('1', 'Rechnung', 2)");
         table(10, "INSERT OR REPLACE INTO JoxTable (AD_NR, AD_SUCHTEXT, AD_ART) VALUES ('900', 'Berner Bank', '20')");
         ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(8, "", ""));
@@ -373,7 +379,7 @@ TEST_F(PrintPdf, EachSlipKindPrintsOnTheLastPageWhereItFitsElseOnAPageOfItsOwn) 
                                    std::filesystem::copy_options::overwrite_existing);
         const std::string& last = pages.back();
         EXPECT_EQ(last.find("Wand streichen") == std::string::npos, c.alone) << last;
-        if (!c.alone) EXPECT_NE(last.find("22'160.50"), std::string::npos) << "the totals above the slip\n" << last;
+        if (!c.alone) EXPECT_NE(last.find(c.total), std::string::npos) << "the totals above the slip\n" << last;
         EXPECT_EQ(last.find("IBAN CH44 3199"), std::string::npos) << "no footer over the slip\n" << last;
         EXPECT_EQ(last.find("Frühlingsaktion") != std::string::npos, c.werbung) << last;
         EXPECT_EQ(all.find("Frühlingsaktion") == all.rfind("Frühlingsaktion"), true) << "on the slip's page only";
