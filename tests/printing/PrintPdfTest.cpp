@@ -412,6 +412,54 @@ TEST_F(PrintPdf, EachSlipKindPrintsOnTheLastPageWhereItFitsElseOnAPageOfItsOwn) 
     }
 }
 
+// The table begins below the pre-text, however long: a short one leaves no gap, a long one does
+// not run under the table, and one longer than the first page goes on at the top of the next with
+// the table after it.
+TEST_F(PrintPdf, ThePositionsFollowThePreTextShortOrLong) {
+    if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    RegionalScope swiss(".", "'");
+    struct Case {
+        int lines;
+        int pages;
+        int firstRowPage;   // the page of the first position, from 0
+    };
+    for (const Case c : {Case{1, 2, 0}, Case{25, 2, 0}, Case{70, 3, 1}}) {
+        SCOPED_TRACE(c.lines);
+        exported = tried = false;
+        const std::filesystem::path out = testenv::freshDir("vortext");
+        JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
+        fillDocument("Offerte");
+        QString vortext;
+        for (int l = 1; l <= c.lines; ++l) vortext += (l > 1 ? "\n" : "") + QString("Vortext Zeile %1").arg(l);
+        host->pages->findChild<widgets::RichEdit*>("pLMDREVortxt")->setPlainText(vortext);
+        answer = JoxMessage::kYes;
+        auto d = open();
+        exportFromPreview();
+        QTest::mouseClick(d->pBBok, Qt::LeftButton);
+        ASSERT_TRUE(exported) << error;
+        std::filesystem::path pdf;
+        for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
+        std::filesystem::create_directories("/tmp/shots-layout");
+        std::filesystem::copy_file(pdf, "/tmp/shots-layout/vortext-" + std::to_string(c.lines) + ".pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+        const std::string all = pdfText(pdf);
+        std::vector<std::string> pages;
+        for (size_t from = 0, ff; (ff = all.find('\f', from)) != std::string::npos; from = ff + 1)
+            pages.push_back(all.substr(from, ff - from));
+        ASSERT_EQ(static_cast<int>(pages.size()), c.pages) << all;
+        const std::string lastLine = "Vortext Zeile " + std::to_string(c.lines);
+        const std::string& first = pages[c.firstRowPage];
+        EXPECT_NE(first.find("Wand streichen, Raum 1 "), std::string::npos) << first;
+        EXPECT_LT(first.find(lastLine), first.find("Bezeichnung")) << "the pre-text above the table\n" << first;
+        for (int p = 0; p < c.firstRowPage; ++p)
+            EXPECT_EQ(pages[p].find("Bezeichnung"), std::string::npos) << "no table head under a text that goes on";
+        // Short or long, the table's head follows the text's last line by a line or two.
+        const size_t gap = std::count(first.begin() + first.find(lastLine), first.begin() + first.find("Bezeichnung"), '\n');
+        EXPECT_LE(gap, 3u) << first;
+    }
+}
+
 // The landscape layout of the positions carries the QR-bill as the portrait one does: below the
 // totals in the bottom 105 mm of its last page, or on a page of its own when they end too low.
 TEST_F(PrintPdf, TheLandscapeLayoutCarriesTheQrBillInTheBottomOfItsLastPage) {
