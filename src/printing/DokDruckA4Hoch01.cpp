@@ -453,7 +453,17 @@ void LLA4Hoch01::DefineListenSeite(const std::string& fakturaNr, const std::stri
     ll_.defineVariable("iTrickLinieFS", "30", kTypeNumber);
 }
 
+TabellenZeilenNummern& LetzteTabellenZeilen() {
+    static TabellenZeilenNummern nummern;
+    return nummern;
+}
+
 int LLA4Hoch01::DefineTrickLinie(const report::Notification& n) {
+    if (n.kind == report::Notification::Kind::TableLine) {
+        if (n.lineType == report::kLineData) LetzteTabellenZeilen().letzteDatenzeile = n.line + 1;
+        else LetzteTabellenZeilen().letzteAndereZeile = n.line;
+        return 0;
+    }
     if (n.kind != report::Notification::Kind::ObjectPrinted) return 0;
     const double unten = n.bottom * 0.1, oben = n.top * 0.1;
     if (n.name == "pTrickLinie") {

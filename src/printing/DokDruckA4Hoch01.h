@@ -11,6 +11,14 @@
 #include "printing/DokDruckLauf.h"
 #include "printing/DokDruckSchalter.h"
 
+// The table lines the print's notifications reported last, for the whole program: the number
+// after the last data line and the number of the last other line (header, carry-over, footer).
+struct TabellenZeilenNummern {
+    int letzteDatenzeile = 0;
+    int letzteAndereZeile = 0;
+};
+TabellenZeilenNummern& LetzteTabellenZeilen();
+
 class LLA4Hoch01 {
 public:
     LLA4Hoch01(report::Engine& ll, const DokDruckSchalter& s, const DokDruckTabelle& t) : ll_(ll), s_(s), t_(t) {}
@@ -62,7 +70,8 @@ public:
     void DefineListenSeite(const std::string& fakturaNr, const std::string& dokNr, const std::string& titelErg,
                            const std::string& titelErgRtf, const std::string& projekt);
     void DefineSchriften();
-    // Notification handler of report formats 1 and 3: drawn places of marker objects as variables.
+    // Notification handler of report formats 1 and 3: drawn places of marker objects as variables,
+    // the numbers of the table lines in LetzteTabellenZeilen().
     int DefineTrickLinie(const report::Notification& n);
     // A position's rich text in the font of the position titles or of the positions.
     std::string PosTitelFont(const std::string& rtf);

@@ -16,6 +16,7 @@ int Devis_DefineExport::operator()(const report::Notification& n) {
     case report::Notification::Kind::ObjectPrinted: objekt(n); break;
     case report::Notification::Kind::TableField: tabellenFeld(n); break;
     case report::Notification::Kind::PreviewButton: vorschauKnopf(n.button); break;
+    case report::Notification::Kind::TableLine: break;
     }
     return 0;
 }

@@ -381,8 +381,10 @@ bool TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& 
         if (d.LLA4Ez_Fill)
             d.LLA4Ez_Fill(engine, pCBBank->currentIndex(), pCBBank->currentText().toStdString(),
                           separate ? s.EzAdrNr : s.FensterAdrNr, pCBWhrng->currentText().toStdString(), pCBoxEsrPlus->isChecked());
-        // The slips are laid out in the portrait layout only.
-        if (!JoxAppData().ReadBool("A4Quer", "NurPositionen", false)) zahlteilOben = EzOberkante(engine.declarations());
+        // The slip's places are those of the portrait page; the landscape layout has it as many mm higher
+        // as its page is lower.
+        const double quer = JoxAppData().ReadBool("A4Quer", "NurPositionen", false) ? 297 - 210 : 0;
+        if (const double oben = EzOberkante(engine.declarations()); oben > 0) zahlteilOben = oben - quer;
     }
     PrintErsteSeite(engine);
 

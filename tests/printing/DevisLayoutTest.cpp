@@ -5,6 +5,7 @@
 
 #include "platform/report/ReportEngine.h"
 #include "platform/report/core/Layout.h"
+#include "printing/DokDruckExport.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,13 @@ int printDocument(ReportEngine& e, const std::filesystem::path& project, const s
     e.defineVariable("vTitelErgS1", "Malerarbeiten Wohnung Seeblick", kTypeText);
     e.defineVariable("vDatumZ2", "16.12.2025", kTypeText);
     e.defineVariable("bVortxtPrinten", "true", kTypeBool);
+    e.defineVariable("bSchlusstxtPrinten", "true", kTypeBool);
+    e.defineVariable("bFusszeileEin2", "true", kTypeBool);
+    // The places the print data declares before the print's callback reports the drawn ones.
+    e.defineVariable("iTrickUnten", "110", kTypeNumber);
+    e.defineVariable("iTrickUnten2", "115", kTypeNumber);
+    e.defineVariable("iAbstTabVortxt", "5", kTypeNumber);
+    e.defineVariable("bPosiaufneueSeite", "0", kTypeBool);
     e.defineVariable("iVortxtBreite", "171", kTypeNumber);
     e.defineVariable("vRTFVortxtS1", rtf("Sehr geehrte Frau Meier, wir danken für Ihren Auftrag."), kTypeRtf);
     e.defineVariable("vTSeite", "Seite", kTypeText);
@@ -87,6 +95,8 @@ int printDocument(ReportEngine& e, const std::filesystem::path& project, const s
         e.defineVariable(n, v, kTypeText);
     e.defineVariable("vRTFSchlusstxtFS",
                      rtf("Zahlbar innert 30 Tagen netto.\\par Freundliche Grüsse\\par Maler Muster GmbH"), kTypeRtf);
+    Devis_DefineExport callback(e, {}, {});
+    e.setCallback([&callback](const Notification& n) { return callback(n); });
     if (int r = e.start(project, title); r != 0) return r;
     if (int r = e.printSetOptionString(opt::kMedium, "PDF"); r != 0) return r;
     if (int r = e.setOptionString(opt::kExportFile, pdf.string()); r != 0) return r;
@@ -118,7 +128,9 @@ int printDocument(ReportEngine& e, const std::filesystem::path& project, const s
     e.defineVariable("iWasserSeitenZaehler", std::to_string(e.currentPage()), kTypeNumber);
     while (e.printFieldsEnd() == kPageFull) {
     }
-    return e.printEnd();
+    const int r = e.printEnd();
+    e.setCallback(nullptr);
+    return r;
 }
 
 std::string text(const std::filesystem::path& pdf) {

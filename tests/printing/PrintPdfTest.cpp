@@ -105,7 +105,8 @@ protected:
     }
     // The QR-bill of the PDF's last page, read with the Swiss cross over its middle; empty
     // without the tools.
-    static std::string lastPageQr(const std::filesystem::path& pdf) {
+    // top: the slip's top in pixels at 300 dpi (portrait 192 mm, landscape 105 mm).
+    static std::string lastPageQr(const std::filesystem::path& pdf, int top = 2268) {
         if (QStandardPaths::findExecutable("zbarimg").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty()) return "SPC";
         QProcess info;
         info.start("pdfinfo", {QString::fromStdString(pdf.string())});
@@ -113,7 +114,7 @@ protected:
         const QString pages = QString::fromUtf8(info.readAllStandardOutput()).section("Pages:", 1).section('\n', 0, 0).trimmed();
         const QString png = QString::fromStdString((pdf.parent_path() / "slip").string());
         QProcess r;
-        r.start("pdftoppm", {"-r", "300", "-png", "-singlefile", "-f", pages, "-l", pages, "-y", "2268", "-H", "1240",
+        r.start("pdftoppm", {"-r", "300", "-png", "-singlefile", "-f", pages, "-l", pages, "-y", QString::number(top), "-H", "1240",
                              "-W", "2480", QString::fromStdString(pdf.string()), png});
         r.waitForFinished(60000);
         QImage slip(png + ".png");
@@ -318,12 +319,15 @@ TEST_F(PrintPdf, EachSlipKindPrintsOnTheLastPageWhereItFitsElseOnAPageOfItsOwn) 
         int pages;        // pages of the PDF; the slip is on the last one
         bool alone;       // the slip's page holds no position
         bool werbung = false;   // the advertising box: its text above the slip, on a page of its own
+        int vortext = 1;        // lines of the pre-text
+        const char* total = "22'160.50";   // the end total over the slip (the grid's VAT on one position's total)
     };
     const Case cases[] = {
         {"orange slip below 40 positions", 0, 40, false, 2, false},
         {"red slip below 40 positions", 1, 40, false, 2, false},
         {"QR-bill below 40 positions", 2, 40, false, 2, false},
-        {"QR-bill after one position: the totals end too low", 2, 1, false, 2, true},
+        {"QR-bill after one position below a short pre-text: all on one page", 2, 1, false, 1, false, false, 1, "1'685.50"},
+        {"QR-bill after one position below a long pre-text: the totals end too low", 2, 1, false, 2, true, false, 14},
         {"QR-bill on a page of its own as asked", 2, 40, true, 3, true},
         {"orange slip with its advertising", 0, 40, false, 3, true, true},
     };
@@ -335,6 +339,9 @@ TEST_F(PrintPdf, EachSlipKindPrintsOnTheLastPageWhereItFitsElseOnAPageOfItsOwn) 
         fillDocument("Rechnung");
         host->pages->findChild<QLineEdit*>("pEAAnrede")->setText("Firma");
         host->positions->pAdvSGPosiB->setRowCount(c.positions + 1);
+        QString vortext = "Wir danken für Ihren Auftrag und verrechnen:";
+        for (int l = 1; l < c.vortext; ++l) vortext += "\nZeile " + QString::number(l + 1) + " des Vortextes";
+        host->pages->findChild<widgets::RichEdit*>("pLMDREVortxt")->setPlainText(vortext);
         table(6, "INSERT OR REPLACE INTO JoxTable (DT_NR, DT_BEZEICHNUNG, DT_BS) VALUES ('1', 'Rechnung', 2)");
         table(10, "INSERT OR REPLACE INTO JoxTable (AD_NR, AD_SUCHTEXT, AD_ART) VALUES ('900', 'Berner Bank', '20')");
         ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(8, "", ""));
@@ -373,7 +380,7 @@ TEST_F(PrintPdf, EachSlipKindPrintsOnTheLastPageWhereItFitsElseOnAPageOfItsOwn) 
                                    std::filesystem::copy_options::overwrite_existing);
         const std::string& last = pages.back();
         EXPECT_EQ(last.find("Wand streichen") == std::string::npos, c.alone) << last;
-        if (!c.alone) EXPECT_NE(last.find("22'160.50"), std::string::npos) << "the totals above the slip\n" << last;
+        if (!c.alone) EXPECT_NE(last.find(c.total), std::string::npos) << "the totals above the slip\n" << last;
         EXPECT_EQ(last.find("IBAN CH44 3199"), std::string::npos) << "no footer over the slip\n" << last;
         EXPECT_EQ(last.find("Frühlingsaktion") != std::string::npos, c.werbung) << last;
         EXPECT_EQ(all.find("Frühlingsaktion") == all.rfind("Frühlingsaktion"), true) << "on the slip's page only";
@@ -402,6 +409,105 @@ TEST_F(PrintPdf, EachSlipKindPrintsOnTheLastPageWhereItFitsElseOnAPageOfItsOwn) 
         EXPECT_NE(last.find(grouped.substr(grouped.size() - 5)), std::string::npos)
             << "the reference in groups to its last group\n" << last;
         EXPECT_NE(last.find(host->document.aESR3.substr(0, 12)), std::string::npos) << host->document.aESR3 << "\n" << last;
+    }
+}
+
+// The table begins below the pre-text, however long: a short one leaves no gap, a long one does
+// not run under the table, and one longer than the first page goes on at the top of the next with
+// the table after it.
+TEST_F(PrintPdf, ThePositionsFollowThePreTextShortOrLong) {
+    if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    RegionalScope swiss(".", "'");
+    struct Case {
+        int lines;
+        int pages;
+        int firstRowPage;   // the page of the first position, from 0
+    };
+    for (const Case c : {Case{1, 2, 0}, Case{25, 2, 0}, Case{70, 3, 1}}) {
+        SCOPED_TRACE(c.lines);
+        exported = tried = false;
+        const std::filesystem::path out = testenv::freshDir("vortext");
+        JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
+        fillDocument("Offerte");
+        QString vortext;
+        for (int l = 1; l <= c.lines; ++l) vortext += (l > 1 ? "\n" : "") + QString("Vortext Zeile %1").arg(l);
+        host->pages->findChild<widgets::RichEdit*>("pLMDREVortxt")->setPlainText(vortext);
+        answer = JoxMessage::kYes;
+        auto d = open();
+        exportFromPreview();
+        QTest::mouseClick(d->pBBok, Qt::LeftButton);
+        ASSERT_TRUE(exported) << error;
+        std::filesystem::path pdf;
+        for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
+        std::filesystem::create_directories("/tmp/shots-layout");
+        std::filesystem::copy_file(pdf, "/tmp/shots-layout/vortext-" + std::to_string(c.lines) + ".pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+        const std::string all = pdfText(pdf);
+        std::vector<std::string> pages;
+        for (size_t from = 0, ff; (ff = all.find('\f', from)) != std::string::npos; from = ff + 1)
+            pages.push_back(all.substr(from, ff - from));
+        ASSERT_EQ(static_cast<int>(pages.size()), c.pages) << all;
+        const std::string lastLine = "Vortext Zeile " + std::to_string(c.lines);
+        const std::string& first = pages[c.firstRowPage];
+        EXPECT_NE(first.find("Wand streichen, Raum 1 "), std::string::npos) << first;
+        EXPECT_LT(first.find(lastLine), first.find("Bezeichnung")) << "the pre-text above the table\n" << first;
+        for (int p = 0; p < c.firstRowPage; ++p)
+            EXPECT_EQ(pages[p].find("Bezeichnung"), std::string::npos) << "no table head under a text that goes on";
+        // Short or long, the table's head follows the text's last line by a line or two.
+        const size_t gap = std::count(first.begin() + first.find(lastLine), first.begin() + first.find("Bezeichnung"), '\n');
+        EXPECT_LE(gap, 3u) << first;
+    }
+}
+
+// The landscape layout of the positions carries the QR-bill as the portrait one does: below the
+// totals in the bottom 105 mm of its last page, or on a page of its own when they end too low.
+TEST_F(PrintPdf, TheLandscapeLayoutCarriesTheQrBillInTheBottomOfItsLastPage) {
+    if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    RegionalScope swiss(".", "'");
+    struct Case {
+        int positions;
+        int pages;
+        bool alone;   // the head of the first page leaves no room for the slip under a few positions
+    };
+    for (const Case c : {Case{3, 2, true}, Case{14, 2, false}}) {
+        SCOPED_TRACE(c.positions);
+        exported = tried = false;
+        const std::filesystem::path out = testenv::freshDir("landscape");
+        JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
+        fillDocument("Rechnung");
+        host->positions->pAdvSGPosiB->setRowCount(c.positions + 1);
+        table(6, "INSERT OR REPLACE INTO JoxTable (DT_NR, DT_BEZEICHNUNG, DT_BS) VALUES ('1', 'Rechnung', 2)");
+        table(10, "INSERT OR REPLACE INTO JoxTable (AD_NR, AD_SUCHTEXT, AD_ART) VALUES ('900', 'Berner Bank', '20')");
+        table(8, "INSERT OR REPLACE INTO JoxTable (BA_NR, BA_ZEILE1, BA_ZEILE2, BA_BANKNR, BA_TYP) VALUES "
+                 "('900', 'Berner Bank', '3000 Bern', 'CH44 3199 9123 0008 8901 2', 2)");
+        JoxAppData().WriteInteger("EZ", "Bank", true, 1);
+        set("A4Quer", "NurPositionen", true);
+        answer = JoxMessage::kYes;
+        auto d = open();
+        exportFromPreview();
+        QTest::mouseClick(d->pBBok, Qt::LeftButton);
+        set("A4Quer", "NurPositionen", false);
+        ASSERT_TRUE(exported) << error;
+        std::filesystem::path pdf;
+        for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
+        std::filesystem::create_directories("/tmp/shots-layout");
+        std::filesystem::copy_file(pdf, "/tmp/shots-layout/landscape-" + std::to_string(c.positions) + ".pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+        const std::string all = pdfText(pdf);
+        std::vector<std::string> pages;
+        for (size_t from = 0, ff; (ff = all.find('\f', from)) != std::string::npos; from = ff + 1)
+            pages.push_back(all.substr(from, ff - from));
+        ASSERT_EQ(static_cast<int>(pages.size()), c.pages) << all;
+        const std::string& last = pages.back();
+        EXPECT_NE(last.find("Zahlteil"), std::string::npos) << last;
+        EXPECT_NE(last.find("Empfangsschein"), std::string::npos) << last;
+        EXPECT_EQ(last.find("Wand streichen") == std::string::npos, c.alone) << last;
+        EXPECT_EQ(last.find("IBAN CH44 3199"), std::string::npos) << "no footer over the slip\n" << last;
+        for (size_t i = 0; i + 1 < pages.size(); ++i) EXPECT_EQ(pages[i].find("Zahlteil"), std::string::npos) << i;
+        const std::string payload = lastPageQr(pdf, 1240);
+        EXPECT_EQ(payload.rfind("SPC\n0200\n1\nCH4431999123000889012\n", 0), 0u) << payload;
     }
 }
 

@@ -12,7 +12,9 @@
 //                                  an object whose condition or value calls LastPage() is placed
 //                                  when its page is finished, the others when it is begun
 //   [watermark]                    value, font, color, angle, if
-//   [table NAME]                   x, width, first = top, bottom, following = top, bottom
+//   [table NAME]                   x, width, first = top, bottom, following = top, bottom (a top may be
+//                                  an expression, worked out when its page is begun, after the
+//                                  page's objects, so that it can follow the texts above the table)
 //   [header] [row NAME] [carry top] [carry bottom] [footer]
 //                                  lines of the table: if (a row variant's choice), height, font,
 //                                  rule = above|below, cell = x, width, align, <expression>
@@ -86,6 +88,7 @@ struct Table {
     double x = 20, width = 170;
     double firstTop = 100, firstBottom = 260;
     double followingTop = 30, followingBottom = 260;
+    Expr firstTopAt, followingTopAt;   // when set, the top is this expression's value
     std::vector<TableLine> header, rows, carryTop, carryBottom, footer;
 };
 

@@ -125,9 +125,14 @@ bool LayoutEngine::onThisPage(const LayoutObject& o) const {
     return o.condition.empty() || o.condition.eval(ctx()).asBool();
 }
 
-double LayoutEngine::tableTop() const {
+double LayoutEngine::tableTop() const { return tableTopOn(pageNo_ == 1); }
+
+double LayoutEngine::tableTopOn(bool first) const {
     if (!layout_.table) return 0;
-    return pageNo_ == 1 ? layout_.table->firstTop : layout_.table->followingTop;
+    const Table& t = *layout_.table;
+    const Expr& at = first ? t.firstTopAt : t.followingTopAt;
+    const double top = at.empty() ? (first ? t.firstTop : t.followingTop) : at.eval(ctx()).asNumber();
+    return std::clamp(top, 0.0, first ? t.firstBottom : t.followingBottom);
 }
 
 double LayoutEngine::tableBottom() const {
@@ -144,6 +149,7 @@ void LayoutEngine::openPage() {
     sectionOutput_ = true;
     tableOnPage_ = false;
     rowsOnPage_ = 0;
+    linesOnPage_ = 0;
     flowBottom_ = 0;
     endBottom_ = 0;
     // Flowing texts of the previous page go on first.
@@ -306,6 +312,7 @@ double LayoutEngine::placeLine(const LaidLine& l, int lineType, double limit) {
     const Table& t = *layout_.table;
     const double top = cursor_;
     const double height = std::min(l.height, std::max(0.0, limit - top));
+    if (!l.continued) notify(Notification::tableLine(lineType, linesOnPage_++, pageNo_));
     for (size_t i = 0; i < l.cells.size(); ++i) {
         const TableCell& cell = l.line->cells[i];
         size_t next = 0;
@@ -332,6 +339,7 @@ LayoutEngine::LaidLine LayoutEngine::splitLine(const LaidLine& l, double limit) 
     rest.line = l.line;
     rest.continued = true;
     bool more = false;
+    if (!l.continued) notify(Notification::tableLine(kLineData, linesOnPage_++, pageNo_));
     for (size_t i = 0; i < l.cells.size(); ++i) {
         const TableCell& cell = l.line->cells[i];
         size_t next = 0;
@@ -370,8 +378,15 @@ void LayoutEngine::placeLines(const std::vector<TableLine>& lines, int lineType,
 
 double LayoutEngine::emptyPageRoom() {
     const Table& t = *layout_.table;
-    return t.followingBottom - t.followingTop - linesHeight(t.header) - linesHeight(t.carryTop) -
+    return t.followingBottom - tableTopOn(false) - linesHeight(t.header) - linesHeight(t.carryTop) -
            linesHeight(t.carryBottom);
+}
+
+// A text that goes on over the next page keeps the table from beginning under it.
+bool LayoutEngine::waitForFlows() {
+    if (tableOnPage_ || flows_.empty() || !layout_.table) return false;
+    pendingBreak_ = true;
+    return true;
 }
 
 void LayoutEngine::startTableOnPage() {
@@ -401,7 +416,7 @@ int LayoutEngine::printFields() {
         openPage();
     }
     if (tableEnded_) return 0;
-    startTableOnPage();
+    if (waitForFlows()) return kPageFull;
     const Table& t = *layout_.table;
     LaidLine laid;
     if (pendingRow_) {
@@ -417,6 +432,18 @@ int LayoutEngine::printFields() {
         laid = layLine(*variant);
     }
     const double limit = tableBottom() - linesHeight(t.carryBottom);
+    if (!tableOnPage_) {
+        // Texts above the table that leave no room for its head and a row: the table begins on
+        // the next page rather than with a head alone at the foot of this one.
+        const double head = linesHeight(t.header) + (rowsInSection_ > 0 ? linesHeight(t.carryTop) : 0);
+        if (cursor_ + head + laid.height > limit + kEps && !brokeEmpty_ && laid.height <= emptyPageRoom()) {
+            if (laid.continued) pendingRow_ = std::move(laid);
+            brokeEmpty_ = true;
+            pendingBreak_ = true;
+            return kPageFull;
+        }
+        startTableOnPage();
+    }
     const bool fits = cursor_ + laid.height <= limit + kEps;
     // A row that does not fit goes to the next page; one that an empty page cannot hold either is
     // split there, its rest going on over the following pages, so that the loop always goes on.
@@ -460,6 +487,7 @@ int LayoutEngine::printFieldsEnd() {
         closePage(rowsInSection_ > 0);
         openPage();
     }
+    if (waitForFlows()) return kPageFull;
     startTableOnPage();
     double after = 0;
     for (const LayoutObject& o : layout_.objects) {

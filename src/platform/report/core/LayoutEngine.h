@@ -93,6 +93,8 @@ private:
     void startTableOnPage();
     double emptyPageRoom();
     double tableTop() const;
+    double tableTopOn(bool first) const;
+    bool waitForFlows();
     double tableBottom() const;
     void finishFlows();
     void resetSection();
@@ -115,6 +117,7 @@ private:
     bool closingLast_ = false;
     bool tableOnPage_ = false;
     int rowsOnPage_ = 0;
+    int linesOnPage_ = 0;        // the table's lines on the open page, each line kind counted
     int rowsInSection_ = 0;
     bool pendingBreak_ = false;
     bool brokeEmpty_ = false;

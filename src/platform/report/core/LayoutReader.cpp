@@ -260,15 +260,32 @@ private:
 
     void tableKey(const std::string& key, const std::string& v) {
         Table& t = *out_.table;
-        std::vector<double> n;
         if (key == "x") number(v, t.x);
         else if (key == "width") number(v, t.width);
-        else if (key == "first") {
-            if (numbers(v, n, 2)) { t.firstTop = n[0]; t.firstBottom = n[1]; }
-        } else if (key == "following") {
-            if (numbers(v, n, 2)) { t.followingTop = n[0]; t.followingBottom = n[1]; }
-        } else fail("unknown key '" + key + "' in [table]");
-        if (t.firstBottom < t.firstTop || t.followingBottom < t.followingTop) fail("table bottom above its top");
+        else if (key == "first") topAndBottom(v, t.firstTop, t.firstTopAt, t.firstBottom);
+        else if (key == "following") topAndBottom(v, t.followingTop, t.followingTopAt, t.followingBottom);
+        else fail("unknown key '" + key + "' in [table]");
+        if ((t.firstTopAt.empty() && t.firstBottom < t.firstTop) ||
+            (t.followingTopAt.empty() && t.followingBottom < t.followingTop))
+            fail("table bottom above its top");
+    }
+
+    // "top, bottom": a top that names variables is kept as an expression.
+    void topAndBottom(const std::string& v, double& top, Expr& topAt, double& bottom) {
+        const auto parts = splitTop(v);
+        if (parts.size() != 2) return fail("2 numbers expected");
+        Expr e;
+        if (!expr(parts[0], e)) return;
+        std::vector<std::string> names;
+        e.names(names);
+        topAt = Expr{};
+        if (names.empty()) {
+            if (!number(parts[0], top)) return;
+        } else {
+            topAt = e;
+            top = 0;
+        }
+        number(parts[1], bottom);
     }
 
     void lineKey(const std::string& key, const std::string& v) {
@@ -382,8 +399,10 @@ std::string writeLayout(const Layout& l) {
     }
     if (l.table) {
         const Table& t = *l.table;
-        o << "\n[table " << t.name << "]\nx = " << num(t.x) << "\nwidth = " << num(t.width) << "\nfirst = " << num(t.firstTop)
-          << ", " << num(t.firstBottom) << "\nfollowing = " << num(t.followingTop) << ", " << num(t.followingBottom) << "\n";
+        o << "\n[table " << t.name << "]\nx = " << num(t.x) << "\nwidth = " << num(t.width) << "\nfirst = "
+          << (t.firstTopAt.empty() ? num(t.firstTop) : t.firstTopAt.source()) << ", " << num(t.firstBottom)
+          << "\nfollowing = " << (t.followingTopAt.empty() ? num(t.followingTop) : t.followingTopAt.source()) << ", "
+          << num(t.followingBottom) << "\n";
         writeLines(o, "header", t.header);
         writeLines(o, "row", t.rows);
         writeLines(o, "carry", t.carryTop);

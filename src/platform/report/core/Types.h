@@ -56,14 +56,17 @@ inline constexpr int kButtonPrintAll = 113;
 inline constexpr int kButtonExport = 116;
 
 struct Notification {
-    enum class Kind { ObjectPrinted, TableField, PreviewButton };
+    enum class Kind { ObjectPrinted, TableField, PreviewButton, TableLine };
     Kind kind = Kind::ObjectPrinted;
     // ObjectPrinted: the object's name and its rectangle on the page in 1/10 mm.
     std::string name;
     int left = 0, top = 0, right = 0, bottom = 0;
     int page = 0;
     // TableField: line kind, column from 0 and the printed content.
+    // TableLine (before the line's fields): line kind and the line's number among the table's
+    // lines on its page, from 0, whatever their kind.
     int lineType = kLineData;
+    int line = 0;
     int column = 0;
     std::string content;
     // PreviewButton: kButtonPrint, kButtonPrintAll or kButtonExport.
@@ -79,6 +82,12 @@ struct Notification {
         Notification n;
         n.kind = Kind::TableField;
         n.lineType = lineType; n.column = column; n.content = std::move(content); n.page = page;
+        return n;
+    }
+    static Notification tableLine(int lineType, int line, int page) {
+        Notification n;
+        n.kind = Kind::TableLine;
+        n.lineType = lineType; n.line = line; n.page = page;
         return n;
     }
     static Notification previewButton(int code) {
