@@ -46,6 +46,7 @@ std::function<void()> Posi_Mwst_normalisieren;
 std::function<void(int&, int&)> PicGroesse_zeigen;
 std::function<void()> ShowRapNrDurchnummerieren;
 std::function<void()> NeuerRapport;
+std::function<void(int)> SaveOpenDocument;
 
 void ResetHooks() {
     BasisdatenFromDokWerte = nullptr;
@@ -82,6 +83,7 @@ void ResetHooks() {
     Posi_Mwst_normalisieren = nullptr;
     ShowRapNrDurchnummerieren = nullptr;
     NeuerRapport = nullptr;
+    SaveOpenDocument = nullptr;
 }
 }  // namespace services
 

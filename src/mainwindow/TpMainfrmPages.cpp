@@ -16,6 +16,7 @@
 #include "foundationui/MainSpelling.h"
 #include "positions/TpPosiGrid.h"
 
+#include <QPointer>
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
@@ -190,6 +191,9 @@ void TpMainfrm::BindPageCommands() {
     connect(pTSKonditionen->pCBoxAutoNachrechnen, &QCheckBox::clicked, this,
             [this] { Guarded(this, [this] { pTSAusmass->ShowAusmass(); }); });
     services::Akontorechnung_erstellt = [this] { AfterProgressInvoice(); };
+    services::SaveOpenDocument = [self = QPointer<TpMainfrm>(this)](int cloudFlag) {
+        if (self) self->SaveOpenDocument(cloudFlag);
+    };
 
     // The measurement grids: hints, alignment, topics and the keys the tab leaves to the window.
     TpTSAusmass& a = *pTSAusmass;
