@@ -1796,7 +1796,7 @@ void TpPosiGrid::editorEnter(int r) {
         const std::string f = ad.ReadString("PosTitel Font", "Schriftart", "");
         const int sz = ad.ReadInteger("PosTitel Font", "Grad", 0);
         if (!f.empty()) font->setCurrentText(QString::fromStdString(f));
-        if (sz > 0) grad->setCurrentText(QString::number(sz));
+        if (sz > 0) grad->setCurrentText(QString::number(sz));  // also the size of new texts
         boxen();
     } else if (leer) {
         if (ausAusschreibung()) grad->setCurrentText("8");
