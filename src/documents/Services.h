@@ -14,9 +14,10 @@ namespace services {
 extern std::function<void()> BasisdatenFromDokWerte;     // load header and addresses into the main window
 extern std::function<void()> Basisdaten_speichern;       // store the flagged rows of the header
 extern std::function<void()> Ablaufdatum_anzeigen;       // the due date in the document header
-extern std::function<void()> Posi_Totale_DB_rechnen;
-// The main window stores the open document's status (cloud flag 1: also pushed to the cloud).
+// The main window stores the open document's status and received amount in the document index
+// (cloudFlag 1: a cloud copy too); set by the main window.
 extern std::function<void(int cloudFlag)> SaveOpenDocument;
+extern std::function<void()> Posi_Totale_DB_rechnen;
 
 // --- positions engine ----------------------------------------------------------------------------
 extern std::function<void()> Posi_Grid_einrichten;

@@ -185,7 +185,9 @@ void TpMainfrm::BindPageCommands() {
     connect(pTSKonditionen->pCBoxAutoNachrechnen, &QCheckBox::clicked, this,
             [this] { Guarded(this, [this] { pTSAusmass->ShowAusmass(); }); });
     services::Akontorechnung_erstellt = [this] { AfterProgressInvoice(); };
-    services::SaveOpenDocument = [w = QPointer<TpMainfrm>(this)](int cloudFlag) { if (w) w->SaveOpenDocument(cloudFlag); };
+    services::SaveOpenDocument = [self = QPointer<TpMainfrm>(this)](int cloudFlag) {
+        if (self) self->SaveOpenDocument(cloudFlag);
+    };
 
     // The measurement grids: hints, alignment, topics and the keys the tab leaves to the window.
     TpTSAusmass& a = *pTSAusmass;

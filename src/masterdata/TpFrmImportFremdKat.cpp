@@ -19,6 +19,8 @@
 #include "positions/Zahlformat.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -29,6 +31,7 @@
 #include <QToolButton>
 
 #include <exception>
+#include <initializer_list>
 
 using namespace katalogui;
 
@@ -143,8 +146,22 @@ void TpFrmImportFremdKat::pBBokClick() {
     Preisliste_importieren(k >= 0 && k < 10 ? ka.buchstaben[static_cast<std::size_t>(k)] : std::string());
 }
 
-void TpFrmImportFremdKat::pBBzurueckClick() {
-    if (!laeuft_) reject();
+void TpFrmImportFremdKat::pBBzurueckClick() { reject(); }
+
+void TpFrmImportFremdKat::reject() {
+    if (laeuft_) {
+        abbrechen_ = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+// During an import only Back stays usable, as the cancel of the run.
+void TpFrmImportFremdKat::laufen(bool an) {
+    laeuft_ = an;
+    abbrechen_ = false;
+    for (QWidget* c : std::initializer_list<QWidget*>{pBBok, pSBFile, pLMDFileOpenEdit, pCBoxImportKat}) c->setEnabled(!an);
+    pBBzurueck->setText(an ? QT("T_FIN07") : QT("T_7"));
 }
 
 void TpFrmImportFremdKat::Preisliste_importieren(const std::string& kostenart) {
@@ -172,44 +189,62 @@ void TpFrmImportFremdKat::Preisliste_importieren(const std::string& kostenart) {
     const std::vector<katalog::FremdPosition> positionen =
         katalog::FremdPositionen(liste, spalten, e->runden, T("T_1189"));
 
-    laeuft_ = true;
+    laufen(true);
+    abgebrochen_ = false;
     pProgressBar1->setRange(0, std::max(1, static_cast<int>(liste.zeilen.size())));
     pProgressBar1->setValue(0);
     pProgressBar1->show();
     posi::PosiRaster& g = e->grid;
     const std::int64_t spaltenFarbe = e->w.spaltenFarbe, totalFarbe = e->w.totalFarbe;
     int n = 0;
-    for (const katalog::FremdPosition& p : positionen) {
-        pProgressBar1->setValue(++n);
-        pProgressBar1->repaint();  // the only feedback: the grid shows the rows when all are in
-        const int r = e->PosiZeile;
-        if (!g.valid(r)) break;
-        g.setCell(posi::cPosNr, r, p.artnr);
-        g.setCell(posi::cKeTyp, r, kostenart);
-        g.setCell(posi::cText, r, Positionstext(p.text));
-        g.at(posi::cSpNr, r).farbe = spaltenFarbe;
-        g.at(posi::cSpTxt, r).farbe = spaltenFarbe;
-        g.setCell(posi::cSpTxt, r, "");
-        g.setCell(posi::cMeh, r, p.einheit);
-        g.setCell(posi::cFall, r, "1");
-        g.at(posi::cPreis, r).schrift = posi::kSchwarz;
-        g.setCell(posi::cPreis, r, posi::Format("#,###,##0.00", p.preis));
-        g.setCell(posi::cMenge, r, posi::Format(e->w.mengenFormat, p.menge));
-        g.setCell(posi::cTotal, r, posi::Format("#,###,##0.00", p.total));
-        g.at(posi::cTotal, r).farbe = totalFarbe;
-        g.setCell(posi::cFrei14, r, "0");
-        g.setCell(posi::cMwst, r, "0");
-        e->ZeilenhoeheGesperrt = false;
-        e->Posi_RowHoehe_bestimmen(r);
-        e->ZeilenhoeheGesperrt = false;
-        e->PosiGeaendert = true;
-        e->Posi_Zeile_speichern(r);
-        e->PosiZeile = r + 1;
-        if (g.rowCount() - 10 < e->PosiZeile) e->Posi_Zeile_anhaengen(10, 0);
+    int uebernommen = 0;
+    try {
+        for (const katalog::FremdPosition& p : positionen) {
+            pProgressBar1->setValue(++n);
+            pProgressBar1->repaint();  // the only feedback: the grid shows the rows when all are in
+            const int r = e->PosiZeile;
+            if (!g.valid(r)) break;
+            g.setCell(posi::cPosNr, r, p.artnr);
+            g.setCell(posi::cKeTyp, r, kostenart);
+            g.setCell(posi::cText, r, Positionstext(p.text));
+            g.at(posi::cSpNr, r).farbe = spaltenFarbe;
+            g.at(posi::cSpTxt, r).farbe = spaltenFarbe;
+            g.setCell(posi::cSpTxt, r, "");
+            g.setCell(posi::cMeh, r, p.einheit);
+            g.setCell(posi::cFall, r, "1");
+            g.at(posi::cPreis, r).schrift = posi::kSchwarz;
+            g.setCell(posi::cPreis, r, posi::Format("#,###,##0.00", p.preis));
+            g.setCell(posi::cMenge, r, posi::Format(e->w.mengenFormat, p.menge));
+            g.setCell(posi::cTotal, r, posi::Format("#,###,##0.00", p.total));
+            g.at(posi::cTotal, r).farbe = totalFarbe;
+            g.setCell(posi::cFrei14, r, "0");
+            g.setCell(posi::cMwst, r, "0");
+            e->ZeilenhoeheGesperrt = false;
+            e->Posi_RowHoehe_bestimmen(r);
+            e->ZeilenhoeheGesperrt = false;
+            e->PosiGeaendert = true;
+            e->Posi_Zeile_speichern(r);
+            ++uebernommen;
+            e->PosiZeile = r + 1;
+            if (g.rowCount() - 10 < e->PosiZeile) e->Posi_Zeile_anhaengen(10, 0);
+            // A cancel is taken between rows: each row written so far is stored, none half.
+            QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+            if (abbrechen_ && uebernommen < static_cast<int>(positionen.size())) {
+                abgebrochen_ = true;
+                break;
+            }
+        }
+    } catch (...) {
+        // The rows stored so far stay; the window can be used and closed again.
+        pProgressBar1->hide();
+        laufen(false);
+        throw;
     }
     pProgressBar1->hide();
     e->Posi_Titel_Totale_rechnen();
-    laeuft_ = false;
+    laufen(false);
+    // The grid may have shown the first rows while the run let events through: it shows them all.
+    TpFrmArtSuchenCloud::Positionen();
     // After the grid has shown the rows (queued by the engine's getter): focus, the current row
     // in the middle of the view.
     const int zeile = e->PosiZeile;
@@ -221,6 +256,11 @@ void TpFrmImportFremdKat::Preisliste_importieren(const std::string& kostenart) {
                 sg->setTopRow(std::max(1, zeile - sicht / 2));
             }, Qt::QueuedConnection);
         }
+    }
+    if (abgebrochen_) {
+        Melden(this, T("T_FIN08") + " " + std::to_string(uebernommen) + " / " + std::to_string(positionen.size()));
+        QDialog::reject();
+        return;
     }
     Melden(this, T("T_2044"));
     accept();

@@ -37,10 +37,16 @@ public:
     QProgressBar* pProgressBar1 = nullptr;
     QPushButton *pBBok = nullptr, *pBBzurueck = nullptr;
 
+    // While an import runs, Back, Escape and closing the window stop it after the row being written.
+    void reject() override;
+    bool Abgebrochen() const { return abgebrochen_; }
+
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
     void Durchsuchen();
+    void laufen(bool an);
     bool laeuft_ = false;
+    bool abbrechen_ = false, abgebrochen_ = false;
 };

@@ -191,7 +191,7 @@ void TpFrmKatVerwaltung::FormCreate() {
     setWindowTitle(Q(T("T_1") + T("T_75")));
     static const std::pair<QToolButton* TpFrmKatVerwaltung::*, std::pair<const char*, const char*>> kCaptions[] = {
         {&TpFrmKatVerwaltung::pBBneu, {"T_76", "H_142"}},      {&TpFrmKatVerwaltung::pBBbearbeiten, {"T_78", "H_140"}},
-        {&TpFrmKatVerwaltung::pBBaendern, {"T_77", "H_141"}},  {&TpFrmKatVerwaltung::pBBloeschen, {"T_79", "H_143"}},
+        {&TpFrmKatVerwaltung::pBBaendern, {"T_FIN05", "H_141"}},  {&TpFrmKatVerwaltung::pBBloeschen, {"T_79", "H_143"}},
         {&TpFrmKatVerwaltung::pBBkopieren, {"T_80", "H_144"}}, {&TpFrmKatVerwaltung::pBBpreise, {"T_81", "H_145"}},
         {&TpFrmKatVerwaltung::pBBaktuali, {"T_82", "H_146"}},  {&TpFrmKatVerwaltung::pBBdrucken, {"T_83", "H_147"}},
         {&TpFrmKatVerwaltung::pBBsichern, {"T_84", "H_148"}},  {&TpFrmKatVerwaltung::pBBeinlesen, {"T_85", "H_149"}},

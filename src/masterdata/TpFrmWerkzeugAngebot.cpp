@@ -130,7 +130,7 @@ void TpFrmArtUebernehmen::FormActivate() {
     pLArtNr->setText(q(T("T_8")));
     pLSuchtext->setText(q(T("T_32")));
     pBBzurueck->setText(q(T("T_7")));
-    pBBok->setText(q(T("T_22")));
+    pBBok->setText(q(T("T_FIN06")));
     pESuchtext->setFocus();
 }
 

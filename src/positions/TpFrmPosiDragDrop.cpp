@@ -100,7 +100,7 @@ TpFrmPosiDragDrop::TpFrmPosiDragDrop(Positionen& e, QWidget* owner) : QDialog(ow
     pBBmarkieren->setObjectName("pBBmarkieren");
     k->addWidget(pBBmarkieren);
     k->addStretch(1);
-    pBBok = new QPushButton(T("T_70"), this);
+    pBBok = new QPushButton(T("T_FIN06"), this);
     pBBok->setObjectName("pBBok");
     pBBzurueck = new QPushButton(T("T_7"), this);
     pBBzurueck->setObjectName("pBBzurueck");

@@ -21,6 +21,11 @@
 #include <QSignalBlocker>
 #include <QColorDialog>
 #include <QToolTip>
+#include <QIcon>
+#include <QPushButton>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QFormLayout>
 
 #include <algorithm>
 #include <filesystem>
@@ -298,6 +303,36 @@ void TpPosiGrid::formatleiste(QHBoxLayout& sl) {
     knopf("pTBmitte", "≣", [](widgets::RichEdit& ed) { ed.setParaAlignment(richtext::Align::Center); });
     knopf("pTBrechts", "≢", [](widgets::RichEdit& ed) { ed.setParaAlignment(richtext::Align::Right); });
     knopf("pTBPunkte", "•", [](widgets::RichEdit& ed) { ed.setBullets(!ed.bullets()); });
+    // The numbering button belongs to the tab; its command is the window's.
+    tab.pTBNummer->setParent(bar);
+    tab.pTBNummer->setObjectName("pTBNummer");
+    if (tab.pTBNummer->text().isEmpty()) tab.pTBNummer->setText("1.");
+    tab.pTBNummer->setFocusPolicy(Qt::NoFocus);
+    l->addWidget(tab.pTBNummer);
+    tab.pTBNummer->show();
+    // Copy, paste and replace work on the open text like the editor's own keys.
+    auto editKnopf = [&](const char* name, const char* icon, const char* text, const char* hint, auto fn) {
+        auto* b = new QToolButton(bar);
+        b->setObjectName(name);
+        b->setIcon(QIcon::fromTheme(icon));
+        b->setText(QString::fromUtf8(text));  // shown where the theme has no such icon
+        b->setToolTip(QString::fromStdString(IniTexte::Text(hint)));
+        b->setFocusPolicy(Qt::NoFocus);
+        l->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, fn] {
+            sicher([this, fn] {
+                widgets::RichEdit* ed = g.richEditor();
+                if (!g.isEditing() || g.editorWidget() != ed) return;
+                fn(*ed);
+            });
+        });
+    };
+    editKnopf("pTBcopy", "edit-copy", "C", "T_2052", [](widgets::RichEdit& ed) { ed.copy(); });
+    editKnopf("pTBpast", "edit-paste", "V", "T_99717", [this](widgets::RichEdit& ed) {
+        ed.paste();
+        geaendert(true);
+    });
+    editKnopf("pTBreplace", "edit-find-replace", "⇄", "T_FIN01", [this](widgets::RichEdit& ed) { Ersetzen(ed); });
     QComboBox* font = tab.pCBFont;
     QComboBox* grad = tab.pCBoxFontSize;
     font->setParent(bar);
@@ -310,6 +345,7 @@ void TpPosiGrid::formatleiste(QHBoxLayout& sl) {
     font->setCurrentText(schrift.empty() ? QApplication::font().family() : QString::fromStdString(schrift));
     const int g0 = JoxAppData().ReadInteger("Posi Font", "Grad", 0);
     grad->setCurrentText(QString::number(g0 > 0 ? g0 : 10));
+    PosiEditorGrad = g0 > 0 ? g0 : 10;
     l->addWidget(font);
     l->addWidget(grad);
     font->show();
@@ -1022,6 +1058,7 @@ void TpPosiGrid::colChanging(int oldCol, int newCol, bool& allow) {
                                                          {6, "POSI45"}, {11, "POSI46"}, {20, "POSI47"}};
     for (const auto& [c, t] : topics)
         if (c == newCol) JoxLogfile::ShowVideoTopic(t);
+    Gridschrift_setzen();
     e.PosiSpalte = newCol;
     const int r = e.PosiZeile;
     // An article just typed that became a title: leaving its number elsewhere than to the column
@@ -1058,6 +1095,8 @@ void TpPosiGrid::colChanging(int oldCol, int newCol, bool& allow) {
 
 void TpPosiGrid::rowChanging(int oldRow, int newRow, bool&) {
     if (e.PosiGeaendert) e.Posi_Zeile_speichern(oldRow);
+    // A new row starts without the alignment, numbering and bullets of the row left.
+    Formatknoepfe_loesen({"pTBlinks", "pTBmitte", "pTBrechts", "pTBPunkte", "pTBNummer"});
     if (e.grid.valid(oldRow) && oldRow > 0 && e.grid.cell(cKeTyp, oldRow).empty() && !e.Posi_Text_leer(oldRow)) {
         e.grid.setCell(cKeTyp, oldRow, "S");
     }
@@ -1069,6 +1108,7 @@ void TpPosiGrid::rowChanging(int oldRow, int newRow, bool&) {
     e.PosiZeile = newRow;
     PosiHoeheAnpassen = false;
     g.clearRowSelection();
+    Gridschrift_setzen();
     if (!JoxStrings::Trim(e.grid.cell(cPosNr, newRow)).empty()) {
         if (!pTimerPreise1_6.isActive()) pTimerPreise1_6.start();
     } else {
@@ -1695,17 +1735,25 @@ void TpPosiGrid::editorSelChange() {
     auto stil = [&](const char* name, bool an) {
         if (auto* b = tab.findChild<QToolButton*>(name)) b->setChecked(an);
     };
-    stil("pTBfett", ed->selBold());
-    stil("pTBkursiv", ed->selItalic());
-    stil("pTBunterstrich", ed->selUnderline());
+    auto stile = [&] {
+        stil("pTBfett", ed->selBold());
+        stil("pTBkursiv", ed->selItalic());
+        stil("pTBunterstrich", ed->selUnderline());
+    };
     if (!leer || g.col() != cText) {
+        stile();
         zeige(ed->selFontName(), ed->selFontSize());
     } else {
+        // An empty text starts over: position font in the size of new texts, every button up,
+        // then the style buttons as the caret's style is.
         const JoxAppData ad;
         const QString pf = QString::fromStdString(ad.ReadString("Posi Font", "Schriftart", ""));
-        const int pg = ad.ReadInteger("Posi Font", "Grad", 0);
+        const int pg = PosiEditorGrad;
         if (!pf.isEmpty() || pg > 0) ed->setDefaultFont(pf.isEmpty() ? ed->font().family() : pf, pg > 0 ? pg : 10);
         zeige(pf, pg);
+        Formatknoepfe_loesen({"pTBfett", "pTBkursiv", "pTBunterstrich", "pTBlinks", "pTBmitte", "pTBrechts",
+                              "pTBPunkte", "pTBNummer", "pTBSpell", "pTBcopy", "pTBpast", "pTBreplace"});
+        stile();
         if (istTitelZeile(r)) {
             zeige(QString::fromStdString(ad.ReadString("PosTitel Font", "Schriftart", "")),
                   ad.ReadInteger("PosTitel Font", "Grad", 0));
@@ -1748,7 +1796,7 @@ void TpPosiGrid::editorEnter(int r) {
         const std::string f = ad.ReadString("PosTitel Font", "Schriftart", "");
         const int sz = ad.ReadInteger("PosTitel Font", "Grad", 0);
         if (!f.empty()) font->setCurrentText(QString::fromStdString(f));
-        if (sz > 0) grad->setCurrentText(QString::number(sz));
+        if (sz > 0) grad->setCurrentText(QString::number(sz));  // also the size of new texts
         boxen();
     } else if (leer) {
         if (ausAusschreibung()) grad->setCurrentText("8");
@@ -1763,7 +1811,7 @@ void TpPosiGrid::editorEnter(int r) {
     } else if (!istTitelZeile(r)) {
         // An empty position starts in the position font (a tender's texts in their size 8).
         const QString f = QString::fromStdString(ad.ReadString("Posi Font", "Schriftart", ""));
-        const int sz = ausAusschreibung() ? 8 : ad.ReadInteger("Posi Font", "Grad", 0);
+        const int sz = ausAusschreibung() ? 8 : PosiEditorGrad;
         if (!f.isEmpty()) {
             font->setCurrentText(f);
             ed->setSelFontName(f);
@@ -1875,6 +1923,8 @@ void TpPosiGrid::pLMDSBNeuerRapportClick() {
     }
     if (g.isEditing()) g.hideEditor(true);
     Speichern_beim_Verlassen();
+    // The document index gets the status and amount before the report is made.
+    if (services::SaveOpenDocument) services::SaveOpenDocument(0);
     const std::int64_t vorher = services::CurrentReportNumber ? services::CurrentReportNumber() : 0;
     services::NeuerRapport();
     const std::int64_t jetzt = services::CurrentReportNumber ? services::CurrentReportNumber() : 0;
@@ -1882,6 +1932,73 @@ void TpPosiGrid::pLMDSBNeuerRapportClick() {
         e.PosiZeile = 1;
         e.PosiSpalte = 1;
     }
+}
+
+// Replaces every occurrence in the open text, case ignored; each replacement keeps the format of
+// the text it replaces.
+int TpPosiGrid::Ersetzen(widgets::RichEdit& ed) {
+    QDialog d(DocumentWindowWidget());
+    d.setObjectName("pFrmErsetzen");
+    d.setWindowTitle(QString::fromStdString(IniTexte::Text("T_FIN01")));
+    auto* form = new QFormLayout(&d);
+    auto* suchen = new QLineEdit(&d);
+    suchen->setObjectName("pESuchen");
+    suchen->setText(ed.textCursor().selectedText());
+    auto* durch = new QLineEdit(&d);
+    durch->setObjectName("pEErsetzen");
+    form->addRow(QString::fromStdString(IniTexte::Text("T_FIN02")), suchen);
+    form->addRow(QString::fromStdString(IniTexte::Text("T_FIN03")), durch);
+    auto* knoepfe = new QDialogButtonBox(&d);
+    QPushButton* ok = knoepfe->addButton(QString::fromStdString(IniTexte::Text("T_95")), QDialogButtonBox::AcceptRole);
+    ok->setObjectName("pBBOK");
+    ok->setDefault(true);
+    knoepfe->addButton(QString::fromStdString(IniTexte::Text("T_7")), QDialogButtonBox::RejectRole)->setObjectName("pBBZurueck");
+    connect(knoepfe, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    connect(knoepfe, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    form->addRow(knoepfe);
+    if (ShowPlacedDialog(&d) != QDialog::Accepted || suchen->text().isEmpty()) return 0;
+    int n = 0;
+    QTextCursor c(ed.document());
+    c.beginEditBlock();
+    for (;;) {
+        const QTextCursor f = ed.document()->find(suchen->text(), c);
+        if (f.isNull()) break;
+        c = f;
+        c.insertText(durch->text());
+        ++n;
+    }
+    c.endEditBlock();
+    if (n == 0) {
+        hinweis("T_FIN04");
+    } else {
+        geaendert(true);
+        uebernehmen(cText, g.row(), ed.rtf());
+    }
+    ed.setFocus();
+    return n;
+}
+
+// The grid shows the position font in size 10 (a tender's document in 8); the size new texts
+// start in is the position size again.
+void TpPosiGrid::Gridschrift_setzen() {
+    const JoxAppData ad;
+    const std::string name = ad.ReadString("Posi Font", "Schriftart", "");
+    QFont f = g.font();
+    if (!name.empty()) f.setFamily(QString::fromStdString(name));
+    f.setPointSize(ausAusschreibung() ? 8 : 10);
+    if (f != g.font()) g.setFont(f);
+    const int grad = ad.ReadInteger("Posi Font", "Grad", 0);
+    PosiEditorGrad = grad > 0 ? grad : 10;
+}
+
+void TpPosiGrid::Formatknoepfe_loesen(std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        if (auto* b = tab.findChild<QToolButton*>(n)) {
+            const QSignalBlocker block(b);
+            b->setChecked(false);
+            b->setDown(false);
+            if (b->property("Tag").isValid()) b->setProperty("Tag", 0);  // a mode of its own ends too
+        }
 }
 
 // The spell check runs over the whole text of the current row in its editor.

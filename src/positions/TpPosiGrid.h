@@ -4,6 +4,7 @@
 // holds the rows; the grid shows them and hands every typed value back before the engine works.
 #include <QDialog>
 #include <QObject>
+#include <initializer_list>
 #include <QPointer>
 #include <QTimer>
 #include <QColor>
@@ -102,6 +103,12 @@ public:
     void Posi_Artikelsuche_F4(int row);
     void Artikelliste_einfuegen(bool ausEditor);
     void pTBSpellClick();
+    // Search and replace over the whole open text; the number replaced (0 after Cancel).
+    int Ersetzen(widgets::RichEdit& ed);
+    // The grid font and the size new texts start in, as the settings say.
+    void Gridschrift_setzen();
+    // The format buttons stand up again (the style, alignment and bullet buttons among them).
+    void Formatknoepfe_loesen(std::initializer_list<const char*> names);
     void pLMDBPrMeWegClick();
     int PosiEditorGrad = 10;  // the size new position texts start in
     std::string ScrollHinweis;  // the hint shown while the scroll bar is dragged

@@ -1,5 +1,6 @@
 // The article search: finding and filtering as the user types, picking for the article window,
 // and taking marked articles into the positions of a document; the tool offer.
+#include "foundation/IniTexte.h"
 #include "ArtikelTenant.h"
 
 #include "datastore/Base64.h"
@@ -221,6 +222,7 @@ TEST_F(ArtikelSuche, ADoubleClickedThreeArticleOffersTheFiveToolsAndATakenToolFi
 TEST_F(ArtikelSuche, TheSearchTextDialogRefusesAnEmptyTextAndAnswers999OnOk) {
     TpFrmArtUebernehmen d(nullptr, "Elektro");
     d.show();
+    EXPECT_EQ(d.pBBok->text().toStdString(), IniTexte::Text("T_FIN06"));  // takes over, copies nothing
     d.pLMDSLArtNr->setText("X1");
     d.pESuchtext->setText("");
     QTest::mouseClick(d.pBBok, Qt::LeftButton);

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "foundation/IniTexte.h"
@@ -18,6 +19,8 @@
 #include "masterdata/RegisterMasterdata.h"
 #include "masterdata/TpFrmArtSuchenCloud.h"
 #include "masterdata/TpFrmImportFremdKat.h"
+#include "masterdata/TpFrmKatVerwaltung.h"
+#include "masterdata/TpFrmWerkzeugAngebot.h"
 #include "platform/excel/XlsWriter.h"
 #include "platform/excel/Workbook.h"
 #include "platform/os/Paths.h"
@@ -193,6 +196,69 @@ TEST_F(ImportFremdKat, AMissingColumnOrFileIsToldAndNothingIsWritten) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("kaputt.xls"), std::string::npos) << messages[0];
     EXPECT_EQ(storedOf("POSNR", 2), "");
+}
+
+TEST_F(ImportFremdKat, BackStopsALongImportBetweenRowsAndKeepsWhatWasImported) {
+    std::vector<std::vector<excel::Cell>> rows = {{s("ArtNr"), s("TxtLang"), s("Einheit"), s("Preis"), s("Bestellmenge")}};
+    for (int i = 1; i <= 200; ++i) {
+        const std::string nr = "B-" + std::to_string(i);
+        rows.push_back({excel::Cell::ofText(nr), s("Platte"), s("St"), n(i), n(1)});
+    }
+    const std::string file = workbook(rows);
+    open();
+    QTest::keyClick(g, Qt::Key_Down);
+    int abgebrochenNach = -1;
+    onImport = [&](TpFrmImportFremdKat& d) {
+        d.pLMDFileOpenEdit->setText(QString::fromStdString(file));
+        // Back pressed while the rows go in: the run is under way, only Back is usable.
+        QTimer::singleShot(0, &d, [&] {
+            EXPECT_TRUE(d.pProgressBar1->isVisible());
+            EXPECT_FALSE(d.pBBok->isEnabled());
+            EXPECT_EQ(d.pBBzurueck->text().toStdString(), IniTexte::Text("T_FIN07"));
+            abgebrochenNach = d.pProgressBar1->value();
+            std::filesystem::create_directories("/tmp/shots-finish");
+            d.grab().save("/tmp/shots-finish/import-running.png");
+            QTest::mouseClick(d.pBBzurueck, Qt::LeftButton);
+        });
+        QTest::mouseClick(d.pBBok, Qt::LeftButton);
+        EXPECT_TRUE(d.Abgebrochen());
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        EXPECT_FALSE(d.pProgressBar1->isVisible());
+        EXPECT_TRUE(d.pBBok->isEnabled());
+        EXPECT_EQ(d.pBBzurueck->text().toStdString(), IniTexte::Text("T_7"));
+    };
+    QTest::mouseClick(w->positions->pLmdSBPosiIGH, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_GT(abgebrochenNach, 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind(IniTexte::Text("T_FIN08"), 0), 0u) << messages[0];
+    // The rows written before the cancel are in the grid and stored, the next ones nowhere.
+    int imported = 0;
+    for (int r = 2; r < g->rowCount() && !g->cell(cPosNr, r).empty(); ++r) {
+        EXPECT_EQ(g->cell(cPosNr, r), "B-" + std::to_string(r - 1));
+        EXPECT_EQ(storedOf("POSNR", r), g->cell(cPosNr, r));
+        ++imported;
+    }
+    EXPECT_GT(imported, 0);
+    EXPECT_LT(imported, 200);
+    EXPECT_NE(messages[0].find(std::to_string(imported) + " / 200"), std::string::npos) << messages[0];
+    int gespeichert = 0;
+    for (const auto& [key, nr] : stored("POSNR")) gespeichert += nr.rfind("B-", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(gespeichert, imported);
+}
+
+// Buttons whose older text key reads as something else in our language files.
+TEST_F(ImportFremdKat, TheChangeAndTakeOverButtonsSayWhatTheyDo) {
+    TpFrmKatVerwaltung m(nullptr);
+    m.show();
+    QApplication::processEvents();
+    EXPECT_EQ(m.pBBaendern->text().toStdString(), "Ändern");
+    EXPECT_EQ(m.pBBkopieren->text().toStdString(), "Kopieren");
+    std::filesystem::create_directories("/tmp/shots-finish");
+    m.grab().save("/tmp/shots-finish/catalogue-manager.png");
+    TpFrmArtUebernehmen u(nullptr, "Elektro");
+    u.show();
+    EXPECT_EQ(u.pBBok->text().toStdString(), "Übernehmen");
 }
 
 TEST_F(ImportFremdKat, Screenshot) {

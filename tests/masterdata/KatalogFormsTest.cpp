@@ -1,5 +1,6 @@
 // The catalogue manager, the new-catalogue dialog, the picker and the column mapping, worked by
 // keys and clicks.
+#include "foundation/IniTexte.h"
 #include "KatalogTenant.h"
 
 #include "foundationui/DialogPlacement.h"
@@ -55,6 +56,8 @@ TEST_F(KatalogForms, NewCatalogueFromTheManagerByKeysBecomesTheCurrentRow) {
     EXPECT_EQ(w.pAdvSGKat->cell(1, 1), "1");  // automatic sort: 1, 2, 10
     EXPECT_EQ(w.pAdvSGKat->cell(1, 3), "10");
     EXPECT_EQ(aAktKatInt, "1");
+    // The change button reads as a change ("T_77" reads as a copy in our language files).
+    EXPECT_EQ(w.pBBaendern->text().toStdString(), IniTexte::Text("T_FIN05"));
     shot(w, "catalogue-manager.png");
 
     SetDialogShowHook([](QDialog* d) {

@@ -1001,6 +1001,7 @@ TEST_F(PosiGrid, TheTakeOverWindowListsAnotherDocumentAndCopiesTheMarkedRowsBelo
     auto* d = w->findChild<TpFrmPosiDragDrop*>();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->pBBok->text().toStdString(), IniTexte::Text("T_FIN06"));  // takes the rows over
     QTest::mouseClick(pg->tab.pLmdSBPosiDragDrop, Qt::LeftButton);  // one window only
     EXPECT_EQ(w->findChildren<TpFrmPosiDragDrop*>().size(), 1u);
     d->pEGruppe->setText("Projekt");
@@ -1168,8 +1169,13 @@ TEST_F(PosiGrid, F5InATimeAndMaterialDocumentStoresTheRowAndMakesANewWorkReport)
     type("999");
     ASSERT_TRUE(g->isEditing());
     // The report tab places its dialog and shows it through the placement's show: shown here for real.
-    onDialog = [this](QDialog* d) {
+    // The window this test stands in for stores the document's status first (the host has no
+    // main window; its hook is the main window's).
+    std::vector<std::string> ablauf;
+    services::SaveOpenDocument = [&](int cloud) { ablauf.push_back("save " + std::to_string(cloud)); };
+    onDialog = [this, &ablauf](QDialog* d) {
         if (!qobject_cast<TpFrmRapNr*>(d)) return;
+        ablauf.push_back("report dialog");
         BeiDialog<TpFrmRapNr>([](TpFrmRapNr& d) {
             QTest::keyClick(d.pNumericEdit1, Qt::Key_Return);  // the next free number
             d.pERapDat->setFocus();
@@ -1179,6 +1185,7 @@ TEST_F(PosiGrid, F5InATimeAndMaterialDocumentStoresTheRowAndMakesANewWorkReport)
         dialogResult = d->exec();
     };
     key(Qt::Key_F5);
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"save 0", "report dialog"}));
     EXPECT_EQ(w->pages->currentWidget(), rapport);
     EXPECT_EQ(rapport->pPRapNr->text(), "6");
     ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "Proj", "Doc1"));
@@ -1554,4 +1561,155 @@ TEST_F(PosiGrid, TheCommentsOfTheRowsShowNoHintsBelowTheGridsTopEdge) {
     QHelpEvent tip(QEvent::ToolTip, p, g->viewport()->mapToGlobal(p));
     QApplication::sendEvent(g->viewport(), &tip);
     EXPECT_EQ(gezeigt, "");
+}
+
+TEST_F(PosiGrid, AnArticleThatBecameATitleHoldsTheCursorWhereItsNumberOrAPriceColumnIsLeft) {
+    article("300", {{1, {"T*", 0}}}, "Malerarbeiten");
+    open();
+    auto titelEingeben = [&](int row) {
+        g->moveTo(1, row);
+        type("300");
+        key(Qt::Key_Return);  // the article becomes a title: the cursor goes on to the next row
+        ASSERT_EQ(at(), std::make_pair(1, row + 1));
+        ASSERT_EQ(g->cell(cMeh, row), "T*");
+        key(Qt::Key_Up);
+        ASSERT_EQ(at(), std::make_pair(1, row));
+    };
+    // Another number typed over the title and the number left for the text: the article is taken
+    // again and the cursor stays on the number.
+    titelEingeben(2);
+    type("100");
+    g->moveTo(cText, 2);
+    EXPECT_EQ(at(), std::make_pair(1, 2));
+    EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "Wand streichen");
+    EXPECT_EQ(g->cell(cMeh, 2), "m2");
+    EXPECT_EQ(g->cell(cPreis, 2), "12.50");
+
+    // A valid price column typed into the title's column 5 holds the cursor there, except towards
+    // the column the lookup chose; other numbers let it go.
+    struct Case {
+        const char* spalte;
+        int ziel;
+        bool gehalten;
+    };
+    const Case cases[] = {{"2", cMeh, true}, {"2", cMenge, false}, {"0", cMeh, false}};
+    int row = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.spalte) + " -> " + std::to_string(c.ziel));
+        titelEingeben(row);
+        g->moveTo(cSpNr, row + 1);
+        key(Qt::Key_Up);
+        ASSERT_EQ(at(), std::make_pair(int(cSpNr), row));
+        type(c.spalte);
+        g->moveTo(c.ziel, row);
+        EXPECT_EQ(at(), std::make_pair(c.gehalten ? int(cSpNr) : c.ziel, row));
+        row += 2;
+    }
+}
+
+TEST_F(PosiGrid, ColumnAndRowChangesGiveTheGridItsFontAndNewTextsTheSizeOfTheBox) {
+    extra_ = "[Posi Font]\r\nSchriftart=Tessaro Sans\r\nGrad=9\r\n";
+    testenv::writeFile(t.appdata / "RududAppData_Firma.jox", settings());
+    open();
+    QComboBox* grad = pg->tab.pCBoxFontSize;
+    g->setFont(QFont("Courier", 20));
+    g->moveTo(cMeh, 1);  // a column change
+    EXPECT_EQ(g->font().family(), "Tessaro Sans");
+    EXPECT_EQ(g->font().pointSize(), 10);
+    // A tender's document shows its grid in 8, after a row change too.
+    w->basis->pMBasisdaten->setPlainText("Import SIA451");
+    key(Qt::Key_Down);
+    EXPECT_EQ(g->font().pointSize(), 8);
+    w->basis->pMBasisdaten->setPlainText("");
+    key(Qt::Key_Up);
+    EXPECT_EQ(g->font().pointSize(), 10);
+
+    // A size chosen while no text is open is the size the next new text starts in ...
+    g->moveTo(cText, 3);
+    grad->setCurrentText("14");
+    emit grad->activated(grad->currentIndex());
+    EXPECT_EQ(g->cell(cText, 3), "");  // no text was open: none changed
+    type("x");
+    ASSERT_TRUE(g->isEditing());
+    EXPECT_EQ(g->richEditor()->selFontSize(), 14);
+    EXPECT_EQ(grad->currentText().toStdString(), "14");
+    key(Qt::Key_Escape);
+    // ... until the cursor moves on: then the size of the settings again.
+    g->moveTo(cText, 4);
+    type("y");
+    ASSERT_TRUE(g->isEditing());
+    EXPECT_EQ(g->richEditor()->selFontSize(), 9);
+}
+
+TEST_F(PosiGrid, AnEmptyTextAndANewRowStartWithTheFormatButtonsUp) {
+    open();
+    QToolButton* nummer = w->positions->pTBNummer;
+    auto* fett = w->positions->findChild<QToolButton*>("pTBfett");
+    ASSERT_NE(fett, nullptr);
+    // All twelve buttons are in the bar.
+    for (const char* name : {"pTBfett", "pTBkursiv", "pTBunterstrich", "pTBlinks", "pTBmitte", "pTBrechts", "pTBPunkte",
+                             "pTBNummer", "pTBSpell", "pTBcopy", "pTBpast", "pTBreplace"})
+        EXPECT_NE(w->positions->findChild<QToolButton*>(name), nullptr) << name;
+    // Numbering switched on in one row (as the window's command does) ends with the row.
+    g->moveTo(cText, 1);
+    g->showEditor();
+    nummer->setCheckable(true);
+    nummer->setChecked(true);
+    nummer->setProperty("Tag", 1);
+    key(Qt::Key_Escape);
+    key(Qt::Key_Down);
+    EXPECT_FALSE(nummer->isChecked());
+    EXPECT_EQ(nummer->property("Tag").toInt(), 0);
+    // Bold left down over a written text comes up in an empty one.
+    g->moveTo(cText, 1);
+    g->showEditor();
+    fett->setChecked(true);
+    key(Qt::Key_Escape);
+    g->moveTo(cText, 3);
+    type("z");
+    QTest::keyClick(g->richEditor(), Qt::Key_Backspace);
+    EXPECT_FALSE(fett->isChecked());
+    std::filesystem::create_directories("/tmp/shots-finish");
+    w->positions->findChild<QWidget*>("pTBSchrift")->grab().save("/tmp/shots-finish/format-bar.png");
+}
+
+TEST_F(PosiGrid, ReplaceCopyAndPasteWorkOnTheOpenText) {
+    open();
+    auto* ersetzen = w->positions->findChild<QToolButton*>("pTBreplace");
+    ASSERT_NE(ersetzen, nullptr);
+    std::string suchen = "arbeit";
+    onDialog = [&](QDialog* d) {
+        if (d->objectName() != "pFrmErsetzen") return;
+        auto* s = d->findChild<QLineEdit*>("pESuchen");
+        auto* e = d->findChild<QLineEdit*>("pEErsetzen");
+        ASSERT_TRUE(s && e);
+        s->setText(QString::fromStdString(suchen));
+        QTest::keyClicks(e, "ARBEIT");
+        dialogResult = QDialog::Accepted;
+        std::filesystem::create_directories("/tmp/shots-finish");
+        d->grab().save("/tmp/shots-finish/replace-dialog.png");
+    };
+    ersetzen->click();  // no text open: no dialog
+    EXPECT_TRUE(dialogs.empty());
+    g->moveTo(cText, 2);
+    type("Vorarbeiten");
+    ASSERT_TRUE(g->isEditing());
+    ersetzen->click();
+    EXPECT_EQ(g->richEditor()->toPlainText().toStdString(), "VorARBEITen");
+    EXPECT_TRUE(messages.empty());
+    // Nothing found: told, the text as it was.
+    suchen = "Gips";
+    ersetzen->click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind(IniTexte::Text("T_FIN04"), 0), 0u) << messages[0];
+    EXPECT_EQ(g->richEditor()->toPlainText().toStdString(), "VorARBEITen");
+    // Copy and paste through the bar.
+    g->richEditor()->setSelection(0, 3);
+    w->positions->findChild<QToolButton*>("pTBcopy")->click();
+    QTest::keyClick(g->richEditor(), Qt::Key_End);
+    w->positions->findChild<QToolButton*>("pTBpast")->click();
+    EXPECT_EQ(g->richEditor()->toPlainText().toStdString(), "VorARBEITenVor");
+    key(Qt::Key_Down);
+    g->moveTo(1, 3);
+    EXPECT_EQ(RtfNachText(Text_dekodieren(storedOf("POSTXT", 2))), "VorARBEITenVor");
 }
