@@ -5,6 +5,9 @@
 
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxPfade.h"
+#include "foundation/JoxRegistry.h"
+#include "foundationui/DialogPlacement.h"
+#include "platform/report/LayoutDesigner.h"
 #include "platform/report/PreviewWindow.h"
 #include "printing/DruckDatenAnschluss.h"
 
@@ -12,6 +15,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -226,6 +230,52 @@ TEST_F(RegieDruck, TheSummaryListsTheReportsQuantitiesUnderTheirColumns) {
         ASSERT_NE(f, std::string::npos) << want << "\n" << text;
         at = f + 1;
     }
+}
+
+// The designer button shows only with the developer switch and opens our designer on the invoice
+// with every block declared, or on the summary with its list page when the box chooses it.
+TEST_F(RegieDruck, DesignerOpensTheInvoiceOrTheSummaryWithTheirNames) {
+    set("Regie", "aktiv", true);
+    DruckStatus().RegieDoku = true;
+    DruckStatus().RapportAuswahl = {"42"};
+    {
+        auto d = open();
+        EXPECT_FALSE(d->pBBDesigner->isVisible());
+    }
+    JoxRegistry::WriteBool("JoX", "testen", true, true);
+    std::vector<std::string> titles, names;
+    std::vector<bool> loaded;
+    SetDialogShowHook([&](QDialog* dlg) {
+        if (auto* designer = qobject_cast<report::LayoutDesigner*>(dlg)) {
+            titles.push_back(designer->windowTitle().toStdString());
+            loaded.push_back(designer->loaded());
+            std::string all;
+            if (auto* t = designer->findChild<QTableWidget*>())
+                for (int r = 0; r < t->rowCount(); ++r)
+                    if (t->item(r, 1)) all += t->item(r, 1)->text().toStdString() + " ";
+            names.push_back(all);
+        }
+        return 0;
+    });
+    auto d = open();
+    ASSERT_TRUE(d->pBBDesigner->isVisible());
+    QTest::mouseClick(d->pBBDesigner, Qt::LeftButton);
+    d->pCBFormat->setFocus();
+    while (d->pCBFormat->currentIndex() < 3) QTest::keyClick(d->pCBFormat, Qt::Key_Down);
+    QTest::mouseClick(d->pBBDesigner, Qt::LeftButton);
+    SetDialogShowHook(nullptr);
+    JoxRegistry::WriteBool("JoX", "testen", false, true);
+    DruckStatus().RegieDoku = false;
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(titles[0], "Dazedazezaza");
+    EXPECT_EQ(titles[1], "Dazedazezaza");
+    EXPECT_TRUE(loaded[0]);
+    EXPECT_TRUE(loaded[1]);
+    for (const char* name : {"iTrickUnten ", "vAdrA ", "vRTFPosBez ", "dTotal ", "iAnzCopies ", "bWasserZeichen1"})
+        EXPECT_NE(names[0].find(name), std::string::npos) << name << "\n" << names[0];
+    EXPECT_NE(names[1].find("iAnzCopies "), std::string::npos) << names[1];
+    EXPECT_EQ(names[1].find("vRTFPosBez "), std::string::npos) << names[1];
+    EXPECT_EQ(names[1].find("iTrickUnten "), std::string::npos) << names[1];
 }
 
 }  // namespace
