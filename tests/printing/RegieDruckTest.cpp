@@ -10,6 +10,8 @@
 #include "platform/report/LayoutDesigner.h"
 #include "platform/report/PreviewWindow.h"
 #include "printing/DruckDatenAnschluss.h"
+#include "printing/DruckEngine.h"
+#include "platform/widgets/RichEdit.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -230,6 +232,32 @@ TEST_F(RegieDruck, TheSummaryListsTheReportsQuantitiesUnderTheirColumns) {
         ASSERT_NE(f, std::string::npos) << want << "\n" << text;
         at = f + 1;
     }
+}
+
+// The invoice's own notification handler is registered for its print: where the pre-text ended
+// on the page reaches the variable the layout places the following objects by.
+TEST_F(RegieDruck, ThePrintTakesWhereThePreTextEnded) {
+    if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
+    RegionalScope swiss(".", "'");
+    reports();
+    exportFile = testenv::freshDir("regie5") / "Vortext.pdf";
+    auto* vortext = host->Control<widgets::RichEdit>("pLMDREVortxt");
+    ASSERT_NE(vortext, nullptr);
+    vortext->setPlainTextUtf8("Wir verrechnen Ihnen die Arbeiten am Seeblick.");
+    set("Regie", "aktiv", true);
+    DruckStatus().RegieDoku = true;
+    DruckStatus().RapportAuswahl = {"42"};
+    auto d = open();
+    exportFromPreview();
+    QTest::mouseClick(d->pBBok, Qt::LeftButton);
+    DruckStatus().RegieDoku = false;
+    ASSERT_TRUE(exported) << error;
+    const report::Value* v = DruckEngine().declarations().find(report::DeclKind::Variable, "iTrickAbsVorTxt");
+    ASSERT_NE(v, nullptr);
+    const double unten = std::stod(v->content);
+    EXPECT_NE(v->content, "170");  // the page frame's sample
+    EXPECT_GT(unten, 118);         // the pre-text starts at 118 mm
+    EXPECT_LT(unten, 297);
 }
 
 // The designer button shows only with the developer switch and opens our designer on the invoice
