@@ -195,7 +195,7 @@ TpFrmPrnRapport1::TpFrmPrnRapport1(QWidget* owner) : QDialog(owner) {
     pBBDrucker->setObjectName("pBBDrucker");
     pBBzurueck = new QPushButton(this);
     pBBzurueck->setObjectName("pBBzurueck");
-    for (QPushButton* b : {pBBok, pBBDrucker, pBBzurueck}) knoepfe->addWidget(b);
+    for (QPushButton* b : {pLLDesigner, pBBok, pBBDrucker, pBBzurueck}) knoepfe->addWidget(b);
     v->addLayout(knoepfe);
     pFormSize1 = new widgets::FormSize(this, "pFrmPrnRapport1");
 

@@ -282,6 +282,9 @@ TEST_F(RegieDruck, DesignerOpensTheInvoiceOrTheSummaryWithTheirNames) {
                 for (int r = 0; r < t->rowCount(); ++r)
                     if (t->item(r, 1)) all += t->item(r, 1)->text().toStdString() + " ";
             names.push_back(all);
+            std::filesystem::create_directories("/tmp/shots-tmprint2");
+            designer->resize(1100, 800);
+            designer->grab().save(QString("/tmp/shots-tmprint2/designer-regie-%1.png").arg(titles.size()));
         }
         return 0;
     });
