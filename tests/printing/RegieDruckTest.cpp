@@ -290,6 +290,7 @@ TEST_F(RegieDruck, DesignerOpensTheInvoiceOrTheSummaryWithTheirNames) {
     });
     auto d = open();
     ASSERT_TRUE(d->pBBDesigner->isVisible());
+    d->grab().save("/tmp/shots-tmprint2/druckdialog-designer.png");
     QTest::mouseClick(d->pBBDesigner, Qt::LeftButton);
     d->pCBFormat->setFocus();
     while (d->pCBFormat->currentIndex() < 3) QTest::keyClick(d->pCBFormat, Qt::Key_Down);
