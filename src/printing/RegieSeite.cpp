@@ -810,3 +810,14 @@ void RegieSeite::FillAll() {
     seite.FillFusszeileFS();
     FillTabKopf(1);
 }
+
+int RegieTrickLinien(report::Engine& ll, const report::Notification& n) {
+    if (n.kind != report::Notification::Kind::ObjectPrinted) return 0;
+    const char* name = nullptr;
+    double wert = 0;
+    if (n.name == "pBTricklinie") name = "iTrickUnten", wert = n.top * 0.1;
+    else if (n.name == "pBTricklinieTab") name = "iTrickUntenTab", wert = n.top * 0.1;
+    else if (n.name == "pBAbstTitergVorTxt" || n.name == "pVorTxt") name = "iTrickAbsVorTxt", wert = n.bottom * 0.1;
+    if (name && wert > 0) ll.defineVariable(name, report::numberText(wert), kTypeNumber);
+    return 0;
+}

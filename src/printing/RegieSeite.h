@@ -107,3 +107,7 @@ struct RegieFSDatum {
     bool zeile2Deklariert = true;
 };
 RegieFSDatum RegieFSDatumZeilen(const DokDruckSchalter& s, const std::string& fakturaDatum);
+
+// Notification handler of the invoice print: where four marker objects were drawn becomes the
+// variables a layout places its following objects by (millimetres; only positive places count).
+int RegieTrickLinien(report::Engine& ll, const report::Notification& n);

@@ -1,3 +1,5 @@
+#include "foundation/JoxRegistry.h"
+#include "printing/RegieDesigner.h"
 #include "printing/TpFrmPrnDoku1folge.h"
 #include "printing/TpEzOptionen.h"
 
@@ -416,6 +418,12 @@ void TpFrmPrnDoku1folge::build() {
     connect(pBBok, &QPushButton::clicked, this, [this] { guarded("pBBokClick", [&] { pBBokClick(); }); });
     connect(pBStandard, &QPushButton::clicked, this, [this] { guarded("pBStandardClick", [&] { pBStandardClick(); }); });
     connect(pBBDrucker, &QPushButton::clicked, this, [this] { guarded("pBBDruckerClick", [&] { pBBDruckerClick(); }); });
+    connect(pBBDesigner, &QPushButton::clicked, this, [this] {
+        guarded("pBBDesignerClick", [&] {
+            pCBFormatSelect();  // the format switches as the box shows them
+            if (DruckStatus().RegieDoku) RegieDesigner(DruckStatus().RegieFormatZusammenzug ? 2 : 1, this);
+        });
+    });
     connect(pRTFexport, &QAction::triggered, this, [this] { guarded("pRTFexportClick", [&] { exportClick(Druckmodus::RTF); }); });
     connect(pXLSExport, &QAction::triggered, this, [this] { guarded("pXLSExportClick", [&] { exportClick(Druckmodus::XLS); }); });
     connect(pBBEtiketten, &QAction::triggered, this, [this] { guarded("pBBEtikettenClick", [&] { pBBEtikettenClick(); }); });
@@ -528,6 +536,7 @@ void TpFrmPrnDoku1folge::FormCreate() {
         pPRegie->setTitle(Tx("T_587"));
         pPRegie->show();
         pPRegie2->show();
+        pBBDesigner->setVisible(JoxRegistry::ReadBool("JoX", "testen"));  // developers only
         // Without a choice of its own the print takes every report of the document ("0" is the
         // ordinary positions' number that a print of another document left).
         if (s.RapportAuswahl.empty() || s.RapportAuswahl == std::vector<std::string>{"0"}) s.RapportAuswahl = RapportNrListe;

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QLineEdit>
 #include <QGroupBox>
+#include <memory>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -253,7 +254,15 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
         engine.defineVariableStart();
         engine.defineFieldStart();
         if (DruckDaten().Devis_Wasserzeichen) DruckDaten().Devis_Wasserzeichen(engine);
-        if (DruckDaten().Devis_DefineExport) engine.setCallback(DruckDaten().Devis_DefineExport(engine));
+        if (s.RegieDoku && (pCBFormat->currentIndex() == 1 || s.RegieFormatZusammenzug)) {
+            DruckDatenJob& rj = DruckDatenJobAktuell();
+            auto a4 = std::make_shared<LLA4Hoch01>(engine, rj.schalter, rj.tabelle);
+            engine.setCallback([a4](const report::Notification& n) { return a4->DefineTrickLinie(n); });
+        } else if (s.RegieDoku) {
+            engine.setCallback([&engine](const report::Notification& n) { return RegieTrickLinien(engine, n); });
+        } else if (DruckDaten().Devis_DefineExport) {
+            engine.setCallback(DruckDaten().Devis_DefineExport(engine));
+        }
         engine.printSetOption(10, 1);
         engine.printSetOption(42, 1);
         engine.setOption(6, 0x12000015);

@@ -29,8 +29,12 @@
 #include "foundation/JoxFiles.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxPfade.h"
+#include "foundation/JoxRegistry.h"
 #include "foundation/JoxStrings.h"
+#include "foundationui/DialogPlacement.h"
 #include "platform/os/Paths.h"
+#include "platform/report/LayoutDesigner.h"
+#include "platform/report/ReportEngine.h"
 #include "platform/report/core/Declarations.h"
 #include "platform/report/core/Pages.h"
 #include "platform/richtext/PlainText.h"
@@ -191,13 +195,14 @@ TpFrmPrnRapport1::TpFrmPrnRapport1(QWidget* owner) : QDialog(owner) {
     pBBDrucker->setObjectName("pBBDrucker");
     pBBzurueck = new QPushButton(this);
     pBBzurueck->setObjectName("pBBzurueck");
-    for (QPushButton* b : {pBBok, pBBDrucker, pBBzurueck}) knoepfe->addWidget(b);
+    for (QPushButton* b : {pLLDesigner, pBBok, pBBDrucker, pBBzurueck}) knoepfe->addWidget(b);
     v->addLayout(knoepfe);
     pFormSize1 = new widgets::FormSize(this, "pFrmPrnRapport1");
 
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });
     connect(pLMDListBox1, &QTreeWidget::itemDoubleClicked, this, [this] { pBBokClick(); });
     connect(pBBDrucker, &QPushButton::clicked, this, [this] { pBBDruckerClick(); });
+    connect(pLLDesigner, &QPushButton::clicked, this, [this] { pLLDesignerClick(); });
     connect(pBBzurueck, &QPushButton::clicked, this, &QDialog::reject);
     connect(pCBoxDruckart, &QComboBox::activated, this,
             [](int i) { JoxAppData().WriteInteger("Rapport", "RapportDruck", true, i); });
@@ -236,7 +241,7 @@ void TpFrmPrnRapport1::FormActivate() {
     pBBDrucker->setText(Q(T("T_870")));
     pCBoxUnterschrift->setText(Q(T("T_2434")));
     pCBoxOhneText->setText(Q(T("T_1048")));
-    pLLDesigner->hide();
+    pLLDesigner->setVisible(JoxRegistry::ReadBool("JoX", "testen"));
     pCBoxUnterschrift->setChecked(a.ReadFloat("Rapport", "UnterschriftPrinten") != 0.0f);
     pCBoxOhneText->setChecked(a.ReadBool("Rapport", "OhneRapKurzbeschrieb", false));
     pCBoxDruckart->clear();
@@ -492,6 +497,29 @@ void TpFrmPrnRapport1::pBBDruckerClick() {
             return;
         }
         DruckerWahl(this);
+    } catch (const std::exception& e) {
+        JoxMessage::Show(1, 0, e.what(), x(), y(), width(), height(), IniTexte::Text("T_24"));
+    }
+}
+
+void TpFrmPrnRapport1::pLLDesignerClick() {
+    try {
+        report::ReportEngine ll;
+        const std::string projekt = JoxStrings::NormalizePath(JoxPfade().ListsPath() + "\\Rapport1.lst");
+        ll.defineVariableStart();
+        ll.defineFieldStart();
+        const int k = kind();
+        RapportDruck_DefinePage(ll);
+        RapportDruck_DefineHeader(ll, k);
+        RapportDruck_DefineFields(ll, k, dokument(this));
+        ll.setPrinterDefaultsDir(os::toHostPath(JoxPfade().ListsPath()));
+        report::LayoutDesigner designer(ll, os::toHostPath(projekt), this);
+        designer.setWindowTitle("Rapport1");
+        if (!designer.loaded()) {
+            JoxMessage::Show(1, 0, designer.lastError(), x(), y(), width(), height(), IniTexte::Text("T_24"));
+            return;
+        }
+        ShowPlacedDialog(&designer);
     } catch (const std::exception& e) {
         JoxMessage::Show(1, 0, e.what(), x(), y(), width(), height(), IniTexte::Text("T_24"));
     }

@@ -53,6 +53,7 @@ public:
     static std::string LayoutCopy();
     void pBBokClick();
     void pBBDruckerClick();
+    void pLLDesignerClick();  // developers only: our designer on Rapport1.lst
     void pBBRapKalClickClick();
     void pCalendarBezDatDblClick();
     void SpeedButton1Click();

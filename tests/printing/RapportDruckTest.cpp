@@ -6,6 +6,9 @@
 
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxPfade.h"
+#include "foundation/JoxRegistry.h"
+#include "foundationui/DialogPlacement.h"
+#include "platform/report/LayoutDesigner.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/core/RecordingEngine.h"
@@ -18,6 +21,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -270,6 +274,41 @@ TEST_F(RapportDruck, TheReportsPrintToPdfWithTheirRowsAndTotals) {
     }
     // Each report from its own first page.
     EXPECT_GE(std::count(text.begin(), text.end(), '\f'), 3);
+}
+
+// The designer button shows only with the developer switch and opens our designer on the
+// work-report layout with the page, head and row names of the chosen kind.
+TEST_F(RapportDruck, DesignerOpensTheWorkReportLayoutWithItsNames) {
+    {
+        auto d = dialog();
+        EXPECT_FALSE(d->pLLDesigner->isVisible());
+    }
+    JoxRegistry::WriteBool("JoX", "testen", true, true);
+    std::string title, names;
+    bool loaded = false;
+    SetDialogShowHook([&](QDialog* dlg) {
+        if (auto* designer = qobject_cast<report::LayoutDesigner*>(dlg)) {
+            title = designer->windowTitle().toStdString();
+            loaded = designer->loaded();
+            if (auto* t = designer->findChild<QTableWidget*>())
+                for (int r = 0; r < t->rowCount(); ++r)
+                    if (t->item(r, 1)) names += t->item(r, 1)->text().toStdString() + " ";
+            std::filesystem::create_directories("/tmp/shots-tmprint2");
+            designer->resize(1100, 800);
+            designer->grab().save("/tmp/shots-tmprint2/designer-rapport.png");
+        }
+        return 0;
+    });
+    auto d = dialog();
+    ASSERT_TRUE(d->pLLDesigner->isVisible());
+    d->grab().save("/tmp/shots-tmprint2/rapport-dialog-designer.png");
+    QTest::mouseClick(d->pLLDesigner, Qt::LeftButton);
+    SetDialogShowHook(nullptr);
+    JoxRegistry::WriteBool("JoX", "testen", false, true);
+    EXPECT_EQ(title, "Rapport1");
+    EXPECT_TRUE(loaded);
+    for (const char* name : {"vTitArbeit ", "vTitBetrifft "})
+        EXPECT_NE(names.find(name), std::string::npos) << name << "\n" << names;
 }
 
 }  // namespace

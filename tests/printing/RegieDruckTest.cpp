@@ -5,13 +5,19 @@
 
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxPfade.h"
+#include "foundation/JoxRegistry.h"
+#include "foundationui/DialogPlacement.h"
+#include "platform/report/LayoutDesigner.h"
 #include "platform/report/PreviewWindow.h"
 #include "printing/DruckDatenAnschluss.h"
+#include "printing/DruckEngine.h"
+#include "platform/widgets/RichEdit.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -226,6 +232,82 @@ TEST_F(RegieDruck, TheSummaryListsTheReportsQuantitiesUnderTheirColumns) {
         ASSERT_NE(f, std::string::npos) << want << "\n" << text;
         at = f + 1;
     }
+}
+
+// The invoice's own notification handler is registered for its print: where the pre-text ended
+// on the page reaches the variable the layout places the following objects by.
+TEST_F(RegieDruck, ThePrintTakesWhereThePreTextEnded) {
+    if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
+    RegionalScope swiss(".", "'");
+    reports();
+    exportFile = testenv::freshDir("regie5") / "Vortext.pdf";
+    auto* vortext = host->Control<widgets::RichEdit>("pLMDREVortxt");
+    ASSERT_NE(vortext, nullptr);
+    vortext->setPlainTextUtf8("Wir verrechnen Ihnen die Arbeiten am Seeblick.");
+    set("Regie", "aktiv", true);
+    DruckStatus().RegieDoku = true;
+    DruckStatus().RapportAuswahl = {"42"};
+    auto d = open();
+    exportFromPreview();
+    QTest::mouseClick(d->pBBok, Qt::LeftButton);
+    DruckStatus().RegieDoku = false;
+    ASSERT_TRUE(exported) << error;
+    const report::Value* v = DruckEngine().declarations().find(report::DeclKind::Variable, "iTrickAbsVorTxt");
+    ASSERT_NE(v, nullptr);
+    const double unten = std::stod(v->content);
+    EXPECT_NE(v->content, "170");  // the page frame's sample
+    EXPECT_GT(unten, 118);         // the pre-text starts at 118 mm
+    EXPECT_LT(unten, 297);
+}
+
+// The designer button shows only with the developer switch and opens our designer on the invoice
+// with every block declared, or on the summary with its list page when the box chooses it.
+TEST_F(RegieDruck, DesignerOpensTheInvoiceOrTheSummaryWithTheirNames) {
+    set("Regie", "aktiv", true);
+    DruckStatus().RegieDoku = true;
+    DruckStatus().RapportAuswahl = {"42"};
+    {
+        auto d = open();
+        EXPECT_FALSE(d->pBBDesigner->isVisible());
+    }
+    JoxRegistry::WriteBool("JoX", "testen", true, true);
+    std::vector<std::string> titles, names;
+    std::vector<bool> loaded;
+    SetDialogShowHook([&](QDialog* dlg) {
+        if (auto* designer = qobject_cast<report::LayoutDesigner*>(dlg)) {
+            titles.push_back(designer->windowTitle().toStdString());
+            loaded.push_back(designer->loaded());
+            std::string all;
+            if (auto* t = designer->findChild<QTableWidget*>())
+                for (int r = 0; r < t->rowCount(); ++r)
+                    if (t->item(r, 1)) all += t->item(r, 1)->text().toStdString() + " ";
+            names.push_back(all);
+            std::filesystem::create_directories("/tmp/shots-tmprint2");
+            designer->resize(1100, 800);
+            designer->grab().save(QString("/tmp/shots-tmprint2/designer-regie-%1.png").arg(titles.size()));
+        }
+        return 0;
+    });
+    auto d = open();
+    ASSERT_TRUE(d->pBBDesigner->isVisible());
+    d->grab().save("/tmp/shots-tmprint2/druckdialog-designer.png");
+    QTest::mouseClick(d->pBBDesigner, Qt::LeftButton);
+    d->pCBFormat->setFocus();
+    while (d->pCBFormat->currentIndex() < 3) QTest::keyClick(d->pCBFormat, Qt::Key_Down);
+    QTest::mouseClick(d->pBBDesigner, Qt::LeftButton);
+    SetDialogShowHook(nullptr);
+    JoxRegistry::WriteBool("JoX", "testen", false, true);
+    DruckStatus().RegieDoku = false;
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(titles[0], "Dazedazezaza");
+    EXPECT_EQ(titles[1], "Dazedazezaza");
+    EXPECT_TRUE(loaded[0]);
+    EXPECT_TRUE(loaded[1]);
+    for (const char* name : {"iTrickUnten ", "vAdrA ", "vRTFPosBez ", "dTotal ", "iAnzCopies ", "bWasserZeichen1"})
+        EXPECT_NE(names[0].find(name), std::string::npos) << name << "\n" << names[0];
+    EXPECT_NE(names[1].find("iAnzCopies "), std::string::npos) << names[1];
+    EXPECT_EQ(names[1].find("vRTFPosBez "), std::string::npos) << names[1];
+    EXPECT_EQ(names[1].find("iTrickUnten "), std::string::npos) << names[1];
 }
 
 }  // namespace

@@ -302,3 +302,30 @@ TEST_F(RegieSeiteT, TheDesignerSeesEveryPageName) {
 }
 
 }  // namespace
+
+// The invoice's notification handler: the drawn places of the four markers become the variables
+// the page frame declared, only when positive; other names, other case and other kinds do nothing.
+TEST_F(RegieSeiteT, TrickLinienFromDrawnMarkers) {
+    struct Fall {
+        report::Notification n;
+        const char* name;
+        const char* wert;  // nullptr: keeps the page frame's value
+    };
+    const Fall faelle[] = {
+        {report::Notification::object("pBTricklinie", 0, 1234, 100, 1300, 1), "iTrickUnten", "123.4"},
+        {report::Notification::object("pBTricklinieTab", 0, 905, 100, 1300, 1), "iTrickUntenTab", "90.5"},
+        {report::Notification::object("pBAbstTitergVorTxt", 0, 100, 100, 871, 1), "iTrickAbsVorTxt", "87.1"},
+        {report::Notification::object("pVorTxt", 0, 100, 100, 990, 2), "iTrickAbsVorTxt", "99"},
+        {report::Notification::object("pVorTxt", 0, 100, 100, 0, 1), "iTrickAbsVorTxt", nullptr},
+        {report::Notification::object("pBTricklinie", 0, -20, 100, 10, 1), "iTrickUnten", nullptr},
+        {report::Notification::object("pvortxt", 0, 100, 100, 990, 1), "iTrickAbsVorTxt", nullptr},
+        {report::Notification::field(report::kLineData, 1, "pBTricklinie", 1), "iTrickUnten", nullptr},
+    };
+    for (const Fall& f : faelle) {
+        ll.defineVariableStart();
+        seite().DefineSeite();
+        const std::string vorher = var(f.name);
+        EXPECT_EQ(RegieTrickLinien(ll, f.n), 0);
+        EXPECT_EQ(var(f.name), f.wert ? std::string(f.wert) : vorher) << f.n.name << " " << f.name;
+    }
+}

@@ -1,0 +1,83 @@
+#include "printing/RegieDesigner.h"
+
+#include <QComboBox>
+#include <QWidget>
+#include <exception>
+
+#include "documents/DocumentWindow.h"
+#include "documents/OpenDocument.h"
+#include "foundation/JoxMessage.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxStrings.h"
+#include "foundationui/DialogPlacement.h"
+#include "platform/os/Paths.h"
+#include "platform/report/LayoutDesigner.h"
+#include "platform/report/ReportEngine.h"
+#include "printing/DokDruckA4Hoch01.h"
+#include "printing/DruckDatenAnschluss.h"
+#include "printing/DruckDatenVerbinden.h"
+#include "printing/ExportDatei.h"
+#include "printing/RegieRechnung.h"
+#include "printing/RegieSeiteFenster.h"
+
+namespace {
+
+std::string mwText(const char* name) {
+    DocumentWindow* w = CurrentDocumentWindow();
+    auto* c = w ? w->Control<QComboBox>(name) : nullptr;
+    return c ? c->currentText().toStdString() : std::string();
+}
+
+}  // namespace
+
+std::string RegieDesignerDeklarieren(report::Engine& ll, int mode) {
+    ll.defineVariableStart();
+    ll.defineFieldStart();
+    DruckDatenJob& dj = DruckDatenJobAktuell();
+    const DruckDatenAnschluss& d = DruckDaten();
+    const std::string lists = JoxPfade().ListsPath();
+    std::string project;
+    if (mode == 1) {
+        if (d.Listen_DefineDocumentFrame) d.Listen_DefineDocumentFrame(ll);
+        RegieRechnungWerte w;
+        w.dokTyp = mwText("pCBDokTyp");
+        const RegieSeitenDaten seite = RegieSeitenDatenAusFenster(false, 1, false, {});
+        RegieDefineAll(ll, 1, dj.schalter, dj.tabelle, w,
+                       [&seite](report::Engine& e) { RegieSeiteDeklarieren(e, seite); }, nullptr);
+        if (d.LLA4Ez_Define) d.LLA4Ez_Define(ll);
+        project = lists + "\\RegRech01.lst";
+    } else if (mode == 2) {
+        const DokDruckKopf& k = dj.kopf;
+        const std::string projekt = Dokument().aKBezOrdner;
+        RegieDefineAll(ll, 2, dj.schalter, dj.tabelle, {}, nullptr, [&](report::Engine& e) {
+            LLA4Hoch01(e, dj.schalter, dj.tabelle)
+                .DefineListenSeite(k.fakturaNr, k.dokNr, k.titelErgaenzung, k.titelErgaenzung, projekt);
+        });
+        project = lists + "\\RegZusammenzug01.lst";
+    }
+    SetKopien(ll);
+    LLA4Hoch01(ll, dj.schalter, dj.tabelle).DefineWasserzeichen();
+    if (!project.empty()) project = JoxStrings::NormalizePath(project);
+    ll.setPrinterDefaultsDir(os::toHostPath(lists));
+    ll.setOption(18, 1);
+    ll.setOption(135, 0);
+    ll.setOption(171, 1);
+    return project;
+}
+
+void RegieDesigner(int mode, QWidget* parent) {
+    try {
+        report::ReportEngine engine;
+        const std::string project = RegieDesignerDeklarieren(engine, mode);
+        if (project.empty()) return;  // no layout of that mode
+        report::LayoutDesigner designer(engine, os::toHostPath(project), parent);
+        designer.setWindowTitle("Dazedazezaza");
+        if (!designer.loaded()) {
+            JoxMessage::Show(1, 2, designer.lastError(), 400, 300, 510, 500);
+            return;
+        }
+        ShowPlacedDialog(&designer);
+    } catch (const std::exception& e) {
+        JoxMessage::Show(1, 2, e.what(), 400, 300, 510, 500);
+    }
+}
