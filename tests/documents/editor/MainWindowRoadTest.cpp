@@ -97,6 +97,26 @@ TEST_F(MainWindowRoad, OpenEditCloseAndOpenAgain) {
     EXPECT_EQ(w->pTSAdressen->pEGZusatz->text(), "Hauswartung");
 }
 
+// As the user does it: the browser shown, the document's row double-clicked with the mouse.
+TEST_F(MainWindowRoad, ADoubleClickOnTheDocumentsRowOpensIt) {
+    auto w = window();
+    TpFrmProjekt browser(w.get());
+    browser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+    widgets::StringGrid* g = browser.pAdvSGDoku;
+    ASSERT_GE(g->rowCount(), 2);
+    // The first document row: the grid's fixed top row is its header, so it is the model's row 0.
+    const QRect cell = g->visualRect(g->model()->index(0, 1));
+    ASSERT_TRUE(cell.isValid());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_TRUE(w->pPCDokument->isHidden());  // a single click only selects
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cell.center());
+    QApplication::processEvents();
+    ASSERT_FALSE(w->pPCDokument->isHidden());
+    EXPECT_EQ(w->pTSBasisdaten->pCBDokTyp->currentText(), "Offerte");
+    EXPECT_EQ(w->pTSAdressen->pEDName->text(), "Keller");
+}
+
 TEST_F(MainWindowRoad, TheEInvoiceButtonOfTheAddressTabOpensItsMasterData) {
     JoxAppData().WriteBool("ZUGFeRD", "aktiv", true, true);
     auto w = window();
