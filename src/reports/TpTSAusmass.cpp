@@ -157,10 +157,25 @@ TpTSAusmass::TpTSAusmass(OpenDocument& d, QWidget* parent) : DocumentTab("pTSAus
             }
         });
     };
+    pAdvSGAusPos->onEnter = [this] { HighlightAusmassPositions(); };
+    pAdvSGAusPos->onExit = [this] {
+        if (!document.RegieModus) NormalAusmassPositions();
+    };
+    pAdvSGAus->onEnter = [this] { HighlightAusmassLines(); };
+    pAdvSGAus->onExit = [this] {
+        NormalAusmassLines();
+        bAusmassBearbeitet = true;
+    };
+    NormalAusmassPositions();
+    NormalAusmassLines();
     connect(pBBZeileDelAusmass, &QPushButton::clicked, this, [this] {
         guarded([this] {
             if (pAdvSGAus->cell(aDatum, pAdvSGAus->row()).empty()) return;
-            if (JoxMessage::Show(767, 1, T("T_154"), 0, 0, 0, 0) == 6) DeleteAusmassLine();
+            const QWidget* w = window();
+            if (JoxMessage::Show(766, 1, T("T_154"), w->x(), w->y(), w->width(), w->height()) == JoxMessage::kNo)
+                return;
+            DeleteAusmassLine();
+            RecalcAusmassSums();
         });
     });
     connect(pLMDSBAus90, &QToolButton::clicked, this, [this] { FilterClick(Filter::Ueber); });
@@ -180,6 +195,22 @@ TpTSAusmass::TpTSAusmass(OpenDocument& d, QWidget* parent) : DocumentTab("pTSAus
     });
     Dim_Positionen();
     ResetAusmassLines();
+}
+
+void TpTSAusmass::HighlightAusmassPositions() {
+    pAdvSGAusPos->setFixedColor(kFixedActive);
+}
+
+void TpTSAusmass::NormalAusmassPositions() {
+    pAdvSGAusPos->setFixedColor(kFixedInactive);
+}
+
+void TpTSAusmass::HighlightAusmassLines() {
+    pAdvSGAus->setFixedColor(kFixedActive);
+}
+
+void TpTSAusmass::NormalAusmassLines() {
+    pAdvSGAus->setFixedColor(kFixedInactive);
 }
 
 ausmass::Doc TpTSAusmass::doc() const { return {document.aKBezOrdner, document.aAliasDoku}; }

@@ -11,6 +11,7 @@
 #include "platform/widgets/StringGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
 
@@ -156,3 +157,31 @@ TEST_F(BrowserCompletion, AProjectFolderThatCannotBeRenamedChangesNothing) {
 }
 
 }  // namespace
+
+static int visibleWidth(const widgets::StringGrid* g) {
+    int sum = 0;
+    for (int c = 0; c < g->colCount(); ++c)
+        if (!g->isColumnHidden(c)) sum += g->colWidth(c);
+    return sum;
+}
+
+TEST_F(BrowserCompletion, AScaledWindowFillsBothGridsAndGivesTheDocumentTextsTheGridsSize) {
+    TpFrmProjekt browser;
+    browser.show();
+    QApplication::processEvents();
+    widgets::StringGrid* d = browser.pAdvSGDoku;
+    ASSERT_GT(d->rowCount(), 1);
+    QFont big = d->font();
+    big.setPointSizeF(d->font().pointSizeF() + 8);
+    d->setCellFont(2, 1, big);
+    browser.resize(browser.width() + 300, browser.height() + 150);
+    QApplication::processEvents();
+    EXPECT_EQ(visibleWidth(d), d->viewport()->width());
+    EXPECT_EQ(visibleWidth(browser.pAdvSGOrdner), browser.pAdvSGOrdner->viewport()->width());
+    EXPECT_EQ(d->cellFont(2, 1).pointSizeF(), d->font().pointSizeF());
+    const int wider = d->colWidth(4);
+    browser.resize(browser.width() - 200, browser.height());
+    QApplication::processEvents();
+    EXPECT_EQ(visibleWidth(d), d->viewport()->width());  // stretching stays on
+    EXPECT_LT(d->colWidth(4), wider);
+}
