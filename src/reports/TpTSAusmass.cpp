@@ -1,6 +1,8 @@
 #include "reports/TpTSAusmass.h"
 
 #include <QDate>
+#include <QHeaderView>
+#include <QPalette>
 #include <QCheckBox>
 #include <QTabWidget>
 
@@ -64,6 +66,14 @@ void guarded(F&& f) {
     } catch (...) {
         JoxMessage::Show(1, 3, "?", 0, 0, 0, 0);
     }
+}
+
+// The fixed column and the header row in one colour.
+void FixedCellsColour(widgets::StringGrid& g, const QColor& c) {
+    g.setFixedColor(c);
+    QPalette p = g.horizontalHeader()->palette();
+    p.setColor(QPalette::Button, c);
+    g.horizontalHeader()->setPalette(p);
 }
 
 }  // namespace
@@ -198,19 +208,19 @@ TpTSAusmass::TpTSAusmass(OpenDocument& d, QWidget* parent) : DocumentTab("pTSAus
 }
 
 void TpTSAusmass::HighlightAusmassPositions() {
-    pAdvSGAusPos->setFixedColor(kFixedActive);
+    FixedCellsColour(*pAdvSGAusPos, kFixedActive);
 }
 
 void TpTSAusmass::NormalAusmassPositions() {
-    pAdvSGAusPos->setFixedColor(kFixedInactive);
+    FixedCellsColour(*pAdvSGAusPos, kFixedInactive);
 }
 
 void TpTSAusmass::HighlightAusmassLines() {
-    pAdvSGAus->setFixedColor(kFixedActive);
+    FixedCellsColour(*pAdvSGAus, kFixedActive);
 }
 
 void TpTSAusmass::NormalAusmassLines() {
-    pAdvSGAus->setFixedColor(kFixedInactive);
+    FixedCellsColour(*pAdvSGAus, kFixedInactive);
 }
 
 ausmass::Doc TpTSAusmass::doc() const { return {document.aKBezOrdner, document.aAliasDoku}; }
