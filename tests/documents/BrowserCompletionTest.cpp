@@ -10,6 +10,8 @@
 #include "foundationui/DialogPlacement.h"
 #include "platform/widgets/StringGrid.h"
 
+#include <cstdlib>
+
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
@@ -179,6 +181,7 @@ TEST_F(BrowserCompletion, AScaledWindowFillsBothGridsAndGivesTheDocumentTextsThe
     EXPECT_EQ(visibleWidth(d), d->viewport()->width());
     EXPECT_EQ(visibleWidth(browser.pAdvSGOrdner), browser.pAdvSGOrdner->viewport()->width());
     EXPECT_EQ(d->cellFont(2, 1).pointSizeF(), d->font().pointSizeF());
+    if (const char* dir = std::getenv("TESSARO_SHOTS")) browser.grab().save(QString::fromUtf8(dir) + "/browser-scaled.png");
     const int wider = d->colWidth(4);
     browser.resize(browser.width() - 200, browser.height());
     QApplication::processEvents();
