@@ -15,11 +15,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 
 int AdrUebergabeDok = 0;
 
@@ -85,6 +87,26 @@ TpFrmSuchAdresse::TpFrmSuchAdresse(QWidget* owner, const std::string& searchText
     connect(pBitBtnCancel, &QPushButton::clicked, this, [this] { pBitBtnCancelClick(); });
     connect(pSuche, &QLineEdit::textEdited, this, [this](const QString& t) { Suchen(t); });
     connect(pSuche, &QLineEdit::returnPressed, this, [this] { pBitBtnOkClick(); });
+    // The column just sorted is brought into the middle of the view.
+    pAdvSGAdressen->onFixedCellClick = [this](int col, int row) {
+        widgets::StringGrid* g = pAdvSGAdressen;
+        if (row != 0 || col < 1 || !g->model() || g->model()->rowCount() == 0) return;
+        QScrollBar* sb = g->horizontalScrollBar();
+        const auto offCentre = [&] {
+            return std::abs(g->columnViewportPosition(col) + g->colWidth(col) / 2 - g->viewport()->width() / 2);
+        };
+        if (g->horizontalScrollMode() == QAbstractItemView::ScrollPerPixel) {
+            sb->setValue(sb->value() + g->columnViewportPosition(col) + g->colWidth(col) / 2 - g->viewport()->width() / 2);
+            return;
+        }
+        // Scrolled by whole columns: the step that brings it nearest to the middle.
+        int best = sb->value(), bestOff = offCentre();
+        for (int v = sb->minimum(); v <= sb->maximum(); ++v) {
+            sb->setValue(v);
+            if (const int off = offCentre(); off < bestOff) best = v, bestOff = off;
+        }
+        sb->setValue(best);
+    };
     pAdvSGAdressen->onDblClickCell = [this](int, int row) {
         if (row >= 1) pBitBtnOkClick();
     };

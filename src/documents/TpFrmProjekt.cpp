@@ -1423,8 +1423,17 @@ bool Projektfenster_senden(int nummer, int wParam, int lParam) {
 
 int TpFrmProjekt::Zeilenhoehe(double x, double y) { return x > 1.01 ? static_cast<int>(18 * y) : 18; }
 
+void TpFrmProjekt::StretchColumn(widgets::StringGrid* g, int col) {
+    if (col < 0 || col >= g->colCount() || g->isColumnHidden(col)) return;
+    int others = 0;
+    for (int c = 0; c < g->colCount(); ++c)
+        if (c != col && !g->isColumnHidden(c)) others += g->colWidth(c);
+    g->setColWidth(col, std::max(20, g->viewport()->width() - others));
+}
+
 void TpFrmProjekt::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
+    StretchColumn(pAdvSGOrdner, JoxAppData().ReadInteger("Filter", "Ordner", 0) != 0 ? 1 : 2);
     DokuSpalten_setzen();
     const int h = Zeilenhoehe(width() / 1021.0, height() / 688.0);
     for (widgets::StringGrid* g : {pAdvSGOrdner, pAdvSGDoku}) {
@@ -1432,6 +1441,23 @@ void TpFrmProjekt::resizeEvent(QResizeEvent* event) {
         g->setDefaultRowHeight(h);
         for (int r = 0; r < g->rowCount(); ++r) g->setRowHeight(r, h);
     }
+    // A scaled window: the document grid fills its width and its texts share the grid's size.
+    if (event->oldSize().isValid() && event->oldSize() != event->size()) DokuStrecken = true;
+    widgets::StringGrid* d = pAdvSGDoku;
+    if (DokuStrecken) {
+        int last = -1;
+        for (int c = 0; c < d->colCount(); ++c)
+            if (!d->isColumnHidden(c)) last = c;
+        StretchColumn(d, last);
+    }
+    const qreal size = d->font().pointSizeF();
+    for (int r = d->fixedRows(); r < d->rowCount(); ++r)
+        for (int c = 1; c <= 4 && c < d->colCount(); ++c) {
+            QFont f = d->cellFont(c, r);
+            if (f.pointSizeF() == size) continue;
+            f.setPointSizeF(size);
+            d->setCellFont(c, r, f);
+        }
     pAdvSGOrdner->viewport()->update();
 }
 

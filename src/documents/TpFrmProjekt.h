@@ -171,6 +171,10 @@ public:
     // The row height of both grids after the window was scaled by x and y of its design size
     // (1021 by 688): wider than 1.01 gives the whole part of 18 times y, otherwise 18.
     static int Zeilenhoehe(double x, double y);
+    // Widens or narrows one column so that the visible columns fill the grid.
+    static void StretchColumn(widgets::StringGrid* grid, int col);
+    // The last visible document column follows the window once it was scaled.
+    bool DokuStrecken = false;
 
     // Text of a status bar panel (0 to 3).
     std::string PanelText(int panel) const;

@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QEvent>
 #include <QPushButton>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QToolButton>
 
 #include "foundation/IniTexte.h"
@@ -61,6 +63,17 @@ struct TextBar {
     QToolButton* bar;     // the design's toolbar place holder
 };
 
+// The left indent of the paragraphs of the selection, in steps of a quarter inch (never below 0);
+// the stored RTF keeps it as \li.
+constexpr int kIndentStep = 360;  // twips
+
+void StepIndent(widgets::RichEdit* e, int twips) {
+    QTextCursor c = e->textCursor();
+    QTextBlockFormat bf;
+    bf.setLeftMargin(std::max(0.0, c.blockFormat().leftMargin() + twips / 15.0));
+    c.mergeBlockFormat(bf);
+}
+
 void BuildTextBar(TpMainfrm& w, const TextBar& t) {
     auto* grid = qobject_cast<QGridLayout*>(t.tab->layout());
     if (!grid || !t.editor) return;
@@ -70,7 +83,7 @@ void BuildTextBar(TpMainfrm& w, const TextBar& t) {
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(2);
     widgets::RichEdit* e = t.editor;
-    auto add = [&](QToolButton* b, const QString& caption, const char* name, std::function<void()> run) {
+    auto add = [&](QToolButton* b, const QString& caption, const char* name, const char* hint, std::function<void()> run) {
         if (!b) {
             b = new QToolButton(row);
             b->setObjectName(t.tab->objectName() + name);
@@ -79,6 +92,7 @@ void BuildTextBar(TpMainfrm& w, const TextBar& t) {
             b->setParent(row);
         }
         b->setText(caption);
+        b->setToolTip(QString::fromStdString(IniTexte::Text(hint, "", 99)));
         b->setFocusPolicy(Qt::NoFocus);  // the selection stays in the text
         h->addWidget(b);
         b->show();
@@ -90,24 +104,26 @@ void BuildTextBar(TpMainfrm& w, const TextBar& t) {
     };
     QFont f;
     f.setBold(true);
-    add(t.bold, "F", "Fett", [e] { e->setSelBold(!e->selBold()); })->setFont(f);
+    add(t.bold, "F", "Fett", "T_99711", [e] { e->setSelBold(!e->selBold()); })->setFont(f);
     f.setBold(false);
     f.setItalic(true);
-    add(t.italic, "K", "Kursiv", [e] { e->setSelItalic(!e->selItalic()); })->setFont(f);
+    add(t.italic, "K", "Kursiv", "T_99712", [e] { e->setSelItalic(!e->selItalic()); })->setFont(f);
     f.setItalic(false);
     f.setUnderline(true);
-    add(nullptr, "U", "Unterstrich", [e] { e->setSelUnderline(!e->selUnderline()); })->setFont(f);
-    add(nullptr, QString::fromUtf8("✂"), "Ausschneiden", [e] { e->cut(); });
-    add(nullptr, QString::fromStdString(IniTexte::Text("T_EDT41", "", 99)), "Kopieren", [e] { e->copy(); });
-    add(nullptr, QString::fromStdString(IniTexte::Text("T_EDT42", "", 99)), "Einfuegen", [e] { e->paste(); });
-    add(nullptr, QString::fromUtf8("↶"), "Rueckgaengig", [e] { e->undo(); });
-    add(nullptr, QString::fromUtf8("↷"), "Wiederholen", [e] { e->redo(); });
-    add(nullptr, QString::fromUtf8("≡"), "Links", [e] { e->setParaAlignment(richtext::Align::Left); });
-    add(nullptr, QString::fromUtf8("≣"), "Mitte", [e] { e->setParaAlignment(richtext::Align::Center); });
-    add(nullptr, QString::fromUtf8("≢"), "Rechts", [e] { e->setParaAlignment(richtext::Align::Right); });
-    add(nullptr, QString::fromUtf8("☰"), "Blocksatz", [e] { e->setParaAlignment(richtext::Align::Justify); });
-    add(nullptr, QString::fromUtf8("•"), "Punkte", [e] { e->setBullets(!e->bullets()); });
-    add(t.fontDialog, "A", "Schrift", [e, &w] {
+    add(nullptr, "U", "Unterstrich", "T_99713", [e] { e->setSelUnderline(!e->selUnderline()); })->setFont(f);
+    add(nullptr, QString::fromUtf8("✂"), "Ausschneiden", "T_99716", [e] { e->cut(); });
+    add(nullptr, QString::fromStdString(IniTexte::Text("T_EDT41", "", 99)), "Kopieren", "T_EDT44", [e] { e->copy(); });
+    add(nullptr, QString::fromStdString(IniTexte::Text("T_EDT42", "", 99)), "Einfuegen", "T_99717", [e] { e->paste(); });
+    add(nullptr, QString::fromUtf8("↶"), "Rueckgaengig", "T_99718", [e] { e->undo(); });
+    add(nullptr, QString::fromUtf8("↷"), "Wiederholen", "T_99719", [e] { e->redo(); });
+    add(nullptr, QString::fromUtf8("≡"), "Links", "T_99720", [e] { e->setParaAlignment(richtext::Align::Left); });
+    add(nullptr, QString::fromUtf8("≣"), "Mitte", "T_99721", [e] { e->setParaAlignment(richtext::Align::Center); });
+    add(nullptr, QString::fromUtf8("≢"), "Rechts", "T_99722", [e] { e->setParaAlignment(richtext::Align::Right); });
+    add(nullptr, QString::fromUtf8("☰"), "Blocksatz", "T_99723", [e] { e->setParaAlignment(richtext::Align::Justify); });
+    add(nullptr, QString::fromUtf8("•"), "Punkte", "T_99724", [e] { e->setBullets(!e->bullets()); });
+    add(nullptr, QString::fromUtf8("⇥"), "EinzugPlus", "T_99725", [e] { StepIndent(e, kIndentStep); });
+    add(nullptr, QString::fromUtf8("⇤"), "EinzugMinus", "T_99726", [e] { StepIndent(e, -kIndentStep); });
+    add(t.fontDialog, "A", "Schrift", "T_EDT45", [e, &w] {
         bool ok = false;
         const QFont chosen = QFontDialog::getFont(&ok, e->currentFont(), &w);
         if (!ok) return;
@@ -122,6 +138,7 @@ void BuildTextBar(TpMainfrm& w, const TextBar& t) {
         if (QWidget* p = t.spell->parentWidget(); p && p->layout()) p->layout()->removeWidget(t.spell);
         t.spell->setParent(row);
         t.spell->setText("ABC");
+        t.spell->setToolTip(QString::fromStdString(IniTexte::Text("T_EDT46", "", 99)));
         t.spell->setFocusPolicy(Qt::NoFocus);
         h->addWidget(t.spell);
         t.spell->show();

@@ -15,10 +15,12 @@
 #include "foundation/JoxMessage.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/MainSpelling.h"
+#include "positions/PosiSuchfenster.h"
 #include "positions/TpPosiGrid.h"
 
 #include <QPointer>
 #include <QApplication>
+#include <QDialog>
 #include <QClipboard>
 #include <QEvent>
 #include <QGridLayout>
@@ -312,8 +314,13 @@ void TpMainfrm::pPCDokumentChange(QObject*, QWidget* from, QWidget* to) {
     p.pAdvSGPosiB->setFont(f);
     if (Dokument().RegieModus) return;
     if (maincommands::Tag(p.pSBArtikel) > 0) {
+        // Shown again with its whole list: a filter left from before would hide articles.
+        const posi::Suchfenster& such = posi::ArtikelSuchfenster();
         for (QWidget* t : QApplication::topLevelWidgets())
-            if (t->objectName() == "pFrmArtSuchenCloud") t->show();
+            if (t->objectName() == "pFrmArtSuchenCloud") {
+                if (auto* d = qobject_cast<QDialog*>(t); d && such.filterAus) such.filterAus(d);
+                t->show();
+            }
         maincommands::SetTag(p.pSBArtikel, 1);
     } else if (JoxAppData().ReadBool("ArtikelSuche", "DefaultOpen", false)) {
         p.pSBArtikel->click();

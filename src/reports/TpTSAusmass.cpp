@@ -1,6 +1,8 @@
 #include "reports/TpTSAusmass.h"
 
 #include <QDate>
+#include <QHeaderView>
+#include <QPalette>
 #include <QCheckBox>
 #include <QTabWidget>
 
@@ -64,6 +66,14 @@ void guarded(F&& f) {
     } catch (...) {
         JoxMessage::Show(1, 3, "?", 0, 0, 0, 0);
     }
+}
+
+// The fixed column and the header row in one colour.
+void FixedCellsColour(widgets::StringGrid& g, const QColor& c) {
+    g.setFixedColor(c);
+    QPalette p = g.horizontalHeader()->palette();
+    p.setColor(QPalette::Button, c);
+    g.horizontalHeader()->setPalette(p);
 }
 
 }  // namespace
@@ -157,10 +167,25 @@ TpTSAusmass::TpTSAusmass(OpenDocument& d, QWidget* parent) : DocumentTab("pTSAus
             }
         });
     };
+    pAdvSGAusPos->onEnter = [this] { HighlightAusmassPositions(); };
+    pAdvSGAusPos->onExit = [this] {
+        if (!document.RegieModus) NormalAusmassPositions();
+    };
+    pAdvSGAus->onEnter = [this] { HighlightAusmassLines(); };
+    pAdvSGAus->onExit = [this] {
+        NormalAusmassLines();
+        bAusmassBearbeitet = true;
+    };
+    NormalAusmassPositions();
+    NormalAusmassLines();
     connect(pBBZeileDelAusmass, &QPushButton::clicked, this, [this] {
         guarded([this] {
             if (pAdvSGAus->cell(aDatum, pAdvSGAus->row()).empty()) return;
-            if (JoxMessage::Show(767, 1, T("T_154"), 0, 0, 0, 0) == 6) DeleteAusmassLine();
+            const QWidget* w = window();
+            if (JoxMessage::Show(766, 1, T("T_154"), w->x(), w->y(), w->width(), w->height()) == JoxMessage::kNo)
+                return;
+            DeleteAusmassLine();
+            RecalcAusmassSums();
         });
     });
     connect(pLMDSBAus90, &QToolButton::clicked, this, [this] { FilterClick(Filter::Ueber); });
@@ -180,6 +205,22 @@ TpTSAusmass::TpTSAusmass(OpenDocument& d, QWidget* parent) : DocumentTab("pTSAus
     });
     Dim_Positionen();
     ResetAusmassLines();
+}
+
+void TpTSAusmass::HighlightAusmassPositions() {
+    FixedCellsColour(*pAdvSGAusPos, kFixedActive);
+}
+
+void TpTSAusmass::NormalAusmassPositions() {
+    FixedCellsColour(*pAdvSGAusPos, kFixedInactive);
+}
+
+void TpTSAusmass::HighlightAusmassLines() {
+    FixedCellsColour(*pAdvSGAus, kFixedActive);
+}
+
+void TpTSAusmass::NormalAusmassLines() {
+    FixedCellsColour(*pAdvSGAus, kFixedInactive);
 }
 
 ausmass::Doc TpTSAusmass::doc() const { return {document.aKBezOrdner, document.aAliasDoku}; }

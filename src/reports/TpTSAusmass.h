@@ -105,6 +105,12 @@ public:
     // The formula box was clicked: the current line follows it where it can.
     void ToggleAusmassFormula();
     void AusmassCellClick(int row, int col);
+    // The fixed cells of a grid show whether it has the focus.
+    void HighlightAusmassPositions();
+    void NormalAusmassPositions();
+    void HighlightAusmassLines();
+    void NormalAusmassLines();
+    static inline const QColor kFixedActive{166, 202, 240}, kFixedInactive{242, 242, 242};
     // Connects the window's measurement controls (on the positions and conditions tabs) once.
     void WireWindowControls();
 

@@ -10,7 +10,10 @@
 #include "foundationui/DialogPlacement.h"
 #include "platform/widgets/StringGrid.h"
 
+#include <cstdlib>
+
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
 
@@ -156,3 +159,32 @@ TEST_F(BrowserCompletion, AProjectFolderThatCannotBeRenamedChangesNothing) {
 }
 
 }  // namespace
+
+static int visibleWidth(const widgets::StringGrid* g) {
+    int sum = 0;
+    for (int c = 0; c < g->colCount(); ++c)
+        if (!g->isColumnHidden(c)) sum += g->colWidth(c);
+    return sum;
+}
+
+TEST_F(BrowserCompletion, AScaledWindowFillsBothGridsAndGivesTheDocumentTextsTheGridsSize) {
+    TpFrmProjekt browser;
+    browser.show();
+    QApplication::processEvents();
+    widgets::StringGrid* d = browser.pAdvSGDoku;
+    ASSERT_GT(d->rowCount(), 1);
+    QFont big = d->font();
+    big.setPointSizeF(d->font().pointSizeF() + 8);
+    d->setCellFont(2, 1, big);
+    browser.resize(browser.width() + 300, browser.height() + 150);
+    QApplication::processEvents();
+    EXPECT_EQ(visibleWidth(d), d->viewport()->width());
+    EXPECT_EQ(visibleWidth(browser.pAdvSGOrdner), browser.pAdvSGOrdner->viewport()->width());
+    EXPECT_EQ(d->cellFont(2, 1).pointSizeF(), d->font().pointSizeF());
+    if (const char* dir = std::getenv("TESSARO_SHOTS")) browser.grab().save(QString::fromUtf8(dir) + "/browser-scaled.png");
+    const int wider = d->colWidth(4);
+    browser.resize(browser.width() - 200, browser.height());
+    QApplication::processEvents();
+    EXPECT_EQ(visibleWidth(d), d->viewport()->width());  // stretching stays on
+    EXPECT_LT(d->colWidth(4), wider);
+}

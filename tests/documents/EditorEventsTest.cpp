@@ -10,8 +10,12 @@
 #include "platform/widgets/StringGrid.h"
 
 #include <QApplication>
+
+#include <cstdlib>
 #include <QClipboard>
 #include <QDate>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -267,6 +271,36 @@ TEST_F(EditorEvents, ClearingAPanelDeletesItsStoredRowAndTicksTheInterfaceLangua
     a.pCBGIt->click();
     EXPECT_TRUE(a.pCBGIt->isChecked());
     EXPECT_FALSE(a.pCBGDe->isChecked());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditorEvents, AHeaderClickInTheAddressSearchSortsAndCentresThatColumn) {
+    run(10, 10, {"INSERT INTO JoxTable (AD_NR, AD_SUCHTEXT, AD_NAME) VALUES ('000007', 'BBB', 'Zweiter')",
+                 "INSERT INTO JoxTable (AD_NR, AD_SUCHTEXT, AD_NAME) VALUES ('000008', 'AAA', 'Erster')"});
+    dokeditor::TpFrmSuchAdresse f(nullptr, "", 'a');
+    f.show();
+    QApplication::processEvents();
+    widgets::StringGrid* g = f.pAdvSGAdressen;
+    ASSERT_GT(g->rowCount(), 2);
+    g->setColWidth(4, 300);
+    g->setColWidth(5, 1200);  // wider than the view: the grid scrolls sideways
+    QApplication::processEvents();
+    QHeaderView* h = g->horizontalHeader();
+    const int col = 4;
+    const int before = g->sortColumn();
+    const auto offCentre = [&] { return std::abs(g->columnViewportPosition(col) + g->colWidth(col) / 2 - g->viewport()->width() / 2); };
+    const int offBefore = offCentre();
+    ASSERT_LT(h->sectionViewportPosition(col) + 5, h->viewport()->width());
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(col) + 5, 5));
+    QApplication::processEvents();
+    EXPECT_NE(g->sortColumn(), before);
+    EXPECT_EQ(g->sortColumn(), col);
+    EXPECT_GT(g->horizontalScrollBar()->value(), 0);
+    EXPECT_LT(offCentre(), offBefore);
+    EXPECT_LT(offCentre(), g->colWidth(col) / 2);  // the column's middle is on screen, near the middle
 }
 
 }  // namespace

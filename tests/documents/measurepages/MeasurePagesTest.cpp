@@ -1,6 +1,16 @@
 // The measurement tab's switches and line buttons, the positions' picture button and text, and the
 // browser's bar while a document's positions load, worked through the real main window.
 #include "MainWindowPages.h"
+#include "foundation/JoxMessage.h"
+#include "masterdata/TpFrmArtSuchenCloud.h"
+#include "mainwindow/MainCommands.h"
+#include "positions/PosiSuchfenster.h"
+#include <QTabBar>
+#include <QToolButton>
+
+#include <regex>
+
+#include "platform/widgets/RichEdit.h"
 
 namespace {
 
@@ -149,3 +159,153 @@ TEST_F(PageCommands, ThePictureButtonShowsAPictureInThePositionsText) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether the grid shows any pixel of the colour (its fixed cells are the only place it is used).
+bool shows(widgets::StringGrid* g, const QColor& c) {
+    QApplication::processEvents();
+    const QImage img = g->grab().toImage();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y).rgb() == c.rgb()) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(PageCommands, TheMeasurementGridWithTheFocusShowsItsFixedCellsActive) {
+    JoxAppData().WriteBool("Ausmass", "aktiv", true, true);
+    run(30, 32, {"INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, MEH, MENGE, PREIS) VALUES (1, 0, '1', 'S', 'Wand', 'm2', 10, 20)"},
+        "P-1", kAlias);
+    auto w = window();
+    openFromBrowser(*w);
+    w->pPCDokument->setCurrentWidget(w->pTSAusmass);
+    QTest::qWait(400);
+    TpTSAusmass& t = *w->pTSAusmass;
+    QTest::mouseClick(t.pAdvSGAus->viewport(), Qt::LeftButton, {}, QPoint(60, 40));
+    QApplication::processEvents();
+    EXPECT_TRUE(shows(t.pAdvSGAus, TpTSAusmass::kFixedActive));
+    EXPECT_FALSE(shows(t.pAdvSGAusPos, TpTSAusmass::kFixedActive));
+    shot(w->pTSAusmass, "measurement-lines-active.png");
+    t.bAusmassBearbeitet = false;
+    QTest::mouseClick(t.pAdvSGAusPos->viewport(), Qt::LeftButton, {}, QPoint(60, 30));
+    QApplication::processEvents();
+    EXPECT_TRUE(shows(t.pAdvSGAusPos, TpTSAusmass::kFixedActive));
+    EXPECT_FALSE(shows(t.pAdvSGAus, TpTSAusmass::kFixedActive));
+    EXPECT_TRUE(t.bAusmassBearbeitet);  // leaving the lines counts as work on them
+    shot(w->pTSAusmass, "measurement-positions-active.png");
+}
+
+TEST_F(PageCommands, TheDeleteButtonAsksForADatedLineAndKeepsItOnNo) {
+    JoxAppData().WriteBool("Ausmass", "aktiv", true, true);
+    run(30, 32, {"INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, MEH, MENGE, PREIS) VALUES (1, 0, '1', 'S', 'Wand', 'm2', 10, 20)"},
+        "P-1", kAlias);
+    auto w = window();
+    openFromBrowser(*w);
+    w->pPCDokument->setCurrentWidget(w->pTSAusmass);
+    QTest::qWait(400);
+    TpTSAusmass& t = *w->pTSAusmass;
+    widgets::StringGrid* l = t.pAdvSGAus;
+    l->setFocus();
+    for (auto [row, value] : {std::pair{1, "2"}, {2, "5"}}) {
+        ASSERT_TRUE(l->moveTo(TpTSAusmass::aA, row));
+        QTest::keyClicks(l, value);
+        QTest::keyClick(l, Qt::Key_Return);
+    }
+    ASSERT_TRUE(t.IsLine(1));
+    ASSERT_FALSE(l->cell(TpTSAusmass::aDatum, 1).empty());
+    std::vector<int> sets;
+    int answer = JoxMessage::kNo;
+    JoxMessage::SetPresenter([&](const JoxMessage::Request& r) {
+        sets.push_back(r.set);
+        return answer;
+    });
+    l->moveTo(1, 1);
+    QTest::mouseClick(t.pBBZeileDelAusmass, Qt::LeftButton);
+    EXPECT_EQ(sets, std::vector<int>{766});
+    EXPECT_EQ(ausmass::ReadCell(l->cell(TpTSAusmass::aA, 1)), 2.0);
+    answer = JoxMessage::kYes;
+    l->moveTo(1, 1);
+    QTest::mouseClick(t.pBBZeileDelAusmass, Qt::LeftButton);
+    EXPECT_EQ(sets.size(), 2u);
+    EXPECT_EQ(ausmass::ReadCell(l->cell(TpTSAusmass::aA, 1)), 5.0);
+    // A line without a date (one stored before dates were kept) is neither asked about nor deleted.
+    l->moveTo(1, 1);
+    l->setCell(TpTSAusmass::aDatum, 1, "");
+    QTest::mouseClick(t.pBBZeileDelAusmass, Qt::LeftButton);
+    EXPECT_EQ(sets.size(), 2u);
+    EXPECT_EQ(ausmass::ReadCell(l->cell(TpTSAusmass::aA, 1)), 5.0);
+    JoxMessage::SetPresenter(nullptr);
+}
+
+TEST_F(PageCommands, TheArticleSearchComesBackWithItsWholeListOnThePositionsTab) {
+    auto w = window();
+    openFromBrowser(*w);
+    w->pPCDokument->setCurrentWidget(w->pTSPositionen);
+    const posi::Suchfenster& such = posi::ArtikelSuchfenster();
+    ASSERT_TRUE(such.erzeugen);
+    auto* d = static_cast<TpFrmArtSuchenCloud*>(such.erzeugen(w.get(), ""));
+    d->setAttribute(Qt::WA_DeleteOnClose, false);
+    d->show();
+    maincommands::SetTag(w->pTSPositionen->pSBArtikel, 1);
+    QTest::mouseClick(w->pPCDokument->tabBar(), Qt::LeftButton, {},
+                      w->pPCDokument->tabBar()->tabRect(w->pPCDokument->indexOf(w->pTSBasisdaten)).center());
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(maincommands::Tag(w->pTSPositionen->pSBArtikel), 2);
+    d->pAdvSGArtSuchen->setFilter(1, "nothing-matches-this");
+    ASSERT_TRUE(d->pAdvSGArtSuchen->filterActive());
+    QTest::mouseClick(w->pPCDokument->tabBar(), Qt::LeftButton, {},
+                      w->pPCDokument->tabBar()->tabRect(w->pPCDokument->indexOf(w->pTSPositionen)).center());
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(d->pAdvSGArtSuchen->filterActive());
+    EXPECT_EQ(maincommands::Tag(w->pTSPositionen->pSBArtikel), 1);
+    delete d;
+}
+
+TEST_F(PageCommands, TheTextTabsFormatBarButtonsHaveHintsInTheUsersLanguage) {
+    auto w = window();
+    openFromBrowser(*w);
+    w->pPCDokument->setCurrentWidget(w->pTSVortxt);
+    auto* bar = w->pTSVortxt->findChild<QWidget*>(w->pTSVortxt->objectName() + "Formatleiste");
+    ASSERT_TRUE(bar);
+    const auto buttons = bar->findChildren<QToolButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (QToolButton* b : buttons) {
+        const std::string hint = b->toolTip().toStdString();
+        EXPECT_FALSE(hint.empty()) << b->objectName().toStdString();
+        EXPECT_EQ(hint.rfind("T_", 0), std::string::npos) << b->objectName().toStdString() << ": " << hint;
+    }
+    QToolButton* bold = w->pTSVortxt->pTBVortxtFett;
+    ASSERT_TRUE(bar->isAncestorOf(bold));
+    EXPECT_EQ(bold->toolTip().toStdString(), IniTexte::Text("T_99711"));
+    shot(w->pTSVortxt, "preface-format-bar.png");
+}
+
+TEST_F(PageCommands, TheIndentButtonsStepTheParagraphAndTheStoredRtfKeepsIt) {
+    auto w = window();
+    openFromBrowser(*w);
+    w->pPCDokument->setCurrentWidget(w->pTSVortxt);
+    widgets::RichEdit* e = w->pTSVortxt->pLMDREVortxt;
+    e->setFocus();
+    e->selectAllText();
+    QTest::keyClicks(e, "Sehr geehrte Damen und Herren");
+    const QString tab = w->pTSVortxt->objectName();
+    auto* plus = w->pTSVortxt->findChild<QToolButton*>(tab + "EinzugPlus");
+    auto* minus = w->pTSVortxt->findChild<QToolButton*>(tab + "EinzugMinus");
+    ASSERT_TRUE(plus && minus);
+    QTest::mouseClick(plus, Qt::LeftButton);
+    QTest::mouseClick(plus, Qt::LeftButton);
+    QTest::mouseClick(minus, Qt::LeftButton);
+    QTest::mouseClick(plus, Qt::LeftButton);
+    const std::string rtf = e->rtf();
+    EXPECT_NE(rtf.find("\\li720"), std::string::npos) << rtf;
+    widgets::RichEdit again;
+    again.loadRtf(rtf);
+    EXPECT_NE(again.rtf().find("\\li720"), std::string::npos);
+    EXPECT_EQ(again.document()->begin().blockFormat().leftMargin(), e->document()->begin().blockFormat().leftMargin());
+    // Never below the margin.
+    for (int i = 0; i < 4; ++i) QTest::mouseClick(minus, Qt::LeftButton);
+    EXPECT_EQ(e->document()->begin().blockFormat().leftMargin(), 0.0);
+    EXPECT_FALSE(std::regex_search(e->rtf(), std::regex(R"(\\li[0-9])")));
+}
