@@ -1,0 +1,122 @@
+// The demo tenant as a first start lays it down, with the real main window and the sample invoice
+// opened from the project window: what a user trying the demo sees in the windows he opens first.
+#include "TestEnv.h"
+#include "accounting/TpFrmKostenanalyse1.h"
+#include "conditions/TpTSKonditionen.h"
+#include "documents/Beispieldaten.h"
+#include "documents/OpenDocument.h"
+#include "documents/Services.h"
+#include "documents/TpFrmProjekt.h"
+#include "foundation/IniMandant.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxMessage.h"
+#include "foundationui/DialogPlacement.h"
+#include "mainwindow/Registrations.h"
+#include "mainwindow/TpMainfrm.h"
+#include "platform/os/Environment.h"
+#include "platform/os/Paths.h"
+#include "platform/widgets/StringGrid.h"
+#include "platform/zip/Zip.h"
+#include "tools/DemoKatalog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DemoTenantWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const fs::path root = testenv::freshDir("demowindow");
+        const fs::path prog = root / "prog";
+        os::setProgramFolder(prog);
+        for (const char* sub : {"Sprache", "Listen"}) {
+            fs::create_directories(prog / sub);
+            fs::copy(fs::path(TESSARO_RESOURCES) / sub, prog / sub, fs::copy_options::recursive);
+        }
+        const std::string dataFolder = "c:\\TessaroData\\Muster";
+        ASSERT_TRUE(ziparc::extractAll(TESSARO_MASTER_CLOUD, os::toHostPath(dataFolder)));
+        IniMandant tenants;
+        tenants.WriteString("Muster", "RududIniPfad", dataFolder);
+        tenants.WriteString("Muster", "pCloud", "0");
+        tenants.WriteString("Muster", "Update", "0");
+        fs::create_directories(os::toHostPath(os::getEnv("APPDATA")) / "Rudud");
+        tenants.SetActiveTenant("Muster");
+        ASSERT_TRUE(beispieldaten::BeispielProjektAnlegen());
+        ASSERT_TRUE(tools::DemoKatalogAnlegen());
+        TpMainfrm::SetEndProgramHook([](int) {});
+        TpMainfrm::SetTenantChoiceHook([](QWidget*) {});
+        TpMainfrm::SetTerminateHook([](const std::string&) {});
+        TpMainfrm::SetScreenSizeOverride(1366, 768);
+        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
+            messages.push_back(r.text);
+            return JoxMessage::kNo;
+        });
+        services::ResetHooks();
+        RegisterSubsystems();
+        QDir().mkpath("/tmp/shots-polish");
+    }
+    void TearDown() override {
+        SetDialogShowHook(nullptr);
+        JoxMessage::SetPresenter({});
+        TpMainfrm::SetEndProgramHook({});
+        TpMainfrm::SetTenantChoiceHook({});
+        TpMainfrm::SetTerminateHook({});
+        TpMainfrm::SetScreenSizeOverride(0, 0);
+        services::ResetHooks();
+        os::setProgramFolder({});
+    }
+    // The main window with the document of the short name opened by a double click in the project window.
+    std::unique_ptr<TpMainfrm> windowWith(const std::string& kbez) {
+        auto w = std::make_unique<TpMainfrm>();
+        w->FormCreate(w.get());
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(1280, 760);
+        w->show();
+        w->pTimerNachActivateTimer(w.get());
+        TpFrmProjekt browser(w.get());
+        int row = 1;
+        for (int r = 1; r < browser.pAdvSGDoku->rowCount(); ++r)
+            if (browser.pAdvSGDoku->cell(1, r) == kbez || browser.pAdvSGDoku->cell(2, r) == kbez) row = r;
+        browser.pAdvSGDokuRowChanging(row);
+        browser.pAdvSGDoku->onDblClickCell(1, row);
+        QApplication::processEvents();
+        return w;
+    }
+    std::vector<std::string> messages;
+};
+
+TEST_F(DemoTenantWindow, CostAnalysisNamesTheOpenDocumentAndItsProject) {
+    auto w = windowWith("RE-001");
+    const std::string project = Dokument().aBezOrdner, document = Dokument().aBezDoku;
+    ASSERT_FALSE(project.empty());
+    ASSERT_FALSE(document.empty());
+    std::string shownProject, shownDocument;
+    SetDialogShowHook([&](QDialog* d) {
+        auto* f = qobject_cast<TpFrmKostenanalyse1*>(d);
+        if (!f) return int(QDialog::Rejected);
+        f->show();
+        QApplication::processEvents();
+        shownProject = f->pAdvSGKopf->cell(1, 0);
+        shownDocument = f->pAdvSGKopf->cell(1, 1);
+        f->grab().save("/tmp/shots-polish/TpFrmKostenanalyse1.png");
+        return int(QDialog::Rejected);
+    });
+    // The conditions tab's cost-analysis button, clicked.
+    w->pPCDokument->setCurrentWidget(w->pTSKonditionen);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->pTSKonditionen->pBBKostAnalyse->isVisible());
+    QTest::mouseClick(w->pTSKonditionen->pBBKostAnalyse, Qt::LeftButton);
+    EXPECT_EQ(shownProject, project);
+    EXPECT_EQ(shownDocument, document);
+}
+
+}  // namespace
