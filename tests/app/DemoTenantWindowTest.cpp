@@ -1,6 +1,7 @@
 // The demo tenant as a first start lays it down, with the real main window and the sample invoice
 // opened from the project window: what a user trying the demo sees in the windows he opens first.
 #include "TestEnv.h"
+#include "accounting/TpFrmFakKontrolle.h"
 #include "accounting/TpFrmKostenanalyse1.h"
 #include "conditions/TpTSKonditionen.h"
 #include "documents/Beispieldaten.h"
@@ -96,9 +97,23 @@ protected:
 
 TEST_F(DemoTenantWindow, CostAnalysisNamesTheOpenDocumentAndItsProject) {
     auto w = windowWith("RE-001");
-    const std::string project = Dokument().aBezOrdner, document = Dokument().aBezDoku;
+    const std::string project = Dokument().aBezOrdner, document = Dokument().aBezDoku, alias = Dokument().aAliasDoku;
     ASSERT_FALSE(project.empty());
     ASSERT_FALSE(document.empty());
+    // The invoice control looked at and left by its back button leaves the open document named.
+    bool controlShown = false;
+    SetDialogShowHook([&](QDialog* d) {
+        auto* f = qobject_cast<TpFrmFakKontrolle*>(d);
+        if (!f) return int(QDialog::Rejected);
+        f->show();
+        QApplication::processEvents();
+        controlShown = true;
+        QTest::mouseClick(f->pBBzurueck, Qt::LeftButton);
+        return f->result();
+    });
+    OpenPlacedDialog(w.get(), "TpFrmFakKontrolle", "pFrmFakKontrolle", true);
+    EXPECT_TRUE(controlShown);
+    EXPECT_EQ(Dokument().aAliasDoku, alias);
     std::string shownProject, shownDocument;
     SetDialogShowHook([&](QDialog* d) {
         auto* f = qobject_cast<TpFrmKostenanalyse1*>(d);
