@@ -9,10 +9,13 @@
 #include "documents/Services.h"
 #include "documents/TpFrmProjekt.h"
 #include "foundation/IniMandant.h"
+#include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
 #include "foundationui/DialogPlacement.h"
 #include "mainwindow/Registrations.h"
+#include "masterdata/TpFrmArtikel.h"
+#include "masterdata/TpFrmKatVerwaltung.h"
 #include "mainwindow/TpMainfrm.h"
 #include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
@@ -132,6 +135,38 @@ TEST_F(DemoTenantWindow, CostAnalysisNamesTheOpenDocumentAndItsProject) {
     QTest::mouseClick(w->pTSKonditionen->pBBKostAnalyse, Qt::LeftButton);
     EXPECT_EQ(shownProject, project);
     EXPECT_EQ(shownDocument, document);
+}
+
+TEST_F(DemoTenantWindow, TheArticleWindowAndTheCatalogueManagerShowTheDemoCatalogue) {
+    auto w = windowWith("RE-001");
+    std::string firstCatalogue, article;
+    SetDialogShowHook([&](QDialog* d) {
+        if (auto* k = qobject_cast<TpFrmKatVerwaltung*>(d)) {
+            k->show();
+            QApplication::processEvents();
+            firstCatalogue = k->pAdvSGKat->cell(1, 1) + " " + k->pAdvSGKat->cell(2, 1);
+            k->grab().save("/tmp/shots-polish/TpFrmKatVerwaltung.png");
+        } else if (auto* a = qobject_cast<TpFrmArtikel*>(d)) {
+            a->show();
+            QApplication::processEvents();
+            // The article number typed, Enter: the article shows with its price.
+            a->pEArtNr1->setFocus();
+            QTest::keyClicks(a->pEArtNr1, "1031");
+            QTest::keyClick(a->pEArtNr1, Qt::Key_Return);
+            QApplication::processEvents();
+            article = a->pEArtSuch->text().toStdString() + " " + a->pEMeh[0]->text().toStdString() + " " +
+                      a->pEVk[0]->text().toStdString();
+            a->grab().save("/tmp/shots-polish/TpFrmArtikel.png");
+        }
+        return int(QDialog::Rejected);
+    });
+    messages.clear();
+    OpenPlacedDialog(w.get(), "TpFrmArtikel", "pFrmArtikel", false);
+    OpenPlacedDialog(w.get(), "TpFrmKatVerwaltung", "pFrmKatVerwaltung", false);
+    const std::string notEntered = IniTexte::Text("T_824");
+    for (const std::string& m : messages) EXPECT_EQ(m.find(notEntered), std::string::npos) << m;
+    EXPECT_NE(firstCatalogue.find("Maler"), std::string::npos) << firstCatalogue;
+    EXPECT_EQ(article, "Wand m2 13.20");
 }
 
 }  // namespace
