@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 
@@ -125,6 +126,12 @@ TEST_F(DemoTenantWindow, CostAnalysisNamesTheOpenDocumentAndItsProject) {
         QApplication::processEvents();
         shownProject = f->pAdvSGKopf->cell(1, 0);
         shownDocument = f->pAdvSGKopf->cell(1, 1);
+        // The head's captions are read whole.
+        auto* k = f->pAdvSGKopf;
+        for (int c : {0, 2, 5})
+            for (int r = 0; r < 2; ++r)
+                EXPECT_GE(k->colWidth(c), QFontMetrics(k->cellFont(c, r)).horizontalAdvance(QString::fromStdString(k->cell(c, r))))
+                    << k->cell(c, r);
         f->grab().save("/tmp/shots-polish/TpFrmKostenanalyse1.png");
         return int(QDialog::Rejected);
     });
