@@ -14,7 +14,11 @@
 #include "foundation/JoxMessage.h"
 #include "foundationui/DialogPlacement.h"
 #include "mainwindow/Registrations.h"
+#include "masterdata/Artikel.h"
 #include "masterdata/TpFrmArtikel.h"
+#include "masterdata/TpFrmArtSuchenCloud.h"
+#include "positions/PosiRaster.h"
+#include "positions/TpPosiGrid.h"
 #include "masterdata/TpFrmKatVerwaltung.h"
 #include "mainwindow/TpMainfrm.h"
 #include "platform/os/Environment.h"
@@ -174,6 +178,34 @@ TEST_F(DemoTenantWindow, TheArticleWindowAndTheCatalogueManagerShowTheDemoCatalo
     for (const std::string& m : messages) EXPECT_EQ(m.find(notEntered), std::string::npos) << m;
     EXPECT_NE(firstCatalogue.find("Maler"), std::string::npos) << firstCatalogue;
     EXPECT_EQ(article, "Wand m2 13.20");
+}
+
+TEST_F(DemoTenantWindow, F4InAnEmptyPositionPicksAnArticleOfTheDemoCatalogue) {
+    auto w = windowWith("RE-001");
+    w->pPCDokument->setCurrentWidget(w->pTSPositionen);
+    QApplication::processEvents();
+    TpPosiGrid* pg = AktivesPosiGrid();
+    ASSERT_NE(pg, nullptr);
+    widgets::StringGrid* g = w->pTSPositionen->pAdvSGPosiB;
+    int row = 1;
+    while (row < g->rowCount() - 1 && !g->cell(posi::cPosNr, row).empty()) ++row;
+    g->setFocus();
+    g->setCurrentCell(posi::cPosNr, row);
+    QTest::keyClick(g, Qt::Key_F4);
+    QApplication::processEvents();
+    auto* search = qobject_cast<TpFrmArtSuchenCloud*>(pg->Suchfenster());
+    ASSERT_NE(search, nullptr);
+    QTest::qWait(50);
+    EXPECT_FALSE(search->pAdvSGArtSuchen->cell(1, 1).empty());
+    search->grab().save("/tmp/shots-polish/TpFrmArtSuchenCloud.png");
+    QTest::keyClick(g, Qt::Key_Down);
+    const std::string picked = artikel::aArtWahlNr;
+    ASSERT_FALSE(picked.empty());
+    QTest::keyClick(g, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(g->cell(posi::cPosNr, row), picked);
+    EXPECT_FALSE(g->cell(posi::cPreis, row).empty());
+    w->grab().save("/tmp/shots-polish/Positionen-F4.png");
 }
 
 }  // namespace
