@@ -384,6 +384,10 @@ void TpFrmFakKontrolle::showEvent(QShowEvent* event) {
 
 void TpFrmFakKontrolle::FormActivate() {
     DruckStatus().Stapeldruck = false;
+    if (!openBefore_) {
+        const OpenDocument& d = Dokument();
+        openBefore_ = OpenNames{d.aKBezOrdner, d.aBezOrdner, d.aAliasOrdner, d.aKBezDoku, d.aBezDoku, d.aAliasDoku};
+    }
     Dokument().aKBezDoku.clear();
     Dokument().aBezDoku.clear();
     Dokument().aAliasDoku.clear();
@@ -413,6 +417,12 @@ void TpFrmFakKontrolle::SaveSettings() {
     DruckStatus().Stapeldruck = false;   // the list closes: the next print is of one document again
     if (saved_) return;
     saved_ = true;
+    if (openBefore_ && !documentOpened_) {
+        OpenDocument& d = Dokument();
+        d.aKBezOrdner = openBefore_->kbezOrdner, d.aBezOrdner = openBefore_->bezOrdner;
+        d.aAliasOrdner = openBefore_->aliasOrdner, d.aKBezDoku = openBefore_->kbezDoku;
+        d.aBezDoku = openBefore_->bezDoku, d.aAliasDoku = openBefore_->aliasDoku;
+    }
     const JoxAppData app;
     app.WriteFloat("FakKontrolle", "Jahr", true, static_cast<float>(YearButton()));
     app.WriteFloat("FakKontrolle", "Status", true, static_cast<float>(std::max(0, pCBStatus->currentIndex())));

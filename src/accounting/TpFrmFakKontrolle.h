@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,4 +124,10 @@ private:
     int currentRow_ = 1;
     bool documentOpened_ = false;
     bool saved_ = false;
+    // The names of the document open when the list came up, given back when it closes without
+    // opening another: the document window still shows that document.
+    struct OpenNames {
+        std::string kbezOrdner, bezOrdner, aliasOrdner, kbezDoku, bezDoku, aliasDoku;
+    };
+    std::optional<OpenNames> openBefore_;
 };

@@ -9,6 +9,9 @@
 #include "platform/widgets/StringGrid.h"
 #include "positions/Kostenarten.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -111,6 +114,14 @@ void TpFrmKostenanalyse1::FormActivate() {
         k->setCell(3, 1, "1");
         k->setCell(5, 0, T(doc.RegieModus ? "T_1248" : "T_164"));
         k->setCell(5, 1, T("T_1454"));
+        // Captions longer than their column in this font widen it, and the window with it.
+        for (int c : {0, 2, 5})
+            for (int r = 0; r < 2; ++r)
+                k->setColWidth(c, std::max(k->colWidth(c),
+                                           QFontMetrics(k->cellFont(c, r)).horizontalAdvance(Q(k->cell(c, r))) + 8));
+        int headWidth = 0;
+        for (int c = 0; c < 9; ++c) headWidth += k->colWidth(c);
+        setFixedSize(std::max(720, headWidth + 24), height());
 
         const posi::Kostenarten kinds = posi::Posi_Spalten_Kostenarten();
         const std::string currency = kostenanalyse::CurrencyText();

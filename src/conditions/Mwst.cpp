@@ -97,6 +97,8 @@ TpFrmMwst::TpFrmMwst(QWidget* owner) : QDialog(owner) {
 void TpFrmMwst::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormActivate();
+    // The wrapped note gets its height only once its text is set.
+    adjustSize();
 }
 
 void TpFrmMwst::FormActivate() {

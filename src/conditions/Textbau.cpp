@@ -114,11 +114,11 @@ TpFrmTextbau::TpFrmTextbau(QWidget* owner) : QDialog(owner) {
     SpeedButton1->setGeometry(194, 40, 22, 22);
     SpeedButton1->setText("...");
     pLBez = new QLabel(this);
-    pLBez->setGeometry(230, 40, 90, 22);
+    pLBez->setGeometry(230, 40, 122, 22);
     pESuchtxt = new QLineEdit(this);
     pESuchtxt->setObjectName("pESuchtxt");
     pESuchtxt->setMaxLength(50);
-    pESuchtxt->setGeometry(320, 40, 330, 22);
+    pESuchtxt->setGeometry(354, 40, 296, 22);
     SpeedButton2 = new QToolButton(this);
     SpeedButton2->setGeometry(654, 40, 22, 22);
     SpeedButton2->setText("...");

@@ -40,13 +40,17 @@ TpFrmWaehrung::TpFrmWaehrung(QWidget* owner) : QDialog(owner) {
     auto* help = new QPushButton("?", this);
     g->addWidget(pLTitel, 0, 0, 1, 4);
     g->addWidget(pAdvCGWaehrung, 1, 0, 2, 4);
-    g->addWidget(SpeedButton2, 1, 4);
-    g->addWidget(SpeedButton1, 2, 4);
+    g->addWidget(SpeedButton2, 1, 4, Qt::AlignBottom);
+    g->addWidget(SpeedButton1, 2, 4, Qt::AlignTop);
+    // The grid takes the height; the title only its line.
+    g->setRowStretch(1, 1);
+    g->setRowStretch(2, 1);
+    pLTitel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     g->addWidget(pBBloeschen, 3, 0);
     g->addWidget(help, 3, 1);
     g->addWidget(pBBok, 3, 2);
     g->addWidget(pBBzurueck, 3, 3);
-    setFixedSize(340, 460);
+    setFixedSize(420, 460);
 
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });

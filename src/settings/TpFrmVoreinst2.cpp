@@ -22,6 +22,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFontDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -710,8 +711,29 @@ void TpFrmVoreinst2::ShowTab(int code) {
     g->setCell(1, 0, "");
     g->setCell(2, 0, "");
     g->setCell(3, 0, T("T_2248"));
+    FitCaptionColumn();
     g->setCurrentCell(3, 2);
     g->setTopRow(1);
+}
+
+// The caption column grows to its longest caption as far as the side panels leave room.
+void TpFrmVoreinst2::FitCaptionColumn() {
+    widgets::StringGrid* g = pAdvSGTypA;
+    const int current = g->colWidth(1);
+    if (current <= 0) return;
+    int widest = 0;
+    for (int r = 1; r < g->rowCount(); ++r) {
+        const std::string text = g->cell(1, r);
+        if (text.empty()) continue;
+        widest = std::max(widest, QFontMetrics(g->cellFont(1, r)).horizontalAdvance(Q(text)) + 12);
+    }
+    constexpr int kSidePanels = 8 + 16 + 440 + 12;
+    const int room = width() - kSidePanels - g->width();
+    const int wanted = std::clamp(widest, current, current + std::max(0, room));
+    if (wanted == current) return;
+    g->setColWidth(1, wanted);
+    g->setFixedWidth(g->width() + wanted - current);
+    LayoutControls();
 }
 
 RowRef TpFrmVoreinst2::RefOf(int row) const {

@@ -111,6 +111,7 @@ protected:
 private:
     void BuildControls();
     void LayoutControls();
+    void FitCaptionColumn();
     void SetLanguageButton(int language);
     void ShowRows(const std::vector<voreinst2::GridRow>& rows);
     voreinst2::RowRef RefOf(int row) const;

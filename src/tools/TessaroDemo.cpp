@@ -7,6 +7,7 @@
 #include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
 #include "platform/zip/Zip.h"
+#include "tools/DemoKatalog.h"
 
 #include <filesystem>
 #include <iostream>
@@ -35,6 +36,8 @@ int main() {
     tenants.SetActiveTenant(tenant);
     // A project with an offer and an invoice, so the first start shows a real document.
     if (!beispieldaten::BeispielProjektAnlegen()) std::cerr << "TessaroDemo: the sample project was not written\n";
+    // A catalogue to pick articles from, made the main catalogue.
+    tools::DemoKatalogAnlegen();
     std::cout << "TessaroDemo: demo tenant \"" << tenant << "\" in " << target.string() << "\n";
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "documents/Services.h"
 
 #include "TestEnv.h"
+#include "tools/DemoKatalog.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -192,6 +193,7 @@ protected:
         fs::create_directories(os::toHostPath(os::getEnv("APPDATA")) / "Rudud");
         tenants.SetActiveTenant("Muster");
         ASSERT_TRUE(beispieldaten::BeispielProjektAnlegen());
+        ASSERT_TRUE(tools::DemoKatalogAnlegen());
         JoxAppData().WriteString("Orvel Rudud", "Sprache", true, GetParam());
 
         TpMainfrm::SetEndProgramHook([](int) {});

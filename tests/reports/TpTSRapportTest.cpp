@@ -18,6 +18,7 @@
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/MainGlobals.h"
+#include "foundationui/DialogPlacement.h"
 #include "documents/GrpSuchen.h"
 #include "documents/TpFrmDokuAuflisten2.h"
 #include "documents/OpenDocument.h"
@@ -336,6 +337,26 @@ TEST_F(RapportTab, ChoosingReportsToPrint) {
     }
     BuildReportNumberList();
     EXPECT_EQ(RapportNrListe, (std::vector<std::string>{"5", "7", "9"}));
+}
+
+TEST_F(RapportTab, TheReportChoiceOpenedByItsNameListsTheOpenDocumentsReports) {
+    std::vector<std::string> listed;
+    QString title;
+    SetDialogShowHook([&](QDialog* d) {
+        auto* f = qobject_cast<TpFrmRapportAuswahlPrn*>(d);
+        if (!f) return 0;
+        f->show();
+        title = f->windowTitle();
+        for (int i = 0; i < f->pAdvSGRapportListe->count(); ++i)
+            listed.push_back(f->pAdvSGRapportListe->item(i)->data(Qt::UserRole).toString().toStdString());
+        return 0;
+    });
+    OpenPlacedDialog(host.get(), "TpFrmRapportAuswahlPrn", "pFrmRapportAuswahlPrn", false);
+    SetDialogShowHook(nullptr);
+    EXPECT_EQ(listed, (std::vector<std::string>{tab->pAdvSGRapportListeK->cell(1, 1), tab->pAdvSGRapportListeK->cell(1, 2)}));
+    EXPECT_EQ(listed.size(), 2u);
+    EXPECT_EQ(title.toStdString(), IniTexte::Text("T_1") + IniTexte::Text("T_432"));
+    EXPECT_FALSE(IniTexte::Text("T_432").empty());
 }
 
 TEST_F(RapportTab, TotalsSumTheReportsAfterAnOrdinaryDocument) {

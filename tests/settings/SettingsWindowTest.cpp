@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -200,6 +201,30 @@ TEST_F(SettingsWindow, EachTabStoresAChangeAtOnceAndShowsItWhenReopened) {
     EXPECT_EQ(stored("Regie", "UT"), "0");
     EXPECT_EQ(stored("Voreinst", "NK0"), "0");
     EXPECT_EQ(stored("Voreinst", "NK3"), "0");
+}
+
+TEST_F(SettingsWindow, TheCaptionColumnShowsItsCaptionsBesideThePanels) {
+    TpFrmVoreinst2 w;
+    w.show();
+    for (int code : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109}) {
+        SCOPED_TRACE("tab " + std::to_string(code));
+        if (code < 100) clickTab(w.pTSVorein2, code);
+        else clickTab(w.pTSVorein2b, code - 100);
+        widgets::StringGrid* g = w.pAdvSGTypA;
+        const QRect grid = g->geometry();
+        EXPECT_LE(grid.right(), w.width());
+        for (QWidget* p : {w.pPTabelle, static_cast<QWidget*>(w.pPSchrift), static_cast<QWidget*>(w.pImageBank), w.pPD1Seite})
+            if (p->isVisible()) EXPECT_FALSE(grid.intersects(p->geometry())) << p->objectName().toStdString();
+        if (g->colWidth(1) == 0) continue;
+        // The heading of the tab is read whole.
+        const std::string heading = g->cell(1, 1);
+        EXPECT_GE(g->colWidth(1), QFontMetrics(g->cellFont(1, 1)).horizontalAdvance(QString::fromStdString(heading)))
+            << heading;
+        if (code == 0) {
+            fs::create_directories("/tmp/shots-polish");
+            w.grab().save("/tmp/shots-polish/TpFrmVoreinst2-Ausmass.png");
+        }
+    }
 }
 
 TEST_F(SettingsWindow, AnEditOpenWhenTheWindowClosesIsStored) {
