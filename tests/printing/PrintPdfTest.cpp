@@ -460,6 +460,52 @@ TEST_F(PrintPdf, ThePositionsFollowThePreTextShortOrLong) {
     }
 }
 
+// The title's place from the settings: the user moves it down in the settings and prints through
+// OK; the title on the first page lands that much lower, and the supplement goes with it.
+TEST_F(PrintPdf, TheTitlePlaceOfTheSettingsMovesTheTitleOnThePage) {
+    if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    RegionalScope swiss(".", "'");
+    // The top (in points) of the first-page word `word` on the line that follows `after`; -1 when absent.
+    auto top = [](const std::filesystem::path& pdf, const std::string& word) {
+        const std::string box = tool("pdftotext", {"-bbox", "-f", "1", "-l", "1", QString::fromStdString(pdf.string()), "-"});
+        const std::string tag = ">" + word + "</word>";
+        const size_t at = box.find(tag);
+        if (at == std::string::npos) return -1.0;
+        const size_t y = box.rfind("yMin=\"", at);
+        return std::stod(box.substr(y + 6));
+    };
+    std::vector<std::pair<double, double>> places;   // title and supplement
+    for (int obenneu : {165, 205}) {
+        SCOPED_TRACE(obenneu);
+        exported = tried = false;
+        const std::filesystem::path out = testenv::freshDir("titelplatz");
+        JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
+        JoxAppData().WriteBool("Titel", "LL15", true, true);
+        JoxAppData().WriteInteger("Titel", "obenneu", true, obenneu);
+        fillDocument("Offerte");
+        host->document.aBezDoku = "Malerarbeiten Seeblick";
+        answer = JoxMessage::kYes;
+        auto d = open();
+        d->pCBDokutitel->setChecked(true);
+        d->pCBDokNr->setChecked(true);
+        exportFromPreview();
+        QTest::mouseClick(d->pBBok, Qt::LeftButton);
+        ASSERT_TRUE(exported) << error;
+        std::filesystem::path pdf;
+        for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
+        std::filesystem::create_directories("/tmp/shots-places");
+        std::filesystem::copy_file(pdf, "/tmp/shots-places/title-" + std::to_string(obenneu) + ".pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+        places.emplace_back(top(pdf, "2025-017"), top(pdf, "Seeblick"));
+        ASSERT_GT(places.back().first, 0) << "the title with its number on the first page";
+    }
+    // 40 mm lower is 113.4 points.
+    EXPECT_NEAR(places[1].first - places[0].first, 40 / 25.4 * 72, 1.0);
+    if (places[0].second > 0 && places[1].second > 0)
+        EXPECT_NEAR(places[1].second - places[0].second, 40 / 25.4 * 72, 1.0) << "the supplement follows the title";
+}
+
 // The landscape layout of the positions carries the QR-bill as the portrait one does: below the
 // totals in the bottom 105 mm of its last page, or on a page of its own when they end too low.
 TEST_F(PrintPdf, TheLandscapeLayoutCarriesTheQrBillInTheBottomOfItsLastPage) {

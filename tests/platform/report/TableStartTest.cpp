@@ -199,3 +199,56 @@ TEST(ReportTableStart, TheTableHeadNeverStandsAloneUnderTheTextsAboveIt) {
         EXPECT_GT(yOf(pages.back(), "Position 3"), 0);
     }
 }
+
+// An object placed by the variables the print data declares: the user's place where one is set,
+// the layout's own where it is 0 or not declared at all (the designer without print data).
+TEST(ReportObjectPlace, AnObjectFollowsThePlaceItsVariablesGiveAndTheDesignerKeepsTheExpression) {
+    const char* const placed = R"(
+[layout]
+font = Arial; 10
+
+[text pTitel]
+at = If(iTitelX > 0; iTitelX; 20), If(iTitelY > 0; iTitelY; 96), 120, 8
+value = "Offerte"
+
+[text pErg]
+at = 20, If(iTitelY > 0; iTitelY; 96) + 8, 120, 8
+value = "Zusatz"
+)";
+    const auto dir = testenv::freshDir("objectplace");
+    std::ofstream(dir / "Placed.lst") << placed;
+    struct Case {
+        const char* x;   // nullptr: not declared
+        const char* y;
+        double wantX, wantY;
+    };
+    double defaultY = -1;
+    for (const Case c : {Case{nullptr, nullptr, 20, 96}, Case{"0", "0", 20, 96}, Case{"35", "140", 35, 140},
+                         Case{"0", "60", 20, 60}}) {
+        SCOPED_TRACE(std::string(c.x ? c.x : "-") + "/" + (c.y ? c.y : "-"));
+        LayoutEngine e;
+        if (c.x) e.defineVariable("iTitelX", c.x, kTypeNumber);
+        if (c.y) e.defineVariable("iTitelY", c.y, kTypeNumber);
+        ASSERT_EQ(e.start(dir / "Placed.lst", "Test"), 0) << e.lastError();
+        while (e.print() == kPageFull) {}
+        ASSERT_EQ(e.printEnd(), 0) << e.lastError();
+        const Page& p = e.pages().pages.at(0);
+        const double y = yOf(p, "Offerte");
+        ASSERT_GE(y, 0) << pageText(p);
+        if (defaultY < 0) defaultY = y;   // the baseline lies a font's ascent below the object's top
+        EXPECT_NEAR(y - defaultY, c.wantY - 96, 0.01);
+        EXPECT_NEAR(yOf(p, "Zusatz") - y, 8, 0.01) << "the supplement follows the title";
+        double x = -1;
+        for (const auto& d : p.items)
+            if (d.kind == DrawItem::Kind::Text && d.text == "Offerte") x = d.x;
+        EXPECT_NEAR(x, c.wantX, 0.01);
+    }
+    Layout l, back;
+    std::string error;
+    ASSERT_TRUE(readLayout(placed, "Placed.lst", l, error)) << error;
+    ASSERT_TRUE(readLayout(writeLayout(l), "Back.lst", back, error)) << error;
+    ASSERT_EQ(back.objects.size(), 2u);
+    EXPECT_EQ(back.objects[0].x.source(), "If(iTitelX > 0; iTitelX; 20)");
+    EXPECT_EQ(back.objects[0].y.source(), "If(iTitelY > 0; iTitelY; 96)");
+    EXPECT_EQ(back.objects[1].y.source(), "If(iTitelY > 0; iTitelY; 96) + 8");
+}
