@@ -692,8 +692,13 @@ Werte Werte_lesen() {
     Werte w;
     w.kostenarten = Posi_Spalten_Kostenarten();
     w.mengenFormat = aZahlenFormat;  // the layout values' format, read at tenant activation
+    // The settings keep colours as the settings editor writes them ("0x00EEEEEE") or as plain numbers;
+    // anything else (a system colour's name) keeps the factory colour.
     auto farbe = [&](const char* key, const char* def) {
-        return static_cast<std::int64_t>(Zahl(ad.ReadString("Positionen", key, def)));
+        std::int32_t v = 0;
+        if (!JoxAppData::ParseIniInteger(ad.ReadString("Positionen", key, def), v) || v < 0)
+            JoxAppData::ParseIniInteger(def, v);
+        return static_cast<std::int64_t>(v);
     };
     w.totalFarbe = farbe("TotalFarbe", "16508897");
     w.umbruchFarbe = farbe("SeitenumbruchFarbe", "12774354");

@@ -225,3 +225,22 @@ TEST(PosiText, DecodesEveryPaddingLength) {
 }
 
 }  // namespace
+
+namespace {
+using namespace posi;
+
+// The colours as the settings editor writes them, as plain numbers, and what is not a colour.
+class PosiFarben : public PosiTenant {
+protected:
+    std::string settings() const override {
+        return "[Positionen]\r\nSpaltenTxtFarbe=\"0x00EEEEEE\"\r\nTotalFarbe=16508897\r\nSeitenumbruchFarbe=clInfoBk\r\n";
+    }
+};
+
+TEST_F(PosiFarben, ColoursAreReadInTheFormsTheSettingsHold) {
+    const Werte w = Werte_lesen();
+    EXPECT_EQ(w.spaltenFarbe, 0xEEEEEE);  // read as 0 (black) before
+    EXPECT_EQ(w.totalFarbe, 16508897);
+    EXPECT_EQ(w.umbruchFarbe, 12774354);  // a name keeps the factory colour
+}
+}  // namespace
