@@ -1,10 +1,12 @@
 #include "documents/Beispieldaten.h"
 
+#include "datastore/Base64.h"
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DokWerte.h"
 #include "documents/DokuAlias.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
+#include "platform/ini/Cp1252.h"
 #include "platform/os/Paths.h"
 
 #include <ctime>
@@ -55,6 +57,46 @@ dokwerte::AdressZeile Adresse(const char* pkey, const char* nr, const char* such
     return a;
 }
 
+// The sample positions: a title, four painter's positions, their subtotal. The last position's price
+// makes the sum the document's amount in the index.
+bool PositionenSchreiben(const std::string& kbez, const std::string& alias, double pauschal, int schluessel) {
+    struct Zeile {
+        const char *posnr, *text, *meh;
+        double menge, preis;
+        int fall;
+    };
+    const Zeile zeilen[] = {
+        {"1", "Malerarbeiten Wohnhaus", "T*", 0, 0, 0},
+        {"1.1", "W\\'e4nde streichen, Dispersion zweimal", "m2", 320, 28.50, 0},
+        {"1.2", "Decken streichen, Dispersion matt", "m2", 140, 32.00, 0},
+        {"1.3", "Fenster lackieren, Rahmen und Fl\\'fcgel", "Stk", 12, 185.00, 0},
+        {"1.4", "Abdecken und Reinigen", "psch", 1, pauschal, 0},
+        {"", "Total Malerarbeiten Wohnhaus", "Z*", 0, 0, 888},
+    };
+    if (!TpSQLitefrm::JoxSqlConnect_DB(30, kbez, alias)) return false;
+    TpSQLitefrm::CreateTable(32);
+    db::Connection& c = TpSQLitefrm::connection();
+    db::Transaction t(c);
+    bool ok = t.ok();
+    std::int64_t key = 101;
+    for (const Zeile& z : zeilen) {
+        const bool position = z.menge != 0;
+        const std::string rtf = Rtf(z.text);
+        ok = ok && c.exec("INSERT OR REPLACE INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, PICHOEHE, MEH, MENGE, PREIS, "
+                          "TOTAL, FALL, MWSTTYP, RABFAKT, NETTO, VERBAND, AUSMASS) VALUES "
+                          "(?1, 0, ?2, ?3, ?4, 1, ?5, ?6, ?7, ?8, ?9, ?10, 0, 0, 0, ?11)",
+                          {{1, key}, {2, std::string(z.posnr)}, {3, std::string(position ? "L" : "")},
+                           {4, Base64Encode(cp1252::fromUtf8(rtf))}, {5, std::string(z.meh)}, {6, z.menge},
+                           {7, z.preis}, {8, z.menge * z.preis}, {9, z.fall}, {10, std::string(position ? "A" : "")},
+                           {11, std::to_string(schluessel * 1000 + key)}});
+        ++key;
+    }
+    ok = ok && t.commit();
+    if (!ok) t.rollback();
+    TpSQLitefrm::CloseDataBase();
+    return ok;
+}
+
 }  // namespace
 
 bool BeispielProjektAnlegen() {
@@ -78,15 +120,15 @@ bool BeispielProjektAnlegen() {
     struct Doc {
         const char *kbez, *bez, *typ, *fnum;
         int status;
-        double total;
+        double total, pauschal;
         const char *vortext, *schluss;
     };
     const Doc docs[] = {
-        {"OF-001", "Offerte Malerarbeiten", "Offerte", "", 1, 18450.00,
+        {"OF-001", "Offerte Malerarbeiten", "Offerte", "", 1, 18450.00, 2630.00,
          "Sehr geehrte Frau Huber, sehr geehrter Herr Huber\\par\\par Wir danken Ihnen f\\'fcr Ihre Anfrage und offerieren Ihnen "
          "die Malerarbeiten im Wohnhaus am Seeweg wie folgt:\\par",
          "Die Preise verstehen sich inklusive Abdeckarbeiten und Reinigung.\\par\\par Freundliche Gr\\'fcsse\\par Malerei Muster AG\\par"},
-        {"RE-001", "Rechnung Malerarbeiten", "Rechnung", "RE-2026-001", 0, 17980.50,
+        {"RE-001", "Rechnung Malerarbeiten", "Rechnung", "RE-2026-001", 0, 17980.50, 2160.50,
          "Sehr geehrte Frau Huber, sehr geehrter Herr Huber\\par\\par F\\'fcr die ausgef\\'fchrten Malerarbeiten erlauben wir uns, "
          "Ihnen wie folgt Rechnung zu stellen:\\par",
          "Zahlbar innert 30 Tagen netto.\\par\\par Freundliche Gr\\'fcsse\\par Malerei Muster AG\\par"},
@@ -124,6 +166,7 @@ bool BeispielProjektAnlegen() {
                     "Z\xC3\xBCrich", false)};
         std::string error;
         ok = ok && dokwerte::Schreiben(kbez, alias, basis, adressen, error);
+        ok = ok && PositionenSchreiben(kbez, alias, d.pauschal, 90000 + n);
     }
     return ok;
 }

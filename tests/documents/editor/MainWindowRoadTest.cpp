@@ -9,6 +9,7 @@
 #include "mainwindow/Registrations.h"
 #include "mainwindow/TpMainfrm.h"
 #include "platform/widgets/StringGrid.h"
+#include "positions/PosiRaster.h"
 
 #include <QApplication>
 #include <QTest>
@@ -207,6 +208,18 @@ TEST_F(DemoDocument, TheSampleProjectOpensWithItsHeaderTextsAndAddresses) {
         QApplication::processEvents();
         w->grab().save(QString::fromUtf8(dir) + "/demo-addresses.png");
     }
+    // The sample's positions: a title, four positions and their subtotal, the last priced to the index amount.
+    w->pPCDokument->setCurrentWidget(w->pTSPositionen);
+    QApplication::processEvents();
+    const widgets::StringGrid& g = *w->pTSPositionen->pAdvSGPosiB;
+    ASSERT_GE(g.rowCount(), 7);
+    EXPECT_EQ(g.cell(posi::cMeh, 1), "T*");
+    EXPECT_EQ(g.cell(posi::cMeh, 2), "m2");
+    EXPECT_EQ(g.cell(posi::cMeh, 5), "psch");
+    EXPECT_NE(g.cell(posi::cTotal, 5).find("160.50"), std::string::npos) << g.cell(posi::cTotal, 5);
+    EXPECT_EQ(g.cell(posi::cMeh, 6), "Z*");
+    EXPECT_NE(g.cell(posi::cTotal, 6).find("980.50"), std::string::npos) << g.cell(posi::cTotal, 6);
+    if (const char* dir = std::getenv("TESSARO_SHOTS")) w->grab().save(QString::fromUtf8(dir) + "/demo-positions.png");
 }
 
 }  // namespace
