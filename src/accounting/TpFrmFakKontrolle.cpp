@@ -417,7 +417,9 @@ void TpFrmFakKontrolle::SaveSettings() {
     DruckStatus().Stapeldruck = false;   // the list closes: the next print is of one document again
     if (saved_) return;
     saved_ = true;
-    if (openBefore_ && !documentOpened_) {
+    // Only while no document was opened meanwhile (from the list or by a batch print, which leaves the
+    // last printed one open) do the names of the document open before come back.
+    if (openBefore_ && !documentOpened_ && Dokument().aAliasDoku.empty()) {
         OpenDocument& d = Dokument();
         d.aKBezOrdner = openBefore_->kbezOrdner, d.aBezOrdner = openBefore_->bezOrdner;
         d.aAliasOrdner = openBefore_->aliasOrdner, d.aKBezDoku = openBefore_->kbezDoku;
