@@ -30,8 +30,6 @@ struct OpenDocument;
     X(QLabel, pLBerechnungsart) \
     X(QLabel, pLBisher) \
     X(QLabel, pLmdLKondi) \
-    X(QToolButton, pLMDSBMWStex) \
-    X(QToolButton, pLMDSBZuschlag) \
     X(QToolButton, pLMSSuchRabTxt) \
     X(QFrame, pPanel9) \
     X(QGroupBox, pRGMWSt) \

@@ -259,6 +259,10 @@ void TpMainfrm::SetupDocumentTabs() {
         }
     }
     pTSKonditionen->pCBrunden->setChecked(settings.ReadFloat("Abzug", "runden") != 0.0f);
+    // Without the design's pictures the buttons say what they do.
+    pTSKonditionen->pBBZeidel->setText("<");
+    pTSKonditionen->pBBKostAnalyse->setText(Txt("T_BTN01"));
+    pTSKonditionen->pBBArtikelSumme->setText(Txt("T_BTN02"));
 
     // Closing text.
     mainsetup::SetCaption(*this, pTSSchlusstxt, Padded(Txt("T_289")));

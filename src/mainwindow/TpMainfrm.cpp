@@ -33,6 +33,7 @@
 #include "printing/LLWerte.h"
 #include "settings/Voreinst2Defaults.h"
 
+#include <QStyle>
 #include <QApplication>
 #include <QPushButton>
 #include <QCloseEvent>
@@ -267,6 +268,8 @@ void TpMainfrm::CreateControls() {
                        static_cast<QWidget*>(pLaKBezOrdner)})
         projektRow->addWidget(c);
     projektRow->addStretch(1);
+    pBBExplorer->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    pBBExplorer->setToolTip("Windows Explorer");
     top->addWidget(pPCDokument, 1);
 
     // Tabs in their order; design captions until the set-up puts the language texts.

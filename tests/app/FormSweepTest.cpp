@@ -57,14 +57,7 @@ const std::set<std::string> kNeedsItsCaller = {
 // Faults seen by the sweep in controls whose forms are being reworked elsewhere, by control name:
 // reported on the output, not failed, until their glyphs and places land.
 const std::set<std::string> kOpenElsewhere = {
-    "pBBExplorer",                                       // the project bar's Explorer button: no glyph
-    "pSBTitErg", "pSBCopy",                              // header tab: title and copy buttons without glyphs
-    "pTBVortxt", "pTBVortxtFett", "pTBVortxtKur",        // preface tab: text buttons without glyphs
-    "pTBSchlusstxt", "pTBDeckblatt",                     // closing text and cover tabs: the same
-    "pLmdButton",                                        // positions tab
-    "pLMDSBZuschlag", "pLMDSBMWStex", "pBBZeidel",       // conditions tab
-    "pBBKostAnalyse", "pBBArtikelSumme",
-    "pLMDSBAusmass2", "pBBZeileDelAusmass",              // measurements tab
+    "pLMDSBAusmass2", "pBBZeileDelAusmass",              // measurements tab: built with the tab itself
     "pAdvSGAusPos",                                      // measurements tab: the grid reaches past the window
 };
 
