@@ -64,7 +64,6 @@ const std::set<std::string> kOpenElsewhere = {
     "pLMDSBZuschlag", "pLMDSBMWStex", "pBBZeidel",       // conditions tab
     "pBBKostAnalyse", "pBBArtikelSumme",
     "pLMDSBAusmass2", "pBBZeileDelAusmass",              // measurements tab
-    "pAdvSGAusPos",                                      // measurements tab: the grid reaches past the window
 };
 
 const char* kShots = "/tmp/shots-qa";
