@@ -230,7 +230,7 @@ void TpTSAusmass::BuildLayout() {
     body->addWidget(pAdvSGAus, 3, 0);
     body->setRowStretch(1, 1);
     body->setRowStretch(3, 1);
-    body->setColumnStretch(2, 1);
+    body->setColumnStretch(0, 1);  // the grids take the width the window gives
 
     // The filters of the upper grid; the window adds "alle Positionen" at the top.
     auto* filters = new QHBoxLayout(pGBAusPos);
