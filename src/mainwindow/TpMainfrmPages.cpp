@@ -143,14 +143,15 @@ void TpMainfrm::PlaceTabControls() {
     pTSPositionen->pSBCopy->setText(QString::fromStdString(IniTexte::Text("T_EDT41", "", 99)));
     // Work report: the spell check of the report text.
     AppendRow(pTSRapport, {pTSPositionen->pToolButton108});
-    // Measurement: the filter "all positions", the switches, the line moves, insert and help.
+    // Measurement: the filter "all positions" beside the others; the switches, the line moves, insert and help.
     LMDSpeedButton2 = new QPushButton("(F2)");
     LMDSpeedButton2->setObjectName("LMDSpeedButton2");
     pBBHilfeAusmass = new QPushButton("?");
     pBBHilfeAusmass->setObjectName("pBBHilfeAusmass");
     pTSPositionen->pLMDSBAuf->setArrowType(Qt::UpArrow);
     pTSPositionen->pLMDSBab->setArrowType(Qt::DownArrow);
-    AppendRow(pTSAusmass, {pTSPositionen->pLMDSBallePos, pTSPositionen->pCBallePos, pTSPositionen->pCBoxFormel,
+    pTSAusmass->AddFilterButton(pTSPositionen->pLMDSBallePos);
+    AppendRow(pTSAusmass, {pTSPositionen->pCBallePos, pTSPositionen->pCBoxFormel,
                            pTSKonditionen->pCBoxAutoNachrechnen, pTSKonditionen->pCBoxkeineAnteilsberechnung,
                            pTSPositionen->pLMDSBAuf, pTSPositionen->pLMDSBab, LMDSpeedButton2, pBBHilfeAusmass});
     pTSPositionen->pToolButton108->setText("ABC");

@@ -5,6 +5,10 @@
 #include <QPalette>
 #include <QCheckBox>
 #include <QTabWidget>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <exception>
@@ -203,8 +207,107 @@ TpTSAusmass::TpTSAusmass(OpenDocument& d, QWidget* parent) : DocumentTab("pTSAus
         });
         d->show();
     });
+    BuildLayout();
     Dim_Positionen();
     ResetAusmassLines();
+}
+
+// Positions above, their lines below; beside the positions the filters, beside the lines the
+// sums of the chosen position and of the document, the line buttons and the measurement menu.
+// The window's own row of switches and line buttons goes below all of it.
+void TpTSAusmass::BuildLayout() {
+    auto* outer = qobject_cast<QGridLayout*>(layout());
+    for (const auto& [name, control] : Controls())
+        if (auto* w = qobject_cast<QWidget*>(control)) outer->removeWidget(w);
+    outer->setAlignment(Qt::Alignment());
+    outer->setContentsMargins(6, 6, 6, 6);
+
+    auto* body = new QGridLayout;
+    body->setHorizontalSpacing(10);
+    body->addWidget(pLAusPosTitel, 0, 0);
+    body->addWidget(pAdvSGAusPos, 1, 0);
+    body->addWidget(pLAusTitel, 2, 0);
+    body->addWidget(pAdvSGAus, 3, 0);
+    body->setRowStretch(1, 1);
+    body->setRowStretch(3, 1);
+    body->setColumnStretch(0, 1);  // the grids take the width the window gives
+
+    // The filters of the upper grid; the window adds "alle Positionen" at the top.
+    auto* filters = new QHBoxLayout(pGBAusPos);
+    auto* buttons = filterButtons_ = new QVBoxLayout;
+    for (QToolButton* b : {pLMDSBAus90, pLMDSBAus10, pLMDSBAusfehlt}) {
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    pLMDSBarAus->setOrientation(Qt::Vertical);
+    pLMDSBarAus->setMinimumHeight(80);
+    filters->addLayout(buttons, 1);
+    filters->addWidget(pLMDSBarAus);
+    pGBAusPos->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    pGBAusPos->setMinimumWidth(200);
+    body->addWidget(pGBAusPos, 1, 1, Qt::AlignTop);
+
+    // Beside the lines: delete, the sums, the menu and the take-over.
+    pBBZeileDelAusmass->setText("(F3)");
+    auto* lineButtons = new QHBoxLayout(pPAusmass);
+    lineButtons->setContentsMargins(0, 0, 0, 0);
+    lineButtons->addWidget(pBBZeileDelAusmass);
+    lineButtons->addStretch(1);
+
+    pPAusmassPosiDaten->setFrameShape(QFrame::StyledPanel);
+    auto* sums = new QGridLayout(pPAusmassPosiDaten);
+    sums->addWidget(pLBisherAus, 0, 0);
+    sums->addWidget(pLMengeA, 0, 1, Qt::AlignRight);
+    sums->addWidget(pLMehA, 0, 2);
+    sums->addWidget(pLProzentA, 0, 3, Qt::AlignRight);
+    sums->addWidget(new QLabel("%", pPAusmassPosiDaten), 0, 4);
+    sums->addWidget(pLDeltaAus, 1, 0);
+    sums->addWidget(pLMengeD, 1, 1, Qt::AlignRight);
+    sums->addWidget(pLMehD, 1, 2);
+    sums->addWidget(pLProzentD, 1, 3, Qt::AlignRight);
+    sums->addWidget(new QLabel("%", pPAusmassPosiDaten), 1, 4);
+    sums->addWidget(pLkeinAusmass, 2, 0, 1, 5);
+    sums->addWidget(pLBruttoAus, 3, 0);
+    sums->addWidget(pLBruttoSollFr, 3, 1, 1, 3, Qt::AlignRight);
+    sums->addWidget(pLmdLAusmass, 4, 0);
+    sums->addWidget(pLIstFr, 4, 1, 1, 3, Qt::AlignRight);
+    sums->setColumnStretch(1, 1);
+    pLkeinAusmass->setWordWrap(true);
+
+    auto* menu = new QVBoxLayout(pPAus3);
+    menu->setContentsMargins(0, 0, 0, 0);
+    menu->addWidget(pLMDBBarAus, 1);
+    auto* moveRow = new QHBoxLayout;
+    moveRow->addWidget(pLAusVerschieben, 1);
+    moveRow->addWidget(pLMDSBAusmass2);
+    menu->addLayout(moveRow);
+    pLMDSBAusmass2->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    pLMDBBarAus->setMinimumHeight(110);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(pPAusmass);
+    side->addWidget(pPAusmassPosiDaten);
+    side->addWidget(pPAus3, 1);
+    auto* sideBox = new QWidget(this);
+    sideBox->setObjectName("pPAusmassSeite");
+    sideBox->setLayout(side);
+    side->setContentsMargins(0, 0, 0, 0);
+    sideBox->setMinimumWidth(230);
+    sideBox->setMaximumWidth(320);
+    body->addWidget(sideBox, 3, 1);
+
+    outer->addLayout(body, 0, 0, 1, 4);
+    outer->setRowStretch(0, 1);
+}
+
+void TpTSAusmass::AddFilterButton(QToolButton* b) {
+    if (QWidget* p = b->parentWidget(); p && p->layout()) p->layout()->removeWidget(b);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    filterButtons_->insertWidget(0, b);
+    b->show();
 }
 
 void TpTSAusmass::HighlightAusmassPositions() {
@@ -316,6 +419,9 @@ void TpTSAusmass::OpenProgressInvoice() {
 // --- upper grid ---------------------------------------------------------------------------------
 
 void TpTSAusmass::Dim_Positionen() {
+    pLBisherAus->setText(QString::fromStdString(T("T_800")));
+    pLDeltaAus->setText(QString::fromStdString(T("T_801")));
+    pLBruttoAus->setText(QString::fromStdString(T("T_309")));
     if (document.RegieModus) return;
     auto& g = *pAdvSGAusPos;
     g.clearFilter();

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolBox>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <string>
 
@@ -48,6 +49,9 @@ struct OpenDocument;
     X(QLabel, pLProzentD) \
     X(QLabel, pLIstFr) \
     X(QLabel, pLBruttoSollFr) \
+    X(QLabel, pLBisherAus) \
+    X(QLabel, pLDeltaAus) \
+    X(QLabel, pLBruttoAus) \
 
 class TpTSAusmass : public DocumentTab {
     Q_OBJECT
@@ -113,6 +117,8 @@ public:
     static inline const QColor kFixedActive{166, 202, 240}, kFixedInactive{242, 242, 242};
     // Connects the window's measurement controls (on the positions and conditions tabs) once.
     void WireWindowControls();
+    // The window's "alle Positionen" joins the other filters of the upper grid.
+    void AddFilterButton(QToolButton* b);
 
     bool IsLine(int row) const { return !pAdvSGAus->cell(aTotal, row).empty(); }
     bool IsFormula(int row) const { return pAdvSGAus->isMerged(aA, row); }
@@ -124,6 +130,8 @@ public:
     bool AutoModus() const;
 
 private:
+    void BuildLayout();
+    QVBoxLayout* filterButtons_ = nullptr;
     ausmass::Doc doc() const;
     int pendingRow_ = 1;
     double basis_ = 0;

@@ -57,8 +57,6 @@ const std::set<std::string> kNeedsItsCaller = {
 // Faults seen by the sweep in controls whose forms are being reworked elsewhere, by control name:
 // reported on the output, not failed, until their glyphs and places land.
 const std::set<std::string> kOpenElsewhere = {
-    "pLMDSBAusmass2", "pBBZeileDelAusmass",              // measurements tab: built with the tab itself
-    "pAdvSGAusPos",                                      // measurements tab: the grid reaches past the window
 };
 
 const char* kShots = "/tmp/shots-qa";
