@@ -880,7 +880,9 @@ TEST_F(PosiGrid, F4OpensTheArticleSearchBesideTheGridItsKeysSelectAndEnterTakesT
     EXPECT_EQ(pg->tab.pSBArtikel->property("ImageIndex").toInt(), 19);
     auto* w = qobject_cast<TpFrmArtSuchenCloud*>(s);
     ASSERT_NE(w, nullptr);
-    QTest::qWait(50);
+    // The window loads its list on a short timer after it shows: wait for that, however busy the machine.
+    for (int i = 0; i < 500 && (w->ArtSucheLaedt || w->pTimer1->isActive()); ++i) QTest::qWait(10);
+    ASSERT_FALSE(w->ArtSucheLaedt);
     // Down in the number column moves the search window's selection, not the grid's cursor.
     key(Qt::Key_Down);
     EXPECT_EQ(at(), std::make_pair(1, 2));
