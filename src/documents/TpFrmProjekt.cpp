@@ -480,11 +480,11 @@ void TpFrmProjekt::FormCreate() {
         const char* caption;
         const char* hint;
     } texts[] = {
-        {pBBNeu1, "T_76", "H_162"},         {pBBAendern1, "T_77", "H_163"},      {pBBLoeschen1, "T_79", "H_164"},
+        {pBBNeu1, "T_76", "H_162"},         {pBBAendern1, "T_FIN05", "H_163"},      {pBBLoeschen1, "T_79", "H_164"},
         {pBBSichern1, "T_84", "H_166"},     {pBBEinlesen1, "T_85", "H_167"},     {pBBRechKontrolle1, "T_631", "H_168"},
         {pBBKEuebersicht, "T_951", "H_251"}, {pBBDokuUeber, "T_1262", "H_169"},  {pBBzurueck, "T_7", nullptr},
         {pBBBearbeitenD1, "T_78", "H_174"}, {pBDokuNeu, "T_76", "H_175"},        {pBDokuRegieNeu, "T_1266", "H_176"},
-        {pBDokuAendern, "T_77", "H_177"},   {pBDokuLoeschen, "T_79", "H_178"},   {pBDokuKopieren, "T_80", "H_179"},
+        {pBDokuAendern, "T_FIN05", "H_177"},   {pBDokuLoeschen, "T_79", "H_178"},   {pBDokuKopieren, "T_80", "H_179"},
         {pBDokuSichern, "T_84", "H_180"},   {pBDokuEinlesen, "T_85", "H_181"},   {pBDokuSiaImport, "T_1219", "H_182"},
         {pBBApp1, "T_2978", "H_204"},
         {pBDokuMassenDel, "T_1104", "H_183"}, {pCBversteckte, "T_3075", "H_248"}, {pRBalle, "T_627", nullptr},

@@ -95,7 +95,7 @@ TpFrmArtImportCloud::TpFrmArtImportCloud(QWidget* owner) : QDialog(owner) {
 void TpFrmArtImportCloud::FormCreate() {
     setWindowTitle(Q(IniTexte::Text("T_1") + IniTexte::Text("T_14")));
     pBBzurueck->setText(QT("T_7"));
-    pBBok->setText(QT("T_22"));
+    pBBok->setText(QT("T_FIN06"));  // T_22 reads "Kopieren" in our texts
     pLKatalog->setText(QT("T_39") + "(xls)");
     pLKatArt->setText(QT("T_686"));
     for (const char* key : {"T_2208", "T_690", "T_692", "T_1571"}) pCBoxKatArt->addItem(QT(key));

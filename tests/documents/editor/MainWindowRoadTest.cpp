@@ -104,6 +104,10 @@ TEST_F(MainWindowRoad, ADoubleClickOnTheDocumentsRowOpensIt) {
     TpFrmProjekt browser(w.get());
     browser.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+    // The change buttons read "Ändern", not the copy button's "Kopieren".
+    EXPECT_EQ(browser.pBDokuAendern->text().toStdString(), "\xC3\x84ndern");
+    EXPECT_EQ(browser.pBBAendern1->text().toStdString(), "\xC3\x84ndern");
+    EXPECT_NE(browser.pBDokuAendern->text(), browser.pBDokuKopieren->text());
     widgets::StringGrid* g = browser.pAdvSGDoku;
     ASSERT_GE(g->rowCount(), 2);
     // The first document row: the grid's fixed top row is its header, so it is the model's row 0.
