@@ -485,48 +485,26 @@ void RegieSeite::FillAdresseA(int panel, bool title) {
         ll_.defineVariable("vAdrBNr", a.DokTypBS == 2 ? nr : "", kTypeText);
         if (offerte) ll_.defineVariable("vAdrANr", nr, kTypeText);
     }
-    const int i = panelIndex(panel);
-    ll_.defineVariable("vAdrATit", DokDruckKlein(i >= 0 ? a.panel[static_cast<size_t>(i)].titel : "", s_.DruckKleinschrift),
-                       kTypeText);
+    ll_.defineVariable("vAdrATit", panelTitel(panel), kTypeText);
 }
 
-void RegieSeite::FillAdresseB(int panel) {
-    fillBlock('B', panel);
-    ll_.defineVariable("bAdrBEin", "true", kTypeBool);
-    ll_.defineVariable("bAdrBTitEin", "true", kTypeBool);
+std::string RegieSeite::panelTitel(int panel) const {
     const int i = panelIndex(panel);
-    ll_.defineVariable("vAdrBTit",
-                       DokDruckKlein(i >= 0 ? d_.adressen.panel[static_cast<size_t>(i)].titel : "", s_.DruckKleinschrift),
-                       kTypeText);
+    return DokDruckKlein(i >= 0 ? d_.adressen.panel[static_cast<size_t>(i)].titel : "", s_.DruckKleinschrift);
 }
 
-void RegieSeite::FillAdresseC(int panel, bool title) {
-    fillBlock('C', panel);
-    ll_.defineVariable("bAdrCEin", "true", kTypeBool);
-    if (!title) {
-        ll_.defineVariable("bAdrCTitEin", "false", kTypeBool);
-        return;
-    }
-    ll_.defineVariable("bAdrCTitEin", "true", kTypeBool);
-    const int i = panelIndex(panel);
-    ll_.defineVariable("vAdrCTit",
-                       DokDruckKlein(i >= 0 ? d_.adressen.panel[static_cast<size_t>(i)].titel : "", s_.DruckKleinschrift),
-                       kTypeText);
+// Blocks B to D: the block, its switch, its title's switch and, when shown, the title.
+void RegieSeite::fillTitelBlock(char block, int panel, bool title) {
+    const std::string B(1, block);
+    fillBlock(block, panel);
+    ll_.defineVariable("bAdr" + B + "Ein", "true", kTypeBool);
+    ll_.defineVariable("bAdr" + B + "TitEin", b(title), kTypeBool);
+    if (title) ll_.defineVariable("vAdr" + B + "Tit", panelTitel(panel), kTypeText);
 }
 
-void RegieSeite::FillAdresseD(int panel, bool title) {
-    fillBlock('D', panel);
-    ll_.defineVariable("bAdrDEin", "true", kTypeBool);
-    if (!title) {
-        ll_.defineVariable("bAdrDTitEin", "false", kTypeBool);
-        return;
-    }
-    ll_.defineVariable("bAdrDTitEin", "true", kTypeBool);
-    const int i = panelIndex(panel);
-    ll_.defineVariable("vAdrDTit",
-                       DokDruckKlein(i >= 0 ? d_.adressen.panel[static_cast<size_t>(i)].titel : "", s_.DruckKleinschrift),
-                       kTypeText);
-}
+void RegieSeite::FillAdresseB(int panel) { fillTitelBlock('B', panel, true); }
+void RegieSeite::FillAdresseC(int panel, bool title) { fillTitelBlock('C', panel, title); }
+void RegieSeite::FillAdresseD(int panel, bool title) { fillTitelBlock('D', panel, title); }
 
 void RegieSeite::FillAdressen(bool titleA) {
     for (const char* name : {"bAdrATitEin", "bAdrBTitEin", "bAdrCTitEin", "bAdrDTitEin", "bAdrAEin", "bAdrBEin",

@@ -91,6 +91,8 @@ public:
 
 private:
     void fillBlock(char block, int panel);
+    void fillTitelBlock(char block, int panel, bool title);
+    std::string panelTitel(int panel) const;
     void schriftFix();
     std::string text(const std::string& key) const;
     int gedruckteAdressen() const;
