@@ -65,18 +65,48 @@ std::string RegieDesignerDeklarieren(report::Engine& ll, int mode) {
     return project;
 }
 
+std::string DevisDesignerDeklarieren(report::Engine& ll) {
+    ll.defineVariableStart();
+    ll.defineFieldStart();
+    const DruckDatenAnschluss& d = DruckDaten();
+    if (d.Devis_Wasserzeichen) d.Devis_Wasserzeichen(ll);
+    for (const auto* block : {&d.Listen_DefineDocumentFrame, &d.Devis_DefineVariablen, &d.Devis_DefinePositionen,
+                              &d.LLA4Ez_Define, &d.Devis_DefineSeite})
+        if (*block) (*block)(ll);
+    const std::string lists = JoxPfade().ListsPath();
+    ll.setPrinterDefaultsDir(os::toHostPath(lists));
+    return JoxStrings::NormalizePath(lists + "\\Devis.lst");
+}
+
+namespace {
+
+void openDesigner(report::ReportEngine& engine, const std::string& project, const char* title, QWidget* parent) {
+    report::LayoutDesigner designer(engine, os::toHostPath(project), parent);
+    designer.setWindowTitle(title);
+    if (!designer.loaded()) {
+        JoxMessage::Show(1, 2, designer.lastError(), 400, 300, 510, 500);
+        return;
+    }
+    ShowPlacedDialog(&designer);
+}
+
+}  // namespace
+
+void DevisDesigner(QWidget* parent) {
+    try {
+        report::ReportEngine engine;
+        openDesigner(engine, DevisDesignerDeklarieren(engine), "Devis", parent);
+    } catch (const std::exception& e) {
+        JoxMessage::Show(1, 2, e.what(), 400, 300, 510, 500);
+    }
+}
+
 void RegieDesigner(int mode, QWidget* parent) {
     try {
         report::ReportEngine engine;
         const std::string project = RegieDesignerDeklarieren(engine, mode);
         if (project.empty()) return;  // no layout of that mode
-        report::LayoutDesigner designer(engine, os::toHostPath(project), parent);
-        designer.setWindowTitle("Dazedazezaza");
-        if (!designer.loaded()) {
-            JoxMessage::Show(1, 2, designer.lastError(), 400, 300, 510, 500);
-            return;
-        }
-        ShowPlacedDialog(&designer);
+        openDesigner(engine, project, "Dazedazezaza", parent);
     } catch (const std::exception& e) {
         JoxMessage::Show(1, 2, e.what(), 400, 300, 510, 500);
     }

@@ -1,6 +1,7 @@
 #pragma once
-// The designer of the time-and-material layouts: mode 1 the invoice RegRech01.lst with every block
-// and its samples, mode 2 the summary RegZusammenzug01.lst with its list page frame.
+// The designers of the document layouts: the offer and invoice layout Devis.lst, and the
+// time-and-material layouts (mode 1 the invoice RegRech01.lst with every block and its samples,
+// mode 2 the summary RegZusammenzug01.lst with its list page frame).
 #include <string>
 
 #include "platform/report/core/Engine.h"
@@ -13,3 +14,10 @@ std::string RegieDesignerDeklarieren(report::Engine& ll, int mode);
 
 // Opens our designer on the mode's layout; a layout that cannot be read is told to the user.
 void RegieDesigner(int mode, QWidget* parent);
+
+// Declares what the offer and invoice designer shows (watermark, document frame, variables,
+// positions, slip, page) in the order of a print run, and gives the path of Devis.lst.
+std::string DevisDesignerDeklarieren(report::Engine& ll);
+
+// Opens our designer on Devis.lst under the title "Devis".
+void DevisDesigner(QWidget* parent);

@@ -422,6 +422,7 @@ void TpFrmPrnDoku1folge::build() {
         guarded("pBBDesignerClick", [&] {
             pCBFormatSelect();  // the format switches as the box shows them
             if (DruckStatus().RegieDoku) RegieDesigner(DruckStatus().RegieFormatZusammenzug ? 2 : 1, this);
+            else DevisDesigner(this);
         });
     });
     connect(pRTFexport, &QAction::triggered, this, [this] { guarded("pRTFexportClick", [&] { exportClick(Druckmodus::RTF); }); });
@@ -528,6 +529,8 @@ void TpFrmPrnDoku1folge::FormCreate() {
 
     OptionenLaden();
 
+    // The layout designers are for developers only; a batch print has none.
+    pBBDesigner->setVisible(JoxRegistry::ReadBool("JoX", "testen") && !s.Stapeldruck);
     if (s.RegieDoku && app.ReadBool("Regie", "aktiv", false) && !s.Stapeldruck) {
         for (QWidget* w : std::initializer_list<QWidget*>{pCBMenge, pCBMengeManuell, pCBPreise}) w->setEnabled(true);
         for (QWidget* w : std::initializer_list<QWidget*>{pCBMengePreis, pCBTitelNr, pCBPosNr, pCBTotalText, pCBPreisePosweg,
@@ -536,7 +539,6 @@ void TpFrmPrnDoku1folge::FormCreate() {
         pPRegie->setTitle(Tx("T_587"));
         pPRegie->show();
         pPRegie2->show();
-        pBBDesigner->setVisible(JoxRegistry::ReadBool("JoX", "testen"));  // developers only
         // Without a choice of its own the print takes every report of the document ("0" is the
         // ordinary positions' number that a print of another document left).
         if (s.RapportAuswahl.empty() || s.RapportAuswahl == std::vector<std::string>{"0"}) s.RapportAuswahl = RapportNrListe;

@@ -4,7 +4,9 @@
 
 #include "foundation/MainGlobals.h"
 #include "masterdata/Artikel.h"
+#include "foundation/JoxRegistry.h"
 #include "platform/db/Connection.h"
+#include "platform/report/LayoutDesigner.h"
 #include "platform/widgets/StringGrid.h"
 #include "printing/TpFrmEtikettEan.h"
 #include "reports/RegisterReports.h"
@@ -16,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -153,6 +156,34 @@ TEST_F(DialogCommands, TheLabelsEntryFillsTheLabelDialogWithTheDocumentsArticles
     EXPECT_EQ(grid[3][1], "");
     EXPECT_EQ(selected, (std::set<int>{1, 3}));   // the small labels
     artikel::aAktKatInt.clear();
+}
+
+// The developer's designer button on an offer or invoice opens Devis.lst under "Devis" with the names
+// of every declaring block: watermark, frame, variables, positions and page.
+TEST_F(DialogCommands, TheDesignerOfAnInvoiceOpensDevisWithEveryBlocksNames) {
+    JoxRegistry::WriteBool("JoX", "testen", true, true);
+    std::string title, names;
+    bool loaded = false;
+    SetDialogShowHook([&](QDialog* dlg) {
+        auto* designer = qobject_cast<report::LayoutDesigner*>(dlg);
+        if (!designer) return 0;
+        title = designer->windowTitle().toStdString();
+        loaded = designer->loaded();
+        if (auto* t = designer->findChild<QTableWidget*>())
+            for (int r = 0; r < t->rowCount(); ++r)
+                if (t->item(r, 1)) names += t->item(r, 1)->text().toStdString() + " ";
+        return 0;
+    });
+    auto d = open();
+    ASSERT_TRUE(d->pBBDesigner->isVisible());
+    QTest::mouseClick(d->pBBDesigner, Qt::LeftButton);
+    SetDialogShowHook(nullptr);
+    JoxRegistry::WriteBool("JoX", "testen", false, true);
+    EXPECT_EQ(title, "Devis");
+    EXPECT_TRUE(loaded);
+    for (const char* name : {"bWasserZeiOrig ", "iLogS1PosX ", "vTitelS1 ", "iTabRand ", "Bezeichnung ", "iAbstTabObFS "})
+        EXPECT_NE(names.find(name), std::string::npos) << name << "\n" << names;
+    EXPECT_TRUE(shown.empty());
 }
 
 }  // namespace
