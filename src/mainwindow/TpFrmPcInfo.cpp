@@ -1,5 +1,6 @@
 #include "mainwindow/TpFrmPcInfo.h"
 
+#include "documents/DocumentDialogs.h"
 #include "foundation/IniTexte.h"
 #include "foundationui/FormWindow.h"
 #include "mainwindow/PcInfo.h"
@@ -32,6 +33,7 @@ TpFrmPcInfo::TpFrmPcInfo(QWidget* owner) : QDialog(owner) {
     pAdvSGPcInfo = new widgets::StringGrid(this);
     pAdvSGPcInfo->setObjectName("pAdvSGPcInfo");
     layout->addWidget(pAdvSGPcInfo, 1);
+    documentdialogs::ShowCutTexts(pAdvSGPcInfo);
     auto* buttons = new QHBoxLayout;
     pBBdrucken = new QPushButton(this);
     pBBdrucken->setObjectName("pBBdrucken");
@@ -63,6 +65,7 @@ void TpFrmPcInfo::FormActivate() {
     g->setVisible(false);
     g->clearCells();
     SetUpListGrid(g, 4, 30);
+    g->setColWidth(0, 10);  // the narrow fixed column
     g->setColWidth(1, 18);
     g->setColWidth(2, 120);
     g->setColWidth(3, 250);
