@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrintDialog>
@@ -34,6 +35,13 @@ TpFrmPcInfo::TpFrmPcInfo(QWidget* owner) : QDialog(owner) {
     pAdvSGPcInfo->setObjectName("pAdvSGPcInfo");
     layout->addWidget(pAdvSGPcInfo, 1);
     documentdialogs::ShowCutTexts(pAdvSGPcInfo);
+    // The number column keeps its 18 pixels: a number wider than that takes a smaller font.
+    pAdvSGPcInfo->onGetCellColor = [g = pAdvSGPcInfo](int col, int row, QColor&, QColor&, QFont& font) {
+        if (col != 1 || row < 1 || font.pointSizeF() <= 0) return;
+        const QString number = QString::fromStdString(g->cell(col, row));
+        while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(number) > g->colWidth(col) - 4)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+    };
     auto* buttons = new QHBoxLayout;
     pBBdrucken = new QPushButton(this);
     pBBdrucken->setObjectName("pBBdrucken");
