@@ -39,7 +39,7 @@ protected:
     std::string proposedName;
 };
 
-TEST_F(ExplorerButton, WritesThePositionsGridIntoTheFileChosen) {
+TEST_F(ExplorerButton, WritesThePositionsGridIntoTheFileChosenFromTheProjectsArchiveFolder) {
     auto w = window();
     openFromBrowser(*w);
     ASSERT_FALSE(w->pPProjekt->isHidden());
@@ -76,11 +76,9 @@ TEST_F(ExplorerButton, WritesThePositionsGridIntoTheFileChosen) {
     click(*w, {});
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_TRUE(std::filesystem::is_empty(data / "Archiv" / "P-1"));
-}
 
-// The archive root: the data folder without a setting; a folder already named Archiv (any case)
-// gets no second Archiv.
-TEST_F(ExplorerButton, TheFolderFollowsTheArchiveSetting) {
+    // The archive root: the data folder without a setting; a folder already named Archiv (any
+    // case) gets no second Archiv. Missing folders are made.
     const std::filesystem::path elsewhere = root / "Ablage", kept = root / "Sicher" / "ARCHIV";
     std::filesystem::create_directories(elsewhere);
     std::filesystem::create_directories(kept);
@@ -88,12 +86,10 @@ TEST_F(ExplorerButton, TheFolderFollowsTheArchiveSetting) {
         std::string setting;
         std::filesystem::path want;
     } cases[] = {
-        {"", data / "Archiv" / "P-1"},
         {os::toWindowsPath(elsewhere), elsewhere / "Archiv" / "P-1"},
         {os::toWindowsPath(kept), kept / "P-1"},
+        {"", data / "Archiv" / "P-1"},
     };
-    auto w = window();
-    openFromBrowser(*w);
     for (const auto& c : cases) {
         JoxAppData().WriteString("Archiv", "Pfad", true, c.setting);
         click(*w, {});
