@@ -257,9 +257,9 @@ TpFrmFakKontrolle::TpFrmFakKontrolle(QWidget* owner, bool allFolders) : QDialog(
     auto* filters = new QHBoxLayout;
     filters->addWidget(pLFilter);
     filters->addWidget(pCBStatus);
-    filters->addSpacing(12);
+    filters->addSpacing(4);  // narrow gaps leave the French caption of the payment-date box its room
     for (QRadioButton* b : {pRBalleKontrolle, pRBaktuelles, pRBletztes}) filters->addWidget(b);
-    filters->addSpacing(12);
+    filters->addSpacing(4);
     filters->addWidget(pLvon);
     filters->addWidget(pLMDCEvon);
     filters->addWidget(pLbis);

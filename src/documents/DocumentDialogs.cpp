@@ -11,17 +11,77 @@
 #include "foundationui/DialogPlacement.h"
 #include "documents/DocumentWindow.h"
 #include "platform/widgets/FormSize.h"
+#include "platform/widgets/StringGrid.h"
 
 #include <QDialog>
 #include <QFrame>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QToolButton>
+#include <QToolTip>
+
+#include <algorithm>
+#include <map>
 
 namespace documentdialogs {
+
+namespace {
+
+// The grid draws a cell's text inside a margin of 2 on each side.
+bool TextCut(const widgets::StringGrid* grid, int col, int row) {
+    if (col < 0 || row < 0 || col >= grid->colCount() || row >= grid->rowCount()) return false;
+    const std::string text = grid->cell(col, row);
+    if (text.empty() || text.rfind("{\\rtf", 0) == 0) return false;
+    return grid->fontMetrics().horizontalAdvance(QString::fromStdString(text)) + 6 > grid->colWidth(col);
+}
+
+// The header row lies in the grid's header view, which centres its texts and asks its own
+// viewport for hints: a cut header is shown from its beginning and whole as a hint.
+class HeaderHints : public QObject {
+public:
+    explicit HeaderHints(widgets::StringGrid* grid) : QObject(grid), grid_(grid) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            alignCut();
+            return QObject::eventFilter(watched, event);
+        }
+        if (event->type() != QEvent::ToolTip) return QObject::eventFilter(watched, event);
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int col = grid_->horizontalHeader()->logicalIndexAt(help->pos());
+        if (TextCut(grid_, col, 0))
+            QToolTip::showText(help->globalPos(), QString::fromStdString(grid_->cell(col, 0)),
+                               grid_->horizontalHeader()->viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+private:
+    // Only a change is set, so the repaint it asks for finds nothing more to do.
+    void alignCut() {
+        for (int col = 0; col < grid_->colCount(); ++col) {
+            const Qt::Alignment now = grid_->alignment(col, 0);
+            const bool left = (now & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
+            if (TextCut(grid_, col, 0)) {
+                if (left) continue;
+                designed_[col] = now;
+                grid_->setAlignment(col, 0, Qt::AlignLeft | Qt::AlignVCenter);
+            } else if (auto it = designed_.find(col); it != designed_.end()) {
+                if (left) grid_->setAlignment(col, 0, it->second);
+                designed_.erase(it);
+            }
+        }
+    }
+    widgets::StringGrid* grid_;
+    std::map<int, Qt::Alignment> designed_;
+};
+
+}  // namespace
 
 QColor FromColorRef(unsigned value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
 
@@ -87,6 +147,16 @@ void FocusNext(QWidget* form) {
 }
 
 QLabel* Label(QWidget* parent, int x, int y, int width) { return Place(new QLabel(parent), "", x, y, width, 22); }
+
+int CaptionOverflow(const std::vector<QLabel*>& labels, int width) {
+    int need = 0;
+    for (const QLabel* l : labels) need = std::max(need, l->fontMetrics().horizontalAdvance(l->text()) + 6);
+    return std::max(0, need - width);
+}
+
+void Shift(QWidget* widget, int x, int width, int dx, int dw) {
+    widget->setGeometry(x + dx, widget->y(), width + dw, widget->height());
+}
 
 QLineEdit* Edit(QWidget* parent, const char* name, int maxLength, int x, int y, int width) {
     auto* edit = Place(new QLineEdit(parent), name, x, y, width, 24);
@@ -216,3 +286,16 @@ void RegisterDocumentDialogs() {
     RegisterDialog("TpFrmDokuKopieren", [](QWidget* owner) -> QDialog* { return new TpFrmDokuKopieren(owner); });
     RegisterDialog("TpFrmDokuAendern", [](QWidget* owner) -> QDialog* { return new TpFrmDokuAendern(owner); });
 }
+
+namespace documentdialogs {
+
+void ShowCutTexts(widgets::StringGrid* grid) {
+    auto hint = grid->onGridHint;
+    grid->onGridHint = [grid, hint](int col, int row, std::string& text) {
+        if (hint) hint(col, row, text);
+        if (text.empty() && TextCut(grid, col, row)) text = grid->cell(col, row);
+    };
+    grid->horizontalHeader()->viewport()->installEventFilter(new HeaderHints(grid));
+}
+
+}  // namespace documentdialogs

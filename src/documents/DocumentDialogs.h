@@ -20,6 +20,7 @@ class QPushButton;
 class QToolButton;
 namespace widgets {
 class FormSize;
+class StringGrid;
 }
 
 namespace documentdialogs {
@@ -57,12 +58,22 @@ W* Place(W* widget, const char* name, int x, int y, int width, int height) {
 }
 // A caption label 22 high.
 QLabel* Label(QWidget* parent, int x, int y, int width);
+// The pixels the longest caption of the labels needs beyond `width` (0 when every one fits), so a
+// form can widen its caption column for the longer French and Italian texts.
+int CaptionOverflow(const std::vector<QLabel*>& labels, int width);
+// Moves a widget right by dx (from its designed place x) and makes it dw wider than designed.
+void Shift(QWidget* widget, int x, int width, int dx, int dw);
 // An edit 24 high; maxLength 0 keeps the default.
 QLineEdit* Edit(QWidget* parent, const char* name, int maxLength, int x, int y, int width);
 // A button with a short text, 24 high.
 QToolButton* ToolButton(QWidget* parent, const char* name, const char* text, int x, int y, int width);
 // A framed panel.
 QFrame* Panel(QWidget* parent, const char* name, int x, int y, int width, int height);
+
+// Headers too wide for their column show their beginning instead of a centred middle, and every
+// cut text, the headers' included, shows whole as a hint (after the grid's own hints). For the
+// lists whose column widths are given.
+void ShowCutTexts(widgets::StringGrid* grid);
 
 // Name, frame and fixed starting size of a dialog.
 void SetUpDialog(QDialog* dialog, const char* name, int width, int height);

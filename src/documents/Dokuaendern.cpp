@@ -62,7 +62,23 @@ void TpFrmDokuAendern::FormActivate() {
     pEBez->setToolTip(T("H_212"));
     pEKBez->setText(Q(Dokument().aKBezDoku));
     pEBez->setText(Q(Dokument().aBezDoku));
+    FitCaptions();
     documentdialogs::ApplyColours(this, pLTitel, {pEKBez, pEBez}, Dokument().RegieModus);
+}
+
+// The caption column takes its longest text; the edits, the foot buttons and the form move right.
+void TpFrmDokuAendern::FitCaptions() {
+    using documentdialogs::Shift;
+    const int d = documentdialogs::CaptionOverflow({pLKBez, pLBez}, 120);
+    for (QLabel* l : {pLKBez, pLBez}) Shift(l, 16, 120, 0, d);
+    Shift(pEKBez, 140, 160, d, 0);
+    Shift(pEBez, 140, 296, d, 0);
+    Shift(pLTitel, pLTitel->x(), 420, 0, d);
+    Shift(ElPanel1, 0, 454, 0, d);
+    Shift(pBBzurueck, 454 - 224, 100, d, 0);
+    Shift(pBBok, 454 - 114, 100, d, 0);
+    setMinimumWidth(454 + d);
+    if (width() < 454 + d) resize(454 + d, height());
 }
 
 void TpFrmDokuAendern::pBBokClick() {

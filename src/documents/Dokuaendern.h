@@ -21,6 +21,7 @@ public:
     void pBBzurueckClick();
     void FormDblClick();
     void pLMDCaptionButtons1Click();
+    void FitCaptions();
 
     QLabel* pLTitel = nullptr;
     QLabel* pLKBez = nullptr;

@@ -128,6 +128,7 @@ void TpFrmDokuKopieren::FormActivate() {
     pLnKbez->setText(T("T_259"));
     pLvBez->setText(T("T_172"));
     pLnBez->setText(T("T_172"));
+    FitCaptions();
     pCBoxDatumHeute->setText(T("T_2346"));
     pCBoxStatus->setText(T("T_2912"));
     pBBzurueck->setText(T("T_7"));
@@ -152,6 +153,29 @@ void TpFrmDokuKopieren::FormActivate() {
 
     CopySourceFolder = Dokument().aKBezOrdner;
     CopyTargetFolder = Dokument().aKBezOrdner;
+}
+
+// Both panels widen their caption column to its longest text; the panels, the numbering panel, the
+// foot buttons and the form grow or move with it.
+void TpFrmDokuKopieren::FitCaptions() {
+    using documentdialogs::Shift;
+    const int d = documentdialogs::CaptionOverflow({pLvGruppe, pLvKbez, pLvBez, pLnGruppe, pLnKbez, pLnBez}, 110);
+    for (QLabel* l : {pLvGruppe, pLvKbez, pLvBez, pLnGruppe, pLnKbez, pLnBez}) Shift(l, 8, 110, 0, d);
+    Shift(pPvGruppe, 120, 248, d, 0);
+    Shift(pPvKbez, 120, 160, d, 0);
+    Shift(pPvBez, 120, 248, d, 0);
+    Shift(pPnGruppe, 120, 214, d, 0);
+    Shift(pSpeedButton1, 338, 30, d, 0);
+    Shift(pEnKbez, 120, 160, d, 0);
+    Shift(pEnBez, 120, 248, d, 0);
+    Shift(Panel1, 8, 376, 0, d);
+    Shift(pPanel2, 394, 376, d, d);
+    Shift(LMDSimplePanel1, 394, 376, d, d);
+    Shift(pBBok->parentWidget(), 0, 778, 0, 2 * d);
+    Shift(pBBzurueck, 778 - 224, 100, 2 * d, 0);
+    Shift(pBBok, 778 - 114, 100, 2 * d, 0);
+    setMinimumWidth(778 + 2 * d);
+    if (width() < 778 + 2 * d) resize(778 + 2 * d, height());
 }
 
 dokuneu::NumberMode TpFrmDokuKopieren::ChosenMode() const { return documentdialogs::ChosenMode(Numbers(this)); }

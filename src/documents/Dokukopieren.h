@@ -74,5 +74,6 @@ protected:
 
 private:
     void ChooseMode(dokuneu::NumberMode mode);
+    void FitCaptions();
     bool activated_ = false;
 };

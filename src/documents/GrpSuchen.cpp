@@ -1,4 +1,5 @@
 #include "documents/GrpSuchen.h"
+#include "documents/DocumentDialogs.h"
 #include "documents/OpenDocument.h"
 
 #include "datastore/TpSQLitefrm.h"
@@ -92,6 +93,7 @@ void TpFrmGrpSuchen::FormCreate() {
     for (int c = 0; c < 5; ++c) pAdvSGOrdner1->setColWidth(c, widths[c]);
     pAdvSGOrdner1->hideColumn(3);
     pAdvSGOrdner1->hideColumn(4);
+    documentdialogs::ShowCutTexts(pAdvSGOrdner1);
     const int h = JoxAppData().GridRowHeight();
     pAdvSGOrdner1->setDefaultRowHeight(h);
     pAdvSGOrdner1->onDblClickCell = [this](int, int row) {

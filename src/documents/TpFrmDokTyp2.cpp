@@ -1,4 +1,5 @@
 #include "foundation/MainGlobals.h"
+#include "documents/DocumentDialogs.h"
 #include "documents/TpFrmDokTyp2.h"
 
 #include "foundation/IniTexte.h"
@@ -77,6 +78,7 @@ TpFrmDokTyp2::TpFrmDokTyp2(QWidget* owner) : QDialog(owner) {
     pAdvCGDokTyp->onGetAlignment = [](int col, int, Qt::Alignment& a) {
         if (col == 4 || col == 6) a = Qt::AlignCenter;
     };
+    documentdialogs::ShowCutTexts(pAdvCGDokTyp);
 
     FormCreate();
     ApplyOpenerSize(JoxAppData().ReadBool("Allgemein", "KdMehrsprachig", false));

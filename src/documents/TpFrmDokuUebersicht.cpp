@@ -1,4 +1,5 @@
 #include "documents/TpFrmDokuUebersicht.h"
+#include "documents/DocumentDialogs.h"
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
@@ -43,6 +44,7 @@ TpFrmDokuUebersicht::TpFrmDokuUebersicht(QWidget* owner) : QDialog(owner) {
         style = dokuuebersicht::SortStyleFromSettings();
     };
     pAdvSGDokuUebersicht->onGetAlignment = [](int, int, Qt::Alignment& a) { a = Qt::AlignLeft | Qt::AlignVCenter; };
+    documentdialogs::ShowCutTexts(pAdvSGDokuUebersicht);
     connect(pBBzurueck, &QPushButton::clicked, this, [this] { pBBzurueckClick(); });
     FormCreate();
 }

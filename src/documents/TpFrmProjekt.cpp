@@ -1,4 +1,5 @@
 #include "documents/TpFrmProjekt.h"
+#include "documents/DocumentDialogs.h"
 #include "documents/OpenDocument.h"
 
 #include "datastore/TpSQLitefrm.h"
@@ -261,7 +262,7 @@ void TpFrmProjekt::CreateControls() {
                          pBDokuSichern, pBDokuEinlesen, pBDokuSiaImport, pBDokuMassenDel, pBDokuVerlagern};
     for (int i = 0; i < 10; ++i) docButtons->addWidget(db[i], i / 5, i % 5);
     pBBApp1 = mk("pBBApp1");
-    docButtons->addWidget(pBBApp1, 2, 0);
+    docButtons->addWidget(pBBApp1, 2, 0, 1, 2);  // its caption is the longest of the row
     right->addLayout(docButtons);
     body->addLayout(right, 3);
 
@@ -367,6 +368,8 @@ void TpFrmProjekt::CreateControls() {
         connect(search, &QLineEdit::textChanged, this, [this] { pTimer2->start(); });
     dokeditor::InstallScrollHint(pAdvSGOrdner);
     dokeditor::InstallScrollHint(pAdvSGDoku);
+    documentdialogs::ShowCutTexts(pAdvSGOrdner);
+    documentdialogs::ShowCutTexts(pAdvSGDoku);
 
     pRGProjekt->onClick = [this] { pRGProjektClick(); };
     pRGDoku->onClick = [this] { pRGDokuClick(); };
@@ -562,7 +565,25 @@ int TpFrmProjekt::ProjectLayout() const { return pRGProjekt->itemIndex() == 1 ? 
 int TpFrmProjekt::DocumentLayout() const { return pRGDoku->itemIndex() == 1 ? 1 : 0; }
 int TpFrmProjekt::DocSortValue() const { return JoxAppData().ReadInteger("DokuSort", "reinNumerisch", 0); }
 
-void TpFrmProjekt::SetPanel(int panel, const std::string& text) { statusPanels[panel]->setText(Q(text)); }
+void TpFrmProjekt::SetPanel(int panel, const std::string& text) {
+    statusPanels[panel]->setText(Q(text));
+    FitPanels();
+}
+
+// Each panel keeps its width unless its text needs more (a long alias); the room comes from the
+// project's panel, so the bar stays as wide as before.
+void TpFrmProjekt::FitPanels() {
+    const int widths[] = {120, 480, 300, 105};
+    int extra = 0;
+    for (std::size_t i = 0; i < statusPanels.size(); ++i) {
+        if (i == 1) continue;
+        QLabel* l = statusPanels[i];
+        const int w = std::max(widths[i], l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->margin() + 6);
+        extra += w - widths[i];
+        l->setFixedWidth(w);
+    }
+    statusPanels[1]->setFixedWidth(std::max(160, widths[1] - extra));
+}
 std::string TpFrmProjekt::PanelText(int panel) const { return statusPanels[panel]->text().toStdString(); }
 
 // --- lists ------------------------------------------------------------------------------------------

@@ -209,6 +209,7 @@ private:
     int DocumentLayout() const;
     int DocSortValue() const;
     void SetPanel(int panel, const std::string& text);
+    void FitPanels();
     void RefillKeepingProject();
     void RefillProjectsKeepingSelection();
     // With reselectProject the project row is found again first (that clears the document globals).

@@ -1,5 +1,6 @@
 #include "mainwindow/TpFrmPcInfo.h"
 
+#include "documents/DocumentDialogs.h"
 #include "foundation/IniTexte.h"
 #include "foundationui/FormWindow.h"
 #include "mainwindow/PcInfo.h"
@@ -10,6 +11,7 @@
 
 #include <QDate>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrintDialog>
@@ -32,6 +34,14 @@ TpFrmPcInfo::TpFrmPcInfo(QWidget* owner) : QDialog(owner) {
     pAdvSGPcInfo = new widgets::StringGrid(this);
     pAdvSGPcInfo->setObjectName("pAdvSGPcInfo");
     layout->addWidget(pAdvSGPcInfo, 1);
+    documentdialogs::ShowCutTexts(pAdvSGPcInfo);
+    // The number column keeps its 18 pixels: a number wider than that takes a smaller font.
+    pAdvSGPcInfo->onGetCellColor = [g = pAdvSGPcInfo](int col, int row, QColor&, QColor&, QFont& font) {
+        if (col != 1 || row < 1 || font.pointSizeF() <= 0) return;
+        const QString number = QString::fromStdString(g->cell(col, row));
+        while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(number) > g->colWidth(col) - 4)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+    };
     auto* buttons = new QHBoxLayout;
     pBBdrucken = new QPushButton(this);
     pBBdrucken->setObjectName("pBBdrucken");
@@ -63,6 +73,7 @@ void TpFrmPcInfo::FormActivate() {
     g->setVisible(false);
     g->clearCells();
     SetUpListGrid(g, 4, 30);
+    g->setColWidth(0, 10);  // the narrow fixed column
     g->setColWidth(1, 18);
     g->setColWidth(2, 120);
     g->setColWidth(3, 250);

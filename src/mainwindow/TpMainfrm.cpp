@@ -30,6 +30,7 @@
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/ResizeKit.h"
 #include "platform/widgets/SingleInstance.h"
+#include "positions/TpPosiGrid.h"
 #include "printing/LLWerte.h"
 #include "settings/Voreinst2Defaults.h"
 
@@ -46,6 +47,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <tuple>
@@ -270,6 +272,15 @@ void TpMainfrm::CreateControls() {
     projektRow->addStretch(1);
     pBBExplorer->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     pBBExplorer->setToolTip("Windows Explorer");
+    // The project's archive folder button exports the positions as the tab's Excel button does;
+    // it stays shown in Regie mode, where that button is hidden.
+    connect(pBBExplorer, &QPushButton::clicked, this, [this] {
+        try {
+            if (TpPosiGrid* g = pTSPositionen->findChild<TpPosiGrid*>()) g->pLMDExcelExportClick();
+        } catch (const std::exception& e) {
+            JoxMessage::Show(1, 3, e.what(), x(), y(), width(), height());
+        }
+    });
     top->addWidget(pPCDokument, 1);
 
     // Tabs in their order; design captions until the set-up puts the language texts.

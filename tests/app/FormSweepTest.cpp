@@ -1,7 +1,7 @@
 // Every form the program registers, opened on the demo tenant with the real main window and the
 // sample invoice open, as a user reaches it: shown, Tab pressed a few times, Escape. No exception
-// escapes, nothing is written outside the test's folders, no caption is a bare text key or an
-// empty button, no control lies outside its window or has no size. Each form is photographed into
+// escapes, nothing is written outside the test's folders, no caption is a bare text key, an
+// empty button or cut off, no control lies outside its window or has no size. Each form is photographed into
 // /tmp/shots-qa/<class>.png for a person to look at.
 #include "documents/Beispieldaten.h"
 #include "documents/TpFrmProjekt.h"
@@ -13,6 +13,7 @@
 #include "mainwindow/TpMainfrm.h"
 #include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
+#include "platform/widgets/StringGrid.h"
 #include "platform/zip/Zip.h"
 #include "documents/Services.h"
 
@@ -112,8 +113,8 @@ bool blankButton(const QWidget* w) {
     return b->text().trimmed().isEmpty() && b->icon().isNull();
 }
 
-// Captions wider than their control, which the user sees cut off: noted on the output for a person
-// to judge (a style's margins make a pixel count no verdict).
+// Captions wider than their control, which the user sees cut off (a pixel of the style's margins
+// is allowed).
 std::vector<std::string> cutCaptions(QWidget* form) {
     std::vector<std::string> out;
     for (QWidget* w : form->findChildren<QWidget*>()) {
@@ -135,6 +136,22 @@ std::vector<std::string> cutCaptions(QWidget* form) {
         if (text.isEmpty() || text.contains('\n')) continue;
         if (w->fontMetrics().horizontalAdvance(text) > room + 1)
             out.push_back(describe(w) + " cuts \"" + text.toStdString() + "\"");
+    }
+    return out;
+}
+
+// Column headers of the lists wider than their column: noted on the output for a person to judge,
+// since many lists keep the widths they were designed with and show a cut header whole as a hint.
+std::vector<std::string> cutHeaders(QWidget* form) {
+    std::vector<std::string> out;
+    for (widgets::StringGrid* g : form->findChildren<widgets::StringGrid*>()) {
+        if (!g->isVisible() || g->rowCount() == 0) continue;
+        for (int c = 0; c < g->colCount(); ++c) {
+            const QString text = QString::fromStdString(g->cell(c, 0));
+            if (text.isEmpty() || g->colWidth(c) == 0 || g->isColumnHidden(c)) continue;
+            if (g->fontMetrics().horizontalAdvance(text) + 6 > g->colWidth(c))
+                out.push_back(describe(g) + " column " + std::to_string(c) + " cuts \"" + text.toStdString() + "\"");
+        }
     }
     return out;
 }
@@ -264,7 +281,8 @@ protected:
         QApplication::processEvents();
         d->grab().save(QString::fromStdString(std::string(kShots) + "/" + form + suffix() + ".png"));
         std::vector<std::string> faults = faultsOf(d);
-        for (const std::string& c : cutCaptions(d)) std::printf("cut caption: %s: %s\n", form.c_str(), c.c_str());
+        for (const std::string& c : cutCaptions(d)) faults.push_back("cut caption: " + c);
+        for (const std::string& c : cutHeaders(d)) std::printf("cut header: %s: %s\n", form.c_str(), c.c_str());
         for (int i = 0; i < 3 && d->isVisible(); ++i) {
             QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : d;
             QTest::keyClick(target, Qt::Key_Tab);

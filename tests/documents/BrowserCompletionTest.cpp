@@ -2,6 +2,7 @@
 // project and renaming a project's folder, on a tenant with two projects.
 #include "EditorHost.h"
 
+#include "documents/DocumentDialogs.h"
 #include "documents/ProjektBrowser.h"
 #include "documents/Register.h"
 #include "documents/TpFrmProjekt.h"
@@ -29,6 +30,43 @@ TEST(ProjectBrowserWidths, ThePairRuleKeepsEachColumnAtLeastTwentyPixels) {
         EXPECT_EQ(b, c.wantB) << c.a << "/" << c.b;
     }
     EXPECT_EQ(projektbrowser::FactoryDocumentWidths(1000), (std::array<int, 4>{112, 525, 141, 145}));
+}
+
+// A header too wide for its column shows its beginning while it is cut and its designed alignment
+// once the column is wide enough; a cut cell shows its whole text as a hint.
+TEST(ListHeaders, ACutHeaderShowsItsBeginningAndACutCellItsTextAsAHint) {
+    widgets::StringGrid g;
+    g.setColCount(3);
+    g.setRowCount(3);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    g.setColWidth(1, 40);
+    g.setColWidth(2, 300);
+    g.setCell(1, 0, "Kurzbezeichnung Ordner");
+    g.setCell(2, 0, "Bezeichnung");
+    g.setCell(1, 1, "Umbau Wohnhaus Familie Huber");
+    g.setCell(2, 1, "kurz");
+    g.onGridHint = [](int col, int, std::string& hint) {
+        if (col == 2) hint = "eigener Hinweis";
+    };
+    documentdialogs::ShowCutTexts(&g);
+    g.resize(400, 200);
+    g.show();
+    QApplication::processEvents();
+    const auto horizontal = [&](int col) { return g.alignment(col, 0) & Qt::AlignHorizontal_Mask; };
+    EXPECT_EQ(horizontal(1), Qt::AlignLeft);
+    EXPECT_EQ(horizontal(2), Qt::Alignment());  // fits: the grid's centred header
+    g.setColWidth(1, 250);
+    g.horizontalHeader()->viewport()->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(horizontal(1), Qt::Alignment());
+    g.setColWidth(1, 40);
+    std::string hint;
+    g.onGridHint(1, 1, hint);
+    EXPECT_EQ(hint, "Umbau Wohnhaus Familie Huber");
+    hint.clear();
+    g.onGridHint(2, 1, hint);
+    EXPECT_EQ(hint, "eigener Hinweis");  // the grid's own hint first
 }
 
 class BrowserCompletion : public EditorTenant {

@@ -10,6 +10,7 @@
 #include "platform/widgets/StringGrid.h"
 #include "TenantTestSupport.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -113,6 +114,27 @@ TEST_F(TenantForms, PcInfoRebuildsItsRowsOnEveryActivation) {
     EXPECT_EQ(g->cell(1, 17), "");
     for (int r = 1; r <= 16; ++r) EXPECT_FALSE(g->cell(3, r).empty()) << r;
     EXPECT_EQ(g->cell(3, 2), "c:\\Windows");
+}
+
+// The columns keep their 18, 120 and 250 pixels; every row number is drawn in a font that fits.
+TEST_F(TenantForms, PcInfoNumbersFitTheirNarrowColumn) {
+    TpFrmPcInfo dlg;
+    dlg.show();
+    dlg.FormActivate();
+    widgets::StringGrid* g = dlg.pAdvSGPcInfo;
+    EXPECT_EQ(g->colWidth(1), 18);
+    EXPECT_EQ(g->colWidth(2), 120);
+    EXPECT_EQ(g->colWidth(3), 250);
+    EXPECT_LT(g->colWidth(0), 18);
+    ASSERT_TRUE(g->onGetCellColor);
+    for (int r = 1; r <= 16; ++r) {
+        QColor background, text;
+        QFont font = g->font();
+        g->onGetCellColor(1, r, background, text, font);
+        EXPECT_LE(QFontMetrics(font).horizontalAdvance(QString::fromStdString(g->cell(1, r))), 14) << r;
+        EXPECT_GE(font.pointSizeF(), 6.0) << r;
+    }
+    dlg.close();
 }
 
 TEST_F(TenantForms, EveryTenantDialogIsOffered) {

@@ -200,6 +200,9 @@ TEST_F(PageCommands, TheBrowserTakesItsTwoProgressMessagesByItsCaption) {
 TEST_F(PageCommands, NoBrowserNoMessage) { EXPECT_FALSE(Projektfenster_senden(TpFrmProjekt::kFortschrittBalken, 4, 1)); }
 
 TEST_F(PageCommands, TheStatusBarShowsTheDocumentAliasRightAligned) {
+    const std::string longAlias = "463734182791234";
+    run(14, 14, {"INSERT INTO JoxTable (DK_GRUPPE, DK_KBEZ, DK_BEZ, DK_STATUS, DK_ALIASDOKU, DK_FAKDAT, DK_REGIE, DK_BEZDAT) "
+                 "VALUES ('P-1', 'O-2', 'Offerte Dach', 1, '" + longAlias + "', '2024.03.06', 0, '')"});
     TpFrmProjekt browser;
     browser.show();
     QApplication::processEvents();
@@ -207,6 +210,28 @@ TEST_F(PageCommands, TheStatusBarShowsTheDocumentAliasRightAligned) {
     EXPECT_TRUE(browser.statusPanels[3]->alignment() & Qt::AlignRight);
     const int widths[] = {120, 480, 300, 105};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(browser.statusPanels[static_cast<std::size_t>(i)]->width(), widths[i]);
+    // A long alias widens its panel by what it needs, taken from the project's panel; a short one
+    // gives the widths back.
+    const auto width = [&](int i) { return browser.statusPanels[static_cast<std::size_t>(i)]->width(); };
+    widgets::StringGrid* documents = browser.pAdvSGDoku;
+    int other = 0;
+    for (int r = 1; r < documents->rowCount(); ++r)
+        if (documents->cell(6, r) == longAlias) other = r;
+    ASSERT_GT(other, 0);
+    const int first = documents->row();
+    documents->moveTo(1, other);
+    QApplication::processEvents();
+    ASSERT_EQ(browser.PanelText(3), longAlias + std::string(10, ' '));
+    QLabel* alias = browser.statusPanels[3];
+    EXPECT_GE(alias->contentsRect().width(), alias->fontMetrics().horizontalAdvance(alias->text()));
+    EXPECT_GT(width(3), 105);
+    EXPECT_EQ(width(0) + width(1) + width(2) + width(3), 1005);
+    EXPECT_EQ(width(0), 120);
+    EXPECT_EQ(width(2), 300);
+    documents->moveTo(1, first);
+    QApplication::processEvents();
+    ASSERT_EQ(browser.PanelText(3), std::string(kAlias) + std::string(10, ' '));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(width(i), widths[i]);
     // The project columns share the grid's width from the start.
     EXPECT_GT(browser.pAdvSGOrdner->colWidth(2), 150);
     browser.resize(1277, 826);  // 1.25 by 1.2

@@ -1,0 +1,101 @@
+// The project bar's Explorer button, clicked in the real main window with a document opened from
+// the browser: it exports the positions grid into the project's archive folder.
+#include "MainWindowPages.h"
+
+#include "platform/excel/Workbook.h"
+
+#include <QFileDialog>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+class ExplorerButton : public PageCommands {
+protected:
+    void SetUp() override {
+        PageCommands::SetUp();
+        run(30, 32,
+            {"INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, MEH, MENGE, PREIS) VALUES "
+             "(1, 0, '1', 'S', '', 'm2', 10, 20), (2, 0, '2', 'S', '', 'Std', 3, 85)"},
+            "P-1", kAlias);
+    }
+    // Clicks the button; the save dialog is answered with `answer` (empty: cancelled).
+    void click(TpMainfrm& w, const std::filesystem::path& answer) {
+        SetDialogShowHook([&](QDialog* d) {
+            auto* f = qobject_cast<QFileDialog*>(d);
+            if (!f) return int(QDialog::Rejected);
+            proposedFolder = std::filesystem::path(f->directory().absolutePath().toStdString());
+            proposedName = f->selectedFiles().isEmpty() ? "" : f->selectedFiles().first().toStdString();
+            if (answer.empty()) return int(QDialog::Rejected);
+            f->selectFile(QString::fromStdString(answer.string()));
+            return int(QDialog::Accepted);
+        });
+        ASSERT_TRUE(w.pBBExplorer->isVisible());
+        QTest::mouseClick(w.pBBExplorer, Qt::LeftButton);
+        SetDialogShowHook({});
+    }
+    std::filesystem::path proposedFolder;
+    std::string proposedName;
+};
+
+TEST_F(ExplorerButton, WritesThePositionsGridIntoTheFileChosenFromTheProjectsArchiveFolder) {
+    auto w = window();
+    openFromBrowser(*w);
+    ASSERT_FALSE(w->pPProjekt->isHidden());
+    const std::filesystem::path file = root / "Export.xlsx";
+    click(*w, file);
+    EXPECT_EQ(proposedFolder, data / "Archiv" / "P-1");
+    EXPECT_EQ(std::filesystem::path(proposedName).filename(), "Positionen.xlsx");
+
+    excel::Workbook book;
+    std::string error;
+    ASSERT_TRUE(excel::readXlsx(file, book, error)) << error;
+    const excel::Sheet* sheet = book.find("RUDUD");
+    ASSERT_NE(sheet, nullptr);
+    // The title row first, then the two positions with their units, quantities and prices.
+    EXPECT_FALSE(sheet->text(0, 1).empty());
+    ASSERT_EQ(sheet->rows.size(), 3u);
+    std::vector<std::vector<std::string>> found;
+    for (std::size_t r = 1; r < sheet->rows.size(); ++r) {
+        std::vector<std::string> texts;
+        for (std::size_t c = 0; c < sheet->columnCount(); ++c) texts.push_back(sheet->text(r, c));
+        found.push_back(texts);
+    }
+    const auto holds = [&](std::size_t row, std::initializer_list<const char*> values) {
+        if (row >= found.size()) return false;
+        for (const char* v : values)
+            if (std::find(found[row].begin(), found[row].end(), v) == found[row].end()) return false;
+        return true;
+    };
+    EXPECT_TRUE(holds(0, {"m2", "10", "20"}));
+    EXPECT_TRUE(holds(1, {"Std", "3", "85"}));
+
+    // Cancelled: nothing is written.
+    std::filesystem::remove(file);
+    click(*w, {});
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(std::filesystem::is_empty(data / "Archiv" / "P-1"));
+
+    // The archive root: the data folder without a setting; a folder already named Archiv (any
+    // case) gets no second Archiv. Missing folders are made.
+    const std::filesystem::path elsewhere = root / "Ablage", kept = root / "Sicher" / "ARCHIV";
+    std::filesystem::create_directories(elsewhere);
+    std::filesystem::create_directories(kept);
+    const struct {
+        std::string setting;
+        std::filesystem::path want;
+    } cases[] = {
+        {os::toWindowsPath(elsewhere), elsewhere / "Archiv" / "P-1"},
+        {os::toWindowsPath(kept), kept / "P-1"},
+        {"", data / "Archiv" / "P-1"},
+    };
+    for (const auto& c : cases) {
+        JoxAppData().WriteString("Archiv", "Pfad", true, c.setting);
+        click(*w, {});
+        EXPECT_EQ(proposedFolder, c.want) << c.setting;
+        EXPECT_TRUE(std::filesystem::is_directory(c.want)) << c.setting;
+    }
+}
+
+}  // namespace
