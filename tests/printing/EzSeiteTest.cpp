@@ -80,7 +80,8 @@ struct SlipPage : ::testing::Test {
     // The slip of a document printed on a page of its own (or below the totals) with the portrait
     // document layout, to a PDF; the laid-out page comes back.
     report::Page print(int typ, const EzLaufstatus& lauf, const std::string& name, bool ownPage = true,
-                       const std::vector<std::pair<std::string, std::string>>& more = {}) {
+                       const std::vector<std::pair<std::string, std::string>>& more = {},
+                       const char* layoutFile = "Devis.lst") {
         report::ReportEngine e;
         EzWerte werte;
         LLA4Ez ez(e, werte);
@@ -90,7 +91,7 @@ struct SlipPage : ::testing::Test {
         e.defineVariable(ownPage ? "bEzSeite" : "bEzLetzteSeite", "true", report::kTypeBool);
         e.defineVariable(ownPage ? "bEzLetzteSeite" : "bEzSeite", "false", report::kTypeBool);
         for (const auto& [n, v] : more) e.defineVariable(n, v, n[0] == 'b' ? report::kTypeBool : report::kTypeText);
-        const fs::path layout = t.root / "prog" / "Listen" / "Devis.lst";
+        const fs::path layout = t.root / "prog" / "Listen" / layoutFile;
         EXPECT_EQ(e.start(layout, "Rechnung"), 0) << e.lastError();
         EXPECT_EQ(e.printSetOptionString(report::opt::kMedium, "PDF"), 0);
         EXPECT_EQ(e.setOptionString(report::opt::kExportFile, (out / (name + ".pdf")).string()), 0);
@@ -252,9 +253,8 @@ TEST_F(SlipPage, TheOrangeSlipFormPictureIsDrawnAtItsPlaceAndSize) {
     }
 }
 
-// The advertising field of the slip's own page is white over the page's watermark, down to the
-// slip; not where the slip goes below the totals or where the logo prints with
-// the advertising.
+// The advertising field of the slip's own page is white over the page's watermark, from below
+// the page's head down to the slip; not where the slip goes below the totals.
 TEST_F(SlipPage, TheWhiteAdvertisingFieldLiesOverThePageAboveTheSlip) {
     const fs::path werbung = out / "werbung.rtf";
     testenv::writeFile(werbung, "{\\rtf1\\ansi Fr\\'fchlingsaktion\\par}");
@@ -274,7 +274,7 @@ TEST_F(SlipPage, TheWhiteAdvertisingFieldLiesOverThePageAboveTheSlip) {
         {"QR-bill with advertising", 2, true, true, false, 187},
         {"QR-bill without advertising", 2, false, true, false, 0},
         {"advertising below the totals", 2, true, false, false, 0},
-        {"the logo with the advertising", 2, true, true, true, 0},
+        {"the logo with the advertising: it stays in the head", 2, true, true, true, 187},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -289,9 +289,9 @@ TEST_F(SlipPage, TheWhiteAdvertisingFieldLiesOverThePageAboveTheSlip) {
         EXPECT_EQ(!textsStartingWith(page, "Frühlingsaktion").empty(), c.werbung);
         if (!field) continue;
         EXPECT_DOUBLE_EQ(field->x, 0);
-        EXPECT_DOUBLE_EQ(field->y, c.bottom - 187);
+        EXPECT_DOUBLE_EQ(field->y, c.bottom - 162);
         EXPECT_DOUBLE_EQ(field->w, 210);
-        EXPECT_DOUBLE_EQ(field->h, 187);
+        EXPECT_DOUBLE_EQ(field->h, 162);
         // Over the watermark, under the advertising.
         const auto index = [&page](const std::string& start) {
             for (size_t i = 0; i < page.items.size(); ++i)
@@ -307,9 +307,33 @@ TEST_F(SlipPage, TheWhiteAdvertisingFieldLiesOverThePageAboveTheSlip) {
         // The watermark runs through the middle of the page: hidden above the slip.
         EXPECT_EQ(watermarkInk(shown, c.bottom), 0);
     }
+    // The landscape layout lays the field from the head to its slip 87 mm higher, as wide as the page.
+    {
+        EzLaufstatus lauf;
+        lauf.EzWerbung = true;
+        const report::Page page = print(2, lauf, "white-landscape", true, watermark, "Devis_Quer.lst");
+        double right = 0;
+        for (const DrawItem& d : page.items)
+            if (d.kind == DrawItem::Kind::Picture && fs::path(d.text).filename() == "WSFlaeche.png") {
+                EXPECT_DOUBLE_EQ(d.y, 25);
+                EXPECT_DOUBLE_EQ(d.h, 100 - 25);
+                right = std::max(right, d.x + 75.0 * 210 / 162);
+            }
+        EXPECT_GE(right, 297);
+        if (haveTools()) {
+            const QImage shown = render(pdf("white-landscape"), 50, "white-field-landscape");
+            int grey = 0;
+            for (int y = static_cast<int>(30 / 25.4 * 50); y < static_cast<int>(98 / 25.4 * 50); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const int g = qGray(shown.pixel(x, y));
+                    grey += g > 150 && g < 240;
+                }
+            EXPECT_EQ(grey, 0);
+        }
+    }
     // Without the white field the watermark shows.
     if (haveTools()) {
-        JoxAppData().WriteBool("Logo2", "beiWerbung", true, true);
+        fs::remove(t.root / "prog" / "Bilder" / "WSFlaeche.png");
         EzLaufstatus lauf;
         lauf.EzWerbung = true;
         print(2, lauf, "watermark", true, watermark);
