@@ -417,7 +417,8 @@ bool TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& 
     w.menge = pCBMenge->isChecked();
     w.brieffunktion = pCBBrieffunktion->isChecked();
     w.zahlteilOben = zahlteilOben;
-    w.zahlteilNeueSeite = s.EzNeueSeite;
+    // The advertising fills the page above the slip: below the totals it would run over them.
+    w.zahlteilNeueSeite = s.EzNeueSeite || s.EzWerbung;
     w.totaleDrucken = [this] {
         return JoxMessage::Show(767, 1, IniTexte::Text("T_795"), x(), y(), width(), height(), IniTexte::Text("T_24")) == JoxMessage::kYes;
     };

@@ -321,6 +321,7 @@ TEST_F(PrintPdf, EachSlipKindPrintsOnTheLastPageWhereItFitsElseOnAPageOfItsOwn) 
         bool werbung = false;   // the advertising box: its text above the slip, on a page of its own
         int vortext = 1;        // lines of the pre-text
         const char* total = "22'160.50";   // the end total over the slip (the grid's VAT on one position's total)
+        bool neueSeiteWeg = false;   // the new-page box unticked again after the advertising ticked it
     };
     const Case cases[] = {
         {"orange slip below 40 positions", 0, 40, false, 2, false},
@@ -330,6 +331,8 @@ TEST_F(PrintPdf, EachSlipKindPrintsOnTheLastPageWhereItFitsElseOnAPageOfItsOwn) 
         {"QR-bill after one position below a long pre-text: the totals end too low", 2, 1, false, 2, true, false, 14},
         {"QR-bill on a page of its own as asked", 2, 40, true, 3, true},
         {"orange slip with its advertising", 0, 40, false, 3, true, true},
+        {"QR-bill with its advertising, the new page unticked: still a page of its own", 2, 40, false, 3, true, true, 1,
+         "22'160.50", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -355,6 +358,7 @@ TEST_F(PrintPdf, EachSlipKindPrintsOnTheLastPageWhereItFitsElseOnAPageOfItsOwn) 
         Voreinst2Defaults::Default_EZ();   // the slip lines' places of a new tenant
         JoxAppData().WriteInteger("EZ", "Bank", true, 1);
         set("EZ", "NeueSeite", c.neueSeite);
+        set("EZ", "Werbung", false);   // as the case before left it: the box is clicked below
         const std::filesystem::path werbung = out.parent_path() / "werbung.rtf";
         testenv::writeFile(werbung, "{\\rtf1\\ansi Fr\\'fchlingsaktion: Fassaden 10% g\\'fcnstiger\\par}");
         JoxAppData().WriteString("EZ", "letzteDatei", true, os::toWindowsPath(werbung));
@@ -363,6 +367,8 @@ TEST_F(PrintPdf, EachSlipKindPrintsOnTheLastPageWhereItFitsElseOnAPageOfItsOwn) 
         auto d = open();
         d->pCBoxNeueSeite->setChecked(c.neueSeite);
         if (c.werbung) QTest::mouseClick(d->pCBoxWerbung, Qt::LeftButton);   // which ticks the new page too
+        if (c.neueSeiteWeg) QTest::mouseClick(d->pCBoxNeueSeite, Qt::LeftButton);
+        ASSERT_EQ(d->pCBoxNeueSeite->isChecked(), (c.neueSeite || c.werbung) && !c.neueSeiteWeg);
         ASSERT_EQ(d->pCBoxWerbung->isChecked(), c.werbung);
         exportFromPreview();
         QTest::mouseClick(d->pBBok, Qt::LeftButton);

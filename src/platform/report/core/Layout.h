@@ -6,7 +6,9 @@
 //   [text NAME] [rtf NAME] [picture NAME] [qr NAME] [ean13 NAME] [ean8 NAME] [line NAME] [rect NAME]
 //                                  at = x, y, w, h (each an expression; a line runs x,y to w,h),
 //                                  pages = all|first|following, if = <condition>, value = <expression>,
-//                                  font, align = left|center|right, color = #rrggbb, width = <line mm>,
+//                                  font (its size may be an expression with a fixed fallback:
+//                                  "Arial; iEZ1Groesse | 10; bold"), align = left|center|right,
+//                                  color = #rrggbb, width = <line mm>,
 //                                  fill = <gray 0..1>, after = table (y below the table's end),
 //                                  flow = x, y, w, h (rtf: where the text goes on on the next pages);
 //                                  an object whose condition or value calls LastPage() is placed
@@ -53,6 +55,8 @@ struct LayoutObject {
     Expr condition;
     Expr value;
     Font font;
+    // A size worked out when the object is placed; font.size stands where it gives no size.
+    Expr fontSize;
     Align align = Align::Left;
     unsigned color = 0x000000;       // rgb
     double lineWidth = 0.2;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <system_error>
 
@@ -29,6 +30,28 @@ std::filesystem::path hostPath(const std::filesystem::path& p) {
 int tenths(double mm) { return static_cast<int>(std::lround(mm * 10)); }
 
 bool isRtf(std::string_view s) { return s.substr(0, 5) == "{\\rtf"; }
+
+// The object's font with its size worked out: a size that is missing, no number or no size
+// a font can have leaves the fixed one.
+Font objectFont(const LayoutObject& o, const EvalContext& c) {
+    Font f = o.font;
+    if (o.fontSize.empty()) return f;
+    const EValue v = o.fontSize.eval(c);
+    double size = 0;
+    if (v.kind == EValue::Kind::Number) {
+        size = v.number;
+    } else if (v.kind == EValue::Kind::Text) {
+        std::string t = v.text;
+        std::replace(t.begin(), t.end(), ',', '.');
+        const char* b = t.c_str();
+        char* end = nullptr;
+        const double d = std::strtod(b, &end);
+        while (end && *end && std::isspace(static_cast<unsigned char>(*end))) ++end;
+        if (end != b && end && *end == '\0') size = d;
+    }
+    if (std::isfinite(size) && size >= 1 && size <= 400) f.size = size;
+    return f;
+}
 
 void setPageCount(Page& page, const std::string& count) {
     for (DrawItem& d : page.items)
@@ -218,6 +241,7 @@ double LayoutEngine::placeObject(size_t index, double yOffset) {
     const double w = o.w.eval(c).asNumber();
     const double h = o.h.eval(c).asNumber();
     const EValue value = o.value.eval(c);
+    const Font font = objectFont(o, c);
     double bottom = y + h;
     const double lineSpacing = static_cast<double>(option(opt::kLineSpacing)) * 0.1 * 25.4 / 72.0;
     switch (o.kind) {
@@ -226,8 +250,8 @@ double LayoutEngine::placeObject(size_t index, double yOffset) {
         const std::string text = value.asText();
         if (text.empty()) { bottom = y; break; }
         std::vector<TextLine> lines = o.kind == ObjectKind::Rtf || isRtf(text)
-                                          ? layoutRtf(text, o.font, w, *measurer_, lineSpacing)
-                                          : layoutText(text, o.font, o.color, w, o.align, *measurer_, lineSpacing);
+                                          ? layoutRtf(text, font, w, *measurer_, lineSpacing)
+                                          : layoutText(text, font, o.color, w, o.align, *measurer_, lineSpacing);
         size_t next = 0;
         const double limit = h > 0 ? y + h : page_.height;
         bottom = placeLines(lines, 0, next, x, y, limit);
@@ -237,7 +261,7 @@ double LayoutEngine::placeObject(size_t index, double yOffset) {
     case ObjectKind::Watermark: {
         const std::string text = value.asText();
         if (text.empty()) break;
-        Font f = o.font;
+        Font f = font;
         f.family = mapFamily(f.family);
         const double tw = measurer_->width(text, f);
         const double a = o.angle * std::numbers::pi / 180.0;
@@ -266,7 +290,7 @@ double LayoutEngine::placeObject(size_t index, double yOffset) {
                  : o.kind == ObjectKind::Ean13 ? DrawItem::Kind::Ean13 : DrawItem::Kind::Ean8;
         d.x = x; d.y = y; d.w = w; d.h = h;
         d.text = o.kind == ObjectKind::Picture ? hostPath(payload).string() : payload;
-        d.font = o.font;
+        d.font = font;
         page_.items.push_back(std::move(d));
         break;
     }

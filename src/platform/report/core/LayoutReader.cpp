@@ -172,7 +172,9 @@ private:
         return true;
     }
 
-    bool font(const std::string& v, Font& f) {
+    // sizeAt: where a size that names variables goes ("iEZ1Groesse | 10"); null where the size
+    // must be a number.
+    bool font(const std::string& v, Font& f, Expr* sizeAt = nullptr) {
         size_t start = 0;
         std::vector<std::string> parts;
         for (;;) {
@@ -182,10 +184,25 @@ private:
             start = sc + 1;
         }
         if (!parts[0].empty()) f.family = parts[0];
+        if (sizeAt) *sizeAt = Expr{};
         if (parts.size() > 1 && !parts[1].empty()) {
-            const double s = numberValue(parts[1]);
-            if (s < 1 || s > 400) { fail("font size out of range"); return false; }
-            f.size = s;
+            std::string size = parts[1];
+            const size_t bar = size.find('|');
+            Expr e;
+            std::string ignored;
+            std::vector<std::string> names;
+            if (bar == std::string::npos && Expr::parse(size, e, ignored)) e.names(names);
+            if (bar != std::string::npos || !names.empty()) {
+                if (!sizeAt) { fail("the font size must be a number here"); return false; }
+                if (!expr(trim(std::string_view(size).substr(0, bar)), e)) return false;
+                *sizeAt = e;
+                size = bar == std::string::npos ? "" : trim(std::string_view(size).substr(bar + 1));
+            }
+            if (!size.empty()) {
+                const double s = numberValue(size);
+                if (s < 1 || s > 400) { fail("font size out of range"); return false; }
+                f.size = s;
+            }
         }
         if (parts.size() > 2) {
             const std::string st = lower(parts[2]);
@@ -243,7 +260,7 @@ private:
             else fail("pages must be all, first or following");
         } else if (key == "if") expr(v, o.condition);
         else if (key == "value") expr(v, o.value);
-        else if (key == "font") font(v, o.font);
+        else if (key == "font") font(v, o.font, &o.fontSize);
         else if (key == "align") align(v, o.align);
         else if (key == "color") {
             unsigned c = 0;
@@ -357,8 +374,8 @@ bool loadLayout(const std::filesystem::path& file, Layout& out, std::string& err
 
 namespace {
 std::string num(double v) { return numberText(v); }
-std::string fontText(const Font& f) {
-    std::string s = f.family + "; " + num(f.size);
+std::string fontText(const Font& f, const Expr& size = Expr{}) {
+    std::string s = f.family + "; " + (size.empty() ? "" : size.source() + " | ") + num(f.size);
     if (f.bold || f.italic) s += std::string("; ") + (f.bold ? "bold" : "") + (f.bold && f.italic ? " " : "") + (f.italic ? "italic" : "");
     return s;
 }
@@ -388,7 +405,7 @@ std::string writeLayout(const Layout& l) {
         if (ob.pages != PageSel::All) o << "pages = " << (ob.pages == PageSel::First ? "first" : "following") << "\n";
         if (!ob.condition.empty()) o << "if = " << ob.condition.source() << "\n";
         if (!ob.value.empty()) o << "value = " << ob.value.source() << "\n";
-        o << "font = " << fontText(ob.font) << "\n";
+        o << "font = " << fontText(ob.font, ob.fontSize) << "\n";
         if (ob.align != Align::Left) o << "align = " << alignText(ob.align) << "\n";
         const bool watermark = ob.kind == ObjectKind::Watermark;   // its defaults differ: write them all
         if (ob.color != 0 || watermark) { char b[16]; std::snprintf(b, sizeof b, "#%06x", ob.color & 0xFFFFFF); o << "color = " << b << "\n"; }
