@@ -43,6 +43,16 @@ void copyImageResources(const QTextDocument& from, QTextDocument& to) {
         }
 }
 
+// The format of the selection's first character, whichever way it was drawn; without a selection
+// the format typed next.
+QTextCharFormat selFormat(const QTextEdit& e) {
+    QTextCursor c = e.textCursor();
+    if (!c.hasSelection()) return e.currentCharFormat();
+    c.setPosition(c.selectionStart());
+    c.movePosition(QTextCursor::NextCharacter);
+    return c.charFormat();
+}
+
 }  // namespace
 
 RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
@@ -139,29 +149,30 @@ void RichEdit::setSelSubscript(bool on) {
 }
 
 bool RichEdit::selSuperscript() const {
-    return currentCharFormat().verticalAlignment() == QTextCharFormat::AlignSuperScript;
+    return selFormat(*this).verticalAlignment() == QTextCharFormat::AlignSuperScript;
 }
 bool RichEdit::selSubscript() const {
-    return currentCharFormat().verticalAlignment() == QTextCharFormat::AlignSubScript;
+    return selFormat(*this).verticalAlignment() == QTextCharFormat::AlignSubScript;
 }
 
-bool RichEdit::selBold() const { return currentCharFormat().fontWeight() >= QFont::DemiBold; }
-bool RichEdit::selItalic() const { return currentCharFormat().fontItalic(); }
-bool RichEdit::selUnderline() const { return currentCharFormat().fontUnderline(); }
+
+bool RichEdit::selBold() const { return selFormat(*this).fontWeight() >= QFont::DemiBold; }
+bool RichEdit::selItalic() const { return selFormat(*this).fontItalic(); }
+bool RichEdit::selUnderline() const { return selFormat(*this).fontUnderline(); }
 
 QString RichEdit::selFontName() const {
-    const QTextCharFormat f = currentCharFormat();
+    const QTextCharFormat f = selFormat(*this);
     const QStringList families = f.property(QTextFormat::FontFamilies).toStringList();
     return families.isEmpty() ? document()->defaultFont().family() : families.first();
 }
 
 double RichEdit::selFontSize() const {
-    const QTextCharFormat f = currentCharFormat();
+    const QTextCharFormat f = selFormat(*this);
     return f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : document()->defaultFont().pointSizeF();
 }
 
 QColor RichEdit::selColor() const {
-    const QTextCharFormat f = currentCharFormat();
+    const QTextCharFormat f = selFormat(*this);
     return f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : palette().color(QPalette::Text);
 }
 

@@ -183,8 +183,13 @@ richtext::Picture pictureFromImage(const QImage& image, const QSize& shownSize, 
 }
 
 void modelToDocument(const richtext::Document& model, QTextDocument& doc) {
+    // Built as one edit: a listener of the change signal (a self-sizing edit copies the document)
+    // must not see a list half made. Loading is no step to undo.
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
     doc.clear();
     QTextCursor c(&doc);
+    c.beginEditBlock();
     QTextList* list = nullptr;
     bool first = true;
     for (const auto& p : model.paragraphs) {
@@ -220,6 +225,8 @@ void modelToDocument(const richtext::Document& model, QTextDocument& doc) {
             }
         }
     }
+    c.endEditBlock();
+    doc.setUndoRedoEnabled(undo);
 }
 
 richtext::Document documentToModel(const QTextDocument& doc) {

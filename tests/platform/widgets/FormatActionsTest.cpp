@@ -85,6 +85,15 @@ TEST(RichEdit, SuperscriptAndSubscriptOfTheSelection) {
     // Off again: the text is plain.
     e.setSelSubscript(false);
     EXPECT_EQ(stored(e).paragraphs.at(0).runs.back().format.vertical, V::Normal);
+    // A selection drawn backwards (Shift+Left) reads as its own first character, not the one
+    // before it, so the button toggles it off.
+    QTextCursor c = e.textCursor();
+    c.setPosition(static_cast<int>(text.indexOf("2,")) + 1);
+    c.setPosition(static_cast<int>(text.indexOf("2,")), QTextCursor::KeepAnchor);
+    e.setTextCursor(c);
+    EXPECT_TRUE(e.selSuperscript());
+    e.setSelSuperscript(!e.selSuperscript());
+    EXPECT_EQ(stored(e).paragraphs.at(0).runs.size(), 1u);
 }
 
 TEST(RichEdit, NumberingBulletsAndIndentsOfTheSelectedParagraphs) {
@@ -200,4 +209,21 @@ TEST(SearchReplace, OneWindowPerEditTakingTheSelectedWordAndFindOnlyHasNoReplace
     EXPECT_EQ(SearchReplace::Open(&e, nullptr, SearchReplace::Mode::FindOnly), d);
     e.setReadOnly(true);
     EXPECT_EQ(d->replaceAll(), 0);
+}
+
+TEST(RichEdit, AShownEditLoadsListsWhileItFollowsItsHeightAndUndoKeepsTheLoadedText) {
+    // The height signal copies the document on every change; a list half built crashed it.
+    RichEdit e;
+    int heights = 0;
+    QObject::connect(&e, &RichEdit::contentHeightChanged, [&](int) { ++heights; });
+    e.show();
+    e.loadRtf(R"({\rtf1\pard{\*\pn\pnlvlbody\pndec}Eins\par{\*\pn\pnlvlbody\pndec}Zwei\par)"
+              R"(\pard{\*\pn\pnlvlblt}Punkt\par\pard Text\par})");
+    EXPECT_GT(heights, 0);
+    EXPECT_EQ(e.toPlainText(), "Eins\nZwei\nPunkt\nText");
+    e.undo();
+    EXPECT_EQ(e.toPlainText(), "Eins\nZwei\nPunkt\nText");
+    QTest::keyClicks(&e, "x");
+    e.undo();  // what is typed is undone, the loaded text stays
+    EXPECT_EQ(e.toPlainText(), "Eins\nZwei\nPunkt\nText");
 }
