@@ -13,6 +13,7 @@
 #include "documents/DocumentWindow.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/RichEdit.h"
+#include "platform/widgets/SearchReplace.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -57,38 +58,8 @@ int message(QWidget* w, int set, int picture, const std::string& msg) {
     return JoxMessage::Show(set, picture, msg, g.left(), g.top(), g.width(), g.height());
 }
 
-void indent(widgets::RichEdit* e, int step) {
-    QTextCursor c = e->textCursor();
-    QTextBlockFormat f = c.blockFormat();
-    f.setIndent(std::max(0, f.indent() + step));
-    c.setBlockFormat(f);
-}
-
-void numbering(widgets::RichEdit* e) {
-    QTextCursor c = e->textCursor();
-    if (QTextList* list = c.currentList(); list && list->format().style() == QTextListFormat::ListDecimal) {
-        list->remove(c.block());
-        return;
-    }
-    c.createList(QTextListFormat::ListDecimal);
-}
-
-void verticalAlign(widgets::RichEdit* e, QTextCharFormat::VerticalAlignment a) {
-    QTextCharFormat f;
-    const bool on = e->currentCharFormat().verticalAlignment() != a;
-    f.setVerticalAlignment(on ? a : QTextCharFormat::AlignNormal);
-    e->mergeCurrentCharFormat(f);
-}
-
-void findReplace(QWidget* parent, widgets::RichEdit* e) {
-    bool ok = false;
-    const QString what = QInputDialog::getText(parent, QString(), text("T_32"), QLineEdit::Normal, {}, &ok);
-    if (!ok || what.isEmpty()) return;
-    const QString with = QInputDialog::getText(parent, QString(), what, QLineEdit::Normal, what, &ok);
-    if (!ok) return;
-    e->moveCursor(QTextCursor::Start);
-    while (e->find(what)) e->textCursor().insertText(with);
-}
+// The indent buttons move the left indent by a quarter inch; the stored text keeps it.
+constexpr int kIndentStep = 360;  // twips
 
 }  // namespace
 
@@ -197,14 +168,14 @@ void TpFrmTextbau::buildToolBar() {
     add("=", "ToolButton16", [e] { e->setParaAlignment(richtext::Align::Center); });
     ToolBar1->addSeparator();
     add("•", "ToolButton18", [e] { e->setBullets(!e->bullets()); });
-    add("1.", "ToolButton19", [e] { numbering(e); });
+    add("1.", "ToolButton19", [e] { e->setNumbering(!e->numbering()); });
     ToolBar1->addSeparator();
-    add("<<", "ToolButton21", [e] { indent(e, -1); });
-    add(">>", "ToolButton22", [e] { indent(e, 1); });
+    add("<<", "ToolButton21", [e] { e->changeIndent(-kIndentStep); });
+    add(">>", "ToolButton22", [e] { e->changeIndent(kIndentStep); });
     ToolBar1->addSeparator();
-    add("?", "ToolButton24", [this, e] { findReplace(this, e); });
-    add("x\u2082", "ToolButton25", [e] { verticalAlign(e, QTextCharFormat::AlignSubScript); });
-    add("x\u00B2", "ToolButton26", [e] { verticalAlign(e, QTextCharFormat::AlignSuperScript); });
+    add("?", "ToolButton24", [e] { widgets::SearchReplace::Open(e, text); });
+    add("x\u2082", "ToolButton25", [e] { e->setSelSubscript(!e->selSubscript()); });
+    add("x\u00B2", "ToolButton26", [e] { e->setSelSuperscript(!e->selSuperscript()); });
     ToolBar1->addSeparator();
     add("ABC", "pTBSpellCheck", [this] { pTBSpellCheckClick(); });
     add("A", "ToolButton1", [this] { ToolButton1Click(); });

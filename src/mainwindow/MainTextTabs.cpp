@@ -26,6 +26,7 @@
 
 #include "documents/Services.h"
 #include "platform/widgets/RichEdit.h"
+#include "platform/widgets/SearchReplace.h"
 
 namespace {
 // Runs a call when the watched editor gets the focus.
@@ -67,12 +68,7 @@ struct TextBar {
 // the stored RTF keeps it as \li.
 constexpr int kIndentStep = 360;  // twips
 
-void StepIndent(widgets::RichEdit* e, int twips) {
-    QTextCursor c = e->textCursor();
-    QTextBlockFormat bf;
-    bf.setLeftMargin(std::max(0.0, c.blockFormat().leftMargin() + twips / 15.0));
-    c.mergeBlockFormat(bf);
-}
+QString LanguageText(const char* key) { return QString::fromStdString(IniTexte::Text(key, "", 99)); }
 
 void BuildTextBar(TpMainfrm& w, const TextBar& t) {
     auto* grid = qobject_cast<QGridLayout*>(t.tab->layout());
@@ -121,8 +117,15 @@ void BuildTextBar(TpMainfrm& w, const TextBar& t) {
     add(nullptr, QString::fromUtf8("≢"), "Rechts", "T_99722", [e] { e->setParaAlignment(richtext::Align::Right); });
     add(nullptr, QString::fromUtf8("☰"), "Blocksatz", "T_99723", [e] { e->setParaAlignment(richtext::Align::Justify); });
     add(nullptr, QString::fromUtf8("•"), "Punkte", "T_99724", [e] { e->setBullets(!e->bullets()); });
-    add(nullptr, QString::fromUtf8("⇥"), "EinzugPlus", "T_99725", [e] { StepIndent(e, kIndentStep); });
-    add(nullptr, QString::fromUtf8("⇤"), "EinzugMinus", "T_99726", [e] { StepIndent(e, -kIndentStep); });
+    add(nullptr, "1.", "Nummer", "T_RTF12", [e] { e->setNumbering(!e->numbering()); });
+    add(nullptr, QString::fromUtf8("⇥"), "EinzugPlus", "T_99725", [e] { e->changeIndent(kIndentStep); });
+    add(nullptr, QString::fromUtf8("⇤"), "EinzugMinus", "T_99726", [e] { e->changeIndent(-kIndentStep); });
+    add(nullptr, QString::fromUtf8("x²"), "Hoch", "T_RTF13", [e] { e->setSelSuperscript(!e->selSuperscript()); });
+    add(nullptr, QString::fromUtf8("x₂"), "Tief", "T_RTF14", [e] { e->setSelSubscript(!e->selSubscript()); });
+    // The search window keeps the focus; the editor shows what it finds.
+    QToolButton* replace = add(nullptr, QString::fromUtf8("⌕"), "Ersetzen", "T_RTF01", [] {});
+    QObject::connect(replace, &QToolButton::clicked, e, [e] { widgets::SearchReplace::Open(e, LanguageText); },
+                     Qt::QueuedConnection);
     add(t.fontDialog, "A", "Schrift", "T_EDT45", [e, &w] {
         bool ok = false;
         const QFont chosen = QFontDialog::getFont(&ok, e->currentFont(), &w);

@@ -1,5 +1,7 @@
 #include "masterdata/TpFrmArtikel.h"
 
+#include "conditions/Textbau.h"
+
 #include "documents/DocumentState.h"
 #include "documents/Services.h"
 #include "foundation/IniTexte.h"
@@ -481,6 +483,12 @@ void TpFrmArtikel::Schritt(bool vorwaerts) {
 void TpFrmArtikel::pBBArtneuClick() {
     if (artikel::RechtschreibMarke) {
         artikel::RechtschreibMarke = false;
+        return;
+    }
+    // A spell check of a text toolbar skips the next "new" once as well. The window's own "new"
+    // while it is being set up is no user's command and always runs, so a fresh window is empty.
+    if (RechtschreibungLief && FensterAktiv) {
+        RechtschreibungLief = false;
         return;
     }
     pPEANText->hide();

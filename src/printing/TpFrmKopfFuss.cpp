@@ -9,6 +9,7 @@
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/WebAddresses.h"
 #include "platform/widgets/RichEdit.h"
+#include "platform/widgets/SearchReplace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -279,30 +280,12 @@ void TpFrmKopfFuss::buildPage(Page& p, bool letterhead) {
     act(QString::fromUtf8("↔"), [e] { e->setParaAlignment(richtext::Align::Center); });
     act(QString::fromUtf8("⇥"), [e] { e->setParaAlignment(richtext::Align::Right); });
     act(QString::fromUtf8("•"), [e] { e->setBullets(!e->bullets()); });
-    act("1.", [e] {
-        QTextCursor c = e->textCursor();
-        if (QTextList* l = c.currentList()) {
-            l->remove(c.block());
-            return;
-        }
-        c.createList(QTextListFormat::ListDecimal);
-    });
-    auto vertical = [e](QTextCharFormat::VerticalAlignment va) {
-        QTextCharFormat f;
-        const bool on = e->currentCharFormat().verticalAlignment() != va;
-        f.setVerticalAlignment(on ? va : QTextCharFormat::AlignNormal);
-        e->mergeCurrentCharFormat(f);
-    };
-    act(QString::fromUtf8("x₂"), [vertical] { vertical(QTextCharFormat::AlignSubScript); });
-    act(QString::fromUtf8("x²"), [vertical] { vertical(QTextCharFormat::AlignSuperScript); });
-    act(QString::fromUtf8("⌕"), [this, e] {
-        bool ok = false;
-        const QString what = QInputDialog::getText(this, QString(), QString(), QLineEdit::Normal, QString(), &ok);
-        if (ok && !what.isEmpty() && !e->find(what)) {
-            e->moveCursor(QTextCursor::Start);
-            e->find(what);
-        }
-    });
+    act("1.", [e] { e->setNumbering(!e->numbering()); })->setToolTip(tx("T_RTF12"));
+    act(QString::fromUtf8("x₂"), [e] { e->setSelSubscript(!e->selSubscript()); })->setToolTip(tx("T_RTF14"));
+    act(QString::fromUtf8("x²"), [e] { e->setSelSuperscript(!e->selSuperscript()); })->setToolTip(tx("T_RTF13"));
+    act(QString::fromUtf8("⌕"), [e] {
+        widgets::SearchReplace::Open(e, tx, widgets::SearchReplace::Mode::FindOnly);
+    })->setToolTip(tx("T_RTF11"));
     p.toolbar->addSeparator();
     p.picture = new QToolButton(p.toolbar);
     p.picture->setObjectName(letterhead ? "pTBBitmap1" : "pToolButton48");

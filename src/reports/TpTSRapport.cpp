@@ -23,6 +23,7 @@
 #include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
 #include "platform/ini/Cp1252.h"
+#include "platform/widgets/SearchReplace.h"
 #include "platform/widgets/WaitPanel.h"
 #include "positions/Positionen.h"
 #include "reports/RapVerlagern.h"
@@ -270,14 +271,22 @@ void TpTSRapport::BuildFormatBar() {
         add(name, text, tip, [re, al](bool) { re->setParaAlignment(al); });
     }
     add("pTBAufzaehlung", "\xE2\x80\xA2", "T_99724", [re](bool) { re->setBullets(!re->bullets()); });
-    // Indents in steps of 5 mm (283 twips), never below 0.
-    auto indent = [re](int step) {
-        QTextCursor c = re->textCursor();
-        const int left = std::max(0, static_cast<int>(c.blockFormat().leftMargin() * 15) + step);
-        re->setParaIndents(left, 0, 0);
-    };
-    add("pTBEinruecken", "\xE2\x86\x92", "T_99725", [indent](bool) { indent(283); });
-    add("pTBAusruecken", "\xE2\x86\x90", "T_99726", [indent](bool) { indent(-283); });
+    add("pTBNummerierung", "1.", "T_RTF12", [re](bool) { re->setNumbering(!re->numbering()); });
+    // Indents in steps of 5 mm (283 twips), never below 0; the first-line and right indents stay.
+    add("pTBEinruecken", "\xE2\x86\x92", "T_99725", [re](bool) { re->changeIndent(283); });
+    add("pTBAusruecken", "\xE2\x86\x90", "T_99726", [re](bool) { re->changeIndent(-283); });
+    add("pTBTiefgestellt", "x\xE2\x82\x82", "T_RTF14", [re](bool) { re->setSelSubscript(!re->selSubscript()); });
+    add("pTBHochgestellt", "x\xC2\xB2", "T_RTF13", [re](bool) { re->setSelSuperscript(!re->selSuperscript()); });
+    // The search window changes the text through the editor, whose change event marks it.
+    auto* replace = new QToolButton(pTBRegieLeiste);
+    replace->setObjectName("pTBErsetzen");
+    replace->setText("\xE2\x8C\x95");
+    replace->setToolTip(Txt("T_RTF01"));
+    replace->setFocusPolicy(Qt::NoFocus);
+    h->addWidget(replace);
+    connect(replace, &QToolButton::clicked, this, [this, re] {
+        Guarded(this, [&] { widgets::SearchReplace::Open(re, Txt); });
+    });
     h->addStretch();
     // The check marks follow the format at the cursor.
     connect(re, &QTextEdit::currentCharFormatChanged, this, [this](const QTextCharFormat&) { SyncFormatMarks(); });

@@ -10,6 +10,7 @@
 #include "printing/DokDruckSchalter.h"
 #include "printing/DokDruckSeite.h"
 #include "printing/TpFrmKopfFuss.h"
+#include "platform/widgets/SearchReplace.h"
 #include "foundationui/DialogPlacement.h"
 #include "settings/TpFrmVoreinst2.h"
 
@@ -278,3 +279,35 @@ TEST_F(KopfFuss, TheSettingsWindowsLetterheadTabOpensTheEditorOverItself) {
 }
 
 }  // namespace
+
+TEST_F(KopfFuss, NumberedListRaisedTextAndFindOfTheLetterheadBar) {
+    TpFrmKopfFuss& f = open();
+    auto action = [&](const char* text) {
+        for (QAction* a : f.kopf.toolbar->actions())
+            if (a->text() == QString::fromUtf8(text)) return f.kopf.toolbar->widgetForAction(a);
+        ADD_FAILURE() << text;
+        return static_cast<QWidget*>(nullptr);
+    };
+    click(f.kopf.editor->viewport());
+    QTest::keyClicks(f.kopf.editor, "Malerei AG");
+    QTest::keyClick(f.kopf.editor, Qt::Key_Return);
+    QTest::keyClicks(f.kopf.editor, "Tel. 031 2");
+    QTest::keyClick(f.kopf.editor, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::mouseClick(action("x²"), Qt::LeftButton);
+    QTest::keyClick(f.kopf.editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::mouseClick(action("1."), Qt::LeftButton);
+    shot(f, "letterhead-bar");
+    // Find only: the window has no replace field.
+    QTest::mouseClick(action("⌕"), Qt::LeftButton);
+    auto* find = f.kopf.editor->findChild<widgets::SearchReplace*>();
+    ASSERT_TRUE(find);
+    EXPECT_TRUE(find->replaceField()->isHidden());
+    QTest::keyClicks(find->findField(), "031");
+    EXPECT_TRUE(find->findNext());
+    EXPECT_EQ(f.kopf.editor->textCursor().selectedText(), "031");
+    find->close();
+    click(f.kopf.name);  // leaving the editor stores the text
+    const std::string rtf = rows().at(101).text;
+    for (const char* part : {"{\\pntext 1.\\tab}", "{\\pntext 2.\\tab}", "\\super 2"})
+        EXPECT_NE(rtf.find(part), std::string::npos) << part << "\n" << rtf;
+}

@@ -26,6 +26,9 @@
 #include "reports/RapportDialoge.h"
 #include "reports/RegisterReports.h"
 #include "reports/TpTSRapport.h"
+#include "platform/widgets/SearchReplace.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -620,4 +623,37 @@ TEST_F(RapportTab, TextStoredAsUtf8AndReadAsAnsiIsShownDecoded) {
     clickRow(1);
     EXPECT_EQ(tab->pLMDRERaptxt->plainText(), "Ger\xC3\xBCst");
     EXPECT_EQ(rapport::LoadHeaders(doc1)[0].beschrieb, "Ger\xC3\x83\xC2\xBCst");  // not stored until edited
+}
+
+TEST_F(RapportTab, NumberingRaisedTextAndSearchReplaceOfTheFormatBarAreStored) {
+    clickRow(1);
+    auto* re = tab->pLMDRERaptxt;
+    re->setFocus();
+    QTest::keyClick(re, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(re, " 3 m2");
+    QTest::keyClick(re, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::mouseClick(tab->FormatButton("pTBHochgestellt"), Qt::LeftButton);
+    QTest::keyClick(re, Qt::Key_End);
+    QTest::keyClick(re, Qt::Key_Return);
+    QTest::keyClicks(re, "Decke");
+    QTest::keyClick(re, Qt::Key_A, Qt::ControlModifier);
+    QTest::mouseClick(tab->FormatButton("pTBNummerierung"), Qt::LeftButton);
+    QTest::mouseClick(tab->FormatButton("pTBEinruecken"), Qt::LeftButton);
+    // Search and replace through its window; the replacement marks the text as changed.
+    QTest::mouseClick(tab->FormatButton("pTBErsetzen"), Qt::LeftButton);
+    auto* d = re->findChild<widgets::SearchReplace*>();
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    QTest::keyClicks(d->findField(), "Decke");
+    QTest::keyClicks(d->replaceField(), "Wand");
+    QTest::mouseClick(d->findChild<QPushButton*>("pBBAlleErsetzen"), Qt::LeftButton);
+    d->close();
+    for (const char* name : {"pTBNummerierung", "pTBHochgestellt", "pTBTiefgestellt", "pTBErsetzen"})
+        EXPECT_NE(tab->FormatButton(name)->toolTip().toStdString(), "xx-xx") << name;
+    shot("format-bar");
+    clickRow(2);  // leaving stores report 5
+    const std::string rtf = rapport::LoadHeaders(doc1)[0].beschrieb;
+    for (const char* part : {"\\super 2", "{\\pntext 1.\\tab}", "{\\pntext 2.\\tab}", "\\li283", "Wand"})
+        EXPECT_NE(rtf.find(part), std::string::npos) << part << "\n" << rtf;
+    EXPECT_EQ(rtf.find("Decke"), std::string::npos);
 }

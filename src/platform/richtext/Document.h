@@ -14,6 +14,8 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+enum class VerticalAlign { Normal, Super, Sub };
+
 struct CharFormat {
     std::string font;              // font name; empty: the document's default font
     int halfPoints = 24;           // 24 = 12 pt
@@ -21,6 +23,7 @@ struct CharFormat {
     bool italic = false;
     bool underline = false;
     std::optional<Color> color;    // none: automatic (the text colour of the control)
+    VerticalAlign vertical = VerticalAlign::Normal;  // superscript, subscript (\super, \sub)
     bool operator==(const CharFormat&) const = default;
 };
 
@@ -59,6 +62,9 @@ struct Paragraph {
     std::vector<TabStop> tabs;
     bool bullet = false;
     std::vector<Run> runs;
+    // A paragraph of an arabic-numbered list; consecutive numbered paragraphs count 1, 2, 3 ...
+    // Never set together with bullet.
+    bool numbered = false;
     bool operator==(const Paragraph&) const = default;
 };
 

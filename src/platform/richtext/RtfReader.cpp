@@ -20,7 +20,7 @@ bool looksLikeRtf(std::string_view text) {
 
 namespace {
 
-enum class Dest { Text, FontTable, ColorTable, Pict, Pn, Skip };
+enum class Dest { Text, FontTable, ColorTable, Pict, Pn, ListText, Skip };
 
 struct GroupState {
     Dest dest = Dest::Text;
@@ -28,6 +28,7 @@ struct GroupState {
     int font = -1;            // index in the font table; -1: the default font
     int halfPoints = 24;
     bool bold = false, italic = false, underline = false;
+    VerticalAlign vertical = VerticalAlign::Normal;
     int color = 0;
     int uc = 1;
 };
@@ -38,6 +39,8 @@ struct ParaProps {
     std::vector<TabStop> tabs;
     TabStop::Kind pendingTab = TabStop::Kind::Left;
     bool bullet = false;
+    bool numbered = false;
+    int wordList = 0;  // \ls: a paragraph of a Word list, its kind told by its list text
 };
 
 int clampParam(std::int64_t v) {
@@ -55,7 +58,7 @@ const std::unordered_map<std::string_view, Dest>& destinations() {
     static const std::unordered_map<std::string_view, Dest> d = {
         {"fonttbl", Dest::FontTable}, {"colortbl", Dest::ColorTable}, {"pict", Dest::Pict},
         {"stylesheet", Dest::Skip},   {"info", Dest::Skip},           {"pntext", Dest::Skip},
-        {"listtext", Dest::Skip},     {"header", Dest::Skip},         {"headerl", Dest::Skip},
+        {"listtext", Dest::ListText},     {"header", Dest::Skip},         {"headerl", Dest::Skip},
         {"headerr", Dest::Skip},      {"headerf", Dest::Skip},        {"footer", Dest::Skip},
         {"footerl", Dest::Skip},      {"footerr", Dest::Skip},        {"footerf", Dest::Skip},
         {"footnote", Dest::Skip},     {"nonshppict", Dest::Skip},     {"fldinst", Dest::Skip},
@@ -142,6 +145,9 @@ private:
             }
             case Dest::FontTable:
                 detail::appendUtf8(fontName_, cp);
+                break;
+            case Dest::ListText:
+                if (listText_.size() < 64) detail::appendUtf8(listText_, cp);
                 break;
             default:
                 break;
@@ -317,14 +323,26 @@ private:
             s.dest = it->second;
             if (s.dest == Dest::Pict) startPicture(s);
             if (s.dest == Dest::FontTable) fontName_.clear();
+            if (s.dest == Dest::Pn) pnBullet_ = false;
             return;
         }
         const int p = clampParam(param);
         if (w == "uc") { s.uc = std::clamp(p, 0, 10); return; }
         if (w == "u") { emitUnicode(param); return; }
 
+        if (s.dest == Dest::ListText) return;  // only its text tells the list's kind
         if (s.dest == Dest::Pn) {
-            if (w == "pnlvlblt") para_props_.bullet = true;
+            if (w == "pnlvlblt") {
+                pnBullet_ = true;
+                para_props_.bullet = true;
+                para_props_.numbered = false;
+            } else if (!pnBullet_ && (w == "pnlvlbody" || w == "pndec" || w == "pnucltr" || w == "pnlcltr" ||
+                                      w == "pnucrm" || w == "pnlcrm" || w == "pnord" || w == "pnordt" ||
+                                      w == "pncard")) {
+                // Every counting kind reads as arabic numbers: the one kind these texts keep.
+                para_props_.numbered = true;
+                para_props_.bullet = false;
+            }
             return;
         }
         if (s.dest == Dest::Pict) {
@@ -386,6 +404,16 @@ private:
             return;
         }
         if (w == "cf") { s.color = p; return; }
+        if (w == "super") { s.vertical = VerticalAlign::Super; return; }
+        if (w == "sub") { s.vertical = VerticalAlign::Sub; return; }
+        if (w == "nosupersub") { s.vertical = VerticalAlign::Normal; return; }
+        if (w == "up" || w == "dn") {  // raised or lowered by half points: read as super or sub
+            const int shift = hasParam ? p : 6;
+            const int up = w == "up" ? shift : -shift;
+            s.vertical = up > 0 ? VerticalAlign::Super : up < 0 ? VerticalAlign::Sub : VerticalAlign::Normal;
+            return;
+        }
+        if (w == "ls") { para_props_.wordList = p; return; }
         if (w == "pard") {
             para_props_ = ParaProps{};
             return;
@@ -418,6 +446,7 @@ private:
         f.bold = s.bold;
         f.italic = s.italic;
         f.underline = s.underline;
+        f.vertical = s.vertical;
         if (s.color > 0 && static_cast<std::size_t>(s.color) < colors_.size()) f.color = colors_[s.color];
         return f;
     }
@@ -430,6 +459,16 @@ private:
         para_.firstIndent = para_props_.first;
         para_.tabs = para_props_.tabs;
         para_.bullet = para_props_.bullet;
+        para_.numbered = para_props_.numbered;
+        if (!para_.bullet && !para_.numbered && para_props_.wordList > 0) {
+            // Word writes the number or bullet it shows as the list text: a number, a letter or
+            // a roman numeral counts; a symbol is a bullet.
+            const bool counts = std::any_of(listText_.begin(), listText_.end(),
+                                            [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+            para_.numbered = counts;
+            para_.bullet = !counts;
+        }
+        listText_.clear();
         doc_.paragraphs.push_back(std::move(para_));
         para_ = Paragraph{};
     }
@@ -497,6 +536,8 @@ private:
     std::map<int, std::string> fonts_;
     int fontNumber_ = -1;
     std::string fontName_;
+    std::string listText_;  // the shown number or bullet of a Word list paragraph
+    bool pnBullet_ = false;
     std::vector<std::optional<Color>> colors_;
     Color color_;
     bool colorSet_ = false;

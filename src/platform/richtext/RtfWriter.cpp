@@ -87,6 +87,7 @@ struct CharState {
     int font = 0;
     int halfPoints = 24;
     bool bold = false, italic = false, underline = false;
+    VerticalAlign vertical = VerticalAlign::Normal;
     int color = 0;
 };
 
@@ -99,6 +100,10 @@ void switchFormat(std::string& out, CharState& s, const CharFormat& f, const Tab
     if (f.underline != s.underline) out += f.underline ? "\\ul " : "\\ulnone ", s.underline = f.underline;
     const int ci = t.color(f.color);
     if (ci != s.color) appendInt(out, "\\cf", ci), out += ' ', s.color = ci;
+    if (f.vertical != s.vertical) {
+        out += f.vertical == VerticalAlign::Super ? "\\super " : f.vertical == VerticalAlign::Sub ? "\\sub " : "\\nosupersub ";
+        s.vertical = f.vertical;
+    }
 }
 
 void writePicture(std::string& out, const Picture& p) {
@@ -146,7 +151,9 @@ std::string writeRtf(const Document& doc) {
     }
     out += "\r\n\\viewkind4";
     CharState s;
+    int number = 0;  // of the paragraph in its numbered list
     for (const auto& p : doc.paragraphs) {
+        number = p.numbered && !p.bullet ? number + 1 : 0;
         out += "\\pard";
         if (p.align == Align::Center) out += "\\qc";
         else if (p.align == Align::Right) out += "\\qr";
@@ -166,6 +173,9 @@ std::string writeRtf(const Document& doc) {
             out += "\\'b7\\tab}";
             appendInt(out, "{\\*\\pn\\pnlvlblt\\pnf", t.font("Symbol"));
             out += "\\pnindent0{\\pntxtb\\'b7}}";
+        } else if (p.numbered) {  // the number as older readers show it, then the numbering
+            appendInt(out, "{\\pntext ", number);
+            out += ".\\tab}{\\*\\pn\\pnlvlbody\\pnindent0\\pnstart1\\pndec{\\pntxta.}}";
         }
         for (const auto& r : p.runs) {
             switchFormat(out, s, r.format, t);

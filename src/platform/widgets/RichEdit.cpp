@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "platform/richtext/PlainText.h"
 #include "platform/widgets/RtfQt.h"
@@ -40,6 +41,16 @@ void copyImageResources(const QTextDocument& from, QTextDocument& to) {
             to.addResource(QTextDocument::ImageResource, QUrl(name),
                            from.resource(QTextDocument::ImageResource, QUrl(name)));
         }
+}
+
+// The format of the selection's first character, whichever way it was drawn; without a selection
+// the format typed next.
+QTextCharFormat selFormat(const QTextEdit& e) {
+    QTextCursor c = e.textCursor();
+    if (!c.hasSelection()) return e.currentCharFormat();
+    c.setPosition(c.selectionStart());
+    c.movePosition(QTextCursor::NextCharacter);
+    return c.charFormat();
 }
 
 }  // namespace
@@ -125,23 +136,43 @@ void RichEdit::setSelColor(const QColor& color) {
     mergeSel(f);
 }
 
-bool RichEdit::selBold() const { return currentCharFormat().fontWeight() >= QFont::DemiBold; }
-bool RichEdit::selItalic() const { return currentCharFormat().fontItalic(); }
-bool RichEdit::selUnderline() const { return currentCharFormat().fontUnderline(); }
+void RichEdit::setSelSuperscript(bool on) {
+    QTextCharFormat f;
+    f.setVerticalAlignment(on ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignNormal);
+    mergeSel(f);
+}
+
+void RichEdit::setSelSubscript(bool on) {
+    QTextCharFormat f;
+    f.setVerticalAlignment(on ? QTextCharFormat::AlignSubScript : QTextCharFormat::AlignNormal);
+    mergeSel(f);
+}
+
+bool RichEdit::selSuperscript() const {
+    return selFormat(*this).verticalAlignment() == QTextCharFormat::AlignSuperScript;
+}
+bool RichEdit::selSubscript() const {
+    return selFormat(*this).verticalAlignment() == QTextCharFormat::AlignSubScript;
+}
+
+
+bool RichEdit::selBold() const { return selFormat(*this).fontWeight() >= QFont::DemiBold; }
+bool RichEdit::selItalic() const { return selFormat(*this).fontItalic(); }
+bool RichEdit::selUnderline() const { return selFormat(*this).fontUnderline(); }
 
 QString RichEdit::selFontName() const {
-    const QTextCharFormat f = currentCharFormat();
+    const QTextCharFormat f = selFormat(*this);
     const QStringList families = f.property(QTextFormat::FontFamilies).toStringList();
     return families.isEmpty() ? document()->defaultFont().family() : families.first();
 }
 
 double RichEdit::selFontSize() const {
-    const QTextCharFormat f = currentCharFormat();
+    const QTextCharFormat f = selFormat(*this);
     return f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : document()->defaultFont().pointSizeF();
 }
 
 QColor RichEdit::selColor() const {
-    const QTextCharFormat f = currentCharFormat();
+    const QTextCharFormat f = selFormat(*this);
     return f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : palette().color(QPalette::Text);
 }
 
@@ -161,28 +192,52 @@ richtext::Align RichEdit::paraAlignment() const {
     return richtext::Align::Left;
 }
 
-void RichEdit::setBullets(bool on) {
+void RichEdit::setList(int style, bool on) {
+    const auto st = static_cast<QTextListFormat::Style>(style);
     QTextCursor c = textCursor();
     c.beginEditBlock();
     if (on) {
+        std::vector<QTextBlock> blocks;
+        forSelectedBlocks(c, [&](const QTextBlock& b) { blocks.push_back(b); });
+        // A list of the kind just before the selection goes on.
         QTextList* list = nullptr;
-        forSelectedBlocks(c, [&](const QTextBlock& b) {
-            if (b.textList()) {
-                list = b.textList();
-                return;
+        if (const QTextBlock before = blocks.front().previous(); before.isValid() && before.textList() &&
+                                                                 before.textList()->format().style() == st)
+            list = before.textList();
+        for (const QTextBlock& b : blocks) {
+            if (QTextList* l = b.textList()) {
+                if (l->format().style() == st) {
+                    if (!list) list = l;
+                    if (l == list) continue;
+                }
+                l->remove(b);
             }
-            if (!list) {
-                QTextCursor bc(b);
-                QTextListFormat lf;
-                lf.setStyle(QTextListFormat::ListDisc);
-                list = bc.createList(lf);
+            if (list) {
+                list->add(b);
             } else {
+                QTextCursor bc(b);
+                QTextBlockFormat bf = bc.blockFormat();
+                bf.setIndent(0);
+                bc.setBlockFormat(bf);
+                QTextListFormat lf;
+                lf.setStyle(st);
+                list = bc.createList(lf);
+            }
+        }
+        // ... and takes in one of the same kind just after it.
+        const QTextBlock after = blocks.back().next();
+        if (QTextList* next = after.isValid() ? after.textList() : nullptr;
+            next && next != list && next->format().style() == st) {
+            std::vector<QTextBlock> rest;
+            for (int i = 0; i < next->count(); ++i) rest.push_back(next->item(i));
+            for (const QTextBlock& b : rest) {
+                next->remove(b);
                 list->add(b);
             }
-        });
+        }
     } else {
         forSelectedBlocks(c, [&](const QTextBlock& b) {
-            if (QTextList* l = b.textList()) {
+            if (QTextList* l = b.textList(); l && l->format().style() == st) {
                 l->remove(b);
                 QTextCursor bc(b);
                 QTextBlockFormat bf = bc.blockFormat();
@@ -194,7 +249,31 @@ void RichEdit::setBullets(bool on) {
     c.endEditBlock();
 }
 
-bool RichEdit::bullets() const { return textCursor().currentList() != nullptr; }
+void RichEdit::setBullets(bool on) { setList(QTextListFormat::ListDisc, on); }
+
+void RichEdit::setNumbering(bool on) { setList(QTextListFormat::ListDecimal, on); }
+
+bool RichEdit::numbering() const {
+    const QTextList* l = textCursor().currentList();
+    return l && l->format().style() == QTextListFormat::ListDecimal;
+}
+
+void RichEdit::changeIndent(int stepTwips) {
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    forSelectedBlocks(c, [&](const QTextBlock& b) {
+        QTextCursor bc(b);
+        QTextBlockFormat bf;
+        bf.setLeftMargin(std::max(0.0, b.blockFormat().leftMargin() + stepTwips / 15.0));
+        bc.mergeBlockFormat(bf);
+    });
+    c.endEditBlock();
+}
+
+bool RichEdit::bullets() const {
+    const QTextList* l = textCursor().currentList();
+    return l && l->format().style() != QTextListFormat::ListDecimal;
+}
 
 void RichEdit::setParaTabs(const std::vector<int>& twips) {
     QList<QTextOption::Tab> tabs;

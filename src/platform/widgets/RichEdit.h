@@ -42,6 +42,11 @@ public:
     void setSelItalic(bool on);
     void setSelUnderline(bool on);
     void setSelColor(const QColor& color);
+    // Raised or lowered text; switching one on switches the other off.
+    void setSelSuperscript(bool on);
+    void setSelSubscript(bool on);
+    bool selSuperscript() const;
+    bool selSubscript() const;
     bool selBold() const;
     bool selItalic() const;
     bool selUnderline() const;
@@ -52,8 +57,14 @@ public:
     // Paragraph formats of the paragraphs of the selection.
     void setParaAlignment(richtext::Align align);
     richtext::Align paraAlignment() const;
+    // Bullets and arabic numbering of the selected paragraphs; one replaces the other. Numbered
+    // paragraphs join a numbered list just before or after them, so the numbers count on.
     void setBullets(bool on);
     bool bullets() const;
+    void setNumbering(bool on);
+    bool numbering() const;
+    // Moves the left indent of the selected paragraphs by the step (never below 0).
+    void changeIndent(int stepTwips);
     void setParaTabs(const std::vector<int>& twips);  // left tab stops
     std::vector<int> paraTabs() const;
     void setParaIndents(int leftTwips, int firstTwips, int rightTwips);
@@ -84,6 +95,7 @@ protected:
 
 private:
     void mergeSel(const QTextCharFormat& f);
+    void setList(int style, bool on);  // style: a QTextListFormat::Style
     void emitHeightIfChanged();
     int lastHeight_ = -1;
     bool plainMode_ = false;

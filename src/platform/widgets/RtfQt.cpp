@@ -42,6 +42,8 @@ QTextCharFormat toQt(const richtext::CharFormat& f) {
     q.setFontItalic(f.italic);
     q.setFontUnderline(f.underline);
     if (f.color) q.setForeground(QColor(f.color->r, f.color->g, f.color->b));
+    if (f.vertical == richtext::VerticalAlign::Super) q.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    else if (f.vertical == richtext::VerticalAlign::Sub) q.setVerticalAlignment(QTextCharFormat::AlignSubScript);
     return q;
 }
 
@@ -61,6 +63,9 @@ richtext::CharFormat fromQt(const QTextCharFormat& q, const QFont& def) {
         f.color = richtext::Color{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
                                   static_cast<std::uint8_t>(c.blue())};
     }
+    const auto va = q.verticalAlignment();
+    if (va == QTextCharFormat::AlignSuperScript) f.vertical = richtext::VerticalAlign::Super;
+    else if (va == QTextCharFormat::AlignSubScript) f.vertical = richtext::VerticalAlign::Sub;
     return f;
 }
 
@@ -178,8 +183,13 @@ richtext::Picture pictureFromImage(const QImage& image, const QSize& shownSize, 
 }
 
 void modelToDocument(const richtext::Document& model, QTextDocument& doc) {
+    // Built as one edit: a listener of the change signal (a self-sizing edit copies the document)
+    // must not see a list half made. Loading is no step to undo.
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
     doc.clear();
     QTextCursor c(&doc);
+    c.beginEditBlock();
     QTextList* list = nullptr;
     bool first = true;
     for (const auto& p : model.paragraphs) {
@@ -192,12 +202,14 @@ void modelToDocument(const richtext::Document& model, QTextDocument& doc) {
         } else {
             c.insertBlock(bf, cf);
         }
-        if (p.bullet) {
-            if (list) {
+        if (p.bullet || p.numbered) {
+            // Paragraphs of one kind in a row are one list, so the numbers count on.
+            const auto style = p.bullet ? QTextListFormat::ListDisc : QTextListFormat::ListDecimal;
+            if (list && list->format().style() == style) {
                 list->add(c.block());
             } else {
                 QTextListFormat lf;
-                lf.setStyle(QTextListFormat::ListDisc);
+                lf.setStyle(style);
                 list = c.createList(lf);
             }
         } else {
@@ -213,6 +225,8 @@ void modelToDocument(const richtext::Document& model, QTextDocument& doc) {
             }
         }
     }
+    c.endEditBlock();
+    doc.setUndoRedoEnabled(undo);
 }
 
 richtext::Document documentToModel(const QTextDocument& doc) {
@@ -236,6 +250,7 @@ richtext::Document documentToModel(const QTextDocument& doc) {
             const auto st = l->format().style();
             p.bullet = st == QTextListFormat::ListDisc || st == QTextListFormat::ListCircle ||
                        st == QTextListFormat::ListSquare;
+            p.numbered = !p.bullet && st != QTextListFormat::ListStyleUndefined;  // every counting style
         }
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment frag = it.fragment();

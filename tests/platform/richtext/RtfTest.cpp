@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/richtext/PlainText.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
@@ -183,4 +185,85 @@ TEST(PlainText, FromPlainTextSplitsLines) {
     EXPECT_EQ(toPlainText(d), "a\nb\n\nc\td");
     EXPECT_TRUE(fromPlainText("").paragraphs.empty());
     EXPECT_EQ(readRtf(writeRtf(d)), d);
+}
+
+namespace {
+
+// What a paragraph of the cases below is: its text, how it counts and how its runs stand.
+struct ParaWant {
+    std::string text;
+    bool numbered = false;
+    bool bullet = false;
+    std::vector<VerticalAlign> vertical;  // of each run, in order
+};
+
+}  // namespace
+
+TEST(RtfRoundTrip, SuperscriptSubscriptAndNumberedParagraphs) {
+    using V = VerticalAlign;
+    struct Case {
+        const char* name;
+        std::string body;
+        std::vector<ParaWant> want;
+    };
+    const Case cases[] = {
+        {"super and sub", R"(\pard m{\super 2} H\sub 2\nosupersub O\par)",
+         {{"m2 H2O", false, false, {V::Normal, V::Super, V::Normal, V::Sub, V::Normal}}}},
+        {"up and dn read as super and sub", R"(\pard a\up6 b\up0 c\dn4 d\dn0 e{\up f}\par)",
+         {{"abcdef", false, false, {V::Normal, V::Super, V::Normal, V::Sub, V::Normal, V::Super}}}},
+        {"plain ends the raise", R"(\pard\super x\plain y\par)", {{"xy", false, false, {V::Super, V::Normal}}}},
+        {"numbering of a rich edit",
+         R"(\pard{\pntext\f0 1.\tab}{\*\pn\pnlvlbody\pnf0\pnindent0\pnstart1\pndec{\pntxta.}}\fi-360\li720 Eins\par)"
+         R"({\pntext\f0 2.\tab}Zwei\par\pard Ohne\par)",
+         {{"Eins", true, false, {V::Normal}}, {"Zwei", true, false, {V::Normal}}, {"Ohne", false, false, {V::Normal}}}},
+        {"letters and roman numerals count too",
+         R"(\pard{\*\pn\pnlvlbody\pnucltr{\pntxta.}}A\par\pard{\*\pn\pnlvl3\pnlcrm}B\par)",
+         {{"A", true, false, {V::Normal}}, {"B", true, false, {V::Normal}}}},
+        {"a bullet group stays a bullet", R"(\pard{\*\pn\pnlvlblt\pnf1\pnindent0{\pntxtb\'b7}}P\par)",
+         {{"P", false, true, {V::Normal}}}},
+        {"word lists: number or symbol in the list text",
+         R"({\listtext\pard\plain\f0 1.\tab}\pard\plain\ls1\ilvl0\fi-360\li720 Erster\par)"
+         R"({\listtext\pard\plain\f1 \'b7\tab}\pard\plain\ls2\ilvl0 Punkt\par)"
+         R"({\listtext\pard\plain a)\tab}\pard\plain\ls3 Buchstabe\par\pard\plain Text\par)",
+         {{"Erster", true, false, {V::Normal}}, {"Punkt", false, true, {V::Normal}},
+          {"Buchstabe", true, false, {V::Normal}}, {"Text", false, false, {V::Normal}}}},
+    };
+    for (const auto& c : cases) {
+        const Document d = readRtf(rtf(c.body));
+        ASSERT_EQ(d.paragraphs.size(), c.want.size()) << c.name;
+        for (std::size_t i = 0; i < c.want.size(); ++i) {
+            const Paragraph& p = d.paragraphs[i];
+            std::string text;
+            std::vector<VerticalAlign> vertical;
+            for (const auto& r : p.runs) text += r.text, vertical.push_back(r.format.vertical);
+            EXPECT_EQ(text, c.want[i].text) << c.name;
+            EXPECT_EQ(p.numbered, c.want[i].numbered) << c.name << " " << i;
+            EXPECT_EQ(p.bullet, c.want[i].bullet) << c.name << " " << i;
+            EXPECT_EQ(vertical, c.want[i].vertical) << c.name << " " << i;
+        }
+        const std::string out = writeRtf(d);
+        EXPECT_EQ(readRtf(out), d) << c.name << "\n" << out;
+    }
+}
+
+TEST(RtfWriter, NumbersCountInEachRunOfNumberedParagraphs) {
+    Document d;
+    const CharFormat f{"Arial", 20, false, false, false, std::nullopt};
+    for (const char* t : {"a", "b", "", "c"}) {
+        Paragraph p;
+        p.numbered = *t != 0;
+        appendText(p, f, t);
+        d.paragraphs.push_back(p);
+    }
+    CharFormat sup = f;
+    sup.vertical = VerticalAlign::Super;
+    appendText(d.paragraphs[0], sup, "2");
+    const std::string out = writeRtf(d);
+    EXPECT_NE(out.find(R"({\pntext 1.\tab})"), std::string::npos) << out;
+    EXPECT_NE(out.find(R"({\pntext 2.\tab})"), std::string::npos) << out;
+    EXPECT_EQ(out.find(R"({\pntext 3.\tab})"), std::string::npos) << out;  // the empty paragraph broke the list
+    EXPECT_NE(out.find(R"(\pndec)"), std::string::npos);
+    EXPECT_NE(out.find(R"(\super 2)"), std::string::npos);
+    EXPECT_EQ(readRtf(out), d);
+    EXPECT_EQ(toPlainText(readRtf(out)), "a2\nb\n\nc");  // the numbers are not text
 }
