@@ -1,6 +1,6 @@
 // The list frame and the address list: declarations against their tables, the table lines of a
 // fixture address file, and the list printed to PDF on our layout.
-#include "TenantSetup.h"
+#include "ListenTenant.h"
 
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxAppData.h"
@@ -26,25 +26,12 @@ namespace {
 
 using Row = std::map<std::string, std::string>;
 
-std::string run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return p.readAllStandardOutput().toStdString();
-}
-
-class AdrListeTest : public ::testing::Test {
+class AdrListeTest : public ListenTenant {
 protected:
     void SetUp() override {
-        t = testenv::setUpTenant();
-        JoxAppData();
-        fs::remove(os::toHostPath(JoxAppData::FilePath()));
-        const fs::path resources = testenv::fixture("../../resources");
-        fs::copy(resources / "Sprache", t.root / "prog" / "Sprache", fs::copy_options::recursive);
-        fs::copy(resources / "Listen", t.root / "prog" / "Listen", fs::copy_options::recursive);
+        ListenTenant::SetUp();
         AdressListe_TypeNames() = {};
     }
-    void TearDown() override { testenv::tearDownTenant(); }
 
     void insert(int kind, const Row& row) {
         ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(kind, "", ""));
@@ -83,7 +70,6 @@ protected:
         }
         return out;
     }
-    testenv::TenantFolders t;
 };
 
 TEST_F(AdrListeTest, ListFrameDeclaresSamplesThenSettings) {
@@ -204,7 +190,7 @@ TEST_F(AdrListeTest, PrintsToPdf) {
     ASSERT_EQ(AdressListe_Run(e, AdressListe_Project(), a, "PDF", pdf), 0) << e.lastError();
     ASSERT_TRUE(fs::exists(pdf));
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
-    const std::string text = run("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    const std::string text = pdfText(pdf);
     for (const char* s : {"Muster Sanitaer GmbH", "Adressliste nach Suchtext", "Beat Zumstein", "6000 Luzern", "info@alpha.test",
                           "Lieferant", "Telefon", "041 111 22 33"})
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
