@@ -164,6 +164,60 @@ std::string KatalogWahlFenster::RowNumber(int row) const {
     return JoxStrings::Trim(pAdvSGKatSuch->cell(Numeric() ? 1 : 2, row));
 }
 
+void KatalogWahlFenster::ListeVorbereiten() {
+    widgets::StringGrid& g = *pAdvSGKatSuch;
+    g.clearCells();
+    g.setDefaultRowHeight(16);
+    g.setRowCount(100);
+    g.setRowHeight(0, 18);
+    g.setColCount(4);
+    SetLayoutColumns();
+}
+
+bool KatalogWahlFenster::ZeileMitText(const std::string& text) {
+    widgets::StringGrid& g = *pAdvSGKatSuch;
+    for (int r = 1; r < g.rowCount(); ++r) {
+        if (g.cell(1, r) == text) {
+            g.setCurrentCell(1, r);
+            g.clearRowSelection();
+            g.selectRow(r);
+            pAdvSGKatSuchRowChanging(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+void KatalogWahlFenster::ErsteZeileZeigen() {
+    widgets::StringGrid& g = *pAdvSGKatSuch;
+    g.setCurrentCell(1, 1);
+    g.clearRowSelection();
+    g.selectRow(1);
+    g.scrollTo(g.model()->index(0, 1), QAbstractItemView::PositionAtCenter);
+}
+
+bool KatalogWahlFenster::ZeileAbText(const QString& text) {
+    widgets::StringGrid& g = *pAdvSGKatSuch;
+    for (int r = 1; r < g.rowCount(); ++r) {
+        if (Q(g.cell(1, r)).startsWith(text, Qt::CaseInsensitive)) {
+            g.setCurrentCell(1, r);
+            pAdvSGKatSuchRowChanging(r);
+            g.scrollTo(g.model()->index(r - 1, 1), QAbstractItemView::PositionAtCenter);
+            g.clearRowSelection();
+            g.selectRow(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+void KatalogWahlFenster::KatalogGewaehlt(int row, std::string& nr) {
+    if (row <= 0 || row >= pAdvSGKatSuch->rowCount()) return;
+    nr = RowNumber(row);
+    JoxAppData().WriteString("Artikel", "AktKatInt", true, nr);
+    accept();
+}
+
 void KatalogWahlFenster::pBBokClick() {
     Log("TpFrmKatSuchen::pBBokClick");
     pAdvSGKatSuchDblClickCell(pAdvSGKatSuch->rowCount() > 1 ? pAdvSGKatSuch->row() : 0);
