@@ -1,8 +1,10 @@
 #include "foundationui/KatalogSortMenue.h"
 
 #include <QActionGroup>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
@@ -55,6 +57,17 @@ widgets::SortStyle Stil(bool numeric, int sortItem) {
         case 2: return widgets::SortStyle::Alphabetic;
         case 3: return widgets::SortStyle::AlphaNoCase;
         default: return widgets::SortStyle::Automatic;
+    }
+}
+
+void FilterTaste(QEvent* e, QRadioButton* nummer, QRadioButton* name, const std::function<void()>& enter) {
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_F6) nummer->setChecked(true);
+        else if (key == Qt::Key_F7) name->setChecked(true);
+    } else if (e->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) enter();
     }
 }
 

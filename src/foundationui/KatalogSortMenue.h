@@ -1,14 +1,17 @@
 #pragma once
-// The menu "Einstellung" > "Sort.-Katalog-Nr." of the catalogue windows (picker and manager): four
-// exclusive items, automatic, numeric, alphabetic and alphabetic + numeric, for the number column;
-// the choice is kept in the setting "KatNrSort" of section "KatVerwaltung".
+// The order of the catalogue windows (picker and manager): the menu "Einstellung" >
+// "Sort.-Katalog-Nr." with four exclusive items, automatic, numeric, alphabetic and alphabetic +
+// numeric, for the number column, kept in the setting "KatNrSort" of section "KatVerwaltung"; and
+// the keys of the filter field, F6 and F7 for the number and name order, Enter for the choice.
 #include <functional>
 
 #include "platform/widgets/GridFormat.h"
 
 class QAction;
+class QEvent;
 class QMenu;
 class QMenuBar;
+class QRadioButton;
 class QWidget;
 
 namespace katalogsort {
@@ -24,5 +27,7 @@ void Lesen(QAction* const (&items)[4], int& sortItem);
 void Waehlen(int value, QAction* const (&items)[4], int& sortItem);
 // The sort style of the first column: by name without case, by number after the item.
 widgets::SortStyle Stil(bool numeric, int sortItem);
+// An event of the filter field: F6 ticks `nummer`, F7 `name`, Enter (on its release) calls `enter`.
+void FilterTaste(QEvent* e, QRadioButton* nummer, QRadioButton* name, const std::function<void()>& enter);
 
 }  // namespace katalogsort

@@ -269,16 +269,7 @@ void KatalogWahlFenster::SortMenuClick(int value) {
 }
 
 bool KatalogWahlFenster::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == pEKatVerName) {
-        if (e->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(e)->key();
-            if (key == Qt::Key_F6) pRBKatVerNum->setChecked(true);
-            else if (key == Qt::Key_F7) pRBKatVerAlpha->setChecked(true);
-        } else if (e->type() == QEvent::KeyRelease) {
-            const int key = static_cast<QKeyEvent*>(e)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) pBBokClick();
-        }
-    }
+    if (watched == pEKatVerName) katalogsort::FilterTaste(e, pRBKatVerNum, pRBKatVerAlpha, [this] { pBBokClick(); });
     return QDialog::eventFilter(watched, e);
 }
 

@@ -535,15 +535,6 @@ void TpFrmKatVerwaltung::keyPressEvent(QKeyEvent* e) {
 }
 
 bool TpFrmKatVerwaltung::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == pEKatVerName) {
-        if (e->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(e)->key();
-            if (key == Qt::Key_F6) pRBKatVerNum->setChecked(true);
-            else if (key == Qt::Key_F7) pRBKatVerAlpha->setChecked(true);
-        } else if (e->type() == QEvent::KeyRelease) {
-            const int key = static_cast<QKeyEvent*>(e)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) pBBbearbeitenClick();
-        }
-    }
+    if (watched == pEKatVerName) katalogsort::FilterTaste(e, pRBKatVerNum, pRBKatVerAlpha, [this] { pBBbearbeitenClick(); });
     return QDialog::eventFilter(watched, e);
 }
