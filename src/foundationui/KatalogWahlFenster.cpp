@@ -230,34 +230,27 @@ void KatalogWahlFenster::pBBzurueckClick() {
 
 void KatalogWahlFenster::Numerisch_anzeigen() {
     Log("TpFrmKatSuchen::Numerisch_anzeigen");
-    widgets::StringGrid& g = *pAdvSGKatSuch;
-    if (sortNumerisch_ == 0) {
-        for (int r = 0; r < g.rowCount(); ++r) {
-            const std::string a = g.cell(1, r);
-            g.setCell(1, r, g.cell(2, r));
-            g.setCell(2, r, a);
-        }
-    }
-    sortNumerisch_ = 1;
-    g.setColWidth(1, 100);
-    g.setColWidth(2, 290);
-    SortList();
-    pEKatVerName->setFocus();
+    Spalten_anzeigen(1);
 }
 
 void KatalogWahlFenster::Alphabetisch_anzeigen() {
     Log("TpFrmKatSuchen::Alphabetisch_anzeigen");
+    Spalten_anzeigen(0);
+}
+
+void KatalogWahlFenster::Spalten_anzeigen(int numerisch) {
     widgets::StringGrid& g = *pAdvSGKatSuch;
-    if (sortNumerisch_ != 0) {
+    // Another layout swaps the number and the name column.
+    if ((sortNumerisch_ != 0) != (numerisch != 0)) {
         for (int r = 0; r < g.rowCount(); ++r) {
             const std::string a = g.cell(1, r);
             g.setCell(1, r, g.cell(2, r));
             g.setCell(2, r, a);
         }
     }
-    sortNumerisch_ = 0;
-    g.setColWidth(1, 290);
-    g.setColWidth(2, 100);
+    sortNumerisch_ = numerisch;
+    g.setColWidth(1, numerisch ? 100 : 290);
+    g.setColWidth(2, numerisch ? 290 : 100);
     SortList();
     pEKatVerName->setFocus();
 }

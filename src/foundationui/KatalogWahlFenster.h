@@ -82,6 +82,8 @@ protected:
     int& sortNumerisch_;
 
 private:
+    // The layout 1 (number first) or 0 (name first) shown and sorted.
+    void Spalten_anzeigen(int numerisch);
     int sortItem_ = 0;
     widgets::FormSize* pFormSize1 = nullptr;
 };
