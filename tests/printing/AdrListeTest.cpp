@@ -60,16 +60,6 @@ protected:
         insert(10, {{"AD_NR", "1003"}, {"AD_SUCHTEXT", "Meier"}, {"AD_ART", "3"}, {"AD_NAME", "Meier"}});
         insert(10, {{"AD_NR", "1004"}, {"AD_SUCHTEXT", "ohne Typ"}, {"AD_ART", ""}, {"AD_NAME", "Ohne Typ"}});
     }
-    // The fields of each printed line: iZeilenTyp and the values declared last before it.
-    static std::vector<std::map<std::string, std::string>> lines(const report::RecordingEngine& e) {
-        std::vector<std::map<std::string, std::string>> out;
-        std::map<std::string, std::string> now;
-        for (const auto& l : e.log()) {
-            if (l.kind == "field") now[l.name] = l.value;
-            if (l.kind == "call" && l.name == "printFields") out.push_back(now);
-        }
-        return out;
-    }
 };
 
 TEST_F(AdrListeTest, ListFrameDeclaresSamplesThenSettings) {
@@ -127,7 +117,7 @@ TEST_F(AdrListeTest, LinesFollowSortAndTypeSelection) {
         EXPECT_EQ(e.value(report::DeclKind::Variable, "vListenTitel"), "Adressliste " + c.titleSuffix);
         EXPECT_EQ(e.value(report::DeclKind::Variable, "vTitel"), "Titel f\xc3\xbcr Liste");
         EXPECT_EQ(e.value(report::DeclKind::Variable, "bTitelS1Ein"), "false");
-        const auto ls = lines(e);
+        const auto ls = printedLines(e);
         ASSERT_EQ(ls.size(), 1 + 3 * c.first.size());
         EXPECT_EQ(ls[0].at("iZeilenTyp"), "1");
         EXPECT_EQ(ls[0].at("vTSpalte_3"), "Text-C");
@@ -151,7 +141,7 @@ TEST_F(AdrListeTest, AddressBlockContactsAndMemo) {
     AdrListeAuswahl a;
     a.typen.fill(1);
     ASSERT_EQ(AdressListe_Run(e, AdressListe_Project(), a), 0);
-    const auto ls = lines(e);
+    const auto ls = printedLines(e);
     // 1001 Alpha Bau: no first name, town without postal code, memo "?" blanked, type 2.
     EXPECT_EQ(ls[1].at("vInhalt_2"), "alpha bau");
     EXPECT_EQ(ls[1].at("vInhalt_11"), "Lieferant");
@@ -175,7 +165,7 @@ TEST_F(AdrListeTest, EmptyAddressFilePrintsTheHeaderLineOnly) {
     AdrListeAuswahl a;
     a.typen.fill(1);
     ASSERT_EQ(AdressListe_Run(e, AdressListe_Project(), a), 0);
-    EXPECT_EQ(lines(e).size(), 1u);
+    EXPECT_EQ(printedLines(e).size(), 1u);
     EXPECT_EQ(AdressListe_TypeNames()[1], "");
 }
 

@@ -49,15 +49,6 @@ protected:
             ASSERT_TRUE(k.Speichere(a, {})) << k.Fehler();
         }
     }
-    static std::vector<std::map<std::string, std::string>> lines(const report::RecordingEngine& e) {
-        std::vector<std::map<std::string, std::string>> out;
-        std::map<std::string, std::string> now;
-        for (const auto& l : e.log()) {
-            if (l.kind == "field") now[l.name] = l.value;
-            if (l.kind == "call" && l.name == "printFields") out.push_back(now);
-        }
-        return out;
-    }
     RegionalScope swiss{".", "'"};
 };
 
@@ -75,7 +66,7 @@ TEST_F(ArtListeTest, RangeAndOrder) {
     for (const auto& c : cases) {
         report::RecordingEngine e;
         ASSERT_EQ(ArtikelListe_Run(e, ArtikelListe_Project(), "100", c.sort, c.b), 0);
-        const auto ls = lines(e);
+        const auto ls = printedLines(e);
         ASSERT_EQ(ls.size(), 3 * c.heads.size());
         std::vector<std::string> heads;
         for (std::size_t i = 0; i < c.heads.size(); ++i) heads.push_back(ls[3 * i].at("vInhalt_1"));
@@ -87,7 +78,7 @@ TEST_F(ArtListeTest, PriceColumnsTextsAndHeader) {
     lege();
     report::RecordingEngine e;
     ASSERT_EQ(ArtikelListe_Run(e, ArtikelListe_Project(), "100", 1, {false, "100", "150"}), 0);
-    const auto ls = lines(e);
+    const auto ls = printedLines(e);
     ASSERT_EQ(ls.size(), 9u);
     EXPECT_EQ(ls[0].at("iZeilenTyp"), "2");
     EXPECT_EQ(ls[0].at("vInhalt_2"), "Rohr");
@@ -111,7 +102,7 @@ TEST_F(ArtListeTest, PriceColumnsTextsAndHeader) {
 TEST_F(ArtListeTest, MissingCatalogueEndsTheJobWithThePageAlone) {
     report::RecordingEngine e;
     ASSERT_EQ(ArtikelListe_Run(e, ArtikelListe_Project(), "999", 2, {}), 0);
-    EXPECT_TRUE(lines(e).empty());
+    EXPECT_TRUE(printedLines(e).empty());
     EXPECT_EQ(e.value(report::DeclKind::Variable, "vListenTitel"), "Artikelliste nach Suchtext");
 }
 

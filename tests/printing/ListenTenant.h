@@ -11,6 +11,7 @@
 #include "platform/os/Paths.h"
 #include "platform/report/LayoutDesigner.h"
 #include "platform/report/PreviewWindow.h"
+#include "platform/report/core/RecordingEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,17 @@ protected:
     }
     static std::string pdfText(const std::filesystem::path& pdf) {
         return run("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    }
+
+    // The fields of each printed table line: the values declared last before it.
+    static std::vector<std::map<std::string, std::string>> printedLines(const report::RecordingEngine& e) {
+        std::vector<std::map<std::string, std::string>> out;
+        std::map<std::string, std::string> now;
+        for (const auto& l : e.log()) {
+            if (l.kind == "field") now[l.name] = l.value;
+            if (l.kind == "call" && l.name == "printFields") out.push_back(now);
+        }
+        return out;
     }
 
     // During the next click the user exports the preview, once it shows, to `pdf` and closes it.
