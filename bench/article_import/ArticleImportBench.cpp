@@ -10,11 +10,10 @@
 #include <map>
 #include <string>
 
+#include "../common/BenchArticleTable.h"
 #include "../common/BenchTenant.h"
 #include "datastore/TableKinds.h"
-#include "datastore/TpFrmSQLite.h"
 #include "exchange/ArtImportCloud.h"
-#include "platform/db/Connection.h"
 
 namespace fs = std::filesystem;
 
@@ -35,16 +34,8 @@ void files() {
         app += "P;" + nr + ";" + text + ";1;Material;l;" + preis + ";";
         for (int n = 2; n <= 6; ++n) app += std::to_string(n) + ";;;;";
         app += "M;\r\n";
-        for (std::size_t c = 0; c < cols.size(); ++c) {
-            if (c) full += ';';
-            if (cols[c] == "ARTNR1") full += nr;
-            else if (cols[c] == "SUCHTXT" || cols[c] == "ARTTXT") full += text;
-            else if (cols[c] == "STXT1") full += "Material";
-            else if (cols[c] == "MEH1") full += "l";
-            else if (cols[c] == "VK1") full += preis;
-            else if (cols[c] == "TYP") full += "2";
-        }
-        full += "\n";
+        full += bencharticles::fullRow(cols, {{"ARTNR1", nr}, {"SUCHTXT", text}, {"ARTTXT", text}, {"STXT1", "Material"},
+                                              {"MEH1", "l"}, {"VK1", preis}, {"TYP", "2"}});
     }
     gApp = gRoot / "app.csv";
     gFull = gRoot / "full.csv";
@@ -52,38 +43,13 @@ void files() {
     write(gFull, full);
 }
 
-void fresh(const fs::path& file) {
-    fs::remove(file);
-    db::Connection c;
-    c.open(file, db::OpenMode::CreateIfMissing);
-    c.exec(TpFrmSQLite::CreateArticleTable());
-}
-
-std::size_t count(const fs::path& file) {
-    db::Connection c;
-    c.open(file);
-    const db::DataSet d = c.select("SELECT COUNT(*) FROM ART_JoxRudud");
-    return d.ok() && !d.isEmpty() ? static_cast<std::size_t>(d.rows()[0][0].toInteger()) : 0;
-}
-
-void BM_Sqlite3Import(benchmark::State& state) {
-    const fs::path file = gRoot / "ART_shell.3db";
-    const std::string cmd = "sqlite3 '" + file.string() + "' '.mode csv' '.separator ;' '.import " + gFull.string() +
-                            " ART_JoxRudud' 2>/dev/null";
-    for (auto _ : state) {
-        state.PauseTiming();
-        fresh(file);
-        state.ResumeTiming();
-        if (std::system(cmd.c_str()) != 0) state.SkipWithError("sqlite3 failed");
-    }
-    if (count(file) != kRows) state.SkipWithError("wrong row count");
-}
+void BM_Sqlite3Import(benchmark::State& state) { bencharticles::shellImport(state, gRoot / "ART_shell.3db", gFull, kRows); }
 
 void BM_ArticleImport(benchmark::State& state) {
     const fs::path file = gRoot / "ART_1.3db";
     for (auto _ : state) {
         state.PauseTiming();
-        fresh(file);
+        bencharticles::fresh(file);
         state.ResumeTiming();
         artimport::Grid g;
         artimport::ReadError e;
@@ -93,7 +59,7 @@ void BM_ArticleImport(benchmark::State& state) {
         const auto r = artimport::WriteArticles(file, g, false, true);
         if (!r.ok || r.written != kRows) state.SkipWithError("import failed");
     }
-    if (count(file) != kRows) state.SkipWithError("wrong row count");
+    if (bencharticles::count(file) != kRows) state.SkipWithError("wrong row count");
 }
 
 BENCHMARK(BM_Sqlite3Import)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -4,13 +4,11 @@
 //   bench_backup [megabytes]   (default 500)
 #include "platform/zip/Zip.h"
 
-#include <chrono>
+#include "../common/BenchFiles.h"
+
 #include <cstdio>
-#include <cstring>
-#include <functional>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -19,19 +17,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void put(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string noise(std::mt19937_64& gen, std::size_t n) {
-    std::string s(n, '\0');
-    for (std::size_t i = 0; i + 8 <= n; i += 8) {
-        const auto v = gen();
-        std::memcpy(&s[i], &v, 8);
-    }
-    return s;
-}
+using benchfiles::noise;
+using benchfiles::put;
+using benchfiles::run;
+using benchfiles::seconds;
 
 // Photos and PDF as the tenant holds them: compressed content behind their usual headers.
 // Text and database pages compress, as documents, logs and SQLite files do.
@@ -67,19 +56,6 @@ std::uint64_t makeTenant(const fs::path& root, std::uint64_t megabytes) {
         total += bytes.size();
     }
     return total;
-}
-
-double seconds(const std::function<void()>& f) {
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
-void run(const std::string& cmd) {
-    if (std::system(cmd.c_str()) != 0) {
-        std::fprintf(stderr, "failed: %s\n", cmd.c_str());
-        std::exit(1);
-    }
 }
 
 }  // namespace

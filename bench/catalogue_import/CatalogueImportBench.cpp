@@ -9,12 +9,11 @@
 #include <map>
 #include <string>
 
+#include "../common/BenchArticleTable.h"
 #include "../common/BenchTenant.h"
 #include "datastore/TableKinds.h"
-#include "datastore/TpFrmSQLite.h"
 #include "foundation/JoxPfade.h"
 #include "masterdata/KatalogPreisliste.h"
-#include "platform/db/Connection.h"
 #include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
 
@@ -41,15 +40,7 @@ void tenant() {
                           text = "Dispersion weiss matt, Gebinde " + std::to_string(r % 50) + " l",
                           preis = std::to_string(r % 900) + "." + std::to_string(10 + r % 90);
         list += nr + ";" + such + ";" + text + ";l;" + preis + "\n";
-        for (std::size_t c = 0; c < cols.size(); ++c) {
-            if (c) full += ';';
-            if (cols[c] == "ARTNR1") full += nr;
-            else if (cols[c] == "SUCHTXT") full += such;
-            else if (cols[c] == "ARTTXT") full += text;
-            else if (cols[c] == "MEH1") full += "l";
-            else if (cols[c] == "VK1") full += preis;
-        }
-        full += "\n";
+        full += bencharticles::fullRow(cols, {{"ARTNR1", nr}, {"SUCHTXT", such}, {"ARTTXT", text}, {"MEH1", "l"}, {"VK1", preis}});
     }
     gCsv = gRoot / "liste.csv";
     gCsvFull = gRoot / "liste-77.csv";
@@ -57,31 +48,8 @@ void tenant() {
     write(gCsvFull, full);
 }
 
-void fresh(const fs::path& file) {
-    fs::remove(file);
-    db::Connection c;
-    c.open(file, db::OpenMode::CreateIfMissing);
-    c.exec(TpFrmSQLite::CreateArticleTable());
-}
-
-std::size_t count(const fs::path& file) {
-    db::Connection c;
-    c.open(file);
-    const db::DataSet d = c.select("SELECT COUNT(*) FROM ART_JoxRudud");
-    return d.ok() && !d.isEmpty() ? static_cast<std::size_t>(d.rows()[0][0].toInteger()) : 0;
-}
-
 void BM_Sqlite3Import(benchmark::State& state) {
-    const fs::path file = gKataloge / "ART_shell.3db";
-    const std::string cmd = "sqlite3 '" + file.string() + "' '.mode csv' '.separator ;' '.import " +
-                            gCsvFull.string() + " ART_JoxRudud' 2>/dev/null";
-    for (auto _ : state) {
-        state.PauseTiming();
-        fresh(file);
-        state.ResumeTiming();
-        if (std::system(cmd.c_str()) != 0) state.SkipWithError("sqlite3 failed");
-    }
-    if (count(file) != kRows) state.SkipWithError("wrong row count");
+    bencharticles::shellImport(state, gKataloge / "ART_shell.3db", gCsvFull, kRows);
 }
 
 void BM_PriceListImport(benchmark::State& state) {
@@ -90,7 +58,7 @@ void BM_PriceListImport(benchmark::State& state) {
         {"ARTNR1", "ArtNr"}, {"SUCHTXT", "Suchtext"}, {"ARTTXT", "Text"}, {"MEH1", "Einheit"}, {"VK1", "Preis"}};
     for (auto _ : state) {
         state.PauseTiming();
-        fresh(file);
+        bencharticles::fresh(file);
         state.ResumeTiming();
         katalog::Preisliste p;
         katalog::ListenFehler f;
@@ -98,7 +66,7 @@ void BM_PriceListImport(benchmark::State& state) {
         const katalog::ImportErgebnis r = katalog::Importieren("K", p, mapping);
         if (!r.fehler.ok() || r.importiert != kRows) state.SkipWithError("import failed");
     }
-    if (count(file) != kRows) state.SkipWithError("wrong row count");
+    if (bencharticles::count(file) != kRows) state.SkipWithError("wrong row count");
 }
 
 BENCHMARK(BM_Sqlite3Import)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -6,13 +6,11 @@
 #include "platform/db/Connection.h"
 #include "platform/os/Paths.h"
 
-#include <chrono>
+#include "../common/BenchFiles.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -21,19 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void put(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string noise(std::mt19937_64& gen, std::size_t n) {
-    std::string s(n, '\0');
-    for (std::size_t i = 0; i + 8 <= n; i += 8) {
-        const auto v = gen();
-        std::memcpy(&s[i], &v, 8);
-    }
-    return s;
-}
+using benchfiles::noise;
+using benchfiles::put;
+using benchfiles::run;
+using benchfiles::seconds;
 
 std::uint64_t makeDatabase(const fs::path& p, std::mt19937_64& gen, int rows) {
     fs::create_directories(p.parent_path());
@@ -77,19 +66,6 @@ std::uint64_t makeTenant(const fs::path& root, std::uint64_t megabytes) {
         }
     }
     return total;
-}
-
-double seconds(const std::function<void()>& f) {
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
-void run(const std::string& cmd) {
-    if (std::system(cmd.c_str()) != 0) {
-        std::fprintf(stderr, "failed: %s\n", cmd.c_str());
-        std::exit(1);
-    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../common/BenchPositions.h"
 #include "../common/BenchTenant.h"
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/MainGlobals.h"
@@ -28,26 +29,7 @@ void tenant() {
     posi::Positionen e;
     e.doc = {"Proj", "Doc1", false};
     e.w = posi::Werte_lesen();
-    e.Posi_Grid_leeren();
-    e.grid.setRowCount(kRows + 1);
-    for (int r = 1; r <= kRows; ++r) {
-        const bool titel = r % 50 == 1, zwischen = r % 50 == 0;
-        e.grid.setCell(posi::cPosNr, r, std::to_string(1000 + r));
-        e.grid.setCell(posi::cText, r, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Position " +
-                                           std::to_string(r) + ": Wand gestrichen, zweimal, mit Dispersion\\par}");
-        e.grid.setCell(posi::cMeh, r, titel ? "T*" : zwischen ? "Z*" : "m2");
-        e.grid.setCell(posi::cFall, r, zwischen ? "888" : "0");
-        e.grid.setCell(posi::cKeTyp, r, titel || zwischen ? "" : "L");
-        if (!titel && !zwischen) {
-            e.grid.setCell(posi::cMenge, r, std::to_string(r % 7 + 1));
-            e.grid.setCell(posi::cPreis, r, "12.50");
-            e.grid.setCell(posi::cRabatt, r, r % 3 ? "" : "10");
-            e.grid.setCell(posi::cMwst, r, "A");
-        }
-        e.grid.setCell(posi::cAusmass, r, std::to_string(90000000 + r));
-    }
-    e.Posi_Totale_rechnen();
-    e.Posi_Titel_Totale_rechnen();
+    benchpositions::fill(e, kRows, true);
     e.Posi_alle_speichern(1);
 }
 

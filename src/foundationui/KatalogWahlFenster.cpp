@@ -1,6 +1,5 @@
 #include "foundationui/KatalogWahlFenster.h"
 
-#include <QActionGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -18,6 +17,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
+#include "foundationui/KatalogSortMenue.h"
 #include "platform/os/Paths.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/StringGrid.h"
@@ -35,17 +35,7 @@ KatalogWahlFenster::KatalogWahlFenster(QWidget* owner, int& sortNumerisch)
     auto* outer = new QVBoxLayout(this);
     auto* menu = new QMenuBar(this);
     outer->setMenuBar(menu);
-    pMM_A_0 = menu->addMenu("Einstellung");
-    pMM_A_1 = pMM_A_0->addMenu("Sort.-Katalog-Nr.");
-    auto* group = new QActionGroup(this);
-    static const char* const kItems[4] = {"automatisch", "numerisch", "alpha", "alpha + numerisch"};
-    for (int i = 0; i < 4; ++i) {
-        pUM_A_1[i] = pMM_A_1->addAction(kItems[i]);
-        pUM_A_1[i]->setCheckable(true);
-        group->addAction(pUM_A_1[i]);
-        connect(pUM_A_1[i], &QAction::triggered, this, [this, i] { SortMenuClick(i); });
-    }
-    pUM_A_1[0]->setChecked(true);
+    katalogsort::Bauen(this, menu, pMM_A_0, pMM_A_1, pUM_A_1, [this](int i) { SortMenuClick(i); });
 
     auto* body = new QHBoxLayout;
     pAdvSGKatSuch = new widgets::StringGrid(this);
@@ -109,22 +99,13 @@ void KatalogWahlFenster::FormCreate() {
     pBBok->setText(Q(T("T_95")));
     pBBzurueck->setText(Q(T("T_7")));
     pLFilter->setText(Q(T("T_525")));
-    pMM_A_0->setTitle(Q(T("T_2292")));
-    pMM_A_1->setTitle(Q(T("T_2680")));
-    pUM_A_1[0]->setText(Q(T("T_2682")));
-    pUM_A_1[1]->setText(Q(T("T_98")));
-    pUM_A_1[2]->setText(Q(T("T_3")));
-    pUM_A_1[3]->setText(Q(T("T_2681")));
+    katalogsort::Texte(pMM_A_0, pMM_A_1, pUM_A_1);
     pCBFilter->blockSignals(true);
     pCBFilter->addItem(Q(T("T_491")));
     pCBFilter->addItem(Q(T("T_508")));
     pCBFilter->setCurrentIndex(0);
     pCBFilter->blockSignals(false);
-    const int sort = JoxAppData().ReadInteger("KatVerwaltung", "KatNrSort", 0);
-    if (sort >= 0 && sort <= 3) {
-        sortItem_ = sort;
-        pUM_A_1[sort]->setChecked(true);
-    }
+    katalogsort::Lesen(pUM_A_1, sortItem_);
     // The radio buttons start on the layout the run last chose, so that they match the columns.
     if (sortNumerisch_ == 0) {
         pRBKatVerAlpha->blockSignals(true);
@@ -136,13 +117,7 @@ void KatalogWahlFenster::FormCreate() {
 bool KatalogWahlFenster::Numeric() const { return pRBKatVerNum->isChecked(); }
 
 widgets::SortStyle KatalogWahlFenster::SortStyleFor(bool numeric, int sortItem) {
-    if (!numeric) return widgets::SortStyle::AlphaNoCase;
-    switch (sortItem) {
-        case 1: return widgets::SortStyle::Numeric;
-        case 2: return widgets::SortStyle::Alphabetic;
-        case 3: return widgets::SortStyle::AlphaNoCase;
-        default: return widgets::SortStyle::Automatic;
-    }
+    return katalogsort::Stil(numeric, sortItem);
 }
 
 void KatalogWahlFenster::SortList() { pAdvSGKatSuch->sortByColumn(1, SortStyleFor(Numeric(), sortItem_), true, true); }
@@ -189,6 +164,60 @@ std::string KatalogWahlFenster::RowNumber(int row) const {
     return JoxStrings::Trim(pAdvSGKatSuch->cell(Numeric() ? 1 : 2, row));
 }
 
+void KatalogWahlFenster::ListeVorbereiten() {
+    widgets::StringGrid& g = *pAdvSGKatSuch;
+    g.clearCells();
+    g.setDefaultRowHeight(16);
+    g.setRowCount(100);
+    g.setRowHeight(0, 18);
+    g.setColCount(4);
+    SetLayoutColumns();
+}
+
+bool KatalogWahlFenster::ZeileMitText(const std::string& text) {
+    widgets::StringGrid& g = *pAdvSGKatSuch;
+    for (int r = 1; r < g.rowCount(); ++r) {
+        if (g.cell(1, r) == text) {
+            g.setCurrentCell(1, r);
+            g.clearRowSelection();
+            g.selectRow(r);
+            pAdvSGKatSuchRowChanging(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+void KatalogWahlFenster::ErsteZeileZeigen() {
+    widgets::StringGrid& g = *pAdvSGKatSuch;
+    g.setCurrentCell(1, 1);
+    g.clearRowSelection();
+    g.selectRow(1);
+    g.scrollTo(g.model()->index(0, 1), QAbstractItemView::PositionAtCenter);
+}
+
+bool KatalogWahlFenster::ZeileAbText(const QString& text) {
+    widgets::StringGrid& g = *pAdvSGKatSuch;
+    for (int r = 1; r < g.rowCount(); ++r) {
+        if (Q(g.cell(1, r)).startsWith(text, Qt::CaseInsensitive)) {
+            g.setCurrentCell(1, r);
+            pAdvSGKatSuchRowChanging(r);
+            g.scrollTo(g.model()->index(r - 1, 1), QAbstractItemView::PositionAtCenter);
+            g.clearRowSelection();
+            g.selectRow(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+void KatalogWahlFenster::KatalogGewaehlt(int row, std::string& nr) {
+    if (row <= 0 || row >= pAdvSGKatSuch->rowCount()) return;
+    nr = RowNumber(row);
+    JoxAppData().WriteString("Artikel", "AktKatInt", true, nr);
+    accept();
+}
+
 void KatalogWahlFenster::pBBokClick() {
     Log("TpFrmKatSuchen::pBBokClick");
     pAdvSGKatSuchDblClickCell(pAdvSGKatSuch->rowCount() > 1 ? pAdvSGKatSuch->row() : 0);
@@ -201,57 +230,39 @@ void KatalogWahlFenster::pBBzurueckClick() {
 
 void KatalogWahlFenster::Numerisch_anzeigen() {
     Log("TpFrmKatSuchen::Numerisch_anzeigen");
-    widgets::StringGrid& g = *pAdvSGKatSuch;
-    if (sortNumerisch_ == 0) {
-        for (int r = 0; r < g.rowCount(); ++r) {
-            const std::string a = g.cell(1, r);
-            g.setCell(1, r, g.cell(2, r));
-            g.setCell(2, r, a);
-        }
-    }
-    sortNumerisch_ = 1;
-    g.setColWidth(1, 100);
-    g.setColWidth(2, 290);
-    SortList();
-    pEKatVerName->setFocus();
+    Spalten_anzeigen(1);
 }
 
 void KatalogWahlFenster::Alphabetisch_anzeigen() {
     Log("TpFrmKatSuchen::Alphabetisch_anzeigen");
+    Spalten_anzeigen(0);
+}
+
+void KatalogWahlFenster::Spalten_anzeigen(int numerisch) {
     widgets::StringGrid& g = *pAdvSGKatSuch;
-    if (sortNumerisch_ != 0) {
+    // Another layout swaps the number and the name column.
+    if ((sortNumerisch_ != 0) != (numerisch != 0)) {
         for (int r = 0; r < g.rowCount(); ++r) {
             const std::string a = g.cell(1, r);
             g.setCell(1, r, g.cell(2, r));
             g.setCell(2, r, a);
         }
     }
-    sortNumerisch_ = 0;
-    g.setColWidth(1, 290);
-    g.setColWidth(2, 100);
+    sortNumerisch_ = numerisch;
+    g.setColWidth(1, numerisch ? 100 : 290);
+    g.setColWidth(2, numerisch ? 290 : 100);
     SortList();
     pEKatVerName->setFocus();
 }
 
 void KatalogWahlFenster::SortMenuClick(int value) {
     Log("TpFrmKatSuchen::pUM_A_1_" + std::to_string(value) + "Click");
-    JoxAppData().WriteInteger("KatVerwaltung", "KatNrSort", true, value);
-    sortItem_ = value;
-    pUM_A_1[value]->setChecked(true);
+    katalogsort::Waehlen(value, pUM_A_1, sortItem_);
     FormActivate();
 }
 
 bool KatalogWahlFenster::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == pEKatVerName) {
-        if (e->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(e)->key();
-            if (key == Qt::Key_F6) pRBKatVerNum->setChecked(true);
-            else if (key == Qt::Key_F7) pRBKatVerAlpha->setChecked(true);
-        } else if (e->type() == QEvent::KeyRelease) {
-            const int key = static_cast<QKeyEvent*>(e)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) pBBokClick();
-        }
-    }
+    if (watched == pEKatVerName) katalogsort::FilterTaste(e, pRBKatVerNum, pRBKatVerAlpha, [this] { pBBokClick(); });
     return QDialog::eventFilter(watched, e);
 }
 

@@ -67,10 +67,23 @@ protected:
     void SortList();
     void SetLayoutColumns();
     std::string RowNumber(int row) const;
+    // The empty list before it is filled: 100 rows, their heights and the columns of the layout.
+    void ListeVorbereiten();
+    // The row whose first column reads `text` becomes current and alone selected; false when none.
+    bool ZeileMitText(const std::string& text);
+    // An empty filter: the first row current and alone selected, scrolled into the middle.
+    void ErsteZeileZeigen();
+    // The first row whose first column starts with `text` (case ignored) becomes current, goes
+    // through the row change, is scrolled into the middle and alone selected; false when none.
+    bool ZeileAbText(const QString& text);
+    // The catalogue of `row` chosen: its number into `nr` and the setting, then the window closes.
+    void KatalogGewaehlt(int row, std::string& nr);
 
     int& sortNumerisch_;
 
 private:
+    // The layout 1 (number first) or 0 (name first) shown and sorted.
+    void Spalten_anzeigen(int numerisch);
     int sortItem_ = 0;
     widgets::FormSize* pFormSize1 = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "documents/Services.h"
 #include "foundation/JoxPfade.h"
 #include "masterdata/KatalogDialoge.h"
+#include "masterdata/KatalogSpeichern.h"
 #include "platform/os/Paths.h"
 #include "platform/widgets/FormSize.h"
 
@@ -99,17 +100,10 @@ void TpFrmKatAendern::pBBspeichernClick() {
         pEKBez->setFocus();
         return;
     }
-    std::string nr = S(pEKBez->text());
-    Text_zu_Dateiname(nr);
-    pEKBez->setText(Q(nr));
-    const katalog::Ergebnis r = katalog::Aendern(aAktKatInt, nr, S(pEKatAendernName->text()),
-                                                 pCBoxVerband->isChecked() ? 1 : 0, pCBoxArchiv->isChecked() ? 1 : 0);
-    if (!r.ok()) {
-        MeldenErgebnis(this, r);
-        (r.feld == 2 ? pEKatAendernName : pEKBez)->setFocus();
-        return;
-    }
-    accept();
+    NummerSpeichern(this, pEKBez, pEKatAendernName, [this](const std::string& nr) {
+        return katalog::Aendern(aAktKatInt, nr, S(pEKatAendernName->text()), pCBoxVerband->isChecked() ? 1 : 0,
+                                pCBoxArchiv->isChecked() ? 1 : 0);
+    });
 }
 
 void TpFrmKatAendern::pBBzurueckClick() { reject(); }

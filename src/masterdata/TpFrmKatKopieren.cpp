@@ -4,6 +4,7 @@
 #include "documents/Services.h"
 #include "foundation/JoxPfade.h"
 #include "masterdata/KatalogDialoge.h"
+#include "masterdata/KatalogSpeichern.h"
 #include "platform/os/Paths.h"
 #include "platform/widgets/FormSize.h"
 
@@ -93,17 +94,9 @@ void TpFrmKatKopieren::pBBspeichernClick() {
         pEKName->setFocus();
         return;
     }
-    std::string nr = S(pEKBez->text());
-    Text_zu_Dateiname(nr);
-    pEKBez->setText(Q(nr));
-    const katalog::Ergebnis r =
-        katalog::Kopieren(quelle_, nr, S(pEKName->text()), pCBoxVerband->isChecked() ? 1 : 0, differenz_);
-    if (!r.ok()) {
-        MeldenErgebnis(this, r);
-        (r.feld == 2 ? pEKName : pEKBez)->setFocus();
-        return;
-    }
-    accept();
+    NummerSpeichern(this, pEKBez, pEKName, [this](const std::string& nr) {
+        return katalog::Kopieren(quelle_, nr, S(pEKName->text()), pCBoxVerband->isChecked() ? 1 : 0, differenz_);
+    });
 }
 
 void TpFrmKatKopieren::pBBzurueckClick() { reject(); }

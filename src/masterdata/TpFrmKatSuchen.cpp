@@ -4,7 +4,6 @@
 #include <QLineEdit>
 
 #include "datastore/TpSQLitefrm.h"
-#include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxStrings.h"
 #include "platform/widgets/StringGrid.h"
@@ -13,7 +12,6 @@
 namespace {
 // The list layout lives for the run: 1 number first, 0 name first.
 int KatSortNumerisch = 1;
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 void Log(const std::string& tag) { JoxLogfile::WriteLog(tag, "", ""); }
 }  // namespace
 
@@ -23,13 +21,8 @@ TpFrmKatSuchen::TpFrmKatSuchen(QWidget* owner) : KatalogWahlFenster(owner, KatSo
 
 void TpFrmKatSuchen::Katalogliste_laden() {
     Log("TpFrmKatSuchen::Katalogliste_laden");
+    ListeVorbereiten();
     widgets::StringGrid& g = *pAdvSGKatSuch;
-    g.clearCells();
-    g.setDefaultRowHeight(16);
-    g.setRowCount(100);
-    g.setRowHeight(0, 18);
-    g.setColCount(4);
-    SetLayoutColumns();
     const bool numeric = KatSortNumerisch != 0;
     // The picker reads the index as it is; the catalogue manager creates its table.
     const std::vector<katalog::Eintrag> liste = katalog::Liste(!numeric, false);
@@ -49,42 +42,19 @@ void TpFrmKatSuchen::Katalogliste_laden() {
 void TpFrmKatSuchen::Eintrag_waehlen() {
     Log("TpFrmKatSuchen::Eintrag_waehlen");
     const std::string text = pEKatVerName->text().toStdString();
-    if (text.empty()) return;
-    widgets::StringGrid& g = *pAdvSGKatSuch;
-    for (int r = 1; r < g.rowCount(); ++r) {
-        if (g.cell(1, r) == text) {
-            g.setCurrentCell(1, r);
-            g.clearRowSelection();
-            g.selectRow(r);
-            pAdvSGKatSuchRowChanging(r);
-            return;
-        }
-    }
+    if (!text.empty()) ZeileMitText(text);
 }
 
 void TpFrmKatSuchen::pEKatVerNameChange() {
     Log("TpFrmKatSuchen::pEKatVerNameChange");
-    widgets::StringGrid& g = *pAdvSGKatSuch;
-    if (g.rowCount() <= 1) return;
+    if (pAdvSGKatSuch->rowCount() <= 1) return;
     const QString text = pEKatVerName->text();
     if (text.isEmpty()) {
-        g.setCurrentCell(1, 1);
-        g.clearRowSelection();
-        g.selectRow(1);
-        g.scrollTo(g.model()->index(0, 1), QAbstractItemView::PositionAtCenter);
+        ErsteZeileZeigen();
         return;
     }
     // No hit leaves the selection and the current catalogue as they were.
-    for (int r = 1; r < g.rowCount(); ++r) {
-        if (!g.cell(1, r).empty() && Q(g.cell(1, r)).startsWith(text, Qt::CaseInsensitive)) {
-            g.setCurrentCell(1, r);
-            pAdvSGKatSuchRowChanging(r);
-            g.scrollTo(g.model()->index(r - 1, 1), QAbstractItemView::PositionAtCenter);
-            g.clearRowSelection();
-            g.selectRow(r);
-            return;
-        }
-    }
+    ZeileAbText(text);
 }
 
 void TpFrmKatSuchen::pAdvSGKatSuchRowChanging(int newRow) {
@@ -95,8 +65,5 @@ void TpFrmKatSuchen::pAdvSGKatSuchRowChanging(int newRow) {
 
 void TpFrmKatSuchen::pAdvSGKatSuchDblClickCell(int row) {
     Log("TpFrmKatSuchen::pAdvSGKatSuchDblClickCell");
-    if (row <= 0 || row >= pAdvSGKatSuch->rowCount()) return;
-    aAktKatInt = RowNumber(row);
-    JoxAppData().WriteString("Artikel", "AktKatInt", true, aAktKatInt);
-    accept();
+    KatalogGewaehlt(row, aAktKatInt);
 }

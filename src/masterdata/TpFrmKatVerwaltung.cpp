@@ -6,6 +6,7 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "foundationui/DialogPlacement.h"
+#include "foundationui/KatalogSortMenue.h"
 #include "masterdata/KatalogDialoge.h"
 #include "masterdata/TpFrmKatAendern.h"
 #include "masterdata/TpFrmKatAktualisieren.h"
@@ -17,7 +18,6 @@
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/StringGrid.h"
 
-#include <QActionGroup>
 #include <QCursor>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -55,17 +55,7 @@ TpFrmKatVerwaltung::TpFrmKatVerwaltung(QWidget* owner) : QDialog(owner) {
     auto* outer = new QVBoxLayout(this);
     auto* menu = new QMenuBar(this);
     outer->setMenuBar(menu);
-    pMM_A_0 = menu->addMenu("Einstellung");
-    pMM_A_1 = pMM_A_0->addMenu("Sort.-Katalog-Nr.");
-    auto* group = new QActionGroup(this);
-    static const char* const kItems[4] = {"automatisch", "numerisch", "alpha", "alpha + numerisch"};
-    for (int i = 0; i < 4; ++i) {
-        pUM_A_1[i] = pMM_A_1->addAction(kItems[i]);
-        pUM_A_1[i]->setCheckable(true);
-        group->addAction(pUM_A_1[i]);
-        connect(pUM_A_1[i], &QAction::triggered, this, [this, i] { SortMenuClick(i); });
-    }
-    pUM_A_1[0]->setChecked(true);
+    katalogsort::Bauen(this, menu, pMM_A_0, pMM_A_1, pUM_A_1, [this](int i) { SortMenuClick(i); });
 
     auto* body = new QHBoxLayout;
     pAdvSGKat = new widgets::StringGrid(this);
@@ -123,13 +113,7 @@ TpFrmKatVerwaltung::TpFrmKatVerwaltung(QWidget* owner) : QDialog(owner) {
     pAdvSGKat->setOptions(o);
     pAdvSGKat->setFixedRows(1);
     pAdvSGKat->setFixedCols(1);
-    pAdvSGKat->onGetSortStyle = [this](int, widgets::SortStyle& s) {
-        if (!nummernfolge_) s = widgets::SortStyle::AlphaNoCase;
-        else s = sortItem_ == 1 ? widgets::SortStyle::Numeric
-                 : sortItem_ == 2 ? widgets::SortStyle::AlphaCase
-                 : sortItem_ == 3 ? widgets::SortStyle::AlphaNoCase
-                                  : widgets::SortStyle::Automatic;
-    };
+    pAdvSGKat->onGetSortStyle = [this](int, widgets::SortStyle& s) { s = katalogsort::Stil(nummernfolge_, sortItem_); };
     pAdvSGKat->onRowChanging = [this](int, int newRow, bool&) {
         if (newRow < 1 || newRow >= pAdvSGKat->rowCount()) return;
         aAktKatInt = ZeileNr(newRow);
@@ -208,19 +192,10 @@ void TpFrmKatVerwaltung::FormCreate() {
     pBBschliessen->setText(QT("T_7"));
     pRBKatVerNum->setText(QT("T_98"));
     pRBKatVerAlpha->setText(QT("T_3"));
-    pMM_A_0->setTitle(QT("T_2292"));
-    pMM_A_1->setTitle(QT("T_2680"));
-    pUM_A_1[0]->setText(QT("T_2682"));
-    pUM_A_1[1]->setText(QT("T_98"));
-    pUM_A_1[2]->setText(QT("T_3"));
-    pUM_A_1[3]->setText(QT("T_2681"));
+    katalogsort::Texte(pMM_A_0, pMM_A_1, pUM_A_1);
     pPMExcelImport1->setText(QT("T_1056"));
     pPMDataSelectImport1->setText(QT("T_1057"));
-    const int sort = JoxAppData().ReadInteger("KatVerwaltung", "KatNrSort", 0);
-    if (sort >= 0 && sort <= 3) {
-        sortItem_ = sort;
-        pUM_A_1[sort]->setChecked(true);
-    }
+    katalogsort::Lesen(pUM_A_1, sortItem_);
 }
 
 bool TpFrmKatVerwaltung::event(QEvent* e) {
@@ -353,9 +328,7 @@ void TpFrmKatVerwaltung::Katalog_finden(bool nachNrNeu) {
 }
 
 void TpFrmKatVerwaltung::SortMenuClick(int value) {
-    JoxAppData().WriteInteger("KatVerwaltung", "KatNrSort", true, value);
-    sortItem_ = value;
-    pUM_A_1[value]->setChecked(true);
+    katalogsort::Waehlen(value, pUM_A_1, sortItem_);
     FormActivate();
 }
 
@@ -562,15 +535,6 @@ void TpFrmKatVerwaltung::keyPressEvent(QKeyEvent* e) {
 }
 
 bool TpFrmKatVerwaltung::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == pEKatVerName) {
-        if (e->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(e)->key();
-            if (key == Qt::Key_F6) pRBKatVerNum->setChecked(true);
-            else if (key == Qt::Key_F7) pRBKatVerAlpha->setChecked(true);
-        } else if (e->type() == QEvent::KeyRelease) {
-            const int key = static_cast<QKeyEvent*>(e)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) pBBbearbeitenClick();
-        }
-    }
+    if (watched == pEKatVerName) katalogsort::FilterTaste(e, pRBKatVerNum, pRBKatVerAlpha, [this] { pBBbearbeitenClick(); });
     return QDialog::eventFilter(watched, e);
 }

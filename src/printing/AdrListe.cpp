@@ -9,6 +9,7 @@
 #include "platform/report/core/Engine.h"
 #include "platform/report/core/Types.h"
 #include "printing/ListenFelder.h"
+#include "printing/ListenTabelle.h"
 
 #include <string>
 #include <vector>
@@ -125,12 +126,8 @@ void AdressListe_FillHeader(report::Engine& ll, int sortierung) {
 
 void AdressListe_DefineColumns(report::Engine& ll) {
     AdressListe_LoadTypeNames();
-    fldNum(ll, "iSeiRaLi", 15);
-    fldNum(ll, "iSeiRaRe", 15);
-    fldNum(ll, "iSeiBreite", 210);
-    const char* titles[] = {"Text-A", "Text-B", "Text-C", "Text-D", "Text-E"};
-    for (int i = 0; i < 5; ++i) fld(ll, ("vTSpalte_" + std::to_string(i + 1)).c_str(), titles[i]);
-    fldNum(ll, "iZeilenTyp", 1);
+    listen::tabellenRand(ll, true);
+    listen::spaltenTitel(ll);
     fld(ll, "vInhalt_1", "Inhalt rot");
     fld(ll, "vInhalt_2", "Inhalt gr\xc3\xbcn");
     fld(ll, "vInhalt_3", "Inhalt schwarz");
@@ -160,12 +157,8 @@ void AdressListe_Design(report::Engine& ll) {
 
 void AdressListe_Print(report::Engine& ll, const AdrListeAuswahl& auswahl) {
     const int sort = auswahl.sortierung;
-    fldNum(ll, "iSeiRaLi", liste("SeiRaLi1"));
-    fldNum(ll, "iSeiRaRe", liste("SeiRaRe1"));
-    fldNum(ll, "iSeiBreite", 210);
-    const char* titles[] = {"Text-A", "Text-B", "Text-C", "Text-D", "Text-E"};
-    for (int i = 0; i < 5; ++i) fld(ll, ("vTSpalte_" + std::to_string(i + 1)).c_str(), titles[i]);
-    fldNum(ll, "iZeilenTyp", 1);
+    listen::tabellenRand(ll, false);
+    listen::spaltenTitel(ll);
     printLine(ll);
 
     if (!TpSQLitefrm::JoxSqlConnect_DB(10, "", "")) {
@@ -184,21 +177,13 @@ void AdressListe_Print(report::Engine& ll, const AdrListeAuswahl& auswahl) {
         int n = 0;
         for (ds.first(); !ds.eof(); ds.next()) {
             ++n;
-            ll.printSetBoxText(T("T_840"), static_cast<int>(n / (count * 0.01)));
+            listen::fortschritt(ll, n, count);
             const int t = JoxStrings::ToInteger(col("AD_ART"));
             // Types outside the selection's 0..20 are not printed: no entry says they are ticked.
             if (t < 0 || t > 20 || auswahl.typen[static_cast<std::size_t>(t)] == 0) continue;
-            const std::string nr = col("AD_NR"), such = col("AD_SUCHTEXT");
-            fld(ll, "vInhalt_1", sort == 1 ? nr : such);
-            fld(ll, "vInhalt_2", sort == 1 ? such : nr);
-            fldNum(ll, "iZeilenTyp", 2);
-            fldNum(ll, "iTrxArt", sort);
-            fld(ll, "vInhalt_11", AdressListe_TypeNames()[static_cast<std::size_t>(t < 1 ? 1 : t)]);
-            // Our engine does not report the table's remaining space: the layout keeps an
-            // address's lines together itself, so the flag stays off.
-            fldBool(ll, "bSeitenwechsel", false);
-            printLine(ll);
-            fldBool(ll, "bSeitenwechsel", false);
+            listen::kopfZeile(ll, sort, col("AD_NR"), col("AD_SUCHTEXT"), [&] {
+                fld(ll, "vInhalt_11", AdressListe_TypeNames()[static_cast<std::size_t>(t < 1 ? 1 : t)]);
+            });
 
             std::vector<std::string> block;
             auto add = [&block](const std::string& s) {
@@ -238,24 +223,12 @@ std::filesystem::path AdressListe_Project() {
 
 int AdressListe_Run(report::Engine& ll, const std::filesystem::path& project, const AdrListeAuswahl& auswahl,
                     const std::string& medium, const std::filesystem::path& datei) {
-    ll.defineVariableStart();
-    ll.defineFieldStart();
-    AdressListe_DefinePage(ll);
-    AdressListe_DefineHeader(ll);
-    AdressListe_DefineColumns(ll);
-    ll.setPrinterDefaultsDir(os::toHostPath(JoxPfade().ListsPath()));
-    ll.setOption(18, 1);
-    ll.setOption(171, 1);
-    const int started = ll.start(project, "RUDUD");
-    if (started < 0) return started;
-    if (const int rc = ll.printSetOptionString(2, medium); rc < 0) return rc;
-    if (!datei.empty())
-        if (const int rc = ll.setOptionString(28, datei.string()); rc < 0) return rc;
-    AdressListe_FillPage(ll);
-    AdressListe_FillHeader(ll, auswahl.sortierung);
-    while (ll.print() == report::kPageFull) {
-    }
-    AdressListe_Print(ll, auswahl);
-    while (ll.printFieldsEnd() == report::kPageFull) ll.print();
-    return ll.printEnd();
+    AdressListe_Design(ll);
+    return listen::lauf(
+        ll, project, medium, datei,
+        [&] {
+            AdressListe_FillPage(ll);
+            AdressListe_FillHeader(ll, auswahl.sortierung);
+        },
+        [&] { AdressListe_Print(ll, auswahl); });
 }

@@ -12,6 +12,7 @@
 #include "platform/report/core/Engine.h"
 #include "platform/report/core/Types.h"
 #include "printing/ListenFelder.h"
+#include "printing/ListenTabelle.h"
 #include "platform/richtext/PlainText.h"
 #include "printing/AdrListe.h"
 
@@ -59,13 +60,9 @@ void ArtikelListe_FillHeader(report::Engine& ll, int sortierung) {
 }
 
 void ArtikelListe_DefineColumns(report::Engine& ll) {
-    fldNum(ll, "iSeiRaLi", 15);
-    fldNum(ll, "iSeiRaRe", 15);
-    fldNum(ll, "iSeiBreite", 210);
+    listen::tabellenRand(ll, true);
     fldBool(ll, "bFett", false);
-    const char* titles[] = {"Text-A", "Text-B", "Text-C", "Text-D", "Text-E"};
-    for (int i = 0; i < 5; ++i) fld(ll, ("vTSpalte_" + std::to_string(i + 1)).c_str(), titles[i]);
-    fldNum(ll, "iZeilenTyp", 1);
+    listen::spaltenTitel(ll);
     fld(ll, "vInhalt_1", "Inhalt rot");
     fld(ll, "vInhalt_2", "Inhalt gr\xc3\xbcn");
     fld(ll, "vInhalt_3", "Inhalt schwarz", ValueType::Rtf);
@@ -93,9 +90,7 @@ void ArtikelListe_Design(report::Engine& ll) {
 }
 
 bool ArtikelListe_Print(report::Engine& ll, const std::string& katalog, int sort, const ArtListeBereich& bereich) {
-    fldNum(ll, "iSeiRaLi", liste("SeiRaLi1"));
-    fldNum(ll, "iSeiRaRe", liste("SeiRaRe1"));
-    fldNum(ll, "iSeiBreite", 210);
+    listen::tabellenRand(ll, false);
     const std::string pfad = artikel::ArtikelKatalog(katalog).Pfad();
     db::Connection c;
     if (pfad.empty() || !c.open(os::toHostPath(pfad), db::OpenMode::Existing)) return false;
@@ -125,17 +120,9 @@ bool ArtikelListe_Print(report::Engine& ll, const std::string& katalog, int sort
     int m = 0;
     for (d.first(); !d.eof(); d.next(), ++m) {
         auto col = [&d](const std::string& n) { return d.fieldByName(n).asString(); };
-        ll.printSetBoxText(T("T_840"), total > 0 ? static_cast<int>(m / (total * 0.01)) : 0);
-        const std::string nr = col("ARTNR1"), such = col("SUCHTXT"), meh1 = col("MEH1");
-        fld(ll, "vInhalt_1", sort == 1 ? nr : such);
-        fld(ll, "vInhalt_2", sort == 1 ? such : nr);
-        fldNum(ll, "iZeilenTyp", 2);
-        fldNum(ll, "iTrxArt", sort);
-        fldBool(ll, "bFett", meh1.find(fett) != std::string::npos);
-        // Our engine does not report the table's remaining space; the flag stays off.
-        fldBool(ll, "bSeitenwechsel", false);
-        printLine(ll);
-        fldBool(ll, "bSeitenwechsel", false);
+        listen::fortschritt(ll, m, total);
+        listen::kopfZeile(ll, sort, col("ARTNR1"), col("SUCHTXT"),
+                          [&] { fldBool(ll, "bFett", col("MEH1").find(fett) != std::string::npos); });
 
         std::vector<std::string> texte, einheiten, preise;
         for (int k = 1; k <= 10; ++k) {
@@ -183,24 +170,12 @@ std::filesystem::path ArtikelListe_Project() {
 
 int ArtikelListe_Run(report::Engine& ll, const std::filesystem::path& project, const std::string& katalog, int sortierung,
                      const ArtListeBereich& bereich, const std::string& medium, const std::filesystem::path& datei) {
-    ll.defineVariableStart();
-    ll.defineFieldStart();
-    ArtikelListe_DefinePage(ll);
-    ArtikelListe_DefineHeader(ll);
-    ArtikelListe_DefineColumns(ll);
-    ll.setPrinterDefaultsDir(os::toHostPath(JoxPfade().ListsPath()));
-    ll.setOption(18, 1);
-    ll.setOption(171, 1);
-    const int started = ll.start(project, "RUDUD");
-    if (started < 0) return started;
-    if (const int rc = ll.printSetOptionString(2, medium); rc < 0) return rc;
-    if (!datei.empty())
-        if (const int rc = ll.setOptionString(28, datei.string()); rc < 0) return rc;
-    ArtikelListe_FillPage(ll);
-    ArtikelListe_FillHeader(ll, sortierung);
-    while (ll.print() == report::kPageFull) {
-    }
-    ArtikelListe_Print(ll, katalog, sortierung, bereich);
-    while (ll.printFieldsEnd() == report::kPageFull) ll.print();
-    return ll.printEnd();
+    ArtikelListe_Design(ll);
+    return listen::lauf(
+        ll, project, medium, datei,
+        [&] {
+            ArtikelListe_FillPage(ll);
+            ArtikelListe_FillHeader(ll, sortierung);
+        },
+        [&] { ArtikelListe_Print(ll, katalog, sortierung, bereich); });
 }

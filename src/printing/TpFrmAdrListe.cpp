@@ -1,17 +1,12 @@
 #include "printing/TpFrmAdrListe.h"
 
 #include "foundation/IniTexte.h"
-#include "foundation/JoxAppData.h"
-#include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundationui/DialogPlacement.h"
 #include "masterdata/AddressBook.h"
 #include "masterdata/Adresstyp.h"
-#include "platform/report/LayoutDesigner.h"
-#include "platform/report/PreviewWindow.h"
-#include "platform/report/ReportEngine.h"
 #include "printing/AdrListe.h"
-#include "printing/LLWerte.h"
+#include "printing/ListenDialog.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -47,19 +42,10 @@ void TpFrmAdrListe::AdressListe_drucken(int order) {
         auswahl.typen = AdrTypFilter;
         auswahl.sortierung = order;
         const std::filesystem::path project = AdressListe_Project();
-        report::ReportEngine engine;
-        engine.setParent(this);
-        if (JoxAppData().ReadBool("Debug", "EinAus", false)) engine.setDebug(true);
-        engine.setOption(77, 1);
-        engine.setOption(25, LLWerte().VorschauZoom());
-        if (AdressListe_Run(engine, project, auswahl) < 0) {
-            JoxLogfile::WriteLog("Adressliste", project.string(), engine.lastError());
-            Tell(engine.lastError());
-            return;
-        }
-        const int shown = engine.previewDisplay(report::previewFileOf(project), this);
-        report::deletePreviewFiles(project.filename().string(), project.parent_path());
-        if (shown != 0) Tell(IniTexte::Text("T_940"));
+        listen::inVorschau(
+            this, project, "Adressliste",
+            [&](report::Engine& ll) { return AdressListe_Run(ll, project, auswahl); },
+            [this](const std::string& t) { Tell(t); });
     } catch (const std::exception& e) {
         Tell(e.what());
     }
@@ -67,15 +53,8 @@ void TpFrmAdrListe::AdressListe_drucken(int order) {
 
 void TpFrmAdrListe::pLLDesignerClick() {
     try {
-        report::ReportEngine engine;
-        AdressListe_Design(engine);
-        report::LayoutDesigner designer(engine, AdressListe_Project(), this);
-        designer.setWindowTitle("Adressliste");
-        if (!designer.loaded()) {
-            Tell(designer.lastError());
-            return;
-        }
-        ShowPlacedDialog(&designer);
+        listen::imDesigner(this, AdressListe_Project(), "Adressliste", AdressListe_Design,
+                           [this](const std::string& t) { Tell(t); });
     } catch (const std::exception& e) {
         Tell(e.what());
     }

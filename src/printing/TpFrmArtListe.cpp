@@ -1,18 +1,15 @@
 #include "printing/TpFrmArtListe.h"
 
 #include "foundation/IniTexte.h"
-#include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxPfade.h"
 #include "platform/os/Paths.h"
 #include "foundationui/DialogPlacement.h"
 #include "masterdata/Artikel.h"
-#include "platform/report/LayoutDesigner.h"
-#include "platform/report/PreviewWindow.h"
 #include "platform/report/ReportEngine.h"
 #include "printing/ArtListe.h"
-#include "printing/LLWerte.h"
+#include "printing/ListenDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -180,19 +177,10 @@ void TpFrmArtDrucken1::Liste_drucken(int order) {
         bereich.bis = pEbis->text().toStdString();
         bereich.textzeilen = ArtDruckTextzeilen;
         const std::filesystem::path project = ArtikelListe_Project();
-        report::ReportEngine engine;
-        engine.setParent(this);
-        if (JoxAppData().ReadBool("Debug", "EinAus", false)) engine.setDebug(true);
-        engine.setOption(77, 1);
-        engine.setOption(25, LLWerte().VorschauZoom());
-        if (ArtikelListe_Run(engine, project, artikel::aAktKatInt, order, bereich) < 0) {
-            JoxLogfile::WriteLog("Artikelliste", project.string(), engine.lastError());
-            Tell(engine.lastError());
-            return;
-        }
-        const int shown = engine.previewDisplay(report::previewFileOf(project), this);
-        report::deletePreviewFiles(project.filename().string(), project.parent_path());
-        if (shown != 0) Tell(IniTexte::Text("T_940"));
+        listen::inVorschau(
+            this, project, "Artikelliste",
+            [&](report::Engine& ll) { return ArtikelListe_Run(ll, project, artikel::aAktKatInt, order, bereich); },
+            [this](const std::string& t) { Tell(t); });
     } catch (const std::exception& e) {
         Tell(e.what());
     }
@@ -200,15 +188,8 @@ void TpFrmArtDrucken1::Liste_drucken(int order) {
 
 void TpFrmArtDrucken1::pBBDesignerClick() {
     try {
-        report::ReportEngine engine;
-        ArtikelListe_Design(engine);
-        report::LayoutDesigner designer(engine, ArtikelListe_Project(), this);
-        designer.setWindowTitle("Artikelliste");
-        if (!designer.loaded()) {
-            Tell(designer.lastError());
-            return;
-        }
-        ShowPlacedDialog(&designer);
+        listen::imDesigner(this, ArtikelListe_Project(), "Artikelliste", ArtikelListe_Design,
+                           [this](const std::string& t) { Tell(t); });
     } catch (const std::exception& e) {
         Tell(e.what());
     }

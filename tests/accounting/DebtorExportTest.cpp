@@ -1,6 +1,6 @@
 // The Abacus and Sage debtor exports, reached from the invoice control list's export menu over a
 // small set of invoices, compared with golden files.
-#include "TestEnv.h"
+#include "AccountingTenant.h"
 #include "accounting/DebtorExport.h"
 #include "accounting/FakKontrolle.h"
 #include "accounting/RegisterAccounting.h"
@@ -42,24 +42,13 @@ std::string readBytes(const fs::path& p) {
     return s.str();
 }
 
-class DebtorExport : public ::testing::Test {
+class DebtorExport : public AccountingTenant {
 protected:
     void SetUp() override {
-        root = testenv::freshDir("debtorexport");
-        data = root / "Daten" / "Firma";
-        for (const char* sub : {"Stammdaten", "Kataloge", "Dokumente"}) fs::create_directories(data / sub);
-        os::setProgramFolder(root / "prog");
-        testenv::writeFile(root / "prog" / "Mandanten.ini",
-                           "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(data) + "\r\n");
-        testenv::writeFile(root / "prog" / "Sprache" / "Texte.de",
-                           "[Texte]\r\nT_2469=Kein Dateiname\r\nT_2470=Keine Rechnung markiert\r\nT_2471=Datei geschrieben\r\n"
-                           "T_2472=Datei nicht geschrieben\r\nT_627=Alle\r\nT_2466=Journal\r\n");
-        const fs::path appdata = os::toHostPath(JoxPfade().AppDataPath(true));
-        testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
-        testenv::writeFile(appdata / "RududAppData_Firma.jox", "");
-        CloudModus = false;
-        os::setProcessThousandsSeparator("'");
-        os::setProcessDecimalSign(".");
+        setUpTenant("debtorexport",
+                    "T_2469=Kein Dateiname\r\nT_2470=Keine Rechnung markiert\r\nT_2471=Datei geschrieben\r\n"
+                    "T_2472=Datei nicht geschrieben\r\nT_627=Alle\r\nT_2466=Journal\r\n");
+        swissNumbers();
         exec(11, "", "", 11,
              "INSERT INTO JoxTable (MW_TYP, MW_SATZ, MW_ALIAS) VALUES ('A', 7.7, 'V77'), ('B', 8.1, 'V81'), ('C', 2.5, 'V25')");
         exec(1, "", "", 1,
@@ -77,27 +66,13 @@ protected:
         work("Haus", "2", "'12345678901234567', 'Kurz', '', 'Weg 2', 'Postfach', '8000', 'Zürich'", 8, 1);
         work("Haus", "4", "'2002', 'Teil', '', '', '', '', ''", 7.7, 0);
         exec(20, "Bau", "1", 43, "INSERT INTO ESRTable (ESR_FAKNR, ESR_ZEILE) VALUES ('705', '0100001234505>000000000000000000000007057+ 010001628>')");
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            messages.push_back(r.text);
-            return JoxMessage::kYes;
-        });
+        keepMessages();
         RegisterAccountingForms();
         Dokument().aKBezOrdner.clear();
     }
     void TearDown() override {
-        JoxMessage::SetPresenter(nullptr);
-        SetDialogShowHook(nullptr);
         TpFrmSchnittBuchhaltBase::SetFileDialogHook(nullptr);
-        TpSQLitefrm::CloseDataBase();
-        os::clearProcessFormat();
-        os::setProgramFolder({});
-    }
-    void exec(int kind, const std::string& group, const std::string& alias, int table, const std::string& sql) {
-        if (!alias.empty()) fs::create_directories(data / "Dokumente" / group / alias);
-        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(kind, group, alias));
-        TpSQLitefrm::CreateTable(table);
-        ASSERT_TRUE(TpSQLitefrm::connection().exec(sql)) << sql;
-        TpSQLitefrm::CloseDataBase();
+        AccountingTenant::TearDown();
     }
     void work(const std::string& group, const std::string& alias, const std::string& address, double rate, int zkon) {
         exec(20, group, alias, 22,
@@ -143,8 +118,6 @@ protected:
         }
         EXPECT_EQ(got, readBytes(want)) << golden;
     }
-    fs::path root, data;
-    std::vector<std::string> messages;
 };
 
 TEST_F(DebtorExport, AbacusFileOfTheMarkedInvoices) {

@@ -1,5 +1,5 @@
 // The account evaluation offscreen, opened through the registry as the project window opens it.
-#include "TestEnv.h"
+#include "AccountingTenant.h"
 #include "accounting/RegisterAccounting.h"
 #include "accounting/TpFrmAuswertKonto.h"
 #include "datastore/TpSQLitefrm.h"
@@ -36,23 +36,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class AuswertKonto : public ::testing::Test {
+class AuswertKonto : public AccountingTenant {
 protected:
     void SetUp() override {
-        root = testenv::freshDir("auswertkonto");
-        data = root / "Daten" / "Firma";
-        for (const char* sub : {"Stammdaten", "Kataloge", "Dokumente"}) fs::create_directories(data / sub);
-        os::setProgramFolder(root / "prog");
-        testenv::writeFile(root / "prog" / "Mandanten.ini",
-                           "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(data) + "\r\n");
-        testenv::writeFile(root / "prog" / "Sprache" / "Texte.de",
-                           "[Texte]\r\nT_3099=Auswertung beendet\r\nT_3100=Start nach Ende\r\nT_857=Kein Katalog\r\n");
-        const fs::path appdata = os::toHostPath(JoxPfade().AppDataPath(true));
-        testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
-        testenv::writeFile(appdata / "RududAppData_Firma.jox", "[Hauptkatalog]\r\nNr=7\r\n");
-        CloudModus = false;
-        os::setProcessThousandsSeparator("'");
-        os::setProcessDecimalSign(".");
+        setUpTenant("auswertkonto",
+                    "T_3099=Auswertung beendet\r\nT_3100=Start nach Ende\r\nT_857=Kein Katalog\r\n", "[Hauptkatalog]\r\nNr=7\r\n");
+        swissNumbers();
         exec(9, "", "", 9, "INSERT INTO JoxTable (DS_NR, DS_STATUSTXT) VALUES (1, 'offen'), (2, 'bezahlt'), (3, 'gemahnt')");
         exec(15, "", "", 15, "INSERT INTO JoxTable (KT_KATNR, KT_KATNAME) VALUES ('7', 'Maler'), ('8', 'Gipser')");
         exec(80, "7", "", 80,
@@ -66,25 +55,8 @@ protected:
         positions("2", "('1', 'A1', 9, 'm2', 900, 0)");
         positions("3", "('1', 'B3', 2, 'kg', 20.5, 0)");
         positions("4", "('1', 'A1', 9, 'm2', 900, 0)");
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            messages.push_back(r.text);
-            return JoxMessage::kYes;
-        });
+        keepMessages();
         RegisterAccountingForms();
-    }
-    void TearDown() override {
-        JoxMessage::SetPresenter(nullptr);
-        SetDialogShowHook(nullptr);
-        TpSQLitefrm::CloseDataBase();
-        os::clearProcessFormat();
-        os::setProgramFolder({});
-    }
-    void exec(int kind, const std::string& group, const std::string& alias, int table, const std::string& sql) {
-        if (!alias.empty()) fs::create_directories(data / "Dokumente" / group / alias);
-        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(kind, group, alias));
-        TpSQLitefrm::CreateTable(table);
-        ASSERT_TRUE(TpSQLitefrm::connection().exec(sql)) << sql;
-        TpSQLitefrm::CloseDataBase();
     }
     void positions(const std::string& alias, const std::string& rows) {
         exec(30, "Bau", alias, 32, "INSERT INTO JoxPosi (PKEY, POSNR, MENGE, MEH, TOTAL, FALL) VALUES " + rows);
@@ -101,8 +73,6 @@ protected:
         QWidget owner;
         OpenPlacedDialog(&owner, "TpFrmAuswertKonto", "pFrmAuswertKonto", false);
     }
-    fs::path root, data;
-    std::vector<std::string> messages;
 };
 
 TEST_F(AuswertKonto, SumsTheMarkedArticlesOfTheTickedStatusesInThePeriod) {
@@ -138,8 +108,7 @@ TEST_F(AuswertKonto, SumsTheMarkedArticlesOfTheTickedStatusesInThePeriod) {
 // The result as the user prints it: the print button shows the rows of the grid in the preview,
 // which exports them; a second page carries the amount over and the last one ends with the total.
 TEST_F(AuswertKonto, ThePrintButtonPrintsTheResultRowsWithTheirTotal) {
-    fs::create_directories(root / "prog" / "Listen");
-    fs::copy_file(fs::path(ACCOUNTING_TEST_DIR) / "../../resources/Listen/Konto1.lst", root / "prog" / "Listen" / "Konto1.lst");
+    ourLayout("Konto1.lst");
     testenv::writeFile(root / "prog" / "Sprache" / "Texte.de",
                        "[Texte]\r\nT_3099=Auswertung beendet\r\nT_2711=Kontoauswertung\r\nT_1367=Periode\r\n"
                        "T_463=Uebertrag\r\nT_123=Total\r\nT_112=Artikel\r\nT_468=Betrag\r\n");
@@ -190,19 +159,12 @@ TEST_F(AuswertKonto, ThePrintButtonPrintsTheResultRowsWithTheirTotal) {
 
 // The designer button is there for developers only and opens our designer on the layout.
 TEST_F(AuswertKonto, TheDesignerButtonOpensTheLayoutForDevelopers) {
-    fs::create_directories(root / "prog" / "Listen");
-    fs::copy_file(fs::path(ACCOUNTING_TEST_DIR) / "../../resources/Listen/Konto1.lst", root / "prog" / "Listen" / "Konto1.lst");
+    ourLayout("Konto1.lst");
     open([&](TpFrmAuswertKonto& f) { EXPECT_FALSE(f.pBLLDesigner->isVisible()); });
     JoxRegistry::WriteBool("JoX", "testen", true, true);
-    std::string title;
-    bool loaded = false;
     bool visible = false;
     SetDialogShowHook([&](QDialog* d) {
-        if (auto* designer = qobject_cast<report::LayoutDesigner*>(d)) {
-            title = designer->windowTitle().toStdString();
-            loaded = designer->loaded();
-            return 0;
-        }
+        if (noteDesigner(d)) return 0;
         auto* form = qobject_cast<TpFrmAuswertKonto*>(d);
         if (!form) return 0;
         d->show();
@@ -215,8 +177,8 @@ TEST_F(AuswertKonto, TheDesignerButtonOpensTheLayoutForDevelopers) {
     OpenPlacedDialog(&owner, "TpFrmAuswertKonto", "pFrmAuswertKonto", false);
     JoxRegistry::WriteBool("JoX", "testen", false, true);
     EXPECT_TRUE(visible);
-    EXPECT_EQ(title, "Konto1");
-    EXPECT_TRUE(loaded);
+    EXPECT_EQ(designerTitle, "Konto1");
+    EXPECT_TRUE(designerLoaded);
     EXPECT_TRUE(messages.empty());
 }
 

@@ -1,5 +1,5 @@
 // The bank import window offscreen: a record file read into the list and booked on a temporary tenant.
-#include "TestEnv.h"
+#include "AccountingTenant.h"
 #include "accounting/TpFrmBankV11c.h"
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxAppData.h"
@@ -35,46 +35,25 @@ std::string record(const std::string& code, const std::string& digits, const std
     return l;
 }
 
-class BankWindow : public ::testing::Test {
+class BankWindow : public AccountingTenant {
 protected:
     void SetUp() override {
-        root = testenv::freshDir("bankwin");
-        data = root / "Daten" / "Firma";
-        for (const char* sub : {"Stammdaten", "Kataloge", "Dokumente"}) fs::create_directories(data / sub);
-        os::setProgramFolder(root / "prog");
-        testenv::writeFile(root / "prog" / "Mandanten.ini",
-                           "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(data) + "\r\n");
-        testenv::writeFile(root / "prog" / "Sprache" / "Texte.de",
-                           "[Texte]\r\nT_58=nicht offen\r\nT_1327=nichts\r\nT_2042=gebucht\r\nT_3019=kein Dokument\r\n"
-                           "T_3931=unlesbar\r\nT_2043=Zahlungen\r\nT_592=Total\r\nT_1106=alle\r\nT_1326=keine\r\n"
-                           "T_336=Bank\r\nT_4101=uebersprungen\r\nT_4102=Teilzahlung\r\nT_4103=schon bezahlt\r\n"
-                           "T_4104=nicht geschrieben\r\nT_4105=nicht mehr da\r\n");
-        const fs::path appdata = os::toHostPath(JoxPfade().AppDataPath(true));
-        testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
-        testenv::writeFile(appdata / "RududAppData_Firma.jox", "");
-        CloudModus = false;
+        setUpTenant("bankwin",
+                    "T_58=nicht offen\r\nT_1327=nichts\r\nT_2042=gebucht\r\nT_3019=kein Dokument\r\n"
+                    "T_3931=unlesbar\r\nT_2043=Zahlungen\r\nT_592=Total\r\nT_1106=alle\r\nT_1326=keine\r\n"
+                    "T_336=Bank\r\nT_4101=uebersprungen\r\nT_4102=Teilzahlung\r\nT_4103=schon bezahlt\r\n"
+                    "T_4104=nicht geschrieben\r\nT_4105=nicht mehr da\r\n");
         JoxAppData().WriteInteger("EZ", "FakNrPos", true, 17);
         JoxAppData().WriteInteger("EZ", "FakNrLen", true, 10);
         TabEintrag().WriteFloat("Faktura", "FakStellen", 4);
         TabEintrag().WriteString("Faktura", "FakNr", false, "0-41");
-        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(14, "", ""));
-        TpSQLitefrm::CreateTable(14);
-        ASSERT_TRUE(TpSQLitefrm::connection().exec(
-            "INSERT INTO JoxTable (DK_ALIASDOKU, DK_GRUPPE, DK_KBEZ, DK_BEZ, DK_FAKNR, DK_FAKDAT, DK_BRUTTO, "
-            "DK_NETTO, DK_STATUS, DK_ALIASINT) VALUES ('5', 'Bau', 'R1', 'Rechnung Bau', '0-42', '2024.03.01', "
-            "250, 0, 1, '9'), ('6', 'Bau', 'R2', 'Zweite', '0-43', '2024.03.05', 100, 0, 1, '9')"));
-        TpSQLitefrm::CloseDataBase();
-        for (const char* alias : {"5", "6"}) {
-            fs::create_directories(data / "Dokumente" / "Bau" / alias);
-            ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(20, "Bau", alias));
-            TpSQLitefrm::CreateTable(21);
-            ASSERT_TRUE(TpSQLitefrm::connection().exec("INSERT INTO JoxBasis (PKEY, STAT, NETT) VALUES ('B01', 1, 5)"));
-            TpSQLitefrm::CloseDataBase();
-        }
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            messages.push_back(r.text);
-            return JoxMessage::kYes;
-        });
+        exec(14, "", "", 14,
+             "INSERT INTO JoxTable (DK_ALIASDOKU, DK_GRUPPE, DK_KBEZ, DK_BEZ, DK_FAKNR, DK_FAKDAT, DK_BRUTTO, "
+             "DK_NETTO, DK_STATUS, DK_ALIASINT) VALUES ('5', 'Bau', 'R1', 'Rechnung Bau', '0-42', '2024.03.01', "
+             "250, 0, 1, '9'), ('6', 'Bau', 'R2', 'Zweite', '0-43', '2024.03.05', 100, 0, 1, '9')");
+        for (const char* alias : {"5", "6"})
+            exec(20, "Bau", alias, 21, "INSERT INTO JoxBasis (PKEY, STAT, NETT) VALUES ('B01', 1, 5)");
+        keepMessages();
         TpFrmBankV11c::SetFileDialogHook([this](bool save, const std::string& proposed) {
             asked.push_back(proposed);
             return save ? saveAs : openFile;
@@ -85,17 +64,12 @@ protected:
         });
     }
     void TearDown() override {
-        JoxMessage::SetPresenter(nullptr);
         TpFrmBankV11c::SetFileDialogHook(nullptr);
         SetShellOpenHook(nullptr);
-        TpSQLitefrm::CloseDataBase();
-        os::setProgramFolder({});
+        AccountingTenant::TearDown();
     }
     std::string value(int kind, const std::string& alias, const std::string& sql) {
-        EXPECT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(kind, kind == 14 ? "" : "Bau", kind == 14 ? "" : alias));
-        const db::DataSet set = TpSQLitefrm::connection().select(sql);
-        TpSQLitefrm::CloseDataBase();
-        return set.rows().empty() ? "?" : set.rows()[0][0].toString();
+        return AccountingTenant::value(kind, kind == 14 ? "" : "Bau", kind == 14 ? "" : alias, sql);
     }
     std::string status(const std::string& alias) {
         return value(14, alias, "SELECT DK_STATUS FROM JoxTable WHERE DK_GRUPPE = 'Bau' AND DK_ALIASDOKU = '" + alias + "'");
@@ -108,8 +82,7 @@ protected:
         testenv::writeFile(file, text);
         return os::toWindowsPath(file);
     }
-    fs::path root, data;
-    std::vector<std::string> messages, asked;
+    std::vector<std::string> asked;
     std::string openFile, saveAs, opened;
 };
 

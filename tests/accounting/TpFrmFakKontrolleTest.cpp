@@ -1,6 +1,6 @@
 // The invoice control list offscreen, opened through the registry as the project window opens it,
 // over a small document index of a temporary tenant.
-#include "TestEnv.h"
+#include "AccountingTenant.h"
 #include "accounting/FakKontrolle.h"
 #include "accounting/FakKontrolleDruck.h"
 #include "platform/report/core/LayoutEngine.h"
@@ -53,81 +53,46 @@ using namespace std::chrono;
 
 constexpr sys_days kToday = sys_days{year{2026} / 3 / 20};
 
-class FakKontrolle : public ::testing::Test {
+class FakKontrolle : public AccountingTenant {
 protected:
     void SetUp() override {
-        root = testenv::freshDir("fakkontrolle");
-        data = root / "Daten" / "Firma";
-        for (const char* sub : {"Stammdaten", "Kataloge", "Dokumente"}) fs::create_directories(data / sub);
-        os::setProgramFolder(root / "prog");
-        testenv::writeFile(root / "prog" / "Mandanten.ini",
-                           "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(data) + "\r\n");
-        testenv::writeFile(root / "prog" / "Sprache" / "Texte.de",
-                           "[Texte]\r\nT_627=Alle\r\nT_1247=Offene und bezahlte\r\nT_635=offen\r\n"
-                           "T_2952=Nur eine Zeile markieren\r\nT_3041=Nur bezahlte Rechnungen\r\nT_2470=Keine Rechnung markiert\r\n"
-                           "T_700=Fakturakontrolle\r\nT_123=Total\r\nT_1133=Markiert\r\nT_2353=Bezahldatum\r\n"
-                           "T_701=Ordner\r\nT_259=Kurzbez.\r\nT_306=Bezeichnung\r\nT_262=Fak.-Nr.\r\nT_266=Fak.-Datum\r\n"
-                           "T_308=Bezahlt am\r\nT_468=Betrag\r\nT_702=Tage\r\nT_633=Status\r\nT_984=Alle Jahre\r\n"
-                           "T_2042=gebucht\r\nT_2043=Zahlungen\r\nT_592=Total\r\nT_1106=alle\r\nT_1326=keine\r\n"
-                           "T_2041=Bankdatei\r\nT_2759=Anzeigen\r\nT_7=Zurueck\r\nT_83=Drucken\r\nT_70=Export\r\n");
-        const fs::path appdata = os::toHostPath(JoxPfade().AppDataPath(true));
-        testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
-        testenv::writeFile(appdata / "RududAppData_Firma.jox", "");
-        CloudModus = false;
-        os::setProcessThousandsSeparator("'");
-        os::setProcessDecimalSign(".");
-        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(9, "", ""));
-        TpSQLitefrm::CreateTable(9);
-        ASSERT_TRUE(TpSQLitefrm::connection().exec(
-            "INSERT INTO JoxTable (DS_NR, DS_STATUSTXT) VALUES (1, 'offen'), (2, 'bezahlt'), (3, 'gemahnt'), "
-            "(4, 'Betreibung'), (5, 'abgeschrieben')"));
-        TpSQLitefrm::CloseDataBase();
-        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(14, "", ""));
-        TpSQLitefrm::CreateTable(14);
+        setUpTenant("fakkontrolle",
+                    "T_627=Alle\r\nT_1247=Offene und bezahlte\r\nT_635=offen\r\n"
+                    "T_2952=Nur eine Zeile markieren\r\nT_3041=Nur bezahlte Rechnungen\r\nT_2470=Keine Rechnung markiert\r\n"
+                    "T_700=Fakturakontrolle\r\nT_123=Total\r\nT_1133=Markiert\r\nT_2353=Bezahldatum\r\n"
+                    "T_701=Ordner\r\nT_259=Kurzbez.\r\nT_306=Bezeichnung\r\nT_262=Fak.-Nr.\r\nT_266=Fak.-Datum\r\n"
+                    "T_308=Bezahlt am\r\nT_468=Betrag\r\nT_702=Tage\r\nT_633=Status\r\nT_984=Alle Jahre\r\n"
+                    "T_2042=gebucht\r\nT_2043=Zahlungen\r\nT_592=Total\r\nT_1106=alle\r\nT_1326=keine\r\n"
+                    "T_2041=Bankdatei\r\nT_2759=Anzeigen\r\nT_7=Zurueck\r\nT_83=Drucken\r\nT_70=Export\r\n");
+        swissNumbers();
+        exec(9, "", "", 9,
+             "INSERT INTO JoxTable (DS_NR, DS_STATUSTXT) VALUES (1, 'offen'), (2, 'bezahlt'), (3, 'gemahnt'), "
+             "(4, 'Betreibung'), (5, 'abgeschrieben')");
         // Open 10, 30 and 45 days ago with 30 days; paid short, paid over, paid with a day-first date;
         // a reminder; one without status.
-        ASSERT_TRUE(TpSQLitefrm::connection().exec(
-            "INSERT INTO JoxTable (DK_ALIASDOKU, DK_GRUPPE, DK_KBEZ, DK_BEZ, DK_FAKNR, DK_FAKDAT, DK_BEZDAT, DK_BRUTTO, "
-            "DK_NETTO, DK_STATUS, DK_TAGE, DK_ALIASINT) VALUES "
-            "('1', 'Bau', 'R1', 'Fassade', '0-41', '2026.03.10', '', 1000, 0, 1, 30, '9'),"
-            "('2', 'Bau', 'R2', 'Treppenhaus', '0-42', '2026.02.18', '', 250, 0, 1, 30, '9'),"
-            "('3', 'Bau', 'R3', 'Keller', '', '2026.02.03', '', 480, 0, 1, 30, '9'),"
-            "('4', 'Haus', 'R4', 'Dach', '0-44', '2026.01.05', '2026.02.01', 1000, 900, 2, 30, '8'),"
-            "('5', 'Haus', 'R5', 'Garage', '0-45', '2026.01.06', '2026.02.02', 1000, 1100, 2, 30, '8'),"
-            "('6', 'Haus', 'R6', 'Balkon', '0-46', '2026.01.07', '15.02.2026', 300, 0, 2, 30, '8'),"
-            "('7', 'Haus', 'R7', 'Zaun', '0-47', '2026.01.08', '', 120, 0, 3, 30, '8'),"
-            "('8', 'Alt', 'R8', 'Entwurf', '', '2026.01.09', '', 50, 0, 0, 30, '7')"));
-        TpSQLitefrm::CloseDataBase();
-        for (const char* alias : {"1", "2"}) {
-            fs::create_directories(data / "Dokumente" / "Bau" / alias);
-            ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(20, "Bau", alias));
-            TpSQLitefrm::CreateTable(21);
-            ASSERT_TRUE(TpSQLitefrm::connection().exec("INSERT INTO JoxBasis (PKEY, STAT, NETT) VALUES ('B01', 1, 5)"));
-            TpSQLitefrm::CloseDataBase();
-        }
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            messages.push_back(r.text);
-            return JoxMessage::kYes;
-        });
+        exec(14, "", "", 14,
+             "INSERT INTO JoxTable (DK_ALIASDOKU, DK_GRUPPE, DK_KBEZ, DK_BEZ, DK_FAKNR, DK_FAKDAT, DK_BEZDAT, DK_BRUTTO, "
+             "DK_NETTO, DK_STATUS, DK_TAGE, DK_ALIASINT) VALUES "
+             "('1', 'Bau', 'R1', 'Fassade', '0-41', '2026.03.10', '', 1000, 0, 1, 30, '9'),"
+             "('2', 'Bau', 'R2', 'Treppenhaus', '0-42', '2026.02.18', '', 250, 0, 1, 30, '9'),"
+             "('3', 'Bau', 'R3', 'Keller', '', '2026.02.03', '', 480, 0, 1, 30, '9'),"
+             "('4', 'Haus', 'R4', 'Dach', '0-44', '2026.01.05', '2026.02.01', 1000, 900, 2, 30, '8'),"
+             "('5', 'Haus', 'R5', 'Garage', '0-45', '2026.01.06', '2026.02.02', 1000, 1100, 2, 30, '8'),"
+             "('6', 'Haus', 'R6', 'Balkon', '0-46', '2026.01.07', '15.02.2026', 300, 0, 2, 30, '8'),"
+             "('7', 'Haus', 'R7', 'Zaun', '0-47', '2026.01.08', '', 120, 0, 3, 30, '8'),"
+             "('8', 'Alt', 'R8', 'Entwurf', '', '2026.01.09', '', 50, 0, 0, 30, '7')");
+        for (const char* alias : {"1", "2"})
+            exec(20, "Bau", alias, 21, "INSERT INTO JoxBasis (PKEY, STAT, NETT) VALUES ('B01', 1, 5)");
+        keepMessages();
         TpFrmFakKontrolle::SetToday(kToday);
         RegisterAccountingForms();
         Dokument().aKBezOrdner.clear();
     }
     void TearDown() override {
-        JoxMessage::SetPresenter(nullptr);
-        SetDialogShowHook(nullptr);
         TpFrmBankV11c::SetFileDialogHook(nullptr);
         TpFrmFakKontrolle::ClearToday();
         TpFrmFakKontrolle::SetPrintEngineHook(nullptr);
-        TpSQLitefrm::CloseDataBase();
-        os::clearProcessFormat();
-        os::setProgramFolder({});
-    }
-    std::string value(int kind, const std::string& group, const std::string& alias, const std::string& sql) {
-        EXPECT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(kind, group, alias));
-        const db::DataSet set = TpSQLitefrm::connection().select(sql);
-        TpSQLitefrm::CloseDataBase();
-        return set.rows().empty() ? "?" : set.rows()[0][0].toString();
+        AccountingTenant::TearDown();
     }
     std::string index(const std::string& column, const std::string& alias) {
         return value(14, "", "", "SELECT " + column + " FROM JoxTable WHERE DK_ALIASDOKU = '" + alias + "'");
@@ -171,8 +136,6 @@ protected:
         QTest::keyClick(g, Qt::Key_Menu);
         QTest::qWait(150);
     }
-    fs::path root, data;
-    std::vector<std::string> messages;
 };
 
 TEST_F(FakKontrolle, OpenedFromTheRegistryShowsTheIndexRowsAsTheyAreKept) {
@@ -435,10 +398,7 @@ TEST_F(FakKontrolle, ThePrintOfTheMarkedRowsRunsItsTotalOverThoseRowsOnly) {
 TEST_F(FakKontrolle, OurLayoutsLayOutTheListOnPages) {
     for (const char* name : {"FakKontrolle.lst", "FakKontrolleMemo.lst"}) {
         SCOPED_TRACE(name);
-        const fs::path layout = root / "prog" / "Listen" / name;
-        fs::create_directories(layout.parent_path());
-        fs::copy_file(fs::path(ACCOUNTING_TEST_DIR) / "../../resources/Listen" / name, layout,
-                      fs::copy_options::overwrite_existing);
+        const fs::path layout = ourLayout(name);
         std::vector<fakdruck::GridRow> rows(3);
         for (int i = 0; i < 3; ++i) {
             auto& c = rows[static_cast<std::size_t>(i)].cells;
@@ -467,10 +427,7 @@ TEST_F(FakKontrolle, OurLayoutsLayOutTheListOnPages) {
 
 // The list with group sums on our layout: each folder's rows end with the line of their sum.
 TEST_F(FakKontrolle, GroupSumsEndEachFoldersRowsOnOurLayout) {
-    const fs::path layout = root / "prog" / "Listen" / "FakKontrolle.lst";
-    fs::create_directories(layout.parent_path());
-    fs::copy_file(fs::path(ACCOUNTING_TEST_DIR) / "../../resources/Listen/FakKontrolle.lst", layout,
-                  fs::copy_options::overwrite_existing);
+    const fs::path layout = ourLayout("FakKontrolle.lst");
     const struct { const char* group; const char* kbez; const char* amount; } data[] = {
         {"Alt", "R8", "50.00"}, {"Bau", "R1", "1'000.00"}, {"Bau", "R2", "250.00"}, {"Haus", "R4", "900.00\n(1'000.00)"}};
     std::vector<fakdruck::GridRow> rows;
@@ -519,20 +476,11 @@ TEST_F(FakKontrolle, GroupSumsEndEachFoldersRowsOnOurLayout) {
 // The printer button keeps the chosen printer for the list's layout; the designer button is
 // there for developers only and opens our designer on that layout.
 TEST_F(FakKontrolle, PrinterChoiceAndDesignerOfTheListLayout) {
-    const fs::path layout = root / "prog" / "Listen" / "FakKontrolle.lst";
-    fs::create_directories(layout.parent_path());
-    fs::copy_file(fs::path(ACCOUNTING_TEST_DIR) / "../../resources/Listen/FakKontrolle.lst", layout,
-                  fs::copy_options::overwrite_existing);
+    const fs::path layout = ourLayout("FakKontrolle.lst");
     JoxRegistry::WriteBool("JoX", "testen", true, true);
-    std::string designerTitle;
-    bool designerLoaded = false;
     bool printerAsked = false;
     SetDialogShowHook([&](QDialog* d) {
-        if (auto* designer = qobject_cast<report::LayoutDesigner*>(d)) {
-            designerTitle = designer->windowTitle().toStdString();
-            designerLoaded = designer->loaded();
-            return 0;
-        }
+        if (noteDesigner(d)) return 0;
         auto* list = qobject_cast<TpFrmFakKontrolle*>(d);
         if (!list) return 0;
         d->show();

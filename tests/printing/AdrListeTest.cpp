@@ -1,6 +1,6 @@
 // The list frame and the address list: declarations against their tables, the table lines of a
 // fixture address file, and the list printed to PDF on our layout.
-#include "TenantSetup.h"
+#include "ListenTenant.h"
 
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxAppData.h"
@@ -26,25 +26,12 @@ namespace {
 
 using Row = std::map<std::string, std::string>;
 
-std::string run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return p.readAllStandardOutput().toStdString();
-}
-
-class AdrListeTest : public ::testing::Test {
+class AdrListeTest : public ListenTenant {
 protected:
     void SetUp() override {
-        t = testenv::setUpTenant();
-        JoxAppData();
-        fs::remove(os::toHostPath(JoxAppData::FilePath()));
-        const fs::path resources = testenv::fixture("../../resources");
-        fs::copy(resources / "Sprache", t.root / "prog" / "Sprache", fs::copy_options::recursive);
-        fs::copy(resources / "Listen", t.root / "prog" / "Listen", fs::copy_options::recursive);
+        ListenTenant::SetUp();
         AdressListe_TypeNames() = {};
     }
-    void TearDown() override { testenv::tearDownTenant(); }
 
     void insert(int kind, const Row& row) {
         ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(kind, "", ""));
@@ -73,17 +60,6 @@ protected:
         insert(10, {{"AD_NR", "1003"}, {"AD_SUCHTEXT", "Meier"}, {"AD_ART", "3"}, {"AD_NAME", "Meier"}});
         insert(10, {{"AD_NR", "1004"}, {"AD_SUCHTEXT", "ohne Typ"}, {"AD_ART", ""}, {"AD_NAME", "Ohne Typ"}});
     }
-    // The fields of each printed line: iZeilenTyp and the values declared last before it.
-    static std::vector<std::map<std::string, std::string>> lines(const report::RecordingEngine& e) {
-        std::vector<std::map<std::string, std::string>> out;
-        std::map<std::string, std::string> now;
-        for (const auto& l : e.log()) {
-            if (l.kind == "field") now[l.name] = l.value;
-            if (l.kind == "call" && l.name == "printFields") out.push_back(now);
-        }
-        return out;
-    }
-    testenv::TenantFolders t;
 };
 
 TEST_F(AdrListeTest, ListFrameDeclaresSamplesThenSettings) {
@@ -141,7 +117,7 @@ TEST_F(AdrListeTest, LinesFollowSortAndTypeSelection) {
         EXPECT_EQ(e.value(report::DeclKind::Variable, "vListenTitel"), "Adressliste " + c.titleSuffix);
         EXPECT_EQ(e.value(report::DeclKind::Variable, "vTitel"), "Titel f\xc3\xbcr Liste");
         EXPECT_EQ(e.value(report::DeclKind::Variable, "bTitelS1Ein"), "false");
-        const auto ls = lines(e);
+        const auto ls = printedLines(e);
         ASSERT_EQ(ls.size(), 1 + 3 * c.first.size());
         EXPECT_EQ(ls[0].at("iZeilenTyp"), "1");
         EXPECT_EQ(ls[0].at("vTSpalte_3"), "Text-C");
@@ -165,7 +141,7 @@ TEST_F(AdrListeTest, AddressBlockContactsAndMemo) {
     AdrListeAuswahl a;
     a.typen.fill(1);
     ASSERT_EQ(AdressListe_Run(e, AdressListe_Project(), a), 0);
-    const auto ls = lines(e);
+    const auto ls = printedLines(e);
     // 1001 Alpha Bau: no first name, town without postal code, memo "?" blanked, type 2.
     EXPECT_EQ(ls[1].at("vInhalt_2"), "alpha bau");
     EXPECT_EQ(ls[1].at("vInhalt_11"), "Lieferant");
@@ -189,7 +165,7 @@ TEST_F(AdrListeTest, EmptyAddressFilePrintsTheHeaderLineOnly) {
     AdrListeAuswahl a;
     a.typen.fill(1);
     ASSERT_EQ(AdressListe_Run(e, AdressListe_Project(), a), 0);
-    EXPECT_EQ(lines(e).size(), 1u);
+    EXPECT_EQ(printedLines(e).size(), 1u);
     EXPECT_EQ(AdressListe_TypeNames()[1], "");
 }
 
@@ -204,7 +180,7 @@ TEST_F(AdrListeTest, PrintsToPdf) {
     ASSERT_EQ(AdressListe_Run(e, AdressListe_Project(), a, "PDF", pdf), 0) << e.lastError();
     ASSERT_TRUE(fs::exists(pdf));
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
-    const std::string text = run("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    const std::string text = pdfText(pdf);
     for (const char* s : {"Muster Sanitaer GmbH", "Adressliste nach Suchtext", "Beat Zumstein", "6000 Luzern", "info@alpha.test",
                           "Lieferant", "Telefon", "041 111 22 33"})
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;

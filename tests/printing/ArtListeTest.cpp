@@ -1,7 +1,7 @@
 // The article list: the range and order of the printed articles, the price columns side by side,
 // the header values, and the list printed to PDF on our layout.
 #include "RegionalScope.h"
-#include "TenantSetup.h"
+#include "ListenTenant.h"
 
 #include "foundation/JoxAppData.h"
 #include "masterdata/Artikel.h"
@@ -23,29 +23,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return p.readAllStandardOutput().toStdString();
-}
-
-class ArtListeTest : public ::testing::Test {
+class ArtListeTest : public ListenTenant {
 protected:
     void SetUp() override {
-        t = testenv::setUpTenant();
-        JoxAppData();
-        fs::remove(os::toHostPath(JoxAppData::FilePath()));
-        const fs::path resources = testenv::fixture("../../resources");
-        fs::copy(resources / "Sprache", t.root / "prog" / "Sprache", fs::copy_options::recursive);
-        fs::copy(resources / "Listen", t.root / "prog" / "Listen", fs::copy_options::recursive);
-        db::Connection c;
-        ASSERT_TRUE(c.open(t.data / "Kataloge" / "Katalog.3db", db::OpenMode::CreateIfMissing));
-        ASSERT_TRUE(c.exec("CREATE TABLE JoxTable (KT_KATNR TEXT, KT_KATNAME TEXT, KT_KATTYP INTEGER, KT_KATARCHIV "
-                           "INTEGER, PRIMARY KEY (KT_KATNR))"));
-        ASSERT_TRUE(c.exec("INSERT INTO JoxTable VALUES ('100', 'Sanitaer', 0, 0)"));
+        ListenTenant::SetUp();
+        katalogIndex();
     }
-    void TearDown() override { testenv::tearDownTenant(); }
     void lege() {
         artikel::ArtikelKatalog k("100");
         const struct { const char* nr; const char* such; const char* text; } rows[] = {
@@ -66,16 +49,6 @@ protected:
             ASSERT_TRUE(k.Speichere(a, {})) << k.Fehler();
         }
     }
-    static std::vector<std::map<std::string, std::string>> lines(const report::RecordingEngine& e) {
-        std::vector<std::map<std::string, std::string>> out;
-        std::map<std::string, std::string> now;
-        for (const auto& l : e.log()) {
-            if (l.kind == "field") now[l.name] = l.value;
-            if (l.kind == "call" && l.name == "printFields") out.push_back(now);
-        }
-        return out;
-    }
-    testenv::TenantFolders t;
     RegionalScope swiss{".", "'"};
 };
 
@@ -93,7 +66,7 @@ TEST_F(ArtListeTest, RangeAndOrder) {
     for (const auto& c : cases) {
         report::RecordingEngine e;
         ASSERT_EQ(ArtikelListe_Run(e, ArtikelListe_Project(), "100", c.sort, c.b), 0);
-        const auto ls = lines(e);
+        const auto ls = printedLines(e);
         ASSERT_EQ(ls.size(), 3 * c.heads.size());
         std::vector<std::string> heads;
         for (std::size_t i = 0; i < c.heads.size(); ++i) heads.push_back(ls[3 * i].at("vInhalt_1"));
@@ -105,7 +78,7 @@ TEST_F(ArtListeTest, PriceColumnsTextsAndHeader) {
     lege();
     report::RecordingEngine e;
     ASSERT_EQ(ArtikelListe_Run(e, ArtikelListe_Project(), "100", 1, {false, "100", "150"}), 0);
-    const auto ls = lines(e);
+    const auto ls = printedLines(e);
     ASSERT_EQ(ls.size(), 9u);
     EXPECT_EQ(ls[0].at("iZeilenTyp"), "2");
     EXPECT_EQ(ls[0].at("vInhalt_2"), "Rohr");
@@ -129,7 +102,7 @@ TEST_F(ArtListeTest, PriceColumnsTextsAndHeader) {
 TEST_F(ArtListeTest, MissingCatalogueEndsTheJobWithThePageAlone) {
     report::RecordingEngine e;
     ASSERT_EQ(ArtikelListe_Run(e, ArtikelListe_Project(), "999", 2, {}), 0);
-    EXPECT_TRUE(lines(e).empty());
+    EXPECT_TRUE(printedLines(e).empty());
     EXPECT_EQ(e.value(report::DeclKind::Variable, "vListenTitel"), "Artikelliste nach Suchtext");
 }
 
@@ -141,7 +114,7 @@ TEST_F(ArtListeTest, PrintsToPdf) {
     ASSERT_EQ(ArtikelListe_Run(e, ArtikelListe_Project(), "100", 1, {}, "PDF", pdf), 0) << e.lastError();
     ASSERT_TRUE(fs::exists(pdf));
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
-    const std::string text = run("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    const std::string text = pdfText(pdf);
     for (const char* s : {"Muster Sanitaer GmbH", "Artikelliste nach Nummer", "Kupferrohr 15 mm", "Pressbogen 90", "1'234.50", "Material"})
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
     EXPECT_EQ(text.find("rtf1"), std::string::npos);

@@ -1,6 +1,6 @@
 // EAN labels: the barcode form of a code, the declarations of the small and the large label, the
 // label loop, and labels printed to PDF whose symbols decode to the article numbers.
-#include "TenantSetup.h"
+#include "ListenTenant.h"
 
 #include "foundation/JoxAppData.h"
 #include "platform/os/Paths.h"
@@ -19,23 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return p.readAllStandardOutput().toStdString();
-}
-
-class EtikettEanTest : public ::testing::Test {
+class EtikettEanTest : public ListenTenant {
 protected:
-    void SetUp() override {
-        t = testenv::setUpTenant();
-        JoxAppData();
-        fs::remove(os::toHostPath(JoxAppData::FilePath()));
-        const fs::path resources = testenv::fixture("../../resources");
-        fs::copy(resources / "Listen", t.root / "prog" / "Listen", fs::copy_options::recursive);
-    }
-    void TearDown() override { testenv::tearDownTenant(); }
     static std::vector<std::string> printedCodes(const report::RecordingEngine& e) {
         std::vector<std::string> out;
         std::string code;
@@ -45,7 +30,6 @@ protected:
         }
         return out;
     }
-    testenv::TenantFolders t;
 };
 
 TEST_F(EtikettEanTest, BarcodeForm) {

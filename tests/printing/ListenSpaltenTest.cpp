@@ -1,6 +1,6 @@
 // The generic column list: the job set-up with its copies, the page and title blocks against
 // their tables, the lower-case switch, and a list of rows printed to PDF on our layout.
-#include "TenantSetup.h"
+#include "ListenTenant.h"
 
 #include "foundation/JoxAppData.h"
 #include "platform/os/Paths.h"
@@ -19,26 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return p.readAllStandardOutput().toStdString();
-}
-
-class ListenSpaltenTest : public ::testing::Test {
+class ListenSpaltenTest : public ListenTenant {
 protected:
-    void SetUp() override {
-        t = testenv::setUpTenant();
-        JoxAppData();
-        fs::remove(os::toHostPath(JoxAppData::FilePath()));
-        const fs::path resources = testenv::fixture("../../resources");
-        fs::copy(resources / "Sprache", t.root / "prog" / "Sprache", fs::copy_options::recursive);
-        fs::copy(resources / "Listen", t.root / "prog" / "Listen", fs::copy_options::recursive);
-    }
-    void TearDown() override { testenv::tearDownTenant(); }
     std::string var(const report::RecordingEngine& e, const char* n) { return e.value(report::DeclKind::Variable, n); }
-    testenv::TenantFolders t;
 };
 
 TEST_F(ListenSpaltenTest, CopiesGoToTheJobOrToTheLayout) {
@@ -121,7 +104,7 @@ TEST_F(ListenSpaltenTest, RowsPrintToPdf) {
     while (e.printFieldsEnd() == report::kPageFull) e.print();
     ASSERT_EQ(e.printEnd(), 0) << e.lastError();
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
-    const std::string text = run("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    const std::string text = pdfText(pdf);
     for (const char* s : {"Rapportauswertung", "nach Baustelle", "Betrag", "Stunden", "Montage Bad", "420.00", "Service Heizung"})
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
     fs::create_directories("/tmp/shots-lists");

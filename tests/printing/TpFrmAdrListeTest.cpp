@@ -1,7 +1,7 @@
 // The address list print by clicks: the address window's print button opens it, a choice shows
 // the address-type selection, and the list of the ticked types comes up in the preview, from
 // which it is exported to PDF.
-#include "TenantSetup.h"
+#include "ListenTenant.h"
 
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxAppData.h"
@@ -32,27 +32,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TpFrmAdrListeTest : public ::testing::Test {
+class TpFrmAdrListeTest : public ListenTenant {
 protected:
     void SetUp() override {
-        t = testenv::setUpTenant();
-        JoxAppData();
-        fs::remove(os::toHostPath(JoxAppData::FilePath()));
-        const fs::path resources = testenv::fixture("../../resources");
-        fs::copy(resources / "Sprache", t.root / "prog" / "Sprache", fs::copy_options::recursive);
-        fs::copy(resources / "Listen", t.root / "prog" / "Listen", fs::copy_options::recursive);
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            shown.push_back(r.text);
-            return 1;
-        });
+        ListenTenant::SetUp();
         exec("INSERT INTO JoxTable (AY_NR, AY_BEZEICHNUNG) VALUES ('1', 'Kunde'), ('2', 'Lieferant')", 7);
         exec("INSERT INTO JoxTable (AD_NR, AD_SUCHTEXT, AD_ART, AD_NAME, AD_ORT) VALUES "
              "('1001', 'Keller', '1', 'Keller Sanitaer', 'Bern'), ('1002', 'Amsel', '2', 'Amsel Handel', 'Thun')", 10);
-    }
-    void TearDown() override {
-        SetDialogShowHook(nullptr);
-        JoxMessage::SetPresenter({});
-        testenv::tearDownTenant();
     }
     void exec(const char* sql, int kind) {
         ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(kind, "", ""));
@@ -60,22 +46,6 @@ protected:
         ASSERT_TRUE(TpSQLitefrm::connection().exec(sql)) << TpSQLitefrm::connection().lastError();
         TpSQLitefrm::CloseDataBase();
     }
-    // The user exports the preview to PDF and closes it.
-    void exportFromPreview(const fs::path& pdf) {
-        auto* timer = new QTimer(qApp);
-        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, pdf] {
-            if (auto* w = qobject_cast<report::PreviewWindow*>(QApplication::activeModalWidget())) {
-                exported = w->exportTo("PDF", pdf);
-                w->accept();
-                timer->stop();
-                timer->deleteLater();
-            }
-        });
-        timer->start(10);
-    }
-    testenv::TenantFolders t;
-    std::vector<std::string> shown;
-    bool exported = false;
 };
 
 TEST_F(TpFrmAdrListeTest, ChoiceTypeSelectionPreviewAndPdf) {
@@ -99,10 +69,7 @@ TEST_F(TpFrmAdrListeTest, ChoiceTypeSelectionPreviewAndPdf) {
     EXPECT_EQ(AdrTypFilter[1], 1);
     ASSERT_TRUE(fs::exists(pdf));
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
-    QProcess p;
-    p.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
-    p.waitForFinished(60000);
-    const std::string text = p.readAllStandardOutput().toStdString();
+    const std::string text = pdfText(pdf);
     EXPECT_NE(text.find("Adressliste nach Suchtext"), std::string::npos) << text;
     EXPECT_NE(text.find("Keller Sanitaer"), std::string::npos) << text;
     EXPECT_EQ(text.find("Amsel"), std::string::npos) << text;

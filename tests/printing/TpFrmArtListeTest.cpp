@@ -1,7 +1,7 @@
 // The article list print dialog by clicks: the range edits follow "all", a range by number is
 // printed into the preview and exported to PDF.
 #include "RegionalScope.h"
-#include "TenantSetup.h"
+#include "ListenTenant.h"
 
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
@@ -41,24 +41,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TpFrmArtListeTest : public ::testing::Test {
+class TpFrmArtListeTest : public ListenTenant {
 protected:
     void SetUp() override {
-        t = testenv::setUpTenant();
-        JoxAppData();
-        fs::remove(os::toHostPath(JoxAppData::FilePath()));
-        const fs::path resources = testenv::fixture("../../resources");
-        fs::copy(resources / "Sprache", t.root / "prog" / "Sprache", fs::copy_options::recursive);
-        fs::copy(resources / "Listen", t.root / "prog" / "Listen", fs::copy_options::recursive);
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            shown.push_back(r.text);
-            return 1;
-        });
-        db::Connection c;
-        ASSERT_TRUE(c.open(t.data / "Kataloge" / "Katalog.3db", db::OpenMode::CreateIfMissing));
-        ASSERT_TRUE(c.exec("CREATE TABLE JoxTable (KT_KATNR TEXT, KT_KATNAME TEXT, KT_KATTYP INTEGER, KT_KATARCHIV "
-                           "INTEGER, PRIMARY KEY (KT_KATNR))"));
-        ASSERT_TRUE(c.exec("INSERT INTO JoxTable VALUES ('100', 'Sanitaer', 0, 0)"));
+        ListenTenant::SetUp();
+        katalogIndex();
         artikel::ArtikelKatalog k("100");
         for (const auto& [nr, text] : {std::pair{"10", "Kugelhahn"}, {"20", "Siphon"}, {"30", "Spuelkasten"}}) {
             artikel::Artikel a;
@@ -71,13 +58,10 @@ protected:
         artikel::aAktKatInt = "100";
     }
     void TearDown() override {
-        JoxMessage::SetPresenter({});
         artikel::aAktKatInt.clear();
-        testenv::tearDownTenant();
+        ListenTenant::TearDown();
     }
-    testenv::TenantFolders t;
     RegionalScope swiss{".", "'"};
-    std::vector<std::string> shown;
 };
 
 TEST_F(TpFrmArtListeTest, RangeByNumberIntoThePreviewAndPdf) {
@@ -91,24 +75,12 @@ TEST_F(TpFrmArtListeTest, RangeByNumberIntoThePreviewAndPdf) {
     QTest::keyClicks(d.pEvon, "20");
     QTest::keyClicks(d.pEbis, "30");
     const fs::path pdf = t.root / "Artikel.pdf";
-    bool exported = false;
-    auto* timer = new QTimer(&d);
-    QObject::connect(timer, &QTimer::timeout, timer, [&] {
-        if (auto* w = qobject_cast<report::PreviewWindow*>(QApplication::activeModalWidget())) {
-            exported = w->exportTo("PDF", pdf);
-            w->accept();
-            timer->stop();
-        }
-    });
-    timer->start(10);
+    exportFromPreview(pdf);
     QTest::mouseClick(d.pBBDrucken, Qt::LeftButton);
     EXPECT_TRUE(exported);
     EXPECT_TRUE(shown.empty());
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
-    QProcess p;
-    p.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
-    p.waitForFinished(60000);
-    const std::string text = p.readAllStandardOutput().toStdString();
+    const std::string text = pdfText(pdf);
     EXPECT_NE(text.find("Siphon"), std::string::npos) << text;
     EXPECT_NE(text.find("Spuelkasten"), std::string::npos) << text;
     EXPECT_NE(text.find("12.50"), std::string::npos) << text;
@@ -124,21 +96,16 @@ TEST_F(TpFrmArtListeTest, RangeByNumberIntoThePreviewAndPdf) {
 }
 
 TEST_F(TpFrmArtListeTest, DesignerOpensOurLayout) {
-    std::string title;
-    bool loaded = false;
-    SetDialogShowHook([&](QDialog* dlg) {
-        if (auto* designer = qobject_cast<report::LayoutDesigner*>(dlg)) {
-            title = designer->windowTitle().toStdString();
-            loaded = designer->loaded();
-        }
+    SetDialogShowHook([this](QDialog* dlg) {
+        noteDesigner(dlg);
         return 0;
     });
     TpFrmArtDrucken1 d;
     d.show();
     QTest::mouseClick(d.pBBDesigner, Qt::LeftButton);
     SetDialogShowHook(nullptr);
-    EXPECT_EQ(title, "Artikelliste");
-    EXPECT_TRUE(loaded);
+    EXPECT_EQ(designerTitle, "Artikelliste");
+    EXPECT_TRUE(designerLoaded);
     EXPECT_TRUE(shown.empty());
 }
 
@@ -205,16 +172,7 @@ TEST_F(TpFrmArtListeTest, TextLinesChoiceAndPrinterButton) {
     d.pCBTextzeilen->setFocus();
     QTest::keyClick(d.pCBTextzeilen, Qt::Key_Down);
     EXPECT_EQ(ArtDruckTextzeilen, 1);
-    bool asked = false;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
-        if (auto* p = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
-            asked = true;
-            p->accept();
-            timer.stop();
-        }
-    });
-    timer.start(10);
+    acceptPrinterDialog();
     QTest::mouseClick(d.pBBDrucker, Qt::LeftButton);
     EXPECT_TRUE(asked);
     EXPECT_TRUE(shown.empty());

@@ -1,7 +1,7 @@
 // The EAN label dialog by clicks and keys: the rows of the chosen size selected, the select-all
 // toggle, a count typed into the grid, and the labels of the selected rows in the preview,
 // exported to PDF and decoded.
-#include "TenantSetup.h"
+#include "ListenTenant.h"
 
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
@@ -32,31 +32,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return p.readAllStandardOutput().toStdString();
-}
-
-class TpFrmEtikettEanTest : public ::testing::Test {
+class TpFrmEtikettEanTest : public ListenTenant {
 protected:
     void SetUp() override {
-        t = testenv::setUpTenant();
-        JoxAppData();
-        fs::remove(os::toHostPath(JoxAppData::FilePath()));
-        const fs::path resources = testenv::fixture("../../resources");
-        fs::copy(resources / "Sprache", t.root / "prog" / "Sprache", fs::copy_options::recursive);
-        fs::copy(resources / "Listen", t.root / "prog" / "Listen", fs::copy_options::recursive);
+        ListenTenant::SetUp();
         JoxAppData().WriteInteger("Artikelmaske", "EANTyp", true, 1);
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            shown.push_back(r.text);
-            return 1;
-        });
-    }
-    void TearDown() override {
-        JoxMessage::SetPresenter({});
-        testenv::tearDownTenant();
     }
     std::set<int> selected(const TpFrmEANprintDoku& d) {
         std::set<int> s;
@@ -64,8 +44,6 @@ protected:
             if (d.RowHasArticle(r)) s.insert(r);
         return s;
     }
-    testenv::TenantFolders t;
-    std::vector<std::string> shown;
 };
 
 TEST_F(TpFrmEtikettEanTest, SelectionToggleCountAndPrint) {
@@ -102,16 +80,7 @@ TEST_F(TpFrmEtikettEanTest, SelectionToggleCountAndPrint) {
     for (int r : {1, 2}) d.pAdvSGEtiketten->selectRow(r);   // the move put the cursor row alone
 
     const fs::path pdf = t.root / "Etiketten.pdf";
-    bool exported = false;
-    auto* timer = new QTimer(&d);
-    QObject::connect(timer, &QTimer::timeout, timer, [&] {
-        if (auto* w = qobject_cast<report::PreviewWindow*>(QApplication::activeModalWidget())) {
-            exported = w->exportTo("PDF", pdf);
-            w->accept();
-            timer->stop();
-        }
-    });
-    timer->start(10);
+    exportFromPreview(pdf);
     QTest::mouseClick(d.pBBdrucken, Qt::LeftButton);
     ASSERT_TRUE(exported);
     EXPECT_TRUE(shown.empty());
@@ -136,29 +105,15 @@ TEST_F(TpFrmEtikettEanTest, PrinterAndDesignerButtons) {
         d.show();
         EXPECT_FALSE(d.pBBDesigner->isVisible());
         EXPECT_EQ(d.pBBDrucker->text(), "Drucker");
-        bool asked = false;
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
-            if (auto* p = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
-                asked = true;
-                p->accept();
-                timer.stop();
-            }
-        });
-        timer.start(10);
+        acceptPrinterDialog();
         QTest::mouseClick(d.pBBDrucker, Qt::LeftButton);
         EXPECT_TRUE(asked);
         EXPECT_TRUE(shown.empty());
         EXPECT_TRUE(fs::exists(report::printerFileOf(os::toHostPath(JoxPfade().ListsPath()), EtikettEan_Project())));
     }
     JoxRegistry::WriteBool("JoX", "testen", true, true);
-    std::string title;
-    bool loaded = false;
-    SetDialogShowHook([&](QDialog* dlg) {
-        if (auto* designer = qobject_cast<report::LayoutDesigner*>(dlg)) {
-            title = designer->windowTitle().toStdString();
-            loaded = designer->loaded();
-        }
+    SetDialogShowHook([this](QDialog* dlg) {
+        noteDesigner(dlg);
         return 0;
     });
     TpFrmEANprintDoku d;
@@ -167,8 +122,8 @@ TEST_F(TpFrmEtikettEanTest, PrinterAndDesignerButtons) {
     QTest::mouseClick(d.pBBDesigner, Qt::LeftButton);
     SetDialogShowHook(nullptr);
     JoxRegistry::WriteBool("JoX", "testen", false, true);
-    EXPECT_EQ(title, "EAN-Etiketten");
-    EXPECT_TRUE(loaded);
+    EXPECT_EQ(designerTitle, "EAN-Etiketten");
+    EXPECT_TRUE(designerLoaded);
 }
 
 }  // namespace

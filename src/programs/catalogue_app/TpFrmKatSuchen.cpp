@@ -3,14 +3,12 @@
 #include <QLineEdit>
 
 #include "datastore/TpSQLitefrm.h"
-#include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxStrings.h"
 #include "platform/widgets/StringGrid.h"
 #include "programs/catalogue_app/BrisoltGlobals.h"
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 void Log(const std::string& tag) { JoxLogfile::WriteLog(tag, "", ""); }
 }  // namespace
 
@@ -18,13 +16,8 @@ TpFrmKatSuchen::TpFrmKatSuchen(QWidget* owner) : KatalogWahlFenster(owner, KatSo
 
 void TpFrmKatSuchen::Katalogliste_laden() {
     Log("TpFrmKatSuchen::Katalogliste_laden");
+    ListeVorbereiten();
     widgets::StringGrid& g = *pAdvSGKatSuch;
-    g.clearCells();
-    g.setDefaultRowHeight(16);
-    g.setRowHeight(0, 18);
-    g.setRowCount(100);
-    g.setColCount(4);
-    SetLayoutColumns();
     TpSQLitefrm::JoxSqlConnect_DB(15, "", "");
     g.setRowCount(TpSQLitefrm::CountAllRecordsInTable("JoxTable") + 1);
     const bool numeric = KatSortNumerisch != 0;
@@ -51,18 +44,8 @@ void TpFrmKatSuchen::Katalogliste_laden() {
 void TpFrmKatSuchen::Eintrag_waehlen() {
     Log("TpFrmKatSuchen::Eintrag_waehlen");
     const std::string text = pEKatVerName->text().toStdString();
-    if (text.empty()) return;
-    widgets::StringGrid& g = *pAdvSGKatSuch;
-    for (int r = 1; r < g.rowCount(); ++r) {
-        if (g.cell(1, r) == text) {
-            g.setCurrentCell(1, r);
-            g.clearRowSelection();
-            g.selectRow(r);
-            pAdvSGKatSuchRowChanging(r);
-            return;
-        }
-    }
-    g.setCurrentCell(1, g.rowCount() - 1);
+    if (text.empty() || ZeileMitText(text)) return;
+    pAdvSGKatSuch->setCurrentCell(1, pAdvSGKatSuch->rowCount() - 1);
     aKatalogNr.clear();
 }
 
@@ -72,25 +55,13 @@ void TpFrmKatSuchen::pEKatVerNameChange() {
     if (g.rowCount() <= 1) return;
     const QString text = pEKatVerName->text();
     if (text.isEmpty()) {
-        g.setCurrentCell(1, 1);
-        g.clearRowSelection();
-        g.selectRow(1);
-        g.scrollTo(g.model()->index(0, 1), QAbstractItemView::PositionAtCenter);
+        ErsteZeileZeigen();
         return;
     }
     // The whole column is selected first; the last row is current until a hit is found.
     for (int r = 1; r < g.rowCount(); ++r) g.selectRow(r);
     g.setCurrentCell(1, g.rowCount() - 1);
-    for (int r = 1; r < g.rowCount(); ++r) {
-        if (Q(g.cell(1, r)).startsWith(text, Qt::CaseInsensitive)) {
-            g.setCurrentCell(1, r);
-            pAdvSGKatSuchRowChanging(r);
-            g.scrollTo(g.model()->index(r - 1, 1), QAbstractItemView::PositionAtCenter);
-            g.clearRowSelection();
-            g.selectRow(r);
-            return;
-        }
-    }
+    ZeileAbText(text);
 }
 
 void TpFrmKatSuchen::pAdvSGKatSuchRowChanging(int newRow) {
@@ -99,8 +70,5 @@ void TpFrmKatSuchen::pAdvSGKatSuchRowChanging(int newRow) {
 
 void TpFrmKatSuchen::pAdvSGKatSuchDblClickCell(int row) {
     Log("TpFrmKatSuchen::pAdvSGKatSuchDblClickCell");
-    if (row <= 0 || row >= pAdvSGKatSuch->rowCount()) return;
-    aKatalogNr = RowNumber(row);
-    JoxAppData().WriteString("Artikel", "AktKatInt", true, aKatalogNr);
-    accept();
+    KatalogGewaehlt(row, aKatalogNr);
 }
