@@ -117,6 +117,16 @@ DokDruckFusszeilePos Devis_FusszeileS1Pos(const DokDruckSchalter& s) { return fu
 DokDruckFusszeilePos Devis_FusszeileFSPos(const DokDruckSchalter& s) { return fusszeilePos(s, "folgende Seiten"); }
 
 namespace {
+// A row stored as plain text, in the letterhead editor's default font (Arial 10), not in the 12 pt
+// that rich text without a size means.
+std::string alsRtf(const std::string& text) {
+    if (text.rfind("{\\rtf", 0) == 0) return text;
+    richtext::CharFormat f;
+    f.font = "Arial";
+    f.halfPoints = 20;
+    return richtext::writeRtf(richtext::fromPlainText(text, f));
+}
+
 // The TEXT of a row of the letterhead table, or empty.
 std::string kopfFussText(int nr1) {
     std::string text;
@@ -146,8 +156,7 @@ void Listen_FillBriefkopf(report::Engine& ll, int nummer) {
     }
     int last = a.ReadInteger("Briefkopf", "Lastdruck", 0);
     if (last == 0) last = 1;
-    std::string text = kopfFussText(last + 100);
-    if (text.rfind("{\\rtf", 0) != 0) text = richtext::writeRtf(richtext::fromPlainText(text));
+    const std::string text = alsRtf(kopfFussText(last + 100));
     ll.defineVariable("bKopfS1Ein", ersteSeite ? "true" : "false", kTypeBool);
     ll.defineVariable("vRTFKopfS1", text, kTypeRtf);
 }
@@ -163,8 +172,7 @@ std::string DokDruckFusszeileRtf(int briefkopfNr) {
         TpSQLitefrm::dataSet().close();
         TpSQLitefrm::CloseDataBase();
     }
-    if (text.rfind("{\\rtf", 0) == 0) return text;
-    return richtext::writeRtf(richtext::fromPlainText(text));
+    return alsRtf(text);
 }
 
 void Devis_FillFusszeileS1(report::Engine& ll, const DokDruckSchalter& s) {

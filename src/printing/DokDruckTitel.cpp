@@ -6,6 +6,7 @@
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxStrings.h"
 #include "platform/ini/Cp1252.h"
+#include "platform/os/Regional.h"
 #include "printing/DokDruckVariablen.h"
 #include "printing/LLWerte.h"
 
@@ -85,6 +86,9 @@ void Devis_FillMwst(report::Engine& ll, const DokDruckSchalter& s, int adressVer
 void Devis_FillOrtDatum(report::Engine& ll, const DokDruckSchalter& s, const DokDruckKopf& k, int adressVersatzY) {
     JoxAppData a;
     const std::string ort = a.ReadBool("Ort", "drucken", false) ? JoxStrings::Trim(k.absenderOrt) + ", " : "";
+    // The program's own date format from here on (never the host's, nor regional.ini).
+    os::setProcessDateSeparator(".");
+    os::setProcessLongDateFormat("d.MMMM.yyyy");
     std::string datum = k.fakturaDatum;
     if (a.ReadInteger("Datum", "lang", 0) == 1) datum = Monatsnamen_zu_Datum(datum);
     if (!a.ReadBool("Datum", "drucken", false)) datum.clear();
@@ -98,6 +102,7 @@ void Devis_FillOrtDatum(report::Engine& ll, const DokDruckSchalter& s, const Dok
     } else {
         ll.defineVariable("vDatumZ2", datum, kTypeText);
     }
+    os::setProcessShortDateFormat("d.M.yyyy");
     const int oben = a.ReadInteger("Ort", "oben", 0), links = a.ReadInteger("Ort", "links", 0);
     ll.defineVariable("bOrtDatS1Ein", "true", kTypeBool);
     ll.defineVariable("iOrtDatS1PosX", n(links), kTypeNumber);

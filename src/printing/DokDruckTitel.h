@@ -25,6 +25,7 @@ std::string Monatsnamen_zu_Datum(std::string datum);
 
 // adressVersatzY: of the address blocks (40 with at most two blocks, 0 with a third).
 void Devis_FillMwst(report::Engine& ll, const DokDruckSchalter& s, int adressVersatzY);
+// Leaves the process-wide date format at separator ".", long "d.MMMM.yyyy", short "d.M.yyyy".
 void Devis_FillOrtDatum(report::Engine& ll, const DokDruckSchalter& s, const DokDruckKopf& k, int adressVersatzY);
 // measure: printed widths of the title and the document number in their fonts.
 void Devis_FillTitel(report::Engine& ll, const DokDruckSchalter& s, const DokDruckKopf& k, int adressVersatzY,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DokDruckTenant.h"
+#include "platform/os/Regional.h"
 #include "platform/report/core/RecordingEngine.h"
 
 namespace {
@@ -83,6 +84,31 @@ TEST_F(DokDruckTitelTest, PlaceAndDate) {
     Devis_FillOrtDatum(ll, s, k, 40);
     EXPECT_EQ(v("vDatumZ1"), "");
     EXPECT_EQ(Monatsnamen_zu_Datum("3.9.2025"), "3. September 2025");
+}
+
+// After the place and date line the program formats dates its own way for the rest of the run;
+// the regional settings file (and the host) stay as they were.
+TEST_F(DokDruckTitelTest, PlaceAndDateLeaveTheProgramsDateFormatAndNotTheRegionalSettings) {
+    os::clearProcessFormat();
+    os::setShortDateFormat("dd/MM/yyyy");
+    os::setDateSeparator("/");
+    const std::filesystem::path regional = os::configFolder() / "regional.ini";
+    const std::string before = testenv::readFile(regional);
+    ASSERT_NE(before.find("dd/MM/yyyy"), std::string::npos) << before;
+    const os::RegionalSettings was = os::processFormat();
+    EXPECT_EQ(was.shortDateFormat, "dd/MM/yyyy");
+    k.fakturaDatum = "17.01.2025";
+    Devis_FillOrtDatum(ll, s, k, 40);
+    const os::RegionalSettings now = os::processFormat();
+    EXPECT_EQ(now.dateSeparator, ".");
+    EXPECT_EQ(now.longDateFormat, "d.MMMM.yyyy");
+    EXPECT_EQ(now.shortDateFormat, "d.M.yyyy");
+    EXPECT_EQ(now.decimalSign, was.decimalSign) << "nothing else changes";
+    EXPECT_EQ(testenv::readFile(regional), before);
+    EXPECT_EQ(os::regional().shortDateFormat, "dd/MM/yyyy");
+    EXPECT_EQ(os::regional().dateSeparator, "/");
+    EXPECT_EQ(os::regional().longDateFormat, os::regionalDefaultsFor(os::regional().localeId).longDateFormat);
+    os::clearProcessFormat();
 }
 
 TEST_F(DokDruckTitelTest, TitleNumberAndUnderline) {

@@ -4,6 +4,7 @@
 
 #include "DokDruckGolden.h"
 #include "DokDruckTenant.h"
+#include "platform/richtext/RtfReader.h"
 #include "printing/DokDruckSeite.h"
 
 namespace {
@@ -266,6 +267,13 @@ TEST_F(DokDruckDeklaration, FootersOfTheChosenLetterhead) {
     const std::string rtf = value(ll, "variable", "vRTFFusszeile");
     EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u);
     EXPECT_NE(rtf.find("Muster AG, Bahnhofstrasse 1"), std::string::npos);
+    // A row kept as plain text prints as the letterhead editor writes a typed text: Arial 10, not
+    // the 12 pt of rich text without a size.
+    const richtext::Document doc = richtext::readRtf(rtf);
+    ASSERT_EQ(doc.paragraphs.size(), 1u);
+    ASSERT_FALSE(doc.paragraphs[0].runs.empty());
+    EXPECT_EQ(doc.paragraphs[0].runs[0].format.font, "Arial");
+    EXPECT_EQ(doc.paragraphs[0].runs[0].format.halfPoints, 20);
 
     s.DruckFusszeilen = true;
     EXPECT_TRUE(Devis_FusszeileS1Pos(s).drucken);

@@ -563,6 +563,86 @@ TEST_F(PrintPdf, TheLandscapeLayoutCarriesTheQrBillInTheBottomOfItsLastPage) {
     }
 }
 
+// The closing text on a page of its own, as the closing-text tab's box asks: alone at the top of a
+// new last page after the totals (with the slip below it on an invoice); unticked, under the totals.
+TEST_F(PrintPdf, TheClosingTextStandsAloneAtTheTopOfTheLastPageWhenTheDocumentAsks) {
+    if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    RegionalScope swiss(".", "'");
+    struct Case {
+        const char* name;
+        bool ownPage;
+        bool landscape;
+        bool slip;
+        int pages;
+    };
+    const Case cases[] = {
+        {"portrait, under the totals", false, false, false, 2},
+        {"portrait, on its own page", true, false, false, 3},
+        {"portrait invoice, on its own page above the slip", true, false, true, 3},
+        {"landscape, on its own page", true, true, false, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exported = tried = false;
+        const std::filesystem::path out = testenv::freshDir("schlusstext");
+        JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
+        fillDocument(c.slip ? "Rechnung" : "Offerte");
+        if (c.slip) {
+            table(6, "INSERT OR REPLACE INTO JoxTable (DT_NR, DT_BEZEICHNUNG, DT_BS) VALUES ('1', 'Rechnung', 2)");
+            table(10, "INSERT OR REPLACE INTO JoxTable (AD_NR, AD_SUCHTEXT, AD_ART) VALUES ('900', 'Berner Bank', '20')");
+            table(8, "INSERT OR REPLACE INTO JoxTable (BA_NR, BA_ZEILE1, BA_ZEILE2, BA_BANKNR, BA_TYP) VALUES "
+                     "('900', 'Berner Bank', '3000 Bern', 'CH44 3199 9123 0008 8901 2', 2)");
+            JoxAppData().WriteInteger("EZ", "Bank", true, 1);
+        } else {
+            table(6, "DELETE FROM JoxTable");
+        }
+        auto* box = host->pages->findChild<QCheckBox*>("pCBaufneueSeite");
+        ASSERT_NE(box, nullptr);
+        box->setChecked(c.ownPage);
+        set("A4Quer", "NurPositionen", c.landscape);
+        answer = JoxMessage::kYes;
+        auto d = open();
+        exportFromPreview();
+        QTest::mouseClick(d->pBBok, Qt::LeftButton);
+        set("A4Quer", "NurPositionen", false);
+        box->setChecked(false);
+        ASSERT_TRUE(exported) << error;
+        std::filesystem::path pdf;
+        for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
+        std::filesystem::create_directories("/tmp/shots-printpage2");
+        std::filesystem::copy_file(pdf, "/tmp/shots-printpage2/schlusstext-" + std::to_string(&c - cases) + ".pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+        const std::string all = pdfText(pdf);
+        std::vector<std::string> pages;
+        for (size_t from = 0, ff; (ff = all.find('\f', from)) != std::string::npos; from = ff + 1)
+            pages.push_back(all.substr(from, ff - from));
+        ASSERT_EQ(static_cast<int>(pages.size()), c.pages) << all;
+        const std::string& last = pages.back();
+        ASSERT_NE(last.find("Freundliche Gr"), std::string::npos) << last;
+        EXPECT_EQ(all.find("Freundliche Gr"), all.rfind("Freundliche Gr")) << "once";
+        const std::string& totals = pages[pages.size() - (c.ownPage ? 2 : 1)];
+        EXPECT_NE(totals.find("22'160.50"), std::string::npos) << totals;
+        const QString lastNo = QString::number(c.pages);
+        const std::string box2 =
+            tool("pdftotext", {"-bbox", "-f", lastNo, "-l", lastNo, QString::fromStdString(pdf.string()), "-"});
+        const size_t word = box2.find(">Freundliche</word>");
+        ASSERT_NE(word, std::string::npos) << box2;
+        const double top = std::stod(box2.substr(box2.rfind("yMin=\"", word) + 6)) * 25.4 / 72;
+        if (c.ownPage) {
+            EXPECT_EQ(last.find("Wand streichen"), std::string::npos) << "alone on its page\n" << last;
+            EXPECT_EQ(last.find("22'160.50"), std::string::npos) << last;
+            EXPECT_EQ(last.find("Bezeichnung"), std::string::npos) << "no table head\n" << last;
+            EXPECT_NEAR(top, 25 + 4 + 1, 3) << "at the top the following pages give the table";
+        } else {
+            EXPECT_LT(last.find("22'160.50"), last.find("Freundliche Gr")) << "under the totals\n" << last;
+            EXPECT_GT(top, 40);
+        }
+        EXPECT_EQ(last.find("Zahlteil") != std::string::npos, c.slip) << last;
+        if (c.slip) EXPECT_LT(last.find("Freundliche Gr"), last.find("Zahlteil"));
+    }
+}
+
 // A bank without a QR-IBAN while the settings ask for QR references: the run says so once, and the
 // next run says it again.
 TEST_F(PrintPdf, TheMissingQrIbanIsToldOncePerPrintRun) {

@@ -22,21 +22,22 @@ constexpr std::string_view kDecimal = "sDecimal", kThousand = "sThousand", kShor
 struct LocaleRow {
     int id;
     std::string_view name;  // language_REGION
-    std::string_view decimal, thousands, shortDate, dateSep, longTime;
+    std::string_view decimal, thousands, shortDate, dateSep, longTime, longDate;
 };
 
-// The values Windows gives each locale (the blank of fr-FR is the no-break space, which Windows-1252 holds).
+// The values Windows gives each locale (the blank of fr-FR is the no-break space, which Windows-1252 holds);
+// the long date format is not kept in regional.ini: it is always the locale's own.
 constexpr LocaleRow kLocales[] = {
-    {2055, "de_CH", ".", "'", "dd.MM.yyyy", ".", "HH:mm:ss"},
-    {4108, "fr_CH", ".", "'", "dd.MM.yyyy", ".", "HH:mm:ss"},
-    {2064, "it_CH", ".", "'", "dd.MM.yyyy", ".", "HH:mm:ss"},
-    {5127, "de_LI", ".", "'", "dd.MM.yyyy", ".", "HH:mm:ss"},
-    {1031, "de_DE", ",", ".", "dd.MM.yyyy", ".", "HH:mm:ss"},
-    {3079, "de_AT", ",", ".", "dd.MM.yyyy", ".", "HH:mm:ss"},
-    {1036, "fr_FR", ",", "\u00A0", "dd/MM/yyyy", "/", "HH:mm:ss"},
-    {1040, "it_IT", ",", ".", "dd/MM/yyyy", "/", "HH:mm:ss"},
-    {2057, "en_GB", ".", ",", "dd/MM/yyyy", "/", "HH:mm:ss"},
-    {1033, "en_US", ".", ",", "M/d/yyyy", "/", "h:mm:ss tt"},
+    {2055, "de_CH", ".", "'", "dd.MM.yyyy", ".", "HH:mm:ss", "dddd, d. MMMM yyyy"},
+    {4108, "fr_CH", ".", "'", "dd.MM.yyyy", ".", "HH:mm:ss", "dddd, d MMMM yyyy"},
+    {2064, "it_CH", ".", "'", "dd.MM.yyyy", ".", "HH:mm:ss", "dddd, d MMMM yyyy"},
+    {5127, "de_LI", ".", "'", "dd.MM.yyyy", ".", "HH:mm:ss", "dddd, d. MMMM yyyy"},
+    {1031, "de_DE", ",", ".", "dd.MM.yyyy", ".", "HH:mm:ss", "dddd, d. MMMM yyyy"},
+    {3079, "de_AT", ",", ".", "dd.MM.yyyy", ".", "HH:mm:ss", "dddd, d. MMMM yyyy"},
+    {1036, "fr_FR", ",", "\u00A0", "dd/MM/yyyy", "/", "HH:mm:ss", "dddd d MMMM yyyy"},
+    {1040, "it_IT", ",", ".", "dd/MM/yyyy", "/", "HH:mm:ss", "dddd d MMMM yyyy"},
+    {2057, "en_GB", ".", ",", "dd/MM/yyyy", "/", "HH:mm:ss", "dd MMMM yyyy"},
+    {1033, "en_US", ".", ",", "M/d/yyyy", "/", "h:mm:ss tt", "dddd, MMMM d, yyyy"},
 };
 constexpr int kFallbackId = 1033;
 
@@ -123,6 +124,7 @@ RegionalSettings load(const fs::path& file) {
     text(values, kTime, s.longTimeFormat);
     number(values, kLocale, s.localeId);
     number(values, kLanguage, s.defaultLanguageId);
+    s.longDateFormat = rowOf(s.localeId).longDate;
     if (complete) return s;
     try {
         std::error_code ec;
@@ -153,7 +155,7 @@ bool setValue(std::string_view key, std::string_view value) {
 }
 
 struct ProcessOverrides {
-    std::optional<std::string> decimal, thousands, shortDate, dateSep, longTime;
+    std::optional<std::string> decimal, thousands, shortDate, dateSep, longTime, longDate;
 };
 std::mutex processMutex;
 ProcessOverrides overrides;
@@ -173,6 +175,7 @@ RegionalSettings processFormat() {
     if (overrides.shortDate) s.shortDateFormat = *overrides.shortDate;
     if (overrides.dateSep) s.dateSeparator = *overrides.dateSep;
     if (overrides.longTime) s.longTimeFormat = *overrides.longTime;
+    if (overrides.longDate) s.longDateFormat = *overrides.longDate;
     return s;
 }
 
@@ -181,6 +184,7 @@ void setProcessThousandsSeparator(std::string_view v) { setOverride(&ProcessOver
 void setProcessShortDateFormat(std::string_view v) { setOverride(&ProcessOverrides::shortDate, v); }
 void setProcessDateSeparator(std::string_view v) { setOverride(&ProcessOverrides::dateSep, v); }
 void setProcessLongTimeFormat(std::string_view v) { setOverride(&ProcessOverrides::longTime, v); }
+void setProcessLongDateFormat(std::string_view v) { setOverride(&ProcessOverrides::longDate, v); }
 
 void clearProcessFormat() {
     std::lock_guard lock(processMutex);
@@ -195,6 +199,7 @@ RegionalSettings regionalDefaultsFor(int localeId) {
     s.shortDateFormat = r.shortDate;
     s.dateSeparator = r.dateSep;
     s.longTimeFormat = r.longTime;
+    s.longDateFormat = r.longDate;
     s.localeId = localeId;
     s.defaultLanguageId = localeId;
     return s;

@@ -14,6 +14,7 @@ struct RegionalSettings {
     // format holds its separator itself ("dd.MM.yyyy"); dateSeparator is kept beside it, as on Windows.
     std::string shortDateFormat;     // "dd.MM.yyyy"
     std::string dateSeparator;       // "."
+    std::string longDateFormat;      // "dddd, d. MMMM yyyy": the locale's, set only for the process
     std::string longTimeFormat;      // "HH:mm:ss"
     int localeId = 0;                // the user's locale: 2055 de-CH, 4108 fr-CH, 2064 it-CH, 1031, 1036, 1040, 1033 ...
     int defaultLanguageId = 0;       // the installation's default language (LC_MESSAGES, LANG)
@@ -45,6 +46,7 @@ void setProcessThousandsSeparator(std::string_view v);
 void setProcessShortDateFormat(std::string_view v);
 void setProcessDateSeparator(std::string_view v);
 void setProcessLongTimeFormat(std::string_view v);
+void setProcessLongDateFormat(std::string_view v);
 void clearProcessFormat();
 
 }  // namespace os

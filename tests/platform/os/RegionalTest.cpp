@@ -34,15 +34,15 @@ TEST(RegionalTest, FirstUseFillsTheFileFromTheProcessLocale) {
     struct Case {
         const char *all, *numeric, *messages, *lang;
         int locale, language;
-        const char *decimal, *thousands, *shortDate, *dateSep;
+        const char *decimal, *thousands, *shortDate, *dateSep, *longDate;
     };
     const Case cases[] = {
-        {"", "", "", "de_CH.UTF-8", 2055, 2055, ".", "'", "dd.MM.yyyy", "."},
-        {"", "", "", "fr_CH.UTF-8", 4108, 4108, ".", "'", "dd.MM.yyyy", "."},
-        {"", "de_DE.UTF-8", "it_CH.UTF-8", "fr_CH", 1031, 2064, ",", ".", "dd.MM.yyyy", "."},
-        {"it_IT.UTF-8", "de_CH", "de_CH", "de_CH", 1040, 1040, ",", ".", "dd/MM/yyyy", "/"},
-        {"", "", "", "fr_FR", 1036, 1036, ",", "\u00A0", "dd/MM/yyyy", "/"},
-        {"", "", "", "", 1033, 1033, ".", ",", "M/d/yyyy", "/"},
+        {"", "", "", "de_CH.UTF-8", 2055, 2055, ".", "'", "dd.MM.yyyy", ".", "dddd, d. MMMM yyyy"},
+        {"", "", "", "fr_CH.UTF-8", 4108, 4108, ".", "'", "dd.MM.yyyy", ".", "dddd, d MMMM yyyy"},
+        {"", "de_DE.UTF-8", "it_CH.UTF-8", "fr_CH", 1031, 2064, ",", ".", "dd.MM.yyyy", ".", "dddd, d. MMMM yyyy"},
+        {"it_IT.UTF-8", "de_CH", "de_CH", "de_CH", 1040, 1040, ",", ".", "dd/MM/yyyy", "/", "dddd d MMMM yyyy"},
+        {"", "", "", "fr_FR", 1036, 1036, ",", "\u00A0", "dd/MM/yyyy", "/", "dddd d MMMM yyyy"},
+        {"", "", "", "", 1033, 1033, ".", ",", "M/d/yyyy", "/", "dddd, MMMM d, yyyy"},
     };
     for (const auto& c : cases) {
         Locale env(c.all, c.numeric, c.messages, c.lang);
@@ -53,10 +53,12 @@ TEST(RegionalTest, FirstUseFillsTheFileFromTheProcessLocale) {
         EXPECT_EQ(s.thousandsSeparator, c.thousands) << c.lang;
         EXPECT_EQ(s.shortDateFormat, c.shortDate) << c.lang;
         EXPECT_EQ(s.dateSeparator, c.dateSep) << c.lang;
+        EXPECT_EQ(s.longDateFormat, c.longDate) << c.lang;
         // Written down, read back the same from the file alone.
         ini::IniFile f(env.file());
         EXPECT_EQ(f.readString("International", "sThousand", "?"), c.thousands) << c.lang;
         EXPECT_EQ(f.readString("International", "Locale", "?"), std::to_string(c.locale)) << c.lang;
+        EXPECT_FALSE(f.valueExists("International", "sLongDate")) << "the locale's own, not kept in the file";
     }
 }
 
@@ -101,7 +103,10 @@ TEST(RegionalTest, TheProcessFormatChangesNothingOnDisk) {
     os::setProcessThousandsSeparator(" ");
     os::setProcessDateSeparator("/");
     os::setProcessShortDateFormat("dd/MM/yyyy");
+    os::setProcessLongDateFormat("d.MMMM.yyyy");
     const os::RegionalSettings p = os::processFormat();
+    EXPECT_EQ(p.longDateFormat, "d.MMMM.yyyy");
+    EXPECT_EQ(os::regional().longDateFormat, "dddd, d MMMM yyyy");
     EXPECT_EQ(p.thousandsSeparator, " ");
     EXPECT_EQ(p.dateSeparator, "/");
     EXPECT_EQ(p.shortDateFormat, "dd/MM/yyyy");
@@ -113,6 +118,7 @@ TEST(RegionalTest, TheProcessFormatChangesNothingOnDisk) {
     EXPECT_EQ(os::processFormat().decimalSign, ",");
     os::clearProcessFormat();
     EXPECT_EQ(os::processFormat().thousandsSeparator, "'");
+    EXPECT_EQ(os::processFormat().longDateFormat, "dddd, d MMMM yyyy");
 }
 
 TEST(RegionalTest, ABrokenFileKeepsWhatIsReadableAndFillsTheRest) {

@@ -10,6 +10,9 @@
 //                                  "Arial; iEZ1Groesse | 10; bold"), align = left|center|right,
 //                                  color = #rrggbb, width = <line mm>,
 //                                  fill = <gray 0..1>, after = table (y below the table's end),
+//                                  newpage = <condition> (after = table only: when true as the object
+//                                  is placed, it and the objects after it begin a new page, at the
+//                                  top the following pages give the table),
 //                                  flow = x, y, w, h (rtf: where the text goes on on the next pages);
 //                                  an object whose condition or value calls LastPage() is placed
 //                                  when its page is finished, the others when it is begun
@@ -63,6 +66,7 @@ struct LayoutObject {
     double fill = -1;                // gray 0 (black) .. 1 (white); below 0: none
     double angle = 0;
     bool afterTable = false;
+    Expr newPage;                    // after the table: begin a new page before this object
 };
 
 struct TableCell {

@@ -8,6 +8,8 @@
 #include <system_error>
 
 #include "platform/os/Paths.h"
+#include "platform/richtext/PlainText.h"
+#include "platform/richtext/RtfReader.h"
 
 namespace report {
 namespace {
@@ -513,8 +515,11 @@ int LayoutEngine::printFieldsEnd() {
     }
     if (waitForFlows()) return kPageFull;
     startTableOnPage();
+    // Objects from one that begins a new page on go on the next page: this one needs no room for them.
+    const size_t breakAt = pageBreakAfterTable();
     double after = 0;
-    for (const LayoutObject& o : layout_.objects) {
+    for (size_t i = 0; i < breakAt; ++i) {
+        const LayoutObject& o = layout_.objects[i];
         if (!o.afterTable || !onThisPage(o)) continue;
         const EvalContext c = ctx();
         const double h = o.h.eval(c).asNumber();
@@ -530,12 +535,38 @@ int LayoutEngine::printFieldsEnd() {
     brokeEmpty_ = false;
     if (layout_.table) placeLines(layout_.table->footer, kLineFooter, page_.height);
     tableEnded_ = true;
-    const double end = cursor_;
+    double end = cursor_;
     for (size_t i = 0; i < layout_.objects.size(); ++i) {
         const LayoutObject& o = layout_.objects[i];
-        if (o.afterTable && onThisPage(o)) endBottom_ = std::max(endBottom_, placeObject(i, end));
+        if (!o.afterTable) continue;
+        if (i == breakAt) {
+            closePage(false);
+            openPage();
+            end = cursor_;
+        }
+        if (onThisPage(o)) endBottom_ = std::max(endBottom_, placeObject(i, end));
     }
     return 0;
+}
+
+// A text that is empty, or a rich text without a visible character, would begin an empty page.
+bool LayoutEngine::printsSomething(const LayoutObject& o) const {
+    if (o.kind != ObjectKind::Text && o.kind != ObjectKind::Rtf) return true;
+    const std::string text = o.value.eval(ctx()).asText();
+    const std::string plain = isRtf(text) ? richtext::toPlainText(richtext::readRtf(text)) : text;
+    return plain.find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
+size_t LayoutEngine::pageBreakAfterTable() const {
+    // A page with no line of the table holds nothing the object could begin below: it goes there.
+    if (rowsOnPage_ == 0) return layout_.objects.size();
+    for (size_t i = 0; i < layout_.objects.size(); ++i) {
+        const LayoutObject& o = layout_.objects[i];
+        if (o.afterTable && !o.newPage.empty() && onThisPage(o) && o.newPage.eval(ctx()).asBool() &&
+            printsSomething(o))
+            return i;
+    }
+    return layout_.objects.size();
 }
 
 double LayoutEngine::contentBottom() const { return pageOpen_ ? std::max(cursor_, endBottom_) : 0; }

@@ -95,6 +95,9 @@ private:
     double tableTop() const;
     double tableTopOn(bool first) const;
     bool waitForFlows();
+    // The first object below the table that begins a new page now; the object count when none does.
+    size_t pageBreakAfterTable() const;
+    bool printsSomething(const LayoutObject& o) const;
     double tableBottom() const;
     void finishFlows();
     void resetSection();

@@ -141,6 +141,8 @@ private:
     }
 
     void finishObject() {
+        if (obj_ && !obj_->newPage.empty() && !obj_->afterTable && error_.empty())
+            error_ = file_ + ":" + std::to_string(obj_->line) + ": newpage needs after = table";
         if (obj_) out_.objects.push_back(std::move(*obj_));
         obj_.reset();
         line_ = nullptr;
@@ -272,7 +274,8 @@ private:
         else if (key == "after") {
             if (lower(v) != "table") return fail("after = table expected");
             o.afterTable = true;
-        } else fail("unknown key '" + key + "' in [" + std::string(objectKindName(o.kind)) + "]");
+        } else if (key == "newpage") expr(v, o.newPage);
+        else fail("unknown key '" + key + "' in [" + std::string(objectKindName(o.kind)) + "]");
     }
 
     void tableKey(const std::string& key, const std::string& v) {
@@ -413,6 +416,7 @@ std::string writeLayout(const Layout& l) {
         if (ob.fill >= 0) o << "fill = " << num(ob.fill) << "\n";
         if (ob.angle != 0 || watermark) o << "angle = " << num(ob.angle) << "\n";
         if (ob.afterTable) o << "after = table\n";
+        if (!ob.newPage.empty()) o << "newpage = " << ob.newPage.source() << "\n";
     }
     if (l.table) {
         const Table& t = *l.table;

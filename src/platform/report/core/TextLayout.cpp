@@ -153,6 +153,14 @@ void words(std::string_view text, F&& emit) {
     if (!cur.empty()) emit(cur);
 }
 
+// The names a toolkit gives a text whose font nobody chose (a Qt editor's "Sans Serif"): such a
+// run takes the layout object's font, as a text without a font does.
+bool unchosenFamily(std::string_view family) {
+    const std::string l = lower(family);
+    return l.empty() || l == "sans serif" || l == "sans" || l == "sans-serif" || l == "ms shell dlg" ||
+           l == "ms shell dlg 2" || l == "system" || l == "default";
+}
+
 }  // namespace
 
 double ApproxMeasurer::width(std::string_view text, const Font& f) {
@@ -200,7 +208,7 @@ std::vector<TextLine> layoutRtf(std::string_view rtf, const Font& base, double w
         for (const auto& run : para.runs) {
             if (run.picture) continue;
             Font f;
-            f.family = mapFamily(run.format.font.empty() ? base.family : run.format.font);
+            f.family = mapFamily(unchosenFamily(run.format.font) ? base.family : run.format.font);
             f.size = run.format.halfPoints > 0 ? run.format.halfPoints / 2.0 : base.size;
             f.bold = run.format.bold;
             f.italic = run.format.italic;
