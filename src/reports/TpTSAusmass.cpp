@@ -63,6 +63,16 @@ std::string fmt(const char* pattern, double v) {
     return widgets::formatNumber(pattern, v, s);
 }
 
+// A measurement dialog at its saved left, top and height (and width); beside the main window's
+// corner when the saved left is below 5.
+void PlaceAtSaved(const QWidget* owner, QWidget& d, const std::string& key, bool withWidth) {
+    const JoxForm places;
+    d.resize(withWidth ? places.Width(key, 100) : d.width(), places.Height(key, 80));
+    QPoint at(places.Left(key), places.Top(key));
+    if (at.x() < 5) at = (owner ? owner->pos() : QPoint()) + QPoint(10, 10);
+    d.move(at);
+}
+
 // The location is typed in capitals.
 class UpperCase : public QValidator {
 public:
@@ -466,7 +476,7 @@ void TpTSAusmass::OpenPrintDialog() {
     guarded([this] {
         JoxLogfile::ShowVideoTopic("AUS10");
         TpFrmAusmassDrucken d(*this, window());
-        PlaceSavedDialog(window(), &d, "pFrmAusmassDrucken", true);
+        PlaceAtSaved(window(), d, "pFrmAusmassDrucken", false);
         ShowPlacedDialog(&d);
     });
 }
@@ -476,7 +486,7 @@ void TpTSAusmass::OpenProgressInvoice() {
         JoxLogfile::ShowVideoTopic("AUS11");
         const std::string alt = document.aAliasDoku;
         TpFrmAusmassSitRechnungErstellen d(*this, window());
-        PlaceSavedDialog(window(), &d, "pFrmAusmassSitRechnungErstellen", true);
+        PlaceAtSaved(window(), d, "pFrmAusmassSitRechnungErstellen", true);
         if (ShowPlacedDialog(&d) != QDialog::Accepted || !d.erstellt) return;
         // The document shown is the one the invoice came from: its mark is the one to release.
         document.aAliasDoku = alt;

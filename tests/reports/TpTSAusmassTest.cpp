@@ -634,6 +634,7 @@ TEST_F(AusmassButtons, ThePanelPrintsThePositionsWithoutMeasurement) {
 #include <QSignalSpy>
 
 #include "foundation/JoxForm.h"
+#include "foundationui/DialogPlacement.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 
@@ -889,10 +890,12 @@ TEST_F(AusmassTab, OnlyTheLowFiltersLoadTheFirstRowsLinesBeforeTheTimer) {
     EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 1), "0.200");
 }
 
-TEST_F(AusmassTab, TheTakeOverWindowOpensAtItsSavedPlaceAndHeight) {
+TEST_F(AusmassTab, TheMeasurementWindowsOpenAtTheirSavedPlaces) {
     testenv::writeFile(os::toHostPath(JoxForm::FilePath()),
-                       "[pFrmAusmass2Fenster]\r\nLeft=300\r\nTop=200\r\nRight=1000\r\nBottom=700\r\n");
+                       "[pFrmAusmass2Fenster]\r\nLeft=300\r\nTop=200\r\nRight=1000\r\nBottom=700\r\n"
+                       "[pFrmAusmassDrucken]\r\nLeft=2\r\nTop=50\r\nRight=902\r\nBottom=950\r\n");
     open();
+    w->move(40, 30);
     choose(2);
     QTest::mouseClick(tab->pLMDSBAusmass2, Qt::LeftButton);
     auto* d = w->findChild<TpFrmAusmass2Fenster*>();
@@ -900,6 +903,23 @@ TEST_F(AusmassTab, TheTakeOverWindowOpensAtItsSavedPlaceAndHeight) {
     EXPECT_EQ(d->pos(), QPoint(300, 200));
     EXPECT_EQ(d->height(), 500);
     d->close();
+    // The protocol: its saved height, its own width, beside the window's corner (saved left below 5).
+    auto* item = new QToolButton(tab);
+    item->setObjectName("pLMDBBarAusItem0");
+    ASSERT_TRUE(tab->ShowAusmassTab());
+    QRect placed;
+    int ownWidth = 0;
+    SetDialogShowHook([&](QDialog* dlg) {
+        placed = dlg->geometry();
+        ownWidth = dlg->sizeHint().width();
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(item, Qt::LeftButton);
+    SetDialogShowHook({});
+    EXPECT_EQ(placed.topLeft(), w->pos() + QPoint(10, 10));
+    EXPECT_EQ(placed.height(), 900);
+    EXPECT_NE(placed.width(), 900);
+    EXPECT_GT(ownWidth, 0);
 }
 
 }  // namespace

@@ -467,3 +467,51 @@ TEST_F(MeasureTab, TheGridsReachTheSidePanelsAt1280And1920) {
 }
 
 }  // namespace
+
+#include "foundationui/WebAddresses.h"
+#include "platform/os/WindowMessage.h"
+
+namespace {
+
+TEST_F(MeasureTab, TopicsHelpAndLeavingTheTabCarryTheWorkToThePositions) {
+    testenv::writeFile(root / "prog" / "MapID.ini", "[ID]\r\n840=Ausmass.htm\r\n");
+    os::WindowMessageReceiver videos("RUDUD Videos");
+    ASSERT_TRUE(videos.listening());
+    auto w = opened();
+    TpTSAusmass& t = *w->pTSAusmass;
+    const std::pair<QWidget*, const char*> topics[] = {{t.pAdvSGAusPos, "AUS02"}, {t.pGBAusPos, "AUS07"}, {t.pAdvSGAus, "AUS03"}};
+    for (const auto& [control, topic] : topics) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(control, &enter);
+        EXPECT_EQ(JoxAppData().ReadString("Schulung", "Point", ""), topic);
+    }
+    std::vector<std::string> shown;
+    SetShellOpenHook([&shown](const std::string& target) {
+        shown.push_back(target);
+        return true;
+    });
+    QTest::mouseClick(w->pBBHilfeAusmass, Qt::LeftButton);
+    SetShellOpenHook({});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("Ausmass.htm"), std::string::npos) << shown[0];
+
+    // A line of the second position; leaving the tab shows that position on the positions tab.
+    widgets::StringGrid* up = t.pAdvSGAusPos;
+    up->setFocus();
+    ASSERT_TRUE(up->moveTo(1, 2));
+    QTRY_VERIFY_WITH_TIMEOUT(!t.pTimerAusmass.isActive(), 2000);
+    ASSERT_EQ(up->cell(TpTSAusmass::uPosNr, up->row()), "2");
+    widgets::StringGrid* l = t.pAdvSGAus;
+    ASSERT_TRUE(l->moveTo(TpTSAusmass::aA, 1));
+    QTest::keyClicks(l, "4");
+    QTest::keyClick(l, Qt::Key_Return);
+    t.bAusmassBearbeitet = false;
+    QTest::mouseClick(w->pPCDokument->tabBar(), Qt::LeftButton, {},
+                      w->pPCDokument->tabBar()->tabRect(w->pPCDokument->indexOf(w->pTSPositionen)).center());
+    ASSERT_EQ(w->pPCDokument->currentWidget(), w->pTSPositionen);
+    EXPECT_TRUE(t.bAusmassBearbeitet);
+    widgets::StringGrid* g = w->pTSPositionen->pAdvSGPosiB;
+    EXPECT_EQ(g->cell(posi::cPosNr, g->row()), "2");
+}
+
+}  // namespace
