@@ -188,8 +188,12 @@ TpTSAusmass::TpTSAusmass(OpenDocument& d, QWidget* parent) : DocumentTab("pTSAus
     pAdvSGAus->onCellChanging = [this](int oldCol, int oldRow, int newCol, int newRow, bool& allow) {
         allow = true;
         AusmassEditCell(oldRow);
-        // B and C of a formula line lie under its formula: the cursor steps over them.
-        if (newCol > aA && newCol <= aC && IsFormula(newRow)) {
+        // B and C of a formula line lie under its formula: the cursor steps over them, also on a
+        // new row that the formula box is about to make a formula line.
+        const bool leer = pAdvSGAus->cell(aA, newRow).empty() && pAdvSGAus->cell(aB, newRow).empty() &&
+                          pAdvSGAus->cell(aC, newRow).empty();
+        const bool formel = IsFormula(newRow) || (newRow != oldRow && leer && !IsLine(newRow) && FormelModus());
+        if (newCol > aA && newCol <= aC && formel) {
             allow = false;
             pAdvSGAus->moveTo(newRow == oldRow && oldCol == aA ? aF : aA, newRow);
         }
@@ -1021,6 +1025,8 @@ void TpTSAusmass::AusmassCellClick(int r, int c) {
     }
     const bool leer = g.cell(aA, r).empty() && g.cell(aB, r).empty() && g.cell(aC, r).empty();
     if (leer && c >= aA && FormelModus()) MakeFormulaLine(r);
+    // A click on B or C of the new formula is a click on the formula.
+    if (IsFormula(r) && c > aA && c <= aC) g.setCurrentCell(aA, r);
 }
 
 void TpTSAusmass::AusmassEditCell(int row) {

@@ -724,6 +724,16 @@ TEST_F(AusmassButtons, LinesShowThreeDecimalsAlignedByTheirKindOfLine) {
         ASSERT_GE(ink.left, 0);
         EXPECT_STREQ(Name(SideOf(ink)), Name(c.side));
     }
+    // The total on light grey; sheet and location handed down to the new lines.
+    QRect total;
+    {
+        QApplication::processEvents();
+        const QImage img = lo->viewport()->grab().toImage();
+        total = lo->visualRect(lo->model()->index(4 - 1, TpTSAusmass::aTotal));
+        EXPECT_EQ(QColor(img.pixel(total.center())), QColor(238, 238, 238));
+    }
+    EXPECT_EQ(lo->cell(TpTSAusmass::aBlatt, 3), "05");
+    EXPECT_EQ(lo->cell(TpTSAusmass::aLage, 3), "AB1");
     // The line keeps the number typed, not the one shown.
     const auto stored = ausmass::LoadLines({"Proj", "Doc1"}, "12");
     ASSERT_EQ(stored.size(), 3u);
@@ -814,6 +824,43 @@ TEST_F(AusmassButtons, ZeroOrTextInADimensionLeavesItEmptyAndTheFormulaBoxMakesA
     key(Qt::Key_Return);
     EXPECT_FALSE(tab->IsFormula(2));
     EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 2), "12.000");
+}
+
+TEST_F(AusmassButtons, AClickMakesAnEmptyLineAFormulaAndAFormulaLineTicksTheBox) {
+    open();
+    choose(2);
+    QCheckBox* box = w->positions->pCBoxFormel;
+    auto clickInto = [this](int col, int row) {
+        const QRect r = lo->visualRect(lo->model()->index(row - 1, col));
+        QTest::mouseClick(lo->viewport(), Qt::LeftButton, {}, r.center());
+    };
+    cellAt(TpTSAusmass::aA, 1);
+    type("2");
+    key(Qt::Key_Tab);
+    // Down from B into the new row, which the box makes a formula line: the cursor is on the formula.
+    box->setChecked(true);
+    key(Qt::Key_Down);
+    EXPECT_TRUE(tab->IsFormula(2));
+    EXPECT_EQ(std::pair(lo->col(), lo->row()), std::pair(int(TpTSAusmass::aA), 2));
+    type("3*4");
+    key(Qt::Key_Return);
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 2), "12.000");
+    // On the next row, still a dimension line, a click into B with the box ticked makes the formula.
+    box->setChecked(false);
+    cellAt(TpTSAusmass::aBlatt, 3);
+    ASSERT_FALSE(tab->IsFormula(3));
+    box->setChecked(true);
+    clickInto(TpTSAusmass::aB, 3);
+    EXPECT_TRUE(tab->IsFormula(3));
+    EXPECT_EQ(lo->col(), TpTSAusmass::aA);
+    type("5+1");
+    key(Qt::Key_Return);
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 3), "6.000");
+    box->setChecked(false);
+    clickInto(TpTSAusmass::aF, 2);
+    EXPECT_TRUE(box->isChecked());  // the line clicked is a formula line
+    clickInto(TpTSAusmass::aF, 1);
+    EXPECT_FALSE(tab->IsFormula(1));  // a line with A given stays a dimension line
 }
 
 TEST_F(AusmassButtons, TabStepsOverBAndCOfAFormulaLine) {

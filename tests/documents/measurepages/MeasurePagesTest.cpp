@@ -373,6 +373,26 @@ TEST_F(MeasureTab, KeysMoveBetweenTheGridsAndAlongALine) {
     EXPECT_EQ(QApplication::focusWidget(), up->searchFooter());
     QTest::keyClick(up->searchFooter(), Qt::Key_F12);
     EXPECT_EQ(QApplication::focusWidget(), l);
+    // A row found by the search field comes up on its first column.
+    up->setCurrentCell(TpTSAusmass::uPreis, 1);
+    up->searchFooter()->setFocus();
+    QTest::keyClicks(up->searchFooter(), "Decke");
+    EXPECT_EQ(std::pair(up->col(), up->row()), std::pair(1, 2));
+    // Dragging either grid's scroll bar names the row at the top.
+    for (widgets::StringGrid* g : {up, l}) {
+        QScrollBar* bar = g->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 5);
+        bar->setSliderDown(true);
+        bar->setSliderPosition(bar->maximum() / 2);
+        bar->setSliderDown(false);
+        EXPECT_EQ(g->property("ScrollHint").toString().toStdString(), dokeditor::ScrollHintText(g->topRow()));
+        bar->setValue(0);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!t.pTimerAusmass.isActive(), 2000);
+    ASSERT_TRUE(up->moveTo(1, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(!t.pTimerAusmass.isActive(), 2000);
+    l->setFocus();
+    EXPECT_EQ(l->property("Tag").toInt(), 1);  // the lines grid had the focus
 
     // The "*" of the number pad goes on to the next dimension.
     QObject* autoBox = w->pTSKonditionen->pCBoxAutoNachrechnen;
