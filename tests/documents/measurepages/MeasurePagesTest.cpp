@@ -481,6 +481,14 @@ TEST_F(MeasureTab, TheGridsReachTheSidePanelsAt1280And1920) {
         }
         EXPECT_TRUE(t.pAdvSGAusPos->isColumnHidden(TpTSAusmass::uKey));
         EXPECT_GE(t.pAdvSGAus->colWidth(TpTSAusmass::aBem), s.width == 1280 ? 285 : 380);  // at least the band's
+        // Entering the tab again fills the grids again and keeps the band's widths.
+        const int text = t.pAdvSGAusPos->colWidth(TpTSAusmass::uText);
+        w->pPCDokument->setCurrentWidget(w->pTSPositionen);
+        w->pPCDokument->setCurrentWidget(w->pTSAusmass);
+        QApplication::processEvents();
+        EXPECT_EQ(t.pAdvSGAusPos->colWidth(TpTSAusmass::uPosNr), 90);
+        EXPECT_EQ(t.pAdvSGAusPos->colWidth(TpTSAusmass::uText), text);
+        EXPECT_TRUE(t.pAdvSGAusPos->isColumnHidden(TpTSAusmass::uKey));
         w.reset();
         JoxMessage::SetPresenter(nullptr);
     }
