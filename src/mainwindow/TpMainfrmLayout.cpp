@@ -143,11 +143,19 @@ void TpMainfrm::ApplyScreenLayout(double scale) {
         SetAlignMargins(pTSRapport->pTBRegie, v->regieMarginLeft, std::nullopt);
         ApplyGrid(pTSAusmass->pAdvSGAusPos, v->ausPos);
         ApplyGrid(pTSAusmass->pAdvSGAus, v->aus);
+        // The columns the tab keeps hidden stay hidden; the band lists their widths too.
+        for (int c : {8, 9}) pTSAusmass->pAdvSGAusPos->hideColumn(c);
+        for (int c = 10; c < 14; ++c) pTSAusmass->pAdvSGAus->hideColumn(c);
     }
 
     SetWidth(pTSKonditionen->pAdvSGKond, KondGridWidth(ColumnWidths(pTSKonditionen->pAdvSGKond)));
-    SetWidth(pTSAusmass->pAdvSGAusPos, AusPosGridWidth(ColumnWidths(pTSAusmass->pAdvSGAusPos)));
-    SetWidth(pTSAusmass->pAdvSGAus, AusGridWidth(ColumnWidths(pTSAusmass->pAdvSGAus)));
+    // The band's widths are the least the measurement grids take: they reach the side panels and
+    // their text and remark columns take what the window gives beyond.
+    pTSAusmass->pAdvSGAusPos->setMaximumWidth(QWIDGETSIZE_MAX);
+    pTSAusmass->pAdvSGAus->setMaximumWidth(QWIDGETSIZE_MAX);
+    pTSAusmass->pAdvSGAusPos->setMinimumWidth(AusPosGridWidth(pTSAusmass->BaseColumnWidths(pTSAusmass->pAdvSGAusPos)));
+    pTSAusmass->pAdvSGAus->setMinimumWidth(AusGridWidth(pTSAusmass->BaseColumnWidths(pTSAusmass->pAdvSGAus)));
+    pTSAusmass->FitColumns();
 
     if (const auto small = SmallScaleOf(scale)) {
         SetRowHeights(pTSKonditionen->pAdvSGKond, small->rowHeight);

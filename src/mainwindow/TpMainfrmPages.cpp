@@ -236,8 +236,8 @@ void TpMainfrm::BindPageCommands() {
                 const int r = t.pAdvSGAus->row();
                 key = 0;
                 if (!t.IsFormula(r)) {
-                    const int c = std::min<int>(TpTSAusmass::aF, std::max(1, t.pAdvSGAus->col()) + 1);
-                    t.pAdvSGAus->setCurrentCell(c, r);
+                    t.AusmassLinienSpalte = std::min<int>(TpTSAusmass::aBem, t.AusmassLinienSpalte + 1);
+                    t.pAdvSGAus->setCurrentCell(t.AusmassLinienSpalte, r);
                 }
                 return;
             }

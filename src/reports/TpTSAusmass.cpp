@@ -1,6 +1,8 @@
 #include "reports/TpTSAusmass.h"
 
 #include <QDate>
+#include <QLineEdit>
+#include <QValidator>
 #include <QHeaderView>
 #include <QPalette>
 #include <QCheckBox>
@@ -23,6 +25,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxDatum.h"
+#include "foundation/JoxForm.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
@@ -60,6 +63,26 @@ std::string fmt(const char* pattern, double v) {
     return widgets::formatNumber(pattern, v, s);
 }
 
+// A measurement dialog at its saved left, top and height (and width); beside the main window's
+// corner when the saved left is below 5.
+void PlaceAtSaved(const QWidget* owner, QWidget& d, const std::string& key, bool withWidth) {
+    const JoxForm places;
+    d.resize(withWidth ? places.Width(key, 100) : d.width(), places.Height(key, 80));
+    QPoint at(places.Left(key), places.Top(key));
+    if (at.x() < 5) at = (owner ? owner->pos() : QPoint()) + QPoint(10, 10);
+    d.move(at);
+}
+
+// The location is typed in capitals.
+class UpperCase : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
 // Runs a handler and tells the user when it failed; the typed lines stay in the grid.
 template <class F>
 void guarded(F&& f) {
@@ -88,8 +111,10 @@ TpTSAusmass::TpTSAusmass(OpenDocument& d, QWidget* parent) : DocumentTab("pTSAus
     pTimerAusmass.setInterval(290);
     connect(&pTimerAusmass, &QTimer::timeout, this, [this] {
         guarded([this] {
-            const int r = pendingRow_;
-            pAdvSGAusPos->selectRow(r);
+            pTimerAusmass.stop();
+            const int r = AusmassPosZeile;
+            // The lines shown and the key they are stored under come from the same row.
+            pAdvSGAusPos->setCurrentCell(std::max(1, pAdvSGAusPos->col()), r);
             AusmassPositionChanged(r);
             ShowAusmassBisher(r);
             ShowAusmassDelta(r);
@@ -105,10 +130,10 @@ TpTSAusmass::TpTSAusmass(OpenDocument& d, QWidget* parent) : DocumentTab("pTSAus
     pAdvSGAusPos->setOptions(up);
     pAdvSGAusPos->onRowChanging = [this](int, int newRow, bool& allow) {
         allow = true;
-        pendingRow_ = newRow;
-        pAdvSGAusPos->clearRowSelection();
-        if (!pTimerAusmass.isActive()) pTimerAusmass.start();
+        PositionsRowChanging(newRow);
     };
+    // The upper grid shows the texts ShowAusmass wrote, numbers included.
+    pAdvSGAusPos->onGetFloatFormat = [](int, int, std::string&, bool& isFloat) { isFloat = false; };
     pAdvSGAusPos->onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F12) {
             key = 0;
@@ -120,19 +145,23 @@ TpTSAusmass::TpTSAusmass(OpenDocument& d, QWidget* parent) : DocumentTab("pTSAus
     lo.editing = true;
     lo.tabs = true;
     lo.advanceOnEnter = true;
+    lo.floatDisplay = true;
     pAdvSGAus->setOptions(lo);
     pAdvSGAus->onCanEditCell = [this](int c, int r, bool& can) { can = AusmassCanEditCell(c, r); };
-    pAdvSGAus->onGetEditorType = [](int c, int, widgets::CellEditor& e) {
-        static const int len[] = {0, 5, 7, 7, 7, 7, 5, 0, 10, 30};
-        if (c >= 1 && c <= 9) e.maxLength = len[c];
+    pAdvSGAus->onGetEditorType = [this](int c, int r, widgets::CellEditor& e) { LinesEditor(c, r, e); };
+    // Three decimals: with thousands separators, except for the formula cell; sheet, location,
+    // date and remark are texts.
+    pAdvSGAus->onGetFloatFormat = [this](int c, int r, std::string& format, bool& isFloat) {
+        isFloat = c >= aA && c <= aTotal;
+        if (isFloat) format = c <= aC && IsFormula(r) ? "%.3f" : "%.3n";
+    };
+    pAdvSGAus->onEditorEnter = [this](int c, int) {
+        if (c != aLage) return;
+        if (auto* e = qobject_cast<QLineEdit*>(pAdvSGAus->editorWidget())) e->setValidator(new UpperCase(e));
     };
     pAdvSGAus->onSetEditText = [this](int c, int r, const std::string& v) {
         guarded([&] {
             JoxLogfile::WriteLog("Ausmass unten: Edit Text", v, "");
-            if (c == aLage) {
-                const QString up = QString::fromStdString(v).toUpper();
-                if (up.toStdString() != v) pAdvSGAus->setCell(c, r, up.toStdString());
-            }
             CalcAusmassLine(c, r);
             ShowAusmassBisher(pAdvSGAusPos->row());
             ShowAusmassDelta(pAdvSGAusPos->row());
@@ -142,6 +171,7 @@ TpTSAusmass::TpTSAusmass(OpenDocument& d, QWidget* parent) : DocumentTab("pTSAus
     pAdvSGAus->onCellValidate = [this](int c, int r, std::string& value, bool& valid) {
         valid = true;
         guarded([&] {
+            if (c == aLage) value = QString::fromStdString(value).toUpper().toStdString();
             if (c >= aA && c <= aF && !IsFormula(r) && ausmass::ReadCell(value) == 0) value.clear();
             if (c >= aA && c <= aF && !IsFormula(r)) {
                 pAdvSGAus->setCell(c, r, value);
@@ -150,21 +180,37 @@ TpTSAusmass::TpTSAusmass(OpenDocument& d, QWidget* parent) : DocumentTab("pTSAus
             JoxLogfile::WriteLog("Ausmass Nachführen Row:", std::to_string(r), "");
             SaveAusmassLine(r, false);
             if (!pLkeinAusmass->isVisible()) RecalcAusmassSums();
+            // The measurement changed since its quantity was last carried into the position.
+            if (DocumentWindow* w = CurrentDocumentWindow())
+                if (auto* b = w->Control<QCheckBox>("pCBoxAutoNachrechnen")) b->setProperty("Tag", 1);
         });
     };
-    pAdvSGAus->onCellChanging = [this](int, int oldRow, int, int newRow, bool& allow) {
-        bAusmassBearbeitet = true;
-        allow = newRow == oldRow || newRow == 1 || InheritAusmassDefaults(newRow);
+    pAdvSGAus->onCellChanging = [this](int oldCol, int oldRow, int newCol, int newRow, bool& allow) {
+        allow = true;
+        AusmassEditCell(oldRow);
+        // B and C of a formula line lie under its formula: the cursor steps over them, also on a
+        // new row that the formula box is about to make a formula line.
+        const bool leer = pAdvSGAus->cell(aA, newRow).empty() && pAdvSGAus->cell(aB, newRow).empty() &&
+                          pAdvSGAus->cell(aC, newRow).empty();
+        const bool formel = IsFormula(newRow) || (newRow != oldRow && leer && !IsLine(newRow) && FormelModus());
+        if (newCol > aA && newCol <= aC && formel) {
+            allow = false;
+            pAdvSGAus->moveTo(newRow == oldRow && oldCol == aA ? aF : aA, newRow);
+        }
+    };
+    pAdvSGAus->onRowChanging = [this](int, int newRow, bool& allow) {
+        AusmassLinienZeile = newRow;
+        allow = newRow == 1 || InheritAusmassDefaults(newRow);
     };
     pAdvSGAus->onClickCell = [this](int c, int r) { guarded([&] { AusmassCellClick(r, c); }); };
     pAdvSGAus->onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
         guarded([&] {
-            if (key == Qt::Key_F2) {
-                key = 0;
-                InsertAusmassLine(pAdvSGAus->row());
-            } else if (key == Qt::Key_F3) {
+            if (key == Qt::Key_F3) {
                 key = 0;
                 DeleteAusmassLine();
+            } else if (key == Qt::Key_F2) {
+                key = 0;
+                InsertAusmassLine(pAdvSGAus->row());
             } else if (key == Qt::Key_F12) {
                 key = 0;
                 pAdvSGAusPos->setFocus();
@@ -175,7 +221,10 @@ TpTSAusmass::TpTSAusmass(OpenDocument& d, QWidget* parent) : DocumentTab("pTSAus
     pAdvSGAusPos->onExit = [this] {
         if (!document.RegieModus) NormalAusmassPositions();
     };
-    pAdvSGAus->onEnter = [this] { HighlightAusmassLines(); };
+    pAdvSGAus->onEnter = [this] {
+        pAdvSGAus->setProperty("Tag", 1);
+        HighlightAusmassLines();
+    };
     pAdvSGAus->onExit = [this] {
         NormalAusmassLines();
         bAusmassBearbeitet = true;
@@ -201,6 +250,12 @@ TpTSAusmass::TpTSAusmass(OpenDocument& d, QWidget* parent) : DocumentTab("pTSAus
         pLMDSBAusmass2->setEnabled(false);
         auto* d = new TpFrmAusmass2Fenster(*this, window());
         d->setAttribute(Qt::WA_DeleteOnClose);
+        // At its saved place and height; a window never placed keeps its own.
+        const JoxForm places;
+        if (places.HasForm("pFrmAusmass2Fenster")) {
+            d->move(places.Left("pFrmAusmass2Fenster"), places.Top("pFrmAusmass2Fenster"));
+            d->resize(d->width(), places.Height("pFrmAusmass2Fenster", 80));
+        }
         connect(d, &QObject::destroyed, this, [this] {
             pLMDSBAusmass2->setEnabled(true);
             pAdvSGAusPos->viewport()->update();
@@ -210,6 +265,44 @@ TpTSAusmass::TpTSAusmass(OpenDocument& d, QWidget* parent) : DocumentTab("pTSAus
     BuildLayout();
     Dim_Positionen();
     ResetAusmassLines();
+    // The designed widths; the window's screen layout gives its own.
+    const int upper[] = {12, 60, 40, 300, 50, 90, 80, 90, 10, 10};
+    for (int c = 0; c < 10; ++c)
+        if (!pAdvSGAusPos->isColumnHidden(c)) pAdvSGAusPos->setColWidth(c, upper[c]);
+    const int lines[] = {12, 45, 70, 80, 80, 80, 60, 95, 85, 220};
+    for (int c = 0; c < 10; ++c) pAdvSGAus->setColWidth(c, lines[c]);
+    pAdvSGAusPos->viewport()->installEventFilter(this);
+    pAdvSGAus->viewport()->installEventFilter(this);
+}
+
+bool TpTSAusmass::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && (watched == pAdvSGAusPos->viewport() || watched == pAdvSGAus->viewport()))
+        QMetaObject::invokeMethod(this, [this] { FitColumns(); }, Qt::QueuedConnection);
+    return DocumentTab::eventFilter(watched, event);
+}
+
+void TpTSAusmass::FitColumns() {
+    for (widgets::StringGrid* g : {pAdvSGAusPos, pAdvSGAus}) {
+        Stretch& s = StretchOf(g);
+        if (g->isColumnHidden(s.col)) continue;
+        // A width set since the last fit (the screen layout, the user) is the new least one.
+        if (g->colWidth(s.col) != s.fitted) s.base = g->colWidth(s.col);
+        const int room = g->viewport()->width();
+        if (room <= 0) continue;
+        int others = 0;
+        for (int c = 0; c < g->colCount(); ++c)
+            if (c != s.col) others += g->colWidth(c);
+        s.fitted = std::max(s.base, room - others);
+        if (s.fitted != g->colWidth(s.col)) g->setColWidth(s.col, s.fitted);
+    }
+}
+
+std::vector<int> TpTSAusmass::BaseColumnWidths(const widgets::StringGrid* g) const {
+    std::vector<int> widths;
+    for (int c = 0; c < g->colCount(); ++c) widths.push_back(g->colWidth(c));
+    const Stretch& s = stretch_[g == pAdvSGAus ? 1 : 0];
+    if (s.col < int(widths.size()) && widths[std::size_t(s.col)] == s.fitted) widths[std::size_t(s.col)] = s.base;
+    return widths;
 }
 
 // Positions above, their lines below; beside the positions the filters, beside the lines the
@@ -308,6 +401,9 @@ void TpTSAusmass::AddFilterButton(QToolButton* b) {
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     filterButtons_->insertWidget(0, b);
     b->show();
+    allePos_ = b;
+    b->setCheckable(true);
+    b->setChecked(filter == Filter::Alle);
 }
 
 void TpTSAusmass::HighlightAusmassPositions() {
@@ -384,7 +480,7 @@ void TpTSAusmass::OpenPrintDialog() {
     guarded([this] {
         JoxLogfile::ShowVideoTopic("AUS10");
         TpFrmAusmassDrucken d(*this, window());
-        PlaceSavedDialog(window(), &d, "pFrmAusmassDrucken", true);
+        PlaceAtSaved(window(), d, "pFrmAusmassDrucken", false);
         ShowPlacedDialog(&d);
     });
 }
@@ -394,7 +490,7 @@ void TpTSAusmass::OpenProgressInvoice() {
         JoxLogfile::ShowVideoTopic("AUS11");
         const std::string alt = document.aAliasDoku;
         TpFrmAusmassSitRechnungErstellen d(*this, window());
-        PlaceSavedDialog(window(), &d, "pFrmAusmassSitRechnungErstellen", true);
+        PlaceAtSaved(window(), d, "pFrmAusmassSitRechnungErstellen", true);
         if (ShowPlacedDialog(&d) != QDialog::Accepted || !d.erstellt) return;
         // The document shown is the one the invoice came from: its mark is the one to release.
         document.aAliasDoku = alt;
@@ -432,8 +528,7 @@ void TpTSAusmass::Dim_Positionen() {
     g.setFixedCols(1);
     const char* keys[] = {"", "T_112", "T_119", "T_380", "T_12", "T_121", "T_13", "T_123"};
     for (int c = 0; c < 8; ++c) g.setCell(c, 0, c ? T(keys[c]) : "");
-    const int widths[] = {12, 60, 40, 300, 50, 90, 80, 90, 10, 10};
-    for (int c = 0; c < 10; ++c) g.setColWidth(c, widths[c]);
+    for (int c = 0; c < g.colCount(); ++c) g.unhideColumn(c);
     g.hideColumn(8);
     g.hideColumn(uKey);
 }
@@ -495,11 +590,12 @@ void TpTSAusmass::Enter() {
             if (r > 0 && c == uKey) row = r;
         }
         pAdvSGAusPos->setCurrentCell(1, row);
-        pendingRow_ = row;
+        AusmassPosZeile = row;
         AusmassPositionChanged(row);
         ShowAusmassBisher(row);
         ShowAusmassDelta(row);
         pAdvSGAus->setCurrentCell(1, 1);
+        update();
     });
 }
 
@@ -599,16 +695,47 @@ void TpTSAusmass::RecalcAusmassSums() {
 void TpTSAusmass::FilterClick(Filter f) {
     guarded([&] {
         filter = f;
-        for (auto [b, g] : {std::pair{pLMDSBAus90, Filter::Ueber}, {pLMDSBAus10, Filter::Unter}, {pLMDSBAusfehlt, Filter::Fehlt}}) {
-            b->setCheckable(true);
-            b->setChecked(g == f);
-        }
+        for (auto [b, g] : {std::pair{allePos_, Filter::Alle}, {pLMDSBAus90, Filter::Ueber}, {pLMDSBAus10, Filter::Unter},
+                            {pLMDSBAusfehlt, Filter::Fehlt}})
+            if (b) {
+                b->setCheckable(true);
+                b->setChecked(g == f);
+            }
         ShowAusmass();
         if (f == Filter::Alle) SumAusmassTotal();
-        if (f != Filter::Ueber) LoadAusmassLines(1);
-        pendingRow_ = 1;
-        pTimerAusmass.start();
+        // "> 90%" leaves the lines as they are until the timer shows row 1.
+        if (f != Filter::Ueber) {
+            LoadAusmassLines(1);
+            ScrollToAusmassPosition();
+        }
+        pAdvSGAusPos->clearRowSelection();
+        PositionsRowChanging(1);
+        pAdvSGAus->setCurrentCell(1, 1);
     });
+}
+
+void TpTSAusmass::PositionsRowChanging(int newRow) {
+    AusmassPosZeile = newRow;
+    pAdvSGAusPos->clearRowSelection();
+    // Armed once: further changes before it fires only move the row it shows.
+    if (!pTimerAusmass.isActive()) pTimerAusmass.start();
+}
+
+void TpTSAusmass::ScrollToAusmassPosition() {
+    HighlightAusmassPositions();
+    NormalAusmassLines();
+    auto& g = *pAdvSGAusPos;
+    int row = 0;
+    if (TpPosiGrid* pg = AktivesPosiGrid()) {
+        const std::string key = pg->e.grid.cell(posi::cAusmass, pg->e.PosiZeile);
+        for (int r = 1; !key.empty() && r < g.rowCount() && !row; ++r)
+            if (g.cell(uKey, r) == key) row = r;
+    }
+    if (row > 0) g.setCurrentCell(1, row);
+    else row = g.row();
+    if (row >= 1 && row < g.rowCount())
+        g.scrollTo(g.model()->index(row - g.fixedRows(), 1), QAbstractItemView::PositionAtCenter);
+    g.setFocus();
 }
 
 void TpTSAusmass::AusmassPercentCaption(int p) {
@@ -643,10 +770,13 @@ void TpTSAusmass::SetAusmassLinesHeader() {
     const char* keys[] = {"", "T_814", "T_802", "T_803", "T_804", "T_805", "T_383", "T_123",
                           "T_812", "T_806", "T_813", "T_266"};
     for (int c = 0; c < 12; ++c) g.setCell(c, 0, c ? T(keys[c]) : "");
-    const int widths[] = {12, 45, 70, 80, 80, 80, 60, 95, 85, 220, 10, 10, 10, 30};
-    for (int c = 0; c < 14; ++c) g.setColWidth(c, widths[c]);
-    g.hideColumn(10);
-    g.hideColumn(11);
+    // 10 and 11 are empty; 12 is empty too and 13 holds the order number, which is no one's to see.
+    for (int c = 10; c < 14; ++c) g.hideColumn(c);
+    const auto f = os::processFormat();
+    widgets::NumberSigns signs;
+    signs.decimal = f.decimalSign.empty() ? '.' : f.decimalSign[0];
+    signs.thousands = f.thousandsSeparator;
+    g.setNumberSigns(signs);
     g.onGetAlignment = [this](int c, int r, Qt::Alignment& a) {
         const bool rechts = c >= 3 && c <= 7 && !(c == aA && r > 0 && IsFormula(r));
         a = (rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
@@ -723,6 +853,8 @@ void TpTSAusmass::SaveAusmassLine(int row, bool force) {
     const std::string key = CurrentKey();
     if (key.empty()) return;
     JoxLogfile::WriteLog("Ausmass: nach Dummy", key, "");
+    os::setProcessDateSeparator(".");
+    os::setProcessShortDateFormat("dd.MM.yyyy");
     bool filled = false;
     const ausmass::Zeile z = lineOf(*pAdvSGAus, row, IsFormula(row), true, filled);
     if (filled) pAdvSGAus->setCell(aDatum, row, today());
@@ -784,7 +916,7 @@ void TpTSAusmass::CalcAusmassLine(int c, int r) {
 
 bool TpTSAusmass::AusmassCanEditCell(int c, int r) {
     if (pLkeinAusmass->isVisible() || r < 1) return false;
-    aktSpalte_ = c;
+    AusmassLinienSpalte = c;
     if (c == aTotal || c >= 10) return false;
     if (r == 1) return true;
     if (!IsLine(r) && c == aDatum) return false;
@@ -893,6 +1025,51 @@ void TpTSAusmass::AusmassCellClick(int r, int c) {
     }
     const bool leer = g.cell(aA, r).empty() && g.cell(aB, r).empty() && g.cell(aC, r).empty();
     if (leer && c >= aA && FormelModus()) MakeFormulaLine(r);
+    // A click on B or C of the new formula is a click on the formula.
+    if (IsFormula(r) && c > aA && c <= aC) g.setCurrentCell(aA, r);
+}
+
+void TpTSAusmass::AusmassEditCell(int row) {
+    bAusmassBearbeitet = true;
+    if (!IsFormula(row)) pAdvSGAus->hideEditor(true);
+}
+
+void TpTSAusmass::LinesEditor(int c, int r, widgets::CellEditor& e) {
+    using widgets::EditorType;
+    e.selectAll = true;
+    bAusmassBearbeitet = true;
+    switch (c) {
+    case aBlatt: e.maxLength = 5; break;
+    case aLage: e.maxLength = 7; break;  // capitals: onEditorEnter
+    case aA:
+    case aB:
+    case aC: {
+        const bool leer = pAdvSGAus->cell(aA, r).empty() && pAdvSGAus->cell(aB, r).empty() &&
+                          pAdvSGAus->cell(aC, r).empty();
+        // Only an empty line turns into a formula: B and C typed before would vanish under it.
+        if (!IsFormula(r) && c == aA && leer && FormelModus()) MakeFormulaLine(r);
+        if (IsFormula(r)) {
+            e.maxLength = 40;
+        } else {
+            e.type = EditorType::Float;
+            e.maxLength = 7;
+        }
+        break;
+    }
+    case aF:
+        e.type = EditorType::Float;
+        e.maxLength = 5;
+        break;
+    case aDatum:
+        // Dates are day.month.year from here on, as the lines store them.
+        os::setProcessDateSeparator(".");
+        os::setProcessShortDateFormat("dd.MM.yyyy");
+        e.type = EditorType::Date;
+        e.maxLength = 10;
+        break;
+    case aBem: e.maxLength = 30; break;
+    default: e.type = EditorType::None; break;
+    }
 }
 
 void TpTSAusmass::WireWindowControls() {

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <string>
+#include <vector>
 
 #include "platform/widgets/StringGrid.h"
 #include "reports/AusmassDaten.h"
@@ -65,6 +66,9 @@ public:
     enum { aBlatt = 1, aLage = 2, aA = 3, aB = 4, aC = 5, aF = 6, aTotal = 7, aDatum = 8, aBem = 9, aIfolge = 13 };
 
     QTimer pTimerAusmass;       // 290 ms after a row change of the upper grid
+    int AusmassPosZeile = 1;     // the upper-grid row the timer shows next
+    int AusmassLinienZeile = 1;  // the lines-grid row the cursor moves to
+    int AusmassLinienSpalte = 1; // the lines-grid column last asked whether it may be edited
     // The pressed filter of the upper grid: none or all, over 100 - P %, under P %, no lines yet.
     enum class Filter { Alle, Ueber, Unter, Fehlt };
     Filter filter = Filter::Alle;
@@ -109,6 +113,10 @@ public:
     // The formula box was clicked: the current line follows it where it can.
     void ToggleAusmassFormula();
     void AusmassCellClick(int row, int col);
+    // The lines grid's cursor leaves a cell of the row.
+    void AusmassEditCell(int row);
+    // The positions grid's current position brought into view in the upper grid.
+    void ScrollToAusmassPosition();
     // The fixed cells of a grid show whether it has the focus.
     void HighlightAusmassPositions();
     void NormalAusmassPositions();
@@ -125,15 +133,32 @@ public:
     std::string CurrentKey() const;
     double LinesSum() const;
 
+    // The text column of the upper grid and the remark column of the lines take the width the
+    // grids have beyond their other columns; at least the width they were given.
+    void FitColumns();
+    // The widths of a grid's columns with that column at the width it was given.
+    std::vector<int> BaseColumnWidths(const widgets::StringGrid* g) const;
+
     // Switches of the window (the check boxes by name when the window has them, else the settings).
     bool FormelModus() const;
     bool AutoModus() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildLayout();
+    struct Stretch {
+        int col, base, fitted;
+    };
+    Stretch stretch_[2] = {{uText, 0, -1}, {aBem, 0, -1}};  // upper grid, lines grid
+    Stretch& StretchOf(const widgets::StringGrid* g) { return stretch_[g == pAdvSGAus ? 1 : 0]; }
+    // The editor of a lines cell, as the column and the kind of line ask.
+    void LinesEditor(int col, int row, widgets::CellEditor& e);
+    // A row change of the upper grid: remembered, the timer armed unless it already runs.
+    void PositionsRowChanging(int newRow);
     QVBoxLayout* filterButtons_ = nullptr;
+    QToolButton* allePos_ = nullptr;
     ausmass::Doc doc() const;
-    int pendingRow_ = 1;
     double basis_ = 0;
-    int aktSpalte_ = 1;
 };

@@ -629,3 +629,344 @@ TEST_F(AusmassButtons, ThePanelPrintsThePositionsWithoutMeasurement) {
 }
 
 }  // namespace
+
+#include <QDateEdit>
+#include <QSignalSpy>
+
+#include "foundation/JoxForm.h"
+#include "foundationui/DialogPlacement.h"
+#include "platform/os/Paths.h"
+#include "platform/os/Regional.h"
+
+namespace {
+
+// Where a cell's text is drawn: the first and last column of dark pixels inside the cell.
+struct Ink {
+    int left = -1, right = -1;  // -1: nothing drawn
+    QRect cell;
+};
+Ink InkOf(widgets::StringGrid* g, int col, int row) {
+    QApplication::processEvents();
+    const QImage img = g->viewport()->grab().toImage();
+    Ink ink;
+    ink.cell = g->visualRect(g->model()->index(row - g->fixedRows(), col));
+    const QRect inner = ink.cell.adjusted(1, 2, -2, -2);
+    for (int x = inner.left(); x <= inner.right(); ++x)
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            if (qGray(img.pixel(x, y)) < 110) {
+                if (ink.left < 0) ink.left = x;
+                ink.right = x;
+                break;
+            }
+    return ink;
+}
+enum class Side { Left, Right, Centre };
+Side SideOf(const Ink& i) {
+    const int before = i.left - i.cell.left(), after = i.cell.right() - i.right;
+    if (std::abs(before - after) <= 4) return Side::Centre;
+    return before < after ? Side::Left : Side::Right;
+}
+const char* Name(Side s) { return s == Side::Left ? "left" : s == Side::Right ? "right" : "centre"; }
+
+TEST_F(AusmassButtons, LinesShowThreeDecimalsAlignedByTheirKindOfLine) {
+    open();
+    choose(2);
+    // A dimension line with sheet and location, then two formula lines (the box ticked).
+    cellAt(TpTSAusmass::aBlatt, 1);
+    type("05");
+    key(Qt::Key_Tab);
+    type("ab1");
+    key(Qt::Key_Tab);
+    type("1234.5");
+    key(Qt::Key_Tab);
+    type("2");
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    type("3");
+    key(Qt::Key_Return);
+    Click(w->positions->pCBoxFormel);
+    ASSERT_TRUE(w->positions->pCBoxFormel->isChecked());
+    cellAt(TpTSAusmass::aA, 2);
+    ASSERT_TRUE(tab->IsFormula(2));
+    type("1234");
+    key(Qt::Key_Return);
+    cellAt(TpTSAusmass::aA, 3);
+    type("2*3.5");
+    key(Qt::Key_Return);
+    lo->setCurrentCell(TpTSAusmass::aBlatt, 10);  // the cursor's own colours off the lines
+
+    struct Case {
+        int col, row;
+        const char* kept;   // the cell's text
+        const char* shown;  // what the grid shows
+        Side side;
+    };
+    const std::string heute = QDate::currentDate().toString("dd.MM.yyyy").toStdString();
+    const Case cases[] = {
+        {TpTSAusmass::aBlatt, 1, "05", "05", Side::Left},
+        {TpTSAusmass::aLage, 1, "AB1", "AB1", Side::Left},
+        {TpTSAusmass::aA, 1, "1234.5", "1'234.500", Side::Right},
+        {TpTSAusmass::aB, 1, "2", "2.000", Side::Right},
+        {TpTSAusmass::aF, 1, "3", "3.000", Side::Right},
+        {TpTSAusmass::aTotal, 1, "7'407.000", "7'407.000", Side::Right},
+        {TpTSAusmass::aDatum, 1, heute.c_str(), heute.c_str(), Side::Left},
+        {TpTSAusmass::aA, 2, "1234", "1234.000", Side::Left},  // a formula: no thousands separator
+        {TpTSAusmass::aTotal, 2, "1'234.000", "1'234.000", Side::Right},
+        {TpTSAusmass::aA, 3, "2*3.5", "2*3.5", Side::Left},
+        {TpTSAusmass::aTotal, 3, "7.000", "7.000", Side::Right},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.col) + "/" + std::to_string(c.row));
+        EXPECT_EQ(lo->cell(c.col, c.row), c.kept);
+        EXPECT_EQ(lo->shownText(c.col, c.row), c.shown);
+        EXPECT_EQ(lo->model()->index(c.row - 1, c.col).data().toString().toStdString(), c.shown);
+        const Ink ink = InkOf(lo, c.col, c.row);
+        ASSERT_GE(ink.left, 0);
+        EXPECT_STREQ(Name(SideOf(ink)), Name(c.side));
+    }
+    // The total on light grey; sheet and location handed down to the new lines.
+    QRect total;
+    {
+        QApplication::processEvents();
+        const QImage img = lo->viewport()->grab().toImage();
+        total = lo->visualRect(lo->model()->index(4 - 1, TpTSAusmass::aTotal));
+        EXPECT_EQ(QColor(img.pixel(total.center())), QColor(238, 238, 238));
+    }
+    EXPECT_EQ(lo->cell(TpTSAusmass::aBlatt, 3), "05");
+    EXPECT_EQ(lo->cell(TpTSAusmass::aLage, 3), "AB1");
+    // The line keeps the number typed, not the one shown.
+    const auto stored = ausmass::LoadLines({"Proj", "Doc1"}, "12");
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_DOUBLE_EQ(stored[0].massA, 1234.5);
+    EXPECT_EQ(stored[0].lage, "AB1");
+    EXPECT_EQ(stored[1].freieErf, "1234");
+    std::filesystem::create_directories("/tmp/shots-ausmass3");
+    lo->grab().save("/tmp/shots-ausmass3/lines-formats.png");
+}
+
+TEST_F(AusmassButtons, EachColumnGetsItsEditor) {
+    open();
+    choose(2);
+    cellAt(TpTSAusmass::aA, 1);
+    type("2");
+    key(Qt::Key_Return);
+    os::setProcessShortDateFormat("yyyy-MM-dd");
+    os::setProcessDateSeparator("-");
+    struct Case {
+        int col;
+        std::string typed, kept;
+    };
+    // Longer than allowed: the editor stops at its length; letters do not go into a number.
+    const Case cases[] = {
+        {TpTSAusmass::aBlatt, "1234567", "12345"},
+        {TpTSAusmass::aLage, "haus ost 3", "HAUS OS"},
+        {TpTSAusmass::aB, "12345678", "1234567"},
+        {TpTSAusmass::aC, "4x", "4"},
+        {TpTSAusmass::aF, "1234567", "12345"},
+        {TpTSAusmass::aBem, std::string(35, 'x'), std::string(30, 'x')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.col);
+        cellAt(c.col, 1);
+        type(c.typed.c_str());
+        ASSERT_TRUE(lo->isEditing());
+        auto* e = qobject_cast<QLineEdit*>(lo->editorWidget());
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->text().toStdString(), c.kept);
+        key(Qt::Key_Escape);
+    }
+    // The date: a date editor, and the program's dates are day.month.year again.
+    cellAt(TpTSAusmass::aDatum, 1);
+    type("1");
+    ASSERT_TRUE(lo->isEditing());
+    auto* d = qobject_cast<QDateEdit*>(lo->editorWidget());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->displayFormat().toStdString(), "dd.MM.yyyy");
+    EXPECT_EQ(os::processFormat().shortDateFormat, "dd.MM.yyyy");
+    EXPECT_EQ(os::processFormat().dateSeparator, ".");
+    d->setDate(QDate(2024, 6, 5));
+    key(Qt::Key_Return);
+    EXPECT_EQ(lo->cell(TpTSAusmass::aDatum, 1), "05.06.2024");
+    EXPECT_EQ(ausmass::LoadLines({"Proj", "Doc1"}, "12").at(0).ausdat, "2024.06.05");
+    EXPECT_TRUE(tab->bAusmassBearbeitet);
+}
+
+TEST_F(AusmassButtons, ZeroOrTextInADimensionLeavesItEmptyAndTheFormulaBoxMakesAnEmptyLineAFormula) {
+    open();
+    choose(2);
+    for (const char* typed : {"0", "abc", "0.000"}) {
+        SCOPED_TRACE(typed);
+        cellAt(TpTSAusmass::aA, 1);
+        type(typed);
+        key(Qt::Key_Return);
+        EXPECT_EQ(lo->cell(TpTSAusmass::aA, 1), "");
+        EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 1), "");
+    }
+    // The box ticked (its state only): the empty line becomes a formula line of 40 characters.
+    w->positions->pCBoxFormel->setChecked(true);
+    ASSERT_FALSE(tab->IsFormula(1));
+    cellAt(TpTSAusmass::aA, 1);
+    std::string formula;
+    for (int i = 0; i < 19; ++i) formula += "1+";
+    type((formula + "10" + "000").c_str());  // 43 characters typed
+    EXPECT_TRUE(tab->IsFormula(1));
+    key(Qt::Key_Return);
+    EXPECT_EQ(lo->cell(TpTSAusmass::aA, 1), formula + "10");
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 1), "29.000");
+    // A line with B given stays a dimension line: its B would vanish under a formula.
+    w->positions->pCBoxFormel->setChecked(false);
+    cellAt(TpTSAusmass::aB, 2);
+    type("4");
+    key(Qt::Key_Return);
+    w->positions->pCBoxFormel->setChecked(true);
+    cellAt(TpTSAusmass::aA, 2);
+    type("3");
+    key(Qt::Key_Return);
+    EXPECT_FALSE(tab->IsFormula(2));
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 2), "12.000");
+}
+
+TEST_F(AusmassButtons, AClickMakesAnEmptyLineAFormulaAndAFormulaLineTicksTheBox) {
+    open();
+    choose(2);
+    QCheckBox* box = w->positions->pCBoxFormel;
+    auto clickInto = [this](int col, int row) {
+        const QRect r = lo->visualRect(lo->model()->index(row - 1, col));
+        QTest::mouseClick(lo->viewport(), Qt::LeftButton, {}, r.center());
+    };
+    cellAt(TpTSAusmass::aA, 1);
+    type("2");
+    key(Qt::Key_Tab);
+    // Down from B into the new row, which the box makes a formula line: the cursor is on the formula.
+    box->setChecked(true);
+    key(Qt::Key_Down);
+    EXPECT_TRUE(tab->IsFormula(2));
+    EXPECT_EQ(std::pair(lo->col(), lo->row()), std::pair(int(TpTSAusmass::aA), 2));
+    type("3*4");
+    key(Qt::Key_Return);
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 2), "12.000");
+    // On the next row, still a dimension line, a click into B with the box ticked makes the formula.
+    box->setChecked(false);
+    cellAt(TpTSAusmass::aBlatt, 3);
+    ASSERT_FALSE(tab->IsFormula(3));
+    box->setChecked(true);
+    clickInto(TpTSAusmass::aB, 3);
+    EXPECT_TRUE(tab->IsFormula(3));
+    EXPECT_EQ(lo->col(), TpTSAusmass::aA);
+    type("5+1");
+    key(Qt::Key_Return);
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 3), "6.000");
+    box->setChecked(false);
+    clickInto(TpTSAusmass::aF, 2);
+    EXPECT_TRUE(box->isChecked());  // the line clicked is a formula line
+    clickInto(TpTSAusmass::aF, 1);
+    EXPECT_FALSE(tab->IsFormula(1));  // a line with A given stays a dimension line
+}
+
+TEST_F(AusmassButtons, TabStepsOverBAndCOfAFormulaLine) {
+    open();
+    choose(2);
+    tab->MakeFormulaLine(1);
+    cellAt(TpTSAusmass::aA, 1);
+    type("2*3");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(lo->col(), TpTSAusmass::aF);
+    type("2");
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(lo->col(), TpTSAusmass::aA);
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 1), "12.000");
+    EXPECT_EQ(lo->cell(TpTSAusmass::aB, 1), "");
+}
+
+TEST_F(AusmassTab, RowChangesWithinTheIntervalGiveOneRefreshForTheLastRow) {
+    ausmass::Zeile z;
+    z.ausdat = "2024.01.01";
+    z.total = 5;
+    ASSERT_TRUE(ausmass::SaveLines({"Proj", "Doc1"}, "12", {z}));
+    z.total = 7;
+    ASSERT_TRUE(ausmass::SaveLines({"Proj", "Doc1"}, "13", {z}));
+    open();
+    QTRY_VERIFY_WITH_TIMEOUT(!tab->pTimerAusmass.isActive(), 2000);
+    QSignalSpy fired(&tab->pTimerAusmass, &QTimer::timeout);
+    auto* up = tab->pAdvSGAusPos;
+    up->setFocus();
+    ASSERT_TRUE(up->moveTo(1, 2));
+    ASSERT_TRUE(tab->pTimerAusmass.isActive());
+    QTest::qWait(120);
+    ASSERT_TRUE(up->moveTo(1, 3));
+    EXPECT_LE(tab->pTimerAusmass.remainingTime(), 200);  // not started again
+    QTRY_VERIFY_WITH_TIMEOUT(!tab->pTimerAusmass.isActive(), 2000);
+    EXPECT_EQ(fired.count(), 1);
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 1), "7.000");
+    EXPECT_EQ(tab->CurrentKey(), "13");
+    ASSERT_TRUE(up->moveTo(1, 2));  // armed again
+    QTRY_VERIFY_WITH_TIMEOUT(!tab->pTimerAusmass.isActive(), 2000);
+    EXPECT_EQ(fired.count(), 2);
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 1), "5.000");
+    EXPECT_EQ(tab->CurrentKey(), "12");
+}
+
+TEST_F(AusmassTab, OnlyTheLowFiltersLoadTheFirstRowsLinesBeforeTheTimer) {
+    ausmass::Zeile z;
+    z.ausdat = "2024.01.01";
+    z.total = 95;
+    ASSERT_TRUE(ausmass::SaveLines({"Proj", "Doc1"}, "12", {z}));  // 1.1: 95 of 100
+    z.total = 0.2;
+    ASSERT_TRUE(ausmass::SaveLines({"Proj", "Doc1"}, "13", {z}));  // 1.2: 0.2 of 5
+    open();
+    choose(3);
+    ASSERT_EQ(lo->cell(TpTSAusmass::aTotal, 1), "0.200");
+    lo->setCurrentCell(TpTSAusmass::aBem, 1);
+    QTest::mouseClick(tab->pLMDSBAus90, Qt::LeftButton);
+    EXPECT_TRUE(tab->pLMDSBAus90->isChecked());
+    EXPECT_FALSE(tab->pLMDSBAus10->isChecked());
+    EXPECT_FALSE(tab->pLMDSBAusfehlt->isChecked());
+    EXPECT_EQ(tab->pAdvSGAusPos->cell(TpTSAusmass::uPosNr, 1), "1.1");
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 1), "0.200");  // not yet reloaded
+    EXPECT_EQ(std::pair(lo->col(), lo->row()), std::pair(1, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(!tab->pTimerAusmass.isActive(), 2000);
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 1), "95.000");
+    QTest::mouseClick(tab->pLMDSBAus10, Qt::LeftButton);
+    EXPECT_FALSE(tab->pLMDSBAus90->isChecked());
+    EXPECT_TRUE(tab->pLMDSBAus10->isChecked());
+    EXPECT_EQ(tab->pAdvSGAusPos->cell(TpTSAusmass::uPosNr, 1), "1.2");
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 1), "0.200");  // at once
+    EXPECT_TRUE(tab->pTimerAusmass.isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!tab->pTimerAusmass.isActive(), 2000);
+    EXPECT_EQ(tab->CurrentKey(), "13");
+    EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 1), "0.200");
+}
+
+TEST_F(AusmassTab, TheMeasurementWindowsOpenAtTheirSavedPlaces) {
+    testenv::writeFile(os::toHostPath(JoxForm::FilePath()),
+                       "[pFrmAusmass2Fenster]\r\nLeft=300\r\nTop=200\r\nRight=1000\r\nBottom=700\r\n"
+                       "[pFrmAusmassDrucken]\r\nLeft=2\r\nTop=50\r\nRight=902\r\nBottom=950\r\n");
+    open();
+    w->move(40, 30);
+    choose(2);
+    QTest::mouseClick(tab->pLMDSBAusmass2, Qt::LeftButton);
+    auto* d = w->findChild<TpFrmAusmass2Fenster*>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->pos(), QPoint(300, 200));
+    EXPECT_EQ(d->height(), 500);
+    d->close();
+    // The protocol: its saved height, its own width, beside the window's corner (saved left below 5).
+    auto* item = new QToolButton(tab);
+    item->setObjectName("pLMDBBarAusItem0");
+    ASSERT_TRUE(tab->ShowAusmassTab());
+    QRect placed;
+    int ownWidth = 0;
+    SetDialogShowHook([&](QDialog* dlg) {
+        placed = dlg->geometry();
+        ownWidth = dlg->sizeHint().width();
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(item, Qt::LeftButton);
+    SetDialogShowHook({});
+    EXPECT_EQ(placed.topLeft(), w->pos() + QPoint(10, 10));
+    EXPECT_EQ(placed.height(), 900);
+    EXPECT_NE(placed.width(), 900);
+    EXPECT_GT(ownWidth, 0);
+}
+
+}  // namespace

@@ -65,7 +65,7 @@ public:
     }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : g_->cols_; }
     QVariant data(const QModelIndex& idx, int role) const override {
-        if (role == Qt::DisplayRole) return qs(g_->displayText(idx.column(), g_->gridRow(idx.row())));
+        if (role == Qt::DisplayRole) return qs(g_->shownText(idx.column(), g_->gridRow(idx.row())));
         return {};
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
@@ -350,6 +350,17 @@ std::string StringGrid::displayText(int col, int row) const {
     const Cell* c = at(col, row);
     if (!c) return {};
     return isRichText(c->text) ? richtext::rtfToPlainText(c->text) : c->text;
+}
+
+std::string StringGrid::shownText(int col, int row) const {
+    std::string text = displayText(col, row);
+    if (!opts_.floatDisplay || !onGetFloatFormat || text.empty()) return text;
+    std::string fmt = numberFormat(col, row);
+    bool isFloat = true;
+    onGetFloatFormat(col, row, fmt, isFloat);
+    if (!isFloat || fmt.empty()) return text;
+    const std::optional<double> v = readNumber(text, signs_);
+    return v ? formatNumber(fmt, *v, signs_) : text;
 }
 
 bool StringGrid::isRichText(std::string_view text) { return richtext::looksLikeRtf(text); }
@@ -810,7 +821,7 @@ void StringGrid::paintCell(QPainter& p, const QRect& rect, int col, int row) con
         p.setPen(fg);
         QRect tr = inner;
         tr.setLeft(textLeft);
-        p.drawText(tr, int(a), c->text.empty() ? QString::number(row) : qs(c->text));
+        p.drawText(tr, int(a), c->text.empty() ? QString::number(row) : qs(shownText(col, row)));
     }
     p.restore();
     if (current && hasFocus()) {

@@ -82,6 +82,9 @@ struct GridOptions {
     bool editorGrowsRow = false;    // the rich-text editor makes its row as high as its text
     bool sortOnHeaderClick = false; // a click on a title sorts by that column (ascending, then down)
     bool autoNumber = false;        // an empty cell of column 0 shows its row number
+    // A cell whose text reads as a number is shown in the format onGetFloatFormat gives it; the
+    // cell keeps the text (what cell() and the editor see).
+    bool floatDisplay = false;
 };
 
 struct ExportOptions {
@@ -119,6 +122,8 @@ public:
     // Cells. Positions outside the grid read "" and are ignored when written.
     std::string cell(int col, int row) const;
     void setCell(int col, int row, std::string_view text);
+    // What the cell shows: its plain text, with the floatDisplay option in its number format.
+    std::string shownText(int col, int row) const;
     // The cell read as a number (0 when it is none) and written in the cell's number format.
     double floats(int col, int row) const;
     void setFloat(int col, int row, double value);

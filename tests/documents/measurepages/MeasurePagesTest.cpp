@@ -309,3 +309,237 @@ TEST_F(PageCommands, TheIndentButtonsStepTheParagraphAndTheStoredRtfKeepsIt) {
     EXPECT_EQ(e->document()->begin().blockFormat().leftMargin(), 0.0);
     EXPECT_FALSE(std::regex_search(e->rtf(), std::regex(R"(\\li[0-9])")));
 }
+
+#include <QDir>
+
+namespace {
+
+// The first and last column of dark pixels inside a cell: where its text is drawn.
+std::pair<int, int> InkOf(widgets::StringGrid* g, int col, int row, QRect& cell) {
+    QApplication::processEvents();
+    const QImage img = g->viewport()->grab().toImage();
+    cell = g->visualRect(g->model()->index(row - g->fixedRows(), col));
+    int left = -1, right = -1;
+    for (int x = cell.left() + 1; x < cell.right() - 1; ++x)
+        for (int y = cell.top() + 2; y < cell.bottom() - 1; ++y)
+            if (qGray(img.pixel(x, y)) < 110) {
+                if (left < 0) left = x;
+                right = x;
+                break;
+            }
+    return {left, right};
+}
+
+std::string SideOf(widgets::StringGrid* g, int col, int row) {
+    QRect cell;
+    const auto [left, right] = InkOf(g, col, row, cell);
+    if (left < 0) return "nothing";
+    const int before = left - cell.left(), after = cell.right() - right;
+    if (std::abs(before - after) <= 4) return "centre";
+    return before < after ? "left" : "right";
+}
+
+class MeasureTab : public PageCommands {
+protected:
+    void SetUp() override {
+        PageCommands::SetUp();
+        JoxAppData().WriteBool("Ausmass", "aktiv", true, true);
+        run(30, 32,
+            {"INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, MEH, MENGE, PREIS, TOTAL) VALUES "
+             "(1, 0, '1', 'S', 'Wand', 'm2', 10, 20, 200), (2, 0, '2', 'S', 'Decke', 'm2', 5, 30, 150)"},
+            "P-1", kAlias);
+    }
+    std::unique_ptr<TpMainfrm> opened() {
+        auto w = window();
+        openFromBrowser(*w);
+        w->pPCDokument->setCurrentWidget(w->pTSAusmass);
+        QTest::qWait(400);
+        return w;
+    }
+};
+
+TEST_F(MeasureTab, KeysMoveBetweenTheGridsAndAlongALine) {
+    auto w = opened();
+    TpTSAusmass& t = *w->pTSAusmass;
+    widgets::StringGrid* up = t.pAdvSGAusPos;
+    widgets::StringGrid* l = t.pAdvSGAus;
+    up->setFocus();
+    QTest::keyClick(up, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), l);
+    QTest::keyClick(l, Qt::Key_F12);
+    EXPECT_EQ(QApplication::focusWidget(), up);
+    QTest::keyClick(up, Qt::Key_F11);
+    ASSERT_NE(up->searchFooter(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), up->searchFooter());
+    QTest::keyClick(up->searchFooter(), Qt::Key_F12);
+    EXPECT_EQ(QApplication::focusWidget(), l);
+    // A row found by the search field comes up on its first column.
+    up->setCurrentCell(TpTSAusmass::uPreis, 1);
+    up->searchFooter()->setFocus();
+    QTest::keyClicks(up->searchFooter(), "Decke");
+    EXPECT_EQ(std::pair(up->col(), up->row()), std::pair(1, 2));
+    // Dragging either grid's scroll bar names the row at the top.
+    for (widgets::StringGrid* g : {up, l}) {
+        QScrollBar* bar = g->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 5);
+        bar->setSliderDown(true);
+        bar->setSliderPosition(bar->maximum() / 2);
+        bar->setSliderDown(false);
+        EXPECT_EQ(g->property("ScrollHint").toString().toStdString(), dokeditor::ScrollHintText(g->topRow()));
+        bar->setValue(0);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!t.pTimerAusmass.isActive(), 2000);
+    ASSERT_TRUE(up->moveTo(1, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(!t.pTimerAusmass.isActive(), 2000);
+    l->setFocus();
+    EXPECT_EQ(l->property("Tag").toInt(), 1);  // the lines grid had the focus
+
+    // The "*" of the number pad goes on to the next dimension.
+    QObject* autoBox = w->pTSKonditionen->pCBoxAutoNachrechnen;
+    autoBox->setProperty("Tag", 0);
+    ASSERT_TRUE(l->moveTo(TpTSAusmass::aA, 1));
+    QTest::keyClicks(l, "2");
+    QTest::keyClick(l, Qt::Key_Asterisk, Qt::KeypadModifier);
+    EXPECT_EQ(l->col(), TpTSAusmass::aB);
+    QTest::keyClicks(l, "3");
+    QTest::keyClick(l, Qt::Key_Return);
+    EXPECT_EQ(l->cell(TpTSAusmass::aTotal, 1), "6.000");
+    EXPECT_EQ(autoBox->property("Tag").toInt(), 1);  // the measurement changed
+    // F2 opens a new line below, with the day's date.
+    ASSERT_TRUE(l->moveTo(TpTSAusmass::aBlatt, 1));
+    QTest::keyClick(l, Qt::Key_F2);
+    EXPECT_EQ(l->row(), 2);
+    EXPECT_EQ(l->cell(TpTSAusmass::aTotal, 1), "6.000");
+    EXPECT_EQ(l->cell(TpTSAusmass::aTotal, 2), "");
+    EXPECT_EQ(l->cell(TpTSAusmass::aDatum, 2), QDate::currentDate().toString("dd.MM.yyyy").toStdString());
+    // The "(F2)" button inserts too and marks the measurement as changed.
+    autoBox->setProperty("Tag", 0);
+    ASSERT_TRUE(l->moveTo(TpTSAusmass::aBlatt, 1));
+    QTest::mouseClick(w->LMDSpeedButton2, Qt::LeftButton);
+    EXPECT_EQ(l->row(), 2);
+    EXPECT_EQ(autoBox->property("Tag").toInt(), 1);
+}
+
+TEST_F(MeasureTab, OneFilterIsPressedAndThePositionsAlignByColumn) {
+    auto w = opened();
+    TpTSAusmass& t = *w->pTSAusmass;
+    QToolButton* alle = w->pTSPositionen->pLMDSBallePos;
+    auto pressed = [&] {
+        std::string out;
+        for (QToolButton* b : {alle, t.pLMDSBAus90, t.pLMDSBAus10, t.pLMDSBAusfehlt})
+            out += b->isChecked() ? "1" : "0";
+        return out;
+    };
+    EXPECT_EQ(pressed(), "1000");
+    QTest::mouseClick(t.pLMDSBAusfehlt, Qt::LeftButton);
+    EXPECT_EQ(pressed(), "0001");
+    QTest::mouseClick(alle, Qt::LeftButton);
+    EXPECT_EQ(pressed(), "1000");
+    QTRY_VERIFY_WITH_TIMEOUT(!t.pTimerAusmass.isActive(), 2000);
+    widgets::StringGrid* up = t.pAdvSGAusPos;
+    ASSERT_EQ(up->cell(TpTSAusmass::uPosNr, 2), "2");
+    ASSERT_EQ(up->cell(TpTSAusmass::uMenge, 2), "5.000");
+    // Row 2 is not the current one, so it shows the grid's own colours.
+    ASSERT_EQ(up->row(), 1);
+    EXPECT_EQ(SideOf(up, TpTSAusmass::uPosNr, 2), "left");
+    EXPECT_EQ(SideOf(up, TpTSAusmass::uKeTyp, 2), "centre");
+    EXPECT_EQ(SideOf(up, TpTSAusmass::uText, 2), "left");
+    EXPECT_EQ(SideOf(up, TpTSAusmass::uMenge, 2), "right");
+    EXPECT_EQ(SideOf(up, TpTSAusmass::uPreis, 2), "right");
+    EXPECT_EQ(SideOf(up, TpTSAusmass::uTotal, 2), "right");
+    EXPECT_EQ(up->shownText(TpTSAusmass::uMenge, 2), "5.000");  // as ShowAusmass wrote it
+}
+
+TEST_F(MeasureTab, TheGridsReachTheSidePanelsAt1280And1920) {
+    struct Size {
+        int width, height;
+    };
+    for (const Size s : {Size{1280, 1024}, Size{1920, 1080}}) {
+        SCOPED_TRACE(s.width);
+        TpMainfrm::SetScreenSizeOverride(s.width, s.height);
+        auto w = opened();
+        w->setMaximumWidth(QWIDGETSIZE_MAX);
+        w->resize(s.width, s.height);
+        w->ApplyScreenLayout(double(s.height) / 711.0);
+        QApplication::processEvents();
+        TpTSAusmass& t = *w->pTSAusmass;
+        QDir().mkpath("/tmp/shots-ausmass3");
+        w->grab().save(QString("/tmp/shots-ausmass3/measurement-%1.png").arg(s.width));
+        const auto rightOf = [&](QWidget* g) { return g->mapTo(&t, QPoint(g->width(), 0)).x(); };
+        const auto leftOf = [&](QWidget* g) { return g->mapTo(&t, QPoint(0, 0)).x(); };
+        EXPECT_LE(leftOf(t.pGBAusPos) - rightOf(t.pAdvSGAusPos), 16);
+        QWidget* side = t.findChild<QWidget*>("pPAusmassSeite");
+        ASSERT_NE(side, nullptr);
+        EXPECT_LE(leftOf(side) - rightOf(t.pAdvSGAus), 16);
+        EXPECT_LE(t.width() - std::max(rightOf(t.pGBAusPos), rightOf(side)), 16);
+        // The columns fill the grids: no empty room right of the last one, nothing to scroll to.
+        for (widgets::StringGrid* g : {t.pAdvSGAusPos, t.pAdvSGAus}) {
+            int sum = 0;
+            for (int c = 0; c < g->colCount(); ++c) sum += g->colWidth(c);
+            EXPECT_NEAR(sum, g->viewport()->width(), 2);
+            EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+        }
+        EXPECT_TRUE(t.pAdvSGAusPos->isColumnHidden(TpTSAusmass::uKey));
+        EXPECT_GE(t.pAdvSGAus->colWidth(TpTSAusmass::aBem), s.width == 1280 ? 285 : 380);  // at least the band's
+        // Entering the tab again fills the grids again and keeps the band's widths.
+        const int text = t.pAdvSGAusPos->colWidth(TpTSAusmass::uText);
+        w->pPCDokument->setCurrentWidget(w->pTSPositionen);
+        w->pPCDokument->setCurrentWidget(w->pTSAusmass);
+        QApplication::processEvents();
+        EXPECT_EQ(t.pAdvSGAusPos->colWidth(TpTSAusmass::uPosNr), 90);
+        EXPECT_EQ(t.pAdvSGAusPos->colWidth(TpTSAusmass::uText), text);
+        EXPECT_TRUE(t.pAdvSGAusPos->isColumnHidden(TpTSAusmass::uKey));
+        w.reset();
+        JoxMessage::SetPresenter(nullptr);
+    }
+}
+
+}  // namespace
+
+#include "foundationui/WebAddresses.h"
+#include "platform/os/WindowMessage.h"
+
+namespace {
+
+TEST_F(MeasureTab, TopicsHelpAndLeavingTheTabCarryTheWorkToThePositions) {
+    testenv::writeFile(root / "prog" / "MapID.ini", "[ID]\r\n840=Ausmass.htm\r\n");
+    os::WindowMessageReceiver videos("RUDUD Videos");
+    ASSERT_TRUE(videos.listening());
+    auto w = opened();
+    TpTSAusmass& t = *w->pTSAusmass;
+    const std::pair<QWidget*, const char*> topics[] = {{t.pAdvSGAusPos, "AUS02"}, {t.pGBAusPos, "AUS07"}, {t.pAdvSGAus, "AUS03"}};
+    for (const auto& [control, topic] : topics) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(control, &enter);
+        EXPECT_EQ(JoxAppData().ReadString("Schulung", "Point", ""), topic);
+    }
+    std::vector<std::string> shown;
+    SetShellOpenHook([&shown](const std::string& target) {
+        shown.push_back(target);
+        return true;
+    });
+    QTest::mouseClick(w->pBBHilfeAusmass, Qt::LeftButton);
+    SetShellOpenHook({});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("Ausmass.htm"), std::string::npos) << shown[0];
+
+    // A line of the second position; leaving the tab shows that position on the positions tab.
+    widgets::StringGrid* up = t.pAdvSGAusPos;
+    up->setFocus();
+    ASSERT_TRUE(up->moveTo(1, 2));
+    QTRY_VERIFY_WITH_TIMEOUT(!t.pTimerAusmass.isActive(), 2000);
+    ASSERT_EQ(up->cell(TpTSAusmass::uPosNr, up->row()), "2");
+    widgets::StringGrid* l = t.pAdvSGAus;
+    ASSERT_TRUE(l->moveTo(TpTSAusmass::aA, 1));
+    QTest::keyClicks(l, "4");
+    QTest::keyClick(l, Qt::Key_Return);
+    t.bAusmassBearbeitet = false;
+    QTest::mouseClick(w->pPCDokument->tabBar(), Qt::LeftButton, {},
+                      w->pPCDokument->tabBar()->tabRect(w->pPCDokument->indexOf(w->pTSPositionen)).center());
+    ASSERT_EQ(w->pPCDokument->currentWidget(), w->pTSPositionen);
+    EXPECT_TRUE(t.bAusmassBearbeitet);
+    widgets::StringGrid* g = w->pTSPositionen->pAdvSGPosiB;
+    EXPECT_EQ(g->cell(posi::cPosNr, g->row()), "2");
+}
+
+}  // namespace
