@@ -1862,8 +1862,9 @@ void TpPosiGrid::pLMDExcelExportClick() {
     d.setObjectName("pFileSaveDialog1");
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setOption(QFileDialog::DontUseNativeDialog);
-    d.setNameFilter("Excel (*.xlsx)");
-    d.selectFile("Positionen.xlsx");
+    // The name's ending chooses the writer: ".xls" an Excel 97-2003 workbook, ".xlsx" the newer one.
+    d.setNameFilters({"Excel 97-2003 (*.xls)", "Excel (*.xlsx)"});
+    d.selectFile("Positionen.xls");
     if (ShowPlacedDialog(&d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
     std::string fehler;
     widgets::ExportOptions o;

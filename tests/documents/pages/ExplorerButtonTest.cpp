@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <fstream>
 
 namespace {
 
@@ -43,14 +44,19 @@ TEST_F(ExplorerButton, WritesThePositionsGridIntoTheFileChosenFromTheProjectsArc
     auto w = window();
     openFromBrowser(*w);
     ASSERT_FALSE(w->pPProjekt->isHidden());
-    const std::filesystem::path file = root / "Export.xlsx";
+    const std::filesystem::path file = root / "Export.xls";
     click(*w, file);
     EXPECT_EQ(proposedFolder, data / "Archiv" / "P-1");
-    EXPECT_EQ(std::filesystem::path(proposedName).filename(), "Positionen.xlsx");
+    EXPECT_EQ(std::filesystem::path(proposedName).filename(), "Positionen.xls");
 
+    // An Excel 97-2003 workbook (a compound file), as the name says.
+    std::ifstream in(file, std::ios::binary);
+    char magic[4] = {};
+    in.read(magic, 4);
+    EXPECT_EQ(std::string(magic, 4), std::string("\xD0\xCF\x11\xE0", 4));
     excel::Workbook book;
     std::string error;
-    ASSERT_TRUE(excel::readXlsx(file, book, error)) << error;
+    ASSERT_TRUE(excel::readWorkbook(file, book, error)) << error;
     const excel::Sheet* sheet = book.find("RUDUD");
     ASSERT_NE(sheet, nullptr);
     // The title row first, then the two positions with their units, quantities and prices.
