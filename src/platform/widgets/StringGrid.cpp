@@ -977,12 +977,14 @@ bool StringGrid::showEditor() {
         case EditorType::Float: {
             auto* le = new QLineEdit(viewport());
             le->setFrame(false);
-            if (ed.maxLength > 0) le->setMaxLength(ed.maxLength);
+            // The limit holds for what is typed: a longer stored value is shown whole, never cut.
+            const QString shown = qs(displayText(col, row));
+            if (ed.maxLength > 0) le->setMaxLength(std::max(ed.maxLength, int(shown.size())));
             static const char* patterns[] = {"", "[0-9]*", "[-+]?[0-9]*", "[-+]?[0-9'., ]*"};
             int k = ed.type == EditorType::PositiveNumber ? 1 : ed.type == EditorType::Number ? 2
                   : ed.type == EditorType::Float ? 3 : 0;
             if (k) le->setValidator(new QRegularExpressionValidator(QRegularExpression(patterns[k]), le));
-            le->setText(qs(displayText(col, row)));
+            le->setText(shown);
             if (ed.selectAll) le->selectAll();
             connect(le, &QLineEdit::textChanged, this, [this] { editorTextChanged(); });
             w = le;
@@ -997,7 +999,7 @@ bool StringGrid::showEditor() {
             if (i >= 0) cb->setCurrentIndex(i);
             else if (cb->isEditable()) cb->setEditText(qs(text));
             if (cb->lineEdit()) {
-                if (ed.maxLength > 0) cb->lineEdit()->setMaxLength(ed.maxLength);
+                if (ed.maxLength > 0) cb->lineEdit()->setMaxLength(std::max(ed.maxLength, int(cb->currentText().size())));
                 if (ed.selectAll) cb->lineEdit()->selectAll();
                 cb->lineEdit()->installEventFilter(this);
             }

@@ -232,6 +232,18 @@ TEST(StringGrid, EditorsChosenPerColumn) {
         EXPECT_EQ(f.grid.cell(c.col, 2), c.stored) << c.col;
     }
 
+    // A stored value longer than the limit is shown whole and kept; nothing can be added to it.
+    f.grid.setCell(1, 3, "123456");
+    f.grid.setCurrentCell(1, 3);
+    ASSERT_TRUE(f.grid.showEditor());
+    auto* line = qobject_cast<QLineEdit*>(f.grid.editorWidget());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), "123456");
+    QTest::keyClick(line, Qt::Key_End);
+    QTest::keyClicks(line, "7");
+    f.key(Qt::Key_Return);
+    EXPECT_EQ(f.grid.cell(1, 3), "123456");
+
     f.grid.setCell(9, 2, "B");
     f.grid.setCurrentCell(9, 2);
     ASSERT_TRUE(f.grid.showEditor());
