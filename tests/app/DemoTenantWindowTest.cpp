@@ -151,8 +151,7 @@ TEST_F(DemoTenantWindow, CostAnalysisNamesTheOpenDocumentAndItsProject) {
     EXPECT_EQ(shownDocument, document);
 }
 
-// Order-dependent for now: passes as the first window test of its process, not after another.
-TEST_F(DemoTenantWindow, DISABLED_TheArticleWindowAndTheCatalogueManagerShowTheDemoCatalogue) {
+TEST_F(DemoTenantWindow, TheArticleWindowAndTheCatalogueManagerShowTheDemoCatalogue) {
     auto w = windowWith("RE-001");
     std::string firstCatalogue, article;
     SetDialogShowHook([&](QDialog* d) {
@@ -184,8 +183,9 @@ TEST_F(DemoTenantWindow, DISABLED_TheArticleWindowAndTheCatalogueManagerShowTheD
     EXPECT_EQ(article, "Wand m2 13.20");
 }
 
-// Order-dependent for now: passes as the first window test of its process, not after another.
-TEST_F(DemoTenantWindow, DISABLED_F4InAnEmptyPositionPicksAnArticleOfTheDemoCatalogue) {
+// At the second start: the first one must not have replaced the demo's current catalogue.
+TEST_F(DemoTenantWindow, F4InAnEmptyPositionPicksAnArticleOfTheDemoCatalogue) {
+    windowWith("RE-001").reset();
     auto w = windowWith("RE-001");
     w->pPCDokument->setCurrentWidget(w->pTSPositionen);
     QApplication::processEvents();
@@ -200,8 +200,10 @@ TEST_F(DemoTenantWindow, DISABLED_F4InAnEmptyPositionPicksAnArticleOfTheDemoCata
     QApplication::processEvents();
     auto* search = qobject_cast<TpFrmArtSuchenCloud*>(pg->Suchfenster());
     ASSERT_NE(search, nullptr);
-    QTest::qWait(50);
-    EXPECT_FALSE(search->pAdvSGArtSuchen->cell(1, 1).empty());
+    // The window loads its list on a short timer after it shows: wait for that, however busy the machine.
+    for (int i = 0; i < 500 && (search->ArtSucheLaedt || search->pTimer1->isActive()); ++i) QTest::qWait(10);
+    ASSERT_FALSE(search->ArtSucheLaedt);
+    EXPECT_FALSE(search->pAdvSGArtSuchen->cell(1, 1).empty()) << artikel::aAktKatInt;
     search->grab().save("/tmp/shots-polish/TpFrmArtSuchenCloud.png");
     QTest::keyClick(g, Qt::Key_Down);
     const std::string picked = artikel::aArtWahlNr;
