@@ -223,7 +223,7 @@ TEST_F(DemoTenantWindow, F4InAnEmptyPositionPicksAnArticleOfTheDemoCatalogue) {
 TEST_F(DemoTenantWindow, TheConditionsTabLaysItsControlsOutWithoutOverlap) {
     auto w = windowWith("RE-001");
     QDir().mkpath("/tmp/shots-fixes3");
-    for (const QSize size : {QSize(1280, 1024), QSize(1024, 768)}) {
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 1024)}) {
         SCOPED_TRACE(size.width());
         w->resize(size);
         QApplication::processEvents();
@@ -253,6 +253,9 @@ TEST_F(DemoTenantWindow, TheConditionsTabLaysItsControlsOutWithoutOverlap) {
         EXPECT_LT(tab->pRGMWSt->y(), tab->pCBrunden->y());
         EXPECT_LT(tab->pCBrunden->y(), tab->pBBZeidel->y());
     }
+    // The window's place is kept for the next start: the size the other tests work at.
+    w->resize(1280, 760);
+    QApplication::processEvents();
 }
 
 }  // namespace
