@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QMenu>
 #include <QPainter>
@@ -74,6 +75,21 @@ private:
     std::function<void(const QRect&)> place_;
 };
 
+// The words in lines of at most the width (a word longer than that stands on its own line).
+QString Umbrochen(const QString& text, const QFontMetrics& m, int width) {
+    QString out, line;
+    for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && m.horizontalAdvance(longer) > width) {
+            out += (out.isEmpty() ? "" : "\n") + line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return out.isEmpty() ? line : out + "\n" + line;
+}
+
 bool fixedWidth(const QWidget* w) { return w->minimumWidth() == w->maximumWidth() && w->maximumWidth() > 0; }
 }  // namespace
 
@@ -110,8 +126,10 @@ TpTSKonditionen::TpTSKonditionen(OpenDocument& d, QWidget* parent) : DocumentTab
 void TpTSKonditionen::Beschriften() {
     const auto t = [](const char* key) { return QString::fromStdString(IniTexte::Text(key)); };
     pCBrunden->setText(t("T_695"));
-    pCBoxRabAbTot2->setText(t("T_2217"));
-    pCBoxNettoPos->setText(t("T_2447"));
+    for (auto [box, key] : {std::pair{pCBoxRabAbTot2, "T_2217"}, std::pair{pCBoxNettoPos, "T_2447"}}) {
+        box->setProperty("Caption", t(key));
+        box->setText(t(key));
+    }
     pLBerechnungsart->setText(t("T_1627"));
     pRGMWSt->setTitle(t("T_245"));
     pLMSSuchRabTxt->setToolTip(t("T_2176"));
@@ -160,6 +178,9 @@ void TpTSKonditionen::Anordnen(const QRect& area) {
         bool any = false;
         for (QWidget* w : row) {
             if (w->parentWidget() != this || w->isHidden()) continue;
+            // A caption too long for the column breaks at its blanks.
+            if (const QString caption = w->property("Caption").toString(); !caption.isEmpty())
+                static_cast<QAbstractButton*>(w)->setText(Umbrochen(caption, w->fontMetrics(), columnWidth - 24));
             // The window's width, or more where the caption needs it; never wider than the column.
             int wanted = std::max(w->sizeHint().width(), w == pRGMWSt ? 200 : 0);
             if (fixedWidth(w)) wanted = std::max(wanted, w->maximumWidth());
