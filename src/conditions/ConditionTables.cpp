@@ -1,10 +1,10 @@
 #include "conditions/ConditionTables.h"
 
+#include "conditions/KondiRaster.h"
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxStrings.h"
-#include "platform/os/Regional.h"
-#include "platform/widgets/GridFormat.h"
+#include "positions/Zahlformat.h"
 
 #include <cmath>
 #include <cstdint>
@@ -74,11 +74,11 @@ std::string FormatOrEmpty(const char* picture, double value) {
 }  // namespace
 
 std::string FormatNumber(const char* picture, double value) {
-    const os::RegionalSettings f = os::processFormat();
-    widgets::NumberSigns signs;
-    signs.decimal = f.decimalSign.empty() ? '.' : f.decimalSign[0];
-    signs.thousands = f.thousandsSeparator;
-    return widgets::formatNumber(picture, value, signs);
+    // No picture is the general form: the shortest text of the value.
+    if (!picture || !*picture) return kondi::Zahltext(value);
+    // A picture of optional digits alone still shows a value that rounds to 0.
+    std::string text = posi::Format(picture, value);
+    return text.empty() ? "0" : text;
 }
 
 // --- quantity and graduated discounts ------------------------------------------------------------

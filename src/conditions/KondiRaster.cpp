@@ -6,7 +6,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxStrings.h"
 #include "platform/os/Regional.h"
-#include "platform/widgets/GridFormat.h"
+#include "positions/Zahlformat.h"
 
 namespace kondi {
 
@@ -15,12 +15,9 @@ const std::string kLeer;
 const Aussehen kStandard;
 Aussehen gVerworfen;
 
-widgets::NumberSigns signs() {
+char decimalSign() {
     const os::RegionalSettings r = os::processFormat();
-    widgets::NumberSigns s;
-    s.decimal = r.decimalSign.empty() ? '.' : r.decimalSign[0];
-    s.thousands = r.thousandsSeparator;
-    return s;
+    return r.decimalSign.empty() ? '.' : r.decimalSign[0];
 }
 }  // namespace
 
@@ -83,16 +80,16 @@ std::string Zahltext(double value) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15g", value);
     std::string s = buf;
-    const char dec = signs().decimal;
+    const char dec = decimalSign();
     if (dec != '.')
         for (char& c : s)
             if (c == '.') c = dec;
     return s;
 }
 
-std::string Totaltext(double value) { return widgets::formatNumber("##,###,##0.00", value, signs()) + " "; }
+std::string Totaltext(double value) { return posi::Format("##,###,##0.00", value) + " "; }
 
-std::string Klammertext(double value) { return widgets::formatNumber("(###,##0.00)", value, signs()); }
+std::string Klammertext(double value) { return posi::Format("(###,##0.00)", value); }
 
 int Blockzeile(const TextRaster& grid, int block) {
     static const char* const keys[] = {"KT", "AT", "MT", "LT", "TT", "NT", "ET"};

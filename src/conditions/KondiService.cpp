@@ -137,7 +137,10 @@ void Kondi_neu_berechnen_Hauptfenster() {
             box->setChecked(on);
             box->blockSignals(was);
         }
-    if (kt->pAdvSGKond) rasterZeigen(k.kond, *kt->pAdvSGKond, true);
+    if (kt->pAdvSGKond) {
+        rasterZeigen(k.kond, *kt->pAdvSGKond, true);
+        kt->ShowLook();
+    }
     if (TpTSBlindKond* bt = tab<TpTSBlindKond>()) rasterZeigen(k.blind, *bt->pAdvSGBlind, false);
 }
 

@@ -19,10 +19,17 @@
 
 #include <QComboBox>
 #include <QCursor>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QMenu>
+#include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <initializer_list>
 
 namespace {
 kondi::Dokument Doc(const OpenDocument& d) { return {d.aKBezOrdner, d.aAliasDoku}; }
@@ -41,6 +48,49 @@ std::string Formatted(double v) {
     }
     return (v < 0 ? "-" : "") + grouped + (r.decimalSign.empty() ? "." : r.decimalSign) + digits.substr(dot + 1);
 }
+
+// The tab's controls stay in a layout (so the window's resize kit leaves them alone), one that
+// hands every placement to the tab.
+class Anordnung : public QLayout {
+public:
+    Anordnung(QWidget* parent, std::function<void(const QRect&)> place) : QLayout(parent), place_(std::move(place)) {
+        setContentsMargins(0, 0, 0, 0);
+    }
+    ~Anordnung() override {
+        while (QLayoutItem* i = takeAt(0)) delete i;
+    }
+    void addItem(QLayoutItem* item) override { items_.append(item); }
+    int count() const override { return static_cast<int>(items_.size()); }
+    QLayoutItem* itemAt(int i) const override { return items_.value(i); }
+    QLayoutItem* takeAt(int i) override { return i >= 0 && i < items_.size() ? items_.takeAt(i) : nullptr; }
+    QSize sizeHint() const override { return {800, 500}; }
+    QSize minimumSize() const override { return {0, 0}; }
+    void setGeometry(const QRect& r) override {
+        QLayout::setGeometry(r);
+        place_(r);
+    }
+
+private:
+    QList<QLayoutItem*> items_;
+    std::function<void(const QRect&)> place_;
+};
+
+// The words in lines of at most the width (a word longer than that stands on its own line).
+QString Umbrochen(const QString& text, const QFontMetrics& m, int width) {
+    QString out, line;
+    for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && m.horizontalAdvance(longer) > width) {
+            out += (out.isEmpty() ? "" : "\n") + line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return out.isEmpty() ? line : out + "\n" + line;
+}
+
+bool fixedWidth(const QWidget* w) { return w->minimumWidth() == w->maximumWidth() && w->maximumWidth() > 0; }
 }  // namespace
 
 TpTSKonditionen::TpTSKonditionen(OpenDocument& d, QWidget* parent) : DocumentTab("pTSKonditionen", parent), document(d) {
@@ -56,8 +106,111 @@ TpTSKonditionen::TpTSKonditionen(OpenDocument& d, QWidget* parent) : DocumentTab
     o.tabs = true;
     o.alwaysEdit = false;
     pAdvSGKond->setOptions(o);
-    pAdvSGKond->setMinimumSize(900, 560);
+    // Controls that belong to the positions and measurement tabs, kept here under their names.
+    for (QWidget* w : std::initializer_list<QWidget*>{pBNachrechnen, pLBisher, pPanel9}) w->hide();
+    QFont title = pLmdLKondi->font();
+    title.setBold(true);
+    title.setPointSize(14);
+    pLmdLKondi->setFont(title);
+    delete layout();
+    auto* anordnung = new Anordnung(this, [this](const QRect& r) { Anordnen(r); });
+    for (const auto& [name, object] : Controls())
+        if (auto* w = qobject_cast<QWidget*>(object)) {
+            anordnung->addWidget(w);
+            w->installEventFilter(this);
+        }
+    Beschriften();
     Bind();
+}
+
+void TpTSKonditionen::Beschriften() {
+    const auto t = [](const char* key) { return QString::fromStdString(IniTexte::Text(key)); };
+    pCBrunden->setText(t("T_695"));
+    for (auto [box, key] : {std::pair{pCBoxRabAbTot2, "T_2217"}, std::pair{pCBoxNettoPos, "T_2447"}}) {
+        box->setProperty("Caption", t(key));
+        box->setText(t(key));
+    }
+    pLBerechnungsart->setText(t("T_1627"));
+    pRGMWSt->setTitle(t("T_245"));
+    pLMSSuchRabTxt->setToolTip(t("T_2176"));
+}
+
+bool TpTSKonditionen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pLmdLKondi && event->type() == QEvent::Paint) {
+        // The title stands upright along the left edge, read from the bottom.
+        QPainter p(pLmdLKondi);
+        p.setFont(pLmdLKondi->font());
+        p.setPen(pLmdLKondi->palette().color(QPalette::WindowText));
+        p.translate(0, pLmdLKondi->height());
+        p.rotate(-90);
+        p.drawText(QRect(0, 0, pLmdLKondi->height(), pLmdLKondi->width()), Qt::AlignRight | Qt::AlignVCenter,
+                   pLmdLKondi->text());
+        return true;
+    }
+    // The window sets places and widths after its resize: the tab places again around them.
+    if (!placing_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && layout())
+        Anordnen(layout()->geometry().isValid() ? layout()->geometry() : rect());
+    return DocumentTab::eventFilter(watched, event);
+}
+
+void TpTSKonditionen::Anordnen(const QRect& area) {
+    if (placing_) return;
+    placing_ = true;
+    widgets::StringGrid* g = pAdvSGKond;
+    if (g->pos() != placed_) gridAt_ = g->pos();  // placed by the window
+    const int left = std::max(gridAt_.x(), area.left() + 36), top = std::max(gridAt_.y(), area.top() + 4);
+    int width = 18;
+    for (int c = 0; c < g->colCount(); ++c) width += g->colWidth(c);
+    if (fixedWidth(g)) width = g->maximumWidth();
+    int content = 2 * g->frameWidth() + 2;
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (!g->isRowHidden(r)) content += g->rowHeight(r);
+    const int height = std::max(120, std::min(content, area.bottom() - 8 - top));
+    g->setGeometry(left, top, width, height);
+    placed_ = g->pos();
+    pLmdLKondi->setGeometry(area.left() + 4, top, std::min(28, left - area.left() - 8), height);
+
+    // The column beside the grid: the switches of the cascade, then the row and window buttons.
+    const int x = left + width + 20, columnWidth = std::max(120, area.right() - 8 - x);
+    int y = top + 10;
+    const auto put = [&](std::initializer_list<QWidget*> row, int gapAfter) {
+        int rowX = x, rowHeight = 0;
+        bool any = false;
+        for (QWidget* w : row) {
+            if (w->parentWidget() != this || w->isHidden()) continue;
+            // A caption too long for the column breaks at its blanks.
+            if (const QString caption = w->property("Caption").toString(); !caption.isEmpty())
+                static_cast<QAbstractButton*>(w)->setText(Umbrochen(caption, w->fontMetrics(), columnWidth - 24));
+            // The window's width, or more where the caption needs it; never wider than the column.
+            int wanted = std::max(w->sizeHint().width(), w == pRGMWSt ? 200 : 0);
+            if (fixedWidth(w)) wanted = std::max(wanted, w->maximumWidth());
+            const int wdt = std::min(wanted, columnWidth);
+            if (wdt < w->minimumWidth()) w->setMinimumWidth(wdt);
+            if (wdt > w->maximumWidth()) w->setMaximumWidth(wdt);
+            if (rowX > x && rowX + wdt > x + columnWidth) {  // no room beside: the next line
+                y += rowHeight + 6;
+                rowX = x;
+                rowHeight = 0;
+            }
+            const int h = std::max(w->sizeHint().height(), w->minimumHeight());
+            w->setGeometry(rowX, y, wdt, h);
+            rowX += wdt + 6;
+            rowHeight = std::max(rowHeight, h);
+            any = true;
+        }
+        if (any) y += rowHeight + 6 + gapAfter;
+    };
+    put({pLBerechnungsart}, 0);
+    put({pCBoxNettoPos}, 0);
+    put({pCBoxRabAbTot2}, 0);
+    put({pRGMWSt}, 0);
+    put({pCBrunden}, 14);
+    put({pBBZeidel, pLMSSuchRabTxt}, 0);
+    put({pBBArtikelSumme}, 0);
+    put({pBBKostAnalyse}, 14);
+    put({pCBoxkeineAnteilsberechnung}, 0);
+    put({pCBoxAutoNachrechnen}, 0);
+    placing_ = false;
 }
 
 int TpTSKonditionen::VatIndex() const {
@@ -84,6 +237,8 @@ void TpTSKonditionen::BindVatItems() {
 
 void TpTSKonditionen::showEvent(QShowEvent* event) {
     DocumentTab::showEvent(event);
+    Beschriften();
+    Anordnen(rect());
     BindVatItems();
 }
 
@@ -136,6 +291,35 @@ void TpTSKonditionen::ShowCascade(int skipCol, int skipRow) {
             else g.setCheckBoxState(5, r, src.checked(r));
         }
     }
+}
+
+void TpTSKonditionen::ShowLook() {
+    const kondi::TextRaster& src = kondi::AktiveKaskade().kond;
+    widgets::StringGrid& g = *pAdvSGKond;
+    const QColor window = g.palette().color(QPalette::Base);
+    const auto colour = [&](std::int64_t c) {
+        if (c == kondi::Aussehen::kKeine) return QColor();
+        if (c == kondi::Aussehen::kFenster) return window;
+        return QColor::fromRgb(static_cast<QRgb>(c));
+    };
+    g.beginUpdate();
+    for (int r = 0; r < std::min(src.rowCount(), g.rowCount()); ++r)
+        for (int c = 0; c < std::min(kondi::kSpalten, g.colCount()); ++c) {
+            const kondi::Aussehen& a = src.look(c, r);
+            g.setCellColor(c, r, colour(a.hintergrund));
+            g.setFontColor(c, r, colour(a.schrift));
+            g.setFontBold(c, r, a.fett);
+            if (a.kursiv) {
+                QFont f = g.cellFont(c, r);
+                f.setItalic(true);
+                g.setCellFont(c, r, f);
+            }
+            if (a.ausrichtung) {
+                const Qt::Alignment h = a.ausrichtung == 'l' ? Qt::AlignLeft : a.ausrichtung == 'c' ? Qt::AlignHCenter : Qt::AlignRight;
+                g.setAlignment(c, r, h | Qt::AlignVCenter);
+            }
+        }
+    g.endUpdate();
 }
 
 void TpTSKonditionen::SwitchesIntoCascade() {

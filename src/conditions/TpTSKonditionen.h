@@ -65,11 +65,23 @@ public:
     void BindVatItems();
     // Shows the cascade's grid again (every cell but the one being validated).
     void ShowCascade(int skipCol = -1, int skipRow = -1);
+    // The colours, bold and italic cells and alignments of the cascade's grid.
+    void ShowLook();
+    // The captions of the switches and their label, in the language of now.
+    void Beschriften();
+    // Places the controls within the area: the grid where the window put it (its left and top
+    // follow the window's width), as wide as its columns and down to the bottom; beside it the
+    // switches and buttons one under the other; the title upright on the left edge.
+    void Anordnen(const QRect& area);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool placing_ = false;
+    QPoint gridAt_{80, 20};   // where the grid stands; the window moves it by its width band
+    QPoint placed_;           // where the last placement put it
     void Bind();
     void SwitchesIntoCascade();
     void RecomputeFrom(int row);

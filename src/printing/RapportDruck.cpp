@@ -155,6 +155,18 @@ RapportDruckStatus& RapportDruckLauf() {
     return s;
 }
 
+std::string RapportNummerText(std::int64_t n) {
+    const bool negativ = n < 0;
+    std::string ziffern = std::to_string(negativ ? -n : n);
+    if (ziffern.size() < 6) ziffern.insert(0, 6 - ziffern.size(), '0');
+    std::string text;
+    for (std::size_t i = 0; i < ziffern.size(); ++i) {
+        if (i > 0 && (ziffern.size() - i) % 3 == 0) text += '\'';
+        text += ziffern[i];
+    }
+    return (negativ ? "-" : "") + text;
+}
+
 std::string RapportPunkte(int count) { return std::string(static_cast<std::size_t>(count > 0 ? count : 0), '.'); }
 
 void RapportDruck_DefinePage(report::Engine& ll) {

@@ -2,6 +2,7 @@
 // The work-report list print (layout Rapport1.lst): the page, title-block and table declarations,
 // the fills of one report's page and head, and the printer of its positions. The work-report
 // print dialog runs the job around them, one project restart per report.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -41,6 +42,12 @@ void RapportDruck_FillPage(report::Engine& ll, int kind);
 void RapportDruck_FillHeader(report::Engine& ll, int report, const std::string& periode, const RapportDokument& d);
 // The rows of one report, with the cost-type titles and, for kind 2 and the blank form, the dotted rows.
 void RapportDruck_PrintPositions(report::Engine& ll, int report, int kind, const RapportDokument& d);
+
+// A work-report number in its grouped form: at least six digits, in threes split by the apostrophe
+// that the setting [Regie] "ohneHochkomma" ("without apostrophe") names, whatever the regional
+// thousands separator: the number is a name, never read as an amount (4 -> 000'004, 1234567 ->
+// 1'234'567).
+std::string RapportNummerText(std::int64_t n);
 
 // The row of 66 dots that closes a signature block.
 std::string RapportPunkte(int n);

@@ -8,8 +8,8 @@
 #include "foundation/JoxStrings.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/richtext/PlainText.h"
-#include "positions/Zahlformat.h"
 #include "printing/DokDruckA4Hoch01.h"
+#include "printing/RapportDruck.h"
 
 namespace {
 
@@ -159,7 +159,7 @@ void RegZusamPos::PrintRegieSummary(report::Engine& ll, db::Connection& dok,
                 etwas = etwas || v != 0;
             }
             if (!etwas) continue;
-            ll.defineField("vRapZeileSpalteX", posi::Format("000,000", rap), kTypeText);
+            ll.defineField("vRapZeileSpalteX", RapportNummerText(rap), kTypeText);
             if (!kopf) {
                 kopf = true;
                 ll.defineField("vZeilenArt", "Kopf", kTypeText);

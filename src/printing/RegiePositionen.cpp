@@ -13,6 +13,7 @@
 #include "positions/Zahlformat.h"
 #include "printing/DokDruckA4Hoch01.h"
 #include "printing/LLWerte.h"
+#include "printing/RapportDruck.h"
 #include "platform/report/core/RecordingEngine.h"
 
 namespace {
@@ -36,7 +37,7 @@ std::string alsRtf(const std::string& text) {
 
 }  // namespace
 
-std::string RegieRapNrText(int report) { return posi::Format("000,000", report); }
+std::string RegieRapNrText(int report) { return RapportNummerText(report); }
 
 std::string RegiePositionen::text(const std::string& key) const { return IniTexte::Text(key, "", s_.DruckSprache); }
 

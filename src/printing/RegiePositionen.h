@@ -54,7 +54,7 @@ private:
     RegieLauf& lauf_;
 };
 
-// The report number as the total row prints it: at least six digits, grouped ("000'042").
+// The report number as the total row prints it: RapportNummerText ("000'042").
 std::string RegieRapNrText(int report);
 
 // The merged list of the chosen reports: equal positions (number, text, factor, unit, price,

@@ -8,7 +8,7 @@
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxStrings.h"
 #include "platform/os/Paths.h"
-#include "platform/os/Regional.h"
+#include "printing/RapportDruck.h"
 
 namespace rapport {
 
@@ -48,18 +48,11 @@ bool exists(std::int64_t n, const std::string& schema = "main") {
 // --- number forms ----------------------------------------------------------------------------
 
 std::string ListForm(std::int64_t n, bool ohneHochkomma) {
+    if (!ohneHochkomma) return RapportNummerText(n);
     const bool neg = n < 0;
     std::string digits = std::to_string(neg ? -n : n);
     if (digits.size() < 6) digits.insert(0, 6 - digits.size(), '0');
-    if (ohneHochkomma) return (neg ? "-" : "") + digits;
-    const std::string sep = os::processFormat().thousandsSeparator;
-    std::string out;
-    const std::size_t len = digits.size();
-    for (std::size_t i = 0; i < len; ++i) {
-        if (i > 0 && (len - i) % 3 == 0) out += sep;
-        out += digits[i];
-    }
-    return (neg ? "-" : "") + out;
+    return (neg ? "-" : "") + digits;
 }
 
 bool OhneHochkomma() { return JoxAppData().ReadInteger("Regie", "ohneHochkomma", 0) == 1; }

@@ -25,8 +25,8 @@ struct Kopf {
 constexpr std::int64_t kTempOffset = 2000000;
 
 // --- number forms ----------------------------------------------------------------------------
-// List form: "000000" without group signs, else at least six digits grouped by the regional
-// thousands separator (12 -> 000'012, 1234567 -> 1'234'567).
+// List form: "000000" without group signs, else at least six digits grouped by the apostrophe
+// (RapportNummerText: 12 -> 000'012, 1234567 -> 1'234'567).
 std::string ListForm(std::int64_t n, bool ohneHochkomma);
 // The same with the setting Regie/ohneHochkomma.
 std::string ListForm(std::int64_t n);

@@ -3,6 +3,7 @@
 #include "foundation/JoxAppData.h"
 #include "masterdata/Artikel.h"
 #include "masterdata/KatalogIndex.h"
+#include "settings/Voreinst2Defaults.h"
 
 #include <iostream>
 #include <string>
@@ -85,9 +86,16 @@ bool DemoKatalogAnlegen() {
             }
         }
     }
+    // The first start lays the factory values of every missing settings group down, the main and
+    // the current catalogue among them ("Eigener", which the demo tenant has not): laid down here
+    // first, they no longer replace the demo's choice at that start.
+    Voreinst2Defaults::LayDownMissingGroups();
     JoxAppData settings;
     settings.WriteString("Hauptkatalog", "Nr", true, kNummer);
     settings.WriteString("Hauptkatalog", "Bezeichnung", true, kName);
+    // The positions' article search takes the current catalogue before the main one.
+    settings.WriteString("Artikel", "AktKatInt", true, kNummer);
+    settings.WriteString("Artikel", "AktKatIntName", true, kName);
     return true;
 }
 

@@ -5,7 +5,9 @@
 namespace tools {
 
 // Creates the catalogue in the active tenant when the index has no row of its number yet, fills
-// it and makes it the main catalogue. False with a message on stderr when a step fails.
+// it and makes it the main and the current catalogue, after the factory settings of every missing
+// group (which would otherwise replace that choice at the first start). False with a message on
+// stderr when a step fails.
 bool DemoKatalogAnlegen();
 
 }  // namespace tools

@@ -29,9 +29,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -151,8 +153,7 @@ TEST_F(DemoTenantWindow, CostAnalysisNamesTheOpenDocumentAndItsProject) {
     EXPECT_EQ(shownDocument, document);
 }
 
-// Order-dependent for now: passes as the first window test of its process, not after another.
-TEST_F(DemoTenantWindow, DISABLED_TheArticleWindowAndTheCatalogueManagerShowTheDemoCatalogue) {
+TEST_F(DemoTenantWindow, TheArticleWindowAndTheCatalogueManagerShowTheDemoCatalogue) {
     auto w = windowWith("RE-001");
     std::string firstCatalogue, article;
     SetDialogShowHook([&](QDialog* d) {
@@ -184,8 +185,9 @@ TEST_F(DemoTenantWindow, DISABLED_TheArticleWindowAndTheCatalogueManagerShowTheD
     EXPECT_EQ(article, "Wand m2 13.20");
 }
 
-// Order-dependent for now: passes as the first window test of its process, not after another.
-TEST_F(DemoTenantWindow, DISABLED_F4InAnEmptyPositionPicksAnArticleOfTheDemoCatalogue) {
+// At the second start: the first one must not have replaced the demo's current catalogue.
+TEST_F(DemoTenantWindow, F4InAnEmptyPositionPicksAnArticleOfTheDemoCatalogue) {
+    windowWith("RE-001").reset();
     auto w = windowWith("RE-001");
     w->pPCDokument->setCurrentWidget(w->pTSPositionen);
     QApplication::processEvents();
@@ -200,8 +202,10 @@ TEST_F(DemoTenantWindow, DISABLED_F4InAnEmptyPositionPicksAnArticleOfTheDemoCata
     QApplication::processEvents();
     auto* search = qobject_cast<TpFrmArtSuchenCloud*>(pg->Suchfenster());
     ASSERT_NE(search, nullptr);
-    QTest::qWait(50);
-    EXPECT_FALSE(search->pAdvSGArtSuchen->cell(1, 1).empty());
+    // The window loads its list on a short timer after it shows: wait for that, however busy the machine.
+    for (int i = 0; i < 500 && (search->ArtSucheLaedt || search->pTimer1->isActive()); ++i) QTest::qWait(10);
+    ASSERT_FALSE(search->ArtSucheLaedt);
+    EXPECT_FALSE(search->pAdvSGArtSuchen->cell(1, 1).empty()) << artikel::aAktKatInt;
     search->grab().save("/tmp/shots-polish/TpFrmArtSuchenCloud.png");
     QTest::keyClick(g, Qt::Key_Down);
     const std::string picked = artikel::aArtWahlNr;
@@ -211,6 +215,47 @@ TEST_F(DemoTenantWindow, DISABLED_F4InAnEmptyPositionPicksAnArticleOfTheDemoCata
     EXPECT_EQ(g->cell(posi::cPosNr, row), picked);
     EXPECT_FALSE(g->cell(posi::cPreis, row).empty());
     w->grab().save("/tmp/shots-polish/Positionen-F4.png");
+}
+
+// The conditions tab of the sample invoice in the main window at 1280 x 1024 (and the smallest
+// size, 1024 x 768): every control is whole on the tab, none lies over another and each says what
+// it is.
+TEST_F(DemoTenantWindow, TheConditionsTabLaysItsControlsOutWithoutOverlap) {
+    auto w = windowWith("RE-001");
+    QDir().mkpath("/tmp/shots-fixes3");
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 1024)}) {
+        SCOPED_TRACE(size.width());
+        w->resize(size);
+        QApplication::processEvents();
+        w->pPCDokument->setCurrentWidget(w->pTSKonditionen);
+        QApplication::processEvents();
+        TpTSKonditionen* tab = w->pTSKonditionen;
+        w->grab().save(QString("/tmp/shots-fixes3/Konditionen-%1x%2.png").arg(size.width()).arg(size.height()));
+        std::vector<std::pair<std::string, QRect>> shown;
+        for (const auto& [name, object] : tab->Controls()) {
+            auto* c = qobject_cast<QWidget*>(object);
+            if (!c || !c->isVisibleTo(tab)) continue;
+            const QRect r(c->mapTo(tab, QPoint(0, 0)), c->size());
+            EXPECT_TRUE(tab->rect().contains(r)) << name << " " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+            if (auto* b = qobject_cast<QAbstractButton*>(c)) EXPECT_FALSE(b->text().isEmpty()) << name;
+            if (auto* l = qobject_cast<QLabel*>(c)) EXPECT_FALSE(l->text().isEmpty()) << name;
+            shown.emplace_back(name, r);
+        }
+        ASSERT_GE(shown.size(), 8u);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i].second.intersects(shown[j].second)) << shown[i].first << " over " << shown[j].first;
+        // The switches stand beside the grid, in the order of the design.
+        const QRect grid = tab->pAdvSGKond->geometry();
+        EXPECT_GE(tab->pCBoxNettoPos->x(), grid.right());
+        EXPECT_LT(tab->pCBoxNettoPos->y(), tab->pCBoxRabAbTot2->y());
+        EXPECT_LT(tab->pCBoxRabAbTot2->y(), tab->pRGMWSt->y());
+        EXPECT_LT(tab->pRGMWSt->y(), tab->pCBrunden->y());
+        EXPECT_LT(tab->pCBrunden->y(), tab->pBBZeidel->y());
+    }
+    // The window's place is kept for the next start: the size the other tests work at.
+    w->resize(1280, 760);
+    QApplication::processEvents();
 }
 
 }  // namespace

@@ -106,32 +106,38 @@ TEST_F(RegieDruck, OkPrintsTheReportsWithTheirRowsAndTotalsToPdf) {
 
 TEST_F(RegieDruck, TotalsPerReportPrintOneRowEachWithTheGroupedReportNumber) {
     if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
-    RegionalScope swiss(".", "'");
     reports();
-    const std::filesystem::path out = testenv::freshDir("regie2");
-    JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
     JoxAppData().WriteInteger("Regie", "Rapport Format", true, 2);
     set("Regie", "aktiv", true);
-    DruckStatus().RegieDoku = true;
-    DruckStatus().RapportAuswahl = {"42", "43"};
-    auto d = open();
-    ASSERT_EQ(d->pCBFormat->currentIndex(), 2);
-    exportFromPreview();
-    QTest::mouseClick(d->pBBok, Qt::LeftButton);
-    DruckStatus().RegieDoku = false;
-    ASSERT_TRUE(exported) << error;
-    std::vector<std::filesystem::path> files;
-    for (const auto& f : std::filesystem::directory_iterator(out)) files.push_back(f.path());
-    ASSERT_EQ(files.size(), 1u);
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
-    const std::string text = tool("pdftotext", {"-layout", QString::fromStdString(files[0].string()), "-"});
-    std::size_t at = 0;
-    for (const char* want : {"Total RapNr: 000'042", "20.00", "Total RapNr: 000'043", "30.00"}) {
-        const std::size_t f = text.find(want, at);
-        ASSERT_NE(f, std::string::npos) << want << "\n" << text;
-        at = f + 1;
+    // The number is grouped by the apostrophe under the Swiss and the US regional settings alike:
+    // never "000,042", which reads as an amount.
+    for (const char* thousands : {"'", ","}) {
+        SCOPED_TRACE(thousands);
+        RegionalScope regional(".", thousands);
+        const std::filesystem::path out = testenv::freshDir(thousands[0] == ',' ? "regie2us" : "regie2");
+        JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
+        tried = exported = false;
+        DruckStatus().RegieDoku = true;
+        DruckStatus().RapportAuswahl = {"42", "43"};
+        auto d = open();
+        ASSERT_EQ(d->pCBFormat->currentIndex(), 2);
+        exportFromPreview();
+        QTest::mouseClick(d->pBBok, Qt::LeftButton);
+        DruckStatus().RegieDoku = false;
+        ASSERT_TRUE(exported) << error;
+        std::vector<std::filesystem::path> files;
+        for (const auto& f : std::filesystem::directory_iterator(out)) files.push_back(f.path());
+        ASSERT_EQ(files.size(), 1u);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
+        const std::string text = tool("pdftotext", {"-layout", QString::fromStdString(files[0].string()), "-"});
+        std::size_t at = 0;
+        for (const char* want : {"Total RapNr: 000'042", "20.00", "Total RapNr: 000'043", "30.00"}) {
+            const std::size_t f = text.find(want, at);
+            ASSERT_NE(f, std::string::npos) << want << "\n" << text;
+            at = f + 1;
+        }
+        EXPECT_EQ(text.find("Schalung"), std::string::npos) << text;  // no position rows
     }
-    EXPECT_EQ(text.find("Schalung"), std::string::npos) << text;  // no position rows
 }
 
 TEST_F(RegieDruck, ThePageCarriesTheAddressesDateTitleAndTheFollowingPageHead) {

@@ -6,14 +6,18 @@
 using namespace rapport;
 
 TEST(RapportNummern, ListFormAndReadBack) {
-    os::setProcessThousandsSeparator("'");
     struct Case { std::int64_t n; bool ohne; const char* text; } cases[] = {
         {12, false, "000'012"}, {12, true, "000012"}, {1234567, false, "1'234'567"}, {1234567, true, "1234567"},
         {0, false, "000'000"}, {999999, false, "999'999"}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(ListForm(c.n, c.ohne), c.text);
-        EXPECT_EQ(NumberOf(c.text), c.n) << c.text;
+    // The group sign is the apostrophe whatever the regional thousands separator.
+    for (const char* thousands : {"'", ",", "."}) {
+        os::setProcessThousandsSeparator(thousands);
+        for (const auto& c : cases) {
+            EXPECT_EQ(ListForm(c.n, c.ohne), c.text) << thousands;
+            EXPECT_EQ(NumberOf(c.text), c.n) << c.text << " " << thousands;
+        }
     }
+    os::setProcessThousandsSeparator("'");
     EXPECT_EQ(NumberOf(""), 0);
     EXPECT_EQ(NextInternalReportNumber({}), 1);
     EXPECT_EQ(NextInternalReportNumber({3, 7}), 8);

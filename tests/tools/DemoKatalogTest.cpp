@@ -3,6 +3,7 @@
 #include "foundation/JoxAppData.h"
 #include "masterdata/Artikel.h"
 #include "masterdata/KatalogIndex.h"
+#include "settings/Voreinst2Defaults.h"
 #include "tools/DemoKatalog.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,12 @@ TEST(DemoKatalog, IsEnteredFilledAndTheMainCatalogue) {
     // The umlaut of "Wände" survives as a rich-text escape.
     EXPECT_NE(wand->arttxt.find("W\\u228?nde"), std::string::npos) << wand->arttxt;
     EXPECT_EQ(wand->arttxt.rfind("{\\rtf1", 0), 0u);
+
+    // The first start of the main window lays the factory values of missing groups down: the demo
+    // stays the main and the current catalogue.
+    Voreinst2Defaults::LayDownMissingGroups();
+    EXPECT_EQ(JoxAppData().ReadString("Hauptkatalog", "Nr", ""), nr);
+    EXPECT_EQ(JoxAppData().ReadString("Artikel", "AktKatInt", ""), nr);
 
     // A second start (another user of a shared program folder) keeps the one catalogue.
     ASSERT_TRUE(tools::DemoKatalogAnlegen());
