@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QStyle>
 #include <QTextBlock>
 
@@ -479,13 +480,28 @@ void TpTSRapport::SetRegieMode(int on) {
     const bool an = on == 1 && JoxAppData().ReadBool("Regie", "aktiv", false);
     document.RegieModus = an;
     if (!an) RapportNrListe.clear();
-    if (DocumentWindow* w = CurrentDocumentWindow()) {
-        if (QTabWidget* pages = w->DocumentPages()) {
-            const int i = pages->indexOf(this);
-            if (i >= 0) pages->setTabVisible(i, an);
-        }
-        if (auto* l = PositionsLabel("pLRapDatPos")) l->setVisible(an);
+    pPanReg->setVisible(an);
+    DocumentWindow* w = CurrentDocumentWindow();
+    if (!w) return;
+    if (QTabWidget* pages = w->DocumentPages()) {
+        const int i = pages->indexOf(this);
+        if (i >= 0) pages->setTabVisible(i, an);
     }
+    if (auto* l = PositionsLabel("pLRapDatPos")) l->setVisible(an);
+    if (auto* b = w->Control<QWidget>("pLMDSBZuschlag")) b->setVisible(an);
+    if (auto* b = w->Control<QWidget>("pLMDExcelExport")) b->setVisible(!an);
+    QWidget* window = w->Widget();
+    if (!window) return;
+    if (auto* l = window->findChild<QWidget*>("pLRegiebetrieb")) l->setVisible(an);
+    if (auto* bar = window->findChild<QWidget*>("pPProjekt")) {
+        // Red while work reports are kept, blue otherwise.
+        QPalette p = bar->palette();
+        p.setColor(QPalette::Window, an ? QColor(255, 128, 128) : QColor(104, 125, 176));
+        bar->setPalette(p);
+        bar->setAutoFillBackground(true);
+    }
+    if (auto* b = window->findChild<QWidget*>("pBBExplorer")) b->setProperty("ImageIndex", an ? 1 : 0);
+    if (!an) w->ShowWorkReportPrint(false);
 }
 
 // --- list operations ---------------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 // the browser: it exports the positions grid into the project's archive folder.
 #include "MainWindowPages.h"
 
+#include "documents/Services.h"
+#include "foundation/JoxAppData.h"
 #include "platform/excel/Workbook.h"
 
 #include <QFileDialog>
@@ -102,6 +104,33 @@ TEST_F(ExplorerButton, WritesThePositionsGridIntoTheFileChosenFromTheProjectsArc
         EXPECT_EQ(proposedFolder, c.want) << c.setting;
         EXPECT_TRUE(std::filesystem::is_directory(c.want)) << c.setting;
     }
+}
+
+// Regie mode as the project window switches it for a time-and-material document: the work-report
+// bar turns red, the Excel button and the surcharge button trade places, the Explorer button stays.
+TEST_F(ExplorerButton, RegieModeHidesTheExcelButtonAndColoursTheProjectBar) {
+    JoxAppData().WriteBool("Regie", "aktiv", true, true);
+    auto w = window();
+    openFromBrowser(*w);
+    ASSERT_TRUE(services::SetRegieMode);
+    const struct {
+        int on;
+        bool regie;
+        QColor bar;
+    } cases[] = {{1, true, QColor(255, 128, 128)}, {0, false, QColor(104, 125, 176)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.on);
+        services::SetRegieMode(c.on);
+        QApplication::processEvents();
+        EXPECT_EQ(w->pTSPositionen->pLMDExcelExport->isHidden(), c.regie);
+        EXPECT_EQ(w->pTSPositionen->pLMDSBZuschlag->isHidden(), !c.regie);
+        EXPECT_EQ(w->pLRegiebetrieb->isVisible(), c.regie);
+        EXPECT_TRUE(w->pBBExplorer->isVisible());
+        EXPECT_EQ(w->pBBExplorer->property("ImageIndex").toInt(), c.regie ? 1 : 0);
+        EXPECT_EQ(w->pPProjekt->palette().color(QPalette::Window), c.bar);
+        EXPECT_EQ(w->pPCDokument->isTabVisible(w->pPCDokument->indexOf(w->pTSRapport)), c.regie);
+    }
+    EXPECT_FALSE(w->pTBDruckenRegie->isVisible());
 }
 
 }  // namespace
