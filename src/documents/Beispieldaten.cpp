@@ -16,6 +16,8 @@
 namespace beispieldaten {
 namespace {
 
+constexpr double kMwstSatz = 8.1;
+
 std::string Rtf(const std::string& body) {
     return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 " + body + "}";
 }
@@ -58,7 +60,7 @@ dokwerte::AdressZeile Adresse(const char* pkey, const char* nr, const char* such
 }
 
 // The sample positions: a title, four painter's positions, their subtotal. The last position's price
-// makes the sum the document's amount in the index.
+// makes the sum with 8.1 % VAT the document's amount in the index.
 bool PositionenSchreiben(const std::string& kbez, const std::string& alias, double pauschal, int schluessel) {
     struct Zeile {
         const char *posnr, *text, *meh;
@@ -97,6 +99,16 @@ bool PositionenSchreiben(const std::string& kbez, const std::string& alias, doub
     return ok;
 }
 
+// The document's VAT rate of class A: the Swiss standard rate, so the sample totals with its VAT.
+bool MwstSchreiben(const std::string& kbez, const std::string& alias) {
+    if (!TpSQLitefrm::JoxSqlConnect_DB(30, kbez, alias)) return false;
+    TpSQLitefrm::CreateTable(31);
+    const bool ok = TpSQLitefrm::connection().exec("INSERT OR REPLACE INTO JoxKondi (PKEY, PRO01) VALUES ('TT', ?1)",
+                                                    {{1, kMwstSatz}});
+    TpSQLitefrm::CloseDataBase();
+    return ok;
+}
+
 }  // namespace
 
 bool BeispielProjektAnlegen() {
@@ -124,11 +136,11 @@ bool BeispielProjektAnlegen() {
         const char *vortext, *schluss;
     };
     const Doc docs[] = {
-        {"OF-001", "Offerte Malerarbeiten", "Offerte", "", 1, 18450.00, 2630.00,
+        {"OF-001", "Offerte Malerarbeiten", "Offerte", "", 1, 19944.45, 2630.00,
          "Sehr geehrte Frau Huber, sehr geehrter Herr Huber\\par\\par Wir danken Ihnen f\\'fcr Ihre Anfrage und offerieren Ihnen "
          "die Malerarbeiten im Wohnhaus am Seeweg wie folgt:\\par",
          "Die Preise verstehen sich inklusive Abdeckarbeiten und Reinigung.\\par\\par Freundliche Gr\\'fcsse\\par Malerei Muster AG\\par"},
-        {"RE-001", "Rechnung Malerarbeiten", "Rechnung", "RE-2026-001", 0, 17980.50, 2160.50,
+        {"RE-001", "Rechnung Malerarbeiten", "Rechnung", "RE-2026-001", 0, 19436.90, 2160.50,
          "Sehr geehrte Frau Huber, sehr geehrter Herr Huber\\par\\par F\\'fcr die ausgef\\'fchrten Malerarbeiten erlauben wir uns, "
          "Ihnen wie folgt Rechnung zu stellen:\\par",
          "Zahlbar innert 30 Tagen netto.\\par\\par Freundliche Gr\\'fcsse\\par Malerei Muster AG\\par"},
@@ -167,6 +179,7 @@ bool BeispielProjektAnlegen() {
         std::string error;
         ok = ok && dokwerte::Schreiben(kbez, alias, basis, adressen, error);
         ok = ok && PositionenSchreiben(kbez, alias, d.pauschal, 90000 + n);
+        ok = ok && MwstSchreiben(kbez, alias);
     }
     return ok;
 }
