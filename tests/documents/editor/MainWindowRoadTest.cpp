@@ -2,7 +2,7 @@
 // program's registrations: the header and the address panels show it in the user's language, an
 // edit typed in survives closing the program, and the header and address tabs are photographed
 // (into $TESSARO_SHOTS when set) for a person to look at.
-#include "EditorHost.h"
+#include "MainWindowTenant.h"
 
 #include "documents/TpFrmProjekt.h"
 #include "foundation/JoxAppData.h"
@@ -19,45 +19,9 @@
 
 namespace {
 
-class MainWindowRoad : public EditorTenant {
+class MainWindowRoad : public MainWindowTenant {
 protected:
-    void SetUp() override {
-        EditorTenant::SetUp();
-        namespace fs = std::filesystem;
-        fs::copy(fs::path(TESSARO_RESOURCES) / "Sprache", root / "prog" / "Sprache",
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        TpMainfrm::SetEndProgramHook([](int) {});
-        TpMainfrm::SetTenantChoiceHook([](QWidget*) {});
-        TpMainfrm::SetTerminateHook([](const std::string&) {});
-        TpMainfrm::SetScreenSizeOverride(1366, 768);
-        RegisterSubsystems();
-    }
-    void TearDown() override {
-        TpMainfrm::SetEndProgramHook({});
-        TpMainfrm::SetTenantChoiceHook({});
-        TpMainfrm::SetTerminateHook({});
-        TpMainfrm::SetScreenSizeOverride(0, 0);
-        EditorTenant::TearDown();
-    }
-    std::unique_ptr<TpMainfrm> window() {
-        auto w = std::make_unique<TpMainfrm>();
-        w->FormCreate(w.get());
-        w->setWindowState(Qt::WindowNoState);
-        w->resize(1280, 760);
-        w->show();
-        w->pTimerNachActivateTimer(w.get());
-        return w;
-    }
-    static void openFromBrowser(TpMainfrm& w) {
-        TpFrmProjekt browser(&w);
-        browser.pAdvSGDoku->onDblClickCell(1, 1);
-        QApplication::processEvents();
-    }
-    static void shot(QWidget* w, const char* name) {
-        const char* dir = std::getenv("TESSARO_SHOTS");
-        if (!dir) return;
-        w->grab().save(QString::fromUtf8(dir) + "/" + name);
-    }
+    std::unique_ptr<TpMainfrm> window() { return shownWindow(); }
 };
 
 TEST_F(MainWindowRoad, OpenEditCloseAndOpenAgain) {

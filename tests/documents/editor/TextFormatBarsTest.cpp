@@ -3,7 +3,7 @@
 // its window are stored when the tab is left and are there again when the document is opened
 // anew. A spell check from a text bar makes the article window's next "new" do nothing once.
 // The bars are photographed into $TESSARO_SHOTS when set.
-#include "EditorHost.h"
+#include "MainWindowTenant.h"
 
 #include "conditions/Textbau.h"
 #include "documents/TpFrmProjekt.h"
@@ -27,38 +27,17 @@
 
 namespace {
 
-class TextFormatBars : public EditorTenant {
+class TextFormatBars : public MainWindowTenant {
 protected:
-    void SetUp() override {
-        EditorTenant::SetUp();
-        namespace fs = std::filesystem;
-        fs::copy(fs::path(TESSARO_RESOURCES) / "Sprache", root / "prog" / "Sprache",
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        TpMainfrm::SetEndProgramHook([](int) {});
-        TpMainfrm::SetTenantChoiceHook([](QWidget*) {});
-        TpMainfrm::SetTerminateHook([](const std::string&) {});
-        TpMainfrm::SetScreenSizeOverride(1366, 768);
-        RegisterSubsystems();
-    }
     void TearDown() override {
         mainspell::SetDialogRun(nullptr);
         RechtschreibungLief = false;
-        TpMainfrm::SetEndProgramHook({});
-        TpMainfrm::SetTenantChoiceHook({});
-        TpMainfrm::SetTerminateHook({});
-        TpMainfrm::SetScreenSizeOverride(0, 0);
-        EditorTenant::TearDown();
+        MainWindowTenant::TearDown();
     }
+    // The window with the browser's first document open.
     std::unique_ptr<TpMainfrm> window() {
-        auto w = std::make_unique<TpMainfrm>();
-        w->FormCreate(w.get());
-        w->setWindowState(Qt::WindowNoState);
-        w->resize(1280, 760);
-        w->show();
-        w->pTimerNachActivateTimer(w.get());
-        TpFrmProjekt browser(w.get());
-        browser.pAdvSGDoku->onDblClickCell(1, 1);
-        QApplication::processEvents();
+        auto w = shownWindow();
+        openFromBrowser(*w);
         return w;
     }
     // A button of a text tab's format bar.
@@ -82,10 +61,6 @@ protected:
     static bool waitFor(F done) {
         for (int i = 0; i < 200 && !done(); ++i) QTest::qWait(10);
         return done();
-    }
-    static void shot(QWidget* w, const char* name) {
-        const char* dir = std::getenv("TESSARO_SHOTS");
-        if (dir) w->grab().save(QString::fromUtf8(dir) + "/" + name);
     }
     static std::vector<QTextCharFormat::VerticalAlignment> raised(const widgets::RichEdit& e, const QString& word) {
         std::vector<QTextCharFormat::VerticalAlignment> out;

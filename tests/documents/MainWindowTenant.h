@@ -1,0 +1,65 @@
+#pragma once
+// The real main window on the editor tenant, with the program's registrations and its texts; the
+// program's ending, tenant choice and termination are kept from leaving the test.
+#include "EditorHost.h"
+
+#include "documents/TpFrmProjekt.h"
+#include "mainwindow/Registrations.h"
+#include "mainwindow/TpMainfrm.h"
+#include "platform/widgets/StringGrid.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+class MainWindowTenant : public EditorTenant {
+protected:
+    void SetUp() override {
+        EditorTenant::SetUp();
+        namespace fs = std::filesystem;
+        fs::copy(fs::path(TESSARO_RESOURCES) / "Sprache", root / "prog" / "Sprache",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        TpMainfrm::SetEndProgramHook([](int) {});
+        TpMainfrm::SetTenantChoiceHook([](QWidget*) {});
+        TpMainfrm::SetTerminateHook([](const std::string&) {});
+        TpMainfrm::SetScreenSizeOverride(1366, 768);
+        RegisterSubsystems();
+    }
+    void TearDown() override {
+        TpMainfrm::SetEndProgramHook({});
+        TpMainfrm::SetTenantChoiceHook({});
+        TpMainfrm::SetTerminateHook({});
+        TpMainfrm::SetScreenSizeOverride(0, 0);
+        EditorTenant::TearDown();
+    }
+    // The window as the program start leaves it, 1280 x 760, after its first activation (made the
+    // active window first when `active`).
+    static std::unique_ptr<TpMainfrm> shownWindow(bool active = false) {
+        auto w = std::make_unique<TpMainfrm>();
+        w->FormCreate(w.get());
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(1280, 760);
+        w->show();
+        if (active) {
+            w->activateWindow();
+            QApplication::setActiveWindow(w.get());
+        }
+        w->pTimerNachActivateTimer(w.get());
+        return w;
+    }
+    // The browser's first document, double-clicked.
+    static void openFromBrowser(TpMainfrm& w) {
+        TpFrmProjekt browser(&w);
+        browser.pAdvSGDoku->onDblClickCell(1, 1);
+        QApplication::processEvents();
+    }
+    // A picture of what changed, into $TESSARO_SHOTS when it is set.
+    static void shot(QWidget* w, const char* name) {
+        const char* dir = std::getenv("TESSARO_SHOTS");
+        if (!dir) return;
+        QApplication::processEvents();
+        w->grab().save(QString::fromUtf8(dir) + "/" + name);
+    }
+};
