@@ -2,10 +2,15 @@
 // numbered and bulleted paragraphs with their number at the indent, pictures in the text flow.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QBuffer>
 #include <QImage>
 
+#include "EngineTestSupport.h"
+#include "TestEnv.h"
 #include "platform/report/QtMeasurer.h"
+#include "platform/report/core/LayoutEngine.h"
 #include "platform/report/core/TextLayout.h"
 #include "platform/richtext/RtfWriter.h"
 
@@ -208,4 +213,55 @@ TEST(ReportRtfLayout, APictureAmidTextBreaksTheLineAndTheTextGoesOn) {
     EXPECT_NEAR(lines[1].height, 12.7, 1e-6);
     EXPECT_FALSE(lines[1].runs[0].picture.empty());
     EXPECT_EQ(lines[2].runs[0].text, "und danach");
+}
+
+// A picture that does not fit under the text on the page goes whole to the next one, as a line
+// does, and the text after it follows it there.
+TEST(ReportRtfLayout, APictureThatDoesNotFitMovesWholeToTheNextPage) {
+    const auto dir = testenv::freshDir("rtfpicture");
+    std::ofstream(dir / "Bild.lst") << "[layout]\nfont = Arial; 10\n\n"
+                                       "[rtf pVortxt]\npages = first\nat = 20, 250, 170, 37\nflow = 20, 30, 170, 235\nvalue = vText\n";
+    std::vector<richtext::Paragraph> paras;
+    for (int i = 1; i <= 5; ++i) paras.push_back(para({text("Zeile " + std::to_string(i))}));
+    paras.push_back(para({picture(png(60, 30), 2268, 1134)}));   // 40 x 20 mm
+    paras.push_back(para({text("Danach")}));
+    richtext::Document d;
+    d.paragraphs = paras;
+    LayoutEngine e;
+    e.defineVariable("vText", richtext::writeRtf(d), kTypeRtf);
+    ASSERT_EQ(e.start(dir / "Bild.lst", "Test"), 0) << e.lastError();
+    for (int guard = 0; e.print() == kPageFull && guard < 10; ++guard) {}
+    ASSERT_EQ(e.printEnd(), 0) << e.lastError();
+    const std::vector<Page>& pages = e.pages().pages;
+    ASSERT_EQ(pages.size(), 2u);
+    auto pictures = [](const Page& p) {
+        std::vector<DrawItem> out;
+        for (const DrawItem& i : p.items)
+            if (i.kind == DrawItem::Kind::Picture) out.push_back(i);
+        return out;
+    };
+    EXPECT_TRUE(pictures(pages[0]).empty());
+    EXPECT_TRUE(reporttest::pageHas(pages[0], "Zeile 5"));
+    const std::vector<DrawItem> moved = pictures(pages[1]);
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_NEAR(moved[0].y, 30, 1e-6) << "at the top of the flow";
+    EXPECT_NEAR(moved[0].w, 40, 0.01);
+    EXPECT_NEAR(moved[0].h, 20, 0.01);
+    EXPECT_NEAR(moved[0].x, 20, 1e-6);
+    EXPECT_FALSE(moved[0].data.empty());
+    double after = -1;
+    for (const DrawItem& i : pages[1].items)
+        if (i.text == "Danach") after = i.y;
+    EXPECT_GT(after, 50) << "below the picture";
+
+    // The preview file keeps the picture, so that a merged or reopened preview shows it.
+    std::string error;
+    ASSERT_TRUE(writePreview(dir / "Bild.ll", e.pages(), error)) << error;
+    PageSet back;
+    ASSERT_TRUE(readPreview(dir / "Bild.ll", back, error)) << error;
+    ASSERT_EQ(back.pages.size(), 2u);
+    ASSERT_EQ(pictures(back.pages[1]).size(), 1u);
+    EXPECT_EQ(pictures(back.pages[1])[0].data, moved[0].data);
+    EXPECT_NEAR(pictures(back.pages[1])[0].h, 20, 0.01);
+    EXPECT_EQ(back.pages[0].items.size(), pages[0].items.size());
 }
