@@ -264,4 +264,9 @@ TEST(ReportRtfLayout, APictureThatDoesNotFitMovesWholeToTheNextPage) {
     EXPECT_EQ(pictures(back.pages[1])[0].data, moved[0].data);
     EXPECT_NEAR(pictures(back.pages[1])[0].h, 20, 0.01);
     EXPECT_EQ(back.pages[0].items.size(), pages[0].items.size());
+    // A damaged picture entry is told, not read as some other picture.
+    PageSet damaged;
+    EXPECT_FALSE(readPreviewText("TESSARO-PREVIEW 1\npage|210|297\nitem|3|20|30|40|20|Arial|10|00|0|0|0.2|-1||89504g\n",
+                                 damaged, error));
+    EXPECT_NE(error.find("line 3"), std::string::npos) << error;
 }
