@@ -131,7 +131,10 @@ TEST_F(RtfPrint, APrefaceWithASuperscriptANumberedListAndAPicturePrintsThemAll) 
     const std::filesystem::path out = testenv::freshDir("rtfprint");
     JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
     host->document.aBezDoku = "Offerte Meier";
-    host->pages->findChild<widgets::RichEdit*>("pLMDREVortxt")->loadRtf(preface());
+    auto* editor = host->pages->findChild<widgets::RichEdit*>("pLMDREVortxt");
+    editor->loadRtf(preface());
+    std::filesystem::create_directories("/tmp/shots-rtfprint");
+    editor->grab().save("/tmp/shots-rtfprint/preface-editor.png");   // beside the print, to compare
     host->pages->findChild<widgets::RichEdit*>("pLMDRESchlusstxt")->setPlainText("Freundliche Grüsse");
     auto d = open();
     exportFromPreview();
@@ -140,7 +143,6 @@ TEST_F(RtfPrint, APrefaceWithASuperscriptANumberedListAndAPicturePrintsThemAll) 
     std::filesystem::path pdf;
     for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
     ASSERT_FALSE(pdf.empty());
-    std::filesystem::create_directories("/tmp/shots-rtfprint");
     std::filesystem::copy_file(pdf, "/tmp/shots-rtfprint/preface.pdf", std::filesystem::copy_options::overwrite_existing);
     run("pdftoppm", {"-r", "100", "-png", "-f", "1", "-l", "1", QString::fromStdString(pdf.string()),
                      "/tmp/shots-rtfprint/preface"});

@@ -125,11 +125,16 @@ TEST(ReportRtfLayout, ListParagraphsCarryTheirNumberOrBulletAndTheTextAtTheInden
                 para({text("Wieder eins")}, true), para({text("Punkt")}, false, true), para({text("Danach eins")}, true),
                 hanging},
                m);
+    // In the editor's list step the number stands right before the text, a blank between.
+    Font f;
+    f.family = "Liberation Sans";
+    f.size = 10;
+    const double number = kListIndent - m.width("1. ", f), bullet = kListIndent - m.width("\u2022 ", f);
     const std::vector<Want> want = {
-        {"1.", 0, kListIndent, "Erstens"},        {"2.", 0, kListIndent, "Zweitens"},
-        {"", 0, 0, "Dazwischen"},                 {"1.", 0, kListIndent, "Wieder eins"},
-        {"\u2022", 0, kListIndent, "Punkt"},       {"1.", 0, kListIndent, "Danach eins"},
-        {"2.", 360 * kMmPerTwip, 720 * kMmPerTwip, "Hängend"},
+        {"1.", number, kListIndent, "Erstens"},     {"2.", number, kListIndent, "Zweitens"},
+        {"", 0, 0, "Dazwischen"},                   {"1.", number, kListIndent, "Wieder eins"},
+        {"\u2022", bullet, kListIndent, "Punkt"},   {"1.", number, kListIndent, "Danach eins"},
+        {"2.", 360 * kMmPerTwip, 720 * kMmPerTwip, "Hängend"},   // its own hanging indent: there
     };
     ASSERT_EQ(lines.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {

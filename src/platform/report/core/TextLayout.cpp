@@ -106,9 +106,11 @@ public:
         afterPicture_ = true;
     }
 
-    // The number or bullet of a list paragraph, at `x`; the text goes on at the indent.
+    // The number or bullet of a list paragraph, at `x`, or with x < 0 right before the text as
+    // the editor shows it; the text goes on at the indent.
     void addMarker(const std::string& text, const Font& f, unsigned color, double x) {
         const double w = m_.width(text, f);
+        if (x < 0) x = std::max(0.0, x_ - w - m_.width(" ", f));
         cur_.runs.push_back(Run{text, f, color, x, w});
         vertical_.resize(cur_.runs.size(), 0);
         ++markers_;
@@ -303,8 +305,8 @@ std::vector<TextLine> layoutRtf(std::string_view rtf, const Font& base, double w
             markerX = std::max(0.0, li + fi);
             b.setIndent(std::max(0.0, li), std::max(0.0, li));
         } else {
-            // As the editor shows a list: the number at the indent, the text one list step on.
-            markerX = std::max(0.0, li + fi);
+            // As the editor shows a list: the text one list step on, the number right before it.
+            markerX = -1;
             b.setIndent(std::max(0.0, li) + kListIndentMm, std::max(0.0, li) + kListIndentMm);
         }
         b.markParagraphStart();
