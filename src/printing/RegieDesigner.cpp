@@ -95,7 +95,11 @@ void openDesigner(report::ReportEngine& engine, const std::string& project, cons
 void DevisDesigner(QWidget* parent) {
     try {
         report::ReportEngine engine;
-        openDesigner(engine, DevisDesignerDeklarieren(engine), "Devis", parent);
+        const std::string project = DevisDesignerDeklarieren(engine);
+        // The print's own handler places the table under the texts above it, as a print does;
+        // the sample keeps none of the values it sets.
+        if (DruckDaten().Devis_DefineExport) engine.setCallback(DruckDaten().Devis_DefineExport(engine));
+        openDesigner(engine, project, "Devis", parent);
     } catch (const std::exception& e) {
         JoxMessage::Show(1, 2, e.what(), 400, 300, 510, 500);
     }

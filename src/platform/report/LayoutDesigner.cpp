@@ -131,8 +131,8 @@ void LayoutDesigner::render() {
         image_->setText(qs(error_));
         return;
     }
-    const Page page = engine_.sample(layout_, page_->currentData().toInt());
-    QImage img = pageImage(page, 80);
+    shown_ = engine_.sample(layout_, page_->currentData().toInt());
+    QImage img = pageImage(shown_, 80);
     if (selected_ >= 0 && selected_ < static_cast<int>(layout_.objects.size())) {
         // The selected object's box in red.
         const LayoutObject& o = layout_.objects[selected_];

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/report/core/Layout.h"
+#include "platform/report/core/Pages.h"
 
 class QComboBox;
 class QLabel;
@@ -30,6 +31,7 @@ public:
     bool applyEdit();   // the edit fields into the selected object; false with a message
     bool save();        // the layout back to its file (through a temporary beside it)
     const Layout& layout() const { return layout_; }
+    const Page& shownPage() const { return shown_; }   // the sample page as drawn last
 
 private:
     void render();
@@ -40,6 +42,7 @@ private:
     ReportEngine& engine_;
     std::filesystem::path file_;
     Layout layout_;
+    Page shown_;
     bool loaded_ = false;
     int selected_ = -1;
     std::string error_;

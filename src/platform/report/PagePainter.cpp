@@ -11,10 +11,7 @@ namespace {
 
 QColor rgb(unsigned c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
-QImage loadPicture(const std::string& path) {
-    QImageReader reader(QString::fromStdString(path));
-    reader.setAutoTransform(true);
-    QImage img = reader.read();
+QImage flatten(QImage img) {
     if (img.isNull()) return img;
     if (img.hasAlphaChannel()) {
         // No transparency in PDF/A-1: the picture goes onto white.
@@ -25,6 +22,14 @@ QImage loadPicture(const std::string& path) {
         return flat;
     }
     return img.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage embeddedPicture(const std::string& data) { return flatten(report::decodePicture(data)); }
+
+QImage loadPicture(const std::string& path) {
+    QImageReader reader(QString::fromStdString(path));
+    reader.setAutoTransform(true);
+    return flatten(reader.read());
 }
 
 void paintBarcode(QPainter& p, const DrawItem& d, double k, QPointF o) {
@@ -109,7 +114,7 @@ void paintPage(QPainter& p, const Page& page, double k, QPointF o) {
             break;
         }
         case DrawItem::Kind::Picture: {
-            const QImage img = loadPicture(d.text);
+            const QImage img = d.data.empty() ? loadPicture(d.text) : embeddedPicture(d.data);
             if (img.isNull()) break;
             QRectF r(o.x() + d.x * k, o.y() + d.y * k, d.w * k, d.h * k);
             // Keep the picture's proportions inside its box, at the top left.

@@ -16,6 +16,20 @@ QFont qtFont(const Font& f) {
     return q;
 }
 
+QImage decodePicture(const std::string& file) {
+    QImage img;
+    img.loadFromData(reinterpret_cast<const uchar*>(file.data()), static_cast<int>(file.size()));
+    return img;
+}
+
+bool QtMeasurer::pictureSize(std::string_view file, int& w, int& h) {
+    // Decoded whole: a picture whose data is broken past its header is left out, not drawn empty.
+    const QImage img = decodePicture(std::string(file));
+    w = img.width();
+    h = img.height();
+    return !img.isNull();
+}
+
 QtMeasurer::QtMeasurer() : device_(1, 1, QImage::Format_RGB32) {
     const int dpm = static_cast<int>(kDpi / 0.0254 + 0.5);
     device_.setDotsPerMeterX(dpm);

@@ -13,6 +13,8 @@
 namespace report {
 
 QFont qtFont(const Font& f);
+// A picture file's bytes decoded (PNG, JPEG, BMP); null when they are none.
+QImage decodePicture(const std::string& file);
 
 class QtMeasurer : public Measurer {
 public:
@@ -20,6 +22,7 @@ public:
     double width(std::string_view text, const Font& f) override;
     double ascent(const Font& f) override;
     double height(const Font& f) override;
+    bool pictureSize(std::string_view file, int& widthPx, int& heightPx) override;
 
 private:
     struct Entry {

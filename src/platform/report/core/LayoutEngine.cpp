@@ -218,11 +218,22 @@ double LayoutEngine::placeLines(const std::vector<TextLine>& lines, size_t from,
         // The first line always goes, so that a text taller than its box still makes progress.
         if (i > from && top + l.height > limit + kEps) break;
         for (const Run& r : l.runs) {
+            if (!r.picture.empty()) {
+                DrawItem d;
+                d.kind = DrawItem::Kind::Picture;
+                d.x = x + r.x;
+                d.y = top;
+                d.w = r.width;
+                d.h = l.height;
+                d.data = r.picture;
+                page_.items.push_back(std::move(d));
+                continue;
+            }
             if (r.text.empty()) continue;
             DrawItem d;
             d.kind = DrawItem::Kind::Text;
             d.x = x + r.x;
-            d.y = top + l.ascent;
+            d.y = top + l.ascent - r.rise;
             d.w = r.width;
             d.text = r.text;
             d.font = r.font;

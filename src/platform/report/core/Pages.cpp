@@ -49,6 +49,31 @@ std::vector<std::string_view> fields(std::string_view line) {
 
 std::string n(double v) { return numberText(v); }
 
+// An embedded picture's bytes, as hex digits on the item's line.
+std::string hex(std::string_view s) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string o;
+    o.reserve(s.size() * 2);
+    for (unsigned char c : s) {
+        o.push_back(digits[c >> 4]);
+        o.push_back(digits[c & 15]);
+    }
+    return o;
+}
+
+bool unhex(std::string_view s, std::string& out) {
+    if (s.size() % 2 != 0) return false;
+    auto v = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
+    out.clear();
+    out.reserve(s.size() / 2);
+    for (size_t i = 0; i < s.size(); i += 2) {
+        const int hi = v(s[i]), lo = v(s[i + 1]);
+        if (hi < 0 || lo < 0) return false;
+        out.push_back(static_cast<char>(hi * 16 + lo));
+    }
+    return true;
+}
+
 }  // namespace
 
 bool writePreview(const std::filesystem::path& file, const PageSet& set, std::string& error) {
@@ -60,7 +85,9 @@ bool writePreview(const std::filesystem::path& file, const PageSet& set, std::st
             o << "item|" << static_cast<int>(d.kind) << "|" << n(d.x) << "|" << n(d.y) << "|" << n(d.w) << "|" << n(d.h)
               << "|" << escape(d.font.family) << "|" << n(d.font.size) << "|" << (d.font.bold ? 1 : 0)
               << (d.font.italic ? 1 : 0) << "|" << d.color << "|" << n(d.angle) << "|" << n(d.lineWidth) << "|"
-              << n(d.fill) << "|" << escape(d.text) << "\n";
+              << n(d.fill) << "|" << escape(d.text);
+            if (!d.data.empty()) o << "|" << hex(d.data);
+            o << "\n";
         }
     }
     if (!os::writeFileAtomically(file, o.str(), error)) {
@@ -94,7 +121,7 @@ bool readPreviewText(std::string_view text, PageSet& out, std::string& error) {
             p.height = numberValue(f[2]);
             if (p.width <= 0 || p.height <= 0 || p.width > 5000 || p.height > 5000) { error = "line " + std::to_string(lineNo) + ": bad page size"; return false; }
             set.pages.push_back(std::move(p));
-        } else if (f[0] == "item" && f.size() == 14 && !set.pages.empty()) {
+        } else if (f[0] == "item" && (f.size() == 14 || f.size() == 15) && !set.pages.empty()) {
             DrawItem d;
             const int k = static_cast<int>(numberValue(f[1]));
             if (k < 0 || k > static_cast<int>(DrawItem::Kind::Ean8)) { error = "line " + std::to_string(lineNo) + ": bad item"; return false; }
@@ -110,6 +137,7 @@ bool readPreviewText(std::string_view text, PageSet& out, std::string& error) {
             d.lineWidth = numberValue(f[11]);
             d.fill = numberValue(f[12]);
             d.text = unescape(f[13]);
+            if (f.size() == 15 && !unhex(f[14], d.data)) { error = "line " + std::to_string(lineNo) + ": bad picture"; return false; }
             set.pages.back().items.push_back(std::move(d));
         } else {
             error = "line " + std::to_string(lineNo) + ": unknown entry";

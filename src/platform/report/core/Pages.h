@@ -19,6 +19,7 @@ struct DrawItem {
     double angle = 0;                    // degrees, counter-clockwise, about (x, y)
     double lineWidth = 0.2;
     double fill = -1;
+    std::string data;                    // Picture: the file's bytes when it is embedded (text empty)
     bool operator==(const DrawItem&) const = default;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/report/core/Layout.h"
+#include "platform/richtext/Document.h"
 
 namespace report {
 
@@ -15,6 +16,9 @@ public:
     virtual double width(std::string_view text, const Font& f) = 0;   // mm
     virtual double ascent(const Font& f) = 0;                         // mm
     virtual double height(const Font& f) = 0;                         // line height, mm
+    // The pixel size of a picture file (PNG, JPEG, BMP); false when it cannot be read. The
+    // base reads the file's header only; a measurer that can decode checks the whole picture.
+    virtual bool pictureSize(std::string_view file, int& widthPx, int& heightPx);
 };
 
 // Average glyph widths of a sans font; for readers and tests that lay out without fonts.
@@ -31,6 +35,9 @@ struct Run {
     unsigned color = 0;
     double x = 0;       // from the line's left edge
     double width = 0;
+    double rise = 0;    // baseline shift, mm, up (superscript) or down (negative, subscript)
+    std::string picture;  // a picture in the text: its file bytes (PNG, JPEG, BMP); the run's
+                          // text is empty and the picture fills width x the line's height
 };
 
 struct TextLine {
@@ -40,6 +47,10 @@ struct TextLine {
 
 // The layout's names for fonts mapped to the fonts on this system ("Arial" -> "Liberation Sans").
 std::string mapFamily(std::string_view family);
+
+// The picture of a rich text as the bytes of a file a decoder reads: a bitmap without its file
+// header gets one; empty when the data is no bitmap.
+std::string pictureFile(const richtext::Picture& p);
 
 std::vector<TextLine> layoutText(std::string_view text, const Font& font, unsigned color, double width,
                                  Align align, Measurer& m, double extraSpacing = 0);
