@@ -147,10 +147,6 @@ public:
 private:
     static constexpr int kStrip = 36;
     UprightTitle(QWidget& tab, QLabel& label) : QObject(&label), tab_(tab), label_(label) {
-        QFont f = label.font();
-        f.setBold(true);
-        f.setPointSize(14);
-        label.setFont(f);
         if (QLayout* l = tab.layout()) {
             QMargins m = l->contentsMargins();
             if (m.left() < kStrip) {
@@ -313,9 +309,12 @@ void TpMainfrm::SetupDocumentTabs() {
         }
     }
     pTSKonditionen->pCBrunden->setChecked(settings.ReadFloat("Abzug", "runden") != 0.0f);
-    pTSKonditionen->pBBZeidel->setText(Txt("T_609"));
-    pTSKonditionen->pBBKostAnalyse->setText(Txt("T_1469"));
-    pTSKonditionen->pBBArtikelSumme->setText(Txt("T_2027"));
+    // As "Caption" too: the tab breaks a caption at its blanks where the column beside the grid is narrow.
+    for (auto [button, key] : {std::pair{pTSKonditionen->pBBZeidel, "T_609"}, std::pair{pTSKonditionen->pBBKostAnalyse, "T_1469"},
+                               std::pair{pTSKonditionen->pBBArtikelSumme, "T_2027"}}) {
+        button->setProperty("Caption", Txt(key));
+        button->setText(Txt(key));
+    }
 
     // Closing text.
     mainsetup::SetCaption(*this, pTSSchlusstxt, Padded(Txt("T_289")));

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,7 @@ TEST_F(DocumentTabs, TitleStandsOnTheLeftEdgeAndEveryControlLiesInsideAt1024x768
     ASSERT_TRUE(title->isVisible());
     EXPECT_EQ(title->text().toStdString(), "Positionen");
     EXPECT_GT(title->height(), title->width());  // upright
+    EXPECT_TRUE(title->font().bold());
     EXPECT_LT(title->geometry().right(), tab->pAdvSGPosiB->geometry().left());
     EXPECT_LT(title->x(), 8);
 
@@ -106,9 +108,17 @@ TEST_F(DocumentTabs, ConditionsButtonsSayWhatTheyDoInTheUsersLanguage) {
         JoxAppData().WriteBool("Allgemein", "KESchalter", true, true);  // the cost analysis shown
         TpMainfrm& w = windowOn([](TpMainfrm& m) -> QWidget* { return m.pTSKonditionen; });
         TpTSKonditionen* tab = w.pTSKonditionen;
-        EXPECT_EQ(tab->pBBZeidel->text(), QString(c.deleteRow));
-        EXPECT_EQ(tab->pBBKostAnalyse->text(), QString(c.costAnalysis));
-        EXPECT_EQ(tab->pBBArtikelSumme->text(), QString(c.articleTotals));
+        const std::pair<QPushButton*, const char*> buttons[] = {
+            {tab->pBBZeidel, c.deleteRow}, {tab->pBBKostAnalyse, c.costAnalysis}, {tab->pBBArtikelSumme, c.articleTotals}};
+        for (const auto& [button, caption] : buttons) {
+            SCOPED_TRACE(caption);
+            // Broken at blanks where the column is narrow, each line whole on the button.
+            QString shown = button->text();
+            EXPECT_EQ(shown.replace('\n', ' '), QString(caption));
+            for (const QString& line : button->text().split('\n'))
+                EXPECT_LE(button->fontMetrics().horizontalAdvance(line), button->width() - 8) << line.toStdString();
+            EXPECT_TRUE(tab->rect().contains(button->geometry()));
+        }
         tab->grab().save(QString("/tmp/shots-mainfix/Konditionen-%1.png").arg(c.language));
     }
 }
