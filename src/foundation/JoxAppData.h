@@ -1,7 +1,8 @@
 #pragma once
 // The per-tenant settings store: RududAppData_<tenant>.jox in the roaming folder "Rudud".
 // Every read names a default, every write says whether it may replace a stored value, and no
-// operation reports an error. Nothing is cached: every call reads or rewrites the file.
+// operation reports an error. Nothing is cached: every call reads or rewrites the file (inside a
+// Batch, this thread's writes are gathered and the file is rewritten once at its end).
 // One accessor is shared by the process: each construction points it at the file of the tenant
 // active at that moment, so every JoxAppData works on the file of the latest construction.
 #include <cstdint>
