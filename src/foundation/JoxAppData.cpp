@@ -164,6 +164,16 @@ JoxAppData::JoxAppData() {
 
 std::string JoxAppData::FilePath() { return accessorPath(); }
 
+JoxAppData::Batch::Batch() {
+    try {
+        if (!accessorPath().empty()) batch_ = std::make_unique<ini::IniBatch>(os::toHostPathKept(accessorPath()));
+    } catch (...) {
+        // Without a batch every write goes to the file by itself.
+    }
+}
+
+JoxAppData::Batch::~Batch() = default;  // the batch commits; the store reports no error
+
 JoxAppData::JoxAppData(Shared) {}
 
 const JoxAppData& JoxAppData::Current() {

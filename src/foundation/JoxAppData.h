@@ -1,11 +1,17 @@
 #pragma once
 // The per-tenant settings store: RududAppData_<tenant>.jox in the roaming folder "Rudud".
 // Every read names a default, every write says whether it may replace a stored value, and no
-// operation reports an error. Nothing is cached: every call reads or rewrites the file.
+// operation reports an error. Nothing is cached: every call reads or rewrites the file (inside a
+// Batch, this thread's writes are gathered and the file is rewritten once at its end).
 // One accessor is shared by the process: each construction points it at the file of the tenant
 // active at that moment, so every JoxAppData works on the file of the latest construction.
 #include <cstdint>
+#include <memory>
 #include <string>
+
+namespace ini {
+class IniBatch;
+}
 
 class JoxAppData {
 public:
@@ -48,6 +54,20 @@ public:
     // The store on the file the latest construction chose, without looking up the tenant again
     // (the first call constructs once when none was); for reads made very often.
     static const JoxAppData& Current();
+
+    // While one lives, this thread's writes to the settings file are gathered and reach the file in
+    // one rewrite at its end (ini::IniBatch); this thread's reads see them at once, other programs
+    // see the whole file as it was. For the many factory values of a first start.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        std::unique_ptr<ini::IniBatch> batch_;
+    };
 
 private:
     struct Shared {};

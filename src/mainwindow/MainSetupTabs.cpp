@@ -5,12 +5,15 @@
 #include "mainwindow/TpMainfrm.h"
 
 #include <QLayout>
+#include <algorithm>
 #include <functional>
 
 #include "foundation/JoxAppData.h"
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QLabel>
+#include <QPainter>
 #include <QMouseEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -119,6 +122,52 @@ QToolButton* PanelButton(QWidget* panel, int index) {
     return b;
 }
 
+// A tab's title label upright on the tab's left edge, read from the bottom; the tab's layout keeps
+// that strip free, so the title lies inside the tab at every window size.
+class UprightTitle : public QObject {
+public:
+    static void On(QWidget& tab, QLabel& label) {
+        if (!label.findChild<UprightTitle*>(QString(), Qt::FindDirectChildrenOnly)) new UprightTitle(tab, label);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == &tab_ && (e->type() == QEvent::Resize || e->type() == QEvent::Show)) Place();
+        if (watched == &label_ && e->type() == QEvent::Paint) {
+            QPainter p(&label_);
+            p.setFont(label_.font());
+            p.setPen(label_.palette().color(QPalette::WindowText));
+            p.translate(0, label_.height());
+            p.rotate(-90);
+            p.drawText(QRect(0, 0, label_.height(), label_.width()), Qt::AlignRight | Qt::AlignVCenter, label_.text());
+            return true;
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kStrip = 36;
+    UprightTitle(QWidget& tab, QLabel& label) : QObject(&label), tab_(tab), label_(label) {
+        if (QLayout* l = tab.layout()) {
+            QMargins m = l->contentsMargins();
+            if (m.left() < kStrip) {
+                m.setLeft(kStrip);
+                l->setContentsMargins(m);
+            }
+        }
+        tab.installEventFilter(this);
+        label.installEventFilter(this);
+        Place();
+        label.show();
+    }
+    void Place() {
+        const int top = tab_.layout() ? tab_.layout()->contentsMargins().top() : 4;
+        label_.setGeometry(4, top, kStrip - 8, std::max(1, tab_.height() - top - 4));
+        label_.raise();
+    }
+    QWidget& tab_;
+    QLabel& label_;
+};
+
 // The events of the positions grid's cell editor, handed to the main window.
 class PosiEditorEvents : public QObject {
 public:
@@ -192,6 +241,7 @@ void TpMainfrm::SetupDocumentTabs() {
     // Positions.
     texts(kPositionsHead);
     mainsetup::SetCaption(*this, pTSPositionen, Padded(Txt("T_231")));
+    UprightTitle::On(*pTSPositionen, *pTSPositionen->pLmdLPosi);
     PosiSchriftart = settings.ReadString("Posi Font", "Schriftart", "");
     PosiGrad = settings.ReadInteger("Posi Font", "Grad", 0);
     {
@@ -259,10 +309,12 @@ void TpMainfrm::SetupDocumentTabs() {
         }
     }
     pTSKonditionen->pCBrunden->setChecked(settings.ReadFloat("Abzug", "runden") != 0.0f);
-    // Without the design's pictures the buttons say what they do.
-    pTSKonditionen->pBBZeidel->setText("<");
-    pTSKonditionen->pBBKostAnalyse->setText(Txt("T_BTN01"));
-    pTSKonditionen->pBBArtikelSumme->setText(Txt("T_BTN02"));
+    // As "Caption" too: the tab breaks a caption at its blanks where the column beside the grid is narrow.
+    for (auto [button, key] : {std::pair{pTSKonditionen->pBBZeidel, "T_609"}, std::pair{pTSKonditionen->pBBKostAnalyse, "T_1469"},
+                               std::pair{pTSKonditionen->pBBArtikelSumme, "T_2027"}}) {
+        button->setProperty("Caption", Txt(key));
+        button->setText(Txt(key));
+    }
 
     // Closing text.
     mainsetup::SetCaption(*this, pTSSchlusstxt, Padded(Txt("T_289")));

@@ -243,6 +243,14 @@ void TpMainfrm::CreateControls() {
     pTSVortxt = new TpTSVortxt(document);
     pTSRapport = new TpTSRapport(document);
     pTSPositionen = new TpTSPositionen(document);
+    {
+        // The tab's upright title as large as the conditions tab's; set before the resize kit
+        // records the fonts it scales.
+        QFont title = pTSPositionen->pLmdLPosi->font();
+        title.setBold(true);
+        title.setPointSize(14);
+        pTSPositionen->pLmdLPosi->setFont(title);
+    }
     pTSKonditionen = new TpTSKonditionen(document);
     connect(pTSKonditionen->pBBKostAnalyse, &QPushButton::clicked, this, [this] {
         JoxLogfile::ShowVideoTopic("KONDI09");

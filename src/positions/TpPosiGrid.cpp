@@ -175,13 +175,6 @@ void TpPosiGrid::anordnen() {
     connect(weg, &QToolButton::clicked, this, [this] { sicher([this] { pLMDBPrMeWegClick(); }); });
     formatleiste(*sl);
     sl->addStretch(1);
-    total_ = tab.pLmdLPosi;
-    total_->setParent(strip);
-    // A fixed width: a new total while typing repaints the label alone, not the whole tab.
-    total_->setFixedWidth(220);
-    total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    sl->addWidget(total_);
-    total_->show();
     gl->addWidget(strip, 0, 0, 1, 4);
     gl->addWidget(&g, 1, 0, 1, 4);
     g.show();
@@ -224,6 +217,15 @@ void TpPosiGrid::anordnen() {
     ul->setContentsMargins(0, 0, 0, 0);
     befehleAnordnen(*ul);
     ul->addStretch(1);
+    // The grid's total has a label of its own below the grid's right end, where the row of
+    // commands leaves room at every window width (the tab's title label is the window's).
+    total_ = new QLabel(unten);
+    total_->setObjectName("pLRapTot");
+    // A fixed width: a new total while typing repaints the label alone, not the whole tab.
+    total_->setFixedWidth(220);
+    total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ul->addWidget(total_);
+    total_->show();
     gl->addWidget(unten, 3, 0, 1, 4);
     preiseZeigen();
 

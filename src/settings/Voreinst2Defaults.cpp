@@ -665,6 +665,9 @@ void LayDownMissingGroups() {
         {"Voreinst", "RabattPosTxt", Test::Missing, Default_Textkonstanten},
         {"Ausmass", "S1ProtSeiRaOb", Test::ReadsZero, ausmassOnce},
     };
+    // Hundreds of factory values on a first start: one rewrite of the file instead of one each.
+    const JoxAppData active;
+    const JoxAppData::Batch batch;
     for (const Sentinel& s : sentinels) {
         const JoxAppData app;
         bool missing = false;

@@ -29,6 +29,7 @@ void Default_QR();
 
 // Tenant activation: tests each group's sentinel in the fixed order and runs the writer of every
 // group that is missing (sentinel reads 0 as an integer, or for four groups: key does not exist).
+// All its writes reach the settings file in one rewrite at the end (JoxAppData::Batch).
 void LayDownMissingGroups();
 
 // The article-mask captions of section "Spaltentext" belong to the article settings

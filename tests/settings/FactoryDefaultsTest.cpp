@@ -105,6 +105,36 @@ TEST_F(FactoryDefaults, FirstActivationLaysDownEveryGroupAndSecondChangesNothing
     EXPECT_EQ(before, testenv::readFile(settings_));
 }
 
+// The first start's hundreds of keys reach the file in one rewrite: while the lay-down runs, the
+// file on disk stays as it was (here: absent), its own writers read what it wrote before, and the
+// result is the text the writers give one key after the other.
+TEST_F(FactoryDefaults, LayDownRewritesTheFileOnceWithTheTextOfTheSingleWrites) {
+    bool seesEarlierGroups = false, diskUntouched = false;
+    vd::SetArticleMaskCaptionsWriter([&] {
+        const JoxAppData app;
+        seesEarlierGroups = app.ReadInteger("Titel Font", "Grad", 0) != 0;
+        diskUntouched = !fs::exists(settings_);
+        app.WriteString("Spaltentext", "Sp1", true, "Artikel");
+    });
+    vd::LayDownMissingGroups();
+    EXPECT_TRUE(seesEarlierGroups);
+    EXPECT_TRUE(diskUntouched);
+    const std::string laidDown = testenv::readFile(settings_);
+    ASSERT_NE(laidDown.find("Sp1=\"Artikel\""), std::string::npos);
+
+    fs::remove(settings_);
+    for (void (*writer)() : {vd::Default_Schriften, vd::Default_DokuS1, vd::Default_DokuS2, vd::Default_Tabelle,
+                             vd::Default_RegieS1, vd::Default_RegieS2, vd::Default_RegieVoreinst, vd::Default_DokuDruck,
+                             vd::Default_Diverses, vd::Default_EZ, vd::Default_RegieRapport, vd::Default_Liste,
+                             vd::Default_Adresstexte, vd::Default_Textkonstanten, vd::Default_Ausmass})
+        writer();
+    EXPECT_EQ(laidDown, testenv::readFile(settings_));
+
+    // Afterwards a single write reaches the disk at once again.
+    JoxAppData().WriteInteger("Voreinst", "Memobreite", true, 77);
+    EXPECT_NE(testenv::readFile(settings_).find("Memobreite=77"), std::string::npos);
+}
+
 TEST_F(FactoryDefaults, WritersOfTheSettingsWindowOnly) {
     vd::Default_Debug();
     vd::Default_QR();

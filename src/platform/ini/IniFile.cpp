@@ -257,6 +257,56 @@ void modify(const fs::path& p, Edit edit) {
         remember(p.string(), stampOf(st), trusted(stampOf(st), now), std::make_shared<const IniDocument>(bytes));
 }
 
+// One write of a batch, names and value in Windows-1252.
+struct Op {
+    enum class Kind { Set, EraseSection, DeleteKey } kind;
+    std::string section, key, value;
+};
+
+bool apply(const Op& op, IniDocument& doc) {
+    switch (op.kind) {
+        case Op::Kind::Set: return doc.set(op.section, op.key, op.value);
+        case Op::Kind::EraseSection: return doc.eraseSection(op.section);
+        case Op::Kind::DeleteKey: return doc.deleteKey(op.section, op.key);
+    }
+    return false;
+}
+
+// The writes of an open batch and the text they give; the file's first state is read once.
+struct Gathered {
+    explicit Gathered(fs::path p) : path(std::move(p)), key(path.string()), doc(*load(path, false)) {}
+    fs::path path;
+    std::string key;
+    IniDocument doc;
+    std::vector<Op> ops;
+    std::shared_ptr<const IniDocument> snapshot;  // handed out by document() until the next write
+};
+
+thread_local std::vector<Gathered*> gathering;
+
+Gathered* gatheredFor(const fs::path& p) {
+    if (gathering.empty()) return nullptr;
+    const std::string key = p.string();
+    for (Gathered* g : gathering)
+        if (g->key == key) return g;
+    return nullptr;
+}
+
+// The text a read of this thread sees: the batch's copy, else the file on disk.
+std::shared_ptr<const IniDocument> current(const fs::path& p) {
+    if (Gathered* g = gatheredFor(p)) return std::shared_ptr<const IniDocument>(std::shared_ptr<const IniDocument>(), &g->doc);
+    return load(p, false);
+}
+
+// True when a batch took the write.
+bool gather(const fs::path& p, Op op) {
+    Gathered* g = gatheredFor(p);
+    if (!g) return false;
+    if (apply(op, g->doc)) g->snapshot.reset();
+    g->ops.push_back(std::move(op));
+    return true;
+}
+
 std::vector<std::string> toUtf8All(const std::vector<std::string>& v) {
     std::vector<std::string> out;
     out.reserve(v.size());
@@ -268,16 +318,24 @@ std::vector<std::string> toUtf8All(const std::vector<std::string>& v) {
 
 IniFile::IniFile(fs::path hostPath) : path_(std::move(hostPath)) {}
 
-std::shared_ptr<const IniDocument> IniFile::document() const { return load(path_, false); }
+std::shared_ptr<const IniDocument> IniFile::document() const {
+    if (Gathered* g = gatheredFor(path_)) {
+        if (!g->snapshot) g->snapshot = std::make_shared<const IniDocument>(g->doc);
+        return g->snapshot;
+    }
+    return load(path_, false);
+}
 
 std::string IniFile::readString(std::string_view section, std::string_view key, std::string_view def) const {
-    if (auto v = document()->value(cp1252::fromUtf8(section), cp1252::fromUtf8(key))) return cp1252::toUtf8(*v);
+    if (auto v = current(path_)->value(cp1252::fromUtf8(section), cp1252::fromUtf8(key))) return cp1252::toUtf8(*v);
     // Windows drops the default's trailing blanks.
     while (!def.empty() && (def.back() == ' ' || def.back() == '\t')) def.remove_suffix(1);
     return std::string(def);
 }
 
 void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
+    if (gather(path_, Op{Op::Kind::Set, cp1252::fromUtf8(section), cp1252::fromUtf8(key), cp1252::fromUtf8(value)}))
+        return;
     modify(path_, [&](IniDocument& doc) {
         std::error_code ec;
         const bool exists = fs::exists(path_, ec);
@@ -286,32 +344,67 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
 }
 
 bool IniFile::sectionExists(std::string_view section) const {
-    return document()->hasSection(cp1252::fromUtf8(section));
+    return current(path_)->hasSection(cp1252::fromUtf8(section));
 }
 
 bool IniFile::valueExists(std::string_view section, std::string_view key) const {
-    return document()->value(cp1252::fromUtf8(section), cp1252::fromUtf8(key)).has_value();
+    return current(path_)->value(cp1252::fromUtf8(section), cp1252::fromUtf8(key)).has_value();
 }
 
-std::vector<std::string> IniFile::readSections() const { return toUtf8All(document()->sections()); }
+std::vector<std::string> IniFile::readSections() const { return toUtf8All(current(path_)->sections()); }
 
 std::vector<std::string> IniFile::readSection(std::string_view section) const {
-    return toUtf8All(document()->keys(cp1252::fromUtf8(section)));
+    return toUtf8All(current(path_)->keys(cp1252::fromUtf8(section)));
 }
 
 std::vector<std::pair<std::string, std::string>> IniFile::readSectionValues(std::string_view section) const {
     std::vector<std::pair<std::string, std::string>> out;
-    for (auto& [k, v] : document()->values(cp1252::fromUtf8(section)))
+    for (auto& [k, v] : current(path_)->values(cp1252::fromUtf8(section)))
         out.emplace_back(cp1252::toUtf8(k), cp1252::toUtf8(v));
     return out;
 }
 
 void IniFile::eraseSection(std::string_view section) {
+    if (gather(path_, Op{Op::Kind::EraseSection, cp1252::fromUtf8(section), {}, {}})) return;
     modify(path_, [&](IniDocument& doc) { return doc.eraseSection(cp1252::fromUtf8(section)); });
 }
 
 void IniFile::deleteKey(std::string_view section, std::string_view key) {
+    if (gather(path_, Op{Op::Kind::DeleteKey, cp1252::fromUtf8(section), cp1252::fromUtf8(key), {}})) return;
     modify(path_, [&](IniDocument& doc) { return doc.deleteKey(cp1252::fromUtf8(section), cp1252::fromUtf8(key)); });
+}
+
+struct IniBatch::Pending : Gathered {
+    using Gathered::Gathered;
+};
+
+IniBatch::IniBatch(fs::path hostPath) {
+    if (gatheredFor(hostPath)) return;
+    own_ = std::make_unique<Pending>(std::move(hostPath));
+    gathering.push_back(own_.get());
+}
+
+IniBatch::~IniBatch() {
+    try {
+        commit();
+    } catch (...) {
+        // The caller that wants the error calls commit() itself.
+    }
+}
+
+void IniBatch::commit() {
+    if (!own_) return;
+    const std::unique_ptr<Pending> batch = std::move(own_);
+    gathering.erase(std::remove(gathering.begin(), gathering.end(), batch.get()), gathering.end());
+    if (batch->ops.empty()) return;
+    const bool anySet = std::any_of(batch->ops.begin(), batch->ops.end(), [](const Op& op) { return op.kind == Op::Kind::Set; });
+    modify(batch->path, [&](IniDocument& doc) {
+        bool changed = false;
+        for (const Op& op : batch->ops) changed = apply(op, doc) || changed;
+        // As a single write would, the first write creates a missing file.
+        std::error_code ec;
+        return changed || (anySet && !fs::exists(batch->path, ec));
+    });
 }
 
 }  // namespace ini

@@ -11,6 +11,7 @@
 // temporary file in the same folder and a rename, so a crash never leaves half a file. Each
 // read-modify-write holds an advisory lock (flock on the file's folder), so two programs writing
 // one file lose no update; a write whose file exists but cannot be read fails and changes nothing.
+// An IniBatch gathers one thread's writes to a file in memory and rewrites the file once.
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -65,6 +66,29 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// While one lives, the writes of this thread to its file (by any IniFile of the same path) change a
+// copy in memory that this thread's reads see at once; other readers see the file as it was, whole.
+// commit() then applies the writes in their order to the file as it is on disk at that moment (a key
+// another program wrote meanwhile stays) in one read-modify-write: one read, one rename, one sync.
+// The file's text is the same as if every write had gone to disk by itself. A second batch on the
+// same file in the same thread joins the first and leaves the commit to it.
+class IniBatch {
+public:
+    explicit IniBatch(std::filesystem::path hostPath);
+    // Commits what commit() has not; an error is dropped here (call commit() to see it).
+    ~IniBatch();
+    IniBatch(const IniBatch&) = delete;
+    IniBatch& operator=(const IniBatch&) = delete;
+
+    // Throws IniError when the file cannot be written; the gathered writes are then lost. Later
+    // writes go to the disk one by one again.
+    void commit();
+
+private:
+    struct Pending;
+    std::unique_ptr<Pending> own_;  // empty when joined to an outer batch
 };
 
 }  // namespace ini
