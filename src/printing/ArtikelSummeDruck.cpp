@@ -15,6 +15,7 @@
 #include "platform/report/core/Types.h"
 #include "printing/LLWerte.h"
 #include "printing/ListenFelder.h"
+#include "printing/ListenTabelle.h"
 
 #include <QWidget>
 
@@ -68,20 +69,12 @@ int ArtikelSumme_Run(report::Engine& ll, const std::filesystem::path& project, c
     variablen();
     Felder(ll, {"1.100", "Position", "m2", "1.00", "10.00", false});
     ll.setPrinterDefaultsDir(os::toHostPath(JoxPfade().ListsPath()));
-    const int started = ll.start(project, "RUDUD");
-    if (started < 0) return started;
-    if (const int rc = ll.printSetOptionString(2, medium); rc < 0) return rc;
-    if (!datei.empty())
-        if (const int rc = ll.setOptionString(28, datei.string()); rc < 0) return rc;
-    variablen();
-    while (ll.print() == report::kPageFull) {
-    }
-    for (const ArtSummeZeile& z : zeilen) {
-        Felder(ll, z);
-        printLine(ll);
-    }
-    while (ll.printFieldsEnd() == report::kPageFull) ll.print();
-    return ll.printEnd();
+    return listen::lauf(ll, project, medium, datei, variablen, [&] {
+        for (const ArtSummeZeile& z : zeilen) {
+            Felder(ll, z);
+            printLine(ll);
+        }
+    });
 }
 
 void RegisterArticleTotalsPrint() {

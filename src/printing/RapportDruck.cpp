@@ -67,7 +67,7 @@ void spaltenBreiten(report::Engine& ll, bool feld) {
     def("iBreiteTotal", w.PosTotal(R));
 }
 
-void logos(report::Engine& ll, const char* fsTyp) {
+void logos(report::Engine& ll) {
     LLWerte w;
     ll.defineVariable("iLogS1PosX", n(w.Logo1PosX(R)), kTypeNumber);
     ll.defineVariable("iLogS1PosY", n(w.Logo1PosY(R)), kTypeNumber);
@@ -76,7 +76,6 @@ void logos(report::Engine& ll, const char* fsTyp) {
     ll.defineVariable("bLogS1Ein", w.Logo1Drucken(R), kTypeBool);
     ll.defineVariable("vILogoS1", w.Logo1Pfad(R), kTypePicture);
     ll.defineVariable("iBreitePosNrKopf", n(w.PosDelta(R)), kTypeNumber);
-    (void)fsTyp;
 }
 
 void logosFS(report::Engine& ll, const char* schalterTyp) {
@@ -207,7 +206,7 @@ void RapportDruck_DefineHeader(report::Engine& ll, int kind) {
     ll.defineVariable("vTSeite", "Seite:", kTypeText);
     ll.defineVariable("vTDatum", "Datum:", kTypeText);
     ll.defineVariable("vDate", "99.99.99", kTypeText);
-    logos(ll, R);
+    logos(ll);
     ll.defineVariable("vAdrSchrArt", w.AdressenSchriftart(), kTypeText);
     ll.defineVariable("vAdrA", "Adr A", kTypeText);
     ll.defineVariable("vAdrB", "Adr B", kTypeText);
@@ -300,15 +299,8 @@ void RapportDruck_FillPage(report::Engine& ll, int kind) {
     ll.defineVariable("iSeiRaUntFS", n(w.SeitenrandUntenFS(R)), kTypeNumber);
     ll.defineVariable("iAbstTabObFS", n(w.AbstTabObFS(R)), kTypeNumber);
     ll.defineVariable("bLinieKopfFS", w.LinieWeg(R), kTypeBool);
-    LLWerte v;
-    ll.defineVariable("iLogS1PosX", n(v.Logo1PosX(R)), kTypeNumber);
-    ll.defineVariable("iLogS1PosY", n(v.Logo1PosY(R)), kTypeNumber);
-    ll.defineVariable("iLogS1breite", n(v.Logo1Breite(R)), kTypeNumber);
-    ll.defineVariable("iLogS1hoehe", n(v.Logo1Hoehe(R)), kTypeNumber);
-    ll.defineVariable("bLogS1Ein", v.Logo1Drucken(R), kTypeBool);
-    ll.defineVariable("vILogoS1", v.Logo1Pfad(R), kTypePicture);
+    logos(ll);
     logosFS(ll, R);
-    ll.defineVariable("iBreitePosNrKopf", n(v.PosDelta(R)), kTypeNumber);
 }
 
 void RapportDruck_FillHeader(report::Engine& ll, int report, const std::string& periode, const RapportDokument& d) {

@@ -243,7 +243,6 @@ void TpFrmPrnRapport1::FormActivate() {
     pCBoxOhneText->setText(Q(T("T_1048")));
     pLLDesigner->setVisible(JoxRegistry::ReadBool("JoX", "testen"));
     pCBoxUnterschrift->setChecked(a.ReadFloat("Rapport", "UnterschriftPrinten") != 0.0f);
-    pCBoxOhneText->setChecked(a.ReadBool("Rapport", "OhneRapKurzbeschrieb", false));
     pCBoxDruckart->clear();
     for (const char* k : {"T_1354", "T_1355", "T_1356", "T_3036"}) pCBoxDruckart->addItem(Q(T(k)));
     textbausteinCaption();
