@@ -17,20 +17,27 @@
 
 namespace appimport {
 
-namespace {
-
-double number(const std::string& text) {
+double Number(const std::string& text) {
     const double v = JoxStrings::ToNumber(text, false);
     return std::isfinite(v) ? v : 0;
 }
 
-// The whole part, bounded so that a hostile number cannot overflow.
-std::int64_t whole(const std::string& text) {
-    const double v = std::trunc(number(text));
+std::int64_t Whole(const std::string& text) {
+    const double v = std::trunc(Number(text));
     if (v > 2147483647.0) return 2147483647;
     if (v < -2147483647.0) return -2147483647;
     return static_cast<std::int64_t>(v);
 }
+
+std::string CreationIfMissing(int kind) {
+    const std::string t = tablekinds::creationText(kind);
+    const std::string head = "CREATE TABLE";
+    return t.rfind(head, 0) == 0 && t.find("IF NOT EXISTS") == std::string::npos
+               ? "CREATE TABLE IF NOT EXISTS" + t.substr(head.size())
+               : t;
+}
+
+namespace {
 
 std::string formatted(double v, int decimals) {
     const os::RegionalSettings r = os::processFormat();
@@ -55,14 +62,6 @@ std::string formatted(double v, int decimals) {
 std::string cutCell(std::string s) {
     if (s.size() > kMaxCellChars) s.resize(utf8::offsetOfChar(s, kMaxCellChars));
     return s;
-}
-
-std::string creation(int kind) {
-    const std::string t = tablekinds::creationText(kind);
-    const std::string head = "CREATE TABLE";
-    return t.rfind(head, 0) == 0 && t.find("IF NOT EXISTS") == std::string::npos
-               ? "CREATE TABLE IF NOT EXISTS" + t.substr(head.size())
-               : t;
 }
 
 }  // namespace
@@ -112,12 +111,12 @@ List BuildList(const excel::Sheet& sheet, bool nk3) {
         row.cell[4] = col(2);
         if (kind == "R") row.cell[5] = col(3);
         if (kind == "P") {
-            const std::int64_t spalte = whole(col(3));
+            const std::int64_t spalte = Whole(col(3));
             row.cell[5] = std::to_string(spalte == 0 ? 1 : spalte);
             row.cell[6] = col(4);
             row.cell[7] = col(5);
-            row.cell[8] = QuantityText(number(col(6)), nk3);
-            row.cell[9] = FactorText(number(col(7)));
+            row.cell[8] = QuantityText(Number(col(6)), nk3);
+            row.cell[9] = FactorText(Number(col(7)));
         }
         if (kind == "B") {
             if (r + 1 > 2) ++c;
@@ -172,7 +171,7 @@ ImportOutcome Import(const List& list, const ImportSetup& setup) {
             if (row.kind == "B") inReport = false;
             if (row.kind == "R") {
                 inReport = true;
-                if (row.marked && whole(row.cell[3]) <= 0) {
+                if (row.marked && Whole(row.cell[3]) <= 0) {
                     out.result = Result::Refused;
                     out.row = int(row.sheetRow);
                     out.textKey = "T_APP01";
@@ -206,8 +205,8 @@ ImportOutcome Import(const List& list, const ImportSetup& setup) {
     std::int64_t order = setup.maxReportOrder ? setup.maxReportOrder() : 0;
 
     db::Connection c;
-    if (!c.open(os::toHostPath(*windowsPath), db::OpenMode::CreateIfMissing) || !c.execScript(creation(34)) ||
-        !c.execScript(creation(32))) {
+    if (!c.open(os::toHostPath(*windowsPath), db::OpenMode::CreateIfMissing) || !c.execScript(CreationIfMissing(34)) ||
+        !c.execScript(CreationIfMissing(32))) {
         out.result = Result::WriteFailed;
         out.detail = c.lastError();
         return out;
@@ -276,7 +275,7 @@ ImportOutcome Import(const List& list, const ImportSetup& setup) {
             article.emplace(catalogue, "SELECT * FROM ART_JoxRudud WHERE ARTNR1 = ?1 COLLATE BINARY ORDER BY ARTNR1 ASC LIMIT 1");
             if (!article->prepare()) return catalogueFailed(row, article->lastError());
         } else if (row.kind == "R" && row.marked) {
-            const std::int64_t n = whole(row.cell[3]);
+            const std::int64_t n = Whole(row.cell[3]);
             const std::string periode = row.cell[4], text = row.cell[5];
             db::DataSet found = c.select("SELECT PKEY FROM JoxRapKopf WHERE PKEY = ?1", {{1, n}});
             if (!found.ok()) return failed(found.error());
@@ -302,9 +301,9 @@ ImportOutcome Import(const List& list, const ImportSetup& setup) {
             clearParams();
             ++j;
             const std::string posText = posi::Text_kodieren(row.cell[4]);
-            const std::int64_t spalte = whole(row.cell[5]);
-            const double menge = number(row.cell[8]);
-            const double faktor = row.cell[9].empty() ? 0 : number(row.cell[9]);
+            const std::int64_t spalte = Whole(row.cell[5]);
+            const double menge = Number(row.cell[8]);
+            const double faktor = row.cell[9].empty() ? 0 : Number(row.cell[9]);
             std::string ketyp = "S";
             double preis = 0;
             if (setup.useCatalogues) {
@@ -324,7 +323,7 @@ ImportOutcome Import(const List& list, const ImportSetup& setup) {
                             preis = a.fieldByName(field).value().toFloat();
                             if (!std::isfinite(preis)) preis = 0;
                             const db::Value typ = a.hasField("TYP") ? a.fieldByName("TYP").value() : db::Value();
-                            const double t = typ.isNull() ? 0 : typ.type() == db::Value::Type::Text ? number(typ.toString()) : typ.toFloat();
+                            const double t = typ.isNull() ? 0 : typ.type() == db::Value::Type::Text ? Number(typ.toString()) : typ.toFloat();
                             if (t == std::trunc(t) && t >= 0 && t <= 9) ketyp = setup.costLetters[std::size_t(t)];
                         } else {
                             out.errorMark = true;

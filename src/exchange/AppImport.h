@@ -20,6 +20,13 @@ constexpr int kMinListRows = 500;
 constexpr std::size_t kMaxSheetRows = 65536;   // what an .xls sheet holds
 constexpr std::size_t kMaxCellChars = 32767;   // what an Excel cell holds
 
+// The number of a cell's text, 0 for none or one beyond range.
+double Number(const std::string& text);
+// Its whole part, bounded so that a hostile number cannot overflow.
+std::int64_t Whole(const std::string& text);
+// The creation text of a table kind, made to leave an existing table alone.
+std::string CreationIfMissing(int tableKind);
+
 struct ListRow {
     std::string kind;   // "B", "K", "R", "P" or "" for an empty row
     bool marked = false;

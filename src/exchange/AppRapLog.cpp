@@ -1,8 +1,5 @@
 #include "exchange/AppRapLog.h"
 
-#include <cmath>
-
-#include "datastore/TableKinds.h"
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxDatum.h"
 #include "foundation/JoxStrings.h"
@@ -12,16 +9,6 @@
 namespace applog {
 
 namespace {
-
-double number(const std::string& text) {
-    const double v = JoxStrings::ToNumber(text, false);
-    return std::isfinite(v) ? v : 0;
-}
-
-std::int64_t whole(const std::string& text) {
-    const double v = std::trunc(number(text));
-    return v > 2147483647.0 ? 2147483647 : v < -2147483647.0 ? -2147483647 : static_cast<std::int64_t>(v);
-}
 
 // The log file, its table made when missing; false with what failed.
 bool openLog(db::Connection& c, std::string& error) {
@@ -33,10 +20,7 @@ bool openLog(db::Connection& c, std::string& error) {
     const std::filesystem::path file = os::toHostPath(*path);
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    std::string create = tablekinds::creationText(42);
-    if (create.rfind("CREATE TABLE ", 0) == 0 && create.find("IF NOT EXISTS") == std::string::npos)
-        create = "CREATE TABLE IF NOT EXISTS " + create.substr(13);
-    if (!c.open(file, db::OpenMode::CreateIfMissing) || !c.execScript(create)) {
+    if (!c.open(file, db::OpenMode::CreateIfMissing) || !c.execScript(appimport::CreationIfMissing(42))) {
         error = c.lastError();
         return false;
     }
@@ -120,7 +104,7 @@ bool WriteLog(const appimport::List& list, const std::string& sourceField, std::
             site = row.cell[3];
             siteName = row.cell[4];
         } else if (row.kind == "R") {
-            rapnr = whole(row.cell[3]);
+            rapnr = appimport::Whole(row.cell[3]);
             rapdat = LogDate(row.cell[4]);
             rapkbez = row.cell[5];
         } else if (row.kind == "P") {
@@ -134,8 +118,8 @@ bool WriteLog(const appimport::List& list, const std::string& sourceField, std::
             insert.setParam("AL_POSTXT", row.cell[4]);
             insert.setParam("AL_SPTXT", row.cell[6]);
             insert.setParam("AL_MEH", row.cell[7]);
-            insert.setParam("AL_MENGE", number(row.cell[8]));
-            insert.setParam("AL_FAKTOR", row.cell[9].empty() ? 0.0 : number(row.cell[9]));
+            insert.setParam("AL_MENGE", appimport::Number(row.cell[8]));
+            insert.setParam("AL_FAKTOR", row.cell[9].empty() ? 0.0 : appimport::Number(row.cell[9]));
             insert.setParam("AL_ROWNR", std::int64_t(r));
             insert.setParam("AL_XLSNAME", file);
             if (!insert.exec()) {

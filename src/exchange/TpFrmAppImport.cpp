@@ -217,7 +217,6 @@ void TpFrmAppImport::Daten_uebernehmen() {
     auto* g = pAdvSGDaten;
     g->beginUpdate();
     Raster_aufbauen();
-    g->beginUpdate();
     g->setRowCount(int(list_.size()));
     const QColor site(232, 235, 244);
     const QColor report = palette().color(QPalette::Midlight);
@@ -249,7 +248,6 @@ void TpFrmAppImport::Daten_uebernehmen() {
             for (int c = 8; c <= 9; ++c) g->setAlignment(c, r, Qt::AlignRight | Qt::AlignVCenter);
         }
     }
-    g->endUpdate();
     g->endUpdate();
     g->setFocus();
 }
