@@ -15,6 +15,7 @@
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
 #include "foundationui/DialogPlacement.h"
+#include "foundationui/UprightLabel.h"
 #include "platform/os/Regional.h"
 
 #include <QComboBox>
@@ -23,7 +24,6 @@
 #include <QFontMetrics>
 #include <QLayout>
 #include <QMenu>
-#include <QPainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -138,13 +138,7 @@ void TpTSKonditionen::Beschriften() {
 bool TpTSKonditionen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == pLmdLKondi && event->type() == QEvent::Paint) {
         // The title stands upright along the left edge, read from the bottom.
-        QPainter p(pLmdLKondi);
-        p.setFont(pLmdLKondi->font());
-        p.setPen(pLmdLKondi->palette().color(QPalette::WindowText));
-        p.translate(0, pLmdLKondi->height());
-        p.rotate(-90);
-        p.drawText(QRect(0, 0, pLmdLKondi->height(), pLmdLKondi->width()), Qt::AlignRight | Qt::AlignVCenter,
-                   pLmdLKondi->text());
+        PaintUpright(*pLmdLKondi);
         return true;
     }
     // The window sets places and widths after its resize: the tab places again around them.

@@ -9,11 +9,11 @@
 #include <functional>
 
 #include "foundation/JoxAppData.h"
+#include "foundationui/UprightLabel.h"
 
 #include <QButtonGroup>
 #include <QEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QMouseEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -133,12 +133,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (watched == &tab_ && (e->type() == QEvent::Resize || e->type() == QEvent::Show)) Place();
         if (watched == &label_ && e->type() == QEvent::Paint) {
-            QPainter p(&label_);
-            p.setFont(label_.font());
-            p.setPen(label_.palette().color(QPalette::WindowText));
-            p.translate(0, label_.height());
-            p.rotate(-90);
-            p.drawText(QRect(0, 0, label_.height(), label_.width()), Qt::AlignRight | Qt::AlignVCenter, label_.text());
+            PaintUpright(label_);
             return true;
         }
         return false;
