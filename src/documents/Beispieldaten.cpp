@@ -59,8 +59,17 @@ dokwerte::AdressZeile Adresse(const char* pkey, const char* nr, const char* such
     return a;
 }
 
+// The document's VAT rate of class A: the Swiss standard rate, so the sample totals with its VAT.
+// On the open connection.
+bool MwstSchreiben() {
+    TpSQLitefrm::CreateTable(31);
+    return TpSQLitefrm::connection().exec("INSERT OR REPLACE INTO JoxKondi (PKEY, PRO01) VALUES ('TT', ?1)",
+                                          {{1, kMwstSatz}});
+}
+
 // The sample positions: a title, four painter's positions, their subtotal. The last position's price
-// makes the sum with 8.1 % VAT the document's amount in the index.
+// makes the sum with 8.1 % VAT the document's amount in the index. The VAT rate follows on the same
+// connection.
 bool PositionenSchreiben(const std::string& kbez, const std::string& alias, double pauschal, int schluessel) {
     struct Zeile {
         const char *posnr, *text, *meh;
@@ -95,16 +104,7 @@ bool PositionenSchreiben(const std::string& kbez, const std::string& alias, doub
     }
     ok = ok && t.commit();
     if (!ok) t.rollback();
-    TpSQLitefrm::CloseDataBase();
-    return ok;
-}
-
-// The document's VAT rate of class A: the Swiss standard rate, so the sample totals with its VAT.
-bool MwstSchreiben(const std::string& kbez, const std::string& alias) {
-    if (!TpSQLitefrm::JoxSqlConnect_DB(30, kbez, alias)) return false;
-    TpSQLitefrm::CreateTable(31);
-    const bool ok = TpSQLitefrm::connection().exec("INSERT OR REPLACE INTO JoxKondi (PKEY, PRO01) VALUES ('TT', ?1)",
-                                                    {{1, kMwstSatz}});
+    ok = ok && MwstSchreiben();
     TpSQLitefrm::CloseDataBase();
     return ok;
 }
@@ -179,7 +179,6 @@ bool BeispielProjektAnlegen() {
         std::string error;
         ok = ok && dokwerte::Schreiben(kbez, alias, basis, adressen, error);
         ok = ok && PositionenSchreiben(kbez, alias, d.pauschal, 90000 + n);
-        ok = ok && MwstSchreiben(kbez, alias);
     }
     return ok;
 }

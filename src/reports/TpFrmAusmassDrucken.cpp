@@ -31,12 +31,12 @@ std::function<report::Engine*()> TpFrmAusmassDrucken::EngineHook;
 namespace {
 QString Txt(const char* key) { return QString::fromStdString(IniTexte::Text(key)); }
 
-// The address block of an address panel of the document window (1 debtor, 2 sender, 4 "Geht an").
-std::string AdressBlock(int panel) {
-    DocumentWindow* w = CurrentDocumentWindow();
-    if (!w) return "";
-    static const char kBuchstabe[] = {'D', 'A', 'Z', 'G'};
+// The four address panels of the document window (empty without one).
+DokDruckAdressen FensterAdressen() {
     DokDruckAdressen a;
+    DocumentWindow* w = CurrentDocumentWindow();
+    if (!w) return a;
+    static const char kBuchstabe[] = {'D', 'A', 'Z', 'G'};
     for (int p = 0; p < 4; ++p) {
         auto text = [&](const char* feld) {
             const std::string name = std::string("pE") + kBuchstabe[p] + feld;
@@ -53,6 +53,11 @@ std::string AdressBlock(int panel) {
         d.plz = text("Plz");
         d.ort = text("Ort");
     }
+    return a;
+}
+
+// The address block of a panel (1 debtor, 2 sender, 4 "Geht an").
+std::string AdressBlock(const DokDruckAdressen& a, int panel) {
     // The page engine breaks lines at a line feed.
     std::string t = DokDruckAdressText(a, panel);
     std::replace(t.begin(), t.end(), '\r', '\n');
@@ -312,9 +317,10 @@ ausmass::ProtokollJob TpFrmAusmassDrucken::Job() const {
     j.baustelle = JoxAppData().ReadString("Aktiv", "BezOrdner", "");
     j.objekt = tab_.document.aKBezDoku;
     j.adrSprache = DruckSprache;
-    j.adrBauherr = AdressBlock(1);
-    j.adrBauleitung = AdressBlock(4);
-    j.adrUnternehmer = AdressBlock(2);
+    const DokDruckAdressen adressen = FensterAdressen();
+    j.adrBauherr = AdressBlock(adressen, 1);
+    j.adrBauleitung = AdressBlock(adressen, 4);
+    j.adrUnternehmer = AdressBlock(adressen, 2);
     return j;
 }
 
