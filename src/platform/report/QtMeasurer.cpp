@@ -16,7 +16,7 @@ QFont qtFont(const Font& f) {
     return q;
 }
 
-QImage decodePicture(const std::string& file) {
+QImage decodePicture(std::string_view file) {
     QImage img;
     img.loadFromData(reinterpret_cast<const uchar*>(file.data()), static_cast<int>(file.size()));
     return img;
@@ -24,7 +24,7 @@ QImage decodePicture(const std::string& file) {
 
 bool QtMeasurer::pictureSize(std::string_view file, int& w, int& h) {
     // Decoded whole: a picture whose data is broken past its header is left out, not drawn empty.
-    const QImage img = decodePicture(std::string(file));
+    const QImage img = decodePicture(file);
     w = img.width();
     h = img.height();
     return !img.isNull();

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/report/core/TextLayout.h"
@@ -14,7 +15,7 @@ namespace report {
 
 QFont qtFont(const Font& f);
 // A picture file's bytes decoded (PNG, JPEG, BMP); null when they are none.
-QImage decodePicture(const std::string& file);
+QImage decodePicture(std::string_view file);
 
 class QtMeasurer : public Measurer {
 public:
