@@ -13,6 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb xauth x11-utils xdotool fonts-liberation2 fonts-dejavu-core fonts-ocr-b imagemagick unzip zip
   python3-xlrd
+  libsaxonhe-java default-jre-headless libxml2-utils locales
 )
 
 missing=()
@@ -22,11 +23,26 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
+# The suite runs once more under a comma-decimal locale, and the number format follows Swiss locales.
+ensure_locales() {
+  local want=(de_DE.UTF-8 de_CH.UTF-8 fr_CH.UTF-8 it_CH.UTF-8) gen=0
+  for l in "${want[@]}"; do
+    locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || gen=1
+  done
+  [ $gen -eq 0 ] && return 0
+  for l in "${want[@]}"; do
+    grep -q "^${l} UTF-8" /etc/locale.gen 2>/dev/null || echo "${l} UTF-8" | $SUDO tee -a /etc/locale.gen >/dev/null
+  done
+  $SUDO locale-gen >/dev/null
+}
+
+if [ ${#missing[@]} -eq 0 ]; then ensure_locales; exit 0; fi
+
+echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -q
 $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+ensure_locales

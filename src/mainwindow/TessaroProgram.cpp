@@ -34,20 +34,32 @@ private:
 
 }  // namespace
 
-int RunTessaro(int argc, char** argv) {
-    GuardedApplication app(argc, argv);
+TpMainfrm* OpenTessaroWindow() {
     QApplication::setApplicationName("Orvel RUDUD");
     InstallMessagePresenter();
     RegisterSubsystems();
+    auto* main = new TpMainfrm();
+    if (main->Ended()) {
+        delete main;
+        return nullptr;
+    }
+    main->FormCreate(main);
+    if (main->Ended()) {
+        delete main;
+        return nullptr;
+    }
+    new TpFrmWerkzeug(main);
+    main->setObjectName("pMainfrm");
+    main->show();
+    return main;
+}
+
+int RunTessaro(int argc, char** argv) {
+    GuardedApplication app(argc, argv);
     try {
-        auto* main = new TpMainfrm();
-        if (main->Ended()) return 0;
-        main->FormCreate(main);
-        if (main->Ended()) return 0;
-        new TpFrmWerkzeug(main);
-        main->setObjectName("pMainfrm");
+        TpMainfrm* main = OpenTessaroWindow();
+        if (!main) return 0;
         if (qEnvironmentVariableIsSet("TESSARO_QUIT_AFTER_PAINT")) main->installEventFilter(new QuitAfterFirstPaint(main));
-        main->show();
         const int rc = QApplication::exec();
         (void)rc;
         return 0;

@@ -1,0 +1,208 @@
+#include "Acceptance.h"
+
+#include "TestEnv.h"
+#include "mainwindow/TessaroProgram.h"
+#include "mainwindow/TpMainfrm.h"
+#include "platform/os/Paths.h"
+#include "platform/widgets/StringGrid.h"
+#include "tools/DemoMandant.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <regex>
+
+namespace fs = std::filesystem;
+
+namespace acceptance {
+
+void Walk::SetUp() {
+    // The program folder as the build lays it out beside the executables.
+    root_ = testenv::freshDir("walk");
+    prog_ = root_ / "prog";
+    fs::create_directories(prog_);
+    for (const auto& entry : fs::directory_iterator(TESSARO_RESOURCES)) {
+        const fs::path built = fs::path(TESSARO_PROGRAM_DIR) / entry.path().filename();
+        fs::copy(built, prog_ / entry.path().filename(), fs::copy_options::recursive);
+    }
+    ASSERT_TRUE(fs::exists(prog_ / "Mandant" / "MasterCloud.zip"));
+    os::setProgramFolder(prog_);
+    // A first start of this user: what an earlier test left in the data folder is gone.
+    fs::remove_all(dataFolder());
+    std::string error;
+    ASSERT_EQ(tools::DemoMandantAnlegen(error), tools::DemoResult::LaidDown) << error;
+    // The outside world: the test process is not ended, and no other process is killed.
+    TpMainfrm::SetEndProgramHook([](int) {});
+    TpMainfrm::SetTerminateHook([](const std::string&) {});
+    modalTimer_ = new QTimer;
+    modalTimer_->setInterval(15);
+    QObject::connect(modalTimer_, &QTimer::timeout, [this] { pollModal(); });
+    modalTimer_->start();
+}
+
+void Walk::TearDown() {
+    if (main_) closeWindow();
+    delete modalTimer_;
+    modalTimer_ = nullptr;
+    TpMainfrm::SetEndProgramHook({});
+    TpMainfrm::SetTerminateHook({});
+    os::setProgramFolder({});
+}
+
+TpMainfrm& Walk::start() {
+    main_ = OpenTessaroWindow();
+    if (!main_) ADD_FAILURE() << "Tessaro ended while it started";
+    // The first activation and its timer, as the shown window gets them.
+    main_->activateWindow();
+    QApplication::setActiveWindow(main_);
+    wait(400);
+    return *main_;
+}
+
+void Walk::closeWindow() {
+    if (!main_) return;
+    main_->close();
+    QApplication::processEvents();
+    delete main_;
+    main_ = nullptr;
+}
+
+void Walk::whenModal(ModalAction act) { pending_.push_back(std::move(act)); }
+
+void Walk::expectModalsAnswered() {
+    EXPECT_TRUE(pending_.empty()) << pending_.size() << " expected window(s) never opened";
+    pending_.clear();
+}
+
+void Walk::pollModal() {
+    QWidget* m = QApplication::activeModalWidget();
+    if (!m || !m->isVisible()) return;
+    for (const auto& h : handled_)
+        if (h == m) return;
+    handled_.emplace_back(m);
+    std::string text = m->windowTitle().toStdString();
+    for (QLabel* l : m->findChildren<QLabel*>())
+        if (l->isVisible() && !l->text().isEmpty()) text += "\t" + l->text().toStdString();
+    messages_.push_back(text);
+    if (pending_.empty()) {
+        ADD_FAILURE() << "an unexpected window opened: " << text;
+        // Rejected, so the walk goes on and the test reports the window.
+        QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+        return;
+    }
+    ModalAction act = std::move(pending_.front());
+    pending_.erase(pending_.begin());
+    act(m);
+}
+
+void Walk::click(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+void Walk::click(QAbstractButton* b) {
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString() << " is not visible";
+    ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString() << " is not enabled";
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void Walk::clickCell(widgets::StringGrid* g, int col, int row) {
+    ASSERT_NE(g, nullptr);
+    const QRect r = g->visualRect(g->model()->index(row, col));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+}
+
+void Walk::doubleClickCell(widgets::StringGrid* g, int col, int row) {
+    ASSERT_NE(g, nullptr);
+    const QRect r = g->visualRect(g->model()->index(row, col));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+}
+
+void Walk::type(QWidget* w, const std::string& text) {
+    ASSERT_NE(w, nullptr);
+    QTest::keyClicks(w, QString::fromStdString(text));
+}
+
+void Walk::key(QWidget* w, int qtKey, Qt::KeyboardModifiers mods) {
+    ASSERT_NE(w, nullptr);
+    QTest::keyClick(w, static_cast<Qt::Key>(qtKey), mods);
+}
+
+QAbstractButton* Walk::buttonCaptioned(QWidget* top, const std::string& caption) {
+    for (QAbstractButton* b : top->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible()) continue;
+        QString t = b->text();
+        t.remove('&');
+        if (t.trimmed().toStdString() == caption) return b;
+    }
+    return nullptr;
+}
+
+void Walk::wait(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(5);
+    }
+}
+
+fs::path Walk::dataFolder() { return os::toHostPath(tools::kDemoDataFolder); }
+
+fs::path Walk::samplePdf(const std::string& name) {
+    const fs::path dir = TESSARO_SAMPLES;
+    fs::create_directories(dir);
+    return dir / ("acceptance-" + name + ".pdf");
+}
+
+std::string Walk::run(const std::string& commandLine, int* rc) {
+    std::string out;
+    FILE* p = ::popen(commandLine.c_str(), "r");
+    if (!p) {
+        if (rc) *rc = -1;
+        return out;
+    }
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+    const int status = ::pclose(p);
+    if (rc) *rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+}
+
+static std::string quoted(const fs::path& p) {
+    std::string s = "'";
+    for (char c : p.string()) s += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+    return s + "'";
+}
+
+std::vector<std::string> Walk::qrPayloads(const fs::path& pdf) {
+    const fs::path dir = testenv::freshDir("qr");
+    run("pdftoppm -r 300 -png " + quoted(pdf) + " " + quoted(dir / "page"));
+    std::vector<fs::path> pages;
+    for (const auto& e : fs::directory_iterator(dir)) pages.push_back(e.path());
+    std::sort(pages.begin(), pages.end());
+    std::vector<std::string> found;
+    for (const auto& page : pages) {
+        const std::string payload = run("zbarimg --nodbus -q --raw -Sbinary " + quoted(page) + " 2>/dev/null");
+        if (!payload.empty()) found.push_back(payload);
+    }
+    return found;
+}
+
+std::string Walk::einvoiceCheck(const fs::path& xml) {
+    int rc = 0;
+    const std::string out = run(std::string(TESSARO_EINVOICE_CHECK) + " " + quoted(xml) + " 2>&1", &rc);
+    return rc == 0 ? std::string() : (out.empty() ? std::string("the check did not run") : out);
+}
+
+}  // namespace acceptance
