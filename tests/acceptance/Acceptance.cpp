@@ -3,6 +3,7 @@
 #include "TestEnv.h"
 #include "mainwindow/TessaroProgram.h"
 #include "mainwindow/TpMainfrm.h"
+#include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
 #include "platform/widgets/StringGrid.h"
 #include "tools/DemoMandant.h"
@@ -116,13 +117,15 @@ void Walk::click(QAbstractButton* b) {
 
 void Walk::clickCell(widgets::StringGrid* g, int col, int row) {
     ASSERT_NE(g, nullptr);
-    const QRect r = g->visualRect(g->model()->index(row, col));
+    const QRect r = g->cellRect(col, row);
+    ASSERT_FALSE(r.isEmpty()) << "cell " << col << "," << row << " is not on the grid";
     QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
 }
 
 void Walk::doubleClickCell(widgets::StringGrid* g, int col, int row) {
     ASSERT_NE(g, nullptr);
-    const QRect r = g->visualRect(g->model()->index(row, col));
+    const QRect r = g->cellRect(col, row);
+    ASSERT_FALSE(r.isEmpty()) << "cell " << col << "," << row << " is not on the grid";
     QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
 }

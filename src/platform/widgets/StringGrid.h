@@ -318,6 +318,8 @@ public:
 
     // Applies onColumnSize to every column again.
     void refreshColumnSizing();
+    // Where a cell lies in the viewport, spans included (empty for the header row or outside).
+    QRect cellRect(int col, int row) const;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -350,7 +352,6 @@ private:
     int modelRow(int row) const { return row - headerRows(); }
     int gridRow(int modelRow) const { return modelRow + headerRows(); }
     bool isFixed(int col, int row) const { return row < fixedRows_ || col < fixedCols_; }
-    QRect cellRect(int col, int row) const;          // viewport coordinates, spans included
     std::pair<int, int> cellAt(QPoint viewportPos) const;
     QRect checkBoxRect(const QRect& cellRect, Qt::Alignment a) const;
     Qt::Alignment checkBoxAlignment(int col, int row) const;
