@@ -36,8 +36,11 @@ TEST(CatalogueWrite, KilledWriterLeavesTheOldOrTheNewFileWhole) {
     const std::string newText = brisolt::CatalogueFileText("K", "Katalog", newRows);
     std::string error;
     ASSERT_TRUE(brisolt::WriteCatalogueFile(file, "K", "Katalog", oldRows, error)) << error;
-    int sawNew = 0;
-    for (int round = 0; round < 12; ++round) {
+    // Rounds of growing length kill the writer anywhere in its work; the last one waits until it has
+    // got through at least once (on a busy machine a write with its syncs can take long).
+    const int rounds = 12;
+    bool sawNew = false;
+    for (int round = 0; round <= rounds; ++round) {
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
@@ -46,16 +49,24 @@ TEST(CatalogueWrite, KilledWriterLeavesTheOldOrTheNewFileWhole) {
                 brisolt::WriteCatalogueFile(file, "K", "Katalog", i % 2 ? oldRows : newRows, e);
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(3 + 25 * round));
+        if (round < rounds) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(3 + 25 * round));
+        } else {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!sawNew && std::chrono::steady_clock::now() < until) {
+                sawNew = testenv::readFile(file) == newText;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        }
         kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status));
         const std::string now = testenv::readFile(file);
         ASSERT_TRUE(now == oldText || now == newText) << "round " << round << ": " << now.size() << " bytes";
-        sawNew += now == newText;
+        sawNew = sawNew || now == newText;
     }
-    EXPECT_GT(sawNew, 0);   // the writer did get through in some rounds
+    EXPECT_TRUE(sawNew);   // the writer did get through
 }
 
 TEST(CatalogueWrite, FailedWriteKeepsWhatWasThereAndLeavesNoTemporaryFile) {
