@@ -15,7 +15,9 @@ void TpMainfrm::PosiEditorExit(QObject*) {}
 void TpMainfrm::PosiEditorChange(QObject*) {}
 void TpMainfrm::PosiEditorSelChange(QObject*) {}
 void TpMainfrm::pTSAdressenExit(QObject*) {}
-void TpMainfrm::pTSPositionenExit(QObject*) {}
+void TpMainfrm::pTSPositionenExit(QObject*) {
+    if (TpPosiGrid* g = AktivesPosiGrid()) g->Lasche_verlassen();
+}
 void TpMainfrm::pTSKonditionenExit(QObject*) { pTSKonditionen->pTSKonditionenExit(); }
 void TpMainfrm::pPopMenuMWStAltClick(QObject*) { pTSKonditionen->pPopMenuMWStAltClick(); }
 void TpMainfrm::pPopMenuMWStNeuClick(QObject*) { pTSKonditionen->pPopMenuMWStNeuClick(); }

@@ -412,18 +412,7 @@ QGroupBox* TpPosiGrid::Gruppe(int n) const {
 
 bool TpPosiGrid::eventFilter(QObject* o, QEvent* ev) {
     // Leaving the positions tab stores the open row; coming back sets the column titles.
-    if (o == &tab && ev->type() == QEvent::Hide) sicher([this] {
-        // The tab left while a text was open after Down inside it: the row moves on as Down
-        // would have; a Down that already left the text moved it itself.
-        const bool weiter = PosiEditorTaste == Qt::Key_Down && g.isEditing() && g.editorWidget() == g.richEditor();
-        PosiEditorTaste = 0;
-        Speichern_beim_Verlassen();
-        if (weiter) {
-            if (g.isEditing()) g.hideEditor(true);
-            e.PosiZeile = std::min(e.PosiZeile + 1, std::max(1, g.rowCount() - 1));
-            Posi_Zeile_zeigen();
-        }
-    });
+    if (o == &tab && ev->type() == QEvent::Hide) sicher([this] { Lasche_verlassen(); });
     if (o == &tab && ev->type() == QEvent::Show) sicher([this] { Posi_Spaltentitel_setzen(); });
     if (o == tab.pLPKatalog && ev->type() == QEvent::MouseButtonRelease) {
         sicher([this] { Katalog_waehlen(); });
@@ -852,6 +841,21 @@ void TpPosiGrid::Posi_Totale_DB_rechnen() {
 void TpPosiGrid::Posi_Zeilenhoehen_umschalten() {
     e.Posi_Zeilenhoehen_umschalten(false);
     Zeigen();
+}
+
+// The open row is stored before anything else sees the document: the closing sequence writes the
+// amount into the document index right after this.
+void TpPosiGrid::Lasche_verlassen() {
+    // The tab left while a text was open after Down inside it: the row moves on as Down
+    // would have; a Down that already left the text moved it itself.
+    const bool weiter = PosiEditorTaste == Qt::Key_Down && g.isEditing() && g.editorWidget() == g.richEditor();
+    PosiEditorTaste = 0;
+    Speichern_beim_Verlassen();
+    if (weiter) {
+        if (g.isEditing()) g.hideEditor(true);
+        e.PosiZeile = std::min(e.PosiZeile + 1, std::max(1, g.rowCount() - 1));
+        Posi_Zeile_zeigen();
+    }
 }
 
 void TpPosiGrid::Speichern_beim_Verlassen() {

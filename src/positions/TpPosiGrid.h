@@ -82,6 +82,7 @@ public:
     void PreisspalteKlick(int n);  // quick-price member n (1 to 10)
     void pTimerPreise1_6Timer();
     void Speichern_beim_Verlassen();  // leaving the grid
+    void Lasche_verlassen();          // leaving the positions tab, also as a step of the closing
 
     // --- article, catalogue and tool commands ------------------------------------------------------
     void pSBArtikelClick();           // F4: opens or closes the article search window

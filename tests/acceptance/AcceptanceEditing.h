@@ -1,0 +1,120 @@
+#pragma once
+// Helpers of the editing walks: the project browser as the user works it, and what a document
+// holds on disk once the program has closed.
+#include "Acceptance.h"
+
+#include "datastore/TpSQLitefrm.h"
+#include "documents/OpenDocument.h"
+#include "documents/TpFrmProjekt.h"
+#include "mainwindow/TpMainfrm.h"
+#include "platform/db/Connection.h"
+#include "platform/os/Paths.h"
+#include "platform/widgets/StringGrid.h"
+#include "positions/PosiRaster.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace acceptance {
+
+// One stored position row of a document's working database.
+struct StoredPosition {
+    std::string posnr, meh, fall;
+    double menge = 0, preis = 0, total = 0;
+};
+
+class EditingWalk : public Walk {
+protected:
+    // The row of the browser's document list whose short name is `kbez`, or -1.
+    static int documentRow(TpFrmProjekt* browser, const std::string& kbez) {
+        widgets::StringGrid* docs = browser->pAdvSGDoku;
+        for (int r = 1; r < docs->rowCount(); ++r)
+            if (docs->cell(1, r) == kbez || docs->cell(2, r) == kbez) return r;
+        return -1;
+    }
+
+    // "Ordner", the document's row, "Bearbeiten": the document opens on its positions tab.
+    void openFromBrowser(const std::string& kbez, std::string* amountShown = nullptr) {
+        whenModal([this, kbez, amountShown](QWidget* m) {
+            auto* browser = qobject_cast<TpFrmProjekt*>(m);
+            ASSERT_NE(browser, nullptr) << m->metaObject()->className();
+            const int row = documentRow(browser, kbez);
+            ASSERT_GT(row, 0) << kbez;
+            if (amountShown) *amountShown = browser->pAdvSGDoku->cell(4, row);
+            clickCell(browser->pAdvSGDoku, 1, row);
+            click(browser->pBBBearbeitenD1);
+        });
+        click(window().pTBOrdner);
+        wait(300);
+        expectModalsAnswered();
+        ASSERT_EQ(Dokument().aKBezDoku, kbez);
+        showPositions();
+    }
+
+    // The browser's amount of a document, read as the user sees it; the browser is left with "zurück".
+    std::string browserAmount(const std::string& kbez) {
+        std::string amount;
+        whenModal([&](QWidget* m) {
+            auto* browser = qobject_cast<TpFrmProjekt*>(m);
+            ASSERT_NE(browser, nullptr) << m->metaObject()->className();
+            const int row = documentRow(browser, kbez);
+            ASSERT_GT(row, 0) << kbez;
+            amount = browser->pAdvSGDoku->cell(4, row);
+            click(browser->pBBzurueck);
+        });
+        click(window().pTBOrdner);
+        wait(300);
+        expectModalsAnswered();
+        return amount;
+    }
+
+    // A click on the positions tab's page tab.
+    void showPositions() {
+        QTabWidget* pages = window().pPCDokument;
+        const int index = pages->indexOf(window().pTSPositionen);
+        ASSERT_GE(index, 0);
+        if (pages->currentIndex() != index) {
+            QTabBar* bar = pages->tabBar();
+            const QRect r = bar->tabRect(index);
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, r.center());
+            wait(100);
+        }
+        ASSERT_EQ(pages->currentWidget(), window().pTSPositionen);
+    }
+
+    widgets::StringGrid* grid() { return window().pTSPositionen->pAdvSGPosiB; }
+    std::string totalLabel() {
+        auto* l = child<QLabel>(window().pTSPositionen, "pLRapTot");
+        return l ? l->text().toStdString() : std::string("(no total label)");
+    }
+
+    // The stored positions of a document of the demo project, in key order.
+    static std::vector<StoredPosition> storedPositions(const std::string& group, const std::string& alias) {
+        std::vector<StoredPosition> rows;
+        const auto path = TpSQLitefrm::DatabasePath(30, group, alias);
+        if (!path) return rows;
+        db::Connection c;
+        if (!c.open(os::toHostPath(*path))) return rows;
+        db::DataSet d = c.select("SELECT POSNR, MEH, MENGE, PREIS, TOTAL, FALL FROM JoxPosi ORDER BY PKEY");
+        for (d.first(); !d.eof(); d.next()) {
+            StoredPosition p;
+            p.posnr = d.fieldByName("POSNR").asString();
+            p.meh = d.fieldByName("MEH").asString();
+            p.menge = d.fieldByName("MENGE").asFloat();
+            p.preis = d.fieldByName("PREIS").asFloat();
+            p.total = d.fieldByName("TOTAL").asFloat();
+            p.fall = d.fieldByName("FALL").asString();
+            rows.push_back(p);
+        }
+        return rows;
+    }
+};
+
+}  // namespace acceptance
