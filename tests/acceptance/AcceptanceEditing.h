@@ -89,19 +89,19 @@ protected:
         QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(8, b->height() / 2));
     }
 
-    // A click on the positions tab's page tab.
-    void showPositions() {
+    // A click on the page tab of a document tab.
+    void showTab(QWidget* page) {
         QTabWidget* pages = window().pPCDokument;
-        const int index = pages->indexOf(window().pTSPositionen);
+        const int index = pages->indexOf(page);
         ASSERT_GE(index, 0);
         if (pages->currentIndex() != index) {
             QTabBar* bar = pages->tabBar();
-            const QRect r = bar->tabRect(index);
-            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, r.center());
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
             wait(100);
         }
-        ASSERT_EQ(pages->currentWidget(), window().pTSPositionen);
+        ASSERT_EQ(pages->currentWidget(), page);
     }
+    void showPositions() { showTab(window().pTSPositionen); }
 
     widgets::StringGrid* grid() { return window().pTSPositionen->pAdvSGPosiB; }
     std::string totalLabel() {

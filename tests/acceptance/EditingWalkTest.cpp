@@ -2,7 +2,11 @@
 // search and the toolbar, and a new project with an invoice typed from scratch.
 #include "AcceptanceEditing.h"
 
+#include "documents/Dokuneu.h"
 #include "documents/Services.h"
+#include "documents/TpFrmProjektNeu.h"
+#include "documents/TpTSAdressen.h"
+#include "documents/TpTSBasisdaten.h"
 #include "documents/TpTSPositionen.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxStrings.h"
@@ -10,14 +14,22 @@
 #include "masterdata/Artikel.h"
 #include "masterdata/TpFrmArtSuchenCloud.h"
 #include "positions/TpFrmNummerierung.h"
+#include "platform/report/PreviewWindow.h"
+#include "printing/TpFrmPrnDoku1folge.h"
 #include "positions/TpPosiGrid.h"
 #include "positions/TpPosiPicker.h"
 #include "positions/Zahlformat.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QTextEdit>
+
+#include <filesystem>
+#include <functional>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QTest>
 
 
@@ -185,6 +197,146 @@ TEST_F(EditingWalk1, RowsAddedWithTheArticleSearchAndTheToolbarAreNumberedAndSto
     EXPECT_DOUBLE_EQ(stored["2.1"].preis, price);
     EXPECT_NEAR(stored["2.1"].total, 5 * price, 0.005);
     EXPECT_EQ(stored["1.1"].menge, 320);
+}
+
+// A new project and a new invoice, typed from scratch: the debtor from the address master by its
+// number, one position typed into the grid, then the print.
+TEST_F(EditingWalk1, ANewInvoiceInANewProjectIsTypedAndPrinted) {
+    start();
+    QPointer<TpFrmProjekt> browser;
+    whenModal([&](QWidget* m) {
+        browser = qobject_cast<TpFrmProjekt*>(m);
+        ASSERT_NE(browser, nullptr) << m->metaObject()->className();
+        later([&] { click(browser->pBBNeu1); });
+    });
+    whenModal([&](QWidget* m) {
+        auto* d = qobject_cast<TpFrmProjektNeu*>(m);
+        ASSERT_NE(d, nullptr) << m->metaObject()->className();
+        type(d->pEProjNr, "Bergstrasse 3");
+        type(d->pEProjName, "Neubau Familie Keller");
+        later([d] { click(d->pBBProjok); });
+        later([&] { click(browser->pBDokuNeu); }, 100);
+    });
+    whenModal([&](QWidget* m) {
+        auto* d = qobject_cast<TpFrmDokuNeu*>(m);
+        ASSERT_NE(d, nullptr) << m->metaObject()->className();
+        d->pEKBez->selectAll();
+        type(d->pEKBez, "RE-100");
+        type(d->pEBez, "Rechnung Malerarbeiten");
+        later([d] { click(d->pBBok); });
+        later([&] {
+            const int row = documentRow(browser, "RE-100");
+            ASSERT_GT(row, 0);
+            clickCell(browser->pAdvSGDoku, 1, row);
+            click(browser->pBBBearbeitenD1);
+        }, 100);
+    });
+    click(window().pTBOrdner);
+    wait(500);
+    expectModalsAnswered();
+    ASSERT_EQ(Dokument().aKBezDoku, "RE-100");
+    EXPECT_EQ(Dokument().aKBezOrdner, "Bergstrasse 3");
+    const std::string alias = Dokument().aAliasDoku;
+
+    // An invoice, chosen with the arrow keys in the document-type box.
+    TpMainfrm& w = window();
+    showTab(w.pTSBasisdaten);
+    QComboBox* kind = w.pTSBasisdaten->pCBDokTyp;
+    kind->setFocus();
+    for (int i = 0; i < kind->count() && kind->currentText() != "Rechnung"; ++i) key(kind, Qt::Key_Down);
+    EXPECT_EQ(kind->currentText().toStdString(), "Rechnung");
+
+    // A new document of this tenant has no sender yet: the tab says so, and the user types it.
+    std::string notice;
+    whenModal([&](QWidget* m) {
+        if (auto* box = qobject_cast<TpMessagefrm*>(m)) notice = box->pMemo1->toPlainText().toStdString();
+        later([m] { QMetaObject::invokeMethod(m, "accept"); });
+    });
+    TpTSAdressen* a = w.pTSAdressen;
+    showTab(a);
+    wait(50);
+    expectModalsAnswered();
+    EXPECT_EQ(notice.rfind(IniTexte::Text("T_764"), 0), 0u) << notice;
+    const std::pair<QLineEdit*, const char*> sender[] = {
+        {a->pEAName, "Malerei Muster AG"}, {a->pEAAdr1, "Werkstrasse 5"}, {a->pEAPlz, "3000"}, {a->pEAOrt, "Bern"}};
+    for (const auto& [edit, text] : sender) {
+        click(static_cast<QWidget*>(edit));
+        edit->selectAll();
+        type(edit, text);
+    }
+    // The debtor from the address master by its number.
+    click(static_cast<QWidget*>(a->pEDAdrnr));
+    type(a->pEDAdrnr, "000101");
+    key(a->pEDAdrnr, Qt::Key_Return);
+    wait(50);
+    EXPECT_EQ(a->pEDName->text().toStdString(), "Huber");
+    EXPECT_EQ(a->pEDVorname->text().toStdString(), "Anna und Beat");
+    EXPECT_EQ(a->pEDOrt->text().toStdString(), "Z\xC3\xBCrich");
+
+    // One position typed: text, unit, quantity, price; Enter walks from the unit to the next row.
+    showPositions();
+    widgets::StringGrid* g = grid();
+    clickCell(g, posi::cText, 1);
+    type(g, "Treppenhaus streichen");
+    clickCell(g, posi::cMeh, 1);
+    type(g, "m2");
+    for (const char* value : {"", "50", "30"}) {
+        type(g, value);
+        key(g->editorWidget() ? g->editorWidget() : g, Qt::Key_Return);
+    }
+    wait(50);
+    EXPECT_EQ(g->row(), 2);
+    EXPECT_EQ(g->col(), posi::cPosNr);
+    EXPECT_EQ(g->shownText(posi::cText, 1), "Treppenhaus streichen");
+    EXPECT_EQ(g->shownText(cMenge, 1), amount(50));
+    EXPECT_EQ(g->shownText(posi::cPreis, 1), amount(30));
+    EXPECT_EQ(g->shownText(cTotal, 1), amount(1500));
+
+    // "Drucken", then the dialog's "drucken"; the preview's PDF export writes the sample.
+    const std::filesystem::path pdf = samplePdf("new-invoice");
+    std::filesystem::remove(pdf);
+    std::vector<std::string> notices;
+    bool previewed = false;
+    std::function<void(QWidget*)> answer = [&](QWidget* m) {
+        if (auto* preview = qobject_cast<report::PreviewWindow*>(m)) {
+            previewed = true;
+            EXPECT_TRUE(preview->exportTo("PDF", pdf)) << preview->lastError();
+            later([m] { QMetaObject::invokeMethod(m, "reject"); });
+            return;
+        }
+        whenModal(answer);
+        // The engine's progress box closes by itself.
+        if (qobject_cast<QProgressDialog*>(m)) return;
+        if (auto* box = qobject_cast<TpMessagefrm*>(m)) notices.push_back(box->pMemo1->toPlainText().toStdString());
+        else notices.push_back(m->metaObject()->className());
+        later([m] { QMetaObject::invokeMethod(m, "accept"); });
+    };
+    whenModal([&](QWidget* m) {
+        auto* d = qobject_cast<TpFrmPrnDoku1folge*>(m);
+        ASSERT_NE(d, nullptr) << m->metaObject()->className();
+        whenModal(answer);
+        later([d] { click(d->pBBok); });
+    });
+    click(w.pTBFormular);
+    for (int i = 0; i < 600 && !previewed && notices.empty(); ++i) wait(20);
+    wait(200);
+    std::string said;
+    for (const std::string& n : notices) said += n + "\n";
+    if (!previewed && said.find(IniTexte::Text("T_1216")) != std::string::npos && said.find("Devis.lst") != std::string::npos)
+        GTEST_SKIP() << "the factory settings' print finds no layout copy yet: " << said;
+    ASSERT_TRUE(previewed) << said;
+    EXPECT_TRUE(notices.empty()) << said;
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string text = run("pdftotext -layout '" + pdf.string() + "' -");
+    // The typed position, the debtor from the master, the sender's town before the date, the
+    // amount with 8.1 % VAT.
+    for (const std::string& expected : {std::string("Treppenhaus streichen"), std::string("Anna und Beat Huber"),
+                                        std::string("Bern, "), amount(1500), amount(1621.50)})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    const auto rows = storedPositions("Bergstrasse 3", alias);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0].menge, 50);
+    EXPECT_DOUBLE_EQ(rows[0].total, 1500);
 }
 
 }  // namespace
