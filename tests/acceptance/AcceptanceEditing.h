@@ -12,11 +12,13 @@
 #include "platform/widgets/StringGrid.h"
 #include "positions/PosiRaster.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <map>
 #include <string>
@@ -32,6 +34,10 @@ struct StoredPosition {
 
 class EditingWalk : public Walk {
 protected:
+    // Runs `step` from the event loop once the current handler has returned: a click that opens
+    // a modal window of its own must not run inside the handler of the window before it.
+    static void later(std::function<void()> step, int ms = 0) { QTimer::singleShot(ms, std::move(step)); }
+
     // The row of the browser's document list whose short name is `kbez`, or -1.
     static int documentRow(TpFrmProjekt* browser, const std::string& kbez) {
         widgets::StringGrid* docs = browser->pAdvSGDoku;
@@ -75,19 +81,27 @@ protected:
         return amount;
     }
 
-    // A click on the positions tab's page tab.
-    void showPositions() {
+    // A click on a check box or radio button where its box is drawn: a click in the middle of a
+    // wide button lies beyond its caption and misses it.
+    static void clickBox(QAbstractButton* b) {
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString();
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(8, b->height() / 2));
+    }
+
+    // A click on the page tab of a document tab.
+    void showTab(QWidget* page) {
         QTabWidget* pages = window().pPCDokument;
-        const int index = pages->indexOf(window().pTSPositionen);
+        const int index = pages->indexOf(page);
         ASSERT_GE(index, 0);
         if (pages->currentIndex() != index) {
             QTabBar* bar = pages->tabBar();
-            const QRect r = bar->tabRect(index);
-            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, r.center());
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
             wait(100);
         }
-        ASSERT_EQ(pages->currentWidget(), window().pTSPositionen);
+        ASSERT_EQ(pages->currentWidget(), page);
     }
+    void showPositions() { showTab(window().pTSPositionen); }
 
     widgets::StringGrid* grid() { return window().pTSPositionen->pAdvSGPosiB; }
     std::string totalLabel() {
