@@ -21,6 +21,7 @@
 #include <cmath>
 #include <memory>
 #include <fstream>
+#include <map>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -743,6 +744,20 @@ YearResult ArchiveYear(const std::string& archive, const std::string& year, cons
         ds.close();
     }
     TpSQLitefrm::CloseDataBase();
+    // The index file names each section by the alias alone: two documents of one alias (an original
+    // and its copy in another project) would share a section, so neither is archived nor removed.
+    {
+        std::map<std::string, int> count;
+        for (const dokuindex::IndexRow& row : rows) ++count[row.aliasdoku];
+        std::vector<dokuindex::IndexRow> single;
+        for (dokuindex::IndexRow& row : rows) {
+            if (count[row.aliasdoku] > 1)
+                result.kept.push_back(row);
+            else
+                single.push_back(std::move(row));
+        }
+        rows = std::move(single);
+    }
     // Project names by short name.
     std::vector<std::string> names(rows.size());
     if (TpSQLitefrm::JoxSqlConnect_DB(12, "", "")) {
