@@ -71,7 +71,35 @@ TEST_F(EditorEvents, PageUpAndDownStepTheInvoiceNumberAndLeavingOffersToStoreIt)
     host->basis->pEFakNr->setFocus();
     host->basis->pERef->setFocus();  // leaving again without stepping does not
     EXPECT_EQ(shown.size(), 1u);
-    EXPECT_FLOAT_EQ(TabEintrag().ReadFloat("Faktura", "FakNr"), 1.0f);
+    EXPECT_EQ(TabEintrag().ReadString("Faktura", "FakNr", false), "000001");
+}
+
+TEST_F(EditorEvents, SteppingANumberWithAPrefixKeepsPrefixAndWidthAndLeavingStoresItAsTheNButtonDoes) {
+    QLineEdit* n = host->basis->pEFakNr;
+    const struct {
+        const char* start;
+        Qt::Key key;
+        const char* want;
+    } cases[] = {{"RE-000123", Qt::Key_PageUp, "RE-000124"},   {"RE-000123", Qt::Key_PageDown, "RE-000122"},
+                 {"RE-000000", Qt::Key_PageDown, "RE-000000"}, {"R2024/0099", Qt::Key_PageUp, "R2024/0100"},
+                 {"RE-999", Qt::Key_PageUp, "RE-1000"},        {"RE-", Qt::Key_PageUp, "RE-1"},
+                 {"12345678901234567890", Qt::Key_PageUp, "12345678901234567891"}};
+    for (const auto& c : cases) {
+        n->setText(c.start);
+        n->setFocus();
+        QTest::keyClick(n, c.key);
+        EXPECT_EQ(n->text().toStdString(), c.want) << c.start;
+    }
+    n->setText("RE-000123");
+    QTest::keyClick(n, Qt::Key_PageUp);
+    answer = JoxMessage::kYes;
+    shown.clear();
+    host->basis->pERef->setFocus();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(TabEintrag().ReadString("Faktura", "FakNr", false), "RE-000124");
+    // The next number of the "N" button follows the stored one.
+    host->basis->pSBFakNr->click();
+    EXPECT_EQ(n->text(), "RE-000125");
 }
 
 TEST_F(EditorEvents, TheNextNumberButtonAnsweredNoEmptiesTheNumberAndDatesToday) {
