@@ -165,6 +165,46 @@ TEST_F(EditorEvents, NextNumbersAndTheTakeOverIntoTheAddressMaster) {
     EXPECT_EQ(adressstamm::Finden("000000")->name, "Neukunde");
 }
 
+TEST_F(EditorEvents, TakingAPanelOverAnEntryChangesOnlyThePanelsColumnsUnderTheMastersNumberWidth) {
+    settings("[Rudud]\r\nLAdrNr=8\r\n");
+    run(10, 10, {"INSERT INTO JoxTable (AD_NR, AD_SUCHTEXT, AD_NAME, AD_TELEFON, AD_EMAIL, AD_MEMO, AD_ART, AD_SPRACHE) "
+                 "VALUES ('00000042', 'HUBER', 'Huber', '044 111 22 33', 'huber@example.ch', 'Stammkunde', '3', 1)"});
+    TpTSAdressen& a = *host->addresses;
+    a.pEDAdrnr->setText("42");
+    a.pEDAdrnr->setFocus();
+    QTest::keyClick(a.pEDAdrnr, Qt::Key_Return);  // looked up under the master's width
+    ASSERT_EQ(a.pEDAdrnr->text(), "00000042");
+    ASSERT_EQ(a.pEDName->text(), "Huber");
+    a.pEDName->setText("Huber & Co");
+    a.pEDAdr1->setText("Seeweg 1");
+    answer = JoxMessage::kYes;  // overwrite the entry
+    shown.clear();
+    host->basis->pSBDueber->click();
+    ASSERT_EQ(shown.size(), 1u);  // the question only
+    EXPECT_EQ(a.pEDAdrnr->text(), "00000042");
+    const auto column = [this](const std::string& nr, const std::string& name) {
+        std::string v = "<none>";
+        EXPECT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(10, "", ""));
+        db::DataSet d = TpSQLitefrm::connection().select("SELECT " + name + " FROM JoxTable WHERE AD_NR = ?", {{1, nr}});
+        if (d.ok() && !d.isEmpty()) v = d.fieldByName(name).isNull() ? "<null>" : d.fieldByName(name).asString();
+        TpSQLitefrm::CloseDataBase();
+        return v;
+    };
+    EXPECT_EQ(column("00000042", "AD_NAME"), "Huber & Co");
+    EXPECT_EQ(column("00000042", "AD_ADRESSE1"), "Seeweg 1");
+    EXPECT_EQ(column("00000042", "AD_TELEFON"), "044 111 22 33");
+    EXPECT_EQ(column("00000042", "AD_EMAIL"), "huber@example.ch");
+    EXPECT_EQ(column("00000042", "AD_MEMO"), "Stammkunde");
+    EXPECT_EQ(column("00000042", "AD_ART"), "3");
+    EXPECT_NE(column("000042", "AD_NAME"), "Huber & Co");  // the six-digit entry is another one, untouched
+    // A new entry is stored under the master's width as well.
+    a.pEDAdrnr->setText("7");
+    a.pEDSuchtxt->setText("NEU");
+    host->basis->pSBDueber->click();
+    EXPECT_EQ(a.pEDAdrnr->text(), "00000007");
+    EXPECT_EQ(column("00000007", "AD_SUCHTEXT"), "NEU");
+}
+
 TEST_F(EditorEvents, TheDirectoryRecordFillsThePanelOnlyAfterADirectorySearch) {
     QApplication::clipboard()->setText("Anna\tMuster\t\tSeeweg 1\t\t8000\tZ\xC3\xBCrich\tx\ty");
     TpTSAdressen& a = *host->addresses;
