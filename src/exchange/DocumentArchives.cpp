@@ -377,7 +377,8 @@ DocBackupResult BackupProjectFolder(const std::string& typedTarget, const std::s
     const fs::path stage = backuparchives::FreshUnpackFolder(fs::temp_directory_path());
     std::error_code ec;
     SnapshotDatabases(sources, stage, out, progress);
-    const ziparc::WriteOptions options = WriteOptionsFor(ziparc::kNormal, progress, out);
+    ziparc::WriteOptions options = WriteOptionsFor(ziparc::kNormal, progress, out);
+    options.zip64Always = true;  // the project archive carries ZIP64 records whatever its size
     const ziparc::Result r = progress.cancelled() ? ziparc::Result{false, "cancelled"}
                                                   : ziparc::createArchive(target, sources, options);
     if (!stage.empty()) fs::remove_all(stage, ec);
@@ -652,7 +653,8 @@ Outcome BackupFull(const std::string& archive, const std::string& dataPath, cons
         out.error = "cancelled";
         return out;
     }
-    const ziparc::WriteOptions options = WriteOptionsFor(ziparc::kNormal, progress, out);
+    ziparc::WriteOptions options = WriteOptionsFor(ziparc::kNormal, progress, out);
+    options.zip64Always = true;  // a full backup carries ZIP64 records whatever its size
     const ziparc::Result r = ziparc::createArchive(target, sources, options);
     fs::remove_all(stage, ec);
     if (!r) {
