@@ -99,7 +99,12 @@ std::string programListFile(const char* name) {
     return JoxStrings::NormalizePath(JoxPfade().ProgramPath() + "\\Listen\\" + name);
 }
 
-std::string q(const std::string& s) { return "\"" + s + "\""; }
+// A quoted text field; a quote inside is doubled, so the field cannot end early.
+std::string q(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
 
 }  // namespace
 
@@ -524,7 +529,8 @@ std::string TopalProposal(const std::string& stored, const TopalConfig& c, const
 }
 
 std::string TopalText(const std::vector<Invoice>& invoices, const TopalConfig& c) {
-    std::string out = "<?xml version=\"1.0\" standalone=\"yes\"?>\r\n<NewDataSet>\r\n";
+    // The file is written in windows-1252 (TpFrmSchnittBuchhaltTopal), so the declaration says so.
+    std::string out = "<?xml version=\"1.0\" encoding=\"windows-1252\" standalone=\"yes\"?>\r\n<NewDataSet>\r\n";
     const auto element = [&out](const char* name, const Values& v, const std::vector<const char*>& children) {
         out += std::string("  <") + name + ">\r\n";
         for (std::size_t i = 0; i < children.size(); ++i) {

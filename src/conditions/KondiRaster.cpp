@@ -1,5 +1,6 @@
 #include "conditions/KondiRaster.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -78,8 +79,18 @@ void TextRaster::removeRow(int row) {
 std::string Zahltext(double value) {
     if (value == 0) return "0";  // also -0
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    std::string s = buf;
+    std::string s;
+    if (std::fabs(value) >= 1e-5 && std::fabs(value) < 1e-4) {
+        // Plain decimals down to 0.00001 (the general form would switch to the exponent at 0.0001):
+        // four zeros after the point, then 15 significant digits, trailing zeros dropped.
+        const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 19);
+        s.assign(buf, r.ptr);
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    } else {
+        std::snprintf(buf, sizeof buf, "%.15g", value);
+        s = buf;
+    }
     const char dec = decimalSign();
     if (dec != '.')
         for (char& c : s)

@@ -61,6 +61,42 @@ std::string NaechsteNummer(const std::string& highest, int width) {
     return MitNullen(std::to_string(static_cast<long long>(JoxStrings::ToInteger(highest)) + 1), width);
 }
 
+std::string PanelNummer(const std::string& typed, int width) {
+    const std::string t = JoxStrings::Trim(typed);
+    if (t.find_first_not_of("0123456789") != std::string::npos) return t;
+    const std::size_t first = t.find_first_not_of('0');
+    return MitNullen(first == std::string::npos ? "0" : t.substr(first), width);
+}
+
+bool Aktualisieren(const Eintrag& e, std::string& error) {
+    if (!openMaster()) {
+        error = TpSQLitefrm::connection().lastError();
+        TpSQLitefrm::CloseDataBase();
+        return false;
+    }
+    db::Params p;
+    std::string sql = "UPDATE JoxTable SET AD_SUCHTEXT = :AD_SUCHTEXT, AD_ANREDE = :AD_ANREDE, AD_VORNAME = :AD_VORNAME, "
+                      "AD_NAME = :AD_NAME, AD_ZUSATZ = :AD_ZUSATZ, AD_ADRESSE1 = :AD_ADRESSE1, AD_ADRESSE2 = :AD_ADRESSE2, "
+                      "AD_PLZ = :AD_PLZ, AD_ORT = :AD_ORT";
+    const std::pair<const char*, const std::string*> cols[] = {
+        {"AD_SUCHTEXT", &e.such}, {"AD_ANREDE", &e.anrede}, {"AD_VORNAME", &e.vorname}, {"AD_NAME", &e.name},
+        {"AD_ZUSATZ", &e.zusatz}, {"AD_ADRESSE1", &e.adr1}, {"AD_ADRESSE2", &e.adr2},    {"AD_PLZ", &e.plz},
+        {"AD_ORT", &e.ort}};
+    for (const auto& [name, value] : cols) p.set(name, JoxStrings::Trim(*value));
+    if (e.sprache) {
+        sql += ", AD_SPRACHE = :AD_SPRACHE";
+        p.set("AD_SPRACHE", *e.sprache);
+    }
+    p.set("AD_NR", e.nr);
+    const bool ok = TpSQLitefrm::connection().exec(sql + " WHERE AD_NR = :AD_NR", p);
+    if (!ok) {
+        error = TpSQLitefrm::connection().lastError();
+        JoxLogfile::WriteLog("SqLiteXE Error", "Adresse aktualisieren", error);
+    }
+    TpSQLitefrm::CloseDataBase();
+    return ok;
+}
+
 bool Schreiben(const Eintrag& e, int typ, std::string& error) {
     if (!openMaster()) {
         error = TpSQLitefrm::connection().lastError();

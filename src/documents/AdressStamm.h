@@ -25,8 +25,13 @@ std::optional<Eintrag> Finden(const std::string& number);
 std::string HoechsteNummer();
 // The next number: the highest read as a whole number plus one, filled to width digits.
 std::string NaechsteNummer(const std::string& highest, int width);
-// Replaces or adds the entry under its number with the type; the contact columns become empty.
+// The number a panel writes: a whole number filled to width digits ("" is 0), any other text as it is.
+std::string PanelNummer(const std::string& typed, int width);
+// Adds the entry under its number with the type; the contact columns stay empty.
 bool Schreiben(const Eintrag& e, int typ, std::string& error);
+// Changes only what a panel holds of the entry under its number: the ten texts, and the language
+// when one is given; type, phone, e-mail, memo and the rest stay.
+bool Aktualisieren(const Eintrag& e, std::string& error);
 
 // The first seven tab-separated fields of a directory record: first name, name, addition, line 1,
 // line 2, postal code, town; missing fields are empty.

@@ -118,12 +118,13 @@ void Adresse_uebernehmen(int slot) {
         p.edits[1]->setFocus();
         return;
     }
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%06lld",
-                  static_cast<long long>(JoxStrings::ToNumber(Trim(p.edits[0]), false)));
-    const std::string number = buf;
+    // The width the address master gives its numbers, so the entry is found again by its number.
+    int width = JoxAppData().ReadInteger("Rudud", "LAdrNr", 0);
+    if (width <= 0) width = 6;
+    const std::string number = adressstamm::PanelNummer(Trim(p.edits[0]), width);
     p.edits[0]->setText(Q(number));
-    if (adressstamm::Finden(number)) {
+    const bool exists = adressstamm::Finden(number).has_value();
+    if (exists) {
         if (Notice(Txt("T_369"), 766, 1) != JoxMessage::kYes) return;
     } else {
         TypWaehlen();
@@ -134,7 +135,8 @@ void Adresse_uebernehmen(int slot) {
     for (int i = 0; i < 3; ++i)
         if (p.languages[i] && p.languages[i]->isChecked()) e.sprache = i;
     std::string error;
-    if (!adressstamm::Schreiben(e, AdressTypAktuell, error)) Notice(Txt("T_3963") + "\n\n" + error);
+    const bool ok = exists ? adressstamm::Aktualisieren(e, error) : adressstamm::Schreiben(e, AdressTypAktuell, error);
+    if (!ok) Notice(Txt("T_3963") + "\n\n" + error);
 }
 
 void Absender_als_Standard() {

@@ -37,20 +37,24 @@ std::string WithNumber(std::string text, const std::string& number) {
     return out;
 }
 
-// The value written with the pattern as a number format: its zeros are the minimum digits.
-std::string Formatted(long long value, const std::string& pattern) {
-    std::size_t zeros = 0;
-    for (char c : pattern)
-        if (c == '0') ++zeros;
-    std::string digits = std::to_string(value);
-    if (digits.size() < zeros) digits.insert(0, zeros - digits.size(), '0');
-    // The pattern's text before its digits stays in front.
-    std::string prefix;
-    for (char c : pattern) {
-        if (c == '0') break;
-        prefix += c;
-    }
-    return prefix + digits;
+// The number stepped in its trailing digits: the text before them stays as it is, the digits keep
+// their width (an empty number takes the counter's width).
+std::string Stepped(const std::string& current, int emptyWidth, bool up) {
+    std::size_t start = current.size();
+    while (start > 0 && current[start - 1] >= '0' && current[start - 1] <= '9') --start;
+    const std::string digits = current.substr(start);
+    std::size_t width = current.empty() ? JoxStrings::ZeroTrailingDigits("", emptyWidth).size() : digits.size();
+    if (width == 0) width = 1;
+    // Beyond 18 digits only the last 18 step, the ones before stay as they are.
+    const std::size_t kept = digits.size() > 18 ? digits.size() - 18 : 0;
+    const std::string tail = digits.substr(kept);
+    unsigned long long value = tail.empty() ? 0 : std::stoull(tail);
+    if (up) ++value;
+    else if (value > 0) --value;
+    std::string text = std::to_string(value);
+    const std::size_t tailWidth = width - kept;
+    if (text.size() < tailWidth) text.insert(0, tailWidth - text.size(), '0');
+    return current.substr(0, start) + digits.substr(0, kept) + text;
 }
 }  // namespace
 
@@ -272,13 +276,8 @@ void TpTSBasisdaten::pSBFakNrClick() {
 
 void TpTSBasisdaten::pEFakNrKeyDown(int key) {
     fakNrTag_ = 1;
-    const std::string current = pEFakNr->text().toStdString();
-    const std::string pattern =
-        current.empty() ? JoxStrings::ZeroTrailingDigits("", static_cast<int>(TabEintrag().ReadFloat("Faktura", "FakStellen")))
-                        : JoxStrings::ZeroTrailingDigits(current, 0);
-    long long value = JoxStrings::ToInteger(current);
-    value = key == Qt::Key_PageUp ? value + 1 : std::max(0LL, value - 1);
-    pEFakNr->setText(Q(Formatted(value, pattern)));
+    const int width = static_cast<int>(TabEintrag().ReadFloat("Faktura", "FakStellen"));
+    pEFakNr->setText(Q(Stepped(pEFakNr->text().toStdString(), width, key == Qt::Key_PageUp)));
     pEFakNr->repaint();
 }
 
@@ -287,7 +286,8 @@ void TpTSBasisdaten::pEFakNrExit() {
     fakNrTag_ = 0;
     const std::string number = pEFakNr->text().toStdString();
     if (!Ask(WithNumber(IniTexte::Text("T_2112", "", 99), number))) return;
-    TabEintrag().WriteFloat("Faktura", "FakNr", static_cast<float>(JoxStrings::ToNumber(number, false)));
+    // Stored as the "N" button stores it, prefix and leading zeros included.
+    TabEintrag().WriteString("Faktura", "FakNr", false, number);
 }
 
 void TpTSBasisdaten::pEKbezDblClick() { pLMDRETiterg->setPlainText(pEKbez->text()); }

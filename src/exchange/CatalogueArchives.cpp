@@ -176,6 +176,11 @@ Outcome RestoreCatalogues(const std::string& archive, const std::vector<Catalogu
         TpSQLitefrm::CreateTable(15);
         SqlDataSet& ds = TpSQLitefrm::dataSet();
         for (const Catalogue& c : chosen) {
+            // A number that would name a file outside the catalogue folder gets no row, as it gets no file.
+            if (!JoxPCloud::IsPlainName(c.number)) {
+                out.failures.push_back({EINVAL, "catalogue number " + c.number});
+                continue;
+            }
             ds.close();
             ds.setCommandText(TpSQLitefrm::InsertSqlKatalog());
             ds.setParam("KT_KATNR", c.number);

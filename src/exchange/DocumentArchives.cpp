@@ -21,6 +21,7 @@
 #include <cmath>
 #include <memory>
 #include <fstream>
+#include <map>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -376,7 +377,8 @@ DocBackupResult BackupProjectFolder(const std::string& typedTarget, const std::s
     const fs::path stage = backuparchives::FreshUnpackFolder(fs::temp_directory_path());
     std::error_code ec;
     SnapshotDatabases(sources, stage, out, progress);
-    const ziparc::WriteOptions options = WriteOptionsFor(ziparc::kNormal, progress, out);
+    ziparc::WriteOptions options = WriteOptionsFor(ziparc::kNormal, progress, out);
+    options.zip64Always = true;  // the project archive carries ZIP64 records whatever its size
     const ziparc::Result r = progress.cancelled() ? ziparc::Result{false, "cancelled"}
                                                   : ziparc::createArchive(target, sources, options);
     if (!stage.empty()) fs::remove_all(stage, ec);
@@ -651,7 +653,8 @@ Outcome BackupFull(const std::string& archive, const std::string& dataPath, cons
         out.error = "cancelled";
         return out;
     }
-    const ziparc::WriteOptions options = WriteOptionsFor(ziparc::kNormal, progress, out);
+    ziparc::WriteOptions options = WriteOptionsFor(ziparc::kNormal, progress, out);
+    options.zip64Always = true;  // a full backup carries ZIP64 records whatever its size
     const ziparc::Result r = ziparc::createArchive(target, sources, options);
     fs::remove_all(stage, ec);
     if (!r) {
@@ -743,6 +746,20 @@ YearResult ArchiveYear(const std::string& archive, const std::string& year, cons
         ds.close();
     }
     TpSQLitefrm::CloseDataBase();
+    // The index file names each section by the alias alone: two documents of one alias (an original
+    // and its copy in another project) would share a section, so neither is archived nor removed.
+    {
+        std::map<std::string, int> count;
+        for (const dokuindex::IndexRow& row : rows) ++count[row.aliasdoku];
+        std::vector<dokuindex::IndexRow> single;
+        for (dokuindex::IndexRow& row : rows) {
+            if (count[row.aliasdoku] > 1)
+                result.kept.push_back(row);
+            else
+                single.push_back(std::move(row));
+        }
+        rows = std::move(single);
+    }
     // Project names by short name.
     std::vector<std::string> names(rows.size());
     if (TpSQLitefrm::JoxSqlConnect_DB(12, "", "")) {

@@ -139,6 +139,8 @@ struct YearResult {
     backuparchives::Outcome outcome;  // entries archived; failures: files left out (their documents stay)
     int archived = 0;                 // documents whose index row was written
     int removed = 0;                  // documents taken out of the tenant
+    // Documents of the year whose alias another document of the year shares: not archived, kept.
+    std::vector<dokuindex::IndexRow> kept;
 };
 // Archives every document whose invoice date lies in the year (index rows, project names, the files
 // directly in each document folder, relative to Dokumente), reads the closed archive back whole,

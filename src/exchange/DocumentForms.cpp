@@ -43,6 +43,7 @@ using backuparchives::Status;
 constexpr int kInformation = 0;
 constexpr int kQuestion = 1;
 constexpr int kError = 2;
+constexpr int kWarning = 3;
 
 QString QText(const std::string& key) { return QString::fromStdString(IniTexte::Text(key)); }
 
@@ -576,6 +577,11 @@ void TpFrmSichernJahrgang::pBBokClick() {
         return;
     }
     ReportFailures(r.outcome, false, kError);
+    if (!r.kept.empty()) {
+        std::string text = IniTexte::Text("T_JAHR01");
+        for (const dokuindex::IndexRow& row : r.kept) text += "\n" + row.gruppe + " / " + row.kbez + " (" + row.aliasdoku + ")";
+        Tell(kWarning, text);
+    }
     TellKey(kInformation, "T_2075");
     accept();
 }

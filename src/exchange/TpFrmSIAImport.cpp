@@ -4,6 +4,7 @@
 #include "exchange/SIAImport.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
+#include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
@@ -111,8 +112,15 @@ void TpFrmSIAImport::FormActivate() {
 }
 
 void TpFrmSIAImport::pBB_LumvexClick() {
-    // The dialog reacts to no failure of the start; the user sees the program or not.
-    os::startProgram(os::toHostPath(JoxPfade().ProgramPath() + "\\Lumvex\\Lumvex.exe").string(), {});
+    // The converter is installed beside the programs; an older installation kept it in a folder of its own.
+    const std::string folder = JoxPfade().ProgramPath();
+    std::string program = folder + "\\Lumvex.exe";
+    if (os::resolveProgram(program).empty() && !os::resolveProgram(folder + "\\Lumvex\\Lumvex.exe").empty())
+        program = folder + "\\Lumvex\\Lumvex.exe";
+    const os::StartResult started = os::startProgram(program, {});
+    if (started.started) return;
+    JoxLogfile::WriteLog("Programmstart", program, started.error);
+    Notice(this, T("T_3501") + "\n" + JoxStrings::NormalizePath(program), 2);
 }
 
 void TpFrmSIAImport::pBB_Offerte_nach_RududClick() {

@@ -113,6 +113,7 @@ void Collect(const fs::path& base, const fs::path& folder, const std::string& pa
 ziparc::WriteOptions WriteOptionsFor(const Events& events) {
     ziparc::WriteOptions o;
     o.level = ziparc::kNormal;
+    o.zip64Always = true;  // every archive of the move carries ZIP64 records
     o.onFile = events.onFile;
     if (events.onPercent)
         o.onProgress = [&events](double f) {

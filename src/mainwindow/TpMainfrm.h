@@ -203,7 +203,8 @@ public:
 
     // --- services of later subsystems: present, doing nothing yet (TpMainfrmLater.cpp) ----------
     void SaveOpenDocument(int mode);
-    void QuitForRestart();
+    // dataReplaced: the files were just restored, so the closing saves nothing over them.
+    void QuitForRestart(bool dataReplaced = false);
     void OpenHelpTopic(int topic);
     void ShowMessageDialog(const std::string& text);
     void SetLiveSpelling(bool on) override;
@@ -342,6 +343,7 @@ private:
     void CreateTimers();
     bool ended_ = false;
     bool created_ = false;
+    bool closingSavesNothing_ = false;
 };
 
 // The main window; set by its constructor before anything else runs.

@@ -72,36 +72,39 @@ void TpMainfrm::SaveOpenDocument(int cloudFlag) {
 void TpMainfrm::FormCloseQuery(QObject*, bool& canClose) {
     canClose = true;
     const bool documentOpen = !pPProjekt->isHidden();
-
-    Step("Basisdaten", [&] {
-        Basisdaten_speichern();
-    });
-    if (documentOpen) {
-        Step("Lasche verlassen", [&] {
-            QWidget* tab = pPCDokument->currentWidget();
-            if (tab == pTSAdressen) {
-                pTSAdressenExit(this);
-            } else if (tab == pTSRapport) {
-                SaveReportText(pTSRapport->pAdvSGRapportListeK->row());
-            } else if (tab == pTSPositionen) {
-                pTSPositionenExit(this);
-            } else if (tab == pTSKonditionen) {
-                pTSKonditionenExit(this);
-            }
+    // After a full restore the open document and master data are older than the restored files.
+    if (!closingSavesNothing_) {
+        Step("Basisdaten", [&] {
+            Basisdaten_speichern();
         });
-        if (Dokument().RegieModus)
-            Step("Rapportnummern", [&] {
-                BuildReportNumberList();
+        if (documentOpen) {
+            Step("Lasche verlassen", [&] {
+                QWidget* tab = pPCDokument->currentWidget();
+                if (tab == pTSAdressen) {
+                    pTSAdressenExit(this);
+                } else if (tab == pTSRapport) {
+                    SaveReportText(pTSRapport->pAdvSGRapportListeK->row());
+                } else if (tab == pTSPositionen) {
+                    pTSPositionenExit(this);
+                } else if (tab == pTSKonditionen) {
+                    pTSKonditionenExit(this);
+                }
             });
+            if (Dokument().RegieModus)
+                Step("Rapportnummern", [&] {
+                    BuildReportNumberList();
+                });
+        }
+        Step("Status", [&] { SaveOpenDocument(1); });
     }
-    Step("Status", [&] { SaveOpenDocument(1); });
     Step("inUse", [&] {
         Doku_set_inUse(true);
     });
-    Step("Aktiv", [&] {
-        projektbrowser::AktivDoku_speichern();
-        projektbrowser::AktivOrdner_speichern();
-    });
+    if (!closingSavesNothing_)
+        Step("Aktiv", [&] {
+            projektbrowser::AktivDoku_speichern();
+            projektbrowser::AktivOrdner_speichern();
+        });
     Step("CloudSW", [&] {
         if (Upper(JoxAppData().ReadString("Allgemein", "CloudSW", "")) != "DROPBOX.EXE") return;
         const std::string appData = os::getEnv("APPDATA");

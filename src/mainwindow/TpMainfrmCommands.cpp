@@ -80,7 +80,7 @@ void TakeFocus(TpMainfrm& w, QWidget* button) {
 
 void TpMainfrm::pTBEndeClick(QObject*) {
     if (pResizeKit1) pResizeKit1->setEnabled(false);
-    LeaveTextColumn(*this);
+    if (!closingSavesNothing_) LeaveTextColumn(*this);
     // The closing sequence runs from the timer, after this click has returned.
     pTimerClose->start();
 }

@@ -32,7 +32,7 @@
 
 namespace {
 
-enum class After { Nothing, RestartCheck, StatusList };
+enum class After { Nothing, RestartCheck, RestartAfterRestore, StatusList };
 
 // One dialog of the menu: the saved values it takes (L left, T top, H height, W width), whether a
 // left below 5 then moves it beside the main window, and what follows its closing.
@@ -77,7 +77,7 @@ const MenuDialog kMenuDialogs[] = {
     {"pMMenuMandantAendern", "TpFrmMandNameAendern", "", "", true, After::RestartCheck},
     {"pMMenuMandantBewirtschaften", "TpFrmMandEroeffnen", "pFrmMandEroeffnen", "LT", false, After::Nothing},
     {"pMMenuMandantIni", "TpFrmRududDataOrdner", "", "", true, After::Nothing},
-    {"pMMeunEinlesenVollsicherung", "TpFrmEinlVoll", "pFrmEinlVoll", "LT", false, After::RestartCheck},
+    {"pMMeunEinlesenVollsicherung", "TpFrmEinlVoll", "pFrmEinlVoll", "LT", false, After::RestartAfterRestore},
     {"pMMenuEinlesenAdressen", "TpFrmAdrEinlesen", "pFrmAdrEinlesen", "LTHW", false, After::Nothing},
     // The registered form of this class is the menu's: mode 1, no preset text.
     {"pMMenuEinlesenKatAlle", "TpFrmKatAllEinlesen1", "pFrmKatAllEinlesen1", "LT", false, After::Nothing},
@@ -117,9 +117,10 @@ void OpenMenuDialog(TpMainfrm& w, const char* item, std::function<void(QDialog*)
     how.fallback = d->fallback;
     how.prepare = std::move(prepare);
     // A flag left from an earlier dialog must not end the program.
-    if (d->after == After::RestartCheck) DialogOk = 0;
+    const bool restart = d->after == After::RestartCheck || d->after == After::RestartAfterRestore;
+    if (restart) DialogOk = 0;
     OpenPlacedDialog(&w, d->formClass, d->formKey, how);
-    if (d->after == After::RestartCheck && DialogOk == 1) w.QuitForRestart();
+    if (restart && DialogOk == 1) w.QuitForRestart(d->after == After::RestartAfterRestore);
     if (d->after == After::StatusList) Status_Liste_laden();
 }
 

@@ -86,7 +86,8 @@ bool TpMainfrm::StartProgram(const ProgramStarter& starter) {
     return false;
 }
 
-void TpMainfrm::QuitForRestart() {
+void TpMainfrm::QuitForRestart(bool dataReplaced) {
+    if (dataReplaced) closingSavesNothing_ = true;
     QMessageBox box(QMessageBox::Information, QString::fromStdString(Text("T_24")),
                     QString::fromStdString(Text("T_839")), QMessageBox::Ok, this);
     box.setObjectName("pLMDMBoxDlg1");

@@ -1,5 +1,7 @@
 #include "masterdata/ArtikelSuche.h"
 
+#include "masterdata/KatalogIndex.h"
+
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxLogfile.h"
 #include "masterdata/Artikel.h"
@@ -115,9 +117,9 @@ std::vector<std::string> Werkzeug_anbieten(const std::string& katalog, const std
     artikel::ArtikelKatalog k(katalog);
     db::Connection c;
     if (k.Pfad().empty() || !c.open(k.Pfad(), db::OpenMode::Existing)) return liste;
-    // "%" and "_" in the number keep their meaning as in the catalogue's own prefix search.
-    db::DataSet d = c.select("SELECT ARTNR1, SUCHTXT FROM ART_JoxRudud WHERE ARTNR1 LIKE ?1 ORDER BY ARTNR1",
-                             {{1, prefix + "%"}});
+    // The number is a prefix as it stands: "%" and "_" in it match only themselves.
+    db::DataSet d = c.select("SELECT ARTNR1, SUCHTXT FROM ART_JoxRudud WHERE ARTNR1 LIKE ?1 ESCAPE '\\' ORDER BY ARTNR1",
+                             {{1, katalog::LiteralLike(prefix) + "%"}});
     if (!d.ok()) return liste;
     for (const auto& r : d.rows()) liste.push_back(r[0].toString() + ";" + r[1].toString());
     return liste;

@@ -188,9 +188,10 @@ Ergebnis Neu(const std::string& nr, const std::string& name, int typ) {
 Ergebnis Aendern(const std::string& altNr, const std::string& nrFeld, const std::string& nameFeld, int typ,
                  int archiv) {
     if (nrFeld.empty()) return Fehler("T_2370", 1);
-    if (nameFeld.empty()) return Fehler("T_2371", 2);
     const std::string nr = JoxStrings::Trim(nrFeld);
     const std::string name = JoxStrings::Trim(nameFeld);
+    // A name of blanks would be stored empty: it counts as no name.
+    if (name.empty()) return Fehler("T_2371", 2);
     if (HostPfad(nr).empty()) return Fehler("T_2370", 1, nr);
     // Another catalogue's row is never replaced.
     Eintrag anderer;
@@ -228,9 +229,9 @@ Ergebnis Aendern(const std::string& altNr, const std::string& nrFeld, const std:
 Ergebnis Kopieren(const std::string& quelle, const std::string& nrFeld, const std::string& nameFeld, int typ,
                   bool differenz) {
     if (nrFeld.empty()) return Fehler("T_173", 1);
-    if (nameFeld.empty()) return Fehler("T_174", 2);
     const std::string nr = JoxStrings::Trim(nrFeld);
     const std::string name = JoxStrings::Trim(nameFeld);
+    if (name.empty()) return Fehler("T_174", 2);  // blanks only: no name
     const std::filesystem::path ziel = HostPfad(nr);
     if (ziel.empty()) return Fehler("T_173", 1, nr);
     Eintrag vorhanden;

@@ -8,6 +8,7 @@
 #include <libxml/xmlreader.h>
 
 #include <cctype>
+#include <limits>
 #include <mutex>
 
 namespace telsearch {
@@ -122,9 +123,12 @@ Scan ScanReply(const std::string& xml, LogLine logLine, void* user) {
     int current = 0;
     std::string street;
     std::string country;
+    Row spare(kColumns);
     auto cell = [&](int col) -> std::string& {
         // An entry counts from 1; content before the first entry goes to row 1, as the grid has it.
         const std::size_t row = static_cast<std::size_t>(std::max(current, 1));
+        // The service is asked for at most kMaxResults entries; more are not kept.
+        if (row > static_cast<std::size_t>(kMaxResults)) return spare[static_cast<std::size_t>(col)];
         while (scan.rows.size() < row) scan.rows.emplace_back(kColumns);
         return scan.rows[row - 1][static_cast<std::size_t>(col)];
     };
@@ -133,7 +137,8 @@ Scan ScanReply(const std::string& xml, LogLine logLine, void* user) {
         {"tel:firstname", 14}, {"tel:street", 15}, {"tel:streetno", 16}, {"tel:zip", 17},
         {"tel:city", 18}, {"tel:country", 19}, {"tel:phone", 20}, {"tel:category", 21}};
     int rc = 0;
-    while ((rc = xmlTextReaderRead(reader.r)) == 1) {
+    bool refused = false;
+    while (!refused && (rc = xmlTextReaderRead(reader.r)) == 1) {
         const int type = xmlTextReaderNodeType(reader.r);
         if (type == XML_READER_TYPE_ELEMENT) {
             const std::string name = Str(xmlTextReaderConstName(reader.r));
@@ -152,8 +157,13 @@ Scan ScanReply(const std::string& xml, LogLine logLine, void* user) {
             log("CurContent", content);
             switch (state) {
                 case 1: {
-                    scan.total = static_cast<int>(JoxStrings::ToNumber(content, false));
-                    if (scan.total < 0) scan.total = 0;
+                    // A count beyond what an int holds is no count of this service: the reply is refused.
+                    const double n = JoxStrings::ToNumber(content, false);
+                    if (!(n <= static_cast<double>(std::numeric_limits<int>::max()))) {
+                        refused = true;
+                        break;
+                    }
+                    scan.total = n < 0 ? 0 : static_cast<int>(n);
                     state = 0;
                     break;
                 }
@@ -175,7 +185,7 @@ Scan ScanReply(const std::string& xml, LogLine logLine, void* user) {
             }
         }
     }
-    if (rc != 0) {
+    if (rc != 0 || refused) {
         scan.readable = false;
         scan.rows.clear();
         scan.total = -1;

@@ -9,6 +9,7 @@
 #include "masterdata/TpFrmTelSearchAPI.h"
 #include "platform/widgets/StringGrid.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -197,7 +198,8 @@ void TpAdressenWebFrm::ShowResult(const telsearch::Outcome& outcome) {
     }
     const telsearch::Scan& s = outcome.scan;
     if (s.total >= 0) {
-        pAdvSGAdr->setRowCount(s.total + 1);
+        // The service's count is shown as it is; the grid holds no more than was asked for.
+        pAdvSGAdr->setRowCount(std::min(s.total, telsearch::kMaxResults) + 1);
         pLAnzAdr->setText(tx("T_368") + ": " + QString::number(s.total));
     }
     const int rows = std::min<int>(static_cast<int>(s.rows.size()), pAdvSGAdr->rowCount() - 1);

@@ -41,6 +41,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxPfade.h"
+#include "foundation/JoxPCloud.h"
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
@@ -1862,7 +1863,10 @@ void TpPosiGrid::pLMDExcelExportClick() {
         ordner += "\\Archiv";
     std::error_code ec;
     std::filesystem::create_directory(os::toHostPath(ordner), ec);
-    ordner += "\\" + ::Dokument().aKBezOrdner;
+    // The project's name made file-safe: a name like ".." must not lead out of the archive folder.
+    std::string projekt = JoxStrings::CleanFileName(::Dokument().aKBezOrdner);
+    if (!JoxPCloud::IsPlainName(projekt)) projekt = "_";
+    ordner += "\\" + projekt;
     std::filesystem::create_directory(os::toHostPath(ordner), ec);
     QFileDialog d(DocumentWindowWidget(), QString(), QString::fromStdString(os::toHostPath(ordner).string()));
     d.setObjectName("pFileSaveDialog1");

@@ -924,12 +924,6 @@ void TpFrmVoreinst2::LoadSample(int row) {
     if (f.size > 0) pAdvSGTypA->setCell(3, row, std::to_string(font.pointSize()));
 }
 
-void TpFrmVoreinst2::StoreRowFont(int row) {
-    const QFont f = pPSchrift->font();
-    voreinst2::FontGroup g{S(f.family()), f.pointSize(), f.bold(), f.italic(), f.underline()};
-    voreinst2::StoreFont(pAdvSGTypA->cell(4, row), g);
-}
-
 void TpFrmVoreinst2::pAdvSGTypADblClickCell(int, int row) {
     if (row <= 0 || row >= kRows) return;
     const RowRef r = RefOf(row);
@@ -965,9 +959,8 @@ void TpFrmVoreinst2::pAdvSGTypADblClickCell(int, int row) {
             }
             pPSchrift->setFont(f);
             pAdvSGTypA->setCell(3, row, std::to_string(f.pointSize()));
-        } else {
-            StoreRowFont(row);  // a cancelled dialog keeps the group as the sample shows it
         }
+        // A cancelled dialog changes nothing: no font stored, no restart asked for.
         pAdvSGTypA->setCurrentCell(1, row);
     }
 }

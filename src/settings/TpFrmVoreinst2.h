@@ -130,7 +130,6 @@ private:
     void pAdvSGTypAButtonClick(int col, int row);
     void pAdvSGTypAClickCell(int col, int row);
     void pAdvSGTypARowChanging(int oldRow, int newRow, bool& allow);
-    void StoreRowFont(int row);
     void ExchangeRows(int row);
     void LoadSample(int row);
 

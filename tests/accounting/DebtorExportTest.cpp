@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <filesystem>
 #include <fstream>
@@ -179,6 +180,30 @@ TEST_F(DebtorExport, TopalDataSetFromTheListMenu) {
     QTest::mouseClick(journal.pBBJournal, Qt::LeftButton);
     EXPECT_EQ(fakkontrolle::JournalFlag(), 11);
     EXPECT_EQ(JoxAppData().ReadString("Buchhaltung", "Speicherort", ""), os::toWindowsPath(out));
+}
+
+TEST_F(DebtorExport, SageDoublesAQuoteInsideATextField) {
+    exec(14, "", "", 14, "UPDATE JoxTable SET DK_BEZ = 'Dach \"Nord\", West' WHERE DK_ALIASDOKU = '1'");
+    exec(20, "Bau", "1", 22, "UPDATE JoxAdressen SET ADR1 = 'Haus \"Linde\"' WHERE PKEY = 'A01'");
+    const fs::path out = root / "sage.csv";
+    exportFromList(&TpFrmFakKontrolle::pPMExportSage, {"1"}, out);
+    const std::string text = readBytes(out);
+    EXPECT_NE(text.find(",\"Dach \"\"Nord\"\", West\","), std::string::npos) << text;
+    EXPECT_NE(text.find(",\"Haus \"\"Linde\"\"\","), std::string::npos) << text;
+}
+
+TEST_F(DebtorExport, TheTopalFileReadsBackInTheEncodingItDeclares) {
+    const fs::path out = root / "topal.xml";
+    exportFromList(&TpFrmFakKontrolle::pTopal1, {"2"}, out);
+    const QByteArray bytes = QByteArray::fromStdString(readBytes(out));
+    ASSERT_FALSE(bytes.isEmpty());
+    QXmlStreamReader xml(bytes);
+    QStringList cities;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("city"))
+            cities << xml.readElementText();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_TRUE(cities.contains(QString::fromUtf8("Zürich"))) << cities.join(",").toStdString();
 }
 
 TEST_F(DebtorExport, TopalProposals) {

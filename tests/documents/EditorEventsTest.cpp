@@ -71,7 +71,35 @@ TEST_F(EditorEvents, PageUpAndDownStepTheInvoiceNumberAndLeavingOffersToStoreIt)
     host->basis->pEFakNr->setFocus();
     host->basis->pERef->setFocus();  // leaving again without stepping does not
     EXPECT_EQ(shown.size(), 1u);
-    EXPECT_FLOAT_EQ(TabEintrag().ReadFloat("Faktura", "FakNr"), 1.0f);
+    EXPECT_EQ(TabEintrag().ReadString("Faktura", "FakNr", false), "000001");
+}
+
+TEST_F(EditorEvents, SteppingANumberWithAPrefixKeepsPrefixAndWidthAndLeavingStoresItAsTheNButtonDoes) {
+    QLineEdit* n = host->basis->pEFakNr;
+    const struct {
+        const char* start;
+        Qt::Key key;
+        const char* want;
+    } cases[] = {{"RE-000123", Qt::Key_PageUp, "RE-000124"},   {"RE-000123", Qt::Key_PageDown, "RE-000122"},
+                 {"RE-000000", Qt::Key_PageDown, "RE-000000"}, {"R2024/0099", Qt::Key_PageUp, "R2024/0100"},
+                 {"RE-999", Qt::Key_PageUp, "RE-1000"},        {"RE-", Qt::Key_PageUp, "RE-1"},
+                 {"12345678901234567890", Qt::Key_PageUp, "12345678901234567891"}};
+    for (const auto& c : cases) {
+        n->setText(c.start);
+        n->setFocus();
+        QTest::keyClick(n, c.key);
+        EXPECT_EQ(n->text().toStdString(), c.want) << c.start;
+    }
+    n->setText("RE-000123");
+    QTest::keyClick(n, Qt::Key_PageUp);
+    answer = JoxMessage::kYes;
+    shown.clear();
+    host->basis->pERef->setFocus();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(TabEintrag().ReadString("Faktura", "FakNr", false), "RE-000124");
+    // The next number of the "N" button follows the stored one.
+    host->basis->pSBFakNr->click();
+    EXPECT_EQ(n->text(), "RE-000125");
 }
 
 TEST_F(EditorEvents, TheNextNumberButtonAnsweredNoEmptiesTheNumberAndDatesToday) {
@@ -135,6 +163,46 @@ TEST_F(EditorEvents, NextNumbersAndTheTakeOverIntoTheAddressMaster) {
     a.pEDName->setText("Anders");
     Adresse_uebernehmen(1);
     EXPECT_EQ(adressstamm::Finden("000000")->name, "Neukunde");
+}
+
+TEST_F(EditorEvents, TakingAPanelOverAnEntryChangesOnlyThePanelsColumnsUnderTheMastersNumberWidth) {
+    settings("[Rudud]\r\nLAdrNr=8\r\n");
+    run(10, 10, {"INSERT INTO JoxTable (AD_NR, AD_SUCHTEXT, AD_NAME, AD_TELEFON, AD_EMAIL, AD_MEMO, AD_ART, AD_SPRACHE) "
+                 "VALUES ('00000042', 'HUBER', 'Huber', '044 111 22 33', 'huber@example.ch', 'Stammkunde', '3', 1)"});
+    TpTSAdressen& a = *host->addresses;
+    a.pEDAdrnr->setText("42");
+    a.pEDAdrnr->setFocus();
+    QTest::keyClick(a.pEDAdrnr, Qt::Key_Return);  // looked up under the master's width
+    ASSERT_EQ(a.pEDAdrnr->text(), "00000042");
+    ASSERT_EQ(a.pEDName->text(), "Huber");
+    a.pEDName->setText("Huber & Co");
+    a.pEDAdr1->setText("Seeweg 1");
+    answer = JoxMessage::kYes;  // overwrite the entry
+    shown.clear();
+    host->basis->pSBDueber->click();
+    ASSERT_EQ(shown.size(), 1u);  // the question only
+    EXPECT_EQ(a.pEDAdrnr->text(), "00000042");
+    const auto column = [this](const std::string& nr, const std::string& name) {
+        std::string v = "<none>";
+        EXPECT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(10, "", ""));
+        db::DataSet d = TpSQLitefrm::connection().select("SELECT " + name + " FROM JoxTable WHERE AD_NR = ?", {{1, nr}});
+        if (d.ok() && !d.isEmpty()) v = d.fieldByName(name).isNull() ? "<null>" : d.fieldByName(name).asString();
+        TpSQLitefrm::CloseDataBase();
+        return v;
+    };
+    EXPECT_EQ(column("00000042", "AD_NAME"), "Huber & Co");
+    EXPECT_EQ(column("00000042", "AD_ADRESSE1"), "Seeweg 1");
+    EXPECT_EQ(column("00000042", "AD_TELEFON"), "044 111 22 33");
+    EXPECT_EQ(column("00000042", "AD_EMAIL"), "huber@example.ch");
+    EXPECT_EQ(column("00000042", "AD_MEMO"), "Stammkunde");
+    EXPECT_EQ(column("00000042", "AD_ART"), "3");
+    EXPECT_NE(column("000042", "AD_NAME"), "Huber & Co");  // the six-digit entry is another one, untouched
+    // A new entry is stored under the master's width as well.
+    a.pEDAdrnr->setText("7");
+    a.pEDSuchtxt->setText("NEU");
+    host->basis->pSBDueber->click();
+    EXPECT_EQ(a.pEDAdrnr->text(), "00000007");
+    EXPECT_EQ(column("00000007", "AD_SUCHTEXT"), "NEU");
 }
 
 TEST_F(EditorEvents, TheDirectoryRecordFillsThePanelOnlyAfterADirectorySearch) {

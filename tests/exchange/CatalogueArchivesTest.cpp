@@ -155,6 +155,20 @@ TEST_F(CatalogueArchivesTest, ArchivesWithoutIndexOrWithADamagedCatalogueChangeN
     EXPECT_EQ(Row("3"), "Gips:1");
 }
 
+TEST_F(CatalogueArchivesTest, AnIndexLineWhoseNumberIsNoPlainNameGetsNoRow) {
+    testenv::writeFile(out / "Logfile.txt", "..;Hinaus;0;\r\n3;Gips;0;\r\n");
+    ASSERT_TRUE(ziparc::createArchive(out / "odd.zip", {{out / "Logfile.txt", "Logfile.txt"},
+                                                        {t.data / "Kataloge" / "ART_3.3db", "ART_3.3db"}}));
+    TpFrmKatAllEinlesen1 restore;
+    chosen = os::toWindowsPath(out / "odd.zip");
+    QTest::mouseClick(restore.pSBBrowse, Qt::LeftButton);
+    ASSERT_EQ(restore.pLMDCLBox1->count(), 2);
+    for (int i = 0; i < 2; ++i) restore.pLMDCLBox1->item(i)->setCheckState(Qt::Checked);
+    QTest::mouseClick(restore.pBBok, Qt::LeftButton);
+    EXPECT_EQ(Row(".."), "<none>");
+    EXPECT_EQ(Row("3"), "Gips:0");
+}
+
 TEST_F(CatalogueArchivesTest, TheManagersBackupButtonArchivesTheSelectedCatalogue) {
     RegisterExchangeForms();
     TpFrmKatVerwaltung manager(nullptr);

@@ -73,7 +73,7 @@ protected:
         out = drives / "d";
         std::string texts = "[Texte]\r\n";
         for (const char* k : {"T_202", "T_204", "T_205", "T_209", "T_225", "T_1106", "T_1326", "T_1327", "T_1549",
-                              "T_2750", "T_3130", "T_1058", "T_767", "T_SIC01", "T_SIC03", "T_1210", "T_2075", "T_1544", "T_2088", "T_2086"})
+                              "T_2750", "T_3130", "T_1058", "T_767", "T_SIC01", "T_SIC03", "T_1210", "T_2075", "T_1544", "T_2088", "T_2086", "T_JAHR01"})
             texts += std::string(k) + "=" + k + "\r\n";
         testenv::writeFile(t.root / "prog" / "Sprache" / "Texte.de", texts);
         JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
@@ -531,6 +531,40 @@ TEST_F(DocumentArchivesTest, AYearGoesIntoItsArchiveAndOnlyWhatTheArchiveHoldsLe
     EXPECT_NE(docarchive::ArchiveYear(os::toWindowsPath(out / "no" / "such" / "x.zip"), "2019").outcome.status,
               backuparchives::Status::Done);
     EXPECT_TRUE(fs::exists(t.data / "Dokumente" / "Neu" / "A2019" / "Plan.pdf"));
+}
+
+TEST_F(DocumentArchivesTest, TwoDocumentsOfOneAliasStayInTheTenantAndTheUserIsToldWhich) {
+    // An original and its copy restored into TEMP share the alias; one more document is alone.
+    for (const auto& [project, kbez, alias] :
+         {std::tuple{"Alt", "Original", "A2018"}, {"TEMP", "Kopie", "A2018"}, {"Alt", "Einzel", "B2018"}}) {
+        dokuindex::IndexRow row;
+        row.gruppe = project;
+        row.kbez = kbez;
+        row.aliasdoku = alias;
+        row.fakdat = "2018.06.01";
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(14, "", ""));
+        ASSERT_TRUE(dokuindex::InsertRow(row));
+        TpSQLitefrm::CloseDataBase();
+        fs::create_directories(t.data / "Dokumente" / project / alias);
+        MakeDatabase(t.data / "Dokumente" / project / alias / "DokWerte.3db", kbez);
+    }
+    TpFrmSichernJahrgang f;
+    f.show();
+    f.pEPath->setText(QString::fromStdString(os::toWindowsPath(out / "jahr2018.zip")));
+    QTest::mouseClick(f.pBBok, Qt::LeftButton);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(Names(out / "jahr2018.zip"), (std::vector<std::string>{"Alt/B2018/DokWerte.3db", "Logfile.jxt"}));
+    EXPECT_TRUE(Rows("B2018").empty());
+    EXPECT_EQ(Rows("A2018"), (std::vector<std::string>{"Alt:Original:0", "TEMP:Kopie:0"}));
+    EXPECT_EQ(DatabaseValue(t.data / "Dokumente" / "Alt" / "A2018" / "DokWerte.3db"), "Original");
+    EXPECT_EQ(DatabaseValue(t.data / "Dokumente" / "TEMP" / "A2018" / "DokWerte.3db"), "Kopie");
+    const auto told = std::find_if(shown.begin(), shown.end(), [](const JoxMessage::Request& r) {
+        return r.text.find(IniTexte::Text("T_JAHR01")) != std::string::npos;
+    });
+    ASSERT_NE(told, shown.end());
+    EXPECT_NE(told->text.find("Alt / Original (A2018)"), std::string::npos);
+    EXPECT_NE(told->text.find("TEMP / Kopie (A2018)"), std::string::npos);
+    EXPECT_TRUE(Shown("T_2075"));
 }
 
 TEST_F(DocumentArchivesTest, ACancelledFullBackupLeavesTheOldArchive) {

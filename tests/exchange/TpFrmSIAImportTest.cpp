@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <filesystem>
+
 namespace {
 std::string Tender() {
     std::string t = "LV\r\nPos.   Text                                 Menge    ME     Preis    Betrag\r\n\r\n";
@@ -51,6 +53,33 @@ TEST_F(ImportFormsTest, TenderImportChecksTheNameAndFillsTheDocument) {
     ASSERT_EQ(ds.recordCount(), 22u);   // title, position and twenty empty rows
     ds.next();
     EXPECT_EQ(ds.fieldByName("POSNR").asString(), "211.110");
+}
+
+TEST_F(ImportFormsTest, StepOneStartsTheConverterBesideTheProgramsAndTellsWhenItCannot) {
+    Dokument().aKBezDoku = "Off 1";
+    const std::filesystem::path prog = os::toHostPath(JoxPfade().ProgramPath());
+    const std::filesystem::path marker = t.root / "lumvex-started";
+    {
+        TpFrmSIAImport w(nullptr);
+        w.show();
+        shown.clear();
+        QTest::mouseClick(w.pBB_Lumvex, Qt::LeftButton);  // not installed: the user is told
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text.rfind(IniTexte::Text("T_3501"), 0), 0u) << shown[0].text;
+        EXPECT_NE(shown[0].text.find("Lumvex.exe"), std::string::npos);
+        EXPECT_TRUE(w.isVisible());
+    }
+    // The converter as the install lays it down: beside the programs.
+    testenv::writeFile(prog / "Lumvex", "#!/bin/sh\ntouch '" + marker.string() + "'\n");
+    std::filesystem::permissions(prog / "Lumvex", std::filesystem::perms::owner_all);
+    TpFrmSIAImport w(nullptr);
+    w.show();
+    shown.clear();
+    QTest::mouseClick(w.pBB_Lumvex, Qt::LeftButton);
+    for (int i = 0; i < 50 && !std::filesystem::exists(marker); ++i) QTest::qWait(50);
+    EXPECT_TRUE(std::filesystem::exists(marker));
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(ImportFormsTest, TenderImportWithoutDocumentTellsAndCloses) {

@@ -90,6 +90,16 @@ TEST_F(ArtikelSuche, ToolsOfTheFiveGroupAreOfferedForAThreeArticleInTimeAndMater
     EXPECT_TRUE(artsuche::Werkzeug_anbieten("100", "A1", true).empty());
 }
 
+TEST_F(ArtikelSuche, TheToolOfferTakesTheNumberLiterally) {
+    lege({muster("5_1.1", "Unterstrich"), muster("5x1.1", "Fremd x"), muster("5%1.1", "Prozent"), muster("5ab.1", "Fremd ab"),
+          muster("5\\1.1", "Rueckstrich"), muster("5a\\1.1", "Fremd a")});
+    const struct {
+        const char* artNr;
+        std::vector<std::string> offered;
+    } cases[] = {{"3_1", {"5_1.1;Unterstrich"}}, {"3%1", {"5%1.1;Prozent"}}, {"3\\1", {"5\\1.1;Rueckstrich"}}};
+    for (const auto& c : cases) EXPECT_EQ(artsuche::Werkzeug_anbieten("100", c.artNr, true), c.offered) << c.artNr;
+}
+
 TEST_F(ArtikelSuche, TypingFindsTheFirstMatchAndAStarFiltersTheSearchTexts) {
     auto s = oeffnen(1);
     widgets::StringGrid* g = s->pAdvSGArtSuchen;

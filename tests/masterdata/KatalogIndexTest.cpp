@@ -91,6 +91,18 @@ TEST_F(Katalog, CopyKeepsEveryArticleAndTheDifferenceCatalogueDropsTheAssociatio
     EXPECT_EQ(files, 4u);  // index and three catalogues, no temporary copies
 }
 
+TEST_F(Katalog, ANameOfBlanksIsRefusedLikeAnEmptyOne) {
+    katalog("V", "Verband");
+    const auto before = index();
+    for (const char* blanks : {" ", "   ", "\t "}) {
+        SCOPED_TRACE(std::string("[") + blanks + "]");
+        EXPECT_EQ(katalog::Aendern("V", "V", blanks, 0, 0).textKey, "T_2371");
+        EXPECT_EQ(katalog::Kopieren("V", "K", blanks, 0, false).textKey, "T_174");
+        EXPECT_EQ(index(), before);
+        EXPECT_FALSE(std::filesystem::exists(data / "Kataloge" / "ART_K.3db"));
+    }
+}
+
 TEST_F(Katalog, DeleteRefusesTheMainCatalogueAndRemovesRowAndFileOnly) {
     katalog("Eigener", "Eigen");
     katalog("B", "Zweiter");

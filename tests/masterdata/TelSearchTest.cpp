@@ -204,6 +204,53 @@ TEST_F(TelSearch, EmptyReplyLeavesTheHeadingAloneAndTakesNothingOver) {
     EXPECT_FALSE(w.isVisible());
 }
 
+TEST_F(TelSearch, AHugeCountIsShownButTheGridHoldsNoMoreThanWasAskedForAndACountBeyondRangeIsRefused) {
+    std::string good = Fixture("good.xml");
+    const auto withTotal = [&](const std::string& total) {
+        std::string xml = good;
+        const std::string from = "<openSearch:totalResults>3<";
+        xml.replace(xml.find(from), from.size(), "<openSearch:totalResults>" + total + "<");
+        return Http("200 OK", xml);
+    };
+    const struct {
+        const char* total;
+        int rows;             // grid rows without the heading; -1: refused
+        const char* counted;  // the count label
+    } cases[] = {{"10000000", telsearch::kMaxResults, "Gefunden: 10000000"},
+                 {"200", 200, "Gefunden: 200"},
+                 {"99999999999999999999", -1, ""},
+                 {"4294967297", -1, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.total);
+        testenv::LocalHttpServer server(Replies{{kPath, withTotal(c.total)}});
+        service(server.url(""));
+        TpAdressenWebFrm w(nullptr, 1);
+        w.show();
+        shown.clear();
+        search(w);
+        if (c.rows < 0) {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].rfind("Unlesbar", 0), 0u) << shown[0];
+            for (int r = 1; r < w.pAdvSGAdr->rowCount(); ++r) EXPECT_EQ(w.pAdvSGAdr->cell(2, r), "") << r;
+            continue;
+        }
+        EXPECT_TRUE(shown.empty());
+        EXPECT_EQ(w.pAdvSGAdr->rowCount(), c.rows + 1);
+        EXPECT_EQ(w.pLAnzAdr->text().toStdString(), c.counted);
+        EXPECT_EQ(w.pAdvSGAdr->cell(2, 1), "Muster");
+    }
+}
+
+TEST(TelSearchReply, EntriesBeyondTheAskedNumberAreNotKept) {
+    std::string xml = "<feed xmlns:tel=\"t\" xmlns:openSearch=\"o\"><openSearch:totalResults>300</openSearch:totalResults>";
+    for (int i = 1; i <= 250; ++i) xml += "<entry><tel:name>N" + std::to_string(i) + "</tel:name></entry>";
+    const telsearch::Scan s = telsearch::ScanReply(xml + "</feed>");
+    ASSERT_TRUE(s.readable);
+    EXPECT_EQ(s.total, 300);
+    ASSERT_EQ(s.rows.size(), static_cast<std::size_t>(telsearch::kMaxResults));
+    EXPECT_EQ(s.rows.back()[2], "N200");
+}
+
 TEST_F(TelSearch, FailuresTellTheUserAndLeaveNoResults) {
     const std::string good = Http("200 OK", Fixture("good.xml"));
     struct Case {

@@ -481,6 +481,30 @@ TEST_F(PosiGrid, ExcelExportWritesTheGridIntoTheProjectsArchiveFolder) {
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+TEST_F(PosiGrid, TheExportFolderIsTheProjectsFileSafeNameAndNeverLeavesTheArchive) {
+    open();
+    const struct {
+        const char* project;
+        const char* folder;
+    } cases[] = {{"..", "_"}, {".", "_"}, {"Bau/Nord", "Bau_Nord"}};
+    for (const auto& c : cases) {
+        w->document.aKBezOrdner = c.project;
+        std::string proposed;
+        onDialog = [&](QDialog* d) {
+            auto* f = qobject_cast<QFileDialog*>(d);
+            ASSERT_NE(f, nullptr);
+            proposed = f->directory().absolutePath().toStdString();
+            dialogResult = QDialog::Rejected;
+        };
+        w->positions->pLMDExcelExport->click();
+        const std::filesystem::path archive = std::filesystem::weakly_canonical(t.data / "Archiv");
+        const std::filesystem::path folder = std::filesystem::weakly_canonical(proposed);
+        EXPECT_EQ(folder, archive / c.folder) << c.project;
+        EXPECT_EQ(folder.parent_path(), archive) << c.project;
+    }
+    onDialog = nullptr;
+}
+
 TEST_F(PosiGrid, F9FillsANewRowAtOnceAndShowsThePricesOfAnOldOneSoon) {
     open();
     key(Qt::Key_Down);

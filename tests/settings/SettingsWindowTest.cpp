@@ -352,7 +352,7 @@ TEST_F(SettingsWindow, AFontThatDoesNotExistIsRefused) {
     EXPECT_EQ(voreinst2::RestartRequired, 1);
 }
 
-TEST_F(SettingsWindow, APickedFontIsStoredInItsGroup) {
+TEST_F(SettingsWindow, APickedFontIsStoredInItsGroupAndACancelledDialogChangesNothing) {
     const QStringList families = QFontDatabase::families();
     ASSERT_FALSE(families.isEmpty());
     QString face = families.first();
@@ -367,6 +367,19 @@ TEST_F(SettingsWindow, APickedFontIsStoredInItsGroup) {
     widgets::StringGrid* g = w.pAdvSGTypA;
     ASSERT_EQ(g->cell(4, 4), "Adressen Font");
     click(g, 1, 4);
+    // A cancelled dialog changes nothing: no font stored, no restart.
+    const std::string settings = testenv::readFile(os::toHostPath(JoxAppData::FilePath()));
+    const std::string size = g->cell(3, 4);
+    QTimer::singleShot(50, [&] {
+        QFont f = w.pFDBTitel->currentFont();
+        f.setPointSize(f.pointSize() + 7);
+        w.pFDBTitel->setCurrentFont(f);
+        w.pFDBTitel->reject();
+    });
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cellRect(g, 1, 4).center());
+    EXPECT_EQ(testenv::readFile(os::toHostPath(JoxAppData::FilePath())), settings);
+    EXPECT_EQ(g->cell(3, 4), size);
+    EXPECT_EQ(voreinst2::RestartRequired, 0);
     QTimer::singleShot(50, [&] {
         QFont f(face);
         f.setPointSize(11);

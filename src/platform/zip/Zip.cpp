@@ -90,7 +90,258 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 
 std::string gib(std::uint64_t bytes) { return std::to_string(bytes >> 30) + " GB"; }
 
+// --- ZIP64 records for an archive that needs none --------------------------------------------
+
+std::uint64_t le(const char* p, int n) {
+    std::uint64_t v = 0;
+    for (int i = n - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(p[i]);
+    return v;
+}
+
+void put(std::string& out, std::uint64_t v, int n) {
+    for (int i = 0; i < n; ++i, v >>= 8) out += static_cast<char>(v & 0xFF);
+}
+
+// The extra fields without a ZIP64 field (id 1), so that a new one can take its place.
+std::string withoutZip64(const std::string& extra) {
+    std::string out;
+    for (std::size_t i = 0; i + 4 <= extra.size();) {
+        const auto id = le(&extra[i], 2);
+        const std::size_t len = le(&extra[i + 2], 2);
+        if (i + 4 + len > extra.size()) break;
+        if (id != 1) out.append(extra, i, 4 + len);
+        i += 4 + len;
+    }
+    return out;
+}
+
+// Writes the archive anew with ZIP64 records: every entry's sizes (and in the directory its offset)
+// in a ZIP64 field, and the ZIP64 end of the directory with its locator. The entry data is copied
+// as it is. An archive that has ZIP64 records already stays as it is.
+Result addZip64Records(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::error_code ec;
+    const std::uint64_t size = fs::file_size(file, ec);
+    if (!in || ec || size < 22) return fail("cannot read " + file.string());
+    const std::uint64_t tailSize = std::min<std::uint64_t>(size, 0xFFFF + 22);
+    std::string tail(tailSize, '\0');
+    in.seekg(static_cast<std::streamoff>(size - tailSize));
+    in.read(tail.data(), static_cast<std::streamsize>(tailSize));
+    std::size_t eocd = std::string::npos;
+    for (std::size_t i = tail.size() - 22 + 1; i-- > 0;)
+        if (tail.compare(i, 4, "PK\x05\x06") == 0) {
+            eocd = i;
+            break;
+        }
+    if (eocd == std::string::npos) return fail("no end record in " + file.string());
+    const char* e = tail.data() + eocd;
+    const std::uint64_t count = le(e + 10, 2), cdSize = le(e + 12, 4), cdOffset = le(e + 16, 4);
+    const std::string comment = tail.substr(eocd + 22, le(e + 20, 2));
+    if (count == 0xFFFF || cdSize == 0xFFFFFFFF || cdOffset == 0xFFFFFFFF ||
+        (eocd >= 20 && tail.compare(eocd - 20, 4, "PK\x06\x07") == 0))
+        return Result{true, {}};
+    std::string cd(cdSize, '\0');
+    in.seekg(static_cast<std::streamoff>(cdOffset));
+    if (!in.read(cd.data(), static_cast<std::streamsize>(cdSize))) return fail("cannot read the directory of " + file.string());
+
+    const fs::path part = file.string() + ".z64~";
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    std::string directory;
+    std::uint64_t written = 0;
+    std::size_t at = 0;
+    for (std::uint64_t k = 0; k < count; ++k) {
+        if (at + 46 > cd.size() || cd.compare(at, 4, "PK\x01\x02") != 0) return fail("broken directory in " + file.string());
+        const char* c = cd.data() + at;
+        const std::size_t nameLen = le(c + 28, 2), extraLen = le(c + 30, 2), commentLen = le(c + 32, 2);
+        if (at + 46 + nameLen + extraLen + commentLen > cd.size()) return fail("broken directory in " + file.string());
+        const std::uint64_t packed = le(c + 20, 4), unpacked = le(c + 24, 4), offset = le(c + 42, 4);
+        const std::string name = cd.substr(at + 46, nameLen);
+        const std::string cdExtra = withoutZip64(cd.substr(at + 46 + nameLen, extraLen));
+        const std::string entryComment = cd.substr(at + 46 + nameLen + extraLen, commentLen);
+
+        char local[30];
+        in.seekg(static_cast<std::streamoff>(offset));
+        if (!in.read(local, 30) || std::string(local, 4) != "PK\x03\x04" || (le(local + 6, 2) & 8) != 0)
+            return fail("unexpected entry header in " + file.string());
+        std::string localRest(le(local + 26, 2) + le(local + 28, 2), '\0');
+        in.read(localRest.data(), static_cast<std::streamsize>(localRest.size()));
+        const std::string localExtra = withoutZip64(localRest.substr(le(local + 26, 2)));
+
+        std::string header("PK\x03\x04", 4);
+        put(header, std::max<std::uint64_t>(le(local + 4, 2), 45), 2);
+        header.append(local + 6, 8);  // flags, method, time, date
+        header.append(local + 14, 4);  // crc
+        put(header, 0xFFFFFFFF, 4);
+        put(header, 0xFFFFFFFF, 4);
+        put(header, nameLen, 2);
+        put(header, localExtra.size() + 20, 2);
+        header += name + localExtra;
+        put(header, 1, 2);
+        put(header, 16, 2);
+        put(header, unpacked, 8);
+        put(header, packed, 8);
+        out.write(header.data(), static_cast<std::streamsize>(header.size()));
+        const std::uint64_t newOffset = written;
+        written += header.size();
+        char buf[65536];
+        for (std::uint64_t left = packed; left > 0;) {
+            const auto n = static_cast<std::streamsize>(std::min<std::uint64_t>(left, sizeof buf));
+            if (!in.read(buf, n)) return fail("cannot read the data of " + name);
+            out.write(buf, n);
+            left -= static_cast<std::uint64_t>(n);
+        }
+        written += packed;
+
+        directory += std::string("PK\x01\x02", 4);
+        put(directory, (le(c + 4, 2) & 0xFF00) | std::max<std::uint64_t>(le(c + 4, 2) & 0xFF, 45), 2);
+        put(directory, std::max<std::uint64_t>(le(c + 6, 2), 45), 2);
+        directory.append(c + 8, 12);  // flags, method, time, date, crc
+        put(directory, 0xFFFFFFFF, 4);
+        put(directory, 0xFFFFFFFF, 4);
+        put(directory, nameLen, 2);
+        put(directory, cdExtra.size() + 28, 2);
+        put(directory, commentLen, 2);
+        directory.append(c + 34, 8);  // disk, internal and external attributes
+        put(directory, 0xFFFFFFFF, 4);
+        directory += name + cdExtra;
+        put(directory, 1, 2);
+        put(directory, 24, 2);
+        put(directory, unpacked, 8);
+        put(directory, packed, 8);
+        put(directory, newOffset, 8);
+        directory += entryComment;
+        at += 46 + nameLen + extraLen + commentLen;
+    }
+    const std::uint64_t newCdOffset = written;
+    std::string end = directory;
+    const std::uint64_t zip64End = newCdOffset + directory.size();
+    end += std::string("PK\x06\x06", 4);
+    put(end, 44, 8);
+    put(end, 45, 2);
+    put(end, 45, 2);
+    put(end, 0, 4);
+    put(end, 0, 4);
+    put(end, count, 8);
+    put(end, count, 8);
+    put(end, directory.size(), 8);
+    put(end, newCdOffset, 8);
+    end += std::string("PK\x06\x07", 4);
+    put(end, 0, 4);
+    put(end, zip64End, 8);
+    put(end, 1, 4);
+    end += std::string("PK\x05\x06", 4);
+    put(end, 0, 4);
+    put(end, 0xFFFF, 2);
+    put(end, 0xFFFF, 2);
+    put(end, 0xFFFFFFFF, 4);
+    put(end, 0xFFFFFFFF, 4);
+    put(end, comment.size(), 2);
+    end += comment;
+    out.write(end.data(), static_cast<std::streamsize>(end.size()));
+    out.close();
+    in.close();
+    if (!out) {
+        fs::remove(part, ec);
+        return fail("cannot write " + part.string());
+    }
+    fs::rename(part, file, ec);
+    if (ec) {
+        fs::remove(part, ec);
+        return fail("cannot write " + file.string());
+    }
+    return Result{true, {}};
+}
+
+// Entry names are written in the OEM code page (850, as the DOS box of a Western Windows has it)
+// without the Unicode flag, so that the other installations read them as they write them.
+constexpr char16_t kCp850[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+    0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192,
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,
+    0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x00C0,
+    0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510,
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4,
+    0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE,
+    0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580,
+    0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE,
+    0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4,
+    0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,
+    0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
+};
+
+// The code points of a UTF-8 text; false for a broken sequence.
+bool decodeUtf8(const std::string& text, std::u32string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > text.size()) return false;
+        char32_t cp = n == 1 ? c : c & (0x7F >> n);
+        for (int k = 1; k < n; ++k) {
+            const auto d = static_cast<unsigned char>(text[i + k]);
+            if ((d & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        if ((n == 2 && cp < 0x80) || (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000) || cp > 0x10FFFF ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        out.push_back(cp);
+        i += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
 }  // namespace
+
+bool oemName(const std::string& utf8, std::string& oem) {
+    std::u32string cps;
+    if (!decodeUtf8(utf8, cps)) return false;
+    oem.clear();
+    for (char32_t cp : cps) {
+        if (cp < 0x80) {
+            oem += static_cast<char>(cp);
+            continue;
+        }
+        const auto at = std::find(std::begin(kCp850), std::end(kCp850), static_cast<char16_t>(cp));
+        if (cp > 0xFFFF || at == std::end(kCp850)) return false;
+        oem += static_cast<char>(0x80 + (at - std::begin(kCp850)));
+    }
+    return true;
+}
+
+std::string nameFromArchive(const std::string& stored) {
+    std::u32string cps;
+    std::string name;
+    if (decodeUtf8(stored, cps)) {
+        name = stored;  // ASCII, flagged as Unicode, or an archive of a UTF-8 system
+    } else {
+        for (char c : stored) {
+            const auto b = static_cast<unsigned char>(c);
+            appendUtf8(name, b < 0x80 ? b : kCp850[b - 0x80]);
+        }
+    }
+    // Windows writers separate folders with a backslash.
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return name;
+}
+
 
 bool isPackedByName(const std::string& name) {
     static const char* const kPacked[] = {"jpg", "jpeg", "png", "gif", "webp", "heic", "pdf", "zip", "gz",  "tgz",
@@ -136,8 +387,13 @@ Result createArchive(const fs::path& archive, const std::vector<Source>& sources
         if (!isSafeEntryName(s.name)) return abandon("unfit entry name " + s.name);
         zip_int64_t index = -1;
         bool store = false;
+        // The OEM name without the Unicode flag; a name the code page cannot spell stays UTF-8, flagged.
+        std::string stored;
+        const bool oem = oemName(s.name, stored);
+        if (!oem) stored = s.name;
+        const zip_flags_t encoding = oem ? ZIP_FL_ENC_GUESS : ZIP_FL_ENC_UTF_8;
         if (s.name.back() == '/') {
-            index = zip_dir_add(z, s.name.c_str(), ZIP_FL_ENC_UTF_8);
+            index = zip_dir_add(z, stored.c_str(), encoding);
         } else {
             if (options.onFile) options.onFile(s.name);
             if (options.onFileFailure) {
@@ -150,7 +406,7 @@ Result createArchive(const fs::path& archive, const std::vector<Source>& sources
             }
             store = isPackedByName(s.name) || wouldNotShrink(s.file);
             zip_source_t* src = zip_source_file(z, s.file.c_str(), 0, 0);
-            if (src) index = zip_file_add(z, s.name.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+            if (src) index = zip_file_add(z, stored.c_str(), src, ZIP_FL_OVERWRITE | encoding);
             if (index < 0 && src) zip_source_free(src);
         }
         if (index >= 0 && s.name.back() != '/' &&
@@ -181,6 +437,11 @@ Result createArchive(const fs::path& archive, const std::vector<Source>& sources
         const char empty[22] = {'P', 'K', 5, 6};
         std::ofstream(tmp, std::ios::binary).write(empty, sizeof empty);
     }
+    if (options.zip64Always)
+        if (Result r = addZip64Records(tmp); !r) {
+            fs::remove(tmp, ec);
+            return r;
+        }
     // On disk, and whole, before it replaces the old one: a full disk can leave a short file that
     // the writer did not report, and it must never take the place of a good archive.
     bool whole = false;
@@ -230,10 +491,10 @@ Result listArchive(const fs::path& archive, std::vector<Entry>& entries) {
     const zip_int64_t n = zip_get_num_entries(a.z, 0);
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
-        if (zip_stat_index(a.z, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
+        if (zip_stat_index(a.z, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
             return fail("broken entry in " + archive.string());
         Entry e;
-        e.name = st.name;
+        e.name = nameFromArchive(st.name);
         e.size = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
         e.packedSize = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0;
         e.isFolder = !e.name.empty() && e.name.back() == '/';

@@ -11,7 +11,7 @@
 namespace ziparc {
 
 struct Entry {
-    std::string name;      // as stored, "/" separated; a folder ends with "/"
+    std::string name;      // UTF-8, "/" separated (a stored "\\" is read as "/"); a folder ends with "/"
     std::uint64_t size = 0;
     std::uint64_t packedSize = 0;
     bool isFolder = false;
@@ -48,6 +48,9 @@ struct WriteOptions {
     // Asked again and again while the data is written, also inside one large file; true stops
     // the write, and the old archive stays as it was.
     std::function<bool()> cancelled;
+    // ZIP64 records also for a small archive (every entry and the end of the directory); otherwise
+    // they are written only where sizes or the entry count need them.
+    bool zip64Always = false;
 };
 
 // Writes a new archive with the files; a name ending in "/" with an empty file path adds a folder
@@ -60,6 +63,13 @@ Result createArchiveFromFolder(const std::filesystem::path& archive, const std::
                                const WriteOptions& options = {});
 
 Result listArchive(const std::filesystem::path& archive, std::vector<Entry>& entries);
+
+// Entry names on disk: the OEM code page 850 without the Unicode flag. oemName gives the bytes of a
+// UTF-8 name, false when the code page cannot spell it (such a name is stored as flagged UTF-8).
+// nameFromArchive reads a stored name: valid UTF-8 as it is, any other bytes as code page 850, and
+// a backslash as the folder separator.
+bool oemName(const std::string& utf8, std::string& oem);
+std::string nameFromArchive(const std::string& stored);
 
 // True for a name that stays inside the target: relative, no drive, no "..", no empty part but a
 // final "/", no backslash, no NUL.

@@ -171,3 +171,102 @@ TEST(Zip, ExtractingCanKeepExistingFilesAndLeaveEntriesOut) {
     o.accept = [](const std::string&) { return false; };
     EXPECT_FALSE(ziparc::extractAll(rawArchive({{"../x", "e"}}), freshDir("t2"), o).ok);
 }
+
+namespace {
+
+// The general-purpose flags and the stored name bytes of each central directory entry.
+std::vector<std::pair<unsigned, std::string>> directoryNames(const fs::path& archive) {
+    const std::string bytes = readFile(archive);
+    std::vector<std::pair<unsigned, std::string>> names;
+    for (std::size_t at = bytes.find("PK\x01\x02"); at != std::string::npos && at + 46 <= bytes.size();
+         at = bytes.find("PK\x01\x02", at + 4)) {
+        const auto u16 = [&](std::size_t o) {
+            return static_cast<unsigned>(static_cast<unsigned char>(bytes[at + o])) |
+                   static_cast<unsigned>(static_cast<unsigned char>(bytes[at + o + 1])) << 8;
+        };
+        names.emplace_back(u16(8), bytes.substr(at + 46, u16(28)));
+    }
+    return names;
+}
+
+}  // namespace
+
+TEST(Zip, EntryNamesAreWrittenInTheOemCodePageWithoutTheUnicodeFlagAndReadBack) {
+    const fs::path src = freshDir("oem");
+    writeFile(src / "Offerte Müller.txt", "m");
+    writeFile(src / "Preis 5€.txt", "e");  // no OEM byte for the euro: UTF-8, flagged
+    const fs::path archive = freshDir("zip") / "oem.zip";
+    ASSERT_TRUE(ziparc::createArchive(archive, {{src / "Offerte Müller.txt", "Bau/Offerte Müller.txt"},
+                                                {src / "Preis 5€.txt", "Bau/Preis 5€.txt"}}));
+    const auto stored = directoryNames(archive);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].second, "Bau/Offerte M\x81ller.txt");
+    EXPECT_EQ(stored[0].first & 0x800u, 0u);
+    EXPECT_EQ(stored[1].second, "Bau/Preis 5€.txt");
+    EXPECT_NE(stored[1].first & 0x800u, 0u);
+
+    std::vector<ziparc::Entry> entries;
+    ASSERT_TRUE(ziparc::listArchive(archive, entries));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, "Bau/Offerte Müller.txt");
+    EXPECT_EQ(entries[1].name, "Bau/Preis 5€.txt");
+    const fs::path out = freshDir("oem-out");
+    ASSERT_TRUE(ziparc::extractAll(archive, out));
+    EXPECT_EQ(readFile(out / "Bau" / "Offerte Müller.txt"), "m");
+    EXPECT_EQ(readFile(out / "Bau" / "Preis 5€.txt"), "e");
+}
+
+TEST(Zip, BackslashSeparatedNamesOfOtherWritersAreReadWithFoldersAndNeverLeaveTheTarget) {
+    // As a Windows writer lays a document archive down: OEM names, "\" between the folders.
+    const fs::path archive =
+        rawArchive({{"Logfile.jxt", "index"}, {"45000123\\Rapporte\\R\x81" "ckbau.txt", "r"}, {"45000123\\Doku.3db", "d"}});
+    std::vector<ziparc::Entry> entries;
+    ASSERT_TRUE(ziparc::listArchive(archive, entries));
+    std::vector<std::string> names;
+    for (const auto& e : entries) names.push_back(e.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Logfile.jxt", "45000123/Rapporte/Rückbau.txt", "45000123/Doku.3db"}));
+    const fs::path out = freshDir("bs-out");
+    ASSERT_TRUE(ziparc::extractAll(archive, out));
+    EXPECT_EQ(readFile(out / "45000123" / "Rapporte" / "Rückbau.txt"), "r");
+    EXPECT_EQ(readFile(out / "45000123" / "Doku.3db"), "d");
+
+    for (const char* bad : {"..\\x", "a\\..\\..\\x", "\\x", "c:\\x"}) {
+        SCOPED_TRACE(bad);
+        const fs::path base = freshDir("bs-bad");
+        EXPECT_FALSE(ziparc::extractAll(rawArchive({{"good.txt", "g"}, {bad, "evil"}}), base / "target"));
+        EXPECT_TRUE(emptyFolder(base / "target"));
+        EXPECT_FALSE(fs::exists(base / "x"));
+    }
+}
+
+TEST(Zip, ZipSixtyFourRecordsWhenAskedForAlsoInASmallArchive) {
+    const fs::path src = freshDir("z64");
+    writeFile(src / "a.txt", std::string(5000, 'a'));
+    writeFile(src / "b.bin", std::string("\x00\x01\x02", 3));
+    const std::vector<ziparc::Source> sources{{src / "a.txt", "Stammdaten/a.txt"}, {src / "b.bin", "b.bin"}};
+    const fs::path plain = freshDir("zip") / "plain.zip", always = freshDir("zip") / "always.zip";
+    ASSERT_TRUE(ziparc::createArchive(plain, sources));
+    ziparc::WriteOptions o;
+    o.zip64Always = true;
+    ASSERT_TRUE(ziparc::createArchive(always, sources, o));
+    EXPECT_EQ(readFile(plain).find("PK\x06\x06"), std::string::npos);
+    const std::string bytes = readFile(always);
+    EXPECT_NE(bytes.find("PK\x06\x06"), std::string::npos);  // the ZIP64 end of the directory
+    EXPECT_NE(bytes.find("PK\x06\x07"), std::string::npos);  // and its locator
+    // Every entry's sizes in its ZIP64 field: the header fields hold 0xFFFFFFFF.
+    for (std::size_t at = bytes.find("PK\x01\x02"); at != std::string::npos; at = bytes.find("PK\x01\x02", at + 4))
+        EXPECT_EQ(bytes.substr(at + 20, 8), std::string(8, '\xFF'));
+
+    int err = 0;
+    zip_t* z = zip_open(always.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
+    ASSERT_NE(z, nullptr) << err;
+    zip_discard(z);
+    std::vector<ziparc::Entry> entries;
+    ASSERT_TRUE(ziparc::listArchive(always, entries));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].size, 5000u);
+    const fs::path out = freshDir("z64-out");
+    ASSERT_TRUE(ziparc::extractAll(always, out));
+    EXPECT_EQ(readFile(out / "Stammdaten" / "a.txt"), std::string(5000, 'a'));
+    EXPECT_EQ(readFile(out / "b.bin"), std::string("\x00\x01\x02", 3));
+}
