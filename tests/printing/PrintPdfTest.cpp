@@ -283,12 +283,18 @@ TEST_F(PrintPdf, AFixtureInvoiceThroughOkHasItsPositionsTotalsAndVatLinesInOrder
             EXPECT_NE(written.find("<ram:DuePayableAmount>22160.50</ram:DuePayableAmount>"), std::string::npos) << written;
             EXPECT_NE(written.find(payload.substr(payload.find("QRR\n") + 4, 27)), std::string::npos) << "the slip's reference";
             if (!QStandardPaths::findExecutable("pdfdetach").isEmpty()) {
-                EXPECT_NE(tool("pdfdetach", {"-list", QString::fromStdString(pdf.string())}).find("Factur_RE-2025_017.xml"),
+                // Embedded under the standard's name, which receivers look for.
+                EXPECT_NE(tool("pdfdetach", {"-list", QString::fromStdString(pdf.string())}).find("factur-x.xml"),
                           std::string::npos);
                 const std::filesystem::path back = out.parent_path() / "detached.xml";
-                tool("pdfdetach", {"-savefile", "Factur_RE-2025_017.xml", "-o", QString::fromStdString(back.string()),
+                tool("pdfdetach", {"-savefile", "factur-x.xml", "-o", QString::fromStdString(back.string()),
                                    QString::fromStdString(pdf.string())});
                 EXPECT_EQ(testenv::readFile(back), written);
+                if (!QStandardPaths::findExecutable("java").isEmpty()) {
+                    int rc = -1;
+                    const std::string report = tool(TESSARO_EINVOICE_CHECK, {QString::fromStdString(back.string())}, &rc);
+                    EXPECT_EQ(rc, 0) << report;
+                }
             }
             if (!QStandardPaths::findExecutable("qpdf").isEmpty()) {
                 int rc = -1;
