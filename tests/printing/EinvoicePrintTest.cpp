@@ -2,24 +2,20 @@
 // and the preview's PDF export; the attached XML passes the EN 16931 check, and its amounts, the
 // printed totals and the QR payload read from the page image agree.
 #include "PrintFixture.h"
+#include "PrintTools.h"
 #include "RegionalScope.h"
 
 #include "conditions/KondiBerechnen.h"
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxPfade.h"
-#include "platform/report/PreviewWindow.h"
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/StringGrid.h"
 #include "positions/PosiRaster.h"
 #include "printing/DruckDatenAnschluss.h"
 #include "printing/QrZahlteil.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -27,13 +23,6 @@
 
 namespace {
 
-std::string tool(const char* name, const QStringList& args, int* rc = nullptr) {
-    QProcess p;
-    p.start(name, args);
-    p.waitForFinished(120000);
-    if (rc) *rc = p.exitCode();
-    return p.readAllStandardOutput().toStdString() + p.readAllStandardError().toStdString();
-}
 QString q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
 bool toolsThere() {
@@ -135,13 +124,7 @@ protected:
     static std::filesystem::path documentFolder() {
         return os::toHostPath(JoxPfade().DataPath() + "\\Dokumente\\Meier\\D0001");
     }
-    void table(int kind, const char* insert) {
-        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(kind, "", ""));
-        TpSQLitefrm::CreateTable(kind);
-        if (kind == 8) TpSQLitefrm::connection().exec("ALTER TABLE JoxTable ADD COLUMN BA_TYP INTEGER");
-        ASSERT_TRUE(TpSQLitefrm::connection().exec(insert));
-        TpSQLitefrm::CloseDataBase();
-    }
+    void table(int kind, const char* insert) { PrintTable(kind, insert); }
 
     // The positions go into the document's grid; the conditions grid is what the totals cascade
     // computes of them with the document's switches.
@@ -188,11 +171,7 @@ protected:
         }
         k.Summen_uebernehmen();
         k.Kondi_berechnen(0);
-        widgets::StringGrid* grid = conditions->pAdvSGKond;
-        grid->setColCount(kondi::kSpalten);
-        grid->setRowCount(k.kond.rowCount());
-        for (int row = 0; row < k.kond.rowCount(); ++row)
-            for (int c = 0; c < kondi::kSpalten; ++c) grid->setCell(c, row, k.kond.cell(c, row));
+        ShowConditions(k.kond, conditions->pAdvSGKond);
         (inv.inclusive ? inclusive : exclusive)->setChecked(true);
         conditions->pCBrunden->setChecked(inv.round05);
     }
@@ -208,27 +187,13 @@ protected:
         Printed p;
         const std::filesystem::path out = testenv::freshDir("einvoice-out");
         JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
-        bool tried = false, exported = false;
-        std::string error;
+        PreviewExport preview;
         auto d = open();
         if (before) before(*d);
-        auto* timer = new QTimer(host.get());
-        QObject::connect(timer, &QTimer::timeout, timer, [&, timer] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                box->accept();
-            } else if (auto* w = qobject_cast<report::PreviewWindow*>(modal); w && !tried) {
-                tried = true;
-                exported = w->exportTo("PDF");
-                error = w->lastError();
-                w->accept();
-                timer->stop();
-            }
-        });
-        timer->start(10);
+        QPointer<QTimer> watch = ExportFromPreview(host.get(), preview);
         QTest::mouseClick(d->pBBok, Qt::LeftButton);
-        delete timer;
-        EXPECT_TRUE(exported) << error;
+        delete watch;
+        EXPECT_TRUE(preview.exported) << preview.error;
         for (const auto& f : std::filesystem::directory_iterator(out)) p.pdf = f.path();
         if (p.pdf.empty()) return p;
         // Left for a person to look at.
@@ -236,27 +201,20 @@ protected:
         std::filesystem::create_directories("/tmp/shots-einvoice");
         std::filesystem::copy_file(p.pdf, "/tmp/shots-einvoice/print-" + std::to_string(++n) + ".pdf",
                                    std::filesystem::copy_options::overwrite_existing);
-        p.text = tool("pdftotext", {"-layout", q(p.pdf), "-"});
+        p.text = RunTool("pdftotext", {"-layout", q(p.pdf), "-"});
         const std::filesystem::path xml = out.parent_path() / "detached-factur-x.xml";
         std::filesystem::remove(xml);
-        tool("pdfdetach", {"-savefile", "factur-x.xml", "-o", q(xml), q(p.pdf)});
+        RunTool("pdfdetach", {"-savefile", "factur-x.xml", "-o", q(xml), q(p.pdf)});
         if (std::filesystem::exists(xml)) p.xml = testenv::readFile(xml);
-        p.payload = lastPageQr(p.pdf);
+        p.payload = LastPageQr(p.pdf);
         return p;
-    }
-    static std::string lastPageQr(const std::filesystem::path& pdf) {
-        const QString pages = QString::fromStdString(tool("pdfinfo", {q(pdf)})).section("Pages:", 1).section('\n', 0, 0).trimmed();
-        const QString png = q(pdf.parent_path() / "slip");
-        tool("pdftoppm", {"-r", "300", "-png", "-singlefile", "-f", pages, "-l", pages, "-y", "2268", "-H", "1240", "-W",
-                          "2480", q(pdf), png});
-        return tool("zbarimg", {"--nodbus", "-q", "--raw", "-Sbinary", png + ".png"});
     }
     // The EN 16931 schema and business rules; the output names the failed rules.
     static bool passesCheck(const std::string& xml, std::string& report) {
         const std::filesystem::path f = testenv::freshDir("einvoice-check") / "invoice.xml";
         testenv::writeFile(f, xml);
         int rc = -1;
-        report = tool(TESSARO_EINVOICE_CHECK, {q(f)}, &rc);
+        report = RunTool(TESSARO_EINVOICE_CHECK, {q(f)}, &rc);
         return rc == 0;
     }
     // The payload's amount and currency (elements 19 and 20).
