@@ -132,6 +132,10 @@ void TpFrmZUGFeRDStamm::BoxEnter(int nr) {
 }
 
 void TpFrmZUGFeRDStamm::FormActivate() {
+    // Once: a message box closing over the window activates it again, and what the user typed
+    // must stay.
+    if (geladen_) return;
+    geladen_ = true;
     for (QComboBox* b : boxes) {
         b->clear();
         b->setEditText({});

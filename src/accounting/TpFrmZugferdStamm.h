@@ -47,4 +47,7 @@ public:
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    bool geladen_ = false;   // the first activation loaded the boxes
 };

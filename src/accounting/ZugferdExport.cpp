@@ -6,6 +6,7 @@
 #include "foundation/JoxStrings.h"
 #include <cmath>
 #include <map>
+#include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxPfade.h"
 #include "platform/os/Paths.h"
@@ -15,10 +16,15 @@
 bool ZugferdAktiv() { return JoxAppData().ReadBool("ZUGFeRD", "aktiv", false); }
 
 std::filesystem::path ZugferdExportSetzen(report::Engine& engine, bool aktiv, const ZugferdRechnung& rechnung,
-                                          const std::filesystem::path& dokumentOrdner) {
+                                          const std::filesystem::path& dokumentOrdner,
+                                          std::vector<ZugferdHinweis>* hinweise) {
     engine.printSetOptionString(report::opt::kMedium, "PDF");
     std::filesystem::path written;
-    if (aktiv) written = WriteZugferdInvoice(rechnung, dokumentOrdner).pfad;
+    if (aktiv) {
+        ZugferdErgebnis e = WriteZugferdInvoice(rechnung, dokumentOrdner);
+        written = e.pfad;
+        if (hinweise) *hinweise = std::move(e.hinweise);
+    }
     for (const auto& [key, value] :
          ZugferdPdfParameter(aktiv, written.empty() ? std::string() : os::toWindowsPath(written)))
         engine.setExportParameter("PDF", key, value);
@@ -34,11 +40,27 @@ std::optional<std::filesystem::path> ZugferdDokumentOrdner(const std::string& or
 }
 
 std::filesystem::path ZugferdExportSetzen(report::Engine& engine, bool aktiv, ZugferdRechnung rechnung,
-                                          const std::string& ordner, const std::string& alias) {
+                                          const std::string& ordner, const std::string& alias,
+                                          std::vector<ZugferdHinweis>* hinweise) {
     const auto folder = ZugferdDokumentOrdner(ordner, alias);
     if (aktiv && folder)
         if (const auto fall = ZugferdFallLaden(ordner, alias)) ZugferdWerteUebernehmen(*fall, rechnung);
-    return ZugferdExportSetzen(engine, aktiv && folder.has_value(), rechnung, folder.value_or(std::filesystem::path()));
+    return ZugferdExportSetzen(engine, aktiv && folder.has_value(), rechnung, folder.value_or(std::filesystem::path()),
+                               hinweise);
+}
+
+std::string ZugferdHinweiseText(const std::vector<ZugferdHinweis>& hinweise) {
+    std::string zeilen;
+    for (const ZugferdHinweis& h : hinweise) {
+        if (h.schluessel.empty()) continue;
+        std::string zeile = IniTexte::Text(h.schluessel);
+        if (!h.detail.empty()) zeile += " " + h.detail;
+        // The same problem of several lines or classes is one line.
+        if (zeilen.find(zeile + "\n") == std::string::npos) zeilen += zeile + "\n";
+    }
+    if (zeilen.empty()) return {};
+    zeilen.pop_back();
+    return IniTexte::Text("T_ZR01") + "\n" + zeilen;
 }
 
 namespace {
@@ -53,6 +75,20 @@ std::string einheitCode(std::string unit) {
     return it == codes.end() ? "C62" : it->second;
 }
 double rappen(double v) { return std::round(v * 100) / 100; }
+
+// A VAT row of the conditions grid as the print shows it: the class's basis (net, or gross when
+// prices include VAT) and its VAT.
+struct Klasse {
+    ZugferdSteuer steuer;
+    double netto = 0;
+    double mwst = 0;
+    double linienBrutto = 0;   // what the lines of the class add up to, as typed
+    double linienNetto = 0;    // the same as written
+};
+
+// Net of a gross amount at rate r, with the VAT contained r x b / (100 + r) rounded to centimes.
+double nettoVon(double brutto, double satz) { return rappen(brutto - rappen(satz * (brutto / (100 + satz)))); }
+
 }  // namespace
 
 ZugferdRechnung ZugferdRechnungAusDruck(const ZugferdDruckDaten& d) {
@@ -67,31 +103,40 @@ ZugferdRechnung ZugferdRechnungAusDruck(const ZugferdDruckDaten& d) {
     r.referenz = d.referenz;
     if (!d.iban.empty()) r.zahlungsartCode = "58";
     // The VAT classes of the cascade: rows T1 to T3 with a basis.
-    std::map<std::string, ZugferdSteuer> klassen;
-    std::map<std::string, double> basis;
+    std::map<std::string, Klasse> klassen;
+    bool zuAbschlagZeilen = false;
     if (d.kond) {
         const kondi::TextRaster& k = *d.kond;
-        const int tt = kondi::Blockzeile(k, 5);
-        for (int i = 0; tt > 0 && i < 3; ++i) {
-            const int row = tt + 1 + i;
+        const int tt = kondi::Blockzeile(k, 5), nt = kondi::Blockzeile(k, 6), et = kondi::Blockzeile(k, 7);
+        for (int row = tt + 1; tt > 0 && row < nt; ++row) {
+            const std::string key = k.cell(1, row);
+            if (key != "T1" && key != "T2" && key != "T3") continue;
             if (k.cell(4, row).empty()) continue;
-            const std::string klasse(1, static_cast<char>('A' + i));
+            Klasse c;
+            const double basis = rappen(k.number(4, row));
+            // Class C carries no VAT in the cascade, whatever rate its row shows.
+            c.mwst = key == "T3" ? 0 : rappen(JoxStrings::ToNumber(k.cell(9, row), true));
+            c.steuer.satz = key == "T3" ? 0 : k.number(3, row);
+            c.steuer.kategorie = c.steuer.satz == 0 ? "Z" : "S";
+            c.netto = d.mwstInklusive ? rappen(basis - c.mwst) : basis;
             ZugferdMwstZeile z;
-            z.steuer.satz = k.number(3, row);
-            z.steuer.kategorie = z.steuer.satz == 0 ? "Z" : "S";
-            z.steuerBetrag = JoxStrings::ToNumber(k.cell(9, row), true);
-            klassen[klasse] = z.steuer;
-            basis[klasse] = k.number(4, row);
+            z.steuer = c.steuer;
+            z.steuerBetrag = c.mwst;
             r.mwst.push_back(z);
+            klassen[std::string(1, static_cast<char>('A' + (key[1] - '1')))] = c;
         }
-        const int et = kondi::Blockzeile(k, 7);
+        // Rows of discounts and surcharges before VAT (title rows carry no amount of their own).
+        for (int row = 1; row < tt; ++row)
+            if (k.number(8, row) != 0) zuAbschlagZeilen = true;
+        double abzuege = 0;
+        for (int row = nt + 1; nt > 0 && row < et; ++row) abzuege += k.number(8, row);
+        r.bereitsBezahlt = rappen(abzuege);
         if (et > 0 && !k.cell(10, et).empty()) {
             r.zahlbetrag = k.number(10, et);
             r.zahlbetragGegeben = true;
         }
     }
-    const ZugferdSteuer ersteKlasse = klassen.empty() ? ZugferdSteuer{} : klassen.begin()->second;
-    std::map<std::string, double> linien;
+    std::vector<std::string> linienKlasse;
     if (d.posi) {
         const posi::PosiRaster& p = *d.posi;
         for (int row = 1; row < p.rowCount(); ++row) {
@@ -104,25 +149,53 @@ ZugferdRechnung ZugferdRechnungAusDruck(const ZugferdDruckDaten& d) {
             z.menge = p.number(posi::cMenge, row);
             z.einheit = einheitCode(p.cell(posi::cMeh, row));
             z.nettoBetrag = rappen(p.number(posi::cTotal, row));
-            z.nettoPreis = z.menge != 0 ? z.nettoBetrag / z.menge : p.number(posi::cPreis, row);
             if (z.menge == 0) z.menge = 1;
             std::string klasse = JoxStrings::Trim(p.cell(posi::cMwst, row));
             if (!klassen.count(klasse)) klasse = klassen.empty() ? "A" : klassen.begin()->first;
-            z.steuer = klassen.count(klasse) ? klassen[klasse] : ersteKlasse;
-            linien[klasse] += z.nettoBetrag;
+            if (klassen.count(klasse)) z.steuer = klassen[klasse].steuer;
             if (z.name.empty()) z.name = "-";
+            linienKlasse.push_back(klasse);
             r.positionen.push_back(z);
         }
     }
-    // The cascade's discounts and surcharges per class: what lies between the lines and the basis.
-    for (const auto& [klasse, b] : basis) {
-        const double diff = rappen(b - linien[klasse]);
+    // With prices including VAT a line's amount is gross: its net is taken from the running gross
+    // sum of its class, so that the nets of a class add up to the net of the class's gross sum.
+    for (std::size_t i = 0; i < r.positionen.size(); ++i) {
+        ZugferdPosition& z = r.positionen[i];
+        Klasse& c = klassen[linienKlasse[i]];
+        if (d.mwstInklusive) {
+            const double vorher = nettoVon(c.linienBrutto, z.steuer.satz);
+            c.linienBrutto += z.nettoBetrag;
+            z.nettoBetrag = rappen(nettoVon(c.linienBrutto, z.steuer.satz) - vorher);
+        }
+        c.linienNetto = rappen(c.linienNetto + z.nettoBetrag);
+        z.nettoPreis = z.nettoBetrag / z.menge;
+    }
+    // A class without lines (a time-and-material invoice lists its reports, not positions) is
+    // one line of its net.
+    for (auto& [klasse, c] : klassen) {
+        if (c.netto == 0) continue;
+        bool hatLinien = false;
+        for (const std::string& l : linienKlasse) hatLinien = hatLinien || l == klasse;
+        if (hatLinien) continue;
+        ZugferdPosition z;
+        z.name = d.leistung.empty() ? "-" : d.leistung;
+        z.nettoBetrag = c.netto;
+        z.nettoPreis = c.netto;
+        z.steuer = c.steuer;
+        c.linienNetto = c.netto;
+        r.positionen.push_back(z);
+    }
+    // The cascade's discounts and surcharges per class: what lies between the lines' nets and the
+    // class's net. Without discount or surcharge rows it is what the cascade's rounding made.
+    for (const auto& [klasse, c] : klassen) {
+        const double diff = rappen(c.netto - c.linienNetto);
         if (std::fabs(diff) < 0.005) continue;
         ZugferdZuAbschlag a;
         a.zuschlag = diff > 0;
         a.betrag = std::fabs(diff);
-        a.grund = a.zuschlag ? "Zuschlag" : "Rabatt";
-        a.steuer = klassen[klasse];
+        a.grund = !zuAbschlagZeilen ? "Rundung" : a.zuschlag ? "Zuschlag" : "Rabatt";
+        a.steuer = c.steuer;
         r.zuAbschlaege.push_back(a);
     }
     return r;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "accounting/ZugferdXml.h"
 
@@ -18,15 +19,23 @@ bool ZugferdAktiv();
 
 // Sets print option string 2 to "PDF" and the PDF export parameters on the job. Returns the
 // written XML file (empty when the switch is off or the file could not be written).
+// `hinweise` gets what the writer found (see ZugferdHinweiseText).
 std::filesystem::path ZugferdExportSetzen(report::Engine& engine, bool aktiv, const ZugferdRechnung& rechnung,
-                                          const std::filesystem::path& dokumentOrdner);
+                                          const std::filesystem::path& dokumentOrdner,
+                                          std::vector<ZugferdHinweis>* hinweise = nullptr);
 
 // What the print run calls for the open document (folder aKBezOrdner, alias aAliasDoku): the
 // e-invoice values stored with the document are taken into the invoice, the file goes into the
 // document's folder below the tenant's "Dokumente". A folder or alias that would leave its
 // folder writes nothing.
 std::filesystem::path ZugferdExportSetzen(report::Engine& engine, bool aktiv, ZugferdRechnung rechnung,
-                                          const std::string& ordner, const std::string& alias);
+                                          const std::string& ordner, const std::string& alias,
+                                          std::vector<ZugferdHinweis>* hinweise = nullptr);
+
+// What the user is told of the writer's findings, in the user's language: a heading and one line
+// per problem that a receiver's checks refuse or that makes the file differ from the print; empty
+// when there is none.
+std::string ZugferdHinweiseText(const std::vector<ZugferdHinweis>& hinweise);
 
 // The document's folder, or nullopt for a name with a separator, "..", or a drive colon.
 std::optional<std::filesystem::path> ZugferdDokumentOrdner(const std::string& ordner, const std::string& alias);
@@ -47,9 +56,13 @@ struct ZugferdDruckDaten {
     std::string waehrung;   // the print's currency text
     std::string referenz;   // the slip's reference as the QR-bill wrote it
     std::string iban;       // the bank's account of the slip
+    bool mwstInklusive = false;  // prices include VAT: line totals and VAT bases are gross
+    std::string leistung;   // the item name of a line that stands for a whole VAT class
     ZugferdPartei verkaeufer, kaeufer;
 };
-// The invoice of a printed document: a line per position with an amount (titles, texts and
-// subtotals left out), a VAT row per class of the cascade, one allowance or charge per class
-// for what the cascade's discounts and surcharges made of the lines, and the final total.
+// The invoice of a printed document, from the figures the print shows: a line per position with
+// an amount (titles, texts and subtotals left out; net also where prices include VAT), a VAT row
+// per class of the cascade with its net basis and VAT, one allowance or charge per class for what
+// the cascade's discounts and surcharges made of the lines, the deductions after VAT as paid
+// amounts, and the final total (its difference to the rest is the rounding).
 ZugferdRechnung ZugferdRechnungAusDruck(const ZugferdDruckDaten& d);

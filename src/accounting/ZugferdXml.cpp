@@ -86,6 +86,10 @@ public:
 
 private:
     void note(ZugferdKorrektur art, const std::string& detail) { out_.hinweise.push_back({art, detail}); }
+    // A problem the receiver's checks refuse, or an amount that differs from the print: told.
+    void tell(ZugferdKorrektur art, const char* key, const std::string& detail = {}) {
+        out_.hinweise.push_back({art, detail, key});
+    }
     std::string value(const std::string& text) const {
         const std::string s = clean(text);
         return !r_.platzhalter.empty() && s == clean(r_.platzhalter) ? std::string() : s;
@@ -184,7 +188,7 @@ void Builder::computeSums() {
         (charge ? s.zuschlaege : s.abschlaege) += amt;
         groups_[k].basis += charge ? amt : -amt;
     }
-    if (groups_.empty()) note(ZugferdKorrektur::PflichtFehlt, "Positionen");
+    if (groups_.empty()) tell(ZugferdKorrektur::PflichtFehlt, "T_ZR07");
 
     std::map<Klasse, const ZugferdMwstZeile*> given;
     for (const ZugferdMwstZeile& m : r_.mwst) given[klasse(m.steuer)] = &m;
@@ -200,24 +204,25 @@ void Builder::computeSums() {
         } else {
             const long long doc = EzRappen(it->second->steuerBetrag);
             g.grund = value(it->second->befreiungsGrund);
-            if (std::llabs(doc - computed) <= 1) {
-                // The cascade rounds its own way; a centime stays as printed.
+            if (std::llabs(doc - computed) <= 3) {
+                // The cascade rounds its own way, to 0.05 where the document rounds so: the few
+                // centimes stay as printed (the rules allow a whole unit).
                 if (doc != computed) note(ZugferdKorrektur::SteuerRundung, k.kategorie + " " + rateText(k.bp));
                 g.steuer = doc;
             } else {
-                note(ZugferdKorrektur::SteuerBetrag,
-                     fmt::format("{} {}: {} -> {}", k.kategorie, rateText(k.bp), amount(doc), amount(computed)));
+                tell(ZugferdKorrektur::SteuerBetrag, "T_ZR09",
+                     fmt::format("{} %: {} -> {}", rateText(k.bp), amount(doc), amount(computed)));
                 g.steuer = computed;
             }
             given.erase(it);
         }
         if (needsExemptionReason(k.kategorie) && g.grund.empty())
-            note(ZugferdKorrektur::PflichtFehlt, "Befreiungsgrund " + k.kategorie);
+            tell(ZugferdKorrektur::PflichtFehlt, "T_ZR04", k.kategorie);
         s.steuer += g.steuer;
     }
     for (const auto& [k, m] : given)
         if (EzRappen(m->steuerBetrag) != 0)
-            note(ZugferdKorrektur::SteuerBetrag, k.kategorie + " " + rateText(k.bp) + ": ohne Betrag");
+            tell(ZugferdKorrektur::SteuerBetrag, "T_ZR10", rateText(k.bp) + " %: " + amount(EzRappen(m->steuerBetrag)));
 
     s.steuerBasis = s.positionen - s.abschlaege + s.zuschlaege;
     s.gesamt = s.steuerBasis + s.steuer;
@@ -261,7 +266,7 @@ void Builder::party(const ZugferdPartei& p, bool seller) {
         if (!scheme.empty()) elAttr("ram:GlobalID", "schemeID", scheme, gid);
     }
     const std::string name = value(p.name);
-    if (name.empty()) note(ZugferdKorrektur::PflichtFehlt, std::string("Name ") + who);
+    if (name.empty()) tell(ZugferdKorrektur::PflichtFehlt, seller ? "T_ZR05" : "T_ZR06");
     el("ram:Name", name);
     const std::string person = value(p.kontaktName), dept = value(p.abteilung);
     const std::string mail = seller ? value(p.email) : value(p.kontaktEmail);
@@ -304,7 +309,7 @@ void Builder::party(const ZugferdPartei& p, bool seller) {
         elAttr("ram:ID", "schemeID", scheme, vat);
         end();
     } else if (seller) {
-        note(ZugferdKorrektur::PflichtFehlt, "MWST-Nummer Verkäufer");
+        tell(ZugferdKorrektur::PflichtFehlt, "T_ZR02");
     }
     end();
 }
@@ -329,7 +334,7 @@ void Builder::writeXml() {
     end();
 
     const std::string number = value(r_.nummer);
-    if (number.empty()) note(ZugferdKorrektur::PflichtFehlt, "Rechnungsnummer");
+    if (number.empty()) tell(ZugferdKorrektur::PflichtFehlt, "T_ZR03");
     start("rsm:ExchangedDocument");
     el("ram:ID", number);
     el("ram:TypeCode", typeCode_);
@@ -347,7 +352,7 @@ void Builder::writeXml() {
         start("ram:SpecifiedTradeProduct");
         opt("ram:SellerAssignedID", value(p.artikelNr));
         const std::string name = value(p.name);
-        if (name.empty()) note(ZugferdKorrektur::PflichtFehlt, fmt::format("Bezeichnung Position {}", i + 1));
+        if (name.empty()) tell(ZugferdKorrektur::PflichtFehlt, "T_ZR08", id.empty() ? std::to_string(i + 1) : id);
         el("ram:Name", name);
         end();
         // A price is never negative: a credit line has a negative quantity.

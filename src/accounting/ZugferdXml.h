@@ -104,6 +104,9 @@ enum class ZugferdKorrektur {
 struct ZugferdHinweis {
     ZugferdKorrektur art;
     std::string detail;
+    // Text key of what the user is told (the detail follows it); empty for a correction the
+    // receiver accepts as it is written.
+    std::string schluessel = {};
 };
 
 // The amounts as written, in centimes.

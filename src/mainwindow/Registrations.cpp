@@ -20,7 +20,9 @@
 #include "reports/RegisterReports.h"
 #include "documents/OpenDocument.h"
 #include "printing/DokDruckStatus.h"
+#include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
+#include "foundation/JoxMessage.h"
 #include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/WebAddresses.h"
@@ -69,8 +71,15 @@ void RegisterEInvoicePrint() {
         z.verkaeufer = partei(j.adressen.panel[1]);
         z.verkaeufer.mwstNummer = JoxAppData().ReadString("Mwst", "Nummer", "");
         z.kaeufer = partei(j.adressen.panel[0]);
+        z.mwstInklusive = j.tabelle.mwstInklusive;
+        z.leistung = IniTexte::Text("T_1047");
+        std::vector<ZugferdHinweis> hinweise;
         const std::filesystem::path xml = ZugferdExportSetzen(DruckEngine(), ZugferdAktiv(), ZugferdRechnungAusDruck(z),
-                                                              Dokument().aKBezOrdner, Dokument().aAliasDoku);
+                                                              Dokument().aKBezOrdner, Dokument().aAliasDoku, &hinweise);
+        // Told before the PDF goes out, once per print run.
+        if (const std::string text = ZugferdHinweiseText(hinweise);
+            !text.empty() && DruckStatus().HinweiseGezeigt.insert(text).second)
+            JoxMessage::Show(1, 0, text, 0, 0, 0, 0, IniTexte::Text("T_24"));
         return xml.string();
     };
 }

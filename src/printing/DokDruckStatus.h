@@ -2,6 +2,7 @@
 // The run state of a document print: what the print dialog, its two callers, the print run and
 // the print data share. Process-wide plain values that keep their values from one print to the
 // next; only one modal print dialog exists at a time, so nothing guards them.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ struct DokDruckStatus {
 
     Druckmodus Modus = Druckmodus::Keiner;
     bool QrrHinweisGezeigt = false;           // the run told that the bank lacks a QR-IBAN
+    std::set<std::string> HinweiseGezeigt;    // the other notes the run told, each once
 };
 
 DokDruckStatus& DruckStatus();

@@ -372,6 +372,10 @@ void DruckDatenVerbinden() {
             DruckStatus().QrrHinweisGezeigt = true;
             JoxMessage::Show(1, 0, IniTexte::Text(kTextQrrOhneQrIban), 0, 0, 0, 0, IniTexte::Text("T_24"));
         }
+        if (w.EzTyp >= 3)
+            for (const char* key : QrHinweise(r.qr))
+                if (DruckStatus().HinweiseGezeigt.insert(key).second)
+                    JoxMessage::Show(1, 0, IniTexte::Text(key), 0, 0, 0, 0, IniTexte::Text("T_24"));
     };
 
     d.Devis_LetztePosition = [] { return Devis_LetztePosition(job().posi) - 1; };

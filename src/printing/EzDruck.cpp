@@ -265,7 +265,7 @@ EzFillErgebnis LLA4Ez::Fill(const EzLaufstatus& lauf, const EzDokumentDaten& dok
     const EzBetrag betrag = EzBetragTeilen(dok.endTotalText);
     for (const char* n : {"vEZ7", "vEZ9"}) var(n, withoutAmount ? "" : betrag.frankenText, kTypeText);
     for (const char* n : {"vEZ8", "vEZ10"}) var(n, withoutAmount ? "" : betrag.centimesText, kTypeText);
-    const int currency = currencyText == "€" ? 2 : 1;
+    const int currency = QrWaehrung(currencyText) == "EUR" ? 2 : 1;
 
     const EzReferenzNummer refNr = EzReferenzRechnungsnummer(safeNr);
     out.referenz = BANKTabelle::EsrCodierzeile(werte_, currency, withoutAmount, betrag.franken, betrag.centimes,
@@ -297,12 +297,13 @@ EzFillErgebnis LLA4Ez::Fill(const EzLaufstatus& lauf, const EzDokumentDaten& dok
     var("vQR_E_Titel_Txt", EzText("T_1617", kUserLanguage), kTypeText);
     FillKontoZahlbarAn(1, lauf, dok, out.qr);
     FillWaehrung(1, lauf);
-    FillBetrag(1, lauf, betrag.rappen, withoutAmount);
+    // An amount the payload cannot carry is left for the payer to write, as on a slip without one.
+    FillBetrag(1, lauf, betrag.rappen, withoutAmount || out.qr.betragUngueltig);
     var("vQR_E_Annahmestelle_Txt", EzText("T_1619", kUserLanguage), kTypeText);
     var("vQR_Z_Titel_Txt", EzText("T_3087", kUserLanguage), kTypeText);
     FillKontoZahlbarAn(2, lauf, dok, out.qr);
     FillWaehrung(2, lauf);
-    FillBetrag(2, lauf, betrag.rappen, withoutAmount);
+    FillBetrag(2, lauf, betrag.rappen, withoutAmount || out.qr.betragUngueltig);
 
     engine_.setOption(70, 178);
     var("vQRCodeTxt", out.qr.payload, kTypeQr);
@@ -369,7 +370,7 @@ void LLA4Ez::FillKontoZahlbarAn(int part, const EzLaufstatus& lauf, const EzDoku
 void LLA4Ez::FillWaehrung(int part, const EzLaufstatus& lauf) {
     const std::string p = part == 1 ? "E" : "Z";
     var("vQR_" + p + "_Waehrung_Titel", EzText("T_56", lauf.DruckSprache), kTypeText);
-    var("vQR_" + p + "_Waehrung_Txt", JoxStrings::Trim(lauf.DruckWaehrung) == "€" ? "EUR" : "CHF", kTypeText);
+    var("vQR_" + p + "_Waehrung_Txt", QrWaehrung(lauf.DruckWaehrung), kTypeText);
 }
 
 void LLA4Ez::FillBetrag(int part, const EzLaufstatus& lauf, long long rappen, bool withoutAmount) {

@@ -137,7 +137,7 @@ QrCodeErgebnis QRCodeText(const QrZahlteilDaten& d) {
         else amount = EzBetragPunkt(rappen);
     }
     out += amount + "\n";
-    out += std::string(JoxStrings::Trim(d.waehrung) == "€" ? "EUR" : "CHF") + "\n";
+    out += QrWaehrung(d.waehrung) + "\n";
     appendAddress(out, d.debitor);
 
     const std::string digits = EzOhneLeerzeichen(d.referenz);
@@ -167,4 +167,16 @@ QrCodeErgebnis QRCodeText(const QrZahlteilDaten& d) {
     r.referenz = reference;
     r.payload = out;
     return r;
+}
+
+std::vector<const char*> QrHinweise(const QrCodeErgebnis& ergebnis) {
+    std::vector<const char*> keys;
+    if (ergebnis.referenzUngueltig) keys.push_back(kTextReferenzUngueltig);
+    if (ergebnis.betragUngueltig) keys.push_back(kTextBetragUngueltig);
+    return keys;
+}
+
+std::string QrWaehrung(const std::string& waehrung) {
+    const std::string w = cp1252::upper(JoxStrings::Trim(waehrung));
+    return w == "€" || w == "EUR" ? "EUR" : "CHF";
 }

@@ -4,6 +4,7 @@
 // combined type "K" since November 2025. The reference type follows the account: "QRR" only with
 // a QR-IBAN, otherwise "SCOR" with an RF creditor reference or "NON".
 #include <string>
+#include <vector>
 
 // One party of the slip as the address panel holds it.
 struct QrAdresse {
@@ -30,7 +31,7 @@ struct QrZahlteilDaten {
     QrAdresse debitor;        // the payer address of the slip
     bool ohneBetrag = false;  // "ESR plus": no amount
     double betrag = 0;        // the final total
-    std::string waehrung;     // the print dialog's currency text: "€" is euro, anything else CHF
+    std::string waehrung;     // the print dialog's currency text: "€" and "EUR" are euro, anything else CHF
     std::string referenz;     // the ESR reference, grouped or not (27 digits with check digit)
     std::string rfBasis;      // basis of an RF creditor reference; empty: the last 16 digits of the
                               // reference before its check digit (address and invoice number)
@@ -73,3 +74,10 @@ std::string RfReferenz(const std::string& basis);
 bool IstRfReferenz(const std::string& reference);
 
 QrCodeErgebnis QRCodeText(const QrZahlteilDaten& daten);
+
+// The text keys of what makes the slip unpayable (T_Q02, T_Q03), for the print to tell.
+std::vector<const char*> QrHinweise(const QrCodeErgebnis& ergebnis);
+
+// The slip's currency for the print dialog's currency text: "EUR" for "€" and "EUR" in any case,
+// "CHF" for everything else.
+std::string QrWaehrung(const std::string& waehrung);

@@ -217,6 +217,7 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
     WaitCursor cursor;
     inRun_ = true;
     s.QrrHinweisGezeigt = false;
+    s.HinweiseGezeigt.clear();
     SetDruckFenster(this);
     struct RunMark {
         bool& mark;
@@ -558,6 +559,7 @@ bool TpFrmPrnDoku1folge::PrintRegieRechnung(int index, VorschauSammlung& sammlun
     job.modus = s.Modus;
     job.regieDoku = true;
     job.exportDateiName = [] { return ExportDateiName(); };
+    job.zugferdXml = d.WriteZugferdInvoice;
     std::string medium, message;
     if (!ExportStart(engine, job, medium, message)) {
         JoxMessage::Show(1, 0, message, x(), y(), width(), height(), IniTexte::Text("T_24"));

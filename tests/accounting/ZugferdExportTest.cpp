@@ -1,5 +1,6 @@
 // The e-invoice embedded in the PDF of a print: the job's export parameters with the switch on
-// and off, and a page printed through the report engine carrying Factur_<nr>.xml as PDF/A-3.
+// and off, and a page printed through the report engine carrying the document folder's
+// Factur_<nr>.xml as PDF/A-3 under the standard's name "factur-x.xml".
 #include "accounting/ZugferdExport.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,8 @@ TEST(ZugferdExport, PrintedPdfCarriesTheInvoiceAsPdfA3) {
     ASSERT_EQ(e.printEnd(), 0) << e.lastError();
 
     const std::string list = tool("pdfdetach", {"-list", q(dir / "invoice.pdf")});
-    EXPECT_NE(list.find("Factur_RE-2024_017.xml"), std::string::npos) << list;
+    EXPECT_NE(list.find("factur-x.xml"), std::string::npos) << list;
+    EXPECT_EQ(list.find("Factur_"), std::string::npos) << list;
     tool("pdfdetach", {"-save", "1", "-o", q(dir / "out.xml"), q(dir / "invoice.pdf")});
     EXPECT_EQ(testenv::readFile(dir / "out.xml"), testenv::readFile(xml));
     int code = -1;
@@ -93,7 +95,8 @@ TEST(ZugferdExport, PrintedPdfCarriesTheInvoiceAsPdfA3) {
     // The catalog's metadata: PDF/A-3 with the invoice schema naming the file.
     const std::string qdf = tool("qpdf", {"--qdf", "--object-streams=disable", q(dir / "invoice.pdf"), "-"});
     EXPECT_NE(qdf.find("pdfaid:part>3<"), std::string::npos);
-    EXPECT_NE(qdf.find("<fx:DocumentFileName>Factur_RE-2024_017.xml</fx:DocumentFileName>"), std::string::npos);
+    EXPECT_NE(qdf.find("<fx:DocumentFileName>factur-x.xml</fx:DocumentFileName>"), std::string::npos);
+    EXPECT_NE(qdf.find("<fx:ConformanceLevel>EN 16931</fx:ConformanceLevel>"), std::string::npos);
     EXPECT_NE(qdf.find("/AFRelationship /Alternative"), std::string::npos);
     EXPECT_NE(qdf.find("/AF ["), std::string::npos);
 }
@@ -121,6 +124,37 @@ TEST(ZugferdExport, OpenDocumentTakesItsStoredValuesIntoTheFile) {
     EXPECT_TRUE(ZugferdExportSetzen(f, true, invoice(), "..", "RE1").empty());
     EXPECT_EQ(f.exportParameter("PDF", "PDF.PDFAMode"), "1");
     testenv::tearDownTenant();
+}
+
+// The XMP names the profile that the XML declares as its guideline.
+TEST(ZugferdExport, TheConformanceLevelFollowsTheDeclaredGuideline) {
+    if (QStandardPaths::findExecutable("qpdf").isEmpty()) GTEST_SKIP() << "qpdf missing";
+    const fs::path layout = fs::path(TESSARO_FIXTURES).parent_path().parent_path() / "resources" / "Listen" / "EzQR.lst";
+    const struct {
+        const char* guideline;
+        const char* level;
+    } cases[] = {
+        {"", "EN 16931"},
+        {"urn:cen.eu:en16931:2017", "EN 16931"},
+        {"urn:cen.eu:en16931:2017#compliant#urn:factur-x.eu:1p0:basic", "BASIC"},
+        {"urn:cen.eu:en16931:2017#conformant#urn:factur-x.eu:1p0:extended", "EXTENDED"},
+        {"urn:cen.eu:en16931:2017#compliant#urn:xeinkauf.de:kosit:xrechnung_3.0", "XRECHNUNG"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.guideline);
+        const fs::path dir = testenv::freshDir("zuglevel");
+        fs::copy_file(layout, dir / "EzQR.lst");
+        report::ReportEngine e;
+        ASSERT_EQ(e.start(dir / "EzQR.lst", "Rechnung"), 0) << e.lastError();
+        ZugferdRechnung r = invoice();
+        r.guideline = c.guideline;
+        ASSERT_FALSE(ZugferdExportSetzen(e, true, r, dir).empty());
+        ASSERT_EQ(e.setOptionString(report::opt::kExportFile, (dir / "invoice.pdf").string()), 0);
+        while (e.print() == report::kPageFull) {}
+        ASSERT_EQ(e.printEnd(), 0) << e.lastError();
+        const std::string qdf = tool("qpdf", {"--qdf", "--object-streams=disable", q(dir / "invoice.pdf"), "-"});
+        EXPECT_NE(qdf.find(std::string("<fx:ConformanceLevel>") + c.level + "</fx:ConformanceLevel>"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -102,8 +103,33 @@ TEST_F(ZugferdStamm, DeleteEmptiesTheBoxAndTheEntryGoesAtTheNextLoad) {
     EXPECT_TRUE(f.box(13)->currentText().isEmpty());
     EXPECT_EQ(items(f.box(13)), QStringList{"anna@bau.ch"});
     EXPECT_TRUE(ZugferdEintraegeLaden('N').value().empty());
-    f.FormActivate();  // the next activation
-    EXPECT_EQ(f.box(13)->count(), 0);
+    TpFrmZUGFeRDStamm g;  // the next opening
+    open(g);
+    EXPECT_EQ(g.box(13)->count(), 0);
+}
+
+// A message box closes over the window: the window becomes active again and every box keeps
+// what the user typed.
+TEST_F(ZugferdStamm, TypedValuesOutliveAMessageBoxOverTheWindow) {
+    TpFrmZUGFeRDStamm f;
+    open(f);
+    f.pPageSheet_A->setCurrentWidget(f.pPage1);
+    typeInto(f.box(16), "B-4711");
+    typeInto(f.box(11), "Hans Muster");
+    QDialog box(&f);
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    box.close();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(f.box(16)->currentText(), "B-4711");
+    EXPECT_EQ(f.box(11)->currentText(), "Hans Muster");
+    QTest::mouseClick(f.pBBok, Qt::LeftButton);
+    const auto fall = ZugferdFallLaden("Bau", "RE1");
+    ASSERT_TRUE(fall);
+    EXPECT_EQ(fall->ZUG_KWF_BESTNR, "B-4711");
+    EXPECT_EQ(fall->ZUG_KWF_NAME, "Hans Muster");
 }
 
 TEST_F(ZugferdStamm, OkStoresTheBoxesAsShownAndTheNextOpeningShowsThem) {

@@ -1,6 +1,7 @@
 // The print run on the program's report engine: OK, the collected preview, and the PDF the user
 // exports from it under the export name, as a person would see it.
 #include "PrintFixture.h"
+#include "PrintTools.h"
 #include "RegionalScope.h"
 
 #include "conditions/KondiRaster.h"
@@ -63,67 +64,16 @@ protected:
                     k.setCell(9, r, v.vat);
                 }
         k.setCell(10, kondi::Blockzeile(k, 7), end);
-        grid->setColCount(kondi::kSpalten);
-        grid->setRowCount(k.rowCount());
-        for (int r = 0; r < k.rowCount(); ++r)
-            for (int c = 0; c < kondi::kSpalten; ++c) grid->setCell(c, r, k.cell(c, r));
+        ShowConditions(k, grid);
     }
     // The user exports the preview to PDF, reads any message and closes the preview.
-    void exportFromPreview() {
-        auto* timer = new QTimer(host.get());
-        QObject::connect(timer, &QTimer::timeout, timer, [this, timer] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                message = box->text().toStdString();
-                box->accept();
-            } else if (auto* w = qobject_cast<report::PreviewWindow*>(modal); w && !tried) {
-                tried = true;
-                exported = w->exportTo("PDF");
-                error = w->lastError();
-                w->accept();
-                timer->stop();
-            }
-        });
-        timer->start(10);
-    }
+    void exportFromPreview() { ExportFromPreview(host.get(), preview); }
     static std::filesystem::path documentFolder() {
         return os::toHostPath(JoxPfade().DataPath() + "\\Dokumente\\Meier\\D0001");
     }
-    static std::string tool(const char* name, const QStringList& args, int* rc = nullptr) {
-        QProcess p;
-        p.start(name, args);
-        p.waitForFinished(60000);
-        if (rc) *rc = p.exitCode();
-        return p.readAllStandardOutput().toStdString();
-    }
-    void table(int kind, const char* insert) {
-        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(kind, "", ""));
-        TpSQLitefrm::CreateTable(kind);
-        if (kind == 8) TpSQLitefrm::connection().exec("ALTER TABLE JoxTable ADD COLUMN BA_TYP INTEGER");
-        ASSERT_TRUE(TpSQLitefrm::connection().exec(insert));
-        TpSQLitefrm::CloseDataBase();
-    }
-    // The QR-bill of the PDF's last page, read with the Swiss cross over its middle; empty
-    // without the tools.
-    // top: the slip's top in pixels at 300 dpi (portrait 192 mm, landscape 105 mm).
-    static std::string lastPageQr(const std::filesystem::path& pdf, int top = 2268) {
-        if (QStandardPaths::findExecutable("zbarimg").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty()) return "SPC";
-        QProcess info;
-        info.start("pdfinfo", {QString::fromStdString(pdf.string())});
-        info.waitForFinished(60000);
-        const QString pages = QString::fromUtf8(info.readAllStandardOutput()).section("Pages:", 1).section('\n', 0, 0).trimmed();
-        const QString png = QString::fromStdString((pdf.parent_path() / "slip").string());
-        QProcess r;
-        r.start("pdftoppm", {"-r", "300", "-png", "-singlefile", "-f", pages, "-l", pages, "-y", QString::number(top), "-H", "1240",
-                             "-W", "2480", QString::fromStdString(pdf.string()), png});
-        r.waitForFinished(60000);
-        QImage slip(png + ".png");
-        if (slip.isNull()) return {};
-        QProcess z;
-        z.start("zbarimg", {"--nodbus", "-q", "--raw", "-Sbinary", png + ".png"});
-        z.waitForFinished(60000);
-        return z.readAllStandardOutput().toStdString();
-    }
+    static std::string tool(const char* name, const QStringList& args, int* rc = nullptr) { return RunTool(name, args, rc); }
+    void table(int kind, const char* insert) { PrintTable(kind, insert); }
+    static std::string lastPageQr(const std::filesystem::path& pdf, int top = 2268) { return LastPageQr(pdf, top); }
     // The document of the sample prints: sender, debtor, texts, 40 positions and the cascade.
     void fillDocument(const std::string& kind) {
         host->document.aBezDoku = kind + " Meier";
@@ -171,10 +121,11 @@ protected:
         }
         layConditions(conditions->pAdvSGKond, 20500.00, {{"T1", "8.1", "20500.00", "1660.50"}}, "22160.50");
     }
-    bool tried = false;
-    std::string message;
-    bool exported = false;
-    std::string error;
+    PreviewExport preview;
+    bool& tried = preview.tried;
+    std::string& message = preview.message;
+    bool& exported = preview.exported;
+    std::string& error = preview.error;
 };
 
 TEST_F(PrintPdf, OkShowsThePreviewAndItsPdfLandsUnderTheExportName) {
@@ -283,12 +234,18 @@ TEST_F(PrintPdf, AFixtureInvoiceThroughOkHasItsPositionsTotalsAndVatLinesInOrder
             EXPECT_NE(written.find("<ram:DuePayableAmount>22160.50</ram:DuePayableAmount>"), std::string::npos) << written;
             EXPECT_NE(written.find(payload.substr(payload.find("QRR\n") + 4, 27)), std::string::npos) << "the slip's reference";
             if (!QStandardPaths::findExecutable("pdfdetach").isEmpty()) {
-                EXPECT_NE(tool("pdfdetach", {"-list", QString::fromStdString(pdf.string())}).find("Factur_RE-2025_017.xml"),
+                // Embedded under the standard's name, which receivers look for.
+                EXPECT_NE(tool("pdfdetach", {"-list", QString::fromStdString(pdf.string())}).find("factur-x.xml"),
                           std::string::npos);
                 const std::filesystem::path back = out.parent_path() / "detached.xml";
-                tool("pdfdetach", {"-savefile", "Factur_RE-2025_017.xml", "-o", QString::fromStdString(back.string()),
+                tool("pdfdetach", {"-savefile", "factur-x.xml", "-o", QString::fromStdString(back.string()),
                                    QString::fromStdString(pdf.string())});
                 EXPECT_EQ(testenv::readFile(back), written);
+                if (!QStandardPaths::findExecutable("java").isEmpty()) {
+                    int rc = -1;
+                    const std::string report = tool(TESSARO_EINVOICE_CHECK, {QString::fromStdString(back.string())}, &rc);
+                    EXPECT_EQ(rc, 0) << report;
+                }
             }
             if (!QStandardPaths::findExecutable("qpdf").isEmpty()) {
                 int rc = -1;

@@ -72,7 +72,9 @@ TEST(QRCodeText, Elements) {
          "EUR"},
         {"amount 0", [](QrZahlteilDaten& d) { d.betrag = 0; }, 19, "0.00"},
         {"euro sign", [](QrZahlteilDaten& d) { d.waehrung = " € "; }, 20, "EUR"},
-        {"the text EUR counts as francs", [](QrZahlteilDaten& d) { d.waehrung = "EUR"; }, 20, "CHF"},
+        {"the text EUR is euro", [](QrZahlteilDaten& d) { d.waehrung = "EUR"; }, 20, "EUR"},
+        {"in any case", [](QrZahlteilDaten& d) { d.waehrung = " eur"; }, 20, "EUR"},
+        {"francs", [](QrZahlteilDaten& d) { d.waehrung = "SFr"; }, 20, "CHF"},
         {"bank without IBAN", [](QrZahlteilDaten& d) { d.iban = ""; }, 4, ""},
         {"line break inside a value", [](QrZahlteilDaten& d) { d.debitor.strasse = "Seeweg 3\r\nHinterhaus"; }, 23,
          "Seeweg 3  Hinterhaus"},
@@ -140,6 +142,22 @@ TEST(QRCodeText, AmountOutsideTheSlipIsLeftEmpty) {
         EXPECT_TRUE(r.betragUngueltig) << amount;
         EXPECT_EQ(elements(r.payload)[18], "") << amount;
     }
+}
+
+// What makes the slip unpayable is what the print tells: each key once, in this order.
+TEST(QRCodeText, AnUnpayableSlipNamesItsNotes) {
+    QrZahlteilDaten d = invoice();
+    EXPECT_TRUE(QrHinweise(QRCodeText(d)).empty());
+    d.referenz = "";
+    d.betrag = -20;
+    const std::vector<const char*> keys = QrHinweise(QRCodeText(d));
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_STREQ(keys[0], kTextReferenzUngueltig);
+    EXPECT_STREQ(keys[1], kTextBetragUngueltig);
+    // An ordinary IBAN without reference is payable ("NON"); its note is the QRR one.
+    d = invoice();
+    d.iban = "CH93 0076 2011 6238 5295 7";
+    EXPECT_TRUE(QrHinweise(QRCodeText(d)).empty());
 }
 
 TEST(QRCodeText, ThirtyLineFeedsAndEpdLast) {

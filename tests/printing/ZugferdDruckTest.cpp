@@ -2,6 +2,7 @@
 // printed cascade to the centime.
 #include "accounting/ZugferdExport.h"
 #include "accounting/ZugferdXml.h"
+#include "conditions/KondiBerechnen.h"
 #include "conditions/KondiRaster.h"
 #include "positions/PosiRaster.h"
 
@@ -78,6 +79,86 @@ TEST(ZugferdDruck, TheInvoiceCarriesThePrintedCascadeToTheCentime) {
     EXPECT_EQ(x.summen.zahlbar, 128345);
     EXPECT_FALSE(x.hat(ZugferdKorrektur::SteuerBetrag));
     EXPECT_FALSE(x.hat(ZugferdKorrektur::Rundung));
+}
+
+// The conditions grid as the totals cascade computes it for gross or net lines of class A.
+kondi::TextRaster cascade(double lines, bool inclusive, double deduction = 0, double rate = 8.1) {
+    kondi::Kaskade k;
+    k.schalter.mwstModus = inclusive ? 1 : 0;
+    k.dKeSumme[0][0][0] = lines;
+    k.dMwstSatzA = rate;
+    kondi::Raster_aufbauen(k.kond, 0, {}, "MWST");
+    kondi::Uebersicht_beschriften(k.blind);
+    k.kond.setCell(3, k.blockzeile(5) + 1, kondi::Zahltext(rate));
+    if (deduction != 0) k.kond.setCell(4, k.blockzeile(6) + 1, kondi::Zahltext(deduction));
+    k.Summen_uebernehmen();
+    k.Kondi_berechnen(0);
+    return k.kond;
+}
+
+TEST(ZugferdDruck, GrossLinesBecomeNetLinesWithTheVatContained) {
+    struct Case {
+        const char* name;
+        std::vector<Line> lines;
+        bool inclusive;
+        double deduction;
+        long long lineTotal, tax, grand, prepaid, due;
+    };
+    const Case cases[] = {
+        {"one gross line", {{"1", "Wand", "m2", "40", "27.025", "1081.00", "A", ""}}, true, 0, 100000, 8100, 108100, 0,
+         108100},
+        {"the same net", {{"1", "Wand", "m2", "40", "25.00", "1000.00", "A", ""}}, false, 0, 100000, 8100, 108100, 0,
+         108100},
+        // Three gross lines whose VAT contained does not split evenly: the nets still add up.
+        {"three gross lines",
+         {{"1", "Wand", "m2", "1", "10.00", "10.00", "A", ""},
+          {"2", "Decke", "m2", "1", "10.00", "10.00", "A", ""},
+          {"3", "Sockel", "m", "1", "10.00", "10.00", "A", ""}},
+         true, 0, 2775, 225, 3000, 0, 3000},
+        {"a deduction after VAT is paid, not rounding", {{"1", "Wand", "m2", "40", "25.00", "1000.00", "A", ""}}, false,
+         300, 100000, 8100, 108100, 30000, 78100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const posi::PosiRaster p = positions(c.lines);
+        double sum = 0;
+        for (const Line& l : c.lines) sum += std::stod(l.total);
+        const kondi::TextRaster k = cascade(sum, c.inclusive, c.deduction);
+        ZugferdDruckDaten d;
+        d.posi = &p;
+        d.kond = &k;
+        d.mwstInklusive = c.inclusive;
+        d.nummer = "RE-1";
+        d.verkaeufer.name = "Maler Muster GmbH";
+        d.verkaeufer.mwstNummer = "CHE-123.456.789 MWST";
+        d.kaeufer.name = "Anna Meier";
+        const ZugferdErgebnis x = ZugferdXmlText(ZugferdRechnungAusDruck(d));
+        EXPECT_EQ(x.summen.positionen, c.lineTotal);
+        EXPECT_EQ(x.summen.abschlaege + x.summen.zuschlaege, 0);
+        EXPECT_EQ(x.summen.steuer, c.tax);
+        EXPECT_EQ(x.summen.gesamt, c.grand);
+        EXPECT_EQ(x.summen.bezahlt, c.prepaid);
+        EXPECT_EQ(x.summen.rundung, 0);
+        EXPECT_EQ(x.summen.zahlbar, c.due);
+        EXPECT_FALSE(x.hat(ZugferdKorrektur::SteuerBetrag));
+    }
+}
+
+// A class that the cascade shows without lines of its own (the reports of a time-and-material
+// invoice) is one line of its net.
+TEST(ZugferdDruck, AClassWithoutLinesIsOneLineOfItsNet) {
+    const posi::PosiRaster p(1);
+    const kondi::TextRaster k = cascade(1081.00, true);
+    ZugferdDruckDaten d;
+    d.posi = &p;
+    d.kond = &k;
+    d.mwstInklusive = true;
+    d.leistung = "Regiearbeiten";
+    const ZugferdRechnung r = ZugferdRechnungAusDruck(d);
+    ASSERT_EQ(r.positionen.size(), 1u);
+    EXPECT_EQ(r.positionen[0].name, "Regiearbeiten");
+    EXPECT_DOUBLE_EQ(r.positionen[0].nettoBetrag, 1000.00);
+    EXPECT_TRUE(r.zuAbschlaege.empty());
 }
 
 }  // namespace

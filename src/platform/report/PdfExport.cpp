@@ -11,6 +11,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -21,6 +22,7 @@ namespace report {
 namespace {
 
 constexpr int kResolution = 1200;
+constexpr const char* kInvoiceName = "factur-x.xml";
 
 QPageLayout layoutOf(const Page& p) {
     return QPageLayout(QPageSize(QSizeF(p.width, p.height), QPageSize::Millimeter), QPageLayout::Portrait,
@@ -59,8 +61,28 @@ std::string readAll(const std::filesystem::path& p, bool& ok) {
     return ss.str();
 }
 
+// The Factur-X conformance level of the guideline that the e-invoice declares
+// (GuidelineSpecifiedDocumentContextParameter/ID); EN 16931 when it names none of the profiles.
+std::string conformanceLevel(const std::string& invoiceXml) {
+    std::string id;
+    const size_t context = invoiceXml.find("GuidelineSpecifiedDocumentContextParameter");
+    const size_t open = context == std::string::npos ? context : invoiceXml.find("ID>", context);
+    if (open != std::string::npos) {
+        const size_t end = invoiceXml.find('<', open + 3);
+        if (end != std::string::npos) id = invoiceXml.substr(open + 3, end - open - 3);
+    }
+    for (char& c : id) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // The most specific first: "extended" and "xrechnung" name EN 16931 before themselves.
+    static const std::pair<const char*, const char*> levels[] = {
+        {"xrechnung", "XRECHNUNG"}, {":extended", "EXTENDED"}, {":basicwl", "BASIC WL"},
+        {":basic", "BASIC"}, {":minimum", "MINIMUM"}};
+    for (const auto& [part, level] : levels)
+        if (id.find(part) != std::string::npos) return level;
+    return "EN 16931";
+}
+
 std::string xmp(const std::string& title, const std::string& created, const std::string& producer,
-                const std::string& invoiceName) {
+                const std::string& invoiceName, const std::string& level) {
     std::ostringstream x;
     x << "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
       << "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
@@ -78,7 +100,7 @@ std::string xmp(const std::string& title, const std::string& created, const std:
     if (!invoiceName.empty()) {
         x << "<rdf:Description rdf:about=\"\" xmlns:fx=\"urn:factur-x:pdfa:CrossIndustryDocument:invoice:1p0#\">\n"
           << "<fx:DocumentType>INVOICE</fx:DocumentType>\n<fx:DocumentFileName>" << xmlEscape(invoiceName)
-          << "</fx:DocumentFileName>\n<fx:Version>1.0</fx:Version>\n<fx:ConformanceLevel>EN 16931</fx:ConformanceLevel>\n"
+          << "</fx:DocumentFileName>\n<fx:Version>1.0</fx:Version>\n<fx:ConformanceLevel>" << level << "</fx:ConformanceLevel>\n"
           << "</rdf:Description>\n"
           << "<rdf:Description rdf:about=\"\" xmlns:pdfaExtension=\"http://www.aiim.org/pdfa/ns/extension/\"\n"
           << " xmlns:pdfaSchema=\"http://www.aiim.org/pdfa/ns/schema#\" xmlns:pdfaProperty=\"http://www.aiim.org/pdfa/ns/property#\">\n"
@@ -117,12 +139,14 @@ bool finishPdfA3(const std::filesystem::path& in, const std::filesystem::path& o
         const std::string modDate = created;
         QPDFEmbeddedFileDocumentHelper files(pdf);
         QPDFObjectHandle af = QPDFObjectHandle::newArray();
-        std::string invoiceName;
+        std::string invoiceName, level;
         for (const PdfAttachment& a : options.attachments) {
             bool ok = false;
             const std::string data = readAll(a.file, ok);
             if (!ok) { error = a.file.string() + ": the attachment cannot be read"; return false; }
-            const std::string name = a.file.filename().string();
+            // Receivers look for the e-invoice under the standard's name, whatever the file is called.
+            const std::string name = a.invoice ? std::string(kInvoiceName) : a.file.filename().string();
+            if (a.invoice) level = conformanceLevel(data);
             auto ef = QPDFEFStreamObjectHelper::createEFStream(pdf, data);
             ef.setSubtype(a.invoice || a.file.extension() == ".xml" ? "text/xml" : "application/octet-stream");
             ef.setCreationDate(created);
@@ -140,7 +164,7 @@ bool finishPdfA3(const std::filesystem::path& in, const std::filesystem::path& o
         std::string title = options.title;
         if (trailerInfo.isDictionary() && trailerInfo.getKey("/Title").isString() && title.empty())
             title = trailerInfo.getKey("/Title").getUTF8Value();
-        QPDFObjectHandle meta = pdf.newStream(xmp(title, isoDate(created), producer, invoiceName));
+        QPDFObjectHandle meta = pdf.newStream(xmp(title, isoDate(created), producer, invoiceName, level));
         meta.getDict().replaceKey("/Type", QPDFObjectHandle::newName("/Metadata"));
         meta.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/XML"));
         root.replaceKey("/Metadata", meta);

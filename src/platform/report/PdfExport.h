@@ -12,7 +12,7 @@ namespace report {
 struct PdfAttachment {
     std::filesystem::path file;
     std::string description;
-    bool invoice = false;   // the e-invoice XML: AFRelationship Alternative and the invoice schema
+    bool invoice = false;   // the e-invoice XML: embedded as "factur-x.xml", AFRelationship Alternative, the invoice schema
 };
 
 struct PdfOptions {

@@ -268,7 +268,8 @@ TEST(ReportPreviewWindow, PagesZoomAndExportFromThePreview) {
     const auto pdf = project.parent_path() / "aus-vorschau.pdf";
     ASSERT_TRUE(w.exportTo("PDF", pdf)) << w.lastError();
     EXPECT_EQ(buttons, std::vector<int>{kButtonExport});
-    EXPECT_NE(run("pdfdetach", {"-list", q(pdf)}).out.find("zugferd.xml"), std::string::npos);
+    // The e-invoice goes in under the standard's name, whatever its file is called.
+    EXPECT_NE(run("pdfdetach", {"-list", q(pdf)}).out.find("factur-x.xml"), std::string::npos);
     w.showPage(0);
     const std::filesystem::path samples = REPORT_SAMPLES_DIR;
     std::filesystem::create_directories(samples);
