@@ -84,10 +84,6 @@ QColor ColorFromText(const std::string& text) {
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
-void ShowMessage(const TpMainfrm* w, int set, int picture, const std::string& text) {
-    JoxMessage::Show(set, picture, text, w->x(), w->y(), w->width(), w->height());
-}
-
 }  // namespace
 
 bool ProgramStarter::Execute() const {
@@ -286,7 +282,7 @@ void TpMainfrm::CreateControls() {
         try {
             if (TpPosiGrid* g = pTSPositionen->findChild<TpPosiGrid*>()) g->pLMDExcelExportClick();
         } catch (const std::exception& e) {
-            JoxMessage::Show(1, 3, e.what(), x(), y(), width(), height());
+            ShowNotice(3, e.what());
         }
     });
     top->addWidget(pPCDokument, 1);
@@ -474,7 +470,7 @@ void TpMainfrm::FormCreate(QObject*) {
     const std::string projectDb = dataPath + "\\Stammdaten\\Projekt.3db";
     if (!files.Exists(projectDb)) {
         JoxLogfile::WriteLog("Main: Datei not exist: ", projectDb, "");
-        ShowMessage(this, 1, 3, Text("T_2752") + "\n\n" + dataPath + "\n");
+        ShowNotice(3, Text("T_2752") + "\n\n" + dataPath + "\n");
         ShowTenantChoice();
         TerminateRudud();
         ended_ = true;
@@ -577,7 +573,7 @@ void TpMainfrm::FormCreate(QObject*) {
 }
 
 void TpMainfrm::CheckRegionalSettings() {
-    const bool end = regional_check::Apply([this](const std::string& text) { ShowMessage(this, 1, 0, text); });
+    const bool end = regional_check::Apply([this](const std::string& text) { ShowNotice(0, text); });
     if (!end) return;
     TerminateRudud();
     ended_ = true;
@@ -606,7 +602,7 @@ void TpMainfrm::FormActivate(QObject*) {
     // A scheduled backup that failed left its reason; it is told once, the schedule stays.
     if (const std::string failed = settings.ReadString("Rudud", "SarnetFehler", ""); !failed.empty()) {
         settings.DeleteKey("Rudud", "SarnetFehler");
-        ShowMessage(this, 1, 0, Text("T_9903") + "\n\n" + failed);
+        ShowNotice(0, Text("T_9903") + "\n\n" + failed);
     }
 
     pTimerNachActivate->start();
@@ -636,8 +632,11 @@ void TpMainfrm::resizeEvent(QResizeEvent* event) {
 }
 
 void TpMainfrm::pLMDOneInstance1Custom(QObject*) {
-    // Information box with a single OK; the caption text "T_24" is the box's own title.
-    ShowMessage(this, 1, 0, Text("T_1701"));
+    ShowNotice(0, Text("T_1701"));
+}
+
+void TpMainfrm::ShowNotice(int picture, const std::string& text) {
+    JoxMessage::Show(1, picture, text, x(), y(), width(), height(), Text("T_24"));
 }
 
 // --- what the document services see of the window --------------------------------------------------

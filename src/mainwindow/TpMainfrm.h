@@ -197,6 +197,8 @@ public:
     static void SetDownloadHook(DownloadHook hook);
     // Starts a starter's program; a program that does not start is reported to the user.
     bool StartProgram(const ProgramStarter& starter);
+    // A notice centred over the window: one OK button, the caption "T_24".
+    void ShowNotice(int picture, const std::string& text);
     ProgramStarter pLMDVersionAnzeigen{{}, {}, {}, false, true};  // show normal, wait for the end
     std::string pWebCopy1Target;  // the downloaded remote-training program (host path)
     bool commandsBound_ = false;

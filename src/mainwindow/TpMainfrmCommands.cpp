@@ -14,7 +14,6 @@
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxCode.h"
 #include "foundation/JoxLogfile.h"
-#include "foundation/JoxMessage.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxUpdate.h"
 #include "foundation/MainGlobals.h"
@@ -115,7 +114,7 @@ void TpMainfrm::pTBUpdateClick(QObject*) {
     TakeFocus(*this, pTBUpdate);
     SaveOpenDocument(1);
     if (!JoxUpdate().TenantUpdateEnabled(aMandant)) {
-        JoxMessage::Show(1, 3, IniTexte::Text("T_2934", "", 99), x(), y(), width(), height());
+        ShowNotice(3, IniTexte::Text("T_2934", "", 99));
         return;
     }
     // The program's short dates keep this form for the rest of the run.
@@ -176,7 +175,7 @@ void TpMainfrm::pTBFormularClick(QObject*) {
     Posi_Totale_DB_rechnen();
     TakeFocus(*this, pTBFormular);
     if (pPProjekt->isHidden()) {
-        JoxMessage::Show(1, 3, IniTexte::Text("T_433", "", 99), x(), y(), width(), height());
+        ShowNotice(3, IniTexte::Text("T_433", "", 99));
         return;
     }
     TakeFocus(*this, pPProjekt);

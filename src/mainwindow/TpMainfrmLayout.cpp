@@ -5,7 +5,6 @@
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
-#include "foundation/JoxMessage.h"
 
 #include <QTabBar>
 #include <QTextDocument>
@@ -172,7 +171,7 @@ void TpMainfrm::ChooseWindowSize(int width, int height) {
     setMaximumWidth(width);
     JoxAppData().WriteInteger("Auflösung", "gesetzt", true, screen_layout::PresetValue(width, height));
     FormResize(this);
-    JoxMessage::Show(1, 0, IniTexte::Text("T_839", "", 99), x(), y(), this->width(), this->height());
+    ShowNotice(0, IniTexte::Text("T_839", "", 99));
     pTBEndeClick(this);
 }
 

@@ -12,7 +12,6 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
-#include "foundation/JoxMessage.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/MainSpelling.h"
 #include "positions/PosiSuchfenster.h"
@@ -42,13 +41,13 @@ std::string Trimmed(const QString& s) { return s.trimmed().toStdString(); }
 
 // Runs a handler and tells the user when it failed; what was typed stays where it is.
 template <class F>
-void Guarded(QWidget* w, F&& f) {
+void Guarded(TpMainfrm* w, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        JoxMessage::Show(1, 3, e.what(), w->x(), w->y(), w->width(), w->height());
+        w->ShowNotice(3, e.what());
     } catch (...) {
-        JoxMessage::Show(1, 3, IniTexte::Text("T_940", "", 99), w->x(), w->y(), w->width(), w->height());
+        w->ShowNotice(3, IniTexte::Text("T_940", "", 99));
     }
 }
 
@@ -422,7 +421,7 @@ void TpMainfrm::LMDSpeedButton4Click(QObject*) {
     if (!g) return;
     const int r = std::clamp(g->e.PosiZeile, 1, std::max(1, g->g.rowCount() - 1));
     if (!g->g.setPictureFile(posi::cText, r, std::filesystem::path(file), widgets::PictureFit::Original)) {
-        JoxMessage::Show(1, 2, IniTexte::Text("T_EDT01", "", 99) + "\n\n" + file, x(), y(), width(), height());
+        ShowNotice(2, IniTexte::Text("T_EDT01", "", 99) + "\n\n" + file);
         return;
     }
     // The row takes the picture's height and a margin of 8.

@@ -12,7 +12,6 @@
 #include "foundation/JoxForm.h"
 #include "foundation/JoxHelp.h"
 #include "foundation/JoxLogfile.h"
-#include "foundation/JoxMessage.h"
 #include "foundation/JoxPCloud.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxProcess.h"
@@ -82,7 +81,7 @@ void TpMainfrm::SetDownloadHook(DownloadHook hook) { downloadHook = std::move(ho
 bool TpMainfrm::StartProgram(const ProgramStarter& starter) {
     if (starter.Execute()) return true;
     JoxLogfile::WriteLog("Programmstart", starter.program, "nicht gestartet");
-    JoxMessage::Show(1, 2, Text("T_3501") + "\n" + starter.program, x(), y(), width(), height());
+    ShowNotice(2, Text("T_3501") + "\n" + starter.program);
     return false;
 }
 
@@ -231,7 +230,7 @@ void TpMainfrm::pWebCopy1FileDone(QObject*, int) {
         std::error_code ec;
         std::filesystem::remove(pWebCopy1Target, ec);
         JoxLogfile::WriteLog("LiveSchulung", pWebCopy1Target, "Prüfung fehlgeschlagen");
-        JoxMessage::Show(1, 2, Text("T_2625"), x(), y(), width(), height());
+        ShowNotice(2, Text("T_2625"));
         return;
     }
     pLMDStarterUpdata.defaultDir.clear();
@@ -242,5 +241,5 @@ void TpMainfrm::pWebCopy1FileDone(QObject*, int) {
 
 void TpMainfrm::pWebCopy1ErrorInfo(QObject*, int code, const std::string& text) {
     JoxLogfile::WriteLog("LiveSchulung", std::to_string(code), text);
-    JoxMessage::Show(1, 2, Text("T_2625"), x(), y(), width(), height());
+    ShowNotice(2, Text("T_2625"));
 }

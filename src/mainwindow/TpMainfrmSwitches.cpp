@@ -5,7 +5,7 @@
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
-#include "foundation/JoxMessage.h"
+#include "settings/Voreinst2Defaults.h"
 
 namespace {
 
@@ -21,8 +21,13 @@ const struct {
     {"it", &TpMainfrm::pMMenuSpracheIT, 44},
 };
 
+int LanguageIndex(const std::string& code) { return code == "fr" ? 1 : code == "it" ? 2 : 0; }
+
 void ChooseLanguage(TpMainfrm& w, const std::string& code) {
+    const int former = LanguageIndex(JoxAppData().ReadString("Orvel Rudud", "Sprache", ""));
     JoxAppData().WriteString("Orvel Rudud", "Sprache", true, code);
+    // The address captions laid down in the former language come in the new one.
+    Voreinst2Defaults::FollowInterfaceLanguage(former);
     for (const auto& l : kLanguages) {
         QAction* item = w.*(l.item);
         if (!item) continue;
@@ -32,7 +37,7 @@ void ChooseLanguage(TpMainfrm& w, const std::string& code) {
         SetMenuImage(item, chosen ? kLanguageTicked : l.image);
     }
     // The text lookup reads the stored language: the notice comes in the new one.
-    JoxMessage::Show(1, 0, IniTexte::Text("T_839", "", 99), w.x(), w.y(), w.width(), w.height());
+    w.ShowNotice(0, IniTexte::Text("T_839", "", 99));
     w.pTBEndeClick(&w);
 }
 

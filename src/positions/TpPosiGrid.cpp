@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QRegularExpression>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QColorDialog>
+#include <QFontMetrics>
 #include <QToolTip>
 #include <QIcon>
 #include <QPushButton>
@@ -165,7 +167,7 @@ void TpPosiGrid::anordnen() {
     }
     auto* exkl = new QToolButton(strip);
     exkl->setObjectName("pLMDSBMWStex");
-    exkl->setText("exkl. MWST");
+    exkl->setText(QString::fromStdString(IniTexte::Text("T_654")));
     sl->addWidget(exkl);
     connect(exkl, &QToolButton::clicked, this, [this] { sicher([this] { pLMDSBMWStexClick(); }); });
     auto* weg = new QToolButton(strip);
@@ -380,7 +382,9 @@ void TpPosiGrid::formatleiste(QHBoxLayout& sl) {
     });
     auto* farbe = new QToolButton(bar);
     farbe->setObjectName("pTBColor");
-    farbe->setText("Font...");
+    // The letter stands for the text colour in every language; the hint names it.
+    farbe->setText("A");
+    farbe->setToolTip(QString::fromStdString(IniTexte::Text("T_99714")));
     farbe->setFocusPolicy(Qt::NoFocus);
     l->addWidget(farbe);
     connect(farbe, &QToolButton::clicked, this, [this, waehlen] {
@@ -571,6 +575,20 @@ void TpPosiGrid::Posi_Spaltentitel_setzen() {
     e.RegieMarkiert = ::Dokument().RegieModus;
     const auto titel = Posi_Spaltentitel(e.RegieMarkiert);
     for (int c = 0; c < kSpalten; ++c) g.setCell(c, 0, titel[static_cast<std::size_t>(c)]);
+    Posi_Titel_einpassen();
+}
+
+// A title wider than its column gets a smaller font (not under 6 points), so it is not cut at both
+// ends; the widths stay those of the column table.
+void TpPosiGrid::Posi_Titel_einpassen() {
+    for (int c = 0; c < kSpalten; ++c) {
+        const QString t = QString::fromStdString(g.cell(c, 0));
+        const int room = g.colWidth(c) - 4;
+        QFont f = g.font();
+        while (!t.isEmpty() && room > 0 && f.pointSize() > 6 && QFontMetrics(f).horizontalAdvance(t) > room)
+            f.setPointSize(f.pointSize() - 1);
+        g.setCellFont(c, 0, f);
+    }
 }
 
 void TpPosiGrid::Posi_Spaltenbreiten_setzen() {
@@ -578,6 +596,7 @@ void TpPosiGrid::Posi_Spaltenbreiten_setzen() {
     const auto b = Posi_Spaltenbreiten(w ? w->width() : 1200, e.MwstMehrere);
     for (int c = 0; c < kSpalten; ++c) g.setColWidth(c, b[static_cast<std::size_t>(c)]);
     e.PosiTextBreite = std::max(g.colWidth(cText), 50);
+    Posi_Titel_einpassen();
 }
 
 // The engine works on the open document. When another one was opened, the rows of the previous

@@ -61,6 +61,7 @@ public:
     void Posi_Total_anzeigen();
     void Posi_Spaltenbreiten_setzen();
     void Posi_Spaltentitel_setzen();
+    void Posi_Titel_einpassen();
     void Posi_Zeile_zeigen();
     void Posi_Zeile_merken(int row, int col);
     void Posi_Zeilenhoehen_umschalten();

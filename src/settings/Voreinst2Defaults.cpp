@@ -14,7 +14,7 @@ namespace Voreinst2Defaults {
 namespace {
 
 // How a value is stored. Text: a string whose value is the language text of a text key, looked
-// up in the interface language at the moment of the write.
+// up at the moment of the write in the value's language (the interface language unless named).
 enum class Kind { String, Bool, Integer, Float, Text };
 
 struct Value {
@@ -23,6 +23,7 @@ struct Value {
     Kind kind;
     double number = 0;  // Bool (0 or 1), Integer, Float
     std::string text;   // String: the value; Text: the text key
+    int language = 99;  // Text: 0 German, 1 French, 2 Italian, 99 the interface language
 };
 using Table = std::vector<Value>;
 
@@ -38,8 +39,8 @@ Value I(std::string section, std::string key, int32_t value) {
 Value F(std::string section, std::string key, float value) {
     return {std::move(section), std::move(key), Kind::Float, static_cast<double>(value), {}};
 }
-Value T(std::string section, std::string key, std::string textKey) {
-    return {std::move(section), std::move(key), Kind::Text, 0, std::move(textKey)};
+Value T(std::string section, std::string key, std::string textKey, int language = 99) {
+    return {std::move(section), std::move(key), Kind::Text, 0, std::move(textKey), language};
 }
 
 // The one loop every writer runs: one accessor, every write overwriting.
@@ -52,7 +53,7 @@ void write(const Table& table) {
             case Kind::Integer: app.WriteInteger(v.section, v.key, true, static_cast<int32_t>(v.number)); break;
             case Kind::Float: app.WriteShortFloat(v.section, v.key, true, static_cast<float>(v.number)); break;
             // One lookup per key: "T_12" can answer with a value written just before.
-            case Kind::Text: app.WriteString(v.section, v.key, true, IniTexte::Text(v.text)); break;
+            case Kind::Text: app.WriteString(v.section, v.key, true, IniTexte::Text(v.text, "", v.language)); break;
         }
     }
 }
@@ -499,9 +500,13 @@ const Table& textConstants() {
             {"SpTxtTotal", "T_123"},
             {"SpTxtFakt", "T_1359"},
         };
+        // The German key from the German file, "-fr" from the French, "-it" from the Italian: a
+        // document prints these in its customer's language.
+        static const std::pair<const char*, int> languages[] = {{"", 0}, {"-fr", 1}, {"-it", 2}};
         Table t;
         for (const auto& [key, textKey] : constants)
-            for (const char* suffix : {"", "-fr", "-it"}) t.push_back(T("Voreinst", key + std::string(suffix), textKey));
+            for (const auto& [suffix, language] : languages)
+                t.push_back(T("Voreinst", key + std::string(suffix), textKey, language));
         return t;
     }();
     return table;
@@ -614,6 +619,9 @@ void Default_Adresstexte() { write(addressTexts()); }
 
 void Default_Textkonstanten() {
     logCreated("Default_Textkonstanten");
+    // A stored unit caption answers the lookup of "T_12" itself; the factory value is the file's.
+    const JoxAppData app;
+    for (const char* key : {"SpTxtEH", "SpTxtEH-fr", "SpTxtEH-it"}) app.WriteString("Voreinst", key, true, "");
     write(textConstants());
 }
 
@@ -681,6 +689,16 @@ void LayDownMissingGroups() {
         }
         if (missing) s.writer();
     }
+}
+
+void FollowInterfaceLanguage(int former) {
+    const JoxAppData app;
+    for (const Table* table : {&addressTexts()})
+        for (const Value& v : *table) {
+            if (v.kind != Kind::Text || v.language != 99 || !app.ValueExists(v.section, v.key)) continue;
+            if (app.ReadString(v.section, v.key, "") != IniTexte::Text(v.text, "", former)) continue;
+            app.WriteString(v.section, v.key, true, IniTexte::Text(v.text));
+        }
 }
 
 void SetArticleMaskCaptionsWriter(std::function<void()> writer) { articleMaskCaptionsWriter() = std::move(writer); }

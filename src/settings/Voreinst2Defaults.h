@@ -32,6 +32,11 @@ void Default_QR();
 // All its writes reach the settings file in one rewrite at the end (JoxAppData::Batch).
 void LayDownMissingGroups();
 
+// After the interface language was changed: every factory text that follows the interface
+// language and still reads as the former language laid it down takes the text of the new one;
+// texts the user wrote stay. former: 0 German, 1 French, 2 Italian.
+void FollowInterfaceLanguage(int former);
+
 // The article-mask captions of section "Spaltentext" belong to the article settings
 // (TpFrmArteinstellung::Standardwerte_schreiben); Default_RegieVoreinst calls the writer set
 // here at its place in the order. Empty (nothing written there) until the owner sets it.

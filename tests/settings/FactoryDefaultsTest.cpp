@@ -210,10 +210,11 @@ TEST_F(FactoryDefaults, SentinelsDecideWhichGroupIsWrittenAgain) {
         }
 }
 
-// Texts are looked up in the interface language at the moment of the write, for the German,
-// French and Italian keys alike; keys the writers leave out keep their values.
-TEST_F(FactoryDefaults, TextsComeInTheInterfaceLanguage) {
-    for (const char* lang : {"fr", "it"}) {
+// Texts are looked up in the interface language at the moment of the write; the print text
+// constants are the exception: their German, French and Italian keys come from the German, French
+// and Italian files whatever the interface language. Keys the writers leave out keep their values.
+TEST_F(FactoryDefaults, TextsComeInTheInterfaceLanguageAndPrintConstantsInTheirOwn) {
+    for (const char* lang : {"de", "fr", "it"}) {
         SCOPED_TRACE(lang);
         fs::remove(settings_);
         const JoxAppData app;
@@ -223,36 +224,63 @@ TEST_F(FactoryDefaults, TextsComeInTheInterfaceLanguage) {
         vd::LayDownMissingGroups();
 
         Entries expected = golden("settings/factory.jox");
+        const auto endsWith = [](const std::string& s, const std::string& tail) {
+            return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+        };
         for (auto& [name, value] : expected) {
+            const auto& [section, key] = name;
+            const bool constant = endsWith(key, "-fr") || endsWith(key, "-it") || expected.count({section, key + "-fr"});
             const std::string de = " de\"";
-            if (value.size() > de.size() && value.compare(value.size() - de.size(), de.size(), de) == 0)
+            if (!constant && value.size() > de.size() && endsWith(value, de))
                 value = value.substr(0, value.size() - de.size()) + " " + lang + "\"";
         }
         expected[{"Orvel Rudud", "Sprache"}] = std::string("\"") + lang + "\"";
         expected[{"Adressen", "DebTxt1-fr"}] = "\"eigen\"";
         expected[{"Adressen", "ZKTxt2"}] = "\"eigen\"";
         expectSame(expected, stored());
+        EXPECT_EQ("\"T_12 fr\"", stored().at({"Voreinst", "SpTxtEH-fr"}));
     }
 }
 
-// Under a German interface the unit caption stored for it answers the lookup of its text key, so
-// a "SpTxtEH" of the user's own is kept and copied into the French and Italian keys.
-TEST_F(FactoryDefaults, OwnUnitCaptionIsCopiedToTheOtherLanguages) {
-    struct Case {
-        const char* own;
-        const char* expected;
-    };
-    const Case cases[] = {{"Stk", "Stk"}, {"", "T_12 de"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.own);
-        fs::remove(settings_);
-        const JoxAppData app;
-        app.WriteString("Orvel Rudud", "Sprache", true, "de");
-        app.WriteString("Voreinst", "SpTxtEH", true, c.own);
-        vd::Default_Textkonstanten();
-        for (const char* key : {"SpTxtEH", "SpTxtEH-fr", "SpTxtEH-it"})
-            EXPECT_EQ(c.expected, app.ReadString("Voreinst", key, "?")) << key;
+// "Standard" on the text-constants tab gives each language the unit caption of its own file, also
+// where the user had typed one: a stored caption would otherwise answer the lookup itself.
+TEST_F(FactoryDefaults, StandardGivesEachLanguageTheUnitCaptionOfItsFile) {
+    for (const char* lang : {"de", "fr"}) {
+        for (const char* own : {"Stk", ""}) {
+            SCOPED_TRACE(std::string(lang) + " '" + own + "'");
+            fs::remove(settings_);
+            const JoxAppData app;
+            app.WriteString("Orvel Rudud", "Sprache", true, lang);
+            for (const char* key : {"SpTxtEH", "SpTxtEH-fr", "SpTxtEH-it"}) app.WriteString("Voreinst", key, true, own);
+            vd::Default_Textkonstanten();
+            EXPECT_EQ("T_12 de", app.ReadString("Voreinst", "SpTxtEH", "?"));
+            EXPECT_EQ("T_12 fr", app.ReadString("Voreinst", "SpTxtEH-fr", "?"));
+            EXPECT_EQ("T_12 it", app.ReadString("Voreinst", "SpTxtEH-it", "?"));
+        }
     }
+}
+
+// A change of the interface language brings the address captions laid down in the former language
+// into the new one; a caption the user wrote, and a key never laid down, stay as they are.
+TEST_F(FactoryDefaults, AddressCaptionsFollowTheInterfaceLanguageUnlessTheUserWroteThem) {
+    const JoxAppData app;
+    app.WriteString("Orvel Rudud", "Sprache", true, "de");
+    vd::LayDownMissingGroups();
+    app.WriteString("Adressen", "GehtAnTxt1", true, "Baustelle");
+    app.DeleteKey("Adressen", "AbsTxt3");
+    app.WriteString("Orvel Rudud", "Sprache", true, "fr");
+    vd::FollowInterfaceLanguage(0);
+    EXPECT_EQ("T_325 fr", app.ReadString("Adressen", "DebTxt1", "?"));
+    EXPECT_EQ("T_1127 fr", app.ReadString("Adressen", "DebTxt2", "?"));
+    EXPECT_EQ("T_271 fr", app.ReadString("Adressen", "ZKTxt1", "?"));
+    EXPECT_EQ("Baustelle", app.ReadString("Adressen", "GehtAnTxt1", "?"));
+    EXPECT_FALSE(app.ValueExists("Adressen", "AbsTxt3"));
+    // The print constants keep their own languages.
+    EXPECT_EQ("T_245 de", app.ReadString("Voreinst", "MWStTxt", "?"));
+
+    app.WriteString("Orvel Rudud", "Sprache", true, "it");
+    vd::FollowInterfaceLanguage(1);
+    EXPECT_EQ("T_325 it", app.ReadString("Adressen", "DebTxt1", "?"));
 }
 
 TEST_F(FactoryDefaults, ArticleMaskCaptionsAreWrittenBetweenTheOptionsAndThePriceColumns) {
