@@ -63,6 +63,8 @@ void Kaskade::Kondi_Zeile_berechnen(int mode, int row) {
                 kond.setCell(7, row, Zahltext(base));
             } else if (schalter.rabAbTot2) {
                 kond.setCell(7, row, kond.cell(7, first));
+                // A changed fixed amount counts at once, as in every other discount row.
+                if (mode == 4) kond.setCell(8, row, Zahltext(kond.number(4, row)));
             } else {
                 kond.setCell(7, row, Zahltext(kond.number(7, row - 1) - kond.number(8, row - 1)));
                 if (mode == 4) kond.setCell(8, row, Zahltext(kond.number(4, row)));

@@ -87,9 +87,13 @@ bool Satz_schreiben(const Dokument& doc, const KondiSatz& s) {
     return ok;
 }
 
-KondiSatz Block_Satz(const TextRaster& kond, const std::string& key, int first, int last) {
-    KondiSatz s;
+KondiSatz Block_Satz(const TextRaster& kond, const std::string& key, int first, int last,
+                     const std::optional<KondiSatz>& gespeichert) {
+    // Entries without a grid row (a cost type without positions, deductions beyond the rows of a
+    // short screen, VAT classes B and C with one rate) keep what is stored.
+    KondiSatz s = gespeichert && key != "TM" ? *gespeichert : KondiSatz{};
     s.pkey = key;
+    s.stra = s.mera = s.rab2 = s.nett = s.exkl = s.rund = 0;
     auto entry = [&](std::size_t x, int row) {
         if (x >= 10) return;
         s.txt[x] = kond.cell(2, row);
@@ -130,7 +134,7 @@ KondiSatz Schalter_Satz(const Schalter& sw) {
 
 void Kondi_Block_speichern(const Dokument& doc, const Kaskade& k, const std::string& key, int first, int last) {
     if (!k.kondiGeaendert) return;
-    Satz_schreiben(doc, Block_Satz(k.kond, key, first, last));
+    Satz_schreiben(doc, Block_Satz(k.kond, key, first, last, Satz_lesen(doc, key)));
 }
 
 void Kondi_Schalter_speichern(const Dokument& doc, const Schalter& s) { Satz_schreiben(doc, Schalter_Satz(s)); }
@@ -149,6 +153,7 @@ void Kondi_Positionssummen(const Dokument& doc, Kaskade& k, const std::vector<st
         const std::string sql = std::string("SELECT SUM(") + (total2 ? "TOTAL2" : "TOTAL") +
                                 ") AS KETOTAL FROM JoxPosi WHERE RAPNR IN (" + in +
                                 ") AND (KETYP = ?1 OR KETYP = ?2) AND COALESCE(MEH, '') NOT LIKE '%*'"
+                                " AND COALESCE(FALL, 0) <> 4722"
                                 " AND NETTO = ?3 AND UPPER(MWSTTYP) = ?4";
         const char* classes[] = {"A", "B", "C"};
         for (int kt = 0; kt < 10; ++kt)

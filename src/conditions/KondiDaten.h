@@ -29,8 +29,10 @@ std::optional<KondiSatz> Satz_lesen(const Dokument& doc, const std::string& key)
 // Replaces the row of the record's key; false when the file or the insert fails.
 bool Satz_schreiben(const Dokument& doc, const KondiSatz& satz);
 
-// The record of one block of the grid, rows strictly between first and last.
-KondiSatz Block_Satz(const TextRaster& kond, const std::string& key, int first, int last);
+// The record of one block of the grid, rows strictly between first and last; the entries that
+// have no row in the grid come from the stored record.
+KondiSatz Block_Satz(const TextRaster& kond, const std::string& key, int first, int last,
+                     const std::optional<KondiSatz>& gespeichert = std::nullopt);
 KondiSatz Schalter_Satz(const Schalter& s);
 
 // Kondi_Block_speichern: writes only while the cascade's change flag is set.

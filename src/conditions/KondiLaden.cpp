@@ -105,10 +105,11 @@ void Kondi_Zeilen_bereinigen(Kaskade& k) {
     for (int r = Blockzeile(g, 2) - 1; r >= 1; --r)
         if (g.number(6, r) == 0 && g.number(7, r) == 0) g.removeRow(r);
 
-    // One pass: each empty row takes over the row below it.
+    // One pass: each empty row takes over the row below it. A row with an amount or a percentage
+    // but no text is not empty: it would be overwritten by the row below and lost.
     auto aufruecken = [&g](int from, int to) {
         for (int r = from; r <= to; ++r)
-            if (g.cell(2, r).empty())
+            if (g.cell(2, r).empty() && g.cell(3, r).empty() && g.cell(4, r).empty())
                 for (int c : {2, 3, 4, 7, 8}) {
                     g.setCell(c, r, g.cell(c, r + 1));
                     g.setCell(c, r + 1, "");

@@ -142,6 +142,8 @@ void Kondi_neu_berechnen_Hauptfenster() {
         kt->ShowLook();
     }
     if (TpTSBlindKond* bt = tab<TpTSBlindKond>()) rasterZeigen(k.blind, *bt->pAdvSGBlind, false);
+    // The switches were set without their handlers: the positions' label follows them here.
+    Posi_Total_anzeigen();
 }
 
 void RegisterConditionServices() { services::Kondi_neu_berechnen = Kondi_neu_berechnen_Hauptfenster; }

@@ -304,7 +304,7 @@ void Positionen::Posi_Katalog_bestimmen(int mode, const std::function<std::strin
     const JoxAppData ad;
     ad.WriteString("Artikel", "AktKatIntName", true, w.katalogName);
     ad.WriteString("Artikel", "AktKatInt", true, w.katalog);
-    katalogRot = VerbandKatalog != 0;
+    katalogRot = VerbandKatalog == 1;
     grid.setCell(cKatalog, r, w.katalog);
     PosiGeaendert = true;
     Posi_Zeile_speichern(r);

@@ -98,7 +98,7 @@ std::vector<std::string> Datenbank_anpassen(Positionen& e) {
     TpSQLitefrm::CreateTable(32);
     db::Connection& d = TpSQLitefrm::connection();
     const db::DataSet rows =
-        d.select("SELECT PKEY, RAPNR, SPNR, MENGE, PREIS, RABFAKT, MEH, POSNR FROM JoxPosi ORDER BY RAPNR, PKEY ASC");
+        d.select("SELECT PKEY, RAPNR, SPNR, MENGE, PREIS, RABFAKT, MEH, POSNR, SPTXT FROM JoxPosi ORDER BY RAPNR, PKEY ASC");
     const std::string text = IniTexte::Text("T_2956");
     // All updates in one transaction: a failure leaves every stored price as it was.
     db::Transaction t(d);
@@ -119,7 +119,10 @@ std::vector<std::string> Datenbank_anpassen(Positionen& e) {
         if (spnr < 1 || spnr > 10) continue;
         const double preis = row[4].toFloat();
         if (*neu == preis) continue;
-        const double f = row[5].toFloat() == 0 ? 1 : row[5].toFloat();
+        // A "%" row's discount is a percentage of quantity times price, as the row totals take it.
+        const double r = row[5].toFloat();
+        const bool prozent = row[8].toString().find('%') != std::string::npos;
+        const double f = r == 0 ? 1 : prozent ? r * 0.01 : r;
         const double total2 = *neu * row[3].toFloat() * f;
         q.setParam(1, *neu).setParam(2, e.rund(total2)).setParam(3, e.w.katalog).setParam(4, total2);
         q.setParam(5, row[0].toInteger()).setParam(6, row[1].toInteger());

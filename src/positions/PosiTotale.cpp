@@ -116,15 +116,17 @@ void Positionen::Posi_Totale_rechnen() {
         const double g = rund(q * p), a = rund(g * 0.01 * d), t = g - a;
         PosiSpalte = cTotal;
         const std::string meh = grid.cell(cMeh, r);
+        // A bracketed row shows its amount but stays out of every sum: stored as 0, never added.
+        const bool klammer = grid.cell(cFall, r) == "4722";
         if (!meh.empty() && meh.find('*') == std::string::npos) {
             const double alt = grid.number(cTotal, r);
-            grid.setCell(cTotal, r, Format("#,###,##0.00", t));
-            if (t != alt) {
+            grid.setCell(cTotal, r, Format(klammer ? "(#,###,##0.00)" : "#,###,##0.00", t));
+            if (!klammer && t != alt) {
                 PosiGeaendert = true;
                 Posi_Zeile_speichern(r);
             }
         }
-        summe += t;
+        if (!klammer) summe += t;
         const std::string u = cp1252::upper(meh);
         const bool titel = (!w.titelwort.empty() && u.find(cp1252::upper(w.titelwort)) != std::string::npos) ||
                            u.find("T*") != std::string::npos;
@@ -167,7 +169,10 @@ void Positionen::Posi_Totale_DB_rechnen() {
 void Positionen::Posi_Preis_exkl_MWST(const std::vector<std::pair<std::string, double>>& mwstZeilen) {
     const int r = PosiZeile;
     const double preis = grid.number(cPreis, r);
-    const std::string k = grid.cell(cMwst, r) + ")";
+    // A row without a known class is class A, as the sums count it.
+    std::string k = cp1252::upper(grid.cell(cMwst, r));
+    if (k != "B" && k != "C") k = "A";
+    k += ")";
     double satz = mwstZeilen.empty() ? 0 : mwstZeilen.front().second;
     for (std::size_t i = 0; i < mwstZeilen.size() && i < 3; ++i)
         if (mwstZeilen[i].first.find(k) != std::string::npos) satz = mwstZeilen[i].second;

@@ -15,6 +15,7 @@
 
 #include <exception>
 
+#include "documents/DocumentState.h"
 #include "documents/DocumentWindow.h"
 #include "documents/TpTSPositionen.h"
 #include "foundation/IniTexte.h"
@@ -23,6 +24,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
+#include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
 #include "positions/PosiPreise.h"
 #include "positions/PosiRegie.h"
@@ -255,6 +257,13 @@ bool TpPosiGrid::suchfensterTaste(int& key, int c, int r, bool shift) {
 // --- catalogue ------------------------------------------------------------------------------------------
 
 void TpPosiGrid::Katalog_anzeigen() {
+    // What the positions work with is the main window's current catalogue (the new-document
+    // dialog shows its name after a pick).
+    if (!e.w.katalog.empty()) {
+        aKatalogNr = e.w.katalog;
+        aKatalogName = e.w.katalogName;
+        aKatalogTyp = e.VerbandKatalog;
+    }
     tab.pLPKatalog->setText(QString::fromStdString(e.katalogLabel.empty() ? "- - -" : e.katalogLabel));
     tab.pLPKatalog->setStyleSheet(e.katalogRot ? "color: red" : "");
     tab.pLPKatalog->setToolTip(e.katalogRot ? QString::fromStdString(IniTexte::Text("H_131")) : QString());

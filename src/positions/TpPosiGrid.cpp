@@ -12,7 +12,9 @@
 #include <QMenu>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QFontDatabase>
 #include <QToolButton>
 #include <QFileDialog>
@@ -118,6 +120,7 @@ TpPosiGrid::TpPosiGrid(TpTSPositionen& t) : QObject(&t), tab(t), g(*t.pAdvSGPosi
     connect(&pTimerPreise1_6, &QTimer::timeout, this, [this] { sicher([this] { pTimerPreise1_6Timer(); }); });
     e.frage = [this](const std::string& text) { return fragen(text); };
     e.ladefortschritt = [](int count, int row) { Projektfenster_senden(TpFrmProjekt::kFortschrittBalken, count, row); };
+    e.mwstSatz = [](const std::string& typ) { return MwstSatz_lesen(typ); };
     e.textHoehe = [](const std::string& rtf, int width) {
         QTextDocument d;
         widgets::rtfToDocument(rtf, d);
@@ -602,6 +605,7 @@ void TpPosiGrid::Posi_Spaltenbreiten_setzen() {
 // The engine works on the open document. When another one was opened, the rows of the previous
 // one are dropped first: they must never be stored into the new document.
 void TpPosiGrid::dokumentSetzen() {
+    schalterLesen();
     const posi::Dokument d{::Dokument().aKBezOrdner, ::Dokument().aAliasDoku, CloudModus};
     e.RegieDoku = ::Dokument().RegieModus;
     if (d.ordner == e.doc.ordner && d.alias == e.doc.alias && d.cloud == e.doc.cloud) return;
@@ -614,7 +618,8 @@ void TpPosiGrid::dokumentSetzen() {
 }
 
 // The tenant values, keeping the document's catalogue; without one the last chosen or the main one.
-void TpPosiGrid::katalogLesen() {
+// True when the catalogue is in the index.
+bool TpPosiGrid::katalogLesen() {
     const std::string nr = e.w.katalog, name = e.w.katalogName;
     e.w = Werte_lesen();
     e.w.katalog = nr;
@@ -623,15 +628,56 @@ void TpPosiGrid::katalogLesen() {
     if (e.w.katalog.empty()) e.w.katalog = JoxAppData().ReadString("Hauptkatalog", "Nr", "");
     // The catalogue's type from the index: type 1 marks prices that differ from the second price.
     e.VerbandKatalog = 0;
+    bool gefunden = false;
     if (!e.w.katalog.empty() && TpSQLitefrm::JoxSqlConnect_DB(15, "", "")) {
         db::DataSet d = TpSQLitefrm::connection().select(
             "SELECT KT_KATNAME, KT_KATTYP FROM JoxTable WHERE KT_KATNR = ?1", {{1, e.w.katalog}});
         if (d.ok() && !d.isEmpty()) {
+            gefunden = true;
             e.VerbandKatalog = static_cast<int>(d.fieldByName("KT_KATTYP").asInteger());
             e.w.katalogName = d.fieldByName("KT_KATNAME").asString();
         }
     }
     TpSQLitefrm::CloseDataBase();
+    return gefunden;
+}
+
+// The catalogue the opening settled on (the document's, else the main catalogue) is the one the
+// positions work with and the tab shows.
+void TpPosiGrid::oeffnungsKatalog() {
+    if (aKatalogNr.empty()) return;
+    e.w.katalog = aKatalogNr;
+    bool gefunden = katalogLesen();
+    const std::string haupt = JoxAppData().ReadString("Hauptkatalog", "Nr", "");
+    if (!gefunden && !haupt.empty() && haupt != e.w.katalog) {
+        e.w.katalog = haupt;
+        gefunden = katalogLesen();
+    }
+    e.katalogLabel = gefunden && !e.w.katalogName.empty() ? e.w.katalogName : "- - -";
+    if (!gefunden) e.VerbandKatalog = 0;
+    e.katalogRot = e.VerbandKatalog == 1;
+}
+
+void TpPosiGrid::schalterLesen() {
+    DocumentWindow* w = CurrentDocumentWindow();
+    if (!w) return;
+    auto* runden = w->Control<QCheckBox>("pCBrunden");
+    auto* mwst = w->Control<QGroupBox>("pRGMWSt");
+    if (runden) e.runden = runden->isChecked();
+    const auto items = mwst ? mwst->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly) : QList<QRadioButton*>();
+    for (int i = 0; i < items.size(); ++i)
+        if (items[i]->isChecked()) e.mwstModus = i;
+    auto verbinden = [this](QAbstractButton* b) {
+        for (const auto& v : schalterVerbunden_)
+            if (v == b) return;
+        schalterVerbunden_.emplace_back(b);
+        connect(b, &QAbstractButton::toggled, this, [this] {
+            schalterLesen();
+            Posi_Total_anzeigen();
+        });
+    };
+    if (runden) verbinden(runden);
+    for (QRadioButton* b : items) verbinden(b);
 }
 
 bool TpPosiGrid::istRegie() const { return ::Dokument().RegieModus; }
@@ -786,6 +832,7 @@ void TpPosiGrid::Posi_Dokument_laden() {
     e.PositionenSichtbar = true;
     katalogLesen();
     if (e.katalogLabel.empty()) e.katalogLabel = e.w.katalogName;
+    oeffnungsKatalog();
     Katalog_anzeigen();
     tab.pLMDSBZuschlag->setVisible(e.RegieDoku);
     g.hideEditor(false);
@@ -820,11 +867,13 @@ void TpPosiGrid::Posi_Totale_rechnen(int) {
 }
 
 void TpPosiGrid::Posi_Titel_Totale_rechnen() {
+    schalterLesen();
     e.Posi_Titel_Totale_rechnen();
     Zeigen();
 }
 
 void TpPosiGrid::Posi_Total_anzeigen() {
+    schalterLesen();
     e.Posi_Total_anzeigen();
     if (total_) total_->setText(QString::fromStdString(e.totalLabel));
 }
@@ -1213,14 +1262,19 @@ void TpPosiGrid::mouseDown(Qt::MouseButton b, QPoint pos, Qt::KeyboardModifiers)
     markiert_->popup(g.mapToGlobal(pos));
 }
 
-// The current row's price without the VAT of its class (the rates of the VAT table).
+// The current row's price without the VAT of its class: the rates of the document's VAT rows.
 void TpPosiGrid::pLMDSBMWStexClick() {
     JoxLogfile::ShowVideoTopic("POSI34");
     g.hideEditor(true);
     e.PosiZeile = std::max(1, g.row());
     if (!e.grid.valid(e.PosiZeile)) return;
     std::vector<std::pair<std::string, double>> saetze;
-    for (const char* k : {"A", "B", "C"}) saetze.emplace_back(std::string(k) + ")", MwstSatz_lesen(k));
+    DocumentWindow* w = CurrentDocumentWindow();
+    if (auto* kond = w ? w->Control<widgets::StringGrid>("pAdvSGKond") : nullptr) {
+        const int tt = Kondi_Blockzeile(5), nt = Kondi_Blockzeile(6);
+        for (int r = tt + 1; tt > 0 && r < nt && r <= tt + 3 && r < kond->rowCount(); ++r)
+            saetze.emplace_back(kond->cell(2, r), JoxStrings::ToNumber(kond->cell(3, r), false));
+    }
     e.Posi_Preis_exkl_MWST(saetze);
     meldungenZeigen();
     Zeigen();
@@ -2116,9 +2170,11 @@ void TpPosiGrid::pLmdSBSummeHClick() {
     geaendert(true);
     e.PosiNachLadenSpeichern = false;
     e.PosiZeile = std::max(1, g.row());
-    e.Posi_Zwischentotal_einfuegen([this](const std::array<int, 6>& n) {
-        return TpFrmZwischentotal::Waehlen(n, DocumentWindowWidget());
+    int ebene = 99;
+    e.Posi_Zwischentotal_einfuegen([this, &ebene](const std::array<int, 6>& n) {
+        return ebene = TpFrmZwischentotal::Waehlen(n, DocumentWindowWidget());
     });
+    if (ebene >= 1 && ebene <= 5) zwischentotalSchrift(e.PosiZeile - 1, ebene);
     e.PosiNachLadenSpeichern = false;
     e.Posi_Titel_Totale_rechnen();
     meldungenZeigen();
@@ -2133,6 +2189,30 @@ void TpPosiGrid::pLmdSBSummeHClick() {
 void TpPosiGrid::titelSchrift(int r, int level, bool zurueck) {
     const JoxAppData ad;
     const std::string sek = zurueck ? "Posi Font" : level == 1 ? "PosTitel Font" : "PosUntertitel Font";
+    auto an = [&](const char* key) { return !zurueck && ad.ReadFloat(sek, key) == 1; };
+    schriftSetzen(r, sek, [&](QTextCharFormat& f) {
+        f.setFontWeight(an("Schriftgrad Fett") ? QFont::Bold : QFont::Normal);
+        f.setFontItalic(an("Schriftgrad Kursiv"));
+        f.setFontUnderline(an("Schriftgrad Unterstrichen"));
+    });
+}
+
+// A subtotal's text in the subtotal font of its level: bold and italic added by their switches,
+// never underlined.
+void TpPosiGrid::zwischentotalSchrift(int r, int level) {
+    if (!e.grid.valid(r) || r < 1) return;
+    const JoxAppData ad;
+    const std::string sek = level == 1 ? "HauptZwischentotal Font" : "UnterZwischentotal Font";
+    schriftSetzen(r, sek, [&](QTextCharFormat& f) {
+        if (ad.ReadFloat(sek, "Schriftgrad Fett") == 1) f.setFontWeight(QFont::Bold);
+        if (ad.ReadFloat(sek, "Schriftgrad Kursiv") == 1) f.setFontItalic(true);
+        f.setFontUnderline(false);
+    });
+}
+
+// The row's text restyled as a whole: font name and size from the settings section, then the style.
+void TpPosiGrid::schriftSetzen(int r, const std::string& sek, const std::function<void(QTextCharFormat&)>& stil) {
+    const JoxAppData ad;
     const std::string name = ad.ReadString(sek, "Schriftart", "");
     const int grad = ad.ReadInteger(sek, "Grad", 0);
     QTextDocument d;
@@ -2142,10 +2222,7 @@ void TpPosiGrid::titelSchrift(int r, int level, bool zurueck) {
     QTextCharFormat f;
     if (!name.empty()) f.setFontFamilies({QString::fromStdString(name)});
     if (grad > 0) f.setFontPointSize(grad);
-    auto an = [&](const char* key) { return !zurueck && ad.ReadFloat(sek, key) == 1; };
-    f.setFontWeight(an("Schriftgrad Fett") ? QFont::Bold : QFont::Normal);
-    f.setFontItalic(an("Schriftgrad Kursiv"));
-    f.setFontUnderline(an("Schriftgrad Unterstrichen"));
+    stil(f);
     c.mergeCharFormat(f);
     e.grid.setCell(cText, r, widgets::documentToRtf(d));
     e.ZeilenhoeheGesperrt = false;

@@ -23,6 +23,7 @@ class QHBoxLayout;
 class QLabel;
 class QGroupBox;
 class QMenu;
+class QTextCharFormat;
 class TpTSPositionen;
 
 class TpPosiGrid : public QObject {
@@ -140,8 +141,12 @@ protected:
     bool eventFilter(QObject* o, QEvent* ev) override;
 
 private:
-    void katalogLesen();
+    bool katalogLesen();
+    void oeffnungsKatalog();
     void dokumentSetzen();
+    // The conditions tab's rounding box and VAT choice as the engine works with them; a change
+    // of either shows the total label anew.
+    void schalterLesen();
     void verbinden();
     void anordnen();
     void formatleiste(QHBoxLayout& strip);
@@ -181,11 +186,14 @@ private:
     void bildEinfuegen(int col, int row, const std::filesystem::path& file, bool& allow);
 
     void titelSchrift(int r, int level, bool zurueck);
+    void zwischentotalSchrift(int r, int level);
+    void schriftSetzen(int r, const std::string& sektion, const std::function<void(QTextCharFormat&)>& stil);
     bool istTitelZeile(int r) const;
     void befehleVerbinden();
     void befehleAnordnen(QHBoxLayout& strip);
     bool suchfensterTaste(int& key, int c, int r, bool shift);
     QPointer<QDialog> suche_;
+    std::vector<QPointer<QObject>> schalterVerbunden_;  // the switches whose changes reach the engine
     std::vector<posi::Zeile> shown_;  // what the grid shows of each engine row
     std::array<QLabel*, 10> meh_{};
     std::array<QLabel*, 10> preis_{};

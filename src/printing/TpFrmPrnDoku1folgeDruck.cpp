@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "conditions/TpTSKonditionen.h"
 #include "conditions/Zahlungstext.h"
 #include "documents/DocumentWindow.h"
 #include "documents/OpenDocument.h"
@@ -408,6 +409,7 @@ bool TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& 
     };
     w.kondiZelle = [kond](int c, int r) { return kond ? kond->cell(c, r) : std::string(); };
     w.kondiBlockzeile = [kond](int block) { return kondiBlockzeile(kond, block); };
+    w.kondiDruckzeilenAusblenden = [] { Kondi_Druckzeilen_ausblenden(); };
     w.kondiZusatzZeilen = kond && kond->rowCount() > 37 ? kond->rowCount() - 37 : 0;
     w.mwstErsteOption = vatIndex() == 0;
     w.nullMengenWeg = pCB0MengenWeg->isChecked();

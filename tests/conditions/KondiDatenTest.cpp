@@ -158,3 +158,43 @@ TEST_F(KondiDaten, SwitchingTheQuantityDiscountStoresItAndRecomputes) {
     EXPECT_DOUBLE_EQ(tm->pro[0], 0);
 }
 }  // namespace
+
+// Entries without a grid row (a cost type without positions, deductions beyond the six rows of a
+// short screen) stay stored when their block is written.
+TEST_F(KondiDaten, AStoredBlockKeepsTheEntriesTheGridDoesNotShow) {
+    KondiSatz tn;
+    tn.pkey = "TN";
+    for (std::size_t i = 0; i < 10; ++i) {
+        tn.txt[i] = "Abzug " + std::to_string(i + 1);
+        tn.fix[i] = static_cast<double>(i + 1);
+    }
+    ASSERT_TRUE(Satz_schreiben(doc, tn));
+    KondiSatz tk;
+    tk.pkey = "TK";
+    tk.pro[1] = 7;  // cost type 1
+    tk.pro[3] = 4;
+    ASSERT_TRUE(Satz_schreiben(doc, tk));
+
+    Kaskade k;
+    Raster_aufbauen(k.kond, 0, {}, "MWST");  // a short screen: six deduction rows
+    k.kond.removeRow(2);                     // cost type 1 has no positions
+    const int nt = k.blockzeile(6);
+    k.kond.setCell(2, nt + 1, "Skonto");
+    k.kond.setCell(4, nt + 1, "12");
+    k.kondiGeaendert = true;
+    Kondi_Block_speichern(doc, k, "TN", nt, k.blockzeile(7));
+    Kondi_Block_speichern(doc, k, "TK", 0, k.blockzeile(2));
+    const auto n = Satz_lesen(doc, "TN");
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->txt[0], "Skonto");
+    EXPECT_DOUBLE_EQ(n->fix[0], 12);
+    EXPECT_EQ(n->txt[1], "");  // shown and empty: written empty
+    for (std::size_t i = 6; i < 10; ++i) {
+        EXPECT_EQ(n->txt[i], "Abzug " + std::to_string(i + 1));
+        EXPECT_DOUBLE_EQ(n->fix[i], static_cast<double>(i + 1));
+    }
+    const auto c = Satz_lesen(doc, "TK");
+    ASSERT_TRUE(c);
+    EXPECT_DOUBLE_EQ(c->pro[1], 7);  // no row: kept
+    EXPECT_DOUBLE_EQ(c->pro[3], 0);  // shown and empty: written so
+}

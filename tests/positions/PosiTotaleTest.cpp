@@ -145,6 +145,12 @@ TEST_F(PosiTotale, PriceExclusiveOfVat) {
     EXPECT_EQ(e.grid.cell(cPreis, 1), "100.00");
     EXPECT_EQ(e.grid.cell(cTotal, 1), "100.00");
     EXPECT_EQ(e.PosiSpalte, cMenge);
+    // A row without a class is class A, as the sums count it: not the last of the three rows.
+    row(2, "m", "1", "108.10");
+    e.grid.setCell(cMwst, 2, "");
+    e.PosiZeile = 2;
+    e.Posi_Preis_exkl_MWST({{"MWST A)", 8.1}, {"MWST B)", 2.6}, {"MWST C)", 0}});
+    EXPECT_EQ(e.grid.cell(cPreis, 2), "100.00");
 }
 
 }  // namespace

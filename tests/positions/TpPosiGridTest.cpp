@@ -51,6 +51,9 @@
 #include "reports/RapportDialoge.h"
 #include "reports/RegisterReports.h"
 #include "reports/TpTSRapport.h"
+#include "conditions/KondiService.h"
+#include "conditions/TpTSKonditionen.h"
+#include "documents/DocumentState.h"
 #include <QColorDialog>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -92,6 +95,8 @@ protected:
     }
     void TearDown() override {
         w.reset();
+        aKatalogNr.clear();  // the main window's current catalogue, which the grid publishes
+        aKatalogName.clear();
         TpTSPositionen::Einrichten = nullptr;
         services::ResetHooks();
         JoxMessage::SetPresenter({});
@@ -723,17 +728,32 @@ TEST_F(PosiGrid, APictureDroppedOnATextMakesAPictureRowOfTheChosenWidth) {
     EXPECT_TRUE(g->hasPicture(cText, 2));
 }
 
+// The rates are the document's VAT rows on the conditions tab, not the VAT table's.
 TEST_F(PosiGrid, ThePriceWithoutVatOfTheRowsClass) {
     ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(11, "", ""));
     TpSQLitefrm::CreateTable(11);
-    ASSERT_TRUE(TpSQLitefrm::connection().exec("INSERT INTO JoxTable (MW_TYP, MW_SATZ) VALUES ('A', 8.1), ('B', 2.6)"));
+    ASSERT_TRUE(TpSQLitefrm::connection().exec("INSERT INTO JoxTable (MW_TYP, MW_SATZ) VALUES ('A', 7.7), ('B', 2.5)"));
     TpSQLitefrm::CloseDataBase();
+    JoxAppData().WriteFloat("MWSTMehrere", "aktiv", true, 1);
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "Proj", "Doc1"));
+    TpSQLitefrm::CreateTable(31);
+    ASSERT_TRUE(TpSQLitefrm::connection().exec("INSERT INTO JoxKondi (PKEY, PRO01, PRO02, PRO03) VALUES ('TT', 8.1, 2.6, 0)"));
+    TpSQLitefrm::CloseDataBase();
+    insert({.pkey = 2, .ketyp = "S", .text = "Klasse B", .meh = "Std", .mwst = "B", .menge = 1, .preis = 102.6, .total = 102.6});
+    weitereTabs_ = [](HostWindow& h) { h.pages->addTab(new TpTSKonditionen(h.document), "Konditionen"); };
+    RegisterConditionServices();
     open();
-    g->moveTo(1, 1);
-    w->positions->findChild<QToolButton*>("pLMDSBMWStex")->click();
+    Kondi_neu_berechnen();
+    auto exkl = [&](int row) {
+        g->moveTo(cPreis, row);
+        w->positions->findChild<QToolButton*>("pLMDSBMWStex")->click();
+    };
+    exkl(1);
     EXPECT_EQ(g->cell(cPreis, 1), "74.01");  // 80 / 1.081
     EXPECT_EQ(g->cell(cTotal, 1), "148.02");
     EXPECT_EQ(storedOf("PREIS", 1), "74.01");
+    exkl(2);
+    EXPECT_EQ(g->cell(cPreis, 2), "100.00");  // class B: 102.60 / 1.026
 }
 
 TEST_F(PosiGrid, ANewDocumentStartsWithEmptyRowsAndLeavesTheOpenOneAlone) {
@@ -1461,6 +1481,9 @@ TEST_F(PosiGrid, RepricingATimeAndMaterialDocumentWorksOnEveryReportAndListsTheM
     insert({.pkey = 4, .rap = 4, .posnr = "100", .text = "Titel", .meh = "T*"});
     insert({.pkey = 5, .rap = 4, .spnr = 0, .posnr = "100", .ketyp = "S", .text = "Ohne Spalte", .meh = "m2",
             .menge = 1, .preis = 9, .total = 9});
+    // A "%" row: its discount is a percentage of quantity times price.
+    insert({.pkey = 6, .rap = 3, .spnr = 1, .posnr = "100", .ketyp = "S", .text = "Zuschlag", .meh = "m2",
+            .sptxt = "Std %", .katalog = "7", .menge = 2, .preis = 12, .total = 19.2, .rabfakt = 80});
     RegisterCatalogueForms();
     RegisterArticleForms();
     regie_ = true;
@@ -1484,6 +1507,8 @@ TEST_F(PosiGrid, RepricingATimeAndMaterialDocumentWorksOnEveryReportAndListsTheM
     EXPECT_EQ(stored("TOTAL", 3)[2], "30");
     EXPECT_EQ(stored("TOTAL2", 3)[2], "30");
     EXPECT_EQ(stored("KATALOG", 3)[2], "8");
+    EXPECT_EQ(stored("TOTAL", 3)[6], "24");  // 2 x 15 at 80 %
+    EXPECT_EQ(stored("TOTAL2", 3)[6], "24");
     EXPECT_EQ(stored("PREIS", 4)[5], "9");
     EXPECT_EQ(stored("PREIS", 4)[3], "5");
     // The missing article is listed once, with its report, in the notice window.
