@@ -1,5 +1,7 @@
 #include "conditions/KondiRaster.h"
 
+#include <charconv>
+
 #include <cmath>
 #include <cstdio>
 
@@ -77,9 +79,10 @@ void TextRaster::removeRow(int row) {
 
 std::string Zahltext(double value) {
     if (value == 0) return "0";  // also -0
+    // As "%.15g", but never with the C library's decimal comma.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    std::string s = buf;
+    const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15).ptr;
+    std::string s(buf, end);
     const char dec = decimalSign();
     if (dec != '.')
         for (char& c : s)

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+
+#include "RegionalScope.h"
+
 namespace {
 
 struct Line {
@@ -32,6 +36,7 @@ posi::PosiRaster positions(const std::vector<Line>& lines) {
 }
 
 TEST(ZugferdDruck, TheInvoiceCarriesThePrintedCascadeToTheCentime) {
+    RegionalScope swiss(".", "'");   // the grid's texts as a Swiss desktop writes them
     // Class A 8.1 % with a 5 % discount on its 1000.00, class B 2.6 % with a 50.00 surcharge.
     const posi::PosiRaster p = positions({
         {"", "Malerarbeiten", "", "", "", "", "", "666"},          // title row
@@ -97,6 +102,7 @@ kondi::TextRaster cascade(double lines, bool inclusive, double deduction = 0, do
 }
 
 TEST(ZugferdDruck, GrossLinesBecomeNetLinesWithTheVatContained) {
+    RegionalScope swiss(".", "'");
     struct Case {
         const char* name;
         std::vector<Line> lines;
@@ -122,7 +128,11 @@ TEST(ZugferdDruck, GrossLinesBecomeNetLinesWithTheVatContained) {
         SCOPED_TRACE(c.name);
         const posi::PosiRaster p = positions(c.lines);
         double sum = 0;
-        for (const Line& l : c.lines) sum += std::stod(l.total);
+        for (const Line& l : c.lines) {
+            double v = 0;
+            std::from_chars(l.total, l.total + std::char_traits<char>::length(l.total), v);
+            sum += v;
+        }
         const kondi::TextRaster k = cascade(sum, c.inclusive, c.deduction);
         ZugferdDruckDaten d;
         d.posi = &p;
@@ -147,6 +157,7 @@ TEST(ZugferdDruck, GrossLinesBecomeNetLinesWithTheVatContained) {
 // A class that the cascade shows without lines of its own (the reports of a time-and-material
 // invoice) is one line of its net.
 TEST(ZugferdDruck, AClassWithoutLinesIsOneLineOfItsNet) {
+    RegionalScope swiss(".", "'");
     const posi::PosiRaster p(1);
     const kondi::TextRaster k = cascade(1081.00, true);
     ZugferdDruckDaten d;
