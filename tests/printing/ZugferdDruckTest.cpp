@@ -4,11 +4,14 @@
 #include "accounting/ZugferdXml.h"
 #include "conditions/KondiBerechnen.h"
 #include "conditions/KondiRaster.h"
+#include "platform/report/core/Expression.h"
+#include "platform/report/core/Types.h"
 #include "positions/PosiRaster.h"
 
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <clocale>
 
 #include "RegionalScope.h"
 
@@ -170,6 +173,23 @@ TEST(ZugferdDruck, AClassWithoutLinesIsOneLineOfItsNet) {
     EXPECT_EQ(r.positionen[0].name, "Regiearbeiten");
     EXPECT_DOUBLE_EQ(r.positionen[0].nettoBetrag, 1000.00);
     EXPECT_TRUE(r.zuAbschlaege.empty());
+}
+
+// The cascade's cells and the print's numbers under a C library that writes a decimal comma
+// (as Qt leaves it for a German environment): a rate of 8.1 stays 8.1.
+TEST(ZugferdDruck, NumbersIgnoreTheCLibrarysDecimalComma) {
+    const std::string old = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE locale";
+    RegionalScope swiss(".", "'");
+    EXPECT_EQ(kondi::Zahltext(8.1), "8.1");
+    EXPECT_EQ(kondi::Zahltext(1438.7), "1438.7");
+    EXPECT_EQ(report::numberText(1438.7), "1438.7");
+    EXPECT_DOUBLE_EQ(report::numberValue("1'438.70"), 1438.7);
+    EXPECT_EQ(report::formatNumber(1438.7, 2), "1'438.70");
+    const kondi::TextRaster k = cascade(1000.00, false);
+    EXPECT_DOUBLE_EQ(k.number(3, kondi::Blockzeile(k, 5) + 1), 8.1);
+    EXPECT_DOUBLE_EQ(k.number(9, kondi::Blockzeile(k, 5) + 1), 81.0);
+    std::setlocale(LC_NUMERIC, old.c_str());
 }
 
 }  // namespace
