@@ -78,6 +78,7 @@ void TextRaster::removeRow(int row) {
 
 std::string Zahltext(double value) {
     if (value == 0) return "0";  // also -0
+    // As "%.15g", but never with the C library's decimal comma.
     char buf[64];
     std::string s;
     if (std::fabs(value) >= 1e-5 && std::fabs(value) < 1e-4) {
@@ -88,8 +89,8 @@ std::string Zahltext(double value) {
         while (s.back() == '0') s.pop_back();
         if (s.back() == '.') s.pop_back();
     } else {
-        std::snprintf(buf, sizeof buf, "%.15g", value);
-        s = buf;
+        const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+        s.assign(buf, r.ptr);
     }
     const char dec = decimalSign();
     if (dec != '.')

@@ -4,9 +4,16 @@
 #include "accounting/ZugferdXml.h"
 #include "conditions/KondiBerechnen.h"
 #include "conditions/KondiRaster.h"
+#include "platform/report/core/Expression.h"
+#include "platform/report/core/Types.h"
 #include "positions/PosiRaster.h"
 
 #include <gtest/gtest.h>
+
+#include <charconv>
+#include <clocale>
+
+#include "RegionalScope.h"
 
 namespace {
 
@@ -32,6 +39,7 @@ posi::PosiRaster positions(const std::vector<Line>& lines) {
 }
 
 TEST(ZugferdDruck, TheInvoiceCarriesThePrintedCascadeToTheCentime) {
+    RegionalScope swiss(".", "'");   // the grid's texts as a Swiss desktop writes them
     // Class A 8.1 % with a 5 % discount on its 1000.00, class B 2.6 % with a 50.00 surcharge.
     const posi::PosiRaster p = positions({
         {"", "Malerarbeiten", "", "", "", "", "", "666"},          // title row
@@ -97,6 +105,7 @@ kondi::TextRaster cascade(double lines, bool inclusive, double deduction = 0, do
 }
 
 TEST(ZugferdDruck, GrossLinesBecomeNetLinesWithTheVatContained) {
+    RegionalScope swiss(".", "'");
     struct Case {
         const char* name;
         std::vector<Line> lines;
@@ -122,7 +131,11 @@ TEST(ZugferdDruck, GrossLinesBecomeNetLinesWithTheVatContained) {
         SCOPED_TRACE(c.name);
         const posi::PosiRaster p = positions(c.lines);
         double sum = 0;
-        for (const Line& l : c.lines) sum += std::stod(l.total);
+        for (const Line& l : c.lines) {
+            double v = 0;
+            std::from_chars(l.total, l.total + std::char_traits<char>::length(l.total), v);
+            sum += v;
+        }
         const kondi::TextRaster k = cascade(sum, c.inclusive, c.deduction);
         ZugferdDruckDaten d;
         d.posi = &p;
@@ -147,6 +160,7 @@ TEST(ZugferdDruck, GrossLinesBecomeNetLinesWithTheVatContained) {
 // A class that the cascade shows without lines of its own (the reports of a time-and-material
 // invoice) is one line of its net.
 TEST(ZugferdDruck, AClassWithoutLinesIsOneLineOfItsNet) {
+    RegionalScope swiss(".", "'");
     const posi::PosiRaster p(1);
     const kondi::TextRaster k = cascade(1081.00, true);
     ZugferdDruckDaten d;
@@ -159,6 +173,23 @@ TEST(ZugferdDruck, AClassWithoutLinesIsOneLineOfItsNet) {
     EXPECT_EQ(r.positionen[0].name, "Regiearbeiten");
     EXPECT_DOUBLE_EQ(r.positionen[0].nettoBetrag, 1000.00);
     EXPECT_TRUE(r.zuAbschlaege.empty());
+}
+
+// The cascade's cells and the print's numbers under a C library that writes a decimal comma
+// (as Qt leaves it for a German environment): a rate of 8.1 stays 8.1.
+TEST(ZugferdDruck, NumbersIgnoreTheCLibrarysDecimalComma) {
+    const std::string old = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE locale";
+    RegionalScope swiss(".", "'");
+    EXPECT_EQ(kondi::Zahltext(8.1), "8.1");
+    EXPECT_EQ(kondi::Zahltext(1438.7), "1438.7");
+    EXPECT_EQ(report::numberText(1438.7), "1438.7");
+    EXPECT_DOUBLE_EQ(report::numberValue("1'438.70"), 1438.7);
+    EXPECT_EQ(report::formatNumber(1438.7, 2), "1'438.70");
+    const kondi::TextRaster k = cascade(1000.00, false);
+    EXPECT_DOUBLE_EQ(k.number(3, kondi::Blockzeile(k, 5) + 1), 8.1);
+    EXPECT_DOUBLE_EQ(k.number(9, kondi::Blockzeile(k, 5) + 1), 81.0);
+    std::setlocale(LC_NUMERIC, old.c_str());
 }
 
 }  // namespace

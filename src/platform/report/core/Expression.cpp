@@ -1,5 +1,7 @@
 #include "platform/report/core/Expression.h"
 
+#include <charconv>
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -351,8 +353,7 @@ std::string formatNumber(double v, int decimals, char decimalSign) {
     if (decimals > 10) decimals = 10;
     if (!std::isfinite(v) || std::fabs(v) > 1e15) v = 0;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    std::string s = buf;
+    std::string s(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals).ptr);
     bool neg = false;
     if (!s.empty() && s[0] == '-') { neg = true; s.erase(0, 1); }
     const size_t dot = s.find('.');

@@ -1,5 +1,7 @@
 #include "platform/report/core/LayoutEngine.h"
 
+#include <charconv>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -46,10 +48,11 @@ Font objectFont(const LayoutObject& o, const EvalContext& c) {
         std::string t = v.text;
         std::replace(t.begin(), t.end(), ',', '.');
         const char* b = t.c_str();
-        char* end = nullptr;
-        const double d = std::strtod(b, &end);
-        while (end && *end && std::isspace(static_cast<unsigned char>(*end))) ++end;
-        if (end != b && end && *end == '\0') size = d;
+        while (*b && std::isspace(static_cast<unsigned char>(*b))) ++b;
+        double d = 0;
+        const char* end = std::from_chars(b, t.c_str() + t.size(), d).ptr;
+        while (*end && std::isspace(static_cast<unsigned char>(*end))) ++end;
+        if (end != b && *end == '\0') size = d;
     }
     if (std::isfinite(size) && size >= 1 && size <= 400) f.size = size;
     return f;
