@@ -72,8 +72,17 @@ std::string Normal(QString text) {
     text.remove('&');
     text.replace("\x01", "&");
     text = text.trimmed();
-    while (text.endsWith(':') || text.endsWith(QChar(0x2026))) text.chop(1);
+    while (text.endsWith(':') || text.endsWith('.') || text.endsWith(QChar(0x2026))) text.chop(1);
     return text.trimmed().toStdString();
+}
+
+// Captions the toolkit or a placeholder would bring in English (none of them a French or Italian
+// word: "File" and "Message" are).
+bool English(const std::string& caption) {
+    static const std::set<std::string> words = {"Cancel", "Apply", "Close", "Yes", "Save", "Open", "Help", "Error",
+                                                "Warning", "Font", "Discard", "Retry", "Ignore", "Abort",
+                                                "Restore Defaults", "Print", "Settings"};
+    return words.count(caption) > 0;
 }
 
 // One caption on the screen and where it is.
@@ -190,6 +199,7 @@ protected:
             for (const QString& part : QString::fromStdString(s.text).split('\n')) {
                 const std::string n = Normal(part);
                 EXPECT_EQ(n.find("xx-xx"), std::string::npos) << shot << ": placeholder in " << s.where;
+                EXPECT_FALSE(English(n)) << shot << ": English \"" << n << "\" in " << s.where;
                 const auto hit = german.find(n);
                 EXPECT_TRUE(hit == german.end()) << shot << ": German \"" << n << "\" (" << hit->second << ") in " << s.where;
                 // "Text: value" captions: the caption part.
