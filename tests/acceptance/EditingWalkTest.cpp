@@ -106,6 +106,9 @@ TEST_F(EditingWalk1, RowsAddedWithTheArticleSearchAndTheToolbarAreNumberedAndSto
     key(g->editorWidget(), Qt::Key_Tab);
     wait(50);
     EXPECT_EQ(g->shownText(posi::cText, 7), "Zusatzarbeiten");
+    // The typed title has the title font of the settings, the font of every text of the demo.
+    const std::string titleRtf = pg->e.grid.cell(posi::cText, 7);
+    EXPECT_NE(titleRtf.find("Arial"), std::string::npos) << titleRtf;
 
     // The article.
     clickCell(g, posi::cPosNr, 8);
