@@ -92,6 +92,19 @@ std::int64_t markFarbe() { return farbeAus("MarkZeileFarbe", 14811135); }  // in
 
 bool istZwischentotal(const std::string& fall) { return fall == "888" || fall == "777"; }
 
+// Chooses a font of the settings in the font box. A name the system knows only by a substitute
+// ("Arial" drawn as Liberation Sans) is offered under its own name, so the texts keep the name
+// the settings and the documents use; without it the box would stay on its first family.
+void schriftWaehlen(QComboBox* box, const QString& name) {
+    if (name.isEmpty()) return;
+    int i = box->findText(name, Qt::MatchFixedString);
+    if (i < 0) {
+        box->insertItem(0, name);
+        i = 0;
+    }
+    box->setCurrentIndex(i);
+}
+
 // Runs a handler; an error is told to the user and the rows stay as they are.
 template <class F>
 void sicher(F&& f) {
@@ -350,7 +363,7 @@ void TpPosiGrid::formatleiste(QHBoxLayout& sl) {
     font->addItems(QFontDatabase::families());
     for (int sz : {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36}) grad->addItem(QString::number(sz));
     const std::string schrift = JoxAppData().ReadString("Posi Font", "Schriftart", "");
-    font->setCurrentText(schrift.empty() ? QApplication::font().family() : QString::fromStdString(schrift));
+    schriftWaehlen(font, schrift.empty() ? QApplication::font().family() : QString::fromStdString(schrift));
     const int g0 = JoxAppData().ReadInteger("Posi Font", "Grad", 0);
     grad->setCurrentText(QString::number(g0 > 0 ? g0 : 10));
     PosiEditorGrad = g0 > 0 ? g0 : 10;
@@ -1228,7 +1241,7 @@ void TpPosiGrid::clickCell(int c, int r) {
         const std::string f = ad.ReadString("Posi Font", "Schriftart", "");
         const int sz = ad.ReadInteger("Posi Font", "Grad", 0);
         if (sz > 0) tab.pCBoxFontSize->setCurrentText(QString::number(sz));
-        if (!f.empty()) tab.pCBFont->setCurrentText(QString::fromStdString(f));
+        schriftWaehlen(tab.pCBFont, QString::fromStdString(f));
     }
     e.PosiZeile = r;
     e.PosiSpalte = c;
@@ -1808,7 +1821,7 @@ void TpPosiGrid::editorSelChange() {
     QComboBox* font = tab.pCBFont;
     QComboBox* grad = tab.pCBoxFontSize;
     auto zeige = [&](const QString& f, double sz) {
-        if (!f.isEmpty()) font->setCurrentText(f);
+        schriftWaehlen(font, f);
         if (sz > 0) grad->setCurrentText(QString::number(static_cast<int>(sz + 0.5)));
     };
     // The style buttons stand down while the caret's text has that style.
@@ -1875,7 +1888,7 @@ void TpPosiGrid::editorEnter(int r) {
     if (leer && istTitelZeile(r)) {
         const std::string f = ad.ReadString("PosTitel Font", "Schriftart", "");
         const int sz = ad.ReadInteger("PosTitel Font", "Grad", 0);
-        if (!f.empty()) font->setCurrentText(QString::fromStdString(f));
+        schriftWaehlen(font, QString::fromStdString(f));
         if (sz > 0) grad->setCurrentText(QString::number(sz));  // also the size of new texts
         boxen();
     } else if (leer) {
@@ -1886,14 +1899,14 @@ void TpPosiGrid::editorEnter(int r) {
         boxen();
         PosiFormatGewaehlt = false;
     } else if (!leer) {
-        font->setCurrentText(ed->selFontName());
+        schriftWaehlen(font, ed->selFontName());
         grad->setCurrentText(QString::number(static_cast<int>(ed->selFontSize() + 0.5)));
     } else if (!istTitelZeile(r)) {
         // An empty position starts in the position font (a tender's texts in their size 8).
         const QString f = QString::fromStdString(ad.ReadString("Posi Font", "Schriftart", ""));
         const int sz = ausAusschreibung() ? 8 : PosiEditorGrad;
         if (!f.isEmpty()) {
-            font->setCurrentText(f);
+            schriftWaehlen(font, f);
             ed->setSelFontName(f);
         }
         if (sz > 0) {

@@ -42,12 +42,15 @@ using posi::cTotal;
 // An amount as the program shows it under the regional settings of this run.
 std::string amount(double v) { return posi::Format("#,###,##0.00", v); }
 
-class EditingWalk1 : public EditingWalk {};
+class Editing : public EditingWalk {};
 
 // Quantity 320 becomes 300 on "Wände streichen" (28.50): the row 8'550.00, the subtotal
 // 17'880.00, the offer 17'880.00 + 8.1 % VAT = 19'328.28, rounded to 5 centimes 19'328.30. The
 // program closes with the cell open.
-TEST_F(EditingWalk1, ATypedQuantityIsKeptWhenTheProgramClosesWithTheCellOpen) {
+// Both ways of closing: the window's close box and the toolbar's "Ende".
+class ClosingWithTheCellOpen : public EditingWalk, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ClosingWithTheCellOpen, KeepsTheTypedQuantityAndGivesTheBrowserTheNewAmount) {
     start();
     std::string before;
     openFromBrowser("OF-001", &before);
@@ -62,6 +65,10 @@ TEST_F(EditingWalk1, ATypedQuantityIsKeptWhenTheProgramClosesWithTheCellOpen) {
     EXPECT_EQ(g->shownText(cTotal, 6), amount(17880)) << subtotalBefore;
     EXPECT_EQ(totalLabel().substr(0, amount(17880).size()), amount(17880)) << totalLabel();
     const std::string alias = Dokument().aAliasDoku, group = Dokument().aKBezOrdner;
+    if (GetParam()) {
+        click(window().pTBEnde);
+        wait(800);  // the closing runs from the close timer
+    }
     closeWindow();
 
     const auto rows = storedPositions(group, alias);
@@ -82,10 +89,13 @@ TEST_F(EditingWalk1, ATypedQuantityIsKeptWhenTheProgramClosesWithTheCellOpen) {
     EXPECT_EQ(QString::fromStdString(conditions->shownText(10, Kondi_Blockzeile(7))).trimmed().toStdString(), after);
 }
 
+INSTANTIATE_TEST_SUITE_P(EditingWalk, ClosingWithTheCellOpen, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? std::string("Ende") : std::string("CloseBox"); });
+
 // Below the demo offer's subtotal: a title from the toolbar, an article from the search beside the
 // grid (F4, Down, Enter) with its quantity typed, a subtotal from the toolbar, then the numbering
 // from the first row.
-TEST_F(EditingWalk1, RowsAddedWithTheArticleSearchAndTheToolbarAreNumberedAndStored) {
+TEST_F(Editing, RowsAddedWithTheArticleSearchAndTheToolbarAreNumberedAndStored) {
     start();
     openFromBrowser("OF-001");
     widgets::StringGrid* g = grid();
@@ -106,6 +116,9 @@ TEST_F(EditingWalk1, RowsAddedWithTheArticleSearchAndTheToolbarAreNumberedAndSto
     key(g->editorWidget(), Qt::Key_Tab);
     wait(50);
     EXPECT_EQ(g->shownText(posi::cText, 7), "Zusatzarbeiten");
+    // The typed title has the title font of the settings, the font of every text of the demo.
+    const std::string titleRtf = pg->e.grid.cell(posi::cText, 7);
+    EXPECT_NE(titleRtf.find("Arial"), std::string::npos) << titleRtf;
 
     // The article.
     clickCell(g, posi::cPosNr, 8);
@@ -201,7 +214,7 @@ TEST_F(EditingWalk1, RowsAddedWithTheArticleSearchAndTheToolbarAreNumberedAndSto
 
 // A new project and a new invoice, typed from scratch: the debtor from the address master by its
 // number, one position typed into the grid, then the print.
-TEST_F(EditingWalk1, ANewInvoiceInANewProjectIsTypedAndPrinted) {
+TEST_F(Editing, ANewInvoiceInANewProjectIsTypedAndPrinted) {
     start();
     QPointer<TpFrmProjekt> browser;
     whenModal([&](QWidget* m) {
