@@ -10,14 +10,21 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <regex>
 
 namespace fs = std::filesystem;
@@ -35,8 +42,13 @@ void Walk::SetUp() {
     }
     ASSERT_TRUE(fs::exists(prog_ / "Mandant" / "MasterCloud.zip"));
     os::setProgramFolder(prog_);
-    // A first start of this user: what an earlier test left in the data folder is gone.
-    fs::remove_all(dataFolder());
+    // A first start of this user: what an earlier test left in the settings, the local data and on
+    // the drives (the data folder among them) is gone.
+    for (const char* var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "RUDUD_DRIVES"}) {
+        const char* dir = std::getenv(var);
+        ASSERT_NE(dir, nullptr) << var;
+        for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
+    }
     std::string error;
     ASSERT_EQ(tools::DemoMandantAnlegen(error), tools::DemoResult::LaidDown) << error;
     // The outside world: the test process is not ended, and no other process is killed.
@@ -91,6 +103,11 @@ void Walk::pollModal() {
     std::string text = m->windowTitle().toStdString();
     for (QLabel* l : m->findChildren<QLabel*>())
         if (l->isVisible() && !l->text().isEmpty()) text += "\t" + l->text().toStdString();
+    // The message window shows its text in a read-only text box.
+    for (QTextEdit* e : m->findChildren<QTextEdit*>())
+        if (e->isVisible() && !e->toPlainText().isEmpty()) text += "\t" + e->toPlainText().toStdString();
+    for (QPlainTextEdit* e : m->findChildren<QPlainTextEdit*>())
+        if (e->isVisible() && !e->toPlainText().isEmpty()) text += "\t" + e->toPlainText().toStdString();
     messages_.push_back(text);
     if (pending_.empty()) {
         ADD_FAILURE() << "an unexpected window opened: " << text;
@@ -100,7 +117,11 @@ void Walk::pollModal() {
     }
     ModalAction act = std::move(pending_.front());
     pending_.erase(pending_.begin());
-    act(m);
+    // Outside this timer's slot, so that a handler may open the next modal window itself.
+    QPointer<QWidget> target(m);
+    QTimer::singleShot(0, m, [act = std::move(act), target] {
+        if (target) act(target);
+    });
 }
 
 void Walk::click(QWidget* w) {
@@ -112,7 +133,15 @@ void Walk::click(QAbstractButton* b) {
     ASSERT_NE(b, nullptr);
     ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString() << " is not visible";
     ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString() << " is not enabled";
-    QTest::mouseClick(b, Qt::LeftButton);
+    // A check box or radio button takes the click on its box: the middle of a wide one is empty.
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    QPoint at = b->rect().center();
+    if (qobject_cast<QCheckBox*>(b))
+        at = b->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, b).center();
+    else if (qobject_cast<QRadioButton*>(b))
+        at = b->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, b).center();
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void Walk::clickCell(widgets::StringGrid* g, int col, int row) {
