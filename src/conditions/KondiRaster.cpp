@@ -5,6 +5,7 @@
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxStrings.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Regional.h"
 #include "positions/Zahlformat.h"
 
@@ -77,9 +78,7 @@ void TextRaster::removeRow(int row) {
 
 std::string Zahltext(double value) {
     if (value == 0) return "0";  // also -0
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    std::string s = buf;
+    std::string s = os::numberText(value, 'g', 15);
     const char dec = decimalSign();
     if (dec != '.')
         for (char& c : s)

@@ -5,6 +5,7 @@
 
 #include "conditions/KondiRaster.h"
 #include "datastore/TpSQLitefrm.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Paths.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/widgets/RichEdit.h"
@@ -479,7 +480,7 @@ TEST_F(PrintPdf, TheTitlePlaceOfTheSettingsMovesTheTitleOnThePage) {
         const size_t at = box.find(tag);
         if (at == std::string::npos) return -1.0;
         const size_t y = box.rfind("yMin=\"", at);
-        return std::stod(box.substr(y + 6));
+        return os::parseNumber(box.substr(y + 6));
     };
     std::vector<std::pair<double, double>> places;   // title and supplement
     for (int obenneu : {165, 205}) {
@@ -628,7 +629,7 @@ TEST_F(PrintPdf, TheClosingTextStandsAloneAtTheTopOfTheLastPageWhenTheDocumentAs
             tool("pdftotext", {"-bbox", "-f", lastNo, "-l", lastNo, QString::fromStdString(pdf.string()), "-"});
         const size_t word = box2.find(">Freundliche</word>");
         ASSERT_NE(word, std::string::npos) << box2;
-        const double top = std::stod(box2.substr(box2.rfind("yMin=\"", word) + 6)) * 25.4 / 72;
+        const double top = os::parseNumber(box2.substr(box2.rfind("yMin=\"", word) + 6)) * 25.4 / 72;
         if (c.ownPage) {
             EXPECT_EQ(last.find("Wand streichen"), std::string::npos) << "alone on its page\n" << last;
             EXPECT_EQ(last.find("22'160.50"), std::string::npos) << last;

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <system_error>
 
+#include "platform/os/NumberText.h"
 #include "platform/os/Paths.h"
 #include "platform/richtext/PlainText.h"
 #include "platform/richtext/RtfReader.h"
@@ -47,7 +48,7 @@ Font objectFont(const LayoutObject& o, const EvalContext& c) {
         std::replace(t.begin(), t.end(), ',', '.');
         const char* b = t.c_str();
         char* end = nullptr;
-        const double d = std::strtod(b, &end);
+        const double d = os::parseNumber(b, &end);
         while (end && *end && std::isspace(static_cast<unsigned char>(*end))) ++end;
         if (end != b && end && *end == '\0') size = d;
     }

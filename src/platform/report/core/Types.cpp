@@ -1,5 +1,7 @@
 #include "platform/report/core/Types.h"
 
+#include "platform/os/NumberText.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -78,7 +80,7 @@ double numberValue(std::string_view s) {
     }
     if (clean.empty()) return 0;
     char* end = nullptr;
-    const double v = std::strtod(clean.c_str(), &end);
+    const double v = os::parseNumber(clean.c_str(), &end);
     if (end == clean.c_str() || !std::isfinite(v)) return 0;
     return v;
 }
@@ -86,13 +88,8 @@ double numberValue(std::string_view s) {
 std::string numberText(double v) {
     if (!std::isfinite(v)) return "0";
     if (v == 0) return "0";
-    char buf[512];
-    if (std::fabs(v) >= 1e15) {
-        std::snprintf(buf, sizeof buf, "%.17g", v);
-        return buf;
-    }
-    std::snprintf(buf, sizeof buf, "%.10f", v);
-    std::string s = buf;
+    if (std::fabs(v) >= 1e15) return os::numberText(v, 'g', 17);
+    std::string s = os::numberText(v, 'f', 10);
     if (s.find('.') != std::string::npos) {
         while (!s.empty() && s.back() == '0') s.pop_back();
         if (!s.empty() && s.back() == '.') s.pop_back();
