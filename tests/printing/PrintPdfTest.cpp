@@ -168,7 +168,7 @@ protected:
             g->setCell(7, r, "m2");
             g->setCell(8, r, std::to_string(2 * r));
             g->setCell(9, r, "12.50");
-            g->setCell(10, r, std::to_string(25.0 * r));
+            g->setCell(10, r, os::numberText(25.0 * r, 'f', 2));
         }
         layConditions(conditions->pAdvSGKond, 20500.00, {{"T1", "8.1", "20500.00", "1660.50"}}, "22160.50");
     }

@@ -30,21 +30,14 @@ static void isolateHome() {
     if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
-// The program's own copy of the regional settings starts as a Swiss installation's, whatever locale
-// the suite runs under: the tests read amounts as a Swiss user sees them, while the C library keeps
-// the host's locale (a second run under de_DE proves that its "," reaches no file and no database).
-// Tests of the copy's first filling give it their own configuration folder.
-static void swissRegionalCopy() {
-    const fs::path file = fs::path(std::getenv("XDG_CONFIG_HOME")) / "Rudud" / "regional.ini";
-    fs::create_directories(file.parent_path());
-    testenv::writeFile(file, "[International]\r\nsDecimal=\".\"\r\nsThousand=\"'\"\r\nsShortDate=\"dd.MM.yyyy\"\r\n"
-                             "sDate=\".\"\r\nsTimeFormat=\"HH:mm:ss\"\r\nLocale=\"2055\"\r\nDefaultLanguage=\"2055\"\r\n");
-}
-
 int main(int argc, char** argv) {
     isolateHome();
-    swissRegionalCopy();
     QApplication app(argc, argv);
+    // The C library keeps the locale the suite runs under (Qt set it from the environment just now), so
+    // a run under de_DE proves that its "," reaches no file and no database. The program's own copy of
+    // the regional settings, filled from the environment whenever a test starts it afresh, sees a Swiss
+    // host, as the tests read amounts; tests of that filling set the variables themselves.
+    ::setenv("LC_ALL", "de_CH.UTF-8", 1);
     ::testing::InitGoogleTest(&argc, argv);
     const int rc = RUN_ALL_TESTS();
     std::error_code ec;
