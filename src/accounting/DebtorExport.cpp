@@ -7,6 +7,7 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "platform/ini/IniFile.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 
@@ -67,9 +68,7 @@ std::string vatAliasOf(double rate) {
         ds.close();
         ds.clearParams();
         ds.setCommandText("SELECT MW_ALIAS FROM JoxTable WHERE CAST(MW_SATZ AS TEXT) LIKE :SATZ");
-        char b[40];
-        std::snprintf(b, sizeof b, "%.15g", rate == 0 ? 0.0 : rate);
-        ds.setParam("SATZ", std::string(b) + "%");
+        ds.setParam("SATZ", os::numberText(rate == 0 ? 0.0 : rate, 'g', 15) + "%");
         if (ds.open() && !ds.eof()) alias = ds.fieldByName("MW_ALIAS").asString();
         ds.close();
         ds.clearParams();
@@ -116,9 +115,7 @@ std::vector<Invoice> MarkedInvoices(const std::vector<std::string>& aliases, con
 
 std::string Shortest(double value) {
     if (value == 0) value = 0;  // no "-0"
-    char b[40];
-    std::snprintf(b, sizeof b, "%.15g", value);
-    std::string s = b;
+    std::string s = os::numberText(value, 'g', 15);
     const std::string sign = os::processFormat().decimalSign;
     if (!sign.empty() && sign != ".") replaceAll(s, ".", sign);
     return s;
@@ -418,9 +415,7 @@ Debtor readDebtor(const Invoice& inv) {
 }
 
 std::string point2(double v) {
-    char b[40];
-    std::snprintf(b, sizeof b, "%.2f", v == 0 ? 0.0 : v);
-    return b;
+    return os::numberText(v == 0 ? 0.0 : v, 'f', 2);
 }
 
 std::string isoDate(const std::string& yearFirst) {

@@ -6,6 +6,7 @@
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Paths.h"
 #include "platform/report/core/Engine.h"
 #include "platform/report/core/Types.h"
@@ -31,9 +32,7 @@ void field(report::Engine& e, const char* name, const std::string& v, ValueType 
 }
 void text(report::Engine& e, const char* name, const std::string& v) { field(e, name, v, ValueType::Text); }
 void number(report::Engine& e, const char* name, double v) {
-    char b[40];
-    std::snprintf(b, sizeof b, "%.15g", v);
-    field(e, name, b, ValueType::Number);
+    field(e, name, os::numberText(v, 'g', 15), ValueType::Number);
 }
 
 void frameAndPeriod(report::Engine& e) {

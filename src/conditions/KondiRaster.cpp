@@ -6,6 +6,7 @@
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxStrings.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Regional.h"
 #include "positions/Zahlformat.h"
 

@@ -16,6 +16,7 @@
 #include "foundation/JoxStrings.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/UprightLabel.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Regional.h"
 
 #include <QComboBox>
@@ -37,9 +38,7 @@ kondi::Dokument Doc(const OpenDocument& d) { return {d.aKBezOrdner, d.aAliasDoku
 // "#,###,##0.00" with the signs in force.
 std::string Formatted(double v) {
     const os::RegionalSettings r = os::processFormat();
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", v < 0 ? -v : v);
-    std::string digits(buf);
+    std::string digits = os::numberText(v < 0 ? -v : v, 'f', 2);
     const std::size_t dot = digits.find('.');
     std::string whole = digits.substr(0, dot), grouped;
     for (std::size_t i = 0; i < whole.size(); ++i) {

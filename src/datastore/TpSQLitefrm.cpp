@@ -7,6 +7,7 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Paths.h"
 
 #include <cctype>
@@ -469,7 +470,7 @@ namespace {
 db::Value boundValue(const CloudValue& v) {
     if (!v.number) return db::Value(v.text);
     if (v.text.find_first_of(".eE") == std::string::npos) return db::Value(std::strtoll(v.text.c_str(), nullptr, 10));
-    return db::Value(std::strtod(v.text.c_str(), nullptr));
+    return db::Value(os::parseNumber(v.text));
 }
 
 std::string upperAscii(std::string s) {

@@ -17,6 +17,7 @@
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
 #include "foundationui/WebAddresses.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Regional.h"
 
 #include <QCheckBox>
@@ -52,9 +53,7 @@ QString Today() { return QDate::currentDate().toString("dd.MM.yyyy"); }
 // "#,###,##0.00" with the grouping and decimal signs of the number format in force.
 std::string AmountText(double v) {
     const os::RegionalSettings r = os::processFormat();
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", v < 0 ? -v : v);
-    std::string digits(buf);
+    std::string digits = os::numberText(v < 0 ? -v : v, 'f', 2);
     const std::size_t dot = digits.find('.');
     std::string whole = digits.substr(0, dot), frac = digits.substr(dot + 1);
     std::string grouped;

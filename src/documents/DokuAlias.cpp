@@ -6,6 +6,7 @@
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
 #include "foundation/TabEintrag.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Regional.h"
 
 #include <algorithm>
@@ -41,11 +42,9 @@ long long nextOf(const std::string& text) {
 }  // namespace
 
 std::string AliasOfDayCount(double days) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", days);
     std::string alias;
-    for (const char* p = buf; *p; ++p)
-        if (*p != '.' && *p != ',') alias += *p;
+    for (const char c : os::numberText(days, 'g', 15))
+        if (c != '.') alias += c;
     return alias;
 }
 

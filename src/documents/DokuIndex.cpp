@@ -7,6 +7,7 @@
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxPCloud.h"
 #include "foundation/MainGlobals.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Regional.h"
 
 #include <cmath>
@@ -49,9 +50,7 @@ bool IsProgressInvoice(const std::string& shortName) { return shortName.find("_S
 
 std::string NumberText(double value) {
     if (!std::isfinite(value)) return "0";
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    return buf;  // "%g" in the C locale always writes "."
+    return os::numberText(value, 'g', 15);  // "." on every host: files and the index read it back
 }
 
 std::string NumberText(long long value) { return std::to_string(value); }

@@ -5,6 +5,7 @@
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
 #include "foundationui/WebAddresses.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/StringGrid.h"
 
@@ -46,9 +47,7 @@ QString Txt(const char* key) { return QString::fromStdString(IniTexte::Text(key,
 
 std::string Amount(double v, const char* pattern) {
     const os::RegionalSettings r = os::processFormat();
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", v < 0 ? -v : v);
-    std::string digits(buf);
+    std::string digits = os::numberText(v < 0 ? -v : v, 'f', 2);
     const std::size_t dot = digits.find('.');
     std::string whole = digits.substr(0, dot), grouped;
     for (std::size_t i = 0; i < whole.size(); ++i) {

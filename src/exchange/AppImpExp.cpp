@@ -6,6 +6,7 @@
 #include "datastore/TpFrmSQLite.h"
 #include "platform/db/Connection.h"
 #include "platform/os/AtomicFile.h"
+#include "platform/os/NumberText.h"
 #include "platform/richtext/PlainText.h"
 #include "platform/richtext/Utf8.h"
 
@@ -86,9 +87,7 @@ std::string PriceField(const db::Value& v) {
     if (v.isNull() || (v.type() == db::Value::Type::Text && v.toString().empty())) return {};
     const double value = v.toFloat();
     if (!std::isfinite(value)) return {};
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", std::fabs(value));
-    std::string s = buf;
+    std::string s = os::numberText(std::fabs(value), 'f', 2);
     const std::size_t dot = s.find('.');
     std::string whole = s.substr(0, dot), grouped;
     for (std::size_t i = 0; i < whole.size(); ++i) {

@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/excel/Workbook.h"
 #include "platform/ini/Utf8.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 #include "positions/Positionen.h"
@@ -42,9 +43,7 @@ namespace {
 std::string formatted(double v, int decimals) {
     const os::RegionalSettings r = os::processFormat();
     if (!std::isfinite(v) || std::fabs(v) >= 1e15) v = 0;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, std::fabs(v));
-    const std::string s = buf;
+    const std::string s = os::numberText(std::fabs(v), 'f', decimals);
     const std::size_t dot = s.find('.');
     const std::string intPart = s.substr(0, dot);
     std::string out;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "foundation/JoxStrings.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Regional.h"
 #include "platform/richtext/Utf8.h"
 
@@ -54,9 +55,7 @@ bool positionLine(const std::string& l) { return l.size() >= 4 && begins(l, "  .
 // "##,###,##0.000" with the regional signs.
 std::string formatted(double v, int decimals) {
     const auto r = os::regional();
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, std::fabs(v));
-    std::string s = buf;
+    std::string s = os::numberText(std::fabs(v), 'f', decimals);
     const std::size_t dot = s.find('.');
     const std::string whole = s.substr(0, dot);
     std::string out;

@@ -4,6 +4,7 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "platform/ini/IniFile.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 
@@ -43,7 +44,7 @@ bool parseStrict(const std::string& raw, char sign, double& out) {
     const char* begin = t.c_str();
     char* end = nullptr;
     errno = 0;
-    const double v = std::strtod(begin, &end);
+    const double v = os::parseNumber(begin, &end);
     if (end == begin || *end != '\0' || errno == ERANGE || !std::isfinite(v)) return false;
     for (char c : t)  // strtod also reads "inf", "nan" and hex floats
         if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))

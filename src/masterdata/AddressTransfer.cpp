@@ -7,6 +7,7 @@
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxStrings.h"
 #include "masterdata/AddressBook.h"
+#include "platform/os/NumberText.h"
 
 #include <cctype>
 #include <cmath>
@@ -105,7 +106,7 @@ bool ReadsAsNumber(const std::string& text, double& value) {
     const char first = text.front();
     if (!(std::isdigit(static_cast<unsigned char>(first)) || first == '-' || first == '.')) return false;
     char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
+    value = os::parseNumber(text.c_str(), &end);
     return end && *end == '\0' && std::isfinite(value) && text.find_first_of("xXpPeEnN") == std::string::npos;
 }
 

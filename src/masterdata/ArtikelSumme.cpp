@@ -5,6 +5,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxStrings.h"
 #include "platform/db/Connection.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Paths.h"
 #include "positions/Positionen.h"
 #include "positions/Zahlformat.h"
@@ -21,7 +22,7 @@ namespace {
 bool zahl(const std::string& s, double& v) {
     if (s.empty()) return false;
     char* end = nullptr;
-    v = std::strtod(s.c_str(), &end);
+    v = os::parseNumber(s.c_str(), &end);
     return end && *end == '\0';
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxStrings.h"
+#include "platform/os/NumberText.h"
 
 namespace posi {
 
@@ -25,9 +26,7 @@ std::string gepolstert(long long v, int n, bool fix) {
 
 std::string schlicht(double v) {
     if (v == std::trunc(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
-    char b[32];
-    std::snprintf(b, sizeof b, "%.15g", v);
-    return b;
+    return os::numberText(v, 'g', 15);
 }
 
 std::string ohneLeerzeichen(std::string s) {

@@ -7,15 +7,12 @@
 
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
+#include "platform/os/NumberText.h"
 
 namespace posi {
 
 namespace {
-std::string zahl(double v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%g", v);
-    return b;
-}
+std::string zahl(double v) { return os::numberText(v, 'g', 6); }
 void log(const std::string& a, const std::string& b) { JoxLogfile::WriteLog(a, b, ""); }
 }  // namespace
 

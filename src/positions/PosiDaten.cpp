@@ -15,6 +15,7 @@
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
 #include "platform/ini/Cp1252.h"
+#include "platform/os/NumberText.h"
 #include "platform/richtext/PlainText.h"
 #include "platform/richtext/RtfReader.h"
 #include "positions/Positionen.h"
@@ -32,7 +33,7 @@ const char* const kSpaltenJoxPosi[] = {"PKEY",    "RAPNR",   "POSNR",   "KETYP",
 bool zahlText(const std::string& s) {
     if (s.empty()) return false;
     char* end = nullptr;
-    std::strtod(s.c_str(), &end);
+    os::parseNumber(s.c_str(), &end);
     while (end && (*end == ' ')) ++end;
     return end && *end == '\0';
 }

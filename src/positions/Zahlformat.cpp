@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "foundation/JoxStrings.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Regional.h"
 
 namespace posi {
@@ -137,9 +138,7 @@ std::string Format(const std::string& picture, double value) {
         intPart = d.substr(0, d.size() - static_cast<std::size_t>(maxBruch));
         frac = d.substr(d.size() - static_cast<std::size_t>(maxBruch));
     } else {
-        char buf[400];
-        std::snprintf(buf, sizeof buf, "%.*f", maxBruch, gerundet);
-        const std::string s = buf;
+        const std::string s = os::numberText(gerundet, 'f', maxBruch);
         intPart = s.substr(0, s.find('.'));
         frac = maxBruch ? s.substr(s.find('.') + 1) : "";
     }

@@ -1,4 +1,5 @@
 #include "foundation/JoxRegistry.h"
+#include "platform/os/NumberText.h"
 #include "printing/RegieDesigner.h"
 #include "printing/TpFrmPrnDoku1folge.h"
 #include "printing/TpEzOptionen.h"
@@ -949,9 +950,8 @@ void TpFrmPrnDoku1folge::pBBokMouseEnter() {
             }
         rate = report::numberValue(grid->cell(3, row + 1));
     }
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f%%", rate);
-    pMwstAnzeige->setText((vatIndex() == 1 ? Tx("T_214") : Tx("T_215")) + QString::fromLatin1(text));
+    const std::string text = os::numberText(rate, 'f', 1) + "%";
+    pMwstAnzeige->setText((vatIndex() == 1 ? Tx("T_214") : Tx("T_215")) + QString::fromStdString(text));
     pMwstAnzeige->show();
 }
 

@@ -7,6 +7,7 @@
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxStrings.h"
 #include "platform/formula/Formula.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Regional.h"
 
 namespace ausmass {
@@ -113,9 +114,7 @@ std::string FormatTotal(double total) {
     const double r = std::round(total * 1000.0) / 1000.0;
     if (r == 0 || !std::isfinite(r)) return "";
     const auto fmt = os::processFormat();
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.3f", std::fabs(r));
-    std::string s(buf);
+    const std::string s = os::numberText(std::fabs(r), 'f', 3);
     const auto dot = s.find('.');
     std::string whole = s.substr(0, dot), frac = s.substr(dot + 1);
     std::string grouped;
@@ -130,10 +129,9 @@ double ReadCell(const std::string& text) { return JoxStrings::ToNumber(text, fal
 
 std::string NumberCell(double v) {
     if (v == 0) return "";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    std::string s(buf);
-    const std::string sign = os::processFormat().decimalSign;
+    std::string s = os::numberText(v, 'g', 15);
+    const std::string sign
+ = os::processFormat().decimalSign;
     if (sign == ",") std::replace(s.begin(), s.end(), '.', ',');
     return s;
 }

@@ -8,6 +8,7 @@
 #include "foundation/JoxDatum.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 
@@ -24,11 +25,7 @@ void var(report::Engine& e, const char* n, const std::string& v, ValueType t = V
 void fld(report::Engine& e, const char* n, const std::string& v, ValueType t = ValueType::Text) {
     e.defineField(n, v, t);
 }
-std::string num(double v) {
-    char b[64];
-    std::snprintf(b, sizeof b, "%.15g", v);
-    return b;
-}
+std::string num(double v) { return os::numberText(v, 'g', 15); }
 std::string b(bool v) { return v ? "true" : "false"; }
 
 int repeat(report::Engine& e, int (report::Engine::*call)()) {
@@ -45,9 +42,7 @@ int repeat(report::Engine& e, int (report::Engine::*call)()) {
 
 std::string FormatAmount(double v, int decimals) {
     const auto f = os::processFormat();
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, std::fabs(v));
-    std::string s(buf);
+    const std::string s = os::numberText(std::fabs(v), 'f', decimals);
     const auto dot = s.find('.');
     const std::string whole = s.substr(0, dot);
     std::string out;
@@ -56,7 +51,7 @@ std::string FormatAmount(double v, int decimals) {
         out += whole[i];
     }
     if (dot != std::string::npos) out += (f.decimalSign.empty() ? "." : f.decimalSign) + s.substr(dot + 1);
-    const bool negative = v < 0 && std::stod(buf) != 0;
+    const bool negative = v < 0 && os::parseNumber(s) != 0;
     return (negative ? "-" : "") + out;
 }
 

@@ -1,5 +1,6 @@
 // The storing rules of the settings window: every change is written at once, overwriting.
 #include "settings/Voreinst2Rows.h"
+#include "platform/os/NumberText.h"
 #include "settings/Voreinst2Defaults.h"
 
 #include "foundation/IniTexte.h"
@@ -62,7 +63,7 @@ bool ParseWhole(const std::string& text, double& value) {
     const std::string s = Compact(text);
     if (s.empty()) return value = 0, true;
     if (!AllDigits(s) || s.size() > 9) return false;
-    value = std::strtod(s.c_str(), nullptr);
+    value = os::parseNumber(s);
     return true;
 }
 
@@ -83,7 +84,7 @@ bool ParseDecimal(const std::string& text, double& value) {
         }
     }
     if (signs > 1 || digits == 0 || digits > 15) return false;
-    value = std::strtod(s.c_str(), nullptr);
+    value = os::parseNumber(s);
     return true;
 }
 
@@ -384,9 +385,7 @@ ColumnPanel ComputeColumnPanel(const std::array<double, 7>& mm) {
     }
     // "###.#": one decimal at most, no trailing zero, no leading zero before the sign.
     const double rest = std::round((210.0 - sum) * 10.0) / 10.0;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", rest);
-    std::string t = buf;
+    std::string t = os::numberText(rest, 'f', 1);
     if (t.size() > 2 && t.compare(t.size() - 2, 2, ".0") == 0) t.resize(t.size() - 2);
     if (t == "0" || t == "-0") t.clear();
     if (const auto dot = t.find('.'); dot != std::string::npos) {

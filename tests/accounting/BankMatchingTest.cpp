@@ -8,6 +8,7 @@
 #include "foundation/MainGlobals.h"
 #include "foundation/TabEintrag.h"
 #include "platform/os/Environment.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Paths.h"
 
 #include <gtest/gtest.h>
@@ -141,13 +142,13 @@ TEST_F(BankMatching, BookingMarksInvoicesPaidToTheCentime) {
 
     EXPECT_EQ(index("Bau", "5", "DK_STATUS"), "2");
     EXPECT_EQ(index("Bau", "5", "DK_BEZDAT"), "2024.03.11");
-    EXPECT_EQ(std::stod(index("Bau", "5", "DK_NETTO")), 250.00);
-    EXPECT_EQ(std::stod(basis("Bau", "5", "NETT")), 0.0);  // exact payment: nothing to remember
+    EXPECT_EQ(os::parseNumber(index("Bau", "5", "DK_NETTO")), 250.00);
+    EXPECT_EQ(os::parseNumber(basis("Bau", "5", "NETT")), 0.0);  // exact payment: nothing to remember
     EXPECT_EQ(basis("Bau", "5", "STAT"), "2");
 
     EXPECT_EQ(index("Bau", "6", "DK_STATUS"), "2");
-    EXPECT_EQ(std::stod(index("Bau", "6", "DK_NETTO")), 50.05);
-    EXPECT_EQ(std::stod(basis("Bau", "6", "NETT")), 50.05);
+    EXPECT_EQ(os::parseNumber(index("Bau", "6", "DK_NETTO")), 50.05);
+    EXPECT_EQ(os::parseNumber(basis("Bau", "6", "NETT")), 50.05);
 
     // the same alias in another project is left alone
     EXPECT_EQ(index("Umbau", "5", "DK_STATUS"), "1");

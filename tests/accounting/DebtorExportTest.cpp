@@ -17,6 +17,7 @@
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/StringGrid.h"
+#include "platform/os/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ protected:
     void work(const std::string& group, const std::string& alias, const std::string& address, double rate, int zkon) {
         exec(20, group, alias, 22,
              "INSERT INTO JoxAdressen (PKEY, ADRN, SUCH, ZUSA, ADR1, ADR2, PLZ, ORT) VALUES ('A01', " + address + ")");
-        exec(20, group, alias, 31, "INSERT INTO JoxKondi (PKEY, PRO01) VALUES ('TT', " + std::to_string(rate) + ")");
+        exec(20, group, alias, 31, "INSERT INTO JoxKondi (PKEY, PRO01) VALUES ('TT', " + os::numberText(rate, 'f', 6) + ")");
         exec(20, group, alias, 21, "INSERT INTO JoxBasis (PKEY, ZKON) VALUES ('B01', " + std::to_string(zkon) + ")");
     }
     // Marks the rows of the aliases in the list, chooses the export entry and confirms the file.

@@ -9,6 +9,7 @@
 #include "foundation/TabEintrag.h"
 #include "foundationui/WebAddresses.h"
 #include "platform/os/Environment.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Paths.h"
 #include "platform/widgets/StringGrid.h"
 #include "platform/widgets/WaitPanel.h"
@@ -117,8 +118,8 @@ TEST_F(BankWindow, RecordFileListedMarkedAndBooked) {
     EXPECT_EQ(messages, std::vector<std::string>{"gebucht: 2\nTeilzahlung: 0-43."});
     EXPECT_EQ(status("5"), "2");
     EXPECT_EQ(status("6"), "2");
-    EXPECT_EQ(std::stod(value(20, "5", "SELECT NETT FROM JoxBasis WHERE PKEY = 'B01'")), 0.0);
-    EXPECT_EQ(std::stod(value(20, "6", "SELECT NETT FROM JoxBasis WHERE PKEY = 'B01'")), 40.0);
+    EXPECT_EQ(os::parseNumber(value(20, "5", "SELECT NETT FROM JoxBasis WHERE PKEY = 'B01'")), 0.0);
+    EXPECT_EQ(os::parseNumber(value(20, "6", "SELECT NETT FROM JoxBasis WHERE PKEY = 'B01'")), 40.0);
     EXPECT_EQ(form.pLAliasDoku->text(), "6");
     EXPECT_EQ(form.pLGruppe->text(), "Bau");
 }

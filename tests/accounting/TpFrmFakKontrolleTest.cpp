@@ -3,6 +3,7 @@
 #include "AccountingTenant.h"
 #include "accounting/FakKontrolle.h"
 #include "accounting/FakKontrolleDruck.h"
+#include "platform/os/NumberText.h"
 #include "platform/report/core/LayoutEngine.h"
 #include "platform/report/core/Pages.h"
 #include "platform/report/core/RecordingEngine.h"
@@ -221,7 +222,7 @@ TEST_F(FakKontrolle, StatusByKeysIsStoredAndPaidBooksTheHeaderRow) {
         EXPECT_EQ(index("DK_STATUS", "1"), "2");
         EXPECT_EQ(index("DK_BEZDAT", "1").size(), 10u);
         EXPECT_EQ(value(20, "Bau", "1", "SELECT STAT FROM JoxBasis WHERE PKEY = 'B01'"), "2");
-        EXPECT_EQ(std::stod(value(20, "Bau", "1", "SELECT NETT FROM JoxBasis WHERE PKEY = 'B01'")), 0.0);
+        EXPECT_EQ(os::parseNumber(value(20, "Bau", "1", "SELECT NETT FROM JoxBasis WHERE PKEY = 'B01'")), 0.0);
         int r = rowOf(g, "1");
         EXPECT_EQ(g->cell(9, r), "bezahlt");  // shown again at once
         EXPECT_FALSE(g->cell(6, r).empty());

@@ -3,6 +3,7 @@
 #include "conditions/KondiDaten.h"
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxStrings.h"
+#include "platform/os/NumberText.h"
 
 namespace {
 using namespace kondi;
@@ -118,7 +119,7 @@ TEST_F(KondiDaten, RecordsRoundTripAndBlocksKeepTheirEntries) {
     EXPECT_EQ(tz->rund, 1);
     EXPECT_EQ(tz->exkl, 1);
     EXPECT_EQ(tz->rab2, 0);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(tz->txt[size_t(i)] + std::to_string(tz->pro[size_t(i)] + tz->fix[size_t(i)]), "0.000000");
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(tz->txt[size_t(i)] + os::numberText(tz->pro[size_t(i)] + tz->fix[size_t(i)], 'f', 6), "0.000000");
 }
 
 TEST_F(KondiDaten, DiscountTablesGiveTheFirstStoredRowAboveTheAmount) {

@@ -12,6 +12,7 @@
 #include "foundation/MainGlobals.h"
 #include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
+#include "platform/os/NumberText.h"
 
 class KondiTenant : public ::testing::Test {
 protected:
@@ -46,7 +47,7 @@ protected:
         static int key = 0;
         ++key;
         exec("INSERT INTO JoxPosi (PKEY, RAPNR, KETYP, MEH, TOTAL, NETTO, MWSTTYP) VALUES (" + std::to_string(key) +
-             ", " + std::to_string(rapnr) + ", '" + ketyp + "', '" + meh + "', " + std::to_string(total) + ", " +
+             ", " + std::to_string(rapnr) + ", '" + ketyp + "', '" + meh + "', " + os::numberText(total, 'f', 6) + ", " +
              std::to_string(netto) + ", '" + mwst + "')");
     }
 

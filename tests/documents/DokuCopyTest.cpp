@@ -4,6 +4,7 @@
 
 #include "documents/DokuCopy.h"
 #include "documents/Services.h"
+#include "platform/os/NumberText.h"
 
 namespace fs = std::filesystem;
 
@@ -56,12 +57,12 @@ TEST_F(DokuCopy, IndexRowTakesStatusOrResetsPaymentData) {
     ASSERT_EQ(r.size(), 2u);
     for (std::size_t i = 0; i < r.size(); ++i) {
         EXPECT_EQ(r[i].at("DK_BEZDAT"), cases[i].payment);
-        EXPECT_EQ(std::stod(r[i].at("DK_NETTO")), cases[i].netto);
+        EXPECT_EQ(os::parseNumber(r[i].at("DK_NETTO")), cases[i].netto);
         EXPECT_EQ(r[i].at("DK_GRUPPE"), "Ziel");
         EXPECT_EQ(r[i].at("DK_ALIASINT"), "8");
         EXPECT_EQ(r[i].at("DK_ERFDAT"), dokuindex::TodayIndexDate());
         EXPECT_EQ(r[i].at("DK_PFAD"), "Ziel");
-        EXPECT_EQ(std::stod(r[i].at("DK_NETTO2")), 6.0);
+        EXPECT_EQ(os::parseNumber(r[i].at("DK_NETTO2")), 6.0);
     }
 }
 

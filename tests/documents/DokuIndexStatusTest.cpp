@@ -4,6 +4,7 @@
 
 #include "documents/DokuIndexStatus.h"
 #include "foundation/JoxPCloud.h"
+#include "platform/os/NumberText.h"
 
 namespace {
 
@@ -50,9 +51,9 @@ TEST_F(DokuIndexStatus, ModeOneWritesTheHeaderValuesOfTheOpenDocumentOnly) {
     dokustatusindex::Write(1, 3, "ignored", 99, header("2024.03.15"));
     const Row r = row("Bau");
     EXPECT_EQ(r.at("DK_STATUS"), "3");
-    EXPECT_EQ(std::stod(r.at("DK_NETTO")), 150.5);
-    EXPECT_EQ(std::stod(r.at("DK_BRUTTO")), 1234.55);
-    EXPECT_EQ(std::stod(r.at("DK_BRUTTO2")), 0.0);
+    EXPECT_EQ(os::parseNumber(r.at("DK_NETTO")), 150.5);
+    EXPECT_EQ(os::parseNumber(r.at("DK_BRUTTO")), 1234.55);
+    EXPECT_EQ(os::parseNumber(r.at("DK_BRUTTO2")), 0.0);
     EXPECT_EQ(r.at("DK_FAKDAT"), "2024.03.01");
     EXPECT_EQ(r.at("DK_BEZDAT"), "2024.03.15");
     EXPECT_EQ(r.at("DK_TAGE"), "10");
@@ -104,7 +105,7 @@ TEST_F(DokuIndexStatus, ModesTwoAndThreeSetStatusAndPaymentData) {
         const Row r = row("Bau");
         EXPECT_EQ(r.at("DK_STATUS"), c.wantStatus);
         EXPECT_EQ(r.at("DK_BEZDAT"), c.wantDate);
-        EXPECT_EQ(std::stod(r.at("DK_NETTO")), c.wantNetto);
+        EXPECT_EQ(os::parseNumber(r.at("DK_NETTO")), c.wantNetto);
         ASSERT_EQ(changes.size(), 1u);
         const auto parsed = JoxPCloud::ParseChange(changes[0].statement, 14);
         ASSERT_TRUE(parsed.has_value()) << changes[0].statement;

@@ -4,6 +4,7 @@
 
 #include "documents/DokuIndex.h"
 #include "foundation/JoxPCloud.h"
+#include "platform/os/NumberText.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_F(DokuIndex, NewRowHasTodayNoPaymentDateZeroAmountsAndFlagsByNameAndKind) {
         EXPECT_EQ(r[i].at("DK_ERFDAT"), today);
         EXPECT_EQ(r[i].at("DK_BEZDAT"), "1900.01.01");
         EXPECT_EQ(r[i].at("DK_STATUS"), "0");
-        for (const char* amount : {"DK_BRUTTO", "DK_NETTO", "DK_BRUTTO2", "DK_NETTO2"}) EXPECT_EQ(std::stod(r[i].at(amount)), 0.0);
+        for (const char* amount : {"DK_BRUTTO", "DK_NETTO", "DK_BRUTTO2", "DK_NETTO2"}) EXPECT_EQ(os::parseNumber(r[i].at(amount)), 0.0);
         EXPECT_EQ(r[i].at("DK_FAKNR"), "");
         EXPECT_EQ(r[i].at("DK_DOKUTYP"), "");
         EXPECT_EQ(r[i].at("DK_INUSEFROM"), "");

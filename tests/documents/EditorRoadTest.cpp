@@ -5,6 +5,7 @@
 
 #include "documents/TpFrmProjekt.h"
 #include "foundation/JoxAppData.h"
+#include "platform/os/NumberText.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <QApplication>
@@ -143,7 +144,7 @@ TEST_F(EditorRoad, TheStatusChoiceStoresAndThePaidStatusShowsAmountAndDate) {
     typeInto(b.pEerhalten, "1250.40");
     typeInto(b.pEBezDatum, "20.04.2024");
     host.pages->setCurrentWidget(host.addresses);
-    EXPECT_DOUBLE_EQ(std::stod(cell("JoxBasis", "B01", "NETT")), 1250.40);
+    EXPECT_DOUBLE_EQ(os::parseNumber(cell("JoxBasis", "B01", "NETT")), 1250.40);
     const auto index = rows();
     ASSERT_EQ(index.size(), 1u);
     EXPECT_EQ(index[0].at("DK_BEZDAT"), "2024.04.20");

@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/XlsWriter.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 #include "reports/RapportDaten.h"
@@ -46,7 +47,7 @@ protected:
             for (std::size_t c = 0; c < rows[r].size(); ++c) {
                 const std::string& v = rows[r][c];
                 if (v.empty()) continue;
-                s.set(r, c, v[0] == '#' ? excel::Cell::ofNumber(std::stod(v.substr(1))) : excel::Cell::ofText(v));
+                s.set(r, c, v[0] == '#' ? excel::Cell::ofNumber(os::parseNumber(v.substr(1))) : excel::Cell::ofText(v));
             }
         return s;
     }

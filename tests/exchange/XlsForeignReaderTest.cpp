@@ -13,6 +13,7 @@
 
 #include "TestEnv.h"
 #include "platform/excel/XlsWriter.h"
+#include "platform/os/NumberText.h"
 
 namespace fs = std::filesystem;
 using excel::Cell;
@@ -90,9 +91,7 @@ std::string Expected(const excel::Workbook& book) {
                 if (cell.kind == Cell::Kind::Empty) continue;
                 o << "C\t" << r << "\t" << c << "\t";
                 if (cell.kind == Cell::Kind::Number) {
-                    char buf[64];
-                    std::snprintf(buf, sizeof buf, "%.17g", cell.number);
-                    const std::string t = buf;
+                    const std::string t = os::numberText(cell.number, 'g', 17);
                     o << "N\t" << t << "\n";
                 } else {
                     o << "T\t" << Escaped(cell.text) << "\n";

@@ -9,6 +9,7 @@
 #include "mainwindow/MainWindowLogic.h"
 #include "platform/os/Processes.h"
 #include "platform/os/Registry.h"
+#include "platform/os/NumberText.h"
 
 namespace fs = std::filesystem;
 
@@ -50,8 +51,8 @@ TEST_F(Timers, AfterActivationShowsTheVatRatesAndRefillsTheListsInOrder) {
         TpSQLitefrm::CreateTable(11);
         TpSQLitefrm::connection().exec("DELETE FROM JoxTable");
         if (r.withRates)
-            ASSERT_TRUE(TpSQLitefrm::connection().exec("INSERT INTO JoxTable VALUES ('A', " + std::to_string(r.oldRate) +
-                                                       ", ''), ('AN', " + std::to_string(r.newRate) + ", '')"));
+            ASSERT_TRUE(TpSQLitefrm::connection().exec("INSERT INTO JoxTable VALUES ('A', " + os::numberText(r.oldRate, 'f', 6) +
+                                                       ", ''), ('AN', " + os::numberText(r.newRate, 'f', 6) + ", '')"));
         TpSQLitefrm::CloseDataBase();
         TpMainfrm w;
         w.FormCreate(&w);

@@ -23,6 +23,7 @@
 #include "masterdata/TpFrmWerkzeugAngebot.h"
 #include "platform/excel/XlsWriter.h"
 #include "platform/excel/Workbook.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Paths.h"
 #include "platform/richtext/PlainText.h"
 #include "positions/PosiSuchfenster.h"
@@ -154,7 +155,7 @@ TEST_F(ImportFremdKat, TheListBecomesPositionsFromTheCurrentRowWithTheChosenCost
     EXPECT_EQ(storedOf("MEH", 1), "Std");
     EXPECT_EQ(storedOf("POSNR", 2), "A-1");
     EXPECT_EQ(storedOf("KETYP", 2), "L");
-    EXPECT_DOUBLE_EQ(std::stod(storedOf("PREIS", 3)), 12.3);
+    EXPECT_DOUBLE_EQ(os::parseNumber(storedOf("PREIS", 3)), 12.3);
     EXPECT_EQ(storedOf("FALL", 3), "1");
     EXPECT_EQ(JoxAppData().ReadString("Dataselect", "DateiName", ""), file);
 }

@@ -3,6 +3,7 @@
 
 #include "foundation/JoxAppData.h"
 #include "positions/PosiPreise.h"
+#include "platform/os/NumberText.h"
 
 namespace {
 using namespace posi;
@@ -47,7 +48,7 @@ TEST_F(PosiPreise, GridModeTakesThePriceOfTheRowsColumn) {
     EXPECT_EQ(e.grid.cell(cPreis, 3), "4.00");  // a catalogue price of 0 leaves the row alone
     EXPECT_EQ(e.grid.cell(cKatalog, 3), "7");
     EXPECT_EQ(e.grid.cell(cPreis, 4), "4.00");
-    EXPECT_DOUBLE_EQ(std::stod(stored("PREIS").at(101)), 30);
+    EXPECT_DOUBLE_EQ(os::parseNumber(stored("PREIS").at(101)), 30);
 }
 
 TEST_F(PosiPreise, DatabaseModeOverAllReportsWithNotFoundList) {
@@ -63,13 +64,13 @@ TEST_F(PosiPreise, DatabaseModeOverAllReportsWithNotFoundList) {
     const auto fehlt = Datenbank_anpassen(e);
     ASSERT_EQ(fehlt.size(), 1u);
     EXPECT_NE(fehlt[0].find("X9\t"), std::string::npos);
-    EXPECT_DOUBLE_EQ(std::stod(stored("TOTAL2", 1).at(101)), 12.34);
-    EXPECT_DOUBLE_EQ(std::stod(stored("TOTAL", 1).at(101)), 12.35);
+    EXPECT_DOUBLE_EQ(os::parseNumber(stored("TOTAL2", 1).at(101)), 12.34);
+    EXPECT_DOUBLE_EQ(os::parseNumber(stored("TOTAL", 1).at(101)), 12.35);
     EXPECT_EQ(stored("KATALOG", 1).at(101), "8");
-    EXPECT_DOUBLE_EQ(std::stod(stored("TOTAL2", 2).at(101)), 12.34);  // RABFAKT 2
-    EXPECT_DOUBLE_EQ(std::stod(stored("PREIS", 2).at(102)), 0);       // 0 over a price is written
-    EXPECT_DOUBLE_EQ(std::stod(stored("PREIS", 2).at(103)), 3);       // no price column: unchanged
-    EXPECT_DOUBLE_EQ(std::stod(stored("PREIS", 2).at(105)), 3);       // titles never
+    EXPECT_DOUBLE_EQ(os::parseNumber(stored("TOTAL2", 2).at(101)), 12.34);  // RABFAKT 2
+    EXPECT_DOUBLE_EQ(os::parseNumber(stored("PREIS", 2).at(102)), 0);       // 0 over a price is written
+    EXPECT_DOUBLE_EQ(os::parseNumber(stored("PREIS", 2).at(103)), 3);       // no price column: unchanged
+    EXPECT_DOUBLE_EQ(os::parseNumber(stored("PREIS", 2).at(105)), 3);       // titles never
 }
 
 TEST_F(PosiPreise, NoStillSwitchesTheCatalogue) {
@@ -108,7 +109,7 @@ TEST_F(PosiPreise, RecalculationFactor) {
     EXPECT_EQ(e.grid.cell(cTotal, 1), "252.00");
     EXPECT_EQ(e.grid.cell(cPreis, 2), "");
     EXPECT_EQ(e.NachrechFaktor, 1);
-    EXPECT_DOUBLE_EQ(std::stod(stored("TOTAL").at(101)), 252);
+    EXPECT_DOUBLE_EQ(os::parseNumber(stored("TOTAL").at(101)), 252);
     Posi_Nachrechnen(e, 0);  // never empties the totals
     EXPECT_EQ(e.grid.cell(cTotal, 1), "252.00");
     e.RegieDoku = true;  // time and material: prices untouched

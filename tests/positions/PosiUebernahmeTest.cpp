@@ -3,6 +3,7 @@
 
 #include "foundation/JoxPCloud.h"
 #include "positions/PosiUebernahme.h"
+#include "platform/os/NumberText.h"
 
 namespace {
 using namespace posi;
@@ -178,14 +179,14 @@ TEST_F(PosiAlsArtikel, ExistingArticleKeepsItsOtherColumns) {
     EXPECT_EQ(status, 999);
     auto a = artikel("A-1");
     EXPECT_EQ(a["SUCHTXT"], "Wand streichen!");
-    EXPECT_DOUBLE_EQ(std::stod(a["VK3"]), 12.5);
+    EXPECT_DOUBLE_EQ(os::parseNumber(a["VK3"]), 12.5);
     EXPECT_EQ(a["MEH3"], "m2");
     EXPECT_EQ(a["STXT3"], "Material");
     EXPECT_EQ(a["MWST3"], "1");
     EXPECT_EQ(a["TYP"], "2");
     EXPECT_EQ(a["ARTNR2"], "zwei");
     EXPECT_EQ(a["WAEHRUNG"], "EUR");
-    EXPECT_DOUBLE_EQ(std::stod(a["VK3B"]), 8);
+    EXPECT_DOUBLE_EQ(os::parseNumber(a["VK3B"]), 8);
     EXPECT_EQ(a["MEH1"], "St");
     // The next row of the run is stored without the dialog; price 0 keeps no price; no column: 1.
     row(2, "N-2", std::string(50, 'x'), "", "0", "b", "7");

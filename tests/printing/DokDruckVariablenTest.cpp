@@ -4,6 +4,7 @@
 
 #include "DokDruckGolden.h"
 #include "DokDruckTenant.h"
+#include "platform/os/NumberText.h"
 #include "platform/richtext/RtfReader.h"
 #include "printing/DokDruckSeite.h"
 
@@ -99,7 +100,7 @@ TEST_F(DokDruckDeklaration, DeductionTextsBoldInTheReverseSense) {
                                                          {"2", "true"}, {nullptr, "true"}};
     for (const auto& [stored, fett] : cases) {
         JoxAppData().EraseSection("AbzugsTexte");
-        if (stored) JoxAppData().WriteFloat("AbzugsTexte", "Schriftgrad Fett", true, std::stof(stored));
+        if (stored) JoxAppData().WriteFloat("AbzugsTexte", "Schriftgrad Fett", true, static_cast<float>(os::parseNumber(stored)));
         EXPECT_EQ(feld(schalter(), "bAbzTexteFett"), fett) << (stored ? stored : "missing");
     }
     const std::pair<const char*, const char*> oben[] = {{"0", "2"}, {"-1", "0"}, {"3", "0"}};

@@ -6,6 +6,7 @@
 
 #include "conditions/KondiRaster.h"
 #include "datastore/TpSQLitefrm.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Paths.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/widgets/RichEdit.h"
@@ -117,7 +118,7 @@ protected:
             g->setCell(7, r, "m2");
             g->setCell(8, r, std::to_string(2 * r));
             g->setCell(9, r, "12.50");
-            g->setCell(10, r, std::to_string(25.0 * r));
+            g->setCell(10, r, os::numberText(25.0 * r, 'f', 2));
         }
         layConditions(conditions->pAdvSGKond, 20500.00, {{"T1", "8.1", "20500.00", "1660.50"}}, "22160.50");
     }
@@ -436,7 +437,7 @@ TEST_F(PrintPdf, TheTitlePlaceOfTheSettingsMovesTheTitleOnThePage) {
         const size_t at = box.find(tag);
         if (at == std::string::npos) return -1.0;
         const size_t y = box.rfind("yMin=\"", at);
-        return std::stod(box.substr(y + 6));
+        return os::parseNumber(box.substr(y + 6));
     };
     std::vector<std::pair<double, double>> places;   // title and supplement
     for (int obenneu : {165, 205}) {
@@ -585,7 +586,7 @@ TEST_F(PrintPdf, TheClosingTextStandsAloneAtTheTopOfTheLastPageWhenTheDocumentAs
             tool("pdftotext", {"-bbox", "-f", lastNo, "-l", lastNo, QString::fromStdString(pdf.string()), "-"});
         const size_t word = box2.find(">Freundliche</word>");
         ASSERT_NE(word, std::string::npos) << box2;
-        const double top = std::stod(box2.substr(box2.rfind("yMin=\"", word) + 6)) * 25.4 / 72;
+        const double top = os::parseNumber(box2.substr(box2.rfind("yMin=\"", word) + 6)) * 25.4 / 72;
         if (c.ownPage) {
             EXPECT_EQ(last.find("Wand streichen"), std::string::npos) << "alone on its page\n" << last;
             EXPECT_EQ(last.find("22'160.50"), std::string::npos) << last;

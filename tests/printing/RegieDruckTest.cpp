@@ -7,6 +7,7 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxRegistry.h"
 #include "foundationui/DialogPlacement.h"
+#include "platform/os/NumberText.h"
 #include "platform/report/LayoutDesigner.h"
 #include "platform/report/PreviewWindow.h"
 #include "printing/DruckDatenAnschluss.h"
@@ -260,7 +261,7 @@ TEST_F(RegieDruck, ThePrintTakesWhereThePreTextEnded) {
     ASSERT_TRUE(exported) << error;
     const report::Value* v = DruckEngine().declarations().find(report::DeclKind::Variable, "iTrickAbsVorTxt");
     ASSERT_NE(v, nullptr);
-    const double unten = std::stod(v->content);
+    const double unten = os::parseNumber(v->content);
     EXPECT_NE(v->content, "170");  // the page frame's sample
     EXPECT_GT(unten, 118);         // the pre-text starts at 118 mm
     EXPECT_LT(unten, 297);

@@ -6,6 +6,7 @@
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxPfade.h"
 #include "platform/os/Environment.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 
@@ -91,7 +92,7 @@ TEST_F(SettingsRows, ColumnPanelFromTheFactoryValuesAndAnOverfullTable) {
     Voreinst2Defaults::Default_Tabelle();
     const auto rows = v2::FillTab(4, {});
     std::array<double, 7> mm{};
-    for (int i = 0; i < 7; ++i) mm[static_cast<std::size_t>(i)] = std::stod(rowAt(rows, i + 2).value);
+    for (int i = 0; i < 7; ++i) mm[static_cast<std::size_t>(i)] = os::parseNumber(rowAt(rows, i + 2).value);
     const v2::ColumnPanel p = v2::ComputeColumnPanel(mm);
     EXPECT_EQ(p.remainder, "12.8");
     EXPECT_EQ(p.widths[2], 164);

@@ -33,6 +33,11 @@ static void isolateHome() {
 int main(int argc, char** argv) {
     isolateHome();
     QApplication app(argc, argv);
+    // The C library keeps the locale the suite runs under (Qt set it from the environment just now), so
+    // a run under de_DE proves that its "," reaches no file and no database. The program's own copy of
+    // the regional settings, filled from the environment whenever a test starts it afresh, sees a Swiss
+    // host, as the tests read amounts; tests of that filling set the variables themselves.
+    ::setenv("LC_ALL", "de_CH.UTF-8", 1);
     ::testing::InitGoogleTest(&argc, argv);
     const int rc = RUN_ALL_TESTS();
     std::error_code ec;

@@ -1,5 +1,7 @@
 #include "platform/excel/Workbook.h"
 
+#include "platform/os/NumberText.h"
+
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -55,9 +57,7 @@ std::string numberText(double v) {
     if (std::isnan(v)) return "#NUM!";
     if (std::isinf(v)) return v > 0 ? "#NUM!" : "-#NUM!";
     if (v == 0) return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return buf;
+    return os::numberText(v, 'g', 15);
 }
 
 std::string columnName(std::size_t col) {

@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "platform/excel/Workbook.h"
+#include "platform/os/NumberText.h"
 
 namespace excel {
 
@@ -244,7 +245,7 @@ bool readSheet(const std::string& bytes, const std::vector<std::string>& shared,
                 if (v) cell = Cell::ofText(value);
             } else if (v) {
                 char* end = nullptr;
-                double d = std::strtod(value.c_str(), &end);
+                double d = os::parseNumber(value.c_str(), &end);
                 if (!value.empty() && *end == '\0') cell = Cell::ofNumber(d);
                 else cell = Cell::ofText(value);
             }

@@ -6,6 +6,7 @@
 
 #include "platform/excel/Workbook.h"
 #include "platform/ini/Utf8.h"
+#include "platform/os/NumberText.h"
 
 namespace excel {
 
@@ -41,6 +42,7 @@ std::string validName(std::string name, std::size_t index, std::set<std::string>
 bool writeXlsx(const std::filesystem::path& file, const Workbook& book, std::string& error) {
     std::filesystem::path tmp = file;
     tmp += ".tmp" + std::to_string(::getpid());
+    const os::CNumbersOnThisThread cNumbers;  // the library writes its numbers with printf
     lxw_workbook* wb = workbook_new(tmp.c_str());
     if (!wb) {
         error = "cannot create " + file.string();

@@ -83,10 +83,27 @@ std::mutex cacheMutex;
 std::optional<Stamp> cachedStamp;
 RegionalSettings cachedValues;
 
-// The locale of the process: the one that formats numbers and dates, and the language of messages.
+// A host that names no locale (C, POSIX, nothing) gets the system's home format, Swiss German, so that
+// the screen shows amounts as the print does.
+constexpr int kHomeId = 2055;
+
+// The locale of one category as the C library picks it: LC_ALL, the category's own variable, LANG.
+int hostLocaleId(const char* category) {
+    const std::string name = firstEnv({"LC_ALL", category, "LANG"});
+    const std::string base = name.substr(0, name.find_first_of(".@"));
+    if (base.empty() || base == "C" || base == "POSIX") return kHomeId;
+    return localeIdFromName(name);
+}
+
+// The locale of the process: numbers from LC_NUMERIC, dates and times from LC_TIME, the language of
+// messages from LC_MESSAGES.
 RegionalSettings processDefaults() {
-    RegionalSettings s = regionalDefaultsFor(localeIdFromName(firstEnv({"LC_ALL", "LC_NUMERIC", "LANG"})));
-    s.defaultLanguageId = localeIdFromName(firstEnv({"LC_ALL", "LC_MESSAGES", "LANG"}));
+    RegionalSettings s = regionalDefaultsFor(hostLocaleId("LC_NUMERIC"));
+    const RegionalSettings times = regionalDefaultsFor(hostLocaleId("LC_TIME"));
+    s.shortDateFormat = times.shortDateFormat;
+    s.dateSeparator = times.dateSeparator;
+    s.longTimeFormat = times.longTimeFormat;
+    s.defaultLanguageId = hostLocaleId("LC_MESSAGES");
     return s;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The Windows regional settings the system reads and changes, kept for the system alone in
 // regional.ini of the configuration folder (section "International"). The file is filled from the
-// process locale (LC_ALL, LC_NUMERIC, LANG) on first use; the host's own settings are never touched.
+// process locale on first use (numbers from LC_NUMERIC, dates and times from LC_TIME, each overridden
+// by LC_ALL and falling back to LANG; Swiss German where the host says C or POSIX or nothing); the
+// host's own settings are never touched.
 #include <string>
 #include <string_view>
 

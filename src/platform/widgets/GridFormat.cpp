@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ini/Utf8.h"
+#include "platform/os/NumberText.h"
 
 namespace widgets {
 
@@ -84,7 +85,7 @@ std::optional<double> readFinancial(std::string_view s) {
         }
     }
     char* end = nullptr;
-    double v = std::strtod(plain.c_str(), &end);
+    double v = os::parseNumber(plain.c_str(), &end);
     if (end == plain.c_str()) return std::nullopt;
     return negative ? -v : v;
 }
@@ -125,8 +126,8 @@ long long daysFromCivil(long long y, unsigned m, unsigned d) {
 
 // Decimal digits of |v| rounded half up at `decimals` places: integer part and fraction digits.
 void roundedDigits(double v, int decimals, std::string& intPart, std::string& frac) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));  // 15 significant digits
+    const std::string sci = os::numberText(std::fabs(v), 'e', 14);  // 15 significant digits
+    const char* buf = sci.c_str();
     std::string mant;
     mant += buf[0];
     const char* e = std::strchr(buf, 'e');
@@ -183,9 +184,7 @@ std::string formatPrintf(std::string_view f, double v, const NumberSigns& signs)
     std::string prefix(f.substr(0, 0));
     if (conv == 'd') prec = 0;
     if (conv == 'g') {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*g", prec < 0 ? 15 : std::max(prec, 1), v);
-        std::string s = buf;
+        std::string s = os::numberText(v, 'g', prec < 0 ? 15 : std::max(prec, 1));
         for (char& c : s)
             if (c == '.') c = signs.decimal;
         return s + rest;
@@ -271,7 +270,7 @@ std::optional<double> readNumber(std::string_view text, const NumberSigns& signs
     }
     if (!digit) return std::nullopt;
     char* end = nullptr;
-    double v = std::strtod(plain.c_str(), &end);
+    double v = os::parseNumber(plain.c_str(), &end);
     if (end != plain.c_str() + plain.size() || !std::isfinite(v)) return std::nullopt;
     return v;
 }
@@ -333,9 +332,7 @@ int compareCells(SortStyle style, std::string_view a, std::string_view b) {
 std::string formatNumber(std::string_view format, double value, const NumberSigns& signs) {
     format = trim(format);
     if (format.empty()) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.15g", value);
-        std::string s = buf;
+        std::string s = os::numberText(value, 'g', 15);
         for (char& c : s)
             if (c == '.') c = signs.decimal;
         return s;

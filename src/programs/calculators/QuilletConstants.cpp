@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/ini/IniFile.h"
+#include "platform/os/NumberText.h"
 #include "programs/calculators/QuilletEngine.h"
 
 namespace quillet {
@@ -41,19 +42,18 @@ void splitConstantText(const std::string& text, std::string& name, std::string& 
 }
 
 long double constantValueOf(const std::string& value) {
-    char* end = nullptr;
-    const long double v = std::strtold(value.c_str(), &end);
-    return end == value.c_str() ? 0 : v;
+    std::size_t used = 0;
+    const long double v = os::parseLongNumber(value, &used);
+    return used == 0 ? 0 : v;
 }
 
 EditRefusal checkConstantEdit(const std::string& name, const std::string& value) {
     if (name.empty() && !value.empty()) return {true, 0, 0, 0};
     if (const size_t semi = name.find(';'); semi != std::string::npos)
         return {true, 0, static_cast<int>(semi), 1};
-    const char* begin = value.c_str();
-    char* end = nullptr;
-    const long double v = std::strtold(begin, &end);
-    const int used = static_cast<int>(end - begin);
+    std::size_t read = 0;
+    const long double v = os::parseLongNumber(value, &read);
+    const int used = static_cast<int>(read);
     if (used != static_cast<int>(value.size()))
         return {true, 1, used, static_cast<int>(value.size()) - used};
     const long double a = std::fabs(v);

@@ -1,5 +1,7 @@
 #include "programs/calculators/QuilletConvert.h"
 
+#include "platform/os/NumberText.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -67,17 +69,9 @@ void repairSelection(ConversionSelection& sel) {
     for (int i = 0; i < 5; ++i) repairPair(kCategories[i].count, sel.rememberedFrom[i], sel.rememberedTo[i]);
 }
 
-std::string formatInput(long double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15Lg", v);
-    return buf;
-}
+std::string formatInput(long double v) { return os::numberText(v, 'g', 15); }
 
-std::string formatResult(long double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%Lg", v);
-    return buf;
-}
+std::string formatResult(long double v) { return os::numberText(v, 'g', 6); }
 
 bool parseConversionInput(const std::string& text, long double& value) {
     std::string t = text.substr(0, 31);
@@ -88,10 +82,9 @@ bool parseConversionInput(const std::string& text, long double& value) {
         return true;
     }
     // One number, blanks before it as the formatted reading allows, nothing after it.
-    const char* begin = t.c_str();
-    char* end = nullptr;
-    const long double v = std::strtold(begin, &end);
-    if (end == begin || *end != '\0') return false;
+    std::size_t used = 0;
+    const long double v = os::parseLongNumber(t, &used);
+    if (used == 0 || used != t.size()) return false;
     value = v;
     return true;
 }

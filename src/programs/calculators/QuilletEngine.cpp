@@ -1,5 +1,7 @@
 #include "programs/calculators/QuilletEngine.h"
 
+#include "platform/os/NumberText.h"
+
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
@@ -68,10 +70,27 @@ void insertThousands(std::string& s) {
 
 // Reads the leading number of a text, as "%Lg" does; false when there is none.
 bool parseReal(const std::string& s, long double& v) {
-    const char* start = s.c_str();
-    char* end = nullptr;
-    v = std::strtold(start, &end);
-    return end != start;
+    std::size_t used = 0;
+    v = os::parseLongNumber(s, &used);
+    return used != 0;
+}
+
+// "%Lg %Lg" of sscanf: the count of the numbers read.
+int readReals(const std::string& s, long double& a, long double& b) {
+    std::size_t used = 0;
+    a = os::parseLongNumber(s, &used);
+    if (used == 0) return 0;
+    std::size_t second = 0;
+    const long double v = os::parseLongNumber(std::string_view(s).substr(used), &second);
+    if (second == 0) return 1;
+    b = v;
+    return 2;
+}
+
+// printf's field width: blanks before the text up to `width`.
+std::string padded(std::string s, std::size_t width) {
+    if (s.size() < width) s.insert(0, width - s.size(), ' ');
+    return s;
 }
 
 }  // namespace
@@ -119,11 +138,7 @@ std::string formatReal(long double x, int width, int fix, int format, bool thous
         }
         if (p < 1) p = 1;
     };
-    auto print = [&] {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%*.*Lf", p, p, m);
-        return std::string(buf);
-    };
+    auto print = [&] { return padded(os::numberText(m, 'f', p), static_cast<std::size_t>(p)); };
     layout();
     std::string printed = print();
     if (printed[0] == '1') {
@@ -643,8 +658,8 @@ int Engine::opRound() {
     for (char c : line) if (c != ',') s += c;
     long double a = 0, b = 0;
     if (radixMode() == RadixComplex) {
-        if (std::sscanf(s.c_str(), "%Lg %Lg", &a, &b) < 1) { setError(6); return 6; }
-    } else if (std::sscanf(s.c_str(), "%Lg", &a) != 1) {
+        if (readReals(s, a, b) < 1) { setError(6); return 6; }
+    } else if (!parseReal(s, a)) {
         setError(6);
         return 6;
     }
@@ -1124,15 +1139,15 @@ void Engine::memClear(int n) {
 
 std::string Engine::memoryLineText(int n) const {
     const StackCell& m = memory[static_cast<size_t>(n)];
-    char buf[96];
     if (m.word != 0) {
         if (radix() == 10) return std::to_string(m.word);
         std::string s = unsignedInRadix(static_cast<uint32_t>(m.word), radix());
         return s + (radix() == 2 ? " B" : radix() == 8 ? " Octal" : " Hex");
     }
-    if (m.im != 0) std::snprintf(buf, sizeof buf, "%10.10Lg%+.10Lgi", m.re, m.im);
-    else std::snprintf(buf, sizeof buf, "%14.14Lg", m.re);
-    return buf;
+    if (m.im != 0)
+        return padded(os::numberText(m.re, 'g', 10), 10) + (std::signbit(m.im) ? "" : "+") +
+               os::numberText(m.im, 'g', 10) + "i";
+    return padded(os::numberText(m.re, 'g', 14), 14);
 }
 
 // --- clipboard ---------------------------------------------------------------------------------------------
@@ -1152,9 +1167,9 @@ int Engine::paste(int line, const std::string& text, bool cUseComma, bool fromCo
     StackCell v;
     const int rm = radixMode();
     if (rm == RadixDecimal) {
-        if (std::sscanf(t.c_str(), "%Lg", &v.re) != 1) return 1;
+        if (!parseReal(t, v.re)) return 1;
     } else if (rm == RadixComplex) {
-        if (std::sscanf(t.c_str(), "%Lg%Lg", &v.re, &v.im) < 1) return 1;
+        if (readReals(t, v.re, v.im) < 1) return 1;
     } else if (rm == RadixHex || rm == RadixOctal) {
         unsigned long w = 0;
         if (std::sscanf(t.c_str(), rm == RadixHex ? "%lx" : "%lo", &w) != 1) return 1;

@@ -3,10 +3,12 @@
 #include "foundation/JoxStrings.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/os/AtomicFile.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/GridFormat.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace brisolt {
 
@@ -96,12 +98,9 @@ double ReadExchangePrice(const std::string& field) {
         else if (c == '-' && digits.empty()) negative = true;
     }
     if (digits.empty() || digits == ".") return 0;
-    try {
-        const double v = std::stod(digits);
-        return negative ? -v : v;
-    } catch (const std::exception&) {
-        return 0;
-    }
+    const double v = os::parseNumber(digits);
+    if (!std::isfinite(v)) return 0;
+    return negative ? -v : v;
 }
 
 std::string PlainPriceText(double value) { return widgets::formatNumber("0.00", value, RegionalSigns()); }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/os/NumberText.h"
 #include "platform/os/Paths.h"
 #include "platform/pdf/PdfDocument.h"
 #include "programs/pdf_to_text/CPathInfo.h"
@@ -41,9 +42,9 @@ PdfSummary BuildPdfSummary(const std::string& path) {
     s.opened = true;
     s.pageCount = doc->pageCount();
 
-    char version[32];
-    std::snprintf(version, sizeof version, "%.1f", doc->majorVersion() + doc->minorVersion() / 10.0);
-    s.pieces.push_back({"\tPDF Version: " + std::string(version) + VersionSuffix(version) + "\n" + "\tPage Size: " +
+    const std::string version = os::numberText(doc->majorVersion() + doc->minorVersion() / 10.0, 'f', 1);
+
+    s.pieces.push_back({"\tPDF Version: " + version + VersionSuffix(version) + "\n" + "\tPage Size: " +
                         PixelSizeText(doc->pageMediaWidth(1), doc->pageMediaHeight(1)) + " Pixel\n" +
                         "\tNumber of Pages: " + std::to_string(s.pageCount) + "\n"});
     s.pieces.push_back({"PDF Security:\n", true, true, false});

@@ -14,9 +14,11 @@ namespace {
 struct Locale {
     fs::path base = testenv::freshDir("regional");
     testenv::ScopedEnv cfg{"XDG_CONFIG_HOME", base.string()};
-    testenv::ScopedEnv all, numeric, messages, lang;
-    Locale(const char* lcAll, const char* lcNumeric, const char* lcMessages, const char* language)
-        : all("LC_ALL", lcAll), numeric("LC_NUMERIC", lcNumeric), messages("LC_MESSAGES", lcMessages), lang("LANG", language) {}
+    testenv::ScopedEnv all, numeric, messages, lang, time;
+    Locale(const char* lcAll, const char* lcNumeric, const char* lcMessages, const char* language,
+           const char* lcTime = "")
+        : all("LC_ALL", lcAll), numeric("LC_NUMERIC", lcNumeric), messages("LC_MESSAGES", lcMessages),
+          lang("LANG", language), time("LC_TIME", lcTime) {}
     fs::path file() const { return base / "Rudud/regional.ini"; }
 };
 
@@ -42,7 +44,12 @@ TEST(RegionalTest, FirstUseFillsTheFileFromTheProcessLocale) {
         {"", "de_DE.UTF-8", "it_CH.UTF-8", "fr_CH", 1031, 2064, ",", ".", "dd.MM.yyyy", ".", "dddd, d. MMMM yyyy"},
         {"it_IT.UTF-8", "de_CH", "de_CH", "de_CH", 1040, 1040, ",", ".", "dd/MM/yyyy", "/", "dddd d MMMM yyyy"},
         {"", "", "", "fr_FR", 1036, 1036, ",", "\u00A0", "dd/MM/yyyy", "/", "dddd d MMMM yyyy"},
-        {"", "", "", "", 1033, 1033, ".", ",", "M/d/yyyy", "/", "dddd, MMMM d, yyyy"},
+        {"", "", "", "en_US.UTF-8", 1033, 1033, ".", ",", "M/d/yyyy", "/", "dddd, MMMM d, yyyy"},
+        {"", "", "", "de_DE.UTF-8", 1031, 1031, ",", ".", "dd.MM.yyyy", ".", "dddd, d. MMMM yyyy"},
+        // A host that names no locale: Swiss German, as the print shows amounts.
+        {"", "", "", "", 2055, 2055, ".", "'", "dd.MM.yyyy", ".", "dddd, d. MMMM yyyy"},
+        {"C", "", "", "", 2055, 2055, ".", "'", "dd.MM.yyyy", ".", "dddd, d. MMMM yyyy"},
+        {"", "POSIX", "C.UTF-8", "C.UTF-8", 2055, 2055, ".", "'", "dd.MM.yyyy", ".", "dddd, d. MMMM yyyy"},
     };
     for (const auto& c : cases) {
         Locale env(c.all, c.numeric, c.messages, c.lang);
@@ -60,6 +67,23 @@ TEST(RegionalTest, FirstUseFillsTheFileFromTheProcessLocale) {
         EXPECT_EQ(f.readString("International", "Locale", "?"), std::to_string(c.locale)) << c.lang;
         EXPECT_FALSE(f.valueExists("International", "sLongDate")) << "the locale's own, not kept in the file";
     }
+}
+
+TEST(RegionalTest, NumbersFollowLcNumericAndDatesLcTime) {
+    Locale env("", "de_CH.UTF-8", "", "C.UTF-8", "en_US.UTF-8");
+    const os::RegionalSettings s = os::regional();
+    EXPECT_EQ(s.decimalSign, ".");
+    EXPECT_EQ(s.thousandsSeparator, "'");
+    EXPECT_EQ(s.localeId, 2055);
+    EXPECT_EQ(s.shortDateFormat, "M/d/yyyy");
+    EXPECT_EQ(s.dateSeparator, "/");
+    EXPECT_EQ(s.longTimeFormat, "h:mm:ss tt");
+    Locale swissTime("", "fr_FR.UTF-8", "", "", "de_CH.UTF-8");
+    const os::RegionalSettings f = os::regional();
+    EXPECT_EQ(f.decimalSign, ",");
+    EXPECT_EQ(f.thousandsSeparator, "\u00A0");
+    EXPECT_EQ(f.shortDateFormat, "dd.MM.yyyy");
+    EXPECT_EQ(f.dateSeparator, ".");
 }
 
 TEST(RegionalTest, KeptOnceFilledAndChangedOnlyByTheSystem) {

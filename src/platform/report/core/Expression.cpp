@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/ini/Cp1252.h"
+#include "platform/os/NumberText.h"
 
 namespace report {
 
@@ -352,8 +353,7 @@ std::string formatNumber(double v, int decimals, char decimalSign) {
     if (decimals < 0) decimals = 0;
     if (decimals > 10) decimals = 10;
     if (!std::isfinite(v) || std::fabs(v) > 1e15) v = 0;
-    char buf[64];
-    std::string s(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals).ptr);
+    std::string s = os::numberText(v, 'f', decimals);
     bool neg = false;
     if (!s.empty() && s[0] == '-') { neg = true; s.erase(0, 1); }
     const size_t dot = s.find('.');

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <system_error>
 
+#include "platform/os/NumberText.h"
 #include "platform/os/Paths.h"
 #include "platform/richtext/PlainText.h"
 #include "platform/richtext/RtfReader.h"
@@ -48,11 +49,10 @@ Font objectFont(const LayoutObject& o, const EvalContext& c) {
         std::string t = v.text;
         std::replace(t.begin(), t.end(), ',', '.');
         const char* b = t.c_str();
-        while (*b && std::isspace(static_cast<unsigned char>(*b))) ++b;
-        double d = 0;
-        const char* end = std::from_chars(b, t.c_str() + t.size(), d).ptr;
-        while (*end && std::isspace(static_cast<unsigned char>(*end))) ++end;
-        if (end != b && *end == '\0') size = d;
+        char* end = nullptr;
+        const double d = os::parseNumber(b, &end);
+        while (end && *end && std::isspace(static_cast<unsigned char>(*end))) ++end;
+        if (end != b && end && *end == '\0') size = d;
     }
     if (std::isfinite(size) && size >= 1 && size <= 400) f.size = size;
     return f;

@@ -1,6 +1,6 @@
 #include "platform/report/core/Types.h"
 
-#include <charconv>
+#include "platform/os/NumberText.h"
 
 #include <cctype>
 #include <cmath>
@@ -79,19 +79,17 @@ double numberValue(std::string_view s) {
         clean.push_back(c == ',' ? '.' : c);
     }
     if (clean.empty()) return 0;
-    // from_chars: the C library's locale (a decimal comma under de_DE) must not change a value.
-    const char* b = clean.data() + (clean[0] == '+' ? 1 : 0);
-    double v = 0;
-    if (std::from_chars(b, clean.data() + clean.size(), v).ptr == b || !std::isfinite(v)) return 0;
+    char* end = nullptr;
+    const double v = os::parseNumber(clean.c_str(), &end);
+    if (end == clean.c_str() || !std::isfinite(v)) return 0;
     return v;
 }
 
 std::string numberText(double v) {
     if (!std::isfinite(v)) return "0";
     if (v == 0) return "0";
-    char buf[512];
-    if (std::fabs(v) >= 1e15) return std::string(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17).ptr);
-    std::string s(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 10).ptr);
+    if (std::fabs(v) >= 1e15) return os::numberText(v, 'g', 17);
+    std::string s = os::numberText(v, 'f', 10);
     if (s.find('.') != std::string::npos) {
         while (!s.empty() && s.back() == '0') s.pop_back();
         if (!s.empty() && s.back() == '.') s.pop_back();
