@@ -3,9 +3,31 @@
 #include "KondiTenant.h"
 #include "conditions/KondiLaden.h"
 #include "foundation/IniTexte.h"
+#include "platform/os/Regional.h"
 
 namespace {
 using namespace kondi;
+
+class KondiZahltext : public KondiTenant {};
+
+TEST_F(KondiZahltext, PlainDecimalsDownToAHundredThousandthThenTheExponent) {
+    os::setDecimalSign(".");
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{50, "50"},
+                 {66.67, "66.67"},
+                 {0.0001, "0.0001"},
+                 {0.00005, "0.00005"},
+                 {-0.000025, "-0.000025"},
+                 {0.0000123456789012345, "0.0000123456789012345"},
+                 {0.00001, "0.00001"},
+                 {0.000001, "1e-06"}};
+    for (const auto& c : cases) EXPECT_EQ(Zahltext(c.value), c.text) << c.value;
+    os::setDecimalSign(",");
+    EXPECT_EQ(Zahltext(0.00005), "0,00005");
+    os::setDecimalSign(".");
+}
 
 TEST(KondiRasterLook, RowsCaptionsAndColours) {
     for (auto [extra, rows, et] : {std::tuple{0, 37, 36}, {4, 41, 40}}) {
