@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxStrings.h"
@@ -79,7 +78,7 @@ void TextRaster::removeRow(int row) {
 
 std::string Zahltext(double value) {
     if (value == 0) return "0";  // also -0
-    // As "%.15g", but never with the C library's decimal comma.
+    // Written with "." whatever the process locale; the regional sign replaces it below.
     char buf[64];
     std::string s;
     if (std::fabs(value) >= 1e-5 && std::fabs(value) < 1e-4) {
