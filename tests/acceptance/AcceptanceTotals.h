@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -27,6 +28,7 @@
 #include "documents/TpFrmProjekt.h"
 #include "mainwindow/TpMainfrm.h"
 #include "platform/os/Paths.h"
+#include "platform/os/Regional.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/widgets/StringGrid.h"
 #include "positions/PosiRaster.h"
@@ -120,6 +122,14 @@ protected:
         ASSERT_TRUE(items[index]->isChecked());
     }
 
+    // A decimal number as the user types it: with the decimal sign of the program's number format.
+    static std::string dec(std::string text) {
+        const os::RegionalSettings r = os::processFormat();
+        const char sign = r.decimalSign.empty() ? '.' : r.decimalSign[0];
+        for (char& c : text)
+            if (c == '.') c = sign;
+        return text;
+    }
     // An amount as the grids and labels show it: "18'450.00", "18,450.00", "18.450,00", "(8.10)".
     static double amount(std::string text) {
         while (!text.empty() && (text.back() == ' ' || text.back() == ')')) text.pop_back();
@@ -133,7 +143,19 @@ protected:
             else if (c == '-') digits += c;
             else if (decimals && i == last) digits += '.';
         }
-        return digits.empty() ? 0 : std::strtod(digits.c_str(), nullptr);
+        double v = 0;  // never the host's locale: "3.70" is 3.70 under de_DE too
+        std::from_chars(digits.data(), digits.data() + digits.size(), v);
+        return v;
+    }
+    // Every amount in a text, in order.
+    static std::vector<double> amountsIn(const std::string& text) {
+        std::vector<double> out;
+        for (std::size_t at = 0; (at = text.find_first_of("0123456789", at)) != std::string::npos;) {
+            const std::size_t end = text.find_first_not_of("0123456789'.,", at);
+            out.push_back(amount(text.substr(at, end == std::string::npos ? std::string::npos : end - at)));
+            at = end;
+        }
+        return out;
     }
     // The amounts of the total label: the net and, in exclusive mode, the gross.
     static std::vector<double> labelAmounts(const std::string& label) {
