@@ -5,9 +5,11 @@
 #include "Acceptance.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTextEdit>
 #include <QRadioButton>
 #include <QTabBar>
@@ -16,6 +18,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -25,6 +28,8 @@
 #include "documents/TpFrmProjekt.h"
 #include "mainwindow/TpMainfrm.h"
 #include "platform/os/Paths.h"
+#include "platform/os/Regional.h"
+#include "platform/report/PreviewWindow.h"
 #include "platform/widgets/StringGrid.h"
 #include "positions/PosiRaster.h"
 #include "positions/TpPosiGrid.h"
@@ -117,6 +122,14 @@ protected:
         ASSERT_TRUE(items[index]->isChecked());
     }
 
+    // A decimal number as the user types it: with the decimal sign of the program's number format.
+    static std::string dec(std::string text) {
+        const os::RegionalSettings r = os::processFormat();
+        const char sign = r.decimalSign.empty() ? '.' : r.decimalSign[0];
+        for (char& c : text)
+            if (c == '.') c = sign;
+        return text;
+    }
     // An amount as the grids and labels show it: "18'450.00", "18,450.00", "18.450,00", "(8.10)".
     static double amount(std::string text) {
         while (!text.empty() && (text.back() == ' ' || text.back() == ')')) text.pop_back();
@@ -130,7 +143,19 @@ protected:
             else if (c == '-') digits += c;
             else if (decimals && i == last) digits += '.';
         }
-        return digits.empty() ? 0 : std::strtod(digits.c_str(), nullptr);
+        double v = 0;  // never the host's locale: "3.70" is 3.70 under de_DE too
+        std::from_chars(digits.data(), digits.data() + digits.size(), v);
+        return v;
+    }
+    // Every amount in a text, in order.
+    static std::vector<double> amountsIn(const std::string& text) {
+        std::vector<double> out;
+        for (std::size_t at = 0; (at = text.find_first_of("0123456789", at)) != std::string::npos;) {
+            const std::size_t end = text.find_first_not_of("0123456789'.,", at);
+            out.push_back(amount(text.substr(at, end == std::string::npos ? std::string::npos : end - at)));
+            at = end;
+        }
+        return out;
     }
     // The amounts of the total label: the net and, in exclusive mode, the gross.
     static std::vector<double> labelAmounts(const std::string& label) {
@@ -172,26 +197,14 @@ protected:
     // build/samples/acceptance-<name>.pdf. Empty when no PDF came out (the messages say why).
     std::filesystem::path printPdf(const std::string& name) {
         const auto since = std::filesystem::file_time_type::clock::now();
+        target_ = samplePdf(name);
+        std::filesystem::remove(target_);
         whenModal([&](QWidget* m) {
             auto* d = qobject_cast<TpFrmPrnDoku1folge*>(m);
             ASSERT_NE(d, nullptr) << m->metaObject()->className();
             QMetaObject::invokeMethod(d->pBBok, [b = d->pBBok] { QTest::mouseClick(b, Qt::LeftButton); }, Qt::QueuedConnection);
         });
-        whenModal([&](QWidget* m) {
-            auto* pdf = m->findChild<QToolButton*>("exportPDF");
-            auto* close = m->findChild<QToolButton*>("close");
-            if (!pdf) {  // a message instead of the preview
-                printMessage_ = m->windowTitle().toStdString();
-                for (QLabel* l : m->findChildren<QLabel*>()) printMessage_ += "\t" + l->text().toStdString();
-                for (QTextEdit* t : m->findChildren<QTextEdit*>()) printMessage_ += "\t" + t->toPlainText().toStdString();
-                for (QPlainTextEdit* t : m->findChildren<QPlainTextEdit*>()) printMessage_ += "\t" + t->toPlainText().toStdString();
-                QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
-                return;
-            }
-            QTest::mouseClick(pdf, Qt::LeftButton);
-            if (close) QTest::mouseClick(close, Qt::LeftButton);
-            else QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
-        });
+        whenModal(previewOrQuestion());
         click(window().pTBFormular);
         wait(800);
         std::filesystem::path newest;
@@ -207,6 +220,7 @@ protected:
                 }
             }
         }
+        if (std::filesystem::exists(target_)) return target_;
         if (newest.empty()) return {};
         const std::filesystem::path sample = samplePdf(name);
         std::filesystem::copy_file(newest, sample, std::filesystem::copy_options::overwrite_existing);
@@ -215,6 +229,49 @@ protected:
     // The text of a PDF as pdftotext lays it out.
     static std::string pdfText(const std::filesystem::path& pdf) { return run("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null"); }
     std::string printMessage_;  // what the print said instead of showing its preview
+    std::filesystem::path target_;  // the PDF the preview's export writes
+    // The windows of the print after its dialog: the preview is exported to PDF and closed; a
+    // progress window is waited for; a question is answered Yes; a message ends the print.
+    ModalAction previewOrQuestion() {
+        return [this](QWidget* m) {
+            auto* pdf = m->findChild<QToolButton*>("exportPDF");
+            auto* close = m->findChild<QToolButton*>("close");
+            if (auto* files = qobject_cast<QFileDialog*>(m)) {  // where the export goes
+                files->selectFile(QString::fromStdString(target_.string()));
+                QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+                return;
+            }
+            if (pdf) {
+                whenModal(previewOrQuestion());
+                QMetaObject::invokeMethod(m, [this, m, pdf, close] {
+                    pdf->click();
+                    if (auto* p = qobject_cast<report::PreviewWindow*>(m); p && !p->lastError().empty())
+                        printMessage_ += "the export: " + p->lastError() + "\n";
+                    if (close) close->click();
+                    else QMetaObject::invokeMethod(m, "reject");
+                }, Qt::QueuedConnection);
+                return;
+            }
+            std::string text = m->windowTitle().toStdString();
+            for (QLabel* l : m->findChildren<QLabel*>()) text += "\t" + l->text().toStdString();
+            for (QTextEdit* t : m->findChildren<QTextEdit*>()) text += "\t" + t->toPlainText().toStdString();
+            for (QPlainTextEdit* t : m->findChildren<QPlainTextEdit*>()) text += "\t" + t->toPlainText().toStdString();
+            QAbstractButton* ja = nullptr;
+            for (const char* c : {"Ja", "Yes", "Oui", "S\xc3\xac"})
+                if (!ja) ja = buttonCaptioned(m, c);
+            if (m->findChild<QProgressBar*>() || m->findChildren<QAbstractButton*>().isEmpty()) {  // progress: it closes itself
+                whenModal(previewOrQuestion());
+                return;
+            }
+            printMessage_ += text + "\n";
+            if (ja) {
+                whenModal(previewOrQuestion());
+                QMetaObject::invokeMethod(ja, [ja] { ja->click(); }, Qt::QueuedConnection);
+                return;
+            }
+            QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+        };
+    }
     // Every message the walk met, one a line.
     std::string allMessages() const {
         std::string out = printMessage_.empty() ? "" : "the print: " + printMessage_ + "\n";

@@ -23,7 +23,7 @@ TEST_F(ConditionsWalk, ACustomerDiscountAndTheRoundingAgreeOnThePositionsTabTheC
     const int r = firstEmptyRow();
     typeCell(posi(), cMeh, r, "Stk");
     typeCell(posi(), cMenge, r, "3");
-    typeCell(posi(), cPreis, r, "1.23");
+    typeCell(posi(), cPreis, r, dec("1.23"));
     EXPECT_DOUBLE_EQ(amount(posi()->cell(cTotal, r)), 3.70) << posi()->cell(cTotal, r);
     EXPECT_EQ(storedOfRow("TOTAL", r), "3.7");
     const std::vector<double> label = labelAmounts(totalLabel());
@@ -49,12 +49,7 @@ TEST_F(ConditionsWalk, ACustomerDiscountAndTheRoundingAgreeOnThePositionsTabTheC
         FAIL() << "no PDF came out of the print:\n" << allMessages();
     }
     const std::string text = pdfText(pdf);
-    std::vector<double> printed;
-    for (std::size_t at = 0; (at = text.find_first_of("0123456789", at)) != std::string::npos;) {
-        const std::size_t end = text.find_first_not_of("0123456789'.,", at);
-        printed.push_back(amount(text.substr(at, end - at)));
-        at = end;
-    }
+    const std::vector<double> printed = amountsIn(text);
     for (double v : {3.70, 18453.70, 553.60, 17900.10, 1449.90, 19350.00})
         EXPECT_NE(std::find(printed.begin(), printed.end(), v), printed.end()) << v << " is not on the print:\n" << text;
 }

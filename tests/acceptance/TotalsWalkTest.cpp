@@ -41,7 +41,7 @@ TEST_F(Totals, TheRoundingBoxReachesTheRowTotalsTheLabelAndTheStoredRows) {
     openDocument("OF-001");
     setRounding(true);
     showPositions();
-    const int r = typeRow("Stk", "3", "1.23");
+    const int r = typeRow("Stk", "3", dec("1.23"));
     EXPECT_DOUBLE_EQ(amount(posi()->cell(cTotal, r)), 3.70) << posi()->cell(cTotal, r);
     EXPECT_EQ(storedOfRow("TOTAL", r), "3.7");
     EXPECT_DOUBLE_EQ(labelAmounts(totalLabel()).at(0), 18453.70) << totalLabel();
@@ -98,7 +98,7 @@ TEST_F(Totals, TheExclusivePriceButtonTakesTheRateOfTheDocumentsVatRow) {
     openDocument("OF-001");
     setRounding(false);
     showPositions();
-    const int r = typeRow("Stk", "1", "108.10");
+    const int r = typeRow("Stk", "1", dec("108.10"));
     clickGridCell(posi(), cPreis, r);
     click(child<QToolButton>(window().pTSPositionen, "pLMDSBMWStex"));
     wait(50);
@@ -227,7 +227,7 @@ TEST_F(Totals, TheWorkedCascadeFrom900To990OnTheTabAndOnThePrint) {
     EXPECT_DOUBLE_EQ(k(10, "TT"), 921.69);
     EXPECT_DOUBLE_EQ(k(9, "T1"), 74.66);
     EXPECT_DOUBLE_EQ(k(10, "NT"), 996.35);
-    typeCell(kond(), 4, kondRow("N1"), "6.35");
+    typeCell(kond(), 4, kondRow("N1"), dec("6.35"));
     EXPECT_DOUBLE_EQ(k(10, "ET"), 990.00);
 
     // In steps of 0.05.
@@ -252,19 +252,20 @@ TEST_F(Totals, TheWorkedCascadeFrom900To990OnTheTabAndOnThePrint) {
         click(tab->pBBZeidel);
         wait(30);
     }
-    typeCell(kond(), 4, kondRow("A3"), "729.80");
+    typeCell(kond(), 4, kondRow("A3"), dec("729.80"));
     setVatMode(1);
     EXPECT_DOUBLE_EQ(k(10, "TT"), 108.10);
-    EXPECT_EQ(kond()->cell(9, kondRow("T1")), "(8.10)");
+    EXPECT_EQ(kond()->cell(9, kondRow("T1")), dec("(8.10)"));
     EXPECT_DOUBLE_EQ(k(10, "ET"), 108.10);
 
     if (pdf.empty() && !missing.empty()) GTEST_SKIP() << "the print stops at the missing layout: " << missing;
     ASSERT_FALSE(pdf.empty()) << "no PDF came out of the print:\n" << allMessages();
-    std::size_t at = 0;
-    for (const char* v : {"900.00", "45.00", "17.10", "837.90", "83.80", "921.70", "74.65", "990.00"}) {
-        const std::size_t next = printed.find(v, at);
-        EXPECT_NE(next, std::string::npos) << v << " is not on the print after the amounts before it:\n" << printed;
-        if (next != std::string::npos) at = next;
+    const std::vector<double> onPrint = amountsIn(printed);
+    auto at = onPrint.begin();
+    for (double v : {900.00, 45.00, 17.10, 837.90, 83.80, 921.70, 74.65, 990.00}) {
+        const auto next = std::find(at, onPrint.end(), v);
+        EXPECT_NE(next, onPrint.end()) << v << " is not on the print after the amounts before it:\n" << printed;
+        if (next != onPrint.end()) at = next;
     }
 }
 

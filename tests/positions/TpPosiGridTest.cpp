@@ -992,6 +992,41 @@ TEST_F(PosiGrid, TheCatalogueLabelOpensThePickerAndACancelKeepsTheCatalogue) {
     EXPECT_EQ(JoxAppData().ReadInteger("Regie", "PrimKE7", 0), 4);
 }
 
+// An opened document shows the catalogue its opening settled on (the main window's current
+// catalogue), not the last one chosen in the article search; red only for type 1; a pick becomes
+// the main window's current catalogue, whose name the new-document dialog shows.
+TEST_F(PosiGrid, TheCatalogueShownIsTheOneTheOpeningSettledOn) {
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(15, "", ""));
+    TpSQLitefrm::CreateTable(15);
+    for (auto [nr, name, typ] : {std::tuple{"7", "Hausliste", 0}, {"8", "Neue Preise", 2}, {"9", "Verband", 1}})
+        ASSERT_TRUE(TpSQLitefrm::connection().exec("INSERT INTO JoxTable (KT_KATNR, KT_KATNAME, KT_KATTYP) VALUES (?1, ?2, ?3)",
+                                                   {{1, nr}, {2, name}, {3, typ}}));
+    TpSQLitefrm::CloseDataBase();
+    RegisterCatalogueForms();
+    RegisterArticleForms();
+    struct Case {
+        const char* opened;
+        const char* label;
+        bool red;
+    };
+    for (const Case& c : {Case{"8", "Neue Preise", false}, Case{"9", "Verband", true}}) {
+        SCOPED_TRACE(c.opened);
+        aKatalogNr = c.opened;  // what the opening settled on ([Artikel] AktKatInt says 7)
+        open();
+        EXPECT_EQ(pg->e.w.katalog, c.opened);
+        EXPECT_EQ(pg->tab.pLPKatalog->text().toStdString(), c.label);
+        EXPECT_EQ(pg->tab.pLPKatalog->styleSheet().contains("red"), c.red);
+    }
+    onDialog = [&](QDialog*) {
+        artikel::aAktKatInt = "8";
+        dialogResult = QDialog::Accepted;
+    };
+    services::Posi_Katalog_bestimmen(1);
+    EXPECT_EQ(aKatalogNr, "8");
+    EXPECT_EQ(aKatalogName, "Neue Preise");
+    EXPECT_FALSE(pg->tab.pLPKatalog->styleSheet().contains("red"));
+}
+
 TEST_F(PosiGrid, RepricingTakesThePricesOfTheChosenCatalogueIntoTheGrid) {
     article("100", {{1, {"m2", 15}}}, "Wand streichen", "8");
     ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(15, "", ""));
