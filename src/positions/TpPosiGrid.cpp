@@ -1929,8 +1929,7 @@ void TpPosiGrid::pLMDSBNeuerRapportClick() {
     }
     if (g.isEditing()) g.hideEditor(true);
     Speichern_beim_Verlassen();
-    // The document index gets the status and amount before the report is made.
-    if (services::SaveOpenDocument) services::SaveOpenDocument(0);
+    // The new report's steps store the document's status and amount first.
     const std::int64_t vorher = services::CurrentReportNumber ? services::CurrentReportNumber() : 0;
     services::NeuerRapport();
     const std::int64_t jetzt = services::CurrentReportNumber ? services::CurrentReportNumber() : 0;

@@ -6,6 +6,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxStrings.h"
+#include "platform/os/Paths.h"
 #include "platform/richtext/PlainText.h"
 #include "printing/DokDruckA4Hoch01.h"
 #include "printing/DokDruckVariablen.h"
@@ -60,7 +61,16 @@ std::string RegieRapKopfText(const DokDruckSchalter& s, int report, const std::s
     return DokDruckKlein(t, s.DruckKleinschrift);
 }
 
-int RegieDokTypPO(const std::string& dokTyp) { return TpSQLitefrm::GetDokTypPO(JoxStrings::Trim(dokTyp)); }
+int RegieDokTypPO(const std::string& dokTyp) {
+    // A connection of its own: the print holds the document's database on the shared one. A type
+    // the table does not hold reads 0.
+    const std::string name = JoxStrings::Trim(dokTyp);
+    const auto pfad = TpSQLitefrm::DatabasePath(6, "", "");
+    db::Connection c;
+    if (name.empty() || !pfad || !c.open(os::toHostPath(*pfad))) return 0;
+    db::DataSet d = c.select("SELECT DT_PO FROM JoxTable WHERE DT_BEZEICHNUNG = ?1", {{1, name}});
+    return d.ok() && !d.isEmpty() ? static_cast<int>(d.fieldByName("DT_PO").asInteger()) : 0;
+}
 
 int RegieAnzahlAbzugZeilen(const kondi::TextRaster& kond, const std::string& block) {
     const auto R = [&](int n) { return kondi::Blockzeile(kond, n); };
