@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -84,6 +85,12 @@ struct OpenDocument;
     X(QToolButton, pLMDSBZuschlag) \
     X(QComboBox, pCBoxSopro) \
     X(QToolButton, pSBCopy) \
+    X(QFrame, pPanReg) \
+    X(QToolButton, pBBRapUp) \
+    X(QLabel, pLRapNrGross) \
+    X(QToolButton, pBBRapDn) \
+    X(QLabel, pLRapDatPos) \
+    X(QListWidget, pRapListBox) \
     X(QToolButton, pToolButton1) \
     X(QToolButton, pToolButton100) \
     X(QToolButton, pToolButton101) \

@@ -206,7 +206,7 @@ void TpMainfrm::SetupDocumentTabs() {
 
     // Work reports: hidden until a time-and-material document opens.
     SetTabVisible(*this, pTSRapport, false);
-    pTSRapport->pPanReg->setVisible(false);
+    pTSPositionen->pPanReg->setVisible(false);
     mainsetup::SetCaption(*this, pTSRapport, Padded(Txt("T_391")));
     texts(kReportTexts);
     {
@@ -228,7 +228,7 @@ void TpMainfrm::SetupDocumentTabs() {
     }
     pTSRapport->pBBRapBearbeiten->setText(Txt("T_78") + " (F3)");
     texts(kReportTexts2);
-    pTSRapport->pPanReg->setVisible(settings.ReadBool("Regie", "aktiv", false));
+    pTSPositionen->pPanReg->setVisible(settings.ReadBool("Regie", "aktiv", false));
     pKMNeuNummerieren->setText(Txt("T_3023"));
     if (pPMKontekRapNumerieren && !pPMKontekRapNumerieren->actions().contains(pKMNeuNummerieren))
         pPMKontekRapNumerieren->addAction(pKMNeuNummerieren);

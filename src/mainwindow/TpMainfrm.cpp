@@ -239,6 +239,7 @@ void TpMainfrm::CreateControls() {
     pTSVortxt = new TpTSVortxt(document);
     pTSRapport = new TpTSRapport(document);
     pTSPositionen = new TpTSPositionen(document);
+    pTSRapport->VerbindePositionen(*pTSPositionen);
     {
         // The tab's upright title as large as the conditions tab's; set before the resize kit
         // records the fonts it scales.

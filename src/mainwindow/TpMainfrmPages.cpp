@@ -256,6 +256,8 @@ void TpMainfrm::BindPageCommands() {
     pPCDokument->setProperty("WindowPrevious", pPCDokument->currentIndex());
     connect(pPCDokument, &QTabWidget::currentChanged, this, [this](int index) {
         const int previous = pPCDokument->property("WindowPrevious").toInt();
+        // The page guard may have refused the change already: the old tab stays, and nothing is set up.
+        if (pPCDokument->currentIndex() != index) return;
         pPCDokument->setProperty("WindowPrevious", index);
         if (index == previous) return;
         Guarded(this, [&] { pPCDokumentChange(pPCDokument, pPCDokument->widget(previous), pPCDokument->widget(index)); });
@@ -312,7 +314,11 @@ void TpMainfrm::pPCDokumentChange(QObject*, QWidget* from, QWidget* to) {
     if (!name.empty()) f.setFamily(QString::fromStdString(name));
     if (size > 0) f.setPointSize(size);
     p.pAdvSGPosiB->setFont(f);
-    if (Dokument().RegieModus) return;
+    if (Dokument().RegieModus) {
+        // The positions of the selected work report, never those shown before.
+        pTSRapport->OpenReportPositions();
+        return;
+    }
     if (maincommands::Tag(p.pSBArtikel) > 0) {
         // Shown again with its whole list: a filter left from before would hide articles.
         const posi::Suchfenster& such = posi::ArtikelSuchfenster();

@@ -162,6 +162,7 @@ void TpPosiGrid::anordnen() {
     strip->setObjectName("pPosiLeiste");
     auto* sl = new QHBoxLayout(strip);
     sl->setContentsMargins(0, 0, 0, 0);
+    rapportPanel(*sl);
     struct Knopf {
         QAbstractButton* b;
         const char* text;
@@ -172,7 +173,7 @@ void TpPosiGrid::anordnen() {
         {tab.pLmdSBZeileAuf, "\u25B2", "T_489"}, {tab.pLmdSBZeileAb, "\u25BC", "T_492"},
         {tab.pLmdSBUmbruch, "\u21B5", "T_490"},  {tab.pLMDSBTitelH, "T*", "T_34"},
         {tab.pLMDSBTitelU, "T**", "H_123"},     {tab.pLmdSBSummeH, "Z*", "H_121"},
-        {tab.pLMDExcelExport, "Excel", "H_125"},
+        {tab.pLMDExcelExport, "Excel", "H_125"}, {tab.pLmdSBGrossKlein, "\u2195", "T_1565"},
     };
     for (const Knopf& k : knoepfe) {
         k.b->setText(QString::fromUtf8(k.text));
@@ -623,6 +624,8 @@ void TpPosiGrid::dokumentSetzen() {
     e.RegieDoku = ::Dokument().RegieModus;
     if (d.ordner == e.doc.ordner && d.alias == e.doc.alias && d.cloud == e.doc.cloud) return;
     e.doc = d;
+    // A report number of the previous document never names rows of this one.
+    e.rapNr = e.RegieDoku && services::CurrentReportNumber ? static_cast<int>(services::CurrentReportNumber()) : 0;
     g.hideEditor(false);
     e.grid.setRowCount(1);
     e.PosiZeile = e.PosiSpalte = 1;
@@ -921,7 +924,7 @@ void TpPosiGrid::Posi_Totale_DB_rechnen() {
 }
 
 void TpPosiGrid::Posi_Zeilenhoehen_umschalten() {
-    e.Posi_Zeilenhoehen_umschalten(false);
+    e.Posi_Zeilenhoehen_umschalten(JoxAppData().ReadBool("RowHeight", "klein", false));
     Zeigen();
 }
 
@@ -2020,8 +2023,7 @@ void TpPosiGrid::pLMDSBNeuerRapportClick() {
     }
     if (g.isEditing()) g.hideEditor(true);
     Speichern_beim_Verlassen();
-    // The document index gets the status and amount before the report is made.
-    if (services::SaveOpenDocument) services::SaveOpenDocument(0);
+    // The new report's steps store the document's status and amount first.
     const std::int64_t vorher = services::CurrentReportNumber ? services::CurrentReportNumber() : 0;
     services::NeuerRapport();
     const std::int64_t jetzt = services::CurrentReportNumber ? services::CurrentReportNumber() : 0;

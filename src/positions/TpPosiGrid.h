@@ -103,6 +103,17 @@ public:
     void pCBoxSoproChange(int index);
     void pLMDSBZuschlagClick();       // F8 in a time-and-material document
     void pLMDSBNeuerRapportClick();   // F5 in a time-and-material document
+    // --- time-and-material documents --------------------------------------------------------------
+    // The tab's buttons for the kind of the open document.
+    void Posi_Schaltflaechen_Regie();
+    // The cost-type discount box for the open document's catalogue (a "Sopro" catalogue only).
+    void Posi_Sopro_Rabatte();
+    // A new work report's first rows: the title row and 29 empty rows, stored under the report.
+    void Rapport_Zeilen_anlegen(int rapNr);
+    // The row being typed is taken and stored (before another report is shown).
+    void Offene_Zeile_speichern();
+    // The report pick list over the grid: the entries shown, hidden on a click into the grid.
+    void Rap_Listbox_zeigen(const std::vector<std::string>& eintraege);
     void Posi_Artikelsuche_F4(int row);
     void Artikelliste_einfuegen(bool ausEditor);
     void pTBSpellClick();
@@ -191,6 +202,7 @@ private:
     bool istTitelZeile(int r) const;
     void befehleVerbinden();
     void befehleAnordnen(QHBoxLayout& strip);
+    void rapportPanel(QHBoxLayout& strip);
     bool suchfensterTaste(int& key, int c, int r, bool shift);
     QPointer<QDialog> suche_;
     std::vector<QPointer<QObject>> schalterVerbunden_;  // the switches whose changes reach the engine

@@ -42,5 +42,7 @@ void RegisterPositionenForms() {
             g.Zeigen();
         });
     };
+    services::Posi_Schaltflaechen_Regie = [] { aufGrid([](TpPosiGrid& g) { g.Posi_Schaltflaechen_Regie(); }); };
+    services::Posi_Sopro_Rabatte = [] { aufGrid([](TpPosiGrid& g) { g.Posi_Sopro_Rabatte(); }); };
     services::Posi_Totale_DB_rechnen = [] { aufGrid([](TpPosiGrid& g) { g.Posi_Totale_DB_rechnen(); }); };
 }

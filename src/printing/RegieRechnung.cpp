@@ -1,10 +1,12 @@
 #include "printing/RegieRechnung.h"
 
 #include "conditions/KondiBerechnen.h"
+#include "datastore/TpSQLitefrm.h"
 #include "conditions/KondiRaster.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxStrings.h"
+#include "platform/os/Paths.h"
 #include "platform/richtext/PlainText.h"
 #include "printing/DokDruckA4Hoch01.h"
 #include "printing/DokDruckVariablen.h"
@@ -53,10 +55,21 @@ void drucken(report::Engine& ll) {
 
 }  // namespace
 
-std::string RegieRapKopfText(const DokDruckSchalter& s, int report, const std::string& periode) {
-    const std::string t =
-        tx(s, "T_284") + ": " + std::to_string(report) + "  " + tx(s, "T_1367") + ": " + periode;
+std::string RegieRapKopfText(const DokDruckSchalter& s, int report, const std::string& periode, int dtPo) {
+    const std::string t = dtPo == 2 ? tx(s, "T_2339") + ": " + std::to_string(report)
+                                    : tx(s, "T_284") + ": " + std::to_string(report) + "  " + tx(s, "T_1367") + ": " + periode;
     return DokDruckKlein(t, s.DruckKleinschrift);
+}
+
+int RegieDokTypPO(const std::string& dokTyp) {
+    // A connection of its own: the print holds the document's database on the shared one. A type
+    // the table does not hold reads 0.
+    const std::string name = JoxStrings::Trim(dokTyp);
+    const auto pfad = TpSQLitefrm::DatabasePath(6, "", "");
+    db::Connection c;
+    if (name.empty() || !pfad || !c.open(os::toHostPath(*pfad))) return 0;
+    db::DataSet d = c.select("SELECT DT_PO FROM JoxTable WHERE DT_BEZEICHNUNG = ?1", {{1, name}});
+    return d.ok() && !d.isEmpty() ? static_cast<int>(d.fieldByName("DT_PO").asInteger()) : 0;
 }
 
 int RegieAnzahlAbzugZeilen(const kondi::TextRaster& kond, const std::string& block) {
@@ -92,7 +105,7 @@ void RegieRechnungDeklarieren(report::Engine& ll, const DokDruckSchalter& s, con
     ll.defineField("vRapNr", kopfModus == 1 ? "Rap-Nr: 124" : "", kTypeText);
     ll.defineField("vRTFRapKopf", kopfModus == 1 ? "Rapport Kopf RTF" : "", kTypeRtf);
     ll.defineField("iAbstTabSchTxt", "5", kTypeNumber);
-    ll.defineField("vFTotalTxt", kopfModus == 1 ? tx(s, "T_2078") : "", kTypeText);
+    ll.defineField("vFTotalTxt", kopfModus == 1 ? tx(s, RegieDokTypPO(w.dokTyp) == 2 ? "T_2341" : "T_2078") : "", kTypeText);
     LLWerte werte;
     ll.defineField("b1xFett", werte.EinmalFett("D"), kTypeBool);
     ll.defineField("bNoZUeberstrich", werte.NoZUeberstrich("D"), kTypeBool);
@@ -151,6 +164,8 @@ void RegieRechnungDrucken(report::Engine& ll, db::Connection& dok, const DokDruc
     lauf.nurTotal = w.format == 2;
     RegiePositionen posi(ll, s, t, lauf);
     const int anzahl = static_cast<int>(w.rapporte.size());
+    // The document type's DT_PO chooses the wording of the report heads and total lines.
+    const int dtPo = RegieDokTypPO(w.dokTyp);
     std::string fortschritt;
     if (w.format == 1) {
         zeilenArt(ll, "Position");
@@ -164,7 +179,7 @@ void RegieRechnungDrucken(report::Engine& ll, db::Connection& dok, const DokDruc
             const RapKopf k = nr != 0 ? rapKopf(dok, nr) : RapKopf{};
             const bool letzter = i == anzahl - 1;
             if (k.gefunden) {
-                const std::string kopf = RegieRapKopfText(s, nr, k.periode);
+                const std::string kopf = RegieRapKopfText(s, nr, k.periode, dtPo);
                 ll.defineField("iRecArt", "1", kTypeNumber);
                 ll.defineField("vRapNr", w.format == 2 ? "" : kopf, kTypeText);
                 ll.defineField("bRTxtPrinten", "false", kTypeBool);
@@ -177,7 +192,8 @@ void RegieRechnungDrucken(report::Engine& ll, db::Connection& dok, const DokDruc
                         ll.defineField("vRTFRapKopf", k.beschrieb, kTypeRtf);
                     }
                 }
-                ll.defineField("vFTotalTxt", DokDruckKlein(tx(s, "T_2078") + ":", s.DruckKleinschrift), kTypeText);
+                ll.defineField("vFTotalTxt", DokDruckKlein(tx(s, dtPo == 2 ? "T_2340" : "T_2078") + ":", s.DruckKleinschrift),
+                               kTypeText);
                 ll.defineField("iAbstTabSchTxt", std::to_string(LLWerte().AbstTabSchtxt("RR")), kTypeNumber);
             }
             if (letzter)

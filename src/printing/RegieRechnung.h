@@ -21,8 +21,11 @@ struct RegieRechnungWerte {
     std::string dokTyp;                 // the document type as the header shows it
 };
 
-// Head text of a report: "RapNr: 42  Periode: ...".
-std::string RegieRapKopfText(const DokDruckSchalter& s, int report, const std::string& periode);
+// Head text of a report: "RapNr: 42  Periode: ..."; for a document type with DT_PO 2 the other
+// wording (T_2339) with the number alone.
+std::string RegieRapKopfText(const DokDruckSchalter& s, int report, const std::string& periode, int dtPo = 0);
+// DT_PO of the document type with this designation; 0 when there is none.
+int RegieDokTypPO(const std::string& dokTyp);
 // Rows of a conditions block ("TK", "TA", "TM", "TL", "TT", "TN") to print; 0 for another text.
 int RegieAnzahlAbzugZeilen(const kondi::TextRaster& kond, const std::string& block);
 

@@ -748,7 +748,7 @@ void RegieSeite::FillVortext() {
         ll_.defineVariable("vRTFVortxt", "", kTypeRtf);
     } else if (d_.rapportFormat2) {
         DokDruckTabelle leer;
-        LLA4Hoch01(ll_, s_, leer).VortextRtf(d_.vortextRtf, d_.rapporte);
+        LLA4Hoch01(ll_, s_, leer).VortextRtf(d_.vortextText, d_.rapporte);
     } else {
         // The pre-text goes out as the editor saved it; nothing is appended after the RTF's end.
         ll_.defineVariable("vRTFVortxt", d_.vortextRtf, kTypeRtf);

@@ -24,6 +24,7 @@ struct RegieSeitenDaten {
     bool adressTitel = false;       // the dialog's "address titles" box: block A's title
     int briefkopfNr = 1;            // the letterhead number the dialog shows
     std::string vortextRtf;         // the pre-text editor as RTF
+    std::string vortextText;        // its plain text (format 2 lists the reports below it)
     bool vortextLeer = true;        // the pre-text editor has no lines
     bool posiNeueSeite = false;     // "positions on a new page" of the pre-text tab
     bool rapportFormat2 = false;    // the report format box on its second entry

@@ -45,6 +45,7 @@ RegieSeitenDaten RegieSeitenDatenAusFenster(bool adressTitel, int briefkopfNr, b
     if (auto* e = mw<widgets::RichEdit>("pLMDREVortxt")) {
         d.vortextLeer = e->plainText().empty();
         d.vortextRtf = e->rtf();
+        d.vortextText = e->plainText();
     }
     if (auto* b = mw<QAbstractButton>("pCBPosiaufneuerSeite")) d.posiNeueSeite = b->isChecked();
     d.rapportFormat2 = rapportFormat2;

@@ -275,7 +275,27 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
             engine.setCallback(nullptr);
             return;
         }
+        // In a batch every document is opened for its print, so that its own header, slip and
+        // totals are printed; one that cannot be opened ends the run, and the user hears which.
+        auto oeffnen = [&](bool regie) {
+            if (!z.gefunden) {
+                JoxMessage::Show(1, 2, IniTexte::Text("T_3019") + ":\n" + alias, x(), y(), width(), height(),
+                                 IniTexte::Text("T_24"));
+                return false;
+            }
+            Dokument().aAliasDoku = alias;
+            // The opening names the working database it misses.
+            if (!TpFrmProjekt::Doku_oeffnen(2, regie ? 1 : 0)) return false;
+            BasisdatenFromDokWerte();
+            ::SetRegieMode(regie ? 1 : 0);
+            if (regie) ::LoadReportHeaders();
+            return true;
+        };
         if (s.RegieDoku) {
+            if (s.Stapeldruck && !oeffnen(true)) {
+                engine.setCallback(nullptr);
+                return;
+            }
             // The time-and-material invoice has its own job; a refused start ends the whole run.
             if (!PrintRegieRechnung(static_cast<int>(i) + 1, sammlung, engine)) break;
             continue;
@@ -304,11 +324,10 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
         JoxAppData().WriteInteger("Adressen", "Titeldruck", true, pCBoxAdrTitel->isChecked() ? 1 : 0);
         s.AdressTitelDrucken = pCBoxAdrTitel->isChecked();
         if (s.Stapeldruck) {
-            if (!z.gefunden || !TpFrmProjekt::Doku_oeffnen(2, 0)) {
+            if (!oeffnen(false)) {
                 engine.setCallback(nullptr);
                 return;
             }
-            BasisdatenFromDokWerte();
             s.RegieDoku = false;
             SetDruckFlags();
             s.AdressTitelDrucken = pCBoxAdrTitel->isChecked();

@@ -30,35 +30,24 @@ std::string ThinningPattern(const std::string& posNr) {
     return (p > 2 ? posNr.substr(0, static_cast<std::size_t>(p - 2)) : std::string()) + "%";
 }
 
+namespace {
+// The new document leaves no trace when its creation failed half-way: index row and folder go.
+void Entfernen(const std::string& alias, const std::filesystem::path& ordner) {
+    if (TpSQLitefrm::JoxSqlConnect_DB(14, "", ""))
+        TpSQLitefrm::connection().exec("DELETE FROM JoxTable WHERE DK_ALIASDOKU = ?1", {{1, alias}});
+    TpSQLitefrm::CloseDataBase();
+    std::error_code ec;
+    std::filesystem::remove_all(ordner, ec);
+}
+}  // namespace
+
 SitErgebnis SitRechnung_erstellen(const SitJob& job) {
     SitErgebnis out;
     const Doc alt{job.ordner, job.alias};
     if (PeriodSum(alt, "", job.filter) == 0) return out;
 
-    // 1-3: number, alias and the index row.
-    int count = 0;
-    if (TpSQLitefrm::JoxSqlConnect_DB(14, "", "")) {
-        TpSQLitefrm::CreateTable(14);
-        db::DataSet s = TpSQLitefrm::connection().select(
-            "SELECT COUNT(*) FROM JoxTable WHERE DK_GRUPPE = ?1 AND DK_KBEZ LIKE '%_S0%'", {{1, job.ordner}});
-        if (!s.rows().empty()) count = static_cast<int>(s.rows()[0][0].toInteger());
-    }
-    TpSQLitefrm::CloseDataBase();
-    const std::string suffix = SitSuffix(count + 1);
-    out.kbez = job.kbez + suffix;
-    out.alias = Doku_new_Alias();
-    if (out.alias.empty()) return out;
-    Doku_insert_Index(out.alias, job.ordner, out.kbez, job.bez + suffix, job.aliasOrdner, "", job.katalog);
-
-    // 4-5: folder and the copied files.
-    const std::string base = JoxPfade().DataPath() + "\\Dokumente\\" + job.ordner + "\\";
-    const std::filesystem::path von = os::toHostPath(base + job.alias), nach = os::toHostPath(base + out.alias);
-    std::error_code ec;
-    std::filesystem::create_directory(nach, ec);
-    for (const char* f : {"DokWerte.3db", "DokRows.jxt"})
-        std::filesystem::copy_file(von / f, nach / f, std::filesystem::copy_options::skip_existing, ec);
-
-    // 6: the measured sums per key and the positions measured only outside the period.
+    // The measured sums per key and the positions measured only outside the period come first:
+    // the user may stop at them, and then nothing is registered.
     struct Work { std::string key; double sum = 0; std::string posNr; std::optional<long long> pkey; };
     std::vector<Work> work;
     out.memo = IniTexte::Text("T_1613") + "\n" + std::string(41, '*') + "\n";
@@ -76,18 +65,60 @@ SitErgebnis SitRechnung_erstellen(const SitJob& job) {
                 break;
             }
     }
-    // 7: the user decides whether to go on when some positions fall outside.
     if (out.memoGefuellt && job.frage && job.frage("T_1614", out.memo) && !job.frage("T_1615", out.memo))
         return out;
 
-    // 8-12 on the new document's working database, in one transaction.
-    if (!TpSQLitefrm::JoxSqlConnect_DB(30, job.ordner, out.alias)) return out;
+    // Number, alias and the index row.
+    int count = 0;
+    if (TpSQLitefrm::JoxSqlConnect_DB(14, "", "")) {
+        TpSQLitefrm::CreateTable(14);
+        db::DataSet s = TpSQLitefrm::connection().select(
+            "SELECT COUNT(*) FROM JoxTable WHERE DK_GRUPPE = ?1 AND DK_KBEZ LIKE '%_S0%'", {{1, job.ordner}});
+        if (!s.rows().empty()) count = static_cast<int>(s.rows()[0][0].toInteger());
+    }
+    TpSQLitefrm::CloseDataBase();
+    const std::string suffix = SitSuffix(count + 1);
+    out.kbez = job.kbez + suffix;
+    const std::string alias = Doku_new_Alias();
+    if (alias.empty()) {
+        out.fehler = "Doku.3db";
+        return out;
+    }
+    Doku_insert_Index(alias, job.ordner, out.kbez, job.bez + suffix, job.aliasOrdner, "", job.katalog);
+
+    // Folder and the copied files; a copy that fails undoes the new document.
+    const std::string base = JoxPfade().DataPath() + "\\Dokumente\\" + job.ordner + "\\";
+    const std::filesystem::path von = os::toHostPath(base + job.alias), nach = os::toHostPath(base + alias);
+    // The user is told which file; the reason, in the system's words, goes to the log.
+    auto scheitern = [&](const std::string& datei, const std::string& grund = {}) {
+        Entfernen(alias, nach);
+        JoxLogfile::WriteLog("SitRechnung", datei, grund);
+        out.fehler = datei;
+        return out;
+    };
+    std::error_code ec;
+    std::filesystem::create_directory(nach, ec);
+    if (ec) return scheitern(nach.string(), ec.message());
+    for (const char* f : {"DokWerte.3db", "DokRows.jxt"}) {
+        const bool muss = std::string(f) == "DokWerte.3db";
+        if (!muss && !std::filesystem::exists(von / f)) continue;
+        std::filesystem::copy_file(von / f, nach / f, std::filesystem::copy_options::skip_existing, ec);
+        if (ec) return scheitern((von / f).string(), ec.message());
+    }
+
+    // The positions of the new document, in one transaction: a statement that fails undoes all.
+    if (!TpSQLitefrm::JoxSqlConnect_DB(30, job.ordner, alias)) {
+        TpSQLitefrm::CloseDataBase();
+        return scheitern((nach / "DokWerte.3db").string());
+    }
     TpSQLitefrm::CreateTable(32);
     db::Connection& c = TpSQLitefrm::connection();
-    c.begin();
-    c.exec("UPDATE JoxPosi SET MENGE = 0, TOTAL = 0");
-    for (const Work& w : work)
-        c.exec("UPDATE JoxPosi SET MENGE = ?1 WHERE AUSMASS = ?2", {{1, w.sum}, {2, w.key}});
+    bool ok = c.begin();
+    auto exec = [&](std::string_view sql, const db::Params& p = {}) {
+        if (ok) ok = c.exec(sql, p);
+    };
+    exec("UPDATE JoxPosi SET MENGE = 0, TOTAL = 0");
+    for (const Work& w : work) exec("UPDATE JoxPosi SET MENGE = ?1 WHERE AUSMASS = ?2", {{1, w.sum}, {2, w.key}});
     for (Work& w : work)
         for (const PosiRow& p : job.positionen)
             if (p.ausmass == w.key) {
@@ -103,21 +134,29 @@ SitErgebnis SitRechnung_erstellen(const SitJob& job) {
     std::sort(anker.begin(), anker.end(), [](const Work& a, const Work& b) { return *a.pkey < *b.pkey; });
     for (std::size_t d = anker.size(); d >= 1; --d) {
         const long long lower = d == 1 ? 101 : *anker[d - 2].pkey + 1, upper = *anker[d - 1].pkey;
-        c.exec("DELETE FROM JoxPosi WHERE PKEY >= ?1 AND PKEY < ?2 AND POSNR NOT LIKE ?3 AND MEH NOT LIKE '%*' "
-               "AND MENGE = 0",
-               {{1, lower}, {2, upper}, {3, ThinningPattern(anker[d - 1].posNr)}});
+        exec("DELETE FROM JoxPosi WHERE PKEY >= ?1 AND PKEY < ?2 AND POSNR NOT LIKE ?3 AND MEH NOT LIKE '%*' "
+             "AND MENGE = 0",
+             {{1, lower}, {2, upper}, {3, ThinningPattern(anker[d - 1].posNr)}});
     }
     const long long last = anker.empty() ? 0 : *anker.back().pkey;
-    c.exec("DELETE FROM JoxPosi WHERE PKEY > ?1 AND PKEY < ?2", {{1, last}, {2, job.fuenftletzterKey}});
+    exec("DELETE FROM JoxPosi WHERE PKEY > ?1 AND PKEY < ?2", {{1, last}, {2, job.fuenftletzterKey}});
 
-    // 13: nine empty rows behind the highest key.
-    db::DataSet m = c.select("SELECT MAX(PKEY) FROM JoxPosi");
-    const long long hoechster = m.rows().empty() ? 0 : m.rows()[0][0].toInteger();
+    // Nine empty rows behind the highest key.
+    long long hoechster = 0;
+    if (ok) {
+        db::DataSet m = c.select("SELECT MAX(PKEY) FROM JoxPosi");
+        ok = m.ok();
+        hoechster = m.rows().empty() ? 0 : m.rows()[0][0].toInteger();
+    }
     for (int i = 1; i <= 9; ++i)
-        c.exec("INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, MENGE, PREIS, TOTAL, AUSMASS) VALUES (?1, 0, '', 0, 0, 0, 0)",
-               {{1, hoechster + i}});
-    c.commit();
+        exec("INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, MENGE, PREIS, TOTAL, AUSMASS) VALUES (?1, 0, '', 0, 0, 0, 0)",
+             {{1, hoechster + i}});
+    if (ok) ok = c.commit();
+    const std::string grund = ok ? std::string() : c.lastError();
+    if (!ok) c.rollback();
     TpSQLitefrm::CloseDataBase();
+    if (!ok) return scheitern((nach / "DokWerte.3db").string(), grund);
+    out.alias = alias;
     out.erstellt = true;
     return out;
 }

@@ -31,6 +31,8 @@ struct SitErgebnis {
     std::string kbez, alias;
     std::string memo;   // the positions measured only outside the period (header lines first)
     bool memoGefuellt = false;
+    // Not empty when a file or a statement failed: nothing of the new document is left behind.
+    std::string fehler;
 };
 
 // "_S" and the number, at least three digits with leading zeros.
@@ -39,7 +41,8 @@ std::string SitSuffix(int n);
 // of the first "." followed by "%"; empty for an empty number.
 std::string ThinningPattern(const std::string& posNr);
 
-// Runs the creation; nothing is created when the filters hold no measured quantity (PeriodSum 0).
+// Runs the creation; nothing is created when the filters hold no measured quantity (PeriodSum 0),
+// when the user stops at "T_1615", or when a copy or a statement fails (then `fehler` says what).
 SitErgebnis SitRechnung_erstellen(const SitJob& job);
 
 }  // namespace ausmass

@@ -509,6 +509,7 @@ void TpFrmRapVerlagern2::MoveReports(Direction direction) {
     r.numbers = numbers_;
     r.copy = pCBoxKopie->isChecked();
     r.mengenNull = pCBoxMenge->isChecked();
+    r.offenAlias = VerlagernAuswahl.obenAlias;
     r.ersatzNummer = [this](std::int64_t conflicting) {
         TpFrmNotfallRapNr d(this, conflicting);
         ShowPlacedDialog(&d);

@@ -6,6 +6,8 @@
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DokuInUse.h"
 #include "foundation/JoxAppData.h"
+#include "foundation/JoxPCloud.h"
+#include "foundation/MainGlobals.h"
 #include "foundation/JoxStrings.h"
 #include "platform/os/Paths.h"
 #include "printing/RapportDruck.h"
@@ -252,6 +254,14 @@ MoveResult MoveReports(const MoveRequest& r) {
         res.refusal = MoveRefusal::InUse;
         return res;
     }
+    // In cloud mode the transfer works on the local copies: the other document's copy is fetched
+    // from the cloud first, and every changed document is passed back to it afterwards.
+    if (CloudModus)
+        for (const Doc* d : {&r.to, &r.from})
+            if (d->alias != r.offenAlias && JoxPCloud::CopyDocumentToTemp(d->alias, d->ordner).empty()) {
+                res.refusal = MoveRefusal::Failed;
+                return res;
+            }
     const auto ziel = TpSQLitefrm::DatabasePath(30, r.to.ordner, r.to.alias);
     if (!ziel) {
         res.refusal = MoveRefusal::Failed;
@@ -293,15 +303,11 @@ MoveResult MoveReports(const MoveRequest& r) {
         }
         for (const auto& [quelle, nr] : plan) {
             if (!ok) break;
-            std::string posi = TpSQLitefrm::CopyRapPositions(static_cast<int>(nr), static_cast<int>(quelle), r.mengenNull);
-            posi.replace(0, std::string("INSERT INTO JoxPosi").size(), "INSERT INTO Ziel.JoxPosi");
-            const std::string von = " FROM JoxPosi WHERE JoxPosi.RAPNR";
-            if (auto p = posi.find(von); p != std::string::npos)
-                posi.replace(p, von.size(), " FROM main.JoxPosi WHERE main.JoxPosi.RAPNR");
+            const std::string posi = TransferPositionsSql(r.mengenNull);
             ok = con().exec("INSERT INTO Ziel.JoxRapKopf (PKEY, IFOLGE, PERIODE, HINWEIS, BESCHRIEB) "
                             "SELECT ?1, ?2, PERIODE, HINWEIS, BESCHRIEB FROM main.JoxRapKopf WHERE PKEY = ?3",
                             {{1, nr}, {2, ++o}, {3, quelle}}) &&
-                 con().changes() == 1 && con().exec(posi);
+                 con().changes() == 1 && con().exec(posi, {{1, nr}, {2, quelle}});
             if (ok && !r.copy)
                 ok = con().exec("DELETE FROM main.JoxRapKopf WHERE PKEY = ?1", {{1, quelle}}) &&
                      con().exec("DELETE FROM main.JoxPosi WHERE RAPNR = ?1", {{1, quelle}});
@@ -316,7 +322,29 @@ MoveResult MoveReports(const MoveRequest& r) {
     }
     for (const auto& p : plan) res.numbers.push_back(p.second);
     res.moved = static_cast<int>(plan.size());
+    if (CloudModus) {
+        JoxPCloud::CopyDocumentFromTemp(r.to.alias, r.to.ordner);
+        if (!r.copy) JoxPCloud::CopyDocumentFromTemp(r.from.alias, r.from.ordner);
+    }
     return res;
+}
+
+std::string TransferPositionsSql(bool mengenNull) {
+    // TOTAL2 stays empty in the receiving document; it is computed there when that one prints.
+    static const char* const spalten[] = {"PKEY",    "RAPNR",  "POSNR",   "KETYP",      "POSTXT", "SPNR",
+                                          "SPTXT",   "MEH",    "MENGE",   "PREIS",      "PREISCOLOR", "TOTAL",
+                                          "NETTO",   "KATALOG", "VERBAND", "FALL",      "MWSTTYP", "RABFAKT",
+                                          "PICTURE", "PICWEITE", "PICHOEHE", "AUSMASS"};
+    std::string ziel, quelle;
+    for (const char* c : spalten) {
+        const std::string s = c;
+        ziel += (ziel.empty() ? "" : ",") + s;
+        std::string v = s;
+        if (s == "RAPNR") v = "?1";
+        if (mengenNull && (s == "MENGE" || s == "TOTAL")) v = "0";
+        quelle += (quelle.empty() ? "" : ",") + v;
+    }
+    return "INSERT INTO Ziel.JoxPosi (" + ziel + ") SELECT " + quelle + " FROM main.JoxPosi WHERE RAPNR = ?2";
 }
 
 }  // namespace rapport

@@ -80,12 +80,17 @@ struct MoveRequest {
     std::vector<std::string> numbers;  // list texts of the reports, in list order
     bool copy = true;                  // false: the reports leave the giving document
     bool mengenNull = false;           // the copied positions get quantity and total 0
+    // Cloud mode: the open document's working copy is the live one and is never fetched anew.
+    std::string offenAlias;
     // A free number for a report whose number is taken in the receiving document (or is 0):
     // the conflicting number in, the typed number out; 0 or less ends the run.
     std::function<std::int64_t(std::int64_t)> ersatzNummer;
     // Told the count of reports gone over after each one, while the run is still open.
     std::function<void(int)> fortschritt;
 };
+// The statement that copies one report's positions into the attached receiving document ("Ziel"):
+// ?1 the new number, ?2 the giving one. TOTAL2 is not copied.
+std::string TransferPositionsSql(bool mengenNull);
 struct MoveResult {
     MoveRefusal refusal = MoveRefusal::None;
     int moved = 0;                     // reports transferred

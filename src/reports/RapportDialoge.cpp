@@ -14,6 +14,7 @@
 #include "foundation/JoxMessage.h"
 #include "foundation/MainGlobals.h"
 #include "platform/widgets/FormSize.h"
+#include "positions/TpPosiGrid.h"
 #include "reports/RapportDaten.h"
 #include "reports/TpTSRapport.h"
 
@@ -41,6 +42,37 @@ QLineEdit* NumberEdit(QWidget* parent, int digits) {
     e->setMaxLength(digits + digits / 3);
     return e;
 }
+
+// The calendar of a period field: its button and a double click into the field show it, a double
+// click on a day writes the day into the field (appended or in place of the text) and hides it.
+QCalendarWidget* PeriodCalendar(QWidget* dialog, QLineEdit* field, QToolButton*& button, bool append) {
+    button = new QToolButton(dialog);
+    button->setObjectName("pBBRapKalClick");
+    button->setText(QString::fromUtf8("\u2637"));
+    button->setToolTip(Txt("T_265"));
+    auto* cal = new QCalendarWidget(dialog);
+    cal->setFirstDayOfWeek(Qt::Monday);
+    cal->setSelectedDate(QDate::currentDate());
+    cal->setWindowFlag(Qt::Popup, false);
+    cal->hide();
+    auto show = [dialog, field, cal] {
+        cal->adjustSize();
+        const QPoint below = field->mapTo(dialog, QPoint(0, field->height()));
+        cal->move(below);
+        cal->raise();
+        cal->show();
+    };
+    QObject::connect(button, &QToolButton::clicked, dialog, show);
+    QObject::connect(cal, &QCalendarWidget::activated, dialog, [field, cal, append](QDate d) {
+        const QString day = d.toString("dd.MM.yyyy");
+        field->setText(append ? field->text() + day : day);
+        cal->hide();
+        field->setFocus();
+    });
+    return cal;
+}
+
+bool IsDoubleClick(QEvent* e) { return e->type() == QEvent::MouseButtonDblClick; }
 
 template <class F>
 void Guarded(QWidget* w, F f) {
@@ -74,6 +106,8 @@ TpFrmRapNr::TpFrmRapNr(QWidget* owner, TpTSRapport& tab, int mode, std::int64_t 
     pLMDBabsolut = new QPushButton(this);
     pERapDat = new QLineEdit(this);
     pERapDat->setObjectName("pERapDat");
+    pCalendarBezDat = PeriodCalendar(this, pERapDat, pBBRapKalClick, true);
+    pCalendarBezDat->setObjectName("pCalendarBezDat");
     pCBoxMenge0 = new QCheckBox(Txt("T_2327"), this);
     pCBoxMenge0->setVisible(mode == 1);
     pCBoxMenge0->setChecked(mode == 1 && JoxAppData().ReadBool("Regie", "MengeAuf0", false));
@@ -88,7 +122,8 @@ TpFrmRapNr::TpFrmRapNr(QWidget* owner, TpTSRapport& tab, int mode, std::int64_t 
     g->addWidget(new QLabel(Txt("T_284"), this), 4, 0);
     g->addWidget(pNumericEdit1, 4, 1);
     g->addWidget(new QLabel(Txt("T_265"), this), 5, 0);
-    g->addWidget(pERapDat, 5, 1, 1, 2);
+    g->addWidget(pERapDat, 5, 1);
+    g->addWidget(pBBRapKalClick, 5, 2);
     g->addWidget(pCBoxMenge0, 6, 0, 1, 3);
     g->addWidget(pLMDBok, 7, 1);
     g->addWidget(pLMDBzurueck, 7, 2);
@@ -137,6 +172,8 @@ void TpFrmRapNr::takeAbsolut() {
 }
 
 bool TpFrmRapNr::eventFilter(QObject* o, QEvent* e) {
+    if (o == pERapDat && IsDoubleClick(e)) pBBRapKalClick->click();
+    if (o == pERapDat && e->type() == QEvent::FocusIn) pCalendarBezDat->hide();
     if (IsEnter(e)) {
         if (o == pNumericEdit1) {
             if (pNumericEdit1->text().isEmpty()) takeIntern();
@@ -170,7 +207,7 @@ void TpFrmRapNr::ok() {
     }
     if (pERapDat->text().trimmed().isEmpty()) {
         Info(this, IniTexte::Text("T_1341"));
-        pERapDat->setFocus();
+        pBBRapKalClick->click();
         return;
     }
     const rapport::Doc d = tab_.Doc();
@@ -184,6 +221,8 @@ void TpFrmRapNr::ok() {
     if (mode_ == 0) {
         tab_.ShowReportNumber(n);
         done = rapport::CreateReportHeader(d, n, periode);
+        // The new report's first rows: the title row and 29 empty ones.
+        if (TpPosiGrid* g = AktivesPosiGrid(); done && g) g->Rapport_Zeilen_anlegen(static_cast<int>(n));
     } else {
         auto* g = tab_.pAdvSGRapportListeK;
         const std::int64_t alt = rapport::NumberOf(g->cell(1, std::max(1, g->row())));
@@ -211,6 +250,9 @@ TpFrmRapportAendern::TpFrmRapportAendern(QWidget* owner, TpTSRapport& tab, const
     pERapDat = new QLineEdit(QString::fromStdString(periode), this);
     pERapDat->setMaxLength(50);
     pERapDat->setObjectName("pERapDat");
+    pMonthCalendar1 = PeriodCalendar(this, pERapDat, pBBRapKalClick, false);
+    pMonthCalendar1->setObjectName("pMonthCalendar1");
+    pERapDat->installEventFilter(this);
     pBBok = new QPushButton(Txt("T_95"), this);
     pBBzurueck = new QPushButton(Txt("T_7"), this);
     pBBok->setAutoDefault(false);
@@ -222,6 +264,7 @@ TpFrmRapportAendern::TpFrmRapportAendern(QWidget* owner, TpTSRapport& tab, const
     g->addWidget(pNEneueNr, 2, 1);
     g->addWidget(new QLabel(Txt("T_265"), this), 3, 0);
     g->addWidget(pERapDat, 3, 1);
+    g->addWidget(pBBRapKalClick, 3, 2);
     g->addWidget(pBBok, 4, 0);
     g->addWidget(pBBzurueck, 4, 1);
     pNEneueNr->installEventFilter(this);
@@ -231,6 +274,7 @@ TpFrmRapportAendern::TpFrmRapportAendern(QWidget* owner, TpTSRapport& tab, const
 }
 
 bool TpFrmRapportAendern::eventFilter(QObject* o, QEvent* e) {
+    if (o == pERapDat && IsDoubleClick(e)) pBBRapKalClick->click();
     if (o == pNEneueNr && IsEnter(e)) {
         Guarded(this, [&] { ok(); });
         return true;

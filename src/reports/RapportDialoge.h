@@ -1,7 +1,9 @@
 #pragma once
 // The dialogs of the work-report tab: a new or copied report, changing a report's number and
 // period, renumbering all reports and the emergency number of a move (the move: RapVerlagern.h).
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QToolButton>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -28,6 +30,8 @@ public:
     QPushButton* pLMDBneueNr;
     QPushButton* pLMDBabsolut;
     QLineEdit* pERapDat;
+    QToolButton* pBBRapKalClick;      // shows the calendar
+    QCalendarWidget* pCalendarBezDat;  // a double click appends the day to the period
     QCheckBox* pCBoxMenge0;
     QPushButton* pLMDBok;
     QPushButton* pLMDBzurueck;
@@ -52,6 +56,8 @@ public:
     QLineEdit* pEalteNr;
     QLineEdit* pNEneueNr;
     QLineEdit* pERapDat;
+    QToolButton* pBBRapKalClick;      // shows the calendar
+    QCalendarWidget* pMonthCalendar1;  // a double click makes the day the period
     QPushButton* pBBok;
     QPushButton* pBBzurueck;
 

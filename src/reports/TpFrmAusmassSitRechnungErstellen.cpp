@@ -37,7 +37,7 @@ TpFrmAusmassSitRechnungErstellen::TpFrmAusmassSitRechnungErstellen(TpTSAusmass& 
     l->addWidget(new QLabel(Txt("T_1120")), 3, 0);
     l->addWidget(new QLabel(Txt("T_1121")), 3, 1);
     pLMDDatVon = new QDateEdit;
-    pLMDDatBis = new QDateEdit(QDate(2019, 11, 2));
+    pLMDDatBis = new QDateEdit(QDate::currentDate());  // a period up to today takes every measurement so far
     for (QDateEdit* d : {pLMDDatVon, pLMDDatBis}) d->setDisplayFormat("dd.MM.yyyy");
     l->addWidget(pLMDDatVon, 4, 0);
     l->addWidget(pLMDDatBis, 4, 1);
@@ -112,6 +112,11 @@ void TpFrmAusmassSitRechnungErstellen::Ok() {
         }
         const ausmass::SitErgebnis r = ausmass::SitRechnung_erstellen(job);
         neuerKbez = r.kbez;
+        if (!r.fehler.empty()) {
+            // Nothing was created: the user hears which file failed.
+            JoxMessage::Show(1, 3, IniTexte::Text("T_9980") + "\n\n" + r.fehler, x(), y(), width(), height());
+            return;
+        }
         if (!r.erstellt) return;
         neuerAlias = r.alias;
         tab_.document.aAliasDoku = r.alias;

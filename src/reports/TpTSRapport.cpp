@@ -10,6 +10,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QStyle>
 #include <QTextBlock>
@@ -26,7 +28,10 @@
 #include "platform/ini/Cp1252.h"
 #include "platform/widgets/SearchReplace.h"
 #include "platform/widgets/WaitPanel.h"
+#include "documents/TpTSPositionen.h"
+#include "positions/PosiRegie.h"
 #include "positions/Positionen.h"
+#include "positions/TpPosiGrid.h"
 #include "reports/RapVerlagern.h"
 #include "reports/RapportDialoge.h"
 
@@ -101,7 +106,7 @@ void TpTSRapport::Arrange() {
     if (!g) return;
     while (QLayoutItem* it = g->takeAt(0)) delete it;
     for (QWidget* w : {static_cast<QWidget*>(pPRapKopf1), static_cast<QWidget*>(pPRapportListeK),
-                       static_cast<QWidget*>(pPRapTotal), static_cast<QWidget*>(pPanReg),
+                       static_cast<QWidget*>(pPRapTotal),
                        static_cast<QWidget*>(pLRapTotal), static_cast<QWidget*>(pLTRapportTot),
                        static_cast<QWidget*>(pLRapporte)})
         w->hide();
@@ -168,6 +173,7 @@ void TpTSRapport::wire() {
         TakeReportText();
     });
     pLMDRERaptxt->installEventFilter(this);
+    pPRapNr->installEventFilter(this);
     connect(pTBRegie, &QToolButton::clicked, this, [this](bool on) {
         pLMDRERaptxt->setSelBold(on);
         document.RapporttextGeaendert = 1;
@@ -306,6 +312,11 @@ void TpTSRapport::SyncFormatMarks() {
 }
 
 bool TpTSRapport::eventFilter(QObject* o, QEvent* e) {
+    // The number is changed through "ändern", not here: the user is told so.
+    if (o == pPRapNr && e->type() == QEvent::MouseButtonRelease) {
+        Notice(this, IniTexte::Text("T_1336"));
+        return true;
+    }
     if (o == pLMDRERaptxt && e->type() == QEvent::FocusIn) JoxLogfile::ShowVideoTopic("REG09");
     if (o == pLMDRERaptxt) {
         if (e->type() == QEvent::FocusOut) Guarded(this, [&] { SaveReportText(pAdvSGRapportListeK->row()); });
@@ -480,9 +491,9 @@ void TpTSRapport::SetRegieMode(int on) {
     const bool an = on == 1 && JoxAppData().ReadBool("Regie", "aktiv", false);
     document.RegieModus = an;
     if (!an) RapportNrListe.clear();
-    pPanReg->setVisible(an);
     DocumentWindow* w = CurrentDocumentWindow();
     if (!w) return;
+    if (auto* p = w->Control<QWidget>("pPanReg")) p->setVisible(an);
     if (QTabWidget* pages = w->DocumentPages()) {
         const int i = pages->indexOf(this);
         if (i >= 0) pages->setTabVisible(i, an);
@@ -568,6 +579,7 @@ void TpTSRapport::SortReportList(int col) {
 }
 
 void TpTSRapport::DeleteFlow() {
+    if (services::SaveOpenDocument) services::SaveOpenDocument(0);
     JoxLogfile::ShowVideoTopic("REG06");
     if (pPRapNr->text().isEmpty() || pPRapNr->text() == "0") return;
     std::string q = IniTexte::Text("T_120");
@@ -586,7 +598,11 @@ void TpTSRapport::DeleteFlow() {
 }
 
 void TpTSRapport::NewReport(int mode) {
+    // The document index gets the status and amount before the report is made.
+    if (services::SaveOpenDocument) services::SaveOpenDocument(0);
     JoxLogfile::ShowVideoTopic(mode == 0 ? "REG03" : "REG07");
+    if (DocumentWindow* w = CurrentDocumentWindow())
+        if (QTabWidget* pages = w->DocumentPages()) pages->setCurrentWidget(this);
     SaveReportText(pAdvSGRapportListeK->row());
     const std::int64_t current = rapport::NumberOf(pPRapNr->text().toStdString());
     TpFrmRapNr dlg(this, *this, mode, current);
@@ -596,12 +612,14 @@ void TpTSRapport::NewReport(int mode) {
     if (mode == 0) {
         ClearReportText();
         SaveReportText(pAdvSGRapportListeK->row());
+        if (TpPosiGrid* p = AktivesPosiGrid()) p->Posi_Zeile_merken(1, 1);
     } else if (services::Kondi_neu_berechnen) {
         services::Kondi_neu_berechnen();
     }
 }
 
 void TpTSRapport::ChangeReport() {
+    if (services::SaveOpenDocument) services::SaveOpenDocument(0);
     JoxLogfile::ShowVideoTopic("REG05");
     auto* g = pAdvSGRapportListeK;
     const int r = g->row();
@@ -616,7 +634,8 @@ void TpTSRapport::ChangeReport() {
 void TpTSRapport::StepReport(int direction) {
     auto* g = pAdvSGRapportListeK;
     const int r = g->row();
-    if (services::Posi_alle_speichern) services::Posi_alle_speichern(0);
+    // The row being typed belongs to the report shown until now.
+    if (TpPosiGrid* p = AktivesPosiGrid()) p->Offene_Zeile_speichern();
     int target = r;
     if (direction == 1) target = r + 1;
     if (direction == 2) {
@@ -637,11 +656,99 @@ void TpTSRapport::OpenReportPositions() {
     const std::int64_t n = rapport::NumberOf(g->cell(1, r));
     if (n == 0) return;
     SaveReportText(r);
+    TpPosiGrid* p = AktivesPosiGrid();
+    // What was typed into the report shown until now is stored under that report.
+    if (p) p->Offene_Zeile_speichern();
     ShowReportNumber(n);
-    if (services::Posi_Dokument_laden) services::Posi_Dokument_laden();
+    if (p) p->Posi_Dokument_laden();
     if (DocumentWindow* w = CurrentDocumentWindow())
         if (QTabWidget* pages = w->DocumentPages())
             if (QWidget* posi = pages->findChild<QWidget*>("pTSPositionen")) pages->setCurrentWidget(posi);
+    if (p) p->g.setFocus();
+}
+
+namespace {
+// The pick list hides itself when the mouse moves far into it, and when the grid is clicked.
+class PickListHider : public QObject {
+public:
+    PickListHider(QObject* parent, QListWidget* list) : QObject(parent), list_(list) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == list_ && e->type() == QEvent::MouseMove && static_cast<QMouseEvent*>(e)->position().x() > 300)
+            list_->hide();
+        else if (o != list_ && e->type() == QEvent::MouseButtonPress)
+            list_->hide();
+        return false;
+    }
+
+private:
+    QListWidget* list_;
+};
+
+// The report number's pick list opens with the right button on the large number.
+class ReportNumberPress : public QObject {
+public:
+    ReportNumberPress(QObject* parent, std::function<void(Qt::MouseButton)> f) : QObject(parent), f_(std::move(f)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress) f_(static_cast<QMouseEvent*>(e)->button());
+        return false;
+    }
+
+private:
+    std::function<void(Qt::MouseButton)> f_;
+};
+}  // namespace
+
+void TpTSRapport::VerbindePositionen(TpTSPositionen& p) {
+    auto grid = [&p] {
+        TpPosiGrid* g = AktivesPosiGrid();
+        if (g) g->g.setFocus();
+        else p.pAdvSGPosiB->setFocus();
+    };
+    connect(p.pBBRapUp, &QToolButton::clicked, this, [this, grid] {
+        Guarded(this, [&] {
+            grid();
+            StepReport(1);
+            grid();
+        });
+    });
+    connect(p.pBBRapDn, &QToolButton::clicked, this, [this, grid] {
+        Guarded(this, [&] {
+            grid();
+            StepReport(2);
+            grid();
+        });
+    });
+    p.pLRapNrGross->installEventFilter(new ReportNumberPress(this, [this, grid, &p](Qt::MouseButton b) {
+        Guarded(this, [&] {
+            grid();
+            if (b != Qt::RightButton) return;
+            std::vector<std::pair<std::string, std::string>> rows;
+            for (int r = 1; r < pAdvSGRapportListeK->rowCount(); ++r)
+                rows.emplace_back(pAdvSGRapportListeK->cell(1, r), pAdvSGRapportListeK->cell(2, r));
+            if (TpPosiGrid* g = AktivesPosiGrid()) g->Rap_Listbox_zeigen(posi::Rap_Listbox_fuellen(rows));
+            else p.pRapListBox->show();
+        });
+    }));
+    auto* hider = new PickListHider(this, p.pRapListBox);
+    p.pRapListBox->installEventFilter(hider);
+    p.pAdvSGPosiB->viewport()->installEventFilter(hider);
+    connect(p.pRapListBox, &QListWidget::itemClicked, this, [this, &p](QListWidgetItem* it) {
+        Guarded(this, [&] { Rap_aus_Listbox_waehlen(p.pRapListBox->row(it)); });
+    });
+}
+
+void TpTSRapport::Rap_aus_Listbox_waehlen(int index) {
+    TpPosiGrid* p = AktivesPosiGrid();
+    if (p) {
+        p->Offene_Zeile_speichern();
+        p->Posi_alle_speichern(0);
+        p->tab.pRapListBox->hide();
+    }
+    auto* g = pAdvSGRapportListeK;
+    const int row = index + 1;
+    if (index < 0 || row >= g->rowCount() || g->cell(1, row).empty()) return;
+    SelectReportInList(rapport::NumberOf(g->cell(1, row)));
+    OpenReportPositions();
 }
 
 void TpTSRapport::ShowRapNrDurchnummerieren() {

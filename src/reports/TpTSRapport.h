@@ -18,6 +18,7 @@
 #include <vector>
 
 struct OpenDocument;
+class TpTSPositionen;
 
 #define TPTSRAPPORT_CONTROLS(X) \
     X(widgets::StringGrid, pAdvSGRapportListeK) \
@@ -39,7 +40,6 @@ struct OpenDocument;
     X(QLabel, pLRaptxt) \
     X(QLabel, pLTAnzRapporte) \
     X(QLabel, pLTRapportTot) \
-    X(QFrame, pPanReg) \
     X(QFrame, pPRapportListeK) \
     X(QFrame, pPRapTotal) \
     X(QToolButton, pSBRapportKsearch) \
@@ -87,6 +87,11 @@ public:
     void ClearReportText();
 
     rapport::Doc Doc() const;
+
+    // The report panel and pick list of the positions tab step through this tab's reports.
+    void VerbindePositionen(TpTSPositionen& positionen);
+    // The pick list's entry i (from 0): that report's positions are shown.
+    void Rap_aus_Listbox_waehlen(int index);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

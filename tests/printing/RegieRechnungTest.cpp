@@ -5,6 +5,8 @@
 #include "DokDruckTenant.h"
 #include "RegionalScope.h"
 #include "conditions/KondiRaster.h"
+#include "datastore/TpSQLitefrm.h"
+#include "foundation/IniTexte.h"
 #include "platform/report/core/RecordingEngine.h"
 
 namespace {
@@ -171,6 +173,42 @@ TEST_F(RegieRechnungT, CarryOverCaptionByTheUsersLanguageKey) {
     EXPECT_EQ(ll.value(report::DeclKind::Field, "bUebertragPrinten"), "false");
     EXPECT_EQ(ll.value(report::DeclKind::Field, "bKeinUebertragS1"), "true");
     EXPECT_EQ(ll.value(report::DeclKind::Field, "bKeinUebertragFS"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The report heads and total lines follow the document type's DT_PO: type 2 names the report by
+// its number alone and closes it with its own caption; other types give number and period.
+TEST_F(RegieRechnungT, ReportHeadAndTotalCaptionFollowTheDocumentTypesPo) {
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(6, "", ""));
+    TpSQLitefrm::CreateTable(6);
+    ASSERT_TRUE(TpSQLitefrm::connection().exec(
+        "INSERT OR REPLACE INTO JoxTable (DT_NR, DT_BEZEICHNUNG, DT_PO) VALUES (91, 'Regie PO', 2), (92, 'Regie', 0)"));
+    TpSQLitefrm::CloseDataBase();
+    posi(42, "1", "Schalung", "Std", 1, 12.5, 12.5);
+    const auto t = [this](const char* key) { return IniTexte::Text(key, "", s.DruckSprache); };
+    struct Fall {
+        const char* typ;
+        std::string kopf, total;
+    };
+    const Fall faelle[] = {{"Regie PO", t("T_2339") + ": 42", t("T_2340") + ":"},
+                           {"Regie", t("T_284") + ": 42  " + t("T_1367") + ": Mai", t("T_2078") + ":"},
+                           {"unbekannt", t("T_284") + ": 42  " + t("T_1367") + ": Mai", t("T_2078") + ":"}};
+    ASSERT_FALSE(t("T_2339").empty());
+    ASSERT_FALSE(t("T_2340").empty());
+    for (const Fall& f : faelle) {
+        RegieRechnungWerte w;
+        w.rapporte = {"42"};
+        w.dokTyp = f.typ;
+        ll.clearLog();
+        RegieRechnungDrucken(ll, dok, s, tab, lauf, w);
+        const auto koepfe = calls("vRapNr");
+        ASSERT_FALSE(koepfe.empty()) << f.typ;
+        EXPECT_EQ(koepfe.front(), f.kopf) << f.typ;
+        EXPECT_EQ(calls("vFTotalTxt").front(), f.total) << f.typ;
+    }
 }
 
 }  // namespace

@@ -290,6 +290,23 @@ TEST_F(RegieSeiteT, SupplementAndPreText) {
     EXPECT_EQ(var("bVortxtPrinten"), "true");
 }
 
+// Format 2 lists the printed reports below the pre-text: the editor's words are printed, never
+// the codes of its rich text.
+TEST_F(RegieSeiteT, FormatTwoPreTextPrintsTheWordsNotTheRtfCodes) {
+    d.vortextLeer = false;
+    d.vortextRtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Wie besprochen\\par}";
+    d.vortextText = "Wie besprochen";
+    d.rapportFormat2 = true;
+    d.rapporte = {"12", "13"};
+    seite().FillVortext();
+    const std::string rtf = var("vRTFVortxt");
+    EXPECT_NE(rtf.find("Wie besprochen"), std::string::npos) << rtf;
+    EXPECT_EQ(rtf.find("fonttbl{\\f0 Arial"), std::string::npos) << rtf;
+    EXPECT_EQ(rtf.find("\\\\"), std::string::npos) << rtf;  // no escaped backslash of a code
+    EXPECT_NE(rtf.find("\\tab 12\\tab 13"), std::string::npos) << rtf;
+    EXPECT_EQ(var("bVortxtPrinten"), "true");
+}
+
 TEST_F(RegieSeiteT, TheDesignerSeesEveryPageName) {
     seite().DefineAll();
     for (const char* n : {"iTrickUnten", "vILogoS1", "vRTFKopfS1", "vILogoFS", "vFSTitel", "vAdrA", "vAdrDTit", "vTf",

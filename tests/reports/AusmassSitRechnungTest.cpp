@@ -115,3 +115,48 @@ TEST_F(AusmassSitRechnung, NothingMeasuredInThePeriodCreatesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+class AusmassSitRechnungAbbruch : public AusmassSitRechnung {
+protected:
+    long long indexRows() {
+        EXPECT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(14, "", ""));
+        db::DataSet s = TpSQLitefrm::connection().select("SELECT COUNT(*) FROM JoxTable WHERE DK_GRUPPE = 'Proj'");
+        TpSQLitefrm::CloseDataBase();
+        return s.rows().empty() ? -1 : s.rows()[0][0].toInteger();
+    }
+    std::size_t documentFolders() {
+        std::size_t n = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(t.data / "Dokumente" / "Proj")) ++n;
+        return n;
+    }
+};
+
+// Answering No at "T_1615" (after having the list shown) creates nothing: no index row, no folder.
+TEST_F(AusmassSitRechnungAbbruch, NoAtTheSecondQuestionRegistersNothing) {
+    std::vector<std::string> asked;
+    job.frage = [&](const std::string& key, const std::string&) {
+        asked.push_back(key);
+        return key == "T_1614";
+    };
+    const auto r = ausmass::SitRechnung_erstellen(job);
+    EXPECT_EQ(asked, (std::vector<std::string>{"T_1614", "T_1615"}));
+    EXPECT_FALSE(r.erstellt);
+    EXPECT_TRUE(r.fehler.empty());
+    EXPECT_EQ(indexRows(), 1);  // Offerte_S001 alone
+    EXPECT_EQ(documentFolders(), 1u);
+}
+
+// A statement that fails on the new document undoes it and says which file, instead of success.
+TEST_F(AusmassSitRechnungAbbruch, AFailedStatementUndoesTheNewDocument) {
+    exec(30, "Proj", "Doc1", "ALTER TABLE JoxPosi DROP COLUMN MEH");
+    job.frage = [](const std::string&, const std::string&) { return false; };
+    const auto r = ausmass::SitRechnung_erstellen(job);
+    EXPECT_FALSE(r.erstellt);
+    EXPECT_NE(r.fehler.find("DokWerte.3db"), std::string::npos) << r.fehler;
+    EXPECT_EQ(indexRows(), 1);
+    EXPECT_EQ(documentFolders(), 1u);
+}
+
+}  // namespace

@@ -173,3 +173,22 @@ TEST_F(RapportMove, RefusedOntoTheSameDocumentOrOneInUseElsewhere) {
     EXPECT_EQ(headers(doc1), "5:1 7:2");
     EXPECT_EQ(headers(doc2), "7:1");
 }
+
+namespace {
+
+// TOTAL2 of a transferred position stays empty in the receiving document; the other columns go over.
+TEST_F(RapportMove, TransferredPositionsLeaveTotal2Empty) {
+    exec(doc1, "UPDATE JoxPosi SET TOTAL2 = 77, POSNR = '4.1' WHERE RAPNR = 5");
+    const MoveResult res = MoveReports(request({"000'005"}, true));
+    ASSERT_EQ(res.refusal, MoveRefusal::None);
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, doc2.ordner, doc2.alias));
+    db::DataSet d = TpSQLitefrm::connection().select("SELECT POSNR, TOTAL2 FROM JoxPosi WHERE RAPNR = 5 ORDER BY PKEY");
+    TpSQLitefrm::CloseDataBase();
+    ASSERT_EQ(d.rows().size(), 2u);
+    for (const auto& row : d.rows()) {
+        EXPECT_EQ(row[0].toString(), "4.1");
+        EXPECT_TRUE(row[1].isNull());
+    }
+}
+
+}  // namespace

@@ -295,6 +295,21 @@ TEST_F(AusmassTab, AProgressInvoiceCarriesTheMeasuredQuantity) {
     ASSERT_EQ(s.rows().size(), 1u);
     EXPECT_DOUBLE_EQ(s.rows()[0][0].toFloat(), 7.5);
 }
+
+// The period ends today when the dialog opens: a line measured today counts without touching it.
+TEST_F(AusmassTab, TheProgressInvoicesPeriodEndsToday) {
+    open();
+    w->document.aKBezDoku = "Offerte";
+    choose(2);
+    cellAt(TpTSAusmass::aA, 1);
+    type("4");
+    key(Qt::Key_Return);
+    TpFrmAusmassSitRechnungErstellen dlg(*tab);
+    dlg.show();
+    EXPECT_EQ(dlg.pLMDDatBis->date(), QDate::currentDate());
+    QTest::mouseClick(dlg.pBBok, Qt::LeftButton);
+    EXPECT_TRUE(dlg.erstellt);
+}
 }  // namespace
 
 namespace {

@@ -1,0 +1,244 @@
+#include "AcceptanceRegie.h"
+
+#include "documents/Dokuneu.h"
+#include "documents/OpenDocument.h"
+#include "documents/TpFrmProjekt.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxStrings.h"
+#include "mainwindow/TpMainfrm.h"
+#include "platform/db/Connection.h"
+#include "platform/os/Paths.h"
+#include "platform/report/PreviewWindow.h"
+#include "platform/widgets/StringGrid.h"
+#include "positions/PosiRaster.h"
+#include "positions/Positionen.h"
+#include "printing/TpFrmPrnDoku1folge.h"
+#include "printing/TpFrmPrnRapport1.h"
+#include "reports/RapportDialoge.h"
+
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include <ostream>
+
+namespace fs = std::filesystem;
+
+namespace acceptance {
+
+std::ostream& operator<<(std::ostream& o, const StoredPosition& p) {
+    return o << "{report " << p.report << ", \"" << p.text << "\", " << p.quantity << ", " << p.total << "}";
+}
+
+namespace {
+// A modal window's handler runs in the modal poll; a step that opens another modal window runs
+// after the handler returned, so that the poll sees the inner window too.
+void later(std::function<void()> step) { QTimer::singleShot(0, std::move(step)); }
+
+int documentRow(widgets::StringGrid* docs, const std::string& shortName) {
+    for (int r = 1; r < docs->rowCount(); ++r)
+        if (docs->cell(1, r) == shortName || docs->cell(2, r) == shortName) return r;
+    return -1;
+}
+}  // namespace
+
+void RegieWalkBase::newRegieDocument(const std::string& shortName, const std::string& name) {
+    whenModal([&](QWidget* m) {
+        auto* browser = qobject_cast<TpFrmProjekt*>(m);
+        ASSERT_NE(browser, nullptr) << m->metaObject()->className();
+        whenModal([=](QWidget* d) {
+            auto* neu = qobject_cast<TpFrmDokuNeu*>(d);
+            ASSERT_NE(neu, nullptr) << d->metaObject()->className();
+            neu->pEKBez->clear();
+            type(neu->pEKBez, shortName);
+            neu->pEBez->clear();
+            type(neu->pEBez, name);
+            click(neu->pBBok);
+        });
+        later([=] {
+            click(browser->pBDokuRegieNeu);
+            wait(50);
+            const int row = documentRow(browser->pAdvSGDoku, shortName);
+            ASSERT_GT(row, 0) << shortName << " is not listed";
+            EXPECT_EQ(browser->pAdvSGDoku->cell(0, row), "r");
+            doubleClickCell(browser->pAdvSGDoku, 1, row);
+        });
+    });
+    click(window().pTBOrdner);
+    wait(300);
+    expectModalsAnswered();
+    ASSERT_EQ(Dokument().aKBezDoku, shortName);
+}
+
+void RegieWalkBase::openDocument(const std::string& shortName) {
+    whenModal([&](QWidget* m) {
+        auto* browser = qobject_cast<TpFrmProjekt*>(m);
+        ASSERT_NE(browser, nullptr) << m->metaObject()->className();
+        const int row = documentRow(browser->pAdvSGDoku, shortName);
+        ASSERT_GT(row, 0) << shortName << " is not listed";
+        doubleClickCell(browser->pAdvSGDoku, 1, row);
+    });
+    click(window().pTBOrdner);
+    wait(300);
+    expectModalsAnswered();
+    ASSERT_EQ(Dokument().aKBezDoku, shortName);
+}
+
+void RegieWalkBase::answerNewReport(const std::string& period) {
+    whenModal([period](QWidget* m) {
+        auto* d = qobject_cast<TpFrmRapNr*>(m);
+        ASSERT_NE(d, nullptr) << m->metaObject()->className();
+        click(d->pLMDBneueNr);
+        type(d->pERapDat, period);
+        click(d->pLMDBok);
+    });
+}
+
+void RegieWalkBase::chooseTab(QWidget* page) {
+    QTabWidget* pages = window().pPCDokument;
+    const int i = pages->indexOf(page);
+    ASSERT_GE(i, 0);
+    ASSERT_TRUE(pages->isTabVisible(i));
+    QTabBar* bar = pages->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
+    wait(50);
+}
+
+void RegieWalkBase::newReportOnTab(const std::string& period) {
+    chooseTab(window().pTSRapport);
+    answerNewReport(period);
+    click(window().pTSRapport->panelButton[0]);
+    wait(50);
+    expectModalsAnswered();
+}
+
+void RegieWalkBase::openPositionsTab() {
+    chooseTab(window().pTSPositionen);
+    ASSERT_EQ(window().pPCDokument->currentWidget(), window().pTSPositionen);
+}
+
+void RegieWalkBase::typePosition(int row, const std::string& text, const std::string& unit, const std::string& quantity,
+                                 const std::string& price) {
+    widgets::StringGrid* g = window().pTSPositionen->pAdvSGPosiB;
+    // The text, then a click on the unit; Enter walks on to the quantity and the price.
+    clickCell(g, posi::cText, row);
+    type(g, text);
+    clickCell(g, posi::cMeh, row);
+    for (const std::string* v : {&unit, &quantity, &price}) {
+        type(g, *v);
+        key(g, Qt::Key_Return);
+        wait(30);
+    }
+}
+
+std::string RegieWalkBase::positionText(int row) {
+    std::string t = posi::RtfNachText(window().pTSPositionen->pAdvSGPosiB->cell(posi::cText, row));
+    while (!t.empty() && (t.back() == '\n' || t.back() == '\r')) t.pop_back();
+    return t;
+}
+
+std::vector<StoredPosition> RegieWalkBase::stored(bool all) const {
+    const std::string path = JoxPfade().DocumentDbPath(JoxStrings::CleanFileName(Dokument().aKBezOrdner), Dokument().aAliasDoku);
+    db::Connection c;
+    std::vector<StoredPosition> out;
+    if (!c.open(os::toHostPath(path))) {
+        ADD_FAILURE() << "no working database at " << path;
+        return out;
+    }
+    db::DataSet d = c.select("SELECT RAPNR, POSTXT, MENGE, TOTAL FROM JoxPosi ORDER BY RAPNR, PKEY");
+    for (const auto& r : d.rows()) {
+        StoredPosition p;
+        p.report = r[0].toInteger();
+        p.text = posi::RtfNachText(posi::Text_dekodieren(r[1].toString()));
+        while (!p.text.empty() && (p.text.back() == '\n' || p.text.back() == '\r')) p.text.pop_back();
+        if (p.text.empty() && !all) continue;
+        p.quantity = r[2].toFloat();
+        p.total = r[3].toFloat();
+        out.push_back(p);
+    }
+    return out;
+}
+
+void RegieWalkBase::answerPreview(const fs::path& pdf, std::string& stopped) {
+    whenModal([pdf, &stopped](QWidget* m) {
+        if (auto* preview = qobject_cast<report::PreviewWindow*>(m)) {
+            fs::remove(pdf);
+            EXPECT_TRUE(preview->exportTo("PDF", pdf)) << preview->lastError();
+            QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+            return;
+        }
+        // A message in place of the preview: the print stopped.
+        std::string text = m->windowTitle().toStdString();
+        if (auto* box = qobject_cast<QMessageBox*>(m)) text += ": " + box->text().toStdString();
+        for (QLabel* l : m->findChildren<QLabel*>()) text += " " + l->text().toStdString();
+        for (QTextEdit* e : m->findChildren<QTextEdit*>()) text += " " + e->toPlainText().toStdString();
+        stopped = text;
+        QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+    });
+}
+
+std::string RegieWalkBase::printWorkReport(const fs::path& pdf) {
+    std::string stopped;
+    whenModal([&](QWidget* m) {
+        auto* d = qobject_cast<TpFrmPrnRapport1*>(m);
+        ASSERT_NE(d, nullptr) << m->metaObject()->className();
+        answerPreview(pdf, stopped);
+        later([d] {
+            click(d->pBBok);
+            wait(50);
+            if (d->isVisible()) d->reject();
+        });
+    });
+    click(window().pTBDruckenRegie);
+    wait(200);
+    expectModalsAnswered();
+    if (stopped.empty()) {
+        EXPECT_TRUE(fs::exists(pdf)) << pdf;
+    }
+    return layoutMissing(stopped);
+}
+
+std::string RegieWalkBase::printRegieInvoice(const fs::path& pdf) {
+    std::string stopped;
+    whenModal([&](QWidget* m) {
+        auto* d = qobject_cast<TpFrmPrnDoku1folge*>(m);
+        ASSERT_NE(d, nullptr) << m->metaObject()->className();
+        answerPreview(pdf, stopped);
+        later([d] {
+            click(d->pBBok);
+            wait(50);
+            if (d->isVisible()) d->reject();
+        });
+    });
+    click(window().pTBFormular);
+    wait(200);
+    expectModalsAnswered();
+    if (stopped.empty()) {
+        EXPECT_TRUE(fs::exists(pdf)) << pdf;
+    }
+    return layoutMissing(stopped);
+}
+
+std::string RegieWalkBase::layoutMissing(const std::string& stopped) {
+    if (stopped.empty()) return {};
+    // The factory settings' layouts are copied to the user's list folder by another change; until
+    // then that one failure stops the print, and everything else fails the test.
+    if (stopped.find(".lst") != std::string::npos) return "the print layout is not in the user's list folder: " + stopped;
+    ADD_FAILURE() << "the print stopped: " << stopped;
+    return {};
+}
+
+std::string RegieWalkBase::pdfText(const fs::path& pdf) {
+    std::string q = "'";
+    for (char c : pdf.string()) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    q += "'";
+    return run("pdftotext -layout " + q + " - 2>/dev/null");
+}
+
+}  // namespace acceptance

@@ -1,0 +1,60 @@
+#pragma once
+// The steps of a time-and-material walk: a new "Neue Regie" document opened from the project
+// browser, reports made on the work-report tab, positions typed on the positions tab, and the two
+// prints with their PDFs.
+#include "Acceptance.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace acceptance {
+
+struct StoredPosition {
+    std::int64_t report = 0;
+    std::string text;
+    double quantity = 0, total = 0;
+    bool operator==(const StoredPosition&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const StoredPosition& p);
+
+class RegieWalkBase : public Walk {
+protected:
+    // "Ordner", "Neue Regie" in the demo project, the names typed, "Bearbeiten" on the new row.
+    void newRegieDocument(const std::string& shortName, const std::string& name);
+    // Opens a document of the demo project by its short name (from the project browser).
+    void openDocument(const std::string& shortName);
+    // The work-report tab and its "Neu" button: the intern proposal with the period typed.
+    void newReportOnTab(const std::string& period);
+    // Answers the new-report dialog (opened by the tab's button or by F5): intern number, period.
+    void answerNewReport(const std::string& period);
+    // Chooses a tab of the document as the user does, by a click on its tab.
+    void chooseTab(QWidget* page);
+    void openPositionsTab();
+    // Types text, unit, quantity and price into a row of the positions grid; the row is left by Enter.
+    void typePosition(int row, const std::string& text, const std::string& unit, const std::string& quantity,
+                      const std::string& price);
+    // The plain text of a row of the positions grid as the user reads it.
+    std::string positionText(int row);
+    // The positions stored in the open document's working database with text, in report order.
+    std::vector<StoredPosition> storedPositions() const { return stored(false); }
+    // Every stored position row, the empty ones too.
+    std::vector<StoredPosition> storedPositionsAll() const { return stored(true); }
+    // The work-report print ("Regierapport") and the invoice print ("Drucken", "drucken"), each
+    // exported from the preview to `pdf`. "" when printed; otherwise what stopped the print.
+    std::string printWorkReport(const std::filesystem::path& pdf);
+    std::string printRegieInvoice(const std::filesystem::path& pdf);
+    // The PDF's text (pdftotext -layout).
+    static std::string pdfText(const std::filesystem::path& pdf);
+
+private:
+    std::vector<StoredPosition> stored(bool all) const;
+    // Queues the handler of a print's preview (or of the message that stopped it).
+    void answerPreview(const std::filesystem::path& pdf, std::string& stopped);
+    // The reason to skip when only the missing layout copy stopped a print; any other stop fails.
+    static std::string layoutMissing(const std::string& stopped);
+};
+
+}  // namespace acceptance

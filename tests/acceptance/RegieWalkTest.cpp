@@ -1,0 +1,179 @@
+// A time-and-material document as a user makes it: "Neue Regie" in the project browser, work
+// reports on the work-report tab, their positions typed on the positions tab, stepping between the
+// reports, and the work-report and invoice prints.
+#include "AcceptanceRegie.h"
+
+#include "documents/OpenDocument.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "mainwindow/TpMainfrm.h"
+#include "platform/widgets/StringGrid.h"
+#include "positions/PosiRaster.h"
+#include "reports/RapportDialoge.h"
+
+#include <QCalendarWidget>
+#include <QDate>
+
+#include <algorithm>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableView>
+#include <QTextEdit>
+#include <QTest>
+
+namespace acceptance {
+namespace {
+
+class RegieWalk : public RegieWalkBase {};
+
+// The buttons of the positions tab that only an ordinary document offers, and the one only a
+// time-and-material document does.
+const char* const kOrdinaryOnly[] = {"pLmdSBUmbruch", "pLMDSBTitelH", "pLMDSBTitelU", "pLmdSBSummeH",
+                                     "pBNachrechnen", "pBBNummer",    "pLMDSBMWStex", "pLmdSBPosiIGH"};
+
+TEST_F(RegieWalk, NewRegieTwoReportsTypedSteppedAndPrinted) {
+    TpMainfrm& w = start();
+    // An ordinary document first: its rows must not show up in the work reports.
+    openDocument("OF-001");
+    openPositionsTab();
+    ASSERT_FALSE(positionText(1).empty());
+    for (const char* b : kOrdinaryOnly) EXPECT_TRUE(child<QWidget>(w.pTSPositionen, b)->isVisible()) << b;
+    EXPECT_FALSE(w.pTSPositionen->pPanReg->isVisible());
+
+    newRegieDocument("RG-100", "Malerarbeiten Regie");
+    ASSERT_TRUE(Dokument().RegieModus);
+    ASSERT_TRUE(w.pPCDokument->isTabVisible(w.pPCDokument->indexOf(w.pTSRapport)));
+
+    newReportOnTab("1.12.2026");
+    EXPECT_EQ(w.pTSRapport->pPRapNr->text(), "1");
+    // A new report is made with the title row and 29 empty rows.
+    const auto rows = storedPositionsAll();
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const StoredPosition& p) { return p.report == 1 && p.text.empty(); }), 29);
+    openPositionsTab();
+    // None of the offer's rows.
+    EXPECT_GE(w.pTSPositionen->pAdvSGPosiB->rowCount(), 30);
+    for (int r = 1; r < w.pTSPositionen->pAdvSGPosiB->rowCount(); ++r) EXPECT_EQ(positionText(r), "") << r;
+    for (const char* b : kOrdinaryOnly) EXPECT_FALSE(child<QWidget>(w.pTSPositionen, b)->isVisible()) << b;
+    EXPECT_TRUE(w.pTSPositionen->pLMDSBZuschlag->isVisible());
+    EXPECT_TRUE(w.pTSPositionen->pPanReg->isVisible());
+    EXPECT_EQ(w.pTSPositionen->pLRapNrGross->text(), "1");
+    typePosition(1, "Abdecken", "h", "2", "50");
+    EXPECT_EQ(positionText(1), "Abdecken");
+
+    // The second report from the positions grid itself.
+    answerNewReport("2.12.2026");
+    key(w.pTSPositionen->pAdvSGPosiB, Qt::Key_F5);
+    wait(100);
+    expectModalsAnswered();
+    EXPECT_EQ(w.pTSRapport->pPRapNr->text(), "2");
+    openPositionsTab();
+    EXPECT_EQ(positionText(1), "");
+    typePosition(1, "Streichen", "h", "3", "70");
+
+    click(w.pTSPositionen->pBBRapDn);
+    wait(100);
+    EXPECT_EQ(w.pTSPositionen->pLRapNrGross->text(), "1");
+    EXPECT_EQ(positionText(1), "Abdecken");
+    click(w.pTSPositionen->pBBRapUp);
+    wait(100);
+    EXPECT_EQ(w.pTSPositionen->pLRapNrGross->text(), "2");
+    EXPECT_EQ(positionText(1), "Streichen");
+
+    const auto stored = storedPositions();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0], (StoredPosition{1, "Abdecken", 2, 100}));
+    EXPECT_EQ(stored[1], (StoredPosition{2, "Streichen", 3, 210}));
+
+    if (std::string skip = printWorkReport(samplePdf("workreport")); !skip.empty()) GTEST_SKIP() << skip;
+    const std::string report = pdfText(samplePdf("workreport"));
+    EXPECT_NE(report.find("Streichen"), std::string::npos) << report;
+    if (std::string skip = printRegieInvoice(samplePdf("regie-invoice")); !skip.empty()) GTEST_SKIP() << skip;
+    const std::string invoice = pdfText(samplePdf("regie-invoice"));
+    EXPECT_NE(invoice.find("Abdecken"), std::string::npos) << invoice;
+    EXPECT_NE(invoice.find("Streichen"), std::string::npos) << invoice;
+    EXPECT_NE(invoice.find("310.00"), std::string::npos) << invoice;
+    expectModalsAnswered();
+}
+
+// The report panel of the positions tab: the pick list on the large number, the number label of
+// the work-report tab that says where the number is changed, and the calendar of the period.
+TEST_F(RegieWalk, PickListNumberNoticeAndPeriodCalendar) {
+    TpMainfrm& w = start();
+    newRegieDocument("RG-200", "Fassade Regie");
+    newReportOnTab("3.12.2026");
+    // The second report's period comes from the calendar.
+    whenModal([](QWidget* m) {
+        auto* d = qobject_cast<TpFrmRapNr*>(m);
+        ASSERT_NE(d, nullptr);
+        click(d->pLMDBneueNr);
+        click(d->pBBRapKalClick);
+        ASSERT_TRUE(d->pCalendarBezDat->isVisible());
+        d->pCalendarBezDat->setSelectedDate(QDate(2026, 12, 4));
+        // A double click on the day, as the user picks it.
+        auto* days = d->pCalendarBezDat->findChild<QTableView*>();
+        ASSERT_NE(days, nullptr);
+        const QModelIndex day = [&] {
+            for (int r = 0; r < days->model()->rowCount(); ++r)
+                for (int c = 0; c < days->model()->columnCount(); ++c) {
+                    const QModelIndex i = days->model()->index(r, c);
+                    if (days->model()->data(i).toString() == "4" && r < 3) return i;
+                }
+            return QModelIndex();
+        }();
+        ASSERT_TRUE(day.isValid());
+        const QPoint at = days->visualRect(day).center();
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(days->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_FALSE(d->pCalendarBezDat->isVisible());
+        EXPECT_EQ(d->pERapDat->text(), "04.12.2026");
+        click(d->pLMDBok);
+    });
+    click(w.pTSRapport->panelButton[0]);
+    wait(50);
+    expectModalsAnswered();
+    EXPECT_EQ(w.pTSRapport->pPRapPeriode->text(), "04.12.2026");
+
+    std::string notice;
+    whenModal([&](QWidget* m) {
+        for (QTextEdit* e : m->findChildren<QTextEdit*>()) notice += e->toPlainText().toStdString();
+        QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+    });
+    click(w.pTSRapport->pPRapNr);
+    wait(50);
+    expectModalsAnswered();
+    EXPECT_NE(notice.find(IniTexte::Text("T_1336")), std::string::npos) << notice;
+    EXPECT_FALSE(IniTexte::Text("T_1336").empty());
+
+    openPositionsTab();
+    EXPECT_EQ(w.pTSPositionen->pLRapNrGross->text(), "2");
+    QTest::mouseClick(w.pTSPositionen->pLRapNrGross, Qt::RightButton);
+    wait(30);
+    QListWidget* list = w.pTSPositionen->pRapListBox;
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text().toStdString(), w.pTSRapport->pAdvSGRapportListeK->cell(1, 1) + ";  3.12.2026");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+    wait(50);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(w.pTSPositionen->pLRapNrGross->text(), "1");
+    EXPECT_EQ(w.pPCDokument->currentWidget(), w.pTSPositionen);
+}
+
+// Small and large rows: the button is on the positions tab, and small rows are at most 60 high.
+TEST_F(RegieWalk, SmallRowsButtonSwitchesTheRowHeights) {
+    TpMainfrm& w = start();
+    openDocument("OF-001");
+    openPositionsTab();
+    widgets::StringGrid* g = w.pTSPositionen->pAdvSGPosiB;
+    ASSERT_TRUE(w.pTSPositionen->pLmdSBGrossKlein->isVisible());
+    click(w.pTSPositionen->pLmdSBGrossKlein);
+    wait(50);
+    EXPECT_TRUE(JoxAppData().ReadBool("RowHeight", "klein", false));
+    for (int r = 1; r < g->rowCount(); ++r) EXPECT_LE(g->rowHeight(r), 60) << r;
+    click(w.pTSPositionen->pLmdSBGrossKlein);
+    wait(50);
+    EXPECT_FALSE(JoxAppData().ReadBool("RowHeight", "klein", true));
+}
+
+}  // namespace
+}  // namespace acceptance
