@@ -20,6 +20,7 @@
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
 #include "platform/db/Snapshot.h"
+#include "platform/os/Numbers.h"
 #include "platform/os/Paths.h"
 #include "platform/zip/Zip.h"
 #include "programs/backup/ArchiveBits.h"
@@ -201,7 +202,8 @@ bool TpMainfrm::ZeitZumSichern() {
         Log("_ZeitZumSichern", "Defaulttime gesetzt", kDefaultTime);
     }
     const std::string check = JoxStrings::RemoveSpecialChars(time);
-    if (static_cast<long long>(JoxStrings::ToNumber(check, true)) > 2400) {
+    const std::optional<int> number = os::toInteger<int>(JoxStrings::ToNumber(check, true));
+    if (!number || *number > 2400) {
         Log("VollSichTime", "ist Sinnlos", check);
         Log("VollSichTime", "korrigiert auf", kDefaultTime);
         settings.WriteString(kSection, "VollSichTime", true, kDefaultTime);

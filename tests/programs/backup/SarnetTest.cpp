@@ -175,6 +175,7 @@ TEST_F(SarnetRun, ScheduledDueTestByTimeOfDay) {
         {"12,30", 12, 30, 0, true, "12,30"},
         {"", 12, 14, 0, false, "12:15"},
         {"24:00", 12, 15, 0, true, "12:15"},
+        {"99999999999999999999", 12, 14, 0, false, "12:15"},  // beyond any number: senseless too
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.stored) + " at " + std::to_string(r.hour) + ":" + std::to_string(r.minute));
