@@ -6,6 +6,7 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "platform/ini/Cp1252.h"
+#include "platform/os/Numbers.h"
 #include "platform/os/Paths.h"
 #include "platform/report/core/Engine.h"
 #include "platform/report/core/Types.h"
@@ -59,9 +60,10 @@ bool PeriodValid(const std::string& from, const std::string& to) {
     const auto number = [](const std::string& day) {
         std::string t = JoxDatum::ConvertDate(day, 1);
         t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
-        return static_cast<long long>(JoxStrings::ToNumber(t, false));
+        return os::toInteger<long long>(JoxStrings::ToNumber(t, false));
     };
-    return number(from) <= number(to);
+    const auto a = number(from), b = number(to);
+    return a && b && *a <= *b;  // a date beyond any number is no period
 }
 
 std::vector<Line> Evaluate(const std::string& from, const std::string& to, const std::set<int>& statuses,

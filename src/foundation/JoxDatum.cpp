@@ -3,6 +3,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxStrings.h"
 #include "foundation/TextChars.h"
+#include "platform/os/Numbers.h"
 
 #include <chrono>
 #include <ctime>
@@ -82,12 +83,11 @@ std::string JoxDatum::ConvertDate(const std::string& input, int mode) {
 
     auto part = [&](std::size_t from, std::size_t count) {
         const std::string t = textchars::encode(chars.substr(from, count));
-        const double v = JoxStrings::ToNumber(t, false);
-        return static_cast<long long>(v);  // truncated
+        return os::toInteger<int>(JoxStrings::ToNumber(t, false));  // truncated
     };
-    const long long a = part(0, first);
-    const long long m = part(first + 1, last - first - 1);
-    const long long b = part(last + 1, std::u32string::npos);
+    const auto pa = part(0, first), pm = part(first + 1, last - first - 1), pb = part(last + 1, std::u32string::npos);
+    if (!pa || !pm || !pb) return {};  // a part beyond any number: no date
+    const long long a = *pa, m = *pm, b = *pb;
     const long long day = yearFirst ? b : a;
     const long long year = yearFirst ? a : b;
     auto pad = [](long long v, int width) {

@@ -8,6 +8,7 @@
 #include "foundation/JoxStrings.h"
 #include "masterdata/AddressBook.h"
 #include "platform/os/NumberText.h"
+#include "platform/os/Numbers.h"
 
 #include <cctype>
 #include <cmath>
@@ -32,7 +33,7 @@ double cellNumber(const excel::Sheet& sheet, std::size_t row, std::size_t col) {
 }
 
 std::string digits(long long v) {
-    return v < 0 ? "-" + std::to_string(-v) : std::to_string(v);
+    return v < 0 ? "-" + std::to_string(0ull - static_cast<unsigned long long>(v)) : std::to_string(v);
 }
 
 }  // namespace
@@ -51,14 +52,22 @@ ImportResult ImportSheet(const excel::Sheet& sheet, bool replaceAll) {
     SqlDataSet& ds = TpSQLitefrm::dataSet();
     for (std::size_t row = 1; ok && row < sheet.rows.size(); ++row) {
         ds.setCommandText(TpSQLitefrm::InsertSqlAdressen());
-        const long long number = static_cast<long long>(std::trunc(cellNumber(sheet, row, 0)));
-        ds.setParam("AD_NR", addressbook::PadNumber(digits(number), width));
+        const std::optional<long long> number = os::toInteger<long long>(cellNumber(sheet, row, 0));
+        const std::optional<int> language = os::toInteger<int>(cellNumber(sheet, row, 19));
+        if (!number || !language) {
+            // A number beyond any address number or language is a fault of the file.
+            r.error = "row " + std::to_string(row + 1) + ": a number out of range";
+            r.messageKey = excel::textKey(excel::ReadFailure::Broken);
+            ok = false;
+            break;
+        }
+        ds.setParam("AD_NR", addressbook::PadNumber(digits(*number), width));
         for (std::size_t col = 1; col < 19; ++col) ds.setParam(kSheetOrder[col], sheet.text(row, col));
-        ds.setParam("AD_SPRACHE", static_cast<long long>(std::trunc(cellNumber(sheet, row, 19))));
+        ds.setParam("AD_SPRACHE", static_cast<long long>(*language));
         ok = ds.execSql();
         if (ok) ++r.stored;
     }
-    if (!ok) r.error = ds.lastError().empty() ? con.lastError() : ds.lastError();
+    if (!ok && r.error.empty()) r.error = ds.lastError().empty() ? con.lastError() : ds.lastError();
     ds.close();
     ok = ok && con.commit();
     if (!ok) {

@@ -97,6 +97,15 @@ TEST(BankCamtFile, LevelsAmountsDatesAndReferences) {
     EXPECT_EQ(logged.front(), "Document");
 }
 
+TEST(BankCamtFile, ADateBeyondAnyNumberGivesNoDate) {
+    const std::string xml = camt("<Ntry><ValDt><Dt>2024-01-99999999999999999999</Dt></ValDt><NtryDtls><TxDtls><Amt>10.05</Amt>"
+                                 "<RmtInf><Ref>" + kRef1 + "</Ref></RmtInf></TxDtls></NtryDtls></Ntry>");
+    const auto r = ParseCamtText(xml, kFactory);
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.payments.size(), 1u);
+    EXPECT_EQ(r.payments[0].date, "");
+}
+
 TEST(BankCamtFile, PrefixedNamesGiveNothing) {
     const std::string xml =
         "<ns:Document xmlns:ns=\"urn:x\"><ns:Ntry><ns:NtryDtls><ns:TxDtls><ns:Amt>5.00</ns:Amt><ns:RmtInf>"

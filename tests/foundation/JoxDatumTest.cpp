@@ -64,6 +64,10 @@ TEST(JoxDatum, ConvertDate) {
         {" 05.03.2024", "", ""},
         {"05.03.2024 ", "05.03.2024", "2024.03.05"},
         {"2024", "", ""},
+        // a part beyond any number is no date, not a wrapped one
+        {"05.03.99999999999999999999", "", ""},
+        {"04.00.-9223372036854775809", "", ""},
+        {"99999999999.3.2024", "", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(JoxDatum::ConvertDate(c.in, 2), c.mode2) << '"' << c.in << '"';

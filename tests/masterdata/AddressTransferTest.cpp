@@ -47,6 +47,26 @@ TEST_F(Transfer, ImportWritesTheWidthAndReplaceAllKeepsOnlyTheSheet) {
     EXPECT_EQ(column(10, "SELECT AD_NR FROM JoxTable"), std::vector<std::string>{"000007"});
 }
 
+TEST_F(Transfer, ANumberBeyondItsRangeRefusesTheSheetAndChangesNothing) {
+    storeAddress("000001", "alt");
+    for (const std::vector<excel::Cell>& bad :
+         {std::vector<excel::Cell>{excel::Cell::ofNumber(1e300)},
+          std::vector<excel::Cell>{excel::Cell::ofText("-99999999999999999999999")},
+          [] {
+              std::vector<excel::Cell> row(20, excel::Cell::ofText("x"));
+              row[0] = excel::Cell::ofNumber(5);
+              row[19] = excel::Cell::ofNumber(4e9);  // the language
+              return row;
+          }()}) {
+        const auto r = ImportSheet(sheetOf({{excel::Cell::ofNumber(2)}, bad}), true);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.error.find("row 3"), std::string::npos) << r.error;
+        EXPECT_EQ(r.messageKey, "T_XLS03");
+        EXPECT_TRUE(addressbook::Load("000001"));
+        EXPECT_FALSE(addressbook::Load("000002"));
+    }
+}
+
 TEST_F(Transfer, BrokenWorkbookChangesNothing) {
     storeAddress("000001", "alt");
     testenv::writeFile(root / "kaputt.xls", "no workbook");

@@ -105,9 +105,7 @@ bool readWorkbook(const std::filesystem::path& file, Workbook& out, std::string&
     char magic[4] = {};
     f.read(magic, 4);
     if (f.gcount() == 4 && magic[0] == 'P' && magic[1] == 'K') {
-        const bool ok = readXlsx(file, out, error);
-        failure = ok ? ReadFailure::None : ReadFailure::Broken;
-        return ok;
+        return readXlsx(file, out, error, failure);
     }
     if (f.gcount() == 4 && (unsigned char)magic[0] == 0xD0 && (unsigned char)magic[1] == 0xCF &&
         (unsigned char)magic[2] == 0x11 && (unsigned char)magic[3] == 0xE0)

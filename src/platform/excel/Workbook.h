@@ -56,9 +56,12 @@ const char* textKey(ReadFailure failure);
 
 // Reading. Each returns false with a message in `error` (and leaves `out` empty) for a missing or
 // broken file; none throws or crashes on hostile input, and memory stays bounded (.xls: files up to
-// 64 MiB, cells up to 128 MiB).
+// 64 MiB, cells up to 128 MiB; .xlsx: files up to 64 MiB, what they unpack to and hold in cells
+// by the size of the file, refused as TooLarge beyond).
 bool readXlsx(const std::filesystem::path& file, Workbook& out, std::string& error);
+bool readXlsx(const std::filesystem::path& file, Workbook& out, std::string& error, ReadFailure& failure);
 bool readXlsxData(std::string_view bytes, Workbook& out, std::string& error);
+bool readXlsxData(std::string_view bytes, Workbook& out, std::string& error, ReadFailure& failure);
 bool readXls(const std::filesystem::path& file, Workbook& out, std::string& error);
 bool readXls(const std::filesystem::path& file, Workbook& out, std::string& error, ReadFailure& failure);
 // BIFF8 and BIFF5 in a compound document; cells with a date or time format become text

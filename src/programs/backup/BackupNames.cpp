@@ -62,6 +62,32 @@ bool IsIncrementalOf(const std::string& name, const std::string& tenant) {
     return name.compare(pos, rest.size(), rest) == 0 && StampTail(name, pos + rest.size());
 }
 
+bool IsArchiveName(const std::string& name) {
+    static const std::size_t tail = std::string("_dddd.dd.dd_dd.dd.dd.zip").size();
+    return (StartsWith(name, kFullPrefix) || StartsWith(name, kIncrementalPrefix)) && name.size() > tail &&
+           StampTail(name, name.size() - tail);
+}
+
+long WriterOfTemporary(const std::string& name) {
+    // "." + archive name + "." + pid + "-" + n + ".tmp~", maybe followed by "." + anything
+    const std::size_t zip = name.find(".zip.");
+    if (name.empty() || name[0] != '.' || zip == std::string::npos) return 0;
+    const std::string archive = name.substr(1, zip + 3);
+    if (!StartsWith(archive, kFullPrefix) && !StartsWith(archive, kIncrementalPrefix)) return 0;
+    std::size_t pos = zip + 5;
+    long pid = 0;
+    for (; pos < name.size() && std::isdigit(static_cast<unsigned char>(name[pos])); ++pos) {
+        if (pid > 100000000) return 0;
+        pid = pid * 10 + (name[pos] - '0');
+    }
+    if (pos == zip + 5 || pos >= name.size() || name[pos++] != '-') return 0;
+    const std::size_t counter = pos;
+    while (pos < name.size() && std::isdigit(static_cast<unsigned char>(name[pos]))) ++pos;
+    if (pos == counter || name.compare(pos, 5, ".tmp~") != 0) return 0;
+    pos += 5;
+    return pos == name.size() || name[pos] == '.' ? pid : 0;
+}
+
 void SortNames(std::vector<std::string>& names) {
     std::stable_sort(names.begin(), names.end(),
                      [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); });

@@ -21,6 +21,12 @@ std::string IncrementalName(int number, const std::string& tenant, const std::tm
 // The tenant's name must match as a whole: Firma's archives are never Firma2's.
 bool IsFullOf(const std::string& fileName, const std::string& tenant);
 bool IsIncrementalOf(const std::string& fileName, const std::string& tenant);
+// The name of any tenant's full or incremental archive.
+bool IsArchiveName(const std::string& fileName);
+
+// The temporary files beside an archive being written (".<archive name>.<pid>-<n>.tmp~", and the
+// archiver's own ones with a further ".<suffix>"): the writing process's id; 0 for any other name.
+long WriterOfTemporary(const std::string& fileName);
 
 // Ascending by name without regard to case.
 void SortNames(std::vector<std::string>& names);

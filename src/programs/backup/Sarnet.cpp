@@ -1,8 +1,12 @@
 #include "programs/backup/Sarnet.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +20,7 @@
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
 #include "platform/db/Snapshot.h"
+#include "platform/os/Numbers.h"
 #include "platform/os/Paths.h"
 #include "platform/zip/Zip.h"
 #include "programs/backup/ArchiveBits.h"
@@ -62,8 +67,31 @@ bool ReadTimeOfDay(const std::string& text, int& hour, int& minute) {
     return hour < 24 && minute < 60 && parts[2] < 60;
 }
 
-// The end record of a ZIP archive without entries.
-const char kEmptyZip[22] = {'P', 'K', 5, 6};
+bool Alive(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
+
+// Whether the archive can be created, tried with a temporary of the writer's own name pattern: the
+// real name appears only with a complete archive, so a killed run never leaves an empty one there.
+bool CanCreate(const fs::path& archive) {
+    const fs::path probe =
+        archive.parent_path() / ("." + archive.filename().string() + "." + std::to_string(::getpid()) + "-0.tmp~");
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+// An archive counts as a backup when it opens, lists and holds a file.
+bool Good(const fs::path& archive) {
+    std::vector<ziparc::Entry> entries;
+    return ziparc::listArchive(archive, entries) &&
+           std::any_of(entries.begin(), entries.end(), [](const ziparc::Entry& e) { return !e.isFolder; });
+}
+
+fs::path SnapshotFolder(long pid) {
+    std::error_code ec;
+    return fs::temp_directory_path(ec) / ("Sarnet-" + std::to_string(pid));
+}
 
 bool Inside(const fs::path& rel) { return !rel.empty() && *rel.begin() != ".."; }
 
@@ -130,6 +158,7 @@ void TpMainfrm::BackupCycle() {
     // What changes while the pass reads the files must reach the next incremental archive: the
     // attributes are cleared as of this moment, not of the end of the pass.
     passStart_ = archivebits::Moment();
+    RemoveLeftovers();
     std::vector<std::string> tenants;
     IniMandant().ReadTenants(tenants);
     Log("_start", "Anzahl Mandanten", std::to_string(tenants.size()));
@@ -173,7 +202,8 @@ bool TpMainfrm::ZeitZumSichern() {
         Log("_ZeitZumSichern", "Defaulttime gesetzt", kDefaultTime);
     }
     const std::string check = JoxStrings::RemoveSpecialChars(time);
-    if (static_cast<long long>(JoxStrings::ToNumber(check, true)) > 2400) {
+    const std::optional<int> number = os::toInteger<int>(JoxStrings::ToNumber(check, true));
+    if (!number || *number > 2400) {
         Log("VollSichTime", "ist Sinnlos", check);
         Log("VollSichTime", "korrigiert auf", kDefaultTime);
         settings.WriteString(kSection, "VollSichTime", true, kDefaultTime);
@@ -231,7 +261,7 @@ std::vector<ziparc::Source> TpMainfrm::SnapshotDatabases(std::vector<ziparc::Sou
     for (ziparc::Source& s : sources) {
         if (!db::isSqliteFile(s.file)) continue;
         if (snapshots_.empty()) {
-            snapshots_ = fs::temp_directory_path(ec) / ("Sarnet-" + std::to_string(::getpid()));
+            snapshots_ = SnapshotFolder(::getpid());
             fs::create_directories(snapshots_, ec);
         }
         const fs::path copy = snapshots_ / (std::to_string(++snapshotCount_) + ".3db");
@@ -261,6 +291,29 @@ void TpMainfrm::RemoveSnapshots() {
     std::error_code ec;
     fs::remove_all(snapshots_, ec);
     snapshots_.clear();
+}
+
+// What killed runs left: the temporaries of their archives in the backup folder, their database
+// copies in the temporary folder. A run still going keeps its own.
+void TpMainfrm::RemoveLeftovers() {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(os::toHostPath(backupFolder_), ec)) {
+        const long pid = backupnames::WriterOfTemporary(e.path().filename().string());
+        if (pid == 0 || Alive(pid)) continue;
+        std::error_code re;
+        if (!e.is_symlink(re) && e.is_regular_file(re) && fs::remove(e.path(), re))
+            Log("_start", "Rest entfernt", e.path().string());
+    }
+    const fs::path temp = fs::temp_directory_path(ec);
+    for (const auto& e : fs::directory_iterator(temp, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("Sarnet-", 0) != 0 || name.size() == 7 ||
+            name.find_first_not_of("0123456789", 7) != std::string::npos || name.size() > 16)
+            continue;
+        const long pid = std::stol(name.substr(7));
+        std::error_code re;
+        if (!Alive(pid) && !e.is_symlink(re) && e.is_directory(re)) fs::remove_all(e.path(), re);
+    }
 }
 
 void TpMainfrm::ClearArchiveBits() {
@@ -295,17 +348,13 @@ FillResult TpMainfrm::ZipFile_fuellen(bool full, const std::string& tenant) {
     const fs::path archive = Absolute(os::toHostPath(path));
     const BackupAgenda agenda = Agenda();
 
-    {
-        std::ofstream out(archive, std::ios::binary | std::ios::trunc);
-        if (out) out.write(kEmptyZip, sizeof kEmptyZip);
-        if (!out) {
-            Log(tag, "OpenArchiv", "nicht erfolgreich");
-            const std::string text = IniTexte::Text("T_205") + "\n\n" + IniTexte::Text("T_2730") + ":\n" + path;
-            JoxMessage::Show(1, 0, text, 0, 0, 0, 0);
-            agenda.SetLastTime(now);
-            outcome_ = Outcome::CreateFailed;
-            return FillResult::Aborted;
-        }
+    if (!CanCreate(archive)) {
+        Log(tag, "OpenArchiv", "nicht erfolgreich");
+        const std::string text = IniTexte::Text("T_205") + "\n\n" + IniTexte::Text("T_2730") + ":\n" + path;
+        JoxMessage::Show(1, 0, text, 0, 0, 0, 0);
+        agenda.SetLastTime(now);
+        outcome_ = Outcome::CreateFailed;
+        return FillResult::Aborted;
     }
 
     const std::string folder = IniMandant().TenantDataPath(tenant);
@@ -333,6 +382,8 @@ FillResult TpMainfrm::ZipFile_fuellen(bool full, const std::string& tenant) {
     ziparc::Result written{true, {}};
     if (ec) written = ziparc::Result{false, "cannot read " + source.string() + ": " + ec.message()};
     else if (!sources.empty()) written = writer_(archive, SnapshotDatabases(sources));
+    // Without a file to take there is no archive at all: the empty one of the original.
+    const bool any = !sources.empty();
     RemoveSnapshots();
     if (!written) {
         Log(tag, "Sicherung abgebrochen", written.error);
@@ -341,8 +392,8 @@ FillResult TpMainfrm::ZipFile_fuellen(bool full, const std::string& tenant) {
     }
     Log(tag, "CloseArchiv", "alles OK");
 
-    if (FileSizeOf(path) < kEmptyArchiveSize) {
-        fs::remove(archive, ec);
+    if (!any || FileSizeOf(path) < kEmptyArchiveSize) {
+        if (any) fs::remove(archive, ec);
         Log(tag, "keine Daten zum Sichern", "Zip gelöscht");
     } else {
         agenda.SetCounter(tenant, full ? BackupAgenda::kAfterFull : counter_);
@@ -362,6 +413,28 @@ void TpMainfrm::loeschenProMandant() {
     IniMandant().ReadTenants(tenants);
     Log(tag, "Anzahl Dateien", std::to_string(files.size()));
     Log(tag, "Anzahl Mandanten", std::to_string(tenants.size()));
+
+    // Only archives that open and list count, so a damaged or empty one never pushes a good one out;
+    // one too small to hold a file is what a broken run left under the real name.
+    std::vector<std::string> good;
+    for (const std::string& n : files) {
+        if (!backupnames::IsArchiveName(n)) {
+            good.push_back(n);
+            continue;
+        }
+        const std::string path = backupFolder_ + "\\" + n;
+        const fs::path host = os::toHostPath(path);
+        if (Good(host)) {
+            good.push_back(n);
+        } else if (FileSizeOf(path) < kEmptyArchiveSize) {
+            std::error_code ec;
+            fs::remove(host, ec);
+            Log(tag, "leeres Archiv entfernt", path);
+        } else {
+            Log(tag, "Archiv unlesbar, bleibt", path);
+        }
+    }
+    files = std::move(good);
 
     const auto remove = [this](const std::vector<std::string>& names, const std::string& what, bool withTime) {
         const std::string del = std::string("lösche alte ") + what;

@@ -81,6 +81,7 @@ private:
     void ReportFailure();
     std::vector<ziparc::Source> SnapshotDatabases(std::vector<ziparc::Source> sources);
     void RemoveSnapshots();
+    void RemoveLeftovers();
 
     Clock now_;
     Writer writer_;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -247,4 +251,104 @@ TEST(Excel, ReadsXlsFixture) {
     Workbook again;
     ASSERT_TRUE(excel::readWorkbook(renamed, again, error)) << error;
     EXPECT_EQ(again.sheets[0].text(1, 1), "Müller AG");
+}
+
+namespace {
+
+// Reads the file in a child: "ok" or "failed", the text key, and the child's peak memory in KiB.
+struct ChildRead {
+    std::string report;
+    long peakKiB = 0;
+};
+ChildRead readInChild(const fs::path& file) {
+    ChildRead result;
+    int fds[2];
+    if (pipe(fds) != 0) return result;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        rlimit limit{1ul << 30, 1ul << 30};   // a reader without bounds ends here, not in the machine's swap
+        setrlimit(RLIMIT_AS, &limit);
+        try {
+            Workbook book;
+            std::string error;
+            excel::ReadFailure failure = excel::ReadFailure::None;
+            const bool ok = excel::readWorkbook(file, book, error, failure);
+            const std::string report = std::string(ok ? "ok" : "failed") + "|" + excel::textKey(failure) + "|" + error;
+            (void)!write(fds[1], report.data(), report.size());
+        } catch (...) {
+            (void)!write(fds[1], "out of memory", 13);
+        }
+        _exit(0);
+    }
+    close(fds[1]);
+    char buf[512];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) result.report.append(buf, std::size_t(n));
+    close(fds[0]);
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status)) result.peakKiB = usage.ru_maxrss;
+    else result.report += "|ended by a signal";
+    return result;
+}
+
+std::string repeat(const std::string& piece, std::size_t times) {
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+}  // namespace
+
+TEST(Excel, SmallFilesClaimingHugeSheetsOrStringsAreRefusedWithinMemory) {
+    const auto rows = [](const std::function<std::string(int)>& cell) {
+        std::string out;
+        for (int r = 1; r <= 2000; ++r) out += "<row r=\"" + std::to_string(r) + "\">" + cell(r) + "</row>";
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::function<fs::path()> make;   // the contents live only while the file is written
+    };
+    const Case cases[] = {
+        {"far corner",
+         [] { return handMade(R"(<row r="1"><c r="A1"><v>1</v></c></row><row r="1048576"><c r="XFD1048576"><v>2</v></c></row>)"); }},
+        {"wide rows",
+         [&] { return handMade(rows([](int r) { return "<c r=\"XFD" + std::to_string(r) + "\"><v>1</v></c>"; })); }},
+        {"one long string in every cell",
+         [&] {
+             return handMade(rows([](int) { return std::string("<c t=\"s\"><v>0</v></c>"); }),
+                             "<sst><si><t>" + std::string(4u << 20, 'x') + "</t></si></sst>");
+         }},
+        {"millions of strings", [] { return handMade("", "<sst>" + repeat("<si/>", 3u << 20) + "</sst>"); }},
+        {"unpacks to a flood", [] { return handMade(repeat("<x/>", 25u << 20)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = c.make();
+        EXPECT_LT(fs::file_size(file), 200u << 10);
+        const ChildRead r = readInChild(file);
+        EXPECT_EQ(r.report.rfind("failed|T_XLS04|", 0), 0u) << r.report;
+        EXPECT_GT(r.peakKiB, 0);
+        EXPECT_LT(r.peakKiB, 100 << 10) << r.report;
+    }
+}
+
+TEST(Excel, ALargeRealSheetStillReads) {
+    std::string rows;
+    for (int r = 1; r <= 30000; ++r) {
+        rows += "<row r=\"" + std::to_string(r) + "\">";
+        for (int c = 0; c < 8; ++c) rows += c % 2 ? "<c t=\"s\"><v>" + std::to_string(r % 3) + "</v></c>" : "<c><v>" + std::to_string(r * 10 + c) + "</v></c>";
+        rows += "</row>";
+    }
+    const fs::path file = handMade(rows, "<sst><si><t>Schraube</t></si><si><t>Mutter</t></si><si><t>Dübel</t></si></sst>");
+    Workbook book;
+    std::string error;
+    ASSERT_TRUE(excel::readWorkbook(file, book, error)) << error;
+    const Sheet& s = book.sheets.at(0);
+    EXPECT_EQ(s.rows.size(), 30000u);
+    EXPECT_EQ(s.text(29999, 0), "300000");
+    EXPECT_EQ(s.text(29999, 7), "Schraube");
+    EXPECT_EQ(s.text(29998, 1), "Dübel");
 }

@@ -274,4 +274,11 @@ TEST(ReportRtfLayout, APictureThatDoesNotFitMovesWholeToTheNextPage) {
     EXPECT_FALSE(readPreviewText("TESSARO-PREVIEW 1\npage|210|297\nitem|3|20|30|40|20|Arial|10|00|0|0|0.2|-1||89504g\n",
                                  damaged, error));
     EXPECT_NE(error.find("line 3"), std::string::npos) << error;
+    // Numbers beyond their type are an error of the file, not a wrapped colour or kind.
+    for (const char* item : {"item|3|20|30|40|20|Arial|10|00|1e20|0|0.2|-1|x", "item|3|20|30|40|20|Arial|10|00|-1|0|0.2|-1|x",
+                             "item|1e300|20|30|40|20|Arial|10|00|0|0|0.2|-1|x"}) {
+        error.clear();
+        EXPECT_FALSE(readPreviewText(std::string("TESSARO-PREVIEW 1\npage|210|297\n") + item + "\n", damaged, error)) << item;
+        EXPECT_NE(error.find("line 3: bad"), std::string::npos) << error;
+    }
 }

@@ -109,3 +109,28 @@ TEST(BackupNames, SortIgnoresCase) {
     SortNames(names);
     EXPECT_EQ(names, (std::vector<std::string>{"A", "a2", "b", "B1"}));
 }
+
+TEST(BackupNames, TemporariesOfAnArchiveNameTheirWriter) {
+    struct Row {
+        const char* name;
+        long pid;
+        bool archive;
+    } rows[] = {
+        {".SicbanoFull_Firma_2024.03.05_12.15.40.zip.4711-1.tmp~", 4711, false},
+        {".SicbanoFull_Firma_2024.03.05_12.15.40.zip.4711-0.tmp~.a1B2c3", 4711, false},
+        {".SicbanoInkre(3)_Firma_2024.03.05_12.15.40.zip.12-7.tmp~", 12, false},
+        {".SicbanoFull_Firma_2024.03.05_12.15.40.zip.4711-1.tmp", 0, false},
+        {".SicbanoFull_Firma_2024.03.05_12.15.40.zip.-1.tmp~", 0, false},
+        {".SicbanoFull_Firma_2024.03.05_12.15.40.zip.99999999999999999999-1.tmp~", 0, false},
+        {".Fremd.zip.4711-1.tmp~", 0, false},
+        {"SicbanoFull_Firma_2024.03.05_12.15.40.zip", 0, true},
+        {"SicbanoInkre(3)_Firma_2_2024.03.05_12.15.40.zip", 0, true},
+        {"SicbanoFull_Firma_2024.03.05_12.15.zip", 0, false},
+        {"BackupAgenda.jxt", 0, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(WriterOfTemporary(r.name), r.pid);
+        EXPECT_EQ(IsArchiveName(r.name), r.archive);
+    }
+}

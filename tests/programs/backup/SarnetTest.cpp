@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <thread>
@@ -99,6 +103,19 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
+    // An archive as an earlier run left it, with one file.
+    void RealArchive(const std::string& name) const {
+        const fs::path file = testenv::freshDir("old") / "Alt.txt";
+        testenv::writeFile(file, "old backup");
+        ASSERT_TRUE(ziparc::createArchive(backup_ / name, {{file, "Muster/Alt.txt"}}));
+    }
+    std::vector<std::string> AllFiles() const {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(backup_, ec)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
     // File times come from a coarse clock: let a tick pass between a clearing and a change.
     static void Tick() { std::this_thread::sleep_for(std::chrono::milliseconds(30)); }
 
@@ -158,6 +175,7 @@ TEST_F(SarnetRun, ScheduledDueTestByTimeOfDay) {
         {"12,30", 12, 30, 0, true, "12,30"},
         {"", 12, 14, 0, false, "12:15"},
         {"24:00", 12, 15, 0, true, "12:15"},
+        {"99999999999999999999", 12, 14, 0, false, "12:15"},  // beyond any number: senseless too
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.stored) + " at " + std::to_string(r.hour) + ":" + std::to_string(r.minute));
@@ -350,8 +368,8 @@ TEST_F(SarnetRun, FullArchivePrunesEveryTenant) {
     fs::create_directories(backup_);
     for (int i = 0; i < 6; ++i) {
         const std::tm t = Local(At(2023, 1, 1 + i, 12, 0));
-        testenv::writeFile(backup_ / backupnames::FullName("Muster", t), "old");
-        testenv::writeFile(backup_ / backupnames::FullName("Muster2", t), "other");
+        RealArchive(backupnames::FullName("Muster", t));
+        RealArchive(backupnames::FullName("Muster2", t));
     }
     testenv::writeFile(backup_ / "Fremd.zip", "foreign");
     Agenda().SetCounter("Firma", 3);  // Firma makes an incremental archive, Muster a full one
@@ -367,6 +385,82 @@ TEST_F(SarnetRun, FullArchivePrunesEveryTenant) {
     EXPECT_FALSE(fs::exists(backup_ / backupnames::FullName("Muster", Local(At(2023, 1, 2, 12, 0)))));
     EXPECT_TRUE(fs::exists(backup_ / "Fremd.zip"));
     EXPECT_TRUE(fs::exists(backup_ / "BackupAgenda.jxt"));
+}
+
+TEST_F(SarnetRun, KilledRunsNeverCostARealBackup) {
+    Tenants({"Muster"});
+    // Large enough that a run is caught writing; a database, so that a run also leaves its copy.
+    std::string big;
+    unsigned x = 12345;
+    for (int i = 0; i < 8 << 20; ++i) big += char('0' + ((x = x * 1103515245u + 12345u) >> 16) % 10);
+    testenv::writeFile(root_ / "Muster/Dokumente/Gross.txt", big);
+    sqlite3* open = nullptr;
+    ASSERT_EQ(sqlite3_open((root_ / "Muster/Stammdaten/Artikel.3db").c_str(), &open), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(open, "CREATE TABLE a(x); INSERT INTO a VALUES (1);", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(open);
+    fs::create_directories(backup_);
+
+    const auto full = [this](int day) {
+        Agenda().SetCounter("Muster", 6);  // the next archive is a full one
+        return At(2024, 3, day, 12, 0);
+    };
+    for (int day = 1; day <= 6; ++day) ASSERT_EQ(Run(0, full(day)), Outcome::Completed);
+    std::vector<pid_t> killed;
+    for (int day = 7; day <= 11; ++day) {
+        const auto now = full(day);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            TpMainfrm frm(0, [now] { return now; });
+            frm.FormCreate();
+            _exit(0);
+        }
+        // Killed once the archive is being written.
+        bool writing = false;
+        for (int i = 0; i < 20000 && !writing; ++i) {
+            std::error_code ec;
+            for (const auto& e : fs::directory_iterator(backup_, ec))
+                if (e.path().filename().string()[0] == '.' && e.file_size(ec) > (1 << 20)) writing = true;
+            int status = 0;
+            if (!writing && ::waitpid(pid, &status, WNOHANG) == pid) break;
+            if (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(writing) << "day " << day << ": the run was not caught writing";
+        killed.push_back(pid);
+    }
+    ASSERT_EQ(Run(0, full(12)), Outcome::Completed);
+
+    // Five full archives are kept: the real ones of the 3rd to the 6th and the new one; nothing
+    // of the killed runs is left.
+    std::vector<std::string> expected = {"BackupAgenda.jxt"};
+    for (int day : {3, 4, 5, 6, 12}) expected.push_back(backupnames::FullName("Muster", Local(At(2024, 3, day, 12, 0))));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(AllFiles(), expected);
+    for (const std::string& name : Archives()) {
+        const std::vector<std::string> entries = Entries(name);
+        EXPECT_NE(std::find(entries.begin(), entries.end(), "Muster/Dokumente/Gross.txt"), entries.end()) << name;
+    }
+    for (const pid_t pid : killed) EXPECT_FALSE(fs::exists(fs::temp_directory_path() / ("Sarnet-" + std::to_string(pid))));
+}
+
+TEST_F(SarnetRun, OnlyArchivesThatOpenCountForThePruning) {
+    Tenants({"Muster"});
+    fs::create_directories(backup_);
+    for (int day = 1; day <= 5; ++day) RealArchive(backupnames::FullName("Muster", Local(At(2024, 3, day, 12, 0))));
+    // Newer by name, but no backups: a damaged archive and an empty one.
+    const std::string damaged = backupnames::FullName("Muster", Local(At(2024, 3, 6, 12, 0)));
+    const std::string empty = backupnames::FullName("Muster", Local(At(2024, 3, 7, 12, 0)));
+    testenv::writeFile(backup_ / damaged, std::string("PK\3\4") + std::string(200, 'x'));
+    testenv::writeFile(backup_ / empty, std::string("PK\5\6") + std::string(18, '\0'));
+    ASSERT_EQ(Run(0, At(2024, 3, 8, 12, 0)), Outcome::Completed);
+
+    std::vector<std::string> expected = {damaged};  // it may still hold something; it stays
+    for (int day : {2, 3, 4, 5, 8}) expected.push_back(backupnames::FullName("Muster", Local(At(2024, 3, day, 12, 0))));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Archives(), expected);
 }
 
 TEST_F(SarnetRun, EmptyTenantListStillClearsTheAttributes) {

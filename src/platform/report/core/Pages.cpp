@@ -1,6 +1,7 @@
 #include "platform/report/core/Pages.h"
 
 #include "platform/os/AtomicFile.h"
+#include "platform/os/Numbers.h"
 
 #include <cstdio>
 #include <fstream>
@@ -123,16 +124,18 @@ bool readPreviewText(std::string_view text, PageSet& out, std::string& error) {
             set.pages.push_back(std::move(p));
         } else if (f[0] == "item" && (f.size() == 14 || f.size() == 15) && !set.pages.empty()) {
             DrawItem d;
-            const int k = static_cast<int>(numberValue(f[1]));
-            if (k < 0 || k > static_cast<int>(DrawItem::Kind::Ean8)) { error = "line " + std::to_string(lineNo) + ": bad item"; return false; }
-            d.kind = static_cast<DrawItem::Kind>(k);
+            const std::optional<int> k = os::toInteger<int>(numberValue(f[1]));
+            if (!k || *k < 0 || *k > static_cast<int>(DrawItem::Kind::Ean8)) { error = "line " + std::to_string(lineNo) + ": bad item"; return false; }
+            d.kind = static_cast<DrawItem::Kind>(*k);
             d.x = numberValue(f[2]); d.y = numberValue(f[3]); d.w = numberValue(f[4]); d.h = numberValue(f[5]);
             d.font.family = unescape(f[6]);
             d.font.size = numberValue(f[7]);
             if (d.font.size < 0.5 || d.font.size > 1000) d.font.size = 10;
             d.font.bold = f[8].size() > 0 && f[8][0] == '1';
             d.font.italic = f[8].size() > 1 && f[8][1] == '1';
-            d.color = static_cast<unsigned>(numberValue(f[9]));
+            const std::optional<std::uint32_t> color = os::toInteger<std::uint32_t>(numberValue(f[9]));
+            if (!color) { error = "line " + std::to_string(lineNo) + ": bad colour"; return false; }
+            d.color = *color;
             d.angle = numberValue(f[10]);
             d.lineWidth = numberValue(f[11]);
             d.fill = numberValue(f[12]);
