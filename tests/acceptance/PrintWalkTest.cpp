@@ -36,25 +36,26 @@ std::string quoted(const fs::path& p) {
     return s + "'";
 }
 
-// Amounts as the print writes them, without their thousands separators ("19'436.90" -> "19436.90").
-std::set<std::string> amounts(const std::string& text) {
-    std::set<std::string> out;
-    static const std::regex amount(R"((\d{1,3}(?:['’,]\d{3})*\.\d{2}))");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), amount); it != std::sregex_iterator(); ++it) {
-        std::string a;
-        for (char c : (*it)[1].str())
-            if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') a += c;
-        out.insert(a);
+// "19,944.45", "19'944.45", "19.944,45" or "19944.45" as the plain "19944.45": the last
+// separator before two digits is the decimal sign, whatever the regional settings make of it.
+std::string plainAmount(const std::string& shown) {
+    std::string digits;
+    size_t decimals = std::string::npos;
+    for (char c : shown) {
+        if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+        else if (c == '.' || c == ',') decimals = digits.size();
     }
-    return out;
+    if (decimals != std::string::npos && digits.size() - decimals == 2) digits.insert(decimals, ".");
+    return digits;
 }
 
-// "19,944.45", "19'944.45" or "19944.45" as the plain "19944.45".
-std::string plainAmount(const std::string& shown) {
-    std::string a;
-    for (char c : shown)
-        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') a += c;
-    return a;
+// The amounts of a text, each as plainAmount gives it.
+std::set<std::string> amounts(const std::string& text) {
+    std::set<std::string> out;
+    static const std::regex amount(R"((\d{1,3}(?:['’.,]\d{3})*[.,]\d{2})(?!\d))");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), amount); it != std::sregex_iterator(); ++it)
+        out.insert(plainAmount((*it)[1].str()));
+    return out;
 }
 
 class PrintWalk : public Walk {

@@ -1,6 +1,7 @@
 #include "platform/report/core/Types.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -76,10 +77,12 @@ double numberValue(std::string_view s) {
         if (c == '\'' || c == ' ' || c == '\t') continue;
         clean.push_back(c == ',' ? '.' : c);
     }
+    if (!clean.empty() && clean.front() == '+') clean.erase(0, 1);
     if (clean.empty()) return 0;
-    char* end = nullptr;
-    const double v = std::strtod(clean.c_str(), &end);
-    if (end == clean.c_str() || !std::isfinite(v)) return 0;
+    // Never the process locale: a German host would stop at the point.
+    double v = 0;
+    const auto [end, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), v);
+    if (ec != std::errc() || end == clean.data() || !std::isfinite(v)) return 0;
     return v;
 }
 
@@ -87,12 +90,13 @@ std::string numberText(double v) {
     if (!std::isfinite(v)) return "0";
     if (v == 0) return "0";
     char buf[512];
+    // Never the process locale: a German host would write a comma that the layouts misread.
     if (std::fabs(v) >= 1e15) {
-        std::snprintf(buf, sizeof buf, "%.17g", v);
-        return buf;
+        const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17);
+        return std::string(buf, r.ptr);
     }
-    std::snprintf(buf, sizeof buf, "%.10f", v);
-    std::string s = buf;
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 10);
+    std::string s(buf, r.ptr);
     if (s.find('.') != std::string::npos) {
         while (!s.empty() && s.back() == '0') s.pop_back();
         if (!s.empty() && s.back() == '.') s.pop_back();
