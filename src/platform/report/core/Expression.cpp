@@ -1,6 +1,7 @@
 #include "platform/report/core/Expression.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -351,8 +352,9 @@ std::string formatNumber(double v, int decimals, char decimalSign) {
     if (decimals > 10) decimals = 10;
     if (!std::isfinite(v) || std::fabs(v) > 1e15) v = 0;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    std::string s = buf;
+    // Never the process locale: the point is what is looked for below.
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+    std::string s(buf, r.ptr);
     bool neg = false;
     if (!s.empty() && s[0] == '-') { neg = true; s.erase(0, 1); }
     const size_t dot = s.find('.');
