@@ -137,6 +137,8 @@ int Devis_FillPosition(report::Engine& ll, int row, const DokDruckSchalter& s, D
             static_cast<int>(std::trunc(JoxStrings::ToNumber(g.row(row).z[posi::cSpNr].kommentar, false)));
         ll.defineField("iBreiteBild", std::to_string(breite), kTypeNumber);
         if (breite < 10) ll.defineField("iBreiteBild", real(w.PosBreite("D")), kTypeNumber);
+        // A picture row has no text of its own: it must not repeat the text of the row before.
+        lauf.editorText.clear();
     } else {
         ll.defineField("bPrintPic", "false", kTypeBool);
         lauf.editorText = g.cell(posi::cText, row);

@@ -121,7 +121,11 @@ void gridsAusFenster(DruckDatenJob& j) {
     if (auto* g = mw<widgets::StringGrid>("pAdvSGPosiB")) {
         j.posi.setRowCount(std::max(1, g->rowCount()));
         for (int r = 0; r < g->rowCount(); ++r)
-            for (int c = 0; c < std::min(g->colCount(), posi::kSpalten); ++c) j.posi.setCell(c, r, g->cell(c, r));
+            for (int c = 0; c < std::min(g->colCount(), posi::kSpalten); ++c) {
+                j.posi.setCell(c, r, g->cell(c, r));
+                // A picture row keeps its file and width in the comments of these two cells.
+                if (c == posi::cKeTyp || c == posi::cSpNr) j.posi.row(r).z[c].kommentar = g->comment(c, r);
+            }
     }
     j.kond = kondi::TextRaster(0);
     if (auto* g = mw<widgets::StringGrid>("pAdvSGKond")) {
@@ -383,6 +387,8 @@ void DruckDatenVerbinden() {
         DruckDatenJob& j = job();
         j.schalter.OhneUebertrag = Flags().KeinUebertrag != 0 ? 1 : 0;
         const int rc = Devis_FillPosition(e, row, j.schalter, j.tabelle, j.lauf);
+        // The sum of what the rows print decides whether the totals are asked for.
+        if (rc != kDokZeileWeglassen && j.posi.cell(posi::cFall, row) != "4722") Flags().GedruckteSumme += j.lauf.ZeilenTotal;
         // Corrected case codes go back to the document's grid.
         if (auto* g = mw<widgets::StringGrid>("pAdvSGPosiB"))
             if (g->cell(posi::cFall, row) != j.posi.cell(posi::cFall, row)) g->setCell(posi::cFall, row, j.posi.cell(posi::cFall, row));

@@ -5,6 +5,7 @@
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
+#include "foundation/JoxLogfile.h"
 #include "foundation/JoxStrings.h"
 #include "platform/os/Paths.h"
 #include "platform/report/core/Engine.h"
@@ -91,8 +92,9 @@ bool ExportStart(report::Engine& engine, const JobStart& job, std::string& mediu
         if (rc == 0) rc = mediumRc;
     }
     if (rc != 0) {
+        // The user reads the message in the own language; the engine's reason is for the log.
         meldung = project + ": " + IniTexte::Text("T_1216");
-        if (!engine.lastError().empty()) meldung += "\n" + engine.lastError();
+        JoxLogfile::WriteLog("ExportStart", project, engine.lastError());
         return false;
     }
     engine.setOption(report::opt::kPreviewZoom, previewZoom());

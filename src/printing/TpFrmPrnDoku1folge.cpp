@@ -55,6 +55,7 @@
 #include "printing/DruckSchleife.h"
 #include "printing/DruckStammdaten.h"
 #include "printing/ExportDatei.h"
+#include "printing/LLWerte.h"
 #include "printing/TpFrmEtikettEan.h"
 #include "masterdata/Artikel.h"
 #include "positions/PosiRaster.h"
@@ -422,8 +423,12 @@ void TpFrmPrnDoku1folge::build() {
     connect(pBBDesigner, &QPushButton::clicked, this, [this] {
         guarded("pBBDesignerClick", [&] {
             pCBFormatSelect();  // the format switches as the box shows them
-            if (DruckStatus().RegieDoku) RegieDesigner(DruckStatus().RegieFormatZusammenzug ? 2 : 1, this);
-            else DevisDesigner(this);
+            if (DruckStatus().RegieDoku) {
+                RegieDesigner(DruckStatus().RegieFormatZusammenzug ? 2 : 1, this);
+            } else {
+                DevisDesigner(this);
+                CopyLst_to_AppData();
+            }
         });
     });
     connect(pRTFexport, &QAction::triggered, this, [this] { guarded("pRTFexportClick", [&] { exportClick(Druckmodus::RTF); }); });
@@ -436,8 +441,9 @@ void TpFrmPrnDoku1folge::guarded(const char* what, const std::function<void()>& 
     try {
         f();
     } catch (const std::exception& e) {
+        // The reason is the program's, in English: it goes to the log, the user reads the text.
         JoxLogfile::WriteLog("PrnDoku1folge", what, e.what());
-        JoxMessage::Show(1, 2, e.what(), x(), y(), width(), height(), IniTexte::Text("T_24"));
+        JoxMessage::Show(1, 2, IniTexte::Text("T_1216"), x(), y(), width(), height(), IniTexte::Text("T_24"));
     } catch (...) {
         JoxLogfile::WriteLog("PrnDoku1folge", what, "unknown error");
         JoxMessage::Show(1, 2, IniTexte::Text("T_1216"), x(), y(), width(), height(), IniTexte::Text("T_24"));
@@ -528,6 +534,9 @@ void TpFrmPrnDoku1folge::FormCreate() {
     pPEZAdresse->setText(Tx("T_2280"));
     pMEZAdresse->clear();
 
+    // Loading the options unchecks the slip-picture box, whose rule stores 0: the stored choice
+    // is taken before, so that it survives the opening.
+    const bool esrPic = app.ReadFloat("EZ", "LLdrucken") != 0.0f;
     OptionenLaden();
 
     // The layout designers are for developers only; a batch print has none.
@@ -565,7 +574,7 @@ void TpFrmPrnDoku1folge::FormCreate() {
     } else {
         s.RegieDoku = false;
     }
-    pCBoxEsrPic->setChecked(app.ReadFloat("EZ", "LLdrucken") != 0.0f);
+    pCBoxEsrPic->setChecked(esrPic);
 }
 
 void TpFrmPrnDoku1folge::FormActivate() {
@@ -574,6 +583,8 @@ void TpFrmPrnDoku1folge::FormActivate() {
         QString::fromStdString(mwText("pCBDokTyp")).toUpper().contains(Tx("T_1531").toUpper()))
         pCBBrieffunktion->setChecked(true);
     pBBok->setText(Tx("T_83"));
+    // With local layouts on, the lists folder is the user's own: it gets the program's layouts.
+    CopyLst_to_AppData();
 }
 
 void TpFrmPrnDoku1folge::showEvent(QShowEvent* e) {

@@ -27,6 +27,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxFiles.h"
+#include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxRegistry.h"
@@ -361,7 +362,8 @@ void TpFrmPrnRapport1::pBBokClick() {
     try {
         drucken();
     } catch (const std::exception& e) {
-        JoxMessage::Show(1, 0, e.what(), x(), y(), width(), height(), IniTexte::Text("T_24"));
+        JoxLogfile::WriteLog("PrnRapport1", "pBBokClick", e.what());   // the user reads the text, not the reason
+        JoxMessage::Show(1, 0, IniTexte::Text("T_1216"), x(), y(), width(), height(), IniTexte::Text("T_24"));
     }
 }
 
@@ -497,12 +499,14 @@ void TpFrmPrnRapport1::pBBDruckerClick() {
         }
         DruckerWahl(this);
     } catch (const std::exception& e) {
-        JoxMessage::Show(1, 0, e.what(), x(), y(), width(), height(), IniTexte::Text("T_24"));
+        JoxLogfile::WriteLog("PrnRapport1", "pBBDruckerClick", e.what());   // the user reads the text, not the reason
+        JoxMessage::Show(1, 0, IniTexte::Text("T_1216"), x(), y(), width(), height(), IniTexte::Text("T_24"));
     }
 }
 
 void TpFrmPrnRapport1::pLLDesignerClick() {
     try {
+        CopyLst_to_AppData();   // with local layouts on, the lists folder is the user's own
         report::ReportEngine ll;
         const std::string projekt = JoxStrings::NormalizePath(JoxPfade().ListsPath() + "\\Rapport1.lst");
         ll.defineVariableStart();

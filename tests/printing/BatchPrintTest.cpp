@@ -125,8 +125,7 @@ TEST_F(BatchPrint, TheMarkedInvoicesArePrintedOneAfterAnotherIntoOnePreview) {
     EXPECT_EQ(printList, (std::vector<std::string>{"D1", "D2"}));
     ASSERT_TRUE(exported) << error;
     EXPECT_EQ(Dokument().aAliasDoku, "D2");   // the last one stays open
-    std::filesystem::path pdf;
-    for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
+    const std::filesystem::path pdf = exportedFile(out);
     ASSERT_FALSE(pdf.empty());
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
     QProcess p;

@@ -36,7 +36,8 @@ TEST_F(DevisDesignerTest, TheSampleTableFollowsTheTitleAsInAPrint) {
         dialog->grab().save("/tmp/shots-rtfprint/designer.png");
         return 0;
     });
-    DevisDesigner(host.get());
+    auto d = open();   // its designer button: the dialog has laid the layouts into the lists folder
+    DevisDesigner(d.get());
     SetDialogShowHook(nullptr);
     ASSERT_TRUE(opened);
     EXPECT_TRUE(shown.items.size() > 0);

@@ -24,6 +24,19 @@ protected:
     }
 };
 
+// The hidden slip-picture box follows its stored switch; opening and closing the dialog keep it.
+TEST_F(DialogControls, OpeningKeepsTheStoredSlipPictureSwitch) {
+    for (const float stored : {1.0f, 0.0f}) {
+        SCOPED_TRACE(stored);
+        JoxAppData().WriteFloat("EZ", "LLdrucken", true, stored);
+        auto d = open();
+        EXPECT_EQ(d->pCBoxEsrPic->isChecked(), stored != 0);
+        EXPECT_EQ(JoxAppData().ReadFloat("EZ", "LLdrucken"), stored);
+        d->close();
+        EXPECT_EQ(JoxAppData().ReadFloat("EZ", "LLdrucken"), stored);
+    }
+}
+
 TEST(AdressBlock, LinesWithoutEmptyOnes) {
     struct Case {
         const char *first, *name, *extra, *line1, *line2, *plz, *town, *expected;
@@ -112,13 +125,15 @@ TEST_F(DialogControls, CopiesShowTheSpecialTrayAndAreStored) {
 
 TEST_F(DialogControls, TheStandardButtonPutsTheStoredOptionsBack) {
     set("Voreinst", "PosNr", true);
+    const bool titelNr = JoxAppData().ReadBool("Voreinst", "TitelNr", false);   // as the factory settings have it
     auto d = open();
     QTest::mouseClick(d->pCBPosNr, Qt::LeftButton, {}, QPoint(4, 5));
     QTest::mouseClick(d->pCBTitelNr, Qt::LeftButton, {}, QPoint(4, 5));
+    EXPECT_NE(d->pCBTitelNr->isChecked(), titelNr);
     d->pCBWhrng->setCurrentIndex(1);
     QTest::mouseClick(d->pBStandard, Qt::LeftButton);
     EXPECT_TRUE(d->pCBPosNr->isChecked());
-    EXPECT_FALSE(d->pCBTitelNr->isChecked());
+    EXPECT_EQ(d->pCBTitelNr->isChecked(), titelNr);
     EXPECT_EQ(d->pCBWhrng->currentIndex(), 0);
     EXPECT_EQ(DruckStatus().DruckWaehrung, "SFr");   // the empty currency table's first item
 }

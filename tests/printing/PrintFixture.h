@@ -1,7 +1,8 @@
 #pragma once
 // The print dialog's world for a test: the tenant "Firma" with the program's language files and
-// layouts, the document window with the tabs the dialog reads (basic data, addresses, positions,
-// conditions, texts), and the message box answered by the test.
+// layouts and the factory settings its activation lays down, the document window with the tabs the
+// dialog reads (basic data, addresses, positions, conditions, texts), and the message box answered
+// by the test.
 #include "HostWindow.h"
 #include "TenantSetup.h"
 #include "platform/os/Paths.h"
@@ -18,6 +19,7 @@
 #include "mainwindow/Registrations.h"
 #include "printing/RegisterPrinting.h"
 #include "printing/TpFrmPrnDoku1folge.h"
+#include "settings/Voreinst2Defaults.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +36,14 @@ class PrintFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         t = testenv::setUpTenant();
-        JoxAppData();   // each test starts from empty settings
+        JoxAppData();
         std::filesystem::remove(os::toHostPath(JoxAppData::FilePath()));
         const std::filesystem::path resources = testenv::fixture("../../resources");
         std::filesystem::copy(resources / "Sprache", t.root / "prog" / "Sprache", std::filesystem::copy_options::recursive);
         std::filesystem::copy(resources / "Listen", t.root / "prog" / "Listen", std::filesystem::copy_options::recursive);
+        // Each test starts from the factory settings, as a user's first print does (their texts
+        // come from the language files).
+        Voreinst2Defaults::LayDownMissingGroups();
         JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
             shown.push_back(r);
             return answer;
@@ -83,6 +88,17 @@ protected:
         auto* b = d.findChild<QCheckBox*>(QString::fromStdString(name));
         EXPECT_NE(b, nullptr) << name;
         return b;
+    }
+    // The file an export wrote under `out`: the factory settings put it in the project's subfolder.
+    static std::vector<std::filesystem::path> exportedFiles(const std::filesystem::path& out) {
+        std::vector<std::filesystem::path> files;
+        for (const auto& f : std::filesystem::recursive_directory_iterator(out))
+            if (f.is_regular_file()) files.push_back(f.path());
+        return files;
+    }
+    static std::filesystem::path exportedFile(const std::filesystem::path& out) {
+        const auto files = exportedFiles(out);
+        return files.empty() ? std::filesystem::path() : files.back();
     }
     bool asked(const char* key) const {
         const std::string text = IniTexte::Text(key);

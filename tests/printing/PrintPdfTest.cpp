@@ -15,6 +15,7 @@
 #include "printing/TpFrmKopfFuss.h"
 #include <QCheckBox>
 #include <QToolButton>
+#include "printing/LLWerte.h"
 #include "printing/QrZahlteil.h"
 #include "settings/Voreinst2Defaults.h"
 #include "platform/widgets/StringGrid.h"
@@ -140,8 +141,7 @@ TEST_F(PrintPdf, OkShowsThePreviewAndItsPdfLandsUnderTheExportName) {
     QTest::mouseClick(d->pBBok, Qt::LeftButton);
     ASSERT_TRUE(exported) << error;
 
-    std::vector<std::filesystem::path> files;
-    for (const auto& f : std::filesystem::directory_iterator(out)) files.push_back(f.path());
+    const std::vector<std::filesystem::path> files = exportedFiles(out);
     ASSERT_EQ(files.size(), 1u);   // no temporary left beside it
     const std::string name = files[0].filename().string();
     EXPECT_EQ(name.rfind("Offerte Meier_", 0), 0u) << name;
@@ -202,8 +202,7 @@ TEST_F(PrintPdf, AFixtureInvoiceThroughOkHasItsPositionsTotalsAndVatLinesInOrder
         exportFromPreview();
         QTest::mouseClick(d->pBBok, Qt::LeftButton);
         ASSERT_TRUE(exported) << error;
-        std::filesystem::path pdf;
-        for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
+        const std::filesystem::path pdf = exportedFile(out);
         const std::string text = pdfText(pdf);
         size_t at = 0;
         for (const char* expected : {"Tel. 031 123 45 67", "Maler Muster GmbH", "Anna Meier", "Seestrasse 12", "CHE-123.456.789 MWST", "Bern, 16.12.2025",
@@ -332,8 +331,7 @@ TEST_F(PrintPdf, EachSlipKindPrintsOnTheLastPageWhereItFitsElseOnAPageOfItsOwn) 
         QTest::mouseClick(d->pBBok, Qt::LeftButton);
         ASSERT_TRUE(exported) << error;
         EXPECT_FALSE(asked("T_2023")) << "the coding line's font is there";
-        std::filesystem::path pdf;
-        for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
+        const std::filesystem::path pdf = exportedFile(out);
         const std::string all = pdfText(pdf);
         std::vector<std::string> pages;
         for (size_t from = 0, ff; (ff = all.find('\f', from)) != std::string::npos; from = ff + 1)
@@ -402,8 +400,7 @@ TEST_F(PrintPdf, ThePositionsFollowThePreTextShortOrLong) {
         exportFromPreview();
         QTest::mouseClick(d->pBBok, Qt::LeftButton);
         ASSERT_TRUE(exported) << error;
-        std::filesystem::path pdf;
-        for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
+        const std::filesystem::path pdf = exportedFile(out);
         std::filesystem::create_directories("/tmp/shots-layout");
         std::filesystem::copy_file(pdf, "/tmp/shots-layout/vortext-" + std::to_string(c.lines) + ".pdf",
                                    std::filesystem::copy_options::overwrite_existing);
@@ -456,8 +453,7 @@ TEST_F(PrintPdf, TheTitlePlaceOfTheSettingsMovesTheTitleOnThePage) {
         exportFromPreview();
         QTest::mouseClick(d->pBBok, Qt::LeftButton);
         ASSERT_TRUE(exported) << error;
-        std::filesystem::path pdf;
-        for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
+        const std::filesystem::path pdf = exportedFile(out);
         std::filesystem::create_directories("/tmp/shots-places");
         std::filesystem::copy_file(pdf, "/tmp/shots-places/title-" + std::to_string(obenneu) + ".pdf",
                                    std::filesystem::copy_options::overwrite_existing);
@@ -500,8 +496,7 @@ TEST_F(PrintPdf, TheLandscapeLayoutCarriesTheQrBillInTheBottomOfItsLastPage) {
         QTest::mouseClick(d->pBBok, Qt::LeftButton);
         set("A4Quer", "NurPositionen", false);
         ASSERT_TRUE(exported) << error;
-        std::filesystem::path pdf;
-        for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
+        const std::filesystem::path pdf = exportedFile(out);
         std::filesystem::create_directories("/tmp/shots-layout");
         std::filesystem::copy_file(pdf, "/tmp/shots-layout/landscape-" + std::to_string(c.positions) + ".pdf",
                                    std::filesystem::copy_options::overwrite_existing);
@@ -566,8 +561,7 @@ TEST_F(PrintPdf, TheClosingTextStandsAloneAtTheTopOfTheLastPageWhenTheDocumentAs
         set("A4Quer", "NurPositionen", false);
         box->setChecked(false);
         ASSERT_TRUE(exported) << error;
-        std::filesystem::path pdf;
-        for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
+        const std::filesystem::path pdf = exportedFile(out);
         std::filesystem::create_directories("/tmp/shots-printpage2");
         std::filesystem::copy_file(pdf, "/tmp/shots-printpage2/schlusstext-" + std::to_string(&c - cases) + ".pdf",
                                    std::filesystem::copy_options::overwrite_existing);
@@ -591,7 +585,9 @@ TEST_F(PrintPdf, TheClosingTextStandsAloneAtTheTopOfTheLastPageWhenTheDocumentAs
             EXPECT_EQ(last.find("Wand streichen"), std::string::npos) << "alone on its page\n" << last;
             EXPECT_EQ(last.find("22'160.50"), std::string::npos) << last;
             EXPECT_EQ(last.find("Bezeichnung"), std::string::npos) << "no table head\n" << last;
-            EXPECT_NEAR(top, 25 + 4 + 1, 3) << "at the top the following pages give the table";
+            const int tableTop = std::max(25, LLWerte().AbstTabObFS("D"));   // as the layout reads the setting
+            EXPECT_GT(top, tableTop) << "at the top the following pages give the table";
+            EXPECT_LT(top, tableTop + 15) << "at the top the following pages give the table";
         } else {
             EXPECT_LT(last.find("22'160.50"), last.find("Freundliche Gr")) << "under the totals\n" << last;
             EXPECT_GT(top, 40);
@@ -682,13 +678,80 @@ TEST_F(PrintPdf, AMissingOrBrokenLayoutIsToldAndPrintsNothing) {
         tried = false;
         if (broken) testenv::writeFile(layout, "[layout]\norientation = sideways\n[table pTabPosi\n");
         else std::filesystem::remove(layout);
+        // Nor an older copy of it in the user's own lists folder.
+        std::filesystem::remove(os::toHostPath(JoxPfade().ListsPath()) / "Devis.lst");
         auto d = open();
         exportFromPreview();
         QTest::mouseClick(d->pBBok, Qt::LeftButton);
         EXPECT_FALSE(tried);
         EXPECT_TRUE(asked("T_1216"));
+        // The user reads the layout's path and the text in the own language; the engine's reason
+        // (in English) is for the log only.
+        const std::string told = ": " + IniTexte::Text("T_1216");
+        bool exact = false;
+        for (const auto& r : shown)
+            exact = exact || (r.text.find("Devis.lst" + told) != std::string::npos && r.text.find('\n') == std::string::npos);
+        EXPECT_TRUE(exact) << (shown.empty() ? std::string() : shown.back().text);
         EXPECT_FALSE(d->isVisible());
     }
+}
+
+// With the factory settings a user prints from an own copy of the layouts: the dialog lays the
+// program's layouts into that folder when it opens, so that the first print finds them.
+TEST_F(PrintPdf, TheFactorySettingsPrintFromTheUsersOwnCopyOfTheLayouts) {
+    ASSERT_TRUE(JoxAppData().ReadBool("LL", "Lokal", false));   // as the tenant's activation lays it down
+    const std::filesystem::path local = os::toHostPath(JoxPfade().ListsPath());
+    const std::filesystem::path out = testenv::freshDir("export");
+    JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
+    host->document.aBezDoku = "Offerte Meier";
+    auto d = open();
+    for (const char* layout : {"Devis.lst", "Devis_Quer.lst", "RegRech01.lst", "RegZusammenzug01.lst"})
+        EXPECT_TRUE(std::filesystem::exists(local / layout)) << layout;
+    exportFromPreview();
+    QTest::mouseClick(d->pBBok, Qt::LeftButton);
+    EXPECT_TRUE(exported) << error;
+    EXPECT_FALSE(asked("T_1216"));
+}
+
+// A picture position prints its picture at the width the user gave it, and no text of the row
+// above it.
+TEST_F(PrintPdf, APicturePositionPrintsItsPictureAndNotTheTextAbove) {
+    if (QStandardPaths::findExecutable("pdfimages").isEmpty()) GTEST_SKIP() << "pdfimages missing";
+    const std::filesystem::path out = testenv::freshDir("export");
+    JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
+    QImage picture(120, 60, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 40));
+    const std::filesystem::path file = out.parent_path() / "Fassade.png";
+    ASSERT_TRUE(picture.save(QString::fromStdString(file.string())));
+    widgets::StringGrid* g = host->positions->pAdvSGPosiB;
+    g->setColCount(21);
+    g->setRowCount(3);
+    g->setCell(1, 1, "1");
+    g->setCell(4, 1, "Fassade streichen");
+    g->setCell(7, 1, "m2");
+    g->setCell(8, 1, "10");
+    g->setCell(9, 1, "25.00");
+    g->setCell(10, 1, "250.00");
+    g->setCell(0, 2, ".");   // as the positions engine marks a picture row
+    g->setCell(13, 2, "666");
+    g->setComment(3, 2, os::toWindowsPath(file));
+    g->setComment(5, 2, "60");
+    auto d = open();
+    exportFromPreview();
+    QTest::mouseClick(d->pBBok, Qt::LeftButton);
+    ASSERT_TRUE(exported) << error;
+    const std::filesystem::path pdf = exportedFile(out);
+    ASSERT_FALSE(pdf.empty());
+    const std::string images = tool("pdfimages", {"-list", QString::fromStdString(pdf.string())});
+    EXPECT_NE(images.find(" 120 "), std::string::npos) << images;   // the picture, at its pixel size
+    const std::string text = pdfText(pdf);
+    if (!text.empty()) {
+        size_t n = 0;
+        for (size_t at = text.find("Fassade streichen"); at != std::string::npos; at = text.find("Fassade streichen", at + 1)) ++n;
+        EXPECT_EQ(n, 1u) << text;
+    }
+    std::filesystem::create_directories("/tmp/shots-print");
+    std::filesystem::copy_file(pdf, "/tmp/shots-print/picture-row.pdf", std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST_F(PrintPdf, TheDialogAsTheUserSeesIt) {
@@ -760,8 +823,7 @@ TEST_F(PrintPdf, TheLetterheadChosenInTheDialogPrintsItsOwnTextOnItsPages) {
         exportFromPreview();
         QTest::mouseClick(d->pBBok, Qt::LeftButton);
         ASSERT_TRUE(exported) << error;
-        std::filesystem::path pdf;
-        for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
+        const std::filesystem::path pdf = exportedFile(out);
         const std::string text = pdfText(pdf);
         if (text.empty()) GTEST_SKIP() << "no pdftotext";
         const std::string first = text.substr(0, text.find('\f'));

@@ -3,6 +3,7 @@
 #include "PrintFixture.h"
 
 #include "documents/ZtotDeckblatt.h"
+#include "foundation/JoxPfade.h"
 
 #include "platform/report/core/Pages.h"
 #include "platform/report/core/RecordingEngine.h"
@@ -87,6 +88,12 @@ TEST_F(PrintRunMore, ThePrinterButtonStartsTheLayoutOfTheDocumentKind) {
         auto d = open();
         QTest::mouseClick(d->pBBDrucker, Qt::LeftButton);
         EXPECT_EQ(started(), std::vector<std::string>{regie ? "RegRech01.lst" : "Devis.lst"});
+        // With the factory settings the lists folder is the user's own copy, laid down by the dialog.
+        const auto starts = rec.entries("start");
+        ASSERT_EQ(starts.size(), 1u);
+        ASSERT_TRUE(std::filesystem::exists(starts[0].name)) << starts[0].name;
+        EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::path(starts[0].name).parent_path(),
+                                                os::toHostPath(JoxPfade().ListsPath())));
         EXPECT_EQ(rec.entries("call").size(), 0u);   // the printer choice only: no page, no end
         EXPECT_EQ(rec.value(report::DeclKind::Variable, "iAnzCopies"), "1");
         d->close();

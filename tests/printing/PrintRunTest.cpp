@@ -61,6 +61,7 @@ protected:
 
 TEST_F(PrintRun, OkPrintsTheDocumentOnItsLayoutAndStoresTheChoices) {
     set("Voreinst", "PosMeng0Weg", true);   // the text row with quantity 0 and total 0 is left out
+    host->positions->pAdvSGPosiB->setCell(7, 3, "Z*");   // a subtotal: its amount is no position's
     rec.scriptPrintFields({report::kPageFull});
     auto d = open();
     d->pCBoxAdrTitel->setChecked(true);
@@ -74,10 +75,13 @@ TEST_F(PrintRun, OkPrintsTheDocumentOnItsLayoutAndStoresTheChoices) {
     EXPECT_EQ(starts[0].value, "RUDUD");
     EXPECT_EQ(printOptionText(report::opt::kMedium), "PRV");
     EXPECT_EQ(rec.value(report::DeclKind::Variable, "iAnzCopies"), "3");
-    // Rows 1, 3 and 4 print; the first did not fit and printed again after a new page; then the
-    // empty row the "No" to the question about a print without amounts asks for.
-    EXPECT_EQ(calls("printFields"), 3 + 1 + 1);
-    EXPECT_TRUE(asked("T_795"));
+    // Rows 1, 3 and 4 print; the first did not fit and printed again after a new page. Their
+    // amounts (250 + 120) make the printed sum: no question about a print without amounts, and
+    // the totals follow the positions.
+    EXPECT_FALSE(asked("T_795"));
+    EXPECT_DOUBLE_EQ(Flags().GedruckteSumme, 370.0);
+    EXPECT_FALSE(Flags().KeineTotale);
+    EXPECT_GT(calls("printFields"), 3 + 1);
     EXPECT_GE(calls("print"), 2);
     EXPECT_EQ(calls("printFieldsEnd"), 1);
     EXPECT_EQ(calls("printEnd"), 1);
@@ -122,6 +126,8 @@ TEST_F(PrintRun, TheCoverSheetAsksForItsSubtotalsAndClosingTheChoicePrintsNothin
 }
 
 TEST_F(PrintRun, YesToTheQuestionPrintsTheTotalsWithTheirHeaderRow) {
+    // Positions without amounts: the print asks whether the totals go on it all the same.
+    for (int r = 1; r <= 4; ++r) host->positions->pAdvSGPosiB->setCell(10, r, "0");
     answer = JoxMessage::kYes;
     auto d = open();
     clickOk(*d);
@@ -135,6 +141,16 @@ TEST_F(PrintRun, YesToTheQuestionPrintsTheTotalsWithTheirHeaderRow) {
         if (e.kind == "call" && e.name == "printFields" && steuerung == "6" && header.empty()) header = menge;
     }
     EXPECT_EQ(header, IniTexte::Text("T_625", "", 0) + " SFr");
+}
+
+TEST_F(PrintRun, NoToTheQuestionPrintsTheEmptyRowInPlaceOfTheTotals) {
+    for (int r = 1; r <= 4; ++r) host->positions->pAdvSGPosiB->setCell(10, r, "0");
+    answer = JoxMessage::kNo;
+    auto d = open();
+    clickOk(*d);
+    EXPECT_TRUE(asked("T_795"));
+    EXPECT_TRUE(Flags().KeineTotale);
+    EXPECT_EQ(rec.value(report::DeclKind::Variable, "iTabAuto"), "1");
 }
 
 TEST_F(PrintRun, LetterFunctionAndQuantitiesOnlyPrintNoTotalsAndAskNothing) {

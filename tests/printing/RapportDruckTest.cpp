@@ -256,8 +256,7 @@ TEST_F(RapportDruck, TheReportsPrintToPdfWithTheirRowsAndTotals) {
     ctrlClick(*d, 1);
     QTest::mouseClick(d->pBBok, Qt::LeftButton);
     ASSERT_TRUE(exported) << error;
-    std::vector<std::filesystem::path> files;
-    for (const auto& f : std::filesystem::directory_iterator(out)) files.push_back(f.path());
+    const std::vector<std::filesystem::path> files = exportedFiles(out);
     ASSERT_EQ(files.size(), 1u);
     std::filesystem::create_directories("/tmp/shots-tmprint");
     std::filesystem::copy_file(files[0], "/tmp/shots-tmprint/rapport.pdf", std::filesystem::copy_options::overwrite_existing);

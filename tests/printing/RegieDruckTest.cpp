@@ -87,8 +87,7 @@ TEST_F(RegieDruck, OkPrintsTheReportsWithTheirRowsAndTotalsToPdf) {
     QTest::mouseClick(d->pBBok, Qt::LeftButton);
     DruckStatus().RegieDoku = false;
     ASSERT_TRUE(exported) << error;
-    std::vector<std::filesystem::path> files;
-    for (const auto& f : std::filesystem::directory_iterator(out)) files.push_back(f.path());
+    const std::vector<std::filesystem::path> files = exportedFiles(out);
     ASSERT_EQ(files.size(), 1u);
     std::filesystem::create_directories("/tmp/shots-tmprint");
     std::filesystem::copy_file(files[0], "/tmp/shots-tmprint/regie.pdf", std::filesystem::copy_options::overwrite_existing);
@@ -126,8 +125,7 @@ TEST_F(RegieDruck, TotalsPerReportPrintOneRowEachWithTheGroupedReportNumber) {
         QTest::mouseClick(d->pBBok, Qt::LeftButton);
         DruckStatus().RegieDoku = false;
         ASSERT_TRUE(exported) << error;
-        std::vector<std::filesystem::path> files;
-        for (const auto& f : std::filesystem::directory_iterator(out)) files.push_back(f.path());
+        const std::vector<std::filesystem::path> files = exportedFiles(out);
         ASSERT_EQ(files.size(), 1u);
         if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
         const std::string text = tool("pdftotext", {"-layout", QString::fromStdString(files[0].string()), "-"});
@@ -189,8 +187,7 @@ TEST_F(RegieDruck, ThePageCarriesTheAddressesDateTitleAndTheFollowingPageHead) {
     QTest::mouseClick(d->pBBok, Qt::LeftButton);
     DruckStatus().RegieDoku = false;
     ASSERT_TRUE(exported) << error;
-    std::vector<std::filesystem::path> files;
-    for (const auto& f : std::filesystem::directory_iterator(out)) files.push_back(f.path());
+    const std::vector<std::filesystem::path> files = exportedFiles(out);
     ASSERT_EQ(files.size(), 1u);
     std::filesystem::copy_file(files[0], "/tmp/shots-tmprint/regie-seite.pdf",
                                std::filesystem::copy_options::overwrite_existing);
@@ -226,8 +223,7 @@ TEST_F(RegieDruck, TheSummaryListsTheReportsQuantitiesUnderTheirColumns) {
     QTest::mouseClick(d->pBBok, Qt::LeftButton);
     DruckStatus().RegieDoku = false;
     ASSERT_TRUE(exported) << error;
-    std::vector<std::filesystem::path> files;
-    for (const auto& f : std::filesystem::directory_iterator(out)) files.push_back(f.path());
+    const std::vector<std::filesystem::path> files = exportedFiles(out);
     ASSERT_EQ(files.size(), 1u);
     std::filesystem::copy_file(files[0], "/tmp/shots-tmprint/zusammenzug.pdf",
                                std::filesystem::copy_options::overwrite_existing);

@@ -140,8 +140,7 @@ TEST_F(RtfPrint, APrefaceWithASuperscriptANumberedListAndAPicturePrintsThemAll) 
     exportFromPreview();
     QTest::mouseClick(d->pBBok, Qt::LeftButton);
     ASSERT_TRUE(exported) << error;
-    std::filesystem::path pdf;
-    for (const auto& f : std::filesystem::directory_iterator(out)) pdf = f.path();
+    const std::filesystem::path pdf = exportedFile(out);
     ASSERT_FALSE(pdf.empty());
     std::filesystem::copy_file(pdf, "/tmp/shots-rtfprint/preface.pdf", std::filesystem::copy_options::overwrite_existing);
     run("pdftoppm", {"-r", "100", "-png", "-f", "1", "-l", "1", QString::fromStdString(pdf.string()),

@@ -1,8 +1,7 @@
 #include "platform/report/core/Expression.h"
 
-#include <charconv>
-
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 

@@ -73,6 +73,10 @@ struct TableCell {
     double x = 0, width = 0;
     Align align = Align::Left;
     Expr value;
+    // A picture cell: value is the picture file, printed `pictureWidth` mm wide (at most `width`),
+    // its proportions kept; an empty value or a file that cannot be read leaves the cell empty.
+    bool picture = false;
+    Expr pictureWidth;
 };
 
 struct TableLine {

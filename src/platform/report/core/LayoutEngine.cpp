@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <cstdlib>
 #include <numbers>
 #include <system_error>
@@ -328,6 +330,34 @@ double LayoutEngine::placeObject(size_t index, double yOffset) {
     return bottom;
 }
 
+void LayoutEngine::layPicture(const TableCell& cell, const EvalContext& c, LaidCell& lc) {
+    std::ifstream in(hostPath(lc.content), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int pw = 0, ph = 0;
+    if (bytes.empty() || !measurer_->pictureSize(bytes, pw, ph)) return;
+    double w = cell.width;
+    if (!cell.pictureWidth.empty()) {
+        const double wanted = cell.pictureWidth.eval(c).asNumber();
+        if (wanted > 0) w = std::min(wanted, cell.width);
+    }
+    // Never taller than most of a page, so that the row always finds room on an empty one.
+    constexpr double kMaxHeight = 150;
+    double h = w * ph / pw;
+    if (h > kMaxHeight) {
+        w = w * kMaxHeight / h;
+        h = kMaxHeight;
+    }
+    TextLine line;
+    Run r;
+    r.picture = std::move(bytes);
+    r.width = w;
+    r.x = cell.align == Align::Right ? cell.width - w : cell.align == Align::Center ? (cell.width - w) / 2 : 0;
+    line.height = line.ascent = h;
+    line.width = r.x + w;
+    line.runs.push_back(std::move(r));
+    lc.lines.push_back(std::move(line));
+}
+
 LayoutEngine::LaidLine LayoutEngine::layLine(const TableLine& l) {
     LaidLine out;
     out.line = &l;
@@ -336,7 +366,10 @@ LayoutEngine::LaidLine LayoutEngine::layLine(const TableLine& l) {
     for (const TableCell& cell : l.cells) {
         LaidCell lc;
         lc.content = cell.value.eval(c).asText();
-        if (!lc.content.empty()) {
+        if (cell.picture) {
+            if (!lc.content.empty()) layPicture(cell, c, lc);
+            for (const TextLine& t : lc.lines) out.height = std::max(out.height, t.height + 0.6);
+        } else if (!lc.content.empty()) {
             lc.lines = isRtf(lc.content) ? layoutRtf(lc.content, l.font, cell.width, *measurer_)
                                          : layoutText(lc.content, l.font, 0, cell.width, cell.align, *measurer_);
             double hh = 0;

@@ -76,6 +76,7 @@ private:
     };
 
     EvalContext ctx() const;
+    void layPicture(const TableCell& cell, const EvalContext& c, LaidCell& lc);
     bool onThisPage(const LayoutObject& o) const;
     void openPage();
     // last: the section's last page (LastPage() is true for the objects placed now).

@@ -325,6 +325,15 @@ private:
             TableCell c;
             if (!number(parts[0], c.x) || !number(parts[1], c.width) || !align(parts[2], c.align)) return;
             if (expr(parts[3], c.value)) l.cells.push_back(std::move(c));
+        } else if (key == "picture") {
+            const auto parts = splitTop(v, 5);
+            if (parts.size() < 4) return fail("picture = x, width, align, file[, printed width] expected");
+            TableCell c;
+            c.picture = true;
+            if (!number(parts[0], c.x) || !number(parts[1], c.width) || !align(parts[2], c.align)) return;
+            if (!expr(parts[3], c.value)) return;
+            if (parts.size() == 5 && !expr(parts[4], c.pictureWidth)) return;
+            l.cells.push_back(std::move(c));
         } else fail("unknown key '" + key + "' in a table line");
     }
 
@@ -389,8 +398,12 @@ void writeLines(std::ostringstream& o, const char* head, const std::vector<Table
         if (!l.condition.empty()) o << "if = " << l.condition.source() << "\n";
         o << "height = " << num(l.height) << "\nfont = " << fontText(l.font) << "\n";
         if (l.ruleAbove || l.ruleBelow) o << "rule = " << (l.ruleAbove ? "above " : "") << (l.ruleBelow ? "below" : "") << "\n";
-        for (const auto& c : l.cells)
-            o << "cell = " << num(c.x) << ", " << num(c.width) << ", " << alignText(c.align) << ", " << c.value.source() << "\n";
+        for (const auto& c : l.cells) {
+            o << (c.picture ? "picture = " : "cell = ") << num(c.x) << ", " << num(c.width) << ", " << alignText(c.align)
+              << ", " << c.value.source();
+            if (c.picture && !c.pictureWidth.empty()) o << ", " << c.pictureWidth.source();
+            o << "\n";
+        }
     }
 }
 }  // namespace

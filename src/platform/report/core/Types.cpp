@@ -3,6 +3,7 @@
 #include "platform/os/NumberText.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -78,6 +79,7 @@ double numberValue(std::string_view s) {
         if (c == '\'' || c == ' ' || c == '\t') continue;
         clean.push_back(c == ',' ? '.' : c);
     }
+    if (!clean.empty() && clean.front() == '+') clean.erase(0, 1);
     if (clean.empty()) return 0;
     char* end = nullptr;
     const double v = os::parseNumber(clean.c_str(), &end);
