@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 namespace acceptance {
 
-std::ostream& operator<<(std::ostream& o, const StoredPosition& p) {
+std::ostream& operator<<(std::ostream& o, const ReportPosition& p) {
     return o << "{report " << p.report << ", \"" << p.text << "\", " << p.quantity << ", " << p.total << "}";
 }
 
@@ -143,17 +143,17 @@ std::string RegieWalkBase::positionText(int row) {
     return t;
 }
 
-std::vector<StoredPosition> RegieWalkBase::stored(bool all) const {
+std::vector<ReportPosition> RegieWalkBase::stored(bool all) const {
     const std::string path = JoxPfade().DocumentDbPath(JoxStrings::CleanFileName(Dokument().aKBezOrdner), Dokument().aAliasDoku);
     db::Connection c;
-    std::vector<StoredPosition> out;
+    std::vector<ReportPosition> out;
     if (!c.open(os::toHostPath(path))) {
         ADD_FAILURE() << "no working database at " << path;
         return out;
     }
     db::DataSet d = c.select("SELECT RAPNR, POSTXT, MENGE, TOTAL FROM JoxPosi ORDER BY RAPNR, PKEY");
     for (const auto& r : d.rows()) {
-        StoredPosition p;
+        ReportPosition p;
         p.report = r[0].toInteger();
         p.text = posi::RtfNachText(posi::Text_dekodieren(r[1].toString()));
         while (!p.text.empty() && (p.text.back() == '\n' || p.text.back() == '\r')) p.text.pop_back();

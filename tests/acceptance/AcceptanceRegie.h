@@ -12,13 +12,13 @@ class QWidget;
 
 namespace acceptance {
 
-struct StoredPosition {
+struct ReportPosition {
     std::int64_t report = 0;
     std::string text;
     double quantity = 0, total = 0;
-    bool operator==(const StoredPosition&) const = default;
+    bool operator==(const ReportPosition&) const = default;
 };
-std::ostream& operator<<(std::ostream& o, const StoredPosition& p);
+std::ostream& operator<<(std::ostream& o, const ReportPosition& p);
 
 class RegieWalkBase : public Walk {
 protected:
@@ -39,9 +39,9 @@ protected:
     // The plain text of a row of the positions grid as the user reads it.
     std::string positionText(int row);
     // The positions stored in the open document's working database with text, in report order.
-    std::vector<StoredPosition> storedPositions() const { return stored(false); }
+    std::vector<ReportPosition> storedPositions() const { return stored(false); }
     // Every stored position row, the empty ones too.
-    std::vector<StoredPosition> storedPositionsAll() const { return stored(true); }
+    std::vector<ReportPosition> storedPositionsAll() const { return stored(true); }
     // The work-report print ("Regierapport") and the invoice print ("Drucken", "drucken"), each
     // exported from the preview to `pdf`. "" when printed; otherwise what stopped the print.
     std::string printWorkReport(const std::filesystem::path& pdf);
@@ -50,7 +50,7 @@ protected:
     static std::string pdfText(const std::filesystem::path& pdf);
 
 private:
-    std::vector<StoredPosition> stored(bool all) const;
+    std::vector<ReportPosition> stored(bool all) const;
     // Queues the handler of a print's preview (or of the message that stopped it).
     void answerPreview(const std::filesystem::path& pdf, std::string& stopped);
     // The reason to skip when only the missing layout copy stopped a print; any other stop fails.

@@ -3,8 +3,12 @@
 // and conditions tabs worked by clicks and keys, the stored rows read back and the print taken
 // through the dialog's "drucken" and the preview's PDF export.
 #include "Acceptance.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxAppData.h"
 
 #include <QCheckBox>
+#include <QTimer>
+#include <chrono>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -196,35 +200,36 @@ protected:
     // "Drucken", the dialog's "drucken" and the preview's PDF export; the PDF copied to
     // build/samples/acceptance-<name>.pdf. Empty when no PDF came out (the messages say why).
     std::filesystem::path printPdf(const std::string& name) {
-        const auto since = std::filesystem::file_time_type::clock::now();
+        const auto since = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(1);
         target_ = samplePdf(name);
         std::filesystem::remove(target_);
         whenModal([&](QWidget* m) {
             auto* d = qobject_cast<TpFrmPrnDoku1folge*>(m);
             ASSERT_NE(d, nullptr) << m->metaObject()->className();
-            QMetaObject::invokeMethod(d->pBBok, [b = d->pBBok] { QTest::mouseClick(b, Qt::LeftButton); }, Qt::QueuedConnection);
+            // Clicked once this handler has returned: the preview it opens is answered in turn.
+            QTimer::singleShot(0, d->pBBok, [b = d->pBBok] { QTest::mouseClick(b, Qt::LeftButton); });
         });
         whenModal(previewOrQuestion());
         click(window().pTBFormular);
-        wait(800);
+        wait(300);
+        // The export folder of the settings, or the temporary one when none is set.
+        std::string exportFolder = JoxAppData().ReadString("Export", "Pfad", "");
+        if (exportFolder.empty() || exportFolder == "0") exportFolder = JoxPfade().SystemTempPath();
         std::filesystem::path newest;
         std::filesystem::file_time_type at{};
-        for (const std::filesystem::path& top : {dataFolder().parent_path(), std::filesystem::path(std::getenv("HOME") ? std::getenv("HOME") : "/nonexistent")}) {
-            std::error_code ec;
-            for (auto it = std::filesystem::recursive_directory_iterator(top, ec); !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-                if (it->path().extension() != ".pdf" || !it->is_regular_file()) continue;
-                const auto t = it->last_write_time();
-                if (t >= since && t >= at) {
-                    at = t;
-                    newest = it->path();
-                }
+        std::error_code ec;
+        for (auto it = std::filesystem::recursive_directory_iterator(os::toHostPath(exportFolder), ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            if (it->path().extension() != ".pdf" || !it->is_regular_file()) continue;
+            const auto t = it->last_write_time();
+            if (t >= since && t >= at) {
+                at = t;
+                newest = it->path();
             }
         }
-        if (std::filesystem::exists(target_)) return target_;
         if (newest.empty()) return {};
-        const std::filesystem::path sample = samplePdf(name);
-        std::filesystem::copy_file(newest, sample, std::filesystem::copy_options::overwrite_existing);
-        return sample;
+        std::filesystem::copy_file(newest, target_, std::filesystem::copy_options::overwrite_existing);
+        return target_;
     }
     // The text of a PDF as pdftotext lays it out.
     static std::string pdfText(const std::filesystem::path& pdf) { return run("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null"); }
@@ -242,14 +247,11 @@ protected:
                 return;
             }
             if (pdf) {
-                whenModal(previewOrQuestion());
-                QMetaObject::invokeMethod(m, [this, m, pdf, close] {
-                    pdf->click();
-                    if (auto* p = qobject_cast<report::PreviewWindow*>(m); p && !p->lastError().empty())
-                        printMessage_ += "the export: " + p->lastError() + "\n";
-                    if (close) close->click();
-                    else QMetaObject::invokeMethod(m, "reject");
-                }, Qt::QueuedConnection);
+                pdf->click();
+                if (auto* p = qobject_cast<report::PreviewWindow*>(m); p && !p->lastError().empty())
+                    printMessage_ += "the export: " + p->lastError() + "\n";
+                if (close) close->click();
+                else QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
                 return;
             }
             std::string text = m->windowTitle().toStdString();

@@ -48,7 +48,7 @@ TEST_F(RegieWalk, NewRegieTwoReportsTypedSteppedAndPrinted) {
     EXPECT_EQ(w.pTSRapport->pPRapNr->text(), "1");
     // A new report is made with the title row and 29 empty rows.
     const auto rows = storedPositionsAll();
-    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const StoredPosition& p) { return p.report == 1 && p.text.empty(); }), 29);
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const ReportPosition& p) { return p.report == 1 && p.text.empty(); }), 29);
     openPositionsTab();
     // None of the offer's rows.
     EXPECT_GE(w.pTSPositionen->pAdvSGPosiB->rowCount(), 30);
@@ -81,8 +81,8 @@ TEST_F(RegieWalk, NewRegieTwoReportsTypedSteppedAndPrinted) {
 
     const auto stored = storedPositions();
     ASSERT_EQ(stored.size(), 2u);
-    EXPECT_EQ(stored[0], (StoredPosition{1, "Abdecken", 2, 100}));
-    EXPECT_EQ(stored[1], (StoredPosition{2, "Streichen", 3, 210}));
+    EXPECT_EQ(stored[0], (ReportPosition{1, "Abdecken", 2, 100}));
+    EXPECT_EQ(stored[1], (ReportPosition{2, "Streichen", 3, 210}));
 
     if (std::string skip = printWorkReport(samplePdf("workreport")); !skip.empty()) GTEST_SKIP() << skip;
     const std::string report = pdfText(samplePdf("workreport"));

@@ -194,13 +194,16 @@ protected:
         QTest::mouseClick(d->pBBok, Qt::LeftButton);
         delete watch;
         EXPECT_TRUE(preview.exported) << preview.error;
-        for (const auto& f : std::filesystem::directory_iterator(out)) p.pdf = f.path();
+        // The factory settings put the export in the project's subfolder.
+        for (const auto& f : std::filesystem::recursive_directory_iterator(out))
+            if (f.is_regular_file() && f.path().extension() == ".pdf") p.pdf = f.path();
         if (p.pdf.empty()) return p;
-        // Left for a person to look at.
-        static int n = 0;
-        std::filesystem::create_directories("/tmp/shots-einvoice");
-        std::filesystem::copy_file(p.pdf, "/tmp/shots-einvoice/print-" + std::to_string(++n) + ".pdf",
-                                   std::filesystem::copy_options::overwrite_existing);
+        // Left for a person to look at, into $TESSARO_SHOTS when it is set.
+        if (const char* shots = std::getenv("TESSARO_SHOTS")) {
+            static int n = 0;
+            std::filesystem::copy_file(p.pdf, std::filesystem::path(shots) / ("einvoice-" + std::to_string(++n) + ".pdf"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
         p.text = RunTool("pdftotext", {"-layout", q(p.pdf), "-"});
         const std::filesystem::path xml = out.parent_path() / "detached-factur-x.xml";
         std::filesystem::remove(xml);
