@@ -130,7 +130,8 @@ protected:
             else if (c == '-') digits += c;
             else if (decimals && i == last) digits += '.';
         }
-        return digits.empty() ? 0 : std::strtod(digits.c_str(), nullptr);
+        // The digits are C-formatted; strtod would read them by the process locale.
+        return digits.empty() ? 0 : QString::fromStdString(digits).toDouble();
     }
     // The amounts of the total label: the net and, in exclusive mode, the gross.
     static std::vector<double> labelAmounts(const std::string& label) {
