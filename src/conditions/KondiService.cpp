@@ -111,7 +111,9 @@ void Kondi_neu_berechnen_Hauptfenster() {
     }
     u.rapNrListe = RapportNrListe;
 
-    // The switches as the window shows them; a stored "TZ" row overrides them.
+    // The switches as the window shows them; a stored "TZ" row overrides them. What an earlier
+    // document or window left in the cascade is no choice of this one.
+    k.schalter = kondi::Schalter{};
     TpTSKonditionen* kt = tab<TpTSKonditionen>();
     if (kt) {
         const auto rg = radios(*kt);

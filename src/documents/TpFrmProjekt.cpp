@@ -1062,6 +1062,13 @@ bool TpFrmProjekt::Doku_oeffnen(int mode, int regie) {
                                    std::pair{"pCBoxNettoPos", "NETT"}})
             if (auto* box = TabControl<QCheckBox>(name)) box->setChecked(d.fieldByName(field).asInteger() != 0);
     } else {
+        // Nothing stored: the factory switches, not those the document before left on the tab.
+        if (auto* vat = TabControl<QGroupBox>("pRGMWSt")) {
+            const auto radios = vat->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+            if (!radios.isEmpty()) radios.front()->setChecked(true);
+        }
+        for (const char* name : {"pCBoxRabAbTot2", "pCBoxNettoPos"})
+            if (auto* box = TabControl<QCheckBox>(name)) box->setChecked(false);
         if (!a.ValueExists("Abzug", "runden")) a.WriteBool("Abzug", "runden", true, true);
         if (auto* box = TabControl<QCheckBox>("pCBrunden")) box->setChecked(a.ReadBool("Abzug", "runden", false));
     }
