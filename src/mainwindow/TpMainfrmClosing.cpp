@@ -74,12 +74,12 @@ void TpMainfrm::FormCloseQuery(QObject*, bool& canClose) {
     const bool documentOpen = !pPProjekt->isHidden();
     // After a full restore the open document and master data are older than the restored files.
     if (!closingSavesNothing_) {
-        if (documentOpen) {
+        Step("Basisdaten", [&] {
             // The flags can be set by filling the tabs without a document open; the alias then
             // names only the browser's last row, a document that was never opened here.
-            Step("Basisdaten", [&] {
-                Basisdaten_speichern();
-            });
+            if (documentOpen) Basisdaten_speichern();
+        });
+        if (documentOpen) {
             Step("Lasche verlassen", [&] {
                 QWidget* tab = pPCDokument->currentWidget();
                 if (tab == pTSAdressen) {
