@@ -1052,15 +1052,18 @@ bool TpFrmProjekt::Doku_oeffnen(int mode, int regie) {
     TpSQLitefrm::JoxSqlConnect_DB(30, Dokument().aKBezOrdner, Dokument().aAliasDoku);
     TpSQLitefrm::CreateTable(31);
     if (TpSQLitefrm::SelectRecord("PKEY", "TZ", "JoxKondi")) {
+        // Read all before setting any: a box's handler recalculates and reuses the shared query.
         const SqlDataSet& d = TpSQLitefrm::dataSet();
         const int exkl = static_cast<int>(d.fieldByName("EXKL").asInteger());
+        const std::pair<const char*, bool> boxes[] = {{"pCBrunden", d.fieldByName("RUND").asInteger() != 0},
+                                                      {"pCBoxRabAbTot2", d.fieldByName("RAB2").asInteger() != 0},
+                                                      {"pCBoxNettoPos", d.fieldByName("NETT").asInteger() != 0}};
         if (auto* vat = TabControl<QGroupBox>("pRGMWSt")) {
             const auto radios = vat->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
             if (exkl >= 0 && exkl < radios.size()) radios[exkl]->setChecked(true);
         }
-        for (auto [name, field] : {std::pair{"pCBrunden", "RUND"}, std::pair{"pCBoxRabAbTot2", "RAB2"},
-                                   std::pair{"pCBoxNettoPos", "NETT"}})
-            if (auto* box = TabControl<QCheckBox>(name)) box->setChecked(d.fieldByName(field).asInteger() != 0);
+        for (const auto& [name, on] : boxes)
+            if (auto* box = TabControl<QCheckBox>(name)) box->setChecked(on);
     } else {
         // Nothing stored: the factory switches, not those the document before left on the tab.
         if (auto* vat = TabControl<QGroupBox>("pRGMWSt")) {

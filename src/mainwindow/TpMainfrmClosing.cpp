@@ -75,7 +75,9 @@ void TpMainfrm::FormCloseQuery(QObject*, bool& canClose) {
     // After a full restore the open document and master data are older than the restored files.
     if (!closingSavesNothing_) {
         Step("Basisdaten", [&] {
-            Basisdaten_speichern();
+            // The flags can be set by filling the tabs without a document open; the alias then
+            // names only the browser's last row, a document that was never opened here.
+            if (documentOpen) Basisdaten_speichern();
         });
         if (documentOpen) {
             Step("Lasche verlassen", [&] {

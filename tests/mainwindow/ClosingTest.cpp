@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -57,8 +58,9 @@ using Calls = std::vector<std::string>;
 }  // namespace
 
 TEST_F(Closing, WithoutDocumentOnlyTheStepsThatNeedNoneRun) {
+    // Without a document the base data are not stored: the alias names only the browser's last row.
     auto w = window(false);
-    EXPECT_EQ(close(*w), (Calls{"Basisdaten"}));
+    EXPECT_EQ(close(*w), Calls{});
 }
 
 TEST_F(Closing, StoresTheOpenDocumentAndProjectInTheActiveSection) {
@@ -219,7 +221,7 @@ TEST_F(Closing, CloudWorkingFolderIsEmptiedOnlyOnThe30thAnd31st) {
 }
 
 TEST_F(Closing, EndButtonClosesThroughTheTimerOnce) {
-    auto w = window(false);
+    auto w = window(true);
     w->show();
     calls_.clear();
     w->pTBEndeClick(w.get());
@@ -228,5 +230,5 @@ TEST_F(Closing, EndButtonClosesThroughTheTimerOnce) {
     EXPECT_TRUE(calls_.empty());  // nothing runs inside the click
     EXPECT_TRUE(waitFor([&] { return !w->isVisible(); }, 3000));
     EXPECT_FALSE(w->pTimerClose->isActive());
-    EXPECT_EQ(calls_, (Calls{"Basisdaten"}));
+    EXPECT_EQ(std::count(calls_.begin(), calls_.end(), "Basisdaten"), 1);
 }

@@ -1,0 +1,352 @@
+// Two workstations on one cloud tenant. Each user is a process of its own (the test program started
+// again on one step of the walk), with its own home, settings and local drive c:, and one shared
+// folder as the cloud drive p:. The parent lays the world down and runs the steps in order.
+#include "AcceptanceEditing.h"
+
+#include "TestEnv.h"
+#include "documents/Dokuneu.h"
+#include "documents/TpFrmProjektNeu.h"
+#include "documents/TpTSBasisdaten.h"
+#include "documents/TpTSPositionen.h"
+#include "foundation/IniMandant.h"
+#include "foundation/IniTexte.h"
+#include "foundationui/TpMessagefrm.h"
+#include "positions/Zahlformat.h"
+#include "tools/DemoMandant.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace fs = std::filesystem;
+
+namespace acceptance {
+namespace {
+
+constexpr const char* kProject = "Cloudprojekt";
+constexpr const char* kInvoice = "RE-300";
+constexpr const char* kSharedData = "p:\\TessaroData\\Muster";
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+std::string amount(double v) { return posi::Format("#,###,##0.00", v); }
+
+// One user's process: its folders from the parent, then the walk's world as the cloud set-up
+// program of the maker leaves a cloud tenant.
+class CloudPeer : public EditingWalk {
+protected:
+    void SetUp() override {
+        user_ = env("CLOUD_USER");
+        if (user_.empty()) GTEST_SKIP() << "run by CloudWalk only";
+        const fs::path home = env("CLOUD_HOME");
+        ::setenv("HOME", home.c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
+        ::setenv("TMPDIR", (home / "tmp").c_str(), 1);
+        ::setenv("RUDUD_DRIVES", (home / "drives").c_str(), 1);
+        EditingWalk::SetUp();
+        if (HasFatalFailure()) return;
+        // The texts of the message boxes met, for the report of a failed step.
+        notes_ = new QTimer;
+        notes_->setInterval(15);
+        QObject::connect(notes_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<TpMessagefrm*>(QApplication::activeModalWidget());
+            if (!box || (!noted_.empty() && noted_.back() == box->pMemo1->toPlainText().toStdString())) return;
+            noted_.push_back(box->pMemo1->toPlainText().toStdString());
+        });
+        notes_->start();
+
+        // The tenant's data folder lives on the cloud drive; the first user's set-up puts it there.
+        const fs::path shared = os::toHostPath(kSharedData);
+        if (!fs::exists(shared / "Stammdaten")) {
+            fs::create_directories(shared);
+            fs::copy(dataFolder(), shared, fs::copy_options::recursive);
+        }
+        IniMandant tenants;
+        tenants.WriteString(tools::kDemoTenant, "RududIniPfad", kSharedData);
+        tenants.WriteString(tools::kDemoTenant, "pCloud", "1");
+        tenants.WriteString(tools::kDemoTenant, "UserAPName", user_);
+        // The local copies of the project table and the document index, made once per workstation.
+        const fs::path local = os::toHostPath("c:\\pOrvelSynch\\SQL_DB\\Muster");
+        for (const char* db : {"Projekt.3db", "Doku.3db"})
+            if (!fs::exists(local / db)) {
+                fs::create_directories(local);
+                fs::copy_file(shared / "Stammdaten" / db, local / db);
+            }
+    }
+
+    void TearDown() override {
+        delete notes_;
+        notes_ = nullptr;
+        if (HasFailure())
+            for (const std::string& n : noted_) std::cout << user_ << " saw: " << n << "\n";
+        if (!user_.empty()) EditingWalk::TearDown();
+    }
+
+    // The row of the browser's project list that shows `name`, or -1.
+    static int projectRow(TpFrmProjekt* browser, const std::string& name) {
+        widgets::StringGrid* g = browser->pAdvSGOrdner;
+        for (int r = 1; r < g->rowCount(); ++r)
+            for (int c = 0; c < g->colCount(); ++c)
+                if (g->cell(c, r) == name) return r;
+        return -1;
+    }
+
+    // "Ordner", the project, the document: what `onDocument` does with the browser there.
+    void inProject(const std::string& project, const std::string& kbez,
+                   const std::function<void(TpFrmProjekt*, int)>& onDocument) {
+        whenModal([=, this](QWidget* m) {
+            auto* browser = qobject_cast<TpFrmProjekt*>(m);
+            ASSERT_NE(browser, nullptr) << m->metaObject()->className();
+            if (!project.empty()) {  // "": the project the browser opens on
+                const int p = projectRow(browser, project);
+                ASSERT_GT(p, 0) << user_ << " sees no project " << project;
+                clickCell(browser->pAdvSGOrdner, 1, p);
+                wait(50);
+            }
+            const int row = documentRow(browser, kbez);
+            ASSERT_GT(row, 0) << user_ << " sees no document " << kbez;
+            clickCell(browser->pAdvSGDoku, 1, row);
+            onDocument(browser, row);
+        });
+        click(window().pTBOrdner);
+        wait(300);
+    }
+    void openDocument(const std::string& project, const std::string& kbez) {
+        inProject(project, kbez, [this](TpFrmProjekt* b, int) { click(b->pBBBearbeitenD1); });
+        expectModalsAnswered();
+        ASSERT_EQ(Dokument().aKBezDoku, kbez);
+        showPositions();
+    }
+    std::string amountIn(const std::string& project, const std::string& kbez) {
+        std::string shown;
+        inProject(project, kbez, [&](TpFrmProjekt* b, int row) {
+            shown = b->pAdvSGDoku->cell(4, row);
+            click(b->pBBzurueck);
+        });
+        expectModalsAnswered();
+        return shown;
+    }
+    // Types a quantity into the first position and leaves the cell with Enter.
+    void typeQuantity(int row, const std::string& quantity) {
+        widgets::StringGrid* g = grid();
+        clickCell(g, posi::cMenge, row);
+        type(g, quantity);
+        key(g->editorWidget() ? g->editorWidget() : g, Qt::Key_Return);
+        wait(50);
+    }
+    // Waits for a file another user's step writes.
+    static bool waitFor(const fs::path& signal, int ms = 60000) {
+        for (int t = 0; t < ms && !fs::exists(signal); t += 50) wait(50);
+        return fs::exists(signal);
+    }
+
+    // A new project with a new invoice of one typed position (50 m2 at 30.00).
+    void createProjectAndInvoice() {
+        QPointer<TpFrmProjekt> browser;
+        whenModal([&](QWidget* m) {
+            browser = qobject_cast<TpFrmProjekt*>(m);
+            ASSERT_NE(browser, nullptr) << m->metaObject()->className();
+            later([&] { click(browser->pBBNeu1); });
+        });
+        whenModal([&](QWidget* m) {
+            auto* d = qobject_cast<TpFrmProjektNeu*>(m);
+            ASSERT_NE(d, nullptr) << m->metaObject()->className();
+            type(d->pEProjNr, kProject);
+            type(d->pEProjName, "Umbau im Cloudbetrieb");
+            later([d] { click(d->pBBProjok); });
+            later([&] { click(browser->pBDokuNeu); }, 100);
+        });
+        whenModal([&](QWidget* m) {
+            auto* d = qobject_cast<TpFrmDokuNeu*>(m);
+            ASSERT_NE(d, nullptr) << m->metaObject()->className();
+            d->pEKBez->selectAll();
+            type(d->pEKBez, kInvoice);
+            type(d->pEBez, "Rechnung Umbau");
+            later([d] { click(d->pBBok); });
+            later([&] {
+                const int row = documentRow(browser, kInvoice);
+                ASSERT_GT(row, 0);
+                clickCell(browser->pAdvSGDoku, 1, row);
+                click(browser->pBBBearbeitenD1);
+            }, 100);
+        });
+        click(window().pTBOrdner);
+        wait(500);
+        expectModalsAnswered();
+        ASSERT_EQ(Dokument().aKBezDoku, kInvoice);
+
+        TpMainfrm& w = window();
+        showTab(w.pTSBasisdaten);
+        QComboBox* kind = w.pTSBasisdaten->pCBDokTyp;
+        kind->setFocus();
+        for (int i = 0; i < kind->count() && kind->currentText() != "Rechnung"; ++i) key(kind, Qt::Key_Down);
+        ASSERT_EQ(kind->currentText().toStdString(), "Rechnung");
+
+        showPositions();
+        widgets::StringGrid* g = grid();
+        clickCell(g, posi::cText, 1);
+        type(g, "Treppenhaus streichen");
+        clickCell(g, posi::cMeh, 1);
+        type(g, "m2");
+        for (const char* value : {"", "50", "30"}) {
+            type(g, value);
+            key(g->editorWidget() ? g->editorWidget() : g, Qt::Key_Return);
+        }
+        wait(50);
+        ASSERT_EQ(g->shownText(posi::cTotal, 1), amount(1500));
+        showTotals();
+    }
+    // The user looks at the total on the conditions tab before leaving.
+    void showTotals() { showTab(window().pTSKonditionen); }
+
+    std::string user_;
+    QTimer* notes_ = nullptr;
+    std::vector<std::string> noted_;
+};
+
+// The steps of the walk; the parent names one in CLOUD_STEP and may pass an expected text.
+TEST_F(CloudPeer, DISABLED_Step) {
+    const std::string step = env("CLOUD_STEP");
+    const fs::path flags = env("CLOUD_SIGNALS");
+    start();
+    if (step == "create") {
+        createProjectAndInvoice();
+    } else if (step == "seeAmount") {
+        const std::string doc = env("CLOUD_DOC");
+        EXPECT_EQ(doc.empty() ? amountIn(kProject, kInvoice) : amountIn("Seeweg 12", doc), env("CLOUD_EXPECT")) << doc;
+    } else if (step == "changeInvoice") {
+        openDocument(kProject, kInvoice);
+        ASSERT_EQ(grid()->shownText(posi::cMenge, 1), amount(50));
+        typeQuantity(1, "60");
+        EXPECT_EQ(grid()->shownText(posi::cTotal, 1), amount(1800));
+        showTotals();
+    } else if (step == "hold") {
+        // Keeps the invoice open until the other user was warned.
+        openDocument(kProject, kInvoice);
+        testenv::writeFile(flags / "held", "1");
+        EXPECT_TRUE(waitFor(flags / "release"));
+    } else if (step == "warned") {
+        std::string said;
+        inProject(kProject, kInvoice, [&](TpFrmProjekt* b, int) {
+            whenModal([&](QWidget* m) {
+                if (auto* box = qobject_cast<TpMessagefrm*>(m)) said = box->pMemo1->toPlainText().toStdString();
+                auto* no = child<QPushButton>(m, "pBrechts");
+                if (no && no->isVisible()) later([no] { no->click(); });
+                else later([m] { QMetaObject::invokeMethod(m, "reject"); });
+            });
+            later([this, b] {
+                click(b->pBBBearbeitenD1);
+                later([b] { if (b) QMetaObject::invokeMethod(b, "reject"); }, 200);
+            });
+        });
+        wait(400);
+        expectModalsAnswered();
+        EXPECT_EQ(said, IniTexte::Text("T_993") + "?");
+        EXPECT_TRUE(window().pPProjekt == nullptr || !window().pPProjekt->isVisible()) << "the document opened";
+    } else if (step == "changeOffer") {
+        // Both users change a document at the same time: A the demo offer, B the invoice.
+        testenv::writeFile(flags / ("ready-" + user_), "1");
+        ASSERT_TRUE(waitFor(flags / "ready-A") && waitFor(flags / "ready-B"));
+        if (user_ == "A") {
+            openDocument("Seeweg 12", "OF-001");
+            typeQuantity(2, "300");
+            showTotals();
+        } else {
+            openDocument(kProject, kInvoice);
+            typeQuantity(1, "70");
+            showTotals();
+        }
+        testenv::writeFile(flags / ("done-" + user_), "1");
+        ASSERT_TRUE(waitFor(flags / "done-A") && waitFor(flags / "done-B"));
+    } else {
+        FAIL() << "no step " << step;
+    }
+    closeWindow();
+}
+
+// The parent: two users, one cloud drive.
+class CloudWalk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world_ = testenv::freshDir("cloud");
+        shared_ = world_ / "cloud-drive";
+        flags_ = world_ / "flags";
+        fs::create_directories(flags_);
+        for (const char* u : {"A", "B"}) {
+            const fs::path home = world_ / u;
+            for (const char* sub : {".config/Rudud", ".local/share", "tmp", "drives"}) fs::create_directories(home / sub);
+            testenv::writeFile(home / ".config/Rudud/drives.ini", "[Drives]\nP=" + shared_.string() + "\n");
+            // Each user's inbox, as the set-up program leaves them.
+            fs::create_directories(shared_ / "pOrvelSynch" / u / "Muster");
+        }
+    }
+
+    QProcess* launch(const std::string& user, const std::string& step, const std::string& expect = {},
+                     const std::string& doc = {}) {
+        auto* p = new QProcess;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("CLOUD_USER", QString::fromStdString(user));
+        e.insert("CLOUD_HOME", QString::fromStdString((world_ / user).string()));
+        e.insert("CLOUD_STEP", QString::fromStdString(step));
+        e.insert("CLOUD_SIGNALS", QString::fromStdString(flags_.string()));
+        e.insert("CLOUD_EXPECT", QString::fromStdString(expect));
+        e.insert("CLOUD_DOC", QString::fromStdString(doc));
+        p->setProcessEnvironment(e);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start("/proc/self/exe", {"--gtest_filter=CloudPeer.DISABLED_Step", "--gtest_also_run_disabled_tests"});
+        p->waitForStarted();
+        return p;
+    }
+    // Waits for a step's end: "" when it passed, else what it printed.
+    static std::string finish(QProcess* p, const std::string& what) {
+        const bool ended = p->waitForFinished(120000);
+        const std::string out = p->readAll().toStdString();
+        const bool ok = ended && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
+        delete p;
+        return ok ? std::string() : what + (ended ? " failed:\n" : " did not end:\n") + out;
+    }
+    std::string step(const std::string& user, const std::string& step, const std::string& expect = {},
+                     const std::string& doc = {}) {
+        return finish(launch(user, step, expect, doc), user + " " + step + " " + doc);
+    }
+
+    fs::path world_, shared_, flags_;
+};
+
+// 50 m2 at 30.00 = 1'500.00, with 8.1 % VAT 1'621.50; 60 m2 1'945.80; 70 m2 2'270.10. The demo
+// offer with 300 in place of 320 m2 on its first row: 19'328.30.
+TEST_F(CloudWalk, TwoUsersShareProjectsDocumentsAndChangesAndAreWarnedOfAnOpenDocument) {
+    ASSERT_EQ(step("A", "create"), "");
+    ASSERT_EQ(step("B", "seeAmount", amount(1621.50)), "");
+    ASSERT_EQ(step("B", "changeInvoice"), "");
+    ASSERT_EQ(step("A", "seeAmount", amount(1945.80)), "");
+
+    QProcess* holder = launch("A", "hold");
+    for (int i = 0; i < 1200 && !fs::exists(flags_ / "held") && holder->state() != QProcess::NotRunning; ++i)
+        QTest::qWait(50);
+    EXPECT_EQ(step("B", "warned"), "");
+    testenv::writeFile(flags_ / "release", "1");
+    ASSERT_EQ(finish(holder, "A hold"), "");
+
+    // Both at once on different documents; then each sees the other's change.
+    QProcess* a = launch("A", "changeOffer");
+    QProcess* b = launch("B", "changeOffer");
+    EXPECT_EQ(finish(a, "A changeOffer"), "");
+    EXPECT_EQ(finish(b, "B changeOffer"), "");
+    EXPECT_EQ(step("A", "seeAmount", amount(2270.10)), "");
+    EXPECT_EQ(step("B", "seeAmount", amount(19328.30), "OF-001"), "");
+}
+
+}  // namespace
+}  // namespace acceptance
