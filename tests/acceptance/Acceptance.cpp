@@ -1,6 +1,8 @@
 #include "Acceptance.h"
 
 #include "TestEnv.h"
+#include "documents/OpenDocument.h"
+#include "documents/TpFrmProjekt.h"
 #include "mainwindow/TessaroProgram.h"
 #include "mainwindow/TpMainfrm.h"
 #include "platform/os/Environment.h"
@@ -85,6 +87,23 @@ void Walk::closeWindow() {
     QApplication::processEvents();
     delete main_;
     main_ = nullptr;
+}
+
+void Walk::openFromBrowser(const std::string& kbez) {
+    whenModal([kbez](QWidget* m) {
+        auto* browser = qobject_cast<TpFrmProjekt*>(m);
+        ASSERT_NE(browser, nullptr) << m->metaObject()->className();
+        widgets::StringGrid* docs = browser->pAdvSGDoku;
+        int row = -1;
+        for (int r = 1; r < docs->rowCount(); ++r)
+            if (docs->cell(1, r) == kbez || docs->cell(2, r) == kbez) row = r;
+        ASSERT_GT(row, 0) << kbez << " is not listed";
+        doubleClickCell(docs, 1, row);
+    });
+    click(main_->pTBOrdner);
+    wait(300);
+    expectModalsAnswered();
+    ASSERT_EQ(Dokument().aKBezDoku, kbez);
 }
 
 void Walk::whenModal(ModalAction act) { pending_.push_back(std::move(act)); }

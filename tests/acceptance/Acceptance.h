@@ -34,6 +34,8 @@ protected:
     // The main window as the program shows it after its start (the after-activation timer has run).
     TpMainfrm& start();
     TpMainfrm& window() { return *main_; }
+    // "Ordner" and a double click on the document of that short name (or number): it is open.
+    void openFromBrowser(const std::string& kbez);
     // Closes the main window as the user does (the title bar's close): the closing sequence runs.
     void closeWindow();
 

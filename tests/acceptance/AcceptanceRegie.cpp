@@ -76,19 +76,7 @@ void RegieWalkBase::newRegieDocument(const std::string& shortName, const std::st
     ASSERT_EQ(Dokument().aKBezDoku, shortName);
 }
 
-void RegieWalkBase::openDocument(const std::string& shortName) {
-    whenModal([&](QWidget* m) {
-        auto* browser = qobject_cast<TpFrmProjekt*>(m);
-        ASSERT_NE(browser, nullptr) << m->metaObject()->className();
-        const int row = documentRow(browser->pAdvSGDoku, shortName);
-        ASSERT_GT(row, 0) << shortName << " is not listed";
-        doubleClickCell(browser->pAdvSGDoku, 1, row);
-    });
-    click(window().pTBOrdner);
-    wait(300);
-    expectModalsAnswered();
-    ASSERT_EQ(Dokument().aKBezDoku, shortName);
-}
+void RegieWalkBase::openDocument(const std::string& shortName) { openFromBrowser(shortName); }
 
 void RegieWalkBase::answerNewReport(const std::string& period) {
     whenModal([period](QWidget* m) {
@@ -183,10 +171,12 @@ void RegieWalkBase::answerPreview(const fs::path& pdf, std::string& stopped) {
     });
 }
 
-std::string RegieWalkBase::printWorkReport(const fs::path& pdf) {
+// Its dialog's OK, the preview exported to `pdf`; what stopped the print when it did not come.
+template <class Dialog>
+std::string RegieWalkBase::printThrough(QAbstractButton* toolbarButton, const fs::path& pdf) {
     std::string stopped;
     whenModal([&](QWidget* m) {
-        auto* d = qobject_cast<TpFrmPrnRapport1*>(m);
+        auto* d = qobject_cast<Dialog*>(m);
         ASSERT_NE(d, nullptr) << m->metaObject()->className();
         answerPreview(pdf, stopped);
         later([d] {
@@ -195,7 +185,7 @@ std::string RegieWalkBase::printWorkReport(const fs::path& pdf) {
             if (d->isVisible()) d->reject();
         });
     });
-    click(window().pTBDruckenRegie);
+    click(toolbarButton);
     wait(200);
     expectModalsAnswered();
     if (stopped.empty()) {
@@ -204,25 +194,12 @@ std::string RegieWalkBase::printWorkReport(const fs::path& pdf) {
     return layoutMissing(stopped);
 }
 
+std::string RegieWalkBase::printWorkReport(const fs::path& pdf) {
+    return printThrough<TpFrmPrnRapport1>(window().pTBDruckenRegie, pdf);
+}
+
 std::string RegieWalkBase::printRegieInvoice(const fs::path& pdf) {
-    std::string stopped;
-    whenModal([&](QWidget* m) {
-        auto* d = qobject_cast<TpFrmPrnDoku1folge*>(m);
-        ASSERT_NE(d, nullptr) << m->metaObject()->className();
-        answerPreview(pdf, stopped);
-        later([d] {
-            click(d->pBBok);
-            wait(50);
-            if (d->isVisible()) d->reject();
-        });
-    });
-    click(window().pTBFormular);
-    wait(200);
-    expectModalsAnswered();
-    if (stopped.empty()) {
-        EXPECT_TRUE(fs::exists(pdf)) << pdf;
-    }
-    return layoutMissing(stopped);
+    return printThrough<TpFrmPrnDoku1folge>(window().pTBFormular, pdf);
 }
 
 std::string RegieWalkBase::layoutMissing(const std::string& stopped) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class QAbstractButton;
 class QWidget;
 
 namespace acceptance {
@@ -46,6 +47,8 @@ protected:
     // exported from the preview to `pdf`. "" when printed; otherwise what stopped the print.
     std::string printWorkReport(const std::filesystem::path& pdf);
     std::string printRegieInvoice(const std::filesystem::path& pdf);
+    template <class Dialog>
+    std::string printThrough(QAbstractButton* toolbarButton, const std::filesystem::path& pdf);
     // The PDF's text (pdftotext -layout).
     static std::string pdfText(const std::filesystem::path& pdf);
 

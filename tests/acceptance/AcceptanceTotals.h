@@ -46,20 +46,7 @@ protected:
     // Ordner, the document's row double-clicked: the document is open on its positions tab.
     TpMainfrm& openDocument(const std::string& kbez) {
         TpMainfrm& w = start();
-        whenModal([&](QWidget* m) {
-            auto* browser = qobject_cast<TpFrmProjekt*>(m);
-            ASSERT_NE(browser, nullptr) << m->metaObject()->className();
-            widgets::StringGrid* docs = browser->pAdvSGDoku;
-            int row = -1;
-            for (int r = 1; r < docs->rowCount(); ++r)
-                if (docs->cell(1, r) == kbez || docs->cell(2, r) == kbez) row = r;
-            ASSERT_GT(row, 0) << kbez;
-            doubleClickCell(docs, 1, row);
-        });
-        click(w.pTBOrdner);
-        wait(300);
-        expectModalsAnswered();
-        EXPECT_EQ(Dokument().aKBezDoku, kbez);
+        openFromBrowser(kbez);
         return w;
     }
 

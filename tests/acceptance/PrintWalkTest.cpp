@@ -60,23 +60,6 @@ std::set<std::string> amounts(const std::string& text) {
 
 class PrintWalk : public Walk {
 protected:
-    // "Ordner" and a double click on the document of that short name.
-    void openFromBrowser(const std::string& kbez) {
-        whenModal([&](QWidget* m) {
-            auto* browser = qobject_cast<TpFrmProjekt*>(m);
-            ASSERT_NE(browser, nullptr) << m->metaObject()->className();
-            widgets::StringGrid* docs = browser->pAdvSGDoku;
-            int row = -1;
-            for (int r = 1; r < docs->rowCount(); ++r)
-                if (docs->cell(1, r) == kbez || docs->cell(2, r) == kbez) row = r;
-            ASSERT_GT(row, 0) << kbez;
-            doubleClickCell(docs, 1, row);
-        });
-        click(window().pTBOrdner);
-        wait(300);
-        expectModalsAnswered();
-        ASSERT_EQ(Dokument().aKBezDoku, kbez);
-    }
 
     // The end total of the conditions tab, as the user reads it there.
     std::string conditionsTotal() {
