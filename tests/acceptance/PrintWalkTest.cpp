@@ -1,6 +1,6 @@
 // The print road as a new user walks it with the factory settings: "Ordner", a double click on
 // the demo document, "Drucken", the dialog's "drucken", and the PDF export of the preview.
-#include "Acceptance.h"
+#include "AcceptancePrint.h"
 
 #include "TestEnv.h"
 #include "documents/OpenDocument.h"
@@ -30,124 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string quoted(const fs::path& p) {
-    std::string s = "'";
-    for (char c : p.string()) s += (c == '\'') ? std::string("'\\''") : std::string(1, c);
-    return s + "'";
-}
-
-// "19,944.45", "19'944.45", "19.944,45" or "19944.45" as the plain "19944.45": the last
-// separator before two digits is the decimal sign, whatever the regional settings make of it.
-std::string plainAmount(const std::string& shown) {
-    std::string digits;
-    size_t decimals = std::string::npos;
-    for (char c : shown) {
-        if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
-        else if (c == '.' || c == ',') decimals = digits.size();
-    }
-    if (decimals != std::string::npos && digits.size() - decimals == 2) digits.insert(decimals, ".");
-    return digits;
-}
-
-// The amounts of a text, each as plainAmount gives it.
-std::set<std::string> amounts(const std::string& text) {
-    std::set<std::string> out;
-    static const std::regex amount(R"((\d{1,3}(?:['’.,]\d{3})*[.,]\d{2})(?!\d))");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), amount); it != std::sregex_iterator(); ++it)
-        out.insert(plainAmount((*it)[1].str()));
-    return out;
-}
-
-class PrintWalk : public Walk {
-protected:
-
-    // The end total of the conditions tab, as the user reads it there.
-    std::string conditionsTotal() {
-        auto* kond = child<widgets::StringGrid>(&window(), "pAdvSGKond");
-        if (!kond) return {};
-        for (int r = 0; r < kond->rowCount(); ++r)
-            if (kond->cell(1, r) == "ET") return plainAmount(kond->cell(10, r));
-        return {};
-    }
-
-    // "Drucken", the choices of `choose` in the dialog, its "drucken", and the PDF export of the
-    // preview; the exported PDF copied to samplePdf(name).
-    fs::path print(const std::string& name, const std::function<void(TpFrmPrnDoku1folge&)>& choose = {}) {
-        const auto before = std::chrono::system_clock::now();
-        whenModal([&](QWidget* m) {
-            auto* dialog = qobject_cast<TpFrmPrnDoku1folge*>(m);
-            ASSERT_NE(dialog, nullptr) << m->metaObject()->className();
-            if (choose) choose(*dialog);
-            QAbstractButton* ok = buttonCaptioned(dialog, IniTexte::Text("T_83"));
-            ASSERT_NE(ok, nullptr);
-            // Clicked once this handler has returned: the preview it opens is a window of its own
-            // for the walk to answer.
-            QTimer::singleShot(0, ok, [ok] { click(ok); });
-        });
-        previewHandler();
-        click(window().pTBFormular);
-        wait(300);
-        expectModalsAnswered();
-        const fs::path pdf = newestPdf(before);
-        if (pdf.empty()) {
-            ADD_FAILURE() << "no PDF was exported";
-            return {};
-        }
-        fs::copy_file(pdf, samplePdf(name), fs::copy_options::overwrite_existing);
-        run("pdftoppm -png -r 80 " + quoted(samplePdf(name)) + " " + quoted(samplePdf(name).replace_extension("")));
-        return samplePdf(name);
-    }
-
-    // The preview: its PDF export and its close. A window on the way is a fault of the road: it is
-    // reported and closed, and the preview is still waited for.
-    void previewHandler() {
-        whenModal([this](QWidget* m) {
-            auto* preview = qobject_cast<report::PreviewWindow*>(m);
-            if (qobject_cast<QProgressDialog*>(m)) {   // the print's progress box: it closes itself
-                previewHandler();
-                return;
-            }
-            if (!preview) {
-                ADD_FAILURE() << "a window on the print road: " << m->metaObject()->className() << " "
-                              << (messages().empty() ? std::string() : messages().back());
-                previewHandler();
-                QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
-                return;
-            }
-            click(child<QToolButton>(preview, "exportPDF"));
-            click(child<QToolButton>(preview, "close"));
-        });
-    }
-
-    // The export file the preview wrote: in the export folder of the settings, or the temporary
-    // one when none is set, named after the document.
-    static fs::path newestPdf(std::chrono::system_clock::time_point since) {
-        std::string folder = JoxAppData().ReadString("Export", "Pfad", "");
-        if (folder.empty() || folder == "0") folder = JoxPfade().SystemTempPath();
-        const std::string name = Dokument().aBezDoku;
-        fs::path best;
-        fs::file_time_type bestTime;
-        const auto limit = fs::file_time_type::clock::now() - (std::chrono::system_clock::now() - since) - std::chrono::seconds(1);
-        std::error_code ec;
-        for (auto it = fs::recursive_directory_iterator(os::toHostPath(folder), fs::directory_options::skip_permission_denied, ec);
-             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            if (it.depth() > 3) it.disable_recursion_pending();
-            const fs::path& p = it->path();
-            if (!it->is_regular_file(ec) || p.extension() != ".pdf" || p.filename().string().rfind(name, 0) != 0) continue;
-            const auto t = it->last_write_time(ec);
-            if (ec || t < limit) continue;
-            if (best.empty() || t > bestTime) {
-                best = p;
-                bestTime = t;
-            }
-        }
-        return best;
-    }
-
-    static std::string text(const fs::path& pdf, const std::string& options = "-layout") {
-        return run("pdftotext " + options + " " + quoted(pdf) + " -");
-    }
-};
+class PrintWalk : public PrintingWalk {};
 
 TEST_F(PrintWalk, TheDemoInvoicePrintsItsAddressInTheWindowItsPositionsAndTheTotalsOfTheConditionsTab) {
     start();
