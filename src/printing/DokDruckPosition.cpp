@@ -240,9 +240,13 @@ int Devis_FillPosition(report::Engine& ll, int row, const DokDruckSchalter& s, D
     } else {
         ll.defineField("bUeberstrich", "false", kTypeBool);
     }
+    // A title is marked by the grid's "T*" to "T*****" (lower case with the small-letters switch)
+    // or by a unit that names it a title.
     const std::string t1 = text("T_1301", s), t2 = text("T_34", s);
     const std::string einheitKlein = DokDruckKlein(g.cell(posi::cMeh, row), s.DruckKleinschrift);
-    if ((enthaelt(einheitKlein, t1) || enthaelt(einheitKlein, t2)) && offen) {
+    const bool titel = enthaelt(einheitKlein, t1) || enthaelt(einheitKlein, t2) ||
+                       enthaelt(cp1252::upper(g.cell(posi::cMeh, row)), "T*");
+    if (titel && offen) {
         offen = false;
         if (!s.DruckTitelNr) posNr.clear();
         einheit.clear();
@@ -251,7 +255,8 @@ int Devis_FillPosition(report::Engine& ll, int row, const DokDruckSchalter& s, D
         totalText.clear();
         lauf.ZeilenTotal = 0;
     }
-    if (s.DruckPosNr && !enthaelt(g.cell(posi::cMeh, row), t1)) posNr.clear();
+    // "Positionsnummern drucken" gives the other rows their numbers, as the title box does for titles.
+    if (!titel && !s.DruckPosNr) posNr.clear();
     if (g.cell(posi::cMeh, row).empty() && !zt) {
         mengeText = "leer";
         preisText.clear();

@@ -8,6 +8,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxStrings.h"
 #include "platform/os/Paths.h"
+#include "platform/os/Regional.h"
 #include "platform/report/core/Engine.h"
 #include "platform/report/core/Pages.h"
 
@@ -78,6 +79,10 @@ bool ExportStart(report::Engine& engine, const JobStart& job, std::string& mediu
         engine.setOption(171, 1);
         engine.setOption(217, 1);
         engine.printSetOption(5, 1);
+        // The layout's own amounts (page carry, running totals) in the format of the positions.
+        const os::RegionalSettings zahlen = os::processFormat();
+        engine.setOptionString(report::opt::kDecimalSign, zahlen.decimalSign.empty() ? "." : zahlen.decimalSign);
+        engine.setOptionString(report::opt::kThousandsSeparator, zahlen.thousandsSeparator);
         if (job.franzoesischesGebietsschema) engine.setOptionString(report::opt::kDecimalSign, ".");
         // A refused export file counts as well as a refused medium: otherwise the export would go
         // to the file of an earlier job.

@@ -2,19 +2,10 @@
 // The walks through the totals: a demo document opened from the project browser, its positions
 // and conditions tabs worked by clicks and keys, the stored rows read back and the print taken
 // through the dialog's "drucken" and the preview's PDF export.
-#include "Acceptance.h"
-#include "foundation/JoxPfade.h"
-#include "foundation/JoxAppData.h"
+#include "AcceptancePrint.h"
 
 #include <QCheckBox>
-#include <QTimer>
-#include <chrono>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QTextEdit>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -23,25 +14,20 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <map>
-#include <optional>
 
 #include "datastore/TpSQLitefrm.h"
 #include "documents/OpenDocument.h"
 #include "documents/TpFrmProjekt.h"
 #include "mainwindow/TpMainfrm.h"
-#include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
-#include "platform/report/PreviewWindow.h"
 #include "platform/widgets/StringGrid.h"
 #include "positions/PosiRaster.h"
 #include "positions/TpPosiGrid.h"
-#include "printing/TpFrmPrnDoku1folge.h"
 
 namespace acceptance {
 
-class TotalsWalk : public Walk {
+class TotalsWalk : public PrintingWalk {
 protected:
     // Ordner, the document's row double-clicked: the document is open on its positions tab.
     TpMainfrm& openDocument(const std::string& kbez) {
@@ -162,6 +148,45 @@ protected:
         return out;
     }
 
+    // The printed lines that hold the text.
+    static std::vector<std::string> linesWith(const std::string& printed, const std::string& part) {
+        std::vector<std::string> out;
+        std::size_t from = 0;
+        while (from < printed.size()) {
+            std::size_t end = printed.find('\n', from);
+            if (end == std::string::npos) end = printed.size();
+            const std::string line = printed.substr(from, end - from);
+            from = end + 1;
+            if (line.find(part) != std::string::npos) out.push_back(line);
+        }
+        return out;
+    }
+    // The last amount (a number with two decimals) of every printed line that holds the caption
+    // and an amount, in order.
+    static std::vector<double> lineTotals(const std::string& printed, const std::string& caption) {
+        static const std::regex money(R"((\d{1,3}(?:['’.,]\d{3})*[.,]\d{2})(?!\d))");
+        std::vector<double> out;
+        for (const std::string& line : linesWith(printed, caption)) {
+            std::string last;
+            for (auto it = std::sregex_iterator(line.begin(), line.end(), money); it != std::sregex_iterator(); ++it)
+                last = (*it)[1].str();
+            if (!last.empty()) out.push_back(amount(last));
+        }
+        return out;
+    }
+    // The texts that the PDF prints in bold, as pdftohtml marks them.
+    static std::vector<std::string> boldTexts(const std::filesystem::path& pdf) {
+        const std::string xml = run("pdftohtml -xml -i -stdout " + quoted(pdf));
+        std::vector<std::string> out;
+        for (std::size_t at = 0; (at = xml.find("<b>", at)) != std::string::npos;) {
+            const std::size_t end = xml.find("</b>", at);
+            if (end == std::string::npos) break;
+            out.push_back(xml.substr(at + 3, end - at - 3));
+            at = end;
+        }
+        return out;
+    }
+
     // The stored positions of the open document: PKEY to the column's text.
     static std::map<std::int64_t, std::string> stored(const std::string& column) {
         std::map<std::int64_t, std::string> out;
@@ -182,97 +207,6 @@ protected:
         for (int r = posi()->rowCount() - 1; r >= 1; --r)
             if (!posi()->cell(posi::cMeh, r).empty() || !posi()->cell(posi::cText, r).empty()) return r + 1;
         return 1;
-    }
-
-    // "Drucken", the dialog's "drucken" and the preview's PDF export; the PDF copied to
-    // build/samples/acceptance-<name>.pdf. Empty when no PDF came out (the messages say why).
-    std::filesystem::path printPdf(const std::string& name) {
-        const auto since = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(1);
-        target_ = samplePdf(name);
-        std::filesystem::remove(target_);
-        whenModal([&](QWidget* m) {
-            auto* d = qobject_cast<TpFrmPrnDoku1folge*>(m);
-            ASSERT_NE(d, nullptr) << m->metaObject()->className();
-            // Clicked once this handler has returned: the preview it opens is answered in turn.
-            QTimer::singleShot(0, d->pBBok, [b = d->pBBok] { QTest::mouseClick(b, Qt::LeftButton); });
-        });
-        whenModal(previewOrQuestion());
-        click(window().pTBFormular);
-        wait(300);
-        // The export folder of the settings, or the temporary one when none is set.
-        std::string exportFolder = JoxAppData().ReadString("Export", "Pfad", "");
-        if (exportFolder.empty() || exportFolder == "0") exportFolder = JoxPfade().SystemTempPath();
-        std::filesystem::path newest;
-        std::filesystem::file_time_type at{};
-        std::error_code ec;
-        for (auto it = std::filesystem::recursive_directory_iterator(os::toHostPath(exportFolder), ec);
-             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-            if (it->path().extension() != ".pdf" || !it->is_regular_file()) continue;
-            const auto t = it->last_write_time();
-            if (t >= since && t >= at) {
-                at = t;
-                newest = it->path();
-            }
-        }
-        if (newest.empty()) return {};
-        std::filesystem::copy_file(newest, target_, std::filesystem::copy_options::overwrite_existing);
-        return target_;
-    }
-    // The text of a PDF as pdftotext lays it out.
-    static std::string pdfText(const std::filesystem::path& pdf) { return run("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null"); }
-    std::string printMessage_;  // what the print said instead of showing its preview
-    std::filesystem::path target_;  // the PDF the preview's export writes
-    // The windows of the print after its dialog: the preview is exported to PDF and closed; a
-    // progress window is waited for; a question is answered Yes; a message ends the print.
-    ModalAction previewOrQuestion() {
-        return [this](QWidget* m) {
-            auto* pdf = m->findChild<QToolButton*>("exportPDF");
-            auto* close = m->findChild<QToolButton*>("close");
-            if (auto* files = qobject_cast<QFileDialog*>(m)) {  // where the export goes
-                files->selectFile(QString::fromStdString(target_.string()));
-                QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
-                return;
-            }
-            if (pdf) {
-                pdf->click();
-                if (auto* p = qobject_cast<report::PreviewWindow*>(m); p && !p->lastError().empty())
-                    printMessage_ += "the export: " + p->lastError() + "\n";
-                if (close) close->click();
-                else QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
-                return;
-            }
-            std::string text = m->windowTitle().toStdString();
-            for (QLabel* l : m->findChildren<QLabel*>()) text += "\t" + l->text().toStdString();
-            for (QTextEdit* t : m->findChildren<QTextEdit*>()) text += "\t" + t->toPlainText().toStdString();
-            for (QPlainTextEdit* t : m->findChildren<QPlainTextEdit*>()) text += "\t" + t->toPlainText().toStdString();
-            QAbstractButton* ja = nullptr;
-            for (const char* c : {"Ja", "Yes", "Oui", "S\xc3\xac"})
-                if (!ja) ja = buttonCaptioned(m, c);
-            if (m->findChild<QProgressBar*>() || m->findChildren<QAbstractButton*>().isEmpty()) {  // progress: it closes itself
-                whenModal(previewOrQuestion());
-                return;
-            }
-            printMessage_ += text + "\n";
-            if (ja) {
-                whenModal(previewOrQuestion());
-                QMetaObject::invokeMethod(ja, [ja] { ja->click(); }, Qt::QueuedConnection);
-                return;
-            }
-            QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
-        };
-    }
-    // Every message the walk met, one a line.
-    std::string allMessages() const {
-        std::string out = printMessage_.empty() ? "" : "the print: " + printMessage_ + "\n";
-        for (const std::string& m : messages()) out += m + "\n";
-        return out;
-    }
-    // The message that names the missing layout, when the print stopped there.
-    std::string layoutMissing() const {
-        for (const std::string& m : messages())
-            if (m.find("Devis.lst") != std::string::npos) return m;
-        if (printMessage_.find("Devis.lst") != std::string::npos) return printMessage_;
-        return {};
     }
 };
 

@@ -9,8 +9,7 @@ using namespace posi;
 
 class ConditionsWalk : public TotalsWalk {};
 
-// Open: the print of this walk writes no PDF that the walk finds (the print walk's own prints do).
-TEST_F(ConditionsWalk, DISABLED_ACustomerDiscountAndTheRoundingAgreeOnThePositionsTabTheConditionsAndThePrint) {
+TEST_F(ConditionsWalk, ACustomerDiscountAndTheRoundingAgreeOnThePositionsTabTheConditionsAndThePrint) {
     openDocument("OF-001");
     showConditions();
     const int a1 = kondRow("A1");
@@ -44,15 +43,16 @@ TEST_F(ConditionsWalk, DISABLED_ACustomerDiscountAndTheRoundingAgreeOnThePositio
     if (label.size() > 1) EXPECT_DOUBLE_EQ(label[1], 19948.45) << totalLabel();  // the gross of the positions alone
 
     // The print: the positions' total, the discount, the VAT and the final amount as on the tab.
-    const std::filesystem::path pdf = printPdf("conditions");
-    if (pdf.empty()) {
-        if (!layoutMissing().empty()) GTEST_SKIP() << "the print stops at the missing layout: " << layoutMissing();
-        FAIL() << "no PDF came out of the print:\n" << allMessages();
-    }
-    const std::string text = pdfText(pdf);
-    const std::vector<double> printed = amountsIn(text);
+    const std::filesystem::path pdf = print("conditions");
+    ASSERT_FALSE(pdf.empty());
+    const std::string printed = text(pdf);
+    const std::vector<double> onPrint = amountsIn(printed);
     for (double v : {3.70, 18453.70, 553.60, 17900.10, 1449.90, 19350.00})
-        EXPECT_NE(std::find(printed.begin(), printed.end(), v), printed.end()) << v << " is not on the print:\n" << text;
+        EXPECT_NE(std::find(onPrint.begin(), onPrint.end(), v), onPrint.end()) << v << " is not on the print:\n" << printed;
+    // The subtotals of the totals block: the positions, and what the discount leaves.
+    EXPECT_EQ(lineTotals(printed, IniTexte::Text("T_625")), (std::vector<double>{18453.70, t3})) << printed;
+    EXPECT_EQ(lineTotals(printed, "Kundenrabatt"), std::vector<double>{553.60}) << printed;
+    EXPECT_EQ(lineTotals(printed, "Total SFr"), std::vector<double>{finalAmount}) << printed;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "platform/os/Regional.h"
 #include "platform/widgets/RtfQt.h"
 #include "positions/TpPosiPicker.h"
 
@@ -23,6 +24,17 @@ protected:
         typeCell(posi(), cMeh, r, unit);
         typeCell(posi(), cMenge, r, qty);
         typeCell(posi(), cPreis, r, price);
+        return r;
+    }
+    // Two hours of cost type S below the demo's rows: the conditions tab gets its row K0.
+    int typeCostTypeRow() {
+        showPositions();
+        const int r = firstEmptyRow();
+        typeCell(posi(), cKeTyp, r, "S");
+        typeCell(posi(), cMeh, r, "Std");
+        typeCell(posi(), cMenge, r, "2");
+        typeCell(posi(), cPreis, r, "80");
+        showConditions();
         return r;
     }
     // The stored block row of the conditions: its column's value.
@@ -114,14 +126,8 @@ TEST_F(Totals, TheExclusivePriceButtonTakesTheRateOfTheDocumentsVatRow) {
 
 TEST_F(Totals, TheCostTypeBlockKeepsTheDiscountOfACostTypeWithoutPositions) {
     openDocument("OF-001");
-    showPositions();
     // A position of cost type S with a discount of 5 % on the conditions tab.
-    const int r = firstEmptyRow();
-    typeCell(posi(), cKeTyp, r, "S");
-    typeCell(posi(), cMeh, r, "Std");
-    typeCell(posi(), cMenge, r, "2");
-    typeCell(posi(), cPreis, r, "80");
-    showConditions();
+    const int r = typeCostTypeRow();
     ASSERT_GT(kondRow("K0"), 0);
     typeCell(kond(), 3, kondRow("K0"), "5");
     EXPECT_DOUBLE_EQ(storedKondi("TK", "PRO01"), 5);
@@ -181,24 +187,34 @@ TEST_F(Totals, ASubtotalRowTakesTheSubtotalFont) {
     EXPECT_FALSE(f.fontUnderline());
 }
 
-// Open: the print of this walk writes no PDF that the walk finds (the print walk's own prints do).
-TEST_F(Totals, DISABLED_ThePrintHidesTheCostTypeRowsWithoutDiscount) {
+// Two cost types with positions, a discount on one of them: the print has that one's row and
+// not the other's, and the tab keeps the other hidden until its grid is built again.
+TEST_F(Totals, ThePrintHidesTheCostTypeRowsWithoutDiscount) {
     openDocument("OF-001");
-    showConditions();
-    const int k1 = kondRow("K1");
+    typeCostTypeRow();
+    const int k0 = kondRow("K0"), k1 = kondRow("K1");
+    ASSERT_GT(k0, 0);
     ASSERT_GT(k1, 0);
-    EXPECT_FALSE(kond()->isRowHidden(k1));
-    const std::filesystem::path pdf = printPdf("offer-totals");
-    if (pdf.empty() && !layoutMissing().empty()) GTEST_SKIP() << "the print stops at the missing layout: " << layoutMissing();
-    EXPECT_FALSE(pdf.empty()) << allMessages();
+    const std::string discounted = kond()->cell(2, k0), plain = kond()->cell(2, k1);
+    ASSERT_FALSE(discounted.empty());
+    ASSERT_FALSE(plain.empty());
+    typeCell(kond(), 3, k0, "5");
+    EXPECT_DOUBLE_EQ(kondAmount(8, "K0"), 8.00);
+    EXPECT_FALSE(kond()->isRowHidden(kondRow("K1")));
+
+    const std::filesystem::path pdf = print("offer-totals");
+    ASSERT_FALSE(pdf.empty());
+    const std::string printed = text(pdf);
+    EXPECT_EQ(lineTotals(printed, discounted), std::vector<double>{8.00}) << printed;
+    EXPECT_EQ(printed.find(plain), std::string::npos) << plain << "\n" << printed;
+    EXPECT_FALSE(kond()->isRowHidden(kondRow("K0")));
     EXPECT_TRUE(kond()->isRowHidden(kondRow("K1")));
 }
 
 // The worked cascade: positions of 900.00, discounts of 5 % and 2 % (each from what the one above
 // left, or both from Total 2), a surcharge of 10 %, VAT 8.1 % on top and a deduction of 6.35; in
 // steps of 0.01 and of 0.05; the print's totals block as the tab; at last the VAT inside the prices.
-// Open: the print of this walk writes no PDF that the walk finds (the print walk's own prints do).
-TEST_F(Totals, DISABLED_TheWorkedCascadeFrom900To990OnTheTabAndOnThePrint) {
+TEST_F(Totals, TheWorkedCascadeFrom900To990OnTheTabAndOnThePrint) {
     openDocument("OF-001");
     setRounding(false);
     setVatMode(0);
@@ -242,10 +258,11 @@ TEST_F(Totals, DISABLED_TheWorkedCascadeFrom900To990OnTheTabAndOnThePrint) {
     EXPECT_DOUBLE_EQ(k(10, "NT"), 996.35);
     EXPECT_DOUBLE_EQ(k(10, "ET"), 990.00);
 
-    // The print's totals block (checked at the end of the walk).
-    const std::filesystem::path pdf = printPdf("cascade");
-    const std::string printed = pdf.empty() ? std::string() : pdfText(pdf);
-    const std::string missing = layoutMissing();
+    // The print's totals block (checked at the end of the walk) against the tab it was printed from.
+    const std::vector<double> tabSubtotals = {amount(kond()->cell(10, 0)), k(10, "MT"), k(10, "TT")};
+    const double tabVat = k(9, "T1"), tabTotal = k(10, "NT"), tabFinal = k(10, "ET");
+    const std::filesystem::path pdf = print("cascade");
+    const std::string printed = pdf.empty() ? std::string() : text(pdf);
 
     // The VAT inside the prices: a fixed discount brings Total 5 to 108.10, whose VAT is 8.10 in brackets.
     showConditions();
@@ -260,8 +277,7 @@ TEST_F(Totals, DISABLED_TheWorkedCascadeFrom900To990OnTheTabAndOnThePrint) {
     EXPECT_EQ(kond()->cell(9, kondRow("T1")), dec("(8.10)"));
     EXPECT_DOUBLE_EQ(k(10, "ET"), 108.10);
 
-    if (pdf.empty() && !missing.empty()) GTEST_SKIP() << "the print stops at the missing layout: " << missing;
-    ASSERT_FALSE(pdf.empty()) << "no PDF came out of the print:\n" << allMessages();
+    ASSERT_FALSE(pdf.empty());
     const std::vector<double> onPrint = amountsIn(printed);
     auto at = onPrint.begin();
     for (double v : {900.00, 45.00, 17.10, 837.90, 83.80, 921.70, 74.65, 990.00}) {
@@ -269,6 +285,63 @@ TEST_F(Totals, DISABLED_TheWorkedCascadeFrom900To990OnTheTabAndOnThePrint) {
         EXPECT_NE(next, onPrint.end()) << v << " is not on the print after the amounts before it:\n" << printed;
         if (next != onPrint.end()) at = next;
     }
+    // Each subtotal line of the block says what the tab says is left after it.
+    EXPECT_EQ(lineTotals(printed, IniTexte::Text("T_625")), tabSubtotals) << printed;
+    EXPECT_EQ(lineTotals(printed, "% von"), (std::vector<double>{45.00, 62.10, 83.80, tabVat})) << printed;
+    EXPECT_EQ(lineTotals(printed, "Total SFr"), std::vector<double>{tabTotal}) << printed;
+    EXPECT_EQ(lineTotals(printed, "Restanz"), std::vector<double>{tabFinal}) << printed;
+}
+
+// The demo offer's rows on the print: its title alone (no marker, no amounts), its subtotal in
+// bold, every amount in the one number format of the program, and the position numbers only
+// once "Positionsnummern drucken" is ticked in the dialog.
+TEST_F(Totals, TheOfferPrintsItsTitleAloneItsSubtotalInBoldAndThePositionNumbersOnlyWhenAsked) {
+    openDocument("OF-001");
+    const std::string title = "Malerarbeiten Wohnhaus", position = "Decken streichen";
+    auto titleLine = [&](const std::string& printed) {
+        for (const std::string& line : linesWith(printed, title))
+            if (line.find("Total") == std::string::npos && line.find("Seeweg") == std::string::npos) return line;
+        return std::string("<no title line>");
+    };
+    auto startsWith = [](const std::string& line, const std::string& part) {
+        const std::size_t first = line.find_first_not_of(' ');
+        return first != std::string::npos && line.compare(first, part.size(), part) == 0;
+    };
+
+    const std::filesystem::path plain = print("offer-rows");
+    ASSERT_FALSE(plain.empty());
+    const std::string printed = text(plain);
+    EXPECT_EQ(printed.find("T*"), std::string::npos) << printed;
+    EXPECT_EQ(lineTotals(titleLine(printed), title), std::vector<double>{}) << titleLine(printed);
+    EXPECT_EQ(lineTotals(printed, "Total " + title), std::vector<double>{18450.00}) << printed;
+    bool bold = false;
+    for (const std::string& t : boldTexts(plain)) bold = bold || plainAmount(t) == "18450.00";
+    EXPECT_TRUE(bold) << "the subtotal's amount is not bold";
+    ASSERT_EQ(linesWith(printed, position).size(), 1u) << printed;
+    EXPECT_TRUE(startsWith(linesWith(printed, position)[0], position)) << linesWith(printed, position)[0];
+
+    // One number format on the whole print: the regional signs of the program.
+    const os::RegionalSettings signs = os::processFormat();
+    const std::regex grouped(R"(\d{1,3}([^\d\s])\d{3}([.,])\d{2}(?!\d))");
+    std::set<std::string> formats;
+    for (auto it = std::sregex_iterator(printed.begin(), printed.end(), grouped); it != std::sregex_iterator(); ++it)
+        formats.insert((*it)[1].str() + (*it)[2].str());
+    EXPECT_EQ(formats, std::set<std::string>{signs.thousandsSeparator + signs.decimalSign}) << printed;
+
+    const std::filesystem::path numbered = print("offer-numbers", [](TpFrmPrnDoku1folge& d) {
+        QCheckBox* box = nullptr;
+        for (QCheckBox* b : d.findChildren<QCheckBox*>())
+            if (b->isVisible() && b->text() == QString::fromStdString(IniTexte::Text("T_871"))) box = b;
+        ASSERT_NE(box, nullptr);
+        ASSERT_FALSE(box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        EXPECT_TRUE(box->isChecked());
+    });
+    ASSERT_FALSE(numbered.empty());
+    const std::string withNumbers = text(numbered);
+    ASSERT_EQ(linesWith(withNumbers, position).size(), 1u) << withNumbers;
+    EXPECT_TRUE(startsWith(linesWith(withNumbers, position)[0], "1.2 ")) << linesWith(withNumbers, position)[0];
+    EXPECT_EQ(lineTotals(withNumbers, "Total " + title), std::vector<double>{18450.00}) << withNumbers;
 }
 
 }  // namespace

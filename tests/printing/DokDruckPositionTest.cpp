@@ -232,9 +232,49 @@ TEST_F(DokDruckPosition, VatClassMarkerOnlyWithSeveralRates) {
 
 TEST_F(DokDruckPosition, PlainTextDescriptionLosesItsLineBreakAndBrokenUmlaut) {
     zeile(1, {"Stk", "1", "1", "", "", "", "Gr\xC3\x83\xC2\xBCnbeton\r\n\r\n"});
+    s.DruckPosNr = true;
     fill(1);
     EXPECT_EQ(f("Bezeichnung"), "Grünbeton");
     EXPECT_EQ(f("PosNr"), " 1");
+}
+
+struct TitleCase {
+    const char* name;
+    const char* meh;
+    bool titelNr, posNr;
+    const char* posNrField;
+    const char* eh;
+    const char* menge;
+    const char* total;
+    double laufend;
+};
+
+// A title, marked as the grid marks it or by its unit word, prints its text alone and adds
+// nothing; its number follows the title box, the numbers of the other rows the position box.
+TEST_F(DokDruckPosition, TitlesAndPositionNumbers) {
+    const TitleCase cases[] = {
+        {"main title", "T*", false, false, "", "", "", "", 0},
+        {"main title with its number", "T*", true, false, " 1", "", "", "", 0},
+        {"title of level 3", "T***", true, true, " 1", "", "", "", 0},
+        {"title in small letters", "t**", false, true, "", "", "", "", 0},
+        {"title by its unit word", "Titel", true, false, " 1", "", "", "", 0},
+        {"article without numbers", "Stk", true, false, "", "Stk", "2.00", "20.00", 20},
+        {"article with its number", "Stk", false, true, " 1", "Stk", "2.00", "20.00", 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lauf = {};
+        s.DruckTitelNr = c.titelNr;
+        s.DruckPosNr = c.posNr;
+        zeile(1, {c.meh});
+        EXPECT_EQ(fill(1), 0);
+        EXPECT_EQ(f("PosNr"), c.posNrField);
+        EXPECT_EQ(f("Eh"), c.eh);
+        EXPECT_EQ(f("Menge"), c.menge);
+        EXPECT_EQ(f("Preis").empty(), std::string(c.total).empty());
+        EXPECT_EQ(f("Total"), c.total);
+        EXPECT_DOUBLE_EQ(lauf.LaufendesTotal, c.laufend);
+    }
 }
 
 struct RabattCase {

@@ -115,6 +115,16 @@ TEST(ReportExpression, Evaluates) {
         ASSERT_TRUE(Expr::parse(k.src, e, err)) << k.src << ": " << err;
         EXPECT_EQ(e.eval(c).asText(), k.out) << k.src;
     }
+    // The signs of the job: "1.234,50" under a comma locale, the minus kept.
+    EvalContext comma{&d, 1, ','};
+    comma.thousandsSeparator = ".";
+    for (const auto& [src, out] : {std::pair{"Fmt(dTotal; 2)", "1.234,50"}, std::pair{"Fmt(0 - dTotal; 2)", "-1.234,50"},
+                                   std::pair{"Fmt(0 - 0.001; 2)", "0,00"}}) {
+        Expr e;
+        std::string err;
+        ASSERT_TRUE(Expr::parse(src, e, err)) << src << ": " << err;
+        EXPECT_EQ(e.eval(comma).asText(), out) << src;
+    }
     for (const char* bad : {"\"offen", "1 +", "Foo(1)", "(1", "a b", std::string(200, '(').c_str()}) {
         Expr e;
         std::string err;

@@ -54,6 +54,7 @@ inline constexpr int kCopies = 0;           // print option: copies the printer 
 inline constexpr int kMedium = 2;           // print option string: PRV, PDF, PRN, RTF, XLS
 inline constexpr int kJobName = 3;          // print option string: the printer job's name
 inline constexpr int kDecimalSign = 14;     // option string: decimal sign of formatted numbers
+inline constexpr int kThousandsSeparator = 15;  // option string: thousands separator of formatted numbers
 inline constexpr int kOfferedMedia = 18;    // option string: "PDF;PRN;RTF;XLS;" offered in the preview
 inline constexpr int kPreviewZoom = 25;     // option: zoom of the preview in percent
 inline constexpr int kExportFile = 28;      // option string: the export file

@@ -43,6 +43,7 @@ public:
     long long option(int n) const { return options_.get(n); }
     virtual int setOptionString(int n, std::string_view v);
     std::string optionString(int n) const { return options_.getString(n); }
+    bool hasOptionString(int n) const { return options_.hasString(n); }
     virtual int printSetOption(int n, long long v);
     long long printOption(int n) const;
     virtual int printSetOptionString(int n, std::string_view v);

@@ -275,7 +275,7 @@ EValue evalNode(const Node& n, const EvalContext& ctx) {
         if (f == "if") return arg(0).asBool() ? arg(1) : arg(2);
         if (f == "fmt") {
             const int d = n.args.size() > 1 ? static_cast<int>(arg(1).asNumber()) : 2;
-            return EValue::ofText(formatNumber(arg(0).asNumber(), d, ctx.decimalSign));
+            return EValue::ofText(formatNumber(arg(0).asNumber(), d, ctx.decimalSign, ctx.thousandsSeparator));
         }
         if (f == "str") return EValue::ofText(arg(0).asText());
         if (f == "num") return EValue::ofNumber(arg(0).asNumber());
@@ -348,7 +348,7 @@ void Expr::names(std::vector<std::string>& out) const {
 
 bool Expr::calls(std::string_view function) const { return root_ && callsFunction(*root_, function); }
 
-std::string formatNumber(double v, int decimals, char decimalSign) {
+std::string formatNumber(double v, int decimals, char decimalSign, const std::string& thousandsSeparator) {
     if (decimals < 0) decimals = 0;
     if (decimals > 10) decimals = 10;
     if (!std::isfinite(v) || std::fabs(v) > 1e15) v = 0;
@@ -360,10 +360,10 @@ std::string formatNumber(double v, int decimals, char decimalSign) {
     std::string frac = dot == std::string::npos ? "" : s.substr(dot + 1);
     std::string grouped;
     for (size_t i = 0; i < intPart.size(); ++i) {
-        if (i > 0 && (intPart.size() - i) % 3 == 0) grouped.push_back('\'');
+        if (i > 0 && (intPart.size() - i) % 3 == 0) grouped += thousandsSeparator;
         grouped.push_back(intPart[i]);
     }
-    if (neg && (grouped.find_first_not_of("0'") != std::string::npos || frac.find_first_not_of('0') != std::string::npos))
+    if (neg && (intPart.find_first_not_of('0') != std::string::npos || frac.find_first_not_of('0') != std::string::npos))
         grouped.insert(0, "-");
     if (!frac.empty()) { grouped.push_back(decimalSign); grouped += frac; }
     return grouped;

@@ -34,6 +34,7 @@ struct EvalContext {
     const Declarations* decl = nullptr;
     int page = 1;
     char decimalSign = '.';
+    std::string thousandsSeparator = "'";
     bool lastPage = false;
 };
 
@@ -57,7 +58,7 @@ private:
     std::string source_;
 };
 
-// Formats a number with a thousands separator "'" and the given decimals ("1'234.50").
-std::string formatNumber(double v, int decimals, char decimalSign = '.');
+// Formats a number with the given decimals, decimal sign and thousands separator ("1'234.50").
+std::string formatNumber(double v, int decimals, char decimalSign = '.', const std::string& thousandsSeparator = "'");
 
 }  // namespace report

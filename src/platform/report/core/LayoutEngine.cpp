@@ -108,6 +108,8 @@ EvalContext LayoutEngine::ctx() const {
     c.lastPage = closingLast_;
     const std::string sign = optionString(opt::kDecimalSign);
     c.decimalSign = sign.empty() ? '.' : sign[0];
+    // Unset: the Swiss "'"; set empty: no grouping.
+    if (hasOptionString(opt::kThousandsSeparator)) c.thousandsSeparator = optionString(opt::kThousandsSeparator);
     return c;
 }
 
