@@ -1,6 +1,7 @@
 // A time-and-material document as a user makes it: "Neue Regie" in the project browser, work
 // reports on the work-report tab, their positions typed on the positions tab, stepping between the
 // reports, and the work-report and invoice prints.
+#include "AcceptancePrint.h"
 #include "AcceptanceRegie.h"
 
 #include "documents/OpenDocument.h"
@@ -15,6 +16,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <regex>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableView>
@@ -31,8 +33,13 @@ class RegieWalk : public RegieWalkBase {};
 const char* const kOrdinaryOnly[] = {"pLmdSBUmbruch", "pLMDSBTitelH", "pLMDSBTitelU", "pLmdSBSummeH",
                                      "pBNachrechnen", "pBBNummer",    "pLMDSBMWStex", "pLmdSBPosiIGH"};
 
-// Open: the time-and-material invoice prints without the report rows and their total.
-TEST_F(RegieWalk, DISABLED_NewRegieTwoReportsTypedSteppedAndPrinted) {
+// A date that follows a lone comma: the place before it is missing.
+bool dateWithoutPlace(const std::string& text) {
+    static const std::regex lone(R"((^|\s), \d{1,2}\.\d{1,2}\.\d{4})");
+    return std::regex_search(text, lone);
+}
+
+TEST_F(RegieWalk, NewRegieTwoReportsTypedSteppedAndPrinted) {
     TpMainfrm& w = start();
     // An ordinary document first: its rows must not show up in the work reports.
     openDocument("OF-001");
@@ -88,11 +95,21 @@ TEST_F(RegieWalk, DISABLED_NewRegieTwoReportsTypedSteppedAndPrinted) {
     if (std::string skip = printWorkReport(samplePdf("workreport")); !skip.empty()) GTEST_SKIP() << skip;
     const std::string report = pdfText(samplePdf("workreport"));
     EXPECT_NE(report.find("Streichen"), std::string::npos) << report;
+    EXPECT_FALSE(dateWithoutPlace(report)) << report;
     if (std::string skip = printRegieInvoice(samplePdf("regie-invoice")); !skip.empty()) GTEST_SKIP() << skip;
     const std::string invoice = pdfText(samplePdf("regie-invoice"));
-    EXPECT_NE(invoice.find("Abdecken"), std::string::npos) << invoice;
-    EXPECT_NE(invoice.find("Streichen"), std::string::npos) << invoice;
-    EXPECT_NE(invoice.find("310.00"), std::string::npos) << invoice;
+    // Both reports under their heads with their totals, the total of both before the VAT on it,
+    // and the end total that the conditions tab shows.
+    const std::string allReports = IniTexte::Text("T_2080");
+    for (const std::string& t : {std::string("Abdecken"), std::string("Streichen"), std::string("100.00"),
+                                 std::string("210.00"), std::string("310.00"), allReports})
+        EXPECT_NE(invoice.find(t), std::string::npos) << t << "\n" << invoice;
+    EXPECT_NE(invoice.find(IniTexte::Text("T_649") + " 310.00"), std::string::npos) << invoice;
+    const std::string endTotal = conditionsTotal();
+    ASSERT_FALSE(endTotal.empty());
+    EXPECT_EQ(endTotal, "335.10");
+    EXPECT_TRUE(amounts(invoice).count(endTotal)) << endTotal << "\n" << invoice;
+    EXPECT_FALSE(dateWithoutPlace(invoice)) << invoice;
     expectModalsAnswered();
 }
 
