@@ -7,12 +7,14 @@
 #include "documents/OpenDocument.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
+#include "masterdata/KatalogIndex.h"
 #include "mainwindow/TpMainfrm.h"
 #include "platform/widgets/StringGrid.h"
 #include "positions/PosiRaster.h"
 #include "reports/RapportDialoge.h"
 
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDate>
 
 #include <algorithm>
@@ -192,6 +194,38 @@ TEST_F(RegieWalk, SmallRowsButtonSwitchesTheRowHeights) {
     wait(50);
     EXPECT_FALSE(JoxAppData().ReadBool("RowHeight", "klein", true));
 }
+
+// The discount levels of a supplier's catalogue: opening a document whose catalogue is named after
+// that supplier shows its level box and sets every cost type's level; any other catalogue hides it.
+struct CatalogueCase {
+    const char* name;  // the main catalogue's name; empty: the demo's own
+    bool levels;
+};
+std::ostream& operator<<(std::ostream& o, const CatalogueCase& c) {
+    return o << '"' << c.name << (c.levels ? "\" with levels" : "\" without levels");
+}
+class CatalogueLevels : public RegieWalkBase, public ::testing::WithParamInterface<CatalogueCase> {};
+
+TEST_P(CatalogueLevels, FollowTheMainCatalogueWhenADocumentOpens) {
+    TpMainfrm& w = start();
+    if (*GetParam().name) {
+        // A small catalogue of the tenant, made its main catalogue.
+        const katalog::Ergebnis made = katalog::Neu("SOP", GetParam().name, 0);
+        ASSERT_TRUE(made.ok()) << made.textKey << " " << made.detail;
+        JoxAppData().WriteString("Hauptkatalog", "Nr", true, "SOP");
+    }
+    JoxAppData().WriteInteger("Regie", "PrimKE3", true, 0);
+    openDocument("OF-001");
+    openPositionsTab();
+    EXPECT_EQ(w.pTSPositionen->pCBoxSopro->isVisible(), GetParam().levels);
+    for (int i = 0; i < 10; ++i)
+        if (GetParam().levels || i == 3)
+            EXPECT_EQ(JoxAppData().ReadInteger("Regie", "PrimKE" + std::to_string(i), -1), GetParam().levels ? 2 : 0) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(RegieWalk, CatalogueLevels,
+                         ::testing::Values(CatalogueCase{"Sopro Fliesentechnik", true}, CatalogueCase{"", false},
+                                           CatalogueCase{"sopro klein", false}));
 
 }  // namespace
 }  // namespace acceptance
