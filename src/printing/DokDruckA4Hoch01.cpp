@@ -74,8 +74,11 @@ void LLA4Hoch01::mwstErklaerung() {
     }
 }
 
-void LLA4Hoch01::PrintTotale(const std::string& block, int count, int last) {
-    if (block == "TITxt") return mwstErklaerung();
+int LLA4Hoch01::PrintTotale(const std::string& block, int count, int last) {
+    if (block == "TITxt") {
+        mwstErklaerung();
+        return 0;
+    }
     const kondi::TextRaster& k = raster(t_);
     JoxAppData a;
     ll_.defineField("bAbzTitel", "true", kTypeBool);
@@ -103,7 +106,7 @@ void LLA4Hoch01::PrintTotale(const std::string& block, int count, int last) {
     const Block* b = nullptr;
     for (const auto& x : kBloecke)
         if (block == x.code) b = &x;
-    if (!b) return;
+    if (!b) return 0;
     const int n = kondi::Kondi_Block_Anzahl(k, block, false);
     int erwartet = block == "TT" ? n : count;
     const int von = kondi::Blockzeile(k, b->von), bis = kondi::Blockzeile(k, b->bis);
@@ -208,6 +211,7 @@ void LLA4Hoch01::PrintTotale(const std::string& block, int count, int last) {
         if (gedruckt < erwartet) ll_.defineField("dAbzTotal", "0", kTypeNumber);
         DokDruckZeileDrucken(ll_);
     }
+    return gedruckt;
 }
 
 int LLA4Hoch01::KERabattWert(const std::string& key) {

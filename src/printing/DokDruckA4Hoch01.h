@@ -25,7 +25,8 @@ public:
 
     // One block of the totals ("TK", "TA", "TM", "TL", "TT", "TN" or "TITxt"); count is the
     // number of rows the caller expects it to print, last 1 for the block closing the totals.
-    void PrintTotale(const std::string& block, int count, int last);
+    // Gives the number of conditions rows printed, so that a layout can close the block.
+    int PrintTotale(const std::string& block, int count, int last);
     // The fields of the VAT explanation table with sample values.
     void DefineMwstInkl();
     // The markers of the cost types whose discount row has an amount (at most 49 characters).

@@ -471,7 +471,9 @@ RapportUnterschriften RapportUnterschriftenBauen(const RapportUnterschriftDaten&
     std::string unterz, ort;
     if (!d.leer) {
         unterz = "\n\n" + signer + "\n\n\n" + D;
-        ort = d.ort + ", " + d.datum + "\n" + (ohneZweite ? "" : referenz) + "\n" + T("T_1136") + "\n\n\n" + D;
+        // Without a sender's town the date stands alone, not behind a lone comma.
+        const std::string town = JoxStrings::Trim(d.ort);
+        ort = (town.empty() ? "" : town + ", ") + d.datum + "\n" + (ohneZweite ? "" : referenz) + "\n" + T("T_1136") + "\n\n\n" + D;
     } else {
         unterz = (links ? "\n\n\n\n" : "\n\n\n\n\n") + signer + "\n\n\n" + D;
         ort = "\n\n" + T("T_2137") + S + (links ? "\n\n" : "\n\n\n") + T("T_1136") + "\n\n\n" + D;

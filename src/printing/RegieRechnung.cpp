@@ -216,19 +216,31 @@ void RegieRechnungDrucken(report::Engine& ll, db::Connection& dok, const DokDruc
             }
         }
     }
+    // In our layout the total of all reports is a line of its own before the conditions.
+    if (w.format == 1 || anzahl > 0) {
+        zeilenArt(ll, "TotalAlle");
+        drucken(ll);
+    }
     // Totals of the conditions.
     ll.defineField("bAbzTotal", "true", kTypeBool);
     ll.defineField("bTotAllerRap", "false", kTypeBool);
     RegiePositionen::SetBoxText(ll, anzahl, anzahl, fortschritt);
-    zeilenArt(ll, "Abzug");
     const char* bloecke[] = {"TK", "TA", "TM", "TL", "TT", "TN"};
+    // A block that printed rows is closed by its subtotal line, the last one by the end total.
+    const auto block = [&](const char* code, int zeilen, int letzter) {
+        zeilenArt(ll, "Abzug");
+        if (seite.PrintTotale(code, zeilen, letzter) > 0) {
+            zeilenArt(ll, "Zwischentotal");
+            drucken(ll);
+        }
+    };
     int n[6];
     for (int i = 0; i < 6; ++i) n[i] = t.kond ? RegieAnzahlAbzugZeilen(*t.kond, bloecke[i]) : 0;
     if (!w.mwstInklusive) {
         for (int i = 0; i < 4; ++i)
-            if (n[i] > 0) seite.PrintTotale(bloecke[i], n[i], 0);
-        seite.PrintTotale("TT", n[4], 0);
-        if (n[5] > 0) seite.PrintTotale("TN", n[5], 0);
+            if (n[i] > 0) block(bloecke[i], n[i], 0);
+        block("TT", n[4], 0);
+        if (n[5] > 0) block("TN", n[5], 0);
     } else {
         const int folge[] = {0, 1, 2, 3, 5};
         for (int j = 0; j < 5; ++j) {
@@ -236,8 +248,9 @@ void RegieRechnungDrucken(report::Engine& ll, db::Connection& dok, const DokDruc
             if (n[i] <= 0) continue;
             bool spaeter = false;
             for (int k = j + 1; k < 5; ++k) spaeter = spaeter || n[folge[k]] > 0;
-            seite.PrintTotale(bloecke[i], n[i], spaeter ? 0 : 1);
+            block(bloecke[i], n[i], spaeter ? 0 : 1);
         }
+        zeilenArt(ll, "Abzug");
         if (s.DruckMwstInfo == 1) seite.PrintTotale("TITxt", 1, 0);
     }
     // The table's end may need pages; a bounded loop, so that an engine that never fits ends.

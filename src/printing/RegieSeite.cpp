@@ -548,7 +548,9 @@ void RegieSeite::DefineDatum() {
 void RegieSeite::FillDatum() {
     LLWerte w;
     std::string t;
-    if (w.OrtDrucken(RR)) t = JoxStrings::Trim(d_.kopf.absenderOrt) + ", ";
+    // Without a sender's town the date stands alone, not behind a lone comma.
+    const std::string town = JoxStrings::Trim(d_.kopf.absenderOrt);
+    if (w.OrtDrucken(RR) && !town.empty()) t = town + ", ";
     t += w.DatumLang(RR) ? Monatsnamen_zu_Datum(d_.kopf.fakturaDatum) : d_.kopf.fakturaDatum;
     if (!d_.kopf.referenz.empty()) t += " / " + d_.kopf.referenz;
     ll_.defineVariable("vDatumS1", DokDruckKlein(t, s_.DruckKleinschrift), kTypeText);

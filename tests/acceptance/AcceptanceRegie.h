@@ -2,7 +2,7 @@
 // The steps of a time-and-material walk: a new "Neue Regie" document opened from the project
 // browser, reports made on the work-report tab, positions typed on the positions tab, and the two
 // prints with their PDFs.
-#include "Acceptance.h"
+#include "AcceptancePrint.h"
 
 #include <cstdint>
 #include <string>
@@ -21,7 +21,7 @@ struct ReportPosition {
 };
 std::ostream& operator<<(std::ostream& o, const ReportPosition& p);
 
-class RegieWalkBase : public Walk {
+class RegieWalkBase : public PrintingWalk {
 protected:
     // "Ordner", "Neue Regie" in the demo project, the names typed, "Bearbeiten" on the new row.
     void newRegieDocument(const std::string& shortName, const std::string& name);

@@ -1,20 +1,24 @@
 // A time-and-material document as a user makes it: "Neue Regie" in the project browser, work
 // reports on the work-report tab, their positions typed on the positions tab, stepping between the
 // reports, and the work-report and invoice prints.
+#include "AcceptancePrint.h"
 #include "AcceptanceRegie.h"
 
 #include "documents/OpenDocument.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
+#include "masterdata/KatalogIndex.h"
 #include "mainwindow/TpMainfrm.h"
 #include "platform/widgets/StringGrid.h"
 #include "positions/PosiRaster.h"
 #include "reports/RapportDialoge.h"
 
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDate>
 
 #include <algorithm>
+#include <regex>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableView>
@@ -31,8 +35,13 @@ class RegieWalk : public RegieWalkBase {};
 const char* const kOrdinaryOnly[] = {"pLmdSBUmbruch", "pLMDSBTitelH", "pLMDSBTitelU", "pLmdSBSummeH",
                                      "pBNachrechnen", "pBBNummer",    "pLMDSBMWStex", "pLmdSBPosiIGH"};
 
-// Open: the time-and-material invoice prints without the report rows and their total.
-TEST_F(RegieWalk, DISABLED_NewRegieTwoReportsTypedSteppedAndPrinted) {
+// A date that follows a lone comma: the place before it is missing.
+bool dateWithoutPlace(const std::string& text) {
+    static const std::regex lone(R"((^|\s), \d{1,2}\.\d{1,2}\.\d{4})");
+    return std::regex_search(text, lone);
+}
+
+TEST_F(RegieWalk, NewRegieTwoReportsTypedSteppedAndPrinted) {
     TpMainfrm& w = start();
     // An ordinary document first: its rows must not show up in the work reports.
     openDocument("OF-001");
@@ -88,11 +97,21 @@ TEST_F(RegieWalk, DISABLED_NewRegieTwoReportsTypedSteppedAndPrinted) {
     if (std::string skip = printWorkReport(samplePdf("workreport")); !skip.empty()) GTEST_SKIP() << skip;
     const std::string report = pdfText(samplePdf("workreport"));
     EXPECT_NE(report.find("Streichen"), std::string::npos) << report;
+    EXPECT_FALSE(dateWithoutPlace(report)) << report;
     if (std::string skip = printRegieInvoice(samplePdf("regie-invoice")); !skip.empty()) GTEST_SKIP() << skip;
     const std::string invoice = pdfText(samplePdf("regie-invoice"));
-    EXPECT_NE(invoice.find("Abdecken"), std::string::npos) << invoice;
-    EXPECT_NE(invoice.find("Streichen"), std::string::npos) << invoice;
-    EXPECT_NE(invoice.find("310.00"), std::string::npos) << invoice;
+    // Both reports under their heads with their totals, the total of both before the VAT on it,
+    // and the end total that the conditions tab shows.
+    const std::string allReports = IniTexte::Text("T_2080");
+    for (const std::string& t : {std::string("Abdecken"), std::string("Streichen"), std::string("100.00"),
+                                 std::string("210.00"), std::string("310.00"), allReports})
+        EXPECT_NE(invoice.find(t), std::string::npos) << t << "\n" << invoice;
+    EXPECT_NE(invoice.find(IniTexte::Text("T_649") + " 310.00"), std::string::npos) << invoice;
+    const std::string endTotal = conditionsTotal();
+    ASSERT_FALSE(endTotal.empty());
+    EXPECT_EQ(endTotal, "335.10");
+    EXPECT_TRUE(amounts(invoice).count(endTotal)) << endTotal << "\n" << invoice;
+    EXPECT_FALSE(dateWithoutPlace(invoice)) << invoice;
     expectModalsAnswered();
 }
 
@@ -175,6 +194,38 @@ TEST_F(RegieWalk, SmallRowsButtonSwitchesTheRowHeights) {
     wait(50);
     EXPECT_FALSE(JoxAppData().ReadBool("RowHeight", "klein", true));
 }
+
+// The discount levels of a supplier's catalogue: opening a document whose catalogue is named after
+// that supplier shows its level box and sets every cost type's level; any other catalogue hides it.
+struct CatalogueCase {
+    const char* name;  // the main catalogue's name; empty: the demo's own
+    bool levels;
+};
+std::ostream& operator<<(std::ostream& o, const CatalogueCase& c) {
+    return o << '"' << c.name << (c.levels ? "\" with levels" : "\" without levels");
+}
+class CatalogueLevels : public RegieWalkBase, public ::testing::WithParamInterface<CatalogueCase> {};
+
+TEST_P(CatalogueLevels, FollowTheMainCatalogueWhenADocumentOpens) {
+    TpMainfrm& w = start();
+    if (*GetParam().name) {
+        // A small catalogue of the tenant, made its main catalogue.
+        const katalog::Ergebnis made = katalog::Neu("SOP", GetParam().name, 0);
+        ASSERT_TRUE(made.ok()) << made.textKey << " " << made.detail;
+        JoxAppData().WriteString("Hauptkatalog", "Nr", true, "SOP");
+    }
+    JoxAppData().WriteInteger("Regie", "PrimKE3", true, 0);
+    openDocument("OF-001");
+    openPositionsTab();
+    EXPECT_EQ(w.pTSPositionen->pCBoxSopro->isVisible(), GetParam().levels);
+    for (int i = 0; i < 10; ++i)
+        if (GetParam().levels || i == 3)
+            EXPECT_EQ(JoxAppData().ReadInteger("Regie", "PrimKE" + std::to_string(i), -1), GetParam().levels ? 2 : 0) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(RegieWalk, CatalogueLevels,
+                         ::testing::Values(CatalogueCase{"Sopro Fliesentechnik", true}, CatalogueCase{"", false},
+                                           CatalogueCase{"sopro klein", false}));
 
 }  // namespace
 }  // namespace acceptance
