@@ -41,21 +41,36 @@ std::string env(const char* name) {
 
 std::string amount(double v) { return posi::Format("#,###,##0.00", v); }
 
-// One user's process: its folders from the parent, then the walk's world as the cloud set-up
-// program of the maker leaves a cloud tenant.
+// One user's process: its own folders below the home the parent names, then the walk's world as
+// the cloud set-up program of the maker leaves a cloud tenant.
 class CloudPeer : public EditingWalk {
 protected:
     void SetUp() override {
         user_ = env("CLOUD_USER");
         if (user_.empty()) GTEST_SKIP() << "run by CloudWalk only";
-        const fs::path home = env("CLOUD_HOME");
-        ::setenv("HOME", home.c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
-        ::setenv("TMPDIR", (home / "tmp").c_str(), 1);
-        ::setenv("RUDUD_DRIVES", (home / "drives").c_str(), 1);
+        // The walk's fixture starts every test as a first start and clears the settings and
+        // drives it finds; a workstation's user comes back to what the last step left. So the
+        // fixture lays the demo down in this process's own folders, which become the user's at
+        // the first step, and the user's own folders are used from there on.
         EditingWalk::SetUp();
         if (HasFatalFailure()) return;
+        const fs::path home = env("CLOUD_HOME");
+        const std::pair<const char*, fs::path> folders[] = {{"XDG_CONFIG_HOME", home / ".config"},
+                                                            {"XDG_DATA_HOME", home / ".local/share"},
+                                                            {"RUDUD_DRIVES", home / "drives"}};
+        const bool first = !fs::exists(home / "drives");
+        for (const auto& [var, mine] : folders) {
+            if (first) {
+                fs::create_directories(mine);
+                fs::copy(env(var), mine, fs::copy_options::recursive);
+            }
+            ::setenv(var, mine.c_str(), 1);
+        }
+        ::setenv("HOME", home.c_str(), 1);
+        fs::create_directories(home / "tmp");
+        ::setenv("TMPDIR", (home / "tmp").c_str(), 1);
+        // Drive p: is the one shared cloud folder.
+        testenv::writeFile(home / ".config/Rudud/drives.ini", "[Drives]\nP=" + env("CLOUD_DRIVE") + "\n");
         // The texts of the message boxes met, for the report of a failed step.
         notes_ = new QTimer;
         notes_->setInterval(15);
@@ -110,11 +125,13 @@ protected:
             ASSERT_NE(browser, nullptr) << m->metaObject()->className();
             if (!project.empty()) {  // "": the project the browser opens on
                 const int p = projectRow(browser, project);
+                if (p <= 0) later([browser] { QMetaObject::invokeMethod(browser, "reject"); });
                 ASSERT_GT(p, 0) << user_ << " sees no project " << project;
                 clickCell(browser->pAdvSGOrdner, 1, p);
                 wait(50);
             }
             const int row = documentRow(browser, kbez);
+            if (row <= 0) later([browser] { QMetaObject::invokeMethod(browser, "reject"); });
             ASSERT_GT(row, 0) << user_ << " sees no document " << kbez;
             clickCell(browser->pAdvSGDoku, 1, row);
             onDocument(browser, row);
@@ -222,9 +239,15 @@ TEST_F(CloudPeer, DISABLED_Step) {
     start();
     if (step == "create") {
         createProjectAndInvoice();
-    } else if (step == "seeAmount") {
+    } else if (step == "see") {
+        // The other user's change: the amount in the browser and the quantity in the document.
         const std::string doc = env("CLOUD_DOC");
-        EXPECT_EQ(doc.empty() ? amountIn(kProject, kInvoice) : amountIn("Seeweg 12", doc), env("CLOUD_EXPECT")) << doc;
+        const std::string project = doc.empty() ? kProject : "Seeweg 12";
+        const std::string kbez = doc.empty() ? kInvoice : doc;
+        EXPECT_EQ(amountIn(project, kbez), env("CLOUD_EXPECT")) << kbez;
+        const int row = std::atoi(env("CLOUD_ROW").c_str());
+        openDocument(project, kbez);
+        EXPECT_EQ(grid()->shownText(posi::cMenge, row), env("CLOUD_QUANTITY")) << kbez << " row " << row;
     } else if (step == "changeInvoice") {
         openDocument(kProject, kInvoice);
         ASSERT_EQ(grid()->shownText(posi::cMenge, 1), amount(50));
@@ -283,25 +306,22 @@ protected:
         shared_ = world_ / "cloud-drive";
         flags_ = world_ / "flags";
         fs::create_directories(flags_);
-        for (const char* u : {"A", "B"}) {
-            const fs::path home = world_ / u;
-            for (const char* sub : {".config/Rudud", ".local/share", "tmp", "drives"}) fs::create_directories(home / sub);
-            testenv::writeFile(home / ".config/Rudud/drives.ini", "[Drives]\nP=" + shared_.string() + "\n");
-            // Each user's inbox, as the set-up program leaves them.
-            fs::create_directories(shared_ / "pOrvelSynch" / u / "Muster");
-        }
+        // Each user's inbox, as the set-up program leaves them.
+        for (const char* u : {"A", "B"}) fs::create_directories(shared_ / "pOrvelSynch" / u / "Muster");
     }
 
-    QProcess* launch(const std::string& user, const std::string& step, const std::string& expect = {},
-                     const std::string& doc = {}) {
+    // What a step is told beyond its name: CLOUD_EXPECT, CLOUD_DOC, CLOUD_ROW, CLOUD_QUANTITY.
+    using Told = std::vector<std::pair<const char*, std::string>>;
+
+    QProcess* launch(const std::string& user, const std::string& step, const Told& told = {}) {
         auto* p = new QProcess;
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.insert("CLOUD_USER", QString::fromStdString(user));
         e.insert("CLOUD_HOME", QString::fromStdString((world_ / user).string()));
         e.insert("CLOUD_STEP", QString::fromStdString(step));
+        e.insert("CLOUD_DRIVE", QString::fromStdString(shared_.string()));
         e.insert("CLOUD_SIGNALS", QString::fromStdString(flags_.string()));
-        e.insert("CLOUD_EXPECT", QString::fromStdString(expect));
-        e.insert("CLOUD_DOC", QString::fromStdString(doc));
+        for (const auto& [name, value] : told) e.insert(name, QString::fromStdString(value));
         p->setProcessEnvironment(e);
         p->setProcessChannelMode(QProcess::MergedChannels);
         p->start("/proc/self/exe", {"--gtest_filter=CloudPeer.DISABLED_Step", "--gtest_also_run_disabled_tests"});
@@ -316,22 +336,26 @@ protected:
         delete p;
         return ok ? std::string() : what + (ended ? " failed:\n" : " did not end:\n") + out;
     }
-    std::string step(const std::string& user, const std::string& step, const std::string& expect = {},
-                     const std::string& doc = {}) {
-        return finish(launch(user, step, expect, doc), user + " " + step + " " + doc);
+    std::string step(const std::string& user, const std::string& step, const Told& told = {}) {
+        return finish(launch(user, step, told), user + " " + step);
+    }
+    // The user sees the amount in the browser and the quantity of the row in the opened document;
+    // doc "" is the new invoice.
+    std::string see(const std::string& user, const std::string& doc, double total, int row, double quantity) {
+        return step(user, "see", {{"CLOUD_DOC", doc}, {"CLOUD_EXPECT", amount(total)},
+                                  {"CLOUD_ROW", std::to_string(row)}, {"CLOUD_QUANTITY", amount(quantity)}});
     }
 
     fs::path world_, shared_, flags_;
 };
 
 // 50 m2 at 30.00 = 1'500.00, with 8.1 % VAT 1'621.50; 60 m2 1'945.80; 70 m2 2'270.10. The demo
-// offer with 300 in place of 320 m2 on its first row: 19'328.30.
-// Open: with the other walks' mends merged, user B does not see the new project after the exchange.
-TEST_F(CloudWalk, DISABLED_TwoUsersShareProjectsDocumentsAndChangesAndAreWarnedOfAnOpenDocument) {
+// offer with 300 in place of 320 m2 on its first position (grid row 2): 19'328.30.
+TEST_F(CloudWalk, TwoUsersShareProjectsDocumentsAndChangesAndAreWarnedOfAnOpenDocument) {
     ASSERT_EQ(step("A", "create"), "");
-    ASSERT_EQ(step("B", "seeAmount", amount(1621.50)), "");
+    ASSERT_EQ(see("B", "", 1621.50, 1, 50), "");
     ASSERT_EQ(step("B", "changeInvoice"), "");
-    ASSERT_EQ(step("A", "seeAmount", amount(1945.80)), "");
+    ASSERT_EQ(see("A", "", 1945.80, 1, 60), "");
 
     QProcess* holder = launch("A", "hold");
     for (int i = 0; i < 1200 && !fs::exists(flags_ / "held") && holder->state() != QProcess::NotRunning; ++i)
@@ -340,13 +364,15 @@ TEST_F(CloudWalk, DISABLED_TwoUsersShareProjectsDocumentsAndChangesAndAreWarnedO
     testenv::writeFile(flags_ / "release", "1");
     ASSERT_EQ(finish(holder, "A hold"), "");
 
-    // Both at once on different documents; then each sees the other's change.
+    // Both at once on different documents; then each sees the other's change and keeps the own.
     QProcess* a = launch("A", "changeOffer");
     QProcess* b = launch("B", "changeOffer");
     EXPECT_EQ(finish(a, "A changeOffer"), "");
     EXPECT_EQ(finish(b, "B changeOffer"), "");
-    EXPECT_EQ(step("A", "seeAmount", amount(2270.10)), "");
-    EXPECT_EQ(step("B", "seeAmount", amount(19328.30), "OF-001"), "");
+    EXPECT_EQ(see("A", "", 2270.10, 1, 70), "");
+    EXPECT_EQ(see("B", "OF-001", 19328.30, 2, 300), "");
+    EXPECT_EQ(see("A", "OF-001", 19328.30, 2, 300), "");
+    EXPECT_EQ(see("B", "", 2270.10, 1, 70), "");
 }
 
 }  // namespace
