@@ -1,4 +1,5 @@
 #include "documents/Services.h"
+#include "documents/ServiceHooks.h"
 
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DokuInUse.h"
@@ -48,43 +49,65 @@ std::function<void(int&, int&)> PicGroesse_zeigen;
 std::function<void()> ShowRapNrDurchnummerieren;
 std::function<void()> NeuerRapport;
 
+// Every hook above, for clearing and for the start-up check.
+#define SERVICES_HOOKS(X) \
+    X(BasisdatenFromDokWerte) \
+    X(Basisdaten_speichern) \
+    X(Ablaufdatum_anzeigen) \
+    X(SaveOpenDocument) \
+    X(Posi_Totale_DB_rechnen) \
+    X(Posi_Grid_einrichten) \
+    X(Posi_Zeile_anhaengen) \
+    X(Posi_Katalog_bestimmen) \
+    X(Posi_alle_speichern) \
+    X(Posi_Schaltflaechen_Regie) \
+    X(Posi_Dokument_laden) \
+    X(Posi_Sopro_Rabatte) \
+    X(Posi_Totale_rechnen) \
+    X(Posi_Titel_Totale_rechnen) \
+    X(Posi_Total_anzeigen) \
+    X(Posi_Spaltenbreiten_setzen) \
+    X(Posi_Zeile_zeigen) \
+    X(Posi_Zeile_merken) \
+    X(Posi_Zeilenhoehen_umschalten) \
+    X(Posi_Mwst_normalisieren) \
+    X(PicGroesse_zeigen) \
+    X(Kondi_neu_berechnen) \
+    X(Zahlkond_Standard_anlegen) \
+    X(SetRegieMode) \
+    X(LoadReportHeaders) \
+    X(LastReportNumberText) \
+    X(CurrentReportNumber) \
+    X(SelectReportInList) \
+    X(ShowReportNumber) \
+    X(SaveReportText) \
+    X(BuildReportNumberList) \
+    X(ShowRapNrDurchnummerieren) \
+    X(NeuerRapport) \
+    X(AusmassPercentCaption) \
+    X(Akontorechnung_erstellt)
+
 void ResetHooks() {
-    BasisdatenFromDokWerte = nullptr;
-    Posi_Grid_einrichten = nullptr;
-    Posi_Zeile_anhaengen = nullptr;
-    Posi_Katalog_bestimmen = nullptr;
-    Posi_alle_speichern = nullptr;
-    Posi_Schaltflaechen_Regie = nullptr;
-    Posi_Dokument_laden = nullptr;
-    Posi_Sopro_Rabatte = nullptr;
-    Posi_Totale_rechnen = nullptr;
-    Posi_Titel_Totale_rechnen = nullptr;
-    Posi_Total_anzeigen = nullptr;
-    Kondi_neu_berechnen = nullptr;
-    Zahlkond_Standard_anlegen = nullptr;
-    SetRegieMode = nullptr;
-    LoadReportHeaders = nullptr;
-    LastReportNumberText = nullptr;
-    CurrentReportNumber = nullptr;
-    SelectReportInList = nullptr;
-    ShowReportNumber = nullptr;
-    Basisdaten_speichern = nullptr;
-    Ablaufdatum_anzeigen = nullptr;
-    Posi_Totale_DB_rechnen = nullptr;
-    SaveOpenDocument = nullptr;
-    SaveReportText = nullptr;
-    BuildReportNumberList = nullptr;
-    AusmassPercentCaption = nullptr;
-    Akontorechnung_erstellt = nullptr;
-    Posi_Spaltenbreiten_setzen = nullptr;
-    Posi_Zeile_zeigen = nullptr;
-    Posi_Zeile_merken = nullptr;
-    PicGroesse_zeigen = nullptr;
-    Posi_Zeilenhoehen_umschalten = nullptr;
-    Posi_Mwst_normalisieren = nullptr;
-    ShowRapNrDurchnummerieren = nullptr;
-    NeuerRapport = nullptr;
+#define SERVICES_RESET(name) name = nullptr;
+    SERVICES_HOOKS(SERVICES_RESET)
+#undef SERVICES_RESET
 }
+
+std::vector<std::string> HookNames() {
+#define SERVICES_NAME(name) #name,
+    return {SERVICES_HOOKS(SERVICES_NAME)};
+#undef SERVICES_NAME
+}
+
+std::vector<std::string> UnsetHooks() {
+    std::vector<std::string> unset;
+#define SERVICES_UNSET(name) \
+    if (!name) unset.push_back(#name);
+    SERVICES_HOOKS(SERVICES_UNSET)
+#undef SERVICES_UNSET
+    return unset;
+}
+#undef SERVICES_HOOKS
 }  // namespace services
 
 double PreisFaktor = 1.0;

@@ -1,5 +1,6 @@
 #include "mainwindow/TessaroProgram.h"
 
+#include "documents/ServiceHooks.h"
 #include "foundationui/GuardedApplication.h"
 #include "foundationui/MessagePresenter.h"
 #include "mainwindow/Registrations.h"
@@ -48,6 +49,11 @@ TpMainfrm* OpenTessaroWindow() {
         delete main;
         return nullptr;
     }
+#ifndef NDEBUG
+    // A hook left unset is a feature that silently does nothing.
+    for (const std::string& hook : services::UnsetHooks())
+        qWarning("services::%s is not set after the registrations", hook.c_str());
+#endif
     new TpFrmWerkzeug(main);
     main->setObjectName("pMainfrm");
     main->show();

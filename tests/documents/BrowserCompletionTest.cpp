@@ -3,6 +3,7 @@
 #include "EditorHost.h"
 
 #include "documents/DocumentDialogs.h"
+#include "documents/GrpSuchen.h"
 #include "documents/ProjektBrowser.h"
 #include "documents/Register.h"
 #include "documents/TpFrmProjekt.h"
@@ -17,6 +18,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -85,12 +88,23 @@ protected:
     // The project picker as the user answers it: the row of P-2 chosen, or cancelled.
     void pickProject(bool choose) {
         SetDialogShowHook([choose](QDialog* d) {
-            if (!choose) return int(QDialog::Rejected);
-            Dokument().aKBezOrdner = "P-2";
-            Dokument().aBezOrdner = "Neubau";
-            Dokument().aAliasOrdner = "901";
-            d->accept();
-            return int(QDialog::Accepted);
+            auto* picker = qobject_cast<TpFrmGrpSuchen*>(d);
+            EXPECT_NE(picker, nullptr) << d->metaObject()->className();
+            if (!picker) return int(QDialog::Rejected);
+            // Answered from inside its own loop: a click on the row of P-2 and OK, or back.
+            QTimer::singleShot(0, picker, [picker, choose] {
+                if (!choose) {
+                    QTest::mouseClick(picker->pBBZurueck, Qt::LeftButton);
+                    return;
+                }
+                widgets::StringGrid* g = picker->pAdvSGOrdner1;
+                int row = 1;
+                while (row < g->rowCount() && g->cell(1, row) != "P-2") ++row;
+                ASSERT_LT(row, g->rowCount()) << "P-2 is not listed";
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(1, row).center());
+                QTest::mouseClick(picker->pBBok, Qt::LeftButton);
+            });
+            return picker->exec();
         });
     }
     void TearDown() override {

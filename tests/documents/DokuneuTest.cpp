@@ -15,10 +15,6 @@ class NewDocument : public DocumentDialogTenant {
 protected:
     void SetUp() override {
         DocumentDialogTenant::SetUp();
-        services::Posi_Zeile_anhaengen = [this](int count, int flag) {
-            appended.push_back({count, flag});
-            gridFullSetup = PosiGridEingerichtet == 0;
-        };
         ui.notice = [this](const std::string& t) { notices.push_back(t); };
         ui.ask = [this](const std::string& t) {
             questions.push_back(t);
@@ -40,8 +36,6 @@ protected:
     dokuneu::Ui ui;
     std::vector<std::string> notices, questions;
     std::vector<bool> panel;
-    std::vector<std::pair<int, int>> appended;
-    bool gridFullSetup = false;
     bool yes = false;
     int reportResets = 0;
 };
@@ -132,8 +126,6 @@ TEST_F(NewDocument, CreatesIndexRowFolderAndWorkingDatabaseOfAnOrdinaryDocument)
     EXPECT_EQ(kondi[5].at("PRO02"), "2.6");
     EXPECT_EQ(kondi[1].at("EXKL"), "0");
 
-    EXPECT_EQ(appended, (std::vector<std::pair<int, int>>{{30, 1}}));
-    EXPECT_TRUE(gridFullSetup);
     EXPECT_EQ(panel, (std::vector<bool>{true, false}));
     EXPECT_FALSE(Dokument().SchlusstextGeaendert);
     EXPECT_EQ(reportResets, 0);
@@ -216,7 +208,6 @@ TEST_F(NewDocument, TimeAndMaterialWithoutCatalogueStopsAfterTheIndexRow) {
     ASSERT_EQ(index().size(), 1u);
     EXPECT_EQ(index()[0].at("DK_REGIE"), "1");
     EXPECT_EQ(tablesOf("P-1", r.alias), std::vector<std::string>{"JoxRapKopf"});
-    EXPECT_TRUE(appended.empty());
 
     // With a catalogue chosen a second OK creates a second document under a new alias.
     aKatalogNr = "K-1";
@@ -263,5 +254,6 @@ TEST_F(NewDocument, ProposalsReadTheCountersWithoutRecordingThem) {
     EXPECT_EQ(dokuneu::Proposal(NumberMode::None), "");
     EXPECT_EQ(rudud2(), before);
 }
+
 
 }  // namespace

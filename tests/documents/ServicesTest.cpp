@@ -2,6 +2,7 @@
 // conditions grid, the document-type list rule and the look-ups of VAT rate and payment days.
 #include "DokuIndexTenant.h"
 
+#include "documents/ServiceHooks.h"
 #include "documents/Services.h"
 
 namespace {
@@ -63,17 +64,15 @@ TEST_F(Services, VatRateAndPaymentDaysFromTheMasterTables) {
     EXPECT_EQ(ZahlKond_Tage(2), 30);  // no such term
 }
 
-TEST(ServicesHooks, UnsetHooksDoNothingAndSetOnesAreCalled) {
+// The hooks set by the program are checked in the main window's tests, on the program's own window.
+TEST(ServicesHooks, ClearedHooksAreListedAsUnsetAndDoNothing) {
     services::ResetHooks();
+    EXPECT_EQ(services::UnsetHooks(), services::HookNames());
     EXPECT_EQ(LastReportNumberText(), "");
     Posi_Dokument_laden();
-    int seen = 0;
-    services::Posi_Totale_rechnen = [&](int mode) { seen = mode; };
-    services::LastReportNumberText = [] { return std::string("12"); };
     Posi_Totale_rechnen(1);
-    EXPECT_EQ(seen, 1);
-    EXPECT_EQ(LastReportNumberText(), "12");
-    services::ResetHooks();
+    SaveReportText(2);
+    EXPECT_EQ(LastReportNumberText(), "");
 }
 
 }  // namespace

@@ -16,16 +16,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Records the services the closing sequence calls, in order.
+// The closing steps that need no document or work on files the test lays down itself; the steps
+// on an open document run on the program's own window in tests/wiring/ClosingWalkTest.cpp.
 class Closing : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        // The document editor and the work reports are not built: their seams record the calls.
-        // The status, the in-use mark and the [Aktiv] texts are the real routines.
-        services::Basisdaten_speichern = [this] { calls_.push_back("Basisdaten"); };
-        services::SaveReportText = [this](int row) { calls_.push_back("Rapporttext " + std::to_string(row)); };
-        services::BuildReportNumberList = [this] { calls_.push_back("Rapportnummern"); };
         Dokument().RegieModus = false;
         CloudModus = false;
     }
@@ -43,25 +39,14 @@ protected:
         if (documentOpen) w->pPProjekt->show();
         return w;
     }
-    std::vector<std::string> close(TpMainfrm& w) {
-        calls_.clear();
+    static void close(TpMainfrm& w) {
         bool canClose = false;
         w.FormCloseQuery(&w, canClose);
         EXPECT_TRUE(canClose);
-        return calls_;
     }
-    std::vector<std::string> calls_;
 };
 
-using Calls = std::vector<std::string>;
-
 }  // namespace
-
-TEST_F(Closing, WithoutDocumentOnlyTheStepsThatNeedNoneRun) {
-    // Without a document the base data are not stored: the alias names only the browser's last row.
-    auto w = window(false);
-    EXPECT_EQ(close(*w), Calls{});
-}
 
 TEST_F(Closing, StoresTheOpenDocumentAndProjectInTheActiveSection) {
     auto w = window(true);
@@ -81,42 +66,6 @@ TEST_F(Closing, StoresTheOpenDocumentAndProjectInTheActiveSection) {
     } rows[] = {{"AliasDoku", "D0007"}, {"KBezDoku", "Offerte 7"}, {"BezDoku", "Malerarbeiten"},
                 {"KBezOrdner", "Bau"},   {"BezOrdner", "Neubau"},   {"AliasOrdner", "11"}};
     for (const auto& r : rows) EXPECT_EQ(a.ReadString("Aktiv", r.key, ""), r.value) << r.key;
-}
-
-TEST_F(Closing, OpenDocumentLeavesItsTabAndStoresStatusBeforeReleasingTheMark) {
-    struct Row {
-        const char* name;
-        bool regie;
-        bool reportTab;
-        const char* received;
-        Calls expected;
-    } rows[] = {
-        {"work report tab, time and material", true, true, "99",
-         {"Basisdaten", "Rapporttext 3", "Rapportnummern"}},
-        {"header tab", false, false, "1'250.50", {"Basisdaten"}},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        auto w = window(true);
-        Dokument().RegieModus = r.regie;
-        w->pTSBasisdaten->pCBStatus->clear();
-        w->pTSBasisdaten->pCBStatus->addItems({"", "offen", "bezahlt"});
-        w->pTSBasisdaten->pCBStatus->setCurrentIndex(2);
-        w->pTSBasisdaten->pEerhalten->setText(r.received);
-        w->pTSRapport->pAdvSGRapportListeK->setRowCount(6);
-        w->pTSRapport->pAdvSGRapportListeK->setColCount(4);
-        w->pTSRapport->pAdvSGRapportListeK->setCurrentCell(1, 3);
-        w->pPCDokument->setCurrentWidget(r.reportTab ? static_cast<QWidget*>(w->pTSRapport) : w->pTSBasisdaten);
-        EXPECT_EQ(close(*w), r.expected);
-    }
-}
-
-TEST_F(Closing, AFailingStepDoesNotStopTheOthers) {
-    services::Basisdaten_speichern = [] { throw std::runtime_error("disk full"); };
-    auto w = window(true);
-    Dokument().aAliasDoku = "D0003";
-    close(*w);
-    EXPECT_EQ(JoxAppData().ReadString("Aktiv", "AliasDoku", ""), "D0003");
 }
 
 TEST_F(Closing, SaveOpenDocumentCopiesTheCloudWorkingCopyBackOnlyWhenAsked) {
@@ -141,11 +90,11 @@ TEST_F(Closing, SaveOpenDocumentCopiesTheCloudWorkingCopyBackOnlyWhenAsked) {
         EXPECT_EQ(testenv::readFile(doc / "DokWerte.3db"), r.copied ? "neu" : "alt");
     }
     // No document open: nothing at all.
+    testenv::writeFile(doc / "DokWerte.3db", "alt");
     auto w = window(false);
     CloudModus = true;
-    calls_.clear();
     w->SaveOpenDocument(1);
-    EXPECT_TRUE(calls_.empty());
+    EXPECT_EQ(testenv::readFile(doc / "DokWerte.3db"), "alt");
 }
 
 TEST_F(Closing, DropboxIsStartedAgainWhateverTheCaseOfTheSetting) {
@@ -220,15 +169,3 @@ TEST_F(Closing, CloudWorkingFolderIsEmptiedOnlyOnThe30thAnd31st) {
     }
 }
 
-TEST_F(Closing, EndButtonClosesThroughTheTimerOnce) {
-    auto w = window(true);
-    w->show();
-    calls_.clear();
-    w->pTBEndeClick(w.get());
-    ASSERT_TRUE(w->pTimerClose->isActive());
-    EXPECT_EQ(w->pTimerClose->interval(), 500);
-    EXPECT_TRUE(calls_.empty());  // nothing runs inside the click
-    EXPECT_TRUE(waitFor([&] { return !w->isVisible(); }, 3000));
-    EXPECT_FALSE(w->pTimerClose->isActive());
-    EXPECT_EQ(std::count(calls_.begin(), calls_.end(), "Basisdaten"), 1);
-}

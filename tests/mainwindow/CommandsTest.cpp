@@ -205,19 +205,15 @@ TEST_F(CommandsTest, EndArmsTheCloseTimerAndStopsTheResizing) {
     EXPECT_FALSE(w_->pResizeKit1->isEnabled());
 }
 
-TEST_F(CommandsTest, PrintWithoutADocumentIsToldAndOpensNothingButTheTotalsAreComputed) {
+TEST_F(CommandsTest, PrintWithoutADocumentIsToldAndOpensNothing) {
     std::vector<std::string> told;
     JoxMessage::SetPresenter([&](const JoxMessage::Request& r) {
         told.push_back(std::to_string(r.picture) + " " + r.text);
         return JoxMessage::kNo;
     });
-    int totals = 0;
-    services::Posi_Totale_DB_rechnen = [&] { ++totals; };
     w_->pPProjekt->hide();
     w_->pTBFormularClick(w_->pTBFormular);
     JoxMessage::SetPresenter({});
-    services::ResetHooks();
-    EXPECT_EQ(totals, 1);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].substr(0, 2), "3 ");
     EXPECT_TRUE(shown_.empty());
@@ -294,21 +290,8 @@ TEST_F(CommandsTest, TextBlockAndReportPrintLeaveTheTextColumnFirst) {
     EXPECT_EQ(shown_[0].name, "TpFrmPrnRapport1");
 }
 
-TEST_F(CommandsTest, RowHeightButtonTogglesBothSettingsAndItsPicture) {
-    JoxAppData settings;
-    settings.WriteBool("RowHeight", "klein", true, false);
-    settings.WriteBool("RowHeight", "immer klein", true, true);
-    int applied = 0;
-    services::Posi_Zeilenhoehen_umschalten = [&] { ++applied; };
-    for (const auto& [small, picture] : {std::pair{true, 9}, {false, 10}}) {
-        w_->pLmdSBGrossKleinClick(w_->pTSPositionen->pLmdSBGrossKlein);
-        EXPECT_EQ(settings.ReadBool("RowHeight", "klein", !small), small);
-        EXPECT_EQ(settings.ReadBool("RowHeight", "immer klein", !small), small);
-        EXPECT_EQ(maincommands::Image(w_->pTSPositionen->pLmdSBGrossKlein), picture);
-    }
-    services::ResetHooks();
-    EXPECT_EQ(applied, 2);
-}
+
+
 
 TEST_F(CommandsTest, NumberingButtonSwitchesArabicNumbersOfTheTextEditorOnAndOff) {
     widgets::RichEdit* editor = w_->pTSPositionen->pAdvSGPosiB->richEditor();

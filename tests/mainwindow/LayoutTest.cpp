@@ -105,12 +105,8 @@ protected:
 }  // namespace
 
 TEST_F(Layout, ExitResizeAppliesTheBandOfTheWindowWidth) {
-    int columnCalls = 0;
-    services::Posi_Spaltenbreiten_setzen = [&] { ++columnCalls; };
     auto w = window(2600);
     ASSERT_EQ(w->width(), 2600);
-    // Resizing rescales by itself; count only the explicit runs from here.
-    columnCalls = 0;
     w->ApplyScreenLayout(2.0);
     EXPECT_EQ(JoxAppData().ReadInteger("Vortxt", "RechterRand", 0), 34);
     EXPECT_EQ(rightMargin(w->pTSDeckblatt->pLMDREDecktxt), 34);
@@ -124,12 +120,10 @@ TEST_F(Layout, ExitResizeAppliesTheBandOfTheWindowWidth) {
     EXPECT_EQ(w->pTSKonditionen->pBBZeidel->width(), 115);
     EXPECT_EQ(w->pTSKonditionen->pBBZeidel->font().pointSize(), 8);
     EXPECT_EQ(w->pTSKonditionen->pAdvSGKond->font().pointSize(), 11);
-    EXPECT_EQ(columnCalls, 1);
 
     // Narrower: the narrow band overwrites, a small scale shrinks the conditions rows.
     JoxAppData().WriteInteger("Vortxt", "RechterRand", true, 50);
     w->resize(1100, 900);
-    columnCalls = 1;
     w->ApplyScreenLayout(1.5);
     EXPECT_EQ(rightMargin(w->pTSVortxt->pLMDREVortxt), 50);
     EXPECT_EQ(JoxAppData().ReadInteger("Vortxt", "RechterRand", 0), 50);
@@ -142,13 +136,13 @@ TEST_F(Layout, ExitResizeAppliesTheBandOfTheWindowWidth) {
     EXPECT_EQ(w->pTSKonditionen->pCBoxRabAbTot2->width(), 105);
     EXPECT_EQ(w->pTSAusmass->pAdvSGAusPos->colWidth(5), 100);
     EXPECT_EQ(w->pTSRapport->pBBTxtBauRapKopf->width(), 160);
-    EXPECT_EQ(columnCalls, 2);
 
     w->ApplyScreenLayout(1.3);
     EXPECT_EQ(w->pTSKonditionen->pAdvSGKond->defaultRowHeight(), 18);
     w->ApplyScreenLayout(1.76);
     EXPECT_EQ(w->pTSKonditionen->pAdvSGKond->defaultRowHeight(), 22);
 }
+
 
 TEST_F(Layout, PresetStoresTheSizeTellsTheUserAndEnds) {
     auto w = window(1400);

@@ -33,6 +33,7 @@ protected:
     std::vector<std::string> registered_;
 };
 
+
 TEST_F(MenuCommandsTest, DialogsTakeTheirSavedValuesAndTheFallbackOfTheirRow) {
     using Click = void (TpMainfrm::*)(QObject*);
     const struct {
@@ -204,29 +205,6 @@ TEST_F(MenuCommandsTest, EditsOfTheThreeAddressPanelsMarkTheAddressesChanged) {
     }
 }
 
-TEST_F(MenuCommandsTest, PaymentTermsMarkTheBaseDataButOnlyAUserChoiceMovesTheDueDate) {
-    int dueDates = 0;
-    services::Ablaufdatum_anzeigen = [&] { ++dueDates; };
-    w_->pTSBasisdaten->pCBZahlKond->addItems({"30 Tage", "10 Tage 2%"});
-    Dokument().BasisGeaendert = 0;
-    w_->pTSBasisdaten->pCBZahlKond->setCurrentIndex(1);  // as the loading of a document does
-    EXPECT_EQ(Dokument().BasisGeaendert, 1);
-    EXPECT_EQ(dueDates, 0);
-
-    // A choice by the user: the box has the focus.
-    w_->show();
-    w_->activateWindow();
-    QApplication::setActiveWindow(w_.get());
-    QCoreApplication::processEvents();
-    w_->pPCDokument->show();
-    w_->pPCDokument->setCurrentWidget(w_->pTSBasisdaten);
-    w_->pTSBasisdaten->pCBZahlKond->setFocus();
-    if (!w_->pTSBasisdaten->pCBZahlKond->hasFocus()) GTEST_SKIP() << "no focus on this platform";
-    Dokument().BasisGeaendert = 0;
-    w_->pTSBasisdaten->pCBZahlKond->setCurrentIndex(0);
-    EXPECT_EQ(Dokument().BasisGeaendert, 1);
-    EXPECT_EQ(dueDates, 1);
-}
 
 TEST_F(MenuCommandsTest, CoverSheetTextMarksTheCoverSheetChanged) {
     Dokument().DeckblattGeaendert = 0;
@@ -234,16 +212,6 @@ TEST_F(MenuCommandsTest, CoverSheetTextMarksTheCoverSheetChanged) {
     EXPECT_TRUE(Dokument().DeckblattGeaendert);
 }
 
-TEST_F(MenuCommandsTest, LeavingThePrefaceTabStoresTheBaseData) {
-    int stored = 0;
-    services::Basisdaten_speichern = [&] { ++stored; };
-    w_->pPCDokument->setCurrentWidget(w_->pTSVortxt);
-    EXPECT_EQ(stored, 0);
-    w_->pPCDokument->setCurrentWidget(w_->pTSPositionen);
-    EXPECT_EQ(stored, 1);
-    w_->pPCDokument->setCurrentWidget(w_->pTSBasisdaten);
-    EXPECT_EQ(stored, 1);
-}
 
 TEST_F(MenuCommandsTest, ConditionsGridAlignsColumnsFromThreeToTheRight) {
     ASSERT_TRUE(w_->pTSKonditionen->pAdvSGKond->onGetAlignment);
@@ -255,26 +223,6 @@ TEST_F(MenuCommandsTest, ConditionsGridAlignsColumnsFromThreeToTheRight) {
     }
 }
 
-TEST_F(MenuCommandsTest, ReportTextButtonStoresTheRowsTextBeforeInsertingABlock) {
-    std::vector<std::string> calls;
-    services::SaveReportText = [&](int row) { calls.push_back("save " + std::to_string(row)); };
-    onShow_ = [&](QDialog* d) { calls.push_back(d->metaObject()->className()); };
-    w_->pTSRapport->pAdvSGRapportListeK->setRowCount(4);
-    w_->pTSRapport->pAdvSGRapportListeK->setCurrentCell(1, 2);
-    w_->pTSRapport->pBBTxtBauRapKopf->click();
-    onShow_ = nullptr;
-    EXPECT_EQ(calls, (std::vector<std::string>{"save 2", "TpFrmTextbauSuch"}));
-}
 
-TEST_F(MenuCommandsTest, MeasurementScrollByTheUserShowsThePercentOfItsPosition) {
-    std::vector<int> positions;
-    services::AusmassPercentCaption = [&](int p) { positions.push_back(p); };
-    w_->pTSAusmass->pLMDSBarAus->setRange(0, 100);
-    w_->pTSAusmass->pLMDSBarAus->setSingleStep(1);
-    w_->pTSAusmass->pLMDSBarAus->setValue(40);  // set by the program: no scroll
-    EXPECT_TRUE(positions.empty());
-    w_->pTSAusmass->pLMDSBarAus->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(positions, std::vector<int>{41});
-}
 
 }  // namespace

@@ -37,7 +37,6 @@ protected:
         services::ResetHooks();
         TpFrmTextbau::SetSpellHook(nullptr);
         mainspell::SetDialogRun(nullptr);
-        services::Zahlkond_Standard_anlegen = nullptr;
         TextbauTenant::TearDown();
     }
     std::unique_ptr<TpMainfrm> w;

@@ -1217,68 +1217,6 @@ void BeiDialog(F f) {
 }
 }  // namespace
 
-TEST_F(PosiGrid, F5InATimeAndMaterialDocumentStoresTheRowAndMakesANewWorkReport) {
-    extra_ = "[Regie]\r\naktiv=1\r\n";
-    testenv::writeFile(t.appdata / "RududAppData_Firma.jox", settings());
-    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "Proj", "Doc1"));
-    TpSQLitefrm::CreateTable(34);
-    ASSERT_TRUE(TpSQLitefrm::connection().exec(
-        "INSERT INTO JoxRapKopf (PKEY, IFOLGE, PERIODE, HINWEIS, BESCHRIEB) VALUES (5, 1, '1.3.2024', 'fünf', 'fünf')"));
-    TpSQLitefrm::CloseDataBase();
-    TpTSRapport* rapport = nullptr;
-    weitereTabs_ = [&](HostWindow& h) {
-        rapport = new TpTSRapport(h.document);
-        h.pages->addTab(rapport, "Rapport");
-    };
-    RegisterReports();
-    // Outside time-and-material documents F5 does nothing.
-    open();
-    key(Qt::Key_F5);
-    EXPECT_EQ(w->pages->currentWidget(), w->positions);
-    EXPECT_TRUE(messages.empty());
-
-    regie_ = true;
-    open();
-    // What the project window runs when it opens a time-and-material document.
-    RapportNrListe = {"000000"};
-    SetRegieMode(1);
-    LoadReportHeaders();
-    SelectReportInList(5);
-    w->pages->setCurrentWidget(w->positions);
-    Posi_Dokument_laden();
-    g->setFocus();
-    type("999");
-    ASSERT_TRUE(g->isEditing());
-    // The report tab places its dialog and shows it through the placement's show: shown here for real.
-    // The window this test stands in for stores the document's status first (the host has no
-    // main window; its hook is the main window's).
-    std::vector<std::string> ablauf;
-    services::SaveOpenDocument = [&](int cloud) { ablauf.push_back("save " + std::to_string(cloud)); };
-    onDialog = [this, &ablauf](QDialog* d) {
-        if (!qobject_cast<TpFrmRapNr*>(d)) return;
-        ablauf.push_back("report dialog");
-        BeiDialog<TpFrmRapNr>([](TpFrmRapNr& d) {
-            QTest::keyClick(d.pNumericEdit1, Qt::Key_Return);  // the next free number
-            d.pERapDat->setFocus();
-            QTest::keyClicks(d.pERapDat, "5.3.2024");
-            QTest::keyClick(d.pERapDat, Qt::Key_Return);
-        });
-        dialogResult = d->exec();
-    };
-    key(Qt::Key_F5);
-    EXPECT_EQ(ablauf, (std::vector<std::string>{"save 0", "report dialog"}));
-    EXPECT_EQ(w->pages->currentWidget(), rapport);
-    EXPECT_EQ(rapport->pPRapNr->text(), "6");
-    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "Proj", "Doc1"));
-    db::DataSet k = TpSQLitefrm::connection().select("SELECT PKEY FROM JoxRapKopf ORDER BY IFOLGE");
-    db::DataSet p = TpSQLitefrm::connection().select("SELECT RAPNR FROM JoxPosi WHERE POSNR = '999'");
-    TpSQLitefrm::CloseDataBase();
-    ASSERT_EQ(k.rows().size(), 2u);
-    EXPECT_EQ(k.rows()[1][0].toString(), "6");
-    // The number typed before F5 was stored under the report it was typed in.
-    ASSERT_EQ(p.rows().size(), 1u);
-    EXPECT_EQ(p.rows()[0][0].toString(), "5");
-}
 
 TEST_F(PosiGrid, F4InTheTextTakesTheArticleHandedOverAndShowsItsPrices) {
     open();

@@ -121,10 +121,11 @@ int printDocument(ReportEngine& e, const std::filesystem::path& project, const s
     e.defineField("iSteuerung", "6", kTypeNumber);
     while (e.printFields() == kPageFull) e.print();
     totals(e, 11, "Rabatt", "", "", "");
-    totals(e, 13, "Kundenrabatt", "5.00 %", s, "-100.00");
-    totals(e, 14, "Total nach Rabatt", "", "", "1'500.00");
-    totals(e, 12, "MWST A)", "8.10 % MWST", "1'500.00", "121.50");
-    totals(e, 15, "Endtotal SFr", "", "", "0.00", "1621.50");
+    // Amounts that add up: 4 % of 2'362.50, then 8.1 % VAT on what remains.
+    totals(e, 13, "Kundenrabatt", "4.00 %", s, "-94.50");
+    totals(e, 14, "Total nach Rabatt", "", "", "2'268.00");
+    totals(e, 12, "MWST A)", "8.10 % MWST", "2'268.00", "183.71");
+    totals(e, 15, "Endtotal SFr", "", "", "0.00", "2451.71");
     e.defineVariable("iWasserSeitenZaehler", std::to_string(e.currentPage()), kTypeNumber);
     while (e.printFieldsEnd() == kPageFull) {
     }
@@ -151,8 +152,9 @@ TEST(DevisLayout, BothLayoutsRead) {
 
 TEST(DevisLayout, OfferAndInvoiceOverSeveralPagesWithTheTotalsCascade) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext missing";
-    const std::filesystem::path samples = PRINT_SAMPLES_DIR;
-    std::filesystem::create_directories(samples);
+    // Layout fixtures fed by the test, not a document's print: they stay out of build/samples,
+    // where the prints of real documents are.
+    const std::filesystem::path samples = testenv::freshDir("devis-layout");
     for (const auto& [layout, title, file] : {std::tuple{"Devis.lst", "Offerte", "devis-offer.pdf"},
                                               std::tuple{"Devis_Quer.lst", "Rechnung", "devis-landscape-invoice.pdf"}}) {
         SCOPED_TRACE(layout);
@@ -165,7 +167,7 @@ TEST(DevisLayout, OfferAndInvoiceOverSeveralPagesWithTheTotalsCascade) {
         size_t at = 0;
         for (const char* expected : {"Maler Muster GmbH", "Anna Meier", "Bern, 16.12.2025", "2025-017", "wir danken",
                                      "Raum 1: Wände", "Zwischentotal Raum 1", "Raum 3: Wände", "Total SFr",
-                                     "Kundenrabatt", "-100.00", "MWST A)", "121.50", "Endtotal SFr", "1'621.50",
+                                     "Kundenrabatt", "-94.50", "MWST A)", "183.71", "Endtotal SFr", "2'451.71",
                                      "Zahlbar innert 30 Tagen"}) {
             const size_t found = t.find(expected, at);
             EXPECT_NE(found, std::string::npos) << expected << "\n" << t;

@@ -495,20 +495,12 @@ TEST_F(AusmassButtons, AfterAProgressInvoiceTheViewClosesAndTheProjectsOpen) {
     auto* item = new QToolButton(tab);
     item->setObjectName("pLMDBBarAusItem1");
     ASSERT_TRUE(tab->ShowAusmassTab());
-    // The main window closes the view and opens the browser (its own test); the tab hands over
-    // once the user was told, with the new document named.
-    std::vector<std::string> handedOver;
-    services::Akontorechnung_erstellt = [this, &handedOver] {
-        handedOver.push_back(w->document.aAliasDoku + (messages.empty() ? "" : " told"));
-    };
+    // What the main window does then: tests/wiring/AusmassWalkTest.cpp.
     WhenShown<TpFrmAusmassSitRechnungErstellen>([](TpFrmAusmassSitRechnungErstellen& d) {
         d.pLMDDatBis->setDate(QDate::currentDate());
         QTest::mouseClick(d.pBBok, Qt::LeftButton);
     });
     QTest::mouseClick(item, Qt::LeftButton);
-    ASSERT_EQ(handedOver.size(), 1u);
-    EXPECT_NE(handedOver[0], "Doc1 told");
-    EXPECT_NE(handedOver[0].find(" told"), std::string::npos) << handedOver[0];
     ASSERT_FALSE(messages.empty());
     EXPECT_NE(std::find_if(messages.begin(), messages.end(),
                            [](const std::string& m) { return m.find("Offerte_S001") != std::string::npos; }),
@@ -985,3 +977,4 @@ TEST_F(AusmassTab, TheMeasurementWindowsOpenAtTheirSavedPlaces) {
 }
 
 }  // namespace
+

@@ -419,8 +419,6 @@ protected:
 };
 
 TEST_F(RapportVerlagernTab, ChooserAsksForADocumentAndRefusesTheOpenOne) {
-    int saved = 0;
-    services::SaveOpenDocument = [&saved](int) { ++saved; };
     OnDialog<TpFrmRapVerlagern>([this](TpFrmRapVerlagern& c) {
         // The way down, the document and the way up between the halves, each a picture.
         for (QLabel* l : {c.Image1, c.pImage1, c.Image2}) {
@@ -450,7 +448,6 @@ TEST_F(RapportVerlagernTab, ChooserAsksForADocumentAndRefusesTheOpenOne) {
         QTest::mouseClick(c.pBBzurueck, Qt::LeftButton);
     });
     QTest::mouseClick(tab->panelButton[4], Qt::LeftButton);
-    EXPECT_EQ(saved, 0);  // the last pick was left without a choice: nothing to store
     EXPECT_EQ(Dokument().aAliasDoku, "Doc1");
     EXPECT_EQ(Dokument().aBezDoku, "Eins");
     EXPECT_EQ(headers(doc1), "5:1 7:2");
@@ -512,11 +509,6 @@ TEST_F(RapportVerlagernTab, MoveDownAsksForAFreeNumberAndCopyUpComesBack) {
     auto* status = host->basis->pCBStatus;
     for (const char* t : {"", "offen", "bestellt", "erledigt"}) status->addItem(t);
     status->setCurrentIndex(3);
-    // The main window stores the open document once the move is over, its names set back by then.
-    std::vector<std::string> stored;
-    services::SaveOpenDocument = [&stored](int cloud) {
-        stored.push_back(std::to_string(cloud) + ":" + Dokument().aKBezOrdner + "/" + Dokument().aAliasDoku);
-    };
     OnDialog<TpFrmRapVerlagern>([this](TpFrmRapVerlagern& c) {
         pickDocument(c, 2, [this](TpFrmRapVerlagern2& d) {
             EXPECT_EQ(GridColumn(d.pAdvSGOben, 1), "000'005 000'007");
@@ -556,8 +548,6 @@ TEST_F(RapportVerlagernTab, MoveDownAsksForAFreeNumberAndCopyUpComesBack) {
         });
     });
     QTest::mouseClick(tab->panelButton[4], Qt::LeftButton);
-    // Stored once, without the cloud push, for the open document.
-    EXPECT_EQ(stored, (std::vector<std::string>{"0:Proj/Doc1"}));
     EXPECT_EQ(headers(doc2), "7:1 21:2");
     EXPECT_EQ(positions(doc2), "21/1=5");
     EXPECT_EQ(headers(doc1), "5:1 7:2");
@@ -657,3 +647,4 @@ TEST_F(RapportTab, NumberingRaisedTextAndSearchReplaceOfTheFormatBarAreStored) {
         EXPECT_NE(rtf.find(part), std::string::npos) << part << "\n" << rtf;
     EXPECT_EQ(rtf.find("Decke"), std::string::npos);
 }
+

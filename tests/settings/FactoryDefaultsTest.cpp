@@ -1,5 +1,7 @@
 #include "settings/Voreinst2Defaults.h"
 
+#include "masterdata/RegisterMasterdata.h"
+
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxPfade.h"
 #include "platform/ini/Cp1252.h"
@@ -10,6 +12,9 @@
 #include "TestEnv.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <map>
 #include <sstream>
@@ -53,6 +58,36 @@ const char* const kTextKeys[] = {"T_10",   "T_12",   "T_13",   "T_97",   "T_112"
 
 class FactoryDefaults : public ::testing::Test {
 protected:
+    // How often the file system saw the settings file written (closed after writing, or renamed
+    // into place): the outside world's view of the rewrites.
+    class FileWrites {
+    public:
+        explicit FileWrites(const fs::path& file) : name_(file.filename().string()) {
+            fs::create_directories(file.parent_path());
+            fd_ = ::inotify_init1(IN_NONBLOCK);
+            if (fd_ >= 0) ::inotify_add_watch(fd_, file.parent_path().c_str(), IN_CLOSE_WRITE | IN_MOVED_TO);
+        }
+        ~FileWrites() {
+            if (fd_ >= 0) ::close(fd_);
+        }
+        FileWrites(const FileWrites&) = delete;
+        FileWrites& operator=(const FileWrites&) = delete;
+        int count() {
+            alignas(inotify_event) char buf[16384];
+            for (ssize_t n; fd_ >= 0 && (n = ::read(fd_, buf, sizeof buf)) > 0;)
+                for (char* p = buf; p < buf + n;) {
+                    const auto* e = reinterpret_cast<const inotify_event*>(p);
+                    if (e->len && name_ == e->name) ++count_;
+                    p += sizeof(inotify_event) + e->len;
+                }
+            return count_;
+        }
+
+    private:
+        std::string name_;
+        int fd_ = -1, count_ = 0;
+    };
+
     void SetUp() override {
         root_ = testenv::freshDir("tenant");
         const fs::path prog = root_ / "prog";
@@ -69,12 +104,11 @@ protected:
         testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
         settings_ = appdata / "RududAppData_Firma.jox";
         fs::remove(settings_);
-        vd::SetArticleMaskCaptionsWriter({});
+        // The article settings lay their mask captions down in the activation, as the program
+        // registers them.
+        RegisterArticleForms();
     }
-    void TearDown() override {
-        vd::SetArticleMaskCaptionsWriter({});
-        os::setProgramFolder({});
-    }
+    void TearDown() override { os::setProgramFolder({}); }
 
     Entries stored() const { return parse(cp1252::toUtf8(testenv::readFile(settings_))); }
     // TESSARO_FIXTURES is defined for this target (the shared support library falls back to a
@@ -109,18 +143,12 @@ TEST_F(FactoryDefaults, FirstActivationLaysDownEveryGroupAndSecondChangesNothing
 // file on disk stays as it was (here: absent), its own writers read what it wrote before, and the
 // result is the text the writers give one key after the other.
 TEST_F(FactoryDefaults, LayDownRewritesTheFileOnceWithTheTextOfTheSingleWrites) {
-    bool seesEarlierGroups = false, diskUntouched = false;
-    vd::SetArticleMaskCaptionsWriter([&] {
-        const JoxAppData app;
-        seesEarlierGroups = app.ReadInteger("Titel Font", "Grad", 0) != 0;
-        diskUntouched = !fs::exists(settings_);
-        app.WriteString("Spaltentext", "Sp1", true, "Artikel");
-    });
+    FileWrites writes(settings_);
     vd::LayDownMissingGroups();
-    EXPECT_TRUE(seesEarlierGroups);
-    EXPECT_TRUE(diskUntouched);
+    EXPECT_EQ(writes.count(), 1);
     const std::string laidDown = testenv::readFile(settings_);
-    ASSERT_NE(laidDown.find("Sp1=\"Artikel\""), std::string::npos);
+    // The article mask's captions are among the groups, written by the article settings.
+    ASSERT_NE(laidDown.find("[Spaltentext]"), std::string::npos);
 
     fs::remove(settings_);
     for (void (*writer)() : {vd::Default_Schriften, vd::Default_DokuS1, vd::Default_DokuS2, vd::Default_Tabelle,
@@ -284,20 +312,21 @@ TEST_F(FactoryDefaults, AddressCaptionsFollowTheInterfaceLanguageUnlessTheUserWr
 }
 
 TEST_F(FactoryDefaults, ArticleMaskCaptionsAreWrittenBetweenTheOptionsAndThePriceColumns) {
-    int calls = 0;
-    vd::SetArticleMaskCaptionsWriter([&] {
-        ++calls;
-        const JoxAppData app;
-        EXPECT_TRUE(app.ValueExists("Regie", "aktiv"));
-        EXPECT_FALSE(app.ValueExists("Artikelmaske", "Preise"));
-        app.WriteString("Spaltentext", "Probe", true, "x");
-    });
     vd::LayDownMissingGroups();
-    vd::LayDownMissingGroups();
-    EXPECT_EQ(1, calls);
+    // A new file takes its sections in the order they were first written.
+    const std::string laidDown = testenv::readFile(settings_);
+    const auto at = [&](const char* section) { return laidDown.find(std::string("[") + section + "]"); };
+    ASSERT_NE(at("Regie"), std::string::npos);
+    ASSERT_NE(at("Spaltentext"), std::string::npos);
+    ASSERT_NE(at("Artikelmaske"), std::string::npos);
+    EXPECT_LT(at("Regie"), at("Spaltentext"));
+    EXPECT_LT(at("Spaltentext"), at("Artikelmaske"));
     const JoxAppData app;
-    EXPECT_EQ("x", app.ReadString("Spaltentext", "Probe", ""));
     EXPECT_EQ(6, app.ReadInteger("Artikelmaske", "Preise", 0));
+    // Laid down once: a caption the user changed stays through the next activation.
+    app.WriteString("Spaltentext", "Mat-0", true, "Eigenes Material");
+    vd::LayDownMissingGroups();
+    EXPECT_EQ("Eigenes Material", app.ReadString("Spaltentext", "Mat-0", ""));
 }
 
 // The general options and the article mask both write the EAN switch and type: the last one wins.

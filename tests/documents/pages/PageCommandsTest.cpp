@@ -122,19 +122,17 @@ TEST_F(PageCommands, ATextBlockGoesInAtTheCursorOfThePrefaceInPlaceOfTheSelectio
 TEST_F(PageCommands, LeavingThePageControlRecomputesTheTotals) {
     auto w = window();
     openFromBrowser(*w);
-    int recomputed = 0;
-    auto own = services::Kondi_neu_berechnen;
-    services::Kondi_neu_berechnen = [&recomputed, own] {
-        ++recomputed;
-        if (own) own();
-    };
     w->pTSBasisdaten->pERef->setFocus();
     QApplication::processEvents();
-    recomputed = 0;
+    // The conditions grid shows what the last computation gave; a stale cell must not survive it.
+    widgets::StringGrid* conditions = w->pTSKonditionen->pAdvSGKond;
+    ASSERT_GT(conditions->rowCount(), 0);
+    ASSERT_GT(conditions->colCount(), 1);
+    const std::string computed = conditions->cell(1, 0);
+    conditions->setCell(1, 0, "veraltet");
     w->pTBOrdner->setFocus();  // the focus leaves the page control for the toolbar
     QApplication::processEvents();
-    services::Kondi_neu_berechnen = own;
-    EXPECT_GE(recomputed, 1);
+    EXPECT_EQ(conditions->cell(1, 0), computed);
     // Coming back with the micro log on writes the header as it stands.
     JoxAppData().WriteInteger("Allgemein", "MikroDebugPosiTabelle", true, 1);
     w->pTSBasisdaten->pERef->setFocus();

@@ -320,6 +320,8 @@ TEST_F(SarnetRun, AFileChangedWhileThePassRunsReachesTheNextIncremental) {
     Tick();
     const auto first = At(2024, 3, 5, 12, 20);
     TpMainfrm frm(0, [first] { return first; });
+    // The archive is written by the real writer; only the outside world is added: another program
+    // changes a file while the pass runs.
     frm.SetWriter([this](const fs::path& archive, const std::vector<ziparc::Source>& sources) {
         const ziparc::Result r = ziparc::createArchive(archive, sources);
         Tick();

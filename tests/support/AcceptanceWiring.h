@@ -1,0 +1,59 @@
+#pragma once
+// The walk of the unit test programs that go through the real wiring: the demo tenant and the
+// program's own main window, with the steps their tests share.
+#include "AcceptanceRegie.h"
+#include "WalkData.h"
+
+#include "documents/Dokuneu.h"
+#include "documents/TpFrmProjekt.h"
+#include "mainwindow/TpMainfrm.h"
+#include "platform/widgets/StringGrid.h"
+
+#include <QTimer>
+
+namespace acceptance {
+
+class WiringWalk : public RegieWalkBase {
+protected:
+    // "Ordner", "Neu" in the demo project, the names typed and OK, then a double click on the new
+    // document's row: it is open.
+    void newDocument(const std::string& shortName, const std::string& name) {
+        whenModal([this, shortName, name](QWidget* m) {
+            auto* browser = qobject_cast<TpFrmProjekt*>(m);
+            ASSERT_NE(browser, nullptr) << m->metaObject()->className();
+            whenModal([=](QWidget* d) {
+                auto* neu = qobject_cast<TpFrmDokuNeu*>(d);
+                ASSERT_NE(neu, nullptr) << d->metaObject()->className();
+                neu->pEKBez->clear();
+                type(neu->pEKBez, shortName);
+                neu->pEBez->clear();
+                type(neu->pEBez, name);
+                click(neu->pBBok);
+            });
+            // After the handler: the new-document dialog is a modal window of its own.
+            QTimer::singleShot(0, browser, [=] {
+                click(browser->pBDokuNeu);
+                wait(50);
+                int row = -1;
+                for (int r = 1; r < browser->pAdvSGDoku->rowCount(); ++r)
+                    if (browser->pAdvSGDoku->cell(1, r) == shortName || browser->pAdvSGDoku->cell(2, r) == shortName) row = r;
+                ASSERT_GT(row, 0) << shortName << " is not listed";
+                doubleClickCell(browser->pAdvSGDoku, 1, row);
+            });
+        });
+        click(window().pTBOrdner);
+        wait(300);
+        expectModalsAnswered();
+        ASSERT_EQ(::Dokument().aKBezDoku, shortName);
+    }
+    // The header's reference as the working database holds it.
+    static std::string storedReference() { return walkdata::stored("SELECT REFE FROM JoxBasis WHERE PKEY = 'B01'"); }
+    // Types into a line of the header as the user does, replacing what it held.
+    static void retype(QLineEdit* e, const std::string& text) {
+        e->setFocus();
+        e->selectAll();
+        type(e, text);
+    }
+};
+
+}  // namespace acceptance

@@ -1,0 +1,29 @@
+// A new document made in the project browser of the program's own window on the demo tenant.
+#include "AcceptanceWiring.h"
+
+#include "documents/TpTSPositionen.h"
+#include "positions/PosiRaster.h"
+
+namespace acceptance {
+namespace {
+
+// A new document from the project browser of the program's own window: its empty position rows
+// come from the positions engine, stored and shown.
+class NewDocumentWalk : public acceptance::WiringWalk {};
+
+TEST_F(NewDocumentWalk, ANewDocumentGetsItsEmptyPositionRowsFromThePositionsEngine) {
+    TpMainfrm& w = start();
+    newDocument("OF-NEU", "Neue Offerte");
+    widgets::StringGrid* g = w.pTSPositionen->pAdvSGPosiB;
+    EXPECT_EQ(g->colCount(), posi::kSpalten);
+    const int rows = g->rowCount() - 1;
+    EXPECT_GE(rows, 29);
+    // Every grid row is stored, empty, under the whole-grid store's keys 101, 102, ... in grid order.
+    EXPECT_EQ(walkdata::stored("SELECT COUNT(*) FROM JoxPosi"), std::to_string(rows));
+    EXPECT_EQ(walkdata::stored("SELECT MIN(PKEY) || '-' || MAX(PKEY) FROM JoxPosi"), "101-" + std::to_string(100 + rows));
+    EXPECT_EQ(walkdata::stored("SELECT COUNT(*) FROM JoxPosi WHERE POSNR <> '' OR MENGE <> 0 OR PREIS <> 0"), "0");
+    for (int r = 1; r < g->rowCount(); ++r) EXPECT_EQ(g->cell(posi::cPKey, r), std::to_string(100 + r)) << r;
+}
+
+}  // namespace
+}  // namespace acceptance
