@@ -1,9 +1,14 @@
 #include "mainwindow/Registrations.h"
 
+#include <algorithm>
+
 #include "accounting/RegisterAccounting.h"
 #include "accounting/ZugferdExport.h"
 #include "conditions/KondiService.h"
 #include "conditions/RegisterConditions.h"
+#include "conditions/Zahlungstext.h"
+#include "documents/DocumentWindow.h"
+#include "documents/TpTSBasisdaten.h"
 #include "documents/Register.h"
 #include "exchange/RegisterExchange.h"
 #include "exchange/RegisterImports.h"
@@ -73,6 +78,13 @@ void RegisterEInvoicePrint() {
         z.kaeufer = partei(j.adressen.panel[0]);
         z.mwstInklusive = j.tabelle.mwstInklusive;
         z.leistung = IniTexte::Text("T_1047");
+        // The payment terms of the header tab: their text, and the due date of their last stage.
+        if (DocumentWindow* w = CurrentDocumentWindow())
+            if (const TpTSBasisdaten* b = w->Tab<TpTSBasisdaten>()) {
+                z.zahlungsbedingungen = b->pCBZahlKond->currentText().toStdString();
+                if (const auto zk = kondi::Zahlkondition_lesen(b->pCBZahlKond->currentIndex()))
+                    for (int tage : zk->tage) z.zahlungszielTage = std::max(z.zahlungszielTage, tage);
+            }
         std::vector<ZugferdHinweis> hinweise;
         const std::filesystem::path xml = ZugferdExportSetzen(DruckEngine(), ZugferdAktiv(), ZugferdRechnungAusDruck(z),
                                                               Dokument().aKBezOrdner, Dokument().aAliasDoku, &hinweise);
