@@ -84,7 +84,7 @@ std::string BriefkopfRtf() {
 bool FirmaAnlegen() {
     bool ok = Adresse(kFirmaNr, "MUSTER", kFirma, kFirmaAdr, kFirmaPlz, kFirmaOrt, "1");
     // Type 20 is a bank: the print dialog lists it, the bank file holds its slip data.
-    ok = ok && Adresse(kBankNr, kBank, kBank, "Bundesplatz 1", kFirmaPlz, kFirmaOrt, "20");
+    ok = ok && Adresse(kBankNr, kBank, kBank, "Bankgasse 1", kFirmaPlz, kFirmaOrt, "20");
     ok = ok && Run(8, TpSQLitefrm::InsertSqlBank(),
                    {{"BA_NR", std::string(kBankNr)}, {"BA_ZEILE1", std::string(kBank)},
                     {"BA_ZEILE2", std::string(kFirmaPlz) + " " + kFirmaOrt}, {"BA_TNR", std::string()},
