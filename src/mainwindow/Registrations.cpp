@@ -4,6 +4,7 @@
 
 #include "accounting/RegisterAccounting.h"
 #include "accounting/ZugferdExport.h"
+#include "accounting/ZugferdStammDb.h"
 #include "conditions/KondiService.h"
 #include "conditions/RegisterConditions.h"
 #include "conditions/Zahlungstext.h"
@@ -85,9 +86,15 @@ void RegisterEInvoicePrint() {
                 if (const auto zk = kondi::Zahlkondition_lesen(b->pCBZahlKond->currentIndex()))
                     for (int tage : zk->tage) z.zahlungszielTage = std::max(z.zahlungszielTage, tage);
             }
+        // Only what asks for payment is an invoice: a document whose type prints a payment slip, a
+        // time-and-material invoice, or one whose e-invoice values the user stored. An offer or
+        // an order confirmation would otherwise reach the receiver's books as an invoice.
+        const DokDruckStatus& s = DruckStatus();
+        const bool aktiv = ZugferdAktiv() && (s.DokTypBS > 0 || s.RegieDoku ||
+                                              ZugferdFallLaden(Dokument().aKBezOrdner, Dokument().aAliasDoku).has_value());
         std::vector<ZugferdHinweis> hinweise;
-        const std::filesystem::path xml = ZugferdExportSetzen(DruckEngine(), ZugferdAktiv(), ZugferdRechnungAusDruck(z),
-                                                              Dokument().aKBezOrdner, Dokument().aAliasDoku, &hinweise);
+        const std::filesystem::path xml = ZugferdExportSetzen(DruckEngine(), aktiv, ZugferdRechnungAusDruck(z), Dokument().aKBezOrdner,
+                                                              Dokument().aAliasDoku, &hinweise);
         // Told before the PDF goes out, once per print run.
         if (const std::string text = ZugferdHinweiseText(hinweise);
             !text.empty() && DruckStatus().HinweiseGezeigt.insert(text).second)

@@ -199,7 +199,7 @@ TEST_F(PrintWalk, AQrIbanSlipWithoutQrReferenceIsToldOnce) {
     EXPECT_NE(qr.front().find("\nNON\n\n\nEPD"), std::string::npos) << qr.front();
 }
 
-// The demo offer has no payment part; printed again with "Übertrag" and "Positionsnummern drucken"
+// The demo offer has no payment part and no e-invoice; printed again with "Übertrag" and "Positionsnummern drucken"
 // ticked in the dialog, the positions keep their texts and amounts.
 TEST_F(PrintWalk, TheDemoOfferPrintsWithoutPaymentPartAndAgainWithCarryAndPositionNumbers) {
     start();
@@ -212,6 +212,8 @@ TEST_F(PrintWalk, TheDemoOfferPrintsWithoutPaymentPartAndAgainWithCarryAndPositi
     EXPECT_TRUE(amounts(first).count(total)) << total << "\n" << first;
     EXPECT_TRUE(qrPayloads(plain).empty()) << "an offer has no payment part";
     for (const char* slip : {"Zahlteil", "Empfangsschein"}) EXPECT_EQ(first.find(slip), std::string::npos) << slip;
+    // Nor an e-invoice: a receiver would book the offer as an invoice.
+    EXPECT_NE(run("pdfdetach -list " + quoted(plain)).find("0 embedded files"), std::string::npos);
 
     const fs::path carry = print("offer-carry", [](TpFrmPrnDoku1folge& d) {
         for (const char* caption : {"T_460", "T_871"}) {
