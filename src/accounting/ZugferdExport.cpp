@@ -4,12 +4,15 @@
 #include "conditions/KondiRaster.h"
 #include "positions/PosiRaster.h"
 #include "foundation/JoxStrings.h"
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxPfade.h"
 #include "platform/os/Paths.h"
+#include "platform/richtext/PlainText.h"
 #include "platform/report/core/Declarations.h"
 #include "platform/report/core/Engine.h"
 
@@ -86,6 +89,32 @@ struct Klasse {
     double linienNetto = 0;    // the same as written
 };
 
+// A position's rich text as the one line an item name is: paragraphs and line breaks become
+// blanks, runs of blanks one.
+std::string einzeilig(const std::string& rtfOrText) {
+    std::string out;
+    for (char c : richtext::rtfToPlainText(rtfOrText, " ")) {
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out += c;
+    }
+    return JoxStrings::Trim(out);
+}
+
+// "dd.mm.yyyy" plus days; empty for a text that is no date.
+std::string plusTage(const std::string& datum, int tage) {
+    int d = 0, m = 0, y = 0;
+    if (std::sscanf(JoxStrings::Trim(datum).c_str(), "%2d.%2d.%4d", &d, &m, &y) != 3) return {};
+    const std::chrono::year_month_day ymd{std::chrono::year(y), std::chrono::month(static_cast<unsigned>(m)),
+                                          std::chrono::day(static_cast<unsigned>(d))};
+    if (!ymd.ok()) return {};
+    const std::chrono::year_month_day f{std::chrono::sys_days(ymd) + std::chrono::days(tage)};
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02u.%02u.%04d", static_cast<unsigned>(f.day()), static_cast<unsigned>(f.month()),
+                  static_cast<int>(f.year()));
+    return buf;
+}
+
 // Net of a gross amount at rate r, with the VAT contained r x b / (100 + r) rounded to centimes.
 double nettoVon(double brutto, double satz) { return rappen(brutto - rappen(satz * (brutto / (100 + satz)))); }
 
@@ -102,6 +131,8 @@ ZugferdRechnung ZugferdRechnungAusDruck(const ZugferdDruckDaten& d) {
     r.iban = d.iban;
     r.referenz = d.referenz;
     if (!d.iban.empty()) r.zahlungsartCode = "58";
+    if (d.zahlungszielTage > 0) r.faelligAm = plusTage(d.datum, d.zahlungszielTage);
+    r.zahlungsbedingungen = einzeilig(d.zahlungsbedingungen);
     // The VAT classes of the cascade: rows T1 to T3 with a basis.
     std::map<std::string, Klasse> klassen;
     bool zuAbschlagZeilen = false;
@@ -145,7 +176,7 @@ ZugferdRechnung ZugferdRechnungAusDruck(const ZugferdDruckDaten& d) {
             if (p.cell(posi::cTotal, row).empty() || p.cell(posi::cMenge, row).empty()) continue;  // texts
             ZugferdPosition z;
             z.id = JoxStrings::Trim(p.cell(posi::cPosNr, row));
-            z.name = JoxStrings::Trim(p.cell(posi::cText, row));
+            z.name = einzeilig(p.cell(posi::cText, row));
             z.menge = p.number(posi::cMenge, row);
             z.einheit = einheitCode(p.cell(posi::cMeh, row));
             z.nettoBetrag = rappen(p.number(posi::cTotal, row));

@@ -58,11 +58,15 @@ struct ZugferdDruckDaten {
     std::string iban;       // the bank's account of the slip
     bool mwstInklusive = false;  // prices include VAT: line totals and VAT bases are gross
     std::string leistung;   // the item name of a line that stands for a whole VAT class
+    int zahlungszielTage = 0;          // days to the last stage of the payment terms; 0: due at once
+    std::string zahlungsbedingungen;   // the payment terms as the print words them
     ZugferdPartei verkaeufer, kaeufer;
 };
 // The invoice of a printed document, from the figures the print shows: a line per position with
 // an amount (titles, texts and subtotals left out; net also where prices include VAT), a VAT row
 // per class of the cascade with its net basis and VAT, one allowance or charge per class for what
 // the cascade's discounts and surcharges made of the lines, the deductions after VAT as paid
-// amounts, and the final total (its difference to the rest is the rounding).
+// amounts, and the final total (its difference to the rest is the rounding). Line names are the
+// plain text of the positions' rich text; the due date is the invoice date plus the payment
+// terms' days.
 ZugferdRechnung ZugferdRechnungAusDruck(const ZugferdDruckDaten& d);

@@ -171,11 +171,13 @@ bool BeispielProjektAnlegen() {
         basis[1].rtft = Rtf(d.vortext);
         basis[2].pkey = "S01";
         basis[2].rtft = Rtf(d.schluss);
-        const std::vector<dokwerte::AdressZeile> adressen = {
+        std::vector<dokwerte::AdressZeile> adressen = {
             Adresse("A01", "000101", "HUBER", "Familie", "Anna und Beat", "Huber", "Seeweg 12", "8000", "Z\xC3\xBCrich", true),
             Adresse("A02", "000001", "MUSTER", "", "", "Malerei Muster AG", "Werkstrasse 5", "3000", "Bern", false),
             Adresse("A04", "000102", "IMMOVERWALT", "Firma", "", "Immo Verwaltungs AG", "Bahnhofstrasse 7", "8001",
                     "Z\xC3\xBCrich", false)};
+        // The firm's letterhead names the sender; its address block is not printed a second time.
+        adressen[1].prin = false;
         std::string error;
         ok = ok && dokwerte::Schreiben(kbez, alias, basis, adressen, error);
         ok = ok && PositionenSchreiben(kbez, alias, d.pauschal, 90000 + n);

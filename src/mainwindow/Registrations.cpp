@@ -1,9 +1,15 @@
 #include "mainwindow/Registrations.h"
 
+#include <algorithm>
+
 #include "accounting/RegisterAccounting.h"
 #include "accounting/ZugferdExport.h"
+#include "accounting/ZugferdStammDb.h"
 #include "conditions/KondiService.h"
 #include "conditions/RegisterConditions.h"
+#include "conditions/Zahlungstext.h"
+#include "documents/DocumentWindow.h"
+#include "documents/TpTSBasisdaten.h"
 #include "documents/Register.h"
 #include "exchange/RegisterExchange.h"
 #include "exchange/RegisterImports.h"
@@ -73,9 +79,22 @@ void RegisterEInvoicePrint() {
         z.kaeufer = partei(j.adressen.panel[0]);
         z.mwstInklusive = j.tabelle.mwstInklusive;
         z.leistung = IniTexte::Text("T_1047");
+        // The payment terms of the header tab: their text, and the due date of their last stage.
+        if (DocumentWindow* w = CurrentDocumentWindow())
+            if (const TpTSBasisdaten* b = w->Tab<TpTSBasisdaten>()) {
+                z.zahlungsbedingungen = b->pCBZahlKond->currentText().toStdString();
+                if (const auto zk = kondi::Zahlkondition_lesen(b->pCBZahlKond->currentIndex()))
+                    for (int tage : zk->tage) z.zahlungszielTage = std::max(z.zahlungszielTage, tage);
+            }
+        // Only what asks for payment is an invoice: a document whose type prints a payment slip, a
+        // time-and-material invoice, or one whose e-invoice values the user stored. An offer or
+        // an order confirmation would otherwise reach the receiver's books as an invoice.
+        const DokDruckStatus& s = DruckStatus();
+        const bool aktiv = ZugferdAktiv() && (s.DokTypBS > 0 || s.RegieDoku ||
+                                              ZugferdFallLaden(Dokument().aKBezOrdner, Dokument().aAliasDoku).has_value());
         std::vector<ZugferdHinweis> hinweise;
-        const std::filesystem::path xml = ZugferdExportSetzen(DruckEngine(), ZugferdAktiv(), ZugferdRechnungAusDruck(z),
-                                                              Dokument().aKBezOrdner, Dokument().aAliasDoku, &hinweise);
+        const std::filesystem::path xml = ZugferdExportSetzen(DruckEngine(), aktiv, ZugferdRechnungAusDruck(z), Dokument().aKBezOrdner,
+                                                              Dokument().aAliasDoku, &hinweise);
         // Told before the PDF goes out, once per print run.
         if (const std::string text = ZugferdHinweiseText(hinweise);
             !text.empty() && DruckStatus().HinweiseGezeigt.insert(text).second)

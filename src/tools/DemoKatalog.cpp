@@ -2,6 +2,7 @@
 
 #include "foundation/JoxAppData.h"
 #include "masterdata/Artikel.h"
+#include "masterdata/ArtikelMaske.h"
 #include "masterdata/KatalogIndex.h"
 #include "settings/Voreinst2Defaults.h"
 
@@ -89,6 +90,10 @@ bool DemoKatalogAnlegen() {
     // The first start lays the factory values of every missing settings group down, the main and
     // the current catalogue among them ("Eigener", which the demo tenant has not): laid down here
     // first, they no longer replace the demo's choice at that start.
+    // The time-and-material group writes the article mask's captions through the writer that the
+    // program's start registers; laid down here, before any start, it is registered here too, or
+    // the captions would never be written (the group's sentinel then stands).
+    Voreinst2Defaults::SetArticleMaskCaptionsWriter(&artmaske::Standardwerte_schreiben);
     Voreinst2Defaults::LayDownMissingGroups();
     JoxAppData settings;
     settings.WriteString("Hauptkatalog", "Nr", true, kNummer);

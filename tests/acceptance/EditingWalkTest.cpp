@@ -259,24 +259,14 @@ TEST_F(Editing, ANewInvoiceInANewProjectIsTypedAndPrinted) {
     for (int i = 0; i < kind->count() && kind->currentText() != "Rechnung"; ++i) key(kind, Qt::Key_Down);
     EXPECT_EQ(kind->currentText().toStdString(), "Rechnung");
 
-    // A new document of this tenant has no sender yet: the tab says so, and the user types it.
-    std::string notice;
-    whenModal([&](QWidget* m) {
-        if (auto* box = qobject_cast<TpMessagefrm*>(m)) notice = box->pMemo1->toPlainText().toStdString();
-        later([m] { QMetaObject::invokeMethod(m, "accept"); });
-    });
+    // A new document takes the tenant's default sender: the tab shows it and tells nothing (a
+    // message window would be one that nobody expects).
     TpTSAdressen* a = w.pTSAdressen;
     showTab(a);
     wait(50);
-    expectModalsAnswered();
-    EXPECT_EQ(notice.rfind(IniTexte::Text("T_764"), 0), 0u) << notice;
     const std::pair<QLineEdit*, const char*> sender[] = {
         {a->pEAName, "Malerei Muster AG"}, {a->pEAAdr1, "Werkstrasse 5"}, {a->pEAPlz, "3000"}, {a->pEAOrt, "Bern"}};
-    for (const auto& [edit, text] : sender) {
-        click(static_cast<QWidget*>(edit));
-        edit->selectAll();
-        type(edit, text);
-    }
+    for (const auto& [edit, text] : sender) EXPECT_EQ(edit->text().toStdString(), text);
     // The debtor from the address master by its number.
     click(static_cast<QWidget*>(a->pEDAdrnr));
     type(a->pEDAdrnr, "000101");

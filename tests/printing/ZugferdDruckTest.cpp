@@ -175,6 +175,37 @@ TEST(ZugferdDruck, AClassWithoutLinesIsOneLineOfItsNet) {
     EXPECT_TRUE(r.zuAbschlaege.empty());
 }
 
+// A position's text is rich text in the grid: its line carries the words, not the RTF source.
+// The due date is the invoice date plus the payment terms' days, over months and years.
+TEST(ZugferdDruck, LinesAreNamedByTheirTextAndTheInvoiceIsDueWhenItsTermsSay) {
+    RegionalScope swiss(".", "'");
+    const posi::PosiRaster p = positions({
+        {"1", "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 W\\'e4nde streichen,\\par  zweimal\\par}", "m2", "40",
+         "25.00", "1000.00", "A", ""},
+    });
+    const kondi::TextRaster k = cascade(1000.00, false);
+    struct Case {
+        const char* datum;
+        int tage;
+        const char* faellig;
+    };
+    for (const Case& c : {Case{"17.12.2026", 30, "16.01.2027"}, Case{"31.01.2027", 30, "02.03.2027"},
+                          Case{"31.01.2028", 30, "01.03.2028"}, Case{"17.12.2026", 0, ""}, Case{"", 30, ""}}) {
+        SCOPED_TRACE(std::string(c.datum) + " + " + std::to_string(c.tage));
+        ZugferdDruckDaten d;
+        d.posi = &p;
+        d.kond = &k;
+        d.datum = c.datum;
+        d.zahlungszielTage = c.tage;
+        d.zahlungsbedingungen = "30 Tage netto";
+        const ZugferdRechnung r = ZugferdRechnungAusDruck(d);
+        ASSERT_EQ(r.positionen.size(), 1u);
+        EXPECT_EQ(r.positionen[0].name, "W\xC3\xA4nde streichen, zweimal");
+        EXPECT_EQ(r.faelligAm, c.faellig);
+        EXPECT_EQ(r.zahlungsbedingungen, "30 Tage netto");
+    }
+}
+
 // The cascade's cells and the print's numbers under a C library that writes a decimal comma
 // (as Qt leaves it for a German environment): a rate of 8.1 stays 8.1.
 TEST(ZugferdDruck, NumbersIgnoreTheCLibrarysDecimalComma) {
