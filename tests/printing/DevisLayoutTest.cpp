@@ -22,6 +22,8 @@ std::filesystem::path listen() { return testenv::fixture("../../resources/Listen
 
 std::string rtf(const std::string& text) { return "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 " + text + "\\par}"; }
 
+// A position row as the print data declare it: iSteuerung 0, a subtotal (888) in bold with
+// the rule above.
 void row(Engine& e, const std::string& nr, const std::string& text, const std::string& eh, const std::string& menge,
          const std::string& preis, double total, int control) {
     char t[32];
@@ -33,7 +35,10 @@ void row(Engine& e, const std::string& nr, const std::string& text, const std::s
     e.defineField("Preis", preis, kTypeText);
     e.defineField("Total", total == 0 && control != 0 ? "" : t, kTypeText);
     e.defineField("dTotZeile", control == 0 ? t : "0", kTypeNumber);
-    e.defineField("iSteuerung", std::to_string(control), kTypeNumber);
+    e.defineField("iSteuerung", "0", kTypeNumber);
+    e.defineField("bPreisfett", control == 888 ? "true" : "false", kTypeBool);
+    e.defineField("bUeberstrich", control == 888 ? "true" : "false", kTypeBool);
+    e.defineField("bPrintPic", "false", kTypeBool);
     while (e.printFields() == kPageFull) e.print();
 }
 
@@ -122,7 +127,7 @@ int printDocument(ReportEngine& e, const std::filesystem::path& project, const s
     while (e.printFields() == kPageFull) e.print();
     totals(e, 11, "Rabatt", "", "", "");
     totals(e, 13, "Kundenrabatt", "5.00 %", s, "-100.00");
-    totals(e, 14, "Total nach Rabatt", "", "", "1'500.00");
+    totals(e, 14, "Total nach Rabatt", "", "", "-100.00", "1500");
     totals(e, 12, "MWST A)", "8.10 % MWST", "1'500.00", "121.50");
     totals(e, 15, "Endtotal SFr", "", "", "0.00", "1621.50");
     e.defineVariable("iWasserSeitenZaehler", std::to_string(e.currentPage()), kTypeNumber);
@@ -165,7 +170,7 @@ TEST(DevisLayout, OfferAndInvoiceOverSeveralPagesWithTheTotalsCascade) {
         size_t at = 0;
         for (const char* expected : {"Maler Muster GmbH", "Anna Meier", "Bern, 16.12.2025", "2025-017", "wir danken",
                                      "Raum 1: Wände", "Zwischentotal Raum 1", "Raum 3: Wände", "Total SFr",
-                                     "Kundenrabatt", "-100.00", "MWST A)", "121.50", "Endtotal SFr", "1'621.50",
+                                     "Kundenrabatt", "-100.00", "Total nach Rabatt", "1'500.00", "MWST A)", "121.50", "Endtotal SFr", "1'621.50",
                                      "Zahlbar innert 30 Tagen"}) {
             const size_t found = t.find(expected, at);
             EXPECT_NE(found, std::string::npos) << expected << "\n" << t;
@@ -173,6 +178,13 @@ TEST(DevisLayout, OfferAndInvoiceOverSeveralPagesWithTheTotalsCascade) {
         }
         EXPECT_NE(t.find('\f'), t.rfind('\f')) << "more than one page";
         EXPECT_NE(t.find("Übertrag"), std::string::npos) << "the carry-over between the pages";
+        // The subtotal of room 1 (675.00) in bold.
+        QProcess html;
+        html.start("pdftohtml", {"-xml", "-i", "-stdout", QString::fromStdString(pdf.string())});
+        html.waitForFinished(60000);
+        if (html.exitCode() == 0) {
+            EXPECT_NE(html.readAllStandardOutput().toStdString().find("<b>675.00</b>"), std::string::npos);
+        }
     }
 }
 
