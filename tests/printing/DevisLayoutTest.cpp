@@ -3,6 +3,7 @@
 // subtotals over several pages with the carry-over, the totals cascade, closing text and footer.
 #include "TestEnv.h"
 
+#include "platform/os/NumberText.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/core/Layout.h"
 #include "printing/DokDruckExport.h"
@@ -26,14 +27,14 @@ std::string rtf(const std::string& text) { return "{\\rtf1\\ansi{\\fonttbl{\\f0 
 // the rule above.
 void row(Engine& e, const std::string& nr, const std::string& text, const std::string& eh, const std::string& menge,
          const std::string& preis, double total, int control) {
-    char t[32];
-    std::snprintf(t, sizeof t, "%.2f", total);
+    // Never the host's locale: "12.50" under de_DE too.
+    const std::string t = os::numberText(total, 'f', 2);
     e.defineField("PosNr", nr, kTypeText);
     e.defineField("Bezeichnung", rtf(text), kTypeRtf);
     e.defineField("Eh", eh, kTypeText);
     e.defineField("Menge", menge, kTypeText);
     e.defineField("Preis", preis, kTypeText);
-    e.defineField("Total", total == 0 && control != 0 ? "" : t, kTypeText);
+    e.defineField("Total", total == 0 && control != 0 ? std::string() : t, kTypeText);
     e.defineField("dTotZeile", control == 0 ? t : "0", kTypeNumber);
     e.defineField("iSteuerung", "0", kTypeNumber);
     e.defineField("bPreisfett", control == 888 ? "true" : "false", kTypeBool);
@@ -120,8 +121,7 @@ int printDocument(ReportEngine& e, const std::filesystem::path& project, const s
         }
         row(e, "", "Zwischentotal Raum " + std::to_string(t), "", "", "", room, 888);
     }
-    char s[32];
-    std::snprintf(s, sizeof s, "%.2f", sum);
+    const std::string s = os::numberText(sum, 'f', 2);
     e.defineField("Menge", "Total SFr", kTypeText);
     e.defineField("iSteuerung", "6", kTypeNumber);
     while (e.printFields() == kPageFull) e.print();
