@@ -7,6 +7,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <cstdlib>
+
 #include "platform/os/Regional.h"
 #include "platform/widgets/RtfQt.h"
 #include "positions/TpPosiPicker.h"
@@ -36,6 +38,14 @@ protected:
         typeCell(posi(), cPreis, r, "80");
         showConditions();
         return r;
+    }
+    // The thousands separator and decimal sign of every grouped amount of a print.
+    static std::set<std::string> numberFormats(const std::string& printed) {
+        static const std::regex grouped(R"((\d{1,3})([^\d\s])\d{3}([.,])\d{2}(?!\d))");
+        std::set<std::string> formats;
+        for (auto it = std::sregex_iterator(printed.begin(), printed.end(), grouped); it != std::sregex_iterator(); ++it)
+            formats.insert((*it)[2].str() + (*it)[3].str());
+        return formats;
     }
     // The stored block row of the conditions: its column's value.
     static double storedKondi(const std::string& key, const std::string& column) {
@@ -320,13 +330,7 @@ TEST_F(Totals, TheOfferPrintsItsTitleAloneItsSubtotalInBoldAndThePositionNumbers
     ASSERT_EQ(linesWith(printed, position).size(), 1u) << printed;
     EXPECT_TRUE(startsWith(linesWith(printed, position)[0], position)) << linesWith(printed, position)[0];
 
-    // One number format on the whole print: the regional signs of the program.
-    const os::RegionalSettings signs = os::processFormat();
-    const std::regex grouped(R"(\d{1,3}([^\d\s])\d{3}([.,])\d{2}(?!\d))");
-    std::set<std::string> formats;
-    for (auto it = std::sregex_iterator(printed.begin(), printed.end(), grouped); it != std::sregex_iterator(); ++it)
-        formats.insert((*it)[1].str() + (*it)[2].str());
-    EXPECT_EQ(formats, std::set<std::string>{signs.thousandsSeparator + signs.decimalSign}) << printed;
+    EXPECT_EQ(numberFormats(printed), std::set<std::string>{"'."}) << printed;
 
     const std::filesystem::path numbered = print("offer-numbers", [](TpFrmPrnDoku1folge& d) {
         QCheckBox* box = nullptr;
@@ -342,6 +346,35 @@ TEST_F(Totals, TheOfferPrintsItsTitleAloneItsSubtotalInBoldAndThePositionNumbers
     ASSERT_EQ(linesWith(withNumbers, position).size(), 1u) << withNumbers;
     EXPECT_TRUE(startsWith(linesWith(withNumbers, position)[0], "1.2 ")) << linesWith(withNumbers, position)[0];
     EXPECT_EQ(lineTotals(withNumbers, "Total " + title), std::vector<double>{18450.00}) << withNumbers;
+}
+
+// On a host whose regional settings say "1.234,50" the program's copy starts from them: the
+// positions, the subtotals, the carry and the totals block all print so.
+class GermanHost : public Totals {
+protected:
+    // The host's settings before the program's first start lays down its copy.
+    void SetUp() override {
+        host_ = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "";
+        ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+        Totals::SetUp();
+    }
+    void TearDown() override {
+        Totals::TearDown();
+        ::setenv("LC_ALL", host_.c_str(), 1);
+    }
+    std::string host_;
+};
+
+TEST_F(GermanHost, TheWholePrintTakesTheProgramsNumberFormat) {
+    openDocument("OF-001");
+    ASSERT_EQ(os::processFormat().decimalSign, ",");
+    const std::string total = conditionsTotal();
+    const std::filesystem::path pdf = print("offer-german");
+    ASSERT_FALSE(pdf.empty());
+    const std::string printed = text(pdf);
+    EXPECT_EQ(numberFormats(printed), std::set<std::string>{".,"}) << printed;
+    EXPECT_EQ(lineTotals(printed, IniTexte::Text("T_625")), std::vector<double>{18450.00}) << printed;
+    EXPECT_TRUE(amounts(printed).count(total)) << total << "\n" << printed;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // subtotals over several pages with the carry-over, the totals cascade, closing text and footer.
 #include "TestEnv.h"
 
+#include "platform/os/NumberText.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/core/Layout.h"
 #include "printing/DokDruckExport.h"
@@ -22,18 +23,23 @@ std::filesystem::path listen() { return testenv::fixture("../../resources/Listen
 
 std::string rtf(const std::string& text) { return "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 " + text + "\\par}"; }
 
+// A position row as the print data declare it: iSteuerung 0, a subtotal (888) in bold with
+// the rule above.
 void row(Engine& e, const std::string& nr, const std::string& text, const std::string& eh, const std::string& menge,
          const std::string& preis, double total, int control) {
-    char t[32];
-    std::snprintf(t, sizeof t, "%.2f", total);
+    // Never the host's locale: "12.50" under de_DE too.
+    const std::string t = os::numberText(total, 'f', 2);
     e.defineField("PosNr", nr, kTypeText);
     e.defineField("Bezeichnung", rtf(text), kTypeRtf);
     e.defineField("Eh", eh, kTypeText);
     e.defineField("Menge", menge, kTypeText);
     e.defineField("Preis", preis, kTypeText);
-    e.defineField("Total", total == 0 && control != 0 ? "" : t, kTypeText);
+    e.defineField("Total", total == 0 && control != 0 ? std::string() : t, kTypeText);
     e.defineField("dTotZeile", control == 0 ? t : "0", kTypeNumber);
-    e.defineField("iSteuerung", std::to_string(control), kTypeNumber);
+    e.defineField("iSteuerung", "0", kTypeNumber);
+    e.defineField("bPreisfett", control == 888 ? "true" : "false", kTypeBool);
+    e.defineField("bUeberstrich", control == 888 ? "true" : "false", kTypeBool);
+    e.defineField("bPrintPic", "false", kTypeBool);
     while (e.printFields() == kPageFull) e.print();
 }
 
@@ -115,15 +121,14 @@ int printDocument(ReportEngine& e, const std::filesystem::path& project, const s
         }
         row(e, "", "Zwischentotal Raum " + std::to_string(t), "", "", "", room, 888);
     }
-    char s[32];
-    std::snprintf(s, sizeof s, "%.2f", sum);
+    const std::string s = os::numberText(sum, 'f', 2);
     e.defineField("Menge", "Total SFr", kTypeText);
     e.defineField("iSteuerung", "6", kTypeNumber);
     while (e.printFields() == kPageFull) e.print();
     totals(e, 11, "Rabatt", "", "", "");
     // Amounts that add up: 4 % of 2'362.50, then 8.1 % VAT on what remains.
     totals(e, 13, "Kundenrabatt", "4.00 %", s, "-94.50");
-    totals(e, 14, "Total nach Rabatt", "", "", "2'268.00");
+    totals(e, 14, "Total nach Rabatt", "", "", "-94.50", "2268");
     totals(e, 12, "MWST A)", "8.10 % MWST", "2'268.00", "183.71");
     totals(e, 15, "Endtotal SFr", "", "", "0.00", "2451.71");
     e.defineVariable("iWasserSeitenZaehler", std::to_string(e.currentPage()), kTypeNumber);
@@ -167,7 +172,7 @@ TEST(DevisLayout, OfferAndInvoiceOverSeveralPagesWithTheTotalsCascade) {
         size_t at = 0;
         for (const char* expected : {"Maler Muster GmbH", "Anna Meier", "Bern, 16.12.2025", "2025-017", "wir danken",
                                      "Raum 1: Wände", "Zwischentotal Raum 1", "Raum 3: Wände", "Total SFr",
-                                     "Kundenrabatt", "-94.50", "MWST A)", "183.71", "Endtotal SFr", "2'451.71",
+                                     "Kundenrabatt", "-94.50", "Total nach Rabatt", "2'268.00", "MWST A)", "183.71", "Endtotal SFr", "2'451.71",
                                      "Zahlbar innert 30 Tagen"}) {
             const size_t found = t.find(expected, at);
             EXPECT_NE(found, std::string::npos) << expected << "\n" << t;
@@ -175,6 +180,13 @@ TEST(DevisLayout, OfferAndInvoiceOverSeveralPagesWithTheTotalsCascade) {
         }
         EXPECT_NE(t.find('\f'), t.rfind('\f')) << "more than one page";
         EXPECT_NE(t.find("Übertrag"), std::string::npos) << "the carry-over between the pages";
+        // The subtotal of room 1 (675.00) in bold.
+        QProcess html;
+        html.start("pdftohtml", {"-xml", "-i", "-stdout", QString::fromStdString(pdf.string())});
+        html.waitForFinished(60000);
+        if (html.exitCode() == 0) {
+            EXPECT_NE(html.readAllStandardOutput().toStdString().find("<b>675.00</b>"), std::string::npos);
+        }
     }
 }
 
