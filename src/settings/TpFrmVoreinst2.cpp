@@ -424,20 +424,18 @@ void TpFrmVoreinst2::FormActivate() {
     const JoxAppData app;
     const int tabSet = app.ReadInteger("Voreinst2", "TabSet", 0);
     int tab = app.ReadInteger("Voreinst2", "Tab", 0);
-    if (tab < 0 || tab > 10) tab = 0;
-    if (tabSet == 1 && tab == 10) tab = 0;  // the letterhead tab is never reopened
-    if (tabSet == 2 && tab >= 0 && tab <= 9 && voreinst2::HasFiller(100 + tab)) {
+    if (tabSet == 1) {
+        if (tab < 0 || tab >= 10) tab = 0;  // the letterhead tab is never reopened
+        QSignalBlocker block(pTSVorein2);
+        pTSVorein2->setCurrentIndex(tab);
+        pTSVorein2TabClick(tab);
+    } else {
+        // A tenant that never opened the window has no tab stored: the first page of documents.
+        if (tab < 0 || tab > 9) tab = 0;
         QSignalBlocker block(pTSVorein2b);
         pTSVorein2b->setCurrentIndex(tab);
         pTSVorein2bTabClick(tab);
-        pAdvSGTypA->show();
-        pAdvSGTypA->setFocus();
-        return;
     }
-    if (tabSet != 1 || !voreinst2::HasFiller(tab)) tab = 0;
-    QSignalBlocker block(pTSVorein2);
-    pTSVorein2->setCurrentIndex(tab);
-    pTSVorein2TabClick(tab);
     pAdvSGTypA->show();
     pAdvSGTypA->setFocus();
 }
@@ -520,6 +518,7 @@ void TpFrmVoreinst2::pTSVorein2bTabClick(int index) {
     pBBStandard->show();
     pLBemerkungen->clear();
     pLBemerkungen->show();
+    if (index == 0) JoxLogfile::ShowVideoTopic("DOK01");
     if (index == 0 || index == 3) pPD1Seite->show();
     SetupGrid(100 + index);
     ShowTab(100 + index);
@@ -578,15 +577,18 @@ void TpFrmVoreinst2::pTimerKopfFussTimer() {
     // The letterhead and footer editor is a form of the print subsystem, registered by name.
     if (!HasDialog("TpFrmKopfFuss")) {
         NotAvailable();
-        return;
+    } else {
+        DialogOpening centred;
+        centred.left = centred.top = centred.fallback = false;
+        centred.prepare = [this](QDialog* d) {
+            const QWidget* main = parentWidget() ? parentWidget()->window() : window();
+            d->move(main->geometry().center() - d->rect().center());
+        };
+        OpenPlacedDialog(this, "TpFrmKopfFuss", "", centred);
     }
-    DialogOpening centred;
-    centred.left = centred.top = centred.fallback = false;
-    centred.prepare = [this](QDialog* d) {
-        const QWidget* main = parentWidget() ? parentWidget()->window() : window();
-        d->move(main->geometry().center() - d->rect().center());
-    };
-    OpenPlacedDialog(this, "TpFrmKopfFuss", "", centred);
+    // Back from the editor the window is active again: it shows what the settings file says,
+    // which is never the letterhead tab.
+    if (isVisible()) FormActivate();
 }
 
 // ---------------------------------------------------------------- grid set-up and rows
