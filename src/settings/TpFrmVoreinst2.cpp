@@ -16,6 +16,7 @@
 #include "platform/os/Paths.h"
 #include "platform/widgets/FormSize.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QClipboard>
 #include <QMouseEvent>
@@ -323,6 +324,7 @@ void TpFrmVoreinst2::BuildControls() {
     for (const Block& b : blocks) {
         auto* l = new QLabel(QString::fromLatin1(b.caption), pPD1Seite);
         l->setFixedSize(b.w, b.h);
+        l->setProperty("placeWidth", b.w);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->setAutoFillBackground(true);
         QPalette pal = l->palette();
@@ -415,6 +417,10 @@ void TpFrmVoreinst2::FormActivate() {
     pPOrt->setText(Q(T("T_2137")));
     pPMwst->setText(Q(T("T_459")));
     pPTitel->setText(Q(T("T_34")));
+    // A block is at least as wide as the place it stands for and wide enough for its caption.
+    for (QLabel* l : {pPDebitor, pPOrt, pPMwst, pPTitel})
+        l->setFixedWidth(std::max(l->property("placeWidth").toInt(),
+                                  l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->margin() + 2));
     for (int i = 0; i < 11; ++i) pTSVorein2->setTabText(i, Q(T(kFirstRow[i])));
     for (int i = 0; i < 10; ++i)
         pTSVorein2b->setTabText(i, i == 8 ? Q("QR-" + T("T_1134")) : Q(T(kSecondRow[i])));
