@@ -14,6 +14,8 @@ PACKAGES=(
   poppler-utils xvfb xauth x11-utils xdotool fonts-liberation2 fonts-dejavu-core fonts-ocr-b imagemagick unzip zip
   python3-xlrd
   libsaxonhe-java default-jre-headless libxml2-utils locales
+  # printing to paper: the paper-print walk starts a CUPS daemon of its own with a PDF queue
+  cups cups-client printer-driver-cups-pdf
 )
 
 missing=()

@@ -82,6 +82,8 @@ TpFrmBackupFrame::TpFrmBackupFrame(QWidget* owner, const Setup& setup) : QDialog
     if (setup.keepsPlace) {
         auto* place = new widgets::FormSize(this, setup.formName);
         place->setRestoreSize(setup.keepsSize);
+        place->setPlaceOnly(!setup.keepsSize);
+        place->setRestoreOnShow(setup.placedFromRecord);
     }
     resize(624, 251);
 }

@@ -24,10 +24,11 @@ public:
         bool restore;           // pLSource/pESource, else pLTarget/pETarget
         int helpTopic;
         bool keepsPlace;        // false: no window place at all
-        bool keepsSize;         // position and size, else position only
+        bool keepsSize;         // position and size (Right, Bottom, Maximized too), else Left and Top only
         int ctrlXWidth = 0;     // Ctrl+X size; 0: no key handling
         int ctrlXHeight = 0;
         bool busyDisplay = true;
+        bool placedFromRecord = true;  // false: the place is written on closing but not used
     };
     TpFrmBackupFrame(QWidget* owner, const Setup& setup);
 

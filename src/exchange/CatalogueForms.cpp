@@ -37,7 +37,7 @@ const QString kFilter = "Katalog (sic_katalog*.zip)";
 }  // namespace
 
 TpFrmKatAllSichern1::TpFrmKatAllSichern1(QWidget* owner)
-    : TpFrmBackupFrame(owner, {"pFrmKatAllSichern1", false, 1040, true, false}) {
+    : TpFrmBackupFrame(owner, {"pFrmKatAllSichern1", false, 0, true, true}) {
     FormCreate();
 }
 
@@ -116,7 +116,7 @@ void TpFrmKatSicherung1::pBBokClick() {
 }
 
 TpFrmKatAllEinlesen1::TpFrmKatAllEinlesen1(QWidget* owner, int place)
-    : TpFrmBackupFrame(owner, {"pFrmKatAllEinlesen1", true, 1130, true, false}), place_(place) {
+    : TpFrmBackupFrame(owner, {"pFrmKatAllEinlesen1", true, 479, true, false}), place_(place) {
     pLMDCLBox1 = new QListWidget(this);
     pLMDCLBox1->setObjectName("pLMDCLBox1");
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
@@ -176,7 +176,7 @@ void TpFrmKatAllEinlesen1::pBBokClick() {
         chosen.empty() ? backuparchives::Outcome{} : catarchive::RestoreCatalogues(PathText(), chosen);
     ShowBusy(false);
     if (ReportUnreadable(out)) return;
-    ReportFailures(out, true, kInformation);
+    ReportFailures(out, false, kInformation);
     TempDateien_loeschen();
     TellKey(kInformation, "T_225");
     pLMDCLBox1->clear();

@@ -70,12 +70,12 @@ void InsertBeforeButtons(TpFrmBackupFrame* form, QWidget* widget, int fromEnd = 
 }
 
 TpFrmBackupFrame::Setup DocBackupSetup() { return {"pFrmDokuSichern", false, 30, true, false, 665, 270, false}; }
-TpFrmBackupFrame::Setup FolderBackupSetup() { return {"pFrmDokuAllSichern", false, 32, true, true}; }
-TpFrmBackupFrame::Setup YearSetup() { return {"pFrmSichernJahrgang", false, 814, false, false}; }
-TpFrmBackupFrame::Setup YearRestoreSetup() { return {"pFrmEinlesenJahrgang", true, 824, false, false}; }
+TpFrmBackupFrame::Setup FolderBackupSetup() { return {"pFrmDokuAllSichern", false, 25, true, true, 662, 281}; }
+TpFrmBackupFrame::Setup YearSetup() { return {"pFrmSichernJahrgang", false, 814, true, false, 0, 0, true, false}; }
+TpFrmBackupFrame::Setup YearRestoreSetup() { return {"pFrmEinlesenJahrgang", true, 824, true, false, 0, 0, true, false}; }
 TpFrmBackupFrame::Setup DocRestoreSetup() { return {"pFrmDokuAllEinlesen", true, 31, true, true, 470, 636}; }
-TpFrmBackupFrame::Setup FullBackupSetup() { return {"pFrmSichVoll", false, 813, true, false}; }
-TpFrmBackupFrame::Setup FullRestoreSetup() { return {"pFrmEinlVoll", true, 1140, true, false}; }
+TpFrmBackupFrame::Setup FullBackupSetup() { return {"pFrmSichVoll", false, 813, true, true}; }
+TpFrmBackupFrame::Setup FullRestoreSetup() { return {"pFrmEinlVoll", true, 1140, true, true}; }
 
 }  // namespace
 

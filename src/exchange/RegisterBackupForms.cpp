@@ -24,6 +24,9 @@ void RegisterExchangeForms() {
     Offer<TpFrmKatAllSichern1>("TpFrmKatAllSichern1");
     Offer<TpFrmKatSicherung1>("TpFrmKatSicherung1");
     Offer<TpFrmKatAllEinlesen1>("TpFrmKatAllEinlesen1");
+    // The catalogue manager's restore: the same dialog under the manager's title.
+    RegisterDialog("TpFrmKatAllEinlesen1Verwaltung",
+                   [](QWidget* owner) -> QDialog* { return new TpFrmKatAllEinlesen1(owner, 2); });
     Offer<TpFrmSichernJahrgang>("TpFrmSichernJahrgang");
     Offer<TpFrmEinlesenJahrgang>("TpFrmEinlesenJahrgang");
     Offer<TpFrmDokuAllSichern>("TpFrmDokuAllSichern");

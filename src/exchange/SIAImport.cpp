@@ -471,8 +471,14 @@ std::string RowRichText(const Row& row, const RowFont& font) {
     return Base64Encode(richtext::writeRtf(richtext::fromPlainText(text, f)));
 }
 
+std::string RowNumberCaption(const Row& row, int counter) {
+    if (row.kind == Chapter || row.kind == MainTitle) return row.mainNumber;
+    if (row.kind == Position || row.kind == Subtotal) return row.positionNumber;
+    return std::to_string(counter);
+}
+
 WriteOutcome WriteRows(const std::filesystem::path& file, const std::vector<Row>& rows, const RowFontLookup& fonts,
-                       const std::string& catalogueNr) {
+                       const std::string& catalogueNr, const std::function<void(const Row& row, int counter)>& written) {
     WriteOutcome o;
     db::Connection c;
     if (!c.open(file, db::OpenMode::CreateIfMissing) || !c.exec("CREATE TABLE IF NOT EXISTS" + tablekinds::creationText(32).substr(std::string("CREATE TABLE").size()))) {
@@ -516,6 +522,7 @@ WriteOutcome WriteRows(const std::filesystem::path& file, const std::vector<Row>
             o.error = q.lastError();
             return o;   // rolled back: nothing of the tender is stored
         }
+        if (written) written(r, counter);
     }
     if (!tx.commit()) {
         o.error = c.lastError();

@@ -67,8 +67,14 @@ struct WriteOutcome {
     std::string error;
     std::size_t written = 0;
 };
+// `written` hears of each row once it is stored, with its counter (1 for the first row).
 WriteOutcome WriteRows(const std::filesystem::path& dokWerte, const std::vector<Row>& rows, const RowFontLookup& fonts,
-                       const std::string& catalogueNr);
+                       const std::string& catalogueNr,
+                       const std::function<void(const Row& row, int counter)>& written = {});
+
+// What the progress bar shows for a row: the main number of chapters and main titles, the
+// position number of positions and subtotals, the counter of empty rows.
+std::string RowNumberCaption(const Row& row, int counter);
 
 // The base64 form of a row's rich text ("POSTXT").
 std::string RowRichText(const Row& row, const RowFont& font);

@@ -174,7 +174,16 @@ void TpFrmSIAImport::ImportSiaFile() {
     };
     const auto target = os::toHostPath(JoxPfade().DocumentDbPath(Dokument().aKBezOrdner, Dokument().aAliasDoku));
     std::filesystem::create_directories(target.parent_path());
-    const auto written = tender::WriteRows(target, rows, fonts, aKatalogNr);
+    pLMDProgress1->setRange(0, int(rows.size()));
+    const auto written = tender::WriteRows(target, rows, fonts, aKatalogNr, [this](const tender::Row& r, int counter) {
+        // The bar names the row just written; titles and positions leave their number on the log.
+        pLMDProgress1->setFormat(Q(tender::RowNumberCaption(r, counter)));
+        pLMDProgress1->setValue(counter);
+        if (r.kind == tender::Chapter) JoxLogfile::WriteLog(r.mainNumber, "", "");
+        else if (r.kind == tender::Subtotal) JoxLogfile::WriteLog("", "", "");
+        else if (r.kind == tender::Position) JoxLogfile::WriteLog("Menge", r.quantity, "");
+        QApplication::processEvents();
+    });
     pLMDProgress1->setValue(pLMDProgress1->maximum());
     if (!written.ok) {
         // Nothing of the tender was stored; the document's positions are as they were.

@@ -474,7 +474,8 @@ void TpFrmKatVerwaltung::pBBsichernClick() {
 }
 
 void TpFrmKatVerwaltung::pBBeinlesenClick() {
-    Fremd("TpFrmKatAllEinlesen1", "pFrmKatAllEinlesen1");
+    // The restore dialog registered for the manager carries the manager's title.
+    Fremd("TpFrmKatAllEinlesen1Verwaltung", "pFrmKatAllEinlesen1");
     Katalogliste_laden();
     SortList();
     Katalog_finden(false);

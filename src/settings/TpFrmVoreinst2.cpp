@@ -16,6 +16,7 @@
 #include "platform/os/Paths.h"
 #include "platform/widgets/FormSize.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QClipboard>
 #include <QMouseEvent>
@@ -323,6 +324,7 @@ void TpFrmVoreinst2::BuildControls() {
     for (const Block& b : blocks) {
         auto* l = new QLabel(QString::fromLatin1(b.caption), pPD1Seite);
         l->setFixedSize(b.w, b.h);
+        l->setProperty("placeWidth", b.w);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->setAutoFillBackground(true);
         QPalette pal = l->palette();
@@ -415,6 +417,10 @@ void TpFrmVoreinst2::FormActivate() {
     pPOrt->setText(Q(T("T_2137")));
     pPMwst->setText(Q(T("T_459")));
     pPTitel->setText(Q(T("T_34")));
+    // A block is at least as wide as the place it stands for and wide enough for its caption.
+    for (QLabel* l : {pPDebitor, pPOrt, pPMwst, pPTitel})
+        l->setFixedWidth(std::max(l->property("placeWidth").toInt(),
+                                  l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->margin() + 2));
     for (int i = 0; i < 11; ++i) pTSVorein2->setTabText(i, Q(T(kFirstRow[i])));
     for (int i = 0; i < 10; ++i)
         pTSVorein2b->setTabText(i, i == 8 ? Q("QR-" + T("T_1134")) : Q(T(kSecondRow[i])));
@@ -424,20 +430,18 @@ void TpFrmVoreinst2::FormActivate() {
     const JoxAppData app;
     const int tabSet = app.ReadInteger("Voreinst2", "TabSet", 0);
     int tab = app.ReadInteger("Voreinst2", "Tab", 0);
-    if (tab < 0 || tab > 10) tab = 0;
-    if (tabSet == 1 && tab == 10) tab = 0;  // the letterhead tab is never reopened
-    if (tabSet == 2 && tab >= 0 && tab <= 9 && voreinst2::HasFiller(100 + tab)) {
+    if (tabSet == 1) {
+        if (tab < 0 || tab >= 10) tab = 0;  // the letterhead tab is never reopened
+        QSignalBlocker block(pTSVorein2);
+        pTSVorein2->setCurrentIndex(tab);
+        pTSVorein2TabClick(tab);
+    } else {
+        // A tenant that never opened the window has no tab stored: the first page of documents.
+        if (tab < 0 || tab > 9) tab = 0;
         QSignalBlocker block(pTSVorein2b);
         pTSVorein2b->setCurrentIndex(tab);
         pTSVorein2bTabClick(tab);
-        pAdvSGTypA->show();
-        pAdvSGTypA->setFocus();
-        return;
     }
-    if (tabSet != 1 || !voreinst2::HasFiller(tab)) tab = 0;
-    QSignalBlocker block(pTSVorein2);
-    pTSVorein2->setCurrentIndex(tab);
-    pTSVorein2TabClick(tab);
     pAdvSGTypA->show();
     pAdvSGTypA->setFocus();
 }
@@ -520,6 +524,7 @@ void TpFrmVoreinst2::pTSVorein2bTabClick(int index) {
     pBBStandard->show();
     pLBemerkungen->clear();
     pLBemerkungen->show();
+    if (index == 0) JoxLogfile::ShowVideoTopic("DOK01");
     if (index == 0 || index == 3) pPD1Seite->show();
     SetupGrid(100 + index);
     ShowTab(100 + index);
@@ -578,15 +583,18 @@ void TpFrmVoreinst2::pTimerKopfFussTimer() {
     // The letterhead and footer editor is a form of the print subsystem, registered by name.
     if (!HasDialog("TpFrmKopfFuss")) {
         NotAvailable();
-        return;
+    } else {
+        DialogOpening centred;
+        centred.left = centred.top = centred.fallback = false;
+        centred.prepare = [this](QDialog* d) {
+            const QWidget* main = parentWidget() ? parentWidget()->window() : window();
+            d->move(main->geometry().center() - d->rect().center());
+        };
+        OpenPlacedDialog(this, "TpFrmKopfFuss", "", centred);
     }
-    DialogOpening centred;
-    centred.left = centred.top = centred.fallback = false;
-    centred.prepare = [this](QDialog* d) {
-        const QWidget* main = parentWidget() ? parentWidget()->window() : window();
-        d->move(main->geometry().center() - d->rect().center());
-    };
-    OpenPlacedDialog(this, "TpFrmKopfFuss", "", centred);
+    // Back from the editor the window is active again: it shows what the settings file says,
+    // which is never the letterhead tab.
+    if (isVisible()) FormActivate();
 }
 
 // ---------------------------------------------------------------- grid set-up and rows

@@ -680,17 +680,21 @@ Table ArticleMask() {
     };
 }
 
+// A missing key shows the value the readers use in its place (the QR payment part and the
+// snapshots of an open document), not a number nobody acts on.
 Table QrBill() {
     const char* q = "QR";
     return {
         H("T_2280"),
         Check("T_2281", "EZ", "printseparat", 0, 1, Read::FloatSet),
         H("QR-|T_1134"),
-        R("QR-|T_119", q, "Type", kText, 0, 0, Read::Str), R("QR-|T_564", q, "Version", kText, 0, 0, Read::Str),
-        R("QR-CodingTyp", q, "CodingType", kWhole, 0, 0, Read::Int),
-        R("QR-|T_3086", q, "RefType", kText, 0, 0, Read::Str), R("QR-|T_1702", q, "Country", kText, 0, 0, Read::Str),
+        R("QR-|T_119", q, "Type", kText, 0, 0, Read::Str, 0, "", "SPC"),
+        R("QR-|T_564", q, "Version", kText, 0, 0, Read::Str, 0, "", "0200"),
+        R("QR-CodingTyp", q, "CodingType", kWhole, 0, 0, Read::Int, 1),
+        R("QR-|T_3086", q, "RefType", kText, 0, 0, Read::Str, 0, "", "QRR"),
+        R("QR-|T_1702", q, "Country", kText, 0, 0, Read::Str),
         H("QR-A6 |T_2610"),
-        Mm("T_404", q, "A6PosY"), Mm("T_884", q, "A6PosXs", 0, Read::Int, 5),
+        Mm("T_404", q, "A6PosY", 0, Read::Int, 192), Mm("T_884", q, "A6PosXs", 0, Read::Int, 5),
     };
 }
 
@@ -699,8 +703,8 @@ Table Debugging() {
     return {
         H("T_1030"),
         Check("T_1636", a, "DebugBlindGrid", 1, 0),
-        R("T_1099", a, "DebugAnz3DB", kWhole, 0, 0, Read::Int, 24, "Stk"),
-        R("T_1100", a, "Debug3DBTimeDelta", kWhole, 1, 0, Read::Int, 4, "Min"),
+        R("T_1099", a, "DebugAnz3DB", kWhole, 0, 0, Read::Int, 5, "Stk"),
+        R("T_1100", a, "Debug3DBTimeDelta", kWhole, 1, 0, Read::Int, 5, "Min"),
         Check("T_1622", a, "MikroDebugPosiTabelle", 0, 0),
     };
 }

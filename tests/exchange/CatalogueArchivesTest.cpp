@@ -21,8 +21,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -51,7 +54,8 @@ protected:
         t = testenv::setUpTenant();
         out = testenv::freshDir("out");
         std::string texts = "[Texte]\r\n";
-        for (const char* k : {"T_202", "T_204", "T_209", "T_225", "T_1273", "T_SIC01", "T_3130", "T_1274", "T_2750"})
+        for (const char* k : {"T_202", "T_204", "T_209", "T_225", "T_1273", "T_SIC01", "T_3130", "T_1274", "T_2750",
+                              "T_574", "T_1275", "T_1"})
             texts += std::string(k) + "=" + k + "\r\n";
         testenv::writeFile(t.root / "prog" / "Sprache" / "Texte.de", texts);
         JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
@@ -164,9 +168,15 @@ TEST_F(CatalogueArchivesTest, AnIndexLineWhoseNumberIsNoPlainNameGetsNoRow) {
     QTest::mouseClick(restore.pSBBrowse, Qt::LeftButton);
     ASSERT_EQ(restore.pLMDCLBox1->count(), 2);
     for (int i = 0; i < 2; ++i) restore.pLMDCLBox1->item(i)->setCheckState(Qt::Checked);
+    shown.clear();
     QTest::mouseClick(restore.pBBok, Qt::LeftButton);
     EXPECT_EQ(Row(".."), "<none>");
     EXPECT_EQ(Row("3"), "Gips:0");
+    // The refused line is told as a blank, the code and the message, before the closing message.
+    const std::string formA = " " + std::to_string(EINVAL) + "catalogue number ...";  // the message window ends it with "."
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), formA), shown.end()) << shown.front();
+    EXPECT_EQ(shown.back().rfind("T_225", 0), 0u);
 }
 
 TEST_F(CatalogueArchivesTest, TheManagersBackupButtonArchivesTheSelectedCatalogue) {
@@ -266,3 +276,27 @@ TEST(CatalogueIndexLine, FieldsAndTheirReading) {
 }
 
 }  // namespace
+
+// The manager's restore button opens the restore under the manager's title; the main menu's under its own.
+TEST_F(CatalogueArchivesTest, TheManagersRestoreCarriesTheManagersTitle) {
+    RegisterExchangeForms();
+    TpFrmKatVerwaltung manager(nullptr);
+    manager.show();
+    QApplication::processEvents();
+    std::string title, caption;
+    auto* closer = new QTimer(&manager);
+    closer->setInterval(20);
+    QObject::connect(closer, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<TpFrmKatAllEinlesen1*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        closer->stop();
+        title = d->pLTitel->text().toStdString();
+        caption = d->windowTitle().toStdString();
+        QTest::mouseClick(d->pBBzurueck, Qt::LeftButton);
+    });
+    closer->start();
+    QTest::mouseClick(manager.pBBeinlesen, Qt::LeftButton);
+    EXPECT_EQ(title, "T_1275");
+    EXPECT_EQ(caption, "T_1T_1275");
+    EXPECT_EQ(TpFrmKatAllEinlesen1(nullptr).pLTitel->text().toStdString(), "T_574");
+}

@@ -3,16 +3,19 @@
 
 #include "ImportFormsFixture.h"
 #include "documents/OpenDocument.h"
+#include "foundation/JoxAppData.h"
 #include "foundation/JoxPfade.h"
 #include "platform/db/Connection.h"
 #include "platform/os/Paths.h"
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <filesystem>
+#include <regex>
 
 namespace {
 std::string Tender() {
@@ -44,8 +47,19 @@ TEST_F(ImportFormsTest, TenderImportChecksTheNameAndFillsTheDocument) {
     EXPECT_EQ(boxes[1], IniTexte::Text("T_2324"));
     EXPECT_TRUE(w.isVisible());
     w.pBBSuchenSIA->setText(QString::fromStdString((dir / "lv.txt").string()));
+    JoxAppData().WriteBool("Allgemein", "SchreibeLog", true, true);   // the activity log switched on
+    const std::filesystem::path activity = os::toHostPath(JoxPfade().SystemTempPath() + "\\RududLog.txt");
+    std::filesystem::remove(activity);
+    std::vector<std::string> captions;   // what the bar names while the rows are written
+    QObject::connect(w.pLMDProgress1, &QProgressBar::valueChanged, [&] {
+        const std::string f = w.pLMDProgress1->format().toStdString();
+        if (captions.empty() || captions.back() != f) captions.push_back(f);
+    });
     QTest::mouseClick(w.pBB_Offerte_nach_Rudud, Qt::LeftButton);
     EXPECT_TRUE(Shown("T_366"));
+    ASSERT_GE(captions.size(), 4u);
+    EXPECT_EQ(captions[captions.size() - 21], "211.110") << "the position by its number";
+    EXPECT_EQ(captions[captions.size() - 20], "3") << "the first empty row by its counter";
     EXPECT_EQ(w.result(), QDialog::Accepted);
     db::Connection c;
     ASSERT_TRUE(c.open(os::toHostPath(JoxPfade().DocumentDbPath("P1", "D1"))));
@@ -53,6 +67,12 @@ TEST_F(ImportFormsTest, TenderImportChecksTheNameAndFillsTheDocument) {
     ASSERT_EQ(ds.recordCount(), 22u);   // title, position and twenty empty rows
     ds.next();
     EXPECT_EQ(ds.fieldByName("POSNR").asString(), "211.110");
+    // The bar names the row written last (the last empty row by its counter); the position's
+    // quantity is on the log.
+    EXPECT_EQ(w.pLMDProgress1->format(), "22");
+    EXPECT_EQ(w.pLMDProgress1->value(), w.pLMDProgress1->maximum());
+    const std::string lines = testenv::readFile(activity);
+    EXPECT_TRUE(std::regex_search(lines, std::regex("(^|\n)Menge +120\\.000"))) << lines;
 }
 
 TEST_F(ImportFormsTest, StepOneStartsTheConverterBesideTheProgramsAndTellsWhenItCannot) {

@@ -4,6 +4,7 @@
 
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
 #include "platform/richtext/PlainText.h"
 #include "platform/widgets/RichEdit.h"
@@ -14,6 +15,7 @@
 #include "foundationui/DialogPlacement.h"
 #include "settings/TpFrmVoreinst2.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
@@ -23,6 +25,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -310,4 +313,36 @@ TEST_F(KopfFuss, NumberedListRaisedTextAndFindOfTheLetterheadBar) {
     const std::string rtf = rows().at(101).text;
     for (const char* part : {"{\\pntext 1.\\tab}", "{\\pntext 2.\\tab}", "\\super 2"})
         EXPECT_NE(rtf.find(part), std::string::npos) << part << "\n" << rtf;
+}
+
+// Closing the letterhead editor brings the settings window back to the first tab, filled from
+// the settings file, as the user sees it after any other activation.
+TEST_F(KopfFuss, BackFromTheLetterheadEditorTheSettingsWindowShowsTheFirstTab) {
+    RegisterKopfFussForm();
+    TpFrmVoreinst2 settingsWindow;
+    settingsWindow.show();
+    QTest::mouseClick(settingsWindow.pTSVorein2b, Qt::LeftButton, {},
+                      settingsWindow.pTSVorein2b->tabRect(5).center());
+    ASSERT_EQ(ShownTabCode, 105);
+    int codeWhileOpen = -1;
+    auto* closer = new QTimer(&settingsWindow);
+    closer->setInterval(20);
+    QObject::connect(closer, &QTimer::timeout, [&] {
+        auto* editor = dynamic_cast<TpFrmKopfFuss*>(QApplication::activeModalWidget());
+        if (!editor || !editor->isVisible()) return;
+        closer->stop();
+        codeWhileOpen = ShownTabCode;
+        QTest::mouseClick(editor->pBBok, Qt::LeftButton);
+    });
+    closer->start();
+    QTest::mouseClick(settingsWindow.pTSVorein2, Qt::LeftButton, {}, settingsWindow.pTSVorein2->tabRect(10).center());
+    for (int i = 0; i < 100 && codeWhileOpen < 0; ++i) QTest::qWait(20);  // the tab opens it on a 250 ms timer
+    QTest::qWait(20);
+    EXPECT_EQ(codeWhileOpen, 10);
+    EXPECT_EQ(ShownTabCode, 0);
+    EXPECT_EQ(settingsWindow.pTSVorein2->currentIndex(), 0);
+    EXPECT_EQ(settingsWindow.pAdvSGTypA->cell(5, 2), "DefaultBlatt");
+    EXPECT_TRUE(settingsWindow.pAdvSGTypA->isVisible());
+    EXPECT_EQ(JoxAppData().ReadString("Voreinst2", "Tab", ""), "0");
+    EXPECT_TRUE(messages.empty());
 }

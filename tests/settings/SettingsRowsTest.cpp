@@ -322,8 +322,9 @@ TEST_F(SettingsRows, LayoutTabsOnAnEmptyFile) {
     };
     const Case cases[] = {
         {100, 12, "0"}, {101, 13, "0"}, {102, 19, "0"}, {103, 39, "3"},  // the title supplement starts at 3
-        {103, 49, "0"}, {105, 2, "0"},  {106, 9, ""},   {108, 4, ""},   {108, 11, "5"}, {109, 3, "24"},
-        {109, 4, "4"},  {107, 3, "6"},
+        {103, 49, "0"}, {105, 2, "0"},  {106, 9, ""},   {107, 3, "6"},
+        // what the payment part and the snapshots of an open document use while nothing is stored
+        {108, 4, "SPC"}, {108, 6, "1"}, {108, 8, ""}, {108, 10, "192"}, {108, 11, "5"}, {109, 3, "5"}, {109, 4, "5"},
     };
     for (const Case& c : cases) EXPECT_EQ(rowAt(v2::FillTab(c.code, {}), c.row).value, c.value) << c.code << " " << c.row;
     // The red fields: the VAT number and the company of the lists.

@@ -9,12 +9,14 @@
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
+#include "foundation/JoxLogfile.h"
 #include "foundation/JoxPfade.h"
 #include "foundationui/MessagePresenter.h"
 #include "foundationui/TpMessagefrm.h"
 #include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
+#include "platform/os/WindowMessage.h"
 
 #include "TestEnv.h"
 
@@ -433,19 +435,69 @@ TEST_F(SettingsWindow, ACancelledColourKeepsTheColoursAndWritesTheCurrentRowColo
     EXPECT_EQ(voreinst2::RestartRequired, 0);
 }
 
+// Activation shows the tab the settings file names; a tenant that never opened the window sees the
+// first page of documents, and the letterhead tab is never reopened.
+TEST_F(SettingsWindow, ActivationShowsTheStoredTabAndTheFirstPageWhenNoneIsStored) {
+    struct Case {
+        const char* tabSet;  // nullptr: not stored
+        const char* tab;
+        int shown;
+    };
+    for (const Case& c : std::vector<Case>{{nullptr, nullptr, 100},
+                                           {"1", "10", 0},
+                                           {"1", "6", 6},
+                                           {"1", nullptr, 0},
+                                           {"2", "3", 103},
+                                           {"2", nullptr, 100},
+                                           {"2", "12", 100},
+                                           {nullptr, "4", 104}}) {
+        SCOPED_TRACE(std::string(c.tabSet ? c.tabSet : "-") + "/" + (c.tab ? c.tab : "-"));
+        fs::remove(os::toHostPath(JoxPfade().AppDataPath(true)) / "RududAppData_Firma.jox");
+        if (c.tabSet) JoxAppData().WriteString("Voreinst2", "TabSet", true, c.tabSet);
+        if (c.tab) JoxAppData().WriteString("Voreinst2", "Tab", true, c.tab);
+        TpFrmVoreinst2 w;
+        w.show();
+        EXPECT_EQ(ShownTabCode, c.shown);
+        EXPECT_EQ(w.windowTitle().toStdString(), IniTexte::Text("T_441"));
+        QTabBar* active = c.shown < 100 ? w.pTSVorein2 : w.pTSVorein2b;
+        EXPECT_EQ(active->currentIndex(), c.shown % 100);
+        EXPECT_EQ(stored("Voreinst2", "TabSet"), c.shown < 100 ? "1" : "2");
+        EXPECT_EQ(stored("Voreinst2", "Tab"), std::to_string(c.shown % 100));
+        EXPECT_EQ(w.pPD1Seite->isVisible(), c.shown == 100 || c.shown == 103);
+        EXPECT_TRUE(w.pAdvSGTypA->isVisible());
+    }
+}
+
+// The first page of documents sends its video topic to a running training player.
+TEST_F(SettingsWindow, TheFirstPageOfDocumentsSendsItsVideoTopic) {
+    os::WindowMessageReceiver player(JoxLogfile::kVideoTitle);
+    ASSERT_TRUE(player.listening());
+    TpFrmVoreinst2 w;
+    w.show();
+    EXPECT_EQ(ShownTabCode, 100);
+    EXPECT_EQ(stored("Schulung", "Point"), "DOK01");
+    clickTab(w.pTSVorein2, 7);
+    EXPECT_EQ(stored("Schulung", "Point"), "TXTK01");
+    clickTab(w.pTSVorein2b, 0);
+    EXPECT_EQ(stored("Schulung", "Point"), "DOK01");
+}
+
 TEST_F(SettingsWindow, FirstOpeningAndTheLetterheadTabFallBackToTheFirstTab) {
     {
         TpFrmVoreinst2 w;
         w.show();
-        EXPECT_EQ(ShownTabCode, 0);
-        EXPECT_EQ(w.windowTitle().toStdString(), IniTexte::Text("T_441"));
+        EXPECT_EQ(ShownTabCode, 100);
         clickTab(w.pTSVorein2b, 2);
         EXPECT_EQ(ShownTabCode, 102);
         EXPECT_EQ(stored("Voreinst2", "TabSet"), "2");
         answerNextMessage("OK");
         clickTab(w.pTSVorein2, 10);
-        settle();
+        EXPECT_EQ(stored("Voreinst2", "TabSet"), "1");
         EXPECT_EQ(stored("Voreinst2", "Tab"), "10");
+        for (int i = 0; i < 100 && ShownTabCode != 0; ++i) QTest::qWait(20);  // the editor opens on a 250 ms timer
+        // back from the message about the editor the window is activated again: tab 0
+        EXPECT_EQ(ShownTabCode, 0);
+        EXPECT_EQ(w.pTSVorein2->currentIndex(), 0);
     }
     TpFrmVoreinst2 w;
     w.show();
@@ -691,8 +743,10 @@ TEST_F(SettingsWindow, QrBillAndDebuggingTabsShowTheirDefaultsAndStandard) {
     widgets::StringGrid* g = w.pAdvSGTypA;
     EXPECT_EQ(g->cell(1, 4), "QR-" + IniTexte::Text("T_119"));
     EXPECT_EQ(g->cell(0, 9), "1)");
-    EXPECT_EQ(g->cell(3, 10), "0");
-    EXPECT_EQ(g->cell(3, 11), "5");
+    // a new tenant's tab shows what the payment part is printed with
+    for (const auto& [row, shown] : std::vector<std::pair<int, std::string>>{
+             {4, "SPC"}, {5, "0200"}, {6, "1"}, {7, "QRR"}, {8, ""}, {10, "192"}, {11, "5"}})
+        EXPECT_EQ(g->cell(3, row), shown) << row;
     EXPECT_EQ(g->cell(2, 11), "mm");
     clickBox(g, 2);
     EXPECT_EQ(stored("EZ", "printseparat"), "1");
@@ -704,9 +758,10 @@ TEST_F(SettingsWindow, QrBillAndDebuggingTabsShowTheirDefaultsAndStandard) {
     clickTab(w.pTSVorein2b, 9);
     EXPECT_FALSE(w.pPSprache->isVisible());
     EXPECT_EQ(g->cell(1, 1), IniTexte::Text("T_1030"));
-    EXPECT_EQ(g->cell(3, 3), "24");
+    // the snapshots of an open document: five copies, five minutes apart, until the user says otherwise
+    EXPECT_EQ(g->cell(3, 3), "5");
     EXPECT_EQ(g->cell(2, 3), "Stk");
-    EXPECT_EQ(g->cell(3, 4), "4");
+    EXPECT_EQ(g->cell(3, 4), "5");
     EXPECT_EQ(g->cell(2, 4), "Min");
     clickBox(g, 2);
     EXPECT_EQ(stored("Allgemein", "DebugBlindGrid"), "1");

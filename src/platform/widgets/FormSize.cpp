@@ -77,22 +77,27 @@ bool FormSize::restore() {
     bool ok = true;
     const int left = readInt(f, section, "Left", ok);
     const int top = readInt(f, section, "Top", ok);
-    const int right = readInt(f, section, "Right", ok);
-    const int bottom = readInt(f, section, "Bottom", ok);
     if (!ok) return false;
+    // A record of the place alone has no edges to the right and below.
+    bool sizeOk = true;
+    const int right = readInt(f, section, "Right", sizeOk);
+    const int bottom = readInt(f, section, "Bottom", sizeOk);
+    if (!sizeOk && restoreSize_) return false;
     bool maxOk = true;
     const bool maximized = readInt(f, section, "Maximized", maxOk) != 0;
 
     QRect r = form_->geometry();
     r.moveTopLeft(QPoint(left, top));
-    if (restoreSize_ && right > left && bottom > top) r.setSize(QSize(right - left, bottom - top));
+    if (restoreSize_ && sizeOk && right > left && bottom > top) r.setSize(QSize(right - left, bottom - top));
     r = ontoScreen(r);
+    // The record holds the window without its frame; placing it by its frame would move it by the
+    // frame's width at every opening.
     if (restoreSize_) {
         form_->setGeometry(r);
     } else {
-        form_->move(r.topLeft());
+        form_->setGeometry(QRect(r.topLeft(), form_->size()));
     }
-    if (maximized) form_->setWindowState(form_->windowState() | Qt::WindowMaximized);
+    if (maximized && !placeOnly_) form_->setWindowState(form_->windowState() | Qt::WindowMaximized);
     return true;
 }
 
@@ -108,9 +113,11 @@ void FormSize::save() {
         ini::IniFile f(file);
         f.writeString(section, "Left", std::to_string(r.left()));
         f.writeString(section, "Top", std::to_string(r.top()));
-        f.writeString(section, "Right", std::to_string(r.left() + r.width()));
-        f.writeString(section, "Bottom", std::to_string(r.top() + r.height()));
-        f.writeString(section, "Maximized", form_->isMaximized() ? "1" : "0");
+        if (!placeOnly_) {
+            f.writeString(section, "Right", std::to_string(r.left() + r.width()));
+            f.writeString(section, "Bottom", std::to_string(r.top() + r.height()));
+            f.writeString(section, "Maximized", form_->isMaximized() ? "1" : "0");
+        }
     } catch (const ini::IniError& e) {
         qWarning() << "window place not saved:" << e.what();
     }
@@ -122,7 +129,7 @@ bool FormSize::eventFilter(QObject* watched, QEvent* event) {
             case QEvent::Show:
                 if (!restored_) {
                     restored_ = true;
-                    restore();
+                    if (restoreOnShow_) restore();
                 }
                 saved_ = false;
                 break;

@@ -32,6 +32,13 @@ public:
     QString saveKey() const;
     // A fixed-size window keeps its place only.
     void setRestoreSize(bool on) { restoreSize_ = on; }
+    // The record holds Left and Top alone (no Right, Bottom, Maximized); implies no size restore.
+    void setPlaceOnly(bool on) {
+        placeOnly_ = on;
+        if (on) restoreSize_ = false;
+    }
+    // false: the record is written on closing but the form is not placed from it on showing.
+    void setRestoreOnShow(bool on) { restoreOnShow_ = on; }
 
     // Places the form as saved; false (form untouched) when nothing is saved under the key.
     // A place that lies off every screen is moved back onto the primary screen.
@@ -47,6 +54,8 @@ private:
     QString key_;
     std::optional<std::filesystem::path> file_;
     bool restoreSize_ = true;
+    bool placeOnly_ = false;
+    bool restoreOnShow_ = true;
     bool restored_ = false;
     bool saved_ = false;
 };

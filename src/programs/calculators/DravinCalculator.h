@@ -21,7 +21,7 @@ enum class CalcKey {
 };
 
 // Shown in the first status panel while the memory is zero and at the end of saved tapes.
-inline constexpr const char* kStatusIdleText = "www.corvina.example";
+inline constexpr const char* kStatusIdleText = "www.orvel-rudud.ch";  // the address of the suite that ships it
 inline constexpr const char* kProductName = "Pennick Corvina";
 inline constexpr const char* kTapeRule = "--------------------------";
 

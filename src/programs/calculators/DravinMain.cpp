@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QUrl>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -29,6 +30,7 @@
 
 #include "platform/ini/Cp1252.h"
 #include "platform/os/AtomicFile.h"
+#include "platform/os/Environment.h"
 #include "platform/os/Processes.h"
 #include "platform/os/Regional.h"
 #include "programs/calculators/DravinAbout.h"
@@ -278,9 +280,10 @@ void TfrmMain::buildMenus() {
 
     QMenu* help = menuBar()->addMenu("&Help");
     add(help, "mnuHelpPennickCorvinaHelp", "Pennick Corvina &Help", QKeySequence("F1"), [this] {
-        const QString file = QCoreApplication::applicationDirPath() + "/Dravin.hlp";
-        if (!QFileInfo::exists(file) || !os::openDocument(file.toStdString()).started)
-            QMessageBox::information(this, kTitle, "The help file Dravin.hlp cannot be opened.");
+        // The help lies beside the program as a page for the desktop's viewer (no WinHelp here).
+        const QString file = QString::fromStdString((os::programFolder() / "Dravin.html").string());
+        if (!QFileInfo::exists(file) || !os::openDocument(QUrl::fromLocalFile(file).toString().toStdString()).started)
+            QMessageBox::information(this, kTitle, "The help file Dravin.html cannot be opened.");
     });
     add(help, "mnuHelpKeyboardEquivalents", "&Keyboard Equivalents", {}, [this] { (new TfrmHelp(this))->show(); });
     add(help, "mnuHelpWhatsThis", "What's &This?", QKeySequence("Shift+F1"), [] { QWhatsThis::enterWhatsThisMode(); });

@@ -1,5 +1,9 @@
 #include "programs/calculators/DravinOptions.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 namespace dravin {
 
 namespace {
@@ -81,11 +85,52 @@ bool DiscardPlaceOnScreenChange(os::Registry& reg, const DravinOptions& stored, 
 
 std::string RunCommand(const std::string& programPath) { return "\"" + programPath + "\" /tray"; }
 
+std::filesystem::path AutostartEntry() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path base = config && *config ? std::filesystem::path(config)
+                                                         : std::filesystem::path(home ? home : "") / ".config";
+    return base / "autostart" / "pennick-corvina.desktop";
+}
+
+std::string AutostartExec(const std::string& programPath) {
+    // Quoted as the desktop entry format wants it; "%" would otherwise be a field code.
+    std::string quoted = "\"";
+    for (char c : programPath) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
+        if (c == '%') quoted += '%';
+        quoted += c;
+    }
+    return quoted + "\" /tray";
+}
+
 void SetRunOnStartup(os::Registry& reg, bool on, const std::string& programPath) {
     if (on)
         reg.writeString(kRunKey, kRunValue, RunCommand(programPath));
     else
         reg.deleteValue(kRunKey, kRunValue);
+    // A Linux desktop starts at login what its autostart folder names.
+    namespace fs = std::filesystem;
+    const fs::path entry = AutostartEntry();
+    std::error_code ec;
+    if (!on) {
+        fs::remove(entry, ec);
+        return;
+    }
+    fs::create_directories(entry.parent_path(), ec);
+    const fs::path part = fs::path(entry).concat(".part");
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out << "[Desktop Entry]\nType=Application\nName=" << kRunValue << "\nComment=Desktop calculator\nExec="
+            << AutostartExec(programPath) << "\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
+        out.flush();
+        if (!out) {
+            fs::remove(part, ec);
+            return;  // like the registry: a failure leaves the option as it was on the disk
+        }
+    }
+    fs::rename(part, entry, ec);
+    if (ec) fs::remove(part, ec);
 }
 
 bool StartsHidden(const std::vector<std::string>& args, const DravinOptions& o) {

@@ -3,6 +3,7 @@
 // the hidden start and the six colour schemes.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ inline constexpr const char* kOptionsKey = "Software\\Pennick\\Corvina\\1.1\\Opt
 inline constexpr const char* kPlaceKey = "Software\\Pennick\\Corvina\\1.1\\frmMain";
 inline constexpr const char* kRunKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 inline constexpr const char* kRunValue = "Pennick Corvina";
+
+// The login autostart entry of a Linux desktop: $XDG_CONFIG_HOME/autostart (else ~/.config/autostart).
+std::filesystem::path AutostartEntry();
+// Its Exec line for the program: the quoted path and "/tray".
+std::string AutostartExec(const std::string& programPath);
 
 struct ScreenInfo {
     int height = 0, width = 0, pixelsPerInch = 0;
@@ -39,7 +45,8 @@ bool WriteOptions(os::Registry& reg, const DravinOptions& options, const ScreenI
 // A place saved for another screen is dropped, so the window opens at its designed size.
 // True when the saved place was deleted.
 bool DiscardPlaceOnScreenChange(os::Registry& reg, const DravinOptions& stored, const ScreenInfo& current);
-// Start with Windows: the quoted program path and "/tray", or the value removed. Failures are ignored.
+// Start at login: the Run value (the quoted program path and "/tray") and the desktop's autostart
+// entry written, or both removed. Failures are ignored.
 void SetRunOnStartup(os::Registry& reg, bool on, const std::string& programPath);
 std::string RunCommand(const std::string& programPath);
 // "/tray" as first argument starts hidden only with the tray icon and start with Windows both on.

@@ -1,6 +1,7 @@
 #include "programs/calculators/QuilletMemoryPopup.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -62,6 +63,17 @@ void QuilletMemoryPopup::paintEvent(QPaintEvent*) {
         p.drawLine(r.topLeft(), r.topRight());
         p.drawLine(r.topLeft(), r.bottomLeft());
     }
+    // The two grips: an L along each lower corner, a short line at the inner end of each arm.
+    const int W = width(), H = height(), e = 3, g = std::max(1, metrics_.gap);
+    p.setPen(colour(3));
+    p.drawLine(W - 2 - kCursorSize, H - e, W - e, H - e);
+    p.drawLine(W - e, H - 2 - kCursorSize, W - e, H - e);
+    p.drawLine(W - 2 - kCursorSize, H - e, W - 2 - kCursorSize, H - e - g);
+    p.drawLine(W - e, H - 2 - kCursorSize, W - e - g, H - 2 - kCursorSize);
+    p.drawLine(2, H - e, 1 + kCursorSize, H - e);
+    p.drawLine(2, H - 2 - kCursorSize, 2, H - e);
+    p.drawLine(1 + kCursorSize, H - e, 1 + kCursorSize, H - e - g);
+    p.drawLine(2, H - 2 - kCursorSize, 2 + g, H - 2 - kCursorSize);
 }
 
 int QuilletMemoryPopup::lineAt(const QPoint& pos) const {
@@ -70,23 +82,83 @@ int QuilletMemoryPopup::lineAt(const QPoint& pos) const {
     return -1;
 }
 
+Grip popupGripAt(int W, int H, int g, const QPoint& p) {
+    const int right = W - 2, bottom = H - 2;
+    if (p.y() < 0 || p.y() >= bottom || p.x() < 0 || p.x() >= W) return Grip::None;
+    const bool bottomArm = p.y() >= bottom - g, sideArm = p.y() >= bottom - kCursorSize;
+    if ((bottomArm && p.x() >= right - kCursorSize && p.x() < right) || (sideArm && p.x() >= right - g && p.x() < right))
+        return Grip::Right;
+    if ((bottomArm && p.x() >= 2 && p.x() < 2 + kCursorSize) || (sideArm && p.x() >= 2 && p.x() < 2 + g))
+        return Grip::Left;
+    return Grip::None;
+}
+
 void QuilletMemoryPopup::mousePressEvent(QMouseEvent* ev) {
     if (ev->button() != Qt::LeftButton) return;
-    dragging_ = true;
-    dragOffset_ = ev->globalPosition().toPoint() - pos();
+    const Grip g = popupGripAt(width(), height(), metrics_.gap, ev->position().toPoint());
+    if (g != Grip::None) {
+        grip_.emplace(g, x(), width(), height());
+    } else {
+        moving_ = true;
+        firstMove_ = true;
+        moveStart_ = ev->globalPosition().toPoint();
+        moveOrigin_ = moveTo_ = pos();
+    }
+    auto* band = new QRubberBand(QRubberBand::Rectangle);
+    band->setObjectName(grip_ ? "popupResizeOutline" : "popupMoveOutline");
+    band->setGeometry(geometry());
+    band->show();
+    outline_ = band;
 }
 
 void QuilletMemoryPopup::mouseMoveEvent(QMouseEvent* ev) {
-    if (dragging_) move(ev->globalPosition().toPoint() - dragOffset_);
+    const QPoint pos = ev->position().toPoint();
+    if (grip_) {
+        if (grip_->moveTo(pos.x()) && outline_)
+            outline_->setGeometry(grip_->outlineLeft(), y(), grip_->outlineWidth(), grip_->outlineHeight());
+        return;
+    }
+    if (moving_) {
+        if (firstMove_) {  // the move the press itself causes
+            firstMove_ = false;
+            return;
+        }
+        moveTo_ = moveOrigin_ + (ev->globalPosition().toPoint() - moveStart_);
+        if (outline_) outline_->setGeometry(QRect(moveTo_, size()));
+        return;
+    }
+    const Grip g = popupGripAt(width(), height(), metrics_.gap, pos);
+    setCursor(g == Grip::Right ? Qt::SizeFDiagCursor : g == Grip::Left ? Qt::SizeBDiagCursor : Qt::ArrowCursor);
 }
 
 void QuilletMemoryPopup::mouseReleaseEvent(QMouseEvent* ev) {
-    if (ev->button() == Qt::LeftButton && dragging_) {
-        dragging_ = false;
-        settings_.active().popupX = x();
-        settings_.active().popupY = y();
-    }
+    if (ev->button() == Qt::LeftButton) endDrag();
     if (parentWidget()) parentWidget()->activateWindow();
+}
+
+void QuilletMemoryPopup::endDrag() {
+    if (outline_) {
+        outline_->hide();
+        outline_->deleteLater();
+        outline_ = nullptr;
+    }
+    ViewProfile& p = settings_.active();
+    if (grip_) {
+        const GripDrag drag = *grip_;
+        grip_.reset();
+        if (!drag.moved()) return;
+        p.popupSize = std::clamp(drag.resultSize(p.popupSize), 1, 1000);
+        p.popupX = drag.resultX();
+        layoutPopup();
+        emit changed();
+        return;
+    }
+    if (moving_) {
+        moving_ = false;
+        move(moveTo_);
+        p.popupX = x();
+        p.popupY = y();
+    }
 }
 
 void QuilletMemoryPopup::mouseDoubleClickEvent(QMouseEvent* ev) {

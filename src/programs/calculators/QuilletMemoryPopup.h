@@ -4,7 +4,13 @@
 #include <QRect>
 #include <QWidget>
 
+#include <QPointer>
+#include <QRubberBand>
+
+#include <optional>
+
 #include "programs/calculators/QuilletEngine.h"
+#include "programs/calculators/QuilletLayout.h"
 #include "programs/calculators/QuilletSettings.h"
 
 namespace quillet {
@@ -22,6 +28,10 @@ struct PopupMetrics {
 PopupMetrics popupMetrics(int sizePercent, int columns, int textWidth, int textHeight);
 // The font height a scale gives (14 pixels at 100 %).
 inline int popupFontPixels(int sizePercent) { return 14 * sizePercent / 100; }
+
+// Which grip of the popup lies under a point: two L shapes in the lower corners, 2 pixels in from
+// the edges, arms as long as the cursor, `thickness` thick.
+Grip popupGripAt(int width, int height, int thickness, const QPoint& p);
 
 class QuilletMemoryPopup : public QWidget {
     Q_OBJECT
@@ -43,12 +53,16 @@ protected:
 
 private:
     int lineAt(const QPoint& p) const;
+    void endDrag();
     Engine& engine_;
     Settings& settings_;
     PopupMetrics metrics_;
     QFont font_;
-    bool dragging_ = false;
-    QPoint dragOffset_;
+    // A move or a resize runs on an outline; the popup takes its place when the button is released.
+    bool moving_ = false, firstMove_ = false;
+    QPoint moveStart_, moveOrigin_, moveTo_;
+    std::optional<GripDrag> grip_;
+    QPointer<QRubberBand> outline_;
 };
 
 }  // namespace quillet

@@ -2,6 +2,12 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QUrl>
+
+#include <filesystem>
+
+#include "platform/os/Environment.h"
+#include "platform/os/Processes.h"
 
 namespace quillet {
 
@@ -28,8 +34,20 @@ void requestHelp(const std::string& topic) {
         helpHook()(topic);
         return;
     }
-    // The help file is not installed with the calculator: say so rather than open nothing.
+    // The help lies beside the program as a page with one anchor per keyword and mode context.
+    const std::filesystem::path file = os::programFolder() / kHelpFile;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec) &&
+        os::openDocument(QUrl::fromLocalFile(QString::fromStdString(file.string())).toString().toStdString() + "#" +
+                         HelpAnchor(topic))
+            .started)
+        return;
     QMessageBox::information(QApplication::activeWindow(), "TANSY", kNoHelpText);
+}
+
+std::string HelpAnchor(const std::string& topic) {
+    if (topic.size() == 1 && topic[0] >= '2' && topic[0] <= '4') return "context-" + topic;
+    return topic.empty() ? "contents" : topic;
 }
 
 }  // namespace quillet

@@ -12,11 +12,15 @@ namespace quillet {
 void showWarning(QWidget* owner, const std::string& caption, const std::string& text);
 std::function<void(const std::string& caption, const std::string& text)>& warningHook();
 
-inline constexpr char kNoHelpText[] = "The help file TANSY.HLP cannot be opened.";
+// The help beside the program (a page for the desktop's viewer: there is no WinHelp here).
+inline constexpr char kHelpFile[] = "TANSY.html";
+inline constexpr char kNoHelpText[] = "The help file TANSY.html cannot be opened.";
 
 // A help request: a keyword ("Configuration", "convert", ...) or a context number as text; without a
-// hook it tells the user that the help file is not installed.
+// hook it opens the help page at that keyword, and says so when the page cannot be opened.
 void requestHelp(const std::string& topic);
+// The page's anchor of a topic: the keyword itself, "context-2" to "context-4" for the modes.
+std::string HelpAnchor(const std::string& topic);
 std::function<void(const std::string& topic)>& helpHook();
 
 }  // namespace quillet

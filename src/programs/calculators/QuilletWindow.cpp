@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QMenu>
+#include <map>
 #include <QMoveEvent>
 #include <QRubberBand>
 
@@ -99,6 +100,23 @@ Keys integerKeypad(int radixMode) {
 }
 
 }  // namespace
+
+std::string keyHint(const KeypadKey& key) {
+    if (key.label.empty() || key.action.empty()) return {};
+    // "&&" is how a menu shows a plain "&".
+    static const std::map<std::string, std::string> named = {
+        {"Frac", "Ctrl-F"}, {"y^x", "o or ^"}, {"x\u221Ay", "r or &&"}, {"Int", "Ctrl-I"}, {"x\u2194y", "< or >"},
+        {"x:y", ": (colon)"}, {"\u21D1", "Up"}, {"r;\u03C6", "; (semicolon)"}, {"\u21D3", "Down"},
+        {"Undo", "Alt-Backspace"}, {"LstX", "lower l"}, {"\u2190", "Backspace"}, {"Enter", "Enter"},
+        {"Conj", "' (quote)"}, {"R\u2194I", "\" (double quote)"}, {"y,x", "upper I"}, {"And", "A or &&"},
+        {"Sh<", "Left"}, {"Sh>", "Right"}, {"Or", "o or |"}, {"Ash<", "Shift-left"}, {"Ash>", "Shift-right"},
+        {"Xor", "x or ^"}, {"Rot<", "Ctrl-left"}, {"Rot>", "Ctrl-right"}, {"Not", "n or ~"}};
+    if (const auto it = named.find(key.label); it != named.end()) return it->second;
+    if (key.action == ".") return ". (period)";
+    if (key.action == ",") return ", (comma)";
+    if (key.action.size() == 1 && static_cast<unsigned char>(key.action[0]) >= 0x20) return key.action;
+    return {};
+}
 
 const std::array<KeypadKey, 60>& keypadFor(int radixMode, bool kUseComma) {
     static const Keys dec = floatKeypad(false, false), decComma = floatKeypad(false, true);
@@ -818,14 +836,28 @@ void QuilletWindow::mousePressEventWork(QMouseEvent* ev) {
         }
         if (rectOf(errorLineBox(m_)).contains(pos) && left) { engine_.typeChar(' '); afterInput(); return; }
     }
-    if (view_.keyboard && left)
+    const bool right = ev->button() == Qt::RightButton;
+    if (view_.keyboard && (left || (right && tracked_ < 0)))
         for (int id = 0; id < 60; ++id) {
             const QRect r = rectOf(keyBox(m_, id)).adjusted(b, b, -b, -b);
             if (r.contains(pos)) {
-                if (!keypadFor(engine_.radixMode(), engine_.kUseComma)[static_cast<size_t>(id)].action.empty()) track(id, r);
+                const KeypadKey& key = keypadFor(engine_.radixMode(), engine_.kUseComma)[static_cast<size_t>(id)];
+                if (left && !key.action.empty()) track(id, r);
+                if (right) showKeyHint(key, ev->globalPosition().toPoint());
                 return;
             }
         }
+}
+
+// The key's keyboard equivalent as a one-item menu; choosing the item does nothing.
+void QuilletWindow::showKeyHint(const KeypadKey& key, const QPoint& at) {
+    const std::string hint = keyHint(key);
+    if (hint.empty()) return;
+    QMenu menu(this);
+    menu.setObjectName("keyHintMenu");
+    menu.addAction(QString::fromStdString("Keyboard " + hint));
+    menu.exec(at);
+    activateWindow();
 }
 
 bool QuilletWindow::modeButtonEnabled(int id) const {

@@ -28,6 +28,8 @@ struct KeypadKey {
 
 // The keypad of a radix mode, 60 keys (row * 12 + column).
 const std::array<KeypadKey, 60>& keypadFor(int radixMode, bool kUseComma);
+// What the key's right-click menu names after "Keyboard ": its keyboard equivalent; empty for a blank key.
+std::string keyHint(const KeypadKey& key);
 
 // A command button of the fix/general row: "Configure", "Help" or "Exit".
 class QuilletCommandButton : public QWidget {
@@ -65,6 +67,8 @@ public:
     void showFirst();
     // Performs a keypad key's action (also used by the tests).
     void pressKey(const KeypadKey& key);
+    // The right-click menu of a key: "Keyboard " and its keyboard equivalent.
+    void showKeyHint(const KeypadKey& key, const QPoint& at);
     // Runs after every input: the beep for a new error, repaints.
     void afterInput();
     QuilletMemoryPopup* memoryPopup() const { return popup_; }

@@ -14,6 +14,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
+#include <QIcon>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 #include <fstream>
@@ -57,9 +59,80 @@ constexpr int kLastCol = brisolt::kColumns - 1;
 bool IsPriceCol(int c) { return c >= 7 && c <= 27 && c % 4 == 3; }
 bool IsNumberCol(int c) { return c >= 4 && c <= 24 && c % 4 == 0; }
 
-QToolButton* BarButton(QWidget* parent, QVBoxLayout* bar, const QString& glyph) {
+// The pictures of the side buttons, drawn so the program needs no picture files.
+enum class Picture { NewRow, DeleteRows, Up, Down, AllRows, TitlesOnly, MainTitle, Subtitle, Position, Check };
+
+QIcon BarPicture(Picture what) {
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor navy(0, 0, 128), green(0, 130, 60), red(190, 30, 30), grey(120, 120, 120);
+    auto rows = [&](int from, int count, const QColor& c) {  // lines of a table
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        for (int i = 0; i < count; ++i) p.drawRect(3, from + i * 4, 14, 2);
+    };
+    auto letter = [&](const QString& text, const QColor& c) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(225, 232, 245));
+        p.drawRoundedRect(1, 1, 18, 18, 3, 3);
+        QFont f("Arial");
+        f.setPixelSize(14);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(c);
+        p.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, text);
+    };
+    switch (what) {
+        case Picture::NewRow:
+        case Picture::DeleteRows: {  // two rows of a table and a green plus or a red cross below
+            rows(3, 2, grey);
+            const bool add = what == Picture::NewRow;
+            p.setPen(QPen(add ? green : red, 3));
+            p.drawLine(add ? QLine(10, 9, 10, 19) : QLine(5, 10, 15, 18));
+            p.drawLine(add ? QLine(5, 14, 15, 14) : QLine(15, 10, 5, 18));
+            break;
+        }
+        case Picture::Up:
+        case Picture::Down: {
+            p.setPen(Qt::NoPen);
+            p.setBrush(navy);
+            const bool up = what == Picture::Up;
+            const QPointF tip(10, up ? 3 : 17), left(3, up ? 11 : 9), right(17, up ? 11 : 9);
+            const QPointF arrow[3] = {tip, left, right};
+            p.drawPolygon(arrow, 3);
+            p.drawRect(up ? QRect(7, 11, 6, 7) : QRect(7, 2, 6, 7));
+            break;
+        }
+        case Picture::AllRows:
+            rows(2, 5, navy);
+            break;
+        case Picture::TitlesOnly:
+            p.setPen(Qt::NoPen);
+            p.setBrush(navy);
+            p.drawRect(3, 3, 14, 3);
+            p.drawRect(3, 12, 14, 3);
+            p.setBrush(QColor(200, 200, 200));
+            p.drawRect(6, 8, 11, 2);
+            p.drawRect(6, 17, 11, 2);
+            break;
+        case Picture::MainTitle: letter("H", navy); break;
+        case Picture::Subtitle: letter("U", QColor(0, 100, 160)); break;
+        case Picture::Position: letter("P", grey); break;
+        case Picture::Check:
+            p.setPen(QPen(green, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawLine(3, 11, 8, 16);
+            p.drawLine(8, 16, 17, 4);
+            break;
+    }
+    return QIcon(pm);
+}
+
+QToolButton* BarButton(QWidget* parent, QVBoxLayout* bar, Picture picture) {
     auto* b = new QToolButton(parent);
-    b->setText(glyph);
+    b->setIcon(BarPicture(picture));
+    b->setIconSize(QSize(20, 20));
     b->setFixedSize(32, 28);
     bar->addWidget(b);
     return b;
@@ -104,16 +177,16 @@ TpMainfrm::TpMainfrm(QWidget* owner) : QMainWindow(owner) {
 
     auto* middle = new QHBoxLayout;
     auto* bar = new QVBoxLayout;
-    pBneueZeile = BarButton(central, bar, "+");
-    pBdelezeZeile = BarButton(central, bar, "-");
-    pBauf = BarButton(central, bar, QString::fromUtf8("\u25B2"));
-    pBab = BarButton(central, bar, QString::fromUtf8("\u25BC"));
-    pBallesAnzeigen = BarButton(central, bar, "*");
-    pBnurTitel = BarButton(central, bar, "T");
-    pBHt = BarButton(central, bar, "H");
-    pBHu = BarButton(central, bar, "U");
-    pBPosi = BarButton(central, bar, "P");
-    pBcheck = BarButton(central, bar, QString::fromUtf8("\u2713"));
+    pBneueZeile = BarButton(central, bar, Picture::NewRow);
+    pBdelezeZeile = BarButton(central, bar, Picture::DeleteRows);
+    pBauf = BarButton(central, bar, Picture::Up);
+    pBab = BarButton(central, bar, Picture::Down);
+    pBallesAnzeigen = BarButton(central, bar, Picture::AllRows);
+    pBnurTitel = BarButton(central, bar, Picture::TitlesOnly);
+    pBHt = BarButton(central, bar, Picture::MainTitle);
+    pBHu = BarButton(central, bar, Picture::Subtitle);
+    pBPosi = BarButton(central, bar, Picture::Position);
+    pBcheck = BarButton(central, bar, Picture::Check);
     bar->addStretch();
     middle->addLayout(bar);
     pAdvSGArtikel = new widgets::StringGrid(central);

@@ -1,10 +1,17 @@
 #include "programs/support/ClientDownload.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "foundation/JoxAppData.h"
-#include "foundation/JoxPfade.h"
 #include "platform/os/Paths.h"
 #include "platform/web/Http.h"
 
@@ -51,9 +58,33 @@ ClientSettings ReadClientSettings() {
     return s;
 }
 
-fs::path DownloadsFolder() { return os::toHostPath(JoxPfade().DownloadsPath()); }
+fs::path ClientFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const fs::path base = data && *data ? fs::path(data) : fs::path(home ? home : "") / ".local" / "share";
+    return base / "Rudud" / "Pellago";
+}
 
-fs::path ClientPath() { return DownloadsFolder() / kClientFile; }
+fs::path ClientPath() { return ClientFolder() / kClientFile; }
+
+bool MakePrivateFolder(const fs::path& folder, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(folder.parent_path(), ec);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        error = "cannot create " + folder.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
+        error = folder.string() + " is no folder of this user";
+        return false;
+    }
+    if ((st.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) {
+        error = "cannot make " + folder.string() + " private";
+        return false;
+    }
+    return true;
+}
 
 Download DownloadTo(const std::string& url, const fs::path& target, std::chrono::milliseconds timeout) {
     if (!IsAllowedAddress(url)) return {false, "address not allowed: " + url};
@@ -82,12 +113,77 @@ Download DownloadTo(const std::string& url, const fs::path& target, std::chrono:
     return {true, {}};
 }
 
-Check VerifyClient(const fs::path& file, const std::string& expectedDigest) {
+OpenClient::~OpenClient() {
+    if (fd >= 0) ::close(fd);
+}
+
+OpenClient OpenVerified(const fs::path& file, const std::string& expectedDigest) {
+    OpenClient c;
     const std::string expected = NormalizeDigest(expectedDigest);
-    if (expected.empty()) return Check::NotConfigured;
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return Check::Missing;
-    return Sha256Hex(file) == expected ? Check::Verified : Check::Mismatch;
+    if (expected.empty()) {
+        c.check = Check::NotConfigured;
+        return c;
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return c;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        return c;
+    }
+    c.fd = fd;
+    c.check = Sha256Hex(fd) == expected ? Check::Verified : Check::Mismatch;
+    if (c.check != Check::Verified) {
+        ::close(c.fd);
+        c.fd = -1;
+    }
+    return c;
+}
+
+Check VerifyClient(const fs::path& file, const std::string& expectedDigest) {
+    return OpenVerified(file, expectedDigest).check;
+}
+
+Started StartOpenClient(const OpenClient& client, const fs::path& folder, const std::string& name) {
+    if (client.check != Check::Verified || client.fd < 0) return {false, "the client is not verified"};
+    // The grandchild runs the client, so nobody has to wait for it; a pipe that closes on exec
+    // tells whether the exec itself worked.
+    // Runnable by its owner alone; set through the open file, so it is the checked file that changes.
+    if (::fchmod(client.fd, 0700) != 0) return {false, std::string("chmod: ") + std::strerror(errno)};
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) return {false, std::string("pipe: ") + std::strerror(errno)};
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(report[0]);
+        ::close(report[1]);
+        return {false, std::string("fork: ") + std::strerror(errno)};
+    }
+    if (child == 0) {
+        ::close(report[0]);
+        if (::fork() != 0) ::_exit(0);
+        ::setsid();
+        int failure = 0;
+        // A script reads itself through /dev/fd: that descriptor must stay open across exec.
+        const int runnable = ::dup(client.fd);
+        if (runnable < 0 || ::chdir(folder.c_str()) != 0) failure = errno;
+        if (failure == 0) {
+            char* const argv[] = {const_cast<char*>(name.c_str()), nullptr};
+            ::fexecve(runnable, argv, environ);
+            failure = errno;
+        }
+        [[maybe_unused]] const ssize_t written = ::write(report[1], &failure, sizeof failure);
+        ::_exit(127);
+    }
+    ::close(report[1]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    int failure = 0;
+    ssize_t got;
+    do got = ::read(report[0], &failure, sizeof failure);
+    while (got < 0 && errno == EINTR);
+    ::close(report[0]);
+    if (got == static_cast<ssize_t>(sizeof failure)) return {false, std::string("exec: ") + std::strerror(failure)};
+    return {true, {}};
 }
 
 }  // namespace pellago

@@ -12,7 +12,6 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
-#include "platform/os/Processes.h"
 
 namespace fs = std::filesystem;
 
@@ -40,17 +39,9 @@ QIcon SupportPicture() {
     return QIcon(pm);
 }
 
-bool StartNormally(const fs::path& program, const fs::path& folder) {
-    std::error_code ec;
-    fs::permissions(program, fs::perms::owner_exec, fs::perm_options::add, ec);
-    const os::StartResult r = os::startProgram(program.string(), {}, folder, false, false);
-    if (!r.started) JoxLogfile::WriteLog("Pellago", "Start", r.error);
-    return r.started;
-}
-
 }  // namespace
 
-TpFrmPellago::TpFrmPellago(QWidget* parent) : QWidget(parent), starter_(StartNormally) {
+TpFrmPellago::TpFrmPellago(QWidget* parent) : QWidget(parent) {
     setObjectName("pFrmPellago");
     setWindowTitle("ORVEL Online-Support");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
@@ -103,6 +94,12 @@ void TpFrmPellago::pAdvGlowButton1Click() {
         Tell("T_2731");
         return;
     }
+    std::string error;
+    if (!pellago::MakePrivateFolder(pellago::ClientFolder(), error)) {
+        JoxLogfile::WriteLog("Pellago", "Ordner", error);
+        Tell("T_2733");
+        return;
+    }
     cancelled_ = false;
     const fs::path target = pellago::ClientPath();
     pending_ = std::async(std::launch::async, [url = settings.address, target] { return pellago::DownloadTo(url, target); });
@@ -141,14 +138,26 @@ void TpFrmPellago::Poll() {
 }
 
 void TpFrmPellago::pWebCopy1CopyDone() {
-    const fs::path folder = pellago::DownloadsFolder();
+    const fs::path folder = pellago::ClientFolder();
     const fs::path client = folder / pellago::kClientFile;
-    const pellago::Check check = pellago::VerifyClient(client, pellago::ReadClientSettings().digest);
-    if (check != pellago::Check::Verified) {
-        // Downloaded code runs only when it is exactly the published client.
-        JoxLogfile::WriteLog("Pellago", client.string(), "Prüfung fehlgeschlagen");
-        Tell(check == pellago::Check::NotConfigured ? "T_2731" : "T_2732");
+    std::string error;
+    if (!pellago::MakePrivateFolder(folder, error)) {
+        JoxLogfile::WriteLog("Pellago", "Ordner", error);
+        Tell("T_2732");
         return;
     }
-    if (!starter_(client, folder)) Tell("T_2734");
+    // Checked and started through one open file: a file put in its place after the check is
+    // not what runs.
+    const pellago::OpenClient opened = pellago::OpenVerified(client, pellago::ReadClientSettings().digest);
+    if (opened.check != pellago::Check::Verified) {
+        // Downloaded code runs only when it is exactly the published client.
+        JoxLogfile::WriteLog("Pellago", client.string(), "Prüfung fehlgeschlagen");
+        Tell(opened.check == pellago::Check::NotConfigured ? "T_2731" : "T_2732");
+        return;
+    }
+    const pellago::Started started = pellago::StartOpenClient(opened, folder, pellago::kClientFile);
+    if (!started.ok) {
+        JoxLogfile::WriteLog("Pellago", "Start", started.error);
+        Tell("T_2734");
+    }
 }

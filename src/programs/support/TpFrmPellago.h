@@ -1,6 +1,6 @@
 #pragma once
 // The one dialog of the remote-support launcher: a button that fetches the support client into
-// the Downloads folder and starts it once its digest matches the configured one.
+// the program's private folder and starts it once its digest matches the configured one.
 #include <QWidget>
 
 #include <atomic>
@@ -23,13 +23,10 @@ public:
 
     // Starts the download; tells the user and does nothing when the client is not configured.
     void pAdvGlowButton1Click();
-    // After a download: starts the client in the Downloads folder when it passes the check.
+    // After a download: starts the client in its folder when it passes the check.
     void pWebCopy1CopyDone();
     void FormActivate() {}
 
-    // The start of the verified client (tests replace it); false when it did not start.
-    using Starter = std::function<bool(const std::filesystem::path& program, const std::filesystem::path& folder)>;
-    void SetStarter(Starter starter) { starter_ = std::move(starter); }
     bool Downloading() const { return pending_.valid(); }
 
     QLabel* pLMDSimpleLabel1 = nullptr;
@@ -39,7 +36,6 @@ private:
     void Poll();
     void Tell(const std::string& key) const;
 
-    Starter starter_;
     std::future<pellago::Download> pending_;
     std::atomic<bool> cancelled_{false};
     QProgressDialog* progress_ = nullptr;

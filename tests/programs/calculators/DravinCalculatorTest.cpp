@@ -234,7 +234,7 @@ TEST_F(Calc, SavedTapeLayout) {
         std::string(13, ' ') + " ", std::string(24, ' ') + "5  ", std::string(24, ' ') + "3 +",
         " --------------------------", std::string(24, ' ') + "8 =", std::string(26, ' ') + " ",
         std::string(13, ' ') + " ", " Date: 01.02.2024", " Time: 10:11:12", std::string(13, ' ') + " ",
-        std::string(4, ' ') + kStatusIdleText,
+        std::string(5, ' ') + kStatusIdleText,
     };
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(DravinCalculator::CenterLine("a very long heading text of thirty", 0), "a very long heading text of thirty");

@@ -2,14 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
+#include "FakeOpener.h"
 #include "TestEnv.h"
+#include "platform/os/Environment.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/os/Regional.h"
 
@@ -125,6 +132,38 @@ TEST_F(Window, RunOnStartupWritesAndRemovesTheRunValue) {
     EXPECT_FALSE(reg().valueExists(kRunKey, kRunValue));
 }
 
+// On a Linux desktop the same menu item writes the login autostart entry and takes it away again.
+TEST_F(Window, RunOnStartupWritesAndRemovesTheAutostartEntry) {
+    const std::filesystem::path config = testenv::freshDir("config");
+    const char* was = std::getenv("XDG_CONFIG_HOME");
+    const std::string before = was ? was : "";
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    const std::filesystem::path entry = config / "autostart" / "pennick-corvina.desktop";
+    {
+        TfrmMain w({}, reg());
+        w.action("mnuOptionsRunOnStartup")->trigger();
+        const std::string text = testenv::readFile(entry);
+        EXPECT_EQ(text.rfind("[Desktop Entry]\n", 0), 0u) << text;
+        EXPECT_NE(text.find("\nType=Application\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("\nExec=\"" + QCoreApplication::applicationFilePath().toStdString() + "\" /tray\n"),
+                  std::string::npos)
+            << text;
+        w.action("mnuOptionsRunOnStartup")->trigger();
+        EXPECT_FALSE(std::filesystem::exists(entry));
+    }
+    if (was) ::setenv("XDG_CONFIG_HOME", before.c_str(), 1);
+    else ::unsetenv("XDG_CONFIG_HOME");
+
+    // Characters the entry format gives a meaning are escaped in the program path.
+    const struct {
+        const char* path;
+        const char* exec;
+    } cases[] = {{"/opt/tessaro/Dravin", "\"/opt/tessaro/Dravin\" /tray"},
+                 {"/home/a b/100%/Dr$avin", "\"/home/a b/100%%/Dr\\$avin\" /tray"},
+                 {"/x/\"q\"`", "\"/x/\\\"q\\\"\\`\" /tray"}};
+    for (const auto& c : cases) EXPECT_EQ(AutostartExec(c.path), c.exec) << c.path;
+}
+
 TEST_F(Window, SaveAsAsksBeforeOverwriting) {
     TfrmMain w({}, reg());
     const auto dir = testenv::freshDir("tape");
@@ -168,4 +207,34 @@ TEST_F(Window, PasteAndClearTape) {
     QTest::keyClick(&w, Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_TRUE(w.tapeLines().isEmpty());
     EXPECT_EQ(w.displayText(), "0");
+}
+
+// Help opens the help page that lies beside the program; where it is missing the user is told so.
+TEST_F(Window, HelpOpensTheHelpPageBesideTheProgram) {
+    const std::filesystem::path bin =
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()).parent_path();
+    ASSERT_TRUE(std::filesystem::exists(bin / "Dravin.html"));
+    TfrmMain w({}, reg());
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    {
+        os::setProgramFolder(bin);
+        testenv::FakeOpener opener;
+        w.action("mnuHelpPennickCorvinaHelp")->trigger();
+        EXPECT_EQ(opener.opened(),
+                  std::vector<std::string>{
+                      QUrl::fromLocalFile(QString::fromStdString((bin / "Dravin.html").string())).toString().toStdString()});
+    }
+    os::setProgramFolder(testenv::freshDir("nohelp"));
+    QString told;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told = box->text();
+            box->accept();
+        }
+    });
+    w.action("mnuHelpPennickCorvinaHelp")->trigger();
+    os::setProgramFolder({});
+    EXPECT_EQ(told, "The help file Dravin.html cannot be opened.");
 }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "FakeOpener.h"
+#include "platform/os/Environment.h"
+
+#include <QUrl>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <filesystem>
 
 #include "TestEnv.h"
@@ -175,8 +181,23 @@ TEST(QuilletWindowSet, SettingsDialogChangesApplyAtOnce) {
     warningHook() = nullptr;
 }
 
-TEST(QuilletWindowSet, HelpSaysTheHelpFileIsMissingAndExitEnds) {
+TEST(QuilletWindowSet, HelpOpensTheHelpPageAndExitEnds) {
     Calculator c;
+    {
+        // Beside the program the help page is found and opened at its contents.
+        os::setProgramFolder(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()).parent_path());
+        testenv::FakeOpener opener;
+        clickButton(c.win().findChild<QWidget*>("Help"));
+        const std::vector<std::string> opened = opener.opened();
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0], QUrl::fromLocalFile(QString::fromStdString((os::programFolder() / kHelpFile).string()))
+                                     .toString()
+                                     .toStdString() +
+                                 "#contents");
+        os::setProgramFolder({});
+    }
+    // Where the page is missing the user is told so.
+    os::setProgramFolder(testenv::freshDir("nohelp"));
     const auto text = std::make_shared<QString>();
     onModal<QMessageBox>([text](QMessageBox* box) {
         *text = box->text();
@@ -184,6 +205,7 @@ TEST(QuilletWindowSet, HelpSaysTheHelpFileIsMissingAndExitEnds) {
     });
     clickButton(c.win().findChild<QWidget*>("Help"));
     EXPECT_EQ(*text, kNoHelpText);
+    os::setProgramFolder({});
 
     std::string topic;
     helpHook() = [&](const std::string& t) { topic = t; };
@@ -339,4 +361,110 @@ TEST(QuilletWindowSet, EscMinimizesAndTheStatusDotEndsTheCaptionlessWindow) {
     QTest::keyClick(&c.win(), Qt::Key_M, Qt::AltModifier);
     QTest::mouseDClick(&c.win(), Qt::RightButton, {}, QPoint(4, 3));
     EXPECT_FALSE(c.win().isVisible());
+}
+
+// Every keyword and mode context the calculator asks help for is a place on the help page.
+TEST(QuilletWindowSet, EveryHelpTopicIsAnAnchorOfTheHelpPage) {
+    const std::filesystem::path page =
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()).parent_path() / kHelpFile;
+    const std::string html = testenv::readFile(page);
+    ASSERT_FALSE(html.empty()) << page;
+    const struct {
+        const char* topic;
+        const char* anchor;
+    } cases[] = {{"contents", "contents"}, {"colours", "colours"}, {"convert", "convert"},
+                 {"Constants", "Constants"}, {"Configuration", "Configuration"}, {"2", "context-2"},
+                 {"3", "context-3"}, {"4", "context-4"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(HelpAnchor(c.topic), c.anchor);
+        EXPECT_NE(html.find(std::string("id=\"") + c.anchor + "\""), std::string::npos) << c.anchor;
+    }
+}
+
+namespace {
+QWidget* visibleTopLevel(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible()) return w;
+    return nullptr;
+}
+}  // namespace
+
+// The memory popup is resized by its grips and moved on an outline; the popup follows on release
+// and the profile keeps size and place.
+TEST(QuilletWindowSet, MemoryPopupResizesByItsGripsAndMovesOnAnOutline) {
+    Calculator c;
+    c.settings.normalView.popupX = 200;
+    c.settings.normalView.popupY = 300;
+    QTest::keyClick(&c.win(), Qt::Key_N, Qt::ControlModifier);
+    QuilletMemoryPopup* popup = c.win().memoryPopup();
+    ASSERT_TRUE(popup->isVisible());
+    popup->layoutPopup();
+    const int W = popup->width(), H = popup->height();
+    ASSERT_GT(W, 2 * kMinWindowWidth);
+
+    // The right grip to half the width halves the size; the outline shows the new size meanwhile.
+    QTest::mousePress(popup, Qt::LeftButton, {}, QPoint(W - 5, H - 3));
+    QTest::mouseMove(popup, QPoint(W / 2, H - 3));
+    QWidget* outline = visibleTopLevel("popupResizeOutline");
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->width(), W / 2);
+    EXPECT_EQ(popup->width(), W) << "the popup waits for the release";
+    QTest::mouseRelease(popup, Qt::LeftButton, {}, QPoint(W / 2, H - 3));
+    EXPECT_EQ(c.settings.normalView.popupSize, std::lround(100.0 * (W / 2) / W));
+    EXPECT_LT(popup->width(), W * 2 / 3);
+    EXPECT_EQ(popup->pos(), QPoint(200, 300));
+    EXPECT_EQ(visibleTopLevel("popupResizeOutline"), nullptr);
+
+    // A press inside moves an outline; the first move after the press is the press's own.
+    const int w = popup->width(), h = popup->height();
+    QTest::mousePress(popup, Qt::LeftButton, {}, QPoint(w / 2, h / 2));
+    QTest::mouseMove(popup, QPoint(w / 2, h / 2));
+    QTest::mouseMove(popup, QPoint(w / 2 + 40, h / 2 + 30));
+    outline = visibleTopLevel("popupMoveOutline");
+    ASSERT_NE(outline, nullptr);
+    // (the style may draw the band a little outside the rectangle it is given)
+    EXPECT_EQ(outline->geometry().center(), QRect(QPoint(240, 330), popup->size()).center());
+    EXPECT_EQ(popup->pos(), QPoint(200, 300));
+    QTest::mouseRelease(popup, Qt::LeftButton, {}, QPoint(w / 2 + 40, h / 2 + 30));
+    EXPECT_EQ(popup->pos(), QPoint(240, 330));
+    EXPECT_EQ(c.settings.normalView.popupX, 240);
+    EXPECT_EQ(c.settings.normalView.popupY, 330);
+    c.win().grab().save("/tmp/shots-quillet/with-popup.png");
+    popup->grab().save("/tmp/shots-quillet/popup.png");
+}
+
+// A right click on a key opens its one-item menu "Keyboard …"; a blank key opens none.
+TEST(QuilletWindowSet, RightClickOnAKeyNamesItsKeyboardEquivalent) {
+    Calculator c;
+    QuilletWindow& w = c.win();
+    struct Case {
+        bool hex;
+        int key;
+        const char* item;  // nullptr: no menu
+    } cases[] = {{false, 8, "Keyboard 7"},          {false, 16, "Keyboard Ctrl-F"}, {false, 30, "Keyboard < or >"},
+                 {false, 46, "Keyboard . (period)"}, {false, 59, "Keyboard Enter"},  {false, 19, nullptr},
+                 {true, 15, "Keyboard A or &&"},     {true, 26, "Keyboard Right"},   {true, 0, nullptr}};
+    c.type("12\r");
+    const auto before = c.engine.x().re;
+    bool inHex = false;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.key);
+        if (k.hex != inHex) {
+            const Box m = modeButtonBox(w.metrics(), k.hex ? 2 : 0);
+            QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(m.x + m.w / 2, m.y + m.h / 2));
+            inHex = k.hex;
+        }
+        std::string item = "<none>";
+        QTimer::singleShot(50, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                item = menu->actions().size() == 1 ? menu->actions().front()->text().toStdString() : "<many>";
+                menu->close();
+            }
+        });
+        const Box b = keyBox(w.metrics(), k.key);
+        QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(b.x + b.w / 2, b.y + b.h / 2));
+        QTest::qWait(100);
+        EXPECT_EQ(item, k.item ? k.item : "<none>");
+    }
+    EXPECT_EQ(c.engine.x().re, before) << "a right click presses no key";
 }

@@ -5,11 +5,16 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
 
 #include <map>
 
 #include "LocalHttpServer.h"
 #include "TestEnv.h"
+#include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
 #include "platform/os/Environment.h"
@@ -38,7 +43,7 @@ protected:
         const fs::path rudud = os::toHostPath(os::getEnv("APPDATA")) / "Rudud";
         fs::remove_all(rudud);
         testenv::writeFile(rudud / "AktMandant.jox", "[Mandant]\r\naktiv=Muster\r\n");
-        fs::remove_all(pellago::DownloadsFolder());
+        fs::remove_all(pellago::ClientFolder());
         JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
             messages_.push_back(r.text);
             return JoxMessage::kNo;
@@ -53,9 +58,26 @@ protected:
         JoxAppData().WriteString(pellago::kSection, pellago::kDigestKey, true, digest);
     }
 
+    // Whether the client ran: it leaves the folder it was started in beside itself.
+    static std::string startedIn(int patienceMs = 3000) {
+        const fs::path marker = pellago::ClientFolder() / "started.txt";
+        QElapsedTimer clock;
+        clock.start();
+        while (!fs::exists(marker) && clock.elapsed() < patienceMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return fs::exists(marker) ? testenv::readFile(marker) : std::string();
+    }
+
     fs::path program_;
     std::vector<std::string> messages_;
 };
+
+// A client that shows it ran: a script that writes its working folder down.
+const std::string kScript = "#!/bin/sh\npwd -P > started.txt\n";
+std::string digestOf(const std::string& body) {
+    const fs::path f = testenv::freshDir("digest") / "body";
+    testenv::writeFile(f, body);
+    return pellago::Sha256Hex(f);
+}
 
 }  // namespace
 
@@ -112,58 +134,101 @@ TEST(PellagoDownload, VerifyAgainstTheConfiguredDigest) {
 
 TEST_F(PellagoFixture, UnconfiguredClientIsNeitherFetchedNorStarted) {
     TpFrmPellago form;
-    int starts = 0;
-    form.SetStarter([&starts](const fs::path&, const fs::path&) { return ++starts, true; });
-    testenv::writeFile(pellago::ClientPath(), kClientBody);
+    testenv::writeFile(pellago::ClientPath(), kScript);
     form.pAdvGlowButton1Click();
     EXPECT_FALSE(form.Downloading());
     form.pWebCopy1CopyDone();
-    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(startedIn(300), "");
     EXPECT_EQ(messages_.size(), 2u);
 }
 
 TEST_F(PellagoFixture, OnlyTheVerifiedClientStarts) {
-    Configure("https://support.example.ch/support/anydesk", kAbcDigest);
+    Configure("https://support.example.ch/support/anydesk", digestOf(kScript));
     TpFrmPellago form;
-    std::vector<std::pair<fs::path, fs::path>> starts;
-    form.SetStarter([&starts](const fs::path& p, const fs::path& f) {
-        starts.emplace_back(p, f);
-        return true;
-    });
-    testenv::writeFile(pellago::ClientPath(), "not the client");  // already there, but not the published one
+    testenv::writeFile(pellago::ClientPath(), "#!/bin/sh\ntouch started.txt\n");  // there already, not the published one
     form.pWebCopy1CopyDone();
-    EXPECT_TRUE(starts.empty());
+    EXPECT_EQ(startedIn(300), "");
     EXPECT_EQ(messages_.size(), 1u);
 
-    testenv::writeFile(pellago::ClientPath(), kClientBody);
+    testenv::writeFile(pellago::ClientPath(), kScript);
     form.pWebCopy1CopyDone();
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].first, pellago::ClientPath());
-    EXPECT_EQ(starts[0].second, pellago::DownloadsFolder());
+    EXPECT_EQ(startedIn(), fs::canonical(pellago::ClientFolder()).string() + "\n");
+    EXPECT_EQ(messages_.size(), 1u);
+    // The folder is the user's alone, and not the Downloads folder.
+    EXPECT_EQ(fs::status(pellago::ClientFolder()).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(pellago::ClientFolder().filename(), "Pellago");
+}
+
+// What is refused before anything runs: a link in the client's place (even to the published
+// client), a folder that is a link, and a verified file that cannot run.
+TEST_F(PellagoFixture, LinksAndClientsThatCannotRunAreNotStarted) {
+    Configure("https://support.example.ch/support/anydesk", digestOf(kScript));
+    const fs::path elsewhere = testenv::freshDir("elsewhere");
+    testenv::writeFile(elsewhere / pellago::kClientFile, kScript);
+    struct Row {
+        const char* what;
+        std::function<void()> lay;
+        const char* told;
+    } rows[] = {
+        {"link to the client",
+         [&] {
+             fs::create_directories(pellago::ClientFolder());
+             fs::create_symlink(elsewhere / pellago::kClientFile, pellago::ClientPath());
+         },
+         "T_2732"},
+        {"folder is a link",
+         [&] {
+             fs::create_directories(pellago::ClientFolder().parent_path());
+             fs::create_directory_symlink(elsewhere, pellago::ClientFolder());
+         },
+         "T_2732"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        fs::remove_all(pellago::ClientFolder());
+        fs::remove(pellago::ClientFolder());
+        messages_.clear();
+        r.lay();
+        TpFrmPellago form;
+        form.pWebCopy1CopyDone();
+        EXPECT_FALSE(fs::exists(elsewhere / "started.txt"));
+        EXPECT_EQ(startedIn(300), "");
+        ASSERT_EQ(messages_.size(), 1u);
+        EXPECT_EQ(messages_[0].rfind(IniTexte::Text(r.told), 0), 0u) << messages_[0];
+    }
+    fs::remove(pellago::ClientFolder());
+
+    // The published file is no program: the user is told that it did not start.
+    Configure("https://support.example.ch/support/anydesk", kAbcDigest);
+    testenv::writeFile(pellago::ClientPath(), kClientBody);
+    messages_.clear();
+    TpFrmPellago form;
+    form.pWebCopy1CopyDone();
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].rfind(IniTexte::Text("T_2734"), 0), 0u) << messages_[0];
 }
 
 TEST_F(PellagoFixture, ButtonFetchesFromTheConfiguredAddressAndStarts) {
-    HttpServer server({{"/support/anydesk", Ok(kClientBody)}, {"/other", Ok("tampered")}});
+    HttpServer server({{"/support/anydesk", Ok(kScript)}, {"/other", Ok("#!/bin/sh\ntouch started.txt\n")}});
     struct Row {
         const char* path;
-        int starts;
+        bool starts;
         int messages;
-    } rows[] = {{"/support/anydesk", 1, 0}, {"/other", 0, 1}, {"/missing", 0, 1}};
+    } rows[] = {{"/support/anydesk", true, 0}, {"/other", false, 1}, {"/missing", false, 1}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.path);
-        fs::remove_all(pellago::DownloadsFolder());
+        fs::remove_all(pellago::ClientFolder());
         messages_.clear();
-        Configure(server.url(r.path), kAbcDigest);
+        Configure(server.url(r.path), digestOf(kScript));
         TpFrmPellago form;
-        int starts = 0;
-        form.SetStarter([&starts](const fs::path&, const fs::path&) { return ++starts, true; });
-        form.pAdvGlowButton1Click();
+        form.show();
+        QTest::mouseClick(form.pAdvGlowButton1, Qt::LeftButton);
         QElapsedTimer clock;
         clock.start();
         while ((form.Downloading() || clock.elapsed() < 100) && clock.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         EXPECT_FALSE(form.Downloading());
-        EXPECT_EQ(starts, r.starts);
+        EXPECT_EQ(!startedIn(r.starts ? 3000 : 300).empty(), r.starts);
         EXPECT_EQ(static_cast<int>(messages_.size()), r.messages);
     }
 }
