@@ -127,6 +127,7 @@ void Kondi_neu_berechnen_Hauptfenster() {
     kondi::Neu_berechnen(doc, k, u);
 
     if (!kt) return;
+    kt->KostAnalyseZeigen();
     const auto rg = radios(*kt);
     if (k.schalter.mwstModus >= 0 && static_cast<std::size_t>(k.schalter.mwstModus) < rg.size())
         rg[static_cast<std::size_t>(k.schalter.mwstModus)]->setChecked(true);

@@ -5,6 +5,7 @@
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
 #include "documents/Services.h"
+#include "documents/Werkzeuge.h"
 #include "foundationui/WebAddresses.h"
 #include "documents/DocumentWindow.h"
 
@@ -102,6 +103,7 @@ void TpFrmMwst::showEvent(QShowEvent* event) {
 }
 
 void TpFrmMwst::FormActivate() {
+    ReadRegionalNumberFormat();
     setWindowTitle(QText("T_220"));
     pLTitel->setText(QText("T_211"));
     pLaMwsttyp_6->setText(QText("T_51"));

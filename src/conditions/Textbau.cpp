@@ -15,6 +15,8 @@
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/SearchReplace.h"
 
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -80,6 +82,7 @@ TpFrmTextbau::TpFrmTextbau(QWidget* owner) : QDialog(owner) {
     pETxtNr = new QLineEdit(this);
     pETxtNr->setObjectName("pETxtNr");
     pETxtNr->setMaxLength(5);  // five places before the point, none after
+    pETxtNr->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,5}"), pETxtNr));
     pETxtNr->setGeometry(110, 40, 80, 22);
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setGeometry(194, 40, 22, 22);

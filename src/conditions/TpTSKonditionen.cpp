@@ -228,8 +228,14 @@ void TpTSKonditionen::BindVatItems() {
     }
 }
 
+void TpTSKonditionen::KostAnalyseZeigen() {
+    if (pBBKostAnalyse)
+        pBBKostAnalyse->setVisible(document.RegieModus || JoxAppData().ReadBool("Allgemein", "KESchalter", false));
+}
+
 void TpTSKonditionen::showEvent(QShowEvent* event) {
     DocumentTab::showEvent(event);
+    KostAnalyseZeigen();
     Beschriften();
     Anordnen(rect());
     BindVatItems();

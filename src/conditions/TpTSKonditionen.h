@@ -47,6 +47,8 @@ public:
     void pAdvSGKondCellValidate(int col, int row, std::string& value);
     void pAdvSGKondCheckBoxClick(int col, int row, bool state);
     void pAdvSGKondClickCell(int row, int col);
+    // The cost-analysis button: shown in a time-and-material document or with [Allgemein] "KESchalter".
+    void KostAnalyseZeigen();
     void pRGMWStChange(int index);
     void pRGMWStClick();
     void pPopMenuMWStAltClick();

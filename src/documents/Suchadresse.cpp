@@ -8,6 +8,7 @@
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/StringGrid.h"
 
+#include <algorithm>
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -169,7 +170,8 @@ void TpFrmSuchAdresse::GridFuellen() {
     TpSQLitefrm::CloseDataBase();
     widgets::StringGrid* g = pAdvSGAdressen;
     g->clearCells();
-    g->setRowCount(static_cast<int>(rows.size()) + 2);
+    // The heading row and one row per address (a grid keeps one data row even when none is found).
+    g->setRowCount(std::max(static_cast<int>(rows.size()) + 1, 2));
     const char* heads[] = {alpha_ ? "T_32" : "T_97", alpha_ ? "T_97" : "T_32", "T_358", "T_359", "T_274", "T_275", "T_276"};
     for (int c = 1; c < 8; ++c) g->setCell(c, 0, Txt(heads[c - 1]).toStdString());
     for (std::size_t r = 0; r < rows.size(); ++r)

@@ -28,7 +28,7 @@ void SetDateiwahl(Dateiwahl choose);
 // The picture file the user chooses (the window's open dialog, or the chooser set); "" after Cancel.
 std::string Bilddatei_waehlen();
 // Puts a picture file into the editor of the target at the cursor, sized as the user confirms in
-// the picture-size dialog (services::PicGroesse_zeigen). False with the user told when the file is
+// the picture-size dialog. False with the user told when the file is
 // no picture of the format the file name says; the text is unchanged then.
 bool Bild_einfuegen(int target);
 // The same into a given editor with a given file (the buttons call it with theirs).

@@ -14,6 +14,7 @@
 #include "foundationui/DialogPlacement.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -151,6 +152,19 @@ void TpTSAdressen::AdoptPanelControls(TpTSBasisdaten& h) {
         connect(static_cast<QRadioButton*>(own[s][1]), &QRadioButton::clicked, this, [this, slot] { WindowButtonClick(slot); });
         connect(static_cast<QCheckBox*>(own[s][0]), &QCheckBox::clicked, this, [this, slot] { PrintBoxClick(slot); });
     }
+}
+
+void TpTSAdressen::AdoptSenderDefaultButton(QToolButton* button) {
+    auto* flags = panels_[1] ? panels_[1]->findChild<QHBoxLayout*>("flagsA") : nullptr;
+    if (!button || !flags) return;
+    if (QWidget* p = button->parentWidget(); p && p->layout()) p->layout()->removeWidget(button);
+    button->setParent(panels_[1]);
+    flags->insertWidget(std::max(0, flags->count() - 1), button);  // before the stretch
+    button->show();
+    connect(button, &QToolButton::clicked, this, [] {
+        JoxLogfile::ShowVideoTopic("ADRE19");
+        Absender_als_Standard();
+    });
 }
 
 void TpTSAdressen::Bind() {

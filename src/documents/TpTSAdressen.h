@@ -142,6 +142,9 @@ public:
     // The print boxes, window buttons and master/clear buttons of the panels live on the header
     // tab's control list; the panels show them (once the header tab is there).
     void AdoptPanelControls(TpTSBasisdaten& header);
+    // The sender panel's button that stores the sender as the default sender (it lives on the
+    // window's control list and is shown in the panel).
+    void AdoptSenderDefaultButton(QToolButton* button);
 
     // --- events of the panels (slot 1 debtor, 2 sender, 3 delivery, 4 copy) ------------------------
     void pTSAdressenExit();

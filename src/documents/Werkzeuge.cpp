@@ -1,13 +1,15 @@
 #include "documents/Werkzeuge.h"
 
 #include "foundation/IniTexte.h"
+#include "platform/ini/IniFile.h"
 #include "platform/ini/Utf8.h"
 #include "platform/os/Paths.h"
-#include "platform/os/Regional.h"
 
 #include <fnmatch.h>
 
+#include <exception>
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -47,10 +49,29 @@ void Dateien_loeschen_rekursiv(const std::string& folder, const std::string& pat
 }
 
 void ReadRegionalNumberFormat() {
-    const os::RegionalSettings s = os::processFormat();
+    // The Windows profile's section "intl" lies in the system's copy of the regional settings.
+    const ini::IniFile f(os::configFolder() / "regional.ini");
+    auto zahl = [&](const char* key, int def) {
+        const std::string t = f.readString("intl", key, "");
+        try {
+            std::size_t end = 0;
+            const int v = std::stoi(t, &end);
+            return end == t.size() ? v : def;
+        } catch (const std::exception&) {
+            return def;
+        }
+    };
+    auto text = [&](const char* key, const char* def, int chars) {
+        const std::string t = f.readString("intl", key, def);
+        return t.substr(0, utf8::offsetOfChar(t, chars));
+    };
     RegionaleZahlen r;
-    if (!s.thousandsSeparator.empty()) r.sThousand = s.thousandsSeparator.substr(0, utf8::offsetOfChar(s.thousandsSeparator, 1));
-    if (!s.decimalSign.empty()) r.sDecimal = s.decimalSign.substr(0, utf8::offsetOfChar(s.decimalSign, 1));
+    r.iLzero = zahl("iLzero", 1);
+    r.iDigits = zahl("iDigits", 2);
+    r.iMeasure = zahl("iMeasure", 0);
+    r.sThousand = text("sThousand", ".", 1);
+    r.sDecimal = text("sDecimal", ",", 1);
+    r.sCurrency = text("sCurrency", "Fr.", 3);
     regional() = r;
 }
 

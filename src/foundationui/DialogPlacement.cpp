@@ -47,6 +47,11 @@ void RegisterDialog(const std::string& formClass, DialogFactory factory) {
 
 bool HasDialog(const std::string& formClass) { return Factories().count(formClass) != 0; }
 
+QDialog* CreateRegisteredDialog(const std::string& formClass, QWidget* owner) {
+    auto it = Factories().find(formClass);
+    return it != Factories().end() ? it->second(owner) : nullptr;
+}
+
 std::vector<std::string> RegisteredDialogs() {
     std::vector<std::string> names;
     for (const auto& [name, factory] : Factories()) names.push_back(name);

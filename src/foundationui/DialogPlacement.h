@@ -20,6 +20,8 @@ DialogPlace PlaceDialog(int savedLeft, int savedTop, int ownerLeft, int ownerTop
 using DialogFactory = std::function<QDialog*(QWidget* owner)>;
 void RegisterDialog(const std::string& formClass, DialogFactory factory);
 bool HasDialog(const std::string& formClass);
+// A registered form created with the owner, not shown (the caller owns it); nullptr when none.
+QDialog* CreateRegisteredDialog(const std::string& formClass, QWidget* owner);
 // Every registered form class, in name order (a sweep over the program's forms opens each).
 std::vector<std::string> RegisteredDialogs();
 

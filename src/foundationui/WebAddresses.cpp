@@ -59,7 +59,7 @@ bool ShellOpen(const std::string& target) {
 
 void OpenHelpTopic(int topic) {
     const std::string page = JoxHelp().TopicPage(topic);
-    JoxLogfile::WriteLog("Hilfe ID", std::to_string(topic), page);
+    JoxLogfile::WriteLog("Hilfe ID", std::to_string(topic), "");
     ShellOpen(maincommands::WebAddress(maincommands::Web::Help) + page);
 }
 

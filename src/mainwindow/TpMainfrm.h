@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFontComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -208,10 +209,22 @@ public:
     // dataReplaced: the files were just restored, so the closing saves nothing over them.
     void QuitForRestart(bool dataReplaced = false);
     void OpenHelpTopic(int topic);
+    // The help buttons of the document tabs, each opening its topic.
+    void PlaceHelpButtons();
     void ShowMessageDialog(const std::string& text);
     void SetLiveSpelling(bool on) override;
+    // First call starts the wait panels' stopwatch, the next stops it and holds the caller about
+    // half a second when less than 0.6 s passed, so that a panel can be read.
     void WaitPanelStopwatch() override;
     bool ShowAusmassTab() override;
+    // The article file of a price catalogue, open on the window's own connection beside the
+    // executor's: 1 when open, 0 with the user told "T_224" and the number.
+    int OpenCatalogueDatabase(const std::string& catalogueNumber);
+    // Opens pSQLDSArt1 with the SQL the caller put into it (an open data set is closed first).
+    bool OpenCatalogueDataSet();
+    void CloseCatalogueDatabase();
+    QElapsedTimer pLMDStopWatch1;
+    int pLMDStopWatch1Tag = 0;  // 1 while the stopwatch runs
     // --- what the document services see of the window (DocumentWindow) -------------------------
     QWidget* Widget() override { return this; }
     QTabWidget* DocumentPages() override { return pPCDokument; }

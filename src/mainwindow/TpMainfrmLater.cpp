@@ -8,7 +8,6 @@
 
 void TpMainfrm::pTimerPreise1_6Timer(QObject*) { pTimerPreise1_6->stop(); }
 void TpMainfrm::pTimerPosTabSicherungTimer(QObject*) { pTimerPosTabSicherung->stop(); }
-void TpMainfrm::pSQLDSArt1BeforeOpen(QObject*) {}
 void TpMainfrm::pLMDRETitergChange(QObject*) {}
 void TpMainfrm::PosiEditorEnter(QObject*) {}
 void TpMainfrm::PosiEditorExit(QObject*) {}
@@ -22,7 +21,6 @@ void TpMainfrm::pTSKonditionenExit(QObject*) { pTSKonditionen->pTSKonditionenExi
 void TpMainfrm::pPopMenuMWStAltClick(QObject*) { pTSKonditionen->pPopMenuMWStAltClick(); }
 void TpMainfrm::pPopMenuMWStNeuClick(QObject*) { pTSKonditionen->pPopMenuMWStNeuClick(); }
 void TpMainfrm::ShowMessageDialog(const std::string&) {}
-void TpMainfrm::WaitPanelStopwatch() {}
 void TpMainfrm::PosiEditorKeyDown(QObject*, int&, Qt::KeyboardModifiers) {}
 void TpMainfrm::PosiEditorResizeRequest(QObject*, const QRect&) {}
 

@@ -251,9 +251,12 @@ void TpMainfrm::pMMenuEinlesenAbgleichPcPCClick(QObject*) {}
 
 void TpMainfrm::pMMenuSupportSucherungInfosClick(QObject*) {
     QFileDialog dlg(this);
-    dlg.setObjectName("pOpenDialog1");
+    dlg.setObjectName("pFileOpenDialog1");
     dlg.setFileMode(QFileDialog::ExistingFile);
-    dlg.setDirectory(QString::fromStdString(os::toHostPath(JoxAppData().ReadString("Rudud", "TagSichOrdner", "")).string()));
+    dlg.setNameFilter("RududSicherung (*.zip)");
+    // An empty folder leaves the dialog's own starting folder.
+    const std::string folder = JoxAppData().ReadString("Rudud", "TagSichOrdner", "");
+    if (!folder.empty()) dlg.setDirectory(QString::fromStdString(os::toHostPath(folder).string()));
     ShowPlacedDialog(&dlg);
 }
 

@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QSysInfo>
 #include <QTextFrame>
+#include <QToolButton>
 
 #include <algorithm>
 #include <exception>
@@ -124,7 +125,54 @@ int RightMargin(const widgets::RichEdit* e) {
     return static_cast<int>(e->document()->rootFrame()->frameFormat().rightMargin());
 }
 
+// A tab's help button: at the foot of a grid tab, else at the top right of the tab.
+void PlaceHelpButton(QWidget* tab, QToolButton* b) {
+    if (qobject_cast<QGridLayout*>(tab->layout())) {
+        AppendRow(tab, {b});
+        return;
+    }
+    auto* box = qobject_cast<QBoxLayout*>(tab->layout());
+    b->setParent(tab);
+    if (!box) return;
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(b);
+    box->insertLayout(0, row);
+}
+
 }  // namespace
+
+void TpMainfrm::PlaceHelpButtons() {
+    struct Help {
+        QWidget* tab;
+        const char* name;
+        int topic;
+    };
+    const Help helps[] = {
+        {pTSBasisdaten, "pLMDHilfeBasis", 36},      {pTSVortxt, "pLMDHilfeVorTxt", 38},
+        {pTSRapport, "LMDSpeedButton5", 38},        {pTSPositionen, "pLMDHilfePositionen", 39},
+        {pTSKonditionen, "pLMDHilfeKondi", 42},     {pTSSchlusstxt, "pLMDHilfeSchlussTxt", 45},
+        {pTSDeckblatt, "pLMDHilfeDeckblatt", 46},   {pTSAdressen, "pLMDHilfeAdressen", 61},
+        {pTSRapport, "pLMDHilfeRapKopf", 67},
+    };
+    for (const Help& h : helps) {
+        if (!h.tab) continue;
+        auto* b = new QToolButton;
+        b->setObjectName(h.name);
+        b->setText("?");
+        b->setToolTip(QString::fromStdString(IniTexte::Text("T_1165")));
+        PlaceHelpButton(h.tab, b);
+        const int topic = h.topic;
+        connect(b, &QToolButton::clicked, this, [this, b, topic] {
+            Guarded(this, [&] {
+                if (topic == 42) pLMDHilfeKondiClick(b);
+                else if (topic == 46) pLMDHilfeDeckblattClick(b);
+                else if (topic == 67) pLMDHilfeRapKopfClick(b);
+                else OpenHelpTopic(topic);
+            });
+        });
+    }
+}
 
 void TpMainfrm::PlaceTabControls() {
     // Preface: the new-page box and the narrower and wider buttons below the text.
@@ -140,6 +188,8 @@ void TpMainfrm::PlaceTabControls() {
     // Without the design's pictures the two buttons say what they do.
     if (pTSBasisdaten->pSBTitErg->text().isEmpty()) pTSBasisdaten->pSBTitErg->setText(QString::fromStdString(IniTexte::Text("T_791", "", 99)));
     pTSPositionen->pSBCopy->setText(QString::fromStdString(IniTexte::Text("T_EDT41", "", 99)));
+    // Addresses: the default-sender button in the sender panel.
+    pTSAdressen->AdoptSenderDefaultButton(pTSPositionen->pLMDSBStandard);
     // Work report: the spell check of the report text.
     AppendRow(pTSRapport, {pTSPositionen->pToolButton108});
     // Measurement: the filter "all positions" beside the others; the switches, the line moves, insert and help.
@@ -166,6 +216,7 @@ void TpMainfrm::PlaceTabControls() {
 
 void TpMainfrm::BindPageCommands() {
     PlaceTabControls();
+    PlaceHelpButtons();
     using Handler = void (TpMainfrm::*)(QObject*);
     const std::pair<QAbstractButton*, Handler> buttons[] = {
         {pTSPositionen->pBSschmaeler, &TpMainfrm::pBSschmaelerClick},

@@ -16,8 +16,10 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxProcess.h"
 #include "foundation/JoxRegistry.h"
+#include "foundation/JoxStrings.h"
 #include "foundation/JoxUpdate.h"
 #include "foundation/MainGlobals.h"
+#include "datastore/SqlComponents.h"
 #include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Processes.h"
@@ -97,6 +99,47 @@ void TpMainfrm::QuitForRestart(bool dataReplaced) {
 void TpMainfrm::OpenHelpTopic(int topic) { ::OpenHelpTopic(topic); }
 
 void TpMainfrm::pMMenuSupportHilfeClick(QObject*) { OpenHelpTopic(3); }
+
+void TpMainfrm::WaitPanelStopwatch() {
+    if (pLMDStopWatch1Tag != 1) {
+        pLMDStopWatch1.start();
+        pLMDStopWatch1Tag = 1;
+        return;
+    }
+    if (pLMDStopWatch1.elapsed() < 600) JoxCode::Delay(0.6);
+    pLMDStopWatch1Tag = 0;
+}
+
+int TpMainfrm::OpenCatalogueDatabase(const std::string& catalogueNumber) {
+    CloseCatalogueDatabase();
+    const std::string path = JoxStrings::NormalizePath(JoxPfade().DataPath() + "/Kataloge/ART_" + catalogueNumber + ".3db");
+    // A catalogue number that names no file gets an empty one, as the catalogue lookups expect;
+    // a number that is no plain name never reaches a path.
+    if (JoxPCloud::IsPlainName(catalogueNumber) &&
+        qSQLConnectArt1->open(os::toHostPath(path), db::OpenMode::CreateIfMissing))
+        return 1;
+    QMessageBox box(QMessageBox::Information, QString::fromStdString(Text("T_24")),
+                    QString::fromStdString(Text("T_224") + " " + catalogueNumber), QMessageBox::Ok, this);
+    box.setObjectName("pLMDMBoxDlg1");
+    ShowPlacedDialog(&box);
+    return 0;
+}
+
+// An open data set is closed, so that it opens again with its new SQL.
+void TpMainfrm::pSQLDSArt1BeforeOpen(QObject*) {
+    if (pSQLDSArt1->active()) pSQLDSArt1->close();
+}
+
+bool TpMainfrm::OpenCatalogueDataSet() {
+    pSQLDSArt1BeforeOpen(this);
+    return qSQLConnectArt1->isOpen() && pSQLDSArt1->open();
+}
+
+void TpMainfrm::CloseCatalogueDatabase() {
+    pSQLDSArt1->close();
+    pSQLQueryArt1->close();
+    qSQLConnectArt1->close();
+}
 
 void TpMainfrm::pMMenuSupportPellagoClick(QObject*) {
     // A support client still running would hold the connection; none running is no error.

@@ -1,5 +1,7 @@
 #include "masterdata/Adresstyp.h"
 
+#include "foundationui/WebAddresses.h"
+
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
@@ -27,6 +29,10 @@ TpFrmAdressTyp::TpFrmAdressTyp(QWidget* owner) : QDialog(owner) {
     layout->addWidget(pAdvSGAdressTyp, 1);
     layout->addWidget(pBBok);
     layout->addWidget(pBBzurueck);
+    pLMDCaptionButtons1 = new QPushButton("?", this);
+    pLMDCaptionButtons1->setObjectName("pLMDCaptionButtons1");
+    layout->addWidget(pLMDCaptionButtons1);
+    connect(pLMDCaptionButtons1, &QPushButton::clicked, this, [] { OpenHelpTopic(50); });
     widgets::StringGrid& g = *pAdvSGAdressTyp;
     g.setColCount(2);
     g.setRowCount(21);

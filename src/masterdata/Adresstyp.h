@@ -23,6 +23,7 @@ public:
     std::vector<std::string> names() const;
     widgets::StringGrid* pAdvSGAdressTyp = nullptr;
     QPushButton *pBBok = nullptr, *pBBzurueck = nullptr;
+    QPushButton* pLMDCaptionButtons1 = nullptr;  // help
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -7,6 +7,8 @@
 #include "masterdata/AddressTransfer.h"
 #include "platform/widgets/StringGrid.h"
 
+#include "foundationui/DialogPlacement.h"
+
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -111,8 +113,15 @@ std::array<bool, 20> TpFrmAdrExport::ticked() const {
 }
 
 void TpFrmAdrExport::pBBSuchenClick() {
-    const QString file = QFileDialog::getSaveFileName(this, tx("T_351"), "AdrExport.xlsx", "Excel (*.xlsx)");
-    if (!file.isEmpty()) pEDatei->setText(file);
+    // Our BIFF8 writer: an Excel 97-2003 workbook.
+    QFileDialog d(this, tx("T_351"));
+    d.setObjectName("pSDexport");
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix("xls");
+    d.setNameFilter("Excel (.xls) (*.xls)");
+    d.selectFile("AdrExport.xls");
+    if (ShowPlacedDialog(&d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+    pEDatei->setText(d.selectedFiles().first());
 }
 
 void TpFrmAdrExport::pBBokClick() {

@@ -14,11 +14,14 @@
 #include "masterdata/TelSearch.h"
 #include "foundation/JoxForm.h"
 #include "foundationui/DialogPlacement.h"
+#include "platform/widgets/FormSize.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCursor>
+#include <QMenu>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -33,6 +36,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 namespace {
 QString tx(const char* key) { return QString::fromStdString(IniTexte::Text(key, "", 99)); }
@@ -78,6 +82,7 @@ const FieldDef kFields[] = {
 
 TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     setObjectName("pFrmAdressen");
+    (new widgets::FormSize(this, "pFrmAdressen"))->setSaveName(widgets::formPlacesFile());
     setMinimumSize(895, 700);
     auto* top = new QHBoxLayout(this);
     auto* form = new QFormLayout;
@@ -127,13 +132,12 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     QPushButton *byNumber = nullptr, *byText = nullptr;
     button(byNumber, "pSBNr")->setText("Nr.");
     button(byText, "pSBAlpha")->setText("A-Z");
-    QPushButton *exportBtn = nullptr, *importBtn = nullptr, *renumber = nullptr, *back = nullptr, *word = nullptr,
-                *excelBtn = nullptr, *mail = nullptr, *web = nullptr;
+    QPushButton *exportBtn = nullptr, *importBtn = nullptr, *renumber = nullptr, *back = nullptr, *mail = nullptr,
+                *web = nullptr;
     button(exportBtn, "pBBExport")->setText(tx("T_87"));
     button(importBtn, "pBBImport")->setText(tx("T_86"));
     button(renumber, "pBBok")->setText("neu nummerieren");
-    button(word, "pWord1")->setText("Word");
-    button(excelBtn, "pExcel1")->setText("Excel");
+    button(pBBUebernahme, "pBBUebernahme")->setText("Word / Excel");
     button(mail, "pSBPasteEmail")->setText("@");
     button(web, "SpeedButton1")->setText("www");
     QPushButton* print = nullptr;
@@ -142,6 +146,27 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     QPushButton* twixtel = nullptr;
     button(twixtel, "pBBTwixtel")->setText(QString::fromUtf8(telsearch::kServiceSection));
     connect(twixtel, &QPushButton::clicked, this, [this] { pBBTwixtelClick(); });
+    QPushButton* help = nullptr;
+    button(help, "pLMDCaptionButtons1")->setText("?");
+    connect(help, &QPushButton::clicked, this, [] { OpenHelpTopic(1171); });
+    // The hand-over and the list print open their menus where the mouse is.
+    pPMKopie = new QMenu(this);
+    pPMKopie->setObjectName("pPMKopie");
+    QAction* word = pPMKopie->addAction("Word");
+    word->setObjectName("pWord1");
+    QAction* excel = pPMKopie->addAction("Excel");
+    excel->setObjectName("pExcel1");
+    pPMalpha = new QMenu(this);
+    pPMalpha->setObjectName("pPMalpha");
+    QAction* numerisch = pPMalpha->addAction("Numerisch");
+    numerisch->setObjectName("Numerisch1");
+    QAction* alphabetisch = pPMalpha->addAction("Alphabetisch");
+    alphabetisch->setObjectName("Alphabetisch1");
+    const std::pair<QWidget*, const char*> hints[] = {
+        {pBBNeu, "H_501"}, {pBBSpeicher, "H_502"}, {pBBLoeschen, "H_503"}, {print, "H_504"},
+        {exportBtn, "H_505"}, {importBtn, "H_506"}, {pBBUebernahme, "H_507"}, {field("AD_BRIEFANREDE"), "H_510"},
+        {pSBtnNrRech, "H_511"}, {twixtel, "H_508"}};  // no second directory service is offered: H_509 never
+    for (const auto& [w, key] : hints) w->setToolTip(tx(key));
 
     pPaBankdaten = new QWidget(this);
     pPaBankdaten->setObjectName("pPaBankdaten");
@@ -190,12 +215,14 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     connect(exportBtn, &QPushButton::clicked, this, [this] { pBBExportClick(); });
     connect(importBtn, &QPushButton::clicked, this, [this] { pPMImportExcelClick(); });
     connect(renumber, &QPushButton::clicked, this, [this] { pBBokClick(); });
-    connect(word, &QPushButton::clicked, this, [this] { AdressText_kopieren('\n'); });
-    connect(excelBtn, &QPushButton::clicked, this, [this] { AdressText_kopieren('\t'); });
+    connect(pBBUebernahme, &QPushButton::clicked, this, [this] { pPMKopie->popup(QCursor::pos()); });
+    connect(word, &QAction::triggered, this, [this] { AdressText_kopieren('\n'); });
+    connect(excel, &QAction::triggered, this, [this] { AdressText_kopieren('\t'); });
     connect(mail, &QPushButton::clicked, this, [this] { pSBPasteEmailClick(); });
     connect(web, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-    // The list print lies above the address master; it is opened by its registered name.
-    connect(print, &QPushButton::clicked, this, [this] { OpenPlacedDialog(this, "TpFrmAdrListe", "pFrmAdrListe", false); });
+    connect(print, &QPushButton::clicked, this, [this] { pPMalpha->popup(QCursor::pos()); });
+    connect(numerisch, &QAction::triggered, this, [this] { AdressListe_drucken(1); });
+    connect(alphabetisch, &QAction::triggered, this, [this] { AdressListe_drucken(2); });
     connect(back, &QPushButton::clicked, this, &QDialog::accept);
     connect(pCBAdressTyp, qOverload<int>(&QComboBox::activated), this, [this](int) { pCBAdressTypChange(); });
     connect(field("AD_NR"), &QLineEdit::editingFinished, this, [this] { pEAdrNrExit(); });
@@ -209,7 +236,7 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     connect(pCBIt, &QCheckBox::clicked, this, [this] { pLanguageClick(2); });
     // Every field and list sees Enter first; the memo keeps it for its line breaks.
     for (QWidget* w : findChildren<QWidget*>())
-        if (w != pLMDREAdrMemo && !pLMDREAdrMemo->isAncestorOf(w)) w->installEventFilter(this);
+        if (w != pLMDREAdrMemo && !pLMDREAdrMemo->isAncestorOf(w) && !qobject_cast<QMenu*>(w)) w->installEventFilter(this);
     FormCreate();
 }
 
@@ -218,9 +245,42 @@ TpFrmAdressen::~TpFrmAdressen() {
     for (auto& [column, edit] : fields) edit->disconnect(this);
 }
 
+// The list print lies above the address master: its registered form prints in the given order.
+void TpFrmAdressen::AdressListe_drucken(int order) {
+    std::unique_ptr<QDialog> list(CreateRegisteredDialog("TpFrmAdrListe", this));
+    if (!list) {
+        ShowNotAvailableYet(this);
+        return;
+    }
+    QMetaObject::invokeMethod(list.get(), "AdressListe_drucken", Qt::DirectConnection, Q_ARG(int, order));
+}
+
+// Ctrl+X: the window at its least size, centred over its owner.
+void TpFrmAdressen::Fenster_zuruecksetzen() {
+    showNormal();
+    resize(895, 700);
+    const QWidget* o = parentWidget();
+    const QRect over = o ? o->frameGeometry() : QRect(QPoint(0, 0), size());
+    move(over.center() - QPoint(width() / 2, height() / 2));
+}
+
+void TpFrmAdressen::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_X && event->modifiers() == Qt::ControlModifier) {
+        Fenster_zuruecksetzen();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 bool TpFrmAdressen::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto* k = static_cast<QKeyEvent*>(event);
+        const int key = k->key();
+        // The window sees its keys before its fields.
+        if (key == Qt::Key_X && k->modifiers() == Qt::ControlModifier) {
+            Fenster_zuruecksetzen();
+            return true;
+        }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             focusNextChild();
             return true;

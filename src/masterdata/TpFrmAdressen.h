@@ -10,6 +10,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
@@ -47,6 +48,9 @@ public:
     void pBBExportClick();
     void pPMImportExcelClick();
     void pBBokClick();  // renumbering
+    // The address list in the order 1 (by number) or 2 (by search text), after the type selection.
+    void AdressListe_drucken(int order);
+    void Fenster_zuruecksetzen();
 
     // The address fields by column name (AD_MEMO is the memo).
     std::map<std::string, QLineEdit*> fields;
@@ -54,6 +58,9 @@ public:
     QComboBox* pCBAdressTyp = nullptr;
     QCheckBox *pCBDe = nullptr, *pCBFr = nullptr, *pCBIt = nullptr;
     QLabel *pLTotal = nullptr, *pPnlLNr = nullptr;
+    QPushButton* pBBUebernahme = nullptr;
+    QMenu* pPMKopie = nullptr;  // Word, Excel
+    QMenu* pPMalpha = nullptr;  // Numerisch, Alphabetisch
     QPushButton *pBBNeu = nullptr, *pBBSpeicher = nullptr, *pBBLoeschen = nullptr, *pSBtnNrRech = nullptr;
     QWidget* pPaBankdaten = nullptr;
     QLineEdit *pEZeile1 = nullptr, *pEZeile2 = nullptr, *pETeilNr = nullptr, *pEKundenID = nullptr,
@@ -67,6 +74,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // Enter in a field moves on to the next control, as Tab does, instead of pressing a button.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

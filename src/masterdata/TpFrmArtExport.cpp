@@ -74,9 +74,9 @@ TpFrmArtExport::TpFrmArtExport(QWidget* owner, const std::string&) : QDialog(own
     g->addWidget(pBBzurueck, 5, 0);
     g->addWidget(pBBok, 5, 2);
     setWindowTitle(q(T("T_1") + T("T_68")));
-    // The platform writes the Office Open format: the file is named for it.
+    // An Excel 97-2003 workbook (our BIFF8 writer) in the temporary folder, named for the catalogue.
     pETarget->setText(q(JoxStrings::NormalizePath(JoxPfade().SystemTempPath() + "\\" +
-                                                  JoxStrings::Trim(artikel::aAktKatInt) + ".xlsx")));
+                                                  JoxStrings::Trim(artikel::aAktKatInt) + ".xls")));
     connect(pBsuchen, &QToolButton::clicked, this, [this] { pBsuchenClick(); });
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });
     connect(pBBzurueck, &QPushButton::clicked, this, [this] { close(); });
@@ -89,8 +89,9 @@ void TpFrmArtExport::pBsuchenClick() {
     if (dateiwahl()) {
         gewaehlt = dateiwahl()(ziel);
     } else {
-        const QString host = q(os::toHostPath(ziel).string());
-        gewaehlt = str(QFileDialog::getSaveFileName(this, QString(), host, "Excel (*.xlsx)"));
+        const std::filesystem::path host = os::toHostPath(ziel);
+        const QString vorschlag = q((host.parent_path() / (host.stem().string() + ".xls")).string());
+        gewaehlt = str(QFileDialog::getSaveFileName(this, QString(), vorschlag, "Excel (.xls) (*.xls)"));
         if (!gewaehlt.empty()) gewaehlt = os::toWindowsPath(gewaehlt);
     }
     if (!gewaehlt.empty()) pETarget->setText(q(gewaehlt));

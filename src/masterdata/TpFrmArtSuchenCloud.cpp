@@ -6,6 +6,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/MainGlobals.h"
+#include "documents/DocumentWindow.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/FormWindow.h"
 #include "masterdata/Artikel.h"
@@ -204,6 +205,8 @@ TpFrmArtSuchenCloud::TpFrmArtSuchenCloud(QWidget* owner, int suchfeld) : QDialog
 void TpFrmArtSuchenCloud::FormCreate() {
     const JoxAppData ad;
     ArtAuswahlBestaetigt = false;
+    // The companion of the positions grid takes its search text from the grid.
+    pESuchen->setVisible(artikel::ArtAuswahlModus);
     pBBzurueck->setText(q(T("T_7")));
     pBBok->setText(q(T("T_95")));
     pRBNr1->setText(q(T("T_243") + " (F11)"));
@@ -560,11 +563,22 @@ void TpFrmArtSuchenCloud::Sortierung(int folge) {
     pTimer1->start();
 }
 
+void TpFrmArtSuchenCloud::zumPositionsraster() {
+    pESuchen->clear();
+    if (DocumentWindow* w = CurrentDocumentWindow())
+        if (auto* posi = w->Control<widgets::StringGrid>("pAdvSGPosiB")) {
+            posi->window()->activateWindow();
+            posi->setFocus();
+        }
+}
+
 bool TpFrmArtSuchenCloud::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     const int r = pAdvSGArtSuchen->row();
+    // Beside the positions grid, Esc anywhere in the window hands the keys back to the grid.
+    if (key == Qt::Key_Escape && !artikel::ArtAuswahlModus) return zumPositionsraster(), true;
     if (key == Qt::Key_F11 || key == Qt::Key_F7) {
         artikel::aArtWahlNr = zelle(2, r);
         pAdvSGArtSuchen->clearFilter();
@@ -590,7 +604,7 @@ bool TpFrmArtSuchenCloud::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == pESuchen) {
         if (key == Qt::Key_F4) return close(), true;
-        if (key == Qt::Key_Escape) return pESuchen->clear(), true;
+        if (key == Qt::Key_Escape) return zumPositionsraster(), true;
         if (key == Qt::Key_Home) return pESuchen->clear(), true;
         if (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
             pAdvSGArtSuchen->setFocus();

@@ -45,6 +45,8 @@ public:
     void pTimer2Timer();
     void Anordnen(int modus);
     void pESuchenChange();
+    // Esc: the search text emptied, the focus in the positions grid of the open document.
+    void zumPositionsraster();
     void Suchtext_finden();
     void Suchzeile_waehlen(int key);
     void Waehlen(bool bestaetigt);  // picker: take the current row and close

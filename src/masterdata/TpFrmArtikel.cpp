@@ -32,7 +32,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -321,7 +323,18 @@ TpFrmArtikel::TpFrmArtikel(QWidget* owner, bool modus, const std::string& katalo
     connect(pBBmove, &QPushButton::clicked, this, [this] { pBBmoveClick(); });
     connect(pSchriftgroesse, &QAction::triggered, this, [this] { pSchriftgroesseClick(); });
 
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    // The change menu: in an association catalogue the right mouse button in either editor.
+    pPMenuAendern = new QMenu(this);
+    pPMenuAendern->setObjectName("pPMenuAendern");
+    QAction* aendern = pPMenuAendern->addAction(q(T("T_2354")));
+    aendern->setObjectName("pAendern");
+    connect(aendern, &QAction::triggered, this, [this] {
+        pLMDREean->setReadOnly(false);
+        pLMDREean->setStyleSheet("background: white;");
+    });
+
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!qobject_cast<QMenu*>(w)) w->installEventFilter(this);
     FormCreate();
 }
 
@@ -651,6 +664,15 @@ void TpFrmArtikel::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TpFrmArtikel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        const bool editor = w && (w == pLMDREArtikel || w == pLMDREean || pLMDREArtikel->isAncestorOf(w) ||
+                                  pLMDREean->isAncestorOf(w));
+        if (editor && KatalogTyp == 1) {
+            pPMenuAendern->popup(QPoint(300, 500));
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusOut) {
         for (int i = 0; i < kSpalten; ++i) {
             if (watched == pEVk[i]) PreisExit(i);

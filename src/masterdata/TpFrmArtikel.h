@@ -14,6 +14,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QMenuBar;
 class QAction;
 class QPushButton;
@@ -92,6 +93,7 @@ public:
     QToolButton *pSpeedButton1 = nullptr, *pSpeedButton2 = nullptr;
     QToolButton *pToolButton26 = nullptr, *pToolButton50 = nullptr;  // spell checks
     QPushButton* pBBEAN = nullptr;
+    QMenu* pPMenuAendern = nullptr;  // "T_2354": the label text becomes editable
     QLabel* pLCounter = nullptr;
     QWidget* pPEANText = nullptr;
     QLineEdit* pEEan = nullptr;

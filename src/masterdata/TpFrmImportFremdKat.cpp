@@ -241,6 +241,7 @@ void TpFrmImportFremdKat::Preisliste_importieren(const std::string& kostenart) {
         throw;
     }
     pProgressBar1->hide();
+    e->Posi_Bild_setzen();
     e->Posi_Titel_Totale_rechnen();
     laufen(false);
     // The grid may have shown the first rows while the run let events through: it shows them all.

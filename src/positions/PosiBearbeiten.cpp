@@ -28,8 +28,32 @@ void Positionen::Posi_Zeilenhoehen_umschalten(bool klein) {
             z.hoehe = 16;
         } else if (klein) {
             z.hoehe = std::min(z.hoehe, 60);
+        } else if (grid.cell(cFall, r) == "666" && !z.bild.empty() && bildHoehe) {
+            // A picture row gets its picture's height back.
+            const int h = bildHoehe(z.bild, static_cast<int>(Zahl(z.z[cSpNr].kommentar) * 3.7795275590549999));
+            if (h > 0) z.hoehe = h;
         } else if (!grid.cell(cText, r).empty() && textHoehe) {
             z.hoehe = textHoehe(grid.cell(cText, r), PosiTextBreite - 8) + 15;
+        }
+    }
+}
+
+void Positionen::Posi_Bild_setzen() {
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        Zeile& z = grid.row(r);
+        const bool text = !grid.cell(cText, r).empty();
+        if (grid.cell(cFall, r) == "666") {
+            const std::string& datei = z.z[cKeTyp].kommentar;
+            const int breite = static_cast<int>(Zahl(z.z[cSpNr].kommentar) * 3.7795275590549999);
+            if (!datei.empty() && bildHoehe && bildHoehe(datei, breite) >= 0) {
+                z.bild = datei;  // the row keeps its height
+                continue;
+            }
+            meldungen.push_back(IniTexte::Text("T_2981") + "\n" + datei);
+        }
+        if (text) {
+            ZeilenhoeheGesperrt = false;
+            Posi_RowHoehe_bestimmen(r);
         }
     }
 }
@@ -131,8 +155,10 @@ void Positionen::Posi_Zeile_verschieben(int richtung) {
     PosiGeaendert = true;
     Posi_Zeile_speichern(ziel);
     PosiZeile = ziel;
-    if (Posi_Text_leer(PosiZeile)) grid.row(PosiZeile).hoehe = 30;
+    // A picture row keeps the height of its picture.
+    if (Posi_Text_leer(PosiZeile) && grid.cell(cFall, PosiZeile) != "666") grid.row(PosiZeile).hoehe = 30;
     Posi_Titel_Totale_rechnen();
+    Posi_Bild_setzen();
     PosiSpalte = 1;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "datastore/Base64.h"
@@ -15,7 +16,9 @@
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
 #include "platform/ini/Cp1252.h"
+#include "foundation/JoxPfade.h"
 #include "platform/os/NumberText.h"
+#include "platform/os/Paths.h"
 #include "platform/richtext/PlainText.h"
 #include "platform/richtext/RtfReader.h"
 #include "positions/Positionen.h"
@@ -75,6 +78,8 @@ bool dokOeffnen(const Dokument& doc) {
 }
 
 }  // namespace
+
+std::string Bild_fehlt_Datei() { return JoxPfade().ProgramPath() + "\\Bilder\\Bild_fehlt.bmp"; }
 
 std::string Umbruchtext() {
     std::string s;
@@ -309,6 +314,20 @@ void Positionen::FillPositionsGrid(int r, const PosiSatz& s) {
         }
         z.z[cKeTyp].kommentar = pfad;
         z.z[cSpNr].kommentar = std::to_string(s.picweite);
+        JoxLogfile::WriteLog("PicturePdad", pfad, "");
+        // The stored path stays the row's; a lost file is shown as the program's "missing" picture.
+        const std::string fehlt = Bild_fehlt_Datei();
+        std::error_code ec;
+        std::string datei = std::filesystem::exists(os::toHostPath(pfad), ec) ? pfad : fehlt;
+        const int breite = static_cast<int>(static_cast<double>(s.picweite) * 3.7795275590549999);
+        int h = bildHoehe ? bildHoehe(datei, breite) : -1;
+        if (h < 0) {
+            fehler.push_back(IniTexte::Text("T_2315") + "  " + datei);
+            datei = fehlt;
+            h = bildHoehe ? bildHoehe(datei, breite) : -1;
+        }
+        z.bild = datei;
+        if (h > 0) z.hoehe = h;
         set(cMark, ".");
     }
     z.knopf = true;

@@ -41,6 +41,7 @@ struct Zeile {
     bool knopf = false;  // the small button of column 2
     std::string knopfText;
     Kasten mark, netto;  // check boxes of columns 0 and 11
+    std::string bild;    // a picture row: the file shown in the text cell ("Bild_fehlt.bmp" for a lost one)
 };
 
 class PosiRaster {

@@ -60,6 +60,7 @@ Uebernahmeliste Posi_Fremddokument_lesen(const Positionen& e, const Dokument& qu
     q.rapNr = 0;
     q.nurLesen = true;
     q.textHoehe = e.textHoehe;
+    q.bildHoehe = e.bildHoehe;
     q.PosiTextBreite = e.PosiTextBreite;
     q.LoadPositions(1);
     Uebernahmeliste out;

@@ -64,6 +64,8 @@ enum Fall : int { kPreisRot = 12, kBild = 666, kUmbruch = 1000, kZwischen1 = 888
 
 // The page-break separator: ": " thirty times.
 std::string Umbruchtext();
+// What a picture row shows when its file is lost: the program's "Bilder\Bild_fehlt.bmp".
+std::string Bild_fehlt_Datei();
 
 class Positionen {
 public:
@@ -98,6 +100,11 @@ public:
     // The height in pixels that the rich-text control gives a text at a width (the window's
     // measuring control; unset: every text sized as an empty one).
     std::function<int(const std::string& rtf, int width)> textHoehe;
+    // The height in pixels of a picture file shown `width` pixels wide, aspect kept, at most 800;
+    // -1 when the file cannot be shown (the window's picture reader; unset: every picture -1).
+    std::function<int(const std::string& file, int width)> bildHoehe;
+    // What the user must be told as an error (the error icon), collected like `meldungen`.
+    std::vector<std::string> fehler;
     int PosiTextBreite = 313;
     int sichtHoehe = 600;  // the grid's visible area below its title row
     bool ZeilenhoeheGesperrt = false;
@@ -149,6 +156,9 @@ public:
     bool Posi_Text_leer(int r) const;
     void Posi_RowHoehe_bestimmen(int r);
     void Posi_Zeilenhoehen_umschalten(bool klein);
+    // The pictures of the picture rows loaded again from their files (the height kept), the
+    // other rows sized from their text.
+    void Posi_Bild_setzen();
     int Posi_Leerzeilen_zaehlen() const;
 
     // --- Articles, price columns, catalogue ------------------------------------------------------

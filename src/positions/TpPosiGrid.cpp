@@ -64,6 +64,21 @@ using namespace posi;
 
 namespace {
 
+// A picture file shown `breite` pixels wide, aspect kept, at most 800 pixels high (as a row of the
+// grid takes it); null when the file cannot be read as a picture.
+QImage bildInBreite(const std::string& datei, int breite) {
+    QImage bild(QString::fromStdString(os::toHostPath(datei).string()));
+    if (bild.isNull() || bild.width() < 1 || bild.height() < 1) return {};
+    QSize s = bild.size();
+    s.scale(QSize(std::max(1, breite), 800), Qt::KeepAspectRatio);
+    return bild.scaled(s.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+int bildHoehe(const std::string& datei, int breite) {
+    const QImage b = bildInBreite(datei, breite);
+    return b.isNull() ? -1 : b.height();
+}
+
 QColor winFarbe(std::int64_t v) {
     if (v < 0) return {};
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
@@ -140,6 +155,7 @@ TpPosiGrid::TpPosiGrid(TpTSPositionen& t) : QObject(&t), tab(t), g(*t.pAdvSGPosi
         d.setTextWidth(std::max(width, 20));
         return static_cast<int>(d.size().height());
     };
+    e.bildHoehe = bildHoehe;
     anordnen();
     verbinden();
     Posi_Grid_einrichten();
@@ -774,10 +790,13 @@ void TpPosiGrid::zeileZeigen(int r, bool alle) {
         alt = k;
     };
     // A picture row shows its file in the text cell.
-    const std::string& bild = z.z[cKeTyp].kommentar;
-    if (z.z[cFall].text == "666" && !bild.empty() && (alle || !g.hasPicture(cText, r) || bildGezeigt_[r] != bild)) {
-        g.setPictureFile(cText, r, os::toHostPath(bild), widgets::PictureFit::Stretch);
-        bildGezeigt_[r] = bild;
+    // The picture is as wide as chosen for it (millimetres at 96 pixels per inch), aspect kept.
+    const std::string& bild = z.bild.empty() ? z.z[cKeTyp].kommentar : z.bild;
+    const std::string gezeigt = bild + "|" + z.z[cSpNr].kommentar;
+    if (z.z[cFall].text == "666" && !bild.empty() && (alle || !g.hasPicture(cText, r) || bildGezeigt_[r] != gezeigt)) {
+        const int breite = static_cast<int>(Zahl(z.z[cSpNr].kommentar) * 3.7795275590549999);
+        g.setPicture(cText, r, bildInBreite(bild, breite), widgets::PictureFit::Shrink);
+        bildGezeigt_[r] = gezeigt;
     } else if (z.z[cFall].text != "666" && g.hasPicture(cText, r)) {
         g.removePicture(cText, r);
         bildGezeigt_.erase(r);
@@ -801,6 +820,13 @@ void TpPosiGrid::geaendert(bool on) {
 }
 
 void TpPosiGrid::meldungenZeigen() {
+    std::vector<std::string> f;
+    f.swap(e.fehler);
+    for (const std::string& t : f) {
+        QWidget* w = DocumentWindowWidget();
+        const QRect r = w ? w->geometry() : QRect();
+        JoxMessage::Show(1, 2, t, r.x(), r.y(), r.width(), r.height(), IniTexte::Text("T_24"));
+    }
     std::vector<std::string> m;
     m.swap(e.meldungen);
     for (const std::string& t : m) {
@@ -1308,19 +1334,22 @@ void TpPosiGrid::bildEinfuegen(int c, int r, const std::filesystem::path& file, 
         hinweis("T_3080");
         return;
     }
-    int breite = std::max(1, JoxAppData().ReadInteger("PosPictures", "Width", 60));
-    int hoehe = std::max(1, static_cast<int>(breite * double(bild.height()) / bild.width()));
-    TpFrmPicGroesse d(hoehe, breite, DocumentWindowWidget());
-    if (ShowPlacedDialog(&d) != QDialog::Accepted) {
+    // The proposal: the picture's own millimetres at 96 pixels per inch; the dialog takes the last
+    // chosen width in these proportions.
+    int breite = std::max(1, static_cast<int>(bild.width() / 3.7795275590549999));
+    int hoehe = std::max(1, static_cast<int>(bild.height() / 3.7795275590549999));
+    if (TpFrmPicGroesse::Zeigen(hoehe, breite, DocumentWindowWidget()) != QDialog::Accepted) {
         allow = false;
         return;
     }
     BildBreiteMm = breite;
-    // The height the picture takes at that width, aspect kept.
-    const int px = static_cast<int>(BildBreiteMm * 3.779527559055);
-    const int h = std::max(16, static_cast<int>(px * double(bild.height()) / bild.width()));
+    // The height the picture takes at that width, aspect kept: the same as when the document is
+    // opened again.
+    const int px = static_cast<int>(BildBreiteMm * 3.7795275590549999);
+    const int h = std::max(16, bildHoehe(os::toWindowsPath(file), px));
     Zeile& z = e.grid.row(r);
     z.hoehe = h;
+    z.bild = os::toWindowsPath(file);
     z.z[cFall].text = "666";
     z.z[cKeTyp].kommentar = os::toWindowsPath(file);
     z.z[cSpNr].kommentar = std::to_string(BildBreiteMm);

@@ -1,7 +1,9 @@
 #include "positions/TpRegisterPositionen.h"
 
+#include "documents/DocumentWindow.h"
 #include "documents/Services.h"
 #include "documents/TpTSPositionen.h"
+#include "positions/TpFrmPicGroesse.h"
 #include "positions/TpPosiGrid.h"
 
 namespace {
@@ -44,5 +46,9 @@ void RegisterPositionenForms() {
     };
     services::Posi_Schaltflaechen_Regie = [] { aufGrid([](TpPosiGrid& g) { g.Posi_Schaltflaechen_Regie(); }); };
     services::Posi_Sopro_Rabatte = [] { aufGrid([](TpPosiGrid& g) { g.Posi_Sopro_Rabatte(); }); };
+    // The picture buttons of the document texts: the size dialog over the open document.
+    services::PicGroesse_zeigen = [](int& breite, int& hoehe) {
+        TpFrmPicGroesse::Zeigen(hoehe, breite, DocumentWindowWidget());
+    };
     services::Posi_Totale_DB_rechnen = [] { aufGrid([](TpPosiGrid& g) { g.Posi_Totale_DB_rechnen(); }); };
 }

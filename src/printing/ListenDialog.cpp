@@ -6,8 +6,11 @@
 #include "foundationui/DialogPlacement.h"
 #include "platform/report/LayoutDesigner.h"
 #include "platform/report/PreviewWindow.h"
+#include "platform/report/Printer.h"
 #include "platform/report/ReportEngine.h"
 #include "printing/LLWerte.h"
+
+#include <system_error>
 
 namespace listen {
 
@@ -25,7 +28,15 @@ void inVorschau(QWidget* owner, const std::filesystem::path& project, const char
     }
     const int shown = engine.previewDisplay(report::previewFileOf(project), owner);
     report::deletePreviewFiles(project.filename().string(), project.parent_path());
-    if (shown != 0) melden(IniTexte::Text("T_940"));
+    if (shown == 0) return;
+    melden(IniTexte::Text("T_940"));
+    // The layout's printer settings may be what the preview could not use: they go, and the
+    // printer set-up lays down new ones.
+    std::error_code ec;
+    std::filesystem::remove(project.parent_path() / (project.stem().string() + ".lsp"), ec);
+    std::filesystem::remove(report::printerFileOf(engine.printerDefaultsDir(), project), ec);
+    const int setup = engine.optionsDialog(owner, log);
+    if (setup != 0 && setup != -1) melden(IniTexte::Text("T_954"));  // -1: the user cancelled
 }
 
 void imDesigner(QWidget* owner, const std::filesystem::path& project, const char* titel,

@@ -10,7 +10,7 @@ class TpFrmAdrListe : public QDialog {
 public:
     explicit TpFrmAdrListe(QWidget* owner = nullptr);
     // Type selection, then the list in the preview; order 1 by number, 2 by search text.
-    void AdressListe_drucken(int order);
+    Q_INVOKABLE void AdressListe_drucken(int order);
 
     QPushButton* pBBNumerisch = nullptr;
     QPushButton* pBBAlphabetisch = nullptr;

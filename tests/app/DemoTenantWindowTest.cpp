@@ -109,6 +109,8 @@ protected:
 };
 
 TEST_F(DemoTenantWindow, CostAnalysisNamesTheOpenDocumentAndItsProject) {
+    // An ordinary invoice offers the cost analysis once the tenant's switch is on.
+    JoxAppData().WriteBool("Allgemein", "KESchalter", true, true);
     auto w = windowWith("RE-001");
     const std::string project = Dokument().aBezOrdner, document = Dokument().aBezDoku, alias = Dokument().aAliasDoku;
     ASSERT_FALSE(project.empty());

@@ -1,6 +1,6 @@
 // The preface, closing text and cover sheet as their user works them: entering a tab, emptying a
-// text, the title supplement's line count, and pictures put into a text that are there again when
-// the document is opened anew.
+// text, the title supplement's line count, and a file that is no picture. The picture-size dialog
+// of the picture buttons is worked in the real main window (editor/TextPicturesTest.cpp).
 #include "EditorHost.h"
 
 #include "documents/TextBilder.h"
@@ -9,12 +9,9 @@
 #include "foundation/MainGlobals.h"
 
 #include <QApplication>
-#include <QPixmap>
 #include <cstdlib>
 #include <QImage>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextFragment>
 
 namespace {
 
@@ -57,62 +54,7 @@ protected:
         PosiGrad = 0;
         EditorTenant::TearDown();
     }
-    // The pictures of an editor with their pixel sizes, in text order.
-    static std::vector<QSize> pictures(const widgets::RichEdit& e) {
-        std::vector<QSize> out;
-        for (QTextBlock b = e.document()->begin(); b.isValid(); b = b.next())
-            for (auto it = b.begin(); !it.atEnd(); ++it) {
-                const QTextCharFormat f = it.fragment().charFormat();
-                if (!f.isImageFormat()) continue;
-                const QVariant v = e.document()->resource(QTextDocument::ImageResource, QUrl(f.toImageFormat().name()));
-                const QImage img = v.value<QImage>();
-                out.push_back(img.isNull() ? QSize(int(f.toImageFormat().width()), int(f.toImageFormat().height())) : img.size());
-            }
-        return out;
-    }
 };
-
-TEST_F(TextTabsEditor, APictureInTheClosingTextSurvivesStoreAndReload) {
-    const std::filesystem::path jpg = root / "Plan.jpg";
-    QImage img(1772, 1181, QImage::Format_RGB888);
-    img.fill(QColor(200, 30, 30));
-    ASSERT_TRUE(img.save(QString::fromStdString(jpg.string()), "JPEG"));
-    int proposedW = 0, proposedH = 0;
-    services::PicGroesse_zeigen = [&](int& w, int& h) {
-        proposedW = w;
-        proposedH = h;
-    };
-    texttabs::SetDateiwahl([&](const std::string&) { return jpg.string(); });
-    {
-        EditorHost host(Dokument());
-        host.show();
-        open(host);
-        host.pages->setCurrentWidget(host.closing);
-        host.closing->pLMDRESchlusstxt->moveCursor(QTextCursor::End);
-        host.closing->pTBBitmapSchlussTxt->click();
-        EXPECT_EQ(proposedW, 150);
-        EXPECT_EQ(proposedH, 99);
-        ASSERT_EQ(pictures(*host.closing->pLMDRESchlusstxt), (std::vector<QSize>{QSize(1771, 1169)}));
-        EXPECT_EQ(Dokument().SchlusstextGeaendert, 1);
-        host.pages->setCurrentWidget(host.basis);  // leaving the tab stores the text
-        EXPECT_EQ(Dokument().SchlusstextGeaendert, 0);
-    }
-    EditorHost again(Dokument());
-    again.show();
-    open(again);
-    EXPECT_EQ(again.closing->pLMDRESchlusstxt->plainText().rfind("Schluss-ORIGINAL", 0), 0u);
-    EXPECT_EQ(pictures(*again.closing->pLMDRESchlusstxt).size(), 1u);
-    if (const char* shots = std::getenv("TESSARO_SHOTS")) {
-        again.pages->setCurrentWidget(again.preface);
-        again.preface->pLMDREVortxt->moveCursor(QTextCursor::End);
-        QImage small(300, 120, QImage::Format_RGB888);
-        small.fill(QColor(30, 90, 200));
-        again.preface->pLMDREVortxt->insertPicture(small);
-        again.grab().save(QString::fromStdString(std::string(shots) + "/preface.png"));
-        again.pages->setCurrentWidget(again.closing);
-        again.grab().save(QString::fromStdString(std::string(shots) + "/closing.png"));
-    }
-}
 
 TEST_F(TextTabsEditor, AFileThatIsNoPictureChangesNothingAndTellsTheUser) {
     const std::filesystem::path bad = root / "kaputt.JPG";

@@ -44,9 +44,9 @@ TEST_F(ArtExport, AllColumnsInTheWorkbookOrderAndOnlyOwnPricesWhenAsked) {
               (std::vector<std::string>{"EAN", "EAN_TXT", "EAN_GRKL", "LIEFADR", "PROD_LINK", "EU_LINK"}));
 
     TpFrmArtExport w(nullptr, "100");
-    const std::filesystem::path ziel = t.root / "export.xlsx";
+    const std::filesystem::path ziel = t.root / "export.xls";
     TpFrmArtExport::SetDateiwahl([&](const std::string&) { return os::toWindowsPath(ziel); });
-    EXPECT_TRUE(w.pETarget->text().endsWith("100.xlsx"));
+    EXPECT_TRUE(w.pETarget->text().endsWith("100.xls"));
     w.show();
     QTest::mouseClick(w.pBsuchen, Qt::LeftButton);
     TpFrmArtExport::SetDateiwahl(nullptr);

@@ -3,6 +3,7 @@
 // the page keys; cost types; the association marks; the menu's registered form.
 #include "ArtikelTenant.h"
 
+#include "foundation/IniTexte.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/MainSpelling.h"
 #include "masterdata/RegisterMasterdata.h"
@@ -10,7 +11,9 @@
 #include "platform/os/Regional.h"
 #include "platform/widgets/RichEdit.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +22,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -207,6 +211,30 @@ TEST_F(ArtikelFenster, AssociationPricesTurnRedWhenTheyDifferFromTheSecondPrice)
     EXPECT_TRUE(w->pLMDREArtikel->isReadOnly());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].rfind("gesperrt", 0), 0u);
+}
+
+// In an association catalogue the right mouse button in the label text offers "Ändern", which
+// makes the label text editable; in the firm's own catalogue it offers nothing.
+TEST_F(ArtikelFenster, TheChangeMenuOfAnAssociationCatalogueMakesTheLabelTextEditable) {
+    artikel::Artikel v = muster("V1", "Verbandsartikel");
+    v.verband = 1;
+    lege({v}, "200");
+    for (const auto& [kat, nr, offered] : {std::tuple{"100", "A1", false}, std::tuple{"200", "V1", true}}) {
+        SCOPED_TRACE(kat);
+        auto w = oeffnen(kat);
+        suchen(*w, nr);
+        w->pLMDREean->setReadOnly(true);
+        QTest::mousePress(w->pLMDREean->viewport(), Qt::RightButton);
+        EXPECT_EQ(w->pPMenuAendern->isVisible(), offered);
+        if (!offered) continue;
+        QAction* aendern = w->pPMenuAendern->findChild<QAction*>("pAendern");
+        ASSERT_NE(aendern, nullptr);
+        EXPECT_EQ(aendern->text().toStdString(), IniTexte::Text("T_2354"));
+        w->pPMenuAendern->close();
+        aendern->trigger();
+        EXPECT_FALSE(w->pLMDREean->isReadOnly());
+        EXPECT_EQ(w->pLMDREean->styleSheet(), "background: white;");
+    }
 }
 
 TEST_F(ArtikelFenster, TheTitleButtonFormatsTheTextAndTheLabelTakesTheArticleText) {

@@ -708,12 +708,12 @@ TEST_F(PosiGrid, APictureDroppedOnATextMakesAPictureRowOfTheChosenWidth) {
         return ev.isAccepted();
     };
     onDialog = [&](QDialog* d) {
-        auto* breite = d->findChild<QSpinBox*>("pSEBreite");
+        auto* breite = d->findChild<QSpinBox*>("pEBreite");
         ASSERT_NE(breite, nullptr);
         breite->setValue(40);
-        EXPECT_EQ(d->findChild<QSpinBox*>("pSEHoehe")->value(), 20);  // the ratio kept
+        EXPECT_EQ(d->findChild<QSpinBox*>("pEHoehe")->value(), 20);  // the ratio kept
         dialogResult = QDialog::Accepted;
-        QMetaObject::invokeMethod(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), "click");
+        QMetaObject::invokeMethod(d->findChild<QPushButton*>("pBBok"), "click");
     };
     EXPECT_FALSE(drop(cMenge, 2));  // only on the text column
     EXPECT_TRUE(dialogs.empty());
@@ -726,6 +726,8 @@ TEST_F(PosiGrid, APictureDroppedOnATextMakesAPictureRowOfTheChosenWidth) {
     EXPECT_EQ(JoxAppData().ReadInteger("PosPictures", "Width", 0), 40);
     open();
     EXPECT_TRUE(g->hasPicture(cText, 2));
+    EXPECT_EQ(g->rowHeight(2), 75);  // as high again, in its own proportions
+    EXPECT_EQ(g->picture(cText, 2).size(), QSize(151, 75));
 }
 
 // The rates are the document's VAT rows on the conditions tab, not the VAT table's.

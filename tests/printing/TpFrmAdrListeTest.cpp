@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -77,19 +79,30 @@ TEST_F(TpFrmAdrListeTest, ChoiceTypeSelectionPreviewAndPdf) {
     EXPECT_FALSE(fs::exists(report::previewFileOf(t.root / "prog" / "Listen" / "AdressListe.lst")));
 }
 
-TEST_F(TpFrmAdrListeTest, AddressWindowPrintButtonOpensTheListByName) {
+// The print button pops up "Numerisch" and "Alphabetisch"; the choice runs the registered list
+// print: the type selection, then the list in the preview.
+TEST_F(TpFrmAdrListeTest, AddressWindowPrintMenuRunsTheListByName) {
     RegisterPrintingForms();
-    std::string opened;
-    SetDialogShowHook([&opened](QDialog* d) {
-        if (qobject_cast<TpFrmAdrListe*>(d)) opened = "TpFrmAdrListe";
+    bool selection = false;
+    SetDialogShowHook([&selection](QDialog* d) {
+        if (qobject_cast<TpFrmAdressTypSelect*>(d)) selection = true;
         return 0;
     });
+    const fs::path pdf = t.root / "Numerisch.pdf";
+    exportFromPreview(pdf);
     TpFrmAdressen window;
     window.show();
     auto* print = window.findChild<QPushButton*>("pBBDrucken");
     ASSERT_NE(print, nullptr);
     QTest::mouseClick(print, Qt::LeftButton);
-    EXPECT_EQ(opened, "TpFrmAdrListe");
+    ASSERT_TRUE(window.pPMalpha->isVisible());
+    QAction* numerisch = window.pPMalpha->findChild<QAction*>("Numerisch1");
+    ASSERT_NE(numerisch, nullptr);
+    window.pPMalpha->close();
+    numerisch->trigger();
+    EXPECT_TRUE(selection);
+    EXPECT_TRUE(exported);
+    EXPECT_EQ(AdrListeSort, 1);
 }
 
 TEST_F(TpFrmAdrListeTest, DesignerOpensOurLayoutWithTheListNames) {

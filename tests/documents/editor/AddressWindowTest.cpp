@@ -1,0 +1,208 @@
+// The address window as the user opens it from the main window's toolbar: its hints and help,
+// Ctrl+X, the place it keeps, the Word/Excel hand-over menu, the print menu, the export's file
+// proposal, and the help of the address types.
+#include "MainWindowTenant.h"
+
+#include "foundation/IniTexte.h"
+#include "foundation/JoxForm.h"
+#include "foundation/JoxHelp.h"
+#include "foundationui/DialogPlacement.h"
+#include "foundationui/WebAddresses.h"
+#include "masterdata/AddressBook.h"
+#include "masterdata/Adresstyp.h"
+#include "masterdata/TpFrmAdrExport.h"
+#include "masterdata/TpFrmAdressen.h"
+#include "platform/report/PreviewWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+class AddressWindow : public MainWindowTenant {
+protected:
+    void SetUp() override {
+        MainWindowTenant::SetUp();
+        namespace fs = std::filesystem;
+        fs::copy(fs::path(TESSARO_RESOURCES) / "Listen", root / "prog" / "Listen",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+    void TearDown() override {
+        SetDialogShowHook({});
+        SetShellOpenHook({});
+        MainWindowTenant::TearDown();
+    }
+    // "Adressen" in the toolbar; `work` runs on the shown window, then the window is left with "zurück".
+    void inAddressWindow(TpMainfrm& w, const std::function<void(TpFrmAdressen&)>& work) {
+        bool seen = false;
+        SetDialogShowHook([&](QDialog* d) {
+            auto* a = qobject_cast<TpFrmAdressen*>(d);
+            if (!a) return others ? others(d) : 0;
+            seen = true;
+            a->show();
+            QApplication::processEvents();
+            work(*a);
+            QTest::mouseClick(a->findChild<QPushButton*>("pBBZurueck"), Qt::LeftButton);
+            return a->result();
+        });
+        QTest::mouseClick(w.pTBAdressen, Qt::LeftButton);
+        SetDialogShowHook({});
+        EXPECT_TRUE(seen);
+    }
+    std::function<int(QDialog*)> others;  // the address window's own dialogs
+};
+
+TEST_F(AddressWindow, ButtonsCarryTheirHintsAndHelpOpensItsTopic) {
+    auto w = shownWindow(true);
+    std::vector<std::string> pages;
+    SetShellOpenHook([&](const std::string& target) {
+        pages.push_back(target);
+        return true;
+    });
+    inAddressWindow(*w, [&](TpFrmAdressen& a) {
+        const std::pair<const char*, const char*> hints[] = {
+            {"pBBNeu", "H_501"},      {"pBBSpeicher", "H_502"}, {"pBBLoeschen", "H_503"},   {"pBBDrucken", "H_504"},
+            {"pBBExport", "H_505"},   {"pBBImport", "H_506"},   {"pBBUebernahme", "H_507"}, {"pEBriefAnrede", "H_510"},
+            {"pSBtnNrRech", "H_511"}, {"pBBTwixtel", "H_508"}};
+        for (const auto& [name, key] : hints) {
+            auto* c = a.findChild<QWidget*>(name);
+            ASSERT_NE(c, nullptr) << name;
+            EXPECT_FALSE(c->toolTip().isEmpty()) << name;
+            EXPECT_EQ(c->toolTip().toStdString(), IniTexte::Text(key, "", 99)) << name;
+            EXPECT_NE(c->toolTip().toStdString(), key) << name;
+        }
+        QTest::mouseClick(a.findChild<QPushButton*>("pLMDCaptionButtons1"), Qt::LeftButton);
+        shot(&a, "address-window.png");
+    });
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string page = JoxHelp().TopicPage(1171);
+    EXPECT_EQ(pages[0].substr(pages[0].size() - page.size()), page);
+}
+
+// Ctrl+X in a field sets the window to 895 x 700 over the middle of the main window; the place
+// the user leaves it at is where it opens next time.
+TEST_F(AddressWindow, CtrlXResetsTheWindowAndThePlaceIsKept) {
+    auto w = shownWindow(true);
+    inAddressWindow(*w, [&](TpFrmAdressen& a) {
+        a.resize(1000, 760);
+        a.field("AD_NAME")->setFocus();
+        QTest::keyClick(a.field("AD_NAME"), Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(a.size(), QSize(895, 700));
+        const QPoint mid = a.geometry().center();
+        EXPECT_LE(std::abs(mid.x() - w->frameGeometry().center().x()), 2);
+        EXPECT_LE(std::abs(mid.y() - w->frameGeometry().center().y()), 2);
+        a.move(123, 77);
+        QApplication::processEvents();
+    });
+    EXPECT_GT(JoxForm().Left("pFrmAdressen"), 100);
+    QPoint again;
+    inAddressWindow(*w, [&](TpFrmAdressen& a) { again = a.pos(); });
+    EXPECT_EQ(again, QPoint(123, 77));
+}
+
+// "Word / Excel" pops up the hand-over menu; "Word" puts the address on the clipboard in lines.
+TEST_F(AddressWindow, TheHandOverMenuCopiesTheAddressForWordOrExcel) {
+    auto w = shownWindow(true);
+    inAddressWindow(*w, [&](TpFrmAdressen& a) {
+        a.field("AD_VORNAME")->setText("Anna");
+        a.field("AD_NAME")->setText("Huber");
+        a.field("AD_PLZ")->setText("8000");
+        a.field("AD_ORT")->setText("Zürich");
+        QTest::mouseClick(a.pBBUebernahme, Qt::LeftButton);
+        ASSERT_TRUE(a.pPMKopie->isVisible());
+        a.pPMKopie->findChild<QAction*>("pWord1")->trigger();
+        a.pPMKopie->close();
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Anna Huber\n8000 Zürich\n\n");
+        QTest::mouseClick(a.pBBUebernahme, Qt::LeftButton);
+        a.pPMKopie->findChild<QAction*>("pExcel1")->trigger();
+        a.pPMKopie->close();
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Anna\tHuber\t8000\tZürich\t");
+    });
+}
+
+// The print button pops up "Numerisch" and "Alphabetisch": each shows the type selection and
+// then the list in the preview, in its order.
+TEST_F(AddressWindow, ThePrintMenuPrintsTheListInTheChosenOrder) {
+    auto w = shownWindow(true);
+    int selections = 0;
+    others = [&](QDialog* d) {
+        if (qobject_cast<TpFrmAdressTypSelect*>(d)) ++selections;
+        return 0;
+    };
+    // The preview is modal on its own: closed once it is up.
+    QTimer closer;
+    int previews = 0;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* p = qobject_cast<report::PreviewWindow*>(QApplication::activeModalWidget())) {
+            ++previews;
+            p->close();
+        }
+    });
+    closer.start(50);
+    for (const auto& [item, order] : {std::pair{"Numerisch1", 1}, std::pair{"Alphabetisch1", 2}}) {
+        SCOPED_TRACE(item);
+        AdrListeSort = 0;
+        inAddressWindow(*w, [&](TpFrmAdressen& a) {
+            QTest::mouseClick(a.findChild<QPushButton*>("pBBDrucken"), Qt::LeftButton);
+            ASSERT_TRUE(a.pPMalpha->isVisible());
+            QAction* act = a.pPMalpha->findChild<QAction*>(item);
+            a.pPMalpha->close();
+            act->trigger();
+        });
+        EXPECT_EQ(AdrListeSort, order);
+    }
+    EXPECT_EQ(selections, 2);
+    EXPECT_EQ(previews, 2);
+}
+
+// The export proposes "AdrExport.xls", an Excel 97-2003 workbook.
+TEST_F(AddressWindow, TheExportProposesAnXlsFile) {
+    auto w = shownWindow(true);
+    QStringList filters, files;
+    QString suffix;
+    others = [&](QDialog* d) {
+        if (auto* e = qobject_cast<TpFrmAdrExport*>(d)) {
+            e->show();
+            QTest::mouseClick(e->pBBSuchen, Qt::LeftButton);
+        } else if (auto* f = qobject_cast<QFileDialog*>(d)) {
+            filters = f->nameFilters();
+            files = f->selectedFiles();
+            suffix = f->defaultSuffix();
+        }
+        return 0;
+    };
+    inAddressWindow(*w, [&](TpFrmAdressen& a) {
+        QTest::mouseClick(a.findChild<QPushButton*>("pBBExport"), Qt::LeftButton);
+    });
+    ASSERT_EQ(filters.size(), 1);
+    EXPECT_TRUE(filters[0].endsWith("(*.xls)")) << filters[0].toStdString();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].endsWith("/AdrExport.xls")) << files[0].toStdString();
+    EXPECT_EQ(suffix, "xls");
+}
+
+TEST_F(AddressWindow, TheAddressTypesHelpOpensTopic50) {
+    auto w = shownWindow(true);
+    std::vector<std::string> pages;
+    SetShellOpenHook([&](const std::string& target) {
+        pages.push_back(target);
+        return true;
+    });
+    TpFrmAdressTyp types(w.get());
+    types.show();
+    QTest::mouseClick(types.pLMDCaptionButtons1, Qt::LeftButton);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string page = JoxHelp().TopicPage(50);
+    EXPECT_EQ(pages[0].substr(pages[0].size() - page.size()), page);
+}
+
+}  // namespace
