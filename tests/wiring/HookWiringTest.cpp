@@ -30,8 +30,6 @@ TEST_F(HookWiring, EveryServiceHookIsSetWhenTheProgramHasStarted) {
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), declared);
 
     std::vector<std::string> unset = services::UnsetHooks();
-    // The picture-size dialog is wired in its own change, with its own test.
-    unset.erase(std::remove(unset.begin(), unset.end(), "PicGroesse_zeigen"), unset.end());
     EXPECT_EQ(unset, std::vector<std::string>{});
 }
 
