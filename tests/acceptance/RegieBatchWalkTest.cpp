@@ -1,6 +1,6 @@
 // The batch print of the invoice control with a time-and-material invoice in it: the document is
 // opened for its print, so that the invoice shows its own reports and totals, not those of the
-// document that was open before; a document the batch cannot open is named to the user.
+// document that was open before.
 #include "AcceptanceRegie.h"
 
 #include "accounting/TpFrmFakKontrolle.h"
