@@ -49,6 +49,13 @@ protected:
         for (const char* db : {"Projekt.3db", "Doku.3db"}) fs::copy_file(shared / "Stammdaten" / db, local / db);
     }
 
+    // The next walk of this process starts as a first start again, not in the cloud mode that
+    // this tenant's activation left.
+    void TearDown() override {
+        RegieWalkBase::TearDown();
+        CloudModus = false;
+    }
+
     // The rows of a document's copy on the cloud drive.
     static db::DataSet cloudRows(const std::string& ordner, const std::string& alias, const std::string& sql) {
         const fs::path file = os::toHostPath(JoxPfade().DocumentDbPath(JoxStrings::CleanFileName(ordner), alias));
