@@ -288,7 +288,13 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
             if (!TpFrmProjekt::Doku_oeffnen(2, regie ? 1 : 0)) return false;
             BasisdatenFromDokWerte();
             ::SetRegieMode(regie ? 1 : 0);
-            if (regie) ::LoadReportHeaders();
+            if (regie) {
+                // A batch has no report choice: the invoice takes every report of its document, and
+                // the totals are worked out again now that its report list is loaded.
+                ::LoadReportHeaders();
+                s.RapportAuswahl = RapportNrListe;
+                Kondi_neu_berechnen();
+            }
             return true;
         };
         if (s.RegieDoku) {

@@ -1,0 +1,112 @@
+// The batch print of the invoice control with a time-and-material invoice in it: the document is
+// opened for its print, so that the invoice shows its own reports and totals, not those of the
+// document that was open before.
+#include "AcceptanceRegie.h"
+
+#include "accounting/TpFrmFakKontrolle.h"
+#include "documents/OpenDocument.h"
+#include "documents/TpFrmProjekt.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxStrings.h"
+#include "mainwindow/TpMainfrm.h"
+#include "platform/os/Paths.h"
+#include "platform/widgets/StringGrid.h"
+#include "printing/TpFrmPrnDoku1folge.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace acceptance {
+namespace {
+
+class RegieBatchWalk : public RegieWalkBase {
+protected:
+    void markAndPrint(TpFrmFakKontrolle* control, const std::vector<std::string>& aliases,
+                      const std::function<void()>& printing) {
+        widgets::StringGrid* g = control->pAdvSGFakKontrolle;
+        // A plain click drops the marks the list opens with; the user marks each row with Ctrl.
+        for (const std::string& alias : aliases) {
+            int row = -1;
+            for (int r = 1; r < g->rowCount(); ++r)
+                if (g->cell(10, r) == alias) row = r;
+            ASSERT_GT(row, 0) << alias << " is not listed";
+            if (&alias == &aliases.front()) clickCell(g, 1, row);
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, g->cellRect(1, row).center());
+            EXPECT_TRUE(g->isRowSelected(row)) << alias;
+        }
+        whenModal([=, this](QWidget* d) {
+            auto* dialog = qobject_cast<TpFrmPrnDoku1folge*>(d);
+            if (!dialog) QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+            ASSERT_NE(dialog, nullptr) << d->metaObject()->className() << ": "
+                                       << (messages().empty() ? std::string() : messages().back());
+            QAbstractButton* ok = buttonCaptioned(dialog, IniTexte::Text("T_83"));
+            ASSERT_NE(ok, nullptr);
+            printing();
+            QTimer::singleShot(0, ok, [ok] { click(ok); });
+        });
+        // The batch entry of the print menu; the control is closed once the print is over.
+        QAction* batch = control->findChild<QAction*>("pStappel");
+        ASSERT_NE(batch, nullptr);
+        batch->trigger();
+        click(control->pBBzurueck);
+    }
+
+    // "Ordner", the invoice control, the rows of the given aliases marked, its batch print and
+    // the print dialog's "drucken"; `printing` answers what the print run shows.
+    void batchPrint(const std::vector<std::string>& aliases, const std::function<void()>& printing) {
+        whenModal([=, this](QWidget* m) {
+            auto* browser = qobject_cast<TpFrmProjekt*>(m);
+            ASSERT_NE(browser, nullptr) << m->metaObject()->className();
+            whenModal([=, this](QWidget* c) {
+                auto* control = qobject_cast<TpFrmFakKontrolle*>(c);
+                ASSERT_NE(control, nullptr) << c->metaObject()->className();
+                // The list fills itself shortly after the control opens.
+                QTimer::singleShot(500, control, [=, this] { markAndPrint(control, aliases, printing); });
+            });
+            QTimer::singleShot(0, browser, [browser] {
+                click(browser->pBBRechKontrolle1);
+                QTimer::singleShot(0, browser, [browser] { click(browser->pBBzurueck); });
+            });
+        });
+        click(window().pTBOrdner);
+        wait(400);
+        expectModalsAnswered();
+    }
+};
+
+TEST_F(RegieBatchWalk, ATimeAndMaterialInvoicePrintsItsOwnReportsAndTotals) {
+    start();
+    newRegieDocument("RG-400", "Stapel Regie");
+    const std::string regie = Dokument().aAliasDoku;
+    newReportOnTab("7.12.2026");
+    openPositionsTab();
+    typePosition(1, "Abdecken", "h", "2", "50");
+    // Another document is open when the batch starts.
+    openDocument("OF-001");
+    const std::string offerTotal = conditionsTotal();
+    ASSERT_FALSE(offerTotal.empty());
+
+    const auto before = std::chrono::system_clock::now();
+    batchPrint({regie}, [this] { previewHandler(); });
+    // The export is named after the printed document; the control gives the open one back.
+    const std::string open = Dokument().aBezDoku;
+    Dokument().aBezDoku = "Stapel Regie";
+    const fs::path pdf = newestPdf(before);
+    Dokument().aBezDoku = open;
+    ASSERT_FALSE(pdf.empty()) << "no PDF was exported";
+    fs::copy_file(pdf, samplePdf("regie-batch"), fs::copy_options::overwrite_existing);
+    const std::string invoice = pdfText(samplePdf("regie-batch"));
+    for (const char* t : {"Abdecken", "100.00", "108.10"}) EXPECT_NE(invoice.find(t), std::string::npos) << t << "\n" << invoice;
+    EXPECT_FALSE(amounts(invoice).count(offerTotal)) << offerTotal << "\n" << invoice;
+}
+
+}  // namespace
+}  // namespace acceptance

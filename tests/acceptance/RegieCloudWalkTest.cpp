@@ -1,0 +1,144 @@
+// Work reports copied between two time-and-material documents of a cloud tenant: the
+// receiving document's copy on the cloud drive holds what arrived, without the second totals.
+#include "AcceptanceRegie.h"
+
+#include "datastore/TpSQLitefrm.h"
+#include "documents/OpenDocument.h"
+#include "documents/TpFrmDokuAuflisten2.h"
+#include "foundation/IniMandant.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxStrings.h"
+#include "foundation/MainGlobals.h"
+#include "mainwindow/TpMainfrm.h"
+#include "platform/db/Connection.h"
+#include "platform/os/Paths.h"
+#include "platform/widgets/StringGrid.h"
+#include "reports/RapVerlagern.h"
+#include "reports/TpTSRapport.h"
+#include "tools/DemoMandant.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace acceptance {
+namespace {
+
+constexpr const char* kShared = "p:\\TessaroData\\Muster";
+
+// One workstation of a cloud tenant: the tenant's data on the cloud drive p:, the local copies of
+// the project table and the document index on c:, as the cloud set-up leaves them.
+class RegieCloudWalk : public RegieWalkBase {
+protected:
+    void SetUp() override {
+        RegieWalkBase::SetUp();
+        if (HasFatalFailure()) return;
+        const fs::path shared = os::toHostPath(kShared);
+        fs::create_directories(shared);
+        fs::copy(dataFolder(), shared, fs::copy_options::recursive);
+        IniMandant tenants;
+        tenants.WriteString(tools::kDemoTenant, "RududIniPfad", kShared);
+        tenants.WriteString(tools::kDemoTenant, "pCloud", "1");
+        tenants.WriteString(tools::kDemoTenant, "UserAPName", "Anna");
+        const fs::path local = os::toHostPath("c:\\pOrvelSynch\\SQL_DB\\Muster");
+        fs::create_directories(local);
+        for (const char* db : {"Projekt.3db", "Doku.3db"}) fs::copy_file(shared / "Stammdaten" / db, local / db);
+    }
+
+    // The next walk of this process starts as a first start again, not in the cloud mode that
+    // this tenant's activation left.
+    void TearDown() override {
+        RegieWalkBase::TearDown();
+        CloudModus = false;
+    }
+
+    // The rows of a document's copy on the cloud drive.
+    static db::DataSet cloudRows(const std::string& ordner, const std::string& alias, const std::string& sql) {
+        const fs::path file = os::toHostPath(JoxPfade().DocumentDbPath(JoxStrings::CleanFileName(ordner), alias));
+        EXPECT_EQ(file.string().rfind(os::toHostPath(kShared).string(), 0), 0u) << file;
+        db::Connection c;
+        EXPECT_TRUE(c.open(file)) << file;
+        return c.select(sql);
+    }
+
+    // The work-report tab's move button, the other document picked by its short name, and what
+    // `inDialog` does in the dialog with both documents' reports; its closing notice answered.
+    void transfer(const std::string& other, const std::function<void(TpFrmRapVerlagern2&)>& inDialog) {
+        chooseTab(window().pTSRapport);
+        whenModal([=, this](QWidget* m) {
+            auto* chooser = qobject_cast<TpFrmRapVerlagern*>(m);
+            ASSERT_NE(chooser, nullptr) << m->metaObject()->className();
+            whenModal([=, this](QWidget* p) {
+                auto* picker = qobject_cast<TpFrmDokuAuflisten2*>(p);
+                ASSERT_NE(picker, nullptr) << p->metaObject()->className();
+                int row = -1;
+                for (int r = 1; r < picker->pAdvSGDokus->rowCount(); ++r)
+                    for (int c = 0; c < picker->pAdvSGDokus->colCount(); ++c)
+                        if (picker->pAdvSGDokus->cell(c, r) == other) row = r;
+                ASSERT_GT(row, 0) << other << " is not offered";
+                clickCell(picker->pAdvSGDokus, 1, row);
+                whenModal([=, this](QWidget* d) {
+                    auto* dialog = qobject_cast<TpFrmRapVerlagern2*>(d);
+                    ASSERT_NE(dialog, nullptr) << d->metaObject()->className();
+                    inDialog(*dialog);
+                    // The notice that the other document changed.
+                    whenModal([](QWidget* n) { QMetaObject::invokeMethod(n, "accept", Qt::QueuedConnection); });
+                    QTimer::singleShot(0, dialog, [dialog] { click(dialog->pBBzurueck); });
+                });
+                QTimer::singleShot(0, picker, [picker] { click(picker->pBBok); });
+            });
+            QTimer::singleShot(0, chooser, [chooser] { click(chooser->pSBUntenRechnung); });
+        });
+        click(window().pTSRapport->panelButton[4]);
+        wait(300);
+        expectModalsAnswered();
+    }
+};
+
+TEST_F(RegieCloudWalk, ACopiedReportReachesTheOtherDocumentsCloudCopyWithoutItsSecondTotals) {
+    TpMainfrm& w = start();
+    ASSERT_TRUE(CloudModus);
+    newRegieDocument("RG-310", "Empfang Regie");
+    const std::string empfangOrdner = Dokument().aKBezOrdner, empfang = Dokument().aAliasDoku;
+    newRegieDocument("RG-300", "Geber Regie");
+    newReportOnTab("5.12.2026");
+    openPositionsTab();
+    typePosition(1, "Abdecken", "h", "2", "50");
+    // The invoice print gives the positions their second totals.
+    if (std::string skip = printRegieInvoice(samplePdf("regie-cloud")); !skip.empty()) GTEST_SKIP() << skip;
+    {
+        const auto working = TpSQLitefrm::DatabasePath(30, Dokument().aKBezOrdner, Dokument().aAliasDoku);
+        ASSERT_TRUE(working);
+        db::Connection c;
+        ASSERT_TRUE(c.open(os::toHostPath(*working)));
+        db::DataSet given = c.select("SELECT TOTAL2 FROM JoxPosi WHERE TOTAL <> 0");
+        ASSERT_EQ(given.rows().size(), 1u);
+        ASSERT_DOUBLE_EQ(given.rows()[0][0].toFloat(), 100);
+    }
+
+    // A copy of report 1: the giving document keeps it.
+    transfer("RG-310", [](TpFrmRapVerlagern2& d) {
+        ASSERT_TRUE(d.pCBoxKopie->isChecked());
+        clickCell(d.pAdvSGOben, 1, 1);
+        click(d.pSBAb);
+        wait(50);
+        EXPECT_FALSE(d.pAdvSGUnten->cell(1, 1).empty());
+    });
+    db::DataSet heads = cloudRows(empfangOrdner, empfang, "SELECT PKEY FROM JoxRapKopf ORDER BY IFOLGE");
+    ASSERT_EQ(heads.rows().size(), 1u);
+    EXPECT_EQ(heads.rows()[0][0].toInteger(), 1);
+    db::DataSet rows = cloudRows(empfangOrdner, empfang,
+                                 "SELECT MENGE, TOTAL, TOTAL2 FROM JoxPosi WHERE RAPNR = 1 AND TOTAL <> 0");
+    ASSERT_EQ(rows.rows().size(), 1u);
+    EXPECT_DOUBLE_EQ(rows.rows()[0][1].toFloat(), 100);
+    EXPECT_TRUE(rows.rows()[0][2].isNull());
+    // The giving document keeps its report.
+    EXPECT_FALSE(w.pTSRapport->pAdvSGRapportListeK->cell(1, 1).empty());
+}
+
+}  // namespace
+}  // namespace acceptance
