@@ -26,6 +26,7 @@
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/StringGrid.h"
 #include "platform/widgets/WaitPanel.h"
+#include "platform/os/Numbers.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -612,7 +613,7 @@ void TpFrmFakKontrolle::StatusEntry(int entry) {
 
 void TpFrmFakKontrolle::PaymentDateEntry() {
     auto* g = pAdvSGFakKontrolle;
-    const int status = static_cast<int>(std::trunc(JoxStrings::ToNumber(g->cell(12, g->row()), false)));
+    const int status = os::toInteger<int>(JoxStrings::ToNumber(g->cell(12, g->row()), false)).value_or(0);
     if (status != 2) {
         pCalendarBezDat->hide();
         Tell(0, T("T_3041"));

@@ -4,6 +4,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxStrings.h"
 #include "platform/ini/Cp1252.h"
+#include "platform/os/Numbers.h"
 
 #include <cmath>
 
@@ -113,10 +114,10 @@ int RandMm(int stored) { return stored >= 1 ? stored : 20; }
 Bildmass BildGroesse(int breitePx, int hoehePx, double ppi) {
     Bildmass m;
     if (ppi <= 0) return m;
-    m.hoeheMm = static_cast<int>(std::trunc(hoehePx / ppi * 25.4));
-    m.breiteMm = static_cast<int>(std::trunc(breitePx / ppi * 25.4));
-    m.hoehePx = static_cast<int>(std::trunc(m.hoeheMm * ppi * 0.03937007874015748));
-    m.breitePx = static_cast<int>(std::trunc(m.breiteMm * ppi * 0.03937007874015748));
+    m.hoeheMm = os::toInteger<int>(hoehePx / ppi * 25.4).value_or(0);
+    m.breiteMm = os::toInteger<int>(breitePx / ppi * 25.4).value_or(0);
+    m.hoehePx = os::toInteger<int>(m.hoeheMm * ppi * 0.03937007874015748).value_or(0);
+    m.breitePx = os::toInteger<int>(m.breiteMm * ppi * 0.03937007874015748).value_or(0);
     return m;
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/TabEintrag.h"
 #include "platform/os/NumberText.h"
 #include "platform/os/Regional.h"
+#include "platform/os/Numbers.h"
 
 #include <algorithm>
 #include <chrono>
@@ -37,7 +38,7 @@ std::string zeroPadded(long long number, int width) {
 }
 
 long long nextOf(const std::string& text) {
-    return static_cast<long long>(std::trunc(JoxStrings::ToNumber(text, false))) + 1;
+    return os::toInteger<long long>(JoxStrings::ToNumber(text, false)).value_or(0) + 1;
 }
 }  // namespace
 
@@ -103,7 +104,7 @@ std::string Doku_next_FakNr() {
     const TabEintrag tab;
     std::string counter = tab.ReadString("Faktura", "FakNr", false);
     if (counter.empty())
-        counter = std::to_string(static_cast<long long>(std::trunc(static_cast<double>(tab.ReadFloat("Faktura", "FakNr")))));
+        counter = std::to_string(os::toInteger<long long>(static_cast<double>(tab.ReadFloat("Faktura", "FakNr"))).value_or(0));
     return JoxCode::IncrementNumber(counter, 1);
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
 #include "platform/os/Paths.h"
+#include "platform/os/AtomicFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -121,7 +122,8 @@ bool Doku_copy_Files(const std::string& sourceAlias, const std::string& targetAl
     if (from.empty() || to.empty()) return false;
     std::error_code ec;
     if (fs::is_directory(to.parent_path(), ec)) fs::create_directory(to, ec);  // the project folder must exist
-    fs::copy_file(from / "DokWerte.3db", to / "DokWerte.3db", fs::copy_options::overwrite_existing, ec);
+    std::string error;  // beside and renamed: a copy cut short never leaves half a database
+    os::copyFileAtomically(from / "DokWerte.3db", to / "DokWerte.3db", error);
     if (Dokument().RegieModus) {
         fs::create_directory(to / "Rapporte", ec);
         fs::copy(from / "Rapporte", to / "Rapporte",

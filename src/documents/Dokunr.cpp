@@ -11,6 +11,7 @@
 #include "foundationui/WebAddresses.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/SpinEdit.h"
+#include "platform/os/Numbers.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -42,7 +43,7 @@ std::string Stellen_anpassen(const std::string& number, int n) {
 Counter Read(const CounterKind& kind) {
     const TabEintrag tab;
     return {tab.ReadString(kind.group, kind.valueKey, false),
-            static_cast<int>(std::trunc(static_cast<double>(tab.ReadFloat(kind.group, kind.digitsKey))))};
+            os::toInteger<int>(static_cast<double>(tab.ReadFloat(kind.group, kind.digitsKey))).value_or(0)};
 }
 
 void Write(const CounterKind& kind, const Counter& counter) {

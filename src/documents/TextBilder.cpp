@@ -1,4 +1,5 @@
 #include "documents/TextBilder.h"
+#include "platform/os/Numbers.h"
 
 #include <cmath>
 
@@ -6,12 +7,12 @@ namespace textbilder {
 
 int Millimeter(int pixels, int resolution, bool wholeInches) {
     if (resolution <= 0) return 0;
-    if (wholeInches) return static_cast<int>(std::trunc(static_cast<double>(pixels / resolution) * 25.4));
-    return static_cast<int>(std::trunc(static_cast<double>(pixels) / resolution * 25.4));
+    if (wholeInches) return os::toInteger<int>(static_cast<double>(pixels / resolution) * 25.4).value_or(0);
+    return os::toInteger<int>(static_cast<double>(pixels) / resolution * 25.4).value_or(0);
 }
 
 int Pixel(int millimetres, int resolution) {
-    return static_cast<int>(std::trunc(millimetres * resolution * 0.03937007874015748));
+    return os::toInteger<int>(millimetres * resolution * 0.03937007874015748).value_or(0);
 }
 
 bool IstJpeg(const std::string& fileName, int target) {

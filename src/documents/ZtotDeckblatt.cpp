@@ -8,6 +8,7 @@
 #include "platform/os/NumberText.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/StringGrid.h"
+#include "platform/os/Numbers.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -173,7 +174,8 @@ void TpFrmZtotDeckblatt::pBBokClick() {
     std::vector<int> ticked;
     widgets::StringGrid& g = *pAdvSGZtot;
     for (int r = 1; r < g.rowCount(); ++r)
-        if (g.hasCheckBox(0, r) && g.checkBoxState(0, r)) ticked.push_back(std::stoi(g.cell(5, r)));
+        if (g.hasCheckBox(0, r) && g.checkBoxState(0, r))
+            if (const auto n = os::integerFromText<int>(g.cell(5, r))) ticked.push_back(*n);
     DeckblattZtotListe = ztot::Auswahl(ticked);
     DialogAbgebrochen = ticked.empty() ? 1 : 0;
     accept();

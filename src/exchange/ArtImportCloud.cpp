@@ -14,6 +14,7 @@
 #include "platform/richtext/RtfWriter.h"
 #include "platform/richtext/Utf8.h"
 #include "positions/Positionen.h"
+#include "platform/os/Numbers.h"
 
 namespace artimport {
 
@@ -58,7 +59,7 @@ std::size_t charCount(const std::string& s) {
     return n;
 }
 
-long integerPart(const std::string& cell) { return static_cast<long>(std::trunc(JoxStrings::ToNumber(cell, false))); }
+long integerPart(const std::string& cell) { return os::toInteger<long>(JoxStrings::ToNumber(cell, false)).value_or(0); }
 
 std::string& cell(Grid& g, std::size_t row, int col) {
     auto& r = g[row];
@@ -99,14 +100,14 @@ const std::vector<std::string>& TableColumns() {
 int CostTypeOf(const std::string& c) {
     static const std::string letters = "SLMGBWFXYZ";
     if (c.size() == 1 && letters.find(c[0]) != std::string::npos) return int(letters.find(c[0]));
-    return int(integerPart(c));
+    return os::toInteger<int>(JoxStrings::ToNumber(c, false)).value_or(0);  // beyond an int: none
 }
 
 int VatClassOf(const std::string& c) {
     if (c == "A") return 0;
     if (c == "B") return 1;
     if (c == "C") return 2;
-    return int(integerPart(c));
+    return os::toInteger<int>(JoxStrings::ToNumber(c, false)).value_or(0);
 }
 
 bool ReadCsvText(const std::string& bytes, Grid& grid) {
@@ -155,11 +156,20 @@ bool ReadCsvFile(const std::filesystem::path& file, Grid& grid, ReadError& error
 
 void GridFromSheet(const excel::Sheet& sheet, Grid& grid) {
     // Columns after the staging grid's last one are dropped when arranging; rows stay bounded.
+    // A row without any cell (below the heading) never becomes an article: it takes no place, so
+    // a sheet with one cell far down stays small.
     const std::size_t cols = std::min<std::size_t>(sheet.columnCount(), kArrangeColumns - 1);
     const std::size_t rows = std::min(sheet.rows.size(), kMaxSourceRows + 1);
-    grid.assign(std::max<std::size_t>(rows, 1), std::vector<std::string>(cols + 1));
-    for (std::size_t r = 0; r < rows; ++r)
-        for (std::size_t c = 0; c < cols && c < sheet.rows[r].size(); ++c) grid[r][c + 1] = sheet.text(r, c);
+    grid.assign(1, std::vector<std::string>(cols + 1));
+    for (std::size_t r = 0; r < rows; ++r) {
+        const auto& cells = sheet.rows[r];
+        const std::size_t used = std::min(cols, cells.size());
+        const bool blank = std::all_of(cells.begin(), cells.begin() + std::ptrdiff_t(used),
+                                       [](const excel::Cell& c) { return c.kind == excel::Cell::Kind::Empty; });
+        if (r > 0 && blank) continue;
+        if (r > 0) grid.emplace_back(cols + 1);
+        for (std::size_t c = 0; c < used; ++c) grid.back()[c + 1] = sheet.text(r, c);
+    }
 }
 
 bool ReadWorkbook(const std::filesystem::path& file, Grid& grid, ReadError& error) {
@@ -283,11 +293,16 @@ void ArrangeColumns(Grid& g, SourceKind kind, const MappingLookup& mapping) {
             move(from, k);
         }
     }
+    // One spare row takes each row's cells in their new order and is swapped in: no allocation per
+    // row, so a sheet of many (empty) rows arranges fast.
+    std::vector<std::string> spare(kArrangeColumns);
     for (std::size_t r = 0; r < g.size(); ++r) {
-        std::vector<std::string> row(kArrangeColumns);
-        for (int c = 0; c < kArrangeColumns; ++c)
-            if (!blank[std::size_t(c)]) row[std::size_t(c)] = std::move(g[r][std::size_t(order[std::size_t(c)])]);
-        g[r] = std::move(row);
+        for (int c = 0; c < kArrangeColumns; ++c) {
+            std::string& to = spare[std::size_t(c)];
+            if (blank[std::size_t(c)]) to.clear();
+            else to = std::move(g[r][std::size_t(order[std::size_t(c)])]);
+        }
+        g[r].swap(spare);
     }
     g[0] = head;
     const int verband = columnOf("VERBAND"), vk1 = columnOf("VK1"), vk1b = columnOf("VK1B");

@@ -4,15 +4,21 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "platform/db/Connection.h"
+#include "platform/os/AtomicFile.h"
 #include "platform/os/Paths.h"
 #include "platform/zip/Zip.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <set>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -91,6 +97,7 @@ Outcome Restore(const std::string& archive, const fs::path& target, const fs::pa
     for (const std::string& name : taken)   // restored databases come from outside: checked before use
         if (r && refused.empty() && MatchesMask(name, "*.3db") && !db::acceptReceivedDatabase(unpack / fs::path(name), refused))
             refused = name + ": " + refused;
+    if (r && refused.empty() && LinkOnTheWay(target, taken)) refused = "link on the way into " + target.string();
     if (!r || !refused.empty()) {
         out.status = Status::Broken;
         out.error = r ? refused : r.error;
@@ -109,32 +116,52 @@ Outcome Restore(const std::string& archive, const fs::path& target, const fs::pa
 }  // namespace
 
 // A fresh folder for one restore, below the tenant's temp folder (same drive as the target, so
-// the files move into place by renaming).
+// the files move into place by renaming). Named with the process, so the folders of a killed run
+// are removed by the next one.
 fs::path FreshUnpackFolder(const fs::path& below) {
     static std::atomic<unsigned> counter{0};
+    std::error_code ec;
+    const std::string mine = "unpack~" + std::to_string(::getpid()) + "-";
+    for (fs::directory_iterator it(below, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind("unpack~", 0) != 0 || name.rfind(mine, 0) == 0) continue;
+        const long pid = std::strtol(name.c_str() + 7, nullptr, 10);
+        std::error_code old;
+        if (pid > 0 && pid <= std::numeric_limits<pid_t>::max() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH &&
+            fs::file_time_type::clock::now() - fs::last_write_time(it->path(), old) > std::chrono::minutes(2) && !old &&
+            it->is_directory(old) && !it->is_symlink(old))
+            fs::remove_all(it->path(), old);
+    }
     const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
     for (;;) {
-        const fs::path p = below / ("unpack~" + std::to_string(tick) + "-" + std::to_string(++counter));
-        std::error_code ec;
+        const fs::path p = below / (mine + std::to_string(tick) + "-" + std::to_string(++counter));
+        ec.clear();
         if (fs::create_directories(p, ec)) return p;
         if (ec) return {};
     }
 }
 
-// Moves one unpacked file over its target: rename, or copy to a side name and rename, so the
-// target is either the old or the whole new file.
+// Moves one unpacked file over its target: rename, or where that cannot be (another file system)
+// a copy into a fresh temporary beside the target and a rename, so the target is either the old or
+// the whole new file. A link at the target or at a side name is replaced, never followed.
 bool PutInPlace(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     fs::create_directories(to.parent_path(), ec);
-    fs::permissions(to, fs::perms::owner_write, fs::perm_options::add, ec);  // read-only ones too
-    fs::rename(from, to, ec);
-    if (!ec) return true;
-    const fs::path side = to.string() + ".new~";
-    ec.clear();
-    fs::copy_file(from, side, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(side, to, ec);
-    if (ec) fs::remove(side, ec);
-    return !ec;
+    if (fs::is_directory(fs::symlink_status(to, ec))) return false;
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    std::string error;
+    if (!os::copyFileAtomically(from, to, error)) return false;
+    fs::remove(from, ec);
+    return true;
+}
+
+// Whether a folder between the target and one of the names is a link, which could lead outside.
+bool LinkOnTheWay(const fs::path& target, const std::vector<std::string>& names) {
+    std::error_code ec;
+    for (const std::string& name : names)
+        for (fs::path p = (target / fs::path(name)).parent_path(); p != target && p.has_relative_path(); p = p.parent_path())
+            if (fs::is_symlink(p, ec)) return true;
+    return false;
 }
 
 std::string FailureTextA(int code, const std::string& message) { return " " + std::to_string(code) + message; }

@@ -66,6 +66,8 @@ Outcome RestoreSettings(const std::string& archive, const std::string& tempPath,
 // and the move of one unpacked file over its target, which is then the old or the whole new file.
 std::filesystem::path FreshUnpackFolder(const std::filesystem::path& below);
 bool PutInPlace(const std::filesystem::path& from, const std::filesystem::path& to);
+// Whether a folder from the target down to one of the entry names is a link.
+bool LinkOnTheWay(const std::filesystem::path& target, const std::vector<std::string>& names);
 
 }  // namespace backuparchives
 

@@ -109,6 +109,7 @@ fs::path Unpack(const std::string& archive, const std::function<bool(const std::
     options.onFile = [&](const std::string& name) {
         if (progress.onStep) progress.onStep(files ? double(done++) / double(files) : 1.0, name);
     };
+    options.maxEntries = ziparc::kManyEntries;  // every document of the tenant
     const ziparc::Result r = ziparc::extractAll(file, unpack, options);
     std::string refused;
     if (r)
@@ -672,13 +673,19 @@ Outcome RestoreFull(const std::string& archive, const std::string& dataPath, con
     const fs::path unpack = Unpack(archive, [](const std::string&) { return true; }, taken, out, progress);
     if (unpack.empty()) return out;
     const fs::path data = Host(dataPath);
+    std::error_code ec;
+    if (backuparchives::LinkOnTheWay(data, taken)) {  // a linked folder could lead outside the data
+        out.status = Status::Broken;
+        out.error = "link on the way into " + data.string();
+        fs::remove_all(unpack, ec);
+        return out;
+    }
     for (const std::string& name : taken) {
         if (backuparchives::PutInPlace(unpack / fs::path(name), data / fs::path(name)))
             out.entries.push_back(name);
         else
             out.failures.push_back({EACCES, "cannot write " + name});
     }
-    std::error_code ec;
     fs::remove_all(unpack, ec);
     return out;
 }
@@ -819,6 +826,7 @@ YearResult ArchiveYear(const std::string& archive, const std::string& year, cons
     if (r) {
         ziparc::ExtractOptions check;
         check.accept = [](const std::string&) { return false; };
+        check.maxEntries = ziparc::kManyEntries;
         const fs::path nowhere = backuparchives::FreshUnpackFolder(Host(JoxPfade().TempPath()));
         r = nowhere.empty() ? ziparc::Result{false, "no check folder"} : ziparc::extractAll(Host(archive), nowhere, check);
         if (!nowhere.empty()) fs::remove_all(nowhere, ec);
@@ -945,6 +953,12 @@ Outcome RestoreYear(const std::string& archive, const std::vector<std::string>& 
     if (unpack.empty()) return out;
     const fs::path documents = Host(JoxPfade().DataPath() + "\\Dokumente");
     std::error_code ec;
+    if (backuparchives::LinkOnTheWay(documents, taken)) {
+        out.status = Status::Broken;
+        out.error = "link on the way into " + documents.string();
+        fs::remove_all(unpack, ec);
+        return out;
+    }
     for (const Doc& d : docs) {
         if (progress.cancelled()) break;
         for (const std::string& name : taken)

@@ -189,6 +189,8 @@ void JoxAppData::WriteString(const std::string& section, const std::string& key,
     try {
         if (!always && ValueExists(section, key)) return;
         accessor().writeString(section, key, "\"" + value + "\"");
+    } catch (const std::exception& e) {
+        ini::noteUntoldWriteFailure(e.what());  // told by the window the user acted in
     } catch (...) {
     }
 }
@@ -220,6 +222,8 @@ void JoxAppData::WriteInteger(const std::string& section, const std::string& key
     try {
         if (!always && ValueExists(section, key)) return;
         accessor().writeString(section, key, std::to_string(value));
+    } catch (const std::exception& e) {
+        ini::noteUntoldWriteFailure(e.what());  // told by the window the user acted in
     } catch (...) {
     }
 }
@@ -237,6 +241,8 @@ void JoxAppData::WriteFloat(const std::string& section, const std::string& key, 
     try {
         if (!always && ValueExists(section, key)) return;
         accessor().writeString(section, key, FloatText(value));
+    } catch (const std::exception& e) {
+        ini::noteUntoldWriteFailure(e.what());  // told by the window the user acted in
     } catch (...) {
     }
 }
@@ -245,6 +251,8 @@ void JoxAppData::WriteShortFloat(const std::string& section, const std::string& 
     try {
         if (!always && ValueExists(section, key)) return;
         accessor().writeString(section, key, ShortFloatText(value));
+    } catch (const std::exception& e) {
+        ini::noteUntoldWriteFailure(e.what());  // told by the window the user acted in
     } catch (...) {
     }
 }
@@ -261,6 +269,8 @@ float JoxAppData::ReadFloat(const std::string& section, const std::string& key) 
 void JoxAppData::EraseSection(const std::string& section) const {
     try {
         accessor().eraseSection(section);
+    } catch (const std::exception& e) {
+        ini::noteUntoldWriteFailure(e.what());  // told by the window the user acted in
     } catch (...) {
     }
 }
@@ -268,6 +278,8 @@ void JoxAppData::EraseSection(const std::string& section) const {
 void JoxAppData::DeleteKey(const std::string& section, const std::string& key) const {
     try {
         accessor().deleteKey(section, key);
+    } catch (const std::exception& e) {
+        ini::noteUntoldWriteFailure(e.what());  // told by the window the user acted in
     } catch (...) {
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/ini/Cp1252.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
+#include "platform/os/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
@@ -221,8 +222,8 @@ void JoxFiles::CopyMatching(const std::string& source, const std::string& target
     ListFiles(folder, names);
     for (const auto& name : names) {
         if (name.find(pattern) == std::string::npos) continue;
-        std::error_code ec;
-        fs::copy_file(host(folder + "\\" + name), host(target + "\\" + name), fs::copy_options::overwrite_existing, ec);
+        std::string error;
+        os::copyFileAtomically(host(folder + "\\" + name), host(target + "\\" + name), error);
     }
 }
 
@@ -275,8 +276,13 @@ void JoxFiles::ListFiles(const std::string& folder, std::vector<std::string>& li
 
 void JoxFiles::CopyFile(const std::string& source, const std::string& target, bool failIfExists) const {
     std::error_code ec;
-    fs::copy_file(host(source), host(target),
-                  failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing, ec);
+    if (failIfExists) {
+        fs::copy_file(host(source), host(target), fs::copy_options::none, ec);
+        return;
+    }
+    // Beside and renamed, so the target is the old or the whole new file.
+    std::string error;
+    os::copyFileAtomically(host(source), host(target), error);
 }
 
 bool JoxFiles::IsWritable(const std::string& folder) const {

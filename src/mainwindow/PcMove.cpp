@@ -322,6 +322,7 @@ Result RestoreParts(const std::string& workFolder, const Parts& parts, const Eve
         ziparc::ExtractOptions options;
         options.accept = plan.accept;
         options.onFile = events.onFile;
+        options.maxEntries = ziparc::kManyEntries;  // a whole data folder
         const ziparc::Result r = ziparc::extractAll(archive, Host(plan.target), options);
         if (!r) return Fail(std::string(plan.archive) + ": " + r.error);
     }

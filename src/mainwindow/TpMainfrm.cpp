@@ -33,6 +33,7 @@
 #include "positions/TpPosiGrid.h"
 #include "printing/LLWerte.h"
 #include "settings/Voreinst2Defaults.h"
+#include "platform/os/Numbers.h"
 
 #include <QStyle>
 #include <QApplication>
@@ -415,7 +416,7 @@ void TpMainfrm::ActivateTenant() {
     pTSPositionen->pAdvSGPosiB->setActiveRowColor(ColorFromText(aMarkZeileFarbe));
 
     aBreiteTab = mainwindow_logic::TextColumnWidth(
-        static_cast<int>(std::trunc(settings.ReadFloat("Positionen", "BreiteTab"))), width());
+        os::toInteger<int>(settings.ReadFloat("Positionen", "BreiteTab")).value_or(0), width());
     pTSPositionen->pAdvSGPosiB->setColWidth(4, aBreiteTab);
 
     const std::pair<const char*, int> widths[] = {{"Meh", 16}, {"Menge", 20}, {"Preis", 18}, {"Total", 21}};

@@ -3,6 +3,7 @@
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxStrings.h"
+#include "platform/os/Numbers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -118,7 +119,7 @@ std::string NextNumber() {
     settings.WriteInteger("Rudud", "LAdrNr", true, 6);
     const int width = settings.ReadInteger("Rudud", "LAdrNr", 6);
     if (!settings.ReadBool("Allgemein", "AdrNumerierung", false) || width > 10) return "";
-    long long next = static_cast<long long>(std::trunc(JoxStrings::ToNumber(c.highest, false))) + 1;
+    long long next = os::toInteger<long long>(JoxStrings::ToNumber(c.highest, false)).value_or(0) + 1;
     if (next < 1) next = 1;
     std::string number = PadNumber(std::to_string(next), width);
     // Numbers of mixed widths sort unlike their values: never hand out one that is taken.

@@ -9,6 +9,7 @@
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxStrings.h"
 #include "platform/os/NumberText.h"
+#include "platform/os/Numbers.h"
 
 namespace posi {
 
@@ -117,7 +118,7 @@ void Nummerierung::Ebene_bestimmen(bool tiefer) {
     for (int i = 4; i >= 1; --i) ebene -= teile[static_cast<std::size_t>(i)].empty();
     // Five levels are all a number has: a title on level 5 numbers its rows on level 5 again.
     if (tiefer && ebene < 5) ++ebene;
-    zaehler = static_cast<int>(std::trunc(wert(ebene - 1)));
+    zaehler = os::toInteger<int>(wert(ebene - 1)).value_or(0);
 }
 
 std::string Nummerierung::teilText(int e, long long v) const {
@@ -195,7 +196,7 @@ int Nummerierung::Nummerieren(Positionen& e) {
             Nummer_zerlegen(teile[0]);
             Ebene_bestimmen(false);
         } else if (titelSchema[1] && (ohneLeerzeichen(meh) == unter || ohneLeerzeichen(meh) == "T**")) {
-            teile[1] = std::to_string(static_cast<long long>(std::trunc(wert(1))) + 1);
+            teile[1] = std::to_string(os::toInteger<long long>(wert(1)).value_or(0) + 1);
             Ebene_bestimmen(false);
         } else {
             titel = false;

@@ -8,6 +8,7 @@
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
 #include "platform/os/NumberText.h"
+#include "platform/os/Numbers.h"
 
 namespace posi {
 
@@ -18,7 +19,7 @@ void log(const std::string& a, const std::string& b) { JoxLogfile::WriteLog(a, b
 
 int PicGroesse::hoeheAus(int b) const {
     // A derived height below 1 would make a picture without height: keep at least 1.
-    const int h = static_cast<int>(std::trunc(static_cast<float>(b) / verhaeltnis));
+    const int h = os::toInteger<int>(static_cast<float>(b) / verhaeltnis).value_or(0);
     return std::clamp(h, 1, std::max(maxHoehe, 1));
 }
 
@@ -41,8 +42,8 @@ void PicGroesse::aktivieren() {
     log("PicGroesse gelesene Positionsbreite", zahl(m));
     if (m <= 0) m = 82.2;
     log("PicGroesse gelesene fBreite2 nach 82.2", zahl(m));
-    maxBreite = std::max(1, static_cast<int>(std::trunc(m)));
-    maxHoehe = std::max(1, static_cast<int>(std::trunc(m / verhaeltnis)));
+    maxBreite = std::max(1, os::toInteger<int>(m).value_or(0));
+    maxHoehe = std::max(1, os::toInteger<int>(m / verhaeltnis).value_or(0));
     log("PicGroesse MaxValueBreite", std::to_string(maxBreite));
     log("PicGroesse MaxValueHoehe", std::to_string(maxHoehe));
     hoehe = std::min(hoehe, maxHoehe);

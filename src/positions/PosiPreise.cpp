@@ -13,6 +13,7 @@
 #include "platform/ini/Cp1252.h"
 #include "platform/os/Paths.h"
 #include "positions/Zahlformat.h"
+#include "platform/os/Numbers.h"
 
 namespace posi {
 
@@ -67,7 +68,7 @@ int Raster_anpassen(Positionen& e) {
     for (int r = 1; r < e.grid.rowCount(); ++r) {
         const std::string nr = e.grid.cell(cPosNr, r);
         if (nr.empty()) continue;
-        int n = static_cast<int>(std::trunc(e.grid.number(cSpNr, r)));
+        int n = os::toInteger<int>(e.grid.number(cSpNr, r)).value_or(0);
         if (n == 0) n = 1;
         if (n < 1 || n > 10) continue;  // no price column of that number
         bool gelesen = false;

@@ -10,6 +10,7 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "platform/os/Paths.h"
+#include "platform/os/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
@@ -53,7 +54,8 @@ std::string DokWerte_Sicherung_anlegen(const Dokument& doc) {
     char name[48];
     std::snprintf(name, sizeof name, "%s_%06lld", kDatei, n + 1);
     std::error_code ec;
-    const bool ok = fs::copy_file(f / kDatei, f / name, fs::copy_options::overwrite_existing, ec) && !ec;
+    std::string error;
+    const bool ok = os::copyFileAtomically(f / kDatei, f / name, error);
     const int behalten = std::max(0, JoxAppData().ReadInteger("Allgemein", "DebugAnz3DB", 5));
     for (std::size_t i = 0; i + static_cast<std::size_t>(behalten) < alt.size(); ++i)
         if (alt[i] != name) fs::remove(f / alt[i], ec);
@@ -67,7 +69,8 @@ bool DokWerte_Sicherung_laden(Positionen& e) {
     JoxLogfile::WriteLog("Vorheriges Doku", (f / s.back()).string(), "");
     const fs::path neu = f / (std::string(kDatei) + ".zurueck");
     std::error_code ec;
-    bool ok = fs::copy_file(f / s.back(), neu, fs::copy_options::overwrite_existing, ec) && !ec;
+    std::string error;
+    bool ok = os::copyFileAtomically(f / s.back(), neu, error);
     if (ok) {
         // A journal left behind belongs to the file being replaced, not to the snapshot.
         fs::remove(f / (std::string(kDatei) + "-journal"), ec);

@@ -15,6 +15,7 @@
 #include "platform/db/Connection.h"
 #include "platform/os/Paths.h"
 #include "positions/Zahlformat.h"
+#include "platform/os/Numbers.h"
 
 namespace posi {
 
@@ -209,7 +210,7 @@ ArtikelErgebnis Posi_Artikel_uebernehmen(Positionen& e, int r, int& status,
         status = 999;
         s = bestaetigt;
     }
-    int n = static_cast<int>(std::trunc(JoxStrings::ToNumber(JoxStrings::Trim(g.cell(cSpNr, r)), false)));
+    int n = os::toInteger<int>(JoxStrings::ToNumber(JoxStrings::Trim(g.cell(cSpNr, r)), false)).value_or(0);
     if (n == 0) n = 1;
     // No article column answers to another number: such a row is not stored.
     if (n < 1 || n > 10) return ArtikelErgebnis::Fehler;

@@ -6,6 +6,7 @@
 #include "foundation/JoxRegistry.h"
 #include "foundation/JoxStrings.h"
 #include "printing/LLWerte.h"
+#include "platform/os/Numbers.h"
 
 namespace {
 std::string real(double v) { return report::numberText(v); }
@@ -36,7 +37,7 @@ void Devis_DefineExport::objekt(const report::Notification& n) {
     } else if (n.name == "pTTitelS1") {
         ll_.defineVariable("iTrickDummyDokNr", real(n.right * 0.1), kTypeNumber);
     } else if (n.name == "pBlind") {
-        const int y = static_cast<int>(std::trunc(n.top * 0.1));
+        const int y = os::toInteger<int>(n.top * 0.1).value_or(0);
         if (y > JoxAppData().ReadInteger("QR", "A6PosY", 192)) ll_.defineVariable("bEZneueSeite", "true", kTypeBool);
     }
 }

@@ -16,6 +16,7 @@
 #include "positions/Zahlformat.h"
 #include "printing/DokDruckVariablen.h"
 #include "printing/LLWerte.h"
+#include "platform/os/Numbers.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ int Devis_FillPosition(report::Engine& ll, int row, const DokDruckSchalter& s, D
         ll.defineField("bPrintPic", "true", kTypeBool);
         ll.defineField("vPicture", bild, kTypePicture);
         const int breite =
-            static_cast<int>(std::trunc(JoxStrings::ToNumber(g.row(row).z[posi::cSpNr].kommentar, false)));
+            os::toInteger<int>(JoxStrings::ToNumber(g.row(row).z[posi::cSpNr].kommentar, false)).value_or(0);
         ll.defineField("iBreiteBild", std::to_string(breite), kTypeNumber);
         if (breite < 10) ll.defineField("iBreiteBild", real(w.PosBreite("D")), kTypeNumber);
         // A picture row has no text of its own: it must not repeat the text of the row before.

@@ -10,6 +10,7 @@
 #include "platform/richtext/RtfWriter.h"
 #include "printing/DokDruckVariablen.h"
 #include "printing/LLWerte.h"
+#include "platform/os/Numbers.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void Devis_DefineSeite(report::Engine& ll, const DokDruckSchalter& s) {
     const int32_t menge = w.PosMenge("D");
     const int32_t preis = w.PosPreis("D");
     const int32_t total = w.PosTotal("D");
-    const int32_t lenLinObFS = static_cast<int32_t>(std::trunc(delta + breite + meh + menge + preis + total));
+    const int32_t lenLinObFS = os::toInteger<int32_t>(delta + breite + meh + menge + preis + total).value_or(0);
     int32_t seiNrLinks = w.FSSeiNrLinks("D");
     if (seiNrLinks == 0) seiNrLinks = lenLinObFS + links - 20;
     int32_t seiNrOben = w.FSSeiNrOben("D");

@@ -7,6 +7,7 @@
 #include "foundation/JoxAppData.h"
 #include "platform/ini/Cp1252.h"
 #include "printing/LLWerte.h"
+#include "platform/os/Numbers.h"
 
 namespace {
 
@@ -297,7 +298,7 @@ void Devis_DefinePositionen(report::Engine& ll, const DokDruckSchalter& s) {
     d.F("bPreisfett", "false", kTypeBool);
     d.F("bFixSchrKursiv", b(a.ReadInteger("FixTexte Font", "Schriftgrad Kursiv", 0) != 0), kTypeBool);
     // Deduction texts are bold unless the setting says exactly 1 (the reverse of the fixed texts).
-    const int abzFett = static_cast<int>(std::trunc(a.ReadFloat("AbzugsTexte", "Schriftgrad Fett")));
+    const int abzFett = os::toInteger<int>(a.ReadFloat("AbzugsTexte", "Schriftgrad Fett")).value_or(0);
     d.F("bAbzTexteFett", b(abzFett != 1), kTypeBool);
     d.F("dLaufendesTotal", "0", kTypeNumber);
     d.F("dRegTotal", "0", kTypeNumber);

@@ -8,6 +8,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
+#include "platform/os/Numbers.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ int32_t decimalFill(const std::string& key, int32_t value, bool asInteger) {
             a.WriteFloat(kPositionen, key, true, static_cast<float>(value));
         r = a.ReadFloat(kPositionen, key);
     }
-    return static_cast<int32_t>(std::trunc(r));
+    return os::toInteger<int32_t>(r).value_or(0);
 }
 
 bool intNotZero(const std::string& section, const std::string& key) { return plain(section, key) != 0; }
@@ -313,7 +314,7 @@ std::string LLWerte::FixTexteKursiv() const { return text(intIsOne("FixTexte Fon
 // "R" and "RR" share the columns of the time-and-material invoice.
 
 int32_t LLWerte::PosDelta(const std::string& typ) const {
-    if (isD(typ)) return static_cast<int32_t>(std::trunc(decimal(kPositionen, "Delta")));
+    if (isD(typ)) return os::toInteger<int32_t>(decimal(kPositionen, "Delta")).value_or(0);
     if (isR(typ) || isRR(typ)) return fill(kRegie, "Delta", 20);
     return 0;
 }
@@ -464,7 +465,7 @@ namespace {
 int32_t distanceWithFallback(const std::string& typ, const std::string& key) {
     if (isD(typ)) {
         const float v = decimal(kPositionen, key);
-        return v == 0.0f ? 3 : static_cast<int32_t>(std::trunc(v));
+        return v == 0.0f ? 3 : os::toInteger<int32_t>(v).value_or(0);
     }
     if (isRR(typ)) {
         const int32_t v = plain(kRegie, key);
@@ -582,7 +583,7 @@ std::string LLWerte::ZahlenFormat() const {
 int32_t LLWerte::VorschauZoom() const {
     JoxAppData a;
     if (a.ReadFloat("Vorschau", "Zoom") == 0.0f) a.WriteFloat("Vorschau", "Zoom", true, 100.0f);
-    return static_cast<int32_t>(std::trunc(a.ReadFloat("Vorschau", "Zoom")));
+    return os::toInteger<int32_t>(a.ReadFloat("Vorschau", "Zoom")).value_or(0);
 }
 
 int32_t LLWerte::KopienAnzahl() const { return plain("Kopien", "Anzahl"); }

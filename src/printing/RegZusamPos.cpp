@@ -10,6 +10,7 @@
 #include "platform/richtext/PlainText.h"
 #include "printing/DokDruckA4Hoch01.h"
 #include "printing/RapportDruck.h"
+#include "platform/os/Numbers.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ void RegZusamPos::PrintRegieSummary(report::Engine& ll, db::Connection& dok,
         if (keyIndex(z.posNr + "\\" + z.spNr) < 0) keys.push_back(z.posNr + "\\" + z.spNr);
     std::vector<std::pair<int, std::map<int, std::string>>> tabelle;  // report, cells by column
     for (const Zeile& z : liste) {
-        const int rap = std::stoi(z.rapNr);
+        const int rap = os::integerFromText<int>(z.rapNr).value_or(0);  // a damaged number counts as none
         auto it = std::find_if(tabelle.begin(), tabelle.end(), [&](const auto& r) { return r.first == rap; });
         if (it == tabelle.end()) it = tabelle.insert(tabelle.end(), {rap, {}});
         it->second[keyIndex(z.posNr + "\\" + z.spNr)] = z.menge;

@@ -18,6 +18,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
+#include "platform/os/AtomicFile.h"
 #include "platform/os/Paths.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/RichEdit.h"
@@ -186,9 +187,15 @@ void TpFrmEsrWerbung2::saveAs(bool ask) {
                        : QFileDialog::getSaveFileName(this, {}, Q(f), "RTF (*.rtf)").toStdString();
         if (f.empty()) return;
     }
-    std::ofstream out(os::toHostPath(f), std::ios::binary | std::ios::trunc);
-    out << pLMDRichEdit1->rtf();
-    if (out.good()) EzWerbungAktuelleDatei() = f;
+    if (writeRtf(f)) EzWerbungAktuelleDatei() = f;
+}
+
+// Beside and renamed, so a failed save keeps the text saved before; a failure is told.
+bool TpFrmEsrWerbung2::writeRtf(const std::string& f) {
+    std::string error;
+    if (os::writeFileAtomically(os::toHostPath(f), pLMDRichEdit1->rtf(), error)) return true;
+    JoxMessage::Show(1, 2, T("T_Z02") + "\n\n" + f, x(), y(), width(), height());
+    return false;
 }
 
 void TpFrmEsrWerbung2::FormCreate() {
@@ -249,11 +256,7 @@ void TpFrmEsrWerbung2::pBBokClick() {
     const std::string f = fileHook() ? fileHook()(true, proposed)
                                      : QFileDialog::getSaveFileName(this, {}, Q(proposed), "RTF (*.rtf)").toStdString();
     if (!f.empty()) {
-        std::ofstream out(os::toHostPath(f), std::ios::binary | std::ios::trunc);
-        out << pLMDRichEdit1->rtf();
-        out.close();
-        if (out.good()) s.WriteString("EZ", "letzteDatei", true, f);
-        else JoxMessage::Show(1, 2, T("T_Z02") + "\n\n" + f, x(), y(), width(), height());
+        if (writeRtf(f)) s.WriteString("EZ", "letzteDatei", true, f);
     }
     accept();
 }

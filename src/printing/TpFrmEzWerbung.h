@@ -60,5 +60,6 @@ private:
     void FormCreate();
     void load(const std::string& file);
     void saveAs(bool ask);
+    bool writeRtf(const std::string& file);
     double ppi_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "platform/os/NumberText.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
+#include "platform/os/Numbers.h"
 
 namespace ausmass {
 namespace {
@@ -155,10 +156,10 @@ void AusmassProtokoll_FillPage(report::Engine& e) {
     fld(e, "iBreiteMenge", num(menge), ValueType::Number);
     fld(e, "iBreitePreis", num(preis), ValueType::Number);
     fld(e, "iBreiteTotal", num(total), ValueType::Number);
-    const int abst = static_cast<int>(std::trunc(s.ReadFloat("Positionen", "Delta")));
+    const int abst = os::toInteger<int>(s.ReadFloat("Positionen", "Delta")).value_or(0);
     fld(e, "iAbstNrTxt", std::to_string(abst), ValueType::Number);
     const double len = abst + s.ReadFloat("Positionen", "Breite") + meh + menge + preis + total;
-    var(e, "iLenLinObFS", std::to_string(static_cast<long long>(std::trunc(len))), ValueType::Number);
+    var(e, "iLenLinObFS", std::to_string(os::toInteger<long long>(len).value_or(0)), ValueType::Number);
 }
 
 void AusmassProtokoll_FillHeader(report::Engine& e, const ProtokollJob& job) {

@@ -15,6 +15,7 @@
 #include "foundationui/DialogPlacement.h"
 #include "platform/os/Paths.h"
 #include "platform/widgets/FormSize.h"
+#include "platform/ini/IniFile.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -399,6 +400,20 @@ void TpFrmVoreinst2::TellLater(const std::string& text) {
 }
 
 void TpFrmVoreinst2::NotAvailable() { Tell(T("T_V2Folgt")); }
+
+// The settings store reports no error itself: a value the user changed that did not reach the file
+// is told here, after the change, once for one edit (the grid may store it again as the editor ends).
+void TpFrmVoreinst2::TellUntoldWriteFailures() {
+    const std::vector<std::string> failures = ini::takeUntoldWriteFailures();
+    if (failures.empty() || tellingUntold_) return;
+    tellingUntold_ = true;
+    const std::string text = T("T_IniNichtGeschrieben") + "\n\n" + failures.front();
+    QTimer::singleShot(0, this, [this, text] {
+        Tell(text, 3);
+        ini::takeUntoldWriteFailures();  // the same failure again while the message was open
+        tellingUntold_ = false;
+    });
+}
 
 // ---------------------------------------------------------------- activation and tabs
 
@@ -801,10 +816,12 @@ void TpFrmVoreinst2::pAdvSGTypACellValidate(int, int row, std::string& value, bo
     const RowRef r = RefOf(row);
     if (r.kind == voreinst2::kCombo) {
         voreinst2::StoreCombo(r, value);
+        TellUntoldWriteFailures();
         return;
     }
     int language = TextLanguage();
     const voreinst2::Outcome out = voreinst2::StoreTyped(r, value, language, interfaceLanguage_);
+    TellUntoldWriteFailures();
     if (language != TextLanguage()) SetLanguageButton(language);
     if (!out.message.empty()) {
         // Refused: the cell shows the stored value again.
@@ -823,6 +840,7 @@ void TpFrmVoreinst2::pAdvSGTypACellValidate(int, int row, std::string& value, bo
 void TpFrmVoreinst2::pAdvSGTypACheckBoxClick(int, int row, bool state) {
     const RowRef r = RefOf(row);
     const voreinst2::Outcome out = voreinst2::StoreCheck(r, state);
+    TellUntoldWriteFailures();
     pAdvSGTypA->setCurrentCell(3, row);
     if (!out.message.empty()) TellLater(out.message);
 }
@@ -830,6 +848,7 @@ void TpFrmVoreinst2::pAdvSGTypACheckBoxClick(int, int row, bool state) {
 void TpFrmVoreinst2::pAdvSGTypARadioButtonClick(int, int row) {
     const RowRef r = RefOf(row);
     voreinst2::StoreOption(r);
+    TellUntoldWriteFailures();
     // The group is shown as stored: the clicked one on, the others of its section off.
     for (int i = 1; i < kRows; ++i)
         if (optionRows_[static_cast<std::size_t>(i)] >= 0 && pAdvSGTypA->cell(4, i) == r.section)

@@ -117,6 +117,8 @@ private:
     voreinst2::RowRef RefOf(int row) const;
     void ShowFirstRowExtras(int index);
     void NotAvailable();
+    void TellUntoldWriteFailures();
+    bool tellingUntold_ = false;
     void Tell(const std::string& text, int picture = 0);
     void TellLater(const std::string& text);
 

@@ -167,6 +167,33 @@ TEST(ArtImport, KindRulesOfWorkbookSources) {
     EXPECT_EQ(ml[3][4], "C");
 }
 
+TEST(ArtImport, EmptyRowsOfAWideSheetTakeNoPlaceInTheStagingGrid) {
+    excel::Sheet sheet;
+    sheet.set(0, 0, excel::Cell::ofText("ARTNR1"));
+    sheet.set(1, 0, excel::Cell::ofText("100.10"));
+    sheet.set(60000, 0, excel::Cell::ofText("100.20"));
+    sheet.set(60000, 250, excel::Cell::ofNumber(7));  // far to the right: beyond the staging grid
+    Grid grid;
+    GridFromSheet(sheet, grid);
+    ASSERT_EQ(grid.size(), 3u);
+    EXPECT_EQ(grid[0][1], "ARTNR1");
+    EXPECT_EQ(grid[1][1], "100.10");
+    EXPECT_EQ(grid[2][1], "100.20");
+    for (const auto& row : grid) EXPECT_EQ(row.size(), std::size_t(kArrangeColumns));
+}
+
+TEST(ArtImport, CostTypesAndVatClassesBeyondAWholeNumberReadAsNone) {
+    struct Case {
+        const char* cell;
+        int cost, vat;
+    } cases[] = {{"S", 0, 0}, {"L", 1, 0}, {"B", 4, 1}, {"3", 3, 3}, {"3.9", 3, 3}, {"-2", -2, -2},
+                 {"99999999999", 0, 0}, {"1e300", 0, 0}, {"-1e19", 0, 0}, {"abc", 0, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CostTypeOf(c.cell), c.cost) << c.cell;
+        EXPECT_EQ(VatClassOf(c.cell), c.vat) << c.cell;
+    }
+}
+
 TEST(ArtImport, BrokenSourcesTellWhyAndChangeNothing) {
     const fs::path dir = testenv::freshDir("art");
     testenv::writeFile(dir / "kaputt.xls", "no workbook at all");

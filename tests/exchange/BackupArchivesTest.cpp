@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace backuparchives;
@@ -138,6 +140,54 @@ TEST_F(BackupArchivesTest, UnreadableArchivesChangeNothing) {
     // No unpack folder is left behind.
     for (const auto& e : fs::directory_iterator(t.data / "temp"))
         EXPECT_EQ(e.path().filename().string().rfind("unpack~", 0), std::string::npos) << e.path();
+}
+
+TEST_F(BackupArchivesTest, ARestoreFromATempFolderOnAnotherFileSystemNeverFollowsAPlantedLink) {
+    // The temp folder on a memory file system: the files cannot be renamed into place but are copied.
+    const fs::path shm = "/dev/shm";
+    struct stat a {}, b {};
+    if (::stat(shm.c_str(), &a) != 0 || ::stat(t.data.c_str(), &b) != 0 || a.st_dev == b.st_dev)
+        GTEST_SKIP() << "no second file system at " << shm;
+    const fs::path elsewhere = shm / ("reliab-temp-" + std::to_string(::getpid()));
+    fs::remove_all(elsewhere);
+    fs::create_directories(elsewhere);
+    fs::remove_all(t.data / "temp");
+    fs::create_directory_symlink(elsewhere, t.data / "temp");
+
+    for (const char* f : {"Adressen.3db", "Adresstyp.3db", "Bank.3db"}) testenv::writeFile(master / f, std::string("saved ") + f);
+    const fs::path zip = out / "sic_Adressen_x.zip";
+    ASSERT_EQ(BackupAddresses(Win(zip), data).status, Status::Done);
+    const fs::path victims = testenv::freshDir("outside");
+    for (const char* f : {"one", "two"}) testenv::writeFile(victims / f, "keep me");
+    testenv::writeFile(master / "Adressen.3db", "changed");
+    fs::create_symlink(victims / "one", master / "Adressen.3db.new~");   // at the old side name
+    fs::remove(master / "Bank.3db");
+    fs::create_symlink(victims / "two", master / "Bank.3db");            // at the target itself
+
+    const Outcome r = RestoreAddresses(Win(zip), data);
+    EXPECT_EQ(r.status, Status::Done) << r.error;
+    EXPECT_TRUE(r.failures.empty());
+    for (const char* f : {"one", "two"}) EXPECT_EQ(testenv::readFile(victims / f), "keep me") << f;
+    for (const char* f : {"Adressen.3db", "Adresstyp.3db", "Bank.3db"}) {
+        EXPECT_FALSE(fs::is_symlink(master / f)) << f;
+        EXPECT_EQ(testenv::readFile(master / f), std::string("saved ") + f);
+    }
+    fs::remove(t.data / "temp");
+    fs::remove_all(elsewhere);
+}
+
+TEST_F(BackupArchivesTest, ALinkedFolderInTheTargetStopsTheRestoreBeforeAnyFileIsPut) {
+    testenv::writeFile(master / "Adressen.3db", "keep");
+    const fs::path outside = testenv::freshDir("outside");
+    fs::create_directory_symlink(outside, master / "sub");
+    const fs::path zip = out / "linked.zip";
+    WriteRawZip(zip, {{"Adressen.3db", "evil"}, {"sub/Deep.3db", "evil"}});
+    for (auto restore : {&RestoreAddresses, &RestoreMasterData}) {
+        const Outcome r = restore(Win(zip), data);
+        EXPECT_EQ(r.status, Status::Broken);
+        EXPECT_EQ(testenv::readFile(master / "Adressen.3db"), "keep");
+        EXPECT_TRUE(fs::is_empty(outside));
+    }
 }
 
 TEST_F(BackupArchivesTest, SettingsRoundTripAndLastMatchingEntry) {

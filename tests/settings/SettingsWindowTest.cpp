@@ -13,6 +13,7 @@
 #include "foundation/JoxPfade.h"
 #include "foundationui/MessagePresenter.h"
 #include "foundationui/TpMessagefrm.h"
+#include "platform/ini/IniFile.h"
 #include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
@@ -339,6 +340,26 @@ TEST_F(SettingsWindow, WrongValuesAreRefusedAndNotStored) {
         EXPECT_EQ(stored(c.section, c.key), storedBefore);
         EXPECT_EQ(g->cell(3, c.row), before);
     }
+}
+
+TEST_F(SettingsWindow, AChangeThatCannotReachTheSettingsFileIsTold) {
+    ini::takeUntoldWriteFailures();
+    TpFrmVoreinst2 w;
+    w.show();
+    clickTab(w.pTSVorein2, 1);
+    widgets::StringGrid* g = w.pAdvSGTypA;
+    ASSERT_EQ(g->cell(5, 4), "Ob1");
+    // A folder of the settings file's name stands in its place: nothing can be written.
+    const fs::path file = os::toHostPath(JoxAppData::FilePath());
+    fs::remove(file);
+    fs::create_directories(file);
+    std::string message;
+    answerNextMessage("OK", &message);
+    type(g, 4, "123");
+    settle();
+    EXPECT_EQ(message.rfind(IniTexte::Text("T_IniNichtGeschrieben"), 0), 0u) << message;
+    EXPECT_NE(message.find("RududAppData_Firma.jox"), std::string::npos) << message;
+    fs::remove(file);
 }
 
 TEST_F(SettingsWindow, AFontThatDoesNotExistIsRefused) {

@@ -2,6 +2,7 @@
 
 #include "platform/ini/Cp1252.h"
 #include "platform/ini/IniDocument.h"
+#include "platform/ini/Temporaries.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -205,8 +206,15 @@ void storeBytes(const fs::path& p, const fs::path& target, const std::string& by
     if (exists && ::access(target.c_str(), W_OK) != 0) fail(p, std::strerror(errno));
     const mode_t mode = exists ? (st.st_mode & 07777) : (0666 & ~currentUmask());
 
-    std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(tmpl.data());
+    // A killed writer's temporaries of this file go; ours is new, never one lying in wait.
+    temporaries::removeStale(dir, target.filename().string());
+    std::string tmpl;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tmpl = temporaries::besides(target).string();
+        fd = ::open(tmpl.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) fail(p, std::strerror(errno));
     auto abandon = [&](const std::string& why) {
         ::close(fd);
@@ -380,6 +388,11 @@ struct IniBatch::Pending : Gathered {
 
 IniBatch::IniBatch(fs::path hostPath) {
     if (gatheredFor(hostPath)) return;
+    try {
+        load(hostPath, true);
+    } catch (const IniError&) {
+        return;  // unreadable: no batch, the writes fail one by one where they are made
+    }
     own_ = std::make_unique<Pending>(std::move(hostPath));
     gathering.push_back(own_.get());
 }
@@ -387,8 +400,10 @@ IniBatch::IniBatch(fs::path hostPath) {
 IniBatch::~IniBatch() {
     try {
         commit();
+    } catch (const std::exception& e) {
+        noteUntoldWriteFailure(e.what());
     } catch (...) {
-        // The caller that wants the error calls commit() itself.
+        noteUntoldWriteFailure("cannot write profile file");
     }
 }
 
@@ -405,6 +420,25 @@ void IniBatch::commit() {
         std::error_code ec;
         return changed || (anySet && !fs::exists(batch->path, ec));
     });
+}
+
+namespace {
+std::mutex untoldMutex;
+std::vector<std::string>& untold() {
+    static std::vector<std::string> list;
+    return list;
+}
+}  // namespace
+
+void noteUntoldWriteFailure(std::string message) {
+    const std::lock_guard<std::mutex> guard(untoldMutex);
+    auto& list = untold();
+    if (list.size() < 32 && std::find(list.begin(), list.end(), message) == list.end()) list.push_back(std::move(message));
+}
+
+std::vector<std::string> takeUntoldWriteFailures() {
+    const std::lock_guard<std::mutex> guard(untoldMutex);
+    return std::exchange(untold(), {});
 }
 
 }  // namespace ini

@@ -74,10 +74,12 @@ private:
 // another program wrote meanwhile stays) in one read-modify-write: one read, one rename, one sync.
 // The file's text is the same as if every write had gone to disk by itself. A second batch on the
 // same file in the same thread joins the first and leaves the commit to it.
+// A file that exists but cannot be read gets no batch: each write then goes to the file by itself
+// and fails there, so nothing gathered on an empty copy can later land on the file.
 class IniBatch {
 public:
     explicit IniBatch(std::filesystem::path hostPath);
-    // Commits what commit() has not; an error is dropped here (call commit() to see it).
+    // Commits what commit() has not; an error is kept as untold (call commit() to see it).
     ~IniBatch();
     IniBatch(const IniBatch&) = delete;
     IniBatch& operator=(const IniBatch&) = delete;
@@ -90,5 +92,10 @@ private:
     struct Pending;
     std::unique_ptr<Pending> own_;  // empty when joined to an outer batch
 };
+
+// Write failures no caller could be told of (a batch committing at its end, a store whose writes
+// report nothing): kept in order, at most a few dozen, until taken by the window the user acted in.
+void noteUntoldWriteFailure(std::string message);
+std::vector<std::string> takeUntoldWriteFailures();
 
 }  // namespace ini

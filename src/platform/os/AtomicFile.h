@@ -14,4 +14,8 @@ namespace os {
 // the old file then unchanged.
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string& error);
 
+// Replaces `file` by a copy of `from` the same way, read and written in pieces; a link at `file`
+// is replaced, never followed.
+bool copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& file, std::string& error);
+
 }  // namespace os

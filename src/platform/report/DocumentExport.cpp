@@ -9,6 +9,7 @@
 
 #include "platform/excel/Workbook.h"
 #include "platform/ini/Utf8.h"
+#include "platform/os/AtomicFile.h"
 #include "platform/report/core/Types.h"
 
 namespace report {
@@ -45,9 +46,10 @@ std::map<long, std::vector<const DrawItem*>> lines(const Page& p) {
     return out;
 }
 
+// Beside and renamed: an export over an older one leaves that whole when the write fails.
 bool save(const std::filesystem::path& file, const std::string& bytes, std::string& error) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out || !(out << bytes) || !out.flush()) { error = file.string() + ": the file cannot be written"; return false; }
+    std::string why;
+    if (!os::writeFileAtomically(file, bytes, why)) { error = file.string() + ": the file cannot be written (" + why + ")"; return false; }
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/os/AtomicFile.h"
 #include "platform/report/PagePainter.h"
 
 namespace report {
@@ -65,9 +66,9 @@ PrinterSettings readPrinterSettings(const std::filesystem::path& file) {
 }
 
 bool writePrinterSettings(const std::filesystem::path& file, const PrinterSettings& s, std::string& error) {
-    std::ofstream out(file, std::ios::trunc);
-    if (!out || !(out << "[Printer]\nPrinter=" << s.printer << "\nCopyTray=" << s.copyTray << "\n") || !out.flush()) {
-        error = file.string() + ": the printer choice cannot be kept";
+    std::string why;
+    if (!os::writeFileAtomically(file, "[Printer]\nPrinter=" + s.printer + "\nCopyTray=" + s.copyTray + "\n", why)) {
+        error = file.string() + ": the printer choice cannot be kept (" + why + ")";
         return false;
     }
     return true;

@@ -2,6 +2,11 @@
 
 #include <hunspell/hunspell.hxx>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <algorithm>
 #include <fstream>
 
@@ -83,14 +88,42 @@ bool SpellChecker::addWord(std::string_view word) {
     if (w.empty() || w.find_first_of("\r\n") != std::string::npos) return false;
     if (impl_->h) impl_->h->add(w);
     if (std::find(userWords_.begin(), userWords_.end(), w) != userWords_.end()) return true;
-    userWords_.push_back(w);
+    std::vector<std::string> more = userWords_;
+    more.push_back(w);
+    if (!saveUserWords(more)) return false;
+    userWords_ = std::move(more);
+    return true;
+}
+
+// The whole list, written beside the file ("<list>.neu", made new: a file or link of a killed run
+// there is removed first, never written through) and renamed over it, so a failed write keeps the
+// old list whole (an append cut short would leave half a word).
+bool SpellChecker::saveUserWords(const std::vector<std::string>& words) const {
     if (userWordsFile_.empty()) return true;
     std::error_code ec;
     if (userWordsFile_.has_parent_path()) std::filesystem::create_directories(userWordsFile_.parent_path(), ec);
-    std::ofstream out(userWordsFile_, std::ios::binary | std::ios::app);
-    out << w << '\n';
-    out.flush();
-    return static_cast<bool>(out);
+    std::string text;
+    for (const std::string& r : words) text += r + '\n';
+    std::filesystem::path tmp = userWordsFile_;
+    tmp += ".neu";
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(tmp, ec))) std::filesystem::remove(tmp, ec);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += std::size_t(n);
+    }
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) std::filesystem::rename(tmp, userWordsFile_, ec);
+    if (!ok || ec) {
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    return true;
 }
 
 bool SpellChecker::removeWord(std::string_view word) {
@@ -99,27 +132,7 @@ bool SpellChecker::removeWord(std::string_view word) {
     if (it == userWords_.end()) return true;
     std::vector<std::string> rest = userWords_;
     rest.erase(rest.begin() + (it - userWords_.begin()));
-    if (!userWordsFile_.empty()) {
-        // Written beside the list and renamed over it, so a failed write keeps the old list whole.
-        std::filesystem::path tmp = userWordsFile_;
-        tmp += ".neu";
-        {
-            std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-            for (const std::string& r : rest) out << r << '\n';
-            out.flush();
-            if (!out) {
-                std::error_code ec;
-                std::filesystem::remove(tmp, ec);
-                return false;
-            }
-        }
-        std::error_code ec;
-        std::filesystem::rename(tmp, userWordsFile_, ec);
-        if (ec) {
-            std::filesystem::remove(tmp, ec);
-            return false;
-        }
-    }
+    if (!saveUserWords(rest)) return false;
     userWords_ = std::move(rest);
     // Hunspell's own removal would forbid a word the dictionary knows as well, so the dictionary
     // is loaded again with the remaining words.

@@ -40,6 +40,7 @@ public:
     const std::vector<std::string>& userWords() const { return userWords_; }
 
 private:
+    bool saveUserWords(const std::vector<std::string>& words) const;
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::string language_;

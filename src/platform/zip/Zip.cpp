@@ -1,15 +1,19 @@
 #include "platform/zip/Zip.h"
 
+#include "platform/ini/Temporaries.h"
+
 #include <zip.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <system_error>
 #include <unistd.h>
 
@@ -64,10 +68,10 @@ fs::path sideName(const fs::path& target) {
 }
 
 // Opens a new file for an entry's data beside out: created here, never an existing file or a
-// link that lies there already.
+// link that lies there already. Named like the other temporaries, so a killed run's are found.
 int openFreshPart(const fs::path& out, fs::path& tmp) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tmp = out.string() + ".part~" + (attempt ? std::to_string(attempt) : std::string());
+        tmp = temporaries::besides(out);
         const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -373,7 +377,8 @@ bool isSafeEntryName(const std::string& name) {
 Result createArchive(const fs::path& archive, const std::vector<Source>& sources, const WriteOptions& options) {
     std::error_code ec;
     const int level = std::clamp(options.level, 1, 9);
-    // The old archive stays until the new one is complete.
+    // The old archive stays until the new one is complete; a killed run's leftovers go.
+    temporaries::removeStale(archive.parent_path(), archive.filename().string());
     const fs::path tmp = sideName(archive);
     int err = 0;
     zip_t* z = zip_open(tmp.c_str(), ZIP_CREATE | ZIP_EXCL, &err);
@@ -507,9 +512,90 @@ Result extractAll(const fs::path& archive, const fs::path& target) {
     return extractAll(archive, target, ExtractOptions{});
 }
 
+namespace {
+
+// The nearest folder of the path that exists, for the free space of a target still to be made.
+fs::path existingAncestor(fs::path p) {
+    std::error_code ec;
+    while (!p.empty() && !fs::exists(p, ec) && p.has_relative_path()) p = p.parent_path();
+    return p.empty() ? fs::path(".") : p;
+}
+
+// What one extraction changed, so that a failure at any step can put the target back.
+struct Extraction {
+    struct Placed {
+        fs::path out, part, old;   // old: a hard link to the file replaced, empty when none was there
+        bool moved = false;
+    };
+    std::vector<fs::path> madeFolders;   // in the order made
+    std::vector<Placed> files;
+    bool committed = false;
+
+    bool makeFolders(const fs::path& folder) {
+        std::vector<fs::path> missing;
+        std::error_code ec;
+        for (fs::path p = folder; !p.empty() && !fs::exists(fs::symlink_status(p, ec)); p = p.parent_path()) {
+            missing.push_back(p);
+            if (!p.has_relative_path()) break;
+        }
+        for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+            if (!fs::create_directory(*it, ec) && ec) return false;
+            madeFolders.push_back(*it);
+        }
+        return fs::is_directory(fs::symlink_status(folder, ec));
+    }
+
+    ~Extraction() {
+        std::error_code ec;
+        if (committed) {
+            for (const Placed& f : files)
+                if (!f.old.empty()) fs::remove(f.old, ec);
+            return;
+        }
+        for (auto it = files.rbegin(); it != files.rend(); ++it) {
+            if (it->moved) {
+                if (!it->old.empty())
+                    fs::rename(it->old, it->out, ec);
+                else
+                    fs::remove(it->out, ec);
+            } else {
+                fs::remove(it->part, ec);
+                // A file moved aside (no hard links here) goes back; a second name only goes.
+                if (!it->old.empty() && !fs::exists(fs::symlink_status(it->out, ec))) fs::rename(it->old, it->out, ec);
+                else if (!it->old.empty()) fs::remove(it->old, ec);
+            }
+        }
+        for (auto it = madeFolders.rbegin(); it != madeFolders.rend(); ++it) fs::remove(*it, ec);  // empty ones only
+    }
+};
+
+// A second name of the file being replaced, so a failed extraction can put it back: a hard link
+// beside it, or where the file system has none, the file itself moved aside (never over another).
+bool keepOld(const fs::path& out, fs::path& old) {
+    bool linked = true;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        old = out.string() + ".old~" + (attempt ? std::to_string(attempt) : std::string());
+        if (linked ? ::link(out.c_str(), old.c_str()) == 0
+                   : ::renameat2(AT_FDCWD, out.c_str(), AT_FDCWD, old.c_str(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno == EEXIST) continue;
+        if (!linked) break;
+        linked = false;
+        --attempt;
+    }
+    old.clear();
+    return false;
+}
+
+}  // namespace
+
 Result extractAll(const fs::path& archive, const fs::path& target, const ExtractOptions& options) {
     std::vector<Entry> entries;
     if (Result r = listArchive(archive, entries); !r) return r;
+    if (entries.size() > options.maxEntries)
+        return fail("archive holds more than " + std::to_string(options.maxEntries) + " entries: " + archive.string());
+    std::error_code ec;
+    const std::uint64_t archiveSize = fs::file_size(archive, ec);
     std::uint64_t total = 0;
     for (const Entry& e : entries) {
         if (!isSafeEntryName(e.name)) return fail("entry name leaves the target: " + e.name);
@@ -520,75 +606,82 @@ Result extractAll(const fs::path& archive, const fs::path& target, const Extract
             return fail("entry " + e.name + " unpacks to more than " + std::to_string(options.maxRatio) +
                         " times its size: " + archive.string());
     }
+    if (total > kArchiveRatioFloor && total / std::max<std::uint64_t>(archiveSize, 1) > options.maxArchiveRatio)
+        return fail("archive unpacks to more than " + std::to_string(options.maxArchiveRatio) +
+                    " times its size: " + archive.string());
+
+    const fs::path root = fs::weakly_canonical(target, ec);
+    if (ec) return fail("cannot resolve " + target.string());
+    // Which entries are written, where, and whether the way there holds a link: all before the first write.
+    std::vector<fs::path> outs(entries.size());
+    std::vector<bool> writes(entries.size(), false);
+    std::uint64_t needed = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
+        if (options.accept && !options.accept(e.name)) continue;
+        outs[i] = root / fs::path(e.name).relative_path();
+        const fs::path& out = outs[i];
+        for (fs::path p = e.isFolder ? out : out.parent_path(); p != root && p.has_relative_path(); p = p.parent_path())
+            if (fs::is_symlink(p, ec)) return fail("link on the way of " + e.name);
+        if (!e.isFolder && options.keepExisting && fs::exists(fs::symlink_status(out, ec))) continue;
+        if (!e.isFolder && fs::is_directory(fs::symlink_status(out, ec)))
+            return fail("a folder stands where " + e.name + " goes");
+        writes[i] = true;
+        needed += e.size;
+    }
+    // Room for the new files beside the old ones, with a margin for the folders.
+    const fs::space_info room = fs::space(existingAncestor(root), ec);
+    if (!ec && room.available < needed + (std::uint64_t(16) << 20))
+        return fail("not enough free space for " + archive.string() + " in " + root.string() + " (" +
+                    std::to_string(needed >> 20) + " MB needed)");
 
     Archive a;
     if (Result r = openRead(archive, a); !r) return r;
-    // Every entry is read once before anything is written, so a damaged one writes nothing; no entry
-    // may give more than it declares.
-    for (zip_int64_t i = 0; i < static_cast<zip_int64_t>(entries.size()); ++i) {
-        const Entry& e = entries[static_cast<std::size_t>(i)];
-        if (e.isFolder) continue;
-        zip_file_t* zf = zip_fopen_index(a.z, static_cast<zip_uint64_t>(i), 0);
-        if (!zf) return fail("cannot read " + e.name);
-        char buf[65536];
-        zip_int64_t got = 0;
-        std::uint64_t seen = 0;
-        while ((got = zip_fread(zf, buf, sizeof buf)) > 0 && (seen += static_cast<std::uint64_t>(got)) <= e.size) {
-        }
-        zip_fclose(zf);
-        if (got < 0 || seen != e.size) return fail("broken data of " + e.name);
-    }
-    std::error_code ec;
-    fs::create_directories(target, ec);
-    if (ec) return fail("cannot create " + target.string());
-    const fs::path root = fs::weakly_canonical(target, ec);
-
-    for (zip_int64_t i = 0; i < static_cast<zip_int64_t>(entries.size()); ++i) {
-        const Entry& e = entries[static_cast<std::size_t>(i)];
-        if (options.accept && !options.accept(e.name)) continue;
-        const fs::path out = root / fs::path(e.name).relative_path();
-        // A folder on the way that is a link could still lead outside.
-        for (fs::path p = out.parent_path(); p != root && p.has_relative_path(); p = p.parent_path())
-            if (fs::is_symlink(p, ec)) return fail("link on the way of " + e.name);
+    Extraction done;
+    if (!done.makeFolders(root)) return fail("cannot create " + target.string());
+    // Every entry is read once: a written one into its new file, the others only checked, so that a
+    // damaged one leaves nothing behind. No entry may give more than it declares.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
         if (e.isFolder) {
-            fs::create_directories(out, ec);
-            if (ec) return fail("cannot create " + out.string());
+            if (writes[i] && !done.makeFolders(outs[i])) return fail("cannot create " + outs[i].string());
             continue;
         }
-        if (options.keepExisting && fs::exists(fs::symlink_status(out, ec))) continue;
-        if (options.onFile) options.onFile(e.name);
-        fs::create_directories(out.parent_path(), ec);
-        if (ec) return fail("cannot create " + out.parent_path().string());
-        zip_file_t* zf = zip_fopen_index(a.z, static_cast<zip_uint64_t>(i), 0);
-        if (!zf) return fail("cannot read " + e.name);
-        fs::path tmp;
-        const int fd = openFreshPart(out, tmp);
-        if (fd < 0) {
-            zip_fclose(zf);
-            return fail("cannot write " + out.string() + ": " + std::strerror(errno));
+        int fd = -1;
+        fs::path part;
+        if (writes[i]) {
+            if (options.onFile) options.onFile(e.name);
+            if (!done.makeFolders(outs[i].parent_path())) return fail("cannot create " + outs[i].parent_path().string());
+            fd = openFreshPart(outs[i], part);
+            if (fd < 0) return fail("cannot write " + outs[i].string() + ": " + std::strerror(errno));
+            done.files.push_back({outs[i], part, {}, false});
         }
-        bool good = true;
+        zip_file_t* zf = zip_fopen_index(a.z, static_cast<zip_uint64_t>(i), 0);
+        bool good = zf != nullptr;
         char buf[65536];
         zip_int64_t got = 0;
         std::uint64_t seen = 0;
         while (good && (got = zip_fread(zf, buf, sizeof buf)) > 0) {
             seen += static_cast<std::uint64_t>(got);
-            good = seen <= e.size && writeAll(fd, buf, static_cast<std::size_t>(got));
+            good = seen <= e.size && (fd < 0 || writeAll(fd, buf, static_cast<std::size_t>(got)));
         }
         good = good && got == 0 && seen == e.size;
-        good = ::close(fd) == 0 && good;
-        zip_fclose(zf);
-        if (!good) {
-            fs::remove(tmp, ec);
-            return fail("broken data of " + e.name);
-        }
-        if (fs::is_symlink(out, ec)) fs::remove(out, ec);
-        fs::rename(tmp, out, ec);
-        if (ec) {
-            fs::remove(tmp, ec);
-            return fail("cannot write " + out.string());
-        }
+        if (fd >= 0) good = ::close(fd) == 0 && good;
+        if (zf) zip_fclose(zf);
+        if (!good) return fail(fd >= 0 && seen == e.size ? "cannot write " + outs[i].string() : "broken data of " + e.name);
     }
+    // All whole: into place, each replaced file kept under a second name until the last is in.
+    std::set<fs::path> folders;
+    for (const Extraction::Placed& f : done.files)
+        if (folders.insert(f.out.parent_path()).second) temporaries::removeStale(f.out.parent_path());
+    for (Extraction::Placed& f : done.files) {
+        const fs::file_status st = fs::symlink_status(f.out, ec);
+        if (fs::is_regular_file(st) && !keepOld(f.out, f.old)) return fail("cannot replace " + f.out.string());
+        if (::rename(f.part.c_str(), f.out.c_str()) != 0)
+            return fail("cannot write " + f.out.string() + ": " + std::strerror(errno));
+        f.moved = true;
+    }
+    done.committed = true;
     return Result{true, {}};
 }
 

@@ -76,23 +76,31 @@ std::string nameFromArchive(const std::string& stored);
 bool isSafeEntryName(const std::string& name);
 
 // Extracts every entry below the target folder (created when missing), overwriting files of the
-// same name. Checks all names and the unpacked sizes before writing anything; entries are written to
-// a new temporary file (never through one already there) and renamed, so a failure leaves no
-// half-written file.
+// same name. Checks all names, the unpacked sizes, the free space and the folders on the way before
+// writing anything; every entry is unpacked into a new temporary file (never through one already
+// there) and only when all are whole are they renamed into place. A failure at any step leaves the
+// target as it was: the new files are removed and the replaced ones put back.
 Result extractAll(const std::filesystem::path& archive, const std::filesystem::path& target);
 
 struct ExtractOptions {
-    // Entries refused here are left out (their names are still checked).
+    // Entries refused here are left out (their names and data are still checked).
     std::function<bool(const std::string& name)> accept;
     // A file already there stays as it is.
     bool keepExisting = false;
     std::function<void(const std::string& name)> onFile;   // before each file is written
-    // An archive that unpacks to more than this in all, or that has an entry of more than
-    // kRatioFloor bytes unpacked and more than maxRatio times its packed size, is refused whole.
+    // An archive that unpacks to more than maxTotal in all, that has an entry of more than
+    // kRatioFloor bytes unpacked and more than maxRatio times its packed size, that unpacks to more
+    // than kArchiveRatioFloor and more than maxArchiveRatio times the archive's own size, or that
+    // holds more than maxEntries entries, is refused whole.
     std::uint64_t maxTotal = std::uint64_t(8) << 30;
     std::uint64_t maxRatio = 1000;
+    std::uint64_t maxArchiveRatio = 100;
+    std::uint64_t maxEntries = 20000;
 };
 inline constexpr std::uint64_t kRatioFloor = std::uint64_t(1) << 20;
+inline constexpr std::uint64_t kArchiveRatioFloor = std::uint64_t(64) << 20;
+// For the restores of a whole data folder (the PC move, the full restore of the documents).
+inline constexpr std::uint64_t kManyEntries = 500000;
 
 // Whether an entry of this name is stored rather than deflated without trying (by its extension).
 bool isPackedByName(const std::string& name);

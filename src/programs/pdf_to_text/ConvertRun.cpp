@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "platform/os/AtomicFile.h"
 #include "platform/os/Paths.h"
 #include "platform/pdf/PdfDocument.h"
 #include "programs/pdf_to_text/CPathInfo.h"
@@ -95,11 +96,10 @@ std::string ProgressLabel(int i, int n) {
 
 namespace {
 
-bool appendBytes(const std::filesystem::path& file, const std::string& bytes, bool truncate) {
-    std::ofstream out(file, std::ios::binary | (truncate ? std::ios::trunc : std::ios::app));
-    if (!out) return false;
-    out << bytes;
-    return static_cast<bool>(out.flush());
+// Beside and renamed: a failed or cut-off run never leaves half a result under the result's name.
+bool writeResult(const std::filesystem::path& file, const std::string& bytes) {
+    std::string error;
+    return os::writeFileAtomically(file, bytes, error);
 }
 
 pdf::EndOfLine eolOf(int option) {
@@ -166,8 +166,8 @@ RunResult ConvertFiles(const std::vector<RunFile>& files, const ConvertOptions& 
             unicode.encoding = "UTF-8";
             const std::string body =
                 pdf::encodeText(HtmlEscaped(FromUtf8(doc->text(first, last, unicode))), text.encoding).value_or("");
-            if (appendBytes(hostResult, head + body + "</pre>\n</body>\n</html>\n", true)) written.insert(i);
-        } else if (doc->writeText(hostResult, first, last, text, false)) {
+            if (writeResult(hostResult, head + body + "</pre>\n</body>\n</html>\n")) written.insert(i);
+        } else if (writeResult(hostResult, doc->text(first, last, text))) {
             written.insert(i);
         }
         host.SetCurrentLabel(ProgressLabel(i, n));

@@ -123,4 +123,25 @@ TEST(IniBatch, CommitIntoAMissingFolderFailsWithTheFileNamed) {
     EXPECT_THROW(f.writeString("A", "k", "v"), ini::IniError);  // and single writes fail as before
 }
 
+TEST(IniBatch, AFailureAtItsEndIsKeptToBeToldAndAnUnreadableFileGetsNoBatch) {
+    ini::takeUntoldWriteFailures();
+    const fs::path gone = testenv::freshDir("inibatch") / "gone" / "x.ini";
+    {
+        IniBatch batch(gone);
+        IniFile(gone).writeString("A", "k", "v");
+    }
+    const std::vector<std::string> told = ini::takeUntoldWriteFailures();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("x.ini"), std::string::npos) << told[0];
+    EXPECT_TRUE(ini::takeUntoldWriteFailures().empty());
+
+    // A file that cannot be read: the writes fail at once instead of piling up on an empty copy.
+    const fs::path unreadable = testenv::freshDir("inibatch") / "y.ini";
+    fs::create_directory(unreadable);
+    IniBatch batch(unreadable);
+    IniFile f(unreadable);
+    EXPECT_THROW(f.writeString("A", "k", "v"), ini::IniError);
+    EXPECT_FALSE(f.valueExists("A", "k"));
+}
+
 }  // namespace

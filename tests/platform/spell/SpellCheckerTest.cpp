@@ -55,6 +55,20 @@ TEST(SpellChecker, UserWordListSurvivesANewChecker) {
     EXPECT_FALSE(other.check(word));
 }
 
+TEST(SpellChecker, AWordAddedAfterACutOffListKeepsBothWordsApart) {
+    // A write cut short leaves the last word without its line end.
+    const auto file = testenv::freshDir("spell-cut") / "user.dic";
+    testenv::writeFile(file, "Abriebputzkorn");
+    {
+        SpellChecker sc("de", file);
+        ASSERT_TRUE(sc.addWord("Zementglattstrich"));
+    }
+    EXPECT_EQ(testenv::readFile(file), "Abriebputzkorn\nZementglattstrich\n");
+    SpellChecker again("de", file);
+    EXPECT_TRUE(again.check("Abriebputzkorn"));
+    EXPECT_TRUE(again.check("Zementglattstrich"));
+}
+
 TEST(SpellChecker, RemovedWordsLeaveTheCheckerAndTheFile) {
     const auto file = testenv::freshDir("spell-remove") / "user.dic";
     const std::string a = "Zementglattstrich", b = "Abriebputzkorn";

@@ -8,6 +8,8 @@
 #include <zip.h>
 
 #include <chrono>
+#include <functional>
+#include <map>
 #include <csignal>
 #include <random>
 #include <sys/wait.h>
@@ -165,6 +167,90 @@ TEST(ZipSafety, KilledWriterLeavesTheOldOrTheNewArchiveWhole) {
         ASSERT_TRUE(ziparc::extractAll(archive, back)) << "round " << round;
         const std::string got = readFile(back / "data.txt");
         EXPECT_TRUE(got == a || got == b) << "round " << round;
+    }
+    // The killed writers' temporaries, once old, go with the next write of the archive.
+    for (const auto& e : fs::directory_iterator(archive.parent_path()))
+        fs::last_write_time(e.path(), fs::file_time_type::clock::now() - std::chrono::minutes(10));
+    ASSERT_TRUE(ziparc::createArchive(archive, {{src / "a" / "data.txt", "data.txt"}}));
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(archive.parent_path())) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"backup.zip"});
+}
+
+// An archive of the named entries with the given contents.
+fs::path archiveOf(const std::vector<std::pair<std::string, std::string>>& entries, int level = ziparc::kNormal) {
+    const fs::path src = freshDir("src");
+    std::vector<ziparc::Source> sources;
+    for (const auto& [name, data] : entries) {
+        writeFile(src / name, data);
+        sources.push_back({src / name, name});
+    }
+    const fs::path archive = freshDir("arc") / "a.zip";
+    ziparc::WriteOptions w;
+    w.level = level;
+    EXPECT_TRUE(ziparc::createArchive(archive, sources, w));
+    return archive;
+}
+
+std::map<std::string, std::string> contents(const fs::path& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        out[fs::relative(e.path(), folder).generic_string()] = e.is_symlink() ? "->" + fs::read_symlink(e.path()).string()
+                                                               : e.is_directory()                     ? "/"
+                                                                                                    : readFile(e.path());
+    return out;
+}
+
+TEST(ZipSafety, AnEntryThatCannotBeWrittenLeavesTheTargetAsItWas) {
+    // The first entry is fine and would replace a file; a later one fails on the way.
+    const fs::path archive = archiveOf({{"a.txt", "new a"}, {"n/new.txt", "new"}, {"x/b.txt", "new b"}});
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& target, const fs::path& outside)> plant;
+    };
+    const Case cases[] = {
+        {"a link as a folder on the way", [](const fs::path& t, const fs::path& o) { fs::create_directory_symlink(o, t / "x"); }},
+        {"a file where a folder must be", [](const fs::path& t, const fs::path&) { writeFile(t / "x", "a file"); }},
+        {"a folder where a file must be", [](const fs::path& t, const fs::path&) { fs::create_directories(t / "x" / "b.txt"); }},
+    };
+    for (const Case& c : cases) {
+        const fs::path target = freshDir("target"), outside = freshDir("outside");
+        writeFile(target / "a.txt", "old a");
+        c.plant(target, outside);
+        const auto before = contents(target);
+        const ziparc::Result r = ziparc::extractAll(archive, target);
+        EXPECT_FALSE(r) << c.what;
+        EXPECT_EQ(contents(target), before) << c.what;
+        EXPECT_TRUE(fs::is_empty(outside)) << c.what;
+    }
+}
+
+TEST(ZipSafety, ArchivesWithTooManyEntriesOrThatUnpackFarBeyondTheirSizeAreRefusedWhole) {
+    const std::string mib(1u << 20, '\0');
+    std::vector<std::pair<std::string, std::string>> manyZeros, many;
+    for (int i = 0; i < 80; ++i) manyZeros.push_back({"z" + std::to_string(i) + ".bin", mib});
+    for (int i = 0; i < 30; ++i) many.push_back({"f" + std::to_string(i) + ".txt", "x"});
+    struct Case {
+        const char* what;
+        fs::path archive;
+        std::uint64_t maxEntries;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"80 MB of entries of 1 MB each from a tiny archive", archiveOf(manyZeros, ziparc::kMaximum), 20000, true},
+        {"more entries than allowed", archiveOf(many), 20, true},
+        {"as many entries as allowed", archiveOf(many), 30, false},
+    };
+    for (const Case& c : cases) {
+        const fs::path target = freshDir("target") / "t";
+        ziparc::ExtractOptions options;
+        options.maxEntries = c.maxEntries;
+        const ziparc::Result r = ziparc::extractAll(c.archive, target, options);
+        EXPECT_EQ(!r, c.refused) << c.what << ": " << r.error;
+        if (c.refused) {
+            EXPECT_NE(r.error.find(c.archive.string()), std::string::npos) << c.what;
+            EXPECT_FALSE(fs::exists(target)) << c.what;
+        }
     }
 }
 
