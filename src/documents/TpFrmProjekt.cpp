@@ -871,19 +871,24 @@ bool TpFrmProjekt::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TpFrmProjekt::closeEvent(QCloseEvent* event) {
-    // The close box rejects; done() stores the widths and applies the closing rule.
+    // A shown window's close box rejects, and done() does the leaving.
+    if (!isVisible()) Leaving();
     QDialog::closeEvent(event);
 }
 
 // Every way out passes here: "zurück", the close timer after opening, the close box, the
 // standard widths.
 void TpFrmProjekt::done(int result) {
+    Leaving();
+    QDialog::done(result);
+}
+
+void TpFrmProjekt::Leaving() {
     StoreColumnWidths();
     if (ProjektZurueck == 1) {
         if (DocumentWindow* w = CurrentDocumentWindow(); w && w->DocumentPages()->isHidden()) Dokument().aKBezDoku.clear();
         HideDocumentArea();
     }
-    QDialog::done(result);
 }
 
 void TpFrmProjekt::pBBzurueckClick() {

@@ -208,6 +208,8 @@ protected:
 
 private:
     void FormCreate();
+    // The widths stored and the closing rule, whichever way the window is left.
+    void Leaving();
     // Right click, hover and double click on the status bar's alias panel.
     bool StatusBarEvent(QWidget* watched, QEvent* event);
     void CreateControls();
