@@ -7,6 +7,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/TabEintrag.h"
+#include "foundationui/CaptionButtons.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/WebAddresses.h"
 #include "platform/widgets/FormSize.h"
@@ -98,6 +99,7 @@ NumberCounterDialog::NumberCounterDialog(const counters::CounterKind& kind, QWid
     auto* place = new widgets::FormSize(this, kind.formName);
     place->setSaveName(widgets::formPlacesFile());
 
+    captionbuttons::HilfeKnopf(this, kind.helpTopic);
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });
     connect(pBBzurueck, &QPushButton::clicked, this, [this] { pBBzurueckClick(); });
 }

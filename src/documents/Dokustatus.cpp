@@ -5,6 +5,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
+#include "foundationui/CaptionButtons.h"
 #include "foundationui/DialogPlacement.h"
 #include "platform/widgets/StringGrid.h"
 
@@ -92,6 +93,7 @@ TpFrmDokustatus::TpFrmDokustatus(QWidget* owner) : QDialog(owner) {
     layout->addWidget(pBBok, 0, Qt::AlignRight);
     resize(360, 620);
 
+    captionbuttons::HilfeKnopf(this, 53);
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });
     pAdvSGDokustatus->onCanEditCell = [this](int, int row, bool& canEdit) {
         if (locked_ && row >= 1 && row <= dokustatus::kFixedRows) canEdit = false;

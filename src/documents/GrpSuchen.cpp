@@ -3,6 +3,7 @@
 #include "documents/OpenDocument.h"
 
 #include "datastore/TpSQLitefrm.h"
+#include "foundationui/CaptionButtons.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
@@ -62,6 +63,8 @@ TpFrmGrpSuchen::TpFrmGrpSuchen(QWidget* owner) : QDialog(owner) {
     setObjectName("pFrmGrpSuchen");
     pFormSize1 = new widgets::FormSize(this, "pFrmGrpSuchen");
     FormCreate();
+    captionbuttons::HilfeKnopf(this, 33);
+    captionbuttons::EinheitAufShiftF12(this, "GrpSuchen");
 }
 
 void TpFrmGrpSuchen::FormCreate() {
@@ -129,7 +132,9 @@ void TpFrmGrpSuchen::FormCreate() {
 
     auto* buttons = new QHBoxLayout;
     pBBZurueck = new QPushButton(this);
+    pBBZurueck->setObjectName("pBBZurueck");
     pBBok = new QPushButton(this);
+    pBBok->setObjectName("pBBok");
     buttons->addStretch(1);
     buttons->addWidget(pBBZurueck);
     buttons->addWidget(pBBok);

@@ -38,6 +38,9 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMouseEvent>
 #include <QCursor>
 #include <QCloseEvent>
 #include <QDate>
@@ -171,6 +174,9 @@ TpFrmProjekt::TpFrmProjekt(QWidget* owner) : QDialog(owner) {
     pFormSize1 = new widgets::FormSize(this, "pFrmProjekt");
     CreateControls();
     FormCreate();
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    pSBProjekt->setMouseTracking(true);
+    for (QLabel* l : statusPanels) l->setMouseTracking(true);
 }
 
 TpFrmProjekt::~TpFrmProjekt() {
@@ -605,6 +611,8 @@ void TpFrmProjekt::FillProjectList() {
     ApplyProjectSortStyle();
     pAdvSGOrdner->hideColumn(3);
     pAdvSGOrdner->endUpdate();
+    // The search finds a typed text at the start of a cell, or anywhere in it when the user chose so.
+    pAdvSGOrdner->setProperty("SearchFooterStartOnly", !JoxAppData().ReadBool("Allgemein", "SucheProjekt", false));
     ApplyDocumentSortStyle();
 }
 
@@ -642,6 +650,7 @@ void TpFrmProjekt::FillDocumentList() {
     if (sortValue < 40) pAdvSGDoku->sortByColumn(1, DocumentListStyle(sortValue), true);
     SelectOpenDocumentRow();
     pAdvSGDoku->endUpdate();
+    pAdvSGDoku->setProperty("SearchFooterStartOnly", !a.ReadBool("Allgemein", "SucheProjekt", false));
 }
 
 void TpFrmProjekt::ApplyProjectSortStyle() {
@@ -842,20 +851,92 @@ void TpFrmProjekt::pAdvSGOrdnerKeyDown(int& key) {
 void TpFrmProjekt::keyPressEvent(QKeyEvent* event) {
     // Enter belongs to the lists, never to a default button of the dialog.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
+    if (documentdialogs::TakeCtrlX(this, event, QSize(1021, 688))) return;
     QDialog::keyPressEvent(event);
 }
 
+bool TpFrmProjekt::eventFilter(QObject* watched, QEvent* event) {
+    // The window sees Ctrl+X before its controls (the search edits would cut with it).
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() == Qt::Key_X && (k->modifiers() & Qt::ControlModifier)) {
+            if (event->type() == QEvent::KeyPress) documentdialogs::TakeCtrlX(this, k, QSize(1021, 688));
+            event->accept();
+            return true;
+        }
+    }
+    if (watched == pSBProjekt || (watched->parent() == pSBProjekt && watched->isWidgetType()))
+        if (StatusBarEvent(static_cast<QWidget*>(watched), event)) return true;
+    return QDialog::eventFilter(watched, event);
+}
+
 void TpFrmProjekt::closeEvent(QCloseEvent* event) {
-    StoreColumnWidths();
-    if (ProjektZurueck == 1) HideDocumentArea();
+    // A shown window's close box rejects, and done() does the leaving.
+    if (!isVisible()) Leaving();
     QDialog::closeEvent(event);
+}
+
+// Every way out passes here: "zurück", the close timer after opening, the close box, the
+// standard widths.
+void TpFrmProjekt::done(int result) {
+    Leaving();
+    QDialog::done(result);
+}
+
+void TpFrmProjekt::Leaving() {
+    StoreColumnWidths();
+    if (ProjektZurueck == 1) {
+        if (DocumentWindow* w = CurrentDocumentWindow(); w && w->DocumentPages()->isHidden()) Dokument().aKBezDoku.clear();
+        HideDocumentArea();
+    }
 }
 
 void TpFrmProjekt::pBBzurueckClick() {
     ProjektZurueck = 1;
-    if (DocumentWindow* w = CurrentDocumentWindow(); w && !w->DocumentPages()->isVisible()) Dokument().aKBezDoku.clear();
-    HideDocumentArea();
     reject();
+}
+
+// --- status bar: the document's local working folder ------------------------------------------------
+
+std::string TpFrmProjekt::WorkingFolder() const {
+    return JoxPfade().OpenDayPath(true) + JoxStrings::Trim(PanelText(3));
+}
+
+bool TpFrmProjekt::StatusBarEvent(QWidget* watched, QEvent* event) {
+    const auto x = [&](const QMouseEvent* m) { return watched->mapTo(pSBProjekt, m->position().toPoint()).x(); };
+    const auto inAlias = [&](int px) { return px > pSBProjekt->width() - 100 && px < pSBProjekt->width(); };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* m = static_cast<QMouseEvent*>(event);
+        if (m->button() != Qt::RightButton || !inAlias(x(m))) return false;
+        // The user looks into the folder; the file picked is not used.
+        QFileDialog dialog(this);
+        dialog.setObjectName("pOpenDialog1");
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        // A folder not made yet opens at the nearest one that is there.
+        std::filesystem::path folder = os::toHostPath(WorkingFolder());
+        std::error_code ec;
+        while (!folder.empty() && folder != folder.parent_path() && !std::filesystem::is_directory(folder, ec))
+            folder = folder.parent_path();
+        dialog.setDirectory(QString::fromStdString(folder.string()));
+        dialog.exec();
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto* m = static_cast<QMouseEvent*>(event);
+        pSBProjekt->setToolTip(inAlias(x(m)) ? QString::fromStdString(WorkingFolder()) : QString());
+        return false;
+    }
+    case QEvent::MouseButtonDblClick: {
+        const std::string alias = JoxStrings::Trim(PanelText(3));
+        statusPanels[3]->setText(Q(alias));
+        QApplication::clipboard()->setText(Q(alias));
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void TpFrmProjekt::HideDocumentArea() {
@@ -1248,10 +1329,8 @@ void TpFrmProjekt::ChangeDocument() {
 }
 
 void TpFrmProjekt::DeleteDocument() {
-    if (pAdvSGDoku->rowCount() <= 1 || DocumentListEmpty()) {
-        Notice("T_319");
-        return;
-    }
+    JoxLogfile::ShowVideoTopic("DOKU06");
+    if (!DocumentChosen()) return;
     if (!Ask("T_393")) return;
     HideDocumentArea();
     int row = FirstSelectedDocumentRow();

@@ -178,6 +178,8 @@ public:
 
     // Text of a status bar panel (0 to 3).
     std::string PanelText(int panel) const;
+    // The selected document's local working folder: the day's open folder and the alias of panel 3.
+    std::string WorkingFolder() const;
 
     // --- window messages -----------------------------------------------------------------------------
     // The progress panel over the document grid (94812) and the document progress bar (94813).
@@ -198,12 +200,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;  // activation
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();
+    // The widths stored and the closing rule, whichever way the window is left.
+    void Leaving();
+    // Right click, hover and double click on the status bar's alias panel.
+    bool StatusBarEvent(QWidget* watched, QEvent* event);
     void CreateControls();
     int ProjectLayout() const;
     int DocumentLayout() const;

@@ -1,18 +1,8 @@
 #pragma once
-// What the small article and catalogue windows add to their frame: the "?" help button at the
-// right of the title area, and Shift+F12, which shows the window's unit name as its caption.
-#include <string>
-
-class QDialog;
-class QToolButton;
+// The article and catalogue windows' frame buttons are those of every small window.
+#include "foundationui/CaptionButtons.h"
 
 namespace katalogui {
-
-// The help button ("pLMDCaptionButtons1") in the top right corner, kept there when the window
-// resizes. doppelklick: it opens the help page on a double click only (the article window).
-QToolButton* HilfeKnopf(QDialog* form, int topic, bool doppelklick = false);
-
-// Shift+F12 anywhere in the window replaces its caption by the unit name.
-void EinheitAufShiftF12(QDialog* form, const std::string& unit);
-
+using captionbuttons::EinheitAufShiftF12;
+using captionbuttons::HilfeKnopf;
 }  // namespace katalogui

@@ -1,11 +1,10 @@
 // Two workstations on one cloud tenant. Each user is a process of its own (the test program started
 // again on one step of the walk), with its own home, settings and local drive c:, and one shared
 // folder as the cloud drive p:. The parent lays the world down and runs the steps in order.
-#include "AcceptanceEditing.h"
+#include "AcceptanceProjects.h"
 
 #include "TestEnv.h"
 #include "documents/Dokuneu.h"
-#include "documents/TpFrmProjektNeu.h"
 #include "documents/TpTSBasisdaten.h"
 #include "documents/TpTSPositionen.h"
 #include "foundation/IniMandant.h"
@@ -43,7 +42,7 @@ std::string amount(double v) { return posi::Format("#,###,##0.00", v); }
 
 // One user's process: its own folders below the home the parent names, then the walk's world as
 // the cloud set-up program of the maker leaves a cloud tenant.
-class CloudPeer : public EditingWalk {
+class CloudPeer : public ProjectWalk {
 protected:
     void SetUp() override {
         user_ = env("CLOUD_USER");
@@ -52,7 +51,7 @@ protected:
         // drives it finds; a workstation's user comes back to what the last step left. So the
         // fixture lays the demo down in this process's own folders, which become the user's at
         // the first step, and the user's own folders are used from there on.
-        EditingWalk::SetUp();
+        ProjectWalk::SetUp();
         if (HasFatalFailure()) return;
         const fs::path home = env("CLOUD_HOME");
         const std::pair<const char*, fs::path> folders[] = {{"XDG_CONFIG_HOME", home / ".config"},
@@ -105,7 +104,7 @@ protected:
         notes_ = nullptr;
         if (HasFailure())
             for (const std::string& n : noted_) std::cout << user_ << " saw: " << n << "\n";
-        if (!user_.empty()) EditingWalk::TearDown();
+        if (!user_.empty()) ProjectWalk::TearDown();
     }
 
     // The row of the browser's project list that shows `name`, or -1.
@@ -171,18 +170,9 @@ protected:
     // A new project with a new invoice of one typed position (50 m2 at 30.00).
     void createProjectAndInvoice() {
         QPointer<TpFrmProjekt> browser;
-        whenModal([&](QWidget* m) {
-            browser = qobject_cast<TpFrmProjekt*>(m);
-            ASSERT_NE(browser, nullptr) << m->metaObject()->className();
-            later([&] { click(browser->pBBNeu1); });
-        });
-        whenModal([&](QWidget* m) {
-            auto* d = qobject_cast<TpFrmProjektNeu*>(m);
-            ASSERT_NE(d, nullptr) << m->metaObject()->className();
-            type(d->pEProjNr, kProject);
-            type(d->pEProjName, "Umbau im Cloudbetrieb");
-            later([d] { click(d->pBBProjok); });
-            later([&] { click(browser->pBDokuNeu); }, 100);
+        whenNewProject(kProject, "Umbau im Cloudbetrieb", [&](TpFrmProjekt* b) {
+            browser = b;
+            click(b->pBDokuNeu);
         });
         whenModal([&](QWidget* m) {
             auto* d = qobject_cast<TpFrmDokuNeu*>(m);

@@ -114,6 +114,19 @@ private:
     StringGrid* g_;
 };
 
+namespace {
+// The search footer's find: a cell holding the text, or, when the grid's owner set the property
+// "SearchFooterStartOnly", a cell that begins with it.
+std::pair<int, int> footerFind(const StringGrid& g, const std::string& text, int fromRow) {
+    const bool startOnly = g.property("SearchFooterStartOnly").toBool();
+    const QString needle = QString::fromStdString(text);
+    for (auto [c, r] = g.findText(text, 0, fromRow); r >= 0; std::tie(c, r) = g.findText(text, c + 1, r)) {
+        if (!startOnly || QString::fromStdString(g.cell(c, r)).startsWith(needle, Qt::CaseInsensitive)) return {c, r};
+    }
+    return {-1, -1};
+}
+}  // namespace
+
 StringGrid::StringGrid(QWidget* parent) : QTableView(parent) {
     cells_.assign(std::size_t(rows_), std::vector<Cell>(std::size_t(cols_)));
     colWidths_.assign(std::size_t(cols_), defaultColWidth_);
@@ -175,8 +188,8 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent) {
     footer_->hide();
     connect(footer_, &QLineEdit::textChanged, this, [this] { footerChanged(); });
     connect(footer_, &QLineEdit::returnPressed, this, [this] {
-        auto [c, r] = findText(us(footer_->text()), 0, curRow_ + 1);
-        if (r < 0) std::tie(c, r) = findText(us(footer_->text()), 0, fixedRows_);
+        auto [c, r] = footerFind(*this, us(footer_->text()), curRow_ + 1);
+        if (r < 0) std::tie(c, r) = footerFind(*this, us(footer_->text()), fixedRows_);
         if (r >= 0) {
             setCurrentCell(std::max(c, fixedCols_), r);
             if (onSearchFooterAction) onSearchFooterAction(r);
@@ -1672,8 +1685,8 @@ std::pair<int, int> StringGrid::findText(std::string_view text, int fromCol, int
 void StringGrid::footerChanged() {
     const std::string t = us(footer_->text());
     if (t.empty()) return;
-    auto [c, r] = findText(t, 0, std::max(curRow_, fixedRows_));
-    if (r < 0) std::tie(c, r) = findText(t, 0, fixedRows_);
+    auto [c, r] = footerFind(*this, t, std::max(curRow_, fixedRows_));
+    if (r < 0) std::tie(c, r) = footerFind(*this, t, fixedRows_);
     if (r < 0) return;
     setCurrentCell(std::max(c, fixedCols_), r);
     if (onSearchFooterAction) onSearchFooterAction(r);

@@ -1,4 +1,4 @@
-#include "masterdata/Fensterknoepfe.h"
+#include "foundationui/CaptionButtons.h"
 
 #include "foundationui/WebAddresses.h"
 
@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QToolButton>
 
-namespace katalogui {
+namespace captionbuttons {
 
 namespace {
 
@@ -89,4 +89,4 @@ QToolButton* HilfeKnopf(QDialog* form, int topic, bool doppelklick) {
 
 void EinheitAufShiftF12(QDialog* form, const std::string& unit) { new EinheitTaste(form, unit); }
 
-}  // namespace katalogui
+}  // namespace captionbuttons

@@ -1,0 +1,40 @@
+#pragma once
+// A new project made as the user makes one: "Ordner", "Neu", its number and name, "ok".
+#include "AcceptanceEditing.h"
+
+#include "documents/TpFrmProjektNeu.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <string>
+
+namespace acceptance {
+
+class ProjectWalk : public EditingWalk {
+protected:
+    // Queues the browser and the new-project dialog; `then` runs in the browser once the new
+    // project is its current one, and must leave the browser or open the next window. The caller
+    // clicks "Ordner".
+    void whenNewProject(const std::string& number, const std::string& name,
+                        std::function<void(TpFrmProjekt*)> then) {
+        auto browser = std::make_shared<QPointer<TpFrmProjekt>>();
+        whenModal([browser](QWidget* m) {
+            *browser = qobject_cast<TpFrmProjekt*>(m);
+            ASSERT_NE(*browser, nullptr) << m->metaObject()->className();
+            later([browser] { click((*browser)->pBBNeu1); });
+        });
+        whenModal([=](QWidget* m) {
+            auto* d = qobject_cast<TpFrmProjektNeu*>(m);
+            ASSERT_NE(d, nullptr) << m->metaObject()->className();
+            type(d->pEProjNr, number);
+            type(d->pEProjName, name);
+            later([d] { click(d->pBBProjok); });
+            later([browser, then] {
+                if (*browser) then(*browser);
+            }, 100);
+        });
+    }
+};
+
+}  // namespace acceptance
