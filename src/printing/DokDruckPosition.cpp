@@ -256,8 +256,9 @@ int Devis_FillPosition(report::Engine& ll, int row, const DokDruckSchalter& s, D
         totalText.clear();
         lauf.ZeilenTotal = 0;
     }
-    // "Positionsnummern drucken" gives the other rows their numbers, as the title box does for titles.
-    if (!titel && !s.DruckPosNr) posNr.clear();
+    // With "Positionsnummern drucken" only the subtitle rows keep their number: the rule firms' layouts
+    // rely on, whatever the caption suggests.
+    if (s.DruckPosNr && !enthaelt(g.cell(posi::cMeh, row), t1)) posNr.clear();
     if (g.cell(posi::cMeh, row).empty() && !zt) {
         mengeText = "leer";
         preisText.clear();

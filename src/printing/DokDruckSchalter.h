@@ -27,7 +27,7 @@ struct DokDruckSchalter {
     int DruckPreisePosweg = 0;       // no prices in the positions, subtotals shown
     int DruckPreMenWeg = 0;          // no prices and quantities in the positions, subtotals shown
     bool DruckTitelNr = false;       // titles keep their number
-    bool DruckPosNr = false;         // the rows other than titles keep their number
+    bool DruckPosNr = false;         // only rows of the "T_1301" unit keep their number
     int DruckZeiAbstMinFak = 0;      // no spacing between positions
     bool MwstMehrere = false;        // several VAT rates in use (tenant setting)
     // Totals.

@@ -1,5 +1,7 @@
 #include "Acceptance.h"
 
+#include "foundation/MainGlobals.h"
+
 #include "TestEnv.h"
 #include "documents/OpenDocument.h"
 #include "documents/TpFrmProjekt.h"
@@ -51,6 +53,11 @@ void Walk::SetUp() {
         ASSERT_NE(dir, nullptr) << var;
         for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
     }
+    // Nor what an earlier walk's tenant left in the process: its cloud mode and folders.
+    CloudModus = false;
+    CloudDbFolder.clear();
+    CloudExchangeFolder.clear();
+    aMandantOrdner.clear();
     std::string error;
     ASSERT_EQ(tools::DemoMandantAnlegen(error), tools::DemoResult::LaidDown) << error;
     // The outside world: the test process is not ended, and no other process is killed.

@@ -16,6 +16,8 @@
 #include "printing/TpFrmPrnDoku1folge.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QTextEdit>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QToolButton>
@@ -27,6 +29,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace acceptance {
 
@@ -60,6 +63,15 @@ inline std::set<std::string> amounts(const std::string& text) {
 
 class PrintingWalk : public Walk {
 protected:
+    std::vector<std::string> told;  // the e-invoice notices the prints gave on their way
+
+    static std::string WindowText(QWidget* m) {
+        std::string text = m->windowTitle().toStdString();
+        for (QLabel* l : m->findChildren<QLabel*>()) text += " " + l->text().toStdString();
+        for (QTextEdit* e : m->findChildren<QTextEdit*>()) text += " " + e->toPlainText().toStdString();
+        return text;
+    }
+    static bool IsEInvoiceNotice(QWidget* m) { return WindowText(m).find(IniTexte::Text("T_ZR01")) != std::string::npos; }
 
     // The end total of the conditions tab, as the user reads it there.
     std::string conditionsTotal() {
@@ -105,6 +117,12 @@ protected:
             auto* preview = qobject_cast<report::PreviewWindow*>(m);
             if (qobject_cast<QProgressDialog*>(m)) {   // the print's progress box: it closes itself
                 previewHandler();
+                return;
+            }
+            if (!preview && IsEInvoiceNotice(m)) {  // told before the PDF goes out; the print goes on
+                told.push_back(WindowText(m));
+                previewHandler();
+                QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
                 return;
             }
             if (!preview) {

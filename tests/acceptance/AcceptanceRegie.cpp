@@ -3,6 +3,7 @@
 #include "documents/Dokuneu.h"
 #include "documents/OpenDocument.h"
 #include "documents/TpFrmProjekt.h"
+#include "foundation/IniTexte.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "mainwindow/TpMainfrm.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -154,20 +156,30 @@ std::vector<ReportPosition> RegieWalkBase::stored(bool all) const {
 }
 
 void RegieWalkBase::answerPreview(const fs::path& pdf, std::string& stopped) {
-    whenModal([pdf, &stopped](QWidget* m) {
+    whenModal([this, pdf, &stopped](QWidget* m) {
         if (auto* preview = qobject_cast<report::PreviewWindow*>(m)) {
             fs::remove(pdf);
             EXPECT_TRUE(preview->exportTo("PDF", pdf)) << preview->lastError();
             QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
             return;
         }
-        // A message in place of the preview: the print stopped.
+        if (qobject_cast<QProgressDialog*>(m)) {  // the print's progress box: it closes itself
+            answerPreview(pdf, stopped);
+            return;
+        }
         std::string text = m->windowTitle().toStdString();
         if (auto* box = qobject_cast<QMessageBox*>(m)) text += ": " + box->text().toStdString();
         for (QLabel* l : m->findChildren<QLabel*>()) text += " " + l->text().toStdString();
         for (QTextEdit* e : m->findChildren<QTextEdit*>()) text += " " + e->toPlainText().toStdString();
-        stopped = text;
         QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+        // What the e-invoice lacks is told before the PDF goes out, and the print goes on.
+        if (text.find(IniTexte::Text("T_ZR01")) != std::string::npos) {
+            told_.push_back(text);
+            answerPreview(pdf, stopped);
+            return;
+        }
+        // Any other message in place of the preview: the print stopped.
+        stopped = text;
     });
 }
 

@@ -56,6 +56,7 @@ private:
     std::vector<ReportPosition> stored(bool all) const;
     // Queues the handler of a print's preview (or of the message that stopped it).
     void answerPreview(const std::filesystem::path& pdf, std::string& stopped);
+    std::vector<std::string> told_;  // the notices the prints gave on their way
     // The reason to skip when only the missing layout copy stopped a print; any other stop fails.
     static std::string layoutMissing(const std::string& stopped);
 };

@@ -303,9 +303,9 @@ TEST_F(Totals, TheWorkedCascadeFrom900To990OnTheTabAndOnThePrint) {
 }
 
 // The demo offer's rows on the print: its title alone (no marker, no amounts), its subtotal in
-// bold, every amount in the one number format of the program, and the position numbers only
-// once "Positionsnummern drucken" is ticked in the dialog.
-TEST_F(Totals, TheOfferPrintsItsTitleAloneItsSubtotalInBoldAndThePositionNumbersOnlyWhenAsked) {
+// bold, every amount in the one number format of the program, and its position numbers until
+// "Positionsnummern drucken" keeps them for the subtitle rows only.
+TEST_F(Totals, TheOfferPrintsItsTitleAloneItsSubtotalInBoldAndItsPositionNumbersUntilTheBoxKeepsThemForSubtitles) {
     openDocument("OF-001");
     const std::string title = "Malerarbeiten Wohnhaus", position = "Decken streichen";
     auto titleLine = [&](const std::string& printed) {
@@ -328,11 +328,11 @@ TEST_F(Totals, TheOfferPrintsItsTitleAloneItsSubtotalInBoldAndThePositionNumbers
     for (const std::string& t : boldTexts(plain)) bold = bold || plainAmount(t) == "18450.00";
     EXPECT_TRUE(bold) << "the subtotal's amount is not bold";
     ASSERT_EQ(linesWith(printed, position).size(), 1u) << printed;
-    EXPECT_TRUE(startsWith(linesWith(printed, position)[0], position)) << linesWith(printed, position)[0];
+    EXPECT_TRUE(startsWith(linesWith(printed, position)[0], "1.2 ")) << linesWith(printed, position)[0];
 
     EXPECT_EQ(numberFormats(printed), std::set<std::string>{"'."}) << printed;
 
-    const std::filesystem::path numbered = print("offer-numbers", [](TpFrmPrnDoku1folge& d) {
+    const std::filesystem::path numbered = print("offer-subtitle-numbers", [](TpFrmPrnDoku1folge& d) {
         QCheckBox* box = nullptr;
         for (QCheckBox* b : d.findChildren<QCheckBox*>())
             if (b->isVisible() && b->text() == QString::fromStdString(IniTexte::Text("T_871"))) box = b;
@@ -342,10 +342,10 @@ TEST_F(Totals, TheOfferPrintsItsTitleAloneItsSubtotalInBoldAndThePositionNumbers
         EXPECT_TRUE(box->isChecked());
     });
     ASSERT_FALSE(numbered.empty());
-    const std::string withNumbers = text(numbered);
-    ASSERT_EQ(linesWith(withNumbers, position).size(), 1u) << withNumbers;
-    EXPECT_TRUE(startsWith(linesWith(withNumbers, position)[0], "1.2 ")) << linesWith(withNumbers, position)[0];
-    EXPECT_EQ(lineTotals(withNumbers, "Total " + title), std::vector<double>{18450.00}) << withNumbers;
+    const std::string subtitlesOnly = text(numbered);
+    ASSERT_EQ(linesWith(subtitlesOnly, position).size(), 1u) << subtitlesOnly;
+    EXPECT_TRUE(startsWith(linesWith(subtitlesOnly, position)[0], position)) << linesWith(subtitlesOnly, position)[0];
+    EXPECT_EQ(lineTotals(subtitlesOnly, "Total " + title), std::vector<double>{18450.00}) << subtitlesOnly;
 }
 
 // On a host whose regional settings say "1.234,50" the program's copy starts from them: the

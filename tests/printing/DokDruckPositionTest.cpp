@@ -232,7 +232,6 @@ TEST_F(DokDruckPosition, VatClassMarkerOnlyWithSeveralRates) {
 
 TEST_F(DokDruckPosition, PlainTextDescriptionLosesItsLineBreakAndBrokenUmlaut) {
     zeile(1, {"Stk", "1", "1", "", "", "", "Gr\xC3\x83\xC2\xBCnbeton\r\n\r\n"});
-    s.DruckPosNr = true;
     fill(1);
     EXPECT_EQ(f("Bezeichnung"), "Grünbeton");
     EXPECT_EQ(f("PosNr"), " 1");
@@ -255,11 +254,11 @@ TEST_F(DokDruckPosition, TitlesAndPositionNumbers) {
     const TitleCase cases[] = {
         {"main title", "T*", false, false, "", "", "", "", 0},
         {"main title with its number", "T*", true, false, " 1", "", "", "", 0},
-        {"title of level 3", "T***", true, true, " 1", "", "", "", 0},
+        {"title of level 3", "T***", true, false, " 1", "", "", "", 0},
         {"title in small letters", "t**", false, true, "", "", "", "", 0},
         {"title by its unit word", "Titel", true, false, " 1", "", "", "", 0},
-        {"article without numbers", "Stk", true, false, "", "Stk", "2.00", "20.00", 20},
-        {"article with its number", "Stk", false, true, " 1", "Stk", "2.00", "20.00", 20},
+        {"article with its number", "Stk", true, false, " 1", "Stk", "2.00", "20.00", 20},
+        {"article without its number when only subtitles keep theirs", "Stk", false, true, "", "Stk", "2.00", "20.00", 20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
