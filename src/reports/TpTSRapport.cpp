@@ -588,7 +588,8 @@ void TpTSRapport::DeleteFlow() {
     std::string q = IniTexte::Text("T_120");
     for (std::size_t p; (p = q.find('x')) != std::string::npos;) q.replace(p, 1, pPRapNr->text().toStdString());
     const QRect gm = window()->geometry();
-    if (JoxMessage::Show(772, 1, q, gm.x(), gm.y(), gm.width(), gm.height()) != JoxMessage::kYes) return;
+    // A yes/no question with the focus on "no": the lone OK of a notice could never say yes.
+    if (JoxMessage::Show(767, 1, q, gm.x(), gm.y(), gm.width(), gm.height()) != JoxMessage::kYes) return;
     auto* g = pAdvSGRapportListeK;
     const int r = std::max(1, g->row());
     Waiting([&] { rapport::DeleteReport(Doc(), rapport::NumberOf(g->cell(1, r))); });

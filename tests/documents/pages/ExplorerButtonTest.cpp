@@ -2,7 +2,7 @@
 // the browser: it exports the positions grid into the project's archive folder.
 #include "MainWindowPages.h"
 
-#include "documents/Services.h"
+#include "documents/OpenDocument.h"
 #include "foundation/JoxAppData.h"
 #include "platform/excel/Workbook.h"
 
@@ -106,13 +106,12 @@ TEST_F(ExplorerButton, WritesThePositionsGridIntoTheFileChosenFromTheProjectsArc
     }
 }
 
-// Regie mode as the project window switches it for a time-and-material document: the work-report
-// bar turns red, the Excel button and the surcharge button trade places, the Explorer button stays.
+// Regie mode as the project window switches it when it opens a document marked time-and-material
+// in the index, and back for an ordinary one: the work-report bar turns red, the Excel button and
+// the surcharge button trade places, the Explorer button stays.
 TEST_F(ExplorerButton, RegieModeHidesTheExcelButtonAndColoursTheProjectBar) {
     JoxAppData().WriteBool("Regie", "aktiv", true, true);
     auto w = window();
-    openFromBrowser(*w);
-    ASSERT_TRUE(services::SetRegieMode);
     const struct {
         int on;
         bool regie;
@@ -120,8 +119,10 @@ TEST_F(ExplorerButton, RegieModeHidesTheExcelButtonAndColoursTheProjectBar) {
     } cases[] = {{1, true, QColor(255, 128, 128)}, {0, false, QColor(104, 125, 176)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.on);
-        services::SetRegieMode(c.on);
+        run(14, 14, {"UPDATE JoxTable SET DK_REGIE = " + std::to_string(c.on)});
+        openFromBrowser(*w);
         QApplication::processEvents();
+        EXPECT_EQ(Dokument().RegieModus, c.regie);
         EXPECT_EQ(w->pTSPositionen->pLMDExcelExport->isHidden(), c.regie);
         EXPECT_EQ(w->pTSPositionen->pLMDSBZuschlag->isHidden(), !c.regie);
         EXPECT_EQ(w->pLRegiebetrieb->isVisible(), c.regie);

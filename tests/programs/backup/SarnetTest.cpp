@@ -301,16 +301,23 @@ TEST_F(SarnetRun, FailedArchiveKeepsTheScheduleLeavesItsReasonAndStopsThePass) {
     const auto now = At(2024, 3, 5, 12, 20);
     TpMainfrm frm(0, [now] { return now; });
     int calls = 0;
-    frm.SetWriter([&calls](const fs::path&, const std::vector<ziparc::Source>&) {
+    std::string refused;
+    // The archive is written by the real writer; only the outside world is added: between the
+    // check and the write another program takes the archive's name, so the target cannot be written.
+    frm.SetWriter([&](const fs::path& archive, const std::vector<ziparc::Source>& sources) {
         ++calls;
-        return ziparc::Result{false, "disk full"};
+        fs::create_directories(archive);
+        const ziparc::Result r = ziparc::createArchive(archive, sources);
+        refused = r.error;
+        return r;
     });
     frm.FormCreate();
     EXPECT_EQ(frm.outcome(), Outcome::FillFailed);
     EXPECT_EQ(calls, 1);  // the second tenant is not tried
+    ASSERT_FALSE(refused.empty());
     EXPECT_TRUE(Settings().ReadBool("Rudud", "VollSichTaeglich", false));
     const std::string reason = Settings().ReadString("Rudud", sarnet::kFailureKey, "");
-    EXPECT_NE(reason.find("SicbanoFull_Muster_2024.03.05_12.20.00.zip: disk full"), std::string::npos) << reason;
+    EXPECT_NE(reason.find("SicbanoFull_Muster_2024.03.05_12.20.00.zip: " + refused), std::string::npos) << reason;
     EXPECT_EQ(Agenda().Counter("Muster"), 77);
     EXPECT_TRUE(archivebits::Marks::Load().IsSet(root_ / "Muster/Stammdaten/Adressen.3db"));
 }
