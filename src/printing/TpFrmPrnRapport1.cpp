@@ -415,6 +415,11 @@ void TpFrmPrnRapport1::drucken() {
     ll.printSetOptionString(3, "ORVEL RUDUD");
     ll.printSetOptionString(28, "D:/Temp/");
     ll.setOption(107, 0);
+    // A work report carries no e-invoice: neither its own nor the one an invoice printed before it
+    // in this session left on the engine.
+    ll.setExportParameter("PDF", "PDF.FileAttachments", "");
+    ll.setExportParameter("PDF", "PDF.ZUGFeRDXmlPath", "");
+    ll.setExportParameter("PDF", "PDF.PDFAMode", "1");
     ll.setCallback([&ll](const report::Notification& n) { return RapportLlCallback(ll, n); });
     ll.setOption(6, 335544320);
     ll.setOption(2, 1);

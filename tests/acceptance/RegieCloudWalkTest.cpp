@@ -104,10 +104,7 @@ protected:
     }
 };
 
-// Disabled: it passes alone, but a work report printed by a later walk of the same process then
-// asks for this walk's e-invoice ("Factur_RG-300.xml" on the cloud drive) as its attachment: the
-// print state of one tenant's invoice reaches the next print. To be mended in the program first.
-TEST_F(RegieCloudWalk, DISABLED_ACopiedReportReachesTheOtherDocumentsCloudCopyWithoutItsSecondTotals) {
+TEST_F(RegieCloudWalk, ACopiedReportReachesTheOtherDocumentsCloudCopyWithoutItsSecondTotals) {
     TpMainfrm& w = start();
     ASSERT_TRUE(CloudModus);
     newRegieDocument("RG-310", "Empfang Regie");

@@ -41,10 +41,7 @@ bool dateWithoutPlace(const std::string& text) {
     return std::regex_search(text, lone);
 }
 
-// Disabled: it passes alone, but after another walk of the process printed an invoice the work
-// report's PDF export asks for that invoice's e-invoice ("Factur_RG-400.xml") as its attachment and
-// fails: the print state of one document reaches the next print. To be mended in the program.
-TEST_F(RegieWalk, DISABLED_NewRegieTwoReportsTypedSteppedAndPrinted) {
+TEST_F(RegieWalk, NewRegieTwoReportsTypedSteppedAndPrinted) {
     TpMainfrm& w = start();
     // An ordinary document first: its rows must not show up in the work reports.
     openDocument("OF-001");
@@ -116,6 +113,10 @@ TEST_F(RegieWalk, DISABLED_NewRegieTwoReportsTypedSteppedAndPrinted) {
     EXPECT_TRUE(amounts(invoice).count(endTotal)) << endTotal << "\n" << invoice;
     EXPECT_FALSE(dateWithoutPlace(invoice)) << invoice;
     expectModalsAnswered();
+    // A work report printed after the invoice carries no e-invoice, nor the invoice's.
+    const std::filesystem::path again = samplePdf("workreport-after-invoice");
+    if (std::string skip = printWorkReport(again); !skip.empty()) GTEST_SKIP() << skip;
+    EXPECT_NE(run("pdfdetach -list '" + again.string() + "'").find("0 embedded files"), std::string::npos);
 }
 
 // The report panel of the positions tab: the pick list on the large number, the number label of
