@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -20,7 +21,16 @@ namespace {
 constexpr auto kStaleAfter = std::chrono::minutes(2);
 }
 
-long owner(const std::string& name, std::string* of) {
+long owner(const std::string& fileName, std::string* of) {
+    // The zip library commits an archive through a temporary of its own beside ours:
+    // "<ours>.XXXXXX". A writer killed then leaves that one.
+    std::string name = fileName;
+    if (const std::size_t lib = name.rfind(".tmp~."); lib != std::string::npos && name.size() == lib + 12) {
+        bool alnum = true;
+        for (std::size_t i = lib + 6; i < name.size(); ++i)
+            alnum = alnum && std::isalnum(static_cast<unsigned char>(name[i]));
+        if (alnum) name.erase(lib + 5);
+    }
     const auto digits = [&](std::size_t from, std::size_t to) {
         return from < to && to - from <= 9 && name.find_first_not_of("0123456789", from) >= to;
     };

@@ -40,6 +40,8 @@ TEST(Temporaries, NamesTellTheWriterAndTheFile) {
     } cases[] = {
         {".Mandanten.ini.tmp~4711-3", 4711, "Mandanten.ini"},
         {".backup.zip.12-0.tmp~", 12, "backup.zip"},
+        {".backup.zip.12-0.tmp~.c1zbul", 12, "backup.zip"},  // the zip library's own, beside ours
+        {".backup.zip.12-0.tmp~.c1zb", 0, ""},
         {".a.b.tmp~7-1", 7, "a.b"},
         {"Mandanten.ini.tmp~4711-3", 0, ""},      // not hidden
         {".Mandanten.ini.tmp~4711", 0, ""},       // no counter

@@ -144,9 +144,7 @@ TEST(ZipSafety, AFailedWriteLeavesTheOldArchive) {
     EXPECT_EQ(std::distance(fs::directory_iterator(archive.parent_path()), fs::directory_iterator()), 1);
 }
 
-// Disabled: the archive and its contents survive every kill, but the killed writers' old
-// temporaries are left beside it by the next write. To be mended with the temporaries' clean-up.
-TEST(ZipSafety, DISABLED_KilledWriterLeavesTheOldOrTheNewArchiveWhole) {
+TEST(ZipSafety, KilledWriterLeavesTheOldOrTheNewArchiveWhole) {
     const fs::path src = freshDir("src");
     const std::string a = someText(3u << 20) + randomBytes(1u << 20, 4), b = randomBytes(2u << 20, 5) + someText(2u << 20);
     writeFile(src / "a" / "data.txt", a);
