@@ -85,6 +85,12 @@ TpFrmArtikel::TpFrmArtikel(QWidget* owner, bool modus, const std::string& katalo
     katalogui::EinheitAufShiftF12(this, "Artikel");
     UebergabeBehalten = modus;
     artikel::aAktKatInt = katalog;
+    // Esc ends the window without a close event: the search beside the positions must not stay in
+    // this window's picking mode.
+    connect(this, &QDialog::finished, this, [this] {
+        artikel::ArtAuswahlModus = false;
+        FensterAktiv = false;
+    });
     setFixedWidth(1022);
     setMinimumHeight(713);
     new widgets::FormSize(this);  // the place and size under the form's name
