@@ -122,7 +122,8 @@ void Notice(const QWidget* over, const std::string& text) {
 
 bool AskNoDefault(const QWidget* over, const std::string& text) {
     const QRect g = over ? over->geometry() : QRect();
-    return JoxMessage::Show(765, 1, text, g.x(), g.y(), g.width(), g.height()) == JoxMessage::kYes;
+    return JoxMessage::Show(765, 1, text, g.x(), g.y(), g.width(), g.height(), IniTexte::Text("T_24", "", 99)) ==
+           JoxMessage::kYes;
 }
 
 int Tag(const QPushButton* button) { return button ? button->property("Tag").toInt() : 0; }

@@ -38,7 +38,8 @@ QColor FromColorRef(unsigned value);
 void SetBackground(QWidget* widget, const QColor& colour);
 void ApplyColours(QWidget* form, QLabel* title, const std::vector<QLineEdit*>& edits, bool regie);
 
-// Information box with OK, and a yes/no question with "no" preselected (true for yes).
+// Information box with OK, and a yes/no question with "no" preselected (true for yes); both under
+// the caption "T_24".
 void Notice(const QWidget* over, const std::string& text);
 bool AskNoDefault(const QWidget* over, const std::string& text);
 

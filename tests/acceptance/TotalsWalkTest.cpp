@@ -47,6 +47,12 @@ protected:
             formats.insert((*it)[2].str() + (*it)[3].str());
         return formats;
     }
+    // The text of a print of the open document ("" when it failed).
+    std::string printedText(const std::string& name) {
+        const std::filesystem::path pdf = print(name);
+        EXPECT_FALSE(pdf.empty()) << name;
+        return pdf.empty() ? std::string() : text(pdf);
+    }
     // The stored block row of the conditions: its column's value.
     static double storedKondi(const std::string& key, const std::string& column) {
         double v = -1;
@@ -257,6 +263,24 @@ TEST_F(Totals, TheWorkedCascadeFrom900To990OnTheTabAndOnThePrint) {
     EXPECT_DOUBLE_EQ(k(10, "NT"), 996.35);
     typeCell(kond(), 4, kondRow("N1"), dec("6.35"));
     EXPECT_DOUBLE_EQ(k(10, "ET"), 990.00);
+    // The print in steps of 0.01, then with both discounts from Total 2: each as its tab.
+    const std::string cents = printedText("cascade-cents");
+    EXPECT_EQ(lineTotals(cents, IniTexte::Text("T_625")), (std::vector<double>{900.00, 837.90, 921.69})) << cents;
+    EXPECT_EQ(lineTotals(cents, "% von"), (std::vector<double>{45.00, 62.10, 83.79, 74.66})) << cents;
+    EXPECT_EQ(lineTotals(cents, "Total SFr"), std::vector<double>{996.35}) << cents;
+    EXPECT_EQ(lineTotals(cents, "Restanz"), std::vector<double>{990.00}) << cents;
+    showConditions();
+    click(tab->pCBoxRabAbTot2);
+    ASSERT_DOUBLE_EQ(k(10, "MT"), 837.00);
+    const std::vector<double> fromTotal2 = {900.00, 837.00, k(10, "TT")};
+    const double fromTotal2Final = k(10, "ET");
+    const std::string rab2 = printedText("cascade-from-total2");
+    EXPECT_EQ(lineTotals(rab2, IniTexte::Text("T_625")), fromTotal2) << rab2;
+    EXPECT_EQ(lineTotals(rab2, "% von").at(1), 63.00) << rab2;  // 45.00 + 18.00
+    EXPECT_EQ(lineTotals(rab2, "Restanz"), std::vector<double>{fromTotal2Final}) << rab2;
+    showConditions();
+    click(tab->pCBoxRabAbTot2);
+    ASSERT_DOUBLE_EQ(k(10, "MT"), 837.90);
 
     // In steps of 0.05.
     click(roundingBox());
@@ -286,6 +310,11 @@ TEST_F(Totals, TheWorkedCascadeFrom900To990OnTheTabAndOnThePrint) {
     EXPECT_DOUBLE_EQ(k(10, "TT"), 108.10);
     EXPECT_EQ(kond()->cell(9, kondRow("T1")), dec("(8.10)"));
     EXPECT_DOUBLE_EQ(k(10, "ET"), 108.10);
+    const std::string inclusive = printedText("cascade-vat-inclusive");
+    // The end total is what is left after the fixed discount, the VAT inside it on the line below.
+    EXPECT_EQ(lineTotals(inclusive, IniTexte::Text("T_625")).back(), 108.10) << inclusive;
+    EXPECT_EQ(lineTotals(inclusive, "Total SFr"), std::vector<double>{108.10}) << inclusive;
+    EXPECT_EQ(lineTotals(inclusive, " %").back(), 8.10) << inclusive;
 
     ASSERT_FALSE(pdf.empty());
     const std::vector<double> onPrint = amountsIn(printed);
