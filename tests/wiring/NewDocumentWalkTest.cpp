@@ -17,7 +17,7 @@ TEST_F(NewDocumentWalk, ANewDocumentGetsItsEmptyPositionRowsFromThePositionsEngi
     widgets::StringGrid* g = w.pTSPositionen->pAdvSGPosiB;
     EXPECT_EQ(g->colCount(), posi::kSpalten);
     const int rows = g->rowCount() - 1;
-    EXPECT_GE(rows, 29);
+    EXPECT_EQ(rows, 30);  // made with 29, padded to 30 when it was opened
     // Every grid row is stored, empty, under the whole-grid store's keys 101, 102, ... in grid order.
     EXPECT_EQ(walkdata::stored("SELECT COUNT(*) FROM JoxPosi"), std::to_string(rows));
     EXPECT_EQ(walkdata::stored("SELECT MIN(PKEY) || '-' || MAX(PKEY) FROM JoxPosi"), "101-" + std::to_string(100 + rows));
