@@ -6,6 +6,8 @@
 #include "datastore/TpSQLitefrm.h"
 #include "documents/OpenDocument.h"
 #include "documents/TpFrmProjekt.h"
+#include "documents/TpTSBasisdaten.h"
+#include "documents/TpTSPositionen.h"
 #include "mainwindow/TpMainfrm.h"
 #include "platform/db/Connection.h"
 #include "platform/os/Paths.h"
@@ -14,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -104,6 +107,30 @@ protected:
     void showPositions() { showTab(window().pTSPositionen); }
 
     widgets::StringGrid* grid() { return window().pTSPositionen->pAdvSGPosiB; }
+    // The document type chosen with the arrow keys in the base-data tab's type box.
+    void chooseDocumentType(const std::string& caption) {
+        showTab(window().pTSBasisdaten);
+        QComboBox* kind = window().pTSBasisdaten->pCBDokTyp;
+        kind->setFocus();
+        for (int i = 0; i < kind->count() && kind->currentText().toStdString() != caption; ++i) key(kind, Qt::Key_Down);
+        ASSERT_EQ(kind->currentText().toStdString(), caption);
+    }
+    // A position typed into a row of the positions grid: text, unit, then Enter walks through the
+    // unit, quantity and price cells to the next row.
+    void typePosition(int row, const std::string& text, const std::string& unit, const std::string& qty,
+                      const std::string& price) {
+        showPositions();
+        widgets::StringGrid* g = grid();
+        clickCell(g, posi::cText, row);
+        type(g, text);
+        clickCell(g, posi::cMeh, row);
+        type(g, unit);
+        for (const std::string& value : {std::string(), qty, price}) {
+            type(g, value);
+            key(g->editorWidget() ? g->editorWidget() : g, Qt::Key_Return);
+        }
+        wait(50);
+    }
     std::string totalLabel() {
         auto* l = child<QLabel>(window().pTSPositionen, "pLRapTot");
         return l ? l->text().toStdString() : std::string("(no total label)");

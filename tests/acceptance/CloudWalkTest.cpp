@@ -193,25 +193,9 @@ protected:
         expectModalsAnswered();
         ASSERT_EQ(Dokument().aKBezDoku, kInvoice);
 
-        TpMainfrm& w = window();
-        showTab(w.pTSBasisdaten);
-        QComboBox* kind = w.pTSBasisdaten->pCBDokTyp;
-        kind->setFocus();
-        for (int i = 0; i < kind->count() && kind->currentText() != "Rechnung"; ++i) key(kind, Qt::Key_Down);
-        ASSERT_EQ(kind->currentText().toStdString(), "Rechnung");
-
-        showPositions();
-        widgets::StringGrid* g = grid();
-        clickCell(g, posi::cText, 1);
-        type(g, "Treppenhaus streichen");
-        clickCell(g, posi::cMeh, 1);
-        type(g, "m2");
-        for (const char* value : {"", "50", "30"}) {
-            type(g, value);
-            key(g->editorWidget() ? g->editorWidget() : g, Qt::Key_Return);
-        }
-        wait(50);
-        ASSERT_EQ(g->shownText(posi::cTotal, 1), amount(1500));
+        chooseDocumentType("Rechnung");
+        typePosition(1, "Treppenhaus streichen", "m2", "50", "30");
+        ASSERT_EQ(grid()->shownText(posi::cTotal, 1), amount(1500));
         showTotals();
     }
     // The user looks at the total on the conditions tab before leaving.

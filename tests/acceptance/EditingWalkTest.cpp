@@ -253,11 +253,7 @@ TEST_F(Editing, ANewInvoiceInANewProjectIsTypedAndPrinted) {
 
     // An invoice, chosen with the arrow keys in the document-type box.
     TpMainfrm& w = window();
-    showTab(w.pTSBasisdaten);
-    QComboBox* kind = w.pTSBasisdaten->pCBDokTyp;
-    kind->setFocus();
-    for (int i = 0; i < kind->count() && kind->currentText() != "Rechnung"; ++i) key(kind, Qt::Key_Down);
-    EXPECT_EQ(kind->currentText().toStdString(), "Rechnung");
+    chooseDocumentType("Rechnung");
 
     // A new document takes the tenant's default sender: the tab shows it and tells nothing (a
     // message window would be one that nobody expects).
@@ -277,17 +273,8 @@ TEST_F(Editing, ANewInvoiceInANewProjectIsTypedAndPrinted) {
     EXPECT_EQ(a->pEDOrt->text().toStdString(), "Z\xC3\xBCrich");
 
     // One position typed: text, unit, quantity, price; Enter walks from the unit to the next row.
-    showPositions();
+    typePosition(1, "Treppenhaus streichen", "m2", "50", "30");
     widgets::StringGrid* g = grid();
-    clickCell(g, posi::cText, 1);
-    type(g, "Treppenhaus streichen");
-    clickCell(g, posi::cMeh, 1);
-    type(g, "m2");
-    for (const char* value : {"", "50", "30"}) {
-        type(g, value);
-        key(g->editorWidget() ? g->editorWidget() : g, Qt::Key_Return);
-    }
-    wait(50);
     EXPECT_EQ(g->row(), 2);
     EXPECT_EQ(g->col(), posi::cPosNr);
     EXPECT_EQ(g->shownText(posi::cText, 1), "Treppenhaus streichen");
