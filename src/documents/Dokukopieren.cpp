@@ -24,11 +24,6 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString T(const char* key) { return Q(IniTexte::Text(key)); }
 
-TpFrmDokuKopieren::PickerHook& Picker() {
-    static TpFrmDokuKopieren::PickerHook hook;
-    return hook;
-}
-
 using documentdialogs::Edit;
 using documentdialogs::Label;
 using documentdialogs::Panel;
@@ -48,8 +43,6 @@ documentdialogs::NumberButtons Numbers(const TpFrmDokuKopieren* d) {
 }
 
 }  // namespace
-
-void TpFrmDokuKopieren::SetPickerHook(PickerHook hook) { Picker() = std::move(hook); }
 
 TpFrmDokuKopieren::TpFrmDokuKopieren(QWidget* owner) : QDialog(owner) {
     documentdialogs::SetUpDialog(this, "pFrmDokuKopieren", 778, 337);
@@ -193,9 +186,7 @@ void TpFrmDokuKopieren::pSpeedButton1Click() {
     // A cancelled pick leaves the project texts as they were.
     const std::string kbez = Dokument().aKBezOrdner, bez = Dokument().aBezOrdner, alias = Dokument().aAliasOrdner;
     PickState = 99;
-    if (Picker()) {
-        Picker()(this);
-    } else {
+    {
         TpFrmGrpSuchen picker(this);
         picker.exec();
     }

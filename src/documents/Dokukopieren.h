@@ -35,10 +35,6 @@ public:
     dokuneu::NumberMode ChosenMode() const;
     bool Activated() const { return activated_; }
 
-    // Shows the project picker; tests replace it (it sets the project globals and PickState).
-    using PickerHook = std::function<void(QWidget* owner)>;
-    static void SetPickerHook(PickerHook hook);
-
     QFrame* Panel1 = nullptr;
     QLabel* pLvon = nullptr;
     QLabel* pLvGruppe = nullptr;

@@ -4,6 +4,7 @@
 #include "foundation/JoxForm.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
+#include "platform/widgets/FormSize.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -31,6 +32,13 @@ QDialog* NotBuilt(QWidget* owner, const std::string& formClass) {
     JoxLogfile::WriteLog("Formular", formClass, "noch nicht verfuegbar");
     ShowNotAvailableYet(owner);
     return nullptr;
+}
+
+// A dialog placed beside its owner because its saved place lies at the left edge: its own place
+// keeper would put it back there when it shows.
+void KeepBesideOwner(QWidget* dialog) {
+    for (widgets::FormSize* keeper : dialog->findChildren<widgets::FormSize*>(Qt::FindDirectChildrenOnly))
+        keeper->setRestoreOnShow(false);
 }
 
 }  // namespace
@@ -64,8 +72,10 @@ void PlaceSavedDialog(const QWidget* owner, QWidget* dialog, const std::string& 
     JoxForm places;
     if (withSize) dialog->resize(places.Width(formKey, 100), places.Height(formKey, 80));
     const QPoint o = owner ? owner->pos() : QPoint();
-    const DialogPlace p = PlaceDialog(places.Left(formKey), places.Top(formKey), o.x(), o.y());
+    const int savedLeft = places.Left(formKey);
+    const DialogPlace p = PlaceDialog(savedLeft, places.Top(formKey), o.x(), o.y());
     dialog->move(p.left, p.top);
+    if (savedLeft < 5) KeepBesideOwner(dialog);
 }
 
 int OpenPlacedDialog(QWidget* owner, const std::string& formClass, const std::string& formKey, bool withSize) {
@@ -97,6 +107,7 @@ int OpenPlacedDialog(QWidget* owner, const std::string& formClass, const std::st
     if (how.fallback && at.x() < 5) {
         const QPoint o = owner ? owner->pos() : QPoint();
         at = QPoint(o.x() + 10, o.y() + 10);
+        KeepBesideOwner(dlg.get());
     }
     dlg->move(at);
     if (how.prepare) how.prepare(dlg.get());

@@ -7,14 +7,34 @@
 #include "documents/Dokukopieren.h"
 #include "documents/Dokuneu.h"
 #include "documents/GrpSuchen.h"
+#include "platform/widgets/StringGrid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
+#include <functional>
+
 namespace {
+
+// Answers the project picker once it shows (from inside its modal loop).
+void OnPicker(std::function<void(TpFrmGrpSuchen&)> f) {
+    QTimer::singleShot(0, [f] {
+        for (int i = 0; i < 200; ++i) {
+            if (auto* p = qobject_cast<TpFrmGrpSuchen*>(QApplication::activeModalWidget())) {
+                f(*p);
+                return;
+            }
+            QTest::qWait(10);
+        }
+        ADD_FAILURE() << "no project picker";
+    });
+}
 
 class DocumentForms : public DocumentDialogTenant {
 protected:
@@ -87,24 +107,26 @@ TEST_F(DocumentForms, CopyTargetFollowsAPickAndACancelledPickRestoresTheProject)
     EXPECT_EQ(dlg.pEnKbez->text(), "");
     EXPECT_EQ(CopySourceFolder, "P-1");
 
-    TpFrmDokuKopieren::SetPickerHook([](QWidget*) {
-        Dokument().aKBezOrdner = "ignored";
-        Dokument().aAliasOrdner = "";  // a picker that is closed leaves no alias
-    });
+    // The project picker as the user answers it: left by Back, then the second project chosen.
+    exec(12, 12, {"INSERT INTO JoxTable (PR_KBEZ, PR_BEZ, PR_STATUS, PR_ALIASINT, PR_ORDNER) VALUES "
+                  "('P-1', 'Projekt eins', 0, '900', ''), ('P-2', 'Projekt zwei', 0, '901', '')"});
+    OnPicker([](TpFrmGrpSuchen& p) { p.pBBZurueck->click(); });
     dlg.pSpeedButton1->click();
     EXPECT_EQ(Dokument().aKBezOrdner, "P-1");
     EXPECT_EQ(Dokument().aAliasOrdner, "900");
     EXPECT_EQ(CopyTargetFolder, "P-1");
 
     dlg.pBBfaktura->click();
-    TpFrmDokuKopieren::SetPickerHook([](QWidget*) {
-        Dokument().aKBezOrdner = "P-2";
-        Dokument().aBezOrdner = "Projekt zwei";
-        Dokument().aAliasOrdner = "901";
-        PickState = 0;
+    OnPicker([](TpFrmGrpSuchen& p) {
+        int row = 1;
+        while (row < p.pAdvSGOrdner1->rowCount() && p.pAdvSGOrdner1->cell(1, row) != "P-2") ++row;
+        ASSERT_LT(row, p.pAdvSGOrdner1->rowCount());
+        const QRect r = p.pAdvSGOrdner1->cellRect(1, row);
+        QTest::mouseClick(p.pAdvSGOrdner1->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseClick(p.pBBok, Qt::LeftButton);
     });
     dlg.pSpeedButton1->click();
-    TpFrmDokuKopieren::SetPickerHook(nullptr);
+    EXPECT_FALSE(QApplication::activeModalWidget());
     EXPECT_EQ(CopyTargetFolder, "P-2");
     EXPECT_EQ(dlg.pPnGruppe->text(), "Projekt zwei");
     EXPECT_EQ(dlg.pPvGruppe->text(), "Projekt eins");

@@ -1,5 +1,5 @@
-// The toolbar commands: the updater's command line, the settings they write, leaving the text
-// column, and where the dialogs they open appear.
+// The toolbar commands: the updater's command line, the settings they write and the numbering
+// button (where the dialogs they open appear: test_wiring DialogPlacesWalk).
 #include "foundationui/DialogPlacement.h"
 #include "documents/Services.h"
 #include "documents/OpenDocument.h"
@@ -103,7 +103,6 @@ protected:
     std::filesystem::path prog_;
     std::unique_ptr<TpMainfrm> w_;
     std::vector<Shown> shown_;
-    mwtest::BlankForms blanks_;
 };
 
 TEST_F(CommandsTest, UpdateWritesTheDateAndStartsTheUpdaterWithItsChannel) {
@@ -136,67 +135,6 @@ TEST_F(CommandsTest, UpdateRefusedForTheTenantWritesAndStartsNothing) {
     EXPECT_TRUE(w_->pLMDStarter1.program.empty());
 }
 
-TEST_F(CommandsTest, CataloguesResetTheFilterAndOpenAtTheSavedPlaceOrBesideTheWindow) {
-    JoxAppData settings;
-    settings.WriteInteger("Katalog", "Filter", true, 3);
-    FehlerStatus = 4;
-    savePlace("pFrmKatVerwaltung", 3, 400, 500, 300);
-    w_->pTBTarifClick(w_->pTBTarif);
-    EXPECT_EQ(settings.ReadInteger("Katalog", "Filter", -1), 0);  // also when the manager is cancelled
-    EXPECT_EQ(FehlerStatus, 0);
-    ASSERT_EQ(shown_.size(), 1u);
-    EXPECT_EQ(shown_[0].name, "TpFrmKatVerwaltung");
-    EXPECT_EQ(shown_[0].pos, QPoint(210, 160));
-
-    savePlace("pFrmKatVerwaltung", 320, 240, 500, 300);
-    w_->pTBTarifClick(w_->pTBTarif);
-    ASSERT_EQ(shown_.size(), 2u);
-    EXPECT_EQ(shown_[1].pos, QPoint(320, 240));
-}
-
-TEST_F(CommandsTest, AddressesTakeTheSavedSizeAndLeaveTheTextColumn) {
-    savePlace("pFrmAdressen", 300, 200, 640, 480);
-    w_->pTSPositionen->pAdvSGPosiB->setRowCount(3);
-    w_->pPCDokument->setCurrentWidget(w_->pTSPositionen);
-    w_->pTSPositionen->pAdvSGPosiB->setCurrentCell(4, 2);
-    w_->pTBAdressenClick(w_->pTBAdressen);
-    EXPECT_EQ(w_->pTSPositionen->pAdvSGPosiB->col(), 1);
-    EXPECT_EQ(w_->pTSPositionen->pAdvSGPosiB->row(), 2);
-    ASSERT_EQ(shown_.size(), 1u);
-    EXPECT_EQ(shown_[0].name, "TpFrmAdressen");
-    EXPECT_EQ(shown_[0].pos, QPoint(300, 200));
-    EXPECT_EQ(shown_[0].size, QSize(640, 480));
-
-    // On any other tab the cursor stays in the text column.
-    w_->pPCDokument->setCurrentWidget(w_->pTSAdressen);
-    w_->pTSPositionen->pAdvSGPosiB->setCurrentCell(4, 2);
-    w_->pTBAdressenClick(w_->pTBAdressen);
-    EXPECT_EQ(w_->pTSPositionen->pAdvSGPosiB->col(), 4);
-}
-
-TEST_F(CommandsTest, AddressesWithoutASavedPlaceOpenBesideTheWindow) {
-    w_->pTBAdressenClick(w_->pTBAdressen);
-    ASSERT_EQ(shown_.size(), 1u);
-    EXPECT_EQ(shown_[0].pos, QPoint(210, 160));
-    EXPECT_GE(shown_[0].size.width(), 100);
-    EXPECT_GE(shown_[0].size.height(), 80);
-}
-
-TEST_F(CommandsTest, RegisteredDialogReplacesThePlaceholder) {
-    RegisterDialog("TpFrmAdressen", [](QWidget* owner) {
-        auto* d = new QDialog(owner);
-        d->setObjectName("pFrmAdressen");
-        d->setMinimumSize(700, 500);
-        return d;
-    });
-    w_->pTBAdressenClick(w_->pTBAdressen);
-    RegisterDialog("TpFrmAdressen", nullptr);
-    ASSERT_EQ(shown_.size(), 1u);
-    EXPECT_EQ(shown_[0].name, "pFrmAdressen");
-    EXPECT_EQ(shown_[0].size, QSize(700, 500));  // the form's own minimum raises the 100 x 80
-    EXPECT_FALSE(HasDialog("TpFrmAdressen"));
-}
-
 TEST_F(CommandsTest, EndArmsTheCloseTimerAndStopsTheResizing) {
     EXPECT_FALSE(w_->pTimerClose->isActive());
     w_->pTBEndeClick(w_->pTBEnde);
@@ -218,80 +156,6 @@ TEST_F(CommandsTest, PrintWithoutADocumentIsToldAndOpensNothing) {
     EXPECT_EQ(told[0].substr(0, 2), "3 ");
     EXPECT_TRUE(shown_.empty());
 }
-
-TEST_F(CommandsTest, PrintOpensAtTheHeightOfTheSeparateSlipSetting) {
-    RegisterDialog("TpFrmPrnDoku1folge", [](QWidget* owner) {
-        auto* d = new QDialog(owner);
-        d->setObjectName("TpFrmPrnDoku1folge");
-        d->setMinimumHeight(300);
-        d->setMaximumHeight(560);
-        d->resize(400, 400);
-        return d;
-    });
-    w_->pPProjekt->show();
-    w_->pLaKBezOrdner->setText("Bau 12");
-    Dokument().aAliasDoku = "D_0042";
-    JoxAppData settings;
-    for (const auto& [value, height] : {std::pair{"0", 300}, {"1", 560}, {"0.5", 560}}) {
-        settings.WriteString("EZ", "printseparat", true, value);
-        shown_.clear();
-        w_->pTBFormularClick(w_->pTBFormular);
-        ASSERT_EQ(shown_.size(), 1u) << value;
-        EXPECT_EQ(shown_[0].size.height(), height) << value;
-        EXPECT_EQ(shown_[0].pos, QPoint(210, 160));
-    }
-    RegisterDialog("TpFrmPrnDoku1folge", nullptr);
-    EXPECT_EQ(Dokument().aKBezOrdner, "Bau 12");
-    EXPECT_EQ(DruckDokListe, std::vector<std::string>{"D_0042"});
-    Dokument().aAliasDoku.clear();
-    Dokument().aKBezOrdner.clear();
-}
-
-TEST_F(CommandsTest, ProjectBrowserClosesTheSearchAndTakeOverWindowsAndEndsTheDocumentView) {
-    QWidget search, takeOver;
-    search.setObjectName("pFrmArtSuchenCloud");
-    takeOver.setObjectName("pFrmPosiDragDrop");
-    search.show();
-    takeOver.show();
-    maincommands::SetTag(w_->pTSPositionen->pSBArtikel, 2);
-    maincommands::SetTag(w_->pTSPositionen->pLmdSBPosiDragDrop, 99);
-    w_->pPProjekt->show();
-    w_->pPCDokument->show();
-    savePlace("pFrmProjekt", 50, 60, 800, 600);
-
-    w_->pTBOrdnerClick(w_->pTBOrdner);
-    services::ResetHooks();
-    EXPECT_FALSE(search.isVisible());
-    EXPECT_FALSE(takeOver.isVisible());
-    EXPECT_EQ(maincommands::Tag(w_->pTSPositionen->pSBArtikel), 0);
-    EXPECT_EQ(maincommands::Tag(w_->pTSPositionen->pLmdSBPosiDragDrop), 0);
-    EXPECT_TRUE(w_->pPProjekt->isHidden());
-    EXPECT_TRUE(w_->pPCDokument->isHidden());
-    EXPECT_TRUE(w_->pTBFormular->isHidden());
-    EXPECT_TRUE(w_->pTBDruckenRegie->isHidden());
-    EXPECT_EQ(os::processFormat().shortDateFormat, "dd.MM.yyyy");
-    ASSERT_EQ(shown_.size(), 1u);
-    EXPECT_EQ(shown_[0].name, "TpFrmProjekt");
-    EXPECT_EQ(shown_[0].pos, QPoint(50, 60));
-    EXPECT_EQ(shown_[0].size, QSize(800, 600));
-}
-
-TEST_F(CommandsTest, TextBlockAndReportPrintLeaveTheTextColumnFirst) {
-    using Click = void (TpMainfrm::*)(QObject*);
-    for (Click click : {&TpMainfrm::pTBTextbauClick, &TpMainfrm::pTBDruckenRegieClick}) {
-        w_->pTSPositionen->pAdvSGPosiB->setRowCount(3);
-        w_->pPCDokument->setCurrentWidget(w_->pTSPositionen);
-        w_->pTSPositionen->pAdvSGPosiB->setCurrentCell(4, 2);
-        shown_.clear();
-        (w_.get()->*click)(nullptr);
-        EXPECT_EQ(w_->pTSPositionen->pAdvSGPosiB->col(), 1);
-        ASSERT_EQ(shown_.size(), 1u);
-    }
-    EXPECT_EQ(shown_[0].name, "TpFrmPrnRapport1");
-}
-
-
-
 
 TEST_F(CommandsTest, NumberingButtonSwitchesArabicNumbersOfTheTextEditorOnAndOff) {
     widgets::RichEdit* editor = w_->pTSPositionen->pAdvSGPosiB->richEditor();

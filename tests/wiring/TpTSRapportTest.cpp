@@ -5,6 +5,10 @@
 #include "ReportRows.h"
 
 #include "conditions/KondiDaten.h"
+#include "datastore/TpSQLitefrm.h"
+#include "documents/GrpSuchen.h"
+#include "documents/TpFrmDokuAuflisten2.h"
+#include "documents/TpTSBasisdaten.h"
 #include "documents/Services.h"
 #include "documents/TpTSPositionen.h"
 #include "foundation/IniTexte.h"
@@ -12,10 +16,13 @@
 #include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
 #include "platform/widgets/SearchReplace.h"
+#include "reports/RapVerlagern.h"
 #include "reports/RapportDialoge.h"
 #include "reports/TpTSRapport.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QHeaderView>
 #include <QListWidget>
@@ -431,6 +438,242 @@ TEST_F(RapportTab, NumberingRaisedTextAndSearchReplaceOfTheFormatBarAreStored) {
     for (const char* part : {"\\super 2", "{\\pntext 1.\\tab}", "{\\pntext 2.\\tab}", "\\li283", "Wand"})
         EXPECT_NE(rtf.find(part), std::string::npos) << part << "\n" << rtf;
     EXPECT_EQ(rtf.find("Decke"), std::string::npos);
+}
+
+
+// Clicks a data row of a grid of the move dialogs (Ctrl held: added to the selection).
+void clickGridRow(widgets::StringGrid* g, int row, Qt::KeyboardModifiers m = {}) {
+    const QRect r = g->visualRect(g->model()->index(row - 1, 2));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, m, r.center());
+}
+
+std::string gridColumn(const widgets::StringGrid* g, int col) {
+    std::string out;
+    for (int r = 1; r < g->rowCount() && !g->cell(1, r).empty(); ++r) out += (out.empty() ? "" : " ") + g->cell(col, r);
+    return out;
+}
+
+int rowNamed(const widgets::StringGrid* g, int col, const std::string& text) {
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (g->cell(col, r) == text) return r;
+    return -1;
+}
+
+// Moving reports: a second time-and-material document "Zwei" of the demo project with report 7
+// (3.3.2024), made in the browser, and the tab's document opened again.
+class RapportMoveTab : public RapportTab {
+protected:
+    void SetUp() override {
+        RapportTab::SetUp();
+        newRegieDocument("RG-ZWEI", "Zwei");
+        doc2 = {::Dokument().aKBezOrdner, ::Dokument().aAliasDoku};
+        report(doc2, 7, 1, "3.3.2024", "sieben unten");
+        reopen();
+        const OpenDocument& d = ::Dokument();
+        open = {d.aKBezOrdner, d.aBezOrdner, d.aAliasOrdner, d.aAliasDoku};
+    }
+    // The lower document's picker: the document named `name` chosen and OK; `next` queues the
+    // answer to the window the choice opens (the move dialog, or the message of a refusal).
+    void pickDocument(TpFrmRapVerlagern& c, const std::string& name, const std::function<void()>& next) {
+        onDialog<TpFrmDokuAuflisten2>([name](TpFrmDokuAuflisten2& p) {
+            // Time-and-material documents only: the demo project's offer and invoice are not offered.
+            EXPECT_EQ(gridColumn(p.pAdvSGDokus, 2), "Regie Tab Zwei");
+            const int row = rowNamed(p.pAdvSGDokus, 2, name);
+            ASSERT_GT(row, 0) << name;
+            clickGridRow(p.pAdvSGDokus, row);
+            QMetaObject::invokeMethod(p.pBBok, "click", Qt::QueuedConnection);
+        });
+        next();
+        click(c.pSBUntenRechnung);
+    }
+    template <class F>
+    void pickDocumentMoving(TpFrmRapVerlagern& c, const std::string& name, F moving) {
+        pickDocument(c, name, [this, moving] { onDialog<TpFrmRapVerlagern2>(moving); });
+    }
+    // The chooser opened by the tab's move button and answered by `f`.
+    void moveWith(std::function<void(TpFrmRapVerlagern&)> f) {
+        onDialog<TpFrmRapVerlagern>(std::move(f));
+        click(tab->panelButton[4]);
+        wait(100);
+        expectModalsAnswered();
+    }
+    // The project and name part the chooser shows of the open document.
+    std::string project() const { return open.aKBezOrdner + " / " + open.aBezOrdner; }
+
+    rapport::Doc doc2;
+    struct Names {
+        std::string aKBezOrdner, aBezOrdner, aAliasOrdner, aAliasDoku;
+    } open;
+};
+
+TEST_F(RapportMoveTab, ChooserAsksForADocumentAndRefusesTheOpenOne) {
+    moveWith([this](TpFrmRapVerlagern& c) {
+        // The way down, the document and the way up between the halves, each a picture.
+        for (QLabel* l : {c.Image1, c.pImage1, c.Image2}) {
+            ASSERT_FALSE(l->pixmap().isNull()) << l->objectName().toStdString();
+            EXPECT_TRUE(l->isVisible());
+        }
+        EXPECT_NE(c.Image1->pixmap().toImage(), c.Image2->pixmap().toImage());
+        EXPECT_EQ(c.pLObenGruppenBezSKL->text().toStdString(), project());
+        EXPECT_EQ(c.pLObenRechBez->text().toStdString(), "Regie Tab");
+        EXPECT_EQ(c.pLGruppenBezSKL->text().toStdString(), project());
+        EXPECT_EQ(c.pLRechBez->text().toStdString(), T("T_2333"));
+        QDir().mkpath("/tmp/shots-reports");
+        c.grab().save("/tmp/shots-reports/chooser.png");
+        answerMessage();
+        click(c.pBBok);  // no lower document yet
+        EXPECT_TRUE(lastShown(T("T_1428") + "."));
+        pickDocument(c, "Regie Tab", [this] { answerMessage(); });  // the open document itself: OK refuses
+        EXPECT_TRUE(lastShown(T("T_1426") + "."));
+        EXPECT_TRUE(c.isVisible());
+        // Leaving the picker without a choice keeps the lower document and the open document's names.
+        onDialog<TpFrmDokuAuflisten2>([](TpFrmDokuAuflisten2& p) { QMetaObject::invokeMethod(p.pBBzurueck, "click", Qt::QueuedConnection); });
+        click(c.pSBUntenRechnung);
+        EXPECT_EQ(c.pLRechBez->text().toStdString(), "Regie Tab");
+        EXPECT_EQ(::Dokument().aAliasDoku, open.aAliasDoku);
+        QTest::keyClick(&c, Qt::Key_F12, Qt::ShiftModifier);
+        EXPECT_EQ(c.windowTitle(), "Rapverlagern");
+        QMetaObject::invokeMethod(c.pBBzurueck, "click", Qt::QueuedConnection);
+    });
+    EXPECT_EQ(::Dokument().aAliasDoku, open.aAliasDoku);
+    EXPECT_EQ(::Dokument().aBezDoku, "Regie Tab");
+    EXPECT_EQ(headers(doc1), "5:1 7:2");
+    EXPECT_EQ(headers(doc2), "7:1");
+}
+
+TEST_F(RapportMoveTab, AnotherProjectEmptiesTheDocumentAndItsDocumentsAreOffered) {
+    // A second project with a time-and-material document of its own, in the tenant's indexes as
+    // another user's program leaves them.
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(12, "", ""));
+    ASSERT_TRUE(TpSQLitefrm::connection().exec(
+        "INSERT INTO JoxTable (PR_KBEZ, PR_BEZ, PR_STATUS, PR_ALIASINT, PR_ORDNER) VALUES ('ZW-PROJ', 'Projekt Zwei', 0, 'P_ZW', '')"));
+    TpSQLitefrm::CloseDataBase();
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(14, "", ""));
+    ASSERT_TRUE(TpSQLitefrm::connection().exec(
+        "INSERT INTO JoxTable (DK_KBEZ, DK_GRUPPE, DK_ALIASDOKU, DK_BEZ, DK_REGIE) VALUES ('B1', 'ZW-PROJ', 'D_VIER', 'Vier', 1)"));
+    TpSQLitefrm::CloseDataBase();
+    bool moving = false;
+    moveWith([this, &moving](TpFrmRapVerlagern& c) {
+        onDialog<TpFrmGrpSuchen>([](TpFrmGrpSuchen& p) {
+            const int row = rowNamed(p.pAdvSGOrdner1, 1, "ZW-PROJ");
+            ASSERT_GT(row, 0);
+            clickGridRow(p.pAdvSGOrdner1, row);
+            QMetaObject::invokeMethod(p.pBBok, "click", Qt::QueuedConnection);
+        });
+        click(c.pSBUntenGruppe);
+        EXPECT_EQ(c.pLGruppenBezSKL->text().toStdString(), "ZW-PROJ / Projekt Zwei");
+        EXPECT_TRUE(c.pLRechBez->text().isEmpty());
+        answerMessage();
+        click(c.pBBok);
+        EXPECT_TRUE(lastShown(T("T_1428") + "."));
+        onDialog<TpFrmDokuAuflisten2>([&moving, this](TpFrmDokuAuflisten2& p) {
+            EXPECT_EQ(gridColumn(p.pAdvSGDokus, 2), "Vier");
+            onDialog<TpFrmRapVerlagern2>([&moving, this](TpFrmRapVerlagern2& d) {
+                moving = true;
+                // While reports go over, the open document is still named as the open one.
+                EXPECT_EQ(::Dokument().aKBezOrdner, open.aKBezOrdner);
+                EXPECT_EQ(::Dokument().aAliasDoku, open.aAliasDoku);
+                EXPECT_EQ(d.pLGruppe2->text().toStdString(), "Projekt Zwei");
+                EXPECT_EQ(d.pLRechnung2->text().toStdString(), "Vier");
+                EXPECT_EQ(gridColumn(d.pAdvSGOben, 1), "000'005 000'007");
+                EXPECT_EQ(gridColumn(d.pAdvSGUnten, 1), "");
+                QMetaObject::invokeMethod(d.pBBzurueck, "click", Qt::QueuedConnection);
+            });
+            clickGridRow(p.pAdvSGDokus, 1);
+            QMetaObject::invokeMethod(p.pBBok, "click", Qt::QueuedConnection);
+        });
+        click(c.pSBUntenRechnung);
+    });
+    EXPECT_TRUE(moving);
+    // The open document's names are back, whatever the pickers chose.
+    EXPECT_EQ(::Dokument().aKBezOrdner, open.aKBezOrdner);
+    EXPECT_EQ(::Dokument().aBezOrdner, open.aBezOrdner);
+    EXPECT_EQ(::Dokument().aAliasOrdner, open.aAliasOrdner);
+    EXPECT_EQ(::Dokument().aAliasDoku, open.aAliasDoku);
+    EXPECT_EQ(column(1), "000'005 000'007");
+}
+
+TEST_F(RapportMoveTab, MoveDownAsksForAFreeNumberAndCopyUpComesBack) {
+    // The status the window shows; the flow's index write must keep it.
+    const int shown = std::max(0, window().pTSBasisdaten->pCBStatus->currentIndex());
+    ASSERT_TRUE(walkdata::setIndexStatus(open.aAliasDoku, shown + 1));
+    moveWith([this](TpFrmRapVerlagern& c) {
+        pickDocumentMoving(c, "Zwei", [this](TpFrmRapVerlagern2& d) {
+            EXPECT_EQ(gridColumn(d.pAdvSGOben, 1), "000'005 000'007");
+            EXPECT_EQ(gridColumn(d.pAdvSGUnten, 1), "000'007");
+            EXPECT_EQ(gridColumn(d.pAdvSGUnten, 3), "sieben unten");
+            EXPECT_EQ(d.pLRechnung2->text(), "Zwei");
+            EXPECT_TRUE(d.pAdvProgress1->isHidden());
+            // Nothing selected below: the up arrow says so and nothing moves.
+            answerMessage();
+            click(d.pSBAuf);
+            EXPECT_TRUE(lastShown(T("T_3026") + "."));
+            click(d.pCBoxKopie);  // move
+            clickGridRow(d.pAdvSGOben, 2);
+            onDialog<TpFrmNotfallRapNr>([&d](TpFrmNotfallRapNr& n) {
+                EXPECT_TRUE(d.pAdvProgress1->isVisible());  // the run has begun, one step per report
+                EXPECT_EQ(d.pAdvProgress1->maximum(), 1);
+                EXPECT_EQ(d.pAdvProgress1->value(), 0);
+                EXPECT_NE(n.pLErklaerung->text().indexOf("000'007"), -1);
+                Type(n.pNeRapNr, "21");
+                QTest::keyClick(n.pNeRapNr, Qt::Key_Return);
+            });
+            click(d.pSBAb);
+            EXPECT_EQ(gridColumn(d.pAdvSGOben, 1), "000'005");
+            EXPECT_EQ(gridColumn(d.pAdvSGUnten, 1), "000'007 000'021");
+            EXPECT_TRUE(d.pAdvSGOben->selectedRows().empty());
+            EXPECT_TRUE(d.pAdvProgress1->isHidden());
+            QDir().mkpath("/tmp/shots-reports");
+            d.grab().save("/tmp/shots-reports/move-dialog.png");
+            // Copy the lower report 7 up: clicking into the lower grid drops the upper selection.
+            click(d.pCBoxKopie);  // copy
+            clickGridRow(d.pAdvSGOben, 1);
+            clickGridRow(d.pAdvSGUnten, 1);
+            EXPECT_TRUE(d.pAdvSGOben->selectedRows().empty());
+            click(d.pSBAuf);
+            EXPECT_EQ(gridColumn(d.pAdvSGOben, 1), "000'005 000'007");
+            EXPECT_EQ(gridColumn(d.pAdvSGUnten, 1), "000'007 000'021");
+            answerMessage();  // the lower document was changed: it is named
+            QMetaObject::invokeMethod(d.pBBzurueck, "click", Qt::QueuedConnection);
+        });
+    });
+    EXPECT_TRUE(lastShown("Zwei"));
+    EXPECT_EQ(headers(doc2), "7:1 21:2");
+    EXPECT_EQ(positions(doc2), "21/1=5");
+    EXPECT_EQ(headers(doc1), "5:1 7:2");
+    EXPECT_EQ(positions(doc1), "0/1=1 5/1=3");  // the copy up brings report 7 without positions of its own
+    EXPECT_EQ(column(1), "000'005 000'007");
+    EXPECT_EQ(tab->pPRapNr->text(), "7");  // the report that went over last
+    EXPECT_EQ(walkdata::indexStatus(open.aAliasDoku), shown);
+    EXPECT_EQ(::Dokument().aAliasDoku, open.aAliasDoku);
+}
+
+TEST_F(RapportMoveTab, CopyingUpGoesInGridOrderWithQuantitiesZeroAndGivesNoNotice) {
+    report(doc2, 8, 2);
+    position(doc2, 4, 8, 6);
+    moveWith([this](TpFrmRapVerlagern& c) {
+        pickDocumentMoving(c, "Zwei", [this](TpFrmRapVerlagern2& d) {
+            clickGridRow(d.pAdvSGUnten, 2);
+            clickGridRow(d.pAdvSGUnten, 3, Qt::ControlModifier);  // empty: not transferred
+            clickGridRow(d.pAdvSGUnten, 1, Qt::ControlModifier);
+            EXPECT_EQ(d.pAdvSGUnten->selectedRows(), (std::set<int>{1, 2, 3}));
+            onDialog<TpFrmNotfallRapNr>([](TpFrmNotfallRapNr& n) {  // 7 is taken above
+                Type(n.pNeRapNr, "30");
+                QTest::keyClick(n.pNeRapNr, Qt::Key_Return);
+            });
+            click(d.pCBoxMenge);
+            click(d.pSBAuf);
+            EXPECT_EQ(gridColumn(d.pAdvSGOben, 1), "000'005 000'007 000'030 000'008");
+            // Only copied up: the lower document is unchanged and closing names nothing (an
+            // unexpected message window fails the walk).
+            QMetaObject::invokeMethod(d.pBBzurueck, "click", Qt::QueuedConnection);
+        });
+    });
+    EXPECT_EQ(headers(doc1), "5:1 7:2 30:3 8:4");
+    EXPECT_EQ(positions(doc1), "0/1=1 5/1=3 7/1=5 8/4=0");
+    EXPECT_EQ(headers(doc2), "7:1 8:2");
+    EXPECT_EQ(positions(doc2), "8/4=6");
+    EXPECT_EQ(tab->pPRapNr->text(), "8");
 }
 
 }  // namespace

@@ -634,20 +634,18 @@ void TpMainfrm::pMLeerenClick() {
 
 // ---------------------------------------------------------------- loading from a catalogue file
 
-void TpMainfrm::RunPicker() {
+bool TpMainfrm::RunPicker() {
     // The catalogues of a tenant the tenant list does not hold would be looked for in a folder
     // nobody chose, and the look-up would add the tenant to the list.
     if (const std::string tenant = IniMandant().ActiveTenant(); !TenantListed(tenant)) {
         aKatalogNr.clear();
         Notice(T("T_BRI02") + "\n" + tenant);
-        return;
-    }
-    if (picker_) {
-        picker_();
-        return;
+        return false;
     }
     TpFrmKatSuchen picker(this);
-    picker.exec();
+    // Back leaves the number of the row last moved to in aKatalogNr; loading it then would
+    // replace the grid the user left the picker to keep.
+    return picker.exec() == QDialog::Accepted;
 }
 
 bool TpMainfrm::_ConnectArt1DB(const std::string& number) {
@@ -663,8 +661,7 @@ bool TpMainfrm::_ConnectArt1DB(const std::string& number) {
 
 void TpMainfrm::pMUinTabelleClick() {
     Log("TpMainfrm::pMUinTabelleClick");
-    RunPicker();
-    if (aKatalogNr.empty()) return;
+    if (!RunPicker() || aKatalogNr.empty()) return;
     pEKurzName->setText(Q(aKatalogNr));
     pEKatBez->clear();
     if (!_ConnectArt1DB(aKatalogNr)) {
@@ -713,8 +710,7 @@ void TpMainfrm::_SqlArtzeile_anzeigen(int row, const db::DataSet& rows) {
 
 void TpMainfrm::pMUinsSuchfensterClick() {
     Log("TpMainfrm::pMUinsSuchfensterClick");
-    RunPicker();
-    if (aKatalogNr.empty()) return;
+    if (!RunPicker() || aKatalogNr.empty()) return;
     pFrmArtSuchenCloud = new TpFrmArtSuchenCloud(this, 1);
     JoxForm f;
     const int h = f.Height("pFrmArtSuchenCloud", 80);

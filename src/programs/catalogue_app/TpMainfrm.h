@@ -89,11 +89,10 @@ public:
     void Notice(const std::string& text, int picture = 0) const;
     bool Ask(const std::string& text) const;
 
-    // Test hooks. A file dialog returns the chosen path ("" for cancel).
+    // The outside world, for tests: the system's file chooser returns the chosen path ("" for
+    // cancel); the mail client gets the subject and the attachment.
     using FileDialog = std::function<std::string(int which)>;   // 1 open csv, 2 save csv, 3 save xls
     void SetFileDialogHook(FileDialog hook) { fileDialog_ = std::move(hook); }
-    // Runs instead of the modal catalogue picker.
-    void SetPickerHook(std::function<void()> hook) { picker_ = std::move(hook); }
     using MailHook = std::function<void(const std::string& subject, const std::string& attachment)>;
     void SetMailHook(MailHook hook) { mail_ = std::move(hook); }
     // Where the training video lies (a setting of the installation).
@@ -147,7 +146,8 @@ protected:
 private:
     bool FormCloseQuery();
     std::string ChooseFile(int which);
-    void RunPicker();
+    // The catalogue picker, modal; true when a catalogue was taken (its number in aKatalogNr).
+    bool RunPicker();
     void SetPosition(int row);
     int MainLimit() const;
     int SubLimit() const;
@@ -157,7 +157,6 @@ private:
     bool limitsLoading_ = false;
     int readRow_ = 0;
     FileDialog fileDialog_;
-    std::function<void()> picker_;
     MailHook mail_;
     widgets::FormSize* pFormSize1 = nullptr;
 };

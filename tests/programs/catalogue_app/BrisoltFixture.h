@@ -1,10 +1,20 @@
 #pragma once
-// A temporary tenant "Firma" with a catalogue index and one catalogue file (number 12) built
-// through the executor, the language files in the program folder, and the main window offscreen
-// with its dialogs, picker and mail replaced by the test.
+// A temporary tenant "Firma" with a catalogue index and catalogue files built through the
+// executor, the language files in the program folder, and the main window offscreen with the
+// program's own message window and catalogue picker, answered from inside their modal loop. Only
+// the outside world is the test's: the system's file chooser and the mail client.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,10 +26,13 @@
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/IniTexte.h"
+#include "foundationui/MessagePresenter.h"
+#include "foundationui/TpMessagefrm.h"
 #include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 #include "programs/catalogue_app/BrisoltGlobals.h"
+#include "programs/catalogue_app/TpFrmKatSuchen.h"
 #include "programs/catalogue_app/TpMainfrm.h"
 
 struct Article {
@@ -48,10 +61,12 @@ protected:
         testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
         settings("");
         messages.clear();
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            messages.push_back(r.text);
-            return answer;
-        });
+        // The message window as the program's start installs it; the poll answers it.
+        InstallMessagePresenter();
+        modalTimer = std::make_unique<QTimer>();
+        modalTimer->setInterval(10);
+        QObject::connect(modalTimer.get(), &QTimer::timeout, [this] { pollModal(); });
+        modalTimer->start();
         bTabelleGeaendert = bPruefFehler = false;
         aKatalogNr.clear();
         aKatKurzName.clear();
@@ -62,9 +77,38 @@ protected:
     void TearDown() override {
         pMainfrm = nullptr;
         window.reset();
+        expectModalsAnswered();
+        modalTimer.reset();
         TpSQLitefrm::CloseDataBase();
         JoxMessage::SetPresenter(nullptr);
         os::setProgramFolder({});
+    }
+
+    // Queues the answer to the next modal window other than a message (the handlers run in
+    // order); a message window is answered by `answer` and its text kept in `messages`.
+    void whenModal(std::function<void(QWidget*)> act) { pending.push_back(std::move(act)); }
+    void expectModalsAnswered() {
+        EXPECT_TRUE(pending.empty()) << pending.size() << " expected window(s) never opened";
+        pending.clear();
+    }
+    // The catalogue picker answered as the user does: the number typed into its search box and
+    // Enter, which takes the row the search found.
+    void pick(const std::string& number) {
+        whenModal([number](QWidget* m) {
+            auto* p = qobject_cast<TpFrmKatSuchen*>(m);
+            ASSERT_NE(p, nullptr) << m->metaObject()->className();
+            p->pEKatVerName->setFocus();
+            QTest::keyClicks(p->pEKatVerName, QString::fromStdString(number));
+            QTest::keyClick(p->pEKatVerName, Qt::Key_Return);
+        });
+    }
+    // The picker left by its Back button.
+    void pickNothing() {
+        whenModal([](QWidget* m) {
+            auto* p = qobject_cast<TpFrmKatSuchen*>(m);
+            ASSERT_NE(p, nullptr) << m->metaObject()->className();
+            QTest::mouseClick(p->pBBzurueck, Qt::LeftButton);
+        });
     }
 
     void tenants(const std::string& text) { testenv::writeFile(prog / "Mandanten.ini", text); }
@@ -107,7 +151,6 @@ protected:
             dialogs.push_back(which);
             return chosenFile;
         });
-        window->SetPickerHook([this] { aKatalogNr = pickerChoice; });
         window->SetMailHook([this](const std::string& subject, const std::string& file) {
             mails.push_back(subject + "|" + file);
         });
@@ -136,6 +179,36 @@ protected:
     std::vector<std::string> messages;
     std::vector<int> dialogs;
     std::vector<std::string> mails;
-    std::string chosenFile, pickerChoice;
+    std::string chosenFile;
     int answer = JoxMessage::kYes;
+
+private:
+    void pollModal() {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || !m->isVisible()) return;
+        for (const auto& h : handled)
+            if (h == m) return;
+        handled.emplace_back(m);
+        QPointer<QWidget> target(m);
+        if (auto* box = qobject_cast<TpMessagefrm*>(m)) {
+            messages.push_back(box->pMemo1->toPlainText().toStdString());
+            // Yes is the left button of a question; a notice has its one button on the right.
+            QPushButton* b = answer == JoxMessage::kYes && box->pBlinks->isVisible() ? box->pBlinks : box->pBrechts;
+            QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
+            return;
+        }
+        if (pending.empty()) {
+            ADD_FAILURE() << "an unexpected window opened: " << m->metaObject()->className();
+            QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+            return;
+        }
+        auto act = std::move(pending.front());
+        pending.erase(pending.begin());
+        QTimer::singleShot(0, m, [act = std::move(act), target] {
+            if (target) act(target);
+        });
+    }
+    std::unique_ptr<QTimer> modalTimer;
+    std::vector<std::function<void(QWidget*)>> pending;
+    std::vector<QPointer<QWidget>> handled;
 };

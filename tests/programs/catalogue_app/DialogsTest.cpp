@@ -202,8 +202,7 @@ TEST_F(BrisoltTest, AnActiveTenantTheListDoesNotHoldIsRefused) {
     testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Fremd\r\n");
     TpMainfrm& w = open();
     const std::string listBefore = testenv::readFile(prog / "Mandanten.ini");
-    pickerChoice = "10";
-    w.pMUinTabelleClick();
+    w.pMUinTabelle->trigger();   // refused before the picker: no picker window opens
     ASSERT_FALSE(messages.empty());
     EXPECT_NE(messages.back().find(T("T_BRI02")), std::string::npos) << messages.back();
     EXPECT_NE(messages.back().find("Fremd"), std::string::npos);
@@ -217,19 +216,36 @@ TEST_F(BrisoltTest, AfterATenantChangeTheNextLoadReadsTheNewTenantsCatalogue) {
     tenants("[Firma]\r\nRududIniPfad=" + os::toWindowsPath(data) + "\r\n[Demo]\r\nRududIniPfad=" +
             os::toWindowsPath(demo) + "\r\n");
     testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Demo\r\n");
+    catalogueIndex({{"12", "Demo-Katalog", 0}});
     catalogue("12", {{"DEMO10", "Demo"}});
     testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
+    catalogueIndex({{"12", "Firma-Katalog", 0}});
     catalogue("12", {{"FIRMA10", "Firma"}});
 
     TpMainfrm& w = open();
-    pickerChoice = "12";
-    w.pMUinTabelleClick();
+    std::string offered;
+    auto pickShowingName = [&] {
+        whenModal([&offered](QWidget* m) {
+            auto* p = qobject_cast<TpFrmKatSuchen*>(m);
+            ASSERT_NE(p, nullptr) << m->metaObject()->className();
+            offered = p->pAdvSGKatSuch->cell(2, 1);   // the index of the active tenant
+            QTest::keyClicks(p->pEKatVerName, "12");
+            QTest::keyClick(p->pEKatVerName, Qt::Key_Return);
+        });
+    };
+    pickShowingName();
+    w.pMUinTabelle->trigger();
+    expectModalsAnswered();
+    EXPECT_EQ(offered, "Firma-Katalog");
     EXPECT_EQ(grid().cell(1, 1), "FIRMA10");
     TpFrmMandWaehlen t(&w, 1);
     t.FormActivate();
     t.pInspectorBar1ItemDblClick(0, 1);
     EXPECT_EQ(grid().cell(1, 1), "FIRMA10");   // nothing is reloaded
-    w.pMUinTabelleClick();
+    pickShowingName();
+    w.pMUinTabelle->trigger();
+    expectModalsAnswered();
+    EXPECT_EQ(offered, "Demo-Katalog");
     EXPECT_EQ(grid().cell(1, 1), "DEMO10");
 }
 

@@ -88,10 +88,12 @@ TEST_F(BrisoltTest, RowsGetTheirKindFromTheNumberLength) {
 TEST_F(BrisoltTest, LoadingACatalogueFillsOneRowPerArticle) {
     settings("[Spaltentext]\r\nMasTyp=Maschinen\r\n");
     catalogue("12", {{"1", "Malerarbeiten"}, {"10", "Vorarbeiten"}, {"10010", "{\\rtf1 Abdecken\\par Boden}", 12.5, 0, 3}});
+    catalogueIndex({{"12", "Maler", 0}});
     TpMainfrm& w = open();
     w.pEKatBez->setText("alt");
-    pickerChoice = "12";
-    w.pMUinTabelleClick();
+    pick("12");
+    w.pMUinTabelle->trigger();
+    expectModalsAnswered();
     ASSERT_EQ(grid().rowCount(), 4);
     EXPECT_EQ(grid().cell(0, 1), "H");
     EXPECT_EQ(grid().cell(0, 2), "U");
@@ -107,28 +109,61 @@ TEST_F(BrisoltTest, LoadingACatalogueFillsOneRowPerArticle) {
 }
 
 TEST_F(BrisoltTest, AnEmptyOrMissingCatalogueAndAStrangeNumber) {
+    // The index names a catalogue without articles, one without a file and one whose number would
+    // lead out of the catalogue folder.
+    catalogueIndex({{"7", "Leer", 0}, {"99", "Fehlt", 0}, {"..\\..\\x", "Fremd", 0}});
     catalogue("7", {});
     TpMainfrm& w = open();
-    pickerChoice = "7";
-    w.pMUinTabelleClick();
+    pick("7");
+    w.pMUinTabelle->trigger();
+    expectModalsAnswered();
     EXPECT_EQ(grid().rowCount(), 2);
     EXPECT_EQ(grid().cell(1, 1), "");
 
     rows({{"1", "bleibt"}});
-    pickerChoice = "99";   // no file: created empty, the select fails, the grid stays
-    w.pMUinTabelleClick();
+    pick("99");   // no file: created empty, the select fails, the grid stays
+    w.pMUinTabelle->trigger();
+    expectModalsAnswered();
     EXPECT_EQ(grid().cell(1, 1), "1");
     EXPECT_TRUE(messages.empty());
 
-    pickerChoice = "..\\..\\x";   // never leaves the catalogue folder
-    w.pMUinTabelleClick();
+    pick("..");   // never leaves the catalogue folder
+    w.pMUinTabelle->trigger();
+    expectModalsAnswered();
     EXPECT_EQ(messages, std::vector<std::string>{Notice("T_224")});
     EXPECT_EQ(grid().cell(1, 1), "1");
+}
 
-    messages.clear();
-    pickerChoice = "";
-    w.pMUinTabelleClick();
+TEST_F(BrisoltTest, BackInThePickerLoadsNothingAndKeepsTheGrid) {
+    catalogueIndex({{"12", "Maler", 0}, {"..\\x", "Fremd", 0}});
+    catalogue("12", {{"1", "Malerarbeiten"}, {"10", "Vorarbeiten"}});
+    TpMainfrm& w = open();
+    pick("12");
+    w.pMUinTabelle->trigger();
+    expectModalsAnswered();
+    ASSERT_EQ(grid().cell(3, 1), "Malerarbeiten");
+    grid().setCell(3, 1, "geaendert");   // the user's work on the loaded catalogue
+    for (QAction* command : {w.pMUinTabelle, w.pMUinsSuchfenster}) {
+        SCOPED_TRACE(command->text().toStdString());
+        pickNothing();
+        command->trigger();
+        expectModalsAnswered();
+        EXPECT_EQ(grid().cell(3, 1), "geaendert");
+        EXPECT_EQ(w.pEKurzName->text(), "12");
+        EXPECT_EQ(w.pFrmArtSuchenCloud, nullptr);
+    }
+    // A row moved to in the picker and left by Back loads nothing either, not even a strange
+    // number's notice.
+    whenModal([](QWidget* m) {
+        auto* p = qobject_cast<TpFrmKatSuchen*>(m);
+        ASSERT_NE(p, nullptr);
+        QTest::keyClicks(p->pEKatVerName, "..");
+        QTest::mouseClick(p->pBBzurueck, Qt::LeftButton);
+    });
+    w.pMUinTabelle->trigger();
+    expectModalsAnswered();
     EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(grid().cell(3, 1), "geaendert");
 }
 
 TEST_F(BrisoltTest, CheckStopsAtTheFirstProblemAndDropsRowsWithoutText) {
