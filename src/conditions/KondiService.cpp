@@ -9,6 +9,7 @@
 #include "documents/Services.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
+#include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
 #include "platform/ini/Cp1252.h"
 #include "conditions/TpTSBlindKond.h"
@@ -88,8 +89,9 @@ void posiMwstNormalisieren() { Posi_Mwst_normalisieren(); }
 
 }  // namespace
 
-void Kondi_neu_berechnen_Hauptfenster() {
-    kondi::Kaskade& k = kondi::AktiveKaskade();
+namespace {
+// What the cascade takes of the program: cost types, captions, VAT rates.
+kondi::Umgebung umgebung(bool regie) {
     const JoxAppData ad;
     kondi::Umgebung u;
     const posi::Kostenarten ka = posi::Posi_Spalten_Kostenarten();
@@ -98,11 +100,29 @@ void Kondi_neu_berechnen_Hauptfenster() {
     u.extraRows = aKondiZusatzZeilen;
     u.mwstWort = IniTexte::Text("T_51");
     u.endbetragText = IniTexte::Text("T_917");
-    u.total2 = Total2Modus;
-    u.regie = Dokument().RegieModus;
+    u.regie = regie;
     u.mwstMehrere = ad.ReadFloat("MWSTMehrere", "aktiv") != 0;
     u.satzA = MwstSatz_lesen("AN");
     u.satzB = MwstSatz_lesen("BN");
+    return u;
+}
+}  // namespace
+
+double Kondi_Endbetrag_Dokument(const kondi::Dokument& doc, bool regie, const std::vector<std::string>& reports) {
+    kondi::Kaskade k;
+    kondi::Umgebung u = umgebung(regie);
+    u.rapNrListe = regie ? reports : std::vector<std::string>{"000000"};
+    // Without a stored "TZ" row the document opens with the rounding of the settings.
+    k.schalter.runden = JoxAppData().ReadBool("Abzug", "runden", false);
+    kondi::Neu_berechnen(doc, k, u);
+    const int row = k.blockzeile(7);
+    return row > 0 ? JoxStrings::ToNumber(k.kond.cell(10, row), false) : 0;
+}
+
+void Kondi_neu_berechnen_Hauptfenster() {
+    kondi::Kaskade& k = kondi::AktiveKaskade();
+    kondi::Umgebung u = umgebung(Dokument().RegieModus);
+    u.total2 = Total2Modus;
     const kondi::Dokument doc{Dokument().aKBezOrdner, Dokument().aAliasDoku};
     if (Dokument().RegieModus) {
         if (kondi::Kondi_Rapportkoepfe_zaehlen(doc) > 0) Posi_Total_anzeigen();

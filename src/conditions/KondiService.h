@@ -36,6 +36,10 @@ Kaskade& AktiveKaskade();
 
 }  // namespace kondi
 
+// The end total of a document that is not open, from its stored conditions and switches as its
+// opening computes them; a time-and-material document counts every report it holds (`reports`).
+double Kondi_Endbetrag_Dokument(const kondi::Dokument& doc, bool regie, const std::vector<std::string>& reports);
+
 // Over the main window and the open document (aKBezOrdner, aAliasDoku): recomputes and shows
 // the conditions grid, the overview and the switches.
 void Kondi_neu_berechnen_Hauptfenster();

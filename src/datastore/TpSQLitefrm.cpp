@@ -150,22 +150,36 @@ std::optional<std::string> TpSQLitefrm::DatabasePath(int kind, const std::string
     return JoxStrings::NormalizePath(path);
 }
 
+namespace {
+bool connectKind(int kind, const std::string& group, const std::string& alias, db::OpenMode mode);
+}
+
 bool TpSQLitefrm::JoxSqlConnect_DB(int kind, const std::string& group, const std::string& alias) {
-    std::optional<std::string> path = DatabasePath(kind, group, alias);
+    return connectKind(kind, group, alias, db::OpenMode::CreateIfMissing);
+}
+
+bool TpSQLitefrm::JoxSqlConnectExisting_DB(int kind, const std::string& group, const std::string& alias) {
+    return connectKind(kind, group, alias, db::OpenMode::Existing);
+}
+
+namespace {
+bool connectKind(int kind, const std::string& group, const std::string& alias, db::OpenMode mode) {
+    std::optional<std::string> path = TpSQLitefrm::DatabasePath(kind, group, alias);
     if (!path) {
         // Cloud mode without an alias fails silently, as callers expect; refused names are logged.
         if (!(CloudModus && alias.empty() && (kind == 20 || kind == 30 || kind == 40)))
             logError("JoxSqlConnect_DB", "kind " + std::to_string(kind) + ": " + group + " / " + alias);
         return false;
     }
-    dataSet().close();
-    query().close();
-    if (!connection().open(os::toHostPath(*path), db::OpenMode::CreateIfMissing)) {
+    TpSQLitefrm::dataSet().close();
+    TpSQLitefrm::query().close();
+    if (!TpSQLitefrm::connection().open(os::toHostPath(*path), mode)) {
         logError("JoxSqlConnect_DB", *path);
         return false;
     }
     return true;
 }
+}  // namespace
 
 void TpSQLitefrm::CloseDataBase() {
     dataSet().close();

@@ -33,6 +33,9 @@ public:
     static std::optional<std::string> DatabasePath(int kind, const std::string& group, const std::string& alias);
     // Opens the file of the kind (created empty when missing; its folder must exist).
     static bool JoxSqlConnect_DB(int kind, const std::string& group, const std::string& alias);
+    // The same for a file that must be there already: a missing one fails and is not created (a
+    // document whose working database went lost stays lost instead of coming back empty).
+    static bool JoxSqlConnectExisting_DB(int kind, const std::string& group, const std::string& alias);
     static void CloseDataBase();
     // True when the table can be selected from; leaves "select * from <table>" on the query, closed.
     static bool ExistTable(const std::string& table);

@@ -1024,6 +1024,21 @@ bool TpFrmProjekt::Doku_oeffnen(int mode, int regie) {
         TpSQLitefrm::CloseDataBase();
         aCloudDokuOrdner = JoxPCloud::CopyDocumentToTemp(Dokument().aAliasDoku, Dokument().aKBezOrdner);
     }
+    // A missing working database is told before anything of the window changes: the document
+    // shown stays as it was.
+    const std::string folder = JoxStrings::CleanFileName(Dokument().aKBezOrdner);
+    JoxLogfile::WriteLog("Projekt 623", "aFile", folder);
+    const std::string path = JoxPfade().DocumentDbPath(folder, Dokument().aAliasDoku);
+    if (Dokument().aAliasDoku.empty() || !JoxPCloud::IsPlainName(Dokument().aAliasDoku) || !JoxFiles().Exists(path)) {
+        JoxLogfile::WriteLog("Doku öffnen", "DB nicht vorhanden", path);
+        // The batch print tells it itself, with the document's name and where the batch ended.
+        if (mode == 2) return false;
+        DocumentWindow* main = CurrentDocumentWindow();
+        const QWidget* w = browser ? static_cast<QWidget*>(browser) : main ? main->Widget() : nullptr;
+        JoxMessage::Show(1, 2, Txt("T_3019") + "\n\n" + path, w ? w->x() : 0, w ? w->y() : 0, w ? w->width() : 0,
+                         w ? w->height() : 0);
+        return false;
+    }
     if (!Dokument().RegieModus) aKatalogNr = a.ReadString("Hauptkatalog", "Nr", "");
     Dokument().RegieModus = regie == 1 && a.ReadBool("Regie", "aktiv", false);
     if (!Dokument().RegieModus) ShowReportNumber(0);
@@ -1036,17 +1051,6 @@ bool TpFrmProjekt::Doku_oeffnen(int mode, int regie) {
                           "pTSPositionen", "pTSAusmass", "pTSRapport"})
         if (QWidget* page = Page(t)) SetTag(page, 0);
 
-    const std::string folder = JoxStrings::CleanFileName(Dokument().aKBezOrdner);
-    JoxLogfile::WriteLog("Projekt 623", "aFile", folder);
-    const std::string path = JoxPfade().DocumentDbPath(folder, Dokument().aAliasDoku);
-    if (Dokument().aAliasDoku.empty() || !JoxPCloud::IsPlainName(Dokument().aAliasDoku) || !JoxFiles().Exists(path)) {
-        JoxLogfile::WriteLog("Doku öffnen", "DB nicht vorhanden", path);
-        DocumentWindow* main = CurrentDocumentWindow();
-        const QWidget* w = browser ? static_cast<QWidget*>(browser) : main ? main->Widget() : nullptr;
-        JoxMessage::Show(1, 2, Txt("T_3019") + "\n\n" + path, w ? w->x() : 0, w ? w->y() : 0, w ? w->width() : 0,
-                         w ? w->height() : 0);
-        return false;
-    }
     if (browser) browser->pProgDoku->setValue(0);
     BasisdatenFromDokWerte();
     if (TpTSBasisdaten* b = Basis()) b->pCBStatus->setCurrentIndex(aDokStatus);

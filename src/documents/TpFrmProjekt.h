@@ -71,6 +71,7 @@ public:
     void pBBBearbeitenD1Click();
     // Opens the document of aKBezOrdner and aAliasDoku: mode 1 from the browser's list (uses the
     // browser pFrmProjekt when one is open), 2 from the print run, 3 from the invoice control.
+    // False when the working database is missing; the user is told, in mode 2 by the print run.
     static bool Doku_oeffnen(int mode, int regie);
 
     // --- commands --------------------------------------------------------------------------------

@@ -135,11 +135,14 @@ void PrintPositionenUndTotale(report::Engine& e, const DruckDatenAnschluss& d, D
     }
     if (w.kondiDruckzeilenAusblenden) w.kondiDruckzeilenAusblenden();
     PrintTabellenEnde(e);
-    if (w.zahlteilOben > 0) {
-        const double ende = e.contentBottom();
-        const bool letzteSeite = !w.zahlteilNeueSeite && ende > 0 && ende <= w.zahlteilOben;
-        e.defineVariable(letzteSeite ? "bEzLetzteSeite" : "bEzSeite", "true", report::kTypeBool);
-        if (!letzteSeite) e.print();
-    }
+    ZahlteilPlatzieren(e, w.zahlteilOben, w.zahlteilNeueSeite);
     e.printEnd();
+}
+
+void ZahlteilPlatzieren(report::Engine& e, double zahlteilOben, bool neueSeite) {
+    if (zahlteilOben <= 0) return;
+    const double ende = e.contentBottom();
+    const bool letzteSeite = !neueSeite && ende > 0 && ende <= zahlteilOben;
+    e.defineVariable(letzteSeite ? "bEzLetzteSeite" : "bEzSeite", "true", report::kTypeBool);
+    if (!letzteSeite) e.print();
 }

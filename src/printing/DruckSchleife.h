@@ -33,5 +33,8 @@ struct DevisSchleifenDaten {
 // The positions of every chosen report entry, the totals and the table's end.
 void PrintPositionenUndTotale(report::Engine& engine, const DruckDatenAnschluss& daten, DevisSchleifenDaten& w,
                               DokDruckStatus& status, DruckFlags& flags);
+// After the table's end: the payment slip whose top is `zahlteilOben` (mm, 0 without a slip) goes
+// on the last page when that ends above it and `neueSeite` is off, else on a page of its own.
+void ZahlteilPlatzieren(report::Engine& engine, double zahlteilOben, bool neueSeite);
 // The skip rule of a position row: quantity 0 with the box on, no subtotal or picture row, total 0.
 bool ZeileWeglassen(const std::string& menge, const std::string& fall, const std::string& total, bool nullMengenWeg);

@@ -1,6 +1,10 @@
 #include "printing/DruckStammdaten.h"
 
 #include "datastore/TpSQLitefrm.h"
+#include "platform/os/Paths.h"
+
+#include <filesystem>
+#include <system_error>
 
 std::vector<std::string> DruckWaehrungen() {
     std::vector<std::string> out;
@@ -33,8 +37,15 @@ int DruckDokTypBS(const std::string& dokTyp) {
     return bs;
 }
 
+bool ArbeitsDbVorhanden(const std::string& gruppe, const std::string& alias) {
+    const std::optional<std::string> pfad = TpSQLitefrm::DatabasePath(30, gruppe, alias);
+    std::error_code ec;
+    return pfad && std::filesystem::is_regular_file(os::toHostPath(*pfad), ec);
+}
+
 void SetzeTotal2(const std::string& gruppe, const std::string& alias) {
-    if (TpSQLitefrm::JoxSqlConnect_DB(30, gruppe, alias) && TpSQLitefrm::ExistTable("JoxPosi")) {
+    // A document whose working database is gone is not given an empty one here.
+    if (TpSQLitefrm::JoxSqlConnectExisting_DB(30, gruppe, alias) && TpSQLitefrm::ExistTable("JoxPosi")) {
         db::Connection& con = TpSQLitefrm::connection();
         con.exec("UPDATE JoxPosi SET TOTAL2 = MENGE * PREIS * RABFAKT where RABFAKT != 0");
         con.exec("UPDATE JoxPosi SET TOTAL2 = MENGE * PREIS where RABFAKT = 0");

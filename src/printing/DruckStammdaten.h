@@ -10,6 +10,8 @@ std::vector<std::string> DruckWaehrungen();
 std::vector<std::string> DruckBanken();
 // DT_BS of the document type of that name; 0 when there is none.
 int DruckDokTypBS(const std::string& dokTyp);
+// True when the document's working database is there (its local copy in cloud mode).
+bool ArbeitsDbVorhanden(const std::string& gruppe, const std::string& alias);
 // The positions' second totals of the document's working database.
 void SetzeTotal2(const std::string& gruppe, const std::string& alias);
 

@@ -188,7 +188,10 @@ void TpFrmPrnDoku1folge::pBBokClick() {
     s.ZahlKondDrucken = pCBoxZK->isChecked();
     app.WriteInteger("Briefkopf", "Lastdruck", true, pLMDLKopf->text().toInt());
     s.RegieFormatTotal2 = pCBFormat->currentIndex() == 1 && s.RegieDoku;
-    if (s.Stapeldruck) {
+    // A batch names the row last chosen in the invoice control, which is not open: when its working
+    // database is gone, nothing here may make an empty one; the run tells the user when it gets there.
+    const bool vorhanden = ArbeitsDbVorhanden(Dokument().aKBezOrdner, Dokument().aAliasDoku);
+    if (s.Stapeldruck && vorhanden) {
         const DokIndexZeile z = LeseDokIndex(Dokument().aAliasDoku);
         if (z.gefunden) {
             Dokument().aKBezDoku = z.kbez;
@@ -200,9 +203,9 @@ void TpFrmPrnDoku1folge::pBBokClick() {
         }
     }
     SetzeTotal2(Dokument().aKBezOrdner, Dokument().aAliasDoku);
-    Kondi_neu_berechnen();
+    if (vorhanden) Kondi_neu_berechnen();
     PrintDruckListe();
-    Kondi_neu_berechnen();
+    if (ArbeitsDbVorhanden(Dokument().aKBezOrdner, Dokument().aAliasDoku)) Kondi_neu_berechnen();
     runGoing_ = false;
     close();
 }
@@ -231,6 +234,7 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
     const std::string lists = listenOrdner();
     const size_t count = DruckListe().size();
     std::string medium;
+    OpenDocument gezeigt;  // the names of the last document a batch opened
     for (size_t i = 0; i < count; ++i) {
         const std::string alias = DruckListe()[i];
         const DokIndexZeile z = LeseDokIndex(alias);
@@ -278,15 +282,24 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
         // In a batch every document is opened for its print, so that its own header, slip and
         // totals are printed; one that cannot be opened ends the run, and the user hears which.
         auto oeffnen = [&](bool regie) {
-            if (!z.gefunden) {
-                JoxMessage::Show(1, 2, IniTexte::Text("T_3019") + ":\n" + alias, x(), y(), width(), height(),
-                                 IniTexte::Text("T_24"));
+            auto abbruch = [&](const std::string& grund) {
+                const std::string name = z.gefunden ? z.kbez + "  " + z.bez : alias;
+                // The window still shows the document this run opened last, else the one the
+                // caller gives back (the invoice control its own): the lost one is not named open.
+                OpenDocument& d = Dokument();
+                d.aKBezOrdner = gezeigt.aKBezOrdner, d.aAliasDoku = gezeigt.aAliasDoku;
+                d.aKBezDoku = gezeigt.aKBezDoku, d.aBezDoku = gezeigt.aBezDoku;
+                JoxMessage::Show(1, 2, IniTexte::Text("T_StapelAbbruch") + "\n\n" + name + "\n\n" + grund, x(), y(),
+                                 width(), height(), IniTexte::Text("T_24"));
                 return false;
-            }
+            };
+            if (!z.gefunden) return abbruch(IniTexte::Text("T_3019"));
             Dokument().aAliasDoku = alias;
-            // The opening names the working database it misses.
-            if (!TpFrmProjekt::Doku_oeffnen(2, regie ? 1 : 0)) return false;
+            if (!TpFrmProjekt::Doku_oeffnen(2, regie ? 1 : 0))
+                return abbruch(IniTexte::Text("T_3019") + "\n" +
+                               JoxPfade().DocumentDbPath(JoxStrings::CleanFileName(z.gruppe), alias));
             BasisdatenFromDokWerte();
+            gezeigt = Dokument();
             ::SetRegieMode(regie ? 1 : 0);
             if (regie) {
                 // A batch has no report choice: the invoice takes every report of its document, and
@@ -596,18 +609,25 @@ bool TpFrmPrnDoku1folge::PrintRegieRechnung(int index, VorschauSammlung& sammlun
     FillDokumentTexte(engine);
     RegieSeiteFuellen(engine, seite);
     RegieFillUebertrag(engine, schalter);
+    // The slip as on an invoice: below the totals on the last page, or on a page of its own.
+    engine.defineVariable("bEzSeite", "false", report::kTypeBool);
+    engine.defineVariable("bEzLetzteSeite", "false", report::kTypeBool);
+    double zahlteilOben = 0;
     if (!s.KeinEZ && d.LLA4Ez_Fill) {
         s.EzNeueSeite = pCBoxNeueSeite->isChecked();
+        s.EzWerbung = pCBoxWerbung->isChecked();
         const bool separate = JoxAppData().ReadFloat("EZ", "printseparat") != 0.0f;
         d.LLA4Ez_Fill(engine, pCBBank->currentIndex(), pCBBank->currentText().toStdString(),
                       separate ? s.EzAdrNr : s.FensterAdrNr, pCBWhrng->currentText().toStdString(), pCBoxEsrPlus->isChecked());
+        zahlteilOben = EzOberkante(engine.declarations());
     }
     PrintErsteSeite(engine);
-    const bool offen = TpSQLitefrm::JoxSqlConnect_DB(30, Dokument().aKBezOrdner, Dokument().aAliasDoku);
+    const bool offen = TpSQLitefrm::JoxSqlConnectExisting_DB(30, Dokument().aKBezOrdner, Dokument().aAliasDoku);
     db::Connection leer;
     if (w.format == 1 && offen) w.liste = RegieListeSammeln(TpSQLitefrm::connection(), s.RapportAuswahl, schalter, dj.tabelle, lauf);
     RegieRechnungDrucken(engine, offen ? TpSQLitefrm::connection() : leer, schalter, dj.tabelle, lauf, w);
     if (offen) TpSQLitefrm::CloseDataBase();
+    ZahlteilPlatzieren(engine, zahlteilOben, s.EzNeueSeite || s.EzWerbung);
     engine.printEnd();
     s.RegieDoku = true;
     if (s.Modus != Druckmodus::Drucken) return true;

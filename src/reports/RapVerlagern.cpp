@@ -1,5 +1,7 @@
 #include "reports/RapVerlagern.h"
 
+#include "conditions/KondiService.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -526,6 +528,14 @@ void TpFrmRapVerlagern2::MoveReports(Direction direction) {
     if (res.moved == 0) return;
     ReportToSelect = res.numbers.back();
     if (direction == Down || !r.copy) untenGeaendert = true;
+    // The index amount of a changed document that is not open follows now; the open one's follows
+    // when the dialog has closed.
+    for (const rapport::Doc* changed : {&r.to, &r.from})
+        if ((changed == &r.to || !r.copy) && changed->alias != VerlagernAuswahl.obenAlias) {
+            std::vector<std::string> nummern;
+            for (const rapport::Kopf& k : rapport::ReadHeaders(*changed)) nummern.push_back(std::to_string(k.pkey));
+            rapport::IndexBetragSetzen(*changed, Kondi_Endbetrag_Dokument({changed->ordner, changed->alias}, true, nummern));
+        }
     pAdvProgress1->setValue(0);
     LoadReportGrid(gibt);
     LoadReportGrid(nimmt);
@@ -599,7 +609,9 @@ void ShowRapVerlagern(TpTSRapport& tab) {
             tab.SelectReportInList(rapport::NumberOf(nr));
         }
     }
-    if (tab.CurrentReportNumber() == 0 && services::Kondi_neu_berechnen) services::Kondi_neu_berechnen();
+    // A transfer changes the open document's reports (a move out of it, or one up into it): its
+    // totals follow before the index row takes them.
+    if ((DokuGewaehlt == 1 || tab.CurrentReportNumber() == 0) && services::Kondi_neu_berechnen) services::Kondi_neu_berechnen();
     // The index row follows the document's reports; the status is the one the document shows, not 0.
     DocumentWindow* w = CurrentDocumentWindow();
     auto* status = w ? w->Control<QComboBox>("pCBStatus") : nullptr;

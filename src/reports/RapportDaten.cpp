@@ -5,6 +5,7 @@
 
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DokuInUse.h"
+#include "documents/DokuIndex.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxPCloud.h"
 #include "foundation/MainGlobals.h"
@@ -327,6 +328,15 @@ MoveResult MoveReports(const MoveRequest& r) {
         if (!r.copy) JoxPCloud::CopyDocumentFromTemp(r.from.alias, r.from.ordner);
     }
     return res;
+}
+
+void IndexBetragSetzen(const Doc& d, double betrag) {
+    if (CloudModus)
+        dokuindex::WriteChange(dokuindex::UpdateChangeText({{"DK_BRUTTO", dokuindex::NumberText(betrag)}}, d.alias, d.ordner));
+    Closer c;
+    if (!TpSQLitefrm::JoxSqlConnectExisting_DB(14, "", "")) return;
+    con().exec("UPDATE JoxTable SET DK_BRUTTO = ?1 WHERE DK_ALIASDOKU = ?2 AND DK_GRUPPE = ?3",
+               {{1, betrag}, {2, d.alias}, {3, d.ordner}});
 }
 
 std::string TransferPositionsSql(bool mengenNull) {

@@ -102,6 +102,9 @@ bool InUseElsewhere(const Doc& d);
 // over in one transaction (headers, positions and, for a move, the deletes in the giving
 // document): a failure leaves both documents as they were.
 MoveResult MoveReports(const MoveRequest& r);
+// The end total `betrag` into the document's index row (DK_BRUTTO), in cloud mode also passed to
+// the other workstations; for a document the transfer changed while it is not open.
+void IndexBetragSetzen(const Doc& d, double betrag);
 
 }  // namespace rapport
 

@@ -2,6 +2,8 @@
 
 #include "documents/Dokuneu.h"
 #include "documents/OpenDocument.h"
+#include "documents/TpTSAdressen.h"
+#include "documents/TpTSBasisdaten.h"
 #include "documents/TpFrmProjekt.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxPfade.h"
@@ -17,6 +19,7 @@
 #include "printing/TpFrmPrnRapport1.h"
 #include "reports/RapportDialoge.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QMessageBox>
@@ -78,7 +81,41 @@ void RegieWalkBase::newRegieDocument(const std::string& shortName, const std::st
     ASSERT_EQ(Dokument().aKBezDoku, shortName);
 }
 
+void RegieWalkBase::invoiceTo(const std::string& docType, const std::string& debtorNumber) {
+    chooseTab(window().pTSBasisdaten);
+    QComboBox* kind = window().pTSBasisdaten->pCBDokTyp;
+    kind->setFocus();
+    for (int i = 0; i < kind->count() && kind->currentText().toStdString() != docType; ++i) key(kind, Qt::Key_Down);
+    ASSERT_EQ(kind->currentText().toStdString(), docType);
+    TpTSAdressen* a = window().pTSAdressen;
+    chooseTab(a);
+    click(static_cast<QWidget*>(a->pEDAdrnr));
+    a->pEDAdrnr->selectAll();
+    type(a->pEDAdrnr, debtorNumber);
+    key(a->pEDAdrnr, Qt::Key_Return);
+    wait(50);
+    ASSERT_FALSE(a->pEDName->text().isEmpty()) << "no debtor " << debtorNumber;
+}
+
 void RegieWalkBase::openDocument(const std::string& shortName) { openFromBrowser(shortName); }
+
+std::vector<std::string> RegieWalkBase::listedAmounts(const std::vector<std::string>& shortNames) {
+    std::vector<std::string> out;
+    whenModal([&](QWidget* m) {
+        auto* browser = qobject_cast<TpFrmProjekt*>(m);
+        ASSERT_NE(browser, nullptr) << m->metaObject()->className();
+        for (const std::string& k : shortNames) {
+            const int row = documentRow(browser->pAdvSGDoku, k);
+            EXPECT_GT(row, 0) << k << " is not listed";
+            out.push_back(row > 0 ? plainAmount(browser->pAdvSGDoku->cell(4, row)) : std::string());
+        }
+        later([browser] { click(browser->pBBzurueck); });
+    });
+    click(window().pTBOrdner);
+    wait(300);
+    expectModalsAnswered();
+    return out;
+}
 
 void RegieWalkBase::answerNewReport(const std::string& period) {
     whenModal([period](QWidget* m) {
@@ -111,6 +148,13 @@ void RegieWalkBase::newReportOnTab(const std::string& period) {
 void RegieWalkBase::openPositionsTab() {
     chooseTab(window().pTSPositionen);
     ASSERT_EQ(window().pPCDokument->currentWidget(), window().pTSPositionen);
+}
+
+void RegieWalkBase::newReportWith(const std::string& period, const std::string& text, const std::string& unit,
+                                  const std::string& quantity, const std::string& price) {
+    newReportOnTab(period);
+    openPositionsTab();
+    typePosition(1, text, unit, quantity, price);
 }
 
 void RegieWalkBase::typePosition(int row, const std::string& text, const std::string& unit, const std::string& quantity,

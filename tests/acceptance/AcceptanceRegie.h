@@ -25,8 +25,14 @@ class RegieWalkBase : public PrintingWalk {
 protected:
     // "Ordner", "Neue Regie" in the demo project, the names typed, "Bearbeiten" on the new row.
     void newRegieDocument(const std::string& shortName, const std::string& name);
+    // The header tab's document type chosen by the arrow keys ("Rechnung" prints a payment slip),
+    // and the debtor from the address master by its number on the addresses tab.
+    void invoiceTo(const std::string& docType, const std::string& debtorNumber);
     // Opens a document of the demo project by its short name (from the project browser).
     void openDocument(const std::string& shortName);
+    // The amounts the project browser lists for the documents of these short names (as
+    // plainAmount gives them), read from "Ordner" and left by its "zurück" (no document is open then).
+    std::vector<std::string> listedAmounts(const std::vector<std::string>& shortNames);
     // The work-report tab and its "Neu" button: the intern proposal with the period typed.
     void newReportOnTab(const std::string& period);
     // Answers the new-report dialog (opened by the tab's button or by F5): intern number, period.
@@ -34,6 +40,9 @@ protected:
     // Chooses a tab of the document as the user does, by a click on its tab.
     void chooseTab(QWidget* page);
     void openPositionsTab();
+    // A new report on the work-report tab and its first position typed on the positions tab.
+    void newReportWith(const std::string& period, const std::string& text, const std::string& unit,
+                       const std::string& quantity, const std::string& price);
     // Types text, unit, quantity and price into a row of the positions grid; the row is left by Enter.
     void typePosition(int row, const std::string& text, const std::string& unit, const std::string& quantity,
                       const std::string& price);

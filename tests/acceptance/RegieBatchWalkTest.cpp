@@ -11,10 +11,12 @@
 #include "foundation/JoxStrings.h"
 #include "mainwindow/TpMainfrm.h"
 #include "platform/os/Paths.h"
+#include "platform/report/PreviewWindow.h"
 #include "platform/widgets/StringGrid.h"
 #include "printing/TpFrmPrnDoku1folge.h"
 
 #include <QAction>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -107,6 +109,52 @@ TEST_F(RegieBatchWalk, ATimeAndMaterialInvoicePrintsItsOwnReportsAndTotals) {
     for (const char* t : {"Abdecken", "100.00", "108.10"}) EXPECT_NE(invoice.find(t), std::string::npos) << t << "\n" << invoice;
     EXPECT_FALSE(amounts(invoice).count(offerTotal)) << offerTotal << "\n" << invoice;
 }
+
+// A listed document whose working database was deleted from outside ends the batch: the user is
+// told which document it was, and no empty database takes the lost one's place.
+class RegieBatchLostWalk : public RegieBatchWalk, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RegieBatchLostWalk, ADocumentWithoutItsWorkingDatabaseEndsTheBatchNamingIt) {
+    const bool regie = GetParam();  // the lost one is a time-and-material invoice, else the demo's invoice
+    start();
+    newRegieDocument("RG-410", "Stapel Vorhanden");
+    const std::string present = Dokument().aAliasDoku;
+    newReportWith("8.12.2026", "Abdecken", "h", "2", "50");
+    std::string kbez = "RE-001", name = "Rechnung Malerarbeiten";
+    if (regie) {
+        kbez = "RG-411", name = "Stapel Verloren";
+        newRegieDocument(kbez, name);
+        newReportOnTab("9.12.2026");
+    } else {
+        openDocument(kbez);
+    }
+    const std::string lost = Dokument().aAliasDoku;
+    const fs::path file = os::toHostPath(JoxPfade().DocumentDbPath(JoxStrings::CleanFileName(Dokument().aKBezOrdner), lost));
+    // Another document is open when the batch starts; the lost one's file goes from outside.
+    openDocument("OF-001");
+    ASSERT_TRUE(fs::remove(file)) << file;
+
+    std::string told;
+    std::function<void()> answer = [&, this] {
+        whenModal([&](QWidget* m) {
+            if (qobject_cast<QProgressDialog*>(m)) return answer();
+            if (!qobject_cast<report::PreviewWindow*>(m)) told += (messages().empty() ? std::string() : messages().back()) + "\n";
+            QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+            // Until the batch's end is told (an e-invoice notice of a document before may come first).
+            if (told.find(IniTexte::Text("T_StapelAbbruch")) == std::string::npos) answer();
+        });
+    };
+    batchPrint({present, lost}, answer);
+    EXPECT_NE(told.find(kbez), std::string::npos) << told;
+    EXPECT_NE(told.find(name), std::string::npos) << told;
+    EXPECT_NE(told.find(IniTexte::Text("T_StapelAbbruch")), std::string::npos) << told;
+    EXPECT_FALSE(fs::exists(file)) << "an empty working database took the lost one's place";
+    EXPECT_NE(Dokument().aAliasDoku, lost) << "the lost document is named as the open one";
+    EXPECT_TRUE(fs::exists(os::toHostPath(JoxPfade().DocumentDbPath(JoxStrings::CleanFileName(Dokument().aKBezOrdner), present))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RegieBatchLostWalk, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Regie" : "Invoice"; });
 
 }  // namespace
 }  // namespace acceptance

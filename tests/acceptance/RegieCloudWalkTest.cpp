@@ -145,5 +145,57 @@ TEST_F(RegieCloudWalk, ACopiedReportReachesTheOtherDocumentsCloudCopyWithoutItsS
     EXPECT_FALSE(w.pTSRapport->pAdvSGRapportListeK->cell(1, 1).empty());
 }
 
+// A report moved into the other document: it leaves the giving one, whose totals and index
+// amount drop by it, and arrives in the other one's cloud copy without its second totals, with
+// that document's index amount following.
+TEST_F(RegieCloudWalk, AMovedReportLeavesItsDocumentAndBothTotalsFollow) {
+    TpMainfrm& w = start();
+    ASSERT_TRUE(CloudModus);
+    newRegieDocument("RG-330", "Empfang Regie");
+    const std::string empfangOrdner = Dokument().aKBezOrdner, empfang = Dokument().aAliasDoku;
+    newRegieDocument("RG-320", "Geber Regie");
+    newReportWith("5.12.2026", "Abdecken", "h", "2", "50");
+    newReportWith("6.12.2026", "Streichen", "h", "3", "70");
+    // The invoice print gives the positions their second totals.
+    if (std::string skip = printRegieInvoice(samplePdf("regie-cloud-move")); !skip.empty()) GTEST_SKIP() << skip;
+    EXPECT_EQ(conditionsTotal(), "335.10");
+    EXPECT_EQ(listedAmounts({"RG-320", "RG-330"}), (std::vector<std::string>{"335.10", "0.00"}));
+    openDocument("RG-320");
+
+    // Report 1 moved down: "Kopie" unticked.
+    transfer("RG-330", [](TpFrmRapVerlagern2& d) {
+        click(d.pCBoxKopie);
+        ASSERT_FALSE(d.pCBoxKopie->isChecked());
+        clickCell(d.pAdvSGOben, 1, 1);
+        click(d.pSBAb);
+        wait(50);
+        EXPECT_FALSE(d.pAdvSGUnten->cell(1, 1).empty());
+        EXPECT_TRUE(d.pAdvSGOben->cell(1, 2).empty()) << "the giving document keeps one report";
+    });
+    // The giving document: report 2 alone, in its list, its rows and its totals.
+    EXPECT_TRUE(w.pTSRapport->pAdvSGRapportListeK->cell(1, 2).empty());
+    const auto left = storedPositions();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0], (ReportPosition{2, "Streichen", 3, 210}));
+    EXPECT_EQ(conditionsTotal(), "227.00");
+    db::DataSet given = cloudRows(Dokument().aKBezOrdner, Dokument().aAliasDoku, "SELECT COUNT(*) FROM JoxPosi WHERE RAPNR = 1");
+    ASSERT_EQ(given.rows().size(), 1u);
+    EXPECT_EQ(given.rows()[0][0].toInteger(), 0) << "the giving document's cloud copy still holds the report";
+
+    // The receiving document's cloud copy holds it, without the second totals.
+    db::DataSet heads = cloudRows(empfangOrdner, empfang, "SELECT PKEY FROM JoxRapKopf");
+    ASSERT_EQ(heads.rows().size(), 1u);
+    EXPECT_EQ(heads.rows()[0][0].toInteger(), 1);
+    db::DataSet rows = cloudRows(empfangOrdner, empfang, "SELECT TOTAL, TOTAL2 FROM JoxPosi WHERE RAPNR = 1 AND TOTAL <> 0");
+    ASSERT_EQ(rows.rows().size(), 1u);
+    EXPECT_DOUBLE_EQ(rows.rows()[0][0].toFloat(), 100);
+    EXPECT_TRUE(rows.rows()[0][1].isNull());
+
+    // Both index amounts follow, and the receiving document opens with the moved report's total.
+    EXPECT_EQ(listedAmounts({"RG-320", "RG-330"}), (std::vector<std::string>{"227.00", "108.10"}));
+    openDocument("RG-330");
+    EXPECT_EQ(conditionsTotal(), "108.10");
+}
+
 }  // namespace
 }  // namespace acceptance

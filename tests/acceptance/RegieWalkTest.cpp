@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <sstream>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableView>
@@ -53,6 +54,8 @@ TEST_F(RegieWalk, NewRegieTwoReportsTypedSteppedAndPrinted) {
     newRegieDocument("RG-100", "Malerarbeiten Regie");
     ASSERT_TRUE(Dokument().RegieModus);
     ASSERT_TRUE(w.pPCDokument->isTabVisible(w.pPCDokument->indexOf(w.pTSRapport)));
+    // Invoiced to a debtor of the demo addresses, on a type that carries a payment slip.
+    invoiceTo("Rechnung", "000101");
 
     newReportOnTab("1.12.2026");
     EXPECT_EQ(w.pTSRapport->pPRapNr->text(), "1");
@@ -112,6 +115,23 @@ TEST_F(RegieWalk, NewRegieTwoReportsTypedSteppedAndPrinted) {
     EXPECT_EQ(endTotal, "335.10");
     EXPECT_TRUE(amounts(invoice).count(endTotal)) << endTotal << "\n" << invoice;
     EXPECT_FALSE(dateWithoutPlace(invoice)) << invoice;
+    EXPECT_NE(invoice.find("Seeweg 12"), std::string::npos) << "the debtor's address\n" << invoice;
+    // No address block without its address: the copy recipient's title stays away.
+    EXPECT_EQ(invoice.find(IniTexte::Text("T_271")), std::string::npos) << invoice;
+    // The QR-bill pays the demo firm the end total, from the debtor.
+    run("pdftoppm -png -r 80 " + quoted(samplePdf("regie-invoice")) + " " + quoted(samplePdf("regie-invoice").replace_extension("")));
+    const std::vector<std::string> qr = qrPayloads(samplePdf("regie-invoice"));
+    ASSERT_EQ(qr.size(), 1u) << invoice;
+    std::vector<std::string> e;
+    std::stringstream lines(qr.front());
+    for (std::string l; std::getline(lines, l, '\n');) e.push_back(l);
+    ASSERT_EQ(e.size(), 31u) << qr.front();
+    EXPECT_EQ(e[3], "CH4431999123000889012");
+    EXPECT_EQ(e[5], "Malerei Muster AG");
+    EXPECT_EQ(e[18], endTotal);
+    EXPECT_EQ(std::vector<std::string>(e.begin() + 20, e.begin() + 27),
+              (std::vector<std::string>{"S", "Anna und Beat Huber", "Seeweg 12", "", "8000", "Zuerich", "CH"}));
+    for (const char* slip : {"Zahlteil", "Empfangsschein"}) EXPECT_NE(invoice.find(slip), std::string::npos) << slip;
     expectModalsAnswered();
     // A work report printed after the invoice carries no e-invoice, nor the invoice's.
     const std::filesystem::path again = samplePdf("workreport-after-invoice");
