@@ -12,7 +12,6 @@ namespace {
 class NotBuilt : public CommandFixture {};
 
 TEST_F(NotBuilt, MenuEntriesAndToolbarButtonsWithoutAFormSayNotAvailableYet) {
-    blanks_.Release();
     RegisterSubsystems();
     texts("de", "T_9901=Diese Funktion ist noch nicht verfuegbar\r\n");
     const std::vector<std::string> menu = TpMainfrm::MenuItemsNotBuilt();
@@ -31,7 +30,6 @@ TEST_F(NotBuilt, MenuEntriesAndToolbarButtonsWithoutAFormSayNotAvailableYet) {
 }
 
 TEST_F(NotBuilt, TheFullAndCatalogueBackupsAndRestoresOpenFromTheMenuAndTheToolbar) {
-    blanks_.Release();
     RegisterSubsystems();
     onShow_ = [](QDialog* d) { d->done(QDialog::Rejected); };
     const std::vector<std::pair<std::string, std::string>> items = {
@@ -58,7 +56,6 @@ TEST_F(NotBuilt, TheFullAndCatalogueBackupsAndRestoresOpenFromTheMenuAndTheToolb
 }
 
 TEST_F(NotBuilt, TheSettingsMenuOpensTheSettingsWindowAndARestartChangeEndsTheProgram) {
-    blanks_.Release();
     RegisterSubsystems();
     texts("de", "T_839=Bitte neu starten\r\nT_24=Hinweis\r\n");
     for (int restart : {0, 1}) {
@@ -82,7 +79,6 @@ TEST_F(NotBuilt, TheSettingsMenuOpensTheSettingsWindowAndARestartChangeEndsThePr
 }
 
 TEST_F(NotBuilt, TheCatalogueCommandsOpenTheManagerAndTheMainCatalogue) {
-    blanks_.Release();
     RegisterSubsystems();
     onShow_ = [](QDialog* d) { d->done(QDialog::Rejected); };
     const std::vector<std::pair<std::string, std::string>> items = {

@@ -1,9 +1,10 @@
 #pragma once
-// A main window over a fresh program folder whose dialogs, messages and shell opens are recorded
-// instead of shown; the services of later subsystems start unset.
+// A main window over a fresh program folder with the program's own forms registered, as its start
+// registers them; the dialogs, messages and shell opens are recorded instead of shown.
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/WebAddresses.h"
 #include "documents/Services.h"
+#include "mainwindow/Registrations.h"
 #include "mainwindow/TpMainfrm.h"
 
 #include "foundation/JoxForm.h"
@@ -60,6 +61,7 @@ protected:
             return a;
         });
         services::ResetHooks();
+        RegisterSubsystems();
         w_ = std::make_unique<TpMainfrm>();
         w_->SetupMainMenu();
         JoxForm().ResetAll();
@@ -105,7 +107,6 @@ protected:
     std::unique_ptr<TpMainfrm> w_;
     std::vector<Shown> shown_;
     std::function<void(QDialog*)> onShow_;
-    mwtest::BlankForms blanks_;
     std::vector<JoxMessage::Request> messages_;
     std::deque<int> answers_;
     std::vector<std::string> opened_;

@@ -1,6 +1,7 @@
 #pragma once
-// What the main-window tests set up alike: a fresh program folder with the window's ending, tenant
-// choice and termination turned into no-ops, and a form's saved place.
+// What the main-window tests set up alike: a fresh program folder with the outside world's part of
+// the window (ending the process, terminating other processes) and the tenant choice turned into
+// no-ops, and a form's saved place.
 #include "foundationui/DialogPlacement.h"
 #include "mainwindow/TpMainfrm.h"
 
@@ -18,36 +19,6 @@
 #include <string>
 
 namespace mwtest {
-
-// The forms of libraries that this test program does not register stand as blank dialogs of their
-// class while it lives, so that the tests see where the window places them.
-class BlankForms {
-public:
-    BlankForms() {
-        for (const char* form : {"TpFrmAdressen", "TpFrmKatVerwaltung", "TpFrmProjekt", "TpFrmPrnRapport1",
-                                 "TpFrmTextbau", "TpFrmTelSearchAPI", "TpFrmMandEroeffnen", "TpFrmVersionsinfo",
-                                 "TpFrmPcInfo"}) {
-            if (HasDialog(form)) continue;
-            RegisterDialog(form, [form](QWidget* owner) -> QDialog* {
-                auto* d = new QDialog(owner);
-                d->setObjectName(form);
-                return d;
-            });
-            forms_.push_back(form);
-        }
-    }
-    ~BlankForms() { Release(); }
-    // Takes the blank dialogs back at once (a test that needs the program's own registrations).
-    void Release() {
-        for (const char* form : forms_) RegisterDialog(form, nullptr);
-        forms_.clear();
-    }
-    BlankForms(const BlankForms&) = delete;
-    BlankForms& operator=(const BlankForms&) = delete;
-
-private:
-    std::vector<const char*> forms_;
-};
 
 inline std::filesystem::path quietProgramFolder() {
     const std::filesystem::path prog = testenv::freshDir("prog");
