@@ -1,15 +1,18 @@
-// The document tabs of this library, each built alone over an open document, and the header lists
-// that the services fill into the base-data tab of the window that shows the document.
-#include "DokuIndexTenant.h"
-#include "HostWindow.h"
-
-#include "documents/Services.h"
+// The document tabs of this library, each built alone over an open document.
+#include "documents/OpenDocument.h"
 #include "documents/TpTSAdressen.h"
+#include "documents/TpTSBasisdaten.h"
+#include "documents/TpTSPositionen.h"
 #include "documents/TpTSDeckblatt.h"
 #include "documents/TpTSSchlusstxt.h"
 #include "documents/TpTSVortxt.h"
 
 #include <QGridLayout>
+#include <QLayout>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -45,28 +48,6 @@ TEST(DocumentTabs, EachTabHoldsItsControlsUnderTheirNamesOnItsOwnGrid) {
         EXPECT_TRUE(std::any_of(list.begin(), list.end(), [&](const auto& c) { return c.first == r.control; }));
     }
     EXPECT_EQ(&basis.document, &doc);
-}
-
-using DocumentTabLists = DokuIndexTenant;
-
-TEST_F(DocumentTabLists, StatusListAndPaidFieldsFollowTheStoredStatusTexts) {
-    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(9, "", ""));
-    TpSQLitefrm::CreateTable(9);
-    ASSERT_TRUE(TpSQLitefrm::connection().exec("INSERT INTO JoxTable (DS_NR, DS_STATUSTXT) VALUES (1, 'offen'), (2, 'bezahlt')"));
-    TpSQLitefrm::CloseDataBase();
-    HostWindow window;
-    Status_Liste_laden();
-    QComboBox* status = window.basis->pCBStatus;
-    ASSERT_EQ(status->count(), 3);
-    EXPECT_EQ(status->itemText(0), "");
-    EXPECT_EQ(status->itemText(2), "bezahlt");
-    window.basis->pEerhalten->setText("100.00");
-    for (int chosen : {2, 1}) {
-        status->setCurrentIndex(chosen);
-        Status_Erhalten_anzeigen();
-        EXPECT_EQ(!window.basis->pEerhalten->isHidden(), chosen == 2) << chosen;
-    }
-    EXPECT_TRUE(window.basis->pEerhalten->text().isEmpty());  // not paid: no received amount
 }
 
 }  // namespace

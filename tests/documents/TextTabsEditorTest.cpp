@@ -1,17 +1,9 @@
-// The preface, closing text and cover sheet as their user works them: entering a tab, emptying a
-// text, the title supplement's line count, and a file that is no picture. The picture-size dialog
-// of the picture buttons is worked in the real main window (editor/TextPicturesTest.cpp).
-#include "EditorHost.h"
-
+// The picture sizes of the preface, closing text and cover sheet. The tabs themselves are worked in
+// the program's own window (wiring/documents/TextTabsWalkTest.cpp), the picture-size dialog of the
+// picture buttons in editor/TextPicturesTest.cpp.
 #include "documents/TextBilder.h"
-#include "documents/TextTabs.h"
-#include "documents/TpFrmProjekt.h"
-#include "foundation/MainGlobals.h"
 
-#include <QApplication>
-#include <cstdlib>
-#include <QImage>
-#include <QTest>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -36,79 +28,6 @@ TEST(TextPictures, MillimetresAndPixelsOfTheThreeTexts) {
     EXPECT_TRUE(IstJpeg("haus.jpg", 3));
     EXPECT_FALSE(IstJpeg("haus.jpeg", 1));
     EXPECT_FALSE(IstJpeg("haus.jpeg", 3));
-}
-
-class TextTabsEditor : public EditorTenant {
-protected:
-    void open(EditorHost& host) {
-        DokTypen_laden();
-        Status_Liste_laden();
-        Zahlkond_Liste_laden();
-        TpFrmProjekt browser(&host);
-        browser.pAdvSGDoku->onDblClickCell(1, 1);
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        texttabs::SetDateiwahl(nullptr);
-        PosiSchriftart.clear();
-        PosiGrad = 0;
-        EditorTenant::TearDown();
-    }
-};
-
-TEST_F(TextTabsEditor, AFileThatIsNoPictureChangesNothingAndTellsTheUser) {
-    const std::filesystem::path bad = root / "kaputt.JPG";
-    testenv::writeFile(bad, "no picture");
-    texttabs::SetDateiwahl([&](const std::string&) { return bad.string(); });
-    std::vector<std::string> told;
-    JoxMessage::SetPresenter([&](const JoxMessage::Request& r) {
-        told.push_back(r.text);
-        return 1;
-    });
-    EditorHost host(Dokument());
-    host.show();
-    open(host);
-    host.pages->setCurrentWidget(host.preface);
-    Dokument().VortextGeaendert = 0;
-    host.preface->pToolButton9->click();
-    JoxMessage::SetPresenter(nullptr);
-    EXPECT_EQ(told.size(), 1u);
-    EXPECT_EQ(host.preface->pLMDREVortxt->plainText(), "Vortext-ORIGINAL");
-    EXPECT_EQ(Dokument().VortextGeaendert, 0);
-}
-
-TEST_F(TextTabsEditor, EmptyingThePrefaceStoresAnEmptyTextAndANewTextStartsInThePositionFont) {
-    PosiSchriftart = "Liberation Serif";
-    PosiGrad = 14;
-    EditorHost host(Dokument());
-    host.show();
-    open(host);
-    host.pages->setCurrentWidget(host.basis);
-    host.basis->pBBVorDel->click();
-    EXPECT_TRUE(host.preface->pLMDREVortxt->toPlainText().isEmpty());
-    EXPECT_EQ(host.preface->pLMDREVortxt->currentFont().pointSize(), 14);
-    EXPECT_EQ(host.preface->pLMDREVortxt->currentFont().family(), "Liberation Serif");
-    EXPECT_EQ(Dokument().VortextGeaendert, 1);
-    Basisdaten_speichern();
-    const std::string stored = cell("JoxBasis", "V01", "RTFT");
-    EXPECT_EQ(stored.find("Vortext-ORIGINAL"), std::string::npos);
-    EXPECT_EQ(stored.rfind("{\\rtf", 0), 0u);
-    // The closing text with blanks keeps its font; an empty cover sheet gets the position font.
-    host.closing->pLMDRESchlusstxt->setPlainText("   ");
-    QFont before = host.closing->pLMDRESchlusstxt->currentFont();
-    host.pages->setCurrentWidget(host.closing);
-    EXPECT_EQ(host.closing->pLMDRESchlusstxt->currentFont().pointSize(), before.pointSize());
-    host.pages->setCurrentWidget(host.cover);
-    EXPECT_EQ(host.cover->pLMDREDecktxt->currentFont().pointSize(), 14);
-}
-
-TEST_F(TextTabsEditor, TheTitleSupplementCountsItsLines) {
-    EditorHost host(Dokument());
-    host.show();
-    open(host);
-    host.basis->pLMDRETiterg->setPlainText("Zeile 1\nZeile 2\nZeile 3");
-    EXPECT_TRUE(host.basis->pLTitErgAnzZeilen->text().endsWith(": 3")) << host.basis->pLTitErgAnzZeilen->text().toStdString();
-    EXPECT_EQ(Dokument().BasisGeaendert, 1);
 }
 
 }  // namespace

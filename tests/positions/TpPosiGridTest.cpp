@@ -176,65 +176,6 @@ TEST_F(PosiGrid, ShowsTheStoredRowsWithTitlesAndTheTotal) {
     EXPECT_EQ(pg->TotalLabel()->text().toStdString(), "160.00");
 }
 
-TEST_F(PosiGrid, ArticleNumberAndEnterFillsTheRowTypingTotalsItAndEnterFinishesIt) {
-    open();
-    key(Qt::Key_Down);
-    ASSERT_EQ(at(), std::make_pair(1, 2));
-    type("100");
-    key(Qt::Key_Return);
-    EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "Wand streichen");
-    EXPECT_EQ(g->cell(cMeh, 2), "m2");
-    EXPECT_EQ(g->cell(cPreis, 2), "12.50");
-    EXPECT_EQ(g->cell(cKatalog, 2), "7");
-    EXPECT_EQ(at(), std::make_pair(int(cMenge), 2));
-    EXPECT_FALSE(g->isEditing());
-    type("3");
-    EXPECT_TRUE(g->isEditing());
-    EXPECT_EQ(g->cell(cTotal, 2), "37.50");  // while typing
-    type("0");
-    EXPECT_EQ(g->cell(cTotal, 2), "375.00");
-    EXPECT_EQ(pg->TotalLabel()->text().toStdString(), "535.00");
-    key(Qt::Key_Return);
-    EXPECT_FALSE(g->isEditing());
-    EXPECT_EQ(g->cell(cMenge, 2), "30.00");
-    EXPECT_EQ(at(), std::make_pair(1, 3));  // a price was there: on to the next row
-    // The row left was stored as typed.
-    EXPECT_EQ(storedOf("POSNR", 2), "100");
-    EXPECT_EQ(storedOf("MENGE", 2), "30");
-    EXPECT_EQ(storedOf("TOTAL", 2), "375");
-    // Closed and opened again: the rows as typed.
-    open();
-    EXPECT_EQ(g->cell(cPosNr, 2), "100");
-    EXPECT_EQ(g->cell(cMenge, 2), "30.00");
-    EXPECT_EQ(g->cell(cTotal, 2), "375.00");
-    EXPECT_EQ(g->cell(cTotal, 1), "160.00");
-}
-
-TEST_F(PosiGrid, EnterWalksTheRowAndAnUnknownNumberGoesToTheText) {
-    open();
-    key(Qt::Key_Down);
-    type("999");
-    key(Qt::Key_Return);
-    EXPECT_EQ(at(), std::make_pair(int(cText), 2));
-    EXPECT_EQ(g->cell(cPosNr, 2), "999");
-    // A text row: Enter from the text to the unit, to the quantity, to the price, to the next row.
-    key(Qt::Key_Up);  // column 4: leaves the move to the grid
-    g->moveTo(cKeTyp, 1);
-    const std::pair<int, int> walk[] = {{cText, 1}, {cMeh, 1}, {cMenge, 1}, {1, 2}};
-    for (const auto& expected : walk) {
-        key(Qt::Key_Return);
-        EXPECT_EQ(at(), expected);
-    }
-    // With an empty price the quantity leads to the price.
-    g->moveTo(cMenge, 1);
-    g->setCell(cPreis, 1, "");
-    pg->e.grid.setCell(cPreis, 1, "");
-    key(Qt::Key_Return);
-    EXPECT_EQ(at(), std::make_pair(int(cPreis), 1));
-    key(Qt::Key_Return);
-    EXPECT_EQ(at(), std::make_pair(1, 2));
-}
-
 TEST_F(PosiGrid, QuantityValidationByUnit) {
     struct Case {
         const char* meh;
@@ -267,60 +208,6 @@ TEST_F(PosiGrid, QuantityValidationByUnit) {
     }
 }
 
-TEST_F(PosiGrid, PTakesTheQuantityOfTheRowAboveAndF10BracketsTheTotal) {
-    open();
-    key(Qt::Key_Down);
-    type("100");
-    key(Qt::Key_Return);
-    ASSERT_EQ(at(), std::make_pair(int(cMenge), 2));
-    type("p");
-    EXPECT_EQ(g->cell(cMenge, 2), "per");
-    EXPECT_EQ(g->cell(cFall, 2), "4711");
-    EXPECT_EQ(storedOf("FALL", 2), "4711");
-    EXPECT_FALSE(g->isEditing());
-    // F10 puts the total in brackets, left out of the sum, and again removes them.
-    g->moveTo(cMenge, 1);
-    QTest::keyClick(g, Qt::Key_F10);
-    EXPECT_EQ(g->cell(cFall, 1), "4722");
-    EXPECT_EQ(g->cell(cTotal, 1), "(160.00)");
-    EXPECT_EQ(storedOf("FALL", 1), "4722");
-    QTest::keyClick(g, Qt::Key_F10);
-    EXPECT_EQ(g->cell(cFall, 1), "");
-    EXPECT_EQ(g->cell(cTotal, 1), "160.00");
-}
-
-TEST_F(PosiGrid, F2InsertsF3DeletesAndTheButtonsMoveRows) {
-    open();
-    key(Qt::Key_Down);
-    type("100");
-    key(Qt::Key_Return);
-    g->moveTo(1, 1);
-    key(Qt::Key_F2);
-    EXPECT_EQ(at(), std::make_pair(1, 2));
-    EXPECT_EQ(g->cell(cPosNr, 2), "");
-    EXPECT_EQ(g->cell(cPosNr, 3), "100");
-    EXPECT_EQ(storedOf("POSNR", 3), "100");
-    // Down the row with the article, up again.
-    g->moveTo(1, 3);
-    w->positions->pLmdSBZeileAb->click();
-    EXPECT_EQ(g->cell(cPosNr, 4), "100");
-    EXPECT_EQ(at(), std::make_pair(1, 4));
-    EXPECT_EQ(storedOf("POSNR", 4), "100");
-    w->positions->pLmdSBZeileAuf->click();
-    w->positions->pLmdSBZeileAuf->click();
-    EXPECT_EQ(g->cell(cPosNr, 2), "100");
-    // F3 on a row with text asks first; No keeps it, Yes deletes it.
-    answers = {JoxMessage::kNo};
-    key(Qt::Key_F3);
-    EXPECT_EQ(g->cell(cPosNr, 2), "100");
-    ASSERT_EQ(messages.size(), 1u);
-    answers = {JoxMessage::kYes};
-    key(Qt::Key_F3);
-    EXPECT_EQ(g->cell(cPosNr, 2), "");
-    open();
-    for (int r = 1; r < g->rowCount(); ++r) EXPECT_NE(g->cell(cPosNr, r), "100") << r;
-}
-
 TEST_F(PosiGrid, QuickPricesAppearHalfASecondAfterTheRowChangeAndAClickAppliesAColumn) {
     open();
     key(Qt::Key_Down);
@@ -343,43 +230,6 @@ TEST_F(PosiGrid, QuickPricesAppearHalfASecondAfterTheRowChangeAndAClickAppliesAC
     EXPECT_EQ(g->cell(cMeh, 2), "St");
     EXPECT_EQ(g->cell(cPreis, 2), "4.20");
     EXPECT_EQ(storedOf("MEH", 2), "St");
-}
-
-TEST_F(PosiGrid, SubtotalAndSubtitlePickers) {
-    open();
-    // A level-2 subtitle on the empty row 2 through the picker's button.
-    onDialog = [](QDialog* d) {
-        if (d->objectName() == "pFrmUntertitel") d->findChild<QPushButton*>("pBT2")->click();
-    };
-    g->moveTo(1, 2);
-    w->positions->pLMDSBTitelU->click();
-    EXPECT_EQ(g->cell(cMeh, 2), "T**");
-    EXPECT_EQ(dialogs, std::vector<std::string>{"pFrmUntertitel"});
-    g->moveTo(1, 3);
-    type("100");
-    key(Qt::Key_Return);
-    type("2");
-    key(Qt::Key_Return);
-    ASSERT_EQ(at(), std::make_pair(1, 4));
-    // The subtotal picker offers level 2 below that title; level 3 has none.
-    bool level3 = true;
-    onDialog = [&](QDialog* d) {
-        if (d->objectName() != "pFrmZwischentotal") return;
-        level3 = d->findChild<QPushButton*>("pBZ3")->isEnabled();
-        EXPECT_TRUE(d->findChild<QPushButton*>("pBZ2")->isEnabled());
-        d->findChild<QPushButton*>("pBZ2")->click();
-    };
-    w->positions->pLmdSBSummeH->click();
-    EXPECT_FALSE(level3);
-    EXPECT_EQ(g->cell(cMeh, 4), "Z**");
-    EXPECT_EQ(g->cell(cFall, 4), "777");
-    EXPECT_EQ(g->cell(cTotal, 4), "25.00");
-    EXPECT_EQ(storedOf("MEH", 4), "Z**");
-    // Cancelled: nothing changes.
-    onDialog = [](QDialog* d) { d->findChild<QPushButton*>("pBzurueck")->click(); };
-    g->moveTo(1, 2);
-    w->positions->pLMDSBTitelU->click();
-    EXPECT_EQ(g->cell(cMeh, 2), "T**");
 }
 
 // What the user sees of a structured document: titles, prices, subtotals and the quick prices.
@@ -532,27 +382,6 @@ TEST_F(PosiGrid, F9FillsANewRowAtOnceAndShowsThePricesOfAnOldOneSoon) {
     EXPECT_EQ(pg->Preis(2)->text().toStdString(), "4.20");
 }
 
-TEST_F(PosiGrid, EscapeShiftDownAndThePageBreak) {
-    open();
-    g->moveTo(cMeh, 1);
-    key(Qt::Key_Escape);
-    EXPECT_EQ(at(), std::make_pair(1, 1));
-    g->moveTo(cMenge, 1);
-    key(Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(at(), std::make_pair(1, 2));
-    g->moveTo(1, g->rowCount() - 1);
-    key(Qt::Key_Down);  // the last row: nothing
-    EXPECT_EQ(g->row(), g->rowCount() - 1);
-    // A page break below row 1 cannot be edited.
-    g->moveTo(1, 1);
-    w->positions->pLmdSBUmbruch->click();
-    EXPECT_EQ(g->cell(cFall, 2), "1000");
-    EXPECT_EQ(storedOf("FALL", 2), "1000");
-    g->moveTo(cText, 2);
-    type("x");
-    EXPECT_FALSE(g->isEditing());
-}
-
 TEST_F(PosiGrid, MarkColumnShiftRangeAndTheMarkedRowsMenu) {
     open();
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(cMark, 2));
@@ -630,51 +459,6 @@ TEST_F(PosiGrid, InAnAssociationCatalogueAPriceOtherThanTheSecondShowsRedAndMark
     EXPECT_EQ(g->fontColor(cPreis, 2), QColor(Qt::red));
     QTest::mouseClick(pg->Preis(1), Qt::LeftButton);
     EXPECT_EQ(g->cell(cVerband, 2), "1");
-}
-
-TEST_F(PosiGrid, LeavingTheTabStoresTheRowBeingTyped) {
-    open();
-    g->moveTo(cMenge, 1);
-    type("7");
-    ASSERT_TRUE(g->isEditing());
-    EXPECT_EQ(storedOf("MENGE", 1), "2");
-    w->pages->setCurrentWidget(w->basis);
-    EXPECT_EQ(storedOf("MENGE", 1), "7");
-    EXPECT_EQ(storedOf("TOTAL", 1), "560");
-    EXPECT_EQ(w->document.PosiZeileGeaendert, 0);
-}
-
-TEST_F(PosiGrid, CostTypeAndPriceAreCorrectedWhenTheCellIsLeft) {
-    open();
-    struct Case {
-        int col;
-        const char* typed;
-        const char* shown;
-        const char* total;
-    } cases[] = {
-        {cKeTyp, "2", "M", "160.00"},   // a type number becomes its letter
-        {cKeTyp, "l", "L", "160.00"},   // a letter of a cost type stays (upper case)
-        {cPreis, "7.5", "7.50", "15.00"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        g->moveTo(c.col, 1);
-        type(c.typed);
-        g->moveTo(1, 2);
-        EXPECT_EQ(g->cell(c.col, 1), c.shown);
-        EXPECT_EQ(g->cell(cTotal, 1), c.total);
-    }
-    EXPECT_EQ(storedOf("PREIS", 1), "7.5");
-}
-
-TEST_F(PosiGrid, TypingNearTheEndAppendsTenRows) {
-    for (int k = 2; k <= 25; ++k) insert({.pkey = k, .ketyp = "S", .text = "Zeile " + std::to_string(k)});
-    open();
-    const int rows = g->rowCount();
-    g->moveTo(1, rows - 2);
-    type("x");
-    EXPECT_EQ(g->rowCount(), rows + 10);
-    EXPECT_EQ(static_cast<int>(stored("PKEY").size()), rows - 1 + 10);
 }
 
 TEST_F(PosiGrid, ReleasingTheMouseOverTheTitlesStoresTheColumnWidths) {
@@ -877,39 +661,6 @@ TEST_F(PosiGrid, TheNumberingDialogPreviewsAndNumbersTheRowsFromTheCurrentOne) {
     // The choices are kept for the next time.
     EXPECT_FALSE(JoxAppData().ReadBool("Nummerierung", "TitelMeccano0", true));
     EXPECT_EQ(JoxAppData().ReadInteger("Nummerierung", "HauptNr", 0), 3);
-}
-
-TEST_F(PosiGrid, TheFactorDialogRecalculatesEveryPriceAndRefusesZero) {
-    open();
-    onDialog = [&](QDialog* d) {
-        auto* f = qobject_cast<TpFrmNachrechFaktor*>(d);
-        ASSERT_NE(f, nullptr);
-        d->show();
-        EXPECT_EQ(f->pEdit->text(), "1.00");
-        f->pEdit->selectAll();
-        QTest::keyClicks(f->pEdit, "0");
-        QTest::mouseClick(f->pBBok, Qt::LeftButton);
-        ASSERT_FALSE(messages.empty());
-        EXPECT_EQ(messages.back().rfind(IniTexte::Text("T_9940"), 0), 0u) << messages.back();
-        EXPECT_TRUE(d->isVisible());
-        f->pEdit->selectAll();
-        QTest::keyClicks(f->pEdit, "1.05");
-        QTest::keyClick(f->pEdit, Qt::Key_Return);  // moves on, as Tab does
-        EXPECT_TRUE(d->isVisible());
-        QTest::mouseClick(f->pBBok, Qt::LeftButton);
-    };
-    QTest::mouseClick(pg->tab.pBNachrechnen, Qt::LeftButton);
-    ASSERT_EQ(dialogs, std::vector<std::string>{"pFrmNachrechFaktor"});
-    EXPECT_EQ(g->cell(cPreis, 1), "84.00");
-    EXPECT_EQ(g->cell(cTotal, 1), "168.00");
-    EXPECT_EQ(storedOf("PREIS", 1), "84");
-    // Back leaves every price as it is.
-    onDialog = [&](QDialog* d) {
-        d->show();
-        QTest::mouseClick(qobject_cast<TpFrmNachrechFaktor*>(d)->pBBzurueck, Qt::LeftButton);
-    };
-    QTest::mouseClick(pg->tab.pBNachrechnen, Qt::LeftButton);
-    EXPECT_EQ(g->cell(cPreis, 1), "84.00");
 }
 
 TEST_F(PosiGrid, F4OpensTheArticleSearchBesideTheGridItsKeysSelectAndEnterTakesTheArticle) {
@@ -1402,26 +1153,6 @@ TEST_F(PosiGrid, TheSpellCheckRunsOverTheWholeTextOfTheRow) {
     type("y");
     EXPECT_EQ(mainspell::LiveEditor(), static_cast<QTextEdit*>(g->richEditor()));
     mainspell::SetLiveEditor(nullptr);
-}
-
-TEST_F(PosiGrid, PrMeWegTakesThePricesAndOnRequestTheQuantitiesOff) {
-    insert({.pkey = 2, .posnr = "100", .ketyp = "S", .text = "Wand streichen", .meh = "m2", .menge = 2, .preis = 12.5,
-            .total = 25});
-    open();
-    auto* weg = w->positions->findChild<QToolButton*>("pLMDBPrMeWeg");
-    ASSERT_NE(weg, nullptr);
-    answers = {JoxMessage::kNo};
-    weg->click();
-    EXPECT_EQ(g->cell(cPreis, 2), "12.50");  // No to the first question changes nothing
-    answers = {JoxMessage::kYes, JoxMessage::kNo};
-    weg->click();
-    EXPECT_EQ(g->cell(cPreis, 2), "");
-    EXPECT_EQ(g->cell(cMenge, 2), "2.00");
-    EXPECT_EQ(storedOf("PREIS", 2), "0");
-    answers = {JoxMessage::kYes, JoxMessage::kYes};
-    weg->click();
-    EXPECT_EQ(g->cell(cMenge, 1), "");
-    EXPECT_EQ(storedOf("MENGE", 2), "0");
 }
 
 TEST_F(PosiGrid, DraggingTheScrollBarNamesTheRowItReachesAndClosesTheEditor) {

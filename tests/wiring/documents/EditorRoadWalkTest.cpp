@@ -1,0 +1,241 @@
+// The editor's main road in the program's own window on the demo tenant: a document opened from the
+// project browser shows its base data and addresses; edits typed into the header and the address
+// panels reach the working database when the user leaves the tab, and are there again when the
+// program is started anew and the document opened.
+#include "AcceptanceDocuments.h"
+
+#include "TestEnv.h"
+#include "documents/TpTSAdressen.h"
+#include "documents/TpTSBasisdaten.h"
+#include "documents/TpTSSchlusstxt.h"
+#include "documents/TpTSVortxt.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "platform/os/NumberText.h"
+#include "platform/widgets/RichEdit.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace acceptance {
+namespace {
+
+class EditorRoadWalk : public DocumentWalk {
+protected:
+    static std::string today() { return QDate::currentDate().toString("dd.MM.yyyy").toStdString(); }
+    // The payment date the document index holds for the document.
+    static std::string paidOn(const std::string& alias) {
+        std::string v = "<none>";
+        if (TpSQLitefrm::JoxSqlConnect_DB(14, "", "")) {
+            db::DataSet d = TpSQLitefrm::connection().select("SELECT DK_BEZDAT FROM JoxTable WHERE DK_ALIASDOKU = ?1",
+                                                             {{1, alias}});
+            if (d.ok() && !d.isEmpty()) v = d.rows().front()[0].toString();
+        }
+        TpSQLitefrm::CloseDataBase();
+        return v;
+    }
+    static std::string starts(const std::string& text, std::size_t n) { return text.substr(0, n); }
+};
+
+TEST_F(EditorRoadWalk, OpenShowsTheStoredHeaderTextsAndAddresses) {
+    TpMainfrm& w = start();
+    openFromBrowser("OF-001");
+    TpTSBasisdaten& b = *w.pTSBasisdaten;
+    EXPECT_EQ(b.pCBDokTyp->currentText(), "Offerte");
+    EXPECT_EQ(b.pLmdLBasisdaten->text(), "Offerte");
+    EXPECT_EQ(b.pEErfdat->text().toStdString(), today());  // stored year first
+    EXPECT_EQ(b.pEFakdat->text().toStdString(), today());
+    EXPECT_EQ(b.pCBStatus->currentIndex(), 1);
+    EXPECT_EQ(b.pERef->text(), "SW12");
+    EXPECT_EQ(b.pMBasisdaten->toPlainText().toStdString(), "Schl\xC3\xBCssel beim Hauswart abholen");
+    EXPECT_EQ(b.pLMDRETiterg->plainText(), "Malerarbeiten Wohnhaus Seeweg 12, Z\xC3\xBCrich");
+    EXPECT_TRUE(b.pEerhalten->isHidden());
+    EXPECT_EQ(starts(w.pTSVortxt->pLMDREVortxt->plainText(), 22), "Sehr geehrte Frau Hube");
+    EXPECT_EQ(starts(w.pTSSchlusstxt->pLMDRESchlusstxt->plainText(), 22), "Die Preise verstehen s");
+    TpTSAdressen& a = *w.pTSAdressen;
+    EXPECT_EQ(a.pEDName->text(), "Huber");
+    EXPECT_EQ(a.pEDOrt->text().toStdString(), "Z\xC3\xBCrich");
+    EXPECT_EQ(a.pEAName->text(), "Malerei Muster AG");
+    EXPECT_EQ(a.pEAOrt->text(), "Bern");
+    EXPECT_EQ(::Dokument().BasisGeaendert, 0);
+    EXPECT_EQ(::Dokument().VortextGeaendert, 0);
+}
+
+// What a document does not hold is shown from its fallbacks: the entry date for the invoice date,
+// the firm of the settings for the sender, German for the language, the debtor for the window.
+TEST_F(EditorRoadWalk, WhatTheDocumentDoesNotHoldIsShownFromItsFallbacks) {
+    TpMainfrm& w = start();
+    openFromBrowser("RE-001");
+    const std::filesystem::path invoice = walkdata::workingDatabase();
+    // Changed while another document is open: leaving the invoice would store its rows again.
+    openFromBrowser("OF-001");
+    ASSERT_TRUE(change(invoice, "UPDATE JoxBasis SET ERFD = '2024.03.05', FDAT = '' WHERE PKEY = 'B01'"));
+    ASSERT_TRUE(change(invoice, "DELETE FROM JoxAdressen WHERE PKEY IN ('A01', 'A02')"));
+    openFromBrowser("RE-001");
+    TpTSBasisdaten& b = *w.pTSBasisdaten;
+    EXPECT_EQ(b.pEErfdat->text(), "05.03.2024");
+    EXPECT_EQ(b.pEFakdat->text(), "05.03.2024");
+    TpTSAdressen& a = *w.pTSAdressen;
+    EXPECT_EQ(a.pEDName->text(), "");
+    EXPECT_TRUE(a.pCBDDe->isChecked());
+    EXPECT_EQ(a.pEAName->text().toStdString(), JoxAppData().ReadString("Absender", "Name", "(none)"));
+    EXPECT_EQ(a.pEAName->text(), "Malerei Muster AG");
+    EXPECT_TRUE(b.pRBDzustellen->isChecked());
+}
+
+TEST_F(EditorRoadWalk, EditsTypedIntoHeaderTextsAndPanelsAreThereWhenTheDocumentIsOpenedAgain) {
+    {
+        TpMainfrm& w = start();
+        openFromBrowser("OF-001");
+        TpTSBasisdaten& b = *w.pTSBasisdaten;
+        typeOver(b.pERef, "XY-9");
+        typeOver(b.pMBasisdaten, "Neue Notiz");
+        typeOver(b.pEFakNr, "R-18");
+        EXPECT_EQ(::Dokument().BasisGeaendert, 1);
+        chooseTab(w.pTSSchlusstxt);  // leaving the header stores it
+        EXPECT_EQ(storedReference(), "XY-9");
+        EXPECT_EQ(::Dokument().BasisGeaendert, 0);
+        typeOver(w.pTSSchlusstxt->pLMDRESchlusstxt, "Freundliche Gruesse");
+        chooseTab(w.pTSAdressen);
+        TpTSAdressen& a = *w.pTSAdressen;
+        typeOver(a.pEDName, "Huber-Meier");
+        // A number typed into the delivery panel and Enter: looked up, stored. The demo tenant's
+        // addresses have six digits and its settings no number width to fill up to: 102 is told
+        // as unknown.
+        typeOver(a.pEGAdrnr, "102");
+        const std::size_t from = messages().size();
+        answerMessage();
+        key(a.pEGAdrnr, Qt::Key_Return);
+        wait(50);
+        expectModalsAnswered();
+        EXPECT_EQ(shownSince(from, IniTexte::Text("T_3964", "", 99) + " 102"), 1);
+        EXPECT_EQ(a.pEGName->text(), "");
+        typeOver(a.pEGAdrnr, "000102");
+        key(a.pEGAdrnr, Qt::Key_Return);
+        EXPECT_EQ(a.pEGAdrnr->text(), "000102");
+        EXPECT_EQ(a.pEGName->text(), "Immo Verwaltungs AG");
+        EXPECT_EQ(walkdata::stored("SELECT NAME FROM JoxAdressen WHERE PKEY = 'A03'"), "Immo Verwaltungs AG");
+        EXPECT_EQ(walkdata::stored("SELECT NAME FROM JoxAdressen WHERE PKEY = 'A01'"), "Huber-Meier");
+        chooseTab(w.pTSBasisdaten);
+        // The program ends: what is still flagged is stored by the closing sequence.
+        closeWindow();
+    }
+    TpMainfrm& again = start();
+    openFromBrowser("OF-001");
+    EXPECT_EQ(again.pTSBasisdaten->pERef->text(), "XY-9");
+    EXPECT_EQ(again.pTSBasisdaten->pMBasisdaten->toPlainText(), "Neue Notiz");
+    EXPECT_EQ(again.pTSBasisdaten->pEFakNr->text(), "R-18");
+    EXPECT_EQ(again.pTSSchlusstxt->pLMDRESchlusstxt->plainText(), "Freundliche Gruesse");
+    EXPECT_EQ(again.pTSAdressen->pEDName->text(), "Huber-Meier");
+    EXPECT_EQ(again.pTSAdressen->pEGName->text(), "Immo Verwaltungs AG");
+    EXPECT_EQ(again.pTSAdressen->pEGOrt->text().toStdString(), "Z\xC3\xBCrich");
+    EXPECT_EQ(again.pTSAdressen->pEAName->text(), "Malerei Muster AG");
+    // The reference typed is the proposal of the next new document.
+    EXPECT_EQ(JoxAppData().ReadString("Basisdaten", "Referenz", ""), "XY-9");
+}
+
+TEST_F(EditorRoadWalk, OnlyTheFlaggedRowsAreRewritten) {
+    TpMainfrm& w = start();
+    openFromBrowser("OF-001");
+    const std::string preface = walkdata::stored("SELECT RTFT FROM JoxBasis WHERE PKEY = 'V01'");
+    const std::string closing = walkdata::stored("SELECT RTFT FROM JoxBasis WHERE PKEY = 'S01'");
+    ASSERT_NE(preface, "<none>");
+    ASSERT_TRUE(change("UPDATE JoxAdressen SET SPRACHE = NULL WHERE PKEY = 'A01'"));
+    typeOver(w.pTSBasisdaten->pERef, "NEU");
+    chooseTab(w.pTSAdressen);
+    // The header was replaced whole; the texts nobody touched keep their stored RTF byte for byte.
+    EXPECT_EQ(storedReference(), "NEU");
+    EXPECT_EQ(walkdata::stored("SELECT RTFT FROM JoxBasis WHERE PKEY = 'V01'"), preface);
+    EXPECT_EQ(walkdata::stored("SELECT RTFT FROM JoxBasis WHERE PKEY = 'S01'"), closing);
+    EXPECT_EQ(walkdata::stored("SELECT RTFT FROM JoxBasis WHERE PKEY = 'D01'"), "<none>");
+    // The loaded panels are written once, with the language they show.
+    EXPECT_EQ(walkdata::stored("SELECT NAME FROM JoxAdressen WHERE PKEY = 'A01'"), "Huber");
+    EXPECT_EQ(walkdata::stored("SELECT NAME FROM JoxAdressen WHERE PKEY = 'A02'"), "Malerei Muster AG");
+    EXPECT_EQ(walkdata::stored("SELECT SPRACHE FROM JoxAdressen WHERE PKEY = 'A01'"), "0");
+    // With nothing flagged, nothing is opened or written: a text changed behind the editor's back stays.
+    ASSERT_TRUE(change("UPDATE JoxBasis SET REFE = 'AUSSEN' WHERE PKEY = 'B01'"));
+    chooseTab(w.pTSBasisdaten);
+    chooseTab(w.pTSVortxt);
+    EXPECT_EQ(storedReference(), "AUSSEN");
+}
+
+TEST_F(EditorRoadWalk, TheStatusChoiceStoresAndThePaidStatusShowsAmountAndDate) {
+    TpMainfrm& w = start();
+    openFromBrowser("RE-001");
+    TpTSBasisdaten& b = *w.pTSBasisdaten;
+    const int paid = b.pCBStatus->findText("bezahlt");
+    ASSERT_GT(paid, 0);
+    // The status chosen by its keys, as the user does on the closed box.
+    b.pCBStatus->setFocus();
+    while (b.pCBStatus->currentIndex() < paid) key(b.pCBStatus, Qt::Key_Down);
+    EXPECT_FALSE(b.pEerhalten->isHidden());
+    EXPECT_FALSE(b.pEBezDatum->isHidden());
+    EXPECT_EQ(walkdata::stored("SELECT STAT FROM JoxBasis WHERE PKEY = 'B01'"), std::to_string(paid));
+    EXPECT_EQ(b.pEBezDatum->text().toStdString(), today());  // none stored: today
+    typeOver(b.pEerhalten, "1250.40");
+    typeOver(b.pEBezDatum, "20.04.2024");
+    chooseTab(w.pTSAdressen);
+    EXPECT_DOUBLE_EQ(os::parseNumber(walkdata::stored("SELECT NETT FROM JoxBasis WHERE PKEY = 'B01'")), 1250.40);
+    EXPECT_EQ(walkdata::indexStatus(::Dokument().aAliasDoku), paid);
+    EXPECT_EQ(paidOn(::Dokument().aAliasDoku), "2024.04.20");
+    // Back to a status before "bezahlt": the received amount is hidden and emptied.
+    chooseTab(w.pTSBasisdaten);
+    b.pCBStatus->setFocus();
+    key(b.pCBStatus, Qt::Key_Up);
+    ASSERT_EQ(b.pCBStatus->currentIndex(), paid - 1);
+    EXPECT_TRUE(b.pEerhalten->isHidden());
+    EXPECT_TRUE(b.pEerhalten->text().isEmpty());
+}
+
+TEST_F(EditorRoadWalk, ADamagedWorkingDatabaseIsToldAndLeftAsItWas) {
+    TpMainfrm& w = start();
+    openFromBrowser("OF-001");
+    const auto file = walkdata::workingDatabase();
+    openFromBrowser("RE-001");
+    testenv::writeFile(file, std::string(4096, 'x'));
+    const std::size_t from = messages().size();
+    // Told that the header and the positions cannot be read.
+    openAnswering("OF-001", 3);
+    EXPECT_EQ(shownSince(from, "file is not a database"), 2);
+    // An edit and the tab left: told that it could not be stored (and that the sender, which could
+    // not be read, is incomplete); the file is as it was.
+    typeOver(w.pTSBasisdaten->pERef, "NEU");
+    const std::size_t leaving = messages().size();
+    for (int i = 0; i < 2; ++i) answerMessage();
+    chooseTab(w.pTSAdressen);
+    wait(200);
+    expectModalsAnswered();
+    EXPECT_EQ(shownSince(leaving, "file is not a database"), 1);
+    EXPECT_EQ(testenv::readFile(file), std::string(4096, 'x'));
+    // Nor does the end of the program change it; it tells again what it could not store.
+    const std::size_t closing = messages().size();
+    for (int i = 0; i < 2; ++i) answerMessage();
+    closeWindow();
+    expectModalsAnswered();
+    EXPECT_EQ(shownSince(closing, "file is not a database"), 2);
+    EXPECT_EQ(testenv::readFile(file), std::string(4096, 'x'));
+}
+
+TEST_F(EditorRoadWalk, AnInvoiceDateThatIsNoDateIsToldAndKeepsTheDueDate) {
+    TpMainfrm& w = start();
+    openFromBrowser("RE-001");
+    TpTSBasisdaten& b = *w.pTSBasisdaten;
+    const QString due = b.pLAblaufdat->text();
+    ASSERT_FALSE(due.isEmpty());
+    const std::size_t from = messages().size();
+    typeOver(b.pEFakdat, "32.13.x");
+    wait(50);
+    EXPECT_EQ(messages().size(), from);  // nothing while typing
+    answerMessage();
+    reactivate();
+    b.pERef->setFocus();  // leaving the field
+    wait(100);
+    expectModalsAnswered();
+    EXPECT_EQ(messages().size(), from + 1);
+    EXPECT_EQ(b.pLAblaufdat->text(), due);
+}
+
+}  // namespace
+}  // namespace acceptance

@@ -1,0 +1,403 @@
+// The positions grid of the positions tab worked as its user works it, in the program's own window
+// on the demo tenant: keys typed into the grid of a document opened from the project browser, with
+// the demo catalogue, rows stored and read back.
+#include "AcceptanceDocuments.h"
+
+#include "datastore/Base64.h"
+#include "documents/TpTSBasisdaten.h"
+#include "documents/TpTSPositionen.h"
+#include "foundation/IniTexte.h"
+#include "foundation/MainGlobals.h"
+#include "platform/ini/Cp1252.h"
+#include "positions/PosiRaster.h"
+#include "positions/Positionen.h"
+#include "positions/TpFrmNachrechFaktor.h"
+#include "positions/TpPosiGrid.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace acceptance {
+namespace {
+
+using namespace posi;
+
+class PosiGridWalk : public DocumentWalk {
+protected:
+    // A new document of the demo project, its positions tab chosen and the grid's first cell clicked.
+    // Unless `factory`, the settings window first turns "no Enter in the search" off (on from the
+    // factory), so that Enter after an article number looks the article up.
+    void newPositions(const std::string& shortName, bool factory = false) {
+        start();
+        if (!factory) setCheck(8, "ArtikelSuche", "NoEnter", false);
+        newDocument(shortName, "Positionen " + shortName);
+        showPositions();
+    }
+    // A document of the demo project opened from the browser, its positions tab chosen.
+    void openPositions(const std::string& shortName) {
+        if (!hasWindow()) start();
+        openFromBrowser(shortName);
+        showPositions();
+    }
+    void showPositions() {
+        openPositionsTab();
+        g = window().pTSPositionen->pAdvSGPosiB;
+        pg = AktivesPosiGrid();
+        ASSERT_NE(pg, nullptr);
+        clickCell(g, cPosNr, 1);
+    }
+    bool hasWindow() const { return started_; }
+    void start() {
+        acceptance::Walk::start();
+        started_ = true;
+    }
+    void press(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        key(g, k, m);
+        wait(20);
+    }
+    void typeIn(const std::string& text) { type(g, text); }
+    // A column of the row's stored position, by the row's key.
+    std::string storedOf(const std::string& column, int row) const {
+        return walkdata::stored("SELECT " + column + " FROM JoxPosi WHERE PKEY = " + g->cell(cPKey, row));
+    }
+    std::pair<int, int> at() const { return {g->col(), g->row()}; }
+    std::string text(int row) const { return RtfNachText(g->cell(cText, row)); }
+
+    widgets::StringGrid* g = nullptr;
+    TpPosiGrid* pg = nullptr;
+    bool started_ = false;
+};
+
+// The demo catalogue's article 1031: walls, m2, 13.20. From the factory Enter after a number goes on
+// to the text and F9 takes the article.
+TEST_F(PosiGridWalk, FromTheFactoryEnterAfterANumberGoesToTheTextAndF9TakesTheArticle) {
+    newPositions("OF-F9", true);
+    typeIn("1031");
+    press(Qt::Key_Return);
+    EXPECT_EQ(at(), std::make_pair(int(cText), 1));
+    EXPECT_EQ(g->cell(cMeh, 1), "");
+    clickCell(g, cPosNr, 2);
+    typeIn("1031");
+    press(Qt::Key_F9);  // typing began in this row: the article is looked up now
+    EXPECT_EQ(text(2).rfind("W\xC3\xA4nde mit Dispersion weiss", 0), 0u) << text(2);
+    EXPECT_EQ(g->cell(cMeh, 2), "m2");
+    EXPECT_EQ(g->cell(cPreis, 2), "13.20");
+    EXPECT_EQ(pg->Preis(1)->text().toStdString(), "13.20");
+    EXPECT_EQ(at(), std::make_pair(1, 2));
+}
+
+TEST_F(PosiGridWalk, ArticleNumberAndEnterFillsTheRowTypingTotalsItAndEnterFinishesIt) {
+    newPositions("OF-ART");
+    typeIn("1031");
+    press(Qt::Key_Return);
+    EXPECT_EQ(text(1).rfind("W\xC3\xA4nde mit Dispersion weiss", 0), 0u) << text(1);
+    EXPECT_EQ(g->cell(cMeh, 1), "m2");
+    EXPECT_EQ(g->cell(cPreis, 1), "13.20");
+    EXPECT_EQ(g->cell(cKatalog, 1), ::aKatalogNr);
+    EXPECT_EQ(at(), std::make_pair(int(cMenge), 1));
+    EXPECT_FALSE(g->isEditing());
+    typeIn("3");
+    EXPECT_TRUE(g->isEditing());
+    EXPECT_EQ(g->cell(cTotal, 1), "39.60");  // while typing
+    typeIn("0");
+    EXPECT_EQ(g->cell(cTotal, 1), "396.00");
+    EXPECT_EQ(pg->TotalLabel()->text().toStdString(), "396.00    /    428.10");  // and with 8.1 % VAT
+    press(Qt::Key_Return);
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(g->cell(cMenge, 1), "30.00");
+    EXPECT_EQ(at(), std::make_pair(1, 2));  // a price was there: on to the next row
+    // The row left was stored as typed.
+    EXPECT_EQ(storedOf("POSNR", 1), "1031");
+    EXPECT_EQ(storedOf("MENGE", 1), "30");
+    EXPECT_EQ(storedOf("TOTAL", 1), "396");
+    // Another document and this one again: the rows as typed.
+    openPositions("OF-001");
+    openPositions("OF-ART");
+    EXPECT_EQ(g->cell(cPosNr, 1), "1031");
+    EXPECT_EQ(g->cell(cMenge, 1), "30.00");
+    EXPECT_EQ(g->cell(cTotal, 1), "396.00");
+}
+
+TEST_F(PosiGridWalk, EnterWalksTheRowAndAnUnknownNumberGoesToTheText) {
+    newPositions("OF-ENTER");
+    typeIn("999");
+    press(Qt::Key_Return);
+    EXPECT_EQ(at(), std::make_pair(int(cText), 1));
+    EXPECT_EQ(g->cell(cPosNr, 1), "999");
+    // Without a price the quantity leads to the price, the price to the next row.
+    for (const auto& expected : {std::make_pair(int(cMeh), 1), std::make_pair(int(cMenge), 1),
+                                 std::make_pair(int(cPreis), 1), std::make_pair(1, 2)}) {
+        press(Qt::Key_Return);
+        EXPECT_EQ(at(), expected);
+    }
+    // A row with a price: from the cost type to the text, the unit, the quantity and the next row.
+    openPositions("OF-001");
+    ASSERT_EQ(g->cell(cPreis, 2), "28.50");
+    clickCell(g, cKeTyp, 2);
+    for (const auto& expected : {std::make_pair(int(cText), 2), std::make_pair(int(cMeh), 2),
+                                 std::make_pair(int(cMenge), 2), std::make_pair(1, 3)}) {
+        press(Qt::Key_Return);
+        EXPECT_EQ(at(), expected);
+    }
+}
+
+TEST_F(PosiGridWalk, PTakesTheQuantityOfTheRowAboveAndF10BracketsTheTotal) {
+    newPositions("OF-PER");
+    typeIn("1031");
+    press(Qt::Key_Return);
+    typeIn("30");
+    press(Qt::Key_Return);
+    ASSERT_EQ(at(), std::make_pair(1, 2));
+    typeIn("1030");
+    press(Qt::Key_Return);
+    ASSERT_EQ(at(), std::make_pair(int(cMenge), 2));
+    typeIn("p");
+    EXPECT_EQ(g->cell(cMenge, 2), "per");
+    EXPECT_EQ(g->cell(cFall, 2), "4711");
+    EXPECT_EQ(storedOf("FALL", 2), "4711");
+    EXPECT_FALSE(g->isEditing());
+    // F10 puts the total in brackets, left out of the sum, and again removes them.
+    clickCell(g, cMenge, 1);
+    press(Qt::Key_F10);
+    EXPECT_EQ(g->cell(cFall, 1), "4722");
+    EXPECT_EQ(g->cell(cTotal, 1), "(396.00)");
+    EXPECT_EQ(storedOf("FALL", 1), "4722");
+    press(Qt::Key_F10);
+    EXPECT_EQ(g->cell(cFall, 1), "");
+    EXPECT_EQ(g->cell(cTotal, 1), "396.00");
+}
+
+TEST_F(PosiGridWalk, F2InsertsF3DeletesAndTheButtonsMoveRows) {
+    newPositions("OF-ROWS");
+    TpTSPositionen* tab = window().pTSPositionen;
+    clickCell(g, cPosNr, 2);
+    typeIn("1031");
+    press(Qt::Key_Return);
+    clickCell(g, cPosNr, 1);
+    press(Qt::Key_F2);
+    EXPECT_EQ(at(), std::make_pair(1, 2));
+    EXPECT_EQ(g->cell(cPosNr, 2), "");
+    EXPECT_EQ(g->cell(cPosNr, 3), "1031");
+    EXPECT_EQ(storedOf("POSNR", 3), "1031");
+    // Down the row with the article, up again.
+    clickCell(g, cPosNr, 3);
+    click(tab->pLmdSBZeileAb);
+    EXPECT_EQ(g->cell(cPosNr, 4), "1031");
+    EXPECT_EQ(at(), std::make_pair(1, 4));
+    EXPECT_EQ(storedOf("POSNR", 4), "1031");
+    click(tab->pLmdSBZeileAuf);
+    click(tab->pLmdSBZeileAuf);
+    EXPECT_EQ(g->cell(cPosNr, 2), "1031");
+    // F3 on a row with text asks first; No keeps it, Yes deletes it.
+    clickCell(g, cPosNr, 2);
+    const std::size_t from = messages().size();
+    refuseMessage();
+    press(Qt::Key_F3);
+    wait(50);
+    EXPECT_EQ(g->cell(cPosNr, 2), "1031");
+    EXPECT_EQ(messages().size(), from + 1);
+    answerMessage();
+    press(Qt::Key_F3);
+    wait(50);
+    expectModalsAnswered();
+    EXPECT_EQ(g->cell(cPosNr, 2), "");
+    openPositions("OF-001");
+    openPositions("OF-ROWS");
+    for (int r = 1; r < g->rowCount(); ++r) EXPECT_NE(g->cell(cPosNr, r), "1031") << r;
+}
+
+TEST_F(PosiGridWalk, SubtotalAndSubtitlePickers) {
+    newPositions("OF-TITEL");
+    TpTSPositionen* tab = window().pTSPositionen;
+    auto answer = [this](const char* dialog, std::function<void(QWidget*)> f) {
+        whenModal([dialog, f](QWidget* d) {
+            ASSERT_EQ(d->objectName().toStdString(), dialog);
+            f(d);
+        });
+    };
+    // A level-2 subtitle on the empty row 2 through the picker's button.
+    clickCell(g, cPosNr, 2);
+    answer("pFrmUntertitel", [](QWidget* d) { click(d->findChild<QPushButton*>("pBT2")); });
+    click(tab->pLMDSBTitelU);
+    wait(50);
+    expectModalsAnswered();
+    EXPECT_EQ(g->cell(cMeh, 2), "T**");
+    clickCell(g, cPosNr, 3);
+    typeIn("1031");
+    press(Qt::Key_Return);
+    typeIn("2");
+    press(Qt::Key_Return);
+    ASSERT_EQ(at(), std::make_pair(1, 4));
+    // The subtotal picker offers level 2 below that title; level 3 has none.
+    bool level3 = true;
+    answer("pFrmZwischentotal", [&](QWidget* d) {
+        level3 = d->findChild<QPushButton*>("pBZ3")->isEnabled();
+        EXPECT_TRUE(d->findChild<QPushButton*>("pBZ2")->isEnabled());
+        click(d->findChild<QPushButton*>("pBZ2"));
+    });
+    click(tab->pLmdSBSummeH);
+    wait(50);
+    expectModalsAnswered();
+    EXPECT_FALSE(level3);
+    EXPECT_EQ(g->cell(cMeh, 4), "Z**");
+    EXPECT_EQ(g->cell(cFall, 4), "777");
+    EXPECT_EQ(g->cell(cTotal, 4), "26.40");
+    EXPECT_EQ(storedOf("MEH", 4), "Z**");
+    // Cancelled: nothing changes.
+    clickCell(g, cPosNr, 2);
+    answer("pFrmUntertitel", [](QWidget* d) { click(d->findChild<QPushButton*>("pBzurueck")); });
+    click(tab->pLMDSBTitelU);
+    wait(50);
+    expectModalsAnswered();
+    EXPECT_EQ(g->cell(cMeh, 2), "T**");
+}
+
+TEST_F(PosiGridWalk, LeavingTheTabStoresTheRowBeingTyped) {
+    openPositions("OF-001");
+    ASSERT_EQ(g->cell(cMenge, 2), "320.00");
+    clickCell(g, cMenge, 2);
+    typeIn("7");
+    ASSERT_TRUE(g->isEditing());
+    EXPECT_EQ(storedOf("MENGE", 2), "320");
+    chooseTab(window().pTSBasisdaten);
+    EXPECT_EQ(storedOf("MENGE", 2), "7");
+    EXPECT_EQ(storedOf("TOTAL", 2), "199.5");
+    EXPECT_EQ(::Dokument().PosiZeileGeaendert, 0);
+}
+
+TEST_F(PosiGridWalk, CostTypeAndPriceAreCorrectedWhenTheCellIsLeft) {
+    openPositions("OF-001");
+    struct Case {
+        int col;
+        const char* typed;
+        const char* shown;
+        const char* total;
+    } cases[] = {
+        {cKeTyp, "2", "M", "9'120.00"},  // a type number becomes its letter
+        {cKeTyp, "l", "L", "9'120.00"},  // a letter of a cost type stays (upper case)
+        {cPreis, "7.5", "7.50", "2'400.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        clickCell(g, c.col, 2);
+        typeIn(c.typed);
+        clickCell(g, 1, 3);
+        EXPECT_EQ(g->cell(c.col, 2), c.shown);
+        EXPECT_EQ(g->cell(cTotal, 2), c.total);
+    }
+    EXPECT_EQ(storedOf("PREIS", 2), "7.5");
+}
+
+TEST_F(PosiGridWalk, EscapeShiftDownAndThePageBreak) {
+    openPositions("OF-001");
+    clickCell(g, cMeh, 2);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(at(), std::make_pair(1, 2));
+    clickCell(g, cMenge, 2);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(at(), std::make_pair(1, 3));
+    // The last row: Down goes nowhere.
+    for (int step = 0; step < 200 && g->row() < g->rowCount() - 1; ++step) press(Qt::Key_Down);
+    ASSERT_EQ(g->row(), g->rowCount() - 1);
+    press(Qt::Key_Down);
+    EXPECT_EQ(g->row(), g->rowCount() - 1);
+    // A page break below row 2 cannot be edited.
+    for (int step = 0; step < 200 && g->row() > 2; ++step) press(Qt::Key_Up);
+    ASSERT_EQ(g->row(), 2);
+    click(window().pTSPositionen->pLmdSBUmbruch);
+    EXPECT_EQ(g->cell(cFall, 3), "1000");
+    EXPECT_EQ(storedOf("FALL", 3), "1000");
+    clickCell(g, cText, 3);
+    typeIn("x");
+    EXPECT_FALSE(g->isEditing());
+}
+
+// Typing in one of the last twelve rows while fewer than twelve at the end are without text appends
+// ten. The texts are put into the new document's rows while another document is open.
+TEST_F(PosiGridWalk, TypingNearTheEndAppendsTenRows) {
+    newPositions("OF-LANG", true);
+    const int rows = g->rowCount();
+    const int filled = rows - 12;  // eleven rows without text stay below them
+    const std::filesystem::path database = walkdata::workingDatabase();
+    openPositions("OF-001");
+    const std::string text = Base64Encode(cp1252::fromUtf8("{\\rtf1\\ansi Zeile\\par}"));
+    ASSERT_TRUE(change(database, "UPDATE JoxPosi SET POSTXT = '" + text + "' WHERE PKEY <= " + std::to_string(100 + filled)));
+    openPositions("OF-LANG");
+    ASSERT_EQ(g->rowCount(), rows);
+    for (int step = 0; step < 200 && g->row() < filled + 1; ++step) press(Qt::Key_Down);
+    ASSERT_EQ(g->row(), filled + 1);
+    EXPECT_EQ(g->rowCount(), rows);
+    typeIn("x");
+    EXPECT_EQ(g->rowCount(), rows + 10);
+    EXPECT_EQ(walkdata::stored("SELECT COUNT(*) FROM JoxPosi"), std::to_string(rows - 1 + 10));
+}
+
+TEST_F(PosiGridWalk, TheFactorDialogRecalculatesEveryPriceAndRefusesZero) {
+    openPositions("OF-001");
+    ASSERT_EQ(g->cell(cPreis, 2), "28.50");
+    TpTSPositionen* tab = window().pTSPositionen;
+    std::size_t before = 0;
+    whenModal([&](QWidget* m) {
+        auto* f = qobject_cast<TpFrmNachrechFaktor*>(m);
+        ASSERT_NE(f, nullptr) << m->metaObject()->className();
+        EXPECT_EQ(f->pEdit->text(), "1.00");
+        typeOver(f->pEdit, "0");
+        before = messages().size();
+        answerMessage();
+        click(f->pBBok);  // refused with a notice; the dialog stays
+        wait(50);
+        EXPECT_EQ(shownSince(before, IniTexte::Text("T_9940")), 1);
+        EXPECT_TRUE(f->isVisible());
+        typeOver(f->pEdit, "2");
+        key(f->pEdit, Qt::Key_Return);  // moves on, as Tab does
+        EXPECT_TRUE(f->isVisible());
+        click(f->pBBok);
+    });
+    click(tab->pBNachrechnen);
+    wait(100);
+    expectModalsAnswered();
+    EXPECT_EQ(g->cell(cPreis, 2), "57.00");
+    EXPECT_EQ(g->cell(cTotal, 2), "18'240.00");
+    EXPECT_EQ(storedOf("PREIS", 2), "57");
+    EXPECT_EQ(g->cell(cPreis, 3), "64.00");
+    // Back leaves every price as it is.
+    whenModal([](QWidget* m) {
+        auto* f = qobject_cast<TpFrmNachrechFaktor*>(m);
+        ASSERT_NE(f, nullptr) << m->metaObject()->className();
+        click(f->pBBzurueck);
+    });
+    click(tab->pBNachrechnen);
+    wait(100);
+    expectModalsAnswered();
+    EXPECT_EQ(g->cell(cPreis, 2), "57.00");
+}
+
+TEST_F(PosiGridWalk, PrMeWegTakesThePricesAndOnRequestTheQuantitiesOff) {
+    openPositions("OF-001");
+    auto* weg = window().pTSPositionen->findChild<QToolButton*>("pLMDBPrMeWeg");
+    ASSERT_NE(weg, nullptr);
+    refuseMessage();
+    click(weg);
+    wait(50);
+    expectModalsAnswered();
+    EXPECT_EQ(g->cell(cPreis, 2), "28.50");  // No to the first question changes nothing
+    answerMessage();
+    refuseMessage();
+    click(weg);
+    wait(50);
+    expectModalsAnswered();
+    EXPECT_EQ(g->cell(cPreis, 2), "");
+    EXPECT_EQ(g->cell(cMenge, 2), "320.00");
+    EXPECT_EQ(storedOf("PREIS", 2), "0");
+    answerMessage();
+    answerMessage();
+    click(weg);
+    wait(50);
+    expectModalsAnswered();
+    EXPECT_EQ(g->cell(cMenge, 2), "");
+    EXPECT_EQ(storedOf("MENGE", 2), "0");
+}
+
+}  // namespace
+}  // namespace acceptance
