@@ -219,17 +219,26 @@ std::optional<std::vector<std::vector<std::string>>> AdressRaster(const std::str
     const fs::path file = db.parent_path() / ("DOKa_" + alias + ".bin");
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
-    if (ec || size > 4 * 1024 * 1024) return std::nullopt;
+    if (ec || size > kAdressRasterMax) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+    return AdressRasterZeilen(bytes);
+}
+
+std::optional<std::vector<std::vector<std::string>>> AdressRasterZeilen(const std::string& bytes) {
+    if (bytes.size() > kAdressRasterMax || bytes.find('\0') != std::string::npos) return std::nullopt;  // not a text grid
     std::vector<std::vector<std::string>> rows;
+    std::size_t cellCount = 0;
+    std::istringstream in(bytes);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find('\0') != std::string::npos) return std::nullopt;  // not a text grid
         std::vector<std::string> cells;
         std::size_t from = 0;
         for (;;) {
+            if (++cellCount > kAdressRasterZellen) return std::nullopt;
             const std::size_t tab = line.find('\t', from);
             cells.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
             if (tab == std::string::npos) break;

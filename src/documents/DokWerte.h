@@ -61,4 +61,9 @@ namespace dokwerte {
 // grid file: one line per grid row (row 0 the heading), cells separated by tabs, UTF-8. Nullopt
 // when it is missing, too large or not text.
 std::optional<std::vector<std::vector<std::string>>> AdressRaster(const std::string& group, const std::string& alias);
+// The rows of such a file's bytes; nullopt when they are no text grid or hold more than
+// kAdressRasterZellen cells (a few addresses of 70 columns are a few hundred).
+std::optional<std::vector<std::vector<std::string>>> AdressRasterZeilen(const std::string& bytes);
+inline constexpr std::size_t kAdressRasterMax = 4 * 1024 * 1024;
+inline constexpr std::size_t kAdressRasterZellen = 200000;
 }  // namespace dokwerte

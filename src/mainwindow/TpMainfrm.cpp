@@ -19,6 +19,7 @@
 #include "foundation/JoxUpdate.h"
 #include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
+#include "foundationui/UntoldWrites.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainWindowLogic.h"
 #include "mainwindow/RegionalCheck.h"
@@ -150,6 +151,7 @@ TpMainfrm::TpMainfrm(QWidget* owner) : QMainWindow(owner) {
 
     CreateControls();
     CreateTimers();
+    untoldWrites_ = new UntoldWrites(this);
     pSQLConnectionXY = &TpSQLitefrm::connection();
     pSQLDataSetXY = &TpSQLitefrm::dataSet();
     pSQLQueryXY = &TpSQLitefrm::query();

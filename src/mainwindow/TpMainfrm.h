@@ -73,6 +73,8 @@ struct ProgramStarter {
     bool Execute() const;
 };
 
+class UntoldWrites;
+
 class TpMainfrm : public QMainWindow, public DocumentWindow {
     Q_OBJECT
 public:
@@ -359,6 +361,7 @@ private:
     bool ended_ = false;
     bool created_ = false;
     bool closingSavesNothing_ = false;
+    UntoldWrites* untoldWrites_ = nullptr;  // settings writes that failed without a caller to tell
 };
 
 // The main window; set by its constructor before anything else runs.

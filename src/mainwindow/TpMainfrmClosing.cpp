@@ -12,6 +12,7 @@
 #include "foundation/JoxPCloud.h"
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
+#include "foundationui/UntoldWrites.h"
 #include "mainwindow/RegionalCheck.h"
 #include "platform/os/Environment.h"
 
@@ -120,5 +121,9 @@ void TpMainfrm::FormCloseQuery(QObject*, bool& canClose) {
     Step("Cloud Temp", [] {
         const int day = DayOfMonth();
         if (CloudModus && (day == 30 || day == 31)) JoxFiles().DeleteTree("c:\\pOrvelSynch\\Temp\\");
+    });
+    // The last chance to hear of a setting that did not reach its file (the closing steps write some).
+    Step("Einstellungen", [this] {
+        if (untoldWrites_) untoldWrites_->TellNow();
     });
 }

@@ -441,4 +441,9 @@ std::vector<std::string> takeUntoldWriteFailures() {
     return std::exchange(untold(), {});
 }
 
+bool hasUntoldWriteFailures() {
+    const std::lock_guard<std::mutex> guard(untoldMutex);
+    return !untold().empty();
+}
+
 }  // namespace ini

@@ -97,5 +97,6 @@ private:
 // report nothing): kept in order, at most a few dozen, until taken by the window the user acted in.
 void noteUntoldWriteFailure(std::string message);
 std::vector<std::string> takeUntoldWriteFailures();
+bool hasUntoldWriteFailures();
 
 }  // namespace ini

@@ -120,6 +120,7 @@ void FormSize::save() {
         }
     } catch (const ini::IniError& e) {
         qWarning() << "window place not saved:" << e.what();
+        ini::noteUntoldWriteFailure(e.what());  // told by the window the user is in
     }
 }
 

@@ -32,6 +32,7 @@
 #include "foundation/JoxPCloud.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
+#include "foundationui/UntoldWrites.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Processes.h"
@@ -289,6 +290,7 @@ TpMainfrm::TpMainfrm(QWidget* owner) : QMainWindow(owner) {
     pFormSize1 = new widgets::FormSize(this, "Brisolt");
     pFormSize1->setSaveName(os::toHostPath(JoxPfade().AppDataPath(true) + "\\RududForm.jox"));
     pFormSize1->restore();   // centred by the window system when nothing is saved yet
+    new UntoldWrites(this);  // the settings store reports no failed write itself
     FormCreate();
 }
 

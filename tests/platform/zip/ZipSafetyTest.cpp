@@ -11,7 +11,10 @@
 #include <functional>
 #include <map>
 #include <csignal>
+#include <fcntl.h>
 #include <random>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -255,3 +258,76 @@ TEST(ZipSafety, ArchivesWithTooManyEntriesOrThatUnpackFarBeyondTheirSizeAreRefus
 }
 
 }  // namespace
+
+namespace {
+
+// Runs fn in a child that sees a file system of `mib` MB at `at`: a tmpfs in a mount namespace of
+// its own (with a user namespace when we are not root), so nothing outside the child sees it. The
+// child's exit code is fn's result; -1 when no such file system can be made here.
+int onSmallFileSystem(const fs::path& at, int mib, const std::function<int()>& fn) {
+    const uid_t uid = ::geteuid();
+    const gid_t gid = ::getegid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const auto put = [](const char* file, const std::string& text) {
+            const int fd = ::open(file, O_WRONLY);
+            const bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+            if (fd >= 0) ::close(fd);
+            return ok;
+        };
+        if (::unshare(CLONE_NEWNS) != 0) {
+            if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) ::_exit(200);
+            put("/proc/self/setgroups", "deny");
+            if (!put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+                !put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+                ::_exit(200);
+        }
+        const std::string size = "size=" + std::to_string(mib) + "m";
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("none", at.c_str(), "tmpfs", 0, size.c_str()) != 0)
+            ::_exit(200);
+        ::_exit(fn());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status)) return 201;
+    return WEXITSTATUS(status) == 200 ? -1 : WEXITSTATUS(status);
+}
+
+}  // namespace
+
+TEST(ZipSafety, AnArchiveThatDoesNotFitTheFreeSpaceOfItsTargetIsRefusedBeforeTheFirstWrite) {
+    // 24 MB in all; the check keeps 16 MB beside the unpacked size for the folders.
+    const fs::path small4 = archiveOf({{"a.txt", someText(2u << 20)}, {"d/b.txt", someText(2u << 20)}});
+    const fs::path large12 = archiveOf({{"a.txt", someText(6u << 20)}, {"d/b.txt", someText(6u << 20)}});
+    struct Case {
+        const char* what;
+        fs::path archive;
+        std::size_t filled;  // bytes of the file system taken before the extraction
+        const char* target;  // below the file system
+        bool fits;
+    };
+    const Case cases[] = {
+        {"4 MB into the empty file system", small4, 0, "t", true},
+        {"12 MB into the empty file system", large12, 0, "t", false},
+        {"12 MB into a folder still to be made", large12, 0, "new/deeper", false},
+        {"4 MB once 10 MB of the file system are taken", small4, 10u << 20, "t", false},
+    };
+    for (const Case& c : cases) {
+        const fs::path mnt = freshDir("small");
+        const int rc = onSmallFileSystem(mnt, 24, [&] {
+            if (c.filled) writeFile(mnt / "filler.bin", randomBytes(c.filled, 4));
+            const fs::path target = mnt / c.target;
+            const ziparc::Result r = ziparc::extractAll(c.archive, target);
+            if (c.fits) return r && readFile(target / "d/b.txt") == someText(2u << 20) ? 0 : 1;
+            if (r) return 2;
+            if (r.error.find("not enough free space") == std::string::npos) return 3;
+            // Nothing of the archive lies on the file system, not even a folder.
+            for (const auto& e : fs::recursive_directory_iterator(mnt))
+                if (e.path().filename() != "filler.bin") return 4;
+            return 0;
+        });
+        if (rc == -1) GTEST_SKIP() << "no mount namespace for a small file system here";
+        EXPECT_EQ(rc, 0) << c.what;
+    }
+}
