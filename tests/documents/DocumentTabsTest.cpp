@@ -4,10 +4,10 @@
 #include "HostWindow.h"
 
 #include "documents/Services.h"
-#include "documents/TpTSAdressen.h"
-#include "documents/TpTSDeckblatt.h"
-#include "documents/TpTSSchlusstxt.h"
-#include "documents/TpTSVortxt.h"
+#include "editor/TpTSAdressen.h"
+#include "editor/TpTSDeckblatt.h"
+#include "editor/TpTSSchlusstxt.h"
+#include "editor/TpTSVortxt.h"
 
 #include <QGridLayout>
 

@@ -3,7 +3,7 @@
 // address tab checks the sender every time it is chosen.
 #include "EditorHost.h"
 
-#include "documents/DocumentPages.h"
+#include "editor/DocumentPages.h"
 #include "documents/TpFrmProjekt.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "EditorHost.h"
 
 #include "documents/TextBilder.h"
-#include "documents/TextTabs.h"
+#include "editor/TextTabs.h"
 #include "documents/TpFrmProjekt.h"
 #include "foundation/MainGlobals.h"
 

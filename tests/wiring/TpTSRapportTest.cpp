@@ -6,7 +6,7 @@
 
 #include "conditions/KondiDaten.h"
 #include "documents/Services.h"
-#include "documents/TpTSPositionen.h"
+#include "positions/TpTSPositionen.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/MainGlobals.h"
