@@ -15,7 +15,7 @@
 #include "../common/BenchPositions.h"
 #include "../common/BenchTenant.h"
 #include "documents/OpenDocument.h"
-#include "documents/TpTSPositionen.h"
+#include "positions/TpTSPositionen.h"
 #include "foundation/JoxPfade.h"
 #include "platform/os/Environment.h"
 #include "platform/os/Paths.h"

@@ -15,7 +15,6 @@
 #include "conditions/TpTSBlindKond.h"
 #include "conditions/TpTSKonditionen.h"
 #include "documents/DocumentWindow.h"
-#include "documents/TpTSPositionen.h"
 #include "platform/widgets/StringGrid.h"
 #include "positions/Kostenarten.h"
 

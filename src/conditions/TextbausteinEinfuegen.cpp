@@ -6,20 +6,16 @@
 #include "foundation/JoxAppData.h"
 #include "foundationui/DialogPlacement.h"
 #include "documents/DocumentWindow.h"
-#include "documents/TpTSBasisdaten.h"
-#include "documents/TpTSDeckblatt.h"
-#include "documents/TpTSSchlusstxt.h"
-#include "documents/TpTSVortxt.h"
 #include "platform/widgets/RichEdit.h"
 
 widgets::RichEdit* TextbausteinZiel(int target) {
     DocumentWindow* w = CurrentDocumentWindow();
     if (!w) return nullptr;
     switch (target) {
-    case 1: return w->Tab<TpTSVortxt>()->pLMDREVortxt;
-    case 2: return w->Tab<TpTSSchlusstxt>()->pLMDRESchlusstxt;
-    case 3: return w->Tab<TpTSDeckblatt>()->pLMDREDecktxt;
-    case 4: return w->Tab<TpTSBasisdaten>()->pLMDRETiterg;
+    case 1: return w->Control<widgets::RichEdit>("pLMDREVortxt");
+    case 2: return w->Control<widgets::RichEdit>("pLMDRESchlusstxt");
+    case 3: return w->Control<widgets::RichEdit>("pLMDREDecktxt");
+    case 4: return w->Control<widgets::RichEdit>("pLMDRETiterg");
     case 5: return w->Control<widgets::RichEdit>("pLMDRERaptxt");
     case 6: {
         // The work-report print dialog's text passes through a hidden editor of the main window.

@@ -1,9 +1,9 @@
-#include "documents/TpTSSchlusstxt.h"
 #include "foundation/MainGlobals.h"
 #include "conditions/Zahlungstext.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <cstdio>
@@ -18,11 +18,11 @@
 #include "foundation/JoxStrings.h"
 #include "conditions/TpTSKonditionen.h"
 #include "documents/DocumentWindow.h"
-#include "documents/TpTSBasisdaten.h"
 #include "foundationui/WebAddresses.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/GridFormat.h"
+#include "platform/widgets/RichEdit.h"
 #include "platform/widgets/StringGrid.h"
 
 std::string aDruckWaehrung;
@@ -166,13 +166,13 @@ std::string ZahlbarBis_Text() {
 
 void ZahlbarBis_einfuegen() {
     DocumentWindow* w = CurrentDocumentWindow();
-    TpTSSchlusstxt* closing = w ? w->Tab<TpTSSchlusstxt>() : nullptr;
-    TpTSBasisdaten* header = w ? w->Tab<TpTSBasisdaten>() : nullptr;
-    if (!closing || !header) return;
+    auto* closing = w ? w->Control<widgets::RichEdit>("pLMDRESchlusstxt") : nullptr;
+    const auto* dueDate = w ? w->Control<QLabel>("pLAblaufdat") : nullptr;
+    if (!closing || !dueDate) return;
     const std::string caption = ZahlbarBis_Text();
     Ablaufdatum_anzeigen();
-    closing->pLMDRESchlusstxt->insertPlainText(QString::fromStdString(caption + ": ") + header->pLAblaufdat->text());
-    closing->pLMDRESchlusstxt->setFocus();
+    closing->insertPlainText(QString::fromStdString(caption + ": ") + dueDate->text());
+    closing->setFocus();
 }
 
 std::string Zahlungskondition_Text(int index) {
@@ -183,7 +183,8 @@ std::string Zahlungskondition_Text(int index) {
     if (DocumentWindow* window = CurrentDocumentWindow()) {
         const TpTSKonditionen* kt = window->Tab<TpTSKonditionen>();
         w.endbetrag = JoxStrings::ToNumber(kt->pAdvSGKond->cell(10, Kondi_Blockzeile(7)), false);
-        w.fakdat = window->Tab<TpTSBasisdaten>()->pEFakdat->text().toStdString();
+        const auto* invoiceDate = window->Control<QLineEdit>("pEFakdat");
+        w.fakdat = invoiceDate ? invoiceDate->text().toStdString() : std::string();
         w.runden = kt->pCBrunden->isChecked();
     }
     w.waehrung = aDruckWaehrung;

@@ -24,6 +24,12 @@ public:
     virtual void SetLiveSpelling(bool on) = 0;
     // The VAT-rate menu items' captions after the rates changed; the new rate's items only when it is set.
     virtual void ShowVatRates(const std::string& oldCaption, const std::string& newCaption, bool newShown) = 0;
+    // Opens the document of aKBezOrdner and aAliasDoku into the tabs (see editor/DokuOeffnen.h);
+    // false when it could not be opened.
+    virtual bool Doku_oeffnen(int mode, int regie) = 0;
+    // Stores the open document's status and received amount in the document index (cloudFlag 1:
+    // a cloud copy too).
+    virtual void SaveOpenDocument(int cloudFlag) = 0;
 
     // A tab of the page control by its class (nullptr when the window has none).
     template <class T>

@@ -11,8 +11,10 @@
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
 #include "documents/DocumentWindow.h"
-#include "documents/TpTSBasisdaten.h"
 #include "platform/widgets/StringGrid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
 
 #include <stdexcept>
 #include <utility>
@@ -45,20 +47,22 @@ void updateRow(const Assignments& values) {
 HeaderValues ReadHeader() {
     HeaderValues h;
     DocumentWindow* window = CurrentDocumentWindow();
-    TpTSBasisdaten* basis = window ? window->Tab<TpTSBasisdaten>() : nullptr;
-    if (!basis) return h;
-    TpTSBasisdaten& w = *basis;
-    h.received = JoxStrings::ToNumber(text(w.pEerhalten), false);
+    // The base-data tab is the editor's, above this library: its controls by name.
+    if (!window || !window->Control<QWidget>("pTSBasisdaten")) return h;
+    const auto edit = [window](const char* name) { return window->Control<QLineEdit>(name); };
+    const auto* terms = window->Control<QComboBox>("pCBZahlKond");
+    const auto* type = window->Control<QComboBox>("pCBDokTyp");
+    h.received = JoxStrings::ToNumber(text(edit("pEerhalten")), false);
     const int row = Kondi_Blockzeile(7);
     const auto* conditions = window->Control<widgets::StringGrid>("pAdvSGKond");
     h.total = row > 0 && conditions ? JoxStrings::ToNumber(conditions->cell(10, row), false) : 0;
-    h.invoiceDate = JoxDatum::ConvertDate(text(w.pEFakdat), 1);
-    const std::string paid = text(w.pEBezDatum);
+    h.invoiceDate = JoxDatum::ConvertDate(text(edit("pEFakdat")), 1);
+    const std::string paid = text(edit("pEBezDatum"));
     h.paymentDate = paid.empty() ? std::string() : JoxDatum::ConvertDate(paid, 1);
-    h.entryDate = JoxDatum::ConvertDate(text(w.pEErfdat), 1);
-    h.paymentDays = ZahlKond_Tage(w.pCBZahlKond ? w.pCBZahlKond->currentIndex() : -1);
-    h.invoiceNumber = text(w.pEFakNr);
-    h.type = w.pCBDokTyp ? JoxStrings::Trim(w.pCBDokTyp->currentText().toStdString()) : std::string();
+    h.entryDate = JoxDatum::ConvertDate(text(edit("pEErfdat")), 1);
+    h.paymentDays = ZahlKond_Tage(terms ? terms->currentIndex() : -1);
+    h.invoiceNumber = text(edit("pEFakNr"));
+    h.type = type ? JoxStrings::Trim(type->currentText().toStdString()) : std::string();
     h.catalogue = JoxAppData().ReadString("Hauptkatalog", "Nr", "");
     return h;
 }

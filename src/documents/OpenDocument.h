@@ -19,6 +19,7 @@ struct OpenDocument {
 
     bool RegieModus = false;  // the open document is a time-and-material document
     int DokStatusIndex = 0;   // the stored status position, read at every load
+    int BrowserStatus = 0;    // the status of the browser's row last shown; the opening shows it
 
     // --- change flags --------------------------------------------------------------------------
     uint8_t BasisGeaendert = 0;        // row B01

@@ -160,6 +160,11 @@ bool HeldByOther(const std::string& mark, const std::string& user) {
     return dokuinuse::HeldByOther(mark, JoxStrings::Trim(user));
 }
 
+bool MarkedRegie(const std::string& column0) {
+    const std::string marker = JoxStrings::Trim(column0);
+    return marker.find_first_of("rR") != std::string::npos;
+}
+
 IndexInfo ReadIndexInfo(const std::string& alias) {
     IndexInfo info;
     TpSQLitefrm::JoxSqlConnect_DB(kIndex, "", "");

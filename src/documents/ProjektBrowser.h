@@ -64,6 +64,8 @@ std::string CurrentUserName();
 // True when the in-use mark names someone else: its first 15 characters, trimmed, differ from the
 // trimmed user name. An empty mark is free.
 bool HeldByOther(const std::string& mark, const std::string& user);
+// The marker column of a document row names a time-and-material document ("r" or "R" in it).
+bool MarkedRegie(const std::string& column0);
 
 struct IndexInfo {
     bool found = false;

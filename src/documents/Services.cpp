@@ -6,9 +6,11 @@
 #include "documents/DokuIndexStatus.h"
 #include "foundation/IniTexte.h"
 #include "documents/DocumentWindow.h"
-#include "documents/TpTSBasisdaten.h"
 #include "foundationui/WebAddresses.h"
 #include "platform/widgets/StringGrid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
 
 #include <array>
 
@@ -18,9 +20,7 @@ std::function<void()> Posi_Grid_einrichten;
 std::function<void(int, int)> Posi_Zeile_anhaengen;
 std::function<void(int)> Posi_Katalog_bestimmen;
 std::function<void(int)> Posi_alle_speichern;
-std::function<void()> Posi_Schaltflaechen_Regie;
 std::function<void()> Posi_Dokument_laden;
-std::function<void()> Posi_Sopro_Rabatte;
 std::function<void(int)> Posi_Totale_rechnen;
 std::function<void()> Posi_Titel_Totale_rechnen;
 std::function<void()> Posi_Total_anzeigen;
@@ -35,17 +35,14 @@ std::function<void(int)> ShowReportNumber;
 std::function<void()> Basisdaten_speichern;
 std::function<void()> Ablaufdatum_anzeigen;
 std::function<void()> Posi_Totale_DB_rechnen;
-std::function<void(int)> SaveOpenDocument;
 std::function<void(int)> SaveReportText;
 std::function<void()> BuildReportNumberList;
 std::function<void(int)> AusmassPercentCaption;
-std::function<void()> Akontorechnung_erstellt;
 std::function<void()> Posi_Spaltenbreiten_setzen;
 std::function<void()> Posi_Zeile_zeigen;
 std::function<void(int, int)> Posi_Zeile_merken;
 std::function<void()> Posi_Zeilenhoehen_umschalten;
 std::function<void()> Posi_Mwst_normalisieren;
-std::function<void(int&, int&)> PicGroesse_zeigen;
 std::function<void()> ShowRapNrDurchnummerieren;
 std::function<void()> NeuerRapport;
 
@@ -54,15 +51,12 @@ std::function<void()> NeuerRapport;
     X(BasisdatenFromDokWerte) \
     X(Basisdaten_speichern) \
     X(Ablaufdatum_anzeigen) \
-    X(SaveOpenDocument) \
     X(Posi_Totale_DB_rechnen) \
     X(Posi_Grid_einrichten) \
     X(Posi_Zeile_anhaengen) \
     X(Posi_Katalog_bestimmen) \
     X(Posi_alle_speichern) \
-    X(Posi_Schaltflaechen_Regie) \
     X(Posi_Dokument_laden) \
-    X(Posi_Sopro_Rabatte) \
     X(Posi_Totale_rechnen) \
     X(Posi_Titel_Totale_rechnen) \
     X(Posi_Total_anzeigen) \
@@ -71,7 +65,6 @@ std::function<void()> NeuerRapport;
     X(Posi_Zeile_merken) \
     X(Posi_Zeilenhoehen_umschalten) \
     X(Posi_Mwst_normalisieren) \
-    X(PicGroesse_zeigen) \
     X(Kondi_neu_berechnen) \
     X(Zahlkond_Standard_anlegen) \
     X(SetRegieMode) \
@@ -84,8 +77,7 @@ std::function<void()> NeuerRapport;
     X(BuildReportNumberList) \
     X(ShowRapNrDurchnummerieren) \
     X(NeuerRapport) \
-    X(AusmassPercentCaption) \
-    X(Akontorechnung_erstellt)
+    X(AusmassPercentCaption)
 
 void ResetHooks() {
 #define SERVICES_RESET(name) name = nullptr;
@@ -127,9 +119,7 @@ void Posi_Grid_einrichten() { call(services::Posi_Grid_einrichten); }
 void Posi_Zeile_anhaengen(int rowCount, int flag) { call(services::Posi_Zeile_anhaengen, rowCount, flag); }
 void Posi_Katalog_bestimmen(int mode) { call(services::Posi_Katalog_bestimmen, mode); }
 void Posi_alle_speichern(int mode) { call(services::Posi_alle_speichern, mode); }
-void Posi_Schaltflaechen_Regie() { call(services::Posi_Schaltflaechen_Regie); }
 void Posi_Dokument_laden() { call(services::Posi_Dokument_laden); }
-void Posi_Sopro_Rabatte() { call(services::Posi_Sopro_Rabatte); }
 void Posi_Totale_rechnen(int mode) { call(services::Posi_Totale_rechnen, mode); }
 void Posi_Titel_Totale_rechnen() { call(services::Posi_Titel_Totale_rechnen); }
 void Posi_Total_anzeigen() { call(services::Posi_Total_anzeigen); }
@@ -208,9 +198,11 @@ void Text_zu_Dateiname(std::string& text) {
 // --- list loaders and look-ups on the main window ----------------------------------------------------
 
 namespace {
-TpTSBasisdaten* Basis() {
+// A control of the base-data tab, which is the editor's above this library (nullptr without it).
+template <class T>
+T* Basis(const char* name) {
     DocumentWindow* w = CurrentDocumentWindow();
-    return w ? w->Tab<TpTSBasisdaten>() : nullptr;
+    return w ? w->Control<T>(name) : nullptr;
 }
 
 void fillCombo(QComboBox* box, const std::vector<std::string>& items) {
@@ -225,9 +217,8 @@ std::string KBezOrdnerCaption() {
 }
 
 void DokTypen_laden() {
-    TpTSBasisdaten* b = Basis();
-    if (!b) return;
-    QComboBox* box = b->pCBDokTyp;
+    QComboBox* box = Basis<QComboBox>("pCBDokTyp");
+    if (!box) return;
     const int position = std::max(0, box->currentIndex());
     std::vector<servicelogic::DocTypeRow> rows;
     if (TpSQLitefrm::JoxSqlConnect_DB(6, "", "")) {
@@ -249,8 +240,8 @@ void DokTypen_laden() {
 }
 
 void Status_Liste_laden() {
-    TpTSBasisdaten* b = Basis();
-    if (!b) return;
+    QComboBox* box = Basis<QComboBox>("pCBStatus");
+    if (!box) return;
     std::vector<std::string> items{""};
     if (TpSQLitefrm::JoxSqlConnect_DB(9, "", "")) {
         TpSQLitefrm::CreateTable(9);
@@ -261,12 +252,12 @@ void Status_Liste_laden() {
         ds.close();
     }
     TpSQLitefrm::CloseDataBase();
-    fillCombo(b->pCBStatus, items);
+    fillCombo(box, items);
 }
 
 void Zahlkond_Liste_laden() {
-    TpTSBasisdaten* b = Basis();
-    if (!b) return;
+    QComboBox* box = Basis<QComboBox>("pCBZahlKond");
+    if (!box) return;
     std::vector<std::string> items;
     if (TpSQLitefrm::JoxSqlConnect_DB(1, "", "")) {
         TpSQLitefrm::CreateTable(1);
@@ -287,17 +278,18 @@ void Zahlkond_Liste_laden() {
         }
     }
     TpSQLitefrm::CloseDataBase();
-    fillCombo(b->pCBZahlKond, items);
+    fillCombo(box, items);
 }
 
 void Status_Erhalten_anzeigen() {
-    TpTSBasisdaten* b = Basis();
-    if (!b) return;
-    const bool paid = b->pCBStatus->currentIndex() == 2;
-    for (QWidget* w : std::initializer_list<QWidget*>{b->pPerhalten, b->pEerhalten,
-                                                      b->pPBezDatum, b->pEBezDatum})
+    const QComboBox* status = Basis<QComboBox>("pCBStatus");
+    if (!status) return;
+    const bool paid = status->currentIndex() == 2;
+    auto* received = Basis<QLineEdit>("pEerhalten");
+    for (QWidget* w : std::initializer_list<QWidget*>{Basis<QWidget>("pPerhalten"), received,
+                                                      Basis<QWidget>("pPBezDatum"), Basis<QWidget>("pEBezDatum")})
         if (w) w->setVisible(paid);
-    if (!paid && b->pEerhalten) b->pEerhalten->clear();
+    if (!paid && received) received->clear();
     BasisdatenFromDokWerte();
 }
 

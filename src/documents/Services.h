@@ -1,9 +1,8 @@
 #pragma once
 // Services of the document editor, positions engine, conditions, work reports and measurements
-// that the documents forms call. The small list loaders and look-ups are built here; the rest are
-// the seams to the subsystems that are not built yet (the README lists them): each a hook that
-// the subsystem owning it sets (services::Name = ...). An unset hook does nothing and gives its
-// neutral result (0, false, the empty text).
+// that the libraries below them call. The small list loaders and look-ups are built here; the rest
+// are hooks that the library owning the routine sets at start-up (services::Name = ...), checked
+// then (ServiceHooks.h). The document editor and the main window call those routines directly.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,9 +13,6 @@ namespace services {
 extern std::function<void()> BasisdatenFromDokWerte;     // load header and addresses into the main window
 extern std::function<void()> Basisdaten_speichern;       // store the flagged rows of the header
 extern std::function<void()> Ablaufdatum_anzeigen;       // the due date in the document header
-// The main window stores the open document's status and received amount in the document index
-// (cloudFlag 1: a cloud copy too); set by the main window.
-extern std::function<void(int cloudFlag)> SaveOpenDocument;
 extern std::function<void()> Posi_Totale_DB_rechnen;
 
 // --- positions engine ----------------------------------------------------------------------------
@@ -24,9 +20,7 @@ extern std::function<void()> Posi_Grid_einrichten;
 extern std::function<void(int rowCount, int flag)> Posi_Zeile_anhaengen;
 extern std::function<void(int mode)> Posi_Katalog_bestimmen;
 extern std::function<void(int mode)> Posi_alle_speichern;
-extern std::function<void()> Posi_Schaltflaechen_Regie;
 extern std::function<void()> Posi_Dokument_laden;
-extern std::function<void()> Posi_Sopro_Rabatte;
 extern std::function<void(int mode)> Posi_Totale_rechnen;
 extern std::function<void()> Posi_Titel_Totale_rechnen;
 extern std::function<void()> Posi_Total_anzeigen;
@@ -36,9 +30,6 @@ extern std::function<void(int row, int col)> Posi_Zeile_merken;  // the remember
 extern std::function<void()> Posi_Zeilenhoehen_umschalten;
 // Every position row (no title or subtotal) without VAT class A, B or C gets "A".
 extern std::function<void()> Posi_Mwst_normalisieren;
-// The picture-size dialog: width and height in whole millimetres in, the chosen ones out (left as
-// they were after Cancel). Unset: the proposal stands.
-extern std::function<void(int& widthMm, int& heightMm)> PicGroesse_zeigen;
 
 // --- totals and commercial conditions -------------------------------------------------------------
 extern std::function<void()> Kondi_neu_berechnen;
@@ -61,9 +52,6 @@ extern std::function<void()> NeuerRapport;
 
 // --- measurements ---------------------------------------------------------------------------------
 extern std::function<void(int position)> AusmassPercentCaption;
-// The measurement tab made a new progress invoice and told the user: the window shows no document
-// and lets the user open the next one from the project browser.
-extern std::function<void()> Akontorechnung_erstellt;
 
 // Clears every hook of this list (tests).
 void ResetHooks();
@@ -82,9 +70,7 @@ void Posi_Grid_einrichten();
 void Posi_Zeile_anhaengen(int rowCount, int flag);
 void Posi_Katalog_bestimmen(int mode);
 void Posi_alle_speichern(int mode);
-void Posi_Schaltflaechen_Regie();
 void Posi_Dokument_laden();
-void Posi_Sopro_Rabatte();
 void Posi_Totale_rechnen(int mode);
 void Posi_Titel_Totale_rechnen();
 void Posi_Total_anzeigen();

@@ -24,8 +24,6 @@
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/WebAddresses.h"
 #include "documents/DocumentWindow.h"
-#include "documents/TpTSBasisdaten.h"
-#include "documents/TpTSPositionen.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/FormSize.h"
@@ -38,6 +36,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMouseEvent>
@@ -66,10 +65,6 @@ int FortschrittAnzahl1 = 0;
 int FortschrittAnzahl2 = 0;
 bool ProjektAufbau = false;
 TpFrmProjekt* pFrmProjekt = nullptr;
-int aDokStatus = 0;
-std::string aCloudDokuOrdner;
-std::string aKatalogNameOffen;
-int aKatalogTypOffen = 0;
 
 
 class RadioGroup : public QGroupBox {
@@ -127,35 +122,11 @@ widgets::SortStyle DocumentListStyle(int v) {
     return ListStyle(JoxAppData().ReadInteger("OrdnerSort", "reinNumerisch", 0));
 }
 
-std::string Upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-bool MarkedRegie(const std::string& col0) { return Upper(JoxStrings::Trim(col0)).find('R') != std::string::npos; }
 
-void SetTag(QObject* o, int v) {
-    if (o) o->setProperty("Tag", v);
-}
 // A tab of the main window by its name (nullptr without a window).
 QWidget* Page(const char* name) {
     DocumentWindow* w = CurrentDocumentWindow();
     return w && w->DocumentPages() ? w->DocumentPages()->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
-}
-void ShowTab(const char* name, bool visible) {
-    DocumentWindow* w = CurrentDocumentWindow();
-    QWidget* page = Page(name);
-    if (!w || !page) return;
-    const int i = w->DocumentPages()->indexOf(page);
-    if (i >= 0) w->DocumentPages()->setTabVisible(i, visible);
-}
-TpTSBasisdaten* Basis() {
-    DocumentWindow* w = CurrentDocumentWindow();
-    return w ? w->Tab<TpTSBasisdaten>() : nullptr;
-}
-TpTSPositionen* Positionen() {
-    DocumentWindow* w = CurrentDocumentWindow();
-    return w ? w->Tab<TpTSPositionen>() : nullptr;
 }
 // A control of a tab of a subsystem above this one, by name.
 template <class T>
@@ -617,7 +588,7 @@ void TpFrmProjekt::FillProjectList() {
 }
 
 void TpFrmProjekt::FillDocumentList() {
-    if (TpTSBasisdaten* b = Basis()) b->pCBStatus->setCurrentIndex(-1);
+    if (auto* status = TabControl<QComboBox>("pCBStatus")) status->setCurrentIndex(-1);
     const int sortValue = DocSortValue();
     const std::string keptAlias = Dokument().aAliasDoku;
     const int layout = DocumentLayout();
@@ -690,7 +661,7 @@ void TpFrmProjekt::ShowDocumentInfo(int row) {
     pAdvSGDoku->setCell(7, row, type);
     pLDokTyp->setText(Q(type));
     DokStatus = JoxStrings::ToInteger(pAdvSGDoku->cell(5, row));
-    aDokStatus = DokStatus;
+    Dokument().BrowserStatus = DokStatus;
     pLmdDokStatus->setText(DokStatus > 0 ? Q(Dokustatus_Text(DokStatus)) : QString());
 }
 
@@ -995,16 +966,16 @@ void TpFrmProjekt::pBBBearbeitenD1Click() {
         }
         Doku_set_inUse(false);
     }
-    Dokument().RegieModus = MarkedRegie(marker);
+    Dokument().RegieModus = projektbrowser::MarkedRegie(marker);
     if (auto* aus = TabControl<widgets::StringGrid>("pAdvSGAus")) aus->setCurrentCell(aus->col(), 1);
 
     if (!Doku_oeffnen(1, RegieBekannt ? 1 : 0)) return;
     if (DocumentWindow* w = CurrentDocumentWindow()) {
-        if (TpTSBasisdaten* b = Basis()) b->pCBStatus->setCurrentIndex(info.status);
+        if (auto* status = TabControl<QComboBox>("pCBStatus")) status->setCurrentIndex(info.status);
         Status_Erhalten_anzeigen();
         w->ShowProjectBar(true);
-        w->ShowWorkReportPrint(MarkedRegie(marker));
-        if (TpTSBasisdaten* b = Basis()) w->DocumentPages()->setCurrentWidget(b);
+        w->ShowWorkReportPrint(projektbrowser::MarkedRegie(marker));
+        if (QWidget* b = Page("pTSBasisdaten")) w->DocumentPages()->setCurrentWidget(b);
     }
     ProjektZurueck = 0;
     pTimerClose->start();
@@ -1013,168 +984,14 @@ void TpFrmProjekt::pBBBearbeitenD1Click() {
         d.BezDatumGeaendert = d.AdrNrGeaendert = d.NeueSeiteGeaendert = false;
         d.VortextGeaendert = d.DeckblattGeaendert = d.SchlusstextGeaendert = 0;
         w->DocumentPages()->show();
-        if (TpTSBasisdaten* b = Basis()) b->pLMDRETiterg->setFocus();
+        if (auto* supplement = TabControl<QWidget>("pLMDRETiterg")) supplement->setFocus();
     }
 }
 
 bool TpFrmProjekt::Doku_oeffnen(int mode, int regie) {
-    TpFrmProjekt* browser = mode == 1 ? pFrmProjekt : nullptr;
-    JoxAppData a;
-    if (CloudModus) {
-        TpSQLitefrm::CloseDataBase();
-        aCloudDokuOrdner = JoxPCloud::CopyDocumentToTemp(Dokument().aAliasDoku, Dokument().aKBezOrdner);
-    }
-    // A missing working database is told before anything of the window changes: the document
-    // shown stays as it was.
-    const std::string folder = JoxStrings::CleanFileName(Dokument().aKBezOrdner);
-    JoxLogfile::WriteLog("Projekt 623", "aFile", folder);
-    const std::string path = JoxPfade().DocumentDbPath(folder, Dokument().aAliasDoku);
-    if (Dokument().aAliasDoku.empty() || !JoxPCloud::IsPlainName(Dokument().aAliasDoku) || !JoxFiles().Exists(path)) {
-        JoxLogfile::WriteLog("Doku öffnen", "DB nicht vorhanden", path);
-        // The batch print tells it itself, with the document's name and where the batch ended.
-        if (mode == 2) return false;
-        DocumentWindow* main = CurrentDocumentWindow();
-        const QWidget* w = browser ? static_cast<QWidget*>(browser) : main ? main->Widget() : nullptr;
-        JoxMessage::Show(1, 2, Txt("T_3019") + "\n\n" + path, w ? w->x() : 0, w ? w->y() : 0, w ? w->width() : 0,
-                         w ? w->height() : 0);
-        return false;
-    }
-    if (!Dokument().RegieModus) aKatalogNr = a.ReadString("Hauptkatalog", "Nr", "");
-    Dokument().RegieModus = regie == 1 && a.ReadBool("Regie", "aktiv", false);
-    if (!Dokument().RegieModus) ShowReportNumber(0);
-    Posi_Schaltflaechen_Regie();
-    if (mode == 1) {
-        AktivDoku_speichern();
-        AktivOrdner_speichern();
-    }
-    for (const char* t : {"pTSAdressen", "pTSVortxt", "pTSSchlusstxt", "pTSDeckblatt", "pTSKonditionen",
-                          "pTSPositionen", "pTSAusmass", "pTSRapport"})
-        if (QWidget* page = Page(t)) SetTag(page, 0);
-
-    if (browser) browser->pProgDoku->setValue(0);
-    BasisdatenFromDokWerte();
-    if (TpTSBasisdaten* b = Basis()) b->pCBStatus->setCurrentIndex(aDokStatus);
-
-    auto regieLayout = [](bool on, bool withSum) {
-        if (!CurrentDocumentWindow()) return;
-        SetRegieMode(on ? 1 : 0);
-        if (on) {
-            LoadReportHeaders();
-            SelectReportInList(JoxStrings::ToInteger(LastReportNumberText()));
-        }
-        ShowTab("pTSDeckblatt", !on);
-        if (withSum && Positionen()) Positionen()->pLmdSBSummeH->setVisible(!on);
-    };
-    if (mode == 1) {
-        const bool r = browser && MarkedRegie(browser->pAdvSGDoku->cell(0, std::max(1, browser->pAdvSGDoku->row())));
-        Dokument().RegieModus = r;
-        if (TpTSPositionen* p = Positionen(); r && p) {
-            widgets::GridOptions o = p->pAdvSGPosiB->options();
-            o.tabs = true;
-            p->pAdvSGPosiB->setOptions(o);
-        }
-        regieLayout(r, true);
-    } else if (mode == 3) {
-        if (Dokument().RegieModus) QApplication::processEvents();
-        regieLayout(Dokument().RegieModus, false);
-    }
-    if (DocumentWindow* w = CurrentDocumentWindow()) {
-        if (Dokument().RegieModus) ShowTab("pTSAusmass", false);
-        else w->ShowAusmassTab();
-    }
-
-    // Positions whose cost type is none of the ten configured letters become "S".
-    TpSQLitefrm::JoxSqlConnect_DB(30, Dokument().aKBezOrdner, Dokument().aAliasDoku);
-    JoxLogfile::WriteLog("xx", "003", "");
-    TpSQLitefrm::CreateTable(32);
-    TpSQLitefrm::ExistTable("JoxPosi");
-    TpSQLitefrm::Spalte_einfuegen_Total2();
-    {
-        static const char* const keys[] = {"SonTyp", "LohTyp", "MatTyp", "MasTyp", "BetTyp",
-                                           "WerTyp", "FreTyp", "Fr1Typ", "Fr2Typ", "Fr3Typ"};
-        static const char* const defs[] = {"S", "L", "M", "G", "B", "W", "F", "X", "Y", "Z"};
-        db::Params p;
-        std::string in;
-        for (int i = 0; i < 10; ++i) {
-            p.set(i + 1, a.ReadString("Spaltentext", keys[i], defs[i]));
-            in += (i ? ",?" : "?") + std::to_string(i + 1);
-        }
-        TpSQLitefrm::dataSet().close();
-        TpSQLitefrm::connection().exec("UPDATE JoxPosi SET KETYP = 'S' WHERE KETYP NOT IN (" + in + ")", p);
-    }
-    TpSQLitefrm::CloseDataBase();
-    Posi_Totale_DB_rechnen();
-    if (!Dokument().RegieModus) Posi_Dokument_laden();
-    if (Dokument().RegieModus && mode == 1 && browser) {
-        browser->pProgDoku->setMaximum(100);
-        browser->pProgDoku->setValue(100);
-    }
-
-    // The document's catalogue, else the main catalogue, else none.
-    auto findCatalogue = [](const std::string& nr, std::string& name, int& type) {
-        TpSQLitefrm::JoxSqlConnect_DB(15, "", "");
-        TpSQLitefrm::CreateTable(15);
-        bool found = !nr.empty() && TpSQLitefrm::SelectRecord("KT_KATNR", nr, "JoxTable");
-        if (found) {
-            name = TpSQLitefrm::dataSet().fieldByName("KT_KATNAME").asString();
-            type = static_cast<int>(TpSQLitefrm::dataSet().fieldByName("KT_KATTYP").asInteger());
-        }
-        TpSQLitefrm::CloseDataBase();
-        return found;
-    };
-    std::string name;
-    int type = 0;
-    bool found = findCatalogue(aKatalogNr, name, type);
-    if (!found) {
-        aKatalogNr = a.ReadString("Hauptkatalog", "Nr", "");
-        found = findCatalogue(aKatalogNr, name, type);
-    }
-    aKatalogNameOffen = found ? name : "- - -";
-    aKatalogTypOffen = found ? type : 0;
-    Posi_Sopro_Rabatte();
-    if (TpTSPositionen* p = Positionen()) p->pPKatalog->setToolTip(QTxt("H_130"));
-
-    TpSQLitefrm::JoxSqlConnect_DB(30, Dokument().aKBezOrdner, Dokument().aAliasDoku);
-    TpSQLitefrm::CreateTable(31);
-    if (TpSQLitefrm::SelectRecord("PKEY", "TZ", "JoxKondi")) {
-        // Read all before setting any: a box's handler recalculates and reuses the shared query.
-        const SqlDataSet& d = TpSQLitefrm::dataSet();
-        const int exkl = static_cast<int>(d.fieldByName("EXKL").asInteger());
-        const std::pair<const char*, bool> boxes[] = {{"pCBrunden", d.fieldByName("RUND").asInteger() != 0},
-                                                      {"pCBoxRabAbTot2", d.fieldByName("RAB2").asInteger() != 0},
-                                                      {"pCBoxNettoPos", d.fieldByName("NETT").asInteger() != 0}};
-        if (auto* vat = TabControl<QGroupBox>("pRGMWSt")) {
-            const auto radios = vat->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-            if (exkl >= 0 && exkl < radios.size()) radios[exkl]->setChecked(true);
-        }
-        for (const auto& [name, on] : boxes)
-            if (auto* box = TabControl<QCheckBox>(name)) box->setChecked(on);
-    } else {
-        // Nothing stored: the factory switches, not those the document before left on the tab.
-        if (auto* vat = TabControl<QGroupBox>("pRGMWSt")) {
-            const auto radios = vat->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-            if (!radios.isEmpty()) radios.front()->setChecked(true);
-        }
-        for (const char* name : {"pCBoxRabAbTot2", "pCBoxNettoPos"})
-            if (auto* box = TabControl<QCheckBox>(name)) box->setChecked(false);
-        if (!a.ValueExists("Abzug", "runden")) a.WriteBool("Abzug", "runden", true, true);
-        if (auto* box = TabControl<QCheckBox>("pCBrunden")) box->setChecked(a.ReadBool("Abzug", "runden", false));
-    }
-    TpSQLitefrm::CloseDataBase();
-
-    if (mode == 1 && !Dokument().RegieModus && browser) {
-        const int row = std::max(1, browser->pAdvSGDoku->row());
-        const bool zero = JoxStrings::ToNumber(browser->pAdvSGDoku->cell(4, row), false) == 0;
-        const bool progress = browser->pAdvSGDoku->cell(1, row).find("_S0") != std::string::npos ||
-                              browser->pAdvSGDoku->cell(2, row).find("_S0") != std::string::npos;
-        if (zero && progress) {
-            Posi_Totale_rechnen(1);
-            Posi_Titel_Totale_rechnen();
-        }
-    }
-    Posi_Totale_DB_rechnen();
-    Kondi_neu_berechnen();
-    return true;
+    // The opening is the editor's, above this library: the window hands it on.
+    DocumentWindow* w = CurrentDocumentWindow();
+    return w && w->Doku_oeffnen(mode, regie);
 }
 
 // --- commands -------------------------------------------------------------------------------------------

@@ -9,7 +9,8 @@
 #include "conditions/RegisterConditions.h"
 #include "conditions/Zahlungstext.h"
 #include "documents/DocumentWindow.h"
-#include "documents/TpTSBasisdaten.h"
+#include "editor/Basisdaten.h"
+#include "editor/TpTSBasisdaten.h"
 #include "documents/Register.h"
 #include "exchange/RegisterExchange.h"
 #include "exchange/RegisterImports.h"
@@ -106,6 +107,7 @@ void RegisterEInvoicePrint() {
 void RegisterSubsystems() {
     RegisterTenantDialogs();
     RegisterDocumentForms();
+    RegisterDocumentEditor();
     RegisterPositionenForms();
     RegisterConditionForms();
     RegisterConditionServices();

@@ -38,12 +38,12 @@
 #include "conditions/TpTSKonditionen.h"
 #include "documents/DocumentWindow.h"
 #include "documents/OpenDocument.h"
-#include "documents/TpTSAdressen.h"
-#include "documents/TpTSBasisdaten.h"
-#include "documents/TpTSDeckblatt.h"
-#include "documents/TpTSPositionen.h"
-#include "documents/TpTSSchlusstxt.h"
-#include "documents/TpTSVortxt.h"
+#include "editor/TpTSAdressen.h"
+#include "editor/TpTSBasisdaten.h"
+#include "editor/TpTSDeckblatt.h"
+#include "positions/TpTSPositionen.h"
+#include "editor/TpTSSchlusstxt.h"
+#include "editor/TpTSVortxt.h"
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/StringGrid.h"
 #include "reports/TpTSAusmass.h"
@@ -207,7 +207,7 @@ public:
     bool commandsBound_ = false;
 
     // --- services of later subsystems: present, doing nothing yet (TpMainfrmLater.cpp) ----------
-    void SaveOpenDocument(int mode);
+    void SaveOpenDocument(int mode) override;
     // dataReplaced: the files were just restored, so the closing saves nothing over them.
     void QuitForRestart(bool dataReplaced = false);
     void OpenHelpTopic(int topic);
@@ -236,6 +236,7 @@ public:
     void ShowWorkReportPrint(bool shown) override;
     bool NetworkDateShown() const override;
     void ShowVatRates(const std::string& oldCaption, const std::string& newCaption, bool newShown) override;
+    bool Doku_oeffnen(int mode, int regie) override;
     void pLMDRETitergChange(QObject* sender);
     void pAdvSGAusPosKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
     void PosiEditorKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);

@@ -6,7 +6,7 @@
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/TpMainfrm.h"
-#include "documents/DocumentPages.h"
+#include "editor/DocumentPages.h"
 
 #include "conditions/TextbausteinEinfuegen.h"
 #include "documents/Services.h"

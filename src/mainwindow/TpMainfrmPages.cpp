@@ -8,7 +8,8 @@
 #include "documents/OpenDocument.h"
 #include "documents/ScrollHint.h"
 #include "documents/Services.h"
-#include "documents/TextTabs.h"
+#include "editor/DokuOeffnen.h"
+#include "editor/TextTabs.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
@@ -237,10 +238,7 @@ void TpMainfrm::BindPageCommands() {
     // "Auto Nachrechnen" shows the measurement again with the quantities it now takes.
     connect(pTSKonditionen->pCBoxAutoNachrechnen, &QCheckBox::clicked, this,
             [this] { Guarded(this, [this] { pTSAusmass->ShowAusmass(); }); });
-    services::Akontorechnung_erstellt = [this] { AfterProgressInvoice(); };
-    services::SaveOpenDocument = [self = QPointer<TpMainfrm>(this)](int cloudFlag) {
-        if (self) self->SaveOpenDocument(cloudFlag);
-    };
+    connect(pTSAusmass, &TpTSAusmass::ProgressInvoiceMade, this, [this] { Guarded(this, [this] { AfterProgressInvoice(); }); });
 
     // The measurement grids: hints, alignment, topics and the keys the tab leaves to the window.
     TpTSAusmass& a = *pTSAusmass;
@@ -444,6 +442,8 @@ void TpMainfrm::pAdvSGAusPosKeyDown(QObject*, int& key, Qt::KeyboardModifiers) {
 }
 
 void TpMainfrm::pBBHilfeAusmassClick(QObject*) { OpenHelpTopic(840); }
+
+bool TpMainfrm::Doku_oeffnen(int mode, int regie) { return editor::Doku_oeffnen(mode, regie); }
 
 void TpMainfrm::AfterProgressInvoice() {
     // The measurement tab released the old document's mark already.

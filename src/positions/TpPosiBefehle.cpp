@@ -17,7 +17,7 @@
 
 #include "documents/DocumentState.h"
 #include "documents/DocumentWindow.h"
-#include "documents/TpTSPositionen.h"
+#include "positions/TpTSPositionen.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxForm.h"

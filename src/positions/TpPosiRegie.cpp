@@ -11,7 +11,7 @@
 #include "datastore/TpSQLitefrm.h"
 #include "documents/OpenDocument.h"
 #include "foundation/MainGlobals.h"
-#include "documents/TpTSPositionen.h"
+#include "positions/TpTSPositionen.h"
 #include "foundation/IniTexte.h"
 #include "positions/PosiRegie.h"
 

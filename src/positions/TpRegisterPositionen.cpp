@@ -2,8 +2,7 @@
 
 #include "documents/DocumentWindow.h"
 #include "documents/Services.h"
-#include "documents/TpTSPositionen.h"
-#include "positions/TpFrmPicGroesse.h"
+#include "positions/TpTSPositionen.h"
 #include "positions/TpPosiGrid.h"
 
 namespace {
@@ -43,12 +42,6 @@ void RegisterPositionenForms() {
             g.e.Posi_Mwst_normalisieren();
             g.Zeigen();
         });
-    };
-    services::Posi_Schaltflaechen_Regie = [] { aufGrid([](TpPosiGrid& g) { g.Posi_Schaltflaechen_Regie(); }); };
-    services::Posi_Sopro_Rabatte = [] { aufGrid([](TpPosiGrid& g) { g.Posi_Sopro_Rabatte(); }); };
-    // The picture buttons of the document texts: the size dialog over the open document.
-    services::PicGroesse_zeigen = [](int& breite, int& hoehe) {
-        TpFrmPicGroesse::Zeigen(hoehe, breite, DocumentWindowWidget());
     };
     services::Posi_Totale_DB_rechnen = [] { aufGrid([](TpPosiGrid& g) { g.Posi_Totale_DB_rechnen(); }); };
 }

@@ -598,7 +598,7 @@ void ShowRapVerlagern(TpTSRapport& tab) {
     d.aBezDoku = vorher.aBezDoku;
     if (DokuGewaehlt == 1) {
         // The open document's row of the index is written before its reports are shown again.
-        if (services::SaveOpenDocument) services::SaveOpenDocument(0);
+        if (DocumentWindow* w = CurrentDocumentWindow()) w->SaveOpenDocument(0);
         tab.LoadReportHeaders();
         if (ReportToSelect > 0 && tab.FindReportRow(ReportToSelect) > 0) {
             tab.SelectReportInList(ReportToSelect);

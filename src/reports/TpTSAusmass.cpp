@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QValidator>
 #include <QHeaderView>
 #include <QPalette>
@@ -501,8 +502,8 @@ void TpTSAusmass::OpenProgressInvoice() {
         JoxMessage::Show(1, 2, text, 0, 0, 0, 0);
         // The window still shows the old document under the new alias: it is hidden, so that nothing
         // stores it now, and the browser opens for the next one. The main window does both itself.
-        if (services::Akontorechnung_erstellt) {
-            services::Akontorechnung_erstellt();
+        if (isSignalConnected(QMetaMethod::fromSignal(&TpTSAusmass::ProgressInvoiceMade))) {
+            emit ProgressInvoiceMade();
             return;
         }
         DocumentWindow* w = CurrentDocumentWindow();

@@ -143,6 +143,11 @@ public:
     bool FormelModus() const;
     bool AutoModus() const;
 
+signals:
+    // A new progress invoice was made and the user told: the window shows no document and lets
+    // the user open the next one from the project browser.
+    void ProgressInvoiceMade();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -29,7 +29,7 @@
 #include "platform/widgets/SearchReplace.h"
 #include "platform/widgets/WaitPanel.h"
 #include "printing/DokDruckStatus.h"
-#include "documents/TpTSPositionen.h"
+#include "positions/TpTSPositionen.h"
 #include "positions/PosiRegie.h"
 #include "positions/Positionen.h"
 #include "positions/TpPosiGrid.h"
@@ -582,7 +582,7 @@ void TpTSRapport::SortReportList(int col) {
 }
 
 void TpTSRapport::DeleteFlow() {
-    if (services::SaveOpenDocument) services::SaveOpenDocument(0);
+    if (DocumentWindow* w = CurrentDocumentWindow()) w->SaveOpenDocument(0);
     JoxLogfile::ShowVideoTopic("REG06");
     if (pPRapNr->text().isEmpty() || pPRapNr->text() == "0") return;
     std::string q = IniTexte::Text("T_120");
@@ -603,7 +603,7 @@ void TpTSRapport::DeleteFlow() {
 
 void TpTSRapport::NewReport(int mode) {
     // The document index gets the status and amount before the report is made.
-    if (services::SaveOpenDocument) services::SaveOpenDocument(0);
+    if (DocumentWindow* w = CurrentDocumentWindow()) w->SaveOpenDocument(0);
     JoxLogfile::ShowVideoTopic(mode == 0 ? "REG03" : "REG07");
     if (DocumentWindow* w = CurrentDocumentWindow())
         if (QTabWidget* pages = w->DocumentPages()) pages->setCurrentWidget(this);
@@ -623,7 +623,7 @@ void TpTSRapport::NewReport(int mode) {
 }
 
 void TpTSRapport::ChangeReport() {
-    if (services::SaveOpenDocument) services::SaveOpenDocument(0);
+    if (DocumentWindow* w = CurrentDocumentWindow()) w->SaveOpenDocument(0);
     JoxLogfile::ShowVideoTopic("REG05");
     auto* g = pAdvSGRapportListeK;
     const int r = g->row();

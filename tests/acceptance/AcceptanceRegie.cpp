@@ -2,8 +2,8 @@
 
 #include "documents/Dokuneu.h"
 #include "documents/OpenDocument.h"
-#include "documents/TpTSAdressen.h"
-#include "documents/TpTSBasisdaten.h"
+#include "editor/TpTSAdressen.h"
+#include "editor/TpTSBasisdaten.h"
 #include "documents/TpFrmProjekt.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxPfade.h"

@@ -5,8 +5,8 @@
 
 #include "TestEnv.h"
 #include "documents/Dokuneu.h"
-#include "documents/TpTSBasisdaten.h"
-#include "documents/TpTSPositionen.h"
+#include "editor/TpTSBasisdaten.h"
+#include "positions/TpTSPositionen.h"
 #include "foundation/IniMandant.h"
 #include "foundation/IniTexte.h"
 #include "foundationui/TpMessagefrm.h"

@@ -5,7 +5,7 @@
 #include "datastore/TpSQLitefrm.h"
 #include "documents/OpenDocument.h"
 #include "documents/TpFrmProjekt.h"
-#include "documents/TpTSBasisdaten.h"
+#include "editor/TpTSBasisdaten.h"
 #include "exchange/BackupFrame.h"
 #include "exchange/DocumentArchives.h"
 #include "foundation/JoxPfade.h"

@@ -5,7 +5,7 @@
 #include "TestEnv.h"
 #include "documents/OpenDocument.h"
 #include "documents/TpFrmProjekt.h"
-#include "documents/TpTSAdressen.h"
+#include "editor/TpTSAdressen.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxPfade.h"

@@ -5,7 +5,7 @@
 
 #include "documents/Dokuneu.h"
 #include "documents/OpenDocument.h"
-#include "documents/TpTSPositionen.h"
+#include "positions/TpTSPositionen.h"
 #include "documents/TpFrmProjekt.h"
 #include "foundationui/KatalogWahlFenster.h"
 #include "mainwindow/TpMainfrm.h"

@@ -8,11 +8,12 @@
 #include "conditions/TpTSBlindKond.h"
 #include "conditions/TpTSKonditionen.h"
 #include "conditions/Zahlungstext.h"
-#include "documents/Basisdaten.h"
-#include "documents/TpTSBasisdaten.h"
-#include "documents/TpTSSchlusstxt.h"
+#include "editor/Basisdaten.h"
+#include "editor/TpTSBasisdaten.h"
+#include "editor/TpTSSchlusstxt.h"
 #include "foundation/JoxAppData.h"
 #include "documents/DocumentWindow.h"
+#include "editor/DokuOeffnen.h"
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
 #include "foundation/JoxMessage.h"
@@ -70,6 +71,8 @@ public:
     bool ShowAusmassTab() override { return false; }
     void SetLiveSpelling(bool) override {}
     void ShowVatRates(const std::string&, const std::string&, bool) override {}
+    bool Doku_oeffnen(int mode, int regie) override { return editor::Doku_oeffnen(mode, regie); }
+    void SaveOpenDocument(int) override {}
     QTabWidget* pages = nullptr;
     TpTSKonditionen* tab = nullptr;
     TpTSBlindKond* blind = nullptr;

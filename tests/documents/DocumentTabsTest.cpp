@@ -1,11 +1,11 @@
 // The document tabs of this library, each built alone over an open document.
 #include "documents/OpenDocument.h"
-#include "documents/TpTSAdressen.h"
-#include "documents/TpTSBasisdaten.h"
-#include "documents/TpTSPositionen.h"
-#include "documents/TpTSDeckblatt.h"
-#include "documents/TpTSSchlusstxt.h"
-#include "documents/TpTSVortxt.h"
+#include "editor/TpTSAdressen.h"
+#include "editor/TpTSBasisdaten.h"
+#include "positions/TpTSPositionen.h"
+#include "editor/TpTSDeckblatt.h"
+#include "editor/TpTSSchlusstxt.h"
+#include "editor/TpTSVortxt.h"
 
 #include <QGridLayout>
 #include <QLayout>

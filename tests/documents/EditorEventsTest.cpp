@@ -3,7 +3,7 @@
 #include "EditorHost.h"
 
 #include "documents/AdressStamm.h"
-#include "documents/Basisadressen.h"
+#include "editor/Basisadressen.h"
 #include "documents/TpFrmProjekt.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/TabEintrag.h"
@@ -282,7 +282,7 @@ TEST_F(EditorEvents, ThePostalCodeDoubleClickRestoresThreePanelsFromTheGridFile)
 
 }  // namespace
 
-#include "documents/Suchadresse.h"
+#include "editor/Suchadresse.h"
 #include "foundationui/DialogPlacement.h"
 
 namespace {

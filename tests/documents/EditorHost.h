@@ -4,16 +4,17 @@
 // editor's road (open from the browser, edit, leave, store, open again) runs offscreen.
 #include "DokuIndexTenant.h"
 
-#include "documents/Basisdaten.h"
+#include "editor/Basisdaten.h"
 #include "documents/DocumentWindow.h"
+#include "editor/DokuOeffnen.h"
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
-#include "documents/TpTSAdressen.h"
-#include "documents/TpTSBasisdaten.h"
-#include "documents/TpTSDeckblatt.h"
-#include "documents/TpTSPositionen.h"
-#include "documents/TpTSSchlusstxt.h"
-#include "documents/TpTSVortxt.h"
+#include "editor/TpTSAdressen.h"
+#include "editor/TpTSBasisdaten.h"
+#include "editor/TpTSDeckblatt.h"
+#include "positions/TpTSPositionen.h"
+#include "editor/TpTSSchlusstxt.h"
+#include "editor/TpTSVortxt.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -52,6 +53,8 @@ public:
     bool ShowAusmassTab() override { return false; }
     void SetLiveSpelling(bool) override {}
     void ShowVatRates(const std::string&, const std::string&, bool) override {}
+    bool Doku_oeffnen(int mode, int regie) override { return editor::Doku_oeffnen(mode, regie); }
+    void SaveOpenDocument(int) override {}
 
     OpenDocument& document;
     QTabWidget* pages = nullptr;

@@ -3,7 +3,7 @@
 #include "DokuIndexTenant.h"
 
 #include "documents/EsrBank.h"
-#include "documents/NumericEdit.h"
+#include "editor/NumericEdit.h"
 #include "documents/Werkzeuge.h"
 
 #include <QTest>

@@ -5,8 +5,8 @@
 
 #include "conditions/TextbauStore.h"
 #include "documents/ScrollHint.h"
-#include "documents/Suchadresse.h"
-#include "documents/TextTabs.h"
+#include "editor/Suchadresse.h"
+#include "editor/TextTabs.h"
 #include "documents/TpFrmProjekt.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"

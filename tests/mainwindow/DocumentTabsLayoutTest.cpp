@@ -4,7 +4,7 @@
 #include "mainwindow/TpMainfrm.h"
 
 #include "conditions/TpTSKonditionen.h"
-#include "documents/TpTSPositionen.h"
+#include "positions/TpTSPositionen.h"
 #include "foundation/JoxAppData.h"
 #include "positions/TpPosiGrid.h"
 

@@ -7,7 +7,7 @@
 #include "accounting/TpFrmFakKontrolle.h"
 #include "datastore/TpSQLitefrm.h"
 #include "documents/Services.h"
-#include "documents/TpTSPositionen.h"
+#include "positions/TpTSPositionen.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/widgets/StringGrid.h"
 #include "printing/DruckDatenAnschluss.h"

@@ -8,9 +8,9 @@
 #include "platform/os/Paths.h"
 
 #include "conditions/TpTSKonditionen.h"
-#include "documents/TpTSAdressen.h"
-#include "documents/TpTSSchlusstxt.h"
-#include "documents/TpTSVortxt.h"
+#include "editor/TpTSAdressen.h"
+#include "editor/TpTSSchlusstxt.h"
+#include "editor/TpTSVortxt.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"

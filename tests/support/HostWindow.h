@@ -2,9 +2,10 @@
 // A window that shows the open document with the documents library's own tabs, as the main window
 // does, for the forms that open documents into it. The project bar is a label.
 #include "documents/DocumentWindow.h"
+#include "editor/DokuOeffnen.h"
 #include "documents/OpenDocument.h"
-#include "documents/TpTSBasisdaten.h"
-#include "documents/TpTSPositionen.h"
+#include "editor/TpTSBasisdaten.h"
+#include "positions/TpTSPositionen.h"
 
 #include <QLabel>
 
@@ -34,6 +35,8 @@ public:
     bool ShowAusmassTab() override { return false; }
     void SetLiveSpelling(bool) override {}
     void ShowVatRates(const std::string&, const std::string&, bool) override {}
+    bool Doku_oeffnen(int mode, int regie) override { return editor::Doku_oeffnen(mode, regie); }
+    void SaveOpenDocument(int) override {}
 
     OpenDocument document;
     QTabWidget* pages = nullptr;

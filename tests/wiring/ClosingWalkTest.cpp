@@ -3,7 +3,7 @@
 #include "AcceptanceWiring.h"
 
 #include "TestEnv.h"
-#include "documents/TpTSBasisdaten.h"
+#include "editor/TpTSBasisdaten.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/MainGlobals.h"
 #include "platform/widgets/RichEdit.h"

@@ -2,9 +2,9 @@
 // tenant with its registrations: every dialog is the program's own form, answered in its modal loop.
 #include "AcceptanceWiring.h"
 
-#include "documents/TpTSAdressen.h"
-#include "documents/TpTSBasisdaten.h"
-#include "documents/TpTSPositionen.h"
+#include "editor/TpTSAdressen.h"
+#include "editor/TpTSBasisdaten.h"
+#include "positions/TpTSPositionen.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxForm.h"
 #include "foundation/MainGlobals.h"

@@ -3,8 +3,8 @@
 
 #include "datastore/TpSQLitefrm.h"
 #include "documents/Services.h"
-#include "documents/TpTSBasisdaten.h"
-#include "documents/TpTSVortxt.h"
+#include "editor/TpTSBasisdaten.h"
+#include "editor/TpTSVortxt.h"
 #include "foundation/IniTexte.h"
 #include "platform/widgets/RichEdit.h"
 #include "reports/RapportDaten.h"

@@ -1,7 +1,7 @@
 // A new document made in the project browser of the program's own window on the demo tenant.
 #include "AcceptanceWiring.h"
 
-#include "documents/TpTSPositionen.h"
+#include "positions/TpTSPositionen.h"
 #include "positions/PosiRaster.h"
 
 namespace acceptance {

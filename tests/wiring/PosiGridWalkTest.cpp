@@ -1,8 +1,8 @@
 // The positions grid's keys in the program's own window on the demo tenant.
 #include "AcceptanceWiring.h"
 
-#include "documents/TpTSBasisdaten.h"
-#include "documents/TpTSPositionen.h"
+#include "editor/TpTSBasisdaten.h"
+#include "positions/TpTSPositionen.h"
 #include "positions/PosiRaster.h"
 #include "reports/RapportDaten.h"
 #include "reports/RapportDialoge.h"

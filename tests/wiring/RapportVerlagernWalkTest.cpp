@@ -2,7 +2,7 @@
 #include "AcceptanceWiring.h"
 
 #include "documents/TpFrmDokuAuflisten2.h"
-#include "documents/TpTSBasisdaten.h"
+#include "editor/TpTSBasisdaten.h"
 #include "reports/RapVerlagern.h"
 #include "reports/TpTSRapport.h"
 

@@ -6,7 +6,7 @@
 
 #include "conditions/Mwst.h"
 #include "conditions/Textbau.h"
-#include "documents/Suchadresse.h"
+#include "editor/Suchadresse.h"
 #include "documents/Werkzeuge.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"

@@ -4,7 +4,7 @@
 #include "MainWindowTenant.h"
 
 #include "documents/TextBilder.h"
-#include "documents/TextTabs.h"
+#include "editor/TextTabs.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"

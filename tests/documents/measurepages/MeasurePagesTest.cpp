@@ -39,8 +39,7 @@ TEST_F(PageCommands, TheMeasurementSwitchesSitOnTheirTabAndAreStored) {
         shown.push_back(d->objectName().toStdString());
         return 0;
     });
-    ASSERT_TRUE(services::Akontorechnung_erstellt);
-    services::Akontorechnung_erstellt();
+    emit w->pTSAusmass->ProgressInvoiceMade();
     EXPECT_TRUE(w->pPCDokument->isHidden());
     EXPECT_TRUE(w->pTBFormular->isHidden());
     EXPECT_EQ(shown, (std::vector<std::string>{"pFrmProjekt"}));

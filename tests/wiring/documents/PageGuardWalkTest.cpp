@@ -3,7 +3,7 @@
 // conditions (silently) closed, and the address tab checks the sender every time it is chosen.
 #include "AcceptanceDocuments.h"
 
-#include "documents/TpTSAdressen.h"
+#include "editor/TpTSAdressen.h"
 #include "foundation/IniTexte.h"
 
 namespace acceptance {

@@ -4,8 +4,8 @@
 #include "AcceptanceDocuments.h"
 
 #include "datastore/Base64.h"
-#include "documents/TpTSBasisdaten.h"
-#include "documents/TpTSPositionen.h"
+#include "editor/TpTSBasisdaten.h"
+#include "positions/TpTSPositionen.h"
 #include "foundation/IniTexte.h"
 #include "foundation/MainGlobals.h"
 #include "platform/ini/Cp1252.h"

@@ -4,10 +4,10 @@
 #include "AcceptanceDocuments.h"
 
 #include "TestEnv.h"
-#include "documents/TpTSBasisdaten.h"
-#include "documents/TpTSDeckblatt.h"
-#include "documents/TpTSSchlusstxt.h"
-#include "documents/TpTSVortxt.h"
+#include "editor/TpTSBasisdaten.h"
+#include "editor/TpTSDeckblatt.h"
+#include "editor/TpTSSchlusstxt.h"
+#include "editor/TpTSVortxt.h"
 #include "foundation/MainGlobals.h"
 #include "platform/widgets/RichEdit.h"
 

@@ -1,4 +1,4 @@
-#include "documents/TpTSPositionen.h"
+#include "positions/TpTSPositionen.h"
 
 TpTSPositionen::TpTSPositionen(OpenDocument& d, QWidget* parent) : DocumentTab("pTSPositionen", parent), document(d) {
     TPTSPOSITIONEN_CONTROLS(DOCUMENT_TAB_MAKE)

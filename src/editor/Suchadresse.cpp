@@ -1,7 +1,7 @@
-#include "documents/Suchadresse.h"
+#include "editor/Suchadresse.h"
 
 #include "datastore/TpSQLitefrm.h"
-#include "documents/Basisadressen.h"
+#include "editor/Basisadressen.h"
 #include "documents/ScrollHint.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxStrings.h"

@@ -1,11 +1,11 @@
-#include "documents/Basisadressen.h"
+#include "editor/Basisadressen.h"
 
 #include "documents/AdressStamm.h"
-#include "documents/Basisdaten.h"
+#include "editor/Basisdaten.h"
 #include "documents/DocumentWindow.h"
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
-#include "documents/Suchadresse.h"
+#include "editor/Suchadresse.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
@@ -100,7 +100,7 @@ void Adresse_laden(int slot) {
     if (const auto entry = adressstamm::Finden(number)) Einfuellen(slot, *entry);
     else Notice(Txt("T_3964") + " " + number);
     Dokument().AdressenGeaendert = 1;
-    Basisdaten_speichern();
+    basisdaten::Basisdaten_speichern();
 }
 
 void Adresse_uebernehmen(int slot) {

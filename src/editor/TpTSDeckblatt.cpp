@@ -1,9 +1,10 @@
-#include "documents/TpTSDeckblatt.h"
+#include "editor/TpTSDeckblatt.h"
 
 #include "documents/DocumentWindow.h"
+#include "editor/Basisdaten.h"
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
-#include "documents/TextTabs.h"
+#include "editor/TextTabs.h"
 
 #include <QShowEvent>
 
@@ -24,5 +25,5 @@ void TpTSDeckblatt::showEvent(QShowEvent* event) {
 
 void TpTSDeckblatt::hideEvent(QHideEvent* event) {
     DocumentTab::hideEvent(event);
-    if (!event->spontaneous() && CurrentDocumentWindow()) Basisdaten_speichern();
+    if (!event->spontaneous() && CurrentDocumentWindow()) basisdaten::Basisdaten_speichern();
 }

@@ -1,15 +1,16 @@
-#include "documents/TextTabs.h"
+#include "editor/TextTabs.h"
 
 #include "documents/DocumentWindow.h"
 #include "documents/Services.h"
 #include "documents/TextBilder.h"
-#include "documents/TpTSDeckblatt.h"
-#include "documents/TpTSSchlusstxt.h"
-#include "documents/TpTSVortxt.h"
+#include "editor/TpTSDeckblatt.h"
+#include "editor/TpTSSchlusstxt.h"
+#include "editor/TpTSVortxt.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/MainGlobals.h"
+#include "positions/TpFrmPicGroesse.h"
 #include "platform/widgets/RichEdit.h"
 
 #include <QApplication>
@@ -101,7 +102,7 @@ bool Bild_in_Editor(widgets::RichEdit& editor, int target, const std::string& fi
     const bool whole = target == 3;
     int height = textbilder::Millimeter(picture.height(), r, whole);
     int width = textbilder::Millimeter(picture.width(), r, whole);
-    if (services::PicGroesse_zeigen) services::PicGroesse_zeigen(width, height);
+    TpFrmPicGroesse::Zeigen(height, width, DocumentWindowWidget());  // Cancel leaves the proposal
     const int pw = textbilder::Pixel(width, r), ph = textbilder::Pixel(height, r);
     if (pw <= 0 || ph <= 0) return false;
     QImage bitmap(pw, ph, QImage::Format_RGB888);

@@ -1,9 +1,10 @@
-#include "documents/TpTSSchlusstxt.h"
+#include "editor/TpTSSchlusstxt.h"
 
 #include "documents/DocumentWindow.h"
+#include "editor/Basisdaten.h"
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
-#include "documents/TextTabs.h"
+#include "editor/TextTabs.h"
 
 #include <QShowEvent>
 
@@ -25,5 +26,5 @@ void TpTSSchlusstxt::showEvent(QShowEvent* event) {
 
 void TpTSSchlusstxt::hideEvent(QHideEvent* event) {
     DocumentTab::hideEvent(event);
-    if (!event->spontaneous() && CurrentDocumentWindow()) Basisdaten_speichern();
+    if (!event->spontaneous() && CurrentDocumentWindow()) basisdaten::Basisdaten_speichern();
 }

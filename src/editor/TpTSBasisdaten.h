@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "documents/NumericEdit.h"
+#include "editor/NumericEdit.h"
 #include "platform/widgets/RichEdit.h"
 
 struct OpenDocument;

@@ -1,12 +1,12 @@
-#include "documents/TpTSBasisdaten.h"
+#include "editor/TpTSBasisdaten.h"
 
-#include "documents/Basisdaten.h"
+#include "editor/Basisdaten.h"
 #include "documents/DocumentWindow.h"
 #include "documents/DokuAlias.h"
 #include "documents/DokuIndexStatus.h"
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
-#include "documents/TextTabs.h"
+#include "editor/TextTabs.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
@@ -262,7 +262,7 @@ void TpTSBasisdaten::pCBDokTypChange() {
 
 void TpTSBasisdaten::pCBStatusChange() {
     document.BasisGeaendert = 1;
-    Basisdaten_speichern();
+    basisdaten::Basisdaten_speichern();
     Status_Erhalten_anzeigen();
     Log("BA: Status [Change]", pCBStatus->currentText());
 }
@@ -296,7 +296,7 @@ void TpTSBasisdaten::pTSBasisdatenExit() {
     if (document.BasisGeaendert)
         Doku_set_Status(1, std::max(0, pCBStatus->currentIndex()), "",
                         JoxStrings::ToNumber(pEerhalten->text().toStdString(), false));
-    Basisdaten_speichern();
+    basisdaten::Basisdaten_speichern();
 }
 
 void TpTSBasisdaten::showEvent(QShowEvent* event) {

@@ -1,13 +1,13 @@
-#include "documents/TpTSAdressen.h"
+#include "editor/TpTSAdressen.h"
 
 #include "documents/AdressStamm.h"
-#include "documents/Basisadressen.h"
+#include "editor/Basisadressen.h"
 #include "documents/DocumentWindow.h"
-#include "documents/Basisdaten.h"
+#include "editor/Basisdaten.h"
 #include "documents/DokWerte.h"
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
-#include "documents/TpTSBasisdaten.h"
+#include "editor/TpTSBasisdaten.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxStrings.h"
@@ -205,7 +205,7 @@ void TpTSAdressen::Bind() {
         if (!old || !isVisible()) return;
         for (QWidget* p : panels_)
             if (p->isAncestorOf(old) && !(now && p->isAncestorOf(now))) {
-                Basisdaten_speichern();
+                basisdaten::Basisdaten_speichern();
                 return;
             }
     });
@@ -256,7 +256,7 @@ bool TpTSAdressen::eventFilter(QObject* watched, QEvent* event) {
     return DocumentTab::eventFilter(watched, event);
 }
 
-void TpTSAdressen::pTSAdressenExit() { Basisdaten_speichern(); }
+void TpTSAdressen::pTSAdressenExit() { basisdaten::Basisdaten_speichern(); }
 
 void TpTSAdressen::NumberButtonClick(int slot) {
     const Panel p = PanelOf(slot);
@@ -266,7 +266,7 @@ void TpTSAdressen::NumberButtonClick(int slot) {
     const bool found = !p.edits[0]->text().isEmpty();
     if (found) Adresse_laden(slot);
     if (slot != 3 || found) document.AdressenGeaendert = 1;
-    if (slot == 1) Basisdaten_speichern();
+    if (slot == 1) basisdaten::Basisdaten_speichern();
     (slot == 3 ? static_cast<QWidget*>(p.edits[0]) : static_cast<QWidget*>(p.print))->setFocus();
 }
 
@@ -277,7 +277,7 @@ void TpTSAdressen::SearchButtonClick(int slot) {
         QString::fromStdString(AdresseSuchen(window(), JoxStrings::Trim(p.edits[1]->text().toStdString()), 'a')));
     if (!p.edits[0]->text().isEmpty()) Adresse_laden(slot);
     document.AdressenGeaendert = 1;
-    if (slot == 1) Basisdaten_speichern();
+    if (slot == 1) basisdaten::Basisdaten_speichern();
     p.print->setFocus();
 }
 

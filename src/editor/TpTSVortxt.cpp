@@ -1,9 +1,10 @@
-#include "documents/TpTSVortxt.h"
+#include "editor/TpTSVortxt.h"
 
 #include "documents/DocumentWindow.h"
+#include "editor/Basisdaten.h"
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
-#include "documents/TextTabs.h"
+#include "editor/TextTabs.h"
 
 #include <QShowEvent>
 
@@ -21,5 +22,5 @@ void TpTSVortxt::showEvent(QShowEvent* event) {
 
 void TpTSVortxt::hideEvent(QHideEvent* event) {
     DocumentTab::hideEvent(event);
-    if (!event->spontaneous() && CurrentDocumentWindow()) Basisdaten_speichern();
+    if (!event->spontaneous() && CurrentDocumentWindow()) basisdaten::Basisdaten_speichern();
 }

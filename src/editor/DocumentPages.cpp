@@ -1,10 +1,11 @@
-#include "documents/DocumentPages.h"
+#include "editor/DocumentPages.h"
 
+#include "conditions/KondiService.h"
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DocumentWindow.h"
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
-#include "documents/TpTSAdressen.h"
+#include "editor/TpTSAdressen.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
@@ -91,7 +92,7 @@ void InstallPageGuard(QTabWidget* pages) {
         if (d.RegieModus && name == "pTSPositionen") JoxLogfile::ShowVideoTopic("REG10");
         if (const char* topic = Topic(page->objectName())) JoxLogfile::ShowVideoTopic(topic);
         if (name == "pTSAdressen") Absender_pruefen();
-        if (name == "pTSKonditionen" || name == "pTSRapport") Kondi_neu_berechnen();
+        if (name == "pTSKonditionen" || name == "pTSRapport") Kondi_neu_berechnen_Hauptfenster();
     });
 }
 

@@ -1,4 +1,4 @@
-#include "documents/NumericEdit.h"
+#include "editor/NumericEdit.h"
 
 #include "foundation/JoxMessage.h"
 #include "platform/ini/Utf8.h"

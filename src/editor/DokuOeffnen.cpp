@@ -1,0 +1,213 @@
+#include "editor/DokuOeffnen.h"
+
+#include "conditions/KondiService.h"
+#include "datastore/TpSQLitefrm.h"
+#include "documents/DocumentWindow.h"
+#include "documents/OpenDocument.h"
+#include "documents/ProjektBrowser.h"
+#include "documents/TpFrmProjekt.h"
+#include "editor/Basisdaten.h"
+#include "editor/TpTSBasisdaten.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxFiles.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxMessage.h"
+#include "foundation/JoxPCloud.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxStrings.h"
+#include "foundation/MainGlobals.h"
+#include "positions/TpPosiGrid.h"
+#include "positions/TpTSPositionen.h"
+#include "reports/TpTSRapport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace editor {
+
+namespace {
+std::string Txt(const char* key) { return IniTexte::Text(key, "", 99); }
+
+QWidget* Page(DocumentWindow& w, const char* name) {
+    QTabWidget* pages = w.DocumentPages();
+    return pages ? pages->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
+}
+void ShowTab(DocumentWindow& w, const char* name, bool visible) {
+    QWidget* page = Page(w, name);
+    const int i = page ? w.DocumentPages()->indexOf(page) : -1;
+    if (i >= 0) w.DocumentPages()->setTabVisible(i, visible);
+}
+
+// The stored switches of the conditions tab, or the factory ones when the document has none.
+void KondiSchalterLaden(DocumentWindow* window) {
+    JoxAppData a;
+    TpSQLitefrm::JoxSqlConnect_DB(30, Dokument().aKBezOrdner, Dokument().aAliasDoku);
+    TpSQLitefrm::CreateTable(31);
+    const auto box = [window](const char* name) { return window ? window->Control<QCheckBox>(name) : nullptr; };
+    auto* vat = window ? window->Control<QGroupBox>("pRGMWSt") : nullptr;
+    const auto radios = vat ? vat->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly) : QList<QRadioButton*>();
+    if (TpSQLitefrm::SelectRecord("PKEY", "TZ", "JoxKondi")) {
+        // Read all before setting any: a box's handler recalculates and reuses the shared query.
+        const SqlDataSet& d = TpSQLitefrm::dataSet();
+        const int exkl = static_cast<int>(d.fieldByName("EXKL").asInteger());
+        const std::pair<const char*, bool> boxes[] = {{"pCBrunden", d.fieldByName("RUND").asInteger() != 0},
+                                                      {"pCBoxRabAbTot2", d.fieldByName("RAB2").asInteger() != 0},
+                                                      {"pCBoxNettoPos", d.fieldByName("NETT").asInteger() != 0}};
+        if (exkl >= 0 && exkl < radios.size()) radios[exkl]->setChecked(true);
+        for (const auto& [name, on] : boxes)
+            if (QCheckBox* b = box(name)) b->setChecked(on);
+    } else {
+        // Nothing stored: the factory switches, not those the document before left on the tab.
+        if (!radios.isEmpty()) radios.front()->setChecked(true);
+        for (const char* name : {"pCBoxRabAbTot2", "pCBoxNettoPos"})
+            if (QCheckBox* b = box(name)) b->setChecked(false);
+        if (!a.ValueExists("Abzug", "runden")) a.WriteBool("Abzug", "runden", true, true);
+        if (QCheckBox* b = box("pCBrunden")) b->setChecked(a.ReadBool("Abzug", "runden", false));
+    }
+    TpSQLitefrm::CloseDataBase();
+}
+
+// Positions whose cost type is none of the ten configured letters become "S".
+void Kostenarten_bereinigen() {
+    JoxAppData a;
+    TpSQLitefrm::JoxSqlConnect_DB(30, Dokument().aKBezOrdner, Dokument().aAliasDoku);
+    TpSQLitefrm::CreateTable(32);
+    TpSQLitefrm::ExistTable("JoxPosi");
+    TpSQLitefrm::Spalte_einfuegen_Total2();
+    static const char* const keys[] = {"SonTyp", "LohTyp", "MatTyp", "MasTyp", "BetTyp",
+                                       "WerTyp", "FreTyp", "Fr1Typ", "Fr2Typ", "Fr3Typ"};
+    static const char* const defs[] = {"S", "L", "M", "G", "B", "W", "F", "X", "Y", "Z"};
+    db::Params p;
+    std::string in;
+    for (int i = 0; i < 10; ++i) {
+        p.set(i + 1, a.ReadString("Spaltentext", keys[i], defs[i]));
+        in += (i ? ",?" : "?") + std::to_string(i + 1);
+    }
+    TpSQLitefrm::dataSet().close();
+    TpSQLitefrm::connection().exec("UPDATE JoxPosi SET KETYP = 'S' WHERE KETYP NOT IN (" + in + ")", p);
+    TpSQLitefrm::CloseDataBase();
+}
+
+// The document's catalogue, else the main catalogue; aKatalogNr follows the one found.
+void Katalog_finden() {
+    auto found = [](const std::string& nr) {
+        TpSQLitefrm::JoxSqlConnect_DB(15, "", "");
+        TpSQLitefrm::CreateTable(15);
+        const bool ok = !nr.empty() && TpSQLitefrm::SelectRecord("KT_KATNR", nr, "JoxTable");
+        TpSQLitefrm::CloseDataBase();
+        return ok;
+    };
+    if (!found(aKatalogNr)) aKatalogNr = JoxAppData().ReadString("Hauptkatalog", "Nr", "");
+}
+}  // namespace
+
+bool Doku_oeffnen(int mode, int regie) {
+    TpFrmProjekt* browser = mode == 1 ? pFrmProjekt : nullptr;
+    DocumentWindow* window = CurrentDocumentWindow();
+    JoxAppData a;
+    OpenDocument& d = Dokument();
+    if (CloudModus) {
+        TpSQLitefrm::CloseDataBase();
+        JoxPCloud::CopyDocumentToTemp(d.aAliasDoku, d.aKBezOrdner);
+    }
+    // A missing working database is told before anything of the window changes: the document
+    // shown stays as it was.
+    const std::string folder = JoxStrings::CleanFileName(d.aKBezOrdner);
+    JoxLogfile::WriteLog("Projekt 623", "aFile", folder);
+    const std::string path = JoxPfade().DocumentDbPath(folder, d.aAliasDoku);
+    if (d.aAliasDoku.empty() || !JoxPCloud::IsPlainName(d.aAliasDoku) || !JoxFiles().Exists(path)) {
+        JoxLogfile::WriteLog("Doku öffnen", "DB nicht vorhanden", path);
+        // The batch print tells it itself, with the document's name and where the batch ended.
+        if (mode == 2) return false;
+        const QWidget* w = browser ? static_cast<QWidget*>(browser) : window ? window->Widget() : nullptr;
+        JoxMessage::Show(1, 2, Txt("T_3019") + "\n\n" + path, w ? w->x() : 0, w ? w->y() : 0, w ? w->width() : 0,
+                         w ? w->height() : 0);
+        return false;
+    }
+    if (!d.RegieModus) aKatalogNr = a.ReadString("Hauptkatalog", "Nr", "");
+    d.RegieModus = regie == 1 && a.ReadBool("Regie", "aktiv", false);
+    TpTSRapport* rapport = window ? window->Tab<TpTSRapport>() : nullptr;
+    if (!d.RegieModus && rapport) rapport->ShowReportNumber(0);
+    TpPosiGrid* grid = AktivesPosiGrid();
+    if (grid) grid->Posi_Schaltflaechen_Regie();
+    if (mode == 1) {
+        TpFrmProjekt::AktivDoku_speichern();
+        TpFrmProjekt::AktivOrdner_speichern();
+    }
+    if (window)
+        for (const char* t : {"pTSAdressen", "pTSVortxt", "pTSSchlusstxt", "pTSDeckblatt", "pTSKonditionen",
+                              "pTSPositionen", "pTSAusmass", "pTSRapport"})
+            if (QWidget* page = Page(*window, t)) page->setProperty("Tag", 0);
+
+    if (browser) browser->pProgDoku->setValue(0);
+    basisdaten::BasisdatenFromDokWerte();
+    if (window)
+        if (TpTSBasisdaten* b = window->Tab<TpTSBasisdaten>()) b->pCBStatus->setCurrentIndex(d.BrowserStatus);
+
+    auto regieLayout = [&](bool on, bool withSum) {
+        if (!window) return;
+        if (rapport) {
+            rapport->SetRegieMode(on ? 1 : 0);
+            if (on) {
+                rapport->LoadReportHeaders();
+                rapport->SelectReportInList(JoxStrings::ToInteger(rapport->LastReportNumberText()));
+            }
+        }
+        ShowTab(*window, "pTSDeckblatt", !on);
+        if (auto* p = window->Tab<TpTSPositionen>(); withSum && p) p->pLmdSBSummeH->setVisible(!on);
+    };
+    if (mode == 1) {
+        const bool r = browser && projektbrowser::MarkedRegie(
+                                      browser->pAdvSGDoku->cell(0, std::max(1, browser->pAdvSGDoku->row())));
+        d.RegieModus = r;
+        if (auto* p = window ? window->Tab<TpTSPositionen>() : nullptr; r && p) {
+            widgets::GridOptions o = p->pAdvSGPosiB->options();
+            o.tabs = true;
+            p->pAdvSGPosiB->setOptions(o);
+        }
+        regieLayout(r, true);
+    } else if (mode == 3) {
+        if (d.RegieModus) QApplication::processEvents();
+        regieLayout(d.RegieModus, false);
+    }
+    if (window) {
+        if (d.RegieModus) ShowTab(*window, "pTSAusmass", false);
+        else window->ShowAusmassTab();
+    }
+
+    Kostenarten_bereinigen();
+    if (grid) grid->Posi_Totale_DB_rechnen();
+    if (!d.RegieModus && grid) grid->Posi_Dokument_laden();
+    if (d.RegieModus && mode == 1 && browser) {
+        browser->pProgDoku->setMaximum(100);
+        browser->pProgDoku->setValue(100);
+    }
+    Katalog_finden();
+    if (grid) grid->Posi_Sopro_Rabatte();
+    if (auto* p = window ? window->Tab<TpTSPositionen>() : nullptr)
+        p->pPKatalog->setToolTip(QString::fromStdString(Txt("H_130")));
+    KondiSchalterLaden(window);
+
+    if (mode == 1 && !d.RegieModus && browser && grid) {
+        const int row = std::max(1, browser->pAdvSGDoku->row());
+        const bool zero = JoxStrings::ToNumber(browser->pAdvSGDoku->cell(4, row), false) == 0;
+        const bool progress = browser->pAdvSGDoku->cell(1, row).find("_S0") != std::string::npos ||
+                              browser->pAdvSGDoku->cell(2, row).find("_S0") != std::string::npos;
+        if (zero && progress) {
+            grid->Posi_Totale_rechnen(1);
+            grid->Posi_Titel_Totale_rechnen();
+        }
+    }
+    if (grid) grid->Posi_Totale_DB_rechnen();
+    Kondi_neu_berechnen_Hauptfenster();
+    return true;
+}
+
+}  // namespace editor
