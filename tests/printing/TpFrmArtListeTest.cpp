@@ -123,6 +123,8 @@ TEST_F(TpFrmArtListeTest, PickButtonsTakeTheArticleChosenInTheSearch) {
         dlg->show();
         QTest::qWait(50);
         widgets::StringGrid* g = search->pAdvSGArtSuchen;
+        // The search fills its list from a timer once shown; a loaded machine takes longer.
+        for (int i = 0; i < 100 && !pick.empty() && g->rowCount() <= 2; ++i) QTest::qWait(20);
         for (int r = 1; r < g->rowCount() && !pick.empty(); ++r)
             if (g->cell(1, r) == pick) {
                 g->moveTo(1, r);
