@@ -33,10 +33,16 @@ public:
     FakeOpener& operator=(const FakeOpener&) = delete;
 
     // What it was asked to open, in order; waits a little for a first request.
-    std::vector<std::string> opened(int patienceMs = 3000) const {
+    // The shell creates the file before it writes the line: wait for a whole line, not the file.
+    std::vector<std::string> opened(int patienceMs = 10000) const {
         QElapsedTimer clock;
         clock.start();
-        while (!std::filesystem::exists(dir_ / "opened") && clock.elapsed() < patienceMs)
+        const auto whole = [this] {
+            if (!std::filesystem::exists(dir_ / "opened")) return false;
+            const std::string s = readFile(dir_ / "opened");
+            return !s.empty() && s.back() == '\n';
+        };
+        while (!whole() && clock.elapsed() < patienceMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         std::vector<std::string> out;
         std::istringstream in(readFile(dir_ / "opened"));
