@@ -11,7 +11,7 @@ PACKAGES=(
   libhunspell-dev hunspell-de-ch hunspell-fr hunspell-it
   libmuparser-dev libxlsxwriter-dev libcurl4-openssl-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils xvfb xauth x11-utils xdotool fonts-liberation2 fonts-dejavu-core fonts-ocr-b imagemagick unzip zip
+  poppler-utils xvfb xauth x11-utils xdotool fonts-liberation2 fonts-dejavu-core fonts-ocr-b adwaita-icon-theme imagemagick unzip zip
   python3-xlrd
   libsaxonhe-java default-jre-headless libxml2-utils locales
   # printing to paper: the paper-print walk starts a CUPS daemon of its own with a PDF queue

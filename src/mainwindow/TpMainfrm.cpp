@@ -19,6 +19,7 @@
 #include "foundation/JoxUpdate.h"
 #include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
+#include "foundationui/ThemePictures.h"
 #include "foundationui/UntoldWrites.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainWindowLogic.h"
@@ -299,11 +300,23 @@ void TpMainfrm::CreateControls() {
         {pTSBlindKond, "Konditionen"}};
     for (const auto& [page, caption] : tabs) pPCDokument->addTab(page, caption);
 
-    const std::pair<QToolButton*, const char*> buttons[] = {
-        {pTBOrdner, "Ordner"},     {pTBFormular, "Drucken"}, {pTBDruckenRegie, "Regierapport"},
-        {pTBTarif, "Kataloge"},    {pTBAdressen, "Adressen"}, {pTBTextbau, "Textbau"},
-        {pTBUpdate, "Update"},     {pTBSicherung, "Sicherung"}, {pTBSchulung, "Schulung"},
-        {pTBEnde, "Ende"},         {pTBnep1, ""}};
+    struct Button {
+        QToolButton* button;
+        const char* caption;
+        const char* picture;  // freedesktop icon name
+    };
+    const Button buttons[] = {
+        {pTBOrdner, "Ordner", "folder-open"},
+        {pTBFormular, "Drucken", "document-print"},
+        {pTBDruckenRegie, "Regierapport", "x-office-document"},
+        {pTBTarif, "Kataloge", "x-office-spreadsheet"},
+        {pTBAdressen, "Adressen", "x-office-address-book"},
+        {pTBTextbau, "Textbau", "accessories-text-editor"},
+        {pTBUpdate, "Update", "system-software-update"},
+        {pTBSicherung, "Sicherung", "document-save"},
+        {pTBSchulung, "Schulung", "help-browser"},
+        {pTBEnde, "Ende", "application-exit"},
+        {pTBnep1, "", ""}};
     // The buttons sit in a plain row, so hiding a button hides it in the bar too.
     auto* row = new QWidget(pToolBar1);
     row->setObjectName("pToolBar1Row");
@@ -311,10 +324,12 @@ void TpMainfrm::CreateControls() {
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->setSpacing(0);
     pToolBar1->addWidget(row);
-    for (const auto& [b, caption] : buttons) {
+    for (const auto& [b, caption, picture] : buttons) {
         rowLayout->addWidget(b);
         b->setText(caption);
         b->setFixedWidth(90);
+        if (*picture) b->setIcon(ThemePicture(picture));
+        b->setIconSize(QSize(24, 24));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);
     }

@@ -7,6 +7,8 @@
 #include "mainwindow/TpMainfrm.h"
 #include "platform/widgets/StringGrid.h"
 
+#include <QToolButton>
+
 namespace acceptance {
 namespace {
 
@@ -32,6 +34,18 @@ TEST_F(OpenDemo, OrdnerListsTheDemoDocumentsAndADoubleClickOpensTheOffer) {
     expectModalsAnswered();
     EXPECT_FALSE(listed.empty());
     EXPECT_EQ(Dokument().aKBezDoku, "OF-001");
+}
+
+// The toolbar a new user meets: each button carries its picture above its caption.
+TEST_F(OpenDemo, TheToolbarShowsAPictureAboveEachCaption) {
+    TpMainfrm& w = start();
+    for (QToolButton* b : {w.pTBOrdner, w.pTBFormular, w.pTBDruckenRegie, w.pTBTarif, w.pTBAdressen, w.pTBTextbau,
+                           w.pTBUpdate, w.pTBSicherung, w.pTBSchulung, w.pTBEnde}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_FALSE(b->text().isEmpty());
+        EXPECT_FALSE(b->icon().pixmap(24, 24).isNull());
+        EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    }
 }
 
 }  // namespace
