@@ -103,6 +103,9 @@ public:
     // a standing answer they fail the test.
     void answerMessages(int answer) { standing_ = answer; }
     void stopAnsweringMessages() { standing_ = 0; }
+    // Message windows that no handler waits for go to `decide`, which may look at the window and
+    // gives the answer to click (kYes or kNo). Replaces a standing answer; empty: none.
+    void answerMessagesWith(std::function<int(TpMessagefrm* m)> decide) { decide_ = std::move(decide); }
 
     // Texts and captions of every message window met, in order.
     const std::vector<std::string>& texts() const { return texts_; }
@@ -145,6 +148,12 @@ private:
             });
             return;
         }
+        if (m && decide_) {
+            QTimer::singleShot(0, w, [this, target] {
+                if (auto* box = qobject_cast<TpMessagefrm*>(target.data())) answerMessage(box, decide_(box));
+            });
+            return;
+        }
         if (m && standing_) {
             const int answer = standing_;
             QTimer::singleShot(0, w, [answer, target] {
@@ -162,6 +171,7 @@ private:
     std::vector<std::string> texts_, captions_;
     std::vector<int> pictures_;
     int standing_ = 0;
+    std::function<int(TpMessagefrm*)> decide_;
 };
 
 }  // namespace modal
