@@ -107,6 +107,10 @@ public:
     // gives the answer to click (kYes or kNo). Replaces a standing answer; empty: none.
     void answerMessagesWith(std::function<int(TpMessagefrm* m)> decide) { decide_ = std::move(decide); }
 
+    // Every other modal window that is no message window and no queued handler takes goes to
+    // `act`, until it is cleared with {}.
+    void whenEachDialog(Action act) { each_ = std::move(act); }
+
     // Texts and captions of every message window met, in order.
     const std::vector<std::string>& texts() const { return texts_; }
     const std::vector<std::string>& captions() const { return captions_; }
@@ -161,6 +165,12 @@ private:
             });
             return;
         }
+        if (!m && each_) {
+            QTimer::singleShot(0, w, [this, target] {
+                if (target && each_) each_(target);
+            });
+            return;
+        }
         ADD_FAILURE() << "an unexpected window opened: " << shownText(w);
         QMetaObject::invokeMethod(w, qobject_cast<QDialog*>(w) && !m ? "reject" : "close", Qt::QueuedConnection);
     }
@@ -172,6 +182,7 @@ private:
     std::vector<int> pictures_;
     int standing_ = 0;
     std::function<int(TpMessagefrm*)> decide_;
+    Action each_;
 };
 
 }  // namespace modal
