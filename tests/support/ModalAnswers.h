@@ -154,7 +154,10 @@ private:
         }
         if (m && decide_) {
             QTimer::singleShot(0, w, [this, target] {
-                if (auto* box = qobject_cast<TpMessagefrm*>(target.data())) answerMessage(box, decide_(box));
+                auto* box = qobject_cast<TpMessagefrm*>(target.data());
+                if (!box || !decide_) return;
+                auto decide = decide_;
+                answerMessage(box, decide(box));
             });
             return;
         }
@@ -167,7 +170,9 @@ private:
         }
         if (!m && each_) {
             QTimer::singleShot(0, w, [this, target] {
-                if (target && each_) each_(target);
+                if (!target || !each_) return;
+                Action act = each_;  // the handler may replace itself
+                act(target);
             });
             return;
         }
