@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,9 +73,12 @@ inline void answerMessage(TpMessagefrm* m, int answer) {
 
 class Answers {
 public:
-    // The program's message window, and the watch over modal windows.
+    // The program's message window, and the watch over modal windows. Several may live at once
+    // (a fixture's and its test's): the newest watches, a window goes to the newest queued handler,
+    // else to the newest standing answer or dialog handler.
     Answers() {
         InstallMessagePresenter();
+        live().push_back(this);
         timer_ = std::make_unique<QTimer>();
         timer_->setInterval(15);
         QObject::connect(timer_.get(), &QTimer::timeout, [this] { poll(); });
@@ -82,7 +86,8 @@ public:
     }
     ~Answers() {
         timer_.reset();
-        JoxMessage::SetPresenter({});
+        std::erase(live(), this);
+        if (live().empty()) JoxMessage::SetPresenter({});
     }
     Answers(const Answers&) = delete;
     Answers& operator=(const Answers&) = delete;
@@ -129,7 +134,12 @@ public:
     bool waiting() const { return !pending_.empty(); }
 
 private:
+    static std::vector<Answers*>& live() {
+        static std::vector<Answers*> all;
+        return all;
+    }
     void poll() {
+        if (live().empty() || live().back() != this) return;
         QWidget* w = QApplication::activeModalWidget();
         if (!w || !w->isVisible()) return;
         std::erase_if(handled_, [](const QPointer<QWidget>& h) { return h.isNull(); });
@@ -137,47 +147,52 @@ private:
             if (h == w) return;
         handled_.emplace_back(w);
         auto* m = qobject_cast<TpMessagefrm*>(w);
-        if (m) {
-            texts_.push_back(messageText(m));
-            captions_.push_back(m->windowTitle().toStdString());
-            pictures_.push_back(m->request().picture);
-        }
-        QPointer<QWidget> target(w);
-        if (!pending_.empty()) {
-            Action act = std::move(pending_.front());
-            pending_.erase(pending_.begin());
-            // Outside this timer's slot, so that a handler may open the next modal window itself.
-            QTimer::singleShot(0, w, [act = std::move(act), target] {
-                if (target) act(target);
-            });
-            return;
-        }
-        if (m && decide_) {
-            QTimer::singleShot(0, w, [this, target] {
-                auto* box = qobject_cast<TpMessagefrm*>(target.data());
-                if (!box || !decide_) return;
-                auto decide = decide_;
-                answerMessage(box, decide(box));
-            });
-            return;
-        }
-        if (m && standing_) {
-            const int answer = standing_;
-            QTimer::singleShot(0, w, [answer, target] {
-                if (target) answerMessage(qobject_cast<TpMessagefrm*>(target.data()), answer);
-            });
-            return;
-        }
-        if (!m && each_) {
-            QTimer::singleShot(0, w, [this, target] {
-                if (!target || !each_) return;
-                Action act = each_;  // the handler may replace itself
-                act(target);
-            });
-            return;
-        }
+        if (m)
+            for (Answers* a : live()) {
+                a->texts_.push_back(messageText(m));
+                a->captions_.push_back(m->windowTitle().toStdString());
+                a->pictures_.push_back(m->request().picture);
+            }
+        for (auto it = live().rbegin(); it != live().rend(); ++it)
+            if ((*it)->takeQueued(w)) return;
+        for (auto it = live().rbegin(); it != live().rend(); ++it)
+            if ((*it)->takeStanding(w, m)) return;
         ADD_FAILURE() << "an unexpected window opened: " << shownText(w);
         QMetaObject::invokeMethod(w, qobject_cast<QDialog*>(w) && !m ? "reject" : "close", Qt::QueuedConnection);
+    }
+    bool takeQueued(QWidget* w) {
+        if (pending_.empty()) return false;
+        Action act = std::move(pending_.front());
+        pending_.erase(pending_.begin());
+        // Outside the timer's slot, so that a handler may open the next modal window itself.
+        QPointer<QWidget> target(w);
+        QTimer::singleShot(0, w, [act = std::move(act), target] {
+            if (target) act(target);
+        });
+        return true;
+    }
+    bool takeStanding(QWidget* w, TpMessagefrm* m) {
+        QPointer<QWidget> target(w);
+        if (m && decide_) {
+            QTimer::singleShot(0, w, [decide = decide_, target] {
+                if (auto* box = qobject_cast<TpMessagefrm*>(target.data())) answerMessage(box, decide(box));
+            });
+            return true;
+        }
+        if (m && standing_) {
+            QTimer::singleShot(0, w, [answer = standing_, target] {
+                if (auto* box = qobject_cast<TpMessagefrm*>(target.data())) answerMessage(box, answer);
+            });
+            return true;
+        }
+        if (!m && each_) {
+            // The handler is copied: it may replace itself.
+            QTimer::singleShot(0, w, [act = each_, target] {
+                if (target) act(target);
+            });
+            return true;
+        }
+        return false;
     }
 
     std::unique_ptr<QTimer> timer_;
