@@ -145,6 +145,17 @@ private:
         std::erase_if(handled_, [](const QPointer<QWidget>& h) { return h.isNull(); });
         for (const auto& h : handled_)
             if (h == w) return;
+        // Answered once it is the active window, as the user sees it: the message window's
+        // activation sets its answer back to no. A window that never becomes active is answered
+        // after a while all the same.
+        if (QApplication::activeWindow() != w && w->isActiveWindow() == false) {
+            if (waitingFor_ != w) {
+                waitingFor_ = w;
+                waited_ = 0;
+            }
+            if (++waited_ < 40) return;
+        }
+        waitingFor_ = nullptr;
         handled_.emplace_back(w);
         auto* m = qobject_cast<TpMessagefrm*>(w);
         if (m)
@@ -198,6 +209,8 @@ private:
     std::unique_ptr<QTimer> timer_;
     std::vector<Action> pending_;
     std::vector<QPointer<QWidget>> handled_;
+    QPointer<QWidget> waitingFor_;
+    int waited_ = 0;
     std::vector<std::string> texts_, captions_;
     std::vector<int> pictures_;
     int standing_ = 0;
