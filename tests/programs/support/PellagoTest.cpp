@@ -1,3 +1,4 @@
+#include "ModalAnswers.h"
 #include "programs/support/ClientDownload.h"
 #include "programs/support/TpFrmPellago.h"
 
@@ -44,13 +45,14 @@ protected:
         fs::remove_all(rudud);
         testenv::writeFile(rudud / "AktMandant.jox", "[Mandant]\r\naktiv=Muster\r\n");
         fs::remove_all(pellago::ClientFolder());
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
+        modals.answerMessagesWith([this](TpMessagefrm* m) {
+            const JoxMessage::Request& r = m->request();
             messages_.push_back(r.text);
             return JoxMessage::kNo;
         });
     }
     void TearDown() override {
-        JoxMessage::SetPresenter({});
+        modals.expectAnswered();
         os::setProgramFolder({});
     }
     static void Configure(const std::string& address, const std::string& digest) {
@@ -68,6 +70,7 @@ protected:
     }
 
     fs::path program_;
+    modal::Answers modals;
     std::vector<std::string> messages_;
 };
 
