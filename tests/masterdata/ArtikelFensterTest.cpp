@@ -335,14 +335,14 @@ TEST_F(ArtikelFenster, TheRegisteredFormOpensOnTheCurrentCatalogueAndShowsAHande
     artikel::aAktKatInt = "100";
     artikel::aArtWahlNr = "C3";
     std::string gesehen;
-    SetDialogShowHook([&](QDialog* d) {
-        d->show();
-        gesehen = static_cast<TpFrmArtikel*>(d)->pEArtSuch->text().toStdString();
-        d->close();
-        return 0;
+    modals.when([&](QWidget* d) {
+        auto* w = qobject_cast<TpFrmArtikel*>(d);
+        ASSERT_NE(w, nullptr) << modal::shownText(d);
+        gesehen = w->pEArtSuch->text().toStdString();
+        w->close();
     });
     OpenPlacedDialog(nullptr, "TpFrmArtikel", "pFrmArtikel", false);
-    SetDialogShowHook(nullptr);
+    modals.expectAnswered();
     EXPECT_EQ(gesehen, "Clip");
     EXPECT_FALSE(artikel::ArtAuswahlModus);
 }

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -76,9 +77,12 @@ public:
     // The program's message window, and the watch over modal windows. Several may live at once
     // (a fixture's and its test's): the newest watches, a window goes to the newest queued handler,
     // else to the newest standing answer or dialog handler.
-    Answers() {
+    // A fallback comes after every other live one, whenever it was made.
+    enum class Rank { Test, Fallback };
+    explicit Answers(Rank rank = Rank::Test) {
         InstallMessagePresenter();
-        live().push_back(this);
+        if (rank == Rank::Fallback) live().insert(live().begin(), this);
+        else live().push_back(this);
         timer_ = std::make_unique<QTimer>();
         timer_->setInterval(15);
         QObject::connect(timer_.get(), &QTimer::timeout, [this] { poll(); });
@@ -93,7 +97,10 @@ public:
     Answers& operator=(const Answers&) = delete;
 
     // The next modal window goes to this handler; handlers run in order, one per window.
-    void when(Action act) { pending_.push_back(std::move(act)); }
+    void when(Action act) { pending_.push_back({std::move(act), false}); }
+    // The next modal window that is no message window goes to this handler; message windows
+    // before it get the standing answer.
+    void whenDialog(Action act) { pending_.push_back({std::move(act), true}); }
     // The next modal window is a message window: its text is kept in `text` (if given) and it is
     // answered so.
     void whenMessage(int answer, std::string* text = nullptr) {
@@ -140,8 +147,11 @@ private:
     }
     void poll() {
         if (live().empty() || live().back() != this) return;
+        keepAWindowActive();
         QWidget* w = QApplication::activeModalWidget();
         if (!w || !w->isVisible()) return;
+        // A progress window shows how far a run is; it closes itself and asks nothing.
+        if (qobject_cast<QProgressDialog*>(w)) return;
         std::erase_if(handled_, [](const QPointer<QWidget>& h) { return h.isNull(); });
         for (const auto& h : handled_)
             if (h == w) return;
@@ -171,35 +181,79 @@ private:
         ADD_FAILURE() << "an unexpected window opened: " << shownText(w);
         QMetaObject::invokeMethod(w, qobject_cast<QDialog*>(w) && !m ? "reject" : "close", Qt::QueuedConnection);
     }
+    // What the desktop's window manager does: when the active window closes, the window under it
+    // (the open modal window, else the last active one) becomes active again.
+    void keepAWindowActive() {
+        QWidget* active = QApplication::activeWindow();
+        QWidget* modal = QApplication::activeModalWidget();
+        if (active && active->isVisible()) {
+            if (!active->isModal()) lastActive_ = active;
+            return;
+        }
+        QWidget* to = modal && modal->isVisible() ? modal : lastActive_.data();
+        if (!to || !to->isVisible()) {
+            // None seen active yet: the one window the test shows, if it is one.
+            to = nullptr;
+            for (QWidget* t : QApplication::topLevelWidgets()) {
+                if (!t->isVisible() || t->isModal() || t->windowType() == Qt::Popup || t->windowType() == Qt::ToolTip)
+                    continue;
+                if (to) return;
+                to = t;
+            }
+            if (!to) return;
+        }
+        to->activateWindow();
+        QApplication::setActiveWindow(to);
+    }
     bool takeQueued(QWidget* w) {
         if (pending_.empty()) return false;
-        Action act = std::move(pending_.front());
+        if (pending_.front().dialogOnly && qobject_cast<TpMessagefrm*>(w)) return false;
+        Action act = std::move(pending_.front().act);
         pending_.erase(pending_.begin());
         // Outside the timer's slot, so that a handler may open the next modal window itself.
         QPointer<QWidget> target(w);
         QTimer::singleShot(0, w, [act = std::move(act), target] {
-            if (target) act(target);
+            if (!target) return;
+            act(target);
+            closeAfterFailure(target);
+            afterAnswer();
         });
         return true;
+    }
+    // Once a window is answered the window under it is active again at once, before the test's
+    // next key.
+    static void afterAnswer() {
+        if (!live().empty()) live().back()->keepAWindowActive();
+    }
+    // A handler that failed may leave its window open: closed, so that the test ends.
+    static void closeAfterFailure(const QPointer<QWidget>& w) {
+        if (!w || !w->isVisible() || !::testing::Test::HasFailure()) return;
+        QMetaObject::invokeMethod(w, qobject_cast<QDialog*>(w) && !qobject_cast<TpMessagefrm*>(w) ? "reject" : "close",
+                                  Qt::QueuedConnection);
     }
     bool takeStanding(QWidget* w, TpMessagefrm* m) {
         QPointer<QWidget> target(w);
         if (m && decide_) {
             QTimer::singleShot(0, w, [decide = decide_, target] {
                 if (auto* box = qobject_cast<TpMessagefrm*>(target.data())) answerMessage(box, decide(box));
+                afterAnswer();
             });
             return true;
         }
         if (m && standing_) {
             QTimer::singleShot(0, w, [answer = standing_, target] {
                 if (auto* box = qobject_cast<TpMessagefrm*>(target.data())) answerMessage(box, answer);
+                afterAnswer();
             });
             return true;
         }
         if (!m && each_) {
             // The handler is copied: it may replace itself.
             QTimer::singleShot(0, w, [act = each_, target] {
-                if (target) act(target);
+                if (!target) return;
+                act(target);
+                closeAfterFailure(target);
+                afterAnswer();
             });
             return true;
         }
@@ -207,9 +261,13 @@ private:
     }
 
     std::unique_ptr<QTimer> timer_;
-    std::vector<Action> pending_;
+    struct Pending {
+        Action act;
+        bool dialogOnly = false;
+    };
+    std::vector<Pending> pending_;
     std::vector<QPointer<QWidget>> handled_;
-    QPointer<QWidget> waitingFor_;
+    QPointer<QWidget> waitingFor_, lastActive_;
     int waited_ = 0;
     std::vector<std::string> texts_, captions_;
     std::vector<int> pictures_;

@@ -65,7 +65,9 @@ protected:
         const fs::path marker = pellago::ClientFolder() / "started.txt";
         QElapsedTimer clock;
         clock.start();
-        while (!fs::exists(marker) && clock.elapsed() < patienceMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // The client's shell makes the file before it writes into it.
+        auto written = [&] { return fs::exists(marker) && fs::file_size(marker) > 0; };
+        while (!written() && clock.elapsed() < patienceMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return fs::exists(marker) ? testenv::readFile(marker) : std::string();
     }
 
@@ -151,6 +153,7 @@ TEST_F(PellagoFixture, OnlyTheVerifiedClientStarts) {
     testenv::writeFile(pellago::ClientPath(), "#!/bin/sh\ntouch started.txt\n");  // there already, not the published one
     form.pWebCopy1CopyDone();
     EXPECT_EQ(startedIn(300), "");
+    EXPECT_FALSE(fs::exists(pellago::ClientFolder() / "started.txt"));  // the unverified one did not run
     EXPECT_EQ(messages_.size(), 1u);
 
     testenv::writeFile(pellago::ClientPath(), kScript);
