@@ -39,7 +39,6 @@ protected:
         DialogOk = 0;
         services::ResetHooks();
         TpFrmTextbau::SetSpellHook(nullptr);
-        mainspell::SetDialogRun(nullptr);
         TextbauTenant::TearDown();
     }
     modal::Answers dialogs;
@@ -79,12 +78,16 @@ TEST_F(RegisterTextBlocks, TitleButtonInsertsTheChosenBlockInPlaceOfTheTitle) {
 
 TEST_F(RegisterTextBlocks, EditorSpellButtonChecksTheBlockText) {
     std::string found;
-    mainspell::SetDialogRun([&](widgets::SpellDialog& d) {
-        if (d.findNext()) found = d.currentWord().toStdString();
+    // The check's window shows the wrong word; the user closes it.
+    dialogs.when([&](QWidget* d) {
+        ASSERT_NE(qobject_cast<widgets::SpellDialog*>(d), nullptr) << modal::shownText(d);
+        found = d->findChild<QLineEdit*>()->text().toStdString();
+        d->close();
     });
     TpFrmTextbau f;
     f.pLMDRETextbau->setPlainTextUtf8("Ein Fehlerwortt");
     f.pTBSpellCheckClick();
+    dialogs.expectAnswered();
     EXPECT_EQ(found, "Fehlerwortt");
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/IniTexte.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/MainSpelling.h"
+#include "platform/widgets/SpellDialog.h"
 #include "masterdata/RegisterMasterdata.h"
 #include "masterdata/TpFrmArtikel.h"
 #include "platform/os/Regional.h"
@@ -269,9 +270,14 @@ TEST_F(ArtikelFenster, AfterASpellCheckNewOnlyClearsTheMark) {
     auto w = oeffnen();
     suchen(*w, "A1");
     int gelaufen = 0;
-    mainspell::SetDialogRun([&](widgets::SpellDialog&) { ++gelaufen; });
+    w->pLMDREArtikel->setPlainTextUtf8("Ankerr");  // a wrong word, so that the check shows its window
+    modals.when([&](QWidget* d) {
+        ASSERT_NE(qobject_cast<widgets::SpellDialog*>(d), nullptr) << modal::shownText(d);
+        ++gelaufen;
+        d->close();
+    });
     QTest::mouseClick(w->pToolButton26, Qt::LeftButton);
-    mainspell::SetDialogRun(nullptr);
+    modals.expectAnswered();
     EXPECT_EQ(gelaufen, 1);
     QTest::mouseClick(w->pBBArtneu, Qt::LeftButton);
     EXPECT_EQ(w->pEArtNr1->text(), "A1");  // not emptied

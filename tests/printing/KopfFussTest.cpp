@@ -329,19 +329,16 @@ TEST_F(KopfFuss, BackFromTheLetterheadEditorTheSettingsWindowShowsTheFirstTab) {
                       settingsWindow.pTSVorein2b->tabRect(5).center());
     ASSERT_EQ(ShownTabCode, 105);
     int codeWhileOpen = -1;
-    auto* closer = new QTimer(&settingsWindow);
-    closer->setInterval(20);
-    QObject::connect(closer, &QTimer::timeout, [&] {
-        auto* editor = dynamic_cast<TpFrmKopfFuss*>(QApplication::activeModalWidget());
-        if (!editor || !editor->isVisible()) return;
-        closer->stop();
+    modals.when([&](QWidget* d) {
+        auto* editor = dynamic_cast<TpFrmKopfFuss*>(d);
+        ASSERT_NE(editor, nullptr) << modal::shownText(d);
         codeWhileOpen = ShownTabCode;
         QTest::mouseClick(editor->pBBok, Qt::LeftButton);
     });
-    closer->start();
     QTest::mouseClick(settingsWindow.pTSVorein2, Qt::LeftButton, {}, settingsWindow.pTSVorein2->tabRect(10).center());
     for (int i = 0; i < 100 && codeWhileOpen < 0; ++i) QTest::qWait(20);  // the tab opens it on a 250 ms timer
     QTest::qWait(20);
+    modals.expectAnswered();
     EXPECT_EQ(codeWhileOpen, 10);
     EXPECT_EQ(ShownTabCode, 0);
     EXPECT_EQ(settingsWindow.pTSVorein2->currentIndex(), 0);
