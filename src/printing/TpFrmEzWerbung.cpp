@@ -34,10 +34,6 @@ TpFrmEsrWerbung2::FileDialogHook& fileHook() {
     static TpFrmEsrWerbung2::FileDialogHook h;
     return h;
 }
-TpFrmEsrWerbung2::PicturesHook& picturesHook() {
-    static TpFrmEsrWerbung2::PicturesHook h;
-    return h;
-}
 
 // A panel moved by dragging it and resized by dragging its lower right corner.
 class MovablePanel : public QFrame {
@@ -81,7 +77,6 @@ std::string& EzWerbungAktuelleDatei() {
 void EsrWerbung_ResetLoadTitle() { EzWerbungAktuelleDatei().clear(); }
 
 void TpFrmEsrWerbung2::SetFileDialogHook(FileDialogHook hook) { fileHook() = std::move(hook); }
-void TpFrmEsrWerbung2::SetPicturesHook(PicturesHook hook) { picturesHook() = std::move(hook); }
 
 TpFrmEsrWerbung2::TpFrmEsrWerbung2(QWidget* owner) : QDialog(owner) {
     setObjectName("pFrmEsrWerbung2");
@@ -236,8 +231,7 @@ void TpFrmEsrWerbung2::FormActivate() {
 
 void TpFrmEsrWerbung2::pMainMenuBildClick() {
     TpFrmEsrBilder pictures(this);
-    if (picturesHook()) picturesHook()(&pictures);
-    else pictures.exec();
+    pictures.exec();
     FormActivate();
 }
 

@@ -52,9 +52,6 @@ public:
     // How the file dialogs ask (tests): save or open, the proposed path in, the chosen out ("" cancels).
     using FileDialogHook = std::function<std::string(bool save, const std::string& proposed)>;
     static void SetFileDialogHook(FileDialogHook hook);
-    // How the slip pictures form is shown (tests); nullptr: modally.
-    using PicturesHook = std::function<void(QDialog* pictures)>;
-    static void SetPicturesHook(PicturesHook hook);
 
 private:
     void FormCreate();

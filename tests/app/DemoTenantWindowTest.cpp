@@ -1,5 +1,6 @@
 // The demo tenant as a first start lays it down, with the real main window and the sample invoice
 // opened from the project window: what a user trying the demo sees in the windows he opens first.
+#include "ModalAnswers.h"
 #include "TestEnv.h"
 #include "accounting/TpFrmFakKontrolle.h"
 #include "accounting/TpFrmKostenanalyse1.h"
@@ -67,11 +68,10 @@ protected:
         artikel::aArtWahlNr.clear();
         artikel::aArtWahlText.clear();
         TpMainfrm::SetEndProgramHook([](int) {});
-        TpMainfrm::SetTenantChoiceHook([](QWidget*) {});
         TpMainfrm::SetTerminateHook([](const std::string&) {});
         TpMainfrm::SetScreenSizeOverride(1366, 768);
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            messages.push_back(r.text);
+        modals.answerMessagesWith([this](TpMessagefrm* m) {
+            messages.push_back(m->request().text);
             return JoxMessage::kNo;
         });
         services::ResetHooks();
@@ -79,10 +79,8 @@ protected:
         QDir().mkpath("/tmp/shots-polish");
     }
     void TearDown() override {
-        SetDialogShowHook(nullptr);
-        JoxMessage::SetPresenter({});
+        modals.expectAnswered();
         TpMainfrm::SetEndProgramHook({});
-        TpMainfrm::SetTenantChoiceHook({});
         TpMainfrm::SetTerminateHook({});
         TpMainfrm::SetScreenSizeOverride(0, 0);
         services::ResetHooks();
@@ -105,6 +103,7 @@ protected:
         QApplication::processEvents();
         return w;
     }
+    modal::Answers modals;
     std::vector<std::string> messages;
 };
 
@@ -117,23 +116,21 @@ TEST_F(DemoTenantWindow, CostAnalysisNamesTheOpenDocumentAndItsProject) {
     ASSERT_FALSE(document.empty());
     // The invoice control looked at and left by its back button leaves the open document named.
     bool controlShown = false;
-    SetDialogShowHook([&](QDialog* d) {
+    modals.when([&](QWidget* d) {
         auto* f = qobject_cast<TpFrmFakKontrolle*>(d);
-        if (!f) return int(QDialog::Rejected);
-        f->show();
+        ASSERT_NE(f, nullptr) << modal::shownText(d);
         QApplication::processEvents();
         controlShown = true;
         QTest::mouseClick(f->pBBzurueck, Qt::LeftButton);
-        return f->result();
     });
     OpenPlacedDialog(w.get(), "TpFrmFakKontrolle", "pFrmFakKontrolle", true);
+    modals.expectAnswered();
     EXPECT_TRUE(controlShown);
     EXPECT_EQ(Dokument().aAliasDoku, alias);
     std::string shownProject, shownDocument;
-    SetDialogShowHook([&](QDialog* d) {
+    modals.when([&](QWidget* d) {
         auto* f = qobject_cast<TpFrmKostenanalyse1*>(d);
-        if (!f) return int(QDialog::Rejected);
-        f->show();
+        ASSERT_NE(f, nullptr) << modal::shownText(d);
         QApplication::processEvents();
         shownProject = f->pAdvSGKopf->cell(1, 0);
         shownDocument = f->pAdvSGKopf->cell(1, 1);
@@ -144,13 +141,14 @@ TEST_F(DemoTenantWindow, CostAnalysisNamesTheOpenDocumentAndItsProject) {
                 EXPECT_GE(k->colWidth(c), QFontMetrics(k->cellFont(c, r)).horizontalAdvance(QString::fromStdString(k->cell(c, r))))
                     << k->cell(c, r);
         f->grab().save("/tmp/shots-polish/TpFrmKostenanalyse1.png");
-        return int(QDialog::Rejected);
+        f->close();
     });
     // The conditions tab's cost-analysis button, clicked.
     w->pPCDokument->setCurrentWidget(w->pTSKonditionen);
     QApplication::processEvents();
     ASSERT_TRUE(w->pTSKonditionen->pBBKostAnalyse->isVisible());
     QTest::mouseClick(w->pTSKonditionen->pBBKostAnalyse, Qt::LeftButton);
+    modals.expectAnswered();
     EXPECT_EQ(shownProject, project);
     EXPECT_EQ(shownDocument, document);
 }
@@ -158,14 +156,13 @@ TEST_F(DemoTenantWindow, CostAnalysisNamesTheOpenDocumentAndItsProject) {
 TEST_F(DemoTenantWindow, TheArticleWindowAndTheCatalogueManagerShowTheDemoCatalogue) {
     auto w = windowWith("RE-001");
     std::string firstCatalogue, article;
-    SetDialogShowHook([&](QDialog* d) {
+    // The article window, then the catalogue manager: looked at and closed.
+    modals.whenEachDialog([&](QWidget* d) {
         if (auto* k = qobject_cast<TpFrmKatVerwaltung*>(d)) {
-            k->show();
             QApplication::processEvents();
             firstCatalogue = k->pAdvSGKat->cell(1, 1) + " " + k->pAdvSGKat->cell(2, 1);
             k->grab().save("/tmp/shots-polish/TpFrmKatVerwaltung.png");
         } else if (auto* a = qobject_cast<TpFrmArtikel*>(d)) {
-            a->show();
             QApplication::processEvents();
             // The article number typed, Enter: the article shows with its price.
             a->pEArtNr1->setFocus();
@@ -175,12 +172,15 @@ TEST_F(DemoTenantWindow, TheArticleWindowAndTheCatalogueManagerShowTheDemoCatalo
             article = a->pEArtSuch->text().toStdString() + " " + a->pEMeh[0]->text().toStdString() + " " +
                       a->pEVk[0]->text().toStdString();
             a->grab().save("/tmp/shots-polish/TpFrmArtikel.png");
+        } else {
+            ADD_FAILURE() << modal::shownText(d);
         }
-        return int(QDialog::Rejected);
+        d->close();
     });
     messages.clear();
     OpenPlacedDialog(w.get(), "TpFrmArtikel", "pFrmArtikel", false);
     OpenPlacedDialog(w.get(), "TpFrmKatVerwaltung", "pFrmKatVerwaltung", false);
+    modals.whenEachDialog({});
     const std::string notEntered = IniTexte::Text("T_824");
     for (const std::string& m : messages) EXPECT_EQ(m.find(notEntered), std::string::npos) << m;
     EXPECT_NE(firstCatalogue.find("Maler"), std::string::npos) << firstCatalogue;

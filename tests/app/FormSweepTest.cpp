@@ -17,6 +17,7 @@
 #include "platform/zip/Zip.h"
 #include "documents/Services.h"
 
+#include "ModalAnswers.h"
 #include "TestEnv.h"
 #include "tools/DemoKatalog.h"
 
@@ -205,22 +206,22 @@ protected:
         JoxAppData().WriteString("Orvel Rudud", "Sprache", true, GetParam());
 
         TpMainfrm::SetEndProgramHook([](int) {});
-        TpMainfrm::SetTenantChoiceHook([](QWidget*) {});
         TpMainfrm::SetTerminateHook([](const std::string&) {});
         TpMainfrm::SetScreenSizeOverride(1366, 768);
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            messages_.push_back(r.text);
+        modals_.answerMessagesWith([this](TpMessagefrm* m) {
+            messages_.push_back(m->request().text);
             return JoxMessage::kNo;
         });
         services::ResetHooks();
         RegisterSubsystems();
         fs::create_directories(kShots);
-        // A form started by hand (its own exec()) while the sweep runs is closed, so nothing waits.
+        // A dialog a form leaves open beside itself (shown without its modal loop) while the sweep
+        // runs is closed, so nothing waits.
         guard_.setInterval(300);
         QObject::connect(&guard_, &QTimer::timeout, [this] {
             for (QWidget* t : QApplication::topLevelWidgets()) {
                 auto* d = qobject_cast<QDialog*>(t);
-                if (d && d->isVisible() && d != current_ && !openedNested_.count(d)) {
+                if (d && d->isVisible() && !d->isModal() && d != current_ && !openedNested_.count(d)) {
                     strays_.push_back(d->objectName().toStdString());
                     d->reject();
                 }
@@ -230,10 +231,8 @@ protected:
     }
     void TearDown() override {
         guard_.stop();
-        SetDialogShowHook(nullptr);
-        JoxMessage::SetPresenter({});
+        modals_.expectAnswered();
         TpMainfrm::SetEndProgramHook({});
-        TpMainfrm::SetTenantChoiceHook({});
         TpMainfrm::SetTerminateHook({});
         TpMainfrm::SetScreenSizeOverride(0, 0);
         services::ResetHooks();
@@ -302,6 +301,7 @@ protected:
     static std::string suffix() { return std::string(GetParam()) == "de" ? "" : std::string("-") + GetParam(); }
 
     fs::path root_, tenant_;
+    modal::Answers modals_;
     std::vector<std::string> messages_;
     std::vector<std::string> strays_;
     QDialog* current_ = nullptr;
@@ -338,17 +338,18 @@ TEST_P(FormSweep, EveryRegisteredFormOpensShowsItsTextsAndClosesCleanly) {
         SCOPED_TRACE(form);
         std::vector<std::string> faults;
         int depth = 0;
-        SetDialogShowHook([&](QDialog* d) {
-            if (depth > 0) {  // what the form opens by itself is shut at once
-                openedNested_.insert(d);
-                return int(QDialog::Rejected);
+        modals_.whenEachDialog([&](QWidget* shown) {
+            auto* d = qobject_cast<QDialog*>(shown);
+            if (depth > 0 || !d) {  // what the form opens by itself is shut at once
+                if (d) openedNested_.insert(d);
+                shown->close();
+                return;
             }
             ++depth;
             current_ = d;
             faults = work(d, form);
             current_ = nullptr;
             --depth;
-            return int(QDialog::Rejected);
         });
         messages_.clear();
         strays_.clear();
@@ -359,13 +360,13 @@ TEST_P(FormSweep, EveryRegisteredFormOpensShowsItsTextsAndClosesCleanly) {
         } catch (...) {
             ADD_FAILURE() << form << " threw";
         }
-        SetDialogShowHook(nullptr);
+        modals_.whenEachDialog({});
         openedNested_.clear();
         for (const std::string& f : faults) report(form, f);
         for (const std::string& m : messages_) std::printf("message: %s: %s\n", form.c_str(), m.c_str());
         for (const std::string& m : messages_)
             if (missingText(QString::fromStdString(m))) ADD_FAILURE() << form << ": a message has no text: " << m;
-        for (const std::string& s : strays_) ADD_FAILURE() << form << " opened " << s << " outside the placed road";
+        for (const std::string& s : strays_) ADD_FAILURE() << form << " left " << s << " open beside itself";
         EXPECT_TRUE(filesUnder(cwd).empty()) << form << " wrote into the working folder";
         for (const std::string& f : filesUnder(drives))
             if (!driveFiles.count(f) && f.rfind(tenant_.string() + "/", 0) != 0 && f != choices && !outside.count(f)) {

@@ -93,25 +93,12 @@ TEST(JoxMessage, TextMemoAndCountdown) {
     EXPECT_EQ(JoxMessage::CountdownCaption(5), "( 5 )");
 }
 
-TEST(JoxMessage, ShowGoesThroughThePresenter) {
+// Without the program's window (a program without user interface) the text is logged and the
+// answer is no; the window itself is tested with the user interface.
+TEST(JoxMessage, WithoutAWindowShowAnswersNo) {
     JoxMessage::SetPresenter({});
     EXPECT_FALSE(JoxMessage::HasPresenter());
-    EXPECT_EQ(JoxMessage::Show(766, 1, "Löschen", 0, 0, 0, 0), 7);  // no window: logged, answer no
-
-    JoxMessage::Request seen;
-    int answer = 6;
-    JoxMessage::SetPresenter([&](const JoxMessage::Request& r) {
-        seen = r;
-        return answer;
-    });
-    EXPECT_EQ(JoxMessage::Show(766, 1, "Löschen", 1, 2, 3, 4), 6);
-    EXPECT_EQ(seen.set, 766);
-    EXPECT_EQ(seen.picture, 1);
-    EXPECT_EQ(seen.text, "Löschen?");
-    EXPECT_EQ(seen.left + seen.top + seen.width + seen.height, 10);
-    answer = 2;  // anything but 6 is no
-    EXPECT_EQ(JoxMessage::Show(1, 0, "x", 0, 0, 0, 0), 7);
-    JoxMessage::SetPresenter({});
+    EXPECT_EQ(JoxMessage::Show(766, 1, "Löschen", 0, 0, 0, 0), 7);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // An exception thrown by an event handler is caught where the event is delivered, told to the user
 // in their language with its reason, and the program goes on.
+#include "ModalAnswers.h"
 #include "TestEnv.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
@@ -29,11 +30,9 @@ TEST(GuardedApplication, AHandlerThatThrowsIsToldInTheUsersLanguageAndTheProgram
     testenv::writeFile(prog / "Sprache" / "Texte.de", "[Texte]\r\nT_9902=Ein Fehler ist aufgetreten:\r\n");
     os::setProgramFolder(prog);
     JoxAppData().WriteString("Orvel Rudud", "Sprache", true, "fr");
-    std::vector<std::string> told;
-    JoxMessage::SetPresenter([&](const JoxMessage::Request& r) {
-        told.push_back(r.text);
-        return 1;
-    });
+    modal::Answers modals;
+    modals.answerMessages(JoxMessage::kNo);
+    const std::vector<std::string>& told = modals.texts();
 
     Throwing target;
     QEvent event(QEvent::User);
@@ -46,7 +45,6 @@ TEST(GuardedApplication, AHandlerThatThrowsIsToldInTheUsersLanguageAndTheProgram
     DeliverGuarded([&] { return qApp->notify(&target, &other); });
     EXPECT_EQ(told.size(), 1u);
 
-    JoxMessage::SetPresenter({});
     os::setProgramFolder({});
 }
 

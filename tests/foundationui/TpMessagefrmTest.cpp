@@ -1,3 +1,4 @@
+#include "ModalAnswers.h"
 #include "foundation/JoxForm.h"
 #include "foundation/JoxMessage.h"
 #include "foundationui/MessagePresenter.h"
@@ -197,6 +198,31 @@ TEST(TpMessagefrm, ShowThroughTheInstalledPresenter) {
     EXPECT_EQ(JoxMessage::Show(770, 1, "Continuer", 0, 0, 0, 0), 6);
     JoxMessage::SetPresenter({});
     os::setDefaultLanguageId(before);
+}
+
+// What a caller asks for reaches the program's window: the set, the picture, the text with its
+// sign and the caller's window; the answer is the button the user clicks.
+TEST(TpMessagefrm, ShowHandsTheCallersRequestToTheWindow) {
+    modal::Answers modals;
+    JoxMessage::Request seen;
+    modals.when([&](QWidget* w) {
+        auto* m = qobject_cast<TpMessagefrm*>(w);
+        ASSERT_NE(m, nullptr) << modal::shownText(w);
+        seen = m->request();
+        EXPECT_EQ(modal::messageText(m), "Löschen?");
+        modal::answerMessage(m, JoxMessage::kYes);
+    });
+    EXPECT_EQ(JoxMessage::Show(766, 1, "Löschen", 1, 2, 3, 4), 6);
+    EXPECT_EQ(seen.set, 766);
+    EXPECT_EQ(seen.picture, 1);
+    EXPECT_EQ(seen.text, "Löschen?");
+    EXPECT_EQ(seen.left + seen.top + seen.width + seen.height, 10);
+    // A notice has OK alone, which answers no.
+    std::string text;
+    modals.whenMessage(JoxMessage::kYes, &text);
+    EXPECT_EQ(JoxMessage::Show(1, 0, "x", 0, 0, 0, 0), 7);
+    EXPECT_EQ(text, "x.");
+    modals.expectAnswered();
 }
 
 TEST(WindowPlaces, JoxFormReadsWhatTheFormSizeWriterSaved) {

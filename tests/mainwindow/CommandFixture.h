@@ -1,6 +1,8 @@
 #pragma once
 // A main window over a fresh program folder with the program's own forms registered, as its start
-// registers them; the dialogs, messages and shell opens are recorded instead of shown.
+// registers them. Each dialog the program shows is recorded as it opens, handed to `onShow_` and
+// closed; the program's message windows are answered from a queue (then no); the desktop's shell
+// opens and the download stand outside the program and are recorded.
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/WebAddresses.h"
 #include "documents/Services.h"
@@ -15,6 +17,7 @@
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 
+#include "ModalAnswers.h"
 #include "QuietMainWindow.h"
 #include "TestEnv.h"
 
@@ -46,15 +49,15 @@ protected:
             opened_.push_back(target);
             return shellResult_;
         });
-        SetDialogShowHook([this](QDialog* d) {
+        modals_.whenEachDialog([this](QWidget* d) {
             Shown s{d->objectName().toStdString(), d->pos(), d->size(), d->maximumHeight(), {}};
             if (auto* box = qobject_cast<QMessageBox*>(d)) s.text = box->text().toStdString();
             shown_.push_back(s);
-            if (onShow_) onShow_(d);
-            return int(QDialog::Rejected);
+            if (onShow_) onShow_(qobject_cast<QDialog*>(d));
+            if (d->isVisible()) d->close();
         });
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            messages_.push_back(r);
+        modals_.answerMessagesWith([this](TpMessagefrm* m) {
+            messages_.push_back(m->request());
             if (answers_.empty()) return JoxMessage::kNo;
             const int a = answers_.front();
             answers_.pop_front();
@@ -63,6 +66,9 @@ protected:
         services::ResetHooks();
         RegisterSubsystems();
         w_ = std::make_unique<TpMainfrm>();
+        // The program folder has no tenant: the window's start offered the tenant choice, which
+        // the user closed. The tests count what the commands open.
+        shown_.clear();
         w_->SetupMainMenu();
         JoxForm().ResetAll();
         w_->setWindowState(Qt::WindowNoState);
@@ -71,10 +77,9 @@ protected:
         DialogOk = 0;
     }
     void TearDown() override {
-        SetDialogShowHook(nullptr);
         SetShellOpenHook(nullptr);
         TpMainfrm::SetDownloadHook(nullptr);
-        JoxMessage::SetPresenter({});
+        modals_.expectAnswered();
         w_.reset();
         services::ResetHooks();
         UpdateBeta = UpdateErzwingen = false;
@@ -105,6 +110,7 @@ protected:
 
     std::filesystem::path prog_;
     std::unique_ptr<TpMainfrm> w_;
+    modal::Answers modals_;
     std::vector<Shown> shown_;
     std::function<void(QDialog*)> onShow_;
     std::vector<JoxMessage::Request> messages_;

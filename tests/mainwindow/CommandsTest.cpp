@@ -1,6 +1,8 @@
 // The toolbar commands: the updater's command line, the settings they write and the numbering
 // button (where the dialogs they open appear: test_wiring DialogPlacesWalk).
+#include "ModalAnswers.h"
 #include "foundationui/DialogPlacement.h"
+#include "foundation/IniTexte.h"
 #include "documents/Services.h"
 #include "documents/OpenDocument.h"
 #include "mainwindow/MainCommands.h"
@@ -71,18 +73,22 @@ class CommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         prog_ = mwtest::quietProgramFolder();
-        SetDialogShowHook([this](QDialog* d) {
+        // Each dialog the program shows is recorded as it opens and closed.
+        modals_.whenEachDialog([this](QWidget* d) {
             shown_.push_back({d->objectName().toStdString(), d->pos(), d->size()});
-            return int(QDialog::Rejected);
+            d->close();
         });
         w_ = std::make_unique<TpMainfrm>();
+        // As the start leaves it: no document open, no developer switch.
+        w_->pPProjekt->hide();
+        w_->pTBnep1->hide();
         JoxForm().ResetAll();
         w_->setWindowState(Qt::WindowNoState);
         w_->move(200, 150);
         UpdateBeta = UpdateErzwingen = false;
     }
     void TearDown() override {
-        SetDialogShowHook(nullptr);
+        modals_.expectAnswered();
         w_.reset();
         UpdateBeta = UpdateErzwingen = false;
         os::clearProcessFormat();
@@ -100,6 +106,7 @@ protected:
         QPoint pos;
         QSize size;
     };
+    modal::Answers modals_;
     std::filesystem::path prog_;
     std::unique_ptr<TpMainfrm> w_;
     std::vector<Shown> shown_;
@@ -130,7 +137,11 @@ TEST_F(CommandsTest, UpdateRefusedForTheTenantWritesAndStartsNothing) {
     tenantUpdate("0");
     JoxAppData settings;
     settings.DeleteKey("Rudud", "Update");
+    std::string told;
+    modals_.whenMessage(JoxMessage::kNo, &told);
     w_->pTBUpdateClick(w_->pTBUpdate);
+    modals_.expectAnswered();
+    EXPECT_EQ(told, IniTexte::Text("T_2934", "", 99) + ".");
     EXPECT_FALSE(settings.ValueExists("Rudud", "Update"));
     EXPECT_TRUE(w_->pLMDStarter1.program.empty());
 }
@@ -145,13 +156,12 @@ TEST_F(CommandsTest, EndArmsTheCloseTimerAndStopsTheResizing) {
 
 TEST_F(CommandsTest, PrintWithoutADocumentIsToldAndOpensNothing) {
     std::vector<std::string> told;
-    JoxMessage::SetPresenter([&](const JoxMessage::Request& r) {
-        told.push_back(std::to_string(r.picture) + " " + r.text);
+    modals_.answerMessagesWith([&](TpMessagefrm* m) {
+        told.push_back(std::to_string(m->request().picture) + " " + m->request().text);
         return JoxMessage::kNo;
     });
-    w_->pPProjekt->hide();
     w_->pTBFormularClick(w_->pTBFormular);
-    JoxMessage::SetPresenter({});
+    modals_.answerMessagesWith({});
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].substr(0, 2), "3 ");
     EXPECT_TRUE(shown_.empty());

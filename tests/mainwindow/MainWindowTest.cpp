@@ -1,3 +1,4 @@
+#include "ModalAnswers.h"
 #include "mainwindow/MainWindowLogic.h"
 #include "mainwindow/RegionalCheck.h"
 #include "mainwindow/TpFrmMandWaehlen.h"
@@ -33,6 +34,7 @@ struct Observed {
 
 class MainWindow : public ::testing::Test {
 protected:
+    modal::Answers modals_;
     void SetUp() override {
         dir_ = testenv::freshDir("mw");
         for (const char* d : {"config", "data", "run", "drives", "tmp", "program/Sprache"}) fs::create_directories(dir_ / d);
@@ -52,21 +54,25 @@ protected:
         os::setThousandsSeparator("'");
 
         TpMainfrm::SetEndProgramHook([this](int code) { seen_.endCodes.push_back(code); });
-        TpMainfrm::SetTenantChoiceHook([this](QWidget*) { ++seen_.tenantChoices; });
         TpMainfrm::SetTerminateHook([this](const std::string& name) { seen_.terminated.push_back(name); });
         TpMainfrm::SetScreenSizeOverride(1366, 768);
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            seen_.messages.push_back(r.text);
+        modals_.answerMessagesWith([this](TpMessagefrm* m) {
+            seen_.messages.push_back(m->request().text);
             return JoxMessage::kYes;
+        });
+        // The tenant choice as it opens: closed without a choice.
+        modals_.whenEachDialog([this](QWidget* d) {
+            EXPECT_NE(qobject_cast<TpFrmMandWaehlen*>(d), nullptr) << modal::shownText(d);
+            ++seen_.tenantChoices;
+            d->close();
         });
         aMandant = "unchanged";
     }
     void TearDown() override {
         TpMainfrm::SetEndProgramHook({});
-        TpMainfrm::SetTenantChoiceHook({});
         TpMainfrm::SetTerminateHook({});
         TpMainfrm::SetScreenSizeOverride(0, 0);
-        JoxMessage::SetPresenter({});
+        modals_.expectAnswered();
         os::setProgramFolder({});
     }
 

@@ -1,9 +1,11 @@
 // The main menu: its tree, the tenant name and accelerators in captions, and the ticks that the
 // start-up sets from the settings and writes back.
+#include "ModalAnswers.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/TpMainfrm.h"
 
 #include "foundation/IniMandant.h"
+#include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxUpdate.h"
 #include "platform/ini/Cp1252.h"
@@ -91,6 +93,7 @@ protected:
         w_->SetupMainMenu();
         return *w_;
     }
+    modal::Answers modals_;
     std::filesystem::path prog_;
     std::unique_ptr<TpMainfrm> w_;
 };
@@ -177,15 +180,22 @@ TEST_F(MenuTest, DebugSwitchStartsOffAndAutoUpdateFollowsTheUsersChoice) {
 
 TEST_F(MenuTest, OnlyTheWindowSizeItemsTickThemselvesOnAClick) {
     TpMainfrm& w = setUpMenu();
+    // A size takes effect at the next start, which each choice tells.
+    modals_.answerMessages(JoxMessage::kNo);
     w.pN1280x720->trigger();
     EXPECT_TRUE(w.pN1280x720->isChecked());
     w.pN1920x1080->trigger();
     EXPECT_TRUE(w.pN1920x1080->isChecked());
     EXPECT_FALSE(w.pN1280x720->isChecked());
-    // A lone tick item changes only through its handler.
+    ASSERT_EQ(modals_.texts().size(), 2u);
+    EXPECT_EQ(modals_.texts()[0], IniTexte::Text("T_839", "", 99) + ".");
+    // A lone tick item changes only through its handler (here: the catalogue program, which this
+    // program folder lacks, is not found, and the user is told).
     w.pMMenuDateiXLSX->setChecked(false);
     w.pMMenuDateiXLSX->trigger();
     EXPECT_FALSE(w.pMMenuDateiXLSX->isChecked());
+    ASSERT_EQ(modals_.texts().size(), 3u);
+    EXPECT_NE(modals_.texts()[2].find("Brisolt.exe"), std::string::npos) << modals_.texts()[2];
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
-// A program folder with a tenant list, the per-user folder and a message presenter that records
-// every text and answers from a queue (yes, no ...; an empty queue answers no).
+// A program folder with a tenant list, the per-user folder, and the program's message windows
+// answered as the user does: every text recorded, the answers from a queue (yes, no ...; an
+// empty queue answers no).
+#include "ModalAnswers.h"
 #include "foundation/IniMandant.h"
 #include "foundation/JoxMessage.h"
 #include "platform/os/Environment.h"
@@ -30,7 +32,8 @@ protected:
                       2407, 2900, 2971, 3011, 3123, 3124, 3125, 3126, 3901, 3902, 3903, 3904, 3905})
             texts += "T_" + std::to_string(k) + "=T_" + std::to_string(k) + "\r\n";
         testenv::writeFile(program_ / "Sprache" / "Texte.de", texts);
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
+        modals.answerMessagesWith([this](TpMessagefrm* m) {
+            const JoxMessage::Request& r = m->request();
             seen_.push_back(r.text);
             sets_.push_back(r.set);
             if (answers_.empty()) return JoxMessage::kNo;
@@ -40,7 +43,7 @@ protected:
         });
     }
     void TearDown() override {
-        JoxMessage::SetPresenter(nullptr);
+        modals.expectAnswered();
         os::setProgramFolder({});
     }
 
@@ -59,6 +62,7 @@ protected:
     }
     void answer(std::initializer_list<int> a) { answers_.assign(a); }
 
+    modal::Answers modals;
     std::filesystem::path program_, rudud_;
     std::deque<int> answers_;
     std::vector<std::string> seen_;

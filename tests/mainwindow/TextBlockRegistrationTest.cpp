@@ -3,8 +3,10 @@
 // list writes its default row once, through the condition table's own writer.
 #include "../conditions/TextbauTenant.h"
 
+#include "ModalAnswers.h"
 #include "conditions/RegisterConditions.h"
 #include "conditions/Textbau.h"
+#include "conditions/Textbausuch.h"
 #include "conditions/Textbauueber.h"
 #include "documents/Services.h"
 #include "foundationui/MainSpelling.h"
@@ -13,7 +15,9 @@
 #include "platform/widgets/SpellDialog.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -24,7 +28,6 @@ protected:
         TextbauTenant::SetUp();
         testenv::writeFile(root / "prog" / "Sprache" / "Texte.de", "[Texte]\r\nT_2717=30 Tage netto\r\n");
         TpMainfrm::SetEndProgramHook([](int) {});
-        TpMainfrm::SetTenantChoiceHook([](QWidget*) {});
         TpMainfrm::SetTerminateHook([](const std::string&) {});
         services::ResetHooks();
         RegisterTextBlockForms();
@@ -36,9 +39,9 @@ protected:
         DialogOk = 0;
         services::ResetHooks();
         TpFrmTextbau::SetSpellHook(nullptr);
-        mainspell::SetDialogRun(nullptr);
         TextbauTenant::TearDown();
     }
+    modal::Answers dialogs;
     std::unique_ptr<TpMainfrm> w;
 };
 
@@ -46,11 +49,12 @@ TEST_F(RegisterTextBlocks, CopyButtonsOpenTheStoreWindowForTheirText) {
     const std::pair<QPushButton*, int> cases[] = {{w->pTSVortxt->pBBKopVortxt, 1}, {w->pTSSchlusstxt->pBBKopSchlusstxt, 2}, {w->pTSDeckblatt->pBBKopDeck, 3}};
     for (const auto& [button, source] : cases) {
         std::vector<std::string> opened;
-        SetDialogShowHook([&](QDialog* d) {
+        dialogs.when([&](QWidget* d) {
             opened.push_back(d->metaObject()->className());
-            return 0;
+            d->close();
         });
         button->click();
+        dialogs.expectAnswered();
         EXPECT_EQ(opened, std::vector<std::string>{"TpFrmTextbauUeber"}) << source;
         EXPECT_EQ(TextbauQuelle, source);
     }
@@ -60,24 +64,30 @@ TEST_F(RegisterTextBlocks, TitleButtonInsertsTheChosenBlockInPlaceOfTheTitle) {
     blocks({{"3", "drei"}});
     w->pTSBasisdaten->pLMDRETiterg->setPlainTextUtf8("alt");
     const std::string chosen = "3";
-    SetDialogShowHook([&](QDialog* d) {
-        DialogOk = 1;
-        aTextbauNr = chosen;
-        d->accept();
-        return 1;
+    // The block's number typed into the search, then OK.
+    dialogs.when([&](QWidget* d) {
+        auto* search = qobject_cast<TpFrmTextbauSuch*>(d);
+        ASSERT_NE(search, nullptr) << modal::shownText(d);
+        QTest::keyClicks(search->pEEingabe, QString::fromStdString(chosen));
+        QTest::mouseClick(search->pBBok, Qt::LeftButton);
     });
     w->pTSBasisdaten->pSBTitErg->click();
+    dialogs.expectAnswered();
     EXPECT_EQ(w->pTSBasisdaten->pLMDRETiterg->plainText(), "3");
 }
 
 TEST_F(RegisterTextBlocks, EditorSpellButtonChecksTheBlockText) {
     std::string found;
-    mainspell::SetDialogRun([&](widgets::SpellDialog& d) {
-        if (d.findNext()) found = d.currentWord().toStdString();
+    // The check's window shows the wrong word; the user closes it.
+    dialogs.when([&](QWidget* d) {
+        ASSERT_NE(qobject_cast<widgets::SpellDialog*>(d), nullptr) << modal::shownText(d);
+        found = d->findChild<QLineEdit*>()->text().toStdString();
+        d->close();
     });
     TpFrmTextbau f;
     f.pLMDRETextbau->setPlainTextUtf8("Ein Fehlerwortt");
     f.pTBSpellCheckClick();
+    dialogs.expectAnswered();
     EXPECT_EQ(found, "Fehlerwortt");
 }
 

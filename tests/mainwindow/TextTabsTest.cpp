@@ -12,7 +12,9 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolButton>
@@ -32,19 +34,21 @@ protected:
         testenv::writeFile(appdata / "RududAppData_Firma.jox", "");
     }
     void TearDown() override {
-        mainspell::SetDialogRun(nullptr);
         mainspell::SetLiveEditor(nullptr);
         mainspell::SetLiveActive(false);
         CommandFixture::TearDown();
     }
-    // The first wrong word the spell button of the editor finds; "" when the dialog was not run.
+    // The first wrong word the spell check of the editor shows; "" when it found none and showed
+    // no window. The user closes the window.
     std::string firstWrongWord(QAbstractButton* button, widgets::RichEdit* editor, const std::string& text) {
         editor->setPlainTextUtf8(text);
         std::string found;
-        mainspell::SetDialogRun([&](widgets::SpellDialog& d) {
-            if (d.findNext()) found = d.currentWord().toStdString();
-        });
+        onShow_ = [&](QDialog* d) {
+            ASSERT_NE(qobject_cast<widgets::SpellDialog*>(d), nullptr) << modal::shownText(d);
+            found = d->findChild<QLineEdit*>()->text().toStdString();
+        };
         button->click();
+        onShow_ = nullptr;
         return found;
     }
 };
@@ -89,11 +93,14 @@ TEST_F(TextTabsTest, SpellButtonsCheckTheirEditorInTheUsersLanguage) {
 }
 
 TEST_F(TextTabsTest, AddedWordsGoToTheUserWordList) {
-    mainspell::SetDialogRun([](widgets::SpellDialog& d) {
-        if (d.findNext()) d.addToWordList();
-    });
+    // The word the check shows is added with its button.
+    onShow_ = [](QDialog* d) {
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (b->text() == QString::fromUtf8("Hinzuf\xc3\xbcgen")) QTest::mouseClick(b, Qt::LeftButton);
+    };
     w_->pTSVortxt->pLMDREVortxt->setPlainTextUtf8("Tessarowort");
     w_->pTSPositionen->pToolButton111->click();
+    onShow_ = nullptr;
     EXPECT_NE(testenv::readFile(mainspell::UserWordsFile()).find("Tessarowort"), std::string::npos);
     EXPECT_EQ(firstWrongWord(w_->pTSPositionen->pToolButton111, w_->pTSVortxt->pLMDREVortxt, "Tessarowort"), "");
 }

@@ -1,6 +1,10 @@
 #pragma once
 // A temporary program folder, user folders and drive map with one tenant whose project table
-// exists, and the main window's hooks pointed at the fixture so that nothing ends the process.
+// exists, and the main window's outside world (ending the process, ending other processes, the
+// screen, the day) pointed at the fixture. The program's message window is answered yes and its
+// text kept; a tenant choice that opens is closed by the user without a choice, and counted.
+#include "ModalAnswers.h"
+#include "mainwindow/TpFrmMandWaehlen.h"
 #include "mainwindow/TpMainfrm.h"
 #include "documents/Services.h"
 
@@ -39,23 +43,26 @@ protected:
         os::setThousandsSeparator("'");
 
         TpMainfrm::SetEndProgramHook([this](int code) { endCodes_.push_back(code); });
-        TpMainfrm::SetTenantChoiceHook([](QWidget*) {});
         TpMainfrm::SetTerminateHook([](const std::string&) {});
         TpMainfrm::SetScreenSizeOverride(1366, 768);
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            messages_.push_back(r.text);
+        modals_.answerMessagesWith([this](TpMessagefrm* m) {
+            messages_.push_back(m->request().text);
             return JoxMessage::kYes;
+        });
+        modals_.whenEachDialog([this](QWidget* d) {
+            EXPECT_NE(qobject_cast<TpFrmMandWaehlen*>(d), nullptr) << modal::shownText(d);
+            ++tenantChoices_;
+            d->close();
         });
         services::ResetHooks();
     }
     void TearDown() override {
         services::ResetHooks();
         TpMainfrm::SetEndProgramHook({});
-        TpMainfrm::SetTenantChoiceHook({});
         TpMainfrm::SetTerminateHook({});
         TpMainfrm::SetScreenSizeOverride(0, 0);
         TpMainfrm::SetDayOfMonthOverride(0);
-        JoxMessage::SetPresenter({});
+        modals_.expectAnswered();
         os::clearProcessFormat();
         os::setProgramFolder({});
     }
@@ -77,5 +84,7 @@ protected:
     std::filesystem::path dir_, data_;
     std::vector<std::unique_ptr<testenv::ScopedEnv>> env_;
     std::vector<int> endCodes_;
+    modal::Answers modals_;
     std::vector<std::string> messages_;
+    int tenantChoices_ = 0;
 };

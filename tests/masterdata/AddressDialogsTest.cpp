@@ -11,6 +11,7 @@
 #include "platform/excel/Workbook.h"
 #include "platform/widgets/StringGrid.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -18,15 +19,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
 class Dialogs : public AddressTenant {
 protected:
-    void TearDown() override {
-        SetDialogShowHook(nullptr);
-        AddressTenant::TearDown();
-    }
     void store(const std::string& nr, const std::string& search, const std::string& type = "1") {
         addressbook::Address a;
         a.set("AD_SUCHTEXT", search);
@@ -80,14 +78,16 @@ TEST_F(Dialogs, SearchByNumberMatchesAnywhereAndCancelEmpties) {
 TEST_F(Dialogs, AddressWindowSearchHandsOverOnceAndNeedsAnAddress) {
     TpFrmAdressen w;
     int shows = 0;
-    SetDialogShowHook([&](QDialog* d) {
-        ++shows;
-        auto* s = dynamic_cast<TpFrmSuchAdresse*>(d);
-        s->FormActivate();
-        if (shows == 1) s->Word1Click();
-        else s->pBitBtnOkClick();
-        return 1;
-    });
+    // The search: its copy to Word from the export menu the first time, OK the second.
+    auto answerSearch = [&] {
+        modals.when([&](QWidget* d) {
+            ++shows;
+            auto* s = dynamic_cast<TpFrmSuchAdresse*>(d);
+            ASSERT_NE(s, nullptr) << modal::shownText(d);
+            if (shows == 1) s->findChild<QAction*>("Word1")->trigger();
+            else QTest::mouseClick(s->pBitBtnOk, Qt::LeftButton);
+        });
+    };
     w.Zaehler_anzeigen();
     AdressSucheStarten(w, false);
     EXPECT_EQ(shows, 0);  // no addresses, no search
@@ -96,14 +96,18 @@ TEST_F(Dialogs, AddressWindowSearchHandsOverOnceAndNeedsAnAddress) {
     w.Zaehler_anzeigen();
     QGuiApplication::clipboard()->setText("leer");
     w.field("AD_SUCHTEXT")->setText("Ber");
+    answerSearch();
     key(w.field("AD_SUCHTEXT"), Qt::Key_F4);
+    modals.expectAnswered();
     EXPECT_EQ(shows, 1);
     EXPECT_EQ(w.text("AD_NR"), "000005");
     EXPECT_EQ(w.text("AD_NAME"), "Berger");
     EXPECT_NE(QGuiApplication::clipboard()->text().toStdString().find("Berger"), std::string::npos);
 
     QGuiApplication::clipboard()->setText("leer");
+    answerSearch();
     key(w.field("AD_NR"), Qt::Key_F4);
+    modals.expectAnswered();
     EXPECT_EQ(shows, 2);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "leer");
     EXPECT_EQ(AdrUebergabe, 0);
@@ -160,38 +164,43 @@ TEST_F(Dialogs, RenumberDialogStartNumberOrCancel) {
     store("000010", "b");
     TpFrmAdressen w;
     std::string typed;
-    SetDialogShowHook([&](QDialog* d) {
-        auto* n = dynamic_cast<TpAdrNummerieren*>(d);
-        n->FormActivate();
-        EXPECT_EQ(n->pNumericEdit1->text(), "000001");
-        if (typed == "cancel") {
-            n->show();
-            n->close();  // the close box
-            return 0;
-        }
-        n->pNumericEdit1->setText(QString::fromStdString(typed));
-        n->pBBokClick();
-        return 1;
-    });
+    // The renumbering dialog: the start number typed and OK, or closed by its close box.
+    auto renumber = [&] {
+        modals.when([&](QWidget* d) {
+            auto* n = dynamic_cast<TpAdrNummerieren*>(d);
+            ASSERT_NE(n, nullptr) << modal::shownText(d);
+            EXPECT_EQ(n->pNumericEdit1->text(), "000001");
+            if (typed == "cancel") {
+                n->close();
+                return;
+            }
+            n->pNumericEdit1->selectAll();
+            if (typed.empty()) QTest::keyClick(n->pNumericEdit1, Qt::Key_Delete);
+            else QTest::keyClicks(n->pNumericEdit1, QString::fromStdString(typed));
+            QTest::mouseClick(n->pBBok, Qt::LeftButton);
+        });
+        w.pBBokClick();
+        modals.expectAnswered();
+    };
     typed = "cancel";
-    w.pBBokClick();
+    renumber();
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(AdrStartwert, kAdrStartAbbruch);
 
     typed = "500";
     answer = JoxMessage::kNo;
-    w.pBBokClick();
+    renumber();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(column(10, "SELECT AD_NR FROM JoxTable ORDER BY AD_NR"), (std::vector<std::string>{"000005", "000010"}));
 
     answer = JoxMessage::kYes;
-    w.pBBokClick();
+    renumber();
     EXPECT_EQ(column(10, "SELECT AD_NR FROM JoxTable ORDER BY AD_NR"), (std::vector<std::string>{"000500", "000501"}));
     EXPECT_EQ(w.pPnlLNr->text(), "000501");
     EXPECT_EQ(w.text("AD_NR"), "");
 
     typed = "";  // nothing typed: start 0
-    w.pBBokClick();
+    renumber();
     EXPECT_EQ(column(10, "SELECT AD_NR FROM JoxTable ORDER BY AD_NR"), (std::vector<std::string>{"000000", "000001"}));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // A temporary tenant with its master-data folder and settings file; messages answered as set.
+#include "ModalAnswers.h"
 #include "TestEnv.h"
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxMessage.h"
@@ -24,13 +25,14 @@ protected:
         appdata = os::toHostPath(JoxPfade().AppDataPath(true));
         testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
         settings("[Allgemein]\r\nAdrNumerierung=1\r\n");
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
+        modals.answerMessagesWith([this](TpMessagefrm* m) {
+            const JoxMessage::Request& r = m->request();
             shown.push_back(r.text);
             return answer;
         });
     }
     void TearDown() override {
-        JoxMessage::SetPresenter(nullptr);
+        modals.expectAnswered();
         TpSQLitefrm::CloseDataBase();
         os::setProgramFolder({});
     }
@@ -45,6 +47,7 @@ protected:
         TpSQLitefrm::CloseDataBase();
         return out;
     }
+    modal::Answers modals;
     std::filesystem::path root, data, appdata;
     std::vector<std::string> shown;
     int answer = JoxMessage::kNo;

@@ -33,14 +33,10 @@ protected:
     void SetUp() override {
         AddressTenant::SetUp();
         testenv::writeFile(root / "prog" / "Sprache" / "Texte.de", "[Texte]\r\nT_24=Titel24\r\nT_1609=Ab xxx?\r\n");
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            requests.push_back(r);
+        modals.answerMessagesWith([this](TpMessagefrm* m) {
+            requests.push_back(m->request());
             return answer;
         });
-    }
-    void TearDown() override {
-        SetDialogShowHook(nullptr);
-        AddressTenant::TearDown();
     }
     void put(const std::string& nr, const std::string& search, const std::string& type = "1") {
         addressbook::Address a;
@@ -104,12 +100,17 @@ TEST_F(AddressWindow, ANumberTypedBeforeSaveKeepsTheTypedFields) {
 TEST_F(AddressWindow, RenumberingAsksWithNoFirst) {
     put("000005", "A");
     TpFrmAdressen w;
-    SetDialogShowHook([](QDialog*) {
-        AdrStartwert = 100;
-        return 1;
+    // The start number 100 typed into the renumbering dialog and OK.
+    modals.when([](QWidget* d) {
+        auto* n = dynamic_cast<TpAdrNummerieren*>(d);
+        ASSERT_NE(n, nullptr) << modal::shownText(d);
+        n->pNumericEdit1->selectAll();
+        QTest::keyClicks(n->pNumericEdit1, "100");
+        QTest::mouseClick(n->pBBok, Qt::LeftButton);
     });
     answer = JoxMessage::kNo;
     w.pBBokClick();
+    modals.expectAnswered();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].set, 767);  // No on the right, with the focus
     EXPECT_EQ(requests[0].caption, "Titel24");

@@ -34,10 +34,6 @@ protected:
         }
         lege(a);
     }
-    void TearDown() override {
-        SetDialogShowHook(nullptr);
-        ArtikelTenant::TearDown();
-    }
     double vk(const std::string& nr, int n) { return artikel::ArtikelKatalog("100").Lesen(nr)->spalten[n - 1].vk; }
 };
 
@@ -104,15 +100,15 @@ TEST_F(ArtPreis, TheDialogChangesByPercentKeepsTheChoiceAndRefusesLetters) {
     EXPECT_FALSE(w.pEvonPos->isEnabled());
     QTest::keyClick(w.pCBPositionen, Qt::Key_Space);
     ASSERT_TRUE(w.pSBbis->isVisible());
-    SetDialogShowHook([](QDialog* d) -> int {
-        auto* s = static_cast<TpFrmArtSuchenCloud*>(d);
-        s->show();
+    modals.when([](QWidget* d) {
+        auto* s = qobject_cast<TpFrmArtSuchenCloud*>(d);
+        ASSERT_NE(s, nullptr) << modal::shownText(d);
         for (int i = 0; i < 200 && s->ArtSucheLaedt; ++i) QTest::qWait(10);
         QTest::keyClicks(s->pESuchen, "100");
         QTest::keyClick(s->pESuchen, Qt::Key_Return);
-        return 0;
     });
     QTest::mouseClick(w.pSBbis, Qt::LeftButton);
+    modals.expectAnswered();
     EXPECT_EQ(w.pEbisPos->text(), "100");
     w.activateWindow();
     EXPECT_TRUE(w.pRBProz->isChecked());

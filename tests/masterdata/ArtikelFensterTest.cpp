@@ -6,6 +6,7 @@
 #include "foundation/IniTexte.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/MainSpelling.h"
+#include "platform/widgets/SpellDialog.h"
 #include "masterdata/RegisterMasterdata.h"
 #include "masterdata/TpFrmArtikel.h"
 #include "platform/os/Regional.h"
@@ -269,9 +270,14 @@ TEST_F(ArtikelFenster, AfterASpellCheckNewOnlyClearsTheMark) {
     auto w = oeffnen();
     suchen(*w, "A1");
     int gelaufen = 0;
-    mainspell::SetDialogRun([&](widgets::SpellDialog&) { ++gelaufen; });
+    w->pLMDREArtikel->setPlainTextUtf8("Ankerr");  // a wrong word, so that the check shows its window
+    modals.when([&](QWidget* d) {
+        ASSERT_NE(qobject_cast<widgets::SpellDialog*>(d), nullptr) << modal::shownText(d);
+        ++gelaufen;
+        d->close();
+    });
     QTest::mouseClick(w->pToolButton26, Qt::LeftButton);
-    mainspell::SetDialogRun(nullptr);
+    modals.expectAnswered();
     EXPECT_EQ(gelaufen, 1);
     QTest::mouseClick(w->pBBArtneu, Qt::LeftButton);
     EXPECT_EQ(w->pEArtNr1->text(), "A1");  // not emptied
@@ -335,14 +341,14 @@ TEST_F(ArtikelFenster, TheRegisteredFormOpensOnTheCurrentCatalogueAndShowsAHande
     artikel::aAktKatInt = "100";
     artikel::aArtWahlNr = "C3";
     std::string gesehen;
-    SetDialogShowHook([&](QDialog* d) {
-        d->show();
-        gesehen = static_cast<TpFrmArtikel*>(d)->pEArtSuch->text().toStdString();
-        d->close();
-        return 0;
+    modals.when([&](QWidget* d) {
+        auto* w = qobject_cast<TpFrmArtikel*>(d);
+        ASSERT_NE(w, nullptr) << modal::shownText(d);
+        gesehen = w->pEArtSuch->text().toStdString();
+        w->close();
     });
     OpenPlacedDialog(nullptr, "TpFrmArtikel", "pFrmArtikel", false);
-    SetDialogShowHook(nullptr);
+    modals.expectAnswered();
     EXPECT_EQ(gesehen, "Clip");
     EXPECT_FALSE(artikel::ArtAuswahlModus);
 }

@@ -40,7 +40,6 @@ protected:
               muster("5.200", "Meissel"), muster("A1", "Anker"), muster("B2", "Bolzen"), muster("C3", "Clip"), titel});
     }
     void TearDown() override {
-        SetDialogShowHook(nullptr);
         TpFrmArtSuchenCloud::SetPositionen(nullptr);
         artikel::ArtAuswahlModus = false;
         ArtikelTenant::TearDown();
@@ -134,16 +133,16 @@ TEST_F(ArtikelSuche, ThePickerHandsTheChosenArticleToTheArticleWindow) {
     w->show();
     for (bool waehlen : {false, true}) {
         SCOPED_TRACE(waehlen);
-        SetDialogShowHook([&](QDialog* d) {
-            auto* s = static_cast<TpFrmArtSuchenCloud*>(d);
-            s->show();
+        modals.when([&](QWidget* d) {
+            auto* s = qobject_cast<TpFrmArtSuchenCloud*>(d);
+            ASSERT_NE(s, nullptr) << modal::shownText(d);
             warten(*s);
             QTest::keyClicks(s->pESuchen, "c");
             if (waehlen) QTest::keyClick(s->pESuchen, Qt::Key_Return);
             else QTest::mouseClick(s->pBBzurueck, Qt::LeftButton);
-            return 0;
         });
         QTest::mouseClick(w->pSBArtNr1, Qt::LeftButton);
+        modals.expectAnswered();
         EXPECT_FALSE(artikel::ArtAuswahlModus);
         EXPECT_EQ(w->pEArtSuch->text(), waehlen ? "Clip" : "");
         EXPECT_EQ(w->ArtGeladen, waehlen);

@@ -6,7 +6,9 @@
 #include "datastore/Base64.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
+#include "documents/OpenDocument.h"
 #include "masterdata/ArtikelSumme.h"
+#include "masterdata/RegisterMasterdata.h"
 #include "masterdata/TpFrmArtikelSumme.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/os/Regional.h"
@@ -37,9 +39,17 @@ protected:
         TpSQLitefrm::CloseDataBase();
     }
     void TearDown() override {
-        TpFrmArtikelSumme::SetDokument(nullptr);
+        Dokument().aKBezOrdner.clear();
+        Dokument().aAliasDoku.clear();
         TpFrmArtikelSumme::SetDruck(nullptr);
         ArtikelTenant::TearDown();
+    }
+    // The program's article forms, with the document "Doc1" of project "Proj" open.
+    static void openDocument() {
+        RegisterArticleForms();
+        Dokument().aKBezOrdner = "Proj";
+        Dokument().aAliasDoku = "Doc1";
+        Dokument().RegieModus = false;
     }
     int pkey = 0;
     void posi(int rap, const std::string& nr, const std::string& text, const std::string& meh, const std::string& typ,
@@ -105,7 +115,7 @@ TEST_F(ArtikelSumme, OrphanReportPositionsGoInTimeAndMaterialOnlyAndTheDocuments
 TEST_F(ArtikelSumme, TheWindowListsTheGroupsTheGrandTotalAndTheCostTypes) {
     posi(0, "10", "Kabel", "m", "M", 2, 30);
     posi(0, "9", "Montage", "h", "L", 1.5, 1200);
-    TpFrmArtikelSumme::SetDokument([] { return TpFrmArtikelSumme::Dokument{"Proj", "Doc1", false}; });
+    openDocument();
     TpFrmArtikelSumme w;
     w.show();
     widgets::StringGrid* g = w.pAdvSGArtSumme;
@@ -131,7 +141,7 @@ TEST_F(ArtikelSumme, ThePrintButtonPrintsTheListWithTheProjectLineIntoThePreview
         posi(0, std::to_string(100 + i), "Position " + std::to_string(i), "m2", i % 2 ? "L" : "M", 1.5, 10 + i);
     HostWindow host;
     host.caption = "Muster AG - Umbau Schulhaus";
-    TpFrmArtikelSumme::SetDokument([] { return TpFrmArtikelSumme::Dokument{"Proj", "Doc1", false}; });
+    openDocument();
     RegisterArticleTotalsPrint();
     TpFrmArtikelSumme w;
     w.show();
@@ -139,16 +149,14 @@ TEST_F(ArtikelSumme, ThePrintButtonPrintsTheListWithTheProjectLineIntoThePreview
     QTRY_VERIFY_WITH_TIMEOUT(g->rowCount() > 70, 2000);
     const fs::path pdf = t.root / "Summe.pdf";
     bool exported = false;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
-        if (auto* p = qobject_cast<report::PreviewWindow*>(QApplication::activeModalWidget())) {
-            exported = p->exportTo("PDF", pdf);
-            p->accept();
-            timer.stop();
-        }
+    modals.when([&](QWidget* m) {
+        auto* p = qobject_cast<report::PreviewWindow*>(m);
+        ASSERT_NE(p, nullptr) << modal::shownText(m);
+        exported = p->exportTo("PDF", pdf);
+        p->accept();
     });
-    timer.start(10);
     QTest::mouseClick(w.pBBdrucken, Qt::LeftButton);
+    modals.expectAnswered();
     ASSERT_TRUE(exported);
     EXPECT_TRUE(shown.empty());
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";

@@ -1,6 +1,7 @@
 #pragma once
 // A temporary tenant with catalogue "100" in the catalogue index and a few articles in its file;
 // the program's German texts beside the program; messages recorded and answered by a list.
+#include "ModalAnswers.h"
 #include "TenantSetup.h"
 #include "datastore/TpFrmSQLite.h"
 #include "foundation/JoxMessage.h"
@@ -29,7 +30,8 @@ protected:
         ASSERT_TRUE(c.exec("CREATE TABLE JoxTable (KT_KATNR TEXT, KT_KATNAME TEXT, KT_KATTYP INTEGER, KT_KATARCHIV "
                            "INTEGER, PRIMARY KEY (KT_KATNR))"));
         ASSERT_TRUE(c.exec("INSERT INTO JoxTable VALUES ('100', 'Elektro', 0, 0), ('200', 'Verband', 1, 0)"));
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
+        modals.answerMessagesWith([this](TpMessagefrm* m) {
+            const JoxMessage::Request& r = m->request();
             shown.push_back(r.text);
             if (answers.empty()) return JoxMessage::kNo;
             const int a = answers.front();
@@ -38,7 +40,7 @@ protected:
         });
     }
     void TearDown() override {
-        JoxMessage::SetPresenter(nullptr);
+        modals.expectAnswered();
         artikel::aArtWahlNr.clear();
         artikel::SpaltenTexteBehalten = false;
         testenv::tearDownTenant();
@@ -83,6 +85,7 @@ protected:
         return static_cast<int>(d.field(0).asInteger());
     }
 
+    modal::Answers modals;
     testenv::TenantFolders t;
     std::vector<std::string> shown;
     std::deque<int> answers;

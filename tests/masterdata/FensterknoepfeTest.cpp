@@ -52,8 +52,8 @@ protected:
         });
     }
     void TearDown() override {
+        // The desktop's browser stands outside the program.
         SetShellOpenHook(nullptr);
-        SetDialogShowHook(nullptr);
         KatalogTenant::TearDown();
     }
     std::string page() const {
@@ -146,17 +146,16 @@ TEST_F(Fensterknoepfe, TheArticleWindowsCatalogueButtonOpensThePickerAndTheChose
     TpFrmArtikel w(nullptr, false, "100");
     w.show();
     std::vector<std::string> dialogs;
-    SetDialogShowHook([&](QDialog* d) {
+    modals.when([&](QWidget* d) {
         auto* picker = qobject_cast<TpFrmKatSuchen*>(d);
         dialogs.push_back(picker ? "TpFrmKatSuchen" : d->objectName().toStdString());
-        if (!picker) return int(QDialog::Rejected);
-        picker->show();
+        ASSERT_NE(picker, nullptr) << modal::shownText(d);
         QApplication::processEvents();
         QTest::keyClicks(picker->pEKatVerName, "300");
         QTest::mouseClick(picker->pBBok, Qt::LeftButton);
-        return picker->result();
     });
     QTest::mouseClick(w.pSBKatalog, Qt::LeftButton);
+    modals.expectAnswered();
     ASSERT_EQ(dialogs, std::vector<std::string>{"TpFrmKatSuchen"});
     EXPECT_EQ(aAktKatInt, "300");
     EXPECT_NE(w.pLKatalog->text().toStdString().find("Gipser"), std::string::npos) << w.pLKatalog->text().toStdString();

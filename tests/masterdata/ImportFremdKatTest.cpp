@@ -2,6 +2,7 @@
 // tab over a fixture document, the file chosen, a cost type picked, OK; the rows shown and stored.
 #include "../positions/PosiTenant.h"
 #include "HostWindow.h"
+#include "ModalAnswers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -43,17 +44,9 @@ protected:
         for (const auto& f : std::filesystem::directory_iterator(src))
             std::filesystem::copy_file(f.path(), t.root / "prog" / "Sprache" / f.path().filename(),
                                        std::filesystem::copy_options::overwrite_existing);
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            messages.push_back(r.text);
-            return 1;
-        });
-        SetDialogShowHook([this](QDialog* d) {
-            dialogs.push_back(d->objectName().toStdString());
-            if (auto* f = qobject_cast<TpFrmImportFremdKat*>(d); f && onImport) {
-                f->show();
-                onImport(*f);
-            }
-            return d->result();
+        modals.answerMessagesWith([this](TpMessagefrm* m) {
+            messages.push_back(m->request().text);
+            return JoxMessage::kNo;
         });
         RegisterPositionenForms();
         RegisterCatalogueForms();
@@ -64,8 +57,8 @@ protected:
         w.reset();
         TpTSPositionen::Einrichten = nullptr;
         services::ResetHooks();
-        JoxMessage::SetPresenter({});
-        SetDialogShowHook({});
+        modals.expectAnswered();
+        // The desktop's file dialog stands outside the program.
         TpFrmImportFremdKat::SetFileDialogHook({});
         posi::ArtikelSuchfenster() = {};
         TpFrmArtSuchenCloud::SetPositionen({});
@@ -92,6 +85,19 @@ protected:
         EXPECT_TRUE(excel::writeXls(file, b, error)) << error;
         return os::toWindowsPath(file);
     }
+    // The import button of the positions tab: the import window opens, `onImport` works it, and
+    // the user closes what stays open.
+    void import() {
+        modals.when([this](QWidget* d) {
+            dialogs.push_back(d->objectName().toStdString());
+            auto* f = qobject_cast<TpFrmImportFremdKat*>(d);
+            ASSERT_NE(f, nullptr) << modal::shownText(d);
+            if (onImport) onImport(*f);
+            if (f->isVisible()) f->close();
+        });
+        QTest::mouseClick(w->positions->pLmdSBPosiIGH, Qt::LeftButton);
+        modals.expectAnswered();
+    }
     static excel::Cell s(const char* v) { return excel::Cell::ofText(v); }
     static excel::Cell n(double v) { return excel::Cell::ofNumber(v); }
     std::string storedOf(const std::string& column, int row) {
@@ -100,6 +106,7 @@ protected:
         return it == m.end() ? "<none>" : it->second;
     }
 
+    modal::Answers modals;
     std::unique_ptr<HostWindow> w;
     TpPosiGrid* pg = nullptr;
     widgets::StringGrid* g = nullptr;
@@ -130,7 +137,7 @@ TEST_F(ImportFremdKat, TheListBecomesPositionsFromTheCurrentRowWithTheChosenCost
         EXPECT_EQ(d.result(), QDialog::Accepted);
         EXPECT_FALSE(d.pProgressBar1->isVisible());
     };
-    QTest::mouseClick(w->positions->pLmdSBPosiIGH, Qt::LeftButton);
+    import();
     ASSERT_TRUE(seen);
     QApplication::processEvents();
     ASSERT_EQ(messages.size(), 1u);
@@ -181,7 +188,7 @@ TEST_F(ImportFremdKat, AMissingColumnOrFileIsToldAndNothingIsWritten) {
             QTest::mouseClick(d.pBBok, Qt::LeftButton);
             EXPECT_NE(d.result(), QDialog::Accepted);  // the window stays open
         };
-        QTest::mouseClick(w->positions->pLmdSBPosiIGH, Qt::LeftButton);
+        import();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].rfind(IniTexte::Text(c.key), 0), 0u) << messages[0];
         EXPECT_EQ(storedOf("POSNR", 2), "");
@@ -193,7 +200,7 @@ TEST_F(ImportFremdKat, AMissingColumnOrFileIsToldAndNothingIsWritten) {
         d.pLMDFileOpenEdit->setText(QString::fromStdString(os::toWindowsPath(t.root / "kaputt.xls")));
         QTest::mouseClick(d.pBBok, Qt::LeftButton);
     };
-    QTest::mouseClick(w->positions->pLmdSBPosiIGH, Qt::LeftButton);
+    import();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("kaputt.xls"), std::string::npos) << messages[0];
     EXPECT_EQ(storedOf("POSNR", 2), "");
@@ -228,7 +235,7 @@ TEST_F(ImportFremdKat, BackStopsALongImportBetweenRowsAndKeepsWhatWasImported) {
         EXPECT_TRUE(d.pBBok->isEnabled());
         EXPECT_EQ(d.pBBzurueck->text().toStdString(), IniTexte::Text("T_7"));
     };
-    QTest::mouseClick(w->positions->pLmdSBPosiIGH, Qt::LeftButton);
+    import();
     QApplication::processEvents();
     ASSERT_GT(abgebrochenNach, 0);
     ASSERT_EQ(messages.size(), 1u);

@@ -30,10 +30,6 @@ namespace {
 
 class KatalogForms : public KatalogTenant {
 protected:
-    void TearDown() override {
-        SetDialogShowHook(nullptr);
-        KatalogTenant::TearDown();
-    }
     // The program's language files, for what a screenshot shows.
     void echteTexte() {
         const std::filesystem::path sprache = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "Sprache";
@@ -60,10 +56,9 @@ TEST_F(KatalogForms, NewCatalogueFromTheManagerByKeysBecomesTheCurrentRow) {
     EXPECT_EQ(w.pBBaendern->text().toStdString(), IniTexte::Text("T_FIN05"));
     shot(w, "catalogue-manager.png");
 
-    SetDialogShowHook([](QDialog* d) {
+    modals.when([](QWidget* d) {
         auto* neu = qobject_cast<TpFrmKatNeu*>(d);
-        if (!neu) return int(QDialog::Rejected);
-        neu->show();
+        ASSERT_NE(neu, nullptr) << modal::shownText(d);
         QApplication::processEvents();
         QTest::keyClicks(neu->pEKatNr, "A-1");
         QTest::keyClick(neu->pEKatNr, Qt::Key_Return);  // Enter moves on, it does not save
@@ -71,9 +66,9 @@ TEST_F(KatalogForms, NewCatalogueFromTheManagerByKeysBecomesTheCurrentRow) {
         QTest::keyClicks(neu->pEKatName, "Fassaden");
         neu->pRBVerband->click();
         neu->pBBspeichern->click();
-        return neu->result();
     });
     w.pBBneu->click();
+    modals.expectAnswered();
     EXPECT_EQ(index(), (std::vector<std::string>{"1|Eins|0|0", "10|Zehn|1|0", "2|Zwei|0|0", "A_1|Fassaden|1|0"}));
     EXPECT_EQ(w.pAdvSGKat->cell(1, w.pAdvSGKat->row()), "A_1");
     EXPECT_EQ(aAktKatInt, "A_1");
@@ -216,16 +211,15 @@ TEST_F(KatalogForms, TheMainCatalogueIsChosenWithThePickerAndStored) {
     settings("[Hauptkatalog]\r\nNr=\"Eigener\"\r\nBezeichnung=\"Ihr eigener Katalog\"\r\n");
     TpFrmKatHaupt w(nullptr);
     EXPECT_EQ(w.pEKatNr->text(), "Eigener");
-    SetDialogShowHook([](QDialog* d) {
+    modals.when([](QWidget* d) {
         auto* p = qobject_cast<TpFrmKatSuchen*>(d);
-        if (!p) return int(QDialog::Rejected);
-        p->show();
+        ASSERT_NE(p, nullptr) << modal::shownText(d);
         QApplication::processEvents();
         QTest::keyClicks(p->pEKatVerName, "b");
         p->pBBok->click();
-        return p->result();
     });
     w.pSBKat->click();
+    modals.expectAnswered();
     EXPECT_EQ(w.pEKattxt->text(), "Bau");
     w.pBBok->click();
     EXPECT_NE(settingsText().find("Nr=\"B\""), std::string::npos) << settingsText();
@@ -267,8 +261,8 @@ TEST_F(KatalogForms, ChangeCopyAndDifferenceFromTheManagerByClicks) {
     TpFrmKatVerwaltung w(nullptr);
     w.show();
     QApplication::processEvents();
-    SetDialogShowHook([this](QDialog* d) {
-        d->show();
+    // Each of the manager's dialogs worked as it opens; what stays open is closed.
+    modals.whenEachDialog([this](QWidget* d) {
         QApplication::processEvents();
         if (auto* a = qobject_cast<TpFrmKatAendern*>(d)) {
             EXPECT_EQ(a->pEKBez->text(), "abc");
@@ -293,8 +287,10 @@ TEST_F(KatalogForms, ChangeCopyAndDifferenceFromTheManagerByClicks) {
             QTest::keyClicks(k->pEKBez, "K1");
             QTest::keyClicks(k->pEKName, "Kopie");
             k->pBBspeichern->click();
+        } else {
+            ADD_FAILURE() << modal::shownText(d);
         }
-        return d->result();
+        if (d->isVisible()) d->close();
     });
     w.pBBaendern->click();
     EXPECT_EQ(index(), std::vector<std::string>{"A_1|Neu|1|1"});
@@ -307,6 +303,7 @@ TEST_F(KatalogForms, ChangeCopyAndDifferenceFromTheManagerByClicks) {
     w.pBBDifferenz->click();
     EXPECT_EQ(column("Diff_A_1", "SELECT ARTNR1 FROM ART_JoxRudud"), std::vector<std::string>{"2"});
     EXPECT_EQ(index(), (std::vector<std::string>{"A_1|Neu|1|1", "Diff_A_1|Differenzkat-A_1|0|0", "K1|Kopie|1|0"}));
+    modals.whenEachDialog({});
 }
 
 TEST_F(KatalogForms, TheUpdateWindowTakesSourceAndTargetFromThePicker) {
@@ -320,16 +317,15 @@ TEST_F(KatalogForms, TheUpdateWindowTakesSourceAndTargetFromThePicker) {
     EXPECT_NE(w.pPSource->text().toStdString().find("Quelle"), std::string::npos);
     w.pBBok->click();  // no target yet
     ASSERT_EQ(shown.size(), 1u);
-    SetDialogShowHook([](QDialog* d) {
+    modals.when([](QWidget* d) {
         auto* p = qobject_cast<TpFrmKatSuchen*>(d);
-        if (!p) return int(QDialog::Rejected);
-        p->show();
+        ASSERT_NE(p, nullptr) << modal::shownText(d);
         QApplication::processEvents();
         QTest::keyClicks(p->pEKatVerName, "z");
         p->pBBok->click();
-        return p->result();
     });
     w.SpeedButton1->click();
+    modals.expectAnswered();
     EXPECT_EQ(w.ziel, "Z");
     answer = JoxMessage::kNo;
     w.pBBok->click();
@@ -374,11 +370,14 @@ TEST_F(KatalogForms, TheManagersImportMenuOpensTheImportOnTheSelectedCatalogue) 
     QApplication::processEvents();
     QTest::keyClicks(w.pEKatVerName, "b");
     std::string opened;
-    SetDialogShowHook([&opened](QDialog* d) {
-        if (auto* i = qobject_cast<TpFrmKatImport*>(d)) opened = i->pLKatalog->text().toStdString();
-        return int(QDialog::Rejected);
+    modals.when([&opened](QWidget* d) {
+        auto* i = qobject_cast<TpFrmKatImport*>(d);
+        ASSERT_NE(i, nullptr) << modal::shownText(d);
+        opened = i->pLKatalog->text().toStdString();
+        i->close();
     });
     w.pPMExcelImport1->trigger();
+    modals.expectAnswered();
     EXPECT_NE(opened.find("B   Zweiter"), std::string::npos) << opened;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A temporary tenant with its catalogue folder, its settings and the texts the catalogue windows
 // show; messages are recorded and answered as set.
+#include "ModalAnswers.h"
 #include "TestEnv.h"
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxMessage.h"
@@ -33,7 +34,8 @@ protected:
         appdata = os::toHostPath(JoxPfade().AppDataPath(true));
         testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
         settings("[Allgemein]\r\n");
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
+        modals.answerMessagesWith([this](TpMessagefrm* m) {
+            const JoxMessage::Request& r = m->request();
             shown.push_back(r.text);
             return answer;
         });
@@ -43,7 +45,7 @@ protected:
         aKatalogNrNeu.clear();
     }
     void TearDown() override {
-        JoxMessage::SetPresenter(nullptr);
+        modals.expectAnswered();
         TpSQLitefrm::CloseDataBase();
         os::setProgramFolder({});
     }
@@ -73,6 +75,7 @@ protected:
         for (const auto& e : katalog::Liste(false)) out.push_back(e.nr + "|" + e.name + "|" + std::to_string(e.typ) + "|" + std::to_string(e.archiv));
         return out;
     }
+    modal::Answers modals;
     std::filesystem::path root, data, appdata;
     std::vector<std::string> shown;
     int answer = JoxMessage::kNo;

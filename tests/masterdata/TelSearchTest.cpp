@@ -46,10 +46,6 @@ protected:
                            "T_3133=Abgelehnt\r\nT_1039=Nicht erreichbar\r\nT_99361=Nur https\r\nT_99362=Unlesbar\r\n");
         TpAdressenWebFrm::RequestTimeout = 20s;
     }
-    void TearDown() override {
-        SetDialogShowHook(nullptr);
-        AddressTenant::TearDown();
-    }
     void service(const std::string& base, const std::string& key = kKey) {
         settings("[Allgemein]\r\nAdrNumerierung=1\r\nSchreibeLog=1\r\n[SearchAPI]\r\nWebAdresse=" + base + "\r\nKey=" +
                  key + "\r\n[TelSearch]\r\naktiv=1\r\n");
@@ -351,21 +347,20 @@ TEST_F(TelSearch, AddressWindowTakesTheFoundEntryAsANewAddress) {
     service(server.url(""));
     RegisterTelSearchForms();
     bool searched = false;
-    SetDialogShowHook([&](QDialog* d) {
+    modals.when([&](QWidget* d) {
         auto* w = dynamic_cast<TpAdressenWebFrm*>(d);
-        if (!w) return int(QDialog::Rejected);
-        w->show();
+        ASSERT_NE(w, nullptr) << modal::shownText(d);
         search(*w);
         w->pAdvSGAdr->setCurrentCell(1, 1);
         QTest::mouseClick(w->pLMDToolBar1Button1, Qt::LeftButton);
         searched = true;
-        return w->result();
     });
     TpFrmAdressen a(nullptr);
     a.show();
     auto* button = a.findChild<QPushButton*>("pBBTwixtel");
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
+    modals.expectAnswered();
     ASSERT_TRUE(searched);
     EXPECT_TRUE(WebSucheAdr);
     EXPECT_EQ(a.fields.at("AD_NAME")->text(), "Muster");

@@ -84,44 +84,40 @@ TEST_F(BatchPrint, TheMarkedInvoicesArePrintedOneAfterAnotherIntoOnePreview) {
     DruckListe() = {"D_OLD"};   // left by the document printed before
     const std::filesystem::path out = testenv::freshDir("batch");
     JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
-    bool exported = false, previewed = false;
+    bool exported = false;
     std::string error;
     std::vector<std::string> printList;
-    auto* timer = new QTimer(host.get());
-    QObject::connect(timer, &QTimer::timeout, timer, [&] {
-        if (auto* w = qobject_cast<report::PreviewWindow*>(QApplication::activeModalWidget()); w && !previewed) {
-            previewed = true;
-            exported = w->exportTo("PDF");
-            error = w->lastError();
-            w->accept();
-        }
+    // The list: two invoices marked, its batch entry; the print dialog: OK; the preview of both:
+    // exported; then the list closed.
+    modals.when([&](QWidget* w) {
+        auto* list = qobject_cast<TpFrmFakKontrolle*>(w);
+        ASSERT_NE(list, nullptr) << modal::shownText(w);
+        QTest::qWait(400);   // the list fills itself after it shows
+        widgets::StringGrid* g = list->pAdvSGFakKontrolle;
+        g->clearRowSelection();
+        for (int r = 1; r < g->rowCount(); ++r)
+            if (g->cell(10, r) == "D1" || g->cell(10, r) == "D2") g->selectRow(r);
+        list->findChild<QAction*>("pStappel")->trigger();
+        list->close();
+        EXPECT_FALSE(DruckStatus().Stapeldruck);   // closing the list ends the batch
     });
-    timer->start(10);
-    SetDialogShowHook([&](QDialog* d) {
-        if (auto* list = qobject_cast<TpFrmFakKontrolle*>(d)) {
-            d->show();
-            QTest::qWait(400);   // the list fills itself after it shows
-            widgets::StringGrid* g = list->pAdvSGFakKontrolle;
-            g->clearRowSelection();
-            for (int r = 1; r < g->rowCount(); ++r)
-                if (g->cell(10, r) == "D1" || g->cell(10, r) == "D2") g->selectRow(r);
-            list->findChild<QAction*>("pStappel")->trigger();
-            d->close();
-            EXPECT_FALSE(DruckStatus().Stapeldruck);   // closing the list ends the batch
-            return 0;
-        }
-        if (auto* dialog = qobject_cast<TpFrmPrnDoku1folge*>(d)) {
-            printList = DruckListe();
-            EXPECT_TRUE(DruckStatus().Stapeldruck);
-            d->show();
-            QTest::mouseClick(dialog->pBBok, Qt::LeftButton);
-            return 1;
-        }
-        return 0;
+    modals.when([&](QWidget* w) {
+        auto* dialog = qobject_cast<TpFrmPrnDoku1folge*>(w);
+        ASSERT_NE(dialog, nullptr) << modal::shownText(w);
+        printList = DruckListe();
+        EXPECT_TRUE(DruckStatus().Stapeldruck);
+        QTest::mouseClick(dialog->pBBok, Qt::LeftButton);
+    });
+    modals.when([&](QWidget* w) {
+        auto* preview = qobject_cast<report::PreviewWindow*>(w);
+        ASSERT_NE(preview, nullptr) << modal::shownText(w);
+        exported = preview->exportTo("PDF");
+        error = preview->lastError();
+        preview->accept();
     });
     QWidget owner;
     OpenPlacedDialog(&owner, "TpFrmFakKontrolle", "pFrmFakKontrolle", true);
-    SetDialogShowHook(nullptr);
+    modals.expectAnswered();
     EXPECT_EQ(printList, (std::vector<std::string>{"D1", "D2"}));
     ASSERT_TRUE(exported) << error;
     EXPECT_EQ(Dokument().aAliasDoku, "D2");   // the last one stays open

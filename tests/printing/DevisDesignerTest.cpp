@@ -22,11 +22,10 @@ TEST_F(DevisDesignerTest, TheSampleTableFollowsTheTitleAsInAPrint) {
     report::Page shown;
     std::string listed;
     bool opened = false;
-    SetDialogShowHook([&](QDialog* dialog) {
+    modals.when([&](QWidget* dialog) {
         auto* designer = qobject_cast<report::LayoutDesigner*>(dialog);
-        if (!designer) return 0;
+        ASSERT_NE(designer, nullptr) << modal::shownText(dialog);
         opened = true;
-        dialog->show();
         shown = designer->shownPage();
         for (auto* t : designer->findChildren<QTableWidget*>())
             for (int r = 0; r < t->rowCount(); ++r)
@@ -34,11 +33,11 @@ TEST_F(DevisDesignerTest, TheSampleTableFollowsTheTitleAsInAPrint) {
                     listed = t->item(r, 3)->text().toStdString();
         std::filesystem::create_directories("/tmp/shots-rtfprint");
         dialog->grab().save("/tmp/shots-rtfprint/designer.png");
-        return 0;
+        designer->reject();
     });
     auto d = open();   // its designer button: the dialog has laid the layouts into the lists folder
     DevisDesigner(d.get());
-    SetDialogShowHook(nullptr);
+    modals.expectAnswered();
     ASSERT_TRUE(opened);
     EXPECT_TRUE(shown.items.size() > 0);
     const double title = yOf(shown, "Titel-Ergänzung");

@@ -58,20 +58,18 @@ TEST_F(DialogCommands, TheReportSelectionReplacesTheChosenReportsAndTheCaption) 
     EXPECT_EQ(d->pBBRapportSelektion->toolTip().toStdString(), "5\n7\n9\n");
 
     std::string opened;
-    SetDialogShowHook([&](QDialog* dialog) {
+    modals.when([&](QWidget* dialog) {
         opened = dialog->objectName().toStdString();
         auto* choice = qobject_cast<TpFrmRapportAuswahlPrn*>(dialog);
-        if (!choice) return 0;
-        dialog->show();
+        ASSERT_NE(choice, nullptr) << modal::shownText(dialog);
         QListWidget* l = choice->pAdvSGRapportListe;
         // Click the last report, Ctrl+click the first: two of the three.
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(2)).center());
         QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, l->visualItemRect(l->item(0)).center());
         QTest::mouseClick(choice->pBBzurueck, Qt::LeftButton);
-        return 1;
     });
     QTest::mouseClick(d->pBBRapportSelektion, Qt::LeftButton);
-    SetDialogShowHook(nullptr);
+    modals.expectAnswered();
     EXPECT_EQ(opened, "pFrmRapportAuswahlPrn");
     EXPECT_TRUE(shown.empty());   // no "not available yet"
     EXPECT_EQ(DruckStatus().RapportAuswahl, (std::vector<std::string>{"000005", "000009"}));
@@ -132,20 +130,18 @@ TEST_F(DialogCommands, TheLabelsEntryFillsTheLabelDialogWithTheDocumentsArticles
     std::vector<std::vector<std::string>> grid;
     std::set<int> selected;
     std::string opened;
-    SetDialogShowHook([&](QDialog* dialog) {
+    modals.when([&](QWidget* dialog) {
         opened = dialog->objectName().toStdString();
         auto* labels = qobject_cast<TpFrmEANprintDoku*>(dialog);
-        if (!labels) return 0;
-        dialog->show();
+        ASSERT_NE(labels, nullptr) << modal::shownText(dialog);
         for (int r = 1; r <= 4; ++r) grid.push_back(labels->pAdvSGEtiketten->rowTexts(r));
         for (int r : labels->pAdvSGEtiketten->selectedRows())
             if (labels->RowHasArticle(r)) selected.insert(r);
         labels->grab().save("/tmp/shots-printdlg/etiketten.png");
         QTest::mouseClick(labels->pBBzurueck, Qt::LeftButton);
-        return 1;
     });
     menuEntry(*d, d->pBBEtiketten);
-    SetDialogShowHook(nullptr);
+    modals.expectAnswered();
     EXPECT_EQ(opened, "pFrmEANprintDoku");
     EXPECT_TRUE(shown.empty());
     ASSERT_EQ(grid.size(), 4u);
@@ -164,20 +160,20 @@ TEST_F(DialogCommands, TheDesignerOfAnInvoiceOpensDevisWithEveryBlocksNames) {
     JoxRegistry::WriteBool("JoX", "testen", true, true);
     std::string title, names;
     bool loaded = false;
-    SetDialogShowHook([&](QDialog* dlg) {
+    modals.when([&](QWidget* dlg) {
         auto* designer = qobject_cast<report::LayoutDesigner*>(dlg);
-        if (!designer) return 0;
+        ASSERT_NE(designer, nullptr) << modal::shownText(dlg);
         title = designer->windowTitle().toStdString();
         loaded = designer->loaded();
         if (auto* t = designer->findChild<QTableWidget*>())
             for (int r = 0; r < t->rowCount(); ++r)
                 if (t->item(r, 1)) names += t->item(r, 1)->text().toStdString() + " ";
-        return 0;
+        designer->reject();
     });
     auto d = open();
     ASSERT_TRUE(d->pBBDesigner->isVisible());
     QTest::mouseClick(d->pBBDesigner, Qt::LeftButton);
-    SetDialogShowHook(nullptr);
+    modals.expectAnswered();
     JoxRegistry::WriteBool("JoX", "testen", false, true);
     EXPECT_EQ(title, "Devis");
     EXPECT_TRUE(loaded);

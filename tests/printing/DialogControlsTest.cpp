@@ -182,14 +182,22 @@ TEST_F(DialogControls, CostTypesOfATimeAndMaterialInvoice) {
         DruckStatus().RegieDoku = true;
         auto d = open();
         EXPECT_TRUE(d->pPRegie->isVisible());
-        SetDialogShowHook([&](QDialog* list) {
-            for (int i : c.ticked) list->findChild<QCheckBox*>(QString("pItem%1").arg(i))->setChecked(true);
-            return c.confirm ? QDialog::Accepted : QDialog::Rejected;
+        // The cost kinds ticked, then OK, or the list closed by its close box.
+        modals.when([&](QWidget* list) {
+            ASSERT_EQ(list->objectName(), "pLMDCheckListDlg1") << modal::shownText(list);
+            for (int i : c.ticked) {
+                auto* item = list->findChild<QCheckBox*>(QString("pItem%1").arg(i));
+                QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
+            }
+            if (c.confirm)
+                QTest::mouseClick(list->findChild<QPushButton*>("pBBok"), Qt::LeftButton);
+            else
+                list->close();
         });
         QTest::mouseClick(d->pBBKe, Qt::LeftButton);
+        modals.expectAnswered();
         EXPECT_EQ(DruckStatus().KostenartenMaske, c.mask);
         EXPECT_EQ(DruckStatus().KostenartenFilter, c.filter);
-        SetDialogShowHook(nullptr);
         d->close();
     }
 }

@@ -190,9 +190,9 @@ protected:
         PreviewExport preview;
         auto d = open();
         if (before) before(*d);
-        QPointer<QTimer> watch = ExportFromPreview(host.get(), preview);
+        ExportFromPreview(modals, preview);
         QTest::mouseClick(d->pBBok, Qt::LeftButton);
-        delete watch;
+        modals.whenEachDialog({});
         EXPECT_TRUE(preview.exported) << preview.error;
         // The factory settings put the export in the project's subfolder.
         for (const auto& f : std::filesystem::recursive_directory_iterator(out))
@@ -324,8 +324,8 @@ TEST_F(EinvoicePrint, TheWritersProblemsAreToldOnceBeforeThePdfGoesOut) {
     host->pages->findChild<QLineEdit*>("pEFakNr")->setText("");
     host->pages->findChild<QLineEdit*>("pEDoknr")->setText("");
     std::vector<bool> pdfThere;
-    JoxMessage::SetPresenter([&](const JoxMessage::Request& r) {
-        shown.push_back(r);
+    modals.answerMessagesWith([&](TpMessagefrm* m) {
+        shown.push_back(m->request());
         const auto out = os::toHostPath(JoxAppData().ReadString("Export", "Pfad", ""));
         pdfThere.push_back(std::filesystem::exists(out) && !std::filesystem::is_empty(out));
         return answer;

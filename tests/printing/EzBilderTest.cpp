@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ModalAnswers.h"
 #include "TenantSetup.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/IniTexte.h"
@@ -39,22 +40,23 @@ TEST(EzBilder, PixelsToMillimetres) {
 
 struct SlipPictures : ::testing::Test {
     testenv::TenantFolders t;
+    modal::Answers modals;
     std::vector<JoxMessage::Request> messages;
     void SetUp() override {
         t = testenv::setUpTenant();
         fs::copy(fs::path(TESSARO_FIXTURES).parent_path().parent_path() / "resources" / "Sprache", t.root / "prog" / "Sprache",
                  fs::copy_options::recursive);
         for (const char* section : {"EZ", "ESR"}) JoxAppData().EraseSection(section);
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            messages.push_back(r);
-            return 1;
+        modals.answerMessagesWith([this](TpMessagefrm* m) {
+            messages.push_back(m->request());
+            return JoxMessage::kNo;
         });
         EsrWerbung_ResetLoadTitle();
     }
     void TearDown() override {
-        JoxMessage::SetPresenter(nullptr);
+        modals.expectAnswered();
+        // The desktop's file dialog stands outside the program.
         TpFrmEsrWerbung2::SetFileDialogHook(nullptr);
-        TpFrmEsrWerbung2::SetPicturesHook(nullptr);
         testenv::tearDownTenant();
     }
     int stored(const std::string& key) { return JoxAppData().ReadInteger("ESR", key, -1); }
@@ -186,13 +188,14 @@ TEST_F(SlipPictures, PicturesChosenFromTheMenuShowAtOnce) {
     f.show();
     f.FormActivate();
     EXPECT_FALSE(f.pLMDSimplePanel2->isVisible());
-    TpFrmEsrWerbung2::SetPicturesHook([](QDialog* d) {
-        auto* p = static_cast<TpFrmEsrBilder*>(d);
-        p->show();
+    modals.when([](QWidget* d) {
+        auto* p = qobject_cast<TpFrmEsrBilder*>(d);
+        ASSERT_NE(p, nullptr) << modal::shownText(d);
         QTest::mouseClick(p->bild[1].drucken, Qt::LeftButton, {}, QPoint(6, 10));
         QTest::mouseClick(p->pBBok, Qt::LeftButton);
     });
     f.pMainMenuBild->trigger();
+    modals.expectAnswered();
     EXPECT_TRUE(f.pLMDSimplePanel2->isVisible());
     EXPECT_EQ(f.pLMDSimplePanel2->geometry(), QRect(EzPixel(10, 96), EzPixel(20, 96), EzPixel(30, 96), EzPixel(15, 96)));
     QTest::keyClicks(f.pLMDRichEdit1, "Malen mit Freude - Ihr Maler im Quartier");

@@ -1,6 +1,7 @@
 // The letterhead and footer editor worked as its user works it: number buttons, typing, leaving
 // the controls, pictures; what it stores is what the print reads.
 #include "DokDruckTenant.h"
+#include "ModalAnswers.h"
 
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/IniTexte.h"
@@ -42,16 +43,16 @@ class KopfFuss : public DokDruckTenant {
 protected:
     void SetUp() override {
         DokDruckTenant::SetUp();
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            messages.push_back(r.text);
+        modals.answerMessagesWith([this](TpMessagefrm* m) {
+            messages.push_back(m->request().text);
             return JoxMessage::kYes;
         });
         std::filesystem::create_directories("/tmp/shots-letterhead");
     }
     void TearDown() override {
         w.reset();
-        SetDialogShowHook(nullptr);
-        JoxMessage::SetPresenter({});
+        modals.expectAnswered();
+        // The desktop's file chooser stands outside the program.
         TpFrmKopfFuss::PickPictureFile = pickDefault;
         DokDruckTenant::TearDown();
     }
@@ -103,6 +104,7 @@ protected:
         return out;
     }
     std::unique_ptr<TpFrmKopfFuss> w;
+    modal::Answers modals;
     std::vector<std::string> messages;
     decltype(TpFrmKopfFuss::PickPictureFile) pickDefault = TpFrmKopfFuss::PickPictureFile;
 };
@@ -265,17 +267,19 @@ TEST_F(KopfFuss, TheSettingsWindowsLetterheadTabOpensTheEditorOverItself) {
     RegisterKopfFussForm();
     std::string opened;
     QWidget* owner = nullptr;
-    SetDialogShowHook([&](QDialog* d) {
+    modals.when([&](QWidget* d) {
         opened = d->objectName().toStdString();
         owner = d->parentWidget();
         auto* editor = dynamic_cast<TpFrmKopfFuss*>(d);
-        if (editor) EXPECT_EQ(editor->BriefkopfNr(), 101);
-        return int(QDialog::Accepted);
+        ASSERT_NE(editor, nullptr) << modal::shownText(d);
+        EXPECT_EQ(editor->BriefkopfNr(), 101);
+        QTest::mouseClick(editor->pBBok, Qt::LeftButton);
     });
     TpFrmVoreinst2 settingsWindow;
     settingsWindow.show();
     QTest::mouseClick(settingsWindow.pTSVorein2, Qt::LeftButton, {}, settingsWindow.pTSVorein2->tabRect(10).center());
     for (int i = 0; i < 100 && opened.empty(); ++i) QTest::qWait(20);  // the tab opens it on a 250 ms timer
+    modals.expectAnswered();
     EXPECT_EQ(opened, "pFrmKopfFuss");
     EXPECT_EQ(owner, &settingsWindow);
     EXPECT_TRUE(messages.empty());  // no "not available yet"
@@ -325,19 +329,16 @@ TEST_F(KopfFuss, BackFromTheLetterheadEditorTheSettingsWindowShowsTheFirstTab) {
                       settingsWindow.pTSVorein2b->tabRect(5).center());
     ASSERT_EQ(ShownTabCode, 105);
     int codeWhileOpen = -1;
-    auto* closer = new QTimer(&settingsWindow);
-    closer->setInterval(20);
-    QObject::connect(closer, &QTimer::timeout, [&] {
-        auto* editor = dynamic_cast<TpFrmKopfFuss*>(QApplication::activeModalWidget());
-        if (!editor || !editor->isVisible()) return;
-        closer->stop();
+    modals.when([&](QWidget* d) {
+        auto* editor = dynamic_cast<TpFrmKopfFuss*>(d);
+        ASSERT_NE(editor, nullptr) << modal::shownText(d);
         codeWhileOpen = ShownTabCode;
         QTest::mouseClick(editor->pBBok, Qt::LeftButton);
     });
-    closer->start();
     QTest::mouseClick(settingsWindow.pTSVorein2, Qt::LeftButton, {}, settingsWindow.pTSVorein2->tabRect(10).center());
     for (int i = 0; i < 100 && codeWhileOpen < 0; ++i) QTest::qWait(20);  // the tab opens it on a 250 ms timer
     QTest::qWait(20);
+    modals.expectAnswered();
     EXPECT_EQ(codeWhileOpen, 10);
     EXPECT_EQ(ShownTabCode, 0);
     EXPECT_EQ(settingsWindow.pTSVorein2->currentIndex(), 0);

@@ -1,12 +1,13 @@
 #pragma once
 // The world of the list and label prints: the tenant "Firma" with empty settings, the program's
-// language files and layouts, the messages kept for the test, the catalogue index; the outside
-// tools that read a printed PDF; and the user who answers the preview and the printer dialog.
+// language files and layouts, the program's message windows answered and kept for the test, the
+// catalogue index; the outside tools that read a printed PDF; and the user who answers the preview,
+// the designer and the printer dialog.
+#include "ModalAnswers.h"
 #include "TenantSetup.h"
 
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
-#include "foundationui/DialogPlacement.h"
 #include "platform/db/Connection.h"
 #include "platform/os/Paths.h"
 #include "platform/report/LayoutDesigner.h"
@@ -35,14 +36,13 @@ protected:
         const std::filesystem::path resources = testenv::fixture("../../resources");
         for (const char* sub : {"Sprache", "Listen"})
             std::filesystem::copy(resources / sub, t.root / "prog" / sub, std::filesystem::copy_options::recursive);
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            shown.push_back(r.text);
-            return 1;
+        modals.answerMessagesWith([this](TpMessagefrm* m) {
+            shown.push_back(m->request().text);
+            return JoxMessage::kNo;
         });
     }
     void TearDown() override {
-        SetDialogShowHook(nullptr);
-        JoxMessage::SetPresenter({});
+        modals.expectAnswered();
         testenv::tearDownTenant();
     }
 
@@ -80,49 +80,40 @@ protected:
     // During the next click the user exports the preview, once it shows, to `pdf` and closes it.
     void exportFromPreview(const std::filesystem::path& pdf) {
         exported = false;
-        whenModal([this, pdf](QWidget* w) {
+        modals.when([this, pdf](QWidget* w) {
             auto* preview = qobject_cast<report::PreviewWindow*>(w);
-            if (!preview) return false;
+            ASSERT_NE(preview, nullptr) << modal::shownText(w);
             exported = preview->exportTo("PDF", pdf);
             preview->accept();
-            return true;
         });
     }
     // During the next click the user confirms the printer dialog once it shows.
     void acceptPrinterDialog() {
         asked = false;
-        whenModal([this](QWidget* w) {
+        modals.when([this](QWidget* w) {
             auto* p = qobject_cast<QPrintDialog*>(w);
-            if (!p) return false;
+            ASSERT_NE(p, nullptr) << modal::shownText(w);
             asked = true;
             p->accept();
-            return true;
         });
     }
 
-    // In a dialog hook: notes our designer's title and whether it read its layout; true when `d` is it.
-    bool noteDesigner(QDialog* d) {
-        auto* designer = qobject_cast<report::LayoutDesigner*>(d);
-        if (!designer) return false;
-        designerTitle = designer->windowTitle().toStdString();
-        designerLoaded = designer->loaded();
-        return true;
+    // During the next click our designer opens: its title and whether it read its layout are
+    // noted, then the user closes it.
+    void closeDesigner() {
+        modals.when([this](QWidget* w) {
+            auto* designer = qobject_cast<report::LayoutDesigner*>(w);
+            ASSERT_NE(designer, nullptr) << modal::shownText(w);
+            designerTitle = designer->windowTitle().toStdString();
+            designerLoaded = designer->loaded();
+            designer->reject();
+        });
     }
 
     testenv::TenantFolders t;
+    modal::Answers modals;
     std::vector<std::string> shown;
     bool exported = false, asked = false;
     std::string designerTitle;
     bool designerLoaded = false;
-
-private:
-    // Looks at the modal window every 10 ms until `answer` has dealt with it.
-    void whenModal(std::function<bool(QWidget*)> answer) {
-        auto* timer = new QTimer(&timers_);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer)] {
-            if (QWidget* w = QApplication::activeModalWidget(); w && answer(w)) timer->stop();
-        });
-        timer->start(10);
-    }
-    QObject timers_;
 };

@@ -1,9 +1,10 @@
 #pragma once
 // The print dialog's world for a test: the tenant "Firma" with the program's language files and
 // layouts and the factory settings its activation lays down, the document window with the tabs the
-// dialog reads (basic data, addresses, positions, conditions, texts), and the message box answered
-// by the test.
+// dialog reads (basic data, addresses, positions, conditions, texts), and the program's message
+// window answered by the test as the user does.
 #include "HostWindow.h"
+#include "ModalAnswers.h"
 #include "TenantSetup.h"
 #include "platform/os/Paths.h"
 
@@ -44,8 +45,8 @@ protected:
         // Each test starts from the factory settings, as a user's first print does (their texts
         // come from the language files).
         Voreinst2Defaults::LayDownMissingGroups();
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            shown.push_back(r);
+        modals.answerMessagesWith([this](TpMessagefrm* m) {
+            shown.push_back(m->request());
             return answer;
         });
         host = std::make_unique<HostWindow>();
@@ -73,8 +74,7 @@ protected:
     }
     void TearDown() override {
         host.reset();
-        JoxMessage::SetPresenter({});
-        SetDialogShowHook(nullptr);
+        modals.expectAnswered();
         DruckListe().clear();
         testenv::tearDownTenant();
     }
@@ -112,6 +112,7 @@ protected:
     TpTSAdressen* addresses = nullptr;
     TpTSKonditionen* conditions = nullptr;
     QRadioButton *exclusive = nullptr, *inclusive = nullptr;
+    modal::Answers modals;
     std::vector<JoxMessage::Request> shown;
     int answer = JoxMessage::kNo;
 };

@@ -69,7 +69,7 @@ protected:
         ShowConditions(k, grid);
     }
     // The user exports the preview to PDF, reads any message and closes the preview.
-    void exportFromPreview() { ExportFromPreview(host.get(), preview); }
+    void exportFromPreview() { ExportFromPreview(modals, preview); }
     static std::filesystem::path documentFolder() {
         return os::toHostPath(JoxPfade().DataPath() + "\\Dokumente\\Meier\\D0001");
     }

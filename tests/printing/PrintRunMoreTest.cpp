@@ -2,6 +2,7 @@
 // keys and the letter document types.
 #include "PrintFixture.h"
 
+#include "documents/Register.h"
 #include "documents/ZtotDeckblatt.h"
 #include "foundation/JoxPfade.h"
 
@@ -45,29 +46,31 @@ protected:
 };
 
 TEST_F(PrintRunMore, YesAfterTheCoverSheetPrintsTheDocumentAgainWithoutIt) {
-    // The cover sheet's subtotal choice, where the program has it: every subtotal of level 1.
+    RegisterDocumentForms();  // the subtotals dialog is the editor's
+    struct Unregister {
+        ~Unregister() { RegisterDialog("TpFrmZtotDeckblatt", nullptr); }
+    } unregister;  // the other tests of this program print the cover sheet without the dialog
+    // The cover sheet's subtotal choice: every subtotal of level 1.
     host->positions->pAdvSGPosiB->setCell(7, 2, "Z*");
-    SetDialogShowHook([](QDialog* dialog) {
-        auto* d = qobject_cast<TpFrmZtotDeckblatt*>(dialog);
-        if (!d) return dialog->exec();
-        d->FormActivate();
-        QTest::mouseClick(d->pCBox[0], Qt::LeftButton);
-        QTest::mouseClick(d->pBBok, Qt::LeftButton);
-        return d->result();
-    });
     for (int yes : {0, 1}) {
         SCOPED_TRACE(yes);
         rec.clearLog();
         DruckListe() = {"D0001"};
         answer = yes ? JoxMessage::kYes : JoxMessage::kNo;
+        modals.whenDialog([](QWidget* w) {
+            auto* d = qobject_cast<TpFrmZtotDeckblatt*>(w);
+            ASSERT_NE(d, nullptr) << modal::shownText(w);
+            QTest::mouseClick(d->pCBox[0], Qt::LeftButton);
+            QTest::mouseClick(d->pBBok, Qt::LeftButton);
+        });
         auto d = open();
         QTest::mouseClick(d->pCBDeckblatt, Qt::LeftButton, {}, QPoint(4, 5));
         QTest::mouseClick(d->pBBok, Qt::LeftButton);
         EXPECT_TRUE(asked("T_1646"));
         EXPECT_EQ(started().size(), yes ? 2u : 1u);
         EXPECT_EQ(d->pCBDeckblatt->isChecked(), !yes);
+        modals.expectAnswered();
     }
-    SetDialogShowHook(nullptr);
 }
 
 TEST_F(PrintRunMore, ACoverSheetWithoutSubtotalsIsRefused) {

@@ -102,23 +102,21 @@ TEST_F(PrintRun, TheCoverSheetAsksForItsSubtotalsAndClosingTheChoicePrintsNothin
         SCOPED_TRACE(choose);
         rec.clearLog();
         int shown = 0;
-        SetDialogShowHook([&](QDialog* dialog) {
-            auto* d = qobject_cast<TpFrmZtotDeckblatt*>(dialog);
-            if (!d) return dialog->exec();
+        modals.whenDialog([&](QWidget* w) {
+            auto* d = qobject_cast<TpFrmZtotDeckblatt*>(w);
+            ASSERT_NE(d, nullptr) << modal::shownText(w);
             ++shown;
-            d->FormActivate();
             if (!choose) {
                 QTest::mouseClick(d->pBBzurueck, Qt::LeftButton);
-                return d->result();
+                return;
             }
             QTest::mouseClick(d->pCBox[0], Qt::LeftButton);  // every subtotal of level 1
             QTest::mouseClick(d->pBBok, Qt::LeftButton);
-            return d->result();
         });
         auto dlg = open();
         dlg->pCBDeckblatt->setChecked(true);
         clickOk(*dlg);
-        SetDialogShowHook(nullptr);
+        modals.expectAnswered();
         EXPECT_EQ(shown, 1);
         EXPECT_EQ(rec.entries("start").size(), choose ? 1u : 0u);
         if (choose) EXPECT_EQ(DruckDatenJobAktuell().lauf.DeckblattZeilen, "\t3\t");

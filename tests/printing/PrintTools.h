@@ -3,6 +3,8 @@
 // reads, the outside tools that read a PDF, and the QR-bill read from the page image.
 #include <gtest/gtest.h>
 
+#include "ModalAnswers.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
@@ -29,17 +31,15 @@ inline std::string RunTool(const char* name, const QStringList& args, int* rc = 
 }
 
 // The user in the preview the print opens: accepts any message box on the way (its text kept),
-// exports to PDF (to `file`, or the export name of the print) and closes the preview. The timer
-// that watches for the preview goes with it; a caller whose state ends earlier deletes it.
+// exports to PDF (to `file`, or the export name of the print) and closes the preview. It answers
+// the dialogs of `modals` until the caller clears them (whenEachDialog({})).
 struct PreviewExport {
     bool tried = false, exported = false;
     std::string message, error;
     std::filesystem::path file;
 };
-inline QPointer<QTimer> ExportFromPreview(QObject* owner, PreviewExport& state) {
-    auto* timer = new QTimer(owner);
-    QObject::connect(timer, &QTimer::timeout, timer, [&state, timer] {
-        QWidget* modal = QApplication::activeModalWidget();
+inline void ExportFromPreview(modal::Answers& modals, PreviewExport& state) {
+    modals.whenEachDialog([&state](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             state.message = box->text().toStdString();
             box->accept();
@@ -48,12 +48,11 @@ inline QPointer<QTimer> ExportFromPreview(QObject* owner, PreviewExport& state) 
             state.exported = w->exportTo("PDF", state.file);
             state.error = w->lastError();
             w->accept();
-            timer->stop();
-            timer->deleteLater();
+        } else {
+            ADD_FAILURE() << "an unexpected window opened: " << modal::shownText(modal);
+            modal->close();
         }
     });
-    timer->start(10);
-    return timer;
 }
 
 // One statement on a tenant table of a database kind (created when missing); the bank table

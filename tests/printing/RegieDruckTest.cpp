@@ -33,10 +33,9 @@ std::string tool(const char* name, const QStringList& args) {
 
 class RegieDruck : public PrintFixture {
 protected:
+    // The user in the preview: any message box accepted, the PDF exported, the preview closed.
     void exportFromPreview() {
-        auto* timer = new QTimer(host.get());
-        QObject::connect(timer, &QTimer::timeout, timer, [this, timer] {
-            QWidget* modal = QApplication::activeModalWidget();
+        modals.whenEachDialog([this](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 box->accept();
             } else if (auto* w = qobject_cast<report::PreviewWindow*>(modal); w && !tried) {
@@ -44,10 +43,11 @@ protected:
                 exported = w->exportTo("PDF", exportFile);
                 error = w->lastError();
                 w->accept();
-                timer->stop();
+            } else {
+                ADD_FAILURE() << "an unexpected window opened: " << modal::shownText(modal);
+                modal->close();
             }
         });
-        timer->start(10);
     }
     // Two work reports in the document's working database.
     void reports() {
@@ -276,21 +276,24 @@ TEST_F(RegieDruck, DesignerOpensTheInvoiceOrTheSummaryWithTheirNames) {
     JoxRegistry::WriteBool("JoX", "testen", true, true);
     std::vector<std::string> titles, names;
     std::vector<bool> loaded;
-    SetDialogShowHook([&](QDialog* dlg) {
-        if (auto* designer = qobject_cast<report::LayoutDesigner*>(dlg)) {
-            titles.push_back(designer->windowTitle().toStdString());
-            loaded.push_back(designer->loaded());
-            std::string all;
-            if (auto* t = designer->findChild<QTableWidget*>())
-                for (int r = 0; r < t->rowCount(); ++r)
-                    if (t->item(r, 1)) all += t->item(r, 1)->text().toStdString() + " ";
-            names.push_back(all);
-            std::filesystem::create_directories("/tmp/shots-tmprint2");
-            designer->resize(1100, 800);
-            designer->grab().save(QString("/tmp/shots-tmprint2/designer-regie-%1.png").arg(titles.size()));
-        }
-        return 0;
-    });
+    // The designer, once for each format: what it shows is read, then it is closed.
+    auto look = [&](QWidget* w) {
+        auto* designer = qobject_cast<report::LayoutDesigner*>(w);
+        ASSERT_NE(designer, nullptr) << modal::shownText(w);
+        titles.push_back(designer->windowTitle().toStdString());
+        loaded.push_back(designer->loaded());
+        std::string all;
+        if (auto* t = designer->findChild<QTableWidget*>())
+            for (int r = 0; r < t->rowCount(); ++r)
+                if (t->item(r, 1)) all += t->item(r, 1)->text().toStdString() + " ";
+        names.push_back(all);
+        std::filesystem::create_directories("/tmp/shots-tmprint2");
+        designer->resize(1100, 800);
+        designer->grab().save(QString("/tmp/shots-tmprint2/designer-regie-%1.png").arg(titles.size()));
+        designer->reject();
+    };
+    modals.when(look);
+    modals.when(look);
     auto d = open();
     ASSERT_TRUE(d->pBBDesigner->isVisible());
     d->grab().save("/tmp/shots-tmprint2/druckdialog-designer.png");
@@ -298,7 +301,7 @@ TEST_F(RegieDruck, DesignerOpensTheInvoiceOrTheSummaryWithTheirNames) {
     d->pCBFormat->setFocus();
     while (d->pCBFormat->currentIndex() < 3) QTest::keyClick(d->pCBFormat, Qt::Key_Down);
     QTest::mouseClick(d->pBBDesigner, Qt::LeftButton);
-    SetDialogShowHook(nullptr);
+    modals.expectAnswered();
     JoxRegistry::WriteBool("JoX", "testen", false, true);
     DruckStatus().RegieDoku = false;
     ASSERT_EQ(titles.size(), 2u);

@@ -103,10 +103,9 @@ std::string preface() {
 
 class RtfPrint : public PrintFixture {
 protected:
+    // The user in the preview: any message box accepted, the PDF exported, the preview closed.
     void exportFromPreview() {
-        auto* timer = new QTimer(host.get());
-        QObject::connect(timer, &QTimer::timeout, timer, [this, timer] {
-            QWidget* modal = QApplication::activeModalWidget();
+        modals.whenEachDialog([this](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 box->accept();
             } else if (auto* w = qobject_cast<report::PreviewWindow*>(modal); w && !tried) {
@@ -114,10 +113,11 @@ protected:
                 exported = w->exportTo("PDF");
                 error = w->lastError();
                 w->accept();
-                timer->stop();
+            } else {
+                ADD_FAILURE() << "an unexpected window opened: " << modal::shownText(modal);
+                modal->close();
             }
         });
-        timer->start(10);
     }
     bool tried = false, exported = false;
     std::string error;

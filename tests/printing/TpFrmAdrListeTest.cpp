@@ -52,18 +52,18 @@ protected:
 
 TEST_F(TpFrmAdrListeTest, ChoiceTypeSelectionPreviewAndPdf) {
     // The selection: type 2 unticked, then OK clicked.
-    SetDialogShowHook([](QDialog* d) {
+    modals.when([](QWidget* d) {
         auto* select = qobject_cast<TpFrmAdressTypSelect*>(d);
-        if (!select) return 0;
+        ASSERT_NE(select, nullptr) << modal::shownText(d);
         select->pAdvSGAdressTyp->setCheckBoxState(0, 2, false);
         QTest::mouseClick(select->pBBok, Qt::LeftButton);
-        return select->result();
     });
     const fs::path pdf = t.root / "Liste.pdf";
     exportFromPreview(pdf);
     TpFrmAdrListe dialog;
     dialog.show();
     QTest::mouseClick(dialog.pBBAlphabetisch, Qt::LeftButton);
+    modals.expectAnswered();
     EXPECT_TRUE(exported);
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(AdrListeSort, 2);
@@ -84,9 +84,11 @@ TEST_F(TpFrmAdrListeTest, ChoiceTypeSelectionPreviewAndPdf) {
 TEST_F(TpFrmAdrListeTest, AddressWindowPrintMenuRunsTheListByName) {
     RegisterPrintingForms();
     bool selection = false;
-    SetDialogShowHook([&selection](QDialog* d) {
-        if (qobject_cast<TpFrmAdressTypSelect*>(d)) selection = true;
-        return 0;
+    // The type selection closed by its close box as it stands, then the preview.
+    modals.when([&selection](QWidget* d) {
+        selection = qobject_cast<TpFrmAdressTypSelect*>(d) != nullptr;
+        ASSERT_TRUE(selection) << modal::shownText(d);
+        d->close();
     });
     const fs::path pdf = t.root / "Numerisch.pdf";
     exportFromPreview(pdf);
@@ -100,6 +102,7 @@ TEST_F(TpFrmAdrListeTest, AddressWindowPrintMenuRunsTheListByName) {
     ASSERT_NE(numerisch, nullptr);
     window.pPMalpha->close();
     numerisch->trigger();
+    modals.expectAnswered();
     EXPECT_TRUE(selection);
     EXPECT_TRUE(exported);
     EXPECT_EQ(AdrListeSort, 1);
@@ -108,17 +111,18 @@ TEST_F(TpFrmAdrListeTest, AddressWindowPrintMenuRunsTheListByName) {
 TEST_F(TpFrmAdrListeTest, DesignerOpensOurLayoutWithTheListNames) {
     std::string title;
     bool loaded = false, ok = false;
-    SetDialogShowHook([&](QDialog* d) {
+    modals.when([&](QWidget* d) {
         auto* designer = qobject_cast<report::LayoutDesigner*>(d);
-        if (!designer) return 0;
+        ASSERT_NE(designer, nullptr) << modal::shownText(d);
         title = designer->windowTitle().toStdString();
         loaded = designer->loaded();
         ok = designer->layout().table.has_value() && designer->layout().table->rows.size() == 4;
-        return 0;
+        designer->reject();
     });
     TpFrmAdrListe dialog;
     dialog.show();
     QTest::mouseClick(dialog.pLLDesigner, Qt::LeftButton);
+    modals.expectAnswered();
     EXPECT_EQ(title, "Adressliste");
     EXPECT_TRUE(loaded);
     EXPECT_TRUE(ok);

@@ -96,14 +96,11 @@ TEST_F(TpFrmArtListeTest, RangeByNumberIntoThePreviewAndPdf) {
 }
 
 TEST_F(TpFrmArtListeTest, DesignerOpensOurLayout) {
-    SetDialogShowHook([this](QDialog* dlg) {
-        noteDesigner(dlg);
-        return 0;
-    });
+    closeDesigner();
     TpFrmArtDrucken1 d;
     d.show();
     QTest::mouseClick(d.pBBDesigner, Qt::LeftButton);
-    SetDialogShowHook(nullptr);
+    modals.expectAnswered();
     EXPECT_EQ(designerTitle, "Artikelliste");
     EXPECT_TRUE(designerLoaded);
     EXPECT_TRUE(shown.empty());
@@ -115,26 +112,28 @@ TEST_F(TpFrmArtListeTest, PickButtonsTakeTheArticleChosenInTheSearch) {
     RegisterArticleForms();
     std::string pick;   // the article number the user double-clicks; empty: closes without a choice
     int opened = 0;
-    SetDialogShowHook([&](QDialog* dlg) {
-        auto* search = qobject_cast<TpFrmArtSuchenCloud*>(dlg);
-        if (!search) return 0;
-        ++opened;
-        EXPECT_TRUE(artikel::ArtAuswahlModus);
-        dlg->show();
-        QTest::qWait(50);
-        widgets::StringGrid* g = search->pAdvSGArtSuchen;
-        // The search fills its list from a timer once shown; a loaded machine takes longer.
-        for (int i = 0; i < 100 && !pick.empty() && g->rowCount() <= 2; ++i) QTest::qWait(20);
-        for (int r = 1; r < g->rowCount() && !pick.empty(); ++r)
-            if (g->cell(1, r) == pick) {
-                g->moveTo(1, r);
-                QTest::mouseClick(search->pBBok, Qt::LeftButton);
-                return 1;
-            }
-        EXPECT_TRUE(pick.empty()) << "no row " << pick << " of " << g->rowCount() << " " << g->cell(1, 1) << "|" << g->cell(2, 1);
-        dlg->close();
-        return 0;
-    });
+    // The next click opens the article search: the row of `pick` taken with OK,
+    // or, without a pick, the search closed.
+    auto answerSearch = [&] {
+        modals.when([&](QWidget* dlg) {
+            auto* search = qobject_cast<TpFrmArtSuchenCloud*>(dlg);
+            ASSERT_NE(search, nullptr) << modal::shownText(dlg);
+            ++opened;
+            EXPECT_TRUE(artikel::ArtAuswahlModus);
+            QTest::qWait(50);
+            widgets::StringGrid* g = search->pAdvSGArtSuchen;
+            // The search fills its list from a timer once shown; a loaded machine takes longer.
+            for (int i = 0; i < 100 && !pick.empty() && g->rowCount() <= 2; ++i) QTest::qWait(20);
+            for (int r = 1; r < g->rowCount() && !pick.empty(); ++r)
+                if (g->cell(1, r) == pick) {
+                    g->moveTo(1, r);
+                    QTest::mouseClick(search->pBBok, Qt::LeftButton);
+                    return;
+                }
+            EXPECT_TRUE(pick.empty()) << "no row " << pick << " of " << g->rowCount() << " " << g->cell(1, 1) << "|" << g->cell(2, 1);
+            dlg->close();
+        });
+    };
     TpFrmArtDrucken1 d;
     d.show();
     QTest::mouseClick(d.pSBvon, Qt::LeftButton);   // "all" is ticked: nothing opens
@@ -146,7 +145,9 @@ TEST_F(TpFrmArtListeTest, PickButtonsTakeTheArticleChosenInTheSearch) {
     for (const auto& s : steps) {
         SCOPED_TRACE(s.pick);
         pick = s.pick;
+        answerSearch();
         QTest::mouseClick(s.button, Qt::LeftButton);
+        modals.expectAnswered();
         EXPECT_EQ(d.pEvon->text().toStdString(), s.von);
         EXPECT_EQ(d.pEbis->text().toStdString(), s.bis);
     }
@@ -156,9 +157,10 @@ TEST_F(TpFrmArtListeTest, PickButtonsTakeTheArticleChosenInTheSearch) {
     // By search text the search text of the chosen article is taken.
     QTest::mouseClick(d.pRBalpha, Qt::LeftButton);
     pick = "20";
+    answerSearch();
     QTest::mouseClick(d.pSBvon, Qt::LeftButton);
+    modals.expectAnswered();
     EXPECT_EQ(d.pEvon->text().toStdString(), "Siphon");
-    SetDialogShowHook(nullptr);
 }
 
 // The text-lines choice cuts the printed article text to its first lines.

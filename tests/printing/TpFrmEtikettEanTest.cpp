@@ -112,15 +112,12 @@ TEST_F(TpFrmEtikettEanTest, PrinterAndDesignerButtons) {
         EXPECT_TRUE(fs::exists(report::printerFileOf(os::toHostPath(JoxPfade().ListsPath()), EtikettEan_Project())));
     }
     JoxRegistry::WriteBool("JoX", "testen", true, true);
-    SetDialogShowHook([this](QDialog* dlg) {
-        noteDesigner(dlg);
-        return 0;
-    });
+    closeDesigner();
     TpFrmEANprintDoku d;
     d.show();
     ASSERT_TRUE(d.pBBDesigner->isVisible());
     QTest::mouseClick(d.pBBDesigner, Qt::LeftButton);
-    SetDialogShowHook(nullptr);
+    modals.expectAnswered();
     JoxRegistry::WriteBool("JoX", "testen", false, true);
     EXPECT_EQ(designerTitle, "EAN-Etiketten");
     EXPECT_TRUE(designerLoaded);

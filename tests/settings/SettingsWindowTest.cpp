@@ -1,3 +1,4 @@
+#include "ModalAnswers.h"
 #include "settings/TpFrmVoreinst2.h"
 #include "settings/TpFrmRechtschreibOptionen.h"
 #include "foundationui/DialogPlacement.h"
@@ -849,15 +850,15 @@ TEST_F(SettingsWindow, Screenshot) {
 // bottom panel copies its (empty) caption on a double click.
 TEST_F(SettingsWindow, SpellCheckerOptionsButtonAndTheHiddenLabel) {
     std::string opened, dictionary;
-    SetDialogShowHook([&](QDialog* d) {
+    modal::Answers modals;
+    modals.when([&](QWidget* d) {
         opened = d->objectName().toStdString();
-        if (auto* o = qobject_cast<TpFrmRechtschreibOptionen*>(d)) {
-            dictionary = o->pLWoerterbuch->text().toStdString();
-            o->show();
-            fs::create_directories("/tmp/shots-printdlg");
-            o->grab().save("/tmp/shots-printdlg/rechtschreibung.png");
-        }
-        return 0;
+        auto* o = qobject_cast<TpFrmRechtschreibOptionen*>(d);
+        ASSERT_NE(o, nullptr) << modal::shownText(d);
+        dictionary = o->pLWoerterbuch->text().toStdString();
+        fs::create_directories("/tmp/shots-printdlg");
+        o->grab().save("/tmp/shots-printdlg/rechtschreibung.png");
+        o->close();
     });
     TpFrmVoreinst2 w;
     w.show();
@@ -874,7 +875,7 @@ TEST_F(SettingsWindow, SpellCheckerOptionsButtonAndTheHiddenLabel) {
     ASSERT_GT(row, 0);
     click(g, 3, row);
     settle();
-    SetDialogShowHook(nullptr);
+    modals.expectAnswered();
     EXPECT_EQ(opened, "pFrmRechtschreibOptionen");
     EXPECT_NE(dictionary.find("de_CH"), std::string::npos) << dictionary;
     EXPECT_EQ(stored("Voreinst", "LiveSpellEinst"), "<none>");   // the checker keeps its own options

@@ -35,7 +35,7 @@ public:
     PanelHost(CConvertPanel* panel, std::shared_ptr<std::atomic<bool>> stop) : panel_(panel), stop_(std::move(stop)) {}
     void ShowMessage(const std::string& text) override {
         const QString t = QString::fromStdString(text);
-        QMetaObject::invokeMethod(panel_, [p = panel_, t] { p->messageHook(t); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(panel_, [p = panel_, t] { p->ShowMessage(t); }, Qt::BlockingQueuedConnection);
     }
     void SetCurrentLabel(const std::string& text) override {
         const QString t = QString::fromStdString(text);
@@ -54,7 +54,6 @@ private:
 CConvertPanel::CConvertPanel(ConvertOptions& options, QWidget* parent) : QWidget(parent), options_(options) {
     setObjectName("CConvertPanel");
     setAcceptDrops(true);
-    messageHook = [this](const QString& t) { LumvexMessage(this, t); };
     openHook = [](const std::string& target, bool) { os::openDocument(os::toHostPath(target).string()); };
 
     grid_ = new QTableWidget(this);
@@ -167,7 +166,7 @@ void CConvertPanel::ResetBars(const QString& text) {
     }
 }
 
-void CConvertPanel::ShowMessage(const QString& text) { messageHook(text); }
+void CConvertPanel::ShowMessage(const QString& text) { LumvexMessage(this, text); }
 
 bool CConvertPanel::IsAlreadyQueued(const std::string& path) {
     if (std::find(queued_.begin(), queued_.end(), path) == queued_.end()) return false;

@@ -65,9 +65,9 @@ public:
     CLabelStatic* CurrentLabel() const { return currentLabel_; }
     QWidget* Button(int command) const;
 
-    // Messages of the worker come through here (tests replace the box).
-    std::function<void(const QString&)> messageHook;
-    // What a finished run opens (tests replace the shell).
+    // The worker's messages, in the program's message box.
+    void ShowMessage(const QString& text);
+    // What a finished run opens with the desktop's program (tests stand in for the desktop).
     std::function<void(const std::string&, bool explore)> openHook;
 
     bool CommandEnabled(int command) const;
@@ -87,7 +87,6 @@ private:
     void SetupFileGrid();
     void ResetBars(const QString& text);
     void SetButtonsEnabled(bool on);
-    void ShowMessage(const QString& text);
     void ShowGridMenu(const QPoint& globalPos);
     bool HandleKey(QKeyEvent* e);
 

@@ -125,9 +125,8 @@ void CMainFrame::UpdateCommands() {
 }
 
 void CMainFrame::OnResetAllOptions() {
-    const bool yes = resetQuestion ? resetQuestion()
-                                   : QMessageBox::question(this, "Lumvex", "Reset all the convert options?",
-                                                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    const bool yes = QMessageBox::question(this, "Lumvex", "Reset all the convert options?",
+                                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     if (!yes) return;
     ResetConvertOptions(app_.Options);
     rightView_->BuildOptionTree();

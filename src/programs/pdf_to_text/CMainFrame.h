@@ -38,8 +38,6 @@ public:
     void UpdateCommands();
     void OnResetAllOptions();
     void ShowTipOfDay();
-    // Test hook for the reset question; answers true for Yes.
-    std::function<bool()> resetQuestion;
 
 protected:
     void closeEvent(QCloseEvent*) override;

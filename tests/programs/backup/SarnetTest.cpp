@@ -1,3 +1,4 @@
+#include "ModalAnswers.h"
 #include "programs/backup/Sarnet.h"
 
 #include <gtest/gtest.h>
@@ -63,13 +64,14 @@ protected:
         testenv::writeFile(root_ / "Muster/Stammdaten/Adressen.3db", std::string(400, 'a'));
         testenv::writeFile(root_ / "Muster/Dokumente/P1/Dok1/DokWerte.3db", std::string(300, 'd'));
         testenv::writeFile(root_ / "Firma/Stammdaten/Adressen.3db", std::string(200, 'f'));
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
+        modals.answerMessagesWith([this](TpMessagefrm* m) {
+            const JoxMessage::Request& r = m->request();
             messages_.push_back(r.text);
             return JoxMessage::kNo;
         });
     }
     void TearDown() override {
-        JoxMessage::SetPresenter({});
+        modals.expectAnswered();
         os::setProgramFolder({});
     }
 
@@ -121,6 +123,7 @@ protected:
 
     fs::path program_, rudud_, root_, backup_;
     std::unique_ptr<testenv::ScopedEnv> drives_;
+    modal::Answers modals;
     std::vector<std::string> messages_;
 };
 

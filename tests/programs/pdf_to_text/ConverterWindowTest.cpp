@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMessageBox>
+#include <QTest>
 #include <QTableWidget>
 #include <filesystem>
 
@@ -15,6 +17,7 @@
 #include "platform/pdf/PdfDocument.h"
 #include "programs/pdf_to_text/CRightView.h"
 #include "programs/pdf_to_text/LumvexControls.h"
+#include "ModalAnswers.h"
 #include "TestEnv.h"
 
 namespace fs = std::filesystem;
@@ -98,11 +101,29 @@ struct FrameFixture : ::testing::Test {
     std::unique_ptr<CMainFrame> frame;
     std::vector<QString> messages;
     std::vector<std::pair<std::string, bool>> opened;
+    modal::Answers modals;
     void SetUp() override {
         app.InitInstance(dir / "prog", win(dir / "appdata"));
         frame = std::make_unique<CMainFrame>(app);
-        frame->Panel()->messageHook = [this](const QString& m) { messages.push_back(m); };
+        // The program's message boxes: their text kept, OK clicked.
+        modals.whenEachDialog([this](QWidget* d) {
+            auto* box = qobject_cast<QMessageBox*>(d);
+            ASSERT_NE(box, nullptr) << modal::shownText(d);
+            messages.push_back(box->text());
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        // Opening a file or folder with the desktop's program stands outside the program.
         frame->Panel()->openHook = [this](const std::string& t, bool e) { opened.emplace_back(t, e); };
+    }
+    void TearDown() override { modals.expectAnswered(); }
+    // The next box is the question: answered by the button given.
+    void answerQuestion(QMessageBox::StandardButton button) {
+        modals.when([button](QWidget* d) {
+            auto* box = qobject_cast<QMessageBox*>(d);
+            ASSERT_NE(box, nullptr) << modal::shownText(d);
+            EXPECT_EQ(box->text().toStdString(), "Reset all the convert options?");
+            QTest::mouseClick(box->button(button), Qt::LeftButton);
+        });
     }
     std::string copy(const char* fixture, const fs::path& target) {
         fs::create_directories(target.parent_path());
@@ -226,11 +247,13 @@ TEST_F(FrameFixture, ResetAskesAndKeepsEncodingAndFolder) {
     app.Options.layout = 1;
     frame->OptionView()->BuildOptionTree();
     frame->OptionView()->SetRowText(7, "C:\\Out");
-    frame->resetQuestion = [] { return false; };
+    answerQuestion(QMessageBox::No);
     frame->OnResetAllOptions();
+    modals.expectAnswered();
     EXPECT_EQ(app.Options.layout, 1);
-    frame->resetQuestion = [] { return true; };
+    answerQuestion(QMessageBox::Yes);
     frame->OnResetAllOptions();
+    modals.expectAnswered();
     EXPECT_EQ(app.Options.layout, 0);
     EXPECT_EQ(app.Options.textEncoding, 3);
     EXPECT_EQ(frame->OptionView()->RowIndex(10), 0);
