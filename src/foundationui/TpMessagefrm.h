@@ -20,6 +20,8 @@ public:
 
     // 6 yes, 7 no; 7 until a button says otherwise.
     int answer() const { return answer_; }
+    // What the box was asked to show.
+    const JoxMessage::Request& request() const { return request_; }
     // Lines the memo shows, wrapped lines included.
     int memoLineCount() const;
 
