@@ -1,5 +1,6 @@
 // The account evaluation offscreen, opened through the registry as the project window opens it.
 #include "AccountingTenant.h"
+#include "PreviewExport.h"
 #include "accounting/RegisterAccounting.h"
 #include "accounting/TpFrmAuswertKonto.h"
 #include "datastore/TpSQLitefrm.h"
@@ -119,12 +120,7 @@ TEST_F(AuswertKonto, ThePrintButtonPrintsTheResultRowsWithTheirTotal) {
         g->setRowCount(80);
         for (int r = 3; r < 75; ++r) g->setRowTexts(r, {"", "Z" + std::to_string(r), "Zeile", "m", "1.00", "10.00"});
         bool exported = false;
-        modal->when([&](QWidget* m) {
-            auto* w = qobject_cast<report::PreviewWindow*>(m);
-            ASSERT_NE(w, nullptr) << m->metaObject()->className();
-            exported = w->exportTo("PDF", pdf);
-            w->accept();
-        });
+        modal::whenPreviewExported(*modal, pdf, exported);
         modal->clearTexts();
         QTest::mouseClick(f.pBBdrucken, Qt::LeftButton);
         EXPECT_TRUE(exported);

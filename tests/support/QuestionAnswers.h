@@ -1,0 +1,44 @@
+#pragma once
+// Questions of the program's message window answered in turn from a list, as the user answers them;
+// the message windows that only tell (one button) met on the way are answered by that button. Once
+// the list is used up, the watch's standing answer takes over. Queue the list after the handlers of
+// the windows that open before it.
+#include "ModalAnswers.h"
+
+#include <deque>
+#include <memory>
+
+namespace modal {
+
+class QuestionStep {
+public:
+    QuestionStep(Answers& watch, std::deque<int> answers)
+        : watch_(&watch), left_(std::make_shared<std::deque<int>>(std::move(answers))) {}
+    void operator()(QWidget* w) const {
+        auto* m = qobject_cast<TpMessagefrm*>(w);
+        if (!m) {
+            ADD_FAILURE() << "expected a message window, got " << shownText(w);
+            w->close();
+            return;
+        }
+        if (!m->pBlinks->isVisible()) {
+            answerMessage(m, JoxMessage::kNo);  // its only button
+            watch_->when(*this);
+            return;
+        }
+        const int answer = left_->front();
+        left_->pop_front();
+        answerMessage(m, answer);
+        if (!left_->empty()) watch_->when(*this);
+    }
+
+private:
+    Answers* watch_;
+    std::shared_ptr<std::deque<int>> left_;
+};
+
+inline void answerQuestions(Answers& watch, std::deque<int> answers) {
+    if (!answers.empty()) watch.when(QuestionStep(watch, std::move(answers)));
+}
+
+}  // namespace modal
