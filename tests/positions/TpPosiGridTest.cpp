@@ -1,7 +1,7 @@
 // The positions grid of the positions tab worked as its user works it: keys typed into the grid of a
 // document window over a fixture document and a fixture catalogue, rows stored and read back.
 #include "HostWindow.h"
-#include "ModalAnswers.h"
+#include "QuestionAnswers.h"
 #include "PosiTenant.h"
 
 #include <QApplication>
@@ -153,12 +153,7 @@ protected:
     // The next modal window is a dialog of class T: f works it (it closes it or it is cancelled after).
     template <class T, class F>
     void whenDialog(F f) {
-        modal->when([f](QWidget* w) {
-            auto* d = qobject_cast<T*>(w);
-            ASSERT_NE(d, nullptr) << w->metaObject()->className();
-            f(d);
-            if (d->isVisible()) QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
-        });
+        modal::whenDialog<T>(*modal, f);
     }
     // The catalogue picker's row of that number chosen and OK.
     static void pickCatalogue(QWidget* w, const std::string& nr) {

@@ -2,7 +2,7 @@
 // a position chosen above, lines typed below with keys, the measured quantity carried into the
 // position and stored with its new total when the tab is left.
 #include "HostWindow.h"
-#include "ModalAnswers.h"
+#include "QuestionAnswers.h"
 #include "../positions/PosiTenant.h"
 
 #include <QApplication>
@@ -99,12 +99,7 @@ protected:
     // The next modal window is a dialog of class T: f works it.
     template <class T, class F>
     void whenShown(F f) {
-        modal->when([f](QWidget* w) {
-            auto* d = qobject_cast<T*>(w);
-            if (!d) w->close();
-            ASSERT_NE(d, nullptr) << w->metaObject()->className();
-            f(*d);
-        });
+        modal::whenDialog<T>(*modal, [f](T* d) { f(*d); });
     }
 };
 

@@ -1,8 +1,9 @@
 #pragma once
-// Questions of the program's message window answered in turn from a list, as the user answers them;
-// the message windows that only tell (one button) met on the way are answered by that button. Once
-// the list is used up, the watch's standing answer takes over. Queue the list after the handlers of
-// the windows that open before it.
+// Steps of the modal watch: questions of the program's message window answered in turn from a list,
+// as the user answers them (the message windows that only tell, one button, met on the way are
+// answered by that button; once the list is used up, the watch's standing answer takes over; queue
+// the list after the handlers of the windows that open before it), and a dialog of a known class
+// worked by a handler.
 #include "ModalAnswers.h"
 
 #include <deque>
@@ -39,6 +40,18 @@ private:
 
 inline void answerQuestions(Answers& watch, std::deque<int> answers) {
     if (!answers.empty()) watch.when(QuestionStep(watch, std::move(answers)));
+}
+
+// The next modal window is a dialog of class T: f works it; left open, it is cancelled after.
+template <class T, class F>
+void whenDialog(Answers& watch, F f) {
+    watch.when([f](QWidget* w) {
+        auto* d = qobject_cast<T*>(w);
+        if (!d) w->close();
+        ASSERT_NE(d, nullptr) << w->metaObject()->className();
+        f(d);
+        if (d->isVisible()) QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+    });
 }
 
 }  // namespace modal
