@@ -1,7 +1,6 @@
 // The project browser's column widths, header clicks, hidden projects, moving a document to another
 // project and renaming a project's folder, on a tenant with two projects.
 #include "EditorHost.h"
-#include "ModalAnswers.h"
 
 #include "documents/DocumentDialogs.h"
 #include "documents/GrpSuchen.h"
@@ -81,8 +80,6 @@ protected:
         run(12, 12, {"INSERT INTO JoxTable (PR_KBEZ, PR_BEZ, PR_STATUS, PR_ALIASINT) VALUES ('P-2', 'Neubau', 0, '901')"});
         std::filesystem::create_directories(data / "Dokumente" / "P-2");
         RegisterProjectBrowser();  // the project picker, as the program registers it
-        modal = std::make_unique<modal::Answers>();
-        modal->answerMessages(JoxMessage::kNo);
     }
     std::string group() {
         for (const auto& r : rows())
@@ -106,13 +103,7 @@ protected:
             QTest::mouseClick(picker->pBBok, Qt::LeftButton);
         });
     }
-    void TearDown() override {
-        modal->expectAnswered();
-        modal.reset();
-        EditorTenant::TearDown();
-    }
-    // The program's message windows (answered no) and dialogs, answered from their loops.
-    std::unique_ptr<modal::Answers> modal;
+    void TearDown() override { EditorTenant::TearDown(); }
 };
 
 TEST_F(BrowserCompletion, ClosingStoresTheWidthsByThePairRule) {

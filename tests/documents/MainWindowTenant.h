@@ -1,9 +1,9 @@
 #pragma once
 // The real main window on the editor tenant, with the program's registrations and its texts, its
-// message windows (answered no unless a test says otherwise) and dialogs answered from their loops.
-// Only the outside world is kept from the test: ending the process and ending other processes.
+// message windows (answered no unless a test says otherwise) and dialogs answered from their loops
+// by the tenant's watch. Only the outside world is kept from the test: ending the process and ending
+// other processes.
 #include "EditorHost.h"
-#include "ModalAnswers.h"
 
 #include "documents/TpFrmProjekt.h"
 #include "mainwindow/Registrations.h"
@@ -23,16 +23,12 @@ protected:
         namespace fs = std::filesystem;
         fs::copy(fs::path(TESSARO_RESOURCES) / "Sprache", root / "prog" / "Sprache",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        modal = std::make_unique<modal::Answers>();
-        modal->answerMessages(JoxMessage::kNo);
         TpMainfrm::SetEndProgramHook([](int) {});
         TpMainfrm::SetTerminateHook([](const std::string&) {});
         TpMainfrm::SetScreenSizeOverride(1366, 768);
         RegisterSubsystems();
     }
     void TearDown() override {
-        modal->expectAnswered();
-        modal.reset();
         TpMainfrm::SetEndProgramHook({});
         TpMainfrm::SetTerminateHook({});
         TpMainfrm::SetScreenSizeOverride(0, 0);
@@ -59,8 +55,7 @@ protected:
         browser.pAdvSGDoku->onDblClickCell(1, 1);
         QApplication::processEvents();
     }
-    // The texts of the message windows met, in order.
-    const std::vector<std::string>& messages() const { return modal->texts(); }
+    const std::vector<std::string>& messages() const { return shown(); }
     // A picture of what changed, into $TESSARO_SHOTS when it is set.
     static void shot(QWidget* w, const char* name) {
         const char* dir = std::getenv("TESSARO_SHOTS");
@@ -68,6 +63,4 @@ protected:
         QApplication::processEvents();
         w->grab().save(QString::fromUtf8(dir) + "/" + name);
     }
-
-    std::unique_ptr<modal::Answers> modal;
 };

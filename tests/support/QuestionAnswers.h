@@ -3,11 +3,15 @@
 // as the user answers them (the message windows that only tell, one button, met on the way are
 // answered by that button; once the list is used up, the watch's standing answer takes over; queue
 // the list after the handlers of the windows that open before it), and a dialog of a known class
-// worked by a handler.
+// worked by a handler; and the sets of buttons the message windows shown were asked for.
 #include "ModalAnswers.h"
+
+#include <QApplication>
+#include <QEvent>
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 namespace modal {
 
@@ -53,5 +57,24 @@ void whenDialog(Answers& watch, F f) {
         if (d->isVisible()) QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
     });
 }
+
+// The set of every message window shown (1 OK, 766 yes/no with yes preselected, ...), in order.
+class MessageSets : public QObject {
+public:
+    MessageSets() { QApplication::instance()->installEventFilter(this); }
+    ~MessageSets() override { QApplication::instance()->removeEventFilter(this); }
+    const std::vector<int>& sets() const { return sets_; }
+    void clear() { sets_.clear(); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            if (auto* m = qobject_cast<TpMessagefrm*>(o)) sets_.push_back(m->request().set);
+        return false;
+    }
+
+private:
+    std::vector<int> sets_;
+};
 
 }  // namespace modal

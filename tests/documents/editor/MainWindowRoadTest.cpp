@@ -134,19 +134,14 @@ protected:
         TpMainfrm::SetScreenSizeOverride(1366, 768);
         services::ResetHooks();
         RegisterSubsystems();
-        // The program's message windows and dialogs; a window nobody expects fails the test.
-        modal = std::make_unique<modal::Answers>();
     }
     void TearDown() override {
-        modal->expectAnswered();
-        modal.reset();
         TpMainfrm::SetEndProgramHook({});
         TpMainfrm::SetTerminateHook({});
         TpMainfrm::SetScreenSizeOverride(0, 0);
         services::ResetHooks();
         DokuIndexTenant::TearDown();
     }
-    std::unique_ptr<modal::Answers> modal;
 };
 
 TEST_F(DemoDocument, TheSampleProjectOpensWithItsHeaderTextsAndAddresses) {
