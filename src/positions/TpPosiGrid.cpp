@@ -426,7 +426,9 @@ void TpPosiGrid::formatleiste(QHBoxLayout& sl) {
             QColorDialog d(letzteFarbe_, DocumentWindowWidget());
             d.setObjectName("pColorDialog1");
             d.setOption(QColorDialog::DontUseNativeDialog);
+            textFenster_ = true;
             ShowPlacedDialog(&d);
+            textFenster_ = false;
             // Cancel too applies the colour the dialog shows, the one chosen last.
             letzteFarbe_ = d.currentColor();
             const QColor f = letzteFarbe_;
@@ -531,7 +533,10 @@ void TpPosiGrid::verbinden() {
             Posi_Zeile_zeigen();
         });
     };
-    g.onExit = [this] { sicher([this] { Speichern_beim_Verlassen(); }); };
+    // The focus in a window the format bar opened over the open text does not leave the grid.
+    g.onExit = [this] {
+        if (!textFenster_) sicher([this] { Speichern_beim_Verlassen(); });
+    };
     // Dragging the scroll bar names the row it reaches; an open editor closes first.
     connect(g.verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) {
         if (!g.verticalScrollBar()->isSliderDown()) return;
@@ -2084,7 +2089,10 @@ int TpPosiGrid::Ersetzen(widgets::RichEdit& ed) {
     connect(knoepfe, &QDialogButtonBox::accepted, &d, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     form->addRow(knoepfe);
-    if (ShowPlacedDialog(&d) != QDialog::Accepted || suchen->text().isEmpty()) return 0;
+    textFenster_ = true;
+    const int antwort = ShowPlacedDialog(&d);
+    textFenster_ = false;
+    if (antwort != QDialog::Accepted || suchen->text().isEmpty()) return 0;
     int n = 0;
     QTextCursor c(ed.document());
     c.beginEditBlock();

@@ -1,7 +1,9 @@
 #pragma once
 // The temporary tenant "Firma" the accounting windows work on: a program folder with the tenant
 // list and the German texts a test names, a data folder with its subfolders, the settings file,
-// the messages kept for the test (answered "yes"), and our layouts copied in on demand.
+// the program's message windows and dialogs answered as the user answers them (with keepMessages
+// every message window "yes"), and our layouts copied in on demand.
+#include "ModalAnswers.h"
 #include "TestEnv.h"
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxMessage.h"
@@ -18,6 +20,8 @@
 #include <QDialog>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,15 +46,23 @@ protected:
         os::setProcessThousandsSeparator("'");
         os::setProcessDecimalSign(".");
     }
-    void keepMessages() {
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            messages.push_back(r.text);
-            return JoxMessage::kYes;
+    void keepMessages() { modal->answerMessages(JoxMessage::kYes); }
+    // The texts of the message windows met, in order.
+    const std::vector<std::string>& messages() const { return modal->texts(); }
+    // The next modal window is the registered form of class T, opened as the menu opens it: work runs
+    // on it while it is shown, then it is closed.
+    template <class T>
+    void whenForm(const std::function<void(T&)>& work) {
+        modal->when([work](QWidget* w) {
+            auto* form = qobject_cast<T*>(w);
+            ASSERT_NE(form, nullptr) << w->metaObject()->className();
+            work(*form);
+            form->close();
         });
     }
     void TearDown() override {
-        JoxMessage::SetPresenter(nullptr);
-        SetDialogShowHook(nullptr);
+        modal->expectAnswered();
+        modal.reset();
         TpSQLitefrm::CloseDataBase();
         os::clearProcessFormat();
         os::setProgramFolder({});
@@ -80,17 +92,20 @@ protected:
                                    std::filesystem::copy_options::overwrite_existing);
         return to;
     }
-    // In a dialog hook: notes our designer's title and whether it read its layout; true when `d` is it.
-    bool noteDesigner(QDialog* d) {
-        auto* designer = qobject_cast<report::LayoutDesigner*>(d);
-        if (!designer) return false;
-        designerTitle = designer->windowTitle().toStdString();
-        designerLoaded = designer->loaded();
-        return true;
+    // The next modal window is our designer: its title and whether it read its layout are noted, and
+    // it is closed.
+    void whenDesigner() {
+        modal->when([this](QWidget* w) {
+            auto* designer = qobject_cast<report::LayoutDesigner*>(w);
+            ASSERT_NE(designer, nullptr) << w->metaObject()->className();
+            designerTitle = designer->windowTitle().toStdString();
+            designerLoaded = designer->loaded();
+            designer->close();
+        });
     }
 
+    std::unique_ptr<modal::Answers> modal = std::make_unique<modal::Answers>();
     std::filesystem::path root, data;
-    std::vector<std::string> messages;
     std::string designerTitle;
     bool designerLoaded = false;
 };

@@ -86,30 +86,26 @@ protected:
     void exportFromList(QAction* TpFrmFakKontrolle::*entry, const std::vector<std::string>& aliases,
                         const fs::path& file) {
         bool exported = false;
-        SetDialogShowHook([&](QDialog* d) {
-            if (auto* list = qobject_cast<TpFrmFakKontrolle*>(d)) {
-                d->show();
-                QTest::qWait(400);
-                auto* g = list->pAdvSGFakKontrolle;
-                g->clearRowSelection();
-                for (const std::string& a : aliases)
-                    for (int r = 1; r < g->rowCount(); ++r)
-                        if (g->cell(10, r) == a) g->selectRow(r);
-                (list->*entry)->trigger();
-                d->close();
-                return 0;
-            }
-            auto* dialog = qobject_cast<TpFrmSchnittBuchhaltBase*>(d);
-            if (!dialog) return 0;
+        whenForm<TpFrmFakKontrolle>([&](TpFrmFakKontrolle& list) {
+            QTest::qWait(400);  // the list fills itself 300 ms after it shows
+            auto* g = list.pAdvSGFakKontrolle;
+            g->clearRowSelection();
+            for (const std::string& a : aliases)
+                for (int r = 1; r < g->rowCount(); ++r)
+                    if (g->cell(10, r) == a) g->selectRow(r);
+            (list.*entry)->trigger();
+        });
+        modal->when([&](QWidget* w) {
+            auto* dialog = qobject_cast<TpFrmSchnittBuchhaltBase*>(w);
+            ASSERT_NE(dialog, nullptr) << w->metaObject()->className();
             exported = true;
-            dialog->show();
             dialog->pLMDFileSaveEdit1->clear();
             QTest::keyClicks(dialog->pLMDFileSaveEdit1, QString::fromStdString(os::toWindowsPath(file)));
             QTest::mouseClick(dialog->pBBok, Qt::LeftButton);
-            return dialog->result();
         });
         QWidget owner;
         OpenPlacedDialog(&owner, "TpFrmFakKontrolle", "pFrmFakKontrolle", true);
+        modal->expectAnswered();
         EXPECT_TRUE(exported);
     }
     void expectGolden(const fs::path& written, const std::string& golden) {
@@ -127,9 +123,10 @@ TEST_F(DebtorExport, AbacusFileOfTheMarkedInvoices) {
     fakkontrolle::MarkAlias() = {"1", "2", "3", "9"};
     fakkontrolle::MarkGruppe() = {"Bau", "Haus", "Haus", "Haus"};
     const auto invoices = debtorexport::MarkedInvoices(fakkontrolle::MarkAlias(), fakkontrolle::MarkGruppe());
+    std::vector<std::string> notices;
     const std::string text = debtorexport::AbacusText(invoices, debtorexport::ReadAbacusConfig(),
-                                                      [this](const std::string& t) { messages.push_back(t); });
-    EXPECT_EQ(messages, std::vector<std::string>{"Doku not found in Doku.3db: 9"});
+                                                      [&notices](const std::string& t) { notices.push_back(t); });
+    EXPECT_EQ(notices, std::vector<std::string>{"Doku not found in Doku.3db: 9"});
     const fs::path out = root / "direct.xml";
     std::ofstream(out, std::ios::binary) << text;
     expectGolden(out, "AbacusDebi.xml");
@@ -141,7 +138,7 @@ TEST_F(DebtorExport, AbacusFromTheListMenuWithItsConfigurationAndRememberedName)
     const fs::path out = root / "export" / "Debi_Maerz.xml";
     fs::create_directories(out.parent_path());
     exportFromList(&TpFrmFakKontrolle::pPMExportAbacusFibu, {"2", "1"}, out);
-    EXPECT_EQ(messages, std::vector<std::string>{"Datei geschrieben."});
+    EXPECT_EQ(messages(), std::vector<std::string>{"Datei geschrieben."});
     const std::string text = readBytes(out);
     // grid order (Bau before Haus), the configured codes, the apostrophes of the attribute escaped
     EXPECT_LT(text.find("<Number>705</Number>"), text.find("<Number>R017</Number>"));
@@ -159,7 +156,7 @@ TEST_F(DebtorExport, AbacusFromTheListMenuWithItsConfigurationAndRememberedName)
 TEST_F(DebtorExport, SageFileFromTheListMenuInWindows1252) {
     const fs::path out = root / "sage.csv";
     exportFromList(&TpFrmFakKontrolle::pPMExportSage, {"1", "2", "3", "4"}, out);
-    EXPECT_EQ(messages, std::vector<std::string>{"Datei geschrieben."});
+    EXPECT_EQ(messages(), std::vector<std::string>{"Datei geschrieben."});
     expectGolden(out, "SageDebi.csv");
     EXPECT_EQ(JoxAppData().ReadString("Buchhaltung", "Speicherort", ""), os::toWindowsPath(root));
 }
@@ -171,7 +168,7 @@ TEST_F(DebtorExport, TopalDataSetFromTheListMenu) {
     testenv::writeFile(data / "Topal.txt", "[Topal]\r\nSollKonto=3400\r\n");
     const fs::path out = root / "topal.xml";
     exportFromList(&TpFrmFakKontrolle::pTopal1, {"1", "2", "3"}, out);
-    EXPECT_EQ(messages, std::vector<std::string>{"Datei geschrieben\n" + os::toWindowsPath(out) + "."});
+    EXPECT_EQ(messages(), std::vector<std::string>{"Datei geschrieben\n" + os::toWindowsPath(out) + "."});
     expectGolden(out, "Topal.xml");
     EXPECT_EQ(JoxAppData().ReadString("Buchhaltung", "Speicherort", ""), os::toWindowsPath(out));
     // the journal button writes nothing and asks the list for its journal
@@ -220,19 +217,19 @@ TEST_F(DebtorExport, ExportsThatCannotWriteSayNotWrittenAndKeepNoHalfFile) {
     fakkontrolle::MarkGruppe() = {"Bau"};
     for (int kind : {0, 1, 2}) {
         SCOPED_TRACE(kind);
-        messages.clear();
+        modal->clearTexts();
         std::unique_ptr<TpFrmSchnittBuchhaltBase> d;
         if (kind == 1) d = std::make_unique<TpFrmSchnittBuchhaltSageDebi>();
         else if (kind == 2) d = std::make_unique<TpFrmSchnittBuchhaltTopal>();
         else d = std::make_unique<TpFrmSchnittBuchhaltAbaDebi>();
         d->pLMDFileSaveEdit1->clear();
         d->pBBokClick();
-        EXPECT_EQ(messages, std::vector<std::string>{"Kein Dateiname."});
-        messages.clear();
+        EXPECT_EQ(messages(), std::vector<std::string>{"Kein Dateiname."});
+        modal->clearTexts();
         const fs::path out = root / "missing" / "folder" / "x.txt";
         d->pLMDFileSaveEdit1->setText(QString::fromStdString(os::toWindowsPath(out)));
         d->pBBokClick();
-        EXPECT_EQ(messages, std::vector<std::string>{"Datei nicht geschrieben."});
+        EXPECT_EQ(messages(), std::vector<std::string>{"Datei nicht geschrieben."});
         EXPECT_FALSE(fs::exists(out));
     }
 }

@@ -1,5 +1,6 @@
 // The account evaluation offscreen, opened through the registry as the project window opens it.
 #include "AccountingTenant.h"
+#include "PreviewExport.h"
 #include "accounting/RegisterAccounting.h"
 #include "accounting/TpFrmAuswertKonto.h"
 #include "datastore/TpSQLitefrm.h"
@@ -62,16 +63,10 @@ protected:
         exec(30, "Bau", alias, 32, "INSERT INTO JoxPosi (PKEY, POSNR, MENGE, MEH, TOTAL, FALL) VALUES " + rows);
     }
     void open(const std::function<void(TpFrmAuswertKonto&)>& work) {
-        SetDialogShowHook([&](QDialog* d) {
-            auto* form = qobject_cast<TpFrmAuswertKonto*>(d);
-            if (!form) return 0;
-            d->show();
-            work(*form);
-            d->close();
-            return 0;
-        });
+        whenForm<TpFrmAuswertKonto>(work);
         QWidget owner;
         OpenPlacedDialog(&owner, "TpFrmAuswertKonto", "pFrmAuswertKonto", false);
+        modal->expectAnswered();
     }
 };
 
@@ -86,7 +81,7 @@ TEST_F(AuswertKonto, SumsTheMarkedArticlesOfTheTickedStatusesInThePeriod) {
         f.pCLBoxArtikel->setFocus();
         QTest::keyClick(f.pCLBoxArtikel, Qt::Key_A, Qt::ControlModifier);  // all articles
         QTest::mouseClick(f.pBBok, Qt::LeftButton);
-        EXPECT_EQ(messages, std::vector<std::string>{"Auswertung beendet."});
+        EXPECT_EQ(messages(), std::vector<std::string>{"Auswertung beendet."});
         auto* g = f.pAdvSGKonti;
         // A1: 100 + 40 (case 800 counts, 801 not) from the paid invoice only, the first unit;
         // a2: nothing (amount 0; A2 is another article); B3: 1000 + 20.50
@@ -97,10 +92,10 @@ TEST_F(AuswertKonto, SumsTheMarkedArticlesOfTheTickedStatusesInThePeriod) {
         f.grab().save("/tmp/shots-control/auswertkonto.png");
 
         // the start after the end is refused
-        messages.clear();
+        modal->clearTexts();
         f.pCalStart->setText("01.03.2026");
         QTest::mouseClick(f.pBBok, Qt::LeftButton);
-        EXPECT_EQ(messages, std::vector<std::string>{"Start nach Ende."});
+        EXPECT_EQ(messages(), std::vector<std::string>{"Start nach Ende."});
         EXPECT_EQ(f.pPTotal->text().toStdString(), "0.00");
     });
 }
@@ -125,19 +120,11 @@ TEST_F(AuswertKonto, ThePrintButtonPrintsTheResultRowsWithTheirTotal) {
         g->setRowCount(80);
         for (int r = 3; r < 75; ++r) g->setRowTexts(r, {"", "Z" + std::to_string(r), "Zeile", "m", "1.00", "10.00"});
         bool exported = false;
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
-            if (auto* w = qobject_cast<report::PreviewWindow*>(QApplication::activeModalWidget())) {
-                exported = w->exportTo("PDF", pdf);
-                w->accept();
-                timer.stop();
-            }
-        });
-        timer.start(10);
-        messages.clear();
+        modal::whenPreviewExported(*modal, pdf, exported);
+        modal->clearTexts();
         QTest::mouseClick(f.pBBdrucken, Qt::LeftButton);
         EXPECT_TRUE(exported);
-        EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0]);
+        EXPECT_TRUE(messages().empty()) << (messages().empty() ? "" : messages()[0]);
     });
     ASSERT_TRUE(fs::exists(pdf));
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
@@ -163,23 +150,16 @@ TEST_F(AuswertKonto, TheDesignerButtonOpensTheLayoutForDevelopers) {
     open([&](TpFrmAuswertKonto& f) { EXPECT_FALSE(f.pBLLDesigner->isVisible()); });
     JoxRegistry::WriteBool("JoX", "testen", true, true);
     bool visible = false;
-    SetDialogShowHook([&](QDialog* d) {
-        if (noteDesigner(d)) return 0;
-        auto* form = qobject_cast<TpFrmAuswertKonto*>(d);
-        if (!form) return 0;
-        d->show();
-        visible = form->pBLLDesigner->isVisible();
-        QTest::mouseClick(form->pBLLDesigner, Qt::LeftButton);
-        d->close();
-        return 0;
+    open([&](TpFrmAuswertKonto& form) {
+        visible = form.pBLLDesigner->isVisible();
+        whenDesigner();
+        QTest::mouseClick(form.pBLLDesigner, Qt::LeftButton);
     });
-    QWidget owner;
-    OpenPlacedDialog(&owner, "TpFrmAuswertKonto", "pFrmAuswertKonto", false);
     JoxRegistry::WriteBool("JoX", "testen", false, true);
     EXPECT_TRUE(visible);
     EXPECT_EQ(designerTitle, "Konto1");
     EXPECT_TRUE(designerLoaded);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(messages().empty());
 }
 
 }  // namespace

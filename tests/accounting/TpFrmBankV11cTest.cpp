@@ -115,7 +115,7 @@ TEST_F(BankWindow, RecordFileListedMarkedAndBooked) {
     for (int r : {2, 3}) g->selectRow(r);
     form.pBBbezahltClick();
     // the count, and the part payment named
-    EXPECT_EQ(messages, std::vector<std::string>{"gebucht: 2\nTeilzahlung: 0-43."});
+    EXPECT_EQ(messages(), std::vector<std::string>{"gebucht: 2\nTeilzahlung: 0-43."});
     EXPECT_EQ(status("5"), "2");
     EXPECT_EQ(status("6"), "2");
     EXPECT_EQ(os::parseNumber(value(20, "5", "SELECT NETT FROM JoxBasis WHERE PKEY = 'B01'")), 0.0);
@@ -132,7 +132,7 @@ TEST_F(BankWindow, NothingBookableIsToldAndTheListIsEmptied) {
     ASSERT_EQ(form.Listed(), 2);
     EXPECT_TRUE(form.pAdvSGBankV11->selectedRows().empty());  // row 1 unmatched: nothing selected
     form.pBBbezahltClick();
-    EXPECT_EQ(messages, std::vector<std::string>{"nichts."});
+    EXPECT_EQ(messages(), std::vector<std::string>{"nichts."});
     EXPECT_EQ(status("5"), "1");
     EXPECT_EQ(form.pAdvSGBankV11->cell(3, 1), "");
     // the toggle keeps its state: the next file selects row 1 only
@@ -149,11 +149,11 @@ TEST_F(BankWindow, FilesThatGiveNothingAreTold) {
     } cases[] = {{"missing.v11", "nicht offen."}, {"missing.xml", "nicht offen."}, {"bad.xml", "unlesbar."},
                  {"bad.zip", "unlesbar."}};
     for (const auto& c : cases) {
-        messages.clear();
+        modal->clearTexts();
         openFile = os::toWindowsPath(root / c.file);
         TpFrmBankV11c form;
         form.pBBoeffnenClick();
-        EXPECT_EQ(messages, std::vector<std::string>{c.message}) << c.file;
+        EXPECT_EQ(messages(), std::vector<std::string>{c.message}) << c.file;
         EXPECT_EQ(form.Listed(), 0) << c.file;
         EXPECT_FALSE(form.pAdvSmPanel->isVisible()) << c.file;
         EXPECT_EQ(form.pPanel2->text(), "Zahlungen: 0  /  Total: 0.00") << c.file;
@@ -190,16 +190,16 @@ TEST_F(BankWindow, ASecondBookingAndAFailedWriteAreToldAsSuch) {
         form.pBBoeffnenClick();
         form.pBBbezahltClick();
     }
-    EXPECT_EQ(messages, std::vector<std::string>{"gebucht: 2."});
+    EXPECT_EQ(messages(), std::vector<std::string>{"gebucht: 2."});
     // the working database of the second invoice can no longer be written
     const fs::path db = data / "Dokumente" / "Bau" / "6" / "DokWerte.3db";
     fs::remove(db);
     fs::create_directories(db);
-    messages.clear();
+    modal->clearTexts();
     TpFrmBankV11c again;
     again.pBBoeffnenClick();
     again.pBBbezahltClick();
-    EXPECT_EQ(messages, std::vector<std::string>{"gebucht: 1\nschon bezahlt: 0-42\nnicht geschrieben: 0-43."});
+    EXPECT_EQ(messages(), std::vector<std::string>{"gebucht: 1\nschon bezahlt: 0-42\nnicht geschrieben: 0-43."});
     EXPECT_EQ(status("5"), "2");
 }
 
@@ -216,12 +216,12 @@ TEST_F(BankWindow, AZipOfCamtFilesBooksTheCamtFilesAndNamesTheForeignOne) {
     openFile = os::toWindowsPath(root / "credits.zip");
     TpFrmBankV11c form;
     form.pBBoeffnenClick();
-    EXPECT_EQ(messages, std::vector<std::string>{"uebersprungen: readme.pdf."});
+    EXPECT_EQ(messages(), std::vector<std::string>{"uebersprungen: readme.pdf."});
     ASSERT_EQ(form.Listed(), 1);
     EXPECT_EQ(form.pAdvSGBankV11->cell(13, 1), "5");
-    messages.clear();
+    modal->clearTexts();
     form.pBBbezahltClick();
-    EXPECT_EQ(messages, std::vector<std::string>{"gebucht: 1."});
+    EXPECT_EQ(messages(), std::vector<std::string>{"gebucht: 1."});
     EXPECT_EQ(status("5"), "2");
     const std::string log = testenv::readFile(os::toHostPath(JoxPfade().SystemTempPath()) / "RududLog.txt");
     EXPECT_NE(log.find("CurName"), std::string::npos);

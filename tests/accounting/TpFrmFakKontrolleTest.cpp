@@ -100,17 +100,13 @@ protected:
     }
     // The list as the project window opens it; work runs while it is shown.
     void openList(const std::function<void(TpFrmFakKontrolle&)>& work) {
-        SetDialogShowHook([&](QDialog* d) {
-            auto* list = qobject_cast<TpFrmFakKontrolle*>(d);
-            if (!list) return 0;
-            d->show();
+        whenForm<TpFrmFakKontrolle>([&](TpFrmFakKontrolle& list) {
             QTest::qWait(400);  // the list fills itself 300 ms after it shows
-            work(*list);
-            d->close();
-            return 0;
+            work(list);
         });
         QWidget owner;
         OpenPlacedDialog(&owner, "TpFrmFakKontrolle", "pFrmFakKontrolle", true);
+        modal->expectAnswered();
     }
     int rowOf(widgets::StringGrid* g, const std::string& alias) {
         for (int r = 1; r < g->rowCount(); ++r)
@@ -236,7 +232,7 @@ TEST_F(FakKontrolle, StatusByKeysIsStoredAndPaidBooksTheHeaderRow) {
         list.pPMStatusEntries[14]->trigger();
         EXPECT_EQ(index("DK_STATUS", "2"), "15");
         EXPECT_EQ(g->cell(9, r), "offen");
-        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(messages().empty());
     });
 }
 
@@ -248,11 +244,11 @@ TEST_F(FakKontrolle, SeveralMarkedRowsAreRefusedWhereOneIsAsked) {
         g->selectRow(a);
         g->selectRow(b);
         list.pPMStatusEntries[0]->trigger();
-        EXPECT_EQ(messages, std::vector<std::string>{"Nur eine Zeile markieren."});
+        EXPECT_EQ(messages(), std::vector<std::string>{"Nur eine Zeile markieren."});
         EXPECT_EQ(index("DK_STATUS", "1"), "1");
-        messages.clear();
+        modal->clearTexts();
         list.pPMStatusEntries[11]->trigger();  // entry 12 asks nothing
-        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(messages().empty());
         EXPECT_EQ(index("DK_STATUS", "1"), "12");
     });
 }
@@ -262,7 +258,7 @@ TEST_F(FakKontrolle, PaymentDateChosenByKeysInTheCalendar) {
         auto* g = list.pAdvSGFakKontrolle;
         g->moveTo(1, rowOf(g, "1"));  // open
         list.pPMStatusEntries[30]->trigger();
-        EXPECT_EQ(messages, std::vector<std::string>{"Nur bezahlte Rechnungen."});
+        EXPECT_EQ(messages(), std::vector<std::string>{"Nur bezahlte Rechnungen."});
         EXPECT_FALSE(list.pCalendarBezDat->isVisible());
         g->moveTo(1, rowOf(g, "4"));  // paid
         list.pPMStatusEntries[30]->trigger();
@@ -284,7 +280,7 @@ TEST_F(FakKontrolle, MarkedRowsAreHandedOverInGridOrder) {
         auto* g = list.pAdvSGFakKontrolle;
         g->clearRowSelection();
         list.pPMExportSage->trigger();
-        EXPECT_EQ(messages, std::vector<std::string>{"Keine Rechnung markiert."});
+        EXPECT_EQ(messages(), std::vector<std::string>{"Keine Rechnung markiert."});
         const int a = rowOf(g, "5"), b = rowOf(g, "2");
         g->selectRow(a);
         g->selectRow(b);
@@ -307,16 +303,16 @@ TEST_F(FakKontrolle, ExcelExportWritesTheMarkedRowsAndShowsAllRowsAgain) {
         auto* g = list.pAdvSGFakKontrolle;
         g->clearRowSelection();
         list.pPMExportExcel->trigger();
-        EXPECT_EQ(messages, std::vector<std::string>{"Keine Rechnung markiert."});
-        messages.clear();
+        EXPECT_EQ(messages(), std::vector<std::string>{"Keine Rechnung markiert."});
+        modal->clearTexts();
         g->selectRow(rowOf(g, "2"));
         g->selectRow(rowOf(g, "5"));
         list.pPMExportExcel->trigger();  // cancelled: no file, no message
         EXPECT_FALSE(fs::exists(out));
-        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(messages().empty());
         list.pPMExportExcel->trigger();
         ASSERT_TRUE(fs::exists(out));
-        EXPECT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages().size(), 1u);
         for (int r = 1; r < g->rowCount(); ++r) EXPECT_FALSE(g->isRowHidden(r)) << r;
     });
     EXPECT_EQ(proposed.front(), "Fakturakontrolle.xlsx");
@@ -345,14 +341,14 @@ TEST_F(FakKontrolle, TheBankImportIsReachedFromTheListAndItsBookingsShowAfterwar
     TpFrmBankV11c::SetFileDialogHook([&](bool, const std::string&) { return os::toWindowsPath(file); });
     bool bankShown = false;
     openList([&](TpFrmFakKontrolle& list) {
-        SetDialogShowHook([&](QDialog* d) {
-            auto* bank = qobject_cast<TpFrmBankV11c*>(d);
-            if (!bank) return 0;
+        modal->when([&](QWidget* w) {
+            auto* bank = qobject_cast<TpFrmBankV11c*>(w);
+            ASSERT_NE(bank, nullptr) << w->metaObject()->className();
             bankShown = true;
             QTest::mouseClick(bank->pBBoeffnen, Qt::LeftButton);
             EXPECT_EQ(bank->Listed(), 1);
             QTest::mouseClick(bank->pBBbezahlt, Qt::LeftButton);
-            return 0;
+            if (bank->isVisible()) bank->close();
         });
         QTest::mouseClick(list.pBBBankV11c, Qt::LeftButton);
         EXPECT_TRUE(bankShown);
@@ -480,33 +476,21 @@ TEST_F(FakKontrolle, PrinterChoiceAndDesignerOfTheListLayout) {
     const fs::path layout = ourLayout("FakKontrolle.lst");
     JoxRegistry::WriteBool("JoX", "testen", true, true);
     bool printerAsked = false;
-    SetDialogShowHook([&](QDialog* d) {
-        if (noteDesigner(d)) return 0;
-        auto* list = qobject_cast<TpFrmFakKontrolle*>(d);
-        if (!list) return 0;
-        d->show();
-        QTest::qWait(400);
-        EXPECT_TRUE(list->pLLDesigner->isVisible());
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
-            if (auto* p = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
-                printerAsked = true;
-                p->accept();
-                timer.stop();
-            }
+    openList([&](TpFrmFakKontrolle& list) {
+        EXPECT_TRUE(list.pLLDesigner->isVisible());
+        modal->when([&](QWidget* w) {
+            auto* p = qobject_cast<QPrintDialog*>(w);
+            ASSERT_NE(p, nullptr) << w->metaObject()->className();
+            printerAsked = true;
+            p->accept();
         });
-        timer.start(10);
-        QTest::mouseClick(list->pBBDrucker, Qt::LeftButton);
-        timer.stop();
-        QTest::mouseClick(list->pLLDesigner, Qt::LeftButton);
-        d->close();
-        return 0;
+        QTest::mouseClick(list.pBBDrucker, Qt::LeftButton);
+        whenDesigner();
+        QTest::mouseClick(list.pLLDesigner, Qt::LeftButton);
     });
-    QWidget owner;
-    OpenPlacedDialog(&owner, "TpFrmFakKontrolle", "pFrmFakKontrolle", true);
     JoxRegistry::WriteBool("JoX", "testen", false, true);
     EXPECT_TRUE(printerAsked);
-    EXPECT_TRUE(messages.empty()) << messages[0];
+    EXPECT_TRUE(messages().empty()) << messages()[0];
     EXPECT_TRUE(fs::exists(report::printerFileOf(os::toHostPath(JoxPfade().ListsPath()), layout)));
     EXPECT_EQ(designerTitle, "FakKontrolle");
     EXPECT_TRUE(designerLoaded);

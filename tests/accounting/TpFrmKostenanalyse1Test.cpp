@@ -1,4 +1,5 @@
 // The cost analysis offscreen over a conditions grid and the positions of a document.
+#include "ModalAnswers.h"
 #include "TestEnv.h"
 #include "accounting/RegisterAccounting.h"
 #include "accounting/TpFrmKostenanalyse1.h"
@@ -64,11 +65,11 @@ TEST(Kostenanalyse, AmountsDiscountsPerHourAndSharesOfTheCostTypes) {
     }
     RegisterAccountingForms();
     bool shown = false;
-    SetDialogShowHook([&](QDialog* d) {
+    modal::Answers modal;
+    modal.when([&](QWidget* d) {
         auto* f = qobject_cast<TpFrmKostenanalyse1*>(d);
-        if (!f) return 0;
+        ASSERT_NE(f, nullptr) << d->metaObject()->className();
         shown = true;
-        d->show();
         EXPECT_EQ(f->pAdvSGKopf->cell(6, 1), "12");
         auto* g = f->pAdvSGAnalyse;
         EXPECT_EQ(g->cell(3, 0).substr(g->cell(3, 0).size() - 3), "\xE2\x82\xAC");  // EURO shown as the euro sign
@@ -84,11 +85,11 @@ TEST(Kostenanalyse, AmountsDiscountsPerHourAndSharesOfTheCostTypes) {
         EXPECT_EQ(g->rowTexts(11), (std::vector<std::string>{"Total", "2'000.00", "18.33", "130.00", "1'870.00",
                                                              "155.84", "100.01"}));
         f->grab().save("/tmp/shots-control/kostenanalyse.png");
-        return 0;
+        f->close();
     });
     OpenPlacedDialog(&mainWindow, "TpFrmKostenanalyse1", "pFrmKostenanalyse1", false);
+    modal.expectAnswered();
     EXPECT_TRUE(shown);
-    SetDialogShowHook(nullptr);
     os::clearProcessFormat();
     os::setProgramFolder({});
 }

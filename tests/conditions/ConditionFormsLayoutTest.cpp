@@ -1,5 +1,6 @@
 // The condition editors as a user sees them in German, French and Italian: no caption cut, no
 // label lying over another, the list with room for its rows.
+#include "ModalAnswers.h"
 #include "TestEnv.h"
 #include "conditions/Mwst.h"
 #include "conditions/Textbau.h"
@@ -46,11 +47,12 @@ protected:
         testenv::writeFile(appdata / "RududAppData_Firma.jox", "");
         CloudModus = false;
         JoxAppData().WriteString("Orvel Rudud", "Sprache", true, GetParam());
-        JoxMessage::SetPresenter([](const JoxMessage::Request&) { return JoxMessage::kNo; });
+        modal = std::make_unique<modal::Answers>();
+        modal->answerMessages(JoxMessage::kNo);
         QDir().mkpath("/tmp/shots-polish");
     }
     void TearDown() override {
-        JoxMessage::SetPresenter(nullptr);
+        modal.reset();
         TpSQLitefrm::CloseDataBase();
         os::setProgramFolder({});
     }
@@ -66,6 +68,7 @@ protected:
         EXPECT_GE(b->width(), QFontMetrics(b->font()).horizontalAdvance(b->text()) + 8)
             << b->objectName().toStdString() << " cuts \"" << b->text().toStdString() << "\"";
     }
+    std::unique_ptr<modal::Answers> modal;  // the program's message windows, answered no
 };
 
 TEST_P(ConditionFormsLayout, VatNoteLiesBelowTheRatesAndIsReadWhole) {

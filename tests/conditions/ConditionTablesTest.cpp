@@ -1,5 +1,6 @@
 // The master tables of the conditions: what each editor stores, what it shows again, and the
 // look-ups that other parts of the program read from them.
+#include "ModalAnswers.h"
 #include "TestEnv.h"
 #include "conditions/ConditionTables.h"
 #include "conditions/Mengenrabatt.h"
@@ -42,20 +43,20 @@ protected:
         testenv::writeFile(appdata / "RududAppData_Firma.jox", "");
         os::setProcessDecimalSign(".");
         os::setProcessThousandsSeparator("'");
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            asked.push_back(r.text);
-            return answer;
-        });
+        modal = std::make_unique<modal::Answers>();
+        modal->answerMessages(JoxMessage::kNo);
     }
     void TearDown() override {
-        JoxMessage::SetPresenter(nullptr);
+        modal->expectAnswered();
+        modal.reset();
         TpSQLitefrm::CloseDataBase();
         os::clearProcessFormat();
         os::setProgramFolder({});
     }
     std::filesystem::path root;
-    std::vector<std::string> asked;
-    int answer = JoxMessage::kNo;
+    // The program's message windows, answered no unless a test says otherwise.
+    std::unique_ptr<modal::Answers> modal;
+    const std::vector<std::string>& asked() const { return modal->texts(); }
 };
 
 TEST_F(MasterTables, DiscountGridIsStoredUpToTheFirstEmptyAmount) {
@@ -111,25 +112,25 @@ TEST_F(MasterTables, QuantityEditorShowsFormattedRowsDeletesAndAsksOnClose) {
     EXPECT_EQ(g.rowCount(), 11);
     EXPECT_EQ(g.cell(2, 2), "3'000.00");
     form.reject();  // answered no: table unchanged
-    ASSERT_EQ(asked.size(), 1u);
+    ASSERT_EQ(asked().size(), 1u);
     EXPECT_EQ(LoadDiscounts(QuantityDiscounts()).size(), 5u);
 
     form.FormActivate();
     g.setCurrentCell(2, 2);
     form.pBBloeschenClick();
-    answer = JoxMessage::kYes;
+    modal->answerMessages(JoxMessage::kYes);
     form.reject();
     const auto steps = LoadDiscounts(QuantityDiscounts());
     ASSERT_EQ(steps.size(), 4u);
     EXPECT_DOUBLE_EQ(steps[1].amount, 3000);
 
-    asked.clear();
+    modal->clearTexts();
     form.FormActivate();
     g.setCell(2, 5, "6000");
     g.setCell(3, 5, "7");
     g.onEditChange(2, 5, "6000");
     form.pBBspeichernClick();  // OK stores without asking
-    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(asked().empty());
     EXPECT_EQ(LoadDiscounts(QuantityDiscounts()).size(), 5u);
 }
 
@@ -179,7 +180,7 @@ TEST_F(MasterTables, VatDialogStoresWhateverClosesItAndWritesTheSwitch) {
     EXPECT_EQ(form.pNESatzA->text(), "7.70");
     form.pNESatzAneu->setText("0");
     EXPECT_FALSE(form.RateExit(form.pNESatzAneu));
-    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked().size(), 1u);
     form.pEdBhaliasA_6->setText("2200");
     form.pBBzurueckClick();  // back stores too
     EXPECT_DOUBLE_EQ(MwstSatz_lesen("A"), 7.7);

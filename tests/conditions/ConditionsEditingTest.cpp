@@ -1,6 +1,7 @@
 // The conditions tab worked as its user works it: typing into the grid, Enter and Tab, the
 // switches, the discount-text picker and the clear-row button, over a document of a tenant.
 #include "KondiTenant.h"
+#include "ModalAnswers.h"
 
 #include "conditions/KondiEditieren.h"
 #include "conditions/KondiService.h"
@@ -90,13 +91,12 @@ protected:
         ::Dokument().RegieModus = false;
         services::ResetHooks();
         RegisterConditionServices();
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            notices.push_back(r.text);
-            return 1;
-        });
+        modal = std::make_unique<modal::Answers>();
+        modal->answerMessages(JoxMessage::kNo);
     }
     void TearDown() override {
-        JoxMessage::SetPresenter(nullptr);
+        modal->expectAnswered();
+        modal.reset();
         host.reset();
         services::ResetHooks();
         ::Dokument() = OpenDocument();
@@ -128,7 +128,9 @@ protected:
         return v;
     }
     std::unique_ptr<ConditionsHost> host;
-    std::vector<std::string> notices;
+    // The program's message windows, answered no (or OK), and dialogs.
+    std::unique_ptr<modal::Answers> modal;
+    const std::vector<std::string>& notices() const { return modal->texts(); }
 };
 
 TEST_F(ConditionsEditing, ADiscountTypedIntoTheGridLowersTheEndAmountAndIsStored) {
@@ -195,24 +197,28 @@ TEST_F(ConditionsEditing, TheDiscountTextPickerFillsTheCurrentRowOrRefusesBelowA
     ASSERT_TRUE(TpSQLitefrm::connection().exec("INSERT INTO JoxTable VALUES (1, 'Skonto Bau', 5, '')"));
     TpSQLitefrm::CloseDataBase();
     open();
-    SetDialogShowHook([](QDialog* d) {
-        auto* p = qobject_cast<TpFrmSuchRabatt*>(d);
-        if (!p) return QDialog::Rejected;
-        p->FormActivate();
-        p->pAdvSGRabatt2->setCurrentCell(1, 1);
-        p->pBBokClick();
-        return QDialog::Accepted;
-    });
+    // The picker's first text chosen and OK.
+    auto choose = [this] {
+        modal->when([](QWidget* d) {
+            auto* p = qobject_cast<TpFrmSuchRabatt*>(d);
+            ASSERT_NE(p, nullptr) << d->metaObject()->className();
+            p->pAdvSGRabatt2->setCurrentCell(1, 1);
+            p->pBBokClick();
+        });
+    };
     const int a1 = block(2) + 1;
     grid().setCurrentCell(2, a1 + 1);  // below an empty discount row
+    choose();
     host->tab->pLMSSuchRabTxt->click();
-    ASSERT_EQ(notices.size(), 1u);
+    modal->expectAnswered();
+    ASSERT_EQ(notices().size(), 1u);
     EXPECT_TRUE(grid().cell(2, a1 + 1).empty());
+    choose();
     grid().setCurrentCell(2, a1);
     host->tab->pLMSSuchRabTxt->click();
+    modal->expectAnswered();
     EXPECT_EQ(grid().cell(2, a1), "Skonto Bau");
     EXPECT_DOUBLE_EQ(endAmount(), 950);
-    SetDialogShowHook(nullptr);
     // The clear-row button empties the row and stores its block.
     grid().setCurrentCell(2, a1);
     host->tab->pBBZeidel->click();

@@ -47,8 +47,8 @@ TEST_F(PaymentTermsDate, AnUnreadableInvoiceDateIsToldAndLeavesTheBlockOut) {
     std::string text = "not reached";
     EXPECT_NO_THROW(text = Zahlungskondition_Text(0));
     EXPECT_EQ(text, "");
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], "Datum falsch:\n31.13.2024.");
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0], "Datum falsch:\n31.13.2024.");
     EXPECT_EQ(w->basis->pEFakdat->text(), "31.13.2024");
 }
 

@@ -26,7 +26,7 @@ TEST_F(TextbauForms, EditorLoadsPagesSavesAndDeletes) {
     EXPECT_EQ(w.pESuchtxt->text(), "zehn");
     EXPECT_EQ(plain(w.pLMDRETextbau), "10");
 
-    // A number without a block keeps what is shown, so it can be saved under that number.
+    // A number without a block keeps what is shown(), so it can be saved under that number.
     w.pETxtNr->setText("55");
     w.pETxtNrKeyDown(Qt::Key_Return);
     EXPECT_EQ(w.pESuchtxt->text(), "zehn");
@@ -49,12 +49,12 @@ TEST_F(TextbauForms, EditorLoadsPagesSavesAndDeletes) {
 
     // Any answer but No deletes; New then empties the form.
     w.pETxtNr->setText("2");
-    answer = JoxMessage::kNo;
+    modal->answerMessages(JoxMessage::kNo);
     w.pBBloeschenClick();
     EXPECT_TRUE(textbau::Lesen("2"));
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], "2 M373?");
-    answer = JoxMessage::kYes;
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0], "2 M373?");
+    modal->answerMessages(JoxMessage::kYes);
     w.pBBloeschenClick();
     EXPECT_FALSE(textbau::Lesen("2"));
     EXPECT_EQ(w.pETxtNr->text(), "");
@@ -67,7 +67,7 @@ TEST_F(TextbauForms, EditorRefusesEmptyFieldsAndSpellCheckSwallowsOneNew) {
     w.pBBspeichernClick();
     w.pETxtNr->setText("3");
     w.pBBspeichernClick();
-    EXPECT_EQ(shown, (std::vector<std::string>{"M371.", "M372."}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"M371.", "M372."}));
     EXPECT_EQ(w.focusWidget(), w.pESuchtxt);
     EXPECT_TRUE(rows().empty());
 
@@ -172,15 +172,16 @@ TEST_F(TextbauForms, SearchEditButtonReloadsTheList) {
     s.pAdvSGTxt->setCurrentCell(1, 2);
     s.pAdvSGTxtRowChanging(2);
     std::string opened;
-    SetDialogShowHook([&](QDialog* d) {
+    modal->when([&](QWidget* d) {
         auto* editor = dynamic_cast<TpFrmTextbau*>(d);
-        if (!editor) return 0;
+        ASSERT_NE(editor, nullptr) << d->metaObject()->className();
         opened = editor->pETxtNr->text().toStdString();
-        answer = JoxMessage::kYes;
+        modal->answerMessages(JoxMessage::kYes);
         editor->pBBloeschenClick();
-        return 0;
+        editor->close();
     });
     s.pBBEditClick();
+    modal->expectAnswered();
     EXPECT_EQ(opened, "2");
     EXPECT_EQ(aTextbauNr, "2");
     EXPECT_EQ(s.pAdvSGTxt->rowCount(), 2);  // the file's rows now, row 1 current
@@ -204,7 +205,7 @@ TEST_F(TextbauForms, TakeOverStoresTheSourceText) {
     EXPECT_EQ(w.pPLastNr->text(), "9");
     w.pEKBez->setText("A-1");
     w.pBBokClick();
-    EXPECT_EQ(shown, (std::vector<std::string>{"M372."}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"M372."}));
     EXPECT_EQ(w.pEKBez->text(), "A-1");
     EXPECT_EQ(w.focusWidget(), w.pEBez);
 
@@ -250,10 +251,13 @@ TEST_F(TextbauForms, InsertionPutsTheChosenBlockAtTheCursor) {
 
     // Without a confirmed choice nothing is inserted or stored.
     aTextbauNr = "1";
-    SetDialogShowHook([](QDialog* d) {
-        static_cast<TpFrmTextbauSuch*>(d)->pBBzurueckClick();
-        return 0;
+    modal->when([](QWidget* d) {
+        auto* s = qobject_cast<TpFrmTextbauSuch*>(d);
+        ASSERT_NE(s, nullptr) << d->metaObject()->className();
+        s->pBBzurueckClick();
+        if (s->isVisible()) s->close();
     });
     Textbaustein_einfuegen(6);
+    modal->expectAnswered();
     EXPECT_EQ(JoxAppData().ReadString("Rapport", "TextbausteinNr", "-"), "-");
 }

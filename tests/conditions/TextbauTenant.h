@@ -2,6 +2,7 @@
 // A temporary tenant for the text blocks: data folders, marker texts for the keys the windows show,
 // a message presenter that records every box and answers as the test sets, and a reader of the
 // text-block file. No main window.
+#include "ModalAnswers.h"
 #include "TestEnv.h"
 #include "conditions/TextbauStore.h"
 #include "datastore/TpSQLitefrm.h"
@@ -17,6 +18,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,14 +39,12 @@ protected:
         CloudModus = false;
         aTextbauNr.clear();
         TpSQLitefrm::SetBusyTimeout(std::chrono::milliseconds(300));
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            shown.push_back(r.text);
-            return answer;
-        });
+        modal = std::make_unique<modal::Answers>();
+        modal->answerMessages(JoxMessage::kNo);
     }
     void TearDown() override {
-        JoxMessage::SetPresenter(nullptr);
-        SetDialogShowHook(nullptr);
+        modal->expectAnswered();
+        modal.reset();
         TpSQLitefrm::CloseDataBase();
         aTextbauNr.clear();
         os::setProgramFolder({});
@@ -71,6 +71,7 @@ protected:
     }
 
     std::filesystem::path root, data, appdata;
-    std::vector<std::string> shown;
-    int answer = JoxMessage::kNo;
+    // The program's message windows (answered no unless a test says otherwise) and dialogs.
+    std::unique_ptr<modal::Answers> modal;
+    const std::vector<std::string>& shown() const { return modal->texts(); }
 };

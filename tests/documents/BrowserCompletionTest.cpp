@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -87,30 +88,22 @@ protected:
     }
     // The project picker as the user answers it: the row of P-2 chosen, or cancelled.
     void pickProject(bool choose) {
-        SetDialogShowHook([choose](QDialog* d) {
+        modal->when([choose](QWidget* d) {
             auto* picker = qobject_cast<TpFrmGrpSuchen*>(d);
-            EXPECT_NE(picker, nullptr) << d->metaObject()->className();
-            if (!picker) return int(QDialog::Rejected);
-            // Answered from inside its own loop: a click on the row of P-2 and OK, or back.
-            QTimer::singleShot(0, picker, [picker, choose] {
-                if (!choose) {
-                    QTest::mouseClick(picker->pBBZurueck, Qt::LeftButton);
-                    return;
-                }
-                widgets::StringGrid* g = picker->pAdvSGOrdner1;
-                int row = 1;
-                while (row < g->rowCount() && g->cell(1, row) != "P-2") ++row;
-                ASSERT_LT(row, g->rowCount()) << "P-2 is not listed";
-                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(1, row).center());
-                QTest::mouseClick(picker->pBBok, Qt::LeftButton);
-            });
-            return picker->exec();
+            ASSERT_NE(picker, nullptr) << d->metaObject()->className();
+            if (!choose) {
+                QTest::mouseClick(picker->pBBZurueck, Qt::LeftButton);
+                return;
+            }
+            widgets::StringGrid* g = picker->pAdvSGOrdner1;
+            int row = 1;
+            while (row < g->rowCount() && g->cell(1, row) != "P-2") ++row;
+            ASSERT_LT(row, g->rowCount()) << "P-2 is not listed";
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(1, row).center());
+            QTest::mouseClick(picker->pBBok, Qt::LeftButton);
         });
     }
-    void TearDown() override {
-        SetDialogShowHook(nullptr);
-        EditorTenant::TearDown();
-    }
+    void TearDown() override { EditorTenant::TearDown(); }
 };
 
 TEST_F(BrowserCompletion, ClosingStoresTheWidthsByThePairRule) {
@@ -177,12 +170,17 @@ TEST_F(BrowserCompletion, AFolderInTheWayIsNeverDeletedAndTheMoveIsReported) {
     // Something of the target project already lies under the document's alias.
     testenv::writeFile(data / "Dokumente" / "P-2" / kAlias / "Notiz.txt", "bleibt");
     std::vector<std::string> notices;
-    TpFrmProjekt::SetNoticeHook([&](const std::string& t) { notices.push_back(t); });
     TpFrmProjekt browser;
     pickProject(true);
+    modal->when([&](QWidget* d) {
+        auto* box = qobject_cast<QMessageBox*>(d);
+        ASSERT_NE(box, nullptr) << d->metaObject()->className();
+        notices.push_back(box->text().toStdString());
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
     EXPECT_FALSE(projektbrowser::MoveDocument("P-1", "P-2", kAlias, 1));
     browser.pBDokuVerlagernClick();
-    TpFrmProjekt::SetNoticeHook(nullptr);
+    modal->expectAnswered();
     EXPECT_EQ(notices.size(), 1u);
     EXPECT_EQ(testenv::readFile(data / "Dokumente" / "P-2" / kAlias / "Notiz.txt"), "bleibt");
     EXPECT_TRUE(std::filesystem::exists(data / "Dokumente" / "P-1" / kAlias / "DokWerte.3db"));

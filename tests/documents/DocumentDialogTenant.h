@@ -1,7 +1,10 @@
 #pragma once
 // A temporary tenant for the new, copy and rename dialogs: data folders, marker texts for the keys
-// they show, a message presenter that records every box and answers as the test sets, the project
-// globals of an open project, and readers of the index and a working database. No main window.
+// they show, the program's message windows answered from their loops as the test sets (no unless
+// told), the cloud exchange with another user's inbox, the project globals of an open project, and
+// readers of the index and a working database. No main window.
+#include "ExchangeInbox.h"
+#include "ModalAnswers.h"
 #include "TenantSetup.h"
 #include "documents/OpenDocument.h"
 #include "documents/DocumentState.h"
@@ -13,6 +16,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,16 +39,14 @@ protected:
         Dokument().aBezOrdner = "Projekt eins";
         Dokument().aAliasOrdner = "900";
         Dokument().aAliasDoku = Dokument().aKBezDoku = Dokument().aBezDoku = aKatalogNr = aKatalogName = "";
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            shown.push_back(r.text);
-            return answer;
-        });
+        modal = std::make_unique<modal::Answers>();
+        modal->answerMessages(JoxMessage::kNo);
         services::ResetHooks();
-        dokuindex::SetChangeWriter([this](const std::string& s, int kind) { changes.push_back({kind, s}); });
+        testenv::peerInbox("bob");
     }
     void TearDown() override {
-        JoxMessage::SetPresenter(nullptr);
-        dokuindex::SetChangeWriter(nullptr);
+        modal->expectAnswered();
+        modal.reset();
         services::ResetHooks();
         Dokument().RegieModus = false;
         testenv::tearDownTenant();
@@ -84,8 +86,12 @@ protected:
         return out;
     }
 
+    // The change texts written for the other users, {kind, statement}, oldest first.
+    static std::vector<std::pair<int, std::string>> changes() { return testenv::exchangeChanges("bob", "Firma"); }
+    static void clearChanges() { testenv::peerInbox("bob"); }
+    // The texts of the message windows met, in order.
+    const std::vector<std::string>& shown() const { return modal->texts(); }
+
+    std::unique_ptr<modal::Answers> modal;
     std::filesystem::path root, data, appdata;
-    std::vector<std::string> shown;
-    std::vector<std::pair<int, std::string>> changes;
-    int answer = JoxMessage::kNo;
 };

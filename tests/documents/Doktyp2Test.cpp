@@ -220,7 +220,7 @@ TEST_F(DokTypEditor, AnEmptyTableShowsTheDefaultAndOkWithoutEditWritesNothing) {
     w->pBBokClick();
     EXPECT_EQ(DialogOk, 0);
     EXPECT_TRUE(stored().empty());
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(texts().empty());
 }
 
 TEST_F(DokTypEditor, OkAfterAnEditSavesTheGridAndAsksForTheRestart) {
@@ -247,15 +247,15 @@ TEST_F(DokTypEditor, OkAfterAnEditSavesTheGridAndAsksForTheRestart) {
 TEST_F(DokTypEditor, ClosingWithChangesAsksAndNoLeavesTheTable) {
     store({{"1", "Offerte", "", "", 0, 0}, {"2", "Rechnung", "", "", 0, 0}});
     for (int reply : {JoxMessage::kNo, JoxMessage::kYes}) {
-        shown.clear();
-        answer = reply;
+        clearShown();
+        modal->answerMessages(reply);
         auto w = open();
         w->show();
         w->pAdvCGDokTyp->setCurrentCell(1, 1);
         w->pBBloeschenClick();
         w->pBBzurueckClick();
         ASSERT_EQ(texts(), std::vector<std::string>{"Q141?"});
-        EXPECT_EQ(shown[0].set, 766);
+        EXPECT_EQ(sets->sets()[0], 766);
         if (reply == JoxMessage::kNo) {
             EXPECT_EQ(stored().size(), 2u);
             EXPECT_EQ(DialogOk, 0);

@@ -69,15 +69,15 @@ TEST_F(DokuCopy, IndexRowTakesStatusOrResetsPaymentData) {
 TEST_F(DokuCopy, NoOpenProjectShowsNoticeAndWritesNothing) {
     Dokument().aKBezOrdner = "";
     EXPECT_FALSE(Doku_insert_Copy("K", "x", "1", 0, 0, 0, 0, "", "", 0, "", 0, "", "", ""));
-    EXPECT_EQ(shown, std::vector<std::string>{"N1643."});
+    EXPECT_EQ(shown(), std::vector<std::string>{"N1643."});
     EXPECT_TRUE(rows().empty());
 }
 
 TEST_F(DokuCopy, CloudSendsOneChangeAfterTheLocalInsert) {
     cloud();
     ASSERT_TRUE(Doku_insert_Copy("K", "x", "1", 0, 300, 0, 0, "", "", 0, "", 0, "", "", "2024.01.31"));
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_NE(changes[0].statement.find("'1900.01.01'"), std::string::npos);
+    ASSERT_EQ(changes().size(), 1u);
+    EXPECT_NE(changes()[0].statement.find("'1900.01.01'"), std::string::npos);
     EXPECT_EQ(rows().size(), 1u);
 }
 

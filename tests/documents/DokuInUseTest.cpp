@@ -44,9 +44,9 @@ TEST_F(DokuInUse, LockAndReleaseTheRowOfAliasAndProject) {
     EXPECT_EQ(rows().at(0).at("DK_INUSEFROM"), mark);
     EXPECT_TRUE(dokuinuse::Store("55", "Bau", ""));
     EXPECT_EQ(rows().at(0).at("DK_INUSEFROM"), "");  // the empty text, not blanks
-    ASSERT_EQ(changes.size(), 2u);
-    const auto parsed = JoxPCloud::ParseChange(changes[0].statement, 14);
-    ASSERT_TRUE(parsed.has_value()) << changes[0].statement;
+    ASSERT_EQ(changes().size(), 2u);
+    const auto parsed = JoxPCloud::ParseChange(changes()[0].statement, 14);
+    ASSERT_TRUE(parsed.has_value()) << changes()[0].statement;
     EXPECT_EQ(parsed->values.at(0).text, mark);
 }
 
@@ -54,14 +54,14 @@ TEST_F(DokuInUse, MissingRowOrAliasChangesNothing) {
     cloud();
     exec("INSERT INTO JoxTable (DK_ALIASDOKU, DK_GRUPPE, DK_KBEZ) VALUES ('55', 'Bau', 'A')");
     EXPECT_FALSE(dokuinuse::Store("56", "Bau", "x"));
-    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(changes().empty());
     Dokument().aAliasDoku = "";
     Doku_set_inUse(false);
     Dokument().aAliasDoku = "55";
     Dokument().aKBezOrdner = "Bau";
     Doku_set_inUse(false);  // no main window: no project label, nothing written
     EXPECT_EQ(Dokument().aKBezOrdner, "");
-    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(changes().empty());
     EXPECT_EQ(rows().at(0).at("DK_INUSEFROM"), "");
 }
 

@@ -60,7 +60,7 @@ TEST_F(DokuIndexStatus, ModeOneWritesTheHeaderValuesOfTheOpenDocumentOnly) {
     EXPECT_EQ(r.at("DK_FAKNR"), "RE-7");
     EXPECT_EQ(r.at("DK_DOKUTYP"), "Rechnung");
     EXPECT_EQ(row("Umbau").at("DK_STATUS"), "1");  // same alias, other project: untouched
-    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(changes().empty());
 }
 
 TEST_F(DokuIndexStatus, ModeOneWithoutPaymentDateKeepsItLocallyAndSendsTheStandIn) {
@@ -69,9 +69,9 @@ TEST_F(DokuIndexStatus, ModeOneWithoutPaymentDateKeepsItLocallyAndSendsTheStandI
     dokustatusindex::Write(1, 3, "", 0, header(""));
     EXPECT_EQ(row("Bau").at("DK_BEZDAT"), "2023.05.05");
     EXPECT_EQ(row("Bau").at("DK_STATUS"), "3");
-    ASSERT_EQ(changes.size(), 1u);
-    const auto parsed = JoxPCloud::ParseChange(changes[0].statement, 14);
-    ASSERT_TRUE(parsed.has_value()) << changes[0].statement;
+    ASSERT_EQ(changes().size(), 1u);
+    const auto parsed = JoxPCloud::ParseChange(changes()[0].statement, 14);
+    ASSERT_TRUE(parsed.has_value()) << changes()[0].statement;
     std::map<std::string, std::string> v;
     for (std::size_t i = 0; i < parsed->columns.size(); ++i) v[parsed->columns[i]] = parsed->values[i].text;
     EXPECT_EQ(v["DK_BEZDAT"], "1999.01.01");
@@ -96,7 +96,7 @@ TEST_F(DokuIndexStatus, ModesTwoAndThreeSetStatusAndPaymentData) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode * 100 + c.status);
-        changes.clear();
+        clearChanges();
         CloudModus = false;
         cloud();
         exec("INSERT OR REPLACE INTO JoxTable (DK_ALIASDOKU, DK_GRUPPE, DK_STATUS, DK_BEZDAT, DK_NETTO) "
@@ -106,9 +106,9 @@ TEST_F(DokuIndexStatus, ModesTwoAndThreeSetStatusAndPaymentData) {
         EXPECT_EQ(r.at("DK_STATUS"), c.wantStatus);
         EXPECT_EQ(r.at("DK_BEZDAT"), c.wantDate);
         EXPECT_EQ(os::parseNumber(r.at("DK_NETTO")), c.wantNetto);
-        ASSERT_EQ(changes.size(), 1u);
-        const auto parsed = JoxPCloud::ParseChange(changes[0].statement, 14);
-        ASSERT_TRUE(parsed.has_value()) << changes[0].statement;
+        ASSERT_EQ(changes().size(), 1u);
+        const auto parsed = JoxPCloud::ParseChange(changes()[0].statement, 14);
+        ASSERT_TRUE(parsed.has_value()) << changes()[0].statement;
         EXPECT_EQ(parsed->op, CloudChange::Op::Update);
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A temporary tenant for the index writers: data folders, tenant list with a cloud user name,
-// language texts, a message presenter that records what is shown, and a change-text recorder.
-// No main window.
+// language texts, the program's message windows and dialogs answered from their loops (messages no),
+// and the cloud exchange with another user's inbox, whose change texts the tests read. No main window.
+#include "ExchangeInbox.h"
+#include "ModalAnswers.h"
 #include "TestEnv.h"
 #include "documents/OpenDocument.h"
 #include "datastore/TpSQLitefrm.h"
@@ -16,6 +18,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,15 +40,13 @@ protected:
         Dokument().RegieModus = false;
         Dokument().aKBezOrdner = Dokument().aAliasOrdner = Dokument().aAliasDoku = Dokument().aKBezDoku = Dokument().aBezDoku = Dokument().aBezOrdner = "";
         TpSQLitefrm::SetBusyTimeout(std::chrono::milliseconds(300));
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            shown.push_back(r.text);
-            return JoxMessage::kNo;
-        });
-        dokuindex::SetChangeWriter([this](const std::string& s, int kind) { changes.push_back({s, kind}); });
+        modal = std::make_unique<modal::Answers>();
+        modal->answerMessages(JoxMessage::kNo);
+        testenv::peerInbox("bob");
     }
     void TearDown() override {
-        dokuindex::SetChangeWriter(nullptr);
-        JoxMessage::SetPresenter(nullptr);
+        modal->expectAnswered();
+        modal.reset();
         TpSQLitefrm::CloseDataBase();
         CloudModus = false;
         Dokument().RegieModus = false;
@@ -87,7 +88,16 @@ protected:
         std::string statement;
         int kind;
     };
+    // The change texts written for the other users, oldest first.
+    std::vector<Change> changes() const {
+        std::vector<Change> out;
+        for (auto& [kind, statement] : testenv::exchangeChanges("bob", "Firma")) out.push_back({statement, kind});
+        return out;
+    }
+    static void clearChanges() { testenv::peerInbox("bob"); }
+    // The texts of the message windows met, in order.
+    const std::vector<std::string>& shown() const { return modal->texts(); }
+
+    std::unique_ptr<modal::Answers> modal;
     std::filesystem::path root, data, appdata;
-    std::vector<std::string> shown;
-    std::vector<Change> changes;
 };

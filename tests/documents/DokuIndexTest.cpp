@@ -46,16 +46,16 @@ TEST_F(DokuIndex, NewRowHasTodayNoPaymentDateZeroAmountsAndFlagsByNameAndKind) {
         EXPECT_EQ(r[i].at("DK_ALIASINT"), "77");
         EXPECT_EQ(r[i].at("DK_KATALOG"), "K1");
     }
-    EXPECT_TRUE(changes.empty());  // not in cloud mode
+    EXPECT_TRUE(changes().empty());  // not in cloud mode
 }
 
 TEST_F(DokuIndex, EmptyShortNameShowsNoticeOnceAndWritesNothing) {
     Doku_insert_Index("1", "Bau", "", "x", "77", "", "");
-    EXPECT_EQ(shown, std::vector<std::string>{"N1642."});
+    EXPECT_EQ(shown(), std::vector<std::string>{"N1642."});
     EXPECT_TRUE(rows().empty());
     cloud();
     Doku_insert_Index("1", "Bau", "", "x", "77", "", "");
-    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(changes().empty());
 }
 
 TEST_F(DokuIndex, SameAliasAndProjectReplacesTheRowWhole) {
@@ -76,11 +76,11 @@ TEST_F(DokuIndex, CloudChangeTextQuotesEveryValueAndCarriesItsOwnPaymentDate) {
     cloud();
     Dokument().RegieModus = true;
     Doku_insert_Index("123", "O'Brien", "R_S01", "Dach 'Nord'", "9", "", "K7");
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].kind, 14);
+    ASSERT_EQ(changes().size(), 1u);
+    EXPECT_EQ(changes()[0].kind, 14);
     // The receivers' reader takes it and gets the values back intact.
-    const auto parsed = JoxPCloud::ParseChange(changes[0].statement, 14);
-    ASSERT_TRUE(parsed.has_value()) << changes[0].statement;
+    const auto parsed = JoxPCloud::ParseChange(changes()[0].statement, 14);
+    ASSERT_TRUE(parsed.has_value()) << changes()[0].statement;
     EXPECT_TRUE(parsed->orReplace);
     ASSERT_EQ(parsed->columns.size(), 21u);
     std::map<std::string, CloudValue> v;

@@ -63,16 +63,16 @@ TEST_F(RenameDocument, NamesAreCheckedAsTypedAndStoredTrimmed) {
     // The row is found by alias alone (its project here differs from the open one); the working
     // database keeps the old short name.
     EXPECT_EQ(rows(20, "SELECT DNUM FROM JoxBasis", "P-1", "222").at(0).at("DNUM"), "Alt");
-    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(changes().empty());
 }
 
 TEST_F(RenameDocument, CloudModeSendsTheChangeForAliasAndProject) {
     CloudModus = true;
     CloudDbFolder = os::toWindowsPath(data / "Stammdaten");
     ASSERT_EQ(rename("N-3", "D'Amico"), Outcome::Renamed);
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].first, 14);
-    const auto change = JoxPCloud::ParseChange(changes[0].second, 14);
+    ASSERT_EQ(changes().size(), 1u);
+    EXPECT_EQ(changes()[0].first, 14);
+    const auto change = JoxPCloud::ParseChange(changes()[0].second, 14);
     ASSERT_TRUE(change);
     EXPECT_EQ(change->op, CloudChange::Op::Update);
     EXPECT_EQ(change->columns, (std::vector<std::string>{"DK_KBEZ", "DK_BEZ"}));
@@ -90,7 +90,7 @@ TEST_F(RenameDocument, FailedUpdateKeepsTheGlobalsAndSendsNothing) {
     EXPECT_EQ(rename("N-4", "Fehler"), Outcome::UpdateFailed);
     EXPECT_EQ(Dokument().aKBezDoku, "Alt");
     EXPECT_EQ(Dokument().aBezDoku, "Alter Name");
-    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(changes().empty());
 }
 
 }  // namespace

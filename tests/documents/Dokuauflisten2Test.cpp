@@ -64,7 +64,7 @@ TEST_F(Picker, AnEmptyListTellsTheUserAndLeavesEverythingButDokuPicked) {
     Dokument().aKBezOrdner = "nothing";
     EXPECT_FALSE(w.Dokus_laden());
     EXPECT_EQ(texts(), std::vector<std::string>{"N3068."});
-    EXPECT_EQ(shown[0].set, 1);
+    EXPECT_EQ(sets->sets()[0], 1);
     EXPECT_EQ(DokuPicked, 0);
     EXPECT_EQ(DokuGewaehlt, 5);
     EXPECT_EQ(PickState, 99);

@@ -149,8 +149,8 @@ TEST_F(CopyDocument, CloudModeIsOffOnlyAroundTheFileCopy) {
     EXPECT_TRUE(CloudModus);
     // The working database went below the data folder, not into the local working folder.
     EXPECT_TRUE(fs::exists(data / "Dokumente" / "P-1" / r.alias / "DokWerte.3db"));
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_NE(changes[0].second.find("'" + r.alias + "'"), std::string::npos);
+    ASSERT_EQ(changes().size(), 1u);
+    EXPECT_NE(changes()[0].second.find("'" + r.alias + "'"), std::string::npos);
 }
 
 }  // namespace

@@ -76,12 +76,12 @@ TEST_F(Dokustatus, ClosingAfterAnEditAsksAndStoresOnlyOnYes) {
     TpFrmDokustatus form;
     form.FormActivate();
     form.reject();  // no edit: no question
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(shown().empty());
     form.FormActivate();
     form.pAdvSGDokustatus->setCell(1, 12, "neu");
     form.pAdvSGDokustatus->onEditChange(1, 12, "neu");
     form.reject();  // the presenter answers no
-    EXPECT_EQ(shown, std::vector<std::string>{"Q141?"});
+    EXPECT_EQ(shown(), std::vector<std::string>{"Q141?"});
     EXPECT_EQ(Dokustatus_Text(12), "");
 }
 

@@ -33,10 +33,7 @@ protected:
         ASSERT_EQ(browser.pAdvSGDoku->cell(6, 1), kAlias);
         browser.pAdvSGDoku->onDblClickCell(1, 1);
         QApplication::processEvents();
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            shown.push_back(r.text);
-            return answer;
-        });
+        modal->answerMessages(JoxMessage::kYes);
     }
     void TearDown() override {
         host.reset();
@@ -46,7 +43,6 @@ protected:
         testenv::writeFile(appdata / "RududAppData_Firma.jox", extra);
     }
     std::unique_ptr<EditorHost> host;
-    int answer = JoxMessage::kYes;
 };
 
 TEST_F(EditorEvents, PageUpAndDownStepTheInvoiceNumberAndLeavingOffersToStoreIt) {
@@ -66,11 +62,11 @@ TEST_F(EditorEvents, PageUpAndDownStepTheInvoiceNumberAndLeavingOffersToStoreIt)
     n->clear();
     QTest::keyClick(n, Qt::Key_PageUp);
     EXPECT_EQ(n->text(), "000001");
-    shown.clear();
+    modal->clearTexts();
     host->basis->pERef->setFocus();  // leaving asks once
     host->basis->pEFakNr->setFocus();
     host->basis->pERef->setFocus();  // leaving again without stepping does not
-    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown().size(), 1u);
     EXPECT_EQ(TabEintrag().ReadString("Faktura", "FakNr", false), "000001");
 }
 
@@ -92,10 +88,10 @@ TEST_F(EditorEvents, SteppingANumberWithAPrefixKeepsPrefixAndWidthAndLeavingStor
     }
     n->setText("RE-000123");
     QTest::keyClick(n, Qt::Key_PageUp);
-    answer = JoxMessage::kYes;
-    shown.clear();
+    modal->answerMessages(JoxMessage::kYes);
+    modal->clearTexts();
     host->basis->pERef->setFocus();
-    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(TabEintrag().ReadString("Faktura", "FakNr", false), "RE-000124");
     // The next number of the "N" button follows the stored one.
     host->basis->pSBFakNr->click();
@@ -104,11 +100,11 @@ TEST_F(EditorEvents, SteppingANumberWithAPrefixKeepsPrefixAndWidthAndLeavingStor
 
 TEST_F(EditorEvents, TheNextNumberButtonAnsweredNoEmptiesTheNumberAndDatesToday) {
     TabEintrag().WriteString("Faktura", "FakNr", false, "RE-0041");
-    answer = JoxMessage::kYes;
+    modal->answerMessages(JoxMessage::kYes);
     host->basis->pSBFakNr->click();
     EXPECT_EQ(host->basis->pEFakNr->text(), "RE-0042");
     EXPECT_EQ(TabEintrag().ReadString("Faktura", "FakNr", false), "RE-0042");
-    answer = JoxMessage::kNo;
+    modal->answerMessages(JoxMessage::kNo);
     host->basis->pEFakdat->setText("01.01.2020");
     host->basis->pSBFakNr->click();
     EXPECT_TRUE(host->basis->pEFakNr->text().isEmpty());
@@ -117,12 +113,12 @@ TEST_F(EditorEvents, TheNextNumberButtonAnsweredNoEmptiesTheNumberAndDatesToday)
 
 TEST_F(EditorEvents, ANumberLookUpFillsUpWithZerosAndTellsWhenThereIsNoEntry) {
     TpTSAdressen& a = *host->addresses;
-    shown.clear();
+    modal->clearTexts();
     a.pEZAdrnr->setText("77");
     a.pEZAdrnr->setFocus();
     QTest::keyClick(a.pEZAdrnr, Qt::Key_Return);
     EXPECT_EQ(a.pEZAdrnr->text(), "000077");
-    EXPECT_EQ(shown.size(), 1u);                            // no such entry: the user is told
+    EXPECT_EQ(shown().size(), 1u);                            // no such entry: the user is told
     EXPECT_EQ(cell("JoxAdressen", "A04", "ADRN"), "000077");  // and the addresses are stored anyway
     a.pEZAdrnr->setText("1234567");
     QTest::keyClick(a.pEZAdrnr, Qt::Key_Return);
@@ -146,9 +142,9 @@ TEST_F(EditorEvents, NextNumbersAndTheTakeOverIntoTheAddressMaster) {
     TpTSAdressen& a = *host->addresses;
     // The sender without a number and without numbering: refused with a notice.
     a.pEAAdrnr->clear();
-    shown.clear();
+    modal->clearTexts();
     Adresse_uebernehmen(2);
-    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown().size(), 1u);
     // The debtor without a number is stored under 000000, formatted six digits.
     a.pEDAdrnr->clear();
     a.pEDSuchtxt->setText("NEU");
@@ -159,7 +155,7 @@ TEST_F(EditorEvents, NextNumbersAndTheTakeOverIntoTheAddressMaster) {
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->name, "Neukunde");
     // Overwriting an existing entry asks; no leaves it.
-    answer = JoxMessage::kNo;
+    modal->answerMessages(JoxMessage::kNo);
     a.pEDName->setText("Anders");
     Adresse_uebernehmen(1);
     EXPECT_EQ(adressstamm::Finden("000000")->name, "Neukunde");
@@ -177,10 +173,10 @@ TEST_F(EditorEvents, TakingAPanelOverAnEntryChangesOnlyThePanelsColumnsUnderTheM
     ASSERT_EQ(a.pEDName->text(), "Huber");
     a.pEDName->setText("Huber & Co");
     a.pEDAdr1->setText("Seeweg 1");
-    answer = JoxMessage::kYes;  // overwrite the entry
-    shown.clear();
+    modal->answerMessages(JoxMessage::kYes);  // overwrite the entry
+    modal->clearTexts();
     host->basis->pSBDueber->click();
-    ASSERT_EQ(shown.size(), 1u);  // the question only
+    ASSERT_EQ(shown().size(), 1u);  // the question only
     EXPECT_EQ(a.pEDAdrnr->text(), "00000042");
     const auto column = [this](const std::string& nr, const std::string& name) {
         std::string v = "<none>";
@@ -291,30 +287,37 @@ TEST_F(EditorEvents, TheNumberButtonOpensTheSearchByNumberAndLoadsThePick) {
     run(10, 10, {"INSERT INTO JoxTable (AD_NR, AD_SUCHTEXT, AD_NAME) VALUES ('000007', 'AAA', 'Erster')"});
     TpTSAdressen& a = *host->addresses;
     std::vector<std::string> starts;
-    SetDialogShowHook([&](QDialog* d) {
-        auto* f = qobject_cast<dokeditor::TpFrmSuchAdresse*>(d);
-        if (!f) return int(QDialog::Rejected);
-        d->show();  // activation fills the grid and puts the start text into the search field
-        starts.push_back(f->pSuche->text().toStdString());
-        if (starts.size() == 1) {
-            QTest::keyClick(f->pSuche, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(f->pSuche, "42");  // found anywhere in the number column
-            QTest::keyClick(f->pSuche, Qt::Key_Return);
-        } else {
-            f->pBitBtnCancelClick();
-        }
-        return d->result();
-    });
+    // The search as it opens (its activation fills the grid and puts the start text into the search
+    // field): the first time a number typed and Enter, the second time cancelled.
+    auto search = [&](bool pick) {
+        modal->when([&starts, pick](QWidget* d) {
+            auto* f = qobject_cast<dokeditor::TpFrmSuchAdresse*>(d);
+            ASSERT_NE(f, nullptr) << d->metaObject()->className();
+            starts.push_back(f->pSuche->text().toStdString());
+            if (pick) {
+                QTest::keyClick(f->pSuche, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(f->pSuche, "42");  // found anywhere in the number column
+                QTest::keyClick(f->pSuche, Qt::Key_Return);
+            } else {
+                f->pBitBtnCancelClick();
+            }
+        });
+    };
     a.pEGAdrnr->setText("42");
+    search(true);
     a.NumberButtonClick(3);
+    modal->expectAnswered();
     EXPECT_EQ(starts.at(0), "000042");  // filled up to [Rudud] LAdrNr
     EXPECT_EQ(a.pEGAdrnr->text(), "000042");
     EXPECT_EQ(a.pEGName->text(), "Huber");
     // Cancel empties the number and keeps the focus in it (delivery panel).
+    search(false);
     a.NumberButtonClick(3);
+    modal->expectAnswered();
     EXPECT_TRUE(a.pEGAdrnr->text().isEmpty());
-    EXPECT_EQ(QApplication::focusWidget(), a.pEGAdrnr);
-    SetDialogShowHook(nullptr);
+    // The focus its window gives back when it is active again (offscreen, no window is active after
+    // a modal one closes).
+    EXPECT_EQ(a.pEGAdrnr->window()->focusWidget(), a.pEGAdrnr);
 }
 
 }  // namespace

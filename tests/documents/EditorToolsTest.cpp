@@ -14,17 +14,17 @@ class EditorTools : public DokuIndexTenant {};
 
 TEST_F(EditorTools, TheNumericEditRefusesTooManyDigitsAndLongSignsButNotWhatIsTyped) {
     TNumericEdit e;
-    shown.clear();
+    modal->clearTexts();
     e.SetVorkomma(16);
     EXPECT_EQ(e.GetVorkomma(), 10);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].rfind("Nicht mehr als 15 Stellen", 0), 0u);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].rfind("Nicht mehr als 15 Stellen", 0), 0u);
     e.SetVorkomma(-4);
     EXPECT_EQ(e.GetVorkomma(), 4);
     e.SetSeperator(".");
     e.SetSeperator("ab");
     EXPECT_EQ(e.GetSeperator(), ".");
-    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown().size(), 2u);
     e.SetSeperator("");
     EXPECT_EQ(e.GetSeperator(), "");
     QTest::keyClicks(&e, "12abc");

@@ -36,10 +36,6 @@
 
 class PageCommands : public MainWindowTenant {
 protected:
-    void TearDown() override {
-        SetDialogShowHook({});
-        MainWindowTenant::TearDown();
-    }
     std::unique_ptr<TpMainfrm> window() { return shownWindow(true); }
     static int margin(const widgets::RichEdit* e) {
         return static_cast<int>(e->document()->rootFrame()->frameFormat().rightMargin());

@@ -1,6 +1,8 @@
 #pragma once
-// The real main window on the editor tenant, with the program's registrations and its texts; the
-// program's ending, tenant choice and termination are kept from leaving the test.
+// The real main window on the editor tenant, with the program's registrations and its texts, its
+// message windows (answered no unless a test says otherwise) and dialogs answered from their loops
+// by the tenant's watch. Only the outside world is kept from the test: ending the process and ending
+// other processes.
 #include "EditorHost.h"
 
 #include "documents/TpFrmProjekt.h"
@@ -22,14 +24,12 @@ protected:
         fs::copy(fs::path(TESSARO_RESOURCES) / "Sprache", root / "prog" / "Sprache",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         TpMainfrm::SetEndProgramHook([](int) {});
-        TpMainfrm::SetTenantChoiceHook([](QWidget*) {});
         TpMainfrm::SetTerminateHook([](const std::string&) {});
         TpMainfrm::SetScreenSizeOverride(1366, 768);
         RegisterSubsystems();
     }
     void TearDown() override {
         TpMainfrm::SetEndProgramHook({});
-        TpMainfrm::SetTenantChoiceHook({});
         TpMainfrm::SetTerminateHook({});
         TpMainfrm::SetScreenSizeOverride(0, 0);
         EditorTenant::TearDown();
@@ -55,6 +55,7 @@ protected:
         browser.pAdvSGDoku->onDblClickCell(1, 1);
         QApplication::processEvents();
     }
+    const std::vector<std::string>& messages() const { return shown(); }
     // A picture of what changed, into $TESSARO_SHOTS when it is set.
     static void shot(QWidget* w, const char* name) {
         const char* dir = std::getenv("TESSARO_SHOTS");

@@ -82,14 +82,14 @@ TEST_F(MassDel, TheListHoldsTheProjectsDocumentsWithAnInvoiceDateInTheYear) {
 }
 
 TEST_F(MassDel, MarkingAllAndConfirmingDeletesExactlyTheListedDocuments) {
-    answer = JoxMessage::kYes;
+    modal->answerMessages(JoxMessage::kYes);
     TpFrmMassDel w(nullptr, "2024");
     w.FormActivate();
     ASSERT_EQ(w.pAdvSGMassDel->rowCount(), 3);
     w.pBBmarkierenClick();
     w.pBBokClick();
     EXPECT_EQ(texts(), (std::vector<std::string>{"Q393?", "N1107."}));
-    EXPECT_EQ(shown[0].set, 767);  // "no" preselected
+    EXPECT_EQ(sets->sets()[0], 767);  // "no" preselected
     EXPECT_EQ(aliases(), (std::vector<std::string>{"DX1", "D_3", "D_4"}));
     EXPECT_FALSE(fs::exists(docs() / "Bau" / "D_1"));
     EXPECT_FALSE(fs::exists(docs() / "Bau" / "D_2"));
@@ -98,7 +98,7 @@ TEST_F(MassDel, MarkingAllAndConfirmingDeletesExactlyTheListedDocuments) {
 
 TEST_F(MassDel, OnlyMarkedRowsGoAndNoKeepsEverything) {
     {
-        answer = JoxMessage::kNo;
+        modal->answerMessages(JoxMessage::kNo);
         TpFrmMassDel w(nullptr, "");
         w.FormActivate();
         w.pBBmarkierenClick();
@@ -106,8 +106,8 @@ TEST_F(MassDel, OnlyMarkedRowsGoAndNoKeepsEverything) {
         EXPECT_EQ(texts(), std::vector<std::string>{"Q393?"});
         EXPECT_EQ(aliases().size(), 5u);
     }
-    shown.clear();
-    answer = JoxMessage::kYes;
+    clearShown();
+    modal->answerMessages(JoxMessage::kYes);
     TpFrmMassDel w(nullptr, "");
     w.FormActivate();
     int row = 0;
@@ -123,7 +123,7 @@ TEST_F(MassDel, OnlyMarkedRowsGoAndNoKeepsEverything) {
 }
 
 TEST_F(MassDel, AnEmptyListAsksDeletesNothingAndClosesWithTheNotice) {
-    answer = JoxMessage::kYes;
+    modal->answerMessages(JoxMessage::kYes);
     Dokument().aAliasOrdner = "none";
     TpFrmMassDel w(nullptr, "");
     w.FormActivate();

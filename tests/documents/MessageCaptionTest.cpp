@@ -20,21 +20,12 @@ protected:
     void SetUp() override {
         DokuIndexTenant::SetUp();
         testenv::writeFile(root / "prog" / "Sprache" / "Texte.de", "[Texte]\r\nT_24=Titel24\r\nT_1642=N1642\r\n");
-        InstallMessagePresenter();
     }
-    // The caption of the message box the call shows; the box is closed as soon as it is up.
+    // The caption of the message box the call shows (answered by the tenant's watch).
     std::string captionShownBy(const std::function<void()>& call) {
-        std::string caption = "(no box)";
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<TpMessagefrm*>(QApplication::activeModalWidget())) {
-                caption = box->windowTitle().toStdString();
-                box->reject();
-            }
-        });
-        closer.start(20);
+        const std::size_t before = modal->captions().size();
         call();
-        return caption;
+        return modal->captions().size() > before ? modal->captions().back() : "(no box)";
     }
 };
 

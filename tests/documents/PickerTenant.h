@@ -1,12 +1,15 @@
 #pragma once
-// A temporary tenant with its data folders and a document index to fill, and a message presenter
-// that records the texts shown and gives the answer a test sets. No main window.
+// A temporary tenant with its data folders and a document index to fill, and the program's message
+// windows answered from their loops as a test sets (no unless told), their texts and button sets
+// kept. No main window.
+#include "QuestionAnswers.h"
 #include "TenantSetup.h"
 #include "foundation/JoxMessage.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,13 +25,14 @@ protected:
                            "[Texte]\r\nT_393=Q393\r\nT_1107=N1107\r\nT_3068=N3068\r\nT_141=Q141\r\n"
                            "T_1134=Offerte\r\n");
         settings("");
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            shown.push_back(r);
-            return answer;
-        });
+        modal = std::make_unique<modal::Answers>();
+        modal->answerMessages(JoxMessage::kNo);
+        sets = std::make_unique<modal::MessageSets>();
     }
     void TearDown() override {
-        JoxMessage::SetPresenter(nullptr);
+        modal->expectAnswered();
+        modal.reset();
+        sets.reset();
         testenv::tearDownTenant();
     }
     // The tenant's settings file with these lines (CRLF-separated INI text).
@@ -58,13 +62,13 @@ protected:
         TpSQLitefrm::CloseDataBase();
         return out;
     }
-    std::vector<std::string> texts() const {
-        std::vector<std::string> out;
-        for (const auto& r : shown) out.push_back(r.text);
-        return out;
+    const std::vector<std::string>& texts() const { return modal->texts(); }
+    void clearShown() {
+        modal->clearTexts();
+        sets->clear();
     }
 
+    std::unique_ptr<modal::Answers> modal;
+    std::unique_ptr<modal::MessageSets> sets;
     std::filesystem::path root, data, appdata;
-    std::vector<JoxMessage::Request> shown;
-    int answer = JoxMessage::kNo;
 };

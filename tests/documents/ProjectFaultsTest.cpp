@@ -87,20 +87,11 @@ protected:
     void SetUp() override {
         ProjectFaults::SetUp();
         testenv::writeFile(root / "prog" / "Sprache" / "Texte.de", "[Texte]\r\nT_1432=N1432\r\n");
-        SetDialogShowHook([this](QDialog* d) {
-            opened.push_back(d->objectName().toStdString());
-            return 0;
-        });
-    }
-    void TearDown() override {
-        SetDialogShowHook(nullptr);
-        ProjectFaults::TearDown();
     }
     void open(const std::string& kbez, const std::string& alias) {
         JoxAppData().WriteString("Aktiv", "AliasOrdner", true, alias);
         JoxAppData().WriteString("Aktiv", "KBezOrdner", true, kbez);
     }
-    std::vector<std::string> opened;
 };
 
 TEST_F(ProjectBrowserFaults, DocumentCommandsOnAnEmptyListSayNoDocumentAndOpenNothing) {
@@ -110,11 +101,11 @@ TEST_F(ProjectBrowserFaults, DocumentCommandsOnAnEmptyListSayNoDocumentAndOpenNo
     TpFrmProjekt browser(&main);
     ASSERT_TRUE(browser.pAdvSGDoku->cell(1, 1).empty());
     for (QPushButton* b : {browser.pBDokuAendern, browser.pBDokuKopieren, browser.pBDokuSichern}) {
-        shown.clear();
+        modal->clearTexts();
         QTest::mouseClick(b, Qt::LeftButton);
-        EXPECT_EQ(shown, std::vector<std::string>{"N1432."}) << b->objectName().toStdString();
+        EXPECT_EQ(shown(), std::vector<std::string>{"N1432."}) << b->objectName().toStdString();
     }
-    EXPECT_TRUE(opened.empty()) << opened.front();
+    // No dialog opened: the watch fails the test on any window but the notices.
 }
 
 TEST_F(ProjectBrowserFaults, DocumentsWithoutTheirOwnSortStyleFollowTheProjectStyle) {
@@ -172,7 +163,7 @@ TEST_F(ProjectBrowserFaults, AUserWithALongNameOpensTheirOwnMarkedDocumentWithou
     TpFrmProjekt browser(&main);
     browser.pAdvSGDoku->setCurrentCell(1, 1);
     QTest::mouseClick(browser.pBBBearbeitenD1, Qt::LeftButton);
-    EXPECT_TRUE(std::none_of(shown.begin(), shown.end(), [](const std::string& t) { return t.starts_with("N993"); }));
+    EXPECT_TRUE(std::none_of(shown().begin(), shown().end(), [](const std::string& t) { return t.starts_with("N993"); }));
     EXPECT_EQ(Dokument().aAliasDoku, "100");
 }
 

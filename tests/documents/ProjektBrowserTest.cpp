@@ -13,6 +13,8 @@
 #include "platform/widgets/StringGrid.h"
 
 #include <QLabel>
+#include <QMessageBox>
+#include <QTest>
 
 #include <cstdlib>
 
@@ -27,16 +29,6 @@ protected:
         DokuIndexTenant::SetUp();
         os::setDecimalSign(".");
         os::setThousandsSeparator("'");
-        TpFrmProjekt::SetQuestionHook([this](const std::string& t) {
-            asked.push_back(t);
-            return answer;
-        });
-        TpFrmProjekt::SetNoticeHook([this](const std::string& t) { shown.push_back(t); });
-    }
-    void TearDown() override {
-        TpFrmProjekt::SetQuestionHook(nullptr);
-        TpFrmProjekt::SetNoticeHook(nullptr);
-        DokuIndexTenant::TearDown();
     }
     void project(const std::string& kbez, const std::string& bez, const std::string& alias, int status = 0) {
         ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(12, "", ""));
@@ -70,7 +62,22 @@ protected:
             out.push_back(d.alias);
         return out;
     }
-    bool answer = true;
+    // The browser's next boxes answered by their buttons: a question by yes or no (its text kept in
+    // `asked`), a notice by OK.
+    void boxes(std::initializer_list<bool> answers) {
+        for (const bool yes : answers)
+            modal->when([this, yes](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box) w->close();
+                ASSERT_NE(box, nullptr) << w->metaObject()->className();
+                if (QAbstractButton* no = box->button(QMessageBox::No)) {
+                    asked.push_back(box->text().toStdString());
+                    QTest::mouseClick(yes ? box->button(QMessageBox::Yes) : no, Qt::LeftButton);
+                } else {
+                    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                }
+            });
+    }
     std::vector<std::string> asked;
 };
 
@@ -278,36 +285,40 @@ TEST_F(ProjektBrowser, WindowListsOpensAndDeletes) {
     // A document without a working database is not opened.
     d->setCurrentCell(1, 2);
     browser.pBBBearbeitenD1Click();
-    ASSERT_FALSE(shown.empty());
+    ASSERT_FALSE(shown().empty());
     EXPECT_EQ(Dokument().aAliasDoku, "102");
 
     d->setCurrentCell(1, 1);
     browser.pBBBearbeitenD1Click();
     EXPECT_EQ(Dokument().aAliasDoku, "100");
-    EXPECT_EQ(ProjektZurueck, 0) << (shown.empty() ? "" : shown.back()) << shown.size();
+    EXPECT_EQ(ProjektZurueck, 0) << (shown().empty() ? "" : shown().back()) << shown().size();
     EXPECT_EQ(JoxAppData().ReadString("Aktiv", "AliasDoku", ""), "100");
     EXPECT_EQ(JoxAppData().ReadString("Aktiv", "KBezDoku", ""), "Offerte 1");
     EXPECT_EQ(rows()[0]["DK_INUSEFROM"].rfind("anna", 0), 0u);  // marked for the current user
 
     // Deleting asks; "no" keeps everything.
-    answer = false;
+    boxes({false});
     browser.DeleteDocument();
+    modal->expectAnswered();
     EXPECT_EQ(aliases("Bau").size(), 3u);
-    answer = true;
     d->clearRowSelection();
     d->selectRow(3);
+    boxes({true});
     browser.DeleteDocument();
+    modal->expectAnswered();
     EXPECT_EQ(aliases("Bau"), (std::vector<std::string>{"100", "102"}));
     EXPECT_FALSE(JoxAppData().ValueExists("Aktiv", "AliasDoku"));
 
     // A project is deleted only after two yeses.
     asked.clear();
-    answer = false;
+    boxes({false});
     browser.pBBLoeschen1Click();
+    modal->expectAnswered();
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_EQ(projectNames().size(), 2u);
-    answer = true;
+    boxes({true, true});
     browser.pBBLoeschen1Click();
+    modal->expectAnswered();
     EXPECT_EQ(projectNames(), std::vector<std::string>{"Haus"});
     EXPECT_TRUE(aliases("Bau").empty());
     EXPECT_EQ(browser.pAdvSGOrdner->cell(1, 1), "Haus");

@@ -4,6 +4,7 @@
 #include "exchange/CatalogueForms.h"
 #include "exchange/DocumentForms.h"
 
+#include "ModalAnswers.h"
 #include "TenantSetup.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxPfade.h"
@@ -29,7 +30,8 @@ class BackupDialogFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         t = testenv::setUpTenant();
-        JoxMessage::SetPresenter([](const JoxMessage::Request&) { return 1; });
+        modal = std::make_unique<modal::Answers>();
+        modal->answerMessages(JoxMessage::kNo);
         // The help's map of topics to pages, and the browser that would show the page.
         std::string map = "[ID]\r\n";
         for (int topic : {0, 25, 30, 31, 478, 479, 813, 814, 824, 1010, 1030, 1110, 1120, 1140})
@@ -41,8 +43,9 @@ protected:
         });
     }
     void TearDown() override {
-        SetShellOpenHook(nullptr);
-        JoxMessage::SetPresenter({});
+        SetShellOpenHook(nullptr);  // the desktop's web browser
+        modal->expectAnswered();
+        modal.reset();
         testenv::tearDownTenant();
     }
     // The topic of the help page asked for last.
@@ -52,6 +55,7 @@ protected:
         return opened.substr(at + 4, opened.size() - at - 9);
     }
     std::string opened;
+    std::unique_ptr<modal::Answers> modal;  // the program's message windows, answered no
     testenv::TenantFolders t;
 };
 

@@ -1,5 +1,6 @@
 #include "exchange/BackupForms.h"
 
+#include "ModalAnswers.h"
 #include "TenantSetup.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxMessage.h"
@@ -22,27 +23,27 @@ protected:
         t = testenv::setUpTenant();
         master = t.data / "Stammdaten";
         out = testenv::freshDir("out");
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            shown.push_back(r);
-            return r.set == 766 ? answer : 1;
-        });
+        modal = std::make_unique<modal::Answers>();
+        modal->answerMessages(JoxMessage::kYes);
     }
     void TearDown() override {
-        JoxMessage::SetPresenter({});
+        modal->expectAnswered();
+        modal.reset();
         testenv::tearDownTenant();
     }
     bool Shown(const char* key, int picture) const {
         const std::string text = JoxMessage::TextWithSign(IniTexte::Text(key), picture);
-        for (const auto& r : shown)
-            if (r.text == text && r.picture == picture) return true;
+        for (std::size_t i = 0; i < modal->texts().size(); ++i)
+            if (modal->texts()[i] == text && modal->pictures()[i] == picture) return true;
         return false;
     }
     std::string Win(const fs::path& p) const { return os::toWindowsPath(p); }
 
     testenv::TenantFolders t;
     fs::path master, out;
-    std::vector<JoxMessage::Request> shown;
-    int answer = JoxMessage::kYes;
+    // The program's message windows, their questions answered yes unless a test says otherwise.
+    std::unique_ptr<modal::Answers> modal;
+    const std::vector<std::string>& shown() const { return modal->texts(); }
 };
 
 TEST_F(BackupFormsTest, EmptyPathIsRefusedAndTheDialogStaysOpen) {
@@ -58,12 +59,12 @@ TEST_F(BackupFormsTest, EmptyPathIsRefusedAndTheDialogStaysOpen) {
     for (const Case& c : cases) {
         std::unique_ptr<TpFrmBackupFrame> f(c.make());
         SCOPED_TRACE(f->objectName().toStdString());
-        shown.clear();
+        modal->clearTexts();
         f->pEPath->setText("  ");
         if (f->objectName().endsWith("Einlesen")) f->pEPath->clear();
         f->pBBokClick();
         EXPECT_TRUE(Shown(c.key, c.picture));
-        EXPECT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown().size(), 1u);
         EXPECT_EQ(f->result(), 0);
     }
 }
@@ -80,14 +81,14 @@ TEST_F(BackupFormsTest, AddressBackupNormalisesThePathAndRestoreAsksFirst) {
     ASSERT_TRUE(fs::exists(out / "adr.zip"));
 
     testenv::writeFile(master / "Adressen.3db", "changed");
-    answer = JoxMessage::kNo;
+    modal->answerMessages(JoxMessage::kNo);
     TpFrmAdrEinlesen no;
     no.pEPath->setText(QString::fromStdString(Win(out / "adr.zip")));
     no.pBBokClick();
     EXPECT_EQ(testenv::readFile(master / "Adressen.3db"), "changed");
     EXPECT_EQ(no.result(), QDialog::Rejected);
 
-    answer = JoxMessage::kYes;
+    modal->answerMessages(JoxMessage::kYes);
     TpFrmAdrEinlesen yes;
     yes.pEPath->setText(QString::fromStdString(Win(out / "adr.zip")));
     yes.pBBokClick();
@@ -104,12 +105,12 @@ TEST_F(BackupFormsTest, MasterRestoreSaysNoStaysOpenAndBrokenArchiveIsTold) {
     testenv::writeFile(out / "broken.zip", "not an archive at all");
     f.pEPath->setText(QString::fromStdString(Win(out / "broken.zip")));
 
-    answer = JoxMessage::kNo;
+    modal->answerMessages(JoxMessage::kNo);
     f.pBBokClick();
     EXPECT_EQ(f.result(), 0);
     EXPECT_EQ(f.pEPath->text().toStdString(), Win(out / "broken.zip"));
 
-    answer = JoxMessage::kYes;
+    modal->answerMessages(JoxMessage::kYes);
     f.pBBokClick();
     EXPECT_TRUE(Shown("T_SIC01", 2));
     EXPECT_FALSE(Shown("T_255", 0));
@@ -137,7 +138,7 @@ TEST_F(BackupFormsTest, SettingsBackupAndRestoreThroughTheDialogs) {
     ASSERT_TRUE(ziparc::createArchive(out / "none.zip", {{master.parent_path() / "none", "x/"}}));
     TpFrmIniEinlesen none;
     none.pEPath->setText(QString::fromStdString(Win(out / "none.zip")));
-    shown.clear();
+    modal->clearTexts();
     none.pBBokClick();
     EXPECT_TRUE(Shown("T_SIC02", 3));
     EXPECT_EQ(none.result(), 0);

@@ -1,4 +1,6 @@
 #include "exchange/CatalogueForms.h"
+
+#include "ModalAnswers.h"
 #include "exchange/RegisterExchange.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/WebAddresses.h"
@@ -58,10 +60,9 @@ protected:
                               "T_574", "T_1275", "T_1"})
             texts += std::string(k) + "=" + k + "\r\n";
         testenv::writeFile(t.root / "prog" / "Sprache" / "Texte.de", texts);
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            shown.push_back(r.text);
-            return r.set == 1 ? 1 : answer;
-        });
+        modal = std::make_unique<modal::Answers>();
+        modal->answerMessages(JoxMessage::kYes);
+        // The desktop's file dialog.
         TpFrmBackupFrame::SetFileDialogHook([this](bool, const std::string&) { return chosen; });
         for (const auto& [nr, name] : {std::pair{"12", "Malerarbeiten"}, {"3", "Gips"}}) {
             Insert(nr, name, 1);
@@ -70,7 +71,8 @@ protected:
     }
     void TearDown() override {
         TpFrmBackupFrame::SetFileDialogHook({});
-        JoxMessage::SetPresenter({});
+        modal->expectAnswered();
+        modal.reset();
         testenv::tearDownTenant();
     }
     void Insert(const std::string& nr, const std::string& name, int archived) {
@@ -96,13 +98,14 @@ protected:
         return row;
     }
     bool Shown(const char* key) const {
-        return std::any_of(shown.begin(), shown.end(), [&](const std::string& s) { return s.rfind(key, 0) == 0; });
+        return std::any_of(shown().begin(), shown().end(), [&](const std::string& s) { return s.rfind(key, 0) == 0; });
     }
 
     testenv::TenantFolders t;
     fs::path out;
-    std::vector<std::string> shown;
-    int answer = JoxMessage::kYes;
+    // The program's message windows, their questions answered yes.
+    std::unique_ptr<modal::Answers> modal;
+    const std::vector<std::string>& shown() const { return modal->texts(); }
     std::string chosen;
 };
 
@@ -152,7 +155,7 @@ TEST_F(CatalogueArchivesTest, ArchivesWithoutIndexOrWithADamagedCatalogueChangeN
     chosen = os::toWindowsPath(out / "bad.zip");
     QTest::mouseClick(bad.pSBBrowse, Qt::LeftButton);
     ASSERT_EQ(bad.pLMDCLBox1->count(), 1);
-    shown.clear();
+    modal->clearTexts();
     QTest::mouseClick(bad.pBBok, Qt::LeftButton);
     EXPECT_TRUE(Shown("T_SIC01"));
     EXPECT_EQ(Article(t.data / "Kataloge" / "ART_3.3db"), "saved 3");
@@ -168,15 +171,15 @@ TEST_F(CatalogueArchivesTest, AnIndexLineWhoseNumberIsNoPlainNameGetsNoRow) {
     QTest::mouseClick(restore.pSBBrowse, Qt::LeftButton);
     ASSERT_EQ(restore.pLMDCLBox1->count(), 2);
     for (int i = 0; i < 2; ++i) restore.pLMDCLBox1->item(i)->setCheckState(Qt::Checked);
-    shown.clear();
+    modal->clearTexts();
     QTest::mouseClick(restore.pBBok, Qt::LeftButton);
     EXPECT_EQ(Row(".."), "<none>");
     EXPECT_EQ(Row("3"), "Gips:0");
     // The refused line is told as a blank, the code and the message, before the closing message.
     const std::string formA = " " + std::to_string(EINVAL) + "catalogue number ...";  // the message window ends it with "."
-    ASSERT_GE(shown.size(), 2u);
-    EXPECT_NE(std::find(shown.begin(), shown.end(), formA), shown.end()) << shown.front();
-    EXPECT_EQ(shown.back().rfind("T_225", 0), 0u);
+    ASSERT_GE(shown().size(), 2u);
+    EXPECT_NE(std::find(shown().begin(), shown().end(), formA), shown().end()) << shown().front();
+    EXPECT_EQ(shown().back().rfind("T_225", 0), 0u);
 }
 
 TEST_F(CatalogueArchivesTest, TheManagersBackupButtonArchivesTheSelectedCatalogue) {
@@ -199,11 +202,10 @@ TEST_F(CatalogueArchivesTest, TheManagersBackupButtonArchivesTheSelectedCatalogu
         return true;
     });
     const fs::path missing = out / "no-such-folder" / "k.zip";
-    SetDialogShowHook([&](QDialog* d) {
+    modal->when([&](QWidget* d) {
         opened.push_back(d->objectName().toStdString());
         auto* f = qobject_cast<TpFrmKatSicherung1*>(d);
-        if (!f) return int(QDialog::Rejected);
-        f->show();
+        ASSERT_NE(f, nullptr) << d->metaObject()->className();
         fs::create_directories("/tmp/shots-masterdata");
         f->grab().save("/tmp/shots-masterdata/katsicherung1.png");
         EXPECT_EQ(f->pEPath->text().toStdString(), "c:\\sic_katalog_3_Gips.zip");
@@ -230,10 +232,9 @@ TEST_F(CatalogueArchivesTest, TheManagersBackupButtonArchivesTheSelectedCatalogu
         QTest::keyClicks(f->pEPath, QString::fromStdString(os::toWindowsPath(out / "eins.zip")));
         QTest::mouseClick(f->pBBok, Qt::LeftButton);
         EXPECT_EQ(f->result(), QDialog::Accepted);
-        return f->result();
     });
     QTest::mouseClick(manager.pBBsichern, Qt::LeftButton);
-    SetDialogShowHook({});
+    modal->expectAnswered();
     SetShellOpenHook(nullptr);
     ASSERT_EQ(opened, std::vector<std::string>{"pFrmKatSicherung1"});
     EXPECT_EQ(help.size(), 1u);  // the second help button
@@ -284,18 +285,15 @@ TEST_F(CatalogueArchivesTest, TheManagersRestoreCarriesTheManagersTitle) {
     manager.show();
     QApplication::processEvents();
     std::string title, caption;
-    auto* closer = new QTimer(&manager);
-    closer->setInterval(20);
-    QObject::connect(closer, &QTimer::timeout, [&] {
-        auto* d = qobject_cast<TpFrmKatAllEinlesen1*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible()) return;
-        closer->stop();
+    modal->when([&](QWidget* m) {
+        auto* d = qobject_cast<TpFrmKatAllEinlesen1*>(m);
+        ASSERT_NE(d, nullptr) << m->metaObject()->className();
         title = d->pLTitel->text().toStdString();
         caption = d->windowTitle().toStdString();
         QTest::mouseClick(d->pBBzurueck, Qt::LeftButton);
     });
-    closer->start();
     QTest::mouseClick(manager.pBBeinlesen, Qt::LeftButton);
+    modal->expectAnswered();
     EXPECT_EQ(title, "T_1275");
     EXPECT_EQ(caption, "T_1T_1275");
     EXPECT_EQ(TpFrmKatAllEinlesen1(nullptr).pLTitel->text().toStdString(), "T_574");

@@ -1,6 +1,7 @@
 #include "exchange/DocumentArchives.h"
 #include "exchange/DocumentForms.h"
 
+#include "QuestionAnswers.h"
 #include "TenantSetup.h"
 #include "documents/OpenDocument.h"
 #include "foundation/IniTexte.h"
@@ -76,14 +77,9 @@ protected:
                               "T_2750", "T_3130", "T_1058", "T_767", "T_SIC01", "T_SIC03", "T_1210", "T_2075", "T_1544", "T_2088", "T_2086", "T_JAHR01"})
             texts += std::string(k) + "=" + k + "\r\n";
         testenv::writeFile(t.root / "prog" / "Sprache" / "Texte.de", texts);
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            shown.push_back(r);
-            if (r.set == 1) return 1;
-            if (answers.empty()) return JoxMessage::kNo;
-            const int a = answers.front();
-            answers.pop_front();
-            return a;
-        });
+        modal = std::make_unique<modal::Answers>();
+        modal->answerMessages(JoxMessage::kNo);
+        // The desktop's file dialog.
         TpFrmBackupFrame::SetFileDialogHook([this](bool, const std::string&) { return chosen; });
         aMandant = "Firma";
         Dokument() = OpenDocument{};
@@ -116,13 +112,14 @@ protected:
     }
     void TearDown() override {
         TpFrmBackupFrame::SetFileDialogHook({});
-        JoxMessage::SetPresenter({});
+        modal->expectAnswered();
+        modal.reset();
         unsetenv("RUDUD_DRIVES");
         testenv::tearDownTenant();
     }
     bool Shown(const char* key) const {
-        for (const auto& r : shown)
-            if (r.text.find(IniTexte::Text(key)) != std::string::npos) return true;
+        for (const auto& r : modal->texts())
+            if (r.find(IniTexte::Text(key)) != std::string::npos) return true;
         return false;
     }
     // The index rows of an alias as "group:short name:in use".
@@ -162,8 +159,8 @@ protected:
 
     testenv::TenantFolders t;
     fs::path drives, out, docFolder;
-    std::vector<JoxMessage::Request> shown;
-    std::deque<int> answers;
+    // The program's message windows: questions no unless a test lists its answers.
+    std::unique_ptr<modal::Answers> modal;
     std::string chosen;
 };
 
@@ -252,15 +249,15 @@ TEST_F(DocumentArchivesTest, OneDocumentBacksUpAndComesBackIntoTempByClicks) {
 
     // Again while it is in "TEMP": No overwrites it there, Yes gives a second document a new alias.
     testenv::writeFile(temp / "Rapporte" / "R1.txt", "edited in TEMP");
-    answers = {JoxMessage::kNo};
-    shown.clear();
+    modal::answerQuestions(*modal, {JoxMessage::kNo});
+    modal->clearTexts();
     EXPECT_EQ(RestoreByClicks(archive), QDialog::Accepted);
     EXPECT_TRUE(Shown("T_1549"));
     EXPECT_EQ(testenv::readFile(temp / "Rapporte" / "R1.txt"), "Rapport eins");
     EXPECT_EQ(Dokument().aAliasOrdner, tempAlias);  // "TEMP" is made once
 
     testenv::writeFile(temp / "Rapporte" / "R1.txt", "kept");
-    answers = {JoxMessage::kYes};
+    modal::answerQuestions(*modal, {JoxMessage::kYes});
     EXPECT_EQ(RestoreByClicks(archive), QDialog::Accepted);
     EXPECT_EQ(testenv::readFile(temp / "Rapporte" / "R1.txt"), "kept");
     std::vector<fs::path> folders;
@@ -335,7 +332,7 @@ TEST_F(DocumentArchivesTest, BrokenHostileAndUnmarkedArchivesChangeNothing) {
         } else {
             ASSERT_TRUE(ziparc::createArchive(file, entries));
         }
-        shown.clear();
+        modal->clearTexts();
         TpFrmDokuAllEinlesen f(nullptr, 1);
         chosen = os::toWindowsPath(file);
         QTest::mouseClick(f.pSBBrowse, Qt::LeftButton);
@@ -346,7 +343,7 @@ TEST_F(DocumentArchivesTest, BrokenHostileAndUnmarkedArchivesChangeNothing) {
         EXPECT_EQ(Rows("45000123"), (std::vector<std::string>{"Bau:Offerte 1:30"}));
     }
     testenv::writeFile(out / "truncated.zip", testenv::readFile(archive).substr(0, 200));
-    shown.clear();
+    modal->clearTexts();
     TpFrmDokuAllEinlesen f(nullptr, 1);
     chosen = os::toWindowsPath(out / "truncated.zip");
     QTest::mouseClick(f.pSBBrowse, Qt::LeftButton);
@@ -359,7 +356,7 @@ TEST_F(DocumentArchivesTest, BrokenHostileAndUnmarkedArchivesChangeNothing) {
     QTest::mouseClick(g.pSBBrowse, Qt::LeftButton);
     QTest::mouseClick(g.pBBmarkieren, Qt::LeftButton);
     EXPECT_EQ(g.pBBmarkieren->text().toStdString(), IniTexte::Text("T_1106"));
-    shown.clear();
+    modal->clearTexts();
     QTest::mouseClick(g.pBBok, Qt::LeftButton);
     EXPECT_TRUE(Shown("T_1327"));
     EXPECT_FALSE(fs::exists(t.data / "Dokumente" / "TEMP"));
@@ -395,14 +392,14 @@ TEST_F(DocumentArchivesTest, FullBackupAndRestoreByClicks) {
 
     TpFrmEinlVoll no;
     no.pEPath->setText(QString::fromStdString(os::toWindowsPath(archive)));
-    answers = {JoxMessage::kNo};
+    modal::answerQuestions(*modal, {JoxMessage::kNo});
     QTest::mouseClick(no.pBBok, Qt::LeftButton);
     EXPECT_EQ(no.result(), 0);
     EXPECT_EQ(DatabaseValue(t.data / "Stammdaten" / "Doku2.3db"), "changed");
 
     TpFrmEinlVoll restore;
     restore.pEPath->setText(QString::fromStdString(os::toWindowsPath(archive)));
-    answers = {JoxMessage::kYes, JoxMessage::kNo};
+    modal::answerQuestions(*modal, {JoxMessage::kYes, JoxMessage::kNo});
     QTest::mouseClick(restore.pBBok, Qt::LeftButton);
     EXPECT_EQ(restore.result(), QDialog::Accepted);
     EXPECT_EQ(DialogOk, 1);
@@ -506,7 +503,7 @@ TEST_F(DocumentArchivesTest, AYearGoesIntoItsArchiveAndOnlyWhatTheArchiveHoldsLe
         EXPECT_EQ(back.pAdvSGDokuEinlesen->item(1, 3), nullptr);
         QTest::mouseClick(back.pBBalle, Qt::LeftButton);
         EXPECT_EQ(back.pAdvSGDokuEinlesen->item(0, 3)->checkState(), Qt::Checked);
-        answers = {JoxMessage::kYes};
+        modal::answerQuestions(*modal, {JoxMessage::kYes});
         QTest::mouseClick(back.pBBok, Qt::LeftButton);
         EXPECT_TRUE(Shown("T_2088"));
         EXPECT_EQ(back.result(), QDialog::Accepted);
@@ -558,12 +555,13 @@ TEST_F(DocumentArchivesTest, TwoDocumentsOfOneAliasStayInTheTenantAndTheUserIsTo
     EXPECT_EQ(Rows("A2018"), (std::vector<std::string>{"Alt:Original:0", "TEMP:Kopie:0"}));
     EXPECT_EQ(DatabaseValue(t.data / "Dokumente" / "Alt" / "A2018" / "DokWerte.3db"), "Original");
     EXPECT_EQ(DatabaseValue(t.data / "Dokumente" / "TEMP" / "A2018" / "DokWerte.3db"), "Kopie");
-    const auto told = std::find_if(shown.begin(), shown.end(), [](const JoxMessage::Request& r) {
-        return r.text.find(IniTexte::Text("T_JAHR01")) != std::string::npos;
+    const auto& shown = modal->texts();
+    const auto told = std::find_if(shown.begin(), shown.end(), [](const std::string& r) {
+        return r.find(IniTexte::Text("T_JAHR01")) != std::string::npos;
     });
     ASSERT_NE(told, shown.end());
-    EXPECT_NE(told->text.find("Alt / Original (A2018)"), std::string::npos);
-    EXPECT_NE(told->text.find("TEMP / Kopie (A2018)"), std::string::npos);
+    EXPECT_NE(told->find("Alt / Original (A2018)"), std::string::npos);
+    EXPECT_NE(told->find("TEMP / Kopie (A2018)"), std::string::npos);
     EXPECT_TRUE(Shown("T_2075"));
 }
 

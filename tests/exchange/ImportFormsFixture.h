@@ -1,5 +1,7 @@
 #pragma once
-// A tenant with its folders and a message box that records what it was told.
+// A tenant with its folders, and the program's message windows answered from their loops (questions
+// no unless a test says otherwise), their texts kept.
+#include "QuestionAnswers.h"
 #include "TenantSetup.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxMessage.h"
@@ -8,6 +10,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class ImportFormsTest : public ::testing::Test {
@@ -17,25 +20,20 @@ protected:
         // The real language files, so that messages and captions are the user's.
         std::filesystem::copy(std::filesystem::path(TESSARO_FIXTURES) / ".." / ".." / "resources" / "Sprache",
                               t.root / "prog" / "Sprache", std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            shown.push_back(r);
-            return r.picture == 1 ? answers.empty() ? JoxMessage::kNo : next() : 1;
-        });
+        modal = std::make_unique<modal::Answers>();
+        modal->answerMessages(JoxMessage::kNo);
     }
     void TearDown() override {
-        JoxMessage::SetPresenter({});
+        modal->expectAnswered();
+        modal.reset();
         testenv::tearDownTenant();
     }
-    int next() {
-        const int a = answers.front();
-        answers.erase(answers.begin());
-        return a;
-    }
+    const std::vector<std::string>& shown() const { return modal->texts(); }
     bool Shown(const char* key) const {
         const std::string text = IniTexte::Text(key);
         EXPECT_FALSE(text.empty()) << key;
-        for (const auto& r : shown)
-            if (r.text.rfind(text, 0) == 0) return true;
+        for (const auto& r : shown())
+            if (r.rfind(text, 0) == 0) return true;
         return false;
     }
     static void Shot(QWidget& w, const char* name) {
@@ -44,6 +42,5 @@ protected:
     }
 
     testenv::TenantFolders t;
-    std::vector<JoxMessage::Request> shown;
-    std::vector<int> answers;
+    std::unique_ptr<modal::Answers> modal;
 };

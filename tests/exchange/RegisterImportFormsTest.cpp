@@ -9,12 +9,13 @@
 TEST_F(ImportFormsTest, MenusReachTheImportWindowsByName) {
     RegisterImportForms();
     std::vector<std::string> opened;
-    SetDialogShowHook([&](QDialog* d) {
-        opened.push_back(d->objectName().toStdString());
-        return int(QDialog::Rejected);
-    });
-    for (const char* name : {"TpFrmAppImpExp", "TpFrmAnzeigenIni", "TpFrmArtImportCloud", "TpFrmDataSelectXML", "TpFrmSIAImport"})
+    for (const char* name : {"TpFrmAppImpExp", "TpFrmAnzeigenIni", "TpFrmArtImportCloud", "TpFrmDataSelectXML", "TpFrmSIAImport"}) {
+        modal->when([&](QWidget* d) {
+            opened.push_back(d->objectName().toStdString());
+            QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+        });
         OpenPlacedDialog(nullptr, name, std::string("p") + (name + 2), true);
-    SetDialogShowHook(nullptr);
+        modal->expectAnswered();
+    }
     EXPECT_EQ(opened, (std::vector<std::string>{"pFrmAppImpExp", "pFrmAnzeigenIni", "pFrmArtImportCloud", "pFrmDataSelectXML", "pFrmSIAImport"}));
 }

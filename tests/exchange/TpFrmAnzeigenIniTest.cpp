@@ -41,9 +41,9 @@ TEST_F(ImportFormsTest, SettingsViewerWithoutFileTellsAndStaysEmpty) {
     std::filesystem::remove(os::toHostPath(TpFrmAnzeigenIni::SettingsFilePath()));
     TpFrmAnzeigenIni w(nullptr);
     w.show();
-    QTRY_VERIFY_WITH_TIMEOUT(!shown.empty(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!shown().empty(), 3000);
     EXPECT_TRUE(Shown("T_58"));
-    EXPECT_NE(shown[0].text.find("RududAppData_Firma.jox"), std::string::npos);
+    EXPECT_NE(shown()[0].find("RududAppData_Firma.jox"), std::string::npos);
     EXPECT_TRUE(w.pMemo1->toPlainText().isEmpty());
     EXPECT_TRUE(w.isVisible());
 }

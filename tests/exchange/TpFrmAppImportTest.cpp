@@ -1,6 +1,7 @@
 // The app work-report import and its log evaluation as the user works them: pick the workbook,
 // unmark, OK; "Log DB" into the evaluation, mark, print.
 #include "AppImportFixture.h"
+#include "PreviewExport.h"
 #include "documents/TpFrmProjekt.h"
 #include "exchange/AppRapLog.h"
 #include "exchange/RegisterImports.h"
@@ -46,8 +47,8 @@ const std::vector<std::vector<std::string>> kBook = {
 class TpFrmAppImportTest : public AppImportTest {
 protected:
     bool Contains(const char* key) const {
-        for (const auto& r : shown)
-            if (r.text.find(IniTexte::Text(key)) != std::string::npos) return true;
+        for (const auto& r : shown())
+            if (r.find(IniTexte::Text(key)) != std::string::npos) return true;
         return false;
     }
     void Pick(TpFrmAppImport& w, const std::filesystem::path& file) {
@@ -99,12 +100,12 @@ TEST_F(TpFrmAppImportTest, AMissingCatalogueIsAskedForAndNoStopsEverything) {
     TpFrmAppImport w(nullptr);
     w.show();
     Pick(w, file);
-    answers = {JoxMessage::kNo};
+    modal::answerQuestions(*modal, {JoxMessage::kNo});
     QTest::mouseClick(w.pBBok, Qt::LeftButton);
     EXPECT_TRUE(Contains("T_2992"));
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(One("SELECT COUNT(*) FROM JoxRapKopf"), "0");
-    answers = {JoxMessage::kYes};
+    modal::answerQuestions(*modal, {JoxMessage::kYes});
     QTest::mouseClick(w.pBBok, Qt::LeftButton);
     EXPECT_TRUE(Shown("T_225"));
     EXPECT_EQ(Query("SELECT COUNT(*), SUM(PREIS) FROM JoxPosi WHERE PKEY < 1200"),
@@ -120,14 +121,14 @@ TEST_F(TpFrmAppImportTest, BrokenFilesAreToldAndChangeNothing) {
     const auto bad = t.root / "kaputt.xls";
     testenv::writeFile(bad, "no workbook at all");
     Pick(w, bad);
-    ASSERT_FALSE(shown.empty());
-    EXPECT_NE(shown.back().text.find("kaputt.xls"), std::string::npos) << shown.back().text;
+    ASSERT_FALSE(shown().empty());
+    EXPECT_NE(shown().back().find("kaputt.xls"), std::string::npos) << shown().back();
     EXPECT_EQ(w.pAdvSGDaten->cell(3, 1), "4711");   // the list keeps what it showed
 
     // A report without number refuses the whole workbook; the window stays with its list.
     Pick(w, Xls("ohne_nummer.xls", {{"K", "5", "Maler"}, {"R", "#7", "", "a"}, {"P", "10000", "t", "", "", "m", "#1", ""},
                                     {"R", "", "", "b"}}));
-    shown.clear();
+    modal->clearTexts();
     QTest::mouseClick(w.pBBok, Qt::LeftButton);
     EXPECT_TRUE(Contains("T_APP01"));
     EXPECT_TRUE(Shown("T_226"));
@@ -137,16 +138,17 @@ TEST_F(TpFrmAppImportTest, BrokenFilesAreToldAndChangeNothing) {
     // Prices that cannot be read are listed in the memo, which shows behind the closing message.
     Pick(w, Xls("spalte.xls", {{"R", "#7", "", "a"}, {"P", "10000", "t", "#11", "", "m", "#1", ""}}));
     bool memoShown = false;
-    JoxMessage::SetPresenter([&](const JoxMessage::Request& r) {
-        shown.push_back(r);
-        if (r.text.rfind(IniTexte::Text("T_3128"), 0) == 0) {
-            memoShown = w.pMemo1->isVisible();
-            std::filesystem::create_directories("/tmp/shots-appimport");
-            w.grab().save("/tmp/shots-appimport/app_import_memo.png");
-        }
-        return 1;
+    modal->when([&](QWidget* m) {
+        auto* msg = qobject_cast<TpMessagefrm*>(m);
+        ASSERT_NE(msg, nullptr) << m->metaObject()->className();
+        EXPECT_EQ(modal::messageText(msg).rfind(IniTexte::Text("T_3128"), 0), 0u) << modal::messageText(msg);
+        memoShown = w.pMemo1->isVisible();
+        std::filesystem::create_directories("/tmp/shots-appimport");
+        w.grab().save("/tmp/shots-appimport/app_import_memo.png");
+        modal::answerMessage(msg, JoxMessage::kNo);
     });
     QTest::mouseClick(w.pBBok, Qt::LeftButton);
+    modal->expectAnswered();
     EXPECT_TRUE(Shown("T_3128"));
     EXPECT_TRUE(memoShown);
     EXPECT_NE(w.pMemo1->toPlainText().indexOf("10000 dA=="), -1) << w.pMemo1->toPlainText().toStdString();
@@ -157,17 +159,18 @@ TEST_F(TpFrmAppImportTest, LogDbOpensTheEvaluationWhichPrintsTheMarkedRows) {
     TpFrmAppImport w(nullptr);
     w.show();
     Pick(w, file);
-    answers = {JoxMessage::kNo};
     QTest::mouseClick(w.pBBLogAuswertung, Qt::LeftButton);
     EXPECT_TRUE(Shown("T_1585"));
     EXPECT_EQ(Query("SELECT COUNT(*) FROM JoxAppRapLog", LogDb(t))[0][0], "4");
 
     bool opened = false;
-    SetDialogShowHook([&](QDialog* d) {
+    // Logged again? Yes; then the evaluation.
+    modal->whenMessage(JoxMessage::kYes);
+    modal->when([&](QWidget* d) {
         auto* log = qobject_cast<TpFrmAppRapLog*>(d);
-        if (!log) return 0;
+        if (!log) d->close();
+        ASSERT_NE(log, nullptr) << d->metaObject()->className();
         opened = true;
-        log->show();
         EXPECT_TRUE(log->pRBalleJahre->isChecked());
         EXPECT_EQ(log->pAdvSGBS->cell(0, 1), "4711");
         EXPECT_EQ(log->pAdvSGBS->cell(0, 2), "O'Neil");
@@ -188,19 +191,11 @@ TEST_F(TpFrmAppImportTest, LogDbOpensTheEvaluationWhichPrintsTheMarkedRows) {
         EXPECT_EQ(log->pBBalleArt->text(), QString::fromStdString(IniTexte::Text("T_1326")));
         const auto pdf = t.root / "log.pdf";
         bool exported = false;
-        auto* timer = new QTimer(log);
-        QObject::connect(timer, &QTimer::timeout, timer, [&] {
-            if (auto* p = qobject_cast<report::PreviewWindow*>(QApplication::activeModalWidget())) {
-                exported = p->exportTo("PDF", pdf);
-                p->accept();
-                timer->stop();
-            }
-        });
-        timer->start(10);
-        shown.clear();
+        modal::whenPreviewExported(*modal, pdf, exported);
+        modal->clearTexts();
         log->pPM1Artikel->trigger();
         EXPECT_TRUE(exported);
-        for (const auto& m : shown) ADD_FAILURE() << m.text;
+        for (const auto& m : shown()) ADD_FAILURE() << m;
         EXPECT_TRUE(applog::AppRapLog_SeiteProArtikel);
         applog::AppRapLog_SeiteProArtikel = false;
         if (!QStandardPaths::findExecutable("pdftotext").isEmpty() && exported) {
@@ -216,11 +211,10 @@ TEST_F(TpFrmAppImportTest, LogDbOpensTheEvaluationWhichPrintsTheMarkedRows) {
                                    "/tmp/shots-appimport/app_raplog_print"});
             png.waitForFinished(60000);
         }
-        return 0;
+        log->close();
     });
-    answers = {JoxMessage::kYes};
     QTest::mouseClick(w.pBBLogAuswertung, Qt::LeftButton);
-    SetDialogShowHook(nullptr);
+    modal->expectAnswered();
     EXPECT_TRUE(opened);
     // Logged twice, each position is there once.
     EXPECT_EQ(Query("SELECT COUNT(*) FROM JoxAppRapLog", LogDb(t))[0][0], "4");
@@ -244,7 +238,7 @@ TEST_F(TpFrmAppImportTest, TheEvaluationChecksItsMarksAndPeriods) {
     EXPECT_FALSE(log.pAdvSGBS->isRowSelected(1));
     EXPECT_EQ(log.pBBalleBS->text(), markAll);
     EXPECT_EQ(log.pAdvSGArt->cell(0, 1), "");   // no site, no articles
-    shown.clear();
+    modal->clearTexts();
     log.pPMzusammen->trigger();
     EXPECT_TRUE(Shown("T_1583"));
 
@@ -269,10 +263,6 @@ TEST_F(TpFrmAppImportTest, TheProjectBrowserOpensTheImportOnlyForATimeAndMateria
     }
     JoxAppData().WriteBool("Regie", "aktiv", true, true);
     std::vector<std::string> opened;
-    SetDialogShowHook([&](QDialog* d) {
-        opened.push_back(d->objectName().toStdString());
-        return int(QDialog::Rejected);
-    });
     TpFrmProjekt browser;
     ASSERT_NE(browser.pBBApp1, nullptr);
     EXPECT_FALSE(browser.pBBApp1->isHidden());
@@ -289,8 +279,12 @@ TEST_F(TpFrmAppImportTest, TheProjectBrowserOpensTheImportOnlyForATimeAndMateria
     EXPECT_TRUE(Shown("T_3017"));
     EXPECT_TRUE(opened.empty());
     g->setCell(0, 1, " r ");
+    modal->when([&](QWidget* d) {
+        opened.push_back(d->objectName().toStdString());
+        QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+    });
     QTest::mouseClick(browser.pBBApp1, Qt::LeftButton);
-    SetDialogShowHook(nullptr);
+    modal->expectAnswered();
     EXPECT_EQ(opened, (std::vector<std::string>{"pFrmAppImport"}));
 }
 
@@ -305,20 +299,20 @@ TEST_F(TpFrmAppImportTest, TheDesignerShowsOnlyForTheDeveloperAndOpensTheLogLayo
     ASSERT_FALSE(log.pLLDesigner->isHidden());
     std::string title;
     bool loaded = false;
-    SetDialogShowHook([&](QDialog* d) {
-        if (auto* designer = qobject_cast<report::LayoutDesigner*>(d)) {
-            title = designer->windowTitle().toStdString();
-            loaded = designer->loaded();
-        }
-        return 0;
+    modal->when([&](QWidget* d) {
+        auto* designer = qobject_cast<report::LayoutDesigner*>(d);
+        ASSERT_NE(designer, nullptr) << d->metaObject()->className();
+        title = designer->windowTitle().toStdString();
+        loaded = designer->loaded();
+        designer->close();
     });
-    shown.clear();
+    modal->clearTexts();
     QTest::mouseClick(log.pLLDesigner, Qt::LeftButton);
-    SetDialogShowHook(nullptr);
+    modal->expectAnswered();
     JoxRegistry::WriteBool("JoX", "testen", false, true);
     EXPECT_EQ(title, "AppRapLog");
     EXPECT_TRUE(loaded);
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(shown().empty());
 }
 
 #include "HostWindow.h"

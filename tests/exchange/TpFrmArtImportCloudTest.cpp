@@ -49,7 +49,7 @@ TEST_F(ImportFormsTest, ArticleImportOfAWorkbookAddsOrReplaces) {
     QTest::keyClick(w.pCBoxKatArt, Qt::Key_Down);   // the ten-price workbook
     ASSERT_EQ(w.Kind(), artimport::SourceKind::TenPriceWorkbook);
     w.openDialog = [&] { return file.string(); };
-    answers = {JoxMessage::kNo};
+    modal::answerQuestions(*modal, {JoxMessage::kNo});
     QTest::mouseClick(w.pBsuchen, Qt::LeftButton);
     EXPECT_TRUE(Shown("T_225"));
     EXPECT_EQ(Count("8"), 3u);
@@ -58,10 +58,10 @@ TEST_F(ImportFormsTest, ArticleImportOfAWorkbookAddsOrReplaces) {
 
     // A broken file with yes to replacing: the reader's message, the catalogue unchanged.
     testenv::writeFile(file, "kaputt");
-    shown.clear();
-    answers = {JoxMessage::kYes};
+    modal->clearTexts();
+    modal::answerQuestions(*modal, {JoxMessage::kYes});
     QTest::mouseClick(w.pBsuchen, Qt::LeftButton);
     EXPECT_FALSE(Shown("T_225"));
-    EXPECT_FALSE(shown.empty());
+    EXPECT_FALSE(shown().empty());
     EXPECT_EQ(Count("8"), 3u);
 }

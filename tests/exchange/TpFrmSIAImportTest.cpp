@@ -82,11 +82,11 @@ TEST_F(ImportFormsTest, StepOneStartsTheConverterBesideTheProgramsAndTellsWhenIt
     {
         TpFrmSIAImport w(nullptr);
         w.show();
-        shown.clear();
+        modal->clearTexts();
         QTest::mouseClick(w.pBB_Lumvex, Qt::LeftButton);  // not installed: the user is told
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].text.rfind(IniTexte::Text("T_3501"), 0), 0u) << shown[0].text;
-        EXPECT_NE(shown[0].text.find("Lumvex.exe"), std::string::npos);
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown()[0].rfind(IniTexte::Text("T_3501"), 0), 0u) << shown()[0];
+        EXPECT_NE(shown()[0].find("Lumvex.exe"), std::string::npos);
         EXPECT_TRUE(w.isVisible());
     }
     // The converter as the install lays it down: beside the programs.
@@ -94,11 +94,11 @@ TEST_F(ImportFormsTest, StepOneStartsTheConverterBesideTheProgramsAndTellsWhenIt
     std::filesystem::permissions(prog / "Lumvex", std::filesystem::perms::owner_all);
     TpFrmSIAImport w(nullptr);
     w.show();
-    shown.clear();
+    modal->clearTexts();
     QTest::mouseClick(w.pBB_Lumvex, Qt::LeftButton);
     for (int i = 0; i < 50 && !std::filesystem::exists(marker); ++i) QTest::qWait(50);
     EXPECT_TRUE(std::filesystem::exists(marker));
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(shown().empty());
     EXPECT_TRUE(w.isVisible());
 }
 

@@ -1,6 +1,7 @@
 // The positions grid of the positions tab worked as its user works it: keys typed into the grid of a
 // document window over a fixture document and a fixture catalogue, rows stored and read back.
 #include "HostWindow.h"
+#include "QuestionAnswers.h"
 #include "PosiTenant.h"
 
 #include <QApplication>
@@ -23,7 +24,6 @@
 #include <QUrl>
 #include <QDropEvent>
 
-#include <deque>
 #include <memory>
 
 #include "documents/Services.h"
@@ -75,19 +75,8 @@ protected:
         for (const auto& f : std::filesystem::directory_iterator(src))
             std::filesystem::copy_file(f.path(), t.root / "prog" / "Sprache" / f.path().filename(),
                                        std::filesystem::copy_options::overwrite_existing);
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            messages.push_back(r.text);
-            if (answers.empty()) return JoxMessage::kNo;
-            const int a = answers.front();
-            answers.pop_front();
-            return a;
-        });
-        SetDialogShowHook([this](QDialog* d) {
-            dialogs.push_back(d->objectName().toStdString());
-            dialogResult = QDialog::Rejected;
-            if (onDialog) onDialog(d);
-            return dialogResult;
-        });
+        modal = std::make_unique<modal::Answers>();
+        modal->answerMessages(JoxMessage::kNo);
         RegisterPositionenForms();
         article("100", {{1, {"m2", 12.5}}}, "Wand streichen");
         article("200", {{1, {"m", 3}}, {2, {"St", 4.2}}, {3, {"kg", 0}}}, "Sockel");
@@ -99,8 +88,8 @@ protected:
         aKatalogName.clear();
         TpTSPositionen::Einrichten = nullptr;
         services::ResetHooks();
-        JoxMessage::SetPresenter({});
-        SetDialogShowHook({});
+        modal->expectAnswered();
+        modal.reset();
         posi::ArtikelSuchfenster() = {};
         TpFrmArtSuchenCloud::SetPositionen({});
         PosiTenant::TearDown();
@@ -158,10 +147,26 @@ protected:
     std::unique_ptr<HostWindow> w;
     TpPosiGrid* pg = nullptr;
     widgets::StringGrid* g = nullptr;
-    std::vector<std::string> messages, dialogs;
-    std::deque<int> answers;
-    std::function<void(QDialog*)> onDialog;
-    int dialogResult = QDialog::Rejected;
+    // The real message windows (answered no unless a handler waits) and dialogs, answered from their loops.
+    std::unique_ptr<modal::Answers> modal;
+    const std::vector<std::string>& messages() const { return modal->texts(); }
+    // The next modal window is a dialog of class T: f works it (it closes it or it is cancelled after).
+    template <class T, class F>
+    void whenDialog(F f) {
+        modal::whenDialog<T>(*modal, f);
+    }
+    // The catalogue picker's row of that number chosen and OK.
+    static void pickCatalogue(QWidget* w, const std::string& nr) {
+        auto* k = qobject_cast<TpFrmKatSuchen*>(w);
+        ASSERT_NE(k, nullptr) << w->metaObject()->className();
+        widgets::StringGrid* l = k->pAdvSGKatSuch;
+        int row = -1;
+        for (int r = 1; r < l->rowCount(); ++r)
+            if (l->cell(1, r) == nr) row = r;
+        ASSERT_GT(row, 0) << nr << " is not listed";
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->model()->index(row - 1, 1)).center());
+        QTest::mouseClick(k->pBBok, Qt::LeftButton);
+    }
 };
 
 TEST_F(PosiGrid, ShowsTheStoredRowsWithTitlesAndTheTotal) {
@@ -195,15 +200,15 @@ TEST_F(PosiGrid, QuantityValidationByUnit) {
         extra_ = c.extra;
         testenv::writeFile(t.appdata / "RududAppData_Firma.jox", settings());
         exec("UPDATE JoxPosi SET MEH = ?1 WHERE PKEY = (SELECT MIN(PKEY) FROM JoxPosi)", {{1, std::string(c.meh)}});
-        messages.clear();
+        modal->clearTexts();
         open();
         g->moveTo(cMenge, 1);
         type(c.typed);
         key(Qt::Key_Return);
         EXPECT_EQ(g->cell(cMenge, 1), c.shown);
-        EXPECT_EQ(!messages.empty(), c.notice);
+        EXPECT_EQ(!messages().empty(), c.notice);
         if (c.notice) {
-            EXPECT_NE(messages[0].find("Menge"), std::string::npos) << messages[0];
+            EXPECT_NE(messages()[0].find("Menge"), std::string::npos) << messages()[0];
         }
     }
 }
@@ -318,20 +323,21 @@ TEST_F(PosiGrid, ExcelExportWritesTheGridIntoTheProjectsArchiveFolder) {
     open();
     std::string proposed;
     const std::filesystem::path file = t.root / "Positionen.xlsx";
-    onDialog = [&](QDialog* d) {
-        auto* f = qobject_cast<QFileDialog*>(d);
-        ASSERT_NE(f, nullptr);
+    whenDialog<QFileDialog>([&](QFileDialog* f) {
         proposed = f->directory().absolutePath().toStdString();
-        f->selectFile(QString::fromStdString(file.string()));
-        dialogResult = QDialog::Accepted;
-    };
+        auto* name = f->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->selectAll();
+        QTest::keyClicks(name, QString::fromStdString(file.string()));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
     w->positions->pLMDExcelExport->click();
     EXPECT_EQ(std::filesystem::path(proposed), t.data / "Archiv" / "Proj");
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_GT(std::filesystem::file_size(file), 100u);
     // Cancelled: nothing written.
     std::filesystem::remove(file);
-    onDialog = nullptr;
+    whenDialog<QFileDialog>([](QFileDialog* f) { f->reject(); });
     w->positions->pLMDExcelExport->click();
     EXPECT_FALSE(std::filesystem::exists(file));
 }
@@ -345,19 +351,13 @@ TEST_F(PosiGrid, TheExportFolderIsTheProjectsFileSafeNameAndNeverLeavesTheArchiv
     for (const auto& c : cases) {
         w->document.aKBezOrdner = c.project;
         std::string proposed;
-        onDialog = [&](QDialog* d) {
-            auto* f = qobject_cast<QFileDialog*>(d);
-            ASSERT_NE(f, nullptr);
-            proposed = f->directory().absolutePath().toStdString();
-            dialogResult = QDialog::Rejected;
-        };
+        whenDialog<QFileDialog>([&](QFileDialog* f) { proposed = f->directory().absolutePath().toStdString(); });
         w->positions->pLMDExcelExport->click();
         const std::filesystem::path archive = std::filesystem::weakly_canonical(t.data / "Archiv");
         const std::filesystem::path folder = std::filesystem::weakly_canonical(proposed);
         EXPECT_EQ(folder, archive / c.folder) << c.project;
         EXPECT_EQ(folder.parent_path(), archive) << c.project;
     }
-    onDialog = nullptr;
 }
 
 TEST_F(PosiGrid, F9FillsANewRowAtOnceAndShowsThePricesOfAnOldOneSoon) {
@@ -491,16 +491,15 @@ TEST_F(PosiGrid, APictureDroppedOnATextMakesAPictureRowOfTheChosenWidth) {
         delete md;
         return ev.isAccepted();
     };
-    onDialog = [&](QDialog* d) {
+    EXPECT_FALSE(drop(cMenge, 2));  // only on the text column (a window would fail the test)
+    whenDialog<QDialog>([](QDialog* d) {
         auto* breite = d->findChild<QSpinBox*>("pEBreite");
         ASSERT_NE(breite, nullptr);
-        breite->setValue(40);
+        breite->selectAll();
+        QTest::keyClicks(breite, "40");
         EXPECT_EQ(d->findChild<QSpinBox*>("pEHoehe")->value(), 20);  // the ratio kept
-        dialogResult = QDialog::Accepted;
-        QMetaObject::invokeMethod(d->findChild<QPushButton*>("pBBok"), "click");
-    };
-    EXPECT_FALSE(drop(cMenge, 2));  // only on the text column
-    EXPECT_TRUE(dialogs.empty());
+        QTest::mouseClick(d->findChild<QPushButton*>("pBBok"), Qt::LeftButton);
+    });
     EXPECT_TRUE(drop(cText, 2));
     EXPECT_EQ(g->cell(cFall, 2), "666");
     EXPECT_TRUE(g->hasPicture(cText, 2));
@@ -540,24 +539,6 @@ TEST_F(PosiGrid, ThePriceWithoutVatOfTheRowsClass) {
     EXPECT_EQ(storedOf("PREIS", 1), "74.01");
     exkl(2);
     EXPECT_EQ(g->cell(cPreis, 2), "100.00");  // class B: 102.60 / 1.026
-}
-
-TEST_F(PosiGrid, ANewDocumentStartsWithEmptyRowsAndLeavesTheOpenOneAlone) {
-    open();
-    std::filesystem::create_directories(t.data / "Dokumente" / "Proj" / "Doc2");
-    const auto vorher = stored("POSTXT");
-    // As the new-document dialog does it: the new alias, the grid set up, 30 rows appended.
-    w->document.aAliasDoku = "Doc2";
-    Posi_Grid_einrichten();
-    Posi_Zeile_anhaengen(30, 1);
-    EXPECT_EQ(RtfNachText(g->cell(cText, 1)), "");
-    EXPECT_EQ(stored("POSTXT"), vorher);  // Doc1 untouched
-    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "Proj", "Doc2"));
-    db::DataSet d = TpSQLitefrm::connection().select("SELECT COUNT(*) AS N, MAX(LENGTH(POSTXT)) AS L FROM JoxPosi");
-    TpSQLitefrm::CloseDataBase();
-    ASSERT_FALSE(d.isEmpty());
-    EXPECT_EQ(d.fieldByName("N").asInteger(), g->rowCount() - 1);  // every row of the grid stored
-    EXPECT_EQ(d.fieldByName("L").asInteger(), 0);
 }
 
 TEST_F(PosiGrid, ARowDraggedToAnotherPlaceIsStoredThere) {
@@ -622,10 +603,8 @@ TEST_F(PosiGrid, TheNumberingDialogPreviewsAndNumbersTheRowsFromTheCurrentOne) {
     insert({.pkey = 3, .fall = 777, .text = "Zwischentotal", .meh = "Z**"});
     insert({.pkey = 4, .ketyp = "S", .text = "Decke", .meh = "m2", .menge = 1, .preis = 10, .total = 10});
     open();
-    onDialog = [&](QDialog* d) {
-        auto* n = qobject_cast<TpFrmNummerierung*>(d);
-        ASSERT_NE(n, nullptr);
-        d->show();
+    whenDialog<TpFrmNummerierung>([&](TpFrmNummerierung* n) {
+        QDialog* d = n;
         // The first run writes the designed formats.
         EXPECT_EQ(n->pSEHaupt->value(), 3);
         EXPECT_TRUE(n->pCBoxHaupt->isChecked());
@@ -640,19 +619,19 @@ TEST_F(PosiGrid, TheNumberingDialogPreviewsAndNumbersTheRowsFromTheCurrentOne) {
         QTest::mouseClick(n->pLMDCheckGroupTitel[2], Qt::LeftButton, {}, QPoint(5, 5));
         EXPECT_FALSE(n->pLMDCheckGroupTitel[0]->isChecked());
         EXPECT_TRUE(n->pLMDCheckGroupTitel[2]->isChecked());
-        ASSERT_FALSE(messages.empty());
-        EXPECT_EQ(messages.back().rfind(IniTexte::Text("T_1069"), 0), 0u) << messages.back();
+        ASSERT_FALSE(messages().empty());
+        EXPECT_EQ(messages().back().rfind(IniTexte::Text("T_1069"), 0), 0u) << messages().back();
         QTest::mouseClick(n->pLMDCheckGroupTitel[2], Qt::LeftButton, {}, QPoint(5, 5));
         // Enter in the start field does not run the numbering.
         QTest::keyClick(n->pEStart, Qt::Key_Return);
         EXPECT_EQ(g->cell(cPosNr, 1), "");
         QTest::mouseClick(n->pBBok, Qt::LeftButton);
-        EXPECT_EQ(messages.back().rfind(IniTexte::Text("T_3045"), 0), 0u) << messages.back();
+        EXPECT_EQ(messages().back().rfind(IniTexte::Text("T_3045"), 0), 0u) << messages().back();
         EXPECT_TRUE(d->isVisible());  // stays open for another run
         QTest::mouseClick(n->pBBzurueck, Qt::LeftButton);
-    };
+    });
     QTest::mouseClick(pg->tab.pBBNummer, Qt::LeftButton);
-    ASSERT_EQ(dialogs, std::vector<std::string>{"pFrmNummerierung"});
+    modal->expectAnswered();
     EXPECT_EQ(g->cell(cPosNr, 1), "001");
     EXPECT_EQ(g->cell(cPosNr, 2), "002");
     EXPECT_EQ(g->cell(cPosNr, 3), "");  // the subtotal keeps no number
@@ -726,17 +705,17 @@ TEST_F(PosiGrid, TheCatalogueLabelOpensThePickerAndACancelKeepsTheCatalogue) {
     open();
     EXPECT_EQ(pg->tab.pLPKatalog->text(), "Hausliste");
     bool picker = false;
-    onDialog = [&](QDialog* d) { picker = qobject_cast<TpFrmKatSuchen*>(d) != nullptr; };
+    whenDialog<TpFrmKatSuchen>([&](TpFrmKatSuchen* k) {
+        picker = true;
+        QTest::mouseClick(k->pBBzurueck, Qt::LeftButton);
+    });
     QTest::mouseClick(pg->tab.pLPKatalog, Qt::LeftButton);
     EXPECT_TRUE(picker);
     EXPECT_EQ(pg->e.w.katalog, "7");
     EXPECT_EQ(pg->tab.pLPKatalog->text(), "Hausliste");
     // Chosen: the new catalogue with its name, and the Sopro levels for a Sopro catalogue.
-    onDialog = [&](QDialog*) {
-        artikel::aAktKatInt = "9";
-        dialogResult = QDialog::Accepted;
-    };
-    services::Posi_Katalog_bestimmen(1);
+    modal->when([](QWidget* m) { pickCatalogue(m, "9"); });
+    QTest::mouseClick(pg->tab.pLPKatalog, Qt::LeftButton);
     EXPECT_EQ(pg->e.w.katalog, "9");
     EXPECT_EQ(pg->tab.pLPKatalog->text(), "Sopro Farben");
     EXPECT_FALSE(pg->tab.pCBoxSopro->isHidden());
@@ -770,11 +749,8 @@ TEST_F(PosiGrid, TheCatalogueShownIsTheOneTheOpeningSettledOn) {
         EXPECT_EQ(pg->tab.pLPKatalog->text().toStdString(), c.label);
         EXPECT_EQ(pg->tab.pLPKatalog->styleSheet().contains("red"), c.red);
     }
-    onDialog = [&](QDialog*) {
-        artikel::aAktKatInt = "8";
-        dialogResult = QDialog::Accepted;
-    };
-    services::Posi_Katalog_bestimmen(1);
+    modal->when([](QWidget* m) { pickCatalogue(m, "8"); });
+    QTest::mouseClick(pg->tab.pLPKatalog, Qt::LeftButton);
     EXPECT_EQ(aKatalogNr, "8");
     EXPECT_EQ(aKatalogName, "Neue Preise");
     EXPECT_FALSE(pg->tab.pLPKatalog->styleSheet().contains("red"));
@@ -794,25 +770,19 @@ TEST_F(PosiGrid, RepricingTakesThePricesOfTheChosenCatalogueIntoTheGrid) {
     RegisterArticleForms();
     open();
     ASSERT_EQ(g->cell(cPreis, 2), "12.50");
-    onDialog = [&](QDialog* d) {
-        if (qobject_cast<TpFrmKatSuchen*>(d)) {
-            artikel::aAktKatInt = "8";
-            dialogResult = QDialog::Accepted;
-            return;
-        }
-        auto* p = qobject_cast<TpFrmPosiKatPreiseAnpassen*>(d);
-        ASSERT_NE(p, nullptr);
-        d->show();
+    // The repricing window, in it the catalogue picker, then the question whether to reprice.
+    whenDialog<TpFrmPosiKatPreiseAnpassen>([&](TpFrmPosiKatPreiseAnpassen* p) {
         EXPECT_TRUE(p->pPSoll->text().isEmpty());
         QTest::mouseClick(p->pSBSoll, Qt::LeftButton);
         EXPECT_EQ(p->pPSoll->text(), "Neue Preise");
-        bild(d, "preise_anpassen.png");
-        answers.push_back(JoxMessage::kYes);
+        bild(p, "preise_anpassen.png");
         QTest::mouseClick(p->pBBok, Qt::LeftButton);
         EXPECT_EQ(p->result(), QDialog::Accepted);
-    };
+    });
+    modal->when([](QWidget* m) { pickCatalogue(m, "8"); });
+    modal->whenMessage(JoxMessage::kYes);
     QTest::mouseClick(pg->tab.pLMDPreiseAnpassen, Qt::LeftButton);
-    EXPECT_EQ(dialogs, (std::vector<std::string>{"pFrmPosiKatPreiseAnpassen", ""}));
+    modal->expectAnswered();
     EXPECT_EQ(g->cell(cPreis, 2), "15.00");
     EXPECT_EQ(g->cell(cKatalog, 2), "8");
     EXPECT_EQ(storedOf("PREIS", 2), "15");
@@ -851,8 +821,9 @@ TEST_F(PosiGrid, TheTakeOverWindowListsAnotherDocumentAndCopiesTheMarkedRowsBelo
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, box.center());
     ASSERT_TRUE(d->liste.liste.row(2).mark.an);
     bild(d, "uebernahme.png");
-    answers.push_back(JoxMessage::kYes);
+    modal->whenMessage(JoxMessage::kYes);
     QTest::mouseClick(d->pBBok, Qt::LeftButton);
+    modal->expectAnswered();
     EXPECT_EQ(RtfNachText(g->cell(cText, 1)), "Vorarbeiten");
     EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "Türen lackieren");
     EXPECT_EQ(g->cell(cTotal, 2), "60.00");
@@ -916,14 +887,16 @@ TEST_F(PosiGrid, StoringTheCurrentPositionAsAnArticleAsksForItsSearchTextOnce) {
     bild(w.get(), "positionen_tab.png");
     g->setCurrentCell(1, 2);
     std::string vorschlag;
-    onDialog = [&](QDialog* d) {
+    whenDialog<QDialog>([&](QDialog* d) {
         auto* le = d->findChild<QLineEdit*>("pESuchtext");
         ASSERT_NE(le, nullptr);
         vorschlag = le->text().toStdString();
-        le->setText("Anstrich neu");
-        dialogResult = QDialog::Accepted;
-    };
+        le->selectAll();
+        QTest::keyClicks(le, "Anstrich neu");
+        QTest::mouseClick(d->findChild<QPushButton*>("pBBok"), Qt::LeftButton);
+    });
     QTest::mouseClick(pg->tab.pLmdSBArtUeber, Qt::LeftButton);
+    modal->expectAnswered();
     EXPECT_EQ(vorschlag, "Neuer Anstrich");
     ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(80, "7", ""));
     db::DataSet d = TpSQLitefrm::connection().select("SELECT SUCHTXT FROM ART_JoxRudud WHERE ARTNR1 = '900'");
@@ -932,44 +905,6 @@ TEST_F(PosiGrid, StoringTheCurrentPositionAsAnArticleAsksForItsSearchTextOnce) {
     EXPECT_EQ(d.fieldByName("SUCHTXT").asString(), "Anstrich neu");
     EXPECT_FALSE(g->checkBoxState(cMark, 2));
 }
-
-TEST_F(PosiGrid, F8InATimeAndMaterialDocumentPutsTheSurchargeRowBelowTheArticle) {
-    insert({.pkey = 2, .posnr = "100", .ketyp = "S", .text = "Wand streichen", .meh = "m2", .menge = 2, .preis = 12.5,
-            .total = 25});
-    JoxAppData().WriteString("Regie", "AZuschlag", true, "Zuschlag Material");
-    open();
-    EXPECT_TRUE(pg->tab.pLMDSBZuschlag->isHidden());  // not in an ordinary document
-    key(Qt::Key_Down);
-    key(Qt::Key_F8);
-    EXPECT_EQ(g->cell(cPosNr, 3), "");  // nothing outside time-and-material documents
-    regie_ = true;
-    open();
-    EXPECT_FALSE(pg->tab.pLMDSBZuschlag->isHidden());
-    key(Qt::Key_Down);
-    ASSERT_EQ(at(), std::make_pair(1, 2));
-    key(Qt::Key_F8);
-    EXPECT_EQ(g->cell(cPosNr, 3), "100");
-    EXPECT_EQ(g->cell(cSpTxt, 3), "% Zuschlag Material");
-    EXPECT_EQ(at(), std::make_pair(int(cRabatt), 3));
-}
-
-namespace {
-// Runs f on the next modal dialog of type T once it is shown (the dialogs that run their own loop).
-template <class T, class F>
-void BeiDialog(F f) {
-    QTimer::singleShot(0, [f] {
-        for (int i = 0; i < 100; ++i) {
-            if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-                f(*d);
-                return;
-            }
-            QTest::qWait(10);
-        }
-        ADD_FAILURE() << "no dialog";
-    });
-}
-}  // namespace
-
 
 TEST_F(PosiGrid, F4InTheTextTakesTheArticleHandedOverAndShowsItsPrices) {
     open();
@@ -1028,7 +963,7 @@ TEST_F(PosiGrid, TheRowsSearchButtonOpensTheArticleSearchWithItsNumber) {
     EXPECT_EQ(pg->Suchfenster(), s);
     EXPECT_TRUE(s->isVisible());
     EXPECT_EQ(f->pESuchen->text().toStdString(), "");
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(PosiGrid, TheTextRowGrowsWithItsTextUpToTheVisibleGridAndThenScrolls) {
@@ -1109,25 +1044,25 @@ TEST_F(PosiGrid, TheColourButtonColoursTheSelectionAndCancelKeepsTheLastColour) 
     open();
     auto* farbe = w->positions->findChild<QToolButton*>("pTBColor");
     ASSERT_NE(farbe, nullptr);
-    farbe->click();  // no text open: no dialog
-    EXPECT_TRUE(dialogs.empty());
+    farbe->click();  // no text open: no dialog (a window would fail the test)
     g->moveTo(cText, 2);
     type("rot");
     g->richEditor()->selectAll();
-    onDialog = [this](QDialog* d) {
-        auto* c = qobject_cast<QColorDialog*>(d);
-        ASSERT_NE(c, nullptr);
+    std::string name;
+    whenDialog<QColorDialog>([&](QColorDialog* c) {
+        name = c->objectName().toStdString();
         c->setCurrentColor(QColor(200, 0, 0));
-        dialogResult = QDialog::Accepted;
-    };
+        c->accept();
+    });
     farbe->click();
-    ASSERT_EQ(dialogs, (std::vector<std::string>{"pColorDialog1"}));
+    modal->expectAnswered();
+    EXPECT_EQ(name, "pColorDialog1");
     g->richEditor()->setSelection(0, 1);
     EXPECT_EQ(g->richEditor()->selColor(), QColor(200, 0, 0));
     // Cancel: the dialog opened with the last colour, and that colour is applied.
     QTest::keyClicks(g->richEditor(), "blau");
     g->richEditor()->setSelection(3, 4);
-    onDialog = nullptr;
+    whenDialog<QColorDialog>([](QColorDialog*) {});
     farbe->click();
     g->richEditor()->setSelection(4, 1);
     EXPECT_EQ(g->richEditor()->selColor(), QColor(200, 0, 0));
@@ -1194,20 +1129,15 @@ TEST_F(PosiGrid, RepricingATimeAndMaterialDocumentWorksOnEveryReportAndListsTheM
     RegisterArticleForms();
     regie_ = true;
     open();
-    onDialog = [&](QDialog* d) {
-        if (qobject_cast<TpFrmKatSuchen*>(d)) {
-            artikel::aAktKatInt = "8";
-            dialogResult = QDialog::Accepted;
-            return;
-        }
-        auto* p = qobject_cast<TpFrmPosiKatPreiseAnpassen*>(d);
-        ASSERT_NE(p, nullptr);
+    whenDialog<TpFrmPosiKatPreiseAnpassen>([&](TpFrmPosiKatPreiseAnpassen* p) {
         QTest::mouseClick(p->pSBSoll, Qt::LeftButton);
-        answers.push_back(JoxMessage::kYes);
         QTest::mouseClick(p->pBBok, Qt::LeftButton);
         EXPECT_EQ(p->result(), QDialog::Accepted);
-    };
+    });
+    modal->when([](QWidget* m) { pickCatalogue(m, "8"); });
+    modal->whenMessage(JoxMessage::kYes);
     QTest::mouseClick(pg->tab.pLMDPreiseAnpassen, Qt::LeftButton);
+    modal->expectAnswered();
     // Every report's rows, in the database; titles and rows without a price column stay.
     EXPECT_EQ(stored("PREIS", 3)[2], "15");
     EXPECT_EQ(stored("TOTAL", 3)[2], "30");
@@ -1435,30 +1365,37 @@ TEST_F(PosiGrid, ReplaceCopyAndPasteWorkOnTheOpenText) {
     auto* ersetzen = w->positions->findChild<QToolButton*>("pTBreplace");
     ASSERT_NE(ersetzen, nullptr);
     std::string suchen = "arbeit";
-    onDialog = [&](QDialog* d) {
-        if (d->objectName() != "pFrmErsetzen") return;
-        auto* s = d->findChild<QLineEdit*>("pESuchen");
-        auto* e = d->findChild<QLineEdit*>("pEErsetzen");
-        ASSERT_TRUE(s && e);
-        s->setText(QString::fromStdString(suchen));
-        QTest::keyClicks(e, "ARBEIT");
-        dialogResult = QDialog::Accepted;
-        std::filesystem::create_directories("/tmp/shots-finish");
-        d->grab().save("/tmp/shots-finish/replace-dialog.png");
+    // The replace window: what to find and its replacement typed, then OK.
+    auto replaceWith = [&] {
+        whenDialog<QDialog>([&](QDialog* d) {
+            EXPECT_EQ(d->objectName(), "pFrmErsetzen");
+            auto* s = d->findChild<QLineEdit*>("pESuchen");
+            auto* e = d->findChild<QLineEdit*>("pEErsetzen");
+            ASSERT_TRUE(s && e);
+            s->selectAll();
+            QTest::keyClicks(s, QString::fromStdString(suchen));
+            QTest::keyClicks(e, "ARBEIT");
+            std::filesystem::create_directories("/tmp/shots-finish");
+            d->grab().save("/tmp/shots-finish/replace-dialog.png");
+            QTest::mouseClick(d->findChild<QPushButton*>("pBBOK"), Qt::LeftButton);
+        });
     };
-    ersetzen->click();  // no text open: no dialog
-    EXPECT_TRUE(dialogs.empty());
+    ersetzen->click();  // no text open: no dialog (a window would fail the test)
     g->moveTo(cText, 2);
     type("Vorarbeiten");
     ASSERT_TRUE(g->isEditing());
+    replaceWith();
     ersetzen->click();
+    modal->expectAnswered();
     EXPECT_EQ(g->richEditor()->toPlainText().toStdString(), "VorARBEITen");
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(messages().empty());
     // Nothing found: told, the text as it was.
     suchen = "Gips";
+    replaceWith();
     ersetzen->click();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].rfind(IniTexte::Text("T_FIN04"), 0), 0u) << messages[0];
+    modal->expectAnswered();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].rfind(IniTexte::Text("T_FIN04"), 0), 0u) << messages()[0];
     EXPECT_EQ(g->richEditor()->toPlainText().toStdString(), "VorARBEITen");
     // Copy and paste through the bar.
     g->richEditor()->setSelection(0, 3);

@@ -2,6 +2,7 @@
 // a position chosen above, lines typed below with keys, the measured quantity carried into the
 // position and stored with its new total when the tab is left.
 #include "HostWindow.h"
+#include "QuestionAnswers.h"
 #include "../positions/PosiTenant.h"
 
 #include <QApplication>
@@ -33,10 +34,8 @@ protected:
         for (const auto& f : std::filesystem::directory_iterator(src))
             std::filesystem::copy_file(f.path(), t.root / "prog" / "Sprache" / f.path().filename(),
                                        std::filesystem::copy_options::overwrite_existing);
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            messages.push_back(r.text);
-            return JoxMessage::kYes;
-        });
+        modal = std::make_unique<modal::Answers>();
+        modal->answerMessages(JoxMessage::kYes);
         RegisterPositionenForms();
         insert(mk([](Row& r) { r.pkey = 1; r.posnr = "1"; r.text = "Malerarbeiten"; r.meh = "T*"; r.ausmass = "11"; }));
         insert(mk([](Row& r) {
@@ -50,7 +49,8 @@ protected:
         w.reset();
         TpTSPositionen::Einrichten = nullptr;
         services::ResetHooks();
-        JoxMessage::SetPresenter({});
+        modal->expectAnswered();
+        modal.reset();
         PosiTenant::TearDown();
     }
     void open() {
@@ -93,7 +93,14 @@ protected:
     TpTSAusmass* tab = nullptr;
     TpPosiGrid* pg = nullptr;
     widgets::StringGrid* lo = nullptr;
-    std::vector<std::string> messages;
+    // The program's message windows (answered yes) and dialogs, answered from their loops.
+    std::unique_ptr<modal::Answers> modal;
+    const std::vector<std::string>& messages() const { return modal->texts(); }
+    // The next modal window is a dialog of class T: f works it.
+    template <class T, class F>
+    void whenShown(F f) {
+        modal::whenDialog<T>(*modal, [f](T* d) { f(*d); });
+    }
 };
 
 TEST_F(AusmassTab, ListsThePositionsAndTitlesTakeNoMeasurement) {
@@ -282,8 +289,8 @@ TEST_F(AusmassTab, AProgressInvoiceCarriesTheMeasuredQuantity) {
     dlg.pLMDDatBis->setDate(QDate(2019, 1, 1));  // before the line's date: nothing measured
     QTest::mouseClick(dlg.pBBok, Qt::LeftButton);
     EXPECT_FALSE(dlg.erstellt);
-    ASSERT_FALSE(messages.empty());
-    EXPECT_NE(messages.back().find(IniTexte::Text("T_1209")), std::string::npos);
+    ASSERT_FALSE(messages().empty());
+    EXPECT_NE(messages().back().find(IniTexte::Text("T_1209")), std::string::npos);
     dlg.pLMDDatBis->setDate(QDate::currentDate());
     QTest::mouseClick(dlg.pBBok, Qt::LeftButton);
     ASSERT_TRUE(dlg.erstellt);
@@ -359,22 +366,6 @@ TEST_F(AusmassTab, FiltersListByMeasuredShareAndF3DeletesTheLine) {
 
 namespace {
 
-// Runs f on the next modal dialog of type T once it is shown.
-template <class T, class F>
-void WhenShown(F f) {
-    QTimer::singleShot(0, [f] {
-        // Up to 10 s: a print dialog asks the print system for its printers first.
-        for (int i = 0; i < 1000; ++i) {
-            if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-                f(*d);
-                return;
-            }
-            QTest::qWait(10);
-        }
-        ADD_FAILURE() << "no dialog";
-    });
-}
-
 void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }
 
 class AusmassButtons : public AusmassTab {
@@ -433,11 +424,11 @@ TEST_F(AusmassButtons, TheFormulaBoxTurnsTheCurrentLineAndRefusesAProduct) {
     EXPECT_TRUE(tab->IsFormula(1));
     EXPECT_EQ(lo->cell(TpTSAusmass::aA, 1), "3*4");
     EXPECT_TRUE(JoxAppData().ReadBool("Ausmass", "freieErfassung", false));
-    messages.clear();
+    modal->clearTexts();
     Click(box);  // back to dimensions: refused for a product
     EXPECT_TRUE(tab->IsFormula(1));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], IniTexte::Text("T_2362") + ".");
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0], IniTexte::Text("T_2362") + ".");
     // A new line with the box ticked is a formula line; a difference may turn back.
     ASSERT_FALSE(box->isChecked());
     Click(box);
@@ -447,11 +438,11 @@ TEST_F(AusmassButtons, TheFormulaBoxTurnsTheCurrentLineAndRefusesAProduct) {
     key(Qt::Key_Return);
     EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 2), "8.000");
     cellAt(TpTSAusmass::aBlatt, 2);
-    messages.clear();
+    modal->clearTexts();
     Click(box);
     EXPECT_FALSE(tab->IsFormula(2));
     EXPECT_EQ(lo->cell(TpTSAusmass::aA, 2), "10-2");
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(messages().empty());
     EXPECT_FALSE(JoxAppData().ReadBool("Ausmass", "freieErfassung", true));
     QDir().mkpath("/tmp/shots-reports");
     tab->grab().save("/tmp/shots-reports/ausmass-formula.png");
@@ -496,15 +487,15 @@ TEST_F(AusmassButtons, AfterAProgressInvoiceTheViewClosesAndTheProjectsOpen) {
     item->setObjectName("pLMDBBarAusItem1");
     ASSERT_TRUE(tab->ShowAusmassTab());
     // What the main window does then: tests/wiring/AusmassWalkTest.cpp.
-    WhenShown<TpFrmAusmassSitRechnungErstellen>([](TpFrmAusmassSitRechnungErstellen& d) {
+    whenShown<TpFrmAusmassSitRechnungErstellen>([](TpFrmAusmassSitRechnungErstellen& d) {
         d.pLMDDatBis->setDate(QDate::currentDate());
         QTest::mouseClick(d.pBBok, Qt::LeftButton);
     });
     QTest::mouseClick(item, Qt::LeftButton);
-    ASSERT_FALSE(messages.empty());
-    EXPECT_NE(std::find_if(messages.begin(), messages.end(),
+    ASSERT_FALSE(messages().empty());
+    EXPECT_NE(std::find_if(messages().begin(), messages().end(),
                            [](const std::string& m) { return m.find("Offerte_S001") != std::string::npos; }),
-              messages.end());
+              messages().end());
     EXPECT_NE(w->document.aAliasDoku, "Doc1");
     ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(14, "", ""));
     db::DataSet s = TpSQLitefrm::connection().select("SELECT DK_INUSEFROM FROM JoxTable WHERE DK_ALIASDOKU = 'Doc1'");
@@ -539,7 +530,7 @@ TEST_F(AusmassButtons, ThePrinterButtonForgetsTheChosenPrinterAndAsksAgain) {
     dlg.show();
     EXPECT_FALSE(dlg.pLLDesigner->isVisible());  // the designer is for the developer switch only
     bool asked = false;
-    WhenShown<QPrintDialog>([&asked](QPrintDialog& p) {
+    whenShown<QPrintDialog>([&asked](QPrintDialog& p) {
         asked = true;
         p.reject();
     });
@@ -561,13 +552,13 @@ TEST_F(AusmassButtons, WithTheDeveloperSwitchTheDesignerOpensTheLayout) {
     dlg.show();
     ASSERT_TRUE(dlg.pLLDesigner->isVisible());
     bool shown = false;
-    WhenShown<report::LayoutDesigner>([&shown](report::LayoutDesigner& d) {
+    whenShown<report::LayoutDesigner>([&shown](report::LayoutDesigner& d) {
         shown = d.loaded() && d.windowTitle() == "Ausmass";
         d.reject();
     });
     QTest::mouseClick(dlg.pLLDesigner, Qt::LeftButton);
     EXPECT_TRUE(shown);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(messages().empty());
     // Switched off while the dialog is open: gone at its next activation.
     os::Registry().writeBool(key, "testen", false);
     QWidget other;
@@ -963,13 +954,13 @@ TEST_F(AusmassTab, TheMeasurementWindowsOpenAtTheirSavedPlaces) {
     ASSERT_TRUE(tab->ShowAusmassTab());
     QRect placed;
     int ownWidth = 0;
-    SetDialogShowHook([&](QDialog* dlg) {
-        placed = dlg->geometry();
+    modal->when([&](QWidget* dlg) {
+        placed = QRect(dlg->pos(), dlg->size());  // the place moved to is the frame's
         ownWidth = dlg->sizeHint().width();
-        return int(QDialog::Rejected);
+        dlg->close();
     });
     QTest::mouseClick(item, Qt::LeftButton);
-    SetDialogShowHook({});
+    modal->expectAnswered();
     EXPECT_EQ(placed.topLeft(), w->pos() + QPoint(10, 10));
     EXPECT_EQ(placed.height(), 900);
     EXPECT_NE(placed.width(), 900);

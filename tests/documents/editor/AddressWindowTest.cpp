@@ -37,28 +37,24 @@ protected:
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
     void TearDown() override {
-        SetDialogShowHook({});
-        SetShellOpenHook({});
+        SetShellOpenHook({});  // the desktop's opener of web pages
         MainWindowTenant::TearDown();
     }
     // "Adressen" in the toolbar; `work` runs on the shown window, then the window is left with "zurück".
     void inAddressWindow(TpMainfrm& w, const std::function<void(TpFrmAdressen&)>& work) {
         bool seen = false;
-        SetDialogShowHook([&](QDialog* d) {
+        modal->when([&](QWidget* d) {
             auto* a = qobject_cast<TpFrmAdressen*>(d);
-            if (!a) return others ? others(d) : 0;
+            ASSERT_NE(a, nullptr) << d->metaObject()->className();
             seen = true;
-            a->show();
             QApplication::processEvents();
             work(*a);
             QTest::mouseClick(a->findChild<QPushButton*>("pBBZurueck"), Qt::LeftButton);
-            return a->result();
         });
         QTest::mouseClick(w.pTBAdressen, Qt::LeftButton);
-        SetDialogShowHook({});
+        modal->expectAnswered();
         EXPECT_TRUE(seen);
     }
-    std::function<int(QDialog*)> others;  // the address window's own dialogs
 };
 
 TEST_F(AddressWindow, ButtonsCarryTheirHintsAndHelpOpensItsTopic) {
@@ -134,20 +130,7 @@ TEST_F(AddressWindow, TheHandOverMenuCopiesTheAddressForWordOrExcel) {
 TEST_F(AddressWindow, ThePrintMenuPrintsTheListInTheChosenOrder) {
     auto w = shownWindow(true);
     int selections = 0;
-    others = [&](QDialog* d) {
-        if (qobject_cast<TpFrmAdressTypSelect*>(d)) ++selections;
-        return 0;
-    };
-    // The preview is modal on its own: closed once it is up.
-    QTimer closer;
     int previews = 0;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* p = qobject_cast<report::PreviewWindow*>(QApplication::activeModalWidget())) {
-            ++previews;
-            p->close();
-        }
-    });
-    closer.start(50);
     for (const auto& [item, order] : {std::pair{"Numerisch1", 1}, std::pair{"Alphabetisch1", 2}}) {
         SCOPED_TRACE(item);
         AdrListeSort = 0;
@@ -156,6 +139,19 @@ TEST_F(AddressWindow, ThePrintMenuPrintsTheListInTheChosenOrder) {
             ASSERT_TRUE(a.pPMalpha->isVisible());
             QAction* act = a.pPMalpha->findChild<QAction*>(item);
             a.pPMalpha->close();
+            // The type selection left by "zurück" as it stands, then the preview, closed once it is up.
+            modal->when([&](QWidget* d) {
+                auto* s = qobject_cast<TpFrmAdressTypSelect*>(d);
+                ASSERT_NE(s, nullptr) << d->metaObject()->className();
+                ++selections;
+                s->reject();
+            });
+            modal->when([&](QWidget* d) {
+                auto* p = qobject_cast<report::PreviewWindow*>(d);
+                ASSERT_NE(p, nullptr) << d->metaObject()->className();
+                ++previews;
+                p->close();
+            });
             act->trigger();
         });
         EXPECT_EQ(AdrListeSort, order);
@@ -169,18 +165,22 @@ TEST_F(AddressWindow, TheExportProposesAnXlsFile) {
     auto w = shownWindow(true);
     QStringList filters, files;
     QString suffix;
-    others = [&](QDialog* d) {
-        if (auto* e = qobject_cast<TpFrmAdrExport*>(d)) {
-            e->show();
+    inAddressWindow(*w, [&](TpFrmAdressen& a) {
+        // The export window, its search button's file dialog looked at and cancelled, then closed.
+        modal->when([&](QWidget* d) {
+            auto* e = qobject_cast<TpFrmAdrExport*>(d);
+            ASSERT_NE(e, nullptr) << d->metaObject()->className();
             QTest::mouseClick(e->pBBSuchen, Qt::LeftButton);
-        } else if (auto* f = qobject_cast<QFileDialog*>(d)) {
+            e->close();
+        });
+        modal->when([&](QWidget* d) {
+            auto* f = qobject_cast<QFileDialog*>(d);
+            ASSERT_NE(f, nullptr) << d->metaObject()->className();
             filters = f->nameFilters();
             files = f->selectedFiles();
             suffix = f->defaultSuffix();
-        }
-        return 0;
-    };
-    inAddressWindow(*w, [&](TpFrmAdressen& a) {
+            f->close();
+        });
         QTest::mouseClick(a.findChild<QPushButton*>("pBBExport"), Qt::LeftButton);
     });
     ASSERT_EQ(filters.size(), 1);

@@ -33,8 +33,7 @@ namespace {
 class EditorServices : public MainWindowTenant {
 protected:
     void TearDown() override {
-        SetDialogShowHook({});
-        SetShellOpenHook({});
+        SetShellOpenHook({});  // the desktop's opener of web pages
         MainWindowTenant::TearDown();
     }
     std::unique_ptr<TpMainfrm> opened() {
@@ -109,11 +108,14 @@ TEST_F(EditorServices, TheCatalogueConnectionOpensReopensAndRefuses) {
     w->CloseCatalogueDatabase();
     EXPECT_FALSE(w->OpenCatalogueDataSet());
     std::string told;
-    SetDialogShowHook([&](QDialog* d) {
-        if (auto* m = qobject_cast<QMessageBox*>(d)) told = m->text().toStdString();
-        return 0;
+    modal->when([&](QWidget* d) {
+        auto* m = qobject_cast<QMessageBox*>(d);
+        ASSERT_NE(m, nullptr) << d->metaObject()->className();
+        told = m->text().toStdString();
+        QTest::mouseClick(m->buttons().front(), Qt::LeftButton);
     });
     EXPECT_EQ(w->OpenCatalogueDatabase("../x"), 0);
+    modal->expectAnswered();
     EXPECT_EQ(told, IniTexte::Text("T_224") + " ../x");
     EXPECT_FALSE(std::filesystem::exists(data / "x.3db"));
 }
@@ -125,14 +127,15 @@ TEST_F(EditorServices, TheBackupInfoShowsTheZipArchivesOfTheBackupFolder) {
     auto w = shownWindow();
     QStringList filters;
     std::string dir;
-    SetDialogShowHook([&](QDialog* d) {
-        if (auto* f = qobject_cast<QFileDialog*>(d)) {
-            filters = f->nameFilters();
-            dir = f->directory().absolutePath().toStdString();
-        }
-        return 0;
+    modal->when([&](QWidget* d) {
+        auto* f = qobject_cast<QFileDialog*>(d);
+        ASSERT_NE(f, nullptr) << d->metaObject()->className();
+        filters = f->nameFilters();
+        dir = f->directory().absolutePath().toStdString();
+        f->close();
     });
     qobject_cast<QAction*>(mainsetup::Control(*w, "pMMenuSupportSucherungInfos"))->trigger();
+    modal->expectAnswered();
     ASSERT_EQ(filters.size(), 1);
     EXPECT_TRUE(filters[0].endsWith("(*.zip)")) << filters[0].toStdString();
     EXPECT_EQ(std::filesystem::path(dir), folder);
@@ -211,17 +214,17 @@ TEST_F(EditorServices, TheAddressSearchHasNoBlankRowBelowTheAddresses) {
     auto w = opened();
     int rows = 0;
     std::string last;
-    SetDialogShowHook([&](QDialog* d) {
+    modal->when([&](QWidget* d) {
         auto* s = qobject_cast<dokeditor::TpFrmSuchAdresse*>(d);
-        if (!s) return 0;
-        s->show();
+        ASSERT_NE(s, nullptr) << d->metaObject()->className();
         rows = s->pAdvSGAdressen->rowCount();
         last = s->pAdvSGAdressen->cell(1, rows - 1);
-        return 0;
+        s->close();
     });
     w->pPCDokument->setCurrentWidget(w->pTSAdressen);
     QApplication::processEvents();
     QTest::mouseClick(w->pTSAdressen->pSBDSuchtxt, Qt::LeftButton);
+    modal->expectAnswered();
     EXPECT_EQ(rows, 2);  // the heading and the one address of the tenant
     EXPECT_FALSE(last.empty());
 }

@@ -93,14 +93,15 @@ TEST_F(MainWindowRoad, TheEInvoiceButtonOfTheAddressTabOpensItsMasterData) {
     w->pPCDokument->setCurrentWidget(w->pTSAdressen);
     QApplication::processEvents();
     ASSERT_TRUE(w->pTSAdressen->pBBZUGFeRD->isVisible());
-    QWidget* opened = nullptr;
-    QTimer::singleShot(0, [&opened] {
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (t->objectName() == "pFrmZUGFeRDStamm" && t->isVisible()) opened = t;
-        if (opened) opened->close();
+    bool opened = false;
+    modal->when([&opened](QWidget* m) {
+        opened = m->objectName() == "pFrmZUGFeRDStamm";
+        EXPECT_TRUE(opened) << m->objectName().toStdString();
+        m->close();
     });
     QTest::mouseClick(w->pTSAdressen->pBBZUGFeRD, Qt::LeftButton);
     QApplication::processEvents();
+    modal->expectAnswered();
     EXPECT_TRUE(opened);
 }
 
@@ -127,8 +128,8 @@ protected:
             ASSERT_TRUE(TpSQLitefrm::connection().exec(sql));
             TpSQLitefrm::CloseDataBase();
         }
+        // Ending the process and ending other processes stay outside the test.
         TpMainfrm::SetEndProgramHook([](int) {});
-        TpMainfrm::SetTenantChoiceHook([](QWidget*) {});
         TpMainfrm::SetTerminateHook([](const std::string&) {});
         TpMainfrm::SetScreenSizeOverride(1366, 768);
         services::ResetHooks();
@@ -136,7 +137,6 @@ protected:
     }
     void TearDown() override {
         TpMainfrm::SetEndProgramHook({});
-        TpMainfrm::SetTenantChoiceHook({});
         TpMainfrm::SetTerminateHook({});
         TpMainfrm::SetScreenSizeOverride(0, 0);
         services::ResetHooks();

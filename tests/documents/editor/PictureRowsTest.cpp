@@ -30,14 +30,6 @@ protected:
         namespace fs = std::filesystem;
         fs::copy(fs::path(TESSARO_RESOURCES) / "Bilder", root / "prog" / "Bilder",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
-            told.push_back(r);
-            return 1;
-        });
-    }
-    void TearDown() override {
-        JoxMessage::SetPresenter(nullptr);
-        MainWindowTenant::TearDown();
     }
     // Row 1 a text, row 2 a picture row 40 mm wide of the given file, row 3 a text.
     void storeRows(const std::filesystem::path& picture) {
@@ -76,7 +68,6 @@ protected:
         TpSQLitefrm::CloseDataBase();
         return v;
     }
-    std::vector<JoxMessage::Request> told;
 };
 
 // 40 mm are 151 pixels at 96 per inch: a picture of 200 x 100 pixels is 75 high there; the
@@ -94,7 +85,7 @@ TEST_F(PictureRows, APictureRowOpensAsHighAsItsPictureAndTellsOnlyWhatCannotBeSh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        told.clear();
+        modal->clearTexts();
         const std::filesystem::path file = root / (std::string(c.name) + ".png");
         if (c.file == 0) picture(file, 200, 100);
         if (c.file == 2) std::ofstream(file) << "no picture";
@@ -107,10 +98,10 @@ TEST_F(PictureRows, APictureRowOpensAsHighAsItsPictureAndTellsOnlyWhatCannotBeSh
         ASSERT_TRUE(g->hasPicture(cText, 2));
         EXPECT_EQ(g->picture(cText, 2).size(), QSize(151, c.height));  // its own proportions
         EXPECT_EQ(g->comment(cKeTyp, 2), os::toWindowsPath(file));   // the row keeps its file
-        ASSERT_EQ(told.size(), c.told);
+        ASSERT_EQ(messages().size(), c.told);
         if (c.told) {
-            EXPECT_EQ(told[0].picture, 2);
-            EXPECT_EQ(told[0].text.rfind(IniTexte::Text("T_2315") + "  ", 0), 0u) << told[0].text;
+            EXPECT_EQ(modal->pictures()[0], 2);
+            EXPECT_EQ(messages()[0].rfind(IniTexte::Text("T_2315") + "  ", 0), 0u) << messages()[0];
         }
         shot(w->pTSPositionen, (std::string("picture-row-") + std::to_string(c.file) + ".png").c_str());
         bool canClose = false;
@@ -131,13 +122,13 @@ TEST_F(PictureRows, MovingAPictureRowLaysThePicturesOutAgain) {
     QTest::mouseClick(w->pTSPositionen->pLmdSBZeileAb, Qt::LeftButton);
     ASSERT_EQ(g->cell(cFall, 3), "666");
     EXPECT_EQ(g->rowHeight(3), 75);
-    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(messages().empty());
     std::filesystem::remove(file);
     QTest::mouseClick(w->pTSPositionen->pLmdSBZeileAuf, Qt::LeftButton);
     ASSERT_EQ(g->cell(cFall, 2), "666");
     EXPECT_EQ(g->rowHeight(2), 75);
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].text.rfind(IniTexte::Text("T_2981") + "\n" + os::toWindowsPath(file), 0), 0u) << told[0].text;
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].rfind(IniTexte::Text("T_2981") + "\n" + os::toWindowsPath(file), 0), 0u) << messages()[0];
 }
 
 // Small rows make the picture row 60 high; large rows give it its picture's height again.
@@ -153,7 +144,7 @@ TEST_F(PictureRows, SmallAndLargeRowsKeepThePicturesProportions) {
     EXPECT_EQ(g->rowHeight(2), 60);
     QTest::mouseClick(toggle, Qt::LeftButton);
     EXPECT_EQ(g->rowHeight(2), 75);
-    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(messages().empty());
 }
 
 }  // namespace

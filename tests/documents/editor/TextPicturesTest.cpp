@@ -33,8 +33,7 @@ protected:
         return w;
     }
     void TearDown() override {
-        SetDialogShowHook({});
-        texttabs::SetDateiwahl(nullptr);
+        texttabs::SetDateiwahl(nullptr);  // the desktop's file dialog
         PosiSchriftart.clear();
         PosiGrad = 0;
         MainWindowTenant::TearDown();
@@ -60,23 +59,21 @@ protected:
     };
     // Answers the next size dialogs in turn: a width typed and OK, or 0 for "zurück".
     void answerSizeDialogs(std::vector<int> widths) {
-        SetDialogShowHook([this, widths, n = std::size_t(0)](QDialog* d) mutable {
-            auto* f = qobject_cast<TpFrmPicGroesse*>(d);
-            if (!f) return int(QDialog::Rejected);
-            f->show();
-            shown.push_back({f->windowTitle(), f->pLBreite->text(), f->pEBreite->value(), f->pEBreite->maximum(),
-                             !f->pEHoehe->isVisible() && !f->pLHoehe->isVisible(), !f->pCBoxPrpoporz->isVisible()});
-            const int width = n < widths.size() ? widths[n++] : 0;
-            if (width == 0) {
-                QTest::mouseClick(f->pBBzurueck, Qt::LeftButton);
-            } else {
-                f->pEBreite->setFocus();
-                QTest::keyClick(f->pEBreite, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClicks(f->pEBreite, QString::number(width));
-                QTest::mouseClick(f->pBBok, Qt::LeftButton);
-            }
-            return f->result();
-        });
+        for (const int width : widths)
+            modal->when([this, width](QWidget* d) {
+                auto* f = qobject_cast<TpFrmPicGroesse*>(d);
+                ASSERT_NE(f, nullptr) << d->metaObject()->className();
+                shown.push_back({f->windowTitle(), f->pLBreite->text(), f->pEBreite->value(), f->pEBreite->maximum(),
+                                 !f->pEHoehe->isVisible() && !f->pLHoehe->isVisible(), !f->pCBoxPrpoporz->isVisible()});
+                if (width == 0) {
+                    QTest::mouseClick(f->pBBzurueck, Qt::LeftButton);
+                } else {
+                    f->pEBreite->setFocus();
+                    QTest::keyClick(f->pEBreite, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(f->pEBreite, QString::number(width));
+                    QTest::mouseClick(f->pBBok, Qt::LeftButton);
+                }
+            });
     }
     std::vector<Shown> shown;
 };
@@ -134,13 +131,12 @@ TEST_F(TextPictures, TheSizeDialogProposesTheLastWidthInTheNewPicturesProportion
     ASSERT_TRUE(img.save(QString::fromStdString(bmp.string()), "BMP"));
     texttabs::SetDateiwahl([&](const std::string&) { return bmp.string(); });
     int hoehe = 0;
-    SetDialogShowHook([&](QDialog* d) {
+    modal->when([&](QWidget* d) {
         auto* f = qobject_cast<TpFrmPicGroesse*>(d);
-        if (!f) return int(QDialog::Rejected);
+        ASSERT_NE(f, nullptr) << d->metaObject()->className();
         shown.push_back({{}, {}, f->pEBreite->value(), f->pEBreite->maximum(), true, true});
         hoehe = f->pEHoehe->value();
         QTest::mouseClick(f->pBBok, Qt::LeftButton);
-        return f->result();
     });
     auto w = opened();
     w->pPCDokument->setCurrentWidget(w->pTSDeckblatt);

@@ -35,11 +35,12 @@ TEST_F(PageCommands, TheMeasurementSwitchesSitOnTheirTabAndAreStored) {
     EXPECT_EQ(JoxAppData().ReadBool("Ausmass", "freieErfassung", formel), !formel);
     // After a new progress invoice no document is shown and the browser opens for the next one.
     std::vector<std::string> shown;
-    SetDialogShowHook([&shown](QDialog* d) {
+    modal->when([&shown](QWidget* d) {
         shown.push_back(d->objectName().toStdString());
-        return 0;
+        d->close();
     });
     emit w->pTSAusmass->ProgressInvoiceMade();
+    modal->expectAnswered();
     EXPECT_TRUE(w->pPCDokument->isHidden());
     EXPECT_TRUE(w->pTBFormular->isHidden());
     EXPECT_EQ(shown, (std::vector<std::string>{"pFrmProjekt"}));
@@ -214,28 +215,35 @@ TEST_F(PageCommands, TheDeleteButtonAsksForADatedLineAndKeepsItOnNo) {
     }
     ASSERT_TRUE(t.IsLine(1));
     ASSERT_FALSE(l->cell(TpTSAusmass::aDatum, 1).empty());
+    // The question's buttons noted, and the question answered by its button.
     std::vector<int> sets;
-    int answer = JoxMessage::kNo;
-    JoxMessage::SetPresenter([&](const JoxMessage::Request& r) {
-        sets.push_back(r.set);
-        return answer;
-    });
+    auto answerDelete = [&](int answer) {
+        modal->when([&sets, answer](QWidget* w) {
+            auto* m = qobject_cast<TpMessagefrm*>(w);
+            ASSERT_NE(m, nullptr) << w->metaObject()->className();
+            sets.push_back(m->request().set);
+            modal::answerMessage(m, answer);
+        });
+    };
     l->moveTo(1, 1);
+    answerDelete(JoxMessage::kNo);
     QTest::mouseClick(t.pBBZeileDelAusmass, Qt::LeftButton);
+    modal->expectAnswered();
     EXPECT_EQ(sets, std::vector<int>{766});
     EXPECT_EQ(ausmass::ReadCell(l->cell(TpTSAusmass::aA, 1)), 2.0);
-    answer = JoxMessage::kYes;
     l->moveTo(1, 1);
+    answerDelete(JoxMessage::kYes);
     QTest::mouseClick(t.pBBZeileDelAusmass, Qt::LeftButton);
+    modal->expectAnswered();
     EXPECT_EQ(sets.size(), 2u);
     EXPECT_EQ(ausmass::ReadCell(l->cell(TpTSAusmass::aA, 1)), 5.0);
     // A line without a date (one stored before dates were kept) is neither asked about nor deleted.
     l->moveTo(1, 1);
     l->setCell(TpTSAusmass::aDatum, 1, "");
+    const std::size_t told = messages().size();
     QTest::mouseClick(t.pBBZeileDelAusmass, Qt::LeftButton);
-    EXPECT_EQ(sets.size(), 2u);
+    EXPECT_EQ(messages().size(), told);
     EXPECT_EQ(ausmass::ReadCell(l->cell(TpTSAusmass::aA, 1)), 5.0);
-    JoxMessage::SetPresenter(nullptr);
 }
 
 TEST_F(PageCommands, TheArticleSearchComesBackWithItsWholeListOnThePositionsTab) {
@@ -489,7 +497,6 @@ TEST_F(MeasureTab, TheGridsReachTheSidePanelsAt1280And1920) {
         EXPECT_EQ(t.pAdvSGAusPos->colWidth(TpTSAusmass::uText), text);
         EXPECT_TRUE(t.pAdvSGAusPos->isColumnHidden(TpTSAusmass::uKey));
         w.reset();
-        JoxMessage::SetPresenter(nullptr);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/excel/Workbook.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -25,18 +26,25 @@ protected:
     }
     // Clicks the button; the save dialog is answered with `answer` (empty: cancelled).
     void click(TpMainfrm& w, const std::filesystem::path& answer) {
-        SetDialogShowHook([&](QDialog* d) {
+        modal->when([&](QWidget* d) {
             auto* f = qobject_cast<QFileDialog*>(d);
-            if (!f) return int(QDialog::Rejected);
+            ASSERT_NE(f, nullptr) << d->metaObject()->className();
             proposedFolder = std::filesystem::path(f->directory().absolutePath().toStdString());
             proposedName = f->selectedFiles().isEmpty() ? "" : f->selectedFiles().first().toStdString();
-            if (answer.empty()) return int(QDialog::Rejected);
-            f->selectFile(QString::fromStdString(answer.string()));
-            return int(QDialog::Accepted);
+            if (answer.empty()) {
+                f->reject();
+                return;
+            }
+            // The name typed into the dialog's name box and Enter, as the user saves.
+            auto* name = f->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->selectAll();
+            QTest::keyClicks(name, QString::fromStdString(answer.string()));
+            QTest::keyClick(name, Qt::Key_Return);
         });
         ASSERT_TRUE(w.pBBExplorer->isVisible());
         QTest::mouseClick(w.pBBExplorer, Qt::LeftButton);
-        SetDialogShowHook({});
+        modal->expectAnswered();
     }
     std::filesystem::path proposedFolder;
     std::string proposedName;

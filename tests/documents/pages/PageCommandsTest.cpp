@@ -4,6 +4,8 @@
 // the tabs that changed go to $TESSARO_SHOTS when it is set.
 #include "MainWindowPages.h"
 
+#include "conditions/Textbausuch.h"
+
 namespace {
 
 TEST_F(PageCommands, NarrowerThreeTimesStoresTheMarginAndNarrowsAllThreeTexts) {
@@ -95,13 +97,24 @@ TEST_F(PageCommands, ATextBlockGoesInAtTheCursorOfThePrefaceInPlaceOfTheSelectio
     QTest::keyClick(e, Qt::Key_Home);
     for (int i = 0; i < 6; ++i) QTest::keyClick(e, Qt::Key_Right);
     for (int i = 0; i < 2; ++i) QTest::keyClick(e, Qt::Key_Right, Qt::ShiftModifier);
-    SetDialogShowHook([](QDialog*) {
-        aTextbauNr = "7";
-        DialogOk = 1;
-        return 1;
+    // The picker's row of block 7 clicked once its list is up, and OK.
+    modal->when([](QWidget* d) {
+        auto* s = qobject_cast<TpFrmTextbauSuch*>(d);
+        ASSERT_NE(s, nullptr) << d->metaObject()->className();
+        widgets::StringGrid* g = s->pAdvSGTxt;
+        int row = -1;
+        for (int i = 0; i < 200 && row < 0; ++i) {
+            for (int r = 1; g->isVisible() && r < g->rowCount(); ++r)
+                if (s->NrOfRow(r) == "7") row = r;
+            if (row < 0) QTest::qWait(10);
+        }
+        ASSERT_GT(row, 0) << "block 7 is not listed";
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(1, row).center());
+        QTest::mouseClick(s->pBBok, Qt::LeftButton);
     });
     Dokument().VortextGeaendert = 0;
     QTest::mouseClick(w->pTSBasisdaten->pBBTextbau, Qt::LeftButton);
+    modal->expectAnswered();
     EXPECT_EQ(e->toPlainText(), "Hallo Freundliche Grüsse Welt");
     EXPECT_TRUE(Dokument().VortextGeaendert);
     // The block kept its bold face inside the text.
@@ -110,11 +123,13 @@ TEST_F(PageCommands, ATextBlockGoesInAtTheCursorOfThePrefaceInPlaceOfTheSelectio
     EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
     // Cancelling the picker leaves the text and the cursor as they are.
     const int at = e->textCursor().position();
-    SetDialogShowHook([](QDialog*) {
-        DialogOk = 0;
-        return 0;
+    modal->when([](QWidget* d) {
+        auto* s = qobject_cast<TpFrmTextbauSuch*>(d);
+        ASSERT_NE(s, nullptr) << d->metaObject()->className();
+        QTest::mouseClick(s->pBBzurueck, Qt::LeftButton);
     });
     QTest::mouseClick(w->pTSBasisdaten->pBBTextbau, Qt::LeftButton);
+    modal->expectAnswered();
     EXPECT_EQ(e->toPlainText(), "Hallo Freundliche Grüsse Welt");
     EXPECT_EQ(e->textCursor().position(), at);
 }

@@ -399,5 +399,54 @@ TEST_F(PosiGridWalk, PrMeWegTakesThePricesAndOnRequestTheQuantitiesOff) {
     EXPECT_EQ(storedOf("MENGE", 2), "0");
 }
 
+// F8 below an article of a time-and-material document puts the material surcharge row there (the
+// factory's "ZUS"); outside such documents the button is hidden and F8 does nothing.
+TEST_F(PosiGridWalk, F8InATimeAndMaterialDocumentPutsTheSurchargeRowBelowTheArticle) {
+    openPositions("OF-001");
+    EXPECT_TRUE(pg->tab.pLMDSBZuschlag->isHidden());
+    clickCell(g, cPosNr, 2);
+    const std::string below = g->cell(cPosNr, 3);
+    const std::string belowText = text(3);
+    press(Qt::Key_F8);
+    EXPECT_EQ(g->cell(cPosNr, 3), below);
+    EXPECT_EQ(text(3), belowText);
+
+    setCheck(8, "ArtikelSuche", "NoEnter", false);
+    newRegieDocument("RG-F8", "Regie F8");
+    newReportOnTab("1.3.2024");
+    showPositions();
+    EXPECT_FALSE(pg->tab.pLMDSBZuschlag->isHidden());
+    typeIn("1031");
+    press(Qt::Key_Return);
+    ASSERT_EQ(g->cell(cMeh, 1), "m2");
+    typeIn("4");
+    press(Qt::Key_Return);
+    ASSERT_EQ(at(), std::make_pair(1, 2));
+    clickCell(g, cPosNr, 1);
+    press(Qt::Key_F8);
+    EXPECT_EQ(g->cell(cPosNr, 2), "1031");
+    EXPECT_EQ(g->cell(cSpTxt, 2), "% ZUS");
+    EXPECT_EQ(at(), std::make_pair(int(cRabatt), 2));
+}
+
+// A new document made while another is open starts with empty rows of its own; the rows of the one
+// open before stay as they were stored.
+TEST_F(PosiGridWalk, ANewDocumentStartsWithEmptyRowsAndLeavesTheOpenOneAlone) {
+    openPositions("OF-001");
+    const std::filesystem::path first = walkdata::workingDatabase();
+    const std::string texts = "SELECT group_concat(PKEY || ':' || POSTXT || ':' || TOTAL, '|') FROM JoxPosi";
+    const std::string before = walkdata::stored(texts);
+    ASSERT_NE(text(2), "");
+    newDocument("OF-LEER", "Leere Offerte");
+    showPositions();
+    ASSERT_NE(walkdata::workingDatabase(), first);
+    for (int r = 1; r < g->rowCount(); ++r) EXPECT_EQ(text(r), "") << r;
+    EXPECT_EQ(walkdata::stored("SELECT COUNT(*) FROM JoxPosi"), std::to_string(g->rowCount() - 1));
+    EXPECT_EQ(walkdata::stored("SELECT MAX(LENGTH(POSTXT)) FROM JoxPosi"), "0");
+    openPositions("OF-001");
+    EXPECT_EQ(walkdata::workingDatabase(), first);
+    EXPECT_EQ(walkdata::stored(texts), before);
+}
+
 }  // namespace
 }  // namespace acceptance
