@@ -4,6 +4,7 @@
 #   scripts/fuzz-all.sh [target...]          (default: every fuzz_* target of the build)
 # FUZZ_BUILD (build-fuzz), FUZZ_WORK (build-fuzz/fuzz-work), FUZZ_TIME (600 s), FUZZ_JOBS (4),
 # FUZZ_RSS (2048 MB), FUZZ_NICE (15); FUZZ_TABLE_ONLY=1 prints the table of an earlier run.
+# Crashes counts crash-, leak-, timeout- and oom- files; slow, the inputs libFuzzer found slow (10 s).
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$root/build-fuzz}
@@ -37,8 +38,8 @@ run_one() {
 }
 
 table() {
-  printf '%-12s %12s %8s %8s %8s %s\n' target executions cov ft crashes note
-  local t dir status execs cov ft finds rc note
+  printf '%-12s %12s %8s %8s %8s %6s %s\n' target executions cov ft crashes slow note
+  local t dir status execs cov ft finds slow rc note
   for t in "${targets[@]}"; do
     dir=$work/$t
     status=$(grep -a -E '^#[0-9]+' "$dir/log" 2>/dev/null | grep -a 'cov:' | tail -n 1)
@@ -47,12 +48,14 @@ table() {
     cov=$(printf '%s' "$status" | grep -o -E 'cov: [0-9]+' | grep -o -E '[0-9]+')
     ft=$(printf '%s' "$status" | grep -o -E 'ft: [0-9]+' | grep -o -E '[0-9]+')
     finds=$(find "$dir" -maxdepth 1 \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' \
-              -o -name 'oom-*' -o -name 'slow-unit-*' \) 2>/dev/null | wc -l)
+              -o -name 'oom-*' \) 2>/dev/null | wc -l)
+    slow=$(find "$dir" -maxdepth 1 -name 'slow-unit-*' 2>/dev/null | wc -l)
+    [ "$slow" = 0 ] || slow="$slow/$(grep -a -o -E 'Slowest unit: [0-9]+ s' "$dir/log" | tail -n 1 | grep -o -E '[0-9]+')s"
     rc=$(cat "$dir/rc" 2>/dev/null || echo '-')
     note=""
     [ "$rc" = 0 ] || note="exit $rc, see $dir/log"
     [ "$rc" = '-' ] && note="not run or still running"
-    printf '%-12s %12s %8s %8s %8s %s\n' "$t" "${execs:--}" "${cov:--}" "${ft:--}" "$finds" "$note"
+    printf '%-12s %12s %8s %8s %8s %6s %s\n' "$t" "${execs:--}" "${cov:--}" "${ft:--}" "$finds" "$slow" "$note"
   done
 }
 
