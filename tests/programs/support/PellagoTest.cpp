@@ -58,12 +58,17 @@ protected:
         JoxAppData().WriteString(pellago::kSection, pellago::kDigestKey, true, digest);
     }
 
-    // Whether the client ran: it leaves the folder it was started in beside itself.
+    // Whether the client ran: it leaves the folder it was started in beside itself (the shell
+    // makes the file before it writes the line: wait for the line).
     static std::string startedIn(int patienceMs = 3000) {
         const fs::path marker = pellago::ClientFolder() / "started.txt";
         QElapsedTimer clock;
         clock.start();
-        while (!fs::exists(marker) && clock.elapsed() < patienceMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const auto written = [&] {
+            const std::string text = testenv::readFile(marker);
+            return !text.empty() && text.back() == '\n';
+        };
+        while (!written() && clock.elapsed() < patienceMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return fs::exists(marker) ? testenv::readFile(marker) : std::string();
     }
 
