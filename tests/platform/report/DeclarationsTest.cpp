@@ -1,8 +1,12 @@
 // Declarations, options, expressions, the layout reader and the recording engine.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "TestEnv.h"
 #include "platform/report/core/Expression.h"
 #include "platform/report/core/Layout.h"
+#include "platform/report/core/Pages.h"
 #include "platform/report/core/RecordingEngine.h"
 
 using namespace report;
@@ -167,6 +171,61 @@ TEST(ReportLayoutReader, WrittenLayoutReadsBackTheSame) {
     ASSERT_TRUE(readLayout(text, "again", again, err)) << err << "\n" << text;
     EXPECT_EQ(writeLayout(again), text);
     EXPECT_EQ(again.objects.size(), l.objects.size());
+}
+
+// A section starts from the layout's font as it stands at the section's head; the written layout
+// puts that font first, so a plain section must say it is plain.
+TEST(ReportLayoutReader, EachSectionKeepsItsFontStyleWhereverTheLayoutFontStands) {
+    const std::string text =
+        "[text plain]\nat = 1, 2, 3, 4\nvalue = \"a\"\nfont = Arial; 10\n"
+        "[table t]\nx = 10\nwidth = 100\nfirst = 50, 250\nfollowing = 20, 250\n"
+        "[row r]\nheight = 5\nfont = Arial; 9\ncell = 0, 10, left, \"x\"\n"
+        "[layout]\nfont = Arial; 12; bold italic\n"
+        "[text inherits]\nat = 1, 2, 3, 4\nvalue = \"b\"\n"
+        "[text italic]\nat = 1, 2, 3, 4\nvalue = \"c\"\nfont = Arial; 12; italic\n";
+    Layout l;
+    std::string err;
+    ASSERT_TRUE(readLayout(text, "Styles.lst", l, err)) << err;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(l.objects.size(), 3u);
+        ASSERT_TRUE(l.table);
+        ASSERT_EQ(l.table->rows.size(), 1u);
+        const struct { const Font& font; bool bold, italic; } expected[] = {
+            {l.objects[0].font, false, false}, {l.table->rows[0].font, false, false},
+            {l.objects[1].font, true, true},   {l.objects[2].font, false, true},
+        };
+        for (const auto& e : expected) {
+            EXPECT_EQ(e.font.bold, e.bold) << e.font.size;
+            EXPECT_EQ(e.font.italic, e.italic) << e.font.size;
+        }
+        const std::string written = writeLayout(l);
+        Layout again;
+        ASSERT_TRUE(readLayout(written, "Again.lst", again, err)) << err << "\n" << written;
+        EXPECT_EQ(writeLayout(again), written);
+        l = again;
+    }
+}
+
+// A preview file holds what it writes: pages below a millimetre, which its ten decimals could
+// write as 0, are refused as it reads them.
+TEST(ReportPreviewFile, PageSizesAreOnlyThoseTheFileCanWriteBack) {
+    const std::string head = "TESSARO-PREVIEW 1\n";
+    PageSet pages;
+    std::string err;
+    for (const char* page : {"page|210|0.00000000000001", "page|1e-14|297", "page|0.5|297", "page|210|0", "page|5001|297"}) {
+        EXPECT_FALSE(readPreviewText(head + page + "\n", pages, err)) << page;
+        EXPECT_NE(err.find("line 2: bad page size"), std::string::npos) << err;
+    }
+    ASSERT_TRUE(readPreviewText(head + "page|1|5000\npage|210.123456789012|297\n", pages, err)) << err;
+    const std::filesystem::path file = testenv::freshDir("preview") / "Seiten.ll";
+    ASSERT_TRUE(writePreview(file, pages, err)) << err;
+    PageSet back;
+    ASSERT_TRUE(readPreview(file, back, err)) << err;
+    ASSERT_EQ(back.pages.size(), 2u);
+    EXPECT_EQ(back.pages[0].width, 1);
+    EXPECT_EQ(back.pages[0].height, 5000);
+    EXPECT_NEAR(back.pages[1].width, 210.1234567890, 1e-9);
 }
 
 TEST(ReportLayoutReader, ShippedLayoutsRead) {

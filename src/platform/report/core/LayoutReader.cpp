@@ -386,17 +386,20 @@ bool loadLayout(const std::filesystem::path& file, Layout& out, std::string& err
 
 namespace {
 std::string num(double v) { return numberText(v); }
-std::string fontText(const Font& f, const Expr& size = Expr{}) {
+// base: the layout's font, which a section starts from; a plain font below a bold or italic one
+// must say so, or it reads back in the layout's style.
+std::string fontText(const Font& f, const Expr& size = Expr{}, const Font* base = nullptr) {
     std::string s = f.family + "; " + (size.empty() ? "" : size.source() + " | ") + num(f.size);
     if (f.bold || f.italic) s += std::string("; ") + (f.bold ? "bold" : "") + (f.bold && f.italic ? " " : "") + (f.italic ? "italic" : "");
+    else if (base && (base->bold || base->italic)) s += "; regular";
     return s;
 }
 std::string alignText(Align a) { return a == Align::Left ? "left" : a == Align::Center ? "center" : "right"; }
-void writeLines(std::ostringstream& o, const char* head, const std::vector<TableLine>& lines) {
+void writeLines(std::ostringstream& o, const char* head, const std::vector<TableLine>& lines, const Font& base) {
     for (const auto& l : lines) {
         o << "\n[" << head << (l.name.empty() ? "" : " " + l.name) << "]\n";
         if (!l.condition.empty()) o << "if = " << l.condition.source() << "\n";
-        o << "height = " << num(l.height) << "\nfont = " << fontText(l.font) << "\n";
+        o << "height = " << num(l.height) << "\nfont = " << fontText(l.font, Expr{}, &base) << "\n";
         if (l.ruleAbove || l.ruleBelow) o << "rule = " << (l.ruleAbove ? "above " : "") << (l.ruleBelow ? "below" : "") << "\n";
         for (const auto& c : l.cells) {
             o << (c.picture ? "picture = " : "cell = ") << num(c.x) << ", " << num(c.width) << ", " << alignText(c.align)
@@ -421,7 +424,7 @@ std::string writeLayout(const Layout& l) {
         if (ob.pages != PageSel::All) o << "pages = " << (ob.pages == PageSel::First ? "first" : "following") << "\n";
         if (!ob.condition.empty()) o << "if = " << ob.condition.source() << "\n";
         if (!ob.value.empty()) o << "value = " << ob.value.source() << "\n";
-        o << "font = " << fontText(ob.font, ob.fontSize) << "\n";
+        o << "font = " << fontText(ob.font, ob.fontSize, &l.font) << "\n";
         if (ob.align != Align::Left) o << "align = " << alignText(ob.align) << "\n";
         const bool watermark = ob.kind == ObjectKind::Watermark;   // its defaults differ: write them all
         if (ob.color != 0 || watermark) { char b[16]; std::snprintf(b, sizeof b, "#%06x", ob.color & 0xFFFFFF); o << "color = " << b << "\n"; }
@@ -437,11 +440,11 @@ std::string writeLayout(const Layout& l) {
           << (t.firstTopAt.empty() ? num(t.firstTop) : t.firstTopAt.source()) << ", " << num(t.firstBottom)
           << "\nfollowing = " << (t.followingTopAt.empty() ? num(t.followingTop) : t.followingTopAt.source()) << ", "
           << num(t.followingBottom) << "\n";
-        writeLines(o, "header", t.header);
-        writeLines(o, "row", t.rows);
-        writeLines(o, "carry", t.carryTop);
-        writeLines(o, "carry", t.carryBottom);
-        writeLines(o, "footer", t.footer);
+        writeLines(o, "header", t.header, l.font);
+        writeLines(o, "row", t.rows, l.font);
+        writeLines(o, "carry", t.carryTop, l.font);
+        writeLines(o, "carry", t.carryBottom, l.font);
+        writeLines(o, "footer", t.footer, l.font);
     }
     return o.str();
 }

@@ -120,7 +120,8 @@ bool readPreviewText(std::string_view text, PageSet& out, std::string& error) {
             Page p;
             p.width = numberValue(f[1]);
             p.height = numberValue(f[2]);
-            if (p.width <= 0 || p.height <= 0 || p.width > 5000 || p.height > 5000) { error = "line " + std::to_string(lineNo) + ": bad page size"; return false; }
+            // Below a millimetre no page is meant, and the file's ten decimals could write it as 0.
+            if (p.width < 1 || p.height < 1 || p.width > 5000 || p.height > 5000) { error = "line " + std::to_string(lineNo) + ": bad page size"; return false; }
             set.pages.push_back(std::move(p));
         } else if (f[0] == "item" && (f.size() == 14 || f.size() == 15) && !set.pages.empty()) {
             DrawItem d;
