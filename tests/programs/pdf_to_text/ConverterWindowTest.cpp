@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <filesystem>
 
@@ -119,6 +121,20 @@ TEST_F(FrameFixture, StartWritesTheEngineConfigAndEndSavesTheOptions) {
     app.Options.rawMode = 0;
     app.ExitInstance();
     EXPECT_EQ(LoadConvertOptions(user / "Settings.ini").rawMode, 0);
+}
+
+// The queue's captions read whole at the columns' widths, in their bold header font.
+TEST_F(FrameFixture, TheQueueCaptionsStayInsideTheirColumns) {
+    auto* grid = frame->Panel()->findChild<QTableWidget*>();
+    ASSERT_NE(grid, nullptr);
+    const QFont font = grid->horizontalHeader()->font();
+    EXPECT_TRUE(font.bold());
+    const int widths[] = {25, 144, 100, 154, 110, 100};
+    for (int c = 0; c < 6; ++c) {
+        const QString caption = grid->horizontalHeaderItem(c)->text();
+        SCOPED_TRACE(caption.toStdString());
+        EXPECT_LT(QFontMetrics(font).horizontalAdvance(caption) + 8, widths[c]);
+    }
 }
 
 TEST_F(FrameFixture, QueueTicksAndCommandEnabling) {
