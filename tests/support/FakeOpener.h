@@ -32,11 +32,18 @@ public:
     FakeOpener(const FakeOpener&) = delete;
     FakeOpener& operator=(const FakeOpener&) = delete;
 
-    // What it was asked to open, in order; waits a little for a first request.
+    // What it was asked to open, in order; waits a little for a first whole request (the shell makes
+    // the file before it writes the line).
     std::vector<std::string> opened(int patienceMs = 3000) const {
         QElapsedTimer clock;
         clock.start();
-        while (!std::filesystem::exists(dir_ / "opened") && clock.elapsed() < patienceMs)
+        auto written = [this] {
+            const std::filesystem::path f = dir_ / "opened";
+            if (!std::filesystem::exists(f)) return false;
+            const std::string text = readFile(f);
+            return !text.empty() && text.back() == '\n';
+        };
+        while (!written() && clock.elapsed() < patienceMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         std::vector<std::string> out;
         std::istringstream in(readFile(dir_ / "opened"));

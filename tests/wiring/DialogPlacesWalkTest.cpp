@@ -271,26 +271,14 @@ TEST_F(DialogPlacesWalk, BackupDialogKeysComeBeforeTheirPathField) {
     EXPECT_LE(off, 3);
 
     std::string focusedAfterEnter;
-    whenModal([&](QWidget* m) {
-        auto* browser = qobject_cast<TpFrmProjekt*>(m);
-        ASSERT_NE(browser, nullptr) << m->metaObject()->className();
-        whenModal([&](QWidget* d) {
-            auto* backup = qobject_cast<TpFrmBackupFrame*>(d);
-            ASSERT_NE(backup, nullptr) << d->metaObject()->className();
-            backup->pEPath->setFocus();
-            key(backup->pEPath, Qt::Key_Return);
-            wait(50);
-            if (QWidget* f = QApplication::focusWidget()) focusedAfterEnter = f->objectName().toStdString();
-            QMetaObject::invokeMethod(backup, "reject", Qt::QueuedConnection);
-        });
-        QTimer::singleShot(0, browser, [browser] {
-            click(browser->pBBSichern1);
-            QMetaObject::invokeMethod(browser, "reject", Qt::QueuedConnection);
-        });
+    inBrowserDialog([](TpFrmProjekt* b) { return b->pBBSichern1; }, [&](QWidget* d) {
+        auto* backup = qobject_cast<TpFrmBackupFrame*>(d);
+        ASSERT_NE(backup, nullptr) << d->metaObject()->className();
+        backup->pEPath->setFocus();
+        key(backup->pEPath, Qt::Key_Return);
+        wait(50);
+        if (QWidget* f = QApplication::focusWidget()) focusedAfterEnter = f->objectName().toStdString();
     });
-    click(w.pTBOrdner);
-    wait(300);
-    expectModalsAnswered();
     EXPECT_EQ(focusedAfterEnter, "pSBTarget");
 }
 

@@ -61,5 +61,33 @@ TEST_F(NewDocumentWalk, TheWaitPanelStaysUpAboutHalfASecond) {
     }
 }
 
+// Ctrl+X in the short-name field gives the dialog its design size over the window, and the short
+// name stays where it was.
+TEST_F(NewDocumentWalk, CtrlXInTheShortNameSizesTheDialogAndCutsNothing) {
+    TpMainfrm& w = start();
+    QSize size;
+    int off = -1;
+    std::string shortName, before;
+    inBrowserDialog([](TpFrmProjekt* b) { return b->pBDokuNeu; }, [&](QWidget* d) {
+        auto* neu = qobject_cast<TpFrmDokuNeu*>(d);
+        ASSERT_NE(neu, nullptr) << d->metaObject()->className();
+        neu->resize(700, 500);
+        neu->move(3, 300);
+        neu->pEKBez->setFocus();
+        neu->pEKBez->clear();
+        type(neu->pEKBez, "OF-77");
+        neu->pEKBez->selectAll();
+        before = neu->pEKBez->text().toStdString();
+        key(neu->pEKBez, Qt::Key_X, Qt::ControlModifier);
+        size = neu->size();
+        off = (neu->frameGeometry().center() - w.frameGeometry().center()).manhattanLength();
+        shortName = neu->pEKBez->text().toStdString();
+    });
+    EXPECT_EQ(size, QSize(530, 376));
+    EXPECT_LE(off, 6);  // centred on the window's inside, measured here by its frame
+    EXPECT_EQ(before, "OF-77");
+    EXPECT_EQ(shortName, before);
+}
+
 }  // namespace
 }  // namespace acceptance
