@@ -17,6 +17,7 @@
 #include "platform/pdf/PdfDocument.h"
 #include "programs/pdf_to_text/CRightView.h"
 #include "programs/pdf_to_text/LumvexControls.h"
+#include "FakeOpener.h"
 #include "TestEnv.h"
 
 namespace fs = std::filesystem;
@@ -135,6 +136,15 @@ TEST_F(FrameFixture, TheQueueCaptionsStayInsideTheirColumns) {
         SCOPED_TRACE(caption.toStdString());
         EXPECT_LT(QFontMetrics(font).horizontalAdvance(caption) + 8, widths[c]);
     }
+}
+
+// Help > Online Help opens the converter's help pages in the browser.
+TEST_F(FrameFixture, OnlineHelpOpensTheHelpPages) {
+    testenv::FakeOpener opener;
+    frame->Action(32861)->trigger();
+    const std::vector<std::string> opened = opener.opened();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "https://www.rudud.ch/tallis/help");
 }
 
 TEST_F(FrameFixture, QueueTicksAndCommandEnabling) {
