@@ -280,6 +280,30 @@ bool TakeCtrlX(QWidget* form, const QKeyEvent* event, QSize size) {
     return true;
 }
 
+namespace {
+class CtrlXPreview : public QObject {
+public:
+    CtrlXPreview(QWidget* form, QSize size) : QObject(form), form_(form), size_(size) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() != Qt::Key_X || !(k->modifiers() & Qt::ControlModifier)) return false;
+        if (event->type() == QEvent::KeyPress) TakeCtrlX(form_, k, size_);
+        event->accept();
+        return true;
+    }
+
+private:
+    QWidget* form_;
+    QSize size_;
+};
+}  // namespace
+
+void PreviewCtrlX(QWidget* form, QSize size) {
+    auto* preview = new CtrlXPreview(form, size);
+    for (QWidget* child : form->findChildren<QWidget*>()) child->installEventFilter(preview);
+}
+
 }  // namespace documentdialogs
 
 void RegisterDocumentDialogs() {

@@ -111,5 +111,7 @@ void NoDefault(const std::vector<QPushButton*>& buttons);
 bool TakeEnter(QWidget* form, const QKeyEvent* event);
 // Ctrl+X sets the size and centres the form over the main window (true when the key was taken).
 bool TakeCtrlX(QWidget* form, const QKeyEvent* event, QSize size);
+// The form sees Ctrl+X before its controls, which would cut with it (call once they are built).
+void PreviewCtrlX(QWidget* form, QSize size);
 
 }  // namespace documentdialogs

@@ -93,6 +93,7 @@ TpFrmDokuKopieren::TpFrmDokuKopieren(QWidget* owner) : QDialog(owner) {
     connect(pBBintern, &QPushButton::clicked, this, [this] { pBBinternClick(); });
     connect(pBBfaktura, &QPushButton::clicked, this, [this] { pBBfakturaClick(); });
     connect(pHelpButton, &QPushButton::clicked, this, [this] { pLMDCaptionButtons1Click(); });
+    documentdialogs::PreviewCtrlX(this, QSize(784, 366));
 }
 
 void TpFrmDokuKopieren::showEvent(QShowEvent* event) {

@@ -102,6 +102,7 @@ TpFrmDokuNeu::TpFrmDokuNeu(QWidget* owner, const std::string& projectAlias) : QD
     connect(pHelpButton, &QPushButton::clicked, this, [this] { pLMDCaptionButtons1Click(); });
     pLMDSimplePanel1->installEventFilter(this);
     pBottomBar->installEventFilter(this);
+    documentdialogs::PreviewCtrlX(this, QSize(530, 376));
 }
 
 void TpFrmDokuNeu::showEvent(QShowEvent* event) {

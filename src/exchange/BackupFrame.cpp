@@ -106,16 +106,44 @@ void TpFrmBackupFrame::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (activated_) return;
     activated_ = true;
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
     FormActivate();
 }
 
-void TpFrmBackupFrame::keyPressEvent(QKeyEvent* event) {
-    if (setup_.ctrlXWidth > 0 && event->key() == Qt::Key_X && (event->modifiers() & Qt::ControlModifier)) {
+void TpFrmBackupFrame::CentreOverOwner() {
+    if (const QWidget* main = parentWidget()) {
+        const QRect m = main->window()->frameGeometry();
+        move(m.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+bool TpFrmBackupFrame::TakeKey(QKeyEvent* event) {
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    if (setup_.ctrlXWidth > 0 && event->key() == Qt::Key_X && ctrl) {
         resize(setup_.ctrlXWidth, setup_.ctrlXHeight);
-        if (const QWidget* main = parentWidget()) {
-            const QRect m = main->frameGeometry();
-            move(m.center() - QPoint(width() / 2, height() / 2));
-        }
+        CentreOverOwner();
+        return true;
+    }
+    if (setup_.ctrlF12 && event->key() == Qt::Key_F12 && ctrl) {
+        CentreOverOwner();
+        return true;
+    }
+    if (setup_.enterMovesFocus && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        QMetaObject::invokeMethod(this, [this] { focusNextChild(); }, Qt::QueuedConnection);  // the key goes on
+    return false;
+}
+
+bool TpFrmBackupFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this && TakeKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void TpFrmBackupFrame::keyPressEvent(QKeyEvent* event) {
+    // A key that a control passed on has been seen on its way in.
+    const QWidget* focused = focusWidget();
+    if ((!focused || focused == this) && TakeKey(event)) {
         event->accept();
         return;
     }

@@ -29,6 +29,8 @@ public:
         int ctrlXHeight = 0;
         bool busyDisplay = true;
         bool placedFromRecord = true;  // false: the place is written on closing but not used
+        bool ctrlF12 = false;          // Ctrl+F12 centres the dialog over its owner
+        bool enterMovesFocus = false;  // Enter also moves the focus to the next control
     };
     TpFrmBackupFrame(QWidget* owner, const Setup& setup);
 
@@ -72,8 +74,13 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The dialog's keys come before those of its controls (a path field would cut on Ctrl+X).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool TakeKey(QKeyEvent* event);  // true: the dialog's own key, consumed
+    void CentreOverOwner();
+
     Setup setup_;
     bool activated_ = false;
 };

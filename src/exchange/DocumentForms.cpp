@@ -69,12 +69,22 @@ void InsertBeforeButtons(TpFrmBackupFrame* form, QWidget* widget, int fromEnd = 
             if (layout->itemAt(i)->spacerItem()) layout->setStretch(i, 0);
 }
 
-TpFrmBackupFrame::Setup DocBackupSetup() { return {"pFrmDokuSichern", false, 30, true, false, 665, 270, false}; }
-TpFrmBackupFrame::Setup FolderBackupSetup() { return {"pFrmDokuAllSichern", false, 25, true, true, 662, 281}; }
+// The document dialogs' Enter also moves on to the next control.
+TpFrmBackupFrame::Setup EnterMoves(TpFrmBackupFrame::Setup s) {
+    s.enterMovesFocus = true;
+    return s;
+}
+
+TpFrmBackupFrame::Setup DocBackupSetup() { return EnterMoves({"pFrmDokuSichern", false, 30, true, false, 665, 270, false}); }
+TpFrmBackupFrame::Setup FolderBackupSetup() { return EnterMoves({"pFrmDokuAllSichern", false, 25, true, true, 662, 281}); }
 TpFrmBackupFrame::Setup YearSetup() { return {"pFrmSichernJahrgang", false, 814, true, false, 0, 0, true, false}; }
 TpFrmBackupFrame::Setup YearRestoreSetup() { return {"pFrmEinlesenJahrgang", true, 824, true, false, 0, 0, true, false}; }
-TpFrmBackupFrame::Setup DocRestoreSetup() { return {"pFrmDokuAllEinlesen", true, 31, true, true, 470, 636}; }
-TpFrmBackupFrame::Setup FullBackupSetup() { return {"pFrmSichVoll", false, 813, true, true}; }
+TpFrmBackupFrame::Setup DocRestoreSetup() { return EnterMoves({"pFrmDokuAllEinlesen", true, 31, true, true, 470, 636}); }
+TpFrmBackupFrame::Setup FullBackupSetup() {
+    TpFrmBackupFrame::Setup s{"pFrmSichVoll", false, 813, true, true};
+    s.ctrlF12 = true;
+    return s;
+}
 TpFrmBackupFrame::Setup FullRestoreSetup() { return {"pFrmEinlVoll", true, 1140, true, true}; }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "positions/TpPosiGrid.h"
 #include "printing/LLWerte.h"
 #include "settings/Voreinst2Defaults.h"
+#include "settings/Voreinst2Rows.h"
 #include "platform/os/Numbers.h"
 
 #include <QStyle>
@@ -77,14 +78,16 @@ QSize ScreenSize() {
     return {1024, 768};
 }
 
-// A colour text of the settings: the decimal value (red in the low byte); a negative value names a
-// system colour, of which only the tool-tip background is used here.
+// A colour text of the settings: a decimal or hexadecimal value (red in the low byte) or a colour
+// name, as the settings window stores them; a negative value names a system colour, of which only
+// the tool-tip background is used here.
 QColor ColorFromText(const std::string& text) {
     char* end = nullptr;
     const long v = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str()) return {};
-    if (v < 0) return QApplication::palette().color(QPalette::ToolTipBase);
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+    if (end != text.c_str() && *end == '\0' && v < 0) return QApplication::palette().color(QPalette::ToolTipBase);
+    unsigned bgr = 0;
+    if (!voreinst2::ParseColour(text, bgr)) return {};
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
 }  // namespace
@@ -431,6 +434,7 @@ void TpMainfrm::ActivateTenant() {
     aSeitenumbruchFarbe = settings.ReadString("Positionen", "SeitenumbruchFarbe", "12774354");
     aMarkZeileFarbe = settings.ReadString("Positionen", "MarkZeileFarbe", "-16777192");
     pTSPositionen->pAdvSGPosiB->setActiveRowColor(ColorFromText(aMarkZeileFarbe));
+    pTSPositionen->pAdvSGPosiB->setSelectionRectangleColor(ColorFromText("8421504"));  // mid grey
 
     aBreiteTab = mainwindow_logic::TextColumnWidth(
         os::toInteger<int>(settings.ReadFloat("Positionen", "BreiteTab")).value_or(0), width());

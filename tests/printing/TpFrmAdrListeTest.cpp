@@ -4,6 +4,7 @@
 #include "ListenTenant.h"
 
 #include "datastore/TpSQLitefrm.h"
+#include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
 #include "foundationui/DialogPlacement.h"
@@ -13,7 +14,11 @@
 #include "platform/os/Paths.h"
 #include "platform/report/LayoutDesigner.h"
 #include "platform/report/PreviewWindow.h"
+#include "platform/report/Printer.h"
+#include "platform/report/core/Pages.h"
 #include "platform/widgets/StringGrid.h"
+#include "printing/AdrListe.h"
+#include "printing/ListenDialog.h"
 #include "printing/RegisterPrinting.h"
 #include "printing/TpFrmAdrListe.h"
 
@@ -127,6 +132,48 @@ TEST_F(TpFrmAdrListeTest, DesignerOpensOurLayoutWithTheListNames) {
     EXPECT_TRUE(loaded);
     EXPECT_TRUE(ok);
     EXPECT_TRUE(shown.empty());
+}
+
+// A list whose preview cannot be shown (its preview file is gone, as when a second program on
+// the same program folder ends its own list and clears the folder): "T_940", the layout's
+// printer settings are deleted and the printer set-up opens; a set-up whose choice cannot be
+// stored (a folder where the settings go) ends with "T_954".
+TEST_F(TpFrmAdrListeTest, AFailedPreviewDeletesThePrinterSettingsAndOpensThePrinterSetUp) {
+    const fs::path project = AdressListe_Project();
+    const fs::path lsp = project.parent_path() / "AdressListe.lsp";
+    const fs::path printer = report::printerFileOf({}, project);
+    const struct {
+        bool storable;
+        std::vector<std::string> told;
+    } cases[] = {
+        {true, {IniTexte::Text("T_940")}},
+        {false, {IniTexte::Text("T_940"), IniTexte::Text("T_954")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.storable);
+        testenv::writeFile(lsp, "[Printer]\n");
+        fs::remove_all(printer);
+        if (!c.storable) fs::create_directories(printer / "in-use");
+        std::vector<std::string> told;
+        acceptPrinterDialog();
+        AdrListeAuswahl auswahl;
+        auswahl.typen = AdrTypFilter;
+        TpFrmAdrListe dialog;
+        dialog.show();
+        listen::inVorschau(
+            &dialog, project, "Adressliste",
+            [&](report::Engine& ll) {
+                const int r = AdressListe_Run(ll, project, auswahl);
+                fs::remove(report::previewFileOf(project));  // the other program's clean-up
+                return r;
+            },
+            [&told](const std::string& text) { told.push_back(text); });
+        EXPECT_EQ(told, c.told);
+        EXPECT_TRUE(asked);
+        EXPECT_FALSE(fs::exists(lsp));
+        EXPECT_EQ(fs::is_regular_file(printer), c.storable);
+    }
+    fs::remove_all(printer);
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 #include "mainwindow/TpMainfrm.h"
 #include "platform/widgets/StringGrid.h"
 
+#include <QAbstractButton>
 #include <QTimer>
+
+#include <functional>
 
 namespace acceptance {
 
@@ -45,6 +48,26 @@ protected:
         wait(300);
         expectModalsAnswered();
         ASSERT_EQ(::Dokument().aKBezDoku, shortName);
+    }
+    // "Ordner", then a click on the button of the project browser that `which` names; `inside` runs
+    // in the dialog that opens, which is then cancelled, and so is the browser.
+    void inBrowserDialog(const std::function<QAbstractButton*(TpFrmProjekt*)>& which,
+                         const std::function<void(QWidget*)>& inside) {
+        whenModal([this, which, inside](QWidget* m) {
+            auto* browser = qobject_cast<TpFrmProjekt*>(m);
+            ASSERT_NE(browser, nullptr) << m->metaObject()->className();
+            whenModal([inside](QWidget* d) {
+                inside(d);
+                QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+            });
+            QTimer::singleShot(0, browser, [browser, which] {
+                click(which(browser));
+                QMetaObject::invokeMethod(browser, "reject", Qt::QueuedConnection);
+            });
+        });
+        click(window().pTBOrdner);
+        wait(300);
+        expectModalsAnswered();
     }
     // The header's reference as the working database holds it.
     static std::string storedReference() { return walkdata::stored("SELECT REFE FROM JoxBasis WHERE PKEY = 'B01'"); }

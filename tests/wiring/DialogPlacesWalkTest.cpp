@@ -2,7 +2,9 @@
 // tenant with its registrations: every dialog is the program's own form, answered in its modal loop.
 #include "AcceptanceWiring.h"
 
+#include "documents/TpFrmProjekt.h"
 #include "editor/TpTSAdressen.h"
+#include "exchange/BackupFrame.h"
 #include "editor/TpTSBasisdaten.h"
 #include "positions/TpTSPositionen.h"
 #include "foundation/JoxAppData.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -221,6 +224,62 @@ TEST_F(DialogPlacesWalk, MenuDialogsTakeTheirSavedPlaceAndTheFallbackOfTheirRow)
             EXPECT_TRUE(s.pos == c.expected || s.at == c.expected) << s.pos.x() << "," << s.pos.y();
         if (c.sized) EXPECT_EQ(s.size, QSize(640, 480).expandedTo(s.minimum));
     }
+}
+
+// The backup dialogs take their keys before the path field that has the focus: Ctrl+X sizes the
+// address backup and centres it over the window without cutting the path, Ctrl+F12 centres the
+// full backup at its size, and Enter in the folder backup's path moves on to its browse button.
+TEST_F(DialogPlacesWalk, BackupDialogKeysComeBeforeTheirPathField) {
+    TpMainfrm& w = window();
+    auto offCentre = [&w](QWidget* d) {
+        return (d->frameGeometry().center() - w.frameGeometry().center()).manhattanLength();
+    };
+    int off = -1;
+    QSize size;
+    std::string path;
+    Seen s = opened(w.pMMenuSicherungAdressen, [&](QWidget* m) {
+        auto* d = qobject_cast<TpFrmBackupFrame*>(m);
+        ASSERT_NE(d, nullptr);
+        d->move(3, 400);
+        d->resize(700, 420);
+        d->pEPath->setFocus();
+        d->pEPath->setText("C:\\Sicherung\\Adressen.zip");
+        d->pEPath->selectAll();
+        key(d->pEPath, Qt::Key_X, Qt::ControlModifier);
+        off = offCentre(d);
+        size = d->size();
+        path = d->pEPath->text().toStdString();
+    });
+    EXPECT_EQ(s.form, "TpFrmAdrSicherung");
+    EXPECT_LE(off, 3);
+    EXPECT_EQ(size, QSize(650, 295).expandedTo(s.minimum));
+    EXPECT_EQ(path, "C:\\Sicherung\\Adressen.zip");
+
+    off = -1;
+    s = opened(w.pMMenuSicherungVollsicherung, [&](QWidget* m) {
+        auto* d = qobject_cast<TpFrmBackupFrame*>(m);
+        ASSERT_NE(d, nullptr);
+        d->move(3, 400);
+        d->resize(700, 420);
+        size = d->size();
+        d->pEPath->setFocus();
+        key(d->pEPath, Qt::Key_F12, Qt::ControlModifier);
+        off = offCentre(d);
+        EXPECT_EQ(d->size(), size);
+    });
+    EXPECT_EQ(s.form, "TpFrmSichVoll");
+    EXPECT_LE(off, 3);
+
+    std::string focusedAfterEnter;
+    inBrowserDialog([](TpFrmProjekt* b) { return b->pBBSichern1; }, [&](QWidget* d) {
+        auto* backup = qobject_cast<TpFrmBackupFrame*>(d);
+        ASSERT_NE(backup, nullptr) << d->metaObject()->className();
+        backup->pEPath->setFocus();
+        key(backup->pEPath, Qt::Key_Return);
+        wait(50);
+        if (QWidget* f = QApplication::focusWidget()) focusedAfterEnter = f->objectName().toStdString();
+    });
+    EXPECT_EQ(focusedAfterEnter, "pSBTarget");
 }
 
 TEST_F(DialogPlacesWalk, DocumentTypesOpenAtTheWidthOfTheMultilingualSwitch) {

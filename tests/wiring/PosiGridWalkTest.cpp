@@ -9,6 +9,7 @@
 #include "reports/TpTSRapport.h"
 
 #include <QComboBox>
+#include <QImage>
 
 namespace acceptance {
 namespace {
@@ -56,6 +57,26 @@ TEST_F(PosiGridWalk, F5InATimeAndMaterialDocumentStoresTheRowAndMakesANewWorkRep
     EXPECT_EQ(w.pTSRapport->pPRapNr->text().toStdString(), std::to_string(reports[1].pkey));
     // The number typed before F5 was stored under the report it was typed in.
     EXPECT_EQ(walkdata::stored("SELECT RAPNR FROM JoxPosi WHERE POSNR = '999'"), std::to_string(first));
+}
+
+// The positions grid marks its current cell in the tenant's row colour, at the factory settings
+// the information background, and outlines it in mid grey.
+TEST_F(PosiGridWalk, TheCurrentCellShowsTheRowColourOfTheSettingsInAGreyOutline) {
+    TpMainfrm& w = start();
+    openFromBrowser("OF-001");
+    openPositionsTab();
+    widgets::StringGrid* g = w.pTSPositionen->pAdvSGPosiB;
+    const QColor info(0xFF, 0xFF, 0xE1), grey(0x80, 0x80, 0x80);
+    EXPECT_EQ(g->activeRowColor(), info);
+    EXPECT_EQ(g->selectionRectangleColor(), grey);
+    clickCell(g, posi::cMenge, 2);
+    key(g, Qt::Key_Escape);
+    wait(50);
+    ASSERT_FALSE(g->isEditing());
+    const QRect cell = g->cellRect(g->col(), g->row());
+    const QImage shot = g->viewport()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(cell.center().x(), cell.top())), grey);
+    EXPECT_EQ(QColor(shot.pixel(cell.left() + 3, cell.bottom() - 2)), info);
 }
 
 }  // namespace

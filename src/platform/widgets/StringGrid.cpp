@@ -545,6 +545,11 @@ void StringGrid::setActiveRowColor(const QColor& c) {
     refresh();
 }
 
+void StringGrid::setSelectionRectangleColor(const QColor& c) {
+    selectionRectColor_ = c;
+    refresh();
+}
+
 void StringGrid::setFixedColor(const QColor& c) {
     fixedColor_ = c;
     refresh();
@@ -784,7 +789,10 @@ void StringGrid::paintCell(QPainter& p, const QRect& rect, int col, int row) con
     QFont f = cellFont(col, row);
     if (onGetCellColor) onGetCellColor(col, row, bg, fg, f);
     const bool current = col == curCol_ && row == curRow_ && !fixed;
-    const bool marked = !fixed && (selectedRows_.count(row) || (opts_.rowSelect && row == curRow_));
+    auto markedRow = [this](int r) {
+        return r >= fixedRows_ && r < rows_ && (selectedRows_.count(r) || (opts_.rowSelect && r == curRow_));
+    };
+    const bool marked = !fixed && markedRow(row);
     if ((current && !isEditing()) || marked) {
         if (activeRowColor_.isValid()) {
             bg = activeRowColor_;
@@ -837,6 +845,22 @@ void StringGrid::paintCell(QPainter& p, const QRect& rect, int col, int row) con
         p.drawText(tr, int(a), c->text.empty() ? QString::number(row) : qs(shownText(col, row)));
     }
     p.restore();
+    if (selectionRectColor_.isValid() && (marked || (current && !isEditing()))) {
+        // The outline runs round the block of marked rows over the shown columns, or round the
+        // current cell when no row is marked.
+        int first = fixedCols_, last = cols_ - 1;
+        while (first < last && QTableView::isColumnHidden(first)) ++first;
+        while (last > first && QTableView::isColumnHidden(last)) --last;
+        p.save();
+        p.setPen(QPen(selectionRectColor_, 1));
+        const QRect r = rect.adjusted(0, 0, -1, -1);
+        const bool block = marked;
+        if (!block || !markedRow(row - 1)) p.drawLine(r.topLeft(), r.topRight());
+        if (!block || !markedRow(row + 1)) p.drawLine(r.bottomLeft(), r.bottomRight());
+        if (!block || col == first) p.drawLine(r.topLeft(), r.bottomLeft());
+        if (!block || col == last) p.drawLine(r.topRight(), r.bottomRight());
+        p.restore();
+    }
     if (current && hasFocus()) {
         p.save();
         p.setPen(QPen(palette().color(QPalette::Dark), 1, Qt::DotLine));

@@ -171,6 +171,9 @@ public:
     std::string comment(int col, int row) const;
     void setActiveRowColor(const QColor& c);
     QColor activeRowColor() const { return activeRowColor_; }
+    // An outline around the marked rows; invalid: none.
+    void setSelectionRectangleColor(const QColor& c);
+    QColor selectionRectangleColor() const { return selectionRectColor_; }
     void setFixedColor(const QColor& c);
 
     // Merged cells: the base cell (col, row) covers cols x rows cells and holds the text.
@@ -400,6 +403,7 @@ private:
     std::string generalFormat_ = "%.2f";
     NumberSigns signs_;
     QColor activeRowColor_;
+    QColor selectionRectColor_;
     QColor fixedColor_;
     Model* model_ = nullptr;
     Delegate* delegate_ = nullptr;

@@ -46,7 +46,23 @@ void WaitPanel::paintEvent(QPaintEvent* event) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     p.end();
     QWidget::paintEvent(event);
-    emit painted();
+    if (told_ < 2) {
+        ++told_;
+        emit painted();
+    }
+}
+
+void WaitPanel::showEvent(QShowEvent* event) {
+    told_ = 0;
+    QWidget::showEvent(event);
+}
+
+void WaitPanel::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (told_ == 1) {
+        told_ = 2;
+        emit painted();
+    }
 }
 
 }  // namespace widgets

@@ -19,14 +19,19 @@ public:
     void showNow();
 
 signals:
-    // Each paint (a caller can time how long the panel stays up).
+    // Twice per showing, so that a caller can time how long the panel stays up: at its first paint,
+    // and at its next paint or, when none came, as it is hidden. Further paints (the window
+    // system's exposes) are not told.
     void painted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QLabel* label_;
+    int told_ = 0;  // paints told in this showing
 };
 
 }  // namespace widgets

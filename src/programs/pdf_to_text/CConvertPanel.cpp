@@ -4,6 +4,7 @@
 #include <QDropEvent>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -112,12 +113,24 @@ void CConvertPanel::SetupFileGrid() {
     grid_->setRowCount(0);
     grid_->setColumnCount(6);
     grid_->setHorizontalHeaderLabels({"", "File Name", "File Size", "Creation Date", "Owner Password", "User Password"});
+    // 14 units high as Windows counts a font: the whole line, not the letters alone.
     QFont bold = grid_->horizontalHeader()->font();
     bold.setBold(true);
     bold.setPixelSize(14);
+    const int line = QFontMetrics(bold).height();
+    if (line > 14) bold.setPixelSize(std::max(8, 14 * 14 / line));
+    const int widths[] = {25, 144, 100, 154, 110, 100};
+    // Our fonts run wider than the original's: the captions keep inside their columns.
+    const int margins = 2 * std::max(4, grid_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid_)) + 2;
+    auto fits = [&] {
+        for (int c = 0; c < 6; ++c)
+            if (QFontMetrics(bold).horizontalAdvance(grid_->horizontalHeaderItem(c)->text()) + margins > widths[c])
+                return false;
+        return true;
+    };
+    while (!fits() && bold.pixelSize() > 8) bold.setPixelSize(bold.pixelSize() - 1);
     grid_->horizontalHeader()->setFont(bold);
     grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    const int widths[] = {25, 144, 100, 154, 110, 100};
     for (int c = 0; c < 6; ++c) grid_->setColumnWidth(c, widths[c]);
     grid_->verticalHeader()->setDefaultSectionSize(18);
 }

@@ -11,6 +11,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxHelp.h"
+#include "foundation/JoxLogfile.h"
 #include "foundation/JoxPfade.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/WebAddresses.h"
@@ -75,6 +76,27 @@ TEST_F(EditorServices, TheHelpButtonsOfTheTabsOpenTheirTopics) {
     }
     w->pPCDokument->setCurrentWidget(w->pTSSchlusstxt);
     shot(w.get(), "closing-tab-help.png");
+}
+
+// With the general log on, a help page opened is logged with the tag "Hilfe ID", its topic and
+// no value: the page's name is not part of the line.
+TEST_F(EditorServices, AnOpenedHelpPageIsLoggedByItsTopicAlone) {
+    auto w = opened();
+    SetShellOpenHook([](const std::string&) { return true; });
+    JoxAppData().WriteBool("Allgemein", "SchreibeLog", true, true);
+    const std::filesystem::path log = os::toHostPath(JoxPfade().SystemTempPath() + "\\RududLog.txt");
+    std::filesystem::remove(log);
+    QTest::mouseClick(w->pTSBasisdaten->findChild<QToolButton*>("pLMDHilfeBasis"), Qt::LeftButton);
+    auto trimmed = [](std::string l) {
+        while (!l.empty() && (l.back() == '\r' || l.back() == ' ')) l.pop_back();
+        return l;
+    };
+    std::ifstream in(log, std::ios::binary);
+    std::string line, helpLine;
+    while (std::getline(in, line))
+        if (line.rfind("Hilfe ID", 0) == 0) helpLine = trimmed(line);
+    EXPECT_EQ(helpLine, trimmed(JoxLogfile::ActivityLine("Hilfe ID", "36", "")));
+    EXPECT_EQ(helpLine.substr(helpLine.find_last_of(' ') + 1), "36");
 }
 
 // The second paint of a wait panel within 0.6 s holds its caller about half a second; one 0.7 s

@@ -229,11 +229,18 @@ TEST(FolderDialog, ConfirmedFolderIsReturnedCancelKeepsTheOld) {
     EXPECT_EQ(dlg.directory().toStdString(), target.string());
 }
 
-TEST(WaitPanel, ShowsAtOnceWithoutBlockingItsOwner) {
+// A shown window for a wait panel to stand over.
+class WaitPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        owner.resize(600, 400);
+        owner.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    }
     QWidget owner;
-    owner.resize(600, 400);
-    owner.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+};
+
+TEST_F(WaitPanelTest, ShowsAtOnceWithoutBlockingItsOwner) {
     widgets::WaitPanel panel(&owner, "Bitte warten ...");
     QSignalSpy painted(&panel, &widgets::WaitPanel::painted);
     panel.showNow();
@@ -244,6 +251,21 @@ TEST(WaitPanel, ShowsAtOnceWithoutBlockingItsOwner) {
     EXPECT_EQ(panel.text(), "Bitte warten ...");
     panel.setText("Fertig");
     EXPECT_EQ(panel.text(), "Fertig");
+}
+
+// The stopwatch of the wait panels toggles on each tell: a showing tells twice, whether the window
+// system painted it once or often, so that a panel never leaves the stopwatch running.
+TEST_F(WaitPanelTest, EachShowingTellsItsPaintTwice) {
+    widgets::WaitPanel panel(&owner, "Bitte warten ...");
+    QSignalSpy painted(&panel, &widgets::WaitPanel::painted);
+    for (int extraPaints : {0, 1, 4}) {
+        SCOPED_TRACE(extraPaints);
+        painted.clear();
+        panel.showNow();
+        for (int i = 0; i < extraPaints; ++i) panel.repaint();
+        panel.hide();
+        EXPECT_EQ(painted.count(), 2);
+    }
 }
 
 }  // namespace

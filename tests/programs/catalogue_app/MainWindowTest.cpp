@@ -1,7 +1,9 @@
 // The main window on a temporary tenant: start, loading a catalogue, title levels and the check,
 // the app catalogue file, the editing commands, export, mail and closing.
 #include "BrisoltFixture.h"
+#include "FakeOpener.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -49,6 +51,20 @@ TEST_F(BrisoltTest, StartReadsLimitsCostTypesAndLaysOutTheGrid) {
     EXPECT_TRUE(w.windowTitle().startsWith(QString::fromStdString(T("T_3000") + "   ")));
     EXPECT_FALSE(bTabelleGeaendert);
     EXPECT_TRUE(w.pMMandant->isVisible());   // one tenant
+}
+
+// "?" opens the help that ships beside the program, HilfeAppMobile/Brisolt_Hilfe.pdf.
+TEST_F(BrisoltTest, TheHelpButtonOpensTheShippedHelpFile) {
+    TpMainfrm& w = open();
+    const fs::path beside = fs::path(QCoreApplication::applicationDirPath().toStdString()).parent_path();
+    os::setProgramFolder(beside);
+    testenv::FakeOpener opener;
+    w.pHelp->trigger();
+    const std::vector<std::string> opened = opener.opened();
+    os::setProgramFolder(prog);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(fs::path(opened[0]), beside / "HilfeAppMobile" / "Brisolt_Hilfe.pdf");
+    EXPECT_TRUE(fs::is_regular_file(opened[0]));
 }
 
 TEST_F(BrisoltTest, WithoutTenantsTheTenantMenuIsHidden) {

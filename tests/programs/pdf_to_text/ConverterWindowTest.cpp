@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QTest>
 #include <QTableWidget>
@@ -17,6 +19,7 @@
 #include "platform/pdf/PdfDocument.h"
 #include "programs/pdf_to_text/CRightView.h"
 #include "programs/pdf_to_text/LumvexControls.h"
+#include "FakeOpener.h"
 #include "ModalAnswers.h"
 #include "TestEnv.h"
 
@@ -140,6 +143,29 @@ TEST_F(FrameFixture, StartWritesTheEngineConfigAndEndSavesTheOptions) {
     app.Options.rawMode = 0;
     app.ExitInstance();
     EXPECT_EQ(LoadConvertOptions(user / "Settings.ini").rawMode, 0);
+}
+
+// The queue's captions read whole at the columns' widths, in their bold header font.
+TEST_F(FrameFixture, TheQueueCaptionsStayInsideTheirColumns) {
+    auto* grid = frame->Panel()->findChild<QTableWidget*>();
+    ASSERT_NE(grid, nullptr);
+    const QFont font = grid->horizontalHeader()->font();
+    EXPECT_TRUE(font.bold());
+    const int widths[] = {25, 144, 100, 154, 110, 100};
+    for (int c = 0; c < 6; ++c) {
+        const QString caption = grid->horizontalHeaderItem(c)->text();
+        SCOPED_TRACE(caption.toStdString());
+        EXPECT_LT(QFontMetrics(font).horizontalAdvance(caption) + 8, widths[c]);
+    }
+}
+
+// Help > Online Help opens the converter's help pages in the browser.
+TEST_F(FrameFixture, OnlineHelpOpensTheHelpPages) {
+    testenv::FakeOpener opener;
+    frame->Action(32861)->trigger();
+    const std::vector<std::string> opened = opener.opened();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "https://www.rudud.ch/tallis/help");
 }
 
 TEST_F(FrameFixture, QueueTicksAndCommandEnabling) {
