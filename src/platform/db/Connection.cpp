@@ -1,5 +1,7 @@
 #include "platform/db/Connection.h"
 
+#include "platform/db/NoCase.h"
+
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -419,6 +421,23 @@ bool Connection::eachRow(std::string_view sql, const Params& params, const std::
 }
 
 int RowView::columns() const { return sqlite3_column_count(s_); }
+
+int RowView::find(std::string_view name) const
+{
+    for (int c = 0, n = columns(); c < n; ++c) {
+        const char* have = sqlite3_column_name(s_, c);
+        if (have && detail::equalsNoCase(have, name)) return c;
+    }
+    return -1;
+}
+
+Value RowView::value(int column) const { return columnValue(s_, column); }
+
+std::string RowView::string(int column) const
+{
+    if (sqlite3_column_type(s_, column) == SQLITE_TEXT) return std::string(text(column));
+    return value(column).toString();
+}
 
 bool RowView::isNull(int column) const { return sqlite3_column_type(s_, column) == SQLITE_NULL; }
 

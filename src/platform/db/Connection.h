@@ -26,10 +26,14 @@ class RowView {
 public:
     explicit RowView(sqlite3_stmt* s) : s_(s) {}
     int columns() const;
+    int find(std::string_view name) const;  // the column of that name (ASCII case ignored), -1 when none
     bool isNull(int column) const;
-    std::string_view text(int column) const;  // NULL gives ""
+    std::string_view text(int column) const;  // SQLite's text of the value; NULL gives ""
     std::int64_t integer(int column) const;
     double real(int column) const;
+    // The column as a select's data set holds it, and its text as Value::toString gives it.
+    Value value(int column) const;
+    std::string string(int column) const;
 
 private:
     sqlite3_stmt* s_;
