@@ -52,16 +52,22 @@ inline Tenant make() {
     return t;
 }
 
-// Real and processor times by the run's full name and by its function's name.
+// Real and processor times (in seconds) by the run's full name and by its function's name. With
+// --benchmark_repetitions the median of the repetitions stands for the run: the single repetitions
+// and the other aggregates (mean, stddev, cv) are not times of one run.
 class Ratio : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> times, cpu;
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            for (const std::string& name : {r.benchmark_name(), r.run_name.function_name}) {
-                times[name] = r.GetAdjustedRealTime();
-                cpu[name] = r.GetAdjustedCPUTime();
+        for (const Run& r : runs) {
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Aggregate ? !median : r.repetitions > 1) continue;
+            const double unit = benchmark::GetTimeUnitMultiplier(r.time_unit);
+            for (const std::string& name : {r.run_name.str(), r.run_name.function_name}) {
+                times[name] = r.GetAdjustedRealTime() / unit;
+                cpu[name] = r.GetAdjustedCPUTime() / unit;
             }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     // ours / floor in real time; a negative value when either did not run.

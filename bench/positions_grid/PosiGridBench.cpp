@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&r);
     const double floor = r.times["BM_EngineRowAndTitleTotals"], grid = r.times["BM_GridKeystroke"];
     if (floor > 0 && grid > 0)
-        std::printf("keystroke %.0f us (target 5000 us), engine floor %.0f us, ratio %.2f\n", grid, floor, grid / floor);
+        std::printf("keystroke %.0f us (target 5000 us), engine floor %.0f us, ratio %.2f\n", grid * 1e6, floor * 1e6,
+                    grid / floor);
     benchmark::Shutdown();
     return 0;
 }

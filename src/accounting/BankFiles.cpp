@@ -3,6 +3,7 @@
 #include "conditions/ConditionTables.h"
 #include "foundation/JoxDatum.h"
 #include "foundation/JoxFiles.h"
+#include "foundation/JoxLogfile.h"
 #include "foundation/JoxStrings.h"
 #include "platform/os/Paths.h"
 #include "platform/zip/Zip.h"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -47,7 +49,22 @@ std::optional<std::string> readAll(const fs::path& path, std::string& error) {
         error = "cannot open " + path.string();
         return std::nullopt;
     }
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    // In one read: a camt file runs to megabytes.
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
+// A document type or an entity declaration anywhere in the text. "!" is rare in bank messages, so
+// the text is scanned for it rather than for every "<".
+bool declaresTypeOrEntity(std::string_view xml) {
+    for (std::size_t p = xml.find('!', 1); p != std::string_view::npos; p = xml.find('!', p + 1)) {
+        if (xml[p - 1] != '<') continue;
+        const std::string_view rest = xml.substr(p + 1);
+        if (rest.starts_with("DOCTYPE") || rest.starts_with("ENTITY")) return true;
+    }
+    return false;
 }
 
 // --- XML --------------------------------------------------------------------------------------
@@ -181,7 +198,7 @@ ReadResult ParseCamtText(std::string_view xml, const ReferenceLayout& layout,
         return r;
     }
     // Bank messages never carry a document type; refusing it up front keeps entity tricks out.
-    if (xml.find("<!DOCTYPE") != std::string_view::npos || xml.find("<!ENTITY") != std::string_view::npos) {
+    if (declaresTypeOrEntity(xml)) {
         r.error = "camt file with a document type declaration";
         return r;
     }
@@ -195,6 +212,8 @@ ReadResult ParseCamtText(std::string_view xml, const ReferenceLayout& layout,
     }
     int level = 0;
     std::string date;
+    // Bookings of one notification share a few dates: each is converted once.
+    std::map<std::string, std::string> dates;
     double amount = 0;
     int status = 0;
     while ((status = xmlTextReaderRead(reader.get())) == 1) {
@@ -220,7 +239,12 @@ ReadResult ParseCamtText(std::string_view xml, const ReferenceLayout& layout,
             if (level == 80) {
                 std::string t = text;
                 std::replace(t.begin(), t.end(), '-', '.');
-                date = JoxDatum::ConvertDate(t, 0);
+                auto [it, neu] = dates.try_emplace(t);
+                if (neu)
+                    it->second = JoxDatum::ConvertDate(t, 0);
+                else
+                    JoxLogfile::WriteLog("Datum heute", t, "");  // the trace of the conversion, as if it ran
+                date = it->second;
             } else if (level == 100) {
                 amount = camtAmount(text);
             } else if (level == 170) {

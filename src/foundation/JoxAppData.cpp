@@ -20,7 +20,23 @@ std::string& accessorPath() {
     return path;
 }
 
-ini::IniFile accessor() { return ini::IniFile(os::toHostPathKept(accessorPath())); }
+// While a batch is open its file's host path is known: the lay-down of the factory values writes
+// hundreds of keys into a file that does not exist yet, which the kept look-up cannot keep.
+struct BatchFile {
+    int depth = 0;
+    std::string windows;
+    std::filesystem::path host;
+};
+BatchFile& batchFile() {
+    static BatchFile b;
+    return b;
+}
+
+ini::IniFile accessor() {
+    const BatchFile& b = batchFile();
+    if (b.depth > 0 && !b.host.empty() && b.windows == accessorPath()) return ini::IniFile(b.host);
+    return ini::IniFile(os::toHostPathKept(accessorPath()));
+}
 
 // A tenant name becomes part of a file name: characters that would change the path (or cannot
 // stand in a Windows file name) become "_", so a name from the shared tenant list can never point
@@ -165,14 +181,28 @@ JoxAppData::JoxAppData() {
 std::string JoxAppData::FilePath() { return accessorPath(); }
 
 JoxAppData::Batch::Batch() {
+    BatchFile& b = batchFile();
+    const bool outer = b.depth++ == 0;  // an inner batch keeps the outer one's path
     try {
-        if (!accessorPath().empty()) batch_ = std::make_unique<ini::IniBatch>(os::toHostPathKept(accessorPath()));
+        if (!accessorPath().empty()) {
+            const std::filesystem::path host = os::toHostPathKept(accessorPath());
+            batch_ = std::make_unique<ini::IniBatch>(host);
+            if (outer) {
+                b.windows = accessorPath();
+                b.host = host;
+            }
+        }
     } catch (...) {
         // Without a batch every write goes to the file by itself.
+        if (outer) b.host.clear();
     }
 }
 
-JoxAppData::Batch::~Batch() = default;  // the batch commits; the store reports no error
+JoxAppData::Batch::~Batch() {
+    batch_.reset();  // the batch commits; the store reports no error
+    BatchFile& b = batchFile();
+    if (--b.depth == 0) b.host.clear();
+}
 
 JoxAppData::JoxAppData(Shared) {}
 

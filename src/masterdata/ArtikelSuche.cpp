@@ -9,6 +9,8 @@
 #include "platform/os/Paths.h"
 #include "positions/Positionen.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 
 namespace artsuche {
@@ -96,16 +98,20 @@ std::optional<std::vector<Zeile>> Laden(const std::string& katalog, std::string&
         fehler = pfad.empty() ? katalog : pfad;
         return std::nullopt;
     }
-    db::DataSet d = c.select("SELECT ARTNR1, SUCHTXT, ARTNR2, MEH1 FROM ART_JoxRudud ORDER BY ARTNR1");
-    if (!d.ok()) {
-        fehler = d.error();
+    // A catalogue holds up to some 100,000 articles: the rows go straight into the list.
+    std::vector<Zeile> out;
+    if (const db::DataSet n = c.select("SELECT COUNT(*) FROM ART_JoxRudud"); n.ok() && !n.isEmpty())
+        out.reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, n.rows()[0][0].toInteger())));
+    const bool ok = c.eachRow("SELECT ARTNR1, SUCHTXT, ARTNR2, MEH1 FROM ART_JoxRudud ORDER BY ARTNR1", {},
+                              [&](const db::RowView& r) {
+                                  out.push_back({std::string(r.text(0)), std::string(r.text(1)), std::string(r.text(2)),
+                                                 IstTitel(std::string(r.text(3)))});
+                              });
+    if (!ok) {
+        fehler = c.lastError();
         JoxLogfile::WriteLog("pFrmArtSuchenCloud", "OpenArtDB Error", katalog);
         return std::nullopt;
     }
-    std::vector<Zeile> out;
-    out.reserve(d.recordCount());
-    for (const auto& r : d.rows())
-        out.push_back({r[0].toString(), r[1].toString(), r[2].toString(), IstTitel(r[3].toString())});
     JoxLogfile::WriteLog("pFrmArtSuchenCloud", "Anzahl Art in DB", std::to_string(out.size()));
     return out;
 }

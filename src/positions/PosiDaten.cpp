@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "datastore/Base64.h"
@@ -198,60 +199,63 @@ void Positionen::LoadPositions(int topRow) {
     (void)topRow;  // the window scrolls
     ladenFehlgeschlagen_ = false;
     std::vector<PosiSatz> saetze;
+    std::optional<db::Connection::FileStamp> bekanntStand;
+    std::string bekanntDatei;
     if (oeffnen()) {
         db::Connection& verbindung = TpSQLitefrm::connection();
         const auto vorher = verbindung.fileStamp();
-        db::DataSet d = verbindung.select("SELECT * FROM JoxPosi WHERE RAPNR = ?1 ORDER BY PKEY ASC", {{1, rapNr}});
-        gespeichert_.stand.reset();
-        if (!d.ok()) {
-            ladenFehlgeschlagen_ = true;
-        } else {
-            int ix[23];
-            for (int i = 0; i < 23; ++i) ix[i] = d.findField(kSpaltenJoxPosi[i]);
-            auto v = [&](const std::vector<db::Value>& row, int i) -> const db::Value& {
-                static const db::Value leer;
-                return ix[i] < 0 ? leer : row[static_cast<std::size_t>(ix[i])];
-            };
-            saetze.reserve(d.recordCount());
-            for (const auto& row : d.rows()) {
+        // The rows go straight into their records: a document may hold thousands of positions.
+        int ix[23];
+        bool spalten = false;
+        const bool ok = verbindung.eachRow(
+            "SELECT * FROM JoxPosi WHERE RAPNR = ?1 ORDER BY PKEY ASC", {{1, rapNr}}, [&](const db::RowView& row) {
+                if (!spalten) {
+                    for (int i = 0; i < 23; ++i) ix[i] = row.find(kSpaltenJoxPosi[i]);
+                    spalten = true;
+                }
+                auto v = [&](int i) { return ix[i] < 0 ? db::Value() : row.value(ix[i]); };
+                auto text = [&](int i) { return ix[i] < 0 ? std::string() : row.string(ix[i]); };
                 PosiSatz s;
-                s.pkey = v(row, 0).toInteger();
-                s.rapnr = v(row, 1).toInteger();
-                s.posnr = v(row, 2).toString();
-                s.ketyp = v(row, 3).toString();
-                s.postxt = v(row, 4).toString();
-                s.spnr = v(row, 5).toInteger();
-                s.sptxt = v(row, 6).toString();
-                s.meh = v(row, 7).toString();
-                s.menge = v(row, 8).toFloat();
-                const db::Value& preis = v(row, 9);
+                s.pkey = v(0).toInteger();
+                s.rapnr = v(1).toInteger();
+                s.posnr = text(2);
+                s.ketyp = text(3);
+                s.postxt = text(4);
+                s.spnr = v(5).toInteger();
+                s.sptxt = text(6);
+                s.meh = text(7);
+                s.menge = v(8).toFloat();
+                const db::Value preis = v(9);
                 s.preis = preis.toFloat();
                 if (preis.type() == db::Value::Type::Text && !zahlText(preis.toString())) {
                     s.preisLesbar = false;
                     s.preisText = preis.toString();
                 }
-                s.preiscolor = v(row, 10).toInteger();
-                s.total = v(row, 11).toFloat();
-                s.netto = v(row, 12).toInteger();
-                s.katalog = v(row, 13).toString();
-                s.verband = v(row, 14).toInteger();
-                s.fall = v(row, 15).toInteger();
-                s.mwsttyp = v(row, 16).toString();
-                s.rabfakt = v(row, 17).toFloat();
-                s.picture = v(row, 18).toString();
-                s.picweite = v(row, 19).toInteger();
-                s.pichoehe = v(row, 20).toInteger();
-                s.ausmass = v(row, 21).toString();
-                if (!v(row, 22).isNull()) s.total2 = v(row, 22).toFloat();
+                s.preiscolor = v(10).toInteger();
+                s.total = v(11).toFloat();
+                s.netto = v(12).toInteger();
+                s.katalog = text(13);
+                s.verband = v(14).toInteger();
+                s.fall = v(15).toInteger();
+                s.mwsttyp = text(16);
+                s.rabfakt = v(17).toFloat();
+                s.picture = text(18);
+                s.picweite = v(19).toInteger();
+                s.pichoehe = v(20).toInteger();
+                s.ausmass = text(21);
+                if (const db::Value t2 = v(22); !t2.isNull()) s.total2 = t2.toFloat();
                 saetze.push_back(std::move(s));
-            }
+            });
+        gespeichert_.stand.reset();
+        if (!ok) {
+            ladenFehlgeschlagen_ = true;
+            saetze.clear();
+        } else {
             // Only a file that did not change during the select is known row by row.
             const auto nachher = verbindung.fileStamp();
             if (vorher && vorher == nachher) {
-                gespeichert_.saetze = saetze;
-                gespeichert_.datei = verbindung.path().string();
-                gespeichert_.rapNr = rapNr;
-                gespeichert_.stand = nachher;
+                bekanntStand = nachher;
+                bekanntDatei = verbindung.path().string();
             }
         }
     } else {
@@ -268,6 +272,14 @@ void Positionen::LoadPositions(int topRow) {
         FillPositionsGrid(i + 1, saetze[static_cast<std::size_t>(i)]);
         if (ladefortschritt) ladefortschritt(c, i + 1);
         if (unlesbar_ != vorher) schlecht.push_back(i + 1);
+    }
+    // The records are kept as read (not copied): the grid holds their texts now. A store between
+    // the select and here changed the file, so its stamp no longer matches the one kept.
+    if (bekanntStand) {
+        gespeichert_.saetze = std::move(saetze);
+        gespeichert_.datei = std::move(bekanntDatei);
+        gespeichert_.rapNr = rapNr;
+        gespeichert_.stand = bekanntStand;
     }
     if (!schlecht.empty()) {
         std::string rows;

@@ -97,6 +97,19 @@ TEST(BankCamtFile, LevelsAmountsDatesAndReferences) {
     EXPECT_EQ(logged.front(), "Document");
 }
 
+// Entries alternate between dates: each payment carries its own entry's date; a comment with
+// "!" in it is no declaration.
+TEST(BankCamtFile, EachPaymentHasTheDateOfItsEntry) {
+    std::string entries = "<!-- Achtung! Testdatei -->";
+    for (const char* day : {"2024-03-31", "2024-04-02", "2024-03-31", "2024-04-02"})
+        entries += std::string("<Ntry><ValDt><Dt>") + day + "</Dt></ValDt><NtryDtls><TxDtls><Amt>1.00</Amt><RmtInf><Ref>" +
+                   kRef1 + "</Ref></RmtInf></TxDtls></NtryDtls></Ntry>";
+    const auto r = ParseCamtText(camt(entries), kFactory);
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.payments.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(r.payments[i].date, i % 2 ? "02.04.2024" : "31.03.2024") << i;
+}
+
 TEST(BankCamtFile, ADateBeyondAnyNumberGivesNoDate) {
     const std::string xml = camt("<Ntry><ValDt><Dt>2024-01-99999999999999999999</Dt></ValDt><NtryDtls><TxDtls><Amt>10.05</Amt>"
                                  "<RmtInf><Ref>" + kRef1 + "</Ref></RmtInf></TxDtls></NtryDtls></Ntry>");

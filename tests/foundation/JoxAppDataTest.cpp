@@ -46,6 +46,25 @@ TEST_F(SettingsTest, FileOfTheActiveTenant) {
     EXPECT_TRUE(fs::exists(settingsFile("Firma1")));
 }
 
+// A batch gathers the writes into a file not yet there and lays it down at its end; a switch of
+// the tenant within it sends the later writes to the new tenant's file.
+TEST_F(SettingsTest, ABatchWritesItsFileAtItsEndAndFollowsATenantSwitch) {
+    ASSERT_FALSE(fs::exists(settingsFile("Firma1")));
+    {
+        const JoxAppData::Batch batch;
+        JoxAppData s;
+        s.WriteString("A", "k", true, "eins");
+        s.WriteInteger("A", "n", true, 7);
+        EXPECT_EQ(s.ReadInteger("A", "n", 0), 7);
+        EXPECT_FALSE(fs::exists(settingsFile("Firma1")));
+        active("Firma2");
+        JoxAppData().WriteString("A", "k", true, "zwei");
+    }
+    EXPECT_EQ(raw("A", "k"), "eins");
+    EXPECT_EQ(raw("A", "n"), "7");
+    EXPECT_EQ(raw("A", "k", "Firma2"), "zwei");
+}
+
 TEST_F(SettingsTest, StringValueForms) {
     JoxAppData s;
     s.WriteString("S", "x", true, "x");

@@ -1,5 +1,7 @@
 #include "platform/db/Connection.h"
 
+#include "platform/db/NoCase.h"
+
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -398,6 +400,56 @@ DataSet Connection::select(std::string_view sql, const Params& params)
     }
     return result;
 }
+
+bool Connection::eachRow(std::string_view sql, const Params& params, const std::function<void(const RowView&)>& row)
+{
+    ConnectionState& st = *state_;
+    st.lastError.clear();
+    if (!ensureOpen(st, sql)) return false;
+    StmtPtr stmt;
+    std::string error;
+    if (prepareOne(st, sql, stmt, error) != SQLITE_OK || bindAll(st, stmt.get(), params, sql, error) != SQLITE_OK) {
+        st.lastError = error;
+        return false;
+    }
+    const RowView view(stmt.get());
+    int rc;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) row(view);
+    if (rc != SQLITE_DONE) st.lastError = describe(st, rc, "running", sql);
+    sqlite3_reset(stmt.get());
+    return rc == SQLITE_DONE;
+}
+
+int RowView::columns() const { return sqlite3_column_count(s_); }
+
+int RowView::find(std::string_view name) const
+{
+    for (int c = 0, n = columns(); c < n; ++c) {
+        const char* have = sqlite3_column_name(s_, c);
+        if (have && detail::equalsNoCase(have, name)) return c;
+    }
+    return -1;
+}
+
+Value RowView::value(int column) const { return columnValue(s_, column); }
+
+std::string RowView::string(int column) const
+{
+    if (sqlite3_column_type(s_, column) == SQLITE_TEXT) return std::string(text(column));
+    return value(column).toString();
+}
+
+bool RowView::isNull(int column) const { return sqlite3_column_type(s_, column) == SQLITE_NULL; }
+
+std::string_view RowView::text(int column) const
+{
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s_, column));
+    return p ? std::string_view(p, static_cast<std::size_t>(sqlite3_column_bytes(s_, column))) : std::string_view();
+}
+
+std::int64_t RowView::integer(int column) const { return sqlite3_column_int64(s_, column); }
+
+double RowView::real(int column) const { return sqlite3_column_double(s_, column); }
 
 std::int64_t Connection::changes() const { return state_->db ? sqlite3_changes64(state_->db) : 0; }
 

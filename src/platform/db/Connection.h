@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,25 @@
 struct sqlite3_stmt;
 
 namespace db {
+
+// The current row of a streamed select (Connection::eachRow), read in place: its texts are
+// valid only during the call that receives it.
+class RowView {
+public:
+    explicit RowView(sqlite3_stmt* s) : s_(s) {}
+    int columns() const;
+    int find(std::string_view name) const;  // the column of that name (ASCII case ignored), -1 when none
+    bool isNull(int column) const;
+    std::string_view text(int column) const;  // SQLite's text of the value; NULL gives ""
+    std::int64_t integer(int column) const;
+    double real(int column) const;
+    // The column as a select's data set holds it, and its text as Value::toString gives it.
+    Value value(int column) const;
+    std::string string(int column) const;
+
+private:
+    sqlite3_stmt* s_;
+};
 
 enum class OpenMode {
     Existing,         // a missing file fails and nothing is created
@@ -62,6 +82,9 @@ public:
     bool execScript(std::string_view sql);
     // One select; every row is read at once. On failure the data set is not ok and holds no rows.
     DataSet select(std::string_view sql, const Params& params = {});
+    // One select whose rows are handed to `row` one by one as SQLite steps to them, for a long
+    // list that is turned into the caller's own rows at once. False (lastError() set) on failure.
+    bool eachRow(std::string_view sql, const Params& params, const std::function<void(const RowView&)>& row);
 
     std::int64_t changes() const;          // rows changed by the last insert, update or delete
     std::int64_t lastInsertRowId() const;

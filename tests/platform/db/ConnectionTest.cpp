@@ -340,6 +340,35 @@ TEST(DbConnection, ErrorsSayWhatFailedAndSuccessClearsThem)
     EXPECT_EQ(f.c.lastError(), "");
 }
 
+// A streamed select hands over the rows in order with their values read in place, binds its
+// parameters, and fails with the same error a select gives, leaving the file unlocked.
+TEST(DbConnection, EachRowStreamsTheRowsInOrderAndFailsAsASelect)
+{
+    Fixture f;
+    ASSERT_TRUE(f.c.exec("INSERT INTO T VALUES ('b', 2, 2.5), ('a', NULL, -1), ('c', 3, 0)"));
+    std::vector<std::string> seen;
+    std::vector<double> reals;
+    ASSERT_TRUE(f.c.eachRow("SELECT A, B, C FROM T WHERE C < ?1 ORDER BY A", {{1, 2.75}}, [&](const db::RowView& r) {
+        EXPECT_EQ(r.columns(), 3);
+        EXPECT_EQ(r.find("b"), 1);
+        EXPECT_EQ(r.find("D"), -1);
+        seen.push_back(std::string(r.text(0)) + "|" + (r.isNull(1) ? "null" : std::to_string(r.integer(1))) + "|" +
+                       std::string(r.text(1)) + "|" + r.string(2));
+        EXPECT_EQ(r.value(2), f.c.select("SELECT C FROM T WHERE A = ?1", {{1, std::string(r.text(0))}}).rows()[0][0]);
+        reals.push_back(r.real(2));
+    })) << f.c.lastError();
+    EXPECT_EQ(seen, (std::vector<std::string>{"a|null||-1", "b|2|2|2.5", "c|3|3|0"}));
+    EXPECT_EQ(reals, (std::vector<double>{-1, 2.5, 0}));
+
+    EXPECT_FALSE(f.c.eachRow("SELECT Nope FROM T", {}, [&](const db::RowView&) { ADD_FAILURE(); }));
+    EXPECT_NE(f.c.lastError().find("no such column: Nope"), std::string::npos) << f.c.lastError();
+    Connection other;
+    ASSERT_TRUE(other.open(f.file));
+    EXPECT_TRUE(other.exec("INSERT INTO T VALUES ('d', 4, 4)")) << other.lastError();
+    EXPECT_TRUE(f.c.eachRow("SELECT A FROM T", {}, [](const db::RowView&) {}));
+    EXPECT_EQ(f.c.lastError(), "");
+}
+
 }  // namespace
 
 // The stamp tells whether the file still holds what this connection saw: a write of any
