@@ -4,6 +4,7 @@
 #include "datastore/SqlComponents.h"
 #include "datastore/TpSQLitefrm.h"
 #include "platform/db/Connection.h"
+#include "foundation/ColourText.h"
 #include "foundation/IniMandant.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
@@ -35,7 +36,6 @@
 #include "positions/TpPosiGrid.h"
 #include "printing/LLWerte.h"
 #include "settings/Voreinst2Defaults.h"
-#include "settings/Voreinst2Rows.h"
 #include "platform/os/Numbers.h"
 
 #include <QStyle>
@@ -78,15 +78,11 @@ QSize ScreenSize() {
     return {1024, 768};
 }
 
-// A colour text of the settings: a decimal or hexadecimal value (red in the low byte) or a colour
-// name, as the settings window stores them; a negative value names a system colour, of which only
-// the tool-tip background is used here.
+// A colour text of the settings (a number, red in the low byte, or a colour's name); none for a
+// text that names no colour.
 QColor ColorFromText(const std::string& text) {
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (end != text.c_str() && *end == '\0' && v < 0) return QApplication::palette().color(QPalette::ToolTipBase);
     unsigned bgr = 0;
-    if (!voreinst2::ParseColour(text, bgr)) return {};
+    if (!colourtext::Parse(text, bgr)) return {};
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 

@@ -10,6 +10,7 @@
 
 #include "datastore/Base64.h"
 #include "datastore/TpSQLitefrm.h"
+#include "foundation/ColourText.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxDatum.h"
@@ -727,10 +728,8 @@ Werte Werte_lesen() {
     // The settings keep colours as the settings editor writes them ("0x00EEEEEE") or as plain numbers;
     // anything else (a system colour's name) keeps the factory colour.
     auto farbe = [&](const char* key, const char* def) {
-        std::int32_t v = 0;
-        if (!JoxAppData::ParseIniInteger(ad.ReadString("Positionen", key, def), v) || v < 0)
-            JoxAppData::ParseIniInteger(def, v);
-        return static_cast<std::int64_t>(v);
+        return static_cast<std::int64_t>(
+            colourtext::ParseOr(ad.ReadString("Positionen", key, def), colourtext::ParseOr(def, 0)));
     };
     w.totalFarbe = farbe("TotalFarbe", "16508897");
     w.umbruchFarbe = farbe("SeitenumbruchFarbe", "12774354");

@@ -40,6 +40,7 @@
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
 #include "positions/TpTSPositionen.h"
+#include "foundation/ColourText.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
@@ -98,9 +99,10 @@ bool gleich(const Zeile& a, const Zeile& b) {
     return true;
 }
 
+// A colour setting may name its colour ("clInfoBk") as well as give its number.
 std::int64_t farbeAus(const char* key, std::int64_t def) {
     const std::string s = JoxAppData().ReadString("Positionen", key, "");
-    return s.empty() ? def : static_cast<std::int64_t>(JoxStrings::ToNumber(s, false));
+    return s.empty() ? def : static_cast<std::int64_t>(colourtext::ParseOr(s, static_cast<unsigned>(def)));
 }
 
 std::int64_t markFarbe() { return farbeAus("MarkZeileFarbe", 14811135); }  // info background

@@ -3,6 +3,7 @@
 #include "platform/os/NumberText.h"
 #include "settings/Voreinst2Defaults.h"
 
+#include "foundation/ColourText.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxPfade.h"
@@ -331,47 +332,9 @@ bool RunFactoryWriter(int tag) {
 
 // ---- colour texts
 
-namespace {
+std::string ColourText(unsigned bgr) { return colourtext::Text(bgr); }
 
-struct NamedColour {
-    const char* name;
-    unsigned bgr;
-};
-
-// The colour constants with a name; the system colours are shown in their usual look.
-const NamedColour kColours[] = {
-    {"clBlack", 0x000000},      {"clMaroon", 0x000080},   {"clGreen", 0x008000},   {"clOlive", 0x008080},
-    {"clNavy", 0x800000},       {"clPurple", 0x800080},   {"clTeal", 0x808000},    {"clGray", 0x808080},
-    {"clSilver", 0xC0C0C0},     {"clRed", 0x0000FF},      {"clLime", 0x00FF00},    {"clYellow", 0x00FFFF},
-    {"clBlue", 0xFF0000},       {"clFuchsia", 0xFF00FF},  {"clAqua", 0xFFFF00},    {"clWhite", 0xFFFFFF},
-    {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xF0CAA6},  {"clCream", 0xF0FBFF},   {"clMedGray", 0xA4A0A0},
-};
-const NamedColour kSystemColours[] = {
-    {"clInfoBk", 0xE1FFFF},  {"clWindow", 0xFFFFFF},   {"clBtnFace", 0xF0F0F0}, {"clWindowText", 0x000000},
-    {"clHighlight", 0xD77800}, {"clActiveBorder", 0xB4B4B4}, {"clInfoText", 0x000000}, {"clNone", 0xFFFFFF},
-};
-
-}  // namespace
-
-std::string ColourText(unsigned bgr) {
-    for (const NamedColour& c : kColours)
-        if (c.bgr == bgr) return c.name;
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "0x%08X", bgr);
-    return buf;
-}
-
-bool ParseColour(const std::string& text, unsigned& bgr) {
-    for (const auto* table : {kColours, kSystemColours}) {
-        const std::size_t n = table == kColours ? std::size(kColours) : std::size(kSystemColours);
-        for (std::size_t i = 0; i < n; ++i)
-            if (EqualNoCase(text, table[i].name)) return bgr = table[i].bgr, true;
-    }
-    int32_t v = 0;
-    if (!JoxAppData::ParseIniInteger(text, v)) return false;
-    bgr = static_cast<unsigned>(v) & 0xFFFFFFu;
-    return true;
-}
+bool ParseColour(const std::string& text, unsigned& bgr) { return colourtext::Parse(text, bgr); }
 
 // ---- the column picture of the position table
 

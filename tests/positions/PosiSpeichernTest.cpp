@@ -229,11 +229,11 @@ TEST(PosiText, DecodesEveryPaddingLength) {
 namespace {
 using namespace posi;
 
-// The colours as the settings editor writes them, as plain numbers, and what is not a colour.
+// The colours as the settings editor writes them (numbers, names) and as plain numbers.
 class PosiFarben : public PosiTenant {
 protected:
     std::string settings() const override {
-        return "[Positionen]\r\nSpaltenTxtFarbe=\"0x00EEEEEE\"\r\nTotalFarbe=16508897\r\nSeitenumbruchFarbe=clInfoBk\r\n";
+        return "[Positionen]\r\nSpaltenTxtFarbe=\"0x00EEEEEE\"\r\nTotalFarbe=16508897\r\nSeitenumbruchFarbe=clSilver\r\n";
     }
 };
 
@@ -241,6 +241,16 @@ TEST_F(PosiFarben, ColoursAreReadInTheFormsTheSettingsHold) {
     const Werte w = Werte_lesen();
     EXPECT_EQ(w.spaltenFarbe, 0xEEEEEE);  // read as 0 (black) before
     EXPECT_EQ(w.totalFarbe, 16508897);
-    EXPECT_EQ(w.umbruchFarbe, 12774354);  // a name keeps the factory colour
+    EXPECT_EQ(w.umbruchFarbe, 0xC0C0C0);  // the name the settings window writes for a picked silver
+}
+
+// A text that is no colour.
+class PosiFarbenOhneFarbe : public PosiTenant {
+protected:
+    std::string settings() const override { return "[Positionen]\r\nSeitenumbruchFarbe=Silber\r\n"; }
+};
+
+TEST_F(PosiFarbenOhneFarbe, AnythingElseKeepsTheFactoryColour) {
+    EXPECT_EQ(Werte_lesen().umbruchFarbe, 12774354);
 }
 }  // namespace

@@ -255,6 +255,10 @@ TEST_F(SettingsRows, ColourTexts) {
     EXPECT_EQ(c, 0xFFu);
     ASSERT_TRUE(v2::ParseColour("255", c));
     EXPECT_EQ(c, 0xFFu);
+    // The original's number of a system colour: the tool-tip background of the marked row's default.
+    ASSERT_TRUE(v2::ParseColour("-16777192", c));
+    EXPECT_EQ(c, 0xE1FFFFu);
+    EXPECT_FALSE(v2::ParseColour("-5", c));
     EXPECT_FALSE(v2::ParseColour("", c));
     EXPECT_FALSE(v2::ParseColour("rot", c));
     // A picked colour goes in as text and asks for a restart.

@@ -77,6 +77,10 @@ TEST_F(PosiGridWalk, TheCurrentCellShowsTheRowColourOfTheSettingsInAGreyOutline)
     const QImage shot = g->viewport()->grab().toImage();
     EXPECT_EQ(QColor(shot.pixel(cell.center().x(), cell.top())), grey);
     EXPECT_EQ(QColor(shot.pixel(cell.left() + 3, cell.bottom() - 2)), info);
+    // A new document lays out its grid again, in the same colours.
+    newDocument("OF-FARBE", "Farben");
+    EXPECT_EQ(g->activeRowColor(), info);
+    EXPECT_EQ(g->selectionRectangleColor(), grey);
 }
 
 }  // namespace
