@@ -36,8 +36,12 @@ public:
     std::vector<std::string> opened(int patienceMs = 3000) const {
         QElapsedTimer clock;
         clock.start();
-        while (!std::filesystem::exists(dir_ / "opened") && clock.elapsed() < patienceMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // The script's shell makes the file before it writes the line.
+        auto written = [this] {
+            std::error_code ec;
+            return std::filesystem::file_size(dir_ / "opened", ec) > 0 && !ec;
+        };
+        while (!written() && clock.elapsed() < patienceMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         std::vector<std::string> out;
         std::istringstream in(readFile(dir_ / "opened"));
         for (std::string line; std::getline(in, line);) out.push_back(line);
