@@ -78,13 +78,13 @@ TEST_F(RegisterTextBlocks, TitleButtonInsertsTheChosenBlockInPlaceOfTheTitle) {
 
 TEST_F(RegisterTextBlocks, EditorSpellButtonChecksTheBlockText) {
     std::string found;
-    // The check's window shows the wrong word; the user closes it.
+    TpFrmTextbau f;
+    // While the check's window is open the wrong word is marked in the editor; the user closes it.
     dialogs.when([&](QWidget* d) {
         ASSERT_NE(qobject_cast<widgets::SpellDialog*>(d), nullptr) << modal::shownText(d);
-        found = d->findChild<QLineEdit*>()->text().toStdString();
+        found = f.pLMDRETextbau->textCursor().selectedText().toStdString();
         d->close();
     });
-    TpFrmTextbau f;
     f.pLMDRETextbau->setPlainTextUtf8("Ein Fehlerwortt");
     f.pTBSpellCheckClick();
     dialogs.expectAnswered();

@@ -38,14 +38,14 @@ protected:
         mainspell::SetLiveActive(false);
         CommandFixture::TearDown();
     }
-    // The first wrong word the spell check of the editor shows; "" when it found none and showed
-    // no window. The user closes the window.
+    // The first wrong word the spell check of the editor shows (marked in the editor while its
+    // window is open); "" when it found none and showed no window. The user closes the window.
     std::string firstWrongWord(QAbstractButton* button, widgets::RichEdit* editor, const std::string& text) {
         editor->setPlainTextUtf8(text);
         std::string found;
         onShow_ = [&](QDialog* d) {
             ASSERT_NE(qobject_cast<widgets::SpellDialog*>(d), nullptr) << modal::shownText(d);
-            found = d->findChild<QLineEdit*>()->text().toStdString();
+            found = editor->textCursor().selectedText().toStdString();
         };
         button->click();
         onShow_ = nullptr;
