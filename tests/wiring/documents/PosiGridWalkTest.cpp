@@ -13,6 +13,7 @@
 #include "positions/Positionen.h"
 #include "positions/TpFrmNachrechFaktor.h"
 #include "positions/TpPosiGrid.h"
+#include "platform/widgets/RichEdit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -446,6 +447,35 @@ TEST_F(PosiGridWalk, ANewDocumentStartsWithEmptyRowsAndLeavesTheOpenOneAlone) {
     openPositions("OF-001");
     EXPECT_EQ(walkdata::workingDatabase(), first);
     EXPECT_EQ(walkdata::stored(texts), before);
+}
+
+// Down inside a text moves the caret a line; leaving the tab then by a click on another tab stores
+// the text and moves the row on, as Down at the text's end would have. Typed on after the Down, the
+// row stays.
+TEST_F(PosiGridWalk, LeavingTheTabRightAfterDownInsideATextMovesTheRowOn) {
+    newPositions("OF-LEAVE");
+    clickCell(g, cText, 2);
+    typeIn("a");
+    widgets::RichEdit* ed = g->richEditor();
+    ASSERT_EQ(g->editorWidget(), static_cast<QWidget*>(ed));
+    key(ed, Qt::Key_Return);
+    type(ed, "b");
+    key(ed, Qt::Key_Up);
+    key(ed, Qt::Key_Down);  // inside the text: the caret moves down a line
+    ASSERT_TRUE(g->isEditing());
+    chooseTab(window().pTSBasisdaten);
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(pg->e.PosiZeile, 3);
+    EXPECT_EQ(RtfNachText(Text_dekodieren(storedOf("POSTXT", 2))), "a\nb");
+    openPositionsTab();
+    clickCell(g, cText, 2);
+    typeIn("c");
+    ed = g->richEditor();
+    key(ed, Qt::Key_Up);
+    key(ed, Qt::Key_Down);
+    type(ed, "d");
+    chooseTab(window().pTSBasisdaten);
+    EXPECT_EQ(pg->e.PosiZeile, 2);
 }
 
 }  // namespace
