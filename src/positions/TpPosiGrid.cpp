@@ -2091,10 +2091,12 @@ int TpPosiGrid::Ersetzen(widgets::RichEdit& ed) {
     connect(knoepfe, &QDialogButtonBox::accepted, &d, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     form->addRow(knoepfe);
-    textFenster_ = true;
+    textFenster_ = true;  // the window and its "nothing found" stay over the open text
     const int antwort = ShowPlacedDialog(&d);
-    textFenster_ = false;
-    if (antwort != QDialog::Accepted || suchen->text().isEmpty()) return 0;
+    if (antwort != QDialog::Accepted || suchen->text().isEmpty()) {
+        textFenster_ = false;
+        return 0;
+    }
     int n = 0;
     QTextCursor c(ed.document());
     c.beginEditBlock();
@@ -2108,7 +2110,9 @@ int TpPosiGrid::Ersetzen(widgets::RichEdit& ed) {
     c.endEditBlock();
     if (n == 0) {
         hinweis("T_FIN04");
+        textFenster_ = false;
     } else {
+        textFenster_ = false;
         geaendert(true);
         uebernehmen(cText, g.row(), ed.rtf());
     }

@@ -1189,31 +1189,6 @@ TEST_F(PosiGrid, TheDialogsHaveAHelpButtonAndShiftF12NamesTheirUnit) {
     SetShellOpenHook(nullptr);
 }
 
-TEST_F(PosiGrid, LeavingTheTabRightAfterDownInsideATextMovesTheRowOn) {
-    open();
-    g->moveTo(cText, 2);
-    type("a");
-    widgets::RichEdit* ed = g->richEditor();
-    QTest::keyClick(ed, Qt::Key_Return);
-    QTest::keyClicks(ed, "b");
-    QTest::keyClick(ed, Qt::Key_Up);
-    QTest::keyClick(ed, Qt::Key_Down);  // inside the text: the caret moves down a line
-    ASSERT_TRUE(g->isEditing());
-    w->pages->setCurrentWidget(w->basis);
-    EXPECT_FALSE(g->isEditing());
-    EXPECT_EQ(pg->e.PosiZeile, 3);
-    EXPECT_EQ(RtfNachText(Text_dekodieren(storedOf("POSTXT", 2))), "a\nb");
-    // Typed on after the Down: leaving keeps the row.
-    w->pages->setCurrentWidget(w->positions);
-    g->moveTo(cText, 2);
-    type("c");
-    QTest::keyClick(g->richEditor(), Qt::Key_Up);
-    QTest::keyClick(g->richEditor(), Qt::Key_Down);
-    QTest::keyClicks(g->richEditor(), "d");
-    w->pages->setCurrentWidget(w->basis);
-    EXPECT_EQ(pg->e.PosiZeile, 2);
-}
-
 TEST_F(PosiGrid, WithWeiterEnterEnterFinishesTheTextAndCtrlEnterBreaksTheLine) {
     extra_ = "[Regie]\r\nweiterEnter=1\r\n";
     testenv::writeFile(t.appdata / "RududAppData_Firma.jox", settings());

@@ -2,6 +2,7 @@
 // on the demo tenant: keys typed into the grid of a document opened from the project browser, with
 // the demo catalogue, rows stored and read back.
 #include "AcceptanceDocuments.h"
+#include "ModalAnswers.h"
 
 #include "datastore/Base64.h"
 #include "editor/TpTSBasisdaten.h"
@@ -12,7 +13,11 @@
 #include "positions/PosiRaster.h"
 #include "positions/Positionen.h"
 #include "positions/TpFrmNachrechFaktor.h"
+#include "positions/TpFrmPosiDragDrop.h"
+#include "documents/GrpSuchen.h"
+#include "documents/TpFrmDokuAuflisten2.h"
 #include "positions/TpPosiGrid.h"
+#include "platform/widgets/RichEdit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -446,6 +451,113 @@ TEST_F(PosiGridWalk, ANewDocumentStartsWithEmptyRowsAndLeavesTheOpenOneAlone) {
     openPositions("OF-001");
     EXPECT_EQ(walkdata::workingDatabase(), first);
     EXPECT_EQ(walkdata::stored(texts), before);
+}
+
+// Down inside a text moves the caret a line; leaving the tab then by a click on another tab stores
+// the text and moves the row on, as Down at the text's end would have. Typed on after the Down, the
+// row stays.
+TEST_F(PosiGridWalk, LeavingTheTabRightAfterDownInsideATextMovesTheRowOn) {
+    newPositions("OF-LEAVE");
+    clickCell(g, cText, 2);
+    typeIn("a");
+    widgets::RichEdit* ed = g->richEditor();
+    ASSERT_EQ(g->editorWidget(), static_cast<QWidget*>(ed));
+    key(ed, Qt::Key_Return);
+    type(ed, "b");
+    key(ed, Qt::Key_Up);
+    key(ed, Qt::Key_Down);  // inside the text: the caret moves down a line
+    ASSERT_TRUE(g->isEditing());
+    chooseTab(window().pTSBasisdaten);
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(pg->e.PosiZeile, 3);
+    EXPECT_EQ(RtfNachText(Text_dekodieren(storedOf("POSTXT", 2))), "a\nb");
+    openPositionsTab();
+    clickCell(g, cText, 2);
+    typeIn("c");
+    ed = g->richEditor();
+    key(ed, Qt::Key_Up);
+    key(ed, Qt::Key_Down);
+    type(ed, "d");
+    chooseTab(window().pTSBasisdaten);
+    EXPECT_EQ(pg->e.PosiZeile, 2);
+}
+
+// The take-over window lists the rows of another document, chosen as the user chooses it by its
+// project and document pickers; the ticked row, after a yes, is copied below the cursor with a key
+// of its own, and the open document stays the open one.
+TEST_F(PosiGridWalk, TheTakeOverWindowListsAnotherDocumentAndCopiesTheMarkedRowsBelowTheCursor) {
+    openPositions("OF-001");
+    const std::string project = ::Dokument().aKBezOrdner;
+    const std::string source = text(2), total = g->cell(cTotal, 2), sourceKey = g->cell(cPKey, 2);
+    ASSERT_FALSE(source.empty());
+    newDocument("OF-TAKE", "Uebernahme");
+    showPositions();
+    typePosition(1, "Vorarbeiten", "Std", "2", "80");
+    clickCell(g, cPosNr, 1);  // the cursor on the written row: the copy comes below it
+    click(pg->tab.pLmdSBPosiDragDrop);
+    wait(50);
+    auto* d = window().findChild<TpFrmPosiDragDrop*>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->pBBok->text().toStdString(), IniTexte::Text("T_FIN06"));  // takes the rows over
+    click(pg->tab.pLmdSBPosiDragDrop);  // one window only
+    EXPECT_EQ(window().findChildren<TpFrmPosiDragDrop*>().size(), 1u);
+    // The project from its picker, then the document from the project's list.
+    whenModal([project](QWidget* m) {
+        auto* picker = qobject_cast<TpFrmGrpSuchen*>(m);
+        ASSERT_NE(picker, nullptr) << m->metaObject()->className();
+        widgets::StringGrid* p = picker->pAdvSGOrdner1;
+        int row = -1;
+        for (int r = 1; r < p->rowCount(); ++r)
+            if (p->cell(1, r) == project) row = r;
+        ASSERT_GT(row, 0) << project << " is not listed";
+        clickCell(p, 1, row);
+        click(picker->pBBok);
+    });
+    click(d->pSBGruppe);
+    wait(50);
+    expectModalsAnswered();
+    whenModal([](QWidget* m) {
+        auto* list = qobject_cast<TpFrmDokuAuflisten2*>(m);
+        ASSERT_NE(list, nullptr) << m->metaObject()->className();
+        widgets::StringGrid* docs = list->pAdvSGDokus;
+        int row = -1;
+        for (int r = 1; r < docs->rowCount(); ++r)
+            if (docs->cell(1, r) == "OF-001") row = r;
+        ASSERT_GT(row, 0) << "OF-001 is not listed";
+        doubleClickCell(docs, 1, row);
+    });
+    click(d->pSBDoku);
+    wait(100);
+    expectModalsAnswered();
+    widgets::StringGrid* l = d->pAdvSGDragDrop;
+    EXPECT_EQ(source.rfind(l->cell(cText, 2), 0), 0u) << l->cell(cText, 2);
+    EXPECT_EQ(::Dokument().aKBezDoku, "OF-TAKE");  // the open document stays the open one
+    // The second row ticked and OK, answered yes.
+    clickCell(l, 0, 2);
+    ASSERT_TRUE(d->liste.liste.row(2).mark.an);
+    whenModal([](QWidget* m) {
+        auto* msg = qobject_cast<TpMessagefrm*>(m);
+        ASSERT_NE(msg, nullptr) << m->metaObject()->className();
+        modal::answerMessage(msg, JoxMessage::kYes);
+    });
+    click(d->pBBok);
+
+    wait(100);
+    expectModalsAnswered();
+    EXPECT_EQ(text(1), "Vorarbeiten");
+    EXPECT_EQ(text(2), source);
+    EXPECT_EQ(g->cell(cTotal, 2), total);
+    const std::string key = g->cell(cPKey, 2);
+    EXPECT_EQ(walkdata::stored("SELECT COUNT(*) FROM JoxPosi WHERE PKEY = " + key), "1");  // a key of its own
+    EXPECT_EQ(walkdata::stored("SELECT COUNT(*) FROM JoxPosi"), std::to_string(g->rowCount() - 1));
+    d->close();
+    wait(50);
+    EXPECT_EQ(pg->tab.pLmdSBPosiDragDrop->property("Tag").toInt(), 0);
+    openPositions("OF-001");
+    EXPECT_EQ(g->cell(cPKey, 2), sourceKey);
+    openPositions("OF-TAKE");
+    EXPECT_EQ(text(2), source);
 }
 
 }  // namespace
