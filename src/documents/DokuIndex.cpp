@@ -17,11 +17,6 @@
 namespace dokuindex {
 
 namespace {
-ChangeWriter& writer() {
-    static ChangeWriter w;
-    return w;
-}
-
 std::tm now() {
     const std::time_t t = std::time(nullptr);
     std::tm tm{};
@@ -109,14 +104,7 @@ bool InsertRow(const IndexRow& row) {
     return ok;
 }
 
-void SetChangeWriter(ChangeWriter w) { writer() = std::move(w); }
-
-void WriteChange(const std::string& statement) {
-    if (writer())
-        writer()(statement, 14);
-    else
-        JoxPCloud::WriteExchangeFile(statement, 14);
-}
+void WriteChange(const std::string& statement) { JoxPCloud::WriteExchangeFile(statement, 14); }
 
 }  // namespace dokuindex
 

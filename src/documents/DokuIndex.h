@@ -59,9 +59,7 @@ struct IndexRow {
 // false when the statement fails.
 bool InsertRow(const IndexRow& row);
 
-// Where change texts go: JoxPCloud::WriteExchangeFile unless a test installs its own (nullptr restores).
-using ChangeWriter = std::function<void(const std::string& statement, int kind)>;
-void SetChangeWriter(ChangeWriter writer);
-void WriteChange(const std::string& statement);  // kind 14
+// Writes the change text for the other cloud users (JoxPCloud::WriteExchangeFile, kind 14).
+void WriteChange(const std::string& statement);
 
 }  // namespace dokuindex

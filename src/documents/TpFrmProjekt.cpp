@@ -100,15 +100,6 @@ std::string Txt(const char* key) { return IniTexte::Text(key, "", 99); }
 QString QTxt(const char* key) { return QString::fromStdString(Txt(key)); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-TpFrmProjekt::QuestionHook& questionHook() {
-    static TpFrmProjekt::QuestionHook h;
-    return h;
-}
-TpFrmProjekt::NoticeHook& noticeHook() {
-    static TpFrmProjekt::NoticeHook h;
-    return h;
-}
-
 widgets::SortStyle ListStyle(int v) {
     using S = widgets::SortStyle;
     static const S k[] = {S::Natural,      S::Numeric,            S::AlphaCase,     S::AlphaNoCase,
@@ -135,9 +126,6 @@ T* TabControl(const char* name) {
     return w ? w->Control<T>(name) : nullptr;
 }
 }  // namespace
-
-void TpFrmProjekt::SetQuestionHook(QuestionHook hook) { questionHook() = std::move(hook); }
-void TpFrmProjekt::SetNoticeHook(NoticeHook hook) { noticeHook() = std::move(hook); }
 
 TpFrmProjekt::TpFrmProjekt(QWidget* owner) : QDialog(owner) {
     setObjectName("pFrmProjekt");
@@ -998,7 +986,6 @@ bool TpFrmProjekt::Doku_oeffnen(int mode, int regie) {
 
 bool TpFrmProjekt::Ask(const std::string& key) const {
     const std::string text = Txt(key.c_str());
-    if (questionHook()) return questionHook()(text);
     QMessageBox box(QMessageBox::Question, QTxt("T_24"), Q(text), QMessageBox::Yes | QMessageBox::No,
                     const_cast<TpFrmProjekt*>(this));
     box.setDefaultButton(QMessageBox::No);
@@ -1007,10 +994,6 @@ bool TpFrmProjekt::Ask(const std::string& key) const {
 
 void TpFrmProjekt::Notice(const std::string& key) const {
     const std::string text = Txt(key.c_str());
-    if (noticeHook()) {
-        noticeHook()(text);
-        return;
-    }
     QMessageBox box(QMessageBox::Information, QTxt("T_24"), Q(text), QMessageBox::Ok, const_cast<TpFrmProjekt*>(this));
     box.exec();
 }
@@ -1472,10 +1455,6 @@ void TpFrmProjekt::Doku_verschieben() {
         d.aKBezOrdner = oldKbez;
         d.aBezOrdner = oldBez;
         const std::string text = Txt("T_467") + " Error";
-        if (noticeHook()) {
-            noticeHook()(text);
-            return;
-        }
         QMessageBox box(QMessageBox::Information, QTxt("T_24"), Q(text), QMessageBox::Ok, this);
         box.exec();
         return;

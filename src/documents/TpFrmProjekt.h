@@ -121,13 +121,6 @@ public:
     void SetProjectSortValue(int value);
     void SetDocumentSortValue(int value);
 
-    // Asks a yes/no question with "no" preselected (system box); tests replace it.
-    using QuestionHook = std::function<bool(const std::string& text)>;
-    static void SetQuestionHook(QuestionHook hook);
-    // The system information box (T_319 ...); tests replace it.
-    using NoticeHook = std::function<void(const std::string& text)>;
-    static void SetNoticeHook(NoticeHook hook);
-
     // --- controls ----------------------------------------------------------------------------------
     widgets::StringGrid* pAdvSGOrdner = nullptr;
     widgets::StringGrid* pAdvSGDoku = nullptr;

@@ -2155,7 +2155,9 @@ void TpPosiGrid::pTBSpellClick() {
         g.setOptions(o);
         if (!g.showEditor() || g.editorWidget() != g.richEditor()) return;
     }
+    textFenster_ = true;  // the spell window stays over the open text
     mainspell::CheckWholeText(g.richEditor(), DocumentWindowWidget());
+    textFenster_ = false;
     uebernehmen(cText, r, g.richEditor()->rtf());
     g.setFocus();
 }

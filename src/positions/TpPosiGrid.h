@@ -217,7 +217,7 @@ private:
     bool inZeigen_ = false;
     bool inSelChange_ = false;
     QColor letzteFarbe_ = Qt::black;
-    bool textFenster_ = false;  // the colour or replace window of the format bar is over the open text
+    bool textFenster_ = false;  // the colour, replace or spell window of the format bar is over the open text
     bool colAbgelehnt_ = false;
 };
 

@@ -1072,13 +1072,23 @@ TEST_F(PosiGrid, TheColourButtonColoursTheSelectionAndCancelKeepsTheLastColour) 
 TEST_F(PosiGrid, TheSpellCheckRunsOverTheWholeTextOfTheRow) {
     open();
     g->moveTo(cText, 1);
-    std::string gesehen;
-    mainspell::SetDialogRun([&](widgets::SpellDialog&) { gesehen = g->richEditor()->toPlainText().toStdString(); });
+    type(" Rechnnug");
+    ASSERT_TRUE(g->isEditing());
+    // The real spell window shows the wrong word of the whole text; its proposal taken, the text
+    // stays open with the word mended.
+    std::string gesehen, falsch;
+    whenDialog<widgets::SpellDialog>([&](widgets::SpellDialog* d) {
+        gesehen = g->richEditor()->toPlainText().toStdString();
+        falsch = d->currentWord().toStdString();
+        d->replace("Rechnung");
+    });
     auto* spell = w->positions->findChild<QToolButton*>("pTBSpell");
     ASSERT_NE(spell, nullptr);
     spell->click();
-    mainspell::SetDialogRun(nullptr);
-    EXPECT_EQ(gesehen, "Vorarbeiten");
+    modal->expectAnswered();
+    EXPECT_EQ(gesehen, "Vorarbeiten Rechnnug");
+    EXPECT_EQ(falsch, "Rechnnug");
+    EXPECT_EQ(RtfNachText(g->cell(cText, 1)), "Vorarbeiten Rechnung");
     EXPECT_TRUE(g->isEditing());
     key(Qt::Key_Escape);
     // With [Voreinst] "LiveSpellTabelle" the live marking follows into the position text.

@@ -4,10 +4,10 @@
 // anew. A spell check from a text bar makes the article window's next "new" do nothing once.
 // The bars are photographed into $TESSARO_SHOTS when set.
 #include "MainWindowTenant.h"
+#include "QuestionAnswers.h"
 
 #include "conditions/Textbau.h"
 #include "documents/TpFrmProjekt.h"
-#include "foundationui/MainSpelling.h"
 #include "mainwindow/Registrations.h"
 #include "mainwindow/TpMainfrm.h"
 #include "masterdata/TpFrmArtikel.h"
@@ -30,7 +30,6 @@ namespace {
 class TextFormatBars : public MainWindowTenant {
 protected:
     void TearDown() override {
-        mainspell::SetDialogRun(nullptr);
         RechtschreibungLief = false;
         MainWindowTenant::TearDown();
     }
@@ -182,9 +181,18 @@ TEST_F(TextFormatBars, SearchAndReplaceTypedIntoItsWindowReplacesEveryPlaceOfThe
 
 TEST_F(TextFormatBars, ASpellCheckFromATextBarMakesTheArticleWindowsNextNewDoNothingOnce) {
     auto w = window();
-    mainspell::SetDialogRun([](widgets::SpellDialog& d) { d.findNext(); });
     w->pPCDokument->setCurrentWidget(w->pTSVortxt);
+    w->pTSVortxt->pLMDREVortxt->setPlainTextUtf8("Rechnnug");
+    // The real spell window shows the wrong word and is closed.
+    modal::Answers answers;
+    std::string wrong;
+    modal::whenDialog<widgets::SpellDialog>(answers, [&](widgets::SpellDialog* d) {
+        wrong = d->currentWord().toStdString();
+        d->reject();
+    });
     QTest::mouseClick(w->pTSPositionen->pToolButton111, Qt::LeftButton);
+    answers.expectAnswered();
+    EXPECT_EQ(wrong, "Rechnnug");
     EXPECT_TRUE(RechtschreibungLief);
     TpFrmArtikel articles(w.get(), false, "100");
     articles.show();
