@@ -50,10 +50,16 @@ int16_t JoxDatum::TodayDayOfWeek() {
     return DayOfWeek(static_cast<unsigned>(c.day), static_cast<unsigned>(c.month), static_cast<unsigned>(c.year));
 }
 
+std::string JoxDatum::TimeCode(int hour, int minute, int second, int millisecond) {
+    std::string code = fmt::format("{}{}{}{}", hour, minute, second, millisecond);
+    const std::size_t digit = code.find_first_not_of('0');
+    return digit == std::string::npos ? std::string("0") : code.substr(digit);
+}
+
 std::string JoxDatum::UniqueTimeCode() {
     for (;;) {
         const Clock c = now();
-        const std::string code = fmt::format("{}{}{}{}", c.hour, c.minute, c.second, c.millisecond);
+        const std::string code = TimeCode(c.hour, c.minute, c.second, c.millisecond);
         const double value = JoxStrings::ToNumber(code, false);
         if (value != lastTimeCode) {
             lastTimeCode = value;

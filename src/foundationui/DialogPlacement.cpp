@@ -22,11 +22,6 @@ std::map<std::string, DialogFactory>& Factories() {
     return map;
 }
 
-DialogShowHook& ShowHook() {
-    static DialogShowHook hook;
-    return hook;
-}
-
 // A dialog whose form is not built yet: the user is told so in their language, and nothing opens.
 QDialog* NotBuilt(QWidget* owner, const std::string& formClass) {
     JoxLogfile::WriteLog("Formular", formClass, "noch nicht verfuegbar");
@@ -66,8 +61,6 @@ std::vector<std::string> RegisteredDialogs() {
     return names;
 }
 
-void SetDialogShowHook(DialogShowHook hook) { ShowHook() = std::move(hook); }
-
 void PlaceSavedDialog(const QWidget* owner, QWidget* dialog, const std::string& formKey, bool withSize) {
     JoxForm places;
     if (withSize) dialog->resize(places.Width(formKey, 100), places.Height(formKey, 80));
@@ -83,12 +76,12 @@ int OpenPlacedDialog(QWidget* owner, const std::string& formClass, const std::st
     std::unique_ptr<QDialog> dlg(it != Factories().end() ? it->second(owner) : NotBuilt(owner, formClass));
     if (!dlg) return QDialog::Rejected;
     PlaceSavedDialog(owner, dlg.get(), formKey, withSize);
-    return ShowHook() ? ShowHook()(dlg.get()) : dlg->exec();
+    return dlg->exec();
 }
 
 int ShowPlacedDialog(QDialog* dialog) {
     if (!dialog) return QDialog::Rejected;
-    return ShowHook() ? ShowHook()(dialog) : dialog->exec();
+    return dialog->exec();
 }
 
 int OpenPlacedDialog(QWidget* owner, const std::string& formClass, const std::string& formKey,

@@ -25,10 +25,6 @@ QDialog* CreateRegisteredDialog(const std::string& formClass, QWidget* owner);
 // Every registered form class, in name order (a sweep over the program's forms opens each).
 std::vector<std::string> RegisteredDialogs();
 
-// How a placed dialog is shown: exec() unless a test installs its own (nullptr restores exec()).
-using DialogShowHook = std::function<int(QDialog* dialog)>;
-void SetDialogShowHook(DialogShowHook hook);
-
 // Places a dialog by its key; with size also its height (at least 80) and width (at least 100)
 // from the saved place.
 void PlaceSavedDialog(const QWidget* owner, QWidget* dialog, const std::string& formKey, bool withSize);

@@ -17,10 +17,6 @@ std::unique_ptr<spell::SpellChecker>& checker() {
     static std::unique_ptr<spell::SpellChecker> c;
     return c;
 }
-DialogRun& dialogRun() {
-    static DialogRun run;
-    return run;
-}
 QPointer<QTextEdit>& liveEditor() {
     static QPointer<QTextEdit> e;
     return e;
@@ -54,13 +50,10 @@ spell::SpellChecker& Checker() {
     return *c;
 }
 
-void SetDialogRun(DialogRun run) { dialogRun() = std::move(run); }
-
 void CheckWholeText(QTextEdit* edit, QWidget* parent) {
     if (!edit) return;
     widgets::SpellDialog dialog(edit, Checker(), parent);
-    if (dialogRun()) dialogRun()(dialog);
-    else dialog.checkAll();
+    dialog.checkAll();
 }
 
 void SetLiveEditor(QTextEdit* edit) {

@@ -23,9 +23,6 @@ std::string UserWordsFile();
 // The checker of Language(); made anew when the language has changed since the last call.
 spell::SpellChecker& Checker();
 
-// How the dialog is run over a text (tests drive it step by step); nullptr: checkAll, modal.
-using DialogRun = std::function<void(widgets::SpellDialog& dialog)>;
-void SetDialogRun(DialogRun run);
 // Checks the whole text of edit from its start.
 void CheckWholeText(QTextEdit* edit, QWidget* parent);
 

@@ -64,7 +64,6 @@ TpMainfrm* pMainfrm = nullptr;
 namespace {
 
 TpMainfrm::EndProgramHook endProgramHook;
-TpMainfrm::TenantChoiceHook tenantChoiceHook;
 TpMainfrm::TerminateHook terminateHook;
 int screenWidthOverride = 0;
 int screenHeightOverride = 0;
@@ -103,7 +102,6 @@ void TpMainfrm::EndProgram(int exitCode) {
     }
     std::exit(exitCode);
 }
-void TpMainfrm::SetTenantChoiceHook(TenantChoiceHook hook) { tenantChoiceHook = std::move(hook); }
 void TpMainfrm::SetTerminateHook(TerminateHook hook) { terminateHook = std::move(hook); }
 void TpMainfrm::SetScreenSizeOverride(int width, int height) {
     screenWidthOverride = width;
@@ -111,10 +109,6 @@ void TpMainfrm::SetScreenSizeOverride(int width, int height) {
 }
 
 void TpMainfrm::ShowTenantChoice() {
-    if (tenantChoiceHook) {
-        tenantChoiceHook(this);
-        return;
-    }
     TpFrmMandWaehlen dlg(this);
     JoxForm form;
     dlg.move(form.Left("pFrmMandWaehlen"), form.Top("pFrmMandWaehlen"));

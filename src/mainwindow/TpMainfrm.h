@@ -88,9 +88,6 @@ public:
     using EndProgramHook = std::function<void(int exitCode)>;
     static void SetEndProgramHook(EndProgramHook hook);
     static void EndProgram(int exitCode);
-    // Shows the tenant choice modally. Default: TpFrmMandWaehlen placed as the opener asks.
-    using TenantChoiceHook = std::function<void(QWidget* owner)>;
-    static void SetTenantChoiceHook(TenantChoiceHook hook);
     // Ends the first running process of an image name ("Rudud.exe"). Default: JoxProcess.
     using TerminateHook = std::function<void(const std::string& imageName)>;
     static void SetTerminateHook(TerminateHook hook);

@@ -76,6 +76,17 @@ TEST(JoxDatum, ConvertDate) {
     EXPECT_EQ(JoxDatum::ConvertDate("5.3.2024", 0), "05.03.2024");
 }
 
+// After midnight a code that began with the hour's 0 no longer matched itself once a numeric column
+// had stored it ("061950" came back as 61950).
+TEST(JoxDatum, TimeCodeIsTheTextOfItsNumber) {
+    const struct {
+        int h, m, s, ms;
+        const char* code;
+    } cases[] = {{9, 5, 3, 7, "9537"}, {14, 30, 0, 250, "14300250"}, {0, 6, 19, 50, "61950"},
+                 {0, 0, 5, 1, "51"}, {0, 0, 0, 0, "0"}};
+    for (const auto& c : cases) EXPECT_EQ(JoxDatum::TimeCode(c.h, c.m, c.s, c.ms), c.code) << c.code;
+}
+
 TEST(JoxDatum, UniqueTimeCodeNeverRepeatsTheLastOne) {
     std::string last = JoxDatum::UniqueTimeCode();
     for (int i = 0; i < 50; ++i) {

@@ -1,3 +1,4 @@
+#include "ModalAnswers.h"
 #include "programs/support/ClientDownload.h"
 #include "programs/support/TpFrmPellago.h"
 
@@ -44,13 +45,14 @@ protected:
         fs::remove_all(rudud);
         testenv::writeFile(rudud / "AktMandant.jox", "[Mandant]\r\naktiv=Muster\r\n");
         fs::remove_all(pellago::ClientFolder());
-        JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
+        modals.answerMessagesWith([this](TpMessagefrm* m) {
+            const JoxMessage::Request& r = m->request();
             messages_.push_back(r.text);
             return JoxMessage::kNo;
         });
     }
     void TearDown() override {
-        JoxMessage::SetPresenter({});
+        modals.expectAnswered();
         os::setProgramFolder({});
     }
     static void Configure(const std::string& address, const std::string& digest) {
@@ -73,6 +75,7 @@ protected:
     }
 
     fs::path program_;
+    modal::Answers modals;
     std::vector<std::string> messages_;
 };
 
@@ -153,6 +156,7 @@ TEST_F(PellagoFixture, OnlyTheVerifiedClientStarts) {
     testenv::writeFile(pellago::ClientPath(), "#!/bin/sh\ntouch started.txt\n");  // there already, not the published one
     form.pWebCopy1CopyDone();
     EXPECT_EQ(startedIn(300), "");
+    EXPECT_FALSE(fs::exists(pellago::ClientFolder() / "started.txt"));  // the unverified one did not run
     EXPECT_EQ(messages_.size(), 1u);
 
     testenv::writeFile(pellago::ClientPath(), kScript);
