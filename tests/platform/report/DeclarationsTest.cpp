@@ -102,6 +102,8 @@ TEST(ReportExpression, Evaluates) {
         {"\"Herr \" & vName", "Herr Feld"},
         {"Fmt(dTotal; 2)", "1'234.50"},
         {"Fmt(-0.001; 2)", "0.00"},
+        {"Fmt(dTotal; 666666666666666666666666666666)", "1'234.5000000000"},   // as many as it shows
+        {"Fmt(dTotal; 0 - 666666666666666666666666666666)", "1'234"},   // none, as Fmt(dTotal; 0)
         {"dTotal * 2", "2469"},
         {"If(bJa and dTotal > 1000; \"gross\"; \"klein\")", "gross"},
         {"not bJa or Empty(vFehlt)", "true"},

@@ -1,5 +1,6 @@
 #include "platform/report/core/Expression.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -274,7 +275,10 @@ EValue evalNode(const Node& n, const EvalContext& ctx) {
         if (f == "lastpage") return EValue::ofBool(ctx.lastPage);
         if (f == "if") return arg(0).asBool() ? arg(1) : arg(2);
         if (f == "fmt") {
-            const int d = n.args.size() > 1 ? static_cast<int>(arg(1).asNumber()) : 2;
+            // Decimals come from the layout: beyond what the format shows they are cut to it,
+            // before the conversion, which a huge number would leave undefined.
+            const double want = n.args.size() > 1 ? arg(1).asNumber() : 2;
+            const int d = std::isnan(want) ? 2 : static_cast<int>(std::clamp(want, 0.0, 10.0));
             return EValue::ofText(formatNumber(arg(0).asNumber(), d, ctx.decimalSign, ctx.thousandsSeparator));
         }
         if (f == "str") return EValue::ofText(arg(0).asText());
