@@ -21,6 +21,9 @@ if(TESSARO_PCH)
     # -fpch-preprocess lets ccache see the header through gcc's -E; a header gcc cannot use (flags
     # differ from its hub's) is said instead of silently parsed anew.
     add_compile_options(-fpch-preprocess -Winvalid-pch)
+  elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # ccache serves clang's precompiled headers only without their build time stamp
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
   endif()
   set(hub_src ${CMAKE_BINARY_DIR}/tessaro_pch_hub.cpp)
   file(CONFIGURE OUTPUT ${hub_src} CONTENT "int main() { return 0; }\n")

@@ -12,7 +12,8 @@ trap 'kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$work/prog" "$work/home"
 cp "$BIN/Tessaro" "$BIN/TessaroDemo" "$BIN/bench_bare_window" "$work/prog/"
 cp -r "$BIN/Sprache" "$BIN/Listen" "$BIN/Mandant" "$work/prog/"
-find "$BIN" -maxdepth 1 -type f ! -perm -u+x -exec cp {} "$work/prog/" \;
+# not a tenant list a test or an earlier run left there: the demo lays down its own
+find "$BIN" -maxdepth 1 -type f ! -perm -u+x ! -name Mandanten.ini -exec cp {} "$work/prog/" \;
 keys=$(grep -c '=' "$work/prog/Sprache/Texte.de")
 for ((i = keys; i < 4000; i++)); do printf 'T_BENCH%d=Ausgabe %d der Messung\r\n' "$i" "$i"; done >>"$work/prog/Sprache/Texte.de"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share

@@ -674,10 +674,10 @@ void LayDownMissingGroups() {
         {"Ausmass", "S1ProtSeiRaOb", Test::ReadsZero, ausmassOnce},
     };
     // Hundreds of factory values on a first start: one rewrite of the file instead of one each.
-    const JoxAppData active;
+    // The sentinels are read from the file the batch was opened on.
+    const JoxAppData app;
     const JoxAppData::Batch batch;
     for (const Sentinel& s : sentinels) {
-        const JoxAppData app;
         bool missing = false;
         switch (s.test) {
             case Test::Missing: missing = !app.ValueExists(s.section, s.key); break;

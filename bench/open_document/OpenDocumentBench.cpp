@@ -1,0 +1,139 @@
+// The demo offer grown to 2,000 positions, opened in the real main window as the user opens it:
+// the browser's double click on it until its positions tab is painted. The floor, in the same run:
+// a raw SQLite select of the same rows plus the positions grid's paint of them. Prints the medians
+// of RUNS openings (default 5) and their ratio.
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "../common/BenchPositions.h"
+#include "Acceptance.h"
+#include "datastore/TpSQLitefrm.h"
+#include "documents/OpenDocument.h"
+#include "mainwindow/TpMainfrm.h"
+#include "platform/widgets/StringGrid.h"
+#include "positions/TpTSPositionen.h"
+#include "positions/Positionen.h"
+
+namespace acceptance {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kRows = 2000;
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Notes the first paint of a widget after it is armed.
+class PaintSeen : public QObject {
+public:
+    bool armed = false, seen = false;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (armed && e->type() == QEvent::Paint) seen = true;
+        return false;
+    }
+};
+
+class OpenDocumentBench : public Walk {
+protected:
+    widgets::StringGrid* grid() { return window().pTSPositionen->pAdvSGPosiB; }
+    void showTab(QWidget* page) {
+        QTabBar* bar = window().pPCDokument->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(window().pPCDokument->indexOf(page)).center());
+    }
+    // The browser opened and the document double-clicked in it; seconds from the double click to
+    // the positions tab painted.
+    double openTimed(const std::string& kbez) {
+        Clock::time_point t0;
+        whenModal([&](QWidget* m) {
+            auto* docs = m->findChild<widgets::StringGrid*>("pAdvSGDoku");
+            ASSERT_NE(docs, nullptr);
+            int row = -1;
+            for (int r = 1; r < docs->rowCount(); ++r)
+                if (docs->cell(1, r) == kbez || docs->cell(2, r) == kbez) row = r;
+            ASSERT_GT(row, 0) << kbez;
+            t0 = Clock::now();
+            doubleClickCell(docs, 1, row);
+        });
+        click(window().pTBOrdner);
+        while (Dokument().aKBezDoku != kbez) {
+            QApplication::processEvents();
+            if (Clock::now() - t0 > std::chrono::seconds(60)) ADD_FAILURE() << kbez << " did not open";
+            if (HasFailure()) return 0;
+        }
+        PaintSeen paint;
+        grid()->viewport()->installEventFilter(&paint);
+        paint.armed = true;
+        showTab(window().pTSPositionen);
+        while (!paint.seen && Clock::now() - t0 < std::chrono::seconds(60)) QApplication::processEvents();
+        const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+        grid()->viewport()->removeEventFilter(&paint);
+        expectModalsAnswered();
+        return s;
+    }
+};
+
+TEST_F(OpenDocumentBench, TwoThousandPositionsFromTheBrowserToThePaintedTab) {
+    start();
+    openFromBrowser("OF-001");
+    const std::string ordner = Dokument().aKBezOrdner, alias = Dokument().aAliasDoku;
+    openFromBrowser("RE-001");
+    // The offer's positions laid down by the engine while another document is open.
+    {
+        posi::Positionen e;
+        e.doc = {ordner, alias, false};
+        e.w = posi::Werte_lesen();
+        benchpositions::fill(e, kRows, true);
+        e.Posi_alle_speichern(1);
+    }
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, ordner, alias));
+    const std::string file = TpSQLitefrm::connection().path().string();
+    TpSQLitefrm::CloseDataBase();
+
+    const int runs = std::getenv("RUNS") ? std::max(1, std::atoi(std::getenv("RUNS"))) : 5;
+    std::vector<double> ours, select, paint;
+    for (int i = 0; i < runs && !HasFailure(); ++i) {
+        ours.push_back(openTimed("OF-001"));
+        ASSERT_GE(grid()->rowCount(), kRows);
+        // The floor: the rows selected raw, and the grid painting them as it shows them now.
+        const auto t0 = Clock::now();
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT * FROM JoxPosi WHERE RAPNR = 0 ORDER BY PKEY ASC", -1, &st, nullptr);
+        std::size_t bytes = 0;
+        int rows = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(st); ++c) bytes += static_cast<std::size_t>(sqlite3_column_bytes(st, c));
+            ++rows;
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        select.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+        EXPECT_EQ(rows, kRows) << bytes;
+        const auto p0 = Clock::now();
+        grid()->viewport()->repaint();
+        paint.push_back(std::chrono::duration<double>(Clock::now() - p0).count());
+        openFromBrowser("RE-001");
+    }
+    const double o = median(ours), f = median(select) + median(paint);
+    std::printf("open %d positions (browser to painted tab): ours %.1f ms, raw select %.1f ms + grid paint %.1f ms, "
+                "ratio %.2f (target 3)\n",
+                kRows, o * 1e3, median(select) * 1e3, median(paint) * 1e3, f > 0 ? o / f : -1);
+}
+
+}  // namespace
+}  // namespace acceptance
