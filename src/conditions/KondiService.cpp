@@ -17,6 +17,7 @@
 #include "documents/DocumentWindow.h"
 #include "platform/widgets/StringGrid.h"
 #include "positions/Kostenarten.h"
+#include "positions/PosiAktiv.h"
 
 bool Total2Modus = false;
 

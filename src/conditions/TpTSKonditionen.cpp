@@ -18,6 +18,7 @@
 #include "foundationui/UprightLabel.h"
 #include "platform/os/NumberText.h"
 #include "platform/os/Regional.h"
+#include "positions/PosiAktiv.h"
 
 #include <QComboBox>
 #include <QCursor>

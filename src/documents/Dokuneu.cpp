@@ -2,6 +2,7 @@
 #include "documents/OpenDocument.h"
 
 #include "documents/DocumentDialogs.h"
+#include "documents/DocumentEditor.h"
 #include "documents/DocumentState.h"
 #include "documents/Services.h"
 #include "foundation/IniTexte.h"
@@ -182,7 +183,7 @@ void TpFrmDokuNeu::pSBMinusClick() { StepShortName(-1); }
 void TpFrmDokuNeu::SpeedButton1Click() { OpenPlacedDialog(this, "TpFrmDokuUebersicht", "pFrmDokuUebersicht", false); }
 
 void TpFrmDokuNeu::pSBPKatalogRegieClick() {
-    Posi_Katalog_bestimmen(1);
+    if (DocumentEditor* editor = CurrentDocumentEditor()) editor->Posi_Katalog_waehlen();
     ShowCatalogueName();
 }
 

@@ -2,6 +2,7 @@
 #include "documents/OpenDocument.h"
 
 #include "datastore/TpSQLitefrm.h"
+#include "documents/DocumentEditor.h"
 #include "documents/DokuAlias.h"
 #include "documents/DocumentState.h"
 #include "documents/DokuIndex.h"
@@ -317,8 +318,10 @@ Result CreateDocument(const Input& input, const Ui& ui) {
     if (TpSQLitefrm::JoxSqlConnect_DB(30, Dokument().aKBezOrdner, r.alias)) TpSQLitefrm::CreateTable(32);
     TpSQLitefrm::CloseDataBase();
     PosiGridEingerichtet = 0;
-    Posi_Grid_einrichten();
-    Posi_Zeile_anhaengen(30, 1);
+    if (DocumentEditor* editor = CurrentDocumentEditor()) {
+        editor->Posi_Grid_einrichten();
+        editor->Posi_Zeile_anhaengen(30, 1);
+    }
 
     bool written = false;
     if (TpSQLitefrm::JoxSqlConnect_DB(20, Dokument().aKBezOrdner, r.alias)) {

@@ -16,14 +16,6 @@
 
 namespace services {
 std::function<void()> BasisdatenFromDokWerte;
-std::function<void()> Posi_Grid_einrichten;
-std::function<void(int, int)> Posi_Zeile_anhaengen;
-std::function<void(int)> Posi_Katalog_bestimmen;
-std::function<void(int)> Posi_alle_speichern;
-std::function<void()> Posi_Dokument_laden;
-std::function<void(int)> Posi_Totale_rechnen;
-std::function<void()> Posi_Titel_Totale_rechnen;
-std::function<void()> Posi_Total_anzeigen;
 std::function<void()> Kondi_neu_berechnen;
 std::function<void()> Zahlkond_Standard_anlegen;
 std::function<void(int)> SetRegieMode;
@@ -34,15 +26,9 @@ std::function<void(int)> SelectReportInList;
 std::function<void(int)> ShowReportNumber;
 std::function<void()> Basisdaten_speichern;
 std::function<void()> Ablaufdatum_anzeigen;
-std::function<void()> Posi_Totale_DB_rechnen;
 std::function<void(int)> SaveReportText;
 std::function<void()> BuildReportNumberList;
 std::function<void(int)> AusmassPercentCaption;
-std::function<void()> Posi_Spaltenbreiten_setzen;
-std::function<void()> Posi_Zeile_zeigen;
-std::function<void(int, int)> Posi_Zeile_merken;
-std::function<void()> Posi_Zeilenhoehen_umschalten;
-std::function<void()> Posi_Mwst_normalisieren;
 std::function<void()> ShowRapNrDurchnummerieren;
 std::function<void()> NeuerRapport;
 
@@ -51,20 +37,6 @@ std::function<void()> NeuerRapport;
     X(BasisdatenFromDokWerte) \
     X(Basisdaten_speichern) \
     X(Ablaufdatum_anzeigen) \
-    X(Posi_Totale_DB_rechnen) \
-    X(Posi_Grid_einrichten) \
-    X(Posi_Zeile_anhaengen) \
-    X(Posi_Katalog_bestimmen) \
-    X(Posi_alle_speichern) \
-    X(Posi_Dokument_laden) \
-    X(Posi_Totale_rechnen) \
-    X(Posi_Titel_Totale_rechnen) \
-    X(Posi_Total_anzeigen) \
-    X(Posi_Spaltenbreiten_setzen) \
-    X(Posi_Zeile_zeigen) \
-    X(Posi_Zeile_merken) \
-    X(Posi_Zeilenhoehen_umschalten) \
-    X(Posi_Mwst_normalisieren) \
     X(Kondi_neu_berechnen) \
     X(Zahlkond_Standard_anlegen) \
     X(SetRegieMode) \
@@ -114,20 +86,6 @@ void call(const F& hook, A... args) {
 void Basisdaten_speichern() { call(services::Basisdaten_speichern); }
 void BasisdatenFromDokWerte() { call(services::BasisdatenFromDokWerte); }
 void Ablaufdatum_anzeigen() { call(services::Ablaufdatum_anzeigen); }
-void Posi_Totale_DB_rechnen() { call(services::Posi_Totale_DB_rechnen); }
-void Posi_Grid_einrichten() { call(services::Posi_Grid_einrichten); }
-void Posi_Zeile_anhaengen(int rowCount, int flag) { call(services::Posi_Zeile_anhaengen, rowCount, flag); }
-void Posi_Katalog_bestimmen(int mode) { call(services::Posi_Katalog_bestimmen, mode); }
-void Posi_alle_speichern(int mode) { call(services::Posi_alle_speichern, mode); }
-void Posi_Dokument_laden() { call(services::Posi_Dokument_laden); }
-void Posi_Totale_rechnen(int mode) { call(services::Posi_Totale_rechnen, mode); }
-void Posi_Titel_Totale_rechnen() { call(services::Posi_Titel_Totale_rechnen); }
-void Posi_Total_anzeigen() { call(services::Posi_Total_anzeigen); }
-void Posi_Spaltenbreiten_setzen() { call(services::Posi_Spaltenbreiten_setzen); }
-void Posi_Zeile_zeigen() { call(services::Posi_Zeile_zeigen); }
-void Posi_Zeile_merken(int row, int col) { call(services::Posi_Zeile_merken, row, col); }
-void Posi_Zeilenhoehen_umschalten() { call(services::Posi_Zeilenhoehen_umschalten); }
-void Posi_Mwst_normalisieren() { call(services::Posi_Mwst_normalisieren); }
 void ShowRapNrDurchnummerieren() { call(services::ShowRapNrDurchnummerieren); }
 void Kondi_neu_berechnen() { call(services::Kondi_neu_berechnen); }
 void SaveReportText(int row) { call(services::SaveReportText, row); }

@@ -13,23 +13,7 @@ namespace services {
 extern std::function<void()> BasisdatenFromDokWerte;     // load header and addresses into the main window
 extern std::function<void()> Basisdaten_speichern;       // store the flagged rows of the header
 extern std::function<void()> Ablaufdatum_anzeigen;       // the due date in the document header
-extern std::function<void()> Posi_Totale_DB_rechnen;
 
-// --- positions engine ----------------------------------------------------------------------------
-extern std::function<void()> Posi_Grid_einrichten;
-extern std::function<void(int rowCount, int flag)> Posi_Zeile_anhaengen;
-extern std::function<void(int mode)> Posi_Katalog_bestimmen;
-extern std::function<void(int mode)> Posi_alle_speichern;
-extern std::function<void()> Posi_Dokument_laden;
-extern std::function<void(int mode)> Posi_Totale_rechnen;
-extern std::function<void()> Posi_Titel_Totale_rechnen;
-extern std::function<void()> Posi_Total_anzeigen;
-extern std::function<void()> Posi_Spaltenbreiten_setzen;
-extern std::function<void()> Posi_Zeile_zeigen;
-extern std::function<void(int row, int col)> Posi_Zeile_merken;  // the remembered row and column
-extern std::function<void()> Posi_Zeilenhoehen_umschalten;
-// Every position row (no title or subtotal) without VAT class A, B or C gets "A".
-extern std::function<void()> Posi_Mwst_normalisieren;
 
 // --- totals and commercial conditions -------------------------------------------------------------
 extern std::function<void()> Kondi_neu_berechnen;
@@ -65,20 +49,6 @@ extern double PreisFaktor;
 void Basisdaten_speichern();
 void BasisdatenFromDokWerte();
 void Ablaufdatum_anzeigen();
-void Posi_Totale_DB_rechnen();
-void Posi_Grid_einrichten();
-void Posi_Zeile_anhaengen(int rowCount, int flag);
-void Posi_Katalog_bestimmen(int mode);
-void Posi_alle_speichern(int mode);
-void Posi_Dokument_laden();
-void Posi_Totale_rechnen(int mode);
-void Posi_Titel_Totale_rechnen();
-void Posi_Total_anzeigen();
-void Posi_Spaltenbreiten_setzen();
-void Posi_Zeile_zeigen();
-void Posi_Zeile_merken(int row, int col);
-void Posi_Zeilenhoehen_umschalten();
-void Posi_Mwst_normalisieren();
 void ShowRapNrDurchnummerieren();
 void Kondi_neu_berechnen();
 void SaveReportText(int row);

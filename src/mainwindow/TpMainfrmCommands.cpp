@@ -20,6 +20,7 @@
 #include "platform/os/Regional.h"
 #include "datastore/TpSQLitefrm.h"
 #include "platform/widgets/ResizeKit.h"
+#include "positions/PosiAktiv.h"
 
 #include <QApplication>
 #include <QDate>

@@ -15,6 +15,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/MainSpelling.h"
+#include "positions/PosiAktiv.h"
 #include "positions/PosiSuchfenster.h"
 #include "positions/TpPosiGrid.h"
 

@@ -4,6 +4,7 @@
 
 #include "documents/ServiceHooks.h"
 #include "documents/Services.h"
+#include "positions/PosiAktiv.h"
 
 namespace {
 

@@ -30,6 +30,7 @@
 #include "positions/TpPosiGrid.h"
 #include "positions/TpRegisterPositionen.h"
 #include "documents/Services.h"
+#include "positions/PosiAktiv.h"
 
 namespace {
 using namespace posi;

@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "documents/Services.h"
+#include "positions/PosiAktiv.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
 #include "foundationui/DialogPlacement.h"
@@ -736,7 +737,7 @@ TEST_F(PosiGrid, TheCatalogueLabelOpensThePickerAndACancelKeepsTheCatalogue) {
         artikel::aAktKatInt = "9";
         dialogResult = QDialog::Accepted;
     };
-    services::Posi_Katalog_bestimmen(1);
+    Posi_Katalog_bestimmen(1);
     EXPECT_EQ(pg->e.w.katalog, "9");
     EXPECT_EQ(pg->tab.pLPKatalog->text(), "Sopro Farben");
     EXPECT_FALSE(pg->tab.pCBoxSopro->isHidden());
@@ -774,7 +775,7 @@ TEST_F(PosiGrid, TheCatalogueShownIsTheOneTheOpeningSettledOn) {
         artikel::aAktKatInt = "8";
         dialogResult = QDialog::Accepted;
     };
-    services::Posi_Katalog_bestimmen(1);
+    Posi_Katalog_bestimmen(1);
     EXPECT_EQ(aKatalogNr, "8");
     EXPECT_EQ(aKatalogName, "Neue Preise");
     EXPECT_FALSE(pg->tab.pLPKatalog->styleSheet().contains("red"));

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "documents/Services.h"
+#include "positions/PosiAktiv.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxMessage.h"
 #include "positions/TpPosiGrid.h"
