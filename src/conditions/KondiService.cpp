@@ -169,4 +169,3 @@ void Kondi_neu_berechnen_Hauptfenster() {
     Posi_Total_anzeigen();
 }
 
-void RegisterConditionServices() { services::Kondi_neu_berechnen = Kondi_neu_berechnen_Hauptfenster; }

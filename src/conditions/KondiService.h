@@ -43,5 +43,3 @@ double Kondi_Endbetrag_Dokument(const kondi::Dokument& doc, bool regie, const st
 // Over the main window and the open document (aKBezOrdner, aAliasDoku): recomputes and shows
 // the conditions grid, the overview and the switches.
 void Kondi_neu_berechnen_Hauptfenster();
-// Sets services::Kondi_neu_berechnen.
-void RegisterConditionServices();

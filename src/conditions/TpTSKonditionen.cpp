@@ -472,7 +472,7 @@ void TpTSKonditionen::pCBrundenClick() {
     Posi_Totale_rechnen(1);
     Posi_Titel_Totale_rechnen();
     Posi_Totale_DB_rechnen();
-    Kondi_neu_berechnen();
+    Kondi_neu_berechnen_Hauptfenster();
     ShowCascade();
 }
 
@@ -520,7 +520,7 @@ void TpTSKonditionen::pBBZeidelClick() {
         kondi::Kondi_Block_speichern(Doc(document), k, b.key, b.first, b.last);
         k.kondiGeaendert = false;
     }
-    Kondi_neu_berechnen();
+    Kondi_neu_berechnen_Hauptfenster();
     ShowCascade();
     pAdvSGKond->setFocus();
 }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "datastore/TpSQLitefrm.h"
+#include "documents/DocumentEditor.h"
 #include "documents/Services.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
@@ -170,7 +171,7 @@ void ZahlbarBis_einfuegen() {
     const auto* dueDate = w ? w->Control<QLabel>("pLAblaufdat") : nullptr;
     if (!closing || !dueDate) return;
     const std::string caption = ZahlbarBis_Text();
-    Ablaufdatum_anzeigen();
+    if (DocumentEditor* editor = CurrentDocumentEditor()) editor->Ablaufdatum_anzeigen();
     closing->insertPlainText(QString::fromStdString(caption + ": ") + dueDate->text());
     closing->setFocus();
 }

@@ -157,7 +157,7 @@ void TpFrmDokuNeu::FormActivate() {
     pSBPKatalogRegie->setToolTip(T("H_213"));
 }
 
-void TpFrmDokuNeu::ShowCatalogueName() { pLPKatalogRegie->setText(Q("   " + aKatalogName)); }
+void TpFrmDokuNeu::ShowCatalogueName() { pLPKatalogRegie->setText(Q("   " + Dokument().aKatalogName)); }
 
 dokuneu::NumberMode TpFrmDokuNeu::ChosenMode() const { return documentdialogs::ChosenMode(Numbers(this)); }
 
@@ -218,8 +218,7 @@ void TpFrmDokuNeu::pBBokClick() {
         }
     };
     ui.resetReportDisplay = [] {
-        ShowReportNumber(0);
-        ResetReportDisplay();
+        if (DocumentEditor* editor = CurrentDocumentEditor()) editor->ResetReportDisplay();
         if (DocumentWindow* w = CurrentDocumentWindow())
             if (auto* text = w->Control<widgets::RichEdit>("pLMDRERaptxt")) text->clear();
     };

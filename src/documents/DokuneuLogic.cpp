@@ -182,8 +182,8 @@ Catalogue MainCatalogueForRegie() {
 
 void SetCurrentCatalogue(const Catalogue& catalogue) {
     aKatalogNr = catalogue.number;
-    aKatalogName = catalogue.name;
-    aKatalogTyp = catalogue.type;
+    Dokument().aKatalogName = catalogue.name;
+    Dokument().aKatalogTyp = catalogue.type;
 }
 
 VatRates NewDocumentVatRates() {
@@ -311,13 +311,13 @@ Result CreateDocument(const Input& input, const Ui& ui) {
     }
 
     const VatRates rates = NewDocumentVatRates();
-    aMwstSatzA = rates.a;
-    aMwstSatzB = rates.b;
-    aMwstSatzC = rates.c;
+    Dokument().aMwstSatzA = rates.a;
+    Dokument().aMwstSatzB = rates.b;
+    Dokument().aMwstSatzC = rates.c;
 
     if (TpSQLitefrm::JoxSqlConnect_DB(30, Dokument().aKBezOrdner, r.alias)) TpSQLitefrm::CreateTable(32);
     TpSQLitefrm::CloseDataBase();
-    PosiGridEingerichtet = 0;
+    Dokument().PosiGridEingerichtet = 0;
     if (DocumentEditor* editor = CurrentDocumentEditor()) {
         editor->Posi_Grid_einrichten();
         editor->Posi_Zeile_anhaengen(30, 1);

@@ -1509,7 +1509,7 @@ bool TpFrmProjekt::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
         JoxLogfile::ShowVideoTopic("GDOK01");
         pProgDoku->setValue(0);
-        PreisFaktor = 1.0;  // a new document starts without the last one's recalculation factor
+        Dokument().PreisFaktor = 1.0;  // a new document starts without the last one's recalculation factor
         JoxAppData a;
         if (a.ReadInteger("EinlesenJahrgang", "verlassen", 0) == 1) a.WriteInteger("EinlesenJahrgang", "verlassen", true, 0);
     }

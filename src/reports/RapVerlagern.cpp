@@ -611,7 +611,7 @@ void ShowRapVerlagern(TpTSRapport& tab) {
     }
     // A transfer changes the open document's reports (a move out of it, or one up into it): its
     // totals follow before the index row takes them.
-    if ((DokuGewaehlt == 1 || tab.CurrentReportNumber() == 0) && services::Kondi_neu_berechnen) services::Kondi_neu_berechnen();
+    if (DokuGewaehlt == 1 || tab.CurrentReportNumber() == 0) Kondi_neu_berechnen_Hauptfenster();
     // The index row follows the document's reports; the status is the one the document shows, not 0.
     DocumentWindow* w = CurrentDocumentWindow();
     auto* status = w ? w->Control<QComboBox>("pCBStatus") : nullptr;

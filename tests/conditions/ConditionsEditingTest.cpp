@@ -89,7 +89,6 @@ protected:
         ::Dokument().aAliasDoku = "Doc1";
         ::Dokument().RegieModus = false;
         services::ResetHooks();
-        RegisterConditionServices();
         JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
             notices.push_back(r.text);
             return 1;

@@ -34,7 +34,7 @@ protected:
         Dokument().aKBezOrdner = "P-1";
         Dokument().aBezOrdner = "Projekt eins";
         Dokument().aAliasOrdner = "900";
-        Dokument().aAliasDoku = Dokument().aKBezDoku = Dokument().aBezDoku = aKatalogNr = aKatalogName = "";
+        Dokument().aAliasDoku = Dokument().aKBezDoku = Dokument().aBezDoku = aKatalogNr = Dokument().aKatalogName = "";
         JoxMessage::SetPresenter([this](const JoxMessage::Request& r) {
             shown.push_back(r.text);
             return answer;

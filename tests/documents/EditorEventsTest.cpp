@@ -2,6 +2,7 @@
 // take-over into the address master, directory record, window and language rules and grid file.
 #include "EditorHost.h"
 
+#include "conditions/Zahlkond.h"
 #include "documents/AdressStamm.h"
 #include "editor/Basisadressen.h"
 #include "documents/TpFrmProjekt.h"

@@ -5,6 +5,7 @@
 #include "documents/ServiceHooks.h"
 #include "documents/Services.h"
 #include "positions/PosiAktiv.h"
+#include "reports/RapportAktiv.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "conditions/RegisterConditions.h"
 #include "conditions/Textbau.h"
 #include "conditions/Textbauueber.h"
+#include "conditions/Zahlkond.h"
 #include "documents/Services.h"
 #include "foundationui/MainSpelling.h"
 #include "mainwindow/TpMainfrm.h"

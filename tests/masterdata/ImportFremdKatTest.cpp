@@ -28,7 +28,6 @@
 #include "platform/richtext/PlainText.h"
 #include "positions/PosiSuchfenster.h"
 #include "positions/TpPosiGrid.h"
-#include "positions/TpRegisterPositionen.h"
 #include "documents/Services.h"
 #include "positions/PosiAktiv.h"
 
@@ -56,14 +55,12 @@ protected:
             }
             return d->result();
         });
-        RegisterPositionenForms();
         RegisterCatalogueForms();
         RegisterArticleForms();
         insert({.pkey = 1, .ketyp = "S", .text = "Vorarbeiten", .meh = "Std", .menge = 2, .preis = 80, .total = 160});
     }
     void TearDown() override {
         w.reset();
-        TpTSPositionen::Einrichten = nullptr;
         services::ResetHooks();
         JoxMessage::SetPresenter({});
         SetDialogShowHook({});

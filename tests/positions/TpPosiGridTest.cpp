@@ -43,7 +43,6 @@
 #include "positions/PosiSuchfenster.h"
 #include "platform/widgets/RtfQt.h"
 #include "positions/TpPosiGrid.h"
-#include "positions/TpRegisterPositionen.h"
 #include "positions/TpPosiPicker.h"
 #include "foundation/MainGlobals.h"
 #include "foundationui/MainSpelling.h"
@@ -53,6 +52,7 @@
 #include "reports/RegisterReports.h"
 #include "reports/TpTSRapport.h"
 #include "conditions/KondiService.h"
+#include "editor/Basisdaten.h"
 #include "conditions/TpTSKonditionen.h"
 #include "documents/DocumentState.h"
 #include <QColorDialog>
@@ -89,7 +89,6 @@ protected:
             if (onDialog) onDialog(d);
             return dialogResult;
         });
-        RegisterPositionenForms();
         article("100", {{1, {"m2", 12.5}}}, "Wand streichen");
         article("200", {{1, {"m", 3}}, {2, {"St", 4.2}}, {3, {"kg", 0}}}, "Sockel");
         insert({.pkey = 1, .ketyp = "S", .text = "Vorarbeiten", .meh = "Std", .menge = 2, .preis = 80, .total = 160});
@@ -97,8 +96,7 @@ protected:
     void TearDown() override {
         w.reset();
         aKatalogNr.clear();  // the main window's current catalogue, which the grid publishes
-        aKatalogName.clear();
-        TpTSPositionen::Einrichten = nullptr;
+        ::Dokument().aKatalogName.clear();
         services::ResetHooks();
         JoxMessage::SetPresenter({});
         SetDialogShowHook({});
@@ -528,9 +526,9 @@ TEST_F(PosiGrid, ThePriceWithoutVatOfTheRowsClass) {
     TpSQLitefrm::CloseDataBase();
     insert({.pkey = 2, .ketyp = "S", .text = "Klasse B", .meh = "Std", .mwst = "B", .menge = 1, .preis = 102.6, .total = 102.6});
     weitereTabs_ = [](HostWindow& h) { h.pages->addTab(new TpTSKonditionen(h.document), "Konditionen"); };
-    RegisterConditionServices();
+    RegisterDocumentEditor();
     open();
-    Kondi_neu_berechnen();
+    Kondi_neu_berechnen_Hauptfenster();
     auto exkl = [&](int row) {
         g->moveTo(cPreis, row);
         w->positions->findChild<QToolButton*>("pLMDSBMWStex")->click();
@@ -777,7 +775,7 @@ TEST_F(PosiGrid, TheCatalogueShownIsTheOneTheOpeningSettledOn) {
     };
     Posi_Katalog_bestimmen(1);
     EXPECT_EQ(aKatalogNr, "8");
-    EXPECT_EQ(aKatalogName, "Neue Preise");
+    EXPECT_EQ(::Dokument().aKatalogName, "Neue Preise");
     EXPECT_FALSE(pg->tab.pLPKatalog->styleSheet().contains("red"));
 }
 

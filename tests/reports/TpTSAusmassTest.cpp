@@ -15,7 +15,6 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxMessage.h"
 #include "positions/TpPosiGrid.h"
-#include "positions/TpRegisterPositionen.h"
 #include "reports/AusmassDaten.h"
 #include "reports/TpTSAusmass.h"
 
@@ -38,7 +37,6 @@ protected:
             messages.push_back(r.text);
             return JoxMessage::kYes;
         });
-        RegisterPositionenForms();
         insert(mk([](Row& r) { r.pkey = 1; r.posnr = "1"; r.text = "Malerarbeiten"; r.meh = "T*"; r.ausmass = "11"; }));
         insert(mk([](Row& r) {
             r.pkey = 2; r.posnr = "1.1"; r.ketyp = "S"; r.text = "Wand streichen"; r.meh = "m2";
@@ -49,7 +47,6 @@ protected:
     }
     void TearDown() override {
         w.reset();
-        TpTSPositionen::Einrichten = nullptr;
         services::ResetHooks();
         JoxMessage::SetPresenter({});
         PosiTenant::TearDown();

@@ -1,8 +1,6 @@
-#include "positions/TpRegisterPositionen.h"
+#include "positions/PosiAktiv.h"
 
 #include "documents/DocumentWindow.h"
-#include "positions/PosiAktiv.h"
-#include "positions/TpTSPositionen.h"
 #include "positions/TpPosiGrid.h"
 
 namespace {
@@ -12,10 +10,6 @@ void aufGrid(F&& f) {
     if (TpPosiGrid* g = AktivesPosiGrid()) f(*g);
 }
 }  // namespace
-
-void RegisterPositionenForms() {
-    TpTSPositionen::Einrichten = [](TpTSPositionen& t) { new TpPosiGrid(t); };
-}
 
 void Posi_Grid_einrichten() { aufGrid([](TpPosiGrid& g) { g.Posi_Grid_einrichten(); }); }
 void Posi_Zeile_anhaengen(int n, int f) { aufGrid([&](TpPosiGrid& g) { g.Posi_Zeile_anhaengen(n, f); }); }
