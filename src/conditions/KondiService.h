@@ -9,9 +9,6 @@
 #include "conditions/KondiBerechnen.h"
 #include "conditions/KondiDaten.h"
 
-// True while the document print has chosen the format with the second position total.
-extern bool Total2Modus;
-
 namespace kondi {
 
 struct Umgebung {

@@ -504,7 +504,7 @@ void TpTSKonditionen::pLMSSuchRabTxtClick() {
     kondi::Kaskade& k = kondi::AktiveKaskade();
     const int row = pAdvSGKond->row();
     bool refused = false;
-    kondi::Kondi_Rabatttext_uebernehmen(k, row, aSuchRabattText, SuchRabattProzent, SuchRabattFestbetrag, refused);
+    kondi::Kondi_Rabatttext_uebernehmen(k, row, SuchRabatt().aSuchRabattText, SuchRabatt().SuchRabattProzent, SuchRabatt().SuchRabattFestbetrag, refused);
     if (refused) Notice("T_2177");
     document.KondiGeaendert = 1;
     RecomputeFrom(row);

@@ -19,14 +19,13 @@
 #include "foundation/JoxStrings.h"
 #include "conditions/TpTSKonditionen.h"
 #include "documents/DocumentWindow.h"
+#include "documents/OpenDocument.h"
 #include "foundationui/WebAddresses.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/GridFormat.h"
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/StringGrid.h"
-
-std::string aDruckWaehrung;
 
 namespace kondi {
 
@@ -188,11 +187,11 @@ std::string Zahlungskondition_Text(int index) {
         w.fakdat = invoiceDate ? invoiceDate->text().toStdString() : std::string();
         w.runden = kt->pCBrunden->isChecked();
     }
-    w.waehrung = aDruckWaehrung;
+    w.waehrung = Dokument().aDruckWaehrung;
     w.zahlbarBis = ZahlbarBis_Text();
     w.ueberschrift = IniTexte::Text("T_2716");
     w.skonto = JoxAppData().ReadString("Voreinst", "Skonto", "");
-    w.kleinschrift = aKleinschrift != 0;
+    w.kleinschrift = Hauptlayout().aKleinschrift != 0;
     try {
         return kondi::Zahlungstext_bauen(zk, w);
     } catch (const std::invalid_argument&) {

@@ -185,12 +185,12 @@ void TpFrmDokuKopieren::pBBfakturaClick() { ChooseMode(dokuneu::NumberMode::Fakt
 void TpFrmDokuKopieren::pSpeedButton1Click() {
     // A cancelled pick leaves the project texts as they were.
     const std::string kbez = Dokument().aKBezOrdner, bez = Dokument().aBezOrdner, alias = Dokument().aAliasOrdner;
-    PickState = 99;
+    DokuPicker().PickState = 99;
     {
         TpFrmGrpSuchen picker(this);
         picker.exec();
     }
-    if (PickState == 99 || Dokument().aAliasOrdner.empty()) {
+    if (DokuPicker().PickState == 99 || Dokument().aAliasOrdner.empty()) {
         Dokument().aKBezOrdner = kbez;
         Dokument().aBezOrdner = bez;
         Dokument().aAliasOrdner = alias;

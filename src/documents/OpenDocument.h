@@ -30,6 +30,7 @@ struct OpenDocument {
     uint8_t KondiGeaendert = 0;        // the conditions
     uint8_t RapporttextGeaendert = 0;  // the text of the current work report
     uint8_t PosiZeileGeaendert = 0;    // the current positions row
+    bool AusmassGeaendert = false;     // the measurements
     // The header's own marks, cleared by the after-activation timer.
     bool BezDatumGeaendert = false, AdrNrGeaendert = false, NeueSeiteGeaendert = false;
 
@@ -39,6 +40,9 @@ struct OpenDocument {
     double aMwstSatzA = 0, aMwstSatzB = 0, aMwstSatzC = 0;
     int PosiGridEingerichtet = 0;  // 0: the next set-up of the positions grid is a full one
     double PreisFaktor = 1.0;      // the positions engine's price factor; 1 when none applies
+    // True while the document print has chosen the format with the second position total.
+    bool Total2Modus = false;
+    std::string aDruckWaehrung;  // the currency text of the document print (set by the print dialog)
 
     // --- the last ESR coding line -------------------------------------------------------------
     std::string aESR2a;   // the reference with its check digit

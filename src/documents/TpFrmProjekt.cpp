@@ -1090,9 +1090,9 @@ void TpFrmProjekt::pBBEinlesen1Click() {
 }
 
 void TpFrmProjekt::pBBDokuUeberClick() {
-    DokuGewaehlt = 0;
+    DokuPicker().DokuGewaehlt = 0;
     OpenDialog("TpFrmDokuAuflisten2", "pFrmDokuAuflisten2", false);
-    if (DokuGewaehlt == 0) return;
+    if (DokuPicker().DokuGewaehlt == 0) return;
     const int before = pAdvSGOrdner->row();
     const std::string alias = Dokument().aAliasDoku;
     SelectProjectByShortName();

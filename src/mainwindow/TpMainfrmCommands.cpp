@@ -268,7 +268,7 @@ void TpMainfrm::pTBNummerClick(QObject*) {
 }
 
 void TpMainfrm::LMDRichEditNew1AfterExecute(QObject*) {
-    if (aRtfFormular == "pFrmEsrWerbung2") LMDRichEditLoad1->setProperty("DialogTitle", QString());
+    if (Hauptlayout().aRtfFormular == "pFrmEsrWerbung2") LMDRichEditLoad1->setProperty("DialogTitle", QString());
 }
 
 void TpMainfrm::BindCommands() {

@@ -249,7 +249,7 @@ void TpFrmRapVerlagern::pSBUntenGruppeClick() {
 void TpFrmRapVerlagern::pSBUntenRechnungClick() {
     OpenDocument& d = Dokument();
     RapVerlagernAuswahl& a = VerlagernAuswahl;
-    DokuGewaehlt = 0;
+    DokuPicker().DokuGewaehlt = 0;
     // The picker lists the time-and-material documents of the lower project.
     d.aKBezOrdner = a.untenOrdner;
     {
@@ -257,7 +257,7 @@ void TpFrmRapVerlagern::pSBUntenRechnungClick() {
         picker.move(pos() + QPoint(100, 100));
         ShowPlacedDialog(&picker);
     }
-    const bool gewaehlt = DokuGewaehlt == 1;
+    const bool gewaehlt = DokuPicker().DokuGewaehlt == 1;
     if (gewaehlt) {
         pLRechBez->setText(Q(d.aBezDoku));
         a.untenDokKurz = d.aKBezDoku;
@@ -582,7 +582,7 @@ void ShowRapVerlagern(TpTSRapport& tab) {
     // The pickers change the selection texts while the user browses other documents.
     OpenDocument& d = Dokument();
     const OpenDocument vorher = d;
-    DokuGewaehlt = 0;
+    DokuPicker().DokuGewaehlt = 0;
     ReportToSelect = 0;
     {
         TpFrmRapVerlagern c;
@@ -596,7 +596,7 @@ void ShowRapVerlagern(TpTSRapport& tab) {
     d.aAliasDoku = vorher.aAliasDoku;
     d.aKBezDoku = vorher.aKBezDoku;
     d.aBezDoku = vorher.aBezDoku;
-    if (DokuGewaehlt == 1) {
+    if (DokuPicker().DokuGewaehlt == 1) {
         // The open document's row of the index is written before its reports are shown again.
         if (DocumentWindow* w = CurrentDocumentWindow()) w->SaveOpenDocument(0);
         tab.LoadReportHeaders();
@@ -611,7 +611,7 @@ void ShowRapVerlagern(TpTSRapport& tab) {
     }
     // A transfer changes the open document's reports (a move out of it, or one up into it): its
     // totals follow before the index row takes them.
-    if (DokuGewaehlt == 1 || tab.CurrentReportNumber() == 0) Kondi_neu_berechnen_Hauptfenster();
+    if (DokuPicker().DokuGewaehlt == 1 || tab.CurrentReportNumber() == 0) Kondi_neu_berechnen_Hauptfenster();
     // The index row follows the document's reports; the status is the one the document shows, not 0.
     DocumentWindow* w = CurrentDocumentWindow();
     auto* status = w ? w->Control<QComboBox>("pCBStatus") : nullptr;

@@ -327,7 +327,7 @@ TEST_F(ProjektBrowser, PickerSortsPicksAndGoesBack) {
     } cases[] = {{1, {"B2", "b10", "b9"}}, {2, {"b10", "B2", "b9"}}};
     for (const auto& c : cases) {
         JoxAppData().WriteInteger("GrpSort", "Sort", true, c.style);
-        GrpSuchText = "b";
+        DokuPicker().GrpSuchText = "b";
         TpFrmGrpSuchen picker;
         picker.FormActivate();
         std::vector<std::string> order;
@@ -338,17 +338,17 @@ TEST_F(ProjektBrowser, PickerSortsPicksAndGoesBack) {
     Dokument().aBezOrdner = "Alt";
     TpFrmGrpSuchen picker;
     picker.FormActivate();
-    EXPECT_EQ(PickState, 99);
+    EXPECT_EQ(DokuPicker().PickState, 99);
     picker.pAdvSGOrdner1->setCurrentCell(1, 2);
     picker.pBBokClick();
-    EXPECT_EQ(PickState, 0);
+    EXPECT_EQ(DokuPicker().PickState, 0);
     EXPECT_EQ(Dokument().aKBezOrdner, "B2");  // the row seen after sorting
     EXPECT_EQ(Dokument().aAliasOrdner, "2");
     EXPECT_EQ(JoxAppData().ReadString("Aktiv", "Ordner", ""), "2");
     TpFrmGrpSuchen again;
     again.FormActivate();
     again.pBBZurueckClick();
-    EXPECT_EQ(PickState, 99);
+    EXPECT_EQ(DokuPicker().PickState, 99);
     EXPECT_EQ(Dokument().aAliasOrdner, "");
     EXPECT_EQ(Dokument().aKBezOrdner, "B2");  // unchanged by going back
 }

@@ -35,8 +35,8 @@ protected:
     void TearDown() override {
         SetDialogShowHook({});
         texttabs::SetDateiwahl(nullptr);
-        PosiSchriftart.clear();
-        PosiGrad = 0;
+        Hauptlayout().PosiSchriftart.clear();
+        Hauptlayout().PosiGrad = 0;
         MainWindowTenant::TearDown();
     }
     // The pictures of an editor with their pixel sizes, in text order.
