@@ -144,8 +144,8 @@ void TpFrmDokuKopieren::FormActivate() {
     pEnBez->setText(Q(Dokument().aBezDoku));
     pEnKbez->setFocus();
 
-    CopySourceFolder = Dokument().aKBezOrdner;
-    CopyTargetFolder = Dokument().aKBezOrdner;
+    Kopierordner().CopySourceFolder = Dokument().aKBezOrdner;
+    Kopierordner().CopyTargetFolder = Dokument().aKBezOrdner;
 }
 
 // Both panels widen their caption column to its longest text; the panels, the numbering panel, the
@@ -196,7 +196,7 @@ void TpFrmDokuKopieren::pSpeedButton1Click() {
         Dokument().aAliasOrdner = alias;
         return;
     }
-    CopyTargetFolder = Dokument().aKBezOrdner;
+    Kopierordner().CopyTargetFolder = Dokument().aKBezOrdner;
     pPnGruppe->setText(Q(Dokument().aBezOrdner));
 }
 

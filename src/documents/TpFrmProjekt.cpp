@@ -60,10 +60,10 @@
 #include <algorithm>
 #include <filesystem>
 
-int ProjektZurueck = 1;
-int FortschrittAnzahl1 = 0;
-int FortschrittAnzahl2 = 0;
-bool ProjektAufbau = false;
+ProjektBrowserStand& Browserstand() {
+    static ProjektBrowserStand stand;
+    return stand;
+}
 TpFrmProjekt* pFrmProjekt = nullptr;
 
 
@@ -452,9 +452,9 @@ void TpFrmProjekt::CreateControls() {
 }
 
 void TpFrmProjekt::FormCreate() {
-    ProjektAufbau = true;
+    Browserstand().ProjektAufbau = true;
     setWindowTitle(QTxt("T_703"));
-    ProjektZurueck = 1;
+    Browserstand().ProjektZurueck = 1;
     const struct {
         QWidget* w;
         const char* caption;
@@ -533,7 +533,7 @@ void TpFrmProjekt::FormCreate() {
     FillProjectList();
     SelectProjectByAlias();
     pRGDoku->setItemIndex(doku != 0 ? 1 : 0);  // clears the set-up flag
-    ProjektAufbau = false;
+    Browserstand().ProjektAufbau = false;
     FillDocumentList();
     pAdvSGOrdner->setFocus();
 }
@@ -763,7 +763,7 @@ void TpFrmProjekt::pAdvSGDokuRowChanging(int n) {
 }
 
 void TpFrmProjekt::pRGProjektClick() {
-    if (ProjektAufbau || pRGProjekt->tag == 1) return;
+    if (Browserstand().ProjektAufbau || pRGProjekt->tag == 1) return;
     const int item = pRGProjekt->itemIndex();
     JoxLogfile::WriteLog("Klick Projekt 307", "ItemIndex", std::to_string(item));
     JoxAppData().WriteInteger("Filter", "Ordner", true, item);
@@ -773,8 +773,8 @@ void TpFrmProjekt::pRGProjektClick() {
 }
 
 void TpFrmProjekt::pRGDokuClick() {
-    if (ProjektAufbau) {
-        ProjektAufbau = false;
+    if (Browserstand().ProjektAufbau) {
+        Browserstand().ProjektAufbau = false;
         return;
     }
     JoxAppData().WriteFloat("Filter", "Doku", true, static_cast<float>(pRGDoku->itemIndex()));
@@ -789,7 +789,7 @@ void TpFrmProjekt::SetYearFilter(float filter) {
 }
 
 void TpFrmProjekt::pRBalleClick() {
-    if (ProjektAufbau) JoxAppData().WriteFloat("Filter", "Jahr", true, 0);
+    if (Browserstand().ProjektAufbau) JoxAppData().WriteFloat("Filter", "Jahr", true, 0);
     else SetYearFilter(0);
 }
 void TpFrmProjekt::pRBaktuellesClick() { SetYearFilter(1); }
@@ -856,14 +856,14 @@ void TpFrmProjekt::done(int result) {
 
 void TpFrmProjekt::Leaving() {
     StoreColumnWidths();
-    if (ProjektZurueck == 1) {
+    if (Browserstand().ProjektZurueck == 1) {
         if (DocumentWindow* w = CurrentDocumentWindow(); w && w->DocumentPages()->isHidden()) Dokument().aKBezDoku.clear();
         HideDocumentArea();
     }
 }
 
 void TpFrmProjekt::pBBzurueckClick() {
-    ProjektZurueck = 1;
+    Browserstand().ProjektZurueck = 1;
     reject();
 }
 
@@ -977,7 +977,7 @@ void TpFrmProjekt::pBBBearbeitenD1Click() {
         w->ShowWorkReportPrint(projektbrowser::MarkedRegie(marker));
         if (QWidget* b = Page("pTSBasisdaten")) w->DocumentPages()->setCurrentWidget(b);
     }
-    ProjektZurueck = 0;
+    Browserstand().ProjektZurueck = 0;
     pTimerClose->start();
     if (DocumentWindow* w = CurrentDocumentWindow()) {
         OpenDocument& d = Dokument();
@@ -1046,12 +1046,12 @@ void TpFrmProjekt::RefillKeepingDocument(bool reselectProject) {
 
 void TpFrmProjekt::pBBNeu1Click() {
     OpenDialog("TpFrmProjektNeu", "pFrmProjektNeu", false);
-    if (ProjektZurueck != 1) RefillKeepingProject();
+    if (Browserstand().ProjektZurueck != 1) RefillKeepingProject();
 }
 
 void TpFrmProjekt::pBBAendern1Click() {
     OpenDialog("TpFrmProjektAendern", "pFrmProjektAendern", false);
-    if (ProjektZurueck != 1) RefillProjectsKeepingSelection();
+    if (Browserstand().ProjektZurueck != 1) RefillProjectsKeepingSelection();
 }
 
 void TpFrmProjekt::pBBLoeschen1Click() {
@@ -1328,8 +1328,8 @@ void TpFrmProjekt::Fortschritt_Panel(int art, int wert) {
     static const char* const keys[] = {"T_258", "T_288", "T_231", "T_796", "T_391"};
     if (art >= 1 && art <= 5) pAdvSmPanelText->setText(Q(Txt(keys[art - 1])));
     else if (art == 6)
-        pAdvSmPanelText->setText(Q(Txt("T_184") + "  ( " + std::to_string(FortschrittAnzahl1) + "  :  " +
-                                   std::to_string(FortschrittAnzahl2) + " )"));
+        pAdvSmPanelText->setText(Q(Txt("T_184") + "  ( " + std::to_string(Browserstand().FortschrittAnzahl1) + "  :  " +
+                                   std::to_string(Browserstand().FortschrittAnzahl2) + " )"));
     if (art == 99) {
         pAdvSmPanel->repaint();
         pAdvSmPanel->hide();

@@ -295,16 +295,16 @@ DruckDatenJob& DruckDatenJobNeu() {
 DruckDatenJob& DruckDatenJobAktuell() { return job(); }
 
 void Deckblatt_waehlen(QWidget* owner) {
-    DeckblattZtotListe.clear();
-    DialogAbgebrochen = 0;
+    Ztotwahl().DeckblattZtotListe.clear();
+    Ztotwahl().DialogAbgebrochen = 0;
     deckblattWahl().clear();
     if (!HasDialog("TpFrmZtotDeckblatt")) return;  // no choice to offer: the sheet lists none
     OpenPlacedDialog(owner, "TpFrmZtotDeckblatt", "pFrmZtotDeckblatt", false);
-    if (DialogAbgebrochen == 1) {
+    if (Ztotwahl().DialogAbgebrochen == 1) {
         AbbruchMarke = 1;
         return;
     }
-    deckblattWahl() = DeckblattZtotListe;
+    deckblattWahl() = Ztotwahl().DeckblattZtotListe;
 }
 
 void Zahlteil_Optionen_uebernehmen(const TpFrmPrnDoku1folge& dlg) {

@@ -213,7 +213,7 @@ TEST_F(ProjektBrowser, NewProjectChecksAndStores) {
     EXPECT_EQ(Dokument().aBezOrdner, "O'Brien Haus");
     EXPECT_FALSE(Dokument().aAliasOrdner.empty());
     EXPECT_EQ(Dokument().aAliasOrdner.find_first_of(".,"), std::string::npos);
-    EXPECT_EQ(ProjektZurueck, 0);
+    EXPECT_EQ(Browserstand().ProjektZurueck, 0);
     EXPECT_TRUE(fs::exists(data / "Dokumente" / "bau") || fs::exists(data / "Dokumente" / "Bau"));
     EXPECT_EQ(projekte::CreateProjectStatement("a", "O'B", "9"),
               "INSERT OR REPLACE INTO JoxTable (PR_KBEZ,PR_BEZ,PR_STATUS,PR_ALIASINT,PR_ORDNER) VALUES "
@@ -284,7 +284,7 @@ TEST_F(ProjektBrowser, WindowListsOpensAndDeletes) {
     d->setCurrentCell(1, 1);
     browser.pBBBearbeitenD1Click();
     EXPECT_EQ(Dokument().aAliasDoku, "100");
-    EXPECT_EQ(ProjektZurueck, 0) << (shown.empty() ? "" : shown.back()) << shown.size();
+    EXPECT_EQ(Browserstand().ProjektZurueck, 0) << (shown.empty() ? "" : shown.back()) << shown.size();
     EXPECT_EQ(JoxAppData().ReadString("Aktiv", "AliasDoku", ""), "100");
     EXPECT_EQ(JoxAppData().ReadString("Aktiv", "KBezDoku", ""), "Offerte 1");
     EXPECT_EQ(rows()[0]["DK_INUSEFROM"].rfind("anna", 0), 0u);  // marked for the current user
