@@ -17,8 +17,7 @@
 #include "documents/DocumentWindow.h"
 #include "platform/widgets/StringGrid.h"
 #include "positions/Kostenarten.h"
-
-bool Total2Modus = false;
+#include "positions/PosiAktiv.h"
 
 namespace kondi {
 
@@ -96,7 +95,7 @@ kondi::Umgebung umgebung(bool regie) {
     const posi::Kostenarten ka = posi::Posi_Spalten_Kostenarten();
     u.kostenartBuchstaben = ka.buchstaben;
     u.kostenartNamen = ka.namen;
-    u.extraRows = aKondiZusatzZeilen;
+    u.extraRows = Hauptlayout().aKondiZusatzZeilen;
     u.mwstWort = IniTexte::Text("T_51");
     u.endbetragText = IniTexte::Text("T_917");
     u.regie = regie;
@@ -121,7 +120,7 @@ double Kondi_Endbetrag_Dokument(const kondi::Dokument& doc, bool regie, const st
 void Kondi_neu_berechnen_Hauptfenster() {
     kondi::Kaskade& k = kondi::AktiveKaskade();
     kondi::Umgebung u = umgebung(Dokument().RegieModus);
-    u.total2 = Total2Modus;
+    u.total2 = Dokument().Total2Modus;
     const kondi::Dokument doc{Dokument().aKBezOrdner, Dokument().aAliasDoku};
     if (Dokument().RegieModus) {
         if (kondi::Kondi_Rapportkoepfe_zaehlen(doc) > 0) Posi_Total_anzeigen();
@@ -168,4 +167,3 @@ void Kondi_neu_berechnen_Hauptfenster() {
     Posi_Total_anzeigen();
 }
 
-void RegisterConditionServices() { services::Kondi_neu_berechnen = Kondi_neu_berechnen_Hauptfenster; }

@@ -9,9 +9,6 @@
 #include "conditions/KondiBerechnen.h"
 #include "conditions/KondiDaten.h"
 
-// True while the document print has chosen the format with the second position total.
-extern bool Total2Modus;
-
 namespace kondi {
 
 struct Umgebung {
@@ -43,5 +40,3 @@ double Kondi_Endbetrag_Dokument(const kondi::Dokument& doc, bool regie, const st
 // Over the main window and the open document (aKBezOrdner, aAliasDoku): recomputes and shows
 // the conditions grid, the overview and the switches.
 void Kondi_neu_berechnen_Hauptfenster();
-// Sets services::Kondi_neu_berechnen.
-void RegisterConditionServices();

@@ -14,5 +14,4 @@ void RegisterTextBlockForms() {
     RegisterDialog("TpFrmTextbauSuch", [](QWidget* owner) -> QDialog* { return new TpFrmTextbauSuch(owner, 'n', ""); });
     RegisterDialog("TpFrmTextbauUeber", [](QWidget* owner) -> QDialog* { return new TpFrmTextbauUeber(owner); });
     TpFrmTextbau::SetSpellHook([](widgets::RichEdit* editor) { mainspell::CheckWholeText(editor, editor ? editor->window() : nullptr); });
-    services::Zahlkond_Standard_anlegen = [] { TpFrmZahlKond::Standard_anlegen(); };
 }

@@ -10,9 +10,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-std::string aSuchRabattText;
-double SuchRabattProzent = 0;
-double SuchRabattFestbetrag = 0;
+SuchRabattWahl& SuchRabatt() {
+    static SuchRabattWahl wahl;
+    return wahl;
+}
 
 namespace {
 QString QText(const char* key) { return QString::fromStdString(IniTexte::Text(key, "", 99)); }
@@ -55,9 +56,9 @@ void TpFrmSuchRabatt::FormActivate() {
     pBBok->setText(QText("T_95"));
     pBBzurueck->setText(QText("T_7"));
     pBBneuertxt->setText(QText("T_2184"));
-    aSuchRabattText.clear();
-    SuchRabattProzent = 0;
-    SuchRabattFestbetrag = 0;
+    SuchRabatt().aSuchRabattText.clear();
+    SuchRabatt().SuchRabattProzent = 0;
+    SuchRabatt().SuchRabattFestbetrag = 0;
     Tabelle_laden();
 }
 
@@ -75,9 +76,9 @@ void TpFrmSuchRabatt::Tabelle_laden() { rabatttexte::FillGrid(*pAdvSGRabatt2); }
 
 void TpFrmSuchRabatt::pBBokClick() {
     const int row = pAdvSGRabatt2->row();
-    aSuchRabattText = pAdvSGRabatt2->cell(1, row);
-    SuchRabattProzent = JoxStrings::ToNumber(pAdvSGRabatt2->cell(2, row), false);
-    SuchRabattFestbetrag = JoxStrings::ToNumber(pAdvSGRabatt2->cell(3, row), false);
+    SuchRabatt().aSuchRabattText = pAdvSGRabatt2->cell(1, row);
+    SuchRabatt().SuchRabattProzent = JoxStrings::ToNumber(pAdvSGRabatt2->cell(2, row), false);
+    SuchRabatt().SuchRabattFestbetrag = JoxStrings::ToNumber(pAdvSGRabatt2->cell(3, row), false);
     accept();
 }
 

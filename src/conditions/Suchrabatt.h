@@ -10,9 +10,13 @@ namespace widgets {
 class StringGrid;
 }
 
-extern std::string aSuchRabattText;   // "" when nothing was chosen
-extern double SuchRabattProzent;
-extern double SuchRabattFestbetrag;
+// The discount the search picked.
+struct SuchRabattWahl {
+    std::string aSuchRabattText;  // "" when nothing was chosen
+    double SuchRabattProzent = 0;
+    double SuchRabattFestbetrag = 0;
+};
+SuchRabattWahl& SuchRabatt();
 
 class TpFrmSuchRabatt : public QDialog {
     Q_OBJECT

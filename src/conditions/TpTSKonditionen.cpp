@@ -18,6 +18,7 @@
 #include "foundationui/UprightLabel.h"
 #include "platform/os/NumberText.h"
 #include "platform/os/Regional.h"
+#include "positions/PosiAktiv.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -471,7 +472,7 @@ void TpTSKonditionen::pCBrundenClick() {
     Posi_Totale_rechnen(1);
     Posi_Titel_Totale_rechnen();
     Posi_Totale_DB_rechnen();
-    Kondi_neu_berechnen();
+    Kondi_neu_berechnen_Hauptfenster();
     ShowCascade();
 }
 
@@ -503,7 +504,7 @@ void TpTSKonditionen::pLMSSuchRabTxtClick() {
     kondi::Kaskade& k = kondi::AktiveKaskade();
     const int row = pAdvSGKond->row();
     bool refused = false;
-    kondi::Kondi_Rabatttext_uebernehmen(k, row, aSuchRabattText, SuchRabattProzent, SuchRabattFestbetrag, refused);
+    kondi::Kondi_Rabatttext_uebernehmen(k, row, SuchRabatt().aSuchRabattText, SuchRabatt().SuchRabattProzent, SuchRabatt().SuchRabattFestbetrag, refused);
     if (refused) Notice("T_2177");
     document.KondiGeaendert = 1;
     RecomputeFrom(row);
@@ -519,7 +520,7 @@ void TpTSKonditionen::pBBZeidelClick() {
         kondi::Kondi_Block_speichern(Doc(document), k, b.key, b.first, b.last);
         k.kondiGeaendert = false;
     }
-    Kondi_neu_berechnen();
+    Kondi_neu_berechnen_Hauptfenster();
     ShowCascade();
     pAdvSGKond->setFocus();
 }

@@ -1,12 +1,14 @@
 #include "conditions/Zahlkond.h"
 
 #include "datastore/TpSQLitefrm.h"
+#include "documents/DocumentWindow.h"
 #include "documents/Services.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
 #include "foundationui/WebAddresses.h"
 #include "platform/widgets/StringGrid.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -160,4 +162,32 @@ void TpFrmZahlKond::pBBZeiDelClick() {
     pAdvSGZK->removeRows(row, 1);
     pAdvSGZK->setRowCount(kRows + 1);
     Tabelle_speichern();
+}
+
+void Zahlkond_Liste_laden() {
+    DocumentWindow* w = CurrentDocumentWindow();
+    QComboBox* box = w ? w->Control<QComboBox>("pCBZahlKond") : nullptr;
+    if (!box) return;
+    std::vector<std::string> items;
+    if (TpSQLitefrm::JoxSqlConnect_DB(1, "", "")) {
+        TpSQLitefrm::CreateTable(1);
+        auto& ds = TpSQLitefrm::dataSet();
+        auto read = [&] {
+            items.clear();
+            ds.setCommandText("select * from JoxTable");
+            if (ds.open())
+                for (; !ds.eof(); ds.next()) items.push_back(ds.fieldByName("ZK_TEXT").asString());
+            ds.close();
+        };
+        read();
+        // An empty file gets the default condition of the payment-condition table.
+        if (items.empty()) {
+            TpSQLitefrm::CloseDataBase();
+            TpFrmZahlKond::Standard_anlegen();
+            if (TpSQLitefrm::JoxSqlConnect_DB(1, "", "")) read();
+        }
+    }
+    TpSQLitefrm::CloseDataBase();
+    box->clear();
+    for (const auto& item : items) box->addItem(QString::fromStdString(item));
 }

@@ -11,6 +11,10 @@ namespace widgets {
 class StringGrid;
 }
 
+// Refills the base-data tab's payment-terms list; an empty table first gets the default term
+// (number 1, "T_2717", 30 days).
+void Zahlkond_Liste_laden();
+
 class TpFrmZahlKond : public QDialog {
     Q_OBJECT
 public:

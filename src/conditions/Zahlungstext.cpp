@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "datastore/TpSQLitefrm.h"
+#include "documents/DocumentEditor.h"
 #include "documents/Services.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
@@ -18,14 +19,13 @@
 #include "foundation/JoxStrings.h"
 #include "conditions/TpTSKonditionen.h"
 #include "documents/DocumentWindow.h"
+#include "documents/OpenDocument.h"
 #include "foundationui/WebAddresses.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/GridFormat.h"
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/StringGrid.h"
-
-std::string aDruckWaehrung;
 
 namespace kondi {
 
@@ -170,7 +170,7 @@ void ZahlbarBis_einfuegen() {
     const auto* dueDate = w ? w->Control<QLabel>("pLAblaufdat") : nullptr;
     if (!closing || !dueDate) return;
     const std::string caption = ZahlbarBis_Text();
-    Ablaufdatum_anzeigen();
+    if (DocumentEditor* editor = CurrentDocumentEditor()) editor->Ablaufdatum_anzeigen();
     closing->insertPlainText(QString::fromStdString(caption + ": ") + dueDate->text());
     closing->setFocus();
 }
@@ -187,11 +187,11 @@ std::string Zahlungskondition_Text(int index) {
         w.fakdat = invoiceDate ? invoiceDate->text().toStdString() : std::string();
         w.runden = kt->pCBrunden->isChecked();
     }
-    w.waehrung = aDruckWaehrung;
+    w.waehrung = Dokument().aDruckWaehrung;
     w.zahlbarBis = ZahlbarBis_Text();
     w.ueberschrift = IniTexte::Text("T_2716");
     w.skonto = JoxAppData().ReadString("Voreinst", "Skonto", "");
-    w.kleinschrift = aKleinschrift != 0;
+    w.kleinschrift = Hauptlayout().aKleinschrift != 0;
     try {
         return kondi::Zahlungstext_bauen(zk, w);
     } catch (const std::invalid_argument&) {

@@ -46,5 +46,3 @@ std::string ZahlbarBis_Text();
 // The payable-until button of the closing text: the caption, ": " and the due date at the closing
 // text's cursor, which takes the focus.
 void ZahlbarBis_einfuegen();
-// The currency text of the document print (set by the print dialog).
-extern std::string aDruckWaehrung;

@@ -19,8 +19,10 @@
 
 namespace fs = std::filesystem;
 
-std::string CopyTargetFolder;
-std::string CopySourceFolder;
+KopierOrdner& Kopierordner() {
+    static KopierOrdner ordner;
+    return ordner;
+}
 
 void Doku_read_Index(const std::string& alias, DokuIndexValues& v) {
     if (TpSQLitefrm::JoxSqlConnect_DB(14, "", "") && TpSQLitefrm::SelectRecord("DK_ALIASDOKU", alias, "JoxTable")) {
@@ -117,8 +119,8 @@ bool Doku_copy_Files(const std::string& sourceAlias, const std::string& targetAl
                      bool keepMeasurements, int status) {
     const std::string source = aliasFolder(sourceAlias);
     const std::string target = aliasFolder(targetAlias);
-    const fs::path from = documentFolder(CopySourceFolder, source);
-    const fs::path to = documentFolder(CopyTargetFolder, target);
+    const fs::path from = documentFolder(Kopierordner().CopySourceFolder, source);
+    const fs::path to = documentFolder(Kopierordner().CopyTargetFolder, target);
     if (from.empty() || to.empty()) return false;
     std::error_code ec;
     if (fs::is_directory(to.parent_path(), ec)) fs::create_directory(to, ec);  // the project folder must exist
@@ -133,7 +135,7 @@ bool Doku_copy_Files(const std::string& sourceAlias, const std::string& targetAl
     const std::string today = dokuindex::TodayHeaderDate();
     if (!fs::is_regular_file(to / "DokWerte.3db", ec)) return false;
 
-    const std::string group = JoxStrings::CleanFileName(CopyTargetFolder);
+    const std::string group = JoxStrings::CleanFileName(Kopierordner().CopyTargetFolder);
     if (TpSQLitefrm::JoxSqlConnect_DB(20, group, target)) {
         TpSQLitefrm::CreateTable(21);
         SqlQuery& q = TpSQLitefrm::query();

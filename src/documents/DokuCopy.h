@@ -5,8 +5,11 @@
 #include <string>
 
 // Set by the copy dialog: short names of the project receiving the copy and of the source's project.
-extern std::string CopyTargetFolder;
-extern std::string CopySourceFolder;
+struct KopierOrdner {
+    std::string CopyTargetFolder;
+    std::string CopySourceFolder;
+};
+KopierOrdner& Kopierordner();
 
 // The index values of a document that a copy can take over.
 struct DokuIndexValues {

@@ -6,10 +6,10 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/MainGlobals.h"
 
-int PickState = 0;
-int DokuGewaehlt = 0;
-unsigned char DokuPicked = 0;
-unsigned char DokuPickedRegie = 0;
+PickerResult& DokuPicker() {
+    static PickerResult result;
+    return result;
+}
 
 namespace dokupicker {
 
@@ -51,15 +51,15 @@ std::vector<Row> Load(int mode, const std::string& project) {
 }
 
 void Take(const Row& row) {
-    DokuGewaehlt = 1;
+    DokuPicker().DokuGewaehlt = 1;
     Dokument().aKBezDoku = row.kbez;
     Dokument().aBezDoku = row.bez;
     Dokument().aKBezOrdner = row.gruppe;
     Dokument().aAliasDoku = row.aliasDoku;
     Dokument().aAliasOrdner = row.aliasInt;
-    DokuPickedRegie = row.regie ? 1 : 0;
-    DokuPicked = 1;
-    PickState = 0;
+    DokuPicker().DokuPickedRegie = row.regie ? 1 : 0;
+    DokuPicker().DokuPicked = 1;
+    DokuPicker().PickState = 0;
 }
 
 }  // namespace dokupicker

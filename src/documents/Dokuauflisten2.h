@@ -6,10 +6,14 @@
 #include <vector>
 
 // Results of the pickers, read by their callers after the window closed.
-extern int PickState;                 // callers set 99 before showing a picker; 0 after a pick
-extern int DokuGewaehlt;              // 1 when the user confirmed a document
-extern unsigned char DokuPicked;      // 1 when a document was taken; 0 when the list was empty
-extern unsigned char DokuPickedRegie; // the taken document is a time-and-material document
+struct PickerResult {
+    int PickState = 0;                     // callers set 99 before showing a picker; 0 after a pick, 1 after a copy
+    int DokuGewaehlt = 0;                  // 1 when the user confirmed a document
+    unsigned char DokuPicked = 0;          // 1 when a document was taken; 0 when the list was empty
+    unsigned char DokuPickedRegie = 0;     // the taken document is a time-and-material document
+    std::string GrpSuchText;               // preset search text of the project picker
+};
+PickerResult& DokuPicker();
 
 namespace dokupicker {
 

@@ -145,8 +145,8 @@ void TpFrmDokuKopieren::FormActivate() {
     pEnBez->setText(Q(Dokument().aBezDoku));
     pEnKbez->setFocus();
 
-    CopySourceFolder = Dokument().aKBezOrdner;
-    CopyTargetFolder = Dokument().aKBezOrdner;
+    Kopierordner().CopySourceFolder = Dokument().aKBezOrdner;
+    Kopierordner().CopyTargetFolder = Dokument().aKBezOrdner;
 }
 
 // Both panels widen their caption column to its longest text; the panels, the numbering panel, the
@@ -186,18 +186,18 @@ void TpFrmDokuKopieren::pBBfakturaClick() { ChooseMode(dokuneu::NumberMode::Fakt
 void TpFrmDokuKopieren::pSpeedButton1Click() {
     // A cancelled pick leaves the project texts as they were.
     const std::string kbez = Dokument().aKBezOrdner, bez = Dokument().aBezOrdner, alias = Dokument().aAliasOrdner;
-    PickState = 99;
+    DokuPicker().PickState = 99;
     {
         TpFrmGrpSuchen picker(this);
         picker.exec();
     }
-    if (PickState == 99 || Dokument().aAliasOrdner.empty()) {
+    if (DokuPicker().PickState == 99 || Dokument().aAliasOrdner.empty()) {
         Dokument().aKBezOrdner = kbez;
         Dokument().aBezOrdner = bez;
         Dokument().aAliasOrdner = alias;
         return;
     }
-    CopyTargetFolder = Dokument().aKBezOrdner;
+    Kopierordner().CopyTargetFolder = Dokument().aKBezOrdner;
     pPnGruppe->setText(Q(Dokument().aBezOrdner));
 }
 

@@ -96,11 +96,11 @@ Result CopyDocument(const Input& input, const Ui& ui) {
         JoxLogfile::WriteLog("Datum für Kopie", today, "");
         invoiceDate = JoxDatum::ConvertDate(today, 1);
     }
-    if (CopyTargetFolder.empty()) CopyTargetFolder = source.gruppe;
+    if (Kopierordner().CopyTargetFolder.empty()) Kopierordner().CopyTargetFolder = source.gruppe;
 
     const bool projectOpen = !Dokument().aKBezOrdner.empty();
     if (!Doku_insert_Copy(r.shortName, r.longName, r.alias, source.brutto, source.netto, source.brutto2,
-                          source.netto2, CopyTargetFolder, source.dokutyp, status, invoiceDate, source.sitrechnung,
+                          source.netto2, Kopierordner().CopyTargetFolder, source.dokutyp, status, invoiceDate, source.sitrechnung,
                           source.faknr, source.katalog, source.bezdat)) {
         notice(ui, "T_392");
         r.outcome = projectOpen ? Outcome::InsertFailed : Outcome::InsertRefused;

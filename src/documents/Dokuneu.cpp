@@ -2,6 +2,7 @@
 #include "documents/OpenDocument.h"
 
 #include "documents/DocumentDialogs.h"
+#include "documents/DocumentEditor.h"
 #include "documents/DocumentState.h"
 #include "documents/Services.h"
 #include "foundation/IniTexte.h"
@@ -157,7 +158,7 @@ void TpFrmDokuNeu::FormActivate() {
     pSBPKatalogRegie->setToolTip(T("H_213"));
 }
 
-void TpFrmDokuNeu::ShowCatalogueName() { pLPKatalogRegie->setText(Q("   " + aKatalogName)); }
+void TpFrmDokuNeu::ShowCatalogueName() { pLPKatalogRegie->setText(Q("   " + Dokument().aKatalogName)); }
 
 dokuneu::NumberMode TpFrmDokuNeu::ChosenMode() const { return documentdialogs::ChosenMode(Numbers(this)); }
 
@@ -183,7 +184,7 @@ void TpFrmDokuNeu::pSBMinusClick() { StepShortName(-1); }
 void TpFrmDokuNeu::SpeedButton1Click() { OpenPlacedDialog(this, "TpFrmDokuUebersicht", "pFrmDokuUebersicht", false); }
 
 void TpFrmDokuNeu::pSBPKatalogRegieClick() {
-    Posi_Katalog_bestimmen(1);
+    if (DocumentEditor* editor = CurrentDocumentEditor()) editor->Posi_Katalog_waehlen();
     ShowCatalogueName();
 }
 
@@ -218,8 +219,7 @@ void TpFrmDokuNeu::pBBokClick() {
         }
     };
     ui.resetReportDisplay = [] {
-        ShowReportNumber(0);
-        ResetReportDisplay();
+        if (DocumentEditor* editor = CurrentDocumentEditor()) editor->ResetReportDisplay();
         if (DocumentWindow* w = CurrentDocumentWindow())
             if (auto* text = w->Control<widgets::RichEdit>("pLMDRERaptxt")) text->clear();
     };

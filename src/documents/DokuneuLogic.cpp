@@ -2,6 +2,7 @@
 #include "documents/OpenDocument.h"
 
 #include "datastore/TpSQLitefrm.h"
+#include "documents/DocumentEditor.h"
 #include "documents/DokuAlias.h"
 #include "documents/DocumentState.h"
 #include "documents/DokuIndex.h"
@@ -181,8 +182,8 @@ Catalogue MainCatalogueForRegie() {
 
 void SetCurrentCatalogue(const Catalogue& catalogue) {
     aKatalogNr = catalogue.number;
-    aKatalogName = catalogue.name;
-    aKatalogTyp = catalogue.type;
+    Dokument().aKatalogName = catalogue.name;
+    Dokument().aKatalogTyp = catalogue.type;
 }
 
 VatRates NewDocumentVatRates() {
@@ -310,15 +311,17 @@ Result CreateDocument(const Input& input, const Ui& ui) {
     }
 
     const VatRates rates = NewDocumentVatRates();
-    aMwstSatzA = rates.a;
-    aMwstSatzB = rates.b;
-    aMwstSatzC = rates.c;
+    Dokument().aMwstSatzA = rates.a;
+    Dokument().aMwstSatzB = rates.b;
+    Dokument().aMwstSatzC = rates.c;
 
     if (TpSQLitefrm::JoxSqlConnect_DB(30, Dokument().aKBezOrdner, r.alias)) TpSQLitefrm::CreateTable(32);
     TpSQLitefrm::CloseDataBase();
-    PosiGridEingerichtet = 0;
-    Posi_Grid_einrichten();
-    Posi_Zeile_anhaengen(30, 1);
+    Dokument().PosiGridEingerichtet = 0;
+    if (DocumentEditor* editor = CurrentDocumentEditor()) {
+        editor->Posi_Grid_einrichten();
+        editor->Posi_Zeile_anhaengen(30, 1);
+    }
 
     bool written = false;
     if (TpSQLitefrm::JoxSqlConnect_DB(20, Dokument().aKBezOrdner, r.alias)) {

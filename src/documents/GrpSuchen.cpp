@@ -20,8 +20,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-// PickState is defined with the document picker (Dokuauflisten2.cpp).
-std::string GrpSuchText;
 
 namespace grpsuchen {
 
@@ -157,7 +155,7 @@ void TpFrmGrpSuchen::showEvent(QShowEvent* event) {
 }
 
 void TpFrmGrpSuchen::FormActivate() {
-    PickState = 99;
+    DokuPicker().PickState = 99;
     Dokument().aAliasOrdner.clear();
     setWindowTitle(Q(Txt("T_2345")));
     pBBZurueck->setText(Q(Txt("T_7")));
@@ -170,7 +168,7 @@ void TpFrmGrpSuchen::FormActivate() {
     pAdvSGOrdner1->clearRowSelection();
     pAdvSGOrdner1->selectRow(1);
     if (auto* edit = findChild<QLineEdit*>("pSearchEdit")) {
-        edit->setText(Q(GrpSuchText));
+        edit->setText(Q(DokuPicker().GrpSuchText));
         edit->setFocus();
     }
 }
@@ -210,7 +208,7 @@ void TpFrmGrpSuchen::pAdvSGOrdner1DblClick() {
     Dokument().aKBezOrdner = pAdvSGOrdner1->cell(1, row);
     Dokument().aBezOrdner = pAdvSGOrdner1->cell(2, row);
     Dokument().aAliasOrdner = pAdvSGOrdner1->cell(3, row);
-    PickState = 0;
+    DokuPicker().PickState = 0;
     JoxLogfile::WriteLog("gewählter Ordner", Dokument().aKBezOrdner, "");
     JoxLogfile::WriteLog("gewählter AliasOrdner", Dokument().aAliasOrdner, "");
     JoxAppData().WriteString("Aktiv", "Ordner", true, Dokument().aAliasOrdner);
@@ -220,7 +218,7 @@ void TpFrmGrpSuchen::pAdvSGOrdner1DblClick() {
 
 void TpFrmGrpSuchen::pBBZurueckClick() {
     Dokument().aAliasOrdner.clear();
-    PickState = 99;
+    DokuPicker().PickState = 99;
     reject();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The project picker TpFrmGrpSuchen: one project of the project table is picked into the current
-// folder texts (aKBezOrdner, aBezOrdner, aAliasOrdner) and PickState. Openers that must keep the
-// current folder save the texts before and restore them when PickState is 99 or the alias empty.
+// folder texts (aKBezOrdner, aBezOrdner, aAliasOrdner) and the pickers' PickState. Openers that must keep
+// the current folder save the texts before and restore them when PickState is 99 or the alias empty.
+#include "documents/Dokuauflisten2.h"
+
 #include <QDialog>
 
 #include <string>
@@ -14,11 +16,7 @@ class StringGrid;
 class FormSize;
 }
 
-// Results of the pickers: an opener sets 99 before showing one; 0 after a pick, 1 after a copy
-// (defined with the document picker).
-extern int PickState;
-// Preset search text of the project picker.
-extern std::string GrpSuchText;
+// The pickers' results and the preset search text: DokuPicker() of documents/Dokuauflisten2.h.
 
 namespace grpsuchen {
 // The grid's sort style for the stored [GrpSort] "Sort" value (0 to 7); Automatic otherwise.

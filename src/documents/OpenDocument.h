@@ -1,8 +1,8 @@
 #pragma once
 // The open document's state: the project browser's selection texts (kept across runs in the
 // settings section "Aktiv"), the time-and-material switch, the stored status position, the change
-// flags of the document tabs (each 1 while the controls differ from the working database) and the
-// values of the last ESR coding line. The main window owns the one object and hands it to the
+// flags of the document tabs (each 1 while the controls differ from the working database), the
+// current catalogue, the VAT rates and the values of the last ESR coding line. The main window owns the one object and hands it to the
 // tabs; the services that open, store and copy documents reach it through Dokument(). All empty
 // while no document is open. Plain C++: the document logic and its tests use it without a window.
 #include <cstdint>
@@ -30,8 +30,19 @@ struct OpenDocument {
     uint8_t KondiGeaendert = 0;        // the conditions
     uint8_t RapporttextGeaendert = 0;  // the text of the current work report
     uint8_t PosiZeileGeaendert = 0;    // the current positions row
+    bool AusmassGeaendert = false;     // the measurements
     // The header's own marks, cleared by the after-activation timer.
     bool BezDatumGeaendert = false, AdrNrGeaendert = false, NeueSeiteGeaendert = false;
+
+    // --- the current catalogue and the VAT rates ------------------------------------------------
+    std::string aKatalogName;  // the current catalogue's name (its number is aKatalogNr)
+    int aKatalogTyp = 0;       // KT_KATTYP of the current catalogue
+    double aMwstSatzA = 0, aMwstSatzB = 0, aMwstSatzC = 0;
+    int PosiGridEingerichtet = 0;  // 0: the next set-up of the positions grid is a full one
+    double PreisFaktor = 1.0;      // the positions engine's price factor; 1 when none applies
+    // True while the document print has chosen the format with the second position total.
+    bool Total2Modus = false;
+    std::string aDruckWaehrung;  // the currency text of the document print (set by the print dialog)
 
     // --- the last ESR coding line -------------------------------------------------------------
     std::string aESR2a;   // the reference with its check digit

@@ -1,6 +1,7 @@
 #pragma once
-// The names of every hook of documents/Services.h, and of those that are unset: after the
-// registrations and the main window's construction none is (a debug build says so at start-up).
+// The names of the seams the libraries below the editor call through (the document editor of
+// documents/DocumentEditor.h), and of those that are unset: after the registrations none is (the
+// program says so at start-up).
 #include <string>
 #include <vector>
 

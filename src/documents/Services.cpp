@@ -2,6 +2,7 @@
 #include "documents/ServiceHooks.h"
 
 #include "datastore/TpSQLitefrm.h"
+#include "documents/DocumentEditor.h"
 #include "documents/DokuInUse.h"
 #include "documents/DokuIndexStatus.h"
 #include "foundation/IniTexte.h"
@@ -15,131 +16,16 @@
 #include <array>
 
 namespace services {
-std::function<void()> BasisdatenFromDokWerte;
-std::function<void()> Posi_Grid_einrichten;
-std::function<void(int, int)> Posi_Zeile_anhaengen;
-std::function<void(int)> Posi_Katalog_bestimmen;
-std::function<void(int)> Posi_alle_speichern;
-std::function<void()> Posi_Dokument_laden;
-std::function<void(int)> Posi_Totale_rechnen;
-std::function<void()> Posi_Titel_Totale_rechnen;
-std::function<void()> Posi_Total_anzeigen;
-std::function<void()> Kondi_neu_berechnen;
-std::function<void()> Zahlkond_Standard_anlegen;
-std::function<void(int)> SetRegieMode;
-std::function<void()> LoadReportHeaders;
-std::function<std::string()> LastReportNumberText;
-std::function<std::int64_t()> CurrentReportNumber;
-std::function<void(int)> SelectReportInList;
-std::function<void(int)> ShowReportNumber;
-std::function<void()> Basisdaten_speichern;
-std::function<void()> Ablaufdatum_anzeigen;
-std::function<void()> Posi_Totale_DB_rechnen;
-std::function<void(int)> SaveReportText;
-std::function<void()> BuildReportNumberList;
-std::function<void(int)> AusmassPercentCaption;
-std::function<void()> Posi_Spaltenbreiten_setzen;
-std::function<void()> Posi_Zeile_zeigen;
-std::function<void(int, int)> Posi_Zeile_merken;
-std::function<void()> Posi_Zeilenhoehen_umschalten;
-std::function<void()> Posi_Mwst_normalisieren;
-std::function<void()> ShowRapNrDurchnummerieren;
-std::function<void()> NeuerRapport;
+// The one seam the libraries below the editor call through (documents/DocumentEditor.h).
+void ResetHooks() { SetDocumentEditor(nullptr); }
 
-// Every hook above, for clearing and for the start-up check.
-#define SERVICES_HOOKS(X) \
-    X(BasisdatenFromDokWerte) \
-    X(Basisdaten_speichern) \
-    X(Ablaufdatum_anzeigen) \
-    X(Posi_Totale_DB_rechnen) \
-    X(Posi_Grid_einrichten) \
-    X(Posi_Zeile_anhaengen) \
-    X(Posi_Katalog_bestimmen) \
-    X(Posi_alle_speichern) \
-    X(Posi_Dokument_laden) \
-    X(Posi_Totale_rechnen) \
-    X(Posi_Titel_Totale_rechnen) \
-    X(Posi_Total_anzeigen) \
-    X(Posi_Spaltenbreiten_setzen) \
-    X(Posi_Zeile_zeigen) \
-    X(Posi_Zeile_merken) \
-    X(Posi_Zeilenhoehen_umschalten) \
-    X(Posi_Mwst_normalisieren) \
-    X(Kondi_neu_berechnen) \
-    X(Zahlkond_Standard_anlegen) \
-    X(SetRegieMode) \
-    X(LoadReportHeaders) \
-    X(LastReportNumberText) \
-    X(CurrentReportNumber) \
-    X(SelectReportInList) \
-    X(ShowReportNumber) \
-    X(SaveReportText) \
-    X(BuildReportNumberList) \
-    X(ShowRapNrDurchnummerieren) \
-    X(NeuerRapport) \
-    X(AusmassPercentCaption)
-
-void ResetHooks() {
-#define SERVICES_RESET(name) name = nullptr;
-    SERVICES_HOOKS(SERVICES_RESET)
-#undef SERVICES_RESET
-}
-
-std::vector<std::string> HookNames() {
-#define SERVICES_NAME(name) #name,
-    return {SERVICES_HOOKS(SERVICES_NAME)};
-#undef SERVICES_NAME
-}
+std::vector<std::string> HookNames() { return {"DocumentEditor"}; }
 
 std::vector<std::string> UnsetHooks() {
-    std::vector<std::string> unset;
-#define SERVICES_UNSET(name) \
-    if (!name) unset.push_back(#name);
-    SERVICES_HOOKS(SERVICES_UNSET)
-#undef SERVICES_UNSET
-    return unset;
+    if (!CurrentDocumentEditor()) return {"DocumentEditor"};
+    return {};
 }
-#undef SERVICES_HOOKS
 }  // namespace services
-
-double PreisFaktor = 1.0;
-
-namespace {
-template <typename F, typename... A>
-void call(const F& hook, A... args) {
-    if (hook) hook(args...);
-}
-}  // namespace
-
-void Basisdaten_speichern() { call(services::Basisdaten_speichern); }
-void BasisdatenFromDokWerte() { call(services::BasisdatenFromDokWerte); }
-void Ablaufdatum_anzeigen() { call(services::Ablaufdatum_anzeigen); }
-void Posi_Totale_DB_rechnen() { call(services::Posi_Totale_DB_rechnen); }
-void Posi_Grid_einrichten() { call(services::Posi_Grid_einrichten); }
-void Posi_Zeile_anhaengen(int rowCount, int flag) { call(services::Posi_Zeile_anhaengen, rowCount, flag); }
-void Posi_Katalog_bestimmen(int mode) { call(services::Posi_Katalog_bestimmen, mode); }
-void Posi_alle_speichern(int mode) { call(services::Posi_alle_speichern, mode); }
-void Posi_Dokument_laden() { call(services::Posi_Dokument_laden); }
-void Posi_Totale_rechnen(int mode) { call(services::Posi_Totale_rechnen, mode); }
-void Posi_Titel_Totale_rechnen() { call(services::Posi_Titel_Totale_rechnen); }
-void Posi_Total_anzeigen() { call(services::Posi_Total_anzeigen); }
-void Posi_Spaltenbreiten_setzen() { call(services::Posi_Spaltenbreiten_setzen); }
-void Posi_Zeile_zeigen() { call(services::Posi_Zeile_zeigen); }
-void Posi_Zeile_merken(int row, int col) { call(services::Posi_Zeile_merken, row, col); }
-void Posi_Zeilenhoehen_umschalten() { call(services::Posi_Zeilenhoehen_umschalten); }
-void Posi_Mwst_normalisieren() { call(services::Posi_Mwst_normalisieren); }
-void ShowRapNrDurchnummerieren() { call(services::ShowRapNrDurchnummerieren); }
-void Kondi_neu_berechnen() { call(services::Kondi_neu_berechnen); }
-void SaveReportText(int row) { call(services::SaveReportText, row); }
-void BuildReportNumberList() { call(services::BuildReportNumberList); }
-void SetRegieMode(int on) { call(services::SetRegieMode, on); }
-void LoadReportHeaders() { call(services::LoadReportHeaders); }
-std::string LastReportNumberText() {
-    return services::LastReportNumberText ? services::LastReportNumberText() : std::string();
-}
-void SelectReportInList(int report) { call(services::SelectReportInList, report); }
-void ShowReportNumber(int report) { call(services::ShowReportNumber, report); }
-void AusmassPercentCaption(int position) { call(services::AusmassPercentCaption, position); }
 
 // --- pure parts ------------------------------------------------------------------------------------
 
@@ -255,32 +141,6 @@ void Status_Liste_laden() {
     fillCombo(box, items);
 }
 
-void Zahlkond_Liste_laden() {
-    QComboBox* box = Basis<QComboBox>("pCBZahlKond");
-    if (!box) return;
-    std::vector<std::string> items;
-    if (TpSQLitefrm::JoxSqlConnect_DB(1, "", "")) {
-        TpSQLitefrm::CreateTable(1);
-        auto& ds = TpSQLitefrm::dataSet();
-        auto read = [&] {
-            items.clear();
-            ds.setCommandText("select * from JoxTable");
-            if (ds.open())
-                for (; !ds.eof(); ds.next()) items.push_back(ds.fieldByName("ZK_TEXT").asString());
-            ds.close();
-        };
-        read();
-        // An empty file gets the default condition of the payment-condition table.
-        if (items.empty() && services::Zahlkond_Standard_anlegen) {
-            TpSQLitefrm::CloseDataBase();
-            services::Zahlkond_Standard_anlegen();
-            if (TpSQLitefrm::JoxSqlConnect_DB(1, "", "")) read();
-        }
-    }
-    TpSQLitefrm::CloseDataBase();
-    fillCombo(box, items);
-}
-
 void Status_Erhalten_anzeigen() {
     const QComboBox* status = Basis<QComboBox>("pCBStatus");
     if (!status) return;
@@ -290,7 +150,7 @@ void Status_Erhalten_anzeigen() {
                                                       Basis<QWidget>("pPBezDatum"), Basis<QWidget>("pEBezDatum")})
         if (w) w->setVisible(paid);
     if (!paid && received) received->clear();
-    BasisdatenFromDokWerte();
+    if (DocumentEditor* editor = CurrentDocumentEditor()) editor->BasisdatenFromDokWerte();
 }
 
 double MwstSatz_lesen(const std::string& vatType) {

@@ -1,94 +1,14 @@
 #pragma once
-// Services of the document editor, positions engine, conditions, work reports and measurements
-// that the libraries below them call. The small list loaders and look-ups are built here; the rest
-// are hooks that the library owning the routine sets at start-up (services::Name = ...), checked
-// then (ServiceHooks.h). The document editor and the main window call those routines directly.
-#include <cstdint>
-#include <functional>
+// The small list loaders and look-ups of the open document that the document forms and the
+// subsystems above them share. What the libraries below the editor ask of the subsystems above
+// them goes through documents/DocumentEditor.h, handed over once at start-up.
 #include <string>
 #include <vector>
 
 namespace services {
-// --- document editor ---------------------------------------------------------------------------
-extern std::function<void()> BasisdatenFromDokWerte;     // load header and addresses into the main window
-extern std::function<void()> Basisdaten_speichern;       // store the flagged rows of the header
-extern std::function<void()> Ablaufdatum_anzeigen;       // the due date in the document header
-extern std::function<void()> Posi_Totale_DB_rechnen;
-
-// --- positions engine ----------------------------------------------------------------------------
-extern std::function<void()> Posi_Grid_einrichten;
-extern std::function<void(int rowCount, int flag)> Posi_Zeile_anhaengen;
-extern std::function<void(int mode)> Posi_Katalog_bestimmen;
-extern std::function<void(int mode)> Posi_alle_speichern;
-extern std::function<void()> Posi_Dokument_laden;
-extern std::function<void(int mode)> Posi_Totale_rechnen;
-extern std::function<void()> Posi_Titel_Totale_rechnen;
-extern std::function<void()> Posi_Total_anzeigen;
-extern std::function<void()> Posi_Spaltenbreiten_setzen;
-extern std::function<void()> Posi_Zeile_zeigen;
-extern std::function<void(int row, int col)> Posi_Zeile_merken;  // the remembered row and column
-extern std::function<void()> Posi_Zeilenhoehen_umschalten;
-// Every position row (no title or subtotal) without VAT class A, B or C gets "A".
-extern std::function<void()> Posi_Mwst_normalisieren;
-
-// --- totals and commercial conditions -------------------------------------------------------------
-extern std::function<void()> Kondi_neu_berechnen;
-// Writes the default payment condition into the payment-condition file (opened and closed by it).
-extern std::function<void()> Zahlkond_Standard_anlegen;
-
-// --- work reports ---------------------------------------------------------------------------------
-extern std::function<void(int on)> SetRegieMode;
-extern std::function<void()> LoadReportHeaders;
-extern std::function<std::string()> LastReportNumberText;
-extern std::function<std::int64_t()> CurrentReportNumber;  // the work report the positions show
-extern std::function<void(int report)> SelectReportInList;
-extern std::function<void(int report)> ShowReportNumber;
-extern std::function<void(int row)> SaveReportText;
-extern std::function<void()> BuildReportNumberList;
-extern std::function<void()> ShowRapNrDurchnummerieren;
-// A new work report from the positions grid (F5): the work-report tab comes to the front and asks
-// for the report's number.
-extern std::function<void()> NeuerRapport;
-
-// --- measurements ---------------------------------------------------------------------------------
-extern std::function<void(int position)> AusmassPercentCaption;
-
-// Clears every hook of this list (tests).
+// Clears the document editor handed over at start-up (tests).
 void ResetHooks();
 }  // namespace services
-
-// The positions engine's price factor of the open document; 1 when none applies.
-extern double PreisFaktor;
-
-
-// --- calls through the hooks ------------------------------------------------------------------------
-void Basisdaten_speichern();
-void BasisdatenFromDokWerte();
-void Ablaufdatum_anzeigen();
-void Posi_Totale_DB_rechnen();
-void Posi_Grid_einrichten();
-void Posi_Zeile_anhaengen(int rowCount, int flag);
-void Posi_Katalog_bestimmen(int mode);
-void Posi_alle_speichern(int mode);
-void Posi_Dokument_laden();
-void Posi_Totale_rechnen(int mode);
-void Posi_Titel_Totale_rechnen();
-void Posi_Total_anzeigen();
-void Posi_Spaltenbreiten_setzen();
-void Posi_Zeile_zeigen();
-void Posi_Zeile_merken(int row, int col);
-void Posi_Zeilenhoehen_umschalten();
-void Posi_Mwst_normalisieren();
-void ShowRapNrDurchnummerieren();
-void Kondi_neu_berechnen();
-void SaveReportText(int row);
-void BuildReportNumberList();
-void SetRegieMode(int on);
-void LoadReportHeaders();
-std::string LastReportNumberText();
-void SelectReportInList(int report);
-void ShowReportNumber(int report);
-void AusmassPercentCaption(int position);
 
 // --- built here ---------------------------------------------------------------------------------------
 // The caption of the main window's project label pLaKBezOrdner: the project of the document being
@@ -101,9 +21,6 @@ void DokTypen_laden();
 // Refills the main window's status list: an empty entry, then every status text in stored order,
 // so an entry's index is its status number.
 void Status_Liste_laden();
-// Refills the main window's payment-terms list; an empty table first gets the default term
-// (number 1, "T_2717", 30 days).
-void Zahlkond_Liste_laden();
 // Shows the received amount and payment date only for status 2 (emptying the amount otherwise),
 // then reloads the base data.
 void Status_Erhalten_anzeigen();

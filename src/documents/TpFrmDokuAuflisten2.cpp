@@ -95,7 +95,7 @@ void TpFrmDokuAuflisten2::FormActivate() {
 bool TpFrmDokuAuflisten2::Dokus_laden() {
     const std::vector<dokupicker::Row> rows = dokupicker::Load(mode_, Dokument().aKBezOrdner);
     if (rows.empty()) {
-        DokuPicked = 0;
+        DokuPicker().DokuPicked = 0;
         const QRect r = frameGeometry();
         JoxMessage::Show(1, 0, IniTexte::Text("T_3068", "", 99), r.x(), r.y(), r.width(), r.height());
         return false;

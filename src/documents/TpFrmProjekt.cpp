@@ -60,10 +60,10 @@
 #include <algorithm>
 #include <filesystem>
 
-int ProjektZurueck = 1;
-int FortschrittAnzahl1 = 0;
-int FortschrittAnzahl2 = 0;
-bool ProjektAufbau = false;
+ProjektBrowserStand& Browserstand() {
+    static ProjektBrowserStand stand;
+    return stand;
+}
 TpFrmProjekt* pFrmProjekt = nullptr;
 
 
@@ -440,9 +440,9 @@ void TpFrmProjekt::CreateControls() {
 }
 
 void TpFrmProjekt::FormCreate() {
-    ProjektAufbau = true;
+    Browserstand().ProjektAufbau = true;
     setWindowTitle(QTxt("T_703"));
-    ProjektZurueck = 1;
+    Browserstand().ProjektZurueck = 1;
     const struct {
         QWidget* w;
         const char* caption;
@@ -521,7 +521,7 @@ void TpFrmProjekt::FormCreate() {
     FillProjectList();
     SelectProjectByAlias();
     pRGDoku->setItemIndex(doku != 0 ? 1 : 0);  // clears the set-up flag
-    ProjektAufbau = false;
+    Browserstand().ProjektAufbau = false;
     FillDocumentList();
     pAdvSGOrdner->setFocus();
 }
@@ -751,7 +751,7 @@ void TpFrmProjekt::pAdvSGDokuRowChanging(int n) {
 }
 
 void TpFrmProjekt::pRGProjektClick() {
-    if (ProjektAufbau || pRGProjekt->tag == 1) return;
+    if (Browserstand().ProjektAufbau || pRGProjekt->tag == 1) return;
     const int item = pRGProjekt->itemIndex();
     JoxLogfile::WriteLog("Klick Projekt 307", "ItemIndex", std::to_string(item));
     JoxAppData().WriteInteger("Filter", "Ordner", true, item);
@@ -761,8 +761,8 @@ void TpFrmProjekt::pRGProjektClick() {
 }
 
 void TpFrmProjekt::pRGDokuClick() {
-    if (ProjektAufbau) {
-        ProjektAufbau = false;
+    if (Browserstand().ProjektAufbau) {
+        Browserstand().ProjektAufbau = false;
         return;
     }
     JoxAppData().WriteFloat("Filter", "Doku", true, static_cast<float>(pRGDoku->itemIndex()));
@@ -777,7 +777,7 @@ void TpFrmProjekt::SetYearFilter(float filter) {
 }
 
 void TpFrmProjekt::pRBalleClick() {
-    if (ProjektAufbau) JoxAppData().WriteFloat("Filter", "Jahr", true, 0);
+    if (Browserstand().ProjektAufbau) JoxAppData().WriteFloat("Filter", "Jahr", true, 0);
     else SetYearFilter(0);
 }
 void TpFrmProjekt::pRBaktuellesClick() { SetYearFilter(1); }
@@ -844,14 +844,14 @@ void TpFrmProjekt::done(int result) {
 
 void TpFrmProjekt::Leaving() {
     StoreColumnWidths();
-    if (ProjektZurueck == 1) {
+    if (Browserstand().ProjektZurueck == 1) {
         if (DocumentWindow* w = CurrentDocumentWindow(); w && w->DocumentPages()->isHidden()) Dokument().aKBezDoku.clear();
         HideDocumentArea();
     }
 }
 
 void TpFrmProjekt::pBBzurueckClick() {
-    ProjektZurueck = 1;
+    Browserstand().ProjektZurueck = 1;
     reject();
 }
 
@@ -965,7 +965,7 @@ void TpFrmProjekt::pBBBearbeitenD1Click() {
         w->ShowWorkReportPrint(projektbrowser::MarkedRegie(marker));
         if (QWidget* b = Page("pTSBasisdaten")) w->DocumentPages()->setCurrentWidget(b);
     }
-    ProjektZurueck = 0;
+    Browserstand().ProjektZurueck = 0;
     pTimerClose->start();
     if (DocumentWindow* w = CurrentDocumentWindow()) {
         OpenDocument& d = Dokument();
@@ -1029,12 +1029,12 @@ void TpFrmProjekt::RefillKeepingDocument(bool reselectProject) {
 
 void TpFrmProjekt::pBBNeu1Click() {
     OpenDialog("TpFrmProjektNeu", "pFrmProjektNeu", false);
-    if (ProjektZurueck != 1) RefillKeepingProject();
+    if (Browserstand().ProjektZurueck != 1) RefillKeepingProject();
 }
 
 void TpFrmProjekt::pBBAendern1Click() {
     OpenDialog("TpFrmProjektAendern", "pFrmProjektAendern", false);
-    if (ProjektZurueck != 1) RefillProjectsKeepingSelection();
+    if (Browserstand().ProjektZurueck != 1) RefillProjectsKeepingSelection();
 }
 
 void TpFrmProjekt::pBBLoeschen1Click() {
@@ -1073,9 +1073,9 @@ void TpFrmProjekt::pBBEinlesen1Click() {
 }
 
 void TpFrmProjekt::pBBDokuUeberClick() {
-    DokuGewaehlt = 0;
+    DokuPicker().DokuGewaehlt = 0;
     OpenDialog("TpFrmDokuAuflisten2", "pFrmDokuAuflisten2", false);
-    if (DokuGewaehlt == 0) return;
+    if (DokuPicker().DokuGewaehlt == 0) return;
     const int before = pAdvSGOrdner->row();
     const std::string alias = Dokument().aAliasDoku;
     SelectProjectByShortName();
@@ -1311,8 +1311,8 @@ void TpFrmProjekt::Fortschritt_Panel(int art, int wert) {
     static const char* const keys[] = {"T_258", "T_288", "T_231", "T_796", "T_391"};
     if (art >= 1 && art <= 5) pAdvSmPanelText->setText(Q(Txt(keys[art - 1])));
     else if (art == 6)
-        pAdvSmPanelText->setText(Q(Txt("T_184") + "  ( " + std::to_string(FortschrittAnzahl1) + "  :  " +
-                                   std::to_string(FortschrittAnzahl2) + " )"));
+        pAdvSmPanelText->setText(Q(Txt("T_184") + "  ( " + std::to_string(Browserstand().FortschrittAnzahl1) + "  :  " +
+                                   std::to_string(Browserstand().FortschrittAnzahl2) + " )"));
     if (art == 99) {
         pAdvSmPanel->repaint();
         pAdvSmPanel->hide();
@@ -1488,7 +1488,7 @@ bool TpFrmProjekt::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
         JoxLogfile::ShowVideoTopic("GDOK01");
         pProgDoku->setValue(0);
-        PreisFaktor = 1.0;  // a new document starts without the last one's recalculation factor
+        Dokument().PreisFaktor = 1.0;  // a new document starts without the last one's recalculation factor
         JoxAppData a;
         if (a.ReadInteger("EinlesenJahrgang", "verlassen", 0) == 1) a.WriteInteger("EinlesenJahrgang", "verlassen", true, 0);
     }

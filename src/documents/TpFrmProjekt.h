@@ -24,12 +24,19 @@ class StringGrid;
 class FormSize;
 }
 
-// The browser's leave flag: 1 means closing the browser leaves no document shown. The back
-// button and the project dialogs' activation set it to 1; their confirmation and opening a
-// document set it to 0.
-extern int ProjektZurueck;
-// Set while the browser's creation sets up its radio groups, so their handlers do not refill.
-extern bool ProjektAufbau;
+// The browser's state beside its window, for the whole run.
+struct ProjektBrowserStand {
+    // The browser's leave flag: 1 means closing the browser leaves no document shown. The back
+    // button and the project dialogs' activation set it to 1; their confirmation and opening a
+    // document set it to 0.
+    int ProjektZurueck = 1;
+    // Set while the browser's creation sets up its radio groups, so their handlers do not refill.
+    bool ProjektAufbau = false;
+    // The two counts that the progress panel shows for kind 6.
+    int FortschrittAnzahl1 = 0;
+    int FortschrittAnzahl2 = 0;
+};
+ProjektBrowserStand& Browserstand();
 
 // A radio group with an item index, as the browser's layout switches use it.
 class RadioGroup;
@@ -237,6 +244,3 @@ extern TpFrmProjekt* pFrmProjekt;
 // Sends a message to the browser found by its caption (the text of "T_703"), as the positions
 // loader reports its progress; false when no browser has that caption or it does not handle it.
 bool Projektfenster_senden(int nummer, int wParam, int lParam);
-// The two counts that the progress panel shows for kind 6.
-extern int FortschrittAnzahl1;
-extern int FortschrittAnzahl2;

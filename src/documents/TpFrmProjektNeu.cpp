@@ -100,7 +100,7 @@ Outcome CreateProject(const std::string& shortName, const std::string& designati
     // The same short name, or one that gives the same folder, is refused.
     if (FolderNameTaken(kbezTyped, std::string())) return {false, "T_315", 1};
 
-    ProjektZurueck = 0;
+    Browserstand().ProjektZurueck = 0;
     const std::string alias = Projekt_new_Alias();
     const std::string kbez = Replace(kbezTyped, '\'', ' ');
 
@@ -173,7 +173,7 @@ Outcome ChangeProject(const std::string& oldShown, const std::string& shortName,
             if (JoxPCloud::IsPlainName(name) && JoxFiles().Exists(docs + "\\" + name)) taken = true;
         if (taken) return {false, "T_315", 1};
     }
-    ProjektZurueck = 0;
+    Browserstand().ProjektZurueck = 0;
     const std::string oldKbez = Dokument().aKBezOrdner;
 
     // The folder first: when it cannot take the new name, nothing is changed at all.
@@ -192,7 +192,7 @@ Outcome ChangeProject(const std::string& oldShown, const std::string& shortName,
                 renamed = !ec;
             }
             if (!renamed) {
-                ProjektZurueck = 1;
+                Browserstand().ProjektZurueck = 1;
                 return {false, "T_3965", 1};
             }
         }
@@ -325,7 +325,7 @@ void TpFrmProjektNeu::showEvent(QShowEvent* event) {
 
 void TpFrmProjektNeu::FormActivate() {
     JoxLogfile::ShowVideoTopic("GDOK02");
-    ProjektZurueck = 1;
+    Browserstand().ProjektZurueck = 1;
     setWindowTitle(Txt("T_311"));
     pBBProjok->setText(Txt("T_95"));
     pBBzurueck->setText(Txt("T_7"));
@@ -384,7 +384,7 @@ bool TpFrmProjektAendern::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TpFrmProjektAendern::FormActivate() {
-    ProjektZurueck = 1;
+    Browserstand().ProjektZurueck = 1;
     JoxLogfile::ShowVideoTopic("GDOK03");
     setWindowTitle(Txt("T_318"));
     pBBok->setText(Txt("T_95"));

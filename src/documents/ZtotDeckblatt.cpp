@@ -20,8 +20,10 @@
 
 #include <cstdio>
 
-std::string DeckblattZtotListe;
-int DialogAbgebrochen = 0;
+ZtotWahl& Ztotwahl() {
+    static ZtotWahl wahl;
+    return wahl;
+}
 
 namespace ztot {
 
@@ -124,7 +126,7 @@ void TpFrmZtotDeckblatt::GridEinrichten(int rows) {
 }
 
 void TpFrmZtotDeckblatt::FormActivate() {
-    DialogAbgebrochen = 1;
+    Ztotwahl().DialogAbgebrochen = 1;
     setWindowTitle(Txt("T_1467"));
     pBBok->setText(Txt("T_95"));
     pBBzurueck->setText(Txt("T_7"));
@@ -135,7 +137,7 @@ void TpFrmZtotDeckblatt::FormActivate() {
     if (rows.empty()) {
         JoxMessage::Show(1, 0, IniTexte::Text("T_1468", "", 99), x(), y(), width(), height());
         OpenHelpTopic(270);
-        DialogAbgebrochen = 1;
+        Ztotwahl().DialogAbgebrochen = 1;
         pTimer->start();
         return;
     }
@@ -176,12 +178,12 @@ void TpFrmZtotDeckblatt::pBBokClick() {
     for (int r = 1; r < g.rowCount(); ++r)
         if (g.hasCheckBox(0, r) && g.checkBoxState(0, r))
             if (const auto n = os::integerFromText<int>(g.cell(5, r))) ticked.push_back(*n);
-    DeckblattZtotListe = ztot::Auswahl(ticked);
-    DialogAbgebrochen = ticked.empty() ? 1 : 0;
+    Ztotwahl().DeckblattZtotListe = ztot::Auswahl(ticked);
+    Ztotwahl().DialogAbgebrochen = ticked.empty() ? 1 : 0;
     accept();
 }
 
 void TpFrmZtotDeckblatt::pBBzurueckClick() {
-    DialogAbgebrochen = 1;
+    Ztotwahl().DialogAbgebrochen = 1;
     reject();
 }

@@ -14,10 +14,13 @@ namespace widgets {
 class StringGrid;
 }
 
-// The choice: a tab, then each ticked row number followed by a tab ("\t12\t25\t").
-extern std::string DeckblattZtotListe;
-// 1 when the dialog closed without a choice.
-extern int DialogAbgebrochen;
+struct ZtotWahl {
+    // The choice: a tab, then each ticked row number followed by a tab ("\t12\t25\t").
+    std::string DeckblattZtotListe;
+    // 1 when the dialog closed without a choice.
+    int DialogAbgebrochen = 0;
+};
+ZtotWahl& Ztotwahl();
 
 namespace ztot {
 // One subtotal row of the positions grid: text (column 4), marker (column 7), amount (column 10).

@@ -21,13 +21,11 @@
 #include <QLineEdit>
 
 namespace dokeditor {
-std::string aAdrNrGewaehlt;
-int AdressTypAktuell = 0;
-bool TelSucheMainfrm = false;
+AdressWahl& Adresswahl() {
+    static AdressWahl wahl;
+    return wahl;
+}
 }  // namespace dokeditor
-using dokeditor::aAdrNrGewaehlt;
-using dokeditor::AdressTypAktuell;
-using dokeditor::TelSucheMainfrm;
 
 namespace {
 using basisdaten::Panel;
@@ -61,8 +59,8 @@ void Einfuellen(int slot, const adressstamm::Eintrag& e) {
 
 // The address type the picker of the address master returns; 1 when it is not there.
 int TypWaehlen() {
-    AdressTypAktuell = 1;
-    if (!HasDialog("TpFrmAdressTypAuswahl")) return AdressTypAktuell;
+    dokeditor::Adresswahl().AdressTypAktuell = 1;
+    if (!HasDialog("TpFrmAdressTypAuswahl")) return dokeditor::Adresswahl().AdressTypAktuell;
     DialogOpening how;
     how.prepare = [](QDialog* d) {
         QObject::connect(d, &QDialog::accepted, d, [d] {
@@ -72,13 +70,13 @@ int TypWaehlen() {
                 const int bracket = entry.indexOf(')');
                 bool ok = false;
                 const int typ = entry.left(bracket).trimmed().toInt(&ok);
-                if (bracket > 0 && ok) AdressTypAktuell = typ;
+                if (bracket > 0 && ok) dokeditor::Adresswahl().AdressTypAktuell = typ;
             }
         });
     };
     QWidget* owner = DocumentWindowWidget();
     OpenPlacedDialog(owner, "TpFrmAdressTypAuswahl", "pFrmAdressTypAuswahl", how);
-    return AdressTypAktuell;
+    return dokeditor::Adresswahl().AdressTypAktuell;
 }
 }  // namespace
 
@@ -135,7 +133,8 @@ void Adresse_uebernehmen(int slot) {
     for (int i = 0; i < 3; ++i)
         if (p.languages[i] && p.languages[i]->isChecked()) e.sprache = i;
     std::string error;
-    const bool ok = exists ? adressstamm::Aktualisieren(e, error) : adressstamm::Schreiben(e, AdressTypAktuell, error);
+    const bool ok = exists ? adressstamm::Aktualisieren(e, error)
+                           : adressstamm::Schreiben(e, dokeditor::Adresswahl().AdressTypAktuell, error);
     if (!ok) Notice(Txt("T_3963") + "\n\n" + error);
 }
 
@@ -157,7 +156,7 @@ void Adresse_aus_Zwischenablage(int slot) {
     if (slot != 1) p.edits[0]->setFocus();
     QClipboard* clip = QApplication::clipboard();
     const std::string text = clip->text().left(299).toStdString();
-    if (!TelSucheMainfrm || text.empty()) return;
+    if (!dokeditor::Adresswahl().TelSucheMainfrm || text.empty()) return;
     const std::vector<std::string> f = adressstamm::Verzeichnisfelder(text);
     p.edits[3]->setText(Q(f[0]));
     p.edits[4]->setText(Q(f[1]));
@@ -174,5 +173,5 @@ std::string AdresseSuchen(QWidget* owner, const std::string& text, char mode) {
     dokeditor::TpFrmSuchAdresse f(owner, text, mode);
     if (owner && f.x() < 5) f.move(owner->x() + 10, owner->y() + 10);
     ShowPlacedDialog(&f);
-    return aAdrNrGewaehlt;
+    return dokeditor::Adresswahl().aAdrNrGewaehlt;
 }

@@ -8,9 +8,13 @@ class QWidget;
 
 // The editor's own values (the address master keeps values of the same names for its window).
 namespace dokeditor {
-extern std::string aAdrNrGewaehlt;  // the number picked in the document's address search
-extern int AdressTypAktuell;        // the address type last chosen
-extern bool TelSucheMainfrm;        // the directory search was shown from the address tab
+struct AdressWahl {
+    std::string aAdrNrGewaehlt;    // the number picked in the document's address search
+    int AdressTypAktuell = 0;      // the address type last chosen
+    bool TelSucheMainfrm = false;  // the directory search was shown from the address tab
+    int AdrUebergabeDok = 0;       // the Word or Excel hand-over of the last search: 0 none, 1 Word, 2 Excel
+};
+AdressWahl& Adresswahl();
 }  // namespace dokeditor
 
 // Looks the typed number up (filled with zeros to [Rudud] "LAdrNr"), fills the panel when the

@@ -400,9 +400,3 @@ void Basisdaten_speichern() {
 }
 
 }  // namespace basisdaten
-
-void RegisterDocumentEditor() {
-    services::BasisdatenFromDokWerte = basisdaten::BasisdatenFromDokWerte;
-    services::Basisdaten_speichern = basisdaten::Basisdaten_speichern;
-    services::Ablaufdatum_anzeigen = [] { basisdaten::Ablaufdatum_anzeigen(); };
-}

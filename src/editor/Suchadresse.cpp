@@ -24,7 +24,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-int AdrUebergabeDok = 0;
 
 namespace dokeditor {
 namespace {
@@ -198,18 +197,18 @@ void TpFrmSuchAdresse::Suchen(const QString& text) {
 void TpFrmSuchAdresse::pBitBtnOkClick() {
     const int row = std::max(1, pAdvSGAdressen->row());
     const std::string cell = pAdvSGAdressen->cell(alpha_ ? 2 : 1, row);
-    dokeditor::aAdrNrGewaehlt = cell.empty() ? std::string() : SixDigits(cell);
+    dokeditor::Adresswahl().aAdrNrGewaehlt = cell.empty() ? std::string() : SixDigits(cell);
     accept();
 }
 
 void TpFrmSuchAdresse::pBitBtnCancelClick() {
-    dokeditor::aAdrNrGewaehlt.clear();
+    dokeditor::Adresswahl().aAdrNrGewaehlt.clear();
     reject();
 }
 
 void TpFrmSuchAdresse::handOver(int kind) {
-    dokeditor::aAdrNrGewaehlt = pAdvSGAdressen->cell(alpha_ ? 2 : 1, std::max(1, pAdvSGAdressen->row()));
-    AdrUebergabeDok = kind;
+    dokeditor::Adresswahl().aAdrNrGewaehlt = pAdvSGAdressen->cell(alpha_ ? 2 : 1, std::max(1, pAdvSGAdressen->row()));
+    dokeditor::Adresswahl().AdrUebergabeDok = kind;
     accept();
 }
 

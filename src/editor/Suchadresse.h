@@ -53,6 +53,3 @@ private:
 };
 
 }  // namespace dokeditor
-
-// The Word or Excel hand-over chosen in the last search: 0 none, 1 Word, 2 Excel.
-extern int AdrUebergabeDok;

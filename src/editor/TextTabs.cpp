@@ -42,8 +42,8 @@ int ScreenDpi() {
 }
 
 void PositionFont(widgets::RichEdit* e) {
-    if (PosiGrad > 0) e->setSelFontSize(PosiGrad);
-    if (!PosiSchriftart.empty()) e->setSelFontName(QString::fromStdString(PosiSchriftart));
+    if (Hauptlayout().PosiGrad > 0) e->setSelFontSize(Hauptlayout().PosiGrad);
+    if (!Hauptlayout().PosiSchriftart.empty()) e->setSelFontName(QString::fromStdString(Hauptlayout().PosiSchriftart));
 }
 }  // namespace
 

@@ -324,11 +324,11 @@ void TpTSAdressen::TitleComboChange(int slot) {
 }
 
 void TpTSAdressen::pBBTwixtelClick() {
-    dokeditor::TelSucheMainfrm = false;
+    dokeditor::Adresswahl().TelSucheMainfrm = false;
     JoxLogfile::ShowVideoTopic("ADRE03");
     if (!JoxAppData().ReadBool("TelSearch", "aktiv", false) || !HasDialog("TpAdressenWebFrm")) return;
     OpenPlacedDialog(window(), "TpAdressenWebFrm", "pAdressenWebFrm", false);
-    dokeditor::TelSucheMainfrm = true;
+    dokeditor::Adresswahl().TelSucheMainfrm = true;
 }
 
 void TpTSAdressen::pEDPlzDblClick() {

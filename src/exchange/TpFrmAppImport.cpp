@@ -352,8 +352,8 @@ void TpFrmAppImport::pBBokClick() {
         if (DocumentWindow* w = CurrentDocumentWindow())
             if (auto* editor = w->Control<widgets::RichEdit>("pLMDRERaptxt")) {
                 QFont f = editor->font();
-                if (PosiGrad > 0) f.setPointSize(PosiGrad);
-                if (!PosiSchriftart.empty()) f.setFamily(Q(PosiSchriftart));
+                if (Hauptlayout().PosiGrad > 0) f.setPointSize(Hauptlayout().PosiGrad);
+                if (!Hauptlayout().PosiSchriftart.empty()) f.setFamily(Q(Hauptlayout().PosiSchriftart));
                 editor->setFont(f);
             }
 

@@ -15,23 +15,28 @@ extern bool UpdateErzwingen;             // the next update command forces an up
 extern bool UpdateBeta;                  // the next update command asks for the beta channel
 // The open document's state is documents/OpenDocument.h.
 
-// The main module's layout values and lists that the subsystems read.
-extern int aKleinschrift;
-extern bool aMwstMehrere;
-extern int aKondiZusatzZeilen;
-extern std::string aSpaltenTxtFarbe, aZTotalFarbe, aTotalFarbe, aSeitenumbruchFarbe, aMarkZeileFarbe;
-extern int aBreiteTab;
-extern std::string aZahlenFormat;
-extern std::string aTitelMarke;
-extern bool aOrientNr;
-extern std::string aTitErgAnzZeilen;
-extern std::string PosiSchriftart;
-extern int PosiGrad;
-extern int PreisSpaltenPosi;
-extern int PreisSpaltenArtikel;
-extern bool AusmassGeaendert;
+// The main module's layout values that the subsystems read: the tenant's settings, read when the
+// main window activates a tenant, for the whole process.
+struct MainLayout {
+    int aKleinschrift = 0;
+    bool aMwstMehrere = false;
+    int aKondiZusatzZeilen = 0;
+    std::string aSpaltenTxtFarbe, aZTotalFarbe, aTotalFarbe, aSeitenumbruchFarbe, aMarkZeileFarbe;
+    int aBreiteTab = 0;
+    std::string aZahlenFormat = "##,###,##0.00";
+    std::string aTitelMarke;
+    bool aOrientNr = false;
+    std::string aTitErgAnzZeilen;
+    std::string PosiSchriftart;
+    int PosiGrad = 10;
+    int PreisSpaltenPosi = 0;
+    int PreisSpaltenArtikel = 0;
+    // The form whose rich text the main window's text actions serve ("pFrmEsrWerbung2" while open).
+    std::string aRtfFormular;
+};
+MainLayout& Hauptlayout();
+
+// The last dialog's result and the lists the subsystems share.
 extern int DialogOk;
-// The form whose rich text the main window's text actions serve ("pFrmEsrWerbung2" while open).
-extern std::string aRtfFormular;
 extern std::vector<std::string> RapportNrListe, DruckDokListe, WerkzeugListe, NichtGefundenListe,
     ImportSpaltenListe;

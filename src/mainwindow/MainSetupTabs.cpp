@@ -237,13 +237,13 @@ void TpMainfrm::SetupDocumentTabs() {
     texts(kPositionsHead);
     mainsetup::SetCaption(*this, pTSPositionen, Padded(Txt("T_231")));
     UprightTitle::On(*pTSPositionen, *pTSPositionen->pLmdLPosi);
-    PosiSchriftart = settings.ReadString("Posi Font", "Schriftart", "");
-    PosiGrad = settings.ReadInteger("Posi Font", "Grad", 0);
+    Hauptlayout().PosiSchriftart = settings.ReadString("Posi Font", "Schriftart", "");
+    Hauptlayout().PosiGrad = settings.ReadInteger("Posi Font", "Grad", 0);
     {
         QFont f = pTSPositionen->pAdvSGPosiB->font();
-        f.setFamily(QString::fromStdString(PosiSchriftart));
+        f.setFamily(QString::fromStdString(Hauptlayout().PosiSchriftart));
         // A size of 0 or less is no font size here: the grid keeps its own.
-        if (PosiGrad > 0) f.setPointSize(PosiGrad);
+        if (Hauptlayout().PosiGrad > 0) f.setPointSize(Hauptlayout().PosiGrad);
         if (pTSBasisdaten->pMBasisdaten->toPlainText().contains("SIA451")) f.setPointSize(8);
         pTSPositionen->pAdvSGPosiB->setFont(f);
     }
@@ -265,11 +265,11 @@ void TpMainfrm::SetupDocumentTabs() {
         if (pPMKontexMarkiert && a && !pPMKontexMarkiert->actions().contains(a)) pPMKontexMarkiert->addAction(a);
     }
 
-    PreisSpaltenPosi = settings.ReadInteger("Artikelmaske", "Preise", 0);
-    PreisSpaltenArtikel = PreisSpaltenPosi;
+    Hauptlayout().PreisSpaltenPosi = settings.ReadInteger("Artikelmaske", "Preise", 0);
+    Hauptlayout().PreisSpaltenArtikel = Hauptlayout().PreisSpaltenPosi;
     for (int i = 1; i <= 10; ++i) {
         auto* g = findChild<QGroupBox*>("pGBSp" + QString::number(i));
-        if (g && PreisSpaltenPosi >= i) g->setVisible(true);
+        if (g && Hauptlayout().PreisSpaltenPosi >= i) g->setVisible(true);
     }
 
     FormatGeaendert = false;
@@ -285,8 +285,8 @@ void TpMainfrm::SetupDocumentTabs() {
         connect(editor, &widgets::RichEdit::contentHeightChanged, this,
                 [this, editor](int h) { PosiEditorResizeRequest(editor, QRect(0, 0, editor->width(), h)); });
         QFont f = editor->font();
-        if (PosiGrad > 0) f.setPointSize(PosiGrad);
-        f.setFamily(QString::fromStdString(PosiSchriftart));
+        if (Hauptlayout().PosiGrad > 0) f.setPointSize(Hauptlayout().PosiGrad);
+        f.setFamily(QString::fromStdString(Hauptlayout().PosiSchriftart));
         editor->setFont(f);
         connect(editor, &QTextEdit::textChanged, this, [this, editor] { PosiEditorChange(editor); });
         pTSPositionen->pCBFont->setProperty("FocusControl", QVariant::fromValue(static_cast<QObject*>(editor)));

@@ -16,7 +16,6 @@
 #include "exchange/RegisterImports.h"
 #include "mainwindow/TenantDialogs.h"
 #include "masterdata/RegisterMasterdata.h"
-#include "positions/TpRegisterPositionen.h"
 #include "masterdata/TpAdressenWebFrm.h"
 #include "printing/TpFrmKopfFuss.h"
 #include "printing/EzRegister.h"
@@ -108,9 +107,7 @@ void RegisterSubsystems() {
     RegisterTenantDialogs();
     RegisterDocumentForms();
     RegisterDocumentEditor();
-    RegisterPositionenForms();
     RegisterConditionForms();
-    RegisterConditionServices();
     RegisterTextBlockForms();
     RegisterAddressForms();
     RegisterCatalogueForms();

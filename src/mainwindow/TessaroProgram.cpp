@@ -52,7 +52,7 @@ TpMainfrm* OpenTessaroWindow() {
 #ifndef NDEBUG
     // A hook left unset is a feature that silently does nothing.
     for (const std::string& hook : services::UnsetHooks())
-        qWarning("services::%s is not set after the registrations", hook.c_str());
+        qWarning("%s is not set after the registrations", hook.c_str());
 #endif
     new TpFrmWerkzeug(main);
     main->setObjectName("pMainfrm");

@@ -412,32 +412,32 @@ void TpMainfrm::ActivateTenant() {
     Voreinst2Defaults::LayDownMissingGroups();
 
     JoxAppData settings;
-    aKleinschrift = settings.ReadInteger("Rudud", "Kleinschrift", 0);
-    IniTexte::SetLowerCaseSwitch(aKleinschrift);
-    JoxLogfile::WriteLog("RUDUD Kleinschrift", std::to_string(aKleinschrift), "");
-    aMwstMehrere = settings.ReadFloat("MWSTMehrere", "aktiv") != 0.0f;
-    aKondiZusatzZeilen = ScreenSize().height() > 800 ? 4 : 0;
+    Hauptlayout().aKleinschrift = settings.ReadInteger("Rudud", "Kleinschrift", 0);
+    IniTexte::SetLowerCaseSwitch(Hauptlayout().aKleinschrift);
+    JoxLogfile::WriteLog("RUDUD Kleinschrift", std::to_string(Hauptlayout().aKleinschrift), "");
+    Hauptlayout().aMwstMehrere = settings.ReadFloat("MWSTMehrere", "aktiv") != 0.0f;
+    Hauptlayout().aKondiZusatzZeilen = ScreenSize().height() > 800 ? 4 : 0;
 
-    aSpaltenTxtFarbe = settings.ReadString("Positionen", "SpaltenTxtFarbe", "15658734");
-    aZTotalFarbe = settings.ReadString("Positionen", "ZTotalFarbe", "16508897");
-    aTotalFarbe = settings.ReadString("Positionen", "TotalFarbe", "16508897");
-    aSeitenumbruchFarbe = settings.ReadString("Positionen", "SeitenumbruchFarbe", "12774354");
-    aMarkZeileFarbe = settings.ReadString("Positionen", "MarkZeileFarbe", "-16777192");
-    pTSPositionen->pAdvSGPosiB->setActiveRowColor(ColorFromText(aMarkZeileFarbe));
+    Hauptlayout().aSpaltenTxtFarbe = settings.ReadString("Positionen", "SpaltenTxtFarbe", "15658734");
+    Hauptlayout().aZTotalFarbe = settings.ReadString("Positionen", "ZTotalFarbe", "16508897");
+    Hauptlayout().aTotalFarbe = settings.ReadString("Positionen", "TotalFarbe", "16508897");
+    Hauptlayout().aSeitenumbruchFarbe = settings.ReadString("Positionen", "SeitenumbruchFarbe", "12774354");
+    Hauptlayout().aMarkZeileFarbe = settings.ReadString("Positionen", "MarkZeileFarbe", "-16777192");
+    pTSPositionen->pAdvSGPosiB->setActiveRowColor(ColorFromText(Hauptlayout().aMarkZeileFarbe));
     pTSPositionen->pAdvSGPosiB->setSelectionRectangleColor(ColorFromText("8421504"));  // mid grey
 
-    aBreiteTab = mainwindow_logic::TextColumnWidth(
+    Hauptlayout().aBreiteTab = mainwindow_logic::TextColumnWidth(
         os::toInteger<int>(settings.ReadFloat("Positionen", "BreiteTab")).value_or(0), width());
-    pTSPositionen->pAdvSGPosiB->setColWidth(4, aBreiteTab);
+    pTSPositionen->pAdvSGPosiB->setColWidth(4, Hauptlayout().aBreiteTab);
 
     const std::pair<const char*, int> widths[] = {{"Meh", 16}, {"Menge", 20}, {"Preis", 18}, {"Total", 21}};
     for (const auto& [key, value] : widths)
         if (settings.ReadFloat("Positionen", key) == 0.0f) settings.WriteInteger("Positionen", key, true, value);
 
     // The number picture of quantities follows the tenant's decimals setting.
-    aZahlenFormat = LLWerte().ZahlenFormat();
-    aTitelMarke = Text("T_34");
-    aOrientNr = settings.ReadBool("Allgemein", "OrientNr", false);
+    Hauptlayout().aZahlenFormat = LLWerte().ZahlenFormat();
+    Hauptlayout().aTitelMarke = Text("T_34");
+    Hauptlayout().aOrientNr = settings.ReadBool("Allgemein", "OrientNr", false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -534,7 +534,7 @@ void TpMainfrm::FormCreate(QObject*) {
     if (settings.ReadInteger("Titelerg Font", "Schriftgrad Unterstrichen", 0) == 1) titleFont.setUnderline(true);
     pTSBasisdaten->pLMDRETiterg->setFont(titleFont);
 
-    aTitErgAnzZeilen = Text("T_3079");
+    Hauptlayout().aTitErgAnzZeilen = Text("T_3079");
     SetupHeaderHints();
     JoxLogfile::WriteLog("FormMainCreate: ", "Lasche Adressen", "");
     SetupAddressTabCaption();
@@ -561,12 +561,12 @@ void TpMainfrm::FormCreate(QObject*) {
         if (menu.ticked == i + 1) sizes[i]->setChecked(true);
     }
 
-    PosiSchriftart = settings.ReadString("Posi Font", "Schriftart", "");
-    PosiGrad = settings.ReadInteger("Posi Font", "Grad", 0);
+    Hauptlayout().PosiSchriftart = settings.ReadString("Posi Font", "Schriftart", "");
+    Hauptlayout().PosiGrad = settings.ReadInteger("Posi Font", "Grad", 0);
     for (widgets::RichEdit* e : {pTSVortxt->pLMDREVortxt, pTSRapport->pLMDRERaptxt, pTSSchlusstxt->pLMDRESchlusstxt, pTSDeckblatt->pLMDREDecktxt}) {
         QFont f = e->font();
-        if (PosiGrad > 0) f.setPointSize(PosiGrad);
-        if (!PosiSchriftart.empty()) f.setFamily(Q(PosiSchriftart));
+        if (Hauptlayout().PosiGrad > 0) f.setPointSize(Hauptlayout().PosiGrad);
+        if (!Hauptlayout().PosiSchriftart.empty()) f.setFamily(Q(Hauptlayout().PosiSchriftart));
         e->setFont(f);
     }
 
@@ -577,7 +577,7 @@ void TpMainfrm::FormCreate(QObject*) {
         for (const auto& [w, y] : tops) w->move(w->x(), y);
     }
 
-    AusmassGeaendert = false;
+    ::Dokument().AusmassGeaendert = false;
     pTSPositionen->pLPosIntern->setVisible(testSwitch);
     JoxLogfile::ShowVideoTopic("RUDUD01");
 

@@ -6,6 +6,7 @@
 #include "documents/Services.h"
 #include "documents/OpenDocument.h"
 
+#include "editor/Basisdaten.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxFiles.h"
 #include "foundation/JoxLogfile.h"
@@ -15,6 +16,7 @@
 #include "foundationui/UntoldWrites.h"
 #include "mainwindow/RegionalCheck.h"
 #include "platform/os/Environment.h"
+#include "reports/RapportAktiv.h"
 
 #include <algorithm>
 #include <cctype>
@@ -78,7 +80,7 @@ void TpMainfrm::FormCloseQuery(QObject*, bool& canClose) {
         Step("Basisdaten", [&] {
             // The flags can be set by filling the tabs without a document open; the alias then
             // names only the browser's last row, a document that was never opened here.
-            if (documentOpen) Basisdaten_speichern();
+            if (documentOpen) basisdaten::Basisdaten_speichern();
         });
         if (documentOpen) {
             Step("Lasche verlassen", [&] {

@@ -20,6 +20,7 @@
 #include "platform/os/Regional.h"
 #include "datastore/TpSQLitefrm.h"
 #include "platform/widgets/ResizeKit.h"
+#include "positions/PosiAktiv.h"
 
 #include <QApplication>
 #include <QDate>
@@ -267,7 +268,7 @@ void TpMainfrm::pTBNummerClick(QObject*) {
 }
 
 void TpMainfrm::LMDRichEditNew1AfterExecute(QObject*) {
-    if (aRtfFormular == "pFrmEsrWerbung2") LMDRichEditLoad1->setProperty("DialogTitle", QString());
+    if (Hauptlayout().aRtfFormular == "pFrmEsrWerbung2") LMDRichEditLoad1->setProperty("DialogTitle", QString());
 }
 
 void TpMainfrm::BindCommands() {

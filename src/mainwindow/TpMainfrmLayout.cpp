@@ -5,6 +5,7 @@
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
+#include "positions/PosiAktiv.h"
 
 #include <QTabBar>
 #include <QTextDocument>

@@ -3,6 +3,7 @@
 // alignment of the conditions grid, the measurement scroll bar, the work-report header).
 #include "foundationui/DialogPlacement.h"
 #include "documents/OpenDocument.h"
+#include "editor/Basisdaten.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/TpMainfrm.h"
@@ -18,6 +19,7 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/MainGlobals.h"
 #include "platform/os/Paths.h"
+#include "reports/RapportAktiv.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -288,13 +290,13 @@ void TpMainfrm::pLMDREDecktxtChange(QObject*) { Dokument().DeckblattGeaendert = 
 
 void TpMainfrm::pCBZahlKondChange(QObject*) {
     // Only a choice by the user changes the due date; loading a document does not.
-    if (pTSBasisdaten->pCBZahlKond->hasFocus()) Ablaufdatum_anzeigen();
+    if (pTSBasisdaten->pCBZahlKond->hasFocus()) basisdaten::Ablaufdatum_anzeigen();
     Dokument().BasisGeaendert = 1;
     JoxLogfile::WriteMicroLog(QSysInfo::machineHostName().toStdString(), "BA: ZKondi [Change]",
                               pTSBasisdaten->pCBZahlKond->currentText().trimmed().toStdString());
 }
 
-void TpMainfrm::pTSVortxtExit(QObject*) { Basisdaten_speichern(); }
+void TpMainfrm::pTSVortxtExit(QObject*) { basisdaten::Basisdaten_speichern(); }
 
 void TpMainfrm::pBBTxtBauRapKopfClick(QObject*) {
     SaveReportText(pTSRapport->pAdvSGRapportListeK->row());

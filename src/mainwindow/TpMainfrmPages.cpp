@@ -1,6 +1,7 @@
 // The document page control's focus events and the set-up of the chosen tab that the page guard
 // leaves to the window, and the small commands of the text, header and measurement tabs.
 #include "mainwindow/MainCommands.h"
+#include "conditions/KondiService.h"
 #include "mainwindow/TpMainfrm.h"
 
 #include "conditions/Textbau.h"
@@ -15,6 +16,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/MainSpelling.h"
+#include "positions/PosiAktiv.h"
 #include "positions/PosiSuchfenster.h"
 #include "positions/TpPosiGrid.h"
 
@@ -338,7 +340,7 @@ void TpMainfrm::pPCDokumentExit(QObject*) {
             g->e.Posi_Zeile_speichern(g->g.row());
         }
     Posi_Totale_DB_rechnen();
-    Kondi_neu_berechnen();
+    Kondi_neu_berechnen_Hauptfenster();
 }
 
 void TpMainfrm::pPCDokumentChange(QObject*, QWidget* from, QWidget* to) {

@@ -1,5 +1,6 @@
 #include "mainwindow/TpMainfrm.h"
 
+#include "conditions/Zahlkond.h"
 #include "documents/Services.h"
 #include "documents/OpenDocument.h"
 

@@ -4,7 +4,7 @@
 // catalogue and deleting. Each operation that writes checks first and changes nothing when a check
 // fails; files are prepared under a temporary name and take their place only when the index row is
 // written, so a failure never leaves a row without its file or half a catalogue.
-#include "documents/DocumentState.h"  // aKatalogTyp: KT_KATTYP of the current catalogue
+#include "documents/DocumentState.h"  // Dokument().aKatalogTyp: KT_KATTYP of the current catalogue
 
 #include <filesystem>
 #include <string>

@@ -410,7 +410,7 @@ bool TpFrmArtikel::Katalog_lesen(const std::string& nummer) {
     pLKatalog->setText(q(e->nr + "    " + e->name));
     pLKatalog->setStyleSheet(e->typ == 1 ? "color: red;" : "color: navy;");
     KatalogTyp = e->typ;
-    aKatalogTyp = e->typ;
+    ::Dokument().aKatalogTyp = e->typ;
     artikel::aAktKatName = e->name;
     return true;
 }

@@ -96,12 +96,12 @@ void TpFrmKatAktualisieren::pSpeedButton2Click() {
 
 void TpFrmKatAktualisieren::SpeedButton1Click() {
     if (laeuft_) return;
-    const int typ = aKatalogTyp;
+    const int typ = ::Dokument().aKatalogTyp;
     {
         TpFrmKatSuchen picker(this);
         ShowPlacedDialog(&picker);
     }
-    aKatalogTyp = typ;
+    ::Dokument().aKatalogTyp = typ;
     pPTarget->setText(Q("   " + aAktKatInt + "    " + katalog::Katalogname_lesen(aAktKatInt)));
     ziel = JoxStrings::Trim(aAktKatInt);
 }

@@ -74,11 +74,11 @@ void TpFrmKatKopieren::FormActivate() {
     pCBoxVerband->setText(QT("T_508"));
     pBBspeichern->setText(QT("T_90"));
     pBBzurueck->setText(QT("T_7"));
-    if (aKatalogTyp == 1) pCBoxVerband->setChecked(true);
+    if (::Dokument().aKatalogTyp == 1) pCBoxVerband->setChecked(true);
 }
 
 void TpFrmKatKopieren::pCBoxVerbandClick() {
-    if (pCBoxVerband->isChecked() || aKatalogTyp != 1) return;
+    if (pCBoxVerband->isChecked() || ::Dokument().aKatalogTyp != 1) return;
     // "Ja" on the left with the focus.
     if (!Frage(this, 766, T("T_2328"))) pCBoxVerband->setChecked(true);
 }

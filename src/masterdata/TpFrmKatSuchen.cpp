@@ -60,7 +60,7 @@ void TpFrmKatSuchen::pEKatVerNameChange() {
 void TpFrmKatSuchen::pAdvSGKatSuchRowChanging(int newRow) {
     if (newRow < 1 || newRow >= pAdvSGKatSuch->rowCount()) return;
     aAktKatInt = RowNumber(newRow);
-    aKatalogTyp = static_cast<int>(JoxStrings::ToNumber(pAdvSGKatSuch->cell(3, newRow), false));
+    ::Dokument().aKatalogTyp = static_cast<int>(JoxStrings::ToNumber(pAdvSGKatSuch->cell(3, newRow), false));
 }
 
 void TpFrmKatSuchen::pAdvSGKatSuchDblClickCell(int row) {

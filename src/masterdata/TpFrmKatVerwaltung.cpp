@@ -118,7 +118,7 @@ TpFrmKatVerwaltung::TpFrmKatVerwaltung(QWidget* owner) : QDialog(owner) {
         if (newRow < 1 || newRow >= pAdvSGKat->rowCount()) return;
         aAktKatInt = ZeileNr(newRow);
         aAktKatName = ZeileName(newRow);
-        aKatalogTyp = ZeileTyp(newRow);
+        ::Dokument().aKatalogTyp = ZeileTyp(newRow);
         AktKatalogNr = aAktKatInt;
         AktKatalogName = aAktKatName;
     };
@@ -269,7 +269,7 @@ void TpFrmKatVerwaltung::AktuelleZeileUebernehmen() {
     const int r = pAdvSGKat->row();
     aAktKatInt = ZeileNr(r);
     aAktKatName = ZeileName(r);
-    aKatalogTyp = ZeileTyp(r);
+    ::Dokument().aKatalogTyp = ZeileTyp(r);
     AktKatalogNr = aAktKatInt;
     AktKatalogName = aAktKatName;
 }
@@ -417,7 +417,7 @@ void TpFrmKatVerwaltung::pBBloeschenClick() {
 
 void TpFrmKatVerwaltung::pBBkopierenClick() {
     aAktKatInt = ZeileNr(pAdvSGKat->row());
-    aKatalogTyp = ZeileTyp(pAdvSGKat->row());
+    ::Dokument().aKatalogTyp = ZeileTyp(pAdvSGKat->row());
     {
         TpFrmKatKopieren d(this, aAktKatInt);
         Oeffnen(&d, "pFrmKatKopieren");
@@ -441,7 +441,7 @@ void TpFrmKatVerwaltung::pBBaktualiClick() {
         Melden(this, T("T_105"));
         return;
     }
-    aKatalogTyp = ZeileTyp(pAdvSGKat->row());
+    ::Dokument().aKatalogTyp = ZeileTyp(pAdvSGKat->row());
     {
         TpFrmKatAktualisieren d(this, aAktKatInt);
         Oeffnen(&d, "pFrmKatAktualisieren");

@@ -724,7 +724,7 @@ Werte Werte_lesen() {
     const JoxAppData ad;
     Werte w;
     w.kostenarten = Posi_Spalten_Kostenarten();
-    w.mengenFormat = aZahlenFormat;  // the layout values' format, read at tenant activation
+    w.mengenFormat = Hauptlayout().aZahlenFormat;  // the layout values' format, read at tenant activation
     // The settings keep colours as the settings editor writes them ("0x00EEEEEE") or as plain numbers;
     // anything else (a system colour's name) keeps the factory colour.
     auto farbe = [&](const char* key, const char* def) {

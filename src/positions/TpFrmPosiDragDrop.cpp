@@ -190,8 +190,8 @@ void TpFrmPosiDragDrop::pSBDokuClick() {
     const std::string bez = d.aBezDoku;
     identitaetZurueck();
     if (ok != QDialog::Accepted || quelle.alias.empty()) return;
-    pEDoku->setStyleSheet(DokuPickedRegie ? "color: red" : "");
-    if (DokuPickedRegie) melden("T_1025");
+    pEDoku->setStyleSheet(DokuPicker().DokuPickedRegie ? "color: red" : "");
+    if (DokuPicker().DokuPickedRegie) melden("T_1025");
     pEDoku->setText(QString::fromStdString(bez));
     Dokument_lesen(quelle);
 }

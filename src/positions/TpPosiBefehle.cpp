@@ -261,8 +261,8 @@ void TpPosiGrid::Katalog_anzeigen() {
     // dialog shows its name after a pick).
     if (!e.w.katalog.empty()) {
         aKatalogNr = e.w.katalog;
-        aKatalogName = e.w.katalogName;
-        aKatalogTyp = e.VerbandKatalog;
+        ::Dokument().aKatalogName = e.w.katalogName;
+        ::Dokument().aKatalogTyp = e.VerbandKatalog;
     }
     tab.pLPKatalog->setText(QString::fromStdString(e.katalogLabel.empty() ? "- - -" : e.katalogLabel));
     tab.pLPKatalog->setStyleSheet(e.katalogRot ? "color: red" : "");

@@ -36,6 +36,7 @@
 #include <exception>
 
 #include "datastore/TpSQLitefrm.h"
+#include "documents/DocumentEditor.h"
 #include "documents/DocumentWindow.h"
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
@@ -135,6 +136,14 @@ void sicher(F&& f) {
     }
 }
 
+}  // namespace
+
+namespace {
+// The work report the work-report tab shows; 0 without the document editor.
+std::int64_t aktuelleRapportNummer() {
+    DocumentEditor* editor = CurrentDocumentEditor();
+    return editor ? editor->CurrentReportNumber() : 0;
+}
 }  // namespace
 
 TpPosiGrid* AktivesPosiGrid() {
@@ -648,7 +657,7 @@ void TpPosiGrid::dokumentSetzen() {
     if (d.ordner == e.doc.ordner && d.alias == e.doc.alias && d.cloud == e.doc.cloud) return;
     e.doc = d;
     // A report number of the previous document never names rows of this one.
-    e.rapNr = e.RegieDoku && services::CurrentReportNumber ? static_cast<int>(services::CurrentReportNumber()) : 0;
+    e.rapNr = e.RegieDoku ? static_cast<int>(aktuelleRapportNummer()) : 0;
     g.hideEditor(false);
     e.grid.setRowCount(1);
     e.PosiZeile = e.PosiSpalte = 1;
@@ -877,7 +886,7 @@ void TpPosiGrid::preiseZeigen() {
 void TpPosiGrid::Posi_Dokument_laden() {
     dokumentSetzen();
     // A time-and-material document shows the rows of its current work report.
-    e.rapNr = e.RegieDoku && services::CurrentReportNumber ? static_cast<int>(services::CurrentReportNumber()) : 0;
+    e.rapNr = e.RegieDoku ? static_cast<int>(aktuelleRapportNummer()) : 0;
     e.PositionenSichtbar = true;
     katalogLesen();
     if (e.katalogLabel.empty()) e.katalogLabel = e.w.katalogName;
@@ -982,7 +991,7 @@ void TpPosiGrid::Speichern_beim_Verlassen() {
     e.Posi_Zeile_speichern(e.PosiZeile);
     meldungenZeigen();
     ::Dokument().PosiZeileGeaendert = e.PosiGeaendert ? 1 : 0;
-    Kondi_neu_berechnen();
+    if (DocumentEditor* editor = CurrentDocumentEditor()) editor->Kondi_neu_berechnen();
 }
 
 // --- editing ---------------------------------------------------------------------------------------------
@@ -2053,16 +2062,17 @@ void TpPosiGrid::Posi_Artikelsuche_F4(int r) {
 // F5 in a time-and-material document: the open row is stored, then the work reports make the new
 // report; a new one starts on its first row.
 void TpPosiGrid::pLMDSBNeuerRapportClick() {
-    if (!services::NeuerRapport) {
+    DocumentEditor* editor = CurrentDocumentEditor();
+    if (!editor) {
         ShowNotAvailableYet(&tab);
         return;
     }
     if (g.isEditing()) g.hideEditor(true);
     Speichern_beim_Verlassen();
     // The new report's steps store the document's status and amount first.
-    const std::int64_t vorher = services::CurrentReportNumber ? services::CurrentReportNumber() : 0;
-    services::NeuerRapport();
-    const std::int64_t jetzt = services::CurrentReportNumber ? services::CurrentReportNumber() : 0;
+    const std::int64_t vorher = editor->CurrentReportNumber();
+    editor->NeuerRapport();
+    const std::int64_t jetzt = editor->CurrentReportNumber();
     if (jetzt != vorher && jetzt != 0) {
         e.PosiZeile = 1;
         e.PosiSpalte = 1;

@@ -1,8 +1,8 @@
 #include "positions/TpTSPositionen.h"
 
+#include "positions/TpPosiGrid.h"
+
 TpTSPositionen::TpTSPositionen(OpenDocument& d, QWidget* parent) : DocumentTab("pTSPositionen", parent), document(d) {
     TPTSPOSITIONEN_CONTROLS(DOCUMENT_TAB_MAKE)
-    if (Einrichten) Einrichten(*this);
+    new TpPosiGrid(*this);
 }
-
-std::function<void(TpTSPositionen&)> TpTSPositionen::Einrichten;

@@ -1,10 +1,8 @@
 #pragma once
 // The positions tab of the open document: the positions grid, its format bar and row commands,
-// the catalogue panel and the quick-price buttons. The controls are made here; the positions
-// library, above this one, fits its grid over them (Einrichten, set at start-up).
+// the catalogue panel and the quick-price buttons. The controls are made here; the positions grid
+// (TpPosiGrid) fits itself over them.
 #include "foundationui/DocumentTab.h"
-
-#include <functional>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -208,6 +206,4 @@ public:
     explicit TpTSPositionen(OpenDocument& document, QWidget* parent = nullptr);
     OpenDocument& document;
     TPTSPOSITIONEN_CONTROLS(DOCUMENT_TAB_DECLARE)
-    // Run for every new tab once its controls exist; unset: the bare controls.
-    static std::function<void(TpTSPositionen&)> Einrichten;
 };

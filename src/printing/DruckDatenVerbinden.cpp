@@ -294,34 +294,34 @@ DruckDatenJob& DruckDatenJobNeu() {
 
 DruckDatenJob& DruckDatenJobAktuell() { return job(); }
 
+void Deckblatt_waehlen(QWidget* owner) {
+    Ztotwahl().DeckblattZtotListe.clear();
+    Ztotwahl().DialogAbgebrochen = 0;
+    deckblattWahl().clear();
+    if (!HasDialog("TpFrmZtotDeckblatt")) return;  // no choice to offer: the sheet lists none
+    OpenPlacedDialog(owner, "TpFrmZtotDeckblatt", "pFrmZtotDeckblatt", false);
+    if (Ztotwahl().DialogAbgebrochen == 1) {
+        AbbruchMarke = 1;
+        return;
+    }
+    deckblattWahl() = Ztotwahl().DeckblattZtotListe;
+}
+
+void Zahlteil_Optionen_uebernehmen(const TpFrmPrnDoku1folge& dlg) {
+    DruckStatus().EzWerbung = dlg.pCBoxWerbung->isChecked();
+    DruckStatus().EzNeueSeite = dlg.pCBoxNeueSeite->isChecked();
+}
+
+int EzBankTyp_gewaehlt() {
+    const TpFrmPrnDoku1folge* dlg = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* p = qobject_cast<TpFrmPrnDoku1folge*>(w); p && p->isVisible()) dlg = p;
+    if (!dlg) return 3;
+    const std::optional<BankZeile> z = bankZeile(dlg->pCBBank->currentText().toStdString());
+    return z ? z->typ + 1 : 3;
+}
+
 void DruckDatenVerbinden() {
-    // The cover sheet lists the subtotals the user ticks; closing the choice without one ends the print.
-    TpFrmPrnDoku1folge::DeckblattDialog = [](QWidget* owner) {
-        DeckblattZtotListe.clear();
-        DialogAbgebrochen = 0;
-        deckblattWahl().clear();
-        if (!HasDialog("TpFrmZtotDeckblatt")) return;  // no choice to offer: the sheet lists none
-        OpenPlacedDialog(owner, "TpFrmZtotDeckblatt", "pFrmZtotDeckblatt", false);
-        if (DialogAbgebrochen == 1) {
-            AbbruchMarke = 1;
-            return;
-        }
-        deckblattWahl() = DeckblattZtotListe;
-    };
-    // The slip options widget of the dialog stores the switches; the run state follows its boxes.
-    TpFrmPrnDoku1folge::ZahlteilOptionen = [](TpFrmPrnDoku1folge& dlg, const std::string&, bool) {
-        DruckStatus().EzWerbung = dlg.pCBoxWerbung->isChecked();
-        DruckStatus().EzNeueSeite = dlg.pCBoxNeueSeite->isChecked();
-    };
-    // The slip kind of the chosen bank (1, 2 the orange and red slips, 3 to 5 the QR-bills).
-    TpFrmPrnDoku1folge::EzBankTyp = [] {
-        const TpFrmPrnDoku1folge* dlg = nullptr;
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* p = qobject_cast<TpFrmPrnDoku1folge*>(w); p && p->isVisible()) dlg = p;
-        if (!dlg) return 3;
-        const std::optional<BankZeile> z = bankZeile(dlg->pCBBank->currentText().toStdString());
-        return z ? z->typ + 1 : 3;
-    };
     DruckDatenAnschluss& d = DruckDaten();
     using E = report::Engine;
     d.Devis_Wasserzeichen = [](E& e) { Devis_Wasserzeichen(e); };

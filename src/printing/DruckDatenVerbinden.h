@@ -9,6 +9,17 @@
 
 void DruckDatenVerbinden();
 
+class QWidget;
+class TpFrmPrnDoku1folge;
+// The cover sheet lists the subtotals the user ticks; closing the choice without one ends the print
+// (AbbruchMarke 1).
+void Deckblatt_waehlen(QWidget* owner);
+// The slip options widget of the dialog stores the switches; the run state follows its boxes.
+void Zahlteil_Optionen_uebernehmen(const TpFrmPrnDoku1folge& dlg);
+// The slip kind of the bank chosen in the shown print dialog (1, 2 the orange and red slips, 3 to 5
+// the QR-bills); 3 without one.
+int EzBankTyp_gewaehlt();
+
 // The values the running job took from the dialog and the document, for the e-invoice writer
 // that the main window connects: the print switches, the grids' snapshot and the header.
 struct DruckDatenJob {

@@ -1,5 +1,6 @@
 #include "foundation/JoxRegistry.h"
 #include "platform/os/NumberText.h"
+#include "printing/DruckDatenVerbinden.h"
 #include "printing/RegieDesigner.h"
 #include "printing/TpFrmPrnDoku1folge.h"
 #include "printing/TpEzOptionen.h"
@@ -32,6 +33,7 @@
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DocumentWindow.h"
 #include "documents/OpenDocument.h"
+#include "documents/DocumentEditor.h"
 #include "documents/Services.h"
 #include "documents/TpFrmProjekt.h"
 #include "foundation/IniTexte.h"
@@ -60,9 +62,6 @@
 #include "masterdata/Artikel.h"
 #include "positions/PosiRaster.h"
 
-std::function<void(TpFrmPrnDoku1folge&, const std::string&, bool)> TpFrmPrnDoku1folge::ZahlteilOptionen;
-std::function<void(QWidget*)> TpFrmPrnDoku1folge::DeckblattDialog;
-std::function<int()> TpFrmPrnDoku1folge::EzBankTyp;
 
 namespace {
 
@@ -380,9 +379,7 @@ void TpFrmPrnDoku1folge::build() {
     connect(pCBBank, &QComboBox::activated, this, [this](int i) { guarded("pCBBankChange", [&] { pCBBankChange(i); }); });
     connect(pCBFusszeilen, &QCheckBox::toggled, this, [](bool on) { DruckStatus().FusszeilenDrucken = on; });
     for (QCheckBox* b : {pCBoxWerbung, pCBoxNeueSeite, pCBoxEsrPic, pCBnoQrLinien, pCBBitmap1, pCBBitmap2, pCBoxEsrPlus})
-        connect(b, &QCheckBox::toggled, this, [this, b](bool on) {
-            if (ZahlteilOptionen) guarded("Zahlteil", [&] { ZahlteilOptionen(*this, S(b->objectName()), on); });
-        });
+        connect(b, &QCheckBox::toggled, this, [this] { guarded("Zahlteil", [&] { Zahlteil_Optionen_uebernehmen(*this); }); });
     connect(pBBup, &QToolButton::clicked, this, [this] {
         auto& s = DruckStatus();
         if (++s.FensterAdrNr > 4) s.FensterAdrNr = 4;
@@ -629,10 +626,11 @@ void TpFrmPrnDoku1folge::FormCloseQuery() {
     DokDruckStatus& s = DruckStatus();
     app.WriteInteger("EZ", "lastEzAdrNr", true, s.EzAdrNr);
     if (s.RegieDoku) {
-        BuildReportNumberList();
+        DocumentEditor* editor = CurrentDocumentEditor();
+        if (editor) editor->BuildReportNumberList();
         s.RapportAuswahl.clear();   // the next opening starts with all reports again
         pBBRapportSelektion->setProperty("tag", 0);
-        Kondi_neu_berechnen();
+        if (editor) editor->Kondi_neu_berechnen();
     }
     pEzOptionen->LogosZurueckschreiben();
     if (regieBeiErstellung_) {

@@ -38,14 +38,6 @@ public:
     explicit TpFrmPrnDoku1folge(QWidget* owner);
     ~TpFrmPrnDoku1folge() override;
 
-    // The slip options (advertising, new page, slip picture, QR lines, logos, ESR plus) have their
-    // own rules; this hook runs them on every state change (control name, new state).
-    static std::function<void(TpFrmPrnDoku1folge&, const std::string& control, bool checked)> ZahlteilOptionen;
-    // The cover-sheet dialog of the document editor; the print waits for it (nullptr: none).
-    static std::function<void(QWidget* owner)> DeckblattDialog;
-    // The slip type (BA_TYP) of the bank the OK button read; below 3 the slip needs the OCR-B font.
-    static std::function<int()> EzBankTyp;
-
     void OptionenRegeln(QCheckBox* box, bool checked);
     void OptionenLaden();
     void SetDruckFlags();

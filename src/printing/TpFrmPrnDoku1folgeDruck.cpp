@@ -22,6 +22,7 @@
 #include "conditions/Zahlungstext.h"
 #include "documents/DocumentWindow.h"
 #include "documents/OpenDocument.h"
+#include "documents/DocumentEditor.h"
 #include "documents/Services.h"
 #include "documents/TpFrmProjekt.h"
 #include "foundation/IniTexte.h"
@@ -198,14 +199,17 @@ void TpFrmPrnDoku1folge::pBBokClick() {
             Dokument().aKBezOrdner = z.gruppe;
             Dokument().aBezDoku = z.bez;
             s.RegieDoku = z.regie;
-            if (s.RegieDoku) LoadReportHeaders();
+            if (s.RegieDoku) {
+                if (DocumentEditor* editor = CurrentDocumentEditor()) editor->LoadReportHeaders();
+            }
             else if (auto* reports = mw<widgets::StringGrid>("pAdvSGRapportListeK")) reports->clearCells();
         }
     }
     SetzeTotal2(Dokument().aKBezOrdner, Dokument().aAliasDoku);
-    if (vorhanden) Kondi_neu_berechnen();
+    DocumentEditor* editor = CurrentDocumentEditor();
+    if (vorhanden && editor) editor->Kondi_neu_berechnen();
     PrintDruckListe();
-    if (ArbeitsDbVorhanden(Dokument().aKBezOrdner, Dokument().aAliasDoku)) Kondi_neu_berechnen();
+    if (editor && ArbeitsDbVorhanden(Dokument().aKBezOrdner, Dokument().aAliasDoku)) editor->Kondi_neu_berechnen();
     runGoing_ = false;
     close();
 }
@@ -246,7 +250,7 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
         }
         if (vatIndex() == -1) setVatIndex(JoxAppData().ReadBool("Basisdaten", "MWSTexkl", false) ? 1 : 0);
         // The coding line of an orange slip needs its font.
-        if (pCBBank->currentIndex() > 0 && !pCBKeinBS->isChecked() && EzBankTyp && EzBankTyp() < 3) {
+        if (pCBBank->currentIndex() > 0 && !pCBKeinBS->isChecked() && EzBankTyp_gewaehlt() < 3) {
             const QStringList families = QFontDatabase::families();
             const bool found = families.contains("OCR-B-10 BT", Qt::CaseInsensitive) || families.contains("OCR B", Qt::CaseInsensitive);
             if (!found) {
@@ -298,15 +302,16 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
             if (!TpFrmProjekt::Doku_oeffnen(2, regie ? 1 : 0))
                 return abbruch(IniTexte::Text("T_3019") + "\n" +
                                JoxPfade().DocumentDbPath(JoxStrings::CleanFileName(z.gruppe), alias));
-            BasisdatenFromDokWerte();
+            DocumentEditor* editor = CurrentDocumentEditor();
+            if (editor) editor->BasisdatenFromDokWerte();
             gezeigt = Dokument();
-            ::SetRegieMode(regie ? 1 : 0);
+            if (editor) editor->SetRegieMode(regie ? 1 : 0);
             if (regie) {
                 // A batch has no report choice: the invoice takes every report of its document, and
                 // the totals are worked out again now that its report list is loaded.
-                ::LoadReportHeaders();
+                if (editor) editor->LoadReportHeaders();
                 s.RapportAuswahl = RapportNrListe;
-                Kondi_neu_berechnen();
+                if (editor) editor->Kondi_neu_berechnen();
             }
             return true;
         };
@@ -331,7 +336,7 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
                 return;
             }
             AbbruchMarke = 0;
-            if (DeckblattDialog) DeckblattDialog(this);
+            Deckblatt_waehlen(this);
             if (AbbruchMarke != 0) {
                 engine.setCallback(nullptr);
                 return;

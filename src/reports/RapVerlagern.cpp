@@ -36,8 +36,10 @@
 #include "reports/RapportDialoge.h"
 #include "reports/TpTSRapport.h"
 
-RapVerlagernAuswahl VerlagernAuswahl;
-std::int64_t ReportToSelect = 0;
+RapVerlagernStand& Verlagern() {
+    static RapVerlagernStand stand;
+    return stand;
+}
 
 namespace {
 
@@ -183,7 +185,7 @@ void TpFrmRapVerlagern::FormActivate() {
     pLObenRechnung->setText(Txt("T_1134"));
     // The upper document is always the open one.
     const OpenDocument& d = Dokument();
-    RapVerlagernAuswahl& a = VerlagernAuswahl;
+    RapVerlagernAuswahl& a = Verlagern().VerlagernAuswahl;
     a.obenOrdner = d.aKBezOrdner;
     a.obenProjekt = d.aBezOrdner;
     a.obenProjektAlias = d.aAliasOrdner;
@@ -210,7 +212,7 @@ void TpFrmRapVerlagern::FormActivate() {
 // the open one.
 void TpFrmRapVerlagern::RestoreOpenDocument() {
     OpenDocument& d = Dokument();
-    const RapVerlagernAuswahl& a = VerlagernAuswahl;
+    const RapVerlagernAuswahl& a = Verlagern().VerlagernAuswahl;
     d.aKBezOrdner = a.obenOrdner;
     d.aBezOrdner = a.obenProjekt;
     d.aAliasOrdner = a.obenProjektAlias;
@@ -221,7 +223,7 @@ void TpFrmRapVerlagern::RestoreOpenDocument() {
 
 bool TpFrmRapVerlagern::ChooseTargetProject() {
     OpenDocument& d = Dokument();
-    RapVerlagernAuswahl& a = VerlagernAuswahl;
+    RapVerlagernAuswahl& a = Verlagern().VerlagernAuswahl;
     d.aKBezOrdner = a.untenOrdner;
     d.aBezOrdner = a.untenProjekt;
     {
@@ -240,7 +242,7 @@ bool TpFrmRapVerlagern::ChooseTargetProject() {
 
 void TpFrmRapVerlagern::pSBUntenGruppeClick() {
     ChooseTargetProject();
-    const RapVerlagernAuswahl& a = VerlagernAuswahl;
+    const RapVerlagernAuswahl& a = Verlagern().VerlagernAuswahl;
     pLGruppenBezSKL->setText(Q(a.untenOrdner + " / " + a.untenProjekt));
     pLGruppenBez->setText(Q(a.untenProjekt));
     pLRechBez->clear();  // a document chosen before belongs to the other project
@@ -248,8 +250,8 @@ void TpFrmRapVerlagern::pSBUntenGruppeClick() {
 
 void TpFrmRapVerlagern::pSBUntenRechnungClick() {
     OpenDocument& d = Dokument();
-    RapVerlagernAuswahl& a = VerlagernAuswahl;
-    DokuGewaehlt = 0;
+    RapVerlagernAuswahl& a = Verlagern().VerlagernAuswahl;
+    DokuPicker().DokuGewaehlt = 0;
     // The picker lists the time-and-material documents of the lower project.
     d.aKBezOrdner = a.untenOrdner;
     {
@@ -257,7 +259,7 @@ void TpFrmRapVerlagern::pSBUntenRechnungClick() {
         picker.move(pos() + QPoint(100, 100));
         ShowPlacedDialog(&picker);
     }
-    const bool gewaehlt = DokuGewaehlt == 1;
+    const bool gewaehlt = DokuPicker().DokuGewaehlt == 1;
     if (gewaehlt) {
         pLRechBez->setText(Q(d.aBezDoku));
         a.untenDokKurz = d.aKBezDoku;
@@ -283,8 +285,8 @@ void TpFrmRapVerlagern::pBBokClick() {
         notice("T_1426");
         return;
     }
-    VerlagernAuswahl.untenProjekt = S(pLGruppenBez->text());
-    VerlagernAuswahl.untenDok = S(pLRechBez->text());
+    Verlagern().VerlagernAuswahl.untenProjekt = S(pLGruppenBez->text());
+    Verlagern().VerlagernAuswahl.untenDok = S(pLRechBez->text());
     {
         TpFrmRapVerlagern2 d;
         const JoxForm f;
@@ -392,7 +394,7 @@ TpFrmRapVerlagern2::TpFrmRapVerlagern2(QWidget* owner) : QDialog(owner) {
     pCBoxKopie->setText(Txt("T_80"));  // "T_423" reads "nach" in the language files
     pCBoxKopie->setChecked(true);
     pCBoxMenge->setText(Txt("T_2327"));
-    const RapVerlagernAuswahl& a = VerlagernAuswahl;
+    const RapVerlagernAuswahl& a = Verlagern().VerlagernAuswahl;
     pLGruppe1->setText(Q(a.obenProjekt));
     pLRechnung1->setText(Q(a.obenDok));
     pLGruppe2->setText(Q(a.untenProjekt));
@@ -421,7 +423,7 @@ TpFrmRapVerlagern2::TpFrmRapVerlagern2(QWidget* owner) : QDialog(owner) {
 }
 
 rapport::Doc TpFrmRapVerlagern2::doc(int side) const {
-    const RapVerlagernAuswahl& a = VerlagernAuswahl;
+    const RapVerlagernAuswahl& a = Verlagern().VerlagernAuswahl;
     return side == 1 ? rapport::Doc{a.obenOrdner, a.obenAlias} : rapport::Doc{a.untenOrdner, a.untenAlias};
 }
 
@@ -511,7 +513,7 @@ void TpFrmRapVerlagern2::MoveReports(Direction direction) {
     r.numbers = numbers_;
     r.copy = pCBoxKopie->isChecked();
     r.mengenNull = pCBoxMenge->isChecked();
-    r.offenAlias = VerlagernAuswahl.obenAlias;
+    r.offenAlias = Verlagern().VerlagernAuswahl.obenAlias;
     r.ersatzNummer = [this](std::int64_t conflicting) {
         TpFrmNotfallRapNr d(this, conflicting);
         ShowPlacedDialog(&d);
@@ -526,12 +528,12 @@ void TpFrmRapVerlagern2::MoveReports(Direction direction) {
     if (res.refusal == rapport::MoveRefusal::InUse) Info(this, IniTexte::Text("T_9983"));
     if (res.refusal == rapport::MoveRefusal::Failed) Info(this, IniTexte::Text("T_9982"));
     if (res.moved == 0) return;
-    ReportToSelect = res.numbers.back();
+    Verlagern().ReportToSelect = res.numbers.back();
     if (direction == Down || !r.copy) untenGeaendert = true;
     // The index amount of a changed document that is not open follows now; the open one's follows
     // when the dialog has closed.
     for (const rapport::Doc* changed : {&r.to, &r.from})
-        if ((changed == &r.to || !r.copy) && changed->alias != VerlagernAuswahl.obenAlias) {
+        if ((changed == &r.to || !r.copy) && changed->alias != Verlagern().VerlagernAuswahl.obenAlias) {
             std::vector<std::string> nummern;
             for (const rapport::Kopf& k : rapport::ReadHeaders(*changed)) nummern.push_back(std::to_string(k.pkey));
             rapport::IndexBetragSetzen(*changed, Kondi_Endbetrag_Dokument({changed->ordner, changed->alias}, true, nummern));
@@ -549,7 +551,7 @@ void TpFrmRapVerlagern2::MoveReports(Direction direction) {
 void TpFrmRapVerlagern2::done(int r) {
     if (untenGeaendert) {
         QString text = Txt("T_2955");
-        text.replace("xx", Q(VerlagernAuswahl.untenDok), Qt::CaseInsensitive);
+        text.replace("xx", Q(Verlagern().VerlagernAuswahl.untenDok), Qt::CaseInsensitive);
         Info(this, S(text));
     }
     QDialog::done(r);
@@ -582,8 +584,8 @@ void ShowRapVerlagern(TpTSRapport& tab) {
     // The pickers change the selection texts while the user browses other documents.
     OpenDocument& d = Dokument();
     const OpenDocument vorher = d;
-    DokuGewaehlt = 0;
-    ReportToSelect = 0;
+    DokuPicker().DokuGewaehlt = 0;
+    Verlagern().ReportToSelect = 0;
     {
         TpFrmRapVerlagern c;
         const JoxForm f;
@@ -596,12 +598,12 @@ void ShowRapVerlagern(TpTSRapport& tab) {
     d.aAliasDoku = vorher.aAliasDoku;
     d.aKBezDoku = vorher.aKBezDoku;
     d.aBezDoku = vorher.aBezDoku;
-    if (DokuGewaehlt == 1) {
+    if (DokuPicker().DokuGewaehlt == 1) {
         // The open document's row of the index is written before its reports are shown again.
         if (DocumentWindow* w = CurrentDocumentWindow()) w->SaveOpenDocument(0);
         tab.LoadReportHeaders();
-        if (ReportToSelect > 0 && tab.FindReportRow(ReportToSelect) > 0) {
-            tab.SelectReportInList(ReportToSelect);
+        if (Verlagern().ReportToSelect > 0 && tab.FindReportRow(Verlagern().ReportToSelect) > 0) {
+            tab.SelectReportInList(Verlagern().ReportToSelect);
         } else {
             // A report moved out: the one now in its row, else the last one.
             std::string nr = tab.pAdvSGRapportListeK->cell(1, std::max(1, zeile));
@@ -611,7 +613,7 @@ void ShowRapVerlagern(TpTSRapport& tab) {
     }
     // A transfer changes the open document's reports (a move out of it, or one up into it): its
     // totals follow before the index row takes them.
-    if ((DokuGewaehlt == 1 || tab.CurrentReportNumber() == 0) && services::Kondi_neu_berechnen) services::Kondi_neu_berechnen();
+    if (DokuPicker().DokuGewaehlt == 1 || tab.CurrentReportNumber() == 0) Kondi_neu_berechnen_Hauptfenster();
     // The index row follows the document's reports; the status is the one the document shows, not 0.
     DocumentWindow* w = CurrentDocumentWindow();
     auto* status = w ? w->Control<QComboBox>("pCBStatus") : nullptr;

@@ -25,9 +25,12 @@ struct RapVerlagernAuswahl {
     std::string obenOrdner, obenProjekt, obenProjektAlias, obenDokKurz, obenDok, obenAlias;
     std::string untenOrdner, untenProjekt, untenProjektAlias, untenDokKurz, untenDok, untenAlias;
 };
-extern RapVerlagernAuswahl VerlagernAuswahl;
-// The number under which the last report went over; the work-report list selects it afterwards.
-extern std::int64_t ReportToSelect;
+struct RapVerlagernStand {
+    RapVerlagernAuswahl VerlagernAuswahl;
+    // The number under which the last report went over; the work-report list selects it afterwards.
+    std::int64_t ReportToSelect = 0;
+};
+RapVerlagernStand& Verlagern();
 
 // The chooser: the open document above, the other document (project, then document) below.
 class TpFrmRapVerlagern : public QDialog {

@@ -1,10 +1,9 @@
 #include "reports/RegisterReports.h"
 
-#include "documents/DocumentState.h"
 #include "documents/DocumentWindow.h"
-#include "documents/Services.h"
 #include "foundation/JoxLogfile.h"
 #include "foundationui/DialogPlacement.h"
+#include "reports/RapportAktiv.h"
 #include "reports/RapportDaten.h"
 #include "reports/RapportDialoge.h"
 #include "reports/TpTSAusmass.h"
@@ -26,31 +25,48 @@ void RegisterReports() {
                 rows.emplace_back(t->pAdvSGRapportListeK->cell(1, r), t->pAdvSGRapportListeK->cell(2, r));
         return new TpFrmRapportAuswahlPrn(owner, rows);
     });
-    services::CurrentReportNumber = [] { return rapport::CurrentReportNumber(); };
-    services::SetRegieMode = [](int on) { if (auto* t = tab()) t->SetRegieMode(on); };
-    services::LoadReportHeaders = [] { if (auto* t = tab()) t->LoadReportHeaders(); };
-    services::LastReportNumberText = []() -> std::string { auto* t = tab(); return t ? t->LastReportNumberText() : ""; };
-    services::SelectReportInList = [](int n) { if (auto* t = tab()) t->SelectReportInList(n); };
-    services::ShowReportNumber = [](int n) { if (auto* t = tab()) t->ShowReportNumber(n); };
-    services::SaveReportText = [](int row) { if (auto* t = tab()) t->SaveReportText(row); };
-    services::BuildReportNumberList = [] { if (auto* t = tab()) t->BuildReportNumberList(); };
-    services::ShowRapNrDurchnummerieren = [] { if (auto* t = tab()) t->ShowRapNrDurchnummerieren(); };
-    services::NeuerRapport = [] {
-        DocumentWindow* w = CurrentDocumentWindow();
-        TpTSRapport* t = tab();
-        if (!t) return;
-        JoxLogfile::ShowVideoTopic("REG03");
-        if (QTabWidget* pages = w->DocumentPages()) pages->setCurrentWidget(t);
-        t->NewReport(0);
-    };
-    services::AusmassPercentCaption = [](int p) {
-        DocumentWindow* w = CurrentDocumentWindow();
-        if (auto* t = w ? w->Tab<TpTSAusmass>() : nullptr) t->AusmassPercentCaption(p);
-    };
-    services::ResetReportDisplay = [] {
-        if (auto* t = tab()) {
-            t->pPRapPeriode->clear();
-            t->ShowReportNumber(0);
-        }
-    };
+}
+
+void SetRegieMode(int on) {
+    if (auto* t = tab()) t->SetRegieMode(on);
+}
+void LoadReportHeaders() {
+    if (auto* t = tab()) t->LoadReportHeaders();
+}
+std::string LastReportNumberText() {
+    auto* t = tab();
+    return t ? t->LastReportNumberText() : "";
+}
+void SelectReportInList(int n) {
+    if (auto* t = tab()) t->SelectReportInList(n);
+}
+void ShowReportNumber(int n) {
+    if (auto* t = tab()) t->ShowReportNumber(n);
+}
+void SaveReportText(int row) {
+    if (auto* t = tab()) t->SaveReportText(row);
+}
+void BuildReportNumberList() {
+    if (auto* t = tab()) t->BuildReportNumberList();
+}
+void ShowRapNrDurchnummerieren() {
+    if (auto* t = tab()) t->ShowRapNrDurchnummerieren();
+}
+void NeuerRapport() {
+    DocumentWindow* w = CurrentDocumentWindow();
+    TpTSRapport* t = tab();
+    if (!t) return;
+    JoxLogfile::ShowVideoTopic("REG03");
+    if (QTabWidget* pages = w->DocumentPages()) pages->setCurrentWidget(t);
+    t->NewReport(0);
+}
+void AusmassPercentCaption(int p) {
+    DocumentWindow* w = CurrentDocumentWindow();
+    if (auto* t = w ? w->Tab<TpTSAusmass>() : nullptr) t->AusmassPercentCaption(p);
+}
+void ResetReportDisplay() {
+    if (auto* t = tab()) {
+        t->pPRapPeriode->clear();
+        t->ShowReportNumber(0);
+    }
 }

@@ -32,6 +32,7 @@
 #include "foundation/JoxStrings.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/GridFormat.h"
+#include "positions/PosiAktiv.h"
 #include "positions/Positionen.h"
 #include "positions/TpPosiGrid.h"
 #include "reports/TpFrmAusmass2Fenster.h"
@@ -604,9 +605,9 @@ void TpTSAusmass::Leave() {
     guarded([this] {
         pAdvSGAus->hideEditor(true);
         bAusmassBearbeitet = true;
-        services::Posi_Totale_rechnen(1);
-        services::Posi_Titel_Totale_rechnen();
-        if (services::Posi_Total_anzeigen) services::Posi_Total_anzeigen();
+        Posi_Totale_rechnen(1);
+        Posi_Titel_Totale_rechnen();
+        Posi_Total_anzeigen();
     });
 }
 

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QTextBlock>
 
+#include "conditions/KondiService.h"
 #include "documents/DocumentWindow.h"
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
@@ -598,7 +599,7 @@ void TpTSRapport::DeleteFlow() {
     std::string nr = g->cell(1, r);
     if (nr.empty() && r > 1) nr = g->cell(1, r - 1);
     SelectReportInList(rapport::NumberOf(nr));
-    services::Kondi_neu_berechnen ? services::Kondi_neu_berechnen() : void();
+    Kondi_neu_berechnen_Hauptfenster();
 }
 
 void TpTSRapport::NewReport(int mode) {
@@ -617,8 +618,8 @@ void TpTSRapport::NewReport(int mode) {
         ClearReportText();
         SaveReportText(pAdvSGRapportListeK->row());
         if (TpPosiGrid* p = AktivesPosiGrid()) p->Posi_Zeile_merken(1, 1);
-    } else if (services::Kondi_neu_berechnen) {
-        services::Kondi_neu_berechnen();
+    } else {
+        Kondi_neu_berechnen_Hauptfenster();
     }
 }
 

@@ -217,17 +217,17 @@ TEST_F(MasterTables, DiscountTextsCloseGapsAndKeepNumbersReadable) {
     EXPECT_EQ(LoadDiscountTexts()[1].fixedAmount, "");
 
     TpFrmSuchRabatt picker;
-    aSuchRabattText = "alt";
+    SuchRabatt().aSuchRabattText = "alt";
     picker.FormActivate();
-    EXPECT_EQ(aSuchRabattText, "");
+    EXPECT_EQ(SuchRabatt().aSuchRabattText, "");
     picker.pAdvSGRabatt2->setCurrentCell(1, 2);
     picker.pBBokClick();
-    EXPECT_EQ(aSuchRabattText, "Pauschal");
-    EXPECT_DOUBLE_EQ(SuchRabattProzent, 3);
-    EXPECT_DOUBLE_EQ(SuchRabattFestbetrag, 0);
+    EXPECT_EQ(SuchRabatt().aSuchRabattText, "Pauschal");
+    EXPECT_DOUBLE_EQ(SuchRabatt().SuchRabattProzent, 3);
+    EXPECT_DOUBLE_EQ(SuchRabatt().SuchRabattFestbetrag, 0);
     picker.FormActivate();
     picker.reject();
-    EXPECT_EQ(aSuchRabattText, "");
+    EXPECT_EQ(SuchRabatt().aSuchRabattText, "");
 }
 
 TEST_F(MasterTables, CurrenciesDefaultMoveAndStoreTheFirstTen) {

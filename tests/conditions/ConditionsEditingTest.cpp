@@ -90,7 +90,6 @@ protected:
         ::Dokument().aAliasDoku = "Doc1";
         ::Dokument().RegieModus = false;
         services::ResetHooks();
-        RegisterConditionServices();
         modal = std::make_unique<modal::Answers>();
         modal->answerMessages(JoxMessage::kNo);
     }

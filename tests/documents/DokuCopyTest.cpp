@@ -16,8 +16,8 @@ protected:
         DokuIndexTenant::SetUp();
         Dokument().aKBezOrdner = "Ziel";
         Dokument().aAliasOrdner = "8";
-        CopySourceFolder = "Quelle";
-        CopyTargetFolder = "Ziel";
+        Kopierordner().CopySourceFolder = "Quelle";
+        Kopierordner().CopyTargetFolder = "Ziel";
         fs::create_directories(data / "Dokumente" / "Ziel");
     }
     // A source document with a header row and measurements (and work reports when asked).
@@ -127,9 +127,9 @@ TEST_F(DokuCopy, WorkReportsTravelAndMeasurementsCanBeDropped) {
 
 TEST_F(DokuCopy, NamesThatWouldLeaveTheDocumentsFolderCopyNothing) {
     sourceDocument("100", false);
-    CopyTargetFolder = "..";
+    Kopierordner().CopyTargetFolder = "..";
     EXPECT_FALSE(Doku_copy_Files("100", "400", false, true, 0));
-    CopyTargetFolder = "Ziel";
+    Kopierordner().CopyTargetFolder = "Ziel";
     EXPECT_FALSE(Doku_copy_Files("999", "401", false, true, 0));  // no source: no working database
     EXPECT_FALSE(fs::exists(data / "Dokumente" / "Ziel" / "401" / "DokWerte.3db"));
     EXPECT_FALSE(fs::exists(data / "400"));

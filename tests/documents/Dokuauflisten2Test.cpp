@@ -22,10 +22,10 @@ protected:
                  {"D2", "Baux1", "P2", "20", "Keller", "2024.01.01", 1},
                  {"D4", "O'Neil", "P3", "40", "Garten", "2024.01.01", 0}});
         Dokument().aKBezDoku = Dokument().aBezDoku = Dokument().aKBezOrdner = Dokument().aAliasDoku = Dokument().aAliasOrdner = "";
-        DokuGewaehlt = 5;
-        DokuPicked = 5;
-        DokuPickedRegie = 5;
-        PickState = 99;
+        DokuPicker().DokuGewaehlt = 5;
+        DokuPicker().DokuPicked = 5;
+        DokuPicker().DokuPickedRegie = 5;
+        DokuPicker().PickState = 99;
     }
     static std::vector<std::string> aliasesOf(const std::vector<dokupicker::Row>& rows) {
         std::vector<std::string> out;
@@ -65,9 +65,9 @@ TEST_F(Picker, AnEmptyListTellsTheUserAndLeavesEverythingButDokuPicked) {
     EXPECT_FALSE(w.Dokus_laden());
     EXPECT_EQ(texts(), std::vector<std::string>{"N3068."});
     EXPECT_EQ(sets->sets()[0], 1);
-    EXPECT_EQ(DokuPicked, 0);
-    EXPECT_EQ(DokuGewaehlt, 5);
-    EXPECT_EQ(PickState, 99);
+    EXPECT_EQ(DokuPicker().DokuPicked, 0);
+    EXPECT_EQ(DokuPicker().DokuGewaehlt, 5);
+    EXPECT_EQ(DokuPicker().PickState, 99);
     EXPECT_EQ(Dokument().aAliasDoku, "");
 }
 
@@ -76,8 +76,8 @@ TEST_F(Picker, OkTakesTheSelectedRowAfterSortingAndBackChangesNothing) {
     TpFrmDokuAuflisten2 back(nullptr, "0");
     back.FormActivate();
     back.pBBzurueckClick();
-    EXPECT_EQ(DokuGewaehlt, 5);
-    EXPECT_EQ(PickState, 99);
+    EXPECT_EQ(DokuPicker().DokuGewaehlt, 5);
+    EXPECT_EQ(DokuPicker().PickState, 99);
     EXPECT_EQ(Dokument().aKBezOrdner, "keep");
 
     TpFrmDokuAuflisten2 w(nullptr, "0");
@@ -90,10 +90,10 @@ TEST_F(Picker, OkTakesTheSelectedRowAfterSortingAndBackChangesNothing) {
     EXPECT_EQ(g->cell(0, 3), "r");
     g->setCurrentCell(1, 3);
     w.pBBokClick();
-    EXPECT_EQ(DokuGewaehlt, 1);
-    EXPECT_EQ(DokuPicked, 1);
-    EXPECT_EQ(DokuPickedRegie, 1);
-    EXPECT_EQ(PickState, 0);
+    EXPECT_EQ(DokuPicker().DokuGewaehlt, 1);
+    EXPECT_EQ(DokuPicker().DokuPicked, 1);
+    EXPECT_EQ(DokuPicker().DokuPickedRegie, 1);
+    EXPECT_EQ(DokuPicker().PickState, 0);
     EXPECT_EQ(Dokument().aKBezDoku, "30");
     EXPECT_EQ(Dokument().aBezDoku, "Dach");
     EXPECT_EQ(Dokument().aKBezOrdner, "Bau_1");

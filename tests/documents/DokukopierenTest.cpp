@@ -31,7 +31,7 @@ protected:
         Dokument().aAliasDoku = "111";
         Dokument().aKBezDoku = "Q-1";
         Dokument().aBezDoku = "Quelle";
-        CopySourceFolder = CopyTargetFolder = "P-1";
+        Kopierordner().CopySourceFolder = Kopierordner().CopyTargetFolder = "P-1";
         ui.notice = [this](const std::string& t) { notices.push_back(t); };
         ui.storeBrowserSelection = [this] { stored.push_back(Dokument().aAliasDoku + "/" + Dokument().aKBezOrdner); };
     }
@@ -117,7 +117,7 @@ TEST_F(CopyDocument, RefusedNamesKeepTheOptionsAndWriteNothingElse) {
 }
 
 TEST_F(CopyDocument, IntoAnotherProjectCreatesTheFolderThereAndCopiesFromTheSource) {
-    CopyTargetFolder = Dokument().aKBezOrdner = "P-2";
+    Kopierordner().CopyTargetFolder = Dokument().aKBezOrdner = "P-2";
     Dokument().aAliasOrdner = "901";
     const auto r = copy("K-4", "Anderswo", false, false, NumberMode::Faktura);
     ASSERT_EQ(r.outcome, Outcome::Copied);

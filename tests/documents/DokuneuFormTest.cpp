@@ -105,7 +105,7 @@ TEST_F(DocumentForms, CopyTargetFollowsAPickAndACancelledPickRestoresTheProject)
     EXPECT_EQ(dlg.pPvKbez->text(), "Q-1");
     EXPECT_EQ(dlg.pEnBez->text(), "Quelle");
     EXPECT_EQ(dlg.pEnKbez->text(), "");
-    EXPECT_EQ(CopySourceFolder, "P-1");
+    EXPECT_EQ(Kopierordner().CopySourceFolder, "P-1");
 
     // The project picker as the user answers it: left by Back, then the second project chosen.
     exec(12, 12, {"INSERT INTO JoxTable (PR_KBEZ, PR_BEZ, PR_STATUS, PR_ALIASINT, PR_ORDNER) VALUES "
@@ -114,7 +114,7 @@ TEST_F(DocumentForms, CopyTargetFollowsAPickAndACancelledPickRestoresTheProject)
     dlg.pSpeedButton1->click();
     EXPECT_EQ(Dokument().aKBezOrdner, "P-1");
     EXPECT_EQ(Dokument().aAliasOrdner, "900");
-    EXPECT_EQ(CopyTargetFolder, "P-1");
+    EXPECT_EQ(Kopierordner().CopyTargetFolder, "P-1");
 
     dlg.pBBfaktura->click();
     OnPicker([](TpFrmGrpSuchen& p) {
@@ -127,10 +127,10 @@ TEST_F(DocumentForms, CopyTargetFollowsAPickAndACancelledPickRestoresTheProject)
     });
     dlg.pSpeedButton1->click();
     EXPECT_FALSE(QApplication::activeModalWidget());
-    EXPECT_EQ(CopyTargetFolder, "P-2");
+    EXPECT_EQ(Kopierordner().CopyTargetFolder, "P-2");
     EXPECT_EQ(dlg.pPnGruppe->text(), "Projekt zwei");
     EXPECT_EQ(dlg.pPvGruppe->text(), "Projekt eins");
-    EXPECT_EQ(CopySourceFolder, "P-1");
+    EXPECT_EQ(Kopierordner().CopySourceFolder, "P-1");
     EXPECT_EQ(dlg.ChosenMode(), dokuneu::NumberMode::Faktura);
 }
 

@@ -79,9 +79,9 @@ TEST_F(NewDocument, CreatesIndexRowFolderAndWorkingDatabaseOfAnOrdinaryDocument)
     EXPECT_NE(rudud2().find("DokNr=2024-001"), std::string::npos);
     EXPECT_EQ(aKatalogNr, "K-7");
     EXPECT_NE(testenv::readFile(appdata / "RududAppData_Firma.jox").find("K-7"), std::string::npos);
-    EXPECT_DOUBLE_EQ(aMwstSatzA, 8.1);
-    EXPECT_DOUBLE_EQ(aMwstSatzB, 2.6);
-    EXPECT_DOUBLE_EQ(aMwstSatzC, 0.0);
+    EXPECT_DOUBLE_EQ(Dokument().aMwstSatzA, 8.1);
+    EXPECT_DOUBLE_EQ(Dokument().aMwstSatzB, 2.6);
+    EXPECT_DOUBLE_EQ(Dokument().aMwstSatzC, 0.0);
 
     const auto idx = index();
     ASSERT_EQ(idx.size(), 1u);
@@ -189,8 +189,8 @@ TEST_F(NewDocument, MissingTypeAndVatRowsFallBackToTextAndPresets) {
     exec(11, 11, {"INSERT INTO JoxTable VALUES ('A', 1.0, ''), ('BN', 2.5, '')"});
     const auto r = create("T-1", "Vorgaben");
     ASSERT_EQ(r.outcome, Outcome::Created);
-    EXPECT_DOUBLE_EQ(aMwstSatzA, 8.0);  // no "AN" row: the preset stays
-    EXPECT_DOUBLE_EQ(aMwstSatzB, 2.5);
+    EXPECT_DOUBLE_EQ(Dokument().aMwstSatzA, 8.0);  // no "AN" row: the preset stays
+    EXPECT_DOUBLE_EQ(Dokument().aMwstSatzB, 2.5);
     EXPECT_EQ(rows(20, "SELECT DART FROM JoxBasis", "P-1", r.alias).at(0).at("DART"), "<T_2702>");
     // Empty catalogue index: catalogue and setting become empty and creation goes on.
     EXPECT_EQ(aKatalogNr, "");

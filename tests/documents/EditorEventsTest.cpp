@@ -2,6 +2,7 @@
 // take-over into the address master, directory record, window and language rules and grid file.
 #include "EditorHost.h"
 
+#include "conditions/Zahlkond.h"
 #include "documents/AdressStamm.h"
 #include "editor/Basisadressen.h"
 #include "documents/TpFrmProjekt.h"
@@ -204,13 +205,13 @@ TEST_F(EditorEvents, TakingAPanelOverAnEntryChangesOnlyThePanelsColumnsUnderTheM
 TEST_F(EditorEvents, TheDirectoryRecordFillsThePanelOnlyAfterADirectorySearch) {
     QApplication::clipboard()->setText("Anna\tMuster\t\tSeeweg 1\t\t8000\tZ\xC3\xBCrich\tx\ty");
     TpTSAdressen& a = *host->addresses;
-    dokeditor::TelSucheMainfrm = false;
+    dokeditor::Adresswahl().TelSucheMainfrm = false;
     Adresse_aus_Zwischenablage(3);
     EXPECT_TRUE(a.pEGName->text().isEmpty());
     EXPECT_FALSE(QApplication::clipboard()->text().isEmpty());
-    dokeditor::TelSucheMainfrm = true;
+    dokeditor::Adresswahl().TelSucheMainfrm = true;
     Adresse_aus_Zwischenablage(3);
-    dokeditor::TelSucheMainfrm = false;
+    dokeditor::Adresswahl().TelSucheMainfrm = false;
     EXPECT_EQ(a.pEGVorname->text(), "Anna");
     EXPECT_EQ(a.pEGName->text(), "Muster");
     EXPECT_EQ(a.pEGSuchtxt->text(), "Muster");

@@ -220,7 +220,7 @@ TEST_F(ProjektBrowser, NewProjectChecksAndStores) {
     EXPECT_EQ(Dokument().aBezOrdner, "O'Brien Haus");
     EXPECT_FALSE(Dokument().aAliasOrdner.empty());
     EXPECT_EQ(Dokument().aAliasOrdner.find_first_of(".,"), std::string::npos);
-    EXPECT_EQ(ProjektZurueck, 0);
+    EXPECT_EQ(Browserstand().ProjektZurueck, 0);
     EXPECT_TRUE(fs::exists(data / "Dokumente" / "bau") || fs::exists(data / "Dokumente" / "Bau"));
     EXPECT_EQ(projekte::CreateProjectStatement("a", "O'B", "9"),
               "INSERT OR REPLACE INTO JoxTable (PR_KBEZ,PR_BEZ,PR_STATUS,PR_ALIASINT,PR_ORDNER) VALUES "
@@ -291,7 +291,7 @@ TEST_F(ProjektBrowser, WindowListsOpensAndDeletes) {
     d->setCurrentCell(1, 1);
     browser.pBBBearbeitenD1Click();
     EXPECT_EQ(Dokument().aAliasDoku, "100");
-    EXPECT_EQ(ProjektZurueck, 0) << (shown().empty() ? "" : shown().back()) << shown().size();
+    EXPECT_EQ(Browserstand().ProjektZurueck, 0) << (shown().empty() ? "" : shown().back()) << shown().size();
     EXPECT_EQ(JoxAppData().ReadString("Aktiv", "AliasDoku", ""), "100");
     EXPECT_EQ(JoxAppData().ReadString("Aktiv", "KBezDoku", ""), "Offerte 1");
     EXPECT_EQ(rows()[0]["DK_INUSEFROM"].rfind("anna", 0), 0u);  // marked for the current user
@@ -338,7 +338,7 @@ TEST_F(ProjektBrowser, PickerSortsPicksAndGoesBack) {
     } cases[] = {{1, {"B2", "b10", "b9"}}, {2, {"b10", "B2", "b9"}}};
     for (const auto& c : cases) {
         JoxAppData().WriteInteger("GrpSort", "Sort", true, c.style);
-        GrpSuchText = "b";
+        DokuPicker().GrpSuchText = "b";
         TpFrmGrpSuchen picker;
         picker.FormActivate();
         std::vector<std::string> order;
@@ -349,17 +349,17 @@ TEST_F(ProjektBrowser, PickerSortsPicksAndGoesBack) {
     Dokument().aBezOrdner = "Alt";
     TpFrmGrpSuchen picker;
     picker.FormActivate();
-    EXPECT_EQ(PickState, 99);
+    EXPECT_EQ(DokuPicker().PickState, 99);
     picker.pAdvSGOrdner1->setCurrentCell(1, 2);
     picker.pBBokClick();
-    EXPECT_EQ(PickState, 0);
+    EXPECT_EQ(DokuPicker().PickState, 0);
     EXPECT_EQ(Dokument().aKBezOrdner, "B2");  // the row seen after sorting
     EXPECT_EQ(Dokument().aAliasOrdner, "2");
     EXPECT_EQ(JoxAppData().ReadString("Aktiv", "Ordner", ""), "2");
     TpFrmGrpSuchen again;
     again.FormActivate();
     again.pBBZurueckClick();
-    EXPECT_EQ(PickState, 99);
+    EXPECT_EQ(DokuPicker().PickState, 99);
     EXPECT_EQ(Dokument().aAliasOrdner, "");
     EXPECT_EQ(Dokument().aKBezOrdner, "B2");  // unchanged by going back
 }

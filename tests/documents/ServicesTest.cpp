@@ -4,6 +4,8 @@
 
 #include "documents/ServiceHooks.h"
 #include "documents/Services.h"
+#include "positions/PosiAktiv.h"
+#include "reports/RapportAktiv.h"
 
 namespace {
 

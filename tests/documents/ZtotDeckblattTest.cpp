@@ -51,8 +51,8 @@ TEST_F(ZtotDeckblattDialog, TheLevelBoxesTickTheirLevelAndOkHandsOverTheRowNumbe
     EXPECT_TRUE(list.checkBoxState(0, 2));
     d.pCBox[0]->click();
     d.pBBok->click();
-    EXPECT_EQ(DeckblattZtotListe, "\t12\t20\t25\t");
-    EXPECT_EQ(DialogAbgebrochen, 0);
+    EXPECT_EQ(Ztotwahl().DeckblattZtotListe, "\t12\t20\t25\t");
+    EXPECT_EQ(Ztotwahl().DialogAbgebrochen, 0);
 }
 
 TEST_F(ZtotDeckblattDialog, OkWithNothingTickedCountsAsCancelled) {
@@ -62,8 +62,8 @@ TEST_F(ZtotDeckblattDialog, OkWithNothingTickedCountsAsCancelled) {
     TpFrmZtotDeckblatt d(&host);
     d.show();
     d.pBBok->click();
-    EXPECT_EQ(DeckblattZtotListe, "\t");
-    EXPECT_EQ(DialogAbgebrochen, 1);
+    EXPECT_EQ(Ztotwahl().DeckblattZtotListe, "\t");
+    EXPECT_EQ(Ztotwahl().DialogAbgebrochen, 1);
 }
 
 TEST(ZtotSelection, ManySubtotalsAreListedAll) {

@@ -331,10 +331,10 @@ TEST_F(TpFrmAppImportTest, TheReportEditorTakesThePositionsFontAndTheRowsFollowT
     rap->setObjectName("pLMDRERaptxt");
     rap->setFont(QFont("DejaVu Sans", 9));
     host.pages->addTab(rap, "Rapport");
-    const std::string family = PosiSchriftart;
-    const int size = PosiGrad;
-    PosiSchriftart = "DejaVu Serif";
-    PosiGrad = 13;
+    const std::string family = Hauptlayout().PosiSchriftart;
+    const int size = Hauptlayout().PosiGrad;
+    Hauptlayout().PosiSchriftart = "DejaVu Serif";
+    Hauptlayout().PosiGrad = 13;
     {
         TpFrmAppImport w(nullptr);
         w.show();
@@ -358,6 +358,6 @@ TEST_F(TpFrmAppImportTest, TheReportEditorTakesThePositionsFontAndTheRowsFollowT
     }
     EXPECT_EQ(rap->font().family(), "DejaVu Serif");
     EXPECT_EQ(rap->font().pointSize(), 13);
-    PosiSchriftart = family;
-    PosiGrad = size;
+    Hauptlayout().PosiSchriftart = family;
+    Hauptlayout().PosiGrad = size;
 }

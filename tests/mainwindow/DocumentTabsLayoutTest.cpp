@@ -31,14 +31,11 @@ protected:
         const fs::path prog = mwtest::quietProgramFolder();
         fs::copy(fs::path(TESSARO_FIXTURES) / ".." / ".." / "resources" / "Sprache", prog / "Sprache",
                  fs::copy_options::recursive);
-        // The positions library fits its grid and button strips over the tab, as at a real start.
-        TpTSPositionen::Einrichten = [](TpTSPositionen& t) { new TpPosiGrid(t); };
         TpMainfrm::SetScreenSizeOverride(1024, 768);
     }
     void TearDown() override {
         w_.reset();
         JoxAppData().DeleteKey("Orvel Rudud", "Sprache");
-        TpTSPositionen::Einrichten = {};
         TpMainfrm::SetScreenSizeOverride(0, 0);
         os::setProgramFolder({});
     }

@@ -240,8 +240,8 @@ TEST_F(SetupCaptionsTest, PositionsFontFromTheSettingsAndSia451) {
     settings.WriteString("Posi Font", "Schriftart", true, "Liberation Sans");
     settings.WriteInteger("Posi Font", "Grad", true, 11);
     w.SetupDocumentTabs();
-    EXPECT_EQ(PosiSchriftart, "Liberation Sans");
-    EXPECT_EQ(PosiGrad, 11);
+    EXPECT_EQ(Hauptlayout().PosiSchriftart, "Liberation Sans");
+    EXPECT_EQ(Hauptlayout().PosiGrad, 11);
     EXPECT_EQ(w.pTSPositionen->pAdvSGPosiB->font().pointSize(), 11);
     EXPECT_EQ(w.pTSPositionen->pAdvSGPosiB->font().family().toStdString(), "Liberation Sans");
 

@@ -8,6 +8,7 @@
 #include "conditions/Textbau.h"
 #include "conditions/Textbausuch.h"
 #include "conditions/Textbauueber.h"
+#include "conditions/Zahlkond.h"
 #include "documents/Services.h"
 #include "foundationui/MainSpelling.h"
 #include "mainwindow/TpMainfrm.h"

@@ -29,8 +29,8 @@
 #include "platform/richtext/PlainText.h"
 #include "positions/PosiSuchfenster.h"
 #include "positions/TpPosiGrid.h"
-#include "positions/TpRegisterPositionen.h"
 #include "documents/Services.h"
+#include "positions/PosiAktiv.h"
 
 namespace {
 using namespace posi;
@@ -48,14 +48,12 @@ protected:
             messages.push_back(m->request().text);
             return JoxMessage::kNo;
         });
-        RegisterPositionenForms();
         RegisterCatalogueForms();
         RegisterArticleForms();
         insert({.pkey = 1, .ketyp = "S", .text = "Vorarbeiten", .meh = "Std", .menge = 2, .preis = 80, .total = 160});
     }
     void TearDown() override {
         w.reset();
-        TpTSPositionen::Einrichten = nullptr;
         services::ResetHooks();
         modals.expectAnswered();
         // The desktop's file dialog stands outside the program.

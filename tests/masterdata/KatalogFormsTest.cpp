@@ -82,7 +82,7 @@ TEST_F(KatalogForms, NewCatalogueFromTheManagerByKeysBecomesTheCurrentRow) {
     w.pEKatVerName->clear();
     QTest::keyClicks(w.pEKatVerName, "ze");
     EXPECT_EQ(aAktKatInt, "10");
-    EXPECT_EQ(aKatalogTyp, 1);
+    EXPECT_EQ(::Dokument().aKatalogTyp, 1);
 }
 
 TEST_F(KatalogForms, DeletingAsksAndRefusesTheMainCatalogue) {
@@ -165,7 +165,7 @@ TEST_F(KatalogForms, PickerSortsTypesAndHandsBackTheRowLastSelected) {
     katalog("1", "Eins");
     katalog("2", "Zwei", 1);
     katalog("10", "Zehn");
-    aKatalogTyp = 7;
+    ::Dokument().aKatalogTyp = 7;
     for (const auto& [item, expected] : std::vector<std::pair<int, std::vector<std::string>>>{
              {0, {"1", "2", "10"}}, {2, {"1", "10", "2"}}}) {
         settings("[KatVerwaltung]\r\nKatNrSort=" + std::to_string(item) + "\r\n");
@@ -187,7 +187,7 @@ TEST_F(KatalogForms, PickerSortsTypesAndHandsBackTheRowLastSelected) {
         w.pEKatVerName->clear();
         QTest::keyClicks(w.pEKatVerName, "2");
         EXPECT_EQ(aAktKatInt, "2");
-        EXPECT_EQ(aKatalogTyp, 1);
+        EXPECT_EQ(::Dokument().aKatalogTyp, 1);
         w.pBBzurueck->click();
     }
     EXPECT_EQ(settingsText().find("AktKatInt"), std::string::npos);  // only OK writes it

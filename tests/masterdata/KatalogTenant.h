@@ -41,7 +41,7 @@ protected:
         });
         aAktKatInt.clear();
         aAktKatName.clear();
-        aKatalogTyp = 0;
+        ::Dokument().aKatalogTyp = 0;
         aKatalogNrNeu.clear();
     }
     void TearDown() override {

@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "documents/Services.h"
+#include "positions/PosiAktiv.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
 #include "foundationui/DialogPlacement.h"
@@ -42,7 +43,6 @@
 #include "positions/PosiSuchfenster.h"
 #include "platform/widgets/RtfQt.h"
 #include "positions/TpPosiGrid.h"
-#include "positions/TpRegisterPositionen.h"
 #include "positions/TpPosiPicker.h"
 #include "foundation/MainGlobals.h"
 #include "foundationui/MainSpelling.h"
@@ -52,6 +52,7 @@
 #include "reports/RegisterReports.h"
 #include "reports/TpTSRapport.h"
 #include "conditions/KondiService.h"
+#include "editor/Basisdaten.h"
 #include "conditions/TpTSKonditionen.h"
 #include "documents/DocumentState.h"
 #include <QColorDialog>
@@ -77,7 +78,6 @@ protected:
                                        std::filesystem::copy_options::overwrite_existing);
         modal = std::make_unique<modal::Answers>();
         modal->answerMessages(JoxMessage::kNo);
-        RegisterPositionenForms();
         article("100", {{1, {"m2", 12.5}}}, "Wand streichen");
         article("200", {{1, {"m", 3}}, {2, {"St", 4.2}}, {3, {"kg", 0}}}, "Sockel");
         insert({.pkey = 1, .ketyp = "S", .text = "Vorarbeiten", .meh = "Std", .menge = 2, .preis = 80, .total = 160});
@@ -85,8 +85,7 @@ protected:
     void TearDown() override {
         w.reset();
         aKatalogNr.clear();  // the main window's current catalogue, which the grid publishes
-        aKatalogName.clear();
-        TpTSPositionen::Einrichten = nullptr;
+        ::Dokument().aKatalogName.clear();
         services::ResetHooks();
         modal->expectAnswered();
         modal.reset();
@@ -526,9 +525,9 @@ TEST_F(PosiGrid, ThePriceWithoutVatOfTheRowsClass) {
     TpSQLitefrm::CloseDataBase();
     insert({.pkey = 2, .ketyp = "S", .text = "Klasse B", .meh = "Std", .mwst = "B", .menge = 1, .preis = 102.6, .total = 102.6});
     weitereTabs_ = [](HostWindow& h) { h.pages->addTab(new TpTSKonditionen(h.document), "Konditionen"); };
-    RegisterConditionServices();
+    RegisterDocumentEditor();
     open();
-    Kondi_neu_berechnen();
+    Kondi_neu_berechnen_Hauptfenster();
     auto exkl = [&](int row) {
         g->moveTo(cPreis, row);
         w->positions->findChild<QToolButton*>("pLMDSBMWStex")->click();
@@ -752,7 +751,7 @@ TEST_F(PosiGrid, TheCatalogueShownIsTheOneTheOpeningSettledOn) {
     modal->when([](QWidget* m) { pickCatalogue(m, "8"); });
     QTest::mouseClick(pg->tab.pLPKatalog, Qt::LeftButton);
     EXPECT_EQ(aKatalogNr, "8");
-    EXPECT_EQ(aKatalogName, "Neue Preise");
+    EXPECT_EQ(::Dokument().aKatalogName, "Neue Preise");
     EXPECT_FALSE(pg->tab.pLPKatalog->styleSheet().contains("red"));
 }
 

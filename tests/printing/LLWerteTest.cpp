@@ -386,11 +386,11 @@ namespace {
 
 // The tenant activation takes the format from the layout values; the positions engine uses it.
 TEST_F(LLWerteTest, QuantityFormatReachesThePositionsEngine) {
-    const std::string vorher = aZahlenFormat;
+    const std::string vorher = Hauptlayout().aZahlenFormat;
     set("Voreinst", "NK3", "1");
-    aZahlenFormat = w.ZahlenFormat();
+    Hauptlayout().aZahlenFormat = w.ZahlenFormat();
     EXPECT_EQ(posi::Werte_lesen().mengenFormat, "##,###,##0.000");
-    aZahlenFormat = vorher;
+    Hauptlayout().aZahlenFormat = vorher;
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 #include <QTest>
 
 #include "documents/Services.h"
+#include "positions/PosiAktiv.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxMessage.h"
 #include "positions/TpPosiGrid.h"
-#include "positions/TpRegisterPositionen.h"
 #include "reports/AusmassDaten.h"
 #include "reports/TpTSAusmass.h"
 
@@ -36,7 +36,6 @@ protected:
                                        std::filesystem::copy_options::overwrite_existing);
         modal = std::make_unique<modal::Answers>();
         modal->answerMessages(JoxMessage::kYes);
-        RegisterPositionenForms();
         insert(mk([](Row& r) { r.pkey = 1; r.posnr = "1"; r.text = "Malerarbeiten"; r.meh = "T*"; r.ausmass = "11"; }));
         insert(mk([](Row& r) {
             r.pkey = 2; r.posnr = "1.1"; r.ketyp = "S"; r.text = "Wand streichen"; r.meh = "m2";
@@ -47,7 +46,6 @@ protected:
     }
     void TearDown() override {
         w.reset();
-        TpTSPositionen::Einrichten = nullptr;
         services::ResetHooks();
         modal->expectAnswered();
         modal.reset();

@@ -16,6 +16,7 @@
 #include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
 #include "platform/widgets/SearchReplace.h"
+#include "reports/RapportAktiv.h"
 #include "reports/RapVerlagern.h"
 #include "reports/RapportDialoge.h"
 #include "reports/TpTSRapport.h"

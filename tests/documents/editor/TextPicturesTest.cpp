@@ -34,8 +34,8 @@ protected:
     }
     void TearDown() override {
         texttabs::SetDateiwahl(nullptr);  // the desktop's file dialog
-        PosiSchriftart.clear();
-        PosiGrad = 0;
+        Hauptlayout().PosiSchriftart.clear();
+        Hauptlayout().PosiGrad = 0;
         MainWindowTenant::TearDown();
     }
     // The pictures of an editor with their pixel sizes, in text order.

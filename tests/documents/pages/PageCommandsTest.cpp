@@ -183,8 +183,8 @@ TEST_F(PageCommands, TheBrowserTakesItsTwoProgressMessagesByItsCaption) {
         int maximum, position;
         const char* textKey;
     };
-    FortschrittAnzahl1 = 3;
-    FortschrittAnzahl2 = 8;
+    Browserstand().FortschrittAnzahl1 = 3;
+    Browserstand().FortschrittAnzahl2 = 8;
     const Case cases[] = {
         {3, 50, true, 50, 0, "T_231"},  // positions: maximum set, position back to 0
         {0, 20, true, 50, 20, "T_231"}, // kind 0 moves the bar only

@@ -58,15 +58,15 @@ TEST_F(TextTabsWalk, AFileThatIsNoPictureChangesNothingAndTellsTheUser) {
 TEST_F(TextTabsWalk, EmptyingThePrefaceStoresAnEmptyTextAndANewTextStartsInThePositionFont) {
     TpMainfrm& w = start();
     openFromBrowser("OF-001");
-    ASSERT_FALSE(PosiSchriftart.empty());
-    ASSERT_GT(PosiGrad, 0);
+    ASSERT_FALSE(Hauptlayout().PosiSchriftart.empty());
+    ASSERT_GT(Hauptlayout().PosiGrad, 0);
     // The header's delete button of the preface, which the window shows on the preface tab.
     chooseTab(w.pTSVortxt);
     click(w.pTSBasisdaten->pBBVorDel);
     widgets::RichEdit* text = w.pTSVortxt->pLMDREVortxt;
     EXPECT_TRUE(text->toPlainText().isEmpty());
-    EXPECT_EQ(text->currentFont().pointSize(), PosiGrad);
-    EXPECT_EQ(text->currentFont().family().toStdString(), PosiSchriftart);
+    EXPECT_EQ(text->currentFont().pointSize(), Hauptlayout().PosiGrad);
+    EXPECT_EQ(text->currentFont().family().toStdString(), Hauptlayout().PosiSchriftart);
     EXPECT_EQ(::Dokument().VortextGeaendert, 1);
     chooseTab(w.pTSSchlusstxt);  // leaving the preface stores it
     const std::string stored = walkdata::stored("SELECT RTFT FROM JoxBasis WHERE PKEY = 'V01'");
@@ -80,7 +80,7 @@ TEST_F(TextTabsWalk, EmptyingThePrefaceStoresAnEmptyTextAndANewTextStartsInThePo
     EXPECT_EQ(w.pTSSchlusstxt->pLMDRESchlusstxt->currentFont().pointSize(), size);
     chooseTab(w.pTSDeckblatt);
     ASSERT_TRUE(w.pTSDeckblatt->pLMDREDecktxt->toPlainText().isEmpty());
-    EXPECT_EQ(w.pTSDeckblatt->pLMDREDecktxt->currentFont().pointSize(), PosiGrad);
+    EXPECT_EQ(w.pTSDeckblatt->pLMDREDecktxt->currentFont().pointSize(), Hauptlayout().PosiGrad);
 }
 
 TEST_F(TextTabsWalk, TheTitleSupplementCountsItsLines) {

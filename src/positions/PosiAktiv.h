@@ -1,0 +1,19 @@
+#pragma once
+// The positions grid of the open document, for the tabs and windows above the positions: each
+// runs on the grid of the open document's positions tab and does nothing without one.
+void Posi_Grid_einrichten();
+void Posi_Zeile_anhaengen(int rowCount, int flag);
+// Mode 1: the user picks the catalogue; otherwise the catalogue of the current row.
+void Posi_Katalog_bestimmen(int mode);
+void Posi_alle_speichern(int mode);
+void Posi_Dokument_laden();
+void Posi_Totale_rechnen(int mode);
+void Posi_Titel_Totale_rechnen();
+void Posi_Total_anzeigen();
+void Posi_Spaltenbreiten_setzen();
+void Posi_Zeile_zeigen();
+void Posi_Zeile_merken(int row, int col);  // the remembered row and column
+void Posi_Zeilenhoehen_umschalten();
+// Every position row (no title or subtotal) without VAT class A, B or C gets "A".
+void Posi_Mwst_normalisieren();
+void Posi_Totale_DB_rechnen();
