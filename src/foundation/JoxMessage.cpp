@@ -12,7 +12,10 @@ void JoxMessage::SetPresenter(Presenter p) { presenter = std::move(p); }
 bool JoxMessage::HasPresenter() { return static_cast<bool>(presenter); }
 
 std::string JoxMessage::TextWithSign(const std::string& text, int picture) {
-    return text + (picture == 1 ? "?" : ".");
+    // A question whose language text brings its "?" would show it twice. A notice keeps its ".":
+    // its text may end in a name or number of its own ("catalogue number ..").
+    if (picture == 1) return !text.empty() && text.back() == '?' ? text : text + "?";
+    return text + ".";
 }
 
 int JoxMessage::Show(int set, int picture, const std::string& text, int left, int top, int width, int height,

@@ -29,7 +29,7 @@ public:
     static void SetPresenter(Presenter presenter);
     static bool HasPresenter();
 
-    // "?" appended for picture 1, "." for every other.
+    // "?" appended for picture 1, "." for every other, the "?" unless the text already ends in one.
     static std::string TextWithSign(const std::string& text, int picture);
 
     struct Point { int x = 0; int y = 0; };
