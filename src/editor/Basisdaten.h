@@ -1,8 +1,8 @@
 #pragma once
 // The open document's base data on the main window's tabs: loading the header, the three texts and
 // the four address panels from the working database, storing back what the change flags mark,
-// the due date and the clearing of address panels. The routines behind the editor hooks of
-// documents/Services.h; RegisterDocumentEditor sets them.
+// the due date and the clearing of address panels. RegisterDocumentEditor hands the editor's
+// routines to the libraries below it (documents/DocumentEditor.h).
 #include <string>
 
 class QCheckBox;
