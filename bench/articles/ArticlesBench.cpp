@@ -12,6 +12,7 @@
 #include <string>
 
 #include "../common/BenchTenant.h"
+#include "../common/RawSelect.h"
 #include "datastore/TpFrmSQLite.h"
 #include "foundation/JoxPfade.h"
 #include "masterdata/Artikel.h"
@@ -66,22 +67,10 @@ void katalog() {
 void raw(benchmark::State& state, const char* sql, const std::string (*wert)(int)) {
     int i = 0;
     for (auto _ : state) {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(gDb.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
         const std::string w = wert(i++ * 37 % kArtikel);
-        sqlite3_bind_text(st, 1, w.c_str(), -1, SQLITE_TRANSIENT);
-        std::size_t bytes = 0;
-        int rows = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(st); ++c) bytes += static_cast<std::size_t>(sqlite3_column_bytes(st, c));
-            ++rows;
-        }
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-        if (rows != 1) state.SkipWithError("not one row");
-        benchmark::DoNotOptimize(bytes);
+        const benchfloor::Selected s = benchfloor::rawSelect(gDb, sql, &w);
+        if (s.rows != 1) state.SkipWithError("not one row");
+        benchmark::DoNotOptimize(s.bytes);
     }
 }
 

@@ -2,7 +2,6 @@
 // the browser's double click on it until its positions tab is painted. The floor, in the same run:
 // a raw SQLite select of the same rows plus the positions grid's paint of them. Prints the medians
 // of RUNS openings (default 5) and their ratio.
-#include <sqlite3.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "../common/BenchPositions.h"
+#include "../common/RawSelect.h"
 #include "Acceptance.h"
 #include "datastore/TpSQLitefrm.h"
 #include "documents/OpenDocument.h"
@@ -110,20 +110,9 @@ TEST_F(OpenDocumentBench, TwoThousandPositionsFromTheBrowserToThePaintedTab) {
         ASSERT_GE(grid()->rowCount(), kRows);
         // The floor: the rows selected raw, and the grid painting them as it shows them now.
         const auto t0 = Clock::now();
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT * FROM JoxPosi WHERE RAPNR = 0 ORDER BY PKEY ASC", -1, &st, nullptr);
-        std::size_t bytes = 0;
-        int rows = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(st); ++c) bytes += static_cast<std::size_t>(sqlite3_column_bytes(st, c));
-            ++rows;
-        }
-        sqlite3_finalize(st);
-        sqlite3_close(db);
+        const benchfloor::Selected s = benchfloor::rawSelect(file, "SELECT * FROM JoxPosi WHERE RAPNR = 0 ORDER BY PKEY ASC");
         select.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
-        EXPECT_EQ(rows, kRows) << bytes;
+        EXPECT_EQ(s.rows, kRows) << s.bytes;
         const auto p0 = Clock::now();
         grid()->viewport()->repaint();
         paint.push_back(std::chrono::duration<double>(Clock::now() - p0).count());

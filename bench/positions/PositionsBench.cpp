@@ -1,7 +1,6 @@
 // A document of 2,000 positions: load, total and store it through the positions engine, against a
 // raw SQLite select of the same rows in the same run. Prints both and their ratio.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +8,7 @@
 
 #include "../common/BenchPositions.h"
 #include "../common/BenchTenant.h"
+#include "../common/RawSelect.h"
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/MainGlobals.h"
 #include "positions/Positionen.h"
@@ -35,20 +35,9 @@ void tenant() {
 
 void BM_RawSelect(benchmark::State& state) {
     for (auto _ : state) {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(gDb.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT * FROM JoxPosi WHERE RAPNR = 0 ORDER BY PKEY ASC", -1, &st, nullptr);
-        std::size_t bytes = 0;
-        int rows = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(st); ++c) bytes += static_cast<std::size_t>(sqlite3_column_bytes(st, c));
-            ++rows;
-        }
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-        if (rows != kRows) state.SkipWithError("wrong row count");
-        benchmark::DoNotOptimize(bytes);
+        const benchfloor::Selected s = benchfloor::rawSelect(gDb, "SELECT * FROM JoxPosi WHERE RAPNR = 0 ORDER BY PKEY ASC");
+        if (s.rows != kRows) state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(s.bytes);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/MainGlobals.h"
 
+#include "ModalAnswers.h"
 #include "TestEnv.h"
 #include "documents/OpenDocument.h"
 #include "documents/TpFrmProjekt.h"
@@ -19,9 +20,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -126,14 +124,8 @@ void Walk::pollModal() {
     for (const auto& h : handled_)
         if (h == m) return;
     handled_.emplace_back(m);
-    std::string text = m->windowTitle().toStdString();
-    for (QLabel* l : m->findChildren<QLabel*>())
-        if (l->isVisible() && !l->text().isEmpty()) text += "\t" + l->text().toStdString();
-    // The message window shows its text in a read-only text box.
-    for (QTextEdit* e : m->findChildren<QTextEdit*>())
-        if (e->isVisible() && !e->toPlainText().isEmpty()) text += "\t" + e->toPlainText().toStdString();
-    for (QPlainTextEdit* e : m->findChildren<QPlainTextEdit*>())
-        if (e->isVisible() && !e->toPlainText().isEmpty()) text += "\t" + e->toPlainText().toStdString();
+    // The message window shows its text in a read-only text box, which the shown text takes too.
+    const std::string text = modal::shownText(m);
     messages_.push_back(text);
     if (pending_.empty()) {
         ADD_FAILURE() << "an unexpected window opened: " << text;
