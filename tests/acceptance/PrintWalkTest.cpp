@@ -81,6 +81,11 @@ TEST_F(PrintWalk, TheDemoInvoiceCarriesLetterheadQrBillAndEInvoice) {
     std::smatch pagesMatch;
     ASSERT_TRUE(std::regex_search(info, pagesMatch, std::regex(R"(Pages:\s+(\d+))"))) << info;
     const std::string last = pagesMatch[1].str();
+    // The following page's head: the title, the date and its page number on one line (the factory
+    // settings put them together); it used to end in "date /" without the number.
+    ASSERT_NE(last, "1");
+    const std::string following = text(pdf, "-f 2 -l 2 -r 72 -x 0 -y 0 -W 600 -H 60 -layout");
+    EXPECT_TRUE(std::regex_search(following, std::regex(R"(\d{2}\.\d{2}\.\d{4} / 2\b)"))) << following;
     const std::vector<std::string> qr = qrPayloads(pdf);
     ASSERT_EQ(qr.size(), 1u) << "one QR-bill";
     const fs::path slipDir = testenv::freshDir("slip");
