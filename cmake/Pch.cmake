@@ -2,8 +2,14 @@
 # parsed once per kind of target instead of once per unit. A precompiled header only serves units
 # compiled with the same flags (-fPIC against -fPIE, defines), so each kind has a small hub target
 # whose header the others reuse: Qt-free libraries, Qt libraries, test programs.
-#   tessaro_pch(<target> STD|QT|TEST)
+#   tessaro_pch(<target> STD|QT|TEST)     (TEST also gives the target the test units' flags)
 option(TESSARO_PCH "Precompile the standard, Qt and test headers" ON)
+
+# Test code needs neither -O2 nor full debug info: -O1 -g1 (line tables) nearly halves the compile of
+# the test units, the larger part of a cold build. The libraries under test keep the build type's flags.
+if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+  set(TESSARO_TEST_OPTIONS -O1 -g1)
+endif()
 
 set(TESSARO_PCH_STD
   <algorithm> <array> <chrono> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem> <fstream>
@@ -36,7 +42,7 @@ if(TESSARO_PCH)
   target_compile_options(tessaro_pch_qt PRIVATE -Wall -Wextra -ffp-contract=off)
   target_link_libraries(tessaro_pch_qt PRIVATE Qt6::Widgets)
   add_executable(tessaro_pch_test EXCLUDE_FROM_ALL ${hub_src})
-  target_compile_options(tessaro_pch_test PRIVATE -Wall -Wextra)
+  target_compile_options(tessaro_pch_test PRIVATE -Wall -Wextra ${TESSARO_TEST_OPTIONS})
   target_link_libraries(tessaro_pch_test PRIVATE GTest::gtest Qt6::Widgets)
   foreach(kind STD QT TEST)
     string(TOLOWER ${kind} k)
@@ -45,6 +51,9 @@ if(TESSARO_PCH)
 endif()
 
 function(tessaro_pch target kind)
+  if(kind STREQUAL "TEST")
+    target_compile_options(${target} PRIVATE ${TESSARO_TEST_OPTIONS})
+  endif()
   if(TESSARO_PCH)
     string(TOLOWER ${kind} k)
     target_precompile_headers(${target} REUSE_FROM tessaro_pch_${k})

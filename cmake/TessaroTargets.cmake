@@ -67,9 +67,11 @@ endfunction()
 # One test executable per test folder: every *.cpp of the folder, run by ctest.
 # Qt tests run offscreen; every test runs with HOME and the XDG folders in a fresh temporary folder
 # (tests/support/TestEnv sets them up).
-#   tessaro_test(<name> LIBS <targets...>)
+# A long program runs as SHARDS ctest tests, each a share of its cases (gtest's sharding): most of
+# their time is waiting for the windows' timers, so on a small machine they overlap well.
+#   tessaro_test(<name> LIBS <targets...> [TIMEOUT <s>] [SHARDS <n>])
 function(tessaro_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;SHARDS" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
@@ -79,8 +81,21 @@ function(tessaro_test name)
   target_compile_definitions(${name} PRIVATE TESSARO_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   add_dependencies(${name} resources)
   tessaro_pch(${name} TEST)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ARG_TIMEOUT})
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(i RANGE ${last})
+    add_test(NAME ${name}_${i} COMMAND ${name})
+    # COST: ctest starts the long shards first instead of last
+    set_tests_properties(${name}_${i} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST 1000 ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${i}")
+  endforeach()
 endfunction()
 
 # A fuzz target: with TESSARO_FUZZ (clang) a libFuzzer binary; otherwise a plain runner that feeds

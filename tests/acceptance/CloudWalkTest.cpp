@@ -296,6 +296,9 @@ protected:
         e.insert("CLOUD_DRIVE", QString::fromStdString(shared_.string()));
         e.insert("CLOUD_SIGNALS", QString::fromStdString(flags_.string()));
         for (const auto& [name, value] : told) e.insert(name, QString::fromStdString(value));
+        // the peer runs its one step whole, not a share of it as this program's ctest shard does
+        e.remove("GTEST_TOTAL_SHARDS");
+        e.remove("GTEST_SHARD_INDEX");
         p->setProcessEnvironment(e);
         p->setProcessChannelMode(QProcess::MergedChannels);
         p->start("/proc/self/exe", {"--gtest_filter=CloudPeer.DISABLED_Step", "--gtest_also_run_disabled_tests"});
