@@ -30,7 +30,7 @@ protected:
     void inBrowser(const std::function<void(TpFrmProjekt*)>& inside) {
         whenModal([inside](QWidget* m) {
             QPointer<TpFrmProjekt> b = qobject_cast<TpFrmProjekt*>(m);
-            ASSERT_NE(b, nullptr) << m->metaObject()->className();
+            ASSERT_NE(b.data(), nullptr) << m->metaObject()->className();
             inside(b);
             if (b && b->isVisible()) click(b->pBBzurueck);
         });
@@ -218,9 +218,13 @@ TEST_F(BrowserDocumentsWalk, AUserWithALongNameOpensTheirOwnMarkedDocumentWithou
     openFromBrowser("RE-001");
     ASSERT_TRUE(setInUseMark(alias, dokuinuse::LockValue(user, "05.03.2024 09:07:04")));
     const std::size_t from = messages().size();
-    openFromBrowser("OF-001");
+    inBrowser([&](TpFrmProjekt* b) {
+        doubleClickCell(b->pAdvSGDoku, 1, rowOf(b->pAdvSGDoku, "OF-001"));
+        wait(700);  // the close timer after an opening
+    });
     EXPECT_EQ(messages().size(), from + 1);  // the browser only
     EXPECT_EQ(::Dokument().aAliasDoku, alias);
+    EXPECT_EQ(::Dokument().aKBezDoku, "OF-001");
 }
 
 }  // namespace

@@ -32,7 +32,11 @@ protected:
             ASSERT_TRUE(d->pCBoxZK->isChecked());
             QAbstractButton* ok = buttonCaptioned(d, IniTexte::Text("T_83"));
             ASSERT_NE(ok, nullptr);
-            QTimer::singleShot(0, ok, [ok] { click(ok); });
+            // A print that stops leaves the dialog open: closed, so that the walk goes on.
+            QTimer::singleShot(0, ok, [ok, dialog = QPointer<QWidget>(d)] {
+                click(ok);
+                if (dialog && dialog->isVisible()) QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+            });
         });
         onPrintRoad(said);
         click(window().pTBFormular);
