@@ -9,6 +9,7 @@
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
 #include "foundationui/DialogPlacement.h"
+#include "foundationui/MainSpelling.h"
 #include "foundationui/WebAddresses.h"
 #include "documents/DocumentWindow.h"
 #include "platform/widgets/FormSize.h"
@@ -49,10 +50,6 @@ TpFrmTextbau::ColorHook& colorHook() {
     static TpFrmTextbau::ColorHook hook;
     return hook;
 }
-TpFrmTextbau::SpellHook& spellHook() {
-    static TpFrmTextbau::SpellHook hook;
-    return hook;
-}
 
 // Message boxes centre over the calling window.
 int message(QWidget* w, int set, int picture, const std::string& msg) {
@@ -67,7 +64,6 @@ constexpr int kIndentStep = 360;  // twips
 
 void TpFrmTextbau::SetPictureHook(PictureHook hook) { pictureHook() = std::move(hook); }
 void TpFrmTextbau::SetColorHook(ColorHook hook) { colorHook() = std::move(hook); }
-void TpFrmTextbau::SetSpellHook(SpellHook hook) { spellHook() = std::move(hook); }
 
 TpFrmTextbau::TpFrmTextbau(QWidget* owner) : QDialog(owner) {
     setObjectName("pFrmTextbau");
@@ -346,7 +342,7 @@ void TpFrmTextbau::pLMDRETextbauEnter() {
 void TpFrmTextbau::pTBSpellCheckClick() {
     spellGuard_ = true;
     pLMDRETextbau->moveCursor(QTextCursor::Start);
-    if (spellHook()) spellHook()(pLMDRETextbau);
+    mainspell::CheckWholeText(pLMDRETextbau, this);
     pLMDRETextbau->setFocus();
 }
 

@@ -30,14 +30,11 @@ public:
     explicit TpFrmTextbau(QWidget* owner = nullptr);
 
     // Outside choices (tests set their own; nullptr restores the dialogs): the picture file
-    // ("" when cancelled), the text colour (the dialog's colour, also when cancelled), the spell
-    // check of the whole text, and the modal show of the search window.
+    // ("" when cancelled) and the text colour (the dialog's colour, also when cancelled).
     using PictureHook = std::function<std::string(QWidget* parent)>;
     using ColorHook = std::function<QColor(QWidget* parent, const QColor& last)>;
-    using SpellHook = std::function<void(widgets::RichEdit* editor)>;
     static void SetPictureHook(PictureHook hook);
     static void SetColorHook(ColorHook hook);
-    static void SetSpellHook(SpellHook hook);
 
     void FormCreate();
     void Textbaustein_laden();

@@ -74,9 +74,6 @@ void RegisterArticleForms() {
         d.pESuchtext->setText(QString::fromStdString(vorschlag));
         return ShowPlacedDialog(&d) == QDialog::Accepted ? d.pESuchtext->text().toStdString() : std::string();
     };
-    // The grid on screen, unless an engine was handed over already.
-    if (!TpFrmArtSuchenCloud::Positionen())
-        TpFrmArtSuchenCloud::SetPositionen([] { return posi::ArtikelSuchfenster().engine ? posi::ArtikelSuchfenster().engine() : nullptr; });
     // The settings editor lays the factory captions down with the time-and-material options.
     Voreinst2Defaults::SetArticleMaskCaptionsWriter(&artmaske::Standardwerte_schreiben);
 }

@@ -15,6 +15,7 @@
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/StringGrid.h"
 #include "positions/Positionen.h"
+#include "positions/PosiSuchfenster.h"
 #include "positions/Zahlformat.h"
 
 #include <QAction>
@@ -37,9 +38,10 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string str(const QString& s) { return s.toStdString(); }
 std::string T(const char* key) { return IniTexte::Text(key); }
 
-std::function<posi::Positionen*()>& engine() {
-    static std::function<posi::Positionen*()> e;
-    return e;
+// The engine of the positions grid on screen, as the grid hands it to its search window.
+posi::Positionen* engine() {
+    const posi::Suchfenster& s = posi::ArtikelSuchfenster();
+    return s.engine ? s.engine() : nullptr;
 }
 std::function<void(const std::vector<std::string>&)>& werkzeugAnzeige() {
     static std::function<void(const std::vector<std::string>&)> f;
@@ -59,8 +61,7 @@ const widgets::SortStyle kSortStile[9] = {
 }  // namespace
 
 
-void TpFrmArtSuchenCloud::SetPositionen(std::function<posi::Positionen*()> e) { engine() = std::move(e); }
-posi::Positionen* TpFrmArtSuchenCloud::Positionen() { return engine() ? engine()() : nullptr; }
+posi::Positionen* TpFrmArtSuchenCloud::Positionen() { return engine(); }
 void TpFrmArtSuchenCloud::SetWerkzeugAnzeige(std::function<void(const std::vector<std::string>&)> f) {
     werkzeugAnzeige() = std::move(f);
 }
@@ -478,7 +479,7 @@ void TpFrmArtSuchenCloud::pBBokClick() {
         pAdvSGArtSuchen->selectRow(gemerkt);
         pAdvSGArtSuchen->setTopRow(std::max(1, gemerkt - 10));
     }
-    if (posi::Positionen* p = engine() ? engine()() : nullptr) p->Posi_Preise_laden(p->PosiZeile);
+    if (posi::Positionen* p = engine()) p->Posi_Preise_laden(p->PosiZeile);
 }
 
 void TpFrmArtSuchenCloud::pAdvSGArtSuchenDblClick() {
@@ -496,7 +497,7 @@ void TpFrmArtSuchenCloud::pAdvSGArtSuchenDblClick() {
 }
 
 void TpFrmArtSuchenCloud::Artikel_uebernehmen() {
-    posi::Positionen* p = engine() ? engine()() : nullptr;
+    posi::Positionen* p = engine();
     if (!p) {
         ShowNotAvailableYet(this);  // no open document's positions to fill
         return;
@@ -519,7 +520,7 @@ void TpFrmArtSuchenCloud::Artikel_uebernehmen() {
 void TpFrmArtSuchenCloud::Werkzeug_anbieten(const std::string& artNr) {
     const JoxAppData ad;
     if (ad.ReadBool("Regie", "WerkzeugAus", false)) return;
-    posi::Positionen* p = engine() ? engine()() : nullptr;
+    posi::Positionen* p = engine();
     const bool regie = p && p->RegieDoku;
     if (artNr.empty() || artNr[0] != '3' || !regie) return;
     WerkzeugListe = artsuche::Werkzeug_anbieten(artikel::aAktKatInt, artNr, regie);

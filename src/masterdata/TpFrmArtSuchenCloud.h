@@ -31,9 +31,9 @@ class TpFrmArtSuchenCloud : public QDialog {
 public:
     TpFrmArtSuchenCloud(QWidget* owner, int suchfeld);
 
-    // The positions engine of the open document that a take-over fills (none: no document open).
-    static void SetPositionen(std::function<posi::Positionen*()> engine);
-    static posi::Positionen* Positionen();  // nullptr without an open document
+    // The positions engine of the open document's grid that a take-over fills; nullptr without an
+    // open document.
+    static posi::Positionen* Positionen();
     // The tool offer's window (none: the offer is gathered only).
     static void SetWerkzeugAnzeige(std::function<void(const std::vector<std::string>&)> show);
 

@@ -4,6 +4,7 @@
 #include "conditions/Textbausuch.h"
 #include "conditions/Textbauueber.h"
 #include "platform/widgets/RichEdit.h"
+#include "platform/widgets/SpellDialog.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <QLabel>
@@ -72,12 +73,17 @@ TEST_F(TextbauForms, EditorRefusesEmptyFieldsAndSpellCheckSwallowsOneNew) {
     EXPECT_TRUE(rows().empty());
 
     w.pESuchtxt->setText("drei");
-    w.pLMDRETextbau->setPlainTextUtf8("Text");
-    bool checked = false;
-    TpFrmTextbau::SetSpellHook([&](widgets::RichEdit* e) { checked = e == w.pLMDRETextbau; });
+    w.pLMDRETextbau->setPlainTextUtf8("Ein Fehlerwortt");
+    // The check's window marks the wrong word of the block's text; the user closes it.
+    std::string marked;
+    modal->when([&](QWidget* d) {
+        ASSERT_NE(qobject_cast<widgets::SpellDialog*>(d), nullptr) << modal::shownText(d);
+        marked = w.pLMDRETextbau->textCursor().selectedText().toStdString();
+        d->close();
+    });
     w.pTBSpellCheckClick();
-    TpFrmTextbau::SetSpellHook(nullptr);
-    EXPECT_TRUE(checked);
+    modal->expectAnswered();
+    EXPECT_EQ(marked, "Fehlerwortt");
     w.pBBneuClick();  // swallowed after the spell check
     EXPECT_EQ(w.pETxtNr->text(), "3");
     w.pBBneuClick();

@@ -1,22 +1,14 @@
-// Projects keep apart: deleting one takes only its own rows, two projects never share a folder, and
-// the browser's document commands and sort order on a temporary tenant.
+// Projects keep apart: deleting one takes only its own rows, two projects never share a folder; the
+// in-use mark compares the whole name. The browser's document commands, sort order and marks are
+// walked in the program's own window on the demo tenant.
 #include "DokuIndexTenant.h"
 
 #include "documents/DokuInUse.h"
 #include "documents/ProjektBrowser.h"
-#include "documents/TpFrmProjekt.h"
 #include "documents/TpFrmProjektNeu.h"
-#include "foundation/JoxAppData.h"
-#include "foundation/JoxStrings.h"
-#include "HostWindow.h"
 #include "documents/OpenDocument.h"
-#include "foundationui/DialogPlacement.h"
+#include "foundation/JoxStrings.h"
 #include "platform/widgets/StringGrid.h"
-
-#include <QPushButton>
-#include <QTest>
-
-#include <algorithm>
 
 namespace {
 
@@ -82,54 +74,6 @@ TEST_F(ProjectFaults, AShortNameWhoseFolderAnotherProjectHasIsRefused) {
     EXPECT_TRUE(projekte::ChangeProject("Haus", "HAUS", "x").ok);
 }
 
-class ProjectBrowserFaults : public ProjectFaults {
-protected:
-    void SetUp() override {
-        ProjectFaults::SetUp();
-        testenv::writeFile(root / "prog" / "Sprache" / "Texte.de", "[Texte]\r\nT_1432=N1432\r\n");
-    }
-    void open(const std::string& kbez, const std::string& alias) {
-        JoxAppData().WriteString("Aktiv", "AliasOrdner", true, alias);
-        JoxAppData().WriteString("Aktiv", "KBezOrdner", true, kbez);
-    }
-};
-
-TEST_F(ProjectBrowserFaults, DocumentCommandsOnAnEmptyListSayNoDocumentAndOpenNothing) {
-    addProject("Leer", "11");
-    open("Leer", "11");
-    HostWindow main;
-    TpFrmProjekt browser(&main);
-    ASSERT_TRUE(browser.pAdvSGDoku->cell(1, 1).empty());
-    for (QPushButton* b : {browser.pBDokuAendern, browser.pBDokuKopieren, browser.pBDokuSichern}) {
-        modal->clearTexts();
-        QTest::mouseClick(b, Qt::LeftButton);
-        EXPECT_EQ(shown(), std::vector<std::string>{"N1432."}) << b->objectName().toStdString();
-    }
-    // No dialog opened: the watch fails the test on any window but the notices.
-}
-
-TEST_F(ProjectBrowserFaults, DocumentsWithoutTheirOwnSortStyleFollowTheProjectStyle) {
-    addProject("Bau", "11");
-    for (const char* k : {"b10", "b9", "B2"}) addDocument("Bau", std::string("1") + k, k);
-    open("Bau", "11");
-    JoxAppData().WriteInteger("OrdnerSort", "reinNumerisch", true, 2);  // letter case counts, no numbers
-    const auto shortNamesShown = [](TpFrmProjekt& b) {
-        std::vector<std::string> out;
-        for (int r = 1; r < b.pAdvSGDoku->rowCount(); ++r) out.push_back(b.pAdvSGDoku->cell(1, r));
-        return out;
-    };
-    const struct {
-        int docSort;
-        std::vector<std::string> order;
-    } cases[] = {{0, {"B2", "b10", "b9"}}, {10, {"B2", "b9", "b10"}}};
-    for (const auto& c : cases) {
-        JoxAppData().WriteInteger("DokuSort", "reinNumerisch", true, c.docSort);
-        HostWindow main;
-        TpFrmProjekt browser(&main);
-        EXPECT_EQ(shortNamesShown(browser), c.order) << c.docSort;
-    }
-}
-
 TEST(InUseMark, TheWholeNameWrittenIsCompared) {
     const std::string when = "05.03.2024 09:07:04";
     const std::string longName = "annakatharinamuster";  // 19 characters
@@ -149,22 +93,6 @@ TEST(InUseMark, TheWholeNameWrittenIsCompared) {
         EXPECT_EQ(projektbrowser::HeldByOther(c.mark, c.user), c.other) << c.mark << " / " << c.user;
         EXPECT_EQ(dokuinuse::HeldByOther(c.mark, JoxStrings::Trim(c.user)), c.other) << c.mark << " / " << c.user;
     }
-}
-
-TEST_F(ProjectBrowserFaults, AUserWithALongNameOpensTheirOwnMarkedDocumentWithoutWarning) {
-    const std::string user = "annakatharinamuster";
-    tenantList("UserAPName=" + user + "\r\n");
-    testenv::writeFile(root / "prog" / "Sprache" / "Texte.de", "[Texte]\r\nT_993=N993\r\n");
-    addProject("Bau", "11");
-    addDocument("Bau", "100", "A");
-    exec("UPDATE JoxTable SET DK_INUSEFROM = '" + dokuinuse::LockValue(user, "05.03.2024 09:07:04") + "'");
-    open("Bau", "11");
-    HostWindow main;
-    TpFrmProjekt browser(&main);
-    browser.pAdvSGDoku->setCurrentCell(1, 1);
-    QTest::mouseClick(browser.pBBBearbeitenD1, Qt::LeftButton);
-    EXPECT_TRUE(std::none_of(shown().begin(), shown().end(), [](const std::string& t) { return t.starts_with("N993"); }));
-    EXPECT_EQ(Dokument().aAliasDoku, "100");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The project browser: list rows, filters, the in-use rule, deletions, the project dialogs'
-// storing rules, and the window itself on a temporary tenant.
+// storing rules, and the project picker. The browser window itself is walked in the program's own
+// window on the demo tenant.
 #include "DokuIndexTenant.h"
 #include "documents/OpenDocument.h"
 
@@ -8,15 +9,11 @@
 #include "documents/TpFrmProjekt.h"
 #include "documents/TpFrmProjektNeu.h"
 #include "foundation/JoxAppData.h"
-#include "HostWindow.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/StringGrid.h"
 
-#include <QLabel>
-#include <QMessageBox>
 #include <QTest>
 
-#include <cstdlib>
 
 namespace {
 
@@ -62,23 +59,6 @@ protected:
             out.push_back(d.alias);
         return out;
     }
-    // The browser's next boxes answered by their buttons: a question by yes or no (its text kept in
-    // `asked`), a notice by OK.
-    void boxes(std::initializer_list<bool> answers) {
-        for (const bool yes : answers)
-            modal->when([this, yes](QWidget* w) {
-                auto* box = qobject_cast<QMessageBox*>(w);
-                if (!box) w->close();
-                ASSERT_NE(box, nullptr) << w->metaObject()->className();
-                if (QAbstractButton* no = box->button(QMessageBox::No)) {
-                    asked.push_back(box->text().toStdString());
-                    QTest::mouseClick(yes ? box->button(QMessageBox::Yes) : no, Qt::LeftButton);
-                } else {
-                    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-                }
-            });
-    }
-    std::vector<std::string> asked;
 };
 
 TEST(ProjektBrowserRows, HiddenProjectsByLayoutAndFilter) {
@@ -250,78 +230,6 @@ TEST_F(ProjektBrowser, ChangeProjectMovesDocumentsAndFolder) {
         const char *in, *out;
     } underscores[] = {{"a__b", "a_b"}, {"a___b", "a__b"}, {"a____b", "a__b"}, {"_", "_"}};
     for (const auto& c : underscores) EXPECT_EQ(projekte::CollapseDoubleUnderscores(c.in), c.out);
-}
-
-TEST_F(ProjektBrowser, WindowListsOpensAndDeletes) {
-    project("Bau", "Neubau", "11");
-    project("Haus", "Umbau", "22", 1);
-    document("Bau", "100", "Offerte 1", "2025.03.01", 0, 500);
-    document("Bau", "101", "Rechnung 1", "2025.04.01", 0, 0, 700);
-    document("Bau", "102", "Ohne DB", "2025.05.01", 0, 0, 0, false);
-    JoxAppData().WriteString("Aktiv", "AliasOrdner", true, "11");
-    JoxAppData().WriteString("Aktiv", "KBezOrdner", true, "Bau");
-
-    // The window carries the open project's label that the in-use mark reads.
-    HostWindow main;
-    TpFrmProjekt browser(&main);
-    widgets::StringGrid* p = browser.pAdvSGOrdner;
-    widgets::StringGrid* d = browser.pAdvSGDoku;
-    EXPECT_EQ(p->cell(1, 1), "Bau");
-    EXPECT_EQ(p->cell(0, 2), "#");  // hidden, shown marked
-    EXPECT_EQ(Dokument().aKBezOrdner, "Bau");
-    ASSERT_EQ(d->rowCount(), 4);
-    EXPECT_EQ(d->cell(1, 1), "Offerte 1");
-    EXPECT_EQ(d->cell(4, 1), "500.00");
-    EXPECT_EQ(d->cell(1, 2), "Ohne DB");  // sorted by short name
-    EXPECT_EQ(d->cell(4, 3), "700.00");
-    EXPECT_EQ(browser.PanelText(1), "Bau / Neubau");
-
-    if (const char* dir = std::getenv("TESSARO_SCREENSHOT_DIR")) {
-        browser.show();
-        browser.grab().save(QString::fromStdString((fs::path(dir) / "browser.png").string()));
-        browser.hide();
-    }
-
-    // A document without a working database is not opened.
-    d->setCurrentCell(1, 2);
-    browser.pBBBearbeitenD1Click();
-    ASSERT_FALSE(shown().empty());
-    EXPECT_EQ(Dokument().aAliasDoku, "102");
-
-    d->setCurrentCell(1, 1);
-    browser.pBBBearbeitenD1Click();
-    EXPECT_EQ(Dokument().aAliasDoku, "100");
-    EXPECT_EQ(Browserstand().ProjektZurueck, 0) << (shown().empty() ? "" : shown().back()) << shown().size();
-    EXPECT_EQ(JoxAppData().ReadString("Aktiv", "AliasDoku", ""), "100");
-    EXPECT_EQ(JoxAppData().ReadString("Aktiv", "KBezDoku", ""), "Offerte 1");
-    EXPECT_EQ(rows()[0]["DK_INUSEFROM"].rfind("anna", 0), 0u);  // marked for the current user
-
-    // Deleting asks; "no" keeps everything.
-    boxes({false});
-    browser.DeleteDocument();
-    modal->expectAnswered();
-    EXPECT_EQ(aliases("Bau").size(), 3u);
-    d->clearRowSelection();
-    d->selectRow(3);
-    boxes({true});
-    browser.DeleteDocument();
-    modal->expectAnswered();
-    EXPECT_EQ(aliases("Bau"), (std::vector<std::string>{"100", "102"}));
-    EXPECT_FALSE(JoxAppData().ValueExists("Aktiv", "AliasDoku"));
-
-    // A project is deleted only after two yeses.
-    asked.clear();
-    boxes({false});
-    browser.pBBLoeschen1Click();
-    modal->expectAnswered();
-    EXPECT_EQ(asked.size(), 1u);
-    EXPECT_EQ(projectNames().size(), 2u);
-    boxes({true, true});
-    browser.pBBLoeschen1Click();
-    modal->expectAnswered();
-    EXPECT_EQ(projectNames(), std::vector<std::string>{"Haus"});
-    EXPECT_TRUE(aliases("Bau").empty());
-    EXPECT_EQ(browser.pAdvSGOrdner->cell(1, 1), "Haus");
 }
 
 }  // namespace

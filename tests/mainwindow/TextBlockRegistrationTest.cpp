@@ -39,7 +39,6 @@ protected:
         w.reset();
         DialogOk = 0;
         services::ResetHooks();
-        TpFrmTextbau::SetSpellHook(nullptr);
         TextbauTenant::TearDown();
     }
     modal::Answers dialogs;

@@ -1,20 +1,17 @@
 // The article search: finding and filtering as the user types, picking for the article window,
-// and taking marked articles into the positions of a document; the tool offer.
+// deleting marked articles; the tool offer's choice. Taking articles into an open document's
+// positions is walked in the program's own window (tests/wiring/ArtikelWalkTest.cpp).
 #include "foundation/IniTexte.h"
 #include "ArtikelTenant.h"
 
-#include "datastore/Base64.h"
 #include "foundationui/DialogPlacement.h"
 #include "masterdata/ArtikelSuche.h"
 #include "masterdata/TpFrmArtSuchenCloud.h"
 #include "masterdata/TpFrmArtikel.h"
 #include "masterdata/TpFrmWerkzeugAngebot.h"
-#include "masterdata/RegisterMasterdata.h"
 #include "foundation/MainGlobals.h"
 #include <QLabel>
-#include "platform/ini/Cp1252.h"
 #include "platform/widgets/StringGrid.h"
-#include "positions/Positionen.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -40,7 +37,6 @@ protected:
               muster("5.200", "Meissel"), muster("A1", "Anker"), muster("B2", "Bolzen"), muster("C3", "Clip"), titel});
     }
     void TearDown() override {
-        TpFrmArtSuchenCloud::SetPositionen(nullptr);
         artikel::ArtAuswahlModus = false;
         ArtikelTenant::TearDown();
     }
@@ -147,85 +143,6 @@ TEST_F(ArtikelSuche, ThePickerHandsTheChosenArticleToTheArticleWindow) {
         EXPECT_EQ(w->pEArtSuch->text(), waehlen ? "Clip" : "");
         EXPECT_EQ(w->ArtGeladen, waehlen);
     }
-}
-
-TEST_F(ArtikelSuche, ThreeMarkedArticlesBecomeThreePositionsOfTheDocument) {
-    std::filesystem::create_directories(t.data / "Dokumente" / "Proj" / "Doc1");
-    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "Proj", "Doc1"));
-    TpSQLitefrm::CreateTable(32);
-    ASSERT_TRUE(TpSQLitefrm::connection().exec(
-        "INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, POSTXT, PICHOEHE, MEH, MENGE, PREIS, TOTAL) VALUES (101, 0, 'X', ?1, 1, "
-        "'Stk', 1, 2, 2)",
-        {{1, Base64Encode(cp1252::fromUtf8("Vorhanden"))}}));
-    TpSQLitefrm::CloseDataBase();
-    posi::Positionen e;
-    e.doc = {"Proj", "Doc1", false};
-    e.w = posi::Werte_lesen();
-    e.w.katalog = "100";
-    e.Posi_Dokument_laden();
-    ASSERT_EQ(e.grid.cell(posi::cPosNr, 1), "X");
-    TpFrmArtSuchenCloud::SetPositionen([&] { return &e; });
-
-    auto s = oeffnen(1);
-    widgets::StringGrid* g = s->pAdvSGArtSuchen;
-    std::map<std::string, int> zeile;
-    for (int r = 1; r < g->rowCount(); ++r) zeile[g->cell(1, r)] = r;
-    klick(g, zeile["A1"]);
-    klick(g, zeile["C3"], Qt::ControlModifier);
-    klick(g, zeile["B2"], Qt::ControlModifier);
-    ASSERT_EQ(g->selectedRows().size(), 3u);
-    QTest::mouseClick(s->pBBok, Qt::LeftButton);
-
-    EXPECT_EQ(e.PosiZeile, 2);  // the first new row, the cursor on the quantity
-    EXPECT_EQ(e.PosiSpalte, posi::cMenge);
-    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "Proj", "Doc1"));
-    db::DataSet d = TpSQLitefrm::connection().select("SELECT POSNR, PREIS, MEH FROM JoxPosi WHERE RAPNR = 0 AND POSNR <> '' ORDER BY PKEY");
-    TpSQLitefrm::CloseDataBase();
-    std::vector<std::string> nummern;
-    for (const auto& r : d.rows()) nummern.push_back(r[0].toString());
-    EXPECT_EQ(nummern, (std::vector<std::string>{"X", "A1", "B2", "C3"}));  // in the list's order
-    ASSERT_EQ(d.rows().size(), 4u);
-    EXPECT_DOUBLE_EQ(d.rows()[1][1].toFloat(), 10.25);
-    EXPECT_EQ(d.rows()[1][2].toString(), "m1");
-}
-
-TEST_F(ArtikelSuche, ADoubleClickedThreeArticleOffersTheFiveToolsAndATakenToolFillsThePosition) {
-    std::filesystem::create_directories(t.data / "Dokumente" / "Proj" / "Doc1");
-    posi::Positionen e;
-    e.doc = {"Proj", "Doc1", false};
-    e.w = posi::Werte_lesen();
-    e.w.katalog = "100";
-    e.RegieDoku = true;
-    e.Posi_Dokument_laden();
-    TpFrmArtSuchenCloud::SetPositionen([&] { return &e; });
-    RegisterArticleForms();
-
-    auto s = oeffnen(1);
-    widgets::StringGrid* g = s->pAdvSGArtSuchen;
-    QTest::keyClicks(s->pESuchen, "3.1");
-    ASSERT_EQ(g->cell(1, g->row()), "3.100");
-    const QRect r = g->visualRect(g->model()->index(g->row() - 1, 1));
-    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
-    EXPECT_EQ(e.grid.cell(posi::cPosNr, 1), "3.100");
-    EXPECT_EQ(WerkzeugListe, (std::vector<std::string>{"5.100.1;Bohrer 8 mm", "5.100.2;Bohrer 10 mm"}));
-    TpFrmWerkzeugAngebot* w = nullptr;
-    for (QWidget* x : QApplication::topLevelWidgets())
-        if (x->objectName() == "pFrmWerkzeug" && x->isVisible()) w = qobject_cast<TpFrmWerkzeugAngebot*>(x);
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->pAdvSGWerkzeug->cell(2, 2), "Bohrer 10 mm");
-    e.grid.setCell(posi::cMenge, 1, "2.5");
-    const QRect t2 = w->pAdvSGWerkzeug->visualRect(w->pAdvSGWerkzeug->model()->index(1, 1));
-    QTest::mouseClick(w->pAdvSGWerkzeug->viewport(), Qt::LeftButton, {}, t2.center());
-    QTest::mouseDClick(w->pAdvSGWerkzeug->viewport(), Qt::LeftButton, {}, t2.center());
-    EXPECT_EQ(e.grid.cell(posi::cPosNr, 1), "5.100.2");
-    EXPECT_EQ(e.grid.cell(posi::cTotal, 1), "25.63");  // 2.5 x 10.25
-    EXPECT_FALSE(w->isVisible());
-
-    // Not time and material: no offer.
-    e.RegieDoku = false;
-    WerkzeugListe.clear();
-    s->Werkzeug_anbieten("3.100");
-    EXPECT_TRUE(WerkzeugListe.empty());
 }
 
 TEST_F(ArtikelSuche, TheSearchTextDialogRefusesAnEmptyTextAndAnswers999OnOk) {

@@ -1,7 +1,7 @@
 // The article and position totals of a document: groups by number, unit and cost type, sums held
-// to two decimals, the rows left out, orphan report positions, the totals window.
+// to two decimals, the rows left out, orphan report positions, the totals window. Its print is
+// walked in the program's own window.
 #include "ArtikelTenant.h"
-#include "HostWindow.h"
 
 #include "datastore/Base64.h"
 #include "foundation/IniTexte.h"
@@ -12,16 +12,10 @@
 #include "masterdata/TpFrmArtikelSumme.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/os/Regional.h"
-#include "platform/report/PreviewWindow.h"
 #include "platform/widgets/StringGrid.h"
-#include "printing/ArtikelSummeDruck.h"
 
 #include <QApplication>
-#include <QProcess>
-#include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -131,51 +125,6 @@ TEST_F(ArtikelSumme, TheWindowListsTheGroupsTheGrandTotalAndTheCostTypes) {
     EXPECT_TRUE(g->isColumnHidden(6));
     std::filesystem::create_directories("/tmp/shots-articles");
     EXPECT_TRUE(w.grab().save("/tmp/shots-articles/artikelsumme.png"));
-}
-
-TEST_F(ArtikelSumme, ThePrintButtonPrintsTheListWithTheProjectLineIntoThePreviewAndAPdf) {
-    namespace fs = std::filesystem;
-    fs::copy(fs::path(TESSARO_FIXTURES) / ".." / ".." / "resources" / "Listen", t.root / "prog" / "Listen",
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    for (int i = 0; i < 70; ++i)  // more than one page
-        posi(0, std::to_string(100 + i), "Position " + std::to_string(i), "m2", i % 2 ? "L" : "M", 1.5, 10 + i);
-    HostWindow host;
-    host.caption = "Muster AG - Umbau Schulhaus";
-    openDocument();
-    RegisterArticleTotalsPrint();
-    TpFrmArtikelSumme w;
-    w.show();
-    widgets::StringGrid* g = w.pAdvSGArtSumme;
-    QTRY_VERIFY_WITH_TIMEOUT(g->rowCount() > 70, 2000);
-    const fs::path pdf = t.root / "Summe.pdf";
-    bool exported = false;
-    modals.when([&](QWidget* m) {
-        auto* p = qobject_cast<report::PreviewWindow*>(m);
-        ASSERT_NE(p, nullptr) << modal::shownText(m);
-        exported = p->exportTo("PDF", pdf);
-        p->accept();
-    });
-    QTest::mouseClick(w.pBBdrucken, Qt::LeftButton);
-    modals.expectAnswered();
-    ASSERT_TRUE(exported);
-    EXPECT_TRUE(shown.empty());
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
-    QProcess p;
-    p.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
-    p.waitForFinished(60000);
-    const std::string text = p.readAllStandardOutput().toStdString();
-    EXPECT_NE(text.find(IniTexte::Text("T_438") + " (Muster AG - Umbau Schulhaus)"), std::string::npos) << text;
-    EXPECT_NE(text.find("Position 69"), std::string::npos) << text;
-    EXPECT_NE(text.find("1/2"), std::string::npos) << text;
-    EXPECT_NE(text.find("2/2"), std::string::npos) << text;
-    EXPECT_NE(text.find("3'115.00"), std::string::npos) << text;  // the grand total
-    std::size_t headings = 0;
-    for (std::size_t at = 0; (at = text.find(IniTexte::Text("T_380"), at)) != std::string::npos; ++at) ++headings;
-    EXPECT_GE(headings, 2u);  // the headings on every page
-    if (!QStandardPaths::findExecutable("pdftoppm").isEmpty()) {
-        fs::create_directories("/tmp/shots-masterdata");
-        QProcess::execute("pdftoppm", {"-png", "-r", "60", QString::fromStdString(pdf.string()), "/tmp/shots-masterdata/artikelsumme-druck"});
-    }
 }
 
 }  // namespace

@@ -90,7 +90,6 @@ protected:
         modal->expectAnswered();
         modal.reset();
         posi::ArtikelSuchfenster() = {};
-        TpFrmArtSuchenCloud::SetPositionen({});
         PosiTenant::TearDown();
     }
     void article(const std::string& nr, std::map<int, std::pair<std::string, double>> cols, const std::string& text,

@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTabBar>
 
 #include <QPushButton>
@@ -100,6 +102,19 @@ protected:
         window().pMMenuVoreinstDoku->trigger();
         wait(200);
         expectModalsAnswered();
+    }
+    // The next window is the desktop's file window: the file's whole name typed into its name line
+    // and Enter.
+    void chooseInFileWindow(const std::filesystem::path& file) {
+        whenModal([file](QWidget* m) {
+            auto* d = qobject_cast<QFileDialog*>(m);
+            ASSERT_NE(d, nullptr) << m->metaObject()->className();
+            auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setFocus();
+            type(name, file.string());
+            key(name, Qt::Key_Return);
+        });
     }
     // The main window made the active one again, as the desktop does when a modal window closes;
     // the offscreen platform leaves no window active.
