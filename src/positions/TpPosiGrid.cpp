@@ -97,22 +97,28 @@ int textHoehe(const std::string& rtf, int width) {
         return static_cast<int>(d.size().height());
     };
     // A text with a picture is long and seldom repeated.
-    constexpr std::size_t kLang = 4096, kEintraege = 20000;
+    constexpr std::size_t kLang = 4096, kHoechstens = 16u << 20;
     if (rtf.size() > kLang) return messen();
-    static std::unordered_map<std::string, int> hoehen;
-    static QFont schrift;
-    static qreal dpi = 0;
+    struct Gemessen {
+        std::unordered_map<std::string, int> hoehen;
+        std::size_t bytes = 0;
+        QFont schrift;
+        qreal dpi = 0;
+    };
+    static Gemessen& m = *new Gemessen;  // never destroyed: no font outlives the application
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal jetztDpi = screen ? screen->logicalDotsPerInchY() : 0;
-    if (QFont() != schrift || jetztDpi != dpi || hoehen.size() >= kEintraege) {
-        hoehen.clear();
-        schrift = QFont();
-        dpi = jetztDpi;
+    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 0;
+    if (QFont() != m.schrift || dpi != m.dpi || m.bytes > kHoechstens) {
+        m.hoehen.clear();
+        m.bytes = 0;
+        m.schrift = QFont();
+        m.dpi = dpi;
     }
     std::string key = std::to_string(width) + ':' + rtf;
-    if (const auto it = hoehen.find(key); it != hoehen.end()) return it->second;
+    if (const auto it = m.hoehen.find(key); it != m.hoehen.end()) return it->second;
     const int h = messen();
-    hoehen.emplace(std::move(key), h);
+    m.bytes += key.size();
+    m.hoehen.emplace(std::move(key), h);
     return h;
 }
 
