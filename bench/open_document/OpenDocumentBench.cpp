@@ -2,6 +2,10 @@
 // the browser's double click on it until its positions tab is painted. The floor, in the same run:
 // a raw SQLite select of the same rows plus the positions grid's paint of them. Prints the medians
 // of RUNS openings (default 5) and their ratio.
+//
+// The browser closes by its own timer half a second after the opening; that wait is no work and is
+// printed apart: ours is the opening up to the timer, the processor time spent while it runs (work
+// the opening left to the event loop) and the tab's click to its paint.
 
 #include <QApplication>
 #include <QEvent>
@@ -13,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -31,6 +36,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kRows = 2000;
+
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -54,10 +65,14 @@ protected:
         QTabBar* bar = window().pPCDokument->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(window().pPCDokument->indexOf(page)).center());
     }
+    struct Opening {
+        double work = 0, wait = 0, wall = 0;
+    };
     // The browser opened and the document double-clicked in it; seconds from the double click to
     // the positions tab painted.
-    double openTimed(const std::string& kbez) {
-        Clock::time_point t0;
+    Opening openTimed(const std::string& kbez) {
+        Clock::time_point t0, t1;
+        double cpu1 = 0;
         whenModal([&](QWidget* m) {
             auto* docs = m->findChild<widgets::StringGrid*>("pAdvSGDoku");
             ASSERT_NE(docs, nullptr);
@@ -67,22 +82,28 @@ protected:
             ASSERT_GT(row, 0) << kbez;
             t0 = Clock::now();
             doubleClickCell(docs, 1, row);
+            t1 = Clock::now();
+            cpu1 = cpuSeconds();
         });
-        click(window().pTBOrdner);
+        click(window().pTBOrdner);  // returns when the browser has closed
+        const double waitCpu = cpuSeconds() - cpu1;
+        const auto t2 = Clock::now();
         while (Dokument().aKBezDoku != kbez) {
             QApplication::processEvents();
             if (Clock::now() - t0 > std::chrono::seconds(60)) ADD_FAILURE() << kbez << " did not open";
-            if (HasFailure()) return 0;
+            if (HasFailure()) return {};
         }
         PaintSeen paint;
         grid()->viewport()->installEventFilter(&paint);
         paint.armed = true;
         showTab(window().pTSPositionen);
         while (!paint.seen && Clock::now() - t0 < std::chrono::seconds(60)) QApplication::processEvents();
-        const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+        const auto t4 = Clock::now();
         grid()->viewport()->removeEventFilter(&paint);
         expectModalsAnswered();
-        return s;
+        const auto sec = [](auto d) { return std::chrono::duration<double>(d).count(); };
+        if (std::getenv("BENCH_DEBUG")) std::printf("open %.1f, cpu in wait %.1f, tab %.1f ms\n", sec(t1 - t0) * 1e3, waitCpu * 1e3, sec(t4 - t2) * 1e3);
+        return {sec(t1 - t0) + waitCpu + sec(t4 - t2), sec(t2 - t1), sec(t4 - t0)};
     }
 };
 
@@ -104,9 +125,12 @@ TEST_F(OpenDocumentBench, TwoThousandPositionsFromTheBrowserToThePaintedTab) {
     TpSQLitefrm::CloseDataBase();
 
     const int runs = std::getenv("RUNS") ? std::max(1, std::atoi(std::getenv("RUNS"))) : 5;
-    std::vector<double> ours, select, paint;
+    std::vector<double> ours, wait, wall, select, paint;
     for (int i = 0; i < runs && !HasFailure(); ++i) {
-        ours.push_back(openTimed("OF-001"));
+        const Opening o = openTimed("OF-001");
+        ours.push_back(o.work);
+        wait.push_back(o.wait);
+        wall.push_back(o.wall);
         ASSERT_GE(grid()->rowCount(), kRows);
         // The floor: the rows selected raw, and the grid painting them as it shows them now.
         const auto t0 = Clock::now();
@@ -120,8 +144,9 @@ TEST_F(OpenDocumentBench, TwoThousandPositionsFromTheBrowserToThePaintedTab) {
     }
     const double o = median(ours), f = median(select) + median(paint);
     std::printf("open %d positions (browser to painted tab): ours %.1f ms, raw select %.1f ms + grid paint %.1f ms, "
-                "ratio %.2f (target 3)\n",
-                kRows, o * 1e3, median(select) * 1e3, median(paint) * 1e3, f > 0 ? o / f : -1);
+                "ratio %.2f (target 3); first opening %.1f ms; the browser's close timer %.1f ms apart (wall %.1f ms)\n",
+                kRows, o * 1e3, median(select) * 1e3, median(paint) * 1e3, f > 0 ? o / f : -1,
+                ours.empty() ? 0 : ours.front() * 1e3, median(wait) * 1e3, median(wall) * 1e3);
 }
 
 }  // namespace

@@ -192,7 +192,9 @@ bool TpSQLitefrm::ExistTable(const std::string& table) {
     q.close();
     q.clear();
     q.add("select * from " + table);
-    bool ok = !table.empty() && isIdentifier(table) && q.open();
+    // The select is prepared and run without reading a row: tables are asked for at every opening
+    // of a document, and its positions are thousands of rows.
+    bool ok = !table.empty() && isIdentifier(table) && conn().select("select * from " + table + " limit 0").ok();
     q.close();
     if (!ok) logError("ExistTable not exist", q.text());
     return ok;

@@ -285,6 +285,11 @@ void TpFrmProjekt::CreateControls() {
     pTimerClose->setInterval(500);
     connect(pTimerClose, &QTimer::timeout, this, [this] { accept(); });
 
+    balkenNachzeichnen = new QTimer(this);
+    balkenNachzeichnen->setSingleShot(true);
+    balkenNachzeichnen->setInterval(kBalkenMs);
+    connect(balkenNachzeichnen, &QTimer::timeout, this, [this] { pProgDoku->setUpdatesEnabled(true); });
+
     // Grids: whole-row selection, header row 0, fixed column 0.
     auto setupGrid = [](widgets::StringGrid* g, int cols) {
         g->setColCount(cols);
@@ -1320,19 +1325,34 @@ void TpFrmProjekt::Fortschritt_Panel(int art, int wert) {
 }
 
 void TpFrmProjekt::Fortschritt_Balken(int maximum, int position) {
-    pProgDoku->setMaximum(std::max(0, maximum));
-    pProgDoku->setValue(std::clamp(position, 0, std::max(0, maximum)));
-    // The bar moves while the loader still holds the thread.
+    // A load sends every row: the bar takes each value without drawing it, and is drawn, with the
+    // pending messages run (the bar moves while the loader still holds the thread), every few
+    // milliseconds and at the last row.
+    const int top = std::max(0, maximum);
+    if (pProgDoku->updatesEnabled()) pProgDoku->setUpdatesEnabled(false);
+    pProgDoku->setMaximum(top);
+    pProgDoku->setValue(std::clamp(position, 0, top));
+    if (balkenUhr.isValid() && !balkenUhr.hasExpired(kBalkenMs) && position < top) {
+        if (!balkenNachzeichnen->isActive()) balkenNachzeichnen->start();
+        return;
+    }
+    balkenUhr.restart();
+    pProgDoku->setUpdatesEnabled(true);  // one paint, which the messages draw
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-bool Projektfenster_senden(int nummer, int wParam, int lParam) {
+TpFrmProjekt* Projektfenster() {
     const QString caption = Q(Txt("T_703"));
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* browser = qobject_cast<TpFrmProjekt*>(w);
-        if (browser && browser->windowTitle() == caption) return browser->Meldung(nummer, wParam, lParam);
+        if (browser && browser->windowTitle() == caption) return browser;
     }
-    return false;
+    return nullptr;
+}
+
+bool Projektfenster_senden(int nummer, int wParam, int lParam) {
+    TpFrmProjekt* browser = Projektfenster();
+    return browser && browser->Meldung(nummer, wParam, lParam);
 }
 
 int TpFrmProjekt::Zeilenhoehe(double x, double y) { return x > 1.01 ? static_cast<int>(18 * y) : 18; }

@@ -3,6 +3,7 @@
 // the commands on projects and documents, and opening a document into the main window.
 // The data rules live in documents/ProjektBrowser.h; this window fills its grids from them.
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include <functional>
 #include <string>
@@ -191,6 +192,8 @@ public:
     // Kinds 1 to 98 show the panel, 99 hides it; above 0 the value is the maximum, 0 the position.
     void Fortschritt_Panel(int art, int wert);
     void Fortschritt_Balken(int maximum, int position);
+    // The bar is drawn and pending messages run at most this often while a load sends its rows.
+    static constexpr int kBalkenMs = 40;
     QFrame* pAdvSmPanel = nullptr;
     QLabel* pAdvSmPanelCaption = nullptr;
     QLabel* pAdvSmPanelText = nullptr;
@@ -236,11 +239,16 @@ private:
     bool DocumentListEmpty() const;
 
     widgets::FormSize* pFormSize1 = nullptr;
+    QElapsedTimer balkenUhr;
+    // Draws the bar once more after values it took without drawing.
+    QTimer* balkenNachzeichnen = nullptr;
 };
 
 // The browser while it is open (nullptr otherwise).
 extern TpFrmProjekt* pFrmProjekt;
 
+// The browser found by its caption (the text of "T_703"), nullptr when none is open.
+TpFrmProjekt* Projektfenster();
 // Sends a message to the browser found by its caption (the text of "T_703"), as the positions
 // loader reports its progress; false when no browser has that caption or it does not handle it.
 bool Projektfenster_senden(int nummer, int wParam, int lParam);

@@ -21,6 +21,9 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QSignalBlocker>
 #include <QColorDialog>
 #include <QFontMetrics>
@@ -33,6 +36,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unordered_map>
 #include <exception>
 
 #include "datastore/TpSQLitefrm.h"
@@ -79,6 +83,43 @@ QImage bildInBreite(const std::string& datei, int breite) {
 int bildHoehe(const std::string& datei, int breite) {
     const QImage b = bildInBreite(datei, breite);
     return b.isNull() ? -1 : b.height();
+}
+
+// The height a position's text takes at a width. Every load measures all rows again, and laying
+// out thousands of texts is most of a load, so the heights of texts already measured are kept:
+// keyed by the text and the width, and valid for the font and resolution they were measured with.
+int textHoehe(const std::string& rtf, int width) {
+    width = std::max(width, 20);
+    const auto messen = [&] {
+        QTextDocument d;
+        widgets::rtfToDocument(rtf, d);
+        d.setTextWidth(width);
+        return static_cast<int>(d.size().height());
+    };
+    // A text with a picture is long and seldom repeated.
+    constexpr std::size_t kLang = 4096, kHoechstens = 16u << 20;
+    if (rtf.size() > kLang) return messen();
+    struct Gemessen {
+        std::unordered_map<std::string, int> hoehen;
+        std::size_t bytes = 0;
+        QFont schrift;
+        qreal dpi = 0;
+    };
+    static Gemessen& m = *new Gemessen;  // never destroyed: no font outlives the application
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 0;
+    if (QFont() != m.schrift || dpi != m.dpi || m.bytes > kHoechstens) {
+        m.hoehen.clear();
+        m.bytes = 0;
+        m.schrift = QFont();
+        m.dpi = dpi;
+    }
+    std::string key = std::to_string(width) + ':' + rtf;
+    if (const auto it = m.hoehen.find(key); it != m.hoehen.end()) return it->second;
+    const int h = messen();
+    m.bytes += key.size();
+    m.hoehen.emplace(std::move(key), h);
+    return h;
 }
 
 QColor winFarbe(std::int64_t v) {
@@ -158,14 +199,13 @@ TpPosiGrid::TpPosiGrid(TpTSPositionen& t) : QObject(&t), tab(t), g(*t.pAdvSGPosi
     pTimerPreise1_6.setInterval(500);
     connect(&pTimerPreise1_6, &QTimer::timeout, this, [this] { sicher([this] { pTimerPreise1_6Timer(); }); });
     e.frage = [this](const std::string& text) { return fragen(text); };
-    e.ladefortschritt = [](int count, int row) { Projektfenster_senden(TpFrmProjekt::kFortschrittBalken, count, row); };
-    e.mwstSatz = [](const std::string& typ) { return MwstSatz_lesen(typ); };
-    e.textHoehe = [](const std::string& rtf, int width) {
-        QTextDocument d;
-        widgets::rtfToDocument(rtf, d);
-        d.setTextWidth(std::max(width, 20));
-        return static_cast<int>(d.size().height());
+    // The browser is looked up at a load's first row, not for each of its thousands.
+    e.ladefortschritt = [browser = QPointer<TpFrmProjekt>()](int count, int row) mutable {
+        if (row <= 1) browser = Projektfenster();
+        if (browser) browser->Meldung(TpFrmProjekt::kFortschrittBalken, count, row);
     };
+    e.mwstSatz = [](const std::string& typ) { return MwstSatz_lesen(typ); };
+    e.textHoehe = textHoehe;
     e.bildHoehe = bildHoehe;
     anordnen();
     verbinden();

@@ -1,10 +1,12 @@
-// The measurement tab's switches and line buttons, the positions' picture button and text, and the
-// browser's bar while a document's positions load, worked through the real main window.
+// The measurement tab's switches and line buttons, the positions' picture button and text, the
+// browser's bar while a document's positions load and the rows' heights they load with, worked
+// through the real main window.
 #include "MainWindowPages.h"
 #include "foundation/JoxMessage.h"
 #include "masterdata/TpFrmArtSuchenCloud.h"
 #include "mainwindow/MainCommands.h"
 #include "positions/PosiSuchfenster.h"
+#include <QFontDatabase>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -104,6 +106,67 @@ TEST_F(PageCommands, OpeningADocumentMovesTheBrowsersBarOncePerPosition) {
     EXPECT_EQ(maximum, 3);
     ASSERT_GE(values.size(), 3u);
     EXPECT_EQ(std::vector<int>(values.begin(), values.begin() + 3), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(PageCommands, ABarSentPositionsFasterThanItIsDrawnShowsTheLastOneDrawn) {
+    TpFrmProjekt browser;
+    browser.show();
+    QApplication::processEvents();
+    // A load that stops before its last row: the bar still ends up drawn at the row it reached.
+    for (int row = 1; row <= 5; ++row) EXPECT_TRUE(Projektfenster_senden(TpFrmProjekt::kFortschrittBalken, 40, row));
+    EXPECT_EQ(browser.pProgDoku->value(), 5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return browser.pProgDoku->updatesEnabled(); }, 2000));
+    EXPECT_EQ(browser.pProgDoku->value(), 5);
+}
+
+TEST_F(PageCommands, ARowIsAsHighAsItsTextAfterAnEditAndAtEachOpening) {
+    run(30, 32,
+        {"INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, MEH, MENGE, PREIS) VALUES "
+         "(1, 0, '1', 'S', 'Wand', 'm2', 10, 20), (2, 0, '2', 'S', 'Wand', 'm2', 5, 30)"},
+        "P-1", kAlias);
+    auto w = window();
+    widgets::StringGrid* g = g0(*w);
+    openFromBrowser(*w);
+    const int kurz = g->rowHeight(1);
+    EXPECT_EQ(g->rowHeight(2), kurz);
+    // The first row's text gets three more lines, typed; the focus leaving the grid stores it.
+    w->pPCDokument->setCurrentWidget(w->pTSPositionen);
+    g->setFocus();
+    g->moveTo(posi::cText, 1);
+    QTest::keyClicks(g, "Wand");
+    widgets::RichEdit* ed = g->richEditor();
+    ASSERT_NE(ed, nullptr);
+    for (const char* zeile : {"Decke", "Sockel", "Boden"}) {
+        QTest::keyClick(ed, Qt::Key_Return);
+        QTest::keyClicks(ed, zeile);
+    }
+    w->pTBOrdner->setFocus();
+    QApplication::processEvents();
+    ASSERT_FALSE(g->isEditing());
+    const int hoch = g->rowHeight(1);
+    EXPECT_GT(hoch, kurz);
+    // Opened again, each row is as high as its text, the edited one too.
+    openFromBrowser(*w);
+    EXPECT_EQ(g->rowHeight(1), hoch);
+    EXPECT_EQ(g->rowHeight(2), kurz);
+    // A program font of a larger line spacing, which a text naming no font of its own takes: the
+    // same texts measure higher; back to the font, as before.
+    const QFont vorher = QApplication::font();
+    const int abstand = QFontMetrics(vorher).lineSpacing();
+    QFont anders = vorher;
+    for (const QString& family : QFontDatabase::families()) {
+        anders.setFamily(family);
+        if (QFontMetrics(anders).lineSpacing() > abstand + 2) break;
+    }
+    ASSERT_GT(QFontMetrics(anders).lineSpacing(), abstand + 2) << "the system has no font of a larger line spacing";
+    QApplication::setFont(anders);
+    openFromBrowser(*w);
+    const int andersKurz = g->rowHeight(2);
+    QApplication::setFont(vorher);
+    EXPECT_GT(andersKurz, kurz);
+    openFromBrowser(*w);
+    EXPECT_EQ(g->rowHeight(1), hoch);
+    EXPECT_EQ(g->rowHeight(2), kurz);
 }
 
 TEST_F(PageCommands, LeavingThePageControlStoresThePositionTextBeingTyped) {
