@@ -3,12 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPdfWriter>
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/report/QtMeasurer.h"
+#include "../common/BarePdf.h"
 #include "platform/report/ReportEngine.h"
 
 namespace {
@@ -49,30 +47,12 @@ void BM_FloorQPdfWriterSameText(benchmark::State& state) {
     const report::PageSet pages = e.pages();
     const auto pdf = kDir / "floor.pdf";
     for (auto _ : state) {
-        QPdfWriter w(QString::fromStdString(pdf.string()));
-        w.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
-        w.setResolution(1200);
-        w.setPageSize(QPageSize(QPageSize::A4));
-        w.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter p(&w);
-        const double k = 1200 / 25.4;
-        bool first = true;
-        report::Font current;
-        bool haveFont = false;
+        benchfloor::BarePdf w(pdf);
         for (const report::Page& page : pages.pages) {
-            if (!first) w.newPage();
-            first = false;
-            for (const report::DrawItem& d : page.items) {
-                if (d.kind != report::DrawItem::Kind::Text) continue;
-                if (!haveFont || !(current == d.font)) {
-                    p.setFont(report::qtFont(d.font));
-                    current = d.font;
-                    haveFont = true;
-                }
-                p.drawText(QPointF(d.x * k, d.y * k), QString::fromStdString(d.text));
-            }
+            w.page();
+            for (const report::DrawItem& d : page.items)
+                if (d.kind == report::DrawItem::Kind::Text) w.text(d);
         }
-        p.end();
     }
 }
 

@@ -8,6 +8,16 @@
 #include "conditions/KondiRaster.h"
 #include "positions/PosiRaster.h"
 
+// The texts of the print language that every table row asks for, read at the job's first row:
+// the language files do not change during a job, and a job prints in one language.
+struct DokDruckZeilenTexte {
+    int sprache = -1;           // the DruckSprache they were read in; -1 before the first row
+    std::string vonOben;        // T_793: a quantity "from above"
+    std::string netto;          // T_1245: the net marker
+    std::string titel, titelKurz;  // T_1301, T_34: units that name a title
+    std::string zwischentotal;  // T_969: the unit of a subtotal row without prices
+};
+
 struct DokDruckLauf {
     double ZeilenTotal = 0;     // amount of the current table line (dTotZeile)
     double LaufendesTotal = 0;  // running total of the printed lines (dLaufendesTotal)
@@ -19,6 +29,7 @@ struct DokDruckLauf {
     double AbzBlockTotal = 0;           // signed sum of the block being printed
     // What the hidden text editor holds: the text of the last row that loaded one.
     std::string editorText;
+    DokDruckZeilenTexte texte;
 };
 
 struct DokDruckTabelle {

@@ -37,6 +37,13 @@ bool istZwischentotal(const std::string& fall) { return fall == "888" || fall ==
 
 std::string text(const std::string& key, const DokDruckSchalter& s) { return IniTexte::Text(key, "", s.DruckSprache); }
 
+const DokDruckZeilenTexte& zeilenTexte(DokDruckLauf& lauf, const DokDruckSchalter& s) {
+    DokDruckZeilenTexte& t = lauf.texte;
+    if (t.sprache != s.DruckSprache)
+        t = {s.DruckSprache, text("T_793", s), text("T_1245", s), text("T_1301", s), text("T_34", s), text("T_969", s)};
+    return t;
+}
+
 // Replaces the first occurrence of what a UTF-8 umlaut looks like when its bytes were read as
 // Windows-1252 ("Ã¼" for "ü"); the capital and small first letter both count.
 void umlautReparieren(std::string& t, const char* kaputt, const char* klein, const char* heil) {
@@ -54,7 +61,7 @@ std::string beschreibung(const DokDruckLauf& lauf) {
         umlautReparieren(d, "Ã¼", "ã¼", "ü");
         umlautReparieren(d, "Ã¤", "ã¤", "ä");
     }
-    JoxAppData a;
+    const JoxAppData& a = JoxAppData::Current();
     if (a.ValueExists("Positionen", "TabAktiv") && a.ReadBool("Positionen", "TabAktiv", false)) {
         richtext::Document doc = !d.empty() && d[0] == '{' ? richtext::readRtf(d) : richtext::fromPlainText(d);
         const std::pair<const char*, int> tabs[] = {{"Tab1", 6},   {"Tab2", 144}, {"Tab3", 180},
@@ -91,7 +98,7 @@ int Devis_FillPosition(report::Engine& ll, int row, const DokDruckSchalter& s, D
     posi::PosiRaster& g = *t.posi;
     static const kondi::TextRaster leer;
     const kondi::TextRaster& kond = t.kond ? *t.kond : leer;
-    JoxAppData a;
+    const JoxAppData& a = JoxAppData::Current();
     LLWerte w;
     auto fall = [&] { return g.cell(posi::cFall, row); };
     auto setFall = [&](const std::string& code) { g.setCell(posi::cFall, row, code); };
@@ -164,7 +171,8 @@ int Devis_FillPosition(report::Engine& ll, int row, const DokDruckSchalter& s, D
 
     // 10., 11. Unit and quantity; a quantity "from above" is a text.
     einheit = g.cell(posi::cMeh, row);
-    const std::string vonOben = text("T_793", s);
+    const DokDruckZeilenTexte& texte = zeilenTexte(lauf, s);
+    const std::string& vonOben = texte.vonOben;
     const std::string mengeZelle = g.cell(posi::cMenge, row);
     if (JoxStrings::Trim(mengeZelle) != vonOben && fall() == "4711") setFall("");
     double q = 0;
@@ -203,7 +211,7 @@ int Devis_FillPosition(report::Engine& ll, int row, const DokDruckSchalter& s, D
     std::string nettoTxt = " ";
     if (kondi::Kostenart_mit_Betrag(kond, g.cell(posi::cKeTyp, row), t.kostenartBuchstaben))
         nettoTxt = g.cell(posi::cKeTyp, row);
-    if (netto) nettoTxt = text("T_1245", s);
+    if (netto) nettoTxt = texte.netto;
     if (istZwischentotal(fall()) || einheit.rfind("*", 0) == 0 || einheit.empty()) nettoTxt = " ";
     if (!a.ReadBool("Doku", "KERabKennzPrinten", false) && !netto) nettoTxt = " ";
     ll.defineField("NettoTxt", nettoTxt, kTypeText);
@@ -243,7 +251,7 @@ int Devis_FillPosition(report::Engine& ll, int row, const DokDruckSchalter& s, D
     }
     // A title is marked by the grid's "T*" to "T*****" (lower case with the small-letters switch)
     // or by a unit that names it a title.
-    const std::string t1 = text("T_1301", s), t2 = text("T_34", s);
+    const std::string &t1 = texte.titel, &t2 = texte.titelKurz;
     const std::string einheitKlein = DokDruckKlein(g.cell(posi::cMeh, row), s.DruckKleinschrift);
     const bool titel = enthaelt(einheitKlein, t1) || enthaelt(einheitKlein, t2) ||
                        enthaelt(cp1252::upper(g.cell(posi::cMeh, row)), "T*");
@@ -347,7 +355,7 @@ int Devis_FillPosition(report::Engine& ll, int row, const DokDruckSchalter& s, D
             lauf.DruckArt = 0;
             preisText.clear();
             mengeText.clear();
-            einheit = text("T_969", s);
+            einheit = texte.zwischentotal;
         }
     }
     if (s.DruckMengePreis != 0) {
@@ -398,7 +406,7 @@ int Devis_FillPosition(report::Engine& ll, int row, const DokDruckSchalter& s, D
 int Devis_FillRabattPosition(report::Engine& ll, int row, const DokDruckSchalter& s, const DokDruckTabelle& t,
                              DokDruckLauf& lauf) {
     const posi::PosiRaster& g = *t.posi;
-    JoxAppData a;
+    const JoxAppData& a = JoxAppData::Current();
     auto runden = [&](double v) { return JoxStrings::RoundTo5(v, 2, t.runden); };
     const std::string fall = g.cell(posi::cFall, row);
     const bool zt = istZwischentotal(fall);
@@ -432,7 +440,7 @@ int Devis_FillRabattPosition(report::Engine& ll, int row, const DokDruckSchalter
     std::string preis = posi::Format(kBetrag, lauf.ZeilenTotal), total = preis;
 
     ll.defineField("bPreisfett", "false", kTypeBool);
-    ll.defineField("NettoTxt", g.row(row).netto.an ? IniTexte::Text("T_1245", "", s.DruckSprache) : " ", kTypeText);
+    ll.defineField("NettoTxt", g.row(row).netto.an ? zeilenTexte(lauf, s).netto : " ", kTypeText);
 
     int steuerung = 0;
     if (s.DruckMenge != 0) {
@@ -484,7 +492,7 @@ int Devis_FillRabattPosition(report::Engine& ll, int row, const DokDruckSchalter
             lauf.DruckArt = 0;
             preis.clear();
             menge.clear();
-            einheit = IniTexte::Text("T_969", "", s.DruckSprache);
+            einheit = zeilenTexte(lauf, s).zwischentotal;
         }
     }
     if (s.DruckMengePreis != 0) total.clear();
@@ -530,7 +538,7 @@ int Devis_LetztePosition(const posi::PosiRaster& g) {
 
 int Devis_AnzahlKERabatt(const kondi::TextRaster& kond, const std::string& block) {
     const bool tk = cp1252::lower(block) == "tk";
-    if (tk && JoxAppData().ReadBool("Doku", "KERab0ProzPrinten", false))
+    if (tk && JoxAppData::Current().ReadBool("Doku", "KERab0ProzPrinten", false))
         return kondi::Kostenart_Rabatt_Total(kond) == 0 ? 0 : kondi::Blockzeile(kond, 2) - 1;
     std::string buchstabe = block;
     if (!buchstabe.empty() && (buchstabe[0] == 'T' || buchstabe[0] == 't')) buchstabe.erase(0, 1);

@@ -57,8 +57,9 @@ void PrintPositionenUndTotale(report::Engine& e, const DruckDatenAnschluss& d, D
             }
             if (subtotals == 0 && w.kondiZelle) flags.GedruckteSumme = number(w.kondiZelle(10, 0));
         }
+        const std::string fortschritt = w.fortschritt ? IniTexte::Text("T_840") : std::string();
         for (int row = 1; row <= last && row < gridRows; ++row) {
-            if (w.fortschritt && gridRows > 0) w.fortschritt(IniTexte::Text("T_840"), static_cast<int>(row / (gridRows * 0.01)));
+            if (w.fortschritt && gridRows > 0) w.fortschritt(fortschritt, static_cast<int>(row / (gridRows * 0.01)));
             if (ZeileWeglassen(cell(8, row), cell(13, row), cell(10, row), w.nullMengenWeg)) continue;
             int fill = d.Devis_FillPosition ? d.Devis_FillPosition(e, row) : 0;
             if (w.brieffunktion) flags.KeineTotale = true;

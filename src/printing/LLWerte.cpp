@@ -31,7 +31,7 @@ const char* text(bool on) { return on ? "true" : "false"; }
 
 // A stored 0 counts as unset: the factory value replaces it.
 int32_t fill(const std::string& section, const std::string& key, int32_t value) {
-    JoxAppData a;
+    const JoxAppData& a = JoxAppData::Current();
     int32_t r = a.ReadInteger(section, key, 0);
     if (r == 0) {
         a.WriteInteger(section, key, true, value);
@@ -44,7 +44,7 @@ int32_t fill(const std::string& section, const std::string& key, int32_t value) 
 // factory value is not involved, so a missing source gives 0 and the copy is tried again later.
 int32_t copy(const std::string& section, const std::string& key, const std::string& srcSection,
              const std::string& srcKey, int32_t add = 0) {
-    JoxAppData a;
+    const JoxAppData& a = JoxAppData::Current();
     int32_t r = a.ReadInteger(section, key, 0);
     if (r == 0) {
         a.WriteInteger(section, key, true, a.ReadInteger(srcSection, srcKey, 0) + add);
@@ -54,26 +54,26 @@ int32_t copy(const std::string& section, const std::string& key, const std::stri
 }
 
 int32_t plain(const std::string& section, const std::string& key) {
-    return JoxAppData().ReadInteger(section, key, 0);
+    return JoxAppData::Current().ReadInteger(section, key, 0);
 }
 
 int32_t fallback(const std::string& section, const std::string& key, const std::string& srcSection,
                  const std::string& srcKey) {
-    JoxAppData a;
+    const JoxAppData& a = JoxAppData::Current();
     const int32_t r = a.ReadInteger(section, key, 0);
     return r != 0 ? r : a.ReadInteger(srcSection, srcKey, 0);
 }
 
 std::string fallbackText(const std::string& section, const std::string& key, const std::string& srcSection,
                          const std::string& srcKey) {
-    JoxAppData a;
+    const JoxAppData& a = JoxAppData::Current();
     const std::string r = a.ReadString(section, key, "");
     return !r.empty() ? r : a.ReadString(srcSection, srcKey, "");
 }
 
 // The document's column widths are decimal numbers in the settings; the layout takes whole mm.
 int32_t decimalFill(const std::string& key, int32_t value, bool asInteger) {
-    JoxAppData a;
+    const JoxAppData& a = JoxAppData::Current();
     float r = a.ReadFloat(kPositionen, key);
     if (r == 0.0f) {
         if (asInteger)
@@ -88,12 +88,12 @@ int32_t decimalFill(const std::string& key, int32_t value, bool asInteger) {
 bool intNotZero(const std::string& section, const std::string& key) { return plain(section, key) != 0; }
 bool intIsOne(const std::string& section, const std::string& key) { return plain(section, key) == 1; }
 bool boolean(const std::string& section, const std::string& key) {
-    return JoxAppData().ReadBool(section, key, false);
+    return JoxAppData::Current().ReadBool(section, key, false);
 }
-float decimal(const std::string& section, const std::string& key) { return JoxAppData().ReadFloat(section, key); }
+float decimal(const std::string& section, const std::string& key) { return JoxAppData::Current().ReadFloat(section, key); }
 
 std::string fontName(const std::string& section) {
-    JoxAppData a;
+    const JoxAppData& a = JoxAppData::Current();
     std::string r = a.ReadString(section, "Schriftart", "");
     if (r.empty()) {
         a.WriteString(section, "Schriftart", true, "Arial");
@@ -201,7 +201,7 @@ std::string LLWerte::LinieWeg(const std::string& typ) const {
 }
 
 std::string LLWerte::ListenKopfName() const {
-    JoxAppData a;
+    const JoxAppData& a = JoxAppData::Current();
     if (a.ReadFloat(kListeRap, "AbsenderAlsListenKopf") == 1.0f && Dokument().RegieModus) {
         const std::string name = a.ReadString("Absender", "Name", "");
         return !name.empty() ? name : a.ReadString(kListe, "Firma", "");
@@ -254,16 +254,16 @@ int32_t LLWerte::Logo1Hoehe(const std::string& typ) const {
 }
 
 std::string LLWerte::Logo1Pfad(const std::string& typ) const {
-    if (isD(typ)) return JoxAppData().ReadString(kLogo1, "Pfad", "");
+    if (isD(typ)) return JoxAppData::Current().ReadString(kLogo1, "Pfad", "");
     if (isR(typ)) return fallbackText(kListeRap, "Pfad", kListe, "Logo");
     if (isRR(typ)) return fallbackText(kRegie, "Pfad", kLogo1, "Pfad");
     return "";
 }
 
 std::string LLWerte::LogoFSPfad(const std::string& typ) const {
-    if (isD(typ)) return JoxAppData().ReadString(kLogo2, "Pfad", "");
-    if (isR(typ)) return JoxAppData().ReadString(kListeRap, "PfadFS", "");
-    if (isRR(typ)) return JoxAppData().ReadString(kRegie, "PfadFS", "");
+    if (isD(typ)) return JoxAppData::Current().ReadString(kLogo2, "Pfad", "");
+    if (isR(typ)) return JoxAppData::Current().ReadString(kListeRap, "PfadFS", "");
+    if (isRR(typ)) return JoxAppData::Current().ReadString(kRegie, "PfadFS", "");
     return "";
 }
 
@@ -422,7 +422,7 @@ int32_t LLWerte::OrtX(const std::string& typ) const { return placeDorRR(typ, "Or
 int32_t LLWerte::TitelX(const std::string& typ) const { return placeDorRR(typ, "Titel", "linksneu", 20, "TitelX"); }
 
 int32_t LLWerte::TitelY(const std::string& typ, bool nurPositionenModus) const {
-    JoxAppData a;
+    const JoxAppData& a = JoxAppData::Current();
     if (isD(typ)) {
         // The place moved 15 mm down once with the newer layouts; "LL15" marks the move as done.
         if (!a.ReadBool("Titel", "LL15", false)) {
@@ -529,7 +529,7 @@ bool LLWerte::MwstFix(const std::string& typ) const {
 bool LLWerte::OrtDrucken(const std::string& typ) const {
     if (isD(typ)) return boolean("Ort", "drucken");
     if (isRR(typ)) {
-        JoxAppData a;
+        const JoxAppData& a = JoxAppData::Current();
         if (!a.ReadBool(kRegie, "OrtPrint", false)) {
             a.WriteBool(kRegie, "OrtPrint", true, a.ReadBool("Ort", "drucken", false));
             return a.ReadBool(kRegie, "OrtPrint", false);
@@ -558,7 +558,7 @@ bool LLWerte::Zusammenhalten(const std::string& typ) const {
 
 float LLWerte::PosAbstand(const std::string& typ) const {
     if (!isD(typ)) return 0.0f;
-    JoxAppData a;
+    const JoxAppData& a = JoxAppData::Current();
     const float v = a.ReadFloat(kPositionen, "PosAbstand");
     if (v == 0.0f) {
         // A smaller line factor asks for no extra spacing.
@@ -573,7 +573,7 @@ float LLWerte::PosAbstand(const std::string& typ) const {
 // --- numbers, preview, copies ----------------------------------------------------------------
 
 std::string LLWerte::ZahlenFormat() const {
-    JoxAppData a;
+    const JoxAppData& a = JoxAppData::Current();
     const bool nk3 = a.ReadFloat("Voreinst", "NK3") != 0.0f;
     const bool nk0 = a.ReadFloat("Voreinst", "NK0") != 0.0f;
     if (nk3) return nk0 ? "##,###,##0.###" : "##,###,##0.000";
@@ -581,7 +581,7 @@ std::string LLWerte::ZahlenFormat() const {
 }
 
 int32_t LLWerte::VorschauZoom() const {
-    JoxAppData a;
+    const JoxAppData& a = JoxAppData::Current();
     if (a.ReadFloat("Vorschau", "Zoom") == 0.0f) a.WriteFloat("Vorschau", "Zoom", true, 100.0f);
     return os::toInteger<int32_t>(a.ReadFloat("Vorschau", "Zoom")).value_or(0);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The page-layout values of the prints, by list type: "D" document pages, "R" work-report list,
 // "RR" time-and-material invoice, "AP" measurement protocol (compared exactly, case-sensitively).
-// Every call reads the per-tenant settings afresh; most getters write their factory value (or
+// Every call reads the per-tenant settings afresh, in the store the latest JoxAppData construction
+// pointed at (JoxAppData::Current(): a print asks them for every row); most getters write their factory value (or
 // the value of a related section) when the stored one reads 0. A type a getter does not serve
 // reads and writes nothing and gives 0, "false" or an empty text. Millimetres, font sizes in
 // points; switches come as the texts "true"/"false" the report engine takes for booleans.

@@ -37,6 +37,8 @@ QtMeasurer::QtMeasurer() : device_(1, 1, QImage::Format_RGB32) {
 }
 
 QtMeasurer::Entry& QtMeasurer::entry(const Font& f) {
+    // A table cell measures many pieces in one font: its entry is found once.
+    if (last_ && lastFont_ == f) return *last_;
     std::string key = f.family + '|' + std::to_string(f.size) + (f.bold ? "b" : "") + (f.italic ? "i" : "");
     auto it = fonts_.find(key);
     if (it == fonts_.end()) {
@@ -44,6 +46,8 @@ QtMeasurer::Entry& QtMeasurer::entry(const Font& f) {
         e.metrics = std::make_unique<QFontMetricsF>(qtFont(f), &device_);
         it = fonts_.emplace(std::move(key), std::move(e)).first;
     }
+    lastFont_ = f;
+    last_ = &it->second;   // the map's elements keep their place when it grows
     return it->second;
 }
 

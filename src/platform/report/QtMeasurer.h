@@ -33,6 +33,8 @@ private:
     Entry& entry(const Font& f);
     QImage device_;
     std::unordered_map<std::string, Entry> fonts_;
+    Font lastFont_;
+    Entry* last_ = nullptr;
 };
 
 }  // namespace report
