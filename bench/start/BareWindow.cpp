@@ -1,11 +1,10 @@
 // The floor of the start-up benchmark: a bare Qt main window with a menu bar, a tool bar and a
-// status bar, ending once it has painted, as Tessaro does with TESSARO_QUIT_AFTER_PAINT.
+// status bar, ending its event loop once it has painted, as Tessaro does with TESSARO_QUIT_AFTER_PAINT.
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -13,7 +12,7 @@ class QuitAfterFirstPaint : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (event->type() == QEvent::Paint) QCoreApplication::exit(0);
         return QObject::eventFilter(watched, event);
     }
 };

@@ -6,6 +6,7 @@
 #include "platform/ini/Cp1252.h"
 #include "platform/ini/IniDocument.h"
 #include "platform/ini/IniFile.h"
+#include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
 
 #include <filesystem>
@@ -57,11 +58,20 @@ private:
     std::unordered_map<std::string, Parsed> files_;
 };
 
-std::string readText(const std::string& folder, const std::string& file, const std::string& key) {
+// The language folder's file: the program folder's own path when the file stands there as named,
+// else through the Windows form of the path, which finds it in any case of its letters.
+std::filesystem::path languageFile(const std::string& file) {
+    const std::filesystem::path direct = os::programFolder() / "Sprache" / file;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(direct, ec)) return direct;
+    return os::toHostPathKept(JoxPfade().ProgramPath() + "\\Sprache\\" + file);
+}
+
+std::string readText(const std::string& file, const std::string& key) {
     if (!plainFileName(file)) return kMissing;
     static TextTable table;
     try {
-        return table.find(os::toHostPathKept(folder + file), key).value_or(kMissing);
+        return table.find(languageFile(file), key).value_or(kMissing);
     } catch (...) {
         return kMissing;
     }
@@ -138,10 +148,8 @@ std::string IniTexte::Text(const std::string& key, const std::string& fileBase, 
 
     const std::string base = fileBase.empty() ? FileBaseForKey(key) : fileBase;
     const std::string file = base.empty() ? std::string() : base + "." + code;
-    const std::string folder = JoxPfade().ProgramPath() + "\\Sprache\\";
-
-    std::string text = readText(folder, file, key);
-    if (code == "fr" && text == kMissing) text = readText(folder, "Texte.de", key);
+    std::string text = readText(file, key);
+    if (code == "fr" && text == kMissing) text = readText("Texte.de", key);
 
     if (key == "T_12" && (index == 0 || index == 1 || index == 2)) {
         static const char* const overrides[] = {"SpTxtEH", "SpTxtEH-fr", "SpTxtEH-it"};

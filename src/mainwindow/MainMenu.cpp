@@ -396,7 +396,6 @@ void TpMainfrm::SetupMainMenu() {
         a->setChecked(dir.checked);
         if (dir.checked) SetMenuImage(a, dir.image);
     }
-    if (dir.checked && pTSAdressen->pBBTwixtel) pTSAdressen->pBBTwixtel->setText(QString::fromStdString(dir.buttonCaption));
 
     caption("pMMenuSicherungVollsicherung", Txt("T_553") + " " + Txt("T_2054"));
 
@@ -419,6 +418,11 @@ void TpMainfrm::SetupMainMenu() {
         a->setCheckable(true);
         a->setChecked(false);
     }
+}
+
+void TpMainfrm::SetupDirectoryButton() {
+    const DirectoryMenuState dir = ApplyDirectoryServiceSetting(JoxAppData());
+    if (dir.checked && pTSAdressen->pBBTwixtel) pTSAdressen->pBBTwixtel->setText(QString::fromStdString(dir.buttonCaption));
 }
 
 // --- shared helpers ----------------------------------------------------------------------------
@@ -446,10 +450,12 @@ const std::map<std::string, QObject*>& Controls(TpMainfrm& window) {
 #undef K_ITEM_ENTRY
     map["pToolBar1"] = window.pToolBar1;
     map["pPCDokument"] = window.pPCDokument;
+    // The tabs' controls once they are built; the set-up of the window alone does not build them.
     for (const DocumentTab* tab : std::initializer_list<const DocumentTab*>{
-             window.pTSBasisdaten, window.pTSAdressen, window.pTSVortxt, window.pTSRapport, window.pTSPositionen,
-             window.pTSKonditionen, window.pTSSchlusstxt, window.pTSDeckblatt, window.pTSAusmass,
-             window.pTSBlindKond}) {
+             window.pTSBasisdaten.built(), window.pTSAdressen.built(), window.pTSVortxt.built(), window.pTSRapport.built(),
+             window.pTSPositionen.built(), window.pTSKonditionen.built(), window.pTSSchlusstxt.built(),
+             window.pTSDeckblatt.built(), window.pTSAusmass.built(), window.pTSBlindKond.built()}) {
+        if (!tab) continue;
         map[tab->objectName().toStdString()] = const_cast<DocumentTab*>(tab);
         for (const auto& [name, control] : tab->Controls()) map[name] = control;
     }
@@ -460,7 +466,11 @@ QObject* Control(TpMainfrm& window, const std::string& name) {
     const auto& map = Controls(window);
     auto it = map.find(name);
     if (it != map.end()) return it->second;
-    return window.findChild<QObject*>(QString::fromStdString(name));
+    if (QObject* own = window.findChild<QObject*>(QString::fromStdString(name))) return own;
+    // A control of a tab not built yet: the tabs are built for it.
+    if (window.DocumentTabsBuilt()) return nullptr;
+    window.BuildDocumentTabs();
+    return Control(window, name);
 }
 
 namespace {
@@ -537,6 +547,11 @@ void ApplyTexts(TpMainfrm& window, const std::vector<TextRow>& rows) {
     for (const TextRow& r : rows) {
         auto it = map.find(r.control);
         QObject* c = it != map.end() ? it->second : window.findChild<QObject*>(QString::fromUtf8(r.control));
+        if (!c && !window.DocumentTabsBuilt()) {
+            // A control of a tab not built yet: the tabs are built for it, and the rows put again.
+            window.BuildDocumentTabs();
+            return ApplyTexts(window, rows);
+        }
         if (!c) continue;
         if (*r.caption) SetCaption(window, c, Txt(r.caption));
         if (*r.hint) SetHint(c, Txt(r.hint, r.hintBase));

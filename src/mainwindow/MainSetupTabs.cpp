@@ -90,6 +90,7 @@ const std::vector<TextRow> kCover = {
 
 const std::vector<TextRow> kMeasureTitles = {
     {"pLAusPosTitel", "T_231", ""}, {"pLAusTitel", "T_796", ""}, {"pLmdLAusmass", "T_796", ""},
+    {"pLAusVerschieben", "T_994", ""},
 };
 const std::vector<TextRow> kMeasureTexts = {
     {"pLEHTitel", "T_12", ""},  {"pLMengeTitel", "T_121", ""}, {"pLEHh", "T_798", ""},
@@ -110,8 +111,7 @@ void SetTabVisible(TpMainfrm& w, QWidget* page, bool visible) {
 }
 
 // The buttons of a button panel, made on first use.
-QToolButton* PanelButton(QWidget* panel, int index) {
-    const QString name = panel->objectName() + QString::number(index);
+QToolButton* PanelButton(QWidget* panel, const QString& name) {
     auto* b = panel->findChild<QToolButton*>(name);
     if (!b) {
         b = new QToolButton(panel);
@@ -121,6 +121,7 @@ QToolButton* PanelButton(QWidget* panel, int index) {
     }
     return b;
 }
+QToolButton* PanelButton(QWidget* panel, int index) { return PanelButton(panel, panel->objectName() + QString::number(index)); }
 
 // A tab's title label upright on the tab's left edge, read from the bottom; the tab's layout keeps
 // that strip free, so the title lies inside the tab at every window size.
@@ -362,11 +363,9 @@ void TpMainfrm::SetupDocumentTabs() {
         for (int i = 0; i < 2; ++i) {
             bar->setItemText(i, Txt(sections[i].first));
             QWidget* page = bar->widget(i);
-            auto* item = new QToolButton(page);
-            item->setObjectName(QString("pLMDBBarAusItem%1").arg(i));
-            item->setText(Txt(sections[i].second));
             if (!page->layout()) new QVBoxLayout(page);
-            page->layout()->addWidget(item);
+            // A set-up run again (the language changed) keeps the one item.
+            PanelButton(page, QString("pLMDBBarAusItem%1").arg(i))->setText(Txt(sections[i].second));
         }
     }
 

@@ -23,7 +23,7 @@ const std::vector<TextRow> kToolbarCaptions = {
     {"pTBOrdner", "T_182", ""},   {"pTBFormular", "T_425", ""}, {"pTBDruckenRegie", "T_184", ""},
     {"pTBTarif", "T_187", ""},    {"pTBAdressen", "T_794", ""}, {"pTBTextbau", "T_189", ""},
     {"pTBUpdate", "T_986", ""},   {"pTBSicherung", "T_203", ""}, {"pTBSchulung", "T_1407", ""},
-    {"pTBEnde", "T_191", ""},     {"pLAusVerschieben", "T_994", ""},
+    {"pTBEnde", "T_191", ""},
 };
 
 // Caption panels of the header fields.

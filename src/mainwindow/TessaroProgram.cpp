@@ -10,21 +10,20 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <exception>
 
 namespace {
 
-// For start-up timing (bench/start): with TESSARO_QUIT_AFTER_PAINT set the program ends as soon as
-// the main window has painted once.
+// For start-up timing (bench/start): with TESSARO_QUIT_AFTER_PAINT set the event loop ends as soon
+// as the main window has painted once, before the work that follows the paint or the closing.
 class QuitAfterFirstPaint : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !done_) {
             done_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QCoreApplication::exit(0);
         }
         return QObject::eventFilter(watched, event);
     }

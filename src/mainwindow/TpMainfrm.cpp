@@ -177,8 +177,6 @@ TpMainfrm::TpMainfrm(QWidget* owner) : QMainWindow(owner) {
     connect(pResizeKit1, &widgets::ResizeKit::exitResize, this, [this] { pResizeKit1ExitResize(pResizeKit1); });
     pResizeKit1->setEnabled(true);
 
-    pPCDokument->setTabText(pPCDokument->indexOf(pTSBasisdaten), Q("   " + Text("T_258") + "   "));
-
     ActivateTenant();
     if (ended_) return;
 
@@ -228,32 +226,8 @@ void TpMainfrm::CreateControls() {
     pPCDokument = new QTabWidget(central);
     pPCDokument->setObjectName("pPCDokument");
 
-    // The tabs of the subsystems, each with its controls, all over the one open document.
     SetDokument(&document);
     SetDocumentWindow(this);
-    pTSBasisdaten = new TpTSBasisdaten(document);
-    pTSAdressen = new TpTSAdressen(document);
-    pTSVortxt = new TpTSVortxt(document);
-    pTSRapport = new TpTSRapport(document);
-    pTSPositionen = new TpTSPositionen(document);
-    pTSRapport->VerbindePositionen(*pTSPositionen);
-    {
-        // The tab's upright title as large as the conditions tab's; set before the resize kit
-        // records the fonts it scales.
-        QFont title = pTSPositionen->pLmdLPosi->font();
-        title.setBold(true);
-        title.setPointSize(14);
-        pTSPositionen->pLmdLPosi->setFont(title);
-    }
-    pTSKonditionen = new TpTSKonditionen(document);
-    connect(pTSKonditionen->pBBKostAnalyse, &QPushButton::clicked, this, [this] {
-        JoxLogfile::ShowVideoTopic("KONDI09");
-        OpenPlacedDialog(this, "TpFrmKostenanalyse1", "pFrmKostenanalyse1", false);
-    });
-    pTSSchlusstxt = new TpTSSchlusstxt(document);
-    pTSDeckblatt = new TpTSDeckblatt(document);
-    pTSAusmass = new TpTSAusmass(document);
-    pTSBlindKond = new TpTSBlindKond(document);
 
 #define TPMAINFRM_MAKE(type, name, parent)                                  \
     name = new type();                                                      \
@@ -272,7 +246,6 @@ void TpMainfrm::CreateControls() {
                        static_cast<QWidget*>(pLaKBezOrdner)})
         projektRow->addWidget(c);
     projektRow->addStretch(1);
-    pBBExplorer->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     pBBExplorer->setToolTip("Windows Explorer");
     // The project's archive folder button exports the positions as the tab's Excel button does;
     // it stays shown in Regie mode, where that button is hidden.
@@ -284,14 +257,6 @@ void TpMainfrm::CreateControls() {
         }
     });
     top->addWidget(pPCDokument, 1);
-
-    // Tabs in their order; design captions until the set-up puts the language texts.
-    const std::pair<QWidget*, const char*> tabs[] = {
-        {pTSBasisdaten, "Basisdaten"}, {pTSAdressen, "Adressen"},     {pTSVortxt, "Vortext"},
-        {pTSRapport, "Rapport"},       {pTSPositionen, "Positionen"}, {pTSKonditionen, "Konditionen"},
-        {pTSSchlusstxt, "Schlusstext"}, {pTSDeckblatt, "Deckblatt"},  {pTSAusmass, "Ausmass"},
-        {pTSBlindKond, "Konditionen"}};
-    for (const auto& [page, caption] : tabs) pPCDokument->addTab(page, caption);
 
     struct Button {
         QToolButton* button;
@@ -340,11 +305,67 @@ void TpMainfrm::CreateControls() {
     for (QAction* a : {pMMenuSpracheDE, pMMenuSpracheFR, pMMenuSpracheIT, pMMenuVoreinstAutoUpdate,
                        pN1024x768, pN1280x720, pN1280x1024, pN1680x1050, pN1920x1080, pN2660x1600, pN3840x2160})
         a->setCheckable(true);
+}
+
+void TpMainfrm::CreateDocumentTabs() {
+    // The tabs of the subsystems, each with its controls, all over the one open document.
+    pTSBasisdaten = new TpTSBasisdaten(document);
+    pTSAdressen = new TpTSAdressen(document);
+    pTSVortxt = new TpTSVortxt(document);
+    pTSRapport = new TpTSRapport(document);
+    pTSPositionen = new TpTSPositionen(document);
+    pTSRapport->VerbindePositionen(*pTSPositionen);
+    {
+        // The tab's upright title as large as the conditions tab's; set before the resize kit
+        // records the fonts it scales.
+        QFont title = pTSPositionen->pLmdLPosi->font();
+        title.setBold(true);
+        title.setPointSize(14);
+        pTSPositionen->pLmdLPosi->setFont(title);
+    }
+    pTSKonditionen = new TpTSKonditionen(document);
+    connect(pTSKonditionen->pBBKostAnalyse, &QPushButton::clicked, this, [this] {
+        JoxLogfile::ShowVideoTopic("KONDI09");
+        OpenPlacedDialog(this, "TpFrmKostenanalyse1", "pFrmKostenanalyse1", false);
+    });
+    pTSSchlusstxt = new TpTSSchlusstxt(document);
+    pTSDeckblatt = new TpTSDeckblatt(document);
+    pTSAusmass = new TpTSAusmass(document);
+    pTSBlindKond = new TpTSBlindKond(document);
+
+    // Tabs in their order; design captions until the set-up puts the language texts.
+    const std::pair<QWidget*, const char*> tabs[] = {
+        {pTSBasisdaten, "Basisdaten"}, {pTSAdressen, "Adressen"},     {pTSVortxt, "Vortext"},
+        {pTSRapport, "Rapport"},       {pTSPositionen, "Positionen"}, {pTSKonditionen, "Konditionen"},
+        {pTSSchlusstxt, "Schlusstext"}, {pTSDeckblatt, "Deckblatt"},  {pTSAusmass, "Ausmass"},
+        {pTSBlindKond, "Konditionen"}};
+    for (const auto& [page, caption] : tabs) pPCDokument->addTab(page, caption);
+    // The project bar shows with the tabs only; the style's icon lookup is slow for a first paint.
+    pBBExplorer->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    pPCDokument->setTabText(pPCDokument->indexOf(pTSBasisdaten), Q("   " + Text("T_258") + "   "));
 
     for (QWidget* c : {static_cast<QWidget*>(pTSAdressen->pCBDDe), static_cast<QWidget*>(pTSAdressen->pCBDFr), static_cast<QWidget*>(pTSAdressen->pCBDIt),
                        static_cast<QWidget*>(pTSAdressen->pCBGDe), static_cast<QWidget*>(pTSAdressen->pCBGFr), static_cast<QWidget*>(pTSAdressen->pCBGIt),
                        static_cast<QWidget*>(pTSAdressen->pCBZDe), static_cast<QWidget*>(pTSAdressen->pCBZFr), static_cast<QWidget*>(pTSAdressen->pCBZIt)})
         c->hide();
+}
+
+void TpMainfrm::BuildDocumentTabs() {
+    if (tabsBuilt_ || !pPCDokument) return;
+    tabsBuilt_ = true;
+    CreateDocumentTabs();
+    // The kit scales the tabs' controls from their design state, as it does the window's own.
+    if (pResizeKit1) pResizeKit1->recordAgain();
+    // The set-up changes no document: what its texts and fonts mark as changed is put back, as
+    // the after-activation timer clears it when the set-up runs before.
+    OpenDocument& d = Dokument();
+    const auto marks = std::tuple(d.VortextGeaendert, d.SchlusstextGeaendert, d.DeckblattGeaendert, d.BasisGeaendert,
+                                  d.BezDatumGeaendert, d.AdrNrGeaendert, d.NeueSeiteGeaendert);
+    SetupDocumentTabControls();
+    if (bandWidthBeforeTabs_) ApplyScreenLayout(double(height()) / 711.0, bandWidthBeforeTabs_);
+    if (pResizeKit1) pResizeKit1->apply();
+    std::tie(d.VortextGeaendert, d.SchlusstextGeaendert, d.DeckblattGeaendert, d.BasisGeaendert, d.BezDatumGeaendert,
+             d.AdrNrGeaendert, d.NeueSeiteGeaendert) = marks;
 }
 
 void TpMainfrm::CreateTimers() {
@@ -423,12 +444,9 @@ void TpMainfrm::ActivateTenant() {
     Hauptlayout().aTotalFarbe = settings.ReadString("Positionen", "TotalFarbe", "16508897");
     Hauptlayout().aSeitenumbruchFarbe = settings.ReadString("Positionen", "SeitenumbruchFarbe", "12774354");
     Hauptlayout().aMarkZeileFarbe = settings.ReadString("Positionen", "MarkZeileFarbe", "-16777192");
-    pTSPositionen->pAdvSGPosiB->setActiveRowColor(ColorFromText(Hauptlayout().aMarkZeileFarbe));
-    pTSPositionen->pAdvSGPosiB->setSelectionRectangleColor(ColorFromText("8421504"));  // mid grey
 
     Hauptlayout().aBreiteTab = mainwindow_logic::TextColumnWidth(
         os::toInteger<int>(settings.ReadFloat("Positionen", "BreiteTab")).value_or(0), width());
-    pTSPositionen->pAdvSGPosiB->setColWidth(4, Hauptlayout().aBreiteTab);
 
     const std::pair<const char*, int> widths[] = {{"Meh", 16}, {"Menge", 20}, {"Preis", 18}, {"Total", 21}};
     for (const auto& [key, value] : widths)
@@ -467,12 +485,6 @@ void TpMainfrm::FormCreate(QObject*) {
     } else if (lang == "IT") {
         pMMenuSpracheIT->setChecked(true);
     }
-
-    if (settings.ReadBool("Allgemein", "KdMehrsprachig", false))
-        for (QWidget* c : {static_cast<QWidget*>(pTSAdressen->pCBDDe), static_cast<QWidget*>(pTSAdressen->pCBDFr), static_cast<QWidget*>(pTSAdressen->pCBDIt),
-                           static_cast<QWidget*>(pTSAdressen->pCBGDe), static_cast<QWidget*>(pTSAdressen->pCBGFr), static_cast<QWidget*>(pTSAdressen->pCBGIt),
-                           static_cast<QWidget*>(pTSAdressen->pCBZDe), static_cast<QWidget*>(pTSAdressen->pCBZFr), static_cast<QWidget*>(pTSAdressen->pCBZIt)})
-            c->show();
 
     settings.WriteInteger("Rudud", "OpenDay", true, JoxDatum::TodayDayOfWeek());
 
@@ -517,6 +529,41 @@ void TpMainfrm::FormCreate(QObject*) {
     SetupToolbarCaptions();
 
     SetLiveSpelling(settings.ReadBool("Voreinst", "LiveSpellVorNach", false));
+    Hauptlayout().aTitErgAnzZeilen = Text("T_3079");
+    JoxLogfile::WriteLog("FormMainCreate: ", "Lasche Adressen", "");
+    SetupMainMenu();
+
+    // Window-size menu by the screen.
+    const QSize screen = ScreenSize();
+    const auto menu = mainwindow_logic::WindowSizeMenu(screen.width(), screen.height(),
+                                                       settings.ReadInteger("Auflösung", "gesetzt", 0));
+    QAction* const sizes[] = {pN1024x768, pN1280x720, pN1280x1024, pN1680x1050, pN1920x1080, pN2660x1600, pN3840x2160};
+    for (int i = 0; i < 7; ++i) {
+        if (menu.enabled[i] != mainwindow_logic::Keep) sizes[i]->setEnabled(menu.enabled[i] == mainwindow_logic::On);
+        if (menu.ticked == i + 1) sizes[i]->setChecked(true);
+    }
+
+    Hauptlayout().PosiSchriftart = settings.ReadString("Posi Font", "Schriftart", "");
+    Hauptlayout().PosiGrad = settings.ReadInteger("Posi Font", "Grad", 0);
+    ::Dokument().AusmassGeaendert = false;
+    JoxLogfile::ShowVideoTopic("RUDUD01");
+
+    if (!settings.ValueExists("Rudud", "VollSichTaeglich")) settings.WriteBool("Rudud", "VollSichTaeglich", true, true);
+    if (settings.ReadBool("Rudud", "VollSichTaeglich", false)) pTimerSicherung->start();
+}
+
+void TpMainfrm::SetupDocumentTabControls() {
+    pTSPositionen->pAdvSGPosiB->setActiveRowColor(ColorFromText(Hauptlayout().aMarkZeileFarbe));
+    pTSPositionen->pAdvSGPosiB->setSelectionRectangleColor(ColorFromText("8421504"));  // mid grey
+    pTSPositionen->pAdvSGPosiB->setColWidth(4, Hauptlayout().aBreiteTab);
+
+    JoxAppData settings;
+    if (settings.ReadBool("Allgemein", "KdMehrsprachig", false))
+        for (QWidget* c : {static_cast<QWidget*>(pTSAdressen->pCBDDe), static_cast<QWidget*>(pTSAdressen->pCBDFr), static_cast<QWidget*>(pTSAdressen->pCBDIt),
+                           static_cast<QWidget*>(pTSAdressen->pCBGDe), static_cast<QWidget*>(pTSAdressen->pCBGFr), static_cast<QWidget*>(pTSAdressen->pCBGIt),
+                           static_cast<QWidget*>(pTSAdressen->pCBZDe), static_cast<QWidget*>(pTSAdressen->pCBZFr), static_cast<QWidget*>(pTSAdressen->pCBZIt)})
+            c->show();
+
     SetupHeaderCaptions();
 
     const float memoWidth = settings.ReadFloat("Voreinst", "Memobreite");
@@ -534,9 +581,7 @@ void TpMainfrm::FormCreate(QObject*) {
     if (settings.ReadInteger("Titelerg Font", "Schriftgrad Unterstrichen", 0) == 1) titleFont.setUnderline(true);
     pTSBasisdaten->pLMDRETiterg->setFont(titleFont);
 
-    Hauptlayout().aTitErgAnzZeilen = Text("T_3079");
     SetupHeaderHints();
-    JoxLogfile::WriteLog("FormMainCreate: ", "Lasche Adressen", "");
     SetupAddressTabCaption();
     pTSAdressen->pBBZUGFeRD->setVisible(settings.ReadBool("ZUGFeRD", "aktiv", false));
     SetupAddressRoleLists();
@@ -549,20 +594,11 @@ void TpMainfrm::FormCreate(QObject*) {
     SetupRoleHints();
 
     SetupDocumentTabs();
-    SetupMainMenu();
+    SetupDirectoryButton();
+    // The tabs' commands are bound with the window's, by the creation sequence.
+    if (commandsBound_) BindTabCommands();
 
-    // Window-size menu by the screen.
     const QSize screen = ScreenSize();
-    const auto menu = mainwindow_logic::WindowSizeMenu(screen.width(), screen.height(),
-                                                       settings.ReadInteger("Auflösung", "gesetzt", 0));
-    QAction* const sizes[] = {pN1024x768, pN1280x720, pN1280x1024, pN1680x1050, pN1920x1080, pN2660x1600, pN3840x2160};
-    for (int i = 0; i < 7; ++i) {
-        if (menu.enabled[i] != mainwindow_logic::Keep) sizes[i]->setEnabled(menu.enabled[i] == mainwindow_logic::On);
-        if (menu.ticked == i + 1) sizes[i]->setChecked(true);
-    }
-
-    Hauptlayout().PosiSchriftart = settings.ReadString("Posi Font", "Schriftart", "");
-    Hauptlayout().PosiGrad = settings.ReadInteger("Posi Font", "Grad", 0);
     for (widgets::RichEdit* e : {pTSVortxt->pLMDREVortxt, pTSRapport->pLMDRERaptxt, pTSSchlusstxt->pLMDRESchlusstxt, pTSDeckblatt->pLMDREDecktxt}) {
         QFont f = e->font();
         if (Hauptlayout().PosiGrad > 0) f.setPointSize(Hauptlayout().PosiGrad);
@@ -577,12 +613,7 @@ void TpMainfrm::FormCreate(QObject*) {
         for (const auto& [w, y] : tops) w->move(w->x(), y);
     }
 
-    ::Dokument().AusmassGeaendert = false;
-    pTSPositionen->pLPosIntern->setVisible(testSwitch);
-    JoxLogfile::ShowVideoTopic("RUDUD01");
-
-    if (!settings.ValueExists("Rudud", "VollSichTaeglich")) settings.WriteBool("Rudud", "VollSichTaeglich", true, true);
-    if (settings.ReadBool("Rudud", "VollSichTaeglich", false)) pTimerSicherung->start();
+    pTSPositionen->pLPosIntern->setVisible(JoxRegistry::ReadBool("JoX", "testen"));
 }
 
 void TpMainfrm::CheckRegionalSettings() {
@@ -625,6 +656,17 @@ void TpMainfrm::FormActivate(QObject*) {
 // ---------------------------------------------------------------------------------------------
 // Events
 
+bool TpMainfrm::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // The first paint shows none of the tabs: they are built right after it, on a timer so that
+    // the events already waiting go first.
+    if (event->type() == QEvent::Paint && !tabsBuilt_ && !tabsQueued_) {
+        tabsQueued_ = true;
+        QTimer::singleShot(1, this, [this] { BuildDocumentTabs(); });
+    }
+    return handled;
+}
+
 void TpMainfrm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate(this);
@@ -655,6 +697,7 @@ void TpMainfrm::ShowNotice(int picture, const std::string& text) {
 // --- what the document services see of the window --------------------------------------------------
 
 void TpMainfrm::ShowProjectBar(bool shown) {
+    if (shown) BuildDocumentTabs();
     pPProjekt->setVisible(shown);
     pTBFormular->setVisible(shown);
 }

@@ -74,6 +74,28 @@ struct ProgramStarter {
 };
 
 class UntoldWrites;
+class TpMainfrm;
+
+// A document tab of the main window, built on first reach: the slot reads as the tab's pointer.
+template <class T>
+class DocumentTabSlot {
+public:
+    explicit DocumentTabSlot(TpMainfrm& window) : window_(window) {}
+    DocumentTabSlot(const DocumentTabSlot&) = delete;
+    DocumentTabSlot& operator=(const DocumentTabSlot&) = delete;
+    DocumentTabSlot& operator=(T* tab) {
+        tab_ = tab;
+        return *this;
+    }
+    T* get() const;  // builds the tabs when they are not yet
+    T* operator->() const { return get(); }
+    operator T*() const { return get(); }
+    T* built() const { return tab_; }  // null before the tabs are built
+
+private:
+    TpMainfrm& window_;
+    T* tab_ = nullptr;
+};
 
 class TpMainfrm : public QMainWindow, public DocumentWindow {
     Q_OBJECT
@@ -136,6 +158,7 @@ public:
     void SetupRoleHints();             // the four role combo boxes
     void SetupDocumentTabs();          // preface, work report, positions, conditions, closing, cover, measurement
     void SetupMainMenu();              // menu bar, captions, ticks
+    void SetupDirectoryButton();       // the address tab's directory-service button
 
     // --- toolbar commands (TpMainfrmCommands.cpp) --------------------------------------------------
     void pTBEndeClick(QObject* sender);
@@ -173,8 +196,14 @@ public:
     // The menu items whose form is not built yet (no form registered under their class): they tell
     // the user so when chosen.
     static std::vector<std::string> MenuItemsNotBuilt();
-    // Connects the toolbar, strip and editor controls to their handlers (once, from SetupMainMenu).
+    // Connects the toolbar and window controls to their handlers (once, from SetupMainMenu).
     void BindCommands();
+    void BindWindowCommands();
+    // Connects the controls of the tabs to their handlers (once, with the window's commands or,
+    // when the tabs are built later, with their set-up).
+    void BindTabCommands();
+    template <std::size_t N>
+    void BindToolButtons(const std::pair<QToolButton*, void (TpMainfrm::*)(QObject*)> (&buttons)[N]);
     void BindEditorCommands();
     // The text tabs' text-block, copy and spell buttons and live spelling (MainTextTabs.cpp).
     void BindTextCommands();
@@ -226,7 +255,10 @@ public:
     int pLMDStopWatch1Tag = 0;  // 1 while the stopwatch runs
     // --- what the document services see of the window (DocumentWindow) -------------------------
     QWidget* Widget() override { return this; }
-    QTabWidget* DocumentPages() override { return pPCDokument; }
+    QTabWidget* DocumentPages() override {
+        BuildDocumentTabs();
+        return pPCDokument;
+    }
     void ShowProjectBar(bool shown) override;
     std::string ProjectCaption() const override;
     void SetProjectCaption(const std::string& caption) override;
@@ -287,8 +319,9 @@ public:
     //     TpMainfrmLayout.cpp) ------------------------------------------------------------------
     // The day of the month the closing sequence takes for today (tests); 0: the real date.
     static void SetDayOfMonthOverride(int day);
-    // The layout by window width after a rescale; scale is the resize kit's vertical factor.
-    void ApplyScreenLayout(double scale);
+    // The layout by window width (or layoutWidth) after a rescale; scale is the resize kit's
+    // vertical factor.
+    void ApplyScreenLayout(double scale, int layoutWidth = 0);
     // Sets a window-size preset (menu "Auflösung"), notes it, tells the user and ends the program.
     void ChooseWindowSize(int width, int height);
     // The date of the time server as "dd.mm.yyyy"; "" when there is no answer.
@@ -299,16 +332,21 @@ public:
     // The window owns the open document's state and hands it to the tabs and the services.
     OpenDocument document;
     QTabWidget* pPCDokument = nullptr;
-    TpTSBasisdaten* pTSBasisdaten = nullptr;
-    TpTSAdressen* pTSAdressen = nullptr;
-    TpTSVortxt* pTSVortxt = nullptr;
-    TpTSRapport* pTSRapport = nullptr;
-    TpTSPositionen* pTSPositionen = nullptr;
-    TpTSKonditionen* pTSKonditionen = nullptr;
-    TpTSSchlusstxt* pTSSchlusstxt = nullptr;
-    TpTSDeckblatt* pTSDeckblatt = nullptr;
-    TpTSAusmass* pTSAusmass = nullptr;
-    TpTSBlindKond* pTSBlindKond = nullptr;
+    // The tabs are built together on their first use, or right after the first paint, which
+    // shows none of them.
+    DocumentTabSlot<TpTSBasisdaten> pTSBasisdaten{*this};
+    DocumentTabSlot<TpTSAdressen> pTSAdressen{*this};
+    DocumentTabSlot<TpTSVortxt> pTSVortxt{*this};
+    DocumentTabSlot<TpTSRapport> pTSRapport{*this};
+    DocumentTabSlot<TpTSPositionen> pTSPositionen{*this};
+    DocumentTabSlot<TpTSKonditionen> pTSKonditionen{*this};
+    DocumentTabSlot<TpTSSchlusstxt> pTSSchlusstxt{*this};
+    DocumentTabSlot<TpTSDeckblatt> pTSDeckblatt{*this};
+    DocumentTabSlot<TpTSAusmass> pTSAusmass{*this};
+    DocumentTabSlot<TpTSBlindKond> pTSBlindKond{*this};
+    // Builds the document tabs and runs their set-up, once; every reach for a tab does it first.
+    void BuildDocumentTabs();
+    bool DocumentTabsBuilt() const { return tabsBuilt_; }
 
     // --- controls of the window itself -----------------------------------------------------------
     QToolBar* pToolBar1 = nullptr;
@@ -348,6 +386,7 @@ public:
     bool FormatGeaendert = false;
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -355,7 +394,14 @@ protected:
 private:
     void ShowTenantChoice();
     void CreateControls();
+    void CreateDocumentTabs();
     void CreateTimers();
+    // The set-up steps of the construction and the creation sequence that work on the tabs; they
+    // run when the tabs are built, after the construction.
+    void SetupDocumentTabControls();
+    bool tabsBuilt_ = false;
+    bool tabsQueued_ = false;    // the build after the first paint is on its way
+    int bandWidthBeforeTabs_ = 0;  // the last window width with a layout band before the build
     bool ended_ = false;
     bool created_ = false;
     bool closingSavesNothing_ = false;
@@ -364,4 +410,10 @@ private:
 
 // The main window; set by its constructor before anything else runs.
 extern TpMainfrm* pMainfrm;
+
+template <class T>
+T* DocumentTabSlot<T>::get() const {
+    if (!tab_) window_.BuildDocumentTabs();
+    return tab_;
+}
 

@@ -281,16 +281,29 @@ void TpMainfrm::BindCommands() {
         {pTBDruckenRegie, &TpMainfrm::pTBDruckenRegieClick},
         {pTBTextbau, &TpMainfrm::pTBTextbauClick},
         {pTBSchulung, &TpMainfrm::pTBSchulungClick},
+    };
+    BindToolButtons(buttons);
+    connect(LMDRichEditNew1, &QAction::triggered, this, [this] { LMDRichEditNew1AfterExecute(LMDRichEditNew1); });
+    BindWindowCommands();
+    if (DocumentTabsBuilt()) BindTabCommands();
+}
+
+void TpMainfrm::BindTabCommands() {
+    const std::pair<QToolButton*, void (TpMainfrm::*)(QObject*)> buttons[] = {
         {pTSPositionen->pLmdSBGrossKlein, &TpMainfrm::pLmdSBGrossKleinClick},
         {pTSPositionen->pTBNummer, &TpMainfrm::pTBNummerClick},
     };
-    for (const auto& [button, handler] : buttons) {
-        QToolButton* b = button;
-        const Handler h = handler;
-        connect(b, &QToolButton::clicked, this, [this, b, h] { (this->*h)(b); });
-    }
-    connect(LMDRichEditNew1, &QAction::triggered, this, [this] { LMDRichEditNew1AfterExecute(LMDRichEditNew1); });
+    BindToolButtons(buttons);
     BindEditorCommands();
     BindTextCommands();
     BindPageCommands();
+}
+
+template <std::size_t N>
+void TpMainfrm::BindToolButtons(const std::pair<QToolButton*, void (TpMainfrm::*)(QObject*)> (&buttons)[N]) {
+    for (const auto& [button, handler] : buttons) {
+        QToolButton* b = button;
+        const auto h = handler;
+        connect(b, &QToolButton::clicked, this, [this, b, h] { (this->*h)(b); });
+    }
 }

@@ -68,8 +68,15 @@ void TpMainfrm::pResizeKit1ExitResize(QObject*) {
     ApplyScreenLayout(double(height()) / 711.0);
 }
 
-void TpMainfrm::ApplyScreenLayout(double scale) {
+void TpMainfrm::ApplyScreenLayout(double scale, int layoutWidth) {
     using namespace screen_layout;
+    const int width = layoutWidth ? layoutWidth : this->width();
+    // The layout is all the tabs'; their build applies it. A window narrower than every band keeps
+    // the band it had, so the last one asked for before the build is noted.
+    if (!DocumentTabsBuilt()) {
+        if (ValuesOf(BandOf(width))) bandWidthBeforeTabs_ = width;
+        return;
+    }
     JoxAppData settings;
 
     const RightMargin margin = RightMarginOf(settings.ReadInteger("Vortxt", "RechterRand", 0));
@@ -92,7 +99,7 @@ void TpMainfrm::ApplyScreenLayout(double scale) {
     SetWidth(pTSKonditionen->pCBoxRabAbTot2, 230);
     SetTop(pTSKonditionen->pCBoxRabAbTot2, 50);
 
-    if (const BandValues* v = ValuesOf(BandOf(width()))) {
+    if (const BandValues* v = ValuesOf(BandOf(width))) {
         for (QWidget* p : {static_cast<QWidget*>(pTSVortxt->pPVorTxt), static_cast<QWidget*>(pTSSchlusstxt->pPSchlussTxt2)}) {
             SetAlignMargins(p, v->textMarginLeft, v->textMarginTop);
             if (v->textPanelWidth) SetWidth(p, *v->textPanelWidth);

@@ -322,6 +322,12 @@ void TpMainfrm::pLMDSBarAusScroll(QObject*, int, int position) {
     pTSAusmass->pLMDSBAus10->update();
 }
 
+void TpMainfrm::BindWindowCommands() {
+    connect(pKMNeuNummerieren, &QAction::triggered, this, [this] { pKMNeuNummerierenClick(pKMNeuNummerieren); });
+    pImageOrvelSW->installEventFilter(
+        new DoubleClickFilter(pImageOrvelSW, [this] { pImageOrvelSWDblClick(pImageOrvelSW); }));
+}
+
 void TpMainfrm::BindEditorCommands() {
     for (QLineEdit* e : {pTSAdressen->pEGAdrnr, pTSAdressen->pEGSuchtxt, pTSAdressen->pEGAnrede, pTSAdressen->pEGVorname, pTSAdressen->pEGName, pTSAdressen->pEGZusatz, pTSAdressen->pEGAdr1, pTSAdressen->pEGAdr2, pTSAdressen->pEGPlz, pTSAdressen->pEGOrt})
         connect(e, &QLineEdit::textChanged, this, [this, e] { pEGAdrnrChange(e); });
@@ -332,7 +338,6 @@ void TpMainfrm::BindEditorCommands() {
     connect(pTSBasisdaten->pCBZahlKond, &QComboBox::currentIndexChanged, this, [this] { pCBZahlKondChange(pTSBasisdaten->pCBZahlKond); });
     connect(pTSDeckblatt->pLMDREDecktxt, &QTextEdit::textChanged, this, [this] { pLMDREDecktxtChange(pTSDeckblatt->pLMDREDecktxt); });
     connect(pTSRapport->pBBTxtBauRapKopf, &QPushButton::clicked, this, [this] { pBBTxtBauRapKopfClick(pTSRapport->pBBTxtBauRapKopf); });
-    connect(pKMNeuNummerieren, &QAction::triggered, this, [this] { pKMNeuNummerierenClick(pKMNeuNummerieren); });
 
     // The tab guards of time-and-material documents and the set-up of the chosen tab.
     documentpages::InstallPageGuard(pPCDokument);
@@ -355,6 +360,4 @@ void TpMainfrm::BindEditorCommands() {
     // A scroll by the user, not a position set by the program.
     connect(pTSAusmass->pLMDSBarAus, &QAbstractSlider::actionTriggered, this,
             [this](int action) { pLMDSBarAusScroll(pTSAusmass->pLMDSBarAus, action, pTSAusmass->pLMDSBarAus->sliderPosition()); });
-    pImageOrvelSW->installEventFilter(
-        new DoubleClickFilter(pImageOrvelSW, [this] { pImageOrvelSWDblClick(pImageOrvelSW); }));
 }

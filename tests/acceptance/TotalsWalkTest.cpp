@@ -165,7 +165,7 @@ TEST_F(Totals, WithNetAndTotal2AFixedDiscountAfterTheFirstCountsAsTyped) {
     openDocument("OF-001");
     setRounding(false);
     showConditions();
-    auto* tab = window().pTSKonditionen;
+    TpTSKonditionen* tab = window().pTSKonditionen;
     if (!tab->pCBoxNettoPos->isChecked()) click(tab->pCBoxNettoPos);
     if (!tab->pCBoxRabAbTot2->isChecked()) click(tab->pCBoxRabAbTot2);
     typeCell(kond(), 3, kondRow("A1"), "2");
@@ -250,7 +250,7 @@ TEST_F(Totals, TheWorkedCascadeFrom900To990OnTheTabAndOnThePrint) {
     EXPECT_DOUBLE_EQ(k(8, "A2"), 17.10);
     EXPECT_DOUBLE_EQ(k(10, "MT"), 837.90);
     // Both discounts from Total 2, and back.
-    auto* tab = window().pTSKonditionen;
+    TpTSKonditionen* tab = window().pTSKonditionen;
     click(tab->pCBoxRabAbTot2);
     EXPECT_DOUBLE_EQ(k(8, "A2"), 18.00);
     EXPECT_DOUBLE_EQ(k(10, "MT"), 837.00);

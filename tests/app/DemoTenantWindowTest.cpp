@@ -6,6 +6,7 @@
 #include "accounting/TpFrmKostenanalyse1.h"
 #include "conditions/TpTSKonditionen.h"
 #include "documents/Beispieldaten.h"
+#include "documents/DocumentWindow.h"
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
 #include "documents/TpFrmProjekt.h"
@@ -32,6 +33,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
@@ -39,6 +41,8 @@
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -106,6 +110,47 @@ protected:
     modal::Answers modals;
     std::vector<std::string> messages;
 };
+
+// The first paint shows the toolbar without waiting for the document tabs; they are built right
+// after it, set up in the user's language and wired to the window's handlers.
+TEST_F(DemoTenantWindow, FirstPaintComesBeforeTheTabsWhichFollowSetUpAndWired) {
+    TpMainfrm w;
+    w.FormCreate(&w);
+    bool tabsAtFirstPaint = true;
+    bool painted = false;
+    struct FirstPaint : QObject {
+        std::function<void()> seen;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint && seen) std::exchange(seen, nullptr)();
+            return QObject::eventFilter(o, e);
+        }
+    } first;
+    first.seen = [&] {
+        painted = true;
+        tabsAtFirstPaint = w.DocumentTabsBuilt();
+    };
+    w.installEventFilter(&first);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return painted && w.DocumentTabsBuilt(); }));
+    EXPECT_FALSE(tabsAtFirstPaint);
+    EXPECT_EQ(w.pTBOrdner->text().toStdString(), IniTexte::Text("T_182", "", 99));
+    const int addresses = w.pPCDokument->indexOf(w.pTSAdressen);
+    EXPECT_EQ(w.pPCDokument->tabText(addresses).trimmed().toStdString(), IniTexte::Text("T_188", "", 99));
+    EXPECT_GT(w.pTSAdressen->pCBDebitor->count(), 0);
+    Dokument().AdressenGeaendert = 0;
+    QTest::keyClicks(w.pTSAdressen->pEGAdrnr, "7");
+    EXPECT_EQ(Dokument().AdressenGeaendert, 1);
+}
+
+// A service reaching a tab before the first paint has it built and set up at once.
+TEST_F(DemoTenantWindow, ATabReachedBeforeThePaintIsBuiltAndSetUp) {
+    TpMainfrm w;
+    w.FormCreate(&w);
+    auto* debitor = CurrentDocumentWindow()->Control<QComboBox>("pCBDebitor");
+    ASSERT_NE(debitor, nullptr);
+    EXPECT_GT(debitor->count(), 0);
+    EXPECT_TRUE(w.DocumentTabsBuilt());
+}
 
 TEST_F(DemoTenantWindow, CostAnalysisNamesTheOpenDocumentAndItsProject) {
     // An ordinary invoice offers the cost analysis once the tenant's switch is on.

@@ -172,6 +172,15 @@ TEST_F(IniTexteTest, MissingLanguageFolder) {
     EXPECT_EQ(IniTexte::Text("T_7"), "xx-xx");
 }
 
+// A language folder or file whose letters differ in case (copied from a Windows share) is found.
+TEST_F(IniTexteTest, LanguageFilesAreFoundInAnyCase) {
+    fs::rename(prog_ / "Sprache", prog_ / "SPRACHE");
+    fs::rename(prog_ / "SPRACHE" / "Texte.fr", prog_ / "SPRACHE" / "texte.FR");
+    language("fr");
+    EXPECT_EQ(IniTexte::Text("T_7"), "Dossier");
+    EXPECT_EQ(IniTexte::Text("T_1"), "Nur Deutsch");
+}
+
 TEST(IniTexteFile, FileBaseForKey) {
     const std::pair<const char*, const char*> cases[] = {
         {"T_7", "Texte"}, {"H_153", "Hinweise"}, {"SIA_1", "Texte"}, {"W_1", "Hinweise"}, {"S_1", "Hinweise"},

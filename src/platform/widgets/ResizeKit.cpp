@@ -60,6 +60,17 @@ void ResizeKit::setEnabled(bool on) {
     }
 }
 
+void ResizeKit::recordAgain() {
+    if (!enabled_) return;
+    for (const Control& c : controls_) {
+        if (!c.widget) continue;
+        if (c.scaleGeometry) c.widget->setGeometry(c.geometry);
+        if (c.scaleFont) c.widget->setFont(c.font);
+    }
+    record();
+    lastApplied_ = QSize();
+}
+
 void ResizeKit::apply() {
     if (!enabled_ || !form_ || designSize_.isEmpty()) return;
     const QSize now = form_->size();

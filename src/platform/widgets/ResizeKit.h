@@ -33,6 +33,9 @@ public:
     bool isEnabled() const { return enabled_; }
     // Scales to the form's current size (the form's resizes do this by themselves).
     void apply();
+    // For controls added since enabling: puts the recorded ones back as designed and records
+    // them all again; the next apply scales them all.
+    void recordAgain();
 
 signals:
     // After each scaling.

@@ -116,6 +116,13 @@ TEST(ResizeKit, ScalesControlsAndFontsButNotTheExcluded) {
     EXPECT_GE(exits.count(), 3);
 }
 
+// The form at a new size, scaled by its kit.
+void ResizeAndApply(QWidget& form, widgets::ResizeKit& kit, QSize size) {
+    form.resize(size);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.size() == size; }));
+    kit.apply();
+}
+
 TEST(ResizeKit, LeavesControlsInALayoutToTheLayout) {
     QWidget form;
     form.resize(400, 300);
@@ -130,12 +137,42 @@ TEST(ResizeKit, LeavesControlsInALayoutToTheLayout) {
     kit.setEnabled(true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.resize(800, 600);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.size() == QSize(800, 600); }));
-    kit.apply();
+    ResizeAndApply(form, kit, {800, 600});
     EXPECT_EQ(box->geometry(), QRect(0, 0, 400, 200));
     QApplication::processEvents();
     EXPECT_EQ(inside->geometry(), layout->contentsRect());
+}
+
+// A page added once the form is scaled (built on first use): its controls scale from the design
+// size like the others, the inherited font once, and the form's own controls do not drift.
+TEST(ResizeKit, ControlsAddedLaterScaleOnceFromTheDesign) {
+    QWidget form;
+    form.resize(400, 300);
+    auto* panel = new QWidget(&form);
+    panel->setObjectName("pPanel1");
+    panel->setGeometry(10, 10, 200, 100);
+    QFont ten = panel->font();
+    ten.setPointSizeF(10);
+    panel->setFont(ten);
+    widgets::ResizeKit kit(&form);
+    kit.setEnabled(true);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ResizeAndApply(form, kit, {800, 600});
+    ASSERT_EQ(panel->geometry(), QRect(20, 20, 400, 200));
+
+    auto* late = new QLabel("late", panel);  // designed at 5,5 in a 10-point panel
+    late->setObjectName("pLate");
+    late->setGeometry(5, 5, 50, 20);
+    kit.recordAgain();
+    kit.apply();
+    EXPECT_EQ(panel->geometry(), QRect(20, 20, 400, 200));
+    EXPECT_DOUBLE_EQ(panel->font().pointSizeF(), 20);
+    EXPECT_EQ(late->geometry(), QRect(10, 10, 100, 40));
+    EXPECT_DOUBLE_EQ(late->font().pointSizeF(), 20);
+    ResizeAndApply(form, kit, {400, 300});
+    EXPECT_EQ(late->geometry(), QRect(5, 5, 50, 20));
+    EXPECT_DOUBLE_EQ(late->font().pointSizeF(), 10);
 }
 
 TEST(DateEdit, TextInAndOut) {
