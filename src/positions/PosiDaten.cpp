@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -109,43 +110,47 @@ bool Base64_gueltig(const std::string& t) {
 
 std::string Text_kodieren(const std::string& utf8) { return Base64Encode(cp1252::fromUtf8(utf8)); }
 namespace {
-// Valid base64 only (the caller checked it).
-std::string dekodieren(const std::string& b64) {
-    // Every stored text passes here on loading: a table instead of a search per character.
+// The text of valid base64 (as Base64_gueltig has it); false, and nothing decoded, for any other.
+// Every stored text passes here on loading: checked and decoded in one pass, four characters at a time.
+bool dekodieren(const std::string& b64, std::string& text) {
     static const std::array<int, 256> wert = [] {
         std::array<int, 256> a;
         a.fill(-1);
         for (std::size_t i = 0; i < Base64Alphabet.size(); ++i) a[static_cast<unsigned char>(Base64Alphabet[i])] = static_cast<int>(i);
+        a[static_cast<unsigned char>('=')] = -2;
         return a;
     }();
-    std::string out;
-    out.reserve(b64.size() / 4 * 3);
-    unsigned acc = 0;
-    int n = 0;
-    for (const char ch : b64) {
-        const int v = wert[static_cast<unsigned char>(ch)];
-        if (v < 0) break;  // the padding
-        acc = (acc << 6) | static_cast<unsigned>(v);
-        if (++n == 4) {
-            out += static_cast<char>((acc >> 16) & 0xFF);
-            out += static_cast<char>((acc >> 8) & 0xFF);
-            out += static_cast<char>(acc & 0xFF);
-            acc = 0;
-            n = 0;
+    if (b64.size() % 4 != 0) return false;
+    std::string out(b64.size() / 4 * 3, '\0');
+    const auto* in = reinterpret_cast<const unsigned char*>(b64.data());
+    std::size_t o = 0;
+    for (std::size_t i = 0; i < b64.size(); i += 4) {
+        const int a = wert[in[i]], b = wert[in[i + 1]], c = wert[in[i + 2]], d = wert[in[i + 3]];
+        if ((a | b | c | d) >= 0) {
+            const unsigned v = static_cast<unsigned>(a) << 18 | static_cast<unsigned>(b) << 12 |
+                               static_cast<unsigned>(c) << 6 | static_cast<unsigned>(d);
+            out[o++] = static_cast<char>(v >> 16);
+            out[o++] = static_cast<char>(v >> 8 & 0xFF);
+            out[o++] = static_cast<char>(v & 0xFF);
+            continue;
         }
+        // Padding: one or two "=" closing the last group, nothing else.
+        if (i + 4 != b64.size() || a < 0 || b < 0 || d != -2 || c == -1) return false;
+        const unsigned v = static_cast<unsigned>(a) << 18 | static_cast<unsigned>(b) << 12 |
+                           (c >= 0 ? static_cast<unsigned>(c) << 6 : 0u);
+        out[o++] = static_cast<char>(v >> 16);
+        if (c >= 0) out[o++] = static_cast<char>(v >> 8 & 0xFF);
     }
-    if (n == 2) out += static_cast<char>((acc >> 4) & 0xFF);
-    if (n == 3) {
-        out += static_cast<char>((acc >> 10) & 0xFF);
-        out += static_cast<char>((acc >> 2) & 0xFF);
-    }
-    return cp1252::toUtf8(out);
+    out.resize(o);
+    text = cp1252::toUtf8(out);
+    return true;
 }
 }  // namespace
 
 std::string Text_dekodieren(const std::string& b64) {
-    if (!Base64_gueltig(b64)) return cp1252::toUtf8(Base64Decode(b64));
-    return dekodieren(b64);
+    std::string text;
+    if (!dekodieren(b64, text)) return cp1252::toUtf8(Base64Decode(b64));
+    return text;
 }
 
 std::string RtfNachText(const std::string& rtf) { return richtext::rtfToPlainText(rtf); }
@@ -200,6 +205,7 @@ void Positionen::LoadPositions(int topRow) {
     (void)topRow;  // the window scrolls
     ladenFehlgeschlagen_ = false;
     std::vector<PosiSatz> saetze;
+    saetze.reserve(gespeichert_.saetze.size());  // the document as it was read last: most likely as long now
     std::optional<db::Connection::FileStamp> bekanntStand;
     std::string bekanntDatei;
     if (oeffnen()) {
@@ -216,7 +222,7 @@ void Positionen::LoadPositions(int topRow) {
                 }
                 auto v = [&](int i) { return ix[i] < 0 ? db::Value() : row.value(ix[i]); };
                 auto text = [&](int i) { return ix[i] < 0 ? std::string() : row.string(ix[i]); };
-                PosiSatz s;
+                PosiSatz& s = saetze.emplace_back();
                 s.pkey = v(0).toInteger();
                 s.rapnr = v(1).toInteger();
                 s.posnr = text(2);
@@ -245,7 +251,6 @@ void Positionen::LoadPositions(int topRow) {
                 s.pichoehe = v(20).toInteger();
                 s.ausmass = text(21);
                 if (const db::Value t2 = v(22); !t2.isNull()) s.total2 = t2.toFloat();
-                saetze.push_back(std::move(s));
             });
         gespeichert_.stand.reset();
         if (!ok) {
@@ -268,7 +273,7 @@ void Positionen::LoadPositions(int topRow) {
     grid.row(0) = Zeile{};
     std::vector<int> schlecht;
     for (int i = 0; i < c; ++i) {
-        if (saetze[static_cast<std::size_t>(i)].pkey == 0) grid.row(i + 1) = Zeile{};
+        if (saetze[static_cast<std::size_t>(i)].pkey == 0) grid.row(i + 1).leeren();
         const std::size_t vorher = unlesbar_;
         FillPositionsGrid(i + 1, saetze[static_cast<std::size_t>(i)]);
         if (ladefortschritt) ladefortschritt(c, i + 1);
@@ -297,17 +302,16 @@ void Positionen::LoadPositions(int topRow) {
 void Positionen::FillPositionsGrid(int r, const PosiSatz& s) {
     if (s.pkey == 0) return;
     Zeile& z = grid.row(r);
-    z = Zeile{};
-    auto set = [&](int c, std::string t) { z.z[static_cast<std::size_t>(c)].text = std::move(t); };
+    z.leeren();
+    // Copies go into the memory the cell had: most rows of a document are loaded more than once.
+    auto set = [&](int c, auto&& t) { z.z[static_cast<std::size_t>(c)].text = std::forward<decltype(t)>(t); };
     auto font = [&](int c, std::int64_t f) { z.z[static_cast<std::size_t>(c)].schrift = f; };
     auto text = [&](int c) -> std::string& { return z.z[static_cast<std::size_t>(c)].text; };
     bool defekt = false;
     set(cPKey, std::to_string(s.pkey));
     set(cPosNr, s.posnr);
     if (s.pichoehe == 1) {
-        if (Base64_gueltig(s.postxt)) {
-            set(cText, dekodieren(s.postxt));
-        } else {
+        if (!dekodieren(s.postxt, text(cText))) {
             set(cText, s.postxt);  // shown as stored: the next store keeps it readable
             defekt = true;
         }
@@ -478,34 +482,50 @@ void binden(db::Query& q, const PosiSatz& s, bool mitTotal2) {
 }
 }  // namespace
 
-void Positionen::Posi_Zeile_speichern(int r) {
+void Positionen::Posi_Zeile_speichern(int r) { Posi_Zeilen_speichern({r}); }
+
+void Positionen::Posi_Zeilen_speichern(const std::vector<int>& zeilen) {
     if (!PosiGeaendert || nurLesen) return;
-    JoxLogfile::WriteLog("PositionsRow", "nach DB", "");
-    const PosiSatz s = Zeile_als_Satz(r, true);
-    if (s.pkey == 0) {
+    std::vector<PosiSatz> saetze;
+    saetze.reserve(zeilen.size());
+    for (int r : zeilen) saetze.push_back(Zeile_als_Satz(r, true));
+    Saetze_speichern(std::move(saetze));
+}
+
+void Positionen::Saetze_speichern(std::vector<PosiSatz> saetze) {
+    if (!PosiGeaendert || nurLesen) return;
+    std::erase_if(saetze, [](const PosiSatz& s) { return s.pkey == 0; });
+    for (std::size_t i = 0; i < saetze.size(); ++i) JoxLogfile::WriteLog("PositionsRow", "nach DB", "");
+    if (saetze.empty()) {
         PosiGeaendert = false;
         return;
     }
-    if (!oeffnen()) return;  // the row stays marked, so its next store writes it
+    if (!oeffnen()) return;  // the rows stay marked, so their next store writes them
     db::Connection& c = TpSQLitefrm::connection();
+    // One transaction, so one sync however many rows: all of them are written or, after a failure, none.
     db::Transaction t(c);
     const bool bekannt = t.ok() && dateiBekannt(c);
     gespeichert_.stand.reset();
     db::Query q(c, einfuegen(true));
-    binden(q, s, true);
-    bool ok = t.ok() && q.exec();
+    bool ok = t.ok();
+    for (std::size_t i = 0; i < saetze.size() && ok; ++i) {
+        binden(q, saetze[i], true);
+        ok = q.exec();
+    }
     q.close();
     ok = ok && t.commit();
     if (!ok) t.rollback();
     if (ok && bekannt) {
-        // The file holds the known rows with this one: it stays known.
+        // The file holds the known rows with these: it stays known.
         auto& alt = gespeichert_.saetze;
-        auto it = std::lower_bound(alt.begin(), alt.end(), s.pkey,
-                                   [](const PosiSatz& a, std::int64_t k) { return a.pkey < k; });
-        if (it != alt.end() && it->pkey == s.pkey)
-            *it = s;
-        else
-            alt.insert(it, s);
+        for (PosiSatz& s : saetze) {
+            auto it = std::lower_bound(alt.begin(), alt.end(), s.pkey,
+                                       [](const PosiSatz& a, std::int64_t k) { return a.pkey < k; });
+            if (it != alt.end() && it->pkey == s.pkey)
+                *it = std::move(s);
+            else
+                alt.insert(it, std::move(s));
+        }
         gespeichert_.stand = c.fileStamp();
     }
     schliessen();
@@ -529,7 +549,11 @@ void Positionen::Posi_alle_speichern(int mode) {
         grid.setRowCount(31);
         for (int r = alt; r < 31; ++r) leereZeile(r);
     }
-    for (int i = 1; i < grid.rowCount(); ++i) grid.setCell(cPKey, i, std::to_string(i + 100));
+    for (int i = 1; i < grid.rowCount(); ++i) {
+        char key[24];
+        const auto ende = std::to_chars(key, key + sizeof key, i + 100).ptr;
+        grid.row(i).z[cPKey].text.assign(key, ende);
+    }
     bool ok = false;
     for (int versuch = 0; versuch < 5 && !ok; ++versuch) {
         if (versuch) std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -577,12 +601,22 @@ bool Positionen::SaveAllPositions() {
         std::vector<std::int64_t> neueSchluessel;
         neueSchluessel.reserve(neu.size());
         for (const PosiSatz& s : neu) neueSchluessel.push_back(s.pkey);
-        std::sort(neueSchluessel.begin(), neueSchluessel.end());
-        for (const PosiSatz& s : alt)
-            if (ok && !std::binary_search(neueSchluessel.begin(), neueSchluessel.end(), s.pkey))
+        if (!std::is_sorted(neueSchluessel.begin(), neueSchluessel.end()))
+            std::sort(neueSchluessel.begin(), neueSchluessel.end());
+        // Both key lists ascend: one walk finds the keys gone.
+        auto weiter = neueSchluessel.begin();
+        for (const PosiSatz& s : alt) {
+            while (weiter != neueSchluessel.end() && *weiter < s.pkey) ++weiter;
+            if (ok && (weiter == neueSchluessel.end() || *weiter != s.pkey))
                 ok = c.exec("DELETE FROM JoxPosi WHERE RAPNR = ?1 AND PKEY = ?2", {{1, rapNr}, {2, s.pkey}});
+        }
+        // The grid's keys ascend as a rule: the row known under the next key is looked at first.
+        std::size_t naechster = 0;
         for (std::size_t i = 0; i < neu.size() && ok; ++i) {
-            const PosiSatz* vorher = finde(neu[i].pkey);
+            const PosiSatz* vorher = naechster < alt.size() && alt[naechster].pkey == neu[i].pkey
+                                         ? &alt[naechster]
+                                         : finde(neu[i].pkey);
+            if (vorher) naechster = static_cast<std::size_t>(vorher - alt.data()) + 1;
             if (vorher && *vorher == neu[i]) continue;
             binden(q, neu[i], false);
             ok = q.exec();
@@ -619,9 +653,8 @@ bool Positionen::SaveAllPositions() {
 
 void Positionen::leereZeile(int r) {
     Zeile& z = grid.row(r);
-    const std::string key = std::to_string(r);
-    z = Zeile{};
-    z.z[cPKey].text = key;
+    z.leeren();
+    z.z[cPKey].text = std::to_string(r);
     z.knopf = true;
     z.mark.da = z.netto.da = true;
     z.z[cSpNr].farbe = z.z[cSpTxt].farbe = w.spaltenFarbe;
@@ -704,20 +737,8 @@ void Positionen::Posi_Ausmassschluessel_vergeben(int nurSchluessel) {
         }
     if (nurSchluessel != 0 || neu.empty() || ladenFehlgeschlagen_ || nurLesen) return;
     // Every row that got a key is stored, in one transaction.
-    if (!oeffnen()) return;
-    db::Connection& c = TpSQLitefrm::connection();
-    db::Transaction t(c);
-    db::Query q(c, einfuegen(true));
-    bool ok = t.ok();
-    for (int r : neu) {
-        const PosiSatz s = Zeile_als_Satz(r, true);
-        if (s.pkey == 0) continue;
-        binden(q, s, true);
-        ok = ok && q.exec();
-    }
-    q.close();
-    if (ok) t.commit();
-    schliessen();
+    PosiGeaendert = true;
+    Posi_Zeilen_speichern(neu);
 }
 
 Werte Werte_lesen() {
