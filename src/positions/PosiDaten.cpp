@@ -204,8 +204,12 @@ void Positionen::LoadPositions(int topRow) {
     const Zahlenstand stand;
     (void)topRow;  // the window scrolls
     ladenFehlgeschlagen_ = false;
-    std::vector<PosiSatz> saetze;
-    saetze.reserve(gespeichert_.saetze.size());  // the document as it was read last: most likely as long now
+    // The records of the last read lend their memory to this one (fresh memory costs more than the
+    // read itself); until this read is done nothing is known of the file.
+    std::vector<PosiSatz> saetze = std::move(gespeichert_.saetze);
+    gespeichert_.saetze.clear();
+    gespeichert_.stand.reset();
+    std::size_t gelesen = 0;
     std::optional<db::Connection::FileStamp> bekanntStand;
     std::string bekanntDatei;
     if (oeffnen()) {
@@ -222,7 +226,14 @@ void Positionen::LoadPositions(int topRow) {
                 }
                 auto v = [&](int i) { return ix[i] < 0 ? db::Value() : row.value(ix[i]); };
                 auto text = [&](int i) { return ix[i] < 0 ? std::string() : row.string(ix[i]); };
-                PosiSatz& s = saetze.emplace_back();
+                PosiSatz& s = gelesen < saetze.size() ? saetze[gelesen] : saetze.emplace_back();
+                ++gelesen;
+                // Every field is set: the record may hold a row of the last read. (A field added to
+                // the record must be set here too.)
+                static_assert(sizeof(PosiSatz) == 448);
+                s.preisLesbar = true;
+                s.preisText.clear();
+                s.total2.reset();
                 s.pkey = v(0).toInteger();
                 s.rapnr = v(1).toInteger();
                 s.posnr = text(2);
@@ -252,7 +263,7 @@ void Positionen::LoadPositions(int topRow) {
                 s.ausmass = text(21);
                 if (const db::Value t2 = v(22); !t2.isNull()) s.total2 = t2.toFloat();
             });
-        gespeichert_.stand.reset();
+        saetze.resize(gelesen);
         if (!ok) {
             ladenFehlgeschlagen_ = true;
             saetze.clear();
@@ -266,6 +277,7 @@ void Positionen::LoadPositions(int topRow) {
         }
     } else {
         ladenFehlgeschlagen_ = true;
+        saetze.clear();
     }
     schliessen();
     const int c = static_cast<int>(saetze.size());

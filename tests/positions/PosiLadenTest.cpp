@@ -67,6 +67,7 @@ TEST_F(PosiLaden, ReloadingLeavesNothingOfTheRowsBefore) {
     insert({.pkey = 5, .fall = 666, .text = "Bild", .meh = "St"});
     insert({.pkey = 6, .netto = 1, .meh = "T*"});
     exec("UPDATE JoxPosi SET PICTURE = 'c:\\\\Bilder\\\\a.png', PICWEITE = 40 WHERE PKEY = 5");
+    exec("UPDATE JoxPosi SET PREIS = 'zwölf' WHERE PKEY = 2");
     e.LoadPositions(1);
     exec("DELETE FROM JoxPosi");
     for (int k = 1; k <= 32; ++k)
@@ -78,6 +79,10 @@ TEST_F(PosiLaden, ReloadingLeavesNothingOfTheRowsBefore) {
     frisch.LoadPositions(1);
     ASSERT_EQ(e.grid.rowCount(), frisch.grid.rowCount());
     for (int r = 0; r < e.grid.rowCount(); ++r) EXPECT_TRUE(e.grid.row(r) == frisch.grid.row(r)) << r;
+    // Nor does a load that fails: the grid is empty, not the document before.
+    e.doc.alias = "Fehlt";
+    e.LoadPositions(1);
+    for (int r = 1; r < e.grid.rowCount(); ++r) EXPECT_EQ(e.grid.cell(cPosNr, r), "") << r;
 }
 
 TEST_F(PosiLaden, TimeAndMaterialDiscountsShowFactorOrPercentage) {
