@@ -108,9 +108,21 @@ bool Base64_gueltig(const std::string& t) {
     return pad <= 2;
 }
 
-std::string Text_kodieren(const std::string& utf8) { return Base64Encode(cp1252::fromUtf8(utf8)); }
 namespace {
-// The text of valid base64 (as Base64_gueltig has it); false, and nothing decoded, for any other.
+bool nurAscii(std::string_view t) {
+    unsigned char oder = 0;
+    for (const char c : t) oder |= static_cast<unsigned char>(c);
+    return oder < 0x80;
+}
+}  // namespace
+
+// ASCII reads the same in both encodings: most texts need no conversion.
+std::string Text_kodieren(const std::string& utf8) {
+    return nurAscii(utf8) ? Base64Encode(utf8) : Base64Encode(cp1252::fromUtf8(utf8));
+}
+namespace {
+// The text of valid base64 (as Base64_gueltig has it) into `text`, whose memory it reuses; false
+// for any other, and `text` is then to be set by the caller.
 // Every stored text passes here on loading: checked and decoded in one pass, four characters at a time.
 bool dekodieren(const std::string& b64, std::string& text) {
     static const std::array<int, 256> wert = [] {
@@ -121,7 +133,8 @@ bool dekodieren(const std::string& b64, std::string& text) {
         return a;
     }();
     if (b64.size() % 4 != 0) return false;
-    std::string out(b64.size() / 4 * 3, '\0');
+    std::string& out = text;
+    out.resize(b64.size() / 4 * 3);
     const auto* in = reinterpret_cast<const unsigned char*>(b64.data());
     std::size_t o = 0;
     for (std::size_t i = 0; i < b64.size(); i += 4) {
@@ -142,7 +155,7 @@ bool dekodieren(const std::string& b64, std::string& text) {
         if (c >= 0) out[o++] = static_cast<char>(v >> 8 & 0xFF);
     }
     out.resize(o);
-    text = cp1252::toUtf8(out);
+    if (!nurAscii(out)) out = cp1252::toUtf8(out);
     return true;
 }
 }  // namespace
