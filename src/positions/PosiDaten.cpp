@@ -607,56 +607,80 @@ bool Positionen::SaveAllPositions() {
         schliessen();
         return false;
     }
-    std::vector<PosiSatz> neu;
-    neu.reserve(static_cast<std::size_t>(std::max(0, grid.rowCount() - 1)));
-    for (int r = 1; r < grid.rowCount(); ++r) neu.push_back(Zeile_als_Satz(r, false));
+    const int zeilen = std::max(0, grid.rowCount() - 1);
     // The write lock is held: the file cannot change between this look and the writes.
     const bool bekannt = dateiBekannt(c);
     gespeichert_.stand.reset();
     bool ok = true;
     db::Query q(c, einfuegen(false));
-    if (bekannt) {
-        // Rows equal to the stored ones stay as they are; the others are replaced, keys gone deleted.
-        const std::vector<PosiSatz>& alt = gespeichert_.saetze;
-        auto finde = [&](std::int64_t key) -> const PosiSatz* {
-            auto it = std::lower_bound(alt.begin(), alt.end(), key,
-                                       [](const PosiSatz& s, std::int64_t k) { return s.pkey < k; });
-            return it != alt.end() && it->pkey == key ? &*it : nullptr;
-        };
-        std::vector<std::int64_t> neueSchluessel;
-        neueSchluessel.reserve(neu.size());
-        for (const PosiSatz& s : neu) neueSchluessel.push_back(s.pkey);
-        if (!std::is_sorted(neueSchluessel.begin(), neueSchluessel.end()))
-            std::sort(neueSchluessel.begin(), neueSchluessel.end());
-        // Both key lists ascend: one walk finds the keys gone.
-        auto weiter = neueSchluessel.begin();
-        for (const PosiSatz& s : alt) {
-            while (weiter != neueSchluessel.end() && *weiter < s.pkey) ++weiter;
-            if (ok && (weiter == neueSchluessel.end() || *weiter != s.pkey))
-                ok = c.exec("DELETE FROM JoxPosi WHERE RAPNR = ?1 AND PKEY = ?2", {{1, rapNr}, {2, s.pkey}});
-        }
-        // The grid's keys ascend as a rule: the row known under the next key is looked at first.
-        std::size_t naechster = 0;
-        for (std::size_t i = 0; i < neu.size() && ok; ++i) {
-            const PosiSatz* vorher = naechster < alt.size() && alt[naechster].pkey == neu[i].pkey
-                                         ? &alt[naechster]
-                                         : finde(neu[i].pkey);
-            if (vorher) naechster = static_cast<std::size_t>(vorher - alt.data()) + 1;
-            if (vorher && *vorher == neu[i]) continue;
-            binden(q, neu[i], false);
+    // While the grid holds the known keys in their order (a store after edits in place), each row is
+    // compared with its own record, and only the records of the rows written are replaced.
+    std::vector<PosiSatz>& bisher = gespeichert_.saetze;
+    bool gleicheSchluessel = bekannt && static_cast<std::size_t>(zeilen) == bisher.size();
+    std::vector<std::pair<std::size_t, PosiSatz>> ersetzt;
+    PosiSatz satz;
+    for (int r = 1; r <= zeilen && gleicheSchluessel && ok; ++r) {
+        const std::size_t i = static_cast<std::size_t>(r - 1);
+        satz = Zeile_als_Satz(r, false);
+        if (satz.pkey != bisher[i].pkey) {
+            gleicheSchluessel = false;
+        } else if (!(satz == bisher[i])) {
+            binden(q, satz, false);
             ok = q.exec();
+            ersetzt.emplace_back(i, std::move(satz));
         }
-    } else {
-        ok = c.exec("DELETE FROM JoxPosi WHERE RAPNR = ?1", {{1, rapNr}});
-        for (std::size_t i = 0; i < neu.size() && ok; ++i) {
-            binden(q, neu[i], false);
-            ok = q.exec();
+    }
+    // Otherwise the grid's rows are matched by key (rows that came or went move the keys below them).
+    std::vector<PosiSatz> neu;
+    if (!gleicheSchluessel) {
+        neu.reserve(static_cast<std::size_t>(zeilen));
+        for (int r = 1; r <= zeilen; ++r) neu.push_back(Zeile_als_Satz(r, false));
+        if (bekannt) {
+            // Rows equal to the stored ones stay as they are; the others are replaced, keys gone deleted.
+            const std::vector<PosiSatz>& alt = gespeichert_.saetze;
+            auto finde = [&](std::int64_t key) -> const PosiSatz* {
+                auto it = std::lower_bound(alt.begin(), alt.end(), key,
+                                           [](const PosiSatz& s, std::int64_t k) { return s.pkey < k; });
+                return it != alt.end() && it->pkey == key ? &*it : nullptr;
+            };
+            std::vector<std::int64_t> neueSchluessel;
+            neueSchluessel.reserve(neu.size());
+            for (const PosiSatz& s : neu) neueSchluessel.push_back(s.pkey);
+            if (!std::is_sorted(neueSchluessel.begin(), neueSchluessel.end()))
+                std::sort(neueSchluessel.begin(), neueSchluessel.end());
+            // Both key lists ascend: one walk finds the keys gone.
+            auto weiter = neueSchluessel.begin();
+            for (const PosiSatz& s : alt) {
+                while (weiter != neueSchluessel.end() && *weiter < s.pkey) ++weiter;
+                if (ok && (weiter == neueSchluessel.end() || *weiter != s.pkey))
+                    ok = c.exec("DELETE FROM JoxPosi WHERE RAPNR = ?1 AND PKEY = ?2", {{1, rapNr}, {2, s.pkey}});
+            }
+            // The grid's keys ascend as a rule: the row known under the next key is looked at first.
+            std::size_t naechster = 0;
+            for (std::size_t i = 0; i < neu.size() && ok; ++i) {
+                const PosiSatz* vorher = naechster < alt.size() && alt[naechster].pkey == neu[i].pkey
+                                             ? &alt[naechster]
+                                             : finde(neu[i].pkey);
+                if (vorher) naechster = static_cast<std::size_t>(vorher - alt.data()) + 1;
+                if (vorher && *vorher == neu[i]) continue;
+                binden(q, neu[i], false);
+                ok = q.exec();
+            }
+        } else {
+            ok = c.exec("DELETE FROM JoxPosi WHERE RAPNR = ?1", {{1, rapNr}});
+            for (std::size_t i = 0; i < neu.size() && ok; ++i) {
+                binden(q, neu[i], false);
+                ok = q.exec();
+            }
         }
     }
     q.close();
     ok = ok && t.commit();
     if (!ok) {
         t.rollback();
+    } else if (gleicheSchluessel) {
+        for (auto& [i, s] : ersetzt) bisher[i] = std::move(s);
+        gespeichert_.stand = c.fileStamp();
     } else {
         // A key given twice leaves one row on file: such a grid is not known row by row.
         auto vorKey = [](const PosiSatz& a, const PosiSatz& b) { return a.pkey < b.pkey; };
