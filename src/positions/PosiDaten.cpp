@@ -120,6 +120,7 @@ bool nurAscii(std::string_view t) {
 std::string Text_kodieren(const std::string& utf8) {
     return nurAscii(utf8) ? Base64Encode(utf8) : Base64Encode(cp1252::fromUtf8(utf8));
 }
+
 namespace {
 // The text of valid base64 (as Base64_gueltig has it) into `text`, whose memory it reuses; false
 // for any other, and `text` is then to be set by the caller.
@@ -519,8 +520,8 @@ void Positionen::Posi_Zeilen_speichern(const std::vector<int>& zeilen) {
 
 void Positionen::Saetze_speichern(std::vector<PosiSatz> saetze) {
     if (!PosiGeaendert || nurLesen) return;
-    std::erase_if(saetze, [](const PosiSatz& s) { return s.pkey == 0; });
     for (std::size_t i = 0; i < saetze.size(); ++i) JoxLogfile::WriteLog("PositionsRow", "nach DB", "");
+    std::erase_if(saetze, [](const PosiSatz& s) { return s.pkey == 0; });
     if (saetze.empty()) {
         PosiGeaendert = false;
         return;
@@ -649,12 +650,16 @@ bool Positionen::SaveAllPositions() {
             if (!std::is_sorted(neueSchluessel.begin(), neueSchluessel.end()))
                 std::sort(neueSchluessel.begin(), neueSchluessel.end());
             // Both key lists ascend: one walk finds the keys gone.
+            db::Query weg(c, "DELETE FROM JoxPosi WHERE RAPNR = ?1 AND PKEY = ?2");
             auto weiter = neueSchluessel.begin();
             for (const PosiSatz& s : alt) {
                 while (weiter != neueSchluessel.end() && *weiter < s.pkey) ++weiter;
-                if (ok && (weiter == neueSchluessel.end() || *weiter != s.pkey))
-                    ok = c.exec("DELETE FROM JoxPosi WHERE RAPNR = ?1 AND PKEY = ?2", {{1, rapNr}, {2, s.pkey}});
+                if (ok && (weiter == neueSchluessel.end() || *weiter != s.pkey)) {
+                    weg.setParam(1, rapNr).setParam(2, s.pkey);
+                    ok = weg.exec();
+                }
             }
+            weg.close();
             // The grid's keys ascend as a rule: the row known under the next key is looked at first.
             std::size_t naechster = 0;
             for (std::size_t i = 0; i < neu.size() && ok; ++i) {

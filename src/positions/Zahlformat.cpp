@@ -1,9 +1,9 @@
 #include "positions/Zahlformat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string_view>
