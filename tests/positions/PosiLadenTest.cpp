@@ -158,6 +158,8 @@ TEST(PosiFormat, Pictures) {
     os::setThousandsSeparator(".");
     EXPECT_EQ(Format("#,###,##0.00", 1234.5), "1.234,50");
     EXPECT_EQ(Format("(#,###,##0.00)", -7), "(-7,00)");
+    os::setDecimalSign(".");
+    os::setThousandsSeparator("'");
 }
 
 }  // namespace
@@ -180,5 +182,7 @@ TEST(PosiZahl, ReadsAsToNumberInsideAndOutsideAnOperation) {
             EXPECT_EQ(posi::Zahl(t), ohne) << t << " " << sign;
         }
     }
+    os::setDecimalSign(".");
+    os::setThousandsSeparator("'");
 }
 }  // namespace
