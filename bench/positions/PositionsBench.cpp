@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("ratio load+total+store / raw select: %.2f (processor time %.2f)\n",
                 reporter.ratio("BM_LoadTotalStore", "BM_RawSelect"), reporter.cpuRatio("BM_LoadTotalStore", "BM_RawSelect"));
-    // With one quantity changed the totals store their changed rows themselves, each with its commit.
+    // With one quantity changed the row totals and the subtotals store their changed rows themselves, each
+    // operation in one transaction: three commits, so this figure carries the disk's sync time.
     std::printf("ratio load+edit+total+store / raw select: %.2f (processor time %.2f)\n",
                 reporter.ratio("BM_LoadEditTotalStore", "BM_RawSelect"),
                 reporter.cpuRatio("BM_LoadEditTotalStore", "BM_RawSelect"));

@@ -63,11 +63,11 @@ std::string JoxStrings::SafeName(const std::string& text) {
 
 std::string JoxStrings::CleanFileName(const std::string& text) {
     if (text.empty()) return text;
-    const bool underline = JoxAppData().ReadBool("Allgemein", "Underline", false);
     std::u32string s = textchars::decode(Trim(text));
     if (!s.empty() && s.back() == U'.') {
         s.pop_back();
-        if (underline) s.push_back(U'_');
+        // The tenant's settings only when they matter: every document path passes here.
+        if (JoxAppData().ReadBool("Allgemein", "Underline", false)) s.push_back(U'_');
     }
     for (char32_t& c : s) {
         if (c == U' ' || c == U'-' || c == U'+' || c == U'&' || c == U',' || c == U'.') continue;

@@ -212,12 +212,14 @@ void Positionen::Posi_Preise_Mengen_entfernen() {
     }
     Posi_Totale_rechnen();
     Posi_Titel_Totale_rechnen();
+    std::vector<int> zeilen;
     for (int r = 1; r < grid.rowCount(); ++r) {
         const std::string& meh = grid.cell(cMeh, r);
-        if (meh.empty() || meh.find("T*") != std::string::npos) continue;
-        PosiGeaendert = true;
-        Posi_Zeile_speichern(r);
+        if (!meh.empty() && meh.find("T*") == std::string::npos) zeilen.push_back(r);
     }
+    if (zeilen.empty()) return;
+    PosiGeaendert = true;
+    Posi_Zeilen_speichern(zeilen);
 }
 
 }  // namespace posi

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -107,45 +108,63 @@ bool Base64_gueltig(const std::string& t) {
     return pad <= 2;
 }
 
-std::string Text_kodieren(const std::string& utf8) { return Base64Encode(cp1252::fromUtf8(utf8)); }
 namespace {
-// Valid base64 only (the caller checked it).
-std::string dekodieren(const std::string& b64) {
-    // Every stored text passes here on loading: a table instead of a search per character.
+bool nurAscii(std::string_view t) {
+    unsigned char oder = 0;
+    for (const char c : t) oder |= static_cast<unsigned char>(c);
+    return oder < 0x80;
+}
+}  // namespace
+
+// ASCII reads the same in both encodings: most texts need no conversion.
+std::string Text_kodieren(const std::string& utf8) {
+    return nurAscii(utf8) ? Base64Encode(utf8) : Base64Encode(cp1252::fromUtf8(utf8));
+}
+
+namespace {
+// The text of valid base64 (as Base64_gueltig has it) into `text`, whose memory it reuses; false
+// for any other, and `text` is then to be set by the caller.
+// Every stored text passes here on loading: checked and decoded in one pass, four characters at a time.
+bool dekodieren(const std::string& b64, std::string& text) {
     static const std::array<int, 256> wert = [] {
         std::array<int, 256> a;
         a.fill(-1);
         for (std::size_t i = 0; i < Base64Alphabet.size(); ++i) a[static_cast<unsigned char>(Base64Alphabet[i])] = static_cast<int>(i);
+        a[static_cast<unsigned char>('=')] = -2;
         return a;
     }();
-    std::string out;
-    out.reserve(b64.size() / 4 * 3);
-    unsigned acc = 0;
-    int n = 0;
-    for (const char ch : b64) {
-        const int v = wert[static_cast<unsigned char>(ch)];
-        if (v < 0) break;  // the padding
-        acc = (acc << 6) | static_cast<unsigned>(v);
-        if (++n == 4) {
-            out += static_cast<char>((acc >> 16) & 0xFF);
-            out += static_cast<char>((acc >> 8) & 0xFF);
-            out += static_cast<char>(acc & 0xFF);
-            acc = 0;
-            n = 0;
+    if (b64.size() % 4 != 0) return false;
+    std::string& out = text;
+    out.resize(b64.size() / 4 * 3);
+    const auto* in = reinterpret_cast<const unsigned char*>(b64.data());
+    std::size_t o = 0;
+    for (std::size_t i = 0; i < b64.size(); i += 4) {
+        const int a = wert[in[i]], b = wert[in[i + 1]], c = wert[in[i + 2]], d = wert[in[i + 3]];
+        if ((a | b | c | d) >= 0) {
+            const unsigned v = static_cast<unsigned>(a) << 18 | static_cast<unsigned>(b) << 12 |
+                               static_cast<unsigned>(c) << 6 | static_cast<unsigned>(d);
+            out[o++] = static_cast<char>(v >> 16);
+            out[o++] = static_cast<char>(v >> 8 & 0xFF);
+            out[o++] = static_cast<char>(v & 0xFF);
+            continue;
         }
+        // Padding: one or two "=" closing the last group, nothing else.
+        if (i + 4 != b64.size() || a < 0 || b < 0 || d != -2 || c == -1) return false;
+        const unsigned v = static_cast<unsigned>(a) << 18 | static_cast<unsigned>(b) << 12 |
+                           (c >= 0 ? static_cast<unsigned>(c) << 6 : 0u);
+        out[o++] = static_cast<char>(v >> 16);
+        if (c >= 0) out[o++] = static_cast<char>(v >> 8 & 0xFF);
     }
-    if (n == 2) out += static_cast<char>((acc >> 4) & 0xFF);
-    if (n == 3) {
-        out += static_cast<char>((acc >> 10) & 0xFF);
-        out += static_cast<char>((acc >> 2) & 0xFF);
-    }
-    return cp1252::toUtf8(out);
+    out.resize(o);
+    if (!nurAscii(out)) out = cp1252::toUtf8(out);
+    return true;
 }
 }  // namespace
 
 std::string Text_dekodieren(const std::string& b64) {
-    if (!Base64_gueltig(b64)) return cp1252::toUtf8(Base64Decode(b64));
-    return dekodieren(b64);
+    std::string text;
+    if (!dekodieren(b64, text)) return cp1252::toUtf8(Base64Decode(b64));
+    return text;
 }
 
 std::string RtfNachText(const std::string& rtf) { return richtext::rtfToPlainText(rtf); }
@@ -199,7 +218,12 @@ void Positionen::LoadPositions(int topRow) {
     const Zahlenstand stand;
     (void)topRow;  // the window scrolls
     ladenFehlgeschlagen_ = false;
-    std::vector<PosiSatz> saetze;
+    // The records of the last read lend their memory to this one (fresh memory costs more than the
+    // read itself); until this read is done nothing is known of the file.
+    std::vector<PosiSatz> saetze = std::move(gespeichert_.saetze);
+    gespeichert_.saetze.clear();
+    gespeichert_.stand.reset();
+    std::size_t gelesen = 0;
     std::optional<db::Connection::FileStamp> bekanntStand;
     std::string bekanntDatei;
     if (oeffnen()) {
@@ -216,7 +240,14 @@ void Positionen::LoadPositions(int topRow) {
                 }
                 auto v = [&](int i) { return ix[i] < 0 ? db::Value() : row.value(ix[i]); };
                 auto text = [&](int i) { return ix[i] < 0 ? std::string() : row.string(ix[i]); };
-                PosiSatz s;
+                PosiSatz& s = gelesen < saetze.size() ? saetze[gelesen] : saetze.emplace_back();
+                ++gelesen;
+                // Every field is set: the record may hold a row of the last read. (A field added to
+                // the record must be set here too.)
+                static_assert(sizeof(PosiSatz) == 448);
+                s.preisLesbar = true;
+                s.preisText.clear();
+                s.total2.reset();
                 s.pkey = v(0).toInteger();
                 s.rapnr = v(1).toInteger();
                 s.posnr = text(2);
@@ -245,9 +276,8 @@ void Positionen::LoadPositions(int topRow) {
                 s.pichoehe = v(20).toInteger();
                 s.ausmass = text(21);
                 if (const db::Value t2 = v(22); !t2.isNull()) s.total2 = t2.toFloat();
-                saetze.push_back(std::move(s));
             });
-        gespeichert_.stand.reset();
+        saetze.resize(gelesen);
         if (!ok) {
             ladenFehlgeschlagen_ = true;
             saetze.clear();
@@ -261,6 +291,7 @@ void Positionen::LoadPositions(int topRow) {
         }
     } else {
         ladenFehlgeschlagen_ = true;
+        saetze.clear();
     }
     schliessen();
     const int c = static_cast<int>(saetze.size());
@@ -268,7 +299,7 @@ void Positionen::LoadPositions(int topRow) {
     grid.row(0) = Zeile{};
     std::vector<int> schlecht;
     for (int i = 0; i < c; ++i) {
-        if (saetze[static_cast<std::size_t>(i)].pkey == 0) grid.row(i + 1) = Zeile{};
+        if (saetze[static_cast<std::size_t>(i)].pkey == 0) grid.row(i + 1).leeren();
         const std::size_t vorher = unlesbar_;
         FillPositionsGrid(i + 1, saetze[static_cast<std::size_t>(i)]);
         if (ladefortschritt) ladefortschritt(c, i + 1);
@@ -297,17 +328,16 @@ void Positionen::LoadPositions(int topRow) {
 void Positionen::FillPositionsGrid(int r, const PosiSatz& s) {
     if (s.pkey == 0) return;
     Zeile& z = grid.row(r);
-    z = Zeile{};
-    auto set = [&](int c, std::string t) { z.z[static_cast<std::size_t>(c)].text = std::move(t); };
+    z.leeren();
+    // Copies go into the memory the cell had: most rows of a document are loaded more than once.
+    auto set = [&](int c, auto&& t) { z.z[static_cast<std::size_t>(c)].text = std::forward<decltype(t)>(t); };
     auto font = [&](int c, std::int64_t f) { z.z[static_cast<std::size_t>(c)].schrift = f; };
     auto text = [&](int c) -> std::string& { return z.z[static_cast<std::size_t>(c)].text; };
     bool defekt = false;
     set(cPKey, std::to_string(s.pkey));
     set(cPosNr, s.posnr);
     if (s.pichoehe == 1) {
-        if (Base64_gueltig(s.postxt)) {
-            set(cText, dekodieren(s.postxt));
-        } else {
+        if (!dekodieren(s.postxt, text(cText))) {
             set(cText, s.postxt);  // shown as stored: the next store keeps it readable
             defekt = true;
         }
@@ -478,34 +508,50 @@ void binden(db::Query& q, const PosiSatz& s, bool mitTotal2) {
 }
 }  // namespace
 
-void Positionen::Posi_Zeile_speichern(int r) {
+void Positionen::Posi_Zeile_speichern(int r) { Posi_Zeilen_speichern({r}); }
+
+void Positionen::Posi_Zeilen_speichern(const std::vector<int>& zeilen) {
     if (!PosiGeaendert || nurLesen) return;
-    JoxLogfile::WriteLog("PositionsRow", "nach DB", "");
-    const PosiSatz s = Zeile_als_Satz(r, true);
-    if (s.pkey == 0) {
+    std::vector<PosiSatz> saetze;
+    saetze.reserve(zeilen.size());
+    for (int r : zeilen) saetze.push_back(Zeile_als_Satz(r, true));
+    Saetze_speichern(std::move(saetze));
+}
+
+void Positionen::Saetze_speichern(std::vector<PosiSatz> saetze) {
+    if (!PosiGeaendert || nurLesen) return;
+    for (std::size_t i = 0; i < saetze.size(); ++i) JoxLogfile::WriteLog("PositionsRow", "nach DB", "");
+    std::erase_if(saetze, [](const PosiSatz& s) { return s.pkey == 0; });
+    if (saetze.empty()) {
         PosiGeaendert = false;
         return;
     }
-    if (!oeffnen()) return;  // the row stays marked, so its next store writes it
+    if (!oeffnen()) return;  // the rows stay marked, so their next store writes them
     db::Connection& c = TpSQLitefrm::connection();
+    // One transaction, so one sync however many rows: all of them are written or, after a failure, none.
     db::Transaction t(c);
     const bool bekannt = t.ok() && dateiBekannt(c);
     gespeichert_.stand.reset();
     db::Query q(c, einfuegen(true));
-    binden(q, s, true);
-    bool ok = t.ok() && q.exec();
+    bool ok = t.ok();
+    for (std::size_t i = 0; i < saetze.size() && ok; ++i) {
+        binden(q, saetze[i], true);
+        ok = q.exec();
+    }
     q.close();
     ok = ok && t.commit();
     if (!ok) t.rollback();
     if (ok && bekannt) {
-        // The file holds the known rows with this one: it stays known.
+        // The file holds the known rows with these: it stays known.
         auto& alt = gespeichert_.saetze;
-        auto it = std::lower_bound(alt.begin(), alt.end(), s.pkey,
-                                   [](const PosiSatz& a, std::int64_t k) { return a.pkey < k; });
-        if (it != alt.end() && it->pkey == s.pkey)
-            *it = s;
-        else
-            alt.insert(it, s);
+        for (PosiSatz& s : saetze) {
+            auto it = std::lower_bound(alt.begin(), alt.end(), s.pkey,
+                                       [](const PosiSatz& a, std::int64_t k) { return a.pkey < k; });
+            if (it != alt.end() && it->pkey == s.pkey)
+                *it = std::move(s);
+            else
+                alt.insert(it, std::move(s));
+        }
         gespeichert_.stand = c.fileStamp();
     }
     schliessen();
@@ -529,7 +575,11 @@ void Positionen::Posi_alle_speichern(int mode) {
         grid.setRowCount(31);
         for (int r = alt; r < 31; ++r) leereZeile(r);
     }
-    for (int i = 1; i < grid.rowCount(); ++i) grid.setCell(cPKey, i, std::to_string(i + 100));
+    for (int i = 1; i < grid.rowCount(); ++i) {
+        char key[24];
+        const auto ende = std::to_chars(key, key + sizeof key, i + 100).ptr;
+        grid.row(i).z[cPKey].text.assign(key, ende);
+    }
     bool ok = false;
     for (int versuch = 0; versuch < 5 && !ok; ++versuch) {
         if (versuch) std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -558,46 +608,84 @@ bool Positionen::SaveAllPositions() {
         schliessen();
         return false;
     }
-    std::vector<PosiSatz> neu;
-    neu.reserve(static_cast<std::size_t>(std::max(0, grid.rowCount() - 1)));
-    for (int r = 1; r < grid.rowCount(); ++r) neu.push_back(Zeile_als_Satz(r, false));
+    const int zeilen = std::max(0, grid.rowCount() - 1);
     // The write lock is held: the file cannot change between this look and the writes.
     const bool bekannt = dateiBekannt(c);
     gespeichert_.stand.reset();
     bool ok = true;
     db::Query q(c, einfuegen(false));
-    if (bekannt) {
-        // Rows equal to the stored ones stay as they are; the others are replaced, keys gone deleted.
-        const std::vector<PosiSatz>& alt = gespeichert_.saetze;
-        auto finde = [&](std::int64_t key) -> const PosiSatz* {
-            auto it = std::lower_bound(alt.begin(), alt.end(), key,
-                                       [](const PosiSatz& s, std::int64_t k) { return s.pkey < k; });
-            return it != alt.end() && it->pkey == key ? &*it : nullptr;
-        };
-        std::vector<std::int64_t> neueSchluessel;
-        neueSchluessel.reserve(neu.size());
-        for (const PosiSatz& s : neu) neueSchluessel.push_back(s.pkey);
-        std::sort(neueSchluessel.begin(), neueSchluessel.end());
-        for (const PosiSatz& s : alt)
-            if (ok && !std::binary_search(neueSchluessel.begin(), neueSchluessel.end(), s.pkey))
-                ok = c.exec("DELETE FROM JoxPosi WHERE RAPNR = ?1 AND PKEY = ?2", {{1, rapNr}, {2, s.pkey}});
-        for (std::size_t i = 0; i < neu.size() && ok; ++i) {
-            const PosiSatz* vorher = finde(neu[i].pkey);
-            if (vorher && *vorher == neu[i]) continue;
-            binden(q, neu[i], false);
+    // While the grid holds the known keys in their order (a store after edits in place), each row is
+    // compared with its own record, and only the records of the rows written are replaced.
+    std::vector<PosiSatz>& bisher = gespeichert_.saetze;
+    bool gleicheSchluessel = bekannt && static_cast<std::size_t>(zeilen) == bisher.size();
+    std::vector<std::pair<std::size_t, PosiSatz>> ersetzt;
+    PosiSatz satz;
+    for (int r = 1; r <= zeilen && gleicheSchluessel && ok; ++r) {
+        const std::size_t i = static_cast<std::size_t>(r - 1);
+        satz = Zeile_als_Satz(r, false);
+        if (satz.pkey != bisher[i].pkey) {
+            gleicheSchluessel = false;
+        } else if (!(satz == bisher[i])) {
+            binden(q, satz, false);
             ok = q.exec();
+            ersetzt.emplace_back(i, std::move(satz));
         }
-    } else {
-        ok = c.exec("DELETE FROM JoxPosi WHERE RAPNR = ?1", {{1, rapNr}});
-        for (std::size_t i = 0; i < neu.size() && ok; ++i) {
-            binden(q, neu[i], false);
-            ok = q.exec();
+    }
+    // Otherwise the grid's rows are matched by key (rows that came or went move the keys below them).
+    std::vector<PosiSatz> neu;
+    if (!gleicheSchluessel) {
+        neu.reserve(static_cast<std::size_t>(zeilen));
+        for (int r = 1; r <= zeilen; ++r) neu.push_back(Zeile_als_Satz(r, false));
+        if (bekannt) {
+            // Rows equal to the stored ones stay as they are; the others are replaced, keys gone deleted.
+            const std::vector<PosiSatz>& alt = gespeichert_.saetze;
+            auto finde = [&](std::int64_t key) -> const PosiSatz* {
+                auto it = std::lower_bound(alt.begin(), alt.end(), key,
+                                           [](const PosiSatz& s, std::int64_t k) { return s.pkey < k; });
+                return it != alt.end() && it->pkey == key ? &*it : nullptr;
+            };
+            std::vector<std::int64_t> neueSchluessel;
+            neueSchluessel.reserve(neu.size());
+            for (const PosiSatz& s : neu) neueSchluessel.push_back(s.pkey);
+            if (!std::is_sorted(neueSchluessel.begin(), neueSchluessel.end()))
+                std::sort(neueSchluessel.begin(), neueSchluessel.end());
+            // Both key lists ascend: one walk finds the keys gone.
+            db::Query weg(c, "DELETE FROM JoxPosi WHERE RAPNR = ?1 AND PKEY = ?2");
+            auto weiter = neueSchluessel.begin();
+            for (const PosiSatz& s : alt) {
+                while (weiter != neueSchluessel.end() && *weiter < s.pkey) ++weiter;
+                if (ok && (weiter == neueSchluessel.end() || *weiter != s.pkey)) {
+                    weg.setParam(1, rapNr).setParam(2, s.pkey);
+                    ok = weg.exec();
+                }
+            }
+            weg.close();
+            // The grid's keys ascend as a rule: the row known under the next key is looked at first.
+            std::size_t naechster = 0;
+            for (std::size_t i = 0; i < neu.size() && ok; ++i) {
+                const PosiSatz* vorher = naechster < alt.size() && alt[naechster].pkey == neu[i].pkey
+                                             ? &alt[naechster]
+                                             : finde(neu[i].pkey);
+                if (vorher) naechster = static_cast<std::size_t>(vorher - alt.data()) + 1;
+                if (vorher && *vorher == neu[i]) continue;
+                binden(q, neu[i], false);
+                ok = q.exec();
+            }
+        } else {
+            ok = c.exec("DELETE FROM JoxPosi WHERE RAPNR = ?1", {{1, rapNr}});
+            for (std::size_t i = 0; i < neu.size() && ok; ++i) {
+                binden(q, neu[i], false);
+                ok = q.exec();
+            }
         }
     }
     q.close();
     ok = ok && t.commit();
     if (!ok) {
         t.rollback();
+    } else if (gleicheSchluessel) {
+        for (auto& [i, s] : ersetzt) bisher[i] = std::move(s);
+        gespeichert_.stand = c.fileStamp();
     } else {
         // A key given twice leaves one row on file: such a grid is not known row by row.
         auto vorKey = [](const PosiSatz& a, const PosiSatz& b) { return a.pkey < b.pkey; };
@@ -619,9 +707,8 @@ bool Positionen::SaveAllPositions() {
 
 void Positionen::leereZeile(int r) {
     Zeile& z = grid.row(r);
-    const std::string key = std::to_string(r);
-    z = Zeile{};
-    z.z[cPKey].text = key;
+    z.leeren();
+    z.z[cPKey].text = std::to_string(r);
     z.knopf = true;
     z.mark.da = z.netto.da = true;
     z.z[cSpNr].farbe = z.z[cSpTxt].farbe = w.spaltenFarbe;
@@ -704,20 +791,8 @@ void Positionen::Posi_Ausmassschluessel_vergeben(int nurSchluessel) {
         }
     if (nurSchluessel != 0 || neu.empty() || ladenFehlgeschlagen_ || nurLesen) return;
     // Every row that got a key is stored, in one transaction.
-    if (!oeffnen()) return;
-    db::Connection& c = TpSQLitefrm::connection();
-    db::Transaction t(c);
-    db::Query q(c, einfuegen(true));
-    bool ok = t.ok();
-    for (int r : neu) {
-        const PosiSatz s = Zeile_als_Satz(r, true);
-        if (s.pkey == 0) continue;
-        binden(q, s, true);
-        ok = ok && q.exec();
-    }
-    q.close();
-    if (ok) t.commit();
-    schliessen();
+    PosiGeaendert = true;
+    Posi_Zeilen_speichern(neu);
 }
 
 Werte Werte_lesen() {

@@ -64,7 +64,7 @@ int Raster_anpassen(Positionen& e) {
         return 0;
     }
     const Zahlenstand stand;
-    int anzahl = 0;
+    std::vector<int> geaendert;
     for (int r = 1; r < e.grid.rowCount(); ++r) {
         const std::string nr = e.grid.cell(cPosNr, r);
         if (nr.empty()) continue;
@@ -77,11 +77,15 @@ int Raster_anpassen(Positionen& e) {
         const double alt = e.grid.number(cPreis, r);
         e.grid.setCell(cPreis, r, Format("#,###,##0.00", *neu));
         e.grid.setCell(cKatalog, r, e.w.katalog);
-        e.PosiGeaendert = *neu != alt;
-        e.Posi_Zeile_speichern(r);
-        anzahl += *neu != alt;
+        e.PosiGeaendert = false;  // an unchanged row drops a pending mark, as its own store did
+        if (*neu != alt) geaendert.push_back(r);
     }
-    return anzahl;
+    // The repriced rows in one store.
+    if (!geaendert.empty()) {
+        e.PosiGeaendert = true;
+        e.Posi_Zeilen_speichern(geaendert);
+    }
+    return static_cast<int>(geaendert.size());
 }
 
 std::vector<std::string> Datenbank_anpassen(Positionen& e) {
@@ -193,12 +197,14 @@ void Posi_Nachrechnen(Positionen& e, double faktor) {
         e.Posi_Titel_Totale_rechnen();
     }
     e.NachrechFaktor = 1;
+    std::vector<int> zeilen;
     for (int r = 1; r < e.grid.rowCount(); ++r) {
         const std::string& meh = e.grid.cell(cMeh, r);
-        if (meh.empty() || meh.find("T*") != std::string::npos) continue;
-        e.PosiGeaendert = true;
-        e.Posi_Zeile_speichern(r);
+        if (!meh.empty() && meh.find("T*") == std::string::npos) zeilen.push_back(r);
     }
+    if (zeilen.empty()) return;
+    e.PosiGeaendert = true;
+    e.Posi_Zeilen_speichern(zeilen);
 }
 
 }  // namespace posi

@@ -15,6 +15,25 @@ const std::string kLeer;
 const Zeile kLeereZeile;
 }  // namespace
 
+// A field added to the row must be reset by leeren() too.
+static_assert(sizeof(Zeile) == 2024);
+
+void Zeile::leeren() {
+    for (Zelle& c : z) {
+        c.text.clear();
+        c.kommentar.clear();
+        c.schrift = kSchwarz;
+        c.fett = false;
+        c.farbe = kKeineFarbe;
+    }
+    farbe = kWeiss;
+    hoehe = 30;
+    knopf = false;
+    knopfText.clear();
+    mark = netto = Kasten{};
+    bild.clear();
+}
+
 void PosiRaster::setRowCount(int rows) { rows_.resize(static_cast<std::size_t>(std::max(rows, 0))); }
 
 void PosiRaster::clear() {

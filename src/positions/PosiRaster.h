@@ -28,10 +28,12 @@ struct Zelle {
     std::int64_t schrift = kSchwarz;   // font colour
     bool fett = false;
     std::int64_t farbe = kKeineFarbe;  // background; none: the row's colour
+    bool operator==(const Zelle&) const = default;
 };
 
 struct Kasten {
     bool da = false, an = false;
+    bool operator==(const Kasten&) const = default;
 };
 
 struct Zeile {
@@ -42,6 +44,9 @@ struct Zeile {
     std::string knopfText;
     Kasten mark, netto;  // check boxes of columns 0 and 11
     std::string bild;    // a picture row: the file shown in the text cell ("Bild_fehlt.bmp" for a lost one)
+    bool operator==(const Zeile&) const = default;
+    // As Zeile{}, but the texts keep their memory: loading a document refills every row.
+    void leeren();
 };
 
 class PosiRaster {

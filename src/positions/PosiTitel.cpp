@@ -30,20 +30,20 @@ void Positionen::Posi_Titel_Totale_rechnen() {
     auto nullAb = [&](int level) {
         for (int i = level - 1; i < 5; ++i) s[static_cast<std::size_t>(i)] = 0;
     };
+    // The changed subtotal rows, stored together after the sums.
+    std::vector<int> geaendert;
     auto zeigen = [&](int r, double v) {
-        if (grid.number(cTotal, r) != v) {
-            grid.setCell(cTotal, r, Format("#,###,##0.00", v));
-            PosiGeaendert = true;
-            Posi_Zeile_speichern(r);
-        } else {
-            grid.setCell(cTotal, r, Format("#,###,##0.00", v));
-        }
+        if (grid.number(cTotal, r) != v) geaendert.push_back(r);
+        grid.setCell(cTotal, r, Format("#,###,##0.00", v));
     };
     const std::string z2 = cp1252::upper(w.zwischen2);
+    std::string u;
     for (int r = 1; r < grid.rowCount(); ++r) {
         const std::string& meh = grid.cell(cMeh, r);
-        const std::string u = cp1252::upper(meh), q = cp1252::upper(grid.cell(cMenge, r));
-        if (u.empty()) continue;
+        if (meh.empty()) continue;
+        u = cp1252::upper(meh);
+        const std::string& menge = grid.cell(cMenge, r);
+        const bool per = menge.size() == 3 && cp1252::upper(menge) == "PER";
         if (u == "T*" || (!w.titelwort.empty() && meh == w.titelwort)) nullAb(1);
         else if (u == "T**") nullAb(2);
         else if (u == "T***") nullAb(3);
@@ -54,10 +54,14 @@ void Positionen::Posi_Titel_Totale_rechnen() {
         else if (u == "Z***") { zeigen(r, s[2]); nullAb(3); }
         else if (u == "Z****") { zeigen(r, s[3]); nullAb(4); }
         else if (u == "Z*****") { zeigen(r, s[4]); nullAb(5); }
-        else if (q != "PER" && grid.cell(cFall, r) != "4722") {
+        else if (!per && grid.cell(cFall, r) != "4722") {
             const double v = grid.number(cTotal, r);
             for (double& x : s) x += v;
         }
+    }
+    if (!geaendert.empty()) {
+        PosiGeaendert = true;
+        Posi_Zeilen_speichern(geaendert);
     }
     Posi_Total_anzeigen();
 }

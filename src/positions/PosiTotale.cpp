@@ -108,29 +108,41 @@ void Positionen::Posi_Totale_rechnen() {
     const Zahlenstand stand;
     if (doc.alias.empty() || RegieDoku) return;
     double summe = 0;
+    const std::string titelwort = cp1252::upper(w.titelwort);
+    // The rows whose total changed, as they stand at that moment; stored together after the loop.
+    std::vector<PosiSatz> geaendert;
+    std::string u;
     for (int r = 1; r < grid.rowCount(); ++r) {
-        double p = grid.number(cPreis, r) * NachrechFaktor;
-        if (p != 0) grid.setCell(cPreis, r, Format("#,###,##0.00", p));
-        p = grid.number(cPreis, r);
+        const double gelesen = grid.number(cPreis, r);
+        double p = gelesen;
+        if (const double neu = gelesen * NachrechFaktor; neu != 0) {
+            std::string preis = Format("#,###,##0.00", neu);
+            // A text that stays as it was reads as before: not read again.
+            if (preis != grid.cell(cPreis, r)) {
+                grid.setCell(cPreis, r, std::move(preis));
+                p = grid.number(cPreis, r);
+            }
+        }
         const double q = grid.number(cMenge, r), d = grid.number(cRabatt, r);
         const double g = rund(q * p), a = rund(g * 0.01 * d), t = g - a;
         PosiSpalte = cTotal;
-        const std::string meh = grid.cell(cMeh, r);
+        const std::string& meh = grid.cell(cMeh, r);
         // A bracketed row shows its amount but stays out of every sum: stored as 0, never added.
         const bool klammer = grid.cell(cFall, r) == "4722";
         if (!meh.empty() && meh.find('*') == std::string::npos) {
             const double alt = grid.number(cTotal, r);
             grid.setCell(cTotal, r, Format(klammer ? "(#,###,##0.00)" : "#,###,##0.00", t));
-            if (!klammer && t != alt) {
-                PosiGeaendert = true;
-                Posi_Zeile_speichern(r);
-            }
+            if (!klammer && t != alt) geaendert.push_back(Zeile_als_Satz(r, true));
         }
         if (!klammer) summe += t;
-        const std::string u = cp1252::upper(meh);
-        const bool titel = (!w.titelwort.empty() && u.find(cp1252::upper(w.titelwort)) != std::string::npos) ||
+        u = cp1252::upper(meh);
+        const bool titel = (!titelwort.empty() && u.find(titelwort) != std::string::npos) ||
                            u.find("T*") != std::string::npos;
         if ((titel || t == 0) && u.find("Z*") == std::string::npos) grid.setCell(cTotal, r, "");
+    }
+    if (!geaendert.empty()) {
+        PosiGeaendert = true;
+        Saetze_speichern(std::move(geaendert));
     }
     kondTotalTitel = Format("##,###,##0.00", summe) + "   ";
 }

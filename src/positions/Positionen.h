@@ -118,6 +118,9 @@ public:
     std::int64_t find_Posi_LastPKey(int report);
     PosiSatz Zeile_als_Satz(int r, bool einzeln) const;
     void Posi_Zeile_speichern(int r);
+    // Posi_Zeile_speichern for many rows at once: one transaction, so one sync, and after a failure
+    // none of them is written.
+    void Posi_Zeilen_speichern(const std::vector<int>& rows);
     void Posi_alle_speichern(int mode);
     bool SaveAllPositions();
     void Posi_Zeile_anhaengen(int count, int nurSchluessel);
@@ -205,7 +208,9 @@ private:
         int rapNr = -1;
         std::optional<db::Connection::FileStamp> stand;  // none: write every row
     } gespeichert_;
-    bool dateiBekannt(const db::Connection& c) const;  // the file is in the known state
+    bool dateiBekannt(const db::Connection& c) const;
+    // The single-row records (Zeile_als_Satz) stored in one transaction while PosiGeaendert is set.
+    void Saetze_speichern(std::vector<PosiSatz> saetze);  // the file is in the known state
     bool oeffnen();
     void schliessen();
     void leereZeile(int r);

@@ -57,6 +57,34 @@ TEST_F(PosiLaden, EveryCaseCodeLoadsAsItsRowKind) {
     EXPECT_EQ(keys.at(101), "100");
 }
 
+// A document loaded into the grid of another keeps nothing of it: every row as a fresh grid loads it.
+TEST_F(PosiLaden, ReloadingLeavesNothingOfTheRowsBefore) {
+    insert({.pkey = 1, .fall = 12, .ketyp = "L", .text = "{\\rtf1 rot}", .meh = "m2", .menge = 2, .preis = 12.5,
+            .total = 20, .rabfakt = 20});
+    insert({.pkey = 2, .fall = 4722, .meh = "m2", .menge = 2, .preis = 12.5});
+    insert({.pkey = 3, .fall = 1000, .text = "x", .meh = "m"});
+    insert({.pkey = 4, .fall = 888, .meh = "Z*", .total = 45});
+    insert({.pkey = 5, .fall = 666, .text = "Bild", .meh = "St"});
+    insert({.pkey = 6, .netto = 1, .meh = "T*"});
+    exec("UPDATE JoxPosi SET PICTURE = 'c:\\\\Bilder\\\\a.png', PICWEITE = 40 WHERE PKEY = 5");
+    exec("UPDATE JoxPosi SET PREIS = 'zwölf' WHERE PKEY = 2");
+    e.LoadPositions(1);
+    exec("DELETE FROM JoxPosi");
+    for (int k = 1; k <= 32; ++k)
+        insert({.pkey = k, .posnr = std::to_string(k), .text = "Zeile", .meh = "m", .menge = 1, .preis = 3, .total = 3});
+    e.LoadPositions(1);
+    Positionen frisch;
+    frisch.doc = e.doc;
+    frisch.w = e.w;
+    frisch.LoadPositions(1);
+    ASSERT_EQ(e.grid.rowCount(), frisch.grid.rowCount());
+    for (int r = 0; r < e.grid.rowCount(); ++r) EXPECT_TRUE(e.grid.row(r) == frisch.grid.row(r)) << r;
+    // Nor does a load that fails: the grid is empty, not the document before.
+    e.doc.alias = "Fehlt";
+    e.LoadPositions(1);
+    for (int r = 1; r < e.grid.rowCount(); ++r) EXPECT_EQ(e.grid.cell(cPosNr, r), "") << r;
+}
+
 TEST_F(PosiLaden, TimeAndMaterialDiscountsShowFactorOrPercentage) {
     e.RegieDoku = true;
     insert({.pkey = 1, .posnr = "1", .meh = "h", .sptxt = "Lohn %", .menge = 3, .preis = 10, .rabfakt = 80});
@@ -123,6 +151,15 @@ TEST(PosiFormat, Pictures) {
     EXPECT_EQ(Format("######0", 101), "101");
     EXPECT_EQ(Format("#,###,##0.00", -1234567.005), "-1'234'567.01");
     EXPECT_EQ(Format("#,###,##0.00", 0), "0.00");
+    EXPECT_EQ(Format("#,###,##0.00", -0.004), "0.00");
+    EXPECT_EQ(Format("000.00", 5), "005.00");
+    EXPECT_EQ(Format("#,###,##0.00", 12345678901234567.0), "12'345'678'901'234'568.00");
+    os::setDecimalSign(",");
+    os::setThousandsSeparator(".");
+    EXPECT_EQ(Format("#,###,##0.00", 1234.5), "1.234,50");
+    EXPECT_EQ(Format("(#,###,##0.00)", -7), "(-7,00)");
+    os::setDecimalSign(".");
+    os::setThousandsSeparator("'");
 }
 
 }  // namespace
@@ -132,12 +169,20 @@ TEST(PosiZahl, ReadsAsToNumberInsideAndOutsideAnOperation) {
     os::setDecimalSign(".");
     os::setThousandsSeparator("'");
     const char* texte[] = {"", "0", "12.50", "1'250.00", "-3.5", "(25.00)", "abc", "12abc", " 7 ", "1,5",
-                           "3.750,00", ".5", "+2", "1e3", "12.", "''1", "-"};
-    for (const char* t : texte) {
-        const double ohne = posi::Zahl(t);
-        const posi::Zahlenstand stand;
-        EXPECT_EQ(posi::Zahl(t), JoxStrings::ToNumber(t, false)) << t;
-        EXPECT_EQ(posi::Zahl(t), ohne) << t;
+                           "3.750,00", ".5", "+2", "1e3", "12.", "''1", "-", "0.1", "-0", "0000012.5",
+                           "12345678901234.5", "123456789012345.6", "9007199254740993", "0.1234567890123456789",
+                           "1'234'567'890'123'456.78"};
+    for (const char* sign : {".", ","}) {
+        os::setDecimalSign(sign);
+        os::setThousandsSeparator(*sign == '.' ? "'" : ".");
+        for (const char* t : texte) {
+            const double ohne = posi::Zahl(t);
+            const posi::Zahlenstand stand;
+            EXPECT_EQ(posi::Zahl(t), JoxStrings::ToNumber(t, false)) << t << " " << sign;
+            EXPECT_EQ(posi::Zahl(t), ohne) << t << " " << sign;
+        }
     }
+    os::setDecimalSign(".");
+    os::setThousandsSeparator("'");
 }
 }  // namespace

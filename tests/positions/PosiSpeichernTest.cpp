@@ -1,5 +1,6 @@
 // Storing one row and the whole grid.
 #include "PosiTenant.h"
+#include "foundation/IniTexte.h"
 
 namespace {
 using namespace posi;
@@ -108,6 +109,56 @@ TEST_F(PosiSpeichern, WholeGridStoreIsOneTransaction) {
     ASSERT_EQ(rows.size(), 30u);
     EXPECT_EQ(rows.at(101), "alt1");
     EXPECT_EQ(rows.at(130), "alt30");
+}
+
+// The rows that one operation stores go in one transaction: when the database refuses one of them,
+// none is written, the user is told, and the change mark stays.
+TEST_F(PosiSpeichern, RowsOfOneOperationAreStoredTogetherOrNotAtAll) {
+    struct Fall {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> zeilen;  // unit, total
+        void (Positionen::*operation)();
+        std::vector<std::int64_t> gespeichert;
+    };
+    const Fall faelle[] = {
+        {"row totals", {{"m", ""}, {"m", ""}}, &Positionen::Posi_Totale_rechnen, {101, 102}},
+        {"subtotals", {{"m", "4.00"}, {"Z*", "1.00"}, {"m", "6.00"}, {"Z*", "1.00"}},
+         &Positionen::Posi_Titel_Totale_rechnen, {102, 104}},
+        {"prices removed", {{"m", "20.00"}, {"T*", ""}, {"m", "20.00"}}, &Positionen::Posi_Preise_Mengen_entfernen,
+         {101, 103}},
+    };
+    for (const Fall& f : faelle) {
+        for (const bool verweigert : {true, false}) {
+            exec("DELETE FROM JoxPosi");
+            if (verweigert)
+                exec("CREATE TRIGGER nein BEFORE INSERT ON JoxPosi WHEN NEW.PKEY = " +
+                     std::to_string(f.gespeichert.back()) + " BEGIN SELECT RAISE(ABORT, 'nein'); END");
+            e.meldungen.clear();
+            e.PosiGeaendert = false;
+            e.Posi_Grid_leeren();
+            for (int r = 1; r < e.grid.rowCount(); ++r) e.grid.setCell(cPKey, r, std::to_string(r + 100));
+            int r = 1;
+            for (auto [meh, total] : f.zeilen) {
+                e.grid.setCell(cMeh, r, meh);
+                e.grid.setCell(cMenge, r, "2");
+                e.grid.setCell(cPreis, r, "10.00");
+                e.grid.setCell(cTotal, r++, total);
+            }
+            (e.*f.operation)();
+            std::vector<std::int64_t> keys;
+            for (const auto& [k, v] : stored("PKEY")) keys.push_back(k);
+            if (verweigert) {
+                EXPECT_TRUE(keys.empty()) << f.name;
+                EXPECT_EQ(e.meldungen, std::vector<std::string>{IniTexte::Text("T_3080")}) << f.name;
+                EXPECT_TRUE(e.PosiGeaendert) << f.name;
+                exec("DROP TRIGGER nein");
+            } else {
+                EXPECT_EQ(keys, f.gespeichert) << f.name;
+                EXPECT_TRUE(e.meldungen.empty()) << f.name;
+                EXPECT_FALSE(e.PosiGeaendert) << f.name;
+            }
+        }
+    }
 }
 
 TEST_F(PosiSpeichern, StoringWritesOnlyChangedRowsWhileTheFileIsUntouched) {
@@ -222,6 +273,10 @@ TEST(PosiText, DecodesEveryPaddingLength) {
     EXPECT_EQ(posi::Text_dekodieren("YWJj"), "abc");
     EXPECT_FALSE(posi::Base64_gueltig("YWJ"));
     EXPECT_EQ(posi::Text_dekodieren("YW=j"), Base64Decode("YW=j"));
+    // Padding only closes the last group; anything else is read leniently, up to where it breaks.
+    const std::pair<const char*, const char*> faelle[] = {
+        {"YQ==", "a"}, {"YWI=", "ab"}, {"YQ==YWJj", "a"}, {"Y===", ""}, {"====", ""}, {"YW J", "a"}, {"YWJjZA", "abcd"}};
+    for (const auto& [b64, text] : faelle) EXPECT_EQ(posi::Text_dekodieren(b64), text) << b64;
 }
 
 }  // namespace
