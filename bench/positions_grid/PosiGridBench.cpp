@@ -20,7 +20,6 @@
 #include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
 #include "positions/TpPosiGrid.h"
-#include "positions/TpRegisterPositionen.h"
 
 namespace fs = std::filesystem;
 
@@ -93,7 +92,6 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     tenant();
     QApplication app(argc, argv);
-    RegisterPositionenForms();
     benchmark::Initialize(&argc, argv);
     benchtenant::Ratio r;
     benchmark::RunSpecifiedBenchmarks(&r);
