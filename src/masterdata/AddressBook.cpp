@@ -22,11 +22,6 @@ int AdrListeSort = 1;
 
 namespace addressbook {
 
-const std::array<const char*, 20> kColumns = {
-    "AD_NR",      "AD_SUCHTEXT", "AD_VORNAME", "AD_NAME",   "AD_ZUSATZ",   "AD_ADRESSE1", "AD_ADRESSE2",
-    "AD_PLZ",     "AD_ORT",      "AD_TELEFON", "AD_TELEFON2", "AD_FAX",    "AD_NATEL",    "AD_EMAIL",
-    "AD_WEBSEITE", "AD_MEMO",    "AD_ANREDE",  "AD_ART",    "AD_BRIEFANREDE", "AD_SPRACHE"};
-
 std::string Address::get(const std::string& column) const {
     auto it = fields.find(column);
     return it == fields.end() ? std::string() : it->second;

@@ -22,7 +22,10 @@ extern int AdrListeSort;                 // 1 by number, 2 by search text
 namespace addressbook {
 
 // The twenty columns of the address table in table order (AD_SPRACHE last).
-extern const std::array<const char*, 20> kColumns;
+inline constexpr std::array<const char*, 20> kColumns = {
+    "AD_NR",      "AD_SUCHTEXT", "AD_VORNAME", "AD_NAME",   "AD_ZUSATZ",   "AD_ADRESSE1", "AD_ADRESSE2",
+    "AD_PLZ",     "AD_ORT",      "AD_TELEFON", "AD_TELEFON2", "AD_FAX",    "AD_NATEL",    "AD_EMAIL",
+    "AD_WEBSEITE", "AD_MEMO",    "AD_ANREDE",  "AD_ART",    "AD_BRIEFANREDE", "AD_SPRACHE"};
 constexpr int kBankType = 20;
 
 struct Address {
