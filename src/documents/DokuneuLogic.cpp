@@ -272,7 +272,7 @@ Result CreateDocument(const Input& input, const Ui& ui) {
         r.outcome = Outcome::NoFolder;
         return r;
     }
-    if (CloudModus) {
+    if (Tenant().CloudModus) {
         CreateFolder("c:\\pOrvelSynch");
         CreateFolder("c:\\pOrvelSynch\\Temp");
         CreateFolder("c:\\pOrvelSynch\\Temp\\" + r.alias);
@@ -340,7 +340,7 @@ Result CreateDocument(const Input& input, const Ui& ui) {
         return r;
     }
 
-    if (CloudModus) JoxPCloud::CopyDocumentFromTemp(r.alias, Dokument().aKBezOrdner);
+    if (Tenant().CloudModus) JoxPCloud::CopyDocumentFromTemp(r.alias, Dokument().aKBezOrdner);
 
     ClearDocumentChangeMarks();
     if (ui.waitPanel) ui.waitPanel(false);

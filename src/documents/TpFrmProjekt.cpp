@@ -911,7 +911,7 @@ void TpFrmProjekt::pBBBearbeitenD1Click() {
     RegieBekannt = false;
     pProgDoku->setValue(0);
     TpSQLitefrm::CloseDataBase();
-    if (CloudModus) {
+    if (Tenant().CloudModus) {
         TpSQLitefrm::JoxSqlConnect_DB(14, "", "");
         TpSQLitefrm::ApplyExchangeFiles(14);
         TpSQLitefrm::CloseDataBase();

@@ -113,7 +113,7 @@ bool Doku_oeffnen(int mode, int regie) {
     DocumentWindow* window = CurrentDocumentWindow();
     JoxAppData a;
     OpenDocument& d = Dokument();
-    if (CloudModus) {
+    if (Tenant().CloudModus) {
         TpSQLitefrm::CloseDataBase();
         JoxPCloud::CopyDocumentToTemp(d.aAliasDoku, d.aKBezOrdner);
     }

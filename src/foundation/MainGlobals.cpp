@@ -1,10 +1,10 @@
 #include "foundation/MainGlobals.h"
 
-std::string aMandant;
-bool CloudModus = false;
-std::string CloudDbFolder;
-std::string CloudExchangeFolder;
-std::string aMandantOrdner;
+ActiveTenant& Tenant() {
+    static ActiveTenant tenant;
+    return tenant;
+}
+
 std::string aKatalogNr;
 int FehlerStatus = 0;
 bool UpdateErzwingen = false;

@@ -112,7 +112,7 @@ void TpFrmMandNeu::pLMDSpeedButton1Click() {
         pEMandName->setFocus();
         return;
     }
-    const std::string start = tenantops::FolderDialogStart(IniMandant().TenantDataPath(aMandant));
+    const std::string start = tenantops::FolderDialogStart(IniMandant().TenantDataPath(Tenant().aMandant));
     const std::string chosen = ChooseFolder(this, start);
     if (!chosen.empty()) pEMandPfad->setText(QString::fromStdString(tenantops::ProposedTenantFolder(chosen, name)));
     pEMandPfad->setText(QString::fromStdString(JoxStrings::NormalizePath(pEMandPfad->text().toStdString())));

@@ -652,7 +652,7 @@ void TpPosiGrid::Posi_Spaltenbreiten_setzen() {
 // one are dropped first: they must never be stored into the new document.
 void TpPosiGrid::dokumentSetzen() {
     schalterLesen();
-    const posi::Dokument d{::Dokument().aKBezOrdner, ::Dokument().aAliasDoku, CloudModus};
+    const posi::Dokument d{::Dokument().aKBezOrdner, ::Dokument().aAliasDoku, Tenant().CloudModus};
     e.RegieDoku = ::Dokument().RegieModus;
     if (d.ordner == e.doc.ordner && d.alias == e.doc.alias && d.cloud == e.doc.cloud) return;
     e.doc = d;

@@ -98,7 +98,7 @@ protected:
         mwtest::savePlace(key, left, top, width, height);
     }
     void tenantUpdate(const char* value) {
-        aMandant = "Muster";
+        Tenant().aMandant = "Muster";
         testenv::writeFile(prog_ / "Mandanten.ini", std::string("[Muster]\r\nUpdate=") + value + "\r\n");
     }
     struct Shown {

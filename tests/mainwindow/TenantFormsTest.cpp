@@ -71,7 +71,7 @@ TEST_F(TenantForms, ChangingATenantEndsTheProgramAfterEndingRudud) {
 TEST_F(TenantForms, NewModeProposesTheFolderAndReportsCheckFailures) {
     tenants("[Muster]\r\nRududIniPfad=d:\\Daten\\Muster\r\n");
     active("Muster");
-    aMandant = "Muster";
+    Tenant().aMandant = "Muster";
     AendernModus = 0;
     TpFrmMandNeu::SetFolderHook([](const std::string& start) { return start + "\\Sub"; });
     TpFrmMandNeu form;
