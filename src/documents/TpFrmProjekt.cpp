@@ -936,10 +936,10 @@ void TpFrmProjekt::pBBBearbeitenD1Click() {
     if (!Dokument().aAliasDoku.empty()) {
         info = projektbrowser::ReadIndexInfo(Dokument().aAliasDoku);
         if (Dokument().RegieModus) {
-            aKatalogNr = info.katalog;
-            if (aKatalogNr.empty()) {
-                aKatalogNr = a.ReadString("Hauptkatalog", "Nr", "");
-                JoxLogfile::WriteLog("pFrmProjekt", "Hauptkatalog war leer, jetzt Hauptkatalog", aKatalogNr);
+            Dokument().aKatalogNr = info.katalog;
+            if (Dokument().aKatalogNr.empty()) {
+                Dokument().aKatalogNr = a.ReadString("Hauptkatalog", "Nr", "");
+                JoxLogfile::WriteLog("pFrmProjekt", "Hauptkatalog war leer, jetzt Hauptkatalog", Dokument().aKatalogNr);
             }
         }
         JoxLogfile::WriteLog("Inuse from", info.inUseFrom, "");

@@ -5,7 +5,6 @@ ActiveTenant& Tenant() {
     return tenant;
 }
 
-std::string aKatalogNr;
 int FehlerStatus = 0;
 bool UpdateErzwingen = false;
 bool UpdateBeta = false;

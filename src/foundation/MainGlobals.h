@@ -14,7 +14,6 @@ struct ActiveTenant {
 };
 ActiveTenant& Tenant();
 
-extern std::string aKatalogNr;           // number of the current catalogue
 extern int FehlerStatus;                 // error-or-cancel status of the last long operation
 extern bool UpdateErzwingen;             // the next update command forces an update
 extern bool UpdateBeta;                  // the next update command asks for the beta channel

@@ -603,7 +603,7 @@ void TpMainfrm::FormActivate(QObject*) {
     if (Tag > 1) return;
     JoxAppData settings;
 
-    aKatalogNr = settings.ReadString("Hauptkatalog", "Nr", "");
+    Dokument().aKatalogNr = settings.ReadString("Hauptkatalog", "Nr", "");
     SpellDialogLanguage = mainwindow_logic::SpellLanguageFor(os::regional().defaultLanguageId, SpellDialogLanguage);
 
     if (JoxUpdate().TenantUpdateEnabled(Tenant().aMandant)) RunAutoUpdate();

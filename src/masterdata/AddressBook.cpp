@@ -10,15 +10,10 @@
 #include <cmath>
 #include <sstream>
 
-int aAdrTyp = 1;
-std::array<int, 21> AdrTypFilter{};
-int DruckSprache = 0;
-bool AdrNrOhneNullen = false;
-std::string aAdrNrGewaehlt;
-int AdrUebergabe = 0;
-bool WebSucheAdr = false;
-bool WebSucheDok = false;
-int AdrListeSort = 1;
+AdressWerte& Adressen() {
+    static AdressWerte values;
+    return values;
+}
 
 namespace addressbook {
 
@@ -84,7 +79,7 @@ int NumberWidth() {
 
 std::string StoredNumber(const std::string& typed) {
     std::string number = trim(typed);
-    if (!AdrNrOhneNullen) number = PadNumber(number, NumberWidth());
+    if (!Adressen().AdrNrOhneNullen) number = PadNumber(number, NumberWidth());
     return number;
 }
 

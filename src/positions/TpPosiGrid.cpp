@@ -693,8 +693,8 @@ bool TpPosiGrid::katalogLesen() {
 // The catalogue the opening settled on (the document's, else the main catalogue) is the one the
 // positions work with and the tab shows.
 void TpPosiGrid::oeffnungsKatalog() {
-    if (aKatalogNr.empty()) return;
-    e.w.katalog = aKatalogNr;
+    if (::Dokument().aKatalogNr.empty()) return;
+    e.w.katalog = ::Dokument().aKatalogNr;
     bool gefunden = katalogLesen();
     const std::string haupt = JoxAppData().ReadString("Hauptkatalog", "Nr", "");
     if (!gefunden && !haupt.empty() && haupt != e.w.katalog) {

@@ -263,7 +263,7 @@ TEST_F(MainWindow, FirstActivationRunsOnce) {
     w.FormCreate(&w);
     w.FormActivate(&w);
     EXPECT_EQ(w.Tag, 1);
-    EXPECT_EQ(aKatalogNr, "7");
+    EXPECT_EQ(Dokument().aKatalogNr, "7");
     EXPECT_EQ(settings.ReadInteger("Positionen", "TabAktiv", 0), 1);
     EXPECT_EQ(settings.ReadInteger("Positionen", "Tab2", 0), 144);
     EXPECT_EQ(settings.ReadInteger("Positionen", "Tab6", 0), 270);
@@ -276,7 +276,7 @@ TEST_F(MainWindow, FirstActivationRunsOnce) {
     w.FormActivate(&w);
     w.FormActivate(&w);
     EXPECT_EQ(w.Tag, 3);
-    EXPECT_EQ(aKatalogNr, "7");
+    EXPECT_EQ(Dokument().aKatalogNr, "7");
     EXPECT_EQ(settings.ReadInteger("Positionen", "Tab2", 0), 100);
     EXPECT_FALSE(w.pTimerNachActivate->isActive());
 }
