@@ -6,8 +6,6 @@ ActiveTenant& Tenant() {
 }
 
 int FehlerStatus = 0;
-bool UpdateErzwingen = false;
-bool UpdateBeta = false;
 
 MainLayout& Hauptlayout() {
     static MainLayout values;

@@ -15,8 +15,6 @@ struct ActiveTenant {
 ActiveTenant& Tenant();
 
 extern int FehlerStatus;                 // error-or-cancel status of the last long operation
-extern bool UpdateErzwingen;             // the next update command forces an update
-extern bool UpdateBeta;                  // the next update command asks for the beta channel
 // The open document's state is documents/OpenDocument.h.
 
 // The main module's layout values that the subsystems read: the tenant's settings, read when the

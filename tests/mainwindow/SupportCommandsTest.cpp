@@ -206,7 +206,7 @@ TEST_F(SupportTest, UpdateInfoNamesThePageInTheRegistryAndWaitsForTheViewer) {
 TEST_F(SupportTest, ForcedUpdateRunsTheUpdaterWithTheForcedChannel) {
     testenv::writeFile(prog_ / "Mandanten.ini", "[" + Tenant().aMandant + "]\r\nUpdate=1\r\n");
     w_->pMMenuSupportUpdateerzwingenClick(w_->pMMenuSupportUpdateerzwingen);
-    EXPECT_TRUE(UpdateErzwingen);
+    EXPECT_TRUE(w_->UpdateErzwingen);
     EXPECT_EQ(w_->pLMDStarter1.parameters, (std::vector<std::string>{"/0", "/6101.0.0"}));
 }
 
