@@ -211,9 +211,9 @@ BookReport BookRows(const std::vector<Row>& rows) {
         const std::string date = JoxDatum::ConvertDate(c[11], 1);
         dokustatusindex::Write(3, 2, date, paid, {});
         const double received = paid == invoiced ? 0.0 : paid;
-        if (CloudModus) JoxPCloud::CopyDocumentToTemp(Dokument().aAliasDoku, Dokument().aKBezOrdner);
+        if (Tenant().CloudModus) JoxPCloud::CopyDocumentToTemp(Dokument().aAliasDoku, Dokument().aKBezOrdner);
         const bool basis = UpdateBasisStatus(2, received);
-        if (CloudModus) JoxPCloud::CopyDocumentFromTemp(Dokument().aAliasDoku, Dokument().aKBezOrdner);
+        if (Tenant().CloudModus) JoxPCloud::CopyDocumentFromTemp(Dokument().aAliasDoku, Dokument().aKBezOrdner);
         const IndexState after = readIndexState(c[13], c[4]);
         const bool indexWritten = after.status == 2 && centimes(after.received) == paid;
         if (!indexWritten || !basis) {

@@ -239,9 +239,9 @@ void SetStatus(const std::string& alias, const std::string& folder, int status) 
     if (folder.empty()) return;
     dokustatusindex::Write(2, status, "", 0, {});
     if (status == 2) {
-        if (CloudModus) JoxPCloud::CopyDocumentToTemp(alias, folder);
+        if (Tenant().CloudModus) JoxPCloud::CopyDocumentToTemp(alias, folder);
         bankmatch::UpdateBasisStatus(2, 0);
-        if (CloudModus) JoxPCloud::CopyDocumentFromTemp(alias, folder);
+        if (Tenant().CloudModus) JoxPCloud::CopyDocumentFromTemp(alias, folder);
     }
 }
 
@@ -268,7 +268,7 @@ bool SetPaymentDate(const std::string& alias, int year, int month, int day, std:
         if (!ok) error = q.lastError();
         q.close();
         q.clearParams();
-        if (ok && CloudModus)
+        if (ok && Tenant().CloudModus)
             JoxPCloud::WriteExchangeFile("UPDATE JoxTable SET DK_BEZDAT = " + TpSQLitefrm::QuoteLiteral(date) +
                                              " WHERE DK_ALIASDOKU = " + TpSQLitefrm::QuoteLiteral(alias),
                                          14);

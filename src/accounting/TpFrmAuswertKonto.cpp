@@ -2,6 +2,7 @@
 
 #include "conditions/ConditionTables.h"
 #include "documents/Dokustatus.h"
+#include "documents/OpenDocument.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxDatum.h"
@@ -49,7 +50,7 @@ TpFrmAuswertKonto::TpFrmAuswertKonto(QWidget* owner) : QDialog(owner) {
     setObjectName("pFrmAuswertKonto");
     pFormSize = new widgets::FormSize(this, "pFrmAuswertKonto");
     pFormSize->setSaveName(widgets::formPlacesFile());
-    aKatalogNr = JoxAppData().ReadString("Hauptkatalog", "Nr", "");
+    Dokument().aKatalogNr = JoxAppData().ReadString("Hauptkatalog", "Nr", "");
 
     pLTitel = new QLabel(this);
     QFont big = pLTitel->font();
@@ -153,7 +154,7 @@ TpFrmAuswertKonto::TpFrmAuswertKonto(QWidget* owner) : QDialog(owner) {
     int current = -1;
     for (std::size_t i = 0; i < catalogues_.size(); ++i) {
         pPKatalog->addItem(Q(catalogues_[i].name));
-        if (catalogues_[i].number == aKatalogNr) current = static_cast<int>(i);
+        if (catalogues_[i].number == Dokument().aKatalogNr) current = static_cast<int>(i);
     }
     pPKatalog->setCurrentIndex(current);
     Auswertung_leeren();
@@ -243,12 +244,12 @@ void TpFrmAuswertKonto::KatalogGewaehlt(int index) {
         Tell(0, T("T_105"));
         return;
     }
-    aKatalogNr = catalogues_[static_cast<std::size_t>(index)].number;
+    Dokument().aKatalogNr = catalogues_[static_cast<std::size_t>(index)].number;
     Artikel_laden();
 }
 
 void TpFrmAuswertKonto::Artikel_laden() {
-    if (!kontoauswertung::LoadArticles(aKatalogNr, articles_)) {
+    if (!kontoauswertung::LoadArticles(Dokument().aKatalogNr, articles_)) {
         Tell(2, T("T_224"));
         return;
     }

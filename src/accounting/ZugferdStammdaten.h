@@ -29,7 +29,25 @@ struct ZugferdListe {
     ZugferdVorgabe vorgabe;
 };
 
-extern const std::array<ZugferdListe, 17> kZugferdListen;
+inline constexpr std::array<ZugferdListe, 17> kZugferdListen = {{
+    {1, 'A', "pCBoxDokAnwendungsempf", "ZUG_ANW_ID", "T_1587", ZugferdVorgabe::ErsterEintrag},
+    {2, 'B', "pCBoxDokCodeTyp", "ZUG_RECH_TYP", "T_1588", ZugferdVorgabe::ErsterEintrag},
+    {3, 'C', "pCBoxDateTyp", "ZUG_DAT_TYP", "T_1589", ZugferdVorgabe::ErsterEintrag},
+    {4, 'D', "pCBoxMailKunde", "ZUG_KWF_MAIL1", "T_1590", ZugferdVorgabe::ErsterEintrag},
+    {5, 'E', "pCBoxpLRechnungsstellerID", "ZUG_KRED_NR", "T_1591", ZugferdVorgabe::Text1051},
+    {6, 'F', "pCBoxGLNNrSteller", "ZUG_GLN_RENR", "T_1592", ZugferdVorgabe::Text1051},
+    {7, 'G', "pCBoxGLMTyp", "ZUG_GLN_RETYP", "T_1593", ZugferdVorgabe::Text1051},
+    {8, 'H', "pCBoxMwStReTyp", "ZUG_MWST_RETYP", "T_1029", ZugferdVorgabe::VA},
+    {9, 'I', "pCBoxGLNNrEmpf", "ZUG_GLN_DEBINR", "T_1594", ZugferdVorgabe::ErsterEintrag},
+    {10, 'K', "pCBoxGLNTypEmpf", "ZUG_GS1_NR", "T_1595", ZugferdVorgabe::Text1051},
+    {11, 'L', "pCBoxKWFKontaktperson", "ZUG_KWF_NAME", "T_1596", ZugferdVorgabe::ErsterEintrag},
+    {12, 'M', "pCBoxKWFAbteilung", "ZUG_KWF_ABT", "T_1597", ZugferdVorgabe::ErsterEintrag},
+    {13, 'N', "pCBoxKWFMail", "ZUG_KWF_MAIL2", "T_1598", ZugferdVorgabe::ErsterEintrag},
+    {14, 'O', "pCBoxMwStEmpf", "ZUG_MWST_DEBI", "T_1599", ZugferdVorgabe::ErsterEintrag},
+    {15, 'P', "pCBoxMwStIDTyp", "ZUG_MWST_DEBITYP", "T_1600", ZugferdVorgabe::ErsterEintrag},
+    {16, 'Q', "pCBoxBestellNr", "ZUG_KWF_BESTNR", "T_1601", ZugferdVorgabe::ErsterEintrag},
+    {17, 'R', "pCBoxEmailFirma", "ZUG_EMAIL_FIRMA", "T_1603", ZugferdVorgabe::ErsterEintrag},
+}};
 
 // The list of a number (1 to 17), or nullptr.
 const ZugferdListe* ZugferdListeNr(int nr);
@@ -55,7 +73,10 @@ struct ZugferdFall {
 };
 
 // The column names of the document's row, in table order.
-extern const std::array<const char*, 18> kZugferdFallSpalten;
+inline constexpr std::array<const char*, 18> kZugferdFallSpalten = {
+    "ZUG_FALL",      "ZUG_ANW_ID",   "ZUG_RECH_TYP",   "ZUG_DAT_TYP",     "ZUG_KWF_MAIL1", "ZUG_KRED_NR",
+    "ZUG_GLN_RENR",  "ZUG_GLN_RETYP", "ZUG_MWST_RETYP", "ZUG_GLN_DEBINR", "ZUG_GS1_NR",    "ZUG_KWF_NAME",
+    "ZUG_KWF_ABT",   "ZUG_KWF_MAIL2", "ZUG_MWST_DEBI",  "ZUG_MWST_DEBITYP", "ZUG_KWF_BESTNR", "ZUG_EMAIL_FIRMA"};
 
 // Takes the document's e-invoice values into the invoice: guideline, type code, buyer reference,
 // the seller's and buyer's identifiers and schemes, contact, VAT numbers, order number, e-mail.

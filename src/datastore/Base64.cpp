@@ -1,7 +1,5 @@
 #include "datastore/Base64.h"
 
-const std::string Base64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
 std::string Base64Encode(const void* bytes, std::size_t length) {
     const auto* p = static_cast<const unsigned char*>(bytes);
     std::string out((length + 2) / 3 * 4, '=');

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-extern const std::string Base64Alphabet;
+inline const std::string Base64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 std::string Base64Encode(const void* bytes, std::size_t length);
 inline std::string Base64Encode(std::string_view bytes) { return Base64Encode(bytes.data(), bytes.size()); }

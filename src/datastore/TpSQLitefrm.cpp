@@ -121,10 +121,10 @@ std::optional<std::string> TpSQLitefrm::DatabasePath(int kind, const std::string
     const bool document = kind == 20 || kind == 30 || kind == 40;
     std::string path;
     if (document) {
-        if (CloudModus && alias.empty()) return std::nullopt;
+        if (Tenant().CloudModus && alias.empty()) return std::nullopt;
         // A name from the data never leaves its folder.
         if (!JoxPCloud::IsPlainName(alias)) return std::nullopt;
-        if (CloudModus) {
+        if (Tenant().CloudModus) {
             path = "c:\\pOrvelSynch\\Temp\\" + alias + "\\DokWerte.3db";
         } else {
             if (!cleanGroup.empty() && !JoxPCloud::IsPlainName(cleanGroup)) return std::nullopt;
@@ -138,8 +138,8 @@ std::optional<std::string> TpSQLitefrm::DatabasePath(int kind, const std::string
             path = JoxPfade().TenantRoot() + "\\Adressen.3db";
         else
             path = JoxPfade().DataPath() + "\\Stammdaten\\Adressen.3db";
-    } else if ((kind == 12 || kind == 14) && CloudModus) {
-        path = CloudDbFolder + (kind == 12 ? "\\Projekt.3db" : "\\Doku.3db");
+    } else if ((kind == 12 || kind == 14) && Tenant().CloudModus) {
+        path = Tenant().CloudDbFolder + (kind == 12 ? "\\Projekt.3db" : "\\Doku.3db");
     } else {
         const char* file = nullptr;
         for (const auto& [k, f] : kFiles)
@@ -167,7 +167,7 @@ bool connectKind(int kind, const std::string& group, const std::string& alias, d
     std::optional<std::string> path = TpSQLitefrm::DatabasePath(kind, group, alias);
     if (!path) {
         // Cloud mode without an alias fails silently, as callers expect; refused names are logged.
-        if (!(CloudModus && alias.empty() && (kind == 20 || kind == 30 || kind == 40)))
+        if (!(Tenant().CloudModus && alias.empty() && (kind == 20 || kind == 30 || kind == 40)))
             logError("JoxSqlConnect_DB", "kind " + std::to_string(kind) + ": " + group + " / " + alias);
         return false;
     }

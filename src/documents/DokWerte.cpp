@@ -204,7 +204,7 @@ void BezahltDatumSetzen(const std::string& alias, const std::string& date) {
                                        {{1, date}, {2, alias}});
     }
     TpSQLitefrm::CloseDataBase();
-    if (CloudModus) dokuindex::WriteChange(BezahltDatumAenderung(alias, date));
+    if (Tenant().CloudModus) dokuindex::WriteChange(BezahltDatumAenderung(alias, date));
 }
 
 }  // namespace dokwerte

@@ -89,7 +89,7 @@ bool Doku_insert_Copy(const std::string& shortName, const std::string& descripti
     }
     TpSQLitefrm::CloseDataBase();
     if (!written) return false;
-    if (CloudModus)
+    if (Tenant().CloudModus)
         dokuindex::WriteChange(dokuindex::InsertChangeText(
             {Dokument().aKBezOrdner, shortName, description, NumberText(static_cast<long long>(status)), Dokument().aAliasOrdner, alias,
              invoiceDate, today, payment, NumberText(brutto), status == 0 ? "0" : NumberText(netto),

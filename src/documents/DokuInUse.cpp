@@ -85,7 +85,7 @@ bool Store(const std::string& alias, const std::string& group, const std::string
         JoxLogfile::WriteLog("Doku_set_inUse", "Doku freigeben", "");
     else
         JoxLogfile::WriteLog("Doku_set_inUse", "Doku sperren", value);
-    if (CloudModus) dokuindex::WriteChange(dokuindex::UpdateChangeText({{"DK_INUSEFROM", value}}, alias, group));
+    if (Tenant().CloudModus) dokuindex::WriteChange(dokuindex::UpdateChangeText({{"DK_INUSEFROM", value}}, alias, group));
     q.clear();
     q.clearParams();
     q.add("UPDATE JoxTable SET DK_INUSEFROM = :DK_INUSEFROM WHERE DK_ALIASDOKU = :KEY_ALIAS AND DK_GRUPPE = :KEY_GRUPPE");

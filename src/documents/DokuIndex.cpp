@@ -125,7 +125,7 @@ void Doku_insert_Index(const std::string& alias, const std::string& project, con
     const bool progress = IsProgressInvoice(shortName);
     const std::string regie = Dokument().RegieModus ? "1" : "0";
 
-    if (CloudModus)
+    if (Tenant().CloudModus)
         WriteChange(InsertChangeText({project, shortName, description, "0", projectAlias, alias, today, today,
                                       "1999.01.01", "0", "0", "0", "0", "0", "", regie, "",
                                       progress ? "2" : "0", "", path, catalogue}));

@@ -82,7 +82,7 @@ void Write(int mode, int status, const std::string& dateText, double amount, con
     try {
         if (mode == 1) {
             const bool withPayment = !h.paymentDate.empty();
-            if (CloudModus)
+            if (Tenant().CloudModus)
                 dokuindex::WriteChange(dokuindex::InsertChangeText(
                     {Dokument().aKBezOrdner, Dokument().aKBezDoku, Dokument().aBezDoku, NumberText(static_cast<long long>(status)), Dokument().aAliasOrdner,
                      Dokument().aAliasDoku, h.invoiceDate, h.entryDate, withPayment ? h.paymentDate : "1999.01.01",
@@ -99,12 +99,12 @@ void Write(int mode, int status, const std::string& dateText, double amount, con
         } else if (mode == 2) {
             const std::string date = PaymentDateFor(status, dateText);
             const std::string statusText = NumberText(static_cast<long long>(status));
-            if (CloudModus)
+            if (Tenant().CloudModus)
                 dokuindex::WriteChange(dokuindex::UpdateChangeText({{"DK_STATUS", statusText}, {"DK_BEZDAT", date}},
                                                                    Dokument().aAliasDoku, Dokument().aKBezOrdner));
             updateRow({{"DK_STATUS", status}, {"DK_BEZDAT", date}});
         } else if (mode == 3) {
-            if (CloudModus)
+            if (Tenant().CloudModus)
                 dokuindex::WriteChange(dokuindex::UpdateChangeText(
                     {{"DK_NETTO", NumberText(amount)}, {"DK_STATUS", "2"}, {"DK_BEZDAT", dateText}}, Dokument().aAliasDoku,
                     Dokument().aKBezOrdner));

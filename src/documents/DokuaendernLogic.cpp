@@ -51,7 +51,7 @@ Result RenameDocument(const std::string& shortTyped, const std::string& longType
         return r;
     }
 
-    if (CloudModus) dokuindex::WriteChange(CloudChangeText(Dokument().aAliasDoku, Dokument().aKBezOrdner, shortName, longName));
+    if (Tenant().CloudModus) dokuindex::WriteChange(CloudChangeText(Dokument().aAliasDoku, Dokument().aKBezOrdner, shortName, longName));
     Dokument().aKBezDoku = shortName;
     Dokument().aBezDoku = longName;
     return r;

@@ -109,11 +109,11 @@ Result CopyDocument(const Input& input, const Ui& ui) {
 
     // The copy is made in the document folders below the data folder, never in cloud mode's local
     // working folder.
-    const bool cloud = CloudModus;
-    CloudModus = false;
+    const bool cloud = Tenant().CloudModus;
+    Tenant().CloudModus = false;
     if (!Doku_copy_Files(sourceAlias, r.alias, input.options.dateToday, input.options.dateToday, status))
         JoxLogfile::WriteLog("Doku kopieren", "ohne DokWerte.3db", r.alias);
-    CloudModus = cloud;
+    Tenant().CloudModus = cloud;
 
     if (ui.storeBrowserSelection) ui.storeBrowserSelection();
     Dokument().aAliasDoku = r.alias;

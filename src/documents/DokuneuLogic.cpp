@@ -181,7 +181,7 @@ Catalogue MainCatalogueForRegie() {
 }
 
 void SetCurrentCatalogue(const Catalogue& catalogue) {
-    aKatalogNr = catalogue.number;
+    Dokument().aKatalogNr = catalogue.number;
     Dokument().aKatalogName = catalogue.name;
     Dokument().aKatalogTyp = catalogue.type;
 }
@@ -272,7 +272,7 @@ Result CreateDocument(const Input& input, const Ui& ui) {
         r.outcome = Outcome::NoFolder;
         return r;
     }
-    if (CloudModus) {
+    if (Tenant().CloudModus) {
         CreateFolder("c:\\pOrvelSynch");
         CreateFolder("c:\\pOrvelSynch\\Temp");
         CreateFolder("c:\\pOrvelSynch\\Temp\\" + r.alias);
@@ -280,29 +280,29 @@ Result CreateDocument(const Input& input, const Ui& ui) {
 
     if (!Dokument().RegieModus) {
         JoxAppData settings;
-        aKatalogNr = settings.ReadString("Hauptkatalog", "Nr", "");
+        Dokument().aKatalogNr = settings.ReadString("Hauptkatalog", "Nr", "");
         bool found = false;
         if (TpSQLitefrm::JoxSqlConnect_DB(15, "", "")) {
-            found = TpSQLitefrm::SelectRecord("KT_KATNR", aKatalogNr, "JoxTable");
+            found = TpSQLitefrm::SelectRecord("KT_KATNR", Dokument().aKatalogNr, "JoxTable");
             if (!found) {
                 SqlDataSet& d = TpSQLitefrm::dataSet();
                 d.setCommandText("SELECT KT_KATNR FROM JoxTable ORDER BY rowid LIMIT 1");
-                aKatalogNr = d.open() && d.recordCount() > 0 ? d.fieldByName("KT_KATNR").asString() : "";
+                Dokument().aKatalogNr = d.open() && d.recordCount() > 0 ? d.fieldByName("KT_KATNR").asString() : "";
             }
         } else {
-            aKatalogNr.clear();
+            Dokument().aKatalogNr.clear();
         }
         TpSQLitefrm::dataSet().close();
-        if (!found) settings.WriteString("Hauptkatalog", "Nr", true, aKatalogNr);
+        if (!found) settings.WriteString("Hauptkatalog", "Nr", true, Dokument().aKatalogNr);
     }
 
-    Doku_insert_Index(r.alias, Dokument().aKBezOrdner, r.shortName, r.longName, Dokument().aAliasOrdner, "", aKatalogNr);
+    Doku_insert_Index(r.alias, Dokument().aKBezOrdner, r.shortName, r.longName, Dokument().aAliasOrdner, "", Dokument().aKatalogNr);
 
     if (Dokument().RegieModus) {
         if (ui.resetReportDisplay) ui.resetReportDisplay();
         if (TpSQLitefrm::JoxSqlConnect_DB(20, Dokument().aKBezOrdner, r.alias)) TpSQLitefrm::CreateTable(34);
         TpSQLitefrm::CloseDataBase();
-        if (aKatalogNr.empty()) {
+        if (Dokument().aKatalogNr.empty()) {
             if (ui.waitPanel) ui.waitPanel(false);
             notice(ui, "T_2590");
             r.outcome = Outcome::NoCatalogue;
@@ -340,7 +340,7 @@ Result CreateDocument(const Input& input, const Ui& ui) {
         return r;
     }
 
-    if (CloudModus) JoxPCloud::CopyDocumentFromTemp(r.alias, Dokument().aKBezOrdner);
+    if (Tenant().CloudModus) JoxPCloud::CopyDocumentFromTemp(r.alias, Dokument().aKBezOrdner);
 
     ClearDocumentChangeMarks();
     if (ui.waitPanel) ui.waitPanel(false);

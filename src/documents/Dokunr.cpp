@@ -25,11 +25,6 @@
 
 namespace counters {
 
-const CounterKind kDocumentNumber{"pFrmDokuNr", "Dokument", "DokNr", "DokStellen", 1, 15,
-                                  "T_621", "DOKU02", 72, false};
-const CounterKind kInvoiceNumber{"pFrmFakNummer", "Faktura", "FakNr", "FakStellen", 3, 10,
-                                 "T_185", "DOKU04", 380, true};
-
 std::string Stellen_anpassen(const std::string& number, int n) {
     if (n < 0) n = 0;
     std::string s = number;

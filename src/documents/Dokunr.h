@@ -28,8 +28,10 @@ struct CounterKind {
     int helpTopic;            // 72 / 380
     bool valueFirst;          // the order of the two writes on OK
 };
-extern const CounterKind kDocumentNumber;
-extern const CounterKind kInvoiceNumber;
+inline constexpr CounterKind kDocumentNumber{"pFrmDokuNr", "Dokument", "DokNr", "DokStellen", 1, 15,
+                                             "T_621", "DOKU02", 72, false};
+inline constexpr CounterKind kInvoiceNumber{"pFrmFakNummer", "Faktura", "FakNr", "FakStellen", 3, 10,
+                                            "T_185", "DOKU04", 380, true};
 
 // The number fitted to n digits: zeros put in front of a shorter text, the leading characters of a
 // longer one cut away (the last n stay).

@@ -70,7 +70,7 @@ bool DeleteIndexRow(const std::string& alias, const std::string& group) {
     // Aliases are made of "_" and letters: only the row with exactly this key may go.
     if (alias.empty()) return false;
     if (!TpSQLitefrm::DeleteRecord("DK_ALIASDOKU", alias, group)) return false;
-    if (CloudModus)
+    if (Tenant().CloudModus)
         JoxPCloud::WriteExchangeFile("DELETE FROM JoxTable WHERE DK_ALIASDOKU = " + TpSQLitefrm::QuoteLiteral(alias) +
                                          " AND DK_GRUPPE = " + TpSQLitefrm::QuoteLiteral(group),
                                      14);

@@ -35,7 +35,9 @@ struct OpenDocument {
     bool BezDatumGeaendert = false, AdrNrGeaendert = false, NeueSeiteGeaendert = false;
 
     // --- the current catalogue and the VAT rates ------------------------------------------------
-    std::string aKatalogName;  // the current catalogue's name (its number is aKatalogNr)
+    std::string aKatalogNr;    // number of the current catalogue (the catalogue windows' aAktKatInt)
+    std::string aKatalogName;  // the current catalogue's name
+    std::string aAktKatName;   // the name the catalogue windows took for it
     int aKatalogTyp = 0;       // KT_KATTYP of the current catalogue
     double aMwstSatzA = 0, aMwstSatzB = 0, aMwstSatzC = 0;
     int PosiGridEingerichtet = 0;  // 0: the next set-up of the positions grid is a full one

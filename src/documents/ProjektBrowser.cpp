@@ -33,7 +33,7 @@ const char* const kLike = " LIKE ? ESCAPE '\\'";
 void openWithChanges(int kind) {
     TpSQLitefrm::JoxSqlConnect_DB(kind, "", "");
     TpSQLitefrm::CreateTable(kind);
-    if (CloudModus) TpSQLitefrm::ApplyExchangeFiles(kind);
+    if (Tenant().CloudModus) TpSQLitefrm::ApplyExchangeFiles(kind);
 }
 
 std::string field(const SqlDataSet& d, const char* name) {
@@ -138,12 +138,12 @@ DocumentCells DocumentListRow(const DocumentRecord& doc, int layout) {
 }
 
 std::string DocumentTypeOf(const std::string& group, const std::string& alias, const std::string& fallback) {
-    const bool cloud = CloudModus;
-    CloudModus = false;  // the document in the data folder, also in cloud mode
+    const bool cloud = Tenant().CloudModus;
+    Tenant().CloudModus = false;  // the document in the data folder, also in cloud mode
     const std::string folder = JoxStrings::CleanFileName(group);
     const bool exists = JoxFiles().Exists(JoxPfade().DocumentDbPath(folder, alias));
     bool opened = exists && TpSQLitefrm::JoxSqlConnect_DB(20, group, alias);
-    CloudModus = cloud;
+    Tenant().CloudModus = cloud;
     std::string type = fallback;
     if (opened) {
         TpSQLitefrm::CreateTable(21);
@@ -213,7 +213,7 @@ void DeleteProject(const std::string& kbez) {
     TpSQLitefrm::dataSet().close();
     // The exact name: "bau" is another project than "Bau".
     TpSQLitefrm::connection().exec("DELETE FROM JoxTable WHERE PR_KBEZ = ?", {{1, kbez}});
-    if (CloudModus) JoxPCloud::WriteExchangeFile(DeleteProjectRowsStatement(kbez), kProjects);
+    if (Tenant().CloudModus) JoxPCloud::WriteExchangeFile(DeleteProjectRowsStatement(kbez), kProjects);
     TpSQLitefrm::CloseDataBase();
 
     TpSQLitefrm::JoxSqlConnect_DB(kIndex, "", "");
@@ -221,7 +221,7 @@ void DeleteProject(const std::string& kbez) {
     TpSQLitefrm::dataSet().close();
     TpSQLitefrm::connection().exec("DELETE FROM JoxTable WHERE DK_GRUPPE = ?", {{1, kbez}});
     TpSQLitefrm::CloseDataBase();
-    if (CloudModus) JoxPCloud::WriteExchangeFile(DeleteProjectDocumentsStatement(kbez), kIndex);
+    if (Tenant().CloudModus) JoxPCloud::WriteExchangeFile(DeleteProjectDocumentsStatement(kbez), kIndex);
 }
 
 void DeleteDocument(const std::string& kbez, const std::string& alias) {
@@ -230,7 +230,7 @@ void DeleteDocument(const std::string& kbez, const std::string& alias) {
     TpSQLitefrm::CreateTable(kIndex);
     TpSQLitefrm::DeleteRecord("DK_ALIASDOKU", alias, kbez);
     TpSQLitefrm::CloseDataBase();
-    if (CloudModus) JoxPCloud::WriteExchangeFile(DeleteDocumentStatement(kbez, alias), kIndex);
+    if (Tenant().CloudModus) JoxPCloud::WriteExchangeFile(DeleteDocumentStatement(kbez, alias), kIndex);
     const std::string folder = DocumentFolder(kbez, alias);
     if (!folder.empty()) JoxFiles().DeleteTree(folder);
 }
@@ -304,7 +304,7 @@ bool MoveDocument(const std::string& fromKbez, const std::string& toKbez, const 
         if (source != target) fs::rename(target, source, ec);  // back where the index still has it
         return false;
     }
-    if (CloudModus) dokuindex::WriteChange(MoveDocumentStatement(toKbez, alias));
+    if (Tenant().CloudModus) dokuindex::WriteChange(MoveDocumentStatement(toKbez, alias));
     return true;
 }
 

@@ -916,7 +916,7 @@ void TpFrmProjekt::pBBBearbeitenD1Click() {
     RegieBekannt = false;
     pProgDoku->setValue(0);
     TpSQLitefrm::CloseDataBase();
-    if (CloudModus) {
+    if (Tenant().CloudModus) {
         TpSQLitefrm::JoxSqlConnect_DB(14, "", "");
         TpSQLitefrm::ApplyExchangeFiles(14);
         TpSQLitefrm::CloseDataBase();
@@ -941,10 +941,10 @@ void TpFrmProjekt::pBBBearbeitenD1Click() {
     if (!Dokument().aAliasDoku.empty()) {
         info = projektbrowser::ReadIndexInfo(Dokument().aAliasDoku);
         if (Dokument().RegieModus) {
-            aKatalogNr = info.katalog;
-            if (aKatalogNr.empty()) {
-                aKatalogNr = a.ReadString("Hauptkatalog", "Nr", "");
-                JoxLogfile::WriteLog("pFrmProjekt", "Hauptkatalog war leer, jetzt Hauptkatalog", aKatalogNr);
+            Dokument().aKatalogNr = info.katalog;
+            if (Dokument().aKatalogNr.empty()) {
+                Dokument().aKatalogNr = a.ReadString("Hauptkatalog", "Nr", "");
+                JoxLogfile::WriteLog("pFrmProjekt", "Hauptkatalog war leer, jetzt Hauptkatalog", Dokument().aKatalogNr);
             }
         }
         JoxLogfile::WriteLog("Inuse from", info.inUseFrom, "");

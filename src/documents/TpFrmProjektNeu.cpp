@@ -116,7 +116,7 @@ Outcome CreateProject(const std::string& shortName, const std::string& designati
     d.setParam("PR_STATUS", std::string());
     if (!d.execSql()) JoxLogfile::WriteLog("SqLiteXE Error", "InsertSqlProjekt", d.lastError());
     TpSQLitefrm::CloseDataBase();
-    if (CloudModus) JoxPCloud::WriteExchangeFile(CreateProjectStatement(kbez, bez, alias), 12);
+    if (Tenant().CloudModus) JoxPCloud::WriteExchangeFile(CreateProjectStatement(kbez, bez, alias), 12);
 
     // The project's folder, then a write test in Dokumente.
     const std::string docs = DocumentsFolder();
@@ -238,7 +238,7 @@ Outcome ChangeProject(const std::string& oldShown, const std::string& shortName,
         c.commit();
     }
     TpSQLitefrm::CloseDataBase();
-    if (CloudModus) {
+    if (Tenant().CloudModus) {
         JoxPCloud::WriteExchangeFile("UPDATE JoxTable SET PR_KBEZ = " + TpSQLitefrm::QuoteLiteral(kbez) +
                                          ", PR_BEZ = " + TpSQLitefrm::QuoteLiteral(bez) + " WHERE PR_ALIASINT LIKE " +
                                          TpSQLitefrm::QuoteLiteral(Dokument().aAliasOrdner),

@@ -81,7 +81,7 @@ void TpFrmVersionsinfo::FormActivate() {
         {Txt("T_564"), JoxCode::VersionText(2)},
         {Txt("T_562"), QCoreApplication::applicationFilePath().toStdString()},
         {Txt("T_562") + " Registry", registered},
-        {"pCloud", CloudModus ? "yes" : "no"},
+        {"pCloud", Tenant().CloudModus ? "yes" : "no"},
         {"pOrvelSynchUserName", tenants.ReadString(tenants.ActiveTenant(), "UserAPName")},
         {Txt("T_563"), paths.DataPath()},
         {Txt("T_2338"), std::to_string(tenants.TenantCount())},

@@ -95,7 +95,7 @@ void Kostenarten_bereinigen() {
     TpSQLitefrm::CloseDataBase();
 }
 
-// The document's catalogue, else the main catalogue; aKatalogNr follows the one found.
+// The document's catalogue, else the main catalogue; Dokument().aKatalogNr follows the one found.
 void Katalog_finden() {
     auto found = [](const std::string& nr) {
         TpSQLitefrm::JoxSqlConnect_DB(15, "", "");
@@ -104,7 +104,7 @@ void Katalog_finden() {
         TpSQLitefrm::CloseDataBase();
         return ok;
     };
-    if (!found(aKatalogNr)) aKatalogNr = JoxAppData().ReadString("Hauptkatalog", "Nr", "");
+    if (!found(Dokument().aKatalogNr)) Dokument().aKatalogNr = JoxAppData().ReadString("Hauptkatalog", "Nr", "");
 }
 }  // namespace
 
@@ -113,7 +113,7 @@ bool Doku_oeffnen(int mode, int regie) {
     DocumentWindow* window = CurrentDocumentWindow();
     JoxAppData a;
     OpenDocument& d = Dokument();
-    if (CloudModus) {
+    if (Tenant().CloudModus) {
         TpSQLitefrm::CloseDataBase();
         JoxPCloud::CopyDocumentToTemp(d.aAliasDoku, d.aKBezOrdner);
     }
@@ -131,7 +131,7 @@ bool Doku_oeffnen(int mode, int regie) {
                          w ? w->height() : 0);
         return false;
     }
-    if (!d.RegieModus) aKatalogNr = a.ReadString("Hauptkatalog", "Nr", "");
+    if (!d.RegieModus) Dokument().aKatalogNr = a.ReadString("Hauptkatalog", "Nr", "");
     d.RegieModus = regie == 1 && a.ReadBool("Regie", "aktiv", false);
     TpTSRapport* rapport = window ? window->Tab<TpTSRapport>() : nullptr;
     if (!d.RegieModus && rapport) rapport->ShowReportNumber(0);

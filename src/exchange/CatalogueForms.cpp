@@ -88,7 +88,7 @@ TpFrmKatSicherung1::TpFrmKatSicherung1(QWidget* owner)
 
 void TpFrmKatSicherung1::FormCreate() {
     SetLabels("T_1274");
-    SetPathText(catarchive::ProposeOneCatalogue(os::windowsFolder(), AktKatalogNr, AktKatalogName));
+    SetPathText(catarchive::ProposeOneCatalogue(os::windowsFolder(), KatalogWahl().AktKatalogNr, KatalogWahl().AktKatalogName));
 }
 
 void TpFrmKatSicherung1::BrowseClick() {
@@ -104,7 +104,7 @@ void TpFrmKatSicherung1::pBBokClick() {
         return;
     }
     TempDateien_loeschen();
-    const backuparchives::Outcome out = catarchive::BackupCatalogues(typed, false, AktKatalogNr);
+    const backuparchives::Outcome out = catarchive::BackupCatalogues(typed, false, KatalogWahl().AktKatalogNr);
     if (out.status == backuparchives::Status::CannotCreate) {
         TellKey(kInformation, "T_2750");
         pEPath->setFocus();

@@ -7,7 +7,7 @@
 class QListWidget;
 class QToolButton;
 
-// The backup of the catalogue selected in the catalogue manager (AktKatalogNr).
+// The backup of the catalogue selected in the catalogue manager (KatalogWahl().AktKatalogNr).
 class TpFrmKatSicherung1 : public TpFrmBackupFrame {
     Q_OBJECT
 public:

@@ -460,7 +460,7 @@ std::string FindOrCreateTempProject(std::string& error) {
     ds.close();
     TpSQLitefrm::CloseDataBase();
     if (!written) return {};
-    if (CloudModus)
+    if (Tenant().CloudModus)
         JoxPCloud::WriteExchangeFile(std::string("INSERT OR REPLACE INTO JoxTable ( PR_ALIASINT, PR_KBEZ, PR_BEZ ") +
                                          ") VALUES ('" + alias + "', " + "'TEMP', " + "'" + kTempProjectName + "'" + ")",
                                      12);
@@ -559,7 +559,7 @@ DocRestoreResult RestoreDocuments(const std::string& archive, const std::vector<
             out.failures.push_back({2, "cannot write the index row of " + section});
             continue;
         }
-        if (CloudModus) {
+        if (Tenant().CloudModus) {
             dokuindex::IndexRow sent = row;
             sent.inusefrom.clear();
             dokuindex::WriteChange(ChangeText(sent));

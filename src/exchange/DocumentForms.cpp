@@ -399,7 +399,7 @@ TpFrmSichVoll::TpFrmSichVoll(QWidget* owner) : TpFrmArchiveRun(owner, FullBackup
 void TpFrmSichVoll::FormCreate() {
     SetLabels("T_553");
     setWindowTitle(QText("T_554"));
-    pLTitel->setText(QText("T_553") + "  (" + QString::fromStdString(aMandant) + ")");
+    pLTitel->setText(QText("T_553") + "  (" + QString::fromStdString(Tenant().aMandant) + ")");
     pEPath->setToolTip(QText("H_6.1"));
     pSBBrowse->setToolTip(QText("H_6.2"));
     pBBok->setToolTip(QText("H_6.3"));
@@ -410,7 +410,7 @@ void TpFrmSichVoll::FormCreate() {
 }
 
 std::string TpFrmSichVoll::Zieldatei_vorschlagen() const {
-    return docarchive::ProposeFullBackup(JoxAppData().ReadString("Rudud", "VollSichOrdner", ""), aMandant, Now());
+    return docarchive::ProposeFullBackup(JoxAppData().ReadString("Rudud", "VollSichOrdner", ""), Tenant().aMandant, Now());
 }
 
 void TpFrmSichVoll::BrowseClick() {
@@ -446,7 +446,7 @@ void TpFrmSichVoll::pBBokClick() {
     settings.WriteString("Rudud", "VollSichOrdner", true, docarchive::FolderOfPath(path));
     BeginRun();
     const Outcome out = docarchive::BackupFull(path, JoxPfade().DataPath(), ActiveSettingsFile(),
-                                               CloudModus ? kCloudFolder : "", RunProgress());
+                                               Tenant().CloudModus ? kCloudFolder : "", RunProgress());
     const bool cancelled = cancel_;
     EndRun();
     if (out.status == Status::CannotCreate) {

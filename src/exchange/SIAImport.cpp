@@ -11,6 +11,7 @@
 
 namespace tender {
 
+// The separator between blocks: "PosEnde", one blank, 28 hyphens.
 const std::string kSeparator = "PosEnde ----------------------------";
 
 namespace {

@@ -8,9 +8,6 @@
 
 namespace tender {
 
-// The separator between blocks: "PosEnde", one blank, 28 hyphens.
-extern const std::string kSeparator;
-
 enum RowKind { Chapter = 1, MainTitle = 2, Position = 3, Subtotal = 4, Empty = 5 };
 
 // What the row writer sees of one row: the block text (UTF-8, CR LF line breaks) and the remembered

@@ -98,7 +98,7 @@ void TpFrmAppImpExp::FormCreate() {
     UpdateFileLabel();
     std::string folder = JoxAppData().ReadString("APP", "ExportPfad", "");
     if (folder.empty()) folder = JoxPfade().DocumentsFolder();
-    pETarget->setText(Q(JoxStrings::NormalizePath(folder + "\\" + aAktKatInt + ".csv")));
+    pETarget->setText(Q(JoxStrings::NormalizePath(folder + "\\" + Dokument().aKatalogNr + ".csv")));
 }
 
 void TpFrmAppImpExp::UpdateFileLabel() { pLDatei->setText(QT(pLMDRBexport->isChecked() ? "T_230" : "T_39")); }
@@ -126,17 +126,17 @@ void TpFrmAppImpExp::pBBokClick() {
         return;
     }
     pOrvelProgress->show();
-    pLabel1->setText(Q("open " + aAktKatInt));
+    pLabel1->setText(Q("open " + Dokument().aKatalogNr));
     pLabel1->repaint();
     const std::string target = JoxStrings::NormalizePath(pETarget->text().toStdString());
     const auto letters = posi::Posi_Spalten_Kostenarten().buchstaben;
-    const auto catalogue = katalog::HostPfad(aAktKatInt);
+    const auto catalogue = katalog::HostPfad(Dokument().aKatalogNr);
     if (catalogue.empty()) {
         pOrvelProgress->hide();
-        Notice(this, IniTexte::Text("T_224") + " " + aAktKatInt, 2);
+        Notice(this, IniTexte::Text("T_224") + " " + Dokument().aKatalogNr, 2);
         return;
     }
-    const auto res = appexport::ExportCatalogue(catalogue, aAktKatInt, aAktKatName, letters, os::toHostPath(target),
+    const auto res = appexport::ExportCatalogue(catalogue, Dokument().aKatalogNr, Dokument().aAktKatName, letters, os::toHostPath(target),
                                                 [this](const std::string& nr) {
                                                     pLabel1->setText(Q(nr));
                                                     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

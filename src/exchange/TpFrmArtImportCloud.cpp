@@ -102,7 +102,7 @@ void TpFrmArtImportCloud::FormCreate() {
     pCBoxKatArt->addItem(QT("T_1385") + " (csv)");
     for (const char* key : {"T_1066", "T_3058"}) pCBoxKatArt->addItem(QT(key));
     pCBoxKatArt->setCurrentIndex(0);
-    pPKatalog->setText(Q(aAktKatInt));
+    pPKatalog->setText(Q(Dokument().aKatalogNr));
 }
 
 SourceKind TpFrmArtImportCloud::Kind() const { return SourceKind(std::max(0, pCBoxKatArt->currentIndex())); }

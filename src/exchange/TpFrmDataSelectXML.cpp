@@ -81,13 +81,13 @@ TpFrmDataSelectXML::TpFrmDataSelectXML(QWidget* owner) : QDialog(owner) {
 
 void TpFrmDataSelectXML::FormCreate() {
     pLZiel->setText(Q(IniTexte::Text("T_193")));
-    pLZielKat->setText(Q(aAktKatName));
+    pLZielKat->setText(Q(Dokument().aAktKatName));
     pLQuelle->setText(Q(IniTexte::Text("T_197") + ".xml"));
 }
 
 void TpFrmDataSelectXML::pBBokClick() {
     pLMDProgress1->setValue(0);
-    const auto catalogue = katalog::HostPfad(aAktKatInt);
+    const auto catalogue = katalog::HostPfad(Dokument().aKatalogNr);
     if (catalogue.empty()) {
         Notice(this, IniTexte::Text("T_224"), 2);
         return;

@@ -175,7 +175,7 @@ void TpFrmSIAImport::ImportSiaFile() {
     const auto target = os::toHostPath(JoxPfade().DocumentDbPath(Dokument().aKBezOrdner, Dokument().aAliasDoku));
     std::filesystem::create_directories(target.parent_path());
     pLMDProgress1->setRange(0, int(rows.size()));
-    const auto written = tender::WriteRows(target, rows, fonts, aKatalogNr, [this](const tender::Row& r, int counter) {
+    const auto written = tender::WriteRows(target, rows, fonts, Dokument().aKatalogNr, [this](const tender::Row& r, int counter) {
         // The bar names the row just written; titles and positions leave their number on the log.
         pLMDProgress1->setFormat(Q(tender::RowNumberCaption(r, counter)));
         pLMDProgress1->setValue(counter);

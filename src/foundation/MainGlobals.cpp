@@ -1,14 +1,11 @@
 #include "foundation/MainGlobals.h"
 
-std::string aMandant;
-bool CloudModus = false;
-std::string CloudDbFolder;
-std::string CloudExchangeFolder;
-std::string aMandantOrdner;
-std::string aKatalogNr;
+ActiveTenant& Tenant() {
+    static ActiveTenant tenant;
+    return tenant;
+}
+
 int FehlerStatus = 0;
-bool UpdateErzwingen = false;
-bool UpdateBeta = false;
 
 MainLayout& Hauptlayout() {
     static MainLayout values;

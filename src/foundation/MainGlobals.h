@@ -4,15 +4,17 @@
 #include <string>
 #include <vector>
 
-extern std::string aMandant;             // name of the active tenant
-extern bool CloudModus;                  // the active tenant works in cloud mode
-extern std::string CloudDbFolder;        // cloud mode: local copies of the project table and document index
-extern std::string CloudExchangeFolder;  // cloud mode: the tenant's folder on the cloud drive
-extern std::string aMandantOrdner;       // cloud mode: folder name of the tenant's data folder
-extern std::string aKatalogNr;           // number of the current catalogue
+// The tenant the main window activated (TpMainfrm::ActivateTenant sets it whole), for the whole run.
+struct ActiveTenant {
+    std::string aMandant;             // name of the active tenant
+    bool CloudModus = false;          // the active tenant works in cloud mode
+    std::string CloudDbFolder;        // cloud mode: local copies of the project table and document index
+    std::string CloudExchangeFolder;  // cloud mode: the tenant's folder on the cloud drive
+    std::string aMandantOrdner;       // cloud mode: folder name of the tenant's data folder
+};
+ActiveTenant& Tenant();
+
 extern int FehlerStatus;                 // error-or-cancel status of the last long operation
-extern bool UpdateErzwingen;             // the next update command forces an update
-extern bool UpdateBeta;                  // the next update command asks for the beta channel
 // The open document's state is documents/OpenDocument.h.
 
 // The main module's layout values that the subsystems read: the tenant's settings, read when the

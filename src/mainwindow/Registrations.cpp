@@ -41,10 +41,10 @@ namespace {
 void RegisterSettingsWindow() {
     TpFrmVoreinst2::SetHelpOpener([](int topic) { OpenHelpTopic(topic); });
     RegisterDialog("TpFrmVoreinst2", [](QWidget* owner) -> QDialog* {
-        voreinst2::RestartRequired = 0;
+        voreinst2::Lauf().RestartRequired = 0;
         auto* w = new TpFrmVoreinst2(owner);
         QObject::connect(w, &QDialog::finished, w, [](int) {
-            if (voreinst2::RestartRequired == 1) DialogOk = 1;
+            if (voreinst2::Lauf().RestartRequired == 1) DialogOk = 1;
         });
         return w;
     });

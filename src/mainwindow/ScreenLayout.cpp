@@ -163,16 +163,6 @@ RightMargin RightMarginOf(int stored) {
     return {stored, false};
 }
 
-const std::array<Preset, 7> kPresets = {{
-    {"pN1024x768", 1024, 768, 1024768},
-    {"pN1280x720", 1280, 720, 1280720},
-    {"pN1280x1024", 1280, 1024, 12801024},
-    {"pN1680x1050", 1680, 1050, 16801050},
-    {"pN1920x1080", 1920, 1080, 19201080},
-    {"pN2660x1600", 2660, 1600, 26601600},
-    {"pN3840x2160", 3840, 2160, 38402160},
-}};
-
 int PresetValue(int width, int height) { return std::stoi(std::to_string(width) + std::to_string(height)); }
 
 }  // namespace screen_layout

@@ -81,7 +81,15 @@ struct Preset {
     int width, height;
     int stored;         // "Auflösung"/"gesetzt": the digits of width and height run together
 };
-extern const std::array<Preset, 7> kPresets;
+inline constexpr std::array<Preset, 7> kPresets = {{
+    {"pN1024x768", 1024, 768, 1024768},
+    {"pN1280x720", 1280, 720, 1280720},
+    {"pN1280x1024", 1280, 1024, 12801024},
+    {"pN1680x1050", 1680, 1050, 16801050},
+    {"pN1920x1080", 1920, 1080, 19201080},
+    {"pN2660x1600", 2660, 1600, 26601600},
+    {"pN3840x2160", 3840, 2160, 38402160},
+}};
 // The stored value of a width and height (1280, 720 -> 1280720).
 int PresetValue(int width, int height);
 

@@ -149,9 +149,9 @@ DeleteOutcome DeleteTenant(const std::string& selected, const Window& at, const 
     if (!Ask(771, T("T_2061"), at)) return DeleteOutcome::Declined;
     if (!Ask(767, T("T_3124") + ":\n" + T("T_2061"), at)) return DeleteOutcome::Declined;
     if (Ask(766, T("T_3125"), at)) {
-        aMandant = selected;
+        Tenant().aMandant = selected;
         if (hooks.backup) hooks.backup();
-        aMandant = IniMandant().ActiveTenant();
+        Tenant().aMandant = IniMandant().ActiveTenant();
     }
     const std::string folder = list.ReadString(selected, "RududIniPfad");
     if (folder.empty()) return DeleteOutcome::NoFolder;

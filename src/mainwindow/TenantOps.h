@@ -31,7 +31,7 @@ bool FolderSafeToRemove(const std::string& folder, const std::string& tenant);
 
 enum class DeleteOutcome { ActiveTenant, Declined, NoFolder, Deleted, DeletedFolderKept };
 struct DeleteHooks {
-    // Runs the full backup while aMandant names the tenant about to be deleted.
+    // Runs the full backup while Tenant().aMandant names the tenant about to be deleted.
     std::function<void()> backup;
     // Shows (true) or hides the wait panel.
     std::function<void(bool)> wait;

@@ -18,9 +18,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-int AendernModus = 0;
-std::string aMandNameAlt;
-std::string aMandPfadAlt;
+MandantAenderung& MandAenderung() {
+    static MandantAenderung values;
+    return values;
+}
 
 namespace {
 TpFrmMandEroeffnen::FormHook formHook;
@@ -115,15 +116,15 @@ void TpFrmMandEroeffnen::OpenTenantForm() {
 }
 
 void TpFrmMandEroeffnen::pBBneuClick() {
-    AendernModus = 0;
+    MandAenderung().AendernModus = 0;
     OpenTenantForm();
 }
 
 void TpFrmMandEroeffnen::pBBaendernClick() {
-    AendernModus = 1;
+    MandAenderung().AendernModus = 1;
     const int row = pAdvSGMandant->row();
-    aMandNameAlt = pAdvSGMandant->cell(1, row);
-    aMandPfadAlt = pAdvSGMandant->cell(2, row);
+    MandAenderung().aMandNameAlt = pAdvSGMandant->cell(1, row);
+    MandAenderung().aMandPfadAlt = pAdvSGMandant->cell(2, row);
     OpenTenantForm();
     DialogOk = 1;
 }

@@ -14,10 +14,13 @@ class StringGrid;
 class WaitPanel;
 }  // namespace widgets
 
-// Shared with the tenant form: 0 creates a tenant, 1 changes aMandNameAlt / aMandPfadAlt.
-extern int AendernModus;
-extern std::string aMandNameAlt;
-extern std::string aMandPfadAlt;
+// What the tenant list hands to the tenant form: 0 creates a tenant, 1 changes aMandNameAlt / aMandPfadAlt.
+struct MandantAenderung {
+    int AendernModus = 0;
+    std::string aMandNameAlt;
+    std::string aMandPfadAlt;
+};
+MandantAenderung& MandAenderung();
 
 class TpFrmMandEroeffnen : public QDialog {
     Q_OBJECT

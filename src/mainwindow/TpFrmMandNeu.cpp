@@ -86,10 +86,10 @@ void TpFrmMandNeu::keyPressEvent(QKeyEvent* event) {
 }
 
 void TpFrmMandNeu::FormActivate() {
-    if (AendernModus == 1) {
+    if (MandAenderung().AendernModus == 1) {
         setWindowTitle(Tx("T_2901"));
-        pEMandName->setText(QString::fromStdString(aMandNameAlt));
-        pEMandPfad->setText(QString::fromStdString(aMandPfadAlt));
+        pEMandName->setText(QString::fromStdString(MandAenderung().aMandNameAlt));
+        pEMandPfad->setText(QString::fromStdString(MandAenderung().aMandPfadAlt));
     } else {
         setWindowTitle(Tx("T_2055"));
     }
@@ -112,7 +112,7 @@ void TpFrmMandNeu::pLMDSpeedButton1Click() {
         pEMandName->setFocus();
         return;
     }
-    const std::string start = tenantops::FolderDialogStart(IniMandant().TenantDataPath(aMandant));
+    const std::string start = tenantops::FolderDialogStart(IniMandant().TenantDataPath(Tenant().aMandant));
     const std::string chosen = ChooseFolder(this, start);
     if (!chosen.empty()) pEMandPfad->setText(QString::fromStdString(tenantops::ProposedTenantFolder(chosen, name)));
     pEMandPfad->setText(QString::fromStdString(JoxStrings::NormalizePath(pEMandPfad->text().toStdString())));
@@ -121,14 +121,14 @@ void TpFrmMandNeu::pLMDSpeedButton1Click() {
 void TpFrmMandNeu::pBBokClick() {
     const std::string name = pEMandName->text().toStdString();
     const std::string path = pEMandPfad->text().toStdString();
-    const tenantops::Check check = tenantops::CheckTenantInput(name, path, AendernModus == 0);
+    const tenantops::Check check = tenantops::CheckTenantInput(name, path, MandAenderung().AendernModus == 0);
     if (!check.key.empty()) {
         Notice(check.key.c_str());
         (check.focus == tenantops::Field::Name ? pEMandName : pEMandPfad)->setFocus();
         return;
     }
     const tenantops::Window w = TenantWindow(this);
-    if (AendernModus == 0) {
+    if (MandAenderung().AendernModus == 0) {
         const tenantops::Outcome r = tenantops::CreateTenant(name, path, tenantops::TemplateArchive());
         if (!r.ok) {
             JoxMessage::Show(1, 2, r.error, w.left, w.top, w.width, w.height);
@@ -140,7 +140,7 @@ void TpFrmMandNeu::pBBokClick() {
     }
     pAdvSmPanel->setText(Tx("T_3011"));
     pAdvSmPanel->showNow();
-    const tenantops::Outcome r = tenantops::ChangeTenant(aMandNameAlt, aMandPfadAlt, name, path);
+    const tenantops::Outcome r = tenantops::ChangeTenant(MandAenderung().aMandNameAlt, MandAenderung().aMandPfadAlt, name, path);
     pAdvSmPanel->hide();
     if (!r.ok) {
         JoxMessage::Show(1, 2, r.error, w.left, w.top, w.width, w.height);

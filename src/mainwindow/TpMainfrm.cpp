@@ -398,25 +398,27 @@ void TpMainfrm::ActivateTenant() {
         files.CopyFile(paths.ProgramPath() + "\\Mandant\\AktMandant.jox", activeFile, true);
 
     IniMandant tenants;
-    aMandant = tenants.ActiveTenant();
+    ActiveTenant t = Tenant();
+    t.aMandant = tenants.ActiveTenant();
     // No tenant named anywhere: there is no data folder to work in.
-    const std::string dataPath = aMandant.empty() ? std::string() : tenants.TenantDataPath(aMandant);
+    const std::string dataPath = t.aMandant.empty() ? std::string() : tenants.TenantDataPath(t.aMandant);
 
-    if (!aMandant.empty() && tenants.ReadBool(aMandant, "pCloud")) {
-        aMandantOrdner = tenants.TenantFolderName(aMandant);
-        CloudDbFolder = "c:\\pOrvelSynch\\SQL_DB\\" + aMandantOrdner;
+    if (!t.aMandant.empty() && tenants.ReadBool(t.aMandant, "pCloud")) {
+        t.aMandantOrdner = tenants.TenantFolderName(t.aMandant);
+        t.CloudDbFolder = "c:\\pOrvelSynch\\SQL_DB\\" + t.aMandantOrdner;
         std::error_code ec;
         std::string folder = "p:\\pOrvelSynch";
         std::filesystem::create_directory(os::toHostPath(folder), ec);
-        folder += "\\" + tenants.ReadString(aMandant, "UserAPName");
+        folder += "\\" + tenants.ReadString(t.aMandant, "UserAPName");
         std::filesystem::create_directory(os::toHostPath(folder), ec);
-        folder += "\\" + aMandantOrdner;
+        folder += "\\" + t.aMandantOrdner;
         std::filesystem::create_directory(os::toHostPath(folder), ec);
-        CloudExchangeFolder = folder;
-        CloudModus = true;
+        t.CloudExchangeFolder = folder;
+        t.CloudModus = true;
     } else {
-        CloudModus = false;
+        t.CloudModus = false;
     }
+    Tenant() = t;
 
     if (dataPath.empty()) {
         // The choice is used at the next start; nothing is laid down for the tenant of now.
@@ -427,7 +429,7 @@ void TpMainfrm::ActivateTenant() {
         return;
     }
 
-    pAdvSLMandant1->setText(Q(Text("T_2054") + ": " + aMandant));
+    pAdvSLMandant1->setText(Q(Text("T_2054") + ": " + Tenant().aMandant));
     pAdvSLMandant1->show();
 
     Voreinst2Defaults::LayDownMissingGroups();
@@ -632,10 +634,10 @@ void TpMainfrm::FormActivate(QObject*) {
     if (Tag > 1) return;
     JoxAppData settings;
 
-    aKatalogNr = settings.ReadString("Hauptkatalog", "Nr", "");
+    Dokument().aKatalogNr = settings.ReadString("Hauptkatalog", "Nr", "");
     SpellDialogLanguage = mainwindow_logic::SpellLanguageFor(os::regional().defaultLanguageId, SpellDialogLanguage);
 
-    if (JoxUpdate().TenantUpdateEnabled(aMandant)) RunAutoUpdate();
+    if (JoxUpdate().TenantUpdateEnabled(Tenant().aMandant)) RunAutoUpdate();
 
     if (!settings.ValueExists("Positionen", "TabAktiv")) {
         const std::pair<const char*, int> stops[] = {{"TabAktiv", 1}, {"Tab1", 6},   {"Tab2", 144}, {"Tab3", 180},

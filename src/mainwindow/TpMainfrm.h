@@ -380,6 +380,8 @@ public:
     ProgramStarter pLMDStarterTagSicherung;
     ProgramStarter pLMDStarterUpdata;
     std::string SpellDialogLanguage = "de";  // dialog language of the spell checker
+    bool UpdateErzwingen = false;            // the next update command forces an update
+    bool UpdateBeta = false;                 // the next update command asks for the beta channel
 
     // True while the window's own changes of the document header are marked (cleared by the
     // after-activation timer): base data, preface, address number, new page, cover sheet.

@@ -69,7 +69,7 @@ void TpMainfrm::SaveOpenDocument(int cloudFlag) {
     const int status = std::max(0, pTSBasisdaten->pCBStatus->currentIndex());
     const double received = Dokument().RegieModus ? 0.0 : JoxStrings::ToNumber(pTSBasisdaten->pEerhalten->text().toStdString(), false);
     Doku_set_Status(1, status, "", received);
-    if (CloudModus && cloudFlag == 1) JoxPCloud::CopyDocumentFromTemp(Dokument().aAliasDoku, Dokument().aKBezOrdner);
+    if (Tenant().CloudModus && cloudFlag == 1) JoxPCloud::CopyDocumentFromTemp(Dokument().aAliasDoku, Dokument().aKBezOrdner);
 }
 
 void TpMainfrm::FormCloseQuery(QObject*, bool& canClose) {
@@ -122,7 +122,7 @@ void TpMainfrm::FormCloseQuery(QObject*, bool& canClose) {
     Step("Regional", [] { regional_check::RestoreAtClosing(); });
     Step("Cloud Temp", [] {
         const int day = DayOfMonth();
-        if (CloudModus && (day == 30 || day == 31)) JoxFiles().DeleteTree("c:\\pOrvelSynch\\Temp\\");
+        if (Tenant().CloudModus && (day == 30 || day == 31)) JoxFiles().DeleteTree("c:\\pOrvelSynch\\Temp\\");
     });
     // The last chance to hear of a setting that did not reach its file (the closing steps write some).
     Step("Einstellungen", [this] {

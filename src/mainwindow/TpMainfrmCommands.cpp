@@ -114,7 +114,7 @@ void TpMainfrm::pTBUpdateClick(QObject*) {
     LeaveTextColumn(*this);
     TakeFocus(*this, pTBUpdate);
     SaveOpenDocument(1);
-    if (!JoxUpdate().TenantUpdateEnabled(aMandant)) {
+    if (!JoxUpdate().TenantUpdateEnabled(Tenant().aMandant)) {
         ShowNotice(3, IniTexte::Text("T_2934", "", 99));
         return;
     }

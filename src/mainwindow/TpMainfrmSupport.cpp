@@ -215,7 +215,7 @@ void TpMainfrm::pMMenupCloudClick(QObject*) {
     close();
 }
 
-void TpMainfrm::LokaleeDBp1Click(QObject*) { JoxPCloud::CopyDatabases(aMandant); }
+void TpMainfrm::LokaleeDBp1Click(QObject*) { JoxPCloud::CopyDatabases(Tenant().aMandant); }
 
 void TpMainfrm::pMMenuVoreinstAutoUpdateClick(QObject*) {
     QAction* item = pMMenuVoreinstAutoUpdate;

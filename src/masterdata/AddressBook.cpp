@@ -10,22 +10,12 @@
 #include <cmath>
 #include <sstream>
 
-int aAdrTyp = 1;
-std::array<int, 21> AdrTypFilter{};
-int DruckSprache = 0;
-bool AdrNrOhneNullen = false;
-std::string aAdrNrGewaehlt;
-int AdrUebergabe = 0;
-bool WebSucheAdr = false;
-bool WebSucheDok = false;
-int AdrListeSort = 1;
+AdressWerte& Adressen() {
+    static AdressWerte values;
+    return values;
+}
 
 namespace addressbook {
-
-const std::array<const char*, 20> kColumns = {
-    "AD_NR",      "AD_SUCHTEXT", "AD_VORNAME", "AD_NAME",   "AD_ZUSATZ",   "AD_ADRESSE1", "AD_ADRESSE2",
-    "AD_PLZ",     "AD_ORT",      "AD_TELEFON", "AD_TELEFON2", "AD_FAX",    "AD_NATEL",    "AD_EMAIL",
-    "AD_WEBSEITE", "AD_MEMO",    "AD_ANREDE",  "AD_ART",    "AD_BRIEFANREDE", "AD_SPRACHE"};
 
 std::string Address::get(const std::string& column) const {
     auto it = fields.find(column);
@@ -89,7 +79,7 @@ int NumberWidth() {
 
 std::string StoredNumber(const std::string& typed) {
     std::string number = trim(typed);
-    if (!AdrNrOhneNullen) number = PadNumber(number, NumberWidth());
+    if (!Adressen().AdrNrOhneNullen) number = PadNumber(number, NumberWidth());
     return number;
 }
 

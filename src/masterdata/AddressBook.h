@@ -8,21 +8,29 @@
 #include <string>
 #include <vector>
 
-// --- process-wide values shared with the document editor and the print side ------------------
-extern int aAdrTyp;                      // current address type number (1 to 20)
-extern std::array<int, 21> AdrTypFilter; // flags of the types the address list prints
-extern int DruckSprache;                 // language of the current address: 0 de, 1 fr, 2 it
-extern bool AdrNrOhneNullen;             // numbers are stored as typed
-extern std::string aAdrNrGewaehlt;       // number chosen in the address search
-extern int AdrUebergabe;                 // hand-over chosen in the search: 0 none, 1 Word, 2 Excel
-extern bool WebSucheAdr;
-extern bool WebSucheDok;
-extern int AdrListeSort;                 // 1 by number, 2 by search text
+// What the address windows hand on to each other and to the print side, for the whole run.
+struct AdressWerte {
+    int aAdrTyp = 1;                      // current address type number (1 to 20)
+    std::array<int, 21> AdrTypFilter{};   // flags of the types the address list prints
+    int DruckSprache = 0;                 // language of the current address: 0 de, 1 fr, 2 it
+    bool AdrNrOhneNullen = false;         // numbers are stored as typed
+    std::string aAdrNrGewaehlt;           // number chosen in the address search
+    int AdrUebergabe = 0;                 // hand-over chosen in the search: 0 none, 1 Word, 2 Excel
+    bool WebSucheAdr = false;
+    bool WebSucheDok = false;
+    int AdrListeSort = 1;                 // 1 by number, 2 by search text
+    // The start number the renumbering dialog hands on; kAdrStartAbbruch when it was left without OK.
+    int AdrStartwert = 0;
+};
+AdressWerte& Adressen();
 
 namespace addressbook {
 
 // The twenty columns of the address table in table order (AD_SPRACHE last).
-extern const std::array<const char*, 20> kColumns;
+inline constexpr std::array<const char*, 20> kColumns = {
+    "AD_NR",      "AD_SUCHTEXT", "AD_VORNAME", "AD_NAME",   "AD_ZUSATZ",   "AD_ADRESSE1", "AD_ADRESSE2",
+    "AD_PLZ",     "AD_ORT",      "AD_TELEFON", "AD_TELEFON2", "AD_FAX",    "AD_NATEL",    "AD_EMAIL",
+    "AD_WEBSEITE", "AD_MEMO",    "AD_ANREDE",  "AD_ART",    "AD_BRIEFANREDE", "AD_SPRACHE"};
 constexpr int kBankType = 20;
 
 struct Address {

@@ -127,11 +127,11 @@ void TpFrmAdressTypAuswahl::FormActivate() {
     for (const std::string& name : addressbook::TypeNames())
         pLMDComboBox1->addItem(QString::fromStdString(addressbook::TypeEntryText(++n, name)));
     pLMDComboBox1->setCurrentIndex(0);
-    aAdrTyp = 1;
+    Adressen().aAdrTyp = 1;
 }
 
 void TpFrmAdressTypAuswahl::pBBokClick() {
-    aAdrTyp = addressbook::TypeNumberOfEntry(pLMDComboBox1->currentText().toStdString());
+    Adressen().aAdrTyp = addressbook::TypeNumberOfEntry(pLMDComboBox1->currentText().toStdString());
     accept();
 }
 
@@ -183,6 +183,6 @@ void TpFrmAdressTypSelect::Tabelle_laden() {
 
 void TpFrmAdressTypSelect::pBBokClick() {
     for (int r = 0; r <= 20; ++r)
-        AdrTypFilter[static_cast<std::size_t>(r)] = pAdvSGAdressTyp->checkBoxState(0, r) ? 1 : 0;
+        Adressen().AdrTypFilter[static_cast<std::size_t>(r)] = pAdvSGAdressTyp->checkBoxState(0, r) ? 1 : 0;
     accept();
 }

@@ -17,14 +17,10 @@
 
 namespace artikel {
 
-std::string& aAktKatInt = aKatalogNr;
-std::string& aAktKatName = ::aAktKatName;
-std::string aArtWahlNr;
-std::string aArtWahlText;
-bool ArtAuswahlModus = false;
-bool RechtschreibMarke = false;
-bool SpaltenTexteBehalten = false;
-int AnzahlPreise = 0;
+Fensterwerte& Fenster() {
+    static Fensterwerte values;
+    return values;
+}
 
 const char* KostenartStamm(int typ) {
     static const char* const kStamm[kKostenarten] = {"Son", "Loh", "Mat", "Mas", "Bet",

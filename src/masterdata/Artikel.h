@@ -15,15 +15,17 @@ class DataSet;
 namespace artikel {
 
 // Values shared by the article windows for the whole run.
-// The current catalogue is the program's one (the catalogue manager and the picker set it too).
-extern std::string& aAktKatInt;    // number of the current catalogue
-extern std::string& aAktKatName;   // its name
-extern std::string aArtWahlNr;     // the article number handed between the windows
-extern std::string aArtWahlText;   // its search text
-extern bool ArtAuswahlModus;       // the article search picks a number for another window
-extern bool RechtschreibMarke;     // a spell check was started from a rich-text editor
-extern bool SpaltenTexteBehalten;  // the last answer to the question about typed column texts
-extern int AnzahlPreise;           // price columns in use
+// The current catalogue is the open document's (Dokument().aKatalogNr, aAktKatName); the catalogue
+// manager and the picker set it too.
+struct Fensterwerte {
+    std::string aArtWahlNr;             // the article number handed between the windows
+    std::string aArtWahlText;           // its search text
+    bool ArtAuswahlModus = false;       // the article search picks a number for another window
+    bool RechtschreibMarke = false;     // a spell check was started from a rich-text editor
+    bool SpaltenTexteBehalten = false;  // the last answer to the question about typed column texts
+    int AnzahlPreise = 0;               // price columns in use
+};
+Fensterwerte& Fenster();
 
 constexpr int kSpalten = 10;
 constexpr int kKostenarten = 10;

@@ -14,11 +14,10 @@
 #include <atomic>
 #include <system_error>
 
-std::string& aAktKatInt = aKatalogNr;
-std::string aAktKatName;
-std::string aKatalogNrNeu;
-std::string AktKatalogNr;
-std::string AktKatalogName;
+KatalogUebergabe& KatalogWahl() {
+    static KatalogUebergabe values;
+    return values;
+}
 
 namespace katalog {
 
@@ -181,7 +180,7 @@ Ergebnis Neu(const std::string& nr, const std::string& name, int typ) {
         if (neu) std::filesystem::remove(file, ec);
         return Fehler("T_KAT01", 0, error);
     }
-    aKatalogNrNeu = nr;
+    KatalogWahl().aKatalogNrNeu = nr;
     return {};
 }
 
@@ -196,7 +195,7 @@ Ergebnis Aendern(const std::string& altNr, const std::string& nrFeld, const std:
     // Another catalogue's row is never replaced.
     Eintrag anderer;
     if (!cp1252::equalsNoCase(nr, altNr) && Finden(nr, anderer)) return Fehler("T_175", 1);
-    aKatalogNrNeu = nr;
+    KatalogWahl().aKatalogNrNeu = nr;
     const std::filesystem::path alt = HostPfad(altNr);
     std::error_code ec;
     bool umbenannt = false;
@@ -286,7 +285,7 @@ Ergebnis Kopieren(const std::string& quelle, const std::string& nrFeld, const st
         std::filesystem::remove(temp, ec);
         return Fehler("T_KAT01", 0, error);
     }
-    aKatalogNrNeu = nr;
+    KatalogWahl().aKatalogNrNeu = nr;
     return {};
 }
 

@@ -10,13 +10,15 @@
 #include <string>
 #include <vector>
 
-// The current catalogue, as every catalogue window reads and writes it.
-extern std::string& aAktKatInt;      // the number (the main globals' current catalogue)
-extern std::string aAktKatName;
-extern std::string aKatalogNrNeu;    // the number saved last by new, change, copy or difference
-// The catalogue selected in the catalogue manager's list, for the one-catalogue backup.
-extern std::string AktKatalogNr;
-extern std::string AktKatalogName;
+// What the catalogue windows hand on; the current catalogue itself is Dokument().aKatalogNr and
+// aAktKatName.
+struct KatalogUebergabe {
+    std::string aKatalogNrNeu;   // the number saved last by new, change, copy or difference
+    // The catalogue selected in the catalogue manager's list, for the one-catalogue backup.
+    std::string AktKatalogNr;
+    std::string AktKatalogName;
+};
+KatalogUebergabe& KatalogWahl();
 
 namespace katalog {
 

@@ -23,17 +23,17 @@
 void RegisterArticleForms() {
     // Opened on the current catalogue; a handed-over article number opens it showing that article.
     RegisterDialog("TpFrmArtikel", [](QWidget* owner) -> QDialog* {
-        return new TpFrmArtikel(owner, !artikel::aArtWahlNr.empty(), artikel::aAktKatInt);
+        return new TpFrmArtikel(owner, !artikel::Fenster().aArtWahlNr.empty(), Dokument().aKatalogNr);
     });
     RegisterDialog("TpFrmArtSuchenCloud", [](QWidget* owner) -> QDialog* { return new TpFrmArtSuchenCloud(owner, 1); });
-    RegisterDialog("TpFrmArtPreis", [](QWidget* owner) -> QDialog* { return new TpFrmArtPreis(owner, artikel::aAktKatInt); });
+    RegisterDialog("TpFrmArtPreis", [](QWidget* owner) -> QDialog* { return new TpFrmArtPreis(owner, Dokument().aKatalogNr); });
     TpFrmArtikelSumme::SetDokument([] {
         const auto& d = Dokument();
         return TpFrmArtikelSumme::Dokument{d.aKBezOrdner, d.aAliasDoku, d.RegieModus};
     });
     RegisterDialog("TpFrmArtikelSumme", [](QWidget* owner) -> QDialog* { return new TpFrmArtikelSumme(owner); });
-    RegisterDialog("TpFrmArtExport", [](QWidget* owner) -> QDialog* { return new TpFrmArtExport(owner, artikel::aAktKatInt); });
-    RegisterDialog("TpFrmArtUebernehmen", [](QWidget* owner) -> QDialog* { return new TpFrmArtUebernehmen(owner, artikel::aAktKatName); });
+    RegisterDialog("TpFrmArtExport", [](QWidget* owner) -> QDialog* { return new TpFrmArtExport(owner, Dokument().aKatalogNr); });
+    RegisterDialog("TpFrmArtUebernehmen", [](QWidget* owner) -> QDialog* { return new TpFrmArtUebernehmen(owner, Dokument().aAktKatName); });
     RegisterDialog("TpFrmArteinstellung", [](QWidget* owner) -> QDialog* { return new TpFrmArteinstellung(owner); });
     // The one tool window of the run, shown by each offer.
     TpFrmArtSuchenCloud::SetWerkzeugAnzeige([](const std::vector<std::string>& liste) {
@@ -49,7 +49,7 @@ void RegisterArticleForms() {
     posi::Suchfenster& s = posi::ArtikelSuchfenster();
     auto fenster = [](QDialog* d) { return static_cast<TpFrmArtSuchenCloud*>(d); };
     s.erzeugen = [](QWidget* owner, const std::string& katalog) -> QDialog* {
-        artikel::aAktKatInt = katalog;
+        Dokument().aKatalogNr = katalog;
         return new TpFrmArtSuchenCloud(owner, 1);
     };
     s.suchtext = [=](QDialog* d, const std::string& t) { fenster(d)->pESuchen->setText(QString::fromStdString(t)); };
@@ -60,16 +60,16 @@ void RegisterArticleForms() {
     };
     s.uebernehmen = [=](QDialog* d) { fenster(d)->Artikel_uebernehmen(); };
     s.passt = [=](QDialog* d, const std::string& t) {
-        return !fenster(d)->pRBNr1->isChecked() || t.empty() || artikel::aArtWahlNr.rfind(t, 0) == 0;
+        return !fenster(d)->pRBNr1->isChecked() || t.empty() || artikel::Fenster().aArtWahlNr.rfind(t, 0) == 0;
     };
     s.werkzeug = [=](QDialog* d, const std::string& nr) { fenster(d)->Werkzeug_anbieten(nr); };
     s.filterAus = [=](QDialog* d) { fenster(d)->pAdvSGArtSuchen->clearFilter(); };
     s.katalogWaehlen = [](QWidget* owner) {
-        return OpenPlacedDialog(owner, "TpFrmKatSuchen", "pFrmKatSuchen", false) == QDialog::Accepted ? artikel::aAktKatInt
+        return OpenPlacedDialog(owner, "TpFrmKatSuchen", "pFrmKatSuchen", false) == QDialog::Accepted ? Dokument().aKatalogNr
                                                                                                        : std::string();
     };
     s.artikelSuchtext = [](QWidget* owner, const std::string& nr, const std::string& vorschlag) {
-        TpFrmArtUebernehmen d(owner, artikel::aAktKatName);
+        TpFrmArtUebernehmen d(owner, Dokument().aAktKatName);
         d.pLMDSLArtNr->setText(QString::fromStdString(nr));
         d.pESuchtext->setText(QString::fromStdString(vorschlag));
         return ShowPlacedDialog(&d) == QDialog::Accepted ? d.pESuchtext->text().toStdString() : std::string();

@@ -3,6 +3,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxStrings.h"
 #include "documents/DocumentWindow.h"
+#include "masterdata/AddressBook.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -11,8 +12,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
-
-int AdrStartwert = 0;
 
 namespace {
 constexpr int kWidth = 432, kHeight = 260;
@@ -59,14 +58,14 @@ void TpAdrNummerieren::FormActivate() {
 }
 
 void TpAdrNummerieren::pBBokClick() {
-    AdrStartwert = JoxStrings::ToInteger(pNumericEdit1->text().toStdString());
+    Adressen().AdrStartwert = JoxStrings::ToInteger(pNumericEdit1->text().toStdString());
     accept();
 }
 
 void TpAdrNummerieren::pBBzurueckClick() { reject(); }
 
 void TpAdrNummerieren::reject() {
-    AdrStartwert = kAdrStartAbbruch;
+    Adressen().AdrStartwert = kAdrStartAbbruch;
     QDialog::reject();
 }
 

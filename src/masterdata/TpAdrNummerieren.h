@@ -6,8 +6,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The start number the dialog hands to the renumbering; kAdrStartAbbruch when it was left without OK.
-extern int AdrStartwert;
+// Adressen().AdrStartwert after the dialog was left without OK.
 constexpr int kAdrStartAbbruch = -99;
 
 class TpAdrNummerieren : public QDialog {

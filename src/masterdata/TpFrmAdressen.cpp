@@ -196,7 +196,7 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     connect(byText, &QPushButton::clicked, this, [this] { AdressSucheStarten(*this, true); });
     // F4 searches, Page Down/Up step through the numbers; every key notes the number shown before it.
     field("AD_NR")->installEventFilter(new KeyWatch(this, [this](int key) {
-        aAdrNrGewaehlt = text("AD_NR");
+        Adressen().aAdrNrGewaehlt = text("AD_NR");
         if (key == Qt::Key_F4) AdressSucheStarten(*this, false);
         else if (key == Qt::Key_PageDown) PageKey(true);
         else if (key == Qt::Key_PageUp) PageKey(false);
@@ -348,8 +348,8 @@ void TpFrmAdressen::Maske_leeren() {
     for (auto& [column, edit] : fields) edit->clear();
     pLMDREAdrMemo->clear();
     for (QLineEdit* e : {pEZeile1, pEZeile2, pETeilNr, pEKundenID, pEKonto, pEBankNr}) e->clear();
-    DruckSprache = uiLanguage();
-    markLanguage(DruckSprache);
+    Adressen().DruckSprache = uiLanguage();
+    markLanguage(Adressen().DruckSprache);
 }
 
 void TpFrmAdressen::chooseType(int number) {
@@ -358,7 +358,7 @@ void TpFrmAdressen::chooseType(int number) {
             pCBAdressTyp->setCurrentIndex(i);
             break;
         }
-    aAdrTyp = number;
+    Adressen().aAdrTyp = number;
     bankShown_ = number == addressbook::kBankType;
     pPaBankdaten->setVisible(bankShown_);
 }
@@ -366,14 +366,14 @@ void TpFrmAdressen::chooseType(int number) {
 void TpFrmAdressen::Adresse_laden(const std::string& number) {
     Maske_leeren();
     const std::optional<addressbook::Address> a = addressbook::Load(number);
-    int type = aAdrTyp;
+    int type = Adressen().aAdrTyp;
     if (a) {
         for (auto& [column, edit] : fields) edit->setText(QString::fromStdString(a->get(column)));
         pLMDREAdrMemo->setPlainText(QString::fromStdString(a->get("AD_MEMO")));
         const std::string art = a->get("AD_ART");
         type = art.empty() ? 1 : JoxStrings::ToInteger(art);
-        DruckSprache = static_cast<int>(a->language);
-        if (DruckSprache >= 0 && DruckSprache <= 2) markLanguage(DruckSprache);
+        Adressen().DruckSprache = static_cast<int>(a->language);
+        if (Adressen().DruckSprache >= 0 && Adressen().DruckSprache <= 2) markLanguage(Adressen().DruckSprache);
     } else {
         field("AD_NR")->setText(QString::fromStdString(number));
     }
@@ -390,7 +390,7 @@ void TpFrmAdressen::Adresse_speichern() {
     const int type = pCBAdressTyp->currentIndex() < 0 ? 0
                                                       : addressbook::TypeNumberOfEntry(str(pCBAdressTyp->currentText()));
     a.set("AD_ART", std::to_string(type));
-    a.language = DruckSprache;
+    a.language = Adressen().DruckSprache;
     addressbook::Store(number, a);
     if (type == addressbook::kBankType) Bankdaten_speichern();
     modified_ = false;
@@ -436,14 +436,14 @@ void TpFrmAdressen::pBBLoeschenClick() {
 
 void TpFrmAdressen::pCBAdressTypChange() {
     const int n = pCBAdressTyp->currentIndex() < 0 ? 0 : addressbook::TypeNumberOfEntry(str(pCBAdressTyp->currentText()));
-    aAdrTyp = n;
+    Adressen().aAdrTyp = n;
     bankShown_ = n == addressbook::kBankType;
     pPaBankdaten->setVisible(bankShown_);
     if (bankShown_) pEZeile1->setFocus();
 }
 
 void TpFrmAdressen::pLanguageClick(int language) {
-    DruckSprache = language;
+    Adressen().DruckSprache = language;
     markLanguage(language);
 }
 
@@ -479,9 +479,9 @@ void TpFrmAdressen::pSBtnNrRechClick() {
 }
 
 void TpFrmAdressen::pBBTwixtelClick() {
-    WebSucheDok = false;
+    Adressen().WebSucheDok = false;
     if (JoxAppData().ReadFloat(telsearch::kServiceSection, "aktiv") == 0.0f || !HasDialog("TpAdressenWebFrmAdr")) return;
-    WebSucheAdr = true;
+    Adressen().WebSucheAdr = true;
     OpenPlacedDialog(this, "TpAdressenWebFrmAdr", "pAdressenWebFrm", false);
     // The entry the search left on the clipboard becomes a new address under the next number.
     pSBtnNrRechClick();
@@ -495,7 +495,7 @@ void TpFrmAdressen::pEAdrNrExit() {
         if (to && to->objectName() == name) return;
     const std::string typed = text("AD_NR");
     if (typed.empty()) return;
-    const std::string number = AdrNrOhneNullen ? JoxStrings::Trim(typed) : addressbook::FormatTypedNumber(typed);
+    const std::string number = Adressen().AdrNrOhneNullen ? JoxStrings::Trim(typed) : addressbook::FormatTypedNumber(typed);
     field("AD_NR")->setText(QString::fromStdString(number));
     Adresse_laden(number);
     Bankdaten_laden();
@@ -510,7 +510,7 @@ void TpFrmAdressen::PageKey(bool down) {
         Adresse_laden(n);
         Bankdaten_laden();
     }
-    aAdrNrGewaehlt = shown;
+    Adressen().aAdrNrGewaehlt = shown;
 }
 
 void TpFrmAdressen::Bankdaten_laden() {
@@ -620,12 +620,12 @@ void TpFrmAdressen::pBBokClick() {
         placeSaved(&dlg, "pAdrNummerieren");
         ShowPlacedDialog(&dlg);
     }
-    if (AdrStartwert == kAdrStartAbbruch) return;
+    if (Adressen().AdrStartwert == kAdrStartAbbruch) return;
     // No is the default: renumbering rewrites every address.
-    if (JoxMessage::Show(767, 1, addresstransfer::RenumberQuestion(IniTexte::Text("T_1609", "", 99), AdrStartwert),
+    if (JoxMessage::Show(767, 1, addresstransfer::RenumberQuestion(IniTexte::Text("T_1609", "", 99), Adressen().AdrStartwert),
                          x(), y(), width(), height(), IniTexte::Text("T_24", "", 99)) != JoxMessage::kYes)
         return;
-    addresstransfer::Renumber(AdrStartwert);
+    addresstransfer::Renumber(Adressen().AdrStartwert);
     LetzteNr_lesen();
     pBBNeuClick();
 }

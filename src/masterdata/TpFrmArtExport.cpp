@@ -1,4 +1,5 @@
 #include "masterdata/TpFrmArtExport.h"
+#include "documents/OpenDocument.h"
 #include "masterdata/Fensterknoepfe.h"
 
 #include "foundation/IniTexte.h"
@@ -48,7 +49,7 @@ TpFrmArtExport::TpFrmArtExport(QWidget* owner, const std::string&) : QDialog(own
     pLTitel->setFont(f);
     pLKatalog = new QLabel(q(T("T_230")), this);
     pLKatalog->setObjectName("pLKatalog");
-    pPKatalog = new QLabel(q(artikel::aAktKatInt), this);
+    pPKatalog = new QLabel(q(Dokument().aKatalogNr), this);
     pPKatalog->setObjectName("pPKatalog");
     pETarget = new QLineEdit(this);
     pETarget->setObjectName("pETarget");
@@ -76,7 +77,7 @@ TpFrmArtExport::TpFrmArtExport(QWidget* owner, const std::string&) : QDialog(own
     setWindowTitle(q(T("T_1") + T("T_68")));
     // An Excel 97-2003 workbook (our BIFF8 writer) in the temporary folder, named for the catalogue.
     pETarget->setText(q(JoxStrings::NormalizePath(JoxPfade().SystemTempPath() + "\\" +
-                                                  JoxStrings::Trim(artikel::aAktKatInt) + ".xls")));
+                                                  JoxStrings::Trim(Dokument().aKatalogNr) + ".xls")));
     connect(pBsuchen, &QToolButton::clicked, this, [this] { pBsuchenClick(); });
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });
     connect(pBBzurueck, &QPushButton::clicked, this, [this] { close(); });
@@ -105,14 +106,14 @@ void TpFrmArtExport::pBBokClick() {
         JoxMessage::Show(1, 3, T("T_71"), r.left, r.top, r.width, r.height);
         return;
     }
-    if (artikel::ArtikelKatalog(artikel::aAktKatInt).Pfad().empty()) {
+    if (artikel::ArtikelKatalog(Dokument().aKatalogNr).Pfad().empty()) {
         JoxMessage::Show(1, 3, T("T_224"), r.left, r.top, r.width, r.height);
         return;
     }
     pLArtNr->setText(q(T("T_731") + "..."));
     pLArtNr->repaint();
     std::string fehler;
-    const bool ok = artexport::Exportieren(artikel::aAktKatInt, pCBnurEigenPos->isChecked(),
+    const bool ok = artexport::Exportieren(Dokument().aKatalogNr, pCBnurEigenPos->isChecked(),
                                            os::toHostPath(ziel).string(), fehler);
     pLArtNr->clear();
     if (!ok) {

@@ -1,4 +1,5 @@
 #include "masterdata/TpFrmArtPreis.h"
+#include "documents/OpenDocument.h"
 #include "masterdata/Fensterknoepfe.h"
 
 #include "foundation/IniTexte.h"
@@ -133,7 +134,7 @@ void TpFrmArtPreis::FormActivate() {
     pBBzurueck->setText(q(T("T_7")));
     pSBvon->hide();
     pSBbis->hide();
-    const auto e = artikel::KatalogLesen(artikel::aAktKatInt);
+    const auto e = artikel::KatalogLesen(Dokument().aKatalogNr);
     const int typ = e ? e->typ : 0;
     const int n = typ == 5 ? 10 : JoxAppData().ReadInteger("Artikelmaske", "Preise", 0);
     for (int i = 0; i < 10; ++i) {
@@ -182,13 +183,13 @@ void TpFrmArtPreis::PreisExit(int i) {
 }
 
 void TpFrmArtPreis::Grenze_waehlen(QLineEdit* feld) {
-    artikel::ArtAuswahlModus = true;
+    artikel::Fenster().ArtAuswahlModus = true;
     {
         TpFrmArtSuchenCloud s(this, 1);
         ShowPlacedDialog(&s);
     }
-    artikel::ArtAuswahlModus = false;
-    feld->setText(q(artikel::aArtWahlNr));
+    artikel::Fenster().ArtAuswahlModus = false;
+    feld->setText(q(artikel::Fenster().aArtWahlNr));
     feld->setFocus();
 }
 
@@ -203,7 +204,7 @@ void TpFrmArtPreis::pBBokClick() {
             return;
         }
     }
-    if (!artikel::ArtikelKatalog(artikel::aAktKatInt).Vorhanden()) {
+    if (!artikel::ArtikelKatalog(Dokument().aKatalogNr).Vorhanden()) {
         JoxMessage::Show(1, 2, T("T_224"), r.left, r.top, r.width, r.height);
         return;
     }
@@ -213,7 +214,7 @@ void TpFrmArtPreis::pBBokClick() {
     a.runden = pCBRundung->isChecked();
     pProgressBar1->setRange(0, 0);
     std::string fehler;
-    const int n = artpreis::Preise_aendern(artikel::aAktKatInt, a, fehler);
+    const int n = artpreis::Preise_aendern(Dokument().aKatalogNr, a, fehler);
     pProgressBar1->setRange(0, 100);
     pProgressBar1->setValue(0);
     if (n < 0) {

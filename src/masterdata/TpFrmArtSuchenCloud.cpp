@@ -1,4 +1,5 @@
 #include "masterdata/TpFrmArtSuchenCloud.h"
+#include "documents/OpenDocument.h"
 #include "masterdata/Fensterknoepfe.h"
 
 #include "foundation/IniTexte.h"
@@ -180,7 +181,7 @@ TpFrmArtSuchenCloud::TpFrmArtSuchenCloud(QWidget* owner, int suchfeld) : QDialog
     connect(pMenuAutoAufZu, &QAction::triggered, this,
             [this](bool on) { JoxAppData().WriteBool("ArtikelSuche", "autoAufZu", true, on); });
     pAdvSGArtSuchen->onRowChanging = [this](int, int neu, bool&) {
-        if (modus_ == 1 || modus_ == 3) artikel::aArtWahlNr = artNr(neu);
+        if (modus_ == 1 || modus_ == 3) artikel::Fenster().aArtWahlNr = artNr(neu);
         pTimer2->start();
     };
     // A plain click marks only its row; Ctrl+click adds rows to the marked ones.
@@ -207,7 +208,7 @@ void TpFrmArtSuchenCloud::FormCreate() {
     const JoxAppData ad;
     ArtAuswahlBestaetigt = false;
     // The companion of the positions grid takes its search text from the grid.
-    pESuchen->setVisible(artikel::ArtAuswahlModus);
+    pESuchen->setVisible(artikel::Fenster().ArtAuswahlModus);
     pBBzurueck->setText(q(T("T_7")));
     pBBok->setText(q(T("T_95")));
     pRBNr1->setText(q(T("T_243") + " (F11)"));
@@ -240,7 +241,7 @@ void TpFrmArtSuchenCloud::showEvent(QShowEvent* e) {
     FormActivate();
 }
 
-void TpFrmArtSuchenCloud::FormActivate() { setWindowTitle(q(artikel::aAktKatName)); }
+void TpFrmArtSuchenCloud::FormActivate() { setWindowTitle(q(Dokument().aAktKatName)); }
 
 void TpFrmArtSuchenCloud::Spaltenkoepfe_setzen(int modus) {
     static const char* const kKopf[4][3] = {{}, {"T_8", "T_32", "T_9"}, {"T_9", "T_32", "T_8"}, {"T_32", "T_8", "T_9"}};
@@ -281,15 +282,15 @@ void TpFrmArtSuchenCloud::fuellen() {
 
 void TpFrmArtSuchenCloud::Artikel_laden() {
     JoxLogfile::WriteLog("pFrmArtSuchenCloud", "Fall", std::to_string(Suchfeld));
-    JoxLogfile::WriteLog("pFrmArtSuchenCloud", "aAktKatInt", artikel::aAktKatInt);
+    JoxLogfile::WriteLog("pFrmArtSuchenCloud", "aAktKatInt", Dokument().aKatalogNr);
     std::string fehler;
-    artikel::ArtikelKatalog k(artikel::aAktKatInt);
+    artikel::ArtikelKatalog k(Dokument().aKatalogNr);
     if (k.Pfad().empty()) {
         const FormRect r = FormWindow(this);
         JoxMessage::Show(1, 2, T("T_224"), r.left, r.top, r.width, r.height);
         return;
     }
-    auto z = artsuche::Laden(artikel::aAktKatInt, fehler);
+    auto z = artsuche::Laden(Dokument().aKatalogNr, fehler);
     if (!z) {
         // A missing file is an empty catalogue; one that cannot be read is told.
         if (!k.Vorhanden() && !std::filesystem::exists(k.Pfad())) z.emplace();
@@ -303,7 +304,7 @@ void TpFrmArtSuchenCloud::Artikel_laden() {
     modus_ = Suchfeld == 2 || Suchfeld == 3 ? Suchfeld : 1;
     fuellen();
     (modus_ == 3 ? pRBSuchTxt : modus_ == 2 ? pRBNr2 : pRBNr1)->setChecked(true);
-    pESuchen->setText(q(artikel::aArtWahlNr));
+    pESuchen->setText(q(artikel::Fenster().aArtWahlNr));
 }
 
 void TpFrmArtSuchenCloud::pTimer1Timer() {
@@ -318,19 +319,19 @@ void TpFrmArtSuchenCloud::Anordnen(int modus) {
     const int r = pAdvSGArtSuchen->row();
     if (modus == 1) {
         if (modus_ != 1) {
-            artikel::aArtWahlNr = artNr(r);
+            artikel::Fenster().aArtWahlNr = artNr(r);
             modus_ = 1;
             fuellen();
         }
         pRBNr1->setChecked(true);
-        pESuchen->setText(q(artikel::aArtWahlNr));
+        pESuchen->setText(q(artikel::Fenster().aArtWahlNr));
         Suchtext_finden();
         return;
     }
     if (modus_ == modus) return;
     // The article in view stays in view: its text (or number) positions the new arrangement.
     const std::string position = modus == 3 ? zelle(modus_ == 1 ? 2 : 2, r) : zelle(modus_ == 1 ? 3 : 3, r);
-    if (modus == 2) artikel::aArtWahlNr = position;
+    if (modus == 2) artikel::Fenster().aArtWahlNr = position;
     modus_ = modus;
     fuellen();
     (modus == 3 ? pRBSuchTxt : pRBNr2)->setChecked(true);
@@ -390,7 +391,7 @@ void TpFrmArtSuchenCloud::Suchtext_finden() {
                 g->setTopRow(r);
                 g->setCurrentCell(1, r);
                 g->selectRow(r);
-                if (modus_ == 1 || modus_ == 3) artikel::aArtWahlNr = artNr(r);
+                if (modus_ == 1 || modus_ == 3) artikel::Fenster().aArtWahlNr = artNr(r);
                 pTimer2->start();
                 return;
             }
@@ -411,7 +412,7 @@ void TpFrmArtSuchenCloud::Suchzeile_waehlen(int key) {
     const int r = sicht[i];
     g->clearRowSelection();
     if (key == Qt::Key_Home || key == Qt::Key_End) g->setTopRow(std::max(1, r - 10));
-    if (key != Qt::Key_PageDown && key != Qt::Key_PageUp) artikel::aArtWahlNr = artNr(r);
+    if (key != Qt::Key_PageDown && key != Qt::Key_PageUp) artikel::Fenster().aArtWahlNr = artNr(r);
     g->setCurrentCell(1, r);
     g->selectRow(r);
     pTimer2->start();
@@ -423,10 +424,10 @@ void TpFrmArtSuchenCloud::pTimer2Timer() {
     int r = g->row();
     if (str(pESuchen->text()).find('*') != std::string::npos && !g->selectedRows().empty()) r = *g->selectedRows().begin();
     if (r < 1) return;
-    auto a = artikel::ArtikelKatalog(artikel::aAktKatInt).Lesen(artNr(r));
+    auto a = artikel::ArtikelKatalog(Dokument().aKatalogNr).Lesen(artNr(r));
     if (!a) return;
-    artikel::aArtWahlNr = a->artnr1;
-    artikel::aArtWahlText = a->suchtxt;
+    artikel::Fenster().aArtWahlNr = a->artnr1;
+    artikel::Fenster().aArtWahlText = a->suchtxt;
     pLMDREArttxt->loadRtf(a->arttxt);
     for (int n = 0; n < artikel::kSpalten; ++n) {
         pAdvSGPreise->setCell(n, 0, a->spalten[n].text);
@@ -438,16 +439,16 @@ void TpFrmArtSuchenCloud::pTimer2Timer() {
 void TpFrmArtSuchenCloud::Waehlen(bool bestaetigt) {
     const int r = pAdvSGArtSuchen->row();
     if (r < 1) return;
-    artikel::aArtWahlNr = artNr(r);
-    artikel::aArtWahlText = zelle(modus_ == 3 ? 1 : 2, r);
+    artikel::Fenster().aArtWahlNr = artNr(r);
+    artikel::Fenster().aArtWahlText = zelle(modus_ == 3 ? 1 : 2, r);
     if (bestaetigt) ArtAuswahlBestaetigt = true;
     done(QDialog::Accepted);
 }
 
 void TpFrmArtSuchenCloud::auswahlLeeren() {
-    if (artikel::ArtAuswahlModus && !ArtAuswahlBestaetigt) {
-        artikel::aArtWahlNr.clear();
-        artikel::aArtWahlText.clear();
+    if (artikel::Fenster().ArtAuswahlModus && !ArtAuswahlBestaetigt) {
+        artikel::Fenster().aArtWahlNr.clear();
+        artikel::Fenster().aArtWahlText.clear();
     }
 }
 
@@ -468,7 +469,7 @@ void TpFrmArtSuchenCloud::closeEvent(QCloseEvent* e) {
 }
 
 void TpFrmArtSuchenCloud::pBBokClick() {
-    if (artikel::ArtAuswahlModus) {
+    if (artikel::Fenster().ArtAuswahlModus) {
         Waehlen(true);
         return;
     }
@@ -483,17 +484,17 @@ void TpFrmArtSuchenCloud::pBBokClick() {
 }
 
 void TpFrmArtSuchenCloud::pAdvSGArtSuchenDblClick() {
-    if (artikel::ArtAuswahlModus) {
+    if (artikel::Fenster().ArtAuswahlModus) {
         Waehlen(true);
         return;
     }
     const int r = pAdvSGArtSuchen->row();
-    artikel::aArtWahlNr = artNr(r);
-    artikel::aArtWahlText = zelle(modus_ == 3 ? 1 : 2, r);
+    artikel::Fenster().aArtWahlNr = artNr(r);
+    artikel::Fenster().aArtWahlText = zelle(modus_ == 3 ? 1 : 2, r);
     Artikel_uebernehmen();
     pAdvSGArtSuchen->clearFilter();
     Anordnen(1);
-    Werkzeug_anbieten(artikel::aArtWahlNr);
+    Werkzeug_anbieten(artikel::Fenster().aArtWahlNr);
 }
 
 void TpFrmArtSuchenCloud::Artikel_uebernehmen() {
@@ -508,7 +509,7 @@ void TpFrmArtSuchenCloud::Artikel_uebernehmen() {
     for (int r : rows)
         if (!pAdvSGArtSuchen->isRowHidden(r) && !artNr(r).empty()) nummern.push_back(artNr(r));
     if (nummern.empty()) return;
-    if (nummern.size() == 1 && modus_ == 3 && !artikel::aArtWahlNr.empty()) nummern[0] = artikel::aArtWahlNr;
+    if (nummern.size() == 1 && modus_ == 3 && !artikel::Fenster().aArtWahlNr.empty()) nummern[0] = artikel::Fenster().aArtWahlNr;
     artsuche::Artikel_uebernehmen(*p, nummern, JoxAppData().ReadBool("Regie", "aufSpNr", false));
     for (const std::string& m : p->meldungen) {
         const FormRect f = FormWindow(this);
@@ -523,20 +524,20 @@ void TpFrmArtSuchenCloud::Werkzeug_anbieten(const std::string& artNr) {
     posi::Positionen* p = engine();
     const bool regie = p && p->RegieDoku;
     if (artNr.empty() || artNr[0] != '3' || !regie) return;
-    WerkzeugListe = artsuche::Werkzeug_anbieten(artikel::aAktKatInt, artNr, regie);
+    WerkzeugListe = artsuche::Werkzeug_anbieten(Dokument().aKatalogNr, artNr, regie);
     if (!WerkzeugListe.empty() && !ad.ReadBool("Regie", "WerkzeugMdg", false) && werkzeugAnzeige())
         werkzeugAnzeige()(WerkzeugListe);
 }
 
 void TpFrmArtSuchenCloud::pMMmutierenClick() {
-    artikel::aArtWahlNr = artNr(pAdvSGArtSuchen->row());
-    TpFrmArtikel w(this, true, artikel::aAktKatInt);
+    artikel::Fenster().aArtWahlNr = artNr(pAdvSGArtSuchen->row());
+    TpFrmArtikel w(this, true, Dokument().aKatalogNr);
     ShowPlacedDialog(&w);
     pTimer2->start();
 }
 
 void TpFrmArtSuchenCloud::pMMldeleteClick() {
-    artikel::ArtikelKatalog k(artikel::aAktKatInt);
+    artikel::ArtikelKatalog k(Dokument().aKatalogNr);
     if (!k.Vorhanden()) return;
     const FormRect f = FormWindow(this);
     if (JoxMessage::Show(766, 1, T("T_101"), f.left, f.top, f.width, f.height) != JoxMessage::kYes) return;
@@ -548,7 +549,7 @@ void TpFrmArtSuchenCloud::pMMldeleteClick() {
         if (nr.empty()) break;
         k.Loesche(nr);  // one failure does not stop the others
     }
-    artikel::aArtWahlNr.clear();
+    artikel::Fenster().aArtWahlNr.clear();
     Artikel_laden();
     pAdvSGArtSuchen->clearRowSelection();
     const int r = std::min(oben, pAdvSGArtSuchen->rowCount() - 1);
@@ -579,27 +580,27 @@ bool TpFrmArtSuchenCloud::eventFilter(QObject* watched, QEvent* event) {
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     const int r = pAdvSGArtSuchen->row();
     // Beside the positions grid, Esc anywhere in the window hands the keys back to the grid.
-    if (key == Qt::Key_Escape && !artikel::ArtAuswahlModus) return zumPositionsraster(), true;
+    if (key == Qt::Key_Escape && !artikel::Fenster().ArtAuswahlModus) return zumPositionsraster(), true;
     if (key == Qt::Key_F11 || key == Qt::Key_F7) {
-        artikel::aArtWahlNr = zelle(2, r);
+        artikel::Fenster().aArtWahlNr = zelle(2, r);
         pAdvSGArtSuchen->clearFilter();
         if (key == Qt::Key_F11) {
             if (modus_ != 1) Anordnen(1);
-            else pESuchen->setText(q(artikel::aArtWahlNr));
+            else pESuchen->setText(q(artikel::Fenster().aArtWahlNr));
         } else {
             const bool laedt = ArtSucheLaedt;
             ArtSucheLaedt = true;
-            pESuchen->setText(q(artikel::aArtWahlNr));
+            pESuchen->setText(q(artikel::Fenster().aArtWahlNr));
             ArtSucheLaedt = laedt;
             Anordnen(3);
         }
         return true;
     }
     if (enter) {
-        if (artikel::ArtAuswahlModus) Waehlen(true);
+        if (artikel::Fenster().ArtAuswahlModus) Waehlen(true);
         else {
             Artikel_uebernehmen();
-            Werkzeug_anbieten(artikel::aArtWahlNr);
+            Werkzeug_anbieten(artikel::Fenster().aArtWahlNr);
         }
         return true;
     }

@@ -84,11 +84,11 @@ TpFrmArtikel::TpFrmArtikel(QWidget* owner, bool modus, const std::string& katalo
     katalogui::HilfeKnopf(this, 1129, true);
     katalogui::EinheitAufShiftF12(this, "Artikel");
     UebergabeBehalten = modus;
-    artikel::aAktKatInt = katalog;
+    Dokument().aKatalogNr = katalog;
     // Esc ends the window without a close event: the search beside the positions must not stay in
     // this window's picking mode.
     connect(this, &QDialog::finished, this, [this] {
-        artikel::ArtAuswahlModus = false;
+        artikel::Fenster().ArtAuswahlModus = false;
         FensterAktiv = false;
     });
     setFixedWidth(1022);
@@ -365,8 +365,8 @@ void TpFrmArtikel::showEvent(QShowEvent* event) {
 }
 
 void TpFrmArtikel::FormActivate() {
-    artikel::RechtschreibMarke = false;
-    artikel::ArtAuswahlModus = true;
+    artikel::Fenster().RechtschreibMarke = false;
+    artikel::Fenster().ArtAuswahlModus = true;
     Editoren_einrichten();
     setWindowTitle(q(T("T_99")));
     pBBArtschliessen->setText(q(T("T_7")));
@@ -388,14 +388,14 @@ void TpFrmArtikel::FormActivate() {
     pEArtNr1->clear();
     pEArtNr2->clear();
     pEArtSuch->clear();
-    Text_zu_Dateiname(artikel::aAktKatInt);
-    if (!Katalog_lesen(artikel::aAktKatInt)) {
+    Text_zu_Dateiname(Dokument().aKatalogNr);
+    if (!Katalog_lesen(Dokument().aKatalogNr)) {
         pLKatalog->setText("- - -");
         melden(1, 3, T("T_824"));
     }
     Anzahl_anzeigen();
-    if (!artikel::aArtWahlNr.empty()) {
-        pEArtNr1->setText(q(artikel::aArtWahlNr));
+    if (!artikel::Fenster().aArtWahlNr.empty()) {
+        pEArtNr1->setText(q(artikel::Fenster().aArtWahlNr));
         Artikel_suchen(1);
     }
     FensterAktiv = true;
@@ -411,7 +411,7 @@ bool TpFrmArtikel::Katalog_lesen(const std::string& nummer) {
     pLKatalog->setStyleSheet(e->typ == 1 ? "color: red;" : "color: navy;");
     KatalogTyp = e->typ;
     ::Dokument().aKatalogTyp = e->typ;
-    artikel::aAktKatName = e->name;
+    Dokument().aAktKatName = e->name;
     return true;
 }
 
@@ -425,7 +425,7 @@ void TpFrmArtikel::Anzahl_anzeigen() {
 }
 
 artikel::ArtikelKatalog& TpFrmArtikel::katalog() {
-    if (!katalog_ || katalog_->Nummer() != artikel::aAktKatInt) katalog_.emplace(artikel::aAktKatInt);
+    if (!katalog_ || katalog_->Nummer() != Dokument().aKatalogNr) katalog_.emplace(Dokument().aKatalogNr);
     return *katalog_;
 }
 
@@ -500,8 +500,8 @@ void TpFrmArtikel::Schritt(bool vorwaerts) {
 }
 
 void TpFrmArtikel::pBBArtneuClick() {
-    if (artikel::RechtschreibMarke) {
-        artikel::RechtschreibMarke = false;
+    if (artikel::Fenster().RechtschreibMarke) {
+        artikel::Fenster().RechtschreibMarke = false;
         return;
     }
     // A spell check of a text toolbar skips the next "new" once as well. The window's own "new"
@@ -520,7 +520,7 @@ void TpFrmArtikel::pBBArtneuClick() {
     pEArtNr2->clear();
     pEArtSuch->clear();
     ZweitPreise.fill(0);
-    if (!UebergabeBehalten) artikel::aArtWahlNr.clear();
+    if (!UebergabeBehalten) artikel::Fenster().aArtWahlNr.clear();
     if (FensterAktiv) pEArtNr1->setFocus();
 }
 
@@ -613,28 +613,28 @@ void TpFrmArtikel::pBBArtloeschenClick() {
 void TpFrmArtikel::pBBArtschliessenClick() { close(); }
 
 void TpFrmArtikel::closeEvent(QCloseEvent* event) {
-    artikel::ArtAuswahlModus = false;
+    artikel::Fenster().ArtAuswahlModus = false;
     FensterAktiv = false;
     QDialog::closeEvent(event);
 }
 
 void TpFrmArtikel::ArtikelSuche(int modus) {
-    artikel::aArtWahlNr = str((modus == 1 ? pEArtNr1 : modus == 2 ? pEArtNr2 : pEArtSuch)->text());
-    artikel::ArtAuswahlModus = true;
+    artikel::Fenster().aArtWahlNr = str((modus == 1 ? pEArtNr1 : modus == 2 ? pEArtNr2 : pEArtSuch)->text());
+    artikel::Fenster().ArtAuswahlModus = true;
     {
         TpFrmArtSuchenCloud s(this, modus);
         s.move(x() + 200, y() + 100);
         s.resize(s.width(), std::max(80, JoxForm().Height("pFrmArtSuchenCloud", 80)));
         ShowPlacedDialog(&s);
     }
-    artikel::ArtAuswahlModus = false;
-    if (artikel::aArtWahlNr.empty()) {
+    artikel::Fenster().ArtAuswahlModus = false;
+    if (artikel::Fenster().aArtWahlNr.empty()) {
         ArtGeladen = false;
         ArtNrGeladen.clear();
         return;
     }
     Felder_leeren();
-    pEArtNr1->setText(q(artikel::aArtWahlNr));
+    pEArtNr1->setText(q(artikel::Fenster().aArtWahlNr));
     Artikel_suchen(1);
     ArtGeladen = true;
 }
@@ -645,7 +645,7 @@ void TpFrmArtikel::pSBKatalogClick() {
         PlaceSavedDialog(this, &picker, "pFrmKatSuchen", true);
         ShowPlacedDialog(&picker);
     }
-    if (!Katalog_lesen(artikel::aAktKatInt)) {
+    if (!Katalog_lesen(Dokument().aKatalogNr)) {
         pLKatalog->setText("- - -");
         melden(1, 3, T("T_824"));
     }
@@ -747,9 +747,9 @@ void TpFrmArtikel::Maske_einrichten() {
     pCBWhrng->setVisible(waehrung);
     pLWaehrung->setVisible(waehrung);
     pLKonto->setText(q(T("T_343")));
-    artikel::AnzahlPreise = ad.ReadInteger("Artikelmaske", "Preise", 0);
+    artikel::Fenster().AnzahlPreise = ad.ReadInteger("Artikelmaske", "Preise", 0);
     for (int i = 0; i < kSpalten; ++i) {
-        const bool zeigen = i == 0 || i + 1 <= artikel::AnzahlPreise;
+        const bool zeigen = i == 0 || i + 1 <= artikel::Fenster().AnzahlPreise;
         for (QWidget* w : std::initializer_list<QWidget*>{pLaSpalttxt[i], pESpatxt[i], pEMeh[i], pCBMwst[i], pEVk[i]})
             w->setVisible(zeigen);
     }
@@ -788,10 +788,10 @@ bool TpFrmArtikel::Spaltentexte_frage() {
     if (!JoxAppData().ReadBool("Artikelmaske", "SpTxtAbfrage", false)) return true;
     if (pEArtNr1->text().isEmpty()) return true;
     if (melden(766, 1, T("T_3083")) == JoxMessage::kYes) {
-        artikel::SpaltenTexteBehalten = true;
+        artikel::Fenster().SpaltenTexteBehalten = true;
         return false;
     }
-    artikel::SpaltenTexteBehalten = false;
+    artikel::Fenster().SpaltenTexteBehalten = false;
     return true;
 }
 
@@ -807,7 +807,7 @@ void TpFrmArtikel::Spaltentexte_lesen(int code) {
 }
 
 void TpFrmArtikel::Art_anwenden() {
-    artikel::AnzahlPreise = JoxAppData().ReadInteger("Artikelmaske", "Preise", 0);
+    artikel::Fenster().AnzahlPreise = JoxAppData().ReadInteger("Artikelmaske", "Preise", 0);
     const int typ = CheckedTyp();
     KostenartClick(typ < 0 ? 0 : typ);
 }
@@ -822,7 +822,7 @@ void TpFrmArtikel::Felder_leeren() {
 
 void TpFrmArtikel::Preisspalten_leeren() {
     for (int i = 0; i < kSpalten; ++i) {
-        if (!artikel::SpaltenTexteBehalten) {
+        if (!artikel::Fenster().SpaltenTexteBehalten) {
             pESpatxt[i]->clear();
             pEMeh[i]->clear();
         }
@@ -855,7 +855,7 @@ void TpFrmArtikel::MehExit(int i) {
 
 void TpFrmArtikel::Preise_markieren() {
     if (KatalogTyp != 1 || !ArtVerband) return;
-    for (int i = 0; i < std::min(artikel::AnzahlPreise, kSpalten); ++i) {
+    for (int i = 0; i < std::min(artikel::Fenster().AnzahlPreise, kSpalten); ++i) {
         double p = 0;
         artikel::PreisLesen(str(pEVk[i]->text()), p);
         pEVk[i]->setStyleSheet(p == ZweitPreise[i] ? "color: black;" : "color: red;");
@@ -929,10 +929,10 @@ void TpFrmArtikel::pSpeedButton1Click() {
     } else {
         formatieren(pLMDREArtikel, "PosTitel Font", true);
         pESpatxt[0]->clear();
-        const bool behalten = artikel::SpaltenTexteBehalten;
-        artikel::SpaltenTexteBehalten = true;  // the title keeps its column texts
+        const bool behalten = artikel::Fenster().SpaltenTexteBehalten;
+        artikel::Fenster().SpaltenTexteBehalten = true;  // the title keeps its column texts
         Preisspalten_leeren();
-        artikel::SpaltenTexteBehalten = behalten;
+        artikel::Fenster().SpaltenTexteBehalten = behalten;
         pEMeh[0]->setText(q(T("T_1301")));
     }
 }
@@ -961,7 +961,7 @@ void TpFrmArtikel::pLMDREArtikelEnter() {
 }
 
 void TpFrmArtikel::Rechtschreibung(widgets::RichEdit* editor) {
-    artikel::RechtschreibMarke = true;  // the next "new" only clears the mark
+    artikel::Fenster().RechtschreibMarke = true;  // the next "new" only clears the mark
     mainspell::CheckWholeText(editor, this);
     editor->setFocus();
 }

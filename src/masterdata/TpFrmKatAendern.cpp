@@ -19,7 +19,7 @@
 using namespace katalogui;
 
 TpFrmKatAendern::TpFrmKatAendern(QWidget* owner, bool, const std::string& katalogNr) : QDialog(owner) {
-    aAktKatInt = katalogNr;
+    Dokument().aKatalogNr = katalogNr;
     setObjectName("pFrmKatAendern");
     katalogui::HilfeKnopf(this, 472);
     katalogui::EinheitAufShiftF12(this, "KatAendern");
@@ -80,7 +80,7 @@ void TpFrmKatAendern::FormActivate() {
     pBBspeichern->setText(QT("T_90"));
     pBBzurueck->setText(QT("T_7"));
     katalog::Eintrag e;
-    if (katalog::Finden(aAktKatInt, e)) {
+    if (katalog::Finden(Dokument().aKatalogNr, e)) {
         pCBoxVerband->setChecked(e.typ == 1);
         Farbe(e.typ == 1);
         pCBoxArchiv->setChecked(e.archiv != 0);
@@ -101,7 +101,7 @@ void TpFrmKatAendern::pBBspeichernClick() {
         return;
     }
     NummerSpeichern(this, pEKBez, pEKatAendernName, [this](const std::string& nr) {
-        return katalog::Aendern(aAktKatInt, nr, S(pEKatAendernName->text()), pCBoxVerband->isChecked() ? 1 : 0,
+        return katalog::Aendern(Dokument().aKatalogNr, nr, S(pEKatAendernName->text()), pCBoxVerband->isChecked() ? 1 : 0,
                                 pCBoxArchiv->isChecked() ? 1 : 0);
     });
 }

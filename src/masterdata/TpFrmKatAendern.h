@@ -1,6 +1,6 @@
 #pragma once
 // Changes number, name, association type and archive mark of one catalogue; the file follows a new
-// number, and aKatalogNrNeu holds the number saved.
+// number, and KatalogWahl().aKatalogNrNeu holds the number saved.
 #include <QDialog>
 
 #include <string>

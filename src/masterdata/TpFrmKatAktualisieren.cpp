@@ -78,7 +78,7 @@ void TpFrmKatAktualisieren::FormActivate() {
     pLSource->setText(QT("T_197"));
     pBBok->setText(QT("T_95"));
     pBBzurueck->setText(QT("T_7"));
-    quelle = JoxStrings::Trim(aAktKatInt);
+    quelle = JoxStrings::Trim(Dokument().aKatalogNr);
     pPSource->setText(Q("   " + quelle + "   " + katalog::Katalogname_lesen(quelle)));
     ziel.clear();
     pPTarget->clear();
@@ -90,8 +90,8 @@ void TpFrmKatAktualisieren::pSpeedButton2Click() {
         TpFrmKatSuchen picker(this);
         ShowPlacedDialog(&picker);
     }
-    pPSource->setText(Q("   " + aAktKatInt + "    " + katalog::Katalogname_lesen(aAktKatInt)));
-    quelle = JoxStrings::Trim(aAktKatInt);
+    pPSource->setText(Q("   " + Dokument().aKatalogNr + "    " + katalog::Katalogname_lesen(Dokument().aKatalogNr)));
+    quelle = JoxStrings::Trim(Dokument().aKatalogNr);
 }
 
 void TpFrmKatAktualisieren::SpeedButton1Click() {
@@ -102,8 +102,8 @@ void TpFrmKatAktualisieren::SpeedButton1Click() {
         ShowPlacedDialog(&picker);
     }
     ::Dokument().aKatalogTyp = typ;
-    pPTarget->setText(Q("   " + aAktKatInt + "    " + katalog::Katalogname_lesen(aAktKatInt)));
-    ziel = JoxStrings::Trim(aAktKatInt);
+    pPTarget->setText(Q("   " + Dokument().aKatalogNr + "    " + katalog::Katalogname_lesen(Dokument().aKatalogNr)));
+    ziel = JoxStrings::Trim(Dokument().aKatalogNr);
 }
 
 void TpFrmKatAktualisieren::pBBokClick() {

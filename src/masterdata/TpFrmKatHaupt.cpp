@@ -76,7 +76,7 @@ void TpFrmKatHaupt::pSBKatClick() {
         ShowPlacedDialog(&picker);
     }
     katalog::Eintrag e;
-    if (!katalog::Finden(aAktKatInt, e)) return;
+    if (!katalog::Finden(Dokument().aKatalogNr, e)) return;
     pEKatNr->setText(Q(e.nr));
     pEKattxt->setText(Q(e.name));
 }

@@ -23,7 +23,7 @@ TpFrmKatKopieren::TpFrmKatKopieren(QWidget* owner, const std::string& katalogNr)
 
 TpFrmKatKopieren::TpFrmKatKopieren(QWidget* owner, const std::string& katalogNr, bool differenz)
     : QDialog(owner), differenz_(differenz), quelle_(katalogNr) {
-    aAktKatInt = katalogNr;
+    Dokument().aKatalogNr = katalogNr;
     setObjectName(differenz ? "pFrmKatKopierenDiff" : "pFrmKatKopieren");
     katalogui::HilfeKnopf(this, 474);
     katalogui::EinheitAufShiftF12(this, "KatKopieren");

@@ -1,6 +1,6 @@
 #pragma once
 // The new-catalogue dialog: number and name, own or association catalogue; "ok" writes the index
-// row and creates the empty catalogue file, and leaves the number in aKatalogNrNeu.
+// row and creates the empty catalogue file, and leaves the number in KatalogWahl().aKatalogNrNeu.
 #include <QDialog>
 
 class QLabel;

@@ -59,11 +59,11 @@ void TpFrmKatSuchen::pEKatVerNameChange() {
 
 void TpFrmKatSuchen::pAdvSGKatSuchRowChanging(int newRow) {
     if (newRow < 1 || newRow >= pAdvSGKatSuch->rowCount()) return;
-    aAktKatInt = RowNumber(newRow);
+    Dokument().aKatalogNr = RowNumber(newRow);
     ::Dokument().aKatalogTyp = static_cast<int>(JoxStrings::ToNumber(pAdvSGKatSuch->cell(3, newRow), false));
 }
 
 void TpFrmKatSuchen::pAdvSGKatSuchDblClickCell(int row) {
     Log("TpFrmKatSuchen::pAdvSGKatSuchDblClickCell");
-    KatalogGewaehlt(row, aAktKatInt);
+    KatalogGewaehlt(row, Dokument().aKatalogNr);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The catalogue picker of the main program: lists the tenant's catalogues (number, name, type),
-// finds one by number or name while typing and leaves the chosen number in aAktKatInt and its type
+// finds one by number or name while typing and leaves the chosen number in Dokument().aKatalogNr and its type
 // in the open document's aKatalogTyp.
 #include "foundationui/KatalogWahlFenster.h"
 

@@ -116,11 +116,11 @@ TpFrmKatVerwaltung::TpFrmKatVerwaltung(QWidget* owner) : QDialog(owner) {
     pAdvSGKat->onGetSortStyle = [this](int, widgets::SortStyle& s) { s = katalogsort::Stil(nummernfolge_, sortItem_); };
     pAdvSGKat->onRowChanging = [this](int, int newRow, bool&) {
         if (newRow < 1 || newRow >= pAdvSGKat->rowCount()) return;
-        aAktKatInt = ZeileNr(newRow);
-        aAktKatName = ZeileName(newRow);
+        Dokument().aKatalogNr = ZeileNr(newRow);
+        Dokument().aAktKatName = ZeileName(newRow);
         ::Dokument().aKatalogTyp = ZeileTyp(newRow);
-        AktKatalogNr = aAktKatInt;
-        AktKatalogName = aAktKatName;
+        KatalogWahl().AktKatalogNr = Dokument().aKatalogNr;
+        KatalogWahl().AktKatalogName = Dokument().aAktKatName;
     };
     // A balloon names an association catalogue; other rows show none.
     // Dragging the scroll bar tells the row it has reached.
@@ -149,7 +149,7 @@ TpFrmKatVerwaltung::TpFrmKatVerwaltung(QWidget* owner) : QDialog(owner) {
     connect(pBBsichern, &QToolButton::clicked, this, [this] { pBBsichernClick(); });
     connect(pBBeinlesen, &QToolButton::clicked, this, [this] { pBBeinlesenClick(); });
     connect(pBBImport, &QToolButton::clicked, this, [this] {
-        aAktKatInt = ZeileNr(pAdvSGKat->row());
+        Dokument().aKatalogNr = ZeileNr(pAdvSGKat->row());
         pPopupMenu1->popup(QCursor::pos());
     });
     connect(pPMExcelImport1, &QAction::triggered, this, [this] { pPMExcelImport1Click(); });
@@ -211,14 +211,14 @@ void TpFrmKatVerwaltung::FormActivate() {
         pRBKatVerNum->blockSignals(false);
     }
     nummernfolge_ = true;
-    kopieNr_ = aAktKatInt;
-    kopieName_ = aAktKatName;
+    kopieNr_ = Dokument().aKatalogNr;
+    kopieName_ = Dokument().aAktKatName;
     Katalogliste_laden();
     SortList();
     pAdvSGKat->setCurrentCell(1, 1);
     pAdvSGKat->clearRowSelection();
     pAdvSGKat->selectRow(1);
-    aAktKatInt = ZeileNr(1);
+    Dokument().aKatalogNr = ZeileNr(1);
 }
 
 void TpFrmKatVerwaltung::Katalogliste_laden() {
@@ -267,11 +267,11 @@ int TpFrmKatVerwaltung::ZeileTyp(int row) const {
 
 void TpFrmKatVerwaltung::AktuelleZeileUebernehmen() {
     const int r = pAdvSGKat->row();
-    aAktKatInt = ZeileNr(r);
-    aAktKatName = ZeileName(r);
+    Dokument().aKatalogNr = ZeileNr(r);
+    Dokument().aAktKatName = ZeileName(r);
     ::Dokument().aKatalogTyp = ZeileTyp(r);
-    AktKatalogNr = aAktKatInt;
-    AktKatalogName = aAktKatName;
+    KatalogWahl().AktKatalogNr = Dokument().aKatalogNr;
+    KatalogWahl().AktKatalogName = Dokument().aAktKatName;
 }
 
 namespace {
@@ -307,7 +307,7 @@ void TpFrmKatVerwaltung::Namensfolge() {
 void TpFrmKatVerwaltung::Katalog_finden(bool nachNrNeu) {
     widgets::StringGrid& g = *pAdvSGKat;
     g.clearRowSelection();
-    const QString text = nachNrNeu ? Q(aKatalogNrNeu) : pEKatVerName->text();
+    const QString text = nachNrNeu ? Q(KatalogWahl().aKatalogNrNeu) : pEKatVerName->text();
     auto waehlen = [&](int r) {
         g.setCurrentCell(1, r);
         bool allow = true;
@@ -367,25 +367,25 @@ void TpFrmKatVerwaltung::pBBneuClick() {
 
 void TpFrmKatVerwaltung::pBBbearbeitenClick() {
     AktuelleZeileUebernehmen();
-    if (aAktKatInt.empty()) {
+    if (Dokument().aKatalogNr.empty()) {
         Melden(this, T("T_105"));
         return;
     }
     Fremd("TpFrmArtikel", "pFrmArtikel");
-    aAktKatInt = kopieNr_;
-    aAktKatName = kopieName_;
+    Dokument().aKatalogNr = kopieNr_;
+    Dokument().aAktKatName = kopieName_;
     Katalogliste_laden();
     SortList();
     Katalog_finden(true);
 }
 
 void TpFrmKatVerwaltung::pBBaendernClick() {
-    if (aAktKatInt.empty()) {
+    if (Dokument().aKatalogNr.empty()) {
         Melden(this, T("T_105"));
         return;
     }
     {
-        TpFrmKatAendern d(this, kTypwahlAus, aAktKatInt);
+        TpFrmKatAendern d(this, kTypwahlAus, Dokument().aKatalogNr);
         Oeffnen(&d, "pFrmKatAendern");
     }
     pRBKatVerNum->setChecked(true);
@@ -399,13 +399,13 @@ void TpFrmKatVerwaltung::pBBaendernClick() {
 }
 
 void TpFrmKatVerwaltung::pBBloeschenClick() {
-    aAktKatInt = ZeileNr(pAdvSGKat->row());
-    if (aAktKatInt.empty()) {
+    Dokument().aKatalogNr = ZeileNr(pAdvSGKat->row());
+    if (Dokument().aKatalogNr.empty()) {
         Melden(this, T("T_105"));
         return;
     }
-    if (!Frage(this, 765, aAktKatInt + " " + T("T_74"))) return;
-    const katalog::Ergebnis r = katalog::Loeschen(aAktKatInt, JoxAppData().ReadString("Hauptkatalog", "Nr", ""));
+    if (!Frage(this, 765, Dokument().aKatalogNr + " " + T("T_74"))) return;
+    const katalog::Ergebnis r = katalog::Loeschen(Dokument().aKatalogNr, JoxAppData().ReadString("Hauptkatalog", "Nr", ""));
     if (!r.ok()) {
         MeldenErgebnis(this, r);
         return;
@@ -416,19 +416,19 @@ void TpFrmKatVerwaltung::pBBloeschenClick() {
 }
 
 void TpFrmKatVerwaltung::pBBkopierenClick() {
-    aAktKatInt = ZeileNr(pAdvSGKat->row());
+    Dokument().aKatalogNr = ZeileNr(pAdvSGKat->row());
     ::Dokument().aKatalogTyp = ZeileTyp(pAdvSGKat->row());
     {
-        TpFrmKatKopieren d(this, aAktKatInt);
+        TpFrmKatKopieren d(this, Dokument().aKatalogNr);
         Oeffnen(&d, "pFrmKatKopieren");
     }
     NachNeu();
 }
 
 void TpFrmKatVerwaltung::pBBDifferenzClick() {
-    aAktKatInt = ZeileNr(pAdvSGKat->row());
+    Dokument().aKatalogNr = ZeileNr(pAdvSGKat->row());
     {
-        TpFrmKatKopierenDiff d(this, aAktKatInt);
+        TpFrmKatKopierenDiff d(this, Dokument().aKatalogNr);
         Oeffnen(&d, "pFrmKatKopierenDiff");
     }
     reject();
@@ -437,13 +437,13 @@ void TpFrmKatVerwaltung::pBBDifferenzClick() {
 void TpFrmKatVerwaltung::pBBpreiseClick() { Fremd("TpFrmArtPreis", "pFrmArtPreis"); }
 
 void TpFrmKatVerwaltung::pBBaktualiClick() {
-    if (aAktKatInt.empty()) {
+    if (Dokument().aKatalogNr.empty()) {
         Melden(this, T("T_105"));
         return;
     }
     ::Dokument().aKatalogTyp = ZeileTyp(pAdvSGKat->row());
     {
-        TpFrmKatAktualisieren d(this, aAktKatInt);
+        TpFrmKatAktualisieren d(this, Dokument().aKatalogNr);
         Oeffnen(&d, "pFrmKatAktualisieren");
     }
     pEKatVerName->clear();
@@ -457,14 +457,14 @@ void TpFrmKatVerwaltung::pBBdruckenClick() {
 }
 
 void TpFrmKatVerwaltung::pBBexportClick() {
-    aAktKatInt = ZeileNr(pAdvSGKat->row());
+    Dokument().aKatalogNr = ZeileNr(pAdvSGKat->row());
     Fremd("TpFrmArtExport", "pFrmArtExport");
 }
 
 void TpFrmKatVerwaltung::pBBsichernClick() {
     const int r = pAdvSGKat->row();
-    AktKatalogNr = ZeileNr(r);
-    AktKatalogName = ZeileName(r);
+    KatalogWahl().AktKatalogNr = ZeileNr(r);
+    KatalogWahl().AktKatalogName = ZeileName(r);
     Fremd("TpFrmKatSicherung1", "pFrmKatSicherung1");
     pEKatVerName->clear();
     pAdvSGKat->setCurrentCell(1, r);
@@ -482,7 +482,7 @@ void TpFrmKatVerwaltung::pBBeinlesenClick() {
 }
 
 void TpFrmKatVerwaltung::pPMExcelImport1Click() {
-    if (aAktKatInt.empty()) {
+    if (Dokument().aKatalogNr.empty()) {
         Melden(this, T("T_105"));
         return;
     }
@@ -490,7 +490,7 @@ void TpFrmKatVerwaltung::pPMExcelImport1Click() {
         // The import of the exchange subsystem, with its six workbook layouts and the app file.
         Fremd("TpFrmArtImportCloud", "pFrmArtImportCloud");
     } else {
-        TpFrmKatImport d(this, aAktKatInt);
+        TpFrmKatImport d(this, Dokument().aKatalogNr);
         Oeffnen(&d, "pFrmArtImportCloud");
     }
     Katalog_finden(false);
@@ -502,7 +502,7 @@ void TpFrmKatVerwaltung::pPMDataSelectImport1Click() {
 }
 
 void TpFrmKatVerwaltung::pBBAppClick() {
-    if (aAktKatInt.empty()) {
+    if (Dokument().aKatalogNr.empty()) {
         Melden(this, T("T_105"));
         return;
     }

@@ -183,22 +183,22 @@ void TpFrmSuchAdresse::pBitBtnOkClick() {
     const int row = pAdvSGAdressen->row();
     // An empty list has nothing to take: the pick stays empty.
     if (row < 1 || row >= pAdvSGAdressen->rowCount()) {
-        aAdrNrGewaehlt.clear();
+        Adressen().aAdrNrGewaehlt.clear();
     } else {
-        aAdrNrGewaehlt = addressbook::FormatTypedNumber(pAdvSGAdressen->cell(numberColumn(), row));
+        Adressen().aAdrNrGewaehlt = addressbook::FormatTypedNumber(pAdvSGAdressen->cell(numberColumn(), row));
     }
     accept();
 }
 
 void TpFrmSuchAdresse::pBitBtnCancelClick() {
-    aAdrNrGewaehlt.clear();
+    Adressen().aAdrNrGewaehlt.clear();
     reject();
 }
 
 void TpFrmSuchAdresse::handOver(int kind) {
     const int row = pAdvSGAdressen->row();
-    aAdrNrGewaehlt = row >= 1 && row < pAdvSGAdressen->rowCount() ? pAdvSGAdressen->cell(numberColumn(), row) : "";
-    AdrUebergabe = kind;
+    Adressen().aAdrNrGewaehlt = row >= 1 && row < pAdvSGAdressen->rowCount() ? pAdvSGAdressen->cell(numberColumn(), row) : "";
+    Adressen().AdrUebergabe = kind;
     accept();
 }
 
@@ -215,7 +215,7 @@ void TpFrmSuchAdresse::keyPressEvent(QKeyEvent* event) {
 void AdressSucheStarten(TpFrmAdressen& w, bool bySearchText) {
     if (w.pLTotal->text().toInt() < 1) return;
     const std::string column = bySearchText ? "AD_SUCHTEXT" : "AD_NR";
-    AdrUebergabe = 0;  // a hand-over applies to the search in which it was chosen
+    Adressen().AdrUebergabe = 0;  // a hand-over applies to the search in which it was chosen
     {
         TpFrmSuchAdresse dlg(&w, JoxStrings::Trim(w.text(column)), bySearchText ? 'a' : 'n');
         const JoxForm places;
@@ -223,13 +223,13 @@ void AdressSucheStarten(TpFrmAdressen& w, bool bySearchText) {
         dlg.move(places.Left("pFrmSuchAdresse"), places.Top("pFrmSuchAdresse"));
         ShowPlacedDialog(&dlg);
     }
-    w.Adresse_laden(aAdrNrGewaehlt);
-    if (AdrUebergabe == 1) w.AdressText_kopieren('\n');
-    if (AdrUebergabe == 2) w.AdressText_kopieren('\t');
-    AdrUebergabe = 0;
+    w.Adresse_laden(Adressen().aAdrNrGewaehlt);
+    if (Adressen().AdrUebergabe == 1) w.AdressText_kopieren('\n');
+    if (Adressen().AdrUebergabe == 2) w.AdressText_kopieren('\t');
+    Adressen().AdrUebergabe = 0;
     w.Bankdaten_laden();
     if (bySearchText) {
-        w.field("AD_NR")->setText(QString::fromStdString(aAdrNrGewaehlt));
+        w.field("AD_NR")->setText(QString::fromStdString(Adressen().aAdrNrGewaehlt));
         w.pEAdrNrExit();
     }
 }

@@ -67,7 +67,7 @@ void TpFrmWerkzeugAngebot::FormActivate(const std::vector<std::string>& liste) {
 void TpFrmWerkzeugAngebot::pAdvSGWerkzeugDblClick(posi::Positionen* p) {
     const std::string nr = pAdvSGWerkzeug->cell(1, pAdvSGWerkzeug->row());
     if (!nr.empty() && p) {
-        artikel::aArtWahlNr = nr;
+        artikel::Fenster().aArtWahlNr = nr;
         const int r = p->PosiZeile;
         p->grid.setCell(posi::cPosNr, r, nr);
         if (p->Posi_B(true)) {

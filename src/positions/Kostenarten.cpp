@@ -5,6 +5,7 @@
 
 namespace posi {
 
+// The setting keys of the letters and the captions, and the default letters.
 const std::array<const char*, 10> kKostenartTypSchluessel{"SonTyp", "LohTyp", "MatTyp", "MasTyp", "BetTyp",
                                                            "WerTyp", "FreTyp", "Fr1Typ", "Fr2Typ", "Fr3Typ"};
 const std::array<const char*, 10> kKostenartNameSchluessel{"Son-0", "Loh-0", "Mat-0", "Mas-0", "Bet-0",

@@ -11,11 +11,6 @@ struct Kostenarten {
     std::array<std::string, 10> namen;       // caption of cost type k
 };
 
-// The setting keys of the letters and the captions, and the default letters.
-extern const std::array<const char*, 10> kKostenartTypSchluessel;
-extern const std::array<const char*, 10> kKostenartNameSchluessel;
-extern const std::array<const char*, 10> kKostenartStandard;
-
 // Letters as read: an empty one takes its default; a letter equal to an earlier one becomes the
 // digit of its cost type (the comparisons see the replacements already made).
 std::array<std::string, 10> Kostenart_Buchstaben(std::array<std::string, 10> gelesen);

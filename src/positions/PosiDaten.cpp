@@ -67,10 +67,10 @@ std::string ganz(double v) { return std::to_string(static_cast<std::int64_t>(v))
 
 // Cloud mode names the local working copy; the executor reads the switch when it opens.
 bool dokOeffnen(const Dokument& doc) {
-    const bool alt = CloudModus;
-    CloudModus = doc.cloud;
+    const bool alt = Tenant().CloudModus;
+    Tenant().CloudModus = doc.cloud;
     const bool ok = TpSQLitefrm::JoxSqlConnect_DB(30, doc.ordner, doc.alias);
-    CloudModus = alt;
+    Tenant().CloudModus = alt;
     // The table's presence from the schema: the executor's own test reads every row of it.
     if (ok && TpSQLitefrm::connection()
                   .select("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'JoxPosi'")

@@ -95,10 +95,10 @@ std::vector<std::string> Datenbank_anpassen(Positionen& e) {
         e.meldungen.push_back(IniTexte::Text("T_224") + " " + e.w.katalog);
         return fehlt;
     }
-    const bool cloudAlt = CloudModus;
-    CloudModus = e.doc.cloud;
+    const bool cloudAlt = Tenant().CloudModus;
+    Tenant().CloudModus = e.doc.cloud;
     const bool offen = TpSQLitefrm::JoxSqlConnect_DB(30, e.doc.ordner, e.doc.alias);
-    CloudModus = cloudAlt;
+    Tenant().CloudModus = cloudAlt;
     if (!offen) return fehlt;
     TpSQLitefrm::CreateTable(32);
     db::Connection& d = TpSQLitefrm::connection();

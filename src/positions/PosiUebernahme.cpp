@@ -72,8 +72,8 @@ Uebernahmeliste Posi_Fremddokument_lesen(const Positionen& e, const Dokument& qu
     int filled = 0;
     for (int r = 1; r < out.liste.rowCount(); ++r)
         if (!out.liste.cell(cPKey, r).empty() && !out.liste.cell(cText, r).empty()) filled = r;
-    const bool cloudAlt = CloudModus;
-    CloudModus = quelle.cloud;
+    const bool cloudAlt = Tenant().CloudModus;
+    Tenant().CloudModus = quelle.cloud;
     if (TpSQLitefrm::JoxSqlConnect_DB(30, quelle.ordner, quelle.alias)) {
         db::Connection& c = TpSQLitefrm::connection();
         const db::DataSet n = c.select("SELECT COUNT(*) FROM JoxPosi");
@@ -97,7 +97,7 @@ Uebernahmeliste Posi_Fremddokument_lesen(const Positionen& e, const Dokument& qu
         }
         TpSQLitefrm::CloseDataBase();
     }
-    CloudModus = cloudAlt;
+    Tenant().CloudModus = cloudAlt;
     for (int r = 1; r < out.liste.rowCount(); ++r) {
         Zeile& z = out.liste.row(r);
         z.z[cAusmass].text.clear();  // the source's measurement key is not carried

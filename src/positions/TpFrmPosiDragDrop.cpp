@@ -186,7 +186,7 @@ void TpFrmPosiDragDrop::pSBDokuClick() {
         w.move(pos() + QPoint(100, 100));
         ok = ShowPlacedDialog(&w);
     }
-    const posi::Dokument quelle{d.aKBezOrdner, d.aAliasDoku, CloudModus};
+    const posi::Dokument quelle{d.aKBezOrdner, d.aAliasDoku, Tenant().CloudModus};
     const std::string bez = d.aBezDoku;
     identitaetZurueck();
     if (ok != QDialog::Accepted || quelle.alias.empty()) return;

@@ -260,7 +260,7 @@ void TpPosiGrid::Katalog_anzeigen() {
     // What the positions work with is the main window's current catalogue (the new-document
     // dialog shows its name after a pick).
     if (!e.w.katalog.empty()) {
-        aKatalogNr = e.w.katalog;
+        ::Dokument().aKatalogNr = e.w.katalog;
         ::Dokument().aKatalogName = e.w.katalogName;
         ::Dokument().aKatalogTyp = e.VerbandKatalog;
     }

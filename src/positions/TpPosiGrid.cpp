@@ -692,7 +692,7 @@ void TpPosiGrid::Posi_Spaltenbreiten_setzen() {
 // one are dropped first: they must never be stored into the new document.
 void TpPosiGrid::dokumentSetzen() {
     schalterLesen();
-    const posi::Dokument d{::Dokument().aKBezOrdner, ::Dokument().aAliasDoku, CloudModus};
+    const posi::Dokument d{::Dokument().aKBezOrdner, ::Dokument().aAliasDoku, Tenant().CloudModus};
     e.RegieDoku = ::Dokument().RegieModus;
     if (d.ordner == e.doc.ordner && d.alias == e.doc.alias && d.cloud == e.doc.cloud) return;
     e.doc = d;
@@ -733,8 +733,8 @@ bool TpPosiGrid::katalogLesen() {
 // The catalogue the opening settled on (the document's, else the main catalogue) is the one the
 // positions work with and the tab shows.
 void TpPosiGrid::oeffnungsKatalog() {
-    if (aKatalogNr.empty()) return;
-    e.w.katalog = aKatalogNr;
+    if (::Dokument().aKatalogNr.empty()) return;
+    e.w.katalog = ::Dokument().aKatalogNr;
     bool gefunden = katalogLesen();
     const std::string haupt = JoxAppData().ReadString("Hauptkatalog", "Nr", "");
     if (!gefunden && !haupt.empty() && haupt != e.w.katalog) {

@@ -71,9 +71,9 @@ void TpPosiGrid::Posi_Schaltflaechen_Regie() {
 
 void TpPosiGrid::Posi_Sopro_Rabatte() {
     // The box follows the catalogue the opening chose for the document.
-    if (!aKatalogNr.empty() && TpSQLitefrm::JoxSqlConnect_DB(15, "", "")) {
+    if (!::Dokument().aKatalogNr.empty() && TpSQLitefrm::JoxSqlConnect_DB(15, "", "")) {
         db::DataSet d = TpSQLitefrm::connection().select("SELECT KT_KATNAME FROM JoxTable WHERE KT_KATNR = ?1",
-                                                         {{1, aKatalogNr}});
+                                                         {{1, ::Dokument().aKatalogNr}});
         if (d.ok() && !d.isEmpty()) e.katalogLabel = d.fieldByName("KT_KATNAME").asString();
     }
     TpSQLitefrm::CloseDataBase();

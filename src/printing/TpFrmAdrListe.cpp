@@ -37,9 +37,9 @@ void TpFrmAdrListe::AdressListe_drucken(int order) {
             TpFrmAdressTypSelect select(this);
             ShowPlacedDialog(&select);
         }
-        AdrListeSort = order;
+        Adressen().AdrListeSort = order;
         AdrListeAuswahl auswahl;
-        auswahl.typen = AdrTypFilter;
+        auswahl.typen = Adressen().AdrTypFilter;
         auswahl.sortierung = order;
         const std::filesystem::path project = AdressListe_Project();
         listen::inVorschau(

@@ -1,5 +1,6 @@
 #include "printing/TpFrmArtListe.h"
 
+#include "documents/OpenDocument.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
@@ -81,7 +82,7 @@ TpFrmArtDrucken1::TpFrmArtDrucken1(QWidget* owner) : QDialog(owner) {
     l->addWidget(pBBDesigner);
     connect(pBBDesigner, &QPushButton::clicked, this, [this] { pBBDesignerClick(); });
     l->addWidget(pBBzurueck);
-    if (const auto k = artikel::KatalogLesen(artikel::aAktKatInt)) {
+    if (const auto k = artikel::KatalogLesen(Dokument().aKatalogNr)) {
         pPKatalog->setText(QString::fromStdString(k->nr + "    " + k->name));
         pPKatalog->setStyleSheet(k->typ == 0 ? "color: navy" : "color: red");
     }
@@ -99,11 +100,11 @@ TpFrmArtDrucken1::TpFrmArtDrucken1(QWidget* owner) : QDialog(owner) {
     pRBnumerisch->setChecked(true);
 }
 
-TpFrmArtDrucken1::~TpFrmArtDrucken1() { artikel::ArtAuswahlModus = false; }
+TpFrmArtDrucken1::~TpFrmArtDrucken1() { artikel::Fenster().ArtAuswahlModus = false; }
 
 void TpFrmArtDrucken1::showEvent(QShowEvent* e) {
     // The article search opened from here picks a number instead of opening the article.
-    artikel::ArtAuswahlModus = true;
+    artikel::Fenster().ArtAuswahlModus = true;
     QDialog::showEvent(e);
 }
 
@@ -119,11 +120,11 @@ void TpFrmArtDrucken1::keyPressEvent(QKeyEvent* e) {
 void TpFrmArtDrucken1::Artikel_waehlen(int bound) {
     if (pCBAllePos->isChecked()) return;
     try {
-        artikel::aArtWahlNr.clear();
-        artikel::aArtWahlText.clear();
-        artikel::ArtAuswahlModus = true;
+        artikel::Fenster().aArtWahlNr.clear();
+        artikel::Fenster().aArtWahlText.clear();
+        artikel::Fenster().ArtAuswahlModus = true;
         OpenPlacedDialog(this, "TpFrmArtSuchenCloud", "pFrmArtSuchenCloud", false);
-        const QString picked = QString::fromStdString(pRBnumerisch->isChecked() ? artikel::aArtWahlNr : artikel::aArtWahlText);
+        const QString picked = QString::fromStdString(pRBnumerisch->isChecked() ? artikel::Fenster().aArtWahlNr : artikel::Fenster().aArtWahlText);
         if (bound == 1) {
             pEvon->setText(picked);
             pEbis->setFocus();
@@ -179,7 +180,7 @@ void TpFrmArtDrucken1::Liste_drucken(int order) {
         const std::filesystem::path project = ArtikelListe_Project();
         listen::inVorschau(
             this, project, "Artikelliste",
-            [&](report::Engine& ll) { return ArtikelListe_Run(ll, project, artikel::aAktKatInt, order, bereich); },
+            [&](report::Engine& ll) { return ArtikelListe_Run(ll, project, Dokument().aKatalogNr, order, bereich); },
             [this](const std::string& t) { Tell(t); });
     } catch (const std::exception& e) {
         Tell(e.what());

@@ -927,7 +927,7 @@ void TpFrmPrnDoku1folge::pBBEtikettenClick() {
         for (int r = 1; r < g->rowCount(); ++r)
             positionen.push_back({g->cell(posi::cPosNr, r), g->cell(posi::cKatalog, r), g->cell(posi::cMeh, r),
                                   g->cell(posi::cMenge, r)});
-    std::string katalog = artikel::aAktKatInt;
+    std::string katalog = Dokument().aKatalogNr;
     if (katalog.empty()) katalog = JoxAppData().ReadString("Hauptkatalog", "Nr", "");
     TpFrmEANprintDoku dialog(this);
     dialog.Artikel_setzen(EtikettEan_Artikel(positionen, katalog));

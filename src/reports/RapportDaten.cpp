@@ -257,7 +257,7 @@ MoveResult MoveReports(const MoveRequest& r) {
     }
     // In cloud mode the transfer works on the local copies: the other document's copy is fetched
     // from the cloud first, and every changed document is passed back to it afterwards.
-    if (CloudModus)
+    if (Tenant().CloudModus)
         for (const Doc* d : {&r.to, &r.from})
             if (d->alias != r.offenAlias && JoxPCloud::CopyDocumentToTemp(d->alias, d->ordner).empty()) {
                 res.refusal = MoveRefusal::Failed;
@@ -323,7 +323,7 @@ MoveResult MoveReports(const MoveRequest& r) {
     }
     for (const auto& p : plan) res.numbers.push_back(p.second);
     res.moved = static_cast<int>(plan.size());
-    if (CloudModus) {
+    if (Tenant().CloudModus) {
         JoxPCloud::CopyDocumentFromTemp(r.to.alias, r.to.ordner);
         if (!r.copy) JoxPCloud::CopyDocumentFromTemp(r.from.alias, r.from.ordner);
     }
@@ -331,7 +331,7 @@ MoveResult MoveReports(const MoveRequest& r) {
 }
 
 void IndexBetragSetzen(const Doc& d, double betrag) {
-    if (CloudModus)
+    if (Tenant().CloudModus)
         dokuindex::WriteChange(dokuindex::UpdateChangeText({{"DK_BRUTTO", dokuindex::NumberText(betrag)}}, d.alias, d.ordner));
     Closer c;
     if (!TpSQLitefrm::JoxSqlConnectExisting_DB(14, "", "")) return;

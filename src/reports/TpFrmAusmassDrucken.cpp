@@ -316,7 +316,7 @@ ausmass::ProtokollJob TpFrmAusmassDrucken::Job() const {
     j.runden = pg && pg->e.runden;
     j.baustelle = JoxAppData().ReadString("Aktiv", "BezOrdner", "");
     j.objekt = tab_.document.aKBezDoku;
-    j.adrSprache = DruckSprache;
+    j.adrSprache = Adressen().DruckSprache;
     const DokDruckAdressen adressen = FensterAdressen();
     j.adrBauherr = AdressBlock(adressen, 1);
     j.adrBauleitung = AdressBlock(adressen, 4);

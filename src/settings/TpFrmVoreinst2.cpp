@@ -41,9 +41,6 @@
 #include <map>
 #include <exception>
 
-int ShownTabCode = 0;
-bool ServerNeuEditing = false;
-
 namespace {
 std::function<void(int)>& HelpOpener() {
     static std::function<void(int)> opener;
@@ -189,7 +186,7 @@ void TpFrmVoreinst2::BuildControls() {
     pAdvSGTypA->onRightClickCell = [this](int c, int r) {
         // A right click on a value unlocks the "ServerNeu" rows for the rest of the run.
         if (c != 3) return;
-        ServerNeuEditing = true;
+        voreinst2::Lauf().ServerNeuEditing = true;
         (void)r;
         pAdvSGTypA->viewport()->update();
     };
@@ -594,7 +591,7 @@ bool TpFrmVoreinst2::eventFilter(QObject* watched, QEvent* event) {
 
 void TpFrmVoreinst2::pTimerKopfFussTimer() {
     pTimerKopfFuss->stop();
-    ShownTabCode = 10;
+    voreinst2::Lauf().ShownTabCode = 10;
     // The letterhead and footer editor is a form of the print subsystem, registered by name.
     if (!HasDialog("TpFrmKopfFuss")) {
         NotAvailable();
@@ -625,7 +622,7 @@ int TpFrmVoreinst2::TextLanguage() const {
 }
 
 void TpFrmVoreinst2::SetupGrid(int code) {
-    ShownTabCode = code;
+    voreinst2::Lauf().ShownTabCode = code;
     widgets::StringGrid* g = pAdvSGTypA;
     if (g->isEditing()) g->hideEditor(false);
     g->hide();
@@ -762,7 +759,7 @@ void TpFrmVoreinst2::FitCaptionColumn() {
 RowRef TpFrmVoreinst2::RefOf(int row) const {
     const widgets::StringGrid* g = pAdvSGTypA;
     RowRef r;
-    r.tab = ShownTabCode;
+    r.tab = voreinst2::Lauf().ShownTabCode;
     r.section = g->cell(4, row);
     r.key = g->cell(5, row);
     r.caption = g->cell(1, row);
@@ -772,7 +769,7 @@ RowRef TpFrmVoreinst2::RefOf(int row) const {
 }
 
 void TpFrmVoreinst2::DrawColumnPanel() {
-    if (pTSVorein2->currentIndex() != 4 || ShownTabCode != 4) return;
+    if (pTSVorein2->currentIndex() != 4 || voreinst2::Lauf().ShownTabCode != 4) return;
     std::array<double, 7> mm{};
     for (int i = 0; i < 7; ++i) mm[static_cast<std::size_t>(i)] = JoxStrings::ToNumber(pAdvSGTypA->cell(3, i + 2), false);
     const voreinst2::ColumnPanel p = voreinst2::ComputeColumnPanel(mm);
@@ -792,7 +789,7 @@ void TpFrmVoreinst2::DrawColumnPanel() {
 
 void TpFrmVoreinst2::pAdvSGTypACanEditCell(int col, int row, bool& canEdit) {
     canEdit = col == 3 && !pAdvSGTypA->cell(4, row).empty();
-    if (canEdit && !ServerNeuEditing && pAdvSGTypA->cell(5, row) == "ServerNeu") canEdit = false;
+    if (canEdit && !voreinst2::Lauf().ServerNeuEditing && pAdvSGTypA->cell(5, row) == "ServerNeu") canEdit = false;
 }
 
 void TpFrmVoreinst2::pAdvSGTypAGetEditorType(int, int row, widgets::CellEditor& editor) {
@@ -833,8 +830,8 @@ void TpFrmVoreinst2::pAdvSGTypACellValidate(int, int row, std::string& value, bo
         // The column picture reads the cells: the new value is in the cell once the edit ends.
         QTimer::singleShot(0, this, [this] { DrawColumnPanel(); });
     }
-    if (ShownTabCode == 100) ShowAddressLayout("D");
-    else if (ShownTabCode == 103) ShowAddressLayout("RR");
+    if (voreinst2::Lauf().ShownTabCode == 100) ShowAddressLayout("D");
+    else if (voreinst2::Lauf().ShownTabCode == 103) ShowAddressLayout("RR");
 }
 
 void TpFrmVoreinst2::pAdvSGTypACheckBoxClick(int, int row, bool state) {
@@ -924,7 +921,7 @@ void TpFrmVoreinst2::pAdvSGTypARowChanging(int, int newRow, bool&) {
     const RowRef r = RefOf(newRow);
     const std::string topic = voreinst2::VideoTopicOfRow(r);
     if (!topic.empty()) JoxLogfile::ShowVideoTopic(topic);
-    if (pTSVorein2->currentIndex() == 5 && ShownTabCode == 5 && r.kind == voreinst2::kPicked) {
+    if (pTSVorein2->currentIndex() == 5 && voreinst2::Lauf().ShownTabCode == 5 && r.kind == voreinst2::kPicked) {
         LoadSample(newRow);
         pLBemerkungen->clear();
         if (r.caption == T("T_34")) pLBemerkungen->setText(Q(T("T_831")));
@@ -957,7 +954,7 @@ void TpFrmVoreinst2::pAdvSGTypADblClickCell(int, int row) {
     const int first = pTSVorein2->currentIndex();
     static const char* const colourKeys[] = {"SpaltenTxtFarbe", "TotalFarbe", "SeitenumbruchFarbe", "ZTotalFarbe",
                                              "MarkZeileFarbe"};
-    if (first == 4 && ShownTabCode == 4 && r.section == "Positionen" &&
+    if (first == 4 && voreinst2::Lauf().ShownTabCode == 4 && r.section == "Positionen" &&
         std::find(std::begin(colourKeys), std::end(colourKeys), r.key) != std::end(colourKeys)) {
         if (pColorDialog1->exec() != QDialog::Accepted) {
             // The current-row colour is written also on a cancel, as its cell shows it.
@@ -972,7 +969,7 @@ void TpFrmVoreinst2::pAdvSGTypADblClickCell(int, int row) {
         pAdvSGTypA->setCurrentCell(3, std::min(row + 1, kRows - 1));
         return;
     }
-    if (first == 5 && ShownTabCode == 5 && r.kind == voreinst2::kPicked) {
+    if (first == 5 && voreinst2::Lauf().ShownTabCode == 5 && r.kind == voreinst2::kPicked) {
         pFDBTitel->setCurrentFont(pPSchrift->font());
         if (pFDBTitel->exec() == QDialog::Accepted) {
             const QFont f = pFDBTitel->selectedFont();
@@ -1009,7 +1006,7 @@ void TpFrmVoreinst2::pLMDCaptionButtons1Click() {
         {0, 410},   {1, 420},   {2, 425},   {3, 450},   {4, 452},   {5, 512},   {6, 552},
         {7, 603},   {8, 652},   {10, 701},  {100, 762}, {101, 867}, {102, 899}, {103, 944},
         {104, 945}, {105, 947}, {106, 948}, {107, 949}};
-    const auto it = topics.find(ShownTabCode);
+    const auto it = topics.find(voreinst2::Lauf().ShownTabCode);
     if (it != topics.end() && HelpOpener()) HelpOpener()(it->second);
 }
 
@@ -1031,7 +1028,7 @@ void TpFrmVoreinst2::done(int result) {
 // ---------------------------------------------------------------- opener
 
 bool OpenSettingsWindow(QWidget* owner) {
-    voreinst2::RestartRequired = 0;
+    voreinst2::Lauf().RestartRequired = 0;
     TpFrmVoreinst2 w(owner);
     const JoxForm places;
     int left = places.Left("pFrmVoreinst2");
@@ -1044,5 +1041,5 @@ bool OpenSettingsWindow(QWidget* owner) {
     w.move(left, top);
     if (places.HasForm("pFrmVoreinst2")) w.resize(w.width(), places.Height("pFrmVoreinst2", 80));
     w.exec();
-    return voreinst2::RestartRequired == 1;
+    return voreinst2::Lauf().RestartRequired == 1;
 }

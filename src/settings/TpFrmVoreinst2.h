@@ -23,11 +23,6 @@ namespace widgets {
 class FormSize;
 }  // namespace widgets
 
-// Code of the tab last set up (0-10, 100-109); read by the caption-bar help.
-extern int ShownTabCode;
-// Rows keyed "ServerNeu" stay read-only until a right click on a value cell; never locked again.
-extern bool ServerNeuEditing;
-
 class TpFrmVoreinst2 : public QDialog {
     Q_OBJECT
 public:

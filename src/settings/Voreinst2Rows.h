@@ -9,8 +9,16 @@
 
 namespace voreinst2 {
 
-// Process-wide: a stored change needs a program restart. Set here, cleared by the opener.
-extern int RestartRequired;
+// The settings window's values for the whole run.
+struct Laufwerte {
+    // A stored change needs a program restart. Set here, cleared by the opener.
+    int RestartRequired = 0;
+    // Code of the tab last set up (0-10, 100-109); read by the caption-bar help.
+    int ShownTabCode = 0;
+    // Rows keyed "ServerNeu" stay read-only until a right click on a value cell; never locked again.
+    bool ServerNeuEditing = false;
+};
+Laufwerte& Lauf();
 
 // Kind codes of the value cell.
 enum Kind : int {

@@ -32,7 +32,7 @@ bool EqualNoCase(const std::string& a, const char* b) {
 }
 
 void MarkRestart(const RowRef& row) {
-    if (row.restart == 1) RestartRequired = 1;
+    if (row.restart == 1) Lauf().RestartRequired = 1;
 }
 
 // The typed text without blanks, apostrophes and the regional thousands separator.
@@ -209,7 +209,7 @@ void StoreCombo(const RowRef& row, const std::string& text) {
 }
 
 void StoreColour(const RowRef& row, unsigned bgr) {
-    RestartRequired = 1;
+    Lauf().RestartRequired = 1;
     JoxAppData().WriteString("Positionen", row.key, true, ColourText(bgr));
 }
 
@@ -231,7 +231,7 @@ void StoreFont(const std::string& section, const FontGroup& font) {
     app.WriteShortFloat(section, "Schriftgrad Fett", true, font.bold ? 1.0f : 0.0f);
     app.WriteShortFloat(section, "Schriftgrad Kursiv", true, font.italic ? 1.0f : 0.0f);
     app.WriteShortFloat(section, "Schriftgrad Unterstrichen", true, font.underline ? 1.0f : 0.0f);
-    RestartRequired = 1;
+    Lauf().RestartRequired = 1;
 }
 
 Outcome StorePickedFont(const std::string& section, const FontGroup& font,
@@ -326,7 +326,7 @@ bool RunFactoryWriter(int tag) {
     const auto it = writers.find(tag);
     if (it == writers.end()) return false;
     it->second();
-    if (tag == 4) RestartRequired = 1;
+    if (tag == 4) Lauf().RestartRequired = 1;
     return true;
 }
 

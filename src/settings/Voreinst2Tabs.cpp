@@ -12,7 +12,10 @@
 
 namespace voreinst2 {
 
-int RestartRequired = 0;
+Laufwerte& Lauf() {
+    static Laufwerte values;
+    return values;
+}
 
 std::string LanguageSuffix(int language) {
     return language == 1 ? "-fr" : language == 2 ? "-it" : "";

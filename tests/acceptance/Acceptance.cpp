@@ -52,10 +52,10 @@ void Walk::SetUp() {
         for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
     }
     // Nor what an earlier walk's tenant left in the process: its cloud mode and folders.
-    CloudModus = false;
-    CloudDbFolder.clear();
-    CloudExchangeFolder.clear();
-    aMandantOrdner.clear();
+    Tenant().CloudModus = false;
+    Tenant().CloudDbFolder.clear();
+    Tenant().CloudExchangeFolder.clear();
+    Tenant().aMandantOrdner.clear();
     std::string error;
     ASSERT_EQ(tools::DemoMandantAnlegen(error), tools::DemoResult::LaidDown) << error;
     // The outside world: the test process is not ended, and no other process is killed.

@@ -128,7 +128,7 @@ TEST_F(Editing, RowsAddedWithTheArticleSearchAndTheToolbarAreNumberedAndStored) 
     for (int i = 0; i < 500 && (search->ArtSucheLaedt || search->pTimer1->isActive()); ++i) wait(10);
     ASSERT_FALSE(search->pAdvSGArtSuchen->cell(1, 1).empty());
     key(g, Qt::Key_Down);
-    const std::string picked = artikel::aArtWahlNr;
+    const std::string picked = artikel::Fenster().aArtWahlNr;
     ASSERT_FALSE(picked.empty());
     key(g, Qt::Key_Return);
     wait(50);

@@ -57,7 +57,7 @@ protected:
         IniMandant tenants;
         tenants.WriteString(tools::kDemoTenant, "RududIniPfad", ownPath_);
         tenants.WriteString(tools::kDemoTenant, "pCloud", "0");
-        CloudModus = false;
+        Tenant().CloudModus = false;
     }
     std::string ownPath_;  // the tenant's data folder before the walk moved it to the cloud drive
 
@@ -106,7 +106,7 @@ protected:
 
 TEST_F(RegieCloudWalk, ACopiedReportReachesTheOtherDocumentsCloudCopyWithoutItsSecondTotals) {
     TpMainfrm& w = start();
-    ASSERT_TRUE(CloudModus);
+    ASSERT_TRUE(Tenant().CloudModus);
     newRegieDocument("RG-310", "Empfang Regie");
     const std::string empfangOrdner = Dokument().aKBezOrdner, empfang = Dokument().aAliasDoku;
     newRegieDocument("RG-300", "Geber Regie");
@@ -150,7 +150,7 @@ TEST_F(RegieCloudWalk, ACopiedReportReachesTheOtherDocumentsCloudCopyWithoutItsS
 // that document's index amount following.
 TEST_F(RegieCloudWalk, AMovedReportLeavesItsDocumentAndBothTotalsFollow) {
     TpMainfrm& w = start();
-    ASSERT_TRUE(CloudModus);
+    ASSERT_TRUE(Tenant().CloudModus);
     newRegieDocument("RG-330", "Empfang Regie");
     const std::string empfangOrdner = Dokument().aKBezOrdner, empfang = Dokument().aAliasDoku;
     newRegieDocument("RG-320", "Geber Regie");

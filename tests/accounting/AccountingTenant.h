@@ -39,7 +39,7 @@ protected:
         const fs::path appdata = os::toHostPath(JoxPfade().AppDataPath(true));
         testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
         testenv::writeFile(appdata / "RududAppData_Firma.jox", settings);
-        CloudModus = false;
+        Tenant().CloudModus = false;
     }
     // Amounts as "1'234.50".
     static void swissNumbers() {

@@ -34,7 +34,7 @@ protected:
         const fs::path appdata = os::toHostPath(JoxPfade().AppDataPath(true));
         testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
         testenv::writeFile(appdata / "RududAppData_Firma.jox", "");
-        CloudModus = false;
+        Tenant().CloudModus = false;
         Dokument().aKBezOrdner = Dokument().aAliasOrdner = Dokument().aAliasDoku = Dokument().aKBezDoku = Dokument().aBezDoku = "";
         JoxAppData().WriteInteger("EZ", "FakNrPos", true, 17);
         JoxAppData().WriteInteger("EZ", "FakNrLen", true, 10);

@@ -32,7 +32,7 @@ TEST(Kostenanalyse, AmountsDiscountsPerHourAndSharesOfTheCostTypes) {
     const fs::path appdata = os::toHostPath(JoxPfade().AppDataPath(true));
     testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
     testenv::writeFile(appdata / "RududAppData_Firma.jox", "");
-    CloudModus = false;
+    Tenant().CloudModus = false;
     os::setProcessThousandsSeparator("'");
     os::setProcessDecimalSign(".");
     ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "Bau", "1"));

@@ -69,8 +69,8 @@ protected:
         tenants.SetActiveTenant("Muster");
         ASSERT_TRUE(beispieldaten::BeispielProjektAnlegen());
         ASSERT_TRUE(tools::DemoKatalogAnlegen());
-        artikel::aArtWahlNr.clear();
-        artikel::aArtWahlText.clear();
+        artikel::Fenster().aArtWahlNr.clear();
+        artikel::Fenster().aArtWahlText.clear();
         TpMainfrm::SetEndProgramHook([](int) {});
         TpMainfrm::SetTerminateHook([](const std::string&) {});
         TpMainfrm::SetScreenSizeOverride(1366, 768);
@@ -252,10 +252,10 @@ TEST_F(DemoTenantWindow, F4InAnEmptyPositionPicksAnArticleOfTheDemoCatalogue) {
     // The window loads its list on a short timer after it shows: wait for that, however busy the machine.
     for (int i = 0; i < 500 && (search->ArtSucheLaedt || search->pTimer1->isActive()); ++i) QTest::qWait(10);
     ASSERT_FALSE(search->ArtSucheLaedt);
-    EXPECT_FALSE(search->pAdvSGArtSuchen->cell(1, 1).empty()) << artikel::aAktKatInt;
+    EXPECT_FALSE(search->pAdvSGArtSuchen->cell(1, 1).empty()) << Dokument().aKatalogNr;
     search->grab().save("/tmp/shots-polish/TpFrmArtSuchenCloud.png");
     QTest::keyClick(g, Qt::Key_Down);
-    const std::string picked = artikel::aArtWahlNr;
+    const std::string picked = artikel::Fenster().aArtWahlNr;
     ASSERT_FALSE(picked.empty());
     QTest::keyClick(g, Qt::Key_Return);
     QApplication::processEvents();

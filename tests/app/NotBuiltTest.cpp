@@ -65,7 +65,7 @@ TEST_F(NotBuilt, TheSettingsMenuOpensTheSettingsWindowAndARestartChangeEndsThePr
         w_->pTimerClose->stop();
         onShow_ = [restart](QDialog* d) {
             if (d->objectName() != "pFrmVoreinst2") return;
-            voreinst2::RestartRequired = restart;  // as a change of a restart row leaves it
+            voreinst2::Lauf().RestartRequired = restart;  // as a change of a restart row leaves it
             d->done(QDialog::Rejected);
         };
         auto* action = qobject_cast<QAction*>(mainsetup::Control(*w_, "pMMenuVoreinstDoku"));

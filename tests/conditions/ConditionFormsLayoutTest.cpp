@@ -45,7 +45,7 @@ protected:
         const fs::path appdata = os::toHostPath(JoxPfade().AppDataPath(true));
         testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
         testenv::writeFile(appdata / "RududAppData_Firma.jox", "");
-        CloudModus = false;
+        Tenant().CloudModus = false;
         JoxAppData().WriteString("Orvel Rudud", "Sprache", true, GetParam());
         modal = std::make_unique<modal::Answers>();
         modal->answerMessages(JoxMessage::kNo);

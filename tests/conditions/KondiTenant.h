@@ -27,7 +27,7 @@ protected:
         appdata = os::toHostPath(JoxPfade().AppDataPath(true));
         testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
         testenv::writeFile(appdata / "RududAppData_Firma.jox", "");
-        CloudModus = false;
+        Tenant().CloudModus = false;
         TpSQLitefrm::SetBusyTimeout(std::chrono::milliseconds(300));
     }
     void TearDown() override {

@@ -36,7 +36,7 @@ protected:
         appdata = os::toHostPath(JoxPfade().AppDataPath(true));
         testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
         testenv::writeFile(appdata / "RududAppData_Firma.jox", "");
-        CloudModus = false;
+        Tenant().CloudModus = false;
         aTextbauNr.clear();
         TpSQLitefrm::SetBusyTimeout(std::chrono::milliseconds(300));
         modal = std::make_unique<modal::Answers>();

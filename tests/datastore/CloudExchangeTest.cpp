@@ -16,14 +16,14 @@ protected:
             fs::create_directories(os::toHostPath(std::string("p:\\pOrvelSynch\\") + user + "\\Firma"));
             fs::create_directories(os::toHostPath(std::string("c:\\TempLocalSqlDB\\") + user));
         }
-        CloudModus = true;
+        Tenant().CloudModus = true;
     }
     // Makes the user the one working: the tenant list names the user, the local copies are the user's.
     void become(const std::string& user) {
         Ex::CloseDataBase();
         testenv::writeFile(root / "prog" / "Mandanten.ini",
                            "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(data) + "\r\nUserAPName=" + user + "\r\n");
-        CloudDbFolder = "c:\\TempLocalSqlDB\\" + user;
+        Tenant().CloudDbFolder = "c:\\TempLocalSqlDB\\" + user;
     }
     fs::path inbox(const std::string& user) { return os::toHostPath("p:\\pOrvelSynch\\" + user + "\\Firma"); }
     int files(const std::string& user) {

@@ -349,8 +349,8 @@ TEST_F(Executor, PathsOfTheKinds) {
     ASSERT_TRUE(Ex::JoxSqlConnect_DB(10, "", ""));
     EXPECT_TRUE(fs::exists(data.parent_path() / "Adressen.3db"));
 
-    CloudModus = true;
-    CloudDbFolder = "c:\\TempLocalSqlDB\\Firma";
+    Tenant().CloudModus = true;
+    Tenant().CloudDbFolder = "c:\\TempLocalSqlDB\\Firma";
     EXPECT_EQ(*Ex::DatabasePath(12, "", ""), "c:\\TempLocalSqlDB\\Firma\\Projekt.3db");
     EXPECT_EQ(*Ex::DatabasePath(40, "Proj", "Doc1"), "c:\\pOrvelSynch\\Temp\\Doc1\\DokWerte.3db");
     // An empty alias in cloud mode fails without touching the open file or the log.
@@ -372,9 +372,9 @@ TEST_F(Executor, NamesFromTheDataNeverLeaveTheirFolder) {
     }
     std::optional<std::string> catalogue = Ex::DatabasePath(80, "..\\..\\x", "");
     EXPECT_TRUE(!catalogue || catalogue->find("\\Kataloge\\ART_") != std::string::npos);
-    CloudModus = true;
+    Tenant().CloudModus = true;
     EXPECT_FALSE(Ex::JoxSqlConnect_DB(20, "", "..\\..\\evil"));
-    CloudModus = false;
+    Tenant().CloudModus = false;
     EXPECT_FALSE(fs::exists(data / "Stammdaten" / "DokWerte.3db"));
     EXPECT_TRUE(Ex::JoxSqlConnect_DB(30, "Proj", "x"));
 }

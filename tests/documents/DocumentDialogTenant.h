@@ -38,7 +38,7 @@ protected:
         Dokument().aKBezOrdner = "P-1";
         Dokument().aBezOrdner = "Projekt eins";
         Dokument().aAliasOrdner = "900";
-        Dokument().aAliasDoku = Dokument().aKBezDoku = Dokument().aBezDoku = aKatalogNr = Dokument().aKatalogName = "";
+        Dokument().aAliasDoku = Dokument().aKBezDoku = Dokument().aBezDoku = Dokument().aKatalogNr = Dokument().aKatalogName = "";
         modal = std::make_unique<modal::Answers>();
         modal->answerMessages(JoxMessage::kNo);
         services::ResetHooks();

@@ -97,7 +97,7 @@ TEST_F(DokuIndexStatus, ModesTwoAndThreeSetStatusAndPaymentData) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode * 100 + c.status);
         clearChanges();
-        CloudModus = false;
+        Tenant().CloudModus = false;
         cloud();
         exec("INSERT OR REPLACE INTO JoxTable (DK_ALIASDOKU, DK_GRUPPE, DK_STATUS, DK_BEZDAT, DK_NETTO) "
              "VALUES ('55', 'Bau', 1, '2023.05.05', 10)");

@@ -36,7 +36,7 @@ protected:
         appdata = os::toHostPath(JoxPfade().AppDataPath(true));
         testenv::writeFile(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
         testenv::writeFile(appdata / "RududAppData_Firma.jox", "");
-        CloudModus = false;
+        Tenant().CloudModus = false;
         Dokument().RegieModus = false;
         Dokument().aKBezOrdner = Dokument().aAliasOrdner = Dokument().aAliasDoku = Dokument().aKBezDoku = Dokument().aBezDoku = Dokument().aBezOrdner = "";
         TpSQLitefrm::SetBusyTimeout(std::chrono::milliseconds(300));
@@ -48,7 +48,7 @@ protected:
         modal->expectAnswered();
         modal.reset();
         TpSQLitefrm::CloseDataBase();
-        CloudModus = false;
+        Tenant().CloudModus = false;
         Dokument().RegieModus = false;
         os::setProgramFolder({});
     }
@@ -58,9 +58,9 @@ protected:
     }
     // Cloud mode with the index opened from a local copy folder.
     void cloud() {
-        CloudModus = true;
+        Tenant().CloudModus = true;
         std::filesystem::create_directories(root / "cloud");
-        CloudDbFolder = os::toWindowsPath(root / "cloud");
+        Tenant().CloudDbFolder = os::toWindowsPath(root / "cloud");
     }
 
     using Row = std::map<std::string, std::string>;

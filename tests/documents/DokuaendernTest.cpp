@@ -67,8 +67,8 @@ TEST_F(RenameDocument, NamesAreCheckedAsTypedAndStoredTrimmed) {
 }
 
 TEST_F(RenameDocument, CloudModeSendsTheChangeForAliasAndProject) {
-    CloudModus = true;
-    CloudDbFolder = os::toWindowsPath(data / "Stammdaten");
+    Tenant().CloudModus = true;
+    Tenant().CloudDbFolder = os::toWindowsPath(data / "Stammdaten");
     ASSERT_EQ(rename("N-3", "D'Amico"), Outcome::Renamed);
     ASSERT_EQ(changes().size(), 1u);
     EXPECT_EQ(changes()[0].first, 14);
@@ -85,8 +85,8 @@ TEST_F(RenameDocument, CloudModeSendsTheChangeForAliasAndProject) {
 }
 
 TEST_F(RenameDocument, FailedUpdateKeepsTheGlobalsAndSendsNothing) {
-    CloudModus = true;
-    CloudDbFolder = os::toWindowsPath(data / "nowhere");  // the index cannot be opened
+    Tenant().CloudModus = true;
+    Tenant().CloudDbFolder = os::toWindowsPath(data / "nowhere");  // the index cannot be opened
     EXPECT_EQ(rename("N-4", "Fehler"), Outcome::UpdateFailed);
     EXPECT_EQ(Dokument().aKBezDoku, "Alt");
     EXPECT_EQ(Dokument().aBezDoku, "Alter Name");

@@ -142,11 +142,11 @@ TEST_F(CopyDocument, WithoutAnOpenProjectNothingIsCopied) {
 }
 
 TEST_F(CopyDocument, CloudModeIsOffOnlyAroundTheFileCopy) {
-    CloudModus = true;
-    CloudDbFolder = os::toWindowsPath(data / "Stammdaten");
+    Tenant().CloudModus = true;
+    Tenant().CloudDbFolder = os::toWindowsPath(data / "Stammdaten");
     const auto r = copy("K-6", "Wolke", false, false);
     ASSERT_EQ(r.outcome, Outcome::Copied);
-    EXPECT_TRUE(CloudModus);
+    EXPECT_TRUE(Tenant().CloudModus);
     // The working database went below the data folder, not into the local working folder.
     EXPECT_TRUE(fs::exists(data / "Dokumente" / "P-1" / r.alias / "DokWerte.3db"));
     ASSERT_EQ(changes().size(), 1u);

@@ -80,7 +80,7 @@ TEST_F(DocumentForms, NewTimeAndMaterialDocumentShowsItsCatalogueAndOkCreates) {
     dlg.show();
     EXPECT_FALSE(dlg.pLPKatalogRegie->isHidden());
     EXPECT_EQ(dlg.pLPKatalogRegie->text(), "   Maler");
-    EXPECT_EQ(aKatalogNr, "K-1");
+    EXPECT_EQ(Dokument().aKatalogNr, "K-1");
     EXPECT_EQ(testenv::readFile(appdata / "RududAppData_Firma.jox"), "[Hauptkatalog]\r\nNr=K-9\r\n");
 
     dlg.pEKBez->setText(" ");

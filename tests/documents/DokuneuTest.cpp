@@ -77,7 +77,7 @@ TEST_F(NewDocument, CreatesIndexRowFolderAndWorkingDatabaseOfAnOrdinaryDocument)
 
     // Counter recorded as typed; main catalogue replaced by the first of the index.
     EXPECT_NE(rudud2().find("DokNr=2024-001"), std::string::npos);
-    EXPECT_EQ(aKatalogNr, "K-7");
+    EXPECT_EQ(Dokument().aKatalogNr, "K-7");
     EXPECT_NE(testenv::readFile(appdata / "RududAppData_Firma.jox").find("K-7"), std::string::npos);
     EXPECT_DOUBLE_EQ(Dokument().aMwstSatzA, 8.1);
     EXPECT_DOUBLE_EQ(Dokument().aMwstSatzB, 2.6);
@@ -193,13 +193,13 @@ TEST_F(NewDocument, MissingTypeAndVatRowsFallBackToTextAndPresets) {
     EXPECT_DOUBLE_EQ(Dokument().aMwstSatzB, 2.5);
     EXPECT_EQ(rows(20, "SELECT DART FROM JoxBasis", "P-1", r.alias).at(0).at("DART"), "<T_2702>");
     // Empty catalogue index: catalogue and setting become empty and creation goes on.
-    EXPECT_EQ(aKatalogNr, "");
+    EXPECT_EQ(Dokument().aKatalogNr, "");
     EXPECT_EQ(index().at(0).at("DK_KATALOG"), "");
 }
 
 TEST_F(NewDocument, TimeAndMaterialWithoutCatalogueStopsAfterTheIndexRow) {
     Dokument().RegieModus = true;
-    aKatalogNr.clear();
+    Dokument().aKatalogNr.clear();
     const auto r = create("RG-1", "Regie");
     EXPECT_EQ(r.outcome, Outcome::NoCatalogue);
     EXPECT_EQ(notices, std::vector<std::string>{"<T_2590>"});
@@ -210,7 +210,7 @@ TEST_F(NewDocument, TimeAndMaterialWithoutCatalogueStopsAfterTheIndexRow) {
     EXPECT_EQ(tablesOf("P-1", r.alias), std::vector<std::string>{"JoxRapKopf"});
 
     // With a catalogue chosen a second OK creates a second document under a new alias.
-    aKatalogNr = "K-1";
+    Dokument().aKatalogNr = "K-1";
     const auto second = create("RG-1", "Regie");
     ASSERT_EQ(second.outcome, Outcome::Created);
     EXPECT_NE(second.alias, r.alias);

@@ -151,12 +151,12 @@ TEST_F(PickerTenant, InCloudModeTheDeletionReachesTheOtherUsersCopy) {
         fs::create_directories(os::toHostPath(std::string("p:\\pOrvelSynch\\") + user + "\\Firma"));
         fs::create_directories(os::toHostPath(std::string("c:\\TempLocalSqlDB\\") + user));
     }
-    CloudModus = true;
+    Tenant().CloudModus = true;
     const auto become = [this](const std::string& user) {
         TpSQLitefrm::CloseDataBase();
         testenv::writeFile(root / "prog" / "Mandanten.ini",
                            "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(data) + "\r\nUserAPName=" + user + "\r\n");
-        CloudDbFolder = "c:\\TempLocalSqlDB\\" + user;
+        Tenant().CloudDbFolder = "c:\\TempLocalSqlDB\\" + user;
     };
     for (const char* user : {"beat", "anna"}) {
         become(user);
@@ -172,7 +172,7 @@ TEST_F(PickerTenant, InCloudModeTheDeletionReachesTheOtherUsersCopy) {
     EXPECT_EQ(TpSQLitefrm::ApplyExchangeFiles(14), 1);
     TpSQLitefrm::CloseDataBase();
     EXPECT_EQ(aliases(), std::vector<std::string>{"DX1"});
-    CloudDbFolder.clear();
+    Tenant().CloudDbFolder.clear();
 }
 
 }  // namespace

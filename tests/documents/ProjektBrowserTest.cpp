@@ -194,7 +194,7 @@ TEST_F(ProjektBrowser, NewProjectChecksAndStores) {
     for (const auto& c : refused) EXPECT_EQ(projekte::CreateProject(c.kbez, c.bez).messageKey, c.key) << c.kbez;
     cloud();
     const projekte::Outcome ok = projekte::CreateProject(" bau ", " O'Brien Haus ");  // other case: accepted
-    CloudModus = false;
+    Tenant().CloudModus = false;
     ASSERT_TRUE(ok.ok) << ok.messageKey;
     EXPECT_EQ(Dokument().aKBezOrdner, "bau");
     EXPECT_EQ(Dokument().aBezOrdner, "O'Brien Haus");

@@ -10,7 +10,7 @@ namespace {
 class VersionsinfoWindow : public DokuIndexTenant {};
 
 TEST_F(VersionsinfoWindow, TheRowsShowTheInstallationAndFillAgainFromRowOne) {
-    CloudModus = false;
+    Tenant().CloudModus = false;
     TpFrmVersionsinfo w;
     w.show();
     widgets::StringGrid& g = *w.pAdvSGVersInfo;

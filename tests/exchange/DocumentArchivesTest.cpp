@@ -81,7 +81,7 @@ protected:
         modal->answerMessages(JoxMessage::kNo);
         // The desktop's file dialog.
         TpFrmBackupFrame::SetFileDialogHook([this](bool, const std::string&) { return chosen; });
-        aMandant = "Firma";
+        Tenant().aMandant = "Firma";
         Dokument() = OpenDocument{};
         Dokument().aKBezOrdner = "Bau";
         Dokument().aBezOrdner = "Baustelle Nord";

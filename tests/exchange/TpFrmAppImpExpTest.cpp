@@ -12,8 +12,8 @@
 #include <QTest>
 
 TEST_F(ImportFormsTest, AppExportWritesTheFileAndKeepsItsFolder) {
-    aAktKatInt = "5";
-    aAktKatName = "Maler";
+    Dokument().aKatalogNr = "5";
+    Dokument().aAktKatName = "Maler";
     artimport::Grid g(2, std::vector<std::string>(artimport::kArrangeColumns));
     g[1][1] = "10000", g[1][4] = "Wand", g[1][18] = "m2", g[1][38] = "12.5";
     ASSERT_TRUE(artimport::WriteArticles(katalog::HostPfad("5"), g, false, false).ok);

@@ -23,7 +23,7 @@ std::size_t Count(const std::string& nr) {
 }  // namespace
 
 TEST_F(ImportFormsTest, ArticleImportOfAWorkbookAddsOrReplaces) {
-    aAktKatInt = "8";
+    Dokument().aKatalogNr = "8";
     excel::Workbook book;
     book.sheets.push_back({"S", {}});
     auto& s = book.sheets[0];

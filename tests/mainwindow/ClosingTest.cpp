@@ -23,11 +23,11 @@ protected:
     void SetUp() override {
         WindowFixture::SetUp();
         Dokument().RegieModus = false;
-        CloudModus = false;
+        Tenant().CloudModus = false;
     }
     void TearDown() override {
         Dokument().RegieModus = false;
-        CloudModus = false;
+        Tenant().CloudModus = false;
         Dokument().aAliasDoku.clear();
         Dokument().aKBezOrdner.clear();
         WindowFixture::TearDown();
@@ -85,14 +85,14 @@ TEST_F(Closing, SaveOpenDocumentCopiesTheCloudWorkingCopyBackOnlyWhenAsked) {
         Dokument().aAliasDoku = "D0001";  // the creation sequence starts with no document named
         Dokument().aKBezOrdner = "Muster";
         w->SetProjectCaption("Muster");  // the status write takes the project from the label
-        CloudModus = r.cloud;
+        Tenant().CloudModus = r.cloud;
         w->SaveOpenDocument(r.flag);
         EXPECT_EQ(testenv::readFile(doc / "DokWerte.3db"), r.copied ? "neu" : "alt");
     }
     // No document open: nothing at all.
     testenv::writeFile(doc / "DokWerte.3db", "alt");
     auto w = window(false);
-    CloudModus = true;
+    Tenant().CloudModus = true;
     w->SaveOpenDocument(1);
     EXPECT_EQ(testenv::readFile(doc / "DokWerte.3db"), "alt");
 }
@@ -162,7 +162,7 @@ TEST_F(Closing, CloudWorkingFolderIsEmptiedOnlyOnThe30thAnd31st) {
         SCOPED_TRACE(std::to_string(r.cloud) + " " + std::to_string(r.day));
         testenv::writeFile(temp / "D0001" / "DokWerte.3db", "x");
         auto w = window(false);
-        CloudModus = r.cloud;
+        Tenant().CloudModus = r.cloud;
         TpMainfrm::SetDayOfMonthOverride(r.day);
         close(*w);
         EXPECT_EQ(!fs::exists(temp), r.deleted);

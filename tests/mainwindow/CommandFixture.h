@@ -73,7 +73,7 @@ protected:
         JoxForm().ResetAll();
         w_->setWindowState(Qt::WindowNoState);
         w_->move(200, 150);
-        UpdateBeta = UpdateErzwingen = false;
+        w_->UpdateBeta = w_->UpdateErzwingen = false;
         DialogOk = 0;
     }
     void TearDown() override {
@@ -82,7 +82,6 @@ protected:
         modals_.expectAnswered();
         w_.reset();
         services::ResetHooks();
-        UpdateBeta = UpdateErzwingen = false;
         DialogOk = 0;
         os::clearProcessFormat();
         os::setProgramFolder({});

@@ -85,12 +85,11 @@ protected:
         JoxForm().ResetAll();
         w_->setWindowState(Qt::WindowNoState);
         w_->move(200, 150);
-        UpdateBeta = UpdateErzwingen = false;
+        w_->UpdateBeta = w_->UpdateErzwingen = false;
     }
     void TearDown() override {
         modals_.expectAnswered();
         w_.reset();
-        UpdateBeta = UpdateErzwingen = false;
         os::clearProcessFormat();
         os::setProgramFolder({});
     }
@@ -98,7 +97,7 @@ protected:
         mwtest::savePlace(key, left, top, width, height);
     }
     void tenantUpdate(const char* value) {
-        aMandant = "Muster";
+        Tenant().aMandant = "Muster";
         testenv::writeFile(prog_ / "Mandanten.ini", std::string("[Muster]\r\nUpdate=") + value + "\r\n");
     }
     struct Shown {
@@ -125,10 +124,10 @@ TEST_F(CommandsTest, UpdateWritesTheDateAndStartsTheUpdaterWithItsChannel) {
     EXPECT_NE(w_->pLMDStarter1.program.find("RududUpdate.exe"), std::string::npos);
     EXPECT_TRUE(w_->pLMDStarter1.defaultDir.empty());
 
-    UpdateErzwingen = true;
+    w_->UpdateErzwingen = true;
     w_->pTBUpdateClick(w_->pTBUpdate);
     EXPECT_EQ(w_->pLMDStarter1.parameters, (std::vector<std::string>{"/0", "/6101.0.0"}));
-    UpdateBeta = true;
+    w_->UpdateBeta = true;
     w_->pTBUpdateClick(w_->pTBUpdate);
     EXPECT_EQ(w_->pLMDStarter1.parameters, (std::vector<std::string>{"/2", "/6101.0.0"}));
 }

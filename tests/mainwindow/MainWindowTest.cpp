@@ -66,7 +66,7 @@ protected:
             ++seen_.tenantChoices;
             d->close();
         });
-        aMandant = "unchanged";
+        Tenant().aMandant = "unchanged";
     }
     void TearDown() override {
         TpMainfrm::SetEndProgramHook({});
@@ -114,7 +114,7 @@ TEST_F(MainWindow, SecondInstanceShowsNoticeAndEndsBeforeAnyTenantWork) {
     EXPECT_TRUE(w.Ended());
     EXPECT_EQ(seen_.endCodes, std::vector<int>{0});
     EXPECT_TRUE(anyMessageContains("Tessaro laeuft schon"));
-    EXPECT_EQ(aMandant, "unchanged");
+    EXPECT_EQ(Tenant().aMandant, "unchanged");
     EXPECT_EQ(seen_.tenantChoices, 0);
     EXPECT_FALSE(fs::exists(dir_ / "config" / "Rudud" / "RududAppData_Alpha.jox"));
     EXPECT_TRUE(first.held());
@@ -124,8 +124,8 @@ TEST_F(MainWindow, ActivationWithDataFolderSetsTenantCaptionVersionAndDefaults) 
     addTenant("Alpha", true);
     TpMainfrm w;
     ASSERT_FALSE(w.Ended());
-    EXPECT_EQ(aMandant, "Alpha");
-    EXPECT_FALSE(CloudModus);
+    EXPECT_EQ(Tenant().aMandant, "Alpha");
+    EXPECT_FALSE(Tenant().CloudModus);
     EXPECT_EQ(IniMandant().ActiveTenant(), "Alpha");
     EXPECT_TRUE(w.pAdvSLMandant1->text().contains("Mandant: Alpha"));
     EXPECT_TRUE(w.windowTitle().startsWith("Orvel RUDUD "));
@@ -144,10 +144,10 @@ TEST_F(MainWindow, ActivationOfCloudTenantCreatesTheExchangeFolders) {
                        "[Beta]\r\nRududIniPfad=c:\\Daten\\Beta\r\npCloud=1\r\nUserAPName=anna\r\n");
     TpMainfrm w;
     ASSERT_FALSE(w.Ended());
-    EXPECT_TRUE(CloudModus);
-    EXPECT_EQ(aMandantOrdner, "Beta");
-    EXPECT_EQ(CloudDbFolder, "c:\\pOrvelSynch\\SQL_DB\\Beta");
-    EXPECT_EQ(CloudExchangeFolder, "p:\\pOrvelSynch\\anna\\Beta");
+    EXPECT_TRUE(Tenant().CloudModus);
+    EXPECT_EQ(Tenant().aMandantOrdner, "Beta");
+    EXPECT_EQ(Tenant().CloudDbFolder, "c:\\pOrvelSynch\\SQL_DB\\Beta");
+    EXPECT_EQ(Tenant().CloudExchangeFolder, "p:\\pOrvelSynch\\anna\\Beta");
     EXPECT_TRUE(fs::is_directory(dir_ / "drives" / "p" / "pOrvelSynch" / "anna" / "Beta"));
 }
 
@@ -156,7 +156,7 @@ TEST_F(MainWindow, CloudTenantWithoutCloudDriveStillActivates) {
     testenv::writeFile(dir_ / "program" / "Mandanten.ini", "[Beta]\r\nRududIniPfad=c:\\Daten\\Beta\r\npCloud=1\r\n");
     TpMainfrm w;
     EXPECT_FALSE(w.Ended());
-    EXPECT_TRUE(CloudModus);
+    EXPECT_TRUE(Tenant().CloudModus);
     EXPECT_TRUE(seen_.messages.empty());
     EXPECT_FALSE(fs::exists(dir_ / "drives" / "p"));
 }
@@ -263,7 +263,7 @@ TEST_F(MainWindow, FirstActivationRunsOnce) {
     w.FormCreate(&w);
     w.FormActivate(&w);
     EXPECT_EQ(w.Tag, 1);
-    EXPECT_EQ(aKatalogNr, "7");
+    EXPECT_EQ(Dokument().aKatalogNr, "7");
     EXPECT_EQ(settings.ReadInteger("Positionen", "TabAktiv", 0), 1);
     EXPECT_EQ(settings.ReadInteger("Positionen", "Tab2", 0), 144);
     EXPECT_EQ(settings.ReadInteger("Positionen", "Tab6", 0), 270);
@@ -276,7 +276,7 @@ TEST_F(MainWindow, FirstActivationRunsOnce) {
     w.FormActivate(&w);
     w.FormActivate(&w);
     EXPECT_EQ(w.Tag, 3);
-    EXPECT_EQ(aKatalogNr, "7");
+    EXPECT_EQ(Dokument().aKatalogNr, "7");
     EXPECT_EQ(settings.ReadInteger("Positionen", "Tab2", 0), 100);
     EXPECT_FALSE(w.pTimerNachActivate->isActive());
 }

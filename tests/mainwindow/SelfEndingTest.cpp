@@ -28,9 +28,9 @@ void changeTenantForReal() {
     // Wait for the other "Rudud" the parent's shell starts beside this one.
     for (int i = 0; i < 500 && os::findByImageName("Rudud.exe").size() < 2; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    AendernModus = 1;
-    aMandNameAlt = "Alt";
-    aMandPfadAlt = "d:\\Daten\\Alt";
+    MandAenderung().AendernModus = 1;
+    MandAenderung().aMandNameAlt = "Alt";
+    MandAenderung().aMandPfadAlt = "d:\\Daten\\Alt";
     TpFrmMandNeu form;
     form.FormActivate();
     form.pEMandName->setText("Neu");

@@ -20,11 +20,16 @@ namespace {
 
 using maincommands::Web;
 
+// Until the started program has written its line: the shell creates the file before it writes.
 bool WaitForFile(const std::filesystem::path& p) {
+    const auto written = [&] {
+        const std::string text = std::filesystem::exists(p) ? testenv::readFile(p) : std::string();
+        return !text.empty() && text.back() == '\n';
+    };
     QElapsedTimer t;
     t.start();
-    while (!std::filesystem::exists(p) && t.elapsed() < 3000) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return std::filesystem::exists(p);
+    while (!written() && t.elapsed() < 3000) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return written();
 }
 
 TEST(AboutText, BackslashesBecomeCentsAndTheTwoEscapesTheirCharacters) {
@@ -204,9 +209,9 @@ TEST_F(SupportTest, UpdateInfoNamesThePageInTheRegistryAndWaitsForTheViewer) {
 }
 
 TEST_F(SupportTest, ForcedUpdateRunsTheUpdaterWithTheForcedChannel) {
-    testenv::writeFile(prog_ / "Mandanten.ini", "[" + aMandant + "]\r\nUpdate=1\r\n");
+    testenv::writeFile(prog_ / "Mandanten.ini", "[" + Tenant().aMandant + "]\r\nUpdate=1\r\n");
     w_->pMMenuSupportUpdateerzwingenClick(w_->pMMenuSupportUpdateerzwingen);
-    EXPECT_TRUE(UpdateErzwingen);
+    EXPECT_TRUE(w_->UpdateErzwingen);
     EXPECT_EQ(w_->pLMDStarter1.parameters, (std::vector<std::string>{"/0", "/6101.0.0"}));
 }
 

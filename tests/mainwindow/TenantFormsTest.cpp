@@ -51,9 +51,9 @@ TEST_F(TenantForms, ChangingATenantEndsTheProgramAfterEndingRudud) {
     std::vector<int> ends;
     TpMainfrm::SetTerminateHook([&](const std::string& n) { terminated.push_back(n); });
     TpMainfrm::SetEndProgramHook([&](int code) { ends.push_back(code); });
-    AendernModus = 1;
-    aMandNameAlt = "Alt";
-    aMandPfadAlt = "d:\\Daten\\Alt";
+    MandAenderung().AendernModus = 1;
+    MandAenderung().aMandNameAlt = "Alt";
+    MandAenderung().aMandPfadAlt = "d:\\Daten\\Alt";
     TpFrmMandNeu form;
     form.FormActivate();
     EXPECT_EQ(form.pEMandName->text().toStdString(), "Alt");
@@ -65,14 +65,14 @@ TEST_F(TenantForms, ChangingATenantEndsTheProgramAfterEndingRudud) {
     EXPECT_EQ(ends, std::vector<int>{0});
     EXPECT_EQ(names(), std::vector<std::string>{"Neu"});
     EXPECT_TRUE(fs::exists(host("d:\\Daten\\Neu\\x.3db")));
-    AendernModus = 0;
+    MandAenderung().AendernModus = 0;
 }
 
 TEST_F(TenantForms, NewModeProposesTheFolderAndReportsCheckFailures) {
     tenants("[Muster]\r\nRududIniPfad=d:\\Daten\\Muster\r\n");
     active("Muster");
-    aMandant = "Muster";
-    AendernModus = 0;
+    Tenant().aMandant = "Muster";
+    MandAenderung().AendernModus = 0;
     TpFrmMandNeu::SetFolderHook([](const std::string& start) { return start + "\\Sub"; });
     TpFrmMandNeu form;
     form.pLMDSpeedButton1Click();

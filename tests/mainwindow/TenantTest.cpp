@@ -51,16 +51,16 @@ TEST_F(TenantOpsTest, DeletingAskingAndBackingUp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         twoTenants();
-        aMandant = "Muster";
+        Tenant().aMandant = "Muster";
         seen_.clear();
         answers_.assign(c.answers.begin(), c.answers.end());
         std::string backupTenant;
         DeleteHooks hooks;
-        hooks.backup = [&] { backupTenant = aMandant; };
+        hooks.backup = [&] { backupTenant = Tenant().aMandant; };
         EXPECT_EQ(DeleteTenant(c.selected, kAt, hooks), c.outcome);
         EXPECT_EQ(seen_, c.texts);
         EXPECT_EQ(backupTenant, c.backedUp ? "Firma" : "");
-        EXPECT_EQ(aMandant, "Muster");
+        EXPECT_EQ(Tenant().aMandant, "Muster");
         const bool gone = c.outcome == DeleteOutcome::Deleted;
         EXPECT_EQ(fs::exists(host("d:\\Daten\\Firma")), !gone);
         EXPECT_EQ(fs::exists(settingsFile("Firma")), !gone);

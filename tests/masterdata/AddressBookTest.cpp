@@ -48,9 +48,9 @@ TEST_F(Addresses, StoreTrimsLoadReadsAndNextNumberStepsOnInTextOrder) {
     ASSERT_TRUE(Store("124", named("kurz")));
     ASSERT_TRUE(Store("000125", named("belegt")));
     EXPECT_EQ(NextNumber(), "000126");
-    AdrNrOhneNullen = true;
+    Adressen().AdrNrOhneNullen = true;
     EXPECT_EQ(StoredNumber(" 12 "), "12");
-    AdrNrOhneNullen = false;
+    Adressen().AdrNrOhneNullen = false;
 }
 
 TEST_F(Addresses, NextNumberNeedsAutomaticNumbering) {

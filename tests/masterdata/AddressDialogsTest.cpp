@@ -43,7 +43,7 @@ TEST_F(Dialogs, SearchByTextStartsAtTheTextAndReturnsSixDigits) {
     store("42", "Müller");
     store("000007", "Meier");
     store("X1", "Zeta");
-    aAdrNrGewaehlt = "alt";
+    Adressen().aAdrNrGewaehlt = "alt";
     TpFrmSuchAdresse w(nullptr, "mü", 'a');
     w.FormActivate();
     EXPECT_TRUE(w.pRBalpha->isChecked());
@@ -58,7 +58,7 @@ TEST_F(Dialogs, SearchByTextStartsAtTheTextAndReturnsSixDigits) {
     EXPECT_EQ(g->cell(1, g->row()), "Müller");
     EXPECT_FALSE(w.Suchen("ller"));  // only at the start in this mode
     w.pBitBtnOkClick();
-    EXPECT_EQ(aAdrNrGewaehlt, "000042");
+    EXPECT_EQ(Adressen().aAdrNrGewaehlt, "000042");
 }
 
 TEST_F(Dialogs, SearchByNumberMatchesAnywhereAndCancelEmpties) {
@@ -70,9 +70,9 @@ TEST_F(Dialogs, SearchByNumberMatchesAnywhereAndCancelEmpties) {
     EXPECT_EQ(w.pAdvSGAdressen->cell(1, w.pAdvSGAdressen->row()), "000142");
     w.pRBalphaClick();  // switching the mode refills with the other column first
     EXPECT_EQ(w.pAdvSGAdressen->cell(1, 1), "A");
-    aAdrNrGewaehlt = "000007";
+    Adressen().aAdrNrGewaehlt = "000007";
     w.pBitBtnCancelClick();
-    EXPECT_EQ(aAdrNrGewaehlt, "");
+    EXPECT_EQ(Adressen().aAdrNrGewaehlt, "");
 }
 
 TEST_F(Dialogs, AddressWindowSearchHandsOverOnceAndNeedsAnAddress) {
@@ -110,7 +110,7 @@ TEST_F(Dialogs, AddressWindowSearchHandsOverOnceAndNeedsAnAddress) {
     modals.expectAnswered();
     EXPECT_EQ(shows, 2);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "leer");
-    EXPECT_EQ(AdrUebergabe, 0);
+    EXPECT_EQ(Adressen().AdrUebergabe, 0);
 }
 
 TEST_F(Dialogs, PageKeysOfTheNumberField) {
@@ -124,7 +124,7 @@ TEST_F(Dialogs, PageKeysOfTheNumberField) {
     EXPECT_EQ(w.text("AD_NR"), "000001");
     key(nr, Qt::Key_PageDown);
     EXPECT_EQ(w.text("AD_SUCHTEXT"), "drei");
-    EXPECT_EQ(aAdrNrGewaehlt, "000001");  // the number shown before the key
+    EXPECT_EQ(Adressen().aAdrNrGewaehlt, "000001");  // the number shown before the key
     key(nr, Qt::Key_PageDown);  // already the highest
     EXPECT_EQ(w.text("AD_NR"), "000003");
     key(nr, Qt::Key_PageUp);
@@ -185,7 +185,7 @@ TEST_F(Dialogs, RenumberDialogStartNumberOrCancel) {
     typed = "cancel";
     renumber();
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(AdrStartwert, kAdrStartAbbruch);
+    EXPECT_EQ(Adressen().AdrStartwert, kAdrStartAbbruch);
 
     typed = "500";
     answer = JoxMessage::kNo;

@@ -2,6 +2,7 @@
 // when asked, an empty catalogue, and a target that cannot be written.
 #include "ArtikelTenant.h"
 
+#include "documents/OpenDocument.h"
 #include "masterdata/ArtExport.h"
 #include "masterdata/TpFrmArtExport.h"
 #include "platform/excel/Workbook.h"
@@ -18,7 +19,7 @@ class ArtExport : public ArtikelTenant {
 protected:
     void SetUp() override {
         ArtikelTenant::SetUp();
-        artikel::aAktKatInt = "100";
+        Dokument().aKatalogNr = "100";
     }
     excel::Sheet lesen(const std::filesystem::path& f) {
         excel::Workbook b;

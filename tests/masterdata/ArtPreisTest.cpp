@@ -2,6 +2,7 @@
 // and the dialog as the user works it.
 #include "ArtikelTenant.h"
 
+#include "documents/OpenDocument.h"
 #include "foundationui/DialogPlacement.h"
 #include "masterdata/ArtPreis.h"
 #include "masterdata/TpFrmArtPreis.h"
@@ -23,7 +24,7 @@ protected:
         ArtikelTenant::SetUp();
         os::setDecimalSign(".");
         os::setThousandsSeparator("'");
-        artikel::aAktKatInt = "100";
+        Dokument().aKatalogNr = "100";
         std::vector<artikel::Artikel> a;
         for (const char* nr : {"1", "10", "100", "1.99", "2", "2.1", "20"}) {
             artikel::Artikel x = muster(nr, std::string("Artikel ") + nr);

@@ -3,6 +3,7 @@
 // the page keys; cost types; the association marks; the menu's registered form.
 #include "ArtikelTenant.h"
 
+#include "documents/OpenDocument.h"
 #include "foundation/IniTexte.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/MainSpelling.h"
@@ -320,14 +321,14 @@ TEST_F(ArtikelFenster, TabStopsAndTheTextWidthFollowThePositionsSettings) {
 }
 
 TEST_F(ArtikelFenster, AHandedOverNumberNotInTheCatalogueOpensEmptyWithTheNumberAndAnUnknownCatalogueIsTold) {
-    artikel::aArtWahlNr = "ZZ";
+    artikel::Fenster().aArtWahlNr = "ZZ";
     TpFrmArtikel w(nullptr, true, "100");
     w.show();
     EXPECT_EQ(w.pEArtNr1->text(), "ZZ");
     EXPECT_EQ(w.pEArtSuch->text(), "");
     EXPECT_FALSE(w.ArtGeladen);
-    EXPECT_EQ(artikel::aArtWahlNr, "ZZ");  // mode 1 keeps it
-    artikel::aArtWahlNr.clear();
+    EXPECT_EQ(artikel::Fenster().aArtWahlNr, "ZZ");  // mode 1 keeps it
+    artikel::Fenster().aArtWahlNr.clear();
     TpFrmArtikel u(nullptr, false, "999");
     u.show();
     EXPECT_EQ(u.pLKatalog->text(), "- - -");
@@ -338,8 +339,8 @@ TEST_F(ArtikelFenster, AHandedOverNumberNotInTheCatalogueOpensEmptyWithTheNumber
 TEST_F(ArtikelFenster, TheRegisteredFormOpensOnTheCurrentCatalogueAndShowsAHandedOverArticle) {
     RegisterArticleForms();
     ASSERT_TRUE(HasDialog("TpFrmArtikel"));
-    artikel::aAktKatInt = "100";
-    artikel::aArtWahlNr = "C3";
+    Dokument().aKatalogNr = "100";
+    artikel::Fenster().aArtWahlNr = "C3";
     std::string gesehen;
     modals.when([&](QWidget* d) {
         auto* w = qobject_cast<TpFrmArtikel*>(d);
@@ -350,7 +351,7 @@ TEST_F(ArtikelFenster, TheRegisteredFormOpensOnTheCurrentCatalogueAndShowsAHande
     OpenPlacedDialog(nullptr, "TpFrmArtikel", "pFrmArtikel", false);
     modals.expectAnswered();
     EXPECT_EQ(gesehen, "Clip");
-    EXPECT_FALSE(artikel::ArtAuswahlModus);
+    EXPECT_FALSE(artikel::Fenster().ArtAuswahlModus);
 }
 
 TEST_F(ArtikelFenster, Screenshot) {

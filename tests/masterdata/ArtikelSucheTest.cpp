@@ -4,6 +4,7 @@
 #include "foundation/IniTexte.h"
 #include "ArtikelTenant.h"
 
+#include "documents/OpenDocument.h"
 #include "foundationui/DialogPlacement.h"
 #include "masterdata/ArtikelSuche.h"
 #include "masterdata/TpFrmArtSuchenCloud.h"
@@ -29,15 +30,15 @@ class ArtikelSuche : public ArtikelTenant {
 protected:
     void SetUp() override {
         ArtikelTenant::SetUp();
-        artikel::aAktKatInt = "100";
-        artikel::aAktKatName = "Elektro";
+        Dokument().aKatalogNr = "100";
+        Dokument().aAktKatName = "Elektro";
         artikel::Artikel titel = muster("0.100", "Kapitel Elektro");
         titel.spalten[0].meh = "T*";
         lege({muster("3.100", "Bohrhammer"), muster("5.100.1", "Bohrer 8 mm"), muster("5.100.2", "Bohrer 10 mm"),
               muster("5.200", "Meissel"), muster("A1", "Anker"), muster("B2", "Bolzen"), muster("C3", "Clip"), titel});
     }
     void TearDown() override {
-        artikel::ArtAuswahlModus = false;
+        artikel::Fenster().ArtAuswahlModus = false;
         ArtikelTenant::TearDown();
     }
     std::unique_ptr<TpFrmArtSuchenCloud> oeffnen(int modus = 1) {
@@ -139,7 +140,7 @@ TEST_F(ArtikelSuche, ThePickerHandsTheChosenArticleToTheArticleWindow) {
         });
         QTest::mouseClick(w->pSBArtNr1, Qt::LeftButton);
         modals.expectAnswered();
-        EXPECT_FALSE(artikel::ArtAuswahlModus);
+        EXPECT_FALSE(artikel::Fenster().ArtAuswahlModus);
         EXPECT_EQ(w->pEArtSuch->text(), waehlen ? "Clip" : "");
         EXPECT_EQ(w->ArtGeladen, waehlen);
     }

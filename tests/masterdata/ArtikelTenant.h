@@ -41,8 +41,8 @@ protected:
     }
     void TearDown() override {
         modals.expectAnswered();
-        artikel::aArtWahlNr.clear();
-        artikel::SpaltenTexteBehalten = false;
+        artikel::Fenster().aArtWahlNr.clear();
+        artikel::Fenster().SpaltenTexteBehalten = false;
         testenv::tearDownTenant();
     }
     void settings(const std::string& text) { testenv::writeFile(t.appdata / "RududAppData_Firma.jox", text); }

@@ -157,7 +157,7 @@ TEST_F(Fensterknoepfe, TheArticleWindowsCatalogueButtonOpensThePickerAndTheChose
     QTest::mouseClick(w.pSBKatalog, Qt::LeftButton);
     modals.expectAnswered();
     ASSERT_EQ(dialogs, std::vector<std::string>{"TpFrmKatSuchen"});
-    EXPECT_EQ(aAktKatInt, "300");
+    EXPECT_EQ(Dokument().aKatalogNr, "300");
     EXPECT_NE(w.pLKatalog->text().toStdString().find("Gipser"), std::string::npos) << w.pLKatalog->text().toStdString();
 }
 

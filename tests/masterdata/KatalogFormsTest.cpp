@@ -51,7 +51,7 @@ TEST_F(KatalogForms, NewCatalogueFromTheManagerByKeysBecomesTheCurrentRow) {
     QApplication::processEvents();
     EXPECT_EQ(w.pAdvSGKat->cell(1, 1), "1");  // automatic sort: 1, 2, 10
     EXPECT_EQ(w.pAdvSGKat->cell(1, 3), "10");
-    EXPECT_EQ(aAktKatInt, "1");
+    EXPECT_EQ(Dokument().aKatalogNr, "1");
     // The change button reads as a change ("T_77" reads as a copy in our language files).
     EXPECT_EQ(w.pBBaendern->text().toStdString(), IniTexte::Text("T_FIN05"));
     shot(w, "catalogue-manager.png");
@@ -71,17 +71,17 @@ TEST_F(KatalogForms, NewCatalogueFromTheManagerByKeysBecomesTheCurrentRow) {
     modals.expectAnswered();
     EXPECT_EQ(index(), (std::vector<std::string>{"1|Eins|0|0", "10|Zehn|1|0", "2|Zwei|0|0", "A_1|Fassaden|1|0"}));
     EXPECT_EQ(w.pAdvSGKat->cell(1, w.pAdvSGKat->row()), "A_1");
-    EXPECT_EQ(aAktKatInt, "A_1");
+    EXPECT_EQ(Dokument().aKatalogNr, "A_1");
 
     // Typing in the filter field finds by the start of the number, case ignored.
     QTest::keyClicks(w.pEKatVerName, "a_");
-    EXPECT_EQ(aAktKatInt, "A_1");
+    EXPECT_EQ(Dokument().aKatalogNr, "A_1");
     // In name order the filter runs over the names, and the number still comes from its column.
     QTest::keyClick(w.pEKatVerName, Qt::Key_F7);
     EXPECT_TRUE(w.pRBKatVerAlpha->isChecked());
     w.pEKatVerName->clear();
     QTest::keyClicks(w.pEKatVerName, "ze");
-    EXPECT_EQ(aAktKatInt, "10");
+    EXPECT_EQ(Dokument().aKatalogNr, "10");
     EXPECT_EQ(::Dokument().aKatalogTyp, 1);
 }
 
@@ -177,16 +177,16 @@ TEST_F(KatalogForms, PickerSortsTypesAndHandsBackTheRowLastSelected) {
         EXPECT_EQ(got, expected) << item;
     }
     settings("[KatVerwaltung]\r\nKatNrSort=0\r\n");
-    aAktKatInt = "alt";
+    Dokument().aKatalogNr = "alt";
     {
         TpFrmKatSuchen w(nullptr);
         w.show();
         QApplication::processEvents();
         QTest::keyClicks(w.pEKatVerName, "zz");  // no hit: nothing taken
-        EXPECT_EQ(aAktKatInt, "alt");
+        EXPECT_EQ(Dokument().aKatalogNr, "alt");
         w.pEKatVerName->clear();
         QTest::keyClicks(w.pEKatVerName, "2");
-        EXPECT_EQ(aAktKatInt, "2");
+        EXPECT_EQ(Dokument().aKatalogNr, "2");
         EXPECT_EQ(::Dokument().aKatalogTyp, 1);
         w.pBBzurueck->click();
     }
@@ -201,7 +201,7 @@ TEST_F(KatalogForms, PickerSortsTypesAndHandsBackTheRowLastSelected) {
         QTest::keyClick(w.pEKatVerName, Qt::Key_Return);
         EXPECT_EQ(w.result(), QDialog::Accepted);
     }
-    EXPECT_EQ(aAktKatInt, "10");
+    EXPECT_EQ(Dokument().aKatalogNr, "10");
     EXPECT_NE(settingsText().find("AktKatInt=\"10\""), std::string::npos) << settingsText();
 }
 
@@ -310,7 +310,7 @@ TEST_F(KatalogForms, TheUpdateWindowTakesSourceAndTargetFromThePicker) {
     katalog("Q", "Quelle");
     katalog("Z", "Ziel");
     sql("Q", "INSERT INTO ART_JoxRudud (ARTNR1, VK1) VALUES ('1', 5)");
-    aAktKatInt = "Q";
+    Dokument().aKatalogNr = "Q";
     TpFrmKatAktualisieren w(nullptr, "Q");
     w.show();
     EXPECT_EQ(w.quelle, "Q");
@@ -334,12 +334,12 @@ TEST_F(KatalogForms, TheUpdateWindowTakesSourceAndTargetFromThePicker) {
 }
 
 TEST_F(KatalogForms, AnEmptyIndexAnswersEveryCatalogueCommandAndTheSortChoiceIsKept) {
-    aAktKatInt = "alt";
+    Dokument().aKatalogNr = "alt";
     {
         TpFrmKatVerwaltung w(nullptr);
         w.show();
         QApplication::processEvents();
-        EXPECT_EQ(aAktKatInt, "");
+        EXPECT_EQ(Dokument().aKatalogNr, "");
         for (QToolButton* b : {w.pBBbearbeiten, w.pBBaendern, w.pBBaktuali, w.pBBApp, w.pBBloeschen}) {
             shown.clear();
             b->click();

@@ -19,7 +19,7 @@ TEST_F(Katalog, NewCatalogueWritesItsRowAndItsEmptyFileAndRefusesWhatExists) {
     katalog("AB1", "Malerei", 1);
     EXPECT_EQ(index(), (std::vector<std::string>{"AB1|Malerei|1|0"}));
     EXPECT_TRUE(std::filesystem::exists(file("AB1")));
-    EXPECT_EQ(aKatalogNrNeu, "AB1");
+    EXPECT_EQ(KatalogWahl().aKatalogNrNeu, "AB1");
     EXPECT_TRUE(column("AB1", "SELECT COUNT(*) FROM ART_JoxRudud") == std::vector<std::string>{"0"});
     struct Case { std::string nr, name, key; int feld; };
     for (const Case& c : std::vector<Case>{{"", "x", "T_173", 1},
@@ -34,7 +34,7 @@ TEST_F(Katalog, NewCatalogueWritesItsRowAndItsEmptyFileAndRefusesWhatExists) {
     // "_" is taken literally: A_1 is no match for AB1. A name keeps its blanks.
     ASSERT_TRUE(katalog::Neu("A_1", " Gips ", 0).ok());
     EXPECT_EQ(index(), (std::vector<std::string>{"AB1|Malerei|1|0", "A_1| Gips |0|0"}));
-    EXPECT_EQ(aKatalogNrNeu, "A_1");
+    EXPECT_EQ(KatalogWahl().aKatalogNrNeu, "A_1");
 }
 
 TEST_F(Katalog, ChangeRenamesTheFileKeepsOneRowAndNeverReplacesAnotherCatalogue) {
@@ -48,7 +48,7 @@ TEST_F(Katalog, ChangeRenamesTheFileKeepsOneRowAndNeverReplacesAnotherCatalogue)
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"ART_ABC.3db", "ART_X.3db", "Katalog.3db"}));
     EXPECT_EQ(column("ABC", "SELECT ARTNR1 FROM ART_JoxRudud"), std::vector<std::string>{"100"});
-    EXPECT_EQ(aKatalogNrNeu, "ABC");
+    EXPECT_EQ(KatalogWahl().aKatalogNrNeu, "ABC");
     // Only the name: the file stays.
     ASSERT_TRUE(katalog::Aendern("ABC", "ABC", "Name", 0, 0).ok());
     EXPECT_EQ(index(), (std::vector<std::string>{"ABC|Name|0|0", "X|Andere|0|0"}));
@@ -76,7 +76,7 @@ TEST_F(Katalog, CopyKeepsEveryArticleAndTheDifferenceCatalogueDropsTheAssociatio
 
     ASSERT_TRUE(katalog::Kopieren("V", "K", "Kopie", 1, false).ok());
     EXPECT_EQ(column("K", "SELECT COUNT(*) FROM ART_JoxRudud"), std::vector<std::string>{"7"});
-    EXPECT_EQ(aKatalogNrNeu, "K");
+    EXPECT_EQ(KatalogWahl().aKatalogNrNeu, "K");
 
     ASSERT_TRUE(katalog::Kopieren("V", "Diff_V", "Differenzkat-V", 1, true).ok());
     EXPECT_EQ(column("Diff_V", "SELECT ARTNR1 FROM ART_JoxRudud ORDER BY ARTNR1"),

@@ -39,10 +39,10 @@ protected:
             shown.push_back(r.text);
             return answer;
         });
-        aAktKatInt.clear();
-        aAktKatName.clear();
+        Dokument().aKatalogNr.clear();
+        Dokument().aAktKatName.clear();
         ::Dokument().aKatalogTyp = 0;
-        aKatalogNrNeu.clear();
+        KatalogWahl().aKatalogNrNeu.clear();
     }
     void TearDown() override {
         modals.expectAnswered();

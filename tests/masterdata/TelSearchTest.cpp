@@ -362,7 +362,7 @@ TEST_F(TelSearch, AddressWindowTakesTheFoundEntryAsANewAddress) {
     QTest::mouseClick(button, Qt::LeftButton);
     modals.expectAnswered();
     ASSERT_TRUE(searched);
-    EXPECT_TRUE(WebSucheAdr);
+    EXPECT_TRUE(Adressen().WebSucheAdr);
     EXPECT_EQ(a.fields.at("AD_NAME")->text(), "Muster");
     EXPECT_EQ(a.fields.at("AD_TELEFON")->text(), "044 123 45 67");
     const std::vector<std::string> names = column(10, "SELECT AD_NAME FROM JoxTable");

@@ -231,7 +231,7 @@ TEST_F(PosiCloud, CloudDocumentsUseTheLocalWorkingCopy) {
     e.Posi_Grid_leeren();
     e.grid.setCell(cPosNr, 1, "wolke");
     e.Posi_alle_speichern(1);
-    EXPECT_FALSE(CloudModus);  // the tenant's switch is left as it was
+    EXPECT_FALSE(Tenant().CloudModus);  // the tenant's switch is left as it was
     EXPECT_TRUE(stored("POSNR").empty());  // not in the document folder
     ASSERT_TRUE(std::filesystem::exists(copy / "DokWerte.3db"));
     e.Posi_Grid_leeren();

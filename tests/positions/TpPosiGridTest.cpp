@@ -84,7 +84,7 @@ protected:
     }
     void TearDown() override {
         w.reset();
-        aKatalogNr.clear();  // the main window's current catalogue, which the grid publishes
+        ::Dokument().aKatalogNr.clear();  // the main window's current catalogue, which the grid publishes
         ::Dokument().aKatalogName.clear();
         services::ResetHooks();
         modal->expectAnswered();
@@ -660,7 +660,7 @@ TEST_F(PosiGrid, F4OpensTheArticleSearchBesideTheGridItsKeysSelectAndEnterTakesT
     // Down in the number column moves the search window's selection, not the grid's cursor.
     key(Qt::Key_Down);
     EXPECT_EQ(at(), std::make_pair(1, 2));
-    const std::string gewaehlt = artikel::aArtWahlNr;
+    const std::string gewaehlt = artikel::Fenster().aArtWahlNr;
     ASSERT_FALSE(gewaehlt.empty());
     key(Qt::Key_Return);
     QCoreApplication::processEvents();
@@ -741,7 +741,8 @@ TEST_F(PosiGrid, TheCatalogueShownIsTheOneTheOpeningSettledOn) {
     };
     for (const Case& c : {Case{"8", "Neue Preise", false}, Case{"9", "Verband", true}}) {
         SCOPED_TRACE(c.opened);
-        aKatalogNr = c.opened;  // what the opening settled on ([Artikel] AktKatInt says 7)
+        // What the opening settled on ([Artikel] AktKatInt says 7), in the document the window holds.
+        weitereTabs_ = [&c](HostWindow& h) { h.document.aKatalogNr = c.opened; };
         open();
         EXPECT_EQ(pg->e.w.katalog, c.opened);
         EXPECT_EQ(pg->tab.pLPKatalog->text().toStdString(), c.label);
@@ -749,7 +750,7 @@ TEST_F(PosiGrid, TheCatalogueShownIsTheOneTheOpeningSettledOn) {
     }
     modal->when([](QWidget* m) { pickCatalogue(m, "8"); });
     QTest::mouseClick(pg->tab.pLPKatalog, Qt::LeftButton);
-    EXPECT_EQ(aKatalogNr, "8");
+    EXPECT_EQ(::Dokument().aKatalogNr, "8");
     EXPECT_EQ(::Dokument().aKatalogName, "Neue Preise");
     EXPECT_FALSE(pg->tab.pLPKatalog->styleSheet().contains("red"));
 }

@@ -107,7 +107,7 @@ TEST_F(DialogCommands, TheLabelsEntryFillsTheLabelDialogWithTheDocumentsArticles
         wie.eanTextSpeichern = true;
         ASSERT_TRUE(k.Speichere(r, wie)) << k.Fehler();
     }
-    artikel::aAktKatInt = "100";
+    Dokument().aKatalogNr = "100";
     widgets::StringGrid* g = host->positions->pAdvSGPosiB;
     g->setColCount(21);
     g->setRowCount(8);
@@ -151,7 +151,7 @@ TEST_F(DialogCommands, TheLabelsEntryFillsTheLabelDialogWithTheDocumentsArticles
     EXPECT_EQ(grid[2], (std::vector<std::string>{"", "7612345678900", "Pressbogen", "Stk", "4", "1", "7612345678900", "", ""}));
     EXPECT_EQ(grid[3][1], "");
     EXPECT_EQ(selected, (std::set<int>{1, 3}));   // the small labels
-    artikel::aAktKatInt.clear();
+    Dokument().aKatalogNr.clear();
 }
 
 // The developer's designer button on an offer or invoice opens Devis.lst under "Devis" with the names

@@ -32,7 +32,7 @@ protected:
         std::filesystem::create_directories(root / "prog" / "Sprache");
         for (const auto& f : std::filesystem::directory_iterator(sprache))
             std::filesystem::copy_file(f.path(), root / "prog" / "Sprache" / f.path().filename());
-        CloudModus = false;
+        Tenant().CloudModus = false;
         Dokument().RegieModus = false;
     }
     void TearDown() override {

@@ -327,12 +327,12 @@ TEST_F(KopfFuss, BackFromTheLetterheadEditorTheSettingsWindowShowsTheFirstTab) {
     settingsWindow.show();
     QTest::mouseClick(settingsWindow.pTSVorein2b, Qt::LeftButton, {},
                       settingsWindow.pTSVorein2b->tabRect(5).center());
-    ASSERT_EQ(ShownTabCode, 105);
+    ASSERT_EQ(voreinst2::Lauf().ShownTabCode, 105);
     int codeWhileOpen = -1;
     modals.when([&](QWidget* d) {
         auto* editor = dynamic_cast<TpFrmKopfFuss*>(d);
         ASSERT_NE(editor, nullptr) << modal::shownText(d);
-        codeWhileOpen = ShownTabCode;
+        codeWhileOpen = voreinst2::Lauf().ShownTabCode;
         QTest::mouseClick(editor->pBBok, Qt::LeftButton);
     });
     QTest::mouseClick(settingsWindow.pTSVorein2, Qt::LeftButton, {}, settingsWindow.pTSVorein2->tabRect(10).center());
@@ -340,7 +340,7 @@ TEST_F(KopfFuss, BackFromTheLetterheadEditorTheSettingsWindowShowsTheFirstTab) {
     QTest::qWait(20);
     modals.expectAnswered();
     EXPECT_EQ(codeWhileOpen, 10);
-    EXPECT_EQ(ShownTabCode, 0);
+    EXPECT_EQ(voreinst2::Lauf().ShownTabCode, 0);
     EXPECT_EQ(settingsWindow.pTSVorein2->currentIndex(), 0);
     EXPECT_EQ(settingsWindow.pAdvSGTypA->cell(5, 2), "DefaultBlatt");
     EXPECT_TRUE(settingsWindow.pAdvSGTypA->isVisible());

@@ -71,9 +71,9 @@ TEST_F(TpFrmAdrListeTest, ChoiceTypeSelectionPreviewAndPdf) {
     modals.expectAnswered();
     EXPECT_TRUE(exported);
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(AdrListeSort, 2);
-    EXPECT_EQ(AdrTypFilter[2], 0);
-    EXPECT_EQ(AdrTypFilter[1], 1);
+    EXPECT_EQ(Adressen().AdrListeSort, 2);
+    EXPECT_EQ(Adressen().AdrTypFilter[2], 0);
+    EXPECT_EQ(Adressen().AdrTypFilter[1], 1);
     ASSERT_TRUE(fs::exists(pdf));
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
     const std::string text = pdfText(pdf);
@@ -110,7 +110,7 @@ TEST_F(TpFrmAdrListeTest, AddressWindowPrintMenuRunsTheListByName) {
     modals.expectAnswered();
     EXPECT_TRUE(selection);
     EXPECT_TRUE(exported);
-    EXPECT_EQ(AdrListeSort, 1);
+    EXPECT_EQ(Adressen().AdrListeSort, 1);
 }
 
 TEST_F(TpFrmAdrListeTest, DesignerOpensOurLayoutWithTheListNames) {
@@ -157,7 +157,7 @@ TEST_F(TpFrmAdrListeTest, AFailedPreviewDeletesThePrinterSettingsAndOpensThePrin
         std::vector<std::string> told;
         acceptPrinterDialog();
         AdrListeAuswahl auswahl;
-        auswahl.typen = AdrTypFilter;
+        auswahl.typen = Adressen().AdrTypFilter;
         TpFrmAdrListe dialog;
         dialog.show();
         listen::inVorschau(

@@ -3,6 +3,7 @@
 #include "RegionalScope.h"
 #include "ListenTenant.h"
 
+#include "documents/OpenDocument.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
 #include "masterdata/Artikel.h"
@@ -55,10 +56,10 @@ protected:
             a.spalten[0] = {"Material", "Stk", 0, 12.5, 0};
             ASSERT_TRUE(k.Speichere(a, {})) << k.Fehler();
         }
-        artikel::aAktKatInt = "100";
+        Dokument().aKatalogNr = "100";
     }
     void TearDown() override {
-        artikel::aAktKatInt.clear();
+        Dokument().aKatalogNr.clear();
         ListenTenant::TearDown();
     }
     RegionalScope swiss{".", "'"};
@@ -119,7 +120,7 @@ TEST_F(TpFrmArtListeTest, PickButtonsTakeTheArticleChosenInTheSearch) {
             auto* search = qobject_cast<TpFrmArtSuchenCloud*>(dlg);
             ASSERT_NE(search, nullptr) << modal::shownText(dlg);
             ++opened;
-            EXPECT_TRUE(artikel::ArtAuswahlModus);
+            EXPECT_TRUE(artikel::Fenster().ArtAuswahlModus);
             QTest::qWait(50);
             widgets::StringGrid* g = search->pAdvSGArtSuchen;
             // The search fills its list from a timer once shown; a loaded machine takes longer.

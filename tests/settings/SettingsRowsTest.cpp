@@ -42,7 +42,7 @@ protected:
         appdata_ = os::toHostPath(JoxPfade().AppDataPath(true));
         testenv::writeFile(appdata_ / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
         fs::remove(appdata_ / "RududAppData_Firma.jox");
-        v2::RestartRequired = 0;
+        v2::Lauf().RestartRequired = 0;
     }
     void TearDown() override { os::setProgramFolder({}); }
 
@@ -85,7 +85,7 @@ TEST_F(SettingsRows, PositionTableOnAnEmptyFileLaysDownFrameAndTabSwitch) {
     JoxAppData().WriteInteger("Positionen", "Tab3", true, 200);
     const auto again = v2::FillTab(4, {});
     for (int r = 32; r <= 34; ++r) EXPECT_EQ(rowAt(again, r).value, "200");
-    EXPECT_EQ(v2::RestartRequired, 0);
+    EXPECT_EQ(v2::Lauf().RestartRequired, 0);
 }
 
 TEST_F(SettingsRows, ColumnPanelFromTheFactoryValuesAndAnOverfullTable) {
@@ -190,9 +190,9 @@ TEST_F(SettingsRows, TypedNumbersAreCheckedBeforeTheyAreWritten) {
     // A refused value of a restart row asks for no restart.
     int language = -1;
     v2::StoreTyped(ref(8, "Voreinst", "Memobreite", v2::kWhole, 1), "x", language, 0);
-    EXPECT_EQ(v2::RestartRequired, 0);
+    EXPECT_EQ(v2::Lauf().RestartRequired, 0);
     v2::StoreTyped(ref(8, "Voreinst", "Memobreite", v2::kWhole, 1), "300", language, 0);
-    EXPECT_EQ(v2::RestartRequired, 1);
+    EXPECT_EQ(v2::Lauf().RestartRequired, 1);
 }
 
 TEST_F(SettingsRows, OptionGroupsAreWrittenWhole) {
@@ -206,7 +206,7 @@ TEST_F(SettingsRows, OptionGroupsAreWrittenWhole) {
     EXPECT_EQ(stored("Voreinst", "NK0"), "1");
     EXPECT_EQ(stored("Voreinst", "NK2"), "0");
     EXPECT_EQ(stored("Voreinst", "NK3"), "0");
-    EXPECT_EQ(v2::RestartRequired, 1);
+    EXPECT_EQ(v2::Lauf().RestartRequired, 1);
 
     v2::StoreOption(ref(2, "Regie", "UT", v2::kOption));
     for (const char* key : {"HB", "TB", "NT"}) EXPECT_EQ(stored("Regie", key), "0") << key;
@@ -222,7 +222,7 @@ TEST_F(SettingsRows, PrinterSettingsArePreparedOnceWhenSwitchedOn) {
     v2::StoreCheck(ref(6, "LL", "Lokal", v2::kCheck, 1), true);
     EXPECT_EQ(testenv::readFile(appdata_ / "Devis.lsp"), "devis");
     EXPECT_EQ(testenv::readFile(appdata_ / "RegRech01.lsp"), "regie");
-    EXPECT_EQ(v2::RestartRequired, 1);
+    EXPECT_EQ(v2::Lauf().RestartRequired, 1);
     // Already there: nothing is copied again.
     testenv::writeFile(appdata_ / "Devis.lsp", "own");
     fs::remove(appdata_ / "RegRech01.lsp");
@@ -264,7 +264,7 @@ TEST_F(SettingsRows, ColourTexts) {
     // A picked colour goes in as text and asks for a restart.
     v2::StoreColour(ref(4, "Positionen", "TotalFarbe", v2::kPicked, 1), 0x0000FF);
     EXPECT_EQ(stored("Positionen", "TotalFarbe"), "clRed");
-    EXPECT_EQ(v2::RestartRequired, 1);
+    EXPECT_EQ(v2::Lauf().RestartRequired, 1);
 }
 
 TEST_F(SettingsRows, CostTypeCaptionsComeFromTheColumnTexts) {
@@ -389,9 +389,9 @@ TEST_F(SettingsRows, FactoryWritersByTag) {
     EXPECT_FALSE(v2::HasFactoryValues(10));
     EXPECT_TRUE(v2::RunFactoryWriter(0));
     EXPECT_EQ(stored("Ausmass", "DefaultBlatt"), "1");
-    EXPECT_EQ(v2::RestartRequired, 0);
+    EXPECT_EQ(v2::Lauf().RestartRequired, 0);
     EXPECT_TRUE(v2::RunFactoryWriter(4));
-    EXPECT_EQ(v2::RestartRequired, 1);
+    EXPECT_EQ(v2::Lauf().RestartRequired, 1);
 }
 
 }  // namespace

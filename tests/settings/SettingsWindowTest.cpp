@@ -67,7 +67,7 @@ protected:
         fs::remove(appdata / "RududAppData_Firma.jox");
         fs::remove(appdata / "RududForm.jox");
         InstallMessagePresenter();
-        voreinst2::RestartRequired = 0;
+        voreinst2::Lauf().RestartRequired = 0;
     }
     void TearDown() override {
         JoxMessage::SetPresenter({});
@@ -179,7 +179,7 @@ TEST_F(SettingsWindow, EachTabStoresAChangeAtOnceAndShowsItWhenReopened) {
             w.show();
             if (c.tab < 100) clickTab(w.pTSVorein2, c.tab);
             else clickTab(w.pTSVorein2b, c.tab - 100);
-            ASSERT_EQ(ShownTabCode, c.tab);
+            ASSERT_EQ(voreinst2::Lauf().ShownTabCode, c.tab);
             widgets::StringGrid* g = w.pAdvSGTypA;
             ASSERT_EQ(g->cell(5, c.row), c.key);
             if (c.action == TabCase::Type) type(g, c.row, c.typed);
@@ -192,7 +192,7 @@ TEST_F(SettingsWindow, EachTabStoresAChangeAtOnceAndShowsItWhenReopened) {
         }
         TpFrmVoreinst2 again;
         again.show();  // reopens the tab used last
-        EXPECT_EQ(ShownTabCode, c.tab);
+        EXPECT_EQ(voreinst2::Lauf().ShownTabCode, c.tab);
         widgets::StringGrid* g = again.pAdvSGTypA;
         if (c.shown) {
             EXPECT_EQ(g->cell(3, c.row), c.shown);
@@ -297,7 +297,7 @@ TEST_F(SettingsWindow, StandardWritesTheFactoryValuesOfTheShownTab) {
     EXPECT_EQ(question, IniTexte::Text("T_2294") + "?");
     EXPECT_EQ(stored("EZ", "Ob1"), "200");
     EXPECT_EQ(g->cell(3, 4), "200");
-    EXPECT_EQ(voreinst2::RestartRequired, 0);
+    EXPECT_EQ(voreinst2::Lauf().RestartRequired, 0);
 
     // The position table's factory values need a restart.
     clickTab(w.pTSVorein2, 4);
@@ -308,7 +308,7 @@ TEST_F(SettingsWindow, StandardWritesTheFactoryValuesOfTheShownTab) {
     EXPECT_EQ(question, IniTexte::Text("T_2294") + "?");
     EXPECT_EQ(g->cell(3, 4), "82.2");
     EXPECT_EQ(w.pPrechts->text(), "12.8");
-    EXPECT_EQ(voreinst2::RestartRequired, 1);
+    EXPECT_EQ(voreinst2::Lauf().RestartRequired, 1);
 }
 
 TEST_F(SettingsWindow, WrongValuesAreRefusedAndNotStored) {
@@ -369,11 +369,11 @@ TEST_F(SettingsWindow, AFontThatDoesNotExistIsRefused) {
     EXPECT_FALSE(out.stored);
     EXPECT_EQ(out.message, IniTexte::Text("T_V2Schrift"));
     EXPECT_EQ(stored("Titel Font", "Schriftart"), "<none>");
-    EXPECT_EQ(voreinst2::RestartRequired, 0);
+    EXPECT_EQ(voreinst2::Lauf().RestartRequired, 0);
     EXPECT_TRUE(voreinst2::StorePickedFont("Titel Font", {"arial", 12, true, false, true}, {"Arial"}).stored);
     EXPECT_EQ(stored("Titel Font", "Grad"), "12");
     EXPECT_EQ(stored("Titel Font", "Schriftgrad Unterstrichen"), "1");
-    EXPECT_EQ(voreinst2::RestartRequired, 1);
+    EXPECT_EQ(voreinst2::Lauf().RestartRequired, 1);
 }
 
 TEST_F(SettingsWindow, APickedFontIsStoredInItsGroupAndACancelledDialogChangesNothing) {
@@ -403,7 +403,7 @@ TEST_F(SettingsWindow, APickedFontIsStoredInItsGroupAndACancelledDialogChangesNo
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cellRect(g, 1, 4).center());
     EXPECT_EQ(testenv::readFile(os::toHostPath(JoxAppData::FilePath())), settings);
     EXPECT_EQ(g->cell(3, 4), size);
-    EXPECT_EQ(voreinst2::RestartRequired, 0);
+    EXPECT_EQ(voreinst2::Lauf().RestartRequired, 0);
     QTimer::singleShot(50, [&] {
         QFont f(face);
         f.setPointSize(11);
@@ -416,7 +416,7 @@ TEST_F(SettingsWindow, APickedFontIsStoredInItsGroupAndACancelledDialogChangesNo
     EXPECT_EQ(stored("Adressen Font", "Grad"), "11");
     EXPECT_EQ(stored("Adressen Font", "Schriftgrad Fett"), "1");
     EXPECT_EQ(g->cell(3, 4), "11");
-    EXPECT_EQ(voreinst2::RestartRequired, 1);
+    EXPECT_EQ(voreinst2::Lauf().RestartRequired, 1);
 }
 
 TEST_F(SettingsWindow, APickedColourIsStoredAsColourText) {
@@ -433,7 +433,7 @@ TEST_F(SettingsWindow, APickedColourIsStoredAsColourText) {
     EXPECT_EQ(stored("Positionen", "SpaltenTxtFarbe"), "clMoneyGreen");
     EXPECT_EQ(g->cellColor(3, 10), QColor(192, 220, 192));
     EXPECT_EQ(g->row(), 11);
-    EXPECT_EQ(voreinst2::RestartRequired, 1);
+    EXPECT_EQ(voreinst2::Lauf().RestartRequired, 1);
 }
 
 // A cancelled colour dialog stores nothing, but for the current-row colour, which is written as its
@@ -454,7 +454,7 @@ TEST_F(SettingsWindow, ACancelledColourKeepsTheColoursAndWritesTheCurrentRowColo
     }
     EXPECT_EQ(stored("Positionen", "TotalFarbe"), "255");
     EXPECT_EQ(stored("Positionen", "MarkZeileFarbe"), "clYellow");
-    EXPECT_EQ(voreinst2::RestartRequired, 0);
+    EXPECT_EQ(voreinst2::Lauf().RestartRequired, 0);
 }
 
 // Activation shows the tab the settings file names; a tenant that never opened the window sees the
@@ -479,7 +479,7 @@ TEST_F(SettingsWindow, ActivationShowsTheStoredTabAndTheFirstPageWhenNoneIsStore
         if (c.tab) JoxAppData().WriteString("Voreinst2", "Tab", true, c.tab);
         TpFrmVoreinst2 w;
         w.show();
-        EXPECT_EQ(ShownTabCode, c.shown);
+        EXPECT_EQ(voreinst2::Lauf().ShownTabCode, c.shown);
         EXPECT_EQ(w.windowTitle().toStdString(), IniTexte::Text("T_441"));
         QTabBar* active = c.shown < 100 ? w.pTSVorein2 : w.pTSVorein2b;
         EXPECT_EQ(active->currentIndex(), c.shown % 100);
@@ -496,7 +496,7 @@ TEST_F(SettingsWindow, TheFirstPageOfDocumentsSendsItsVideoTopic) {
     ASSERT_TRUE(player.listening());
     TpFrmVoreinst2 w;
     w.show();
-    EXPECT_EQ(ShownTabCode, 100);
+    EXPECT_EQ(voreinst2::Lauf().ShownTabCode, 100);
     EXPECT_EQ(stored("Schulung", "Point"), "DOK01");
     clickTab(w.pTSVorein2, 7);
     EXPECT_EQ(stored("Schulung", "Point"), "TXTK01");
@@ -508,22 +508,22 @@ TEST_F(SettingsWindow, FirstOpeningAndTheLetterheadTabFallBackToTheFirstTab) {
     {
         TpFrmVoreinst2 w;
         w.show();
-        EXPECT_EQ(ShownTabCode, 100);
+        EXPECT_EQ(voreinst2::Lauf().ShownTabCode, 100);
         clickTab(w.pTSVorein2b, 2);
-        EXPECT_EQ(ShownTabCode, 102);
+        EXPECT_EQ(voreinst2::Lauf().ShownTabCode, 102);
         EXPECT_EQ(stored("Voreinst2", "TabSet"), "2");
         answerNextMessage("OK");
         clickTab(w.pTSVorein2, 10);
         EXPECT_EQ(stored("Voreinst2", "TabSet"), "1");
         EXPECT_EQ(stored("Voreinst2", "Tab"), "10");
-        for (int i = 0; i < 100 && ShownTabCode != 0; ++i) QTest::qWait(20);  // the editor opens on a 250 ms timer
+        for (int i = 0; i < 100 && voreinst2::Lauf().ShownTabCode != 0; ++i) QTest::qWait(20);  // the editor opens on a 250 ms timer
         // back from the message about the editor the window is activated again: tab 0
-        EXPECT_EQ(ShownTabCode, 0);
+        EXPECT_EQ(voreinst2::Lauf().ShownTabCode, 0);
         EXPECT_EQ(w.pTSVorein2->currentIndex(), 0);
     }
     TpFrmVoreinst2 w;
     w.show();
-    EXPECT_EQ(ShownTabCode, 0);
+    EXPECT_EQ(voreinst2::Lauf().ShownTabCode, 0);
     EXPECT_EQ(w.pAdvSGTypA->cell(5, 2), "DefaultBlatt");
 
     // The help opens the page of the shown tab, by button and by F1 in the grid.
@@ -542,7 +542,7 @@ TEST_F(SettingsWindow, FirstOpeningAndTheLetterheadTabFallBackToTheFirstTab) {
 }
 
 TEST_F(SettingsWindow, OpenerReportsARestartAfterARestartRow) {
-    voreinst2::RestartRequired = 1;  // left from earlier: the opener clears it
+    voreinst2::Lauf().RestartRequired = 1;  // left from earlier: the opener clears it
     JoxAppData().WriteInteger("Voreinst2", "TabSet", true, 1);
     JoxAppData().WriteInteger("Voreinst2", "Tab", true, 6);
     QWidget owner;
@@ -551,7 +551,7 @@ TEST_F(SettingsWindow, OpenerReportsARestartAfterARestartRow) {
     QTimer::singleShot(100, [] {
         auto* w = qobject_cast<TpFrmVoreinst2*>(QApplication::activeModalWidget());
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(voreinst2::RestartRequired, 0);
+        EXPECT_EQ(voreinst2::Lauf().RestartRequired, 0);
         QTest::mouseClick(w->pBBok, Qt::LeftButton);
     });
     EXPECT_FALSE(OpenSettingsWindow(&owner));
@@ -787,7 +787,7 @@ TEST_F(SettingsWindow, QrBillAndDebuggingTabsShowTheirDefaultsAndStandard) {
     EXPECT_EQ(g->cell(2, 4), "Min");
     clickBox(g, 2);
     EXPECT_EQ(stored("Allgemein", "DebugBlindGrid"), "1");
-    EXPECT_EQ(voreinst2::RestartRequired, 1);
+    EXPECT_EQ(voreinst2::Lauf().RestartRequired, 1);
 }
 
 TEST_F(SettingsWindow, LanguageButtonsOnlyOnTheTextConstantsAndRemarksGoToTheClipboard) {

@@ -28,14 +28,14 @@ inline TenantFolders setUpTenant() {
               "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(t.data) + "\r\nUserAPName=anna\r\n");
     t.appdata = os::toHostPath(JoxPfade().AppDataPath(true));
     writeFile(t.appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
-    CloudModus = false;
+    Tenant().CloudModus = false;
     TpSQLitefrm::SetBusyTimeout(std::chrono::milliseconds(300));
     return t;
 }
 
 inline void tearDownTenant() {
     TpSQLitefrm::CloseDataBase();
-    CloudModus = false;
+    Tenant().CloudModus = false;
     os::setProgramFolder({});
 }
 

@@ -16,7 +16,6 @@ struct ImageName {
     std::string_view image;       // "Rudud.exe"
     std::string_view executable;  // "Tessaro"
 };
-extern const std::vector<ImageName> imageNameTable;
 
 // The executables an image name stands for: {"Tessaro", "Rudud"} for "Rudud.exe", {"Foo"} for "Foo.exe".
 std::vector<std::string> executablesFor(std::string_view imageName);

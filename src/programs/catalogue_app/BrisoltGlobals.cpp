@@ -9,13 +9,10 @@
 #include "foundation/JoxStrings.h"
 #include "platform/ini/Cp1252.h"
 
-bool bTabelleGeaendert = false;
-bool bPruefFehler = false;
-std::string aKatKurzName;
-std::string aKatBezeichnung;
-std::array<std::string, 11> aArtTypText;
-std::vector<std::string> pZeilenKopie;
-int KatSortNumerisch = 1;
+BrisoltState& Brisolt() {
+    static BrisoltState state;
+    return state;
+}
 
 void AllClose() {
     try {

@@ -4,15 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "foundation/MainGlobals.h"   // aKatalogNr: the catalogue chosen in the picker ("" none)
-
-extern bool bTabelleGeaendert;              // grid changed since the last read or save
-extern bool bPruefFehler;                   // the last row check found a problem
-extern std::string aKatKurzName;            // short name of the app catalogue
-extern std::string aKatBezeichnung;         // description of the app catalogue
-extern std::array<std::string, 11> aArtTypText;   // cost-type texts by TYP
-extern std::vector<std::string> pZeilenKopie;     // copy buffer (columns 1 to 28)
-extern int KatSortNumerisch;                // picker layout: 1 numeric, 0 alphabetical
+struct BrisoltState {
+    std::string aKatalogNr;                  // the catalogue chosen in the picker ("" none)
+    bool bTabelleGeaendert = false;          // grid changed since the last read or save
+    bool bPruefFehler = false;               // the last row check found a problem
+    std::string aKatKurzName;                // short name of the app catalogue
+    std::string aKatBezeichnung;             // description of the app catalogue
+    std::array<std::string, 11> aArtTypText; // cost-type texts by TYP
+    std::vector<std::string> pZeilenKopie;   // copy buffer (columns 1 to 28)
+    int KatSortNumerisch = 1;                // picker layout: 1 numeric, 0 alphabetical
+    std::string aAktArtikelText;             // the text of the current article, shared by every search window
+};
+// The program's one state.
+BrisoltState& Brisolt();
 
 // The executor connection, as the picker leaves it open: closes its data set, query and file.
 void AllClose();

@@ -26,8 +26,6 @@
 #include "programs/catalogue_app/CatalogueFile.h"
 #include "programs/catalogue_app/TpMainfrm.h"
 
-std::string aAktArtikelText;
-
 namespace {
 std::string T(const std::string& key) { return IniTexte::Text(key, "", 99); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -110,7 +108,7 @@ void TpFrmArtSuchenCloud::FormCreate() {
     pBBok->setText(Q(T("T_95")));
     loading_ = true;
     Spalten_einrichten();
-    aAktArtikelText = pAdvSGArtSuchen->cell(1, pAdvSGArtSuchen->row());
+    Brisolt().aAktArtikelText = pAdvSGArtSuchen->cell(1, pAdvSGArtSuchen->row());
     pAdvSGArtSuchen->clearRowSelection();
     pAdvSGArtSuchen->selectRow(1);
     pTimer2->start();
@@ -153,7 +151,7 @@ void TpFrmArtSuchenCloud::pTimer1Timer() {
 
 bool TpFrmArtSuchenCloud::Katalog_verbinden() {
     Log("TpFrmArtSuchenCloud::Katalog_verbinden");
-    const std::string path = CatalogueFilePath(aKatalogNr);
+    const std::string path = CatalogueFilePath(Brisolt().aKatalogNr);
     bool ok = false;
     if (!path.empty()) {
         try {
@@ -195,7 +193,7 @@ void TpFrmArtSuchenCloud::Artikel_laden() {
     }
     g.endUpdate();
     qSQLConnectArt1.close();
-    pESuchen->setText(Q(aAktArtikelText));
+    pESuchen->setText(Q(Brisolt().aAktArtikelText));
 }
 
 void TpFrmArtSuchenCloud::pESuchenChange() {
@@ -224,7 +222,7 @@ void TpFrmArtSuchenCloud::Suchzeile_waehlen() {
 }
 
 void TpFrmArtSuchenCloud::pAdvSGArtSuchenRowChanging(int newRow) {
-    aAktArtikelText = pAdvSGArtSuchen->cell(1, newRow);
+    Brisolt().aAktArtikelText = pAdvSGArtSuchen->cell(1, newRow);
     pTimer2->start();
 }
 
@@ -232,7 +230,7 @@ void TpFrmArtSuchenCloud::pTimer2Timer() {
     pTimer2->stop();
     try {
         if (!qSQLConnectArt1.isOpen()) {
-            const std::string path = CatalogueFilePath(aKatalogNr);
+            const std::string path = CatalogueFilePath(Brisolt().aKatalogNr);
             if (path.empty() || !qSQLConnectArt1.open(os::toHostPath(path), db::OpenMode::Existing)) return;
         }
         db::DataSet rows = qSQLConnectArt1.select("SELECT * FROM ART_JoxRudud");
@@ -284,7 +282,7 @@ bool TpFrmArtSuchenCloud::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TpFrmArtSuchenCloud::SetCurrentText(const std::string& text) {
-    aAktArtikelText = text;
+    Brisolt().aAktArtikelText = text;
     pESuchen->setText(Q(text));
 }
 
@@ -309,7 +307,7 @@ void TpFrmArtSuchenCloud::pAdvSGArtSuchenKeyDown() {
 }
 
 void TpFrmArtSuchenCloud::pAdvSGArtSuchenDblClick() {
-    aAktArtikelText = pAdvSGArtSuchen->cell(1, pAdvSGArtSuchen->row());
+    Brisolt().aAktArtikelText = pAdvSGArtSuchen->cell(1, pAdvSGArtSuchen->row());
     Artikel_uebernehmen();
 }
 
@@ -359,7 +357,7 @@ void TpFrmArtSuchenCloud::Artikelzeile_einfuegen(const std::string& articleNumbe
     m.setCell(3, r, richtext::rtfToPlainText(rtf, "\r\n"));
     // The row carries its type text like a row loaded by the main window.
     const std::int64_t typ = rows.hasField("TYP") ? rows.fieldByName("TYP").asInteger() : 0;
-    m.setCell(2, r, typ >= 0 && typ <= 10 ? aArtTypText[static_cast<std::size_t>(typ)] : std::string());
+    m.setCell(2, r, typ >= 0 && typ <= 10 ? Brisolt().aArtTypText[static_cast<std::size_t>(typ)] : std::string());
     for (int k = 1; k <= 6; ++k) {
         const std::string n = std::to_string(k);
         m.setCell(4 * k, r, n);

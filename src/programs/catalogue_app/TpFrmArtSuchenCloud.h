@@ -70,5 +70,3 @@ private:
     widgets::FormSize* pFormSize1 = nullptr;
 };
 
-// The text of the current article, shared by every search window of the run.
-extern std::string aAktArtikelText;

@@ -12,7 +12,7 @@ namespace {
 void Log(const std::string& tag) { JoxLogfile::WriteLog(tag, "", ""); }
 }  // namespace
 
-TpFrmKatSuchen::TpFrmKatSuchen(QWidget* owner) : KatalogWahlFenster(owner, KatSortNumerisch) {}
+TpFrmKatSuchen::TpFrmKatSuchen(QWidget* owner) : KatalogWahlFenster(owner, Brisolt().KatSortNumerisch) {}
 
 void TpFrmKatSuchen::Katalogliste_laden() {
     Log("TpFrmKatSuchen::Katalogliste_laden");
@@ -20,7 +20,7 @@ void TpFrmKatSuchen::Katalogliste_laden() {
     widgets::StringGrid& g = *pAdvSGKatSuch;
     TpSQLitefrm::JoxSqlConnect_DB(15, "", "");
     g.setRowCount(TpSQLitefrm::CountAllRecordsInTable("JoxTable") + 1);
-    const bool numeric = KatSortNumerisch != 0;
+    const bool numeric = Brisolt().KatSortNumerisch != 0;
     SqlDataSet& ds = TpSQLitefrm::dataSet();
     ds.setCommandText(numeric ? "select * from JoxTable ORDER BY KT_KATNR ASC"
                               : "select * from JoxTable ORDER BY KT_KATNAME ASC");
@@ -46,7 +46,7 @@ void TpFrmKatSuchen::Eintrag_waehlen() {
     const std::string text = pEKatVerName->text().toStdString();
     if (text.empty() || ZeileMitText(text)) return;
     pAdvSGKatSuch->setCurrentCell(1, pAdvSGKatSuch->rowCount() - 1);
-    aKatalogNr.clear();
+    Brisolt().aKatalogNr.clear();
 }
 
 void TpFrmKatSuchen::pEKatVerNameChange() {
@@ -65,10 +65,10 @@ void TpFrmKatSuchen::pEKatVerNameChange() {
 }
 
 void TpFrmKatSuchen::pAdvSGKatSuchRowChanging(int newRow) {
-    if (newRow >= 1) aKatalogNr = RowNumber(newRow);
+    if (newRow >= 1) Brisolt().aKatalogNr = RowNumber(newRow);
 }
 
 void TpFrmKatSuchen::pAdvSGKatSuchDblClickCell(int row) {
     Log("TpFrmKatSuchen::pAdvSGKatSuchDblClickCell");
-    KatalogGewaehlt(row, aKatalogNr);
+    KatalogGewaehlt(row, Brisolt().aKatalogNr);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The catalogue picker: lists the tenant's catalogues (number, name, type), finds one by number or
-// name while typing and leaves the chosen number in aKatalogNr.
+// name while typing and leaves the chosen number in Brisolt().aKatalogNr.
 #include "foundationui/KatalogWahlFenster.h"
 
 class TpFrmKatSuchen : public KatalogWahlFenster {

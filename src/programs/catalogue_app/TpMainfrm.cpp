@@ -230,7 +230,7 @@ TpMainfrm::TpMainfrm(QWidget* owner) : QMainWindow(owner) {
         if (IsPriceCol(c)) a = Qt::AlignRight | Qt::AlignVCenter;
         else if (IsNumberCol(c)) a = Qt::AlignHCenter | Qt::AlignVCenter;
     };
-    pAdvSGArtikel->onCellValidate = [](int, int, std::string&, bool&) { bTabelleGeaendert = true; };
+    pAdvSGArtikel->onCellValidate = [](int, int, std::string&, bool&) { Brisolt().bTabelleGeaendert = true; };
 
     // Menus.
     Datei1 = menuBar()->addMenu("Datei");
@@ -301,7 +301,7 @@ TpMainfrm::~TpMainfrm() {
 void TpMainfrm::FormCreate() {
     Log("TpMainfrm::FormCreate");
     setWindowTitle(Q(brisolt::WindowTitle(T("T_3000"), JoxCode::ProgramVersion())));
-    bPruefFehler = false;
+    Brisolt().bPruefFehler = false;
     pBneueZeile->setToolTip(Q(T("T_107")));
     pBdelezeZeile->setToolTip(Q(T("T_609")));
     pBauf->setToolTip(Q(T("T_489")));
@@ -335,7 +335,7 @@ void TpMainfrm::FormCreate() {
     pMEinfuegen->setText(Q(T("T_107")));
 
     _DimGrid();
-    bTabelleGeaendert = false;
+    Brisolt().bTabelleGeaendert = false;
     if (IniMandant().TenantCount() < 1) pMMandant->setVisible(false);
     _ArtTyp_lesen();
 }
@@ -376,7 +376,7 @@ void TpMainfrm::_ArtTyp_lesen() {
     JoxAppData ad;
     std::array<std::string, 10> stored;
     for (int i = 0; i < 10; ++i) stored[i] = ad.ReadString("Spaltentext", kKeys[i], "");
-    aArtTypText = brisolt::DistinctCostTypes(stored, T);
+    Brisolt().aArtTypText = brisolt::DistinctCostTypes(stored, T);
 }
 
 void TpMainfrm::UnselectRow() {
@@ -494,7 +494,7 @@ void TpMainfrm::pBcheckClick() {
     g.selectRow(1);
     for (int r = 1; r <= last; ++r) Nachbearbeiten(r);
     g.setCurrentCell(2, g.row());
-    bPruefFehler = false;
+    Brisolt().bPruefFehler = false;
 
     auto removeEmptyRows = [&] {
         g.beginUpdate();
@@ -505,7 +505,7 @@ void TpMainfrm::pBcheckClick() {
     if (g.cell(0, 1) != "H") {
         SetPosition(1);
         Notice(T("T_2993"));
-        bPruefFehler = true;
+        Brisolt().bPruefFehler = true;
         return;
     }
     for (int r = 1; r <= last; ++r) {
@@ -513,7 +513,7 @@ void TpMainfrm::pBcheckClick() {
             g.setCurrentCell(1, r);
             SetPosition(r);
             Notice(T("T_1387"));
-            bPruefFehler = true;
+            Brisolt().bPruefFehler = true;
             return;
         }
     }
@@ -521,14 +521,14 @@ void TpMainfrm::pBcheckClick() {
         if (g.cell(0, k) == "H" && g.cell(0, k + 1) == "P") {
             SetPosition(k);
             Notice(brisolt::ReplaceX(T("T_2994"), g.cell(0, k) + " " + g.cell(2, k)));
-            bPruefFehler = true;
+            Brisolt().bPruefFehler = true;
             break;
         }
         for (int n = 1; n <= 6; ++n)
             if (!g.cell(4 * n + 2, k).empty()) g.setCell(4 * n, k, std::to_string(n));
     }
     removeEmptyRows();
-    if (!bPruefFehler) Notice(brisolt::ReplaceX(T("T_631") + " OK", ""));
+    if (!Brisolt().bPruefFehler) Notice(brisolt::ReplaceX(T("T_631") + " OK", ""));
 }
 
 // ---------------------------------------------------------------- editing commands
@@ -540,7 +540,7 @@ void TpMainfrm::pBneueZeileClick() {
     g.insertRows(r, 1);
     g.setCurrentCell(g.col(), r);
     g.setCell(0, r, "P");
-    bTabelleGeaendert = true;
+    Brisolt().bTabelleGeaendert = true;
     UnselectRow();
 }
 
@@ -617,16 +617,16 @@ void TpMainfrm::pBallesAnzeigenClick() {
 
 void TpMainfrm::pMKopierenClick() {
     Log("TpMainfrm::pMKopierenClick");
-    pZeilenKopie.clear();
-    for (int c = 1; c <= 28; ++c) pZeilenKopie.push_back(pAdvSGArtikel->cell(c, pAdvSGArtikel->row()));
+    Brisolt().pZeilenKopie.clear();
+    for (int c = 1; c <= 28; ++c) Brisolt().pZeilenKopie.push_back(pAdvSGArtikel->cell(c, pAdvSGArtikel->row()));
 }
 
 void TpMainfrm::pMEinfuegenClick() {
     Log("TpMainfrm::pMEinfuegenClick");
-    if (pZeilenKopie.empty()) return;   // nothing copied yet: the row stays as it is
+    if (Brisolt().pZeilenKopie.empty()) return;   // nothing copied yet: the row stays as it is
     const int r = pAdvSGArtikel->row();
-    for (int c = 1; c <= 28 && c - 1 < static_cast<int>(pZeilenKopie.size()); ++c)
-        pAdvSGArtikel->setCell(c, r, pZeilenKopie[c - 1]);
+    for (int c = 1; c <= 28 && c - 1 < static_cast<int>(Brisolt().pZeilenKopie.size()); ++c)
+        pAdvSGArtikel->setCell(c, r, Brisolt().pZeilenKopie[c - 1]);
 }
 
 void TpMainfrm::pMLeerenClick() {
@@ -640,12 +640,12 @@ bool TpMainfrm::RunPicker() {
     // The catalogues of a tenant the tenant list does not hold would be looked for in a folder
     // nobody chose, and the look-up would add the tenant to the list.
     if (const std::string tenant = IniMandant().ActiveTenant(); !TenantListed(tenant)) {
-        aKatalogNr.clear();
+        Brisolt().aKatalogNr.clear();
         Notice(T("T_BRI02") + "\n" + tenant);
         return false;
     }
     TpFrmKatSuchen picker(this);
-    // Back leaves the number of the row last moved to in aKatalogNr; loading it then would
+    // Back leaves the number of the row last moved to in Brisolt().aKatalogNr; loading it then would
     // replace the grid the user left the picker to keep.
     return picker.exec() == QDialog::Accepted;
 }
@@ -663,10 +663,10 @@ bool TpMainfrm::_ConnectArt1DB(const std::string& number) {
 
 void TpMainfrm::pMUinTabelleClick() {
     Log("TpMainfrm::pMUinTabelleClick");
-    if (!RunPicker() || aKatalogNr.empty()) return;
-    pEKurzName->setText(Q(aKatalogNr));
+    if (!RunPicker() || Brisolt().aKatalogNr.empty()) return;
+    pEKurzName->setText(Q(Brisolt().aKatalogNr));
     pEKatBez->clear();
-    if (!_ConnectArt1DB(aKatalogNr)) {
+    if (!_ConnectArt1DB(Brisolt().aKatalogNr)) {
         Notice(T("T_224"));
         return;
     }
@@ -706,13 +706,13 @@ void TpMainfrm::_SqlArtzeile_anzeigen(int row, const db::DataSet& rows) {
     }
     // A cost type outside the table shows no text.
     const std::int64_t typ = rows.hasField("TYP") ? rows.fieldByName("TYP").asInteger() : 0;
-    g.setCell(2, row, typ >= 0 && typ <= 10 ? aArtTypText[static_cast<std::size_t>(typ)] : std::string());
+    g.setCell(2, row, typ >= 0 && typ <= 10 ? Brisolt().aArtTypText[static_cast<std::size_t>(typ)] : std::string());
     Nachbearbeiten(row);
 }
 
 void TpMainfrm::pMUinsSuchfensterClick() {
     Log("TpMainfrm::pMUinsSuchfensterClick");
-    if (!RunPicker() || aKatalogNr.empty()) return;
+    if (!RunPicker() || Brisolt().aKatalogNr.empty()) return;
     pFrmArtSuchenCloud = new TpFrmArtSuchenCloud(this, 1);
     JoxForm f;
     const int h = f.Height("pFrmArtSuchenCloud", 80);
@@ -746,8 +746,8 @@ bool TpMainfrm::_Katalog_als_csv_schreiben(int mode) {
             return false;
         }
     }
-    aKatKurzName = pEKurzName->text().toStdString();
-    aKatBezeichnung = pEKatBez->text().toStdString();
+    Brisolt().aKatKurzName = pEKurzName->text().toStdString();
+    Brisolt().aKatBezeichnung = pEKatBez->text().toStdString();
     std::string target = mode == 1 ? openedFile_ : std::string();
     if (target.empty()) {
         // Save without an app catalogue file opened before (the catalogue came from the
@@ -766,7 +766,7 @@ bool TpMainfrm::_Katalog_als_csv_schreiben(int mode) {
         rows.push_back(std::move(cells));
     }
     std::string error;
-    if (!brisolt::WriteCatalogueFile(target, aKatKurzName, aKatBezeichnung, rows, error)) {
+    if (!brisolt::WriteCatalogueFile(target, Brisolt().aKatKurzName, Brisolt().aKatBezeichnung, rows, error)) {
         Log("TpMainfrm::_Katalog_als_csv_schreiben", error);
         Notice(T("T_BRI01"), 2);   // the old file stays; no success is reported
         return false;
@@ -802,17 +802,17 @@ bool TpMainfrm::_Csv_lesen(const std::string& path) {
     g.endUpdate();
     g.setCurrentCell(1, 1);
     g.setTopRow(1);
-    bTabelleGeaendert = false;
+    Brisolt().bTabelleGeaendert = false;
     return true;
 }
 
 void TpMainfrm::_KatalogName_lesen(const std::string& line) {
     Log("TpMainfrm::_KatalogName_lesen");
     const std::vector<std::string> f = brisolt::SplitFields(line);
-    aKatKurzName = f.size() > 1 ? f[1] : "";
-    aKatBezeichnung = f.size() > 2 ? f[2] : "";
-    pEKurzName->setText(Q(aKatKurzName));
-    pEKatBez->setText(Q(aKatBezeichnung));
+    Brisolt().aKatKurzName = f.size() > 1 ? f[1] : "";
+    Brisolt().aKatBezeichnung = f.size() > 2 ? f[2] : "";
+    pEKurzName->setText(Q(Brisolt().aKatKurzName));
+    pEKatBez->setText(Q(Brisolt().aKatBezeichnung));
 }
 
 void TpMainfrm::_fuelle_Gridzeile(const std::string& line) {
@@ -835,17 +835,17 @@ void TpMainfrm::_fuelle_Gridzeile(const std::string& line) {
 void TpMainfrm::pMMokClick() {
     Log("TpMainfrm::pMMokClick");
     pBcheckClick();
-    if (bPruefFehler) {
+    if (Brisolt().bPruefFehler) {
         Notice(T("T_3132"));
         return;
     }
-    if (_Katalog_als_csv_schreiben(1)) bTabelleGeaendert = false;
+    if (_Katalog_als_csv_schreiben(1)) Brisolt().bTabelleGeaendert = false;
 }
 
 void TpMainfrm::pMKatSpeichernUnterClick() {
     Log("TpMainfrm::pMKatSpeichernUnterClick");
     pBcheckClick();
-    if (bPruefFehler && !Ask(T("T_2995"))) return;
+    if (Brisolt().bPruefFehler && !Ask(T("T_2995"))) return;
     _Katalog_als_csv_schreiben(2);
 }
 
@@ -863,7 +863,7 @@ void TpMainfrm::pMKatCsvEinlesenClick() {
 void TpMainfrm::KatalogalsXLS1Click() {
     Log("TpMainfrm::KatalogalsXLS1Click");
     pBcheckClick();
-    if (bPruefFehler && !Ask(T("T_2995"))) return;
+    if (Brisolt().bPruefFehler && !Ask(T("T_2995"))) return;
     pLMDProgressFill1->setValue(0);
     const std::string file = ChooseFile(3);
     if (file.empty()) return;
@@ -964,7 +964,7 @@ void TpMainfrm::pMMandantClick() {
 
 bool TpMainfrm::FormCloseQuery() {
     Log("TpMainfrm::FormCloseQuery");
-    if (bTabelleGeaendert && Ask(T("T_141"))) pMKatSpeichernUnterClick();
+    if (Brisolt().bTabelleGeaendert && Ask(T("T_141"))) pMKatSpeichernUnterClick();
     return true;
 }
 

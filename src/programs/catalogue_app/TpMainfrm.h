@@ -146,7 +146,7 @@ protected:
 private:
     bool FormCloseQuery();
     std::string ChooseFile(int which);
-    // The catalogue picker, modal; true when a catalogue was taken (its number in aKatalogNr).
+    // The catalogue picker, modal; true when a catalogue was taken (its number in Brisolt().aKatalogNr).
     bool RunPicker();
     void SetPosition(int row);
     int MainLimit() const;

@@ -133,7 +133,7 @@ TEST_F(AddressWindow, ThePrintMenuPrintsTheListInTheChosenOrder) {
     int previews = 0;
     for (const auto& [item, order] : {std::pair{"Numerisch1", 1}, std::pair{"Alphabetisch1", 2}}) {
         SCOPED_TRACE(item);
-        AdrListeSort = 0;
+        Adressen().AdrListeSort = 0;
         inAddressWindow(*w, [&](TpFrmAdressen& a) {
             QTest::mouseClick(a.findChild<QPushButton*>("pBBDrucken"), Qt::LeftButton);
             ASSERT_TRUE(a.pPMalpha->isVisible());
@@ -154,7 +154,7 @@ TEST_F(AddressWindow, ThePrintMenuPrintsTheListInTheChosenOrder) {
             });
             act->trigger();
         });
-        EXPECT_EQ(AdrListeSort, order);
+        EXPECT_EQ(Adressen().AdrListeSort, order);
     }
     EXPECT_EQ(selections, 2);
     EXPECT_EQ(previews, 2);

@@ -67,12 +67,12 @@ protected:
         modalTimer->setInterval(10);
         QObject::connect(modalTimer.get(), &QTimer::timeout, [this] { pollModal(); });
         modalTimer->start();
-        bTabelleGeaendert = bPruefFehler = false;
-        aKatalogNr.clear();
-        aKatKurzName.clear();
-        aKatBezeichnung.clear();
-        KatSortNumerisch = 1;
-        pZeilenKopie.clear();
+        Brisolt().bTabelleGeaendert = Brisolt().bPruefFehler = false;
+        Brisolt().aKatalogNr.clear();
+        Brisolt().aKatKurzName.clear();
+        Brisolt().aKatBezeichnung.clear();
+        Brisolt().KatSortNumerisch = 1;
+        Brisolt().pZeilenKopie.clear();
     }
     void TearDown() override {
         pMainfrm = nullptr;

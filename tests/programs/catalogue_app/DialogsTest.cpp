@@ -36,9 +36,9 @@ TEST_F(PickerTest, ListsTheIndexAndOkTakesRowOneTrimmedAndStoresIt) {
     EXPECT_EQ(column(p, 1), (std::vector<std::string>{" 10 ", "20", "AB7"}));
     EXPECT_EQ(column(p, 2), (std::vector<std::string>{"Maler", "Gipser", "abbruch"}));
     EXPECT_EQ(column(p, 3), (std::vector<std::string>{"2", "1", "3"}));
-    EXPECT_TRUE(aKatalogNr.empty());   // selecting row 1 on activation chooses nothing
+    EXPECT_TRUE(Brisolt().aKatalogNr.empty());   // selecting row 1 on activation chooses nothing
     p.pBBokClick();
-    EXPECT_EQ(aKatalogNr, "10");
+    EXPECT_EQ(Brisolt().aKatalogNr, "10");
     EXPECT_EQ(JoxAppData().ReadString("Artikel", "AktKatInt", ""), "10");
     EXPECT_EQ(p.result(), QDialog::Accepted);
     EXPECT_FALSE(TpSQLitefrm::connection().isOpen());   // the index is closed again
@@ -49,15 +49,15 @@ TEST_F(PickerTest, IncrementalSearchAndBackKeepTheLastRow) {
     p.FormActivate();
     p.pEKatVerName->setText("ab");
     EXPECT_EQ(p.pAdvSGKatSuch->row(), 3);
-    EXPECT_EQ(aKatalogNr, "AB7");
+    EXPECT_EQ(Brisolt().aKatalogNr, "AB7");
     p.pEKatVerName->setText("zz");   // no hit: the last row is current, the choice stays
     EXPECT_EQ(p.pAdvSGKatSuch->row(), 3);
     EXPECT_EQ(p.pAdvSGKatSuch->selectedRows().size(), 3u);
-    EXPECT_EQ(aKatalogNr, "AB7");
+    EXPECT_EQ(Brisolt().aKatalogNr, "AB7");
     p.pEKatVerName->setText("2");
-    EXPECT_EQ(aKatalogNr, "20");
+    EXPECT_EQ(Brisolt().aKatalogNr, "20");
     p.pBBzurueckClick();
-    EXPECT_EQ(aKatalogNr, "20");
+    EXPECT_EQ(Brisolt().aKatalogNr, "20");
     EXPECT_EQ(p.result(), QDialog::Rejected);
 }
 
@@ -66,17 +66,17 @@ TEST_F(PickerTest, AlphabeticalLayoutSwapsColumnsAndIsKeptForTheNextPicker) {
         TpFrmKatSuchen p(window.get());
         p.FormActivate();
         p.pRBKatVerAlpha->setChecked(true);
-        EXPECT_EQ(KatSortNumerisch, 0);
+        EXPECT_EQ(Brisolt().KatSortNumerisch, 0);
         EXPECT_EQ(column(p, 1), (std::vector<std::string>{"abbruch", "Gipser", "Maler"}));
         p.pEKatVerName->setText("gip");
-        EXPECT_EQ(aKatalogNr, "20");   // the number column of the alphabetical layout
+        EXPECT_EQ(Brisolt().aKatalogNr, "20");   // the number column of the alphabetical layout
     }
     TpFrmKatSuchen next(window.get());
     EXPECT_TRUE(next.pRBKatVerAlpha->isChecked());
     next.FormActivate();
     EXPECT_EQ(column(next, 2), (std::vector<std::string>{"AB7", "20", " 10 "}));
     next.pBBokClick();
-    EXPECT_EQ(aKatalogNr, "AB7");
+    EXPECT_EQ(Brisolt().aKatalogNr, "AB7");
 }
 
 TEST_F(PickerTest, SortStylesFollowTheLayoutAndTheMenu) {
@@ -103,7 +103,7 @@ TEST_F(PickerTest, AnEmptyIndexTakesNothing) {
     p.FormActivate();
     EXPECT_EQ(p.pAdvSGKatSuch->rowCount(), 1);
     p.pBBokClick();
-    EXPECT_TRUE(aKatalogNr.empty());
+    EXPECT_TRUE(Brisolt().aKatalogNr.empty());
     EXPECT_NE(p.result(), QDialog::Accepted);
 }
 
@@ -113,7 +113,7 @@ TEST_F(BrisoltTest, SearchWindowFindsAndTakesArticlesBelowTheCurrentRow) {
     TpMainfrm& w = open();
     rows({{"1", "Titel"}, {"10", "Sub"}});
     grid().setCurrentCell(1, 2);
-    aKatalogNr = "12";
+    Brisolt().aKatalogNr = "12";
     TpFrmArtSuchenCloud s(&w, 1);
     EXPECT_TRUE(s.Loading());
     s.pTimer1Timer();
@@ -164,12 +164,12 @@ TEST_F(BrisoltTest, SearchWindowSortsMixedWhenAskedAndReportsAStrangeCatalogue) 
     catalogue("12", {{"A10", "x"}, {"A2", "y"}, {"A1", "z"}});
     settings("[ArtikelSuche]\r\ngemischtNumerisch=1\r\n");
     TpMainfrm& w = open();
-    aKatalogNr = "12";
+    Brisolt().aKatalogNr = "12";
     TpFrmArtSuchenCloud s(&w, 1);
     s.pTimer1Timer();
     EXPECT_EQ(s.pAdvSGArtSuchen->cell(1, 2), "A10");
 
-    aKatalogNr = "../12";
+    Brisolt().aKatalogNr = "../12";
     TpFrmArtSuchenCloud bad(&w, 1);
     bad.pTimer1Timer();
     EXPECT_EQ(messages, std::vector<std::string>{Notice("T_224")});
@@ -206,7 +206,7 @@ TEST_F(BrisoltTest, AnActiveTenantTheListDoesNotHoldIsRefused) {
     ASSERT_FALSE(messages.empty());
     EXPECT_NE(messages.back().find(T("T_BRI02")), std::string::npos) << messages.back();
     EXPECT_NE(messages.back().find("Fremd"), std::string::npos);
-    EXPECT_TRUE(aKatalogNr.empty());
+    EXPECT_TRUE(Brisolt().aKatalogNr.empty());
     EXPECT_EQ(testenv::readFile(prog / "Mandanten.ini"), listBefore);  // not added to the list
 }
 

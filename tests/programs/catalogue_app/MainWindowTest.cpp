@@ -39,17 +39,17 @@ TEST_F(BrisoltTest, StartReadsLimitsCostTypesAndLaysOutTheGrid) {
     TpMainfrm& w = open();
     EXPECT_EQ(w.pSEHaupt->value(), 2);
     EXPECT_EQ(w.pSEUnter->value(), 4);
-    EXPECT_EQ(aArtTypText[0], "Lohn");
-    EXPECT_EQ(aArtTypText[1], "1");
-    EXPECT_EQ(aArtTypText[2], "Material");
-    EXPECT_EQ(aArtTypText[3], T("T_150"));   // the first empty entry
-    EXPECT_EQ(aArtTypText[4], "4");
+    EXPECT_EQ(Brisolt().aArtTypText[0], "Lohn");
+    EXPECT_EQ(Brisolt().aArtTypText[1], "1");
+    EXPECT_EQ(Brisolt().aArtTypText[2], "Material");
+    EXPECT_EQ(Brisolt().aArtTypText[3], T("T_150"));   // the first empty entry
+    EXPECT_EQ(Brisolt().aArtTypText[4], "4");
     EXPECT_EQ(grid().colCount(), 29);
     EXPECT_EQ(grid().cell(1, 0), T("T_243"));
     EXPECT_EQ(grid().cell(27, 0), T("T_13"));
     EXPECT_EQ(grid().colWidth(3), 250);
     EXPECT_TRUE(w.windowTitle().startsWith(QString::fromStdString(T("T_3000") + "   ")));
-    EXPECT_FALSE(bTabelleGeaendert);
+    EXPECT_FALSE(Brisolt().bTabelleGeaendert);
     EXPECT_TRUE(w.pMMandant->isVisible());   // one tenant
 }
 
@@ -120,7 +120,7 @@ TEST_F(BrisoltTest, LoadingACatalogueFillsOneRowPerArticle) {
     EXPECT_EQ(grid().cell(2, 3), "Maschinen");
     EXPECT_EQ(w.pEKurzName->text(), "12");
     EXPECT_TRUE(w.pEKatBez->text().isEmpty());
-    EXPECT_FALSE(bTabelleGeaendert);
+    EXPECT_FALSE(Brisolt().bTabelleGeaendert);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -204,7 +204,7 @@ TEST_F(BrisoltTest, CheckStopsAtTheFirstProblemAndDropsRowsWithoutText) {
         rows(c.rows);
         w.pBcheckClick();
         EXPECT_EQ(messages, std::vector<std::string>{c.message});
-        EXPECT_EQ(bPruefFehler, c.problem);
+        EXPECT_EQ(Brisolt().bPruefFehler, c.problem);
         EXPECT_EQ(grid().row(), c.current);
         EXPECT_EQ(grid().rowCount(), c.rowsAfter);
     }
@@ -220,7 +220,7 @@ TEST_F(BrisoltTest, AfterACheckTitlesCarryTheirGroupNumberAndButtonMarksDoNotSur
     EXPECT_EQ(grid().cell(7, 4), "");
     messages.clear();
     w.pBcheckClick();
-    EXPECT_FALSE(bPruefFehler);
+    EXPECT_FALSE(Brisolt().bPruefFehler);
     EXPECT_EQ(grid().cell(4, 1), "1");
     EXPECT_EQ(grid().cell(6, 1), "T*");
     EXPECT_EQ(grid().cell(8, 1), "");
@@ -266,15 +266,15 @@ TEST_F(BrisoltTest, SavedFileHasItsLinesAndReadsBackIntoTheSameGrid) {
     before[0][4] = before[1][4] = "";
     before[2][3] = "Abdecken\rBoden";
     w.pMLeerenClick();
-    bTabelleGeaendert = true;
+    Brisolt().bTabelleGeaendert = true;
     w.pMKatCsvEinlesenClick();
     EXPECT_EQ(w.OpenedFile(), file.string());
     ASSERT_EQ(grid().rowCount(), 6);   // five lines: two skipped become empty rows
     for (int r = 1; r <= 3; ++r) EXPECT_EQ(grid().rowTexts(r), before[r - 1]) << r;
     EXPECT_TRUE(grid().cell(1, 4).empty());
-    EXPECT_EQ(aKatKurzName, "MAL");
+    EXPECT_EQ(Brisolt().aKatKurzName, "MAL");
     EXPECT_EQ(w.pEKatBez->text(), "Malerarbeiten");
-    EXPECT_FALSE(bTabelleGeaendert);
+    EXPECT_FALSE(Brisolt().bTabelleGeaendert);
 }
 
 TEST_F(BrisoltTest, ReadingTakesLowerCaseCodesAndApostrophePrices) {
@@ -308,7 +308,7 @@ TEST_F(BrisoltTest, ABrokenFileFillsWhatItCanAndNothingElse) {
     EXPECT_EQ(grid().cell(0, 1), "P");
     EXPECT_EQ(grid().cell(0, 2), "H");
     EXPECT_EQ(grid().cell(1, 3), std::string(2045, 'z'));   // the first piece of a long line
-    EXPECT_TRUE(aKatKurzName.empty());
+    EXPECT_TRUE(Brisolt().aKatKurzName.empty());
 }
 
 TEST_F(BrisoltTest, SavingNeedsNamesAFileAndACleanCheck) {
@@ -318,16 +318,16 @@ TEST_F(BrisoltTest, SavingNeedsNamesAFileAndACleanCheck) {
     // stay marked.
     w.pEKurzName->setText("K");
     w.pEKatBez->setText("B");
-    bTabelleGeaendert = true;
+    Brisolt().bTabelleGeaendert = true;
     chosenFile.clear();
     w.pMMokClick();
-    EXPECT_TRUE(bTabelleGeaendert);
+    EXPECT_TRUE(Brisolt().bTabelleGeaendert);
     EXPECT_EQ(dialogs, std::vector<int>{2});
     EXPECT_TRUE(messages.empty() || messages.back() != Notice("T_2471"));
     // A file chosen: written there, the mark cleared, and later OKs write there without asking.
     chosenFile = (root / "erst.csv").string();
     w.pMMokClick();
-    EXPECT_FALSE(bTabelleGeaendert);
+    EXPECT_FALSE(Brisolt().bTabelleGeaendert);
     EXPECT_TRUE(fs::exists(root / "erst.csv"));
     EXPECT_EQ(w.OpenedFile(), chosenFile);
     w.pMMokClick();
@@ -362,7 +362,7 @@ TEST_F(BrisoltTest, NewDeleteMoveAndFilter) {
     EXPECT_EQ(grid().rowCount(), 5);
     EXPECT_EQ(grid().row(), 4);
     EXPECT_EQ(grid().cell(0, 4), "P");
-    EXPECT_TRUE(bTabelleGeaendert);
+    EXPECT_TRUE(Brisolt().bTabelleGeaendert);
 
     // The last row, empty text: no question; the row above becomes current.
     w.pBdelezeZeileClick();
@@ -424,7 +424,7 @@ TEST_F(BrisoltTest, ClosingAsksOnlyAfterAChange) {
     TpMainfrm& w = open();
     w.close();
     EXPECT_TRUE(messages.empty());
-    bTabelleGeaendert = true;
+    Brisolt().bTabelleGeaendert = true;
     answer = JoxMessage::kNo;
     w.close();
     EXPECT_EQ(messages, std::vector<std::string>{Question("T_141")});

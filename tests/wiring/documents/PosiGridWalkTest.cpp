@@ -99,7 +99,7 @@ TEST_F(PosiGridWalk, ArticleNumberAndEnterFillsTheRowTypingTotalsItAndEnterFinis
     EXPECT_EQ(text(1).rfind("W\xC3\xA4nde mit Dispersion weiss", 0), 0u) << text(1);
     EXPECT_EQ(g->cell(cMeh, 1), "m2");
     EXPECT_EQ(g->cell(cPreis, 1), "13.20");
-    EXPECT_EQ(g->cell(cKatalog, 1), ::aKatalogNr);
+    EXPECT_EQ(g->cell(cKatalog, 1), ::Dokument().aKatalogNr);
     EXPECT_EQ(at(), std::make_pair(int(cMenge), 1));
     EXPECT_FALSE(g->isEditing());
     typeIn("3");
