@@ -1,21 +1,18 @@
 // The print run behind the print dialog's OK in the program's own window on the demo tenant with
 // its factory settings: "Drucken" on an open document, the dialog's choices, OK; the job frame,
 // the loop over the position rows, the totals and the settings it stores.
-#include "AcceptanceWiring.h"
+#include "PrintDialogWalk.h"
 
 #include "documents/ZtotDeckblatt.h"
-#include "foundation/IniTexte.h"
-#include "foundationui/TpMessagefrm.h"
 #include "foundation/JoxAppData.h"
-#include "platform/report/core/RecordingEngine.h"
+#include "foundation/JoxPfade.h"
+#include "platform/os/Paths.h"
 #include "printing/DokDruckStatus.h"
 #include "printing/DruckDatenVerbinden.h"
-#include "printing/DruckEngine.h"
-#include "printing/TpFrmPrnDoku1folge.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QSpinBox>
 #include <QTest>
 
@@ -25,78 +22,7 @@
 namespace acceptance {
 namespace {
 
-class PrintRunWalk : public WiringWalk {
-protected:
-    void SetUp() override {
-        WiringWalk::SetUp();
-        SetDruckEngine(&rec);
-    }
-    void TearDown() override {
-        SetDruckEngine(nullptr);
-        WiringWalk::TearDown();
-    }
-    // "Drucken" on the open document: `f` works the dialog, which is closed afterwards if still open.
-    void printDialog(const std::function<void(TpFrmPrnDoku1folge&)>& f) {
-        whenModal([f](QWidget* m) {
-            auto* d = qobject_cast<TpFrmPrnDoku1folge*>(m);
-            ASSERT_NE(d, nullptr) << m->metaObject()->className();
-            f(*d);
-            if (d->isVisible()) QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
-        });
-        click(window().pTBFormular);
-        wait(200);
-        expectModalsAnswered();
-    }
-    // OK in the dialog after `choose`; the message windows the run shows are answered by `answers`
-    // (true: the left button, yes), in order.
-    void printWith(const std::function<void(TpFrmPrnDoku1folge&)>& choose, std::vector<bool> answers = {}) {
-        printDialog([this, choose, answers](TpFrmPrnDoku1folge& d) {
-            if (choose) choose(d);
-            for (bool yes : answers) answerMessage(yes);
-            click(d.pBBok);
-            wait(50);
-            EXPECT_FALSE(d.isVisible());  // the run ends with the dialog closed
-        });
-    }
-    // The next message window answered by its left button (yes) or its right one (no; or its only one).
-    void answerMessage(bool yes) {
-        whenModal([yes](QWidget* m) {
-            auto* msg = qobject_cast<TpMessagefrm*>(m);
-            if (!msg) QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
-            ASSERT_NE(msg, nullptr) << m->metaObject()->className();
-            QPushButton* b = yes && msg->pBlinks->isVisible() ? msg->pBlinks : msg->pBrechts;
-            QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
-        });
-    }
-    // Whether a message window of the walk showed the text of `key`.
-    bool asked(const char* key) const {
-        const std::string text = IniTexte::Text(key);
-        for (const auto& m : messages())
-            if (m.find(text) != std::string::npos) return true;
-        return false;
-    }
-    int calls(const char* name) const {
-        int n = 0;
-        for (const auto& e : rec.entries("call"))
-            if (e.name == name) ++n;
-        return n;
-    }
-    std::string printOptionText(int n) const {
-        std::string v;
-        for (const auto& e : rec.entries("printoption"))
-            if (e.name == std::to_string(n) && e.type == "text") v = e.value;
-        return v;
-    }
-    // A new document of the demo project with one position whose price is 0: nothing to add up.
-    void documentWithoutAmounts() {
-        newDocument("OF-900", "Ohne Preise");
-        openPositionsTab();
-        typePosition(1, "Wand streichen", "m2", "10", "0");
-    }
-
-    // The printer's side: the engine's calls recorded instead of printed.
-    report::RecordingEngine rec;
-};
+class PrintRunWalk : public PrintDialogWalk {};
 
 TEST_F(PrintRunWalk, OkPrintsTheDocumentOnItsLayoutAndStoresTheChoices) {
     start();
@@ -168,7 +94,7 @@ TEST_F(PrintRunWalk, TheCoverSheetAsksForItsSubtotalsAndClosingTheChoicePrintsNo
 // them with their header row, no the one empty row in their place.
 TEST_F(PrintRunWalk, TheQuestionForATotalWithoutAmountsDecidesTheTotals) {
     start();
-    documentWithoutAmounts();
+    documentWith("OF-900", "Wand streichen", "0");  // nothing to add up
     for (const bool yes : {true, false}) {
         SCOPED_TRACE(yes);
         rec.clearLog();
@@ -260,6 +186,110 @@ TEST_F(PrintRunWalk, TheExportMenuPrintsToRtfAndKeepsTheDialogOpen) {
         ASSERT_GE(file.size(), 4u);
         EXPECT_EQ(file.substr(file.size() - 4), ".RTF");
     });
+}
+
+// Yes to the question after the cover sheet prints the document again without it.
+TEST_F(PrintRunWalk, YesAfterTheCoverSheetPrintsTheDocumentAgainWithoutIt) {
+    start();
+    openFromBrowser("OF-001");
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        rec.clearLog();
+        const std::size_t before = messages().size();
+        printDialog([&](TpFrmPrnDoku1folge& d) {
+            click(d.pCBDeckblatt);
+            answerMessage(yes);  // the document after the cover sheet?
+            whenModal([](QWidget* m) {
+                auto* z = qobject_cast<TpFrmZtotDeckblatt*>(m);
+                if (!z) QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+                ASSERT_NE(z, nullptr) << m->metaObject()->className();
+                click(z->pBBok);  // every subtotal of level 1, as the dialog opens
+            });
+            click(d.pBBok);
+            wait(50);
+            EXPECT_EQ(d.pCBDeckblatt->isChecked(), !yes);
+        });
+        std::string shown;
+        for (std::size_t i = before; i < messages().size(); ++i) shown += messages()[i] + "\n";
+        EXPECT_NE(shown.find(IniTexte::Text("T_1646")), std::string::npos) << shown;
+        EXPECT_EQ(started().size(), yes ? 2u : 1u);
+    }
+}
+
+TEST_F(PrintRunWalk, ACoverSheetWithoutSubtotalsIsRefused) {
+    start();
+    documentWith("OF-901", "Wand streichen", "12");
+    printWith([this](TpFrmPrnDoku1folge& d) {
+        click(d.pCBDeckblatt);
+        answerMessage(false);  // the document after the cover sheet: no
+        answerMessage(true);   // told
+    });
+    EXPECT_TRUE(asked("T_1362"));
+    EXPECT_TRUE(started().empty());
+}
+
+// The printer button starts the layout of the document's kind from the user's own copy of the
+// layouts, for the printer choice only.
+TEST_F(PrintRunWalk, ThePrinterButtonStartsTheLayoutOfTheDocumentKind) {
+    start();
+    openFromBrowser("OF-001");
+    for (const bool regie : {false, true}) {
+        SCOPED_TRACE(regie);
+        if (regie) newRegieDocument("RG-DRUCKER", "Drucker");
+        rec.clearLog();
+        printDialog([&](TpFrmPrnDoku1folge& d) {
+            click(d.pBBDrucker);
+            EXPECT_EQ(started(), std::vector<std::string>{regie ? "RegRech01.lst" : "Devis.lst"});
+            const auto starts = rec.entries("start");
+            ASSERT_EQ(starts.size(), 1u);
+            ASSERT_TRUE(std::filesystem::exists(starts[0].name)) << starts[0].name;
+            EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::path(starts[0].name).parent_path(),
+                                                    os::toHostPath(JoxPfade().ListsPath())));
+            EXPECT_EQ(rec.entries("call").size(), 0u);  // the printer choice only: no page, no end
+            EXPECT_EQ(rec.value(report::DeclKind::Variable, "iAnzCopies"), "1");
+        });
+    }
+}
+
+TEST_F(PrintRunWalk, CtrlXPutsTheDesignedSizeBack) {
+    start();
+    openFromBrowser("OF-001");
+    printDialog([](TpFrmPrnDoku1folge& d) {
+        d.resize(700, 650);
+        key(&d, Qt::Key_X, Qt::ControlModifier);
+        // The designed size, as far as the dialog's own controls let it shrink.
+        EXPECT_EQ(d.height(), 604);
+        EXPECT_LE(d.width(), std::max(635, d.minimumSizeHint().width()));
+    });
+}
+
+// A letter document type opens the dialog with the letter function, a delivery note's with
+// quantities only and the address title.
+TEST_F(PrintRunWalk, LetterDocumentTypesOpenWithTheirOptions) {
+    start();
+    openFromBrowser("OF-001");
+    QComboBox* type = window().pTSBasisdaten->pCBDokTyp;
+    struct Case {
+        std::string type;
+        std::vector<const char*> checked;
+    };
+    const Case cases[] = {{IniTexte::Text("T_1531") + " an Kunde", {"pCBBrieffunktion"}},
+                          {IniTexte::Text("T_747"), {"pCBMenge", "pCBoxAdrTitel"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        // Typed into the header's document type, which takes a type of its own.
+        chooseTab(window().pTSBasisdaten);
+        retype(type->lineEdit(), c.type);
+        key(type->lineEdit(), Qt::Key_Tab);
+        ASSERT_EQ(type->currentText().toStdString(), c.type);
+        printDialog([&](TpFrmPrnDoku1folge& d) {
+            for (const char* name : c.checked) {
+                auto* b = d.findChild<QCheckBox*>(name);
+                ASSERT_NE(b, nullptr) << name;
+                EXPECT_TRUE(b->isChecked()) << name;
+            }
+        });
+    }
 }
 
 }  // namespace
