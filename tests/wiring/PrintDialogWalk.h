@@ -6,11 +6,15 @@
 
 #include "foundation/IniTexte.h"
 #include "foundationui/TpMessagefrm.h"
+#include "platform/report/PreviewWindow.h"
 #include "platform/report/core/RecordingEngine.h"
 #include "printing/DruckEngine.h"
 #include "printing/TpFrmPrnDoku1folge.h"
 
+#include <QProgressDialog>
 #include <QPushButton>
+
+#include <filesystem>
 
 #include <functional>
 #include <string>
@@ -61,6 +65,23 @@ protected:
             QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
         });
     }
+    // The windows of a print run on the report engine up to its preview, which is exported to `pdf`
+    // and closed; the progress box closes itself, a notice on the way is kept in `notices` and closed.
+    void answerPrintRun(const std::filesystem::path& pdf) {
+        whenModal([this, pdf](QWidget* m) {
+            if (qobject_cast<QProgressDialog*>(m)) return answerPrintRun(pdf);
+            auto* preview = qobject_cast<report::PreviewWindow*>(m);
+            if (!preview) {
+                notices.push_back(messages().empty() ? std::string() : messages().back());
+                answerPrintRun(pdf);
+                QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+                return;
+            }
+            exported = preview->exportTo("PDF", pdf);
+            exportError = preview->lastError();
+            QMetaObject::invokeMethod(preview, "accept", Qt::QueuedConnection);
+        });
+    }
     // Whether a message window of the walk showed the text of `key`.
     bool asked(const char* key) const {
         const std::string text = IniTexte::Text(key);
@@ -94,6 +115,9 @@ protected:
 
     // The printer's side: the engine's calls recorded instead of printed.
     report::RecordingEngine rec;
+    std::vector<std::string> notices;
+    bool exported = false;
+    std::string exportError;
 };
 
 }  // namespace acceptance

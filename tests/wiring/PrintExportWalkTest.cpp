@@ -49,7 +49,7 @@ protected:
             if (f.is_regular_file()) out.push_back(f.path());
         return out;
     }
-    bool expectPreview = false, tried = false, exported = false;
+    bool expectPreview = false, tried = false;
     std::string error;
 };
 
