@@ -17,6 +17,7 @@
 #include "printing/TpFrmPrnDoku1folge.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -136,6 +137,27 @@ TEST_F(RegieBatchWalk, TheMarkedDocumentsArePrintedOneAfterAnotherIntoOnePreview
     EXPECT_EQ(amounts(text).count("19436.90"), 1u) << text;  // the invoice's total
     EXPECT_EQ(amounts(text).count("2630.00"), 0u) << "the offer was not marked\n" << text;
     EXPECT_EQ(amounts(text).count("19944.45"), 0u) << "the offer was not marked\n" << text;
+}
+
+// In a batch a time-and-material document gets the print dialog's ordinary panels: the batch
+// prints each document as its own kind.
+TEST_F(RegieBatchWalk, ABatchPrintGetsTheOrdinaryPanelsForATimeAndMaterialDocument) {
+    start();
+    newRegieDocument("RG-430", "Stapel Panels");
+    const std::string regie = Dokument().aAliasDoku;
+    newReportWith("11.12.2026", "Abdecken", "h", "2", "50");
+    openDocument("OF-001");
+    bool regiePanel = true, regieStatus = true;
+    batchPrint({regie}, [&, this] {
+        // Called in the print dialog's handler: the dialog is the active modal window.
+        auto* dialog = qobject_cast<TpFrmPrnDoku1folge*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        regiePanel = dialog->pPRegie->isVisible();
+        regieStatus = DruckStatus().RegieDoku;
+        previewHandler();
+    });
+    EXPECT_FALSE(regiePanel);
+    EXPECT_FALSE(regieStatus);
 }
 
 // A listed document whose working database was deleted from outside ends the batch: the user is

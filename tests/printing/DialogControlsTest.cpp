@@ -1,5 +1,4 @@
-// The print dialog's address block, its ESR+ switch from the payment terms and a batch print of a
-// time-and-material document.
+// The print dialog's address block and its ESR+ switch from the payment terms.
 #include "PrintFixture.h"
 
 #include <QLabel>
@@ -30,12 +29,6 @@ TEST(AdressBlock, LinesWithoutEmptyOnes) {
         EXPECT_EQ(TpFrmPrnDoku1folge::AdressBlock(c.first, c.name, c.extra, c.line1, c.line2, c.plz, c.town), c.expected);
 }
 
-
-
-
-
-
-
 TEST_F(DialogControls, EsrPlusFollowsACommaInThePaymentTerms) {
     for (const char* terms : {"30 Tage netto", "10 Tage 2%, 30 Tage netto"}) {
         SCOPED_TRACE(terms);
@@ -47,17 +40,6 @@ TEST_F(DialogControls, EsrPlusFollowsACommaInThePaymentTerms) {
         EXPECT_EQ(JoxAppData().ReadBool("EZ", "ESR+", !comma), comma);
         d->close();
     }
-}
-
-
-
-TEST_F(DialogControls, ABatchPrintGetsTheOrdinaryPanelsForATimeAndMaterialDocument) {
-    DruckStatus().RegieDoku = true;
-    DruckStatus().Stapeldruck = true;
-    set("Regie", "aktiv", true);
-    auto d = open();
-    EXPECT_FALSE(d->pPRegie->isVisible());
-    EXPECT_FALSE(DruckStatus().RegieDoku);
 }
 
 }  // namespace
