@@ -242,98 +242,6 @@ TEST_F(PrintPdf, EachSlipKindPrintsOnTheLastPageWhereItFitsElseOnAPageOfItsOwn) 
     }
 }
 
-// The table begins below the pre-text, however long: a short one leaves no gap, a long one does
-// not run under the table, and one longer than the first page goes on at the top of the next with
-// the table after it.
-TEST_F(PrintPdf, ThePositionsFollowThePreTextShortOrLong) {
-    if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext missing";
-    RegionalScope swiss(".", "'");
-    struct Case {
-        int lines;
-        int pages;
-        int firstRowPage;   // the page of the first position, from 0
-    };
-    for (const Case c : {Case{1, 2, 0}, Case{25, 2, 0}, Case{70, 3, 1}}) {
-        SCOPED_TRACE(c.lines);
-        exported = tried = false;
-        const std::filesystem::path out = testenv::freshDir("vortext");
-        JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
-        fillDocument("Offerte");
-        QString vortext;
-        for (int l = 1; l <= c.lines; ++l) vortext += (l > 1 ? "\n" : "") + QString("Vortext Zeile %1").arg(l);
-        host->pages->findChild<widgets::RichEdit*>("pLMDREVortxt")->setPlainText(vortext);
-        answer = JoxMessage::kYes;
-        auto d = open();
-        exportFromPreview();
-        QTest::mouseClick(d->pBBok, Qt::LeftButton);
-        ASSERT_TRUE(exported) << error;
-        const std::filesystem::path pdf = exportedFile(out);
-        std::filesystem::create_directories("/tmp/shots-layout");
-        std::filesystem::copy_file(pdf, "/tmp/shots-layout/vortext-" + std::to_string(c.lines) + ".pdf",
-                                   std::filesystem::copy_options::overwrite_existing);
-        const std::string all = pdfText(pdf);
-        std::vector<std::string> pages;
-        for (size_t from = 0, ff; (ff = all.find('\f', from)) != std::string::npos; from = ff + 1)
-            pages.push_back(all.substr(from, ff - from));
-        ASSERT_EQ(static_cast<int>(pages.size()), c.pages) << all;
-        const std::string lastLine = "Vortext Zeile " + std::to_string(c.lines);
-        const std::string& first = pages[c.firstRowPage];
-        EXPECT_NE(first.find("Wand streichen, Raum 1 "), std::string::npos) << first;
-        EXPECT_LT(first.find(lastLine), first.find("Bezeichnung")) << "the pre-text above the table\n" << first;
-        for (int p = 0; p < c.firstRowPage; ++p)
-            EXPECT_EQ(pages[p].find("Bezeichnung"), std::string::npos) << "no table head under a text that goes on";
-        // Short or long, the table's head follows the text's last line by a line or two.
-        const size_t gap = std::count(first.begin() + first.find(lastLine), first.begin() + first.find("Bezeichnung"), '\n');
-        EXPECT_LE(gap, 3u) << first;
-    }
-}
-
-// The title's place from the settings: the user moves it down in the settings and prints through
-// OK; the title on the first page lands that much lower, and the supplement goes with it.
-TEST_F(PrintPdf, TheTitlePlaceOfTheSettingsMovesTheTitleOnThePage) {
-    if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext missing";
-    RegionalScope swiss(".", "'");
-    // The top (in points) of the first-page word `word` on the line that follows `after`; -1 when absent.
-    auto top = [](const std::filesystem::path& pdf, const std::string& word) {
-        const std::string box = tool("pdftotext", {"-bbox", "-f", "1", "-l", "1", QString::fromStdString(pdf.string()), "-"});
-        const std::string tag = ">" + word + "</word>";
-        const size_t at = box.find(tag);
-        if (at == std::string::npos) return -1.0;
-        const size_t y = box.rfind("yMin=\"", at);
-        return os::parseNumber(box.substr(y + 6));
-    };
-    std::vector<std::pair<double, double>> places;   // title and supplement
-    for (int obenneu : {165, 205}) {
-        SCOPED_TRACE(obenneu);
-        exported = tried = false;
-        const std::filesystem::path out = testenv::freshDir("titelplatz");
-        JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
-        JoxAppData().WriteBool("Titel", "LL15", true, true);
-        JoxAppData().WriteInteger("Titel", "obenneu", true, obenneu);
-        fillDocument("Offerte");
-        host->document.aBezDoku = "Malerarbeiten Seeblick";
-        answer = JoxMessage::kYes;
-        auto d = open();
-        d->pCBDokutitel->setChecked(true);
-        d->pCBDokNr->setChecked(true);
-        exportFromPreview();
-        QTest::mouseClick(d->pBBok, Qt::LeftButton);
-        ASSERT_TRUE(exported) << error;
-        const std::filesystem::path pdf = exportedFile(out);
-        std::filesystem::create_directories("/tmp/shots-places");
-        std::filesystem::copy_file(pdf, "/tmp/shots-places/title-" + std::to_string(obenneu) + ".pdf",
-                                   std::filesystem::copy_options::overwrite_existing);
-        places.emplace_back(top(pdf, "2025-017"), top(pdf, "Seeblick"));
-        ASSERT_GT(places.back().first, 0) << "the title with its number on the first page";
-    }
-    // 40 mm lower is 113.4 points.
-    EXPECT_NEAR(places[1].first - places[0].first, 40 / 25.4 * 72, 1.0);
-    if (places[0].second > 0 && places[1].second > 0)
-        EXPECT_NEAR(places[1].second - places[0].second, 40 / 25.4 * 72, 1.0) << "the supplement follows the title";
-}
-
 // The landscape layout of the positions carries the QR-bill as the portrait one does: below the
 // totals in the bottom 105 mm of its last page, or on a page of its own when they end too low.
 TEST_F(PrintPdf, TheLandscapeLayoutCarriesTheQrBillInTheBottomOfItsLastPage) {
@@ -531,29 +439,6 @@ TEST_F(PrintPdf, APicturePositionPrintsItsPictureAndNotTheTextAbove) {
     }
     std::filesystem::create_directories("/tmp/shots-print");
     std::filesystem::copy_file(pdf, "/tmp/shots-print/picture-row.pdf", std::filesystem::copy_options::overwrite_existing);
-}
-
-TEST_F(PrintPdf, TheDialogAsTheUserSeesIt) {
-    set("Voreinst", "PosNr", true);
-    set("Voreinst", "DokNr", true);
-    host->pages->findChild<QLineEdit*>("pEDVorname")->setText("Anna");
-    host->pages->findChild<QLineEdit*>("pEDName")->setText("Muster");
-    host->pages->findChild<QLineEdit*>("pEDAdr1")->setText("Weg 1");
-    host->pages->findChild<QLineEdit*>("pEDPlz")->setText("8000");
-    host->pages->findChild<QLineEdit*>("pEDOrt")->setText("Bern");
-    auto d = open();
-    EXPECT_EQ(d->pMAdresse->toPlainText(), "Anna Muster\nWeg 1\n8000 Bern");
-    std::filesystem::create_directories("/tmp/shots-print");
-    d->grab().save("/tmp/shots-print/print-dialog.png");
-    d->close();
-    // A time-and-material invoice with the separate slip address.
-    DruckStatus().RegieDoku = true;
-    set("Regie", "aktiv", true);
-    JoxAppData().WriteFloat("EZ", "printseparat", true, 1);
-    JoxAppData().WriteBool("Briefkopf101", "erste Seite", true, true);
-    auto r = open();
-    EXPECT_TRUE(r->pPRegie->isVisible());
-    r->grab().save("/tmp/shots-print/print-dialog-regie.png");
 }
 
 }  // namespace

@@ -82,6 +82,18 @@ protected:
             QMetaObject::invokeMethod(preview, "accept", Qt::QueuedConnection);
         });
     }
+    // On the report engine: "Drucken", `choose`, OK; the preview exported to `pdf`; the PDF's text.
+    std::string printToPdf(const std::filesystem::path& pdf, const std::function<void(TpFrmPrnDoku1folge&)>& choose = {}) {
+        exported = false;
+        printDialog([&](TpFrmPrnDoku1folge& d) {
+            if (choose) choose(d);
+            answerPrintRun(pdf);
+            click(d.pBBok);
+            wait(100);
+        });
+        EXPECT_TRUE(exported) << exportError;
+        return exported ? PrintingWalk::text(pdf) : std::string();
+    }
     // Whether a message window of the walk showed the text of `key`.
     bool asked(const char* key) const {
         const std::string text = IniTexte::Text(key);

@@ -38,18 +38,6 @@ protected:
                          " (3, 43, '2.10', 'M', 'Kies rund', 1, 'Preis', 'm3', 3, 10, 30, 0, 0, 0, 0)");
     }
     void reopen() { openDocument("RG-MEIER"); }
-    // OK after `choose`; the preview exported to `pdf`; the PDF's text.
-    std::string printed(const std::filesystem::path& pdf, const std::function<void(TpFrmPrnDoku1folge&)>& choose = {}) {
-        exported = false;
-        printDialog([&](TpFrmPrnDoku1folge& d) {
-            if (choose) choose(d);
-            answerPrintRun(pdf);
-            click(d.pBBok);
-            wait(100);
-        });
-        EXPECT_TRUE(exported) << exportError;
-        return exported ? PrintingWalk::text(pdf) : std::string();
-    }
     static void inOrder(const std::string& text, std::initializer_list<const char*> wanted) {
         std::size_t at = 0;
         for (const char* want : wanted) {
@@ -64,7 +52,7 @@ protected:
 TEST_F(PrintRegieWalk, OkPrintsTheReportsWithTheirRowsAndTotalsToPdf) {
     RegionalScope swiss(".", "'");
     reopen();
-    const std::string text = printed(dataFolder() / "regie.pdf");
+    const std::string text = printToPdf(dataFolder() / "regie.pdf");
     // In order: head, rows and total of report 42, then of report 43.
     inOrder(text, {"Pos.", "RapNr: 42", "Periode: Mai 2025", "Schalung Wand", "12.50", "Betonieren", "7.50", "Total:",
                    "20.00", "RapNr: 43", "Periode: Juni 2025", "Kies rund", "30.00", "Total:", "30.00"});
@@ -78,7 +66,7 @@ TEST_F(PrintRegieWalk, TotalsPerReportPrintOneRowEachWithTheGroupedReportNumber)
     for (const char* thousands : {"'", ","}) {
         SCOPED_TRACE(thousands);
         RegionalScope regional(".", thousands);  // the system's regional settings
-        const std::string text = printed(dataFolder() / (thousands[0] == ',' ? "regie-us.pdf" : "regie-ch.pdf"),
+        const std::string text = printToPdf(dataFolder() / (thousands[0] == ',' ? "regie-us.pdf" : "regie-ch.pdf"),
                                          [](TpFrmPrnDoku1folge& d) { ASSERT_EQ(d.pCBFormat->currentIndex(), 2); });
         inOrder(text, {"Total RapNr: 000'042", "20.00", "Total RapNr: 000'043", "30.00"});
         EXPECT_EQ(text.find("Schalung"), std::string::npos) << text;  // no position rows
@@ -102,7 +90,7 @@ TEST_F(PrintRegieWalk, ThePageCarriesTheAddressesDateTitleAndTheFollowingPageHea
     chooseTab(window().pTSBasisdaten);
     retype(type->lineEdit(), "Regierechnung");
     key(type->lineEdit(), Qt::Key_Tab);
-    const std::string text = printed(dataFolder() / "regie-seite.pdf", [](TpFrmPrnDoku1folge& d) {
+    const std::string text = printToPdf(dataFolder() / "regie-seite.pdf", [](TpFrmPrnDoku1folge& d) {
         if (!d.pCBDokutitel->isChecked()) click(d.pCBDokutitel);
         if (!d.pCBDokNr->isChecked()) click(d.pCBDokNr);
     });
@@ -125,9 +113,9 @@ TEST_F(PrintRegieWalk, TheSummaryListsTheReportsQuantitiesUnderTheirColumns) {
     RegionalScope swiss(".", "'");
     reopen();
     const std::filesystem::path invoice = dataFolder() / "rechnung.pdf", summary = dataFolder() / "zusammenzug.pdf";
-    printed(invoice);
+    printToPdf(invoice);
     ASSERT_NE(run("pdfdetach -list " + quoted(invoice)).find("factur-x.xml"), std::string::npos) << "the invoice's e-invoice";
-    const std::string text = printed(summary, [](TpFrmPrnDoku1folge& d) {
+    const std::string text = printToPdf(summary, [](TpFrmPrnDoku1folge& d) {
         ASSERT_GE(d.pCBFormat->count(), 4);
         d.pCBFormat->setFocus();
         while (d.pCBFormat->currentIndex() < 3) key(d.pCBFormat, Qt::Key_Down);
@@ -147,7 +135,7 @@ TEST_F(PrintRegieWalk, ThePrintTakesWhereThePreTextEnded) {
     auto* vortext = window().pTSVortxt->findChild<widgets::RichEdit*>("pLMDREVortxt");
     ASSERT_NE(vortext, nullptr);
     type(vortext, "Wir verrechnen Ihnen die Arbeiten am Seeblick.");
-    printed(dataFolder() / "vortext.pdf");
+    printToPdf(dataFolder() / "vortext.pdf");
     const report::Value* v = DruckEngine().declarations().find(report::DeclKind::Variable, "iTrickAbsVorTxt");
     ASSERT_NE(v, nullptr);
     const double unten = os::parseNumber(v->content);
