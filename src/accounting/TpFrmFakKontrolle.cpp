@@ -66,11 +66,6 @@ std::chrono::sys_days Today() {
     return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
 }
 
-TpFrmFakKontrolle::PrintEngineHook& EngineHook() {
-    static TpFrmFakKontrolle::PrintEngineHook hook;
-    return hook;
-}
-
 TpFrmFakKontrolle::FileDialogHook& DialogHook() {
     static TpFrmFakKontrolle::FileDialogHook hook;
     return hook;
@@ -83,7 +78,6 @@ bool rightAligned(int col) { return col >= 5 && col <= 8; }
 void TpFrmFakKontrolle::SetToday(std::chrono::sys_days day) { TodayOverride() = day; }
 void TpFrmFakKontrolle::ClearToday() { TodayOverride().reset(); }
 void TpFrmFakKontrolle::SetFileDialogHook(FileDialogHook hook) { DialogHook() = std::move(hook); }
-void TpFrmFakKontrolle::SetPrintEngineHook(PrintEngineHook hook) { EngineHook() = std::move(hook); }
 
 TpFrmFakKontrolle::TpFrmFakKontrolle(QWidget* owner, bool allFolders) : QDialog(owner), allFolders_(allFolders) {
     setObjectName("pFrmFakKontrolle");
@@ -807,10 +801,6 @@ void TpFrmFakKontrolle::ListPrint(const char* file, int variant, bool journal) {
         job.from = pLMDCEvon->text().toStdString();
         job.to = pLMDCEbis->text().toStdString();
         const std::filesystem::path layout = os::toHostPath(fakdruck::ListFile(file));
-        if (EngineHook()) {
-            fakdruck::Print(*EngineHook()(), layout, job, rows);
-            return;
-        }
         report::ReportEngine engine;
         engine.setParent(this);
         if (fakdruck::Print(engine, layout, job, rows) < 0) {

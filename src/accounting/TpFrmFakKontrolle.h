@@ -20,9 +20,6 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class QToolButton;
-namespace report {
-class Engine;
-}
 namespace widgets {
 class StringGrid;
 class WaitPanel;
@@ -102,10 +99,6 @@ public:
     // Where the Excel file goes (tests): the proposed name in, the chosen path out ("" cancels).
     using FileDialogHook = std::function<std::string(const std::string& proposed)>;
     static void SetFileDialogHook(FileDialogHook hook);
-    // The engine the list prints on (tests: a recording engine; no preview then). nullptr restores
-    // the report engine with its preview.
-    using PrintEngineHook = std::function<report::Engine*()>;
-    static void SetPrintEngineHook(PrintEngineHook hook);
 
 protected:
     void showEvent(QShowEvent* event) override;

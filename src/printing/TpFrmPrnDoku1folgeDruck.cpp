@@ -658,6 +658,11 @@ void TpFrmPrnDoku1folge::PrintRegieZusammenzug(report::Engine& engine) {
     job.listenSeite = [&](report::Engine& e) {
         LLA4Hoch01(e, dj.schalter, dj.tabelle).DefineListenSeite(fakNr, dokNr, titelErg, titelErg, projekt);
     };
+    // The summary is no invoice: it carries no e-invoice, not even the one an invoice printed
+    // before it in this session left on the engine.
+    engine.setExportParameter("PDF", "PDF.FileAttachments", "");
+    engine.setExportParameter("PDF", "PDF.ZUGFeRDXmlPath", "");
+    engine.setExportParameter("PDF", "PDF.PDFAMode", "1");
     const std::string medium = RegieZusammenzugDrucken(engine, job);
     if (medium == "PRV") {
         VorschauAnzeigen(report::previewFileOf(job.projekt), this);

@@ -26,7 +26,6 @@
 #include "positions/TpPosiGrid.h"
 #include "reports/TpTSAusmass.h"
 
-std::function<report::Engine*()> TpFrmAusmassDrucken::EngineHook;
 
 namespace {
 QString Txt(const char* key) { return QString::fromStdString(IniTexte::Text(key)); }
@@ -373,17 +372,13 @@ void TpFrmAusmassDrucken::ok() {
             ~Verbergen() { p->hide(); }
         } verbergen{pAdvSmPanel};
         pLMDBackPanel1->hide();
-        if (EngineHook) {
-            Drucken(*EngineHook());
+        report::ReportEngine engine;
+        engine.setParent(this);
+        if (Drucken(engine) != 0) {
+            JoxMessage::Show(1, 3, IniTexte::Text("T_940") + " " + engine.lastError(), 0, 0, 0, 0);
         } else {
-            report::ReportEngine engine;
-            engine.setParent(this);
-            if (Drucken(engine) != 0) {
-                JoxMessage::Show(1, 3, IniTexte::Text("T_940") + " " + engine.lastError(), 0, 0, 0, 0);
-            } else {
-                engine.previewDisplay(report::previewFileOf(LayoutFile()), this);
-                report::deletePreviewFiles(LayoutFile().filename().string(), LayoutFile().parent_path());
-            }
+            engine.previewDisplay(report::previewFileOf(LayoutFile()), this);
+            report::deletePreviewFiles(LayoutFile().filename().string(), LayoutFile().parent_path());
         }
         pLMDBackPanel1->show();
     } catch (const std::exception& ex) {
@@ -413,10 +408,6 @@ int TpFrmAusmassDrucken::DruckenOhne(report::Engine& e, const std::string& mediu
 
 void TpFrmAusmassDrucken::pBBok2Click() {
     try {
-        if (EngineHook) {
-            DruckenOhne(*EngineHook());
-            return;
-        }
         report::ReportEngine engine;
         engine.setParent(this);
         if (DruckenOhne(engine) != 0) {

@@ -13,7 +13,6 @@
 #include <QTimer>
 
 #include <filesystem>
-#include <functional>
 
 #include "platform/report/core/Engine.h"
 #include "platform/widgets/StringGrid.h"
@@ -58,9 +57,6 @@ public:
     void pBBok2Click();
     void pLLDesignerClick();
     void pBBDruckerClick();
-
-    // Tests print through their own engine (unset: the report engine and its preview).
-    static std::function<report::Engine*()> EngineHook;
 
 protected:
     void showEvent(QShowEvent* e) override;

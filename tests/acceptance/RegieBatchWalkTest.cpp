@@ -13,9 +13,11 @@
 #include "platform/os/Paths.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/widgets/StringGrid.h"
+#include "printing/DokDruckStatus.h"
 #include "printing/TpFrmPrnDoku1folge.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -108,6 +110,54 @@ TEST_F(RegieBatchWalk, ATimeAndMaterialInvoicePrintsItsOwnReportsAndTotals) {
     const std::string invoice = pdfText(samplePdf("regie-batch"));
     for (const char* t : {"Abdecken", "100.00", "108.10"}) EXPECT_NE(invoice.find(t), std::string::npos) << t << "\n" << invoice;
     EXPECT_FALSE(amounts(invoice).count(offerTotal)) << offerTotal << "\n" << invoice;
+}
+
+// Two marked documents are printed one after another into one preview, each with its own
+// positions and totals; the document left unmarked is not printed.
+TEST_F(RegieBatchWalk, TheMarkedDocumentsArePrintedOneAfterAnotherIntoOnePreview) {
+    start();
+    newRegieDocument("RG-420", "Stapel Keller");
+    const std::string keller = Dokument().aAliasDoku;
+    newReportWith("10.12.2026", "Keller kalken", "h", "1", "10");
+    openDocument("RE-001");
+    const std::string invoice = Dokument().aAliasDoku;
+    openDocument("OF-001");  // another document is open when the batch starts, and stays unmarked
+
+    const auto before = std::chrono::system_clock::now();
+    batchPrint({keller, invoice}, [this] { previewHandler(); });
+    EXPECT_FALSE(DruckStatus().Stapeldruck);  // closing the control ends the batch
+    // The export is named after a printed document: any of the run's PDFs.
+    const std::string open = Dokument().aBezDoku;
+    Dokument().aBezDoku.clear();
+    const fs::path pdf = newestPdf(before);
+    Dokument().aBezDoku = open;
+    ASSERT_FALSE(pdf.empty()) << "no PDF was exported";
+    const std::string text = pdfText(pdf);
+    for (const char* t : {"Keller kalken", "Abdecken und Reinigen"}) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    EXPECT_EQ(amounts(text).count("19436.90"), 1u) << text;  // the invoice's total
+    EXPECT_EQ(amounts(text).count("2630.00"), 0u) << "the offer was not marked\n" << text;
+    EXPECT_EQ(amounts(text).count("19944.45"), 0u) << "the offer was not marked\n" << text;
+}
+
+// In a batch a time-and-material document gets the print dialog's ordinary panels: the batch
+// prints each document as its own kind.
+TEST_F(RegieBatchWalk, ABatchPrintGetsTheOrdinaryPanelsForATimeAndMaterialDocument) {
+    start();
+    newRegieDocument("RG-430", "Stapel Panels");
+    const std::string regie = Dokument().aAliasDoku;
+    newReportWith("11.12.2026", "Abdecken", "h", "2", "50");
+    openDocument("OF-001");
+    bool regiePanel = true, regieStatus = true;
+    batchPrint({regie}, [&, this] {
+        // Called in the print dialog's handler: the dialog is the active modal window.
+        auto* dialog = qobject_cast<TpFrmPrnDoku1folge*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        regiePanel = dialog->pPRegie->isVisible();
+        regieStatus = DruckStatus().RegieDoku;
+        previewHandler();
+    });
+    EXPECT_FALSE(regiePanel);
+    EXPECT_FALSE(regieStatus);
 }
 
 // A listed document whose working database was deleted from outside ends the batch: the user is

@@ -8,6 +8,7 @@
 #include "platform/report/core/Pages.h"
 #include "platform/report/core/RecordingEngine.h"
 #include "platform/report/PagePainter.h"
+#include "PreviewExport.h"
 #include <QImage>
 #include "accounting/RegisterAccounting.h"
 #include "accounting/TpFrmBankV11c.h"
@@ -92,7 +93,6 @@ protected:
     void TearDown() override {
         TpFrmBankV11c::SetFileDialogHook(nullptr);
         TpFrmFakKontrolle::ClearToday();
-        TpFrmFakKontrolle::SetPrintEngineHook(nullptr);
         AccountingTenant::TearDown();
     }
     std::string index(const std::string& column, const std::string& alias) {
@@ -361,35 +361,32 @@ TEST_F(FakKontrolle, TheBankImportIsReachedFromTheListAndItsBookingsShowAfterwar
     EXPECT_EQ(index("DK_STATUS", "2"), "2");
 }
 
+// The print of the marked rows on our layout, read from its preview's PDF: the marked invoices
+// only, their running total over those rows, a paid row with its received amount and payment date.
 TEST_F(FakKontrolle, ThePrintOfTheMarkedRowsRunsItsTotalOverThoseRowsOnly) {
-    report::RecordingEngine engine;
-    TpFrmFakKontrolle::SetPrintEngineHook([&engine]() -> report::Engine* { return &engine; });
+    ourLayout("FakKontrolle.lst");
+    const fs::path pdf = root / "Fakturakontrolle.pdf";
+    bool exported = false;
     openList([&](TpFrmFakKontrolle& list) {
         auto* g = list.pAdvSGFakKontrolle;
         g->clearRowSelection();
         g->selectRow(rowOf(g, "2"));
         g->selectRow(rowOf(g, "4"));
+        modal::whenPreviewExported(*modal, pdf, exported);
         list.findChild<QAction*>("pFakturaKontrol")->trigger();
     });
-    const auto fields = engine.entries("field");
-    std::vector<std::string> totals, dates, amounts;
-    for (const auto& f : fields) {
-        if (f.name == "vLaufTotal") totals.push_back(f.value);
-        if (f.name == "vFak-Dat") dates.push_back(f.value);
-        if (f.name == "dBetrag") amounts.push_back(f.value);
+    ASSERT_TRUE(exported);
+    std::string text;
+    if (FILE* p = popen(("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null").c_str(), "r")) {
+        char buf[512];
+        while (fgets(buf, sizeof buf, p)) text += buf;
+        pclose(p);
     }
-    // the samples, then the two marked rows; a paid row counts its received amount, its payment date on a second line
-    EXPECT_EQ(totals, (std::vector<std::string>{"123'456.00", "250.00", "1'150.00"}));
-    ASSERT_EQ(dates.size(), 3u);
-    EXPECT_EQ(dates[1].find('\n'), std::string::npos);
-    EXPECT_NE(dates[2].find("\n"), std::string::npos);
-    EXPECT_NE(dates[2].find("01.02.2026"), std::string::npos);
-    EXPECT_EQ(amounts.back(), "900");
-    int rows = 0;
-    for (const auto& c : engine.entries("call"))
-        if (c.name == "printFields") ++rows;
-    EXPECT_EQ(rows, 2);
-    EXPECT_EQ(engine.value(report::DeclKind::Variable, "vTitel"), "Fakturakontrolle");
+    EXPECT_NE(text.find("Fakturakontrolle"), std::string::npos) << text;
+    for (const char* shown : {"R2", "Treppenhaus", "R4", "Dach", "900.00", "250.00", "1'150.00", "01.02.2026"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+    for (const char* left : {"Fassade", "Keller", "Garage", "1'250.00"})
+        EXPECT_EQ(text.find(left), std::string::npos) << left << "\n" << text;
 }
 
 TEST_F(FakKontrolle, OurLayoutsLayOutTheListOnPages) {

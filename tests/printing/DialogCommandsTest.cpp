@@ -1,24 +1,17 @@
-// The print dialog's commands that open other dialogs: the report selection of a time-and-material
-// invoice and the EAN labels of the document's articles, each as the user reaches it.
+// The print dialog's command that opens the EAN labels of the document's articles, as the user
+// reaches it.
 #include "PrintFixture.h"
 
 #include "foundation/MainGlobals.h"
 #include "masterdata/Artikel.h"
-#include "foundation/JoxRegistry.h"
 #include "platform/db/Connection.h"
-#include "platform/report/LayoutDesigner.h"
 #include "platform/widgets/StringGrid.h"
 #include "printing/TpFrmEtikettEan.h"
-#include "reports/RegisterReports.h"
-#include "reports/RapportDialoge.h"
-#include "reports/TpTSRapport.h"
 
 #include <QApplication>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -36,51 +29,6 @@ protected:
         QTest::mouseClick(d.pBBsonder, Qt::LeftButton);
     }
 };
-
-TEST_F(DialogCommands, TheReportSelectionReplacesTheChosenReportsAndTheCaption) {
-    RegisterReports();
-    auto* reports = new TpTSRapport(host->document);
-    host->pages->addTab(reports, "Rapporte");
-    widgets::StringGrid* list = reports->pAdvSGRapportListeK;
-    list->setRowCount(6);
-    const std::pair<const char*, const char*> rows[] = {{"000005", "Mai"}, {"000007", "Juni"}, {"000009", "Juli"}};
-    for (int i = 0; i < 3; ++i) {
-        list->setCell(1, i + 1, rows[i].first);
-        list->setCell(2, i + 1, rows[i].second);
-    }
-    RapportNrListe = {"5", "7", "9"};
-    DruckStatus().RegieDoku = true;
-    set("Regie", "aktiv", true);
-    auto d = open();
-    const std::string caption = IniTexte::Text("T_431");
-    // Without a choice of its own the print takes every report of the document.
-    EXPECT_EQ(d->pBBRapportSelektion->text().toStdString(), "3 " + caption);
-    EXPECT_EQ(d->pBBRapportSelektion->toolTip().toStdString(), "5\n7\n9\n");
-
-    std::string opened;
-    modals.when([&](QWidget* dialog) {
-        opened = dialog->objectName().toStdString();
-        auto* choice = qobject_cast<TpFrmRapportAuswahlPrn*>(dialog);
-        ASSERT_NE(choice, nullptr) << modal::shownText(dialog);
-        QListWidget* l = choice->pAdvSGRapportListe;
-        // Click the last report, Ctrl+click the first: two of the three.
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(2)).center());
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, l->visualItemRect(l->item(0)).center());
-        QTest::mouseClick(choice->pBBzurueck, Qt::LeftButton);
-    });
-    QTest::mouseClick(d->pBBRapportSelektion, Qt::LeftButton);
-    modals.expectAnswered();
-    EXPECT_EQ(opened, "pFrmRapportAuswahlPrn");
-    EXPECT_TRUE(shown.empty());   // no "not available yet"
-    EXPECT_EQ(DruckStatus().RapportAuswahl, (std::vector<std::string>{"000005", "000009"}));
-    EXPECT_TRUE(DruckStatus().RapportAuswahlGeaendert);
-    EXPECT_EQ(d->pBBRapportSelektion->text().toStdString(), "2 " + caption);
-    EXPECT_EQ(d->pBBRapportSelektion->toolTip().toStdString(), "000005\n000009\n");
-    d->close();
-    // Closing hands the choice back: the next print starts with every report again.
-    EXPECT_TRUE(DruckStatus().RapportAuswahl.empty());
-    DruckStatus().RegieDoku = false;
-}
 
 TEST_F(DialogCommands, TheLabelsEntryFillsTheLabelDialogWithTheDocumentsArticles) {
     {
@@ -152,34 +100,6 @@ TEST_F(DialogCommands, TheLabelsEntryFillsTheLabelDialogWithTheDocumentsArticles
     EXPECT_EQ(grid[3][1], "");
     EXPECT_EQ(selected, (std::set<int>{1, 3}));   // the small labels
     Dokument().aKatalogNr.clear();
-}
-
-// The developer's designer button on an offer or invoice opens Devis.lst under "Devis" with the names
-// of every declaring block: watermark, frame, variables, positions and page.
-TEST_F(DialogCommands, TheDesignerOfAnInvoiceOpensDevisWithEveryBlocksNames) {
-    JoxRegistry::WriteBool("JoX", "testen", true, true);
-    std::string title, names;
-    bool loaded = false;
-    modals.when([&](QWidget* dlg) {
-        auto* designer = qobject_cast<report::LayoutDesigner*>(dlg);
-        ASSERT_NE(designer, nullptr) << modal::shownText(dlg);
-        title = designer->windowTitle().toStdString();
-        loaded = designer->loaded();
-        if (auto* t = designer->findChild<QTableWidget*>())
-            for (int r = 0; r < t->rowCount(); ++r)
-                if (t->item(r, 1)) names += t->item(r, 1)->text().toStdString() + " ";
-        designer->reject();
-    });
-    auto d = open();
-    ASSERT_TRUE(d->pBBDesigner->isVisible());
-    QTest::mouseClick(d->pBBDesigner, Qt::LeftButton);
-    modals.expectAnswered();
-    JoxRegistry::WriteBool("JoX", "testen", false, true);
-    EXPECT_EQ(title, "Devis");
-    EXPECT_TRUE(loaded);
-    for (const char* name : {"bWasserZeiOrig ", "iLogS1PosX ", "vTitelS1 ", "iTabRand ", "Bezeichnung ", "iAbstTabObFS "})
-        EXPECT_NE(names.find(name), std::string::npos) << name << "\n" << names;
-    EXPECT_TRUE(shown.empty());
 }
 
 }  // namespace

@@ -77,6 +77,17 @@ protected:
         e->selectAll();
         type(e, text);
     }
+    // A line of the document typed into on its tab, and left by Tab.
+    void typeInto(const char* name, const std::string& text) {
+        auto* e = window().findChild<QLineEdit*>(name);
+        ASSERT_NE(e, nullptr) << name;
+        QWidget* page = e;
+        while (page && window().pPCDokument->indexOf(page) < 0) page = page->parentWidget();
+        ASSERT_NE(page, nullptr) << name << " is on no tab";
+        chooseTab(page);
+        retype(e, text);
+        key(e, Qt::Key_Tab);
+    }
 };
 
 }  // namespace acceptance

@@ -62,17 +62,6 @@ protected:
         TpFrmPrnRapport1::SetFileDialogHook({});
         WiringWalk::TearDown();
     }
-    // A line of the document typed into on its tab.
-    void typeInto(const char* name, const std::string& text) {
-        auto* e = window().findChild<QLineEdit*>(name);
-        ASSERT_NE(e, nullptr) << name;
-        QWidget* page = e;
-        while (page && window().pPCDokument->indexOf(page) < 0) page = page->parentWidget();
-        ASSERT_NE(page, nullptr) << name << " is on no tab";
-        chooseTab(page);
-        retype(e, text);
-        key(e, Qt::Key_Tab);
-    }
     // The print dialog of "Regierapport", answered by `f` and closed by it or by Back.
     void printDialog(const std::function<void(TpFrmPrnRapport1&)>& f) {
         whenModal([f](QWidget* m) {

@@ -1,14 +1,21 @@
 // The rules by which the print dialog's switches check, uncheck, enable and disable each other,
-// worked through clicks as the user works them.
-#include "PrintFixture.h"
+// worked through clicks as the user works them in the print dialog of the program's own window.
+#include "PrintDialogWalk.h"
 
-#include <QTest>
+#include "foundation/JoxAppData.h"
+#include "printing/DokDruckStatus.h"
+
+#include <QCheckBox>
 
 #include <sstream>
 
+namespace acceptance {
 namespace {
 
-class OptionRules : public PrintFixture {};
+class PrintOptionRulesWalk : public PrintDialogWalk {
+protected:
+    static void set(const char* section, const char* key, bool on) { JoxAppData().WriteBool(section, key, true, on); }
+};
 
 // "+name" checked, "-name" unchecked, "!name" disabled, "~name" enabled.
 void expectStates(TpFrmPrnDoku1folge& d, const std::string& expected) {
@@ -33,7 +40,7 @@ struct RuleCase {
     const char* expected;
 };
 
-TEST_F(OptionRules, ClicksFollowTheRulesIncludingNestedOnes) {
+TEST_F(PrintOptionRulesWalk, ClicksFollowTheRulesIncludingNestedOnes) {
     const char* freeList =
         "~pCBDeckblatt ~pCBDokNr ~pCBMwstNr ~pCBoUeber ~pCBMwstInfo ~pCBAbzUnterstrichen ~pCBBrieffunktion ~pCBMenge "
         "~pCBMengePreis ~pCBPreise ~pCBTitelNr ~pCBPosNr ~pCBTotalText ~pCBPreisePosweg ~pCBPreMenWeg ~pCB0erPreise "
@@ -65,46 +72,58 @@ TEST_F(OptionRules, ClicksFollowTheRulesIncludingNestedOnes) {
         {"time and material: manual price on and off", true, {"pCBPreise", "pCBPreise"},
          "-pCBPreise !pCBMenge !pCBDeckblatt !pCBoUeber !pCBTotalText !pCBMwstInfo"},
     };
+    // The offer of the demo project, then a time-and-material document made in the project browser.
+    start();
+    openFromBrowser("OF-001");
+    bool regie = false;
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.name);
-        DruckStatus().RegieDoku = c.regie;
-        set("Regie", "aktiv", c.regie);
-        auto d = open();
-        for (const char* name : c.clicks) {
-            QCheckBox* b = box(*d, name);
-            ASSERT_TRUE(b->isEnabled()) << name;
-            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2));
-        }
-        expectStates(*d, c.expected);
-        d->close();
+        if (c.regie && !regie) newRegieDocument("RG-REGELN", "Regeln");
+        regie = c.regie;
+        printDialog([&](TpFrmPrnDoku1folge& d) {
+            ASSERT_EQ(DruckStatus().RegieDoku, c.regie);
+            for (const char* name : c.clicks) {
+                auto* b = d.findChild<QCheckBox*>(name);
+                ASSERT_NE(b, nullptr) << name;
+                ASSERT_TRUE(b->isEnabled()) << name;
+                click(b);
+            }
+            expectStates(d, c.expected);
+        });
     }
 }
 
-TEST_F(OptionRules, ManualPriceRunsTheCarryOverRuleOnceOrTwiceAndEndsTheSame) {
+TEST_F(PrintOptionRulesWalk, ManualPriceRunsTheCarryOverRuleOnceOrTwiceAndEndsTheSame) {
+    start();
+    openFromBrowser("OF-001");
     for (bool carryOverBefore : {false, true}) {
         SCOPED_TRACE(carryOverBefore);
-        set("Voreinst", "Uebertrag", carryOverBefore);
-        auto d = open();
-        int runs = 0;
-        QObject::connect(d->pCBoUeber, &QCheckBox::toggled, d.get(), [&] { ++runs; });
-        QTest::mouseClick(d->pCBPreise, Qt::LeftButton, {}, QPoint(4, d->pCBPreise->height() / 2));
-        EXPECT_EQ(runs, carryOverBefore ? 1 : 2);
-        expectStates(*d, "-pCBoUeber !pCBoUeber +pCBPreise");
-        d->close();
+        set("Voreinst", "Uebertrag", carryOverBefore);  // the carry-over of the settings
+        printDialog([&](TpFrmPrnDoku1folge& d) {
+            int runs = 0;
+            QObject::connect(d.pCBoUeber, &QCheckBox::toggled, &d, [&] { ++runs; });
+            click(d.pCBPreise);
+            EXPECT_EQ(runs, carryOverBefore ? 1 : 2);
+            expectStates(d, "-pCBoUeber !pCBoUeber +pCBPreise");
+        });
     }
 }
 
-TEST_F(OptionRules, TheRulesBecomeThePrintFlags) {
-    set("Voreinst", "Minus", true);
-    auto d = open();
-    QTest::mouseClick(d->pCBMenge, Qt::LeftButton, {}, QPoint(4, d->pCBMenge->height() / 2));
-    EXPECT_EQ(Flags().NurMenge, 1);
-    EXPECT_EQ(Flags().KeinUebertrag, 1);   // quantities only checks the carry-over box
-    EXPECT_EQ(Flags().MitUebertrag, 0);
-    EXPECT_EQ(Flags().Minus, 1);
-    EXPECT_EQ(Flags().OhneDokutitel, 1);
-    QTest::mouseClick(d->pCBMenge, Qt::LeftButton, {}, QPoint(4, d->pCBMenge->height() / 2));
-    EXPECT_EQ(Flags().NurMenge, 0);
+TEST_F(PrintOptionRulesWalk, TheRulesBecomeThePrintFlags) {
+    set("Voreinst", "Minus", true);  // negative amounts of the settings
+    start();
+    openFromBrowser("OF-001");
+    printDialog([](TpFrmPrnDoku1folge& d) {
+        click(d.pCBMenge);
+        EXPECT_EQ(Flags().NurMenge, 1);
+        EXPECT_EQ(Flags().KeinUebertrag, 1);  // quantities only checks the carry-over box
+        EXPECT_EQ(Flags().MitUebertrag, 0);
+        EXPECT_EQ(Flags().Minus, 1);
+        EXPECT_EQ(Flags().OhneDokutitel, 1);
+        click(d.pCBMenge);
+        EXPECT_EQ(Flags().NurMenge, 0);
+    });
 }
 
 }  // namespace
+}  // namespace acceptance

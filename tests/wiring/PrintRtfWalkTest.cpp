@@ -1,6 +1,7 @@
 // A preface with what the editor's format bar makes (a superscript, a numbered list, a picture)
-// through the real print: OK, the preview, the PDF the user exports from it.
-#include "PrintFixture.h"
+// through the real print of the program's own window on the demo offer: "Drucken", OK, the
+// preview, the PDF the user exports from it.
+#include "PrintDialogWalk.h"
 
 #include "platform/report/PreviewWindow.h"
 #include "platform/richtext/RtfWriter.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+namespace acceptance {
 namespace {
 
 struct Word {
@@ -23,7 +25,7 @@ struct Word {
     std::string text;
 };
 
-std::string run(const char* tool, const QStringList& args) {
+std::string runTool(const char* tool, const QStringList& args) {
     QProcess p;
     p.start(tool, args);
     p.waitForFinished(60000);
@@ -33,7 +35,7 @@ std::string run(const char* tool, const QStringList& args) {
 // The words of the first page with their boxes (points, from the top).
 std::vector<Word> words(const std::filesystem::path& pdf) {
     const QString html = QString::fromStdString(
-        run("pdftotext", {"-bbox", "-f", "1", "-l", "1", QString::fromStdString(pdf.string()), "-"}));
+        runTool("pdftotext", {"-bbox", "-f", "1", "-l", "1", QString::fromStdString(pdf.string()), "-"}));
     static const QRegularExpression re(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     std::vector<Word> out;
@@ -101,50 +103,23 @@ std::string preface() {
     return richtext::writeRtf(d);
 }
 
-class RtfPrint : public PrintFixture {
-protected:
-    // The user in the preview: any message box accepted, the PDF exported, the preview closed.
-    void exportFromPreview() {
-        modals.whenEachDialog([this](QWidget* modal) {
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                box->accept();
-            } else if (auto* w = qobject_cast<report::PreviewWindow*>(modal); w && !tried) {
-                tried = true;
-                exported = w->exportTo("PDF");
-                error = w->lastError();
-                w->accept();
-            } else {
-                ADD_FAILURE() << "an unexpected window opened: " << modal::shownText(modal);
-                modal->close();
-            }
-        });
-    }
-    bool tried = false, exported = false;
-    std::string error;
-};
+class PrintRtfWalk : public PrintDialogWalk {};
 
-}  // namespace
-
-TEST_F(RtfPrint, APrefaceWithASuperscriptANumberedListAndAPicturePrintsThemAll) {
+TEST_F(PrintRtfWalk, APrefaceWithASuperscriptANumberedListAndAPicturePrintsThemAll) {
     for (const char* tool : {"pdftotext", "pdfimages", "pdftoppm"})
         if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " missing";
-    const std::filesystem::path out = testenv::freshDir("rtfprint");
-    JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
-    host->document.aBezDoku = "Offerte Meier";
-    auto* editor = host->pages->findChild<widgets::RichEdit*>("pLMDREVortxt");
+    SetDruckEngine(nullptr);  // the report engine and its preview
+    start();
+    openFromBrowser("OF-001");
+    // The preface as the format bar leaves it in the editor of the preface tab.
+    chooseTab(window().pTSVortxt);
+    auto* editor = window().pTSVortxt->findChild<widgets::RichEdit*>("pLMDREVortxt");
+    ASSERT_NE(editor, nullptr);
     editor->loadRtf(preface());
     std::filesystem::create_directories("/tmp/shots-rtfprint");
-    editor->grab().save("/tmp/shots-rtfprint/preface-editor.png");   // beside the print, to compare
-    host->pages->findChild<widgets::RichEdit*>("pLMDRESchlusstxt")->setPlainText("Freundliche Grüsse");
-    auto d = open();
-    exportFromPreview();
-    QTest::mouseClick(d->pBBok, Qt::LeftButton);
-    ASSERT_TRUE(exported) << error;
-    const std::filesystem::path pdf = exportedFile(out);
+    editor->grab().save("/tmp/shots-rtfprint/preface-editor.png");  // beside the print, to compare
+    const std::filesystem::path pdf = print("rtf-preface");
     ASSERT_FALSE(pdf.empty());
-    std::filesystem::copy_file(pdf, "/tmp/shots-rtfprint/preface.pdf", std::filesystem::copy_options::overwrite_existing);
-    run("pdftoppm", {"-r", "100", "-png", "-f", "1", "-l", "1", QString::fromStdString(pdf.string()),
-                     "/tmp/shots-rtfprint/preface"});
 
     const std::vector<Word> ws = words(pdf);
     std::string all;
@@ -169,7 +144,7 @@ TEST_F(RtfPrint, APrefaceWithASuperscriptANumberedListAndAPicturePrintsThemAll) 
     EXPECT_NEAR(one->yMax, first->yMax, 0.5);
     EXPECT_GT(second->yMin, one->yMax);
     // The picture: in the PDF, and the text after it a picture's height (10 mm) further down.
-    const std::string images = run("pdfimages", {"-list", "-f", "1", "-l", "1", QString::fromStdString(pdf.string())});
+    const std::string images = runTool("pdfimages", {"-list", "-f", "1", "-l", "1", QString::fromStdString(pdf.string())});
     bool listed = false;
     for (const QString& line : QString::fromStdString(images).split('\n')) {
         const QStringList f = line.simplified().split(' ');
@@ -180,3 +155,6 @@ TEST_F(RtfPrint, APrefaceWithASuperscriptANumberedListAndAPicturePrintsThemAll) 
     ASSERT_NE(below, nullptr) << all;
     EXPECT_GT(below->yMin - next->yMax, 10 * 72 / 25.4) << all;
 }
+
+}  // namespace
+}  // namespace acceptance

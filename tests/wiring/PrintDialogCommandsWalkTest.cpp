@@ -1,0 +1,119 @@
+// The print dialog's commands that open other windows, in the program's own window on the demo
+// tenant: the developer's layout designer of the offer and invoice print, and the report selection
+// of a time-and-material invoice.
+#include "PrintDialogWalk.h"
+
+#include "foundation/JoxRegistry.h"
+#include "platform/report/LayoutDesigner.h"
+#include "printing/DokDruckStatus.h"
+#include "reports/RapportDialoge.h"
+
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <sstream>
+
+namespace acceptance {
+namespace {
+
+class PrintDialogCommandsWalk : public PrintDialogWalk {};
+
+double yOf(const report::Page& p, const std::string& text) {
+    for (const auto& d : p.items)
+        if (d.kind == report::DrawItem::Kind::Text && d.text == text) return d.y;
+    return -1;
+}
+
+// With the developer switch the designer button opens Devis.lst under "Devis" with the names of
+// every declaring block, and shows its sample table where a print puts it: under the texts above
+// it, not at the places the sample values give.
+TEST_F(PrintDialogCommandsWalk, TheDesignerOfAnOfferOpensDevisWithItsSampleTableUnderTheTitle) {
+    JoxRegistry::WriteBool("JoX", "testen", true, true);  // the developer switch
+    start();
+    openFromBrowser("OF-001");
+    std::string title, names, listed;
+    bool loaded = false;
+    report::Page shown;
+    const std::size_t before = messages().size();
+    printDialog([&](TpFrmPrnDoku1folge& d) {
+        whenModal([&](QWidget* m) {
+            auto* designer = qobject_cast<report::LayoutDesigner*>(m);
+            if (!designer) QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+            ASSERT_NE(designer, nullptr) << m->metaObject()->className();
+            title = designer->windowTitle().toStdString();
+            loaded = designer->loaded();
+            shown = designer->shownPage();
+            for (auto* t : designer->findChildren<QTableWidget*>())
+                for (int r = 0; r < t->rowCount(); ++r) {
+                    if (!t->item(r, 1)) continue;
+                    names += t->item(r, 1)->text().toStdString() + " ";
+                    if (t->item(r, 1)->text() == "iTrickUnten2" && t->item(r, 3)) listed = t->item(r, 3)->text().toStdString();
+                }
+            QMetaObject::invokeMethod(designer, "reject", Qt::QueuedConnection);
+        });
+        click(d.pBBDesigner);
+        wait(50);
+    });
+    JoxRegistry::WriteBool("JoX", "testen", false, true);
+    EXPECT_EQ(messages().size(), before + 2);  // the dialog and the designer, no message
+    EXPECT_EQ(title, "Devis");
+    EXPECT_TRUE(loaded);
+    for (const char* name : {"bWasserZeiOrig ", "iLogS1PosX ", "vTitelS1 ", "iTabRand ", "Bezeichnung ", "iAbstTabObFS "})
+        EXPECT_NE(names.find(name), std::string::npos) << name << "\n" << names;
+    const double supplement = yOf(shown, "Titel-Ergänzung");
+    const double head = yOf(shown, "Bezeichnung");
+    const double row = yOf(shown, "9.999.999");
+    ASSERT_GT(supplement, 0);
+    ASSERT_GT(head, 0);
+    // The sample places give the table a top above the title; the print's handler moves it on.
+    EXPECT_GT(head, supplement + 3) << "the table head under the title supplement";
+    EXPECT_LT(head, supplement + 15) << "and right under it";
+    EXPECT_GT(row, head);
+    // The values the handler set for the sample are not left in the declarations it lists.
+    EXPECT_EQ(listed, "115");
+}
+
+// The report selection of a time-and-material invoice: without a choice the print takes every
+// report; two chosen replace them and the caption; closing the dialog hands the choice back.
+TEST_F(PrintDialogCommandsWalk, TheReportSelectionReplacesTheChosenReportsAndTheCaption) {
+    start();
+    newRegieDocument("RG-AUSWAHL", "Auswahl");
+    for (const char* period : {"Mai 2026", "Juni 2026", "Juli 2026"}) newReportOnTab(period);
+    const std::string caption = IniTexte::Text("T_431");
+    std::vector<std::string> every;
+    printDialog([&](TpFrmPrnDoku1folge& d) {
+        EXPECT_EQ(d.pBBRapportSelektion->text().toStdString(), "3 " + caption);
+        std::istringstream tip(d.pBBRapportSelektion->toolTip().toStdString());
+        for (std::string line; std::getline(tip, line);) every.push_back(line);
+        ASSERT_EQ(every.size(), 3u) << d.pBBRapportSelektion->toolTip().toStdString();
+        std::string opened;
+        whenModal([&](QWidget* m) {
+            opened = m->objectName().toStdString();
+            auto* choice = qobject_cast<TpFrmRapportAuswahlPrn*>(m);
+            if (!choice) QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+            ASSERT_NE(choice, nullptr) << m->metaObject()->className();
+            QListWidget* l = choice->pAdvSGRapportListe;
+            ASSERT_EQ(l->count(), 3);
+            // Click the last report, Ctrl+click the first: two of the three.
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(2)).center());
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, l->visualItemRect(l->item(0)).center());
+            click(choice->pBBzurueck);
+        });
+        click(d.pBBRapportSelektion);
+        wait(50);
+        EXPECT_EQ(opened, "pFrmRapportAuswahlPrn");
+        EXPECT_EQ(DruckStatus().RapportAuswahl.size(), 2u);
+        EXPECT_TRUE(DruckStatus().RapportAuswahlGeaendert);
+        EXPECT_EQ(d.pBBRapportSelektion->text().toStdString(), "2 " + caption);
+        std::string chosen;
+        for (const auto& r : DruckStatus().RapportAuswahl) chosen += r + "\n";
+        EXPECT_EQ(d.pBBRapportSelektion->toolTip().toStdString(), chosen);
+    });
+    // Closing hands the choice back: the next print starts with every report again.
+    EXPECT_TRUE(DruckStatus().RapportAuswahl.empty());
+    printDialog([&](TpFrmPrnDoku1folge& d) { EXPECT_EQ(d.pBBRapportSelektion->text().toStdString(), "3 " + caption); });
+}
+
+}  // namespace
+}  // namespace acceptance
