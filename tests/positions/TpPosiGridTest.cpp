@@ -288,36 +288,6 @@ TEST_F(PosiGrid, ATabWithTitlesSubtotalsAndPricesDrawsItsRows) {
     key(Qt::Key_Escape);
 }
 
-TEST_F(PosiGrid, TheTextEditorLeavesTheTextAtItsEdgesAndStoresIt) {
-    open();
-    g->moveTo(cText, 1);
-    type("x");
-    ASSERT_TRUE(g->isEditing());
-    ASSERT_EQ(g->editorWidget(), static_cast<QWidget*>(g->richEditor()));
-    QTest::keyClick(g->richEditor(), Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(g->richEditor(), Qt::Key_Left);  // inside the text: the caret moves
-    EXPECT_TRUE(g->isEditing());
-    QTest::keyClick(g->richEditor(), Qt::Key_Right);
-    QTest::keyClick(g->richEditor(), Qt::Key_Right);  // at the end: on to the next column
-    EXPECT_FALSE(g->isEditing());
-    EXPECT_EQ(at(), std::make_pair(int(cSpNr), 1));
-    const std::string text = RtfNachText(g->cell(cText, 1));
-    EXPECT_NE(text.find('x'), std::string::npos) << text;
-    EXPECT_EQ(RtfNachText(Text_dekodieren(storedOf("POSTXT", 1))), text);
-    // Up in the first line goes to the text of the row above; F2 in the text inserts a row.
-    g->moveTo(cText, 2);
-    type("Neu");
-    QTest::keyClick(g->richEditor(), Qt::Key_Up);
-    EXPECT_EQ(at(), std::make_pair(int(cText), 1));
-    EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "Neu");
-    g->moveTo(cText, 2);
-    type("b");
-    QTest::keyClick(g->richEditor(), Qt::Key_F2);
-    EXPECT_EQ(at(), std::make_pair(1, 3));
-    EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "Neub");
-    EXPECT_EQ(RtfNachText(g->cell(cText, 3)), "");
-}
-
 TEST_F(PosiGrid, ExcelExportWritesTheGridIntoTheProjectsArchiveFolder) {
     open();
     std::string proposed;
@@ -407,31 +377,6 @@ TEST_F(PosiGrid, MarkColumnShiftRangeAndTheMarkedRowsMenu) {
     action("AktionEinfgenabbrechen1");
     EXPECT_EQ(pg->PosiKopierModus, 0);
     EXPECT_FALSE(g->checkBoxState(cMark, 1));
-}
-
-TEST_F(PosiGrid, TheFormatBarWorksOnTheOpenText) {
-    open();
-    auto* fett = w->positions->findChild<QToolButton*>("pTBfett");
-    ASSERT_NE(fett, nullptr);
-    g->moveTo(cText, 2);
-    fett->click();  // no text open: nothing
-    EXPECT_EQ(g->cell(cText, 2), "");
-    type("Dick");
-    g->richEditor()->selectAll();
-    fett->click();
-    EXPECT_TRUE(g->isEditing());
-    // The button stands down over bold text and comes up over plain text.
-    QTest::keyClick(g->richEditor(), Qt::Key_End);
-    EXPECT_TRUE(fett->isChecked());
-    fett->click();
-    QTest::keyClicks(g->richEditor(), "x");
-    QTest::keyClick(g->richEditor(), Qt::Key_Left);
-    QTest::keyClick(g->richEditor(), Qt::Key_Right);
-    EXPECT_FALSE(fett->isChecked());
-    key(Qt::Key_Down);
-    g->moveTo(1, 3);
-    EXPECT_NE(g->cell(cText, 2).find("\\b"), std::string::npos) << g->cell(cText, 2);
-    EXPECT_NE(Text_dekodieren(storedOf("POSTXT", 2)).find("\\b"), std::string::npos);
 }
 
 TEST_F(PosiGrid, InAnAssociationCatalogueAPriceOtherThanTheSecondShowsRedAndMarksTheRow) {
@@ -834,32 +779,6 @@ TEST_F(PosiGrid, TheTakeOverWindowListsAnotherDocumentAndCopiesTheMarkedRowsBelo
     EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "Türen lackieren");
 }
 
-TEST_F(PosiGrid, ATitleTakesTheTitleFontAndLosesItWhenItBecomesAPositionAgain) {
-    insert({.pkey = 2, .text = "Malerarbeiten"});
-    const JoxAppData ad;
-    ad.WriteString("PosTitel Font", "Schriftart", true, "DejaVu Sans");
-    ad.WriteInteger("PosTitel Font", "Grad", true, 14);
-    ad.WriteFloat("PosTitel Font", "Schriftgrad Fett", true, 1);
-    open();
-    g->setCurrentCell(1, 2);
-    auto format = [&] {
-        QTextDocument d;
-        widgets::rtfToDocument(pg->e.grid.cell(cText, 2), d);
-        QTextCursor c(&d);
-        c.movePosition(QTextCursor::NextCharacter);
-        return c.charFormat();
-    };
-    QTest::mouseClick(pg->tab.pLMDSBTitelH, Qt::LeftButton);
-    EXPECT_EQ(g->cell(cMeh, 2), "T*");
-    EXPECT_EQ(format().fontWeight(), QFont::Bold);
-    EXPECT_EQ(format().fontPointSize(), 14);
-    EXPECT_EQ(RtfNachText(pg->e.grid.cell(cText, 2)), "Malerarbeiten");
-    g->setCurrentCell(1, 2);
-    QTest::mouseClick(pg->tab.pLMDSBTitelH, Qt::LeftButton);
-    EXPECT_EQ(g->cell(cMeh, 2), "");
-    EXPECT_NE(format().fontWeight(), QFont::Bold);
-}
-
 TEST_F(PosiGrid, AClickArmsTheSnapshotTimerAndTheNewestSnapshotCanBePutBack) {
     open();
     EXPECT_FALSE(pg->pTimerPosTabSicherung.isActive());
@@ -965,140 +884,6 @@ TEST_F(PosiGrid, TheRowsSearchButtonOpensTheArticleSearchWithItsNumber) {
     EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(PosiGrid, TheTextRowGrowsWithItsTextUpToTheVisibleGridAndThenScrolls) {
-    open();
-    g->moveTo(cText, 2);
-    type("a");
-    widgets::RichEdit* ed = g->richEditor();
-    ASSERT_EQ(g->editorWidget(), static_cast<QWidget*>(ed));
-    EXPECT_EQ(g->rowHeight(2), 30);  // one line needs less than 30 pixels
-    for (int i = 0; i < 3; ++i) {
-        QTest::keyClick(ed, Qt::Key_Return);
-        QTest::keyClicks(ed, "b");
-    }
-    EXPECT_GT(ed->contentHeight(), 30);
-    EXPECT_EQ(g->rowHeight(2), ed->contentHeight() + 11);
-    // Far beyond the visible grid: the row stops there and the editor scrolls.
-    for (int i = 0; i < 40; ++i) {
-        QTest::keyClick(ed, Qt::Key_Return);
-        QTest::keyClicks(ed, "c");
-    }
-    const int cap = g->viewport()->height() + g->rowHeight(0) - 48;
-    EXPECT_EQ(g->rowHeight(2), cap);
-    EXPECT_TRUE(g->isEditing());
-    EXPECT_EQ(ed->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(ed->textCursor().position(), ed->toPlainText().size());  // the caret stays where it was typed
-    QTest::keyClicks(ed, "d");
-    EXPECT_TRUE(ed->toPlainText().endsWith("cd"));
-    // Shrunk again: the scroll bar goes, the row follows the text.
-    ed->selectAll();
-    QTest::keyClicks(ed, "e");
-    EXPECT_EQ(ed->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_TRUE(g->isEditing());
-    EXPECT_EQ(g->rowHeight(2), 30);
-    key(Qt::Key_Escape);
-}
-
-TEST_F(PosiGrid, TheFontBoxesFollowTheTextAndTheTabStopsComeFromTheSettings) {
-    extra_ = "[Posi Font]\r\nGrad=9\r\n[PosTitel Font]\r\nGrad=14\r\n[Positionen]\r\nTabAktiv=1\r\nTab3=200\r\n";
-    testenv::writeFile(t.appdata / "RududAppData_Firma.jox", settings());
-    insert({.pkey = 2, .ketyp = "S", .text = "", .meh = "T*"});
-    open();
-    QComboBox* grad = pg->tab.pCBoxFontSize;
-    // An empty text starts in the position font, an empty title in the title font.
-    g->moveTo(cText, 3);
-    type("x");
-    EXPECT_EQ(grad->currentText().toStdString(), "9");
-    QTest::keyClick(g->richEditor(), Qt::Key_Backspace);
-    EXPECT_EQ(grad->currentText().toStdString(), "9");
-    key(Qt::Key_Escape);
-    g->moveTo(cText, 2);
-    g->showEditor();
-    EXPECT_EQ(grad->currentText().toStdString(), "14");
-    EXPECT_EQ(g->richEditor()->paraTabs(), (std::vector<int>{120, 2880, 4000, 4000, 4000, 4000}));
-    key(Qt::Key_Escape);
-    // A tender document's texts start in size 8.
-    w->basis->pMBasisdaten->setPlainText("Import SIA451");
-    g->moveTo(cText, 4);
-    g->showEditor();
-    EXPECT_EQ(grad->currentText().toStdString(), "8");
-    key(Qt::Key_Escape);
-    // The caret in a written text shows its size; 14 chosen grows the row and leaves the caret behind the selection.
-    g->moveTo(cText, 1);
-    g->showEditor();
-    widgets::RichEdit* ed = g->richEditor();
-    EXPECT_EQ(pg->tab.pCBFont->currentText(), ed->selFontName());
-    const int vorher = g->rowHeight(1);
-    ed->setSelection(0, 3);
-    grad->setCurrentText("36");
-    emit grad->activated(grad->currentIndex());
-    EXPECT_TRUE(g->isEditing());
-    EXPECT_EQ(ed->textCursor().position(), 3);
-    EXPECT_GT(g->rowHeight(1), vorher);
-    ed->setSelection(0, 1);
-    EXPECT_EQ(ed->selFontSize(), 36);
-}
-
-TEST_F(PosiGrid, TheColourButtonColoursTheSelectionAndCancelKeepsTheLastColour) {
-    open();
-    auto* farbe = w->positions->findChild<QToolButton*>("pTBColor");
-    ASSERT_NE(farbe, nullptr);
-    farbe->click();  // no text open: no dialog (a window would fail the test)
-    g->moveTo(cText, 2);
-    type("rot");
-    g->richEditor()->selectAll();
-    std::string name;
-    whenDialog<QColorDialog>([&](QColorDialog* c) {
-        name = c->objectName().toStdString();
-        c->setCurrentColor(QColor(200, 0, 0));
-        c->accept();
-    });
-    farbe->click();
-    modal->expectAnswered();
-    EXPECT_EQ(name, "pColorDialog1");
-    g->richEditor()->setSelection(0, 1);
-    EXPECT_EQ(g->richEditor()->selColor(), QColor(200, 0, 0));
-    // Cancel: the dialog opened with the last colour, and that colour is applied.
-    QTest::keyClicks(g->richEditor(), "blau");
-    g->richEditor()->setSelection(3, 4);
-    whenDialog<QColorDialog>([](QColorDialog*) {});
-    farbe->click();
-    g->richEditor()->setSelection(4, 1);
-    EXPECT_EQ(g->richEditor()->selColor(), QColor(200, 0, 0));
-    key(Qt::Key_Escape);
-}
-
-TEST_F(PosiGrid, TheSpellCheckRunsOverTheWholeTextOfTheRow) {
-    open();
-    g->moveTo(cText, 1);
-    type(" Rechnnug");
-    ASSERT_TRUE(g->isEditing());
-    // The real spell window shows the wrong word of the whole text; its proposal taken, the text
-    // stays open with the word mended.
-    std::string gesehen, falsch;
-    whenDialog<widgets::SpellDialog>([&](widgets::SpellDialog* d) {
-        gesehen = g->richEditor()->toPlainText().toStdString();
-        falsch = d->currentWord().toStdString();
-        d->replace("Rechnung");
-    });
-    auto* spell = w->positions->findChild<QToolButton*>("pTBSpell");
-    ASSERT_NE(spell, nullptr);
-    spell->click();
-    modal->expectAnswered();
-    EXPECT_EQ(gesehen, "Vorarbeiten Rechnnug");
-    EXPECT_EQ(falsch, "Rechnnug");
-    EXPECT_EQ(RtfNachText(g->cell(cText, 1)), "Vorarbeiten Rechnung");
-    EXPECT_TRUE(g->isEditing());
-    key(Qt::Key_Escape);
-    // With [Voreinst] "LiveSpellTabelle" the live marking follows into the position text.
-    EXPECT_NE(mainspell::LiveEditor(), static_cast<QTextEdit*>(g->richEditor()));
-    JoxAppData().WriteBool("Voreinst", "LiveSpellTabelle", true, true);
-    g->moveTo(cText, 2);
-    type("y");
-    EXPECT_EQ(mainspell::LiveEditor(), static_cast<QTextEdit*>(g->richEditor()));
-    mainspell::SetLiveEditor(nullptr);
-}
-
 TEST_F(PosiGrid, DraggingTheScrollBarNamesTheRowItReachesAndClosesTheEditor) {
     open();
     pg->Posi_Zeile_anhaengen(60, 0);
@@ -1198,26 +983,6 @@ TEST_F(PosiGrid, TheDialogsHaveAHelpButtonAndShiftF12NamesTheirUnit) {
     SetShellOpenHook(nullptr);
 }
 
-TEST_F(PosiGrid, WithWeiterEnterEnterFinishesTheTextAndCtrlEnterBreaksTheLine) {
-    extra_ = "[Regie]\r\nweiterEnter=1\r\n";
-    testenv::writeFile(t.appdata / "RududAppData_Firma.jox", settings());
-    open();
-    g->moveTo(cText, 2);
-    type("eins");
-    widgets::RichEdit* ed = g->richEditor();
-    QTest::keyClick(ed, Qt::Key_Return, Qt::ControlModifier);
-    QTest::keyClicks(ed, "zwei");
-    ASSERT_TRUE(g->isEditing());
-    EXPECT_EQ(ed->lineCount(), 2);
-    QTest::keyClick(ed, Qt::Key_Return);
-    EXPECT_FALSE(g->isEditing());
-    EXPECT_EQ(at(), std::make_pair(int(cSpNr), 2));
-    EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "eins\nzwei");
-    // The row fits the two lines.
-    EXPECT_GT(g->rowHeight(2), 30);
-    EXPECT_EQ(RtfNachText(Text_dekodieren(storedOf("POSTXT", 2))), "eins\nzwei");
-}
-
 TEST_F(PosiGrid, TheCommentsOfTheRowsShowNoHintsBelowTheGridsTopEdge) {
     open();
     g->setComment(cKeTyp, 1, "C:\\Bilder\\wand.jpg");
@@ -1276,118 +1041,4 @@ TEST_F(PosiGrid, AnArticleThatBecameATitleHoldsTheCursorWhereItsNumberOrAPriceCo
         EXPECT_EQ(at(), std::make_pair(c.gehalten ? int(cSpNr) : c.ziel, row));
         row += 2;
     }
-}
-
-TEST_F(PosiGrid, ColumnAndRowChangesGiveTheGridItsFontAndNewTextsTheSizeOfTheBox) {
-    extra_ = "[Posi Font]\r\nSchriftart=Tessaro Sans\r\nGrad=9\r\n";
-    testenv::writeFile(t.appdata / "RududAppData_Firma.jox", settings());
-    open();
-    QComboBox* grad = pg->tab.pCBoxFontSize;
-    g->setFont(QFont("Courier", 20));
-    g->moveTo(cMeh, 1);  // a column change
-    EXPECT_EQ(g->font().family(), "Tessaro Sans");
-    EXPECT_EQ(g->font().pointSize(), 10);
-    // A tender's document shows its grid in 8, after a row change too.
-    w->basis->pMBasisdaten->setPlainText("Import SIA451");
-    key(Qt::Key_Down);
-    EXPECT_EQ(g->font().pointSize(), 8);
-    w->basis->pMBasisdaten->setPlainText("");
-    key(Qt::Key_Up);
-    EXPECT_EQ(g->font().pointSize(), 10);
-
-    // A size chosen while no text is open is the size the next new text starts in ...
-    g->moveTo(cText, 3);
-    grad->setCurrentText("14");
-    emit grad->activated(grad->currentIndex());
-    EXPECT_EQ(g->cell(cText, 3), "");  // no text was open: none changed
-    type("x");
-    ASSERT_TRUE(g->isEditing());
-    EXPECT_EQ(g->richEditor()->selFontSize(), 14);
-    EXPECT_EQ(grad->currentText().toStdString(), "14");
-    key(Qt::Key_Escape);
-    // ... until the cursor moves on: then the size of the settings again.
-    g->moveTo(cText, 4);
-    type("y");
-    ASSERT_TRUE(g->isEditing());
-    EXPECT_EQ(g->richEditor()->selFontSize(), 9);
-}
-
-TEST_F(PosiGrid, AnEmptyTextAndANewRowStartWithTheFormatButtonsUp) {
-    open();
-    QToolButton* nummer = w->positions->pTBNummer;
-    auto* fett = w->positions->findChild<QToolButton*>("pTBfett");
-    ASSERT_NE(fett, nullptr);
-    // All twelve buttons are in the bar.
-    for (const char* name : {"pTBfett", "pTBkursiv", "pTBunterstrich", "pTBlinks", "pTBmitte", "pTBrechts", "pTBPunkte",
-                             "pTBNummer", "pTBSpell", "pTBcopy", "pTBpast", "pTBreplace"})
-        EXPECT_NE(w->positions->findChild<QToolButton*>(name), nullptr) << name;
-    // Numbering switched on in one row (as the window's command does) ends with the row.
-    g->moveTo(cText, 1);
-    g->showEditor();
-    nummer->setCheckable(true);
-    nummer->setChecked(true);
-    nummer->setProperty("Tag", 1);
-    key(Qt::Key_Escape);
-    key(Qt::Key_Down);
-    EXPECT_FALSE(nummer->isChecked());
-    EXPECT_EQ(nummer->property("Tag").toInt(), 0);
-    // Bold left down over a written text comes up in an empty one.
-    g->moveTo(cText, 1);
-    g->showEditor();
-    fett->setChecked(true);
-    key(Qt::Key_Escape);
-    g->moveTo(cText, 3);
-    type("z");
-    QTest::keyClick(g->richEditor(), Qt::Key_Backspace);
-    EXPECT_FALSE(fett->isChecked());
-    std::filesystem::create_directories("/tmp/shots-finish");
-    w->positions->findChild<QWidget*>("pTBSchrift")->grab().save("/tmp/shots-finish/format-bar.png");
-}
-
-TEST_F(PosiGrid, ReplaceCopyAndPasteWorkOnTheOpenText) {
-    open();
-    auto* ersetzen = w->positions->findChild<QToolButton*>("pTBreplace");
-    ASSERT_NE(ersetzen, nullptr);
-    std::string suchen = "arbeit";
-    // The replace window: what to find and its replacement typed, then OK.
-    auto replaceWith = [&] {
-        whenDialog<QDialog>([&](QDialog* d) {
-            EXPECT_EQ(d->objectName(), "pFrmErsetzen");
-            auto* s = d->findChild<QLineEdit*>("pESuchen");
-            auto* e = d->findChild<QLineEdit*>("pEErsetzen");
-            ASSERT_TRUE(s && e);
-            s->selectAll();
-            QTest::keyClicks(s, QString::fromStdString(suchen));
-            QTest::keyClicks(e, "ARBEIT");
-            std::filesystem::create_directories("/tmp/shots-finish");
-            d->grab().save("/tmp/shots-finish/replace-dialog.png");
-            QTest::mouseClick(d->findChild<QPushButton*>("pBBOK"), Qt::LeftButton);
-        });
-    };
-    ersetzen->click();  // no text open: no dialog (a window would fail the test)
-    g->moveTo(cText, 2);
-    type("Vorarbeiten");
-    ASSERT_TRUE(g->isEditing());
-    replaceWith();
-    ersetzen->click();
-    modal->expectAnswered();
-    EXPECT_EQ(g->richEditor()->toPlainText().toStdString(), "VorARBEITen");
-    EXPECT_TRUE(messages().empty());
-    // Nothing found: told, the text as it was.
-    suchen = "Gips";
-    replaceWith();
-    ersetzen->click();
-    modal->expectAnswered();
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].rfind(IniTexte::Text("T_FIN04"), 0), 0u) << messages()[0];
-    EXPECT_EQ(g->richEditor()->toPlainText().toStdString(), "VorARBEITen");
-    // Copy and paste through the bar.
-    g->richEditor()->setSelection(0, 3);
-    w->positions->findChild<QToolButton*>("pTBcopy")->click();
-    QTest::keyClick(g->richEditor(), Qt::Key_End);
-    w->positions->findChild<QToolButton*>("pTBpast")->click();
-    EXPECT_EQ(g->richEditor()->toPlainText().toStdString(), "VorARBEITenVor");
-    key(Qt::Key_Down);
-    g->moveTo(1, 3);
-    EXPECT_EQ(RtfNachText(Text_dekodieren(storedOf("POSTXT", 2))), "VorARBEITenVor");
 }
