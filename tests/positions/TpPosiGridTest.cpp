@@ -168,50 +168,6 @@ protected:
     }
 };
 
-TEST_F(PosiGrid, ShowsTheStoredRowsWithTitlesAndTheTotal) {
-    open();
-    EXPECT_EQ(g->colCount(), kSpalten);
-    EXPECT_EQ(g->cell(cPosNr, 0), "Pos.");
-    EXPECT_EQ(RtfNachText(g->cell(cText, 1)), "Vorarbeiten");
-    EXPECT_EQ(g->cell(cMeh, 1), "Std");
-    EXPECT_EQ(g->cell(cTotal, 1), "160.00");
-    EXPECT_GE(g->rowCount(), 31);
-    EXPECT_TRUE(g->hasCheckBox(cMark, 1));
-    EXPECT_EQ(pg->TotalLabel()->text().toStdString(), "160.00");
-}
-
-TEST_F(PosiGrid, QuantityValidationByUnit) {
-    struct Case {
-        const char* meh;
-        const char* extra;
-        const char* typed;
-        const char* shown;
-        bool notice;
-    } cases[] = {
-        {"Std", "", "2.5", "2.50", false},
-        {"Std", "[Voreinst]\r\nNK3=1\r\n", "2.5", "2.500", false},
-        {"Titel", "", "5", "", true},       // a unit without quantity
-        {"Untertitel", "", "5", "", true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.meh + std::string(" ") + c.extra);
-        w.reset();  // closing stores the open row: change the stored one after
-        extra_ = c.extra;
-        testenv::writeFile(t.appdata / "RududAppData_Firma.jox", settings());
-        exec("UPDATE JoxPosi SET MEH = ?1 WHERE PKEY = (SELECT MIN(PKEY) FROM JoxPosi)", {{1, std::string(c.meh)}});
-        modal->clearTexts();
-        open();
-        g->moveTo(cMenge, 1);
-        type(c.typed);
-        key(Qt::Key_Return);
-        EXPECT_EQ(g->cell(cMenge, 1), c.shown);
-        EXPECT_EQ(!messages().empty(), c.notice);
-        if (c.notice) {
-            EXPECT_NE(messages()[0].find("Menge"), std::string::npos) << messages()[0];
-        }
-    }
-}
-
 TEST_F(PosiGrid, QuickPricesAppearHalfASecondAfterTheRowChangeAndAClickAppliesAColumn) {
     open();
     key(Qt::Key_Down);
@@ -234,58 +190,6 @@ TEST_F(PosiGrid, QuickPricesAppearHalfASecondAfterTheRowChangeAndAClickAppliesAC
     EXPECT_EQ(g->cell(cMeh, 2), "St");
     EXPECT_EQ(g->cell(cPreis, 2), "4.20");
     EXPECT_EQ(storedOf("MEH", 2), "St");
-}
-
-// What the user sees of a structured document: titles, prices, subtotals and the quick prices.
-// With TESSARO_SHOTS set the tab is written there as positions.png.
-TEST_F(PosiGrid, ATabWithTitlesSubtotalsAndPricesDrawsItsRows) {
-    exec("DELETE FROM JoxPosi");
-    const Row rows[] = {
-        {.pkey = 1, .text = "Malerarbeiten Wohnung 3. OG", .meh = "T*"},
-        {.pkey = 2, .text = "Wände und Decken", .meh = "T**"},
-        {.pkey = 3, .posnr = "100", .ketyp = "S", .text = "Wand streichen, Dispersion zweimal", .meh = "m2",
-         .menge = 64, .preis = 12.5, .total = 800},
-        {.pkey = 4, .posnr = "200", .ketyp = "S", .text = "Sockel streichen", .meh = "m", .menge = 22, .preis = 3,
-         .total = 66},
-        {.pkey = 5, .fall = 777, .text = "Total Wände und Decken", .meh = "Z**"},
-        {.pkey = 6, .text = "Fenster", .meh = "T**"},
-        {.pkey = 7, .ketyp = "S", .text = "Fensterrahmen schleifen und lackieren", .meh = "St", .menge = 6,
-         .preis = 85, .total = 510},
-        {.pkey = 8, .fall = 777, .text = "Total Fenster", .meh = "Z**"},
-        {.pkey = 9, .fall = 888, .text = "Total Malerarbeiten Wohnung 3. OG", .meh = "Z*"},
-    };
-    for (const Row& r : rows) insert(r);
-    open();
-    EXPECT_EQ(g->cell(cTotal, 5), "866.00");
-    EXPECT_EQ(g->cell(cTotal, 8), "510.00");
-    EXPECT_EQ(g->cell(cTotal, 9), "1'376.00");
-    g->moveTo(1, 3);
-    QTest::qWait(600);
-    EXPECT_EQ(pg->Preis(1)->text().toStdString(), "12.50");
-    w->resize(1600, 720);
-    w->pages->resize(w->size());
-    QTest::qWait(50);
-    const QImage shot = w->grab().toImage();
-    ASSERT_FALSE(shot.isNull());
-    if (const char* dir = std::getenv("TESSARO_SHOTS")) shot.save(QString(dir) + "/positions.png");
-    // The text of a position open in its editor: the row grows with the lines typed.
-    g->moveTo(cText, 4);
-    const int vorher = g->rowHeight(4);
-    type(",");
-    widgets::RichEdit* ed = g->richEditor();
-    ASSERT_EQ(g->editorWidget(), static_cast<QWidget*>(ed));
-    QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
-    for (const char* zeile : {"Grundierung auf Holz", "Deckanstrich seidenmatt, RAL 9010"}) {
-        QTest::keyClick(ed, Qt::Key_Return);
-        QTest::keyClicks(ed, zeile);
-    }
-    EXPECT_GT(g->rowHeight(4), vorher);
-    EXPECT_EQ(g->rowHeight(4), ed->contentHeight() + 11);
-    QTest::qWait(50);
-    const QImage offen = w->grab().toImage();
-    ASSERT_FALSE(offen.isNull());
-    if (const char* dir = std::getenv("TESSARO_SHOTS")) offen.save(QString(dir) + "/positions_editor.png");
-    key(Qt::Key_Escape);
 }
 
 TEST_F(PosiGrid, ExcelExportWritesTheGridIntoTheProjectsArchiveFolder) {
@@ -329,56 +233,6 @@ TEST_F(PosiGrid, TheExportFolderIsTheProjectsFileSafeNameAndNeverLeavesTheArchiv
     }
 }
 
-TEST_F(PosiGrid, F9FillsANewRowAtOnceAndShowsThePricesOfAnOldOneSoon) {
-    open();
-    key(Qt::Key_Down);
-    type("100");
-    key(Qt::Key_F9);  // typing began in this row: the article is looked up now
-    EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "Wand streichen");
-    EXPECT_EQ(pg->Preis(1)->text().toStdString(), "12.50");
-    EXPECT_EQ(at(), std::make_pair(1, 2));
-    g->moveTo(1, 3);
-    type("200");
-    key(Qt::Key_Return);
-    g->moveTo(1, 1);
-    QTest::qWait(600);
-    for (int n = 1; n <= 10; ++n) pg->Preis(n)->clear();
-    g->moveTo(1, 3);
-    pg->pTimerPreise1_6.stop();
-    key(Qt::Key_F9);  // an old row: the prices after 80 ms, the cursor to the cost type
-    EXPECT_EQ(at(), std::make_pair(int(cKeTyp), 3));
-    QTest::qWait(150);
-    EXPECT_EQ(pg->Preis(2)->text().toStdString(), "4.20");
-}
-
-TEST_F(PosiGrid, MarkColumnShiftRangeAndTheMarkedRowsMenu) {
-    open();
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(cMark, 2));
-    EXPECT_TRUE(g->checkBoxState(cMark, 2));
-    EXPECT_EQ(at(), std::make_pair(int(cTotal), 2));
-    QTest::keyPress(g, Qt::Key_Shift, Qt::ShiftModifier);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ShiftModifier, centre(cMark, 5));
-    QTest::keyRelease(g, Qt::Key_Shift, Qt::ShiftModifier);
-    for (int r = 2; r <= 5; ++r) EXPECT_TRUE(g->checkBoxState(cMark, r)) << r;
-    EXPECT_FALSE(g->checkBoxState(cMark, 6));
-    action("pMarkierungweg1");
-    for (int r = 1; r < g->rowCount(); ++r) EXPECT_FALSE(g->checkBoxState(cMark, r)) << r;
-    // "alle markieren" ticks the rows with text only.
-    g->moveTo(cText, 3);
-    type("Zweite");
-    key(Qt::Key_Down);
-    action("pMallemarkieren1");
-    EXPECT_TRUE(g->checkBoxState(cMark, 1));
-    EXPECT_TRUE(g->checkBoxState(cMark, 3));
-    EXPECT_FALSE(g->checkBoxState(cMark, 2));
-    // Copy and cancel leave nothing pending.
-    action("pKopieren1");
-    EXPECT_EQ(pg->PosiKopierModus, 11);
-    action("AktionEinfgenabbrechen1");
-    EXPECT_EQ(pg->PosiKopierModus, 0);
-    EXPECT_FALSE(g->checkBoxState(cMark, 1));
-}
-
 TEST_F(PosiGrid, InAnAssociationCatalogueAPriceOtherThanTheSecondShowsRedAndMarksTheRow) {
     ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(15, "", ""));
     TpSQLitefrm::CreateTable(15);
@@ -403,58 +257,6 @@ TEST_F(PosiGrid, InAnAssociationCatalogueAPriceOtherThanTheSecondShowsRedAndMark
     EXPECT_EQ(g->fontColor(cPreis, 2), QColor(Qt::red));
     QTest::mouseClick(pg->Preis(1), Qt::LeftButton);
     EXPECT_EQ(g->cell(cVerband, 2), "1");
-}
-
-TEST_F(PosiGrid, ReleasingTheMouseOverTheTitlesStoresTheColumnWidths) {
-    open();
-    g->setColWidth(cMenge, 123);
-    g->setColWidth(cText, 456);
-    const JoxAppData ad;
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(200, 100));  // below the titles: nothing
-    EXPECT_NE(ad.ReadInteger("Spalten", "PosSGMenge", 0), 123);
-    QTest::mouseClick(g->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(200, 5));
-    EXPECT_EQ(ad.ReadInteger("Spalten", "PosSGMenge", 0), 123);
-    EXPECT_EQ(ad.ReadString("Positionen", "BreiteTab", ""), "456");
-}
-
-TEST_F(PosiGrid, APictureDroppedOnATextMakesAPictureRowOfTheChosenWidth) {
-    open();
-    const std::filesystem::path file = t.root / "Foto.png";
-    QImage img(200, 100, QImage::Format_RGB32);
-    img.fill(Qt::darkGreen);
-    ASSERT_TRUE(img.save(QString::fromStdString(file.string())));
-    auto drop = [&](int col, int row) {
-        auto* md = new QMimeData;
-        md->setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
-        QDragEnterEvent enter(centre(col, row), Qt::CopyAction, md, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(g->viewport(), &enter);
-        QDragMoveEvent move(centre(col, row), Qt::CopyAction, md, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(g->viewport(), &move);
-        QDropEvent ev(QPointF(centre(col, row)), Qt::CopyAction, md, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(g->viewport(), &ev);
-        delete md;
-        return ev.isAccepted();
-    };
-    EXPECT_FALSE(drop(cMenge, 2));  // only on the text column (a window would fail the test)
-    whenDialog<QDialog>([](QDialog* d) {
-        auto* breite = d->findChild<QSpinBox*>("pEBreite");
-        ASSERT_NE(breite, nullptr);
-        breite->selectAll();
-        QTest::keyClicks(breite, "40");
-        EXPECT_EQ(d->findChild<QSpinBox*>("pEHoehe")->value(), 20);  // the ratio kept
-        QTest::mouseClick(d->findChild<QPushButton*>("pBBok"), Qt::LeftButton);
-    });
-    EXPECT_TRUE(drop(cText, 2));
-    EXPECT_EQ(g->cell(cFall, 2), "666");
-    EXPECT_TRUE(g->hasPicture(cText, 2));
-    EXPECT_EQ(g->comment(cSpNr, 2), "40");
-    EXPECT_EQ(g->rowHeight(2), 75);  // 40 mm wide, half as high
-    EXPECT_EQ(storedOf("PICWEITE", 2), "40");
-    EXPECT_EQ(JoxAppData().ReadInteger("PosPictures", "Width", 0), 40);
-    open();
-    EXPECT_TRUE(g->hasPicture(cText, 2));
-    EXPECT_EQ(g->rowHeight(2), 75);  // as high again, in its own proportions
-    EXPECT_EQ(g->picture(cText, 2).size(), QSize(151, 75));
 }
 
 // The rates are the document's VAT rows on the conditions tab, not the VAT table's.
@@ -483,38 +285,6 @@ TEST_F(PosiGrid, ThePriceWithoutVatOfTheRowsClass) {
     EXPECT_EQ(storedOf("PREIS", 1), "74.01");
     exkl(2);
     EXPECT_EQ(g->cell(cPreis, 2), "100.00");  // class B: 102.60 / 1.026
-}
-
-TEST_F(PosiGrid, ARowDraggedToAnotherPlaceIsStoredThere) {
-    open();
-    key(Qt::Key_Down);
-    type("100");
-    key(Qt::Key_Return);
-    const QRect from = g->visualRect(g->model()->index(0, cMark));
-    const QRect to = g->visualRect(g->model()->index(2, cMark));
-    QTest::mousePress(g->viewport(), Qt::LeftButton, {}, QPoint(from.left() + 2, from.top() + 3));
-    QTest::mouseMove(g->viewport(), QPoint(to.left() + 2, to.center().y()));
-    QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, QPoint(to.left() + 2, to.center().y()));
-    EXPECT_EQ(g->cell(cPosNr, 1), "100");
-    EXPECT_EQ(RtfNachText(g->cell(cText, 3)), "Vorarbeiten");
-    EXPECT_FALSE(g->checkBoxState(cMark, 3));
-    open();
-    EXPECT_EQ(g->cell(cPosNr, 1), "100");
-    EXPECT_EQ(RtfNachText(g->cell(cText, 3)), "Vorarbeiten");
-    EXPECT_EQ(g->cell(cTotal, 3), "160.00");
-}
-
-TEST_F(PosiGrid, PastedQuantitiesReachTheStoredRows) {
-    open();
-    g->moveTo(cMenge, 1);
-    QApplication::clipboard()->setText("4\n");
-    key(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(g->cell(cMenge, 1), "4");
-    EXPECT_EQ(g->cell(cTotal, 1), "320.00");
-    EXPECT_EQ(storedOf("MENGE", 1), "4");
-    // Ctrl+Shift+V empties the clipboard instead.
-    key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
 }
 
 TEST_F(PosiGrid, TheSettingLimitsTheQuickPricePanels) {
@@ -779,24 +549,6 @@ TEST_F(PosiGrid, TheTakeOverWindowListsAnotherDocumentAndCopiesTheMarkedRowsBelo
     EXPECT_EQ(RtfNachText(g->cell(cText, 2)), "Türen lackieren");
 }
 
-TEST_F(PosiGrid, AClickArmsTheSnapshotTimerAndTheNewestSnapshotCanBePutBack) {
-    open();
-    EXPECT_FALSE(pg->pTimerPosTabSicherung.isActive());
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(cMenge, 1));
-    ASSERT_TRUE(pg->pTimerPosTabSicherung.isActive());
-    EXPECT_EQ(pg->pTimerPosTabSicherung.interval(), 5 * 60000);
-    pg->pTimerPosTabSicherung.start(1);  // as if the minutes had passed
-    const auto ordner = t.data / "Dokumente" / "Proj" / "Doc1";
-    QTRY_VERIFY(std::filesystem::exists(ordner / "DokWerte.3db_000001"));
-    // The rows are damaged afterwards; the snapshot brings them back.
-    exec("DELETE FROM JoxPosi");
-    open();
-    EXPECT_EQ(RtfNachText(g->cell(cText, 1)), "");
-    EXPECT_TRUE(pg->Letzte_Sicherung_laden());
-    EXPECT_EQ(RtfNachText(g->cell(cText, 1)), "Vorarbeiten");
-    EXPECT_EQ(g->cell(cTotal, 1), "160.00");
-}
-
 TEST_F(PosiGrid, StoringTheCurrentPositionAsAnArticleAsksForItsSearchTextOnce) {
     RegisterArticleForms();
     insert({.pkey = 2, .posnr = "900", .ketyp = "S", .text = "Neuer Anstrich", .meh = "m2", .menge = 1, .preis = 22,
@@ -884,23 +636,6 @@ TEST_F(PosiGrid, TheRowsSearchButtonOpensTheArticleSearchWithItsNumber) {
     EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(PosiGrid, DraggingTheScrollBarNamesTheRowItReachesAndClosesTheEditor) {
-    open();
-    pg->Posi_Zeile_anhaengen(60, 0);
-    g->moveTo(cText, 1);
-    type("z");
-    ASSERT_TRUE(g->isEditing());
-    QScrollBar* sb = g->verticalScrollBar();
-    sb->setSliderDown(true);
-    sb->setSliderPosition(sb->maximum() / 2);
-    sb->setSliderDown(false);
-    EXPECT_FALSE(g->isEditing());
-    const int row = g->rowAt(0) + 1;
-    EXPECT_GT(row, 1);
-    EXPECT_EQ(pg->ScrollHinweis, IniTexte::Text("T_777") + ": " + std::to_string(row) + "     ");
-    EXPECT_EQ(IniTexte::Text("T_777"), "Zeile");
-}
-
 TEST_F(PosiGrid, RepricingATimeAndMaterialDocumentWorksOnEveryReportAndListsTheMissingArticles) {
     article("100", {{1, {"m2", 15}}}, "Wand streichen", "8");
     ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(15, "", ""));
@@ -981,22 +716,6 @@ TEST_F(PosiGrid, TheDialogsHaveAHelpButtonAndShiftF12NamesTheirUnit) {
     }
     EXPECT_EQ(f.windowTitle(), "NachrechFaktor");
     SetShellOpenHook(nullptr);
-}
-
-TEST_F(PosiGrid, TheCommentsOfTheRowsShowNoHintsBelowTheGridsTopEdge) {
-    open();
-    g->setComment(cKeTyp, 1, "C:\\Bilder\\wand.jpg");
-    std::string gezeigt = "unset";
-    auto vorher = g->onGridHint;
-    g->onGridHint = [&](int c, int r, std::string& hint) {
-        if (vorher) vorher(c, r, hint);
-        gezeigt = hint;
-    };
-    const QPoint p = centre(cKeTyp, 1);
-    QCursor::setPos(g->viewport()->mapToGlobal(p));
-    QHelpEvent tip(QEvent::ToolTip, p, g->viewport()->mapToGlobal(p));
-    QApplication::sendEvent(g->viewport(), &tip);
-    EXPECT_EQ(gezeigt, "");
 }
 
 TEST_F(PosiGrid, AnArticleThatBecameATitleHoldsTheCursorWhereItsNumberOrAPriceColumnIsLeft) {

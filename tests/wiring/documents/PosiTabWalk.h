@@ -11,6 +11,7 @@
 #include "positions/TpTSPositionen.h"
 #include "platform/widgets/RichEdit.h"
 
+#include <QMessageBox>
 #include <QToolButton>
 
 namespace acceptance {
@@ -40,6 +41,36 @@ protected:
         if (!started_) begin();
         newDocument(shortName, "Positionen " + shortName);
         showPositions();
+    }
+    // The settings window's tab `settingsTab`, the option of the setting section/key chosen by a
+    // click on it, and OK; with `restart`, the notice that the program ends is answered and the
+    // program started again.
+    void chooseOption(int settingsTab, const std::string& section, const std::string& name, bool restart) {
+        whenModal([=](QWidget* m) {
+            auto* s = qobject_cast<TpFrmVoreinst2*>(m);
+            ASSERT_NE(s, nullptr) << m->metaObject()->className();
+            QTest::mouseClick(s->pTSVorein2, Qt::LeftButton, {}, s->pTSVorein2->tabRect(settingsTab).center());
+            widgets::StringGrid* list = s->pAdvSGTypA;
+            int row = -1;
+            for (int r = 1; r < list->rowCount(); ++r)
+                if (list->cell(4, r) == section && list->cell(5, r) == name) row = r;
+            if (row > 0) clickCell(list, 3, row);
+            EXPECT_GT(row, 0) << section << "/" << name << " is not on tab " << settingsTab;
+            click(s->pBBok);
+        });
+        if (restart)
+            whenModal([](QWidget* m) {
+                auto* notice = qobject_cast<QMessageBox*>(m);
+                ASSERT_NE(notice, nullptr) << m->metaObject()->className();
+                ASSERT_FALSE(notice->buttons().isEmpty());
+                QMetaObject::invokeMethod(notice->buttons().front(), "click", Qt::QueuedConnection);
+            });
+        window().pMMenuVoreinstDoku->trigger();
+        wait(200);
+        expectModalsAnswered();
+        if (!restart) return;
+        closeWindow();  // the walk keeps the process from ending: the window is closed instead
+        start();
     }
     // The window started, without a document.
     void begin() {
