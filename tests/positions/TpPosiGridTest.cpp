@@ -168,29 +168,6 @@ protected:
     }
 };
 
-TEST_F(PosiGrid, ExcelExportWritesTheGridIntoTheProjectsArchiveFolder) {
-    open();
-    std::string proposed;
-    const std::filesystem::path file = t.root / "Positionen.xlsx";
-    whenDialog<QFileDialog>([&](QFileDialog* f) {
-        proposed = f->directory().absolutePath().toStdString();
-        auto* name = f->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(name, nullptr);
-        name->selectAll();
-        QTest::keyClicks(name, QString::fromStdString(file.string()));
-        QTest::keyClick(name, Qt::Key_Return);
-    });
-    w->positions->pLMDExcelExport->click();
-    EXPECT_EQ(std::filesystem::path(proposed), t.data / "Archiv" / "Proj");
-    ASSERT_TRUE(std::filesystem::exists(file));
-    EXPECT_GT(std::filesystem::file_size(file), 100u);
-    // Cancelled: nothing written.
-    std::filesystem::remove(file);
-    whenDialog<QFileDialog>([](QFileDialog* f) { f->reject(); });
-    w->positions->pLMDExcelExport->click();
-    EXPECT_FALSE(std::filesystem::exists(file));
-}
-
 TEST_F(PosiGrid, TheExportFolderIsTheProjectsFileSafeNameAndNeverLeavesTheArchive) {
     open();
     const struct {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -33,6 +34,28 @@ protected:
         ASSERT_NE(a, nullptr) << name;
         a->trigger();
         wait(20);
+    }
+    // "Excel" on the tab: the folder the save window proposes, and the file written when `file`
+    // is typed there (the window cancelled when it is empty).
+    std::filesystem::path exportTo(const std::filesystem::path& file) {
+        std::filesystem::path proposed;
+        whenModal([&](QWidget* m) {
+            auto* f = qobject_cast<QFileDialog*>(m);
+            ASSERT_NE(f, nullptr) << m->metaObject()->className();
+            proposed = f->directory().absolutePath().toStdString();
+            if (file.empty()) {
+                QMetaObject::invokeMethod(f, "reject", Qt::QueuedConnection);
+                return;
+            }
+            auto* name = f->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            typeOver(name, file.string());
+            key(name, Qt::Key_Return);
+        });
+        click(pg->tab.pLMDExcelExport);
+        wait(200);
+        expectModalsAnswered();
+        return proposed;
     }
 };
 
@@ -84,7 +107,9 @@ TEST_F(PosiRowsWalk, QuantityValidationByUnit) {
         expectModalsAnswered();
         EXPECT_EQ(g->cell(cMenge, row), c.shown);
         ASSERT_EQ(messages().size(), before + (c.notice ? 1 : 0));
-        if (c.notice) EXPECT_NE(messages().back().find("Menge"), std::string::npos) << messages().back();
+        if (c.notice) {
+            EXPECT_NE(messages().back().find("Menge"), std::string::npos) << messages().back();
+        }
         ++row;
     }
     // Three decimals chosen in the settings (they take effect at the next start): the hours show three.
@@ -289,6 +314,20 @@ TEST_F(PosiRowsWalk, AClickArmsTheSnapshotTimerAndTheNewestSnapshotCanBePutBack)
     wait(100);
     EXPECT_EQ(text(2), "W\xC3\xA4nde streichen, Dispersion zweimal");
     EXPECT_EQ(g->cell(cTotal, 6), "18'450.00");
+}
+
+// "Excel" proposes the project's folder in the archive; the grid is written to the file named,
+// nothing when cancelled.
+TEST_F(PosiRowsWalk, ExcelExportWritesTheGridIntoTheProjectsArchiveFolder) {
+    openOffer();
+    const std::filesystem::path archive = std::filesystem::weakly_canonical(dataFolder() / "Archiv");
+    const std::filesystem::path file = dataFolder() / "Positionen.xlsx";
+    EXPECT_EQ(std::filesystem::weakly_canonical(exportTo(file)), archive / "Seeweg 12");
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_GT(std::filesystem::file_size(file), 100u);
+    std::filesystem::remove(file);
+    exportTo({});
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 }  // namespace
