@@ -186,22 +186,6 @@ TEST_F(PosiGrid, TheExportFolderIsTheProjectsFileSafeNameAndNeverLeavesTheArchiv
     }
 }
 
-TEST_F(PosiGrid, TheSettingLimitsTheQuickPricePanels) {
-    preise_ = "1";
-    testenv::writeFile(t.appdata / "RududAppData_Firma.jox", settings());
-    open();
-    key(Qt::Key_Down);
-    type("200");
-    key(Qt::Key_Return);
-    g->moveTo(1, 1);
-    g->moveTo(1, 2);
-    QTest::qWait(600);
-    EXPECT_EQ(pg->Preis(1)->text().toStdString(), "3.00");
-    EXPECT_EQ(pg->Preis(2)->text().toStdString(), "");  // column 2 has a price, but only one panel is shown
-    EXPECT_FALSE(pg->Gruppe(2)->isVisibleTo(w.get()));
-    EXPECT_TRUE(pg->Gruppe(1)->isVisibleTo(w.get()));
-}
-
 }  // namespace
 
 TEST_F(PosiGrid, RepricingATimeAndMaterialDocumentWorksOnEveryReportAndListsTheMissingArticles) {

@@ -116,6 +116,28 @@ TEST_F(PosiArticleWalk, QuickPricesAppearHalfASecondAfterTheRowChangeAndAClickAp
     EXPECT_EQ(storedOf("MEH", row), "St");
 }
 
+// One quick price panel set in the article mask's settings: after the next start only the first
+// column's price shows.
+TEST_F(PosiArticleWalk, TheSettingLimitsTheQuickPricePanels) {
+    article("Maler", "2000", "Sockel", {{"m", 3}, {"St", 4.2}});
+    begin();
+    setCheck(8, "ArtikelSuche", "NoEnter", false);
+    typeSetting(7, "Artikelmaske", "Preise", "1");
+    // The positions tab lays its panels out when the program starts.
+    closeWindow();
+    start();
+    openOffer();
+    const int row = kFirstEmpty;
+    typeArticle(row, "2000");
+    clickCell(g, cPosNr, 1);
+    clickCell(g, cPosNr, row);
+    waitForPrices();
+    EXPECT_EQ(pg->Preis(1)->text().toStdString(), "3.00");
+    EXPECT_EQ(pg->Preis(2)->text().toStdString(), "");  // column 2 has a price, but only one panel is shown
+    EXPECT_FALSE(pg->Gruppe(2)->isVisibleTo(&window()));
+    EXPECT_TRUE(pg->Gruppe(1)->isVisibleTo(&window()));
+}
+
 // In a trade association's catalogue a price other than the second shows red; taken, the row is
 // marked as off the association's price.
 TEST_F(PosiArticleWalk, InAnAssociationCatalogueAPriceOtherThanTheSecondShowsRedAndMarksTheRow) {

@@ -10,9 +10,14 @@
 #include "positions/TpPosiGrid.h"
 #include "positions/TpTSPositionen.h"
 #include "platform/widgets/RichEdit.h"
+#include "settings/TpFrmVoreinst2.h"
 
 #include <QMessageBox>
+#include <QTabBar>
+#include <QTest>
 #include <QToolButton>
+
+#include <functional>
 
 namespace acceptance {
 
@@ -42,21 +47,38 @@ protected:
         newDocument(shortName, "Positionen " + shortName);
         showPositions();
     }
-    // The settings window's tab `settingsTab`, the option of the setting section/key chosen by a
-    // click on it, and OK; with `restart`, the notice that the program ends is answered and the
-    // program started again.
-    void chooseOption(int settingsTab, const std::string& section, const std::string& name, bool restart) {
-        whenModal([=](QWidget* m) {
+    // The settings window's tab `settingsTab` of the first row of tabs (or of the second) chosen by
+    // a click; the grid's row of the setting section/key, -1 when it is not on the tab.
+    static int settingsRow(TpFrmVoreinst2* s, bool secondRow, int settingsTab, const std::string& section,
+                           const std::string& name) {
+        QTabBar* bar = secondRow ? s->pTSVorein2b : s->pTSVorein2;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(settingsTab).center());
+        widgets::StringGrid* list = s->pAdvSGTypA;
+        for (int r = 1; r < list->rowCount(); ++r)
+            if (list->cell(4, r) == section && list->cell(5, r) == name) return r;
+        ADD_FAILURE() << section << "/" << name << " is not on tab " << settingsTab;
+        return -1;
+    }
+    // The settings window from the menu, `change` done in it, OK.
+    void inSettings(const std::function<void(TpFrmVoreinst2*)>& change) {
+        whenModal([change](QWidget* m) {
             auto* s = qobject_cast<TpFrmVoreinst2*>(m);
             ASSERT_NE(s, nullptr) << m->metaObject()->className();
-            QTest::mouseClick(s->pTSVorein2, Qt::LeftButton, {}, s->pTSVorein2->tabRect(settingsTab).center());
-            widgets::StringGrid* list = s->pAdvSGTypA;
-            int row = -1;
-            for (int r = 1; r < list->rowCount(); ++r)
-                if (list->cell(4, r) == section && list->cell(5, r) == name) row = r;
-            if (row > 0) clickCell(list, 3, row);
-            EXPECT_GT(row, 0) << section << "/" << name << " is not on tab " << settingsTab;
+            change(s);
             click(s->pBBok);
+        });
+    }
+    void runSettings() {
+        window().pMMenuVoreinstDoku->trigger();
+        wait(200);
+        expectModalsAnswered();
+    }
+    // The option of the setting section/key on a tab of the first row chosen by a click on it; with
+    // `restart`, the notice that the program ends is answered and the program started again.
+    void chooseOption(int settingsTab, const std::string& section, const std::string& name, bool restart) {
+        inSettings([=](TpFrmVoreinst2* s) {
+            const int row = settingsRow(s, false, settingsTab, section, name);
+            if (row > 0) clickCell(s->pAdvSGTypA, 3, row);
         });
         if (restart)
             whenModal([](QWidget* m) {
@@ -65,12 +87,23 @@ protected:
                 ASSERT_FALSE(notice->buttons().isEmpty());
                 QMetaObject::invokeMethod(notice->buttons().front(), "click", Qt::QueuedConnection);
             });
-        window().pMMenuVoreinstDoku->trigger();
-        wait(200);
-        expectModalsAnswered();
+        runSettings();
         if (!restart) return;
         closeWindow();  // the walk keeps the process from ending: the window is closed instead
         start();
+    }
+    // The value of the setting section/key on a tab of the second row typed over.
+    void typeSetting(int settingsTab, const std::string& section, const std::string& name, const std::string& value) {
+        inSettings([=](TpFrmVoreinst2* s) {
+            const int row = settingsRow(s, true, settingsTab, section, name);
+            if (row <= 0) return;
+            widgets::StringGrid* list = s->pAdvSGTypA;
+            clickCell(list, 3, row);
+            QWidget* editor = list->editorWidget() ? list->editorWidget() : list;
+            typeOver(editor, value);
+            key(editor, Qt::Key_Return);
+        });
+        runSettings();
     }
     // The window started, without a document.
     void begin() {
