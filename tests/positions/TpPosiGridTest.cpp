@@ -188,59 +188,6 @@ TEST_F(PosiGrid, TheExportFolderIsTheProjectsFileSafeNameAndNeverLeavesTheArchiv
 
 }  // namespace
 
-TEST_F(PosiGrid, RepricingATimeAndMaterialDocumentWorksOnEveryReportAndListsTheMissingArticles) {
-    article("100", {{1, {"m2", 15}}}, "Wand streichen", "8");
-    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(15, "", ""));
-    TpSQLitefrm::CreateTable(15);
-    for (auto [nr, name] : {std::pair{"7", "Hausliste"}, {"8", "Neue Preise"}})
-        ASSERT_TRUE(TpSQLitefrm::connection().exec("INSERT INTO JoxTable (KT_KATNR, KT_KATNAME, KT_KATTYP) VALUES (?1, ?2, 0)",
-                                                   {{1, nr}, {2, name}}));
-    TpSQLitefrm::CloseDataBase();
-    insert({.pkey = 2, .rap = 3, .spnr = 1, .posnr = "100", .ketyp = "S", .text = "Wand", .meh = "m2", .katalog = "7",
-            .menge = 2, .preis = 12.5, .total = 25});
-    insert({.pkey = 3, .rap = 4, .spnr = 1, .posnr = "555", .ketyp = "S", .text = "Fehlt", .meh = "St", .katalog = "7",
-            .menge = 1, .preis = 5, .total = 5});
-    insert({.pkey = 4, .rap = 4, .posnr = "100", .text = "Titel", .meh = "T*"});
-    insert({.pkey = 5, .rap = 4, .spnr = 0, .posnr = "100", .ketyp = "S", .text = "Ohne Spalte", .meh = "m2",
-            .menge = 1, .preis = 9, .total = 9});
-    // A "%" row: its discount is a percentage of quantity times price.
-    insert({.pkey = 6, .rap = 3, .spnr = 1, .posnr = "100", .ketyp = "S", .text = "Zuschlag", .meh = "m2",
-            .sptxt = "Std %", .katalog = "7", .menge = 2, .preis = 12, .total = 19.2, .rabfakt = 80});
-    RegisterCatalogueForms();
-    RegisterArticleForms();
-    regie_ = true;
-    open();
-    whenDialog<TpFrmPosiKatPreiseAnpassen>([&](TpFrmPosiKatPreiseAnpassen* p) {
-        QTest::mouseClick(p->pSBSoll, Qt::LeftButton);
-        QTest::mouseClick(p->pBBok, Qt::LeftButton);
-        EXPECT_EQ(p->result(), QDialog::Accepted);
-    });
-    modal->when([](QWidget* m) { pickCatalogue(m, "8"); });
-    modal->whenMessage(JoxMessage::kYes);
-    QTest::mouseClick(pg->tab.pLMDPreiseAnpassen, Qt::LeftButton);
-    modal->expectAnswered();
-    // Every report's rows, in the database; titles and rows without a price column stay.
-    EXPECT_EQ(stored("PREIS", 3)[2], "15");
-    EXPECT_EQ(stored("TOTAL", 3)[2], "30");
-    EXPECT_EQ(stored("TOTAL2", 3)[2], "30");
-    EXPECT_EQ(stored("KATALOG", 3)[2], "8");
-    EXPECT_EQ(stored("TOTAL", 3)[6], "24");  // 2 x 15 at 80 %
-    EXPECT_EQ(stored("TOTAL2", 3)[6], "24");
-    EXPECT_EQ(stored("PREIS", 4)[5], "9");
-    EXPECT_EQ(stored("PREIS", 4)[3], "5");
-    // The missing article is listed once, with its report, in the notice window.
-    const auto& fehlt = TpFrmPosiKatPreiseAnpassen::NichtGefundenListe();
-    ASSERT_EQ(fehlt.size(), 1u);
-    EXPECT_NE(fehlt[0].find("555"), std::string::npos) << fehlt[0];
-    EXPECT_NE(fehlt[0].find("\t4"), std::string::npos) << fehlt[0];
-    TpFrmNoFound* n = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<TpFrmNoFound*>(top); f && f->isVisible()) n = f;
-    ASSERT_NE(n, nullptr);
-    EXPECT_NE(n->pMemo->toPlainText().indexOf("555"), -1);
-    n->close();
-}
-
 TEST_F(PosiGrid, AnArticleThatBecameATitleHoldsTheCursorWhereItsNumberOrAPriceColumnIsLeft) {
     article("300", {{1, {"T*", 0}}}, "Malerarbeiten");
     open();

@@ -15,7 +15,9 @@
 #include "positions/TpFrmNachrechFaktor.h"
 #include "positions/TpFrmNummerierung.h"
 #include "positions/TpFrmPosiKatPreiseAnpassen.h"
+#include "reports/RapportDaten.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -85,6 +87,26 @@ protected:
         clickCell(g, cPosNr, row);
         typeIn(nr);
         press(Qt::Key_Return);
+    }
+    // "Preise anpassen": in its window the catalogue of that number picked and OK, the question
+    // answered yes. What the window named as the catalogue before the pick and after it.
+    std::pair<std::string, std::string> reprice(const std::string& nr) {
+        std::pair<std::string, std::string> shown;
+        whenModal([&](QWidget* m) {
+            auto* p = qobject_cast<TpFrmPosiKatPreiseAnpassen*>(m);
+            ASSERT_NE(p, nullptr) << m->metaObject()->className();
+            shown.first = p->pPSoll->text().toStdString();
+            click(p->pSBSoll);
+            wait(50);
+            shown.second = p->pPSoll->text().toStdString();
+            click(p->pBBok);
+        });
+        pickCatalogue(nr);
+        answerMessage();  // yes, reprice
+        click(pg->tab.pLMDPreiseAnpassen);
+        wait(300);
+        expectModalsAnswered();
+        return shown;
     }
     // The quick price panels filled: the timer of the row change has run.
     void waitForPrices() { wait(650); }
@@ -380,20 +402,9 @@ TEST_F(PosiArticleWalk, RepricingTakesThePricesOfTheChosenCatalogueIntoTheGrid) 
     const int row = kFirstEmpty;
     typeArticle(row, "1031");
     ASSERT_EQ(g->cell(cPreis, row), "13.20");
-    whenModal([&](QWidget* m) {
-        auto* p = qobject_cast<TpFrmPosiKatPreiseAnpassen*>(m);
-        ASSERT_NE(p, nullptr) << m->metaObject()->className();
-        EXPECT_TRUE(p->pPSoll->text().isEmpty());
-        click(p->pSBSoll);
-        wait(50);
-        EXPECT_EQ(p->pPSoll->text(), "Neue Preise");
-        click(p->pBBok);
-    });
-    pickCatalogue("Neu");
-    answerMessage();  // yes, reprice
-    click(pg->tab.pLMDPreiseAnpassen);
-    wait(200);
-    expectModalsAnswered();
+    const auto [before, after] = reprice("Neu");
+    EXPECT_EQ(before, "");
+    EXPECT_EQ(after, "Neue Preise");
     EXPECT_EQ(g->cell(cPreis, row), "15.00");
     EXPECT_EQ(g->cell(cKatalog, row), "Neu");
     EXPECT_EQ(storedOf("PREIS", row), "15");
@@ -401,6 +412,65 @@ TEST_F(PosiArticleWalk, RepricingTakesThePricesOfTheChosenCatalogueIntoTheGrid) 
     EXPECT_EQ(JoxAppData().ReadString("Artikel", "AktKatInt", ""), "Neu");
     // The demo's own rows come from no catalogue: their prices stay.
     EXPECT_EQ(g->cell(cPreis, 2), "28.50");
+}
+
+// In a time-and-material document the repricing works on the rows of every report, stored; an
+// article the chosen catalogue lacks is listed once, with its report, in the notice window.
+TEST_F(PosiArticleWalk, RepricingATimeAndMaterialDocumentWorksOnEveryReportAndListsTheMissingArticles) {
+    catalogue("Neu", "Neue Preise", 0);
+    article("Neu", "1031", "Wand", {{"m2", 15}});
+    begin();
+    setCheck(8, "ArtikelSuche", "NoEnter", false);
+    newRegieDocument("RG-PREIS", "Regie Preise");
+    newReportOnTab("1.3.2024");
+    showPositions();
+    typeArticle(1, "1031");
+    typeIn("2");
+    press(Qt::Key_Return);
+    ASSERT_EQ(g->cell(cTotal, 1), "26.40");
+    // F8: the surcharge row below the article, its 20 % typed (which the surcharge rows count as 18).
+    clickCell(g, cPosNr, 1);
+    press(Qt::Key_F8);
+    ASSERT_EQ(at(), std::make_pair(int(cRabatt), 2));
+    typeIn("20");
+    press(Qt::Key_Return);
+    newReportOnTab("2.3.2024");
+    showPositions();
+    typeArticle(1, "1060");  // not in the new catalogue
+    typeIn("3");
+    press(Qt::Key_Return);
+    typeArticle(2, "1031");
+    typeIn("4");
+    press(Qt::Key_Return);
+    const auto reports = rapport::ReadHeaders({::Dokument().aKBezOrdner, ::Dokument().aAliasDoku});
+    ASSERT_EQ(reports.size(), 2u);
+    reprice("Neu");
+    // A column of the report's row of that article (the article row, not its surcharge row,
+    // unless `surcharge`).
+    auto stored = [](std::int64_t report, const std::string& nr, const std::string& column, bool surcharge = false) {
+        return walkdata::stored("SELECT " + column + " FROM JoxPosi WHERE RAPNR = " + std::to_string(report) +
+                                " AND POSNR = '" + nr + "' AND SPTXT " + (surcharge ? "= '% ZUS'" : "<> '% ZUS'"));
+    };
+    EXPECT_EQ(stored(reports[0].pkey, "1031", "PREIS"), "15");
+    EXPECT_EQ(stored(reports[0].pkey, "1031", "TOTAL"), "30");
+    EXPECT_EQ(stored(reports[0].pkey, "1031", "KATALOG"), "Neu");
+    EXPECT_EQ(stored(reports[1].pkey, "1031", "TOTAL"), "60");
+    // The surcharge row: its percentage of quantity times the new price.
+    EXPECT_EQ(stored(reports[0].pkey, "1031", "PREIS", true), "15");
+    EXPECT_EQ(stored(reports[0].pkey, "1031", "TOTAL", true), "5.4");
+    EXPECT_NEAR(std::stod(stored(reports[0].pkey, "1031", "TOTAL2", true)), 5.4, 1e-9);  // unrounded
+    EXPECT_EQ(stored(reports[1].pkey, "1060", "PREIS"), "6.5");
+    const auto& fehlt = TpFrmPosiKatPreiseAnpassen::NichtGefundenListe();
+    ASSERT_EQ(fehlt.size(), 1u);
+    EXPECT_NE(fehlt[0].find("1060"), std::string::npos) << fehlt[0];
+    EXPECT_NE(fehlt[0].find("\t" + std::to_string(reports[1].pkey)), std::string::npos) << fehlt[0];
+    TpFrmNoFound* n = window().findChild<TpFrmNoFound*>();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TpFrmNoFound*>(top); f && f->isVisible()) n = f;
+    ASSERT_NE(n, nullptr);
+    EXPECT_TRUE(n->isVisible());
+    EXPECT_NE(n->pMemo->toPlainText().indexOf("1060"), -1);
+    n->close();
 }
 
 // The numbering window previews the formats and numbers the rows from the current one; its
