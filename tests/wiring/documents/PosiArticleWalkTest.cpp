@@ -316,7 +316,7 @@ TEST_F(PosiArticleWalk, StoringTheCurrentPositionAsAnArticleAsksForItsSearchText
     EXPECT_FALSE(g->checkBoxState(cMark, kFirstEmpty));
 }
 
-TEST_F(PosiArticleWalk, AnArticleThatBecameATitleHoldsTheCursorWhereItsNumberIsLeft) {
+TEST_F(PosiArticleWalk, AnArticleThatBecameATitleHoldsTheCursorWhereItsNumberOrAPriceColumnIsLeft) {
     article("Maler", "3000", "Malerarbeiten", {{"T*", 0}});
     openOfferLookingUp();
     auto titelEingeben = [&](int row) {
@@ -342,6 +342,29 @@ TEST_F(PosiArticleWalk, AnArticleThatBecameATitleHoldsTheCursorWhereItsNumberIsL
     EXPECT_EQ(text(row).rfind("W\xC3\xA4nde mit Dispersion weiss", 0), 0u) << text(row);
     EXPECT_EQ(g->cell(cMeh, row), "m2");
     EXPECT_EQ(g->cell(cPreis, row), "13.20");
+    // A valid price column typed into the title's column 5 holds the cursor there; other numbers
+    // let it go. The keys reach that column as the user does: right to the unit of the row below,
+    // left to its column 5, up into the title.
+    struct Case {
+        const char* spalte;
+        int taste;
+        int bleibt;
+    };
+    const Case cases[] = {{"2", Qt::Key_Right, cSpNr}, {"2", Qt::Key_Return, cSpNr}, {"0", Qt::Key_Right, cSpTxt}};
+    int titel = row + 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.spalte) + " " + std::to_string(c.taste));
+        titelEingeben(titel);
+        press(Qt::Key_Down);
+        for (int step = 0; step < 10 && g->col() < cMeh; ++step) press(Qt::Key_Right);
+        for (int step = 0; step < 10 && g->col() > cSpNr; ++step) press(Qt::Key_Left);
+        press(Qt::Key_Up);
+        ASSERT_EQ(at(), std::make_pair(int(cSpNr), titel));
+        typeIn(c.spalte);
+        press(c.taste);
+        EXPECT_EQ(at(), std::make_pair(c.bleibt, titel));
+        titel += 3;
+    }
 }
 
 // The catalogue label opens the picker: cancelled, the catalogue stays; chosen, the new one with
@@ -458,7 +481,8 @@ TEST_F(PosiArticleWalk, RepricingATimeAndMaterialDocumentWorksOnEveryReportAndLi
     // The surcharge row: its percentage of quantity times the new price.
     EXPECT_EQ(stored(reports[0].pkey, "1031", "PREIS", true), "15");
     EXPECT_EQ(stored(reports[0].pkey, "1031", "TOTAL", true), "5.4");
-    EXPECT_NEAR(std::stod(stored(reports[0].pkey, "1031", "TOTAL2", true)), 5.4, 1e-9);  // unrounded
+    const QString total2 = QString::fromStdString(stored(reports[0].pkey, "1031", "TOTAL2", true));
+    EXPECT_NEAR(total2.toDouble(), 5.4, 1e-9);  // unrounded
     EXPECT_EQ(stored(reports[1].pkey, "1060", "PREIS"), "6.5");
     const auto& fehlt = TpFrmPosiKatPreiseAnpassen::NichtGefundenListe();
     ASSERT_EQ(fehlt.size(), 1u);

@@ -3,6 +3,8 @@
 // widths, the snapshot, with the factory settings.
 #include "PosiTabWalk.h"
 
+#include "documents/TpFrmProjekt.h"
+#include "documents/TpFrmProjektNeu.h"
 #include "foundation/IniTexte.h"
 #include "positions/TpFrmNummerierung.h"
 
@@ -14,10 +16,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <QUrl>
 
@@ -328,6 +332,43 @@ TEST_F(PosiRowsWalk, ExcelExportWritesTheGridIntoTheProjectsArchiveFolder) {
     std::filesystem::remove(file);
     exportTo({});
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// A project renamed in the browser to a name no folder can take is refused, as a folder that cannot
+// be renamed is: the project keeps its name, its documents open, the export proposes its folder.
+TEST_F(PosiRowsWalk, ARenameToANameNoFolderCanTakeIsRefusedAndTheDocumentsStayThere) {
+    begin();
+    const std::filesystem::path archive = std::filesystem::weakly_canonical(dataFolder() / "Archiv");
+    for (const char* project : {"..", "."}) {
+        SCOPED_TRACE(project);
+        const std::size_t before = messages().size();
+        whenModal([&](QWidget* m) {
+            QPointer<TpFrmProjekt> browser = qobject_cast<TpFrmProjekt*>(m);
+            ASSERT_NE(browser, nullptr) << m->metaObject()->className();
+            whenModal([&](QWidget* e) {
+                auto* edit = qobject_cast<TpFrmProjektAendern*>(e);
+                ASSERT_NE(edit, nullptr) << e->metaObject()->className();
+                typeOver(edit->pEKBez, project);
+                QTimer::singleShot(0, edit, [edit] { click(edit->pBBok); });
+            });
+            whenModal([](QWidget* notice) { QMetaObject::invokeMethod(notice, "accept", Qt::QueuedConnection); });
+            QTimer::singleShot(0, browser, [browser] { click(browser->pBBAendern1); });
+            QTimer::singleShot(400, [browser] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* edit = qobject_cast<TpFrmProjektAendern*>(w); edit && edit->isVisible())
+                        QMetaObject::invokeMethod(edit, "reject", Qt::QueuedConnection);
+                if (browser) QMetaObject::invokeMethod(browser, "reject", Qt::QueuedConnection);
+            });
+        });
+        click(window().pTBOrdner);
+        wait(800);
+        expectModalsAnswered();
+        EXPECT_EQ(shownSince(before, IniTexte::Text("T_3965")), 1);
+        openOffer();
+        ASSERT_EQ(::Dokument().aKBezOrdner, "Seeweg 12");
+        EXPECT_EQ(text(2), "W\xC3\xA4nde streichen, Dispersion zweimal");
+        EXPECT_EQ(std::filesystem::weakly_canonical(exportTo({})), archive / "Seeweg 12");
+    }
 }
 
 }  // namespace
