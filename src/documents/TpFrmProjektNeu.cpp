@@ -181,6 +181,14 @@ Outcome ChangeProject(const std::string& oldShown, const std::string& shortName,
     const fs::path base = os::toHostPath(docs);
     const fs::path from = base / cleanOld, to = base / cleanNew;
     bool renamed = false;
+    if (cleanOld != cleanNew && JoxPCloud::IsPlainName(cleanOld) && !JoxPCloud::IsPlainName(cleanNew)) {
+        // A name no folder can take ("..") would leave the project's documents behind in the old one.
+        std::error_code ec;
+        if (fs::exists(from, ec)) {
+            Browserstand().ProjektZurueck = 1;
+            return {false, "T_3965", 1};
+        }
+    }
     if (cleanOld != cleanNew && JoxPCloud::IsPlainName(cleanOld) && JoxPCloud::IsPlainName(cleanNew)) {
         std::error_code ec;
         if (fs::exists(from, ec)) {

@@ -185,6 +185,10 @@ TpMainfrm::TpMainfrm(QWidget* owner) : QMainWindow(owner) {
 }
 
 TpMainfrm::~TpMainfrm() {
+    // The windows it owns are destroyed after its controls: one that still shows (the article
+    // search beside the positions) moves the focus as it goes, which must not reach the page
+    // control's handler any more.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     if (pMainfrm == this) pMainfrm = nullptr;
     if (&Dokument() == &document) SetDokument(nullptr);
     if (CurrentDocumentWindow() == this) SetDocumentWindow(nullptr);
