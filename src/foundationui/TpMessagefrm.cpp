@@ -19,7 +19,12 @@
 
 namespace {
 
-std::function<void(int)> countdownWait = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+void sleepFor(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+std::function<void(int)>& countdownWait() {
+    static std::function<void(int)> wait = sleepFor;
+    return wait;
+}
 
 QPixmap pictureStrip(int picture) {
     static const QStyle::StandardPixmap icons[] = {QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxQuestion,
@@ -36,7 +41,7 @@ QPixmap pictureStrip(int picture) {
 }  // namespace
 
 void TpMessagefrm::SetCountdownWait(std::function<void(int)> wait) {
-    countdownWait = wait ? std::move(wait) : [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+    countdownWait() = wait ? std::move(wait) : std::function<void(int)>(sleepFor);
 }
 
 TpMessagefrm::TpMessagefrm(const JoxMessage::Request& request, int defaultLanguageId, QWidget* parent)
@@ -166,7 +171,7 @@ void TpMessagefrm::pBrechtsClick() {
         for (int n = 5; n >= 1; --n) {
             pBrechts->setText(QString::fromStdString(JoxMessage::CountdownCaption(n)));
             pBrechts->repaint();
-            countdownWait(1000);
+            countdownWait()(1000);
         }
     }
     close();

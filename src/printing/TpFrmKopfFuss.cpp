@@ -95,13 +95,22 @@ private:
     widgets::RichEdit* editor_;
 };
 
-}  // namespace
-
-std::function<std::string(QWidget* owner)> TpFrmKopfFuss::PickPictureFile = [](QWidget* owner) {
+std::string pictureFileDialog(QWidget* owner) {
     QStringList types;
     for (const QByteArray& f : QImageReader::supportedImageFormats()) types << "*." + QString::fromLatin1(f);
     return QFileDialog::getOpenFileName(owner, QString(), QString(), types.join(' ')).toStdString();
-};
+}
+
+TpFrmKopfFuss::PictureFileHook& pictureFileHook() {
+    static TpFrmKopfFuss::PictureFileHook hook = pictureFileDialog;
+    return hook;
+}
+
+}  // namespace
+
+void TpFrmKopfFuss::SetPictureFileHook(PictureFileHook hook) {
+    pictureFileHook() = hook ? std::move(hook) : PictureFileHook(pictureFileDialog);
+}
 
 TpFrmKopfFuss::TpFrmKopfFuss(QWidget* owner) : QDialog(owner) {
     setObjectName("pFrmKopfFuss");
@@ -487,7 +496,7 @@ bool TpFrmKopfFuss::insertPictureFile(widgets::RichEdit* editor, const std::stri
 
 void TpFrmKopfFuss::pictureClick(bool letterhead) {
     Page& p = letterhead ? kopf : fuss;
-    const std::string file = PickPictureFile(this);
+    const std::string file = pictureFileHook()(this);
     bool ok = true;
     if (!file.empty()) ok = insertPictureFile(p.editor, file);
     // The footer is stored at once (also after a cancel); the letterhead when its editor is left.

@@ -56,8 +56,10 @@ public:
     void LoadSettings();
     void SaveText(int kind);
 
-    // The picture file the user picks ("" : cancelled); the file dialog unless a test sets another.
-    static std::function<std::string(QWidget* owner)> PickPictureFile;
+    // The picture file the user picks ("" : cancelled): the desktop's file dialog, which a test may
+    // stand in for; an empty hook puts the dialog back.
+    using PictureFileHook = std::function<std::string(QWidget* owner)>;
+    static void SetPictureFileHook(PictureFileHook hook);
 
 protected:
     void done(int result) override;

@@ -53,7 +53,7 @@ protected:
         w.reset();
         modals.expectAnswered();
         // The desktop's file chooser stands outside the program.
-        TpFrmKopfFuss::PickPictureFile = pickDefault;
+        TpFrmKopfFuss::SetPictureFileHook(nullptr);
         DokDruckTenant::TearDown();
     }
     TpFrmKopfFuss& open() {
@@ -106,7 +106,6 @@ protected:
     std::unique_ptr<TpFrmKopfFuss> w;
     modal::Answers modals;
     std::vector<std::string> messages;
-    decltype(TpFrmKopfFuss::PickPictureFile) pickDefault = TpFrmKopfFuss::PickPictureFile;
 };
 
 TEST_F(KopfFuss, OpensOnLetterhead1AndTheFooterPageAlwaysStartsOnFooter1) {
@@ -227,7 +226,7 @@ TEST_F(KopfFuss, PicturesKeepTheirPixelSizeThroughTheStoredRtf) {
     stamp.fill(Qt::red);
     ASSERT_TRUE(stamp.save(QString::fromStdString((dir / "stempel.bmp").string()), "BMP"));
     std::string pick;
-    TpFrmKopfFuss::PickPictureFile = [&](QWidget*) { return pick; };
+    TpFrmKopfFuss::SetPictureFileHook([&](QWidget*) { return pick; });
 
     TpFrmKopfFuss& f = open();
     click(f.kopf.editor->viewport());

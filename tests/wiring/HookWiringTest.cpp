@@ -20,12 +20,14 @@ TEST_F(HookWiring, TheDocumentEditorIsHandedOverWhenTheProgramHasStarted) {
     start();
     EXPECT_EQ(services::UnsetHooks(), std::vector<std::string>{});
 
-    // The documents library holds no process-wide hook besides: its callers above reach the
-    // subsystems directly, those below through the document editor.
+    // Below the main window and the document editor no library holds a process-wide function:
+    // callers above reach the subsystems directly, those below through the document editor.
     const std::regex hook(R"((^|\n)(extern )?std::function<[^;\n]*>\s+[\w:]+\s*(;|=))");
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TESSARO_SOURCE) / "documents")) {
-        const std::string text = testenv::readFile(entry.path());
-        EXPECT_FALSE(std::regex_search(text, hook)) << entry.path().filename().string();
+    const std::filesystem::path src(TESSARO_SOURCE);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+        const std::string relative = entry.path().lexically_relative(src).generic_string();
+        if (!entry.is_regular_file() || relative.starts_with("mainwindow/") || relative.starts_with("editor/")) continue;
+        EXPECT_FALSE(std::regex_search(testenv::readFile(entry.path()), hook)) << relative;
     }
 }
 
