@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QProgressDialog>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QStyle>
@@ -121,6 +122,9 @@ void Walk::expectModalsAnswered() {
 void Walk::pollModal() {
     QWidget* m = QApplication::activeModalWidget();
     if (!m || !m->isVisible()) return;
+    // A progress window shows how far a run is; it closes itself and asks nothing. A loaded machine
+    // shows it where a quick one does not.
+    if (qobject_cast<QProgressDialog*>(m)) return;
     for (const auto& h : handled_)
         if (h == m) return;
     handled_.emplace_back(m);
