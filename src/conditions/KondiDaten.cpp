@@ -148,28 +148,35 @@ void Kondi_Positionssummen(const Dokument& doc, Kaskade& k, const std::vector<st
         c.exec("UPDATE JoxPosi SET MWSTTYP = 'A' WHERE MWSTTYP IS NULL OR (MWSTTYP NOT LIKE 'B' AND MWSTTYP NOT LIKE 'C')");
         std::vector<std::string> reports = rapNrListe;
         if (reports.empty()) reports.push_back("0");
-        std::string in;
-        for (std::size_t i = 0; i < reports.size(); ++i) in += (i ? ", ?" : "?") + std::to_string(i + 5);
-        const std::string sql = std::string("SELECT SUM(") + (total2 ? "TOTAL2" : "TOTAL") +
-                                ") AS KETOTAL FROM JoxPosi WHERE RAPNR IN (" + in +
-                                ") AND (KETYP = ?1 OR KETYP = ?2) AND COALESCE(MEH, '') NOT LIKE '%*'"
-                                " AND COALESCE(FALL, 0) <> 4722"
-                                " AND NETTO = ?3 AND UPPER(MWSTTYP) = ?4";
-        const char* classes[] = {"A", "B", "C"};
-        for (int kt = 0; kt < 10; ++kt)
-            for (int n = 0; n < 2; ++n)
-                for (int cl = 0; cl < 3; ++cl) {
-                    db::Params p;
-                    p.set(1, letters[static_cast<std::size_t>(kt)]);
-                    p.set(2, std::to_string(kt));
-                    p.set(3, n);
-                    p.set(4, classes[cl]);
-                    for (std::size_t i = 0; i < reports.size(); ++i)
-                        p.set(static_cast<int>(i + 5), static_cast<std::int64_t>(JoxStrings::ToNumber(reports[i], false)));
-                    db::DataSet d = c.select(sql, p);
-                    const double v = d.ok() && !d.isEmpty() ? d.fieldByName("KETOTAL").asFloat() : 0.0;
-                    k.dKeSumme[static_cast<std::size_t>(n)][static_cast<std::size_t>(cl)][static_cast<std::size_t>(kt)] =
-                        k.runden(std::isfinite(v) ? v : 0.0);
+        // One pass over the positions, each row added to the sums it belongs to in the order SUM
+        // would add it: the same figures as one SUM select per cost type, net flag and class. The
+        // conditions stay SQLite's own, so its comparisons and conversions decide as before.
+        db::Params p;
+        std::string sql = "SELECT ";
+        for (int kt = 0; kt < 10; ++kt) {
+            p.set(kt + 1, letters[static_cast<std::size_t>(kt)]);
+            sql += "KETYP = ?" + std::to_string(kt + 1) + " OR KETYP = '" + std::to_string(kt) + "', ";
+        }
+        sql += std::string("CASE WHEN NETTO = 0 THEN 0 WHEN NETTO = 1 THEN 1 ELSE -1 END, "
+                           "CASE UPPER(MWSTTYP) WHEN 'A' THEN 0 WHEN 'B' THEN 1 WHEN 'C' THEN 2 ELSE -1 END, ") +
+               (total2 ? "TOTAL2" : "TOTAL") + " FROM JoxPosi WHERE RAPNR IN (";
+        for (std::size_t i = 0; i < reports.size(); ++i) {
+            sql += (i ? ", ?" : "?") + std::to_string(i + 11);
+            p.set(static_cast<int>(i + 11), static_cast<std::int64_t>(JoxStrings::ToNumber(reports[i], false)));
+        }
+        sql += ") AND COALESCE(MEH, '') NOT LIKE '%*' AND COALESCE(FALL, 0) <> 4722";
+        double sums[2][3][10] = {};
+        const bool ok = c.eachRow(sql, p, [&](const db::RowView& r) {
+            const std::int64_t n = r.integer(10), cl = r.integer(11);
+            if (n < 0 || cl < 0 || r.isNull(12)) return;
+            for (int kt = 0; kt < 10; ++kt)
+                if (r.integer(kt) == 1) sums[n][cl][kt] += r.real(12);
+        });
+        for (std::size_t n = 0; n < 2; ++n)
+            for (std::size_t cl = 0; cl < 3; ++cl)
+                for (std::size_t kt = 0; kt < 10; ++kt) {
+                    const double v = ok ? sums[n][cl][kt] : 0.0;
+                    k.dKeSumme[n][cl][kt] = k.runden(std::isfinite(v) ? v : 0.0);
                 }
     }
     TpSQLitefrm::CloseDataBase();

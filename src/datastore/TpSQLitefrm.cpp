@@ -452,6 +452,9 @@ void TpSQLitefrm::Spalte_einfuegen_BA_Typ() {
 }
 
 void TpSQLitefrm::Spalte_einfuegen_Total2() {
+    // Asked at every opening of a document: a file that has the column is told so without reading
+    // its thousands of positions.
+    if (conn().select("SELECT TOTAL2 FROM JoxPosi LIMIT 0").ok()) return;
     upgradeColumn("TOTAL2", "ALTER TABLE JoxPosi ADD COLUMN TOTAL2 DOUBLE", "Spalte_einfuegen_Total2");
 }
 

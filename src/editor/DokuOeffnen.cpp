@@ -138,6 +138,7 @@ bool Doku_oeffnen(int mode, int regie) {
     TpPosiGrid* grid = AktivesPosiGrid();
     if (grid) grid->Posi_Schaltflaechen_Regie();
     if (mode == 1) {
+        JoxAppData::Batch batch;  // one rewrite of the settings file for the six values
         TpFrmProjekt::AktivDoku_speichern();
         TpFrmProjekt::AktivOrdner_speichern();
     }

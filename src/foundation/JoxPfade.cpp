@@ -1,11 +1,14 @@
 #include "foundation/JoxPfade.h"
 
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <system_error>
 
 #include "foundation/IniMandant.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxStrings.h"
+#include "platform/ini/IniDocument.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
@@ -67,9 +70,27 @@ std::string JoxPfade::TempPath() {
 }
 
 std::string JoxPfade::ProgramPath() {
-    std::string p = os::programFolderWin();
+    // Every settings file and database is found through it, so its Windows form is kept while the
+    // program folder, the drives' folder and the drive map it is read through stay the same.
+    struct Kept {
+        fs::path folder, drives;
+        std::shared_ptr<const ini::IniDocument> map;
+        std::string path;
+    };
+    static std::mutex mutex;
+    static Kept kept;
+    const fs::path folder = os::programFolder(), drives = os::drivesRoot();
+    auto map = ini::IniFile(os::configFolder() / "drives.ini").document();
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (kept.map == map && kept.folder == folder && kept.drives == drives) return kept.path;
+    }
+    std::string p = os::toWindowsPath(folder);
     if (!p.empty() && p.back() == '\\') p.pop_back();
-    return norm(p);
+    p = norm(p);
+    const std::lock_guard<std::mutex> lock(mutex);
+    kept = Kept{folder, drives, std::move(map), p};
+    return p;
 }
 
 std::string JoxPfade::AppDataPath(bool roaming) {

@@ -76,6 +76,54 @@ TEST_F(KondiDaten, PositionSumsByNetFlagClassAndCostType) {
     }
 }
 
+// The sums are the figures one SUM select per cost type, net flag and class gives, to the last
+// bit: amounts whose order of adding shows, letters two cost types share or that are another's
+// digit, empty and unknown entries, titles, reports and flags.
+TEST_F(KondiDaten, PositionSumsAreThoseOfOneSelectPerCostTypeFlagAndClass) {
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, doc.ordner, doc.alias));
+    TpSQLitefrm::CreateTable(32);
+    const char* const types[] = {"S", "L", "M", "1", "3", "Z", "", nullptr, "l", "9"};
+    const char* const classes[] = {"A", "b", "C", "x", "", nullptr};
+    const db::Value nets[] = {0, 1, 2, nullptr, "1"};
+    const db::Value totals[] = {0.1, 0.7, 1e15, -0.3, nullptr, 2.675, 1.005, -1e15, 0.2, 1.0 / 3};
+    ASSERT_TRUE(TpSQLitefrm::connection().exec("BEGIN"));
+    for (int i = 0; i < 400; ++i)
+        ASSERT_TRUE(TpSQLitefrm::connection().exec(
+            "INSERT INTO JoxPosi (PKEY, RAPNR, KETYP, MEH, NETTO, MWSTTYP, TOTAL, TOTAL2, FALL) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
+            {{1, i + 1}, {2, i % 3 * 2}, {3, types[i % 10]}, {4, i % 17 ? "Std" : "T*"}, {5, nets[i % 5]},
+             {6, classes[i % 6]}, {7, totals[i * 7 % 10]}, {8, totals[i * 3 % 10]}, {9, i % 19 ? 0 : 4722}}));
+    ASSERT_TRUE(TpSQLitefrm::connection().exec("COMMIT"));
+    TpSQLitefrm::CloseDataBase();
+    const std::array<std::string, 10> letters{"S", "L", "M", "G", "L", "W", "1", "X", "Y", "Z"};
+    for (const bool total2 : {false, true})
+        for (const bool runden : {false, true})
+            for (const std::vector<std::string>& reports :
+                 std::initializer_list<std::vector<std::string>>{{}, {"000002", "4"}}) {
+                Kaskade k;
+                k.schalter.runden = runden;
+                Kondi_Positionssummen(doc, k, reports, total2, letters);
+                ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, doc.ordner, doc.alias));
+                const std::string in = reports.empty() ? "0" : "2, 4";
+                for (int kt = 0; kt < 10; ++kt)
+                    for (int n = 0; n < 2; ++n)
+                        for (int cl = 0; cl < 3; ++cl) {
+                            const db::DataSet d = TpSQLitefrm::connection().select(
+                                std::string("SELECT SUM(") + (total2 ? "TOTAL2" : "TOTAL") +
+                                    ") AS S FROM JoxPosi WHERE RAPNR IN (" + in +
+                                    ") AND (KETYP = ?1 OR KETYP = ?2) AND COALESCE(MEH, '') NOT LIKE '%*'"
+                                    " AND COALESCE(FALL, 0) <> 4722 AND NETTO = ?3 AND UPPER(MWSTTYP) = ?4",
+                                {{1, letters[static_cast<std::size_t>(kt)]}, {2, std::to_string(kt)}, {3, n},
+                                 {4, std::string(1, static_cast<char>('A' + cl))}});
+                            EXPECT_EQ(k.dKeSumme[static_cast<std::size_t>(n)][static_cast<std::size_t>(cl)]
+                                                [static_cast<std::size_t>(kt)],
+                                      k.runden(d.fieldByName("S").asFloat()))
+                                << kt << " " << n << " " << cl << " total2 " << total2 << " runden " << runden;
+                        }
+                TpSQLitefrm::CloseDataBase();
+            }
+}
+
 TEST_F(KondiDaten, RecordsRoundTripAndBlocksKeepTheirEntries) {
     Kaskade k;
     Raster_aufbauen(k.kond, 0, {}, "MWST");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "TenantFixture.h"
 #include "TestEnv.h"
@@ -34,6 +35,33 @@ TEST_F(PfadeTest, ProgramPathHasNoTrailingBackslash) {
     EXPECT_EQ(os::toHostPath(p), program_);
     EXPECT_NE(p.back(), '\\');
     EXPECT_EQ(p.find('/'), std::string::npos);
+}
+
+// The program folder's Windows form follows at once when the program folder, the drive map or the
+// drives' folder changes: the tenant list and every data path are found through it.
+TEST_F(PfadeTest, ProgramPathFollowsTheProgramFolderAndTheDriveMap) {
+    const fs::path drivesIni = os::configFolder() / "drives.ini";
+    const fs::path other = testenv::freshDir("prog2");
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"another program folder", [&] { os::setProgramFolder(other); }},
+        {"a drive over it", [&] { testenv::writeFile(drivesIni, "[Drives]\r\nq=" + other.parent_path().string() + "\r\n"); }},
+        {"that drive elsewhere", [&] { testenv::writeFile(drivesIni, "[Drives]\r\nq=" + other.string() + "\r\n"); }},
+        {"no drive map", [&] { fs::remove(drivesIni); }},
+        {"the first folder again", [&] { os::setProgramFolder(program_); }},
+    };
+    std::string before = JoxPfade().ProgramPath();
+    for (const Step& s : steps) {
+        s.change();
+        const std::string now = JoxPfade().ProgramPath();
+        EXPECT_NE(now, before) << s.what;
+        EXPECT_EQ(os::toHostPath(now), os::programFolder()) << s.what;
+        before = now;
+    }
+    EXPECT_EQ(JoxPfade().DataPath(), "d:\\daten\\firma1");
 }
 
 TEST_F(PfadeTest, DataPathOfTheActiveTenant) {

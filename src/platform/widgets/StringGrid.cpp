@@ -505,9 +505,28 @@ QFont StringGrid::cellFont(int col, int row) const {
 }
 
 void StringGrid::setFontBold(int col, int row, bool bold) {
-    QFont f = cellFont(col, row);
-    f.setBold(bold);
-    setCellFont(col, row, f);
+    const Cell* c = at(col, row);
+    if (!c) return;
+    if (c->font) {
+        QFont f = *c->font;
+        f.setBold(bold);
+        setCellFont(col, row, f);
+        return;
+    }
+    // A grid of thousands of rows is set bold or not cell by cell: the grid font with its weight
+    // set is made once and shared while the grid font is that same one.
+    struct Made {
+        QFont base;
+        std::optional<QFont> weight[2];
+    };
+    static Made& m = *new Made;  // never destroyed: no font outlives the application
+    if (!m.base.isCopyOf(font())) m = Made{font(), {}};
+    std::optional<QFont>& f = m.weight[bold ? 1 : 0];
+    if (!f) {
+        f = m.base;
+        f->setBold(bold);
+    }
+    setCellFont(col, row, *f);
 }
 
 void StringGrid::setAlignment(int col, int row, Qt::Alignment alignment) {

@@ -305,6 +305,36 @@ TEST(StringGrid, CheckBoxesToggleByMouseAndSpace) {
     EXPECT_FALSE(f.grid.hasCheckBox(0, 3));
 }
 
+// A cell set bold or not has the grid's font as it is at that moment, with that weight, and
+// keeps it when the grid's font changes later.
+TEST(StringGrid, BoldCellsTakeTheGridFontOfTheirMoment) {
+    StringGrid g;
+    g.setColCount(3);
+    g.setRowCount(3);
+    QFont first("Serif", 11);
+    g.setFont(first);
+    g.setFontBold(1, 1, true);
+    g.setFontBold(2, 1, false);
+    QFont second("Monospace", 14);
+    g.setFont(second);
+    g.setFontBold(1, 2, true);
+    g.setFontBold(2, 2, false);
+    g.setFontBold(2, 1, true);  // a cell with a font of its own keeps it, with the weight set
+    struct Case {
+        int col, row;
+        const QFont& font;
+        bool bold;
+    };
+    for (const Case& c : {Case{1, 1, first, true}, Case{2, 1, first, true}, Case{1, 2, second, true},
+                          Case{2, 2, second, false}}) {
+        QFont want = c.font;
+        want.setBold(c.bold);
+        EXPECT_EQ(g.cellFont(c.col, c.row), want) << c.col << " " << c.row;
+        EXPECT_EQ(g.cellFont(c.col, c.row).bold(), c.bold) << c.col << " " << c.row;
+    }
+    EXPECT_EQ(g.cellFont(0, 1), second);
+}
+
 TEST(StringGrid, CompareCellsByStyle) {
     struct Case { SortStyle style; const char* a; const char* b; int want; };
     const Case cases[] = {
