@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "datastore/Base64.h"
 #include "datastore/TpSQLitefrm.h"
@@ -223,6 +224,7 @@ void Positionen::LoadPositions(int topRow) {
     std::vector<PosiSatz> saetze = std::move(gespeichert_.saetze);
     gespeichert_.saetze.clear();
     gespeichert_.stand.reset();
+    gespeichert_.inAktion = false;
     std::size_t gelesen = 0;
     std::optional<db::Connection::FileStamp> bekanntStand;
     std::string bekanntDatei;
@@ -311,7 +313,10 @@ void Positionen::LoadPositions(int topRow) {
         gespeichert_.saetze = std::move(saetze);
         gespeichert_.datei = std::move(bekanntDatei);
         gespeichert_.rapNr = rapNr;
-        gespeichert_.stand = bekanntStand;
+        if (SqlAktion::schreibt())
+            gespeichert_.inAktion = true;  // read inside the action's transaction
+        else
+            gespeichert_.stand = bekanntStand;
     }
     if (!schlecht.empty()) {
         std::string rows;
@@ -529,9 +534,10 @@ void Positionen::Saetze_speichern(std::vector<PosiSatz> saetze) {
     if (!oeffnen()) return;  // the rows stay marked, so their next store writes them
     db::Connection& c = TpSQLitefrm::connection();
     // One transaction, so one sync however many rows: all of them are written or, after a failure, none.
-    db::Transaction t(c);
+    SqlSchreiben t(c);
     const bool bekannt = t.ok() && dateiBekannt(c);
     gespeichert_.stand.reset();
+    gespeichert_.inAktion = false;
     db::Query q(c, einfuegen(true));
     bool ok = t.ok();
     for (std::size_t i = 0; i < saetze.size() && ok; ++i) {
@@ -552,7 +558,7 @@ void Positionen::Saetze_speichern(std::vector<PosiSatz> saetze) {
             else
                 alt.insert(it, std::move(s));
         }
-        gespeichert_.stand = c.fileStamp();
+        bekanntSetzen(c);
     }
     schliessen();
     if (ok)
@@ -581,7 +587,8 @@ void Positionen::Posi_alle_speichern(int mode) {
         grid.row(i).z[cPKey].text.assign(key, ende);
     }
     bool ok = false;
-    for (int versuch = 0; versuch < 5 && !ok; ++versuch) {
+    // A failed action writes nothing more: trying again cannot help.
+    for (int versuch = 0; versuch < 5 && !ok && !SqlAktion::gescheitert(); ++versuch) {
         if (versuch) std::this_thread::sleep_for(std::chrono::milliseconds(500));
         ok = SaveAllPositions();
     }
@@ -595,15 +602,39 @@ void Positionen::Posi_alle_speichern(int mode) {
 }
 
 bool Positionen::dateiBekannt(const db::Connection& c) const {
-    return gespeichert_.stand && gespeichert_.rapNr == rapNr && gespeichert_.datei == c.path().string() &&
-           c.fileStamp() == gespeichert_.stand;
+    if (gespeichert_.rapNr != rapNr || gespeichert_.datei != c.path().string()) return false;
+    // Inside the action's transaction no other connection can have written since.
+    if (gespeichert_.inAktion) return SqlAktion::schreibt();
+    return gespeichert_.stand && c.fileStamp() == gespeichert_.stand;
+}
+
+void Positionen::bekanntSetzen(const db::Connection& c) {
+    if (SqlAktion::schreibt())
+        gespeichert_.inAktion = true;  // the stores are on file with the action's commit
+    else
+        gespeichert_.stand = c.fileStamp();
+}
+
+Positionen::Aktion::~Aktion() {
+    if (!sql_.aussen()) return;
+    Gespeichert& g = e_.gespeichert_;
+    const bool inAktion = std::exchange(g.inAktion, false);
+    if (sql_.abschliessen()) {
+        // Committed: the rows known inside the action stand for the file as it is now.
+        const db::Connection& c = TpSQLitefrm::connection();
+        if (inAktion && c.isOpen() && g.datei == c.path().string()) g.stand = c.fileStamp();
+        return;
+    }
+    g.stand.reset();
+    e_.PosiGeaendert = true;
+    e_.meldenEinmal(IniTexte::Text("T_3080"));
 }
 
 bool Positionen::SaveAllPositions() {
     if (!oeffnen()) return false;
     db::Connection& c = TpSQLitefrm::connection();
     // One transaction: a failure keeps the stored rows as they were.
-    db::Transaction t(c);
+    SqlSchreiben t(c);
     if (!t.ok()) {
         schliessen();
         return false;
@@ -612,6 +643,7 @@ bool Positionen::SaveAllPositions() {
     // The write lock is held: the file cannot change between this look and the writes.
     const bool bekannt = dateiBekannt(c);
     gespeichert_.stand.reset();
+    gespeichert_.inAktion = false;
     bool ok = true;
     db::Query q(c, einfuegen(false));
     // While the grid holds the known keys in their order (a store after edits in place), each row is
@@ -685,7 +717,7 @@ bool Positionen::SaveAllPositions() {
         t.rollback();
     } else if (gleicheSchluessel) {
         for (auto& [i, s] : ersetzt) bisher[i] = std::move(s);
-        gespeichert_.stand = c.fileStamp();
+        bekanntSetzen(c);
     } else {
         // A key given twice leaves one row on file: such a grid is not known row by row.
         auto vorKey = [](const PosiSatz& a, const PosiSatz& b) { return a.pkey < b.pkey; };
@@ -698,7 +730,7 @@ bool Positionen::SaveAllPositions() {
             gespeichert_.saetze = std::move(neu);
             gespeichert_.datei = c.path().string();
             gespeichert_.rapNr = rapNr;
-            gespeichert_.stand = c.fileStamp();
+            bekanntSetzen(c);
         }
     }
     schliessen();

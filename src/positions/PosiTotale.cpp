@@ -189,6 +189,7 @@ void Positionen::Posi_Preis_exkl_MWST(const std::vector<std::pair<std::string, d
     for (std::size_t i = 0; i < mwstZeilen.size() && i < 3; ++i)
         if (mwstZeilen[i].first.find(k) != std::string::npos) satz = mwstZeilen[i].second;
     const double neu = rund(preis / (satz * 0.01 + 1));
+    const Aktion aktion(*this);
     PosiSpalte = cPreis;
     grid.setCell(cPreis, r, Format("#,###,##0.00", neu));
     SpaltenRabatt_Totale_rechnen(r, cPreis, grid.cell(cPreis, r));

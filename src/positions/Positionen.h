@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "datastore/SqlAktion.h"
 #include "platform/db/Connection.h"
 #include "positions/Kostenarten.h"
 #include "positions/PosiRaster.h"
@@ -111,6 +112,21 @@ public:
     // The rate of a VAT type (MwstSatz_lesen).
     std::function<double(const std::string&)> mwstSatz;
 
+    // One user action (an edit with the totals and stores that follow it): everything it stores goes
+    // in one transaction, so one sync, and a failure anywhere leaves the file as it was before the
+    // action, tells the user once and keeps PosiGeaendert set. Actions opened inside one are part of it.
+    class Aktion {
+    public:
+        explicit Aktion(Positionen& e) : e_(e) {}
+        ~Aktion();
+        Aktion(const Aktion&) = delete;
+        Aktion& operator=(const Aktion&) = delete;
+
+    private:
+        Positionen& e_;
+        SqlAktion sql_;
+    };
+
     // --- Loading and storing ---------------------------------------------------------------------
     void Posi_Dokument_laden();
     void LoadPositions(int topRow);
@@ -207,7 +223,12 @@ private:
         std::string datei;
         int rapNr = -1;
         std::optional<db::Connection::FileStamp> stand;  // none: write every row
+        // Known inside the open action's transaction (its write lock is held); its end makes it the
+        // file's stand or, after a failure, forgets it.
+        bool inAktion = false;
     } gespeichert_;
+    // The rows are known in the file as it now stands: by the stamp, or inside the open action.
+    void bekanntSetzen(const db::Connection& c);
     bool dateiBekannt(const db::Connection& c) const;
     // The single-row records (Zeile_als_Satz) stored in one transaction while PosiGeaendert is set.
     void Saetze_speichern(std::vector<PosiSatz> saetze);  // the file is in the known state

@@ -1,0 +1,62 @@
+#pragma once
+// Everything one user action writes to the open file, in one transaction: one sync at its end, and
+// after a failure nothing of the action is on file. The action opens the scope; the stores under it
+// (SqlSchreiben) join it, and a scope opened inside another is part of it.
+//
+// While an action is open the file stays open: TpSQLitefrm's open of the same file keeps the
+// connection and its transaction, its close waits for the action's end. The transaction begins
+// with the first store, so an action that only reads never takes the write lock. Opening another
+// file while the action's transaction is open ends it as a failure (the connection holds one file).
+#include <optional>
+
+#include "platform/db/Connection.h"
+
+class SqlAktion {
+public:
+    SqlAktion();
+    // The outermost: abschliessen() if not done yet, then the file is closed.
+    ~SqlAktion();
+    SqlAktion(const SqlAktion&) = delete;
+    SqlAktion& operator=(const SqlAktion&) = delete;
+
+    bool aussen() const { return aussen_; }
+    // The outermost commits now (the file stays open until its end); false when a store of the action
+    // failed or the commit did (nothing of it is then on file). An inner one: nothing failed so far.
+    bool abschliessen();
+
+    static bool offen();        // an action is open
+    static bool gescheitert();  // a store of the open action failed: it writes nothing more
+    static bool schreibt();     // the open action's transaction is open: its stores are not on file yet
+
+private:
+    bool aussen_;
+    std::optional<bool> ergebnis_;
+};
+
+// The transaction of one store: on its own outside an action, a part of the action inside one.
+class SqlSchreiben {
+public:
+    explicit SqlSchreiben(db::Connection& connection);
+    // Not committed: rolled back (inside an action, the whole action).
+    ~SqlSchreiben();
+    SqlSchreiben(const SqlSchreiben&) = delete;
+    SqlSchreiben& operator=(const SqlSchreiben&) = delete;
+
+    bool ok() const { return aktiv_; }
+    // Inside an action the commit is the action's: true here when the writes joined it.
+    bool commit();
+    void rollback();
+
+private:
+    db::Connection& connection_;
+    std::optional<db::Transaction> eigene_;
+    bool aktiv_ = false;
+};
+
+namespace sqlaktion {
+// For TpSQLitefrm: whether an open of `file` keeps the open connection (an action holds it); an open
+// of another file while the action's transaction is open fails the action first.
+bool behalten(const std::filesystem::path& file);
+// Whether a close waits for the action's end.
+bool schliessenWarten();
+}  // namespace sqlaktion
