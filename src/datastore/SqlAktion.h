@@ -7,6 +7,7 @@
 // connection and its transaction, its close waits for the action's end. The transaction begins
 // with the first store, so an action that only reads never takes the write lock. Opening another
 // file while the action's transaction is open ends it as a failure (the connection holds one file).
+// A store that may run inside an action takes SqlSchreiben: a db::Transaction cannot begin there.
 #include <optional>
 
 #include "platform/db/Connection.h"

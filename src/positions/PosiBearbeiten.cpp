@@ -121,7 +121,7 @@ void Positionen::Posi_markierte_loeschen() {
     if (!fragen("T_156")) return;
     if (oeffnen()) {
         db::Connection& c = TpSQLitefrm::connection();
-        db::Transaction t(c);
+        SqlSchreiben t(c);
         for (int r = 1; r < grid.rowCount(); ++r)
             if (grid.row(r).mark.an)
                 c.exec("DELETE FROM JoxPosi WHERE PKEY = ?1 AND RAPNR = ?2",

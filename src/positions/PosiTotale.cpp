@@ -156,7 +156,7 @@ void Positionen::Posi_Totale_DB_rechnen() {
     db::Connection& c = TpSQLitefrm::connection();
     db::DataSet d = c.select("SELECT PKEY, RAPNR, PREIS, MENGE, RABFAKT, SPTXT, TOTAL FROM JoxPosi WHERE FALL <= 0 OR FALL IS NULL");
     if (d.ok()) {
-        db::Transaction t(c);
+        SqlSchreiben t(c);
         db::Query q(c, "UPDATE JoxPosi SET TOTAL = ?1 WHERE PKEY = ?2 AND RAPNR = ?3");
         for (const auto& row : d.rows()) {
             const double a = row[2].toFloat() * row[3].toFloat(), rab = row[4].toFloat();
