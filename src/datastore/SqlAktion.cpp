@@ -2,12 +2,15 @@
 
 #include "datastore/TpSQLitefrm.h"
 
+#include <exception>
+
 namespace {
 
 struct Stand {
     int tiefe = 0;
     bool gescheitert = false;
-    bool transaktion = false;  // begun by the first store and still the action's
+    bool transaktion = false;  // begun by a store and still the action's
+    std::uint64_t nummer = 0;  // that transaction's
     std::filesystem::path datei;
     bool schliessen = false;  // a close waits for the action's end
 };
@@ -25,6 +28,8 @@ bool transaktionDa() {
     return s.transaktion && verbindung().isOpen() && verbindung().inTransaction() && verbindung().path() == s.datei;
 }
 
+std::uint64_t gezaehlt = 0;  // transactions of actions begun in this run
+
 void scheitern() {
     Stand& s = stand();
     if (transaktionDa()) verbindung().rollback();
@@ -34,7 +39,7 @@ void scheitern() {
 
 }  // namespace
 
-SqlAktion::SqlAktion() : aussen_(stand().tiefe++ == 0) {}
+SqlAktion::SqlAktion() : aussen_(stand().tiefe++ == 0), ausnahmen_(std::uncaught_exceptions()) {}
 
 SqlAktion::~SqlAktion() {
     if (!aussen_) {
@@ -49,6 +54,8 @@ SqlAktion::~SqlAktion() {
 
 bool SqlAktion::abschliessen() {
     Stand& s = stand();
+    // An action left half done by an exception is not committed.
+    if (std::uncaught_exceptions() > ausnahmen_) scheitern();
     if (!aussen_) return !s.gescheitert;
     if (ergebnis_) return *ergebnis_;
     if (s.transaktion) {
@@ -61,7 +68,7 @@ bool SqlAktion::abschliessen() {
 
 bool SqlAktion::offen() { return stand().tiefe > 0; }
 bool SqlAktion::gescheitert() { return offen() && stand().gescheitert; }
-bool SqlAktion::schreibt() { return offen() && transaktionDa(); }
+std::uint64_t SqlAktion::transaktion() { return offen() && transaktionDa() ? stand().nummer : 0; }
 
 SqlSchreiben::SqlSchreiben(db::Connection& connection) : connection_(connection) {
     if (!SqlAktion::offen()) {
@@ -78,6 +85,7 @@ SqlSchreiben::SqlSchreiben(db::Connection& connection) : connection_(connection)
             return;
         }
         s.transaktion = true;
+        s.nummer = ++gezaehlt;
         s.datei = connection.path();
     } else if (!transaktionDa()) {
         scheitern();  // the writes so far went with the connection
@@ -114,7 +122,12 @@ namespace sqlaktion {
 bool behalten(const std::filesystem::path& file) {
     if (!SqlAktion::offen()) return false;
     if (verbindung().isOpen() && verbindung().path() == file) return true;
-    if (stand().transaktion) scheitern();
+    Stand& s = stand();
+    if (s.transaktion) {
+        // What the action wrote so far goes on file before the connection leaves it.
+        if (!transaktionDa() || !verbindung().commit()) scheitern();
+        s.transaktion = false;
+    }
     return false;
 }
 

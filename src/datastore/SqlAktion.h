@@ -5,9 +5,11 @@
 //
 // While an action is open the file stays open: TpSQLitefrm's open of the same file keeps the
 // connection and its transaction, its close waits for the action's end. The transaction begins
-// with the first store, so an action that only reads never takes the write lock. Opening another
-// file while the action's transaction is open ends it as a failure (the connection holds one file).
+// with the first store, so an action that only reads never takes the write lock. The connection
+// holds one file: opening another one (a rate read from the VAT table) commits what the action
+// wrote so far, and its later stores go in a transaction of their own.
 // A store that may run inside an action takes SqlSchreiben: a db::Transaction cannot begin there.
+#include <cstdint>
 #include <optional>
 
 #include "platform/db/Connection.h"
@@ -22,15 +24,19 @@ public:
 
     bool aussen() const { return aussen_; }
     // The outermost commits now (the file stays open until its end); false when a store of the action
-    // failed or the commit did (nothing of it is then on file). An inner one: nothing failed so far.
+    // failed, the commit did or an exception is leaving the action (nothing of it is then on file).
+    // An inner one: nothing failed so far.
     bool abschliessen();
 
     static bool offen();        // an action is open
     static bool gescheitert();  // a store of the open action failed: it writes nothing more
-    static bool schreibt();     // the open action's transaction is open: its stores are not on file yet
+    // The open action's transaction while it is open (its stores are not on file yet): a number
+    // no other transaction of this run has; 0 when none is open.
+    static std::uint64_t transaktion();
 
 private:
     bool aussen_;
+    int ausnahmen_;  // exceptions under way when the action began
     std::optional<bool> ergebnis_;
 };
 
@@ -56,7 +62,7 @@ private:
 
 namespace sqlaktion {
 // For TpSQLitefrm: whether an open of `file` keeps the open connection (an action holds it); an open
-// of another file while the action's transaction is open fails the action first.
+// of another file while the action's transaction is open commits it first.
 bool behalten(const std::filesystem::path& file);
 // Whether a close waits for the action's end.
 bool schliessenWarten();

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <optional>
 #include <thread>
-#include <utility>
 
 #include "datastore/Base64.h"
 #include "datastore/TpSQLitefrm.h"
@@ -224,7 +223,7 @@ void Positionen::LoadPositions(int topRow) {
     std::vector<PosiSatz> saetze = std::move(gespeichert_.saetze);
     gespeichert_.saetze.clear();
     gespeichert_.stand.reset();
-    gespeichert_.inAktion = false;
+    gespeichert_.aktionsTransaktion = 0;
     std::size_t gelesen = 0;
     std::optional<db::Connection::FileStamp> bekanntStand;
     std::string bekanntDatei;
@@ -313,10 +312,8 @@ void Positionen::LoadPositions(int topRow) {
         gespeichert_.saetze = std::move(saetze);
         gespeichert_.datei = std::move(bekanntDatei);
         gespeichert_.rapNr = rapNr;
-        if (SqlAktion::schreibt())
-            gespeichert_.inAktion = true;  // read inside the action's transaction
-        else
-            gespeichert_.stand = bekanntStand;
+        gespeichert_.aktionsTransaktion = SqlAktion::transaktion();  // read inside it
+        if (!gespeichert_.aktionsTransaktion) gespeichert_.stand = bekanntStand;
     }
     if (!schlecht.empty()) {
         std::string rows;
@@ -537,7 +534,7 @@ void Positionen::Saetze_speichern(std::vector<PosiSatz> saetze) {
     SqlSchreiben t(c);
     const bool bekannt = t.ok() && dateiBekannt(c);
     gespeichert_.stand.reset();
-    gespeichert_.inAktion = false;
+    gespeichert_.aktionsTransaktion = 0;
     db::Query q(c, einfuegen(true));
     bool ok = t.ok();
     for (std::size_t i = 0; i < saetze.size() && ok; ++i) {
@@ -604,25 +601,25 @@ void Positionen::Posi_alle_speichern(int mode) {
 bool Positionen::dateiBekannt(const db::Connection& c) const {
     if (gespeichert_.rapNr != rapNr || gespeichert_.datei != c.path().string()) return false;
     // Inside the action's transaction no other connection can have written since.
-    if (gespeichert_.inAktion) return SqlAktion::schreibt();
+    if (gespeichert_.aktionsTransaktion) return gespeichert_.aktionsTransaktion == SqlAktion::transaktion();
     return gespeichert_.stand && c.fileStamp() == gespeichert_.stand;
 }
 
 void Positionen::bekanntSetzen(const db::Connection& c) {
-    if (SqlAktion::schreibt())
-        gespeichert_.inAktion = true;  // the stores are on file with the action's commit
-    else
-        gespeichert_.stand = c.fileStamp();
+    // Inside an action the stores are on file with its commit.
+    gespeichert_.aktionsTransaktion = SqlAktion::transaktion();
+    if (!gespeichert_.aktionsTransaktion) gespeichert_.stand = c.fileStamp();
 }
 
 Positionen::Aktion::~Aktion() {
     if (!sql_.aussen()) return;
     Gespeichert& g = e_.gespeichert_;
-    const bool inAktion = std::exchange(g.inAktion, false);
+    const bool inDieser = g.aktionsTransaktion != 0 && g.aktionsTransaktion == SqlAktion::transaktion();
+    g.aktionsTransaktion = 0;
     if (sql_.abschliessen()) {
-        // Committed: the rows known inside the action stand for the file as it is now.
+        // Committed: the rows known inside its transaction stand for the file as it is now.
         const db::Connection& c = TpSQLitefrm::connection();
-        if (inAktion && c.isOpen() && g.datei == c.path().string()) g.stand = c.fileStamp();
+        if (inDieser && c.isOpen() && g.datei == c.path().string()) g.stand = c.fileStamp();
         return;
     }
     g.stand.reset();
@@ -643,7 +640,7 @@ bool Positionen::SaveAllPositions() {
     // The write lock is held: the file cannot change between this look and the writes.
     const bool bekannt = dateiBekannt(c);
     gespeichert_.stand.reset();
-    gespeichert_.inAktion = false;
+    gespeichert_.aktionsTransaktion = 0;
     bool ok = true;
     db::Query q(c, einfuegen(false));
     // While the grid holds the known keys in their order (a store after edits in place), each row is

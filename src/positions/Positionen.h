@@ -223,9 +223,9 @@ private:
         std::string datei;
         int rapNr = -1;
         std::optional<db::Connection::FileStamp> stand;  // none: write every row
-        // Known inside the open action's transaction (its write lock is held); its end makes it the
-        // file's stand or, after a failure, forgets it.
-        bool inAktion = false;
+        // Known inside this transaction of the open action (its write lock is held; 0: none); the
+        // action's end makes it the file's stand or, after a failure, forgets it.
+        std::uint64_t aktionsTransaktion = 0;
     } gespeichert_;
     // The rows are known in the file as it now stands: by the stamp, or inside the open action.
     void bekanntSetzen(const db::Connection& c);

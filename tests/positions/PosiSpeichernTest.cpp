@@ -1,5 +1,6 @@
 // Storing one row and the whole grid.
 #include <fstream>
+#include <stdexcept>
 
 #include "PosiTenant.h"
 #include "foundation/IniTexte.h"
@@ -165,7 +166,8 @@ TEST_F(PosiSpeichern, RowsOfOneOperationAreStoredTogetherOrNotAtAll) {
 
 // A quantity changed, then the row totals, the subtotals and the whole grid stored: one user action.
 // It reaches the file in one commit, or after a failure anywhere not at all: the user is told once
-// and the change mark stays, so a later store writes the change.
+// and the change mark stays, so a later store writes the change. Reading another file in between
+// (the connection holds one) puts what was written so far on file first.
 TEST_F(PosiSpeichern, OneUserActionIsOneCommitOrNothing) {
     const std::filesystem::path datei = t.data / "Dokumente" / "Proj" / "Doc1" / "DokWerte.3db";
     auto commits = [&] {  // the header's change counter, which every commit advances
@@ -179,13 +181,16 @@ TEST_F(PosiSpeichern, OneUserActionIsOneCommitOrNothing) {
         const char* name;
         const char* verweigert;  // the rows the database refuses (a trigger's condition), or none
         bool andereDatei;        // another file opened in the middle of the action
+        bool ausnahme;           // an exception leaves the action after the row totals
+        int commits;             // 0: nothing of the action is stored
     };
     const Fall faelle[] = {
-        {"stored", nullptr, false},
-        {"row total refused", "NEW.PKEY = 101 AND NEW.TOTAL2 IS NOT NULL", false},
-        {"subtotal refused", "NEW.PKEY = 102", false},
-        {"whole grid refused", "NEW.TOTAL2 IS NULL", false},
-        {"another file opened", nullptr, true},
+        {"stored", nullptr, false, false, 1},
+        {"row total refused", "NEW.PKEY = 101 AND NEW.TOTAL2 IS NOT NULL", false, false, 0},
+        {"subtotal refused", "NEW.PKEY = 102", false, false, 0},
+        {"whole grid refused", "NEW.TOTAL2 IS NULL", false, false, 0},
+        {"exception", nullptr, false, true, 0},
+        {"another file read", nullptr, true, false, 2},
     };
     for (const Fall& f : faelle) {
         exec("DELETE FROM JoxPosi");
@@ -206,10 +211,11 @@ TEST_F(PosiSpeichern, OneUserActionIsOneCommitOrNothing) {
         const int commitsVorher = commits();
         e.meldungen.clear();
         e.PosiGeaendert = false;
-        {
+        try {
             const Positionen::Aktion aktion(e);
             e.grid.setCell(cMenge, 1, "3");
             e.Posi_Totale_rechnen();
+            if (f.ausnahme) throw std::runtime_error("abgebrochen");
             if (f.andereDatei) {
                 ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(6, "", ""));
                 TpSQLitefrm::CloseDataBase();
@@ -219,23 +225,25 @@ TEST_F(PosiSpeichern, OneUserActionIsOneCommitOrNothing) {
                 e.Posi_Titel_Totale_rechnen();
             }
             e.Posi_alle_speichern(1);
+        } catch (const std::runtime_error&) {
         }
-        if (f.verweigert || f.andereDatei) {
+        if (f.commits == 0) {
             EXPECT_EQ(stand(), vorher) << f.name;
             EXPECT_EQ(commits(), commitsVorher) << f.name;
             EXPECT_EQ(e.meldungen, std::vector<std::string>{IniTexte::Text("T_3080")}) << f.name;
             EXPECT_TRUE(e.PosiGeaendert) << f.name;
             if (f.verweigert) exec("DROP TRIGGER nein");
         } else {
-            EXPECT_EQ(commits(), commitsVorher + 1);
-            EXPECT_EQ(stored("TOTAL").at(101), "30");
-            EXPECT_EQ(stored("TOTAL").at(102), "30");
-            EXPECT_TRUE(e.meldungen.empty());
-            EXPECT_FALSE(e.PosiGeaendert);
+            EXPECT_EQ(commits(), commitsVorher + f.commits) << f.name;
+            EXPECT_EQ(stored("TOTAL").at(101), "30") << f.name;
+            EXPECT_EQ(stored("TOTAL").at(102), "30") << f.name;
+            EXPECT_EQ(stored("TOTAL2").at(101), "") << f.name;  // the whole grid's store came last
+            EXPECT_TRUE(e.meldungen.empty()) << f.name;
+            EXPECT_FALSE(e.PosiGeaendert) << f.name;
             // The rows known inside the action stay known: the next store writes nothing.
             const int danach = commits();
             e.Posi_alle_speichern(1);
-            EXPECT_EQ(commits(), danach);
+            EXPECT_EQ(commits(), danach) << f.name;
         }
     }
 }
