@@ -13,6 +13,7 @@ struct Stand {
     std::uint64_t nummer = 0;  // that transaction's
     std::filesystem::path datei;
     bool schliessen = false;  // a close waits for the action's end
+    std::uint64_t aktion = 0;
 };
 
 Stand& stand() {
@@ -29,6 +30,7 @@ bool transaktionDa() {
 }
 
 std::uint64_t gezaehlt = 0;  // transactions of actions begun in this run
+std::uint64_t aktionen = 0;  // actions begun in this run
 
 void scheitern() {
     Stand& s = stand();
@@ -39,7 +41,9 @@ void scheitern() {
 
 }  // namespace
 
-SqlAktion::SqlAktion() : aussen_(stand().tiefe++ == 0), ausnahmen_(std::uncaught_exceptions()) {}
+SqlAktion::SqlAktion() : aussen_(stand().tiefe++ == 0), ausnahmen_(std::uncaught_exceptions()) {
+    if (aussen_) stand().aktion = ++aktionen;
+}
 
 SqlAktion::~SqlAktion() {
     if (!aussen_) {
@@ -67,6 +71,7 @@ bool SqlAktion::abschliessen() {
 }
 
 bool SqlAktion::offen() { return stand().tiefe > 0; }
+std::uint64_t SqlAktion::nummer() { return offen() ? stand().aktion : 0; }
 bool SqlAktion::gescheitert() { return offen() && stand().gescheitert; }
 std::uint64_t SqlAktion::transaktion() { return offen() && transaktionDa() ? stand().nummer : 0; }
 

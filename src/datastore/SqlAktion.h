@@ -29,6 +29,8 @@ public:
     bool abschliessen();
 
     static bool offen();        // an action is open
+    // The open (outermost) action: a number no other action of this run has; 0 when none is open.
+    static std::uint64_t nummer();
     static bool gescheitert();  // a store of the open action failed: it writes nothing more
     // The open action's transaction while it is open (its stores are not on file yet): a number
     // no other transaction of this run has; 0 when none is open.

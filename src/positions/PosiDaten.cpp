@@ -169,7 +169,15 @@ std::string Text_dekodieren(const std::string& b64) {
 
 std::string RtfNachText(const std::string& rtf) { return richtext::rtfToPlainText(rtf); }
 
-bool Positionen::oeffnen() { return dokOeffnen(doc); }
+bool Positionen::oeffnen() {
+    const std::uint64_t aktion = SqlAktion::nummer();
+    const db::Connection& c = TpSQLitefrm::connection();
+    const AktionsDatei& a = aktionsDatei_;
+    if (aktion && a.aktion == aktion && a.doc == doc && c.isOpen() && c.path() == a.pfad) return true;
+    const bool ok = dokOeffnen(doc);
+    if (ok && aktion) aktionsDatei_ = {aktion, doc, c.path()};
+    return ok;
+}
 void Positionen::schliessen() { TpSQLitefrm::CloseDataBase(); }
 
 void Positionen::meldenEinmal(const std::string& text) {

@@ -5,6 +5,7 @@
 // is collected in `meldungen` for the caller, questions go to the `frage` hook.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ namespace posi {
 struct Dokument {
     std::string ordner, alias;
     bool cloud = false;
+    bool operator==(const Dokument&) const = default;
 };
 
 // The tenant values the engine reads (read once at tenant activation).
@@ -230,6 +232,12 @@ private:
     // The rows are known in the file as it now stands: by the stamp, or inside the open action.
     void bekanntSetzen(const db::Connection& c);
     bool dateiBekannt(const db::Connection& c) const;
+    // The document's file as the open action holds it: not worked out again for every store.
+    struct AktionsDatei {
+        std::uint64_t aktion = 0;
+        Dokument doc;
+        std::filesystem::path pfad;
+    } aktionsDatei_;
     // The single-row records (Zeile_als_Satz) stored in one transaction while PosiGeaendert is set.
     void Saetze_speichern(std::vector<PosiSatz> saetze);  // the file is in the known state
     bool oeffnen();

@@ -248,6 +248,26 @@ TEST_F(PosiSpeichern, OneUserActionIsOneCommitOrNothing) {
     }
 }
 
+// The file an action holds open is the document's it was opened for.
+TEST_F(PosiSpeichern, ADocumentSwitchedInsideAnActionIsStoredInItsOwnFile) {
+    std::filesystem::create_directories(t.data / "Dokumente" / "Proj" / "Doc2");
+    {
+        const Positionen::Aktion aktion(e);
+        e.grid.setCell(cPosNr, 1, "eins");
+        e.Posi_alle_speichern(1);
+        e.doc = {"Proj", "Doc2", false};
+        e.grid.setCell(cPosNr, 1, "zwei");
+        e.Posi_alle_speichern(1);
+    }
+    EXPECT_EQ(stored("POSNR").at(101), "eins");
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "Proj", "Doc2"));
+    const db::DataSet d = TpSQLitefrm::connection().select("SELECT POSNR FROM JoxPosi WHERE PKEY = 101");
+    TpSQLitefrm::CloseDataBase();
+    ASSERT_EQ(d.rows().size(), 1u);
+    EXPECT_EQ(d.rows()[0][0].toString(), "zwei");
+    EXPECT_TRUE(e.meldungen.empty());
+}
+
 TEST_F(PosiSpeichern, StoringWritesOnlyChangedRowsWhileTheFileIsUntouched) {
     for (int r = 1; r < e.grid.rowCount(); ++r) e.grid.setCell(cPosNr, r, "p" + std::to_string(r));
     e.Posi_alle_speichern(1);
