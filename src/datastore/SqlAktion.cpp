@@ -47,6 +47,7 @@ SqlAktion::SqlAktion() : aussen_(stand().tiefe++ == 0), ausnahmen_(std::uncaught
 
 SqlAktion::~SqlAktion() {
     if (!aussen_) {
+        if (std::uncaught_exceptions() > ausnahmen_) scheitern();  // its stores may be half done
         --stand().tiefe;
         return;
     }
