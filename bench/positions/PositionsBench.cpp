@@ -54,7 +54,8 @@ void BM_LoadTotalStore(benchmark::State& state) {
     }
 }
 
-// As a user's day goes: one quantity changed between loading and storing.
+// As a user's day goes: one quantity changed between loading and storing. The change with the
+// totals and stores that follow it is one user action: one transaction.
 void BM_LoadEditTotalStore(benchmark::State& state) {
     posi::Positionen e;
     e.doc = {"Proj", "Doc1", false};
@@ -62,10 +63,13 @@ void BM_LoadEditTotalStore(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         e.LoadPositions(1);
-        e.grid.setCell(posi::cMenge, 10, std::to_string(2 + (++n % 2)));
-        e.Posi_Totale_rechnen();
-        e.Posi_Titel_Totale_rechnen();
-        e.Posi_alle_speichern(1);
+        {
+            const posi::Positionen::Aktion aktion(e);
+            e.grid.setCell(posi::cMenge, 10, std::to_string(2 + (++n % 2)));
+            e.Posi_Totale_rechnen();
+            e.Posi_Titel_Totale_rechnen();
+            e.Posi_alle_speichern(1);
+        }
         if (e.grid.rowCount() != kRows + 1) state.SkipWithError("wrong row count");
     }
 }
@@ -99,8 +103,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("ratio load+total+store / raw select: %.2f (processor time %.2f)\n",
                 reporter.ratio("BM_LoadTotalStore", "BM_RawSelect"), reporter.cpuRatio("BM_LoadTotalStore", "BM_RawSelect"));
-    // With one quantity changed the row totals and the subtotals store their changed rows themselves, each
-    // operation in one transaction: three commits, so this figure carries the disk's sync time.
+    // With one quantity changed the row totals, the subtotals and the whole grid store their changed
+    // rows, all in the action's one transaction: one commit, so this figure carries one sync.
     std::printf("ratio load+edit+total+store / raw select: %.2f (processor time %.2f)\n",
                 reporter.ratio("BM_LoadEditTotalStore", "BM_RawSelect"),
                 reporter.cpuRatio("BM_LoadEditTotalStore", "BM_RawSelect"));

@@ -1,5 +1,7 @@
 #include "datastore/TpSQLitefrm.h"
 
+#include "datastore/SqlAktion.h"
+
 #include "datastore/TableKinds.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
@@ -173,7 +175,9 @@ bool connectKind(int kind, const std::string& group, const std::string& alias, d
     }
     TpSQLitefrm::dataSet().close();
     TpSQLitefrm::query().close();
-    if (!TpSQLitefrm::connection().open(os::toHostPath(*path), mode)) {
+    const std::filesystem::path file = os::toHostPath(*path);
+    if (sqlaktion::behalten(file)) return true;  // the open action's file, with its transaction
+    if (!TpSQLitefrm::connection().open(file, mode)) {
         logError("JoxSqlConnect_DB", *path);
         return false;
     }
@@ -184,6 +188,7 @@ bool connectKind(int kind, const std::string& group, const std::string& alias, d
 void TpSQLitefrm::CloseDataBase() {
     dataSet().close();
     query().close();
+    if (sqlaktion::schliessenWarten()) return;
     connection().close();
 }
 

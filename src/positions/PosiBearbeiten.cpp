@@ -121,7 +121,7 @@ void Positionen::Posi_markierte_loeschen() {
     if (!fragen("T_156")) return;
     if (oeffnen()) {
         db::Connection& c = TpSQLitefrm::connection();
-        db::Transaction t(c);
+        SqlSchreiben t(c);
         for (int r = 1; r < grid.rowCount(); ++r)
             if (grid.row(r).mark.an)
                 c.exec("DELETE FROM JoxPosi WHERE PKEY = ?1 AND RAPNR = ?2",
@@ -146,6 +146,7 @@ void Positionen::Posi_Zeile_verschieben(int richtung) {
     if (richtung == 1 && r < 2) return;
     if (richtung != 1 && r >= grid.rowCount() - 1) return;
     const std::string k1 = grid.cell(cPKey, r), k0 = grid.cell(cPKey, ziel);
+    const Aktion aktion(*this);  // both rows and the subtotals, or none of them
     grid.swapRows(r, ziel);
     // The keys stay with the grid rows: the contents change places.
     grid.setCell(cPKey, r, k1);
@@ -204,6 +205,7 @@ void Positionen::Posi_Mwst_normalisieren() {
 void Positionen::Posi_Preise_Mengen_entfernen() {
     if (!fragen("T_968")) return;
     const bool mengen = fragen("T_2671");
+    const Aktion aktion(*this);
     PosiSpalte = PosiZeile = 1;
     for (int r = 1; r < grid.rowCount(); ++r) {
         grid.setCell(cPreis, r, "");

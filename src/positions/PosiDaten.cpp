@@ -169,7 +169,15 @@ std::string Text_dekodieren(const std::string& b64) {
 
 std::string RtfNachText(const std::string& rtf) { return richtext::rtfToPlainText(rtf); }
 
-bool Positionen::oeffnen() { return dokOeffnen(doc); }
+bool Positionen::oeffnen() {
+    const std::uint64_t aktion = SqlAktion::nummer();
+    const db::Connection& c = TpSQLitefrm::connection();
+    const AktionsDatei& a = aktionsDatei_;
+    if (aktion && a.aktion == aktion && a.doc == doc && c.isOpen() && c.path() == a.pfad) return true;
+    const bool ok = dokOeffnen(doc);
+    if (ok && aktion) aktionsDatei_ = {aktion, doc, c.path()};
+    return ok;
+}
 void Positionen::schliessen() { TpSQLitefrm::CloseDataBase(); }
 
 void Positionen::meldenEinmal(const std::string& text) {
@@ -223,6 +231,7 @@ void Positionen::LoadPositions(int topRow) {
     std::vector<PosiSatz> saetze = std::move(gespeichert_.saetze);
     gespeichert_.saetze.clear();
     gespeichert_.stand.reset();
+    gespeichert_.aktionsTransaktion = 0;
     std::size_t gelesen = 0;
     std::optional<db::Connection::FileStamp> bekanntStand;
     std::string bekanntDatei;
@@ -311,7 +320,8 @@ void Positionen::LoadPositions(int topRow) {
         gespeichert_.saetze = std::move(saetze);
         gespeichert_.datei = std::move(bekanntDatei);
         gespeichert_.rapNr = rapNr;
-        gespeichert_.stand = bekanntStand;
+        gespeichert_.aktionsTransaktion = SqlAktion::transaktion();  // read inside it
+        if (!gespeichert_.aktionsTransaktion) gespeichert_.stand = bekanntStand;
     }
     if (!schlecht.empty()) {
         std::string rows;
@@ -529,9 +539,10 @@ void Positionen::Saetze_speichern(std::vector<PosiSatz> saetze) {
     if (!oeffnen()) return;  // the rows stay marked, so their next store writes them
     db::Connection& c = TpSQLitefrm::connection();
     // One transaction, so one sync however many rows: all of them are written or, after a failure, none.
-    db::Transaction t(c);
+    SqlSchreiben t(c);
     const bool bekannt = t.ok() && dateiBekannt(c);
     gespeichert_.stand.reset();
+    gespeichert_.aktionsTransaktion = 0;
     db::Query q(c, einfuegen(true));
     bool ok = t.ok();
     for (std::size_t i = 0; i < saetze.size() && ok; ++i) {
@@ -552,7 +563,7 @@ void Positionen::Saetze_speichern(std::vector<PosiSatz> saetze) {
             else
                 alt.insert(it, std::move(s));
         }
-        gespeichert_.stand = c.fileStamp();
+        bekanntSetzen(c);
     }
     schliessen();
     if (ok)
@@ -581,7 +592,8 @@ void Positionen::Posi_alle_speichern(int mode) {
         grid.row(i).z[cPKey].text.assign(key, ende);
     }
     bool ok = false;
-    for (int versuch = 0; versuch < 5 && !ok; ++versuch) {
+    // A failed action writes nothing more: trying again cannot help.
+    for (int versuch = 0; versuch < 5 && !ok && !SqlAktion::gescheitert(); ++versuch) {
         if (versuch) std::this_thread::sleep_for(std::chrono::milliseconds(500));
         ok = SaveAllPositions();
     }
@@ -595,15 +607,39 @@ void Positionen::Posi_alle_speichern(int mode) {
 }
 
 bool Positionen::dateiBekannt(const db::Connection& c) const {
-    return gespeichert_.stand && gespeichert_.rapNr == rapNr && gespeichert_.datei == c.path().string() &&
-           c.fileStamp() == gespeichert_.stand;
+    if (gespeichert_.rapNr != rapNr || gespeichert_.datei != c.path().string()) return false;
+    // Inside the action's transaction no other connection can have written since.
+    if (gespeichert_.aktionsTransaktion) return gespeichert_.aktionsTransaktion == SqlAktion::transaktion();
+    return gespeichert_.stand && c.fileStamp() == gespeichert_.stand;
+}
+
+void Positionen::bekanntSetzen(const db::Connection& c) {
+    // Inside an action the stores are on file with its commit.
+    gespeichert_.aktionsTransaktion = SqlAktion::transaktion();
+    if (!gespeichert_.aktionsTransaktion) gespeichert_.stand = c.fileStamp();
+}
+
+Positionen::Aktion::~Aktion() {
+    if (!sql_.aussen()) return;
+    Gespeichert& g = e_.gespeichert_;
+    const bool inDieser = g.aktionsTransaktion != 0 && g.aktionsTransaktion == SqlAktion::transaktion();
+    g.aktionsTransaktion = 0;
+    if (sql_.abschliessen()) {
+        // Committed: the rows known inside its transaction stand for the file as it is now.
+        const db::Connection& c = TpSQLitefrm::connection();
+        if (inDieser && c.isOpen() && g.datei == c.path().string()) g.stand = c.fileStamp();
+        return;
+    }
+    g.stand.reset();
+    e_.PosiGeaendert = true;
+    e_.meldenEinmal(IniTexte::Text("T_3080"));
 }
 
 bool Positionen::SaveAllPositions() {
     if (!oeffnen()) return false;
     db::Connection& c = TpSQLitefrm::connection();
     // One transaction: a failure keeps the stored rows as they were.
-    db::Transaction t(c);
+    SqlSchreiben t(c);
     if (!t.ok()) {
         schliessen();
         return false;
@@ -612,6 +648,7 @@ bool Positionen::SaveAllPositions() {
     // The write lock is held: the file cannot change between this look and the writes.
     const bool bekannt = dateiBekannt(c);
     gespeichert_.stand.reset();
+    gespeichert_.aktionsTransaktion = 0;
     bool ok = true;
     db::Query q(c, einfuegen(false));
     // While the grid holds the known keys in their order (a store after edits in place), each row is
@@ -685,7 +722,7 @@ bool Positionen::SaveAllPositions() {
         t.rollback();
     } else if (gleicheSchluessel) {
         for (auto& [i, s] : ersetzt) bisher[i] = std::move(s);
-        gespeichert_.stand = c.fileStamp();
+        bekanntSetzen(c);
     } else {
         // A key given twice leaves one row on file: such a grid is not known row by row.
         auto vorKey = [](const PosiSatz& a, const PosiSatz& b) { return a.pkey < b.pkey; };
@@ -698,7 +735,7 @@ bool Positionen::SaveAllPositions() {
             gespeichert_.saetze = std::move(neu);
             gespeichert_.datei = c.path().string();
             gespeichert_.rapNr = rapNr;
-            gespeichert_.stand = c.fileStamp();
+            bekanntSetzen(c);
         }
     }
     schliessen();

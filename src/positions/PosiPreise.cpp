@@ -106,7 +106,7 @@ std::vector<std::string> Datenbank_anpassen(Positionen& e) {
         d.select("SELECT PKEY, RAPNR, SPNR, MENGE, PREIS, RABFAKT, MEH, POSNR, SPTXT FROM JoxPosi ORDER BY RAPNR, PKEY ASC");
     const std::string text = IniTexte::Text("T_2956");
     // All updates in one transaction: a failure leaves every stored price as it was.
-    db::Transaction t(d);
+    SqlSchreiben t(d);
     db::Query q(d, "UPDATE JoxPosi SET PREIS = ?1, TOTAL = ?2, KATALOG = ?3, TOTAL2 = ?4 WHERE PKEY = ?5 AND RAPNR = ?6");
     bool ok = rows.ok() && t.ok();
     for (std::size_t i = 0; ok && i < rows.rows().size(); ++i) {

@@ -156,7 +156,7 @@ void Positionen::Posi_Totale_DB_rechnen() {
     db::Connection& c = TpSQLitefrm::connection();
     db::DataSet d = c.select("SELECT PKEY, RAPNR, PREIS, MENGE, RABFAKT, SPTXT, TOTAL FROM JoxPosi WHERE FALL <= 0 OR FALL IS NULL");
     if (d.ok()) {
-        db::Transaction t(c);
+        SqlSchreiben t(c);
         db::Query q(c, "UPDATE JoxPosi SET TOTAL = ?1 WHERE PKEY = ?2 AND RAPNR = ?3");
         for (const auto& row : d.rows()) {
             const double a = row[2].toFloat() * row[3].toFloat(), rab = row[4].toFloat();
@@ -189,6 +189,7 @@ void Positionen::Posi_Preis_exkl_MWST(const std::vector<std::pair<std::string, d
     for (std::size_t i = 0; i < mwstZeilen.size() && i < 3; ++i)
         if (mwstZeilen[i].first.find(k) != std::string::npos) satz = mwstZeilen[i].second;
     const double neu = rund(preis / (satz * 0.01 + 1));
+    const Aktion aktion(*this);
     PosiSpalte = cPreis;
     grid.setCell(cPreis, r, Format("#,###,##0.00", neu));
     SpaltenRabatt_Totale_rechnen(r, cPreis, grid.cell(cPreis, r));

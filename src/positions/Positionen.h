@@ -5,11 +5,13 @@
 // is collected in `meldungen` for the caller, questions go to the `frage` hook.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "datastore/SqlAktion.h"
 #include "platform/db/Connection.h"
 #include "positions/Kostenarten.h"
 #include "positions/PosiRaster.h"
@@ -20,6 +22,7 @@ namespace posi {
 struct Dokument {
     std::string ordner, alias;
     bool cloud = false;
+    bool operator==(const Dokument&) const = default;
 };
 
 // The tenant values the engine reads (read once at tenant activation).
@@ -110,6 +113,21 @@ public:
     bool ZeilenhoeheGesperrt = false;
     // The rate of a VAT type (MwstSatz_lesen).
     std::function<double(const std::string&)> mwstSatz;
+
+    // One user action (an edit with the totals and stores that follow it): everything it stores goes
+    // in one transaction, so one sync, and a failure anywhere leaves the file as it was before the
+    // action, tells the user once and keeps PosiGeaendert set. Actions opened inside one are part of it.
+    class Aktion {
+    public:
+        explicit Aktion(Positionen& e) : e_(e) {}
+        ~Aktion();
+        Aktion(const Aktion&) = delete;
+        Aktion& operator=(const Aktion&) = delete;
+
+    private:
+        Positionen& e_;
+        SqlAktion sql_;
+    };
 
     // --- Loading and storing ---------------------------------------------------------------------
     void Posi_Dokument_laden();
@@ -207,8 +225,19 @@ private:
         std::string datei;
         int rapNr = -1;
         std::optional<db::Connection::FileStamp> stand;  // none: write every row
+        // Known inside this transaction of the open action (its write lock is held; 0: none); the
+        // action's end makes it the file's stand or, after a failure, forgets it.
+        std::uint64_t aktionsTransaktion = 0;
     } gespeichert_;
+    // The rows are known in the file as it now stands: by the stamp, or inside the open action.
+    void bekanntSetzen(const db::Connection& c);
     bool dateiBekannt(const db::Connection& c) const;
+    // The document's file as the open action holds it: not worked out again for every store.
+    struct AktionsDatei {
+        std::uint64_t aktion = 0;
+        Dokument doc;
+        std::filesystem::path pfad;
+    } aktionsDatei_;
     // The single-row records (Zeile_als_Satz) stored in one transaction while PosiGeaendert is set.
     void Saetze_speichern(std::vector<PosiSatz> saetze);  // the file is in the known state
     bool oeffnen();

@@ -1,4 +1,7 @@
 // Storing one row and the whole grid.
+#include <fstream>
+#include <stdexcept>
+
 #include "PosiTenant.h"
 #include "foundation/IniTexte.h"
 
@@ -159,6 +162,110 @@ TEST_F(PosiSpeichern, RowsOfOneOperationAreStoredTogetherOrNotAtAll) {
             }
         }
     }
+}
+
+// A quantity changed, then the row totals, the subtotals and the whole grid stored: one user action.
+// It reaches the file in one commit, or after a failure anywhere not at all: the user is told once
+// and the change mark stays, so a later store writes the change. Reading another file in between
+// (the connection holds one) puts what was written so far on file first.
+TEST_F(PosiSpeichern, OneUserActionIsOneCommitOrNothing) {
+    const std::filesystem::path datei = t.data / "Dokumente" / "Proj" / "Doc1" / "DokWerte.3db";
+    auto commits = [&] {  // the header's change counter, which every commit advances
+        std::ifstream f(datei, std::ios::binary);
+        unsigned char b[28] = {};
+        f.read(reinterpret_cast<char*>(b), sizeof b);
+        return (b[24] << 24) | (b[25] << 16) | (b[26] << 8) | b[27];
+    };
+    auto stand = [&] { return stored("MENGE || '/' || TOTAL || '/' || IFNULL(TOTAL2, '-') || '/' || KETYP"); };
+    struct Fall {
+        const char* name;
+        const char* verweigert;  // the rows the database refuses (a trigger's condition), or none
+        bool andereDatei;        // another file opened in the middle of the action
+        bool ausnahme;           // an exception leaves the action after the row totals
+        int commits;             // 0: nothing of the action is stored
+    };
+    const Fall faelle[] = {
+        {"stored", nullptr, false, false, 1},
+        {"row total refused", "NEW.PKEY = 101 AND NEW.TOTAL2 IS NOT NULL", false, false, 0},
+        {"subtotal refused", "NEW.PKEY = 102", false, false, 0},
+        {"whole grid refused", "NEW.TOTAL2 IS NULL", false, false, 0},
+        {"exception", nullptr, false, true, 0},
+        {"another file read", nullptr, true, false, 2},
+    };
+    for (const Fall& f : faelle) {
+        exec("DELETE FROM JoxPosi");
+        e.Posi_Grid_leeren();
+        for (int r = 1; r < e.grid.rowCount(); ++r) e.grid.setCell(cPKey, r, std::to_string(r + 100));
+        e.grid.setCell(cMeh, 1, "m");
+        e.grid.setCell(cMenge, 1, "2");
+        e.grid.setCell(cPreis, 1, "10.00");
+        e.grid.setCell(cTotal, 1, "20.00");
+        e.grid.setCell(cMeh, 2, "Z*");
+        e.grid.setCell(cTotal, 2, "20.00");
+        e.Posi_alle_speichern(1);
+        e.LoadPositions(1);
+        if (f.verweigert)
+            exec(std::string("CREATE TRIGGER nein BEFORE INSERT ON JoxPosi WHEN ") + f.verweigert +
+                 " BEGIN SELECT RAISE(ABORT, 'nein'); END");
+        const auto vorher = stand();
+        const int commitsVorher = commits();
+        e.meldungen.clear();
+        e.PosiGeaendert = false;
+        try {
+            const Positionen::Aktion aktion(e);
+            e.grid.setCell(cMenge, 1, "3");
+            e.Posi_Totale_rechnen();
+            if (f.ausnahme) throw std::runtime_error("abgebrochen");
+            if (f.andereDatei) {
+                ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(6, "", ""));
+                TpSQLitefrm::CloseDataBase();
+            }
+            {
+                const Positionen::Aktion innen(e);  // a scope inside the action is part of it
+                e.Posi_Titel_Totale_rechnen();
+            }
+            e.Posi_alle_speichern(1);
+        } catch (const std::runtime_error&) {
+        }
+        if (f.commits == 0) {
+            EXPECT_EQ(stand(), vorher) << f.name;
+            EXPECT_EQ(commits(), commitsVorher) << f.name;
+            EXPECT_EQ(e.meldungen, std::vector<std::string>{IniTexte::Text("T_3080")}) << f.name;
+            EXPECT_TRUE(e.PosiGeaendert) << f.name;
+            if (f.verweigert) exec("DROP TRIGGER nein");
+        } else {
+            EXPECT_EQ(commits(), commitsVorher + f.commits) << f.name;
+            EXPECT_EQ(stored("TOTAL").at(101), "30") << f.name;
+            EXPECT_EQ(stored("TOTAL").at(102), "30") << f.name;
+            EXPECT_EQ(stored("TOTAL2").at(101), "") << f.name;  // the whole grid's store came last
+            EXPECT_TRUE(e.meldungen.empty()) << f.name;
+            EXPECT_FALSE(e.PosiGeaendert) << f.name;
+            // The rows known inside the action stay known: the next store writes nothing.
+            const int danach = commits();
+            e.Posi_alle_speichern(1);
+            EXPECT_EQ(commits(), danach) << f.name;
+        }
+    }
+}
+
+// The file an action holds open is the document's it was opened for.
+TEST_F(PosiSpeichern, ADocumentSwitchedInsideAnActionIsStoredInItsOwnFile) {
+    std::filesystem::create_directories(t.data / "Dokumente" / "Proj" / "Doc2");
+    {
+        const Positionen::Aktion aktion(e);
+        e.grid.setCell(cPosNr, 1, "eins");
+        e.Posi_alle_speichern(1);
+        e.doc = {"Proj", "Doc2", false};
+        e.grid.setCell(cPosNr, 1, "zwei");
+        e.Posi_alle_speichern(1);
+    }
+    EXPECT_EQ(stored("POSNR").at(101), "eins");
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "Proj", "Doc2"));
+    const db::DataSet d = TpSQLitefrm::connection().select("SELECT POSNR FROM JoxPosi WHERE PKEY = 101");
+    TpSQLitefrm::CloseDataBase();
+    ASSERT_EQ(d.rows().size(), 1u);
+    EXPECT_EQ(d.rows()[0][0].toString(), "zwei");
+    EXPECT_TRUE(e.meldungen.empty());
 }
 
 TEST_F(PosiSpeichern, StoringWritesOnlyChangedRowsWhileTheFileIsUntouched) {
