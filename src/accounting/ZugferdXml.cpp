@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <fmt/format.h>
 #include <libxml/xmlwriter.h>
 #include <map>
@@ -507,13 +509,28 @@ std::string ZugferdDateiname(const std::string& nummer) {
 
 ZugferdErgebnis ZugferdXmlText(const ZugferdRechnung& rechnung) { return Builder(rechnung).run(); }
 
+namespace {
+// Whether `file` is a plain file (not a link) holding exactly `bytes`.
+bool holdsExactly(const std::filesystem::path& file, const std::string& bytes) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ec)) ||
+        std::filesystem::file_size(file, ec) != bytes.size() || ec)
+        return false;
+    std::ifstream in(file, std::ios::binary);
+    const std::string held{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return held == bytes;  // a failed read holds fewer bytes
+}
+}  // namespace
+
 ZugferdErgebnis WriteZugferdInvoice(const ZugferdRechnung& rechnung, const std::filesystem::path& ordner) {
     ZugferdErgebnis out = ZugferdXmlText(rechnung);
     std::error_code ec;
     if (!std::filesystem::is_directory(ordner, ec)) return out;
     const std::filesystem::path target = ordner / ZugferdDateiname(rechnung.nummer);
+    // A print asks for its invoice at its start and again at the export: what the file already
+    // holds is not written and flushed a second time.
     std::string error;
-    if (!os::writeFileAtomically(target, out.xml, error)) return out;
+    if (!holdsExactly(target, out.xml) && !os::writeFileAtomically(target, out.xml, error)) return out;
     out.pfad = target;
     return out;
 }

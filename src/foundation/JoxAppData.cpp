@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -14,29 +16,19 @@
 
 namespace {
 
-// The process-wide accessor: the Windows-form path of the settings file of the latest construction.
-std::string& accessorPath() {
-    static std::string path;
-    return path;
-}
-
-// While a batch is open its file's host path is known: the lay-down of the factory values writes
-// hundreds of keys into a file that does not exist yet, which the kept look-up cannot keep.
-struct BatchFile {
-    int depth = 0;
+// The process-wide accessor: the settings file of the latest construction, in its Windows form and
+// as the host path that names it. The host path is found at each construction (a tenant switch or
+// another drive map moves it there), so a read only opens the file.
+struct Accessor {
     std::string windows;
     std::filesystem::path host;
 };
-BatchFile& batchFile() {
-    static BatchFile b;
-    return b;
+Accessor& shared() {
+    static Accessor a;
+    return a;
 }
 
-ini::IniFile accessor() {
-    const BatchFile& b = batchFile();
-    if (b.depth > 0 && !b.host.empty() && b.windows == accessorPath()) return ini::IniFile(b.host);
-    return ini::IniFile(os::toHostPathKept(accessorPath()));
-}
+ini::IniFile accessor() { return ini::IniFile(shared().host); }
 
 // A tenant name becomes part of a file name: characters that would change the path (or cannot
 // stand in a Windows file name) become "_", so a name from the shared tenant list can never point
@@ -172,43 +164,33 @@ JoxAppData::JoxAppData() {
     try {
         const std::string tenant = IniMandant().ActiveTenant();
         const std::string folder = JoxPfade().AppDataPath(true);
-        accessorPath() = NormalizePath(folder + "/RududAppData_" + fileNamePart(tenant) + ".jox");
+        std::string windows = NormalizePath(folder + "/RududAppData_" + fileNamePart(tenant) + ".jox");
+        std::filesystem::path host = os::toHostPathKept(windows);
+        Accessor& a = shared();
+        a.windows = std::move(windows);
+        a.host = std::move(host);
     } catch (...) {
         // The store never reports an error; the accessor keeps its last file.
     }
 }
 
-std::string JoxAppData::FilePath() { return accessorPath(); }
+std::string JoxAppData::FilePath() { return shared().windows; }
 
 JoxAppData::Batch::Batch() {
-    BatchFile& b = batchFile();
-    const bool outer = b.depth++ == 0;  // an inner batch keeps the outer one's path
     try {
-        if (!accessorPath().empty()) {
-            const std::filesystem::path host = os::toHostPathKept(accessorPath());
-            batch_ = std::make_unique<ini::IniBatch>(host);
-            if (outer) {
-                b.windows = accessorPath();
-                b.host = host;
-            }
-        }
+        if (!shared().host.empty()) batch_ = std::make_unique<ini::IniBatch>(shared().host);
     } catch (...) {
         // Without a batch every write goes to the file by itself.
-        if (outer) b.host.clear();
     }
 }
 
-JoxAppData::Batch::~Batch() {
-    batch_.reset();  // the batch commits; the store reports no error
-    BatchFile& b = batchFile();
-    if (--b.depth == 0) b.host.clear();
-}
+JoxAppData::Batch::~Batch() = default;  // the batch commits; the store reports no error
 
 JoxAppData::JoxAppData(Shared) {}
 
 const JoxAppData& JoxAppData::Current() {
     static const JoxAppData current{Shared{}};
-    if (accessorPath().empty()) JoxAppData();
+    if (shared().host.empty()) JoxAppData();
     return current;
 }
 

@@ -3,6 +3,7 @@
 // the open document they read: the positions grid and the conditions grid with the document's
 // rounding and VAT-mode controls.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "conditions/KondiRaster.h"
@@ -18,6 +19,20 @@ struct DokDruckZeilenTexte {
     std::string zwischentotal;  // T_969: the unit of a subtotal row without prices
 };
 
+// The settings that every table row asks for, read at the job's first row: a changed setting shows
+// on the next print.
+struct DokDruckZeilenWerte {
+    bool gelesen = false;
+    std::string mengenFormat;       // the quantity format of the print values
+    std::optional<double> abstand;  // the row spacing, read where a row first asks (it may lay down its default)
+    bool tabsAn = false;            // "TabAktiv": the descriptions get the tab stops
+    std::array<int, 6> tabs{};      // the six stops in twips
+    bool totalOben = false;         // "Totaloben": totals at the top of their row
+    bool mwstAZeigen = false;       // "MWST_A_anzeigen": the VAT class marker with several rates
+    bool kennzeichen = false;       // "KERabKennzPrinten": the cost-type letter of the row
+    bool ohneUebertragS1 = false, ohneUebertragFS = false;  // "UebertragS1Weg", "UebertragFSWeg"
+};
+
 struct DokDruckLauf {
     double ZeilenTotal = 0;     // amount of the current table line (dTotZeile)
     double LaufendesTotal = 0;  // running total of the printed lines (dLaufendesTotal)
@@ -30,6 +45,7 @@ struct DokDruckLauf {
     // What the hidden text editor holds: the text of the last row that loaded one.
     std::string editorText;
     DokDruckZeilenTexte texte;
+    DokDruckZeilenWerte werte;
 };
 
 struct DokDruckTabelle {

@@ -53,6 +53,27 @@ void umlautReparieren(std::string& t, const char* kaputt, const char* klein, con
     if (at != std::string::npos) t.replace(at, std::string(kaputt).size(), heil);
 }
 
+DokDruckZeilenWerte& zeilenWerte(DokDruckLauf& lauf) {
+    DokDruckZeilenWerte& w = lauf.werte;
+    if (w.gelesen) return w;
+    const JoxAppData& a = JoxAppData::Current();
+    w.gelesen = true;
+    w.mengenFormat = LLWerte().ZahlenFormat();
+    w.tabsAn = a.ValueExists("Positionen", "TabAktiv") && a.ReadBool("Positionen", "TabAktiv", false);
+    if (w.tabsAn) {
+        const std::pair<const char*, int> tabs[] = {{"Tab1", 6},   {"Tab2", 144}, {"Tab3", 180},
+                                                    {"Tab4", 180}, {"Tab5", 180}, {"Tab6", 180}};
+        for (std::size_t i = 0; i < w.tabs.size(); ++i)
+            w.tabs[i] = a.ReadInteger("Positionen", tabs[i].first, tabs[i].second) * 20;  // the settings keep points; RTF counts twips
+    }
+    w.totalOben = a.ReadFloat("Positionen", "Totaloben") != 0.0f;
+    w.mwstAZeigen = a.ReadBool("MWST_A_anzeigen", "aktiv", false);
+    w.kennzeichen = a.ReadBool("Doku", "KERabKennzPrinten", false);
+    w.ohneUebertragS1 = a.ReadInteger("Seitenrand", "UebertragS1Weg", 0) != 0;
+    w.ohneUebertragFS = a.ReadInteger("Seitenrand", "UebertragFSWeg", 0) != 0;
+    return w;
+}
+
 std::string beschreibung(const DokDruckLauf& lauf) {
     std::string d = lauf.editorText;
     if (!d.empty() && d[0] != '{') {
@@ -61,15 +82,12 @@ std::string beschreibung(const DokDruckLauf& lauf) {
         umlautReparieren(d, "Ã¼", "ã¼", "ü");
         umlautReparieren(d, "Ã¤", "ã¤", "ä");
     }
-    const JoxAppData& a = JoxAppData::Current();
-    if (a.ValueExists("Positionen", "TabAktiv") && a.ReadBool("Positionen", "TabAktiv", false)) {
+    if (lauf.werte.tabsAn) {
         richtext::Document doc = !d.empty() && d[0] == '{' ? richtext::readRtf(d) : richtext::fromPlainText(d);
-        const std::pair<const char*, int> tabs[] = {{"Tab1", 6},   {"Tab2", 144}, {"Tab3", 180},
-                                                    {"Tab4", 180}, {"Tab5", 180}, {"Tab6", 180}};
         std::vector<richtext::TabStop> stops;
-        for (const auto& [key, def] : tabs) {
+        for (const int twips : lauf.werte.tabs) {
             richtext::TabStop stop;
-            stop.position = a.ReadInteger("Positionen", key, def) * 20;   // the settings keep points; RTF counts twips
+            stop.position = twips;
             stops.push_back(stop);
         }
         for (auto& p : doc.paragraphs) p.tabs = stops;
@@ -98,15 +116,15 @@ int Devis_FillPosition(report::Engine& ll, int row, const DokDruckSchalter& s, D
     posi::PosiRaster& g = *t.posi;
     static const kondi::TextRaster leer;
     const kondi::TextRaster& kond = t.kond ? *t.kond : leer;
-    const JoxAppData& a = JoxAppData::Current();
     LLWerte w;
+    DokDruckZeilenWerte& werte = zeilenWerte(lauf);
     auto fall = [&] { return g.cell(posi::cFall, row); };
     auto setFall = [&](const std::string& code) { g.setCell(posi::cFall, row, code); };
     auto runden = [&](double v) { return JoxStrings::RoundTo5(v, 2, t.runden); };
 
     // 1. Start.
     lauf.ZeilenTotal = 0;
-    const std::string mengenFormat = w.ZahlenFormat();
+    const std::string& mengenFormat = werte.mengenFormat;
     std::string posNr = " ", einheit, mengeText, preisText, totalText;
 
     // 2. Cover sheet: only the chosen subtotals, or without a choice the first row reached.
@@ -126,7 +144,7 @@ int Devis_FillPosition(report::Engine& ll, int row, const DokDruckSchalter& s, D
             if (tt > 0 && !kond.cell(4, r).empty()) ++gefuellt;
         for (const char* klasse : {"A", "B", "C"})
             if (g.cell(posi::cMwst, row) == klasse && gefuellt > 1) ll.defineVariable("vR", klasse, kTypeText);
-        if (!a.ReadBool("MWST_A_anzeigen", "aktiv", false)) ll.defineVariable("vR", "", kTypeText);
+        if (!werte.mwstAZeigen) ll.defineVariable("vR", "", kTypeText);
     } else {
         ll.defineVariable("vR", "", kTypeText);
     }
@@ -155,7 +173,7 @@ int Devis_FillPosition(report::Engine& ll, int row, const DokDruckSchalter& s, D
 
     // 7. Vertical alignment of the totals.
     ll.defineField("bVertAusrichtung", "2", kTypeNumber);
-    if (a.ReadFloat("Positionen", "Totaloben") != 0.0f) ll.defineField("bVertAusrichtung", "0", kTypeNumber);
+    if (werte.totalOben) ll.defineField("bVertAusrichtung", "0", kTypeNumber);
 
     // 8. A subtotal code stays only with a subtotal unit.
     if (!enthaelt(g.cell(posi::cMeh, row), "*") && istZwischentotal(fall())) setFall("");
@@ -163,7 +181,8 @@ int Devis_FillPosition(report::Engine& ll, int row, const DokDruckSchalter& s, D
     // 9. Spacing.
     double abstand = 0;
     if (s.DruckZeiAbstMinFak == 0) {
-        abstand = w.PosAbstand("D");
+        if (!werte.abstand) werte.abstand = w.PosAbstand("D");
+        abstand = *werte.abstand;
         if (istZwischentotal(fall())) abstand = 1.5;
     }
     if (s.DruckMenge != 0 && fall() == "777") return kDokZeileDrucken;
@@ -213,7 +232,7 @@ int Devis_FillPosition(report::Engine& ll, int row, const DokDruckSchalter& s, D
         nettoTxt = g.cell(posi::cKeTyp, row);
     if (netto) nettoTxt = texte.netto;
     if (istZwischentotal(fall()) || einheit.rfind("*", 0) == 0 || einheit.empty()) nettoTxt = " ";
-    if (!a.ReadBool("Doku", "KERabKennzPrinten", false) && !netto) nettoTxt = " ";
+    if (!werte.kennzeichen && !netto) nettoTxt = " ";
     ll.defineField("NettoTxt", nettoTxt, kTypeText);
 
     // 19., 20.
@@ -396,8 +415,8 @@ int Devis_FillPosition(report::Engine& ll, int row, const DokDruckSchalter& s, D
     ll.defineVariable("iTabAuto", "0", kTypeNumber);
     ll.defineVariable("bRegieRechnung", "false", kTypeBool);
     if (s.OhneUebertrag == 1) ll.defineField("bKeindtotalUebertrag", "true", kTypeBool);
-    if (a.ReadInteger("Seitenrand", "UebertragS1Weg", 0) != 0) ll.defineField("bKeinUebertragS1", "true", kTypeBool);
-    if (a.ReadInteger("Seitenrand", "UebertragFSWeg", 0) != 0) ll.defineField("bKeinUebertragFS", "true", kTypeBool);
+    if (werte.ohneUebertragS1) ll.defineField("bKeinUebertragS1", "true", kTypeBool);
+    if (werte.ohneUebertragFS) ll.defineField("bKeinUebertragFS", "true", kTypeBool);
     ll.defineField("dTotZeile", lauf.ZeilenTotal == 0 ? "0" : real(lauf.ZeilenTotal), kTypeNumber);
     lauf.DruckArt = druckArt;
     return kDokZeileDrucken;

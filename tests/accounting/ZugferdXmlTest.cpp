@@ -327,6 +327,23 @@ TEST(WriteZugferdInvoice, WritesTheFileInPlaceOfAnEarlierOne) {
     EXPECT_TRUE(WriteZugferdInvoice(fixture(), dir / "missing").pfad.empty());
 }
 
+// The same invoice asked for twice leaves the file as it is; a changed one (or a file changed in
+// between) gets the new text.
+TEST(WriteZugferdInvoice, ASecondWriteHoldsTheInvoiceAsItIsNow) {
+    const std::filesystem::path dir = testenv::freshDir("zugferd-again");
+    const ZugferdErgebnis first = WriteZugferdInvoice(fixture(), dir);
+    ASSERT_FALSE(first.pfad.empty());
+    EXPECT_EQ(WriteZugferdInvoice(fixture(), dir).pfad, first.pfad);
+    EXPECT_EQ(testenv::readFile(first.pfad), first.xml);
+    ZugferdRechnung changed = fixture();
+    changed.kaeufer.name = "Neue Kundin";
+    const ZugferdErgebnis second = WriteZugferdInvoice(changed, dir);
+    EXPECT_NE(second.xml, first.xml);
+    EXPECT_EQ(testenv::readFile(second.pfad), second.xml);
+    testenv::writeFile(second.pfad, std::string(second.xml.size(), 'x'));  // the same length, other bytes
+    EXPECT_EQ(testenv::readFile(WriteZugferdInvoice(changed, dir).pfad), second.xml);
+}
+
 TEST(ZugferdPdfParameter, AttachmentOnlyWithSwitchAndFile) {
     using P = std::vector<std::pair<std::string, std::string>>;
     const P attached = {{"PDF.FontMode", "1"},

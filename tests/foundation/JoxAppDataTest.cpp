@@ -196,6 +196,22 @@ TEST_F(SettingsTest, EveryObjectWorksOnTheFileOfTheLatestConstruction) {
     EXPECT_EQ(first.ReadInteger("x", "k2", 0), 2);
 }
 
+// The shared store reads the file of the tenant active at the latest construction: a switch of the
+// tenant moves its reads and writes, and a switch back finds the first file's values again.
+TEST_F(SettingsTest, TheSharedStoreFollowsATenantSwitch) {
+    JoxAppData().WriteString("A", "k", true, "eins");
+    EXPECT_EQ(JoxAppData::Current().ReadString("A", "k", "-"), "eins");
+    active("Firma2");
+    JoxAppData();
+    EXPECT_EQ(JoxAppData::Current().ReadString("A", "k", "-"), "-");
+    JoxAppData::Current().WriteString("A", "k", true, "zwei");
+    EXPECT_EQ(raw("A", "k", "Firma2"), "zwei");
+    active("Firma1");
+    JoxAppData();
+    EXPECT_EQ(JoxAppData::Current().ReadString("A", "k", "-"), "eins");
+    EXPECT_EQ(raw("A", "k"), "eins");
+}
+
 TEST_F(SettingsTest, NoCacheBetweenProcessesSharingTheFile) {
     JoxAppData s;
     s.WriteInteger("x", "k", true, 1);

@@ -223,6 +223,7 @@ TEST_F(DokDruckPosition, VatClassMarkerOnlyWithSeveralRates) {
     fill(1);
     EXPECT_EQ(v("vR"), "");  // MWST_A_anzeigen off
     set("MWST_A_anzeigen", "aktiv", "1");
+    lauf = {};  // the next print reads the changed setting
     fill(1);
     EXPECT_EQ(v("vR"), "B");
     kond.setCell(4, 22, "");
@@ -353,6 +354,34 @@ TEST_F(DokDruckPosition, CountOfDiscountRows) {
     EXPECT_EQ(Devis_AnzahlKERabatt(kond, "TK"), 0);  // no cost-type discount total
 }
 
+// The row spacing and the quantity format are the settings' at the job's start: a print after a
+// change shows the changed ones.
+TEST_F(DokDruckPosition, AChangedSpacingOrQuantityFormatShowsOnTheNextPrint) {
+    zeile(1, {});
+    EXPECT_EQ(fill(1), 0);
+    EXPECT_EQ(f("dPosiAbstand"), "1.5");
+    EXPECT_EQ(f("Menge"), "2.00");
+    JoxAppData().WriteFloat("Positionen", "PosAbstand", true, 3.0f);
+    JoxAppData().WriteFloat("Voreinst", "NK3", true, 1.0f);
+    lauf = {};
+    EXPECT_EQ(fill(1), 0);
+    EXPECT_EQ(f("dPosiAbstand"), "3");
+    EXPECT_EQ(f("Menge"), "2.000");
+}
+
+// One run printed in German and then in French takes the French texts for the French rows.
+TEST_F(DokDruckPosition, TheRowTextsFollowTheLanguageOfThePrint) {
+    s.DruckPreMenWeg = 1;
+    const struct { int sprache; const char* eh; } cases[] = {{0, "pauschal"}, {1, "forfait"}, {2, "forfettario"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.eh);
+        s.DruckSprache = c.sprache;
+        zeile(1, {"Z*", "", "", "100", "888"});
+        EXPECT_EQ(fill(1), 0);
+        EXPECT_EQ(f("Eh"), c.eh);
+    }
+}
+
 // With the tab stops switched on, the description carries the six stops of the settings, which
 // are points, as the twips of the RTF; switched off or never set, the text stays as it was.
 TEST_F(DokDruckPosition, TheSixTabStopsOfTheSettingsGoIntoTheDescription) {
@@ -367,6 +396,7 @@ TEST_F(DokDruckPosition, TheSixTabStopsOfTheSettingsGoIntoTheDescription) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.aktiv ? c.aktiv : "missing");
+        lauf = {};  // each case a print of its own: a changed setting shows on the next print
         if (c.aktiv) JoxAppData().WriteString("Positionen", "TabAktiv", true, c.aktiv);
         if (c.tab2) JoxAppData().WriteInteger("Positionen", "Tab2", true, std::stoi(c.tab2));
         EXPECT_EQ(fill(1), 0);
