@@ -1,49 +1,38 @@
 #include "platform/web/CurlLibrary.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
+#include <stdexcept>
+
+#include "platform/os/SharedLibrary.h"
 
 namespace web {
 namespace {
 
 template <typename Fn>
-bool Find(void* handle, const char* name, Fn& fn, std::string& error) {
-    void* symbol = dlsym(handle, name);
-    if (!symbol) {
-        error = "libcurl lacks ";
-        error += name;
-        return false;
-    }
-    fn = reinterpret_cast<Fn>(symbol);
-    return true;
+void Find(const char* file, const char* name, Fn& fn) {
+    fn = reinterpret_cast<Fn>(os::librarySymbol(file, name));
 }
 
 }  // namespace
 
 bool loadCurlApi(const char* file, CurlApi& api, std::string& error) {
-    void* handle = dlopen(file, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* why = dlerror();
-        error = std::string("cannot load ") + file + (why ? std::string(": ") + why : std::string());
-        return false;
-    }
     CurlApi found;
-    const bool all = Find(handle, "curl_global_init", found.global_init, error) &&
-                     Find(handle, "curl_easy_init", found.easy_init, error) &&
-                     Find(handle, "curl_easy_setopt", found.easy_setopt, error) &&
-                     Find(handle, "curl_easy_perform", found.easy_perform, error) &&
-                     Find(handle, "curl_easy_getinfo", found.easy_getinfo, error) &&
-                     Find(handle, "curl_easy_strerror", found.easy_strerror, error) &&
-                     Find(handle, "curl_easy_cleanup", found.easy_cleanup, error) &&
-                     Find(handle, "curl_slist_append", found.slist_append, error) &&
-                     Find(handle, "curl_slist_free_all", found.slist_free_all, error);
-    if (!all) {
-        dlclose(handle);
+    try {
+        Find(file, "curl_global_init", found.global_init);
+        Find(file, "curl_easy_init", found.easy_init);
+        Find(file, "curl_easy_setopt", found.easy_setopt);
+        Find(file, "curl_easy_perform", found.easy_perform);
+        Find(file, "curl_easy_getinfo", found.easy_getinfo);
+        Find(file, "curl_easy_strerror", found.easy_strerror);
+        Find(file, "curl_easy_cleanup", found.easy_cleanup);
+        Find(file, "curl_slist_append", found.slist_append);
+        Find(file, "curl_slist_free_all", found.slist_free_all);
+    } catch (const std::runtime_error& e) {
+        error = e.what();
         return false;
     }
     api = found;
-    return true;  // stays open for the rest of the program: its functions are in use
+    return true;
 }
 
 const CurlApi* curlApi(std::string& error) {

@@ -21,7 +21,7 @@ struct CurlApi {
 };
 
 // Opens the given library file and looks up every function of CurlApi; on failure says why
-// (for the log) and leaves the library closed.
+// (for the log).
 bool loadCurlApi(const char* file, CurlApi& api, std::string& error);
 
 // The system's libcurl, opened and initialised once for the whole program; nullptr (with the

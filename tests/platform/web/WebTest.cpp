@@ -94,14 +94,14 @@ TEST(WebGet, FailuresGiveNoResponseAndAReason) {
 }
 
 // A machine without libcurl, or with a library of that name that is not curl, gets a reason to
-// log instead of a crash; the library is not kept open.
+// log instead of a crash.
 TEST(WebGet, ALibraryThatIsMissingOrNotCurlIsRefusedWithAReason) {
     const struct {
         const char* file;
         const char* reason;
     } rows[] = {
         {"libcurl-not-installed.so.4", "cannot load libcurl-not-installed.so.4"},
-        {"libz.so.1", "libcurl lacks curl_global_init"},
+        {"libz.so.1", "libz.so.1 lacks curl_global_init"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.file);
