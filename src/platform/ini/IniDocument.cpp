@@ -161,7 +161,9 @@ std::vector<std::pair<std::string, std::string>> IniDocument::values(std::string
     std::vector<std::pair<std::string, std::string>> out;
     const auto h = findSection(trim(section));
     if (h == npos) return out;
-    for (std::size_t i = h + 1, end = sectionEnd(h); i < end; ++i)
+    const std::size_t end = sectionEnd(h);
+    out.reserve(end - h - 1);
+    for (std::size_t i = h + 1; i < end; ++i)
         if (lines_[i].kind == Kind::Entry) out.emplace_back(std::string(lines_[i].name()), readValue(lines_[i].value()));
     return out;
 }
