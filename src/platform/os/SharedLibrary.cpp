@@ -9,10 +9,11 @@
 namespace os {
 
 void* librarySymbol(const std::string& library, const char* name) {
-    static std::mutex mutex;
-    static std::map<std::string, void*> opened;
-    const std::lock_guard<std::mutex> lock(mutex);
-    void*& handle = opened[library];
+    // Never destroyed: an object destroyed at exit may still make its library's first call.
+    static std::mutex* const mutex = new std::mutex;
+    static std::map<std::string, void*>* const opened = new std::map<std::string, void*>;
+    const std::lock_guard<std::mutex> lock(*mutex);
+    void*& handle = (*opened)[library];
     if (!handle) {
         handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle) {
