@@ -3,6 +3,8 @@
 #include "platform/ini/Cp1252.h"
 #include "platform/ini/IniFile.h"
 
+#include <cstring>
+
 namespace ini {
 namespace {
 
@@ -34,7 +36,14 @@ bool namesEqual(std::string_view a, std::string_view b) {
 
 IniDocument::Line IniDocument::parse(std::string text) {
     Line line;
-    const std::string_view t = trim(text);
+    line.text = std::move(text);
+    const std::string_view whole = line.text;
+    const std::string_view t = trim(whole);
+    const auto at = [&](std::string_view part) { return static_cast<std::size_t>(part.data() - whole.data()); };
+    const auto setName = [&](std::string_view name) {
+        line.nameAt = at(name);
+        line.nameSize = name.size();
+    };
     if (t.empty() || t.front() == ';') {
         line.kind = Kind::Other;
     } else if (t.front() == '[') {
@@ -42,32 +51,43 @@ IniDocument::Line IniDocument::parse(std::string text) {
         std::string_view inner = t.substr(1);
         const auto close = inner.rfind(']');
         if (close != std::string_view::npos) inner = inner.substr(0, close);
-        line.name = std::string(trim(inner));
+        setName(trim(inner));
     } else {
         line.kind = Kind::Entry;
         const auto eq = t.find('=');
         if (eq == std::string_view::npos) {
-            line.name = std::string(t);
+            setName(t);
         } else {
-            line.name = std::string(trim(t.substr(0, eq)));
-            line.value = std::string(t.substr(eq + 1));
+            setName(trim(t.substr(0, eq)));
+            line.valueAt = at(t) + eq + 1;
+            line.valueSize = t.size() - eq - 1;
         }
     }
-    line.text = std::move(text);
     return line;
 }
 
 IniDocument::IniDocument(std::string_view bytes) {
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        const auto end = bytes.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) {
-            lines_.push_back(parse(std::string(bytes.substr(pos))));
+    // memchr rather than a scan for either break character: language files run to thousands of lines.
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    const auto next = [end](const char* from, const char* to, char c) {
+        return to > from ? static_cast<const char*>(std::memchr(from, c, static_cast<std::size_t>(to - from))) : nullptr;
+    };
+    std::size_t feeds = 0;
+    for (const char* p = next(begin, end, '\n'); p; p = next(p + 1, end, '\n')) ++feeds;
+    lines_.reserve(feeds + 1);
+    const char* pos = begin;
+    while (pos < end) {
+        const char* lf = next(pos, end, '\n');
+        const char* cr = next(pos, lf ? lf : end, '\r');
+        const char* cut = cr ? cr : lf;
+        if (!cut) {
+            lines_.push_back(parse(std::string(pos, end)));
             break;
         }
-        lines_.push_back(parse(std::string(bytes.substr(pos, end - pos))));
-        pos = end + 1;
-        if (bytes[end] == '\r' && pos < bytes.size() && bytes[pos] == '\n') ++pos;
+        lines_.push_back(parse(std::string(pos, cut)));
+        pos = cut + 1;
+        if (*cut == '\r' && pos < end && *pos == '\n') ++pos;
     }
 }
 
@@ -90,7 +110,7 @@ std::string IniDocument::readValue(std::string_view raw) {
 
 std::size_t IniDocument::findSection(std::string_view section) const {
     for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind == Kind::Section && namesEqual(lines_[i].name, section)) return i;
+        if (lines_[i].kind == Kind::Section && namesEqual(lines_[i].name(), section)) return i;
     return npos;
 }
 
@@ -103,7 +123,7 @@ std::size_t IniDocument::sectionEnd(std::size_t header) const {
 std::size_t IniDocument::findKey(std::size_t header, std::string_view key) const {
     const std::size_t end = sectionEnd(header);
     for (std::size_t i = header + 1; i < end; ++i)
-        if (lines_[i].kind == Kind::Entry && namesEqual(lines_[i].name, key)) return i;
+        if (lines_[i].kind == Kind::Entry && namesEqual(lines_[i].name(), key)) return i;
     return npos;
 }
 
@@ -112,7 +132,7 @@ std::optional<std::string> IniDocument::value(std::string_view section, std::str
     if (h == npos) return std::nullopt;
     const auto k = findKey(h, trim(key));
     if (k == npos) return std::nullopt;
-    return readValue(lines_[k].value);
+    return readValue(lines_[k].value());
 }
 
 bool IniDocument::hasSection(std::string_view section) const { return findSection(trim(section)) != npos; }
@@ -122,8 +142,8 @@ std::vector<std::string> IniDocument::sections() const {
     for (const auto& l : lines_) {
         if (l.kind != Kind::Section) continue;
         bool seen = false;
-        for (const auto& s : out) seen = seen || namesEqual(s, l.name);
-        if (!seen) out.push_back(l.name);
+        for (const auto& s : out) seen = seen || namesEqual(s, l.name());
+        if (!seen) out.emplace_back(l.name());
     }
     return out;
 }
@@ -133,7 +153,7 @@ std::vector<std::string> IniDocument::keys(std::string_view section) const {
     const auto h = findSection(trim(section));
     if (h == npos) return out;
     for (std::size_t i = h + 1, end = sectionEnd(h); i < end; ++i)
-        if (lines_[i].kind == Kind::Entry) out.push_back(lines_[i].name);
+        if (lines_[i].kind == Kind::Entry) out.emplace_back(lines_[i].name());
     return out;
 }
 
@@ -141,8 +161,10 @@ std::vector<std::pair<std::string, std::string>> IniDocument::values(std::string
     std::vector<std::pair<std::string, std::string>> out;
     const auto h = findSection(trim(section));
     if (h == npos) return out;
-    for (std::size_t i = h + 1, end = sectionEnd(h); i < end; ++i)
-        if (lines_[i].kind == Kind::Entry) out.emplace_back(lines_[i].name, readValue(lines_[i].value));
+    const std::size_t end = sectionEnd(h);
+    out.reserve(end - h - 1);
+    for (std::size_t i = h + 1; i < end; ++i)
+        if (lines_[i].kind == Kind::Entry) out.emplace_back(std::string(lines_[i].name()), readValue(lines_[i].value()));
     return out;
 }
 
@@ -160,7 +182,7 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
     const auto k = findKey(h, key);
     if (k != npos) {
         // The key keeps the spelling it has in the file.
-        std::string text = lines_[k].name + "=" + std::string(value);
+        std::string text = std::string(lines_[k].name()) + "=" + std::string(value);
         if (text == lines_[k].text) return false;
         lines_[k] = parse(std::move(text));
         return true;

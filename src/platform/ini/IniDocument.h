@@ -34,11 +34,15 @@ public:
 
 private:
     enum class Kind { Other, Section, Entry };
+    // The name and value are kept as places in the text: one allocation a line at most, as a
+    // language file of thousands of lines is parsed at every start.
     struct Line {
         std::string text;
         Kind kind = Kind::Other;
-        std::string name;   // section or key name, trimmed
-        std::string value;  // raw text after '='
+        std::size_t nameAt = 0, nameSize = 0;  // section or key name, trimmed
+        std::size_t valueAt = 0, valueSize = 0;  // raw text after '=', to the line's last non-blank
+        std::string_view name() const { return std::string_view(text).substr(nameAt, nameSize); }
+        std::string_view value() const { return std::string_view(text).substr(valueAt, valueSize); }
     };
     static Line parse(std::string text);
     // Header line of the first section of that name, or npos.

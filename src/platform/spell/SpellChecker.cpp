@@ -1,6 +1,6 @@
 #include "platform/spell/SpellChecker.h"
 
-#include <hunspell/hunspell.hxx>
+#include <hunspell/hunspell.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,8 +12,12 @@
 
 namespace spell {
 
+// Through hunspell's C interface, which its library opened on first use serves (HunspellLibrary.cpp).
 struct SpellChecker::Impl {
-    std::unique_ptr<Hunspell> h;
+    struct Destroy {
+        void operator()(Hunhandle* h) const { Hunspell_destroy(h); }
+    };
+    std::unique_ptr<Hunhandle, Destroy> h;
 };
 
 std::string dictionaryName(std::string_view language) {
@@ -59,10 +63,10 @@ void SpellChecker::load() {
         const auto dic = dictionaryDir_ / (name + ".dic");
         std::error_code ec;
         if (std::filesystem::exists(aff, ec) && std::filesystem::exists(dic, ec))
-            impl_->h = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+            impl_->h.reset(Hunspell_create(aff.c_str(), dic.c_str()));
     }
     if (impl_->h)
-        for (const std::string& w : userWords_) impl_->h->add(w);
+        for (const std::string& w : userWords_) Hunspell_add(impl_->h.get(), w.c_str());
 }
 
 SpellChecker::~SpellChecker() = default;
@@ -73,20 +77,24 @@ bool SpellChecker::check(std::string_view word) {
     const std::string w = trimmed(word);
     if (w.empty() || !impl_->h) return true;
     if (std::find(ignored_.begin(), ignored_.end(), w) != ignored_.end()) return true;
-    return impl_->h->spell(w);
+    return Hunspell_spell(impl_->h.get(), w.c_str()) != 0;
 }
 
 std::vector<std::string> SpellChecker::suggest(std::string_view word) {
     const std::string w = trimmed(word);
     if (w.empty() || !impl_->h) return {};
-    return impl_->h->suggest(w);
+    char** list = nullptr;
+    const int n = Hunspell_suggest(impl_->h.get(), &list, w.c_str());
+    std::vector<std::string> out(list, list + std::max(n, 0));
+    Hunspell_free_list(impl_->h.get(), &list, n);
+    return out;
 }
 
 bool SpellChecker::addWord(std::string_view word) {
     const std::string w = trimmed(word);
     // One word a line: a line break would smuggle a second entry into the list.
     if (w.empty() || w.find_first_of("\r\n") != std::string::npos) return false;
-    if (impl_->h) impl_->h->add(w);
+    if (impl_->h) Hunspell_add(impl_->h.get(), w.c_str());
     if (std::find(userWords_.begin(), userWords_.end(), w) != userWords_.end()) return true;
     std::vector<std::string> more = userWords_;
     more.push_back(w);

@@ -1,5 +1,6 @@
 #pragma once
-// Web requests over libcurl: a GET with time-outs that gives the status, the headers and the body.
+// Web requests over libcurl (loaded on the first request): a GET with time-outs that gives the
+// status, the headers and the body.
 // Only http and https are spoken (redirects too; an https request never follows a redirect to
 // plain http); certificates and host names are always verified. No shell, no temporary files.
 #include <chrono>

@@ -36,6 +36,8 @@ TEST(IniFile, ReadRules) {
         {"blanks in section header", "[  A  ]\r\nk=v\r\n", "A", "k", "v"},
         {"LF only", "[A]\nk=v\n[B]\nk=w\n", "B", "k", "w"},
         {"lone CR", "[A]\rk=v\r", "A", "k", "v"},
+        {"mixed breaks", "[A]\n\r\rj=1\r\nk=v\n\n[B]\rk=w", "A", "k", "v"},
+        {"CR then LF in a later line", "[A]\rj=1\nk=v\r\n", "A", "k", "v"},
         {"no final line break", "[A]\r\nk=v", "A", "k", "v"},
         {"value with equals", "[A]\r\nk=a=b\r\n", "A", "k", "a=b"},
         {"first key wins", "[A]\r\nk=1\r\nk=2\r\n", "A", "k", "1"},

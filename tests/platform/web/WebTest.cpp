@@ -1,4 +1,5 @@
 #include "LocalHttpServer.h"
+#include "platform/web/CurlLibrary.h"
 #include "platform/web/Http.h"
 #include "platform/web/Udp.h"
 
@@ -90,6 +91,26 @@ TEST(WebGet, FailuresGiveNoResponseAndAReason) {
     // A closed port: refused at once.
     const web::Response refused = web::get("http://127.0.0.1:1/", quick);
     EXPECT_FALSE(refused.ok);
+}
+
+// A machine without libcurl, or with a library of that name that is not curl, gets a reason to
+// log instead of a crash.
+TEST(WebGet, ALibraryThatIsMissingOrNotCurlIsRefusedWithAReason) {
+    const struct {
+        const char* file;
+        const char* reason;
+    } rows[] = {
+        {"libcurl-not-installed.so.4", "cannot load libcurl-not-installed.so.4"},
+        {"libz.so.1", "libz.so.1 lacks curl_global_init"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        web::CurlApi api;
+        std::string error;
+        EXPECT_FALSE(web::loadCurlApi(row.file, api, error));
+        EXPECT_EQ(error.rfind(row.reason, 0), 0u) << error;
+        EXPECT_EQ(api.easy_perform, nullptr);
+    }
 }
 
 TEST(WebGet, UrlEncodeKeepsOnlyUnreservedCharacters) {
