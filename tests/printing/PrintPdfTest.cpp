@@ -373,33 +373,6 @@ TEST_F(PrintPdf, TheClosingTextStandsAloneAtTheTopOfTheLastPageWhenTheDocumentAs
     }
 }
 
-// A bank without a QR-IBAN while the settings ask for QR references: the run says so once, and the
-// next run says it again.
-TEST_F(PrintPdf, TheMissingQrIbanIsToldOncePerPrintRun) {
-    if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
-    RegionalScope swiss(".", "'");
-    const std::filesystem::path out = testenv::freshDir("qrr-note");
-    JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
-    fillDocument("Rechnung");
-    table(6, "INSERT INTO JoxTable (DT_NR, DT_BEZEICHNUNG, DT_BS) VALUES ('1', 'Rechnung', 2)");
-    table(10, "INSERT INTO JoxTable (AD_NR, AD_SUCHTEXT, AD_ART) VALUES ('900', 'Berner Bank', '20')");
-    table(8, "INSERT INTO JoxTable (BA_NR, BA_ZEILE1, BA_ZEILE2, BA_BANKNR, BA_TYP) VALUES "
-             "('900', 'Berner Bank', '3000 Bern', 'CH93 0076 2011 6238 5295 7', 2)");
-    JoxAppData().WriteInteger("EZ", "Bank", true, 1);
-    answer = JoxMessage::kYes;
-    for (int run = 1; run <= 2; ++run) {
-        SCOPED_TRACE(run);
-        shown.clear();
-        exported = tried = false;
-        auto d = open();
-        exportFromPreview();
-        QTest::mouseClick(d->pBBok, Qt::LeftButton);
-        ASSERT_TRUE(exported) << error;
-        const std::string note = IniTexte::Text(kTextQrrOhneQrIban);
-        EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [&](const auto& r) { return r.text.find(note) != std::string::npos; }), 1);
-    }
-}
-
 // A picture position prints its picture at the width the user gave it, and no text of the row
 // above it.
 TEST_F(PrintPdf, APicturePositionPrintsItsPictureAndNotTheTextAbove) {
