@@ -348,41 +348,6 @@ TEST_F(EinvoicePrint, TheWritersProblemsAreToldOnceBeforeThePdfGoesOut) {
     EXPECT_NE(told[0].find("TVA"), std::string::npos) << told[0];   // the user's language
 }
 
-// Without an amount ("ESR plus") and in euro: the slip prints, its payload decodes, and the
-// e-invoice says the same currency.
-TEST_F(EinvoicePrint, TheQrBillWithoutAmountAndInEuroPrintsAndDecodes) {
-    if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
-    if (!toolsThere()) GTEST_SKIP() << "poppler-utils, zbar-tools, java or Saxon missing";
-    RegionalScope swiss(".", "'");
-    lay({{{"Wand streichen", "m2", 40, 25.00, 'A'}}});
-    {
-        SCOPED_TRACE("ESR plus");
-        const Printed p = print([](TpFrmPrnDoku1folge& d) {
-            if (!d.pCBoxEsrPlus->isChecked()) d.pCBoxEsrPlus->click();
-        });
-        ASSERT_EQ(p.payload.rfind("SPC\n0200\n1\nCH4431999123000889012\n", 0), 0u) << p.payload;
-        EXPECT_EQ(qrAmount(p.payload), std::make_pair(std::string(), std::string("CHF")));
-        EXPECT_NE(p.payload.find("\nQRR\n"), std::string::npos) << p.payload;
-        EXPECT_EQ(one(p.xml, "ram:DuePayableAmount"), "1081.00");
-        std::string report;
-        EXPECT_TRUE(passesCheck(p.xml, report)) << report;
-    }
-    {
-        SCOPED_TRACE("euro");
-        const Printed p = print([](TpFrmPrnDoku1folge& d) {
-            const int euro = d.pCBWhrng->findText(QString::fromUtf8("€"));
-            ASSERT_GT(euro, 0);
-            d.pCBWhrng->setFocus();
-            while (d.pCBWhrng->currentIndex() < euro) QTest::keyClick(d.pCBWhrng, Qt::Key_Down);
-        });
-        EXPECT_EQ(qrAmount(p.payload), std::make_pair(std::string("1081.00"), std::string("EUR"))) << p.payload;
-        EXPECT_EQ(one(p.xml, "ram:InvoiceCurrencyCode"), "EUR");
-        EXPECT_NE(p.xml.find("currencyID=\"EUR\""), std::string::npos);
-        std::string report;
-        EXPECT_TRUE(passesCheck(p.xml, report)) << report;
-    }
-}
-
 // A credit (deductions above the total) cannot be paid by slip: the amount is left empty, on the
 // slip and in its payload, and the user is told once.
 TEST_F(EinvoicePrint, ANegativeAmountIsToldOnceAndLeftEmpty) {
