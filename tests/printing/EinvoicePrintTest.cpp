@@ -348,22 +348,6 @@ TEST_F(EinvoicePrint, TheWritersProblemsAreToldOnceBeforeThePdfGoesOut) {
     EXPECT_NE(told[0].find("TVA"), std::string::npos) << told[0];   // the user's language
 }
 
-// A credit (deductions above the total) cannot be paid by slip: the amount is left empty, on the
-// slip and in its payload, and the user is told once.
-TEST_F(EinvoicePrint, ANegativeAmountIsToldOnceAndLeftEmpty) {
-    if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
-    if (!toolsThere()) GTEST_SKIP() << "poppler-utils, zbar-tools, java or Saxon missing";
-    RegionalScope swiss(".", "'");
-    Invoice inv{{{"Wand streichen", "m2", 40, 25.00, 'A'}}};
-    inv.deduction = 2000;
-    lay(inv);
-    const Printed p = print();
-    EXPECT_EQ(qrAmount(p.payload), std::make_pair(std::string(), std::string("CHF"))) << p.payload;
-    EXPECT_EQ(one(p.xml, "ram:DuePayableAmount"), "-919.00");
-    const std::string note = IniTexte::Text(kTextBetragUngueltig);
-    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [&](const auto& r) { return r.text.find(note) != std::string::npos; }), 1);
-}
-
 // A time-and-material invoice carries its e-invoice like any other invoice: one line per VAT
 // rate for its reports' work, and the totals its print shows.
 TEST_F(EinvoicePrint, ATimeAndMaterialInvoiceCarriesItsEinvoice) {

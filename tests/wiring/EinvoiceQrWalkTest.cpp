@@ -3,10 +3,16 @@
 // and says the same currency and what is due.
 #include "PrintDialogWalk.h"
 
+#include "conditions/TpTSKonditionen.h"
+#include "printing/QrZahlteil.h"
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 namespace acceptance {
@@ -27,15 +33,30 @@ protected:
         run("pdfdetach -savefile factur-x.xml -o " + quoted(xml) + " " + quoted(pdf));
         return xml;
     }
+    // The row of the conditions grid that the key names (A1, N1, ET, ...).
+    int conditionsRow(const std::string& key) {
+        widgets::StringGrid* k = window().pTSKonditionen->pAdvSGKond;
+        for (int r = 0; r < k->rowCount(); ++r)
+            if (k->cell(1, r) == key) return r;
+        return -1;
+    }
+    // The demo invoice open on the report engine; the total its conditions tab shows.
+    std::string demoInvoiceTotal() {
+        SetDruckEngine(nullptr);  // the report engine and its preview
+        start();
+        openFromBrowser("RE-001");
+        return conditionsTotal();
+    }
+    static bool toolsThere() {
+        for (const char* tool : {"pdftoppm", "zbarimg", "pdfdetach", "pdftotext"})
+            if (QStandardPaths::findExecutable(tool).isEmpty()) return false;
+        return true;
+    }
 };
 
 TEST_F(EinvoiceQrWalk, TheQrBillWithoutAmountAndInEuroPrintsAndDecodes) {
-    for (const char* tool : {"pdftoppm", "zbarimg", "pdfdetach", "pdftotext"})
-        if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " missing";
-    SetDruckEngine(nullptr);  // the report engine and its preview
-    start();
-    openFromBrowser("RE-001");
-    const std::string total = conditionsTotal();
+    if (!toolsThere()) GTEST_SKIP() << "poppler-utils or zbar-tools missing";
+    const std::string total = demoInvoiceTotal();
     ASSERT_FALSE(total.empty());
     const struct {
         const char* name;
@@ -80,6 +101,45 @@ TEST_F(EinvoiceQrWalk, TheQrBillWithoutAmountAndInEuroPrintsAndDecodes) {
         EXPECT_NE(x.find("<ram:InvoiceCurrencyCode>" + std::string(c.currency) + "<"), std::string::npos) << x;
         EXPECT_NE(x.find("<ram:DuePayableAmount>" + total + "<"), std::string::npos) << x;
     }
+}
+
+// A credit (a deduction above the total, typed on the conditions tab) cannot be paid by slip: the
+// amount is left empty in the payload, the user is told once, and the e-invoice says what is due.
+TEST_F(EinvoiceQrWalk, ANegativeAmountIsToldOnceAndLeftEmpty) {
+    if (!toolsThere()) GTEST_SKIP() << "poppler-utils or zbar-tools missing";
+    const std::string total = demoInvoiceTotal();
+    ASSERT_FALSE(total.empty());
+    chooseTab(window().pTSKonditionen);
+    widgets::StringGrid* k = window().pTSKonditionen->pAdvSGKond;
+    const int deduction = conditionsRow("N1");
+    ASSERT_GT(deduction, 0);
+    clickCell(k, 4, deduction);
+    type(k->focusWidget() ? k->focusWidget() : k, "20000");
+    key(QApplication::focusWidget() ? QApplication::focusWidget() : k, Qt::Key_Return);
+    wait(50);
+    // What is due, in cents and independent of the locale.
+    std::string digits = total;
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    const long long cents = std::stoll(digits) - 2000000;
+    const std::string due = std::string(cents < 0 ? "-" : "") + std::to_string(std::llabs(cents) / 100) + "." +
+                            (std::llabs(cents) % 100 < 10 ? "0" : "") + std::to_string(std::llabs(cents) % 100);
+    const std::filesystem::path pdf = dataFolder() / "einvoice-credit.pdf";
+    notices.clear();
+    printToPdf(pdf);
+    ASSERT_TRUE(exported);
+    const std::vector<std::string> qr = qrPayloads(pdf);
+    ASSERT_EQ(qr.size(), 1u);
+    const std::vector<std::string> e = elements(qr.front());
+    ASSERT_EQ(e.size(), 31u) << qr.front();
+    EXPECT_EQ(e[18], "");
+    EXPECT_EQ(e[19], "CHF");
+    const std::string note = IniTexte::Text(kTextBetragUngueltig);
+    EXPECT_EQ(std::count_if(notices.begin(), notices.end(), [&](const std::string& t) { return t.find(note) != std::string::npos; }), 1)
+        << ::testing::PrintToString(notices);
+    const std::filesystem::path xml = attached(pdf);
+    ASSERT_TRUE(std::filesystem::exists(xml));
+    const std::string x = testenv::readFile(xml);
+    EXPECT_NE(x.find("<ram:DuePayableAmount>" + due + "<"), std::string::npos) << x;
 }
 
 }  // namespace
