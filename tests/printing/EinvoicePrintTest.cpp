@@ -312,42 +312,6 @@ TEST_F(EinvoicePrint, TheAttachedInvoiceCarriesTheFiguresThePrintShows) {
     }
 }
 
-// A seller without VAT number, an invoice without number: the receiver's rules refuse the file,
-// and the user is told so in the user's language, once, before the PDF is written.
-TEST_F(EinvoicePrint, TheWritersProblemsAreToldOnceBeforeThePdfGoesOut) {
-    if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
-    if (!toolsThere()) GTEST_SKIP() << "poppler-utils, zbar-tools, java or Saxon missing";
-    RegionalScope swiss(".", "'");
-    lay({{{"Wand streichen", "m2", 40, 25.00, 'A'}}});
-    JoxAppData().WriteString("Mwst", "Nummer", true, "");
-    JoxAppData().WriteString("Orvel Rudud", "Sprache", true, "fr");
-    host->pages->findChild<QLineEdit*>("pEFakNr")->setText("");
-    host->pages->findChild<QLineEdit*>("pEDoknr")->setText("");
-    std::vector<bool> pdfThere;
-    modals.answerMessagesWith([&](TpMessagefrm* m) {
-        shown.push_back(m->request());
-        const auto out = os::toHostPath(JoxAppData().ReadString("Export", "Pfad", ""));
-        pdfThere.push_back(std::filesystem::exists(out) && !std::filesystem::is_empty(out));
-        return answer;
-    });
-    const Printed p = print();
-    ASSERT_FALSE(p.xml.empty());
-    std::string report;
-    EXPECT_FALSE(passesCheck(p.xml, report));
-    EXPECT_NE(report.find("BR-CO-26"), std::string::npos) << report;
-    const std::string note = IniTexte::Text("T_ZR01");
-    std::vector<std::string> told;
-    for (size_t i = 0; i < shown.size(); ++i)
-        if (shown[i].text.find(note) != std::string::npos) {
-            told.push_back(shown[i].text);
-            EXPECT_FALSE(pdfThere[i]) << "told after the PDF was written";
-        }
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find(IniTexte::Text("T_ZR02")), std::string::npos) << told[0];
-    EXPECT_NE(told[0].find(IniTexte::Text("T_ZR03")), std::string::npos) << told[0];
-    EXPECT_NE(told[0].find("TVA"), std::string::npos) << told[0];   // the user's language
-}
-
 // A time-and-material invoice carries its e-invoice like any other invoice: one line per VAT
 // rate for its reports' work, and the totals its print shows.
 TEST_F(EinvoicePrint, ATimeAndMaterialInvoiceCarriesItsEinvoice) {

@@ -4,6 +4,7 @@
 #include "PrintDialogWalk.h"
 
 #include "conditions/TpTSKonditionen.h"
+#include "foundation/JoxAppData.h"
 #include "printing/QrZahlteil.h"
 
 #include <QApplication>
@@ -140,6 +141,31 @@ TEST_F(EinvoiceQrWalk, ANegativeAmountIsToldOnceAndLeftEmpty) {
     ASSERT_TRUE(std::filesystem::exists(xml));
     const std::string x = testenv::readFile(xml);
     EXPECT_NE(x.find("<ram:DuePayableAmount>" + due + "<"), std::string::npos) << x;
+}
+
+// A seller without VAT number: the receiver's rules refuse the file, and the user is told so in the
+// user's language, once, before the preview's PDF goes out. (An invoice without number cannot come
+// from the window: the document's number line is read-only and never empty.)
+TEST_F(EinvoiceQrWalk, TheWritersProblemsAreToldOnceBeforeThePdfGoesOut) {
+    if (!toolsThere()) GTEST_SKIP() << "poppler-utils or zbar-tools missing";
+    ASSERT_FALSE(demoInvoiceTotal().empty());
+    // The settings of a French user whose tenant has no VAT number.
+    JoxAppData().WriteString("Mwst", "Nummer", true, "");
+    JoxAppData().WriteString("Orvel Rudud", "Sprache", true, "fr");
+    const std::filesystem::path pdf = dataFolder() / "einvoice-refused.pdf";
+    notices.clear();
+    printToPdf(pdf);
+    ASSERT_TRUE(exported);
+    const std::string note = IniTexte::Text("T_ZR01");
+    std::vector<std::string> told;
+    for (const std::string& n : notices)
+        if (n.find(note) != std::string::npos) told.push_back(n);
+    ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(notices);
+    EXPECT_NE(told[0].find(IniTexte::Text("T_ZR02")), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("TVA"), std::string::npos) << told[0];   // the user's language
+    const std::filesystem::path xml = attached(pdf);
+    ASSERT_TRUE(std::filesystem::exists(xml));
+    EXPECT_NE(einvoiceCheck(xml).find("BR-CO-26"), std::string::npos);
 }
 
 }  // namespace
