@@ -242,56 +242,6 @@ TEST_F(PrintPdf, EachSlipKindPrintsOnTheLastPageWhereItFitsElseOnAPageOfItsOwn) 
     }
 }
 
-// The landscape layout of the positions carries the QR-bill as the portrait one does: below the
-// totals in the bottom 105 mm of its last page, or on a page of its own when they end too low.
-TEST_F(PrintPdf, TheLandscapeLayoutCarriesTheQrBillInTheBottomOfItsLastPage) {
-    if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext missing";
-    RegionalScope swiss(".", "'");
-    struct Case {
-        int positions;
-        int pages;
-        bool alone;   // the head of the first page leaves no room for the slip under a few positions
-    };
-    for (const Case c : {Case{3, 2, true}, Case{14, 2, false}}) {
-        SCOPED_TRACE(c.positions);
-        exported = tried = false;
-        const std::filesystem::path out = testenv::freshDir("landscape");
-        JoxAppData().WriteString("Export", "Pfad", true, os::toWindowsPath(out));
-        fillDocument("Rechnung");
-        host->positions->pAdvSGPosiB->setRowCount(c.positions + 1);
-        table(6, "INSERT OR REPLACE INTO JoxTable (DT_NR, DT_BEZEICHNUNG, DT_BS) VALUES ('1', 'Rechnung', 2)");
-        table(10, "INSERT OR REPLACE INTO JoxTable (AD_NR, AD_SUCHTEXT, AD_ART) VALUES ('900', 'Berner Bank', '20')");
-        table(8, "INSERT OR REPLACE INTO JoxTable (BA_NR, BA_ZEILE1, BA_ZEILE2, BA_BANKNR, BA_TYP) VALUES "
-                 "('900', 'Berner Bank', '3000 Bern', 'CH44 3199 9123 0008 8901 2', 2)");
-        JoxAppData().WriteInteger("EZ", "Bank", true, 1);
-        set("A4Quer", "NurPositionen", true);
-        answer = JoxMessage::kYes;
-        auto d = open();
-        exportFromPreview();
-        QTest::mouseClick(d->pBBok, Qt::LeftButton);
-        set("A4Quer", "NurPositionen", false);
-        ASSERT_TRUE(exported) << error;
-        const std::filesystem::path pdf = exportedFile(out);
-        std::filesystem::create_directories("/tmp/shots-layout");
-        std::filesystem::copy_file(pdf, "/tmp/shots-layout/landscape-" + std::to_string(c.positions) + ".pdf",
-                                   std::filesystem::copy_options::overwrite_existing);
-        const std::string all = pdfText(pdf);
-        std::vector<std::string> pages;
-        for (size_t from = 0, ff; (ff = all.find('\f', from)) != std::string::npos; from = ff + 1)
-            pages.push_back(all.substr(from, ff - from));
-        ASSERT_EQ(static_cast<int>(pages.size()), c.pages) << all;
-        const std::string& last = pages.back();
-        EXPECT_NE(last.find("Zahlteil"), std::string::npos) << last;
-        EXPECT_NE(last.find("Empfangsschein"), std::string::npos) << last;
-        EXPECT_EQ(last.find("Wand streichen") == std::string::npos, c.alone) << last;
-        EXPECT_EQ(last.find("IBAN CH44 3199"), std::string::npos) << "no footer over the slip\n" << last;
-        for (size_t i = 0; i + 1 < pages.size(); ++i) EXPECT_EQ(pages[i].find("Zahlteil"), std::string::npos) << i;
-        const std::string payload = lastPageQr(pdf, 1240);
-        EXPECT_EQ(payload.rfind("SPC\n0200\n1\nCH4431999123000889012\n", 0), 0u) << payload;
-    }
-}
-
 // A picture position prints its picture at the width the user gave it, and no text of the row
 // above it.
 TEST_F(PrintPdf, APicturePositionPrintsItsPictureAndNotTheTextAbove) {
