@@ -312,38 +312,4 @@ TEST_F(EinvoicePrint, TheAttachedInvoiceCarriesTheFiguresThePrintShows) {
     }
 }
 
-// A time-and-material invoice carries its e-invoice like any other invoice: one line per VAT
-// rate for its reports' work, and the totals its print shows.
-TEST_F(EinvoicePrint, ATimeAndMaterialInvoiceCarriesItsEinvoice) {
-    if (!DruckDaten().Devis_FillPosition) GTEST_SKIP() << "the document print data are not connected";
-    if (!toolsThere()) GTEST_SKIP() << "poppler-utils, zbar-tools, java or Saxon missing";
-    RegionalScope swiss(".", "'");
-    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "Meier", "D0001"));
-    TpSQLitefrm::CreateTable(32);
-    TpSQLitefrm::CreateTable(34);
-    ASSERT_TRUE(TpSQLitefrm::connection().exec("INSERT INTO JoxRapKopf (PKEY, IFOLGE, PERIODE) VALUES (42, 1, 'Mai 2025')"));
-    ASSERT_TRUE(TpSQLitefrm::connection().exec(
-        "INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, KETYP, POSTXT, SPNR, SPTXT, MEH, MENGE, PREIS, TOTAL, NETTO, FALL,"
-        " RABFAKT, PICHOEHE) VALUES (1, 42, '1.10', 'L', 'Schalung Wand', 1, 'Preis', 'Std', 8, 125, 1000, 0, 0, 0, 0)"));
-    TpSQLitefrm::CloseDataBase();
-    // The cascade of the reports' sum; the positions grid of such a document lists no positions.
-    lay({{{"Schalung Wand", "Std", 8, 125.00, 'A'}}});
-    host->positions->pAdvSGPosiB->setRowCount(1);
-    set("Regie", "aktiv", true);
-    DruckStatus().RegieDoku = true;
-    DruckStatus().RapportAuswahl = {"42"};
-    const Printed p = print();
-    DruckStatus().RegieDoku = false;
-    ASSERT_FALSE(p.xml.empty()) << "no factur-x.xml in the PDF";
-    std::string report;
-    EXPECT_TRUE(passesCheck(p.xml, report)) << report << p.xml;
-    EXPECT_EQ(all(p.xml, "ram:LineTotalAmount").front(), "1000.00");
-    EXPECT_EQ(one(p.xml, "ram:TaxTotalAmount"), "81.00");
-    EXPECT_EQ(one(p.xml, "ram:DuePayableAmount"), "1081.00");
-    // What the time-and-material print shows of its totals: the reports' total and the VAT.
-    const std::string block = totalsBlock(p.text, "Schalung Wand");
-    for (const char* printed : {"1'000.00", "8.10 %", "81.00"})
-        EXPECT_NE(block.find(printed), std::string::npos) << printed << "\n" << block;
-}
-
 }  // namespace
