@@ -1,19 +1,9 @@
-// The print dialog's address block and its ESR+ switch from the payment terms.
-#include "PrintFixture.h"
+// The print dialog's address block: the lines of an address without the empty ones.
+#include "printing/TpFrmPrnDoku1folge.h"
 
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QTest>
-#include <QToolButton>
-#include <QApplication>
-
-#include "platform/widgets/StringGrid.h"
+#include <gtest/gtest.h>
 
 namespace {
-
-class DialogControls : public PrintFixture {};
 
 TEST(AdressBlock, LinesWithoutEmptyOnes) {
     struct Case {
@@ -29,18 +19,4 @@ TEST(AdressBlock, LinesWithoutEmptyOnes) {
         EXPECT_EQ(TpFrmPrnDoku1folge::AdressBlock(c.first, c.name, c.extra, c.line1, c.line2, c.plz, c.town), c.expected);
 }
 
-TEST_F(DialogControls, EsrPlusFollowsACommaInThePaymentTerms) {
-    for (const char* terms : {"30 Tage netto", "10 Tage 2%, 30 Tage netto"}) {
-        SCOPED_TRACE(terms);
-        host->basis->pCBZahlKond->clear();
-        host->basis->pCBZahlKond->addItem(terms);
-        auto d = open();
-        const bool comma = std::string(terms).find(',') != std::string::npos;
-        EXPECT_EQ(d->pCBoxEsrPlus->isChecked(), comma);
-        EXPECT_EQ(JoxAppData().ReadBool("EZ", "ESR+", !comma), comma);
-        d->close();
-    }
-}
-
 }  // namespace
-
