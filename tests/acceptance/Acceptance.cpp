@@ -8,6 +8,8 @@
 #include "documents/TpFrmProjekt.h"
 #include "mainwindow/TessaroProgram.h"
 #include "mainwindow/TpMainfrm.h"
+#include "printing/TpFrmKopfFuss.h"
+#include "settings/TpFrmVoreinst2.h"
 #include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
 #include "platform/widgets/StringGrid.h"
@@ -117,6 +119,27 @@ void Walk::whenModal(ModalAction act) { pending_.push_back(std::move(act)); }
 void Walk::expectModalsAnswered() {
     EXPECT_TRUE(pending_.empty()) << pending_.size() << " expected window(s) never opened";
     pending_.clear();
+}
+
+void Walk::inLetterheadEditor(const std::function<void(TpFrmKopfFuss&)>& work) {
+    QPointer<QWidget> settings;
+    whenModal([&](QWidget* m) {
+        auto* s = qobject_cast<TpFrmVoreinst2*>(m);
+        ASSERT_NE(s, nullptr) << m->metaObject()->className();
+        settings = m;
+        QTest::mouseClick(s->pTSVorein2, Qt::LeftButton, {}, s->pTSVorein2->tabRect(10).center());
+    });
+    whenModal([&](QWidget* m) {
+        auto* k = dynamic_cast<TpFrmKopfFuss*>(m);
+        ASSERT_NE(k, nullptr) << m->metaObject()->className();
+        work(*k);
+        QTimer::singleShot(200, [&] {
+            if (settings) QMetaObject::invokeMethod(settings, "reject", Qt::QueuedConnection);
+        });
+    });
+    window().pMMenuVoreinstDoku->trigger();
+    wait(800);
+    expectModalsAnswered();
 }
 
 void Walk::pollModal() {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 class TpMainfrm;
+class TpFrmKopfFuss;
 class QAbstractButton;
 namespace widgets {
 class StringGrid;
@@ -43,6 +44,9 @@ protected:
     // modal window. expectModalsAnswered() fails the test when some were never needed.
     void whenModal(ModalAction act);
     void expectModalsAnswered();
+    // "Voreinstellungen Dokumente", its letterhead tab: `work` runs on the letterhead editor it opens
+    // and closes it; then the settings window is closed.
+    void inLetterheadEditor(const std::function<void(TpFrmKopfFuss&)>& work);
     // Texts of every message window the walk met, in order (its caption, a tab, its text).
     const std::vector<std::string>& messages() const { return messages_; }
 

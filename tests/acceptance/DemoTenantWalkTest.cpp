@@ -9,7 +9,6 @@
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/StringGrid.h"
 #include "printing/TpFrmKopfFuss.h"
-#include "settings/TpFrmVoreinst2.h"
 
 #include <QPointer>
 #include <QCheckBox>
@@ -62,32 +61,17 @@ TEST_F(DemoTenantWalk, TheArticleWindowNamesTheCostTypes) {
 // The settings window's letterhead tab opens the letterhead editor on the demo firm's letterhead:
 // its text, its name and its place on the first page, as the print takes them.
 TEST_F(DemoTenantWalk, TheLetterheadEditorShowsTheFirmsLetterhead) {
-    TpMainfrm& w = start();
+    start();
     std::string text, name, position;
     bool firstPage = false, following = true;
-    QPointer<QWidget> settings;
-    whenModal([&](QWidget* m) {
-        auto* s = qobject_cast<TpFrmVoreinst2*>(m);
-        ASSERT_NE(s, nullptr) << m->metaObject()->className();
-        settings = m;
-        QTest::mouseClick(s->pTSVorein2, Qt::LeftButton, {}, s->pTSVorein2->tabRect(10).center());
+    inLetterheadEditor([&](TpFrmKopfFuss& k) {
+        text = k.kopf.editor->plainText();
+        name = k.kopf.name->text().toStdString();
+        position = k.kopf.position->text().toStdString();
+        firstPage = k.kopf.firstPage->isChecked();
+        following = k.kopf.followingPages->isChecked();
+        QMetaObject::invokeMethod(&k, "reject", Qt::QueuedConnection);
     });
-    whenModal([&](QWidget* m) {
-        auto* k = dynamic_cast<TpFrmKopfFuss*>(m);
-        ASSERT_NE(k, nullptr) << m->metaObject()->className();
-        text = k->kopf.editor->plainText();
-        name = k->kopf.name->text().toStdString();
-        position = k->kopf.position->text().toStdString();
-        firstPage = k->kopf.firstPage->isChecked();
-        following = k->kopf.followingPages->isChecked();
-        QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
-        QTimer::singleShot(200, [&] {
-            if (settings) QMetaObject::invokeMethod(settings, "reject", Qt::QueuedConnection);
-        });
-    });
-    w.pMMenuVoreinstDoku->trigger();
-    wait(800);
-    expectModalsAnswered();
     EXPECT_EQ(text.rfind("Malerei Muster AG\n", 0), 0u) << text;
     EXPECT_NE(text.find("CHE-123.456.789 MWST"), std::string::npos) << text;
     EXPECT_EQ(name, "Malerei Muster AG");

@@ -5,7 +5,6 @@
 #include "PrintDialogWalk.h"
 
 #include "printing/TpFrmKopfFuss.h"
-#include "settings/TpFrmVoreinst2.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -27,16 +26,8 @@ TEST_F(PrintLetterheadWalk, TheLetterheadChosenInTheDialogPrintsItsOwnTextOnItsP
     openFromBrowser("RE-001");
     const struct { int button; const char* text; const char* oben; bool following; } heads[] = {
         {1, "Hauptsitz Seeweg 1", "15", true}, {2, "Filiale Thun Seeweg 5", "20", false}};
-    QPointer<QWidget> settings;
-    whenModal([&](QWidget* m) {
-        auto* s = qobject_cast<TpFrmVoreinst2*>(m);
-        ASSERT_NE(s, nullptr) << m->metaObject()->className();
-        settings = m;
-        QTest::mouseClick(s->pTSVorein2, Qt::LeftButton, {}, s->pTSVorein2->tabRect(10).center());
-    });
-    whenModal([&](QWidget* m) {
-        auto* f = dynamic_cast<TpFrmKopfFuss*>(m);
-        ASSERT_NE(f, nullptr) << m->metaObject()->className();
+    inLetterheadEditor([&](TpFrmKopfFuss& k) {
+        TpFrmKopfFuss* f = &k;
         auto at = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4)); };
         for (const auto& h : heads) {
             at(f->kopf.numbers[static_cast<std::size_t>(h.button)]);
@@ -51,13 +42,7 @@ TEST_F(PrintLetterheadWalk, TheLetterheadChosenInTheDialogPrintsItsOwnTextOnItsP
         }
         at(f->kopf.numbers[0]);   // leaving letterhead 3 stores it
         QTest::mouseClick(f->pBBok, Qt::LeftButton);
-        QTimer::singleShot(200, [&] {
-            if (settings) QMetaObject::invokeMethod(settings, "reject", Qt::QueuedConnection);
-        });
     });
-    window().pMMenuVoreinstDoku->trigger();
-    wait(800);
-    expectModalsAnswered();
 
     // Each print steps on from the letterhead the dialog chose last: 2, then 3.
     const struct { const char* own; const char* other; bool onFollowing; } cases[] = {
