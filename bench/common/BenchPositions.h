@@ -31,4 +31,14 @@ inline void fill(posi::Positionen& e, int rows, bool mitAusmass = false) {
     e.Posi_Titel_Totale_rechnen();
 }
 
+// A stored document's positions (its project folder and alias) laid down and stored by the engine,
+// as while another document is open in the window.
+inline void store(const std::string& ordner, const std::string& alias, int rows, bool mitAusmass = false) {
+    posi::Positionen e;
+    e.doc = {ordner, alias, false};
+    e.w = posi::Werte_lesen();
+    fill(e, rows, mitAusmass);
+    e.Posi_alle_speichern(1);
+}
+
 }  // namespace benchpositions

@@ -113,13 +113,7 @@ TEST_F(OpenDocumentBench, TwoThousandPositionsFromTheBrowserToThePaintedTab) {
     const std::string ordner = Dokument().aKBezOrdner, alias = Dokument().aAliasDoku;
     openFromBrowser("RE-001");
     // The offer's positions laid down by the engine while another document is open.
-    {
-        posi::Positionen e;
-        e.doc = {ordner, alias, false};
-        e.w = posi::Werte_lesen();
-        benchpositions::fill(e, kRows, true);
-        e.Posi_alle_speichern(1);
-    }
+    benchpositions::store(ordner, alias, kRows, true);
     ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, ordner, alias));
     const std::string file = TpSQLitefrm::connection().path().string();
     TpSQLitefrm::CloseDataBase();

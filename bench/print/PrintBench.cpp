@@ -178,13 +178,7 @@ TEST_F(PrintBench, TheDemoInvoiceWithTwoHundredPositionsToPdfA3) {
     const std::string ordner = Dokument().aKBezOrdner, alias = Dokument().aAliasDoku;
     openFromBrowser("OF-001");
     // The invoice's positions laid down by the engine while another document is open.
-    {
-        posi::Positionen e;
-        e.doc = {ordner, alias, false};
-        e.w = posi::Werte_lesen();
-        benchpositions::fill(e, kRows);
-        e.Posi_alle_speichern(1);
-    }
+    benchpositions::store(ordner, alias, kRows);
     openFromBrowser("RE-001");
     ASSERT_EQ(positions()->rowCount(), kRows + 1);
 

@@ -8,7 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/XlsWriter.h"
-#include "platform/os/NumberText.h"
+#include "AppWorkbook.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 #include "reports/RapportDaten.h"
@@ -39,18 +39,7 @@ protected:
         ImportFormsTest::TearDown();
     }
 
-    // Rows of cells, column A first; a text starting with "#" becomes a number cell.
-    static excel::Sheet Sheet(const std::vector<std::vector<std::string>>& rows) {
-        excel::Sheet s;
-        s.name = "Rapporte";
-        for (std::size_t r = 0; r < rows.size(); ++r)
-            for (std::size_t c = 0; c < rows[r].size(); ++c) {
-                const std::string& v = rows[r][c];
-                if (v.empty()) continue;
-                s.set(r, c, v[0] == '#' ? excel::Cell::ofNumber(os::parseNumber(v.substr(1))) : excel::Cell::ofText(v));
-            }
-        return s;
-    }
+    static excel::Sheet Sheet(const std::vector<std::vector<std::string>>& rows) { return appworkbook::sheet(rows); }
     std::filesystem::path Xls(const std::string& name, const std::vector<std::vector<std::string>>& rows) {
         excel::Workbook b;
         b.sheets.push_back(Sheet(rows));

@@ -9,7 +9,7 @@
 #include "foundation/JoxAppData.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/XlsWriter.h"
-#include "platform/os/NumberText.h"
+#include "AppWorkbook.h"
 #include "platform/widgets/RichEdit.h"
 #include "reports/TpTSRapport.h"
 
@@ -28,21 +28,12 @@ protected:
         const std::vector<std::vector<std::string>> rows = {
             {"B", "4711", "Schulhaus Au"},
             {"K", "Maler", "Maler"},
-            {"R", "12", "03.03.2025", "Waende gestrichen"},
-            {"P", "1031", "Wand", "2", "", "m2", "2.5", ""},
-            {"P", "1001", "Abdecken", "", "", "m2", "10", ""},
+            {"R", "#12", "03.03.2025", "Waende gestrichen"},
+            {"P", "1031", "Wand", "#2", "", "m2", "#2.5", ""},
+            {"P", "1001", "Abdecken", "", "", "m2", "#10", ""},
         };
-        excel::Sheet s;
-        s.name = "Rapporte";
-        for (std::size_t r = 0; r < rows.size(); ++r)
-            for (std::size_t c = 0; c < rows[r].size(); ++c) {
-                const std::string& v = rows[r][c];
-                if (v.empty()) continue;
-                const bool number = (rows[r][0] == "R" && c == 1) || (rows[r][0] == "P" && (c == 3 || c == 6));
-                s.set(r, c, number ? excel::Cell::ofNumber(os::parseNumber(v)) : excel::Cell::ofText(v));
-            }
         excel::Workbook b;
-        b.sheets.push_back(s);
+        b.sheets.push_back(appworkbook::sheet(rows));
         const fs::path file = testenv::freshDir("app") / "app_rapport.xls";
         std::string error;
         EXPECT_TRUE(excel::writeXls(file, b, error)) << error;
