@@ -12,10 +12,12 @@ void JoxMessage::SetPresenter(Presenter p) { presenter = std::move(p); }
 bool JoxMessage::HasPresenter() { return static_cast<bool>(presenter); }
 
 std::string JoxMessage::TextWithSign(const std::string& text, int picture) {
-    // A question whose language text brings its "?" would show it twice. A notice keeps its ".":
-    // its text may end in a name or number of its own ("catalogue number ..").
+    // A question whose language text brings its "?" would show it twice, and a notice whose sentence
+    // already ends in its full stop two of them. A text ending in ".." (a place for a name or number,
+    // "catalogue number ..") still gets its sign.
     if (picture == 1) return !text.empty() && text.back() == '?' ? text : text + "?";
-    return text + ".";
+    const bool endsInStop = !text.empty() && text.back() == '.' && (text.size() < 2 || text[text.size() - 2] != '.');
+    return endsInStop ? text : text + ".";
 }
 
 int JoxMessage::Show(int set, int picture, const std::string& text, int left, int top, int width, int height,

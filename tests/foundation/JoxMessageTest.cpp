@@ -92,6 +92,8 @@ TEST(JoxMessage, TextMemoAndCountdown) {
               "Sollen die Positionen übernommen werden?");
     EXPECT_EQ(JoxMessage::TextWithSign("Reprendre les positions ?", 1), "Reprendre les positions ?");
     EXPECT_EQ(JoxMessage::TextWithSign("Katalognummer ..", 0), "Katalognummer ...");
+    for (int p : {0, 2, 3})
+        EXPECT_EQ(JoxMessage::TextWithSign("Das Dokument wurde nicht erstellt.", p), "Das Dokument wurde nicht erstellt.");
     const std::pair<int, int> tops[] = {{0, 55}, {1, 45}, {2, 35}, {4, 15}, {5, 10}, {6, 10}, {20, 10}};
     for (const auto& [lines, top] : tops) EXPECT_EQ(JoxMessage::MemoTop(lines), top) << lines;
     EXPECT_EQ(JoxMessage::MemoText("a\nb\r\nc\n"), "a\r\nb\r\nc\r\n");
