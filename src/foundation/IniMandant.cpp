@@ -16,6 +16,8 @@ namespace {
 
 std::string norm(const std::string& p) { return JoxStrings::NormalizePath(p, 0); }
 
+constexpr const char* kActiveTenantFile = "\\AktMandant.jox";
+
 ini::IniFile iniAt(const std::string& windowsPath) { return ini::IniFile(os::toHostPath(windowsPath)); }
 
 // The tenants of a list in file order; a nameless section is no tenant.
@@ -28,20 +30,25 @@ std::vector<std::string> tenantsOf(const ini::IniFile& list) {
 
 }  // namespace
 
-IniMandant::IniMandant() {
-    const std::string program = JoxPfade().ProgramPath();
-    std::error_code ec;
-    const bool jxt = std::filesystem::is_regular_file(os::toHostPath(program + "\\Mandanten.jxt"), ec);
-    listPath_ = norm(program + (jxt ? "\\Mandanten.jxt" : "\\Mandanten.ini"));
+IniMandant::IniMandant() = default;
+
+const std::string& IniMandant::ListPath() const {
+    if (listPath_.empty()) {
+        const std::string program = JoxPfade().ProgramPath();
+        std::error_code ec;
+        const bool jxt = std::filesystem::is_regular_file(os::toHostPath(program + "\\Mandanten.jxt"), ec);
+        listPath_ = norm(program + (jxt ? "\\Mandanten.jxt" : "\\Mandanten.ini"));
+    }
+    return listPath_;
 }
 
 std::string IniMandant::ReadString(const std::string& section, const std::string& key) const {
-    return iniAt(listPath_).readString(section, key, "");
+    return iniAt(ListPath()).readString(section, key, "");
 }
 
 void IniMandant::WriteString(const std::string& section, const std::string& key, const std::string& value) const {
     if (section.empty()) return;  // never a tenant section from an empty name
-    iniAt(listPath_).writeString(section, key, value);
+    iniAt(ListPath()).writeString(section, key, value);
 }
 
 bool IniMandant::ReadBool(const std::string& section, const std::string& key) const {
@@ -49,27 +56,36 @@ bool IniMandant::ReadBool(const std::string& section, const std::string& key) co
     return JoxAppData::ParseIniInteger(ReadString(section, key), v) && v != 0;
 }
 
-int IniMandant::TenantCount() const { return static_cast<int>(tenantsOf(iniAt(listPath_)).size()); }
+int IniMandant::TenantCount() const { return static_cast<int>(tenantsOf(iniAt(ListPath())).size()); }
 
 void IniMandant::EraseSection(const std::string& section) const {
     if (section.empty()) return;
-    iniAt(listPath_).eraseSection(section);
+    iniAt(ListPath()).eraseSection(section);
 }
 
 void IniMandant::ReadTenants(std::vector<std::string>& list) const {
     list.clear();
-    list = tenantsOf(iniAt(listPath_));
+    list = tenantsOf(iniAt(ListPath()));
 }
 
-std::string IniMandant::ActiveTenantFile() const { return JoxPfade().AppDataPath(true) + "\\AktMandant.jox"; }
+std::string IniMandant::ActiveTenantFile() const { return JoxPfade().AppDataPath(true) + kActiveTenantFile; }
 
 std::string IniMandant::ActiveTenant() const {
+    try {
+        return ActiveTenantIn(JoxPfade().AppDataPath(true));
+    } catch (...) {
+        return {};
+    }
+}
+
+std::string IniMandant::ActiveTenantIn(const std::string& appDataFolder) const {
     std::string name;
     try {
-        ini::IniFile active = iniAt(ActiveTenantFile());
+        // Read on every settings access: the file's host path is kept while it exists.
+        ini::IniFile active(os::toHostPathKept(appDataFolder + kActiveTenantFile));
         name = active.readString("Mandant", "aktiv", "");
         if (name.empty()) {
-            const std::vector<std::string> tenants = tenantsOf(iniAt(listPath_));
+            const std::vector<std::string> tenants = tenantsOf(iniAt(ListPath()));
             if (!tenants.empty()) {
                 name = tenants.front();
                 active.writeString("Mandant", "aktiv", name);
@@ -101,7 +117,7 @@ std::string IniMandant::TenantDataPathIn(const std::string& listPath, const std:
 }
 
 std::string IniMandant::TenantDataPath(const std::string& tenant) {
-    dataPath_ = TenantDataPathIn(listPath_, tenant);
+    dataPath_ = TenantDataPathIn(ListPath(), tenant);
     return dataPath_;
 }
 
@@ -115,7 +131,7 @@ std::string IniMandant::ActiveUserName() const { return ReadString(ActiveTenant(
 
 void IniMandant::RenameTenant(const std::string& oldName, const std::string& newName) const {
     if (oldName.empty() || newName.empty()) return;
-    ini::IniFile list = iniAt(listPath_);
+    ini::IniFile list = iniAt(ListPath());
     const auto entries = list.readSectionValues(oldName);
     if (cp1252::equalsNoCase(oldName, newName)) {
         // The same section without regard to case: writing first and erasing afterwards would

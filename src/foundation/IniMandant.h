@@ -21,6 +21,8 @@ public:
     // "aktiv" of "Mandant"; when empty the first tenant of the list becomes the active one.
     // Never throws.
     std::string ActiveTenant() const;
+    // The same with the roaming folder already found (JoxPfade().AppDataPath(true)).
+    std::string ActiveTenantIn(const std::string& appDataFolder) const;
     void SetActiveTenant(const std::string& tenant) const;
     std::string ActiveTenantFile() const;
     // "RududIniPfad", else "MandPfadInt", else the data root written back as "RududIniPfad".
@@ -33,10 +35,10 @@ public:
     // Copies every entry of the old section into the new one, then erases the old.
     void RenameTenant(const std::string& oldName, const std::string& newName) const;
 
-    // The tenant list chosen at construction (Windows form).
-    const std::string& ListPath() const { return listPath_; }
+    // The tenant list (Windows form), chosen when first asked for: reading the active tenant needs none.
+    const std::string& ListPath() const;
 
 private:
-    std::string listPath_;
+    mutable std::string listPath_;
     std::string dataPath_;
 };

@@ -162,8 +162,8 @@ std::string JoxAppData::ShortFloatText(float value) {
 
 JoxAppData::JoxAppData() {
     try {
-        const std::string tenant = IniMandant().ActiveTenant();
         const std::string folder = JoxPfade().AppDataPath(true);
+        const std::string tenant = IniMandant().ActiveTenantIn(folder);
         std::string windows = NormalizePath(folder + "/RududAppData_" + fileNamePart(tenant) + ".jox");
         std::filesystem::path host = os::toHostPathKept(windows);
         Accessor& a = shared();

@@ -9,10 +9,12 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DocumentWindow.h"
@@ -48,11 +50,24 @@ bool checked(const char* name) {
     auto* b = mw<QAbstractButton>(name);
     return b && b->isChecked();
 }
+// The text of a named line, choice, memo or rich text, in that order of kinds.
 std::string text(const std::string& name) {
-    if (auto* e = mw<QLineEdit>(name.c_str())) return e->text().toStdString();
-    if (auto* c = mw<QComboBox>(name.c_str())) return c->currentText().toStdString();
-    if (auto* m = mw<QPlainTextEdit>(name.c_str())) return m->toPlainText().toStdString();
-    if (auto* r = mw<widgets::RichEdit>(name.c_str())) return r->plainText();
+    auto of = [](QWidget* w) -> std::optional<std::string> {
+        if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().toStdString();
+        if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText().toStdString();
+        if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return m->toPlainText().toStdString();
+        if (auto* r = qobject_cast<widgets::RichEdit*>(w)) return r->plainText();
+        return std::nullopt;
+    };
+    // One walk over the tabs finds the control whatever its kind: a print reads a hundred of them.
+    QWidget* found = mw<QWidget>(name.c_str());
+    if (!found) return {};
+    if (auto t = of(found)) return *t;
+    // Another control of the name came first: the kinds one by one.
+    if (auto t = of(mw<QLineEdit>(name.c_str()))) return *t;
+    if (auto t = of(mw<QComboBox>(name.c_str()))) return *t;
+    if (auto t = of(mw<QPlainTextEdit>(name.c_str()))) return *t;
+    if (auto t = of(mw<widgets::RichEdit>(name.c_str()))) return *t;
     return {};
 }
 int vatIndex() {
@@ -116,9 +131,17 @@ DokDruckSchalter schalterAusLauf() {
     return s;
 }
 
+// The document's positions grid of the running job, to which the rows give back the case codes
+// they correct (found once per job, not for every row).
+QPointer<widgets::StringGrid>& posiFenster() {
+    static QPointer<widgets::StringGrid> grid;
+    return grid;
+}
+
 void gridsAusFenster(DruckDatenJob& j) {
     j.posi = posi::PosiRaster(1);
-    if (auto* g = mw<widgets::StringGrid>("pAdvSGPosiB")) {
+    posiFenster() = mw<widgets::StringGrid>("pAdvSGPosiB");
+    if (widgets::StringGrid* g = posiFenster()) {
         j.posi.setRowCount(std::max(1, g->rowCount()));
         for (int r = 0; r < g->rowCount(); ++r)
             for (int c = 0; c < std::min(g->colCount(), posi::kSpalten); ++c) {
@@ -390,7 +413,7 @@ void DruckDatenVerbinden() {
         // The sum of what the rows print decides whether the totals are asked for.
         if (rc != kDokZeileWeglassen && j.posi.cell(posi::cFall, row) != "4722") Flags().GedruckteSumme += j.lauf.ZeilenTotal;
         // Corrected case codes go back to the document's grid.
-        if (auto* g = mw<widgets::StringGrid>("pAdvSGPosiB"))
+        if (widgets::StringGrid* g = posiFenster())
             if (g->cell(posi::cFall, row) != j.posi.cell(posi::cFall, row)) g->setCell(posi::cFall, row, j.posi.cell(posi::cFall, row));
         return rc;
     };

@@ -40,7 +40,9 @@ int ReportEngine::start(const std::filesystem::path& project, std::string_view t
 void ReportEngine::printSetBoxText(std::string_view text, int percent) {
     LayoutEngine::printSetBoxText(text, percent);
     if (box_) {
-        box_->setLabelText(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+        // A print sets the same text for every row: a new label lays the box out again.
+        const QString label = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+        if (label != box_->labelText()) box_->setLabelText(label);
         box_->setValue(boxPercent());
     }
 }
