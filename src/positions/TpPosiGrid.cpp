@@ -20,6 +20,8 @@
 #include <QFileDialog>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
@@ -37,6 +39,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <unordered_map>
+#include <optional>
+#include <cmath>
 #include <exception>
 
 #include "datastore/TpSQLitefrm.h"
@@ -60,6 +64,7 @@
 #include "platform/os/Paths.h"
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/RtfQt.h"
+#include "platform/richtext/RtfReader.h"
 #include "positions/PosiRegie.h"
 #include "positions/PosiSuchfenster.h"
 #include "positions/TpFrmPicGroesse.h"
@@ -85,22 +90,67 @@ int bildHoehe(const std::string& datei, int breite) {
     return b.isNull() ? -1 : b.height();
 }
 
+// A text of one paragraph in one format with nothing but printable characters: what it shows.
+std::optional<QString> eineZeile(const richtext::Document& d) {
+    if (d.paragraphs.size() != 1) return std::nullopt;
+    const richtext::Paragraph& p = d.paragraphs.front();
+    if (p.runs.empty() || p.bullet || p.numbered || !p.tabs.empty() || p.leftIndent || p.rightIndent || p.firstIndent)
+        return std::nullopt;
+    std::string text;
+    for (const richtext::Run& r : p.runs) {
+        if (r.picture || !(r.format == p.runs.front().format)) return std::nullopt;
+        text += r.text;
+    }
+    const QString q = QString::fromStdString(text);
+    for (const char32_t u : q.toUcs4()) {
+        const QChar::Category k = QChar::category(u);
+        if (!QChar::isPrint(u) || u == QChar::ObjectReplacementCharacter || k == QChar::Separator_Line ||
+            k == QChar::Separator_Paragraph)
+            return std::nullopt;
+    }
+    if (q.isEmpty()) return std::nullopt;
+    return q;
+}
+
+// One line in one format at one width, as laid out once: every other line of that format that
+// fits the width as surely, in glyphs of that font alone (another font may be higher), is as high.
+struct Zeilenart {
+    richtext::CharFormat format;
+    int width = 0;
+    QFont schrift;     // its glyphs alone
+    qreal platz = 0;   // the width the line had
+    int hoehe = 0;
+};
+
+// Room to spare: the metrics and the layout may round a little apart.
+constexpr qreal kSpielraum = 4;
+
+bool passt(const QFontMetricsF& fm, const QString& text, qreal platz) {
+    for (const char32_t u : text.toUcs4())
+        if (!fm.inFontUcs4(u)) return false;
+    return fm.horizontalAdvance(text) <= platz - kSpielraum;
+}
+
 // The height a position's text takes at a width. Every load measures all rows again, and laying
 // out thousands of texts is most of a load, so the heights of texts already measured are kept:
 // keyed by the text and the width, and valid for the font and resolution they were measured with.
+// A first load lays out one line of each format only (most position texts are one line).
 int textHoehe(const std::string& rtf, int width) {
     width = std::max(width, 20);
-    const auto messen = [&] {
-        QTextDocument d;
-        widgets::rtfToDocument(rtf, d);
+    const auto messen = [&](const richtext::Document& model, QTextDocument& d) {
+        widgets::modelToDocument(model, d);
         d.setTextWidth(width);
         return static_cast<int>(d.size().height());
     };
     // A text with a picture is long and seldom repeated.
     constexpr std::size_t kLang = 4096, kHoechstens = 16u << 20;
-    if (rtf.size() > kLang) return messen();
+    if (rtf.size() > kLang) {
+        QTextDocument d;
+        return messen(richtext::readRtf(rtf), d);
+    }
     struct Gemessen {
         std::unordered_map<std::string, int> hoehen;
+        std::vector<Zeilenart> arten;
         std::size_t bytes = 0;
         QFont schrift;
         qreal dpi = 0;
@@ -110,13 +160,44 @@ int textHoehe(const std::string& rtf, int width) {
     const qreal dpi = screen ? screen->logicalDotsPerInchY() : 0;
     if (QFont() != m.schrift || dpi != m.dpi || m.bytes > kHoechstens) {
         m.hoehen.clear();
+        m.arten.clear();
         m.bytes = 0;
         m.schrift = QFont();
         m.dpi = dpi;
     }
     std::string key = std::to_string(width) + ':' + rtf;
     if (const auto it = m.hoehen.find(key); it != m.hoehen.end()) return it->second;
-    const int h = messen();
+    const richtext::Document model = richtext::readRtf(rtf);
+    const std::optional<QString> zeile = eineZeile(model);
+    const Zeilenart* art = nullptr;
+    if (zeile) {
+        const richtext::CharFormat& f = model.paragraphs.front().runs.front().format;
+        for (const Zeilenart& a : m.arten)
+            if (a.width == width && a.format == f) art = &a;
+    }
+    int h = 0;
+    if (art && art->hoehe >= 0 && passt(QFontMetricsF(art->schrift), *zeile, art->platz)) {
+        h = art->hoehe;
+    } else {
+        QTextDocument d;
+        h = messen(model, d);
+        const QTextBlock b = d.begin();
+        if (zeile && !art && m.arten.size() < 64 && b.isValid() && !b.next().isValid() && b.layout() &&
+            b.layout()->lineCount() == 1) {
+            // The line's font as the layout took it; the metrics must find the width it found, or
+            // the format is always laid out.
+            QTextCursor c(b);
+            c.movePosition(QTextCursor::NextCharacter);
+            QFont schrift = c.charFormat().font().resolve(d.defaultFont());
+            // Without merging the metrics know the font's own glyphs only.
+            schrift.setStyleStrategy(QFont::StyleStrategy(schrift.styleStrategy() | QFont::NoFontMerging));
+            const QTextLine line = b.layout()->lineAt(0);
+            const QFontMetricsF fm(schrift);
+            const bool gleichBreit = std::abs(fm.horizontalAdvance(*zeile) - line.naturalTextWidth()) < 0.5;
+            if (!gleichBreit || passt(fm, *zeile, line.width()))
+                m.arten.push_back({model.paragraphs.front().runs.front().format, width, schrift, line.width(), gleichBreit ? h : -1});
+        }
+    }
     m.bytes += key.size();
     m.hoehen.emplace(std::move(key), h);
     return h;
