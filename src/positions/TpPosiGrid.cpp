@@ -133,7 +133,7 @@ bool passt(const QFontMetricsF& fm, const QString& text, qreal platz) {
 
 // The height a position's text takes at a width. Every load measures all rows again, and laying
 // out thousands of texts is most of a load, so the heights of texts already measured are kept:
-// keyed by the text and the width, and valid for the font and resolution they were measured with.
+// by the width and the text, and valid for the font and resolution they were measured with.
 // A first load lays out one line of each format only (most position texts are one line).
 int textHoehe(const std::string& rtf, int width) {
     width = std::max(width, 20);
@@ -149,7 +149,7 @@ int textHoehe(const std::string& rtf, int width) {
         return messen(richtext::readRtf(rtf), d);
     }
     struct Gemessen {
-        std::unordered_map<std::string, int> hoehen;
+        std::unordered_map<int, std::unordered_map<std::string, int>> hoehen;  // by width, then text
         std::vector<Zeilenart> arten;
         std::size_t bytes = 0;
         QFont schrift;
@@ -165,8 +165,8 @@ int textHoehe(const std::string& rtf, int width) {
         m.schrift = QFont();
         m.dpi = dpi;
     }
-    std::string key = std::to_string(width) + ':' + rtf;
-    if (const auto it = m.hoehen.find(key); it != m.hoehen.end()) return it->second;
+    std::unordered_map<std::string, int>& bekannt = m.hoehen[width];
+    if (const auto it = bekannt.find(rtf); it != bekannt.end()) return it->second;
     const richtext::Document model = richtext::readRtf(rtf);
     const std::optional<QString> zeile = eineZeile(model);
     const Zeilenart* art = nullptr;
@@ -198,8 +198,8 @@ int textHoehe(const std::string& rtf, int width) {
                 m.arten.push_back({model.paragraphs.front().runs.front().format, width, schrift, line.width(), gleichBreit ? h : -1});
         }
     }
-    m.bytes += key.size();
-    m.hoehen.emplace(std::move(key), h);
+    m.bytes += rtf.size();
+    bekannt.emplace(rtf, h);
     return h;
 }
 
