@@ -91,7 +91,7 @@ int bildHoehe(const std::string& datei, int breite) {
 }
 
 // A text of one paragraph in one format with nothing but printable characters: what it shows.
-std::optional<QString> eineZeile(const richtext::Document& d) {
+std::optional<QString> einFormat(const richtext::Document& d) {
     if (d.paragraphs.size() != 1) return std::nullopt;
     const richtext::Paragraph& p = d.paragraphs.front();
     if (p.runs.empty() || p.bullet || p.numbered || !p.tabs.empty() || p.leftIndent || p.rightIndent || p.firstIndent)
@@ -112,29 +112,53 @@ std::optional<QString> eineZeile(const richtext::Document& d) {
     return q;
 }
 
-// One line in one format at one width, as laid out once: every other line of that format that
-// fits the width as surely, in glyphs of that font alone (another font may be higher), is as high.
+// A text in one format at one width, as laid out once. Another text of that format, in glyphs of
+// that font alone (another font may be higher), breaks into lines as a layout of its own breaks
+// it, each as high as these were: it is as high as its line count tells.
 struct Zeilenart {
     richtext::CharFormat format;
     int width = 0;
-    QFont schrift;     // its glyphs alone
-    qreal platz = 0;   // the width the line had
-    int hoehe = 0;
+    QFont schrift;        // the font the lines were laid out in
+    QFont eigen;          // the same, its glyphs alone
+    QTextOption option;   // the document's wrapping
+    qreal platz = 0;      // the width a line has
+    qreal zeile = 0;      // the height of a line
+    qreal rand = 0;       // the document's height above and below its lines
+    bool breiteStimmt = false;   // the metrics find the width the layout found
+    int hoehe(int zeilen) const { return static_cast<int>(rand + zeilen * zeile); }
 };
 
-// Room to spare: the metrics and the layout may round a little apart.
+// Room to spare where the metrics alone say a text takes one line: they and the layout may round
+// a little apart.
 constexpr qreal kSpielraum = 4;
 
-bool passt(const QFontMetricsF& fm, const QString& text, qreal platz) {
+bool eigeneGlyphen(const QFontMetricsF& fm, const QString& text) {
     for (const char32_t u : text.toUcs4())
         if (!fm.inFontUcs4(u)) return false;
-    return fm.horizontalAdvance(text) <= platz - kSpielraum;
+    return true;
+}
+
+// The lines a text takes in the font and wrapping of the kind; 0 when they are not all alike.
+// `breite`: the width of the first line's text.
+int zeilen(const Zeilenart& a, const QString& text, qreal* breite = nullptr) {
+    QTextLayout l(text, a.schrift);
+    l.setTextOption(a.option);
+    l.beginLayout();
+    int n = 0;
+    bool gleich = true;
+    for (QTextLine line = l.createLine(); line.isValid(); line = l.createLine(), ++n) {
+        line.setLineWidth(a.platz);
+        gleich = gleich && line.height() == a.zeile;
+        if (n == 0 && breite) *breite = line.naturalTextWidth();
+    }
+    l.endLayout();
+    return gleich ? n : 0;
 }
 
 // The height a position's text takes at a width. Every load measures all rows again, and laying
 // out thousands of texts is most of a load, so the heights of texts already measured are kept:
 // by the width and the text, and valid for the font and resolution they were measured with.
-// A first load lays out one line of each format only (most position texts are one line).
+// A first load lays out one text of each format as a document; the others only as lines.
 int textHoehe(const std::string& rtf, int width) {
     width = std::max(width, 20);
     const auto messen = [&](const richtext::Document& model, QTextDocument& d) {
@@ -168,34 +192,50 @@ int textHoehe(const std::string& rtf, int width) {
     std::unordered_map<std::string, int>& bekannt = m.hoehen[width];
     if (const auto it = bekannt.find(rtf); it != bekannt.end()) return it->second;
     const richtext::Document model = richtext::readRtf(rtf);
-    const std::optional<QString> zeile = eineZeile(model);
+    const std::optional<QString> text = einFormat(model);
     const Zeilenart* art = nullptr;
-    if (zeile) {
+    if (text) {
         const richtext::CharFormat& f = model.paragraphs.front().runs.front().format;
         for (const Zeilenart& a : m.arten)
             if (a.width == width && a.format == f) art = &a;
     }
-    int h = 0;
-    if (art && art->hoehe >= 0 && passt(QFontMetricsF(art->schrift), *zeile, art->platz)) {
-        h = art->hoehe;
-    } else {
+    int h = -1;
+    if (art && art->zeile > 0) {
+        const QFontMetricsF fm(art->eigen);
+        if (eigeneGlyphen(fm, *text)) {
+            if (art->breiteStimmt && fm.horizontalAdvance(*text) <= art->platz - kSpielraum) h = art->hoehe(1);
+            else if (const int n = zeilen(*art, *text); n > 0) h = art->hoehe(n);
+        }
+    }
+    if (h < 0) {
         QTextDocument d;
         h = messen(model, d);
         const QTextBlock b = d.begin();
-        if (zeile && !art && m.arten.size() < 64 && b.isValid() && !b.next().isValid() && b.layout() &&
-            b.layout()->lineCount() == 1) {
-            // The line's font as the layout took it; the metrics must find the width it found, or
-            // the format is always laid out.
+        QTextLayout* l = b.isValid() ? b.layout() : nullptr;
+        if (text && !art && m.arten.size() < 64 && l && !b.next().isValid() && l->lineCount() > 0) {
+            // The lines' font as the layout took it. The kind stands only if a layout of its own
+            // finds the same lines and the height follows from their count; else its texts are
+            // always laid out as documents.
             QTextCursor c(b);
             c.movePosition(QTextCursor::NextCharacter);
-            QFont schrift = c.charFormat().font().resolve(d.defaultFont());
-            // Without merging the metrics know the font's own glyphs only.
-            schrift.setStyleStrategy(QFont::StyleStrategy(schrift.styleStrategy() | QFont::NoFontMerging));
-            const QTextLine line = b.layout()->lineAt(0);
-            const QFontMetricsF fm(schrift);
-            const bool gleichBreit = std::abs(fm.horizontalAdvance(*zeile) - line.naturalTextWidth()) < 0.5;
-            if (!gleichBreit || passt(fm, *zeile, line.width()))
-                m.arten.push_back({model.paragraphs.front().runs.front().format, width, schrift, line.width(), gleichBreit ? h : -1});
+            Zeilenart a{model.paragraphs.front().runs.front().format, width};
+            a.schrift = c.charFormat().font().resolve(d.defaultFont());
+            a.eigen = a.schrift;
+            a.eigen.setStyleStrategy(QFont::StyleStrategy(a.eigen.styleStrategy() | QFont::NoFontMerging));
+            a.option = d.defaultTextOption();
+            const QTextLine erste = l->lineAt(0);
+            a.platz = erste.width();
+            a.zeile = erste.height();
+            a.rand = d.size().height() - l->lineCount() * a.zeile;
+            const QFontMetricsF fm(a.eigen);
+            a.breiteStimmt = l->lineCount() == 1 && std::abs(fm.horizontalAdvance(*text) - erste.naturalTextWidth()) < 0.5;
+            if (eigeneGlyphen(fm, *text)) {  // else the next text of the format teaches it
+                qreal breite = -1;
+                if (zeilen(a, *text, &breite) != l->lineCount() || breite != erste.naturalTextWidth() ||
+                    a.hoehe(l->lineCount()) != h)
+                    a.zeile = 0;
+                m.arten.push_back(std::move(a));
+            }
         }
     }
     m.bytes += rtf.size();

@@ -76,9 +76,9 @@ protected:
     bool started_ = false;
 };
 
-// The grid's row heights come from its texts' heights: a text of one line is measured as its whole
-// layout would measure it, in every format, near the width it may take and beyond.
-TEST_F(PosiGridWalk, TextsOfOneLineAreAsHighAsTheirLayout) {
+// The grid's row heights come from its texts' heights: a text in one format is measured as its
+// whole layout would measure it, in every format, of one line and of several.
+TEST_F(PosiGridWalk, TextsInOneFormatAreAsHighAsTheirLayout) {
     newPositions("OF-HOEHE");
     const auto gelegt = [](const std::string& rtf, int width) {
         QTextDocument d;
@@ -88,7 +88,8 @@ TEST_F(PosiGridWalk, TextsOfOneLineAreAsHighAsTheirLayout) {
     };
     const std::string formate[] = {"{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ", "{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs28\\b ",
                                    "\\fs16\\i ", "\\super ", "\\li200 "};
-    const std::string worte[] = {"Wand", "T\\'fcre \\'f6len", "\\u28450?\\u23383?", "\\u55357?\\u56832? Tür", "Dispersion  "};
+    const std::string worte[] = {"Wand", "T\\'fcre \\'f6len", "\\u28450?\\u23383?", "\\u55357?\\u56832? Tür", "Dispersion  ",
+                                 "Abdeckarbeiten/Untergrundvorbehandlung"};
     for (const int width : {305, 120}) {
         for (const std::string& f : formate) {
             for (const std::string& w : worte) {
