@@ -1,23 +1,87 @@
 // Structural edits of the positions grid: inserting, deleting, moving and copying rows.
 #include <algorithm>
 #include <cctype>
+#include <string_view>
+#include <unordered_set>
 
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxStrings.h"
+#include "platform/richtext/RtfReader.h"
 #include "positions/Positionen.h"
 #include "positions/Zahlformat.h"
 
 namespace posi {
 
-bool Positionen::Posi_Text_leer(int r) const { return RtfNachText(grid.cell(cText, r)).empty(); }
+namespace {
+// Whether an RTF text certainly shows text, read as the RTF reader reads it: a printable
+// character of the document's own group shows, as long as nothing before it in that group could
+// have turned the group into a destination or made the reader skip. Inner groups are stepped
+// over. False where only the full reading can tell.
+bool zeigtGewissText(std::string_view rtf) {
+    // The words that leave the group's text shown and skip nothing.
+    static const std::unordered_set<std::string_view> formatWoerter = {
+        "rtf", "ansi", "ansicpg", "mac", "pc", "pca", "deff", "deflang", "deflangfe", "uc", "viewkind",
+        "f", "fs", "b", "i", "ul", "ulnone", "cf", "cb", "highlight", "super", "sub", "nosupersub",
+        "plain", "pard", "par", "ql", "qc", "qr", "qj", "li", "ri", "fi", "tx", "tqc", "tqr", "tqdec",
+        "lang", "langfe", "langnp", "nowidctlpar", "widctlpar", "sa", "sb", "sl", "slmult", "line", "tab"};
+    const auto buchstabe = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    const auto hex = [&](char c) { return ziffer(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
+    std::size_t i = rtf.find('{');
+    int tiefe = 0;
+    while (i < rtf.size()) {
+        const char c = rtf[i++];
+        if (c == '{') {
+            ++tiefe;
+        } else if (c == '}') {
+            if (--tiefe == 0) return false;  // the document ended without a shown character
+        } else if (c == '\\') {
+            if (i >= rtf.size()) return false;
+            const char s = rtf[i];
+            if (static_cast<unsigned char>(s) >= 0x80) return false;  // a letter or not: the locale says
+            if (!buchstabe(s)) {
+                ++i;
+                if (s == '\'') {  // a character by its code: two hex digits, what there is of a broken one
+                    if (i + 1 < rtf.size() && hex(rtf[i]) && hex(rtf[i + 1])) i += 2;
+                    else if (i < rtf.size() && hex(rtf[i])) ++i;
+                } else if (tiefe == 1 && s == '*') {
+                    return false;  // a destination follows
+                } else if (tiefe == 1 && (s == '\\' || s == '{' || s == '}')) {
+                    return true;
+                }
+                continue;
+            }
+            const std::size_t start = i;
+            while (i < rtf.size() && buchstabe(rtf[i])) ++i;
+            const std::string_view wort = rtf.substr(start, i - start);
+            if (i < rtf.size() && static_cast<unsigned char>(rtf[i]) >= 0x80) return false;
+            if (i + 1 < rtf.size() && rtf[i] == '-' && ziffer(rtf[i + 1])) ++i;
+            while (i < rtf.size() && ziffer(rtf[i])) ++i;
+            if (i < rtf.size() && rtf[i] == ' ') ++i;
+            if (wort == "bin") return false;  // raw bytes follow, braces among them
+            if (tiefe == 1 && !formatWoerter.count(wort)) return false;
+        } else if (tiefe == 1 && static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F) {
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+bool RtfTextLeer(const std::string& rtf) {
+    if (!richtext::looksLikeRtf(rtf)) return rtf.empty();
+    return !zeigtGewissText(rtf) && RtfNachText(rtf).empty();
+}
+
+bool Positionen::Posi_Text_leer(int r) const { return RtfTextLeer(grid.cell(cText, r)); }
 
 void Positionen::Posi_RowHoehe_bestimmen(int r) {
     if (ZeilenhoeheGesperrt || r == 0 || !grid.valid(r)) return;
     ZeilenhoeheGesperrt = true;
     const std::string& text = grid.cell(cText, r);
     int h = 30;
-    if (textHoehe && !RtfNachText(text).empty()) h = textHoehe(text, PosiTextBreite - 8) - 2;
+    if (textHoehe && !RtfTextLeer(text)) h = textHoehe(text, PosiTextBreite - 8) - 2;
     grid.row(r).hoehe = grid.cell(cFall, r) == "1000" ? 16 : std::min(h, sichtHoehe - 15) + 7;
 }
 

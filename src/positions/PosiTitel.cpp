@@ -67,6 +67,7 @@ void Positionen::Posi_Titel_Totale_rechnen() {
 }
 
 double Positionen::Posi_Total_summieren() const {
+    const Zahlenstand stand;  // thousands of totals: the regional signs read once
     double t = 0;
     for (int r = 1; r < grid.rowCount(); ++r)
         if (!grid.cell(cTotal, r).empty() && grid.cell(cFall, r) != "4722" &&

@@ -154,23 +154,32 @@ void Positionen::Posi_Totale_DB_rechnen() {
         return;
     }
     db::Connection& c = TpSQLitefrm::connection();
-    db::DataSet d = c.select("SELECT PKEY, RAPNR, PREIS, MENGE, RABFAKT, SPTXT, TOTAL FROM JoxPosi WHERE FALL <= 0 OR FALL IS NULL");
-    if (d.ok()) {
-        SqlSchreiben t(c);
-        db::Query q(c, "UPDATE JoxPosi SET TOTAL = ?1 WHERE PKEY = ?2 AND RAPNR = ?3");
-        for (const auto& row : d.rows()) {
-            const double a = row[2].toFloat() * row[3].toFloat(), rab = row[4].toFloat();
+    // Every opening asks this of all rows: they are read as they come, and only the totals that
+    // differ are written.
+    struct Neu {
+        double total;
+        std::int64_t pkey, rapnr;
+    };
+    std::vector<Neu> neu;
+    const bool ok = c.eachRow(
+        "SELECT PKEY, RAPNR, PREIS, MENGE, RABFAKT, SPTXT, TOTAL FROM JoxPosi WHERE FALL <= 0 OR FALL IS NULL", {},
+        [&](const db::RowView& row) {
+            const double a = row.value(2).toFloat() * row.value(3).toFloat(), rab = row.value(4).toFloat();
             double tot;
             if (RegieDoku)
-                tot = row[5].toString().find('%') != std::string::npos ? (rab == 0 ? a : rab * a * 0.01)
-                                                                        : a * (rab == 0 ? 1 : rab);
+                tot = row.string(5).find('%') != std::string::npos ? (rab == 0 ? a : rab * a * 0.01)
+                                                                    : a * (rab == 0 ? 1 : rab);
             else
                 tot = rab == 0 ? a : a - rab * a * 0.01;
             tot = rund(tot);
-            if (tot != row[6].toFloat()) {
-                q.setParam(1, tot).setParam(2, row[0].toInteger()).setParam(3, row[1].toInteger());
-                q.exec();
-            }
+            if (tot != row.value(6).toFloat()) neu.push_back({tot, row.value(0).toInteger(), row.value(1).toInteger()});
+        });
+    if (ok && !neu.empty()) {
+        SqlSchreiben t(c);
+        db::Query q(c, "UPDATE JoxPosi SET TOTAL = ?1 WHERE PKEY = ?2 AND RAPNR = ?3");
+        for (const Neu& n : neu) {
+            q.setParam(1, n.total).setParam(2, n.pkey).setParam(3, n.rapnr);
+            q.exec();
         }
         q.close();
         t.commit();

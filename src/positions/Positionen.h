@@ -263,5 +263,7 @@ std::string Text_kodieren(const std::string& utf8);
 std::string Text_dekodieren(const std::string& base64);
 // The plain text of an RTF text (RtfNachText); a text that is not RTF comes back unchanged.
 std::string RtfNachText(const std::string& rtf);
+// RtfNachText(rtf).empty(), mostly without converting: asked of every row a load fills.
+bool RtfTextLeer(const std::string& rtf);
 
 }  // namespace posi

@@ -20,6 +20,8 @@
 #include <QFileDialog>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
@@ -37,6 +39,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <unordered_map>
+#include <optional>
+#include <cmath>
 #include <exception>
 
 #include "datastore/TpSQLitefrm.h"
@@ -60,6 +64,7 @@
 #include "platform/os/Paths.h"
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/RtfQt.h"
+#include "platform/richtext/RtfReader.h"
 #include "positions/PosiRegie.h"
 #include "positions/PosiSuchfenster.h"
 #include "positions/TpFrmPicGroesse.h"
@@ -85,22 +90,91 @@ int bildHoehe(const std::string& datei, int breite) {
     return b.isNull() ? -1 : b.height();
 }
 
+// A text of one paragraph in one format with nothing but printable characters: what it shows.
+std::optional<QString> einFormat(const richtext::Document& d) {
+    if (d.paragraphs.size() != 1) return std::nullopt;
+    const richtext::Paragraph& p = d.paragraphs.front();
+    if (p.runs.empty() || p.bullet || p.numbered || !p.tabs.empty() || p.leftIndent || p.rightIndent || p.firstIndent)
+        return std::nullopt;
+    std::string text;
+    for (const richtext::Run& r : p.runs) {
+        if (r.picture || !(r.format == p.runs.front().format)) return std::nullopt;
+        text += r.text;
+    }
+    const QString q = QString::fromStdString(text);
+    for (const char32_t u : q.toUcs4()) {
+        const QChar::Category k = QChar::category(u);
+        if (!QChar::isPrint(u) || u == QChar::ObjectReplacementCharacter || k == QChar::Separator_Line ||
+            k == QChar::Separator_Paragraph)
+            return std::nullopt;
+    }
+    if (q.isEmpty()) return std::nullopt;
+    return q;
+}
+
+// A text in one format at one width, as laid out once. Another text of that format, in glyphs of
+// that font alone (another font may be higher), breaks into lines as a layout of its own breaks
+// it, each as high as these were: it is as high as its line count tells.
+struct Zeilenart {
+    richtext::CharFormat format;
+    int width = 0;
+    QFont schrift;        // the font the lines were laid out in
+    QFont eigen;          // the same, its glyphs alone
+    QTextOption option;   // the document's wrapping
+    qreal platz = 0;      // the width a line has
+    qreal zeile = 0;      // the height of a line
+    qreal rand = 0;       // the document's height above and below its lines
+    bool breiteStimmt = false;   // the metrics find the width the layout found
+    int hoehe(int zeilen) const { return static_cast<int>(rand + zeilen * zeile); }
+};
+
+// Room to spare where the metrics alone say a text takes one line: they and the layout may round
+// a little apart.
+constexpr qreal kSpielraum = 4;
+
+bool eigeneGlyphen(const QFontMetricsF& fm, const QString& text) {
+    for (const char32_t u : text.toUcs4())
+        if (!fm.inFontUcs4(u)) return false;
+    return true;
+}
+
+// The lines a text takes in the font and wrapping of the kind; 0 when they are not all alike.
+// `breite`: the width of the first line's text.
+int zeilen(const Zeilenart& a, const QString& text, qreal* breite = nullptr) {
+    QTextLayout l(text, a.schrift);
+    l.setTextOption(a.option);
+    l.beginLayout();
+    int n = 0;
+    bool gleich = true;
+    for (QTextLine line = l.createLine(); line.isValid(); line = l.createLine(), ++n) {
+        line.setLineWidth(a.platz);
+        gleich = gleich && line.height() == a.zeile;
+        if (n == 0 && breite) *breite = line.naturalTextWidth();
+    }
+    l.endLayout();
+    return gleich ? n : 0;
+}
+
 // The height a position's text takes at a width. Every load measures all rows again, and laying
 // out thousands of texts is most of a load, so the heights of texts already measured are kept:
-// keyed by the text and the width, and valid for the font and resolution they were measured with.
+// by the width and the text, and valid for the font and resolution they were measured with.
+// A first load lays out one text of each format as a document; the others only as lines.
 int textHoehe(const std::string& rtf, int width) {
     width = std::max(width, 20);
-    const auto messen = [&] {
-        QTextDocument d;
-        widgets::rtfToDocument(rtf, d);
+    const auto messen = [&](const richtext::Document& model, QTextDocument& d) {
+        widgets::modelToDocument(model, d);
         d.setTextWidth(width);
         return static_cast<int>(d.size().height());
     };
     // A text with a picture is long and seldom repeated.
     constexpr std::size_t kLang = 4096, kHoechstens = 16u << 20;
-    if (rtf.size() > kLang) return messen();
+    if (rtf.size() > kLang) {
+        QTextDocument d;
+        return messen(richtext::readRtf(rtf), d);
+    }
     struct Gemessen {
-        std::unordered_map<std::string, int> hoehen;
+        std::unordered_map<int, std::unordered_map<std::string, int>> hoehen;  // by width, then text
+        std::vector<Zeilenart> arten;
         std::size_t bytes = 0;
         QFont schrift;
         qreal dpi = 0;
@@ -110,15 +184,62 @@ int textHoehe(const std::string& rtf, int width) {
     const qreal dpi = screen ? screen->logicalDotsPerInchY() : 0;
     if (QFont() != m.schrift || dpi != m.dpi || m.bytes > kHoechstens) {
         m.hoehen.clear();
+        m.arten.clear();
         m.bytes = 0;
         m.schrift = QFont();
         m.dpi = dpi;
     }
-    std::string key = std::to_string(width) + ':' + rtf;
-    if (const auto it = m.hoehen.find(key); it != m.hoehen.end()) return it->second;
-    const int h = messen();
-    m.bytes += key.size();
-    m.hoehen.emplace(std::move(key), h);
+    std::unordered_map<std::string, int>& bekannt = m.hoehen[width];
+    if (const auto it = bekannt.find(rtf); it != bekannt.end()) return it->second;
+    const richtext::Document model = richtext::readRtf(rtf);
+    const std::optional<QString> text = einFormat(model);
+    const Zeilenart* art = nullptr;
+    if (text) {
+        const richtext::CharFormat& f = model.paragraphs.front().runs.front().format;
+        for (const Zeilenart& a : m.arten)
+            if (a.width == width && a.format == f) art = &a;
+    }
+    int h = -1;
+    if (art && art->zeile > 0) {
+        const QFontMetricsF fm(art->eigen);
+        if (eigeneGlyphen(fm, *text)) {
+            if (art->breiteStimmt && fm.horizontalAdvance(*text) <= art->platz - kSpielraum) h = art->hoehe(1);
+            else if (const int n = zeilen(*art, *text); n > 0) h = art->hoehe(n);
+        }
+    }
+    if (h < 0) {
+        QTextDocument d;
+        h = messen(model, d);
+        const QTextBlock b = d.begin();
+        QTextLayout* l = b.isValid() ? b.layout() : nullptr;
+        if (text && !art && m.arten.size() < 64 && l && !b.next().isValid() && l->lineCount() > 0) {
+            // The lines' font as the layout took it. The kind stands only if a layout of its own
+            // finds the same lines and the height follows from their count; else its texts are
+            // always laid out as documents.
+            QTextCursor c(b);
+            c.movePosition(QTextCursor::NextCharacter);
+            Zeilenart a{model.paragraphs.front().runs.front().format, width};
+            a.schrift = c.charFormat().font().resolve(d.defaultFont());
+            a.eigen = a.schrift;
+            a.eigen.setStyleStrategy(QFont::StyleStrategy(a.eigen.styleStrategy() | QFont::NoFontMerging));
+            a.option = d.defaultTextOption();
+            const QTextLine erste = l->lineAt(0);
+            a.platz = erste.width();
+            a.zeile = erste.height();
+            a.rand = d.size().height() - l->lineCount() * a.zeile;
+            const QFontMetricsF fm(a.eigen);
+            a.breiteStimmt = l->lineCount() == 1 && std::abs(fm.horizontalAdvance(*text) - erste.naturalTextWidth()) < 0.5;
+            if (eigeneGlyphen(fm, *text)) {  // else the next text of the format teaches it
+                qreal breite = -1;
+                if (zeilen(a, *text, &breite) != l->lineCount() || breite != erste.naturalTextWidth() ||
+                    a.hoehe(l->lineCount()) != h)
+                    a.zeile = 0;
+                m.arten.push_back(std::move(a));
+            }
+        }
+    }
+    m.bytes += rtf.size();
+    bekannt.emplace(rtf, h);
     return h;
 }
 

@@ -87,6 +87,45 @@ TEST_F(PosiBearbeiten, PageBreakAndCopies) {
     EXPECT_NE(e.grid.cell(cAusmass, 8), e.grid.cell(cAusmass, 1));
 }
 
+// The quick emptiness test answers as the conversion to plain text does.
+TEST(RtfTextLeer, AnswersAsThePlainText) {
+    struct Fall {
+        const char* rtf;
+        bool leer;
+    };
+    const Fall faelle[] = {
+        {"", true},
+        {"x", false},
+        {"{\\rtf1}", true},
+        {"{\\rtf1\\ansi\\deff0\\f0\\fs20\\pard\\par}", true},
+        {"{\\rtf1\\ansi }", true},   // the space ends the word
+        {"{\\rtf1\\ansi  }", false}, // the second one shows
+        {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Wand gestrichen\\par}", false},
+        {"{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0 }", true},
+        {"{\\rtf1\\ansi {\\b }}", true},
+        {"{\\rtf1\\ansi {\\b fett}}", false},
+        {"{\\rtf1\\uc1\\u228?}", false},
+        {"{\\rtf1\\uc1\\u-4064?}", false},
+        {"{\\rtf1\\'e4}", false},
+        {"{\\rtf1\\'e}", true},      // a broken escape shows nothing
+        {"{\\rtf1 \\{}", false},
+        {"{\\rtf1\\tab}", false},
+        {"{\\rtf1\\par\\par}", false},  // two paragraphs: a line break
+        {"{\\rtf1{\\*\\generator Riched20;}}", true},
+        {"{\\rtf1\\*\\unbekannt Text}", true},  // the document's own group became a destination
+        {"{\\rtf1\\fonttbl Arial;}", true},
+        {"{\\rtf1\\bin3 abc}", true},
+        {"{\\rtf1{\\pict\\pngblip 89504e47}}", true},
+        {"{\\rtf1}Text danach", true},
+        {"{\\rtf1\\unbekannt Text}", false},
+        {"  {\\rtf1 a", false},         // unclosed
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(posi::RtfTextLeer(f.rtf), f.leer) << f.rtf;
+        EXPECT_EQ(posi::RtfNachText(f.rtf).empty(), f.leer) << f.rtf;
+    }
+}
+
 TEST_F(PosiBearbeiten, EmptyRowsAtTheEnd) {
     EXPECT_EQ(e.Posi_Leerzeilen_zaehlen(), e.grid.rowCount() - 7);
     e.grid.setCell(cText, 1, "{\\rtf1\\ansi {\\b }}");

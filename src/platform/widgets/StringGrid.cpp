@@ -41,19 +41,50 @@ struct StringGrid::Cell {
     QColor bg, fg;
     std::optional<QFont> font;
     Qt::Alignment align = {};
-    std::string format;
-    std::string comment;
     int check = -1;   // -1: no check box
+    int spanCols = 1, spanRows = 1;   // on the base cell of a merged block
     struct Button {
         int w = 0, h = 0;
         std::string caption;
     };
-    std::optional<Button> button;
-    QImage pic;
-    PictureFit fit = PictureFit::Shrink;
-    int spanCols = 1, spanRows = 1;   // on the base cell of a merged block
-    mutable std::shared_ptr<QTextDocument> doc;
-    mutable int docWidth = -1;
+    // What few cells have is kept apart: a grid of thousands of rows then takes a third of the
+    // memory, and fresh memory is most of what filling it costs.
+    struct Extra {
+        std::string format;
+        std::string comment;
+        std::optional<Button> button;
+        QImage pic;
+        PictureFit fit = PictureFit::Shrink;
+        std::shared_ptr<QTextDocument> doc;   // shared by copies, as the cell's text is
+        int docWidth = -1;
+    };
+    mutable std::unique_ptr<Extra> extra;   // the document is made while painting
+
+    Cell() = default;
+    Cell(const Cell& o)
+        : text(o.text), bg(o.bg), fg(o.fg), font(o.font), align(o.align), check(o.check), spanCols(o.spanCols),
+          spanRows(o.spanRows), extra(o.extra ? std::make_unique<Extra>(*o.extra) : nullptr) {}
+    Cell(Cell&&) noexcept = default;
+    Cell& operator=(const Cell& o) { return *this = Cell(o); }
+    Cell& operator=(Cell&&) noexcept = default;
+
+    Extra& more() const {
+        if (!extra) extra = std::make_unique<Extra>();
+        return *extra;
+    }
+    const std::string& format() const { return extra ? extra->format : none(); }
+    const std::string& comment() const { return extra ? extra->comment : none(); }
+    const Button* button() const { return extra && extra->button ? &*extra->button : nullptr; }
+    bool hasPicture() const { return extra && !extra->pic.isNull(); }
+    void dropDocument() const {
+        if (extra) extra->doc.reset();
+    }
+
+private:
+    static const std::string& none() {
+        static const std::string empty;
+        return empty;
+    }
 };
 
 // The model only answers what Qt asks; the grid paints its cells itself.
@@ -315,7 +346,7 @@ void StringGrid::setCell(int col, int row, std::string_view text) {
     Cell* c = at(col, row);
     if (!c) return;
     c->text = std::string(text);
-    c->doc.reset();
+    c->dropDocument();
     refresh(col, row);
 }
 
@@ -393,7 +424,7 @@ void StringGrid::setColWidth(int col, int width) {
     setColumnHidden(col, width == 0);
     if (width > 0) setColumnWidth(col, width);
     inGeometry_ = false;
-    for (int r = 0; r < rows_; ++r) cells_[std::size_t(r)][std::size_t(col)].doc.reset();
+    for (int r = 0; r < rows_; ++r) cells_[std::size_t(r)][std::size_t(col)].dropDocument();
     placeEditor();
 }
 
@@ -494,7 +525,7 @@ QColor StringGrid::fontColor(int col, int row) const {
 void StringGrid::setCellFont(int col, int row, const QFont& font) {
     if (Cell* c = at(col, row)) {
         c->font = font;
-        c->doc.reset();
+        c->dropDocument();
         refresh(col, row);
     }
 }
@@ -542,21 +573,23 @@ Qt::Alignment StringGrid::alignment(int col, int row) const {
 }
 
 void StringGrid::setNumberFormat(int col, int row, std::string_view format) {
-    if (Cell* c = at(col, row)) c->format = std::string(format);
+    Cell* c = at(col, row);
+    if (c && (c->extra || !format.empty())) c->more().format = std::string(format);
 }
 
 std::string StringGrid::numberFormat(int col, int row) const {
     const Cell* c = at(col, row);
-    return c && !c->format.empty() ? c->format : generalFormat_;
+    return c && !c->format().empty() ? c->format() : generalFormat_;
 }
 
 void StringGrid::setComment(int col, int row, std::string_view text) {
-    if (Cell* c = at(col, row)) c->comment = std::string(text);
+    Cell* c = at(col, row);
+    if (c && (c->extra || !text.empty())) c->more().comment = std::string(text);
 }
 
 std::string StringGrid::comment(int col, int row) const {
     const Cell* c = at(col, row);
-    return c ? c->comment : std::string();
+    return c ? c->comment() : std::string();
 }
 
 void StringGrid::setActiveRowColor(const QColor& c) {
@@ -660,29 +693,29 @@ void StringGrid::toggleCheckBox(int col, int row) {
 
 void StringGrid::addButton(int col, int row, int width, int height, std::string_view caption) {
     if (Cell* c = at(col, row)) {
-        c->button = Cell::Button{width, height, std::string(caption)};
+        c->more().button = Cell::Button{width, height, std::string(caption)};
         refresh(col, row);
     }
 }
 
 void StringGrid::removeButton(int col, int row) {
-    if (Cell* c = at(col, row)) {
-        c->button.reset();
+    if (Cell* c = at(col, row); c && c->extra) {
+        c->extra->button.reset();
         refresh(col, row);
     }
 }
 
 bool StringGrid::hasButton(int col, int row) const {
     const Cell* c = at(col, row);
-    return c && c->button.has_value();
+    return c && c->button();
 }
 
 void StringGrid::setPicture(int col, int row, const QImage& picture, PictureFit fit) {
-    if (Cell* c = at(col, row)) {
-        c->pic = picture;
-        c->fit = fit;
-        refresh(col, row);
-    }
+    Cell* c = at(col, row);
+    if (!c || (!c->extra && picture.isNull())) return;
+    c->more().pic = picture;
+    c->extra->fit = fit;
+    refresh(col, row);
 }
 
 bool StringGrid::setPictureFile(int col, int row, const std::filesystem::path& file, PictureFit fit) {
@@ -696,12 +729,12 @@ void StringGrid::removePicture(int col, int row) { setPicture(col, row, QImage()
 
 bool StringGrid::hasPicture(int col, int row) const {
     const Cell* c = at(col, row);
-    return c && !c->pic.isNull();
+    return c && c->hasPicture();
 }
 
 QImage StringGrid::picture(int col, int row) const {
     const Cell* c = at(col, row);
-    return c ? c->pic : QImage();
+    return c && c->extra ? c->extra->pic : QImage();
 }
 
 namespace {
@@ -732,18 +765,19 @@ QTextDocument* StringGrid::documentOf(int col, int row) const {
     const Cell* c = at(col, row);
     if (!c || !isRichText(c->text)) return nullptr;
     int width = std::max(spannedWidth(col, row) - 2 * kMargin, 1);
-    if (!c->doc) {
-        c->doc = std::make_shared<QTextDocument>();
-        c->doc->setDefaultFont(cellFont(col, row));
-        c->doc->setDocumentMargin(1);
-        rtfToDocument(c->text, *c->doc);
-        c->docWidth = -1;
+    Cell::Extra& x = c->more();
+    if (!x.doc) {
+        x.doc = std::make_shared<QTextDocument>();
+        x.doc->setDefaultFont(cellFont(col, row));
+        x.doc->setDocumentMargin(1);
+        rtfToDocument(c->text, *x.doc);
+        x.docWidth = -1;
     }
-    if (c->docWidth != width) {
-        c->doc->setTextWidth(width);
-        c->docWidth = width;
+    if (x.docWidth != width) {
+        x.doc->setTextWidth(width);
+        x.docWidth = width;
     }
-    return c->doc.get();
+    return x.doc.get();
 }
 
 int StringGrid::contentHeight(int col, int row) const {
@@ -751,7 +785,7 @@ int StringGrid::contentHeight(int col, int row) const {
     if (!c) return 0;
     int width = spannedWidth(col, row);
     int h = 0;
-    if (!c->pic.isNull()) h = fitted(c->pic, c->fit, QSize(width - 2 * kMargin, 0)).height() + 2 * kMargin;
+    if (c->hasPicture()) h = fitted(c->extra->pic, c->extra->fit, QSize(width - 2 * kMargin, 0)).height() + 2 * kMargin;
     if (isRichText(c->text)) {
         h = std::max(h, RichEdit::heightForWidth(c->text, std::max(width - 2 * kMargin, 1)) + 2 * kMargin);
     } else if (!c->text.empty()) {
@@ -793,9 +827,10 @@ QRect StringGrid::checkBoxRect(const QRect& cell, Qt::Alignment a) const {
 
 QRect StringGrid::buttonRect(int col, int row, const QRect& cell) const {
     const Cell* c = at(col, row);
-    if (!c || !c->button) return {};
-    int w = c->button->w > 0 ? std::min(c->button->w, cell.width()) : cell.width() - 2;
-    int h = c->button->h > 0 ? std::min(c->button->h, cell.height()) : cell.height() - 2;
+    const Cell::Button* b = c ? c->button() : nullptr;
+    if (!b) return {};
+    int w = b->w > 0 ? std::min(b->w, cell.width()) : cell.width() - 2;
+    int h = b->h > 0 ? std::min(b->h, cell.height()) : cell.height() - 2;
     return QRect(cell.left() + (cell.width() - w) / 2, cell.top() + 1, w, h);
 }
 
@@ -829,9 +864,9 @@ void StringGrid::paintCell(QPainter& p, const QRect& rect, int col, int row) con
     if (onGetAlignment) onGetAlignment(col, row, a);
     if (!(a & Qt::AlignVertical_Mask)) a |= Qt::AlignVCenter;
 
-    if (!c->pic.isNull()) {
-        QSize s = fitted(c->pic, c->fit, inner.size());
-        p.drawImage(QRect(inner.topLeft(), s), c->pic);
+    if (c->hasPicture()) {
+        QSize s = fitted(c->extra->pic, c->extra->fit, inner.size());
+        p.drawImage(QRect(inner.topLeft(), s), c->extra->pic);
     }
     int textLeft = inner.left();
     if (c->check >= 0) {
@@ -841,10 +876,10 @@ void StringGrid::paintCell(QPainter& p, const QRect& rect, int col, int row) con
         style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &o, &p, this);
         textLeft = o.rect.right() + 4;
     }
-    if (c->button) {
+    if (const Cell::Button* b = c->button()) {
         QStyleOptionButton o;
         o.rect = buttonRect(col, row, rect);
-        o.text = qs(c->button->caption);
+        o.text = qs(b->caption);
         o.state = QStyle::State_Enabled | QStyle::State_Raised;
         o.palette = palette();
         style()->drawControl(QStyle::CE_PushButton, &o, &p, this);
@@ -1119,7 +1154,7 @@ void StringGrid::editorTextChanged() {
     // the cell follows the editor, so key handlers read what is being typed
     if (Cell* cell = at(c, r)) {
         cell->text = v;
-        cell->doc.reset();
+        cell->dropDocument();
     }
     if (onSetEditText) onSetEditText(c, r, v);
     if (onEditChange) onEditChange(c, r, v);
@@ -1177,7 +1212,7 @@ void StringGrid::cancelEditor() {
     w->hide();
     if (Cell* cell = at(editCol_, editRow_)) {
         cell->text = editOriginal_;
-        cell->doc.reset();
+        cell->dropDocument();
     }
     refresh(editCol_, editRow_);
     if (hadFocus) setFocus(Qt::OtherFocusReason);
@@ -1447,7 +1482,7 @@ void StringGrid::mousePressEvent(QMouseEvent* e) {
     const bool wasCurrent = col == curCol_ && row == curRow_;
     if (!moveTo(col, row)) return;
     if (onBox) toggleCheckBox(col, row);
-    else if (c && c->button && buttonRect(col, row, rect).contains(pos) && onButtonClick) onButtonClick(col, row);
+    else if (c && c->button() && buttonRect(col, row, rect).contains(pos) && onButtonClick) onButtonClick(col, row);
     if (onClickCell) onClickCell(col, row);
     if (wasCurrent && !onBox && opts_.editing && !isEditing() && curCol_ == col && curRow_ == row) showEditor();
 }
@@ -1810,7 +1845,7 @@ bool StringGrid::importWorkbook(const std::filesystem::path& file, std::string& 
         for (int c = 0; c < sheetCols && firstCol + c < cols_; ++c)
             cells_[std::size_t(firstRow + r)][std::size_t(firstCol + c)].text = sheet.text(std::size_t(r), std::size_t(c));
     for (auto& row : cells_)
-        for (auto& c : row) c.doc.reset();
+        for (auto& c : row) c.dropDocument();
     endUpdate();
     refresh();
     return true;
@@ -1819,12 +1854,17 @@ bool StringGrid::importWorkbook(const std::filesystem::path& file, std::string& 
 // ---------------------------------------------------------------- updates
 
 void StringGrid::beginUpdate() {
-    if (updateDepth_++ == 0) viewport()->setUpdatesEnabled(false);
+    if (updateDepth_++ > 0) return;
+    viewport()->setUpdatesEnabled(false);
+    // A header that draws nothing sizes a row without finding where it lies: a fill of thousands
+    // of rows would otherwise sum the heights above each one.
+    verticalHeader()->setUpdatesEnabled(false);
 }
 
 void StringGrid::endUpdate() {
     if (updateDepth_ == 0) return;
     if (--updateDepth_ == 0) {
+        verticalHeader()->setUpdatesEnabled(true);
         viewport()->setUpdatesEnabled(true);
         refresh();
     }

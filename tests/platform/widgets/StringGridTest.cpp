@@ -583,6 +583,59 @@ TEST(StringGrid, RowOperationsKeepCursorAndSelection) {
     EXPECT_EQ(f.grid.cell(1, 1), "r4");
 }
 
+// Comments, buttons, pictures and number formats go with their row and leave with its contents.
+TEST(StringGrid, ACellsRarePartsMoveWithItsRow) {
+    StringGrid g;
+    g.setColCount(4);
+    g.setRowCount(6);
+    QImage pic(8, 4, QImage::Format_RGB32);
+    pic.fill(Qt::blue);
+    g.setComment(1, 2, "Hinweis");
+    g.addButton(2, 2, 10, 10, ".");
+    g.setPicture(3, 2, pic);
+    g.setNumberFormat(1, 2, "0.0");
+    g.insertRows(1, 1);
+    g.moveRow(3, 5);
+    g.swapRows(5, 4);
+    EXPECT_EQ(g.comment(1, 4), "Hinweis");
+    EXPECT_TRUE(g.hasButton(2, 4));
+    EXPECT_EQ(g.picture(3, 4).size(), QSize(8, 4));
+    EXPECT_EQ(g.numberFormat(1, 4), "0.0");
+    EXPECT_EQ(g.comment(1, 2), "");
+    EXPECT_FALSE(g.hasButton(2, 2));
+    g.removeButton(2, 4);
+    g.setComment(1, 4, "");
+    EXPECT_FALSE(g.hasButton(2, 4));
+    EXPECT_EQ(g.comment(1, 4), "");
+    EXPECT_TRUE(g.hasPicture(3, 4));
+    g.clearRows(4, 1);
+    EXPECT_FALSE(g.hasPicture(3, 4));
+    EXPECT_EQ(g.numberFormat(1, 4), g.generalNumberFormat());
+}
+
+// Heights set row by row in a batch lay the rows out as heights set one at a time do.
+TEST(StringGrid, RowHeightsSetInABatchPlaceEveryRow) {
+    StringGrid batch, single;
+    for (StringGrid* g : {&batch, &single}) {
+        g->setColCount(2);
+        g->setRowCount(2001);
+        g->resize(300, 400);
+        g->show();
+    }
+    auto hoehe = [](int r) { return 16 + r % 7 * 5; };
+    batch.beginUpdate();
+    for (int r = 1; r < 2001; ++r) batch.setRowHeight(r, hoehe(r));
+    batch.endUpdate();
+    for (int r = 1; r < 2001; ++r) single.setRowHeight(r, hoehe(r));
+    for (StringGrid* g : {&batch, &single}) g->setTopRow(1990);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&batch));
+    for (int r : {1990, 1995, 2000}) {
+        EXPECT_EQ(batch.rowHeight(r), hoehe(r));
+        EXPECT_EQ(batch.cellRect(1, r), single.cellRect(1, r)) << r;
+    }
+    EXPECT_FALSE(batch.cellRect(1, 1995).isEmpty());
+}
+
 TEST(StringGrid, MousePositionsIncludeTheTitleRow) {
     Fixture f;
     std::vector<std::pair<std::string, QPoint>> seen;

@@ -18,8 +18,10 @@
 #include "documents/TpFrmDokuAuflisten2.h"
 #include "positions/TpPosiGrid.h"
 #include "platform/widgets/RichEdit.h"
+#include "platform/widgets/RtfQt.h"
 
 #include <QLabel>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -73,6 +75,33 @@ protected:
     TpPosiGrid* pg = nullptr;
     bool started_ = false;
 };
+
+// The grid's row heights come from its texts' heights: a text in one format is measured as its
+// whole layout would measure it, in every format, of one line and of several.
+TEST_F(PosiGridWalk, TextsInOneFormatAreAsHighAsTheirLayout) {
+    newPositions("OF-HOEHE");
+    const auto gelegt = [](const std::string& rtf, int width) {
+        QTextDocument d;
+        widgets::rtfToDocument(rtf, d);
+        d.setTextWidth(width);
+        return static_cast<int>(d.size().height());
+    };
+    const std::string formate[] = {"{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ", "{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs28\\b ",
+                                   "\\fs16\\i ", "\\super ", "\\li200 "};
+    const std::string worte[] = {"Wand", "T\\'fcre \\'f6len", "\\u28450?\\u23383?", "\\u55357?\\u56832? Tür", "Dispersion  ",
+                                 "Abdeckarbeiten/Untergrundvorbehandlung"};
+    for (const int width : {305, 120}) {
+        for (const std::string& f : formate) {
+            for (const std::string& w : worte) {
+                std::string body = w;
+                for (int n = 0; n < 14; ++n, body += " gestrichen") {
+                    const std::string rtf = "{\\rtf1\\ansi\\deff0" + f + body + "\\par}";
+                    EXPECT_EQ(pg->e.textHoehe(rtf, width), gelegt(rtf, width)) << width << " " << rtf;
+                }
+            }
+        }
+    }
+}
 
 // The demo catalogue's article 1031: walls, m2, 13.20. From the factory Enter after a number goes on
 // to the text and F9 takes the article.
