@@ -105,7 +105,7 @@ void TpPosiGrid::befehleAnordnen(QHBoxLayout& sl) {
 
 void TpPosiGrid::befehleVerbinden() {
     auto knopf = [this](QAbstractButton* b, void (TpPosiGrid::*fn)()) {
-        connect(b, &QAbstractButton::clicked, this, [this, fn] { sicher([this, fn] { (this->*fn)(); }); });
+        connect(b, &QAbstractButton::clicked, this, [this, fn] { Benutzeraktion([this, fn] { (this->*fn)(); }); });
     };
     knopf(tab.pSBArtikel, &TpPosiGrid::pSBArtikelClick);
     knopf(tab.pLmdSBArtUeber, &TpPosiGrid::pLmdSBArtUeberClick);
@@ -119,7 +119,7 @@ void TpPosiGrid::befehleVerbinden() {
     pTimerPosTabSicherung.setSingleShot(true);
     connect(&pTimerPosTabSicherung, &QTimer::timeout, this, [this] { sicher([this] { pTimerPosTabSicherungTimer(); }); });
     connect(tab.pLmdSBRechner, &QAbstractButton::clicked, this, [this] { sicher([this] { Rechner_starten("Dravin"); }); });
-    connect(tab.pCBoxSopro, &QComboBox::activated, this, [this](int i) { sicher([&] { pCBoxSoproChange(i); }); });
+    connect(tab.pCBoxSopro, &QComboBox::activated, this, [this](int i) { Benutzeraktion([&] { pCBoxSoproChange(i); }); });
     // The search window's take-over fills the engine of the grid on screen; the grid shows it after.
     ArtikelSuchfenster().engine = [] () -> Positionen* {
         TpPosiGrid* pg = AktivesPosiGrid();
