@@ -15,6 +15,20 @@ protected:
         e.Posi_Grid_leeren();
         for (int r = 1; r < e.grid.rowCount(); ++r) e.grid.setCell(cPKey, r, std::to_string(r + 100));
     }
+    // A file with one row (2 m at 10.00) and its subtotal below, loaded.
+    void rowAndSubtotalStored() {
+        exec("DELETE FROM JoxPosi");
+        e.Posi_Grid_leeren();
+        for (int r = 1; r < e.grid.rowCount(); ++r) e.grid.setCell(cPKey, r, std::to_string(r + 100));
+        e.grid.setCell(cMeh, 1, "m");
+        e.grid.setCell(cMenge, 1, "2");
+        e.grid.setCell(cPreis, 1, "10.00");
+        e.grid.setCell(cTotal, 1, "20.00");
+        e.grid.setCell(cMeh, 2, "Z*");
+        e.grid.setCell(cTotal, 2, "20.00");
+        e.Posi_alle_speichern(1);
+        e.LoadPositions(1);
+    }
     // The commits on the document's file: its header's change counter, which every commit advances.
     int commits() const {
         std::ifstream f(t.data / "Dokumente" / "Proj" / "Doc1" / "DokWerte.3db", std::ios::binary);
@@ -193,17 +207,7 @@ TEST_F(PosiSpeichern, OneUserActionIsOneCommitOrNothing) {
         {"another file read", nullptr, true, false, 2},
     };
     for (const Fall& f : faelle) {
-        exec("DELETE FROM JoxPosi");
-        e.Posi_Grid_leeren();
-        for (int r = 1; r < e.grid.rowCount(); ++r) e.grid.setCell(cPKey, r, std::to_string(r + 100));
-        e.grid.setCell(cMeh, 1, "m");
-        e.grid.setCell(cMenge, 1, "2");
-        e.grid.setCell(cPreis, 1, "10.00");
-        e.grid.setCell(cTotal, 1, "20.00");
-        e.grid.setCell(cMeh, 2, "Z*");
-        e.grid.setCell(cTotal, 2, "20.00");
-        e.Posi_alle_speichern(1);
-        e.LoadPositions(1);
+        rowAndSubtotalStored();
         if (f.verweigert)
             exec(std::string("CREATE TRIGGER nein BEFORE INSERT ON JoxPosi WHEN ") + f.verweigert +
                  " BEGIN SELECT RAISE(ABORT, 'nein'); END");
@@ -253,17 +257,7 @@ TEST_F(PosiSpeichern, OneUserActionIsOneCommitOrNothing) {
 TEST_F(PosiSpeichern, WhatTypingOrARefusedStoreLeftGoesWithTheNextRowStore) {
     for (const bool verweigert : {false, true}) {
         SCOPED_TRACE(verweigert ? "refused" : "typed");
-        exec("DELETE FROM JoxPosi");
-        e.Posi_Grid_leeren();
-        for (int r = 1; r < e.grid.rowCount(); ++r) e.grid.setCell(cPKey, r, std::to_string(r + 100));
-        e.grid.setCell(cMeh, 1, "m");
-        e.grid.setCell(cMenge, 1, "2");
-        e.grid.setCell(cPreis, 1, "10.00");
-        e.grid.setCell(cTotal, 1, "20.00");
-        e.grid.setCell(cMeh, 2, "Z*");
-        e.grid.setCell(cTotal, 2, "20.00");
-        e.Posi_alle_speichern(1);
-        e.LoadPositions(1);
+        rowAndSubtotalStored();
         exec("UPDATE JoxPosi SET TOTAL2 = NULL WHERE PKEY = 102");  // a row's store sets it
         if (verweigert) exec("CREATE TRIGGER nein BEFORE INSERT ON JoxPosi BEGIN SELECT RAISE(ABORT, 'nein'); END");
         e.meldungen.clear();
