@@ -107,12 +107,16 @@ void TpPosiGrid::befehleVerbinden() {
     auto knopf = [this](QAbstractButton* b, void (TpPosiGrid::*fn)()) {
         connect(b, &QAbstractButton::clicked, this, [this, fn] { Benutzeraktion([this, fn] { (this->*fn)(); }); });
     };
+    // A window whose own buttons store (and tell) while it stays open is no part of one action.
+    auto mitFenster = [this](QAbstractButton* b, void (TpPosiGrid::*fn)()) {
+        connect(b, &QAbstractButton::clicked, this, [this, fn] { sicher([this, fn] { (this->*fn)(); }); });
+    };
     knopf(tab.pSBArtikel, &TpPosiGrid::pSBArtikelClick);
     knopf(tab.pLmdSBArtUeber, &TpPosiGrid::pLmdSBArtUeberClick);
     knopf(tab.pSBPKatalog, &TpPosiGrid::pSBPKatalogClick);
-    knopf(tab.pLMDPreiseAnpassen, &TpPosiGrid::pLMDPreiseAnpassenClick);
+    mitFenster(tab.pLMDPreiseAnpassen, &TpPosiGrid::pLMDPreiseAnpassenClick);
     knopf(tab.pBNachrechnen, &TpPosiGrid::pBNachrechnenClick);
-    knopf(tab.pBBNummer, &TpPosiGrid::pBBNummerClick);
+    mitFenster(tab.pBBNummer, &TpPosiGrid::pBBNummerClick);
     knopf(tab.pLmdSBPosiDragDrop, &TpPosiGrid::pLmdSBPosiDragDropClick);
     knopf(tab.pLmdSBPosiIGH, &TpPosiGrid::pLmdSBPosiIGHClick);
     knopf(tab.pLMDSBZuschlag, &TpPosiGrid::pLMDSBZuschlagClick);
