@@ -458,19 +458,25 @@ void StatusToIndex(TpTSKonditionen&) {
 }
 }  // namespace
 
+// The VAT rates chosen from the main window's menu: the conditions and the switches they store
+// are one action.
 void TpTSKonditionen::pPopMenuMWStAltClick() {
-    VatRows(*this, "A", "B", true);
-    RecomputeFrom(kondi::AktiveKaskade().blockzeile(5) + 1);
-    ShowCascade();
-    StatusToIndex(*this);
+    Posi_Benutzeraktion([this] {
+        VatRows(*this, "A", "B", true);
+        RecomputeFrom(kondi::AktiveKaskade().blockzeile(5) + 1);
+        ShowCascade();
+        StatusToIndex(*this);
+    });
 }
 
 void TpTSKonditionen::pPopMenuMWStNeuClick() {
-    VatRows(*this, "AN", "BN", false);
-    RecomputeFrom(kondi::AktiveKaskade().blockzeile(5) + 1);
-    ShowCascade();
-    pRGMWStClick();
-    StatusToIndex(*this);
+    Posi_Benutzeraktion([this] {
+        VatRows(*this, "AN", "BN", false);
+        RecomputeFrom(kondi::AktiveKaskade().blockzeile(5) + 1);
+        ShowCascade();
+        pRGMWStClick();
+        StatusToIndex(*this);
+    });
 }
 
 void TpTSKonditionen::pCBrundenClick() {
