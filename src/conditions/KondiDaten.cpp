@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "datastore/SqlAktion.h"
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxStrings.h"
 
@@ -64,7 +65,9 @@ bool Satz_schreiben(const Dokument& doc, const KondiSatz& s) {
         TpSQLitefrm::CloseDataBase();
         return false;
     }
-    // One statement replaces the row of the key, so a failed write keeps the previous one.
+    // One statement replaces the row of the key, so a failed write keeps the previous one; inside a
+    // user action it is part of the action's transaction.
+    SqlSchreiben t(TpSQLitefrm::connection());
     SqlDataSet& d = TpSQLitefrm::dataSet();
     d.setCommandText(TpSQLitefrm::InsertSqlJoxKondi());
     TpSQLitefrm::ClearJoxKondiParams();
@@ -81,8 +84,9 @@ bool Satz_schreiben(const Dokument& doc, const KondiSatz& s) {
     d.setParam("NETT", s.nett);
     d.setParam("EXKL", s.exkl);
     d.setParam("RUND", s.rund);
-    const bool ok = d.execSql();
+    const bool ok = t.ok() && d.execSql() && t.commit();
     d.close();
+    if (!ok) t.rollback();
     TpSQLitefrm::CloseDataBase();
     return ok;
 }

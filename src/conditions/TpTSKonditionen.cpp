@@ -223,8 +223,10 @@ void TpTSKonditionen::BindVatItems() {
         if (r->property("KondiBound").toBool()) continue;
         r->setProperty("KondiBound", true);
         connect(r, &QRadioButton::clicked, this, [this, index] {
-            pRGMWStChange(index);
-            pRGMWStClick();
+            Posi_Benutzeraktion([&] {
+                pRGMWStChange(index);
+                pRGMWStClick();
+            });
         });
     }
 }
@@ -259,9 +261,14 @@ void TpTSKonditionen::Bind() {
             e.maxLength = col == 3 ? 5 : 10;
         }
     };
-    g.onKeyDown = [this](int& key, Qt::KeyboardModifiers) { pAdvSGKondKeyPress(key); };
-    g.onCellValidate = [this](int col, int row, std::string& value, bool&) { pAdvSGKondCellValidate(col, row, value); };
-    g.onCheckBoxClick = [this](int col, int row, bool state) { pAdvSGKondCheckBoxClick(col, row, state); };
+    // An edit that recomputes the cascade stores the conditions and may store positions: one action.
+    g.onKeyDown = [this](int& key, Qt::KeyboardModifiers) { Posi_Benutzeraktion([&] { pAdvSGKondKeyPress(key); }); };
+    g.onCellValidate = [this](int col, int row, std::string& value, bool&) {
+        Posi_Benutzeraktion([&] { pAdvSGKondCellValidate(col, row, value); });
+    };
+    g.onCheckBoxClick = [this](int col, int row, bool state) {
+        Posi_Benutzeraktion([&] { pAdvSGKondCheckBoxClick(col, row, state); });
+    };
     g.onClickCell = [this](int col, int row) { pAdvSGKondClickCell(row, col); };
     g.onGetFloatFormat = [](int col, int, std::string& format, bool& isFloat) {
         isFloat = col == 2 || col == 3 || col == 10;
@@ -270,11 +277,11 @@ void TpTSKonditionen::Bind() {
     g.onGetAlignment = [](int col, int, Qt::Alignment& a) {
         if (col >= 3) a = (a & ~Qt::AlignHorizontal_Mask) | Qt::AlignRight;
     };
-    connect(pCBrunden, &QCheckBox::clicked, this, [this] { pCBrundenClick(); });
-    connect(pCBoxNettoPos, &QCheckBox::clicked, this, [this] { pCBoxNettoPosClick(); });
-    connect(pCBoxRabAbTot2, &QCheckBox::clicked, this, [this] { pCBoxRabAbTot2Click(); });
-    connect(pLMSSuchRabTxt, &QToolButton::clicked, this, [this] { pLMSSuchRabTxtClick(); });
-    connect(pBBZeidel, &QPushButton::clicked, this, [this] { pBBZeidelClick(); });
+    connect(pCBrunden, &QCheckBox::clicked, this, [this] { Posi_Benutzeraktion([this] { pCBrundenClick(); }); });
+    connect(pCBoxNettoPos, &QCheckBox::clicked, this, [this] { Posi_Benutzeraktion([this] { pCBoxNettoPosClick(); }); });
+    connect(pCBoxRabAbTot2, &QCheckBox::clicked, this, [this] { Posi_Benutzeraktion([this] { pCBoxRabAbTot2Click(); }); });
+    connect(pLMSSuchRabTxt, &QToolButton::clicked, this, [this] { Posi_Benutzeraktion([this] { pLMSSuchRabTxtClick(); }); });
+    connect(pBBZeidel, &QPushButton::clicked, this, [this] { Posi_Benutzeraktion([this] { pBBZeidelClick(); }); });
     connect(pCBoxkeineAnteilsberechnung, &QCheckBox::clicked, this, [this] { pCBoxkeineAnteilsberechnungClick(); });
     connect(pCBoxAutoNachrechnen, &QCheckBox::clicked, this, [this] { pCBoxAutoNachrechnenClick(); });
 }
@@ -451,19 +458,25 @@ void StatusToIndex(TpTSKonditionen&) {
 }
 }  // namespace
 
+// The VAT rates chosen from the main window's menu: the conditions and the switches they store
+// are one action.
 void TpTSKonditionen::pPopMenuMWStAltClick() {
-    VatRows(*this, "A", "B", true);
-    RecomputeFrom(kondi::AktiveKaskade().blockzeile(5) + 1);
-    ShowCascade();
-    StatusToIndex(*this);
+    Posi_Benutzeraktion([this] {
+        VatRows(*this, "A", "B", true);
+        RecomputeFrom(kondi::AktiveKaskade().blockzeile(5) + 1);
+        ShowCascade();
+        StatusToIndex(*this);
+    });
 }
 
 void TpTSKonditionen::pPopMenuMWStNeuClick() {
-    VatRows(*this, "AN", "BN", false);
-    RecomputeFrom(kondi::AktiveKaskade().blockzeile(5) + 1);
-    ShowCascade();
-    pRGMWStClick();
-    StatusToIndex(*this);
+    Posi_Benutzeraktion([this] {
+        VatRows(*this, "AN", "BN", false);
+        RecomputeFrom(kondi::AktiveKaskade().blockzeile(5) + 1);
+        ShowCascade();
+        pRGMWStClick();
+        StatusToIndex(*this);
+    });
 }
 
 void TpTSKonditionen::pCBrundenClick() {

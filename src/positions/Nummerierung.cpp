@@ -170,6 +170,7 @@ int Nummerierung::Nummerieren(Positionen& e) {
     }
     int anzahl = 0;
     const int erste = e.PosiZeile;
+    const Positionen::Aktion aktion(e);  // every row numbered, or none of them
     for (int r = std::max(erste, 1); r <= letzte; ++r) {
         const bool folgend = r != erste;
         const std::string& text = klartext[static_cast<std::size_t>(r)];

@@ -1,5 +1,6 @@
 #include "positions/PosiAktiv.h"
 
+#include "datastore/SqlAktion.h"
 #include "documents/DocumentWindow.h"
 #include "positions/TpPosiGrid.h"
 
@@ -11,6 +12,14 @@ void aufGrid(F&& f) {
 }
 }  // namespace
 
+void Posi_Benutzeraktion(const std::function<void()>& f) {
+    if (TpPosiGrid* g = AktivesPosiGrid()) {
+        g->Benutzeraktion(f);
+        return;
+    }
+    const SqlAktion aktion;
+    f();
+}
 void Posi_Grid_einrichten() { aufGrid([](TpPosiGrid& g) { g.Posi_Grid_einrichten(); }); }
 void Posi_Zeile_anhaengen(int n, int f) { aufGrid([&](TpPosiGrid& g) { g.Posi_Zeile_anhaengen(n, f); }); }
 void Posi_Dokument_laden() { aufGrid([](TpPosiGrid& g) { g.Posi_Dokument_laden(); }); }

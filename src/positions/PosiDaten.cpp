@@ -232,6 +232,7 @@ void Positionen::LoadPositions(int topRow) {
     gespeichert_.saetze.clear();
     gespeichert_.stand.reset();
     gespeichert_.aktionsTransaktion = 0;
+    offen_.clear();  // the grid shows the file's rows again
     std::size_t gelesen = 0;
     std::optional<db::Connection::FileStamp> bekanntStand;
     std::string bekanntDatei;
@@ -528,6 +529,33 @@ void Positionen::Posi_Zeilen_speichern(const std::vector<int>& zeilen) {
     Saetze_speichern(std::move(saetze));
 }
 
+void Positionen::vormerken(std::int64_t key) {
+    if (key != 0 && std::find(offen_.begin(), offen_.end(), key) == offen_.end()) offen_.push_back(key);
+}
+
+void Positionen::geschrieben(const std::vector<std::int64_t>& keys) {
+    if (!SqlAktion::offen()) {
+        for (std::int64_t key : keys) std::erase(offen_, key);
+        return;
+    }
+    // On file with the action's commit.
+    if (inAktionNummer_ != SqlAktion::nummer()) inAktion_.clear();
+    inAktionNummer_ = SqlAktion::nummer();
+    inAktion_.insert(inAktion_.end(), keys.begin(), keys.end());
+}
+
+void Positionen::offeneAnhaengen(std::vector<PosiSatz>& saetze) const {
+    for (std::int64_t key : offen_) {
+        if (std::any_of(saetze.begin(), saetze.end(), [&](const PosiSatz& s) { return s.pkey == key; })) continue;
+        const std::string text = std::to_string(key);
+        for (int r = 1; r < grid.rowCount(); ++r)
+            if (grid.cell(cPKey, r) == text) {
+                saetze.push_back(Zeile_als_Satz(r, true));
+                break;
+            }
+    }
+}
+
 void Positionen::Saetze_speichern(std::vector<PosiSatz> saetze) {
     if (!PosiGeaendert || nurLesen) return;
     for (std::size_t i = 0; i < saetze.size(); ++i) JoxLogfile::WriteLog("PositionsRow", "nach DB", "");
@@ -536,7 +564,14 @@ void Positionen::Saetze_speichern(std::vector<PosiSatz> saetze) {
         PosiGeaendert = false;
         return;
     }
-    if (!oeffnen()) return;  // the rows stay marked, so their next store writes them
+    if (!oeffnen()) {
+        for (const PosiSatz& s : saetze) vormerken(s.pkey);  // the next store writes them
+        return;
+    }
+    offeneAnhaengen(saetze);
+    std::vector<std::int64_t> schluessel;
+    schluessel.reserve(saetze.size());
+    for (const PosiSatz& s : saetze) schluessel.push_back(s.pkey);
     db::Connection& c = TpSQLitefrm::connection();
     // One transaction, so one sync however many rows: all of them are written or, after a failure, none.
     SqlSchreiben t(c);
@@ -566,10 +601,13 @@ void Positionen::Saetze_speichern(std::vector<PosiSatz> saetze) {
         bekanntSetzen(c);
     }
     schliessen();
-    if (ok)
+    if (ok) {
+        geschrieben(schluessel);
         PosiGeaendert = false;
-    else
+    } else {
+        for (std::int64_t key : schluessel) vormerken(key);
         meldenEinmal(IniTexte::Text("T_3080"));
+    }
 }
 
 void Positionen::Posi_alle_speichern(int mode) {
@@ -597,6 +635,7 @@ void Positionen::Posi_alle_speichern(int mode) {
         if (versuch) std::this_thread::sleep_for(std::chrono::milliseconds(500));
         ok = SaveAllPositions();
     }
+    if (ok) geschrieben(std::vector<std::int64_t>(offen_));  // every row went
     if (!ok) {
         meldenEinmal(IniTexte::Text("T_3080"));
         PosiNachLadenSpeichern = false;
@@ -624,7 +663,17 @@ Positionen::Aktion::~Aktion() {
     Gespeichert& g = e_.gespeichert_;
     const bool inDieser = g.aktionsTransaktion != 0 && g.aktionsTransaktion == SqlAktion::transaktion();
     g.aktionsTransaktion = 0;
-    if (sql_.abschliessen()) {
+    std::vector<std::int64_t> geschrieben;
+    if (e_.inAktionNummer_ == SqlAktion::nummer()) geschrieben.swap(e_.inAktion_);
+    e_.inAktion_.clear();
+    e_.inAktionNummer_ = 0;
+    const bool ok = sql_.abschliessen();
+    // The rows it wrote are on file now, or after a failure wait for the next store.
+    for (std::int64_t key : geschrieben) {
+        if (ok) std::erase(e_.offen_, key);
+        else e_.vormerken(key);
+    }
+    if (ok) {
         // Committed: the rows known inside its transaction stand for the file as it is now.
         const db::Connection& c = TpSQLitefrm::connection();
         if (inDieser && c.isOpen() && g.datei == c.path().string()) g.stand = c.fileStamp();
@@ -755,6 +804,7 @@ void Positionen::leereZeile(int r) {
 
 void Positionen::Posi_Grid_leeren() {
     PosiZeile = PosiSpalte = 1;
+    offen_.clear();  // their rows are gone
     grid.setRowCount(31);
     for (int r = 1; r < 31; ++r) leereZeile(r);
     grid.row(0) = Zeile{};

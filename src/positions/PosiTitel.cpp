@@ -61,7 +61,11 @@ void Positionen::Posi_Titel_Totale_rechnen() {
     }
     if (!geaendert.empty()) {
         PosiGeaendert = true;
-        Posi_Zeilen_speichern(geaendert);
+        if (beimTippen_) {
+            for (int r : geaendert) vormerken(static_cast<std::int64_t>(grid.number(cPKey, r)));
+        } else {
+            Posi_Zeilen_speichern(geaendert);
+        }
     }
     Posi_Total_anzeigen();
 }

@@ -104,6 +104,17 @@ void Positionen::SpaltenRabatt_Totale_rechnen(int r, int c, const std::string& t
     Posi_Titel_Totale_rechnen();
 }
 
+void Positionen::Totale_beim_Tippen(int row, int col, const std::string& text) {
+    beimTippen_ = true;
+    try {
+        SpaltenRabatt_Totale_rechnen(row, col, text);
+    } catch (...) {
+        beimTippen_ = false;
+        throw;
+    }
+    beimTippen_ = false;
+}
+
 void Positionen::Posi_Totale_rechnen() {
     const Zahlenstand stand;
     if (doc.alias.empty() || RegieDoku) return;

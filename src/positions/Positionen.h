@@ -148,6 +148,9 @@ public:
 
     // --- Row totals ------------------------------------------------------------------------------
     void SpaltenRabatt_Totale_rechnen(int row, int col, const std::string& text);
+    // SpaltenRabatt_Totale_rechnen for each key while a value is typed: the totals follow at once,
+    // the subtotal rows they change are stored with the row when the value is taken.
+    void Totale_beim_Tippen(int row, int col, const std::string& text);
     void Posi_Totale_rechnen();
     void Posi_Totale_DB_rechnen();
     // The rates of the VAT rows of the conditions grid: label (column 2) and rate (column 3).
@@ -238,6 +241,17 @@ private:
         Dokument doc;
         std::filesystem::path pfad;
     } aktionsDatei_;
+    // The rows whose content is not on file though it should be: subtotals changed while a value
+    // was typed (Totale_beim_Tippen), rows of a store or an action that failed. The next store of
+    // rows takes them along. By key, as rows may move.
+    std::vector<std::int64_t> offen_;
+    // The keys the open action has written (on file with its commit, back to offen_ if it fails).
+    std::vector<std::int64_t> inAktion_;
+    std::uint64_t inAktionNummer_ = 0;
+    bool beimTippen_ = false;
+    void vormerken(std::int64_t key);
+    void geschrieben(const std::vector<std::int64_t>& keys);  // a store of these went well
+    void offeneAnhaengen(std::vector<PosiSatz>& saetze) const;
     // The single-row records (Zeile_als_Satz) stored in one transaction while PosiGeaendert is set.
     void Saetze_speichern(std::vector<PosiSatz> saetze);  // the file is in the known state
     bool oeffnen();

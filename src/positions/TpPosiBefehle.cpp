@@ -105,21 +105,25 @@ void TpPosiGrid::befehleAnordnen(QHBoxLayout& sl) {
 
 void TpPosiGrid::befehleVerbinden() {
     auto knopf = [this](QAbstractButton* b, void (TpPosiGrid::*fn)()) {
+        connect(b, &QAbstractButton::clicked, this, [this, fn] { Benutzeraktion([this, fn] { (this->*fn)(); }); });
+    };
+    // A window whose own buttons store (and tell) while it stays open is no part of one action.
+    auto mitFenster = [this](QAbstractButton* b, void (TpPosiGrid::*fn)()) {
         connect(b, &QAbstractButton::clicked, this, [this, fn] { sicher([this, fn] { (this->*fn)(); }); });
     };
     knopf(tab.pSBArtikel, &TpPosiGrid::pSBArtikelClick);
     knopf(tab.pLmdSBArtUeber, &TpPosiGrid::pLmdSBArtUeberClick);
     knopf(tab.pSBPKatalog, &TpPosiGrid::pSBPKatalogClick);
-    knopf(tab.pLMDPreiseAnpassen, &TpPosiGrid::pLMDPreiseAnpassenClick);
+    mitFenster(tab.pLMDPreiseAnpassen, &TpPosiGrid::pLMDPreiseAnpassenClick);
     knopf(tab.pBNachrechnen, &TpPosiGrid::pBNachrechnenClick);
-    knopf(tab.pBBNummer, &TpPosiGrid::pBBNummerClick);
+    mitFenster(tab.pBBNummer, &TpPosiGrid::pBBNummerClick);
     knopf(tab.pLmdSBPosiDragDrop, &TpPosiGrid::pLmdSBPosiDragDropClick);
     knopf(tab.pLmdSBPosiIGH, &TpPosiGrid::pLmdSBPosiIGHClick);
     knopf(tab.pLMDSBZuschlag, &TpPosiGrid::pLMDSBZuschlagClick);
     pTimerPosTabSicherung.setSingleShot(true);
     connect(&pTimerPosTabSicherung, &QTimer::timeout, this, [this] { sicher([this] { pTimerPosTabSicherungTimer(); }); });
     connect(tab.pLmdSBRechner, &QAbstractButton::clicked, this, [this] { sicher([this] { Rechner_starten("Dravin"); }); });
-    connect(tab.pCBoxSopro, &QComboBox::activated, this, [this](int i) { sicher([&] { pCBoxSoproChange(i); }); });
+    connect(tab.pCBoxSopro, &QComboBox::activated, this, [this](int i) { Benutzeraktion([&] { pCBoxSoproChange(i); }); });
     // The search window's take-over fills the engine of the grid on screen; the grid shows it after.
     ArtikelSuchfenster().engine = [] () -> Positionen* {
         TpPosiGrid* pg = AktivesPosiGrid();

@@ -41,6 +41,7 @@
 #include <unordered_map>
 #include <optional>
 #include <cmath>
+#include <utility>
 #include <exception>
 
 #include "datastore/TpSQLitefrm.h"
@@ -285,16 +286,20 @@ void schriftWaehlen(QComboBox* box, const QString& name) {
     box->setCurrentIndex(i);
 }
 
-// Runs a handler; an error is told to the user and the rows stay as they are.
+void fehlerZeigen(const std::exception& ex) {
+    JoxLogfile::WriteLog("PosiGrid", "Fehler", ex.what());
+    QWidget* w = DocumentWindowWidget();
+    const QRect r = w ? w->geometry() : QRect();
+    JoxMessage::Show(1, 2, IniTexte::Text("T_3080") + "\n" + ex.what(), r.x(), r.y(), r.width(), r.height());
+}
+
+// Runs a handler that stores nothing; an error is told to the user and the rows stay as they are.
 template <class F>
 void sicher(F&& f) {
     try {
         f();
     } catch (const std::exception& ex) {
-        JoxLogfile::WriteLog("PosiGrid", "Fehler", ex.what());
-        QWidget* w = DocumentWindowWidget();
-        const QRect r = w ? w->geometry() : QRect();
-        JoxMessage::Show(1, 2, IniTexte::Text("T_3080") + "\n" + ex.what(), r.x(), r.y(), r.width(), r.height());
+        fehlerZeigen(ex);
     }
 }
 
@@ -374,13 +379,13 @@ void TpPosiGrid::anordnen() {
     exkl->setObjectName("pLMDSBMWStex");
     exkl->setText(QString::fromStdString(IniTexte::Text("T_654")));
     sl->addWidget(exkl);
-    connect(exkl, &QToolButton::clicked, this, [this] { sicher([this] { pLMDSBMWStexClick(); }); });
+    connect(exkl, &QToolButton::clicked, this, [this] { Benutzeraktion([this] { pLMDSBMWStexClick(); }); });
     auto* weg = new QToolButton(strip);
     weg->setObjectName("pLMDBPrMeWeg");
     weg->setText(QString::fromStdString(IniTexte::Text("T_967")));
     weg->setToolTip(QString::fromStdString(IniTexte::Text("H_052")));
     sl->addWidget(weg);
-    connect(weg, &QToolButton::clicked, this, [this] { sicher([this] { pLMDBPrMeWegClick(); }); });
+    connect(weg, &QToolButton::clicked, this, [this] { Benutzeraktion([this] { pLMDBPrMeWegClick(); }); });
     formatleiste(*sl);
     sl->addStretch(1);
     gl->addWidget(strip, 0, 0, 1, 4);
@@ -442,7 +447,7 @@ void TpPosiGrid::anordnen() {
     auto add = [this](QMenu* m, const char* name, const std::string& text, auto fn) {
         QAction* a = m->addAction(QString::fromStdString(text));
         a->setObjectName(name);
-        connect(a, &QAction::triggered, this, [this, fn] { sicher([this, fn] { (this->*fn)(); }); });
+        connect(a, &QAction::triggered, this, [this, fn] { Benutzeraktion([this, fn] { (this->*fn)(); }); });
     };
     add(markiert_, "pMarkierungweg1", IniTexte::Text("T_3078"), &TpPosiGrid::MarkierungWeg);
     add(markiert_, "pMallemarkieren1", "alle markieren", &TpPosiGrid::AlleMarkieren);
@@ -455,7 +460,7 @@ void TpPosiGrid::anordnen() {
     QAction* del = markiert_->addAction(QString::fromStdString(IniTexte::Text("T_2213")));
     del->setObjectName("pLschen1");
     connect(del, &QAction::triggered, this, [this] {
-        sicher([this] {
+        Benutzeraktion([this] {
             e.Posi_markierte_loeschen();
             PosiKopierModus = 0;
             meldungenZeigen();
@@ -624,7 +629,7 @@ QGroupBox* TpPosiGrid::Gruppe(int n) const {
 
 bool TpPosiGrid::eventFilter(QObject* o, QEvent* ev) {
     // Leaving the positions tab stores the open row; coming back sets the column titles.
-    if (o == &tab && ev->type() == QEvent::Hide) sicher([this] { Lasche_verlassen(); });
+    if (o == &tab && ev->type() == QEvent::Hide) Benutzeraktion([this] { Lasche_verlassen(); });
     if (o == &tab && ev->type() == QEvent::Show) sicher([this] { Posi_Spaltentitel_setzen(); });
     if (o == tab.pLPKatalog && ev->type() == QEvent::MouseButtonRelease) {
         sicher([this] { Katalog_waehlen(); });
@@ -633,7 +638,7 @@ bool TpPosiGrid::eventFilter(QObject* o, QEvent* ev) {
     if (ev->type() == QEvent::MouseButtonRelease)
         for (int n = 1; n <= 10; ++n)
             if (o == Gruppe(n) || o == Preis(n)) {
-                sicher([&] { PreisspalteKlick(n); });
+                Benutzeraktion([&] { PreisspalteKlick(n); });
                 return true;
             }
     return QObject::eventFilter(o, ev);
@@ -641,12 +646,12 @@ bool TpPosiGrid::eventFilter(QObject* o, QEvent* ev) {
 
 void TpPosiGrid::verbinden() {
     auto knopf = [this](QAbstractButton* b, void (TpPosiGrid::*fn)()) {
-        connect(b, &QAbstractButton::clicked, this, [this, fn] { sicher([this, fn] { (this->*fn)(); }); });
+        connect(b, &QAbstractButton::clicked, this, [this, fn] { Benutzeraktion([this, fn] { (this->*fn)(); }); });
     };
     knopf(tab.pLdmSBZeileEin, &TpPosiGrid::pLdmSBZeileEinClick);
     knopf(tab.pBBZeileDel, &TpPosiGrid::pBBZeileDelClick);
-    connect(tab.pLmdSBZeileAuf, &QAbstractButton::clicked, this, [this] { sicher([this] { ZeileVerschieben(1); }); });
-    connect(tab.pLmdSBZeileAb, &QAbstractButton::clicked, this, [this] { sicher([this] { ZeileVerschieben(2); }); });
+    connect(tab.pLmdSBZeileAuf, &QAbstractButton::clicked, this, [this] { Benutzeraktion([this] { ZeileVerschieben(1); }); });
+    connect(tab.pLmdSBZeileAb, &QAbstractButton::clicked, this, [this] { Benutzeraktion([this] { ZeileVerschieben(2); }); });
     knopf(tab.pLmdSBUmbruch, &TpPosiGrid::pLmdSBUmbruchClick);
     knopf(tab.pLmdSBSummeH, &TpPosiGrid::pLmdSBSummeHClick);
     knopf(tab.pLMDSBTitelU, &TpPosiGrid::pLMDSBTitelUClick);
@@ -654,9 +659,9 @@ void TpPosiGrid::verbinden() {
     knopf(tab.pLMDExcelExport, &TpPosiGrid::pLMDExcelExportClick);
     befehleVerbinden();
 
-    g.onKeyDown = [this](int& k, Qt::KeyboardModifiers m) { sicher([&] { keyDown(k, m); }); };
-    g.onKeyUp = [this](int k, Qt::KeyboardModifiers m) { sicher([&] { keyUp(k, m); }); };
-    g.onRichEditorKeyDown = [this](int& k, Qt::KeyboardModifiers m) { sicher([&] { textKeyDown(k, m); }); };
+    g.onKeyDown = [this](int& k, Qt::KeyboardModifiers m) { Benutzeraktion([&] { keyDown(k, m); }); };
+    g.onKeyUp = [this](int k, Qt::KeyboardModifiers m) { Benutzeraktion([&] { keyUp(k, m); }); };
+    g.onRichEditorKeyDown = [this](int& k, Qt::KeyboardModifiers m) { Benutzeraktion([&] { textKeyDown(k, m); }); };
     widgets::RichEdit* ed = g.richEditor();
     connect(ed, &widgets::RichEdit::contentHeightChanged, this, [this](int h) { sicher([&] { editorResize(h); }); });
     connect(ed, &QTextEdit::cursorPositionChanged, this, [this] { sicher([this] { editorSelChange(); }); });
@@ -668,28 +673,28 @@ void TpPosiGrid::verbinden() {
     g.onCanEditCell = [this](int c, int r, bool& ok) { canEdit(c, r, ok); };
     g.onGetEditorType = [this](int c, int r, widgets::CellEditor& ed) { editorType(c, r, ed); };
     g.onSetEditText = [this](int c, int r, const std::string& v) { sicher([&] { setEditText(c, r, v); }); };
-    g.onEditChange = [this](int c, int r, const std::string& v) { sicher([&] { editChange(c, r, v); }); };
-    g.onCellValidate = [this](int c, int r, std::string& v, bool& ok) { sicher([&] { validate(c, r, v, ok); }); };
+    g.onEditChange = [this](int c, int r, const std::string& v) { Benutzeraktion([&] { editChange(c, r, v); }); };
+    g.onCellValidate = [this](int c, int r, std::string& v, bool& ok) { Benutzeraktion([&] { validate(c, r, v, ok); }); };
     g.onCellChanging = [this](int oc, int orow, int nc, int nr, bool& a) {
         sicher([&] { cellChanging(oc, orow, nc, nr, a); });
     };
-    g.onRowChanging = [this](int o, int n, bool& a) { sicher([&] { rowChanging(o, n, a); }); };
-    g.onColChanging = [this](int o, int n, bool& a) { sicher([&] { colChanging(o, n, a); }); };
-    g.onCheckBoxClick = [this](int c, int r, bool s) { sicher([&] { checkBoxClick(c, r, s); }); };
+    g.onRowChanging = [this](int o, int n, bool& a) { Benutzeraktion([&] { rowChanging(o, n, a); }); };
+    g.onColChanging = [this](int o, int n, bool& a) { Benutzeraktion([&] { colChanging(o, n, a); }); };
+    g.onCheckBoxClick = [this](int c, int r, bool s) { Benutzeraktion([&] { checkBoxClick(c, r, s); }); };
     g.onCheckBoxChange = [this](int, int r, bool) {
-        sicher([&] {
+        Benutzeraktion([&] {
             e.Posi_Zeile_speichern(r);
             meldungenZeigen();
         });
     };
-    g.onClickCell = [this](int c, int r) { sicher([&] { clickCell(c, r); }); };
+    g.onClickCell = [this](int c, int r) { Benutzeraktion([&] { clickCell(c, r); }); };
     // The row's search button is a click on its cell (clickCell).
     g.onMouseDown = [this](Qt::MouseButton b, QPoint p, Qt::KeyboardModifiers m) { sicher([&] { mouseDown(b, p, m); }); };
     g.onDblClickCell = [this](int, int) { g.hideEditor(true); };
-    g.onRowMoved = [this](int from, int to) { sicher([&] { zeileGezogen(from, to); }); };
+    g.onRowMoved = [this](int from, int to) { Benutzeraktion([&] { zeileGezogen(from, to); }); };
     g.onDragOver = [this](int c, int, bool& allow) { allow = c == cText && !istRegie(); };
     g.onDropFile = [this](int c, int r, const std::filesystem::path& f, bool& allow) {
-        sicher([&] { bildEinfuegen(c, r, f, allow); });
+        Benutzeraktion([&] { bildEinfuegen(c, r, f, allow); });
     };
     g.onMouseUp = [this](Qt::MouseButton, QPoint p, Qt::KeyboardModifiers) { sicher([&] { mouseUp(p); }); };
     // Cell hints only near the grid's top edge: the comments of the rows (picture files, widths)
@@ -707,7 +712,7 @@ void TpPosiGrid::verbinden() {
     };
     // The focus in a window the format bar opened over the open text does not leave the grid.
     g.onExit = [this] {
-        if (!textFenster_) sicher([this] { Speichern_beim_Verlassen(); });
+        if (!textFenster_) Benutzeraktion([this] { Speichern_beim_Verlassen(); });
     };
     // Dragging the scroll bar names the row it reaches; an open editor closes first.
     connect(g.verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) {
@@ -721,7 +726,7 @@ void TpPosiGrid::verbinden() {
     });
     g.onClipboardPaste = [this](bool& allow) {
         allow = false;  // pasted into the rows here, so the stored rows get what is shown
-        sicher([this] { einfuegenAusZwischenablage(); });
+        Benutzeraktion([this] { einfuegenAusZwischenablage(); });
     };
     // Subtotal and page-break rows show in their colours; prices and totals on their own ground.
     g.onGetCellColor = [this](int c, int r, QColor& bg, QColor&, QFont&) {
@@ -997,6 +1002,7 @@ void TpPosiGrid::geaendert(bool on) {
 }
 
 void TpPosiGrid::meldungenZeigen() {
+    if (aktionTiefe_ > 0) return;  // shown when the action is over, with what its end adds
     std::vector<std::string> f;
     f.swap(e.fehler);
     for (const std::string& t : f) {
@@ -1040,6 +1046,46 @@ void TpPosiGrid::preiseZeigen() {
         pal.setColor(QPalette::WindowText, Qt::white);
         p->setPalette(pal);
     }
+}
+
+void TpPosiGrid::Benutzeraktion(const std::function<void()>& f) {
+    // An error ends the handler, not the event loop it runs in: a handler of a window opened inside
+    // the action is told and fails the action too.
+    auto fehler = [this](const std::exception& ex) {
+        fehlerGezeigt_ = true;
+        const int tiefe = std::exchange(aktionTiefe_, 0);
+        fehlerZeigen(ex);
+        aktionTiefe_ = tiefe;
+    };
+    if (aktionTiefe_ > 0) {
+        try {
+            const Positionen::Aktion teil(e);
+            f();
+        } catch (const std::exception& ex) {
+            fehler(ex);
+        }
+        return;
+    }
+    struct Tiefe {
+        TpPosiGrid& g;
+        explicit Tiefe(TpPosiGrid& p) : g(p) {
+            g.aktionTiefe_ = 1;
+            g.fehlerGezeigt_ = false;
+        }
+        ~Tiefe() { g.aktionTiefe_ = 0; }
+    };
+    {
+        const Tiefe tiefe(*this);
+        try {
+            const Positionen::Aktion aktion(e);
+            f();
+        } catch (const std::exception& ex) {
+            fehler(ex);
+        }
+        // The error window named the failure: the action's own notice of it is not shown again.
+        if (fehlerGezeigt_) std::erase(e.meldungen, IniTexte::Text("T_3080"));
+    }
+    meldungenZeigen();
 }
 
 // --- services ------------------------------------------------------------------------------------------
@@ -1148,11 +1194,13 @@ void TpPosiGrid::Lasche_verlassen() {
 
 void TpPosiGrid::Speichern_beim_Verlassen() {
     if (!e.PosiGeaendert) return;
-    if (g.isEditing()) g.hideEditor(true);
-    e.Posi_Zeile_speichern(e.PosiZeile);
-    meldungenZeigen();
-    ::Dokument().PosiZeileGeaendert = e.PosiGeaendert ? 1 : 0;
-    if (DocumentEditor* editor = CurrentDocumentEditor()) editor->Kondi_neu_berechnen();
+    // The row and the conditions it changes: one action, also as a step of the closing.
+    Benutzeraktion([this] {
+        if (g.isEditing()) g.hideEditor(true);
+        e.Posi_Zeile_speichern(e.PosiZeile);
+        if (DocumentEditor* editor = CurrentDocumentEditor()) editor->Kondi_neu_berechnen();
+    });
+    ::Dokument().PosiZeileGeaendert = e.PosiGeaendert ? 1 : 0;  // as the action's end left it
 }
 
 // --- editing ---------------------------------------------------------------------------------------------
@@ -1240,7 +1288,7 @@ void TpPosiGrid::editChange(int c, int r, const std::string& v) {
     uebernehmen(c, r, v);
     // Every keystroke recomputes the row total from the text being typed.
     if (c >= cMenge) {
-        e.SpaltenRabatt_Totale_rechnen(r, c, v);
+        e.Totale_beim_Tippen(r, c, v);
         meldungenZeigen();
     }
     PosiVorherigeSpalte = c;
@@ -1366,7 +1414,7 @@ void TpPosiGrid::colChanging(int oldCol, int newCol, bool& allow) {
         meldungenZeigen();
         Zeigen();
         if (r >= g.rowCount() - 1)
-            QTimer::singleShot(0, this, [this] { sicher([this] { pLdmSBZeileEinClick(); }); });
+            QTimer::singleShot(0, this, [this] { Benutzeraktion([this] { pLdmSBZeileEinClick(); }); });
         return;
     }
     if (ausArtikel && oldCol == cSpNr) {

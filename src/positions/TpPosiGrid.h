@@ -52,6 +52,11 @@ public:
     bool PosiFormatGewaehlt = false;
     int PosiEditorTaste = 0;
 
+    // One user action on the rows (a value taken, a command, the tab left): what it stores goes to
+    // the file in one transaction, or after a failure not at all, and what it has to tell is shown
+    // once, after it. An action begun inside another is part of it; an error it throws is shown.
+    void Benutzeraktion(const std::function<void()>& f);
+
     // --- engine services as the window calls them -------------------------------------------------
     void Posi_Grid_einrichten();
     void Posi_Dokument_laden();
@@ -219,6 +224,8 @@ private:
     QColor letzteFarbe_ = Qt::black;
     bool textFenster_ = false;  // the colour, replace or spell window of the format bar is over the open text
     bool colAbgelehnt_ = false;
+    int aktionTiefe_ = 0;  // Benutzeraktion: the messages wait for the outermost one's end
+    bool fehlerGezeigt_ = false;  // an error window told of this action's failure
 };
 
 // The grid of the positions tab of the open document's window (nullptr without one).

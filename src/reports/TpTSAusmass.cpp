@@ -605,9 +605,12 @@ void TpTSAusmass::Leave() {
     guarded([this] {
         pAdvSGAus->hideEditor(true);
         bAusmassBearbeitet = true;
-        Posi_Totale_rechnen(1);
-        Posi_Titel_Totale_rechnen();
-        Posi_Total_anzeigen();
+        // The totals the measurements changed are stored as one action.
+        Posi_Benutzeraktion([] {
+            Posi_Totale_rechnen(1);
+            Posi_Titel_Totale_rechnen();
+            Posi_Total_anzeigen();
+        });
     });
 }
 

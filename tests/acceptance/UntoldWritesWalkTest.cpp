@@ -9,15 +9,11 @@
 #include "foundationui/TpMessagefrm.h"
 #include "mainwindow/TpMainfrm.h"
 #include "platform/os/Paths.h"
+#include "ReadOnlyFile.h"
 
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -34,40 +30,7 @@ std::string bytesOf(const fs::path& file) {
     return s.str();
 }
 
-bool setImmutable(const fs::path& file, bool on) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return ok;
-}
-
-// A file made read-only as another program or the administrator makes it: the write permission
-// taken away, and for root, whom permissions do not stop, the immutable attribute set. Undone at the end.
-class ReadOnlyFile {
-public:
-    explicit ReadOnlyFile(fs::path file) : file_(std::move(file)), mode_(fs::status(file_).permissions()) {
-        fs::permissions(file_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                        fs::perm_options::remove);
-        holds_ = ::geteuid() != 0 || (immutable_ = setImmutable(file_, true));
-    }
-    ~ReadOnlyFile() {
-        if (immutable_) setImmutable(file_, false);
-        fs::permissions(file_, mode_, fs::perm_options::replace);
-    }
-    ReadOnlyFile(const ReadOnlyFile&) = delete;
-    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-    bool holds() const { return holds_; }
-
-private:
-    fs::path file_;
-    fs::perms mode_;
-    bool immutable_ = false;
-    bool holds_ = false;
-};
+using testenv::ReadOnlyFile;
 
 class UntoldWritesWalk : public Walk {};
 

@@ -1,6 +1,7 @@
 // Numbering positions: formats, the preview, the run down the grid with titles and end rules.
 #include "PosiTenant.h"
 
+#include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "positions/Nummerierung.h"
 
@@ -128,6 +129,21 @@ TEST_F(PosiNummerierung, EndRulesAndOnlyNumberedRows) {
         EXPECT_EQ(n.Nummerieren(e), 0);
         EXPECT_EQ(numbers(2), (std::vector<std::string>{"", ""}));
     }
+}
+
+// A run's numbers reach the file together: refused for one row, none of them is there, the user is
+// told once, and the next store of a row writes them all.
+TEST_F(PosiNummerierung, ARunIsStoredWholeOrNotAtAll) {
+    rows({{"m", ""}, {"m", ""}, {"m", ""}});
+    exec("CREATE TRIGGER nein BEFORE INSERT ON JoxPosi WHEN NEW.PKEY = 103 BEGIN SELECT RAISE(ABORT, 'nein'); END");
+    Nummerierung n("1");
+    EXPECT_EQ(n.Nummerieren(e), 3);
+    EXPECT_TRUE(stored("POSNR").empty());
+    EXPECT_EQ(e.meldungen, std::vector<std::string>{IniTexte::Text("T_3080")});
+    exec("DROP TRIGGER nein");
+    e.PosiGeaendert = true;
+    e.Posi_Zeile_speichern(1);
+    EXPECT_EQ(stored("POSNR"), (std::map<std::int64_t, std::string>{{101, "001"}, {102, "002"}, {103, "003"}}));
 }
 
 TEST_F(PosiNummerierung, TitleSchemeItemsZeroAndTwoExcludeEachOther) {

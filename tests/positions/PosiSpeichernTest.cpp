@@ -15,6 +15,27 @@ protected:
         e.Posi_Grid_leeren();
         for (int r = 1; r < e.grid.rowCount(); ++r) e.grid.setCell(cPKey, r, std::to_string(r + 100));
     }
+    // A file with one row (2 m at 10.00) and its subtotal below, loaded.
+    void rowAndSubtotalStored() {
+        exec("DELETE FROM JoxPosi");
+        e.Posi_Grid_leeren();
+        for (int r = 1; r < e.grid.rowCount(); ++r) e.grid.setCell(cPKey, r, std::to_string(r + 100));
+        e.grid.setCell(cMeh, 1, "m");
+        e.grid.setCell(cMenge, 1, "2");
+        e.grid.setCell(cPreis, 1, "10.00");
+        e.grid.setCell(cTotal, 1, "20.00");
+        e.grid.setCell(cMeh, 2, "Z*");
+        e.grid.setCell(cTotal, 2, "20.00");
+        e.Posi_alle_speichern(1);
+        e.LoadPositions(1);
+    }
+    // The commits on the document's file: its header's change counter, which every commit advances.
+    int commits() const {
+        std::ifstream f(t.data / "Dokumente" / "Proj" / "Doc1" / "DokWerte.3db", std::ios::binary);
+        unsigned char b[28] = {};
+        f.read(reinterpret_cast<char*>(b), sizeof b);
+        return (b[24] << 24) | (b[25] << 16) | (b[26] << 8) | b[27];
+    }
 };
 
 TEST_F(PosiSpeichern, SingleAndWholeGridStoresDifferAsDocumented) {
@@ -169,13 +190,6 @@ TEST_F(PosiSpeichern, RowsOfOneOperationAreStoredTogetherOrNotAtAll) {
 // and the change mark stays, so a later store writes the change. Reading another file in between
 // (the connection holds one) puts what was written so far on file first.
 TEST_F(PosiSpeichern, OneUserActionIsOneCommitOrNothing) {
-    const std::filesystem::path datei = t.data / "Dokumente" / "Proj" / "Doc1" / "DokWerte.3db";
-    auto commits = [&] {  // the header's change counter, which every commit advances
-        std::ifstream f(datei, std::ios::binary);
-        unsigned char b[28] = {};
-        f.read(reinterpret_cast<char*>(b), sizeof b);
-        return (b[24] << 24) | (b[25] << 16) | (b[26] << 8) | b[27];
-    };
     auto stand = [&] { return stored("MENGE || '/' || TOTAL || '/' || IFNULL(TOTAL2, '-') || '/' || KETYP"); };
     struct Fall {
         const char* name;
@@ -193,17 +207,7 @@ TEST_F(PosiSpeichern, OneUserActionIsOneCommitOrNothing) {
         {"another file read", nullptr, true, false, 2},
     };
     for (const Fall& f : faelle) {
-        exec("DELETE FROM JoxPosi");
-        e.Posi_Grid_leeren();
-        for (int r = 1; r < e.grid.rowCount(); ++r) e.grid.setCell(cPKey, r, std::to_string(r + 100));
-        e.grid.setCell(cMeh, 1, "m");
-        e.grid.setCell(cMenge, 1, "2");
-        e.grid.setCell(cPreis, 1, "10.00");
-        e.grid.setCell(cTotal, 1, "20.00");
-        e.grid.setCell(cMeh, 2, "Z*");
-        e.grid.setCell(cTotal, 2, "20.00");
-        e.Posi_alle_speichern(1);
-        e.LoadPositions(1);
+        rowAndSubtotalStored();
         if (f.verweigert)
             exec(std::string("CREATE TRIGGER nein BEFORE INSERT ON JoxPosi WHEN ") + f.verweigert +
                  " BEGIN SELECT RAISE(ABORT, 'nein'); END");
@@ -245,6 +249,46 @@ TEST_F(PosiSpeichern, OneUserActionIsOneCommitOrNothing) {
             e.Posi_alle_speichern(1);
             EXPECT_EQ(commits(), danach) << f.name;
         }
+    }
+}
+
+// What is left to store goes with the next store of rows: the subtotals a value being typed
+// changed (each key stores nothing), and the rows of a store the database refused.
+TEST_F(PosiSpeichern, WhatTypingOrARefusedStoreLeftGoesWithTheNextRowStore) {
+    for (const bool verweigert : {false, true}) {
+        SCOPED_TRACE(verweigert ? "refused" : "typed");
+        rowAndSubtotalStored();
+        exec("UPDATE JoxPosi SET TOTAL2 = NULL WHERE PKEY = 102");  // a row's store sets it
+        if (verweigert) exec("CREATE TRIGGER nein BEFORE INSERT ON JoxPosi BEGIN SELECT RAISE(ABORT, 'nein'); END");
+        e.meldungen.clear();
+        int vorher = commits();
+        e.grid.setCell(cMenge, 1, "3");
+        e.PosiGeaendert = true;
+        if (verweigert) {
+            e.SpaltenRabatt_Totale_rechnen(1, cMenge, "3");
+            e.Posi_Zeile_speichern(1);
+            EXPECT_EQ(e.meldungen, std::vector<std::string>{IniTexte::Text("T_3080")});
+        } else {
+            e.Totale_beim_Tippen(1, cMenge, "3");
+        }
+        EXPECT_EQ(e.grid.cell(cTotal, 2), "30.00");
+        EXPECT_EQ(commits(), vorher);
+        EXPECT_EQ(stored("TOTAL2").at(102), "");
+        if (verweigert) exec("DROP TRIGGER nein");
+        vorher = commits();
+        e.grid.setCell(cPosNr, 3, "neu");
+        e.PosiGeaendert = true;
+        e.Posi_Zeile_speichern(3);
+        EXPECT_EQ(commits(), vorher + 1);
+        EXPECT_EQ(stored("MENGE").at(101), verweigert ? "3" : "2");  // a row typed in waits for its own store
+        EXPECT_EQ(stored("TOTAL2").at(102), "0");
+        EXPECT_EQ(stored("POSNR").at(103), "neu");
+        // Stored: the next row's store writes only its own row.
+        e.grid.setCell(cPosNr, 4, "vier");
+        e.PosiGeaendert = true;
+        exec("UPDATE JoxPosi SET MENGE = 7 WHERE PKEY = 101");
+        e.Posi_Zeile_speichern(4);
+        EXPECT_EQ(stored("MENGE").at(101), "7");
     }
 }
 
