@@ -3,6 +3,7 @@
 #include "platform/ini/Cp1252.h"
 #include "platform/ini/IniFile.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ini {
@@ -82,10 +83,10 @@ IniDocument::IniDocument(std::string_view bytes) {
         const char* cr = next(pos, lf ? lf : end, '\r');
         const char* cut = cr ? cr : lf;
         if (!cut) {
-            lines_.push_back(parse(std::string(pos, end)));
+            insertLine(lines_.size(), parse(std::string(pos, end)));
             break;
         }
-        lines_.push_back(parse(std::string(pos, cut)));
+        insertLine(lines_.size(), parse(std::string(pos, cut)));
         pos = cut + 1;
         if (*cut == '\r' && pos < end && *pos == '\n') ++pos;
     }
@@ -108,16 +109,39 @@ std::string IniDocument::readValue(std::string_view raw) {
     return std::string(v);
 }
 
+void IniDocument::insertLine(std::size_t at, Line line) {
+    auto later = std::lower_bound(headers_.begin(), headers_.end(), at);
+    for (auto it = later; it != headers_.end(); ++it) ++*it;
+    if (line.kind == Kind::Section) headers_.insert(later, at);
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+}
+
+void IniDocument::replaceLine(std::size_t at, Line line) {
+    if (line.kind == Kind::Section || lines_[at].kind == Kind::Section) {
+        eraseLines(at, at + 1);
+        insertLine(at, std::move(line));
+    } else {
+        lines_[at] = std::move(line);
+    }
+}
+
+void IniDocument::eraseLines(std::size_t from, std::size_t to) {
+    const auto first = std::lower_bound(headers_.begin(), headers_.end(), from);
+    const auto last = std::lower_bound(first, headers_.end(), to);
+    for (auto it = last; it != headers_.end(); ++it) *it -= to - from;
+    headers_.erase(first, last);
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(from), lines_.begin() + static_cast<std::ptrdiff_t>(to));
+}
+
 std::size_t IniDocument::findSection(std::string_view section) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind == Kind::Section && namesEqual(lines_[i].name(), section)) return i;
+    for (const std::size_t h : headers_)
+        if (namesEqual(lines_[h].name(), section)) return h;
     return npos;
 }
 
 std::size_t IniDocument::sectionEnd(std::size_t header) const {
-    std::size_t i = header + 1;
-    while (i < lines_.size() && lines_[i].kind != Kind::Section) ++i;
-    return i;
+    const auto next = std::upper_bound(headers_.begin(), headers_.end(), header);
+    return next == headers_.end() ? lines_.size() : *next;
 }
 
 std::size_t IniDocument::findKey(std::size_t header, std::string_view key) const {
@@ -139,11 +163,10 @@ bool IniDocument::hasSection(std::string_view section) const { return findSectio
 
 std::vector<std::string> IniDocument::sections() const {
     std::vector<std::string> out;
-    for (const auto& l : lines_) {
-        if (l.kind != Kind::Section) continue;
+    for (const std::size_t h : headers_) {
         bool seen = false;
-        for (const auto& s : out) seen = seen || namesEqual(s, l.name());
-        if (!seen) out.emplace_back(l.name());
+        for (const auto& s : out) seen = seen || namesEqual(s, lines_[h].name());
+        if (!seen) out.emplace_back(lines_[h].name());
     }
     return out;
 }
@@ -174,9 +197,9 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
     value = firstLine(value);
     const auto h = findSection(section);
     if (h == npos) {
-        if (!lines_.empty() && !trim(lines_.back().text).empty()) lines_.push_back(parse(""));
-        lines_.push_back(parse("[" + std::string(section) + "]"));
-        lines_.push_back(parse(std::string(key) + "=" + std::string(value)));
+        if (!lines_.empty() && !trim(lines_.back().text).empty()) insertLine(lines_.size(), parse(""));
+        insertLine(lines_.size(), parse("[" + std::string(section) + "]"));
+        insertLine(lines_.size(), parse(std::string(key) + "=" + std::string(value)));
         return true;
     }
     const auto k = findKey(h, key);
@@ -184,13 +207,13 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
         // The key keeps the spelling it has in the file.
         std::string text = std::string(lines_[k].name()) + "=" + std::string(value);
         if (text == lines_[k].text) return false;
-        lines_[k] = parse(std::move(text));
+        replaceLine(k, parse(std::move(text)));
         return true;
     }
     // After the section's last non-blank line, so the blank line before the next section stays.
     std::size_t at = sectionEnd(h);
     while (at > h + 1 && trim(lines_[at - 1].text).empty()) --at;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), parse(std::string(key) + "=" + std::string(value)));
+    insertLine(at, parse(std::string(key) + "=" + std::string(value)));
     return true;
 }
 
@@ -198,7 +221,7 @@ bool IniDocument::eraseSection(std::string_view section) {
     section = trim(section);
     bool changed = false;
     for (auto h = findSection(section); h != npos; h = findSection(section)) {
-        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(h), lines_.begin() + static_cast<std::ptrdiff_t>(sectionEnd(h)));
+        eraseLines(h, sectionEnd(h));
         changed = true;
     }
     return changed;
@@ -210,7 +233,7 @@ bool IniDocument::deleteKey(std::string_view section, std::string_view key) {
     key = trim(key);
     bool changed = false;
     for (auto k = findKey(h, key); k != npos; k = findKey(h, key)) {
-        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(k));
+        eraseLines(k, k + 1);
         changed = true;
     }
     return changed;

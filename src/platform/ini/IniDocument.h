@@ -45,12 +45,19 @@ private:
         std::string_view value() const { return std::string_view(text).substr(valueAt, valueSize); }
     };
     static Line parse(std::string text);
+    // Every change of the lines goes through these three, which keep headers_ true.
+    void insertLine(std::size_t at, Line line);
+    void replaceLine(std::size_t at, Line line);
+    void eraseLines(std::size_t from, std::size_t to);
     // Header line of the first section of that name, or npos.
     std::size_t findSection(std::string_view section) const;
     std::size_t sectionEnd(std::size_t header) const;
     std::size_t findKey(std::size_t header, std::string_view key) const;
 
     std::vector<Line> lines_;
+    // The line numbers of the section headers, ascending: a lookup compares a few dozen headers
+    // instead of walking every line, which made a lay-down of hundreds of keys quadratic.
+    std::vector<std::size_t> headers_;
 };
 
 // Case-insensitive equality of Windows-1252 names.
