@@ -182,12 +182,20 @@ std::vector<std::string> IniDocument::keys(std::string_view section) const {
 
 std::vector<std::pair<std::string, std::string>> IniDocument::values(std::string_view section) const {
     std::vector<std::pair<std::string, std::string>> out;
+    const auto found = entries(section);
+    out.reserve(found.size());
+    for (const auto& [name, raw] : found) out.emplace_back(std::string(name), readValue(raw));
+    return out;
+}
+
+std::vector<std::pair<std::string_view, std::string_view>> IniDocument::entries(std::string_view section) const {
+    std::vector<std::pair<std::string_view, std::string_view>> out;
     const auto h = findSection(trim(section));
     if (h == npos) return out;
     const std::size_t end = sectionEnd(h);
     out.reserve(end - h - 1);
     for (std::size_t i = h + 1; i < end; ++i)
-        if (lines_[i].kind == Kind::Entry) out.emplace_back(std::string(lines_[i].name()), readValue(lines_[i].value()));
+        if (lines_[i].kind == Kind::Entry) out.emplace_back(lines_[i].name(), lines_[i].value());
     return out;
 }
 

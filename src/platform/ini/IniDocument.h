@@ -23,6 +23,9 @@ public:
     std::vector<std::string> sections() const;
     std::vector<std::string> keys(std::string_view section) const;
     std::vector<std::pair<std::string, std::string>> values(std::string_view section) const;
+    // The same entries without copies: each name with its value as written (readValue reads it),
+    // both pointing into this document, so valid while it lives and is not changed.
+    std::vector<std::pair<std::string_view, std::string_view>> entries(std::string_view section) const;
 
     // Each returns whether the text changed.
     bool set(std::string_view section, std::string_view key, std::string_view value);

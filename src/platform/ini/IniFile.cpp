@@ -261,8 +261,9 @@ void modify(const fs::path& p, Edit edit) {
     struct stat st {};
     const timespec now = realNow();
     const std::lock_guard<std::mutex> guard(cacheMutex);
+    // The edited copy is what the file now holds: no second parse of the bytes.
     if (::stat(p.c_str(), &st) == 0)
-        remember(p.string(), stampOf(st), trusted(stampOf(st), now), std::make_shared<const IniDocument>(bytes));
+        remember(p.string(), stampOf(st), trusted(stampOf(st), now), std::make_shared<const IniDocument>(std::move(doc)));
 }
 
 // One write of a batch, names and value in Windows-1252.
