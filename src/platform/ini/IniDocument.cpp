@@ -199,6 +199,20 @@ std::vector<std::pair<std::string_view, std::string_view>> IniDocument::entries(
     return out;
 }
 
+bool IniDocument::lineHolds(std::size_t k, std::string_view value) const {
+    // The key keeps the spelling it has in the file.
+    const std::string_view text = lines_[k].text, name = lines_[k].name();
+    return text.size() == name.size() + 1 + value.size() && text.substr(0, name.size()) == name &&
+           text[name.size()] == '=' && text.substr(name.size() + 1) == value;
+}
+
+bool IniDocument::holds(std::string_view section, std::string_view key, std::string_view value) const {
+    const auto h = findSection(trim(firstLine(section)));
+    if (h == npos) return false;
+    const auto k = findKey(h, trim(firstLine(key)));
+    return k != npos && lineHolds(k, firstLine(value));
+}
+
 bool IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
     section = trim(firstLine(section));
     key = trim(firstLine(key));
@@ -212,10 +226,8 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
     }
     const auto k = findKey(h, key);
     if (k != npos) {
-        // The key keeps the spelling it has in the file.
-        std::string text = std::string(lines_[k].name()) + "=" + std::string(value);
-        if (text == lines_[k].text) return false;
-        replaceLine(k, parse(std::move(text)));
+        if (lineHolds(k, value)) return false;
+        replaceLine(k, parse(std::string(lines_[k].name()) + "=" + std::string(value)));
         return true;
     }
     // After the section's last non-blank line, so the blank line before the next section stays.

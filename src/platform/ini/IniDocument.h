@@ -27,6 +27,8 @@ public:
     // both pointing into this document, so valid while it lives and is not changed.
     std::vector<std::pair<std::string_view, std::string_view>> entries(std::string_view section) const;
 
+    // Whether set() with these would leave the text as it is.
+    bool holds(std::string_view section, std::string_view key, std::string_view value) const;
     // Each returns whether the text changed.
     bool set(std::string_view section, std::string_view key, std::string_view value);
     bool eraseSection(std::string_view section);
@@ -56,6 +58,8 @@ private:
     std::size_t findSection(std::string_view section) const;
     std::size_t sectionEnd(std::size_t header) const;
     std::size_t findKey(std::size_t header, std::string_view key) const;
+    // Whether the entry line k reads its name, '=' and that value.
+    bool lineHolds(std::size_t k, std::string_view value) const;
 
     std::vector<Line> lines_;
     // The line numbers of the section headers, ascending: a lookup compares a few dozen headers

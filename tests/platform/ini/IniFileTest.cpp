@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -203,6 +204,33 @@ TEST(IniFile, SectionsAreFoundAfterEveryKindOfEdit) {
             for (const Read& r : c.reads)
                 EXPECT_EQ(f.readString(r.section, r.key, ""), r.value) << c.what << ": " << r.section << "/" << r.key;
         }
+    }
+}
+
+// A write of what the file holds already leaves the file as it is (no rewrite: the same inode);
+// a write that changes a byte of the line rewrites it.
+TEST(IniFile, AWriteOfTheValueTheFileHoldsLeavesItUntouched) {
+    struct Case { const char* section; const char* key; const char* value; const char* expected; };
+    const std::string start = "[Voreinst]\r\nMemobreite=10\r\n";
+    const Case cases[] = {
+        {"Voreinst", "Memobreite", "10", nullptr},
+        {"VOREINST", " memobreite ", "10", nullptr},  // the file's spelling stays in any case
+        {"Voreinst", "Memobreite", "10\r\nx=1", nullptr},  // a line break ends the value
+        {"Voreinst", "Memobreite", "10 ", "[Voreinst]\r\nMemobreite=10 \r\n"},
+        {"Voreinst", "Memobreite", "1", "[Voreinst]\r\nMemobreite=1\r\n"},
+        {"Voreinst", "Memo", "10", "[Voreinst]\r\nMemobreite=10\r\nMemo=10\r\n"},
+        {"Voreinst2", "Memobreite", "10", "[Voreinst]\r\nMemobreite=10\r\n\r\n[Voreinst2]\r\nMemobreite=10\r\n"},
+    };
+    const auto inode = [](const fs::path& p) {
+        struct stat st {};
+        return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    for (const Case& c : cases) {
+        IniFile f(fileWith(start));
+        const auto before = inode(f.path());
+        f.writeString(c.section, c.key, c.value);
+        EXPECT_EQ(testenv::readFile(f.path()), c.expected ? c.expected : start) << c.key << "=" << c.value;
+        EXPECT_EQ(inode(f.path()) == before, c.expected == nullptr) << c.key << "=" << c.value;
     }
 }
 
