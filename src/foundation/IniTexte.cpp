@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -27,8 +28,9 @@ bool plainFileName(const std::string& file) {
     return !file.empty() && file.find_first_of("/\\:") == std::string::npos && file.find("..") == std::string::npos;
 }
 
-// A language file's "Texte" section by upper-cased key (first key wins, as in a profile-file read),
-// parsed again only when the file on disk changes.
+// A language file's "Texte" section by key without regard to case (first key wins, as in a
+// profile-file read), indexed again only when the file on disk changes. The index points into the
+// parsed file it keeps: a language file has thousands of keys and a start looks up a hundred.
 class TextTable {
 public:
     std::optional<std::string> find(const std::filesystem::path& file, const std::string& key) {
@@ -36,23 +38,32 @@ public:
         const std::lock_guard<std::mutex> lock(mutex_);
         Parsed& parsed = files_[file.string()];
         if (parsed.doc != doc) {
-            parsed.doc = doc;
             parsed.byKey.clear();
-            for (auto& [k, v] : doc->values("Texte")) parsed.byKey.emplace(upper(k), std::move(v));
+            parsed.doc = doc;
+            const auto entries = doc->entries("Texte");
+            parsed.byKey.reserve(entries.size());
+            for (const auto& [k, v] : entries) parsed.byKey.emplace(k, v);
         }
-        const auto it = parsed.byKey.find(upper(cp1252::fromUtf8(key)));
+        const auto it = parsed.byKey.find(cp1252::fromUtf8(key));
         if (it == parsed.byKey.end()) return std::nullopt;
-        return cp1252::toUtf8(it->second);
+        return cp1252::toUtf8(ini::IniDocument::readValue(it->second));
     }
 
 private:
-    static std::string upper(std::string s) {
-        for (char& c : s) c = static_cast<char>(cp1252::upperByte(static_cast<unsigned char>(c)));
-        return s;
-    }
+    // Agrees with ini::namesEqual: names equal without regard to case hash alike.
+    struct CaseHash {
+        std::size_t operator()(std::string_view s) const {
+            std::size_t h = 14695981039346656037ull;
+            for (char c : s) h = (h ^ cp1252::upperByte(static_cast<unsigned char>(c))) * 1099511628211ull;
+            return h;
+        }
+    };
+    struct CaseEqual {
+        bool operator()(std::string_view a, std::string_view b) const { return ini::namesEqual(a, b); }
+    };
     struct Parsed {
-        std::shared_ptr<const ini::IniDocument> doc;
-        std::unordered_map<std::string, std::string> byKey;
+        std::shared_ptr<const ini::IniDocument> doc;  // the text byKey points into
+        std::unordered_map<std::string_view, std::string_view, CaseHash, CaseEqual> byKey;
     };
     std::mutex mutex_;
     std::unordered_map<std::string, Parsed> files_;

@@ -43,9 +43,18 @@ Value T(std::string section, std::string key, std::string textKey, int language 
     return {std::move(section), std::move(key), Kind::Text, 0, std::move(textKey), language};
 }
 
+// While LayDownMissingGroups runs on this thread, its groups write to the file it chose: looking
+// the tenant's file up again for each group cost more than the group's writes.
+thread_local bool layingDown = false;
+
+const JoxAppData& store() {
+    if (!layingDown) JoxAppData();  // points the shared accessor at the active tenant's file
+    return JoxAppData::Current();
+}
+
 // The one loop every writer runs: one accessor, every write overwriting.
 void write(const Table& table) {
-    const JoxAppData app;
+    const JoxAppData& app = store();
     for (const Value& v : table) {
         switch (v.kind) {
             case Kind::String: app.WriteString(v.section, v.key, true, v.text); break;
@@ -620,7 +629,7 @@ void Default_Adresstexte() { write(addressTexts()); }
 void Default_Textkonstanten() {
     logCreated("Default_Textkonstanten");
     // A stored unit caption answers the lookup of "T_12" itself; the factory value is the file's.
-    const JoxAppData app;
+    const JoxAppData& app = store();
     for (const char* key : {"SpTxtEH", "SpTxtEH-fr", "SpTxtEH-it"}) app.WriteString("Voreinst", key, true, "");
     write(textConstants());
 }
@@ -640,7 +649,7 @@ namespace {
 // The measurement group is laid down once even if its own write of the sentinel was lost.
 void ausmassOnce() {
     Default_Ausmass();
-    const JoxAppData app;
+    const JoxAppData& app = store();
     if (app.ReadInteger("Ausmass", "S1ProtSeiRaOb", 0) == 0) app.WriteInteger("Ausmass", "S1ProtSeiRaOb", true, 10);
 }
 }  // namespace
@@ -677,6 +686,10 @@ void LayDownMissingGroups() {
     // The sentinels are read from the file the batch was opened on.
     const JoxAppData app;
     const JoxAppData::Batch batch;
+    struct Scope {
+        const bool outer = std::exchange(layingDown, true);
+        ~Scope() { layingDown = outer; }
+    } const scope;
     for (const Sentinel& s : sentinels) {
         bool missing = false;
         switch (s.test) {

@@ -145,6 +145,19 @@ TEST_F(IniTexteTest, Escapes) {
     EXPECT_EQ(IniTexte::Unescape("a\\Nb\\x"), "a\nb\xC2\xA2x");
 }
 
+// A language file is read as a profile file reads: keys without regard to case, the first of two
+// alike, blanks and one pair of quotes dropped.
+TEST_F(IniTexteTest, KeysAreFoundAsAProfileFileFindsThem) {
+    write("Texte.de", {"T_30 =  mit Blanks  ", "t_31=klein geschrieben", "T_32=\"in Anführung\"", "T_33=erste",
+                       "T_33=zweite", "T_\xC3\x9C" "1=Umlaut", "T_34", "; T_35=Bemerkung", "T_3=kurz"});
+    language("de");
+    const std::pair<const char*, const char*> cases[] = {
+        {"T_30", "mit Blanks"}, {"T_31", "klein geschrieben"}, {"T_32", "in Anführung"}, {"T_33", "erste"},
+        {"T_\xC3\xBC" "1", "Umlaut"}, {"T_34", ""}, {"T_35", "xx-xx"}, {"T_3", "kurz"}, {"T_300", "xx-xx"},
+    };
+    for (const auto& [key, text] : cases) EXPECT_EQ(IniTexte::Text(key), text) << key;
+}
+
 TEST_F(IniTexteTest, LowerCaseSwitch) {
     language("de");
     IniTexte::SetLowerCaseSwitch(1);

@@ -27,8 +27,19 @@ bool equalsNoCase(std::string_view a, std::string_view b);
 char32_t toCodePoint(unsigned char byte);
 int toByte(char32_t cp);
 
-// The same mappings on single Windows-1252 bytes.
-unsigned char upperByte(unsigned char c);
+// The same mappings on single Windows-1252 bytes. Inline: every name comparison of a profile file
+// maps each of its bytes.
+inline unsigned char upperByte(unsigned char c) {
+    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
+    switch (c) {
+        case 0x9A: return 0x8A;  // š
+        case 0x9C: return 0x8C;  // œ
+        case 0x9E: return 0x8E;  // ž
+        case 0xFF: return 0x9F;  // ÿ
+        default: return c;
+    }
+}
 unsigned char lowerByte(unsigned char c);
 
 }  // namespace cp1252

@@ -3,6 +3,7 @@
 #include "platform/ini/Cp1252.h"
 #include "platform/ini/IniFile.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ini {
@@ -82,10 +83,10 @@ IniDocument::IniDocument(std::string_view bytes) {
         const char* cr = next(pos, lf ? lf : end, '\r');
         const char* cut = cr ? cr : lf;
         if (!cut) {
-            lines_.push_back(parse(std::string(pos, end)));
+            insertLine(lines_.size(), parse(std::string(pos, end)));
             break;
         }
-        lines_.push_back(parse(std::string(pos, cut)));
+        insertLine(lines_.size(), parse(std::string(pos, cut)));
         pos = cut + 1;
         if (*cut == '\r' && pos < end && *pos == '\n') ++pos;
     }
@@ -108,16 +109,39 @@ std::string IniDocument::readValue(std::string_view raw) {
     return std::string(v);
 }
 
+void IniDocument::insertLine(std::size_t at, Line line) {
+    auto later = std::lower_bound(headers_.begin(), headers_.end(), at);
+    for (auto it = later; it != headers_.end(); ++it) ++*it;
+    if (line.kind == Kind::Section) headers_.insert(later, at);
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+}
+
+void IniDocument::replaceLine(std::size_t at, Line line) {
+    if (line.kind == Kind::Section || lines_[at].kind == Kind::Section) {
+        eraseLines(at, at + 1);
+        insertLine(at, std::move(line));
+    } else {
+        lines_[at] = std::move(line);
+    }
+}
+
+void IniDocument::eraseLines(std::size_t from, std::size_t to) {
+    const auto first = std::lower_bound(headers_.begin(), headers_.end(), from);
+    const auto last = std::lower_bound(first, headers_.end(), to);
+    for (auto it = last; it != headers_.end(); ++it) *it -= to - from;
+    headers_.erase(first, last);
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(from), lines_.begin() + static_cast<std::ptrdiff_t>(to));
+}
+
 std::size_t IniDocument::findSection(std::string_view section) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind == Kind::Section && namesEqual(lines_[i].name(), section)) return i;
+    for (const std::size_t h : headers_)
+        if (namesEqual(lines_[h].name(), section)) return h;
     return npos;
 }
 
 std::size_t IniDocument::sectionEnd(std::size_t header) const {
-    std::size_t i = header + 1;
-    while (i < lines_.size() && lines_[i].kind != Kind::Section) ++i;
-    return i;
+    const auto next = std::upper_bound(headers_.begin(), headers_.end(), header);
+    return next == headers_.end() ? lines_.size() : *next;
 }
 
 std::size_t IniDocument::findKey(std::size_t header, std::string_view key) const {
@@ -139,11 +163,10 @@ bool IniDocument::hasSection(std::string_view section) const { return findSectio
 
 std::vector<std::string> IniDocument::sections() const {
     std::vector<std::string> out;
-    for (const auto& l : lines_) {
-        if (l.kind != Kind::Section) continue;
+    for (const std::size_t h : headers_) {
         bool seen = false;
-        for (const auto& s : out) seen = seen || namesEqual(s, l.name());
-        if (!seen) out.emplace_back(l.name());
+        for (const auto& s : out) seen = seen || namesEqual(s, lines_[h].name());
+        if (!seen) out.emplace_back(lines_[h].name());
     }
     return out;
 }
@@ -159,13 +182,35 @@ std::vector<std::string> IniDocument::keys(std::string_view section) const {
 
 std::vector<std::pair<std::string, std::string>> IniDocument::values(std::string_view section) const {
     std::vector<std::pair<std::string, std::string>> out;
+    const auto found = entries(section);
+    out.reserve(found.size());
+    for (const auto& [name, raw] : found) out.emplace_back(std::string(name), readValue(raw));
+    return out;
+}
+
+std::vector<std::pair<std::string_view, std::string_view>> IniDocument::entries(std::string_view section) const {
+    std::vector<std::pair<std::string_view, std::string_view>> out;
     const auto h = findSection(trim(section));
     if (h == npos) return out;
     const std::size_t end = sectionEnd(h);
     out.reserve(end - h - 1);
     for (std::size_t i = h + 1; i < end; ++i)
-        if (lines_[i].kind == Kind::Entry) out.emplace_back(std::string(lines_[i].name()), readValue(lines_[i].value()));
+        if (lines_[i].kind == Kind::Entry) out.emplace_back(lines_[i].name(), lines_[i].value());
     return out;
+}
+
+bool IniDocument::lineHolds(std::size_t k, std::string_view value) const {
+    // The key keeps the spelling it has in the file.
+    const std::string_view text = lines_[k].text, name = lines_[k].name();
+    return text.size() == name.size() + 1 + value.size() && text.substr(0, name.size()) == name &&
+           text[name.size()] == '=' && text.substr(name.size() + 1) == value;
+}
+
+bool IniDocument::holds(std::string_view section, std::string_view key, std::string_view value) const {
+    const auto h = findSection(trim(firstLine(section)));
+    if (h == npos) return false;
+    const auto k = findKey(h, trim(firstLine(key)));
+    return k != npos && lineHolds(k, firstLine(value));
 }
 
 bool IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
@@ -174,23 +219,21 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
     value = firstLine(value);
     const auto h = findSection(section);
     if (h == npos) {
-        if (!lines_.empty() && !trim(lines_.back().text).empty()) lines_.push_back(parse(""));
-        lines_.push_back(parse("[" + std::string(section) + "]"));
-        lines_.push_back(parse(std::string(key) + "=" + std::string(value)));
+        if (!lines_.empty() && !trim(lines_.back().text).empty()) insertLine(lines_.size(), parse(""));
+        insertLine(lines_.size(), parse("[" + std::string(section) + "]"));
+        insertLine(lines_.size(), parse(std::string(key) + "=" + std::string(value)));
         return true;
     }
     const auto k = findKey(h, key);
     if (k != npos) {
-        // The key keeps the spelling it has in the file.
-        std::string text = std::string(lines_[k].name()) + "=" + std::string(value);
-        if (text == lines_[k].text) return false;
-        lines_[k] = parse(std::move(text));
+        if (lineHolds(k, value)) return false;
+        replaceLine(k, parse(std::string(lines_[k].name()) + "=" + std::string(value)));
         return true;
     }
     // After the section's last non-blank line, so the blank line before the next section stays.
     std::size_t at = sectionEnd(h);
     while (at > h + 1 && trim(lines_[at - 1].text).empty()) --at;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), parse(std::string(key) + "=" + std::string(value)));
+    insertLine(at, parse(std::string(key) + "=" + std::string(value)));
     return true;
 }
 
@@ -198,7 +241,7 @@ bool IniDocument::eraseSection(std::string_view section) {
     section = trim(section);
     bool changed = false;
     for (auto h = findSection(section); h != npos; h = findSection(section)) {
-        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(h), lines_.begin() + static_cast<std::ptrdiff_t>(sectionEnd(h)));
+        eraseLines(h, sectionEnd(h));
         changed = true;
     }
     return changed;
@@ -210,7 +253,7 @@ bool IniDocument::deleteKey(std::string_view section, std::string_view key) {
     key = trim(key);
     bool changed = false;
     for (auto k = findKey(h, key); k != npos; k = findKey(h, key)) {
-        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(k));
+        eraseLines(k, k + 1);
         changed = true;
     }
     return changed;

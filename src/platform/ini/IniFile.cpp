@@ -249,20 +249,29 @@ void storeBytes(const fs::path& p, const fs::path& target, const std::string& by
 
 // One read-modify-write under the folder's lock: edit gets a copy of the file as on disk and
 // returns whether it changed it (or the file must be created); then the file is rewritten and the
-// shared copy becomes the new text.
-template <class Edit>
-void modify(const fs::path& p, Edit edit) {
+// shared copy becomes the new text. When unchanged says the file holds the edit already, there is
+// neither copy nor rewrite (a start writes a dozen settings that mostly hold their values).
+template <class Edit, class Unchanged>
+void modify(const fs::path& p, Edit edit, Unchanged unchanged) {
     const fs::path target = writeTarget(p);
     const FolderLock lock(target);
-    IniDocument doc = *load(p, true);
+    const std::shared_ptr<const IniDocument> current = load(p, true);
+    if (unchanged(*current)) return;
+    IniDocument doc = *current;
     if (!edit(doc)) return;
     const std::string bytes = doc.serialize();
     storeBytes(p, target, bytes);
     struct stat st {};
     const timespec now = realNow();
     const std::lock_guard<std::mutex> guard(cacheMutex);
+    // The edited copy is what the file now holds: no second parse of the bytes.
     if (::stat(p.c_str(), &st) == 0)
-        remember(p.string(), stampOf(st), trusted(stampOf(st), now), std::make_shared<const IniDocument>(bytes));
+        remember(p.string(), stampOf(st), trusted(stampOf(st), now), std::make_shared<const IniDocument>(std::move(doc)));
+}
+
+template <class Edit>
+void modify(const fs::path& p, Edit edit) {
+    modify(p, edit, [](const IniDocument&) { return false; });
 }
 
 // One write of a batch, names and value in Windows-1252.
@@ -342,13 +351,16 @@ std::string IniFile::readString(std::string_view section, std::string_view key, 
 }
 
 void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
-    if (gather(path_, Op{Op::Kind::Set, cp1252::fromUtf8(section), cp1252::fromUtf8(key), cp1252::fromUtf8(value)}))
-        return;
-    modify(path_, [&](IniDocument& doc) {
-        std::error_code ec;
-        const bool exists = fs::exists(path_, ec);
-        return doc.set(cp1252::fromUtf8(section), cp1252::fromUtf8(key), cp1252::fromUtf8(value)) || !exists;
-    });
+    const std::string s = cp1252::fromUtf8(section), k = cp1252::fromUtf8(key), v = cp1252::fromUtf8(value);
+    if (gather(path_, Op{Op::Kind::Set, s, k, v})) return;
+    modify(
+        path_,
+        [&](IniDocument& doc) {
+            std::error_code ec;
+            const bool exists = fs::exists(path_, ec);
+            return doc.set(s, k, v) || !exists;
+        },
+        [&](const IniDocument& doc) { return doc.holds(s, k, v); });
 }
 
 bool IniFile::sectionExists(std::string_view section) const {

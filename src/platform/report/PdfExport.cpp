@@ -1,19 +1,17 @@
 #include "platform/report/PdfExport.h"
 
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFEFStreamObjectHelper.hh>
-#include <qpdf/QPDFEmbeddedFileDocumentHelper.hh>
-#include <qpdf/QPDFFileSpecObjectHelper.hh>
-#include <qpdf/QPDFWriter.hh>
-#include <qpdf/QUtil.hh>
+#include <qpdf/qpdf-c.h>
 
+#include <QCryptographicHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <cctype>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 
 #include "platform/report/PagePainter.h"
@@ -122,23 +120,62 @@ std::string xmp(const std::string& title, const std::string& created, const std:
     return x.str();
 }
 
+// One document in qpdf's C interface (QpdfLibrary.cpp opens qpdf on first use). qpdf keeps an
+// error until it is asked for; check() turns it into an exception with qpdf's text.
+class QpdfDocument {
+public:
+    QpdfDocument() : q_(qpdf_init()) { qpdf_silence_errors(q_); }
+    ~QpdfDocument() { qpdf_cleanup(&q_); }
+    QpdfDocument(const QpdfDocument&) = delete;
+    QpdfDocument& operator=(const QpdfDocument&) = delete;
+    operator qpdf_data() const { return q_; }
+    void check() const {
+        if (qpdf_has_error(q_)) throw std::runtime_error(qpdf_get_error_full_text(q_, qpdf_get_error(q_)));
+    }
+    // A dictionary's text entry as UTF-8, or def when there is none.
+    std::string text(qpdf_oh dict, const char* key, const std::string& def) const {
+        const char* value = nullptr;
+        std::size_t size = 0;
+        if (!qpdf_oh_is_dictionary(q_, dict) || !qpdf_oh_get_value_as_utf8(q_, qpdf_oh_get_key(q_, dict, key), &value, &size))
+            return def;
+        return std::string(value, size);
+    }
+    qpdf_oh unicode(const std::string& s) const { return qpdf_oh_new_binary_unicode_string(q_, s.data(), s.size()); }
+    qpdf_oh bytes(const std::string& s) const { return qpdf_oh_new_binary_string(q_, s.data(), s.size()); }
+    qpdf_oh name(const std::string& n) const { return qpdf_oh_new_name(q_, n.c_str()); }
+    qpdf_oh stream(const std::string& data) const {
+        const qpdf_oh s = qpdf_oh_new_stream(q_);
+        qpdf_oh_replace_stream_data(q_, s, reinterpret_cast<const unsigned char*>(data.data()), data.size(),
+                                    qpdf_oh_new_null(q_), qpdf_oh_new_null(q_));
+        return s;
+    }
+    qpdf_oh dictionary(std::initializer_list<std::pair<const char*, qpdf_oh>> entries) const {
+        const qpdf_oh d = qpdf_oh_new_dictionary(q_);
+        set(d, entries);
+        return d;
+    }
+    void set(qpdf_oh dict, std::initializer_list<std::pair<const char*, qpdf_oh>> entries) const {
+        for (const auto& [key, value] : entries) qpdf_oh_replace_key(q_, dict, key, value);
+    }
+
+private:
+    qpdf_data q_;
+};
+
 }  // namespace
 
 bool finishPdfA3(const std::filesystem::path& in, const std::filesystem::path& out, const PdfOptions& options,
                  std::string& error) {
     try {
-        QPDF pdf;
-        pdf.processFile(in.string().c_str());
-        QPDFObjectHandle root = pdf.getRoot();
-        QPDFObjectHandle trailerInfo = pdf.getTrailer().getKey("/Info");
-        std::string created = "D:20000101000000Z", producer = "Tessaro";
-        if (trailerInfo.isDictionary()) {
-            if (trailerInfo.getKey("/CreationDate").isString()) created = trailerInfo.getKey("/CreationDate").getUTF8Value();
-            if (trailerInfo.getKey("/Producer").isString()) producer = trailerInfo.getKey("/Producer").getUTF8Value();
-        }
-        const std::string modDate = created;
-        QPDFEmbeddedFileDocumentHelper files(pdf);
-        QPDFObjectHandle af = QPDFObjectHandle::newArray();
+        QpdfDocument pdf;
+        qpdf_read(pdf, in.string().c_str(), nullptr);
+        pdf.check();
+        const qpdf_oh root = qpdf_get_root(pdf);
+        const qpdf_oh trailerInfo = qpdf_oh_get_key(pdf, qpdf_get_trailer(pdf), "/Info");
+        const std::string created = pdf.text(trailerInfo, "/CreationDate", "D:20000101000000Z");
+        const std::string producer = pdf.text(trailerInfo, "/Producer", "Tessaro");
+        const qpdf_oh af = qpdf_oh_new_array(pdf);
+        std::map<std::string, qpdf_oh> embedded;  // the embedded files' name tree, sorted by name
         std::string invoiceName, level;
         for (const PdfAttachment& a : options.attachments) {
             bool ok = false;
@@ -147,31 +184,51 @@ bool finishPdfA3(const std::filesystem::path& in, const std::filesystem::path& o
             // Receivers look for the e-invoice under the standard's name, whatever the file is called.
             const std::string name = a.invoice ? std::string(kInvoiceName) : a.file.filename().string();
             if (a.invoice) level = conformanceLevel(data);
-            auto ef = QPDFEFStreamObjectHelper::createEFStream(pdf, data);
-            ef.setSubtype(a.invoice || a.file.extension() == ".xml" ? "text/xml" : "application/octet-stream");
-            ef.setCreationDate(created);
-            ef.setModDate(modDate);
-            auto fileSpec = QPDFFileSpecObjectHelper::createFileSpec(pdf, name, ef);
-            fileSpec.setDescription(a.description);
-            QPDFObjectHandle fileObject = fileSpec.getObjectHandle();
-            fileObject.replaceKey("/AFRelationship", QPDFObjectHandle::newName(a.invoice ? "/Alternative" : "/Data"));
-            if (!fileObject.isIndirect()) fileObject = pdf.makeIndirectObject(fileObject);
-            files.replaceEmbeddedFile(name, QPDFFileSpecObjectHelper(fileObject));
-            af.appendItem(fileObject);
+            const QByteArray md5 = QCryptographicHash::hash(QByteArrayView(data.data(), static_cast<qsizetype>(data.size())),
+                                                            QCryptographicHash::Md5);
+            const qpdf_oh file = pdf.stream(data);
+            pdf.set(qpdf_oh_get_dict(pdf, file),
+                    {{"/Type", pdf.name("/EmbeddedFile")},
+                     {"/Subtype", pdf.name(a.invoice || a.file.extension() == ".xml" ? "/text/xml" : "/application/octet-stream")},
+                     {"/Params", pdf.dictionary({{"/Size", qpdf_oh_new_integer(pdf, static_cast<long long>(data.size()))},
+                                                 {"/CheckSum", pdf.bytes(md5.toStdString())},
+                                                 {"/CreationDate", pdf.bytes(created)},
+                                                 {"/ModDate", pdf.bytes(created)}})}});
+            const qpdf_oh spec = qpdf_make_indirect_object(
+                pdf, pdf.dictionary({{"/Type", pdf.name("/Filespec")},
+                                     {"/F", pdf.unicode(name)},
+                                     {"/UF", pdf.unicode(name)},
+                                     {"/EF", pdf.dictionary({{"/F", file}, {"/UF", file}})},
+                                     {"/Desc", pdf.unicode(a.description)},
+                                     {"/AFRelationship", pdf.name(a.invoice ? "/Alternative" : "/Data")}}));
+            embedded[name] = spec;
+            qpdf_oh_append_item(pdf, af, spec);
             if (a.invoice) invoiceName = name;
         }
-        root.replaceKey("/AF", af);
-        std::string title = options.title;
-        if (trailerInfo.isDictionary() && trailerInfo.getKey("/Title").isString() && title.empty())
-            title = trailerInfo.getKey("/Title").getUTF8Value();
-        QPDFObjectHandle meta = pdf.newStream(xmp(title, isoDate(created), producer, invoiceName, level));
-        meta.getDict().replaceKey("/Type", QPDFObjectHandle::newName("/Metadata"));
-        meta.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/XML"));
-        root.replaceKey("/Metadata", meta);
-        QPDFWriter w(pdf, out.string().c_str());
-        w.setMinimumPDFVersion("1.7");
-        w.setObjectStreamMode(qpdf_o_disable);   // PDF/A-1 readers and validators prefer plain objects
-        w.write();
+        if (!embedded.empty()) {
+            const qpdf_oh names = qpdf_oh_new_array(pdf);
+            for (const auto& [name, spec] : embedded) {
+                qpdf_oh_append_item(pdf, names, pdf.unicode(name));
+                qpdf_oh_append_item(pdf, names, spec);
+            }
+            qpdf_oh catalogNames = qpdf_oh_get_key(pdf, root, "/Names");
+            if (!qpdf_oh_is_dictionary(pdf, catalogNames)) {
+                catalogNames = qpdf_oh_new_dictionary(pdf);
+                qpdf_oh_replace_key(pdf, root, "/Names", catalogNames);
+            }
+            pdf.set(catalogNames, {{"/EmbeddedFiles", qpdf_make_indirect_object(pdf, pdf.dictionary({{"/Names", names}}))}});
+        }
+        const std::string title = options.title.empty() ? pdf.text(trailerInfo, "/Title", "") : options.title;
+        const qpdf_oh meta = pdf.stream(xmp(title, isoDate(created), producer, invoiceName, level));
+        pdf.set(qpdf_oh_get_dict(pdf, meta), {{"/Type", pdf.name("/Metadata")}, {"/Subtype", pdf.name("/XML")}});
+        pdf.set(root, {{"/AF", af}, {"/Metadata", meta}});
+        pdf.check();
+        qpdf_init_write(pdf, out.string().c_str());
+        pdf.check();
+        qpdf_set_minimum_pdf_version(pdf, "1.7");
+        qpdf_set_object_stream_mode(pdf, qpdf_o_disable);   // PDF/A-1 readers and validators prefer plain objects
+        qpdf_write(pdf);
+        pdf.check();
         return true;
     } catch (const std::exception& e) {
         error = std::string("PDF/A-3: ") + e.what();

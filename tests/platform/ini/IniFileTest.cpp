@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using ini::IniBatch;
 using ini::IniFile;
 
 namespace {
@@ -132,6 +134,104 @@ TEST(IniFile, EraseSectionAndDeleteKey) {
     f.deleteKey("B", "none");
     f.eraseSection("none");
     EXPECT_EQ(fs::last_write_time(f.path()), before);
+}
+
+// Edits that move sections about, then lookups in what they left: each as single writes and as one
+// batch, which edits one text in memory many times.
+TEST(IniFile, SectionsAreFoundAfterEveryKindOfEdit) {
+    struct Read { const char* section; const char* key; const char* value; };
+    struct Case {
+        const char* what;
+        std::string start;
+        std::function<void(IniFile&)> edit;
+        std::string expected;
+        std::vector<Read> reads;
+    };
+    const Case cases[] = {
+        {"a hand-edited file names a section twice: the first is found, also after the key moved the second",
+         "[A]\r\nk=1\r\n[a]\r\nk=2\r\nj=3\r\n[B]\r\nm=4\r\n",
+         [](IniFile& f) {
+             f.writeString("a", "n", "5");
+             f.writeString("B", "o", "6");
+             f.writeString("A", "k", "7");
+         },
+         "[A]\r\nk=7\r\nn=5\r\n[a]\r\nk=2\r\nj=3\r\n[B]\r\nm=4\r\no=6\r\n",
+         {{"A", "k", "7"}, {"a", "n", "5"}, {"a", "j", ""}, {"b", "O", "6"}, {"B", "m", "4"}}},
+        {"a section erased and added again goes to the end; the one before it still takes keys",
+         "[A]\r\nk=1\r\n\r\n[B]\r\nj=2\r\n\r\n[C]\r\nx=0\r\n",
+         [](IniFile& f) {
+             f.eraseSection("a");
+             f.writeString("A", "k", "3");
+             f.writeString("b", "x", "4");
+             f.writeString("C", "y", "5");
+             f.writeString("a", "z", "6");
+         },
+         "[B]\r\nj=2\r\nx=4\r\n\r\n[C]\r\nx=0\r\ny=5\r\n\r\n[A]\r\nk=3\r\nz=6\r\n",
+         {{"A", "k", "3"}, {"A", "z", "6"}, {"B", "x", "4"}, {"C", "x", "0"}, {"C", "y", "5"}}},
+        {"keys set after a key was deleted land in their sections",
+         "[A]\r\nk=1\r\nj=2\r\n[B]\r\nm=3\r\n",
+         [](IniFile& f) {
+             f.deleteKey("A", "k");
+             f.writeString("B", "n", "4");
+             f.writeString("A", "k", "5");
+             f.deleteKey("B", "m");
+             f.writeString("B", "m", "6");
+         },
+         "[A]\r\nj=2\r\nk=5\r\n[B]\r\nn=4\r\nm=6\r\n",
+         {{"A", "k", "5"}, {"A", "n", ""}, {"B", "n", "4"}, {"B", "m", "6"}}},
+        {"a key that reads as a section header starts a section of its own",
+         "[A]\r\nk=1\r\n[B]\r\nm=2\r\n",
+         [](IniFile& f) {
+             f.writeString("A", "[x", "1");
+             f.writeString("A", "j", "2");
+             f.writeString("B", "n", "3");
+             f.writeString("x=1", "y", "4");
+         },
+         "[A]\r\nk=1\r\nj=2\r\n[x=1\r\ny=4\r\n[B]\r\nm=2\r\nn=3\r\n",
+         {{"A", "j", "2"}, {"x=1", "y", "4"}, {"B", "n", "3"}, {"B", "m", "2"}}},
+    };
+    for (const bool batched : {false, true}) {
+        for (const auto& c : cases) {
+            IniFile f(fileWith(c.start));
+            if (batched) {
+                IniBatch batch(f.path());
+                c.edit(f);
+                batch.commit();
+            } else {
+                c.edit(f);
+            }
+            EXPECT_EQ(testenv::readFile(f.path()), c.expected) << c.what << (batched ? ", batched" : "");
+            for (const Read& r : c.reads)
+                EXPECT_EQ(f.readString(r.section, r.key, ""), r.value) << c.what << ": " << r.section << "/" << r.key;
+        }
+    }
+}
+
+// A write of what the file holds already leaves the file as it is (no rewrite: the same inode);
+// a write that changes a byte of the line rewrites it.
+TEST(IniFile, AWriteOfTheValueTheFileHoldsLeavesItUntouched) {
+    struct Case { const char* section; const char* key; const char* value; const char* expected; };
+    const std::string start = "[Voreinst]\r\nMemobreite=10\r\n";
+    const Case cases[] = {
+        {"Voreinst", "Memobreite", "10", nullptr},
+        {"VOREINST", " memobreite ", "10", nullptr},  // the file's spelling stays in any case
+        {"Voreinst", "Memobreite", "10\r\nx=1", nullptr},  // a line break ends the value
+        {"Voreinst", "Memobreite", "10 ", "[Voreinst]\r\nMemobreite=10 \r\n"},
+        {"Voreinst", "Memobreite", "1", "[Voreinst]\r\nMemobreite=1\r\n"},
+        {"Voreinst", "Memo", "10", "[Voreinst]\r\nMemobreite=10\r\nMemo=10\r\n"},
+        {"Voreinst2", "Memobreite", "10", "[Voreinst]\r\nMemobreite=10\r\n\r\n[Voreinst2]\r\nMemobreite=10\r\n"},
+    };
+    const auto inode = [](const fs::path& p) {
+        struct stat st {};
+        return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    for (const Case& c : cases) {
+        IniFile f(fileWith(start));
+        const auto before = inode(f.path());
+        f.writeString(c.section, c.key, c.value);
+        EXPECT_EQ(testenv::readFile(f.path()), c.expected ? c.expected : start) << c.key << "=" << c.value;
+        EXPECT_EQ(inode(f.path()) == before, c.expected == nullptr) << c.key << "=" << c.value;
+    }
 }
 
 TEST(IniFile, TwoAccessorsSeeEachOthersWrites) {
