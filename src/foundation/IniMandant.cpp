@@ -28,12 +28,7 @@ std::vector<std::string> tenantsOf(const ini::IniFile& list) {
 
 }  // namespace
 
-IniMandant::IniMandant() {
-    const std::string program = JoxPfade().ProgramPath();
-    std::error_code ec;
-    const bool jxt = std::filesystem::is_regular_file(os::toHostPath(program + "\\Mandanten.jxt"), ec);
-    listPath_ = norm(program + (jxt ? "\\Mandanten.jxt" : "\\Mandanten.ini"));
-}
+IniMandant::IniMandant() : listPath_(JoxPfade().TenantListPath()) {}
 
 std::string IniMandant::ReadString(const std::string& section, const std::string& key) const {
     return iniAt(listPath_).readString(section, key, "");

@@ -120,8 +120,7 @@ std::string JoxPfade::DataPath() {
             return dataPath_;
         }
     }
-    tenantList_ = norm(fileExists(program + "\\Mandanten.jxt") ? program + "\\Mandanten.jxt"
-                                                               : program + "\\Mandanten.ini");
+    tenantList_ = TenantListPath();
     // Taken before the reads: a change made meanwhile shows at the next call.
     const IniMandant tenants;
     auto active = keptFile(os::toHostPath(tenants.ActiveTenantFile()));
@@ -150,6 +149,34 @@ std::string JoxPfade::DataPath() {
     else
         kept.reset();
     return dataPath_;
+}
+
+std::string JoxPfade::TenantListPath() {
+    // Looked for at every settings access; a name that is not there as written means a search of
+    // the program folder, so the answer is kept while no entry of that folder has changed.
+    struct Kept {
+        std::string program;
+        fs::path folder;
+        FolderStamp stamp;
+        std::string list;
+    };
+    static std::mutex mutex;
+    static std::optional<Kept> kept;
+    const std::string program = ProgramPath();
+    const fs::path folder = os::toHostPathKept(program);
+    const auto stamp = folderStamp(folder);
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (kept && stamp && kept->program == program && kept->folder == folder && kept->stamp == *stamp) return kept->list;
+    }
+    const std::string list = norm(fileExists(program + "\\Mandanten.jxt") ? program + "\\Mandanten.jxt"
+                                                                         : program + "\\Mandanten.ini");
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (stamp)
+        kept = Kept{program, folder, *stamp, list};
+    else
+        kept.reset();
+    return list;
 }
 
 std::string JoxPfade::TempPath() {
