@@ -1,5 +1,7 @@
 #include "conditions/KondiLaden.h"
 
+#include "datastore/SqlAktion.h"
+
 namespace kondi {
 
 namespace {
@@ -9,6 +11,9 @@ std::string zahlOderLeer(double v) { return v == 0 ? std::string() : Zahltext(v)
 
 void Kondi_laden(const Dokument& doc, Kaskade& k, const LadeWerte& w) {
     TextRaster& g = k.kond;
+    // The file stays open from the read of the stored rows to the position sums (an action that
+    // only reads and stores on its own takes no transaction).
+    const SqlAktion offen;
     // One read of the stored rows: the sums below only touch the positions.
     const KondiSaetze saetze = Saetze_lesen(doc);
     std::optional<KondiSatz> tk = Satz_aus(saetze, "TK");
