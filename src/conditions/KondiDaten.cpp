@@ -168,7 +168,9 @@ void Kondi_Positionssummen(const Dokument& doc, Kaskade& k, const std::vector<st
     if (TpSQLitefrm::JoxSqlConnect_DB(30, doc.ordner, doc.alias)) {
         TpSQLitefrm::CreateTable(32);
         db::Connection& c = TpSQLitefrm::connection();
-        c.exec("UPDATE JoxPosi SET MWSTTYP = 'A' WHERE MWSTTYP IS NULL OR (MWSTTYP NOT LIKE 'B' AND MWSTTYP NOT LIKE 'C')");
+        // Rows already "A" are left alone: a recalculation writes nothing when no class is to be set.
+        c.exec("UPDATE JoxPosi SET MWSTTYP = 'A' WHERE MWSTTYP IS NOT 'A' AND "
+               "(MWSTTYP IS NULL OR (MWSTTYP NOT LIKE 'B' AND MWSTTYP NOT LIKE 'C'))");
         std::vector<std::string> reports = rapNrListe;
         if (reports.empty()) reports.push_back("0");
         // One pass over the positions, each row added to the sums it belongs to in the order SUM

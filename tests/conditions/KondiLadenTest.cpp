@@ -81,6 +81,31 @@ TEST_F(KondiLaden, StoredConditionsOverStoredPositionsGiveTheKnownTotal) {
     TpSQLitefrm::CloseDataBase();
 }
 
+// The classes set, a recalculation reads the document without writing it.
+TEST_F(KondiLaden, ARecalculationOverSetClassesLeavesTheFileUnwritten) {
+    posi("L", "Std", 1000, 0, "");
+    posi("M", "kg", 200, 0, "a");
+    posi("S", "Std", 50, 0, "b");
+    exec("INSERT INTO JoxKondi (PKEY) VALUES ('TK')");
+    auto stamp = [&] {
+        db::Connection c;
+        EXPECT_TRUE(c.open(os::toHostPath(JoxPfade().DocumentDbPath(doc.ordner, doc.alias))));
+        return c.fileStamp();
+    };
+    Kaskade first;
+    Neu_berechnen(doc, first, umgebung());
+    const auto written = stamp();
+    ASSERT_TRUE(written.has_value());
+    Kaskade again;
+    Neu_berechnen(doc, again, umgebung());
+    EXPECT_EQ(stamp(), written);
+    EXPECT_EQ(again.kond.cell(10, 0), first.kond.cell(10, 0));
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, doc.ordner, doc.alias));
+    EXPECT_EQ(TpSQLitefrm::connection().select("SELECT GROUP_CONCAT(MWSTTYP, '') AS T FROM JoxPosi").fieldByName("T").asString(),
+              "AAb");
+    TpSQLitefrm::CloseDataBase();
+}
+
 TEST_F(KondiLaden, AMissingCostTypeRowIsCreatedAndTheSwitchesKeepTheirStates) {
     posi("S", "Std", 250.5, 0, "A");
     Kaskade k;
