@@ -126,12 +126,13 @@ void SetLanguage(const Panel& p, int language) {
 
 void Adresse_leeren(int slot) {
     for (int s : {1, 3, 4}) SetLanguage(PanelOf(s), -1);
+    const int language = InterfaceLanguageIndex();
     for (int s = 1; s <= 4; ++s) {
         if (slot != 9 && slot != s) continue;
         const Panel p = PanelOf(s);
         for (QLineEdit* e : p.edits)
             if (e) e->clear();
-        if (s != 2) SetLanguage(p, InterfaceLanguageIndex());
+        if (s != 2) SetLanguage(p, language);
     }
 }
 
