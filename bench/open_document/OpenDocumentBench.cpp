@@ -73,6 +73,7 @@ protected:
     Opening openTimed(const std::string& kbez) {
         Clock::time_point t0, t1;
         double cpu1 = 0;
+        const std::uint64_t opens = TpSQLitefrm::OpenCount();
         whenModal([&](QWidget* m) {
             auto* docs = m->findChild<widgets::StringGrid*>("pAdvSGDoku");
             ASSERT_NE(docs, nullptr);
@@ -102,7 +103,9 @@ protected:
         grid()->viewport()->removeEventFilter(&paint);
         expectModalsAnswered();
         const auto sec = [](auto d) { return std::chrono::duration<double>(d).count(); };
-        if (std::getenv("BENCH_DEBUG")) std::printf("open %.1f, cpu in wait %.1f, tab %.1f ms\n", sec(t1 - t0) * 1e3, waitCpu * 1e3, sec(t4 - t2) * 1e3);
+        if (std::getenv("BENCH_DEBUG"))
+            std::printf("open %.1f, cpu in wait %.1f, tab %.1f ms; %d files opened\n", sec(t1 - t0) * 1e3, waitCpu * 1e3,
+                        sec(t4 - t2) * 1e3, static_cast<int>(TpSQLitefrm::OpenCount() - opens));
         return {sec(t1 - t0) + waitCpu + sec(t4 - t2), sec(t2 - t1), sec(t4 - t0)};
     }
 };

@@ -4,6 +4,7 @@
 
 #include "datastore/SqlAktion.h"
 #include "datastore/TpSQLitefrm.h"
+#include "foundation/JoxLogfile.h"
 #include "foundation/JoxStrings.h"
 
 namespace kondi {
@@ -35,30 +36,52 @@ double prozentAusTabelle(int kind, const char* betrag, const char* prozent, doub
 }
 }  // namespace
 
-std::optional<KondiSatz> Satz_lesen(const Dokument& doc, const std::string& key) {
-    std::optional<KondiSatz> out;
-    if (oeffnen(doc) && TpSQLitefrm::SelectRecord("PKEY", key, "JoxKondi")) {
-        SqlDataSet& d = TpSQLitefrm::dataSet();
-        KondiSatz s;
-        s.pkey = d.fieldByName("PKEY").asString();
-        for (int i = 1; i <= 10; ++i) {
-            const auto x = static_cast<std::size_t>(i - 1);
-            s.txt[x] = d.fieldByName("TXT" + nn(i)).asString();
-            s.pro[x] = d.fieldByName("PRO" + nn(i)).asFloat();
-            s.fix[x] = d.fieldByName("FIX" + nn(i)).asFloat();
-        }
-        s.stra = static_cast<int>(d.fieldByName("STRA").asInteger());
-        s.mera = static_cast<int>(d.fieldByName("MERA").asInteger());
-        s.rab2 = static_cast<int>(d.fieldByName("RAB2").asInteger());
-        s.nett = static_cast<int>(d.fieldByName("NETT").asInteger());
-        s.exkl = static_cast<int>(d.fieldByName("EXKL").asInteger());
-        s.rund = static_cast<int>(d.fieldByName("RUND").asInteger());
-        out = s;
+namespace {
+std::string grossAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+KondiSatz satzAus(const db::DataSet& d) {
+    KondiSatz s;
+    s.pkey = d.fieldByName("PKEY").asString();
+    for (int i = 1; i <= 10; ++i) {
+        const auto x = static_cast<std::size_t>(i - 1);
+        s.txt[x] = d.fieldByName("TXT" + nn(i)).asString();
+        s.pro[x] = d.fieldByName("PRO" + nn(i)).asFloat();
+        s.fix[x] = d.fieldByName("FIX" + nn(i)).asFloat();
     }
-    TpSQLitefrm::dataSet().close();
+    s.stra = static_cast<int>(d.fieldByName("STRA").asInteger());
+    s.mera = static_cast<int>(d.fieldByName("MERA").asInteger());
+    s.rab2 = static_cast<int>(d.fieldByName("RAB2").asInteger());
+    s.nett = static_cast<int>(d.fieldByName("NETT").asInteger());
+    s.exkl = static_cast<int>(d.fieldByName("EXKL").asInteger());
+    s.rund = static_cast<int>(d.fieldByName("RUND").asInteger());
+    return s;
+}
+}  // namespace
+
+KondiSaetze Saetze_lesen(const Dokument& doc) {
+    KondiSaetze out;
+    if (oeffnen(doc)) {
+        // The table's own order, as a lookup of one key scans it.
+        db::DataSet d = TpSQLitefrm::connection().select("SELECT * FROM JoxKondi");
+        if (!d.ok()) JoxLogfile::WriteLog("SqLiteXE Error", "Saetze_lesen", TpSQLitefrm::connection().lastError());
+        for (d.first(); !d.eof(); d.next())
+            if (!d.fieldByName("PKEY").isNull()) out.emplace(grossAscii(d.fieldByName("PKEY").asString()), satzAus(d));
+    }
     TpSQLitefrm::CloseDataBase();
     return out;
 }
+
+std::optional<KondiSatz> Satz_aus(const KondiSaetze& saetze, const std::string& key) {
+    const auto it = saetze.find(grossAscii(key));
+    if (it == saetze.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<KondiSatz> Satz_lesen(const Dokument& doc, const std::string& key) { return Satz_aus(Saetze_lesen(doc), key); }
 
 bool Satz_schreiben(const Dokument& doc, const KondiSatz& s) {
     if (!oeffnen(doc)) {
@@ -149,7 +172,9 @@ void Kondi_Positionssummen(const Dokument& doc, Kaskade& k, const std::vector<st
     if (TpSQLitefrm::JoxSqlConnect_DB(30, doc.ordner, doc.alias)) {
         TpSQLitefrm::CreateTable(32);
         db::Connection& c = TpSQLitefrm::connection();
-        c.exec("UPDATE JoxPosi SET MWSTTYP = 'A' WHERE MWSTTYP IS NULL OR (MWSTTYP NOT LIKE 'B' AND MWSTTYP NOT LIKE 'C')");
+        // Rows already "A" are left alone: a recalculation writes nothing when no class is to be set.
+        c.exec("UPDATE JoxPosi SET MWSTTYP = 'A' WHERE MWSTTYP IS NOT 'A' AND "
+               "(MWSTTYP IS NULL OR (MWSTTYP NOT LIKE 'B' AND MWSTTYP NOT LIKE 'C'))");
         std::vector<std::string> reports = rapNrListe;
         if (reports.empty()) reports.push_back("0");
         // One pass over the positions, each row added to the sums it belongs to in the order SUM

@@ -4,6 +4,7 @@
 // graduated discount tables. Every function opens its file on the executor's connection and
 // closes it again; values reach SQL only as bound parameters.
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,13 @@ struct Dokument {
     std::string ordner, alias;
 };
 
+// The stored rows by key, ASCII letters upper-case; a key that several rows match without case
+// keeps the first row in the table (the one a single row's lookup finds).
+using KondiSaetze = std::map<std::string, KondiSatz>;
+// All rows of the document in one select; none when the file or the select fails.
+KondiSaetze Saetze_lesen(const Dokument& doc);
+std::optional<KondiSatz> Satz_aus(const KondiSaetze& saetze, const std::string& key);
+// The row of one key (its case ignored).
 std::optional<KondiSatz> Satz_lesen(const Dokument& doc, const std::string& key);
 // Replaces the row of the record's key; false when the file or the insert fails.
 bool Satz_schreiben(const Dokument& doc, const KondiSatz& satz);

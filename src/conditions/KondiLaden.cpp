@@ -1,5 +1,7 @@
 #include "conditions/KondiLaden.h"
 
+#include "datastore/SqlAktion.h"
+
 namespace kondi {
 
 namespace {
@@ -9,7 +11,12 @@ std::string zahlOderLeer(double v) { return v == 0 ? std::string() : Zahltext(v)
 
 void Kondi_laden(const Dokument& doc, Kaskade& k, const LadeWerte& w) {
     TextRaster& g = k.kond;
-    std::optional<KondiSatz> tk = Satz_lesen(doc, "TK");
+    // The file stays open from the read of the stored rows to the position sums (an action that
+    // only reads and stores on its own takes no transaction).
+    const SqlAktion offen;
+    // One read of the stored rows: the sums below only touch the positions.
+    const KondiSaetze saetze = Saetze_lesen(doc);
+    std::optional<KondiSatz> tk = Satz_aus(saetze, "TK");
     if (!tk) {
         KondiSatz leer;
         leer.pkey = "TK";
@@ -31,7 +38,7 @@ void Kondi_laden(const Dokument& doc, Kaskade& k, const LadeWerte& w) {
         }
     }
 
-    if (const auto ta = Satz_lesen(doc, "TA")) {
+    if (const auto ta = Satz_aus(saetze, "TA")) {
         const int at = g.rowCount() > 0 ? Blockzeile(g, 2) : 0;
         for (std::size_t x = 0; x < 6; ++x) {
             const int r = at + 1 + static_cast<int>(x);
@@ -46,14 +53,14 @@ void Kondi_laden(const Dokument& doc, Kaskade& k, const LadeWerte& w) {
         }
     }
 
-    if (const auto tz = Satz_lesen(doc, "TZ")) {
+    if (const auto tz = Satz_aus(saetze, "TZ")) {
         k.schalter.mwstModus = tz->exkl;
         k.schalter.runden = tz->rund != 0;
         k.schalter.rabAbTot2 = tz->rab2 != 0;
         k.schalter.nettoPos = tz->nett != 0;
     }
 
-    if (const auto tm = Satz_lesen(doc, "TM")) {
+    if (const auto tm = Satz_aus(saetze, "TM")) {
         const int mt = Blockzeile(g, 3);
         const std::pair<double, int> md[2] = {{tm->pro[0], tm->mera}, {tm->pro[1], tm->stra}};
         for (int i = 0; i < 2; ++i) {
@@ -67,7 +74,7 @@ void Kondi_laden(const Dokument& doc, Kaskade& k, const LadeWerte& w) {
         g.setCell(4, mt + 3, zahlOderLeer(tm->fix[2]));
     }
 
-    if (const auto tl = Satz_lesen(doc, "TL")) {
+    if (const auto tl = Satz_aus(saetze, "TL")) {
         const int lt = Blockzeile(g, 4);
         for (std::size_t x = 0; x < 2; ++x) {
             const int r = lt + 1 + static_cast<int>(x);
@@ -77,7 +84,7 @@ void Kondi_laden(const Dokument& doc, Kaskade& k, const LadeWerte& w) {
         }
     }
 
-    if (const auto tt = Satz_lesen(doc, "TT")) {
+    if (const auto tt = Satz_aus(saetze, "TT")) {
         const int t = Blockzeile(g, 5);
         g.setCell(2, t + 1, w.mwstWort + " A)");
         g.setCell(3, t + 1, Zahltext(tt->pro[0]));
@@ -89,7 +96,7 @@ void Kondi_laden(const Dokument& doc, Kaskade& k, const LadeWerte& w) {
         }
     }
 
-    if (const auto tn = Satz_lesen(doc, "TN")) {
+    if (const auto tn = Satz_aus(saetze, "TN")) {
         const int nt = Blockzeile(g, 6), et = Blockzeile(g, 7);
         for (int r = nt + 1, x = 0; r < et && x < 10; ++r, ++x) {
             const auto i = static_cast<std::size_t>(x);

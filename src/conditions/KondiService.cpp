@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "conditions/KondiLaden.h"
+#include "datastore/SqlAktion.h"
 #include "documents/Services.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
@@ -100,8 +101,11 @@ kondi::Umgebung umgebung(bool regie) {
     u.endbetragText = IniTexte::Text("T_917");
     u.regie = regie;
     u.mwstMehrere = ad.ReadFloat("MWSTMehrere", "aktiv") != 0;
-    u.satzA = MwstSatz_lesen("AN");
-    u.satzB = MwstSatz_lesen("BN");
+    {
+        const SqlAktion offen;  // both rates on one open of the VAT table
+        u.satzA = MwstSatz_lesen("AN");
+        u.satzB = MwstSatz_lesen("BN");
+    }
     return u;
 }
 }  // namespace

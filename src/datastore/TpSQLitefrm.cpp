@@ -154,7 +154,10 @@ std::optional<std::string> TpSQLitefrm::DatabasePath(int kind, const std::string
 
 namespace {
 bool connectKind(int kind, const std::string& group, const std::string& alias, db::OpenMode mode);
-}
+std::uint64_t opened = 0;
+}  // namespace
+
+std::uint64_t TpSQLitefrm::OpenCount() { return opened; }
 
 bool TpSQLitefrm::JoxSqlConnect_DB(int kind, const std::string& group, const std::string& alias) {
     return connectKind(kind, group, alias, db::OpenMode::CreateIfMissing);
@@ -177,6 +180,7 @@ bool connectKind(int kind, const std::string& group, const std::string& alias, d
     TpSQLitefrm::query().close();
     const std::filesystem::path file = os::toHostPath(*path);
     if (sqlaktion::behalten(file)) return true;  // the open action's file, with its transaction
+    ++opened;
     if (!TpSQLitefrm::connection().open(file, mode)) {
         logError("JoxSqlConnect_DB", *path);
         return false;

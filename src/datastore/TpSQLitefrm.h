@@ -11,6 +11,7 @@
 #include "datastore/SqlComponents.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -37,6 +38,8 @@ public:
     // document whose working database went lost stays lost instead of coming back empty).
     static bool JoxSqlConnectExisting_DB(int kind, const std::string& group, const std::string& alias);
     static void CloseDataBase();
+    // How many times a file was opened on the connection in this run (for the benches' counts).
+    static std::uint64_t OpenCount();
     // True when the table can be selected from; leaves "select * from <table>" on the query, closed.
     static bool ExistTable(const std::string& table);
 

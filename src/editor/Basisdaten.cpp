@@ -126,27 +126,43 @@ void SetLanguage(const Panel& p, int language) {
 
 void Adresse_leeren(int slot) {
     for (int s : {1, 3, 4}) SetLanguage(PanelOf(s), -1);
+    const int language = InterfaceLanguageIndex();
     for (int s = 1; s <= 4; ++s) {
         if (slot != 9 && slot != s) continue;
         const Panel p = PanelOf(s);
         for (QLineEdit* e : p.edits)
             if (e) e->clear();
-        if (s != 2) SetLanguage(p, InterfaceLanguageIndex());
+        if (s != 2) SetLanguage(p, language);
     }
 }
 
-bool Ablaufdatum_anzeigen(bool tell) {
-    TpTSBasisdaten* b = TabOf<TpTSBasisdaten>();
-    if (!b) return true;
-    const int days = ZahlKond_Tage(b->pCBZahlKond->currentIndex());
-    const std::string typed = Trim(b->pEFakdat->text());
+namespace {
+// The due date of an invoice date as typed and the payment term of the list's index.
+bool Ablaufdatum_aus(TpTSBasisdaten& b, const std::string& typed, int zahlKond, bool tell) {
+    const int days = ZahlKond_Tage(zahlKond);
     const QDate date = QDate::fromString(Q(JoxDatum::ConvertDate(typed, 0)), "dd.MM.yyyy");
     if (typed.empty() || !date.isValid()) {
         if (tell) Tell(Txt("T_3961") + "\n\n" + typed);
         return false;
     }
-    b->pLAblaufdat->setText(date.addDays(days).toString("dd.MM.yyyy"));
+    b.pLAblaufdat->setText(date.addDays(days).toString("dd.MM.yyyy"));
     return true;
+}
+
+struct Zurueckgesetzt {
+    std::string fakdat;
+    int zahlKond = -1;
+};
+
+// Every control to its value for a document without stored base data; the due date only with
+// dueDate set (a load that follows shows the one of the document).
+Zurueckgesetzt Zuruecksetzen(bool dueDate);
+}  // namespace
+
+bool Ablaufdatum_anzeigen(bool tell) {
+    TpTSBasisdaten* b = TabOf<TpTSBasisdaten>();
+    if (!b) return true;
+    return Ablaufdatum_aus(*b, Trim(b->pEFakdat->text()), b->pCBZahlKond->currentIndex(), tell);
 }
 
 void Fakdatum_setzen() {
@@ -162,9 +178,12 @@ void Fakdatum_setzen() {
                               Trim(b->pCBZahlKond->currentText()));
 }
 
-void Basisdaten_zuruecksetzen() {
+void Basisdaten_zuruecksetzen() { Zuruecksetzen(true); }
+
+namespace {
+Zurueckgesetzt Zuruecksetzen(bool dueDate) {
     TpTSBasisdaten* b = TabOf<TpTSBasisdaten>();
-    if (!b) return;
+    if (!b) return {};
     OpenDocument& d = Dokument();
     JoxAppData a;
     b->setProperty("Caption", Q(Txt("T_403") + ": " + d.aKBezDoku + " - " + d.aBezDoku));
@@ -189,7 +208,8 @@ void Basisdaten_zuruecksetzen() {
     b->pEErfdat->setText(Today());
     b->pEFakdat->setText(Today());
     SetPosition(b->pCBZahlKond, b->pCBZahlKond->count() > 0 ? 0 : -1);
-    Ablaufdatum_anzeigen();
+    const Zurueckgesetzt z{Trim(b->pEFakdat->text()), b->pCBZahlKond->currentIndex()};
+    if (dueDate) Ablaufdatum_aus(*b, z.fakdat, z.zahlKond, true);
     SetPosition(b->pCBStatus, b->pCBStatus->count() > 0 ? 0 : -1);
     b->pEerhalten->clear();
     b->pMBasisdaten->clear();
@@ -200,9 +220,8 @@ void Basisdaten_zuruecksetzen() {
         s->pCBaufneueSeite->setChecked(false);
     }
     if (TpTSDeckblatt* dk = TabOf<TpTSDeckblatt>()) dk->pLMDREDecktxt->clear();
+    return z;
 }
-
-namespace {
 
 void FillPanel(int slot, const dokwerte::AdressZeile& z) {
     const Panel p = PanelOf(slot);
@@ -231,12 +250,14 @@ void BasisdatenFromDokWerte() {
     TpTSBasisdaten* b = TabOf<TpTSBasisdaten>();
     if (!b) return;
     OpenDocument& d = Dokument();
-    Basisdaten_zuruecksetzen();
+    // The due date of the reset is shown only where the document's own cannot be.
+    const Zurueckgesetzt z = Zuruecksetzen(false);
     JoxLogfile::WriteLog("BasisdatenFromDokWerte", "aKBezOrdner", d.aKBezOrdner);
     JoxLogfile::WriteLog("BasisdatenFromDokWerte", "aAliasDoku", d.aAliasDoku);
 
     const dokwerte::Gelesen g = dokwerte::Lesen(d.aKBezOrdner, d.aAliasDoku);
     if (!g.ok) {
+        Ablaufdatum_aus(*b, z.fakdat, z.zahlKond, true);
         // Nothing of another document may be stored over this one, and this one stays untouched.
         if (PanelOf(1).edits[0]) Adresse_leeren(9);
         d.ClearChangeFlags();
@@ -280,7 +301,7 @@ void BasisdatenFromDokWerte() {
             dk->pLMDREDecktxt->clear();
             dk->pLMDREDecktxt->loadRtf(it->second.rtft);
         }
-    Ablaufdatum_anzeigen();
+    if (!Ablaufdatum_anzeigen()) Ablaufdatum_aus(*b, z.fakdat, z.zahlKond, false);
 
     const bool panels = PanelOf(1).edits[0] != nullptr;
     if (panels) Adresse_leeren(9);

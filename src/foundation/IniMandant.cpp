@@ -32,13 +32,9 @@ std::vector<std::string> tenantsOf(const ini::IniFile& list) {
 
 IniMandant::IniMandant() = default;
 
+// Looked for on first need: reading the active tenant does not need the list.
 const std::string& IniMandant::ListPath() const {
-    if (listPath_.empty()) {
-        const std::string program = JoxPfade().ProgramPath();
-        std::error_code ec;
-        const bool jxt = std::filesystem::is_regular_file(os::toHostPath(program + "\\Mandanten.jxt"), ec);
-        listPath_ = norm(program + (jxt ? "\\Mandanten.jxt" : "\\Mandanten.ini"));
-    }
+    if (listPath_.empty()) listPath_ = JoxPfade().TenantListPath();
     return listPath_;
 }
 

@@ -1,8 +1,14 @@
 #include "foundation/JoxPfade.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <system_error>
 
 #include "foundation/IniMandant.h"
@@ -25,9 +31,66 @@ bool fileExists(const std::string& windowsPath) {
 }
 
 void createOneLevel(const std::string& windowsPath) {
+    // Asked for at every settings access: a folder that is there is not made again.
+    if (struct stat st {}; ::stat(os::toHostPathKept(windowsPath).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return;
     std::error_code ec;
     fs::create_directory(os::toHostPath(windowsPath), ec);  // failures are not reported
 }
+
+// One state of a folder: making, removing or renaming an entry in it changes its times. None when
+// it is missing or its times lie too near now to tell a later change from them (the kernel's file
+// clock runs in ticks; a file system without fractions of seconds in whole seconds).
+struct FolderStamp {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    std::int64_t mtime = 0, ctime = 0;
+    bool operator==(const FolderStamp&) const = default;
+};
+
+std::optional<FolderStamp> folderStamp(const fs::path& folder) {
+    const auto nanos = [](const timespec& t) { return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    static const std::int64_t tick = [] {
+        timespec r{};
+        return ::clock_getres(CLOCK_REALTIME_COARSE, &r) == 0 ? std::max<std::int64_t>(r.tv_sec * 1000000000 + r.tv_nsec, 1000000)
+                                                              : std::int64_t(10000000);
+    }();
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+    const FolderStamp s{st.st_dev, st.st_ino, nanos(st.st_mtim), nanos(st.st_ctim)};
+    const bool wholeSeconds = st.st_mtim.tv_nsec == 0 && st.st_ctim.tv_nsec == 0;
+    if (std::max(s.mtime, s.ctime) + (wholeSeconds ? 2000000000 : 2 * tick) >= nanos(now)) return std::nullopt;
+    return s;
+}
+
+// A settings file as read: while its folder and its text stay the same, a read finds the same.
+struct KeptFile {
+    fs::path host;
+    FolderStamp folder;
+    std::shared_ptr<const ini::IniDocument> doc;
+};
+
+std::optional<KeptFile> keptFile(const fs::path& host) {
+    const auto folder = folderStamp(host.parent_path());
+    if (!folder) return std::nullopt;
+    return KeptFile{host, *folder, ini::IniFile(host).document()};
+}
+
+bool unchanged(const KeptFile& f) {
+    return folderStamp(f.host.parent_path()) == f.folder && ini::IniFile(f.host).document() == f.doc;
+}
+
+// The data folder as the last full look-up found it, with everything that look-up went by.
+struct KeptDataPath {
+    std::string program, appData;
+    fs::path drives, config;
+    std::shared_ptr<const ini::IniDocument> driveMap;
+    KeptFile active, list;
+    std::string tenant, tenantList, dataPath;
+};
+std::mutex keptMutex;
+std::optional<KeptDataPath> kept;
 
 // A project folder or alias names one folder below "Dokumente": separators and the names "." and
 // ".." would lead out of it, so they become "_". Names the system makes pass unchanged.
@@ -42,10 +105,27 @@ std::string oneComponent(const std::string& name) {
 }  // namespace
 
 std::string JoxPfade::DataPath() {
-    const std::string program = ProgramPath();
-    tenantList_ = norm(fileExists(program + "\\Mandanten.jxt") ? program + "\\Mandanten.jxt"
-                                                               : program + "\\Mandanten.ini");
-    tenant_ = IniMandant().ActiveTenant();
+    // Asked for at every open of a database: the look-up below reads three files and searches the
+    // program folder, so its answer is kept while none of what it went by has changed.
+    const std::string program = ProgramPath(), appData = AppDataPath(true);
+    const fs::path drives = os::drivesRoot(), config = os::configFolder();
+    auto driveMap = ini::IniFile(config / "drives.ini").document();
+    {
+        const std::lock_guard<std::mutex> lock(keptMutex);
+        if (kept && kept->program == program && kept->appData == appData && kept->drives == drives &&
+            kept->config == config && kept->driveMap == driveMap && unchanged(kept->active) && unchanged(kept->list)) {
+            tenant_ = kept->tenant;
+            tenantList_ = kept->tenantList;
+            dataPath_ = kept->dataPath;
+            return dataPath_;
+        }
+    }
+    tenantList_ = TenantListPath();
+    // Taken before the reads: a change made meanwhile shows at the next call.
+    const IniMandant tenants;
+    auto active = keptFile(os::toHostPath(tenants.ActiveTenantFile()));
+    auto listFile = keptFile(os::toHostPath(tenantList_));
+    tenant_ = tenants.ActiveTenant();
     ini::IniFile list(os::toHostPath(tenantList_));
     std::string folder;
     if (!tenant_.empty()) {
@@ -53,6 +133,7 @@ std::string JoxPfade::DataPath() {
     } else {
         tenantRoot_ = JoxAppData().DataPath();
     }
+    const bool fromList = !folder.empty();
     if (folder.empty()) {
         folder = JoxAppData().DataPath();
         // Without an active tenant there is no section to complete: an empty section name would
@@ -60,7 +141,42 @@ std::string JoxPfade::DataPath() {
         if (!tenant_.empty()) list.writeString(tenant_, "RududIniPfad", folder);
     }
     dataPath_ = norm(folder);
+    // The settings' data root is read anew each time: only an answer from the tenant list is kept.
+    const std::lock_guard<std::mutex> lock(keptMutex);
+    if (fromList && active && listFile)
+        kept = KeptDataPath{program, appData, drives, config, std::move(driveMap), std::move(*active), std::move(*listFile),
+                            tenant_, tenantList_, dataPath_};
+    else
+        kept.reset();
     return dataPath_;
+}
+
+std::string JoxPfade::TenantListPath() {
+    // Looked for at every settings access; a name that is not there as written means a search of
+    // the program folder, so the answer is kept while no entry of that folder has changed.
+    struct Kept {
+        std::string program;
+        fs::path folder;
+        FolderStamp stamp;
+        std::string list;
+    };
+    static std::mutex mutex;
+    static std::optional<Kept> kept;
+    const std::string program = ProgramPath();
+    const fs::path folder = os::toHostPathKept(program);
+    const auto stamp = folderStamp(folder);
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (kept && stamp && kept->program == program && kept->folder == folder && kept->stamp == *stamp) return kept->list;
+    }
+    const std::string list = norm(fileExists(program + "\\Mandanten.jxt") ? program + "\\Mandanten.jxt"
+                                                                         : program + "\\Mandanten.ini");
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (stamp)
+        kept = Kept{program, folder, *stamp, list};
+    else
+        kept.reset();
+    return list;
 }
 
 std::string JoxPfade::TempPath() {

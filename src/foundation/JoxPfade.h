@@ -10,6 +10,8 @@ class JoxPfade {
 public:
     // The active tenant's data folder ("Mandanten.jxt" over "Mandanten.ini").
     std::string DataPath();
+    // The tenant list: "Mandanten.jxt" of the program folder when there, else "Mandanten.ini".
+    std::string TenantListPath();
     // DataPath + "\temp", created (one level) when missing.
     std::string TempPath();
     // The program folder without a trailing backslash.

@@ -3,6 +3,7 @@
 #include "KondiTenant.h"
 #include "ModalAnswers.h"
 
+#include "conditions/ConditionTables.h"
 #include "conditions/KondiEditieren.h"
 #include "conditions/KondiService.h"
 #include "conditions/Suchrabatt.h"
@@ -154,6 +155,19 @@ TEST_F(ConditionsEditing, ADiscountTypedIntoTheGridLowersTheEndAmountAndIsStored
     EXPECT_DOUBLE_EQ(endAmount(), 850);
     if (const char* shots = std::getenv("TESSARO_SHOTS"))
         host->grab().save(QString::fromStdString(std::string(shots) + "/conditions.png"));
+}
+
+// With several VAT rates a stored class-B rate of 0 shows the current rate of the VAT table.
+TEST_F(ConditionsEditing, WithSeveralVatRatesAnUnsetClassBRateShowsTheCurrentOne) {
+    ASSERT_TRUE(conditiontables::StoreVat({"7.7", "8.1", "2.5", "2.6", "", "", ""}));
+    JoxAppData().WriteInteger("MWSTMehrere", "aktiv", true, 1);
+    posi("L", "Std", 1000, 0, "A");
+    posi("M", "kg", 100, 0, "B");
+    exec("INSERT INTO JoxKondi (PKEY, PRO01, PRO02, PRO03) VALUES ('TT', 8.1, 0, 0)");
+    open();
+    const int t = block(5);
+    EXPECT_DOUBLE_EQ(N(grid().cell(3, t + 1)), 8.1);
+    EXPECT_DOUBLE_EQ(N(grid().cell(3, t + 2)), 2.6);
 }
 
 TEST_F(ConditionsEditing, NumberCellsDropLettersAndEnterWalksToTheNextEditableCell) {

@@ -1,6 +1,10 @@
 // Loading the stored conditions into the grid, tidying it, and the full recomputation over a
 // document's working database.
 #include "KondiTenant.h"
+
+#include <tuple>
+#include <vector>
+
 #include "conditions/KondiLaden.h"
 #include "conditions/KondiService.h"
 #include "foundation/JoxStrings.h"
@@ -77,6 +81,31 @@ TEST_F(KondiLaden, StoredConditionsOverStoredPositionsGiveTheKnownTotal) {
     TpSQLitefrm::CloseDataBase();
 }
 
+// The classes set, a recalculation reads the document without writing it.
+TEST_F(KondiLaden, ARecalculationOverSetClassesLeavesTheFileUnwritten) {
+    posi("L", "Std", 1000, 0, "");
+    posi("M", "kg", 200, 0, "a");
+    posi("S", "Std", 50, 0, "b");
+    exec("INSERT INTO JoxKondi (PKEY) VALUES ('TK')");
+    auto stamp = [&] {
+        db::Connection c;
+        EXPECT_TRUE(c.open(os::toHostPath(JoxPfade().DocumentDbPath(doc.ordner, doc.alias))));
+        return c.fileStamp();
+    };
+    Kaskade first;
+    Neu_berechnen(doc, first, umgebung());
+    const auto written = stamp();
+    ASSERT_TRUE(written.has_value());
+    Kaskade again;
+    Neu_berechnen(doc, again, umgebung());
+    EXPECT_EQ(stamp(), written);
+    EXPECT_EQ(again.kond.cell(10, 0), first.kond.cell(10, 0));
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, doc.ordner, doc.alias));
+    EXPECT_EQ(TpSQLitefrm::connection().select("SELECT GROUP_CONCAT(MWSTTYP, '') AS T FROM JoxPosi").fieldByName("T").asString(),
+              "AAb");
+    TpSQLitefrm::CloseDataBase();
+}
+
 TEST_F(KondiLaden, AMissingCostTypeRowIsCreatedAndTheSwitchesKeepTheirStates) {
     posi("S", "Std", 250.5, 0, "A");
     Kaskade k;
@@ -126,6 +155,57 @@ TEST_F(KondiLaden, TimeAndMaterialDocumentWithoutReportsShowsNoFigures) {
     EXPECT_EQ(k.kond.rowCount(), 37);
     EXPECT_EQ(k.kond.cell(10, 0), "");
     EXPECT_FALSE(Satz_lesen(doc, "TK").has_value());
+}
+
+// The rows come from one read: every field as stored, a key found without its case (the first
+// of two rows that differ in case only, as a lookup of one key finds it), and a row changed after
+// a load shows on the next load.
+TEST_F(KondiLaden, EveryStoredFieldLoadsAndAChangedRowShowsOnTheNextLoad) {
+    posi("S", "Std", 100, 0, "A");
+    exec("INSERT INTO JoxKondi (PKEY, TXT01) VALUES ('tl', 'klein')");
+    std::vector<KondiSatz> stored;
+    int n = 0;
+    for (const char* key : {"TK", "TA", "TM", "TL", "TT", "TN", "TZ"}) {
+        KondiSatz s;
+        s.pkey = key;
+        for (std::size_t x = 0; x < 10; ++x) {
+            s.txt[x] = std::string(key) + "-" + std::to_string(x);
+            s.pro[x] = ++n + 0.25;
+            s.fix[x] = n * 10 + 0.5;
+        }
+        s.stra = n % 2, s.mera = 1 - n % 2, s.rab2 = 1, s.nett = n % 3, s.exkl = n % 3, s.rund = 1;
+        ASSERT_TRUE(Satz_schreiben(doc, s));
+        stored.push_back(s);
+    }
+    const KondiSaetze all = Saetze_lesen(doc);
+    for (const KondiSatz& s : stored) {
+        const auto back = Satz_aus(all, s.pkey == "TL" ? "tl" : s.pkey);
+        ASSERT_TRUE(back) << s.pkey;
+        if (s.pkey == "TL") {
+            EXPECT_EQ(back->pkey, "tl");
+            EXPECT_EQ(back->txt[0], "klein");
+            continue;
+        }
+        EXPECT_EQ(back->pkey, s.pkey);
+        EXPECT_EQ(back->txt, s.txt) << s.pkey;
+        EXPECT_EQ(back->pro, s.pro) << s.pkey;
+        EXPECT_EQ(back->fix, s.fix) << s.pkey;
+        EXPECT_EQ(std::tie(back->stra, back->mera, back->rab2, back->nett, back->exkl, back->rund),
+                  std::tie(s.stra, s.mera, s.rab2, s.nett, s.exkl, s.rund))
+            << s.pkey;
+    }
+
+    Kaskade k;
+    Neu_berechnen(doc, k, umgebung());
+    const int a1 = row(k, "A1");
+    EXPECT_EQ(k.kond.cell(2, a1), "TA-0");
+    EXPECT_EQ(k.kond.cell(2, row(k, "L1")), "klein");
+    KondiSatz ta = stored[1];
+    ta.txt[0] = "Neu";
+    ASSERT_TRUE(Satz_schreiben(doc, ta));
+    Kaskade again;
+    Neu_berechnen(doc, again, umgebung());
+    EXPECT_EQ(again.kond.cell(2, row(again, "A1")), "Neu");
 }
 
 // Closing gaps in the discount rows: {texts of A1..A3 before} -> {after}.

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "TenantFixture.h"
 #include "TestEnv.h"
@@ -69,6 +71,35 @@ TEST_F(PfadeTest, DataPathOfTheActiveTenant) {
     EXPECT_EQ(JoxPfade().TempPath(), "d:\\daten\\firma1\\temp");
     EXPECT_EQ(JoxPfade().TenantRoot(), "d:\\daten");
     EXPECT_EQ(JoxPfade().DocumentDbPath("Projekt A", "D0001"), "d:\\daten\\firma1\\Dokumente\\Projekt A\\D0001\\DokWerte.3db");
+}
+
+// The data folder follows at once a switch of the tenant, a change of the tenant list and a
+// "Mandanten.jxt" that comes or goes, also while an earlier answer is kept: each step's files are
+// let age before they are read twice, so that the second read may take the first one's answer.
+TEST_F(PfadeTest, DataPathFollowsATenantSwitchAndTheTenantList) {
+    tenants("[Firma1]\r\nRududIniPfad=d:\\daten\\firma1\r\n[Firma2]\r\nRududIniPfad=d:\\daten\\firma2\r\n");
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* expected;
+    };
+    const Step steps[] = {
+        {"Firma1", [] {}, "d:\\daten\\firma1"},
+        {"a switch to Firma2", [&] { active("Firma2"); }, "d:\\daten\\firma2"},
+        {"Firma2 elsewhere", [&] { tenants("[Firma1]\r\nRududIniPfad=d:\\daten\\firma1\r\n[Firma2]\r\nRududIniPfad=e:\\f2\r\n"); },
+         "e:\\f2"},
+        {"a tenant list .jxt", [&] { tenants("[Firma2]\r\nRududIniPfad=x:\\jxt\r\n", "Mandanten.jxt"); }, "x:\\jxt"},
+        {"the .jxt gone", [&] { fs::remove(program_ / "Mandanten.jxt"); }, "e:\\f2"},
+        {"back to Firma1", [&] { active("Firma1"); }, "d:\\daten\\firma1"},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        EXPECT_EQ(JoxPfade().DataPath(), s.expected) << s.what;
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        EXPECT_EQ(JoxPfade().DataPath(), s.expected) << s.what;
+        EXPECT_EQ(JoxPfade().DataPath(), s.expected) << s.what;
+        EXPECT_EQ(JoxPfade().DocumentDbPath("P", "D"), std::string(s.expected) + "\\Dokumente\\P\\D\\DokWerte.3db") << s.what;
+    }
 }
 
 TEST_F(PfadeTest, MandPfadIntIsOnlyTheSecondChoiceOfTenantDataPathOf) {

@@ -218,6 +218,30 @@ TEST_F(EditorRoadWalk, ADamagedWorkingDatabaseIsToldAndLeftAsItWas) {
     EXPECT_EQ(testenv::readFile(file), std::string(4096, 'x'));
 }
 
+// A stored invoice date that is no date is told at the opening, and the due date shown is today's
+// with the first payment term, not the one the document before left.
+TEST_F(EditorRoadWalk, AStoredInvoiceDateThatIsNoDateOpensWithTheDueDateOfToday) {
+    TpMainfrm& w = start();
+    openFromBrowser("RE-001");
+    ASSERT_TRUE(change("UPDATE JoxBasis SET FDAT = '01.02.2020', FNUM = '' WHERE PKEY = 'B01'"));
+    openFromBrowser("OF-001");
+    ASSERT_TRUE(change("UPDATE JoxBasis SET FDAT = 'kein Datum', ZKON = 1 WHERE PKEY = 'B01'"));
+    openFromBrowser("RE-001");
+    const QString before = w.pTSBasisdaten->pLAblaufdat->text();
+    const std::size_t from = messages().size();
+    openAnswering("OF-001", 2);
+    EXPECT_GE(shownSince(from, IniTexte::Text("T_3961", "", 99)), 1);
+    int days = -1;
+    {
+        db::Connection c;
+        ASSERT_TRUE(c.open(dataFolder() / "Stammdaten" / "Zahlkond.3db"));
+        days = static_cast<int>(c.select("SELECT ZK_TAGE1 FROM JoxTable WHERE ZK_NR = '1'").field(0).asInteger());
+    }
+    const QString due = QDate::currentDate().addDays(days).toString("dd.MM.yyyy");
+    EXPECT_NE(before, due);
+    EXPECT_EQ(w.pTSBasisdaten->pLAblaufdat->text(), due);
+}
+
 TEST_F(EditorRoadWalk, AnInvoiceDateThatIsNoDateIsToldAndKeepsTheDueDate) {
     TpMainfrm& w = start();
     openFromBrowser("RE-001");
