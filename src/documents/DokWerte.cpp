@@ -1,5 +1,6 @@
 #include "documents/DokWerte.h"
 
+#include "datastore/TableKinds.h"
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DokuIndex.h"
 #include "foundation/JoxLogfile.h"
@@ -48,6 +49,17 @@ bool openTables(const std::string& group, const std::string& alias, std::string&
     TpSQLitefrm::Spalte_einfuegen_AdrDok_Sprache();
     TpSQLitefrm::query().close();
     return true;
+}
+
+// Whether the row the insert of `tableKind` would write is stored as it stands: every column
+// compared as the insert would store it (an unbound value as NULL).
+bool schonGespeichert(db::Connection& c, int tableKind, const db::Params& row) {
+    const tablekinds::TableDef* d = tablekinds::find(tableKind);
+    std::string sql = "SELECT 1 FROM " + std::string(d->realTable) + " WHERE ";
+    const std::vector<std::string> cols = tablekinds::columnNames(tableKind);
+    for (size_t i = 0; i < cols.size(); ++i) sql += (i ? " AND " : "") + cols[i] + " IS :" + cols[i];
+    const db::DataSet found = c.select(sql, row);
+    return found.ok() && !found.isEmpty();
 }
 
 db::Params basisParams(const BasisZeile& z) {
@@ -152,11 +164,16 @@ bool Schreiben(const std::string& group, const std::string& alias, const std::ve
         return false;
     }
     db::Connection& c = TpSQLitefrm::connection();
+    // A row stored as it stands is not written again: leaving a tab after an opening that only
+    // flagged its values costs no write of the file.
+    const auto schreiben = [&c](int tableKind, const std::string& insert, const db::Params& row) {
+        return schonGespeichert(c, tableKind, row) || c.exec(insert, row);
+    };
     bool ok = c.begin();
     for (const BasisZeile& z : basis)
-        if (ok) ok = c.exec(TpSQLitefrm::InsertSqlJoxBasis(), basisParams(z));
+        if (ok) ok = schreiben(21, TpSQLitefrm::InsertSqlJoxBasis(), basisParams(z));
     for (const AdressZeile& z : adressen)
-        if (ok) ok = c.exec(TpSQLitefrm::InsertSqlJoxAdressen(), adressParams(z));
+        if (ok) ok = schreiben(22, TpSQLitefrm::InsertSqlJoxAdressen(), adressParams(z));
     if (ok) ok = c.commit();
     if (!ok) {
         error = c.lastError();

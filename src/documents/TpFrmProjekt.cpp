@@ -1325,9 +1325,9 @@ void TpFrmProjekt::Fortschritt_Panel(int art, int wert) {
 }
 
 void TpFrmProjekt::Fortschritt_Balken(int maximum, int position) {
-    // A load sends every row: the bar takes each value without drawing it, and is drawn, with the
-    // pending messages run (the bar moves while the loader still holds the thread), every few
-    // milliseconds and at the last row.
+    // A load sends every row: the bar takes each value without drawing it, and is drawn every few
+    // milliseconds and at the last row. Only the browser is drawn then: running the pending messages
+    // would paint the main window half loaded, which the opening paints again when it is done.
     const int top = std::max(0, maximum);
     if (pProgDoku->updatesEnabled()) pProgDoku->setUpdatesEnabled(false);
     pProgDoku->setMaximum(top);
@@ -1337,8 +1337,8 @@ void TpFrmProjekt::Fortschritt_Balken(int maximum, int position) {
         return;
     }
     balkenUhr.restart();
-    pProgDoku->setUpdatesEnabled(true);  // one paint, which the messages draw
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    pProgDoku->setUpdatesEnabled(true);
+    pProgDoku->repaint();
 }
 
 TpFrmProjekt* Projektfenster() {

@@ -5,6 +5,7 @@
 #include "foundation/TextChars.h"
 #include "platform/os/Numbers.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <fmt/format.h>
@@ -15,17 +16,21 @@ struct Clock {
     int year, month, day, hour, minute, second, millisecond;
 };
 
-Clock now() {
-    const auto t = std::chrono::system_clock::now();
+using Millis = std::chrono::time_point<std::chrono::system_clock, std::chrono::milliseconds>;
+
+Clock at(Millis t) {
     const std::time_t tt = std::chrono::system_clock::to_time_t(t);
     std::tm tm{};
     localtime_r(&tt, &tm);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count() % 1000;
+    const auto ms = t.time_since_epoch().count() % 1000;
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms)};
 }
 
-// The last value UniqueTimeCode returned, for the life of the process.
+Clock now() { return at(std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now())); }
+
+// The last value UniqueTimeCode returned and the millisecond it stands for, for the life of the process.
 double lastTimeCode = 0;
+Millis lastTimeCodeAt{};
 
 }  // namespace
 
@@ -57,12 +62,17 @@ std::string JoxDatum::TimeCode(int hour, int minute, int second, int millisecond
 }
 
 std::string JoxDatum::UniqueTimeCode() {
-    for (;;) {
-        const Clock c = now();
+    // A second code within the same millisecond takes the next one rather than waiting for the
+    // clock: the codes stay in time order and a burst of new rows costs no wait.
+    Millis t = std::max(std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now()),
+                        lastTimeCodeAt + std::chrono::milliseconds(1));
+    for (;; t += std::chrono::milliseconds(1)) {
+        const Clock c = at(t);
         const std::string code = TimeCode(c.hour, c.minute, c.second, c.millisecond);
         const double value = JoxStrings::ToNumber(code, false);
         if (value != lastTimeCode) {
             lastTimeCode = value;
+            lastTimeCodeAt = t;
             return code;
         }
     }

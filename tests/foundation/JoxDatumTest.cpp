@@ -4,6 +4,8 @@
 #include <ctime>
 #include <gtest/gtest.h>
 #include <regex>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -94,6 +96,30 @@ TEST(JoxDatum, UniqueTimeCodeNeverRepeatsTheLastOne) {
         ASSERT_NE(next, last);
         ASSERT_TRUE(std::regex_match(next, std::regex("[0-9]+")));
         last = next;
+    }
+}
+
+// A burst of codes, as new rows draw them: each is the time code of a later millisecond than the one
+// before, and none of them far ahead of the clock.
+TEST(JoxDatum, UniqueTimeCodesOfABurstAreInTimeOrder) {
+    using namespace std::chrono;
+    const auto msNow = [] { return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count(); };
+    const auto codeAt = [](long long ms) {
+        const std::time_t tt = static_cast<std::time_t>(ms / 1000);
+        std::tm tm{};
+        localtime_r(&tt, &tm);
+        return JoxDatum::TimeCode(tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms % 1000));
+    };
+    constexpr int kCodes = 300;
+    const long long before = msNow();
+    std::vector<std::string> codes;
+    for (int i = 0; i < kCodes; ++i) codes.push_back(JoxDatum::UniqueTimeCode());
+    const long long last = msNow() + kCodes + 1000;
+    long long at = before - 1;
+    for (const std::string& code : codes) {
+        do ++at;
+        while (at <= last && codeAt(at) != code);
+        ASSERT_LE(at, last) << code << " is no time code of a later millisecond";
     }
 }
 

@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <filesystem>
+
 namespace acceptance {
 namespace {
 
@@ -159,6 +161,23 @@ TEST_F(EditorRoadWalk, OnlyTheFlaggedRowsAreRewritten) {
     chooseTab(w.pTSBasisdaten);
     chooseTab(w.pTSVortxt);
     EXPECT_EQ(storedReference(), "AUSSEN");
+}
+
+// The opening flags the panels it filled; leaving the header stores them only where they differ
+// from the file, so a look at a document leaves its file untouched.
+TEST_F(EditorRoadWalk, LeavingTheHeaderOfAnUnchangedDocumentLeavesItsFileUntouched) {
+    TpMainfrm& w = start();
+    openFromBrowser("OF-001");
+    chooseTab(w.pTSAdressen);  // the first store after the opening, as the panels show the rows
+    openFromBrowser("RE-001");
+    openFromBrowser("OF-001");
+    ASSERT_EQ(::Dokument().AdressenGeaendert, 1);
+    const std::filesystem::path file = walkdata::workingDatabase();
+    const auto written = std::filesystem::last_write_time(file);
+    chooseTab(w.pTSAdressen);
+    EXPECT_EQ(::Dokument().AdressenGeaendert, 0);
+    EXPECT_EQ(std::filesystem::last_write_time(file), written);
+    EXPECT_EQ(walkdata::stored("SELECT NAME FROM JoxAdressen WHERE PKEY = 'A01'"), "Huber");
 }
 
 TEST_F(EditorRoadWalk, TheStatusChoiceStoresAndThePaidStatusShowsAmountAndDate) {
