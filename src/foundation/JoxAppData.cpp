@@ -108,7 +108,8 @@ namespace {
 // The general format of the store from significant digits and the decimal exponent: fixed unless
 // the exponent is too large or the value below 0.00001.
 std::string FloatLayout(bool negative, std::string digits, int exponent, double magnitude) {
-    const std::string dec = os::regional().decimalSign;
+    const auto regional = os::regionalSnapshot();
+    const std::string& dec = regional->decimalSign;
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     std::string out = negative ? "-" : "";
     if (exponent >= 15 || magnitude < 0.00001) {
@@ -272,7 +273,7 @@ void JoxAppData::WriteShortFloat(const std::string& section, const std::string& 
 float JoxAppData::ReadFloat(const std::string& section, const std::string& key) const {
     try {
         float v = 0;
-        return parseFloat(accessor().readString(section, key, ""), os::regional().decimalSign, v) ? v : 0.0f;
+        return parseFloat(accessor().readString(section, key, ""), os::regionalSnapshot()->decimalSign, v) ? v : 0.0f;
     } catch (...) {
         return 0.0f;
     }

@@ -1,8 +1,11 @@
 #include "foundation/JoxFiles.h"
 
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <filesystem>
 #include <system_error>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "foundation/JoxStrings.h"
@@ -21,6 +24,21 @@ std::string norm(const std::string& p) { return JoxStrings::NormalizePath(p, 0);
 fs::path host(const std::string& windowsPath) { return os::toHostPath(windowsPath); }
 
 std::string nameOf(const fs::directory_entry& e) { return e.path().filename().string(); }
+
+// True when `to` is a plain file (not a link) holding the same bytes as `from`.
+bool sameBytes(const fs::path& from, const fs::path& to) {
+    struct stat a {}, b {};
+    if (::stat(from.c_str(), &a) != 0 || ::lstat(to.c_str(), &b) != 0) return false;
+    if (!S_ISREG(a.st_mode) || !S_ISREG(b.st_mode) || a.st_size != b.st_size) return false;
+    std::ifstream x(from, std::ios::binary), y(to, std::ios::binary);
+    char bx[16384], by[16384];
+    while (x && y) {
+        x.read(bx, sizeof bx);
+        y.read(by, sizeof by);
+        if (x.gcount() != y.gcount() || std::memcmp(bx, by, std::size_t(x.gcount())) != 0) return false;
+    }
+    return x.eof() && y.eof();
+}
 
 // A real folder, not a symbolic link to one: walking a tree never leaves it through a link.
 bool isRealFolder(const fs::directory_entry& e) {
@@ -222,8 +240,11 @@ void JoxFiles::CopyMatching(const std::string& source, const std::string& target
     ListFiles(folder, names);
     for (const auto& name : names) {
         if (name.find(pattern) == std::string::npos) continue;
+        // The dialog copies all layouts on every opening: an identical one is not flushed again.
+        const fs::path from = host(folder + "\\" + name), to = host(target + "\\" + name);
+        if (sameBytes(from, to)) continue;
         std::string error;
-        os::copyFileAtomically(host(folder + "\\" + name), host(target + "\\" + name), error);
+        os::copyFileAtomically(from, to, error);
     }
 }
 

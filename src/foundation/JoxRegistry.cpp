@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -84,10 +85,20 @@ bool JoxRegistry::KeyExists(const std::string& key, const std::string& subkey) {
 
 void JoxRegistry::SetReportExportDefault() {
     const std::string key = "Software\\combit\\cmbtls\\" + cp1252::upper(programName());
+    constexpr std::string_view name = "LSConfig.LastChoice.SaveAs.Format";
     os::Registry reg;
+    // Every export sets it; a key that holds just this value already is left alone, so that
+    // registry.ini is not rewritten twice for nothing.
+    try {
+        const std::vector<std::string> names = reg.valueNames(key);
+        if (names.size() == 1 && cp1252::equalsNoCase(names[0], name) && reg.readString(key, name) == "PDF" &&
+            reg.subkeyNames(key).empty())
+            return;
+    } catch (...) {
+    }
     try {
         reg.deleteKey(key);
     } catch (...) {
     }
-    check(reg.writeString(key, "LSConfig.LastChoice.SaveAs.Format", "PDF"), key, "LSConfig.LastChoice.SaveAs.Format");
+    check(reg.writeString(key, name, "PDF"), key, std::string(name));
 }

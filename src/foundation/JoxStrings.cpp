@@ -123,9 +123,9 @@ double JoxStrings::ToNumber(const std::string& text, bool dropBrackets) {
         for (char c : text) v = v * 10 + (c - '0');
         return v;
     }
-    const os::RegionalSettings regional = os::regional();
-    const std::string& decimalSign = regional.decimalSign;
-    const std::string& thousands = regional.thousandsSeparator;
+    const auto regional = os::regionalSnapshot();
+    const std::string& decimalSign = regional->decimalSign;
+    const std::string& thousands = regional->thousandsSeparator;
     std::string s = text;
     removeAll(s, " ");
     if (dropBrackets) {

@@ -21,8 +21,8 @@ thread_local std::optional<os::RegionalSettings> zeichen;
 thread_local std::unordered_map<std::string, double> gelesen;
 
 const os::RegionalSettings& regional() {
-    thread_local os::RegionalSettings jetzt;
-    if (tiefe == 0) return jetzt = os::processFormat();
+    thread_local std::shared_ptr<const os::RegionalSettings> jetzt;
+    if (tiefe == 0) return *(jetzt = os::processFormatSnapshot());
     if (!zeichen) zeichen = os::processFormat();
     return *zeichen;
 }

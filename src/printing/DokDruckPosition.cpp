@@ -430,7 +430,7 @@ int Devis_FillRabattPosition(report::Engine& ll, int row, const DokDruckSchalter
     const std::string fall = g.cell(posi::cFall, row);
     const bool zt = istZwischentotal(fall);
 
-    const std::string format = LLWerte().ZahlenFormat();
+    const std::string& format = zeilenWerte(lauf).mengenFormat;
     lauf.ZeilenTotal = 0;
     const double f = g.number(posi::cRabatt, row);
     std::string vorlage, wert;

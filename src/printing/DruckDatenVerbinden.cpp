@@ -7,10 +7,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <memory>
@@ -41,10 +43,43 @@
 
 namespace {
 
+// The document window's named controls of a print run, each name to its first holder in the order
+// findChild finds it (a parent's children before their children), gathered at the first look-up.
+struct FensterSuche {
+    QPointer<QTabWidget> pages;
+    QHash<QString, QPointer<QWidget>> namen;
+};
+FensterSuche*& fensterSuche() {
+    static FensterSuche* aktiv = nullptr;
+    return aktiv;
+}
+
+void sammeln(const QObject* parent, QHash<QString, QPointer<QWidget>>& namen) {
+    const QObjectList& kinder = parent->children();
+    for (QObject* o : kinder)
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->objectName().isEmpty() && !namen.contains(w->objectName()))
+            namen.insert(w->objectName(), w);
+    for (QObject* o : kinder) sammeln(o, namen);
+}
+
+// The control a search of the window's tabs would find; one that is gone, of another kind or
+// not gathered is searched for as before.
 template <class T>
 T* mw(const char* name) {
     DocumentWindow* w = CurrentDocumentWindow();
-    return w ? w->Control<T>(name) : nullptr;
+    if (!w) return nullptr;
+    if (FensterSuche* s = fensterSuche()) {
+        QTabWidget* pages = w->DocumentPages();
+        if (pages && s->pages != pages) {
+            s->pages = pages;
+            s->namen.clear();
+            sammeln(pages, s->namen);
+        }
+        if (pages)
+            if (auto it = s->namen.constFind(QString::fromLatin1(name)); it != s->namen.cend())
+                if (T* t = qobject_cast<T*>(it->data())) return t;
+    }
+    return w->Control<T>(name);
 }
 bool checked(const char* name) {
     auto* b = mw<QAbstractButton>(name);
@@ -316,6 +351,16 @@ DruckDatenJob& DruckDatenJobNeu() {
 }
 
 DruckDatenJob& DruckDatenJobAktuell() { return job(); }
+
+DruckFensterSuche::DruckFensterSuche() {
+    if (!fensterSuche()) fensterSuche() = new FensterSuche, eigen_ = true;
+}
+
+DruckFensterSuche::~DruckFensterSuche() {
+    if (!eigen_) return;
+    delete fensterSuche();
+    fensterSuche() = nullptr;
+}
 
 void Deckblatt_waehlen(QWidget* owner) {
     Ztotwahl().DeckblattZtotListe.clear();

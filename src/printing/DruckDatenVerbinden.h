@@ -36,3 +36,16 @@ struct DruckDatenJob {
 // Takes the dialog's run state and the open document's grids into the job (a new job each call).
 DruckDatenJob& DruckDatenJobNeu();
 DruckDatenJob& DruckDatenJobAktuell();
+
+// While one lives (a print run), the document window's controls are found in one index of their
+// names instead of a walk over all tabs for each of the hundred fields a print reads.
+class DruckFensterSuche {
+public:
+    DruckFensterSuche();
+    ~DruckFensterSuche();
+    DruckFensterSuche(const DruckFensterSuche&) = delete;
+    DruckFensterSuche& operator=(const DruckFensterSuche&) = delete;
+
+private:
+    bool eigen_ = false;
+};

@@ -234,6 +234,7 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
             SetDruckFenster(nullptr);
         }
     } runMark{inRun_};
+    const DruckFensterSuche suche;
     VorschauSammlung sammlung(os::toHostPath(JoxPfade().AppDataPath(true)));
     const std::string lists = listenOrdner();
     const size_t count = DruckListe().size();

@@ -1,6 +1,7 @@
 #include "foundation/JoxFiles.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <ctime>
@@ -98,6 +99,14 @@ TEST(JoxFilesTest, CopyMatchingTakesNamesThatContainThePattern) {
     EXPECT_TRUE(fs::exists(dst / "Devis_Quer.lst"));
     EXPECT_FALSE(fs::exists(dst / "liste.LST"));  // letter case counts here
     EXPECT_FALSE(fs::exists(dst / "Devis.lsp"));
+    // Again, with one layout changed to as many bytes: that one is copied, the identical one stays as it was.
+    struct stat kept {}, again {};
+    ASSERT_EQ(::stat((dst / "Devis.lst").c_str(), &kept), 0);
+    testenv::writeFile(src / "Devis_Quer.lst", "DEVIS_QUER.LST");
+    JoxFiles().CopyMatching(win(src) + "\\*.lst", win(dst));
+    EXPECT_EQ(testenv::readFile(dst / "Devis_Quer.lst"), "DEVIS_QUER.LST");
+    ASSERT_EQ(::stat((dst / "Devis.lst").c_str(), &again), 0);
+    EXPECT_EQ(again.st_ino, kept.st_ino);
     JoxFiles().CopyMatching(win(src) + "\\Devis.lsp", win(dst));
     EXPECT_TRUE(fs::exists(dst / "AltDevis.lsp"));
     const fs::path none = testenv::freshDir("none");

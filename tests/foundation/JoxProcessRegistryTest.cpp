@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -99,6 +100,17 @@ TEST(JoxRegistry, ReportExportDefaultLeavesOnlyTheSaveAsFormat) {
     JoxRegistry::SetReportExportDefault();
     EXPECT_EQ(reg.valueNames(key), std::vector<std::string>{"LSConfig.LastChoice.SaveAs.Format"});
     EXPECT_TRUE(reg.subkeyNames(key).empty());
+    EXPECT_EQ(reg.readString(key, "LSConfig.LastChoice.SaveAs.Format"), "PDF");
+    // The next export finds it so and leaves the file as it is.
+    struct stat before {}, after {};
+    ASSERT_EQ(::stat(reg.file().c_str(), &before), 0);
+    JoxRegistry::SetReportExportDefault();
+    ASSERT_EQ(::stat(reg.file().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    reg.writeString(key, "LSConfig.LastChoice.SaveAs.Format", "XLS");
+    JoxRegistry::SetReportExportDefault();
     EXPECT_EQ(reg.readString(key, "LSConfig.LastChoice.SaveAs.Format"), "PDF");
 }
 

@@ -1,11 +1,13 @@
 #include "platform/os/Regional.h"
 
+#include "platform/os/FileWatch.h"
 #include "platform/os/Paths.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/ini/IniFile.h"
 
 #include <charconv>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
@@ -79,9 +81,20 @@ std::optional<Stamp> stampOf(const fs::path& f) {
     return Stamp{f, st.st_mtim, st.st_size};
 }
 
+// The values of the file last read, handed out as one shared snapshot until the file changes. The
+// file's path is worked out again only when the variables that name the configuration folder change.
+struct Cache {
+    bool known = false;
+    std::string xdg, home;
+    fs::path file;
+    FileWatch watch;  // spares the status call while the kernel reports no change
+    std::optional<Stamp> stamp;
+    std::shared_ptr<const RegionalSettings> values;
+};
 std::mutex cacheMutex;
-std::optional<Stamp> cachedStamp;
-RegionalSettings cachedValues;
+Cache cache;
+
+bool sameEnv(const std::string& kept, const char* now) { return now ? kept == now : kept.empty(); }
 
 // A host that names no locale (C, POSIX, nothing) gets the system's home format, Swiss German, so that
 // the screen shows amounts as the print does.
@@ -167,7 +180,7 @@ bool setValue(std::string_view key, std::string_view value) {
         return false;
     }
     std::lock_guard lock(cacheMutex);
-    cachedStamp.reset();
+    cache.values.reset();
     return true;
 }
 
@@ -176,25 +189,37 @@ struct ProcessOverrides {
 };
 std::mutex processMutex;
 ProcessOverrides overrides;
+bool overridden = false;
+// The last process format made, and the regional snapshot it was made from.
+std::shared_ptr<const RegionalSettings> processBase, processValues;
 
 void setOverride(std::optional<std::string> ProcessOverrides::*field, std::string_view v) {
     std::lock_guard lock(processMutex);
     overrides.*field = std::string(v);
+    overridden = true;
+    processValues.reset();
 }
 
 }  // namespace
 
-RegionalSettings processFormat() {
-    RegionalSettings s = regional();
+std::shared_ptr<const RegionalSettings> processFormatSnapshot() {
+    std::shared_ptr<const RegionalSettings> base = regionalSnapshot();
     std::lock_guard lock(processMutex);
-    if (overrides.decimal) s.decimalSign = *overrides.decimal;
-    if (overrides.thousands) s.thousandsSeparator = *overrides.thousands;
-    if (overrides.shortDate) s.shortDateFormat = *overrides.shortDate;
-    if (overrides.dateSep) s.dateSeparator = *overrides.dateSep;
-    if (overrides.longTime) s.longTimeFormat = *overrides.longTime;
-    if (overrides.longDate) s.longDateFormat = *overrides.longDate;
-    return s;
+    if (!overridden) return base;
+    if (processValues && processBase == base) return processValues;
+    auto s = std::make_shared<RegionalSettings>(*base);
+    if (overrides.decimal) s->decimalSign = *overrides.decimal;
+    if (overrides.thousands) s->thousandsSeparator = *overrides.thousands;
+    if (overrides.shortDate) s->shortDateFormat = *overrides.shortDate;
+    if (overrides.dateSep) s->dateSeparator = *overrides.dateSep;
+    if (overrides.longTime) s->longTimeFormat = *overrides.longTime;
+    if (overrides.longDate) s->longDateFormat = *overrides.longDate;
+    processBase = std::move(base);
+    processValues = std::move(s);
+    return processValues;
 }
+
+RegionalSettings processFormat() { return *processFormatSnapshot(); }
 
 void setProcessDecimalSign(std::string_view v) { setOverride(&ProcessOverrides::decimal, v); }
 void setProcessThousandsSeparator(std::string_view v) { setOverride(&ProcessOverrides::thousands, v); }
@@ -206,6 +231,8 @@ void setProcessLongDateFormat(std::string_view v) { setOverride(&ProcessOverride
 void clearProcessFormat() {
     std::lock_guard lock(processMutex);
     overrides = {};
+    overridden = false;
+    processValues.reset();
 }
 
 RegionalSettings regionalDefaultsFor(int localeId) {
@@ -237,16 +264,27 @@ int localeIdFromName(std::string_view name) {
     return kFallbackId;
 }
 
-RegionalSettings regional() {
-    const fs::path file = regionalFile();
+std::shared_ptr<const RegionalSettings> regionalSnapshot() {
     std::lock_guard lock(cacheMutex);
-    auto stamp = stampOf(file);
-    if (stamp && cachedStamp && *stamp == *cachedStamp) return cachedValues;
-    RegionalSettings s = load(file);
-    cachedValues = s;
-    cachedStamp = stampOf(file);
-    return s;
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    if (!cache.known || !sameEnv(cache.xdg, xdg) || !sameEnv(cache.home, home)) {
+        cache.known = true;
+        cache.xdg = xdg ? xdg : "";
+        cache.home = home ? home : "";
+        cache.file = regionalFile();
+        cache.values.reset();
+        cache.watch.watch({cache.file});
+    }
+    if (!cache.watch.changed() && cache.values) return cache.values;
+    const auto stamp = stampOf(cache.file);
+    if (stamp && cache.stamp && *stamp == *cache.stamp && cache.values) return cache.values;
+    cache.values = std::make_shared<const RegionalSettings>(load(cache.file));
+    cache.stamp = stampOf(cache.file);
+    return cache.values;
 }
+
+RegionalSettings regional() { return *regionalSnapshot(); }
 
 bool setDecimalSign(std::string_view v) { return setValue(kDecimal, v); }
 bool setThousandsSeparator(std::string_view v) { return setValue(kThousand, v); }

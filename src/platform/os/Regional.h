@@ -4,6 +4,7 @@
 // process locale on first use (numbers from LC_NUMERIC, dates and times from LC_TIME, each overridden
 // by LC_ALL and falling back to LANG; Swiss German where the host says C or POSIX or nothing); the
 // host's own settings are never touched.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,9 @@ struct RegionalSettings {
     int defaultLanguageId = 0;       // the installation's default language (LC_MESSAGES, LANG)
 };
 
-// Cheap: the file is read again only when its modification time or size changed.
+// Cheap: the file is read again only when it changed. The snapshot is shared and stays as it is; a
+// changed file gives a new one.
+std::shared_ptr<const RegionalSettings> regionalSnapshot();
 RegionalSettings regional();
 
 // The factory values of a locale identifier (unknown identifiers give en-US with that identifier).
@@ -42,6 +45,7 @@ bool setDefaultLanguageId(int id);
 // The process-wide format, as a program keeps its own copy of the regional settings: regional() with
 // the values this process set for itself. The process setters never touch regional.ini and last
 // until the process ends (or clearProcessFormat()).
+std::shared_ptr<const RegionalSettings> processFormatSnapshot();
 RegionalSettings processFormat();
 void setProcessDecimalSign(std::string_view v);
 void setProcessThousandsSeparator(std::string_view v);

@@ -53,11 +53,10 @@ QtMeasurer::Entry& QtMeasurer::entry(const Font& f) {
 
 double QtMeasurer::width(std::string_view text, const Font& f) {
     Entry& e = entry(f);
-    std::string key(text);
-    auto it = e.widths.find(key);
+    auto it = e.widths.find(text);
     if (it != e.widths.end()) return it->second;
     const double w = e.metrics->horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size()))) * kMmPerPx;
-    if (e.widths.size() < 50000) e.widths.emplace(std::move(key), w);
+    if (e.widths.size() < 50000) e.widths.emplace(std::string(text), w);
     return w;
 }
 

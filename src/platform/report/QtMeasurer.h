@@ -26,9 +26,14 @@ public:
     bool pictureSize(std::string_view file, int& widthPx, int& heightPx) override;
 
 private:
+    // Found by the piece as it stands, without a string made for each look-up.
+    struct PieceHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     struct Entry {
         std::unique_ptr<QFontMetricsF> metrics;
-        std::unordered_map<std::string, double> widths;
+        std::unordered_map<std::string, double, PieceHash, std::equal_to<>> widths;
     };
     Entry& entry(const Font& f);
     QImage device_;

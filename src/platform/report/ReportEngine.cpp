@@ -6,6 +6,8 @@
 #include <QProgressDialog>
 #include <QWidget>
 
+#include <sys/stat.h>
+
 #include "platform/os/Paths.h"
 #include "platform/report/DocumentExport.h"
 #include "platform/report/PdfExport.h"
@@ -50,7 +52,22 @@ void ReportEngine::printSetBoxText(std::string_view text, int percent) {
 int ReportEngine::printEnd() {
     const int r = LayoutEngine::printEnd();
     closeBox();
+    kept_.reset();
+    // The preview window shows these pages next: kept, so that it need not read back the file just written.
+    if (r == 0 && medium() == "PRV") {
+        kept_ = identify(previewFileOf(project()));
+        if (kept_) kept_->pages = pages();
+    }
     return r;
+}
+
+std::optional<ReportEngine::KeptPreview> ReportEngine::identify(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return std::nullopt;
+    KeptPreview k;
+    k.device = st.st_dev, k.inode = st.st_ino, k.size = static_cast<unsigned long long>(st.st_size);
+    k.mtimeSec = st.st_mtim.tv_sec, k.mtimeNsec = st.st_mtim.tv_nsec;
+    return k;
 }
 
 PdfOptions ReportEngine::pdfOptions() const {
@@ -110,7 +127,15 @@ int ReportEngine::optionsDialog(QWidget* parent, const std::string& title) {
 int ReportEngine::previewDisplay(const std::filesystem::path& previewFile, QWidget* parent) {
     PageSet pages;
     std::string err;
-    if (!readPreview(os::toHostPath(previewFile.string()), pages, err)) return fail(kErrOutput, err);
+    const std::filesystem::path file = os::toHostPath(previewFile.string());
+    const auto now = identify(file);
+    // The file the last job wrote, not replaced or changed since (a rewrite gives a new inode): its pages.
+    if (kept_ && now && now->device == kept_->device && now->inode == kept_->inode && now->size == kept_->size &&
+        now->mtimeSec == kept_->mtimeSec && now->mtimeNsec == kept_->mtimeNsec)
+        pages = std::move(kept_->pages);
+    else if (!readPreview(file, pages, err))
+        return fail(kErrOutput, err);
+    kept_.reset();
     PreviewWindow w(*this, std::move(pages), parent);
     w.exec();
     return 0;

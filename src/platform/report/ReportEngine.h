@@ -3,6 +3,7 @@
 // pages as preview file, PDF (PDF/A-1b or PDF/A-3b with attachments), printer job, RTF or XLSX.
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 #include "platform/report/QtMeasurer.h"
 #include "platform/report/core/LayoutEngine.h"
@@ -40,7 +41,16 @@ private:
     int write(const PageSet& pages, const std::string& medium, const LayoutEngine& job, std::string& error) override;
     void closeBox();
 
+    // The pages of the preview file the last job wrote, with what identified the file then.
+    struct KeptPreview {
+        unsigned long long device = 0, inode = 0, size = 0;
+        long long mtimeSec = 0, mtimeNsec = 0;
+        PageSet pages;
+    };
+    static std::optional<KeptPreview> identify(const std::filesystem::path& file);
+
     QtMeasurer measurer_;
+    std::optional<KeptPreview> kept_;
     QPointer<QWidget> parent_;
     QPointer<QProgressDialog> box_;
 };

@@ -120,6 +120,25 @@ TEST(RegionalTest, AChangeByAnotherProcessIsSeen) {
     EXPECT_TRUE(fs::exists(env.file()));
 }
 
+TEST(RegionalTest, ARewriteOfTheSameSizeAndAnotherFolderAreSeenAndAHandedOutSnapshotStays) {
+    Locale env("", "", "", "de_CH.UTF-8");
+    const auto before = os::regionalSnapshot();
+    ASSERT_EQ(before->decimalSign, ".");
+    for (const std::string sign : {",", ";", "."}) {
+        ini::IniFile(env.file()).writeString("International", "sDecimal", "\"" + sign + "\"");
+        EXPECT_EQ(os::regional().decimalSign, sign);
+    }
+    EXPECT_EQ(before->decimalSign, ".");
+    const fs::path other = testenv::freshDir("regional-other");
+    fs::create_directories(other / "Rudud");
+    ini::IniFile(other / "Rudud/regional.ini").writeString("International", "sDecimal", "\",\"");
+    {
+        testenv::ScopedEnv cfg("XDG_CONFIG_HOME", other.string());
+        EXPECT_EQ(os::processFormat().decimalSign, ",");
+    }
+    EXPECT_EQ(os::processFormat().decimalSign, ".");
+}
+
 TEST(RegionalTest, TheProcessFormatChangesNothingOnDisk) {
     Locale env("", "", "", "fr_CH.UTF-8");
     ASSERT_EQ(os::regional().thousandsSeparator, "'");

@@ -5,7 +5,9 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QLabel>
 #include <QComboBox>
@@ -276,6 +278,37 @@ TEST(ReportPreviewWindow, PagesZoomAndExportFromThePreview) {
     w.grab().save(q(samples / "preview.png"));
     deletePreviewFiles(project.filename().string(), project.parent_path());
     EXPECT_FALSE(std::filesystem::exists(preview));
+}
+
+namespace {
+// The page count the preview window of previewDisplay shows, read as it opens; the window is closed.
+std::string shownPageLabel(ReportEngine& e, const std::filesystem::path& preview) {
+    std::string label;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        if (auto* l = w->findChild<QLabel*>("pageLabel")) label = l->text().toStdString();
+        QTest::mouseClick(w->findChild<QToolButton*>("close"), Qt::LeftButton);
+    });
+    EXPECT_EQ(e.previewDisplay(preview, nullptr), 0) << e.lastError();
+    return label;
+}
+}  // namespace
+
+TEST(ReportPreviewWindow, ShowsTheJobsPagesAndAPreviewFileChangedSinceAsItIsNow) {
+    ReportEngine e;
+    const auto project = projectCopy();
+    const auto preview = previewFileOf(project);
+    ASSERT_EQ(printInvoice(e, project, "PRV", {}, 20), 0) << e.lastError();
+    EXPECT_EQ(shownPageLabel(e, preview), "1 / 3");
+    EXPECT_EQ(shownPageLabel(e, preview), "1 / 3");  // read from the file this time
+    ASSERT_EQ(printInvoice(e, project, "PRV", {}, 20), 0) << e.lastError();
+    PageSet one;
+    std::string err;
+    ASSERT_TRUE(readPreview(preview, one, err)) << err;
+    one.pages.resize(1);
+    ASSERT_TRUE(writePreview(preview, one, err)) << err;
+    EXPECT_EQ(shownPageLabel(e, preview), "1 / 1");
 }
 
 TEST(ReportRender, DocumentLayoutPrintsAnOffer) {
