@@ -37,11 +37,14 @@ void Positionen::Posi_Titel_Totale_rechnen() {
         grid.setCell(cTotal, r, Format("#,###,##0.00", v));
     };
     const std::string z2 = cp1252::upper(w.zwischen2);
+    // Every marker holds a "*": a unit without one is an ordinary row, not upper-cased.
+    const bool z2Stern = z2.find('*') != std::string::npos;
     std::string u;
     for (int r = 1; r < grid.rowCount(); ++r) {
         const std::string& meh = grid.cell(cMeh, r);
         if (meh.empty()) continue;
-        u = cp1252::upper(meh);
+        if (z2Stern && meh.find('*') == std::string::npos) u.clear();
+        else u = cp1252::upper(meh);
         const std::string& menge = grid.cell(cMenge, r);
         const bool per = menge.size() == 3 && cp1252::upper(menge) == "PER";
         if (u == "T*" || (!w.titelwort.empty() && meh == w.titelwort)) nullAb(1);
