@@ -65,6 +65,13 @@ bool bekannterFall(std::int64_t f) {
 
 std::string ganz(double v) { return std::to_string(static_cast<std::int64_t>(v)); }
 
+// Zahl(t) == 0 for a text just formatted with a plain picture ("#,###,##0.00": no brackets, no
+// digits beside the number's): its digits tell, without reading it again. Every row asks on loading.
+bool nullText(const std::string& t) {
+    if (t.find_first_of("123456789") != std::string::npos) return false;
+    return t.find('0') != std::string::npos || Zahl(t) == 0;
+}
+
 // Cloud mode names the local working copy; the executor reads the switch when it opens.
 bool dokOeffnen(const Dokument& doc) {
     const bool alt = Tenant().CloudModus;
@@ -432,9 +439,9 @@ void Positionen::FillPositionsGrid(int r, const PosiSatz& s) {
     set(cMwst, einheitLeerOderTitel(s.meh) ? "" : s.mwsttyp);
     set(cAusmass, std::to_string(static_cast<std::int64_t>(Zahl(s.ausmass))));
     if (fall != kZwischen1 && fall != kZwischen && fall != kKlammer) {
-        if (s.preisLesbar && Zahl(text(cPreis)) == 0) set(cPreis, "");
+        if (s.preisLesbar && nullText(text(cPreis))) set(cPreis, "");
         if (fall != kVonOben && Zahl(text(cMenge)) == 0) set(cMenge, "");
-        if (Zahl(text(cTotal)) == 0) set(cTotal, "");
+        if (nullText(text(cTotal))) set(cTotal, "");
         if (s.meh.empty())
             for (int c : {cMeh, cMenge, cPreis, cTotal, cRabatt}) set(c, "");
     }
@@ -460,10 +467,22 @@ void Positionen::FillPositionsGrid(int r, const PosiSatz& s) {
 }
 
 PosiSatz Positionen::Zeile_als_Satz(int r, bool einzeln) const {
+    PosiSatz s;
+    Satz_fuellen(r, einzeln, s);
+    return s;
+}
+
+void Positionen::Satz_fuellen(int r, bool einzeln, PosiSatz& s) const {
     const Zeile& z = grid.row(r);
     auto t = [&](int c) -> const std::string& { return z.z[static_cast<std::size_t>(c)].text; };
     auto n = [&](int c) { return Zahl(t(c)); };
-    PosiSatz s;
+    // Every field is set: the record may hold another row. (A field added to the record must be set here too.)
+    static_assert(sizeof(PosiSatz) == 448);
+    s.preisLesbar = true;
+    s.preisText.clear();
+    s.picture.clear();
+    s.picweite = 0;
+    s.total2.reset();
     s.pkey = static_cast<std::int64_t>(n(cPKey));
     s.rapnr = rapNr;
     s.posnr = t(cPosNr);
@@ -495,7 +514,6 @@ PosiSatz Positionen::Zeile_als_Satz(int r, bool einzeln) const {
     }
     s.ausmass = einzeln ? t(cAusmass) : ganz(n(cAusmass));
     if (einzeln) s.total2 = s.preis * s.menge * (s.rabfakt == 0 ? 1 : s.rabfakt);
-    return s;
 }
 
 namespace {
@@ -708,7 +726,7 @@ bool Positionen::SaveAllPositions() {
     PosiSatz satz;
     for (int r = 1; r <= zeilen && gleicheSchluessel && ok; ++r) {
         const std::size_t i = static_cast<std::size_t>(r - 1);
-        satz = Zeile_als_Satz(r, false);
+        Satz_fuellen(r, false, satz);  // into the memory of the row before: most rows are only compared
         if (satz.pkey != bisher[i].pkey) {
             gleicheSchluessel = false;
         } else if (!(satz == bisher[i])) {

@@ -11,6 +11,11 @@ namespace posi {
 
 namespace {
 bool enthaelt(const std::string& a, const std::string& b) { return !b.empty() && a.find(b) != std::string::npos; }
+
+// The row's total counts in the document's total: shown, not bracketed, no marker unit.
+bool imTotal(const PosiRaster& g, int r) {
+    return !g.cell(cTotal, r).empty() && g.cell(cFall, r) != "4722" && g.cell(cMeh, r).find('*') == std::string::npos;
+}
 }  // namespace
 
 void Positionen::Posi_Titel_Totale_rechnen() {
@@ -36,12 +41,20 @@ void Positionen::Posi_Titel_Totale_rechnen() {
         if (grid.number(cTotal, r) != v) geaendert.push_back(r);
         grid.setCell(cTotal, r, Format("#,###,##0.00", v));
     };
+    // The document's total is summed on the way: the subtotals shown change no row it counts.
+    double total = 0;
     const std::string z2 = cp1252::upper(w.zwischen2);
+    // Every marker holds a "*": a unit without one is an ordinary row, not upper-cased.
+    const bool z2Stern = z2.find('*') != std::string::npos;
     std::string u;
     for (int r = 1; r < grid.rowCount(); ++r) {
         const std::string& meh = grid.cell(cMeh, r);
+        const bool zaehlt = imTotal(grid, r);
+        const double wert = zaehlt ? grid.number(cTotal, r) : 0;
+        if (zaehlt) total += wert;
         if (meh.empty()) continue;
-        u = cp1252::upper(meh);
+        if (z2Stern && meh.find('*') == std::string::npos) u.clear();
+        else u = cp1252::upper(meh);
         const std::string& menge = grid.cell(cMenge, r);
         const bool per = menge.size() == 3 && cp1252::upper(menge) == "PER";
         if (u == "T*" || (!w.titelwort.empty() && meh == w.titelwort)) nullAb(1);
@@ -55,7 +68,7 @@ void Positionen::Posi_Titel_Totale_rechnen() {
         else if (u == "Z****") { zeigen(r, s[3]); nullAb(4); }
         else if (u == "Z*****") { zeigen(r, s[4]); nullAb(5); }
         else if (!per && grid.cell(cFall, r) != "4722") {
-            const double v = grid.number(cTotal, r);
+            const double v = zaehlt ? wert : grid.number(cTotal, r);
             for (double& x : s) x += v;
         }
     }
@@ -67,21 +80,22 @@ void Positionen::Posi_Titel_Totale_rechnen() {
             Posi_Zeilen_speichern(geaendert);
         }
     }
-    Posi_Total_anzeigen();
+    // A level-2 marker without "*" is a row the total counts, and its subtotal was shown after it was read.
+    if (z2Stern) Total_anzeigen(total);
+    else Posi_Total_anzeigen();
 }
 
 double Positionen::Posi_Total_summieren() const {
     const Zahlenstand stand;  // thousands of totals: the regional signs read once
     double t = 0;
     for (int r = 1; r < grid.rowCount(); ++r)
-        if (!grid.cell(cTotal, r).empty() && grid.cell(cFall, r) != "4722" &&
-            grid.cell(cMeh, r).find('*') == std::string::npos)
-            t += grid.number(cTotal, r);
+        if (imTotal(grid, r)) t += grid.number(cTotal, r);
     return t;
 }
 
-void Positionen::Posi_Total_anzeigen() {
-    const double t = Posi_Total_summieren();
+void Positionen::Posi_Total_anzeigen() { Total_anzeigen(Posi_Total_summieren()); }
+
+void Positionen::Total_anzeigen(double t) {
     if (t == 0) {
         totalLabel.clear();
         return;

@@ -135,6 +135,7 @@ public:
     void FillPositionsGrid(int r, const PosiSatz& s);
     std::int64_t find_Posi_LastPKey(int report);
     PosiSatz Zeile_als_Satz(int r, bool einzeln) const;
+    void Satz_fuellen(int r, bool einzeln, PosiSatz& s) const;  // Zeile_als_Satz into a record's memory
     void Posi_Zeile_speichern(int r);
     // Posi_Zeile_speichern for many rows at once: one transaction, so one sync, and after a failure
     // none of them is written.
@@ -259,6 +260,7 @@ private:
     void leereZeile(int r);
     // The row itself when empty, else the next when empty, else a new empty row below.
     int leereZielzeile(int r);
+    void Total_anzeigen(double total);  // Posi_Total_anzeigen with the total summed
     void meldenEinmal(const std::string& text);
     bool fragen(const std::string& key);
 };

@@ -47,6 +47,10 @@ std::optional<double> schlicht(const std::string& t, const os::RegionalSettings&
     static const std::string kPunkt = ".";
     const std::string& dec = r.decimalSign.empty() ? kPunkt : r.decimalSign;
     const std::string& th = r.thousandsSeparator;
+    // Signs of one byte (the rule) are compared as characters: every number cell passes here.
+    const char dec1 = dec.size() == 1 ? dec[0] : '\0', th1 = th.size() == 1 ? th[0] : '\0';
+    auto istDec = [&](std::size_t i) { return dec1 ? t[i] == dec1 : t.compare(i, dec.size(), dec) == 0; };
+    auto istTh = [&](std::size_t i) { return th1 ? t[i] == th1 : !th.empty() && t.compare(i, th.size(), th) == 0; };
     char buf[64];
     std::size_t n = 0, i = 0;
     if (t[0] == '-') buf[n++] = t[i++];
@@ -65,11 +69,11 @@ std::optional<double> schlicht(const std::string& t, const os::RegionalSettings&
             ganz = ganz * 10 + static_cast<std::uint64_t>(c - '0');
             bruch += punkt;
             ++i;
-        } else if (!punkt && t.compare(i, dec.size(), dec) == 0) {
+        } else if (!punkt && istDec(i)) {
             buf[n++] = '.';
             punkt = true;
             i += dec.size();
-        } else if (!punkt && ziffer && ((!th.empty() && t.compare(i, th.size(), th) == 0) || c == '\'')) {
+        } else if (!punkt && ziffer && (c == '\'' || istTh(i))) {
             i += c == '\'' ? 1 : th.size();
         } else {
             return std::nullopt;
