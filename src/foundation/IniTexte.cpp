@@ -52,32 +52,43 @@ private:
     struct Parsed {
         std::shared_ptr<const ini::IniDocument> doc;  // the text entries point into
         std::vector<Entry> entries;
-        std::vector<std::uint32_t> slots;  // entry number + 1; 0 is a free slot
+        // The name's hash in the upper half, so a probe compares names only when the hashes agree;
+        // the entry number + 1 in the lower half. 0 is a free slot.
+        std::vector<std::uint64_t> slots;
 
         // Agrees with ini::namesEqual: names equal without regard to case hash alike.
-        static std::size_t hash(std::string_view s) {
-            std::size_t h = 14695981039346656037ull;
+        static std::uint64_t hash(std::string_view s) {
+            std::uint64_t h = 14695981039346656037ull;
             for (char c : s) h = (h ^ cp1252::upperByte(static_cast<unsigned char>(c))) * 1099511628211ull;
             return h;
         }
         // The slot holding that name, or the free slot where it belongs.
-        std::uint32_t& slotFor(std::string_view name) {
+        std::uint64_t& slotFor(std::string_view name, std::uint64_t h) {
             const std::size_t mask = slots.size() - 1;
-            for (std::size_t s = hash(name) & mask;; s = (s + 1) & mask)
-                if (slots[s] == 0 || ini::namesEqual(entries[slots[s] - 1].first, name)) return slots[s];
+            const std::uint64_t tag = h & 0xFFFFFFFF00000000ull;
+            for (std::size_t s = static_cast<std::size_t>(h) & mask;; s = (s + 1) & mask) {
+                const std::uint64_t slot = slots[s];
+                if (slot == 0) return slots[s];
+                if ((slot & 0xFFFFFFFF00000000ull) == tag &&
+                    ini::namesEqual(entries[static_cast<std::uint32_t>(slot) - 1].first, name))
+                    return slots[s];
+            }
         }
         void index(std::shared_ptr<const ini::IniDocument> parsed) {
             doc = std::move(parsed);
             entries = doc->entries("Texte");
             // At most half full, so a probe ends soon at a free slot.
             slots.assign(std::bit_ceil(entries.size() * 2 + 2), 0);
-            for (std::size_t i = 0; i < entries.size(); ++i)
-                if (std::uint32_t& slot = slotFor(entries[i].first); slot == 0) slot = static_cast<std::uint32_t>(i + 1);
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                const std::uint64_t h = hash(entries[i].first);
+                if (std::uint64_t& slot = slotFor(entries[i].first, h); slot == 0)
+                    slot = (h & 0xFFFFFFFF00000000ull) | (i + 1);
+            }
         }
         const Entry* find(std::string_view name) {
             if (slots.empty()) return nullptr;
-            const std::uint32_t slot = slotFor(name);
-            return slot == 0 ? nullptr : &entries[slot - 1];
+            const std::uint64_t slot = slotFor(name, hash(name));
+            return slot == 0 ? nullptr : &entries[static_cast<std::uint32_t>(slot) - 1];
         }
     };
     std::mutex mutex_;
@@ -87,7 +98,12 @@ private:
 // The language folder's file: the program folder's own path when the file stands there as named,
 // else through the Windows form of the path, which finds it in any case of its letters.
 std::filesystem::path languageFile(const std::string& file) {
-    const std::filesystem::path direct = os::programFolder() / "Sprache" / file;
+    // Joined as one string: path arithmetic splits the path anew at each step, at every text.
+    std::string joined = os::programFolder().native();
+    if (!joined.empty() && joined.back() != '/') joined += '/';
+    joined += "Sprache/";
+    joined += file;
+    std::filesystem::path direct(std::move(joined));
     std::error_code ec;
     if (std::filesystem::is_regular_file(direct, ec)) return direct;
     return os::toHostPathKept(JoxPfade().ProgramPath() + "\\Sprache\\" + file);
@@ -139,6 +155,8 @@ std::string IniTexte::FileBaseForKey(const std::string& key) {
 
 std::string IniTexte::Unescape(const std::string& text) {
     static const std::string cent = "\xC2\xA2";  // the cent sign, UTF-8
+    // Most texts hold neither, and this runs for every text.
+    if (text.find('\\') == std::string::npos && text.find(cent) == std::string::npos) return text;
     std::string s;
     for (char c : text) {
         if (c == '\\') s += cent;
