@@ -9,12 +9,15 @@
 #include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
 
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -30,40 +33,63 @@ bool plainFileName(const std::string& file) {
 
 // A language file's "Texte" section by key without regard to case (first key wins, as in a
 // profile-file read), indexed again only when the file on disk changes. The index points into the
-// parsed file it keeps: a language file has thousands of keys and a start looks up a hundred.
+// parsed file it keeps: a language file has thousands of keys and a start looks up a hundred. It is
+// one open-addressed table of entry numbers, not a node per key: the index is built at every start.
 class TextTable {
 public:
     std::optional<std::string> find(const std::filesystem::path& file, const std::string& key) {
         auto doc = ini::IniFile(file).document();
         const std::lock_guard<std::mutex> lock(mutex_);
         Parsed& parsed = files_[file.string()];
-        if (parsed.doc != doc) {
-            parsed.byKey.clear();
-            parsed.doc = doc;
-            const auto entries = doc->entries("Texte");
-            parsed.byKey.reserve(entries.size());
-            for (const auto& [k, v] : entries) parsed.byKey.emplace(k, v);
-        }
-        const auto it = parsed.byKey.find(cp1252::fromUtf8(key));
-        if (it == parsed.byKey.end()) return std::nullopt;
-        return cp1252::toUtf8(ini::IniDocument::readValue(it->second));
+        if (parsed.doc != doc) parsed.index(std::move(doc));
+        const auto* entry = parsed.find(cp1252::fromUtf8(key));
+        if (!entry) return std::nullopt;
+        return cp1252::toUtf8(ini::IniDocument::readValue(entry->second));
     }
 
 private:
-    // Agrees with ini::namesEqual: names equal without regard to case hash alike.
-    struct CaseHash {
-        std::size_t operator()(std::string_view s) const {
-            std::size_t h = 14695981039346656037ull;
+    using Entry = std::pair<std::string_view, std::string_view>;
+    struct Parsed {
+        std::shared_ptr<const ini::IniDocument> doc;  // the text entries point into
+        std::vector<Entry> entries;
+        // The name's hash in the upper half, so a probe compares names only when the hashes agree;
+        // the entry number + 1 in the lower half. 0 is a free slot.
+        std::vector<std::uint64_t> slots;
+
+        // Agrees with ini::namesEqual: names equal without regard to case hash alike.
+        static std::uint64_t hash(std::string_view s) {
+            std::uint64_t h = 14695981039346656037ull;
             for (char c : s) h = (h ^ cp1252::upperByte(static_cast<unsigned char>(c))) * 1099511628211ull;
             return h;
         }
-    };
-    struct CaseEqual {
-        bool operator()(std::string_view a, std::string_view b) const { return ini::namesEqual(a, b); }
-    };
-    struct Parsed {
-        std::shared_ptr<const ini::IniDocument> doc;  // the text byKey points into
-        std::unordered_map<std::string_view, std::string_view, CaseHash, CaseEqual> byKey;
+        // The slot holding that name, or the free slot where it belongs.
+        std::uint64_t& slotFor(std::string_view name, std::uint64_t h) {
+            const std::size_t mask = slots.size() - 1;
+            const std::uint64_t tag = h & 0xFFFFFFFF00000000ull;
+            for (std::size_t s = static_cast<std::size_t>(h) & mask;; s = (s + 1) & mask) {
+                const std::uint64_t slot = slots[s];
+                if (slot == 0) return slots[s];
+                if ((slot & 0xFFFFFFFF00000000ull) == tag &&
+                    ini::namesEqual(entries[static_cast<std::uint32_t>(slot) - 1].first, name))
+                    return slots[s];
+            }
+        }
+        void index(std::shared_ptr<const ini::IniDocument> parsed) {
+            doc = std::move(parsed);
+            entries = doc->entries("Texte");
+            // At most half full, so a probe ends soon at a free slot.
+            slots.assign(std::bit_ceil(entries.size() * 2 + 2), 0);
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                const std::uint64_t h = hash(entries[i].first);
+                if (std::uint64_t& slot = slotFor(entries[i].first, h); slot == 0)
+                    slot = (h & 0xFFFFFFFF00000000ull) | (i + 1);
+            }
+        }
+        const Entry* find(std::string_view name) {
+            if (slots.empty()) return nullptr;
+            const std::uint64_t slot = slotFor(name, hash(name));
+            return slot == 0 ? nullptr : &entries[static_cast<std::uint32_t>(slot) - 1];
+        }
     };
     std::mutex mutex_;
     std::unordered_map<std::string, Parsed> files_;
@@ -72,7 +98,12 @@ private:
 // The language folder's file: the program folder's own path when the file stands there as named,
 // else through the Windows form of the path, which finds it in any case of its letters.
 std::filesystem::path languageFile(const std::string& file) {
-    const std::filesystem::path direct = os::programFolder() / "Sprache" / file;
+    // Joined as one string: path arithmetic splits the path anew at each step, at every text.
+    std::string joined = os::programFolder().native();
+    if (!joined.empty() && joined.back() != '/') joined += '/';
+    joined += "Sprache/";
+    joined += file;
+    std::filesystem::path direct(std::move(joined));
     std::error_code ec;
     if (std::filesystem::is_regular_file(direct, ec)) return direct;
     return os::toHostPathKept(JoxPfade().ProgramPath() + "\\Sprache\\" + file);
@@ -80,7 +111,8 @@ std::filesystem::path languageFile(const std::string& file) {
 
 std::string readText(const std::string& file, const std::string& key) {
     if (!plainFileName(file)) return kMissing;
-    static TextTable table;
+    // Kept to the process's end: freeing its thousands of entries at exit only delays the quit.
+    static TextTable& table = *new TextTable;
     try {
         return table.find(languageFile(file), key).value_or(kMissing);
     } catch (...) {
@@ -123,6 +155,8 @@ std::string IniTexte::FileBaseForKey(const std::string& key) {
 
 std::string IniTexte::Unescape(const std::string& text) {
     static const std::string cent = "\xC2\xA2";  // the cent sign, UTF-8
+    // Most texts hold neither, and this runs for every text.
+    if (text.find('\\') == std::string::npos && text.find(cent) == std::string::npos) return text;
     std::string s;
     for (char c : text) {
         if (c == '\\') s += cent;

@@ -110,6 +110,11 @@ std::string IniDocument::readValue(std::string_view raw) {
 }
 
 void IniDocument::insertLine(std::size_t at, Line line) {
+    if (at == lines_.size()) {  // how a file is read: every line appended
+        if (line.kind == Kind::Section) headers_.push_back(at);
+        lines_.push_back(std::move(line));
+        return;
+    }
     auto later = std::lower_bound(headers_.begin(), headers_.end(), at);
     for (auto it = later; it != headers_.end(); ++it) ++*it;
     if (line.kind == Kind::Section) headers_.insert(later, at);

@@ -70,8 +70,10 @@ struct Cached {
 };
 
 std::mutex cacheMutex;
+// Kept to the process's end: freeing the parsed files (a language file has thousands of lines) at
+// exit only delays the quit.
 std::unordered_map<std::string, Cached>& cache() {
-    static std::unordered_map<std::string, Cached> c;
+    static auto& c = *new std::unordered_map<std::string, Cached>;
     return c;
 }
 constexpr std::size_t kCacheLimit = 256;
