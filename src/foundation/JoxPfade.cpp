@@ -38,8 +38,7 @@ void createOneLevel(const std::string& windowsPath) {
 }
 
 // One state of a folder: making, removing or renaming an entry in it changes its times. None when
-// it is missing or its times lie too near now to tell a later change from them (the kernel's file
-// clock runs in ticks; a file system without fractions of seconds in whole seconds).
+// it is missing or its times have not settled yet (see ini::timesSettled).
 struct FolderStamp {
     dev_t dev = 0;
     ino_t ino = 0;
@@ -49,19 +48,12 @@ struct FolderStamp {
 
 std::optional<FolderStamp> folderStamp(const fs::path& folder) {
     const auto nanos = [](const timespec& t) { return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; };
-    static const std::int64_t tick = [] {
-        timespec r{};
-        return ::clock_getres(CLOCK_REALTIME_COARSE, &r) == 0 ? std::max<std::int64_t>(r.tv_sec * 1000000000 + r.tv_nsec, 1000000)
-                                                              : std::int64_t(10000000);
-    }();
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     struct stat st {};
     if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
-    const FolderStamp s{st.st_dev, st.st_ino, nanos(st.st_mtim), nanos(st.st_ctim)};
-    const bool wholeSeconds = st.st_mtim.tv_nsec == 0 && st.st_ctim.tv_nsec == 0;
-    if (std::max(s.mtime, s.ctime) + (wholeSeconds ? 2000000000 : 2 * tick) >= nanos(now)) return std::nullopt;
-    return s;
+    if (!ini::timesSettled(st.st_mtim, st.st_ctim, now)) return std::nullopt;
+    return FolderStamp{st.st_dev, st.st_ino, nanos(st.st_mtim), nanos(st.st_ctim)};
 }
 
 // A settings file as read: while its folder and its text stay the same, a read finds the same.

@@ -48,20 +48,8 @@ timespec realNow() {
     return t;
 }
 
-// File times come from the kernel's coarse clock: a second write within one tick can give the same
-// times. A copy read at readAt is trusted only once the file's times lie more than two ticks before
-// it, so any later write must show other times. Whole-second times mean a file system that keeps
-// no fractions: there two seconds.
-bool trusted(const Stamp& s, const timespec& readAt) {
-    static const std::int64_t tick = [] {
-        timespec r{};
-        if (::clock_getres(CLOCK_REALTIME_COARSE, &r) != 0) return std::int64_t(10000000);
-        return std::max<std::int64_t>(nanos(r), 1000000);
-    }();
-    const std::int64_t latest = std::max(nanos(s.mtime), nanos(s.ctime));
-    const std::int64_t window = (s.mtime.tv_nsec == 0 && s.ctime.tv_nsec == 0) ? 2000000000 : 2 * tick;
-    return latest + window < nanos(readAt);
-}
+// A copy read at readAt is trusted only once the file's times have settled before it.
+bool trusted(const Stamp& s, const timespec& readAt) { return timesSettled(s.mtime, s.ctime, readAt); }
 
 struct Cached {
     Stamp stamp;
@@ -334,6 +322,17 @@ std::vector<std::string> toUtf8All(const std::vector<std::string>& v) {
 }
 
 }  // namespace
+
+bool timesSettled(const timespec& mtime, const timespec& ctime, const timespec& at) {
+    static const std::int64_t tick = [] {
+        timespec r{};
+        if (::clock_getres(CLOCK_REALTIME_COARSE, &r) != 0) return std::int64_t(10000000);
+        return std::max<std::int64_t>(nanos(r), 1000000);
+    }();
+    const std::int64_t latest = std::max(nanos(mtime), nanos(ctime));
+    const std::int64_t window = (mtime.tv_nsec == 0 && ctime.tv_nsec == 0) ? 2000000000 : 2 * tick;
+    return latest + window < nanos(at);
+}
 
 IniFile::IniFile(fs::path hostPath) : path_(std::move(hostPath)) {}
 

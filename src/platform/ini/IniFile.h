@@ -12,6 +12,7 @@
 // read-modify-write holds an advisory lock (flock on the file's folder), so two programs writing
 // one file lose no update; a write whose file exists but cannot be read fails and changes nothing.
 // An IniBatch gathers one thread's writes to a file in memory and rewrites the file once.
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -21,6 +22,11 @@
 #include <vector>
 
 namespace ini {
+
+// File times come from the kernel's coarse clock: a second write within one tick can give the same
+// times. Times are settled once they lie more than two ticks before `at`, so any later change must
+// show other times. Whole-second times mean a file system that keeps no fractions: there two seconds.
+bool timesSettled(const timespec& mtime, const timespec& ctime, const timespec& at);
 
 class IniDocument;
 

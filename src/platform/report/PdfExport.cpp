@@ -194,22 +194,22 @@ bool finishPdfA3(const std::filesystem::path& in, const std::filesystem::path& o
                                                  {"/CheckSum", pdf.bytes(md5.toStdString())},
                                                  {"/CreationDate", pdf.bytes(created)},
                                                  {"/ModDate", pdf.bytes(created)}})}});
-            const qpdf_oh spec = qpdf_make_indirect_object(
+            const qpdf_oh entry = qpdf_make_indirect_object(
                 pdf, pdf.dictionary({{"/Type", pdf.name("/Filespec")},
                                      {"/F", pdf.unicode(name)},
                                      {"/UF", pdf.unicode(name)},
                                      {"/EF", pdf.dictionary({{"/F", file}, {"/UF", file}})},
                                      {"/Desc", pdf.unicode(a.description)},
                                      {"/AFRelationship", pdf.name(a.invoice ? "/Alternative" : "/Data")}}));
-            embedded[name] = spec;
-            qpdf_oh_append_item(pdf, af, spec);
+            embedded[name] = entry;
+            qpdf_oh_append_item(pdf, af, entry);
             if (a.invoice) invoiceName = name;
         }
         if (!embedded.empty()) {
             const qpdf_oh names = qpdf_oh_new_array(pdf);
-            for (const auto& [name, spec] : embedded) {
+            for (const auto& [name, entry] : embedded) {
                 qpdf_oh_append_item(pdf, names, pdf.unicode(name));
-                qpdf_oh_append_item(pdf, names, spec);
+                qpdf_oh_append_item(pdf, names, entry);
             }
             qpdf_oh catalogNames = qpdf_oh_get_key(pdf, root, "/Names");
             if (!qpdf_oh_is_dictionary(pdf, catalogNames)) {
