@@ -131,7 +131,9 @@ TEST(ReportExpression, Evaluates) {
         ASSERT_TRUE(Expr::parse(src, e, err)) << src << ": " << err;
         EXPECT_EQ(e.eval(comma).asText(), out) << src;
     }
-    for (const char* bad : {"\"offen", "1 +", "Foo(1)", "(1", "a b", std::string(200, '(').c_str()}) {
+    // The deep nesting is named: a temporary in the list would end before the loop reads it.
+    const std::string deep(200, '(');
+    for (const char* bad : {"\"offen", "1 +", "Foo(1)", "(1", "a b", deep.c_str()}) {
         Expr e;
         std::string err;
         EXPECT_FALSE(Expr::parse(bad, e, err)) << bad;
