@@ -87,10 +87,17 @@ fs::path programFolder() {
         std::lock_guard lock(programFolderMutex);
         if (!programFolderOverride.empty()) return programFolderOverride;
     }
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return fs::current_path(ec);
-    return exe.parent_path();
+    // The folder the program was started from; every settings path is found through it.
+    static const fs::path started = [] {
+        std::error_code ec;
+        const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        return ec ? fs::path() : exe.parent_path();
+    }();
+    if (started.empty()) {
+        std::error_code ec;
+        return fs::current_path(ec);
+    }
+    return started;
 }
 
 std::string programFolderWin() { return toWindowsPath(programFolder()); }

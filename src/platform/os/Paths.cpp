@@ -222,13 +222,16 @@ std::string toWindowsPath(const fs::path& hostPath) {
         result = prefix + joinBackslash(*rest, p.end());
     };
     for (const auto& [letter, base] : overrides) consider(base, std::string(1, letter) + ":\\");
+    // Below the drives' folder only the name right after it can make a drive: a letter or "unc".
     const fs::path root = drivesRoot().lexically_normal();
-    for (char c = 'a'; c <= 'z'; ++c) {
+    if (const auto next = below(p, root); next && *next != p.end()) {
+        const std::string first = (*next)->string();
+        const char c = first.size() == 1 ? first[0] : '\0';
         const bool overridden = std::any_of(overrides.begin(), overrides.end(),
                                             [c](const auto& o) { return o.first == c; });
-        if (!overridden) consider(root / std::string(1, c), std::string(1, c) + ":\\");
+        if (c >= 'a' && c <= 'z' && !overridden) consider(root / first, first + ":\\");
+        if (first == "unc") consider(root / first, "\\\\");
     }
-    consider(root / "unc", "\\\\");
     if (!result.empty()) return result;
     return "\\" + joinBackslash(std::next(p.begin()), p.end());
 }
