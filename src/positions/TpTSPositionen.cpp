@@ -6,3 +6,7 @@ TpTSPositionen::TpTSPositionen(OpenDocument& d, QWidget* parent) : DocumentTab("
     TPTSPOSITIONEN_CONTROLS(DOCUMENT_TAB_MAKE)
     new TpPosiGrid(*this);
 }
+
+// The grid's handlers watch this tab's events: they go while the tab is still whole, not from the
+// base class's destructor, which sends events of its own.
+TpTSPositionen::~TpTSPositionen() { delete findChild<TpPosiGrid*>(QString(), Qt::FindDirectChildrenOnly); }

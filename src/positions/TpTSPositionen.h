@@ -204,6 +204,7 @@ class TpTSPositionen : public DocumentTab {
     Q_OBJECT
 public:
     explicit TpTSPositionen(OpenDocument& document, QWidget* parent = nullptr);
+    ~TpTSPositionen() override;
     OpenDocument& document;
     TPTSPOSITIONEN_CONTROLS(DOCUMENT_TAB_DECLARE)
 };

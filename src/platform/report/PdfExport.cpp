@@ -167,8 +167,10 @@ private:
 bool finishPdfA3(const std::filesystem::path& in, const std::filesystem::path& out, const PdfOptions& options,
                  std::string& error) {
     try {
+        // qpdf keeps the file names it is given (the output's seeds the /ID): they outlive the handle.
+        const std::string inName = in.string(), outName = out.string();
         QpdfDocument pdf;
-        qpdf_read(pdf, in.string().c_str(), nullptr);
+        qpdf_read(pdf, inName.c_str(), nullptr);
         pdf.check();
         const qpdf_oh root = qpdf_get_root(pdf);
         const qpdf_oh trailerInfo = qpdf_oh_get_key(pdf, qpdf_get_trailer(pdf), "/Info");
@@ -223,7 +225,7 @@ bool finishPdfA3(const std::filesystem::path& in, const std::filesystem::path& o
         pdf.set(qpdf_oh_get_dict(pdf, meta), {{"/Type", pdf.name("/Metadata")}, {"/Subtype", pdf.name("/XML")}});
         pdf.set(root, {{"/AF", af}, {"/Metadata", meta}});
         pdf.check();
-        qpdf_init_write(pdf, out.string().c_str());
+        qpdf_init_write(pdf, outName.c_str());
         pdf.check();
         qpdf_set_minimum_pdf_version(pdf, "1.7");
         qpdf_set_object_stream_mode(pdf, qpdf_o_disable);   // PDF/A-1 readers and validators prefer plain objects
