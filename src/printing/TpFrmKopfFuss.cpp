@@ -112,6 +112,9 @@ void TpFrmKopfFuss::SetPictureFileHook(PictureFileHook hook) {
     pictureFileHook() = hook ? std::move(hook) : PictureFileHook(pictureFileDialog);
 }
 
+// The dialog's own hiding moves the focus: the watch ends before its fields are gone.
+TpFrmKopfFuss::~TpFrmKopfFuss() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
+
 TpFrmKopfFuss::TpFrmKopfFuss(QWidget* owner) : QDialog(owner) {
     setObjectName("pFrmKopfFuss");
     auto* top = new QVBoxLayout(this);

@@ -23,6 +23,7 @@ class RichEdit;
 class TpFrmKopfFuss : public QDialog {
 public:
     explicit TpFrmKopfFuss(QWidget* owner);
+    ~TpFrmKopfFuss() override;
 
     // One page's controls; the letterhead page has the VAT number, the footer page has none.
     struct Page {

@@ -78,7 +78,8 @@ TEST(RichEdit, SuperscriptAndSubscriptOfTheSelection) {
     EXPECT_FALSE(e.selSubscript());
     e.setSelSubscript(true);
     std::vector<std::pair<std::string, richtext::VerticalAlign>> runs;
-    for (const auto& r : stored(e).paragraphs.at(0).runs) runs.emplace_back(r.text, r.format.vertical);
+    const auto doc = stored(e);  // a named copy: the loop reads into it
+    for (const auto& r : doc.paragraphs.at(0).runs) runs.emplace_back(r.text, r.format.vertical);
     using V = richtext::VerticalAlign;
     EXPECT_EQ(runs, (std::vector<std::pair<std::string, V>>{
                         {"Fl\xc3\xa4" "che 12 m", V::Normal}, {"2", V::Super}, {", CO", V::Normal}, {"2", V::Sub}}));
