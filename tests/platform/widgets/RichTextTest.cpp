@@ -187,8 +187,8 @@ TEST(SpellHighlighter, MarksWrongWordsAsYouType) {
     EXPECT_EQ(b.layout()->formats().size(), 1);  // right words and "2x" stay unmarked
     EXPECT_EQ(edit.plainText(), "Die Malerarbeitn sind 2x fertig");
     EXPECT_EQ(richtext::rtfToPlainText(edit.rtf()), "Die Malerarbeitn sind 2x fertig");
-    for (const auto& r : richtext::readRtf(edit.rtf()).paragraphs[0].runs)
-        EXPECT_FALSE(r.format.underline);  // the marks are not part of the text
+    const auto stored = richtext::readRtf(edit.rtf());  // named: the loop reads into it
+    for (const auto& r : stored.paragraphs[0].runs) EXPECT_FALSE(r.format.underline);  // the marks are not part of the text
 
     QTextCursor c(edit.document());
     c.movePosition(QTextCursor::End);
@@ -236,7 +236,7 @@ TEST(SpellDialog, WalksTheWrongWordsOfTheWholeText) {
     EXPECT_EQ(dlg.replacedCount(), 3);
     EXPECT_EQ(edit.plainText(), "Die Malerarbeiten und Fenster\nZementglattstrich Fenster Qwertzuiop");
     // the replaced word keeps its format
-    const auto& runs = richtext::readRtf(edit.rtf()).paragraphs[0].runs;
+    const auto runs = richtext::readRtf(edit.rtf()).paragraphs[0].runs;
     ASSERT_GE(runs.size(), 2u);
     EXPECT_EQ(runs[1].text, "Malerarbeiten");
     EXPECT_TRUE(runs[1].format.bold);
