@@ -461,6 +461,8 @@ void TpFrmVoreinst2::FormActivate() {
 void TpFrmVoreinst2::HideLanguageButtons() { pPSprache->hide(); }
 
 void TpFrmVoreinst2::pTSVorein2TabClick(int index) {
+    // Another tab chosen within the letterhead tab's delay: its editor is no longer wanted.
+    pTimerKopfFuss->stop();
     if (index != 7) HideLanguageButtons();
     pTSVorein2->setStyleSheet(kActiveLook);
     pTSVorein2b->setStyleSheet(kInactiveLook);
@@ -518,6 +520,7 @@ void TpFrmVoreinst2::ShowFirstRowExtras(int index) {
 
 void TpFrmVoreinst2::pTSVorein2bTabClick(int index) {
     if (index < 0 || index > 9) return;
+    pTimerKopfFuss->stop();
     HideLanguageButtons();
     pTSVorein2b->setStyleSheet(kActiveLook);
     pTSVorein2->setStyleSheet(kInactiveLook);

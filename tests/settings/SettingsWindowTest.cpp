@@ -36,6 +36,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ protected:
     }
 
     // The next message window: its text is kept, the button of that caption is pressed.
-    void answerNextMessage(const QString& button, std::string* text = nullptr) {
+    QPointer<QTimer> answerNextMessage(const QString& button, std::string* text = nullptr) {
         auto* timer = new QTimer(qApp);
         timer->setInterval(10);
         QObject::connect(timer, &QTimer::timeout, [timer, button, text] {
@@ -97,6 +98,7 @@ protected:
             }
         });
         timer->start();
+        return timer;
     }
 
     // Lets the messages that grid events leave for later come up and be answered.
@@ -539,6 +541,24 @@ TEST_F(SettingsWindow, FirstOpeningAndTheLetterheadTabFallBackToTheFirstTab) {
     QTest::mouseClick(w.pLMDCaptionButtons1, Qt::LeftButton);
     TpFrmVoreinst2::SetHelpOpener({});
     EXPECT_EQ(topics, (std::vector<int>{552, 762}));
+}
+
+// The letterhead editor opens after a short delay; another tab chosen within it keeps the window
+// on that tab and opens nothing.
+TEST_F(SettingsWindow, AnotherTabWithinTheLetterheadDelayOpensNoEditor) {
+    TpFrmVoreinst2 w;
+    w.show();
+    for (const auto& [bar, index, code] : {std::tuple{w.pTSVorein2, 1, 1}, std::tuple{w.pTSVorein2b, 0, 100}}) {
+        std::string told;  // here the editor is not registered: opening it would tell so
+        const QPointer<QTimer> answer = answerNextMessage("OK", &told);
+        clickTab(w.pTSVorein2, 10);
+        clickTab(bar, index);
+        QTest::qWait(400);
+        delete answer.data();
+        EXPECT_EQ(told, "");
+        EXPECT_EQ(voreinst2::Lauf().ShownTabCode, code);
+        EXPECT_EQ(bar->currentIndex(), index);
+    }
 }
 
 TEST_F(SettingsWindow, OpenerReportsARestartAfterARestartRow) {
