@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <deque>
 #include <charconv>
 #include <optional>
@@ -232,9 +231,9 @@ std::string Format(std::string_view picture, double value) {
                         bild.suffix.size(),
                     '\0');
     char* o = out.data();
+    // The pieces are a few bytes each: copied by hand, not by a call.
     auto schreiben = [&o](std::string_view t) {
-        if (!t.empty()) std::memcpy(o, t.data(), t.size());
-        o += t.size();
+        for (const char c : t) *o++ = c;
     };
     schreiben(bild.prefix);
     if (minus) *o++ = '-';
