@@ -26,12 +26,15 @@ bool imTotal(const Zeile& z) {
 void Positionen::Posi_Titel_Totale_rechnen() {
     const Zahlenstand stand;
     bool zMarke = false;
-    for (int r = 1; r < grid.rowCount() && !zMarke; ++r)
+    // A document without subtotals is looked through whole, for every key typed: cells read in place.
+    for (int r = 1; r < grid.rowCount() && !zMarke; ++r) {
+        const Zeile& z = grid.row(r);
         for (int c = 0; c < kSpalten && !zMarke; ++c) {
             const bool sichtbar = c <= cNetto || c == cRabatt || (c == cMwst && MwstMehrere);
-            const std::string& t = grid.cell(c, r);
+            const std::string& t = z.z[static_cast<std::size_t>(c)].text;
             zMarke = sichtbar && t.size() >= 2 && (t[0] == 'Z' || t[0] == 'z') && t[1] == '*';
         }
+    }
     if (RegieDoku || !zMarke) {
         Posi_Total_anzeigen();
         return;
