@@ -12,21 +12,29 @@ namespace posi {
 namespace {
 bool enthaelt(const std::string& a, const std::string& b) { return !b.empty() && a.find(b) != std::string::npos; }
 
+bool klammer(const Zeile& z) {
+    const std::string& f = z.z[cFall].text;
+    return f.size() == 4 && f == "4722";
+}
+
 // The row's total counts in the document's total: shown, not bracketed, no marker unit.
-bool imTotal(const PosiRaster& g, int r) {
-    return !g.cell(cTotal, r).empty() && g.cell(cFall, r) != "4722" && g.cell(cMeh, r).find('*') == std::string::npos;
+bool imTotal(const Zeile& z) {
+    return !z.z[cTotal].text.empty() && !klammer(z) && z.z[cMeh].text.find('*') == std::string::npos;
 }
 }  // namespace
 
 void Positionen::Posi_Titel_Totale_rechnen() {
     const Zahlenstand stand;
     bool zMarke = false;
-    for (int r = 1; r < grid.rowCount() && !zMarke; ++r)
+    // A document without subtotals is looked through whole, for every key typed: cells read in place.
+    for (int r = 1; r < grid.rowCount() && !zMarke; ++r) {
+        const Zeile& z = grid.row(r);
         for (int c = 0; c < kSpalten && !zMarke; ++c) {
             const bool sichtbar = c <= cNetto || c == cRabatt || (c == cMwst && MwstMehrere);
-            const std::string& t = grid.cell(c, r);
+            const std::string& t = z.z[static_cast<std::size_t>(c)].text;
             zMarke = sichtbar && t.size() >= 2 && (t[0] == 'Z' || t[0] == 'z') && t[1] == '*';
         }
+    }
     if (RegieDoku || !zMarke) {
         Posi_Total_anzeigen();
         return;
@@ -47,16 +55,28 @@ void Positionen::Posi_Titel_Totale_rechnen() {
     // Every marker holds a "*": a unit without one is an ordinary row, not upper-cased.
     const bool z2Stern = z2.find('*') != std::string::npos;
     std::string u;
-    for (int r = 1; r < grid.rowCount(); ++r) {
-        const std::string& meh = grid.cell(cMeh, r);
-        const bool zaehlt = imTotal(grid, r);
-        const double wert = zaehlt ? grid.number(cTotal, r) : 0;
+    // Every row of the document passes here, for every key typed: its cells are read in place.
+    const int zeilen = grid.rowCount();
+    for (int r = 1; r < zeilen; ++r) {
+        const Zeile& z = grid.row(r);
+        const std::string& meh = z.z[cMeh].text;
+        const bool zaehlt = imTotal(z);
+        const double wert = zaehlt ? Zahl(z.z[cTotal].text) : 0;
         if (zaehlt) total += wert;
         if (meh.empty()) continue;
-        if (z2Stern && meh.find('*') == std::string::npos) u.clear();
-        else u = cp1252::upper(meh);
-        const std::string& menge = grid.cell(cMenge, r);
+        const std::string& menge = z.z[cMenge].text;
         const bool per = menge.size() == 3 && cp1252::upper(menge) == "PER";
+        if (z2Stern && meh.find('*') == std::string::npos) {
+            // No marker: the title word or an ordinary row.
+            if (!w.titelwort.empty() && meh == w.titelwort) {
+                nullAb(1);
+            } else if (!per && !klammer(z)) {
+                const double v = zaehlt ? wert : Zahl(z.z[cTotal].text);
+                for (double& x : s) x += v;
+            }
+            continue;
+        }
+        u = cp1252::upper(meh);
         if (u == "T*" || (!w.titelwort.empty() && meh == w.titelwort)) nullAb(1);
         else if (u == "T**") nullAb(2);
         else if (u == "T***") nullAb(3);
@@ -67,8 +87,8 @@ void Positionen::Posi_Titel_Totale_rechnen() {
         else if (u == "Z***") { zeigen(r, s[2]); nullAb(3); }
         else if (u == "Z****") { zeigen(r, s[3]); nullAb(4); }
         else if (u == "Z*****") { zeigen(r, s[4]); nullAb(5); }
-        else if (!per && grid.cell(cFall, r) != "4722") {
-            const double v = zaehlt ? wert : grid.number(cTotal, r);
+        else if (!per && !klammer(z)) {
+            const double v = zaehlt ? wert : Zahl(z.z[cTotal].text);
             for (double& x : s) x += v;
         }
     }
@@ -89,7 +109,7 @@ double Positionen::Posi_Total_summieren() const {
     const Zahlenstand stand;  // thousands of totals: the regional signs read once
     double t = 0;
     for (int r = 1; r < grid.rowCount(); ++r)
-        if (imTotal(grid, r)) t += grid.number(cTotal, r);
+        if (const Zeile& z = grid.row(r); imTotal(z)) t += Zahl(z.z[cTotal].text);
     return t;
 }
 

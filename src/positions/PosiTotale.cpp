@@ -115,6 +115,23 @@ void Positionen::Totale_beim_Tippen(int row, int col, const std::string& text) {
     beimTippen_ = false;
 }
 
+namespace {
+// cp1252::upper(text).find(gross) != npos, without the copy for a text of ASCII (a unit, as a rule).
+bool enthaeltGross(const std::string& text, const std::string& gross) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return cp1252::upper(text).find(gross) != std::string::npos;
+    if (gross.size() > text.size()) return false;
+    for (std::size_t i = 0; i + gross.size() <= text.size(); ++i) {
+        std::size_t k = 0;
+        while (k < gross.size() && cp1252::upperByte(static_cast<unsigned char>(text[i + k])) ==
+                                       static_cast<unsigned char>(gross[k]))
+            ++k;
+        if (k == gross.size()) return true;
+    }
+    return false;
+}
+}  // namespace
+
 void Positionen::Posi_Totale_rechnen() {
     const Zahlenstand stand;
     if (doc.alias.empty() || RegieDoku) return;
@@ -122,34 +139,46 @@ void Positionen::Posi_Totale_rechnen() {
     const std::string titelwort = cp1252::upper(w.titelwort);
     // The rows whose total changed, as they stand at that moment; stored together after the loop.
     std::vector<PosiSatz> geaendert;
-    std::string u;
-    for (int r = 1; r < grid.rowCount(); ++r) {
-        const double gelesen = grid.number(cPreis, r);
+    // Every row of the document passes here: its cells are read and written in place.
+    const int zeilen = grid.rowCount();
+    for (int r = 1; r < zeilen; ++r) {
+        Zeile& z = grid.row(r);
+        std::string& preisText = z.z[cPreis].text;
+        std::string& totalText = z.z[cTotal].text;
+        const double gelesen = Zahl(preisText);
         double p = gelesen;
         if (const double neu = gelesen * NachrechFaktor; neu != 0) {
             std::string preis = Format("#,###,##0.00", neu);
             // A text that stays as it was reads as before: not read again.
-            if (preis != grid.cell(cPreis, r)) {
-                grid.setCell(cPreis, r, std::move(preis));
-                p = grid.number(cPreis, r);
+            if (preis != preisText) {
+                preisText = std::move(preis);
+                p = Zahl(preisText);
             }
         }
-        const double q = grid.number(cMenge, r), d = grid.number(cRabatt, r);
+        const double q = Zahl(z.z[cMenge].text), d = Zahl(z.z[cRabatt].text);
         const double g = rund(q * p), a = rund(g * 0.01 * d), t = g - a;
         PosiSpalte = cTotal;
-        const std::string& meh = grid.cell(cMeh, r);
+        const std::string& meh = z.z[cMeh].text;
         // A bracketed row shows its amount but stays out of every sum: stored as 0, never added.
-        const bool klammer = grid.cell(cFall, r) == "4722";
-        if (!meh.empty() && meh.find('*') == std::string::npos) {
-            const double alt = grid.number(cTotal, r);
-            grid.setCell(cTotal, r, Format(klammer ? "(#,###,##0.00)" : "#,###,##0.00", t));
+        const std::string& fall = z.z[cFall].text;
+        const bool klammer = fall.size() == 4 && fall == "4722";
+        const bool stern = meh.find('*') != std::string::npos;
+        if (!meh.empty() && !stern) {
+            const double alt = Zahl(totalText);
+            totalText = Format(klammer ? "(#,###,##0.00)" : "#,###,##0.00", t);
             if (!klammer && t != alt) geaendert.push_back(Zeile_als_Satz(r, true));
         }
         if (!klammer) summe += t;
-        u = cp1252::upper(meh);
-        const bool titel = (!titelwort.empty() && u.find(titelwort) != std::string::npos) ||
-                           u.find("T*") != std::string::npos;
-        if ((titel || t == 0) && u.find("Z*") == std::string::npos) grid.setCell(cTotal, r, "");
+        // The markers hold a "*": a unit without one is upper-cased only to look for the title word.
+        bool titel, zMarke = false;
+        if (!stern) {
+            titel = !titelwort.empty() && enthaeltGross(meh, titelwort);
+        } else {
+            const std::string u = cp1252::upper(meh);
+            titel = (!titelwort.empty() && u.find(titelwort) != std::string::npos) || u.find("T*") != std::string::npos;
+            zMarke = u.find("Z*") != std::string::npos;
+        }
+        if ((titel || t == 0) && !zMarke) totalText.clear();
     }
     if (!geaendert.empty()) {
         PosiGeaendert = true;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -20,10 +21,16 @@ thread_local int tiefe = 0;
 thread_local std::optional<os::RegionalSettings> zeichen;
 thread_local std::unordered_map<std::string, double> gelesen;
 
+// The signs read for the open operation: a plain pointer, so that every cell's reading reaches
+// them without the initialisation check of a thread_local object.
+thread_local const os::RegionalSettings* gelesenZeichen = nullptr;
+
 const os::RegionalSettings& regional() {
+    if (gelesenZeichen) return *gelesenZeichen;
     thread_local std::shared_ptr<const os::RegionalSettings> jetzt;
     if (tiefe == 0) return *(jetzt = os::processFormatSnapshot());
-    if (!zeichen) zeichen = os::processFormat();
+    zeichen = os::processFormat();
+    gelesenZeichen = &*zeichen;
     return *zeichen;
 }
 }  // namespace
@@ -32,6 +39,7 @@ Zahlenstand::Zahlenstand() { ++tiefe; }
 
 Zahlenstand::~Zahlenstand() {
     if (--tiefe == 0) {
+        gelesenZeichen = nullptr;
         zeichen.reset();
         gelesen.clear();
     }
@@ -90,12 +98,46 @@ std::optional<double> schlicht(const std::string& t, const os::RegionalSettings&
     if (res.ec != std::errc() || res.ptr != buf + n) return std::nullopt;
     return v;
 }
+
+// schlicht for the signs of one byte and the usual cell ("1'250.50", "-3", "12.5"): one pass over
+// the text, no copy of its digits. Nullopt where schlicht is to decide.
+std::optional<double> kurz(const std::string& t, char dec, char th) {
+    const std::size_t n = t.size();
+    if (n > 40) return std::nullopt;  // schlicht's own limits apply
+    std::size_t i = t[0] == '-';
+    std::uint64_t ganz = 0;
+    int ziffern = 0, bruch = 0;
+    bool punkt = false;
+    for (; i < n; ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            ++ziffern;
+            ganz = ganz * 10 + static_cast<std::uint64_t>(c - '0');
+            bruch += punkt;
+        } else if (!punkt && c == dec) {
+            punkt = true;
+        } else if (!punkt && ziffern && (c == '\'' || (th && c == th))) {
+        } else {
+            return std::nullopt;
+        }
+    }
+    // Up to 19 digits the whole number cannot overflow; up to 2^53 it and its power of ten are
+    // exact, so their quotient is the correctly rounded value, as schlicht gives it.
+    if (!ziffern || ziffern > 19 || ganz > (std::uint64_t{1} << 53) || bruch > 22) return std::nullopt;
+    const double v = static_cast<double>(ganz) / kZehner[bruch];
+    return t[0] == '-' ? -v : v;
+}
 }  // namespace
 
 double Zahl(const std::string& text) {
     if (text.empty()) return 0;
     if (tiefe == 0) return JoxStrings::ToNumber(text, false);
-    if (const std::optional<double> s = schlicht(text, regional())) return *s;
+    const os::RegionalSettings& r = regional();
+    const std::string& dec = r.decimalSign, &th = r.thousandsSeparator;
+    if ((dec.size() == 1 || dec.empty()) && th.size() <= 1)
+        if (const std::optional<double> s = kurz(text, dec.empty() ? '.' : dec[0], th.empty() ? '\0' : th[0]))
+            return *s;
+    if (const std::optional<double> s = schlicht(text, r)) return *s;
     // Other texts take the full reading, once each.
     const auto it = gelesen.find(text);
     if (it != gelesen.end()) return it->second;
@@ -112,18 +154,16 @@ struct Bild {
     int minGanz = 0, minBruch = 0, maxBruch = 0;
 };
 
-const Bild& bildVon(const std::string& picture) {
-    thread_local std::unordered_map<std::string, Bild> bilder;
-    // Most calls ask for the picture of the call before.
-    thread_local std::string letztes;
-    thread_local const Bild* letztesBild = nullptr;
-    if (letztesBild && picture == letztes) return *letztesBild;
-    const auto it = bilder.find(picture);
-    if (it != bilder.end()) {
-        letztes = picture;
-        letztesBild = &it->second;
-        return it->second;
-    }
+const Bild& bildVon(std::string_view picture) {
+    // A handful of pictures: looked up in a short list, the picture of the call before first.
+    thread_local std::deque<std::pair<std::string, Bild>> bilder;
+    thread_local const std::pair<std::string, Bild>* letztes = nullptr;
+    if (letztes && picture == letztes->first) return letztes->second;
+    for (const auto& e : bilder)
+        if (picture == e.first) {
+            letztes = &e;
+            return e.second;
+        }
     Bild b;
     const std::size_t a = picture.find_first_of("#0,.");
     if (a == std::string::npos) {
@@ -134,9 +174,9 @@ const Bild& bildVon(const std::string& picture) {
         b.zahl = true;
         b.prefix = picture.substr(0, a);
         b.suffix = picture.substr(e);
-        const std::string body = picture.substr(a, e - a);
+        const std::string_view body = picture.substr(a, e - a);
         const std::size_t dot = body.find('.');
-        const std::string ganz = body.substr(0, dot), bruch = dot == std::string::npos ? "" : body.substr(dot + 1);
+        const std::string_view ganz = body.substr(0, dot), bruch = dot == std::string::npos ? "" : body.substr(dot + 1);
         b.tausender = ganz.find(',') != std::string::npos;
         for (char c : ganz) b.minGanz += c == '0';
         for (char c : bruch) {
@@ -145,15 +185,14 @@ const Bild& bildVon(const std::string& picture) {
         }
     }
     if (bilder.size() > 64) bilder.clear();
-    letztes = picture;
-    letztesBild = &bilder.emplace(picture, std::move(b)).first->second;
-    return *letztesBild;
+    letztes = &bilder.emplace_back(std::string(picture), std::move(b));
+    return letztes->second;
 }
 }  // namespace
 
-std::string Format(const std::string& picture, double value) {
+std::string Format(std::string_view picture, double value) {
     const Bild& bild = bildVon(picture);
-    if (!bild.zahl) return picture;
+    if (!bild.zahl) return std::string(picture);
     const int minGanz = bild.minGanz, minBruch = bild.minBruch, maxBruch = bild.maxBruch;
     const double p = maxBruch < 23 ? kZehner[maxBruch] : std::pow(10.0, maxBruch);
     const double skaliert = std::floor(std::fabs(value) * p + 0.5 + 1e-7);
@@ -182,22 +221,31 @@ std::string Format(const std::string& picture, double value) {
     const int n = static_cast<int>(intPart.size());
     const int nullen = std::max(0, minGanz - n);  // leading zeros the picture asks for
     const int stellen = n + nullen;
-    std::string out;
-    out.reserve(bild.prefix.size() + bild.suffix.size() + static_cast<std::size_t>(stellen) * 2 + frac.size() + 4);
-    out += bild.prefix;
-    if (value < 0 && gerundet != 0) out += '-';
+    const std::string_view th = r.thousandsSeparator;
+    const std::string_view dec = r.decimalSign.empty() ? std::string_view(".") : std::string_view(r.decimalSign);
+    const bool minus = value < 0 && gerundet != 0;
+    const int trenner = bild.tausender && stellen > 0 ? (stellen - 1) / 3 : 0;
+    // Written in place at its exact length: most results then fit the string itself, no allocation.
+    std::string out(bild.prefix.size() + minus + static_cast<std::size_t>(stellen) +
+                        static_cast<std::size_t>(trenner) * th.size() + (frac.empty() ? 0 : dec.size() + frac.size()) +
+                        bild.suffix.size(),
+                    '\0');
+    char* o = out.data();
+    // The pieces are a few bytes each: copied by hand, not by a call.
+    auto schreiben = [&o](std::string_view t) {
+        for (const char c : t) *o++ = c;
+    };
+    schreiben(bild.prefix);
+    if (minus) *o++ = '-';
     for (int i = 0; i < stellen; ++i) {
-        if (bild.tausender && i > 0 && (stellen - i) % 3 == 0) out += r.thousandsSeparator;
-        out += i < nullen ? '0' : intPart[static_cast<std::size_t>(i - nullen)];
+        if (bild.tausender && i > 0 && (stellen - i) % 3 == 0) schreiben(th);
+        *o++ = i < nullen ? '0' : intPart[static_cast<std::size_t>(i - nullen)];
     }
     if (!frac.empty()) {
-        if (r.decimalSign.empty())
-            out += '.';
-        else
-            out += r.decimalSign;
-        out += frac;
+        schreiben(dec);
+        schreiben(frac);
     }
-    out += bild.suffix;
+    schreiben(bild.suffix);
     return out;
 }
 

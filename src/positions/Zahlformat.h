@@ -2,10 +2,11 @@
 // Number pictures of the positions grid ("#,###,##0.00", "(##,###,##0.00)", "##,###,##0.##",
 // "######0") with the regional decimal sign and thousands separator; half away from zero.
 #include <string>
+#include <string_view>
 
 namespace posi {
 
-std::string Format(const std::string& picture, double value);
+std::string Format(std::string_view picture, double value);
 
 // A number text read as JoxStrings::ToNumber reads it (brackets kept, so "(5.00)" is 0).
 double Zahl(const std::string& text);

@@ -158,6 +158,14 @@ TEST(PosiFormat, Pictures) {
     os::setThousandsSeparator(".");
     EXPECT_EQ(Format("#,###,##0.00", 1234.5), "1.234,50");
     EXPECT_EQ(Format("(#,###,##0.00)", -7), "(-7,00)");
+    // Signs of more than one byte, and none.
+    os::setDecimalSign("\xc2\xb7");
+    os::setThousandsSeparator("\xe2\x80\x99");
+    EXPECT_EQ(Format("#,###,##0.00", -1234567.5), "-1\xe2\x80\x99" "234\xe2\x80\x99" "567\xc2\xb7" "50");
+    EXPECT_EQ(Format("##,###,##0.##", 2), "2");
+    os::setDecimalSign("");
+    os::setThousandsSeparator("");
+    EXPECT_EQ(Format("#,###,##0.00", 1234.5), "1234.50");
     os::setDecimalSign(".");
     os::setThousandsSeparator("'");
 }
@@ -171,10 +179,14 @@ TEST(PosiZahl, ReadsAsToNumberInsideAndOutsideAnOperation) {
     const char* texte[] = {"", "0", "12.50", "1'250.00", "-3.5", "(25.00)", "abc", "12abc", " 7 ", "1,5",
                            "3.750,00", ".5", "+2", "1e3", "12.", "''1", "-", "0.1", "-0", "0000012.5",
                            "12345678901234.5", "123456789012345.6", "9007199254740993", "0.1234567890123456789",
-                           "1'234'567'890'123'456.78"};
-    for (const char* sign : {".", ","}) {
+                           "1'234'567'890'123'456.78", "0.0000000000000000000000001", "000000000000000000000000000000000000000001.5",
+                           "1'2.3'4", "1\xe2\x80\x99" "250.50", "1\xc2\xa0" "250,5", "9007199254740992.5"};
+    // The decimal sign and the thousands separator: a separator of one byte, of more than one, none.
+    const std::pair<const char*, const char*> zeichen[] = {
+        {".", "'"}, {",", "."}, {".", "\xe2\x80\x99"}, {",", "\xc2\xa0"}, {".", ""}, {".", " "}};
+    for (const auto& [sign, tausender] : zeichen) {
         os::setDecimalSign(sign);
-        os::setThousandsSeparator(*sign == '.' ? "'" : ".");
+        os::setThousandsSeparator(tausender);
         for (const char* t : texte) {
             const double ohne = posi::Zahl(t);
             const posi::Zahlenstand stand;

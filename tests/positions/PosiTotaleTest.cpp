@@ -123,6 +123,28 @@ TEST_F(PosiTotale, WholeGridStoresOnlyChangedRows) {
     EXPECT_EQ(e.grid.cell(cTotal, 1), "20.00");
 }
 
+// A title (the title word in any case, anywhere in the unit, or a "T*" marker) and a row of no
+// amount show no total; other rows show theirs.
+TEST_F(PosiTotale, WholeGridTitleRowsShowNoTotal) {
+    e.w.titelwort = "Titel";
+    const struct {
+        const char *meh, *q, *total;
+    } faelle[] = {
+        {"m2", "2", "20.00"},       {"Titel", "2", ""},    {"TITEL", "2", ""},   {"Untertitel", "2", ""},
+        {"Titel \xc3\xa4", "2", ""}, {"\xc3\x84titel", "2", ""}, {"Tite", "2", "20.00"}, {"T\xc3\xa4tel", "2", "20.00"},
+        {"t*", "2", ""},            {"Std", "0", ""},      {"TITEL*", "2", ""},
+    };
+    int r = 1;
+    for (const auto& f : faelle) {
+        row(r, f.meh, f.q, "10.00");
+        e.grid.setCell(cTotal, r, "5.00");
+        ++r;
+    }
+    e.Posi_Totale_rechnen();
+    r = 1;
+    for (const auto& f : faelle) EXPECT_EQ(e.grid.cell(cTotal, r++), f.total) << f.meh;
+}
+
 TEST_F(PosiTotale, StoredRowsRecomputedBySql) {
     insert({.pkey = 1, .meh = "m", .menge = 2, .preis = 10, .total = 0, .rabfakt = 10});
     insert({.pkey = 2, .rap = 3, .meh = "m", .menge = 1, .preis = 5, .total = 1});
