@@ -229,7 +229,7 @@ struct Parked {
 };
 
 constexpr std::size_t kIdleLimit = 12;
-std::atomic<bool> poolGone{false};  // set at exit: closes after it are real ones
+std::atomic<bool> poolGone{false};  // set at exit: opens and closes after it leave the pool alone
 
 std::int64_t modifiedNs(const struct stat& s)
 {
@@ -371,7 +371,7 @@ bool Connection::openWith(const std::filesystem::path& file, OpenMode mode, bool
     // A connection belongs to one thread (see the header): SQLite's own locking per call is not needed.
     if (!untrusted) {
         st.key = absolute.string();
-        if (idlePool().take(st)) {
+        if (!poolGone && idlePool().take(st)) {
             // As a fresh open leaves it: the pragmas are the connection's own and no caller changes them.
             sqlite3_busy_timeout(st.db, static_cast<int>(st.busyTimeout.count()));
             sqlite3_set_last_insert_rowid(st.db, 0);
@@ -465,7 +465,10 @@ bool acceptReceivedDatabase(const std::filesystem::path& file, std::string& erro
     return checkUntrustedFile(file, error);
 }
 
-void closeIdleConnections() { idlePool().closeAll(); }
+void closeIdleConnections()
+{
+    if (!poolGone) idlePool().closeAll();
+}
 
 void Connection::close()
 {
