@@ -202,8 +202,9 @@ bool TpSQLitefrm::ExistTable(const std::string& table) {
     q.clear();
     q.add("select * from " + table);
     // The select is prepared and run without reading a row: tables are asked for at every opening
-    // of a document, and its positions are thousands of rows.
-    bool ok = !table.empty() && isIdentifier(table) && conn().select("select * from " + table + " limit 0").ok();
+    // of a document, and its positions are thousands of rows. No column list either: the preparing
+    // of "*" over a wide table costs ten times the check itself.
+    bool ok = !table.empty() && isIdentifier(table) && conn().select("select 1 from " + table + " limit 0").ok();
     q.close();
     if (!ok) logError("ExistTable not exist", q.text());
     return ok;

@@ -45,6 +45,7 @@ bool SameFile(const fs::path& a, const fs::path& b) {
 }
 
 Outcome Write(const fs::path& archive, const std::vector<ziparc::Source>& sources, int level) {
+    db::closeIdleConnections();  // the archive takes settled files
     Outcome out;
     ziparc::WriteOptions options;
     options.level = level;
@@ -145,6 +146,7 @@ fs::path FreshUnpackFolder(const fs::path& below) {
 // a copy into a fresh temporary beside the target and a rename, so the target is either the old or
 // the whole new file. A link at the target or at a side name is replaced, never followed.
 bool PutInPlace(const fs::path& from, const fs::path& to) {
+    db::closeIdleConnections();  // the file in place is read anew after this
     std::error_code ec;
     fs::create_directories(to.parent_path(), ec);
     if (fs::is_directory(fs::symlink_status(to, ec))) return false;

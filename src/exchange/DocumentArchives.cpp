@@ -610,6 +610,7 @@ std::string FolderOfPath(const std::string& path) {
 
 Outcome BackupFull(const std::string& archive, const std::string& dataPath, const std::string& settingsFile,
                    const std::string& cloudFolder, const Progress& progress) {
+    db::closeIdleConnections();  // the archive takes settled files
     Outcome out;
     const fs::path target = Host(archive);
     const fs::path data = Host(dataPath);
@@ -840,6 +841,7 @@ YearResult ArchiveYear(const std::string& archive, const std::string& year, cons
     for (const ziparc::Entry& e : listed) inArchive.insert(e.name);
     for (const ziparc::Source& s : sources) out.entries.push_back(s.name);
 
+    db::closeIdleConnections();  // the archived documents' files are removed
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (progress.cancelled()) break;
         bool complete = !keep[i];

@@ -1,5 +1,7 @@
 #include "foundation/JoxFiles.h"
 
+#include "platform/db/Connection.h"
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -226,7 +228,10 @@ bool JoxFiles::DeleteFilesRecursive(const std::string& folder, const std::string
     return deleteFilesIn(host(folder), mask);
 }
 
-bool JoxFiles::DeleteTree(const std::string& folder) const { return deleteTreeAt(host(norm(folder))); }
+bool JoxFiles::DeleteTree(const std::string& folder) const {
+    db::closeIdleConnections();  // no handle of ours keeps a database of the folder
+    return deleteTreeAt(host(norm(folder)));
+}
 
 void JoxFiles::CopyMatching(const std::string& source, const std::string& target) const {
     const std::string src = norm(source);

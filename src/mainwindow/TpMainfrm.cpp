@@ -394,6 +394,7 @@ void TpMainfrm::CreateTimers() {
 // Tenant activation
 
 void TpMainfrm::ActivateTenant() {
+    db::closeIdleConnections();  // nothing of the tenant before stays open
     JoxPfade paths;
     JoxFiles files;
     const std::string appData = paths.AppDataPath(true);

@@ -15,6 +15,7 @@
 #include "foundation/MainGlobals.h"
 #include "foundationui/UntoldWrites.h"
 #include "mainwindow/RegionalCheck.h"
+#include "platform/db/Connection.h"
 #include "platform/os/Environment.h"
 #include "reports/RapportAktiv.h"
 
@@ -128,4 +129,5 @@ void TpMainfrm::FormCloseQuery(QObject*, bool& canClose) {
     Step("Einstellungen", [this] {
         if (untoldWrites_) untoldWrites_->TellNow();
     });
+    db::closeIdleConnections();
 }

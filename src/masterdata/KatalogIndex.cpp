@@ -107,6 +107,7 @@ std::filesystem::path TempBeside(const std::filesystem::path& file, const std::s
 }
 
 bool Ersetzen(const std::filesystem::path& temp, const std::filesystem::path& file, std::string& error) {
+    db::closeIdleConnections();
     std::error_code ec;
     std::filesystem::rename(temp, file, ec);
     if (ec) {
@@ -204,6 +205,7 @@ Ergebnis Aendern(const std::string& altNr, const std::string& nrFeld, const std:
     if (!alt.empty() && alt.filename() != neu.filename() && std::filesystem::exists(alt, ec)) {
         if (!cp1252::equalsNoCase(nr, altNr) && std::filesystem::exists(neu, ec))
             return Fehler("T_KAT01", 1, neu.string() + " exists");
+        db::closeIdleConnections();
         std::filesystem::rename(alt, neu, ec);
         if (ec) return Fehler("T_KAT01", 0, ec.message());
         umbenannt = true;
@@ -297,6 +299,7 @@ Ergebnis Loeschen(const std::string& nr, const std::string& hauptkatalog) {
         !c.exec(std::string("DELETE FROM JoxTable WHERE KT_KATNR") + kMatch, db::Params().set(1, LiteralLike(nr))))
         return Fehler("T_KAT01", 0, c.lastError());
     c.close();
+    db::closeIdleConnections();
     // Numbers that differ only in letter case name one catalogue: every file of that name goes,
     // none in subfolders.
     const std::filesystem::path file = HostPfad(nr);

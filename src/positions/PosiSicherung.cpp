@@ -9,6 +9,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
+#include "platform/db/Connection.h"
 #include "platform/os/Paths.h"
 #include "platform/os/AtomicFile.h"
 
@@ -73,6 +74,7 @@ bool DokWerte_Sicherung_laden(Positionen& e) {
     bool ok = os::copyFileAtomically(f / s.back(), neu, error);
     if (ok) {
         // A journal left behind belongs to the file being replaced, not to the snapshot.
+        db::closeIdleConnections();
         fs::remove(f / (std::string(kDatei) + "-journal"), ec);
         fs::rename(neu, f / kDatei, ec);
         ok = !ec;

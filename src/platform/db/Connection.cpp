@@ -4,11 +4,16 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace db {
 
@@ -18,6 +23,12 @@ struct ConnectionState {
     std::chrono::milliseconds busyTimeout = Connection::kDefaultBusyTimeout;
     std::uint64_t generation = 1;  // advanced by every close, so queries know their statement is gone
     std::string lastError;
+    // A plain open may hand its handle to the idle pool at close; the file it opened, by path and
+    // by identity.
+    bool reusable = false;
+    std::string key;
+    dev_t device = 0;
+    ino_t inode = 0;
 };
 
 namespace {
@@ -189,6 +200,129 @@ bool ensureOpen(ConnectionState& st, std::string_view sql)
     return false;
 }
 
+// The first bytes of the file's header, read through the connection's own file handle (another
+// handle would drop its locks). A file still empty reads as zeros.
+using Header = std::array<unsigned char, 100>;
+bool readHeader(sqlite3* db, Header& header)
+{
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        return false;
+    const int rc = file->pMethods->xRead(file, header.data(), static_cast<int>(header.size()), 0);
+    return rc == SQLITE_OK || rc == SQLITE_IOERR_SHORT_READ;
+}
+
+// Idle connections kept after their close, so that the next open of the same file skips the open,
+// the pragmas and the schema read. One is handed out again only while the file at its path is
+// still the one it opened, unchanged since it was put aside (inode, size, modification time and
+// header); anything else (a file removed, replaced, restored or written by another program) gets a
+// fresh open. Only connections in autocommit state without a statement are kept.
+struct Parked {
+    sqlite3* db = nullptr;
+    std::string key;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t modifiedNs = 0;
+    Header header{};
+    pid_t owner = 0;  // a forked child never uses its parent's handles
+};
+
+constexpr std::size_t kIdleLimit = 12;
+std::atomic<bool> poolGone{false};  // set at exit: opens and closes after it leave the pool alone
+
+std::int64_t modifiedNs(const struct stat& s)
+{
+    return static_cast<std::int64_t>(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec;
+}
+
+class IdlePool {
+public:
+    ~IdlePool()
+    {
+        poolGone = true;
+        closeAll();
+    }
+
+    bool park(ConnectionState& st)
+    {
+        if (poolGone || !sqlite3_get_autocommit(st.db) || sqlite3_next_stmt(st.db, nullptr)) return false;
+        struct stat s {};
+        Header header{};
+        if (::stat(st.key.c_str(), &s) != 0 || s.st_dev != st.device || s.st_ino != st.inode ||
+            !readHeader(st.db, header))
+            return false;
+        Parked p{st.db, st.key, s.st_dev, s.st_ino, s.st_size, modifiedNs(s), header, ::getpid()};
+        sqlite3* evicted = nullptr;
+        {
+            std::lock_guard lock(mutex_);
+            if (idle_.size() >= kIdleLimit) {
+                evicted = idle_.front().owner == p.owner ? idle_.front().db : nullptr;
+                idle_.erase(idle_.begin());
+            }
+            idle_.push_back(std::move(p));
+        }
+        if (evicted) sqlite3_close(evicted);
+        return true;
+    }
+
+    // The newest idle connection of `key` whose file is unchanged; stale ones are closed on the way.
+    bool take(ConnectionState& st)
+    {
+        const std::string& key = st.key;
+        const pid_t self = ::getpid();
+        for (;;) {
+            Parked p;
+            {
+                std::lock_guard lock(mutex_);
+                auto it = idle_.rbegin();
+                while (it != idle_.rend() && (it->key != key || it->owner != self)) ++it;
+                if (it == idle_.rend()) return false;
+                p = std::move(*it);
+                idle_.erase(std::next(it).base());
+            }
+            if (unchanged(p)) {
+                st.db = p.db;
+                st.device = p.device;
+                st.inode = p.inode;
+                return true;
+            }
+            sqlite3_close(p.db);
+        }
+    }
+
+    void closeAll()
+    {
+        std::vector<Parked> all;
+        {
+            std::lock_guard lock(mutex_);
+            all.swap(idle_);
+        }
+        const pid_t self = ::getpid();
+        for (const Parked& p : all)
+            if (p.owner == self) sqlite3_close(p.db);
+    }
+
+private:
+    static bool unchanged(const Parked& p)
+    {
+        struct stat s {};
+        Header now{};
+        return ::stat(p.key.c_str(), &s) == 0 && s.st_dev == p.device && s.st_ino == p.inode && s.st_nlink > 0 &&
+               s.st_size == p.size && modifiedNs(s) == p.modifiedNs && readHeader(p.db, now) && now == p.header &&
+               sqlite3_get_autocommit(p.db) && !sqlite3_next_stmt(p.db, nullptr);
+    }
+
+    std::mutex mutex_;
+    std::vector<Parked> idle_;
+};
+
+IdlePool& idlePool()
+{
+    static IdlePool pool;
+    return pool;
+}
+
 }  // namespace
 
 // --- Connection ---------------------------------------------------------------------------------
@@ -235,6 +369,16 @@ bool Connection::openWith(const std::filesystem::path& file, OpenMode mode, bool
     if (ec) absolute = file;
 
     // A connection belongs to one thread (see the header): SQLite's own locking per call is not needed.
+    if (!untrusted) {
+        st.key = absolute.string();
+        if (!poolGone && idlePool().take(st)) {
+            // As a fresh open leaves it: the pragmas are the connection's own and no caller changes them.
+            sqlite3_busy_timeout(st.db, static_cast<int>(st.busyTimeout.count()));
+            sqlite3_set_last_insert_rowid(st.db, 0);
+            st.reusable = true;
+            return true;
+        }
+    }
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (mode == OpenMode::CreateIfMissing) flags |= SQLITE_OPEN_CREATE;
     int rc = sqlite3_open_v2(absolute.c_str(), &st.db, flags, nullptr);
@@ -271,6 +415,12 @@ bool Connection::openWith(const std::filesystem::path& file, OpenMode mode, bool
             close();
             return false;
         }
+    }
+    if (!untrusted) {
+        struct stat s {};
+        st.reusable = ::stat(st.key.c_str(), &s) == 0;
+        st.device = s.st_dev;
+        st.inode = s.st_ino;
     }
     if (untrusted) {
         StmtPtr stmt;
@@ -315,14 +465,20 @@ bool acceptReceivedDatabase(const std::filesystem::path& file, std::string& erro
     return checkUntrustedFile(file, error);
 }
 
+void closeIdleConnections()
+{
+    if (!poolGone) idlePool().closeAll();
+}
+
 void Connection::close()
 {
     ConnectionState& st = *state_;
     if (!st.db) return;
     // Statements of queries still alive are finalised here; the generation tells them so.
     while (sqlite3_stmt* s = sqlite3_next_stmt(st.db, nullptr)) sqlite3_finalize(s);
-    sqlite3_close(st.db);
+    if (!st.reusable || poolGone || !idlePool().park(st)) sqlite3_close(st.db);
     st.db = nullptr;
+    st.reusable = false;
     ++st.generation;
 }
 

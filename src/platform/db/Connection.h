@@ -61,6 +61,8 @@ public:
     // Closes whatever was open, then opens the file. Sets the busy timeout, foreign keys on and the
     // rollback journal (journal_mode=DELETE: the files live on network shares). A file that is not a
     // database fails here. Statements of queries on this connection are finalised by every close.
+    // The close of such a connection outside a transaction keeps its handle idle for a while, and
+    // the next open of the same, unchanged file takes it up again (see closeIdleConnections).
     bool open(const std::filesystem::path& file, OpenMode mode = OpenMode::Existing);
     // Opens an existing file that came from outside (a restored archive, the cloud exchange) with
     // SQLite's hardening for untrusted files: defensive mode, trusted_schema off, and a quick_check
@@ -118,6 +120,11 @@ private:
     friend class Transaction;
     std::shared_ptr<ConnectionState> state_;
 };
+
+// Closes the idle handles that closed connections left for reopening. Called before database files
+// are replaced, removed or archived, and at the end of the program: a handle kept open there would
+// hold the old file (on Windows, keep it from being removed).
+void closeIdleConnections();
 
 // Whether a file from outside passes openUntrusted; the connection is closed again.
 bool checkUntrustedFile(const std::filesystem::path& file, std::string& error);

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <thread>
@@ -407,4 +409,147 @@ TEST(DbConnection, FileStampChangesWithEveryWriteAndWithAFileInItsPlace)
 
     Connection none;
     EXPECT_FALSE(none.fileStamp());
+}
+
+namespace {
+
+// A database holding one row with the given text, always built the same way: two of them differ
+// in that text only, with the same size and header.
+void makeOneRow(const fs::path& file, const std::string& text)
+{
+    Connection c;
+    ASSERT_TRUE(c.open(file, OpenMode::CreateIfMissing)) << c.lastError();
+    ASSERT_TRUE(c.exec("CREATE TABLE T (A TEXT)"));
+    ASSERT_TRUE(c.exec("INSERT INTO T VALUES (?)", {{1, text}}));
+}
+
+std::string theRow(Connection& c)
+{
+    const DataSet s = c.select("SELECT A FROM T");
+    return s.ok() && s.recordCount() == 1 ? s.fieldByName("A").asString() : "(" + c.lastError() + ")";
+}
+
+// How many of this process's descriptors lead to the file (also after it was removed).
+int descriptorsOn(const fs::path& file)
+{
+    int n = 0;
+    std::error_code ec;
+    const std::string wanted = fs::absolute(file).string();
+    for (const auto& e : fs::directory_iterator("/proc/self/fd", ec)) {
+        const std::string target = fs::read_symlink(e.path(), ec).string();
+        if (!ec && (target == wanted || target == wanted + " (deleted)")) ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+// A closed connection's file may be kept open for the next open of the same path; whatever
+// happened to the file in between, the next open reads the file that is there now.
+TEST(DbConnection, AReopenReadsTheFileThatIsNowAtThePath)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& file, const fs::path& other)> change;
+    };
+    const Case cases[] = {
+        {"removed and created anew", [](const fs::path& file, const fs::path&) {
+             fs::remove(file);
+             makeOneRow(file, "neu");
+         }},
+        {"replaced by a rename", [](const fs::path& file, const fs::path& other) {
+             makeOneRow(other, "neu");
+             fs::rename(other, file);
+         }},
+        {"overwritten in place", [](const fs::path& file, const fs::path& other) {
+             makeOneRow(other, "neu");
+             const std::string bytes = testenv::readFile(other);
+             std::ofstream out(file, std::ios::binary | std::ios::trunc);
+             out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+         }},
+        {"written by another connection", [](const fs::path& file, const fs::path&) {
+             Connection w;
+             ASSERT_TRUE(w.open(file)) << w.lastError();
+             ASSERT_TRUE(w.exec("UPDATE T SET A = 'neu'"));
+         }},
+    };
+    for (const Case& k : cases) {
+        const fs::path dir = testenv::freshDir("reopen");
+        const fs::path file = dir / "DokWerte.3db", other = dir / "Anderes.3db";
+        makeOneRow(file, "alt");
+        Connection c;
+        ASSERT_TRUE(c.open(file)) << c.lastError();
+        EXPECT_EQ(theRow(c), "alt") << k.what;
+        c.close();
+        k.change(file, other);
+        ASSERT_TRUE(c.open(file)) << k.what << ": " << c.lastError();
+        EXPECT_EQ(theRow(c), "neu") << k.what;
+        EXPECT_TRUE(c.exec("INSERT INTO T VALUES ('dazu')")) << k.what << ": " << c.lastError();
+        c.close();
+        Connection fresh;
+        ASSERT_TRUE(fresh.openUntrusted(file)) << k.what << ": " << fresh.lastError();
+        EXPECT_EQ(fresh.select("SELECT A FROM T").recordCount(), 2u) << k.what;
+    }
+}
+
+TEST(DbConnection, AReopenOfARemovedFileFindsItGone)
+{
+    const fs::path file = testenv::freshDir("gone") / "DokWerte.3db";
+    makeOneRow(file, "alt");
+    Connection c;
+    ASSERT_TRUE(c.open(file));
+    c.close();
+    fs::remove(file);
+    EXPECT_FALSE(c.open(file, OpenMode::Existing));
+    EXPECT_NE(c.lastError().find("does not exist"), std::string::npos) << c.lastError();
+    ASSERT_TRUE(c.open(file, OpenMode::CreateIfMissing)) << c.lastError();
+    EXPECT_FALSE(c.select("SELECT A FROM T").ok());  // a new, empty database
+}
+
+// A close inside a transaction rolls it back; the next open of the file starts without one and
+// waits for a busy file as long as its own connection says, not as the one before did.
+TEST(DbConnection, AReopenStartsOutsideATransactionWithItsOwnBusyTimeout)
+{
+    Fixture f;
+    ASSERT_TRUE(f.c.begin());
+    ASSERT_TRUE(f.c.exec("INSERT INTO T VALUES (1, 1, 1)"));
+    f.c.close();
+
+    Connection impatient;
+    impatient.setBusyTimeout(0ms);
+    ASSERT_TRUE(impatient.open(f.file));
+    EXPECT_FALSE(impatient.inTransaction());
+    EXPECT_EQ(f.rows(impatient), 0u);
+    EXPECT_EQ(impatient.lastInsertRowId(), 0);
+    impatient.close();
+
+    Connection holder;
+    ASSERT_TRUE(holder.open(f.file));
+    ASSERT_TRUE(holder.begin());
+    ASSERT_TRUE(holder.exec("INSERT INTO T VALUES (2, 2, 2)"));
+    Connection patient;
+    patient.setBusyTimeout(5s);
+    ASSERT_TRUE(patient.open(f.file));
+    std::thread release([&] {
+        std::this_thread::sleep_for(200ms);
+        holder.commit();
+    });
+    const bool ok = patient.exec("INSERT INTO T VALUES (3, 3, 3)");
+    release.join();
+    EXPECT_TRUE(ok) << patient.lastError();
+    EXPECT_EQ(f.rows(patient), 2u);
+}
+
+// Before files are replaced or removed (on Windows an open file cannot be), nothing holds them.
+TEST(DbConnection, ClosingTheIdleConnectionsLetsGoOfEveryFile)
+{
+    Fixture f;
+    Connection other;
+    ASSERT_TRUE(other.open(f.file));
+    other.close();
+    f.c.close();
+    db::closeIdleConnections();
+    EXPECT_EQ(descriptorsOn(f.file), 0);
+    fs::remove(f.file);
+    EXPECT_EQ(descriptorsOn(f.file), 0);
 }
