@@ -246,7 +246,10 @@ public:
 
     bool park(ConnectionState& st)
     {
-        if (poolGone || !sqlite3_get_autocommit(st.db) || sqlite3_next_stmt(st.db, nullptr)) return false;
+        // A database still attached would be seen by the next user of the handle.
+        if (poolGone || !sqlite3_get_autocommit(st.db) || sqlite3_next_stmt(st.db, nullptr) ||
+            sqlite3_db_name(st.db, 2))
+            return false;
         struct stat s {};
         Header header{};
         if (::stat(st.key.c_str(), &s) != 0 || s.st_dev != st.device || s.st_ino != st.inode ||
