@@ -325,9 +325,17 @@ TpPosiGrid::TpPosiGrid(TpTSPositionen& t) : QObject(&t), tab(t), g(*t.pAdvSGPosi
     pTimerPreise1_6.setInterval(500);
     connect(&pTimerPreise1_6, &QTimer::timeout, this, [this] { sicher([this] { pTimerPreise1_6Timer(); }); });
     e.frage = [this](const std::string& text) { return fragen(text); };
-    // The browser is looked up at a load's first row, not for each of its thousands.
-    e.ladefortschritt = [browser = QPointer<TpFrmProjekt>()](int count, int row) mutable {
-        if (row <= 1) browser = Projektfenster();
+    // The browser is looked up at a load's first row, not for each of its thousands. Its bar shows
+    // whole percents: it is told the first row of each, and the last; each value it takes costs it
+    // the measuring of its groove, as much as filling the row.
+    e.ladefortschritt = [browser = QPointer<TpFrmProjekt>(), prozent = -1](int count, int row) mutable {
+        if (row <= 1) {
+            browser = Projektfenster();
+            prozent = -1;
+        }
+        const int p = count > 0 ? static_cast<int>(static_cast<std::int64_t>(row) * 100 / count) : 0;
+        if (p == prozent && row < count) return;
+        prozent = p;
         if (browser) browser->Meldung(TpFrmProjekt::kFortschrittBalken, count, row);
     };
     e.mwstSatz = [](const std::string& typ) { return MwstSatz_lesen(typ); };
