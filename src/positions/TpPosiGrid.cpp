@@ -313,6 +313,17 @@ std::int64_t aktuelleRapportNummer() {
 }
 }  // namespace
 
+// The grid outlives this: its tab's base class closes it afterwards, and an open editor then hands
+// its value on and the focus leaves. None of the handlers set here may reach this any more.
+TpPosiGrid::~TpPosiGrid() {
+    const auto los = [](auto&... h) { ((h = nullptr), ...); };
+    los(g.onKeyDown, g.onKeyUp, g.onRichEditorKeyDown, g.onEditorEnter, g.onCanEditCell, g.onGetEditorType,
+        g.onSetEditText, g.onEditChange, g.onCellValidate, g.onCellChanging, g.onRowChanging, g.onColChanging,
+        g.onCheckBoxClick, g.onCheckBoxChange, g.onClickCell, g.onMouseDown, g.onDblClickCell, g.onRowMoved,
+        g.onDragOver, g.onDropFile, g.onMouseUp, g.onGridHint, g.onSearchFooterAction, g.onExit,
+        g.onClipboardPaste, g.onGetCellColor, g.onGetAlignment, g.onColumnSize);
+}
+
 TpPosiGrid* AktivesPosiGrid() {
     DocumentWindow* w = CurrentDocumentWindow();
     TpTSPositionen* t = w ? w->Tab<TpTSPositionen>() : nullptr;
