@@ -313,6 +313,17 @@ std::int64_t aktuelleRapportNummer() {
 }
 }  // namespace
 
+// The grid outlives this: its tab's base class closes it afterwards, and an open editor then hands
+// its value on and the focus leaves. None of the handlers set here may reach this any more.
+TpPosiGrid::~TpPosiGrid() {
+    const auto los = [](auto&... h) { ((h = nullptr), ...); };
+    los(g.onKeyDown, g.onKeyUp, g.onRichEditorKeyDown, g.onEditorEnter, g.onCanEditCell, g.onGetEditorType,
+        g.onSetEditText, g.onEditChange, g.onCellValidate, g.onCellChanging, g.onRowChanging, g.onColChanging,
+        g.onCheckBoxClick, g.onCheckBoxChange, g.onClickCell, g.onMouseDown, g.onDblClickCell, g.onRowMoved,
+        g.onDragOver, g.onDropFile, g.onMouseUp, g.onGridHint, g.onSearchFooterAction, g.onExit,
+        g.onClipboardPaste, g.onGetCellColor, g.onGetAlignment, g.onColumnSize);
+}
+
 TpPosiGrid* AktivesPosiGrid() {
     DocumentWindow* w = CurrentDocumentWindow();
     TpTSPositionen* t = w ? w->Tab<TpTSPositionen>() : nullptr;
@@ -325,9 +336,17 @@ TpPosiGrid::TpPosiGrid(TpTSPositionen& t) : QObject(&t), tab(t), g(*t.pAdvSGPosi
     pTimerPreise1_6.setInterval(500);
     connect(&pTimerPreise1_6, &QTimer::timeout, this, [this] { sicher([this] { pTimerPreise1_6Timer(); }); });
     e.frage = [this](const std::string& text) { return fragen(text); };
-    // The browser is looked up at a load's first row, not for each of its thousands.
-    e.ladefortschritt = [browser = QPointer<TpFrmProjekt>()](int count, int row) mutable {
-        if (row <= 1) browser = Projektfenster();
+    // The browser is looked up at a load's first row, not for each of its thousands. Its bar shows
+    // whole percents: it is told the first row of each, and the last; each value it takes costs it
+    // the measuring of its groove, as much as filling the row.
+    e.ladefortschritt = [browser = QPointer<TpFrmProjekt>(), prozent = -1](int count, int row) mutable {
+        if (row <= 1) {
+            browser = Projektfenster();
+            prozent = -1;
+        }
+        const int p = count > 0 ? static_cast<int>(static_cast<std::int64_t>(row) * 100 / count) : 0;
+        if (p == prozent && row < count) return;
+        prozent = p;
         if (browser) browser->Meldung(TpFrmProjekt::kFortschrittBalken, count, row);
     };
     e.mwstSatz = [](const std::string& typ) { return MwstSatz_lesen(typ); };

@@ -30,6 +30,7 @@ class TpPosiGrid : public QObject {
     Q_OBJECT
 public:
     explicit TpPosiGrid(TpTSPositionen& tab);
+    ~TpPosiGrid() override;
 
     posi::Positionen e;  // PosiZeile/PosiSpalte are PosiAktZeile/PosiAktSpalte
     TpTSPositionen& tab;

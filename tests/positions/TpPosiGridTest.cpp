@@ -5,9 +5,12 @@
 #include "QuestionAnswers.h"
 #include "PosiTenant.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QTest>
 
 #include "documents/OpenDocument.h"
+#include "positions/TpPosiGrid.h"
 #include "positions/TpTSPositionen.h"
 
 namespace {
@@ -35,6 +38,34 @@ TEST_F(PosiGrid, TheExportFolderIsTheProjectsFileSafeNameAndNeverLeavesTheArchiv
         EXPECT_EQ(folder, archive / c.folder) << c.project;
         EXPECT_EQ(folder.parent_path(), archive) << c.project;
     }
+    SetDokument(nullptr);
+}
+
+// A tab closed while a quantity is being typed: the window closing the grid moves the focus away
+// from the open editor after the tab's own handlers are gone.
+TEST_F(PosiGrid, ATabClosedWithItsEditorOpenGoesQuietly) {
+    OpenDocument document;
+    document.aAliasDoku = "Doc1";
+    SetDokument(&document);
+    {
+        TpTSPositionen tab(document);
+        tab.resize(1200, 700);
+        tab.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+        TpPosiGrid* pg = tab.findChild<TpPosiGrid*>();
+        ASSERT_NE(pg, nullptr);
+        pg->e.grid.setCell(posi::cMeh, 1, "m2");
+        pg->Zeigen();
+        widgets::GridOptions o = pg->g.options();
+        o.editing = true;
+        pg->g.setOptions(o);
+        pg->g.setCurrentCell(posi::cMenge, 1);
+        ASSERT_TRUE(pg->g.showEditor());
+        QTest::keyClick(pg->g.editorWidget(), Qt::Key_4);
+        QApplication::processEvents();
+        EXPECT_TRUE(pg->g.isEditing());
+    }
+    QApplication::processEvents();
     SetDokument(nullptr);
 }
 

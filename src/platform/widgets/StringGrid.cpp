@@ -18,6 +18,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <optional>
 
@@ -159,7 +160,7 @@ std::pair<int, int> footerFind(const StringGrid& g, const std::string& text, int
 }  // namespace
 
 StringGrid::StringGrid(QWidget* parent) : QTableView(parent) {
-    cells_.assign(std::size_t(rows_), std::vector<Cell>(std::size_t(cols_)));
+    cells_.resize(std::size_t(rows_) * std::size_t(cols_));
     colWidths_.assign(std::size_t(cols_), defaultColWidth_);
     savedWidths_ = colWidths_;
     rowHeights_.assign(std::size_t(rows_), 0);
@@ -241,7 +242,10 @@ void StringGrid::setColCount(int n) {
     n = std::max(n, 0);
     if (n == cols_) return;
     hideEditor(false);
-    for (auto& r : cells_) r.resize(std::size_t(n));
+    std::vector<Cell> cells(std::size_t(rows_) * std::size_t(n));
+    for (int r = 0; r < rows_; ++r)
+        std::move(rowBegin(r), rowBegin(r) + std::min(cols_, n), cells.begin() + std::ptrdiff_t(r) * n);
+    cells_ = std::move(cells);
     colWidths_.resize(std::size_t(n), defaultColWidth_);
     savedWidths_.resize(std::size_t(n), defaultColWidth_);
     cols_ = n;
@@ -254,7 +258,8 @@ void StringGrid::setRowCount(int n) {
     if (n == rows_) return;
     clearFilter();
     hideEditor(false);
-    cells_.resize(std::size_t(n), std::vector<Cell>(std::size_t(cols_)));
+    // One block: a grid shrunk and grown again (one document opened after another) keeps its memory.
+    cells_.resize(std::size_t(n) * std::size_t(cols_));
     rowHeights_.resize(std::size_t(n), 0);
     rowHidden_.resize(std::size_t(n), 0);
     rows_ = n;
@@ -308,7 +313,7 @@ void StringGrid::reapplyLayout() {
     clearSpans();
     for (int r = headerRows(); r < rows_; ++r)
         for (int c = 0; c < cols_; ++c) {
-            const Cell& cell = cells_[std::size_t(r)][std::size_t(c)];
+            const Cell& cell = *(rowBegin(r) + c);
             if (cell.spanCols > 1 || cell.spanRows > 1)
                 setSpan(modelRow(r), c, std::min(cell.spanRows, rows_ - r), std::min(cell.spanCols, cols_ - c));
         }
@@ -327,14 +332,22 @@ void StringGrid::refreshColumnSizing() {
 
 // ---------------------------------------------------------------- cells
 
+std::vector<StringGrid::Cell>::iterator StringGrid::rowBegin(int row) {
+    return cells_.begin() + std::ptrdiff_t(row) * cols_;
+}
+
+std::vector<StringGrid::Cell>::const_iterator StringGrid::rowBegin(int row) const {
+    return cells_.begin() + std::ptrdiff_t(row) * cols_;
+}
+
 StringGrid::Cell* StringGrid::at(int col, int row) {
     if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return nullptr;
-    return &cells_[std::size_t(row)][std::size_t(col)];
+    return &cells_[std::size_t(row) * std::size_t(cols_) + std::size_t(col)];
 }
 
 const StringGrid::Cell* StringGrid::at(int col, int row) const {
     if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return nullptr;
-    return &cells_[std::size_t(row)][std::size_t(col)];
+    return &cells_[std::size_t(row) * std::size_t(cols_) + std::size_t(col)];
 }
 
 std::string StringGrid::cell(int col, int row) const {
@@ -368,15 +381,14 @@ void StringGrid::setInt(int col, int row, int value) { setCell(col, row, std::to
 
 void StringGrid::clearCells() {
     hideEditor(false);
-    for (auto& r : cells_)
-        for (auto& c : r) c = Cell{};
+    for (auto& c : cells_) c = Cell{};
     selectedRows_.clear();
     resetModel();
 }
 
 void StringGrid::clearRows(int row, int count) {
     for (int r = std::max(row, 0); r < std::min(row + count, rows_); ++r)
-        for (auto& c : cells_[std::size_t(r)]) c = Cell{};
+        std::fill(rowBegin(r), rowBegin(r + 1), Cell{});
     resetModel();
 }
 
@@ -424,7 +436,7 @@ void StringGrid::setColWidth(int col, int width) {
     setColumnHidden(col, width == 0);
     if (width > 0) setColumnWidth(col, width);
     inGeometry_ = false;
-    for (int r = 0; r < rows_; ++r) cells_[std::size_t(r)][std::size_t(col)].dropDocument();
+    for (int r = 0; r < rows_; ++r) (rowBegin(r) + col)->dropDocument();
     placeEditor();
 }
 
@@ -635,7 +647,7 @@ std::pair<int, int> StringGrid::mergeBase(int col, int row) const {
     // the base is the top-left cell of the span holding (col, row)
     for (int r = row; r >= headerRows(); --r)
         for (int c = col; c >= 0; --c) {
-            const Cell& cell = cells_[std::size_t(r)][std::size_t(c)];
+            const Cell& cell = *(rowBegin(r) + c);
             if ((cell.spanCols > 1 || cell.spanRows > 1) && c + cell.spanCols > col && r + cell.spanRows > row)
                 return {c, r};
         }
@@ -1578,7 +1590,7 @@ void StringGrid::insertRows(int row, int count) {
     clearFilter();
     row = std::clamp(row, 0, rows_);
     hideEditor(true);
-    cells_.insert(cells_.begin() + row, std::size_t(count), std::vector<Cell>(std::size_t(cols_)));
+    cells_.insert(rowBegin(row), std::size_t(count) * std::size_t(cols_), Cell{});
     rowHeights_.insert(rowHeights_.begin() + row, std::size_t(count), 0);
     rowHidden_.insert(rowHidden_.begin() + row, std::size_t(count), 0);
     rows_ += count;
@@ -1594,7 +1606,7 @@ void StringGrid::removeRows(int row, int count) {
     clearFilter();
     count = std::min(count, rows_ - row);
     hideEditor(false);
-    cells_.erase(cells_.begin() + row, cells_.begin() + row + count);
+    cells_.erase(rowBegin(row), rowBegin(row + count));
     rowHeights_.erase(rowHeights_.begin() + row, rowHeights_.begin() + row + count);
     rowHidden_.erase(rowHidden_.begin() + row, rowHidden_.begin() + row + count);
     rows_ -= count;
@@ -1613,13 +1625,13 @@ void StringGrid::moveRow(int from, int to) {
     if (from < 0 || to < 0 || from >= rows_ || to >= rows_ || from == to) return;
     clearFilter();
     hideEditor(true);
-    auto rot = [&](auto& v) {
-        if (from < to) std::rotate(v.begin() + from, v.begin() + from + 1, v.begin() + to + 1);
-        else std::rotate(v.begin() + to, v.begin() + from, v.begin() + from + 1);
+    auto rot = [&](auto& v, std::ptrdiff_t n) {
+        if (from < to) std::rotate(v.begin() + from * n, v.begin() + (from + 1) * n, v.begin() + (to + 1) * n);
+        else std::rotate(v.begin() + to * n, v.begin() + from * n, v.begin() + (from + 1) * n);
     };
-    rot(cells_);
-    rot(rowHeights_);
-    rot(rowHidden_);
+    rot(cells_, cols_);
+    rot(rowHeights_, 1);
+    rot(rowHidden_, 1);
     auto mapRow = [&](int r) {
         if (r == from) return to;
         if (from < to && r > from && r <= to) return r - 1;
@@ -1637,7 +1649,7 @@ void StringGrid::swapRows(int a, int b) {
     if (a < 0 || b < 0 || a >= rows_ || b >= rows_ || a == b) return;
     clearFilter();
     hideEditor(true);
-    std::swap(cells_[std::size_t(a)], cells_[std::size_t(b)]);
+    std::swap_ranges(rowBegin(a), rowBegin(a + 1), rowBegin(b));
     std::swap(rowHeights_[std::size_t(a)], rowHeights_[std::size_t(b)]);
     std::swap(rowHidden_[std::size_t(a)], rowHidden_[std::size_t(b)]);
     bool sa = isRowSelected(a), sb = isRowSelected(b);
@@ -1667,11 +1679,13 @@ void StringGrid::sortByColumn(int col, SortStyle style, bool ascending, bool ign
         int c = compareCells(style, x, y);
         return ascending ? c < 0 : c > 0;
     });
-    std::vector<std::vector<Cell>> cells(cells_.begin(), cells_.begin() + first);
+    std::vector<Cell> cells;
+    cells.reserve(cells_.size());
+    std::move(cells_.begin(), rowBegin(first), std::back_inserter(cells));
     std::vector<int> heights(rowHeights_.begin(), rowHeights_.begin() + first);
     std::vector<char> hidden(rowHidden_.begin(), rowHidden_.begin() + first);
     for (int r : order) {
-        cells.push_back(std::move(cells_[std::size_t(r)]));
+        std::move(rowBegin(r), rowBegin(r + 1), std::back_inserter(cells));
         heights.push_back(rowHeights_[std::size_t(r)]);
         hidden.push_back(rowHidden_[std::size_t(r)]);
     }
@@ -1843,9 +1857,8 @@ bool StringGrid::importWorkbook(const std::filesystem::path& file, std::string& 
     }
     for (int r = 0; r < sheetRows && firstRow + r < rows_; ++r)
         for (int c = 0; c < sheetCols && firstCol + c < cols_; ++c)
-            cells_[std::size_t(firstRow + r)][std::size_t(firstCol + c)].text = sheet.text(std::size_t(r), std::size_t(c));
-    for (auto& row : cells_)
-        for (auto& c : row) c.dropDocument();
+            (rowBegin(firstRow + r) + firstCol + c)->text = sheet.text(std::size_t(r), std::size_t(c));
+    for (auto& c : cells_) c.dropDocument();
     endUpdate();
     refresh();
     return true;

@@ -383,7 +383,9 @@ private:
     bool filteredOut(int row) const;
     void setInside(bool inside);
 
-    std::vector<std::vector<Cell>> cells_;   // [row][col]
+    std::vector<Cell> cells_;   // rows_ x cols_, row after row
+    std::vector<Cell>::iterator rowBegin(int row);
+    std::vector<Cell>::const_iterator rowBegin(int row) const;
     std::vector<int> colWidths_;             // logical widths, 0 = hidden
     std::vector<int> savedWidths_;           // width before hiding
     std::vector<int> rowHeights_;            // 0 = the default height

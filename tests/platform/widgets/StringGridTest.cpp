@@ -583,6 +583,39 @@ TEST(StringGrid, RowOperationsKeepCursorAndSelection) {
     EXPECT_EQ(f.grid.cell(1, 1), "r4");
 }
 
+// Every cell keeps its place through new sizes, rows moved up and rows sorted: what lies inside
+// stays, what the grid gave up comes back empty.
+TEST(StringGrid, CellsKeepTheirPlacesThroughSizesMovesAndSorting) {
+    StringGrid g;
+    g.setColCount(4);
+    g.setRowCount(5);
+    auto name = [](int c, int r) { return std::to_string(r) + "/" + std::to_string(c); };
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 4; ++c) g.setCell(c, r, name(c, r));
+    g.addCheckBox(3, 2, true);
+    g.setColCount(3);
+    g.setColCount(5);
+    g.setRowCount(3);
+    g.setRowCount(6);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 5; ++c) EXPECT_EQ(g.cell(c, r), r < 3 && c < 3 ? name(c, r) : "") << c << "," << r;
+    EXPECT_FALSE(g.hasCheckBox(3, 2));   // its column went
+
+    g.setCell(1, 3, "3/1");
+    g.setCell(1, 4, "4/1");
+    g.moveRow(4, 1);   // up: the rows between go down by one
+    const std::vector<std::string> spalte = {"0/1", "4/1", "1/1", "2/1", "3/1", ""};
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(g.cell(1, r), spalte[std::size_t(r)]) << r;
+    EXPECT_EQ(g.cell(0, 3), "2/0");   // the whole row moved
+    EXPECT_EQ(g.cell(2, 3), "2/2");
+
+    g.sortByColumn(1, SortStyle::Alphabetic);
+    const std::vector<std::string> sortiert = {"0/1", "1/1", "2/1", "3/1", "4/1", ""};
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(g.cell(1, r), sortiert[std::size_t(r)]) << r;
+    EXPECT_EQ(g.cell(0, 1), "1/0");
+    EXPECT_EQ(g.cell(2, 2), "2/2");
+}
+
 // Comments, buttons, pictures and number formats go with their row and leave with its contents.
 TEST(StringGrid, ACellsRarePartsMoveWithItsRow) {
     StringGrid g;
