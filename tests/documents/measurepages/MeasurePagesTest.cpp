@@ -113,10 +113,17 @@ TEST_F(PageCommands, ABarSentPositionsFasterThanItIsDrawnShowsTheLastOneDrawn) {
     browser.show();
     QApplication::processEvents();
     // A load that stops before its last row: the bar still ends up drawn at the row it reached.
+    const QString shown = browser.pProgDoku->format();
     for (int row = 1; row <= 5; ++row) EXPECT_TRUE(Projektfenster_senden(TpFrmProjekt::kFortschrittBalken, 40, row));
     EXPECT_EQ(browser.pProgDoku->value(), 5);
     EXPECT_TRUE(QTest::qWaitFor([&] { return browser.pProgDoku->updatesEnabled(); }, 2000));
     EXPECT_EQ(browser.pProgDoku->value(), 5);
+    // Drawn with its own percentage again, as at a load's last row.
+    EXPECT_EQ(browser.pProgDoku->format(), shown);
+    EXPECT_EQ(browser.pProgDoku->text(), QStringLiteral("12%"));
+    for (int row = 1; row <= 40; ++row) Projektfenster_senden(TpFrmProjekt::kFortschrittBalken, 40, row);
+    EXPECT_TRUE(browser.pProgDoku->updatesEnabled());
+    EXPECT_EQ(browser.pProgDoku->text(), QStringLiteral("100%"));
 }
 
 TEST_F(PageCommands, ARowIsAsHighAsItsTextAfterAnEditAndAtEachOpening) {
