@@ -83,6 +83,19 @@ TEST_F(PageCommands, TheLineButtonsMoveAMeasurementLineAndStoreTheOrder) {
     QTest::mouseClick(w->pTSPositionen->pLMDSBAuf, Qt::LeftButton);  // the first line stays first
     EXPECT_EQ(ausmass::ReadCell(l->cell(TpTSAusmass::aA, 1)), 2.0);
     shot(w->pTSAusmass, "measurement-lines.png");
+
+    // The lines are gone from the file before the document is opened again: the tab shows none of
+    // those it showed before.
+    w->pPCDokument->setCurrentWidget(w->pTSBasisdaten);
+    run(40, 41, {"DELETE FROM JoxAusmass"}, "P-1", kAlias);
+    openFromBrowser(*w);
+    w->pPCDokument->setCurrentWidget(w->pTSAusmass);
+    QTest::qWait(400);
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_FALSE(t.IsLine(row)) << row;
+        EXPECT_EQ(l->cell(TpTSAusmass::aA, row), "") << row;
+    }
+    EXPECT_EQ(l->rowCount(), 1000);
 }
 
 TEST_F(PageCommands, OpeningADocumentMovesTheBrowsersBarOncePerPosition) {
