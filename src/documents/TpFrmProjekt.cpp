@@ -1332,6 +1332,8 @@ void TpFrmProjekt::Fortschritt_Balken(int maximum, int position) {
     // milliseconds and at the last row. Only the browser is drawn then: running the pending messages
     // would paint the main window half loaded, which the opening paints again when it is done.
     const int top = std::max(0, maximum);
+    // A load's first row looks as the empty bar: the first drawing is a few milliseconds on.
+    if (position <= 1 && position < top) balkenUhr.restart();
     const bool later = balkenUhr.isValid() && !balkenUhr.hasExpired(kBalkenMs) && position < top;
     if (pProgDoku->updatesEnabled()) pProgDoku->setUpdatesEnabled(false);
     if (later && !balkenVerdeckt) {
