@@ -288,7 +288,10 @@ void TpFrmProjekt::CreateControls() {
     balkenNachzeichnen = new QTimer(this);
     balkenNachzeichnen->setSingleShot(true);
     balkenNachzeichnen->setInterval(kBalkenMs);
-    connect(balkenNachzeichnen, &QTimer::timeout, this, [this] { pProgDoku->setUpdatesEnabled(true); });
+    connect(balkenNachzeichnen, &QTimer::timeout, this, [this] {
+        BalkenTextZurueck();
+        pProgDoku->setUpdatesEnabled(true);
+    });
 
     // Grids: whole-row selection, header row 0, fixed column 0.
     auto setupGrid = [](widgets::StringGrid* g, int cols) {
@@ -1329,16 +1332,38 @@ void TpFrmProjekt::Fortschritt_Balken(int maximum, int position) {
     // milliseconds and at the last row. Only the browser is drawn then: running the pending messages
     // would paint the main window half loaded, which the opening paints again when it is done.
     const int top = std::max(0, maximum);
+    // A load's first row looks as the empty bar: the first drawing is a few milliseconds on.
+    if (position <= 1 && position < top) balkenUhr.restart();
+    const bool later = balkenUhr.isValid() && !balkenUhr.hasExpired(kBalkenMs) && position < top;
     if (pProgDoku->updatesEnabled()) pProgDoku->setUpdatesEnabled(false);
+    if (later && !balkenVerdeckt) {
+        // Undrawn, the bar need not find out whether a value changes its picture: a text of the
+        // value itself tells at once that it does, where a percentage has the text measured and
+        // the groove laid out, thousands of times per load. The bar's own text is back before it
+        // is drawn.
+        balkenVerdeckt = true;
+        balkenText = pProgDoku->isTextVisible();
+        balkenFormat = pProgDoku->format();
+        pProgDoku->setTextVisible(true);
+        pProgDoku->setFormat(QStringLiteral("%v"));
+    }
+    if (!later) BalkenTextZurueck();
     pProgDoku->setMaximum(top);
     pProgDoku->setValue(std::clamp(position, 0, top));
-    if (balkenUhr.isValid() && !balkenUhr.hasExpired(kBalkenMs) && position < top) {
+    if (later) {
         if (!balkenNachzeichnen->isActive()) balkenNachzeichnen->start();
         return;
     }
     balkenUhr.restart();
     pProgDoku->setUpdatesEnabled(true);
     pProgDoku->repaint();
+}
+
+void TpFrmProjekt::BalkenTextZurueck() {
+    if (!balkenVerdeckt) return;
+    balkenVerdeckt = false;
+    pProgDoku->setFormat(balkenFormat);
+    pProgDoku->setTextVisible(balkenText);
 }
 
 TpFrmProjekt* Projektfenster() {

@@ -474,7 +474,9 @@ bool TpTSAusmass::ShowAusmassTab() {
     if (auto* b = findChild<QToolButton*>("pLMDBBarAusItem1"))
         connect(b, &QToolButton::clicked, this, &TpTSAusmass::OpenProgressInvoice, Qt::UniqueConnection);
     Dim_Positionen();
-    ResetAusmassLines();
+    // A tab not shown has its lines emptied when it is entered, which loads them anew: not a
+    // thousand lines emptied at every opening.
+    if (!pages || pages->currentWidget() == this) ResetAusmassLines();
     return true;
 }
 

@@ -83,6 +83,19 @@ TEST_F(PageCommands, TheLineButtonsMoveAMeasurementLineAndStoreTheOrder) {
     QTest::mouseClick(w->pTSPositionen->pLMDSBAuf, Qt::LeftButton);  // the first line stays first
     EXPECT_EQ(ausmass::ReadCell(l->cell(TpTSAusmass::aA, 1)), 2.0);
     shot(w->pTSAusmass, "measurement-lines.png");
+
+    // The lines are gone from the file before the document is opened again: the tab shows none of
+    // those it showed before.
+    w->pPCDokument->setCurrentWidget(w->pTSBasisdaten);
+    run(40, 41, {"DELETE FROM JoxAusmass"}, "P-1", kAlias);
+    openFromBrowser(*w);
+    w->pPCDokument->setCurrentWidget(w->pTSAusmass);
+    QTest::qWait(400);
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_FALSE(t.IsLine(row)) << row;
+        EXPECT_EQ(l->cell(TpTSAusmass::aA, row), "") << row;
+    }
+    EXPECT_EQ(l->rowCount(), 1000);
 }
 
 TEST_F(PageCommands, OpeningADocumentMovesTheBrowsersBarOncePerPosition) {
@@ -113,10 +126,17 @@ TEST_F(PageCommands, ABarSentPositionsFasterThanItIsDrawnShowsTheLastOneDrawn) {
     browser.show();
     QApplication::processEvents();
     // A load that stops before its last row: the bar still ends up drawn at the row it reached.
+    const QString shown = browser.pProgDoku->format();
     for (int row = 1; row <= 5; ++row) EXPECT_TRUE(Projektfenster_senden(TpFrmProjekt::kFortschrittBalken, 40, row));
     EXPECT_EQ(browser.pProgDoku->value(), 5);
     EXPECT_TRUE(QTest::qWaitFor([&] { return browser.pProgDoku->updatesEnabled(); }, 2000));
     EXPECT_EQ(browser.pProgDoku->value(), 5);
+    // Drawn with its own percentage again, as at a load's last row.
+    EXPECT_EQ(browser.pProgDoku->format(), shown);
+    EXPECT_EQ(browser.pProgDoku->text(), QStringLiteral("12%"));
+    for (int row = 1; row <= 40; ++row) Projektfenster_senden(TpFrmProjekt::kFortschrittBalken, 40, row);
+    EXPECT_TRUE(browser.pProgDoku->updatesEnabled());
+    EXPECT_EQ(browser.pProgDoku->text(), QStringLiteral("100%"));
 }
 
 TEST_F(PageCommands, ARowIsAsHighAsItsTextAfterAnEditAndAtEachOpening) {
