@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "TestEnv.h"
 #include "platform/report/core/Expression.h"
@@ -230,6 +232,46 @@ TEST(ReportPreviewFile, PageSizesAreOnlyThoseTheFileCanWriteBack) {
     EXPECT_EQ(back.pages[0].width, 1);
     EXPECT_EQ(back.pages[0].height, 5000);
     EXPECT_NEAR(back.pages[1].width, 210.1234567890, 1e-9);
+}
+
+// Numbers as the layouts and the preview file write them: whole ones without a point, others
+// with at most ten decimals and no trailing zeros.
+TEST(ReportNumbers, WrittenWithoutTrailingZeros) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0"},       {-0.0, "0"},     {3, "3"},          {-12, "-12"},    {2.5, "2.5"},
+        {0.1 + 0.2, "0.3"}, {-1e-12, "0"}, {1e14, "100000000000000"}, {-0.125, "-0.125"}, {1.00000000004, "1"},
+        {123456.75, "123456.75"}, {131072.1, "131072.1"}, {1e9 + 0.1, "1000000000.1000000238"}, {0.00001, "0.00001"},
+        {1e-10, "0.0000000001"}, {-4e-11, "0"}, {6e-11, "0.0000000001"}, {-1.5e-5, "-0.000015"}};
+    for (const auto& [v, text] : cases) EXPECT_EQ(numberText(v), text) << v;
+}
+
+// Each item on one line, its fields in their order, texts escaped, a picture's bytes in hex.
+TEST(ReportPreviewFile, WritesEachItemAsItStands) {
+    PageSet pages;
+    pages.pages.emplace_back();
+    Page& p = pages.pages.back();
+    p.width = 210, p.height = 297.5;
+    DrawItem d;
+    d.kind = DrawItem::Kind::Picture;
+    d.x = 12.5, d.y = -3, d.w = 0.1, d.h = 1e14;
+    d.font.family = "A|r\\ial";
+    d.font.size = 10, d.font.bold = true;
+    d.color = 0xFF0000;
+    d.angle = 90, d.lineWidth = 0.25, d.fill = -1;
+    d.text = "a\tb\nc\r";
+    d.data = std::string("\x01\xab", 2);
+    p.items.push_back(d);
+    DrawItem line;
+    line.kind = DrawItem::Kind::Line;
+    p.items.push_back(line);
+    std::string err;
+    const std::filesystem::path file = testenv::freshDir("preview-items") / "Seiten.ll";
+    ASSERT_TRUE(writePreview(file, pages, err)) << err;
+    std::ifstream in(file, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, "TESSARO-PREVIEW 1\npage|210|297.5\n"
+                       "item|3|12.5|-3|0.1|100000000000000|A\\pr\\\\ial|10|10|16711680|90|0.25|-1|a\\tb\\nc\\r|01ab\n"
+                       "item|1|0|0|0|0|Liberation Sans|10|00|0|0|0.2|-1|\n");
 }
 
 TEST(ReportLayoutReader, ShippedLayoutsRead) {

@@ -13,8 +13,7 @@ namespace {
 
 constexpr std::string_view kMagic = "TESSARO-PREVIEW 1";
 
-std::string escape(std::string_view s) {
-    std::string o;
+void appendEscaped(std::string& o, std::string_view s) {
     for (char c : s) {
         if (c == '\\') o += "\\\\";
         else if (c == '\n') o += "\\n";
@@ -23,7 +22,6 @@ std::string escape(std::string_view s) {
         else if (c == '|') o += "\\p";
         else o.push_back(c);
     }
-    return o;
 }
 
 std::string unescape(std::string_view s) {
@@ -48,18 +46,20 @@ std::vector<std::string_view> fields(std::string_view line) {
     return out;
 }
 
-std::string n(double v) { return numberText(v); }
+// The field separator and the number after it.
+void appendNumber(std::string& o, double v) {
+    o.push_back('|');
+    o += numberText(v);
+}
 
 // An embedded picture's bytes, as hex digits on the item's line.
-std::string hex(std::string_view s) {
+void appendHex(std::string& o, std::string_view s) {
     static constexpr char digits[] = "0123456789abcdef";
-    std::string o;
-    o.reserve(s.size() * 2);
+    o.reserve(o.size() + s.size() * 2);
     for (unsigned char c : s) {
         o.push_back(digits[c >> 4]);
         o.push_back(digits[c & 15]);
     }
-    return o;
 }
 
 bool unhex(std::string_view s, std::string& out) {
@@ -78,20 +78,44 @@ bool unhex(std::string_view s, std::string& out) {
 }  // namespace
 
 bool writePreview(const std::filesystem::path& file, const PageSet& set, std::string& error) {
-    std::ostringstream o;
-    o << kMagic << "\n";
+    // One string grown in place: a stream's formatting cost more than the items' own numbers.
+    std::string o;
+    o.reserve(64 * 1024);
+    o += kMagic;
+    o.push_back('\n');
     for (const Page& p : set.pages) {
-        o << "page|" << n(p.width) << "|" << n(p.height) << "\n";
+        o += "page";
+        appendNumber(o, p.width);
+        appendNumber(o, p.height);
+        o.push_back('\n');
         for (const DrawItem& d : p.items) {
-            o << "item|" << static_cast<int>(d.kind) << "|" << n(d.x) << "|" << n(d.y) << "|" << n(d.w) << "|" << n(d.h)
-              << "|" << escape(d.font.family) << "|" << n(d.font.size) << "|" << (d.font.bold ? 1 : 0)
-              << (d.font.italic ? 1 : 0) << "|" << d.color << "|" << n(d.angle) << "|" << n(d.lineWidth) << "|"
-              << n(d.fill) << "|" << escape(d.text);
-            if (!d.data.empty()) o << "|" << hex(d.data);
-            o << "\n";
+            o += "item|";
+            o += std::to_string(static_cast<int>(d.kind));
+            appendNumber(o, d.x);
+            appendNumber(o, d.y);
+            appendNumber(o, d.w);
+            appendNumber(o, d.h);
+            o.push_back('|');
+            appendEscaped(o, d.font.family);
+            appendNumber(o, d.font.size);
+            o.push_back('|');
+            o.push_back(d.font.bold ? '1' : '0');
+            o.push_back(d.font.italic ? '1' : '0');
+            o.push_back('|');
+            o += std::to_string(d.color);
+            appendNumber(o, d.angle);
+            appendNumber(o, d.lineWidth);
+            appendNumber(o, d.fill);
+            o.push_back('|');
+            appendEscaped(o, d.text);
+            if (!d.data.empty()) {
+                o.push_back('|');
+                appendHex(o, d.data);
+            }
+            o.push_back('\n');
         }
     }
-    if (!os::writeFileAtomically(file, o.str(), error)) {
+    if (!os::writeFileAtomically(file, o, error)) {
         error = file.string() + ": the preview file cannot be written";
         return false;
     }

@@ -91,6 +91,12 @@ std::string numberText(double v) {
     if (!std::isfinite(v)) return "0";
     if (v == 0) return "0";
     if (std::fabs(v) >= 1e15) return os::numberText(v, 'g', 17);
+    // A whole number has no decimals to trim: written as the integer it is (most sizes, colours, flags).
+    if (v == std::trunc(v)) {
+        char buf[24];
+        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+        return std::string(buf, r.ptr);
+    }
     std::string s = os::numberText(v, 'f', 10);
     if (s.find('.') != std::string::npos) {
         while (!s.empty() && s.back() == '0') s.pop_back();
