@@ -34,7 +34,7 @@ bool writeAll(int fd, std::string_view bytes) {
 
 // Writes the content through `fill` into a fresh temporary beside `file` and renames it over.
 bool replaceAtomically(const std::filesystem::path& file, const std::function<bool(int fd, std::string& error)>& fill,
-                       std::string& error) {
+                       std::string& error, bool flush = true) {
     error.clear();
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     mode_t mode = 0644;
@@ -57,13 +57,14 @@ bool replaceAtomically(const std::filesystem::path& file, const std::function<bo
     bool ok = fill(fd, error);
     if (!ok && error.empty()) error = failure("cannot write", temp);
     if (ok && ::fchmod(fd, mode) != 0) ok = false, error = failure("cannot set the permissions of", temp);
-    if (ok && ::fsync(fd) != 0) ok = false, error = failure("cannot flush", temp);
+    if (ok && flush && ::fsync(fd) != 0) ok = false, error = failure("cannot flush", temp);
     if (::close(fd) != 0 && ok) ok = false, error = failure("cannot close", temp);
     if (ok && ::rename(temp.c_str(), file.c_str()) != 0) ok = false, error = failure("cannot replace", file);
     if (!ok) {
         ::unlink(temp.c_str());
         return false;
     }
+    if (!flush) return true;
     // The rename itself reaches the disk only with the folder.
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
@@ -77,6 +78,10 @@ bool replaceAtomically(const std::filesystem::path& file, const std::function<bo
 
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string& error) {
     return replaceAtomically(file, [&](int fd, std::string&) { return writeAll(fd, bytes); }, error);
+}
+
+bool writeTransientFile(const std::filesystem::path& file, std::string_view bytes, std::string& error) {
+    return replaceAtomically(file, [&](int fd, std::string&) { return writeAll(fd, bytes); }, error, false);
 }
 
 bool copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& file, std::string& error) {

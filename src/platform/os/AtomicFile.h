@@ -14,6 +14,10 @@ namespace os {
 // the old file then unchanged.
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string& error);
 
+// Replaces `file` by `bytes` the same way but leaves the flushing to the system: for a file that
+// does not outlive the run that reads it (a print's preview), whose readers still never see half.
+bool writeTransientFile(const std::filesystem::path& file, std::string_view bytes, std::string& error);
+
 // Replaces `file` by a copy of `from` the same way, read and written in pieces; a link at `file`
 // is replaced, never followed.
 bool copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& file, std::string& error);

@@ -28,4 +28,22 @@ TEST(AtomicFile, ACopyReplacesALinkAtTheTargetAndAFailedOneKeepsTheOldFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);  // no temporary left
 }
 
+TEST(AtomicFile, WritesReplaceALinkAtTheTargetAndAFailedOneKeepsTheOldFile) {
+    using Write = bool (*)(const fs::path&, std::string_view, std::string&);
+    for (const Write write : {Write{os::writeFileAtomically}, Write{os::writeTransientFile}}) {
+        const fs::path dir = testenv::freshDir("atomic-write"), outside = testenv::freshDir("outside-write") / "victim";
+        testenv::writeFile(outside, "keep me");
+        fs::create_symlink(outside, dir / "to");
+        std::string error;
+        ASSERT_TRUE(write(dir / "to", "new", error)) << error;
+        EXPECT_FALSE(fs::is_symlink(dir / "to"));
+        EXPECT_EQ(testenv::readFile(dir / "to"), "new");
+        EXPECT_EQ(testenv::readFile(outside), "keep me");
+        // A folder that is not there: the write fails and tells so.
+        EXPECT_FALSE(write(dir / "missing" / "to", "x", error));
+        EXPECT_NE(error.find("missing"), std::string::npos) << error;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
+    }
+}
+
 }  // namespace

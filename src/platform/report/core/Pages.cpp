@@ -115,7 +115,8 @@ bool writePreview(const std::filesystem::path& file, const PageSet& set, std::st
             o.push_back('\n');
         }
     }
-    if (!os::writeFileAtomically(file, o, error)) {
+    // Read back by this print and removed after it: no flush to the disk is waited for.
+    if (!os::writeTransientFile(file, o, error)) {
         error = file.string() + ": the preview file cannot be written";
         return false;
     }
