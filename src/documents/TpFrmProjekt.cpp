@@ -288,10 +288,7 @@ void TpFrmProjekt::CreateControls() {
     balkenNachzeichnen = new QTimer(this);
     balkenNachzeichnen->setSingleShot(true);
     balkenNachzeichnen->setInterval(kBalkenMs);
-    connect(balkenNachzeichnen, &QTimer::timeout, this, [this] {
-        BalkenTextZurueck();
-        pProgDoku->setUpdatesEnabled(true);
-    });
+    connect(balkenNachzeichnen, &QTimer::timeout, this, [this] { pProgDoku->setUpdatesEnabled(true); });
 
     // Grids: whole-row selection, header row 0, fixed column 0.
     auto setupGrid = [](widgets::StringGrid* g, int cols) {
@@ -1328,7 +1325,7 @@ void TpFrmProjekt::Fortschritt_Panel(int art, int wert) {
 }
 
 void TpFrmProjekt::Fortschritt_Balken(int maximum, int position) {
-    // A load sends every row: the bar takes each value without drawing it, and is drawn every few
+    // A load sends a row for each whole percent: the bar takes each value without drawing it, and is drawn every few
     // milliseconds and at the last row. Only the browser is drawn then: running the pending messages
     // would paint the main window half loaded, which the opening paints again when it is done.
     const int top = std::max(0, maximum);
@@ -1336,18 +1333,6 @@ void TpFrmProjekt::Fortschritt_Balken(int maximum, int position) {
     if (position <= 1 && position < top) balkenUhr.restart();
     const bool later = balkenUhr.isValid() && !balkenUhr.hasExpired(kBalkenMs) && position < top;
     if (pProgDoku->updatesEnabled()) pProgDoku->setUpdatesEnabled(false);
-    if (later && !balkenVerdeckt) {
-        // Undrawn, the bar need not find out whether a value changes its picture: a text of the
-        // value itself tells at once that it does, where a percentage has the text measured and
-        // the groove laid out, thousands of times per load. The bar's own text is back before it
-        // is drawn.
-        balkenVerdeckt = true;
-        balkenText = pProgDoku->isTextVisible();
-        balkenFormat = pProgDoku->format();
-        pProgDoku->setTextVisible(true);
-        pProgDoku->setFormat(QStringLiteral("%v"));
-    }
-    if (!later) BalkenTextZurueck();
     pProgDoku->setMaximum(top);
     pProgDoku->setValue(std::clamp(position, 0, top));
     if (later) {
@@ -1357,13 +1342,6 @@ void TpFrmProjekt::Fortschritt_Balken(int maximum, int position) {
     balkenUhr.restart();
     pProgDoku->setUpdatesEnabled(true);
     pProgDoku->repaint();
-}
-
-void TpFrmProjekt::BalkenTextZurueck() {
-    if (!balkenVerdeckt) return;
-    balkenVerdeckt = false;
-    pProgDoku->setFormat(balkenFormat);
-    pProgDoku->setTextVisible(balkenText);
 }
 
 TpFrmProjekt* Projektfenster() {

@@ -242,10 +242,6 @@ private:
     QElapsedTimer balkenUhr;
     // Draws the bar once more after values it took without drawing.
     QTimer* balkenNachzeichnen = nullptr;
-    // The bar's text while it takes values undrawn is the value; its own is back before a drawing.
-    bool balkenVerdeckt = false, balkenText = true;
-    QString balkenFormat;
-    void BalkenTextZurueck();
 };
 
 // The browser while it is open (nullptr otherwise).
