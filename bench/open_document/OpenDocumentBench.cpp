@@ -72,7 +72,7 @@ protected:
     // the positions tab painted.
     Opening openTimed(const std::string& kbez) {
         Clock::time_point t0, t1;
-        double cpu1 = 0;
+        double cpu0 = 0, cpu1 = 0;
         const std::uint64_t opens = TpSQLitefrm::OpenCount();
         whenModal([&](QWidget* m) {
             auto* docs = m->findChild<widgets::StringGrid*>("pAdvSGDoku");
@@ -82,6 +82,7 @@ protected:
                 if (docs->cell(1, r) == kbez || docs->cell(2, r) == kbez) row = r;
             ASSERT_GT(row, 0) << kbez;
             t0 = Clock::now();
+            cpu0 = cpuSeconds();
             doubleClickCell(docs, 1, row);
             t1 = Clock::now();
             cpu1 = cpuSeconds();
@@ -104,8 +105,9 @@ protected:
         expectModalsAnswered();
         const auto sec = [](auto d) { return std::chrono::duration<double>(d).count(); };
         if (std::getenv("BENCH_DEBUG"))
-            std::printf("open %.1f, cpu in wait %.1f, tab %.1f ms; %d files opened\n", sec(t1 - t0) * 1e3, waitCpu * 1e3,
-                        sec(t4 - t2) * 1e3, static_cast<int>(TpSQLitefrm::OpenCount() - opens));
+            std::printf("open %.1f (cpu %.1f), cpu in wait %.1f, tab %.1f ms; %d files opened\n", sec(t1 - t0) * 1e3,
+                        (cpu1 - cpu0) * 1e3, waitCpu * 1e3, sec(t4 - t2) * 1e3,
+                        static_cast<int>(TpSQLitefrm::OpenCount() - opens));
         return {sec(t1 - t0) + waitCpu + sec(t4 - t2), sec(t2 - t1), sec(t4 - t0)};
     }
 };
