@@ -146,7 +146,16 @@ std::shared_ptr<const DriveMap> driveOverrides() { return driveMapState().map; }
 
 }  // namespace
 
-fs::path configFolder() { return xdgFolder("XDG_CONFIG_HOME", ".config") / "Rudud"; }
+fs::path configFolder() {
+    // Asked for every log entry: the folder below the same base is not built again.
+    thread_local fs::path base, folder;
+    fs::path now = xdgFolder("XDG_CONFIG_HOME", ".config");
+    if (folder.empty() || now.native() != base.native()) {
+        folder = now / "Rudud";
+        base = std::move(now);
+    }
+    return folder;
+}
 
 fs::path drivesRoot() {
     fs::path p = env("RUDUD_DRIVES");

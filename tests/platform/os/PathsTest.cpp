@@ -100,3 +100,22 @@ TEST_F(PathsTest, DrivesRootFollowsTheVariableElseTheDataFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The folders are kept between calls: a variable changed, emptied or made relative counts at once.
+TEST_F(PathsTest, TheSettingsFolderFollowsItsVariablesAtOnce) {
+    EXPECT_EQ(os::configFolder(), base / "config/Rudud");
+    {
+        testenv::ScopedEnv other("XDG_CONFIG_HOME", (base / "other").string());
+        EXPECT_EQ(os::configFolder(), base / "other/Rudud");
+        testenv::ScopedEnv home("HOME", (base / "home").string());
+        testenv::ScopedEnv relative("XDG_CONFIG_HOME", "relative/config");
+        EXPECT_EQ(os::configFolder(), base / "home/.config/Rudud");
+        testenv::ScopedEnv otherHome("HOME", (base / "home2").string());
+        EXPECT_EQ(os::configFolder(), base / "home2/.config/Rudud");
+    }
+    EXPECT_EQ(os::configFolder(), base / "config/Rudud");
+}
+
+}  // namespace
