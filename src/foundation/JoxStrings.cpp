@@ -44,19 +44,20 @@ void removeAll(std::string& s, const std::string& what) {
     s.swap(out);
 }
 
-void replaceAll(std::string& s, const std::string& what, const std::string& with) {
-    std::string out;
+// Left to right, not overlapping; false when there was nothing to replace.
+bool replaceAll(std::string& s, std::string_view what, std::string_view with) {
+    std::size_t i = s.find(what);
+    if (i == std::string::npos) return false;
+    std::string out(s, 0, i);
     out.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        if (s.compare(i, what.size(), what) == 0) {
-            out += with;
-            i += what.size();
-        } else {
-            out += s[i++];
-        }
+    while (i != std::string::npos) {
+        out += with;
+        const std::size_t next = s.find(what, i + what.size());
+        out.append(s, i + what.size(), (next == std::string::npos ? s.size() : next) - i - what.size());
+        i = next;
     }
     s.swap(out);
+    return true;
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -193,10 +194,10 @@ std::string JoxStrings::NormalizePath(const std::string& path, int /*direction*/
     if (path.empty()) return {};
     const bool network = path.size() >= 2 && path[0] == '\\' && path[1] == '\\';
     std::string s = path;
+    // Every settings access builds a path: a pass that finds nothing ends it, as the next would too.
     for (int pass = 0; pass < 5; ++pass) {
-        replaceAll(s, "//", "\\");
-        replaceAll(s, "/", "\\");
-        replaceAll(s, "\\\\", "\\");
+        const bool a = replaceAll(s, "//", "\\"), b = replaceAll(s, "/", "\\"), c = replaceAll(s, "\\\\", "\\");
+        if (!a && !b && !c) break;
     }
     if (network) s.insert(0, "\\");
     return s;

@@ -140,6 +140,10 @@ TEST(JoxStringsTest, NormalizePath) {
         EXPECT_EQ(JoxStrings::NormalizePath(in, 1), out) << in;
     }
     EXPECT_EQ(JoxStrings::NormalizePath("a" + std::string(32, '/') + "b"), "a\\b");
+    // Five passes and no more: longer runs keep two separators.
+    EXPECT_EQ(JoxStrings::NormalizePath("c:" + std::string(40, '\\') + "d"), "c:\\\\d");
+    EXPECT_EQ(JoxStrings::NormalizePath("x" + std::string(70, '/') + "y"), "x\\\\y");
+    EXPECT_EQ(JoxStrings::NormalizePath("/\\/\\/\\/\\/"), "\\");
 }
 
 TEST(JoxStringsTest, ZeroTrailingDigits) {

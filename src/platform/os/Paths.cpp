@@ -135,10 +135,15 @@ DriveMapState driveMapState() {
     static std::mutex mutex;
     static Parsed parsed;
     const fs::path folder = configFolder();
-    const fs::path file = folder / "drives.ini";
+    thread_local fs::path folderKept, file;
+    if (file.empty() || folder.native() != folderKept.native()) {
+        file = folder / "drives.ini";
+        folderKept = folder;
+    }
     auto doc = ini::IniFile(file).document();
     const std::lock_guard<std::mutex> lock(mutex);
-    if (doc != parsed.doc || file != parsed.file) parsed = Parsed{file, doc, std::make_shared<const DriveMap>(parseDriveMap(*doc, folder))};
+    if (doc != parsed.doc || file.native() != parsed.file.native())
+        parsed = Parsed{file, doc, std::make_shared<const DriveMap>(parseDriveMap(*doc, folder))};
     return DriveMapState{parsed.doc, parsed.map};
 }
 
@@ -160,7 +165,14 @@ fs::path configFolder() {
 fs::path drivesRoot() {
     fs::path p = env("RUDUD_DRIVES");
     if (!p.empty()) return p;
-    return xdgFolder("XDG_DATA_HOME", ".local/share") / "Rudud" / "drives";
+    // Asked for every path mapped: the folder below the same base is not built again.
+    thread_local fs::path base, folder;
+    fs::path now = xdgFolder("XDG_DATA_HOME", ".local/share");
+    if (folder.empty() || now.native() != base.native()) {
+        folder = now / "Rudud" / "drives";
+        base = std::move(now);
+    }
+    return folder;
 }
 
 fs::path driveFolder(char letter) {
@@ -217,9 +229,26 @@ std::string toWindowsPath(const fs::path& hostPath) {
         std::replace(s.begin(), s.end(), '/', '\\');
         return s;
     }
-    const fs::path p = hostPath.lexically_normal();
     const auto overridesKept = driveOverrides();
     const DriveMap& overrides = *overridesKept;
+    // Every settings access maps its folder back: the last few answers are kept for the same drive
+    // map and drives folder.
+    struct Kept {
+        std::string host, root, windows;
+        std::shared_ptr<const DriveMap> map;
+    };
+    thread_local std::vector<Kept> kept;
+    thread_local std::size_t oldest = 0;
+    const fs::path rootNow = drivesRoot();
+    for (const Kept& k : kept)
+        if (k.map == overridesKept && k.host == hostPath.native() && k.root == rootNow.native()) return k.windows;
+    auto keep = [&](std::string windows) {
+        Kept k{hostPath.native(), rootNow.native(), windows, overridesKept};
+        if (kept.size() < 16) kept.push_back(std::move(k));
+        else kept[oldest++ % kept.size()] = std::move(k);
+        return windows;
+    };
+    const fs::path p = hostPath.lexically_normal();
 
     // The deepest folder that holds the path decides: a drive's own folder, the network folder, or none.
     std::size_t bestDepth = 0;
@@ -232,7 +261,7 @@ std::string toWindowsPath(const fs::path& hostPath) {
     };
     for (const auto& [letter, base] : overrides) consider(base, std::string(1, letter) + ":\\");
     // Below the drives' folder only the name right after it can make a drive: a letter or "unc".
-    const fs::path root = drivesRoot().lexically_normal();
+    const fs::path root = rootNow.lexically_normal();
     if (const auto next = below(p, root); next && *next != p.end()) {
         const std::string first = (*next)->string();
         const char c = first.size() == 1 ? first[0] : '\0';
@@ -241,8 +270,8 @@ std::string toWindowsPath(const fs::path& hostPath) {
         if (c >= 'a' && c <= 'z' && !overridden) consider(root / first, first + ":\\");
         if (first == "unc") consider(root / first, "\\\\");
     }
-    if (!result.empty()) return result;
-    return "\\" + joinBackslash(std::next(p.begin()), p.end());
+    if (!result.empty()) return keep(std::move(result));
+    return keep("\\" + joinBackslash(std::next(p.begin()), p.end()));
 }
 
 }  // namespace os

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -88,6 +90,12 @@ TEST_F(PathsTest, AChangedDriveMapCountsAtOnce) {
     }
     fs::remove(ini);
     EXPECT_EQ(os::driveFolder('p'), root / "p");
+    // A path mapped back before: no longer below a drive, then below another drives folder.
+    std::string outside = "\\" + (base / "cloud3/x").relative_path().string();
+    std::replace(outside.begin(), outside.end(), '/', '\\');
+    EXPECT_EQ(os::toWindowsPath(base / "cloud3/x"), outside);
+    testenv::ScopedEnv otherRoot("RUDUD_DRIVES", (base / "cloud3").string());
+    EXPECT_EQ(os::toWindowsPath(base / "cloud3/x"), "x:\\");
 }
 
 TEST_F(PathsTest, DrivesRootFollowsTheVariableElseTheDataFolder) {
