@@ -1,5 +1,6 @@
 #include "conditions/KondiDaten.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "datastore/SqlAktion.h"
@@ -166,6 +167,73 @@ void Kondi_Block_speichern(const Dokument& doc, const Kaskade& k, const std::str
 
 void Kondi_Schalter_speichern(const Dokument& doc, const Schalter& s) { Satz_schreiben(doc, Schalter_Satz(s)); }
 
+namespace {
+// Whether the comparisons of the sums' select can be decided from the raw values: KETYP compares
+// bytes (no collation declared) and texts reach us as stored (UTF-8).
+bool rohWerteEntscheiden(db::Connection& c) {
+    bool ja = false;
+    c.eachRow("SELECT (SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'JoxPosi'), "
+              "(SELECT * FROM pragma_encoding)",
+              {}, [&](const db::RowView& r) {
+                  std::string sql(r.text(0));
+                  for (char& ch : sql)
+                      if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+                  ja = !sql.empty() && sql.find("COLLATE") == std::string::npos && r.text(1) == "UTF-8";
+              });
+    return ja;
+}
+
+// The sums' select of one row, decided as SQLite decides it: the cost types it counts for (a bit
+// each), its net flag and class (-1: none); false when the values' types leave that to SQLite.
+// KETYP = ? OR KETYP = 'k': a text equals byte for byte (whatever the column's affinity, a text
+// stored in it does not read as a number), a blob or NULL never; a number is converted by the
+// affinity. NETTO = 0 / = 1: a number compares as a number, NULL never; a text or blob would be
+// converted by the affinity. UPPER(MWSTTYP): the ASCII letters of its text, a number's text is no
+// single letter; a blob is left to SQLite.
+struct Kennung {
+    std::vector<std::pair<std::string, unsigned>> typen;  // text and the cost types it stands for
+    bool entscheiden(const db::RowView& r, unsigned& kt, int& n, int& cl) const {
+        kt = 0;
+        switch (r.type(0)) {
+        case db::Value::Type::Text: {
+            const std::string_view t = r.text(0);
+            for (const auto& [text, bits] : typen)
+                if (t == text) kt = bits;
+            break;
+        }
+        case db::Value::Type::Integer:
+        case db::Value::Type::Float: return false;
+        default: break;
+        }
+        switch (r.type(1)) {
+        case db::Value::Type::Integer: {
+            const std::int64_t v = r.integer(1);
+            n = v == 0 ? 0 : v == 1 ? 1 : -1;
+            break;
+        }
+        case db::Value::Type::Float: {
+            const double v = r.real(1);
+            n = v == 0 ? 0 : v == 1 ? 1 : -1;
+            break;
+        }
+        case db::Value::Type::Null: n = -1; break;
+        default: return false;
+        }
+        cl = -1;
+        const db::Value::Type m = r.type(2);
+        if (m == db::Value::Type::Blob) return false;
+        if (m == db::Value::Type::Text) {
+            const std::string_view t = r.text(2);
+            if (t.size() == 1) {
+                const char u = t[0] >= 'a' && t[0] <= 'z' ? static_cast<char>(t[0] - 'a' + 'A') : t[0];
+                cl = u == 'A' ? 0 : u == 'B' ? 1 : u == 'C' ? 2 : -1;
+            }
+        }
+        return true;
+    }
+};
+}  // namespace
+
 void Kondi_Positionssummen(const Dokument& doc, Kaskade& k, const std::vector<std::string>& rapNrListe, bool total2,
                            const std::array<std::string, 10>& letters) {
     k.dKeSumme = {};
@@ -179,28 +247,62 @@ void Kondi_Positionssummen(const Dokument& doc, Kaskade& k, const std::vector<st
         if (reports.empty()) reports.push_back("0");
         // One pass over the positions, each row added to the sums it belongs to in the order SUM
         // would add it: the same figures as one SUM select per cost type, net flag and class. The
-        // conditions stay SQLite's own, so its comparisons and conversions decide as before.
+        // conditions are SQLite's: its comparisons and conversions decide as before, from the raw
+        // values where their types allow it (see Kennung), else by SQLite's own expressions.
         db::Params p;
-        std::string sql = "SELECT ";
-        for (int kt = 0; kt < 10; ++kt) {
-            p.set(kt + 1, letters[static_cast<std::size_t>(kt)]);
-            sql += "KETYP = ?" + std::to_string(kt + 1) + " OR KETYP = '" + std::to_string(kt) + "', ";
-        }
-        sql += std::string("CASE WHEN NETTO = 0 THEN 0 WHEN NETTO = 1 THEN 1 ELSE -1 END, "
-                           "CASE UPPER(MWSTTYP) WHEN 'A' THEN 0 WHEN 'B' THEN 1 WHEN 'C' THEN 2 ELSE -1 END, ") +
-               (total2 ? "TOTAL2" : "TOTAL") + " FROM JoxPosi WHERE RAPNR IN (";
+        std::string von = " FROM JoxPosi WHERE RAPNR IN (";
         for (std::size_t i = 0; i < reports.size(); ++i) {
-            sql += (i ? ", ?" : "?") + std::to_string(i + 11);
+            von += (i ? ", ?" : "?") + std::to_string(i + 11);
             p.set(static_cast<int>(i + 11), static_cast<std::int64_t>(JoxStrings::ToNumber(reports[i], false)));
         }
-        sql += ") AND COALESCE(MEH, '') NOT LIKE '%*' AND COALESCE(FALL, 0) <> 4722";
+        von += ") AND COALESCE(MEH, '') NOT LIKE '%*' AND COALESCE(FALL, 0) <> 4722";
+        const std::string betrag = total2 ? "TOTAL2" : "TOTAL";
         double sums[2][3][10] = {};
-        const bool ok = c.eachRow(sql, p, [&](const db::RowView& r) {
-            const std::int64_t n = r.integer(10), cl = r.integer(11);
-            if (n < 0 || cl < 0 || r.isNull(12)) return;
-            for (int kt = 0; kt < 10; ++kt)
-                if (r.integer(kt) == 1) sums[n][cl][kt] += r.real(12);
-        });
+        bool ok = false, roh = rohWerteEntscheiden(c);
+        if (roh) {
+            Kennung kennung;
+            auto dazu = [&](const std::string& text, int kt) {
+                for (auto& [t, bits] : kennung.typen)
+                    if (t == text) {
+                        bits |= 1u << kt;
+                        return;
+                    }
+                kennung.typen.emplace_back(text, 1u << kt);
+            };
+            for (int kt = 0; kt < 10; ++kt) {
+                dazu(letters[static_cast<std::size_t>(kt)], kt);
+                dazu(std::to_string(kt), kt);
+            }
+            ok = c.eachRow("SELECT KETYP, NETTO, MWSTTYP, " + betrag + von, p, [&](const db::RowView& r) {
+                unsigned kt = 0;
+                int n = -1, cl = -1;
+                if (!roh) return;
+                if (!kennung.entscheiden(r, kt, n, cl)) {
+                    roh = false;
+                    return;
+                }
+                if (n < 0 || cl < 0 || r.isNull(3)) return;
+                for (int i = 0; i < 10; ++i)
+                    if (kt >> i & 1u) sums[n][cl][i] += r.real(3);
+            });
+            if (!roh) std::fill(&sums[0][0][0], &sums[0][0][0] + 60, 0.0);
+        }
+        if (!roh) {
+            std::string sql = "SELECT ";
+            for (int kt = 0; kt < 10; ++kt) {
+                p.set(kt + 1, letters[static_cast<std::size_t>(kt)]);
+                sql += "KETYP = ?" + std::to_string(kt + 1) + " OR KETYP = '" + std::to_string(kt) + "', ";
+            }
+            sql += "CASE WHEN NETTO = 0 THEN 0 WHEN NETTO = 1 THEN 1 ELSE -1 END, "
+                   "CASE UPPER(MWSTTYP) WHEN 'A' THEN 0 WHEN 'B' THEN 1 WHEN 'C' THEN 2 ELSE -1 END, " +
+                   betrag + von;
+            ok = c.eachRow(sql, p, [&](const db::RowView& r) {
+                const std::int64_t n = r.integer(10), cl = r.integer(11);
+                if (n < 0 || cl < 0 || r.isNull(12)) return;
+                for (int kt = 0; kt < 10; ++kt)
+                    if (r.integer(kt) == 1) sums[n][cl][kt] += r.real(12);
+            });
+        }
         for (std::size_t n = 0; n < 2; ++n)
             for (std::size_t cl = 0; cl < 3; ++cl)
                 for (std::size_t kt = 0; kt < 10; ++kt) {

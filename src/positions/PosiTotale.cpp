@@ -194,6 +194,17 @@ void Positionen::Posi_Totale_DB_rechnen() {
         return;
     }
     db::Connection& c = TpSQLitefrm::connection();
+    // An opening asks this up to three times. Any write by any connection advances the stamp; a
+    // transaction of our own open may hold writes that are not on the file yet, so inside one the
+    // rows are always read.
+    const bool ohneTransaktion = !c.inTransaction() && !SqlAktion::transaktion();
+    const auto vorher = ohneTransaktion ? c.fileStamp() : std::nullopt;
+    if (vorher && totaleRichtig_ && totaleRichtig_->stand == *vorher && totaleRichtig_->datei == c.path().string() &&
+        totaleRichtig_->regie == RegieDoku && totaleRichtig_->runden == runden) {
+        schliessen();
+        return;
+    }
+    totaleRichtig_.reset();
     // Every opening asks this of all rows: they are read as they come, and only the totals that
     // differ are written.
     struct Neu {
@@ -214,6 +225,11 @@ void Positionen::Posi_Totale_DB_rechnen() {
             tot = rund(tot);
             if (tot != row.value(6).toFloat()) neu.push_back({tot, row.value(0).toInteger(), row.value(1).toInteger()});
         });
+    if (ok && neu.empty() && vorher) {
+        // Only a file that did not change during the select is known to be right.
+        if (const auto nachher = c.fileStamp(); nachher == vorher)
+            totaleRichtig_ = TotaleRichtig{c.path().string(), *vorher, RegieDoku, runden};
+    }
     if (ok && !neu.empty()) {
         SqlSchreiben t(c);
         db::Query q(c, "UPDATE JoxPosi SET TOTAL = ?1 WHERE PKEY = ?2 AND RAPNR = ?3");

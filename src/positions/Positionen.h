@@ -242,6 +242,14 @@ private:
         Dokument doc;
         std::filesystem::path pfad;
     } aktionsDatei_;
+    // The file state in which Posi_Totale_DB_rechnen last found every stored total right, with the
+    // inputs it used: a repeat on that state would write nothing.
+    struct TotaleRichtig {
+        std::string datei;
+        db::Connection::FileStamp stand;
+        bool regie = false, runden = false;
+    };
+    std::optional<TotaleRichtig> totaleRichtig_;
     // The rows whose content is not on file though it should be: subtotals changed while a value
     // was typed (Totale_beim_Tippen), rows of a store or an action that failed. The next store of
     // rows takes them along. By key, as rows may move.

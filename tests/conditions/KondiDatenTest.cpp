@@ -27,6 +27,28 @@ protected:
             {{1, pkey}, {2, rap}, {3, ketyp}, {4, meh}, {5, netto}, {6, mwst}, {7, total}, {8, total2}}));
         TpSQLitefrm::CloseDataBase();
     }
+    // The sums are those of one SUM select per cost type, net flag and class, to the last bit.
+    void expectSumsOfOneSelectEach(const Kaskade& k, const std::string& in, bool total2,
+                                   const std::array<std::string, 10>& letters, const std::string& name) {
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, doc.ordner, doc.alias));
+        for (int kt = 0; kt < 10; ++kt)
+            for (int n = 0; n < 2; ++n)
+                for (int cl = 0; cl < 3; ++cl) {
+                    const db::DataSet d = TpSQLitefrm::connection().select(
+                        std::string("SELECT SUM(") + (total2 ? "TOTAL2" : "TOTAL") +
+                            ") AS S FROM JoxPosi WHERE RAPNR IN (" + in +
+                            ") AND (KETYP = ?1 OR KETYP = ?2) AND COALESCE(MEH, '') NOT LIKE '%*'"
+                            " AND COALESCE(FALL, 0) <> 4722 AND NETTO = ?3 AND UPPER(MWSTTYP) = ?4",
+                        {{1, letters[static_cast<std::size_t>(kt)]}, {2, std::to_string(kt)}, {3, n},
+                         {4, std::string(1, static_cast<char>('A' + cl))}});
+                    ASSERT_TRUE(d.ok());
+                    EXPECT_EQ(k.dKeSumme[static_cast<std::size_t>(n)][static_cast<std::size_t>(cl)]
+                                        [static_cast<std::size_t>(kt)],
+                              k.runden(d.fieldByName("S").asFloat()))
+                        << name << ": " << kt << " " << n << " " << cl << " total2 " << total2;
+                }
+        TpSQLitefrm::CloseDataBase();
+    }
     void table(int kind, const char* betrag, const char* prozent, std::vector<std::pair<double, double>> rows) {
         ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(kind, "", ""));
         TpSQLitefrm::CreateTable(kind);
@@ -103,25 +125,67 @@ TEST_F(KondiDaten, PositionSumsAreThoseOfOneSelectPerCostTypeFlagAndClass) {
                 Kaskade k;
                 k.schalter.runden = runden;
                 Kondi_Positionssummen(doc, k, reports, total2, letters);
-                ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, doc.ordner, doc.alias));
-                const std::string in = reports.empty() ? "0" : "2, 4";
-                for (int kt = 0; kt < 10; ++kt)
-                    for (int n = 0; n < 2; ++n)
-                        for (int cl = 0; cl < 3; ++cl) {
-                            const db::DataSet d = TpSQLitefrm::connection().select(
-                                std::string("SELECT SUM(") + (total2 ? "TOTAL2" : "TOTAL") +
-                                    ") AS S FROM JoxPosi WHERE RAPNR IN (" + in +
-                                    ") AND (KETYP = ?1 OR KETYP = ?2) AND COALESCE(MEH, '') NOT LIKE '%*'"
-                                    " AND COALESCE(FALL, 0) <> 4722 AND NETTO = ?3 AND UPPER(MWSTTYP) = ?4",
-                                {{1, letters[static_cast<std::size_t>(kt)]}, {2, std::to_string(kt)}, {3, n},
-                                 {4, std::string(1, static_cast<char>('A' + cl))}});
-                            EXPECT_EQ(k.dKeSumme[static_cast<std::size_t>(n)][static_cast<std::size_t>(cl)]
-                                                [static_cast<std::size_t>(kt)],
-                                      k.runden(d.fieldByName("S").asFloat()))
-                                << kt << " " << n << " " << cl << " total2 " << total2 << " runden " << runden;
-                        }
-                TpSQLitefrm::CloseDataBase();
+                expectSumsOfOneSelectEach(k, reports.empty() ? "0" : "2, 4", total2, letters,
+                                          runden ? "runden" : "");
             }
+}
+
+// The same figures from awkward stored values: numbers and blobs where texts belong, lower-case and
+// padded classes, net flags 2, "1" and 0.5, units ending in "*" (or before a NUL), the bracket
+// case as number and text, several reports; in the program's own table and in tables declared otherwise (no types, a
+// collation that ignores case, numbers where texts belong), where SQLite's conversions differ.
+TEST_F(KondiDaten, PositionSumsOfAwkwardValuesAreThoseOfSqlite) {
+    const db::Blob blobS{'S'}, blobB{'b'}, blob1{1};
+    const db::Value types[] = {"S", "s", "L", 3, "3", "1", blobS, nullptr, "S ", "", 3.0, "M", 6, "X"};
+    const db::Value nets[] = {0, 1, 2, nullptr, "1", 1.0, 0.5, "0", -0.0, 0, "x", blob1};
+    const db::Value classes[] = {"A", "a", "b", "B", "c", " C", nullptr, "d", 2, "AB", "C", blobB};
+    const db::Blob blobStern{'m', '*'};
+    const db::Value units[] = {"Std", "T*", "x*", nullptr, "*", "Z* ", "", "m2", std::string("x*\0y", 4),
+                               std::string("ab\0*", 4), blobStern};
+    const db::Value cases[] = {0, 4722, "4722", nullptr, 4711, 4722.0, 12, 0, "x", blob1};
+    const db::Value totals[] = {0.1, 0.7, 1e15, -0.3, nullptr, 2.675, "12.5", 7, -1e15, 1.0 / 3, 1.005};
+    const db::Value reports[] = {0, 2, 4, 5, "2", 0, 4};
+    const std::array<std::string, 10> letters{"S", "L", "M", "G", "L", "W", "1", "X", "Y", "Z"};
+    struct Tabelle {
+        const char* schema;  // none: the program's own
+        bool fremd;          // blobs, and texts where the program's table holds numbers
+    };
+    const Tabelle tabellen[] = {
+        {nullptr, false},
+        {nullptr, true},
+        {"CREATE TABLE JoxPosi (PKEY, RAPNR, KETYP, MEH, NETTO, MWSTTYP, TOTAL, TOTAL2, FALL)", true},
+        {"CREATE TABLE JoxPosi (PKEY INTEGER, RAPNR INTEGER, KETYP TEXT COLLATE NOCASE, MEH TEXT, NETTO TEXT, "
+         "MWSTTYP TEXT COLLATE NOCASE, TOTAL REAL, TOTAL2 DOUBLE, FALL INTEGET)",
+         true},
+        {"CREATE TABLE JoxPosi (PKEY INTEGER, RAPNR INTEGER, KETYP NUMERIC, MEH TEXT, NETTO REAL, MWSTTYP INTEGER, "
+         "TOTAL REAL, TOTAL2 DOUBLE, FALL TEXT)",
+         true},
+    };
+    for (const auto& [schema, fremd] : tabellen) {
+        const std::string name = std::string(schema ? schema : "own table") + (fremd ? ", odd values" : "");
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, doc.ordner, doc.alias));
+        db::Connection& c = TpSQLitefrm::connection();
+        ASSERT_TRUE(c.exec("DROP TABLE IF EXISTS JoxPosi"));
+        if (schema) ASSERT_TRUE(c.exec(schema)) << c.lastError();
+        TpSQLitefrm::CreateTable(32);
+        ASSERT_TRUE(c.exec("BEGIN"));
+        for (int i = 0; i < 600; ++i)
+            ASSERT_TRUE(c.exec("INSERT INTO JoxPosi (PKEY, RAPNR, KETYP, MEH, NETTO, MWSTTYP, TOTAL, TOTAL2, FALL) "
+                               "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
+                               {{1, i + 1}, {2, reports[i % 7]}, {3, types[i % 14]}, {4, units[i % (fremd ? 11 : 10)]},
+                                {5, nets[i % (fremd ? 12 : 10)]}, {6, classes[i * 5 % (fremd ? 12 : 11)]}, {7, totals[i * 7 % 11]},
+                                {8, totals[i * 3 % 11]}, {9, cases[i % (fremd ? 10 : 8)]}}))
+                << c.lastError();
+        ASSERT_TRUE(c.exec("COMMIT"));
+        TpSQLitefrm::CloseDataBase();
+        for (const bool total2 : {false, true})
+            for (const std::vector<std::string>& rap :
+                 std::initializer_list<std::vector<std::string>>{{}, {"000002", "4", "5"}}) {
+                Kaskade k;
+                Kondi_Positionssummen(doc, k, rap, total2, letters);
+                expectSumsOfOneSelectEach(k, rap.empty() ? "0" : "2, 4, 5", total2, letters, name);
+            }
+    }
 }
 
 TEST_F(KondiDaten, RecordsRoundTripAndBlocksKeepTheirEntries) {

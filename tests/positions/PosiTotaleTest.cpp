@@ -1,6 +1,8 @@
 // Row totals: one edited row, every row of the grid, and the stored rows.
 #include "PosiTenant.h"
 
+#include <functional>
+
 namespace {
 using namespace posi;
 
@@ -157,6 +159,50 @@ TEST_F(PosiTotale, StoredRowsRecomputedBySql) {
     exec("UPDATE JoxPosi SET SPTXT = 'x %' WHERE PKEY = 1");
     e.Posi_Totale_DB_rechnen();
     EXPECT_EQ(stored("TOTAL").at(1), "2");
+}
+
+// A run that found every total right is not repeated on the same file state: whatever is written
+// in between, or a changed rule, is still picked up by the next run.
+TEST_F(PosiTotale, StoredRowsRecomputedAfterAnyChangeBetweenRuns) {
+    struct Fall {
+        const char* name;
+        std::function<void()> dazwischen;
+        const char* total;
+    };
+    const auto andererSchreiber = [this](const std::string& sql) {
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "Proj", "Doc1"));
+        const std::filesystem::path datei = TpSQLitefrm::connection().path();
+        TpSQLitefrm::CloseDataBase();
+        db::Connection c;
+        ASSERT_TRUE(c.open(datei));
+        EXPECT_TRUE(c.exec(sql)) << c.lastError();
+    };
+    const Fall faelle[] = {
+        {"another writer", [&] { andererSchreiber("UPDATE JoxPosi SET PREIS = 2 WHERE PKEY = 1"); }, "5.4"},
+        {"a store of the engine",
+         [&] {
+             e.grid.setCell(cPKey, 1, "1");
+             row(1, "m", "3", "1.23", "10");
+             e.grid.setCell(cTotal, 1, "99.00");
+             e.PosiGeaendert = true;
+             e.Posi_Zeile_speichern(1);
+             ASSERT_EQ(stored("TOTAL").at(1), "99");
+         },
+         "3.32"},
+        {"rounding switched on", [&] { e.runden = true; }, "3.3"},
+        {"work report rule", [&] { e.RegieDoku = true; }, "36.9"},
+    };
+    for (const Fall& f : faelle) {
+        exec("DELETE FROM JoxPosi");
+        insert({.pkey = 1, .meh = "m", .menge = 3, .preis = 1.23, .total = 0, .rabfakt = 10});
+        e.RegieDoku = e.runden = false;
+        e.Posi_Totale_DB_rechnen();
+        e.Posi_Totale_DB_rechnen();  // finds every total right
+        ASSERT_EQ(stored("TOTAL").at(1), "3.32") << f.name;
+        f.dazwischen();
+        e.Posi_Totale_DB_rechnen();
+        EXPECT_EQ(stored("TOTAL").at(1), f.total) << f.name;
+    }
 }
 
 TEST_F(PosiTotale, PriceExclusiveOfVat) {

@@ -600,6 +600,17 @@ std::string RowView::string(int column) const
 
 bool RowView::isNull(int column) const { return sqlite3_column_type(s_, column) == SQLITE_NULL; }
 
+Value::Type RowView::type(int column) const
+{
+    switch (sqlite3_column_type(s_, column)) {
+    case SQLITE_INTEGER: return Value::Type::Integer;
+    case SQLITE_FLOAT: return Value::Type::Float;
+    case SQLITE_TEXT: return Value::Type::Text;
+    case SQLITE_BLOB: return Value::Type::Blob;
+    default: return Value::Type::Null;
+    }
+}
+
 std::string_view RowView::text(int column) const
 {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s_, column));

@@ -28,6 +28,7 @@ public:
     int columns() const;
     int find(std::string_view name) const;  // the column of that name (ASCII case ignored), -1 when none
     bool isNull(int column) const;
+    Value::Type type(int column) const;  // the stored type, without reading the value
     std::string_view text(int column) const;  // SQLite's text of the value; NULL gives ""
     std::int64_t integer(int column) const;
     double real(int column) const;
