@@ -9,9 +9,11 @@
 //
 // Under callgrind, BENCH_COLLECT=open, wait or tab collects only that part of every opening:
 //   BENCH_COLLECT=tab valgrind --tool=callgrind --collect-atstart=no build-bench/bin/bench/bench_open_document
+// BENCH_PAINTS=1 lists what the tab's click paints, shows and lays out.
 
 #include <QApplication>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -86,6 +88,23 @@ public:
     }
 };
 
+// BENCH_PAINTS=1: every paint of the tab's click is listed (widget class, name, parent, rectangle).
+class PaintList : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            auto* w = static_cast<QWidget*>(o);
+            const QRect r = static_cast<QPaintEvent*>(e)->rect();
+            std::printf("paint %s %s in %s %s %dx%d\n", o->metaObject()->className(), qPrintable(o->objectName()),
+                        w->parentWidget() ? w->parentWidget()->metaObject()->className() : "-",
+                        w->parentWidget() ? qPrintable(w->parentWidget()->objectName()) : "-", r.width(), r.height());
+        }
+        if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Polish || e->type() == QEvent::Show)
+            std::printf("event %d %s %s\n", int(e->type()), o->metaObject()->className(), qPrintable(o->objectName()));
+        return false;
+    }
+};
+
 class OpenDocumentBench : public Walk {
 protected:
     widgets::StringGrid* grid() { return window().pTSPositionen->pAdvSGPosiB; }
@@ -133,11 +152,14 @@ protected:
         PaintSeen paint;
         grid()->viewport()->installEventFilter(&paint);
         paint.armed = true;
+        PaintList list;
+        if (std::getenv("BENCH_PAINTS")) qApp->installEventFilter(&list);
         {
             Collect c("tab");
             showTab(window().pTSPositionen);
             while (!paint.seen && Clock::now() - t0 < std::chrono::seconds(60)) QApplication::processEvents();
         }
+        qApp->removeEventFilter(&list);
         const auto t4 = Clock::now();
         const double cpu4 = cpuSeconds();
         grid()->viewport()->removeEventFilter(&paint);

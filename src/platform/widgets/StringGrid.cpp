@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QAbstractTextDocumentLayout>
@@ -495,8 +496,17 @@ void StringGrid::setRowHeight(int row, int height) {
     height = std::max(height, 1);
     rowHeights_[std::size_t(row)] = height;
     inGeometry_ = true;
-    if (row < headerRows()) horizontalHeader()->setFixedHeight(height);
-    else QTableView::setRowHeight(modelRow(row), height);
+    if (row < headerRows()) {
+        horizontalHeader()->setFixedHeight(height);
+    } else if (updateDepth_ > 0) {
+        // In a batch only the header takes the height: what the view does for each resized row
+        // (its scroll range, a repaint queued of the rows below) endUpdate does once.
+        const QSignalBlocker quiet(verticalHeader());
+        verticalHeader()->resizeSection(modelRow(row), height);
+        rowsResized_ = true;
+    } else {
+        QTableView::setRowHeight(modelRow(row), height);
+    }
     inGeometry_ = false;
     placeEditor();
 }
@@ -1914,6 +1924,11 @@ void StringGrid::endUpdate() {
     if (--updateDepth_ == 0) {
         verticalHeader()->setUpdatesEnabled(true);
         viewport()->setUpdatesEnabled(true);
+        if (rowsResized_) {
+            rowsResized_ = false;
+            updateGeometries();
+            placeEditor();
+        }
         refresh();
     }
 }

@@ -415,6 +415,7 @@ private:
     std::vector<char> filterHidden_;   // rows hidden by the filter
     bool sortAsc_ = true;
     int updateDepth_ = 0;
+    bool rowsResized_ = false;   // rows were sized in the batch: the view's geometry waits for its end
     std::set<int> selectedRows_;
     GridOptions opts_;
     std::string generalFormat_ = "%.2f";

@@ -661,6 +661,8 @@ TEST(StringGrid, RowHeightsSetInABatchPlaceEveryRow) {
     for (int r = 1; r < 2001; ++r) batch.setRowHeight(r, hoehe(r));
     batch.endUpdate();
     for (int r = 1; r < 2001; ++r) single.setRowHeight(r, hoehe(r));
+    // A row sized alone tells the view later, from the event loop; a batch at its end.
+    QApplication::processEvents();
     for (StringGrid* g : {&batch, &single}) g->setTopRow(1990);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&batch));
     for (int r : {1990, 1995, 2000}) {
