@@ -6,12 +6,18 @@
 // The browser closes by its own timer half a second after the opening; that wait is no work and is
 // printed apart: ours is the opening up to the timer, the processor time spent while it runs (work
 // the opening left to the event loop) and the tab's click to its paint.
+//
+// Under callgrind, BENCH_COLLECT=open, wait or tab collects only that part of every opening:
+//   BENCH_COLLECT=tab valgrind --tool=callgrind --collect-atstart=no build-bench/bin/bench/bench_open_document
+// BENCH_PAINTS=1 lists what the tab's click paints, shows and lays out.
 
 #include <QApplication>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +25,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "../common/BenchPositions.h"
@@ -48,12 +56,51 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// The part of the opening whose instructions callgrind collects (BENCH_COLLECT), none by default.
+class Collect {
+public:
+    explicit Collect(const char* part) : on_(wanted(part)) {
+        if (on_) CALLGRIND_TOGGLE_COLLECT;
+    }
+    ~Collect() { stop(); }
+    void stop() {
+        if (on_) CALLGRIND_TOGGLE_COLLECT;
+        on_ = false;
+    }
+    Collect(const Collect&) = delete;
+    Collect& operator=(const Collect&) = delete;
+
+private:
+    static bool wanted(const char* part) {
+        const char* p = std::getenv("BENCH_COLLECT");
+        return p && std::string_view(p) == part;
+    }
+    bool on_;
+};
+
 // Notes the first paint of a widget after it is armed.
 class PaintSeen : public QObject {
 public:
     bool armed = false, seen = false;
     bool eventFilter(QObject*, QEvent* e) override {
         if (armed && e->type() == QEvent::Paint) seen = true;
+        return false;
+    }
+};
+
+// BENCH_PAINTS=1: every paint of the tab's click is listed (widget class, name, parent, rectangle).
+class PaintList : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            auto* w = static_cast<QWidget*>(o);
+            const QRect r = static_cast<QPaintEvent*>(e)->rect();
+            std::printf("paint %s %s in %s %s %dx%d\n", o->metaObject()->className(), qPrintable(o->objectName()),
+                        w->parentWidget() ? w->parentWidget()->metaObject()->className() : "-",
+                        w->parentWidget() ? qPrintable(w->parentWidget()->objectName()) : "-", r.width(), r.height());
+        }
+        if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Polish || e->type() == QEvent::Show)
+            std::printf("event %d %s %s\n", int(e->type()), o->metaObject()->className(), qPrintable(o->objectName()));
         return false;
     }
 };
@@ -74,6 +121,7 @@ protected:
         Clock::time_point t0, t1;
         double cpu0 = 0, cpu1 = 0;
         const std::uint64_t opens = TpSQLitefrm::OpenCount();
+        std::unique_ptr<Collect> waiting;
         whenModal([&](QWidget* m) {
             auto* docs = m->findChild<widgets::StringGrid*>("pAdvSGDoku");
             ASSERT_NE(docs, nullptr);
@@ -83,13 +131,19 @@ protected:
             ASSERT_GT(row, 0) << kbez;
             t0 = Clock::now();
             cpu0 = cpuSeconds();
-            doubleClickCell(docs, 1, row);
+            {
+                Collect c("open");
+                doubleClickCell(docs, 1, row);
+            }
             t1 = Clock::now();
             cpu1 = cpuSeconds();
+            waiting = std::make_unique<Collect>("wait");
         });
         click(window().pTBOrdner);  // returns when the browser has closed
+        waiting.reset();
         const double waitCpu = cpuSeconds() - cpu1;
         const auto t2 = Clock::now();
+        const double cpu2 = cpuSeconds();
         while (Dokument().aKBezDoku != kbez) {
             QApplication::processEvents();
             if (Clock::now() - t0 > std::chrono::seconds(60)) ADD_FAILURE() << kbez << " did not open";
@@ -98,15 +152,22 @@ protected:
         PaintSeen paint;
         grid()->viewport()->installEventFilter(&paint);
         paint.armed = true;
-        showTab(window().pTSPositionen);
-        while (!paint.seen && Clock::now() - t0 < std::chrono::seconds(60)) QApplication::processEvents();
+        PaintList list;
+        if (std::getenv("BENCH_PAINTS")) qApp->installEventFilter(&list);
+        {
+            Collect c("tab");
+            showTab(window().pTSPositionen);
+            while (!paint.seen && Clock::now() - t0 < std::chrono::seconds(60)) QApplication::processEvents();
+        }
+        qApp->removeEventFilter(&list);
         const auto t4 = Clock::now();
+        const double cpu4 = cpuSeconds();
         grid()->viewport()->removeEventFilter(&paint);
         expectModalsAnswered();
         const auto sec = [](auto d) { return std::chrono::duration<double>(d).count(); };
         if (std::getenv("BENCH_DEBUG"))
-            std::printf("open %.1f (cpu %.1f), cpu in wait %.1f, tab %.1f ms; %d files opened\n", sec(t1 - t0) * 1e3,
-                        (cpu1 - cpu0) * 1e3, waitCpu * 1e3, sec(t4 - t2) * 1e3,
+            std::printf("open %.1f (cpu %.1f), cpu in wait %.1f, tab %.1f (cpu %.1f) ms; %d files opened\n",
+                        sec(t1 - t0) * 1e3, (cpu1 - cpu0) * 1e3, waitCpu * 1e3, sec(t4 - t2) * 1e3, (cpu4 - cpu2) * 1e3,
                         static_cast<int>(TpSQLitefrm::OpenCount() - opens));
         return {sec(t1 - t0) + waitCpu + sec(t4 - t2), sec(t2 - t1), sec(t4 - t0)};
     }

@@ -958,7 +958,28 @@ void TpPosiGrid::zeileZeigen(int r, bool alle) {
     // A cell without a colour of its own shows the row's colour.
     const bool zeilenfarbe = alle || s.farbe != z.farbe;
     if (alle || s.hoehe != z.hoehe) g.setRowHeight(r, z.hoehe);
-    for (int c = 0; c < kSpalten; ++c) {
+    // A row written whole goes in one write: the grid sets its cells in place, with no lookup or
+    // repaint of each. Most cells have black text on the row's colour: those colours are made once.
+    const bool ganz = alle && !editiert;
+    if (ganz) {
+        static const QColor schwarz = winFarbe(kSchwarz);
+        const QColor zeile = winFarbe(z.farbe);
+        std::array<widgets::CellWrite, kSpalten> w;
+        for (int c = 0; c < kSpalten; ++c) {
+            const Zelle& a = z.z[static_cast<std::size_t>(c)];
+            widgets::CellWrite& x = w[static_cast<std::size_t>(c)];
+            x.text = a.text;
+            x.fontColor = a.schrift == kSchwarz ? schwarz : winFarbe(a.schrift);
+            // the fixed mark column keeps the grid's own
+            if (a.farbe != kKeineFarbe) x.background = winFarbe(a.farbe);
+            else if (c != cMark) x.background = zeile;
+            x.bold = a.fett;
+            x.comment = a.kommentar;
+            s.z[static_cast<std::size_t>(c)] = a;
+        }
+        g.setRowCells(r, w);
+    }
+    for (int c = 0; c < kSpalten && !ganz; ++c) {
         const Zelle& a = z.z[static_cast<std::size_t>(c)];
         Zelle& b = s.z[static_cast<std::size_t>(c)];
         if (!zeilenfarbe && gleich(a, b)) continue;
@@ -993,12 +1014,15 @@ void TpPosiGrid::zeileZeigen(int r, bool alle) {
     // A picture row shows its file in the text cell.
     // The picture is as wide as chosen for it (millimetres at 96 pixels per inch), aspect kept.
     const std::string& bild = z.bild.empty() ? z.z[cKeTyp].kommentar : z.bild;
-    const std::string gezeigt = bild + "|" + z.z[cSpNr].kommentar;
-    if (z.z[cFall].text == "666" && !bild.empty() && (alle || !g.hasPicture(cText, r) || bildGezeigt_[r] != gezeigt)) {
-        const int breite = static_cast<int>(Zahl(z.z[cSpNr].kommentar) * 3.7795275590549999);
-        g.setPicture(cText, r, bildInBreite(bild, breite), widgets::PictureFit::Shrink);
-        bildGezeigt_[r] = gezeigt;
-    } else if (z.z[cFall].text != "666" && g.hasPicture(cText, r)) {
+    const bool bildZeile = z.z[cFall].text == "666";
+    if (bildZeile && !bild.empty()) {
+        std::string gezeigt = bild + "|" + z.z[cSpNr].kommentar;
+        if (alle || !g.hasPicture(cText, r) || bildGezeigt_[r] != gezeigt) {
+            const int breite = static_cast<int>(Zahl(z.z[cSpNr].kommentar) * 3.7795275590549999);
+            g.setPicture(cText, r, bildInBreite(bild, breite), widgets::PictureFit::Shrink);
+            bildGezeigt_[r] = std::move(gezeigt);
+        }
+    } else if (!bildZeile && g.hasPicture(cText, r)) {
         g.removePicture(cText, r);
         bildGezeigt_.erase(r);
     }

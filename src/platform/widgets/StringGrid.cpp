@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QAbstractTextDocumentLayout>
@@ -402,6 +403,37 @@ void StringGrid::setRowTexts(int row, const std::vector<std::string>& texts) {
     for (int c = 0; c < cols_ && c < int(texts.size()); ++c) setCell(c, row, texts[std::size_t(c)]);
 }
 
+void StringGrid::setRowCells(int row, std::span<const CellWrite> cells) {
+    if (row < 0 || row >= rows_) return;
+    const std::size_t n = std::min(std::size_t(cols_), cells.size());
+    const QFont* weight[2] = {&gridWeight(false), &gridWeight(true)};
+    auto it = rowBegin(row);
+    for (std::size_t k = 0; k < n; ++k, ++it) {
+        const CellWrite& w = cells[k];
+        Cell& c = *it;
+        c.text.assign(w.text);
+        c.dropDocument();
+        c.fg = w.fontColor;
+        // As setFontBold: a font of the cell's own keeps its other attributes.
+        if (!c.font) {
+            c.font = *weight[w.bold ? 1 : 0];
+        } else if (c.font->isCopyOf(*weight[0]) || c.font->isCopyOf(*weight[1])) {
+            if (!c.font->isCopyOf(*weight[w.bold ? 1 : 0])) *c.font = *weight[w.bold ? 1 : 0];
+        } else {
+            c.font->setBold(w.bold);
+        }
+        c.bg = w.background;
+        if (c.extra || !w.comment.empty()) c.more().comment.assign(w.comment);
+    }
+    if (updateDepth_ > 0 || n == 0) return;
+    if (row < headerRows()) {
+        emit model_->headerDataChanged(Qt::Horizontal, 0, int(n) - 1);
+        horizontalHeader()->viewport()->update();
+    } else {
+        emit model_->dataChanged(model_->index(modelRow(row), 0), model_->index(modelRow(row), int(n) - 1));
+    }
+}
+
 std::string StringGrid::displayText(int col, int row) const {
     const Cell* c = at(col, row);
     if (!c) return {};
@@ -464,8 +496,17 @@ void StringGrid::setRowHeight(int row, int height) {
     height = std::max(height, 1);
     rowHeights_[std::size_t(row)] = height;
     inGeometry_ = true;
-    if (row < headerRows()) horizontalHeader()->setFixedHeight(height);
-    else QTableView::setRowHeight(modelRow(row), height);
+    if (row < headerRows()) {
+        horizontalHeader()->setFixedHeight(height);
+    } else if (updateDepth_ > 0) {
+        // In a batch only the header takes the height: what the view does for each resized row
+        // (its scroll range, a repaint queued of the rows below) endUpdate does once.
+        const QSignalBlocker quiet(verticalHeader());
+        verticalHeader()->resizeSection(modelRow(row), height);
+        rowsResized_ = true;
+    } else {
+        QTableView::setRowHeight(modelRow(row), height);
+    }
     inGeometry_ = false;
     placeEditor();
 }
@@ -547,15 +588,7 @@ QFont StringGrid::cellFont(int col, int row) const {
     return c && c->font ? *c->font : font();
 }
 
-void StringGrid::setFontBold(int col, int row, bool bold) {
-    const Cell* c = at(col, row);
-    if (!c) return;
-    if (c->font) {
-        QFont f = *c->font;
-        f.setBold(bold);
-        setCellFont(col, row, f);
-        return;
-    }
+const QFont& StringGrid::gridWeight(bool bold) const {
     // A grid of thousands of rows is set bold or not cell by cell: the grid font with its weight
     // set is made once and shared while the grid font is that same one.
     struct Made {
@@ -569,7 +602,19 @@ void StringGrid::setFontBold(int col, int row, bool bold) {
         f = m.base;
         f->setBold(bold);
     }
-    setCellFont(col, row, *f);
+    return *f;
+}
+
+void StringGrid::setFontBold(int col, int row, bool bold) {
+    const Cell* c = at(col, row);
+    if (!c) return;
+    if (c->font) {
+        QFont f = *c->font;
+        f.setBold(bold);
+        setCellFont(col, row, f);
+        return;
+    }
+    setCellFont(col, row, gridWeight(bold));
 }
 
 void StringGrid::setAlignment(int col, int row, Qt::Alignment alignment) {
@@ -1879,6 +1924,11 @@ void StringGrid::endUpdate() {
     if (--updateDepth_ == 0) {
         verticalHeader()->setUpdatesEnabled(true);
         viewport()->setUpdatesEnabled(true);
+        if (rowsResized_) {
+            rowsResized_ = false;
+            updateGeometries();
+            placeEditor();
+        }
         refresh();
     }
 }

@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,6 +104,15 @@ struct ImportOptions {
     bool resize = true;             // the grid takes the size of the sheet
 };
 
+// One cell of a row written whole by StringGrid::setRowCells.
+struct CellWrite {
+    std::string_view text;
+    QColor fontColor;    // invalid: the grid's own
+    QColor background;   // invalid: the grid's own
+    bool bold = false;
+    std::string_view comment;
+};
+
 class StringGrid : public QTableView {
     Q_OBJECT
 public:
@@ -134,6 +144,10 @@ public:
     void clearRows(int row, int count);
     std::vector<std::string> rowTexts(int row) const;
     void setRowTexts(int row, const std::vector<std::string>& texts);
+    // The row's first cells.size() cells as setCell, setFontColor, setFontBold, setCellColor and
+    // setComment would leave them, in one call: no cell is looked up or repainted on its own, the
+    // texts go into the memory the cells have, and the row is repainted once.
+    void setRowCells(int row, std::span<const CellWrite> cells);
 
     // Layout. A width of 0 hides the column; it keeps its values.
     int colWidth(int col) const;
@@ -350,6 +364,7 @@ private:
     friend class Delegate;
 
     Cell* at(int col, int row);
+    const QFont& gridWeight(bool bold) const;   // the grid font bold or not, made once
     const Cell* at(int col, int row) const;
     int headerRows() const { return fixedRows_ > 0 ? 1 : 0; }
     int modelRow(int row) const { return row - headerRows(); }
@@ -400,6 +415,7 @@ private:
     std::vector<char> filterHidden_;   // rows hidden by the filter
     bool sortAsc_ = true;
     int updateDepth_ = 0;
+    bool rowsResized_ = false;   // rows were sized in the batch: the view's geometry waits for its end
     std::set<int> selectedRows_;
     GridOptions opts_;
     std::string generalFormat_ = "%.2f";

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -660,6 +661,8 @@ TEST(StringGrid, RowHeightsSetInABatchPlaceEveryRow) {
     for (int r = 1; r < 2001; ++r) batch.setRowHeight(r, hoehe(r));
     batch.endUpdate();
     for (int r = 1; r < 2001; ++r) single.setRowHeight(r, hoehe(r));
+    // A row sized alone tells the view later, from the event loop; a batch at its end.
+    QApplication::processEvents();
     for (StringGrid* g : {&batch, &single}) g->setTopRow(1990);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&batch));
     for (int r : {1990, 1995, 2000}) {
@@ -667,6 +670,63 @@ TEST(StringGrid, RowHeightsSetInABatchPlaceEveryRow) {
         EXPECT_EQ(batch.cellRect(1, r), single.cellRect(1, r)) << r;
     }
     EXPECT_FALSE(batch.cellRect(1, 1995).isEmpty());
+}
+
+// A row written whole leaves its cells as the five setters do, also cells that held something
+// before (a font of their own, a comment, a rich text), and paints the same.
+TEST(StringGrid, ARowWrittenWholeIsTheRowWrittenCellByCell) {
+    StringGrid whole, single;
+    QFont own("Monospace", 13);
+    for (StringGrid* g : {&whole, &single}) {
+        g->setColCount(5);
+        g->setRowCount(4);
+        g->resize(500, 200);
+        g->setCell(1, 2, kLongRtf);
+        g->setComment(2, 2, "alt");
+        g->setCellFont(3, 2, own);
+        g->setFontBold(4, 2, true);
+        g->show();
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&whole));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&single));
+    const std::vector<widgets::CellWrite> row = {
+        {"0", QColor(), QColor(), false, ""},
+        {kShortRtf, QColor(Qt::red), QColor(Qt::yellow), true, "Hinweis"},
+        {"zwei", QColor(Qt::blue), QColor(), false, ""},
+        {"drei", QColor(), QColor(Qt::green), true, ""},
+        {"", QColor(), QColor(Qt::white), false, "vier"},
+    };
+    for (int r : {1, 2}) {
+        whole.setRowCells(r, row);
+        for (int c = 0; c < 5; ++c) {
+            const widgets::CellWrite& w = row[std::size_t(c)];
+            single.setCell(c, r, w.text);
+            single.setFontColor(c, r, w.fontColor);
+            single.setFontBold(c, r, w.bold);
+            single.setCellColor(c, r, w.background);
+            single.setComment(c, r, w.comment);
+        }
+    }
+    whole.setRowCells(3, std::span(row).first(2));  // fewer cells: the others stay
+    for (int c = 0; c < 2; ++c) single.setCell(c, 3, row[std::size_t(c)].text);
+    for (int c = 0; c < 2; ++c) single.setFontColor(c, 3, row[std::size_t(c)].fontColor);
+    for (int c = 0; c < 2; ++c) single.setFontBold(c, 3, row[std::size_t(c)].bold);
+    for (int c = 0; c < 2; ++c) single.setCellColor(c, 3, row[std::size_t(c)].background);
+    for (int c = 0; c < 2; ++c) single.setComment(c, 3, row[std::size_t(c)].comment);
+    whole.setRowCells(9, row);  // outside: ignored
+    for (int r = 1; r < 4; ++r)
+        for (int c = 0; c < 5; ++c) {
+            EXPECT_EQ(whole.cell(c, r), single.cell(c, r)) << c << "," << r;
+            EXPECT_EQ(whole.fontColor(c, r), single.fontColor(c, r)) << c << "," << r;
+            EXPECT_EQ(whole.cellColor(c, r), single.cellColor(c, r)) << c << "," << r;
+            EXPECT_EQ(whole.cellFont(c, r), single.cellFont(c, r)) << c << "," << r;
+            EXPECT_EQ(whole.cellFont(c, r).bold(), single.cellFont(c, r).bold()) << c << "," << r;
+            EXPECT_EQ(whole.comment(c, r), single.comment(c, r)) << c << "," << r;
+        }
+    EXPECT_EQ(whole.cellFont(3, 2).family(), own.family());
+    EXPECT_TRUE(whole.cellFont(3, 2).bold());
+    QApplication::processEvents();
+    EXPECT_EQ(whole.viewport()->grab().toImage(), single.viewport()->grab().toImage());
 }
 
 TEST(StringGrid, MousePositionsIncludeTheTitleRow) {
