@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <mutex>
+#include <unordered_map>
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxPfade.h"
@@ -91,7 +93,7 @@ struct Klasse {
 
 // A position's rich text as the one line an item name is: paragraphs and line breaks become
 // blanks, runs of blanks one.
-std::string einzeilig(const std::string& rtfOrText) {
+std::string einzeiligGelesen(const std::string& rtfOrText) {
     std::string out;
     for (char c : richtext::rtfToPlainText(rtfOrText, " ")) {
         if (c == '\n' || c == '\r' || c == '\t') c = ' ';
@@ -99,6 +101,17 @@ std::string einzeilig(const std::string& rtfOrText) {
         out += c;
     }
     return JoxStrings::Trim(out);
+}
+
+// A print writes its invoice at its start and again at the export, of the same position texts:
+// each text is read once.
+std::string einzeilig(const std::string& rtfOrText) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::string> gelesen;
+    std::lock_guard lock(mutex);
+    if (const auto it = gelesen.find(rtfOrText); it != gelesen.end()) return it->second;
+    if (gelesen.size() >= 4096) gelesen.clear();
+    return gelesen.emplace(rtfOrText, einzeiligGelesen(rtfOrText)).first->second;
 }
 
 // "dd.mm.yyyy" plus days; empty for a text that is no date.

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <iterator>
 #include <fmt/format.h>
-#include <libxml/xmlwriter.h>
 #include <map>
 #include <set>
+#include <string_view>
 #include <system_error>
 #include <tuple>
 
@@ -80,6 +80,77 @@ struct Gruppe {
     std::string grund;
 };
 
+// The e-invoice's text laid out as libxml2's writer lays it out (two blanks a level, an element a
+// line, empty elements closed short), written straight into a string: the writer's calls cost more
+// than the invoice's values. Texts are valid UTF-8 (clean() makes them so) and pass as they are.
+class XmlOut {
+public:
+    XmlOut() { s_ = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"; }
+    void start(const char* name) {
+        if (!open_.empty() && open_.back().tagOpen) {
+            s_ += ">\n";
+            open_.back().tagOpen = false;
+        }
+        s_.append(2 * open_.size(), ' ');
+        open_.push_back(Node{name});
+        s_ += '<';
+        s_ += name;
+    }
+    // Only right after start().
+    void attribute(const char* name, std::string_view value) {
+        s_ += ' ';
+        s_ += name;
+        s_ += "=\"";
+        escape(value, true);
+        s_ += '"';
+    }
+    void text(std::string_view t) {
+        Node& n = open_.back();
+        if (n.tagOpen) {
+            s_ += '>';
+            n.tagOpen = false;
+        }
+        n.text = true;
+        escape(t, false);
+    }
+    void end() {
+        const Node n = open_.back();
+        open_.pop_back();
+        if (n.tagOpen) {
+            s_ += "/>\n";
+            return;
+        }
+        if (!n.text) s_.append(2 * open_.size(), ' ');
+        s_ += "</";
+        s_ += n.name;
+        s_ += ">\n";
+    }
+    std::string take() { return std::move(s_); }
+
+private:
+    struct Node {
+        const char* name;
+        bool tagOpen = true;
+        bool text = false;
+    };
+    void escape(std::string_view t, bool attribute) {
+        for (char c : t) {
+            switch (c) {
+            case '&': s_ += "&amp;"; break;
+            case '<': s_ += "&lt;"; break;
+            case '>': s_ += "&gt;"; break;
+            case '"': s_ += "&quot;"; break;
+            case '\r': s_ += "&#13;"; break;
+            case '\n': attribute ? s_ += "&#10;" : s_ += c; break;
+            case '\t': attribute ? s_ += "&#9;" : s_ += c; break;
+            default: s_ += c;
+            }
+        }
+    }
+    std::string s_;
+    std::vector<Node> open_;
+};
+
 class Builder {
 public:
     explicit Builder(const ZugferdRechnung& r) : r_(r) {}
@@ -102,18 +173,20 @@ private:
     void writeXml();
 
     // Writer helpers; an empty optional element is left out, as the profile allows no empty ones.
-    void start(const char* name) { xmlTextWriterStartElement(w_, BAD_CAST name); }
-    void end() { xmlTextWriterEndElement(w_); }
+    void start(const char* name) { x_.start(name); }
+    void end() { x_.end(); }
     void el(const char* name, const std::string& text) {
-        xmlTextWriterWriteElement(w_, BAD_CAST name, BAD_CAST text.c_str());
+        x_.start(name);
+        x_.text(text);
+        x_.end();
     }
     void opt(const char* name, const std::string& text) {
         if (!text.empty()) el(name, text);
     }
     void elAttr(const char* name, const char* attr, const std::string& attrValue, const std::string& text) {
         start(name);
-        xmlTextWriterWriteAttribute(w_, BAD_CAST attr, BAD_CAST attrValue.c_str());
-        xmlTextWriterWriteString(w_, BAD_CAST text.c_str());
+        x_.attribute(attr, attrValue);
+        x_.text(text);
         end();
     }
     void dateEl(const char* name, const std::string& yyyymmdd) {
@@ -126,7 +199,7 @@ private:
 
     const ZugferdRechnung& r_;
     ZugferdErgebnis out_;
-    xmlTextWriterPtr w_ = nullptr;
+    XmlOut x_;
     bool nullSatzNoted_ = false;
 
     std::string currency_, typeCode_, guideline_, issueDate_, dueDate_, deliveryDate_;
@@ -317,17 +390,12 @@ void Builder::party(const ZugferdPartei& p, bool seller) {
 }
 
 void Builder::writeXml() {
-    xmlBufferPtr buf = xmlBufferCreate();
-    w_ = xmlNewTextWriterMemory(buf, 0);
-    xmlTextWriterSetIndent(w_, 1);
-    xmlTextWriterSetIndentString(w_, BAD_CAST "  ");
-    xmlTextWriterStartDocument(w_, "1.0", "UTF-8", "yes");
     start("rsm:CrossIndustryInvoice");
-    xmlTextWriterWriteAttribute(w_, BAD_CAST "xmlns:qdt", BAD_CAST kQdt);
-    xmlTextWriterWriteAttribute(w_, BAD_CAST "xmlns:ram", BAD_CAST kRam);
-    xmlTextWriterWriteAttribute(w_, BAD_CAST "xmlns:rsm", BAD_CAST kRsm);
-    xmlTextWriterWriteAttribute(w_, BAD_CAST "xmlns:udt", BAD_CAST kUdt);
-    xmlTextWriterWriteAttribute(w_, BAD_CAST "xmlns:xsi", BAD_CAST kXsi);
+    x_.attribute("xmlns:qdt", kQdt);
+    x_.attribute("xmlns:ram", kRam);
+    x_.attribute("xmlns:rsm", kRsm);
+    x_.attribute("xmlns:udt", kUdt);
+    x_.attribute("xmlns:xsi", kXsi);
 
     start("rsm:ExchangedDocumentContext");
     start("ram:GuidelineSpecifiedDocumentContextParameter");
@@ -454,11 +522,7 @@ void Builder::writeXml() {
     end();
     end();
     end();
-    xmlTextWriterEndDocument(w_);
-    xmlFreeTextWriter(w_);
-    w_ = nullptr;
-    out_.xml.assign(reinterpret_cast<const char*>(xmlBufferContent(buf)), static_cast<std::size_t>(xmlBufferLength(buf)));
-    xmlBufferFree(buf);
+    out_.xml = x_.take();
 }
 
 ZugferdErgebnis Builder::run() {

@@ -2,7 +2,10 @@
 
 #include <zint.h>
 
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <utility>
 
 namespace report {
 
@@ -33,9 +36,45 @@ Symbol encode(DrawItem::Kind kind, const std::string& payload, int qrVersion, st
     return sym;
 }
 
+// Encoding a QR-bill's symbol costs more than drawing it, and a print draws each symbol twice at
+// least (the preview, then the PDF or the printer): the last symbols made are kept.
+class ShapeCache {
+public:
+    bool find(DrawItem::Kind kind, const std::string& payload, BarcodeShape& out) {
+        std::lock_guard lock(mutex_);
+        for (const Entry& e : entries_)
+            if (e.kind == kind && e.payload == payload) {
+                out = e.shape;
+                return true;
+            }
+        return false;
+    }
+    void keep(DrawItem::Kind kind, const std::string& payload, const BarcodeShape& shape) {
+        std::lock_guard lock(mutex_);
+        if (entries_.size() == kSize) entries_.pop_back();
+        entries_.push_front(Entry{kind, payload, shape});
+    }
+
+private:
+    static constexpr size_t kSize = 8;
+    struct Entry {
+        DrawItem::Kind kind;
+        std::string payload;
+        BarcodeShape shape;
+    };
+    std::mutex mutex_;
+    std::deque<Entry> entries_;
+};
+
+ShapeCache& shapes() {
+    static ShapeCache cache;
+    return cache;
+}
+
 }  // namespace
 
 bool makeBarcode(DrawItem::Kind kind, const std::string& payload, BarcodeShape& out, std::string& error) {
+    if (shapes().find(kind, payload, out)) return true;
     Symbol sym(nullptr, ZBarcode_Delete);
     if (kind == DrawItem::Kind::Qr) {
         // The QR-bill's Swiss cross covers the middle of the symbol. Versions 14 to 20 have no
@@ -56,6 +95,7 @@ bool makeBarcode(DrawItem::Kind kind, const std::string& payload, BarcodeShape& 
     for (auto* r = sym->vector->rectangles; r; r = r->next) out.bars.push_back({r->x, r->y, r->width, r->height});
     for (auto* s = sym->vector->strings; s; s = s->next)
         out.labels.push_back({s->x, s->y, s->fsize, s->halign, reinterpret_cast<const char*>(s->text)});
+    shapes().keep(kind, payload, out);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <qpdf/qpdf-c.h>
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QPageLayout>
 #include <QPageSize>
@@ -10,6 +11,7 @@
 #include <cctype>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -164,13 +166,16 @@ private:
 
 }  // namespace
 
-bool finishPdfA3(const std::filesystem::path& in, const std::filesystem::path& out, const PdfOptions& options,
-                 std::string& error) {
+namespace {
+
+// `read` opens the PDF/A-1b in the qpdf handle it is given.
+template <class Read>
+bool finish(Read&& read, const std::filesystem::path& out, const PdfOptions& options, std::string& error) {
     try {
         // qpdf keeps the file names it is given (the output's seeds the /ID): they outlive the handle.
-        const std::string inName = in.string(), outName = out.string();
+        const std::string outName = out.string();
         QpdfDocument pdf;
-        qpdf_read(pdf, inName.c_str(), nullptr);
+        read(pdf);
         pdf.check();
         const qpdf_oh root = qpdf_get_root(pdf);
         const qpdf_oh trailerInfo = qpdf_oh_get_key(pdf, qpdf_get_trailer(pdf), "/Info");
@@ -238,10 +243,26 @@ bool finishPdfA3(const std::filesystem::path& in, const std::filesystem::path& o
     }
 }
 
+}  // namespace
+
+bool finishPdfA3(const std::filesystem::path& in, const std::filesystem::path& out, const PdfOptions& options,
+                 std::string& error) {
+    const std::string inName = in.string();
+    return finish([&](qpdf_data q) { qpdf_read(q, inName.c_str(), nullptr); }, out, options, error);
+}
+
 bool writePdf(const PageSet& pages, const std::filesystem::path& file, const PdfOptions& options, std::string& error) {
     const std::filesystem::path tmp = file.string() + ".part.pdf";
+    // A PDF that qpdf finishes is handed over in memory, not written to a file and read back.
+    const bool finished = options.pdfaMode == 3;
+    QByteArray bytes;
     {
-        QPdfWriter writer(QString::fromStdString(tmp.string()));
+        QBuffer buffer(&bytes);
+        if (finished) buffer.open(QIODevice::WriteOnly);
+        std::optional<QPdfWriter> device;
+        if (finished) device.emplace(&buffer);
+        else device.emplace(QString::fromStdString(tmp.string()));
+        QPdfWriter& writer = *device;
         writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
         writer.setResolution(kResolution);
         writer.setTitle(QString::fromStdString(options.title));
@@ -264,10 +285,12 @@ bool writePdf(const PageSet& pages, const std::filesystem::path& file, const Pdf
         painter.end();
     }
     std::error_code ec;
-    if (options.pdfaMode == 3) {
+    if (finished) {
         const std::filesystem::path tmp3 = file.string() + ".part3.pdf";
-        const bool ok = finishPdfA3(tmp, tmp3, options, error);
-        std::filesystem::remove(tmp, ec);
+        const std::string name = file.string();
+        const bool ok = finish(
+            [&](qpdf_data q) { qpdf_read_memory(q, name.c_str(), bytes.constData(), static_cast<unsigned long long>(bytes.size()), nullptr); },
+            tmp3, options, error);
         if (!ok) { std::filesystem::remove(tmp3, ec); return false; }
         std::filesystem::rename(tmp3, file, ec);
     } else {

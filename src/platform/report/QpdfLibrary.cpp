@@ -14,6 +14,9 @@ QPDF_FORWARD(QPDF_BOOL, qpdf_has_error, (qpdf_data q), (q))
 QPDF_FORWARD(qpdf_error, qpdf_get_error, (qpdf_data q), (q))
 QPDF_FORWARD(char const*, qpdf_get_error_full_text, (qpdf_data q, qpdf_error e), (q, e))
 QPDF_FORWARD(QPDF_ERROR_CODE, qpdf_read, (qpdf_data q, char const* file, char const* password), (q, file, password))
+QPDF_FORWARD(QPDF_ERROR_CODE, qpdf_read_memory,
+             (qpdf_data q, char const* name, char const* buffer, unsigned long long size, char const* password),
+             (q, name, buffer, size, password))
 QPDF_FORWARD(qpdf_oh, qpdf_get_root, (qpdf_data q), (q))
 QPDF_FORWARD(qpdf_oh, qpdf_get_trailer, (qpdf_data q), (q))
 QPDF_FORWARD(qpdf_oh, qpdf_make_indirect_object, (qpdf_data q, qpdf_oh oh), (q, oh))

@@ -147,3 +147,37 @@ TEST(ReportBarcode, QrSymbolsAreOfAVersionWithoutAMiddleAlignmentPattern) {
         EXPECT_LE(modules, c.maxModules) << c.bytes;
     }
 }
+
+// A print draws each symbol more than once (the preview, then the PDF): a symbol made again is the
+// one made first, and no other payload or symbology is given a symbol made before.
+TEST(ReportBarcode, ASymbolMadeAgainIsTheSameAndNoOtherPayloadGetsIt) {
+    auto make = [](DrawItem::Kind kind, const std::string& payload) {
+        BarcodeShape shape;
+        std::string error;
+        EXPECT_TRUE(makeBarcode(kind, payload, shape, error)) << payload << ": " << error;
+        std::string bars;
+        for (const auto& b : shape.bars) bars += std::to_string(b.x) + "," + std::to_string(b.y) + "," + std::to_string(b.w) + ";";
+        for (const auto& l : shape.labels) bars += l.text + ";";
+        return bars;
+    };
+    const std::string qr1 = make(DrawItem::Kind::Qr, "4006381333931"), qr2 = make(DrawItem::Kind::Qr, "4006381333948");
+    const std::string ean = make(DrawItem::Kind::Ean13, "4006381333931"), ean8 = make(DrawItem::Kind::Ean8, "9638507");
+    EXPECT_NE(qr1, qr2);
+    EXPECT_NE(qr1, ean);
+    EXPECT_NE(ean, ean8);
+    // More symbols than are kept, then the first ones again.
+    for (int i = 0; i < 20; ++i) make(DrawItem::Kind::Qr, "payload " + std::to_string(i));
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(make(DrawItem::Kind::Qr, "4006381333931"), qr1);
+        EXPECT_EQ(make(DrawItem::Kind::Ean13, "4006381333931"), ean);
+        EXPECT_EQ(make(DrawItem::Kind::Qr, "4006381333948"), qr2);
+        EXPECT_EQ(make(DrawItem::Kind::Ean8, "9638507"), ean8);
+    }
+    // A refused payload stays refused.
+    for (int round = 0; round < 2; ++round) {
+        BarcodeShape shape;
+        std::string error;
+        EXPECT_FALSE(makeBarcode(DrawItem::Kind::Ean13, "40063813339AB", shape, error));
+        EXPECT_FALSE(error.empty());
+    }
+}

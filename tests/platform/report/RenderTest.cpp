@@ -144,6 +144,11 @@ TEST(ReportRender, PdfA3HoldsTheAttachmentByteEqual) {
     EXPECT_NE(raw.find("/OutputIntents"), std::string::npos);
     EXPECT_NE(raw.find("<fx:DocumentFileName>factur-x.xml</fx:DocumentFileName>"), std::string::npos);
     EXPECT_NE(raw.find("%PDF-1.7"), std::string::npos);
+    // Nothing of the writing is left beside the file.
+    for (const auto& f : std::filesystem::directory_iterator(project.parent_path()))
+        if (f.path().extension() == ".pdf") {
+            EXPECT_TRUE(f.path() == pdf || f.path() == qdf) << f.path();
+        }
 }
 
 TEST(ReportRender, MissingAttachmentFailsAndLeavesNoFile) {
