@@ -85,13 +85,15 @@ void Kostenarten_bereinigen() {
                                        "WerTyp", "FreTyp", "Fr1Typ", "Fr2Typ", "Fr3Typ"};
     static const char* const defs[] = {"S", "L", "M", "G", "B", "W", "F", "X", "Y", "Z"};
     db::Params p;
-    std::string in;
+    // KETYP NOT IN (...) as ten comparisons: the same rows (a NULL stays), without the list's lookup
+    // per row of every opening.
+    std::string keine;
     for (int i = 0; i < 10; ++i) {
         p.set(i + 1, a.ReadString("Spaltentext", keys[i], defs[i]));
-        in += (i ? ",?" : "?") + std::to_string(i + 1);
+        keine += (i ? " AND KETYP <> ?" : "KETYP <> ?") + std::to_string(i + 1);
     }
     TpSQLitefrm::dataSet().close();
-    TpSQLitefrm::connection().exec("UPDATE JoxPosi SET KETYP = 'S' WHERE KETYP NOT IN (" + in + ")", p);
+    TpSQLitefrm::connection().exec("UPDATE JoxPosi SET KETYP = 'S' WHERE " + keine, p);
     TpSQLitefrm::CloseDataBase();
 }
 

@@ -1,8 +1,9 @@
 // Structural edits of the positions grid: inserting, deleting, moving and copying rows.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/IniTexte.h"
@@ -18,13 +19,26 @@ namespace {
 // character of the document's own group shows, as long as nothing before it in that group could
 // have turned the group into a destination or made the reader skip. Inner groups are stepped
 // over. False where only the full reading can tell.
+// The words that leave the group's text shown and skip nothing. Every loaded row asks for a few:
+// looked up among those of the same length, by their first letter first.
+bool formatWort(std::string_view wort) {
+    static const auto nachLaenge = [] {
+        std::array<std::vector<std::string_view>, 12> t;
+        for (std::string_view w :
+             {"rtf", "ansi", "ansicpg", "mac", "pc", "pca", "deff", "deflang", "deflangfe", "uc", "viewkind",
+              "f", "fs", "b", "i", "ul", "ulnone", "cf", "cb", "highlight", "super", "sub", "nosupersub",
+              "plain", "pard", "par", "ql", "qc", "qr", "qj", "li", "ri", "fi", "tx", "tqc", "tqr", "tqdec",
+              "lang", "langfe", "langnp", "nowidctlpar", "widctlpar", "sa", "sb", "sl", "slmult", "line", "tab"})
+            t[w.size()].push_back(w);
+        return t;
+    }();
+    if (wort.empty() || wort.size() >= nachLaenge.size()) return false;
+    for (const std::string_view w : nachLaenge[wort.size()])
+        if (w[0] == wort[0] && w == wort) return true;
+    return false;
+}
+
 bool zeigtGewissText(std::string_view rtf) {
-    // The words that leave the group's text shown and skip nothing.
-    static const std::unordered_set<std::string_view> formatWoerter = {
-        "rtf", "ansi", "ansicpg", "mac", "pc", "pca", "deff", "deflang", "deflangfe", "uc", "viewkind",
-        "f", "fs", "b", "i", "ul", "ulnone", "cf", "cb", "highlight", "super", "sub", "nosupersub",
-        "plain", "pard", "par", "ql", "qc", "qr", "qj", "li", "ri", "fi", "tx", "tqc", "tqr", "tqdec",
-        "lang", "langfe", "langnp", "nowidctlpar", "widctlpar", "sa", "sb", "sl", "slmult", "line", "tab"};
     const auto buchstabe = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
     const auto hex = [&](char c) { return ziffer(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
@@ -60,7 +74,7 @@ bool zeigtGewissText(std::string_view rtf) {
             while (i < rtf.size() && ziffer(rtf[i])) ++i;
             if (i < rtf.size() && rtf[i] == ' ') ++i;
             if (wort == "bin") return false;  // raw bytes follow, braces among them
-            if (tiefe == 1 && !formatWoerter.count(wort)) return false;
+            if (tiefe == 1 && !formatWort(wort)) return false;
         } else if (tiefe == 1 && static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F) {
             return true;
         }

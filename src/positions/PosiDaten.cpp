@@ -145,11 +145,13 @@ bool dekodieren(const std::string& b64, std::string& text) {
     out.resize(b64.size() / 4 * 3);
     const auto* in = reinterpret_cast<const unsigned char*>(b64.data());
     std::size_t o = 0;
+    unsigned oder = 0;  // the decoded bytes' high bits: ASCII needs no conversion
     for (std::size_t i = 0; i < b64.size(); i += 4) {
         const int a = wert[in[i]], b = wert[in[i + 1]], c = wert[in[i + 2]], d = wert[in[i + 3]];
         if ((a | b | c | d) >= 0) {
             const unsigned v = static_cast<unsigned>(a) << 18 | static_cast<unsigned>(b) << 12 |
                                static_cast<unsigned>(c) << 6 | static_cast<unsigned>(d);
+            oder |= v;
             out[o++] = static_cast<char>(v >> 16);
             out[o++] = static_cast<char>(v >> 8 & 0xFF);
             out[o++] = static_cast<char>(v & 0xFF);
@@ -159,11 +161,12 @@ bool dekodieren(const std::string& b64, std::string& text) {
         if (i + 4 != b64.size() || a < 0 || b < 0 || d != -2 || c == -1) return false;
         const unsigned v = static_cast<unsigned>(a) << 18 | static_cast<unsigned>(b) << 12 |
                            (c >= 0 ? static_cast<unsigned>(c) << 6 : 0u);
+        oder |= v & (c >= 0 ? 0xFFFF00u : 0xFF0000u);
         out[o++] = static_cast<char>(v >> 16);
         if (c >= 0) out[o++] = static_cast<char>(v >> 8 & 0xFF);
     }
     out.resize(o);
-    if (!nurAscii(out)) out = cp1252::toUtf8(out);
+    if (oder & 0x808080u) out = cp1252::toUtf8(out);
     return true;
 }
 }  // namespace
