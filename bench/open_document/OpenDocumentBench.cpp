@@ -7,7 +7,8 @@
 // printed apart: ours is the opening up to the timer, the processor time spent while it runs (work
 // the opening left to the event loop) and the tab's click to its paint.
 //
-// Under callgrind, BENCH_COLLECT=open, wait or tab collects only that part of every opening:
+// Under callgrind, BENCH_COLLECT=open, wait, tab or floor (the floor's grid paint) collects only
+// that part of every opening:
 //   BENCH_COLLECT=tab valgrind --tool=callgrind --collect-atstart=no build-bench/bin/bench/bench_open_document
 // BENCH_PAINTS=1 lists what the tab's click paints, shows and lays out.
 
@@ -198,7 +199,10 @@ TEST_F(OpenDocumentBench, TwoThousandPositionsFromTheBrowserToThePaintedTab) {
         select.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
         EXPECT_EQ(s.rows, kRows) << s.bytes;
         const auto p0 = Clock::now();
-        grid()->viewport()->repaint();
+        {
+            Collect c("floor");
+            grid()->viewport()->repaint();
+        }
         paint.push_back(std::chrono::duration<double>(Clock::now() - p0).count());
         openFromBrowser("RE-001");
     }

@@ -808,8 +808,24 @@ void TpPosiGrid::Posi_Grid_einrichten() {
 void TpPosiGrid::Posi_Spaltentitel_setzen() {
     e.RegieMarkiert = ::Dokument().RegieModus;
     const auto titel = Posi_Spaltentitel(e.RegieMarkiert);
-    for (int c = 0; c < kSpalten; ++c) g.setCell(c, 0, titel[static_cast<std::size_t>(c)]);
+    // Each showing of the tab comes here: titles the grid shows already, at the widths and in the
+    // font they were fitted to, are left as they are (a changed title makes the header measure
+    // its sections again before the tab's first paint).
+    bool gleich = true;
+    for (int c = 0; c < kSpalten; ++c) {
+        const std::string& t = titel[static_cast<std::size_t>(c)];
+        if (g.cell(c, 0) == t) continue;
+        g.setCell(c, 0, t);
+        gleich = false;
+    }
+    if (gleich && titelEingepasst_ == titelEinpassung()) return;
     Posi_Titel_einpassen();
+}
+
+TpPosiGrid::Einpassung TpPosiGrid::titelEinpassung() const {
+    Einpassung e{g.font(), {}};
+    for (int c = 0; c < kSpalten; ++c) e.breiten[static_cast<std::size_t>(c)] = g.colWidth(c);
+    return e;
 }
 
 // A title wider than its column gets a smaller font (not under 6 points), so it is not cut at both
@@ -823,6 +839,7 @@ void TpPosiGrid::Posi_Titel_einpassen() {
             f.setPointSize(f.pointSize() - 1);
         g.setCellFont(c, 0, f);
     }
+    titelEingepasst_ = titelEinpassung();
 }
 
 void TpPosiGrid::Posi_Spaltenbreiten_setzen() {

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QColor>
+#include <QFont>
 
 #include <array>
 #include <filesystem>
@@ -213,6 +214,14 @@ private:
     QPointer<QDialog> suche_;
     std::vector<QPointer<QObject>> schalterVerbunden_;  // the switches whose changes reach the engine
     std::vector<posi::Zeile> shown_;  // what the grid shows of each engine row
+    // The grid font and column widths the titles were last fitted to.
+    struct Einpassung {
+        QFont schrift;
+        std::array<int, posi::kSpalten> breiten{};
+        bool operator==(const Einpassung&) const = default;
+    };
+    Einpassung titelEingepasst_;
+    Einpassung titelEinpassung() const;
     std::array<QLabel*, 10> meh_{};
     std::array<QLabel*, 10> preis_{};
     std::array<bool, 10> preisRot_{};

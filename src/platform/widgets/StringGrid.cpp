@@ -147,6 +147,50 @@ private:
     StringGrid* g_;
 };
 
+// The title row. Its size hint measures every title (text and font), asked at each geometry update
+// of the view; Qt measures anew after any title or column change, also one that leaves the titles
+// as they were (a document's titles written again, its columns sized). The hint is kept while what
+// the measuring reads is the same.
+class StringGrid::Header : public QHeaderView {
+public:
+    explicit Header(StringGrid* g) : QHeaderView(Qt::Horizontal, g), g_(g) {}
+    QSize sizeHint() const override {
+        Measured now = measured();
+        if (!hint_.isValid() || !(now == measured_)) {
+            hint_ = QHeaderView::sizeHint();
+            measured_ = std::move(now);
+        }
+        return hint_;
+    }
+
+private:
+    struct Title {
+        std::string text;
+        QFont font;
+        Qt::Alignment align;
+        bool hidden;
+        bool operator==(const Title&) const = default;
+    };
+    struct Measured {
+        std::vector<Title> titles;
+        QFont font;
+        const QStyle* style = nullptr;
+        bool sort = false;
+        int sortSection = -1;
+        bool operator==(const Measured&) const = default;
+    };
+    Measured measured() const {
+        Measured m{{}, font(), style(), isSortIndicatorShown(), sortIndicatorSection()};
+        m.titles.reserve(std::size_t(count()));
+        for (int c = 0; c < count(); ++c)
+            m.titles.push_back({g_->displayText(c, 0), g_->cellFont(c, 0), g_->alignment(c, 0), isSectionHidden(c)});
+        return m;
+    }
+    StringGrid* g_;
+    mutable Measured measured_;
+    mutable QSize hint_;
+};
+
 namespace {
 // The search footer's find: a cell holding the text, or, when the grid's owner set the property
 // "SearchFooterStartOnly", a cell that begins with it.
@@ -166,6 +210,7 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent) {
     savedWidths_ = colWidths_;
     rowHeights_.assign(std::size_t(rows_), 0);
     rowHidden_.assign(std::size_t(rows_), 0);
+    setHorizontalHeader(new Header(this));
     model_ = new Model(this);
     delegate_ = new Delegate(this);
     setModel(model_);

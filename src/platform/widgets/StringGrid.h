@@ -360,8 +360,10 @@ private:
     struct Cell;
     class Model;
     class Delegate;
+    class Header;
     friend class Model;
     friend class Delegate;
+    friend class Header;
 
     Cell* at(int col, int row);
     const QFont& gridWeight(bool bold) const;   // the grid font bold or not, made once

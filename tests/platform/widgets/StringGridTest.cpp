@@ -729,6 +729,32 @@ TEST(StringGrid, ARowWrittenWholeIsTheRowWrittenCellByCell) {
     EXPECT_EQ(whole.viewport()->grab().toImage(), single.viewport()->grab().toImage());
 }
 
+// The title row's size hint follows its titles: a larger font, a longer title and a hidden
+// column each count, and titles written again as they were give the hint they had.
+TEST(StringGrid, TheTitleRowsSizeHintFollowsItsTitles) {
+    StringGrid g;
+    g.setColCount(3);
+    g.setRowCount(3);
+    for (int c = 0; c < 3; ++c) g.setCell(c, 0, "Titel");
+    QHeaderView* h = g.horizontalHeader();
+    const QSize first = h->sizeHint();
+    QFont big = g.font();
+    big.setPointSize(big.pointSize() * 3);
+    g.setCellFont(1, 0, big);
+    const QSize bigger = h->sizeHint();
+    EXPECT_GT(bigger.height(), first.height());
+    g.setCellFont(1, 0, g.font());
+    for (int c = 0; c < 3; ++c) g.setCell(c, 0, "Titel");
+    EXPECT_EQ(h->sizeHint(), first);
+    g.setCell(2, 0, "Ein viel laengerer Titel als die anderen");
+    const QSize wider = h->sizeHint();
+    EXPECT_GT(wider.width(), first.width());
+    g.hideColumn(2);
+    EXPECT_EQ(h->sizeHint(), first);
+    g.unhideColumn(2);
+    EXPECT_EQ(h->sizeHint(), wider);
+}
+
 TEST(StringGrid, MousePositionsIncludeTheTitleRow) {
     Fixture f;
     std::vector<std::pair<std::string, QPoint>> seen;
