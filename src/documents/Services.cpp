@@ -53,34 +53,6 @@ int BlockRow(const std::vector<std::string>& column1, int block) {
 
 }  // namespace servicelogic
 
-void Text_zu_Dateiname(std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            const bool keep = c < 32 || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-            out += keep ? static_cast<char>(c) : '_';
-            ++i;
-            continue;
-        }
-        // One UTF-8 sequence is one character of the file name.
-        std::size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        if (i + len > text.size()) len = text.size() - i;
-        const std::string seq = text.substr(i, len);
-        if (seq == "\xC3\x84" || seq == "\xC3\xA4")
-            out += '7';
-        else if (seq == "\xC3\x96" || seq == "\xC3\xB6")
-            out += '8';
-        else if (seq == "\xC3\x9C" || seq == "\xC3\xBC")
-            out += '9';
-        else
-            out += '_';
-        i += len;
-    }
-    text = std::move(out);
-}
-
 // --- list loaders and look-ups on the main window ----------------------------------------------------
 
 namespace {
