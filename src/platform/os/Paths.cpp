@@ -151,28 +151,31 @@ std::shared_ptr<const DriveMap> driveOverrides() { return driveMapState().map; }
 
 }  // namespace
 
-fs::path configFolder() {
-    // Asked for every log entry: the folder below the same base is not built again.
-    thread_local fs::path base, folder;
-    fs::path now = xdgFolder("XDG_CONFIG_HOME", ".config");
-    if (folder.empty() || now.native() != base.native()) {
-        folder = now / "Rudud";
-        base = std::move(now);
+namespace {
+// A folder below an XDG base, asked for at every log entry and path mapped: it is built again only
+// when the base reads otherwise.
+struct KeptBelow {
+    fs::path base, folder;
+    const fs::path& at(fs::path now, const char* below) {
+        if (folder.empty() || now.native() != base.native()) {
+            folder = now / below;
+            base = std::move(now);
+        }
+        return folder;
     }
-    return folder;
+};
+}  // namespace
+
+fs::path configFolder() {
+    thread_local KeptBelow kept;
+    return kept.at(xdgFolder("XDG_CONFIG_HOME", ".config"), "Rudud");
 }
 
 fs::path drivesRoot() {
     fs::path p = env("RUDUD_DRIVES");
     if (!p.empty()) return p;
-    // Asked for every path mapped: the folder below the same base is not built again.
-    thread_local fs::path base, folder;
-    fs::path now = xdgFolder("XDG_DATA_HOME", ".local/share");
-    if (folder.empty() || now.native() != base.native()) {
-        folder = now / "Rudud" / "drives";
-        base = std::move(now);
-    }
-    return folder;
+    thread_local KeptBelow kept;
+    return kept.at(xdgFolder("XDG_DATA_HOME", ".local/share"), "Rudud/drives");
 }
 
 fs::path driveFolder(char letter) {
