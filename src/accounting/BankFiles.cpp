@@ -214,6 +214,7 @@ ReadResult ParseCamtText(std::string_view xml, const ReferenceLayout& layout,
     std::string date;
     // Bookings of one notification share a few dates: each is converted once.
     std::map<std::string, std::string> dates;
+    const bool trace = JoxLogfile::Logging();
     double amount = 0;
     int status = 0;
     while ((status = xmlTextReaderRead(reader.get())) == 1) {
@@ -242,7 +243,7 @@ ReadResult ParseCamtText(std::string_view xml, const ReferenceLayout& layout,
                 auto [it, neu] = dates.try_emplace(t);
                 if (neu)
                     it->second = JoxDatum::ConvertDate(t, 0);
-                else
+                else if (trace)
                     JoxLogfile::WriteLog("Datum heute", t, "");  // the trace of the conversion, as if it ran
                 date = it->second;
             } else if (level == 100) {

@@ -154,6 +154,14 @@ void JoxLogfile::WriteLog(const std::string& tag, const std::string& key, const 
     for (const auto& [t, k, v] : queued) appendLine(path, ActivityLine(t, k, v));
 }
 
+bool JoxLogfile::Logging() {
+    try {
+        return switches().Bool("Allgemein", "SchreibeLog");
+    } catch (...) {
+        return false;
+    }
+}
+
 void JoxLogfile::WriteMicroLog(const std::string& tag, const std::string& key, const std::string& value) {
     bool on = false;
     try {

@@ -8,6 +8,8 @@ class JoxLogfile {
 public:
     // RududLog.txt in the system temporary folder, when "SchreibeLog" is on.
     static void WriteLog(const std::string& tag, const std::string& key, const std::string& value);
+    // Whether WriteLog writes now: a loop of many entries asks once instead of once an entry.
+    static bool Logging();
     // MikroLog.txt in the open document's folder, when "MikroDebugPosiTabelle" is on.
     static void WriteMicroLog(const std::string& tag, const std::string& key, const std::string& value);
     // Numbered entry in section "LogZeile" of Log.jxt in the data folder, when "DebugDokNr" is not 0.

@@ -1,6 +1,9 @@
 // Reading the bank credit files: record layout, camt levels, hostile XML and archives.
 #include "TestEnv.h"
 #include "accounting/BankFiles.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxPfade.h"
+#include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
 #include "platform/zip/Zip.h"
 
@@ -108,6 +111,30 @@ TEST(BankCamtFile, EachPaymentHasTheDateOfItsEntry) {
     ASSERT_TRUE(r.ok) << r.error;
     ASSERT_EQ(r.payments.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(r.payments[i].date, i % 2 ? "02.04.2024" : "31.03.2024") << i;
+}
+
+// With the activity log on, every entry's date leaves its conversion's trace, also where the date
+// was converted before; with it off, nothing is written.
+TEST(BankCamtFile, TheActivityLogTracesEveryEntrysDate) {
+    os::setProgramFolder(testenv::freshDir("camt-log"));
+    JoxAppData().WriteString("Daten", "DatenPfad", true, os::toWindowsPath(testenv::freshDir("camt-log-data")));
+    const std::filesystem::path log = os::toHostPath(JoxPfade().SystemTempPath() + "\\RududLog.txt");
+    std::string entries;
+    for (const char* day : {"2024-03-31", "2024-04-02", "2024-03-31"})
+        entries += std::string("<Ntry><ValDt><Dt>") + day + "</Dt></ValDt><NtryDtls><TxDtls><Amt>1.00</Amt><RmtInf><Ref>" +
+                   kRef1 + "</Ref></RmtInf></TxDtls></NtryDtls></Ntry>";
+    for (const bool on : {false, true}) {
+        std::filesystem::remove(log);
+        JoxAppData().WriteBool("Allgemein", "SchreibeLog", true, on);
+        ASSERT_TRUE(ParseCamtText(camt(entries), kFactory).ok);
+        std::size_t traces = 0;
+        const std::string text = std::filesystem::exists(log) ? testenv::readFile(log) : std::string();
+        for (auto at = text.find("Datum heute"); at != std::string::npos; at = text.find("Datum heute", at + 1)) ++traces;
+        EXPECT_EQ(traces, on ? 3u : 0u) << text;
+        EXPECT_EQ(text.find("2024.03.31") != std::string::npos, on);  // the date as handed to the conversion
+    }
+    JoxAppData().EraseSection("Allgemein");
+    os::setProgramFolder({});
 }
 
 TEST(BankCamtFile, ADateBeyondAnyNumberGivesNoDate) {
