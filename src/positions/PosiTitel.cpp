@@ -4,6 +4,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxStrings.h"
 #include "platform/ini/Cp1252.h"
+#include "positions/Betragstext.h"
 #include "positions/Positionen.h"
 #include "positions/Zahlformat.h"
 
@@ -51,6 +52,7 @@ void Positionen::Posi_Titel_Totale_rechnen() {
     };
     // The document's total is summed on the way: the subtotals shown change no row it counts.
     double total = 0;
+    const Betragstext betrag;
     const std::string z2 = cp1252::upper(w.zwischen2);
     // Every marker holds a "*": a unit without one is an ordinary row, not upper-cased.
     const bool z2Stern = z2.find('*') != std::string::npos;
@@ -61,7 +63,11 @@ void Positionen::Posi_Titel_Totale_rechnen() {
         const Zeile& z = grid.row(r);
         const std::string& meh = z.z[cMeh].text;
         const bool zaehlt = imTotal(z);
-        const double wert = zaehlt ? Zahl(z.z[cTotal].text) : 0;
+        double wert = 0;
+        if (zaehlt) {
+            const std::optional<double> b = betrag.lesen(z.z[cTotal].text);
+            wert = b ? *b : Zahl(z.z[cTotal].text);
+        }
         if (zaehlt) total += wert;
         if (meh.empty()) continue;
         const std::string& menge = z.z[cMenge].text;
@@ -107,9 +113,13 @@ void Positionen::Posi_Titel_Totale_rechnen() {
 
 double Positionen::Posi_Total_summieren() const {
     const Zahlenstand stand;  // thousands of totals: the regional signs read once
+    const Betragstext betrag;
     double t = 0;
     for (int r = 1; r < grid.rowCount(); ++r)
-        if (const Zeile& z = grid.row(r); imTotal(z)) t += Zahl(z.z[cTotal].text);
+        if (const Zeile& z = grid.row(r); imTotal(z)) {
+            const std::optional<double> b = betrag.lesen(z.z[cTotal].text);
+            t += b ? *b : Zahl(z.z[cTotal].text);
+        }
     return t;
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxStrings.h"
 #include "platform/ini/Cp1252.h"
+#include "positions/Betragstext.h"
 #include "positions/Positionen.h"
 #include "positions/Zahlformat.h"
 
@@ -135,6 +136,7 @@ bool enthaeltGross(const std::string& text, const std::string& gross) {
 void Positionen::Posi_Totale_rechnen() {
     const Zahlenstand stand;
     if (doc.alias.empty() || RegieDoku) return;
+    const Betragstext betrag;
     double summe = 0;
     const std::string titelwort = cp1252::upper(w.titelwort);
     // The rows whose total changed, as they stand at that moment; stored together after the loop.
@@ -145,9 +147,11 @@ void Positionen::Posi_Totale_rechnen() {
         Zeile& z = grid.row(r);
         std::string& preisText = z.z[cPreis].text;
         std::string& totalText = z.z[cTotal].text;
-        const double gelesen = Zahl(preisText);
+        const std::optional<double> preisBetrag = betrag.lesen(preisText);
+        const double gelesen = preisBetrag ? *preisBetrag : Zahl(preisText);
         double p = gelesen;
-        if (const double neu = gelesen * NachrechFaktor; neu != 0) {
+        // A price in the written form whose value the factor leaves would be written as it stands.
+        if (const double neu = gelesen * NachrechFaktor; neu != 0 && !(preisBetrag && neu == gelesen)) {
             std::string preis = Format("#,###,##0.00", neu);
             // A text that stays as it was reads as before: not read again.
             if (preis != preisText) {
@@ -164,8 +168,10 @@ void Positionen::Posi_Totale_rechnen() {
         const bool klammer = fall.size() == 4 && fall == "4722";
         const bool stern = meh.find('*') != std::string::npos;
         if (!meh.empty() && !stern) {
-            const double alt = Zahl(totalText);
-            totalText = Format(klammer ? "(#,###,##0.00)" : "#,###,##0.00", t);
+            const std::optional<double> totalBetrag = betrag.lesen(totalText);
+            const double alt = totalBetrag ? *totalBetrag : Zahl(totalText);
+            // Most totals are right already, and their text is what Format would write again.
+            if (klammer || !totalBetrag || alt != t) totalText = Format(klammer ? "(#,###,##0.00)" : "#,###,##0.00", t);
             if (!klammer && t != alt) geaendert.push_back(Zeile_als_Satz(r, true));
         }
         if (!klammer) summe += t;

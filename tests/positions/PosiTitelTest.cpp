@@ -31,6 +31,23 @@ TEST_F(PosiTitel, LevelSums) {
     EXPECT_EQ(e.totalLabel, "65.00");
 }
 
+// A total counts by its value, in whatever form the cell holds it.
+TEST_F(PosiTitel, TotalsInAnyFormCount) {
+    rows({{"m", "1'234.50"}, {"m", "1234.5"}, {"m", "0.50"}, {"m", "-2.00"}, {"m", "01.00"}, {"m", "1'23.00"},
+          {"m", "12'345'678'901'234.50"}, {"Z*", ""}});
+    e.Posi_Titel_Totale_rechnen();
+    EXPECT_EQ(e.grid.cell(cTotal, 8), "12'345'678'903'826.00");
+    e.Posi_Grid_leeren();
+    rows({{"m", "1'234.50"}, {"m", "2.5"}, {"m", ""}});
+    EXPECT_DOUBLE_EQ(e.Posi_Total_summieren(), 1237);
+    ASSERT_TRUE(os::setDecimalSign(","));
+    ASSERT_TRUE(os::setThousandsSeparator("."));
+    e.Posi_Grid_leeren();
+    rows({{"m", "1.234,50"}, {"m", "2,50"}, {"Z*", ""}});
+    e.Posi_Titel_Totale_rechnen();
+    EXPECT_EQ(e.grid.cell(cTotal, 3), "1.237,00");
+}
+
 TEST_F(PosiTitel, RowsLeftOutOfTheSums) {
     rows({{"m", "10.00"}, {"m", "(5.00)"}, {"m", "7.00"}, {"", "9.00"}, {"Z*", ""}});
     e.grid.setCell(cFall, 2, "4722");

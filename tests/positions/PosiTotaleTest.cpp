@@ -147,6 +147,61 @@ TEST_F(PosiTotale, WholeGridTitleRowsShowNoTotal) {
     for (const auto& f : faelle) EXPECT_EQ(e.grid.cell(cTotal, r++), f.total) << f.meh;
 }
 
+// Every price and total is written in the grid's amount form with the regional signs of the
+// moment, whatever form it was typed or stored in; a total whose value stays is not stored again.
+TEST_F(PosiTotale, WholeGridWritesAmountsInTheRegionalForm) {
+    const struct {
+        const char *dec, *th, *preis, *menge, *total;
+        const char *preisNeu, *totalNeu;
+        bool gespeichert;
+    } faelle[] = {
+        {".", "'", "12.50", "2", "25.00", "12.50", "25.00", false},
+        {".", "'", "12.5", "2", "25.0", "12.50", "25.00", false},
+        {".", "'", "1234.5", "1", "1234.50", "1'234.50", "1'234.50", false},
+        {".", "'", "1'234.50", "3", "3'703.50", "1'234.50", "3'703.50", false},
+        {".", "'", "01.00", "3", "3.00", "1.00", "3.00", false},
+        {".", "'", "1'23.00", "1", "123.00", "123.00", "123.00", false},
+        {".", "'", "0'5.00", "1", "5.00", "5.00", "5.00", false},
+        {".", "'", "0.50", "3", "1.5", "0.50", "1.50", false},
+        {".", "'", "-2.50", "2", "-5.00", "-2.50", "-5.00", false},
+        {".", "'", "-0.00", "1", "1.00", "-0.00", "", true},
+        {".", "'", "12.50", "2", "20.00", "12.50", "25.00", true},
+        {".", "'", "12'345'678'901.25", "1", "12'345'678'901.25", "12'345'678'901.25", "12'345'678'901.25", false},
+        {".", "'", "12'345'678'901'234.50", "1", "0", "12'345'678'901'234.50", "12'345'678'901'234.50", true},
+        {",", ".", "1234,5", "1", "1.234,50", "1.234,50", "1.234,50", false},
+        {",", ".", "1.234,50", "2", "", "1.234,50", "2.469,00", true},
+        {",", ".", "12.50", "1", "1.250,00", "1.250,00", "1.250,00", false},
+        {".", "", "1'234.50", "1", "1234.50", "1234.50", "1234.50", false},
+        {".", "", "1234.50", "1", "1'234.50", "1234.50", "1234.50", false},
+    };
+    for (const auto& f : faelle) {
+        ASSERT_TRUE(os::setDecimalSign(f.dec));
+        ASSERT_TRUE(os::setThousandsSeparator(f.th));
+        exec("DELETE FROM JoxPosi");
+        e.grid.setCell(cPKey, 1, "101");
+        row(1, "m", f.menge, f.preis);
+        e.grid.setCell(cTotal, 1, f.total);
+        e.Posi_Totale_rechnen();
+        EXPECT_EQ(e.grid.cell(cPreis, 1), f.preisNeu) << f.preis;
+        EXPECT_EQ(e.grid.cell(cTotal, 1), f.totalNeu) << f.preis;
+        EXPECT_EQ(stored("TOTAL").count(101), f.gespeichert ? 1u : 0u) << f.preis;
+    }
+}
+
+// The recalculation factor rewrites every price, also one in the written form.
+TEST_F(PosiTotale, WholeGridAppliesTheRecalculationFactor) {
+    row(1, "m", "2", "10.00");
+    e.grid.setCell(cTotal, 1, "20.00");
+    row(2, "m", "1", "1'000.00");
+    e.grid.setCell(cTotal, 2, "1'000.00");
+    e.NachrechFaktor = 1.1;
+    e.Posi_Totale_rechnen();
+    EXPECT_EQ(e.grid.cell(cPreis, 1), "11.00");
+    EXPECT_EQ(e.grid.cell(cTotal, 1), "22.00");
+    EXPECT_EQ(e.grid.cell(cPreis, 2), "1'100.00");
+    EXPECT_EQ(e.kondTotalTitel, "1'122.00   ");
+}
+
 TEST_F(PosiTotale, StoredRowsRecomputedBySql) {
     insert({.pkey = 1, .meh = "m", .menge = 2, .preis = 10, .total = 0, .rabfakt = 10});
     insert({.pkey = 2, .rap = 3, .meh = "m", .menge = 1, .preis = 5, .total = 1});
