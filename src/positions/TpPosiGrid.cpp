@@ -316,6 +316,9 @@ std::int64_t aktuelleRapportNummer() {
 // The grid outlives this: its tab's base class closes it afterwards, and an open editor then hands
 // its value on and the focus leaves. None of the handlers set here may reach this any more.
 TpPosiGrid::~TpPosiGrid() {
+    // The rows not yet needed are written while what they show is still here.
+    g.fillDeferredRows();
+    g.setRowFiller(nullptr);
     const auto los = [](auto&... h) { ((h = nullptr), ...); };
     los(g.onKeyDown, g.onKeyUp, g.onRichEditorKeyDown, g.onEditorEnter, g.onCanEditCell, g.onGetEditorType,
         g.onSetEditText, g.onEditChange, g.onCellValidate, g.onCellChanging, g.onRowChanging, g.onColChanging,
@@ -332,6 +335,7 @@ TpPosiGrid* AktivesPosiGrid() {
 
 TpPosiGrid::TpPosiGrid(TpTSPositionen& t) : QObject(&t), tab(t), g(*t.pAdvSGPosiB) {
     setObjectName("TpPosiGrid");
+    g.setRowFiller([this](int r) { zeileNachholen(r); });
     pTimerPreise1_6.setSingleShot(true);
     pTimerPreise1_6.setInterval(500);
     connect(&pTimerPreise1_6, &QTimer::timeout, this, [this] { sicher([this] { pTimerPreise1_6Timer(); }); });
@@ -864,7 +868,7 @@ void TpPosiGrid::dokumentSetzen() {
     e.grid.setRowCount(1);
     e.PosiZeile = e.PosiSpalte = 1;
     geaendert(false);
-    shown_.clear();
+    allesNeu_ = true;
 }
 
 // The tenant values, keeping the document's catalogue; without one the last chosen or the main one.
@@ -943,14 +947,29 @@ void TpPosiGrid::Zeigen() {
         g.setColCount(kSpalten);
         Posi_Spaltentitel_setzen();
         Posi_Spaltenbreiten_setzen();
-        shown_.clear();
+        allesNeu_ = true;
     }
-    const bool alle = g.rowCount() != n || static_cast<int>(shown_.size()) != n;
+    const bool alle = allesNeu_ || g.rowCount() != n || static_cast<int>(shown_.size()) != n;
     if (alle) {
+        allesNeu_ = false;
         g.beginUpdate();
+        // A row of the grid beyond the engine's is left as it is, as it was shown.
+        if (n < 2) g.fillDeferredRows();
         g.setRowCount(std::max(n, 2));
         shown_.assign(static_cast<std::size_t>(n), Zeile{});
-        for (int r = 1; r < n; ++r) zeileZeigen(r, true);
+        // Of thousands of rows a few are in sight: each row's cells are written when the grid
+        // first needs them, from what it shows of the row (its height at once, the scroll bar
+        // needs it). A picture row and the row being edited are written now.
+        for (int r = 1; r < n; ++r) {
+            const Zeile& z = e.grid.row(r);
+            if (z.z[cFall].text == "666" || (g.isEditing() && g.row() == r)) {
+                zeileZeigen(r, true);
+                continue;
+            }
+            shown_[static_cast<std::size_t>(r)] = z;
+            g.setRowHeight(r, z.hoehe);
+            g.deferRow(r);
+        }
         g.endUpdate();
     } else {
         // A keystroke changes a few cells: those are repainted alone; many changed rows at once
@@ -968,13 +987,21 @@ void TpPosiGrid::Zeigen() {
     inZeigen_ = false;
 }
 
-void TpPosiGrid::zeileZeigen(int r, bool alle) {
-    const Zeile& z = e.grid.row(r);
+void TpPosiGrid::zeileZeigen(int r, bool alle) { zeileSchreiben(r, e.grid.row(r), alle, true); }
+
+// The grid's deferred row r as the last showing left it.
+void TpPosiGrid::zeileNachholen(int r) {
+    if (r < 1 || r >= static_cast<int>(shown_.size())) return;
+    zeileSchreiben(r, shown_[static_cast<std::size_t>(r)], true, false);
+}
+
+// z may be the row's own shown_ entry (a deferred row written as it was shown).
+void TpPosiGrid::zeileSchreiben(int r, const Zeile& z, bool alle, bool hoehe) {
     Zeile& s = shown_[static_cast<std::size_t>(r)];
     const bool editiert = g.isEditing() && g.row() == r;
     // A cell without a colour of its own shows the row's colour.
     const bool zeilenfarbe = alle || s.farbe != z.farbe;
-    if (alle || s.hoehe != z.hoehe) g.setRowHeight(r, z.hoehe);
+    if (hoehe && (alle || s.hoehe != z.hoehe)) g.setRowHeight(r, z.hoehe);
     // A row written whole goes in one write: the grid sets its cells in place, with no lookup or
     // repaint of each. Most cells have black text on the row's colour: those colours are made once.
     const bool ganz = alle && !editiert;
@@ -1163,7 +1190,7 @@ void TpPosiGrid::Posi_Dokument_laden() {
     g.hideEditor(false);
     e.Posi_Dokument_laden();
     geaendert(false);
-    shown_.clear();
+    allesNeu_ = true;
     Zeigen();
     preiseZeigen();
     meldungenZeigen();
@@ -1359,7 +1386,7 @@ void TpPosiGrid::editChange(int c, int r, const std::string& v) {
 // After a keystroke only the row, the row below (its quantity may come from above) and the title
 // and subtotal rows can differ.
 void TpPosiGrid::ZeigenSumme(int row) {
-    if (g.rowCount() != e.grid.rowCount() || static_cast<int>(shown_.size()) != e.grid.rowCount()) {
+    if (allesNeu_ || g.rowCount() != e.grid.rowCount() || static_cast<int>(shown_.size()) != e.grid.rowCount()) {
         Zeigen();
         return;
     }

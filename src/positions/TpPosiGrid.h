@@ -169,6 +169,8 @@ private:
     void anordnen();
     void formatleiste(QHBoxLayout& strip);
     void zeileZeigen(int r, bool alle);
+    void zeileSchreiben(int r, const posi::Zeile& z, bool alle, bool hoehe);
+    void zeileNachholen(int r);
     void uebernehmen(int col, int row, const std::string& text);
     void meldungenZeigen();
     void hinweis(const std::string& key);
@@ -214,6 +216,7 @@ private:
     QPointer<QDialog> suche_;
     std::vector<QPointer<QObject>> schalterVerbunden_;  // the switches whose changes reach the engine
     std::vector<posi::Zeile> shown_;  // what the grid shows of each engine row
+    bool allesNeu_ = false;           // the next showing writes every row (shown_ still fills deferred rows)
     // The grid font and column widths the titles were last fitted to.
     struct Einpassung {
         QFont schrift;

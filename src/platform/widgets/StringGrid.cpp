@@ -288,6 +288,7 @@ void StringGrid::setColCount(int n) {
     n = std::max(n, 0);
     if (n == cols_) return;
     hideEditor(false);
+    fillDeferredRows();
     std::vector<Cell> cells(std::size_t(rows_) * std::size_t(n));
     for (int r = 0; r < rows_; ++r)
         std::move(rowBegin(r), rowBegin(r) + std::min(cols_, n), cells.begin() + std::ptrdiff_t(r) * n);
@@ -304,6 +305,11 @@ void StringGrid::setRowCount(int n) {
     if (n == rows_) return;
     clearFilter();
     hideEditor(false);
+    if (deferredCount_ > 0) {
+        for (int r = n; r < rows_; ++r) deferredCount_ -= deferred_[std::size_t(r)];
+        if (deferredCount_ > 0) deferred_.resize(std::size_t(n), 0);
+        else deferred_.clear();
+    }
     // One block: a grid shrunk and grown again (one document opened after another) keeps its memory.
     cells_.resize(std::size_t(n) * std::size_t(cols_));
     rowHeights_.resize(std::size_t(n), 0);
@@ -388,12 +394,49 @@ std::vector<StringGrid::Cell>::const_iterator StringGrid::rowBegin(int row) cons
 
 StringGrid::Cell* StringGrid::at(int col, int row) {
     if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return nullptr;
+    fillIfDeferred(row);
     return &cells_[std::size_t(row) * std::size_t(cols_) + std::size_t(col)];
 }
 
 const StringGrid::Cell* StringGrid::at(int col, int row) const {
     if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return nullptr;
+    fillIfDeferred(row);
     return &cells_[std::size_t(row) * std::size_t(cols_) + std::size_t(col)];
+}
+
+void StringGrid::deferRow(int row) {
+    if (row < 0 || row >= rows_) return;
+    if (deferred_.size() != std::size_t(rows_)) deferred_.assign(std::size_t(rows_), 0);
+    if (deferred_[std::size_t(row)]) return;
+    deferred_[std::size_t(row)] = 1;
+    ++deferredCount_;
+}
+
+bool StringGrid::isRowDeferred(int row) const {
+    return deferredCount_ > 0 && row >= 0 && std::size_t(row) < deferred_.size() && deferred_[std::size_t(row)];
+}
+
+// A read or write of a deferred row: the filler writes it first (the grid itself is not const to
+// its owner, only to this read).
+void StringGrid::fillRow(int row) const {
+    deferred_[std::size_t(row)] = 0;
+    if (--deferredCount_ == 0) deferred_.clear();
+    if (!filler_) return;
+    auto* self = const_cast<StringGrid*>(this);
+    struct Filling {
+        int& depth;
+        explicit Filling(int& d) : depth(d) { ++depth; }
+        ~Filling() { --depth; }
+        Filling(const Filling&) = delete;
+        Filling& operator=(const Filling&) = delete;
+    } filling(self->filling_);
+    filler_(row);
+}
+
+void StringGrid::fillDeferredRows() {
+    for (int r = 0; deferredCount_ > 0 && r < rows_; ++r) fillIfDeferred(r);
+    deferredCount_ = 0;
+    deferred_.clear();
 }
 
 std::string StringGrid::cell(int col, int row) const {
@@ -427,14 +470,21 @@ void StringGrid::setInt(int col, int row, int value) { setCell(col, row, std::to
 
 void StringGrid::clearCells() {
     hideEditor(false);
+    deferredCount_ = 0;
+    deferred_.clear();
     for (auto& c : cells_) c = Cell{};
     selectedRows_.clear();
     resetModel();
 }
 
 void StringGrid::clearRows(int row, int count) {
-    for (int r = std::max(row, 0); r < std::min(row + count, rows_); ++r)
+    for (int r = std::max(row, 0); r < std::min(row + count, rows_); ++r) {
+        if (isRowDeferred(r)) {
+            deferred_[std::size_t(r)] = 0;
+            if (--deferredCount_ == 0) deferred_.clear();
+        }
         std::fill(rowBegin(r), rowBegin(r + 1), Cell{});
+    }
     resetModel();
 }
 
@@ -450,6 +500,7 @@ void StringGrid::setRowTexts(int row, const std::vector<std::string>& texts) {
 
 void StringGrid::setRowCells(int row, std::span<const CellWrite> cells) {
     if (row < 0 || row >= rows_) return;
+    fillIfDeferred(row);
     const std::size_t n = std::min(std::size_t(cols_), cells.size());
     const QFont* weight[2] = {&gridWeight(false), &gridWeight(true)};
     auto it = rowBegin(row);
@@ -470,7 +521,7 @@ void StringGrid::setRowCells(int row, std::span<const CellWrite> cells) {
         c.bg = w.background;
         if (c.extra || !w.comment.empty()) c.more().comment.assign(w.comment);
     }
-    if (updateDepth_ > 0 || n == 0) return;
+    if (updateDepth_ > 0 || filling_ > 0 || n == 0) return;
     if (row < headerRows()) {
         emit model_->headerDataChanged(Qt::Horizontal, 0, int(n) - 1);
         horizontalHeader()->viewport()->update();
@@ -1027,7 +1078,7 @@ void StringGrid::paintCell(QPainter& p, const QRect& rect, int col, int row) con
 }
 
 void StringGrid::refresh(int col, int row) {
-    if (updateDepth_ > 0) return;   // endUpdate repaints everything
+    if (updateDepth_ > 0 || filling_ > 0) return;   // endUpdate repaints everything
     if (col >= 0 && row >= 0) {
         model_->changed(col, row);
         if (row < headerRows()) horizontalHeader()->viewport()->update();
@@ -1680,6 +1731,7 @@ void StringGrid::insertRows(int row, int count) {
     clearFilter();
     row = std::clamp(row, 0, rows_);
     hideEditor(true);
+    fillDeferredRows();
     cells_.insert(rowBegin(row), std::size_t(count) * std::size_t(cols_), Cell{});
     rowHeights_.insert(rowHeights_.begin() + row, std::size_t(count), 0);
     rowHidden_.insert(rowHidden_.begin() + row, std::size_t(count), 0);
@@ -1696,6 +1748,7 @@ void StringGrid::removeRows(int row, int count) {
     clearFilter();
     count = std::min(count, rows_ - row);
     hideEditor(false);
+    fillDeferredRows();
     cells_.erase(rowBegin(row), rowBegin(row + count));
     rowHeights_.erase(rowHeights_.begin() + row, rowHeights_.begin() + row + count);
     rowHidden_.erase(rowHidden_.begin() + row, rowHidden_.begin() + row + count);
@@ -1719,6 +1772,7 @@ void StringGrid::moveRow(int from, int to) {
         if (from < to) std::rotate(v.begin() + from * n, v.begin() + (from + 1) * n, v.begin() + (to + 1) * n);
         else std::rotate(v.begin() + to * n, v.begin() + from * n, v.begin() + (from + 1) * n);
     };
+    fillDeferredRows();
     rot(cells_, cols_);
     rot(rowHeights_, 1);
     rot(rowHidden_, 1);
@@ -1739,6 +1793,7 @@ void StringGrid::swapRows(int a, int b) {
     if (a < 0 || b < 0 || a >= rows_ || b >= rows_ || a == b) return;
     clearFilter();
     hideEditor(true);
+    fillDeferredRows();
     std::swap_ranges(rowBegin(a), rowBegin(a + 1), rowBegin(b));
     std::swap(rowHeights_[std::size_t(a)], rowHeights_[std::size_t(b)]);
     std::swap(rowHidden_[std::size_t(a)], rowHidden_[std::size_t(b)]);
@@ -1752,6 +1807,7 @@ void StringGrid::sortByColumn(int col, SortStyle style, bool ascending, bool ign
     if (col < 0 || col >= cols_ || rows_ - fixedRows_ < 2) return;
     clearFilter();
     hideEditor(true);
+    fillDeferredRows();
     const int first = fixedRows_;
     std::vector<int> order(std::size_t(rows_ - first));
     std::iota(order.begin(), order.end(), first);
@@ -1945,6 +2001,7 @@ bool StringGrid::importWorkbook(const std::filesystem::path& file, std::string& 
         setRowCount(std::max(firstRow + sheetRows, fixedRows_ + 1));
         setColCount(std::max(firstCol + sheetCols, fixedCols_ + 1));
     }
+    fillDeferredRows();
     for (int r = 0; r < sheetRows && firstRow + r < rows_; ++r)
         for (int c = 0; c < sheetCols && firstCol + c < cols_; ++c)
             (rowBegin(firstRow + r) + firstCol + c)->text = sheet.text(std::size_t(r), std::size_t(c));

@@ -149,6 +149,15 @@ public:
     // texts go into the memory the cells have, and the row is repainted once.
     void setRowCells(int row, std::span<const CellWrite> cells);
 
+    // Rows filled when first needed: an owner of thousands of rows has the few in sight filled.
+    // A deferred row is handed to the filler the first time one of its cells is read or written
+    // (painting included), and every deferred row before rows move, sort or change columns. What
+    // the filler writes (with the cell calls above) is not repainted: it is what the row shows.
+    void setRowFiller(std::function<void(int row)> filler) { filler_ = std::move(filler); }
+    void deferRow(int row);
+    bool isRowDeferred(int row) const;
+    void fillDeferredRows();
+
     // Layout. A width of 0 hides the column; it keeps its values.
     int colWidth(int col) const;
     void setColWidth(int col, int width);
@@ -401,6 +410,15 @@ private:
     void setInside(bool inside);
 
     std::vector<Cell> cells_;   // rows_ x cols_, row after row
+    // Rows the filler fills when first needed: one flag a row while any is deferred, else none.
+    mutable std::vector<char> deferred_;
+    mutable int deferredCount_ = 0;
+    std::function<void(int row)> filler_;
+    int filling_ = 0;   // the filler is writing a row: nothing is repainted or announced
+    void fillRow(int row) const;
+    void fillIfDeferred(int row) const {
+        if (deferredCount_ > 0 && std::size_t(row) < deferred_.size() && deferred_[std::size_t(row)]) fillRow(row);
+    }
     std::vector<Cell>::iterator rowBegin(int row);
     std::vector<Cell>::const_iterator rowBegin(int row) const;
     std::vector<int> colWidths_;             // logical widths, 0 = hidden

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <span>
@@ -1083,4 +1084,70 @@ TEST(StringGrid, SetTopRowScrollsWhateverColumnsAreHidden) {
         QApplication::processEvents();
         EXPECT_EQ(f.grid.topRow(), 81) << "first column hidden: " << firstHidden;
     }
+}
+
+// Rows left to a filler: painting fills the rows in sight only and paints what a grid written at
+// once paints; a read, a search, a write, a move and a sort each find the rows as filled, and a
+// cell written before its row was needed keeps what was written.
+TEST(StringGrid, DeferredRowsAreFilledWhenFirstNeeded) {
+    StringGrid lazy, eager;
+    std::vector<int> filled;
+    auto write = [](StringGrid& g, int r) {
+        const std::string number = std::to_string(r), text = "Text " + number;
+        const std::vector<widgets::CellWrite> row = {
+            {"", QColor(), QColor(), false, ""},
+            {number, r % 3 ? QColor(Qt::red) : QColor(), QColor(Qt::yellow), r % 2 == 0, ""},
+            {text, QColor(), r % 5 ? QColor() : QColor(Qt::cyan), false, r % 7 ? "" : "Hinweis"},
+        };
+        g.setRowCells(r, row);
+        if (r % 4 == 0) g.addCheckBox(0, r, r % 8 == 0);
+        if (r % 6 == 0) g.addButton(2, r, 10, 10, ".");
+    };
+    lazy.setRowFiller([&](int r) {
+        filled.push_back(r);
+        write(lazy, r);
+    });
+    constexpr int kRows = 600;
+    for (StringGrid* g : {&lazy, &eager}) {
+        g->setColCount(3);
+        g->setRowCount(kRows);
+        g->resize(400, 300);
+    }
+    for (int r = 1; r < kRows; ++r) {
+        write(eager, r);
+        lazy.deferRow(r);
+    }
+    for (StringGrid* g : {&lazy, &eager}) g->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lazy));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&eager));
+    EXPECT_EQ(lazy.viewport()->grab().toImage(), eager.viewport()->grab().toImage());
+    EXPECT_TRUE(lazy.isRowDeferred(300));
+    EXPECT_EQ(std::count(filled.begin(), filled.end(), 1), 1);
+    EXPECT_EQ(std::count(filled.begin(), filled.end(), 300), 0);
+    for (StringGrid* g : {&lazy, &eager}) g->setTopRow(400);
+    QApplication::processEvents();
+    EXPECT_EQ(lazy.viewport()->grab().toImage(), eager.viewport()->grab().toImage());
+
+    EXPECT_EQ(lazy.cell(2, 300), "Text 300");
+    EXPECT_EQ(lazy.comment(2, 301), "Hinweis");
+    EXPECT_TRUE(lazy.checkBoxState(0, 304));
+    EXPECT_EQ(lazy.findText("Text 350", 0, 310), std::make_pair(2, 350));
+    lazy.setCell(2, 500, "geschrieben");
+    EXPECT_EQ(lazy.cell(2, 500), "geschrieben");
+    EXPECT_EQ(lazy.cell(1, 500), "500");
+    EXPECT_EQ(std::count(filled.begin(), filled.end(), 500), 1);
+
+    eager.setCell(2, 500, "geschrieben");
+    lazy.moveRow(550, 2);
+    eager.moveRow(550, 2);
+    lazy.sortByColumn(2, SortStyle::Alphabetic, false);
+    eager.sortByColumn(2, SortStyle::Alphabetic, false);
+    EXPECT_FALSE(lazy.isRowDeferred(kRows - 1));
+    for (int r = 1; r < kRows; ++r)
+        for (int c = 0; c < 3; ++c) {
+            ASSERT_EQ(lazy.cell(c, r), eager.cell(c, r)) << c << "," << r;
+            ASSERT_EQ(lazy.cellColor(c, r), eager.cellColor(c, r)) << c << "," << r;
+            ASSERT_EQ(lazy.hasButton(c, r), eager.hasButton(c, r)) << c << "," << r;
+        }
+    for (int r = 1; r < kRows; ++r) EXPECT_EQ(std::count(filled.begin(), filled.end(), r), 1) << r;
 }

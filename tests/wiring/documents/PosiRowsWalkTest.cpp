@@ -3,9 +3,11 @@
 // widths, the snapshot, with the factory settings.
 #include "PosiTabWalk.h"
 
+#include "datastore/Base64.h"
 #include "documents/TpFrmProjekt.h"
 #include "documents/TpFrmProjektNeu.h"
 #include "foundation/IniTexte.h"
+#include "platform/ini/Cp1252.h"
 #include "positions/TpFrmNummerierung.h"
 
 #include <QApplication>
@@ -291,6 +293,33 @@ TEST_F(PosiRowsWalk, DraggingTheScrollBarNamesTheRowItReachesAndClosesTheEditor)
     EXPECT_GT(row, 1);
     EXPECT_EQ(pg->ScrollHinweis, IniTexte::Text("T_777") + ": " + std::to_string(row) + "     ");
     EXPECT_EQ(IniTexte::Text("T_777"), "Zeile");
+}
+
+// The rows below the window are written into the grid when it first needs them: scrolled to after
+// the opening, the last stored position is painted with its text and reads as it was stored.
+TEST_F(PosiRowsWalk, APositionBelowTheWindowShowsAsStoredWhenScrolledTo) {
+    openOffer();
+    const std::string stored = Base64Encode(cp1252::fromUtf8("{\\rtf1\\ansi Ganz unten\\par}"));
+    ASSERT_TRUE(change("UPDATE JoxPosi SET POSTXT = '" + stored +
+                       "', PICHOEHE = 1, MEH = 'm2', MENGE = 3, PREIS = 10, TOTAL = 30 "
+                       "WHERE PKEY = (SELECT MAX(PKEY) FROM JoxPosi WHERE RAPNR = 0)"));
+    openFromBrowser("RE-001");
+    openPositions("OF-001");
+    const int row = g->rowCount() - 1;
+    ASSERT_FALSE(g->viewport()->rect().intersects(g->cellRect(cText, row)));  // below the window
+    g->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    wait(20);
+    const QRect cell = g->cellRect(cText, row) & g->viewport()->rect();
+    ASSERT_FALSE(cell.isEmpty());
+    const QImage shown = g->viewport()->grab(cell).toImage();
+    bool ink = false;
+    for (int y = 0; y < shown.height() && !ink; ++y)
+        for (int x = 0; x < shown.width() && !ink; ++x) ink = qGray(shown.pixel(x, y)) < 100;
+    EXPECT_TRUE(ink) << "the text cell of row " << row << " is painted blank";
+    EXPECT_EQ(text(row), "Ganz unten");
+    EXPECT_EQ(g->cell(cMeh, row), "m2");
+    EXPECT_EQ(g->cell(cTotal, row), "30.00");
+    EXPECT_TRUE(g->hasCheckBox(cMark, row));
 }
 
 // A click arms the five-minute snapshot; when the minutes have passed the working database is
