@@ -82,7 +82,12 @@ std::string beschreibung(const DokDruckLauf& lauf) {
         umlautReparieren(d, "Ã¼", "ã¼", "ü");
         umlautReparieren(d, "Ã¤", "ã¤", "ä");
     }
-    if (lauf.werte.tabsAn) {
+    // The tab stops matter only to a text with a tab in it: any other keeps its text as it is,
+    // instead of being read and written again here and read once more by the layout.
+    const bool rtf = !d.empty() && d[0] == '{';
+    const bool tabbed = !rtf || d.find('\t') != std::string::npos || d.find("\\tab") != std::string::npos ||
+                        d.find("\\cell") != std::string::npos;
+    if (lauf.werte.tabsAn && tabbed) {
         richtext::Document doc = !d.empty() && d[0] == '{' ? richtext::readRtf(d) : richtext::fromPlainText(d);
         std::vector<richtext::TabStop> stops;
         for (const int twips : lauf.werte.tabs) {

@@ -33,6 +33,7 @@
 #include "printing/DokDruckExport.h"
 #include "printing/DokDruckLogos.h"
 #include "printing/DokDruckPosition.h"
+#include "printing/DruckJob.h"
 #include "printing/DokDruckSeite.h"
 #include "printing/DokDruckStatus.h"
 #include "printing/DokDruckTotale.h"
@@ -482,7 +483,12 @@ void DruckDatenVerbinden() {
     };
     d.Devis_DefineExport = [](E& e) -> report::Callback {
         auto handler = std::make_shared<Devis_DefineExport>(
-            e, [] { return DruckDaten().WriteZugferdInvoice ? DruckDaten().WriteZugferdInvoice() : std::string(); },
+            e,
+            [&e] {
+                // The preview's export attaches what this job wrote while the file is unchanged.
+                if (std::string xml = ZugferdDesLaufs(e); !xml.empty()) return xml;
+                return DruckDaten().WriteZugferdInvoice ? DruckDaten().WriteZugferdInvoice() : std::string();
+            },
             [] { return TpFrmPrnDoku1folge::ExportDateiName(); });
         return [handler](const report::Notification& n) { return (*handler)(n); };
     };

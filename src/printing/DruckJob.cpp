@@ -1,6 +1,8 @@
 #include "printing/DruckJob.h"
 #include "printing/ExportDatei.h"
 
+#include <sys/stat.h>
+
 #include <system_error>
 
 #include "foundation/IniTexte.h"
@@ -31,7 +33,59 @@ int previewZoom() {
     return app.ReadInteger("Vorschau", "Zoom", 100);
 }
 
+// The PDF parameters of a print in mode Drucken, with the e-invoice `xml` attached when there is one.
+void zugferdParameter(report::Engine& engine, const std::string& xml, bool zugferd) {
+    if (!xml.empty()) {
+        engine.setExportParameter("PDF", "PDF.Fontmode", "1");
+        engine.setExportParameter("PDF", "PDF.Title", "PDF Export");
+        engine.setExportParameter("PDF", "PDF.FileAttachments", xml + "|Xml Rechnung");
+        engine.setExportParameter("PDF", "PDF.PDFAMode", "3");
+        engine.setExportParameter("PDF", "PDF.ZUGFeRDXmlPath", xml);
+    } else {
+        if (zugferd) engine.setExportParameter("PDF", "PDF.PDFAMode", "1");
+        engine.setExportParameter("PDF", "Fontmode", "1");
+    }
+}
+
+// The e-invoice the running job wrote, with what identified its file then (a rewrite gives a new inode).
+struct LaufRechnung {
+    const report::Engine* engine = nullptr;
+    std::string pfad;
+    struct stat st {};
+};
+LaufRechnung& laufRechnung() {
+    static LaufRechnung r;
+    return r;
+}
+bool gleicheDatei(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
 }  // namespace
+
+void ZugferdNachZahlteil(report::Engine& engine, const JobStart& job) {
+    if (job.modus != Druckmodus::Drucken || !job.zugferdNachZahlteil) return;
+    const bool zugferd = JoxAppData().ReadBool("ZUGFeRD", "aktiv", false);
+    if (!zugferd) return;   // ExportStart set the parameters of a print without e-invoice
+    // The writer sets the medium to PDF, as at the job's start; the job goes on to the medium it has.
+    const std::string medium = engine.printOptionString(report::opt::kMedium);
+    engine.printSetOptionString(report::opt::kMedium, "PDF");
+    const std::string xml = job.zugferdXml ? job.zugferdXml() : std::string();
+    zugferdParameter(engine, xml, zugferd);
+    engine.printSetOptionString(report::opt::kMedium, medium);
+    LaufRechnung r;
+    if (!xml.empty() && ::stat(os::toHostPath(xml).c_str(), &r.st) == 0) r.engine = &engine, r.pfad = xml;
+    laufRechnung() = r;
+}
+
+std::string ZugferdDesLaufs(const report::Engine& engine) {
+    const LaufRechnung& r = laufRechnung();
+    struct stat now {};
+    if (r.engine != &engine || r.pfad.empty() || ::stat(os::toHostPath(r.pfad).c_str(), &now) != 0 || !gleicheDatei(now, r.st))
+        return {};
+    return r.pfad;
+}
 
 bool ExportStart(report::Engine& engine, const JobStart& job, std::string& medium, std::string& meldung) {
     const JoxAppData app;
@@ -44,19 +98,13 @@ bool ExportStart(report::Engine& engine, const JobStart& job, std::string& mediu
         return exportName;
     };
     const bool zugferd = app.ReadBool("ZUGFeRD", "aktiv", false);
+    laufRechnung() = LaufRechnung{};   // a new job has written no e-invoice yet
     if (job.modus == Druckmodus::Drucken) {
         engine.printSetOptionString(report::opt::kMedium, "PDF");
-        const std::string xml = zugferd && job.zugferdXml ? job.zugferdXml() : std::string();
-        if (!xml.empty()) {
-            name();
-            engine.setExportParameter("PDF", "PDF.Fontmode", "1");
-            engine.setExportParameter("PDF", "PDF.Title", "PDF Export");
-            engine.setExportParameter("PDF", "PDF.FileAttachments", xml + "|Xml Rechnung");
-            engine.setExportParameter("PDF", "PDF.PDFAMode", "3");
-            engine.setExportParameter("PDF", "PDF.ZUGFeRDXmlPath", xml);
-        } else {
-            if (zugferd) engine.setExportParameter("PDF", "PDF.PDFAMode", "1");
-            engine.setExportParameter("PDF", "Fontmode", "1");
+        if (!zugferd || !job.zugferdNachZahlteil) {
+            const std::string xml = zugferd && job.zugferdXml ? job.zugferdXml() : std::string();
+            if (!xml.empty()) name();
+            zugferdParameter(engine, xml, zugferd);
         }
     } else if (job.modus == Druckmodus::RTF) {
         engine.printSetOptionString(report::opt::kMedium, "RTF");

@@ -21,11 +21,21 @@ struct JobStart {
     bool franzoesischesGebietsschema = false;     // locale 1036: "." as decimal sign
     std::function<std::string()> exportDateiName; // computed when the job needs it
     std::function<std::string()> zugferdXml;      // the e-invoice XML's path or empty; may be empty
+    // The e-invoice is written by ZugferdNachZahlteil once the slip is filled, not by ExportStart:
+    // the slip gives it the payment reference and the account.
+    bool zugferdNachZahlteil = false;
 };
 
 // Starts the job; false with `meldung` (project, ": " and the text of T_1216) when the engine
 // refuses the start, the export file or the medium. `medium` gets the job's medium read back.
 bool ExportStart(report::Engine& engine, const JobStart& job, std::string& medium, std::string& meldung);
+// For a started job with zugferdNachZahlteil in mode Drucken: writes the e-invoice and sets the PDF
+// parameters with it as ExportStart sets them for a job without.
+void ZugferdNachZahlteil(report::Engine& engine, const JobStart& job);
+// The e-invoice that ZugferdNachZahlteil last wrote for `engine`'s running job, while its file is
+// still the one written then; empty otherwise. The preview's export attaches it instead of writing
+// the same document's invoice once more.
+std::string ZugferdDesLaufs(const report::Engine& engine);
 
 // The first page: print() while the page is full.
 void PrintErsteSeite(report::Engine& engine);

@@ -420,6 +420,7 @@ bool TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& 
     job.regieDoku = s.RegieDoku;
     job.exportDateiName = [] { return ExportDateiName(); };
     job.zugferdXml = d.WriteZugferdInvoice;
+    job.zugferdNachZahlteil = true;
     std::string medium, message;
     if (!ExportStart(engine, job, medium, message)) {
         JoxMessage::Show(1, 0, message, x(), y(), width(), height(), IniTexte::Text("T_24"));
@@ -441,6 +442,8 @@ bool TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& 
         const double quer = JoxAppData().ReadBool("A4Quer", "NurPositionen", false) ? 297 - 210 : 0;
         if (const double oben = EzOberkante(engine.declarations()); oben > 0) zahlteilOben = oben - quer;
     }
+    // The e-invoice carries the slip's reference and account: written once the slip is filled.
+    ZugferdNachZahlteil(engine, job);
     PrintErsteSeite(engine);
 
     auto* posi = mw<widgets::StringGrid>("pAdvSGPosiB");
@@ -606,6 +609,7 @@ bool TpFrmPrnDoku1folge::PrintRegieRechnung(int index, VorschauSammlung& sammlun
     job.regieDoku = true;
     job.exportDateiName = [] { return ExportDateiName(); };
     job.zugferdXml = d.WriteZugferdInvoice;
+    job.zugferdNachZahlteil = true;
     std::string medium, message;
     if (!ExportStart(engine, job, medium, message)) {
         JoxMessage::Show(1, 0, message, x(), y(), width(), height(), IniTexte::Text("T_24"));
@@ -627,6 +631,7 @@ bool TpFrmPrnDoku1folge::PrintRegieRechnung(int index, VorschauSammlung& sammlun
                       separate ? s.EzAdrNr : s.FensterAdrNr, pCBWhrng->currentText().toStdString(), pCBoxEsrPlus->isChecked());
         zahlteilOben = EzOberkante(engine.declarations());
     }
+    ZugferdNachZahlteil(engine, job);
     PrintErsteSeite(engine);
     const bool offen = TpSQLitefrm::JoxSqlConnectExisting_DB(30, Dokument().aKBezOrdner, Dokument().aAliasDoku);
     db::Connection leer;

@@ -84,7 +84,9 @@ protected:
 
     // "Drucken", the choices of `choose` in the dialog, its "drucken", and the PDF export of the
     // preview; the exported PDF copied to samplePdf(name).
-    std::filesystem::path print(const std::string& name, const std::function<void(TpFrmPrnDoku1folge&)>& choose = {}) {
+    // `atPreview` looks at the run while its preview is open, before the export.
+    std::filesystem::path print(const std::string& name, const std::function<void(TpFrmPrnDoku1folge&)>& choose = {},
+                                const std::function<void(report::PreviewWindow&)>& atPreview = {}) {
         const auto before = std::chrono::system_clock::now();
         whenModal([&](QWidget* m) {
             auto* dialog = qobject_cast<TpFrmPrnDoku1folge*>(m);
@@ -96,7 +98,7 @@ protected:
             // for the walk to answer.
             QTimer::singleShot(0, ok, [ok] { click(ok); });
         });
-        previewHandler();
+        previewHandler(atPreview);
         click(window().pTBFormular);
         wait(300);
         expectModalsAnswered();
@@ -112,26 +114,27 @@ protected:
 
     // The preview: its PDF export and its close. A window on the way is a fault of the road: it is
     // reported and closed, and the preview is still waited for.
-    void previewHandler() {
-        whenModal([this](QWidget* m) {
+    void previewHandler(const std::function<void(report::PreviewWindow&)>& atPreview = {}) {
+        whenModal([this, atPreview](QWidget* m) {
             auto* preview = qobject_cast<report::PreviewWindow*>(m);
             if (qobject_cast<QProgressDialog*>(m)) {   // the print's progress box: it closes itself
-                previewHandler();
+                previewHandler(atPreview);
                 return;
             }
             if (!preview && IsEInvoiceNotice(m)) {  // told before the PDF goes out; the print goes on
                 told.push_back(WindowText(m));
-                previewHandler();
+                previewHandler(atPreview);
                 QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
                 return;
             }
             if (!preview) {
                 ADD_FAILURE() << "a window on the print road: " << m->metaObject()->className() << " "
                               << (messages().empty() ? std::string() : messages().back());
-                previewHandler();
+                previewHandler(atPreview);
                 QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
                 return;
             }
+            if (atPreview) atPreview(*preview);
             click(child<QToolButton>(preview, "exportPDF"));
             click(child<QToolButton>(preview, "close"));
         });

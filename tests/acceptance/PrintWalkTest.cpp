@@ -69,7 +69,14 @@ TEST_F(PrintWalk, TheDemoInvoiceCarriesLetterheadQrBillAndEInvoice) {
     openFromBrowser("RE-001");
     const std::string total = conditionsTotal();
     ASSERT_FALSE(total.empty());
-    const fs::path pdf = print("invoice");
+    // The e-invoice the print leaves in the document's folder, read while the preview is open.
+    const fs::path folder = os::toHostPath(JoxPfade().DataPath() + "\\Dokumente\\" + Dokument().aKBezOrdner + "\\" +
+                                           Dokument().aAliasDoku);
+    std::string inFolder;
+    const fs::path pdf = print("invoice", {}, [&](report::PreviewWindow&) {
+        for (const auto& f : fs::directory_iterator(folder))
+            if (f.path().filename().string().rfind("Factur_", 0) == 0) inFolder = testenv::readFile(f.path());
+    });
     ASSERT_FALSE(pdf.empty());
     // The letterhead at the top of the first page, above the address window.
     const std::string head = text(pdf, "-f 1 -l 1 -r 72 -x 300 -y 0 -W 300 -H 100 -layout");
@@ -126,6 +133,8 @@ TEST_F(PrintWalk, TheDemoInvoiceCarriesLetterheadQrBillAndEInvoice) {
     ASSERT_TRUE(fs::exists(xml)) << list;
     EXPECT_EQ(einvoiceCheck(xml), "");
     const std::string x = testenv::readFile(xml);
+    // The print wrote it whole, with the slip's reference, before anyone asked for the PDF.
+    EXPECT_EQ(inFolder, x);
     for (const std::string& element :
          {"<ram:DuePayableAmount>" + total + "<", "<ram:PaymentReference>" + e[28] + "<", std::string("<ram:IBANID>") + e[3] + "<",
           std::string("<ram:ID schemeID=\"VA\">CHE-123.456.789 MWST<")})

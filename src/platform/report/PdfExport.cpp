@@ -151,6 +151,17 @@ public:
                                     qpdf_oh_new_null(q_), qpdf_oh_new_null(q_));
         return s;
     }
+    // A stream of `data` compressed here, quickly: qpdf leaves a Flate stream as it is, and its own
+    // compression of a large e-invoice took longer than the rest of the finishing.
+    qpdf_oh flateStream(const std::string& data) const {
+        const QByteArray packed = qCompress(reinterpret_cast<const uchar*>(data.data()), static_cast<qsizetype>(data.size()), 1);
+        if (packed.size() <= 4) return stream(data);
+        const qpdf_oh s = qpdf_oh_new_stream(q_);
+        // qCompress puts the length before the zlib stream that FlateDecode reads.
+        qpdf_oh_replace_stream_data(q_, s, reinterpret_cast<const unsigned char*>(packed.constData() + 4),
+                                    static_cast<size_t>(packed.size() - 4), name("/FlateDecode"), qpdf_oh_new_null(q_));
+        return s;
+    }
     qpdf_oh dictionary(std::initializer_list<std::pair<const char*, qpdf_oh>> entries) const {
         const qpdf_oh d = qpdf_oh_new_dictionary(q_);
         set(d, entries);
@@ -193,7 +204,7 @@ bool finish(Read&& read, const std::filesystem::path& out, const PdfOptions& opt
             if (a.invoice) level = conformanceLevel(data);
             const QByteArray md5 = QCryptographicHash::hash(QByteArrayView(data.data(), static_cast<qsizetype>(data.size())),
                                                             QCryptographicHash::Md5);
-            const qpdf_oh file = pdf.stream(data);
+            const qpdf_oh file = pdf.flateStream(data);
             pdf.set(qpdf_oh_get_dict(pdf, file),
                     {{"/Type", pdf.name("/EmbeddedFile")},
                      {"/Subtype", pdf.name(a.invoice || a.file.extension() == ".xml" ? "/text/xml" : "/application/octet-stream")},

@@ -49,7 +49,7 @@ std::vector<std::string_view> fields(std::string_view line) {
 // The field separator and the number after it.
 void appendNumber(std::string& o, double v) {
     o.push_back('|');
-    o += numberText(v);
+    appendNumberText(o, v);
 }
 
 // An embedded picture's bytes, as hex digits on the item's line.

@@ -87,22 +87,28 @@ double numberValue(std::string_view s) {
     return v;
 }
 
-std::string numberText(double v) {
-    if (!std::isfinite(v)) return "0";
-    if (v == 0) return "0";
-    if (std::fabs(v) >= 1e15) return os::numberText(v, 'g', 17);
+void appendNumberText(std::string& out, double v) {
+    if (!std::isfinite(v) || v == 0) { out.push_back('0'); return; }
+    if (std::fabs(v) >= 1e15) { out += os::numberText(v, 'g', 17); return; }
+    char buf[48];
     // A whole number has no decimals to trim: written as the integer it is (most sizes, colours, flags).
     if (v == std::trunc(v)) {
-        char buf[24];
         const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
-        return std::string(buf, r.ptr);
+        out.append(buf, static_cast<std::size_t>(r.ptr - buf));
+        return;
     }
-    std::string s = os::numberText(v, 'f', 10);
-    if (s.find('.') != std::string::npos) {
-        while (!s.empty() && s.back() == '0') s.pop_back();
-        if (!s.empty() && s.back() == '.') s.pop_back();
-    }
-    if (s == "-0") s = "0";
+    // Ten decimals at most, without trailing zeros; below |1e15| they fit the buffer.
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 10);
+    char* end = r.ptr;
+    while (end > buf && end[-1] == '0') --end;
+    if (end > buf && end[-1] == '.') --end;
+    if (end - buf == 2 && buf[0] == '-' && buf[1] == '0') { out.push_back('0'); return; }
+    out.append(buf, static_cast<std::size_t>(end - buf));
+}
+
+std::string numberText(double v) {
+    std::string s;
+    appendNumberText(s, v);
     return s;
 }
 

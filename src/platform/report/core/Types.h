@@ -41,6 +41,8 @@ bool boolValue(std::string_view content);
 double numberValue(std::string_view content);
 // A number as text in the general format: no trailing zeros ("1234.5", "12", "-0.25").
 std::string numberText(double v);
+// numberText appended to `out` (the preview file writes many of them).
+void appendNumberText(std::string& out, double v);
 
 enum class DeclKind { Variable, Field, Sum, User };
 std::string_view kindName(DeclKind k);
