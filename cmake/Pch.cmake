@@ -6,9 +6,11 @@
 option(TESSARO_PCH "Precompile the standard, Qt and test headers" ON)
 
 # Test code needs neither -O2 nor full debug info: -O1 -g1 (line tables) nearly halves the compile of
-# the test units, the larger part of a cold build. The libraries under test keep the build type's flags.
+# the test units, the larger part of a cold build, and -O0 takes a quarter off that again
+# (AusmassTabWalkTest 12.2 s -> 9.4 s on one core); the suite waits on timers, not on test code.
+# The libraries under test keep the build type's flags.
 if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
-  set(TESSARO_TEST_OPTIONS -O1 -g1)
+  set(TESSARO_TEST_OPTIONS -O0 -g1)
 endif()
 
 set(TESSARO_PCH_STD

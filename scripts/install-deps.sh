@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake ninja-build g++ pkgconf ccache
+  cmake ninja-build g++ pkgconf ccache lld
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6printsupport6
   libsqlite3-dev zlib1g-dev libjpeg-dev
   libpoppler-private-dev libpoppler-dev poppler-data libzip-dev libxml2-dev libqpdf-dev qpdf
