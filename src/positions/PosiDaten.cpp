@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <thread>
@@ -63,6 +64,16 @@ bool bekannterFall(std::int64_t f) {
            f == kVonOben || f == kKlammer;
 }
 
+// "0" or digits without a leading zero, a minus before them, at most 15: exact as a double.
+bool schlichteGanzzahl(std::string_view t) {
+    const bool minus = !t.empty() && t[0] == '-';
+    if (minus) t.remove_prefix(1);
+    if (t.empty() || t.size() > 15 || (t[0] == '0' && (minus || t.size() > 1))) return false;
+    for (const char c : t)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
 std::string ganz(double v) { return std::to_string(static_cast<std::int64_t>(v)); }
 
 // Zahl(t) == 0 for a text just formatted with a plain picture ("#,###,##0.00": no brackets, no
@@ -116,10 +127,17 @@ bool Base64_gueltig(const std::string& t) {
 }
 
 namespace {
+// Eight bytes at a time: every text of the grid passes here on a store.
 bool nurAscii(std::string_view t) {
-    unsigned char oder = 0;
-    for (const char c : t) oder |= static_cast<unsigned char>(c);
-    return oder < 0x80;
+    std::uint64_t oder = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= t.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, t.data() + i, 8);
+        oder |= w;
+    }
+    for (; i < t.size(); ++i) oder |= static_cast<unsigned char>(t[i]);
+    return (oder & 0x8080808080808080ull) == 0;
 }
 }  // namespace
 
@@ -168,6 +186,29 @@ bool dekodieren(const std::string& b64, std::string& text) {
     out.resize(o);
     if (oder & 0x808080u) out = cp1252::toUtf8(out);
     return true;
+}
+}  // namespace
+
+namespace {
+// Text_kodieren(utf8) == b64, without the encoding's string: the whole-grid store asks it of every row.
+bool kodiertAls(const std::string& utf8, const std::string& b64) {
+    if (!nurAscii(utf8)) return Text_kodieren(utf8) == b64;
+    const std::size_t n = utf8.size();
+    if (b64.size() != (n + 2) / 3 * 4) return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const char* a = Base64Alphabet.data();
+    const char* o = b64.data();
+    std::size_t i = 0;
+    for (; i + 3 <= n; i += 3, o += 4) {
+        const unsigned v = (p[i] << 16) | (p[i + 1] << 8) | p[i + 2];
+        const char k[4] = {a[(v >> 18) & 63], a[(v >> 12) & 63], a[(v >> 6) & 63], a[v & 63]};
+        if (std::memcmp(k, o, 4) != 0) return false;
+    }
+    const std::size_t rest = n - i;
+    if (!rest) return true;
+    const unsigned v = (p[i] << 16) | (rest == 2 ? p[i + 1] << 8 : 0);
+    return o[0] == a[(v >> 18) & 63] && o[1] == a[(v >> 12) & 63] && o[2] == (rest == 2 ? a[(v >> 6) & 63] : '=') &&
+           o[3] == '=';
 }
 }  // namespace
 
@@ -259,7 +300,37 @@ void Positionen::LoadPositions(int topRow) {
                     spalten = true;
                 }
                 auto v = [&](int i) { return ix[i] < 0 ? db::Value() : row.value(ix[i]); };
-                auto text = [&](int i) { return ix[i] < 0 ? std::string() : row.string(ix[i]); };
+                // Numbers as SQLite holds them are read without a value in between; a text or blob
+                // in a number column takes the value's own conversion.
+                using T = db::Value::Type;
+                auto ganzzahl = [&](int i) -> std::int64_t {
+                    if (ix[i] < 0) return 0;
+                    const db::RowView::Field f = row.field(ix[i]);
+                    switch (f.type) {
+                    case T::Integer: return f.integer;
+                    case T::Null: return 0;
+                    case T::Float: return db::Value(f.real).toInteger();
+                    default: return v(i).toInteger();
+                    }
+                };
+                auto zahl = [&](int i) -> double {
+                    if (ix[i] < 0) return 0;
+                    const db::RowView::Field f = row.field(ix[i]);
+                    switch (f.type) {
+                    case T::Float: return f.real;
+                    case T::Null: return 0;
+                    case T::Integer: return static_cast<double>(f.integer);
+                    default: return v(i).toFloat();
+                    }
+                };
+                // Into the memory the field had: the record is refilled on every load.
+                auto text = [&](int i, std::string& feld) {
+                    if (ix[i] < 0) return feld.clear();
+                    const db::RowView::Field f = row.field(ix[i]);
+                    if (f.type == T::Text) feld.assign(f.text);
+                    else if (f.type == T::Null) feld.clear();
+                    else feld = row.string(ix[i]);
+                };
                 PosiSatz& s = gelesen < saetze.size() ? saetze[gelesen] : saetze.emplace_back();
                 ++gelesen;
                 // Every field is set: the record may hold a row of the last read. (A field added to
@@ -268,34 +339,38 @@ void Positionen::LoadPositions(int topRow) {
                 s.preisLesbar = true;
                 s.preisText.clear();
                 s.total2.reset();
-                s.pkey = v(0).toInteger();
-                s.rapnr = v(1).toInteger();
-                s.posnr = text(2);
-                s.ketyp = text(3);
-                s.postxt = text(4);
-                s.spnr = v(5).toInteger();
-                s.sptxt = text(6);
-                s.meh = text(7);
-                s.menge = v(8).toFloat();
-                const db::Value preis = v(9);
-                s.preis = preis.toFloat();
-                if (preis.type() == db::Value::Type::Text && !zahlText(preis.toString())) {
-                    s.preisLesbar = false;
-                    s.preisText = preis.toString();
+                s.pkey = ganzzahl(0);
+                s.rapnr = ganzzahl(1);
+                text(2, s.posnr);
+                text(3, s.ketyp);
+                text(4, s.postxt);
+                s.spnr = ganzzahl(5);
+                text(6, s.sptxt);
+                text(7, s.meh);
+                s.menge = zahl(8);
+                if (ix[9] >= 0 && row.field(ix[9]).type == T::Text) {
+                    const db::Value preis = v(9);
+                    s.preis = preis.toFloat();
+                    if (!zahlText(preis.toString())) {
+                        s.preisLesbar = false;
+                        s.preisText = preis.toString();
+                    }
+                } else {
+                    s.preis = zahl(9);
                 }
-                s.preiscolor = v(10).toInteger();
-                s.total = v(11).toFloat();
-                s.netto = v(12).toInteger();
-                s.katalog = text(13);
-                s.verband = v(14).toInteger();
-                s.fall = v(15).toInteger();
-                s.mwsttyp = text(16);
-                s.rabfakt = v(17).toFloat();
-                s.picture = text(18);
-                s.picweite = v(19).toInteger();
-                s.pichoehe = v(20).toInteger();
-                s.ausmass = text(21);
-                if (const db::Value t2 = v(22); !t2.isNull()) s.total2 = t2.toFloat();
+                s.preiscolor = ganzzahl(10);
+                s.total = zahl(11);
+                s.netto = ganzzahl(12);
+                text(13, s.katalog);
+                s.verband = ganzzahl(14);
+                s.fall = ganzzahl(15);
+                text(16, s.mwsttyp);
+                s.rabfakt = zahl(17);
+                text(18, s.picture);
+                s.picweite = ganzzahl(19);
+                s.pichoehe = ganzzahl(20);
+                text(21, s.ausmass);
+                if (ix[22] >= 0 && row.field(ix[22]).type != T::Null) s.total2 = zahl(22);
             });
         saetze.resize(gelesen);
         if (!ok) {
@@ -440,7 +515,11 @@ void Positionen::FillPositionsGrid(int r, const PosiSatz& s) {
     set(cKatalog, s.katalog);
     set(cVerband, std::to_string(s.verband));
     set(cMwst, einheitLeerOderTitel(s.meh) ? "" : s.mwsttyp);
-    set(cAusmass, std::to_string(static_cast<std::int64_t>(Zahl(s.ausmass))));
+    // A stored whole number of up to 15 digits reads back as itself: kept, not read and written again.
+    if (schlichteGanzzahl(s.ausmass))
+        set(cAusmass, s.ausmass);
+    else
+        set(cAusmass, std::to_string(static_cast<std::int64_t>(Zahl(s.ausmass))));
     if (fall != kZwischen1 && fall != kZwischen && fall != kKlammer) {
         if (s.preisLesbar && nullText(text(cPreis))) set(cPreis, "");
         if (fall != kVonOben && Zahl(text(cMenge)) == 0) set(cMenge, "");
@@ -516,10 +595,51 @@ void Positionen::Satz_fuellen(int r, bool einzeln, PosiSatz& s) const {
         s.picweite = static_cast<std::int64_t>(Zahl(z.z[cSpNr].kommentar));
     }
     s.ausmass = einzeln ? t(cAusmass) : ganz(n(cAusmass));
+    // gleichWieSatz compares a row with a record as this fills it (einzeln false).
     if (einzeln) s.total2 = s.preis * s.menge * (s.rabfakt == 0 ? 1 : s.rabfakt);
 }
 
 namespace {
+// Satz_fuellen(r, false, s) == alt without building s: the whole-grid store compares every row and
+// writes few. Field by field as Satz_fuellen has them (a change there must be made here too).
+bool gleichWieSatz(const PosiRaster& grid, int rapNr, int r, const PosiSatz& alt) {
+    const Zeile& z = grid.row(r);
+    auto t = [&](int c) -> const std::string& { return z.z[static_cast<std::size_t>(c)].text; };
+    auto n = [&](int c) { return Zahl(t(c)); };
+    auto ganzzahl = [&](int c) { return static_cast<std::int64_t>(n(c)); };
+    // A whole number's cell as it was written ("101", "0") reads back as it: no reading needed.
+    auto gleicheGanzzahl = [&](int c, std::int64_t v) {
+        char b[24];
+        const auto ende = std::to_chars(b, b + sizeof b, v).ptr;
+        const std::string& text = t(c);
+        if (text.size() == static_cast<std::size_t>(ende - b) && std::memcmp(text.data(), b, text.size()) == 0 &&
+            schlichteGanzzahl(text))
+            return true;
+        return ganzzahl(c) == v;
+    };
+    if (alt.total2 || alt.pichoehe != 1 || alt.rapnr != rapNr || !gleicheGanzzahl(cPKey, alt.pkey)) return false;
+    if (alt.posnr != t(cPosNr) || alt.ketyp != t(cKeTyp) || alt.sptxt != t(cSpTxt) || alt.meh != t(cMeh) ||
+        alt.katalog != t(cKatalog) || alt.mwsttyp != t(cMwst) || alt.picture != z.z[cKeTyp].kommentar)
+        return false;
+    if (alt.spnr != ganzzahl(cSpNr) || !gleicheGanzzahl(cVerband, alt.verband) || !gleicheGanzzahl(cFall, alt.fall) ||
+        alt.netto != (z.netto.an ? 1 : 0) || alt.preiscolor != (z.z[cPreis].schrift == kRot ? 1 : 0) ||
+        alt.picweite != static_cast<std::int64_t>(Zahl(z.z[cSpNr].kommentar)))
+        return false;
+    const double preis = n(cPreis);
+    const bool lesbar = !(preis == 0 && t(cPreis).find_first_of("0123456789") == std::string::npos && !t(cPreis).empty());
+    if (alt.preis != preis || alt.preisLesbar != lesbar || (lesbar ? !alt.preisText.empty() : alt.preisText != t(cPreis)))
+        return false;
+    if (alt.menge != n(cMenge) || alt.total != n(cTotal) || alt.rabfakt != n(cRabatt)) return false;
+    if (schlichteGanzzahl(t(cAusmass))) {
+        if (alt.ausmass != t(cAusmass)) return false;  // written back as it stands
+    } else {
+        char ausmass[24];
+        const auto ende = std::to_chars(ausmass, ausmass + sizeof ausmass, ganzzahl(cAusmass)).ptr;
+        if (alt.ausmass != std::string_view(ausmass, static_cast<std::size_t>(ende - ausmass))) return false;
+    }
+    return kodiertAls(t(cText), alt.postxt);
+}
+
 // The 23 columns in table order; the whole-grid store leaves TOTAL2 out.
 std::string einfuegen(bool mitTotal2) {
     std::string cols, vals;
@@ -729,7 +849,9 @@ bool Positionen::SaveAllPositions() {
     PosiSatz satz;
     for (int r = 1; r <= zeilen && gleicheSchluessel && ok; ++r) {
         const std::size_t i = static_cast<std::size_t>(r - 1);
-        Satz_fuellen(r, false, satz);  // into the memory of the row before: most rows are only compared
+        // Most rows are only compared: a record is built for the rows that differ.
+        if (gleichWieSatz(grid, rapNr, r, bisher[i])) continue;
+        Satz_fuellen(r, false, satz);
         if (satz.pkey != bisher[i].pkey) {
             gleicheSchluessel = false;
         } else if (!(satz == bisher[i])) {

@@ -1,6 +1,8 @@
 // Loading the stored positions of a report into the grid.
 #include "PosiTenant.h"
 
+#include <tuple>
+
 #include "foundation/JoxStrings.h"
 #include "positions/Zahlformat.h"
 
@@ -128,6 +130,28 @@ TEST_F(PosiLaden, BrokenRowsLoadWhatCanBeReadAndTellOnce) {
     EXPECT_EQ(Text_dekodieren(txt.at(103)), "{\\rtf1 offen");
     EXPECT_EQ(stored("MENGE").at(104), "2");
     EXPECT_EQ(stored("PREIS").at(104), "zwölf");
+}
+
+// SQLite keeps a value of another type where the column's affinity cannot convert it: each loads as
+// its value reads (a real in a whole-number column truncated, a text by its leading number, a blob
+// in a text column as its bytes).
+TEST_F(PosiLaden, ValuesStoredWithAnotherTypeLoadAsTheirValuesRead) {
+    exec("INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, POSTXT, PICHOEHE, SPNR, VERBAND, MEH, MENGE, PREIS, FALL, KATALOG, "
+         "AUSMASS, MWSTTYP) VALUES (1, 0, x'4142', 5, 1, 7.9, 'drei', 'm', 'zwei', 5, 12.7, NULL, 7.9, x'42')");
+    exec("INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, POSTXT, PICHOEHE, SPNR, VERBAND, MEH, MENGE, PREIS, FALL, AUSMASS) "
+         "VALUES (2.0, 0.0, 'zwei', 'WmVpbGU=', '1', '3', 2.5, 'kg', 4, '7.5', '0', '0042')");
+    e.LoadPositions(1);
+    const int a = rowOf("AB"), b = rowOf("zwei");
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    const std::tuple<int, int, std::string> zellen[] = {
+        {a, cText, "5"},       {a, cSpNr, "7"},    {a, cVerband, "0"},  {a, cMenge, ""},
+        {a, cPreis, "5.00"},   {a, cFall, "12"},   {a, cKatalog, ""},   {a, cAusmass, "7"},
+        {a, cMwst, "B"},       {b, cText, "Zeile"}, {b, cSpNr, "3"},    {b, cVerband, "2"},
+        {b, cMenge, Format(e.w.mengenFormat, 4)}, {b, cPreis, "7.50"}, {b, cAusmass, "42"}};
+    for (const auto& [r, c, text] : zellen) EXPECT_EQ(e.grid.cell(c, r), text) << r << " " << c;
+    EXPECT_EQ(e.grid.row(a).z[cPreis].schrift, kRot);
+    ASSERT_EQ(e.meldungen.size(), 1u);  // the text that is no base64
 }
 
 TEST_F(PosiLaden, FailedSelectNeverReplacesTheStoredRows) {

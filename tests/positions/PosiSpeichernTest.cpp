@@ -1,5 +1,6 @@
 // Storing one row and the whole grid.
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 
 #include "PosiTenant.h"
@@ -29,6 +30,27 @@ protected:
         e.Posi_alle_speichern(1);
         e.LoadPositions(1);
     }
+    // Every row written from here on is logged by the database itself.
+    void schreibenMerken() {
+        exec("CREATE TABLE geschrieben (k INTEGER)");
+        exec("CREATE TRIGGER merken AFTER INSERT ON JoxPosi BEGIN INSERT INTO geschrieben VALUES (NEW.PKEY); END");
+        gesehen_ = 0;
+    }
+    // The keys written since the last look (reading writes nothing).
+    std::string geschrieben() {
+        std::string keys;
+        if (TpSQLitefrm::JoxSqlConnect_DB(30, "Proj", "Doc1")) {
+            db::DataSet d = TpSQLitefrm::connection().select(
+                "SELECT rowid, k FROM geschrieben WHERE rowid > ?1 ORDER BY rowid", {{1, gesehen_}});
+            for (const auto& row : d.rows()) {
+                keys += (keys.empty() ? "" : ",") + row[1].toString();
+                gesehen_ = row[0].toInteger();
+            }
+        }
+        TpSQLitefrm::CloseDataBase();
+        return keys;
+    }
+    std::int64_t gesehen_ = 0;
     // The commits on the document's file: its header's change counter, which every commit advances.
     int commits() const {
         std::ifstream f(t.data / "Dokumente" / "Proj" / "Doc1" / "DokWerte.3db", std::ios::binary);
@@ -315,23 +337,7 @@ TEST_F(PosiSpeichern, ADocumentSwitchedInsideAnActionIsStoredInItsOwnFile) {
 TEST_F(PosiSpeichern, StoringWritesOnlyChangedRowsWhileTheFileIsUntouched) {
     for (int r = 1; r < e.grid.rowCount(); ++r) e.grid.setCell(cPosNr, r, "p" + std::to_string(r));
     e.Posi_alle_speichern(1);
-    // Every row written from here on is logged by the database itself.
-    exec("CREATE TABLE geschrieben (k INTEGER)");
-    exec("CREATE TRIGGER merken AFTER INSERT ON JoxPosi BEGIN INSERT INTO geschrieben VALUES (NEW.PKEY); END");
-    std::int64_t gesehen = 0;
-    auto geschrieben = [&] {  // the keys written since the last look (reading writes nothing)
-        std::string keys;
-        if (TpSQLitefrm::JoxSqlConnect_DB(30, "Proj", "Doc1")) {
-            db::DataSet d = TpSQLitefrm::connection().select(
-                "SELECT rowid, k FROM geschrieben WHERE rowid > ?1 ORDER BY rowid", {{1, gesehen}});
-            for (const auto& row : d.rows()) {
-                keys += (keys.empty() ? "" : ",") + row[1].toString();
-                gesehen = row[0].toInteger();
-            }
-        }
-        TpSQLitefrm::CloseDataBase();
-        return keys;
-    };
+    schreibenMerken();
     e.LoadPositions(1);  // gives the rows their measurement keys and stores them
     e.Posi_alle_speichern(1);
     geschrieben();
@@ -356,6 +362,76 @@ TEST_F(PosiSpeichern, StoringWritesOnlyChangedRowsWhileTheFileIsUntouched) {
     const auto rows = stored("POSNR");
     ASSERT_EQ(rows.size(), 29u);
     for (int r = 1; r < e.grid.rowCount(); ++r) EXPECT_EQ(rows.at(r + 100), e.grid.cell(cPosNr, r)) << r;
+}
+
+// A whole-grid store writes a row for any field of it that differs from the stored one, and no other row.
+TEST_F(PosiSpeichern, AChangeOfAnyFieldWritesItsRowAlone) {
+    schreibenMerken();
+    const std::pair<const char*, std::function<void(Zeile&)>> aenderungen[] = {
+        {"Nummer", [](Zeile& z) { z.z[cPosNr].text = "neu"; }},
+        {"Typ", [](Zeile& z) { z.z[cKeTyp].text = "M"; }},
+        {"Text", [](Zeile& z) { z.z[cText].text = "Malen, zweimaL"; }},
+        {"Text ANSI", [](Zeile& z) { z.z[cText].text = "Malen, zweimäl"; }},
+        {"Text kurz", [](Zeile& z) { z.z[cText].text = "Malen, zweima"; }},
+        {"Text leer", [](Zeile& z) { z.z[cText].text = ""; }},
+        {"Spalte", [](Zeile& z) { z.z[cSpNr].text = "4"; }},
+        {"Spaltentext", [](Zeile& z) { z.z[cSpTxt].text = "x"; }},
+        {"Einheit", [](Zeile& z) { z.z[cMeh].text = "kg"; }},
+        {"Menge", [](Zeile& z) { z.z[cMenge].text = "3"; }},
+        {"Preis", [](Zeile& z) { z.z[cPreis].text = "10.01"; }},
+        {"Preis Text", [](Zeile& z) { z.z[cPreis].text = "gratis"; }},
+        {"Preis rot", [](Zeile& z) { z.z[cPreis].schrift = kRot; }},
+        {"Total", [](Zeile& z) { z.z[cTotal].text = "21.00"; }},
+        {"Netto", [](Zeile& z) { z.netto.an = true; }},
+        {"Katalog", [](Zeile& z) { z.z[cKatalog].text = "K"; }},
+        {"Fall", [](Zeile& z) { z.z[cFall].text = "12"; }},
+        {"Verband", [](Zeile& z) { z.z[cVerband].text = "2"; }},
+        {"MWST", [](Zeile& z) { z.z[cMwst].text = "B"; }},
+        {"Rabatt", [](Zeile& z) { z.z[cRabatt].text = "5"; }},
+        {"Ausmass", [](Zeile& z) { z.z[cAusmass].text = "1'234"; }},
+        {"Bild", [](Zeile& z) { z.z[cKeTyp].kommentar = "c:\\x.png"; }},
+        {"Bildbreite", [](Zeile& z) { z.z[cSpNr].kommentar = "40"; }},
+    };
+    for (const auto& [name, aendern] : aenderungen) {
+        SCOPED_TRACE(name);
+        rowAndSubtotalStored();
+        e.grid.setCell(cText, 1, "Malen, zweimal");
+        e.Posi_alle_speichern(1);
+        e.LoadPositions(1);
+        e.Posi_alle_speichern(1);
+        geschrieben();
+        aendern(e.grid.row(1));
+        e.Posi_alle_speichern(1);
+        EXPECT_EQ(geschrieben(), "101");
+        e.Posi_alle_speichern(1);
+        EXPECT_EQ(geschrieben(), "");
+    }
+}
+
+// Stored texts the store would write in another form (padding bits set, a plain text, no base64) are
+// written once in its form; ANSI texts read and written the same stay as they are.
+TEST_F(PosiSpeichern, TextsInAnotherFormAreWrittenOnceInTheStoresForm) {
+    for (int k = 1; k <= 32; ++k) insert({.pkey = k + 100, .posnr = std::to_string(k), .text = "Zeile", .meh = "m"});
+    exec("UPDATE JoxPosi SET POSTXT = 'QR==' WHERE PKEY = 103");
+    exec("UPDATE JoxPosi SET POSTXT = 'QUJ=' WHERE PKEY = 104");
+    exec("UPDATE JoxPosi SET POSTXT = 'Klartext', PICHOEHE = 0 WHERE PKEY = 105");
+    exec("UPDATE JoxPosi SET POSTXT = '@@@' WHERE PKEY = 106");
+    exec("UPDATE JoxPosi SET POSTXT = ?1 WHERE PKEY = 107", {{1, Base64Encode(cp1252::fromUtf8("Grüezi €"))}});
+    exec("UPDATE JoxPosi SET POSTXT = ?1 WHERE PKEY = 108", {{1, Base64Encode(std::string("\x81\x8d"))}});
+    exec("UPDATE JoxPosi SET POSTXT = 'QQ==' WHERE PKEY = 109");
+    schreibenMerken();
+    e.LoadPositions(1);
+    e.Posi_alle_speichern(1);
+    EXPECT_EQ(geschrieben(), "103,104,105,106");
+    e.Posi_alle_speichern(1);
+    EXPECT_EQ(geschrieben(), "");
+    const auto txt = stored("POSTXT");
+    EXPECT_EQ(txt.at(103), "QQ==");
+    EXPECT_EQ(txt.at(104), "QUI=");
+    EXPECT_EQ(txt.at(105), Text_kodieren("Klartext"));
+    EXPECT_EQ(txt.at(106), Text_kodieren("@@@"));
+    EXPECT_EQ(Text_dekodieren(txt.at(107)), "Grüezi €");
+    EXPECT_EQ(e.grid.cell(cText, 9), "A");
 }
 
 TEST_F(PosiSpeichern, AppendingRowsContinuesTheKeysAndStores) {

@@ -617,6 +617,33 @@ std::string_view RowView::text(int column) const
     return p ? std::string_view(p, static_cast<std::size_t>(sqlite3_column_bytes(s_, column))) : std::string_view();
 }
 
+RowView::Field RowView::field(int column) const
+{
+    // The statement's own value of the column, read in place: the connection and its statements
+    // belong to one thread, so the value needs no protection of its own.
+    sqlite3_value* v = sqlite3_column_value(s_, column);
+    Field f;
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        f.type = Value::Type::Integer;
+        f.integer = sqlite3_value_int64(v);
+        break;
+    case SQLITE_FLOAT:
+        f.type = Value::Type::Float;
+        f.real = sqlite3_value_double(v);
+        break;
+    case SQLITE_TEXT: {
+        f.type = Value::Type::Text;
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        if (p) f.text = std::string_view(p, static_cast<std::size_t>(sqlite3_value_bytes(v)));
+        break;
+    }
+    case SQLITE_BLOB: f.type = Value::Type::Blob; break;
+    default: break;
+    }
+    return f;
+}
+
 std::int64_t RowView::integer(int column) const { return sqlite3_column_int64(s_, column); }
 
 double RowView::real(int column) const { return sqlite3_column_double(s_, column); }

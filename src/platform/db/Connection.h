@@ -32,6 +32,16 @@ public:
     std::string_view text(int column) const;  // SQLite's text of the value; NULL gives ""
     std::int64_t integer(int column) const;
     double real(int column) const;
+    // The column read at once: its stored type with the number, or the text of a text (valid only
+    // during the call, as text()). For a row turned into the caller's fields, column by column:
+    // one call into SQLite where type() and a read of the value take several.
+    struct Field {
+        Value::Type type = Value::Type::Null;
+        std::int64_t integer = 0;  // an Integer
+        double real = 0;           // a Float
+        std::string_view text;     // a Text
+    };
+    Field field(int column) const;
     // The column as a select's data set holds it, and its text as Value::toString gives it.
     Value value(int column) const;
     std::string string(int column) const;

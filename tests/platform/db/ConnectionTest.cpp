@@ -442,6 +442,36 @@ int descriptorsOn(const fs::path& file)
     return n;
 }
 
+// A field read at once gives the type SQLite stored, whatever the column's declared affinity, with the
+// value as the typed reads give it; a text as text() gives it.
+TEST(DbConnection, EachRowFieldsReadTheStoredTypeAndValue)
+{
+    Fixture f;
+    ASSERT_TRUE(f.c.exec("CREATE TABLE U (I INTEGER, R REAL, X TEXT, B BLOB)"));
+    ASSERT_TRUE(f.c.exec("INSERT INTO U VALUES (7, 2.5, 'grüezi', x'00ff'), ('acht', '1.25', 12, NULL), "
+                         "(2.75, 3, -4.5, 'text'), (NULL, NULL, NULL, 9)"));
+    std::vector<std::string> seen;
+    ASSERT_TRUE(f.c.eachRow("SELECT I, R, X, B FROM U ORDER BY rowid", {}, [&](const db::RowView& r) {
+        std::string row;
+        for (int c = 0; c < 4; ++c) {
+            const Value::Type typ = r.type(c);
+            const db::RowView::Field v = r.field(c);
+            EXPECT_EQ(v.type, typ) << c;
+            switch (v.type) {
+            case Value::Type::Integer: row += "i" + std::to_string(v.integer); break;
+            case Value::Type::Float: row += "f" + Value(v.real).toString(); break;
+            case Value::Type::Text: row += "t" + std::string(v.text); break;
+            case Value::Type::Blob: row += "b"; break;
+            case Value::Type::Null: row += "n"; break;
+            }
+            row += c < 3 ? "|" : "";
+        }
+        seen.push_back(row);
+    })) << f.c.lastError();
+    EXPECT_EQ(seen, (std::vector<std::string>{"i7|f2.5|tgrüezi|b", "tacht|f1.25|t12|n", "f2.75|f3|t-4.5|ttext",
+                                              "n|n|n|i9"}));
+}
+
 }  // namespace
 
 // A closed connection's file may be kept open for the next open of the same path; whatever
