@@ -554,7 +554,7 @@ PosiSatz Positionen::Zeile_als_Satz(int r, bool einzeln) const {
     return s;
 }
 
-void Positionen::Satz_fuellen(int r, bool einzeln, PosiSatz& s) const {
+void Positionen::Satz_fuellen(int r, bool einzeln, PosiSatz& s, bool textKodieren) const {
     const Zeile& z = grid.row(r);
     auto t = [&](int c) -> const std::string& { return z.z[static_cast<std::size_t>(c)].text; };
     auto n = [&](int c) { return Zahl(t(c)); };
@@ -569,7 +569,8 @@ void Positionen::Satz_fuellen(int r, bool einzeln, PosiSatz& s) const {
     s.rapnr = rapNr;
     s.posnr = t(cPosNr);
     s.ketyp = einzeln ? cp1252::upper(t(cKeTyp)) : t(cKeTyp);
-    s.postxt = Text_kodieren(t(cText));
+    if (textKodieren) s.postxt = Text_kodieren(t(cText));
+    else s.postxt.clear();
     s.pichoehe = 1;
     s.spnr = static_cast<std::int64_t>(n(cSpNr));
     s.sptxt = t(cSpTxt);
@@ -594,52 +595,12 @@ void Positionen::Satz_fuellen(int r, bool einzeln, PosiSatz& s) const {
         s.picture = z.z[cKeTyp].kommentar;
         s.picweite = static_cast<std::int64_t>(Zahl(z.z[cSpNr].kommentar));
     }
-    s.ausmass = einzeln ? t(cAusmass) : ganz(n(cAusmass));
-    // gleichWieSatz compares a row with a record as this fills it (einzeln false).
+    // A stored whole number of up to 15 digits reads back as itself: kept, not read and written again.
+    s.ausmass = einzeln || schlichteGanzzahl(t(cAusmass)) ? t(cAusmass) : ganz(n(cAusmass));
     if (einzeln) s.total2 = s.preis * s.menge * (s.rabfakt == 0 ? 1 : s.rabfakt);
 }
 
 namespace {
-// Satz_fuellen(r, false, s) == alt without building s: the whole-grid store compares every row and
-// writes few. Field by field as Satz_fuellen has them (a change there must be made here too).
-bool gleichWieSatz(const PosiRaster& grid, int rapNr, int r, const PosiSatz& alt) {
-    const Zeile& z = grid.row(r);
-    auto t = [&](int c) -> const std::string& { return z.z[static_cast<std::size_t>(c)].text; };
-    auto n = [&](int c) { return Zahl(t(c)); };
-    auto ganzzahl = [&](int c) { return static_cast<std::int64_t>(n(c)); };
-    // A whole number's cell as it was written ("101", "0") reads back as it: no reading needed.
-    auto gleicheGanzzahl = [&](int c, std::int64_t v) {
-        char b[24];
-        const auto ende = std::to_chars(b, b + sizeof b, v).ptr;
-        const std::string& text = t(c);
-        if (text.size() == static_cast<std::size_t>(ende - b) && std::memcmp(text.data(), b, text.size()) == 0 &&
-            schlichteGanzzahl(text))
-            return true;
-        return ganzzahl(c) == v;
-    };
-    if (alt.total2 || alt.pichoehe != 1 || alt.rapnr != rapNr || !gleicheGanzzahl(cPKey, alt.pkey)) return false;
-    if (alt.posnr != t(cPosNr) || alt.ketyp != t(cKeTyp) || alt.sptxt != t(cSpTxt) || alt.meh != t(cMeh) ||
-        alt.katalog != t(cKatalog) || alt.mwsttyp != t(cMwst) || alt.picture != z.z[cKeTyp].kommentar)
-        return false;
-    if (alt.spnr != ganzzahl(cSpNr) || !gleicheGanzzahl(cVerband, alt.verband) || !gleicheGanzzahl(cFall, alt.fall) ||
-        alt.netto != (z.netto.an ? 1 : 0) || alt.preiscolor != (z.z[cPreis].schrift == kRot ? 1 : 0) ||
-        alt.picweite != static_cast<std::int64_t>(Zahl(z.z[cSpNr].kommentar)))
-        return false;
-    const double preis = n(cPreis);
-    const bool lesbar = !(preis == 0 && t(cPreis).find_first_of("0123456789") == std::string::npos && !t(cPreis).empty());
-    if (alt.preis != preis || alt.preisLesbar != lesbar || (lesbar ? !alt.preisText.empty() : alt.preisText != t(cPreis)))
-        return false;
-    if (alt.menge != n(cMenge) || alt.total != n(cTotal) || alt.rabfakt != n(cRabatt)) return false;
-    if (schlichteGanzzahl(t(cAusmass))) {
-        if (alt.ausmass != t(cAusmass)) return false;  // written back as it stands
-    } else {
-        char ausmass[24];
-        const auto ende = std::to_chars(ausmass, ausmass + sizeof ausmass, ganzzahl(cAusmass)).ptr;
-        if (alt.ausmass != std::string_view(ausmass, static_cast<std::size_t>(ende - ausmass))) return false;
-    }
-    return kodiertAls(t(cText), alt.postxt);
-}
-
 // The 23 columns in table order; the whole-grid store leaves TOTAL2 out.
 std::string einfuegen(bool mitTotal2) {
     std::string cols, vals;
@@ -849,9 +810,12 @@ bool Positionen::SaveAllPositions() {
     PosiSatz satz;
     for (int r = 1; r <= zeilen && gleicheSchluessel && ok; ++r) {
         const std::size_t i = static_cast<std::size_t>(r - 1);
-        // Most rows are only compared: a record is built for the rows that differ.
-        if (gleichWieSatz(grid, rapNr, r, bisher[i])) continue;
-        Satz_fuellen(r, false, satz);
+        // Into the memory of the row before: most rows are only compared, their texts without
+        // encoding them.
+        Satz_fuellen(r, false, satz, false);
+        const std::string& text = grid.row(r).z[cText].text;
+        if (kodiertAls(text, bisher[i].postxt)) satz.postxt = bisher[i].postxt;
+        else satz.postxt = Text_kodieren(text);
         if (satz.pkey != bisher[i].pkey) {
             gleicheSchluessel = false;
         } else if (!(satz == bisher[i])) {

@@ -135,7 +135,8 @@ public:
     void FillPositionsGrid(int r, const PosiSatz& s);
     std::int64_t find_Posi_LastPKey(int report);
     PosiSatz Zeile_als_Satz(int r, bool einzeln) const;
-    void Satz_fuellen(int r, bool einzeln, PosiSatz& s) const;  // Zeile_als_Satz into a record's memory
+    // Zeile_als_Satz into a record's memory; without textKodieren the text is left empty.
+    void Satz_fuellen(int r, bool einzeln, PosiSatz& s, bool textKodieren = true) const;
     void Posi_Zeile_speichern(int r);
     // Posi_Zeile_speichern for many rows at once: one transaction, so one sync, and after a failure
     // none of them is written.

@@ -88,7 +88,7 @@ std::string beschreibung(const DokDruckLauf& lauf) {
     const bool tabbed = !rtf || d.find('\t') != std::string::npos || d.find("\\tab") != std::string::npos ||
                         d.find("\\cell") != std::string::npos;
     if (lauf.werte.tabsAn && tabbed) {
-        richtext::Document doc = !d.empty() && d[0] == '{' ? richtext::readRtf(d) : richtext::fromPlainText(d);
+        richtext::Document doc = rtf ? richtext::readRtf(d) : richtext::fromPlainText(d);
         std::vector<richtext::TabStop> stops;
         for (const int twips : lauf.werte.tabs) {
             richtext::TabStop stop;
