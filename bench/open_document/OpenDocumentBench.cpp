@@ -10,7 +10,8 @@
 // Under callgrind, BENCH_COLLECT=open, wait, tab or floor (the floor's grid paint) collects only
 // that part of every opening:
 //   BENCH_COLLECT=tab valgrind --tool=callgrind --collect-atstart=no build-bench/bin/bench/bench_open_document
-// BENCH_PAINTS=1 lists what the tab's click paints, shows and lays out.
+// BENCH_PAINTS=1 lists what the tab's click paints, shows and lays out; BENCH_PAINTS=wait the same
+// of the browser's close wait.
 
 #include <QApplication>
 #include <QEvent>
@@ -100,7 +101,8 @@ public:
                         w->parentWidget() ? w->parentWidget()->metaObject()->className() : "-",
                         w->parentWidget() ? qPrintable(w->parentWidget()->objectName()) : "-", r.width(), r.height());
         }
-        if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Polish || e->type() == QEvent::Show)
+        if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Polish || e->type() == QEvent::Show ||
+            e->type() == QEvent::UpdateRequest || e->type() == QEvent::Timer)
             std::printf("event %d %s %s\n", int(e->type()), o->metaObject()->className(), qPrintable(o->objectName()));
         return false;
     }
@@ -123,6 +125,9 @@ protected:
         double cpu0 = 0, cpu1 = 0;
         const std::uint64_t opens = TpSQLitefrm::OpenCount();
         std::unique_ptr<Collect> waiting;
+        PaintList list;
+        const char* paints = std::getenv("BENCH_PAINTS");
+        const bool listWait = paints && std::string_view(paints) == "wait";
         whenModal([&](QWidget* m) {
             auto* docs = m->findChild<widgets::StringGrid*>("pAdvSGDoku");
             ASSERT_NE(docs, nullptr);
@@ -139,9 +144,11 @@ protected:
             t1 = Clock::now();
             cpu1 = cpuSeconds();
             waiting = std::make_unique<Collect>("wait");
+            if (listWait) qApp->installEventFilter(&list);
         });
         click(window().pTBOrdner);  // returns when the browser has closed
         waiting.reset();
+        qApp->removeEventFilter(&list);
         const double waitCpu = cpuSeconds() - cpu1;
         const auto t2 = Clock::now();
         const double cpu2 = cpuSeconds();
@@ -153,8 +160,7 @@ protected:
         PaintSeen paint;
         grid()->viewport()->installEventFilter(&paint);
         paint.armed = true;
-        PaintList list;
-        if (std::getenv("BENCH_PAINTS")) qApp->installEventFilter(&list);
+        if (paints && !listWait) qApp->installEventFilter(&list);
         {
             Collect c("tab");
             showTab(window().pTSPositionen);
