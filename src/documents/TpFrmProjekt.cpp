@@ -978,6 +978,9 @@ void TpFrmProjekt::pBBBearbeitenD1Click() {
         d.VortextGeaendert = d.DeckblattGeaendert = d.SchlusstextGeaendert = 0;
         w->DocumentPages()->show();
         if (auto* supplement = TabControl<QWidget>("pLMDRETiterg")) supplement->setFocus();
+        // The pages' layouts settle before the first paint: a layout request left behind would
+        // paint the header page a second time. Each pass delivers what the one before posted.
+        for (int i = 0; i < 4; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     }
 }
 
