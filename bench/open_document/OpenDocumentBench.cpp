@@ -5,7 +5,8 @@
 //
 // The browser closes by its own timer half a second after the opening; that wait is no work and is
 // printed apart: ours is the opening up to the timer, the processor time spent while it runs (work
-// the opening left to the event loop) and the tab's click to its paint.
+// the opening left to the event loop) and the tab's click to its paint. Beside them, the whole
+// window's paint on each of the two pages the opening shows: what any opening must draw.
 //
 // Under callgrind, BENCH_COLLECT=open, wait, tab or floor (the floor's grid paint) collects only
 // that part of every opening:
@@ -192,7 +193,7 @@ TEST_F(OpenDocumentBench, TwoThousandPositionsFromTheBrowserToThePaintedTab) {
     TpSQLitefrm::CloseDataBase();
 
     const int runs = std::getenv("RUNS") ? std::max(1, std::atoi(std::getenv("RUNS"))) : 5;
-    std::vector<double> ours, wait, wall, select, paint;
+    std::vector<double> ours, wait, wall, select, paint, positionsPage, headerPage;
     for (int i = 0; i < runs && !HasFailure(); ++i) {
         const Opening o = openTimed("OF-001");
         ours.push_back(o.work);
@@ -210,13 +211,23 @@ TEST_F(OpenDocumentBench, TwoThousandPositionsFromTheBrowserToThePaintedTab) {
             grid()->viewport()->repaint();
         }
         paint.push_back(std::chrono::duration<double>(Clock::now() - p0).count());
+        // Beside the floor: the window painted whole on the positions tab, and on the header page of
+        // the next opening, as the user sees them.
+        const auto w0 = Clock::now();
+        window().repaint();
+        positionsPage.push_back(std::chrono::duration<double>(Clock::now() - w0).count());
         openFromBrowser("RE-001");
+        const auto h0 = Clock::now();
+        window().repaint();
+        headerPage.push_back(std::chrono::duration<double>(Clock::now() - h0).count());
     }
     const double o = median(ours), f = median(select) + median(paint);
     std::printf("open %d positions (browser to painted tab): ours %.1f ms, raw select %.1f ms + grid paint %.1f ms, "
                 "ratio %.2f (target 3); first opening %.1f ms; the browser's close timer %.1f ms apart (wall %.1f ms)\n",
                 kRows, o * 1e3, median(select) * 1e3, median(paint) * 1e3, f > 0 ? o / f : -1,
                 ours.empty() ? 0 : ours.front() * 1e3, median(wait) * 1e3, median(wall) * 1e3);
+    std::printf("the whole window's paint beside it: on the header page %.1f ms, on the positions tab %.1f ms\n",
+                median(headerPage) * 1e3, median(positionsPage) * 1e3);
 }
 
 }  // namespace
