@@ -70,7 +70,7 @@ BENCHMARK(BM_ArticleImport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     files();
-    benchmark::Initialize(&argc, argv);
+    benchtenant::initialize(argc, argv);
     benchtenant::Ratio reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (reporter.times.count("BM_Sqlite3Import") && reporter.times.count("BM_ArticleImport"))

@@ -132,7 +132,7 @@ BENCHMARK(BM_SearchList)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     katalog();
-    benchmark::Initialize(&argc, argv);
+    benchtenant::initialize(argc, argv);
     benchtenant::Ratio reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (auto [ours, floor] : {std::pair{"BM_FindByNumber", "BM_RawByNumber"}, {"BM_FindByText", "BM_RawByText"},

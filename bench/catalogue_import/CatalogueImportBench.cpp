@@ -77,7 +77,7 @@ BENCHMARK(BM_PriceListImport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     tenant();
-    benchmark::Initialize(&argc, argv);
+    benchtenant::initialize(argc, argv);
     benchtenant::Ratio reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (reporter.times.count("BM_Sqlite3Import") && reporter.times.count("BM_PriceListImport"))

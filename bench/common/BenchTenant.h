@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "foundation/JoxPfade.h"
 #include "platform/os/Environment.h"
@@ -50,6 +51,21 @@ inline Tenant make() {
     write(appdata / "AktMandant.jox", "[Mandant]\r\naktiv=Firma\r\n");
     write(appdata / "RududAppData_Firma.jox", "");
     return t;
+}
+
+// benchmark::Initialize with the repetitions of ours and of the floor interleaved in random order
+// unless asked otherwise: a load that comes and goes during a run then falls on both alike.
+inline void initialize(int& argc, char**& argv) {
+    static std::vector<char*> args;
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.assign(argv, argv + argc);
+    bool asked = false;
+    for (char* a : args) asked = asked || std::string(a).rfind("--benchmark_enable_random_interleaving", 0) == 0;
+    if (!asked) args.push_back(interleave);
+    args.push_back(nullptr);
+    argc = static_cast<int>(args.size()) - 1;
+    argv = args.data();
+    benchmark::Initialize(&argc, argv);
 }
 
 // Real and processor times (in seconds) by the run's full name and by its function's name. With

@@ -92,7 +92,7 @@ BENCHMARK(BM_WritersOneByOne)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     tenant();
-    benchmark::Initialize(&argc, argv);
+    benchtenant::initialize(argc, argv);
     benchtenant::Ratio reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("ratio lay-down / floor: %.2f (processor time %.2f)\n", reporter.ratio("BM_LayDown", "BM_Floor"),

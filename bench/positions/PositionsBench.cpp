@@ -130,7 +130,7 @@ BENCHMARK(BM_LoadEditTotalStoreOneAction)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     tenant();
-    benchmark::Initialize(&argc, argv);
+    benchtenant::initialize(argc, argv);
     benchtenant::Ratio reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("ratio load+total+store / raw select: %.2f (processor time %.2f)\n",

@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     tenant();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    benchtenant::initialize(argc, argv);
     benchtenant::Ratio r;
     benchmark::RunSpecifiedBenchmarks(&r);
     const double floor = r.times["BM_EngineRowAndTitleTotals"], grid = r.times["BM_GridKeystroke"];

@@ -59,7 +59,7 @@ bool muster(const std::u32string& t, std::size_t i, const std::u32string& m, std
 
 }  // namespace
 
-bool IstTitel(const std::string& meh1) { return meh1.find("T*") != std::string::npos || meh1.find("t*") != std::string::npos; }
+bool IstTitel(std::string_view meh1) { return meh1.find("T*") != std::string::npos || meh1.find("t*") != std::string::npos; }
 
 bool BeginntMit(const std::string& text, const std::string& anfang) {
     const std::u32string t = falten(text), a = falten(anfang);
@@ -105,7 +105,7 @@ std::optional<std::vector<Zeile>> Laden(const std::string& katalog, std::string&
     const bool ok = c.eachRow("SELECT ARTNR1, SUCHTXT, ARTNR2, MEH1 FROM ART_JoxRudud ORDER BY ARTNR1", {},
                               [&](const db::RowView& r) {
                                   out.push_back({std::string(r.text(0)), std::string(r.text(1)), std::string(r.text(2)),
-                                                 IstTitel(std::string(r.text(3)))});
+                                                 IstTitel(r.text(3))});
                               });
     if (!ok) {
         fehler = c.lastError();

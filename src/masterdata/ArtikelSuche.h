@@ -4,6 +4,7 @@
 // the positions of the open document through the positions engine.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace posi {
@@ -21,7 +22,7 @@ struct Zeile {
 // its article table cannot be read.
 std::optional<std::vector<Zeile>> Laden(const std::string& katalog, std::string& fehler);
 
-bool IstTitel(const std::string& meh1);
+bool IstTitel(std::string_view meh1);
 // Letters compared without regard to case (also umlauts and accented letters).
 bool BeginntMit(const std::string& text, const std::string& anfang);
 // A wildcard pattern over the whole text: "*" any run of characters; case ignored.
