@@ -923,11 +923,14 @@ void TpFrmProjekt::pBBBearbeitenD1Click() {
     }
     JoxAppData a;
     if (DocumentWindow* w = CurrentDocumentWindow()) w->SetProjectCaption(Dokument().aKBezOrdner);
-    a.WriteString("Aktiv", "KBezOrdner", true, Dokument().aKBezOrdner);
     const int row = std::max(1, pAdvSGDoku->row());
     Dokument().aAliasDoku = pAdvSGDoku->cell(6, row);
-    a.WriteString("Aktiv", "AliasDoku", true, Dokument().aAliasDoku);
-    a.WriteBool("RowHeight", "klein", true, false);
+    {
+        JoxAppData::Batch batch;  // one rewrite of the settings file for the three values
+        a.WriteString("Aktiv", "KBezOrdner", true, Dokument().aKBezOrdner);
+        a.WriteString("Aktiv", "AliasDoku", true, Dokument().aAliasDoku);
+        a.WriteBool("RowHeight", "klein", true, false);
+    }
     if (DocumentListEmpty()) {
         JoxMessage::Show(1, 3, Txt("T_319"), x(), y(), width(), height());
         return;
