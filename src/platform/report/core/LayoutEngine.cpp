@@ -11,6 +11,9 @@
 #include <numbers>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include "platform/os/NumberText.h"
 #include "platform/os/Paths.h"
 #include "platform/richtext/PlainText.h"
@@ -134,10 +137,33 @@ int LayoutEngine::start(const std::filesystem::path& project, std::string_view t
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
         return fail(kErrLayoutMissing, project.string() + ": the layout file is missing");
-    Layout l;
-    std::string err;
-    if (!loadLayout(file, l, err)) return fail(kErrLayoutBroken, err);
-    layout_ = std::move(l);
+    heights_.clear();
+    struct stat st {};
+    const bool stamped = ::stat(file.c_str(), &st) == 0;
+    auto nanos = [](const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; };
+    const KeptLayout stamp{file, static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+                           static_cast<unsigned long long>(st.st_size), nanos(st.st_mtim), nanos(st.st_ctim), {}};
+    auto same = [&](const KeptLayout& k) {
+        return k.file == stamp.file && k.device == stamp.device && k.inode == stamp.inode && k.size == stamp.size &&
+               k.mtime == stamp.mtime && k.ctime == stamp.ctime;
+    };
+    if (stamped && keptLayout_ && same(*keptLayout_)) {
+        layout_ = keptLayout_->layout;
+    } else {
+        keptLayout_.reset();
+        Layout l;
+        std::string err;
+        if (!loadLayout(file, l, err)) return fail(kErrLayoutBroken, err);
+        layout_ = std::move(l);
+        // Kept only once the file's times lie well behind the read: a write in the same clock tick
+        // could change it without changing what identified it.
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        if (stamped && std::max(stamp.mtime, stamp.ctime) + 2000000000LL < nanos(now)) {
+            keptLayout_ = stamp;
+            keptLayout_->layout = layout_;
+        }
+    }
     project_ = file;
     title_.assign(title);
     resetSection();
@@ -436,11 +462,26 @@ LayoutEngine::LaidLine LayoutEngine::splitLine(const LaidLine& l, double limit) 
     return rest;
 }
 
+double LayoutEngine::lineHeight(const TableLine& l) {
+    for (const TableCell& cell : l.cells)
+        if (cell.picture) return layLine(l).height;
+    const EvalContext c = ctx();
+    std::vector<std::string> contents;
+    contents.reserve(l.cells.size());
+    for (const TableCell& cell : l.cells) contents.push_back(cell.value.eval(c).asText());
+    auto kept = std::find_if(heights_.begin(), heights_.end(), [&](const auto& k) { return k.first == &l; });
+    if (kept != heights_.end() && kept->second.contents == contents) return kept->second.height;
+    const double h = layLine(l).height;
+    if (kept == heights_.end()) heights_.push_back({&l, KeptHeight{std::move(contents), h}});
+    else kept->second = KeptHeight{std::move(contents), h};
+    return h;
+}
+
 double LayoutEngine::linesHeight(const std::vector<TableLine>& lines) {
     double h = 0;
     const EvalContext c = ctx();
     for (const TableLine& l : lines)
-        if (l.condition.empty() || l.condition.eval(c).asBool()) h += layLine(l).height;
+        if (l.condition.empty() || l.condition.eval(c).asBool()) h += lineHeight(l);
     return h;
 }
 
@@ -672,6 +713,7 @@ Page LayoutEngine::sample(const Layout& layout, int page) {
     const int savedPageNo = pageNo_;
     const Declarations savedDecl = decl_;
     layout_ = layout;
+    heights_.clear();  // its lines may lie where the job's lay
     pages_ = PageSet{};
     running_ = true;
     resetSection();
@@ -691,6 +733,7 @@ Page LayoutEngine::sample(const Layout& layout, int page) {
     Page out = std::move(pages_.pages.back());
     setPageCount(out, std::to_string(page > 1 ? 2 : 1));
     layout_ = saved;
+    heights_.clear();
     pages_ = savedPages;
     running_ = wasRunning;
     pageNo_ = savedPageNo;
