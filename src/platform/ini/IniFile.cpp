@@ -112,18 +112,21 @@ std::shared_ptr<const IniDocument> load(const fs::path& p, bool strict) {
     if (::fstat(fd, &fst) != 0) err = errno;
     else if (!S_ISREG(fst.st_mode)) err = EISDIR;
     else {
-        bytes.reserve(static_cast<std::size_t>(fst.st_size));
-        char buf[65536];
+        // Straight into the text, one byte more than the size so that the end is seen in one read.
+        bytes.resize(static_cast<std::size_t>(fst.st_size) + 1);
+        std::size_t have = 0;
         for (;;) {
-            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (have == bytes.size()) bytes.resize(2 * bytes.size());
+            const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
             if (n < 0) {
                 if (errno == EINTR) continue;
                 err = errno;
                 break;
             }
             if (n == 0) break;
-            bytes.append(buf, static_cast<std::size_t>(n));
+            have += static_cast<std::size_t>(n);
         }
+        bytes.resize(have);
     }
     ::close(fd);
     if (err != 0) {
