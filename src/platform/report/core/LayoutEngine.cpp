@@ -137,7 +137,6 @@ int LayoutEngine::start(const std::filesystem::path& project, std::string_view t
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
         return fail(kErrLayoutMissing, project.string() + ": the layout file is missing");
-    heights_.clear();
     struct stat st {};
     const bool stamped = ::stat(file.c_str(), &st) == 0;
     auto nanos = [](const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; };
@@ -462,26 +461,11 @@ LayoutEngine::LaidLine LayoutEngine::splitLine(const LaidLine& l, double limit) 
     return rest;
 }
 
-double LayoutEngine::lineHeight(const TableLine& l) {
-    for (const TableCell& cell : l.cells)
-        if (cell.picture) return layLine(l).height;
-    const EvalContext c = ctx();
-    std::vector<std::string> contents;
-    contents.reserve(l.cells.size());
-    for (const TableCell& cell : l.cells) contents.push_back(cell.value.eval(c).asText());
-    auto kept = std::find_if(heights_.begin(), heights_.end(), [&](const auto& k) { return k.first == &l; });
-    if (kept != heights_.end() && kept->second.contents == contents) return kept->second.height;
-    const double h = layLine(l).height;
-    if (kept == heights_.end()) heights_.push_back({&l, KeptHeight{std::move(contents), h}});
-    else kept->second = KeptHeight{std::move(contents), h};
-    return h;
-}
-
 double LayoutEngine::linesHeight(const std::vector<TableLine>& lines) {
     double h = 0;
     const EvalContext c = ctx();
     for (const TableLine& l : lines)
-        if (l.condition.empty() || l.condition.eval(c).asBool()) h += lineHeight(l);
+        if (l.condition.empty() || l.condition.eval(c).asBool()) h += layLine(l).height;
     return h;
 }
 
@@ -713,7 +697,6 @@ Page LayoutEngine::sample(const Layout& layout, int page) {
     const int savedPageNo = pageNo_;
     const Declarations savedDecl = decl_;
     layout_ = layout;
-    heights_.clear();  // its lines may lie where the job's lay
     pages_ = PageSet{};
     running_ = true;
     resetSection();
@@ -733,7 +716,6 @@ Page LayoutEngine::sample(const Layout& layout, int page) {
     Page out = std::move(pages_.pages.back());
     setPageCount(out, std::to_string(page > 1 ? 2 : 1));
     layout_ = saved;
-    heights_.clear();
     pages_ = savedPages;
     running_ = wasRunning;
     pageNo_ = savedPageNo;

@@ -111,19 +111,11 @@ private:
         long long mtime = 0, ctime = 0;  // ns
         Layout layout;
     };
-    // The height a table line was last laid out to, with the cell contents it had: a line laid out
-    // again with the same contents (the carry-over lines before every row) is not measured again.
-    struct KeptHeight {
-        std::vector<std::string> contents;
-        double height = 0;
-    };
-    double lineHeight(const TableLine& l);
 
     Measurer* measurer_;
     ApproxMeasurer approx_;
     Output* output_;
     std::optional<KeptLayout> keptLayout_;
-    std::vector<std::pair<const TableLine*, KeptHeight>> heights_;  // of the job's layout_
     Layout layout_;
     std::filesystem::path project_;
     std::string title_;
