@@ -24,6 +24,12 @@
 #include <map>
 #include <vector>
 
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+#include <fcntl.h>
+#include <string>
+
 #include "../common/BarePdf.h"
 #include "../common/BenchPositions.h"
 #include "AcceptancePrint.h"
@@ -46,6 +52,38 @@ double median(std::vector<double> v) {
 }
 QColor rgb(unsigned c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 double since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+// What the main thread computed, beside the wall time: the rest of a span is waiting (disk syncs,
+// timers, other threads, the scheduler of a shared machine).
+// With PERF_CTL and PERF_ACK naming the control and answer fifos of `perf record -D -1
+// --control=fifo:CTL,ACK`, perf samples the timed spans of ours only.
+void perfCtl(const char* cmd) {
+    static int ctl = std::getenv("PERF_CTL") ? ::open(std::getenv("PERF_CTL"), O_WRONLY) : -1;
+    static int ack = std::getenv("PERF_ACK") ? ::open(std::getenv("PERF_ACK"), O_RDONLY) : -1;
+    if (ctl < 0) return;
+    std::string c = std::string(cmd) + "\n";
+    (void)!::write(ctl, c.data(), c.size());
+    char buf[8];
+    if (ack >= 0) (void)!::read(ack, buf, sizeof buf);
+}
+struct Cpu {
+    double thread = 0, process = 0, system = 0;
+    long faults = 0, waits = 0;
+    static double clock(clockid_t id) {
+        timespec t{};
+        clock_gettime(id, &t);
+        return t.tv_sec + t.tv_nsec * 1e-9;
+    }
+    static Cpu now() {
+        rusage u{};
+        getrusage(RUSAGE_THREAD, &u);
+        return {clock(CLOCK_THREAD_CPUTIME_ID), clock(CLOCK_PROCESS_CPUTIME_ID), u.ru_stime.tv_sec + u.ru_stime.tv_usec * 1e-6,
+                u.ru_minflt + u.ru_majflt, u.ru_nvcsw};
+    }
+    Cpu operator-(const Cpu& o) const {
+        return {thread - o.thread, process - o.process, system - o.system, faults - o.faults, waits - o.waits};
+    }
+};
 
 // The page items as a bare QPdfWriter draws them; pictures and barcodes are images made beforehand,
 // so that the floor draws what the page shows without laying anything out.
@@ -127,16 +165,19 @@ protected:
 
     // "Drucken", the dialog's "drucken", the preview's PDF export: seconds from "drucken" to the
     // exported PDF, less the walk's wait for the shown preview; `pages` gets the preview's pages.
-    double printTimed(report::PageSet& pages) {
+    double printTimed(report::PageSet& pages, Cpu& cpu) {
         const auto before = std::chrono::system_clock::now();
         Clock::time_point t0;
+        Cpu c0;
         double s = 0;
         ShownAt shown;
         qApp->installEventFilter(&shown);
         whenModal([&](QWidget* m) {
             QAbstractButton* ok = buttonCaptioned(m, IniTexte::Text("T_83"));
             ASSERT_NE(ok, nullptr) << m->metaObject()->className();
-            QTimer::singleShot(0, ok, [ok, &t0] {
+            QTimer::singleShot(0, ok, [ok, &t0, &c0] {
+                c0 = Cpu::now();
+                perfCtl("enable");
                 t0 = Clock::now();
                 click(ok);
             });
@@ -152,6 +193,8 @@ protected:
             const auto noticed = Clock::now();
             click(child<QToolButton>(window, "exportPDF"));
             s = since(t0) - std::chrono::duration<double>(noticed - shown.at).count();
+            cpu = Cpu::now() - c0;
+            perfCtl("disable");
             // The run's preview file, still there while the preview is open.
             for (const auto& e : fs::directory_iterator(os::toHostPath(JoxPfade().AppDataPath(true)))) {
                 std::string err;
@@ -184,10 +227,14 @@ TEST_F(PrintBench, TheDemoInvoiceWithTwoHundredPositionsToPdfA3) {
 
     const int runs = std::getenv("RUNS") ? std::max(1, std::atoi(std::getenv("RUNS"))) : 5;
     const fs::path dir = testenv::freshDir("print-bench");
-    std::vector<double> ours, floor;
+    std::vector<double> ours, floor, oursCpu, oursProcess, floorCpu;
+    std::vector<double> faults, waits, oursSystem, floorSystem;
     for (int i = 0; i < runs && !HasFailure(); ++i) {
         report::PageSet pages;
-        ours.push_back(printTimed(pages));
+        Cpu cpu;
+        ours.push_back(printTimed(pages, cpu));
+        oursCpu.push_back(cpu.thread), oursProcess.push_back(cpu.process);
+        faults.push_back(cpu.faults), waits.push_back(cpu.waits), oursSystem.push_back(cpu.system);
         ASSERT_FALSE(last_.empty()) << "no PDF was exported";
         ASSERT_GT(pages.pages.size(), 2u);
         if (i == 0) {
@@ -200,15 +247,22 @@ TEST_F(PrintBench, TheDemoInvoiceWithTwoHundredPositionsToPdfA3) {
             std::printf("%zu pages, %s\n", pages.pages.size(), samplePdf("print-bench").c_str());
         }
         const BareDrawing bare(pages);
+        const Cpu c0 = Cpu::now();
         const auto t0 = Clock::now();
         bare.write(dir / "floor.pdf");
         floor.push_back(since(t0));
+        const Cpu fc = Cpu::now() - c0;
+        floorCpu.push_back(fc.thread), floorSystem.push_back(fc.system);
     }
     if (HasFailure()) return;
     const double o = median(ours), f = median(floor);
     std::printf("print %d positions (drucken to PDF/A-3 with QR-bill and e-invoice): ours %.1f ms, bare QPdfWriter "
                 "%.1f ms, ratio %.2f (target 2)\n",
                 kRows, o * 1e3, f * 1e3, o / f);
+    std::printf("CPU of the main thread: ours %.1f ms (in the kernel %.1f ms, all threads %.1f ms, page faults %.0f, waits "
+                "%.0f), bare %.1f ms (in the kernel %.1f ms)\n",
+                median(oursCpu) * 1e3, median(oursSystem) * 1e3, median(oursProcess) * 1e3, median(faults), median(waits),
+                median(floorCpu) * 1e3, median(floorSystem) * 1e3);
 
     // The same rows as an HTML invoice for WeasyPrint.
     if (run("command -v weasyprint").empty()) {

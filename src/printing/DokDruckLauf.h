@@ -31,6 +31,12 @@ struct DokDruckZeilenWerte {
     bool mwstAZeigen = false;       // "MWST_A_anzeigen": the VAT class marker with several rates
     bool kennzeichen = false;       // "KERabKennzPrinten": the cost-type letter of the row
     bool ohneUebertragS1 = false, ohneUebertragFS = false;  // "UebertragS1Weg", "UebertragFSWeg"
+    bool protokoll = false;         // the activity log is on: every row logs its picture and case
+    // The discount and surcharge rows: their texts in the print language and the position font.
+    int rabattSprache = -1;  // the DruckSprache they were read in; -1 before the first such row
+    std::string rabattTxt, zuschlagTxt, rabattMeh;  // "RabattPosTxt", "ZuschlagPosTxt", "RabattPosMeh"
+    std::string posiSchrift;                        // "Posi Font" "Schriftart"
+    int posiGrad = 0;                               // and "Grad"
 };
 
 struct DokDruckLauf {

@@ -71,6 +71,7 @@ DokDruckZeilenWerte& zeilenWerte(DokDruckLauf& lauf) {
     w.kennzeichen = a.ReadBool("Doku", "KERabKennzPrinten", false);
     w.ohneUebertragS1 = a.ReadInteger("Seitenrand", "UebertragS1Weg", 0) != 0;
     w.ohneUebertragFS = a.ReadInteger("Seitenrand", "UebertragFSWeg", 0) != 0;
+    w.protokoll = JoxLogfile::Logging();
     return w;
 }
 
@@ -157,8 +158,10 @@ int Devis_FillPosition(report::Engine& ll, int row, const DokDruckSchalter& s, D
     // 4., 5. Number and picture.
     posNr = " " + g.cell(posi::cPosNr, row);
     const std::string bild = g.row(row).z[posi::cKeTyp].kommentar;
-    JoxLogfile::WriteLog("Picname LL", bild, "");
-    JoxLogfile::WriteLog("PO_FALL", fall(), "");
+    if (werte.protokoll) {
+        JoxLogfile::WriteLog("Picname LL", bild, "");
+        JoxLogfile::WriteLog("PO_FALL", fall(), "");
+    }
 
     // 6. Picture or text.
     if (fall() == "666" || !bild.empty()) {
@@ -430,20 +433,29 @@ int Devis_FillPosition(report::Engine& ll, int row, const DokDruckSchalter& s, D
 int Devis_FillRabattPosition(report::Engine& ll, int row, const DokDruckSchalter& s, const DokDruckTabelle& t,
                              DokDruckLauf& lauf) {
     const posi::PosiRaster& g = *t.posi;
-    const JoxAppData& a = JoxAppData::Current();
     auto runden = [&](double v) { return JoxStrings::RoundTo5(v, 2, t.runden); };
     const std::string fall = g.cell(posi::cFall, row);
     const bool zt = istZwischentotal(fall);
 
-    const std::string& format = zeilenWerte(lauf).mengenFormat;
+    DokDruckZeilenWerte& werte = zeilenWerte(lauf);
+    if (werte.rabattSprache != s.DruckSprache) {
+        const JoxAppData& a = JoxAppData::Current();
+        werte.rabattSprache = s.DruckSprache;
+        werte.rabattTxt = a.ReadString("Voreinst", DokDruckSprachSchluessel("RabattPosTxt", s.DruckSprache), "");
+        werte.zuschlagTxt = a.ReadString("Voreinst", DokDruckSprachSchluessel("ZuschlagPosTxt", s.DruckSprache), "");
+        werte.rabattMeh = a.ReadString("Voreinst", DokDruckSprachSchluessel("RabattPosMeh", s.DruckSprache), "");
+        werte.posiSchrift = a.ReadString("Posi Font", "Schriftart", "");
+        werte.posiGrad = a.ReadInteger("Posi Font", "Grad", 0);
+    }
+    const std::string& format = werte.mengenFormat;
     lauf.ZeilenTotal = 0;
     const double f = g.number(posi::cRabatt, row);
     std::string vorlage, wert;
     if (f > 0) {
-        vorlage = a.ReadString("Voreinst", DokDruckSprachSchluessel("RabattPosTxt", s.DruckSprache), "");
+        vorlage = werte.rabattTxt;
         wert = g.cell(posi::cRabatt, row) + "%";
     } else {
-        vorlage = a.ReadString("Voreinst", DokDruckSprachSchluessel("ZuschlagPosTxt", s.DruckSprache), "");
+        vorlage = werte.zuschlagTxt;
         wert = posi::Format(kBetrag, -f) + "%";
     }
     const std::size_t x = vorlage.find_first_of("xX");
@@ -451,13 +463,11 @@ int Devis_FillRabattPosition(report::Engine& ll, int row, const DokDruckSchalter
     vorlage = DokDruckKlein(vorlage, s.DruckKleinschrift);
 
     richtext::CharFormat schrift;
-    const std::string font = a.ReadString("Posi Font", "Schriftart", "");
-    if (!font.empty()) schrift.font = font;
-    const int grad = a.ReadInteger("Posi Font", "Grad", 0);
-    if (grad > 0) schrift.halfPoints = grad * 2;
+    if (!werte.posiSchrift.empty()) schrift.font = werte.posiSchrift;
+    if (werte.posiGrad > 0) schrift.halfPoints = werte.posiGrad * 2;
     const std::string rtf = richtext::writeRtf(richtext::fromPlainText(vorlage, schrift));
 
-    std::string einheit = a.ReadString("Voreinst", DokDruckSprachSchluessel("RabattPosMeh", s.DruckSprache), "");
+    std::string einheit = werte.rabattMeh;
     std::string menge = posi::Format(format, 1);
     const double produkt = runden(g.number(posi::cMenge, row) * g.number(posi::cPreis, row));
     lauf.ZeilenTotal = runden(g.number(posi::cTotal, row) - produkt);

@@ -55,6 +55,7 @@ struct Cached {
     Stamp stamp;
     bool trusted = false;
     std::shared_ptr<const IniDocument> doc;
+    std::string bytes;  // what doc was parsed from: a file read again unchanged is not parsed again
 };
 
 std::mutex cacheMutex;
@@ -71,10 +72,11 @@ const std::shared_ptr<const IniDocument>& emptyDocument() {
     return doc;
 }
 
-void remember(const std::string& key, const Stamp& stamp, bool isTrusted, std::shared_ptr<const IniDocument> doc) {
+void remember(const std::string& key, const Stamp& stamp, bool isTrusted, std::shared_ptr<const IniDocument> doc,
+              std::string bytes) {
     auto& c = cache();
     if (c.size() >= kCacheLimit && !c.count(key)) c.clear();
-    c[key] = Cached{stamp, isTrusted, std::move(doc)};
+    c[key] = Cached{stamp, isTrusted, std::move(doc), std::move(bytes)};
 }
 
 // The file as on disk now. A missing file is empty; a file that exists but cannot be read is
@@ -93,8 +95,8 @@ std::shared_ptr<const IniDocument> load(const fs::path& p, bool strict) {
         if (err == ENOENT || err == ENOTDIR) return emptyDocument();
         return unreadable(err);
     }
-    if (auto it = cache().find(key); it != cache().end() && it->second.trusted && it->second.stamp == stampOf(st))
-        return it->second.doc;
+    const auto known = cache().find(key);
+    if (known != cache().end() && known->second.trusted && known->second.stamp == stampOf(st)) return known->second.doc;
 
     const timespec readAt = realNow();
     const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
@@ -110,27 +112,33 @@ std::shared_ptr<const IniDocument> load(const fs::path& p, bool strict) {
     if (::fstat(fd, &fst) != 0) err = errno;
     else if (!S_ISREG(fst.st_mode)) err = EISDIR;
     else {
-        bytes.reserve(static_cast<std::size_t>(fst.st_size));
-        char buf[65536];
+        // Straight into the text, one byte more than the size so that the end is seen in one read.
+        bytes.resize(static_cast<std::size_t>(fst.st_size) + 1);
+        std::size_t have = 0;
         for (;;) {
-            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (have == bytes.size()) bytes.resize(2 * bytes.size());
+            const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
             if (n < 0) {
                 if (errno == EINTR) continue;
                 err = errno;
                 break;
             }
             if (n == 0) break;
-            bytes.append(buf, static_cast<std::size_t>(n));
+            have += static_cast<std::size_t>(n);
         }
+        bytes.resize(have);
     }
     ::close(fd);
     if (err != 0) {
         cache().erase(key);
         return unreadable(err);
     }
-    auto doc = std::make_shared<const IniDocument>(bytes);
+    // A file written a moment ago is read at every use until its times settle; mostly it says the same.
+    const auto kept = cache().find(key);
+    auto doc = kept != cache().end() && kept->second.bytes == bytes ? kept->second.doc
+                                                                    : std::make_shared<const IniDocument>(bytes);
     const Stamp stamp = stampOf(fst);
-    remember(key, stamp, trusted(stamp, readAt), doc);
+    remember(key, stamp, trusted(stamp, readAt), doc, std::move(bytes));
     return doc;
 }
 
@@ -249,14 +257,15 @@ void modify(const fs::path& p, Edit edit, Unchanged unchanged) {
     if (unchanged(*current)) return;
     IniDocument doc = *current;
     if (!edit(doc)) return;
-    const std::string bytes = doc.serialize();
+    std::string bytes = doc.serialize();
     storeBytes(p, target, bytes);
     struct stat st {};
     const timespec now = realNow();
     const std::lock_guard<std::mutex> guard(cacheMutex);
     // The edited copy is what the file now holds: no second parse of the bytes.
     if (::stat(p.c_str(), &st) == 0)
-        remember(p.string(), stampOf(st), trusted(stampOf(st), now), std::make_shared<const IniDocument>(std::move(doc)));
+        remember(p.string(), stampOf(st), trusted(stampOf(st), now), std::make_shared<const IniDocument>(std::move(doc)),
+                 std::move(bytes));
 }
 
 template <class Edit>

@@ -2,11 +2,13 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStyle>
@@ -18,10 +20,24 @@
 
 namespace report {
 namespace {
+// The style's icons are drawn anew at every call: a preview per print asks for the same few, kept
+// while the style stays the one of the application.
+QIcon styleIcon(QStyle* style, QStyle::StandardPixmap which) {
+    static QPointer<QStyle> keptFor;
+    static QHash<int, QIcon> kept;
+    if (keptFor != style) {
+        kept.clear();
+        keptFor = style;
+    }
+    auto it = kept.find(which);
+    if (it == kept.end()) it = kept.insert(which, style->standardIcon(which));
+    return *it;
+}
+
 QToolButton* button(QWidget* parent, const QString& name, const QString& text, QStyle::StandardPixmap icon = QStyle::SP_CustomBase) {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
-    if (icon != QStyle::SP_CustomBase) b->setIcon(parent->style()->standardIcon(icon));
+    if (icon != QStyle::SP_CustomBase) b->setIcon(styleIcon(parent->style(), icon));
     if (!text.isEmpty()) b->setText(text);
     b->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     return b;
@@ -60,7 +76,7 @@ PreviewWindow::PreviewWindow(ReportEngine& engine, PageSet pages, QWidget* paren
     if (offers("PRN")) {
         top->addWidget(copies_);
         auto* print = button(this, QStringLiteral("print"), {});
-        print->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_DialogApplyButton)));
+        print->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), styleIcon(style(), QStyle::SP_DialogApplyButton)));
         top->addWidget(print);
         connect(print, &QToolButton::clicked, this, [this] {
             if (!printPages()) QMessageBox::warning(this, windowTitle(), QString::fromStdString(error_));

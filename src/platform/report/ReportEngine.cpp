@@ -35,6 +35,7 @@ int ReportEngine::start(const std::filesystem::path& project, std::string_view t
         box_->setWindowModality(Qt::WindowModal);
         box_->setMinimumDuration(500);
         box_->setValue(0);
+        boxTold_.invalidate();
     }
     return r;
 }
@@ -42,6 +43,10 @@ int ReportEngine::start(const std::filesystem::path& project, std::string_view t
 void ReportEngine::printSetBoxText(std::string_view text, int percent) {
     LayoutEngine::printSetBoxText(text, percent);
     if (box_) {
+        // A shown modal box repaints and runs the event loop at every new value: a print of many rows
+        // tells it a few times a second, and always its last value.
+        if (boxTold_.isValid() && !boxTold_.hasExpired(kBoxInterval) && boxPercent() < 100) return;
+        boxTold_.start();
         // A print sets the same text for every row: a new label lays the box out again.
         const QString label = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
         if (label != box_->labelText()) box_->setLabelText(label);

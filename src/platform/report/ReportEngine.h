@@ -1,6 +1,7 @@
 #pragma once
 // The report engine of the programs: the layout engine measuring with Qt's fonts and writing its
 // pages as preview file, PDF (PDF/A-1b or PDF/A-3b with attachments), printer job, RTF or XLSX.
+#include <QElapsedTimer>
 #include <QPointer>
 #include <memory>
 #include <optional>
@@ -53,6 +54,8 @@ private:
     std::optional<KeptPreview> kept_;
     QPointer<QWidget> parent_;
     QPointer<QProgressDialog> box_;
+    QElapsedTimer boxTold_;  // when the box was last given a value
+    static constexpr qint64 kBoxInterval = 40;  // ms
 };
 
 }  // namespace report

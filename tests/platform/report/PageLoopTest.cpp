@@ -2,7 +2,9 @@
 // project resets and preview files that merge.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "EngineTestSupport.h"
 #include "TestEnv.h"
@@ -260,4 +262,36 @@ TEST(ReportPreview, PreviewFileBesideTheProjectAndThreeJobsMergeInOrder) {
     ASSERT_TRUE(readPreview(files[0], again, err));
     EXPECT_EQ(again, merged);   // a failed append leaves the first file as it was
     deletePreviewFiles("Devis.lst", project.parent_path());
+}
+
+TEST(ReportPageLoop, AJobAfterTheLayoutFileWasRewrittenPrintsTheNewLayout) {
+    const auto file = projectCopy();
+    // Past the moment in which a rewrite could leave the file's times as they were.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    auto firstPage = [&] {
+        LayoutEngine e;
+        e.defineVariable("vDokNr", "4711", kTypeText);
+        EXPECT_EQ(e.start(file, "Test"), 0) << e.lastError();
+        runRows(e, numberedRows(2));
+        EXPECT_EQ(e.printEnd(), 0) << e.lastError();
+        return e.pages().pages.empty() ? Page{} : e.pages().pages.front();
+    };
+    LayoutEngine e;
+    auto job = [&] {
+        e.defineVariable("vDokNr", "4711", kTypeText);
+        EXPECT_EQ(e.start(file, "Test"), 0) << e.lastError();
+        runRows(e, numberedRows(2));
+        EXPECT_EQ(e.printEnd(), 0) << e.lastError();
+        return e.pages().pages.front();
+    };
+    EXPECT_TRUE(pageHas(job(), "Rechnung 4711"));
+    EXPECT_TRUE(pageHas(job(), "Rechnung 4711"));
+    // Rewritten in place with a title of the same length: same file, same size.
+    std::string text = testenv::readFile(file);
+    for (auto at = text.find("Rechnung"); at != std::string::npos; at = text.find("Rechnung", at)) text.replace(at, 8, "Quittung");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    const Page after = job();
+    EXPECT_TRUE(pageHas(after, "Quittung 4711"));
+    EXPECT_FALSE(pageHas(after, "Rechnung 4711"));
+    EXPECT_EQ(pageText(after), pageText(firstPage()));
 }

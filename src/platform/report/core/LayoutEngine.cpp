@@ -11,6 +11,9 @@
 #include <numbers>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include "platform/os/NumberText.h"
 #include "platform/os/Paths.h"
 #include "platform/richtext/PlainText.h"
@@ -134,10 +137,32 @@ int LayoutEngine::start(const std::filesystem::path& project, std::string_view t
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
         return fail(kErrLayoutMissing, project.string() + ": the layout file is missing");
-    Layout l;
-    std::string err;
-    if (!loadLayout(file, l, err)) return fail(kErrLayoutBroken, err);
-    layout_ = std::move(l);
+    struct stat st {};
+    const bool stamped = ::stat(file.c_str(), &st) == 0;
+    auto nanos = [](const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; };
+    const KeptLayout stamp{file, static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+                           static_cast<unsigned long long>(st.st_size), nanos(st.st_mtim), nanos(st.st_ctim), {}};
+    auto same = [&](const KeptLayout& k) {
+        return k.file == stamp.file && k.device == stamp.device && k.inode == stamp.inode && k.size == stamp.size &&
+               k.mtime == stamp.mtime && k.ctime == stamp.ctime;
+    };
+    if (stamped && keptLayout_ && same(*keptLayout_)) {
+        layout_ = keptLayout_->layout;
+    } else {
+        keptLayout_.reset();
+        Layout l;
+        std::string err;
+        if (!loadLayout(file, l, err)) return fail(kErrLayoutBroken, err);
+        layout_ = std::move(l);
+        // Kept only once the file's times lie well behind the read: a write in the same clock tick
+        // could change it without changing what identified it.
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        if (stamped && std::max(stamp.mtime, stamp.ctime) + 2000000000LL < nanos(now)) {
+            keptLayout_ = stamp;
+            keptLayout_->layout = layout_;
+        }
+    }
     project_ = file;
     title_.assign(title);
     resetSection();

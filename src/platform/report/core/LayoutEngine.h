@@ -103,9 +103,19 @@ private:
     void finishFlows();
     void resetSection();
 
+    // The layout file last read, with what identified it then: a job of the same unchanged file
+    // starts from this copy instead of parsing the file again.
+    struct KeptLayout {
+        std::filesystem::path file;
+        unsigned long long device = 0, inode = 0, size = 0;
+        long long mtime = 0, ctime = 0;  // ns
+        Layout layout;
+    };
+
     Measurer* measurer_;
     ApproxMeasurer approx_;
     Output* output_;
+    std::optional<KeptLayout> keptLayout_;
     Layout layout_;
     std::filesystem::path project_;
     std::string title_;
