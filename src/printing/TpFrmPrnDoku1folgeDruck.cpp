@@ -28,6 +28,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxFiles.h"
+#include "platform/os/Regional.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxPfade.h"
@@ -241,6 +242,7 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
     std::string medium;
     OpenDocument gezeigt;  // the names of the last document a batch opened
     for (size_t i = 0; i < count; ++i) {
+        const os::RegionalHold regional;  // one document is printed in one number and date format
         const std::string alias = DruckListe()[i];
         const DokIndexZeile z = LeseDokIndex(alias);
         if (z.gefunden) {

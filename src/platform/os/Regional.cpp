@@ -93,6 +93,9 @@ struct Cache {
 };
 std::mutex cacheMutex;
 Cache cache;
+// The snapshot a RegionalHold of this thread keeps, with how many holds are open.
+thread_local std::shared_ptr<const RegionalSettings> held;
+thread_local int holds = 0;
 
 bool sameEnv(const std::string& kept, const char* now) { return now ? kept == now : kept.empty(); }
 
@@ -181,6 +184,7 @@ bool setValue(std::string_view key, std::string_view value) {
     }
     std::lock_guard lock(cacheMutex);
     cache.values.reset();
+    held.reset();  // a hold of this thread takes the value just written at its next look
     return true;
 }
 
@@ -264,7 +268,8 @@ int localeIdFromName(std::string_view name) {
     return kFallbackId;
 }
 
-std::shared_ptr<const RegionalSettings> regionalSnapshot() {
+namespace {
+std::shared_ptr<const RegionalSettings> look() {
     std::lock_guard lock(cacheMutex);
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     const char* home = std::getenv("HOME");
@@ -283,8 +288,21 @@ std::shared_ptr<const RegionalSettings> regionalSnapshot() {
     cache.stamp = stampOf(cache.file);
     return cache.values;
 }
+}  // namespace
+
+std::shared_ptr<const RegionalSettings> regionalSnapshot() {
+    if (held) return held;
+    std::shared_ptr<const RegionalSettings> v = look();
+    if (holds > 0) held = v;
+    return v;
+}
 
 RegionalSettings regional() { return *regionalSnapshot(); }
+
+RegionalHold::RegionalHold() { ++holds; }
+RegionalHold::~RegionalHold() {
+    if (--holds == 0) held.reset();
+}
 
 bool setDecimalSign(std::string_view v) { return setValue(kDecimal, v); }
 bool setThousandsSeparator(std::string_view v) { return setValue(kThousand, v); }

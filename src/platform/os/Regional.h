@@ -28,6 +28,17 @@ struct RegionalSettings {
 std::shared_ptr<const RegionalSettings> regionalSnapshot();
 RegionalSettings regional();
 
+// While one lives on a thread, that thread's snapshot is taken once and kept: a print formats
+// thousands of amounts, and each look would ask the kernel for the file's change notices. The
+// setters below still take effect at once.
+class RegionalHold {
+public:
+    RegionalHold();
+    ~RegionalHold();
+    RegionalHold(const RegionalHold&) = delete;
+    RegionalHold& operator=(const RegionalHold&) = delete;
+};
+
 // The factory values of a locale identifier (unknown identifiers give en-US with that identifier).
 RegionalSettings regionalDefaultsFor(int localeId);
 // "de_CH.UTF-8", "de-CH", "fr_CH@euro" -> 2055, 4108; "C", "POSIX", "" and unknown -> 1033.

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -137,6 +140,30 @@ TEST(RegionalTest, ARewriteOfTheSameSizeAndAnotherFolderAreSeenAndAHandedOutSnap
         EXPECT_EQ(os::processFormat().decimalSign, ",");
     }
     EXPECT_EQ(os::processFormat().decimalSign, ".");
+}
+
+// A hold keeps its thread's snapshot through a change by another process, but not through its own
+// setters; other threads and the time after it see the file as it is.
+TEST(RegionalTest, AHoldKeepsItsThreadsSnapshotButNotOverItsOwnChanges) {
+    Locale env("", "", "", "de_CH.UTF-8");
+    ASSERT_EQ(os::regional().decimalSign, ".");
+    {
+        const os::RegionalHold hold;
+        const auto held = os::regionalSnapshot();
+        ini::IniFile(env.file()).writeString("International", "sDecimal", "\",\"");
+        EXPECT_EQ(os::regionalSnapshot(), held);
+        EXPECT_EQ(os::processFormat().decimalSign, ".");
+        std::string elsewhere;
+        std::thread([&] { elsewhere = os::regional().decimalSign; }).join();
+        EXPECT_EQ(elsewhere, ",");
+        { const os::RegionalHold inner; }
+        EXPECT_EQ(os::regionalSnapshot(), held);  // the inner hold's end leaves the outer one's
+        ASSERT_TRUE(os::setThousandsSeparator("'"));
+        EXPECT_EQ(os::regional().thousandsSeparator, "'");
+        EXPECT_EQ(os::regional().decimalSign, ",");
+    }
+    ini::IniFile(env.file()).writeString("International", "sDecimal", "\";\"");
+    EXPECT_EQ(os::regional().decimalSign, ";");
 }
 
 TEST(RegionalTest, TheProcessFormatChangesNothingOnDisk) {
