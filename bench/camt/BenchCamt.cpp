@@ -40,15 +40,10 @@ std::string notification(int entries) {
     return x + "</Ntfctn></BkToCstmrDbtCdtNtfctn></Document>\n";
 }
 
-template <class F>
-double bestSeconds(int runs, F f) {
-    double best = 1e9;
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return best;
+double seconds(const std::function<void()>& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
 }  // namespace
@@ -68,7 +63,7 @@ int main() {
     os::setDecimalSign(os::regional().decimalSign);
 
     std::size_t payments = 0;
-    const double ours = bestSeconds(5, [&] {
+    const auto readOurs = [&] {
         // As the bank import window reads it: the log switch asked once, the tags logged when it is on.
         std::function<void(const std::string&)> log;
         if (JoxAppData().ReadBool("Allgemein", "SchreibeLog", false))
@@ -76,11 +71,18 @@ int main() {
         const auto r = bankfile::ReadCamtFile(os::toWindowsPath(file), bankfile::ReferenceLayout{}, log);
         if (!r.ok) std::abort();
         payments = r.payments.size();
-    });
+    };
     const std::string cmd = "xmllint --stream --noout '" + file.string() + "'";
-    const double floor = bestSeconds(5, [&] {
+    const auto readFloor = [&] {
         if (std::system(cmd.c_str()) != 0) std::abort();
-    });
+    };
+    // The best of seven rounds each, ours and the floor taking turns: a load that comes and goes
+    // falls on both alike.
+    double ours = 1e9, floor = 1e9;
+    for (int i = 0; i < 7; ++i) {
+        ours = std::min(ours, seconds(readOurs));
+        floor = std::min(floor, seconds(readFloor));
+    }
     std::printf("camt 10000 entries (%zu payments, %.1f MB): ours %.3f s, xmllint --stream %.3f s, ratio %.2f\n",
                 payments, double(fs::file_size(file)) / 1e6, ours, floor, ours / floor);
     fs::remove_all(dir);
