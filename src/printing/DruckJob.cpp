@@ -1,14 +1,13 @@
 #include "printing/DruckJob.h"
 #include "printing/ExportDatei.h"
 
-#include <sys/stat.h>
-
 #include <system_error>
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxStrings.h"
+#include "platform/os/FileStamp.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 #include "platform/report/core/Engine.h"
@@ -47,19 +46,15 @@ void zugferdParameter(report::Engine& engine, const std::string& xml, bool zugfe
     }
 }
 
-// The e-invoice the running job wrote, with what identified its file then (a rewrite gives a new inode).
+// The e-invoice the running job wrote, with what identified its file then.
 struct LaufRechnung {
     const report::Engine* engine = nullptr;
     std::string pfad;
-    struct stat st {};
+    os::FileStamp stamp;
 };
 LaufRechnung& laufRechnung() {
     static LaufRechnung r;
     return r;
-}
-bool gleicheDatei(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
-           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
 }  // namespace
@@ -75,15 +70,14 @@ void ZugferdNachZahlteil(report::Engine& engine, const JobStart& job) {
     zugferdParameter(engine, xml, zugferd);
     engine.printSetOptionString(report::opt::kMedium, medium);
     LaufRechnung r;
-    if (!xml.empty() && ::stat(os::toHostPath(xml).c_str(), &r.st) == 0) r.engine = &engine, r.pfad = xml;
+    if (const auto stamp = xml.empty() ? std::nullopt : os::fileStamp(os::toHostPath(xml)))
+        r = LaufRechnung{&engine, xml, *stamp};
     laufRechnung() = r;
 }
 
 std::string ZugferdDesLaufs(const report::Engine& engine) {
     const LaufRechnung& r = laufRechnung();
-    struct stat now {};
-    if (r.engine != &engine || r.pfad.empty() || ::stat(os::toHostPath(r.pfad).c_str(), &now) != 0 || !gleicheDatei(now, r.st))
-        return {};
+    if (r.engine != &engine || r.pfad.empty() || os::fileStamp(os::toHostPath(r.pfad)) != r.stamp) return {};
     return r.pfad;
 }
 

@@ -134,9 +134,8 @@ std::shared_ptr<const IniDocument> load(const fs::path& p, bool strict) {
         return unreadable(err);
     }
     // A file written a moment ago is read at every use until its times settle; mostly it says the same.
-    const auto kept = cache().find(key);
-    auto doc = kept != cache().end() && kept->second.bytes == bytes ? kept->second.doc
-                                                                    : std::make_shared<const IniDocument>(bytes);
+    auto doc = known != cache().end() && known->second.bytes == bytes ? known->second.doc
+                                                                      : std::make_shared<const IniDocument>(bytes);
     const Stamp stamp = stampOf(fst);
     remember(key, stamp, trusted(stamp, readAt), doc, std::move(bytes));
     return doc;

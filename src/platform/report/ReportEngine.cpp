@@ -6,7 +6,6 @@
 #include <QProgressDialog>
 #include <QWidget>
 
-#include <sys/stat.h>
 
 #include "platform/os/Paths.h"
 #include "platform/report/DocumentExport.h"
@@ -60,19 +59,9 @@ int ReportEngine::printEnd() {
     kept_.reset();
     // The preview window shows these pages next: kept, so that it need not read back the file just written.
     if (r == 0 && medium() == "PRV") {
-        kept_ = identify(previewFileOf(project()));
-        if (kept_) kept_->pages = pages();
+        if (const auto stamp = os::fileStamp(previewFileOf(project()))) kept_ = KeptPreview{*stamp, pages()};
     }
     return r;
-}
-
-std::optional<ReportEngine::KeptPreview> ReportEngine::identify(const std::filesystem::path& file) {
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0) return std::nullopt;
-    KeptPreview k;
-    k.device = st.st_dev, k.inode = st.st_ino, k.size = static_cast<unsigned long long>(st.st_size);
-    k.mtimeSec = st.st_mtim.tv_sec, k.mtimeNsec = st.st_mtim.tv_nsec;
-    return k;
 }
 
 PdfOptions ReportEngine::pdfOptions() const {
@@ -133,10 +122,8 @@ int ReportEngine::previewDisplay(const std::filesystem::path& previewFile, QWidg
     PageSet pages;
     std::string err;
     const std::filesystem::path file = os::toHostPath(previewFile.string());
-    const auto now = identify(file);
-    // The file the last job wrote, not replaced or changed since (a rewrite gives a new inode): its pages.
-    if (kept_ && now && now->device == kept_->device && now->inode == kept_->inode && now->size == kept_->size &&
-        now->mtimeSec == kept_->mtimeSec && now->mtimeNsec == kept_->mtimeNsec)
+    // The file the last job wrote, not replaced or changed since: its pages.
+    if (const auto now = os::fileStamp(file); kept_ && now && *now == kept_->stamp)
         pages = std::move(kept_->pages);
     else if (!readPreview(file, pages, err))
         return fail(kErrOutput, err);

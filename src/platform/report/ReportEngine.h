@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/os/FileStamp.h"
 #include "platform/report/QtMeasurer.h"
 #include "platform/report/core/LayoutEngine.h"
 
@@ -44,11 +45,9 @@ private:
 
     // The pages of the preview file the last job wrote, with what identified the file then.
     struct KeptPreview {
-        unsigned long long device = 0, inode = 0, size = 0;
-        long long mtimeSec = 0, mtimeNsec = 0;
+        os::FileStamp stamp;
         PageSet pages;
     };
-    static std::optional<KeptPreview> identify(const std::filesystem::path& file);
 
     QtMeasurer measurer_;
     std::optional<KeptPreview> kept_;

@@ -11,9 +11,7 @@
 #include <numbers>
 #include <system_error>
 
-#include <sys/stat.h>
-#include <time.h>
-
+#include "platform/os/FileStamp.h"
 #include "platform/os/NumberText.h"
 #include "platform/os/Paths.h"
 #include "platform/richtext/PlainText.h"
@@ -137,16 +135,8 @@ int LayoutEngine::start(const std::filesystem::path& project, std::string_view t
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
         return fail(kErrLayoutMissing, project.string() + ": the layout file is missing");
-    struct stat st {};
-    const bool stamped = ::stat(file.c_str(), &st) == 0;
-    auto nanos = [](const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; };
-    const KeptLayout stamp{file, static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
-                           static_cast<unsigned long long>(st.st_size), nanos(st.st_mtim), nanos(st.st_ctim), {}};
-    auto same = [&](const KeptLayout& k) {
-        return k.file == stamp.file && k.device == stamp.device && k.inode == stamp.inode && k.size == stamp.size &&
-               k.mtime == stamp.mtime && k.ctime == stamp.ctime;
-    };
-    if (stamped && keptLayout_ && same(*keptLayout_)) {
+    const std::optional<os::FileStamp> stamp = os::fileStamp(file);
+    if (stamp && keptLayout_ && keptLayout_->file == file && keptLayout_->stamp == *stamp) {
         layout_ = keptLayout_->layout;
     } else {
         keptLayout_.reset();
@@ -154,14 +144,7 @@ int LayoutEngine::start(const std::filesystem::path& project, std::string_view t
         std::string err;
         if (!loadLayout(file, l, err)) return fail(kErrLayoutBroken, err);
         layout_ = std::move(l);
-        // Kept only once the file's times lie well behind the read: a write in the same clock tick
-        // could change it without changing what identified it.
-        timespec now{};
-        ::clock_gettime(CLOCK_REALTIME, &now);
-        if (stamped && std::max(stamp.mtime, stamp.ctime) + 2000000000LL < nanos(now)) {
-            keptLayout_ = stamp;
-            keptLayout_->layout = layout_;
-        }
+        if (stamp && stamp->settled()) keptLayout_ = KeptLayout{file, *stamp, layout_};
     }
     project_ = file;
     title_.assign(title);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/FileStamp.h"
 #include "platform/report/core/Engine.h"
 #include "platform/report/core/Layout.h"
 #include "platform/report/core/Pages.h"
@@ -104,11 +105,11 @@ private:
     void resetSection();
 
     // The layout file last read, with what identified it then: a job of the same unchanged file
-    // starts from this copy instead of parsing the file again.
+    // starts from this copy instead of parsing the file again. Kept only once the file's times
+    // have settled.
     struct KeptLayout {
         std::filesystem::path file;
-        unsigned long long device = 0, inode = 0, size = 0;
-        long long mtime = 0, ctime = 0;  // ns
+        os::FileStamp stamp;
         Layout layout;
     };
 
