@@ -11,8 +11,9 @@
 // Under callgrind, BENCH_COLLECT=open, wait, tab or floor (the floor's grid paint) collects only
 // that part of every opening:
 //   BENCH_COLLECT=tab valgrind --tool=callgrind --collect-atstart=no build-bench/bin/bench/bench_open_document
+// and perf samples only that part with PERF_CTL and PERF_ACK set as for the print benchmark.
 // BENCH_PAINTS=1 lists what the tab's click paints, shows and lays out; BENCH_PAINTS=wait the same
-// of the browser's close wait.
+// of the browser's close wait, BENCH_PAINTS=open of the double click.
 
 #include <QApplication>
 #include <QEvent>
@@ -33,6 +34,7 @@
 #include <vector>
 
 #include "../common/BenchPositions.h"
+#include "../common/PerfControl.h"
 #include "../common/RawSelect.h"
 #include "Acceptance.h"
 #include "datastore/TpSQLitefrm.h"
@@ -59,15 +61,20 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// The part of the opening whose instructions callgrind collects (BENCH_COLLECT), none by default.
+// The part of the opening whose instructions callgrind collects (BENCH_COLLECT), none by default;
+// perf samples it alone with PERF_CTL and PERF_ACK.
 class Collect {
 public:
     explicit Collect(const char* part) : on_(wanted(part)) {
-        if (on_) CALLGRIND_TOGGLE_COLLECT;
+        if (!on_) return;
+        CALLGRIND_TOGGLE_COLLECT;
+        benchperf::perfCtl("enable");
     }
     ~Collect() { stop(); }
     void stop() {
-        if (on_) CALLGRIND_TOGGLE_COLLECT;
+        if (!on_) return;
+        benchperf::perfCtl("disable");
+        CALLGRIND_TOGGLE_COLLECT;
         on_ = false;
     }
     Collect(const Collect&) = delete;
@@ -129,6 +136,7 @@ protected:
         PaintList list;
         const char* paints = std::getenv("BENCH_PAINTS");
         const bool listWait = paints && std::string_view(paints) == "wait";
+        const bool listOpen = paints && std::string_view(paints) == "open";
         whenModal([&](QWidget* m) {
             auto* docs = m->findChild<widgets::StringGrid*>("pAdvSGDoku");
             ASSERT_NE(docs, nullptr);
@@ -136,12 +144,23 @@ protected:
             for (int r = 1; r < docs->rowCount(); ++r)
                 if (docs->cell(1, r) == kbez || docs->cell(2, r) == kbez) row = r;
             ASSERT_GT(row, 0) << kbez;
+            // The user double-clicks a browser painted: its first paint belongs to opening the browser.
+            PaintSeen shown;
+            m->installEventFilter(&shown);
+            shown.armed = true;
+            m->update();
+            const auto s0 = Clock::now();
+            while (!shown.seen && Clock::now() - s0 < std::chrono::seconds(5)) QApplication::processEvents();
+            QApplication::processEvents();
+            m->removeEventFilter(&shown);
             t0 = Clock::now();
             cpu0 = cpuSeconds();
+            if (listOpen) qApp->installEventFilter(&list);
             {
                 Collect c("open");
                 doubleClickCell(docs, 1, row);
             }
+            qApp->removeEventFilter(&list);
             t1 = Clock::now();
             cpu1 = cpuSeconds();
             waiting = std::make_unique<Collect>("wait");
@@ -161,7 +180,7 @@ protected:
         PaintSeen paint;
         grid()->viewport()->installEventFilter(&paint);
         paint.armed = true;
-        if (paints && !listWait) qApp->installEventFilter(&list);
+        if (paints && !listWait && !listOpen) qApp->installEventFilter(&list);
         {
             Collect c("tab");
             showTab(window().pTSPositionen);

@@ -27,10 +27,10 @@
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
-#include <fcntl.h>
 #include <string>
 
 #include "../common/BarePdf.h"
+#include "../common/PerfControl.h"
 #include "../common/BenchPositions.h"
 #include "AcceptancePrint.h"
 #include "platform/report/PagePainter.h"
@@ -55,17 +55,6 @@ double since(Clock::time_point t0) { return std::chrono::duration<double>(Clock:
 
 // What the main thread computed, beside the wall time: the rest of a span is waiting (disk syncs,
 // timers, other threads, the scheduler of a shared machine).
-// With PERF_CTL and PERF_ACK naming the control and answer fifos of `perf record -D -1
-// --control=fifo:CTL,ACK`, perf samples the timed spans of ours only.
-void perfCtl(const char* cmd) {
-    static int ctl = std::getenv("PERF_CTL") ? ::open(std::getenv("PERF_CTL"), O_WRONLY) : -1;
-    static int ack = std::getenv("PERF_ACK") ? ::open(std::getenv("PERF_ACK"), O_RDONLY) : -1;
-    if (ctl < 0) return;
-    std::string c = std::string(cmd) + "\n";
-    (void)!::write(ctl, c.data(), c.size());
-    char buf[8];
-    if (ack >= 0) (void)!::read(ack, buf, sizeof buf);
-}
 struct Cpu {
     double thread = 0, process = 0, system = 0;
     long faults = 0, waits = 0;
@@ -177,7 +166,7 @@ protected:
             ASSERT_NE(ok, nullptr) << m->metaObject()->className();
             QTimer::singleShot(0, ok, [ok, &t0, &c0] {
                 c0 = Cpu::now();
-                perfCtl("enable");
+                benchperf::perfCtl("enable");
                 t0 = Clock::now();
                 click(ok);
             });
@@ -194,7 +183,7 @@ protected:
             click(child<QToolButton>(window, "exportPDF"));
             s = since(t0) - std::chrono::duration<double>(noticed - shown.at).count();
             cpu = Cpu::now() - c0;
-            perfCtl("disable");
+            benchperf::perfCtl("disable");
             // The run's preview file, still there while the preview is open.
             for (const auto& e : fs::directory_iterator(os::toHostPath(JoxPfade().AppDataPath(true)))) {
                 std::string err;
