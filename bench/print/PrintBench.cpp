@@ -22,16 +22,15 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include <sys/resource.h>
 #include <time.h>
-#include <unistd.h>
-#include <string>
 
 #include "../common/BarePdf.h"
-#include "../common/PerfControl.h"
 #include "../common/BenchPositions.h"
+#include "../common/PerfControl.h"
 #include "AcceptancePrint.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/QtMeasurer.h"

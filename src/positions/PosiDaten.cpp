@@ -301,11 +301,11 @@ void Positionen::LoadPositions(int topRow) {
                 }
                 auto v = [&](int i) { return ix[i] < 0 ? db::Value() : row.value(ix[i]); };
                 // Numbers as SQLite holds them are read without a value in between; a text or blob
-                // in a number column takes the value's own conversion.
+                // in a number column takes the value's own conversion. A missing column reads as NULL.
                 using T = db::Value::Type;
+                auto feld = [&](int i) { return ix[i] < 0 ? db::RowView::Field{} : row.field(ix[i]); };
                 auto ganzzahl = [&](int i) -> std::int64_t {
-                    if (ix[i] < 0) return 0;
-                    const db::RowView::Field f = row.field(ix[i]);
+                    const db::RowView::Field f = feld(i);
                     switch (f.type) {
                     case T::Integer: return f.integer;
                     case T::Null: return 0;
@@ -313,9 +313,7 @@ void Positionen::LoadPositions(int topRow) {
                     default: return v(i).toInteger();
                     }
                 };
-                auto zahl = [&](int i) -> double {
-                    if (ix[i] < 0) return 0;
-                    const db::RowView::Field f = row.field(ix[i]);
+                auto zahlAus = [&](const db::RowView::Field& f, int i) -> double {
                     switch (f.type) {
                     case T::Float: return f.real;
                     case T::Null: return 0;
@@ -323,13 +321,13 @@ void Positionen::LoadPositions(int topRow) {
                     default: return v(i).toFloat();
                     }
                 };
+                auto zahl = [&](int i) { return zahlAus(feld(i), i); };
                 // Into the memory the field had: the record is refilled on every load.
-                auto text = [&](int i, std::string& feld) {
-                    if (ix[i] < 0) return feld.clear();
-                    const db::RowView::Field f = row.field(ix[i]);
-                    if (f.type == T::Text) feld.assign(f.text);
-                    else if (f.type == T::Null) feld.clear();
-                    else feld = row.string(ix[i]);
+                auto text = [&](int i, std::string& ziel) {
+                    const db::RowView::Field f = feld(i);
+                    if (f.type == T::Text) ziel.assign(f.text);
+                    else if (f.type == T::Null) ziel.clear();
+                    else ziel = row.string(ix[i]);
                 };
                 PosiSatz& s = gelesen < saetze.size() ? saetze[gelesen] : saetze.emplace_back();
                 ++gelesen;
@@ -348,15 +346,15 @@ void Positionen::LoadPositions(int topRow) {
                 text(6, s.sptxt);
                 text(7, s.meh);
                 s.menge = zahl(8);
-                if (ix[9] >= 0 && row.field(ix[9]).type == T::Text) {
-                    const db::Value preis = v(9);
-                    s.preis = preis.toFloat();
-                    if (!zahlText(preis.toString())) {
+                if (const db::RowView::Field preis = feld(9); preis.type == T::Text) {
+                    const db::Value p = v(9);
+                    s.preis = p.toFloat();
+                    if (!zahlText(p.toString())) {
                         s.preisLesbar = false;
-                        s.preisText = preis.toString();
+                        s.preisText = p.toString();
                     }
                 } else {
-                    s.preis = zahl(9);
+                    s.preis = zahlAus(preis, 9);
                 }
                 s.preiscolor = ganzzahl(10);
                 s.total = zahl(11);
@@ -370,7 +368,7 @@ void Positionen::LoadPositions(int topRow) {
                 s.picweite = ganzzahl(19);
                 s.pichoehe = ganzzahl(20);
                 text(21, s.ausmass);
-                if (ix[22] >= 0 && row.field(ix[22]).type != T::Null) s.total2 = zahl(22);
+                if (const db::RowView::Field t2 = feld(22); t2.type != T::Null) s.total2 = zahlAus(t2, 22);
             });
         saetze.resize(gelesen);
         if (!ok) {

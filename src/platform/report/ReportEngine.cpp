@@ -6,7 +6,6 @@
 #include <QProgressDialog>
 #include <QWidget>
 
-
 #include "platform/os/Paths.h"
 #include "platform/report/DocumentExport.h"
 #include "platform/report/PdfExport.h"
