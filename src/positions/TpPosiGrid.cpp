@@ -63,6 +63,7 @@
 #include "foundationui/MainSpelling.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/os/Paths.h"
+#include "platform/widgets/FlowLayout.h"
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/RtfQt.h"
 #include "platform/richtext/RtfReader.h"
@@ -376,7 +377,8 @@ void TpPosiGrid::anordnen() {
         }
     auto* strip = new QWidget(&tab);
     strip->setObjectName("pPosiLeiste");
-    auto* sl = new QHBoxLayout(strip);
+    // More buttons than a narrow window has room for: the format bar goes on in a second line.
+    auto* sl = new widgets::FlowLayout(strip);
     sl->setContentsMargins(0, 0, 0, 0);
     rapportPanel(*sl);
     struct Knopf {
@@ -410,7 +412,6 @@ void TpPosiGrid::anordnen() {
     sl->addWidget(weg);
     connect(weg, &QToolButton::clicked, this, [this] { Benutzeraktion([this] { pLMDBPrMeWegClick(); }); });
     formatleiste(*sl);
-    sl->addStretch(1);
     gl->addWidget(strip, 0, 0, 1, 4);
     gl->addWidget(&g, 1, 0, 1, 4);
     g.show();
@@ -503,7 +504,7 @@ void TpPosiGrid::anordnen() {
 
 // The format bar of the position text: it works on the open text editor and never takes the focus
 // from it.
-void TpPosiGrid::formatleiste(QHBoxLayout& sl) {
+void TpPosiGrid::formatleiste(QLayout& sl) {
     auto* bar = new QWidget(&tab);
     bar->setObjectName("pTBSchrift");
     auto* l = new QHBoxLayout(bar);

@@ -21,6 +21,7 @@
 #include "positions/Positionen.h"
 
 class QHBoxLayout;
+class QLayout;
 class QLabel;
 class QGroupBox;
 class QMenu;
@@ -167,7 +168,7 @@ private:
     void schalterLesen();
     void verbinden();
     void anordnen();
-    void formatleiste(QHBoxLayout& strip);
+    void formatleiste(QLayout& strip);
     void zeileZeigen(int r, bool alle);
     void zeileSchreiben(int r, const posi::Zeile& z, bool alle, bool hoehe);
     void zeileNachholen(int r);
@@ -211,7 +212,7 @@ private:
     bool istTitelZeile(int r) const;
     void befehleVerbinden();
     void befehleAnordnen(QHBoxLayout& strip);
-    void rapportPanel(QHBoxLayout& strip);
+    void rapportPanel(QLayout& strip);
     bool suchfensterTaste(int& key, int c, int r, bool shift);
     QPointer<QDialog> suche_;
     std::vector<QPointer<QObject>> schalterVerbunden_;  // the switches whose changes reach the engine

@@ -17,7 +17,7 @@
 
 using namespace posi;
 
-void TpPosiGrid::rapportPanel(QHBoxLayout& sl) {
+void TpPosiGrid::rapportPanel(QLayout& sl) {
     QWidget* strip = sl.parentWidget();
     QFrame* p = tab.pPanReg;
     p->setParent(strip);
