@@ -215,6 +215,20 @@ ZugferdRechnung ZugferdRechnungAusDruck(const ZugferdDruckDaten& d) {
         c.linienNetto = rappen(c.linienNetto + z.nettoBetrag);
         z.nettoPreis = z.nettoBetrag / z.menge;
     }
+    // Without discount or surcharge rows only the cascade's rounding lies between the lines and
+    // the class's net, 5 centimes at most: lines that miss it by more are not the rows this
+    // document printed, and the class is told as one line of its net instead.
+    if (!zuAbschlagZeilen)
+        for (auto& [klasse, c] : klassen) {
+            if (std::fabs(rappen(c.netto - c.linienNetto)) <= 0.05 + 1e-9) continue;
+            for (std::size_t i = r.positionen.size(); i-- > 0;)
+                if (linienKlasse[i] == klasse) {
+                    r.positionen.erase(r.positionen.begin() + static_cast<std::ptrdiff_t>(i));
+                    linienKlasse.erase(linienKlasse.begin() + static_cast<std::ptrdiff_t>(i));
+                }
+            c.linienNetto = 0;
+            c.linienBrutto = 0;
+        }
     // A class without lines (a time-and-material invoice lists its reports, not positions) is
     // one line of its net.
     for (auto& [klasse, c] : klassen) {

@@ -606,6 +606,9 @@ std::vector<std::pair<std::string, std::string>> ZugferdPdfParameter(bool aktiv,
         p.emplace_back("PDF.PDFAMode", "3");
         p.emplace_back("PDF.ZUGFeRDXmlPath", xmlPfad);
     } else {
+        // Nothing of an earlier invoice's e-invoice stays attached.
+        p.emplace_back("PDF.FileAttachments", "");
+        p.emplace_back("PDF.ZUGFeRDXmlPath", "");
         p.emplace_back("PDF.PDFAMode", "1");
     }
     return p;

@@ -30,6 +30,12 @@ public:
     // Stores the open document's status and received amount in the document index (cloudFlag 1:
     // a cloud copy too).
     virtual void SaveOpenDocument(int cloudFlag) = 0;
+    // Everything of the open document stored (the edited row and every tab), then the cloud copy;
+    // release: the document is left and its in-use mark released.
+    virtual void LeaveDocument(bool release) {
+        SaveOpenDocument(1);
+        (void)release;
+    }
 
     // A tab of the page control by its class (nullptr when the window has none).
     template <class T>

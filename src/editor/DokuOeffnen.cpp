@@ -97,7 +97,8 @@ void Kostenarten_bereinigen() {
     TpSQLitefrm::CloseDataBase();
 }
 
-// The document's catalogue, else the main catalogue; Dokument().aKatalogNr follows the one found.
+// The document's catalogue, else the main catalogue; Dokument() takes the number, name and type of
+// the one found, or "- - -" and type 0 when neither is in the catalogue index.
 void Katalog_finden() {
     auto found = [](const std::string& nr) {
         TpSQLitefrm::JoxSqlConnect_DB(15, "", "");
@@ -106,7 +107,19 @@ void Katalog_finden() {
         TpSQLitefrm::CloseDataBase();
         return ok;
     };
-    if (!found(Dokument().aKatalogNr)) Dokument().aKatalogNr = JoxAppData().ReadString("Hauptkatalog", "Nr", "");
+    OpenDocument& d = Dokument();
+    if (!found(d.aKatalogNr)) d.aKatalogNr = JoxAppData().ReadString("Hauptkatalog", "Nr", "");
+    d.aKatalogName = "- - -";
+    d.aKatalogTyp = 0;
+    if (d.aKatalogNr.empty()) return;
+    TpSQLitefrm::JoxSqlConnect_DB(15, "", "");
+    TpSQLitefrm::CreateTable(15);
+    if (TpSQLitefrm::SelectRecord("KT_KATNR", d.aKatalogNr, "JoxTable")) {
+        const SqlDataSet& k = TpSQLitefrm::dataSet();
+        d.aKatalogName = k.fieldByName("KT_KATNAME").asString();
+        d.aKatalogTyp = static_cast<int>(k.fieldByName("KT_KATTYP").asInteger());
+    }
+    TpSQLitefrm::CloseDataBase();
 }
 }  // namespace
 
@@ -133,8 +146,22 @@ bool Doku_oeffnen(int mode, int regie) {
                          w ? w->height() : 0);
         return false;
     }
-    if (!d.RegieModus) Dokument().aKatalogNr = a.ReadString("Hauptkatalog", "Nr", "");
-    d.RegieModus = regie == 1 && a.ReadBool("Regie", "aktiv", false);
+    // This document's own state, set whole before anything is loaded or computed: nothing of the
+    // document before (its kind, catalogue, switches, change marks) carries over.
+    d.ClearChangeFlags();
+    d.AusmassGeaendert = false;
+    d.PreisFaktor = 1.0;
+    const bool browserRegie =
+        mode == 1 && browser &&
+        projektbrowser::MarkedRegie(browser->pAdvSGDoku->cell(0, std::max(1, browser->pAdvSGDoku->row())));
+    d.RegieModus = mode == 1 && browser ? browserRegie : regie == 1 && a.ReadBool("Regie", "aktiv", false);
+    // A time-and-material document works with the catalogue it was made with, any other with the
+    // main catalogue; step 19 below falls back to the main one and shows "- - -" when neither is there.
+    d.aKatalogNr = d.RegieModus ? projektbrowser::ReadIndexInfo(d.aAliasDoku).katalog : std::string();
+    if (d.aKatalogNr.empty()) d.aKatalogNr = a.ReadString("Hauptkatalog", "Nr", "");
+    d.aKatalogName.clear();
+    d.aKatalogTyp = 0;
+    KondiSchalterLaden(window);
     TpTSRapport* rapport = window ? window->Tab<TpTSRapport>() : nullptr;
     if (!d.RegieModus && rapport) rapport->ShowReportNumber(0);
     TpPosiGrid* grid = AktivesPosiGrid();
@@ -167,9 +194,7 @@ bool Doku_oeffnen(int mode, int regie) {
         if (auto* p = window->Tab<TpTSPositionen>(); withSum && p) p->pLmdSBSummeH->setVisible(!on);
     };
     if (mode == 1) {
-        const bool r = browser && projektbrowser::MarkedRegie(
-                                      browser->pAdvSGDoku->cell(0, std::max(1, browser->pAdvSGDoku->row())));
-        d.RegieModus = r;
+        const bool r = browserRegie;
         if (auto* p = window ? window->Tab<TpTSPositionen>() : nullptr; r && p) {
             widgets::GridOptions o = p->pAdvSGPosiB->options();
             o.tabs = true;
@@ -196,7 +221,6 @@ bool Doku_oeffnen(int mode, int regie) {
     if (grid) grid->Posi_Sopro_Rabatte();
     if (auto* p = window ? window->Tab<TpTSPositionen>() : nullptr)
         p->pPKatalog->setToolTip(QString::fromStdString(Txt("H_130")));
-    KondiSchalterLaden(window);
 
     if (mode == 1 && !d.RegieModus && browser && grid) {
         const int row = std::max(1, browser->pAdvSGDoku->row());

@@ -67,7 +67,9 @@ void RegisterEInvoicePrint() {
     DruckDaten().WriteZugferdInvoice = [] {
         const DruckDatenJob& j = DruckDatenJobAktuell();
         ZugferdDruckDaten z;
-        z.posi = &j.posi;
+        // A time-and-material invoice prints its reports, not the positions grid (which may still
+        // hold another document's rows): its e-invoice is one line of its net per VAT class.
+        z.posi = DruckStatus().RegieDoku ? nullptr : &j.posi;
         z.kond = &j.kond;
         z.nummer = j.kopf.fakturaNr.empty() ? j.kopf.dokNr : j.kopf.fakturaNr;
         z.datum = j.kopf.fakturaDatum;

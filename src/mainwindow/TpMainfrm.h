@@ -234,6 +234,16 @@ public:
 
     // --- services of later subsystems: present, doing nothing yet (TpMainfrmLater.cpp) ----------
     void SaveOpenDocument(int mode) override;
+    // The one way out of the open document: the cell editor ended and its row stored, the header,
+    // address, text and conditions tabs, the work-report text and report list, the status in the
+    // index, the cloud copy; release: the in-use mark too (the document is left), else it stays
+    // open and marked (backup, update). Nothing when no document is open or after a restore.
+    void LeaveDocument(bool release) override;
+    // The open cell editor ended and its row stored, before anything moves the grid's row.
+    void StoreEditedRow();
+    // What LeaveDocument stores, without the cloud copy and the mark: before a print, which may
+    // open other documents of a batch in the same tabs.
+    void StoreOpenDocument();
     // dataReplaced: the files were just restored, so the closing saves nothing over them.
     void QuitForRestart(bool dataReplaced = false);
     void OpenHelpTopic(int topic);

@@ -17,7 +17,11 @@
 #include "mainwindow/RegionalCheck.h"
 #include "platform/db/Connection.h"
 #include "platform/os/Environment.h"
+#include "positions/PosiAktiv.h"
+#include "positions/TpPosiGrid.h"
+#include "positions/TpTSPositionen.h"
 #include "reports/RapportAktiv.h"
+#include "reports/TpTSRapport.h"
 
 #include <algorithm>
 #include <cctype>
@@ -73,36 +77,48 @@ void TpMainfrm::SaveOpenDocument(int cloudFlag) {
     if (Tenant().CloudModus && cloudFlag == 1) JoxPCloud::CopyDocumentFromTemp(Dokument().aAliasDoku, Dokument().aKBezOrdner);
 }
 
+void TpMainfrm::StoreEditedRow() {
+    TpPosiGrid* g = AktivesPosiGrid();
+    if (!g || pPProjekt->isHidden()) return;
+    widgets::StringGrid* grid = pTSPositionen->pAdvSGPosiB;
+    // A text left open goes through the text column's own exit first, as a click beside it would.
+    if (grid && grid->col() == 4 && pPCDokument->currentWidget() == pTSPositionen) grid->setCurrentCell(1, grid->row());
+    g->Lasche_verlassen();
+}
+
+void TpMainfrm::StoreOpenDocument() {
+    if (pPProjekt->isHidden() || closingSavesNothing_) return;
+    Step("Zeile", [&] { StoreEditedRow(); });
+    // The flags can be set by filling the tabs without a document open; the alias then names
+    // only the browser's last row, a document that was never opened here.
+    Step("Basisdaten", [&] { basisdaten::Basisdaten_speichern(); });
+    Step("Lasche verlassen", [&] {
+        QWidget* tab = pPCDokument->currentWidget();
+        if (tab == pTSRapport) {
+            SaveReportText(pTSRapport->pAdvSGRapportListeK->row());
+        } else if (tab == pTSKonditionen) {
+            pTSKonditionenExit(this);
+        }
+    });
+    if (Dokument().RegieModus) Step("Rapportnummern", [&] { BuildReportNumberList(); });
+    Step("Status", [&] { SaveOpenDocument(0); });
+}
+
+void TpMainfrm::LeaveDocument(bool release) {
+    if (pPProjekt->isHidden() || closingSavesNothing_) return;
+    StoreOpenDocument();
+    // The copy after every store: it takes the document as the tabs left it.
+    Step("Cloud", [&] {
+        if (Tenant().CloudModus) JoxPCloud::CopyDocumentFromTemp(Dokument().aAliasDoku, Dokument().aKBezOrdner);
+    });
+    if (release) Step("inUse", [&] { Doku_set_inUse(true); });
+}
+
 void TpMainfrm::FormCloseQuery(QObject*, bool& canClose) {
     canClose = true;
-    const bool documentOpen = !pPProjekt->isHidden();
-    // After a full restore the open document and master data are older than the restored files.
-    if (!closingSavesNothing_) {
-        Step("Basisdaten", [&] {
-            // The flags can be set by filling the tabs without a document open; the alias then
-            // names only the browser's last row, a document that was never opened here.
-            if (documentOpen) basisdaten::Basisdaten_speichern();
-        });
-        if (documentOpen) {
-            Step("Lasche verlassen", [&] {
-                QWidget* tab = pPCDokument->currentWidget();
-                if (tab == pTSAdressen) {
-                    pTSAdressenExit(this);
-                } else if (tab == pTSRapport) {
-                    SaveReportText(pTSRapport->pAdvSGRapportListeK->row());
-                } else if (tab == pTSPositionen) {
-                    pTSPositionenExit(this);
-                } else if (tab == pTSKonditionen) {
-                    pTSKonditionenExit(this);
-                }
-            });
-            if (Dokument().RegieModus)
-                Step("Rapportnummern", [&] {
-                    BuildReportNumberList();
-                });
-        }
-        Step("Status", [&] { SaveOpenDocument(1); });
-    }
+    // After a full restore the open document and master data are older than the restored files:
+    // the leave stores nothing then.
+    LeaveDocument(false);
     Step("inUse", [&] {
         Doku_set_inUse(true);
     });

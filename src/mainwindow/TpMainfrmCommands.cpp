@@ -96,7 +96,7 @@ void TpMainfrm::pTBAdressenClick(QObject*) {
 void TpMainfrm::pTBSicherungClick(QObject*) {
     LeaveTextColumn(*this);
     TakeFocus(*this, pTBSicherung);
-    SaveOpenDocument(1);
+    LeaveDocument(false);
     pMMenuSicherungVollsicherungClick(nullptr);
 }
 
@@ -113,7 +113,7 @@ void TpMainfrm::pTBTarifClick(QObject*) {
 void TpMainfrm::pTBUpdateClick(QObject*) {
     LeaveTextColumn(*this);
     TakeFocus(*this, pTBUpdate);
-    SaveOpenDocument(1);
+    LeaveDocument(false);
     if (!JoxUpdate().TenantUpdateEnabled(Tenant().aMandant)) {
         ShowNotice(3, IniTexte::Text("T_2934", "", 99));
         return;
@@ -146,22 +146,23 @@ void TpMainfrm::pTBOrdnerClick(QObject*) {
         maincommands::CloseWindowNamed("pFrmPosiDragDrop");
         maincommands::SetTag(pTSPositionen->pLmdSBPosiDragDrop, 0);
     }
+    // The row typed in is stored before the grid goes back to its first row: the leave below
+    // would store the row remembered then.
+    StoreEditedRow();
     if (pTSPositionen->pAdvSGPosiB->rowCount() > 1 && pTSPositionen->pAdvSGPosiB->colCount() > 1) pTSPositionen->pAdvSGPosiB->setCurrentCell(1, 1);
     Posi_Zeile_merken(1, 1);
     Posi_Totale_DB_rechnen();
     TakeFocus(*this, pTBOrdner);
-    SaveOpenDocument(1);
     if (pPCDokument->currentWidget() == pTSPositionen) {
         pTSPositionen->pAdvSGPosiB->viewport()->update();
         Posi_Zeile_zeigen();
     }
-    SaveOpenDocument(1);
+    LeaveDocument(true);
     pTBOrdner->show();
     pTBDruckenRegie->hide();
     pTSPositionen->pLMDExcelExport->show();
     os::setProcessDateSeparator(".");
     os::setProcessShortDateFormat("dd.MM.yyyy");
-    Doku_set_inUse(true);
     // From here no document is open; the globals keep naming the last one until another opens.
     pPCDokument->hide();
     pPProjekt->hide();
@@ -180,7 +181,7 @@ void TpMainfrm::pTBFormularClick(QObject*) {
         return;
     }
     TakeFocus(*this, pPProjekt);
-    SaveOpenDocument(0);
+    StoreOpenDocument();
     if (pTSKonditionen->pAdvSGKond->colCount() > 1 && pTSKonditionen->pAdvSGKond->rowCount() > 0) pTSKonditionen->pAdvSGKond->setCurrentCell(1, 0);
     const int search = maincommands::Tag(pTSPositionen->pSBArtikel);
     if (search == 1 || search == 2) {

@@ -3,6 +3,15 @@
 
 // Choosing another tenant from the menu or the tenant label takes effect in the running program.
 void TpMainfrm::pMMenuMandantWaehlenClick(QObject*) {
+    // The open document belongs to the tenant active now: it is stored and left before another
+    // tenant's folders take the place of its own.
+    if (!pPProjekt->isHidden()) {
+        LeaveDocument(true);
+        pPCDokument->hide();
+        pPProjekt->hide();
+        pTBFormular->hide();
+        pTBDruckenRegie->hide();
+    }
     ShowTenantChoice();
     ActivateTenant();
     pTimerNachActivate->start();

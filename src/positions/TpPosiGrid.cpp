@@ -900,7 +900,15 @@ bool TpPosiGrid::katalogLesen() {
 // The catalogue the opening settled on (the document's, else the main catalogue) is the one the
 // positions work with and the tab shows.
 void TpPosiGrid::oeffnungsKatalog() {
-    if (::Dokument().aKatalogNr.empty()) return;
+    if (::Dokument().aKatalogNr.empty()) {
+        // No catalogue for this document: none of the document before stays.
+        e.w.katalog.clear();
+        e.w.katalogName.clear();
+        e.katalogLabel = "- - -";
+        e.VerbandKatalog = 0;
+        e.katalogRot = false;
+        return;
+    }
     e.w.katalog = ::Dokument().aKatalogNr;
     bool gefunden = katalogLesen();
     const std::string haupt = JoxAppData().ReadString("Hauptkatalog", "Nr", "");

@@ -70,15 +70,17 @@ void TpPosiGrid::Posi_Schaltflaechen_Regie() {
 }
 
 void TpPosiGrid::Posi_Sopro_Rabatte() {
-    // The box follows the catalogue the opening chose for the document.
-    if (!::Dokument().aKatalogNr.empty() && TpSQLitefrm::JoxSqlConnect_DB(15, "", "")) {
-        db::DataSet d = TpSQLitefrm::connection().select("SELECT KT_KATNAME FROM JoxTable WHERE KT_KATNR = ?1",
-                                                         {{1, ::Dokument().aKatalogNr}});
-        if (d.ok() && !d.isEmpty()) e.katalogLabel = d.fieldByName("KT_KATNAME").asString();
-    }
-    TpSQLitefrm::CloseDataBase();
+    // The positions, the label and the box follow the catalogue the opening chose for the
+    // document, "- - -" when it found none: never the catalogue of the document before.
+    const OpenDocument& d = ::Dokument();
+    const bool keiner = d.aKatalogName.empty() || d.aKatalogName == "- - -";
+    e.w.katalog = keiner ? std::string() : d.aKatalogNr;
+    e.w.katalogName = keiner ? std::string() : d.aKatalogName;
+    e.katalogLabel = keiner ? "- - -" : d.aKatalogName;
+    e.VerbandKatalog = keiner ? 0 : d.aKatalogTyp;
+    e.katalogRot = e.VerbandKatalog == 1;
     e.Posi_Sopro_Rabatte();
-    tab.pCBoxSopro->setVisible(e.soproSichtbar);
+    Katalog_anzeigen();
 }
 
 void TpPosiGrid::Rapport_Zeilen_anlegen(int rapNr) {

@@ -70,6 +70,9 @@ void Devis_DefineExport::vorschauKnopf(int button) {
         ll_.setExportParameter("PDF", "PDF.PDFAMode", "3");
         ll_.setExportParameter("PDF", "PDF.ZUGFeRDXmlPath", xml);
     } else {
+        // No e-invoice of an earlier print rides along.
+        ll_.setExportParameter("PDF", "PDF.FileAttachments", "");
+        ll_.setExportParameter("PDF", "PDF.ZUGFeRDXmlPath", "");
         ll_.setExportParameter("PDF", "PDF.PDFAMode", "1");
     }
     ll_.printSetOptionString(report::opt::kMedium, "PDF");

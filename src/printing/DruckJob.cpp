@@ -32,8 +32,18 @@ int previewZoom() {
     return app.ReadInteger("Vorschau", "Zoom", 100);
 }
 
+// The PDF parameters belong to one job: the engine outlives its jobs, and an invoice printed
+// before must not lend this one its PDF/A mode, its attachment or its e-invoice.
+void pdfParameterLeeren(report::Engine& engine) {
+    engine.setExportParameter("PDF", "PDF.FileAttachments", "");
+    engine.setExportParameter("PDF", "PDF.ZUGFeRDXmlPath", "");
+    engine.setExportParameter("PDF", "PDF.PDFAMode", "1");
+    engine.setExportParameter("PDF", "PDF.Title", "");
+}
+
 // The PDF parameters of a print in mode Drucken, with the e-invoice `xml` attached when there is one.
 void zugferdParameter(report::Engine& engine, const std::string& xml, bool zugferd) {
+    pdfParameterLeeren(engine);
     if (!xml.empty()) {
         engine.setExportParameter("PDF", "PDF.Fontmode", "1");
         engine.setExportParameter("PDF", "PDF.Title", "PDF Export");
@@ -93,6 +103,7 @@ bool ExportStart(report::Engine& engine, const JobStart& job, std::string& mediu
     };
     const bool zugferd = app.ReadBool("ZUGFeRD", "aktiv", false);
     laufRechnung() = LaufRechnung{};   // a new job has written no e-invoice yet
+    pdfParameterLeeren(engine);
     if (job.modus == Druckmodus::Drucken) {
         engine.printSetOptionString(report::opt::kMedium, "PDF");
         if (!zugferd || !job.zugferdNachZahlteil) {

@@ -496,9 +496,11 @@ void TpTSAusmass::OpenProgressInvoice() {
         TpFrmAusmassSitRechnungErstellen d(*this, window());
         PlaceAtSaved(window(), d, "pFrmAusmassSitRechnungErstellen", true);
         if (ShowPlacedDialog(&d) != QDialog::Accepted || !d.erstellt) return;
-        // The document shown is the one the invoice came from: its mark is the one to release.
+        // The document shown is the one the invoice came from: it is stored and left, and its mark
+        // is the one to release, before the names turn to the new invoice.
         document.aAliasDoku = alt;
-        Doku_set_inUse(true);
+        if (DocumentWindow* w = CurrentDocumentWindow()) w->LeaveDocument(true);
+        else Doku_set_inUse(true);
         document.aAliasDoku = d.neuerAlias;
         std::string text = T("T_1211");
         if (const auto p = text.find("xx"); p != std::string::npos) text.replace(p, 2, d.neuerKbez);

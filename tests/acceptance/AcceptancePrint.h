@@ -11,6 +11,7 @@
 #include "foundation/JoxPfade.h"
 #include "mainwindow/TpMainfrm.h"
 #include "platform/os/Paths.h"
+#include "platform/os/Regional.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/widgets/StringGrid.h"
 #include "printing/TpFrmPrnDoku1folge.h"
@@ -63,6 +64,14 @@ inline std::set<std::string> amounts(const std::string& text) {
 
 class PrintingWalk : public Walk {
 protected:
+    // A decimal number as the user types it: with the decimal sign of the program's number format.
+    static std::string dec(std::string text) {
+        const os::RegionalSettings r = os::processFormat();
+        const char sign = r.decimalSign.empty() ? '.' : r.decimalSign[0];
+        for (char& c : text)
+            if (c == '.') c = sign;
+        return text;
+    }
     std::vector<std::string> told;  // the e-invoice notices the prints gave on their way
 
     static std::string WindowText(QWidget* m) {

@@ -1,5 +1,6 @@
 #include "AcceptanceRegie.h"
 
+#include "accounting/TpFrmFakKontrolle.h"
 #include "documents/Dokuneu.h"
 #include "documents/OpenDocument.h"
 #include "editor/TpTSAdressen.h"
@@ -19,6 +20,7 @@
 #include "printing/TpFrmPrnRapport1.h"
 #include "reports/RapportDialoge.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -272,6 +274,58 @@ std::string RegieWalkBase::pdfText(const fs::path& pdf) {
     for (char c : pdf.string()) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     q += "'";
     return run("pdftotext -layout " + q + " - 2>/dev/null");
+}
+
+void RegieWalkBase::markAndPrint(TpFrmFakKontrolle* control, const std::vector<std::string>& aliases,
+                                 const std::function<void()>& printing) {
+    widgets::StringGrid* g = control->pAdvSGFakKontrolle;
+    // A plain click drops the marks the list opens with; the user marks each row with Ctrl.
+    for (const std::string& alias : aliases) {
+        int row = -1;
+        for (int r = 1; r < g->rowCount(); ++r)
+            if (g->cell(10, r) == alias) row = r;
+        ASSERT_GT(row, 0) << alias << " is not listed";
+        if (&alias == &aliases.front()) clickCell(g, 1, row);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, g->cellRect(1, row).center());
+        EXPECT_TRUE(g->isRowSelected(row)) << alias;
+    }
+    whenModal([=, this](QWidget* d) {
+        auto* dialog = qobject_cast<TpFrmPrnDoku1folge*>(d);
+        if (!dialog) QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+        ASSERT_NE(dialog, nullptr) << d->metaObject()->className() << ": "
+                                   << (messages().empty() ? std::string() : messages().back());
+        QAbstractButton* ok = buttonCaptioned(dialog, IniTexte::Text("T_83"));
+        ASSERT_NE(ok, nullptr);
+        printing();
+        QTimer::singleShot(0, ok, [ok] { click(ok); });
+    });
+    // The batch entry of the print menu; the control is closed once the print is over.
+    QAction* batch = control->findChild<QAction*>("pStappel");
+    ASSERT_NE(batch, nullptr);
+    batch->trigger();
+    click(control->pBBzurueck);
+}
+
+// "Ordner", the invoice control, the rows of the given aliases marked, its batch print and
+// the print dialog's "drucken"; `printing` answers what the print run shows.
+void RegieWalkBase::batchPrint(const std::vector<std::string>& aliases, const std::function<void()>& printing) {
+    whenModal([=, this](QWidget* m) {
+        auto* browser = qobject_cast<TpFrmProjekt*>(m);
+        ASSERT_NE(browser, nullptr) << m->metaObject()->className();
+        whenModal([=, this](QWidget* c) {
+            auto* control = qobject_cast<TpFrmFakKontrolle*>(c);
+            ASSERT_NE(control, nullptr) << c->metaObject()->className();
+            // The list fills itself shortly after the control opens.
+            QTimer::singleShot(500, control, [=, this] { markAndPrint(control, aliases, printing); });
+        });
+        QTimer::singleShot(0, browser, [browser] {
+            click(browser->pBBRechKontrolle1);
+            QTimer::singleShot(0, browser, [browser] { click(browser->pBBzurueck); });
+        });
+    });
+    click(window().pTBOrdner);
+    wait(400);
+    expectModalsAnswered();
 }
 
 }  // namespace acceptance

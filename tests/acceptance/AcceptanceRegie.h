@@ -5,10 +5,12 @@
 #include "AcceptancePrint.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 class QAbstractButton;
+class TpFrmFakKontrolle;
 class QWidget;
 
 namespace acceptance {
@@ -58,6 +60,11 @@ protected:
     std::string printRegieInvoice(const std::filesystem::path& pdf);
     template <class Dialog>
     std::string printThrough(QAbstractButton* toolbarButton, const std::filesystem::path& pdf);
+    // "Ordner", the invoice control, the rows of the given aliases marked, its batch print and
+    // the print dialog's "drucken"; `printing` answers what the print run shows.
+    void batchPrint(const std::vector<std::string>& aliases, const std::function<void()>& printing);
+    void markAndPrint(TpFrmFakKontrolle* control, const std::vector<std::string>& aliases,
+                      const std::function<void()>& printing);
     // The PDF's text (pdftotext -layout).
     static std::string pdfText(const std::filesystem::path& pdf);
 

@@ -99,14 +99,6 @@ protected:
         ASSERT_TRUE(items[index]->isChecked());
     }
 
-    // A decimal number as the user types it: with the decimal sign of the program's number format.
-    static std::string dec(std::string text) {
-        const os::RegionalSettings r = os::processFormat();
-        const char sign = r.decimalSign.empty() ? '.' : r.decimalSign[0];
-        for (char& c : text)
-            if (c == '.') c = sign;
-        return text;
-    }
     // An amount as the grids and labels show it: "18'450.00", "18,450.00", "18.450,00", "(8.10)".
     static double amount(std::string text) {
         while (!text.empty() && (text.back() == ' ' || text.back() == ')')) text.pop_back();

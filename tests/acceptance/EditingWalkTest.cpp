@@ -47,8 +47,10 @@ class Editing : public EditingWalk {};
 // Quantity 320 becomes 300 on "Wände streichen" (28.50): the row 8'550.00, the subtotal
 // 17'880.00, the offer 17'880.00 + 8.1 % VAT = 19'328.28, rounded to 5 centimes 19'328.30. The
 // program closes with the cell open.
-// Both ways of closing: the window's close box and the toolbar's "Ende".
-class ClosingWithTheCellOpen : public EditingWalk, public ::testing::WithParamInterface<bool> {};
+// Every way of leaving the document: the window's close box, the toolbar's "Ende", and "Ordner",
+// whose browser is left with "zurück".
+enum class WayOut { CloseBox, Ende, Ordner };
+class ClosingWithTheCellOpen : public EditingWalk, public ::testing::WithParamInterface<WayOut> {};
 
 TEST_P(ClosingWithTheCellOpen, KeepsTheTypedQuantityAndGivesTheBrowserTheNewAmount) {
     start();
@@ -65,7 +67,22 @@ TEST_P(ClosingWithTheCellOpen, KeepsTheTypedQuantityAndGivesTheBrowserTheNewAmou
     EXPECT_EQ(g->shownText(cTotal, 6), amount(17880)) << subtotalBefore;
     EXPECT_EQ(totalLabel().substr(0, amount(17880).size()), amount(17880)) << totalLabel();
     const std::string alias = Dokument().aAliasDoku, group = Dokument().aKBezOrdner;
-    if (GetParam()) {
+    if (GetParam() == WayOut::Ordner) {
+        std::string shown;
+        whenModal([&](QWidget* m) {
+            auto* browser = qobject_cast<TpFrmProjekt*>(m);
+            ASSERT_NE(browser, nullptr) << m->metaObject()->className();
+            const int row = documentRow(browser, "OF-001");
+            ASSERT_GT(row, 0);
+            shown = browser->pAdvSGDoku->cell(4, row);
+            click(browser->pBBzurueck);
+        });
+        click(window().pTBOrdner);
+        wait(300);
+        expectModalsAnswered();
+        EXPECT_EQ(shown, amount(19328.30));
+    }
+    if (GetParam() == WayOut::Ende) {
         click(window().pTBEnde);
         wait(800);  // the closing runs from the close timer
     }
@@ -89,8 +106,14 @@ TEST_P(ClosingWithTheCellOpen, KeepsTheTypedQuantityAndGivesTheBrowserTheNewAmou
     EXPECT_EQ(QString::fromStdString(conditions->shownText(10, Kondi_Blockzeile(7))).trimmed().toStdString(), after);
 }
 
-INSTANTIATE_TEST_SUITE_P(EditingWalk, ClosingWithTheCellOpen, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? std::string("Ende") : std::string("CloseBox"); });
+INSTANTIATE_TEST_SUITE_P(EditingWalk, ClosingWithTheCellOpen,
+                         ::testing::Values(WayOut::CloseBox, WayOut::Ende, WayOut::Ordner), [](const auto& info) {
+                             switch (info.param) {
+                             case WayOut::Ende: return std::string("Ende");
+                             case WayOut::Ordner: return std::string("Ordner");
+                             default: return std::string("CloseBox");
+                             }
+                         });
 
 // Below the demo offer's subtotal: a title from the toolbar, an article from the search beside the
 // grid (F4, Down, Enter) with its quantity typed, a subtotal from the toolbar, then the numbering

@@ -3,6 +3,8 @@
 // document that was open before.
 #include "AcceptanceRegie.h"
 
+#include "TestEnv.h"
+
 #include "accounting/TpFrmFakKontrolle.h"
 #include "documents/OpenDocument.h"
 #include "documents/TpFrmProjekt.h"
@@ -31,60 +33,7 @@ namespace fs = std::filesystem;
 namespace acceptance {
 namespace {
 
-class RegieBatchWalk : public RegieWalkBase {
-protected:
-    void markAndPrint(TpFrmFakKontrolle* control, const std::vector<std::string>& aliases,
-                      const std::function<void()>& printing) {
-        widgets::StringGrid* g = control->pAdvSGFakKontrolle;
-        // A plain click drops the marks the list opens with; the user marks each row with Ctrl.
-        for (const std::string& alias : aliases) {
-            int row = -1;
-            for (int r = 1; r < g->rowCount(); ++r)
-                if (g->cell(10, r) == alias) row = r;
-            ASSERT_GT(row, 0) << alias << " is not listed";
-            if (&alias == &aliases.front()) clickCell(g, 1, row);
-            QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, g->cellRect(1, row).center());
-            EXPECT_TRUE(g->isRowSelected(row)) << alias;
-        }
-        whenModal([=, this](QWidget* d) {
-            auto* dialog = qobject_cast<TpFrmPrnDoku1folge*>(d);
-            if (!dialog) QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
-            ASSERT_NE(dialog, nullptr) << d->metaObject()->className() << ": "
-                                       << (messages().empty() ? std::string() : messages().back());
-            QAbstractButton* ok = buttonCaptioned(dialog, IniTexte::Text("T_83"));
-            ASSERT_NE(ok, nullptr);
-            printing();
-            QTimer::singleShot(0, ok, [ok] { click(ok); });
-        });
-        // The batch entry of the print menu; the control is closed once the print is over.
-        QAction* batch = control->findChild<QAction*>("pStappel");
-        ASSERT_NE(batch, nullptr);
-        batch->trigger();
-        click(control->pBBzurueck);
-    }
-
-    // "Ordner", the invoice control, the rows of the given aliases marked, its batch print and
-    // the print dialog's "drucken"; `printing` answers what the print run shows.
-    void batchPrint(const std::vector<std::string>& aliases, const std::function<void()>& printing) {
-        whenModal([=, this](QWidget* m) {
-            auto* browser = qobject_cast<TpFrmProjekt*>(m);
-            ASSERT_NE(browser, nullptr) << m->metaObject()->className();
-            whenModal([=, this](QWidget* c) {
-                auto* control = qobject_cast<TpFrmFakKontrolle*>(c);
-                ASSERT_NE(control, nullptr) << c->metaObject()->className();
-                // The list fills itself shortly after the control opens.
-                QTimer::singleShot(500, control, [=, this] { markAndPrint(control, aliases, printing); });
-            });
-            QTimer::singleShot(0, browser, [browser] {
-                click(browser->pBBRechKontrolle1);
-                QTimer::singleShot(0, browser, [browser] { click(browser->pBBzurueck); });
-            });
-        });
-        click(window().pTBOrdner);
-        wait(400);
-        expectModalsAnswered();
-    }
-};
+class RegieBatchWalk : public RegieWalkBase {};
 
 TEST_F(RegieBatchWalk, ATimeAndMaterialInvoicePrintsItsOwnReportsAndTotals) {
     start();
@@ -110,6 +59,18 @@ TEST_F(RegieBatchWalk, ATimeAndMaterialInvoicePrintsItsOwnReportsAndTotals) {
     const std::string invoice = pdfText(samplePdf("regie-batch"));
     for (const char* t : {"Abdecken", "100.00", "108.10"}) EXPECT_NE(invoice.find(t), std::string::npos) << t << "\n" << invoice;
     EXPECT_FALSE(amounts(invoice).count(offerTotal)) << offerTotal << "\n" << invoice;
+    // Its e-invoice is this invoice's too: its net as its line, none of the offer's positions and
+    // no rounding line to make up a difference; the missing debtor was told before the PDF went out.
+    const fs::path dir = testenv::freshDir("batch-einvoice");
+    run("pdfdetach -saveall -o " + quoted(dir) + " " + quoted(samplePdf("regie-batch")));
+    const std::string xml = testenv::readFile(dir / "factur-x.xml");
+    ASSERT_FALSE(xml.empty()) << run("pdfdetach -list " + quoted(samplePdf("regie-batch")));
+    EXPECT_NE(xml.find("<ram:LineTotalAmount>100.00</ram:LineTotalAmount>"), std::string::npos) << xml;
+    EXPECT_EQ(xml.find("<ram:LineID>1.1</ram:LineID>"), std::string::npos) << xml;
+    EXPECT_EQ(xml.find("Rundung"), std::string::npos) << xml;
+    std::string notices;
+    for (const std::string& t : told) notices += t + "\n";
+    EXPECT_NE(notices.find(IniTexte::Text("T_ZR06")), std::string::npos) << notices;
 }
 
 // Two marked documents are printed one after another into one preview, each with its own

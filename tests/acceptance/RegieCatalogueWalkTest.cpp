@@ -4,6 +4,7 @@
 #include "Acceptance.h"
 
 #include "documents/Dokuneu.h"
+#include "foundation/JoxAppData.h"
 #include "documents/OpenDocument.h"
 #include "positions/TpTSPositionen.h"
 #include "documents/TpFrmProjekt.h"
@@ -83,6 +84,21 @@ TEST_F(RegieCatalogueWalk, TheNewDocumentDialogNamesTheCataloguePickedWithItsBut
     QLabel* catalogue = window().pTSPositionen->pLPKatalog;
     EXPECT_EQ(catalogue->text().toStdString(), "Gipserarbeiten");
     EXPECT_EQ(catalogue->styleSheet().toStdString(), "color: red");
+
+    // Opened again after an ordinary document, which works with the main catalogue: the
+    // time-and-material document still has its own.
+    openFromBrowser("OF-001");
+    EXPECT_EQ(catalogue->text().toStdString(), "Malerarbeiten Muster");
+    openFromBrowser("RG-KAT");
+    EXPECT_EQ(Dokument().aKatalogName, "Gipserarbeiten");
+    EXPECT_EQ(catalogue->text().toStdString(), "Gipserarbeiten");
+    EXPECT_EQ(catalogue->styleSheet().toStdString(), "color: red");
+
+    // Without a main catalogue the ordinary document has none: "- - -", not the one before.
+    JoxAppData().WriteString("Hauptkatalog", "Nr", true, "");
+    openFromBrowser("OF-001");
+    EXPECT_EQ(catalogue->text().toStdString(), "- - -");
+    EXPECT_EQ(catalogue->styleSheet().toStdString(), "");
 }
 
 }  // namespace

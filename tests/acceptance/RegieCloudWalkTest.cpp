@@ -5,6 +5,7 @@
 #include "datastore/TpSQLitefrm.h"
 #include "documents/OpenDocument.h"
 #include "documents/TpFrmDokuAuflisten2.h"
+#include "editor/TpTSBasisdaten.h"
 #include "foundation/IniMandant.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
@@ -195,6 +196,44 @@ TEST_F(RegieCloudWalk, AMovedReportLeavesItsDocumentAndBothTotalsFollow) {
     EXPECT_EQ(listedAmounts({"RG-320", "RG-330"}), (std::vector<std::string>{"227.00", "108.10"}));
     openDocument("RG-330");
     EXPECT_EQ(conditionsTotal(), "108.10");
+}
+
+// A reference typed into the header, the field still focused, then "Ordner": the document's copy
+// on the cloud drive holds it, as does the next opening; so does the backup button's store.
+TEST_F(RegieCloudWalk, AHeaderEditLeftOpenBeforeOrdnerReachesTheCloudCopy) {
+    TpMainfrm& w = start();
+    ASSERT_TRUE(Tenant().CloudModus);
+    openDocument("OF-001");
+    const std::string ordner = Dokument().aKBezOrdner, alias = Dokument().aAliasDoku;
+    chooseTab(w.pTSBasisdaten);
+    w.pTSBasisdaten->pERef->setFocus();
+    click(w.pTSBasisdaten->pERef);
+    key(w.pTSBasisdaten->pERef, Qt::Key_A, Qt::ControlModifier);
+    type(w.pTSBasisdaten->pERef, "Best 4711");
+    listedAmounts({"OF-001"});   // "Ordner", left by "zurück"
+    db::DataSet b = cloudRows(ordner, alias, "SELECT REFE FROM JoxBasis WHERE PKEY = 'B01'");
+    ASSERT_EQ(b.rows().size(), 1u);
+    EXPECT_EQ(b.rows()[0][0].toString(), "Best 4711");
+    openDocument("OF-001");
+    EXPECT_EQ(w.pTSBasisdaten->pERef->text().toStdString(), "Best 4711");
+
+    // Another reference, then the backup button: its dialog opens on a store that holds it, and
+    // the document stays open.
+    click(w.pTSBasisdaten->pERef);
+    key(w.pTSBasisdaten->pERef, Qt::Key_A, Qt::ControlModifier);
+    type(w.pTSBasisdaten->pERef, "Best 4712");
+    std::string atBackup;
+    whenModal([&](QWidget* m) {
+        db::DataSet r = cloudRows(ordner, alias, "SELECT REFE FROM JoxBasis WHERE PKEY = 'B01'");
+        if (!r.rows().empty()) atBackup = r.rows()[0][0].toString();
+        QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+    });
+    click(w.pTBSicherung);
+    wait(300);
+    expectModalsAnswered();
+    EXPECT_EQ(atBackup, "Best 4712");
+    EXPECT_FALSE(w.pPProjekt->isHidden());
+    EXPECT_EQ(Dokument().aAliasDoku, alias);
 }
 
 }  // namespace

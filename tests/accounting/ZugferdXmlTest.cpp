@@ -351,7 +351,12 @@ TEST(ZugferdPdfParameter, AttachmentOnlyWithSwitchAndFile) {
                         {"PDF.FileAttachments", "/d/Factur_7.xml|Die ist die Rechnung"},
                         {"PDF.PDFAMode", "3"},
                         {"PDF.ZUGFeRDXmlPath", "/d/Factur_7.xml"}};
-    const P plain = {{"PDF.FontMode", "1"}, {"PDF.Title", "Rudud PDF"}, {"PDF.PDFAMode", "1"}};
+    // A print without e-invoice clears what an earlier one attached.
+    const P plain = {{"PDF.FontMode", "1"},
+                     {"PDF.Title", "Rudud PDF"},
+                     {"PDF.FileAttachments", ""},
+                     {"PDF.ZUGFeRDXmlPath", ""},
+                     {"PDF.PDFAMode", "1"}};
     EXPECT_EQ(ZugferdPdfParameter(true, "/d/Factur_7.xml"), attached);
     EXPECT_EQ(ZugferdPdfParameter(true, ""), plain);
     EXPECT_EQ(ZugferdPdfParameter(false, "/d/Factur_7.xml"), plain);

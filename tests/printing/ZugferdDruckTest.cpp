@@ -59,6 +59,9 @@ TEST(ZugferdDruck, TheInvoiceCarriesThePrintedCascadeToTheCentime) {
     k.setCell(4, tt + 2, "250.00");
     k.setCell(9, tt + 2, "6.50");
     k.setCell(10, kondi::Blockzeile(k, 7), "1283.45");
+    // The discount and the surcharge rows that make the difference to the lines.
+    k.setCell(8, kondi::Blockzeile(k, 2) + 1, "-50.00");
+    k.setCell(8, kondi::Blockzeile(k, 4) + 1, "50.00");
 
     ZugferdDruckDaten d;
     d.posi = &p;
@@ -173,6 +176,37 @@ TEST(ZugferdDruck, AClassWithoutLinesIsOneLineOfItsNet) {
     EXPECT_EQ(r.positionen[0].name, "Regiearbeiten");
     EXPECT_DOUBLE_EQ(r.positionen[0].nettoBetrag, 1000.00);
     EXPECT_TRUE(r.zuAbschlaege.empty());
+}
+
+// Lines that are not the rows of the document printed (a grid still holding another document's
+// positions) miss its net by more than any rounding: the class is one line of its net, and no
+// "Rundung" line makes up the difference; a real rounding of up to 5 centimes stays one.
+TEST(ZugferdDruck, LinesThatMissTheNetByMoreThanTheRoundingGiveWayToOneLine) {
+    RegionalScope swiss(".", "'");
+    struct Case {
+        const char* name;
+        const char* lineTotal;
+        std::size_t lines;
+        double rounding;
+    };
+    for (const Case& c : {Case{"another document's rows", "18450.00", 1, 0}, Case{"a rounding of 3 centimes", "99.97", 1, 0.03},
+                          Case{"6 centimes off", "99.94", 1, 0}}) {
+        SCOPED_TRACE(c.name);
+        const posi::PosiRaster p = positions({{"1.1", "Wand", "m2", "1", c.lineTotal, c.lineTotal, "A", ""}});
+        const kondi::TextRaster k = cascade(100.00, false);
+        ZugferdDruckDaten d;
+        d.posi = &p;
+        d.kond = &k;
+        d.leistung = "Malerarbeiten";
+        const ZugferdRechnung r = ZugferdRechnungAusDruck(d);
+        ASSERT_EQ(r.positionen.size(), c.lines);
+        double sum = 0;
+        for (const ZugferdPosition& z : r.positionen) sum += z.nettoBetrag;
+        double made = 0;
+        for (const ZugferdZuAbschlag& a : r.zuAbschlaege) made += a.betrag;
+        EXPECT_NEAR(sum + made, 100.00, 1e-9);
+        EXPECT_NEAR(made, c.rounding, 1e-9);
+    }
 }
 
 // A position's text is rich text in the grid: its line carries the words, not the RTF source.

@@ -6,6 +6,8 @@
 #include <QProgressDialog>
 #include <QWidget>
 
+#include <utility>
+
 #include "platform/os/Paths.h"
 #include "platform/report/DocumentExport.h"
 #include "platform/report/PdfExport.h"
@@ -20,9 +22,13 @@ ReportEngine::~ReportEngine() { closeBox(); }
 
 void ReportEngine::setParent(QWidget* parent) { parent_ = parent; }
 
+// Hidden and deleted now: a deleteLater waits for an event loop that a modal preview opened next
+// never returns to, and the box would stay in front of it.
 void ReportEngine::closeBox() {
-    if (box_) box_->deleteLater();
-    box_ = nullptr;
+    QProgressDialog* box = std::exchange(box_, nullptr);
+    if (!box) return;
+    box->hide();
+    delete box;
 }
 
 int ReportEngine::start(const std::filesystem::path& project, std::string_view title) {
