@@ -578,6 +578,24 @@ JoxPCloud::CopyResult JoxPCloud::CopyDocumentDown(const std::string& alias, cons
     return r;
 }
 
+void JoxPCloud::RemoveWorkingCopies() {
+    const fs::path temp = host("c:\\pOrvelSynch\\Temp");
+    std::error_code ec;
+    std::vector<fs::path> gone;
+    for (fs::directory_iterator it(temp, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        // A working copy "<alias>" keeps its marks ".<alias>.taken" and ".<alias>.owed" while owed.
+        std::string alias = name;
+        for (const char* mark : {".taken", ".owed"})
+            if (name.size() > std::strlen(mark) + 1 && name.front() == '.' &&
+                name.compare(name.size() - std::strlen(mark), std::string::npos, mark) == 0)
+                alias = name.substr(1, name.size() - std::strlen(mark) - 1);
+        std::error_code e;
+        if (!IsPlainName(alias) || !fs::exists(owedFile(alias), e)) gone.push_back(it->path());
+    }
+    for (const fs::path& p : gone) fs::remove_all(p, ec);
+}
+
 std::string JoxPCloud::CopyDocumentToTemp(const std::string& alias, const std::string& projectFolder) {
     return CopyDocumentDown(alias, projectFolder).path;
 }

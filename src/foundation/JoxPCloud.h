@@ -96,6 +96,10 @@ public:
     // working copy there is nothing to copy: ok, no message.
     static CopyResult CopyDocumentBack(const std::string& alias, const std::string& projectFolder);
 
+    // Removes the local working copies, all but those whose copy back is still owed (they are the
+    // only whole copy of their document's last version).
+    static void RemoveWorkingCopies();
+
     // CopyDocumentDown's working copy path; "" when the copy failed or a name would leave its folder.
     static std::string CopyDocumentToTemp(const std::string& alias, const std::string& projectFolder);
     // CopyDocumentBack; ok false when the copy failed.

@@ -166,6 +166,12 @@ TEST_F(CloudCopy, AFullDriveKeepsTheOldDatabaseTellsAndCopiesBackAtTheNextCopyDo
     EXPECT_EQ(versionOf(doc_ / "DokWerte.3db"), 1);
     for (const auto& e : fs::directory_iterator(doc_)) EXPECT_EQ(e.path().filename(), "DokWerte.3db");
 
+    // The month's clearing of the working copies keeps the one still owed.
+    testenv::writeFile(os::toHostPath("c:\\pOrvelSynch\\Temp\\D2\\DokWerte.3db"), "sent");
+    JoxPCloud::RemoveWorkingCopies();
+    EXPECT_FALSE(fs::exists(os::toHostPath("c:\\pOrvelSynch\\Temp\\D2")));
+    EXPECT_EQ(versionOf(work), 2);
+
     // The working copy is the newest: fetching the document again sends it first, keeps it.
     const JoxPCloud::CopyResult again = JoxPCloud::CopyDocumentDown("D1", "P1");
     EXPECT_TRUE(again.ok) << again.message;
