@@ -3,11 +3,11 @@
 
 #include "conditions/ConditionTables.h"
 #include "datastore/TpSQLitefrm.h"
+#include "documents/DokuInUse.h"
 #include "documents/DokuIndexStatus.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxDatum.h"
-#include "documents/DokuInUse.h"
 #include "foundation/JoxPCloud.h"
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
