@@ -3,6 +3,7 @@
 
 #include "conditions/ConditionTables.h"
 #include "datastore/TpSQLitefrm.h"
+#include "documents/DokuInUse.h"
 #include "documents/DokuIndexStatus.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
@@ -205,18 +206,27 @@ BookReport BookRows(const std::vector<Row>& rows) {
             report.gone.push_back(nameOf(row));
             continue;
         }
+        // An open document would be written back over the booking when it is left.
+        if (const auto holder = dokuinuse::MarkedBy(c[13], c[4])) {
+            report.failed.push_back(nameOf(row) + " (" + *holder + ")");
+            continue;
+        }
         const IndexState before = readIndexState(c[13], c[4]);
         const double invoiced = centimes(JoxStrings::ToNumber(c[8], false));
         const double paid = centimes(JoxStrings::ToNumber(c[9], false));
         const std::string date = JoxDatum::ConvertDate(c[11], 1);
+        if (Tenant().CloudModus && !JoxPCloud::CopyDocumentDown(Dokument().aAliasDoku, Dokument().aKBezOrdner).ok) {
+            report.failed.push_back(nameOf(row));
+            continue;
+        }
         dokustatusindex::Write(3, 2, date, paid, {});
         const double received = paid == invoiced ? 0.0 : paid;
-        if (Tenant().CloudModus) JoxPCloud::CopyDocumentToTemp(Dokument().aAliasDoku, Dokument().aKBezOrdner);
         const bool basis = UpdateBasisStatus(2, received);
-        if (Tenant().CloudModus) JoxPCloud::CopyDocumentFromTemp(Dokument().aAliasDoku, Dokument().aKBezOrdner);
+        const bool back =
+            !Tenant().CloudModus || JoxPCloud::CopyDocumentBack(Dokument().aAliasDoku, Dokument().aKBezOrdner).ok;
         const IndexState after = readIndexState(c[13], c[4]);
         const bool indexWritten = after.status == 2 && centimes(after.received) == paid;
-        if (!indexWritten || !basis) {
+        if (!indexWritten || !basis || !back) {
             report.failed.push_back(nameOf(row));
             continue;
         }

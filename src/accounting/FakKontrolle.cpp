@@ -4,6 +4,7 @@
 #include "conditions/ConditionTables.h"
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DocumentWindow.h"
+#include "documents/DokuInUse.h"
 #include "documents/DokuIndexStatus.h"
 #include "documents/OpenDocument.h"
 #include "foundation/IniTexte.h"
@@ -232,17 +233,24 @@ std::pair<std::string, std::string> YearRange(int button, std::chrono::sys_days 
     }
 }
 
-void SetStatus(const std::string& alias, const std::string& folder, int status) {
+std::string SetStatus(const std::string& alias, const std::string& folder, int status) {
     Dokument().aAliasDoku = alias;
     Dokument().aKBezOrdner = folder;
     if (DocumentWindow* w = CurrentDocumentWindow()) w->SetProjectCaption(folder);
-    if (folder.empty()) return;
+    if (folder.empty()) return {};
+    // An open document would be written back over the mark when it is left.
+    if (const auto holder = dokuinuse::MarkedBy(alias, folder)) return IniTexte::Text("T_98604") + " " + *holder;
+    JoxPCloud::CopyResult copy;
+    if (status == 2 && Tenant().CloudModus) {
+        copy = JoxPCloud::CopyDocumentDown(alias, folder);
+        if (!copy.ok) return copy.message;
+    }
     dokustatusindex::Write(2, status, "", 0, {});
     if (status == 2) {
-        if (Tenant().CloudModus) JoxPCloud::CopyDocumentToTemp(alias, folder);
         bankmatch::UpdateBasisStatus(2, 0);
-        if (Tenant().CloudModus) JoxPCloud::CopyDocumentFromTemp(alias, folder);
+        if (Tenant().CloudModus) copy = JoxPCloud::CopyDocumentBack(alias, folder);
     }
+    return copy.message;
 }
 
 bool RefusesSeveralMarks(int entry) { return entry != 12 && entry < 23; }

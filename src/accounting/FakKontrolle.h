@@ -63,7 +63,10 @@ std::pair<std::string, std::string> YearRange(int button, std::chrono::sys_days 
 
 // Status n for the document of alias in folder; status 2 also books the working database's header
 // row paid (STAT 2, NETT 0). The index row's payment date becomes today for 2, empty otherwise.
-void SetStatus(const std::string& alias, const std::string& folder, int status);
+// A document marked open (here or elsewhere) is left alone. Returns what the user is to be told:
+// why nothing changed, a copy to or from the cloud drive that failed, or where another
+// workstation's version was put aside; "" otherwise.
+std::string SetStatus(const std::string& alias, const std::string& folder, int status);
 
 // Whether the entry refuses several marked rows, and whether the list is shown again afterwards.
 bool RefusesSeveralMarks(int entry);

@@ -598,7 +598,9 @@ void TpFrmFakKontrolle::StatusEntry(int entry) {
     try {
         if (fakkontrolle::RefusesSeveralMarks(entry) && !Einzelauswahl_pruefen()) return;
         Zeile_uebernehmen();
-        fakkontrolle::SetStatus(Dokument().aAliasDoku, Dokument().aKBezOrdner, entry);
+        if (const std::string said = fakkontrolle::SetStatus(Dokument().aAliasDoku, Dokument().aKBezOrdner, entry);
+            !said.empty())
+            Tell(1, said);
         if (fakkontrolle::ShowsAgainAfter(entry)) pBBanzeigenClick();
     } catch (const std::exception& e) {
         Tell(2, e.what());

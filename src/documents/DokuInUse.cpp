@@ -7,6 +7,7 @@
 #include "foundation/IniMandant.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/MainGlobals.h"
+#include "platform/db/Connection.h"
 #include "platform/os/Environment.h"
 
 #include <cstdio>
@@ -71,6 +72,29 @@ bool HeldByOther(const std::string& mark, const std::string& user) {
     return !(chars == 15 && bytes == holder.size() && own.compare(0, bytes, holder) == 0);
 }
 
+std::optional<std::string> Mark(const std::string& alias, const std::string& group) {
+    std::optional<std::string> mark;
+    if (TpSQLitefrm::JoxSqlConnect_DB(14, "", "")) {
+        const db::DataSet s = TpSQLitefrm::connection().select(
+            "SELECT DK_INUSEFROM FROM JoxTable WHERE DK_ALIASDOKU = ?1 AND DK_GRUPPE = ?2", {{1, alias}, {2, group}});
+        for (const auto& row : s.rows()) mark = row[0].toString();
+    }
+    TpSQLitefrm::CloseDataBase();
+    return mark;
+}
+
+std::optional<std::string> OtherHolder(const std::string& alias, const std::string& group) {
+    const std::optional<std::string> mark = Mark(alias, group);
+    if (!mark || !HeldByOther(*mark, UserName())) return std::nullopt;
+    return Holder(*mark);
+}
+
+std::optional<std::string> MarkedBy(const std::string& alias, const std::string& group) {
+    const std::optional<std::string> mark = Mark(alias, group);
+    if (!mark || mark->empty()) return std::nullopt;
+    return Holder(*mark);
+}
+
 bool Store(const std::string& alias, const std::string& group, const std::string& value) {
     const bool opened = TpSQLitefrm::JoxSqlConnect_DB(14, "", "");
     if (!opened || !TpSQLitefrm::SelectRecord("DK_ALIASDOKU", alias, "JoxTable")) {
@@ -108,5 +132,10 @@ void Doku_set_inUse(bool release) {
     TpSQLitefrm::CloseDataBase();  // a file the caller left open
     Dokument().aKBezOrdner = KBezOrdnerCaption();
     if (Dokument().aKBezOrdner.empty()) return;
+    if (const auto other = dokuinuse::OtherHolder(Dokument().aAliasDoku, Dokument().aKBezOrdner);
+        other && !(release && *other == "1")) {
+        JoxLogfile::WriteLog("Doku_set_inUse", "Doku bleibt markiert von", *other);
+        return;
+    }
     dokuinuse::Store(Dokument().aAliasDoku, Dokument().aKBezOrdner, release ? std::string() : mark);
 }

@@ -2,6 +2,7 @@
 #include "documents/OpenDocument.h"
 
 #include "datastore/TpSQLitefrm.h"
+#include "documents/DokuInUse.h"
 #include "documents/DokuIndex.h"
 #include "documents/Services.h"
 #include "foundation/JoxAppData.h"
@@ -75,6 +76,10 @@ std::string PaymentDateFor(int status, const std::string& dateText) {
 void Write(int mode, int status, const std::string& dateText, double amount, const HeaderValues& h) {
     using dokuindex::NumberText;
     dokuindex::UseDayFirstDates();
+    // The whole row goes out: with the mark it has here, so that the others keep its holder.
+    const std::string mark = mode == 1 && Tenant().CloudModus
+                                 ? dokuinuse::Mark(Dokument().aAliasDoku, Dokument().aKBezOrdner).value_or("")
+                                 : "";
     if (!TpSQLitefrm::JoxSqlConnect_DB(14, "", "")) {
         TpSQLitefrm::CloseDataBase();
         return;
@@ -88,7 +93,8 @@ void Write(int mode, int status, const std::string& dateText, double amount, con
                      Dokument().aAliasDoku, h.invoiceDate, h.entryDate, withPayment ? h.paymentDate : "1999.01.01",
                      NumberText(h.total), NumberText(h.received), "0", "0",
                      NumberText(static_cast<long long>(h.paymentDays)), h.invoiceNumber, Dokument().RegieModus ? "1" : "0", h.type,
-                     dokuindex::IsProgressInvoice(Dokument().aKBezDoku) ? "2" : "0", "1", "", h.catalogue}));
+                     dokuindex::IsProgressInvoice(Dokument().aKBezDoku) ? "2" : "0", mark.empty() ? "1" : mark, "",
+                     h.catalogue}));
             Assignments values{{"DK_NETTO", h.received},         {"DK_BRUTTO", h.total},
                                {"DK_NETTO2", 0.0},               {"DK_BRUTTO2", 0.0},
                                {"DK_GRUPPE", Dokument().aKBezOrdner},       {"DK_FAKDAT", h.invoiceDate},

@@ -1,15 +1,20 @@
 #include "foundation/JoxPCloud.h"
 
 #include "foundation/IniMandant.h"
+#include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "platform/db/Connection.h"
 #include "platform/ini/Cp1252.h"
+#include "platform/ini/Temporaries.h"
+#include "platform/os/AtomicFile.h"
 #include "platform/os/Paths.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -384,30 +389,217 @@ std::string documentFolder(const std::string& alias, const std::string& projectF
     return cut == std::string::npos ? db : db.substr(0, cut);
 }
 
-void copyTree(const fs::path& from, const fs::path& to) {
+std::string workingCopy(const std::string& alias) { return "c:\\pOrvelSynch\\Temp\\" + alias; }
+// What the last copy down took from the drive, and the mark of a copy back still owed; both beside
+// the working copy, so that neither is copied along with it.
+fs::path takenFile(const std::string& alias) { return host("c:\\pOrvelSynch\\Temp\\." + alias + ".taken"); }
+fs::path owedFile(const std::string& alias) { return host("c:\\pOrvelSynch\\Temp\\." + alias + ".owed"); }
+
+std::string text(const char* key) { return IniTexte::Text(key); }
+
+// Our writers' temporaries and links are never copied.
+bool copied(const fs::directory_entry& e) {
     std::error_code ec;
+    return !e.is_symlink(ec) && temporaries::owner(e.path().filename().string()) == 0;
+}
+
+std::optional<std::uint64_t> contentHash(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    char buf[65536];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        for (std::streamsize i = 0; i < in.gcount(); ++i) h = (h ^ static_cast<unsigned char>(buf[i])) * 1099511628211ull;
+        if (in.eof()) break;
+    }
+    if (in.bad()) return std::nullopt;
+    return h;
+}
+
+// One line per file of the tree, in name order: relative path, size and content hash. nullopt when
+// a file cannot be read; the empty text for a missing folder.
+std::optional<std::string> treeDigest(const fs::path& root) {
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) return std::string();
+    std::vector<std::string> lines;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!copied(*it)) {
+            if (it->is_directory(ec)) it.disable_recursion_pending();
+            continue;
+        }
+        if (!it->is_regular_file(ec)) continue;
+        std::optional<std::uint64_t> h = contentHash(it->path());
+        if (!h) return std::nullopt;
+        lines.push_back(fs::relative(it->path(), root).generic_string() + "\t" + std::to_string(it->file_size(ec)) +
+                        "\t" + std::to_string(*h) + "\n");
+    }
+    if (ec) return std::nullopt;
+    std::sort(lines.begin(), lines.end());
+    std::string out = "taken\n";
+    for (const auto& l : lines) out += l;
+    return out;
+}
+
+std::optional<std::string> readAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream buf;
+    buf << in.rdbuf();
+    return buf.str();
+}
+
+// Copies every file of the tree over the same name below `to`, each written beside and renamed.
+bool copyTree(const fs::path& from, const fs::path& to, std::string& error) {
+    std::error_code ec;
+    if (!fs::is_directory(from, ec)) {
+        error = from.string() + ": " + (ec ? ec.message() : "missing");
+        return false;
+    }
     fs::create_directories(to, ec);
-    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing | fs::copy_options::skip_symlinks,
-             ec);
+    if (ec) {
+        error = to.string() + ": " + ec.message();
+        return false;
+    }
+    for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!copied(*it)) continue;
+        std::error_code e;
+        const fs::path target = to / it->path().filename();
+        if (it->is_directory(e)) {
+            if (!copyTree(it->path(), target, error)) return false;
+        } else if (it->is_regular_file(e)) {
+            if (!os::copyFileAtomically(it->path(), target, error)) return false;
+        }
+    }
+    if (ec) {
+        error = from.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+std::string stampNow() {
+    const std::time_t t = std::time(nullptr);
+    std::tm lt{};
+    localtime_r(&t, &lt);
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d-%02d-%02d", lt.tm_year + 1900, lt.tm_mon + 1, lt.tm_mday,
+                  lt.tm_hour, lt.tm_min, lt.tm_sec);
+    return buf;
+}
+
+bool note(const fs::path& file, const std::string& content, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    return os::writeFileAtomically(file, content, error);
 }
 }  // namespace
 
-std::string JoxPCloud::CopyDocumentToTemp(const std::string& alias, const std::string& projectFolder) {
-    std::string source = documentFolder(alias, projectFolder);
-    if (source.empty()) return "";
-    const std::string temp = "c:\\pOrvelSynch\\Temp\\" + alias;
+JoxPCloud::CopyResult JoxPCloud::CopyDocumentBack(const std::string& alias, const std::string& projectFolder) {
+    CopyResult r;
+    const std::string target = documentFolder(alias, projectFolder);
+    if (target.empty()) {
+        r.message = text("T_98600") + "\n\n" + alias;
+        return r;
+    }
+    const std::string tempName = workingCopy(alias);
+    const fs::path temp = host(tempName), shared = host(target);
     std::error_code ec;
-    fs::create_directories(host(temp), ec);
-    copyTree(host(source), host(temp));
-    return temp;
+    if (!fs::is_directory(temp, ec)) {
+        r.ok = true;
+        return r;
+    }
+    auto failed = [&](const std::string& why) {
+        std::string ignored;
+        note(owedFile(alias), "owed\n", ignored);
+        r.message = text("T_98600") + "\n\n" + tempName + "\n\n" + why;
+        JoxLogfile::WriteLog("JoxPCloud", "copy back failed: " + target, why);
+        return r;
+    };
+
+    // Another workstation's version since our copy down is kept whole beside the document.
+    const std::optional<std::string> now = treeDigest(shared);
+    if (!now) return failed(target);
+    const std::optional<std::string> taken = readAll(takenFile(alias));
+    if (!now->empty() && (!taken || *taken != *now)) {
+        std::string aside = target + " " + stampNow();
+        for (int n = 2; fs::exists(host(aside), ec); ++n) aside = target + " " + stampNow() + " (" + std::to_string(n) + ")";
+        std::string why;
+        if (!copyTree(shared, host(aside), why)) return failed(why);
+        r.setAside = aside;
+        JoxLogfile::WriteLog("JoxPCloud", "changed elsewhere, set aside: " + target, aside);
+    }
+
+    std::string why;
+    if (!copyTree(temp, shared, why)) return failed(why);
+    fs::last_write_time(shared, fs::file_time_type::clock::now(), ec);
+    // What the drive holds now is ours: the next copy back compares with it.
+    const std::optional<std::string> written = treeDigest(shared);
+    if (!written || !note(takenFile(alias), *written, why)) fs::remove(takenFile(alias), ec);
+    fs::remove(owedFile(alias), ec);
+    r.ok = true;
+    if (!r.setAside.empty()) r.message = text("T_98602") + "\n\n" + r.setAside;
+    return r;
 }
 
-void JoxPCloud::CopyDocumentFromTemp(const std::string& alias, const std::string& projectFolder) {
-    std::string target = documentFolder(alias, projectFolder);
-    if (target.empty()) return;
-    const fs::path temp = host("c:\\pOrvelSynch\\Temp\\" + alias);
+JoxPCloud::CopyResult JoxPCloud::CopyDocumentDown(const std::string& alias, const std::string& projectFolder) {
+    CopyResult r;
+    const std::string source = documentFolder(alias, projectFolder);
+    if (source.empty()) {
+        r.message = text("T_98601") + "\n\n" + alias;
+        return r;
+    }
+    const std::string tempName = workingCopy(alias);
     std::error_code ec;
-    if (!fs::is_directory(temp, ec)) return;
-    copyTree(temp, host(target));
-    fs::last_write_time(host(target), fs::file_time_type::clock::now(), ec);
+    // A working copy the drive has not received yet is newer than the drive's: it goes back first.
+    if (fs::exists(owedFile(alias), ec)) {
+        CopyResult back = CopyDocumentBack(alias, projectFolder);
+        if (!back.ok) {
+            back.path = tempName;
+            back.message = text("T_98603") + "\n\n" + back.message;
+            return back;
+        }
+        r.setAside = back.setAside;
+    }
+    // Taken before the copy: a change on the drive during the copy shows at the copy back.
+    const std::optional<std::string> digest = treeDigest(host(source));
+    fs::remove(takenFile(alias), ec);
+    std::string why;
+    if (!digest) why = source;
+    else if (digest->empty()) why = source + ": " + std::strerror(ENOENT);
+    else if (copyTree(host(source), host(tempName), why) && note(takenFile(alias), *digest, why)) {
+        r.ok = true;
+        r.path = tempName;
+        if (!r.setAside.empty()) r.message = text("T_98602") + "\n\n" + r.setAside;
+        return r;
+    }
+    fs::remove(takenFile(alias), ec);  // the working copy is part old, part new: the copy back sets the drive's aside
+    r.message = text("T_98601") + "\n\n" + source + "\n\n" + why;
+    JoxLogfile::WriteLog("JoxPCloud", "copy down failed: " + source, why);
+    return r;
+}
+
+void JoxPCloud::RemoveWorkingCopies() {
+    const fs::path temp = host("c:\\pOrvelSynch\\Temp");
+    std::error_code ec;
+    std::vector<fs::path> gone;
+    for (fs::directory_iterator it(temp, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        // A working copy "<alias>" keeps its marks ".<alias>.taken" and ".<alias>.owed" while owed.
+        std::string alias = name;
+        for (const char* mark : {".taken", ".owed"})
+            if (name.size() > std::strlen(mark) + 1 && name.front() == '.' &&
+                name.compare(name.size() - std::strlen(mark), std::string::npos, mark) == 0)
+                alias = name.substr(1, name.size() - std::strlen(mark) - 1);
+        std::error_code e;
+        if (!IsPlainName(alias) || !fs::exists(owedFile(alias), e)) gone.push_back(it->path());
+    }
+    for (const fs::path& p : gone) fs::remove_all(p, ec);
+}
+
+std::string JoxPCloud::CopyDocumentToTemp(const std::string& alias, const std::string& projectFolder) {
+    return CopyDocumentDown(alias, projectFolder).path;
+}
+
+JoxPCloud::CopyResult JoxPCloud::CopyDocumentFromTemp(const std::string& alias, const std::string& projectFolder) {
+    return CopyDocumentBack(alias, projectFolder);
 }

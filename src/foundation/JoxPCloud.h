@@ -7,7 +7,7 @@
 // updates and deletes of "JoxTable" with that table's column prefix ("DK_" or "PR_") and quoted
 // literal values are taken; each is handed to the caller parsed, to be run with bound parameters.
 // Anything else is logged and skipped. A change file is deleted only after its changes were applied.
-// No operation raises an error.
+// No operation raises an error; the document copies report theirs in their result.
 #include <functional>
 #include <optional>
 #include <string>
@@ -73,11 +73,37 @@ public:
 
     // Copies "Doku.3db" and "Projekt.3db" of the tenant from the cloud drive to the local folder.
     static void CopyDatabases(const std::string& tenant);
-    // Copies a document's folder to its local working copy; returns that copy's path
-    // ("" when the alias or project folder is not a plain folder name).
-    static std::string CopyDocumentToTemp(const std::string& alias, const std::string& projectFolder);
+
+    // The outcome of a copy between a document's folder on the cloud drive and its local working
+    // copy. Every file is written beside its target and renamed over it when whole, so a kill or a
+    // full drive leaves each file old or new, never half. `message` is for the user, in the user's
+    // language: empty when there is nothing to tell.
+    struct CopyResult {
+        bool ok = false;
+        std::string path;      // the working copy (copy down)
+        std::string setAside;  // where another workstation's version of the document was put aside
+        std::string message;
+    };
+    // Copies a document's folder to its local working copy and notes what it copied, for the check
+    // at the copy back. A working copy whose last copy back failed is first copied back again; when
+    // that fails too, the working copy stays as it is (ok false, path set: it is the newest version).
+    static CopyResult CopyDocumentDown(const std::string& alias, const std::string& projectFolder);
     // Copies the working copy back over the document's folder and marks that folder changed now.
-    static void CopyDocumentFromTemp(const std::string& alias, const std::string& projectFolder);
+    // When the folder changed on the drive since it was copied down (another workstation wrote it),
+    // that version is first copied whole into a folder beside it, named in `setAside` and
+    // `message`, and then replaced. When the copy back fails the drive keeps the old files, the
+    // working copy stays, and the next copy down of the document copies it back first. Without a
+    // working copy there is nothing to copy: ok, no message.
+    static CopyResult CopyDocumentBack(const std::string& alias, const std::string& projectFolder);
+
+    // Removes the local working copies, all but those whose copy back is still owed (they are the
+    // only whole copy of their document's last version).
+    static void RemoveWorkingCopies();
+
+    // CopyDocumentDown's working copy path; "" when the copy failed or a name would leave its folder.
+    static std::string CopyDocumentToTemp(const std::string& alias, const std::string& projectFolder);
+    // CopyDocumentBack; ok false when the copy failed.
+    static CopyResult CopyDocumentFromTemp(const std::string& alias, const std::string& projectFolder);
 
     // True for a name that can be used as one folder component: not empty, not "." or "..",
     // no "\", "/", ":" and no control character.

@@ -12,6 +12,7 @@
 #include "foundationui/TpMessagefrm.h"
 #include "positions/Zahlformat.h"
 #include "tools/DemoMandant.h"
+#include "platform/db/Connection.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -251,6 +253,29 @@ TEST_F(CloudPeer, DISABLED_Step) {
         expectModalsAnswered();
         EXPECT_EQ(said, IniTexte::Text("T_993") + "?");
         EXPECT_TRUE(window().pPProjekt == nullptr || !window().pPProjekt->isVisible()) << "the document opened";
+    } else if (step == "holdAndChange") {
+        // Changes the invoice and keeps it open until the other user has left it again.
+        openDocument(kProject, kInvoice);
+        typeQuantity(1, env("CLOUD_QUANTITY"));
+        showTotals();
+        testenv::writeFile(flags / "held", "1");
+        EXPECT_TRUE(waitFor(flags / "release"));
+    } else if (step == "openAnyway") {
+        // Warned, the user opens the invoice all the same and changes it.
+        inProject(kProject, kInvoice, [&](TpFrmProjekt* b, int) {
+            whenModal([&](QWidget* m) {
+                auto* yes = child<QPushButton>(m, "pBlinks");
+                if (yes && yes->isVisible()) later([yes] { yes->click(); });
+                else later([m] { QMetaObject::invokeMethod(m, "reject"); });
+            });
+            later([this, b] { click(b->pBBBearbeitenD1); });
+        });
+        wait(400);
+        expectModalsAnswered();
+        ASSERT_EQ(Dokument().aKBezDoku, kInvoice);
+        showPositions();
+        typeQuantity(1, env("CLOUD_QUANTITY"));
+        showTotals();
     } else if (step == "changeOffer") {
         // Both users change a document at the same time: A the demo offer, B the invoice.
         testenv::writeFile(flags / ("ready-" + user_), "1");
@@ -350,6 +375,42 @@ TEST_F(CloudWalk, TwoUsersShareProjectsDocumentsAndChangesAndAreWarnedOfAnOpenDo
     EXPECT_EQ(see("B", "OF-001", 19328.30, 2, 300), "");
     EXPECT_EQ(see("A", "OF-001", 19328.30, 2, 300), "");
     EXPECT_EQ(see("B", "", 2270.10, 1, 70), "");
+}
+
+// The quantities of the positions in a document's working database on the drive.
+std::vector<double> quantitiesIn(const fs::path& folder) {
+    std::vector<double> found;
+    db::Connection c;
+    if (!c.openUntrusted(folder / "DokWerte.3db")) return found;
+    const db::DataSet rows = c.select("SELECT MENGE FROM JoxPosi WHERE MENGE <> 0");
+    for (const auto& row : rows.rows()) found.push_back(std::stod(row[0].toString()));
+    return found;
+}
+
+// A has the invoice open; B, warned, opens and changes it all the same and leaves it. The mark
+// stays A's, so B is warned again; A's later close keeps B's version beside the document. 80 m2
+// at 30.00 with VAT: 2'594.40.
+TEST_F(CloudWalk, AUserWhoOpensADocumentInSpiteOfTheWarningLeavesTheMarkAndNoVersionIsLost) {
+    ASSERT_EQ(step("A", "create"), "");
+    QProcess* holder = launch("A", "holdAndChange", {{"CLOUD_QUANTITY", "80"}});
+    for (int i = 0; i < 1200 && !fs::exists(flags_ / "held") && holder->state() != QProcess::NotRunning; ++i)
+        QTest::qWait(50);
+    EXPECT_EQ(step("B", "openAnyway", {{"CLOUD_QUANTITY", "90"}}), "");
+    EXPECT_EQ(step("B", "warned"), "") << "B's close cleared A's mark";
+    testenv::writeFile(flags_ / "release", "1");
+    ASSERT_EQ(finish(holder, "A holdAndChange"), "");
+
+    // The project's folder on the drive: the invoice with A's change, and B's version beside it.
+    std::vector<fs::path> folders;
+    for (const auto& e : fs::recursive_directory_iterator(shared_))
+        if (e.is_regular_file() && e.path().filename() == "DokWerte.3db" &&
+            e.path().parent_path().parent_path().filename() == kProject)
+            folders.push_back(e.path().parent_path());
+    std::sort(folders.begin(), folders.end());
+    ASSERT_EQ(folders.size(), 2u) << "B's version was not kept";
+    EXPECT_EQ(quantitiesIn(folders[0]), std::vector<double>{80});
+    EXPECT_EQ(quantitiesIn(folders[1]), std::vector<double>{90});
+    EXPECT_EQ(see("B", "", 2594.40, 1, 80), "");
 }
 
 }  // namespace

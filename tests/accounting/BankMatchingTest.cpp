@@ -166,6 +166,20 @@ TEST_F(BankMatching, RowsWhoseDocumentIsGoneAreNotBooked) {
     EXPECT_EQ(basis("Bau", "5", "STAT"), "1");
 }
 
+// A document open at someone's would be written back over the booking when it is left there.
+TEST_F(BankMatching, ADocumentMarkedOpenIsNotBookedAndNamedWithItsHolder) {
+    bankmatch::PaymentList list(bankmatch::ReadImportSettings());
+    list.Add(pay("0000000042", 250.00));
+    list.Add(pay("0000000077", 80.00));
+    exec("UPDATE JoxTable SET DK_INUSEFROM = 'bob                 11.03.2024 08:00:00' WHERE DK_ALIASDOKU = '5'");
+    const bankmatch::BookReport report = bankmatch::BookRows(list.rows());
+    EXPECT_EQ(report.booked, 1);
+    EXPECT_EQ(report.failed, std::vector<std::string>{"0-42 (bob)"});
+    EXPECT_EQ(index("Bau", "5", "DK_STATUS"), "1");
+    EXPECT_EQ(basis("Bau", "5", "STAT"), "1");
+    EXPECT_EQ(index("Bau", "6", "DK_STATUS"), "2");
+}
+
 TEST(BankDays, DatesAndNonDates) {
     long d = 0;
     ASSERT_TRUE(bankmatch::DaysBetween("01.03.2024", "01.02.2024", d));

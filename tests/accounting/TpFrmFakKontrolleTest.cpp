@@ -236,6 +236,18 @@ TEST_F(FakKontrolle, StatusByKeysIsStoredAndPaidBooksTheHeaderRow) {
     });
 }
 
+// A document open at someone's would be written back over the status when it is left there.
+TEST_F(FakKontrolle, TheStatusOfADocumentMarkedOpenStaysAndTheHolderIsNamed) {
+    exec(14, "", "", 14, "UPDATE JoxTable SET DK_INUSEFROM = 'bob                 20.03.2026 08:00:00' WHERE DK_ALIASDOKU = '1'");
+    openList([&](TpFrmFakKontrolle& list) {
+        chooseStatusEntry(list, rowOf(list.pAdvSGFakKontrolle, "1"), 2);
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_NE(messages()[0].find("bob"), std::string::npos) << messages()[0];
+        EXPECT_EQ(index("DK_STATUS", "1"), "1");
+        EXPECT_EQ(value(20, "Bau", "1", "SELECT STAT FROM JoxBasis WHERE PKEY = 'B01'"), "1");
+    });
+}
+
 TEST_F(FakKontrolle, SeveralMarkedRowsAreRefusedWhereOneIsAsked) {
     openList([&](TpFrmFakKontrolle& list) {
         auto* g = list.pAdvSGFakKontrolle;

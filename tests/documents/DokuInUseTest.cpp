@@ -65,4 +65,24 @@ TEST_F(DokuInUse, MissingRowOrAliasChangesNothing) {
     EXPECT_EQ(rows().at(0).at("DK_INUSEFROM"), "");
 }
 
+TEST_F(DokuInUse, TheHolderOfAMarkIsNamedAndTheOwnMarkCountsAsNoOthers) {
+    const std::string when = "05.03.2024 09:07:04";
+    const struct {
+        std::string mark;
+        std::optional<std::string> other, any;
+    } cases[] = {
+        {dokuinuse::LockValue("bob", when), "bob", "bob"},
+        {dokuinuse::LockValue("anna", when), std::nullopt, "anna"},
+        {"1", "1", "1"},
+        {"", std::nullopt, std::nullopt},
+    };
+    exec("INSERT INTO JoxTable (DK_ALIASDOKU, DK_GRUPPE, DK_KBEZ) VALUES ('55', 'Bau', 'A')");
+    for (const auto& c : cases) {
+        exec("UPDATE JoxTable SET DK_INUSEFROM = '" + c.mark + "'");
+        EXPECT_EQ(dokuinuse::OtherHolder("55", "Bau"), c.other) << c.mark;
+        EXPECT_EQ(dokuinuse::MarkedBy("55", "Bau"), c.any) << c.mark;
+    }
+    EXPECT_EQ(dokuinuse::MarkedBy("55", "Umbau"), std::nullopt);  // no such row
+}
+
 }  // namespace

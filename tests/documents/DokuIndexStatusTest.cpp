@@ -2,6 +2,7 @@
 #include "DokuIndexTenant.h"
 #include "documents/OpenDocument.h"
 
+#include "documents/DokuInUse.h"
 #include "documents/DokuIndexStatus.h"
 #include "foundation/JoxPCloud.h"
 #include "platform/os/NumberText.h"
@@ -79,6 +80,25 @@ TEST_F(DokuIndexStatus, ModeOneWithoutPaymentDateKeepsItLocallyAndSendsTheStandI
     EXPECT_EQ(v["DK_INUSEFROM"], "1");
     EXPECT_EQ(v["DK_BRUTTO"], "1234.55");
     EXPECT_EQ(v["DK_KATALOG"], "K1");
+}
+
+// Another's mark stays theirs at the other users': a second user who opened the document all the
+// same and leaves it sends the holder's mark along with the row, not the nameless "1".
+TEST_F(DokuIndexStatus, ModeOneSendsTheRowsMarkAlong) {
+    cloud();
+    const std::string mark = dokuinuse::LockValue("bob", "05.03.2024 09:07:04");
+    exec("INSERT INTO JoxTable (DK_ALIASDOKU, DK_GRUPPE, DK_KBEZ, DK_INUSEFROM) VALUES ('55', 'Bau', 'R_S01', '" +
+         mark + "')");
+    dokustatusindex::Write(1, 3, "", 0, header(""));
+    ASSERT_EQ(changes().size(), 1u);
+    const auto parsed = JoxPCloud::ParseChange(changes()[0].statement, 14);
+    ASSERT_TRUE(parsed.has_value()) << changes()[0].statement;
+    for (std::size_t i = 0; i < parsed->columns.size(); ++i) {
+        if (parsed->columns[i] == "DK_INUSEFROM") {
+            EXPECT_EQ(parsed->values[i].text, mark);
+        }
+    }
+    EXPECT_EQ(row("Bau").at("DK_INUSEFROM"), mark);
 }
 
 TEST_F(DokuIndexStatus, ModesTwoAndThreeSetStatusAndPaymentData) {
