@@ -8,6 +8,8 @@
 #include "documents/TpFrmProjekt.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
+#include "positions/PosiRaster.h"
+#include "positions/TpTSPositionen.h"
 #include "foundation/JoxForm.h"
 #include "foundation/JoxRegistry.h"
 #include "platform/os/Paths.h"
@@ -820,6 +822,24 @@ TEST_F(AusmassTabWalk, TheMeasurementWindowsOpenAtTheirSavedPlaces) {
     EXPECT_EQ(placed.height(), 900);
     EXPECT_NE(placed.width(), 900);
     EXPECT_GT(ownWidth, 0);
+}
+
+// Back on the positions after work on a position's measurement, the row of that position is the
+// current one, with the grid's focus.
+TEST_F(AusmassTabWalk, ThePositionsShowThePositionMeasuredLast) {
+    openTab();
+    choose(3);
+    const std::string key = keyOf(3);
+    ASSERT_FALSE(key.empty());
+    lines({"2"});
+    TpMainfrm& w = window();
+    chooseTab(w.pTSPositionen);
+    wait(50);
+    widgets::StringGrid* g = w.pTSPositionen->pAdvSGPosiB;
+    ASSERT_GT(g->row(), 0);
+    EXPECT_EQ(g->cell(posi::cAusmass, g->row()), key);
+    EXPECT_EQ(g->col(), 1);
+    EXPECT_EQ(w.focusWidget(), g);
 }
 
 }  // namespace
