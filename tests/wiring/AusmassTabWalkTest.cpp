@@ -9,6 +9,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "positions/PosiRaster.h"
+#include "positions/TpFrmPosiDragDrop.h"
 #include "positions/TpTSPositionen.h"
 #include "foundation/JoxForm.h"
 #include "foundation/JoxRegistry.h"
@@ -256,6 +257,17 @@ TEST_F(AusmassTabWalk, LinesTakenOverGoToTheChosenPositionWithTheDateOfTheWindow
     EXPECT_EQ(taken[0].ausdat, "2024.05.06");
     EXPECT_EQ(storedLines(2).size(), 2u);               // the source keeps its lines
     EXPECT_FALSE(d->pAdvSGAus2->checkBoxState(1, 1));  // unticked after OK
+    // Its button for positions of another document opens the position take-over window, modal.
+    bool shown = false;
+    whenModal([&shown](QWidget* m) {
+        shown = qobject_cast<TpFrmPosiDragDrop*>(m) != nullptr;
+        EXPECT_TRUE(shown) << m->metaObject()->className();
+        QTimer::singleShot(0, m, [m] { click(child<QPushButton>(m, "pBBzurueck")); });
+    });
+    click(d->pSBanderesDokument);
+    wait(100);
+    expectModalsAnswered();
+    EXPECT_TRUE(shown);
     click(d->pBBzurueck);
     for (int i = 0; i < 100 && !tab->pLMDSBAusmass2->isEnabled(); ++i) wait(20);
     EXPECT_TRUE(tab->pLMDSBAusmass2->isEnabled());
