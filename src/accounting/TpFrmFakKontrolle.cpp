@@ -244,6 +244,9 @@ TpFrmFakKontrolle::TpFrmFakKontrolle(QWidget* owner, bool allFolders) : QDialog(
     for (QLabel* l : {pSBPanel1, pSBPanel2, pSBPanel3}) l->setMinimumWidth(40);
     pAdvSmPanel = new widgets::WaitPanel(this);
     pAdvSmPanel->hide();
+    connect(pAdvSmPanel, &widgets::WaitPanel::painted, this, [] {
+        if (DocumentWindow* w = CurrentDocumentWindow()) w->WaitPanelStopwatch();
+    });
     pTimerLaden = new QTimer(this);
     pTimerLaden->setSingleShot(true);
     pTimerLaden->setInterval(300);

@@ -154,6 +154,8 @@ void Kaskade::Kondi_Endbetrag() {
     const double v = runden(kond.number(10, nt) - kond.columnSum(8, nt + 1, et - 1));
     kond.setCell(10, et, Totaltext(v));
     kond.setCell(2, et, endbetragText);
+    kond.look(2, et).kursiv = true;
+    kond.look(2, et).fett = false;
 }
 
 void Kaskade::mwstZeileFuellen(int gridRow, int o, bool klasseAB) {

@@ -181,11 +181,13 @@ std::string Zahlungskondition_Text(int index) {
     w.skontoStandard = IniTexte::Text("T_2721");
     const auto zk = kondi::Zahlkondition_lesen(index);
     if (DocumentWindow* window = CurrentDocumentWindow()) {
-        const TpTSKonditionen* kt = window->Tab<TpTSKonditionen>();
-        w.endbetrag = JoxStrings::ToNumber(kt->pAdvSGKond->cell(10, Kondi_Blockzeile(7)), false);
+        // Without a conditions tab there is no final amount, and so no block.
+        if (const TpTSKonditionen* kt = window->Tab<TpTSKonditionen>()) {
+            w.endbetrag = JoxStrings::ToNumber(kt->pAdvSGKond->cell(10, Kondi_Blockzeile(7)), false);
+            w.runden = kt->pCBrunden->isChecked();
+        }
         const auto* invoiceDate = window->Control<QLineEdit>("pEFakdat");
         w.fakdat = invoiceDate ? invoiceDate->text().toStdString() : std::string();
-        w.runden = kt->pCBrunden->isChecked();
     }
     w.waehrung = Dokument().aDruckWaehrung;
     w.zahlbarBis = ZahlbarBis_Text();

@@ -271,7 +271,9 @@ bool TakeEnter(QWidget* form, const QKeyEvent* event) {
 
 bool TakeCtrlX(QWidget* form, const QKeyEvent* event, QSize size) {
     if (event->key() != Qt::Key_X || !(event->modifiers() & Qt::ControlModifier)) return false;
-    form->resize(size);
+    // A form of fixed size takes the new size as its fixed one.
+    if (form->minimumSize() == form->maximumSize()) form->setFixedSize(size);
+    else form->resize(size);
     if (const QWidget* main = DocumentWindowWidget()) {
         const QRect m = main->geometry();
         form->move(m.x() + (m.width() - form->width()) / 2, m.y() + (m.height() - form->height()) / 2);

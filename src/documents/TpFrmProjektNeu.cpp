@@ -2,6 +2,7 @@
 #include "documents/OpenDocument.h"
 
 #include "datastore/TpSQLitefrm.h"
+#include "documents/DocumentDialogs.h"
 #include "documents/DokuAlias.h"
 #include "documents/TpFrmProjekt.h"
 #include "foundation/IniTexte.h"
@@ -11,6 +12,7 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
+#include "foundationui/CaptionButtons.h"
 #include "platform/os/Paths.h"
 #include "platform/widgets/FormSize.h"
 
@@ -304,6 +306,10 @@ void BuildForm(QDialog* form, QLabel*& title, QLabel*& l1, QLineEdit*& e1, QLabe
     form->setFixedSize(474, 231);
 }
 
+void Name(std::initializer_list<std::pair<QWidget*, const char*>> controls) {
+    for (const auto& [w, name] : controls) w->setObjectName(name);
+}
+
 // Shows the outcome of a failed check and puts the focus where the user has to correct.
 void ShowOutcome(QWidget* owner, const projekte::Outcome& o, QLineEdit* first, QLineEdit* second) {
     if (o.messageKey.rfind("T_", 0) == 0)
@@ -319,11 +325,15 @@ TpFrmProjektNeu::TpFrmProjektNeu(QWidget* owner) : QDialog(owner) {
     setObjectName("pFrmProjektNeu");
     pFormSize1 = new widgets::FormSize(this, "pFrmProjektNeu");
     BuildForm(this, pLTitel, pLKBez, pEProjNr, pLBez, pEProjName, pBBProjok, pBBzurueck);
+    Name({{pLTitel, "pLTitel"}, {pLKBez, "pLKBez"}, {pEProjNr, "pEProjNr"}, {pLBez, "pLBez"},
+          {pEProjName, "pEProjName"}, {pBBProjok, "pBBProjok"}, {pBBzurueck, "pBBzurueck"}});
     connect(pEProjNr, &QLineEdit::textChanged, this, [this] { pEProjNrChange(); });
     connect(pEProjNr, &QLineEdit::returnPressed, this, [this] { pEProjName->setFocus(); });
     connect(pEProjName, &QLineEdit::returnPressed, this, [this] { pBBProjokClick(); });
     connect(pBBProjok, &QPushButton::clicked, this, [this] { pBBProjokClick(); });
     connect(pBBzurueck, &QPushButton::clicked, this, &QDialog::reject);
+    pLMDCaptionButtons1 = captionbuttons::HilfeKnopf(this, 22);
+    documentdialogs::PreviewCtrlX(this, QSize(480, 260));
 }
 
 void TpFrmProjektNeu::showEvent(QShowEvent* event) {
@@ -373,12 +383,16 @@ TpFrmProjektAendern::TpFrmProjektAendern(QWidget* owner, const std::string& shor
     Dokument().aBezOrdner = designation;
     pFormSize1 = new widgets::FormSize(this, "pFrmProjektAendern");
     BuildForm(this, pLTitel, pLKBez, pEKBez, pLBez, pEBez, pBBok, pBBzurueck);
+    Name({{pLTitel, "pLTitel"}, {pLKBez, "pLKBez"}, {pEKBez, "pEKBez"}, {pLBez, "pLBez"}, {pEBez, "pEBez"},
+          {pBBok, "pBBok"}, {pBBzurueck, "pBBzurueck"}});
     pEKBez->installEventFilter(this);
     connect(pEKBez, &QLineEdit::textChanged, this, [this] { pEKBezChange(); });
     connect(pEKBez, &QLineEdit::returnPressed, this, [this] { pEBez->setFocus(); });
     connect(pEBez, &QLineEdit::returnPressed, this, [this] { pBBokClick(); });
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });
     connect(pBBzurueck, &QPushButton::clicked, this, &QDialog::reject);
+    pLMDCaptionButtons1 = captionbuttons::HilfeKnopf(this, 23);
+    documentdialogs::PreviewCtrlX(this, QSize(480, 260));
 }
 
 void TpFrmProjektAendern::showEvent(QShowEvent* event) {

@@ -8,6 +8,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 namespace widgets {
 class FormSize;
 }
@@ -47,6 +48,7 @@ public:
     QLabel *pLTitel = nullptr, *pLKBez = nullptr, *pLBez = nullptr;
     QLineEdit *pEProjNr = nullptr, *pEProjName = nullptr;
     QPushButton *pBBProjok = nullptr, *pBBzurueck = nullptr;
+    QToolButton* pLMDCaptionButtons1 = nullptr;  // help
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -67,6 +69,7 @@ public:
     QLabel *pLTitel = nullptr, *pLKBez = nullptr, *pLBez = nullptr;
     QLineEdit *pEKBez = nullptr, *pEBez = nullptr;
     QPushButton *pBBok = nullptr, *pBBzurueck = nullptr;
+    QToolButton* pLMDCaptionButtons1 = nullptr;  // help
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -6,6 +6,7 @@
 #include "documents/DokuIndexStatus.h"
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
+#include "editor/Kalenderfeld.h"
 #include "editor/TextTabs.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
@@ -178,6 +179,15 @@ bool TpTSBasisdaten::Ask(const std::string& text) {
 
 void TpTSBasisdaten::Bind() {
     auto flag = [this] { document.BasisGeaendert = 1; };
+    // A picked day is a whole date: the due date follows it, as after a typed one.
+    new dokeditor::Kalenderfeld(
+        pEFakdat, "pEFakdatKalender",
+        [this] {
+            pEFakdat->setToolTip(QString());
+            Log("BA: FakDat [Open]", pEFakdat->text());
+        },
+        [] { basisdaten::Ablaufdatum_anzeigen(false); });
+    new dokeditor::Kalenderfeld(pEBezDatum, "pEBezDatumKalender");
     connect(pCBDokTyp, &QComboBox::textActivated, this, [this] { pCBDokTypChange(); });
     connect(pCBDokTyp->lineEdit(), &QLineEdit::textEdited, this, [this] { pCBDokTypChange(); });
     connect(pEFakNr, &QLineEdit::textChanged, this, [this, flag] {

@@ -385,14 +385,7 @@ void TpMainfrm::pPCDokumentChange(QObject*, QWidget* from, QWidget* to) {
     TpPosiGrid* g = AktivesPosiGrid();
     if (!g) return;
     // After work on the measurement the positions show the position measured last.
-    if (pTSAusmass->bAusmassBearbeitet) {
-        const std::string key = pTSAusmass->CurrentKey();
-        for (int r = 1; !key.empty() && r < g->e.grid.rowCount(); ++r)
-            if (g->e.grid.cell(posi::cAusmass, r) == key) {
-                g->e.PosiZeile = r;
-                break;
-            }
-    }
+    if (pTSAusmass->bAusmassBearbeitet && g->Posi_Text_suchen(pTSAusmass->CurrentKey())) return;
     g->g.viewport()->update();
     const int row = std::clamp(g->e.PosiZeile, 1, std::max(1, g->g.rowCount() - 1));
     g->g.setCurrentCell(1, row);

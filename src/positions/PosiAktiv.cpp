@@ -21,6 +21,7 @@ void Posi_Benutzeraktion(const std::function<void()>& f) {
     f();
 }
 void Posi_Grid_einrichten() { aufGrid([](TpPosiGrid& g) { g.Posi_Grid_einrichten(); }); }
+void Posi_Uebernahme_zeigen(QWidget* owner) { aufGrid([&](TpPosiGrid& g) { g.Uebernahme_modal(owner); }); }
 void Posi_Zeile_anhaengen(int n, int f) { aufGrid([&](TpPosiGrid& g) { g.Posi_Zeile_anhaengen(n, f); }); }
 void Posi_Dokument_laden() { aufGrid([](TpPosiGrid& g) { g.Posi_Dokument_laden(); }); }
 void Posi_alle_speichern(int m) { aufGrid([&](TpPosiGrid& g) { g.Posi_alle_speichern(m); }); }
@@ -36,8 +37,9 @@ void Posi_Katalog_bestimmen(int m) {
         if (m == 1) {
             g.Katalog_waehlen();
         } else {
-            g.e.Posi_Katalog_bestimmen(m);
+            const bool gewechselt = g.e.Posi_Katalog_bestimmen(m);
             g.Katalog_anzeigen();
+            if (gewechselt) g.Suche_neu_oeffnen();
         }
     });
 }

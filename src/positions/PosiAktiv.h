@@ -3,11 +3,15 @@
 // runs on the grid of the open document's positions tab and does nothing without one.
 #include <functional>
 
+class QWidget;
+
 // One user action over the open document (TpPosiGrid::Benutzeraktion): what `f` stores goes in one
 // transaction, and the grid's messages are shown once after it. Without the grid it is one
 // transaction all the same.
 void Posi_Benutzeraktion(const std::function<void()>& f);
 void Posi_Grid_einrichten();
+// The position take-over window, modal over the owner.
+void Posi_Uebernahme_zeigen(QWidget* owner);
 void Posi_Zeile_anhaengen(int rowCount, int flag);
 // Mode 1: the user picks the catalogue; otherwise the catalogue of the current row.
 void Posi_Katalog_bestimmen(int mode);

@@ -26,9 +26,10 @@ struct Artikel {
 };
 
 // The article row of the number in the catalogue file; nullopt when the file cannot be opened
-// (the user is told) or the select fails.
+// (the user is told) or the select fails (selectFehler, when given, is set then).
 std::optional<Artikel> artikelLesen(const std::string& katalog, const std::string& artnr,
-                                    std::vector<std::string>& meldungen, bool ohneFall) {
+                                    std::vector<std::string>& meldungen, bool ohneFall,
+                                    bool* selectFehler = nullptr) {
     const auto pfad = TpSQLitefrm::DatabasePath(80, katalog, "");
     db::Connection c;
     if (katalog.empty() || !pfad || !c.open(os::toHostPath(*pfad), db::OpenMode::Existing)) {
@@ -39,7 +40,10 @@ std::optional<Artikel> artikelLesen(const std::string& katalog, const std::strin
     a.d = ohneFall ? c.select("SELECT * FROM ART_JoxRudud WHERE UPPER(ARTNR1) = UPPER(?1) ORDER BY ARTNR1 ASC",
                               {{1, artnr}})
                    : c.select("SELECT * FROM ART_JoxRudud WHERE ARTNR1 = ?1 ORDER BY ARTNR1 ASC", {{1, artnr}});
-    if (!a.d.ok()) return std::nullopt;
+    if (!a.d.ok()) {
+        if (selectFehler) *selectFehler = true;
+        return std::nullopt;
+    }
     return a;
 }
 
@@ -67,7 +71,10 @@ bool Positionen::Posi_B(bool save) {
     const int r = PosiZeile;
     const std::string artnr = JoxStrings::Trim(grid.cell(cPosNr, r));
     if (artnr.empty()) return false;
-    auto art = artikelLesen(w.katalog, artnr, meldungen, false);
+    bool selectFehler = false;
+    auto art = artikelLesen(w.katalog, artnr, meldungen, false, &selectFehler);
+    // A broken catalogue must not look like an unknown article.
+    if (selectFehler) fehler.push_back("Posi_B: Select lief falsch bei:\n" + artnr);
     if (!art) return false;
     if (art->d.isEmpty() || art->f("ARTNR1").empty()) return false;
     const Artikel& a = *art;
@@ -272,11 +279,11 @@ void Positionen::Posi_Sopro_Rabatte() {
     }
 }
 
-void Positionen::Posi_Katalog_bestimmen(int mode, const std::function<std::string()>& waehlen) {
+bool Positionen::Posi_Katalog_bestimmen(int mode, const std::function<std::string()>& waehlen) {
     const int r = PosiZeile;
     if (mode != 1) {
         const std::string k = grid.cell(cKatalog, r);
-        if (k.empty() || (k == w.katalog && !katalogLabel.empty())) return;
+        if (k.empty() || (k == w.katalog && !katalogLabel.empty())) return false;
     }
     VerbandKatalog = 0;
     if (mode == 1) {
@@ -298,7 +305,7 @@ void Positionen::Posi_Katalog_bestimmen(int mode, const std::function<std::strin
         }
     }
     TpSQLitefrm::CloseDataBase();
-    if (!gefunden) return;
+    if (!gefunden) return false;
     katalogLabel = w.katalogName.empty() ? "- - -" : w.katalogName;
     Posi_Sopro_Rabatte();
     const JoxAppData ad;
@@ -308,6 +315,7 @@ void Positionen::Posi_Katalog_bestimmen(int mode, const std::function<std::strin
     grid.setCell(cKatalog, r, w.katalog);
     PosiGeaendert = true;
     Posi_Zeile_speichern(r);
+    return true;
 }
 
 bool Positionen::Posi_Artikelliste_einfuegen() {

@@ -25,6 +25,7 @@
 #include "platform/os/Paths.h"
 #include "platform/richtext/PlainText.h"
 #include "platform/richtext/RtfReader.h"
+#include "platform/richtext/RtfWriter.h"
 #include "positions/Positionen.h"
 #include "positions/Zahlformat.h"
 
@@ -43,6 +44,22 @@ bool zahlText(const std::string& s) {
     os::parseNumber(s.c_str(), &end);
     while (end && (*end == ' ')) ++end;
     return end && *end == '\0';
+}
+
+// The tab stops (points) on every paragraph of a rich text. Only a text with tabs is rewritten:
+// without one the stops change nothing it shows, and reading every text again would slow a load.
+void tabsSetzen(std::string& rtf, const std::vector<int>& punkte) {
+    if (rtf.find("\\tab") == std::string::npos) return;
+    std::vector<richtext::TabStop> stops;
+    for (int p : punkte) stops.push_back({p * 20, richtext::TabStop::Kind::Left});
+    richtext::Document d = richtext::readRtf(rtf);
+    bool anders = false;
+    for (richtext::Paragraph& p : d.paragraphs)
+        if (p.tabs != stops) {
+            p.tabs = stops;
+            anders = true;
+        }
+    if (anders) rtf = richtext::writeRtf(d);
 }
 
 // Braces of an RTF text balance (escaped braces left out).
@@ -439,6 +456,7 @@ void Positionen::FillPositionsGrid(int r, const PosiSatz& s) {
         set(cText, s.postxt);
     }
     if (richtext::looksLikeRtf(text(cText)) && !rtfGanz(text(cText))) defekt = true;
+    if (w.tabsAn && !defekt && richtext::looksLikeRtf(text(cText))) tabsSetzen(text(cText), w.tabs);
     ZeilenhoeheGesperrt = false;
     Posi_RowHoehe_bestimmen(r);
     if (!s.picture.empty()) {
@@ -907,7 +925,15 @@ void Positionen::leereZeile(int r) {
     z.hoehe = 30;
 }
 
+void Positionen::Posi_Zeilenhoehe_sichern() {
+    const JoxAppData ad;
+    if (ad.ReadInteger("RowHightPos", "Hoehe", 0) != 0) return;
+    const int h = ad.GridRowHeight();
+    ad.WriteInteger("RowHightPos", "Hoehe", true, h > 17 ? h : 18);
+}
+
 void Positionen::Posi_Grid_leeren() {
+    Posi_Zeilenhoehe_sichern();
     PosiZeile = PosiSpalte = 1;
     offen_.clear();  // their rows are gone
     grid.setRowCount(31);
@@ -1022,6 +1048,11 @@ Werte Werte_lesen() {
     w.fotoNeu = ad.ReadString("Rudud", "FotoNeuerOrdner", "");
     w.fotoAlt = ad.ReadString("Rudud", "FotoAlterOrdner", "");
     w.mwstNeu = ad.ReadBool("MWSTSatzNeu", "aktiv", false);
+    w.tabsAn = ad.ValueExists("Positionen", "TabAktiv") && ad.ReadBool("Positionen", "TabAktiv", false);
+    const int t3 = ad.ReadInteger("Positionen", "Tab3", 180);
+    w.tabs = {ad.ReadInteger("Positionen", "Tab1", 6), ad.ReadInteger("Positionen", "Tab2", 144), t3,
+              ad.ReadInteger("Positionen", "Tab4", t3), ad.ReadInteger("Positionen", "Tab5", t3),
+              ad.ReadInteger("Positionen", "Tab6", t3)};
     return w;
 }
 

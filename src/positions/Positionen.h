@@ -44,6 +44,8 @@ struct Werte {
     bool kleinschrift = false;                  // "Rudud"/"Kleinschrift"
     std::string fotoNeu, fotoAlt;               // "Rudud"/"FotoNeuerOrdner", "FotoAlterOrdner"
     bool mwstNeu = false;                       // "MWSTSatzNeu"/"aktiv"
+    bool tabsAn = false;                        // "Positionen"/"TabAktiv" exists and is on
+    std::vector<int> tabs;                      // "Positionen"/"Tab1" .. "Tab6", points
 };
 
 // Reads the values above from the tenant's settings and language texts.
@@ -147,6 +149,8 @@ public:
     void Posi_Zeilen_anfuegen(int count);
     void Posi_Ausmassschluessel_vergeben(int nurSchluessel);
     void Posi_Grid_leeren();
+    // The setting "RowHightPos"/"Hoehe", when missing, gets the general grid row height.
+    void Posi_Zeilenhoehe_sichern();
 
     // --- Row totals ------------------------------------------------------------------------------
     void SpaltenRabatt_Totale_rechnen(int row, int col, const std::string& text);
@@ -207,7 +211,8 @@ public:
     void Posi_Katalog_wechseln(int r, const std::string& hauptkatalog);
     // Mode 1: the catalogue the picker leaves (its number; empty when none); other modes: the
     // catalogue of the current row. Fixes number, name and VerbandKatalog from the index.
-    void Posi_Katalog_bestimmen(int mode, const std::function<std::string()>& waehlen = {});
+    // True when a catalogue of the index became the current one.
+    bool Posi_Katalog_bestimmen(int mode, const std::function<std::string()>& waehlen = {});
     std::string katalogLabel;       // pLPKatalog: the name or "- - -"
     bool katalogRot = false;        // an association catalogue: red label, hint "H_131"
     bool soproSichtbar = false;     // pCBoxSopro

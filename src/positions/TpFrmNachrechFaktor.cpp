@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "foundation/IniTexte.h"
-#include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
 #include "foundationui/FormWindow.h"
 #include "positions/PosiPreise.h"
@@ -59,7 +58,6 @@ void TpFrmNachrechFaktor::pBBokClick() {
         return;
     }
     faktor = *f;
-    JoxAppData().WriteFloat("Nachrechnen", "Faktor", true, static_cast<float>(faktor));
     accept();
 }
 

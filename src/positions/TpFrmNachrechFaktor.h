@@ -1,6 +1,6 @@
 #pragma once
 // The factor by which a recalculation multiplies every price of the open document. OK leaves the
-// typed factor in `faktor` (and the setting "Nachrechnen"/"Faktor"); back leaves 1.
+// typed factor in `faktor` (only logged, never stored: the next recalculation starts at 1); back leaves 1.
 #include <QDialog>
 
 class QLabel;

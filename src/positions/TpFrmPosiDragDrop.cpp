@@ -12,12 +12,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <array>
 #include <exception>
 
 #include "documents/Dokuauflisten2.h"
 #include "documents/OpenDocument.h"
 #include "documents/TpFrmDokuAuflisten2.h"
+#include "foundation/IniDaten.h"
 #include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
@@ -31,7 +35,27 @@ namespace {
 QString T(const char* key) { return QString::fromStdString(IniTexte::Text(key)); }
 const char* const kTitel[kSpalten] = {"", "T_112", "", "T_119", "T_380", "T_381", "T_382", "T_12", "T_121", "T_13", "T_123",
                                       "T_1245", "", "", "", "", "T_2219", "", "", "", "T_1251", ""};
-const int kBreite[kSpalten] = {20, 82, 15, 26, 312, 18, 77, 65, 85, 80, 81, 20, 0, 0, 0, 0, 0, 0, 0, 0, 55, 0};
+
+// The widths of the positions grid's columns as the settings keep them; too narrow a value gives
+// the fixed one.
+std::array<int, kSpalten> Breiten(bool mwstMehrere) {
+    std::array<int, kSpalten> b = {30, 82, 15, 26, 312, 18, 77, 65, 85, 80, 81, 20, 0, 0, 0, 0, 0, 0, 0, 0, 55, 0};
+    const JoxAppData ad;
+    const auto spalte = [&](int c, const char* key, int ab, int sonst) {
+        const int v = ad.ReadInteger("Spalten", key, 0);
+        b[static_cast<std::size_t>(c)] = v >= ab ? v : sonst;
+    };
+    spalte(cPosNr, "PosSGArtNr", 25, 82);
+    spalte(cSpTxt, "PosSGSpTxt", 77, 77);
+    spalte(cMeh, "PosSGMeh", 65, 65);
+    spalte(cMenge, "PosSGMenge", 85, 85);
+    spalte(cPreis, "PosSGPreis", 80, 80);
+    spalte(cTotal, "PosSGTotal", 81, 81);
+    const int text = static_cast<int>(ad.ReadFloat("Positionen", "BreiteTab"));
+    b[cText] = text >= 313 ? text : 312;
+    b[cMwst] = mwstMehrere ? 30 : 0;
+    return b;
+}
 }  // namespace
 
 TpFrmPosiDragDrop::TpFrmPosiDragDrop(Positionen& e, QWidget* owner) : QDialog(owner), e_(e) {
@@ -88,6 +112,7 @@ TpFrmPosiDragDrop::TpFrmPosiDragDrop(Positionen& e, QWidget* owner) : QDialog(ow
     connect(pAdvSGDragDrop, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { pPMKontexMarkiert->popup(pAdvSGDragDrop->mapToGlobal(p)); });
     pAdvSGDragDrop->onCanEditCell = [](int c, int, bool& ok) { ok = c == 0; };
+    pAdvSGDragDrop->onDblClickCell = [this](int, int r) { Zeile_umschalten(r); };
     pAdvSGDragDrop->onCheckBoxClick = [this](int c, int r, bool an) {
         if (c != 0) return;
         liste.liste.row(r).mark.an = an;
@@ -115,11 +140,21 @@ TpFrmPosiDragDrop::TpFrmPosiDragDrop(Positionen& e, QWidget* owner) : QDialog(ow
     connect(pBBmarkieren, &QPushButton::clicked, this, [this] { pBBmarkierenClick(); });
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });
     connect(pBBzurueck, &QPushButton::clicked, this, [this] { reject(); });
+    breite_ = Breiten(e_.MwstMehrere);
     liste.liste.setRowCount(30);
     Liste_zeigen();
     int breite = 22;
-    for (int w : kBreite) breite += w;
+    for (int w : breite_) breite += w;
     resize(breite + 20, 520);
+}
+
+void TpFrmPosiDragDrop::Zeile_umschalten(int r) {
+    if (r < 1 || r >= liste.liste.rowCount()) return;
+    bool& an = liste.liste.row(r).mark.an;
+    an = !an;
+    Liste_zeigen();
+    // The current row is highlighted while it is marked.
+    pAdvSGDragDrop->setActiveRowColor(an ? QColor(0xE8, 0xEB, 0xF4) : QColor());
 }
 
 void TpFrmPosiDragDrop::identitaetZurueck() {
@@ -142,7 +177,7 @@ void TpFrmPosiDragDrop::Liste_zeigen() {
     g.setFixedRows(1);
     for (int c = 0; c < kSpalten; ++c) {
         g.setCell(c, 0, kTitel[c][0] ? IniTexte::Text(kTitel[c]) : std::string());
-        g.setColWidth(c, kBreite[c]);
+        g.setColWidth(c, breite_[static_cast<std::size_t>(c)]);
     }
     for (int r = 1; r < g.rowCount(); ++r) {
         for (int c = 1; c < kSpalten; ++c) g.setCell(c, r, c == cText ? RtfNachText(l.cell(c, r)) : l.cell(c, r));
@@ -204,6 +239,7 @@ void TpFrmPosiDragDrop::Dokument_lesen(const posi::Dokument& quelle) {
         JoxMessage::Show(1, 2, m, f.left, f.top, f.width, f.height);
     }
     anker_ = 0;
+    breite_[0] = 20;
     Liste_zeigen();
     pAdvSGDragDrop->setCurrentCell(1, 1);
     pAdvSGDragDrop->setFocus();
@@ -227,6 +263,12 @@ void TpFrmPosiDragDrop::pBBokClick() {
 }
 
 void TpFrmPosiDragDrop::done(int r) {
+    try {
+        IniDaten().WriteString("DragDoku", "Gruppe", pEGruppe->text().toStdString());
+    } catch (const std::exception& ex) {
+        // Only a last choice: closing goes on.
+        JoxLogfile::WriteLog("PosiDragDrop", "DragDoku", ex.what());
+    }
     identitaetZurueck();
     QDialog::done(r);
 }

@@ -4,6 +4,7 @@
 // other document is only read, and the open document's identity is put back after every pick.
 #include <QDialog>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -28,6 +29,7 @@ public:
     void pBBmarkierenClick();
     void pBBokClick();
     void Liste_zeigen();
+    void Zeile_umschalten(int r);  // a double click: the row's mark on or off
 
     posi::Uebernahmeliste liste;
     std::function<void()> nachKopie;  // the grid shows the copied rows
@@ -48,5 +50,6 @@ private:
     // The open document's identity as it was at creation.
     std::string kbezOrdner_, bezOrdner_, aliasOrdner_, aliasDoku_, kbezDoku_, bezDoku_;
     int markTag_ = 0, anker_ = 0;
+    std::array<int, posi::kSpalten> breite_{};  // the list's column widths
     std::string gewaehltOrdner_;  // the chosen project's folder
 };

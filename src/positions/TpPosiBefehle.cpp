@@ -6,11 +6,10 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProcess>
+#include <QMenu>
 #include <QToolButton>
 
 #include <exception>
@@ -26,6 +25,7 @@
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
+#include "platform/os/Processes.h"
 #include "positions/PosiPreise.h"
 #include "positions/PosiRegie.h"
 #include "positions/PosiSicherung.h"
@@ -123,6 +123,20 @@ void TpPosiGrid::befehleVerbinden() {
     pTimerPosTabSicherung.setSingleShot(true);
     connect(&pTimerPosTabSicherung, &QTimer::timeout, this, [this] { sicher([this] { pTimerPosTabSicherungTimer(); }); });
     connect(tab.pLmdSBRechner, &QAbstractButton::clicked, this, [this] { sicher([this] { Rechner_starten("Dravin"); }); });
+    // The button's drop-down offers both calculators.
+    auto* rechner = new QMenu(tab.pLmdSBRechner);
+    rechner->setObjectName("pMPRechner");
+    struct Eintrag {
+        const char *name, *text, *programm;
+    };
+    for (const Eintrag& x : {Eintrag{"MSCalculator1", "MS", "Dravin"}, Eintrag{"HPCalculator1", "HP", "Quillet"}}) {
+        QAction* a = rechner->addAction(x.text);
+        a->setObjectName(x.name);
+        const char* programm = x.programm;
+        connect(a, &QAction::triggered, this, [this, programm] { sicher([&] { Rechner_starten(programm); }); });
+    }
+    tab.pLmdSBRechner->setMenu(rechner);
+    tab.pLmdSBRechner->setPopupMode(QToolButton::MenuButtonPopup);
     connect(tab.pCBoxSopro, &QComboBox::activated, this, [this](int i) { Benutzeraktion([&] { pCBoxSoproChange(i); }); });
     // The search window's take-over fills the engine of the grid on screen; the grid shows it after.
     ArtikelSuchfenster().engine = [] () -> Positionen* {
@@ -283,12 +297,25 @@ void TpPosiGrid::Katalog_waehlen() {
     const std::string bisher = e.w.katalog;
     QWidget* haupt = fenster(tab);
     // A cancelled picker keeps the current catalogue.
-    e.Posi_Katalog_bestimmen(1, [&] {
+    const bool gewechselt = e.Posi_Katalog_bestimmen(1, [&] {
         const std::string k = s.katalogWaehlen(haupt);
         return k.empty() ? bisher : k;
     });
     Katalog_anzeigen();
     meldungenZeigen();
+    if (gewechselt) Suche_neu_oeffnen();
+}
+
+// An open article search shows the catalogue just chosen: closed and opened again on it.
+void TpPosiGrid::Suche_neu_oeffnen() {
+    if (SuchTag() != 1 || g.col() >= 5) return;
+    pSBArtikelClick();
+    // The closed window goes later; its end must not mark the new one closed.
+    if (suche_) {
+        QObject::disconnect(suche_, nullptr, this, nullptr);
+        suche_ = nullptr;
+    }
+    pSBArtikelClick();
 }
 
 void TpPosiGrid::pSBPKatalogClick() {
@@ -430,14 +457,28 @@ void TpPosiGrid::pLmdSBPosiDragDropClick() {
     d->show();
 }
 
+void TpPosiGrid::Uebernahme_modal(QWidget* owner) {
+    TpFrmPosiDragDrop d(e, owner);
+    d.nachKopie = [this] {
+        meldungenZeigen();
+        Zeigen();
+        Posi_Total_anzeigen();
+    };
+    PlaceSavedDialog(owner, &d, "pFrmPosiDragDrop", false);
+    JoxForm places;
+    if (places.Left("pFrmPosiDragDrop") >= 5) d.resize(d.width(), places.Height("pFrmPosiDragDrop", 80));
+    ShowPlacedDialog(&d);
+}
+
 void TpPosiGrid::pLmdSBPosiIGHClick() {
     JoxLogfile::ShowVideoTopic("POSI39");
     OpenPlacedDialog(fenster(tab), "TpFrmImportFremdKat", "pFrmImportFremdKat", false);
 }
 
 void TpPosiGrid::Rechner_starten(const char* programm) {
-    const QString pfad = QCoreApplication::applicationDirPath() + "/" + programm;
-    if (!QProcess::startDetached(pfad, {})) JoxLogfile::WriteLog("PosiGrid", "Rechner", pfad.toStdString());
+    const std::string datei = std::string(programm) + ".exe";
+    const os::StartResult r = os::startProgram(datei, {});
+    if (!r.started) JoxLogfile::WriteLog("PosiGrid", "Rechner", datei + ": " + r.error);
 }
 
 void TpPosiGrid::pCBoxSoproChange(int index) {

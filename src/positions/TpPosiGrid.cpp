@@ -790,6 +790,8 @@ void TpPosiGrid::Posi_Grid_einrichten() {
     o.editing = false;
     o.tabs = false;
     o.editorGrowsRow = false;
+    // [Allgemein] "OrientNr": column 0 shows each row's number.
+    o.autoNumber = Hauptlayout().aOrientNr;
     g.setOptions(o);
     g.setActiveRowColor(winFarbe(markFarbe()));
     g.onColumnSize = [this](int c, bool& allow) {
@@ -802,6 +804,7 @@ void TpPosiGrid::Posi_Grid_einrichten() {
     Posi_Spaltentitel_setzen();
     Posi_Spaltenbreiten_setzen();
     g.endUpdate();
+    e.Posi_Zeilenhoehe_sichern();
     katalogLesen();
     e.MwstMehrere = JoxAppData().ReadFloat("MWSTMehrere", "aktiv") != 0;
     // [Artikelmaske] "Preise": how many of the ten price columns the panels show.
@@ -851,6 +854,8 @@ void TpPosiGrid::Posi_Spaltenbreiten_setzen() {
     QWidget* w = DocumentWindowWidget();
     const auto b = Posi_Spaltenbreiten(w ? w->width() : 1200, e.MwstMehrere);
     for (int c = 0; c < kSpalten; ++c) g.setColWidth(c, b[static_cast<std::size_t>(c)]);
+    if (JoxLogfile::Logging())
+        for (int c = 0; c < kSpalten; ++c) JoxLogfile::WriteLog("SpaltX CWeite", std::to_string(c), std::to_string(g.colWidth(c)));
     e.PosiTextBreite = std::max(g.colWidth(cText), 50);
     Posi_Titel_einpassen();
 }
@@ -1237,6 +1242,22 @@ void TpPosiGrid::Posi_Total_anzeigen() {
     schalterLesen();
     e.Posi_Total_anzeigen();
     if (total_) total_->setText(QString::fromStdString(e.totalLabel));
+}
+
+bool TpPosiGrid::Posi_Text_suchen(const std::string& text) {
+    if (text.empty()) return false;
+    for (int r = 1; r < e.grid.rowCount(); ++r)
+        for (int c = 0; c < kSpalten; ++c)
+            if (e.grid.cell(c, r) == text) {
+                e.PosiZeile = r;
+                e.PosiSpalte = 1;
+                g.viewport()->update();
+                g.setCurrentCell(1, r);
+                g.scrollTo(g.model()->index(r - g.fixedRows(), 1), QAbstractItemView::PositionAtCenter);
+                g.setFocus();
+                return true;
+            }
+    return false;
 }
 
 void TpPosiGrid::Posi_Zeile_zeigen() {
@@ -1651,8 +1672,10 @@ void TpPosiGrid::bildEinfuegen(int c, int r, const std::filesystem::path& file, 
     JoxLogfile::WriteLog("pAdvSGPosiBOleDropFile", "Filename", file.string());
     const QImage bild(QString::fromStdString(file.string()));
     if (bild.isNull() || bild.width() < 1) {
+        // Nothing was stored or lost: the file is no picture the row could show.
         allow = false;
-        hinweis("T_3080");
+        e.fehler.push_back(IniTexte::Text("T_2315") + "  " + os::toWindowsPath(file));
+        meldungenZeigen();
         return;
     }
     // The proposal: the picture's own millimetres at 96 pixels per inch; the dialog takes the last

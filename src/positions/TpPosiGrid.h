@@ -72,6 +72,9 @@ public:
     void Posi_Spaltentitel_setzen();
     void Posi_Titel_einpassen();
     void Posi_Zeile_zeigen();
+    // The first row holding the text as a whole cell (hidden columns too) becomes current, in the
+    // middle of the grid; false when no cell holds it.
+    bool Posi_Text_suchen(const std::string& text);
     void Posi_Zeile_merken(int row, int col);
     void Posi_Zeilenhoehen_umschalten();
     void Posi_Totale_DB_rechnen();
@@ -97,6 +100,7 @@ public:
     // --- article, catalogue and tool commands ------------------------------------------------------
     void pSBArtikelClick();           // F4: opens or closes the article search window
     void Suche_schliessen();
+    void Suche_neu_oeffnen();         // after a catalogue change, on the new catalogue
     int SuchTag() const;              // 0 closed, 1 open and shown, 2 open but hidden
     QDialog* Suchfenster() const { return suche_; }
     void pLmdSBArtUeberClick();       // the ticked positions into the catalogue as articles
@@ -106,6 +110,7 @@ public:
     void pBNachrechnenClick();
     void pBBNummerClick();
     void pLmdSBPosiDragDropClick();
+    void Uebernahme_modal(QWidget* owner);  // the take-over window over another window, modal
     void pLmdSBPosiIGHClick();
     void Rechner_starten(const char* programm);
     void pCBoxSoproChange(int index);

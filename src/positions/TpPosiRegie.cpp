@@ -27,8 +27,9 @@ void TpPosiGrid::rapportPanel(QLayout& sl) {
     h->setSpacing(2);
     tab.pBBRapUp->setText(QString::fromUtf8("\u25B2"));
     tab.pBBRapDn->setText(QString::fromUtf8("\u25BC"));
-    tab.pBBRapUp->setToolTip(QString::fromStdString(IniTexte::Text("H_229")));
-    tab.pBBRapDn->setToolTip(QString::fromStdString(IniTexte::Text("H_230")));
+    // The hints "H_229"/"H_230" are the report list's sort buttons'; these step through the reports.
+    tab.pBBRapUp->setToolTip(QString());
+    tab.pBBRapDn->setToolTip(QString());
     QFont big = tab.pLRapNrGross->font();
     big.setBold(true);
     big.setPointSize(std::max(big.pointSize(), 9) + 3);

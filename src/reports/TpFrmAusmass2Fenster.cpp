@@ -8,6 +8,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
+#include "positions/PosiAktiv.h"
 #include "reports/TpTSAusmass.h"
 
 namespace {
@@ -47,6 +48,11 @@ TpFrmAusmass2Fenster::TpFrmAusmass2Fenster(TpTSAusmass& tab, QWidget* parent) : 
     button(pBBmarkieren, "pBBmarkieren", "T_627", 0);
     button(pBBdemarkieren, "pBBdemarkieren", "T_1226", 1);
     button(pBSneuesAusmassholen, "pBSneuesAusmassholen", "T_1228", 2);
+    pSBanderesDokument = new QToolButton;
+    pSBanderesDokument->setObjectName("pSBanderesDokument");
+    pSBanderesDokument->setText("...");
+    pSBanderesDokument->setToolTip(Txt("T_1184"));
+    l->addWidget(pSBanderesDokument, 2, 3);
     button(pBBok, "pBBok", "T_22", 4);
     button(pBBzurueck, "pBBzurueck", "T_7", 5);
     // Enter in the grid must not take lines over by accident.
@@ -58,6 +64,7 @@ TpFrmAusmass2Fenster::TpFrmAusmass2Fenster(TpTSAusmass& tab, QWidget* parent) : 
     pREPosTxt->setPlainText(QString::fromStdString(tab.pAdvSGAusPos->cell(TpTSAusmass::uText, r)));
 
     connect(pBBzurueck, &QPushButton::clicked, this, &QDialog::close);
+    connect(pSBanderesDokument, &QToolButton::clicked, this, [this] { Posi_Uebernahme_zeigen(this); });
     connect(pBBmarkieren, &QPushButton::clicked, this, [this] { Markieren(true); });
     connect(pBBdemarkieren, &QPushButton::clicked, this, [this] { Markieren(false); });
     connect(pBSneuesAusmassholen, &QPushButton::clicked, this, [this] { Ausmasszeilen_holen(); });

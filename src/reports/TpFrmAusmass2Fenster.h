@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "platform/widgets/StringGrid.h"
 
@@ -22,6 +23,7 @@ public:
     QDateEdit* pLMDCalendarEdit1 = nullptr;
     QPushButton *pBBzurueck = nullptr, *pBBok = nullptr, *pBBmarkieren = nullptr, *pBBdemarkieren = nullptr,
                 *pBSneuesAusmassholen = nullptr;
+    QToolButton* pSBanderesDokument = nullptr;  // positions of another document (take-over window)
 
     void Ausmasszeilen_holen();
     void Markieren(bool an);

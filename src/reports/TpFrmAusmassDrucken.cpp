@@ -149,6 +149,9 @@ TpFrmAusmassDrucken::TpFrmAusmassDrucken(TpTSAusmass& tab, QWidget* parent) : QD
     connect(pBBzurueck2, &QPushButton::clicked, pLMDBackPanel1, &QWidget::hide);
     pAdvSmPanel = new widgets::WaitPanel(this, Txt("T_3011"));
     pAdvSmPanel->hide();
+    connect(pAdvSmPanel, &widgets::WaitPanel::painted, this, [] {
+        if (DocumentWindow* w = CurrentDocumentWindow()) w->WaitPanelStopwatch();
+    });
     l->addWidget(pLMDBackPanel1, 8, 0, 1, 4);
     pLMDBackPanel1->hide();
 

@@ -110,6 +110,13 @@ protected:
     }
 
     std::vector<std::string> opened_;
+
+    // The menu item or button that opens a window, and its help topic.
+    struct HelpCase {
+        const char* control;
+        const char* form;
+        int topic;
+    };
 };
 
 // Each way out of the browser stores the widths the user gave the columns; the next browser
@@ -272,17 +279,12 @@ TEST_F(BrowserWalk, TheAliasPanelLeadsToTheWorkingFolderAndCopiesTheAlias) {
 // from the "?" in the title area; the counters open beside the main window when they have no place.
 TEST_F(BrowserWalk, TheCountersStatusTextsAndProjectPickerOpenTheirHelp) {
     TpMainfrm& w = start();
-    struct Case {
-        const char* item;
-        const char* form;
-        int topic;
-    };
-    const Case cases[] = {
+    const HelpCase cases[] = {
         {"pMMenuVoreinstDokuNr", "pFrmDokuNr", 72},
         {"pMMenuVoreinstFakNr", "pFrmFakNummer", 380},
         {"pMMenuGrunddatenDokustatus", "pFrmDokustatus", 53},
     };
-    for (const Case& c : cases) {
+    for (const HelpCase& c : cases) {
         SCOPED_TRACE(c.form);
         QPoint at;
         whenModal([&](QWidget* m) {
@@ -291,7 +293,7 @@ TEST_F(BrowserWalk, TheCountersStatusTextsAndProjectPickerOpenTheirHelp) {
             expectHelp(m, c.topic);
             later([m] { QMetaObject::invokeMethod(m, "reject"); });
         });
-        chooseMenu(w.findChild<QAction*>(c.item));
+        chooseMenu(w.findChild<QAction*>(c.control));
         wait(100);
         expectModalsAnswered();
         if (std::string(c.form) != "pFrmDokustatus") EXPECT_EQ(at, w.pos() + QPoint(10, 10));
@@ -312,6 +314,35 @@ TEST_F(BrowserWalk, TheCountersStatusTextsAndProjectPickerOpenTheirHelp) {
         wait(100);
         click(b->pBBzurueck);
     });
+}
+
+// The new- and change-project dialogs open their help topics from the "?" in the title area;
+// Ctrl+X in a field gives the dialog its larger size over the main window and cuts nothing.
+TEST_F(BrowserWalk, TheProjectDialogsOpenTheirHelpAndTakeCtrlX) {
+    TpMainfrm& w = start();
+    const HelpCase cases[] = {{"pBBNeu1", "pFrmProjektNeu", 22}, {"pBBAendern1", "pFrmProjektAendern", 23}};
+    for (const HelpCase& c : cases) {
+        SCOPED_TRACE(c.form);
+        inBrowser([&](TpFrmProjekt* b) {
+            whenModal([&](QWidget* m) {
+                EXPECT_EQ(m->objectName().toStdString(), c.form);
+                expectHelp(m, c.topic);
+                auto* field = m->findChildren<QLineEdit*>().value(1);
+                ASSERT_NE(field, nullptr);
+                field->setFocus();
+                field->setText("Name");
+                field->selectAll();
+                key(field, Qt::Key_X, Qt::ControlModifier);
+                EXPECT_EQ(m->size(), QSize(480, 260));
+                EXPECT_NEAR(m->geometry().center().x(), w.geometry().center().x(), 4);
+                EXPECT_EQ(field->text().toStdString(), "Name");
+                later([m] { click(child<QPushButton>(m, "pBBzurueck")); });
+            });
+            click(b->findChild<QPushButton*>(c.control));
+            wait(100);
+            click(b->pBBzurueck);
+        });
+    }
 }
 
 }  // namespace

@@ -10,14 +10,34 @@
 #include "platform/widgets/StringGrid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QTimer>
+#include <QUrl>
 
+#include <filesystem>
 #include <functional>
 
 namespace acceptance {
 
 class WiringWalk : public RegieWalkBase {
 protected:
+    // A file dragged from the file manager onto a cell of the grid and dropped there: enter, move,
+    // drop. True when the grid took the drop.
+    static bool dropFile(widgets::StringGrid* g, int col, int row, const std::filesystem::path& file) {
+        QMimeData md;
+        md.setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
+        const QPoint p = g->cellRect(col, row).center();
+        QDragEnterEvent enter(p, Qt::CopyAction, &md, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &enter);
+        QDragMoveEvent move(p, Qt::CopyAction, &md, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &move);
+        QDropEvent ev(QPointF(p), Qt::CopyAction, &md, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &ev);
+        wait(50);
+        return ev.isAccepted();
+    }
     // "Ordner", "Neu" in the demo project, the names typed and OK, then a double click on the new
     // document's row: it is open.
     void newDocument(const std::string& shortName, const std::string& name) {

@@ -8,6 +8,9 @@
 #include "documents/TpFrmProjekt.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
+#include "positions/PosiRaster.h"
+#include "positions/TpFrmPosiDragDrop.h"
+#include "positions/TpTSPositionen.h"
 #include "foundation/JoxForm.h"
 #include "foundation/JoxRegistry.h"
 #include "platform/os/Paths.h"
@@ -254,6 +257,17 @@ TEST_F(AusmassTabWalk, LinesTakenOverGoToTheChosenPositionWithTheDateOfTheWindow
     EXPECT_EQ(taken[0].ausdat, "2024.05.06");
     EXPECT_EQ(storedLines(2).size(), 2u);               // the source keeps its lines
     EXPECT_FALSE(d->pAdvSGAus2->checkBoxState(1, 1));  // unticked after OK
+    // Its button for positions of another document opens the position take-over window, modal.
+    bool shown = false;
+    whenModal([&shown](QWidget* m) {
+        shown = qobject_cast<TpFrmPosiDragDrop*>(m) != nullptr;
+        EXPECT_TRUE(shown) << m->metaObject()->className();
+        QTimer::singleShot(0, m, [m] { click(child<QPushButton>(m, "pBBzurueck")); });
+    });
+    click(d->pSBanderesDokument);
+    wait(100);
+    expectModalsAnswered();
+    EXPECT_TRUE(shown);
     click(d->pBBzurueck);
     for (int i = 0; i < 100 && !tab->pLMDSBAusmass2->isEnabled(); ++i) wait(20);
     EXPECT_TRUE(tab->pLMDSBAusmass2->isEnabled());
@@ -820,6 +834,24 @@ TEST_F(AusmassTabWalk, TheMeasurementWindowsOpenAtTheirSavedPlaces) {
     EXPECT_EQ(placed.height(), 900);
     EXPECT_NE(placed.width(), 900);
     EXPECT_GT(ownWidth, 0);
+}
+
+// Back on the positions after work on a position's measurement, the row of that position is the
+// current one, with the grid's focus.
+TEST_F(AusmassTabWalk, ThePositionsShowThePositionMeasuredLast) {
+    openTab();
+    choose(3);
+    const std::string key = keyOf(3);
+    ASSERT_FALSE(key.empty());
+    lines({"2"});
+    TpMainfrm& w = window();
+    chooseTab(w.pTSPositionen);
+    wait(50);
+    widgets::StringGrid* g = w.pTSPositionen->pAdvSGPosiB;
+    ASSERT_GT(g->row(), 0);
+    EXPECT_EQ(g->cell(posi::cAusmass, g->row()), key);
+    EXPECT_EQ(g->col(), 1);
+    EXPECT_EQ(w.focusWidget(), g);
 }
 
 }  // namespace

@@ -4,14 +4,10 @@
 
 #include "positions/PosiRaster.h"
 
-#include <QApplication>
-#include <QDragEnterEvent>
 #include <QImage>
-#include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace acceptance {
 namespace {
@@ -44,17 +40,8 @@ TEST_F(PrintPictureRowWalk, APicturePositionPrintsItsPictureAndNotTheTextAbove) 
         type(breite, "60");
         click(d->findChild<QPushButton*>("pBBok"));
     });
-    QMimeData md;
-    md.setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
     g->scrollTo(g->model()->index(row - 1, posi::cText));
-    const QPoint p = g->cellRect(posi::cText, row).center();
-    QDragEnterEvent enter(p, Qt::CopyAction, &md, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(g->viewport(), &enter);
-    QDragMoveEvent move(p, Qt::CopyAction, &md, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(g->viewport(), &move);
-    QDropEvent drop(QPointF(p), Qt::CopyAction, &md, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(g->viewport(), &drop);
-    wait(50);
+    dropFile(g, posi::cText, row, file);
     expectModalsAnswered();
     ASSERT_TRUE(g->hasPicture(posi::cText, row));
 

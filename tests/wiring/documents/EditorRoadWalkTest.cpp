@@ -14,10 +14,14 @@
 #include "platform/os/NumberText.h"
 #include "platform/widgets/RichEdit.h"
 
+#include <QAction>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDate>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTableView>
+#include <QToolButton>
 
 #include <filesystem>
 
@@ -278,6 +282,52 @@ TEST_F(EditorRoadWalk, AnInvoiceDateThatIsNoDateIsToldAndKeepsTheDueDate) {
     expectModalsAnswered();
     EXPECT_EQ(messages().size(), from + 1);
     EXPECT_EQ(b.pLAblaufdat->text(), due);
+}
+
+// The invoice date's calendar drops down from its arrow on the typed date, Monday first; the day
+// picked is the invoice date and moves the due date. The payment date has its calendar too (Alt+Down).
+TEST_F(EditorRoadWalk, TheDateFieldsDropTheirCalendarsDown) {
+    TpMainfrm& w = start();
+    openFromBrowser("RE-001");
+    TpTSBasisdaten& b = *w.pTSBasisdaten;
+    chooseTab(&b);
+    b.pEFakdat->setText("01.02.2025");
+    QToolButton* arrow = nullptr;
+    for (QToolButton* t : b.pEFakdat->findChildren<QToolButton*>())
+        if (t->defaultAction() && t->defaultAction()->objectName() == "pEFakdatKalenderKnopf") arrow = t;
+    ASSERT_NE(arrow, nullptr);
+    auto* cal = b.pEFakdat->findChild<QCalendarWidget*>("pEFakdatKalender");
+    ASSERT_NE(cal, nullptr);
+    // The day moved by `right` days from the one shown, picked with Enter; the due date then.
+    const auto pick = [&](int right) {
+        click(arrow);
+        wait(20);
+        EXPECT_TRUE(cal->isVisible());
+        QWidget* days = cal->findChild<QTableView*>();
+        for (int i = 0; i < right; ++i) key(days, Qt::Key_Right);
+        key(days, Qt::Key_Return);
+        wait(20);
+        EXPECT_FALSE(cal->isVisible());
+        return QDate::fromString(b.pLAblaufdat->text(), "dd.MM.yyyy");
+    };
+    const QDate due = pick(0);
+    EXPECT_EQ(cal->firstDayOfWeek(), Qt::Monday);
+    EXPECT_TRUE(b.pEFakdat->toolTip().isEmpty());
+    EXPECT_EQ(b.pEFakdat->text().toStdString(), "01.02.2025");
+    ASSERT_TRUE(due.isValid());
+    EXPECT_GE(due, QDate(2025, 2, 1));
+    ::Dokument().BasisGeaendert = 0;
+    EXPECT_EQ(pick(1), due.addDays(1));
+    EXPECT_EQ(b.pEFakdat->text().toStdString(), "02.02.2025");
+    EXPECT_EQ(::Dokument().BasisGeaendert, 1);
+    auto* paid = b.pEBezDatum->findChild<QCalendarWidget*>("pEBezDatumKalender");
+    ASSERT_NE(paid, nullptr);
+    b.pEBezDatum->setText("15.03.2025");
+    key(b.pEBezDatum, Qt::Key_Down, Qt::AltModifier);
+    wait(20);
+    EXPECT_TRUE(paid->isVisible());
+    EXPECT_EQ(paid->selectedDate(), QDate(2025, 3, 15));
+    paid->hide();
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -579,6 +580,45 @@ TEST_F(PosiArticleWalk, TheDialogsHaveAHelpButtonAndShiftF12NamesTheirUnit) {
     EXPECT_EQ(geoeffnet.size(), 5u);
     ASSERT_FALSE(captions.empty());
     EXPECT_EQ(captions[0], "NachrechFaktor");
+}
+
+// A catalogue whose articles cannot be read is told as such: the number typed is no unknown article.
+TEST_F(PosiArticleWalk, ACatalogueThatCannotBeReadIsToldWithTheNumber) {
+    article("Maler", "2000", "Sockel", {{"m", 3}});
+    openOfferLookingUp();
+    ASSERT_TRUE(change(dataFolder() / "Kataloge" / "ART_Maler.3db", "ALTER TABLE ART_JoxRudud RENAME TO Weg"));
+    const std::size_t before = messages().size();
+    answerMessage();
+    typeArticle(kFirstEmpty, "2000");
+    wait(50);
+    expectModalsAnswered();
+    EXPECT_EQ(shownSince(before, "Posi_B: Select lief falsch bei:\n2000"), 1);
+    EXPECT_EQ(text(kFirstEmpty), "");
+    ASSERT_TRUE(change(dataFolder() / "Kataloge" / "ART_Maler.3db", "ALTER TABLE Weg RENAME TO ART_JoxRudud"));
+}
+
+// A catalogue chosen while the article search is open: the search is opened again, on it.
+TEST_F(PosiArticleWalk, ChoosingACatalogueOpensTheOpenSearchAgainOnIt) {
+    catalogue("Sopro", "Sopro Farben", 0);
+    openOffer();
+    clickCell(g, cPosNr, kFirstEmpty);
+    press(Qt::Key_F4);
+    const QPointer<QDialog> first = pg->Suchfenster();
+    ASSERT_FALSE(first.isNull());
+    pickCatalogue("Sopro");
+    click(pg->tab.pLPKatalog);
+    wait(100);
+    expectModalsAnswered();
+    EXPECT_EQ(pg->e.w.katalog, "Sopro");
+    EXPECT_TRUE(first.isNull() || !first->isVisible());
+    ASSERT_NE(pg->Suchfenster(), nullptr);
+    EXPECT_NE(pg->Suchfenster(), first.data());
+    EXPECT_TRUE(pg->Suchfenster()->isVisible());
+    EXPECT_EQ(pg->SuchTag(), 1);
+    // Closed by its button as ever.
+    press(Qt::Key_F4);
+    wait(50);
+    EXPECT_EQ(pg->SuchTag(), 0);
 }
 
 }  // namespace

@@ -2,14 +2,18 @@
 // on the demo tenant: keys typed into the grid of a document opened from the project browser, with
 // the demo catalogue, rows stored and read back.
 #include "AcceptanceDocuments.h"
+#include "TestEnv.h"
 #include "ModalAnswers.h"
 
 #include "datastore/Base64.h"
 #include "editor/TpTSBasisdaten.h"
 #include "positions/TpTSPositionen.h"
+#include "foundation/IniDaten.h"
 #include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
 #include "foundation/MainGlobals.h"
 #include "platform/ini/Cp1252.h"
+#include "platform/os/Paths.h"
 #include "positions/PosiRaster.h"
 #include "positions/Positionen.h"
 #include "positions/TpFrmNachrechFaktor.h"
@@ -17,13 +21,21 @@
 #include "documents/GrpSuchen.h"
 #include "documents/TpFrmDokuAuflisten2.h"
 #include "positions/TpPosiGrid.h"
+#include "conditions/TpTSKonditionen.h"
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/RtfQt.h"
 
+#include <QApplication>
+#include <QDragEnterEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
 #include <QTextDocument>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace acceptance {
 namespace {
@@ -391,6 +403,7 @@ TEST_F(PosiGridWalk, TheFactorDialogRecalculatesEveryPriceAndRefusesZero) {
     click(tab->pBNachrechnen);
     wait(100);
     expectModalsAnswered();
+    EXPECT_FALSE(JoxAppData().ValueExists("Nachrechnen", "Faktor"));  // the next one starts at 1 again
     EXPECT_EQ(g->cell(cPreis, 2), "57.00");
     EXPECT_EQ(g->cell(cTotal, 2), "18'240.00");
     EXPECT_EQ(storedOf("PREIS", 2), "57");
@@ -523,6 +536,10 @@ TEST_F(PosiGridWalk, TheTakeOverWindowListsAnotherDocumentAndCopiesTheMarkedRows
     showPositions();
     typePosition(1, "Vorarbeiten", "Std", "2", "80");
     clickCell(g, cPosNr, 1);  // the cursor on the written row: the copy comes below it
+    // The list's columns as wide as the positions grid's settings say; too narrow ones as fixed.
+    JoxAppData().WriteInteger("Spalten", "PosSGMeh", true, 101);
+    JoxAppData().WriteInteger("Spalten", "PosSGMenge", true, 40);
+    JoxAppData().WriteString("Positionen", "BreiteTab", true, "400");
     click(pg->tab.pLmdSBPosiDragDrop);
     wait(50);
     auto* d = window().findChild<TpFrmPosiDragDrop*>();
@@ -562,6 +579,15 @@ TEST_F(PosiGridWalk, TheTakeOverWindowListsAnotherDocumentAndCopiesTheMarkedRows
     widgets::StringGrid* l = d->pAdvSGDragDrop;
     EXPECT_EQ(source.rfind(l->cell(cText, 2), 0), 0u) << l->cell(cText, 2);
     EXPECT_EQ(::Dokument().aKBezDoku, "OF-TAKE");  // the open document stays the open one
+    EXPECT_EQ(l->colWidth(cMeh), 101);
+    EXPECT_EQ(l->colWidth(cMenge), 85);
+    EXPECT_EQ(l->colWidth(cText), 400);
+    EXPECT_EQ(l->colWidth(cMark), 20);
+    // A double click marks a row, another one unmarks it.
+    doubleClickCell(l, cMeh, 3);
+    EXPECT_TRUE(d->liste.liste.row(3).mark.an);
+    doubleClickCell(l, cMeh, 3);
+    EXPECT_FALSE(d->liste.liste.row(3).mark.an);
     // The second row ticked and OK, answered yes.
     clickCell(l, 0, 2);
     ASSERT_TRUE(d->liste.liste.row(2).mark.an);
@@ -580,13 +606,130 @@ TEST_F(PosiGridWalk, TheTakeOverWindowListsAnotherDocumentAndCopiesTheMarkedRows
     const std::string key = g->cell(cPKey, 2);
     EXPECT_EQ(walkdata::stored("SELECT COUNT(*) FROM JoxPosi WHERE PKEY = " + key), "1");  // a key of its own
     EXPECT_EQ(walkdata::stored("SELECT COUNT(*) FROM JoxPosi"), std::to_string(g->rowCount() - 1));
+    const std::string folder = d->pEGruppe->text().toStdString();
     d->close();
     wait(50);
     EXPECT_EQ(pg->tab.pLmdSBPosiDragDrop->property("Tag").toInt(), 0);
+    // The folder chosen last is kept with the tenant's last choices.
+    EXPECT_NE(testenv::readFile(os::toHostPath(IniDaten().FilePath())).find("Gruppe=" + cp1252::fromUtf8(folder)), std::string::npos);
     openPositions("OF-001");
     EXPECT_EQ(g->cell(cPKey, 2), sourceKey);
     openPositions("OF-TAKE");
     EXPECT_EQ(text(2), source);
+}
+
+// A file dropped on a text that is no picture is told as such, with its path: nothing failed to
+// be stored, and the row stays as it was.
+TEST_F(PosiGridWalk, AFileThatIsNoPictureDroppedOnATextIsToldWithItsPath) {
+    openPositions("OF-001");
+    const std::string before2 = g->cell(cText, 2), fall = g->cell(cFall, 2);
+    const std::filesystem::path file = testenv::freshDir("drop") / "Notiz.txt";
+    testenv::writeFile(file, "kein Bild");
+    const std::size_t before = messages().size();
+    answerMessage();
+    EXPECT_FALSE(dropFile(g, cText, 2, file));
+    wait(50);
+    expectModalsAnswered();
+    EXPECT_EQ(shownSince(before, IniTexte::Text("T_2315") + "  " + os::toWindowsPath(file)), 1);
+    EXPECT_EQ(shownSince(before, IniTexte::Text("T_3080")), 0);
+    EXPECT_EQ(g->cell(cText, 2), before2);
+    EXPECT_EQ(g->cell(cFall, 2), fall);
+}
+
+// The tab stops of the settings are in every text with tabs as soon as its document is loaded
+// (not only once its editor opens); a text without tabs is left as stored.
+TEST_F(PosiGridWalk, LoadingGivesTextsWithTabsTheTabStopsOfTheSettings) {
+    openPositions("OF-001");
+    const std::string mitTab = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Wand\\tab 12 m2\\par}";
+    const std::string ohneTab = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Decke\\par}";
+    ASSERT_TRUE(change("UPDATE JoxPosi SET PICHOEHE = 0, POSTXT = '" + mitTab + "' WHERE PKEY = " + g->cell(cPKey, 2)));
+    ASSERT_TRUE(change("UPDATE JoxPosi SET PICHOEHE = 0, POSTXT = '" + ohneTab + "' WHERE PKEY = " + g->cell(cPKey, 3)));
+    JoxAppData().WriteInteger("Positionen", "Tab2", true, 100);
+    struct Case {
+        bool on;
+        bool stops;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.on);
+        JoxAppData().WriteBool("Positionen", "TabAktiv", true, c.on);
+        openPositions("RE-001");
+        openPositions("OF-001");
+        const std::string t = g->cell(cText, 2);
+        EXPECT_EQ(t.find("\\tx120") != std::string::npos && t.find("\\tx2000") != std::string::npos &&
+                      t.find("\\tx3600") != std::string::npos,
+                  c.stops)
+            << t;
+        EXPECT_EQ(text(2), "Wand\t12 m2");
+        EXPECT_EQ(g->cell(cText, 3), ohneTab);
+    }
+}
+
+// "RowHightPos"/"Hoehe" is made sure of when the grid is set up; "OrientNr" numbers the rows in
+// the first column.
+TEST_F(PosiGridWalk, SettingUpTheGridWritesTheRowHeightAndNumbersTheRowsWhenAsked) {
+    // The program reads "OrientNr" when it starts.
+    JoxAppData().WriteBool("Allgemein", "OrientNr", true, true);
+    JoxAppData().WriteInteger("RowHight", "Hoehe", true, 22);
+    ASSERT_EQ(JoxAppData().ReadInteger("RowHightPos", "Hoehe", 0), 0);
+    openPositions("OF-001");
+    EXPECT_EQ(JoxAppData().ReadInteger("RowHightPos", "Hoehe", 0), 22);
+    EXPECT_TRUE(g->options().autoNumber);
+    // A value there stays.
+    JoxAppData().WriteInteger("RowHight", "Hoehe", true, 24);
+    openPositions("RE-001");
+    EXPECT_EQ(JoxAppData().ReadInteger("RowHightPos", "Hoehe", 0), 22);
+}
+
+// The calculator button starts the first calculator, its drop-down either of the two.
+TEST_F(PosiGridWalk, TheCalculatorButtonAndItsMenuStartTheCalculators) {
+    openPositions("OF-001");
+    const std::filesystem::path started = testenv::freshDir("rechner") / "gestartet";
+    for (const char* name : {"Dravin", "Quillet"}) {
+        const std::filesystem::path program = programFolder() / name;
+        testenv::writeFile(program, std::string("#!/bin/sh\necho ") + name + " >> '" + started.string() + "'\n");
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    }
+    const auto lines = [&](std::size_t n) {
+        for (int i = 0; i < 500; ++i) {
+            const std::string t = std::filesystem::exists(started) ? testenv::readFile(started) : "";
+            if (static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n')) >= n) return t;
+            wait(10);
+        }
+        return testenv::readFile(started);
+    };
+    QToolButton* button = pg->tab.pLmdSBRechner;
+    click(button);
+    EXPECT_EQ(lines(1), "Dravin\n");
+    QMenu* menu = button->menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), "pMPRechner");
+    struct Item {
+        const char *name, *text, *program;
+    };
+    std::string expected = "Dravin\n";
+    for (const Item& item : {Item{"HPCalculator1", "HP", "Quillet"}, Item{"MSCalculator1", "MS", "Dravin"}}) {
+        SCOPED_TRACE(item.name);
+        auto* a = menu->findChild<QAction*>(item.name);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text().toStdString(), item.text);
+        a->trigger();
+        expected += std::string(item.program) + "\n";
+        EXPECT_EQ(lines(std::count(expected.begin(), expected.end(), '\n')), expected);
+    }
+}
+
+// The final amount's caption in the conditions is set in italic, not bold.
+TEST_F(PosiGridWalk, TheFinalAmountCaptionOfTheConditionsIsItalic) {
+    openPositions("OF-001");
+    TpTSKonditionen* k = window().pTSKonditionen;
+    chooseTab(k);
+    widgets::StringGrid* c = k->pAdvSGKond;
+    int row = -1;
+    for (int r = 0; r < c->rowCount(); ++r)
+        if (c->cell(2, r) == IniTexte::Text("T_917")) row = r;
+    ASSERT_GT(row, 0);
+    EXPECT_TRUE(c->cellFont(2, row).italic());
+    EXPECT_FALSE(c->cellFont(2, row).bold());
 }
 
 }  // namespace

@@ -12,12 +12,10 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDropEvent>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
-#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -25,7 +23,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
-#include <QUrl>
 
 namespace acceptance {
 namespace {
@@ -204,19 +201,7 @@ TEST_F(PosiRowsWalk, APictureDroppedOnATextMakesAPictureRowOfTheChosenWidth) {
     img.fill(Qt::darkGreen);
     ASSERT_TRUE(img.save(QString::fromStdString(file.string())));
     const int row = kFirstEmpty;
-    auto drop = [&](int col) {
-        QMimeData md;
-        md.setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
-        const QPoint p = centre(col, row);
-        QDragEnterEvent enter(p, Qt::CopyAction, &md, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(g->viewport(), &enter);
-        QDragMoveEvent move(p, Qt::CopyAction, &md, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(g->viewport(), &move);
-        QDropEvent ev(QPointF(p), Qt::CopyAction, &md, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(g->viewport(), &ev);
-        wait(50);
-        return ev.isAccepted();
-    };
+    auto drop = [&](int col) { return dropFile(g, col, row, file); };
     EXPECT_FALSE(drop(cMenge));  // only on the text column (a window would fail the test)
     whenModal([](QWidget* d) {
         auto* breite = d->findChild<QSpinBox*>("pEBreite");
