@@ -54,15 +54,20 @@ bool rightAligned(int col) { return (col >= 7 && col <= 10) || col == 12; }
 
 // One refused entry as the user finds it in the file: the line of a record file, the reference, and
 // the field with its text as the file has it.
-std::string refusalText(const bankfile::Refusal& x) {
+// Outside text, shown: 40 characters at most, and nothing that is not plain ASCII.
+std::string shownText(const std::string& text) {
     std::string shown;
-    for (unsigned char c : x.text.substr(0, 40)) shown += c < ' ' || c > '~' ? '?' : static_cast<char>(c);
-    if (x.text.size() > 40) shown += "...";
+    for (unsigned char c : text.substr(0, 40)) shown += c < ' ' || c > '~' ? '?' : static_cast<char>(c);
+    if (text.size() > 40) shown += "...";
+    return shown;
+}
+
+std::string refusalText(const bankfile::Refusal& x) {
     const char* field = x.field == bankfile::Refusal::Field::Amount ? "T_98401"
                         : x.field == bankfile::Refusal::Field::Date ? "T_98402"
                                                                      : "T_2036";
     std::string name = x.line > 0 ? T("T_98403") + " " + std::to_string(x.line) + ", " : std::string();
-    return name + x.reference + ": " + T(field) + " \"" + shown + "\"";
+    return name + shownText(x.reference) + ": " + T(field) + " \"" + shownText(x.text) + "\"";
 }
 
 // The refused entries for the message, the first ones by name and the count of the rest.
@@ -263,7 +268,8 @@ void TpFrmBankV11c::ReadBankFile() {
         }
         // Entries whose amount or date cannot be right are never listed, so never booked.
         refused = std::move(read.refused);
-        for (const bankfile::Refusal& x : refused) JoxLogfile::WriteLog("Bankdatei", "nicht gelesen", refusalText(x));
+        if (logName)
+            for (const bankfile::Refusal& x : refused) JoxLogfile::WriteLog("Bankdatei", "nicht gelesen", refusalText(x));
         for (const bankfile::Payment& p : read.payments) list.Add(p);
     }
 

@@ -3,6 +3,7 @@
 // afterwards books the invoice paid.
 #include "AcceptanceEditing.h"
 
+#include "HostRegionalCopy.h"
 #include "TestEnv.h"
 #include "accounting/TpFrmBankV11c.h"
 #include "accounting/TpFrmFakKontrolle.h"
@@ -10,6 +11,7 @@
 #include "foundation/IniTexte.h"
 #include "foundationui/TpMessagefrm.h"
 #include "platform/os/NumberText.h"
+#include "platform/os/Regional.h"
 
 #include <QFileDialog>
 #include <QPushButton>
@@ -23,7 +25,9 @@ namespace fs = std::filesystem;
 namespace acceptance {
 namespace {
 
-class BankFileWalk : public EditingWalk {
+// The walk on the suite's Swiss regional copy and on a German (Germany) one, whose "," as the decimal
+// sign the camt amounts never follow.
+class BankFileWalk : public EditingWalk, public ::testing::WithParamInterface<const char*> {
 protected:
     // A camt notification of entries: value date, amount, invoice digits (reference places 17 to 26).
     static fs::path camtFile(const std::string& name, const std::vector<std::array<std::string, 3>>& entries) {
@@ -105,8 +109,10 @@ protected:
     }
 };
 
-TEST_F(BankFileWalk, EntriesThatCannotBeRightAreNamedAndNeverBookedAGoodFileBooks) {
+TEST_P(BankFileWalk, EntriesThatCannotBeRightAreNamedAndNeverBookedAGoodFileBooks) {
+    testenv::HostRegionalCopy region(GetParam());
     start();
+    ASSERT_EQ(os::regional().decimalSign, std::string(GetParam()) == "de_DE.UTF-8" ? "," : ".");
     // The demo invoice gets a number a bank reference can carry, typed into its header.
     openFromBrowser("RE-001");
     const std::string invoice = Dokument().aAliasDoku;
@@ -172,6 +178,9 @@ TEST_F(BankFileWalk, EntriesThatCannotBeRightAreNamedAndNeverBookedAGoodFileBook
     EXPECT_EQ(indexValue(invoice, "DK_BEZDAT"), "2026.03.11");
     EXPECT_EQ(os::parseNumber(indexValue(invoice, "DK_NETTO")), total);
 }
+
+INSTANTIATE_TEST_SUITE_P(Regions, BankFileWalk, ::testing::Values("de_CH.UTF-8", "de_DE.UTF-8"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 5); });
 
 }  // namespace
 }  // namespace acceptance
