@@ -1,9 +1,13 @@
-// Supplier article files come from outside: the scanner and the tag values must take any bytes.
+// Supplier article files come from outside: the scanner and the tag values must take any bytes, and
+// a price read from any text is a number.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "exchange/DataSelectXml.h"
+#include "exchange/OutsideNumber.h"
 #include "platform/xml/XmlScanner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -13,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     xml::scan(bytes, [](const xml::Part& p) {
         if (p.kind == xml::Part::Kind::StartTag) {
             (void)supplierxml::UnitValue(p.text);
-            (void)supplierxml::SurchargePrice(p.text);
+            if (!std::isfinite(exchange::OutsideNumber(supplierxml::SurchargePrice(p.text)))) std::abort();
+        } else if (!std::isfinite(exchange::OutsideNumber(p.text))) {
+            std::abort();
         }
         return true;
     }, error);

@@ -12,8 +12,8 @@
 #include <libxml/xmlreader.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -29,8 +29,6 @@ namespace bankfile {
 namespace {
 
 namespace fs = std::filesystem;
-
-double toCentime(double v) { return std::isfinite(v) ? std::round(v * 100.0) / 100.0 : 0.0; }
 
 // Whole file, or nullopt when it cannot be read or is too large.
 std::optional<std::string> readAll(const fs::path& path, std::string& error) {
@@ -102,16 +100,29 @@ std::string normalized(const char* text) {
     return out;
 }
 
-// camt amounts are xs:decimal, always with "."; the regional decimal sign plays no part.
-double camtAmount(const std::string& text) {
-    std::string t;
-    for (char c : text)
-        if (c != ' ' && c != '\'') t += c;
-    if (!t.empty() && t[0] == '+') t.erase(0, 1);
-    double v = 0;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::fixed);
-    if (ec != std::errc() || end == t.data()) return 0;
-    return toCentime(v);
+bool allDigits(std::string_view t) {
+    return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+long long valueOf(std::string_view digits) {
+    long long v = 0;
+    for (char c : digits) v = v * 10 + (c - '0');
+    return v;
+}
+
+std::string_view trimmed(std::string_view t) {
+    while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ') t.remove_prefix(1);
+    while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.remove_suffix(1);
+    return t;
+}
+
+// A camt value date: "yyyy-mm-dd", then nothing, a time ("T...") or a time zone.
+std::optional<std::string> camtDate(std::string_view t) {
+    if (t.size() < 10 || t[4] != '-' || t[7] != '-') return std::nullopt;
+    const std::string_view y = t.substr(0, 4), m = t.substr(5, 2), d = t.substr(8, 2), rest = t.substr(10);
+    if (!allDigits(y) || !allDigits(m) || !allDigits(d)) return std::nullopt;
+    if (!rest.empty() && rest[0] != 'T' && rest[0] != 'Z' && rest[0] != '+' && rest[0] != '-') return std::nullopt;
+    return RealDate(static_cast<int>(valueOf(y)), static_cast<int>(valueOf(m)), static_cast<int>(valueOf(d)));
 }
 
 struct Step {
@@ -135,6 +146,31 @@ void step(const Step (&table)[N], const char* name, int& level) {
 
 }  // namespace
 
+std::optional<double> PlainAmount(std::string_view t) {
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    const std::size_t dot = t.find('.');
+    std::string_view whole = t.substr(0, dot);
+    const std::string_view fraction = dot == std::string_view::npos ? std::string_view() : t.substr(dot + 1);
+    if ((whole.empty() && fraction.empty()) || !allDigits(whole) || !allDigits(fraction)) return std::nullopt;
+    while (!whole.empty() && whole.front() == '0') whole.remove_prefix(1);
+    if (whole.size() > 12) return std::nullopt;
+    // Not a whole centime: no payment can be booked with it.
+    if (fraction.size() > 2 && fraction.find_first_not_of('0', 2) != std::string_view::npos) return std::nullopt;
+    long long centimes = 0;
+    for (char c : whole) centimes = centimes * 10 + (c - '0');
+    for (std::size_t i = 0; i < 2; ++i) centimes = centimes * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
+    return static_cast<double>(centimes) / 100.0;
+}
+
+std::optional<std::string> RealDate(int year, int month, int day) {
+    const std::chrono::year_month_day ymd{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                                          std::chrono::day{static_cast<unsigned>(day)}};
+    if (year < 1900 || year > 9999 || month < 1 || day < 1 || !ymd.ok()) return std::nullopt;
+    char text[11];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", day, month, year);
+    return std::string(text);
+}
+
 std::string Field(std::string_view text, int position, int length) {
     if (length <= 0) return {};
     const std::size_t start = position < 1 ? 0 : static_cast<std::size_t>(position - 1);
@@ -144,7 +180,7 @@ std::string Field(std::string_view text, int position, int length) {
 
 // --- record files --------------------------------------------------------------------------------
 
-std::vector<Payment> ParseRecordText(std::string_view text, const ReferenceLayout& layout) {
+ReadResult ParseRecordText(std::string_view text, const ReferenceLayout& layout) {
     constexpr std::size_t kLine = 511;
     std::vector<std::string> lines;
     std::string line;
@@ -165,27 +201,55 @@ std::vector<Payment> ParseRecordText(std::string_view text, const ReferenceLayou
     }
     if (open) lines.push_back(line);
 
-    std::vector<Payment> out;
+    ReadResult r;
+    r.ok = true;
+    int lineNo = 0;
     for (const std::string& l : lines) {
+        ++lineNo;
         if (Field(l, 1, 2) == "99") continue;  // total record
+        if (trimmed(l).empty()) continue;       // no entry at all
         Payment p;
         p.digits = Field(l, layout.position + 12, layout.length);
-        p.amount = toCentime(JoxStrings::ToNumber(Field(l, 40, 10), false) * 0.01);
+        const auto refuse = [&](Refusal::Field field, std::string text) {
+            r.refused.push_back({field, std::move(text), Field(l, 13, 27), lineNo});
+        };
+        // Ten digits in Rappen: a sign, a letter or a line cut short is no amount.
+        const std::string amount = Field(l, 40, 10);
+        if (amount.size() != 10 || !allDigits(amount)) {
+            refuse(Refusal::Field::Amount, amount);
+            continue;
+        }
+        p.amount = static_cast<double>(valueOf(amount)) / 100.0;
         const std::string d = Field(l, 72, 6);
-        p.date = Field(d, 5, 2) + "." + Field(d, 3, 2) + ".20" + Field(d, 1, 2);
-        p.charges = toCentime(JoxStrings::ToNumber(Field(l, 97, 4), false) * 0.01);
-        out.push_back(std::move(p));
+        const std::string_view yymmdd(d);
+        const std::optional<std::string> date =
+            d.size() == 6 && allDigits(d)
+                ? RealDate(2000 + static_cast<int>(valueOf(yymmdd.substr(0, 2))), static_cast<int>(valueOf(yymmdd.substr(2, 2))),
+                           static_cast<int>(valueOf(yymmdd.substr(4, 2))))
+                : std::nullopt;
+        if (!date) {
+            refuse(Refusal::Field::Date, d);
+            continue;
+        }
+        p.date = *date;
+        // Charges may be missing (a shorter record); present, they are digits.
+        const std::string chargesField = Field(l, 97, 4);
+        const std::string_view charges = trimmed(chargesField);
+        if (!allDigits(charges)) {
+            refuse(Refusal::Field::Charges, std::string(charges));
+            continue;
+        }
+        p.charges = static_cast<double>(valueOf(charges)) / 100.0;
+        r.payments.push_back(std::move(p));
     }
-    return out;
+    return r;
 }
 
 ReadResult ReadRecordFile(const std::string& path, const ReferenceLayout& layout) {
     ReadResult r;
     const auto text = readAll(os::toHostPath(path), r.error);
     if (!text) return r;
-    r.payments = ParseRecordText(*text, layout);
-    r.ok = true;
-    return r;
+    return ParseRecordText(*text, layout);
 }
 
 // --- camt files ----------------------------------------------------------------------------------
@@ -211,11 +275,14 @@ ReadResult ParseCamtText(std::string_view xml, const ReferenceLayout& layout,
         return r;
     }
     int level = 0;
-    std::string date;
+    // The texts of the amount and of the value date as read, and what they gave: they carry over to
+    // later transactions, a bad one as well.
+    std::string amountText, dateText;
+    std::optional<double> amount;
+    std::optional<std::string> date;
     // Bookings of one notification share a few dates: each is converted once.
-    std::map<std::string, std::string> dates;
+    std::map<std::string, std::optional<std::string>> dates;
     const bool trace = JoxLogfile::Logging();
-    double amount = 0;
     int status = 0;
     while ((status = xmlTextReaderRead(reader.get())) == 1) {
         const int type = xmlTextReaderNodeType(reader.get());
@@ -224,13 +291,18 @@ ReadResult ParseCamtText(std::string_view xml, const ReferenceLayout& layout,
             type == XML_READER_TYPE_ENTITY) {
             r.error = "camt file with entities";
             r.payments.clear();
+            r.refused.clear();
             return r;
         }
         if (type == XML_READER_TYPE_ELEMENT) {
             if (xmlTextReaderIsEmptyElement(reader.get())) continue;
             if (!name) continue;
             if (log) log(name);
+            const int before = level;
             step(kStart, name, level);
+            // A comment inside splits the text: the element's texts are read as one.
+            if (level == 100 && before != 100) amountText.clear();
+            if (level == 80 && before != 80) dateText.clear();
         } else if (type == XML_READER_TYPE_END_ELEMENT) {
             if (name) step(kEnd, name, level);
         } else if (type == XML_READER_TYPE_TEXT) {
@@ -238,22 +310,30 @@ ReadResult ParseCamtText(std::string_view xml, const ReferenceLayout& layout,
             const std::string text = normalized(value ? value : "");
             if (text.empty()) continue;
             if (level == 80) {
-                std::string t = text;
-                std::replace(t.begin(), t.end(), '-', '.');
-                auto [it, neu] = dates.try_emplace(t);
-                if (neu)
-                    it->second = JoxDatum::ConvertDate(t, 0);
-                else if (trace)
-                    JoxLogfile::WriteLog("Datum heute", t, "");  // the trace of the conversion, as if it ran
+                dateText += text;
+                std::string dotted = dateText.substr(0, 10);
+                std::replace(dotted.begin(), dotted.end(), '-', '.');
+                auto [it, neu] = dates.try_emplace(dateText);
+                if (neu) {
+                    if (camtDate(dateText)) it->second = JoxDatum::ConvertDate(dotted, 0);
+                } else if (trace && it->second) {
+                    JoxLogfile::WriteLog("Datum heute", dotted, "");  // the trace of the conversion, as if it ran
+                }
                 date = it->second;
             } else if (level == 100) {
-                amount = camtAmount(text);
+                amountText += text;
+                amount = PlainAmount(amountText);
             } else if (level == 170) {
+                if (!amount || !date) {
+                    r.refused.push_back({!amount ? Refusal::Field::Amount : Refusal::Field::Date,
+                                         !amount ? amountText : dateText, text, 0});
+                    continue;
+                }
                 Payment p;
                 p.reference = text;
                 p.digits = Field(text, layout.position, layout.length);
-                p.date = date;
-                p.amount = amount;
+                p.date = *date;
+                p.amount = *amount;
                 p.camt = true;
                 r.payments.push_back(std::move(p));
             }
@@ -262,6 +342,7 @@ ReadResult ParseCamtText(std::string_view xml, const ReferenceLayout& layout,
     if (status != 0) {
         r.error = "camt file is not well-formed XML";
         r.payments.clear();
+        r.refused.clear();
         return r;
     }
     r.ok = true;
@@ -324,6 +405,7 @@ ReadResult ReadZipFile(const std::string& archivePath, const std::string& folder
         }
         anyRead = true;
         for (Payment& p : one.payments) r.payments.push_back(std::move(p));
+        for (Refusal& x : one.refused) r.refused.push_back(std::move(x));
     }
     r.ok = anyRead;
     return r;

@@ -9,6 +9,7 @@
 // files.
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,12 +31,31 @@ struct ReferenceLayout {
     int length = 0;
 };
 
+// An entry that is not taken: its amount is not a plain decimal within range, or its date is not a
+// real date (or, in a record file, its charges are not digits). It is named to the user, never listed.
+struct Refusal {
+    enum class Field { Amount, Date, Charges };
+    Field field = Field::Amount;
+    std::string text;       // the field as the file has it; empty when the entry has none
+    std::string reference;  // camt: the "Ref" text; record files: positions 13 to 39
+    int line = 0;           // record files: the line, from 1; camt: 0
+};
+
 struct ReadResult {
     bool ok = false;
     std::string error;  // English, for the log
     std::vector<Payment> payments;
+    std::vector<Refusal> refused;
     std::vector<std::string> skipped;  // zip only: files that were no readable camt file
 };
+
+// The largest amount taken: twelve whole digits.
+inline constexpr double kMaxAmount = 999999999999.99;
+// A plain decimal ("125.50", "+7", "0.5", "125.50000"; digits beyond the second decimal only zeros) up
+// to kMaxAmount, to the centime; nothing for any other text (a sign "-", an exponent, "NaN", grouping).
+std::optional<double> PlainAmount(std::string_view text);
+// A real date from 1900 on, written "dd.mm.yyyy".
+std::optional<std::string> RealDate(int year, int month, int day);
 
 // Larger credit files are refused.
 inline constexpr std::size_t kMaxFileBytes = 64u * 1024u * 1024u;
@@ -43,14 +63,17 @@ inline constexpr std::size_t kMaxFileBytes = 64u * 1024u * 1024u;
 // Characters from a 1-based position, cut at the end of the text (a position below 1 counts as 1).
 std::string Field(std::string_view text, int position, int length);
 
-// One payment per line but the total records ("99"); lines of at most 511 characters, a longer
-// one goes on as the next line; line feeds are dropped.
-std::vector<Payment> ParseRecordText(std::string_view text, const ReferenceLayout& layout);
+// One payment per line but the total records ("99") and blank lines; lines of at most 511
+// characters, a longer one goes on as the next line; line feeds are dropped. The amount is the ten
+// digits of positions 40 to 49, the date a real YYMMDD; a line without them is refused.
+ReadResult ParseRecordText(std::string_view text, const ReferenceLayout& layout);
 // ok false when the file cannot be read.
 ReadResult ReadRecordFile(const std::string& path, const ReferenceLayout& layout);
 
 // The camt scan: the entry / details / transaction / remittance levels, one payment per "Ref".
-// The amount and value date carry over from earlier transactions when one has none. ok false for
+// The amount and value date carry over from earlier transactions when one has none; a "Ref" whose
+// amount is no plain decimal or whose value date ("yyyy-mm-dd") is no real date, or that has none
+// yet, is refused. ok false for
 // XML that is not well formed, has a DOCTYPE or an entity reference; then no payments.
 // Every start tag's name goes to the log when log is set.
 ReadResult ParseCamtText(std::string_view xml, const ReferenceLayout& layout,

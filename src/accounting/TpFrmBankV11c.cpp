@@ -52,6 +52,33 @@ TpFrmBankV11c::FileDialogHook& DialogHook() {
 
 bool rightAligned(int col) { return (col >= 7 && col <= 10) || col == 12; }
 
+// One refused entry as the user finds it in the file: the line of a record file, the reference, and
+// the field with its text as the file has it.
+// Outside text, shown: 40 characters at most, and nothing that is not plain ASCII.
+std::string shownText(const std::string& text) {
+    std::string shown;
+    for (unsigned char c : text.substr(0, 40)) shown += c < ' ' || c > '~' ? '?' : static_cast<char>(c);
+    if (text.size() > 40) shown += "...";
+    return shown;
+}
+
+std::string refusalText(const bankfile::Refusal& x) {
+    const char* field = x.field == bankfile::Refusal::Field::Amount ? "T_98401"
+                        : x.field == bankfile::Refusal::Field::Date ? "T_98402"
+                                                                     : "T_2036";
+    std::string name = x.line > 0 ? T("T_98403") + " " + std::to_string(x.line) + ", " : std::string();
+    return name + shownText(x.reference) + ": " + T(field) + " \"" + shownText(x.text) + "\"";
+}
+
+// The refused entries for the message, the first ones by name and the count of the rest.
+std::string refusedList(const std::vector<bankfile::Refusal>& refused) {
+    constexpr std::size_t kNamed = 20;
+    std::string text;
+    for (std::size_t i = 0; i < refused.size() && i < kNamed; ++i) text += "\n" + refusalText(refused[i]);
+    if (refused.size() > kNamed) text += "\n+ " + std::to_string(refused.size() - kNamed) + " " + T("T_98404");
+    return text;
+}
+
 std::string statusLine(int count, double sum) {
     return T("T_2043") + ": " + std::to_string(count) + "  /  " + T("T_592") + ": " +
            conditiontables::FormatNumber("##,###,##0.00", sum) + "   ";
@@ -212,6 +239,7 @@ void TpFrmBankV11c::ReadBankFile() {
     const std::string path = pEDatei->text().toStdString();
     std::string failure;  // the message key of a file that gave nothing
     std::vector<std::string> skipped;
+    std::vector<bankfile::Refusal> refused;
     // The log switch is asked once per file: a camt file has hundreds of thousands of tags.
     std::function<void(const std::string&)> logName;
     if (JoxAppData().ReadBool("Allgemein", "SchreibeLog", false))
@@ -238,6 +266,10 @@ void TpFrmBankV11c::ReadBankFile() {
             JoxLogfile::WriteLog("Bankdatei", path, read.error);
             skipped = read.skipped;
         }
+        // Entries whose amount or date cannot be right are never listed, so never booked.
+        refused = std::move(read.refused);
+        if (logName)
+            for (const bankfile::Refusal& x : refused) JoxLogfile::WriteLog("Bankdatei", "nicht gelesen", refusalText(x));
         for (const bankfile::Payment& p : read.payments) list.Add(p);
     }
 
@@ -255,10 +287,14 @@ void TpFrmBankV11c::ReadBankFile() {
     if (!failure.empty()) {
         Tell(2, T(failure.c_str()));
         FormActivate();
-    } else if (!skipped.empty()) {
-        std::string names;
-        for (const std::string& n : skipped) names += (names.empty() ? "" : ", ") + n;
-        Tell(3, T("T_4101") + ": " + names);
+    } else if (!skipped.empty() || !refused.empty()) {
+        std::string text;
+        if (!skipped.empty()) {
+            text = T("T_4101") + ": ";
+            for (const std::string& n : skipped) text += (&n == &skipped.front() ? "" : ", ") + n;
+        }
+        if (!refused.empty()) text += (text.empty() ? "" : "\n") + T("T_98400") + ":" + refusedList(refused);
+        Tell(3, text);
     }
 }
 

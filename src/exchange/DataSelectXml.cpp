@@ -1,7 +1,7 @@
 #include "exchange/DataSelectXml.h"
 
 #include "datastore/TpFrmSQLite.h"
-#include "foundation/JoxStrings.h"
+#include "exchange/OutsideNumber.h"
 #include "platform/db/Connection.h"
 #include "platform/xml/XmlScanner.h"
 
@@ -94,7 +94,7 @@ Result Import(const std::string& bytes, const std::filesystem::path& file, const
         q.setParam("TYP", 2);
         q.setParam("WAEHRUNG", "Fr.");
         q.setParam("MEH1", a.unit);
-        q.setParam("VK1", JoxStrings::ToNumber(a.price, false));
+        q.setParam("VK1", exchange::OutsideNumber(a.price));
         if (!q.exec()) {
             res.error = q.lastError();
             failed = true;

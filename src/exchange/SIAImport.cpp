@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "exchange/OutsideNumber.h"
 #include "foundation/JoxStrings.h"
 #include "platform/os/NumberText.h"
 #include "platform/os/Regional.h"
@@ -227,9 +228,10 @@ void Pass(int n, Lines& w, Remembered& st) {
                 std::string s = l;
                 const std::string amount = cutLast(s);
                 if (!s.empty() && (s.back() == 'A' || s.back() == 'W')) s.pop_back();
-                const double price = JoxStrings::ToNumber(cutLast(s), false);
+                // The tender's own numbers: "." whatever the regional settings say.
+                const double price = exchange::OutsideNumber(cutLast(s));
                 const std::string unit = trim(cutLast(s));
-                const double qty = has(s, "per") ? 4711.48 : JoxStrings::ToNumber(cutLast(s), false);
+                const double qty = has(s, "per") ? 4711.48 : exchange::OutsideNumber(cutLast(s));
                 out.push_back("$~" + formatted(qty, 3) + "~" + unit + "~" + formatted(price, 2) + "~" + amount);
             }
             break;

@@ -31,7 +31,9 @@ TEST(BankRecordFile, FieldsOfTheRecordsAndTheTotalRecordPassedOver) {
     const std::string text = record("002", ref, "0000012550", "240331", "0075") + "\r\n" +
                              record("002", std::string(27, '0'), "0000000100", "231201", "") + "\n" +
                              record("999", std::string(27, '9'), "9999999999", "240401", "9999") + "\n";
-    const auto p = ParseRecordText(text, kFactory);
+    const ReadResult r = ParseRecordText(text, kFactory);
+    EXPECT_TRUE(r.refused.empty());
+    const auto& p = r.payments;
     ASSERT_EQ(p.size(), 2u);
     EXPECT_EQ(p[0].digits, "1234567897");  // record positions 29..38; 39 is not part of it
     EXPECT_EQ(p[0].amount, 125.50);
@@ -43,23 +45,65 @@ TEST(BankRecordFile, FieldsOfTheRecordsAndTheTotalRecordPassedOver) {
 }
 
 TEST(BankRecordFile, ShortAndLongLines) {
+    // A line too short for its amount or date is refused, not read as 0.00.
     struct Case {
         std::string text;
-        std::size_t payments;
+        std::size_t payments, refused;
         std::string firstDigits;
     } cases[] = {
-        {std::string(28, '0') + "12", 1, "12"},          // cut at the line end
-        {"002", 1, ""},                                   // starts past the end
-        {std::string(600, '1'), 2, "1111111111"},         // 511 characters, then the rest
-        {"99 total only\n", 0, ""},
-        {"", 0, ""},
+        {std::string(28, '0') + "12" + std::string(9, '0') + "1234567890" + std::string(22, ' ') + "240331", 1, 0,
+         "1200000000"},                                            // charges missing
+        {std::string(28, '0') + "12", 0, 1, ""},                   // no amount
+        {"002", 0, 1, ""},                                         // starts past the end
+        {std::string(600, '1'), 2, 0, "1111111111"},               // 511 characters, then the rest
+        {"99 total only\n", 0, 0, ""},
+        {"", 0, 0, ""},
+        {"\r\n  \r\n", 0, 0, ""},                                  // blank lines hold no entry
     };
+    // A field that reaches past the end of the line is cut there; one that starts past it is empty.
+    EXPECT_EQ(Field(std::string(28, '0') + "12", 29, 10), "12");
+    EXPECT_EQ(Field("002", 29, 10), "");
     for (const auto& c : cases) {
-        const auto p = ParseRecordText(c.text, kFactory);
-        ASSERT_EQ(p.size(), c.payments) << c.text;
-        if (!p.empty()) {
-            EXPECT_EQ(p[0].digits, c.firstDigits);
+        const ReadResult r = ParseRecordText(c.text, kFactory);
+        ASSERT_EQ(r.payments.size(), c.payments) << c.text;
+        EXPECT_EQ(r.refused.size(), c.refused) << c.text;
+        if (!r.payments.empty()) {
+            EXPECT_EQ(r.payments[0].digits, c.firstDigits);
         }
+    }
+}
+
+// Entries whose amount or date cannot be right are refused by line and reference with the field as
+// the file has it; the good ones beside them are read.
+TEST(BankRecordFile, EntriesWithoutAPlainAmountOrARealDateAreRefused) {
+    const std::string ref = "0000000000000000123456789" "75";
+    struct Case {
+        const char* what;
+        std::string amount, date, charges;
+        Refusal::Field field;
+        std::string shown;
+    } cases[] = {
+        {"letters in the amount", "00000A2550", "240331", "0075", Refusal::Field::Amount, "00000A2550"},
+        {"a negative amount", "-000012550", "240331", "0075", Refusal::Field::Amount, "-000012550"},
+        {"blanks for the amount", "          ", "240331", "0075", Refusal::Field::Amount, "          "},
+        {"a thirteenth month", "0000012550", "241331", "0075", Refusal::Field::Date, "241331"},
+        {"the 30th of February", "0000012550", "240230", "0075", Refusal::Field::Date, "240230"},
+        {"letters in the date", "0000012550", "24O331", "0075", Refusal::Field::Date, "24O331"},
+        {"a negative charge", "0000012550", "240331", "-075", Refusal::Field::Charges, "-075"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = record("002", std::string(27, '0'), "0000000100", "240229", "0000") + "\r\n" +
+                                 record("002", ref, c.amount, c.date, c.charges) + "\r\n";
+        const ReadResult r = ParseRecordText(text, kFactory);
+        EXPECT_TRUE(r.ok);
+        ASSERT_EQ(r.payments.size(), 1u);
+        EXPECT_EQ(r.payments[0].date, "29.02.2024");  // a leap day is a real date
+        ASSERT_EQ(r.refused.size(), 1u);
+        EXPECT_EQ(r.refused[0].field, c.field);
+        EXPECT_EQ(r.refused[0].text, c.shown);
+        EXPECT_EQ(r.refused[0].reference, ref);
+        EXPECT_EQ(r.refused[0].line, 2);
     }
 }
 
@@ -137,13 +181,99 @@ TEST(BankCamtFile, TheActivityLogTracesEveryEntrysDate) {
     os::setProgramFolder({});
 }
 
-TEST(BankCamtFile, ADateBeyondAnyNumberGivesNoDate) {
+TEST(BankCamtFile, ADateBeyondAnyNumberIsRefused) {
     const std::string xml = camt("<Ntry><ValDt><Dt>2024-01-99999999999999999999</Dt></ValDt><NtryDtls><TxDtls><Amt>10.05</Amt>"
                                  "<RmtInf><Ref>" + kRef1 + "</Ref></RmtInf></TxDtls></NtryDtls></Ntry>");
     const auto r = ParseCamtText(xml, kFactory);
     ASSERT_TRUE(r.ok);
-    ASSERT_EQ(r.payments.size(), 1u);
-    EXPECT_EQ(r.payments[0].date, "");
+    EXPECT_TRUE(r.payments.empty());
+    ASSERT_EQ(r.refused.size(), 1u);
+    EXPECT_EQ(r.refused[0].field, Refusal::Field::Date);
+    EXPECT_EQ(r.refused[0].text, "2024-01-99999999999999999999");
+    EXPECT_EQ(r.refused[0].reference, kRef1);
+}
+
+// An amount that is not a plain decimal within range, or a value date that is not a real date, is
+// refused by its reference, also where a later transaction would take it over; a good entry after it
+// is read.
+TEST(BankCamtFile, EntriesWithoutAPlainAmountOrARealDateAreRefused) {
+    struct Case {
+        std::string amount, date;
+        Refusal::Field field;
+        std::string shown;
+    } cases[] = {
+        {"1e308", "2024-03-31", Refusal::Field::Amount, "1e308"},
+        {std::string(400, '9'), "2024-03-31", Refusal::Field::Amount, std::string(400, '9')},
+        {"NaN", "2024-03-31", Refusal::Field::Amount, "NaN"},
+        {"inf", "2024-03-31", Refusal::Field::Amount, "inf"},
+        {"-125.50", "2024-03-31", Refusal::Field::Amount, "-125.50"},
+        {"125,50", "2024-03-31", Refusal::Field::Amount, "125,50"},
+        {"1'250.50", "2024-03-31", Refusal::Field::Amount, "1'250.50"},
+        {"0x1p4", "2024-03-31", Refusal::Field::Amount, "0x1p4"},
+        {"125.505", "2024-03-31", Refusal::Field::Amount, "125.505"},
+        {"1000000000000.00", "2024-03-31", Refusal::Field::Amount, "1000000000000.00"},
+        {".", "2024-03-31", Refusal::Field::Amount, "."},
+        {"125.50", "2024-13-45", Refusal::Field::Date, "2024-13-45"},
+        {"125.50", "2023-02-29", Refusal::Field::Date, "2023-02-29"},
+        {"125.50", "31.03.2024", Refusal::Field::Date, "31.03.2024"},
+        {"125.50", "0024-03-31", Refusal::Field::Date, "0024-03-31"},
+        {"125.50", "2024-03-31X", Refusal::Field::Date, "2024-03-31X"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount + " " + c.date);
+        const std::string xml = camt(
+            "<Ntry><ValDt><Dt>" + c.date + "</Dt></ValDt><NtryDtls><TxDtls><Amt>" + c.amount + "</Amt><RmtInf><Ref>" + kRef1 +
+            "</Ref></RmtInf></TxDtls><TxDtls><RmtInf><Ref>" + kRef2 + "</Ref></RmtInf></TxDtls></NtryDtls></Ntry>"
+            "<Ntry><ValDt><Dt>2024-02-29</Dt></ValDt><NtryDtls><TxDtls><Amt>7.5</Amt><RmtInf><Ref>" + kRef2 +
+            "</Ref></RmtInf></TxDtls></NtryDtls></Ntry>");
+        const auto r = ParseCamtText(xml, kFactory);
+        ASSERT_TRUE(r.ok) << r.error;
+        ASSERT_EQ(r.refused.size(), 2u);  // the second transaction takes the bad field over
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(r.refused[i].field, c.field);
+            EXPECT_EQ(r.refused[i].text, c.shown);
+            EXPECT_EQ(r.refused[i].line, 0);
+        }
+        EXPECT_EQ(r.refused[0].reference, kRef1);
+        EXPECT_EQ(r.refused[1].reference, kRef2);
+        ASSERT_EQ(r.payments.size(), 1u);
+        EXPECT_EQ(r.payments[0].amount, 7.50);
+        EXPECT_EQ(r.payments[0].date, "29.02.2024");
+    }
+}
+
+// The forms a bank may write: a sign "+", trailing zeros of five decimals, a time or a time zone after
+// the date, a comment inside the amount; a reference before any amount or date has neither.
+TEST(BankCamtFile, PlainAmountsAndDatesInTheirForms) {
+    struct Case {
+        std::string amount, date;
+        double read;
+        std::string shown;
+    } cases[] = {
+        {"+125.50", "2024-03-31", 125.50, "31.03.2024"},
+        {"125.50000", "2024-03-31+01:00", 125.50, "31.03.2024"},
+        {"0125", "2024-03-31T10:15:00", 125.00, "31.03.2024"},
+        {"12<!-- x -->5.5", "2024-03-31Z", 125.50, "31.03.2024"},
+        {"999999999999.99", "1900-01-01", 999999999999.99, "01.01.1900"},
+        {"0.00", "2024-12-31", 0.0, "31.12.2024"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount + " " + c.date);
+        const auto r = ParseCamtText(camt("<Ntry><ValDt><DtTm>" + c.date + "</DtTm></ValDt><NtryDtls><TxDtls><Amt>" + c.amount +
+                                          "</Amt><RmtInf><Ref>" + kRef1 + "</Ref></RmtInf></TxDtls></NtryDtls></Ntry>"),
+                                     kFactory);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_TRUE(r.refused.empty());
+        ASSERT_EQ(r.payments.size(), 1u);
+        EXPECT_EQ(r.payments[0].amount, c.read);
+        EXPECT_EQ(r.payments[0].date, c.shown);
+    }
+    const auto none = ParseCamtText(camt("<Ntry><NtryDtls><TxDtls><RmtInf><Ref>" + kRef1 + "</Ref></RmtInf></TxDtls>"
+                                         "</NtryDtls></Ntry>"), kFactory);
+    ASSERT_EQ(none.refused.size(), 1u);
+    EXPECT_EQ(none.refused[0].field, Refusal::Field::Amount);
+    EXPECT_EQ(none.refused[0].text, "");
+    EXPECT_TRUE(none.payments.empty());
 }
 
 TEST(BankCamtFile, PrefixedNamesGiveNothing) {
@@ -186,6 +316,7 @@ TEST(BankZipFile, ReadsTheTopFilesOnlyAndRefusesUnsafeArchives) {
     auto r = ReadZipFile(os::toWindowsPath(dir / "ok.zip"), folder, kFactory);
     ASSERT_TRUE(r.ok) << r.error;
     ASSERT_EQ(r.payments.size(), 2u);  // a.xml and b.txt, not sub/c.xml, not the stale file
+    EXPECT_TRUE(r.refused.empty());
     EXPECT_EQ(r.payments[0].amount, 10.05);
     EXPECT_EQ(r.payments[0].date, "05.01.2024");
 

@@ -1,5 +1,6 @@
 // The bank import window offscreen: a record file read into the list and booked on a temporary tenant.
 #include "AccountingTenant.h"
+#include "HostRegionalCopy.h"
 #include "accounting/TpFrmBankV11c.h"
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxAppData.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -43,7 +45,8 @@ protected:
                     "T_58=nicht offen\r\nT_1327=nichts\r\nT_2042=gebucht\r\nT_3019=kein Dokument\r\n"
                     "T_3931=unlesbar\r\nT_2043=Zahlungen\r\nT_592=Total\r\nT_1106=alle\r\nT_1326=keine\r\n"
                     "T_336=Bank\r\nT_4101=uebersprungen\r\nT_4102=Teilzahlung\r\nT_4103=schon bezahlt\r\n"
-                    "T_4104=nicht geschrieben\r\nT_4105=nicht mehr da\r\n");
+                    "T_4104=nicht geschrieben\r\nT_4105=nicht mehr da\r\nT_98400=nicht gelesen\r\nT_98401=Betrag\r\n"
+                    "T_98402=Datum\r\nT_98403=Zeile\r\nT_98404=weitere\r\nT_2036=Spesen\r\n");
         JoxAppData().WriteInteger("EZ", "FakNrPos", true, 17);
         JoxAppData().WriteInteger("EZ", "FakNrLen", true, 10);
         TabEintrag().WriteFloat("Faktura", "FakStellen", 4);
@@ -157,6 +160,79 @@ TEST_F(BankWindow, FilesThatGiveNothingAreTold) {
         EXPECT_EQ(form.Listed(), 0) << c.file;
         EXPECT_FALSE(form.pAdvSmPanel->isVisible()) << c.file;
         EXPECT_EQ(form.pPanel2->text(), "Zahlungen: 0  /  Total: 0.00") << c.file;
+    }
+}
+
+// The camt message of the given entries: value date, amount and the reference of invoice digits.
+std::string camtFile(const std::vector<std::array<std::string, 3>>& entries) {
+    std::string xml = "<?xml version=\"1.0\"?><Document><BkToCstmrDbtCdtNtfctn><Ntfctn>";
+    for (const auto& [date, amount, digits] : entries)
+        xml += "<Ntry><ValDt><Dt>" + date + "</Dt></ValDt><NtryDtls><TxDtls><Amt Ccy=\"CHF\">" + amount +
+               "</Amt><RmtInf><Strd><CdtrRefInf><Ref>" + std::string(16, '0') + digits +
+               "7</Ref></CdtrRefInf></Strd></RmtInf></TxDtls></NtryDtls></Ntry>";
+    return xml + "</Ntfctn></BkToCstmrDbtCdtNtfctn></Document>";
+}
+
+// Entries whose amount or date cannot be right are named after the read and never listed: booking
+// the whole list pays the good entry only, the invoice of the bad ones stays open.
+TEST_F(BankWindow, EntriesThatCannotBeRightAreNamedAndNeverBooked) {
+    const std::string ref42 = std::string(16, '0') + "0000000042" + "7";
+    testenv::writeFile(root / "bad.xml", camtFile({{"2024-03-11", "1e308", "0000000042"},
+                                                   {"2024-03-11", std::string(400, '9'), "0000000042"},
+                                                   {"2024-03-11", "NaN", "0000000042"},
+                                                   {"2024-13-45", "250.00", "0000000042"},
+                                                   {"2024-03-13", "100.00", "0000000043"}}));
+    const struct {
+        std::string file, refused;
+    } cases[] = {
+        {writeCredits({record("002", "0000000042", "00000A2550", "240311"), record("002", "0000000042", "-000025000", "240311"),
+                       record("002", "0000000042", "0000025000", "241345"), record("002", "0000000043", "0000010000", "240313"),
+                       record("999", "9999999999", "9999999999", "240401")}),
+         "nicht gelesen:\nZeile 1, " + ref42 + ": Betrag \"00000A2550\"\nZeile 2, " + ref42 +
+             ": Betrag \"-000025000\"\nZeile 3, " + ref42 + ": Datum \"241345\"."},
+        {os::toWindowsPath(root / "bad.xml"),
+         "nicht gelesen:\n" + ref42 + ": Betrag \"1e308\"\n" + ref42 + ": Betrag \"" + std::string(40, '9') + "...\"\n" + ref42 +
+             ": Betrag \"NaN\"\n" + ref42 + ": Datum \"2024-13-45\"."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        exec(14, "", "", 14, "UPDATE JoxTable SET DK_STATUS = 1, DK_NETTO = 0");
+        modal->clearTexts();
+        openFile = c.file;
+        TpFrmBankV11c form;
+        form.pBBoeffnenClick();
+        EXPECT_EQ(messages(), std::vector<std::string>{c.refused});
+        ASSERT_EQ(form.Listed(), 1);
+        EXPECT_EQ(form.pAdvSGBankV11->cell(1, 1), "0-43");
+        EXPECT_NE(form.pPanel2->text().indexOf("Total: 100.00"), -1) << form.pPanel2->text().toStdString();
+        modal->clearTexts();
+        form.pAdvSGBankV11->selectRow(1);
+        form.pBBbezahltClick();
+        EXPECT_EQ(messages(), std::vector<std::string>{"gebucht: 1."});
+        EXPECT_EQ(status("5"), "1");
+        EXPECT_EQ(status("6"), "2");
+    }
+}
+
+// On a host whose regional copy writes "," as the decimal sign, a camt amount with "." and a record
+// amount in Rappen are listed and booked to the centime.
+TEST_F(BankWindow, OnACommaRegionAmountsAreBookedToTheCentime) {
+    testenv::HostRegionalCopy region("de_DE.UTF-8");
+    ASSERT_EQ(os::regional().decimalSign, ",");
+    testenv::writeFile(root / "part.xml", camtFile({{"2024-03-13", "1012.50", "0000000043"}}));
+    for (const std::string& file : {os::toWindowsPath(root / "part.xml"),
+                                    writeCredits({record("002", "0000000043", "0000101250", "240313")})}) {
+        SCOPED_TRACE(file);
+        exec(14, "", "", 14, "UPDATE JoxTable SET DK_STATUS = 1, DK_NETTO = 0, DK_BRUTTO = 2000 WHERE DK_ALIASDOKU = '6'");
+        modal->clearTexts();
+        openFile = file;
+        TpFrmBankV11c form;
+        form.pBBoeffnenClick();
+        ASSERT_EQ(form.Listed(), 1);
+        form.pBBbezahltClick();
+        EXPECT_EQ(status("6"), "2");
+        EXPECT_EQ(os::parseNumber(value(14, "6", "SELECT DK_NETTO FROM JoxTable WHERE DK_ALIASDOKU = '6'")), 1012.5);
+        EXPECT_EQ(os::parseNumber(value(20, "6", "SELECT NETT FROM JoxBasis WHERE PKEY = 'B01'")), 1012.5);
     }
 }
 

@@ -1,12 +1,14 @@
 // The tender import dialog as the project window's user works it.
 #include "exchange/TpFrmSIAImport.h"
 
+#include "HostRegionalCopy.h"
 #include "ImportFormsFixture.h"
 #include "documents/OpenDocument.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxPfade.h"
 #include "platform/db/Connection.h"
 #include "platform/os/Paths.h"
+#include "platform/os/Regional.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -111,4 +113,27 @@ TEST_F(ImportFormsTest, TenderImportWithoutDocumentTellsAndCloses) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], IniTexte::Text("T_433"));
     QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 2000);
+}
+
+// On a host whose regional copy writes "," the tender's "." stays its decimal sign.
+TEST_F(ImportFormsTest, TenderImportOnACommaRegionKeepsQuantityAndPrice) {
+    testenv::HostRegionalCopy region("de_DE.UTF-8");
+    ASSERT_EQ(os::regional().decimalSign, ",");
+    Dokument().aKBezOrdner = "P1";
+    Dokument().aAliasDoku = "D2";
+    Dokument().aKBezDoku = "Off 2";
+    Dokument().aBezDoku = "Offerte Keller";
+    const auto file = testenv::freshDir("sia") / "lv.txt";
+    testenv::writeFile(file, Tender());
+    TpFrmSIAImport w(nullptr);
+    w.show();
+    QTest::keyClicks(w.pBBSuchenSIA, QString::fromStdString(file.string()));
+    QTest::mouseClick(w.pBB_Offerte_nach_Rudud, Qt::LeftButton);
+    EXPECT_TRUE(Shown("T_366"));
+    db::Connection c;
+    ASSERT_TRUE(c.open(os::toHostPath(JoxPfade().DocumentDbPath("P1", "D2"))));
+    auto ds = c.select("SELECT MENGE, PREIS FROM JoxPosi WHERE POSNR = '211.110'");
+    ASSERT_EQ(ds.recordCount(), 1u);
+    EXPECT_DOUBLE_EQ(ds.fieldByName("MENGE").asFloat(), 120);
+    EXPECT_DOUBLE_EQ(ds.fieldByName("PREIS").asFloat(), 12.5);
 }
