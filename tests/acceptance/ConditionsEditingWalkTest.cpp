@@ -204,8 +204,8 @@ TEST_F(ConditionsEditingWalk, AutoRecalculationIsStoredAndSwitchesTheMeasurement
     TpTSAusmass* measure = window().pTSAusmass;
     showTab(measure);
     TpTSKonditionen* switches = window().pTSKonditionen;
-    QWidget* panels[] = {child<QWidget>(measure, "pPanel51"), child<QWidget>(measure, "pPanel61"),
-                         child<QWidget>(measure, "pBGBrutto")};
+    QWidget* panels[] = {child<QWidget>(&window(), "pPanel51"), child<QWidget>(&window(), "pPanel61"),
+                         child<QWidget>(&window(), "pBGBrutto")};
     for (QWidget* p : panels) ASSERT_NE(p, nullptr);
     if (switches->pCBoxAutoNachrechnen->isChecked()) click(switches->pCBoxAutoNachrechnen);
     for (QWidget* p : panels) EXPECT_TRUE(p->isVisible()) << p->objectName().toStdString();
