@@ -53,6 +53,27 @@ protected:
             if (!b->pAdvSGOrdner->cell(1, r).empty()) out.push_back(b->pAdvSGOrdner->cell(1, r));
         return out;
     }
+    // The project's row clicked, then right-clicked, and the item chosen from the pop-up's filter menu.
+    static void fromPopUp(TpFrmProjekt* b, const std::string& project, const char* item) {
+        widgets::StringGrid* g = b->pAdvSGOrdner;
+        const int row = rowOf(g, 1, project);
+        ASSERT_GT(row, 0) << project;
+        clickCell(g, 1, row);
+        QTest::mouseClick(g->viewport(), Qt::RightButton, {}, g->cellRect(1, row).center());
+        wait(50);
+        QMenu* menu = b->pLMDPopupMenu1;
+        ASSERT_TRUE(menu->isVisible());
+        QMenu* filter = menu->findChild<QMenu*>("pPopMenuFilter");
+        QPoint at = menu->actionGeometry(filter->menuAction()).center();
+        QTest::mouseMove(menu, at);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+        wait(50);
+        ASSERT_TRUE(filter->isVisible());
+        at = filter->actionGeometry(filter->findChild<QAction*>(item)).center();
+        QTest::mouseMove(filter, at);
+        QTest::mouseClick(filter, Qt::LeftButton, {}, at);
+        wait(50);
+    }
     // The project picker as the user answers it: the row of `project` chosen and OK, or cancelled.
     void whenPicker(const std::string& project) {
         whenModal([project](QWidget* m) {
@@ -131,14 +152,11 @@ TEST_F(BrowserCompletionWalk, TheProjectPopUpHidesAndShowsTheSelectedProject) {
         if (!b->pCBversteckte->isChecked()) click(b->pCBversteckte);
         wait(50);
         ASSERT_EQ(projectsListed(b), (std::vector<std::string>{"P-2", "Seeweg 12"}));
-        clickCell(b->pAdvSGOrdner, 1, rowOf(b->pAdvSGOrdner, 1, "Seeweg 12"));
-        b->pLMDPopupMenu1->findChild<QAction*>("pPopMenuVerstecken")->trigger();
-        wait(50);
+        fromPopUp(b, "Seeweg 12", "pPopMenuVerstecken");
         EXPECT_EQ(projectsListed(b), std::vector<std::string>{"P-2"});
         click(b->pCBversteckte);  // the hidden ones shown again
         wait(50);
-        clickCell(b->pAdvSGOrdner, 1, rowOf(b->pAdvSGOrdner, 1, "Seeweg 12"));
-        b->pLMDPopupMenu1->findChild<QAction*>("PPopMenuNichtVerstecken")->trigger();
+        fromPopUp(b, "Seeweg 12", "PPopMenuNichtVerstecken");
         click(b->pCBversteckte);
         wait(50);
         EXPECT_EQ(projectsListed(b), (std::vector<std::string>{"P-2", "Seeweg 12"}));
