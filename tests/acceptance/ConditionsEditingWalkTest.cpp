@@ -191,7 +191,9 @@ TEST_F(ConditionsEditingWalk, ThePayableUntilButtonPutsTheCaptionAndDueDateAtThe
     click(window().pTSSchlusstxt->pSBZahlbarBis);
     wait(50);
     const std::string shown = text->plainText();
-    const std::string want = JoxAppData().ReadString("Voreinst", "ZahlbarBis", "") + ": 31.03.2024";
+    const std::string caption = JoxAppData().ReadString("Voreinst", "ZahlbarBis", "");
+    EXPECT_FALSE(caption.empty());  // the factory settings' caption
+    const std::string want = caption + ": 31.03.2024";
     ASSERT_GE(shown.size(), want.size()) << shown;
     EXPECT_EQ(shown.substr(shown.size() - want.size()), want) << shown;
 }
