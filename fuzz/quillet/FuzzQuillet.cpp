@@ -1,8 +1,6 @@
 // The stack calculator's saved state on arbitrary bytes. The first byte picks the reader: even, the
 // registers file (the rest behind a correct header, cut or padded to the file's size, so that the
 // cells and the unit selection are reached); odd, the settings file (the rest as the ini's text).
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "../FuzzFolder.h"
 #include "programs/calculators/QuilletConvert.h"
 #include "programs/calculators/QuilletEngine.h"
 #include "programs/calculators/QuilletSettings.h"
@@ -19,9 +18,7 @@ namespace {
 
 const std::filesystem::path& settingsFile() {
     static const std::filesystem::path file = [] {
-        char dir[] = "/tmp/fuzz-quillet-XXXXXX";
-        if (!mkdtemp(dir)) std::abort();
-        return std::filesystem::path(dir) / "TANSY.INI";
+        return fuzzfolder::workFolder("quillet") / "TANSY.INI";
     }();
     return file;
 }

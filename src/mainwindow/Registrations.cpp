@@ -31,7 +31,6 @@
 #include "foundation/JoxMessage.h"
 #include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
-#include "foundationui/WebAddresses.h"
 #include "settings/TpFrmVoreinst2.h"
 
 namespace {
@@ -39,7 +38,6 @@ namespace {
 // The settings window from the menu: a change that needs a restart answers as the other
 // restart dialogs do, through DialogOk.
 void RegisterSettingsWindow() {
-    TpFrmVoreinst2::SetHelpOpener([](int topic) { OpenHelpTopic(topic); });
     RegisterDialog("TpFrmVoreinst2", [](QWidget* owner) -> QDialog* {
         voreinst2::Lauf().RestartRequired = 0;
         auto* w = new TpFrmVoreinst2(owner);

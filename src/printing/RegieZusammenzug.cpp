@@ -1,9 +1,23 @@
 #include "printing/RegieZusammenzug.h"
 
-RegieZusammenzugZeilen& RegieZusammenzugZeilenAnschluss() {
-    static RegieZusammenzugZeilen zeilen;
-    return zeilen;
+#include "datastore/TpSQLitefrm.h"
+#include "documents/OpenDocument.h"
+#include "foundation/JoxAppData.h"
+#include "printing/DruckDatenVerbinden.h"
+#include "printing/RegZusamPos.h"
+
+namespace {
+
+// The summary's rows: the quantities of the chosen reports from the document's working database.
+void Zeilen(report::Engine& e) {
+    if (!TpSQLitefrm::JoxSqlConnect_DB(30, Dokument().aKBezOrdner, Dokument().aAliasDoku)) return;
+    const DokDruckStatus& s = DruckStatus();
+    RegZusamPos().PrintRegieSummary(e, TpSQLitefrm::connection(), s.RapportAuswahl, s.KostenartenMaske,
+                                    JoxAppData().ReadBool("Regie", "Sort", false), DruckDatenJobAktuell().tabelle);
+    TpSQLitefrm::CloseDataBase();
 }
+
+}  // namespace
 
 std::string RegieZusammenzugDrucken(report::Engine& ll, const RegieZusammenzugJob& job) {
     ll.setOption(2, 1);
@@ -22,7 +36,7 @@ std::string RegieZusammenzugDrucken(report::Engine& ll, const RegieZusammenzugJo
     if (job.listenSeite) job.listenSeite(ll);
     for (int i = 0; i < 1000 && ll.print() == report::kPageFull; ++i) {
     }
-    if (const auto& zeilen = RegieZusammenzugZeilenAnschluss()) zeilen(ll);
+    Zeilen(ll);
     ll.printFieldsEnd();
     ll.printEnd();
     return medium;

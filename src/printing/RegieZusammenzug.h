@@ -1,17 +1,13 @@
 #pragma once
 // The job of the time-and-material summary (layout RegZusammenzug01.lst): the list page frame,
-// the job's options and medium, the rows of the work-report summary, the table's end. The rows
-// come from the work-report summary, which registers its printer here at program start.
+// the job's options and medium, the rows of the work-report summary of the open document, the
+// table's end.
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "platform/report/core/Engine.h"
 #include "printing/DokDruckStatus.h"
-
-using RegieZusammenzugZeilen = std::function<void(report::Engine&)>;
-// Set by the work-report summary; empty until then (the summary then lists no rows).
-RegieZusammenzugZeilen& RegieZusammenzugZeilenAnschluss();
 
 struct RegieZusammenzugJob {
     std::filesystem::path projekt, listenOrdner;

@@ -13,6 +13,7 @@
 #include "foundation/JoxRegistry.h"
 #include "foundation/JoxStrings.h"
 #include "foundationui/DialogPlacement.h"
+#include "foundationui/WebAddresses.h"
 #include "platform/os/Paths.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/ini/IniFile.h"
@@ -42,10 +43,6 @@
 #include <exception>
 
 namespace {
-std::function<void(int)>& HelpOpener() {
-    static std::function<void(int)> opener;
-    return opener;
-}
 std::function<QString(TpFrmVoreinst2::ChooseWhat, const QString&)>& PathChooser() {
     static std::function<QString(TpFrmVoreinst2::ChooseWhat, const QString&)> chooser;
     return chooser;
@@ -55,8 +52,6 @@ std::function<QString(TpFrmVoreinst2::ChooseWhat, const QString&)>& PathChooser(
 void TpFrmVoreinst2::SetPathChooser(std::function<QString(ChooseWhat, const QString&)> chooser) {
     PathChooser() = std::move(chooser);
 }
-
-void TpFrmVoreinst2::SetHelpOpener(std::function<void(int)> opener) { HelpOpener() = std::move(opener); }
 
 namespace {
 
@@ -1010,7 +1005,7 @@ void TpFrmVoreinst2::pLMDCaptionButtons1Click() {
         {7, 603},   {8, 652},   {10, 701},  {100, 762}, {101, 867}, {102, 899}, {103, 944},
         {104, 945}, {105, 947}, {106, 948}, {107, 949}};
     const auto it = topics.find(voreinst2::Lauf().ShownTabCode);
-    if (it != topics.end() && HelpOpener()) HelpOpener()(it->second);
+    if (it != topics.end()) OpenHelpTopic(it->second);
 }
 
 void TpFrmVoreinst2::keyPressEvent(QKeyEvent* event) {

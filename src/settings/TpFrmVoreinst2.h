@@ -83,8 +83,6 @@ public:
     void pTimerKopfFussTimer();
     void pLMDCaptionButtons1Click();
 
-    // Opens the online help page of a topic number; the main window installs its own.
-    static void SetHelpOpener(std::function<void(int topic)> opener);
     // The file and folder dialogs: preset path in, chosen path out (empty: cancelled). The default
     // opens the Qt dialogs; tests put the user's choice in their place.
     enum class ChooseWhat { Picture, Folder };

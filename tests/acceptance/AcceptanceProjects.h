@@ -13,6 +13,18 @@ namespace acceptance {
 
 class ProjectWalk : public EditingWalk {
 protected:
+    // "Ordner"; `inside` works the browser, which it must leave.
+    void inBrowser(const std::function<void(TpFrmProjekt*)>& inside) {
+        whenModal([inside](QWidget* m) {
+            auto* b = qobject_cast<TpFrmProjekt*>(m);
+            ASSERT_NE(b, nullptr) << m->metaObject()->className();
+            inside(b);
+        });
+        click(window().pTBOrdner);
+        wait(300);
+        expectModalsAnswered();
+    }
+
     // Queues the browser and the new-project dialog; `then` runs in the browser once the new
     // project is its current one, and must leave the browser or open the next window. The caller
     // clicks "Ordner".

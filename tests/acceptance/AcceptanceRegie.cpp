@@ -229,9 +229,9 @@ void RegieWalkBase::answerPreview(const fs::path& pdf, std::string& stopped) {
     });
 }
 
-// Its dialog's OK, the preview exported to `pdf`; what stopped the print when it did not come.
+// Its dialog's OK, the preview exported to `pdf`; whatever stops the print fails the walk.
 template <class Dialog>
-std::string RegieWalkBase::printThrough(QAbstractButton* toolbarButton, const fs::path& pdf) {
+bool RegieWalkBase::printThrough(QAbstractButton* toolbarButton, const fs::path& pdf) {
     std::string stopped;
     whenModal([&](QWidget* m) {
         auto* d = qobject_cast<Dialog*>(m);
@@ -246,27 +246,20 @@ std::string RegieWalkBase::printThrough(QAbstractButton* toolbarButton, const fs
     click(toolbarButton);
     wait(200);
     expectModalsAnswered();
-    if (stopped.empty()) {
-        EXPECT_TRUE(fs::exists(pdf)) << pdf;
+    if (!stopped.empty()) {
+        ADD_FAILURE() << "the print stopped: " << stopped;
+        return false;
     }
-    return layoutMissing(stopped);
+    EXPECT_TRUE(fs::exists(pdf)) << pdf;
+    return fs::exists(pdf);
 }
 
-std::string RegieWalkBase::printWorkReport(const fs::path& pdf) {
+bool RegieWalkBase::printWorkReport(const fs::path& pdf) {
     return printThrough<TpFrmPrnRapport1>(window().pTBDruckenRegie, pdf);
 }
 
-std::string RegieWalkBase::printRegieInvoice(const fs::path& pdf) {
+bool RegieWalkBase::printRegieInvoice(const fs::path& pdf) {
     return printThrough<TpFrmPrnDoku1folge>(window().pTBFormular, pdf);
-}
-
-std::string RegieWalkBase::layoutMissing(const std::string& stopped) {
-    if (stopped.empty()) return {};
-    // The factory settings' layouts are copied to the user's list folder by another change; until
-    // then that one failure stops the print, and everything else fails the test.
-    if (stopped.find(".lst") != std::string::npos) return "the print layout is not in the user's list folder: " + stopped;
-    ADD_FAILURE() << "the print stopped: " << stopped;
-    return {};
 }
 
 std::string RegieWalkBase::pdfText(const fs::path& pdf) {

@@ -55,11 +55,11 @@ protected:
     // Every stored position row, the empty ones too.
     std::vector<ReportPosition> storedPositionsAll() const { return stored(true); }
     // The work-report print ("Regierapport") and the invoice print ("Drucken", "drucken"), each
-    // exported from the preview to `pdf`. "" when printed; otherwise what stopped the print.
-    std::string printWorkReport(const std::filesystem::path& pdf);
-    std::string printRegieInvoice(const std::filesystem::path& pdf);
+    // exported from the preview to `pdf`: true when printed; a print that stops fails the walk.
+    bool printWorkReport(const std::filesystem::path& pdf);
+    bool printRegieInvoice(const std::filesystem::path& pdf);
     template <class Dialog>
-    std::string printThrough(QAbstractButton* toolbarButton, const std::filesystem::path& pdf);
+    bool printThrough(QAbstractButton* toolbarButton, const std::filesystem::path& pdf);
     // "Ordner", the invoice control, the rows of the given aliases marked, its batch print and
     // the print dialog's "drucken"; `printing` answers what the print run shows.
     void batchPrint(const std::vector<std::string>& aliases, const std::function<void()>& printing);
@@ -73,8 +73,6 @@ private:
     // Queues the handler of a print's preview (or of the message that stopped it).
     void answerPreview(const std::filesystem::path& pdf, std::string& stopped);
     std::vector<std::string> told_;  // the notices the prints gave on their way
-    // The reason to skip when only the missing layout copy stopped a print; any other stop fails.
-    static std::string layoutMissing(const std::string& stopped);
 };
 
 }  // namespace acceptance

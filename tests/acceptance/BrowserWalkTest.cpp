@@ -43,17 +43,6 @@ protected:
         ProjectWalk::TearDown();
     }
 
-    // "Ordner"; `inside` works the browser, which it must leave.
-    void inBrowser(const std::function<void(TpFrmProjekt*)>& inside) {
-        whenModal([inside](QWidget* m) {
-            auto* b = qobject_cast<TpFrmProjekt*>(m);
-            ASSERT_NE(b, nullptr) << m->metaObject()->className();
-            inside(b);
-        });
-        click(window().pTBOrdner);
-        wait(300);
-        expectModalsAnswered();
-    }
 
     // Drags the right edge of a column's header by dx pixels.
     static void dragColumn(widgets::StringGrid* g, int col, int dx) {

@@ -335,8 +335,6 @@ TEST_F(Editing, ANewInvoiceInANewProjectIsTypedAndPrinted) {
     wait(200);
     std::string said;
     for (const std::string& n : notices) said += n + "\n";
-    if (!previewed && said.find(IniTexte::Text("T_1216")) != std::string::npos && said.find("Devis.lst") != std::string::npos)
-        GTEST_SKIP() << "the factory settings' print finds no layout copy yet: " << said;
     ASSERT_TRUE(previewed) << said;
     EXPECT_TRUE(notices.empty()) << said;
     ASSERT_TRUE(std::filesystem::exists(pdf));

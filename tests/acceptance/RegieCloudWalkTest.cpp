@@ -52,13 +52,15 @@ protected:
     }
 
     // The next walk of this process starts as a first start again, not in the cloud mode that
-    // this tenant's activation left.
+    // this tenant's activation left. The tenant list is put back in the walk's program folder,
+    // once the window has closed and before the folder is let go.
     void TearDown() override {
-        RegieWalkBase::TearDown();
+        closeWindow();
         IniMandant tenants;
         tenants.WriteString(tools::kDemoTenant, "RududIniPfad", ownPath_);
         tenants.WriteString(tools::kDemoTenant, "pCloud", "0");
         Tenant().CloudModus = false;
+        RegieWalkBase::TearDown();
     }
     std::string ownPath_;  // the tenant's data folder before the walk moved it to the cloud drive
 
@@ -115,7 +117,7 @@ TEST_F(RegieCloudWalk, ACopiedReportReachesTheOtherDocumentsCloudCopyWithoutItsS
     openPositionsTab();
     typePosition(1, "Abdecken", "h", "2", "50");
     // The invoice print gives the positions their second totals.
-    if (std::string skip = printRegieInvoice(samplePdf("regie-cloud")); !skip.empty()) GTEST_SKIP() << skip;
+    ASSERT_TRUE(printRegieInvoice(samplePdf("regie-cloud")));
     {
         const auto working = TpSQLitefrm::DatabasePath(30, Dokument().aKBezOrdner, Dokument().aAliasDoku);
         ASSERT_TRUE(working);
@@ -158,7 +160,7 @@ TEST_F(RegieCloudWalk, AMovedReportLeavesItsDocumentAndBothTotalsFollow) {
     newReportWith("5.12.2026", "Abdecken", "h", "2", "50");
     newReportWith("6.12.2026", "Streichen", "h", "3", "70");
     // The invoice print gives the positions their second totals.
-    if (std::string skip = printRegieInvoice(samplePdf("regie-cloud-move")); !skip.empty()) GTEST_SKIP() << skip;
+    ASSERT_TRUE(printRegieInvoice(samplePdf("regie-cloud-move")));
     EXPECT_EQ(conditionsTotal(), "335.10");
     EXPECT_EQ(listedAmounts({"RG-320", "RG-330"}), (std::vector<std::string>{"335.10", "0.00"}));
     openDocument("RG-320");

@@ -97,11 +97,11 @@ TEST_F(RegieWalk, NewRegieTwoReportsTypedSteppedAndPrinted) {
     EXPECT_EQ(stored[0], (ReportPosition{1, "Abdecken", 2, 100}));
     EXPECT_EQ(stored[1], (ReportPosition{2, "Streichen", 3, 210}));
 
-    if (std::string skip = printWorkReport(samplePdf("workreport")); !skip.empty()) GTEST_SKIP() << skip;
+    ASSERT_TRUE(printWorkReport(samplePdf("workreport")));
     const std::string report = pdfText(samplePdf("workreport"));
     EXPECT_NE(report.find("Streichen"), std::string::npos) << report;
     EXPECT_FALSE(dateWithoutPlace(report)) << report;
-    if (std::string skip = printRegieInvoice(samplePdf("regie-invoice")); !skip.empty()) GTEST_SKIP() << skip;
+    ASSERT_TRUE(printRegieInvoice(samplePdf("regie-invoice")));
     const std::string invoice = pdfText(samplePdf("regie-invoice"));
     // Both reports under their heads with their totals, the total of both before the VAT on it,
     // and the end total that the conditions tab shows.
@@ -135,7 +135,7 @@ TEST_F(RegieWalk, NewRegieTwoReportsTypedSteppedAndPrinted) {
     expectModalsAnswered();
     // A work report printed after the invoice carries no e-invoice, nor the invoice's.
     const std::filesystem::path again = samplePdf("workreport-after-invoice");
-    if (std::string skip = printWorkReport(again); !skip.empty()) GTEST_SKIP() << skip;
+    ASSERT_TRUE(printWorkReport(again));
     EXPECT_NE(run("pdfdetach -list '" + again.string() + "'").find("0 embedded files"), std::string::npos);
 }
 

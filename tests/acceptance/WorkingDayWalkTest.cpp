@@ -196,8 +196,7 @@ protected:
         const fs::path pdf = samplePdf(name);
         std::error_code ec;
         fs::remove(pdf, ec);
-        const std::string stopped = printRegieInvoice(pdf);
-        EXPECT_EQ(stopped, "") << name;
+        EXPECT_TRUE(printRegieInvoice(pdf)) << name;
         EXPECT_TRUE(fs::exists(pdf)) << name;
         return pdf.string();
     }

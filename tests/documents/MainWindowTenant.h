@@ -3,7 +3,17 @@
 // message windows (answered no unless a test says otherwise) and dialogs answered from their loops
 // by the tenant's watch. Only the outside world is kept from the test: ending the process and ending
 // other processes.
-#include "EditorHost.h"
+#include "EditorTenant.h"
+
+#include "documents/DocumentWindow.h"
+#include "documents/OpenDocument.h"
+#include "editor/DokuOeffnen.h"
+#include "editor/TpTSAdressen.h"
+#include "editor/TpTSBasisdaten.h"
+#include "editor/TpTSDeckblatt.h"
+#include "editor/TpTSSchlusstxt.h"
+#include "editor/TpTSVortxt.h"
+#include "positions/TpTSPositionen.h"
 
 #include "documents/TpFrmProjekt.h"
 #include "mainwindow/Registrations.h"

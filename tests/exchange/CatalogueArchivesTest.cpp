@@ -182,6 +182,31 @@ TEST_F(CatalogueArchivesTest, AnIndexLineWhoseNumberIsNoPlainNameGetsNoRow) {
     EXPECT_EQ(shown().back().rfind("T_225", 0), 0u);
 }
 
+// A catalogue file that cannot be put in place (a folder lies under its name) is told in form A,
+// a blank, the code and the message, with the information symbol; the others are restored and the
+// closing message follows.
+TEST_F(CatalogueArchivesTest, ACatalogueThatCannotBeWrittenIsToldAsBlankCodeAndMessage) {
+    TpFrmKatAllSichern1 backup;
+    backup.pEPath->setText(QString::fromStdString(os::toWindowsPath(out) + "/kat.zip"));
+    QTest::mouseClick(backup.pBBok, Qt::LeftButton);
+    ASSERT_TRUE(fs::exists(out / "kat.zip"));
+    MakeArticles(t.data / "Kataloge" / "ART_12.3db", "changed 12");
+    fs::remove(t.data / "Kataloge" / "ART_3.3db");
+    testenv::writeFile(t.data / "Kataloge" / "ART_3.3db" / "Notiz.txt", "bleibt");
+    TpFrmKatAllEinlesen1 restore;
+    chosen = os::toWindowsPath(out / "kat.zip");
+    QTest::mouseClick(restore.pSBBrowse, Qt::LeftButton);
+    ASSERT_EQ(restore.pLMDCLBox1->count(), 2);
+    modal->clearTexts();
+    QTest::mouseClick(restore.pBBok, Qt::LeftButton);
+    ASSERT_EQ(shown().size(), 3u);  // the question, the failure, the closing message
+    EXPECT_EQ(shown()[1], " " + std::to_string(EACCES) + "cannot write ART_3.3db.");  // the window ends it with "."
+    EXPECT_EQ(shown()[2].rfind("T_225", 0), 0u);
+    EXPECT_EQ(Article(t.data / "Kataloge" / "ART_12.3db"), "saved 12");
+    EXPECT_EQ(testenv::readFile(t.data / "Kataloge" / "ART_3.3db" / "Notiz.txt"), "bleibt");
+    EXPECT_EQ(restore.result(), QDialog::Accepted);
+}
+
 TEST_F(CatalogueArchivesTest, TheManagersBackupButtonArchivesTheSelectedCatalogue) {
     RegisterExchangeForms();
     TpFrmKatVerwaltung manager(nullptr);

@@ -13,6 +13,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxPfade.h"
 #include "foundationui/MessagePresenter.h"
+#include "foundationui/WebAddresses.h"
 #include "foundationui/TpMessagefrm.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Environment.h"
@@ -20,6 +21,7 @@
 #include "platform/os/Regional.h"
 #include "platform/os/WindowMessage.h"
 
+#include "FakeOpener.h"
 #include "TestEnv.h"
 
 #include <QApplication>
@@ -41,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -528,9 +531,10 @@ TEST_F(SettingsWindow, FirstOpeningAndTheLetterheadTabFallBackToTheFirstTab) {
     EXPECT_EQ(voreinst2::Lauf().ShownTabCode, 0);
     EXPECT_EQ(w.pAdvSGTypA->cell(5, 2), "DefaultBlatt");
 
-    // The help opens the page of the shown tab, by button and by F1 in the grid.
-    std::vector<int> topics;
-    TpFrmVoreinst2::SetHelpOpener([&](int topic) { topics.push_back(topic); });
+    // The help opens the page of the shown tab, by button and by F1 in the grid, in the desktop's
+    // browser; the pages come from the program's topic map.
+    testenv::writeFile(root_ / "prog" / "MapID.ini", "[ID]\r\n552=Drucken.html\r\n762=Dokumente.html\r\n");
+    testenv::FakeOpener browser;
     clickTab(w.pTSVorein2, 6);
     QTest::mouseClick(w.pLMDCaptionButtons1, Qt::LeftButton);
     clickTab(w.pTSVorein2, 9);
@@ -539,8 +543,16 @@ TEST_F(SettingsWindow, FirstOpeningAndTheLetterheadTabFallBackToTheFirstTab) {
     QTest::keyClick(w.pAdvSGTypA, Qt::Key_F1);
     clickTab(w.pTSVorein2b, 9);
     QTest::mouseClick(w.pLMDCaptionButtons1, Qt::LeftButton);
-    TpFrmVoreinst2::SetHelpOpener({});
-    EXPECT_EQ(topics, (std::vector<int>{552, 762}));
+    const std::string help = maincommands::WebAddress(maincommands::Web::Help);
+    std::vector<std::string> opened = browser.opened();
+    for (int i = 0; i < 250 && opened.size() < 2; ++i) {
+        QTest::qWait(20);
+        opened = browser.opened(0);
+    }
+    QTest::qWait(200);  // and nothing more comes
+    opened = browser.opened(0);
+    std::sort(opened.begin(), opened.end());  // two processes: either may write first
+    EXPECT_EQ(opened, (std::vector<std::string>{help + "Dokumente.html", help + "Drucken.html"}));
 }
 
 // The letterhead editor opens after a short delay; another tab chosen within it keeps the window

@@ -30,6 +30,13 @@ using namespace quillet;
 
 namespace {
 
+// Pictures of the windows, into this test process's own temporary folder.
+QString shotFile(const char* name) {
+    const std::filesystem::path dir = testenv::root() / "shots-quillet";
+    std::filesystem::create_directories(dir);
+    return QString::fromStdString((dir / (std::string(name) + ".png")).string());
+}
+
 // A calculator with its own Windows folder, shown at (100, 50).
 struct Calculator {
     Calculator() : drives(testenv::freshDir("drives")), env("RUDUD_DRIVES", drives.string()) {
@@ -47,10 +54,7 @@ struct Calculator {
     void type(const char* keys) {
         for (const char* k = keys; *k; ++k) QTest::keyClicks(&*window, QString(QChar(*k)));
     }
-    void shot(const char* name) {
-        std::filesystem::create_directories("/tmp/shots-quillet");
-        window->grab().save(QString("/tmp/shots-quillet/%1.png").arg(name));
-    }
+    void shot(const char* name) { window->grab().save(shotFile(name)); }
     std::filesystem::path drives;
     testenv::ScopedEnv env;
     Engine engine;
@@ -132,7 +136,7 @@ TEST(QuilletWindowSet, SettingsDialogChangesApplyAtOnce) {
     // Keyboard off and six lines: the window set is rebuilt with the new panes.
     onModal<QuilletConfigDialog>([](QuilletConfigDialog* d) {
         EXPECT_EQ(d->control<QComboBox>(129)->count(), 10) << "DIGITS1 to DIGITS10";
-        d->grab().save("/tmp/shots-quillet/settings.png");
+        d->grab().save(shotFile("settings"));
         clickButton(d->control<QCheckBox>(119));
         d->control<QLineEdit>(124)->setText("6");
         clickButton(dialogButton(d, "OK"));
@@ -429,8 +433,8 @@ TEST(QuilletWindowSet, MemoryPopupResizesByItsGripsAndMovesOnAnOutline) {
     EXPECT_EQ(popup->pos(), QPoint(240, 330));
     EXPECT_EQ(c.settings.normalView.popupX, 240);
     EXPECT_EQ(c.settings.normalView.popupY, 330);
-    c.win().grab().save("/tmp/shots-quillet/with-popup.png");
-    popup->grab().save("/tmp/shots-quillet/popup.png");
+    c.win().grab().save(shotFile("with-popup"));
+    popup->grab().save(shotFile("popup"));
 }
 
 // A right click on a key opens its one-item menu "Keyboard …"; a blank key opens none.

@@ -1,71 +1,14 @@
 #pragma once
-// A window that shows the open document with every tab of the documents library, as the main window
-// does, and a tenant with one project, one document in the index and its working database, so the
-// editor's road (open from the browser, edit, leave, store, open again) runs offscreen.
+// A tenant with one project, one document in the index and its working database, for the editor's
+// road through the real main window (MainWindowTenant.h) and the rules below it.
 #include "DokuIndexTenant.h"
 
-#include "editor/Basisdaten.h"
-#include "documents/DocumentWindow.h"
-#include "editor/DokuOeffnen.h"
-#include "documents/OpenDocument.h"
 #include "documents/Services.h"
-#include "editor/TpTSAdressen.h"
-#include "editor/TpTSBasisdaten.h"
-#include "editor/TpTSDeckblatt.h"
-#include "positions/TpTSPositionen.h"
-#include "editor/TpTSSchlusstxt.h"
-#include "editor/TpTSVortxt.h"
+#include "editor/Basisdaten.h"
 
-#include <QTabWidget>
-#include <QVBoxLayout>
-
-class EditorHost : public QWidget, public DocumentWindow {
-public:
-    explicit EditorHost(OpenDocument& d) : document(d) {
-        auto* l = new QVBoxLayout(this);
-        pages = new QTabWidget(this);
-        l->addWidget(pages);
-        basis = new TpTSBasisdaten(document);
-        addresses = new TpTSAdressen(document);
-        preface = new TpTSVortxt(document);
-        positions = new TpTSPositionen(document);
-        closing = new TpTSSchlusstxt(document);
-        cover = new TpTSDeckblatt(document);
-        pages->addTab(basis, "Basisdaten");
-        pages->addTab(addresses, "Adressen");
-        pages->addTab(preface, "Vortext");
-        pages->addTab(positions, "Positionen");
-        pages->addTab(closing, "Schlusstext");
-        pages->addTab(cover, "Deckblatt");
-        addresses->AdoptPanelControls(*basis);
-        SetDocumentWindow(this);
-        resize(1100, 760);
-    }
-    ~EditorHost() override { SetDocumentWindow(nullptr); }
-    QWidget* Widget() override { return this; }
-    QTabWidget* DocumentPages() override { return pages; }
-    void ShowProjectBar(bool) override {}
-    std::string ProjectCaption() const override { return caption; }
-    void SetProjectCaption(const std::string& c) override { caption = c; }
-    void ShowWorkReportPrint(bool) override {}
-    bool NetworkDateShown() const override { return false; }
-    void WaitPanelStopwatch() override {}
-    bool ShowAusmassTab() override { return false; }
-    void SetLiveSpelling(bool) override {}
-    void ShowVatRates(const std::string&, const std::string&, bool) override {}
-    bool Doku_oeffnen(int mode, int regie) override { return editor::Doku_oeffnen(mode, regie); }
-    void SaveOpenDocument(int) override {}
-
-    OpenDocument& document;
-    QTabWidget* pages = nullptr;
-    TpTSBasisdaten* basis = nullptr;
-    TpTSAdressen* addresses = nullptr;
-    TpTSVortxt* preface = nullptr;
-    TpTSPositionen* positions = nullptr;
-    TpTSSchlusstxt* closing = nullptr;
-    TpTSDeckblatt* cover = nullptr;
-    std::string caption;
-};
+#include <filesystem>
+#include <string>
+#include <vector>
 
 // The tenant: status texts, two document types, a payment term, one address master entry, the
 // project "P-1" with the offer "O-1" whose working database holds a header, texts and a debtor.
