@@ -2,20 +2,20 @@
 // and a row that begins a new page when its condition says so ("newpage" on a row).
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include "TestEnv.h"
+#include "EngineTestSupport.h"
 #include "platform/report/core/LayoutEngine.h"
 #include "platform/report/core/RecordingEngine.h"
 
 using namespace report;
+using reporttest::layoutFile;
+using reporttest::pageHas;
 
 namespace {
 
-// 40 mm for rows on the first page below the 6 mm head: seven rows of 5 mm and 5 mm to spare.
+// 40 mm for rows on the first page below the 6 mm head: eight rows of 5 mm; the font is the default.
 const char* const kLayout = R"(
 [layout]
-font = Arial; 10
+orientation = portrait
 
 [table pTab]
 x = 20
@@ -39,11 +39,7 @@ height = 5
 cell = 0, 100, left, Text
 )";
 
-std::filesystem::path layout() {
-    const auto dir = testenv::freshDir("rowbreak");
-    std::ofstream(dir / "Rows.lst") << kLayout;
-    return dir / "Rows.lst";
-}
+std::filesystem::path layout() { return layoutFile("rowbreak", "Rows.lst", kLayout); }
 
 struct Line {
     int typ;
@@ -69,12 +65,6 @@ std::vector<int> print(LayoutEngine& e, const std::vector<Line>& lines) {
     return rooms;
 }
 
-bool onPage(const Page& p, const std::string& text) {
-    for (const auto& d : p.items)
-        if (d.kind == DrawItem::Kind::Text && d.text == text) return true;
-    return false;
-}
-
 }  // namespace
 
 TEST(ReportRowPageBreak, AHeadLineWithTooLittleRoomBeginsTheNextPageWithItsLines) {
@@ -93,9 +83,9 @@ TEST(ReportRowPageBreak, AHeadLineWithTooLittleRoomBeginsTheNextPageWithItsLines
     EXPECT_EQ(rooms[6], 10000);
     const auto& pages = e.pages().pages;
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_TRUE(onPage(pages[0], "B2"));
-    EXPECT_FALSE(onPage(pages[0], "Kopf C"));
-    for (const char* t : {"Kopf C", "C1", "C2"}) EXPECT_TRUE(onPage(pages[1], t)) << t;
+    EXPECT_TRUE(pageHas(pages[0], "B2"));
+    EXPECT_FALSE(pageHas(pages[0], "Kopf C"));
+    for (const char* t : {"Kopf C", "C1", "C2"}) EXPECT_TRUE(pageHas(pages[1], t)) << t;
 }
 
 // With the flag off the head line stays where the room is; a head at the top of a page never
