@@ -558,7 +558,6 @@ void TpTSAusmass::ShowAusmass() {
     g.setRowCount(std::max(2, p.rowCount() + 2));
     const bool alle = JoxAppData().ReadBool("Ausmass", "allePosi", false);
     const bool autoM = AutoModus();
-    const QString keineMenge = QString::fromStdString(T("T_783")).toUpper();
     // Titles, subtitles and subtotals are measured through their positions.
     const QString ohne[] = {QString::fromStdString(T("T_34")), QString::fromStdString(T("T_1301")),
                             QString::fromStdString(T("T_1297"))};
@@ -566,7 +565,6 @@ void TpTSAusmass::ShowAusmass() {
     for (int r = 1; r < p.rowCount(); ++r) {
         const std::string meh = p.cell(posi::cMeh, r);
         if (meh.empty() && !alle) continue;
-        if (QString::fromStdString(p.cell(posi::cMenge, r)).toUpper() == keineMenge) continue;
         if (posi::RtfNachText(p.cell(posi::cText, r)).empty()) continue;
         if (!alle && std::any_of(std::begin(ohne), std::end(ohne), [&](const QString& t) {
                 return !t.isEmpty() && QString::fromStdString(meh).contains(t, Qt::CaseInsensitive);
