@@ -51,7 +51,7 @@
 namespace {
 
 constexpr int kCols = fakkontrolle::kColumns;
-const int kWidths[kCols] = {34, 74, 93, 315, 93, 80, 81, 90, 40, 150, 150, 150, 80};
+const int kWidths[kCols] = {34, 74, 93, 315, 93, 72, 81, 90, 40, 150, 150, 150, 80};
 const char* const kHeaders[10] = {"", "T_701", "T_259", "T_306", "T_262", "T_266", "T_308", "T_468", "T_702", "T_633"};
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -483,7 +483,8 @@ void TpFrmFakKontrolle::Grid_vorbereiten() {
         g->unhideColumn(6);
         g->setColWidth(6, 81);
     }
-    for (int c = 10; c < kCols; ++c) g->hideColumn(c);
+    // The alias, the folder's alias and the status number stay in sight, without header.
+    for (int c = 10; c < kCols; ++c) g->unhideColumn(c);
     g->setDefaultRowHeight(18);
     g->endUpdate();
     g->show();

@@ -68,6 +68,8 @@ TpFrmWaehrung::TpFrmWaehrung(QWidget* owner) : QDialog(owner) {
 
 void TpFrmWaehrung::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Over the middle of the window it was opened from, wherever that stands.
+    if (const QWidget* owner = parentWidget()) move(owner->geometry().center() - rect().center());
     FormActivate();
 }
 

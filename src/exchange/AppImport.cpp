@@ -247,7 +247,7 @@ ImportOutcome Import(const List& list, const ImportSetup& setup) {
     std::int64_t report = 0;   // the report whose positions follow; 0 for none
     int j = 0;
     auto endPositions = [&]() -> bool {
-        if (report == 0 || j == 0) return true;
+        if (report == 0) return true;   // a report without positions gets its empty rows too
         const int limit = j > 30 ? j + 10 : 30;
         for (int k = j + 1; k < limit; ++k) {
             clearParams();

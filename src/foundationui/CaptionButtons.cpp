@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QString>
 #include <QToolButton>
 
 namespace captionbuttons {
@@ -74,17 +75,25 @@ private:
 
 }  // namespace
 
-QToolButton* HilfeKnopf(QDialog* form, int topic, bool doppelklick) {
+QToolButton* TitelKnopf(QDialog* form, const QString& text, std::function<void()> action) {
     auto* b = new QToolButton(form);
     b->setObjectName("pLMDCaptionButtons1");
-    b->setText("?");
+    b->setText(text);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
     b->resize(20, 20);
-    if (doppelklick) new Doppelklick(b, topic);
-    else QObject::connect(b, &QToolButton::clicked, form, [topic] { OpenHelpTopic(topic); });
+    if (action) QObject::connect(b, &QToolButton::clicked, form, std::move(action));
     new Ecke(form, b);
     return b;
+}
+
+QToolButton* HilfeKnopf(QDialog* form, int topic, bool doppelklick) {
+    if (doppelklick) {
+        QToolButton* b = TitelKnopf(form, "?", {});
+        new Doppelklick(b, topic);
+        return b;
+    }
+    return TitelKnopf(form, "?", [topic] { OpenHelpTopic(topic); });
 }
 
 void EinheitAufShiftF12(QDialog* form, const std::string& unit) { new EinheitTaste(form, unit); }

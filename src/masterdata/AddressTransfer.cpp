@@ -38,7 +38,7 @@ std::string digits(long long v) {
 
 }  // namespace
 
-ImportResult ImportSheet(const excel::Sheet& sheet, bool replaceAll) {
+ImportResult ImportSheet(const excel::Sheet& sheet, bool replaceAll, const ImportProgress& progress) {
     ImportResult r;
     const int width = addressbook::NumberWidth();
     if (!addressbook::OpenAddressFile()) {
@@ -61,11 +61,15 @@ ImportResult ImportSheet(const excel::Sheet& sheet, bool replaceAll) {
             ok = false;
             break;
         }
-        ds.setParam("AD_NR", addressbook::PadNumber(digits(*number), width));
+        const std::string nr = addressbook::PadNumber(digits(*number), width);
+        ds.setParam("AD_NR", nr);
         for (std::size_t col = 1; col < 19; ++col) ds.setParam(kSheetOrder[col], sheet.text(row, col));
         ds.setParam("AD_SPRACHE", static_cast<long long>(*language));
         ok = ds.execSql();
-        if (ok) ++r.stored;
+        if (ok) {
+            ++r.stored;
+            if (progress) progress(r.stored, nr);
+        }
     }
     if (!ok && r.error.empty()) r.error = ds.lastError().empty() ? con.lastError() : ds.lastError();
     ds.close();
@@ -79,7 +83,7 @@ ImportResult ImportSheet(const excel::Sheet& sheet, bool replaceAll) {
     return r;
 }
 
-ImportResult ImportFile(const std::filesystem::path& file, bool replaceAll) {
+ImportResult ImportFile(const std::filesystem::path& file, bool replaceAll, const ImportProgress& progress) {
     excel::Workbook book;
     ImportResult r;
     excel::ReadFailure failure = excel::ReadFailure::None;
@@ -92,7 +96,7 @@ ImportResult ImportFile(const std::filesystem::path& file, bool replaceAll) {
         r.messageKey = excel::textKey(excel::ReadFailure::NotWorkbook);
         return r;
     }
-    return ImportSheet(book.sheets.front(), replaceAll);
+    return ImportSheet(book.sheets.front(), replaceAll, progress);
 }
 
 // --- export ------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace addresstransfer {
@@ -19,10 +20,12 @@ struct ImportResult {
 // Stores the rows of a sheet (row 1 the header; columns A to T as the export writes them) in one
 // transaction. With replaceAll every existing address goes first. Any failure rolls back: the file
 // is then as it was. The number length "LAdrNr" is written 6 when it reads 0.
-ImportResult ImportSheet(const excel::Sheet& sheet, bool replaceAll);
+// progress: after each stored row, the rows stored so far and the number just stored.
+using ImportProgress = std::function<void(int stored, const std::string& number)>;
+ImportResult ImportSheet(const excel::Sheet& sheet, bool replaceAll, const ImportProgress& progress = {});
 // Reads the first sheet of the workbook before anything is changed; a file that cannot be read
 // leaves the address file untouched.
-ImportResult ImportFile(const std::filesystem::path& file, bool replaceAll);
+ImportResult ImportFile(const std::filesystem::path& file, bool replaceAll, const ImportProgress& progress = {});
 
 // --- export ----------------------------------------------------------------------------------------
 // The caption keys of the twenty fields in field order (the number's caption plain, telephone 1/2

@@ -7,8 +7,10 @@
 #include "masterdata/AddressTransfer.h"
 #include "platform/widgets/StringGrid.h"
 
+#include "foundationui/CaptionButtons.h"
 #include "foundationui/DialogPlacement.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -56,6 +58,12 @@ TpFrmAdrExport::TpFrmAdrExport(QWidget* owner) : QDialog(owner) {
     connect(pBBSuchen, &QPushButton::clicked, this, [this] { pBBSuchenClick(); });
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });
     connect(pBBzurueck, &QPushButton::clicked, this, [this] { pBBzurueckClick(); });
+    // The title-bar button starts the training, as the main window's training button does.
+    captionbuttons::TitelKnopf(this, "?", [] {
+        DocumentWindow* w = CurrentDocumentWindow();
+        auto* training = w ? w->Widget()->findChild<QAbstractButton*>("pTBSchulung") : nullptr;
+        if (training) training->click();
+    })->setToolTip(tx("T_1407"));
     FormCreate();
 }
 

@@ -150,18 +150,26 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     button(help, "pLMDCaptionButtons1")->setText("?");
     connect(help, &QPushButton::clicked, this, [] { OpenHelpTopic(1171); });
     // The hand-over and the list print open their menus where the mouse is.
-    pPMKopie = new QMenu(this);
-    pPMKopie->setObjectName("pPMKopie");
-    QAction* word = pPMKopie->addAction("Word");
-    word->setObjectName("pWord1");
-    QAction* excel = pPMKopie->addAction("Excel");
-    excel->setObjectName("pExcel1");
-    pPMalpha = new QMenu(this);
-    pPMalpha->setObjectName("pPMalpha");
-    QAction* numerisch = pPMalpha->addAction("Numerisch");
-    numerisch->setObjectName("Numerisch1");
-    QAction* alphabetisch = pPMalpha->addAction("Alphabetisch");
-    alphabetisch->setObjectName("Alphabetisch1");
+    auto menu = [this](const char* name) {
+        auto* m = new QMenu(this);
+        m->setObjectName(name);
+        return m;
+    };
+    auto item = [](QMenu* m, const char* text, const char* name) {
+        QAction* a = m->addAction(text);
+        a->setObjectName(name);
+        return a;
+    };
+    pPMKopie = menu("pPMKopie");
+    QAction* word = item(pPMKopie, "Word", "pWord1");
+    QAction* excel = item(pPMKopie, "Excel", "pExcel1");
+    pPMalpha = menu("pPMalpha");
+    QAction* numerisch = item(pPMalpha, "Numerisch", "Numerisch1");
+    QAction* alphabetisch = item(pPMalpha, "Alphabetisch", "Alphabetisch1");
+    // The import button offers its menu; only the Excel import is there to choose.
+    pPMenuImport = menu("pPMenuImport");
+    QAction* importExcel = item(pPMenuImport, "Excel-Import", "pPMImportExcel");
+    item(pPMenuImport, "ASCII-Import", "pPMImportTxt")->setVisible(false);
     const std::pair<QWidget*, const char*> hints[] = {
         {pBBNeu, "H_501"}, {pBBSpeicher, "H_502"}, {pBBLoeschen, "H_503"}, {print, "H_504"},
         {exportBtn, "H_505"}, {importBtn, "H_506"}, {pBBUebernahme, "H_507"}, {field("AD_BRIEFANREDE"), "H_510"},
@@ -213,7 +221,8 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     connect(pBBLoeschen, &QPushButton::clicked, this, [this] { pBBLoeschenClick(); });
     connect(pSBtnNrRech, &QPushButton::clicked, this, [this] { pSBtnNrRechClick(); });
     connect(exportBtn, &QPushButton::clicked, this, [this] { pBBExportClick(); });
-    connect(importBtn, &QPushButton::clicked, this, [this] { pPMImportExcelClick(); });
+    connect(importBtn, &QPushButton::clicked, this, [this] { pPMenuImport->popup(QCursor::pos()); });
+    connect(importExcel, &QAction::triggered, this, [this] { pPMImportExcelClick(); });
     connect(renumber, &QPushButton::clicked, this, [this] { pBBokClick(); });
     connect(pBBUebernahme, &QPushButton::clicked, this, [this] { pPMKopie->popup(QCursor::pos()); });
     connect(word, &QAction::triggered, this, [this] { AdressText_kopieren('\n'); });
@@ -410,12 +419,14 @@ void TpFrmAdressen::pBBSpeicherClick() {
     }
     // The search-text test is on the untrimmed text, as typed.
     if (text("AD_SUCHTEXT").empty()) {
-        JoxMessage::Show(1, 0, IniTexte::Text("T_349", "", 99), x(), y(), width(), height());
+        JoxMessage::Show(1, 0, IniTexte::Text("T_349", "", 99), x(), y(), width(), height(),
+                         IniTexte::Text("T_24"));
         field("AD_SUCHTEXT")->setFocus();
         return;
     }
     if (text("AD_NAME").empty()) {
-        JoxMessage::Show(1, 0, IniTexte::Text("T_574", "", 99), x(), y(), width(), height());
+        JoxMessage::Show(1, 0, IniTexte::Text("T_574", "", 99), x(), y(), width(), height(),
+                         IniTexte::Text("T_24"));
         return;
     }
     Adresse_speichern();
@@ -600,11 +611,24 @@ void TpFrmAdressen::pPMImportExcelClick() {
     Maske_leeren();
     pPaBankdaten->setVisible(false);
     bankShown_ = false;
-    const QString file = QFileDialog::getOpenFileName(this, "Excel-Import", QString(), "Excel (*.xls *.xlsx)");
+    QFileDialog dialog(this, "Excel-Import");
+    dialog.setObjectName("pODialogExcel");
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter("Excel (*.xls *.xlsx)");
+    dialog.setDefaultSuffix("xls");
+    const QString file =
+        ShowPlacedDialog(&dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first() : QString();
     if (!file.isEmpty()) {
         const bool replaceAll =
             JoxMessage::Show(766, 1, IniTexte::Text("T_1515", "", 99), x(), y(), width(), height()) == JoxMessage::kYes;
-        const addresstransfer::ImportResult r = addresstransfer::ImportFile(file.toStdString(), replaceAll);
+        // The count and the number just stored follow each row, so a long import shows how far it is.
+        const addresstransfer::ImportResult r =
+            addresstransfer::ImportFile(file.toStdString(), replaceAll, [this](int stored, const std::string& number) {
+                pLTotal->setText(QString::number(stored));
+                pPnlLNr->setText(QString::fromStdString(number));
+                pLTotal->repaint();
+                pPnlLNr->repaint();
+            });
         if (r.ok)
             JoxMessage::Show(1, 0, IniTexte::Text("T_1365", "", 99), x(), y(), width(), height());
         else

@@ -60,6 +60,7 @@ public:
     QLabel *pLTotal = nullptr, *pPnlLNr = nullptr;
     QPushButton* pBBUebernahme = nullptr;
     QMenu* pPMKopie = nullptr;  // Word, Excel
+    QMenu* pPMenuImport = nullptr;  // Excel-Import (ASCII-Import hidden)
     QMenu* pPMalpha = nullptr;  // Numerisch, Alphabetisch
     QPushButton *pBBNeu = nullptr, *pBBSpeicher = nullptr, *pBBLoeschen = nullptr, *pSBtnNrRech = nullptr;
     QWidget* pPaBankdaten = nullptr;

@@ -929,10 +929,8 @@ void TpFrmArtikel::pSpeedButton1Click() {
     } else {
         formatieren(pLMDREArtikel, "PosTitel Font", true);
         pESpatxt[0]->clear();
-        const bool behalten = artikel::Fenster().SpaltenTexteBehalten;
-        artikel::Fenster().SpaltenTexteBehalten = true;  // the title keeps its column texts
+        // A title has no prices; its column texts and units go too, unless the user chose to keep them.
         Preisspalten_leeren();
-        artikel::Fenster().SpaltenTexteBehalten = behalten;
         pEMeh[0]->setText(q(T("T_1301")));
     }
 }

@@ -31,9 +31,9 @@ void kopfZeile(report::Engine& ll, int sortierung, const std::string& nr, const 
     fldNum(ll, "iZeilenTyp", 2);
     fldNum(ll, "iTrxArt", sortierung);
     mehr();
-    // Our engine does not report the table's remaining space: the layout keeps an entry's lines
-    // together itself, so the flag stays off.
-    fldBool(ll, "bSeitenwechsel", false);
+    // Less than 10.5 mm left in the table: the layout starts the entry on the next page, so that
+    // its head line does not stand alone at the foot of this one.
+    fldBool(ll, "bSeitenwechsel", ll.printGetRemainingSpacePerTable("vInhalt_2", 1) < 10500);
     printLine(ll);
     fldBool(ll, "bSeitenwechsel", false);
 }

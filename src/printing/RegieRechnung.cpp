@@ -269,3 +269,15 @@ void RegieFillUebertrag(report::Engine& ll, const DokDruckSchalter& s) {
     if (a.ReadBool("RegieRechnung", "UebertragS1Weg", false)) ll.defineField("bKeinUebertragS1", "true", kTypeBool);
     if (a.ReadBool("RegieRechnung", "UebertragFSWeg", false)) ll.defineField("bKeinUebertragFS", "true", kTypeBool);
 }
+
+void RegieFillSchlusstext(report::Engine& ll, bool zahlKondDrucken, const std::string& schlusstextRtf,
+                          bool schlusstextDa, bool nurMenge) {
+    if (schlusstextDa || zahlKondDrucken) {
+        ll.defineVariable("vRTFSchlusstxt", schlusstextRtf, kTypeRtf);
+        ll.defineVariable("bSchlusstxtPrinten", nurMenge ? "false" : "true", kTypeBool);
+        return;
+    }
+    ll.defineVariable("iAbstTabSchTxt", std::to_string(LLWerte().AbstTabSchtxt("RR")), kTypeNumber);
+    ll.defineVariable("bSchlusstxtPrinten", "false", kTypeBool);
+    ll.defineVariable("vRTFSchlusstxt", "", kTypeRtf);
+}

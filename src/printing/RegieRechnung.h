@@ -47,3 +47,9 @@ void RegieDefineAll(report::Engine& ll, int mode, const DokDruckSchalter& s, con
 // The carry-over line with the print's caption (user's language key, else "T_2168" in the print
 // language), the currency and the page switches of the settings.
 void RegieFillUebertrag(report::Engine& ll, const DokDruckSchalter& s);
+
+// The closing text under the totals: the payment terms (when printed) and the document's own
+// closing text, which a quantities-only invoice leaves out with its prices. Without either
+// nothing is printed and the table keeps its distance to the page's end.
+void RegieFillSchlusstext(report::Engine& ll, bool zahlKondDrucken, const std::string& schlusstextRtf,
+                          bool schlusstextDa, bool nurMenge);

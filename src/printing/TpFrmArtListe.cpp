@@ -6,9 +6,11 @@
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxPfade.h"
 #include "platform/os/Paths.h"
+#include "foundationui/CaptionButtons.h"
 #include "foundationui/DialogPlacement.h"
 #include "masterdata/Artikel.h"
 #include "platform/report/ReportEngine.h"
+#include "platform/widgets/FormSize.h"
 #include "printing/ArtListe.h"
 #include "printing/ListenDialog.h"
 
@@ -33,6 +35,10 @@ QString tx(const char* key) { return QString::fromStdString(IniTexte::Text(key))
 TpFrmArtDrucken1::TpFrmArtDrucken1(QWidget* owner) : QDialog(owner) {
     setObjectName("pFrmArtDrucken1");
     setWindowTitle(tx("T_1") + tx("T_507"));
+    // The catalogue manager opens it where the user left it.
+    auto* place = new widgets::FormSize(this, "pFrmArtDrucken1");
+    place->setRestoreSize(false);
+    captionbuttons::HilfeKnopf(this, 477);
     auto* l = new QVBoxLayout(this);
     pLTitel = new QLabel(tx("T_515"), this);
     pPKatalog = new QLabel(this);

@@ -45,6 +45,7 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
+#include "foundationui/CaptionButtons.h"
 #include "foundationui/DialogPlacement.h"
 #include "platform/os/Paths.h"
 #include "platform/report/core/Engine.h"
@@ -118,6 +119,7 @@ QCheckBox* box(QWidget* parent, const char* name) {
 TpFrmPrnDoku1folge::TpFrmPrnDoku1folge(QWidget* owner) : QDialog(owner) {
     setObjectName("pFrmPrnDoku1folge");
     build();
+    captionbuttons::HilfeKnopf(this, 552);
     // The dialog keeps its place like every window; its height is the opener's choice.
     pFormSize1 = new widgets::FormSize(this, "pFrmPrnDoku1folge");
     pFormSize1->setSaveName(os::toHostPath(JoxPfade().AppDataPath(true) + "\\RududForm.jox"));
@@ -368,6 +370,7 @@ void TpFrmPrnDoku1folge::build() {
     buttons->addWidget(pBStandard);
     buttons->addWidget(pBBok);
     pBBok->installEventFilter(this);
+    pCBFormat->installEventFilter(this);
 
     // Every check box with a rule reacts to each change of its state, also the dialog's own.
     for (QCheckBox* b : {pCBDeckblatt, pCBoUeber, pCBBrieffunktion, pCBMenge, pCBMengePreis, pCBPreise, pCBTotalText,
@@ -602,6 +605,9 @@ void TpFrmPrnDoku1folge::done(int result) {
 
 bool TpFrmPrnDoku1folge::eventFilter(QObject* watched, QEvent* e) {
     if (watched == pBBok && e->type() == QEvent::Enter) guarded("pBBokMouseEnter", [this] { pBBokMouseEnter(); });
+    // Leaving the format list keeps what it shows, also when no entry was chosen in it.
+    if (watched == pCBFormat && e->type() == QEvent::FocusOut)
+        JoxAppData().WriteInteger("Regie", "Rapport Format", true, pCBFormat->currentIndex());
     return QDialog::eventFilter(watched, e);
 }
 
@@ -640,6 +646,7 @@ void TpFrmPrnDoku1folge::FormCloseQuery() {
         app.WriteInteger("Logo1", "drucken", true, s.LogoS1Drucken ? 1 : 0);
         app.WriteInteger("Logo2", "drucken", true, s.LogoFSDrucken ? 1 : 0);
     }
+    LLWerte().DeleteLocalLists();
 }
 
 void TpFrmPrnDoku1folge::OptionenRegeln(QCheckBox* b, bool checked) {

@@ -332,7 +332,7 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
             int subtotals = 0;
             if (auto* grid = mw<widgets::StringGrid>("pAdvSGPosiB"))
                 for (int r = 1; r < grid->rowCount(); ++r)
-                    if (QString::fromStdString(grid->cell(7, r)).startsWith("Z", Qt::CaseInsensitive)) ++subtotals;
+                    if (QString::fromStdString(grid->cell(7, r)).contains("Z*", Qt::CaseInsensitive)) ++subtotals;
             if (subtotals == 0) {
                 tell("T_1362");
                 engine.setCallback(nullptr);
@@ -621,6 +621,9 @@ bool TpFrmPrnDoku1folge::PrintRegieRechnung(int index, VorschauSammlung& sammlun
     FillDokumentTexte(engine);
     RegieSeiteFuellen(engine, seite);
     RegieFillUebertrag(engine, schalter);
+    auto* schluss = mw<widgets::RichEdit>("pLMDRESchlusstxt");
+    RegieFillSchlusstext(engine, s.ZahlKondDrucken, mwRtf("pLMDRESchlusstxt"), schluss && !schluss->plainText().empty(),
+                         Flags().NurMenge != 0);
     // The slip as on an invoice: below the totals on the last page, or on a page of its own.
     engine.defineVariable("bEzSeite", "false", report::kTypeBool);
     engine.defineVariable("bEzLetzteSeite", "false", report::kTypeBool);

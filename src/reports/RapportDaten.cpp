@@ -192,7 +192,7 @@ bool StoreReportOrder(const Doc& d, const std::vector<std::int64_t>& numbers) {
     return t.commit();
 }
 
-bool RenumberReports(const Doc& d, std::int64_t start) {
+bool RenumberReports(const Doc& d, std::int64_t start, const std::function<void(int done, int total)>& progress) {
     if (start < 1) start = 1;
     Closer c;
     if (!open(d, true)) return false;
@@ -205,14 +205,24 @@ bool RenumberReports(const Doc& d, std::int64_t start) {
         db::DataSet s = con().select("SELECT PKEY FROM JoxRapKopf ORDER BY IFOLGE ASC");
         for (const auto& row : s.rows()) tmp.push_back(row[0].toInteger());
     }
-    for (std::int64_t n : tmp)
-        if (!con().exec("UPDATE JoxPosi SET RAPNR = ?1 WHERE RAPNR = ?2", {{1, n}, {2, n - kTempOffset}})) return false;
-    for (std::size_t i = 0; i < tmp.size(); ++i) {
-        const auto k = static_cast<std::int64_t>(i);
-        if (!con().exec("UPDATE JoxRapKopf SET PKEY = ?1, IFOLGE = ?2 WHERE PKEY = ?3",
-                        {{1, start + k}, {2, k + 1}, {3, tmp[i]}}) ||
-            !con().exec("UPDATE JoxPosi SET RAPNR = ?1 WHERE RAPNR = ?2", {{1, start + k}, {2, tmp[i]}}))
+    const int n = static_cast<int>(tmp.size());
+    auto step = [&](int done) {
+        if (progress) progress(done, n);
+    };
+    step(n);   // the listing pass
+    step(0);
+    for (int k = 0; k < n; ++k) {
+        if (!con().exec("UPDATE JoxPosi SET RAPNR = ?1 WHERE RAPNR = ?2", {{1, tmp[k]}, {2, tmp[k] - kTempOffset}}))
             return false;
+        step(k + 1);
+    }
+    step(0);
+    for (int i = 0; i < n; ++i) {
+        if (!con().exec("UPDATE JoxRapKopf SET PKEY = ?1, IFOLGE = ?2 WHERE PKEY = ?3",
+                        {{1, start + i}, {2, i + 1}, {3, tmp[i]}}) ||
+            !con().exec("UPDATE JoxPosi SET RAPNR = ?1 WHERE RAPNR = ?2", {{1, start + i}, {2, tmp[i]}}))
+            return false;
+        step(i + 1);
     }
     return t.commit();
 }

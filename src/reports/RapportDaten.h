@@ -62,8 +62,9 @@ bool DeleteReport(const Doc& d, std::int64_t n);
 // IFOLGE = place in the given list of numbers (1 for the first); stops at the first 0.
 bool StoreReportOrder(const Doc& d, const std::vector<std::int64_t>& numbers);
 // Every report gets start + k - 1 in list order (k from 1) and IFOLGE k, its positions following.
-// One transaction: a failure leaves every number as it was.
-bool RenumberReports(const Doc& d, std::int64_t start);
+// One transaction: a failure leaves every number as it was. progress hears each pass's steps
+// (reports done, reports in all), starting from 0 for every pass.
+bool RenumberReports(const Doc& d, std::int64_t start, const std::function<void(int done, int total)>& progress = {});
 
 // --- the numbering schemes -----------------------------------------------------------------------
 // Highest of the numbers + 1; 1 for none.

@@ -6,6 +6,8 @@
 #include <QRegularExpressionValidator>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 #include "datastore/TpSQLitefrm.h"
 #include "documents/OpenDocument.h"
 #include "foundation/IniTexte.h"
@@ -328,8 +330,12 @@ TpFrmRapNrDurchnummerieren::TpFrmRapNrDurchnummerieren(QWidget* owner, TpTSRappo
     pBBzurueck = new QPushButton(Txt("T_7"), this);
     g->addWidget(new QLabel(Txt("T_3021"), this), 0, 0);
     g->addWidget(pNumericEdit1, 0, 1);
-    g->addWidget(pBBok, 1, 0);
-    g->addWidget(pBBzurueck, 1, 1);
+    pLMDProgressFill1 = new QProgressBar(this);
+    pLMDProgressFill1->setObjectName("pLMDProgressFill1");
+    pLMDProgressFill1->setValue(0);
+    g->addWidget(pLMDProgressFill1, 1, 0, 1, 2);
+    g->addWidget(pBBok, 2, 0);
+    g->addWidget(pBBzurueck, 2, 1);
     connect(pBBok, &QPushButton::clicked, this, [this] { Guarded(this, [&] { ok(); }); });
     connect(pBBzurueck, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -338,7 +344,11 @@ void TpFrmRapNrDurchnummerieren::ok() {
     std::int64_t s = rapport::NumberOf(pNumericEdit1->text().toStdString());
     if (s < 1) s = 1;
     pNumericEdit1->setText(QString::fromStdString(rapport::FormatStartNumber(std::to_string(s))));
-    const bool ok = rapport::RenumberReports(tab_.Doc(), s);
+    const bool ok = rapport::RenumberReports(tab_.Doc(), s, [this](int done, int total) {
+        pLMDProgressFill1->setMaximum(std::max(total, 1));
+        pLMDProgressFill1->setValue(done);
+        pLMDProgressFill1->repaint();
+    });
     tab_.LoadReportHeaders();
     tab_.SelectReportInList(rapport::NumberOf(tab_.LastReportNumberText()));
     Info(this, IniTexte::Text(ok ? "T_9981" : "T_9982"));

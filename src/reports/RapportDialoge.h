@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -77,6 +78,7 @@ class TpFrmRapNrDurchnummerieren : public QDialog {
 public:
     TpFrmRapNrDurchnummerieren(QWidget* owner, TpTSRapport& tab);
     QLineEdit* pNumericEdit1;
+    QProgressBar* pLMDProgressFill1;
     QPushButton* pBBok;
     QPushButton* pBBzurueck;
 

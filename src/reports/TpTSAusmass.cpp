@@ -13,7 +13,10 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <tuple>
 #include <exception>
 #include <stdexcept>
 
@@ -352,23 +355,31 @@ void TpTSAusmass::BuildLayout() {
     lineButtons->addStretch(1);
 
     pPAusmassPosiDaten->setFrameShape(QFrame::StyledPanel);
-    auto* sums = new QGridLayout(pPAusmassPosiDaten);
-    sums->addWidget(pLBisherAus, 0, 0);
-    sums->addWidget(pLMengeA, 0, 1, Qt::AlignRight);
-    sums->addWidget(pLMehA, 0, 2);
-    sums->addWidget(pLProzentA, 0, 3, Qt::AlignRight);
-    sums->addWidget(new QLabel("%", pPAusmassPosiDaten), 0, 4);
-    sums->addWidget(pLDeltaAus, 1, 0);
-    sums->addWidget(pLMengeD, 1, 1, Qt::AlignRight);
-    sums->addWidget(pLMehD, 1, 2);
-    sums->addWidget(pLProzentD, 1, 3, Qt::AlignRight);
-    sums->addWidget(new QLabel("%", pPAusmassPosiDaten), 1, 4);
-    sums->addWidget(pLkeinAusmass, 2, 0, 1, 5);
-    sums->addWidget(pLBruttoAus, 3, 0);
-    sums->addWidget(pLBruttoSollFr, 3, 1, 1, 3, Qt::AlignRight);
-    sums->addWidget(pLmdLAusmass, 4, 0);
-    sums->addWidget(pLIstFr, 4, 1, 1, 3, Qt::AlignRight);
-    sums->setColumnStretch(1, 1);
+    auto* daten = new QVBoxLayout(pPAusmassPosiDaten);
+    daten->setContentsMargins(4, 4, 4, 4);
+    daten->addWidget(pLmdLAusmass);
+    for (auto [panel, title, menge, meh, prozent] :
+         {std::tuple{pPanel51, pLBisherAus, pLMengeA, pLMehA, pLProzentA}, {pPanel61, pLDeltaAus, pLMengeD, pLMehD, pLProzentD}}) {
+        auto* row = new QGridLayout(panel);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(title, 0, 0);
+        row->addWidget(menge, 0, 1, Qt::AlignRight);
+        row->addWidget(meh, 0, 2);
+        row->addWidget(prozent, 0, 3, Qt::AlignRight);
+        row->addWidget(new QLabel("%", panel), 0, 4);
+        row->setColumnStretch(1, 1);
+        daten->addWidget(panel);
+    }
+    daten->addWidget(pLkeinAusmass);
+    auto* brutto = new QGridLayout(pBGBrutto);
+    brutto->addWidget(pLBruttoSollFrTxt, 0, 0);
+    brutto->addWidget(pLBruttoSollFr, 0, 1, Qt::AlignRight);
+    brutto->addWidget(pLBruttoIstFrTxt, 1, 0);
+    brutto->addWidget(pLIstFr, 1, 1, Qt::AlignRight);
+    brutto->addWidget(pLBruttoIstProTxt, 2, 0);
+    brutto->addWidget(pLIstPro, 2, 1, Qt::AlignRight);
+    brutto->setColumnStretch(1, 1);
+    daten->addWidget(pBGBrutto);
     pLkeinAusmass->setWordWrap(true);
 
     auto* menu = new QVBoxLayout(pPAus3);
@@ -523,7 +534,6 @@ void TpTSAusmass::OpenProgressInvoice() {
 void TpTSAusmass::Dim_Positionen() {
     pLBisherAus->setText(QString::fromStdString(T("T_800")));
     pLDeltaAus->setText(QString::fromStdString(T("T_801")));
-    pLBruttoAus->setText(QString::fromStdString(T("T_309")));
     if (document.RegieModus) return;
     auto& g = *pAdvSGAusPos;
     g.clearFilter();
@@ -550,11 +560,18 @@ void TpTSAusmass::ShowAusmass() {
     g.setRowCount(std::max(2, p.rowCount() + 2));
     const bool alle = JoxAppData().ReadBool("Ausmass", "allePosi", false);
     const bool autoM = AutoModus();
+    // Titles, subtitles and subtotals are measured through their positions.
+    const QString ohne[] = {QString::fromStdString(T("T_34")), QString::fromStdString(T("T_1301")),
+                            QString::fromStdString(T("T_1297"))};
     int out = 1;
     for (int r = 1; r < p.rowCount(); ++r) {
         const std::string meh = p.cell(posi::cMeh, r);
         if (meh.empty() && !alle) continue;
         if (posi::RtfNachText(p.cell(posi::cText, r)).empty()) continue;
+        if (!alle && std::any_of(std::begin(ohne), std::end(ohne), [&](const QString& t) {
+                return !t.isEmpty() && QString::fromStdString(meh).contains(t, Qt::CaseInsensitive);
+            }))
+            continue;
         const bool kein = meh.empty() || meh.find('*') != std::string::npos;
         if (kein && filter != Filter::Alle) continue;
         if (!kein && filter != Filter::Alle) {
@@ -587,6 +604,8 @@ void TpTSAusmass::Enter() {
     guarded([this] {
         WireWindowControls();
         JoxLogfile::ShowVideoTopic("AUS01");
+        AnteilPanelsZeigen();
+        BruttoSollSetzen();  // the positions may have changed since the document was opened
         ShowAusmass();
         SumAusmassTotal();
         int row = 1;
@@ -686,19 +705,46 @@ void TpTSAusmass::CarryAusmassQuantity(double m) {
 }
 
 void TpTSAusmass::SumAusmassTotal() {
-    if (JoxAppData().ReadBool("Ausmass", "Stückliste", false)) return;
+    if (KeineAnteile()) return;
     double amount = 0;
     for (int r = 0; r < pAdvSGAusPos->rowCount(); ++r) {
         const std::string key = pAdvSGAusPos->cell(uKey, r);
         if (key.empty()) continue;
         amount += ausmass::MeasuredSum(doc(), key) * ausmass::ReadCell(pAdvSGAusPos->cell(uPreis, r));
     }
-    pLIstFr->setText(QString::fromStdString(fmt("#,###,##0.000", amount)));
+    IstZeigen(amount);
 }
 
 void TpTSAusmass::RecalcAusmassSums() {
-    const double amount = basis_ + LinesSum() * ausmass::ReadCell(pAdvSGAusPos->cell(uPreis, pAdvSGAusPos->row()));
+    IstZeigen(basis_ + LinesSum() * ausmass::ReadCell(pAdvSGAusPos->cell(uPreis, pAdvSGAusPos->row())));
+}
+
+void TpTSAusmass::IstZeigen(double amount) {
     pLIstFr->setText(QString::fromStdString(fmt("#,###,##0.000", amount)));
+    // A document without positions total counts as 100, so the share stays the amount itself.
+    double soll = ausmass::ReadCell(pLBruttoSollFr->text().toStdString()) * 0.01;
+    if (soll == 0) soll = 1;
+    pLIstPro->setText(QString::fromStdString(fmt("##0.00", amount / soll)));
+}
+
+void TpTSAusmass::BruttoSollSetzen() {
+    DocumentWindow* w = CurrentDocumentWindow();
+    auto* kond = w ? w->Control<widgets::StringGrid>("pAdvSGKond") : nullptr;
+    const double total = kond && kond->rowCount() > 0 ? ausmass::ReadCell(kond->cell(10, 0)) : 0;
+    pLBruttoSollFr->setText(QString::fromStdString(fmt("#,###,##0.00", total)));
+}
+
+bool TpTSAusmass::KeineAnteile() const {
+    if (DocumentWindow* w = CurrentDocumentWindow())
+        if (auto* b = w->Control<QCheckBox>("pCBoxkeineAnteilsberechnung")) return b->isChecked();
+    return JoxAppData().ReadFloat("Ausmass", "Stückliste") != 0;
+}
+
+void TpTSAusmass::AnteilPanelsZeigen() {
+    const bool autoM = AutoModus(), keine = KeineAnteile();
+    pPanel51->setVisible(autoM || !keine);
+    pPanel61->setVisible(!autoM && !keine);
+    pBGBrutto->setVisible(!autoM && !keine);
 }
 
 void TpTSAusmass::FilterClick(Filter f) {
@@ -760,6 +806,11 @@ void TpTSAusmass::AusmassPercentCaption(int p) {
 void TpTSAusmass::ResetAusmassLines() {
     if (document.RegieModus) return;
     pLkeinAusmass->setText(QString::fromStdString(T("T_815")));
+    pBGBrutto->setTitle(QString::fromStdString(T("T_98300")));
+    pLBruttoSollFrTxt->setText(QString::fromStdString(T("T_309") + " " + T("T_468")));
+    pLBruttoIstFrTxt->setText(QString::fromStdString(T("T_796") + " " + T("T_468")));
+    pLBruttoIstProTxt->setText(QString::fromStdString(T("T_796") + " %"));
+    BruttoSollSetzen();
     auto& g = *pAdvSGAus;
     g.clearCells();
     g.setRowCount(1000);

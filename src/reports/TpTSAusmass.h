@@ -50,9 +50,15 @@ struct OpenDocument;
     X(QLabel, pLProzentD) \
     X(QLabel, pLIstFr) \
     X(QLabel, pLBruttoSollFr) \
+    X(QLabel, pLIstPro) \
+    X(QLabel, pLBruttoSollFrTxt) \
+    X(QLabel, pLBruttoIstFrTxt) \
+    X(QLabel, pLBruttoIstProTxt) \
     X(QLabel, pLBisherAus) \
     X(QLabel, pLDeltaAus) \
-    X(QLabel, pLBruttoAus) \
+    X(QFrame, pPanel51) \
+    X(QFrame, pPanel61) \
+    X(QGroupBox, pBGBrutto) \
 
 class TpTSAusmass : public DocumentTab {
     Q_OBJECT
@@ -93,6 +99,12 @@ public:
     void CarryAusmassQuantity(double m);
     void SumAusmassTotal();
     void RecalcAusmassSums();
+    // The so-far, rest and document panels as the conditions tab's two boxes want them: automatic
+    // mode shows only what was measured so far, "keine Anteilsberechnung" none of them.
+    void AnteilPanelsZeigen();
+    bool KeineAnteile() const;
+    void IstZeigen(double amount);    // the measured amount and its share of the positions total
+    void BruttoSollSetzen();          // the positions total of the conditions tab
     void AusmassPercentCaption(int p);
 
     // --- the lines ---------------------------------------------------------------------------------

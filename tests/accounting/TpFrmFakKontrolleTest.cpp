@@ -164,6 +164,11 @@ TEST_F(FakKontrolle, OpenedFromTheRegistryShowsTheIndexRowsAsTheyAreKept) {
             EXPECT_EQ(g->cell(9, r), e.status);
             if (e.colour.isValid()) EXPECT_EQ(g->fontColor(8, r), e.colour);
         }
+        // The alias, the folder's alias and the status number are in sight beside the status;
+        // the invoice date takes its own width.
+        for (int c = 10; c <= 12; ++c) EXPECT_FALSE(g->isColumnHidden(c)) << c;
+        EXPECT_EQ(g->cell(12, rowOf(g, "4")), "2");
+        EXPECT_EQ(g->colWidth(5), 72);
         // grouped by folder
         EXPECT_EQ(g->cell(1, 1), "Alt");
         EXPECT_EQ(g->cell(5, rowOf(g, "1")), "10.03.2026");

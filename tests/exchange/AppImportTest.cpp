@@ -134,7 +134,7 @@ TEST_F(AppImportTest, FillerRowsFollowTheNumberOfPositions) {
     struct Case {
         int positions, rows;
         const char* lastFiller;
-    } cases[] = {{3, 29, "34800"}, {29, 29, ""}, {30, 30, ""}, {35, 44, "52800"}};
+    } cases[] = {{0, 29, "34800"}, {3, 29, "34800"}, {29, 29, ""}, {30, 30, ""}, {35, 44, "52800"}};
     int report = 100;
     for (const auto& k : cases) {
         SCOPED_TRACE(k.positions);

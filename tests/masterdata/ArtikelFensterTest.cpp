@@ -267,6 +267,31 @@ TEST_F(ArtikelFenster, TheTitleButtonFormatsTheTextAndTheLabelTakesTheArticleTex
     EXPECT_EQ(a->arttxt.rfind("{\\rtf", 0), 0u);
 }
 
+// A title has no prices: the title button empties the column texts and units with them, unless
+// the user chose to keep the typed texts when the kind changed; unit 1 then reads the subtitle.
+TEST_F(ArtikelFenster, TheTitleButtonKeepsTheColumnTextsOnlyWhenTheUserChoseTo) {
+    settings("[Artikelmaske]\r\nPreise=2\r\nSpTxtAbfrage=1\r\n");
+    for (const auto& [antwort, behalten] : {std::pair{JoxMessage::kNo, false}, {JoxMessage::kYes, true}}) {
+        SCOPED_TRACE(antwort);
+        auto w = oeffnen();
+        tippen(w->pEArtNr1, "T2");
+        tippen(w->pEArtSuch, "Kapitel 2");
+        tippen(w->pESpatxt[1], "Breite");
+        tippen(w->pEMeh[1], "cm");
+        answers = {antwort};   // another kind: keep the typed column texts?
+        QTest::mouseClick(w->pRB[w->pRB[1]->isChecked() ? 2 : 1], Qt::LeftButton);
+        tippen(w->pESpatxt[1], "Breite");
+        tippen(w->pEMeh[1], "cm");
+        tippen(w->pEVk[1], "5");
+        QTest::mouseClick(w->pSpeedButton1, Qt::LeftButton);
+        EXPECT_EQ(w->pEMeh[0]->text(), "Untertitel");
+        EXPECT_EQ(w->pEVk[1]->text(), "");
+        EXPECT_EQ(w->pESpatxt[1]->text(), behalten ? "Breite" : "");
+        EXPECT_EQ(w->pEMeh[1]->text(), behalten ? "cm" : "");
+        w->close();
+    }
+}
+
 TEST_F(ArtikelFenster, AfterASpellCheckNewOnlyClearsTheMark) {
     auto w = oeffnen();
     suchen(*w, "A1");

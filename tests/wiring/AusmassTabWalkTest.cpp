@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QSignalSpy>
@@ -37,6 +38,7 @@
 #include <QToolBox>
 #include <QToolButton>
 
+#include <cctype>
 #include <filesystem>
 
 namespace acceptance {
@@ -152,6 +154,54 @@ TEST_F(AusmassTabWalk, ListsThePositionsAndTitlesTakeNoMeasurement) {
     EXPECT_FALSE(tab->AusmassCanEditCell(TpTSAusmass::aA, 1));
     choose(2);
     EXPECT_FALSE(tab->pLkeinAusmass->isVisible());
+}
+
+// Beside the lines: what was measured so far, the rest, and for the whole document the amount
+// measured against the positions total; the conditions tab's two boxes show and hide the three.
+// The subtotal row is measured through its positions and is not listed unless all are asked for.
+TEST_F(AusmassTabWalk, TheDocumentPanelShowsTheMeasuredShareOfThePositionsTotal) {
+    openTab();
+    auto plain = [](QLabel* l) {
+        std::string s = l->text().toStdString();
+        std::erase_if(s, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)) && c != '.'; });
+        return s;
+    };
+    auto listed = [this] {
+        std::string out;
+        for (int r = 1; r < up->rowCount() && !up->cell(TpTSAusmass::uText, r).empty(); ++r)
+            out += up->cell(TpTSAusmass::uText, r) + "|";
+        return out;
+    };
+    EXPECT_EQ(listed().find("Total Malerarbeiten"), std::string::npos) << listed();
+    EXPECT_TRUE(tab->pBGBrutto->isVisible());
+    EXPECT_EQ(plain(tab->pLBruttoSollFr), "18450.00");   // 9'120 + 4'480 + 2'220 + 2'630
+    choose(2);
+    lines({"32"});   // 32 m2 of walls at 28.50
+    EXPECT_EQ(plain(tab->pLIstFr), "912.000");
+    EXPECT_EQ(plain(tab->pLIstPro), "4.94");
+    // Coming back to the tab sums the document again from what is stored.
+    chooseTab(window().pTSPositionen);
+    chooseTab(tab);
+    EXPECT_EQ(plain(tab->pLIstFr), "912.000");
+    EXPECT_EQ(plain(tab->pLIstPro), "4.94");
+
+    QCheckBox* automatic = window().pTSKonditionen->pCBoxAutoNachrechnen;
+    QCheckBox* none = window().pTSKonditionen->pCBoxkeineAnteilsberechnung;
+    const struct {
+        QCheckBox* box;
+        bool soFar, rest, document;
+    } clicks[] = {{automatic, true, false, false}, {automatic, true, true, true},
+                  {none, false, false, false},     {none, true, true, true}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.box->objectName().toStdString() + (c.box->isChecked() ? " off" : " on"));
+        click(c.box);
+        EXPECT_EQ(tab->pPanel51->isVisible(), c.soFar);
+        EXPECT_EQ(tab->pPanel61->isVisible(), c.rest);
+        EXPECT_EQ(tab->pBGBrutto->isVisible(), c.document);
+    }
+    click(window().pTSPositionen->pCBallePos);
+    EXPECT_NE(listed().find("Total Malerarbeiten"), std::string::npos) << listed();
+    click(window().pTSPositionen->pCBallePos);
 }
 
 TEST_F(AusmassTabWalk, TypedDimensionsGiveTheLineTotalAndAreStored) {

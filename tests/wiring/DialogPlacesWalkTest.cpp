@@ -9,6 +9,7 @@
 #include "positions/TpTSPositionen.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxForm.h"
+#include "foundation/JoxHelp.h"
 #include "foundation/MainGlobals.h"
 #include "foundationui/WebAddresses.h"
 #include "mainwindow/MainCommands.h"
@@ -19,6 +20,7 @@
 #include "platform/widgets/ResizeKit.h"
 #include "positions/PosiRaster.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -27,6 +29,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 
 namespace acceptance {
 namespace {
@@ -280,6 +283,56 @@ TEST_F(DialogPlacesWalk, BackupDialogKeysComeBeforeTheirPathField) {
         if (QWidget* f = QApplication::focusWidget()) focusedAfterEnter = f->objectName().toStdString();
     });
     EXPECT_EQ(focusedAfterEnter, "pSBTarget");
+}
+
+// The catalogue manager's article list opens where the user left it; its "?" opens its help page.
+TEST_F(DialogPlacesWalk, TheArticleListKeepsItsPlaceAndOpensItsHelp) {
+    std::vector<std::string> pages;
+    SetShellOpenHook([&](const std::string& target) {   // the user's web browser
+        pages.push_back(target);
+        return true;
+    });
+    auto inList = [&](const std::function<void(QWidget*)>& work) {
+        opened([this] { click(window().pTBTarif); }, [&](QWidget* manager) {
+            whenModal([&](QWidget* list) {
+                EXPECT_EQ(std::string(list->metaObject()->className()), "TpFrmArtDrucken1");
+                work(list);
+                list->close();
+            });
+            auto* print = manager->findChild<QAbstractButton*>("pBBdrucken");
+            ASSERT_NE(print, nullptr);
+            click(print);
+            wait(50);
+        });
+    };
+    QPoint moved;
+    inList([&](QWidget* list) {
+        auto* help = list->findChild<QToolButton*>("pLMDCaptionButtons1");
+        ASSERT_NE(help, nullptr);
+        click(help);
+        list->move(333, 222);
+        moved = list->geometry().topLeft();
+    });
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0], maincommands::WebAddress(maincommands::Web::Help) + JoxHelp().TopicPage(477));
+    QPoint at;
+    inList([&](QWidget* list) { at = list->geometry().topLeft(); });
+    EXPECT_EQ(at, moved);
+    EXPECT_NE(at, beside());
+    SetShellOpenHook(nullptr);
+}
+
+// The currency list stands over the middle of the main window, wherever that is moved.
+TEST_F(DialogPlacesWalk, TheCurrencyListOpensCentredOverTheWindow) {
+    for (const QPoint at : {QPoint(200, 150), QPoint(60, 320)}) {
+        SCOPED_TRACE(at.x());
+        window().move(at);
+        wait(30);
+        QPoint centre;
+        const Seen s = opened(window().pMMenuGrunddatenWaehrung, [&](QWidget* m) { centre = m->geometry().center(); });
+        EXPECT_EQ(s.form, "TpFrmWaehrung");
+        EXPECT_LE((centre - window().geometry().center()).manhattanLength(), 4);   // halves of odd sizes
+    }
 }
 
 TEST_F(DialogPlacesWalk, DocumentTypesOpenAtTheWidthOfTheMultilingualSwitch) {

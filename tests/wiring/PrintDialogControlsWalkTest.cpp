@@ -2,7 +2,12 @@
 // print dialog, worked in the program's own window on the demo tenant's documents.
 #include "PrintDialogWalk.h"
 
+#include "TestEnv.h"
 #include "foundation/JoxAppData.h"
+#include "foundation/JoxHelp.h"
+#include "foundation/JoxPfade.h"
+#include "foundationui/WebAddresses.h"
+#include "platform/os/Paths.h"
 #include "printing/DokDruckStatus.h"
 
 #include <QApplication>
@@ -192,6 +197,58 @@ TEST_F(PrintDialogControlsWalk, EveryWayOfClosingPutsTheLogoKeysBack) {
         EXPECT_EQ(JoxAppData().ReadInteger("Logo1", "drucken", -1), 1);
         EXPECT_EQ(JoxAppData().ReadInteger("Logo2", "drucken", -1), 0);
     }
+}
+
+// The "?" of the title bar opens the print's help page; with local layouts the layout copies of
+// the user's roaming folder go when the dialog closes, those of the local folder stay.
+TEST_F(PrintDialogControlsWalk, HelpButtonAndTheLocalLayoutsOnClosing) {
+    std::vector<std::string> opened;
+    SetShellOpenHook([&](const std::string& target) {   // the user's web browser
+        opened.push_back(target);
+        return true;
+    });
+    start();
+    openFromBrowser("OF-001");
+    set("LL", "Lokal", true);
+    const std::filesystem::path roaming = os::toHostPath(JoxPfade().AppDataPath(true));
+    const std::filesystem::path local = os::toHostPath(JoxPfade().AppDataPath(false));
+    for (const char* f : {"Devis.lst", "alt/Rapport1.ll"}) testenv::writeFile(roaming / f, "x");
+    testenv::writeFile(roaming / "notiz.txt", "x");
+    printDialog([&](TpFrmPrnDoku1folge& d) {
+        auto* help = d.findChild<QToolButton*>("pLMDCaptionButtons1");
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible());
+        click(help);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0], maincommands::WebAddress(maincommands::Web::Help) + JoxHelp().TopicPage(552));
+        EXPECT_TRUE(std::filesystem::exists(local / "Devis.lst"));   // copied when the dialog showed
+        d.close();
+    });
+    SetShellOpenHook(nullptr);
+    EXPECT_FALSE(std::filesystem::exists(roaming / "Devis.lst"));
+    EXPECT_FALSE(std::filesystem::exists(roaming / "alt/Rapport1.ll"));
+    EXPECT_TRUE(std::filesystem::exists(roaming / "notiz.txt"));
+    EXPECT_TRUE(std::filesystem::exists(local / "Devis.lst"));
+}
+
+// Leaving the format list stores what it shows, also when a stored entry it does not have left
+// it without one; the next dialog then starts with the first entry.
+TEST_F(PrintDialogControlsWalk, LeavingTheFormatListStoresItsEntry) {
+    start();
+    newRegieDocument("RG-VERLASSEN", "Format verlassen");
+    JoxAppData().WriteInteger("Regie", "Rapport Format", true, 7);
+    printDialog([](TpFrmPrnDoku1folge& d) {
+        ASSERT_EQ(d.pCBFormat->currentIndex(), -1);
+        d.pCBFormat->setFocus();
+        key(d.pCBFormat, Qt::Key_Tab);
+        EXPECT_FALSE(d.pCBFormat->hasFocus());
+        EXPECT_EQ(JoxAppData().ReadInteger("Regie", "Rapport Format", 99), -1);
+        d.close();
+    });
+    printDialog([](TpFrmPrnDoku1folge& d) {
+        EXPECT_EQ(d.pCBFormat->currentIndex(), 0);
+        d.close();
+    });
 }
 
 TEST_F(PrintDialogControlsWalk, CostTypesOfATimeAndMaterialInvoice) {

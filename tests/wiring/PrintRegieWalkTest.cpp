@@ -5,6 +5,7 @@
 #include "ReportRows.h"
 #include "../printing/RegionalScope.h"
 
+#include "conditions/Zahlungstext.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxRegistry.h"
 #include "platform/os/NumberText.h"
@@ -142,6 +143,34 @@ TEST_F(PrintRegieWalk, ThePrintTakesWhereThePreTextEnded) {
     EXPECT_NE(v->content, "170");  // the page frame's sample
     EXPECT_GT(unten, 118);         // the pre-text starts at 118 mm
     EXPECT_LT(unten, 297);
+}
+
+// Payment terms and closing text under the totals; a quantities-only invoice shows no amounts, so
+// it leaves both out. Printed one after the other, each print as its own box says.
+TEST_F(PrintRegieWalk, AQuantitiesOnlyInvoicePrintsNeitherPaymentTermsNorClosingText) {
+    RegionalScope swiss(".", "'");
+    reopen();
+    chooseTab(window().pTSSchlusstxt);
+    auto* closing = window().pTSSchlusstxt->pLMDRESchlusstxt;
+    closing->setFocus();
+    type(closing, " Besten Dank fuer den Auftrag Seeblick.");
+    auto* zk = window().findChild<QComboBox*>("pCBZahlKond");
+    ASSERT_NE(zk, nullptr);
+    std::string terms = Zahlungskondition_Text(zk->currentIndex());
+    terms = terms.substr(0, terms.find_first_of("\r\n"));
+    ASSERT_GE(terms.size(), 6u) << "the demo's payment terms";
+    for (bool quantitiesOnly : {false, true, false}) {
+        SCOPED_TRACE(quantitiesOnly);
+        const std::string text = printToPdf(dataFolder() / (quantitiesOnly ? "regie-mengen.pdf" : "regie-schluss.pdf"),
+                                            [&](TpFrmPrnDoku1folge& d) {
+                                                if (!d.pCBoxZK->isChecked()) click(d.pCBoxZK);
+                                                if (d.pCBMenge->isChecked() != quantitiesOnly) click(d.pCBMenge);
+                                                ASSERT_EQ(d.pCBMenge->isChecked(), quantitiesOnly);
+                                            });
+        ASSERT_NE(text.find("Schalung Wand"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Seeblick") != std::string::npos, !quantitiesOnly) << text;
+        EXPECT_EQ(text.find(terms) != std::string::npos, !quantitiesOnly) << terms << "\n" << text;
+    }
 }
 
 // The designer button shows only with the developer switch and opens our designer on the invoice

@@ -216,16 +216,25 @@ TEST_F(PrintRunWalk, YesAfterTheCoverSheetPrintsTheDocumentAgainWithoutIt) {
     }
 }
 
+// Only a subtotal row ("Z*") gives the cover sheet something to list; a unit that merely begins
+// with a Z, such as hundredweights, is none.
 TEST_F(PrintRunWalk, ACoverSheetWithoutSubtotalsIsRefused) {
     start();
-    documentWith("OF-901", "Wand streichen", "12");
-    printWith([this](TpFrmPrnDoku1folge& d) {
-        click(d.pCBDeckblatt);
-        answerMessage(false);  // the document after the cover sheet: no
-        answerMessage(true);   // told
-    });
-    EXPECT_TRUE(asked("T_1362"));
-    EXPECT_TRUE(started().empty());
+    for (const char* unit : {"m2", "Ztr"}) {
+        SCOPED_TRACE(unit);
+        newDocument(std::string("OF-9") + unit, std::string("Deckblatt ") + unit);
+        openPositionsTab();
+        typePosition(1, "Wand streichen", unit, "10", "12");
+        const std::size_t before = messages().size();
+        printWith([this](TpFrmPrnDoku1folge& d) {
+            click(d.pCBDeckblatt);
+            answerMessage(false);  // the document after the cover sheet: no
+            answerMessage(true);   // told
+        });
+        ASSERT_GT(messages().size(), before);
+        EXPECT_NE(messages().back().find(IniTexte::Text("T_1362")), std::string::npos) << messages().back();
+        EXPECT_TRUE(started().empty());
+    }
 }
 
 // The printer button starts the layout of the document's kind from the user's own copy of the

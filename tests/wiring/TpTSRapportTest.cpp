@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -248,18 +249,33 @@ TEST_F(RapportTab, ChangeDeleteAndOrder) {
 }
 
 TEST_F(RapportTab, RenumberingFromTheDialog) {
-    onDialog<TpFrmRapNrDurchnummerieren>([](TpFrmRapNrDurchnummerieren& d) {
+    int barWhenTold = -1, barMaximum = -1;
+    onDialog<TpFrmRapNrDurchnummerieren>([&](TpFrmRapNrDurchnummerieren& d) {
         EXPECT_EQ(d.pNumericEdit1->text(), "000'005");
+        EXPECT_TRUE(d.pLMDProgressFill1->isVisible());
+        EXPECT_EQ(d.pLMDProgressFill1->value(), 0);
         d.pNumericEdit1->clear();
         Type(d.pNumericEdit1, "10");
+        // The bar stands at the end of the last pass when the user is told.
+        whenModal([&, bar = d.pLMDProgressFill1](QWidget* m) {
+            barWhenTold = bar->value();
+            barMaximum = bar->maximum();
+            auto* l = child<QPushButton>(m, "pBlinks");
+            auto* r = child<QPushButton>(m, "pBrechts");
+            QPushButton* b = (l && l->isVisible()) ? l : r;
+            ASSERT_NE(b, nullptr) << m->metaObject()->className();
+            QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
+        });
         QTest::mouseClick(d.pBBok, Qt::LeftButton);
     });
-    answerMessage();  // told that the reports were renumbered
     // The list's context menu entry.
     window().pKMNeuNummerieren->trigger();
     wait(50);
     expectModalsAnswered();
     EXPECT_EQ(column(1), "000'010 000'011");
+    EXPECT_TRUE(lastShown(IniTexte::Text("T_9981")));
+    EXPECT_EQ(barMaximum, 2);
+    EXPECT_EQ(barWhenTold, 2);
     EXPECT_EQ(positions(doc1), "0/1=1 10/1=3 11/1=5");
     EXPECT_EQ(RapportNrListe, (std::vector<std::string>{"10", "11"}));
 }

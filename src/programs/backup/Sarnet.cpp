@@ -108,6 +108,7 @@ TpMainfrm::TpMainfrm(int argumentCount, Clock now)
       writer_([](const fs::path& archive, const std::vector<ziparc::Source>& sources) {
           ziparc::WriteOptions options;
           options.level = ziparc::kMaximum;
+          options.zip64Always = true;  // the records are there whatever the archive's size
           return ziparc::createArchive(archive, sources, options);
       }),
       scheduled_(argumentCount > 0) {}

@@ -894,18 +894,30 @@ void TpMainfrm::Drucken1Click() {
     const QString footer = QDate::currentDate().toString("dd/MM/yyyy");
     const widgets::StringGrid& g = *pAdvSGArtikel;
     const int lineHeight = painter.fontMetrics().height() + 4;
+    // A row goes on the page while it ends above the footer's two lines.
+    const int room = page.height() - 2 * lineHeight;
+    auto shown = [&g](int r) { return r == 0 || !g.isRowHidden(r); };
+    int pages = 1;
+    for (int r = 0, y = 0; r < g.rowCount(); ++r) {
+        if (!shown(r)) continue;
+        if (y + lineHeight > room) {
+            ++pages;
+            y = 0;
+        }
+        y += lineHeight;
+    }
     int y = 0, pageNo = 1;
     auto pageFooter = [&] {
         painter.drawText(QRect(0, page.height() - lineHeight, page.width(), lineHeight), Qt::AlignLeft, footer);
         painter.drawText(QRect(0, page.height() - lineHeight, page.width(), lineHeight), Qt::AlignRight,
-                         QString::number(pageNo));
+                         QString("%1/%2").arg(pageNo).arg(pages));
     };
     int total = 0;
     for (int c = 0; c < g.colCount(); ++c) total += g.colWidth(c);
     const double scale = total > 0 ? double(page.width()) / total : 1.0;
     for (int r = 0; r < g.rowCount(); ++r) {
-        if (r > 0 && g.isRowHidden(r)) continue;
-        if (y + lineHeight > page.height() - 2 * lineHeight) {
+        if (!shown(r)) continue;
+        if (y + lineHeight > room) {
             pageFooter();
             printer.newPage();
             ++pageNo;

@@ -156,7 +156,9 @@ bool CRightView::BuildOptionTree() {
                     for (int i = 0; i < combo->count(); ++i)
                         if (!pdf::encodingAvailable(EngineEncodingName(i))) model->item(i)->setEnabled(false);
             }
-            const int v = *listValue(options_, r);
+            int v = *listValue(options_, r);
+            // A stored encoding without a map shows the one the run writes instead (the run says so).
+            if (r == 14 && v >= 0 && v < combo->count() && !pdf::encodingAvailable(EngineEncodingName(v))) v = 0;
             combo->setCurrentIndex(v >= 0 && v < combo->count() ? v : -1);
             connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, r] { OnOptionChanged(r); });
             editor = combo;

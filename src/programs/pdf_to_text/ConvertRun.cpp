@@ -90,6 +90,11 @@ std::string PageRangeMessage(const std::string& path, int pages) {
            " pages, please correct the page range in the setting dialog and try again.";
 }
 
+std::string EncodingMissingMessage(int textEncoding) {
+    return std::string("The text encoding ") + GetEncodingName(textEncoding) + " is not available here. The text is written in " +
+           GetEncodingName(0) + ", please choose another text encoding.";
+}
+
 std::string ProgressLabel(int i, int n) {
     return "File " + std::to_string(i) + " of " + std::to_string(n) + ", " + std::to_string(100 * i / n) + "%";
 }
@@ -115,6 +120,12 @@ RunResult ConvertFiles(const std::vector<RunFile>& files, const ConvertOptions& 
     if (files.empty()) return result;
     const int n = static_cast<int>(files.size());
     std::set<int> written;  // the files whose result this run wrote
+    // An encoding without a map would give an empty result: the default one, and the user told.
+    std::string encoding = EngineEncodingName(options.textEncoding);
+    if (!pdf::encodingAvailable(encoding)) {
+        host.ShowMessage(EncodingMissingMessage(options.textEncoding));
+        encoding = EngineEncodingName(0);
+    }
 
     for (int i = 1; i <= n; ++i) {
         if (host.StopRequested()) {
@@ -148,9 +159,7 @@ RunResult ConvertFiles(const std::vector<RunFile>& files, const ConvertOptions& 
         text.rawOrder = options.rawMode == 0;
         text.endOfLine = eolOf(options.endOfLine);
         text.pageBreaks = options.pageBreaks == 0;
-        text.encoding = EngineEncodingName(options.textEncoding);
-        // An encoding without a map would give an empty result: the default one instead.
-        if (!pdf::encodingAvailable(text.encoding)) text.encoding = EngineEncodingName(0);
+        text.encoding = encoding;
 
         const std::string resultPath = ResultPathFor(file.path, options);
         const auto hostResult = os::toHostPath(resultPath);

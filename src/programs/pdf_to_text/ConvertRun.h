@@ -46,6 +46,8 @@ bool OutputDirectoryExists(const std::string& outputDirectory);
 // The entries of the information dictionary written into the HTML head.
 std::string HtmlInfoHead(const pdf::Document& doc, const std::string& encoding);
 std::string PageRangeMessage(const std::string& path, int pages);
+// The chosen text encoding has no map here: the run writes Latin1 and says so.
+std::string EncodingMissingMessage(int textEncoding);
 std::string ProgressLabel(int i, int n);
 
 RunResult ConvertFiles(const std::vector<RunFile>& files, const ConvertOptions& options, RunHost& host);

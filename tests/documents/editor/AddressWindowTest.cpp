@@ -7,11 +7,14 @@
 #include "foundation/JoxForm.h"
 #include "foundation/JoxHelp.h"
 #include "foundationui/DialogPlacement.h"
+#include "foundationui/TpMessagefrm.h"
 #include "foundationui/WebAddresses.h"
+#include "mainwindow/MainCommands.h"
 #include "masterdata/AddressBook.h"
 #include "masterdata/Adresstyp.h"
 #include "masterdata/TpFrmAdrExport.h"
 #include "masterdata/TpFrmAdressen.h"
+#include "platform/excel/Workbook.h"
 #include "platform/report/PreviewWindow.h"
 
 #include <QAction>
@@ -20,9 +23,12 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 
@@ -188,6 +194,117 @@ TEST_F(AddressWindow, TheExportProposesAnXlsFile) {
     ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(files[0].endsWith("/AdrExport.xls")) << files[0].toStdString();
     EXPECT_EQ(suffix, "xls");
+}
+
+// Saving without search text or without name is refused with a notice under the program's
+// caption; nothing is stored.
+TEST_F(AddressWindow, SavingWithoutSearchTextOrNameIsToldUnderTheProgramsCaption) {
+    auto w = shownWindow(true);
+    const struct {
+        const char *search, *name, *key;
+    } cases[] = {{"", "Huber", "T_349"}, {"Huber", "", "T_574"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::string caption, text;
+        const int before = addressbook::ReadCounter().count;
+        inAddressWindow(*w, [&](TpFrmAdressen& a) {
+            QTest::mouseClick(a.findChild<QPushButton*>("pBBNeu"), Qt::LeftButton);
+            a.field("AD_SUCHTEXT")->setText(c.search);
+            a.field("AD_NAME")->setText(c.name);
+            modal->when([&](QWidget* d) {
+                auto* m = qobject_cast<TpMessagefrm*>(d);
+                ASSERT_NE(m, nullptr) << d->metaObject()->className();
+                caption = m->windowTitle().toStdString();
+                text = m->pMemo1->toPlainText().toStdString();
+                QTest::mouseClick(m->pBrechts, Qt::LeftButton);
+            });
+            QTest::mouseClick(a.findChild<QPushButton*>("pBBSpeicher"), Qt::LeftButton);
+        });
+        EXPECT_EQ(caption, IniTexte::Text("T_24"));
+        EXPECT_NE(text.find(IniTexte::Text(c.key, "", 99)), std::string::npos) << text;
+        EXPECT_EQ(addressbook::ReadCounter().count, before);
+    }
+}
+
+// The import button offers "Excel-Import" only; while the rows go in, the count and the number
+// just stored follow them, and afterwards the highest number stands there.
+TEST_F(AddressWindow, TheImportMenuAndTheRunningCountOfTheExcelImport) {
+    auto w = shownWindow(true);
+    excel::Workbook book;
+    book.sheets.emplace_back();
+    excel::Sheet& sheet = book.sheets.back();
+    sheet.rows.push_back({excel::Cell::ofText("Nr")});
+    for (int nr : {5, 9, 7}) {
+        std::vector<excel::Cell> row(20, excel::Cell::ofText(""));
+        row[0] = excel::Cell::ofNumber(nr);
+        row[1] = excel::Cell::ofText("Adresse " + std::to_string(nr));
+        row[19] = excel::Cell::ofNumber(0);
+        sheet.rows.push_back(row);
+    }
+    const std::filesystem::path file = root / "adressen.xlsx";
+    std::string error;
+    ASSERT_TRUE(excel::writeXlsx(file, book, error)) << error;
+    std::string countWhenDone, numberWhenDone;
+    inAddressWindow(*w, [&](TpFrmAdressen& a) {
+        QTest::mouseClick(a.findChild<QPushButton*>("pBBImport"), Qt::LeftButton);
+        ASSERT_TRUE(a.pPMenuImport->isVisible());
+        auto* excelItem = a.pPMenuImport->findChild<QAction*>("pPMImportExcel");
+        ASSERT_NE(excelItem, nullptr);
+        EXPECT_EQ(excelItem->text().toStdString(), "Excel-Import");
+        EXPECT_TRUE(excelItem->isVisible());
+        EXPECT_FALSE(a.pPMenuImport->findChild<QAction*>("pPMImportTxt")->isVisible());
+        a.pPMenuImport->close();
+        modal->when([&](QWidget* d) {
+            auto* f = qobject_cast<QFileDialog*>(d);
+            ASSERT_NE(f, nullptr) << d->metaObject()->className();
+            // The file's path typed into the name field, then Enter.
+            auto* name = f->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromStdString(file.string()));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        modal->when([&](QWidget* d) {   // every address replaced: yes
+            auto* m = qobject_cast<TpMessagefrm*>(d);
+            ASSERT_NE(m, nullptr) << d->metaObject()->className();
+            QTest::mouseClick(m->pBlinks, Qt::LeftButton);
+        });
+        modal->when([&](QWidget* d) {   // done: what the window showed then
+            auto* m = qobject_cast<TpMessagefrm*>(d);
+            ASSERT_NE(m, nullptr) << d->metaObject()->className();
+            countWhenDone = a.pLTotal->text().toStdString();
+            numberWhenDone = a.pPnlLNr->text().toStdString();
+            QTest::mouseClick(m->pBrechts, Qt::LeftButton);
+        });
+        excelItem->trigger();
+        EXPECT_EQ(a.pLTotal->text().toStdString(), "3");
+        EXPECT_EQ(a.pPnlLNr->text().toStdString(), "000009");
+    });
+    EXPECT_EQ(countWhenDone, "3");
+    EXPECT_EQ(numberWhenDone, "000007");   // the last row's, as it went in
+}
+
+// The export window's title-bar button does what the toolbar's training button does: it starts
+// the training program, which is not installed here, and the user is told so with its name.
+TEST_F(AddressWindow, TheExportWindowsTitleButtonStartsTheTraining) {
+    auto w = shownWindow(true);
+    std::string told;
+    inAddressWindow(*w, [&](TpFrmAdressen& a) {
+        modal->when([&](QWidget* d) {
+            auto* e = qobject_cast<TpFrmAdrExport*>(d);
+            ASSERT_NE(e, nullptr) << d->metaObject()->className();
+            modal->when([&](QWidget* m) {
+                if (auto* msg = qobject_cast<TpMessagefrm*>(m)) told = msg->pMemo1->toPlainText().toStdString();
+                else if (auto* box = qobject_cast<QMessageBox*>(m)) told = box->text().toStdString();
+                QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+            });
+            auto* button = e->findChild<QToolButton*>("pLMDCaptionButtons1");
+            ASSERT_NE(button, nullptr);
+            QTest::mouseClick(button, Qt::LeftButton);
+            e->close();
+        });
+        QTest::mouseClick(a.findChild<QPushButton*>("pBBExport"), Qt::LeftButton);
+    });
+    EXPECT_NE(told.find(maincommands::kTrainingProgram), std::string::npos) << told;
 }
 
 TEST_F(AddressWindow, TheAddressTypesHelpOpensTopic50) {

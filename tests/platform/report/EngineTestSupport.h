@@ -1,15 +1,24 @@
 #pragma once
 // Drives a job the way the print code does: first page, rows with the -998 loop, table end.
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "TestEnv.h"
 #include "platform/report/core/Engine.h"
 #include "platform/report/core/Pages.h"
 
 namespace reporttest {
 
 inline std::filesystem::path testLayout() { return std::filesystem::path(REPORT_TEST_DIR) / "Test.lst"; }
+
+// A layout written from its text into a fresh folder of that name.
+inline std::filesystem::path layoutFile(const char* folder, const char* name, const char* text) {
+    const auto dir = testenv::freshDir(folder);
+    std::ofstream(dir / name) << text;
+    return dir / name;
+}
 
 struct Row {
     std::string posNr, text;

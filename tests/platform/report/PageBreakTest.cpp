@@ -61,11 +61,7 @@ at = 20, 12, 170, 5
 value = "Gruss"
 )";
 
-std::filesystem::path layout() {
-    const auto dir = testenv::freshDir("pagebreak");
-    std::ofstream(dir / "Break.lst") << kLayout;
-    return dir / "Break.lst";
-}
+std::filesystem::path layout() { return layoutFile("pagebreak", "Break.lst", kLayout); }
 
 double yOf(const Page& p, const std::string& text) {
     for (const auto& d : p.items)

@@ -140,6 +140,12 @@ TEST_F(SarnetRun, ImmediateRunBacksUpEveryTenantEvenAfterTodaysBackup) {
     // Named below the data root, so a restore finds each tenant's folder.
     EXPECT_EQ(Entries("SicbanoFull_Muster_2024.03.05_08.00.00.zip"),
               (std::vector<std::string>{"Muster/Dokumente/P1/Dok1/DokWerte.3db", "Muster/Stammdaten/Adressen.3db"}));
+    // Small as they are, the archives carry the ZIP64 end of the directory and its locator.
+    for (const std::string& name : Archives()) {
+        const std::string bytes = testenv::readFile(backup_ / name);
+        EXPECT_NE(bytes.find(std::string("PK\x06\x06", 4)), std::string::npos) << name;
+        EXPECT_NE(bytes.find(std::string("PK\x06\x07", 4)), std::string::npos) << name;
+    }
     EXPECT_EQ(Agenda().Counter("Muster"), 99);
     EXPECT_EQ(Agenda().Counter("Firma"), 99);
     EXPECT_EQ(Agenda().LastTime().tm_hour, 8);

@@ -4,8 +4,14 @@
 #include "FakeOpener.h"
 
 #include <QCoreApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QLineEdit>
 #include <QMenu>
+
+#include <unistd.h>
 
 #include "foundation/JoxAppData.h"
 #include "platform/ini/Cp1252.h"
@@ -122,6 +128,41 @@ TEST_F(BrisoltTest, LoadingACatalogueFillsOneRowPerArticle) {
     EXPECT_TRUE(w.pEKatBez->text().isEmpty());
     EXPECT_FALSE(Brisolt().bTabelleGeaendert);
     EXPECT_TRUE(messages.empty());
+}
+
+// The printed grid numbers its pages "page/total" beside the date of its footer.
+TEST_F(BrisoltTest, ThePrintNumbersEachPageOfTheTotal) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    std::vector<Article> articles;
+    for (int i = 1; i <= 150; ++i) articles.push_back({std::to_string(10000 + i), "Artikel " + std::to_string(i), 1.5});
+    catalogue("12", articles);
+    catalogueIndex({{"12", "Maler", 0}});
+    TpMainfrm& w = open();
+    pick("12");
+    w.pMUinTabelle->trigger();
+    expectModalsAnswered();
+    ASSERT_GT(grid().rowCount(), 150);
+    const fs::path pdf = fs::temp_directory_path() / ("brisolt-druck-" + std::to_string(::getpid()) + ".pdf");
+    whenModal([&pdf](QWidget* m) {   // the printer chosen: a PDF file
+        auto* d = qobject_cast<QPrintDialog*>(m);
+        ASSERT_NE(d, nullptr) << m->metaObject()->className();
+        d->printer()->setOutputFormat(QPrinter::PdfFormat);
+        d->printer()->setOutputFileName(QString::fromStdString(pdf.string()));
+        // Closed as accepted without the dialog's own printer set-up, which would choose its printer.
+        QMetaObject::invokeMethod(d, "done", Qt::QueuedConnection, Q_ARG(int, QDialog::Accepted));
+    });
+    w.Drucken1->trigger();
+    expectModalsAnswered();
+    QProcess p;
+    p.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    fs::remove(pdf);
+    const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 2) << text.toStdString();
+    const QString total = QString::number(pages.size());
+    for (int n = 1; n <= pages.size(); ++n)
+        EXPECT_TRUE(pages[n - 1].contains(QString::number(n) + "/" + total)) << n << "\n" << pages[n - 1].toStdString();
 }
 
 TEST_F(BrisoltTest, AnEmptyOrMissingCatalogueAndAStrangeNumber) {

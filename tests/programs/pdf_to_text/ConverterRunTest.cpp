@@ -258,6 +258,28 @@ TEST_F(RunWindow, EveryEncodingOfferedGivesText) {
     EXPECT_TRUE(messages.empty());
 }
 
+// A stored encoding whose map is not there: the tree shows the one the run writes, and the run
+// says so before it writes Latin1.
+TEST_F(RunWindow, AStoredEncodingWithoutMapIsToldAndLatin1Written) {
+    int missing = -1;
+    for (int e = 0; e < kEncodingCount && missing < 0; ++e)
+        if (!pdf::encodingAvailable(EngineEncodingName(e))) missing = e;
+    if (missing < 0) GTEST_SKIP() << "every encoding has its map here";
+    frame.reset();
+    app.Options.textEncoding = missing;   // as the settings file of an earlier run left it
+    frame = std::make_unique<CMainFrame>(app);
+    panel()->openHook = [this](const std::string& t, bool explore) { opened.emplace_back(t, explore); };
+    frame->show();
+    EXPECT_EQ(options()->RowIndex(Encoding), 0);
+    drop({copy("text2.pdf", "Plan.pdf")});
+    options()->SetRowIndex(OpenResult, 1);
+    start();
+    EXPECT_EQ(messages, std::vector<std::string>{EncodingMissingMessage(missing)});
+    EXPECT_NE(messages.front().find(GetEncodingName(missing)), std::string::npos);
+    EXPECT_EQ(label(), kConvertFinished);
+    EXPECT_NE(testenv::readFile(dir / "Plan.txt").find("Fassade"), std::string::npos);
+}
+
 TEST_F(RunWindow, StopBeforeAFileEndsTheRun) {
     drop({copy("broken.pdf", "Broken.pdf"), copy("v17.pdf", "A.pdf"), copy("v17.pdf", "B.pdf")});
     // The user closes the first file's message and clicks Stop before the run reaches the next file.

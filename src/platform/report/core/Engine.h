@@ -61,6 +61,13 @@ public:
     virtual int printFields() = 0;
     virtual int printFieldsEnd() = 0;
     virtual int currentPage() const = 0;
+    // The room (thousandths of a mm) the open page's table has left for rows; an engine that does
+    // not lay out pages has room enough.
+    virtual int printGetRemainingSpacePerTable(std::string_view field, int dimension) {
+        (void)field;
+        (void)dimension;
+        return 1000000;
+    }
     // How far down the open page (mm) the table and what follows its end reach; 0 when unknown.
     virtual double contentBottom() const { return 0; }
     virtual void resetProjectState() = 0;

@@ -86,6 +86,7 @@ struct TableLine {
     double height = 5;
     Font font;
     bool ruleAbove = false, ruleBelow = false;
+    Expr newPage;  // a data row that begins a new page when true, unless the page has no rows yet
     std::vector<TableCell> cells;
 };
 

@@ -512,6 +512,10 @@ int LayoutEngine::printFields() {
         for (const TableLine& r : t.rows)
             if (r.condition.empty() || r.condition.eval(c).asBool()) { variant = &r; break; }
         if (!variant) return 0;
+        if (!variant->newPage.empty() && tableOnPage_ && rowsOnPage_ > 0 && variant->newPage.eval(c).asBool()) {
+            pendingBreak_ = true;
+            return kPageFull;
+        }
         laid = layLine(*variant);
     }
     const double limit = tableBottom() - linesHeight(t.carryBottom);
@@ -624,6 +628,16 @@ size_t LayoutEngine::pageBreakAfterTable() const {
             return i;
     }
     return layout_.objects.size();
+}
+
+int LayoutEngine::printGetRemainingSpacePerTable(std::string_view, int) {
+    if (!layout_.table || !pageOpen_) return 1000000;
+    const Table& t = *layout_.table;
+    double top = cursor_;
+    if (!tableOnPage_)
+        top = std::max(cursor_, tableTop()) + linesHeight(t.header) + (rowsInSection_ > 0 ? linesHeight(t.carryTop) : 0);
+    const double room = tableBottom() - linesHeight(t.carryBottom) - top;
+    return static_cast<int>(std::max(0.0, room) * 1000);
 }
 
 double LayoutEngine::contentBottom() const { return pageOpen_ ? std::max(cursor_, endBottom_) : 0; }

@@ -40,6 +40,7 @@ public:
     int printFields() override;
     int printFieldsEnd() override;
     int currentPage() const override { return pageNo_; }
+    int printGetRemainingSpacePerTable(std::string_view field, int dimension) override;
     double contentBottom() const override;
     void resetProjectState() override;
     int printEnd() override;

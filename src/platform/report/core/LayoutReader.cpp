@@ -314,6 +314,7 @@ private:
         else if (key == "height") {
             if (number(v, l.height) && (l.height < 0 || l.height > 300)) fail("height out of range");
         } else if (key == "font") font(v, l.font);
+        else if (key == "newpage") expr(v, l.newPage);
         else if (key == "rule") {
             const std::string r = lower(v);
             l.ruleAbove = r.find("above") != std::string::npos;
@@ -399,6 +400,7 @@ void writeLines(std::ostringstream& o, const char* head, const std::vector<Table
     for (const auto& l : lines) {
         o << "\n[" << head << (l.name.empty() ? "" : " " + l.name) << "]\n";
         if (!l.condition.empty()) o << "if = " << l.condition.source() << "\n";
+        if (!l.newPage.empty()) o << "newpage = " << l.newPage.source() << "\n";
         o << "height = " << num(l.height) << "\nfont = " << fontText(l.font, Expr{}, &base) << "\n";
         if (l.ruleAbove || l.ruleBelow) o << "rule = " << (l.ruleAbove ? "above " : "") << (l.ruleBelow ? "below" : "") << "\n";
         for (const auto& c : l.cells) {
