@@ -201,7 +201,6 @@ TEST_F(ConditionsEditingWalk, ThePayableUntilButtonPutsTheCaptionAndDueDateAtThe
 // "Auto Nachrechnen" on the measurement tab: stored, the so-far panel shown and the rest and
 // document panels hidden; off while no shares are computed, all three hidden.
 TEST_F(ConditionsEditingWalk, AutoRecalculationIsStoredAndSwitchesTheMeasurementPanels) {
-    GTEST_SKIP() << "the measurement tab has no panels pPanel51, pPanel61 and pBGBrutto yet";
     openDocument("OF-001");
     TpTSAusmass* measure = window().pTSAusmass;
     showTab(measure);
