@@ -116,7 +116,7 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     top->addLayout(side, 1);
     pLTotal = new QLabel(this);
     pPnlLNr = new QLabel(this);
-    side->addWidget(new QLabel("Letzte Nr.", this));
+    side->addWidget(new QLabel(tx("T_98101"), this));
     side->addWidget(pPnlLNr);
     side->addWidget(pLTotal);
     auto button = [&](QPushButton*& b, const char* name) {
@@ -130,13 +130,13 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     button(pBBLoeschen, "pBBLoeschen");
     button(pSBtnNrRech, "pSBtnNrRech");
     QPushButton *byNumber = nullptr, *byText = nullptr;
-    button(byNumber, "pSBNr")->setText("Nr.");
+    button(byNumber, "pSBNr")->setText(tx("T_97"));
     button(byText, "pSBAlpha")->setText("A-Z");
     QPushButton *exportBtn = nullptr, *importBtn = nullptr, *renumber = nullptr, *back = nullptr, *mail = nullptr,
                 *web = nullptr;
     button(exportBtn, "pBBExport")->setText(tx("T_87"));
     button(importBtn, "pBBImport")->setText(tx("T_86"));
-    button(renumber, "pBBok")->setText("neu nummerieren");
+    button(renumber, "pBBok")->setText(tx("T_98102"));
     button(pBBUebernahme, "pBBUebernahme")->setText("Word / Excel");
     button(mail, "pSBPasteEmail")->setText("@");
     button(web, "SpeedButton1")->setText("www");
@@ -158,9 +158,9 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     excel->setObjectName("pExcel1");
     pPMalpha = new QMenu(this);
     pPMalpha->setObjectName("pPMalpha");
-    QAction* numerisch = pPMalpha->addAction("Numerisch");
+    QAction* numerisch = pPMalpha->addAction(tx("T_98103"));
     numerisch->setObjectName("Numerisch1");
-    QAction* alphabetisch = pPMalpha->addAction("Alphabetisch");
+    QAction* alphabetisch = pPMalpha->addAction(tx("T_98104"));
     alphabetisch->setObjectName("Alphabetisch1");
     const std::pair<QWidget*, const char*> hints[] = {
         {pBBNeu, "H_501"}, {pBBSpeicher, "H_502"}, {pBBLoeschen, "H_503"}, {print, "H_504"},
