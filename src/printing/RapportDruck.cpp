@@ -274,7 +274,8 @@ void RapportDruck_DefineFields(report::Engine& ll, int kind, const RapportDokume
     }
     // Sample signature blocks; the print sets the real ones per report.
     const std::string town = JoxStrings::Trim(d.absenderOrt);
-    std::string u = (town.empty() ? "" : town + ", ") + "12.12.2010\n" + d.projektLabel + " / yyyyyyyyyyyyyyy\n" + tx("T_1136") + "\n\n\n";
+    std::string u = (town.empty() ? "" : town + ", ") + "12.12.2010\n" + d.projektLabel + " / yyyyyyyyyyyyyyy\n" +
+                    tx("T_1136") + "\n\n\n";
     u += a.ReadFloat("Rapport", "UnterschriftPrinten") != 0.0f ? "\n" : RapportPunkte(66);
     ll.defineField("vFIUnternehmung", klein(u), kTypeText);
     ll.defineField("vFIBauherrschaft", klein("\n\n" + tx("T_1360") + "\n\n\n" + RapportPunkte(66)), kTypeText);

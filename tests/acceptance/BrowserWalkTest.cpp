@@ -232,7 +232,8 @@ TEST_F(BrowserWalk, TheExplorerOfAProjectNamedDotDotOpensAFolderInsideTheArchive
     ASSERT_EQ(opened_.size(), 1u);
     const std::filesystem::path folder = os::toHostPath(opened_[0]);
     ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
-    EXPECT_EQ(std::filesystem::canonical(folder), std::filesystem::canonical(dataFolder() / "Archiv" / "_")) << opened_[0];
+    EXPECT_EQ(std::filesystem::canonical(folder), std::filesystem::canonical(dataFolder() / "Archiv" / "_"))
+        << opened_[0];
 }
 
 // A workstation of a cloud tenant (its data on the cloud drive p:, the local copies of the project
@@ -251,7 +252,8 @@ protected:
         tenants.WriteString(tools::kDemoTenant, "pCloud", "1");
         tenants.WriteString(tools::kDemoTenant, "UserAPName", "Anna");
         std::filesystem::create_directories(local());
-        for (const char* db : {"Projekt.3db", "Doku.3db"}) std::filesystem::copy_file(shared / "Stammdaten" / db, local() / db);
+        for (const char* db : {"Projekt.3db", "Doku.3db"})
+            std::filesystem::copy_file(shared / "Stammdaten" / db, local() / db);
         std::filesystem::create_directories(beatsInbox());
     }
     void TearDown() override {

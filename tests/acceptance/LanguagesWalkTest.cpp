@@ -316,7 +316,8 @@ TEST_P(LanguagesWalkIn, TheOfferFromTheBrowserToThePrintDialogSpeaksTheUsersLang
     ASSERT_EQ(Dokument().aKBezDoku, "OF-001");
 
     const std::pair<QWidget*, const char*> tabs[] = {
-        {w.pTSPositionen, "positions"}, {w.pTSAdressen, "addresses"}, {w.pTSKonditionen, "conditions"}};
+        {w.pTSPositionen, "positions"}, {w.pTSAdressen, "addresses"}, {w.pTSKonditionen, "conditions"},
+        {w.pTSVortxt, "preface"}};
     for (const auto& [page, shot] : tabs) {
         ClickTab(w, page);
         ExpectOwnLanguage(&w, code, shot);

@@ -103,7 +103,8 @@ TEST_F(PrintDialogCommandsWalk, ADesignersSavedEditReachesTheLocalLayoutThePrint
             auto* objects = designer->findChild<QListWidget*>("objects");
             ASSERT_NE(objects, nullptr);
             ASSERT_GT(objects->count(), 0);
-            QTest::mouseClick(objects->viewport(), Qt::LeftButton, {}, objects->visualItemRect(objects->item(0)).center());
+            const QPoint first = objects->visualItemRect(objects->item(0)).center();
+            QTest::mouseClick(objects->viewport(), Qt::LeftButton, {}, first);
             auto* x = designer->findChild<QLineEdit*>("x");
             ASSERT_NE(x, nullptr);
             placed = x->text() == "37" ? "38" : "37";
