@@ -181,7 +181,8 @@ void Kaskade::Kondi_berechnen(int startRow) {
         } else if (r == mt) {
             Kondi_Total3();
         } else if (r == lt) {
-            if (Kondi_Total4() == 0) kond.setCell(10, lt, kond.cell(10, mt));
+            // A Total 4 of 0 stays 0: a fully invoiced document asks for nothing again.
+            Kondi_Total4();
         } else if (r == tt) {
             Kondi_Total5();
         } else if (r == et) {

@@ -69,7 +69,7 @@ void TpFrmGrpSuchen::FormCreate() {
     auto* layout = new QVBoxLayout(this);
     auto* menu = new QMenuBar(this);
     layout->setMenuBar(menu);
-    QMenu* settings = menu->addMenu("Einstellungen");
+    QMenu* settings = menu->addMenu(Q(Txt("T_98112")));
     pEinstellungen1 = settings->menuAction();
     auto* group = new QActionGroup(this);
     for (int i = 0; i < 8; ++i) {
@@ -109,7 +109,7 @@ void TpFrmGrpSuchen::FormCreate() {
     auto* search = new QHBoxLayout;
     auto* edit = new QLineEdit(this);
     edit->setObjectName("pSearchEdit");
-    auto* next = new QPushButton(QString::fromUtf8("nächstes"), this);
+    auto* next = new QPushButton(Q(Txt("T_98113")), this);
     auto find = [this, edit](int from) {
         const std::string text = edit->text().toLower().toStdString();
         if (text.empty()) return;

@@ -396,7 +396,7 @@ void TpFrmProjekt::CreateControls() {
         documentSortItems.push_back(d);
         connect(d, &QAction::triggered, this, [this, i] { SetDocumentSortValue(10 + i); });
     }
-    pDokuDatum = pDoku2->addAction("nach Datum");
+    pDokuDatum = pDoku2->addAction(QTxt("T_98111"));
     pDokuDatum->setObjectName("pDokuDatum");
     pDokuDatum->setCheckable(true);
     documentGroup->addAction(pDokuDatum);
@@ -1492,13 +1492,23 @@ void TpFrmProjekt::Doku_verschieben() {
     RefillKeepingDocument();
 }
 
+namespace {
+// One folder below the archive: a name of dots and blanks alone ("..", ". .") would name the
+// folder above it, or on Windows lose its trailing dots, so it becomes "_".
+std::string ArchiveFolderName(const std::string& name) {
+    const std::string safe = JoxStrings::SafeFileNameKeepDot(name);
+    if (!safe.empty() && safe.find_first_not_of(". ") == std::string::npos) return "_";
+    return safe;
+}
+}  // namespace
+
 std::string TpFrmProjekt::ArchiveFolder(bool ofDocument) const {
     JoxAppData a;
     std::string root = a.ReadString("Archiv", "Pfad", "");
     if (root.empty()) root = JoxPfade().DataPath();
     root = JoxStrings::NormalizePath(JoxStrings::NormalizePath(root) + "/Archiv");
-    std::string folder = JoxStrings::NormalizePath(root + "\\" + JoxStrings::SafeFileNameKeepDot(Dokument().aKBezOrdner) + "\\");
-    if (ofDocument) folder = JoxStrings::NormalizePath(folder + JoxStrings::SafeFileNameKeepDot(Dokument().aKBezDoku) + "\\");
+    std::string folder = JoxStrings::NormalizePath(root + "\\" + ArchiveFolderName(Dokument().aKBezOrdner) + "\\");
+    if (ofDocument) folder = JoxStrings::NormalizePath(folder + ArchiveFolderName(Dokument().aKBezDoku) + "\\");
     return folder;
 }
 

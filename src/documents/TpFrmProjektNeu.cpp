@@ -116,7 +116,12 @@ Outcome CreateProject(const std::string& shortName, const std::string& designati
     d.setParam("PR_BEZ", bez);
     d.setParam("PR_ORDNER", std::string());
     d.setParam("PR_STATUS", std::string());
-    if (!d.execSql()) JoxLogfile::WriteLog("SqLiteXE Error", "InsertSqlProjekt", d.lastError());
+    if (!d.execSql()) {
+        // No row: the user hears of it and no other workstation is told of a project that is not there.
+        JoxLogfile::WriteLog("SqLiteXE Error", "InsertSqlProjekt", d.lastError());
+        TpSQLitefrm::CloseDataBase();
+        return {false, "T_98100", 1};
+    }
     TpSQLitefrm::CloseDataBase();
     if (Tenant().CloudModus) JoxPCloud::WriteExchangeFile(CreateProjectStatement(kbez, bez, alias), 12);
 
@@ -313,7 +318,8 @@ void Name(std::initializer_list<std::pair<QWidget*, const char*>> controls) {
 // Shows the outcome of a failed check and puts the focus where the user has to correct.
 void ShowOutcome(QWidget* owner, const projekte::Outcome& o, QLineEdit* first, QLineEdit* second) {
     if (o.messageKey.rfind("T_", 0) == 0)
-        Info(owner, o.messageKey, true, o.messageKey == "T_2953" ? QMessageBox::Warning : QMessageBox::Information);
+        Info(owner, o.messageKey, true,
+             o.messageKey == "T_2953" || o.messageKey == "T_98100" ? QMessageBox::Warning : QMessageBox::Information);
     else if (!o.messageKey.empty())
         Info(owner, o.messageKey, false, QMessageBox::Critical);  // a database error, as it came
     if (o.focusField == 1) first->setFocus();

@@ -5,13 +5,14 @@
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
 #include "editor/TextTabs.h"
+#include "foundation/IniTexte.h"
 
 #include <QShowEvent>
 
 TpTSDeckblatt::TpTSDeckblatt(OpenDocument& d, QWidget* parent) : DocumentTab("pTSDeckblatt", parent), document(d) {
     TPTSDECKBLATT_CONTROLS(DOCUMENT_TAB_MAKE)
     connect(pLMDREDecktxt, &QTextEdit::textChanged, this, [this] { document.DeckblattGeaendert = 1; });
-    ppTBBitmapDeckTxt->setText("Bild");
+    ppTBBitmapDeckTxt->setText(QString::fromStdString(IniTexte::Text("T_EDT43", "", 99)));
     connect(ppTBBitmapDeckTxt, &QToolButton::clicked, this, [] { texttabs::Bild_einfuegen(3); });
     connect(pBBDeckDel, &QPushButton::clicked, this, [this] { texttabs::Text_leeren(pLMDREDecktxt); });
 }

@@ -5,6 +5,7 @@
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
 #include "editor/TextTabs.h"
+#include "foundation/IniTexte.h"
 
 #include <QShowEvent>
 
@@ -12,7 +13,7 @@ TpTSSchlusstxt::TpTSSchlusstxt(OpenDocument& d, QWidget* parent) : DocumentTab("
     TPTSSCHLUSSTXT_CONTROLS(DOCUMENT_TAB_MAKE)
     connect(pLMDRESchlusstxt, &QTextEdit::textChanged, this, [this] { document.SchlusstextGeaendert = 1; });
     connect(pCBaufneueSeite, &QCheckBox::clicked, this, [this] { document.SchlusstextGeaendert = 1; });
-    pTBBitmapSchlussTxt->setText("Bild");
+    pTBBitmapSchlussTxt->setText(QString::fromStdString(IniTexte::Text("T_EDT43", "", 99)));
     connect(pTBBitmapSchlussTxt, &QToolButton::clicked, this, [] { texttabs::Bild_einfuegen(2); });
     connect(pBBSchlusstxtDel, &QPushButton::clicked, this, [this] { texttabs::Text_leeren(pLMDRESchlusstxt); });
 }

@@ -5,12 +5,13 @@
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
 #include "editor/TextTabs.h"
+#include "foundation/IniTexte.h"
 
 #include <QShowEvent>
 
 TpTSVortxt::TpTSVortxt(OpenDocument& d, QWidget* parent) : DocumentTab("pTSVortxt", parent), document(d) {
     TPTSVORTXT_CONTROLS(DOCUMENT_TAB_MAKE)
-    pToolButton9->setText("Bild");
+    pToolButton9->setText(QString::fromStdString(IniTexte::Text("T_EDT43", "", 99)));
     connect(pLMDREVortxt, &QTextEdit::textChanged, this, [this] { document.VortextGeaendert = 1; });
     connect(pToolButton9, &QToolButton::clicked, this, [] { texttabs::Bild_einfuegen(1); });
 }

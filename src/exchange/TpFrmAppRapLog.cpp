@@ -193,7 +193,7 @@ void TpFrmAppRapLog::FormCreate() {
     pBBalleBS->setText(QT("T_1106"));
     pBBalleArt->setText(QT("T_1106"));
     pBBprint->setText(QT("T_83"));
-    pBBDrucker->setText("Drucker");
+    pBBDrucker->setText(QString::fromStdString(IniTexte::Text("T_870")));
     pLLDesigner->setText("Designer");
     pPMzusammen->setText(QT("T_3057"));
     pPM1Artikel->setText(QT("T_1581"));

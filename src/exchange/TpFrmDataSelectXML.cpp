@@ -57,8 +57,8 @@ TpFrmDataSelectXML::TpFrmDataSelectXML(QWidget* owner) : QDialog(owner) {
     l->addWidget(pLMDProgress1, 4, 0, 1, 3);
     AddOkBackRow(this, l, 5, 3, pBBok, pBBzurueck);
     pBBok->setObjectName("pBBok");
-    pBBok->setText("ok");
-    pBBzurueck->setText("zurück");
+    pBBok->setText(Q(IniTexte::Text("T_95")));
+    pBBzurueck->setText(Q(IniTexte::Text("T_7")));
     l->setColumnStretch(1, 1);
     auto* place = new widgets::FormSize(this, "pFrmDataSelectXML");
     place->setRestoreSize(false);

@@ -45,8 +45,8 @@ KatalogWahlFenster::KatalogWahlFenster(QWidget* owner, int& sortNumerisch)
     pEKatVerName = new QLineEdit(this);
     pEKatVerName->setMaxLength(50);
     pEKatVerName->setStyleSheet("background-color: #ffffe1;");
-    pRBKatVerNum = new QRadioButton("numerisch (F6)", this);
-    pRBKatVerAlpha = new QRadioButton("alphabetisch (F7)", this);
+    pRBKatVerNum = new QRadioButton(QString::fromStdString(IniTexte::Text("T_98")) + " (F6)", this);
+    pRBKatVerAlpha = new QRadioButton(QString::fromStdString(IniTexte::Text("T_98115")) + " (F7)", this);
     pRBKatVerNum->setChecked(true);
     pLFilter = new QLabel(this);
     pCBFilter = new QComboBox(this);

@@ -212,8 +212,8 @@ void TpMainfrm::SetupDocumentTabs() {
     texts(kReportTexts);
     {
         const std::pair<QString, const char*> buttons[] = {
-            {Txt("T_76") + " (F5)", "H_236"}, {Txt("T_9984"), "H_237"}, {Txt("T_79"), "H_238"},
-            {Txt("T_80"), "H_239"},           {Txt("T_9985"), "H_240"}};
+            {Txt("T_76") + " (F5)", "H_236"}, {Txt("T_9984"), "H_98100"}, {Txt("T_79"), "H_238"},
+            {Txt("T_80"), "H_237"},           {Txt("T_9985"), "H_98101"}};
         QObject* panelObject = pTSRapport->pLMDBPRapBearb;
         if (auto* single = qobject_cast<QToolButton*>(panelObject)) {
             // A single button stands for the panel: it carries the first button's texts.

@@ -75,7 +75,7 @@ void TpFrmMandEroeffnen::FormActivate() {
     setWindowTitle(Tx("T_2054"));
     pLTitel->setText(Tx("T_2063"));
     pBBneu->setText(Tx("T_76"));
-    pBBaendern->setText(Tx("T_77"));
+    pBBaendern->setText(Tx("T_9984"));  // "T_77" reads "Kopieren"
     pBBloeschen->setText(Tx("T_79"));
     pBBzurueck->setText(Tx("T_7"));
     SetUpTenantGrid();

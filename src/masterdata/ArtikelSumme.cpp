@@ -66,14 +66,15 @@ Ergebnis Summen_rechnen(const std::string& ordner, const std::string& alias, boo
         return e;
     }
     // Titles and subtotals carry their unit markers ("T*", "T**" ..., "Z*", "Z**" ...); the
-    // subtotal text of the language file is taken too.
-    const std::string titel = "T*", zwischen = IniTexte::Text("T_1301");
+    // subtotal marker and the subtitle unit of the language file are taken too.
+    const std::string titel = "T*", summe = IniTexte::Text("T_1297"), zwischen = IniTexte::Text("T_1301");
     for (const auto& row : d.rows()) {
         const std::string posnr = row[0].toString();
         std::string text = row[1].toString();
         if (row[2].toInteger() == 1) text = posi::RtfNachText(posi::Text_dekodieren(text));
         const std::string meh = row[3].toString(), ketyp = row[4].toString();
         if (text.empty() || meh.empty() || meh.rfind(titel, 0) == 0 || meh.rfind("Z*", 0) == 0 ||
+            (!summe.empty() && meh.rfind(summe, 0) == 0) ||
             (!zwischen.empty() && meh.rfind(zwischen, 0) == 0))
             continue;
         const double menge = row[5].toFloat(), total = row[6].toFloat();

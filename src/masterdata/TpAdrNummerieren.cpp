@@ -53,6 +53,8 @@ void TpAdrNummerieren::showEvent(QShowEvent* event) {
 void TpAdrNummerieren::FormActivate() {
     setWindowTitle(QString::fromStdString(IniTexte::Text("T_1071", "", 99)));
     pLStartwert->setText(QString::fromStdString(IniTexte::Text("T_1072", "", 99)));
+    pBBok->setText(QString::fromStdString(IniTexte::Text("T_95", "", 99)));
+    pBBzurueck->setText(QString::fromStdString(IniTexte::Text("T_7", "", 99)));
     pNumericEdit1->setText("000001");
     pNumericEdit1->setFocus();
 }

@@ -116,7 +116,7 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     top->addLayout(side, 1);
     pLTotal = new QLabel(this);
     pPnlLNr = new QLabel(this);
-    side->addWidget(new QLabel("Letzte Nr.", this));
+    side->addWidget(new QLabel(tx("T_98101"), this));
     side->addWidget(pPnlLNr);
     side->addWidget(pLTotal);
     auto button = [&](QPushButton*& b, const char* name) {
@@ -130,13 +130,13 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     button(pBBLoeschen, "pBBLoeschen");
     button(pSBtnNrRech, "pSBtnNrRech");
     QPushButton *byNumber = nullptr, *byText = nullptr;
-    button(byNumber, "pSBNr")->setText("Nr.");
+    button(byNumber, "pSBNr")->setText(tx("T_97"));
     button(byText, "pSBAlpha")->setText("A-Z");
     QPushButton *exportBtn = nullptr, *importBtn = nullptr, *renumber = nullptr, *back = nullptr, *mail = nullptr,
                 *web = nullptr;
     button(exportBtn, "pBBExport")->setText(tx("T_87"));
     button(importBtn, "pBBImport")->setText(tx("T_86"));
-    button(renumber, "pBBok")->setText("neu nummerieren");
+    button(renumber, "pBBok")->setText(tx("T_98102"));
     button(pBBUebernahme, "pBBUebernahme")->setText("Word / Excel");
     button(mail, "pSBPasteEmail")->setText("@");
     button(web, "SpeedButton1")->setText("www");
@@ -155,7 +155,7 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
         m->setObjectName(name);
         return m;
     };
-    auto item = [](QMenu* m, const char* text, const char* name) {
+    auto item = [](QMenu* m, const QString& text, const char* name) {
         QAction* a = m->addAction(text);
         a->setObjectName(name);
         return a;
@@ -164,8 +164,8 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     QAction* word = item(pPMKopie, "Word", "pWord1");
     QAction* excel = item(pPMKopie, "Excel", "pExcel1");
     pPMalpha = menu("pPMalpha");
-    QAction* numerisch = item(pPMalpha, "Numerisch", "Numerisch1");
-    QAction* alphabetisch = item(pPMalpha, "Alphabetisch", "Alphabetisch1");
+    QAction* numerisch = item(pPMalpha, tx("T_98103"), "Numerisch1");
+    QAction* alphabetisch = item(pPMalpha, tx("T_98104"), "Alphabetisch1");
     // The import button offers its menu; only the Excel import is there to choose.
     pPMenuImport = menu("pPMenuImport");
     QAction* importExcel = item(pPMenuImport, "Excel-Import", "pPMImportExcel");

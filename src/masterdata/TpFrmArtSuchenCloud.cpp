@@ -156,9 +156,9 @@ TpFrmArtSuchenCloud::TpFrmArtSuchenCloud(QWidget* owner, int suchfeld) : QDialog
     l->addLayout(kn);
 
     pPopupMenu1 = new QMenu(this);
-    pMMmutieren = pPopupMenu1->addAction("Artikel mutieren");
+    pMMmutieren = pPopupMenu1->addAction(q(T("T_98108")));
     pMMmutieren->setObjectName("pMMmutieren");
-    pMMldelete = pPopupMenu1->addAction("Artikel löschen");
+    pMMldelete = pPopupMenu1->addAction(q(T("T_98109")));
     pMMldelete->setObjectName("pMMldelete");
 
     pTimer1 = new QTimer(this);

@@ -101,7 +101,7 @@ TpFrmArtikel::TpFrmArtikel(QWidget* owner, bool modus, const std::string& katalo
     auto* haupt = new QVBoxLayout(this);
     pMainMenu1 = new QMenuBar(this);
     pMainMenu1->setObjectName("pMainMenu1");
-    pSchriftgroesse = pMainMenu1->addAction("Schriftgrösse");
+    pSchriftgroesse = pMainMenu1->addAction(q(T("T_98105")));
     pSchriftgroesse->setObjectName("pSchriftgroesse");
     haupt->setMenuBar(pMainMenu1);
 
@@ -148,14 +148,14 @@ TpFrmArtikel::TpFrmArtikel(QWidget* owner, bool modus, const std::string& katalo
     fg->addWidget(pLaSuchtxt_2, 1, 0);
     fg->addWidget(pEArtSuch, 1, 1, 1, 4);
     fg->addWidget(pSpeedButton3, 1, 5);
-    pLaLief_2 = new QLabel("Lieferant", this);
+    pLaLief_2 = new QLabel(q(T("T_98106")), this);
     pLaLief_2->setObjectName("pLaLief_2");
     pELAdr = feld(this, "pELAdr", 100);
     pSBLief_2 = knopf(this, "pSBLief_2", "...");
     pLKonto = new QLabel(this);
     pLKonto->setObjectName("pLKonto");
     pEKonto = feld(this, "pEKonto", 30);
-    pLWaehrung = new QLabel("Währung", this);
+    pLWaehrung = new QLabel(q(T("T_98107")), this);
     pLWaehrung->setObjectName("pLWaehrung");
     pCBWhrng = new QComboBox(this);
     pCBWhrng->setObjectName("pCBWhrng");

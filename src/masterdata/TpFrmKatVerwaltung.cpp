@@ -188,7 +188,7 @@ void TpFrmKatVerwaltung::FormCreate() {
     }
     pBBApp->setText("RUDUD");
     pBBApp->setToolTip(QT("H_186"));
-    pBBDifferenz->setText("Differenz");
+    pBBDifferenz->setText(QT("T_98110"));
     pBBschliessen->setText(QT("T_7"));
     pRBKatVerNum->setText(QT("T_98"));
     pRBKatVerAlpha->setText(QT("T_3"));

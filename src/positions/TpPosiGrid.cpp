@@ -474,7 +474,7 @@ void TpPosiGrid::anordnen() {
         connect(a, &QAction::triggered, this, [this, fn] { Benutzeraktion([this, fn] { (this->*fn)(); }); });
     };
     add(markiert_, "pMarkierungweg1", IniTexte::Text("T_3078"), &TpPosiGrid::MarkierungWeg);
-    add(markiert_, "pMallemarkieren1", "alle markieren", &TpPosiGrid::AlleMarkieren);
+    add(markiert_, "pMallemarkieren1", IniTexte::Text("T_98116"), &TpPosiGrid::AlleMarkieren);
     QAction* kop = markiert_->addAction(QString::fromStdString(IniTexte::Text("T_80")));
     kop->setObjectName("pKopieren1");
     connect(kop, &QAction::triggered, this, [this] {
@@ -493,8 +493,8 @@ void TpPosiGrid::anordnen() {
     });
     einfuegen_ = new QMenu(&tab);
     einfuegen_->setObjectName("pPMKontexEinfuegen");
-    add(einfuegen_, "pEinfuegen", "einfügen", &TpPosiGrid::MarkierteEinfuegen);
-    QAction* ab = einfuegen_->addAction("abbrechen");
+    add(einfuegen_, "pEinfuegen", IniTexte::Text("T_98117"), &TpPosiGrid::MarkierteEinfuegen);
+    QAction* ab = einfuegen_->addAction(QString::fromStdString(IniTexte::Text("T_98114")));
     ab->setObjectName("AktionEinfgenabbrechen1");
     connect(ab, &QAction::triggered, this, [this] {
         MarkierungWeg();

@@ -85,7 +85,9 @@ void Devis_FillMwst(report::Engine& ll, const DokDruckSchalter& s, int adressVer
 
 void Devis_FillOrtDatum(report::Engine& ll, const DokDruckSchalter& s, const DokDruckKopf& k, int adressVersatzY) {
     JoxAppData a;
-    const std::string ort = a.ReadBool("Ort", "drucken", false) ? JoxStrings::Trim(k.absenderOrt) + ", " : "";
+    // Without a sender's town the date stands alone, not behind a lone comma.
+    const std::string town = JoxStrings::Trim(k.absenderOrt);
+    const std::string ort = a.ReadBool("Ort", "drucken", false) && !town.empty() ? town + ", " : "";
     // The program's own date format from here on (never the host's, nor regional.ini).
     os::setProcessDateSeparator(".");
     os::setProcessLongDateFormat("d.MMMM.yyyy");

@@ -425,9 +425,11 @@ int32_t LLWerte::TitelY(const std::string& typ, bool nurPositionenModus) const {
     const JoxAppData& a = JoxAppData::Current();
     if (isD(typ)) {
         // The place moved 15 mm down once with the newer layouts; "LL15" marks the move as done.
+        // Only a settings file from before "obenneu" has an "oben" to move: a newer one keeps its place.
         if (!a.ReadBool("Titel", "LL15", false)) {
             a.WriteBool("Titel", "LL15", true, true);
-            a.WriteInteger("Titel", "obenneu", true, a.ReadInteger("Titel", "oben", 0) + 15);
+            if (!a.ReadString("Titel", "oben", "").empty())
+                a.WriteInteger("Titel", "obenneu", true, a.ReadInteger("Titel", "oben", 0) + 15);
         }
         if (a.ReadInteger("Titel", "obenneu", 0) < 30 && !nurPositionenModus)
             a.WriteInteger("Titel", "obenneu", true, 155);
@@ -590,6 +592,8 @@ int32_t LLWerte::KopienAnzahl() const { return plain("Kopien", "Anzahl"); }
 bool LLWerte::KopieSonderSchacht() const { return boolean("Kopien", "SonderSchacht"); }
 
 // --- local layout copies ---------------------------------------------------------------------
+
+std::string DesignerListsPath() { return JoxStrings::NormalizePath(JoxPfade().ProgramPath() + "\\Listen"); }
 
 void CopyLst_to_AppData() {
     if (!JoxAppData().ReadBool("LL", "Lokal", false)) return;

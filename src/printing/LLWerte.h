@@ -120,3 +120,6 @@ public:
 // With "Lokal" of "LL" on, copies the program's Listen\*.lst into the local "Rudud" folder,
 // replacing older copies, and logs source and target.
 void CopyLst_to_AppData();
+// The program folder's layouts, which every designer edits: CopyLst_to_AppData then carries
+// the edit to the local copies.
+std::string DesignerListsPath();

@@ -273,7 +273,9 @@ void RapportDruck_DefineFields(report::Engine& ll, int kind, const RapportDokume
         TpSQLitefrm::CloseDataBase();
     }
     // Sample signature blocks; the print sets the real ones per report.
-    std::string u = d.absenderOrt + ", 12.12.2010\n" + d.projektLabel + " / yyyyyyyyyyyyyyy\n" + tx("T_1136") + "\n\n\n";
+    const std::string town = JoxStrings::Trim(d.absenderOrt);
+    std::string u = (town.empty() ? "" : town + ", ") + "12.12.2010\n" + d.projektLabel + " / yyyyyyyyyyyyyyy\n" +
+                    tx("T_1136") + "\n\n\n";
     u += a.ReadFloat("Rapport", "UnterschriftPrinten") != 0.0f ? "\n" : RapportPunkte(66);
     ll.defineField("vFIUnternehmung", klein(u), kTypeText);
     ll.defineField("vFIBauherrschaft", klein("\n\n" + tx("T_1360") + "\n\n\n" + RapportPunkte(66)), kTypeText);

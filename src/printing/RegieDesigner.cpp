@@ -17,6 +17,7 @@
 #include "printing/DruckDatenAnschluss.h"
 #include "printing/DruckDatenVerbinden.h"
 #include "printing/ExportDatei.h"
+#include "printing/LLWerte.h"
 #include "printing/RegieRechnung.h"
 #include "printing/RegieSeiteFenster.h"
 
@@ -45,7 +46,7 @@ std::string RegieDesignerDeklarieren(report::Engine& ll, int mode) {
         RegieDefineAll(ll, 1, dj.schalter, dj.tabelle, w,
                        [&seite](report::Engine& e) { RegieSeiteDeklarieren(e, seite); }, nullptr);
         if (d.LLA4Ez_Define) d.LLA4Ez_Define(ll);
-        project = lists + "\\RegRech01.lst";
+        project = DesignerListsPath() + "\\RegRech01.lst";
     } else if (mode == 2) {
         const DokDruckKopf& k = dj.kopf;
         const std::string projekt = Dokument().aKBezOrdner;
@@ -53,7 +54,7 @@ std::string RegieDesignerDeklarieren(report::Engine& ll, int mode) {
             LLA4Hoch01(e, dj.schalter, dj.tabelle)
                 .DefineListenSeite(k.fakturaNr, k.dokNr, k.titelErgaenzung, k.titelErgaenzung, projekt);
         });
-        project = lists + "\\RegZusammenzug01.lst";
+        project = DesignerListsPath() + "\\RegZusammenzug01.lst";
     }
     SetKopien(ll);
     LLA4Hoch01(ll, dj.schalter, dj.tabelle).DefineWasserzeichen();
@@ -75,7 +76,7 @@ std::string DevisDesignerDeklarieren(report::Engine& ll) {
         if (*block) (*block)(ll);
     const std::string lists = JoxPfade().ListsPath();
     ll.setPrinterDefaultsDir(os::toHostPath(lists));
-    return JoxStrings::NormalizePath(lists + "\\Devis.lst");
+    return JoxStrings::NormalizePath(DesignerListsPath() + "\\Devis.lst");
 }
 
 namespace {

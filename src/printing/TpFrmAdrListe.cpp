@@ -17,8 +17,8 @@ TpFrmAdrListe::TpFrmAdrListe(QWidget* owner) : QDialog(owner) {
     setObjectName("pFrmAdrListe");
     setWindowTitle(QString::fromStdString(IniTexte::Text("T_496")));
     auto* l = new QVBoxLayout(this);
-    pBBNumerisch = new QPushButton("Numerisch", this);
-    pBBAlphabetisch = new QPushButton("Alphabetisch", this);
+    pBBNumerisch = new QPushButton(QString::fromStdString(IniTexte::Text("T_98103")), this);
+    pBBAlphabetisch = new QPushButton(QString::fromStdString(IniTexte::Text("T_98104")), this);
     pBBZurueck = new QPushButton(QString::fromStdString(IniTexte::Text("T_7")), this);
     pLLDesigner = new QPushButton("LuL Designer", this);
     for (QPushButton* b : {pBBNumerisch, pBBAlphabetisch, pLLDesigner, pBBZurueck}) l->addWidget(b);

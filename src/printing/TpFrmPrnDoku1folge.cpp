@@ -423,12 +423,9 @@ void TpFrmPrnDoku1folge::build() {
     connect(pBBDesigner, &QPushButton::clicked, this, [this] {
         guarded("pBBDesignerClick", [&] {
             pCBFormatSelect();  // the format switches as the box shows them
-            if (DruckStatus().RegieDoku) {
-                RegieDesigner(DruckStatus().RegieFormatZusammenzug ? 2 : 1, this);
-            } else {
-                DevisDesigner(this);
-                CopyLst_to_AppData();
-            }
+            if (DruckStatus().RegieDoku) RegieDesigner(DruckStatus().RegieFormatZusammenzug ? 2 : 1, this);
+            else DevisDesigner(this);
+            CopyLst_to_AppData();  // the program folder's edit reaches the local copies
         });
     });
     connect(pRTFexport, &QAction::triggered, this, [this] { guarded("pRTFexportClick", [&] { exportClick(Druckmodus::RTF); }); });

@@ -511,9 +511,8 @@ void TpFrmPrnRapport1::pBBDruckerClick() {
 
 void TpFrmPrnRapport1::pLLDesignerClick() {
     try {
-        CopyLst_to_AppData();   // with local layouts on, the lists folder is the user's own
         report::ReportEngine ll;
-        const std::string projekt = JoxStrings::NormalizePath(JoxPfade().ListsPath() + "\\Rapport1.lst");
+        const std::string projekt = JoxStrings::NormalizePath(DesignerListsPath() + "\\Rapport1.lst");
         ll.defineVariableStart();
         ll.defineFieldStart();
         const int k = kind();
@@ -528,6 +527,7 @@ void TpFrmPrnRapport1::pLLDesignerClick() {
             return;
         }
         ShowPlacedDialog(&designer);
+        CopyLst_to_AppData();  // the edit reaches the local copies the print reads
     } catch (const std::exception& e) {
         JoxMessage::Show(1, 0, e.what(), x(), y(), width(), height(), IniTexte::Text("T_24"));
     }

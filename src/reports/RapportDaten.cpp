@@ -7,11 +7,16 @@
 #include "documents/DokuInUse.h"
 #include "documents/DokuIndex.h"
 #include "foundation/JoxAppData.h"
+#include "foundation/JoxLogfile.h"
 #include "foundation/JoxPCloud.h"
+#include "foundation/JoxPfade.h"
 #include "foundation/MainGlobals.h"
 #include "foundation/JoxStrings.h"
+#include "platform/ini/IniFile.h"
 #include "platform/os/Paths.h"
 #include "printing/RapportDruck.h"
+
+#include <filesystem>
 
 namespace rapport {
 
@@ -235,7 +240,63 @@ std::int64_t NextInternalReportNumber(const std::vector<std::int64_t>& numbers) 
     return m + 1;
 }
 
-std::int64_t NextAbsoluteReportNumber() { return NumberOf(JoxAppData().ReadString("Regie", "lastRapNr", "")) + 1; }
+namespace {
+constexpr const char* kNumberFile = "RapNr.ini";
+
+// A cloud tenant's workstations each keep their last number in their own folder of the exchange,
+// the folder where the others leave their document-index changes: no file has two writers. A
+// tenant of one data folder keeps it there.
+std::filesystem::path ownNumberFile() {
+    if (Tenant().CloudModus) {
+        const JoxPCloud::Place place = JoxPCloud::ActivePlace();
+        if (!JoxPCloud::IsPlainName(place.user) || !JoxPCloud::IsPlainName(place.tenantFolder)) return {};
+        return os::toHostPath(place.root) / place.user / place.tenantFolder / kNumberFile;
+    }
+    return os::toHostPath(JoxStrings::NormalizePath(JoxPfade().DataPath() + "\\Stammdaten")) / kNumberFile;
+}
+
+std::int64_t numberIn(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return 0;
+    try {
+        return NumberOf(ini::IniFile(file).readString("Regie", "lastRapNr", ""));
+    } catch (const std::exception& e) {
+        JoxLogfile::WriteLog("RapportDaten", file.string(), e.what());
+        return 0;
+    }
+}
+}  // namespace
+
+std::int64_t TenantLastAbsoluteReportNumber() {
+    std::int64_t m = 0;
+    if (Tenant().CloudModus) {
+        const JoxPCloud::Place place = JoxPCloud::ActivePlace();
+        if (!JoxPCloud::IsPlainName(place.tenantFolder)) return 0;
+        std::error_code ec;
+        const std::filesystem::path root = os::toHostPath(place.root);
+        for (std::filesystem::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+            m = std::max(m, numberIn(it->path() / place.tenantFolder / kNumberFile));
+        return m;
+    }
+    return numberIn(ownNumberFile());
+}
+
+void StoreAbsoluteReportNumber(const std::string& text) {
+    JoxAppData().WriteString("Regie", "lastRapNr", true, text);
+    const std::filesystem::path file = ownNumberFile();
+    if (file.empty()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    try {
+        ini::IniFile(file).writeString("Regie", "lastRapNr", text);
+    } catch (const std::exception& e) {
+        JoxLogfile::WriteLog("RapportDaten", file.string(), e.what());  // the user's own key still holds it
+    }
+}
+
+std::int64_t NextAbsoluteReportNumber() {
+    return std::max(NumberOf(JoxAppData().ReadString("Regie", "lastRapNr", "")), TenantLastAbsoluteReportNumber()) + 1;
+}
 
 std::string FormatStartNumber(const std::string& text) {
     std::int64_t n = NumberOf(text);

@@ -69,8 +69,12 @@ bool RenumberReports(const Doc& d, std::int64_t start, const std::function<void(
 // --- the numbering schemes -----------------------------------------------------------------------
 // Highest of the numbers + 1; 1 for none.
 std::int64_t NextInternalReportNumber(const std::vector<std::int64_t>& numbers);
-// Regie/lastRapNr read as a number + 1.
+// The larger of this user's Regie/lastRapNr and the tenant's last absolute number, + 1.
 std::int64_t NextAbsoluteReportNumber();
+// The last absolute number any workstation of the tenant handed out (0 for none).
+std::int64_t TenantLastAbsoluteReportNumber();
+// An absolute number handed out: into the user's Regie/lastRapNr and the tenant's exchange.
+void StoreAbsoluteReportNumber(const std::string& text);
 // The start proposal of the renumbering: the number, 0 replaced by 1, in list form.
 std::string FormatStartNumber(const std::string& text);
 

@@ -169,7 +169,7 @@ void TpFrmRapNr::takeAbsolut() {
     }
     pNumericEdit1->setText(QString::fromStdString(rapport::FormatReportNumber(c)));
     // The tenant-wide counter advances even when the dialog is left without OK.
-    JoxAppData().WriteString("Regie", "lastRapNr", true, pNumericEdit1->text().toStdString());
+    rapport::StoreAbsoluteReportNumber(pNumericEdit1->text().toStdString());
     pERapDat->setFocus();
 }
 
@@ -424,7 +424,7 @@ TpFrmRapportNr::TpFrmRapportNr(QWidget* owner) : QDialog(owner) {
     connect(pSEStellen, &QSpinBox::valueChanged, this, [this](int) { ApplyDigits(); });
     connect(pBBok, &QPushButton::clicked, this, [this] {
         const JoxAppData a;
-        a.WriteString("Regie", "lastRapNr", true, pERapNr->text().toStdString());
+        rapport::StoreAbsoluteReportNumber(pERapNr->text().toStdString());
         a.WriteInteger("Regie", "RapStellen", true, pSEStellen->value());
         accept();
     });

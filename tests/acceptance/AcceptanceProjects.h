@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace acceptance {
@@ -30,6 +31,18 @@ protected:
     // clicks "Ordner".
     void whenNewProject(const std::string& number, const std::string& name,
                         std::function<void(TpFrmProjekt*)> then) {
+        whenNewProjectTyped(number, name, [then](Browser browser, TpFrmProjektNeu* d) {
+            later([d] { click(d->pBBProjok); });
+            later([browser, then] {
+                if (*browser) then(*browser);
+            }, 100);
+        });
+    }
+    // The same up to the number and name typed into the dialog; `typed` goes on from there with
+    // the browser and the dialog.
+    using Browser = std::shared_ptr<QPointer<TpFrmProjekt>>;
+    void whenNewProjectTyped(const std::string& number, const std::string& name,
+                             std::function<void(Browser, TpFrmProjektNeu*)> typed) {
         auto browser = std::make_shared<QPointer<TpFrmProjekt>>();
         whenModal([browser](QWidget* m) {
             *browser = qobject_cast<TpFrmProjekt*>(m);
@@ -41,10 +54,7 @@ protected:
             ASSERT_NE(d, nullptr) << m->metaObject()->className();
             type(d->pEProjNr, number);
             type(d->pEProjName, name);
-            later([d] { click(d->pBBProjok); });
-            later([browser, then] {
-                if (*browser) then(*browser);
-            }, 100);
+            typed(browser, d);
         });
     }
 };

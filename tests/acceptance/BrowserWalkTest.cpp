@@ -5,13 +5,18 @@
 #include "documents/Dokunr.h"
 #include "documents/Dokustatus.h"
 #include "documents/GrpSuchen.h"
+#include "foundation/IniMandant.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxHelp.h"
-#include "foundation/JoxStrings.h"
 #include "foundation/JoxPfade.h"
+#include "foundation/JoxStrings.h"
+#include "foundation/MainGlobals.h"
 #include "foundationui/TpMessagefrm.h"
 #include "foundationui/WebAddresses.h"
+#include "platform/db/Connection.h"
+#include "platform/os/Paths.h"
+#include "tools/DemoMandant.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -20,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -197,6 +203,108 @@ TEST_F(BrowserWalk, DocumentCommandsOnAnEmptyListSayThereIsNoDocument) {
     expectModalsAnswered();
     ASSERT_EQ(said.size(), 3u);
     for (const std::string& text : said) EXPECT_EQ(text.rfind(IniTexte::Text("T_1432"), 0), 0u) << text;
+}
+
+// A project named ".." gets its Explorer folder inside the archive folder, as "_", not the
+// folder above the archive.
+TEST_F(BrowserWalk, TheExplorerOfAProjectNamedDotDotOpensAFolderInsideTheArchive) {
+    start();
+    whenNewProject("..", "Zwei Punkte", [&](TpFrmProjekt* b) {
+        widgets::StringGrid* projects = b->pAdvSGOrdner;
+        ASSERT_EQ(Dokument().aKBezOrdner, "..");
+        QTest::mouseClick(projects->viewport(), Qt::RightButton, {}, projects->cellRect(1, projects->row()).center());
+        wait(50);
+        QMenu* menu = b->pLMDPopupMenu1;
+        ASSERT_TRUE(menu->isVisible());
+        QAction* explorer = menu->findChild<QAction*>("pMenuOpenExplorer");
+        ASSERT_NE(explorer, nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(explorer).center());
+        wait(50);
+        click(b->pBBzurueck);
+    });
+    click(window().pTBOrdner);
+    wait(300);
+    expectModalsAnswered();
+    ASSERT_EQ(opened_.size(), 1u);
+    const std::filesystem::path folder = os::toHostPath(opened_[0]);
+    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+    EXPECT_EQ(std::filesystem::canonical(folder), std::filesystem::canonical(dataFolder() / "Archiv" / "_"))
+        << opened_[0];
+}
+
+// A workstation of a cloud tenant (its data on the cloud drive p:, the local copies of the project
+// table and the document index on c:) beside a second user, Beat, whose inbox is on the drive.
+class CloudBrowserWalk : public BrowserWalk {
+protected:
+    void SetUp() override {
+        BrowserWalk::SetUp();
+        if (HasFatalFailure()) return;
+        const std::filesystem::path shared = os::toHostPath(kShared);
+        std::filesystem::create_directories(shared);
+        std::filesystem::copy(dataFolder(), shared, std::filesystem::copy_options::recursive);
+        IniMandant tenants;
+        ownPath_ = tenants.ReadString(tools::kDemoTenant, "RududIniPfad");
+        tenants.WriteString(tools::kDemoTenant, "RududIniPfad", kShared);
+        tenants.WriteString(tools::kDemoTenant, "pCloud", "1");
+        tenants.WriteString(tools::kDemoTenant, "UserAPName", "Anna");
+        std::filesystem::create_directories(local());
+        for (const char* db : {"Projekt.3db", "Doku.3db"})
+            std::filesystem::copy_file(shared / "Stammdaten" / db, local() / db);
+        std::filesystem::create_directories(beatsInbox());
+    }
+    void TearDown() override {
+        BrowserWalk::TearDown();
+        IniMandant tenants;
+        tenants.WriteString(tools::kDemoTenant, "RududIniPfad", ownPath_);
+        tenants.WriteString(tools::kDemoTenant, "pCloud", "0");
+        Tenant().CloudModus = false;
+    }
+    static constexpr const char* kShared = "p:\\TessaroData\\Muster";
+    static std::filesystem::path local() { return os::toHostPath("c:\\pOrvelSynch\\SQL_DB\\Muster"); }
+    static std::filesystem::path beatsInbox() { return os::toHostPath("p:\\pOrvelSynch\\Beat\\Muster"); }
+    std::string ownPath_;
+};
+
+// Another program holds the project table while the user makes a project: the user is told, the
+// dialog stays open with what was typed, no project row is there and Beat hears of none.
+TEST_F(CloudBrowserWalk, ANewProjectThatCannotBeStoredIsToldAndNotSentToTheOtherWorkstation) {
+    start();
+    ASSERT_TRUE(Tenant().CloudModus);
+    db::Connection other;
+    ASSERT_TRUE(other.open(local() / "Projekt.3db"));
+    ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+    bool openAfter = false;
+    std::string typedAfter;
+    whenNewProjectTyped("Gesperrt", "Projekt ohne Zeile", [&](Browser browser, TpFrmProjektNeu* d) {
+        // The notice, then the dialog as the user finds it behind it.
+        whenModal([&, browser, d](QWidget* box) {
+            QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+            later([&, browser, d] {
+                openAfter = d->isVisible();
+                typedAfter = d->pEProjNr->text().toStdString();
+                click(d->pBBzurueck);
+                later([browser] { click((*browser)->pBBzurueck); }, 100);
+            }, 100);
+        });
+        later([d] { click(d->pBBProjok); });
+        // A dialog that closed as if the project were made leaves the browser to close.
+        later([browser] {
+            if (*browser) click((*browser)->pBBzurueck);
+        }, 8000);
+    });
+    click(window().pTBOrdner);
+    wait(300);
+    expectModalsAnswered();
+    other.exec("ROLLBACK");
+    ASSERT_FALSE(messages().empty());
+    EXPECT_NE(messages().back().find(IniTexte::Text("T_98100")), std::string::npos) << messages().back();
+    EXPECT_TRUE(openAfter) << "the dialog closed as if the project were made";
+    EXPECT_EQ(typedAfter, "Gesperrt");
+    db::DataSet rows = other.select("SELECT COUNT(*) FROM JoxTable WHERE PR_KBEZ = 'Gesperrt'");
+    ASSERT_EQ(rows.rows().size(), 1u);
+    EXPECT_EQ(rows.rows()[0][0].toInteger(), 0);
+    for (const auto& f : std::filesystem::directory_iterator(beatsInbox()))
+        ADD_FAILURE() << "Beat was told of a project that is not there: " << f.path();
 }
 
 // The search footers find a typed text at the start of a cell; with "SucheProjekt" anywhere in it.

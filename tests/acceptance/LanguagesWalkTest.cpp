@@ -316,7 +316,8 @@ TEST_P(LanguagesWalkIn, TheOfferFromTheBrowserToThePrintDialogSpeaksTheUsersLang
     ASSERT_EQ(Dokument().aKBezDoku, "OF-001");
 
     const std::pair<QWidget*, const char*> tabs[] = {
-        {w.pTSPositionen, "positions"}, {w.pTSAdressen, "addresses"}, {w.pTSKonditionen, "conditions"}};
+        {w.pTSPositionen, "positions"}, {w.pTSAdressen, "addresses"}, {w.pTSKonditionen, "conditions"},
+        {w.pTSVortxt, "preface"}};
     for (const auto& [page, shot] : tabs) {
         ClickTab(w, page);
         ExpectOwnLanguage(&w, code, shot);
@@ -336,6 +337,24 @@ TEST_P(LanguagesWalkIn, TheOfferFromTheBrowserToThePrintDialogSpeaksTheUsersLang
     wait(300);
     expectModalsAnswered();
     EXPECT_TRUE(printDialogSeen);
+}
+
+// The address master: the captions that the form once carried from its design ("neu
+// nummerieren", "Letzte Nr.") speak the user's language too.
+TEST_P(LanguagesWalkIn, TheAddressMasterSpeaksTheUsersLanguage) {
+    const std::string code = GetParam();
+    TpMainfrm& w = SwitchLanguageAndStartAgain(code);
+    bool seen = false;
+    whenModal([&](QWidget* m) {
+        seen = true;
+        wait(100);
+        ExpectOwnLanguage(m, code, "addresses");
+        QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+    });
+    click(w.pTBAdressen);
+    wait(300);
+    expectModalsAnswered();
+    EXPECT_TRUE(seen);
 }
 
 INSTANTIATE_TEST_SUITE_P(French, LanguagesWalkIn, ::testing::Values("fr"));

@@ -7,6 +7,7 @@
 #include "documents/TpFrmDokuAuflisten2.h"
 #include "editor/TpTSBasisdaten.h"
 #include "foundation/IniMandant.h"
+#include "foundation/JoxAppData.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
@@ -15,6 +16,8 @@
 #include "platform/os/Paths.h"
 #include "platform/widgets/StringGrid.h"
 #include "reports/RapVerlagern.h"
+#include "reports/RapportDaten.h"
+#include "reports/RapportDialoge.h"
 #include "reports/TpTSRapport.h"
 #include "tools/DemoMandant.h"
 
@@ -63,6 +66,24 @@ protected:
         RegieWalkBase::TearDown();
     }
     std::string ownPath_;  // the tenant's data folder before the walk moved it to the cloud drive
+
+    // "Neu" on the work-report tab, the "absolut" proposal taken: the number it gave.
+    std::int64_t newAbsoluteReport(const std::string& period) {
+        chooseTab(window().pTSRapport);
+        std::int64_t given = -1;
+        whenModal([&, period](QWidget* m) {
+            auto* d = qobject_cast<TpFrmRapNr*>(m);
+            ASSERT_NE(d, nullptr) << m->metaObject()->className();
+            click(d->pLMDBabsolut);
+            given = rapport::NumberOf(d->pNumericEdit1->text().toStdString());
+            type(d->pERapDat, period);
+            click(d->pLMDBok);
+        });
+        click(window().pTSRapport->panelButton[0]);
+        wait(50);
+        expectModalsAnswered();
+        return given;
+    }
 
     // The rows of a document's copy on the cloud drive.
     static db::DataSet cloudRows(const std::string& ordner, const std::string& alias, const std::string& sql) {
@@ -146,6 +167,30 @@ TEST_F(RegieCloudWalk, ACopiedReportReachesTheOtherDocumentsCloudCopyWithoutItsS
     EXPECT_TRUE(rows.rows()[0][2].isNull());
     // The giving document keeps its report.
     EXPECT_FALSE(w.pTSRapport->pAdvSGRapportListeK->cell(1, 1).empty());
+}
+
+// Two workstations of the tenant, each with its own settings file: the second one proposes the
+// absolute number after the first one's last, not a number the first one gave already.
+TEST_F(RegieCloudWalk, TheSecondWorkstationProposesTheAbsoluteNumberAfterTheFirstOnesLast) {
+    start();
+    ASSERT_TRUE(Tenant().CloudModus);
+    newRegieDocument("RG-340", "Anna Regie");
+    EXPECT_EQ(newAbsoluteReport("7.12.2026"), 1);
+    EXPECT_EQ(newAbsoluteReport("8.12.2026"), 2);
+    EXPECT_EQ(rapport::NumberOf(JoxAppData().ReadString("Regie", "lastRapNr", "")), 2);
+
+    // Beat's workstation: the same cloud tenant, a settings file that never gave a number.
+    IniMandant().WriteString(tools::kDemoTenant, "UserAPName", "Beat");
+    JoxAppData().WriteString("Regie", "lastRapNr", true, "");
+    newRegieDocument("RG-350", "Beat Regie");
+    EXPECT_EQ(newAbsoluteReport("9.12.2026"), 3);
+    EXPECT_EQ(rapport::NumberOf(JoxAppData().ReadString("Regie", "lastRapNr", "")), 3);
+
+    // Back on Anna's: her own key says 2, the tenant says 3.
+    IniMandant().WriteString(tools::kDemoTenant, "UserAPName", "Anna");
+    JoxAppData().WriteString("Regie", "lastRapNr", true, "000002");
+    openDocument("RG-340");
+    EXPECT_EQ(newAbsoluteReport("10.12.2026"), 4);
 }
 
 // A report moved into the other document: it leaves the giving one, whose totals and index

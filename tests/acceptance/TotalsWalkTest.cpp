@@ -331,6 +331,31 @@ TEST_F(Totals, TheWorkedCascadeFrom900To990OnTheTabAndOnThePrint) {
     EXPECT_EQ(lineTotals(printed, "Restanz"), std::vector<double>{tabFinal}) << printed;
 }
 
+// A document invoiced in full before: the amount already invoiced brings Total 4 to 0, which
+// stays 0 on the tab; a surcharge of 10 % and the VAT build on it, and the print says the same.
+TEST_F(Totals, ATotal4OfZeroStaysZeroAndTheLaterTotalsBuildOnIt) {
+    openDocument("OF-001");
+    setRounding(false);
+    setVatMode(0);
+    showConditions();
+    ASSERT_DOUBLE_EQ(kondAmount(10, "MT"), 18450.00);
+    typeCell(kond(), 4, kondRow("M3"), "18450");
+    typeCell(kond(), 3, kondRow("L1"), "10");
+    EXPECT_DOUBLE_EQ(kondAmount(10, "LT"), 0.00) << kond()->cell(10, kondRow("LT"));
+    EXPECT_DOUBLE_EQ(kondAmount(8, "L1"), 0.00) << kond()->cell(8, kondRow("L1"));
+    EXPECT_DOUBLE_EQ(kondAmount(10, "TT"), 0.00) << kond()->cell(10, kondRow("TT"));
+    EXPECT_DOUBLE_EQ(kondAmount(10, "NT"), 0.00) << kond()->cell(10, kondRow("NT"));
+    EXPECT_DOUBLE_EQ(kondAmount(10, "ET"), 0.00) << kond()->cell(10, kondRow("ET"));
+
+    const std::string printed = printedText("total4-zero");
+    EXPECT_EQ(lineTotals(printed, "Total SFr"), std::vector<double>{0.00}) << printed;
+    // Every subtotal after the amount already invoiced is 0, as on the tab.
+    const std::vector<double> subtotals = lineTotals(printed, IniTexte::Text("T_625"));
+    ASSERT_GE(subtotals.size(), 2u) << printed;
+    EXPECT_EQ(subtotals.front(), 18450.00) << printed;
+    for (std::size_t i = 1; i < subtotals.size(); ++i) EXPECT_EQ(subtotals[i], 0.00) << i << "\n" << printed;
+}
+
 // The demo offer's rows on the print: its title alone (no marker, no amounts), its subtotal in
 // bold, every amount in the one number format of the program, and its position numbers until
 // "Positionsnummern drucken" keeps them for the subtitle rows only.

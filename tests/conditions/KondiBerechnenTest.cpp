@@ -150,16 +150,18 @@ TEST(KondiKaskade, NetPositionsStayOutOfTheDiscountBase) {
     EXPECT_DOUBLE_EQ(d.total("MT"), 920);
 }
 
-TEST(KondiKaskade, TotalFourOfZeroShowsTotalThreeAndSurchargesBuildOnIt) {
+// Invoiced in full before: nothing is asked for again, surcharge and VAT included.
+TEST(KondiKaskade, TotalFourOfZeroStaysZeroAndSurchargesBuildOnIt) {
     Doc d(false);
     d.sum(0, 0, 0, 1000);
     d.prepare(8.1, 0);
     d.set("M3", 4, "1000");
     d.set("L1", 3, "10");
     d.k.Kondi_berechnen(0);
-    EXPECT_DOUBLE_EQ(d.total("LT"), 1000);
-    EXPECT_DOUBLE_EQ(d.cell("L1", 8), 100);
-    EXPECT_DOUBLE_EQ(d.total("TT"), 1100);
+    EXPECT_DOUBLE_EQ(d.total("LT"), 0);
+    EXPECT_DOUBLE_EQ(d.cell("L1", 8), 0);
+    EXPECT_DOUBLE_EQ(d.total("TT"), 0);
+    EXPECT_DOUBLE_EQ(d.total("NT"), 0);
 }
 
 TEST(KondiKaskade, ARunFromTheVatTitleLeavesTheRowsAboveAndStoresTheFirstComputedBlock) {

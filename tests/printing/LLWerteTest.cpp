@@ -256,7 +256,12 @@ TEST_F(LLWerteTest, TitlePlaceMovesOnceAndStaysAbove30) {
     set("Titel", "oben", "50");
     EXPECT_EQ(w.TitelY("D"), 155);
 
+    // A settings file without "oben" keeps the place it has; the move is marked done all the same.
     JoxAppData().EraseSection("Titel");
+    set("Titel", "obenneu", "120");
+    EXPECT_EQ(w.TitelY("D"), 120);
+    EXPECT_TRUE(JoxAppData().ReadBool("Titel", "LL15", false));
+    set("Titel", "obenneu", "15");
     EXPECT_EQ(w.TitelY("D", true), 15);  // positions only: a small place stays
     EXPECT_EQ(w.TitelY("D"), 155);
 

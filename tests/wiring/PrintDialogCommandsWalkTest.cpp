@@ -3,15 +3,21 @@
 // of a time-and-material invoice.
 #include "PrintDialogWalk.h"
 
+#include "foundation/JoxAppData.h"
+#include "foundation/JoxPfade.h"
 #include "foundation/JoxRegistry.h"
+#include "platform/os/Paths.h"
 #include "platform/report/LayoutDesigner.h"
 #include "printing/DokDruckStatus.h"
 #include "reports/RapportDialoge.h"
 
+#include <QLineEdit>
 #include <QListWidget>
+#include <QToolButton>
 #include <QTableWidget>
 #include <QTest>
 
+#include <fstream>
 #include <sstream>
 
 namespace acceptance {
@@ -72,6 +78,50 @@ TEST_F(PrintDialogCommandsWalk, TheDesignerOfAnOfferOpensDevisWithItsSampleTable
     EXPECT_GT(row, head);
     // The values the handler set for the sample are not left in the declarations it lists.
     EXPECT_EQ(listed, "115");
+}
+
+// With the local layouts of the factory settings, a place moved and saved in the designer is in
+// the layout the next print reads: the program folder's, and the local copy made from it.
+TEST_F(PrintDialogCommandsWalk, ADesignersSavedEditReachesTheLocalLayoutThePrintReads) {
+    JoxRegistry::WriteBool("JoX", "testen", true, true);  // the developer switch
+    start();
+    ASSERT_TRUE(JoxAppData().ReadBool("LL", "Lokal", false));
+    openFromBrowser("OF-001");
+    auto bytes = [](const std::filesystem::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::filesystem::path program = programFolder() / "Listen" / "Devis.lst";
+    const std::string before = bytes(program);
+    ASSERT_FALSE(before.empty());
+    std::string placed;
+    printDialog([&](TpFrmPrnDoku1folge& d) {
+        whenModal([&](QWidget* m) {
+            auto* designer = qobject_cast<report::LayoutDesigner*>(m);
+            if (!designer) QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+            ASSERT_NE(designer, nullptr) << m->metaObject()->className();
+            auto* objects = designer->findChild<QListWidget*>("objects");
+            ASSERT_NE(objects, nullptr);
+            ASSERT_GT(objects->count(), 0);
+            const QPoint first = objects->visualItemRect(objects->item(0)).center();
+            QTest::mouseClick(objects->viewport(), Qt::LeftButton, {}, first);
+            auto* x = designer->findChild<QLineEdit*>("x");
+            ASSERT_NE(x, nullptr);
+            placed = x->text() == "37" ? "38" : "37";
+            x->selectAll();
+            QTest::keyClicks(x, QString::fromStdString(placed));
+            click(designer->findChild<QToolButton*>("apply"));
+            click(designer->findChild<QToolButton*>("save"));
+            click(designer->findChild<QToolButton*>("close"));
+        });
+        click(d.pBBDesigner);
+        wait(50);
+    });
+    JoxRegistry::WriteBool("JoX", "testen", false, true);
+    const std::string saved = bytes(program);
+    EXPECT_NE(saved, before) << "the designer's edit is not in the program folder's layout";
+    const std::filesystem::path local = os::toHostPath(JoxPfade().AppDataPath(false)) / "Devis.lst";
+    EXPECT_EQ(bytes(local), saved) << local;
 }
 
 // The report selection of a time-and-material invoice: without a choice the print takes every

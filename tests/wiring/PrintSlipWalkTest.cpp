@@ -1,6 +1,7 @@
 // Every slip kind of the demo invoice's bank prints its slip on the last page, and on a page of its
-// own when the dialog asks for it or for the advertising above it: the orange and the red slip with
-// the bank, the participant number and the payer, the QR-bill with its two parts.
+// own when the dialog asks for it or for the advertising above it, or when the totals leave no room
+// for it: the orange and the red slip with the bank, the participant number and the payer, the
+// QR-bill whole with its two parts and its code.
 #include "PrintDialogWalk.h"
 
 #include "datastore/TpSQLitefrm.h"
@@ -40,13 +41,16 @@ TEST_F(PrintSlipWalk, EachSlipKindPrintsOnTheLastPageAndOnAPageOfItsOwnWhenAsked
         int typ;          // the bank's slip: 0 orange, 1 red, 2 QR-bill
         bool neueSeite;   // the dialog's new-page box
         bool werbung;     // the advertising box: its text above the slip, on a page of its own
+        bool ohnePlatz;   // no room below the totals: the slip takes a page of its own
     };
+    // The title at its factory place leaves room below the totals for the orange and the red slip,
+    // not for the QR-bill with its cutting line above it.
     const Case cases[] = {
-        {"orange slip", 0, false, false},
-        {"red slip", 1, false, false},
-        {"QR-bill", 2, false, false},
-        {"QR-bill on a page of its own as asked", 2, true, false},
-        {"orange slip with its advertising", 0, false, true},
+        {"orange slip", 0, false, false, false},
+        {"red slip", 1, false, false, false},
+        {"QR-bill without room below the totals", 2, false, false, true},
+        {"QR-bill on a page of its own as asked", 2, true, false, false},
+        {"orange slip with its advertising", 0, false, true, false},
     };
     std::size_t pagesBelow = 0;
     for (const Case& c : cases) {
@@ -57,7 +61,8 @@ TEST_F(PrintSlipWalk, EachSlipKindPrintsOnTheLastPageAndOnAPageOfItsOwnWhenAsked
         EXPECT_TRUE(TpSQLitefrm::connection().exec("UPDATE JoxTable SET BA_TYP = " + std::to_string(c.typ) +
                                                    ", BA_TNR = '01-12345-6'"));
         TpSQLitefrm::CloseDataBase();
-        const std::string all = printToPdf(dataFolder() / ("slip-" + std::to_string(&c - cases) + ".pdf"),
+        const std::filesystem::path pdf = dataFolder() / ("slip-" + std::to_string(&c - cases) + ".pdf");
+        const std::string all = printToPdf(pdf,
                                            [&](TpFrmPrnDoku1folge& d) {
                                                if (d.pCBoxWerbung->isChecked() != c.werbung) click(d.pCBoxWerbung);
                                                if (d.pCBoxNeueSeite->isChecked() != (c.neueSeite || c.werbung))
@@ -69,8 +74,9 @@ TEST_F(PrintSlipWalk, EachSlipKindPrintsOnTheLastPageAndOnAPageOfItsOwnWhenAsked
         ASSERT_FALSE(pages.empty()) << all;
         const std::string& last = pages.back();
         if (&c == cases) pagesBelow = pages.size();
-        EXPECT_EQ(pages.size(), pagesBelow + (c.neueSeite || c.werbung ? 1 : 0)) << all;
-        EXPECT_EQ(last.find("Total") == std::string::npos, c.neueSeite || c.werbung) << last;
+        const bool eigeneSeite = c.neueSeite || c.werbung || c.ohnePlatz;
+        EXPECT_EQ(pages.size(), pagesBelow + (eigeneSeite ? 1 : 0)) << all;
+        EXPECT_EQ(last.find("Total") == std::string::npos, eigeneSeite) << last;
         EXPECT_EQ(last.find("Frühlingsaktion") != std::string::npos, c.werbung) << last;
         EXPECT_EQ(all.find("Frühlingsaktion"), all.rfind("Frühlingsaktion")) << "on the slip's page only";
         for (std::size_t i = 0; i + 1 < pages.size(); ++i) {
@@ -80,6 +86,10 @@ TEST_F(PrintSlipWalk, EachSlipKindPrintsOnTheLastPageAndOnAPageOfItsOwnWhenAsked
         EXPECT_EQ(last.find("Zahlteil") != std::string::npos, c.typ == 2) << last;
         if (c.typ == 2) {
             EXPECT_NE(last.find("Empfangsschein"), std::string::npos) << last;
+            // Whole: its one code reads.
+            const std::vector<std::string> codes = qrPayloads(pdf);
+            ASSERT_EQ(codes.size(), 1u);
+            EXPECT_EQ(codes[0].rfind("SPC", 0), 0u) << codes[0];
             continue;
         }
         for (const char* t : {"01-12345-6", "Malerei Muster AG", "Huber"}) EXPECT_NE(last.find(t), std::string::npos) << t << "\n" << last;
