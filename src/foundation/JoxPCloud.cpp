@@ -631,6 +631,7 @@ void JoxPCloud::RemoveWorkingCopies() {
         if (!IsPlainName(alias) || !fs::exists(owedFile(alias), e)) gone.push_back(it->path());
     }
     for (const fs::path& p : gone) fs::remove_all(p, ec);
+    fs::remove(temp, ec);  // only when nothing was kept; each copy makes it again
 }
 
 std::string JoxPCloud::CopyDocumentToTemp(const std::string& alias, const std::string& projectFolder) {
