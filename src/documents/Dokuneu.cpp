@@ -229,6 +229,7 @@ void TpFrmDokuNeu::pBBokClick() {
     pEBez->setText(Q(r.longName));
     switch (r.outcome) {
     case dokuneu::Outcome::Created:
+        if (!r.cloudMessage.empty()) documentdialogs::Notice(this, r.cloudMessage);
         accept();
         break;
     case dokuneu::Outcome::EmptyShortName:

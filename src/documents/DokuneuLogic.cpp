@@ -340,7 +340,7 @@ Result CreateDocument(const Input& input, const Ui& ui) {
         return r;
     }
 
-    if (Tenant().CloudModus) JoxPCloud::CopyDocumentFromTemp(r.alias, Dokument().aKBezOrdner);
+    if (Tenant().CloudModus) r.cloudMessage = JoxPCloud::CopyDocumentBack(r.alias, Dokument().aKBezOrdner).message;
 
     ClearDocumentChangeMarks();
     if (ui.waitPanel) ui.waitPanel(false);

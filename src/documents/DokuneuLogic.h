@@ -79,6 +79,7 @@ struct Result {
     std::string longName;
     std::string alias;      // the drawn alias (empty before that step)
     std::string error;      // WriteFailed: the database's message
+    std::string cloudMessage;  // what the copy back to the cloud drive has to tell
 };
 
 // Creates a document of the open project (aKBezOrdner, aAliasOrdner; RegieModus). Every refusal

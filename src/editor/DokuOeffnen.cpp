@@ -128,9 +128,18 @@ bool Doku_oeffnen(int mode, int regie) {
     DocumentWindow* window = CurrentDocumentWindow();
     JoxAppData a;
     OpenDocument& d = Dokument();
+    const QWidget* shownOver = browser ? static_cast<QWidget*>(browser) : window ? window->Widget() : nullptr;
+    auto tell = [shownOver](const std::string& text) {
+        const QWidget* w = shownOver;
+        JoxMessage::Show(1, 2, text, w ? w->x() : 0, w ? w->y() : 0, w ? w->width() : 0, w ? w->height() : 0);
+    };
     if (Tenant().CloudModus) {
         TpSQLitefrm::CloseDataBase();
-        JoxPCloud::CopyDocumentToTemp(d.aAliasDoku, d.aKBezOrdner);
+        // A copy down that failed leaves nothing to work on; one whose own copy back was still
+        // owed works on that newest version; a version set aside is named. Each is told.
+        const JoxPCloud::CopyResult copy = JoxPCloud::CopyDocumentDown(d.aAliasDoku, d.aKBezOrdner);
+        if (!copy.message.empty()) tell(copy.message);
+        if (!copy.ok && copy.path.empty()) return false;
     }
     // A missing working database is told before anything of the window changes: the document
     // shown stays as it was.
@@ -141,9 +150,7 @@ bool Doku_oeffnen(int mode, int regie) {
         JoxLogfile::WriteLog("Doku öffnen", "DB nicht vorhanden", path);
         // The batch print tells it itself, with the document's name and where the batch ended.
         if (mode == 2) return false;
-        const QWidget* w = browser ? static_cast<QWidget*>(browser) : window ? window->Widget() : nullptr;
-        JoxMessage::Show(1, 2, Txt("T_3019") + "\n\n" + path, w ? w->x() : 0, w ? w->y() : 0, w ? w->width() : 0,
-                         w ? w->height() : 0);
+        tell(Txt("T_3019") + "\n\n" + path);
         return false;
     }
     // This document's own state, set whole before anything is loaded or computed: nothing of the

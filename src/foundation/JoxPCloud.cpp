@@ -20,6 +20,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -448,6 +449,20 @@ std::optional<std::string> readAll(const fs::path& file) {
     return buf.str();
 }
 
+// A digest's files: relative path to "size<tab>hash".
+std::map<std::string, std::string> digestFiles(const std::string& digest) {
+    std::map<std::string, std::string> files;
+    std::istringstream in(digest);
+    std::string line;
+    std::getline(in, line);  // "taken"
+    while (std::getline(in, line)) {
+        const size_t hashTab = line.rfind('\t');
+        const size_t sizeTab = hashTab == std::string::npos || hashTab == 0 ? std::string::npos : line.rfind('\t', hashTab - 1);
+        if (sizeTab != std::string::npos) files[line.substr(0, sizeTab)] = line.substr(sizeTab + 1);
+    }
+    return files;
+}
+
 // Copies every file of the tree over the same name below `to`, each written beside and renamed.
 bool copyTree(const fs::path& from, const fs::path& to, std::string& error) {
     std::error_code ec;
@@ -516,11 +531,28 @@ JoxPCloud::CopyResult JoxPCloud::CopyDocumentBack(const std::string& alias, cons
         return r;
     };
 
-    // Another workstation's version since our copy down is kept whole beside the document.
-    const std::optional<std::string> now = treeDigest(shared);
+    // Each file goes back when the working copy changed it since the copy down, or when the drive
+    // lacks it. The drive's version of such a file is another workstation's when it is neither the
+    // one copied down nor ours; then the drive's whole version is kept beside the document first.
+    // Files the working copy left as they were stay as the drive has them (another workstation's,
+    // or written there directly, as an e-invoice is), and so do the drive's files it lacks.
+    const std::optional<std::string> mine = treeDigest(temp), now = treeDigest(shared);
+    if (!mine) return failed(tempName);
     if (!now) return failed(target);
-    const std::optional<std::string> taken = readAll(takenFile(alias));
-    if (!now->empty() && (!taken || *taken != *now)) {
+    const std::optional<std::string> takenText = readAll(takenFile(alias));
+    const std::map<std::string, std::string> ours = digestFiles(*mine), drive = digestFiles(*now),
+                                             taken = takenText ? digestFiles(*takenText) : std::map<std::string, std::string>();
+    std::vector<std::string> sent;
+    bool theirs = false;
+    for (const auto& [file, content] : ours) {
+        const auto onDrive = drive.find(file), base = taken.find(file);
+        const bool based = base != taken.end();
+        if (onDrive != drive.end() && based && base->second == content) continue;
+        sent.push_back(file);
+        if (onDrive != drive.end() && onDrive->second != content && (!based || base->second != onDrive->second))
+            theirs = true;
+    }
+    if (theirs) {
         std::string aside = target + " " + stampNow();
         for (int n = 2; fs::exists(host(aside), ec); ++n) aside = target + " " + stampNow() + " (" + std::to_string(n) + ")";
         std::string why;
@@ -530,11 +562,16 @@ JoxPCloud::CopyResult JoxPCloud::CopyDocumentBack(const std::string& alias, cons
     }
 
     std::string why;
-    if (!copyTree(temp, shared, why)) return failed(why);
+    fs::create_directories(shared, ec);
+    for (const std::string& file : sent) {
+        const fs::path to = shared / fs::path(file);
+        fs::create_directories(to.parent_path(), ec);
+        if (!os::copyFileAtomically(temp / fs::path(file), to, why)) return failed(why);
+    }
     fs::last_write_time(shared, fs::file_time_type::clock::now(), ec);
-    // What the drive holds now is ours: the next copy back compares with it.
-    const std::optional<std::string> written = treeDigest(shared);
-    if (!written || !note(takenFile(alias), *written, why)) fs::remove(takenFile(alias), ec);
+    // Each file of the working copy is now based on its own content: the one sent is on the
+    // drive, the one kept was copied down so.
+    if (!note(takenFile(alias), *mine, why)) fs::remove(takenFile(alias), ec);
     fs::remove(owedFile(alias), ec);
     r.ok = true;
     if (!r.setAside.empty()) r.message = text("T_98602") + "\n\n" + r.setAside;
@@ -594,6 +631,7 @@ void JoxPCloud::RemoveWorkingCopies() {
         if (!IsPlainName(alias) || !fs::exists(owedFile(alias), e)) gone.push_back(it->path());
     }
     for (const fs::path& p : gone) fs::remove_all(p, ec);
+    fs::remove(temp, ec);  // only when nothing was kept; each copy makes it again
 }
 
 std::string JoxPCloud::CopyDocumentToTemp(const std::string& alias, const std::string& projectFolder) {

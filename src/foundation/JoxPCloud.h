@@ -88,10 +88,12 @@ public:
     // at the copy back. A working copy whose last copy back failed is first copied back again; when
     // that fails too, the working copy stays as it is (ok false, path set: it is the newest version).
     static CopyResult CopyDocumentDown(const std::string& alias, const std::string& projectFolder);
-    // Copies the working copy back over the document's folder and marks that folder changed now.
-    // When the folder changed on the drive since it was copied down (another workstation wrote it),
-    // that version is first copied whole into a folder beside it, named in `setAside` and
-    // `message`, and then replaced. When the copy back fails the drive keeps the old files, the
+    // Copies the working copy's files back into the document's folder, those it changed since the
+    // copy down and those the folder lacks, and marks that folder changed now. Files it left as they
+    // were keep the drive's version, and the drive's files it lacks stay. When a file to be
+    // replaced holds on the drive neither what was copied down nor ours (another workstation wrote
+    // it), the folder is first copied whole into a folder beside it, named in `setAside` and
+    // `message`. When the copy back fails the drive keeps the old files, the
     // working copy stays, and the next copy down of the document copies it back first. Without a
     // working copy there is nothing to copy: ok, no message.
     static CopyResult CopyDocumentBack(const std::string& alias, const std::string& projectFolder);

@@ -244,6 +244,7 @@ public:
     // What LeaveDocument stores, without the cloud copy and the mark: before a print, which may
     // open other documents of a batch in the same tabs.
     void StoreOpenDocument();
+    void CopyDocumentBack();
     // dataReplaced: the files were just restored, so the closing saves nothing over them.
     void QuitForRestart(bool dataReplaced = false);
     void OpenHelpTopic(int topic);

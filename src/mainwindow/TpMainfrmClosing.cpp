@@ -8,7 +8,6 @@
 
 #include "editor/Basisdaten.h"
 #include "foundation/JoxAppData.h"
-#include "foundation/JoxFiles.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxPCloud.h"
 #include "foundation/JoxStrings.h"
@@ -74,7 +73,14 @@ void TpMainfrm::SaveOpenDocument(int cloudFlag) {
     const int status = std::max(0, pTSBasisdaten->pCBStatus->currentIndex());
     const double received = Dokument().RegieModus ? 0.0 : JoxStrings::ToNumber(pTSBasisdaten->pEerhalten->text().toStdString(), false);
     Doku_set_Status(1, status, "", received);
-    if (Tenant().CloudModus && cloudFlag == 1) JoxPCloud::CopyDocumentFromTemp(Dokument().aAliasDoku, Dokument().aKBezOrdner);
+    if (Tenant().CloudModus && cloudFlag == 1) CopyDocumentBack();
+}
+
+// The copy back to the cloud drive; a failure (sent at the next copy down) or a version of another
+// workstation set aside is told.
+void TpMainfrm::CopyDocumentBack() {
+    const JoxPCloud::CopyResult r = JoxPCloud::CopyDocumentBack(Dokument().aAliasDoku, Dokument().aKBezOrdner);
+    if (!r.message.empty()) ShowNotice(2, r.message);
 }
 
 void TpMainfrm::StoreEditedRow() {
@@ -109,7 +115,7 @@ void TpMainfrm::LeaveDocument(bool release) {
     StoreOpenDocument();
     // The copy after every store: it takes the document as the tabs left it.
     Step("Cloud", [&] {
-        if (Tenant().CloudModus) JoxPCloud::CopyDocumentFromTemp(Dokument().aAliasDoku, Dokument().aKBezOrdner);
+        if (Tenant().CloudModus) CopyDocumentBack();
     });
     if (release) Step("inUse", [&] { Doku_set_inUse(true); });
 }
@@ -139,7 +145,7 @@ void TpMainfrm::FormCloseQuery(QObject*, bool& canClose) {
     Step("Regional", [] { regional_check::RestoreAtClosing(); });
     Step("Cloud Temp", [] {
         const int day = DayOfMonth();
-        if (Tenant().CloudModus && (day == 30 || day == 31)) JoxFiles().DeleteTree("c:\\pOrvelSynch\\Temp\\");
+        if (Tenant().CloudModus && (day == 30 || day == 31)) JoxPCloud::RemoveWorkingCopies();
     });
     // The last chance to hear of a setting that did not reach its file (the closing steps write some).
     Step("Einstellungen", [this] {

@@ -526,6 +526,7 @@ void TpFrmRapVerlagern2::MoveReports(Direction direction) {
     const rapport::MoveResult res = rapport::MoveReports(r);
     if (res.refusal == rapport::MoveRefusal::SameDocument) Info(this, IniTexte::Text("T_1426"));
     if (res.refusal == rapport::MoveRefusal::InUse) Info(this, IniTexte::Text("T_9983"));
+    if (!res.cloudMessage.empty()) Info(this, res.cloudMessage);
     if (res.refusal == rapport::MoveRefusal::Failed) Info(this, IniTexte::Text("T_9982"));
     if (res.moved == 0) return;
     Verlagern().ReportToSelect = res.numbers.back();

@@ -395,8 +395,11 @@ MoveResult MoveReports(const MoveRequest& r) {
     for (const auto& p : plan) res.numbers.push_back(p.second);
     res.moved = static_cast<int>(plan.size());
     if (Tenant().CloudModus) {
-        JoxPCloud::CopyDocumentFromTemp(r.to.alias, r.to.ordner);
-        if (!r.copy) JoxPCloud::CopyDocumentFromTemp(r.from.alias, r.from.ordner);
+        for (const Doc* d : {&r.to, r.copy ? nullptr : &r.from}) {
+            if (!d) continue;
+            const JoxPCloud::CopyResult c = JoxPCloud::CopyDocumentBack(d->alias, d->ordner);
+            if (!c.message.empty()) res.cloudMessage += (res.cloudMessage.empty() ? "" : "\n\n") + c.message;
+        }
     }
     return res;
 }

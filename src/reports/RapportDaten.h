@@ -100,6 +100,7 @@ struct MoveResult {
     MoveRefusal refusal = MoveRefusal::None;
     int moved = 0;                     // reports transferred
     std::vector<std::int64_t> numbers; // their numbers in the receiving document
+    std::string cloudMessage;          // what the copies back to the cloud drive have to tell
 };
 // True when the document index marks the document as being worked at another workstation.
 bool InUseElsewhere(const Doc& d);

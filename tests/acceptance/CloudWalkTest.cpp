@@ -260,6 +260,13 @@ TEST_F(CloudPeer, DISABLED_Step) {
         showTotals();
         testenv::writeFile(flags / "held", "1");
         EXPECT_TRUE(waitFor(flags / "release"));
+        // The close keeps the other workstation's version beside the document and says where.
+        whenModal([](QWidget* m) { later([m] { QMetaObject::invokeMethod(m, "accept"); }); });
+        closeWindow();
+        expectModalsAnswered();
+        ASSERT_FALSE(messages().empty());
+        EXPECT_NE(messages().back().find(IniTexte::Text("T_98602")), std::string::npos) << messages().back();
+        EXPECT_NE(messages().back().find(kProject), std::string::npos) << messages().back();
     } else if (step == "openAnyway") {
         // Warned, the user opens the invoice all the same and changes it.
         inProject(kProject, kInvoice, [&](TpFrmProjekt* b, int) {

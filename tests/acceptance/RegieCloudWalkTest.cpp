@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <regex>
 
 namespace fs = std::filesystem;
 
@@ -281,6 +282,38 @@ TEST_F(RegieCloudWalk, AHeaderEditLeftOpenBeforeOrdnerReachesTheCloudCopy) {
     EXPECT_EQ(atBackup, "Best 4712");
     EXPECT_FALSE(w.pPProjekt->isHidden());
     EXPECT_EQ(Dokument().aAliasDoku, alias);
+}
+
+// One workstation alone: a document left by "Ordner" twice, a new one made, worked and left.
+// Only this workstation wrote them, so no version is set aside and nothing is told (a notice
+// would be an unexpected window); the drive's project folders hold no set-aside copy.
+TEST_F(RegieCloudWalk, OneWorkstationLeavingAndCreatingDocumentsSetsNoVersionAside) {
+    TpMainfrm& w = start();
+    ASSERT_TRUE(Tenant().CloudModus);
+    openDocument("OF-001");
+    const std::string ordner = Dokument().aKBezOrdner, alias = Dokument().aAliasDoku;
+    for (const char* reference : {"Best 5001", "Best 5002"}) {
+        chooseTab(w.pTSBasisdaten);
+        click(w.pTSBasisdaten->pERef);
+        key(w.pTSBasisdaten->pERef, Qt::Key_A, Qt::ControlModifier);
+        type(w.pTSBasisdaten->pERef, reference);
+        listedAmounts({"OF-001"});
+        db::DataSet b = cloudRows(ordner, alias, "SELECT REFE FROM JoxBasis WHERE PKEY = 'B01'");
+        ASSERT_EQ(b.rows().size(), 1u);
+        EXPECT_EQ(b.rows()[0][0].toString(), reference);
+        openDocument("OF-001");
+    }
+    newRegieDocument("RG-340", "Neue Regie");
+    const std::string neuOrdner = Dokument().aKBezOrdner, neu = Dokument().aAliasDoku;
+    newReportWith("5.12.2026", "Abdecken", "h", "2", "50");
+    listedAmounts({"RG-340"});
+    EXPECT_EQ(cloudRows(neuOrdner, neu, "SELECT PKEY FROM JoxRapKopf").rows().size(), 1u);
+
+    const std::regex setAside(R"(.+ \d{4}-\d\d-\d\d \d\d-\d\d-\d\d.*)");
+    for (const auto& project : fs::directory_iterator(os::toHostPath(kShared) / "Dokumente"))
+        if (project.is_directory())
+            for (const auto& e : fs::directory_iterator(project.path()))
+                EXPECT_FALSE(std::regex_match(e.path().filename().string(), setAside)) << e.path();
 }
 
 }  // namespace

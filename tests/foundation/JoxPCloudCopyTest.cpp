@@ -205,6 +205,46 @@ TEST_F(CloudCopy, AVersionWrittenElsewhereSinceTheCopyDownIsSetAsideAndNamed) {
     EXPECT_EQ(testenv::readFile(doc_ / "DokWerte.3db"), "mine again");
 }
 
+// What only this workstation wrote is no other workstation's version.
+TEST_F(CloudCopy, ANewDocumentGoesToItsEmptyFolderWithNothingSetAside) {
+    fs::create_directories(doc_);  // made with the document, before its first copy back
+    testenv::writeFile(os::toHostPath("c:\\pOrvelSynch\\Temp\\D1\\DokWerte.3db"), "new");
+    const JoxPCloud::CopyResult r = JoxPCloud::CopyDocumentBack("D1", "P1");
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.setAside, "");
+    EXPECT_EQ(r.message, "");
+    EXPECT_EQ(testenv::readFile(doc_ / "DokWerte.3db"), "new");
+    for (const auto& e : fs::directory_iterator(doc_.parent_path())) EXPECT_EQ(e.path().filename(), "D1");
+}
+
+TEST_F(CloudCopy, AFileWrittenOnTheDriveMeanwhileStaysAndLeavingAgainSetsNothingAside) {
+    testenv::writeFile(doc_ / "DokWerte.3db", "v1");
+    testenv::writeFile(doc_ / "Factur_1.xml", "invoice 1");
+    ASSERT_TRUE(JoxPCloud::CopyDocumentDown("D1", "P1").ok);
+    const fs::path work = os::toHostPath("c:\\pOrvelSynch\\Temp\\D1");
+    testenv::writeFile(doc_ / "Factur_1.xml", "invoice 1, printed again");  // the print writes it there
+    testenv::writeFile(doc_ / "Factur_2.xml", "invoice 2");
+    for (const char* v : {"v2", "v3"}) {
+        testenv::writeFile(work / "DokWerte.3db", v);
+        const JoxPCloud::CopyResult r = JoxPCloud::CopyDocumentBack("D1", "P1");
+        EXPECT_TRUE(r.ok) << v;
+        EXPECT_EQ(r.setAside, "") << v;
+        EXPECT_EQ(r.message, "") << v;
+        EXPECT_EQ(testenv::readFile(doc_ / "DokWerte.3db"), v);
+        EXPECT_EQ(testenv::readFile(doc_ / "Factur_1.xml"), "invoice 1, printed again") << v;
+        EXPECT_EQ(testenv::readFile(doc_ / "Factur_2.xml"), "invoice 2") << v;
+    }
+    for (const auto& e : fs::directory_iterator(doc_.parent_path())) EXPECT_EQ(e.path().filename(), "D1");
+
+    // Another workstation's version of a file sent back is still set aside.
+    testenv::writeFile(doc_ / "DokWerte.3db", "theirs");
+    testenv::writeFile(work / "DokWerte.3db", "v4");
+    const JoxPCloud::CopyResult r = JoxPCloud::CopyDocumentBack("D1", "P1");
+    ASSERT_NE(r.setAside, "");
+    EXPECT_EQ(testenv::readFile(os::toHostPath(r.setAside) / "DokWerte.3db"), "theirs");
+    EXPECT_EQ(testenv::readFile(doc_ / "DokWerte.3db"), "v4");
+}
+
 TEST_F(CloudCopy, AMissingDocumentFolderIsToldAndGivesNoWorkingCopy) {
     const JoxPCloud::CopyResult r = JoxPCloud::CopyDocumentDown("D1", "P1");
     EXPECT_FALSE(r.ok);
