@@ -267,6 +267,18 @@ TEST_F(CloudPeer, DISABLED_Step) {
         ASSERT_FALSE(messages().empty());
         EXPECT_NE(messages().back().find(IniTexte::Text("T_98602")), std::string::npos) << messages().back();
         EXPECT_NE(messages().back().find(kProject), std::string::npos) << messages().back();
+    } else if (step == "editHeader") {
+        // A reference typed into the invoice's header, the field left focused, then "Ordner".
+        openDocument(kProject, kInvoice);
+        showTab(window().pTSBasisdaten);
+        QLineEdit* ref = window().pTSBasisdaten->pERef;
+        click(ref);
+        key(ref, Qt::Key_A, Qt::ControlModifier);
+        type(ref, env("CLOUD_TEXT"));
+        amountIn(kProject, kInvoice);  // "Ordner", left by "zurück"
+    } else if (step == "seeHeader") {
+        openDocument(kProject, kInvoice);
+        EXPECT_EQ(window().pTSBasisdaten->pERef->text().toStdString(), env("CLOUD_TEXT"));
     } else if (step == "openAnyway") {
         // Warned, the user opens the invoice all the same and changes it.
         inProject(kProject, kInvoice, [&](TpFrmProjekt* b, int) {
@@ -382,6 +394,14 @@ TEST_F(CloudWalk, TwoUsersShareProjectsDocumentsAndChangesAndAreWarnedOfAnOpenDo
     EXPECT_EQ(see("B", "OF-001", 19328.30, 2, 300), "");
     EXPECT_EQ(see("A", "OF-001", 19328.30, 2, 300), "");
     EXPECT_EQ(see("B", "", 2270.10, 1, 70), "");
+}
+
+// A reference left in the invoice's header before "Ordner" is in the copy on the cloud drive: the
+// other workstation opens the invoice with it.
+TEST_F(CloudWalk, AHeaderEditLeftOpenBeforeOrdnerReachesTheOtherWorkstation) {
+    ASSERT_EQ(step("A", "create"), "");
+    ASSERT_EQ(step("A", "editHeader", {{"CLOUD_TEXT", "Best 4711"}}), "");
+    EXPECT_EQ(step("B", "seeHeader", {{"CLOUD_TEXT", "Best 4711"}}), "");
 }
 
 // The quantities of the positions in a document's working database on the drive.
