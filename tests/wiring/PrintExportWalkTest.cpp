@@ -130,15 +130,19 @@ TEST_F(PrintExportWalk, AnUnusableExportFolderIsToldAndLeavesNoFile) {
     }
 }
 
-// A layout that is missing (nor an older copy in the user's own lists folder) or broken: the user
-// reads the layout's path and the text in the own language, and nothing is printed.
+// A layout that is missing (nor an older copy in the user's own lists folder), broken, or with an
+// expression too long to evaluate: the user reads the layout's path and the text in the own
+// language, and nothing is printed.
 TEST_F(PrintExportWalk, AMissingOrBrokenLayoutIsToldAndPrintsNothing) {
     start();
     openFromBrowser("OF-001");
     const std::filesystem::path layout = programFolder() / "Listen" / "Devis.lst";
-    for (bool broken : {false, true}) {
-        SCOPED_TRACE(broken);
-        if (broken) testenv::writeFile(layout, "[layout]\norientation = sideways\n[table pTabPosi\n");
+    std::string chain = "1";
+    for (int i = 1; i < 30000; ++i) chain += "&1";
+    const std::string longChain = "[layout]\norientation = portrait\n\n[text pT]\nat = 20, 20, 120, 10\nvalue = " + chain + "\n";
+    for (const std::string& broken : {std::string(), std::string("[layout]\norientation = sideways\n[table pTabPosi\n"), longChain}) {
+        SCOPED_TRACE(broken.substr(0, 40));
+        if (!broken.empty()) testenv::writeFile(layout, broken);
         else std::filesystem::remove(layout);
         const std::filesystem::path local = os::toHostPath(JoxPfade().ListsPath()) / "Devis.lst";
         tried = false;
