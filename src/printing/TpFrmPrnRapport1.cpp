@@ -33,6 +33,7 @@
 #include "foundation/JoxRegistry.h"
 #include "foundation/JoxStrings.h"
 #include "foundationui/DialogPlacement.h"
+#include "platform/os/Numbers.h"
 #include "platform/os/Paths.h"
 #include "platform/report/LayoutDesigner.h"
 #include "platform/report/ReportEngine.h"
@@ -447,7 +448,7 @@ void TpFrmPrnRapport1::drucken() {
         QTreeWidgetItem* it = pLMDListBox1->topLevelItem(i);
         if (!it->isSelected()) continue;
         const QStringList t = teile(it);
-        nr = static_cast<int>(JoxStrings::ToNumber(t[0].toStdString(), false));
+        nr = os::toInteger<int>(JoxStrings::ToNumber(t[0].toStdString(), false)).value_or(0);
         ++fertig;
         ll.printSetBoxText(T("T_284") + " " + std::to_string(nr), static_cast<int>(fertig / (n * 0.01)));
         ll.printFieldsEnd();
