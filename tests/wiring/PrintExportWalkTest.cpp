@@ -140,7 +140,15 @@ TEST_F(PrintExportWalk, AMissingOrBrokenLayoutIsToldAndPrintsNothing) {
     std::string chain = "1";
     for (int i = 1; i < 30000; ++i) chain += "&1";
     const std::string longChain = "[layout]\norientation = portrait\n\n[text pT]\nat = 20, 20, 120, 10\nvalue = " + chain + "\n";
-    for (const std::string& broken : {std::string(), std::string("[layout]\norientation = sideways\n[table pTabPosi\n"), longChain}) {
+    // The user's own copy, laid down when the dialog opens, is taken away for the missing and the
+    // broken layout; the long one is printed from it.
+    struct Case {
+        std::string text;
+        bool ownCopy;
+    };
+    for (const Case& c : {Case{"", false}, Case{"[layout]\norientation = sideways\n[table pTabPosi\n", false},
+                          Case{longChain, true}}) {
+        const std::string& broken = c.text;
         SCOPED_TRACE(broken.substr(0, 40));
         if (!broken.empty()) testenv::writeFile(layout, broken);
         else std::filesystem::remove(layout);
@@ -148,7 +156,7 @@ TEST_F(PrintExportWalk, AMissingOrBrokenLayoutIsToldAndPrintsNothing) {
         tried = false;
         const std::size_t before = messages().size();
         printDialog([&](TpFrmPrnDoku1folge& d) {
-            std::filesystem::remove(local);  // laid down when the dialog opened
+            if (!c.ownCopy) std::filesystem::remove(local);  // laid down when the dialog opened
             answerMessage(true);
             click(d.pBBok);
             wait(100);
