@@ -154,7 +154,7 @@ bool realFolder(const fs::path& folder) {
 // placed in the target is replaced, never followed.
 void copyReports(const fs::path& from, const fs::path& to) {
     std::error_code ec;
-    if (!fs::is_directory(fs::symlink_status(from, ec)) || !realFolder(to)) return;
+    if (!realFolder(to) || !fs::is_directory(fs::symlink_status(from, ec))) return;
     for (fs::recursive_directory_iterator it(from, fs::directory_options::none, ec), end; !ec && it != end;
          it.increment(ec)) {
         std::error_code e;
