@@ -3,7 +3,8 @@
 # machine stays usable, each on a fresh copy of its seeds, and prints what each run did.
 #   scripts/fuzz-all.sh [target...]          (default: every fuzz_* target of the build)
 # FUZZ_BUILD (build-fuzz), FUZZ_WORK (build-fuzz/fuzz-work), FUZZ_TIME (600 s), FUZZ_JOBS (4),
-# FUZZ_RSS (2048 MB), FUZZ_NICE (15); FUZZ_TABLE_ONLY=1 prints the table of an earlier run.
+# FUZZ_RSS (2048 MB), FUZZ_NICE (15), FUZZ_MAX_LEN (65536, the inputs of the text formats);
+# FUZZ_TABLE_ONLY=1 prints the table of an earlier run.
 # Crashes counts crash-, leak-, timeout- and oom- files; slow, the inputs libFuzzer found slow (10 s).
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,6 +14,17 @@ time=${FUZZ_TIME:-600}
 jobs=${FUZZ_JOBS:-4}
 rss=${FUZZ_RSS:-2048}
 niceness=${FUZZ_NICE:-15}
+text_len=${FUZZ_MAX_LEN:-65536}
+
+# Text formats are read at the length of real files (a layout, an index or a bank file runs to tens
+# of KB): libFuzzer's default of 4,096 bytes never reaches what only a long text does, such as an
+# operator chain thousands of terms long. Binary formats keep libFuzzer's choice.
+length_option() {
+  case $1 in
+    bankzip|pdf|timereply|xls|xlsx|zip) ;;
+    *) echo "-max_len=$text_len" ;;
+  esac
+}
 
 if [ $# -gt 0 ]; then
   targets=("${@#fuzz_}")
@@ -32,7 +44,7 @@ run_one() {
   fi
   # Findings (crash-*, leak-*, timeout-*, oom-*) land in the target's own folder.
   (cd "$dir" && TMPDIR=$dir/tmp QT_QPA_PLATFORM=offscreen \
-     nice -n "$niceness" "$bin" -max_total_time="$time" -rss_limit_mb="$rss" corpus >log 2>&1)
+     nice -n "$niceness" "$bin" -max_total_time="$time" -rss_limit_mb="$rss" $(length_option "$t") corpus >log 2>&1)
   echo $? >"$dir/rc"
   rm -rf "$dir/tmp"
 }

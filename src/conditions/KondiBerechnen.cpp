@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "foundation/JoxStrings.h"
+#include "platform/os/Numbers.h"
 
 namespace kondi {
 
@@ -218,7 +219,7 @@ void Kaskade::Kondi_Stufe_Kostenarten() {
             std::string digits;
             for (char ch : key)
                 if (ch != 'K') digits += ch;
-            const int k = static_cast<int>(JoxStrings::ToNumber(digits, false));
+            const int k = os::toInteger<int>(JoxStrings::ToNumber(digits, false)).value_or(-1);
             if (k < 0 || k > 9) continue;
             const auto ks = static_cast<std::size_t>(k), cs = static_cast<std::size_t>(c);
             const double n = dKeSumme[1][cs][ks], d = dKeSumme[0][cs][ks];

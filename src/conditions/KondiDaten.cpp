@@ -7,6 +7,7 @@
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxStrings.h"
+#include "platform/os/Numbers.h"
 
 namespace kondi {
 
@@ -130,7 +131,7 @@ KondiSatz Block_Satz(const TextRaster& kond, const std::string& key, int first, 
     };
     if (key == "TK") {
         for (int r = first + 1; r < last; ++r) {
-            const int k = static_cast<int>(JoxStrings::ToNumber(JoxStrings::NumericCharsOnly(kond.cell(1, r), false), false));
+            const int k = os::toInteger<int>(JoxStrings::ToNumber(JoxStrings::NumericCharsOnly(kond.cell(1, r), false), false)).value_or(-1);
             if (k >= 0 && k <= 9) entry(static_cast<std::size_t>(k), r);
         }
     } else if (key == "TM") {
@@ -253,7 +254,7 @@ void Kondi_Positionssummen(const Dokument& doc, Kaskade& k, const std::vector<st
         std::string von = " FROM JoxPosi WHERE RAPNR IN (";
         for (std::size_t i = 0; i < reports.size(); ++i) {
             von += (i ? ", ?" : "?") + std::to_string(i + 11);
-            p.set(static_cast<int>(i + 11), static_cast<std::int64_t>(JoxStrings::ToNumber(reports[i], false)));
+            p.set(static_cast<int>(i + 11), os::toInteger<std::int64_t>(JoxStrings::ToNumber(reports[i], false)).value_or(0));
         }
         von += ") AND COALESCE(MEH, '') NOT LIKE '%*' AND COALESCE(FALL, 0) <> 4722";
         const std::string betrag = total2 ? "TOTAL2" : "TOTAL";

@@ -10,8 +10,8 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
-#include "platform/os/Paths.h"
 #include "platform/os/AtomicFile.h"
+#include "platform/os/Paths.h"
 
 #include <algorithm>
 #include <cctype>
@@ -142,6 +142,33 @@ fs::path documentFolder(const std::string& project, const std::string& alias) {
     if (!JoxPCloud::IsPlainName(folder) || !JoxPCloud::IsPlainName(alias)) return {};
     return os::toHostPath(JoxStrings::NormalizePath(JoxPfade().DataPath() + "\\Dokumente\\" + folder + "\\" + alias));
 }
+// A real folder at `folder`: anything else lying there (a link above all) goes first.
+bool realFolder(const fs::path& folder) {
+    std::error_code ec;
+    if (fs::symlink_status(folder, ec).type() != fs::file_type::directory) fs::remove(folder, ec);
+    fs::create_directory(folder, ec);
+    return fs::symlink_status(folder, ec).type() == fs::file_type::directory;
+}
+
+// The report folder file by file, each beside and renamed: a link in the source is not taken, one
+// placed in the target is replaced, never followed.
+void copyReports(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    if (!realFolder(to) || !fs::is_directory(fs::symlink_status(from, ec))) return;
+    for (fs::recursive_directory_iterator it(from, fs::directory_options::none, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code e;
+        const fs::path target = to / it->path().lexically_relative(from);
+        if (it->is_symlink(e)) {
+            it.disable_recursion_pending();
+        } else if (it->is_directory(e)) {
+            if (!realFolder(target)) it.disable_recursion_pending();
+        } else if (it->is_regular_file(e)) {
+            std::string error;
+            os::copyFileAtomically(it->path(), target, error);
+        }
+    }
+}
 }  // namespace
 
 bool Doku_copy_Files(const std::string& sourceAlias, const std::string& targetAlias, bool dateToday,
@@ -155,11 +182,7 @@ bool Doku_copy_Files(const std::string& sourceAlias, const std::string& targetAl
     if (fs::is_directory(to.parent_path(), ec)) fs::create_directory(to, ec);  // the project folder must exist
     std::string error;  // beside and renamed: a copy cut short never leaves half a database
     os::copyFileAtomically(from / "DokWerte.3db", to / "DokWerte.3db", error);
-    if (Dokument().RegieModus) {
-        fs::create_directory(to / "Rapporte", ec);
-        fs::copy(from / "Rapporte", to / "Rapporte",
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-    }
+    if (Dokument().RegieModus) copyReports(from / "Rapporte", to / "Rapporte");
     dokuindex::UseDayFirstDates();
     const std::string today = dokuindex::TodayHeaderDate();
     if (!fs::is_regular_file(to / "DokWerte.3db", ec)) return false;

@@ -5,6 +5,7 @@
 #include "documents/ScrollHint.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxStrings.h"
+#include "platform/os/Numbers.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/StringGrid.h"
 
@@ -31,7 +32,7 @@ QString Txt(const char* key) { return QString::fromStdString(IniTexte::Text(key,
 
 std::string SixDigits(const std::string& text) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%06lld", static_cast<long long>(JoxStrings::ToNumber(text, false)));
+    std::snprintf(buf, sizeof buf, "%06lld", os::toInteger<long long>(JoxStrings::ToNumber(text, false)).value_or(0));
     return buf;
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include "foundation/JoxStrings.h"
 #include "platform/db/Connection.h"
 #include "platform/ini/Cp1252.h"
+#include "platform/os/Numbers.h"
 #include "platform/os/Paths.h"
 #include "platform/zip/Zip.h"
 
@@ -77,8 +78,20 @@ Catalogue ParseIndexLine(const std::string& line) {
     Catalogue c;
     if (fields.size() > 0) c.number = fields[0];
     if (fields.size() > 1) c.name = fields[1];
-    if (fields.size() > 2) c.type = static_cast<int>(JoxStrings::ToNumber(fields[2], false));
+    if (fields.size() > 2) c.type = os::toInteger<int>(JoxStrings::ToNumber(fields[2], false)).value_or(0);
     return c;
+}
+
+std::vector<Catalogue> ParseIndex(const std::string& text) {
+    std::vector<Catalogue> listed;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        listed.push_back(ParseIndexLine(cp1252::toUtf8(line.substr(0, 499))));
+    }
+    return listed;
 }
 
 std::string ProposeAllCatalogues(const std::string& windowsFolder, const std::tm& when) {
@@ -152,12 +165,9 @@ Outcome ReadCatalogueIndex(const std::string& archive, std::vector<Catalogue>& l
     } else {
         backuparchives::PutInPlace(unpack / "Logfile.txt", Host(JoxPfade().TempPath() + "\\Logfile.txt"));
         std::ifstream in(Host(JoxPfade().TempPath() + "\\Logfile.txt"), std::ios::binary);
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line.empty()) continue;
-            listed.push_back(ParseIndexLine(cp1252::toUtf8(line.substr(0, 499))));
-        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        listed = ParseIndex(text.str());
     }
     fs::remove_all(unpack, ec);
     return out;

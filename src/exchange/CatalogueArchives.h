@@ -18,6 +18,9 @@ struct Catalogue {
 // The index line of a catalogue and its reading back (an empty or unreadable type reads 0).
 std::string IndexLine(const Catalogue& c);
 Catalogue ParseIndexLine(const std::string& line);
+// The catalogues of an index file's text (Windows-1252, CR LF or LF), one per non-empty line, each
+// line cut to 499 characters.
+std::vector<Catalogue> ParseIndex(const std::string& text);
 
 // <drive>\sic_kataloge_yyyy.mm.dd_hh.mm.ss.zip and <drive>\sic_katalog_<number>_<name>.zip.
 std::string ProposeAllCatalogues(const std::string& windowsFolder, const std::tm& when);

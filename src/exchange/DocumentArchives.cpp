@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Snapshot.h"
 #include "platform/ini/IniFile.h"
+#include "platform/ini/Temporaries.h"
 #include "platform/os/Paths.h"
 #include "platform/zip/Zip.h"
 
@@ -734,12 +735,18 @@ std::vector<std::string> IndexYears() {
 }
 
 std::string ProposeYearArchive(const std::string& year, const std::tm& when) {
-    return JoxStrings::NormalizePath("RududDokusJahr_" + year + JoxFiles::TimeStampOf(false, when) + ".zip", 0);
+    return JoxStrings::NormalizePath(kYearArchivePrefix + year + JoxFiles::TimeStampOf(false, when) + ".zip", 0);
 }
 
 YearResult ArchiveYear(const std::string& archive, const std::string& year, const Progress& progress) {
     YearResult result;
     Outcome& out = result.outcome;
+    // A killed run leaves its archive's temporary under that run's stamped name, which no later run
+    // writes again: the stale ones of every yearly archive in the folder go at the next run.
+    const fs::path folder = Host(archive).parent_path();
+    temporaries::removeStale(folder.empty() ? fs::path(".") : folder, [](const std::string& of) {
+        return of.rfind(kYearArchivePrefix, 0) == 0 && of.size() > 4 && of.compare(of.size() - 4, 4, ".zip") == 0;
+    });
     TempDateien_loeschen();
     const std::string indexFile = JoxStrings::NormalizePath(JoxPfade().TempPath() + "/" + kIndexName, 0);
     std::vector<dokuindex::IndexRow> rows;

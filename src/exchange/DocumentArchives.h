@@ -133,6 +133,7 @@ namespace docarchive {
 // The years of the index's invoice dates (first four characters), each once, earliest first.
 std::vector<std::string> IndexYears();
 // RududDokusJahr_<year>_dd.mm.yyyy_<time>.zip.
+inline constexpr const char* kYearArchivePrefix = "RududDokusJahr_";
 std::string ProposeYearArchive(const std::string& year, const std::tm& when);
 
 struct YearResult {
@@ -142,6 +143,8 @@ struct YearResult {
     // Documents of the year whose alias another document of the year shares: not archived, kept.
     std::vector<dokuindex::IndexRow> kept;
 };
+// The archive is written beside under a temporary name and gets its own only when whole; the stale
+// temporaries of killed runs' yearly archives in its folder go first.
 // Archives every document whose invoice date lies in the year (index rows, project names, the files
 // directly in each document folder, relative to Dokumente), reads the closed archive back whole,
 // and only then removes the archived documents: their archived files, the folder when nothing else

@@ -2,6 +2,7 @@
 
 #include "foundation/JoxStrings.h"
 #include "foundation/TextChars.h"
+#include "platform/os/Numbers.h"
 
 #include <chrono>
 #include <cmath>
@@ -55,7 +56,7 @@ std::string JoxCode::VersionTextOf(const std::string& version, int kind) {
     if (dot == std::string::npos) return {};
     std::string result = version.substr(0, dot);
     if (kind == 2) {
-        const int build = static_cast<int>(JoxStrings::ToNumber(version.substr(dot + 1), false));
+        const int build = os::toInteger<int>(JoxStrings::ToNumber(version.substr(dot + 1), false)).value_or(0);
         // Builds 1 to 26 are letters; a later build has no letter and shows its number.
         if (build >= 1 && build <= 26) result += " (" + std::string(1, static_cast<char>(96 + build)) + ")";
         else if (build != 0) result += " (" + std::to_string(build) + ")";
@@ -73,7 +74,7 @@ int JoxCode::ReleaseNumberOf(const std::string& version) {
         start = dot + 1;
     }
     const auto end = version.find('.', start);
-    return static_cast<int>(JoxStrings::ToNumber(version.substr(start, end - start), false));
+    return os::toInteger<int>(JoxStrings::ToNumber(version.substr(start, end - start), false)).value_or(0);
 }
 
 int JoxCode::ReleaseNumber() { return ReleaseNumberOf(ProgramVersion()); }

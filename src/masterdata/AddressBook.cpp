@@ -294,7 +294,7 @@ std::string TypeEntryText(int number, const std::string& name) {
 }
 
 int TypeNumberOfEntry(const std::string& entry) {
-    return static_cast<int>(JoxStrings::ToNumber(entry.substr(0, std::min<std::size_t>(2, entry.size())), false));
+    return os::toInteger<int>(JoxStrings::ToNumber(entry.substr(0, std::min<std::size_t>(2, entry.size())), false)).value_or(0);
 }
 
 // --- clipboard and hand-over -------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxStrings.h"
+#include "platform/os/Numbers.h"
 #include "platform/widgets/StringGrid.h"
 #include "masterdata/KatalogIndex.h"
 
@@ -60,7 +61,7 @@ void TpFrmKatSuchen::pEKatVerNameChange() {
 void TpFrmKatSuchen::pAdvSGKatSuchRowChanging(int newRow) {
     if (newRow < 1 || newRow >= pAdvSGKatSuch->rowCount()) return;
     Dokument().aKatalogNr = RowNumber(newRow);
-    ::Dokument().aKatalogTyp = static_cast<int>(JoxStrings::ToNumber(pAdvSGKatSuch->cell(3, newRow), false));
+    ::Dokument().aKatalogTyp = os::toInteger<int>(JoxStrings::ToNumber(pAdvSGKatSuch->cell(3, newRow), false)).value_or(0);
 }
 
 void TpFrmKatSuchen::pAdvSGKatSuchDblClickCell(int row) {

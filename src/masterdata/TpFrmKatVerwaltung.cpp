@@ -13,6 +13,7 @@
 #include "masterdata/TpFrmKatImport.h"
 #include "masterdata/TpFrmKatKopieren.h"
 #include "masterdata/TpFrmKatNeu.h"
+#include "platform/os/Numbers.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Processes.h"
 #include "platform/widgets/FormSize.h"
@@ -262,7 +263,7 @@ std::string TpFrmKatVerwaltung::ZeileName(int row) const {
 }
 int TpFrmKatVerwaltung::ZeileTyp(int row) const {
     if (row < 1 || row >= pAdvSGKat->rowCount()) return 0;
-    return static_cast<int>(JoxStrings::ToNumber(pAdvSGKat->cell(3, row), false));
+    return os::toInteger<int>(JoxStrings::ToNumber(pAdvSGKat->cell(3, row), false)).value_or(0);
 }
 
 void TpFrmKatVerwaltung::AktuelleZeileUebernehmen() {

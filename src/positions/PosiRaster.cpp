@@ -7,6 +7,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxStrings.h"
+#include "platform/os/Numbers.h"
 
 namespace posi {
 
@@ -101,7 +102,7 @@ std::array<int, kSpalten> Posi_Spaltenbreiten(int W, bool mwstMehrere) {
         const int v = ad.ReadInteger("Spalten", kg.first, 0);
         if (v > kg.second) b[static_cast<std::size_t>(c)] = v;
     }
-    int t = static_cast<int>(JoxStrings::ToNumber(ad.ReadString("Positionen", "BreiteTab", "0"), false));
+    int t = os::toInteger<int>(JoxStrings::ToNumber(ad.ReadString("Positionen", "BreiteTab", "0"), false)).value_or(0);
     // In this order, so at exactly 1920 the value ends between 200 and 660.
     const std::pair<bool, int> stufen[] = {{W <= 1024, 288}, {W > 1024 && W <= 1280, 420},
                                            {W > 1280 && W <= 1680, 530}, {W > 1680 && W <= 1920, 660},

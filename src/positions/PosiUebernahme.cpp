@@ -13,9 +13,9 @@
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
 #include "platform/db/Connection.h"
+#include "platform/os/Numbers.h"
 #include "platform/os/Paths.h"
 #include "positions/Zahlformat.h"
-#include "platform/os/Numbers.h"
 
 namespace posi {
 
@@ -236,7 +236,7 @@ ArtikelErgebnis Posi_Artikel_uebernehmen(Positionen& e, int r, int& status,
     int typ = -1;
     for (int t = 0; t < 10; ++t)
         if (e.w.kostenarten.buchstaben[static_cast<std::size_t>(t)] == ketyp) typ = t;
-    if (typ < 0) typ = static_cast<int>(JoxStrings::ToNumber(ketyp, false));
+    if (typ < 0) typ = os::toInteger<int>(JoxStrings::ToNumber(ketyp, false)).value_or(0);
     const double preis = g.number(cPreis, r);
     q.setParam("ARTNR1", artnr);
     q.setParam("SUCHTXT", s);

@@ -7,10 +7,10 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxStrings.h"
 #include "platform/ini/Cp1252.h"
+#include "platform/os/Numbers.h"
 #include "platform/richtext/PlainText.h"
 #include "printing/DokDruckA4Hoch01.h"
 #include "printing/RapportDruck.h"
-#include "platform/os/Numbers.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ void RegZusamPos::PrintRegieSummary(report::Engine& ll, db::Connection& dok,
     DokDruckSchalter s;
     LLA4Hoch01 seite(ll, s, t);
     for (int i = 0; i < n; ++i) {
-        const int nr = static_cast<int>(JoxStrings::ToNumber(reportNumberList[static_cast<std::size_t>(i)], false));
+        const int nr = os::toInteger<int>(JoxStrings::ToNumber(reportNumberList[static_cast<std::size_t>(i)], false)).value_or(0);
         ll.printSetBoxText(IniTexte::Text("T_284") + " " + std::to_string(nr), i * 100 / n);
         const LLA4Hoch01::Abfrage q = seite.PositionenQuery(nr, kostenartenMaske, posSortierung);
         db::Params p;

@@ -7,6 +7,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxStrings.h"
+#include "platform/os/Numbers.h"
 #include "platform/richtext/PlainText.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
@@ -264,7 +265,7 @@ std::vector<RegieListenZeile> RegieListeSammeln(db::Connection& dok, const std::
     LLA4Hoch01 seite(stumm, s, t);
     const int anzahl = static_cast<int>(rapporte.size());
     for (int i = 0; i < anzahl; ++i) {
-        const int nr = static_cast<int>(JoxStrings::ToNumber(rapporte[static_cast<std::size_t>(i)], false));
+        const int nr = os::toInteger<int>(JoxStrings::ToNumber(rapporte[static_cast<std::size_t>(i)], false)).value_or(0);
         const LLA4Hoch01::Abfrage q = seite.PositionenQuery(nr, lauf.kostenMaske, true);
         db::Params p;
         p.set("RAPNR", db::Value(q.rapnr));

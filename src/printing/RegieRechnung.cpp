@@ -6,6 +6,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxStrings.h"
+#include "platform/os/Numbers.h"
 #include "platform/os/Paths.h"
 #include "platform/richtext/PlainText.h"
 #include "printing/DokDruckA4Hoch01.h"
@@ -173,7 +174,7 @@ void RegieRechnungDrucken(report::Engine& ll, db::Connection& dok, const DokDruc
     } else {
         for (int i = 0; i < anzahl; ++i) {
             lauf.rapSumme = 0;
-            const int nr = static_cast<int>(JoxStrings::ToNumber(w.rapporte[static_cast<std::size_t>(i)], false));
+            const int nr = os::toInteger<int>(JoxStrings::ToNumber(w.rapporte[static_cast<std::size_t>(i)], false)).value_or(0);
             fortschritt = tx(s, "T_284") + " " + std::to_string(nr);
             RegiePositionen::SetBoxText(ll, i, anzahl, fortschritt);
             const RapKopf k = nr != 0 ? rapKopf(dok, nr) : RapKopf{};

@@ -13,6 +13,7 @@
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
+#include "platform/os/Numbers.h"
 #include "platform/os/Paths.h"
 #include "platform/widgets/FormSize.h"
 #include "printing/EzBilder.h"
@@ -160,7 +161,7 @@ void TpFrmEsrBilder::DateiGeaendert(int nr) {
 void TpFrmEsrBilder::pBBokClick() {
     const JoxAppData s;
     auto number = [](const QLineEdit* e) {
-        return static_cast<int>(JoxStrings::ToNumber(e->text().toStdString(), false));
+        return os::toInteger<int>(JoxStrings::ToNumber(e->text().toStdString(), false)).value_or(0);
     };
     for (int i = 0; i < 2; ++i) {
         const Gruppe& g = bild[i];

@@ -34,6 +34,7 @@
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
+#include "platform/os/Numbers.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 #include "platform/report/core/Engine.h"
@@ -599,7 +600,7 @@ bool TpFrmPrnDoku1folge::PrintRegieRechnung(int index, VorschauSammlung& sammlun
         JoxMessage::Show(1, 2, m, 400, 300, 510, 500, IniTexte::Text("T_24"));
     };
     const RegieSeitenDaten seite = RegieSeitenDatenAusFenster(
-        pCBoxAdrTitel->isChecked(), static_cast<int>(JoxStrings::ToNumber(pLMDLKopf->text().toStdString(), false)),
+        pCBoxAdrTitel->isChecked(), os::toInteger<int>(JoxStrings::ToNumber(pLMDLKopf->text().toStdString(), false)).value_or(0),
         w.format == 1, s.RapportAuswahl);
     RegieSeiteDeklarieren(engine, seite);
     RegieRechnungDeklarieren(engine, schalter, dj.tabelle, lauf, w);

@@ -33,6 +33,8 @@
 #include "foundation/JoxRegistry.h"
 #include "foundation/JoxStrings.h"
 #include "foundationui/DialogPlacement.h"
+#include "platform/os/AtomicFile.h"
+#include "platform/os/Numbers.h"
 #include "platform/os/Paths.h"
 #include "platform/report/LayoutDesigner.h"
 #include "platform/report/ReportEngine.h"
@@ -352,9 +354,10 @@ std::string TpFrmPrnRapport1::LayoutCopy() {
     JoxPfade p;
     const std::string quelle = JoxStrings::NormalizePath(p.ProgramPath() + "\\Listen\\Rapport1.lst");
     const std::string ziel = JoxStrings::NormalizePath(p.AppDataPath(true) + "\\Rapport1.lst");
-    std::error_code ec;
-    std::filesystem::copy_file(os::toHostPath(quelle), os::toHostPath(ziel),
-                               std::filesystem::copy_options::overwrite_existing, ec);
+    // Beside and renamed: a print running from the copy never reads half of it, and a link placed
+    // at the copy's name is replaced, not followed.
+    std::string error;
+    os::copyFileAtomically(os::toHostPath(quelle), os::toHostPath(ziel), error);
     return ziel;  // an earlier copy serves when this one failed
 }
 
@@ -447,7 +450,7 @@ void TpFrmPrnRapport1::drucken() {
         QTreeWidgetItem* it = pLMDListBox1->topLevelItem(i);
         if (!it->isSelected()) continue;
         const QStringList t = teile(it);
-        nr = static_cast<int>(JoxStrings::ToNumber(t[0].toStdString(), false));
+        nr = os::toInteger<int>(JoxStrings::ToNumber(t[0].toStdString(), false)).value_or(0);
         ++fertig;
         ll.printSetBoxText(T("T_284") + " " + std::to_string(nr), static_cast<int>(fertig / (n * 0.01)));
         ll.printFieldsEnd();

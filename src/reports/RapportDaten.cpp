@@ -13,6 +13,7 @@
 #include "foundation/MainGlobals.h"
 #include "foundation/JoxStrings.h"
 #include "platform/ini/IniFile.h"
+#include "platform/os/Numbers.h"
 #include "platform/os/Paths.h"
 #include "printing/RapportDruck.h"
 
@@ -68,7 +69,7 @@ bool OhneHochkomma() { return JoxAppData().ReadInteger("Regie", "ohneHochkomma",
 std::string ListForm(std::int64_t n) { return ListForm(n, OhneHochkomma()); }
 
 std::int64_t NumberOf(const std::string& text) {
-    return static_cast<std::int64_t>(JoxStrings::ToNumber(text, false));
+    return os::toInteger<std::int64_t>(JoxStrings::ToNumber(text, false)).value_or(0);
 }
 
 std::string FormatReportNumber(const std::string& text) { return ListForm(NumberOf(text)); }

@@ -7,6 +7,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxPfade.h"
+#include "platform/os/AtomicFile.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 
@@ -139,8 +140,8 @@ Outcome CopyPrinterSettings() {
     fs::create_directories(host, ec);
     if (!fs::is_directory(host, ec)) return {true, "Can not build: " + folder};
     const fs::path lists = os::toHostPath(paths.ProgramPath() + "\\Listen");
-    for (const char* name : {"Devis.lsp", "RegRech01.lsp"})
-        fs::copy_file(lists / name, host / name, fs::copy_options::overwrite_existing, ec);
+    std::string error;  // beside and renamed, a link placed there replaced and never followed
+    for (const char* name : {"Devis.lsp", "RegRech01.lsp"}) os::copyFileAtomically(lists / name, host / name, error);
     return {true, {}};
 }
 

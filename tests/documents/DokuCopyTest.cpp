@@ -125,6 +125,27 @@ TEST_F(DokuCopy, WorkReportsTravelAndMeasurementsCanBeDropped) {
     EXPECT_EQ(src.select("SELECT * FROM JoxAusmass").recordCount(), 1u);  // the source is untouched
 }
 
+// The work reports are copied file by file beside and renamed: a link in the source's folder is not
+// taken, and a link lying in wait at a target name is replaced, the file it points at untouched.
+TEST_F(DokuCopy, LinksAmongTheWorkReportsAreNeitherTakenNorFollowed) {
+    sourceDocument("100", true);
+    Dokument().RegieModus = true;
+    const fs::path outside = testenv::freshDir("outside");
+    testenv::writeFile(outside / "geheim.txt", "secret");
+    testenv::writeFile(outside / "opfer.txt", "victim");
+    fs::create_directory_symlink(outside, data / "Dokumente" / "Quelle" / "100" / "Rapporte" / "fremd");
+    fs::create_symlink(outside / "geheim.txt", data / "Dokumente" / "Quelle" / "100" / "Rapporte" / "geheim.txt");
+    const fs::path reports = data / "Dokumente" / "Ziel" / "300" / "Rapporte";
+    fs::create_directories(reports / "sub");
+    fs::create_symlink(outside / "opfer.txt", reports / "sub" / "r1.txt");
+    EXPECT_TRUE(Doku_copy_Files("100", "300", false, false, 0));
+    EXPECT_FALSE(fs::is_symlink(reports / "sub" / "r1.txt"));
+    EXPECT_EQ(testenv::readFile(reports / "sub" / "r1.txt"), "report");
+    EXPECT_EQ(testenv::readFile(outside / "opfer.txt"), "victim");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(reports / "geheim.txt")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(reports / "fremd")));
+}
+
 TEST_F(DokuCopy, NamesThatWouldLeaveTheDocumentsFolderCopyNothing) {
     sourceDocument("100", false);
     Kopierordner().CopyTargetFolder = "..";

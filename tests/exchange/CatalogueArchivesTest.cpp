@@ -292,13 +292,20 @@ TEST(CatalogueIndexLine, FieldsAndTheirReading) {
         const char* name;
         int type;
     } cases[] = {{"12;Malerarbeiten;2;", "12", "Malerarbeiten", 2}, {";;;", "", "", 0}, {"7;A;B;1;", "7", "A", 0},
-                 {"5;Name;;", "5", "Name", 0}};
+                 {"5;Name;;", "5", "Name", 0},
+                 // A type beyond an integer (a hostile archive's index) is unreadable, so 0.
+                 {"9;Gross;1e300;", "9", "Gross", 0}, {"9;Gross;99999999999;", "9", "Gross", 0},
+                 {"9;Klein;-3000000000;", "9", "Klein", 0}};
     for (const auto& c : cases) {
         const catarchive::Catalogue k = catarchive::ParseIndexLine(c.line);
         EXPECT_EQ(k.number, c.number) << c.line;
         EXPECT_EQ(k.name, c.name) << c.line;
         EXPECT_EQ(k.type, c.type) << c.line;
     }
+    const std::vector<catarchive::Catalogue> listed = catarchive::ParseIndex("12;Gips;2;\r\n\r\n7;M\xfcller;1;\n");
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[1].name, "M\xc3\xbcller");
+    EXPECT_EQ(listed[1].type, 1);
 }
 
 }  // namespace

@@ -26,9 +26,12 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <deque>
+#include <random>
+#include <thread>
 #include <tuple>
 #include <filesystem>
 #include <sys/wait.h>
@@ -605,6 +608,62 @@ TEST_F(DocumentArchivesTest, ACancelWhileOneLargeFileIsPackedStopsTheFullBackupA
     EXPECT_LT(at, 1.0);
     EXPECT_EQ(testenv::readFile(archive), "old archive");
     for (const auto& e : fs::directory_iterator(out)) EXPECT_EQ(e.path().filename(), "full.zip");
+}
+
+// Yearly runs killed at random moments while their archives are written: each left its temporary
+// under its own stamped name; the next run sweeps those of every yearly archive (once their writers
+// are gone and they are old) and writes its own whole.
+TEST_F(DocumentArchivesTest, YearlyRunsKilledMidwayLeaveNothingOnceTheNextRunIsDone) {
+    std::string big(24u << 20, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>('a' + (i * 7 + (i >> 12)) % 23);
+    testenv::writeFile(docFolder / "Plaene.bin", big);
+    std::tm when{};
+    when.tm_year = 126;
+    when.tm_mday = 1;
+    const auto nameAt = [&](int hour) {
+        when.tm_hour = hour;
+        return docarchive::ProposeYearArchive("2024", when);
+    };
+    std::mt19937 random(std::random_device{}());
+    int caught = 0;
+    for (int run = 1; run <= 4; ++run) {
+        const fs::path archive = out / nameAt(run);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            docarchive::ArchiveYear(os::toWindowsPath(archive), "2024");
+            ::_exit(0);
+        }
+        // Killed at a random moment once the archive is being written.
+        bool writing = false;
+        for (int i = 0; i < 20000 && !writing; ++i) {
+            std::error_code ec;
+            for (const auto& e : fs::directory_iterator(out, ec)) writing = writing || e.path().filename().string()[0] == '.';
+            int status = 0;
+            if (!writing && ::waitpid(child, &status, WNOHANG) == child) break;
+            if (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 150)(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        caught += writing && !fs::exists(archive) ? 1 : 0;
+    }
+    ASSERT_GT(caught, 0) << "no run was caught writing";
+    // Two minutes later, as a writer on another machine would have touched its file by then.
+    for (const auto& e : fs::directory_iterator(out))
+        fs::last_write_time(e.path(), fs::last_write_time(e.path()) - std::chrono::minutes(3));
+
+    const fs::path last = out / nameAt(9);
+    const docarchive::YearResult r = docarchive::ArchiveYear(os::toWindowsPath(last), "2024");
+    ASSERT_EQ(r.outcome.status, backuparchives::Status::Done) << r.outcome.error;
+    for (const auto& e : fs::directory_iterator(out)) {
+        const std::string name = e.path().filename().string();
+        EXPECT_NE(name[0], '.') << name;
+        const std::vector<std::string> entries = Names(e.path());  // any archive left is whole
+        EXPECT_NE(std::find(entries.begin(), entries.end(), "Bau/45000123/Plaene.bin"), entries.end()) << name;
+    }
+    EXPECT_TRUE(fs::exists(last));
 }
 
 TEST_F(DocumentArchivesTest, AKilledRestoreLeavesTheTenantAsItWas) {

@@ -231,6 +231,24 @@ TEST_F(SettingsRows, PrinterSettingsArePreparedOnceWhenSwitchedOn) {
     EXPECT_FALSE(fs::exists(appdata_ / "RegRech01.lsp"));
 }
 
+// The copies are written beside and renamed: a link lying in wait at a copy's name is replaced, the
+// file it points at untouched.
+TEST_F(SettingsRows, PrinterSettingsReplaceALinkInTheirPlace) {
+    testenv::writeFile(prog_ / "Listen" / "Devis.lsp", "devis");
+    testenv::writeFile(prog_ / "Listen" / "RegRech01.lsp", "regie");
+    const fs::path victim = testenv::freshDir("outside") / "opfer.txt";
+    testenv::writeFile(victim, "victim");
+    fs::create_directories(appdata_);
+    fs::remove(appdata_ / "Devis.lsp");  // the first switching on
+    fs::remove(appdata_ / "RegRech01.lsp");
+    fs::create_symlink(victim, appdata_ / "RegRech01.lsp");
+    v2::StoreCheck(ref(6, "LL", "Lokal", v2::kCheck, 1), true);
+    EXPECT_EQ(testenv::readFile(victim), "victim");
+    EXPECT_FALSE(fs::is_symlink(appdata_ / "RegRech01.lsp"));
+    EXPECT_EQ(testenv::readFile(appdata_ / "RegRech01.lsp"), "regie");
+    EXPECT_EQ(testenv::readFile(appdata_ / "Devis.lsp"), "devis");
+}
+
 TEST_F(SettingsRows, SharedAddressFileTakesTheTenantsFilesWithoutOverwriting) {
     testenv::writeFile(data_ / "Stammdaten" / "Adressen.bin", "mine");
     testenv::writeFile(data_ / "Stammdaten" / "AdressTyp.bin", "types");

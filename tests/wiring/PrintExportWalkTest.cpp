@@ -130,21 +130,33 @@ TEST_F(PrintExportWalk, AnUnusableExportFolderIsToldAndLeavesNoFile) {
     }
 }
 
-// A layout that is missing (nor an older copy in the user's own lists folder) or broken: the user
-// reads the layout's path and the text in the own language, and nothing is printed.
+// A layout that is missing (nor an older copy in the user's own lists folder), broken, or with an
+// expression too long to evaluate: the user reads the layout's path and the text in the own
+// language, and nothing is printed.
 TEST_F(PrintExportWalk, AMissingOrBrokenLayoutIsToldAndPrintsNothing) {
     start();
     openFromBrowser("OF-001");
     const std::filesystem::path layout = programFolder() / "Listen" / "Devis.lst";
-    for (bool broken : {false, true}) {
-        SCOPED_TRACE(broken);
-        if (broken) testenv::writeFile(layout, "[layout]\norientation = sideways\n[table pTabPosi\n");
+    std::string chain = "1";
+    for (int i = 1; i < 30000; ++i) chain += "&1";
+    const std::string longChain = "[layout]\norientation = portrait\n\n[text pT]\nat = 20, 20, 120, 10\nvalue = " + chain + "\n";
+    // The user's own copy, laid down when the dialog opens, is taken away for the missing and the
+    // broken layout; the long one is printed from it.
+    struct Case {
+        std::string text;
+        bool ownCopy;
+    };
+    for (const Case& c : {Case{"", false}, Case{"[layout]\norientation = sideways\n[table pTabPosi\n", false},
+                          Case{longChain, true}}) {
+        const std::string& broken = c.text;
+        SCOPED_TRACE(broken.substr(0, 40));
+        if (!broken.empty()) testenv::writeFile(layout, broken);
         else std::filesystem::remove(layout);
         const std::filesystem::path local = os::toHostPath(JoxPfade().ListsPath()) / "Devis.lst";
         tried = false;
         const std::size_t before = messages().size();
         printDialog([&](TpFrmPrnDoku1folge& d) {
-            std::filesystem::remove(local);  // laid down when the dialog opened
+            if (!c.ownCopy) std::filesystem::remove(local);  // laid down when the dialog opened
             answerMessage(true);
             click(d.pBBok);
             wait(100);

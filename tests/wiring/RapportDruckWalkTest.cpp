@@ -5,11 +5,14 @@
 // engine through the preview.
 #include "AcceptanceWiring.h"
 #include "ReportRows.h"
+#include "TestEnv.h"
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
+#include "foundation/JoxPfade.h"
 #include "foundation/JoxRegistry.h"
 #include "platform/ini/Cp1252.h"
+#include "platform/os/Paths.h"
 #include "platform/report/LayoutDesigner.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/core/RecordingEngine.h"
@@ -209,6 +212,24 @@ TEST_F(RapportDruckWalk, CopiesAndSignatureArrangementBySettings) {
     EXPECT_EQ(rec.value(report::DeclKind::Field, "vFIUnternehmung"), "\n\nhans muster\n\n\n" + D);
     EXPECT_EQ(rec.value(report::DeclKind::Field, "vFIBauherrschaft"),
               "bern, " + today() + "\n\n" + cp1252::lower(T("T_1136")) + "\n\n\n" + D);
+}
+
+// Every print lays the layout down as the user's own copy beside and renamed: a link placed at the
+// copy's name is replaced, the file it points at untouched; a print after a print finds the copy.
+TEST_F(RapportDruckWalk, ThePrintsLayoutCopyReplacesALinkInItsPlace) {
+    SetDruckEngine(&rec);
+    const std::filesystem::path copy = os::toHostPath(JoxPfade().AppDataPath(true)) / "Rapport1.lst";
+    const std::filesystem::path victim = testenv::freshDir("outside") / "opfer.txt";
+    testenv::writeFile(victim, "victim");
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::remove(copy);
+    std::filesystem::create_symlink(victim, copy);
+    for (int print = 0; print < 2; ++print) {
+        printWith([](TpFrmPrnRapport1&) {}, 1);
+        EXPECT_EQ(testenv::readFile(victim), "victim");
+        EXPECT_FALSE(std::filesystem::is_symlink(copy));
+        EXPECT_EQ(testenv::readFile(copy), testenv::readFile(programFolder() / "Listen" / "Rapport1.lst"));
+    }
 }
 
 TEST_F(RapportDruckWalk, TheBlankFormPrintsDottedLinesAndNoPlaceOrDate) {

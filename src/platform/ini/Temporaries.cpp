@@ -58,12 +58,16 @@ long owner(const std::string& fileName, std::string* of) {
 }
 
 int removeStale(const std::filesystem::path& folder, const std::string& ofFile) {
+    return removeStale(folder, [&ofFile](const std::string& of) { return ofFile.empty() || of == ofFile; });
+}
+
+int removeStale(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& ofFile) {
     int removed = 0;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::string of;
         const long pid = owner(it->path().filename().string(), &of);
-        if (pid <= 0 || (!ofFile.empty() && of != ofFile)) continue;
+        if (pid <= 0 || !ofFile(of)) continue;
         // A writer still running (this one, or another program on the same files) keeps its own.
         if (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;
         // A writer on another machine sharing the folder has a pid unknown here: its file is young.

@@ -2,6 +2,7 @@
 // The temporary files our writers leave beside a file while they write it, and their removal once
 // a killed run left them behind.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace temporaries {
@@ -16,5 +17,8 @@ long owner(const std::string& fileName, std::string* of = nullptr);
 // they were last written more than two minutes ago), of the one file named or of every file;
 // returns how many.
 int removeStale(const std::filesystem::path& folder, const std::string& ofFile = {});
+// The same for the temporaries of every file whose name `ofFile` accepts: a series of files named by
+// their time, whose later runs never write an earlier run's name again.
+int removeStale(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& ofFile);
 
 }  // namespace temporaries

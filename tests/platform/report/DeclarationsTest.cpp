@@ -134,13 +134,30 @@ TEST(ReportExpression, Evaluates) {
         EXPECT_EQ(e.eval(comma).asText(), out) << src;
     }
     // The deep nesting is named: a temporary in the list would end before the loop reads it.
+    // Long chains of one operator nest as deep as they are long: refused, never run out of stack.
     const std::string deep(200, '(');
-    for (const char* bad : {"\"offen", "1 +", "Foo(1)", "(1", "a b", deep.c_str()}) {
+    std::string joined = "1", summed = "1", notted;
+    for (int i = 1; i < 30000; ++i) {
+        joined += "&1";
+        summed += (i % 2 ? "+1" : "*1");
+        notted += "not ";
+    }
+    notted += "true";
+    const std::string negated = std::string(29999, '-') + "1";
+    for (const char* bad : {"\"offen", "1 +", "Foo(1)", "(1", "a b", deep.c_str(), joined.c_str(), summed.c_str(),
+                            notted.c_str(), negated.c_str()}) {
         Expr e;
         std::string err;
-        EXPECT_FALSE(Expr::parse(bad, e, err)) << bad;
+        EXPECT_FALSE(Expr::parse(bad, e, err)) << std::string(bad).substr(0, 40);
         EXPECT_FALSE(err.empty());
     }
+    // A chain as long as real layouts write them still reads.
+    std::string hundred = "vName";
+    for (int i = 1; i < 100; ++i) hundred += " & \"-\" & vName";
+    Expr e;
+    std::string err;
+    ASSERT_TRUE(Expr::parse(hundred, e, err)) << err;
+    EXPECT_EQ(e.eval(c).asText().size(), 100u * 4 + 99);
 }
 
 TEST(ReportLayoutReader, BrokenFilesNameFileAndLine) {

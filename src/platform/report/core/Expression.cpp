@@ -17,6 +17,7 @@ struct Expr::Node {
     EValue literal;
     std::string name;   // Name, Call (lower case), Unary/Binary operator
     std::vector<std::shared_ptr<const Node>> args;
+    int height = 1;     // the longest path to a leaf: what the evaluation and the release recurse
 };
 
 namespace {
@@ -24,6 +25,9 @@ using NodeP = std::shared_ptr<const Expr::Node>;
 using Node = Expr::Node;
 
 constexpr int kMaxDepth = 64;
+// The tree a chain of operators builds is as deep as the chain is long, and the evaluation, the
+// look-ups and the release recurse through it: a longer one is refused, not run out of stack.
+constexpr int kMaxHeight = 256;
 
 class Parser {
 public:
@@ -59,12 +63,17 @@ private:
         if (s_.substr(pos_, t.size()) == t) { pos_ += t.size(); return true; }
         return false;
     }
-    static NodeP bin(std::string op, NodeP a, NodeP b) {
+    NodeP bin(std::string op, NodeP a, NodeP b) {
         auto n = std::make_shared<Node>();
         n->op = Node::Op::Binary;
         n->name = std::move(op);
         n->args = {std::move(a), std::move(b)};
+        measure(*n);
         return n;
+    }
+    void measure(Node& n) {
+        for (const NodeP& a : n.args) n.height = std::max(n.height, a->height + 1);
+        if (n.height > kMaxHeight) setError("expression too long");
     }
     struct Depth {
         Parser& p;
@@ -89,6 +98,7 @@ private:
             n->op = Node::Op::Unary;
             n->name = "not";
             n->args = {notExpr()};
+            measure(*n);
             return n;
         }
         return compare();
@@ -129,6 +139,7 @@ private:
             n->op = Node::Op::Unary;
             n->name = "-";
             n->args = {unary()};
+            measure(*n);
             return n;
         }
         return primary();
@@ -182,6 +193,7 @@ private:
                     do { n->args.push_back(orExpr()); } while (error_.empty() && sym(";"));
                     if (!sym(")")) setError("')' expected");
                 }
+                measure(*n);
                 static const char* known[] = {"page", "pages", "lastpage", "fmt", "str", "num", "if", "upper",
                                               "lower", "trim", "len", "empty"};
                 bool ok = false;
