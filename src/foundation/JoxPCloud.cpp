@@ -368,13 +368,18 @@ void JoxPCloud::CopyDatabases(const std::string& tenant) {
     for (const char* file : {"Doku.3db", "Projekt.3db"}) {
         // A received database replaces the local copy only whole and only when it passes the
         // check for files from outside; otherwise the local copy stays.
+        // The side file is written beside and renamed in its turn: a link placed under its name
+        // is replaced, never followed.
         std::error_code e;
         const fs::path side = local / (std::string(file) + ".new~");
-        fs::copy_file(host("p:\\pOrvelSynch\\SQL_DB\\" + folder + "\\" + file), side,
-                      fs::copy_options::overwrite_existing, e);
+        std::string why;
+        if (!os::copyFileAtomically(host("p:\\pOrvelSynch\\SQL_DB\\" + folder + "\\" + file), side, why)) {
+            JoxLogfile::WriteLog("JoxPCloud", std::string("database not received: ") + file, why);
+            continue;
+        }
         std::string refused;
-        if (!e && db::acceptReceivedDatabase(side, refused)) fs::rename(side, local / file, e);
-        else if (!e) JoxLogfile::WriteLog("JoxPCloud", std::string("database refused: ") + file, refused);
+        if (db::acceptReceivedDatabase(side, refused)) fs::rename(side, local / file, e);
+        else JoxLogfile::WriteLog("JoxPCloud", std::string("database refused: ") + file, refused);
         fs::remove(side, e);
     }
 }

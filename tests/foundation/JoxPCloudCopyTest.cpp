@@ -41,6 +41,19 @@ TEST_F(CloudCopy, SharedDatabasesGoToTheLocalFolderOfTheTenant) {
     EXPECT_EQ(testenv::readFile(os::toHostPath("c:\\TempLocalSqlDB\\Muster\\Projekt.3db")), "projects");
 }
 
+// A link placed under the side file's name is replaced, not followed: what it points at stays.
+TEST_F(CloudCopy, ALinkInPlaceOfTheSideFileIsNotFollowed) {
+    testenv::writeFile(os::toHostPath("p:\\pOrvelSynch\\SQL_DB\\Muster\\Doku.3db"), "index");
+    const fs::path victim = testenv::freshDir("victim") / "keep.txt";
+    testenv::writeFile(victim, "mine");
+    const fs::path local = os::toHostPath("c:\\TempLocalSqlDB\\Muster");
+    fs::create_directories(local);
+    fs::create_symlink(victim, local / "Doku.3db.new~");
+    JoxPCloud::CopyDatabases("Muster");
+    EXPECT_EQ(testenv::readFile(victim), "mine");
+    EXPECT_EQ(testenv::readFile(local / "Doku.3db"), "index");
+}
+
 TEST_F(CloudCopy, ADocumentGoesToItsWorkingCopyAndComesBack) {
     testenv::writeFile(doc_ / "DokWerte.3db", "v1");
     testenv::writeFile(doc_ / "Bilder" / "logo.png", "png");
