@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QToolButton>
 
+#include "documents/DocumentWindow.h"
 #include "foundation/IniTexte.h"
 #include "foundationui/WebAddresses.h"
 
@@ -71,12 +72,18 @@ TpWartepanel::TpWartepanel(QWidget* ueber) {
     panel_->raise();
     panel_->repaint();
     aktiv() = panel_;
+    // The first paint starts the main window's stopwatch; the hide stops it and holds the panel
+    // up 0.6 s in all.
+    if (DocumentWindow* w = CurrentDocumentWindow()) w->WaitPanelStopwatch();
 }
 
 TpWartepanel::~TpWartepanel() {
     if (panel_) {
+        panel_->repaint();
+        if (DocumentWindow* w = CurrentDocumentWindow()) w->WaitPanelStopwatch();
         panel_->hide();
-        panel_->deleteLater();
+        // Deleted now: a deleteLater waits for an event loop a modal window opened next never leaves.
+        delete panel_;
     }
     aktiv() = nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "documents/DocumentWindow.h"
 #include "documents/OpenDocument.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
@@ -51,6 +52,12 @@ TpFrmAusmassSitRechnungErstellen::TpFrmAusmassSitRechnungErstellen(TpTSAusmass& 
         reject();
     });
     connect(pBBok, &QPushButton::clicked, this, [this] { Ok(); });
+    pAdvSmPanel = new widgets::WaitPanel(this, QString::fromStdString(IniTexte::Text("T_3011")));
+    pAdvSmPanel->setObjectName("pAdvSmPanel");
+    pAdvSmPanel->hide();
+    connect(pAdvSmPanel, &widgets::WaitPanel::painted, this, [] {
+        if (DocumentWindow* w = CurrentDocumentWindow()) w->WaitPanelStopwatch();
+    });
 }
 
 void TpFrmAusmassSitRechnungErstellen::showEvent(QShowEvent* e) {
@@ -110,6 +117,15 @@ void TpFrmAusmassSitRechnungErstellen::Ok() {
             JoxMessage::Show(1, 2, IniTexte::Text("T_1209"), 0, 0, 0, 0);
             return;
         }
+        pAdvSmPanel->showNow();
+        // Painted once more and hidden on every way out of the making.
+        struct Hide {
+            widgets::WaitPanel* p;
+            ~Hide() {
+                p->repaint();
+                p->hide();
+            }
+        } hide{pAdvSmPanel};
         const ausmass::SitErgebnis r = ausmass::SitRechnung_erstellen(job);
         neuerKbez = r.kbez;
         if (!r.fehler.empty()) {

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "platform/widgets/WaitPanel.h"
 #include "reports/AusmassSitRechnung.h"
 
 class TpTSAusmass;
@@ -22,6 +23,9 @@ public:
     QDateEdit *pLMDDatVon = nullptr, *pLMDDatBis = nullptr;
     QPlainTextEdit* pMnichtImRange = nullptr;
     QPushButton *pBBok = nullptr, *pBBzurueck = nullptr;
+    // "... bitte warten ..." while the invoice is made; its paints go through the main window's
+    // stopwatch, which keeps it readable.
+    widgets::WaitPanel* pAdvSmPanel = nullptr;
 
     bool erstellt = false;
     std::string neuerKbez, neuerAlias;

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QToolBox>
 #include <QToolButton>
 
@@ -33,11 +34,19 @@ TEST_F(AusmassWalk, AfterAProgressInvoiceTheViewClosesAndTheProjectsOpen) {
     type(lower, "7.5");
     key(lower, Qt::Key_Return);
     wait(50);
-    whenModal([](QWidget* m) {
+    // While the invoice is made the dialog's wait panel is up, long enough to be read (the main
+    // window's stopwatch), and hidden when it is made.
+    qint64 making = 0;
+    bool panelLeft = true;
+    whenModal([&](QWidget* m) {
         auto* d = qobject_cast<TpFrmAusmassSitRechnungErstellen*>(m);
         ASSERT_NE(d, nullptr) << m->metaObject()->className();
         d->pLMDDatBis->setDate(QDate::currentDate());
+        QElapsedTimer took;
+        took.start();
         click(d->pBBok);
+        making = took.elapsed();
+        panelLeft = d->pAdvSmPanel->isVisible();
     });
     whenModal([](QWidget* m) { QMetaObject::invokeMethod(m, "accept", Qt::QueuedConnection); });  // told
     std::string listed;
@@ -61,6 +70,8 @@ TEST_F(AusmassWalk, AfterAProgressInvoiceTheViewClosesAndTheProjectsOpen) {
     click(item);
     wait(400);
     expectModalsAnswered();
+    EXPECT_GE(making, 400);
+    EXPECT_FALSE(panelLeft);
     ASSERT_GE(messages().size(), 3u);
     EXPECT_NE(messages()[messages().size() - 2].find("OF-001_S001"), std::string::npos) << messages()[messages().size() - 2];
     EXPECT_NE(listed.find("OF-001_S001"), std::string::npos) << listed;

@@ -9,9 +9,11 @@
 #include "foundation/IniTexte.h"
 #include "platform/ini/Cp1252.h"
 #include "positions/TpFrmNummerierung.h"
+#include "positions/TpPosiDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
@@ -328,7 +330,14 @@ TEST_F(PosiRowsWalk, AClickArmsTheSnapshotTimerAndTheNewestSnapshotCanBePutBack)
     ASSERT_TRUE(change(database, "DELETE FROM JoxPosi"));
     openOffer();
     EXPECT_EQ(text(2), "");
+    // The wait panel stays up long enough to be read (the main window's stopwatch, 0.6 s), and is
+    // gone when the restore is done.
+    QElapsedTimer took;
+    took.start();
     window().pMMLastDokWerteDb->trigger();
+    EXPECT_GE(took.elapsed(), 400);
+    EXPECT_EQ(TpWartepanel::Aktiv(), nullptr);
+    EXPECT_EQ(window().findChild<QLabel*>("pAdvSmPanel"), nullptr);
     wait(100);
     EXPECT_EQ(text(2), "W\xC3\xA4nde streichen, Dispersion zweimal");
     EXPECT_EQ(g->cell(cTotal, 6), "18'450.00");
