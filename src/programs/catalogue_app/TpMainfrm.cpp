@@ -254,7 +254,7 @@ TpMainfrm::TpMainfrm(QWidget* owner) : QMainWindow(owner) {
     pMKopieren = pPopupMenu1->addAction("");
     pMEinfuegen = pPopupMenu1->addAction("");
     pPopupMenu1->addSeparator();
-    auto* printItem = pPopupMenu1->addAction("Drucken");
+    auto* printItem = pPopupMenu1->addAction(Q(T("T_425")));
     pAdvSGArtikel->onRightClickCell = [this](int, int) { pPopupMenu1->popup(QCursor::pos()); };
 
     connect(pMUinsSuchfenster, &QAction::triggered, this, [this] { pMUinsSuchfensterClick(); });
@@ -328,6 +328,10 @@ void TpMainfrm::FormCreate() {
     pMKatCsvEinlesen->setText(Q(T("T_3003")));
     pMKatSpeichern->setText(Q(T("T_3002")));
     pMKatSpeichernUnter->setText(Q(T("T_3006")));
+    // The design-time German captions, in the user's language.
+    Datei1->setTitle(Q(T("T_644")));
+    KatalogalsXLS1->setText(Q(T("T_98700")));
+    Drucken1->setText(Q(T("T_425")));
     pMEnde->setText(Q(T("T_3004")));
     pMMandant->setText(Q(T("T_2065")));
     pMLeeren->setText(Q(T("T_3008")));

@@ -39,6 +39,28 @@ std::vector<std::string> lines(const std::string& bytes) {
 
 int semicolons(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), ';')); }
 
+// The menus the window is built with read in the user's language, not in their design-time German.
+TEST_F(BrisoltTest, TheMenusReadInTheUsersLanguage) {
+    struct Case {
+        const char* language;
+        const char* file;
+        const char* print;
+    };
+    for (const Case& c : {Case{"de", "Datei", "Drucken"}, Case{"fr", "Fichier", "Imprimer"}, Case{"it", "File", "Stampa"}}) {
+        SCOPED_TRACE(c.language);
+        settings(std::string("[Orvel Rudud]\r\nSprache=") + c.language + "\r\n");
+        TpMainfrm& w = open();
+        EXPECT_EQ(w.Datei1->title().toStdString(), c.file);
+        EXPECT_EQ(w.Drucken1->text().toStdString(), c.print);
+        EXPECT_EQ(w.KatalogalsXLS1->text().toStdString(), T("T_98700"));
+        QStringList popup;
+        for (QAction* a : w.pPopupMenu1->actions()) popup << a->text();
+        EXPECT_TRUE(popup.contains(QString::fromUtf8(c.print))) << popup.join("|").toStdString();
+        pMainfrm = nullptr;
+        window.reset();
+    }
+}
+
 TEST_F(BrisoltTest, StartReadsLimitsCostTypesAndLaysOutTheGrid) {
     settings(cp1252::fromUtf8("[Länge]\r\nAppHaupt=2\r\nAppUnter=3\r\n[Spaltentext]\r\nSonTyp=Lohn\r\nLohTyp=Lohn\r\n"
                               "MatTyp=Material\r\n"));
