@@ -251,5 +251,30 @@ INSTANTIATE_TEST_SUITE_P(RegieWalk, CatalogueLevels,
                          ::testing::Values(CatalogueCase{"Sopro Fliesentechnik", true}, CatalogueCase{"", false},
                                            CatalogueCase{"sopro klein", false}));
 
+// A copy of a report left by the dialog's back button changes nothing: the positions the grid
+// showed are still shown and stored, and leaving the document stores them as they are. (Emptying
+// the grid before the dialog would leave a report with rows behind an empty grid, which the next
+// store would write back as no rows.)
+TEST_F(RegieWalk, ACancelledReportCopyKeepsThePositionsOnScreenAndStored) {
+    TpMainfrm& w = start();
+    newRegieDocument("RG-120", "Kopie abgebrochen");
+    newReportWith("3.12.2026", "Abdecken", "h", "2", "50");
+    ASSERT_EQ(positionText(1), "Abdecken");
+    chooseTab(w.pTSRapport);
+    whenModal([](QWidget* m) {
+        auto* d = qobject_cast<TpFrmRapNr*>(m);
+        ASSERT_NE(d, nullptr) << m->metaObject()->className();
+        QTimer::singleShot(0, d, [d] { click(d->pLMDBzurueck); });
+    });
+    click(w.pTSRapport->panelButton[3]);
+    wait(200);
+    expectModalsAnswered();
+    openPositionsTab();
+    EXPECT_EQ(positionText(1), "Abdecken");
+    listedAmounts({"RG-120"});   // "Ordner": the document is stored and left
+    openDocument("RG-120");
+    EXPECT_EQ(storedPositions(), (std::vector<ReportPosition>{{1, "Abdecken", 2, 100}}));
+}
+
 }  // namespace
 }  // namespace acceptance
