@@ -942,14 +942,8 @@ void TpFrmProjekt::pBBBearbeitenD1Click() {
 
     projektbrowser::IndexInfo info;
     if (!Dokument().aAliasDoku.empty()) {
+        // The catalogue is the opening's to choose, from the document's own kind.
         info = projektbrowser::ReadIndexInfo(Dokument().aAliasDoku);
-        if (Dokument().RegieModus) {
-            Dokument().aKatalogNr = info.katalog;
-            if (Dokument().aKatalogNr.empty()) {
-                Dokument().aKatalogNr = a.ReadString("Hauptkatalog", "Nr", "");
-                JoxLogfile::WriteLog("pFrmProjekt", "Hauptkatalog war leer, jetzt Hauptkatalog", Dokument().aKatalogNr);
-            }
-        }
         JoxLogfile::WriteLog("Inuse from", info.inUseFrom, "");
         if (!info.inUseFrom.empty()) {
             JoxLogfile::WriteLog("Inuse from", "Substring", info.inUseFrom.size() > 20 ? info.inUseFrom.substr(20, 19) : "");

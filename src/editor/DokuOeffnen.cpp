@@ -165,7 +165,10 @@ bool Doku_oeffnen(int mode, int regie) {
     // A time-and-material document works with the catalogue it was made with, any other with the
     // main catalogue; step 19 below falls back to the main one and shows "- - -" when neither is there.
     d.aKatalogNr = d.RegieModus ? projektbrowser::ReadIndexInfo(d.aAliasDoku).katalog : std::string();
-    if (d.aKatalogNr.empty()) d.aKatalogNr = a.ReadString("Hauptkatalog", "Nr", "");
+    if (d.aKatalogNr.empty()) {
+        d.aKatalogNr = a.ReadString("Hauptkatalog", "Nr", "");
+        if (d.RegieModus) JoxLogfile::WriteLog("pFrmProjekt", "Hauptkatalog war leer, jetzt Hauptkatalog", d.aKatalogNr);
+    }
     d.aKatalogName.clear();
     d.aKatalogTyp = 0;
     KondiSchalterLaden(window);

@@ -39,6 +39,7 @@ TEST_F(RegieBatchWalk, ATimeAndMaterialInvoicePrintsItsOwnReportsAndTotals) {
     start();
     newRegieDocument("RG-400", "Stapel Regie");
     const std::string regie = Dokument().aAliasDoku;
+    invoiceTo("Rechnung", "000101");
     newReportOnTab("7.12.2026");
     openPositionsTab();
     typePosition(1, "Abdecken", "h", "2", "50");
@@ -59,8 +60,8 @@ TEST_F(RegieBatchWalk, ATimeAndMaterialInvoicePrintsItsOwnReportsAndTotals) {
     const std::string invoice = pdfText(samplePdf("regie-batch"));
     for (const char* t : {"Abdecken", "100.00", "108.10"}) EXPECT_NE(invoice.find(t), std::string::npos) << t << "\n" << invoice;
     EXPECT_FALSE(amounts(invoice).count(offerTotal)) << offerTotal << "\n" << invoice;
-    // Its e-invoice is this invoice's too: its net as its line, none of the offer's positions and
-    // no rounding line to make up a difference; the missing debtor was told before the PDF went out.
+    // Its e-invoice is this invoice's too: its net as its line, its debtor, none of the offer's
+    // positions and no rounding line to make up a difference.
     const fs::path dir = testenv::freshDir("batch-einvoice");
     run("pdfdetach -saveall -o " + quoted(dir) + " " + quoted(samplePdf("regie-batch")));
     const std::string xml = testenv::readFile(dir / "factur-x.xml");
@@ -68,9 +69,8 @@ TEST_F(RegieBatchWalk, ATimeAndMaterialInvoicePrintsItsOwnReportsAndTotals) {
     EXPECT_NE(xml.find("<ram:LineTotalAmount>100.00</ram:LineTotalAmount>"), std::string::npos) << xml;
     EXPECT_EQ(xml.find("<ram:LineID>1.1</ram:LineID>"), std::string::npos) << xml;
     EXPECT_EQ(xml.find("Rundung"), std::string::npos) << xml;
-    std::string notices;
-    for (const std::string& t : told) notices += t + "\n";
-    EXPECT_NE(notices.find(IniTexte::Text("T_ZR06")), std::string::npos) << notices;
+    EXPECT_NE(xml.find("Anna und Beat Huber"), std::string::npos) << xml;
+    EXPECT_EQ(einvoiceCheck(dir / "factur-x.xml"), "");
 }
 
 // Two marked documents are printed one after another into one preview, each with its own

@@ -135,6 +135,7 @@ TEST_F(RegieCloudWalk, ACopiedReportReachesTheOtherDocumentsCloudCopyWithoutItsS
     newRegieDocument("RG-310", "Empfang Regie");
     const std::string empfangOrdner = Dokument().aKBezOrdner, empfang = Dokument().aAliasDoku;
     newRegieDocument("RG-300", "Geber Regie");
+    invoiceTo("Rechnung", "000101");
     newReportOnTab("5.12.2026");
     openPositionsTab();
     typePosition(1, "Abdecken", "h", "2", "50");
@@ -203,6 +204,7 @@ TEST_F(RegieCloudWalk, AMovedReportLeavesItsDocumentAndBothTotalsFollow) {
     newRegieDocument("RG-330", "Empfang Regie");
     const std::string empfangOrdner = Dokument().aKBezOrdner, empfang = Dokument().aAliasDoku;
     newRegieDocument("RG-320", "Geber Regie");
+    invoiceTo("Rechnung", "000101");
     newReportWith("5.12.2026", "Abdecken", "h", "2", "50");
     newReportWith("6.12.2026", "Streichen", "h", "3", "70");
     // The invoice print gives the positions their second totals.

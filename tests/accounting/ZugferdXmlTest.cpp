@@ -278,6 +278,17 @@ TEST(ZugferdXml, InvalidValuesGiveTheValidForm) {
     }
 }
 
+// An invoice without the debtor's name cannot pass EN 16931 (BR-07): the writer tells it by its key.
+TEST(ZugferdXml, AMissingBuyerNameIsTold) {
+    ZugferdRechnung r = fixture();
+    r.kaeufer.name.clear();
+    const ZugferdErgebnis e = ZugferdXmlText(r);
+    EXPECT_TRUE(e.hat(ZugferdKorrektur::PflichtFehlt));
+    bool told = false;
+    for (const ZugferdHinweis& h : e.hinweise) told = told || h.schluessel == "T_ZR06";
+    EXPECT_TRUE(told);
+}
+
 TEST(ZugferdXml, SingleRateAmounts) {
     struct Case {
         double net;
