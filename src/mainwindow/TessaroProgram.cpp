@@ -6,6 +6,7 @@
 #include "mainwindow/Registrations.h"
 #include "mainwindow/TpFrmWerkzeug.h"
 #include "mainwindow/TpMainfrm.h"
+#include "platform/widgets/EditEnding.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -37,6 +38,7 @@ private:
 TpMainfrm* OpenTessaroWindow() {
     QApplication::setApplicationName("Orvel RUDUD");
     InstallMessagePresenter();
+    widgets::InstallEditGuard();
     RegisterSubsystems();
     auto* main = new TpMainfrm();
     if (main->Ended()) {

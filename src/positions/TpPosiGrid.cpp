@@ -324,7 +324,7 @@ TpPosiGrid::~TpPosiGrid() {
     los(g.onKeyDown, g.onKeyUp, g.onRichEditorKeyDown, g.onEditorEnter, g.onCanEditCell, g.onGetEditorType,
         g.onSetEditText, g.onEditChange, g.onCellValidate, g.onCellChanging, g.onRowChanging, g.onColChanging,
         g.onCheckBoxClick, g.onCheckBoxChange, g.onClickCell, g.onMouseDown, g.onDblClickCell, g.onRowMoved,
-        g.onDragOver, g.onDropFile, g.onMouseUp, g.onGridHint, g.onSearchFooterAction, g.onExit,
+        g.onDragOver, g.onDropFile, g.onMouseUp, g.onGridHint, g.onSearchFooterAction, g.onExit, g.onEndEdit,
         g.onClipboardPaste, g.onGetCellColor, g.onGetAlignment, g.onColumnSize);
 }
 
@@ -733,6 +733,13 @@ void TpPosiGrid::verbinden() {
             e.PosiSpalte = 1;
             Posi_Zeile_zeigen();
         });
+    };
+    // A text left open after Down inside it is ended as leaving the tab ends it: stored, and the row
+    // moves on as Down would have.
+    g.onEndEdit = [this] {
+        if (!(PosiEditorTaste == Qt::Key_Down && g.editingRichText())) return g.takeEdit();
+        sicher([this] { Lasche_verlassen(); });
+        return !g.isEditing();
     };
     // The focus in a window the format bar opened over the open text does not leave the grid.
     g.onExit = [this] {

@@ -1330,13 +1330,31 @@ void StringGrid::placeEditor() {
     if (!editor_->isVisible()) editor_->show();
 }
 
+bool StringGrid::endEdit() {
+    if (!editor_) return true;
+    return onEndEdit ? onEndEdit() : commitEditor();
+}
+
+bool StringGrid::takeEdit() { return commitEditor(); }
+
+void StringGrid::cancelEdit() { cancelEditor(); }
+
 bool StringGrid::commitEditor() {
     if (!editor_) return true;
+    // A validate that rebuilds its own grid (or ends every edit of its window) comes back here.
+    if (validating_) return true;
     const int c = editCol_, r = editRow_;
     std::string value = editorText();
     if (editor_ == rich_ && !isRichText(editOriginal_) && rich_->plainText() == editOriginal_) value = editOriginal_;
     bool valid = true;
-    if (onCellValidate) onCellValidate(c, r, value, valid);
+    if (onCellValidate) {
+        validating_ = true;
+        struct Reset {
+            bool& flag;
+            ~Reset() { flag = false; }
+        } reset{validating_};
+        onCellValidate(c, r, value, valid);
+    }
     if (!editor_) return true;   // the handler closed the editor itself
     if (!valid) {
         editor_->setFocus();

@@ -248,6 +248,14 @@ public:
     bool showEditor();                       // at the cursor; false when the cell may not be edited
     void hideEditor(bool commit = true);
     bool isEditing() const { return editor_ != nullptr; }
+    // Ends the open edit as the program does on a way out: the owner's onEndEdit when it has one,
+    // else takeEdit(). False when the value was refused (the editor stays open).
+    bool endEdit();
+    // Takes the open editor's value as Enter would, through onCellValidate; false when it was
+    // refused (the editor stays open). Called from inside the grid's own validate it does nothing.
+    bool takeEdit();
+    void cancelEdit();                       // as Escape: the cell gets its old text back
+    bool editingRichText() const { return editor_ != nullptr && editor_ == static_cast<const void*>(rich_); }
     QWidget* editorWidget() const { return editor_; }
     std::string editorText() const;
     // While editing, the cell holds what is typed; this is the text it had when the editor opened.
@@ -341,6 +349,9 @@ public:
     std::function<void(int row)> onSearchFooterAction;
     std::function<void()> onEnter;
     std::function<void()> onExit;
+    // How the owner ends an open edit that the program ends (widgets::EndEdits), when taking the
+    // value alone is not what its user's own way of leaving the cell would do; false: refused.
+    std::function<bool()> onEndEdit;
 
     // Applies onColumnSize to every column again.
     void refreshColumnSizing();
@@ -426,6 +437,7 @@ private:
     std::vector<int> rowHeights_;            // 0 = the default height
     std::vector<char> rowHidden_;
     bool inside_ = false;                    // the grid or its editor has the focus
+    bool validating_ = false;                // onCellValidate runs: no commit re-enters it
     bool inGeometry_ = false;
     int cols_ = 5, rows_ = 5, fixedRows_ = 1, fixedCols_ = 1;
     int defaultColWidth_ = 64;
