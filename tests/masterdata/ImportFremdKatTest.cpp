@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "masterdata/RegisterMasterdata.h"
 #include "masterdata/TpFrmKatVerwaltung.h"
