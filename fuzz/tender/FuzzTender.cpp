@@ -1,6 +1,7 @@
 // Tender texts are converted from outside PDFs: every pass and the emitter must take any lines.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "exchange/SIAImport.h"
@@ -15,6 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int n : tender::PassOrder())
         if (n != 20) tender::Pass(n, lines, state);
     tender::Emit(lines, state, [&](const tender::Row&) { ++rows; });
-    (void)tender::Parse(bytes, state, [&](const tender::Row&) { ++rows; });
+    // A refused value names a line of the file.
+    for (const tender::Refusal& x : state.refused)
+        if (x.line < 1) std::abort();
+    (void)tender::Parse(bytes, [&](const tender::Row&) { ++rows; });
     return 0;
 }

@@ -1,5 +1,5 @@
 // Credit record files from the bank: any bytes must give payments or refusals, never a crash, and
-// every payment has an amount and a date that can be right.
+// every payment has an amount (never 0.00) and a date that can be right.
 #include "accounting/BankFiles.h"
 
 #include <cmath>
@@ -10,11 +10,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    for (const bankfile::ReferenceLayout layout : {bankfile::ReferenceLayout{17, 10}, bankfile::ReferenceLayout{0, 30}})
-        for (const bankfile::Payment& p : bankfile::ParseRecordText(text, layout).payments) {
-            if (!std::isfinite(p.amount) || p.amount < 0 || p.amount > bankfile::kMaxAmount || p.date.size() != 10)
+    for (const bankfile::ReferenceLayout layout : {bankfile::ReferenceLayout{17, 10}, bankfile::ReferenceLayout{0, 30}}) {
+        const bankfile::ReadResult r = bankfile::ParseRecordText(text, layout);
+        for (const bankfile::Payment& p : r.payments) {
+            if (!std::isfinite(p.amount) || p.amount <= 0 || p.amount > bankfile::kMaxAmount || p.date.size() != 10)
                 std::abort();
             bankfile::FormatInvoiceNumber(p.digits, {19, "1.2-3"});
         }
+        // A refusal names its line; a line too long is never read as records.
+        for (const bankfile::Refusal& x : r.refused)
+            if (x.line < 1) std::abort();
+    }
     return 0;
 }

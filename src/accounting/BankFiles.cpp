@@ -181,41 +181,32 @@ std::string Field(std::string_view text, int position, int length) {
 // --- record files --------------------------------------------------------------------------------
 
 ReadResult ParseRecordText(std::string_view text, const ReferenceLayout& layout) {
-    constexpr std::size_t kLine = 511;
-    std::vector<std::string> lines;
-    std::string line;
-    bool open = false;
-    for (char c : text) {
-        if (c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            open = false;
-            continue;
-        }
-        if (line.size() == kLine) {
-            lines.push_back(line);
-            line.clear();
-        }
-        line += c;
-        open = true;
-    }
-    if (open) lines.push_back(line);
-
     ReadResult r;
     r.ok = true;
     int lineNo = 0;
-    for (const std::string& l : lines) {
+    for (std::size_t from = 0; from < text.size();) {
+        std::size_t end = text.find('\n', from);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view l = text.substr(from, end - from);
+        from = end + 1;
+        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
         ++lineNo;
+        // A record runs to 100 or 128 characters; a longer line is no record, and cut into pieces it
+        // would give payments that nobody made.
+        if (l.size() > kMaxRecordLine) {
+            r.refused.push_back({Refusal::Field::Length, std::to_string(l.size()), Field(l, 13, 27), lineNo});
+            continue;
+        }
         if (Field(l, 1, 2) == "99") continue;  // total record
         if (trimmed(l).empty()) continue;       // no entry at all
         Payment p;
         p.digits = Field(l, layout.position + 12, layout.length);
-        const auto refuse = [&](Refusal::Field field, std::string text) {
-            r.refused.push_back({field, std::move(text), Field(l, 13, 27), lineNo});
+        const auto refuse = [&](Refusal::Field field, std::string_view text) {
+            r.refused.push_back({field, std::string(text), Field(l, 13, 27), lineNo});
         };
         // Ten digits in Rappen: a sign, a letter or a line cut short is no amount.
         const std::string amount = Field(l, 40, 10);
-        if (amount.size() != 10 || !allDigits(amount)) {
+        if (amount.size() != 10 || !allDigits(amount) || valueOf(amount) == 0) {
             refuse(Refusal::Field::Amount, amount);
             continue;
         }
@@ -324,9 +315,11 @@ ReadResult ParseCamtText(std::string_view xml, const ReferenceLayout& layout,
                 amountText += text;
                 amount = PlainAmount(amountText);
             } else if (level == 170) {
-                if (!amount || !date) {
-                    r.refused.push_back({!amount ? Refusal::Field::Amount : Refusal::Field::Date,
-                                         !amount ? amountText : dateText, text, 0});
+                // A payment of 0.00 pays no invoice: booked, it would mark one paid.
+                if (!amount || *amount == 0 || !date) {
+                    const bool byAmount = !amount || *amount == 0;
+                    r.refused.push_back({byAmount ? Refusal::Field::Amount : Refusal::Field::Date,
+                                         byAmount ? amountText : dateText, text, 0});
                     continue;
                 }
                 Payment p;

@@ -31,12 +31,13 @@ struct ReferenceLayout {
     int length = 0;
 };
 
-// An entry that is not taken: its amount is not a plain decimal within range, or its date is not a
-// real date (or, in a record file, its charges are not digits). It is named to the user, never listed.
+// An entry that is not taken: its amount is not a plain decimal within range or is 0.00 (a payment
+// of nothing pays no invoice), or its date is not a real date (or, in a record file, its charges are
+// not digits, or its line runs past 511 characters). It is named to the user, never listed.
 struct Refusal {
-    enum class Field { Amount, Date, Charges };
+    enum class Field { Amount, Date, Charges, Length };
     Field field = Field::Amount;
-    std::string text;       // the field as the file has it; empty when the entry has none
+    std::string text;       // the field as the file has it; empty when the entry has none; Length: the count
     std::string reference;  // camt: the "Ref" text; record files: positions 13 to 39
     int line = 0;           // record files: the line, from 1; camt: 0
 };
@@ -63,9 +64,11 @@ inline constexpr std::size_t kMaxFileBytes = 64u * 1024u * 1024u;
 // Characters from a 1-based position, cut at the end of the text (a position below 1 counts as 1).
 std::string Field(std::string_view text, int position, int length);
 
-// One payment per line but the total records ("99") and blank lines; lines of at most 511
-// characters, a longer one goes on as the next line; line feeds are dropped. The amount is the ten
-// digits of positions 40 to 49, the date a real YYMMDD; a line without them is refused.
+// One payment per line but the total records ("99") and blank lines; line ends (LF, CR LF) are not
+// part of a line. A line of more than 511 characters is no record: refused whole, never cut into
+// several. The amount is the ten digits of positions 40 to 49, not all zeros, the date a real YYMMDD;
+// a line without them is refused.
+inline constexpr std::size_t kMaxRecordLine = 511;
 ReadResult ParseRecordText(std::string_view text, const ReferenceLayout& layout);
 // ok false when the file cannot be read.
 ReadResult ReadRecordFile(const std::string& path, const ReferenceLayout& layout);

@@ -13,7 +13,9 @@
 #include "foundation/MainGlobals.h"
 #include "foundation/TabEintrag.h"
 #include "documents/DocumentWindow.h"
+#include "platform/os/Numbers.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -52,8 +54,9 @@ ImportSettings ReadImportSettings() {
     s.layout.position = app.ReadInteger("EZ", "FakNrPos", 0);
     s.layout.length = app.ReadInteger("EZ", "FakNrLen", 0);
     const TabEintrag tab;
-    const double width = std::trunc(static_cast<double>(tab.ReadFloat("Faktura", "FakStellen")));
-    s.pattern.width = width > 19 ? 19 : width < 0 ? 0 : static_cast<int>(width);
+    // Room for 19 digits; a value that is no number counts as none.
+    const double width = std::min(static_cast<double>(tab.ReadFloat("Faktura", "FakStellen")), 19.0);
+    s.pattern.width = std::max(0, os::toInteger<int>(width).value_or(0));
     s.pattern.lastNumber = tab.ReadString("Faktura", "FakNr", false);
     return s;
 }

@@ -9,6 +9,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxPfade.h"
+#include "foundation/RefusedEntries.h"
 #include "foundationui/WebAddresses.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
@@ -54,29 +55,19 @@ bool rightAligned(int col) { return (col >= 7 && col <= 10) || col == 12; }
 
 // One refused entry as the user finds it in the file: the line of a record file, the reference, and
 // the field with its text as the file has it.
-// Outside text, shown: 40 characters at most, and nothing that is not plain ASCII.
-std::string shownText(const std::string& text) {
-    std::string shown;
-    for (unsigned char c : text.substr(0, 40)) shown += c < ' ' || c > '~' ? '?' : static_cast<char>(c);
-    if (text.size() > 40) shown += "...";
-    return shown;
+refusedentries::Entry refusalEntry(const bankfile::Refusal& x) {
+    using F = bankfile::Refusal::Field;
+    const char* field = x.field == F::Amount ? "T_98401" : x.field == F::Date ? "T_98402" : x.field == F::Length ? "T_98405" : "T_2036";
+    return {x.line, x.reference, field, x.text};
 }
 
-std::string refusalText(const bankfile::Refusal& x) {
-    const char* field = x.field == bankfile::Refusal::Field::Amount ? "T_98401"
-                        : x.field == bankfile::Refusal::Field::Date ? "T_98402"
-                                                                     : "T_2036";
-    std::string name = x.line > 0 ? T("T_98403") + " " + std::to_string(x.line) + ", " : std::string();
-    return name + shownText(x.reference) + ": " + T(field) + " \"" + shownText(x.text) + "\"";
-}
+std::string refusalText(const bankfile::Refusal& x) { return refusedentries::entryText(refusalEntry(x)); }
 
 // The refused entries for the message, the first ones by name and the count of the rest.
-std::string refusedList(const std::vector<bankfile::Refusal>& refused) {
-    constexpr std::size_t kNamed = 20;
-    std::string text;
-    for (std::size_t i = 0; i < refused.size() && i < kNamed; ++i) text += "\n" + refusalText(refused[i]);
-    if (refused.size() > kNamed) text += "\n+ " + std::to_string(refused.size() - kNamed) + " " + T("T_98404");
-    return text;
+std::string refusedList(const std::vector<bankfile::Refusal>& all) {
+    std::vector<refusedentries::Entry> entries;
+    for (const bankfile::Refusal& x : all) entries.push_back(refusalEntry(x));
+    return refusedentries::listText(entries);
 }
 
 std::string statusLine(int count, double sum) {

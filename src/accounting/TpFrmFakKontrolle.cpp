@@ -362,7 +362,7 @@ TpFrmFakKontrolle::TpFrmFakKontrolle(QWidget* owner, bool allFolders) : QDialog(
     }
     pPMStatusEntries[30]->setText(Q(T("T_2353")));
     const JoxAppData app;
-    const int stored = static_cast<int>(app.ReadFloat("FakKontrolle", "Status"));
+    const int stored = os::toInteger<int>(app.ReadFloat("FakKontrolle", "Status")).value_or(0);
     pCBStatus->setCurrentIndex(stored >= 0 && stored < pCBStatus->count() ? stored : 0);
     const std::chrono::year_month_day ymd{Today()};
     pRBaktuelles->setText(QString::number(static_cast<int>(ymd.year())));
@@ -393,7 +393,7 @@ void TpFrmFakKontrolle::FormActivate() {
     Dokument().aBezOrdner.clear();
     pCalendarBezDat->setSelectedDate(QDate::currentDate());
     pCalendarBezDat->hide();
-    const int year = static_cast<int>(JoxAppData().ReadFloat("FakKontrolle", "Jahr"));
+    const int year = os::toInteger<int>(JoxAppData().ReadFloat("FakKontrolle", "Jahr")).value_or(0);
     QRadioButton* button = year == 2 ? pRBaktuelles : year == 3 ? pRBletztes : pRBalleKontrolle;
     if (!button->isChecked()) {
         button->setChecked(true);

@@ -123,7 +123,7 @@ std::string Doku_next_intern() {
     }
     TpSQLitefrm::CloseDataBase();
     const TabEintrag tab;
-    int width = static_cast<int>(tab.ReadFloat("Dokument", "DokStellen"));
+    int width = os::toInteger<int>(tab.ReadFloat("Dokument", "DokStellen")).value_or(0);
     if (width == 0) {
         width = 6;
         tab.WriteFloat("Dokument", "DokStellen", 6);

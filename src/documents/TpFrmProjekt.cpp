@@ -24,6 +24,7 @@
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/WebAddresses.h"
 #include "documents/DocumentWindow.h"
+#include "platform/os/Numbers.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/FormSize.h"
@@ -500,8 +501,8 @@ void TpFrmProjekt::FormCreate() {
     os::setProcessDateSeparator(".");
     os::setProcessShortDateFormat("dd.MM.yyyy");
 
-    const int jahr = static_cast<int>(a.ReadFloat("Filter", "Jahr"));
-    const int doku = static_cast<int>(a.ReadFloat("Filter", "Doku"));
+    const int jahr = os::toInteger<int>(a.ReadFloat("Filter", "Jahr")).value_or(0);
+    const int doku = os::toInteger<int>(a.ReadFloat("Filter", "Doku")).value_or(0);
     const int ordner = a.ReadInteger("Filter", "Ordner", 0);
     pRBalle->setChecked(jahr == 0);
     pRBaktuelles->setChecked(jahr == 1);

@@ -13,6 +13,7 @@
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
 #include "foundation/TabEintrag.h"
+#include "platform/os/Numbers.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -286,7 +287,7 @@ void TpTSBasisdaten::pSBFakNrClick() {
 
 void TpTSBasisdaten::pEFakNrKeyDown(int key) {
     fakNrTag_ = 1;
-    const int width = static_cast<int>(TabEintrag().ReadFloat("Faktura", "FakStellen"));
+    const int width = os::toInteger<int>(TabEintrag().ReadFloat("Faktura", "FakStellen")).value_or(0);
     pEFakNr->setText(Q(Stepped(pEFakNr->text().toStdString(), width, key == Qt::Key_PageUp)));
     pEFakNr->repaint();
 }

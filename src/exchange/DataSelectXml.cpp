@@ -5,6 +5,8 @@
 #include "platform/db/Connection.h"
 #include "platform/xml/XmlScanner.h"
 
+#include <optional>
+
 namespace supplierxml {
 
 namespace {
@@ -30,6 +32,7 @@ enum class State { None, Short, Long, Unit, Price, Quantity, Surcharge };
 
 struct Collected {
     std::string nr, shortText, longText, unit, price;
+    int priceLine = 0;
 };
 
 }  // namespace
@@ -82,6 +85,13 @@ Result Import(const std::string& bytes, const std::filesystem::path& file, const
     Collected a;
     bool failed = false;
     auto write = [&] {
+        // The price in its own form, or the article is not written: the catalogue keeps what it had.
+        const std::optional<double> price = a.price.empty() ? 0.0 : exchange::XmlDecimal(a.price);
+        if (!price) {
+            res.refused.push_back({a.priceLine, a.nr, a.price});
+            a = {};
+            return true;
+        }
         for (int k = 1; k <= artimport::kTableColumns; ++k) {
             const std::string& n = cols[std::size_t(k - 1)];
             const bool number = (k >= 15 && k <= 16) || (k >= 28 && k <= 57) || (k >= 64 && k <= 73) || k == 77;
@@ -94,7 +104,7 @@ Result Import(const std::string& bytes, const std::filesystem::path& file, const
         q.setParam("TYP", 2);
         q.setParam("WAEHRUNG", "Fr.");
         q.setParam("MEH1", a.unit);
-        q.setParam("VK1", exchange::OutsideNumber(a.price));
+        q.setParam("VK1", *price);
         if (!q.exec()) {
             res.error = q.lastError();
             failed = true;
@@ -115,13 +125,13 @@ Result Import(const std::string& bytes, const std::filesystem::path& file, const
             else if (p.name == "BM_Einheit_Code") state = State::Unit, a.unit = UnitValue(p.text);
             else if (p.name == "Preis_Pos") state = State::Price;
             else if (p.name == "Preis_Menge") state = State::Quantity;
-            else if (p.name == "AFZ_Nr") state = State::Surcharge, a.price = SurchargePrice(p.text);
+            else if (p.name == "AFZ_Nr") state = State::Surcharge, a.price = SurchargePrice(p.text), a.priceLine = p.line;
         } else if (p.kind == K::EndTag) {
             if (p.name == "Preis_Pos" || p.name == "AFZ_Nr") return write();
         } else {
             if (state == State::Short) a.shortText = p.text;
             else if (state == State::Long) a.longText = replaceAll(withoutQuotes(p.text), "&quot;", "");
-            else if (state == State::Price) a.price = p.text;
+            else if (state == State::Price) a.price = p.text, a.priceLine = p.line;
             state = State::None;
         }
         return true;

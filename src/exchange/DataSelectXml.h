@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "exchange/ArtImportCloud.h"
 
@@ -13,8 +14,17 @@ std::string TagValue(const std::string& tagText);
 std::string UnitValue(const std::string& tagText);        // TagValue, "Stück" as "Stk"
 std::string SurchargePrice(const std::string& tagText);   // between "Preis=" and "Txt=", quotes removed
 
+// An article whose price is no xs:decimal ("1'250.05", "12,50", "1e3", "NaN"): not written, told
+// by the file's line. An empty price reads as 0.
+struct Refusal {
+    int line = 0;
+    std::string article;
+    std::string price;   // as the file has it
+};
+
 struct Result {
     bool ok = false;
+    std::vector<Refusal> refused;   // the other articles are written
     std::string textKey;   // "T_224" the catalogue, "T_IMP01" a broken file
     std::string error;     // with the line of a broken file
     int line = 0;

@@ -17,7 +17,6 @@ const std::string kSeparator = "PosEnde ----------------------------";
 
 namespace {
 
-using Lines = std::vector<std::string>;
 
 bool begins(const std::string& s, const std::string& p) { return s.compare(0, p.size(), p) == 0; }
 bool has(const std::string& s, const std::string& p) { return s.find(p) != std::string::npos; }
@@ -113,30 +112,34 @@ std::string replaceRuns(std::string s, const std::string& from, const std::strin
 
 Lines ReadLines(const std::string& bytes) {
     Lines lines;
-    std::string t;
-    t.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) t += bytes[i];
-    for (std::size_t p = 0; p < t.size();) {
-        std::size_t e = t.find('\n', p);
-        e = e == std::string::npos ? t.size() : e + 1;
-        if (e - p > 1023) e = p + 1023;
-        std::string line = t.substr(p, e - p);
+    int number = 0;
+    for (std::size_t p = 0; p < bytes.size();) {
+        // A file line, CR LF read as one line feed; past 1023 bytes it arrives as several lines.
+        std::size_t e = bytes.find('\n', p);
+        e = e == std::string::npos ? bytes.size() : e + 1;
+        std::string t = bytes.substr(p, e - p);
         p = e;
-        if (line.size() > 1) std::erase(line, '\n');
-        if (!line.empty() && line[0] != ' ' && line.size() > 1 && line.size() > 5 && line[5] == ' ') {
-            line.insert(0, " ");
-            line.erase(6, 1);
+        if (t.size() >= 2 && t[t.size() - 2] == '\r' && t.back() == '\n') t.erase(t.size() - 2, 1);
+        ++number;
+        for (std::size_t q = 0; q < t.size();) {
+            const std::size_t n = std::min<std::size_t>(1023, t.size() - q);
+            std::string line = t.substr(q, n);
+            q += n;
+            if (line.size() > 1) std::erase(line, '\n');
+            if (!line.empty() && line[0] != ' ' && line.size() > 1 && line.size() > 5 && line[5] == ' ') {
+                line.insert(0, " ");
+                line.erase(6, 1);
+            }
+            lines.push_back({line, number});
         }
-        lines.push_back(line);
     }
-    lines.push_back("ENDE");
+    lines.push_back({"ENDE", 0});
     return lines;
 }
 
 bool IsSiaText(const Lines& lines) {
-    for (const std::string& l : lines) {
-        const std::string u = upper(l);
+    for (const Line& line : lines) {
+        const std::string u = upper(line.text);
         const std::size_t last = u.find_last_of("TS");
         const long pos = last == std::string::npos ? 0 : long(last) + 1;
         if (pos == long(u.size()) - 3) return true;
@@ -149,29 +152,64 @@ const std::vector<int>& PassOrder() {
     return order;
 }
 
+namespace {
+
+// A unit that marks a title or subtotal row ("T*", "Z*") is no unit of a position.
+bool markerUnit(const std::string& unit) {
+    const std::string u = upper(unit);
+    return has(u, "T*") || has(u, "Z*");
+}
+
+// Pass 9: a quantity line rebuilt from its tokens, cut from the right. Each number is read in the
+// tender's form; one that is not is refused with the file's line and read as a missing token.
+std::string QuantityLine(const Line& l, std::vector<Refusal>& refused) {
+    std::string s = l.text;
+    const std::string amount = cutLast(s);
+    if (!s.empty() && (s.back() == 'A' || s.back() == 'W')) s.pop_back();
+    const std::string priceText = cutLast(s);
+    std::string unit = trim(cutLast(s));
+    const bool per = has(s, "per");
+    const std::string quantityText = per ? std::string() : cutLast(s);
+    const auto number = [&](const std::string& token, Refusal::Field field) {
+        if (token.empty()) return 0.0;   // a missing token reads as 0
+        if (const auto v = exchange::TenderNumber(token)) return *v;
+        refused.push_back({field, token, l.number});
+        return 0.0;
+    };
+    const double qty = per ? 4711.48 : number(quantityText, Refusal::Field::Quantity);
+    if (markerUnit(unit)) {
+        refused.push_back({Refusal::Field::Unit, unit, l.number});
+        unit.clear();
+    }
+    const double price = number(priceText, Refusal::Field::Price);
+    return "$~" + formatted(qty, 3) + "~" + unit + "~" + formatted(price, 2) + "~" + amount;
+}
+
+}  // namespace
+
 void Pass(int n, Lines& w, Remembered& st) {
     Lines out;
     const std::size_t size = w.size();
     auto at = [&](std::size_t i) -> const std::string& {
         static const std::string none;
-        return i < size ? w[i] : none;
+        return i < size ? w[i].text : none;
     };
     switch (n) {
         case 1: {
             std::size_t i = 0;
-            while (i < size && !has(w[i], "Pos.")) ++i;
+            while (i < size && !has(w[i].text, "Pos.")) ++i;
             for (std::size_t k = i + 1; k < size; ++k) out.push_back(w[k]);
             break;
         }
         case 2:
             for (std::size_t i = 0; i < size; ++i) {
-                if (!begins(w[i], "Dokument ID:")) {
+                if (!begins(w[i].text, "Dokument ID:")) {
                     out.push_back(w[i]);
                     continue;
                 }
                 std::size_t j = i;
-                while (j + 1 < size && !has(w[j], "Pos.")) ++j;
-                if (!has(w[j], "Pos.")) {
+                while (j + 1 < size && !has(w[j].text, "Pos.")) ++j;
+                if (!has(w[j].text, "Pos.")) {
                     out.push_back(w[size - 1]);
                     break;
                 }
@@ -181,122 +219,112 @@ void Pass(int n, Lines& w, Remembered& st) {
             break;
         case 3:
             for (std::size_t i = 0; i < size; ++i) {
-                const std::string& l = w[i];
+                const std::string& l = w[i].text;
                 if (has(l, "Pos.") && has(l, "Text") && has(l, "Menge") && has(l, "ME")) {
                     if (i + 1 < size) out.push_back(w[++i]);
                     continue;
                 }
-                out.push_back(l);
+                out.push_back(w[i]);
             }
             break;
         case 4:
             for (std::size_t i = 0; i + 1 < size; ++i) {
-                std::string l = w[i];
-                if (!l.empty() && (begins(w[i + 1], " 000 ") || begins(w[i + 1], " 100 "))) l[0] = 'K';
+                Line l = w[i];
+                if (!l.text.empty() && (begins(w[i + 1].text, " 000 ") || begins(w[i + 1].text, " 100 "))) l.text[0] = 'K';
                 out.push_back(l);
             }
             break;
         case 5:
         case 6:
-            for (std::string l : w) {
-                if (l.size() >= 6 && (n == 5 ? positionLine(l) : begins(l, " R.") && digit(l[3]))) l.insert(6, " ");
+            for (Line l : w) {
+                const std::string& t = l.text;
+                if (t.size() >= 6 && (n == 5 ? positionLine(t) : begins(t, " R.") && digit(t[3]))) l.text.insert(6, " ");
                 out.push_back(l);
             }
             break;
         case 7:
             for (std::size_t i = 0; i + 1 < size; ++i)
-                if (!(begins(w[i], "\n") && begins(w[i + 1], "\n"))) out.push_back(w[i]);
+                if (!(begins(w[i].text, "\n") && begins(w[i + 1].text, "\n"))) out.push_back(w[i]);
             break;
         case 8:
-            for (const std::string& l : w) {
-                const std::string part = from(l, 40);
+            for (const Line& l : w) {
+                const std::string part = from(l.text, 40);
                 if (has(part, "  A ") || has(part, "  W ")) {
-                    const std::string head = trim(l.substr(0, 40));
-                    if (!head.empty()) out.push_back(head);
-                    out.push_back("$ " + trim(part));
-                } else if (!l.empty()) {
+                    const std::string head = trim(l.text.substr(0, 40));
+                    if (!head.empty()) out.push_back({head, l.number});
+                    out.push_back({"$ " + trim(part), l.number});
+                } else if (!l.text.empty()) {
                     out.push_back(l);
                 }
             }
             break;
         case 9:
-            for (std::string l : w) {
-                if (!begins(l, "$")) {
-                    out.push_back(l);
-                    continue;
-                }
-                std::string s = l;
-                const std::string amount = cutLast(s);
-                if (!s.empty() && (s.back() == 'A' || s.back() == 'W')) s.pop_back();
-                // The tender's own numbers: "." whatever the regional settings say.
-                const double price = exchange::OutsideNumber(cutLast(s));
-                const std::string unit = trim(cutLast(s));
-                const double qty = has(s, "per") ? 4711.48 : exchange::OutsideNumber(cutLast(s));
-                out.push_back("$~" + formatted(qty, 3) + "~" + unit + "~" + formatted(price, 2) + "~" + amount);
-            }
+            for (const Line& l : w)
+                out.push_back(begins(l.text, "$") ? Line{QuantityLine(l, st.refused), l.number} : l);
             break;
         case 10:
             for (std::size_t i = 0; i < size; ++i) {
                 out.push_back(w[i]);
-                if (i + 1 < size && (begins(w[i], "$") || (w[i + 1].size() >= 3 && w[i + 1][2] != ' ')))
-                    out.push_back(kSeparator);
+                if (i + 1 < size && (begins(w[i].text, "$") || (w[i + 1].text.size() >= 3 && w[i + 1].text[2] != ' ')))
+                    out.push_back({kSeparator, 0});
             }
-            out.push_back(kSeparator);
+            out.push_back({kSeparator, 0});
             break;
         case 12:
             for (std::size_t i = 0; i < size; ++i)
-                if (!(begins(w[i], "\n") && i + 1 < size && begins(w[i + 1], kSeparator))) out.push_back(w[i]);
+                if (!(begins(w[i].text, "\n") && i + 1 < size && begins(w[i + 1].text, kSeparator))) out.push_back(w[i]);
             break;
         case 13: {
             Lines first;
             for (std::size_t i = 0; i < size; ++i)
-                if (!(i + 1 < size && begins(w[i], kSeparator) && begins(w[i + 1], kSeparator))) first.push_back(w[i]);
+                if (!(i + 1 < size && begins(w[i].text, kSeparator) && begins(w[i + 1].text, kSeparator)))
+                    first.push_back(w[i]);
             for (std::size_t i = 0; i < first.size(); ++i)
-                if (!(i + 1 < first.size() && begins(first[i], kSeparator) && begins(first[i + 1], "\n")))
+                if (!(i + 1 < first.size() && begins(first[i].text, kSeparator) && begins(first[i + 1].text, "\n")))
                     out.push_back(first[i]);
             break;
         }
         case 15:
             for (std::size_t i = 0; i < size; ++i)
-                if (!(i + 1 < size && begins(w[i], "\n") && begins(w[i + 1], "$"))) out.push_back(w[i]);
+                if (!(i + 1 < size && begins(w[i].text, "\n") && begins(w[i + 1].text, "$"))) out.push_back(w[i]);
             break;
         case 16:
             for (std::size_t i = 0; i < size; ++i) {
                 out.push_back(w[i]);
-                if (begins(w[i], " R.") && i + 2 < size && begins(w[i + 1], "\n")) ++i;
+                if (begins(w[i].text, " R.") && i + 2 < size && begins(w[i + 1].text, "\n")) ++i;
             }
             break;
         case 17:
-            for (std::string l : w) {
-                if (mainLine(l)) {
-                    st.mainNumber = chars(l, 2, 4);
-                    l[0] = 'H';
-                } else if (positionLine(l)) {
-                    l = "U" + st.mainNumber + trimLeft(l);
+            for (Line l : w) {
+                if (mainLine(l.text)) {
+                    st.mainNumber = chars(l.text, 2, 4);
+                    l.text[0] = 'H';
+                } else if (positionLine(l.text)) {
+                    l.text = "U" + st.mainNumber + trimLeft(l.text);
                 }
                 out.push_back(l);
             }
             break;
         case 11:
             for (std::size_t i = 1; i + 2 < size; ++i) {
-                const std::string& l = w[i];
-                if (w[i - 1] == kSeparator && w[i + 1] == kSeparator && begins(at(i + 2), "$") && !begins(l, "U") &&
-                    !begins(l, "H"))
-                    out.push_back("X         " + trimLeft(l));
+                const std::string& l = w[i].text;
+                if (w[i - 1].text == kSeparator && w[i + 1].text == kSeparator && begins(at(i + 2), "$") &&
+                    !begins(l, "U") && !begins(l, "H"))
+                    out.push_back({"X         " + trimLeft(l), w[i].number});
                 else
-                    out.push_back(l);
+                    out.push_back(w[i]);
             }
             for (std::size_t i = size >= 2 ? std::max<std::size_t>(size - 2, 1) : size; i < size; ++i) out.push_back(w[i]);
             break;
         case 18:
-            for (std::string l : w) {
-                if (begins(l, " R.") || begins(l, " R ")) l[0] = 'R';
+            for (Line l : w) {
+                if (begins(l.text, " R.") || begins(l.text, " R ")) l.text[0] = 'R';
                 out.push_back(l);
             }
             break;
         case 19:
-            for (std::string l : w) {
-                if (has(l, "Total ")) l[0] = 'Z';
+            for (Line l : w) {
+                if (has(l.text, "Total ")) l.text[0] = 'Z';
                 out.push_back(l);
             }
             break;
@@ -306,22 +334,27 @@ void Pass(int n, Lines& w, Remembered& st) {
     w = std::move(out);
 }
 
-void Emit(const Lines& w, Remembered& st, const std::function<void(const Row&)>& write,
+void Emit(const Lines& lines, Remembered& st, const std::function<void(const Row&)>& write,
           const std::function<void(std::size_t)>& progress) {
     bool chapterOpen = false, titleOpen = false, positionOpen = false, moreLines = false, keepBreaks = false;
     Block block;
+    auto text = [&](std::size_t i) -> const std::string& {
+        static const std::string none;
+        return i < lines.size() ? lines[i].text : none;
+    };
     auto emit = [&](int kind) {
         Row r{kind, toUtf8(block.text), toUtf8(st.mainNumber), toUtf8(st.positionNumber), toUtf8(st.quantity),
               toUtf8(st.unit), toUtf8(st.price)};
         write(r);
         if (kind >= Position) {
-            st.quantity.clear(), st.price.clear();
-            st.unit = kind == Position ? std::string() : std::string("Z*");
+            // "Z*" marks a subtotal row by its unit: remembered for the next row, it would make a
+            // text position without a quantity line a subtotal. Every row starts without a unit.
+            st.quantity.clear(), st.price.clear(), st.unit.clear();
             moreLines = positionOpen = titleOpen = keepBreaks = false;
         }
     };
     auto readQuantity = [&](std::size_t i) {
-        std::string l = i < w.size() ? w[i] : std::string();
+        std::string l = text(i);
         std::string* targets[] = {&st.quantity, &st.unit, &st.price};
         for (std::string* t : targets) {
             const std::size_t p = l.find('~');
@@ -330,15 +363,16 @@ void Emit(const Lines& w, Remembered& st, const std::function<void(const Row&)>&
         }
     };
     auto keepLineBreaks = [&](std::size_t i) {
-        for (std::size_t k = i; k < w.size(); ++k) {
-            if (w[k] == kSeparator) return true;
-            if (w[k].size() >= 60) return false;
+        for (std::size_t k = i; k < lines.size(); ++k) {
+            if (lines[k].text == kSeparator) return true;
+            if (lines[k].text.size() >= 60) return false;
         }
         return true;
     };
-    for (std::size_t i = 0; i < w.size(); ++i) {
-        const std::string& l = w[i];
-        const std::string next1 = i + 1 < w.size() ? w[i + 1] : "", next2 = i + 2 < w.size() ? w[i + 2] : "";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& l = lines[i].text;
+        const std::string& next1 = text(i + 1);
+        const std::string& next2 = text(i + 2);
         if (progress) progress(i);
         if (begins(l, "K")) {
             chapterOpen = true;
@@ -431,9 +465,10 @@ void Emit(const Lines& w, Remembered& st, const std::function<void(const Row&)>&
     for (int k = 0; k < 20; ++k) emit(Empty);
 }
 
-Outcome Parse(const std::string& bytes, Remembered& st, const std::function<void(const Row&)>& write,
+Outcome Parse(const std::string& bytes, const std::function<void(const Row&)>& write,
               const std::function<void(std::size_t, std::size_t)>& progress) {
     Outcome o;
+    Remembered st;
     Lines w = ReadLines(bytes);
     o.lines = w.size();
     if (!IsSiaText(w)) {
@@ -445,6 +480,7 @@ Outcome Parse(const std::string& bytes, Remembered& st, const std::function<void
         else Pass(n, w, st);
     }
     o.ok = true;
+    o.refused = std::move(st.refused);
     return o;
 }
 

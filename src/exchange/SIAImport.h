@@ -18,17 +18,35 @@ struct Row {
     std::string mainNumber, positionNumber, quantity, unit, price;
 };
 
-// The remembered values; they carry over from one import to the next in the same run.
+// A value of a quantity line that is not in the tender's form: not read, told by the file's line.
+struct Refusal {
+    enum class Field { Quantity, Unit, Price };
+    Field field = Field::Quantity;
+    std::string text;   // the token as the file has it (Windows-1252 bytes)
+    int line = 0;       // in the file, from 1
+};
+
+// What one import remembers while it reads: the numbers, quantity, unit and price of the rows, and
+// the values it refused. Every import starts with them empty.
 struct Remembered {
     std::string mainNumber, positionNumber, quantity, unit, price;
+    std::vector<Refusal> refused;
 };
+
+// One line of the working list: its text and the line of the file it comes from (0 for the lines
+// the passes add).
+struct Line {
+    std::string text;
+    int number = 0;
+};
+using Lines = std::vector<Line>;
 
 // Step by step, for tests: the file's lines (Windows-1252 bytes, 1023 bytes at most, "ENDE" last),
 // the tender check, one text pass, the emitting pass.
-std::vector<std::string> ReadLines(const std::string& bytes);
-bool IsSiaText(const std::vector<std::string>& lines);
-void Pass(int number, std::vector<std::string>& lines, Remembered& state);
-void Emit(const std::vector<std::string>& lines, Remembered& state, const std::function<void(const Row&)>& write,
+Lines ReadLines(const std::string& bytes);
+bool IsSiaText(const Lines& lines);
+void Pass(int number, Lines& lines, Remembered& state);
+void Emit(const Lines& lines, Remembered& state, const std::function<void(const Row&)>& write,
           const std::function<void(std::size_t line)>& progress = {});
 
 // The passes in their order of execution.
@@ -38,10 +56,11 @@ struct Outcome {
     bool ok = false;
     std::string textKey;   // "T_2326": not a tender text
     std::size_t lines = 0;
+    std::vector<Refusal> refused;   // values not in the tender's form; their positions are read without them
 };
 // The whole reading of a tender text: each row is handed to `write` as it is found, then twenty
-// empty rows.
-Outcome Parse(const std::string& bytes, Remembered& state, const std::function<void(const Row&)>& write,
+// empty rows. Each reading remembers its own values: the same text read twice gives the same rows.
+Outcome Parse(const std::string& bytes, const std::function<void(const Row&)>& write,
               const std::function<void(std::size_t line, std::size_t of)>& progress = {});
 
 }  // namespace tender

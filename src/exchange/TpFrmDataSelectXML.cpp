@@ -3,8 +3,10 @@
 #include "exchange/DataSelectXml.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
+#include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
+#include "foundation/RefusedEntries.h"
 #include "foundationui/FormWindow.h"
 #include "foundationui/WebAddresses.h"
 #include "masterdata/KatalogIndex.h"
@@ -125,6 +127,16 @@ void TpFrmDataSelectXML::pBBokClick() {
         Notice(this, IniTexte::Text(res.textKey) + ":\n" + res.error, 2);
         return;
     }
-    Notice(this, IniTexte::Text("T_225"), 0);
+    if (!res.refused.empty()) {
+        // Articles whose price is not in the file's own form: the catalogue keeps what it had for them.
+        std::vector<refusedentries::Entry> refused;
+        for (const supplierxml::Refusal& x : res.refused) {
+            refused.push_back({x.line, x.article, "T_13", x.price});
+            JoxLogfile::WriteLog("DataSelect", "nicht gelesen", refusedentries::entryText(refused.back()));
+        }
+        Notice(this, IniTexte::Text("T_225") + "\n" + IniTexte::Text("T_98407") + ":" + refusedentries::listText(refused), 3);
+    } else {
+        Notice(this, IniTexte::Text("T_225"), 0);
+    }
     accept();
 }

@@ -9,6 +9,7 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
+#include "foundation/RefusedEntries.h"
 #include "foundationui/FormWindow.h"
 #include "foundationui/WebAddresses.h"
 #include "platform/os/Paths.h"
@@ -83,7 +84,8 @@ TpFrmSIAImport::TpFrmSIAImport(QWidget* owner) : QDialog(owner) {
         try {
             pBB_Offerte_nach_RududClick();
         } catch (const std::exception& ex) {
-            Notice(this, ex.what(), 2);
+            // The document's rows are as they were (they are written in one transaction).
+            Notice(this, T("T_72") + ":\n" + ex.what(), 2);
         }
     });
     connect(pBBzurueck, &QPushButton::clicked, this, &QDialog::reject);
@@ -105,8 +107,7 @@ void TpFrmSIAImport::FormActivate() {
     pBB_Lumvex->setText(Q("1) " + T("T_1217")));
     pBB_Offerte_nach_Rudud->setText(Q("2) " + T("T_1487")));
     if (Dokument().aKBezDoku.empty()) {
-        if (messageBox) messageBox(int(QMessageBox::Critical), T("T_433"), T("T_24"));
-        else QMessageBox::critical(this, Q(T("T_24")), Q(T("T_433")));
+        QMessageBox::critical(this, Q(T("T_24")), Q(T("T_433")));
         pTimer1->start();
     }
 }
@@ -126,22 +127,25 @@ void TpFrmSIAImport::pBB_LumvexClick() {
 void TpFrmSIAImport::pBB_Offerte_nach_RududClick() {
     if (running_) return;
     const std::string file = pBBSuchenSIA->text().toStdString();
-    auto box = [this](const std::string& key) {
-        if (messageBox) messageBox(int(QMessageBox::Information), T(key), T("T_24"));
-        else QMessageBox::information(this, Q(T("T_24")), Q(T(key)));
-    };
+    auto box = [this](const std::string& key) { QMessageBox::information(this, Q(T("T_24")), Q(T(key))); };
     if (file.empty()) return box("T_23");
     if (file.find(".txt") == std::string::npos) return box("T_2324");
-    running_ = true;
+    // Set for the import's run only: an import that ends with an exception leaves "2)" usable.
+    struct Running {
+        bool& flag;
+        explicit Running(bool& f) : flag(f) { flag = true; }
+        ~Running() { flag = false; }
+    } running(running_);
     ImportSiaFile();
-    running_ = false;
     accept();
 }
 
 void TpFrmSIAImport::ImportSiaFile() {
     const std::string file = pBBSuchenSIA->text().toStdString();
-    std::ifstream in(os::toHostPath(JoxStrings::NormalizePath(file)), std::ios::binary);
-    if (!in) {
+    const std::filesystem::path path = os::toHostPath(JoxStrings::NormalizePath(file));
+    std::error_code ec;
+    std::ifstream in(path, std::ios::binary);
+    if (!std::filesystem::is_regular_file(path, ec) || !in) {
         std::string text = T("T_1545");
         std::string out;
         for (char c : text) out += (c == 'x' || c == 'X') ? file : std::string(1, c);
@@ -150,9 +154,8 @@ void TpFrmSIAImport::ImportSiaFile() {
     }
     std::ostringstream ss;
     ss << in.rdbuf();
-    static tender::Remembered remembered;   // carried over between imports of one run
     std::vector<tender::Row> rows;
-    const auto parsed = tender::Parse(ss.str(), remembered, [&](const tender::Row& r) { rows.push_back(r); },
+    const auto parsed = tender::Parse(ss.str(), [&](const tender::Row& r) { rows.push_back(r); },
                                       [this](std::size_t i, std::size_t of) {
                                           pLMDProgress1->setRange(0, int(of));
                                           pLMDProgress1->setValue(int(i));
@@ -190,5 +193,18 @@ void TpFrmSIAImport::ImportSiaFile() {
         Notice(this, T("T_72") + ":\n" + written.error, 2);
         return;
     }
-    Notice(this, T("T_366"), 0);
+    if (parsed.refused.empty()) {
+        Notice(this, T("T_366"), 0);
+        return;
+    }
+    // Values not in the tender's form: their positions are in the document without them.
+    std::vector<refusedentries::Entry> refused;
+    for (const tender::Refusal& x : parsed.refused) {
+        const char* field = x.field == tender::Refusal::Field::Quantity ? "T_121"
+                            : x.field == tender::Refusal::Field::Unit  ? "T_12"
+                                                                       : "T_13";
+        refused.push_back({x.line, "", field, x.text});
+        JoxLogfile::WriteLog("Ausschreibung", "nicht gelesen", refusedentries::entryText(refused.back()));
+    }
+    Notice(this, T("T_366") + "\n" + T("T_98406") + ":" + refusedentries::listText(refused), 3);
 }

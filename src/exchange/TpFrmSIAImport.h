@@ -3,9 +3,6 @@
 // step 2 reads the chosen text into the document's positions.
 #include <QDialog>
 
-#include <functional>
-#include <string>
-
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -22,9 +19,6 @@ public:
     void pBB_LumvexClick();
     void pBB_Offerte_nach_RududClick();
     void ImportSiaFile();
-
-    // The plain Windows message box (icon, text, title); tests answer it themselves.
-    std::function<void(int icon, const std::string& text, const std::string& title)> messageBox;
 
     QLabel *pLDoku = nullptr, *pLTitel = nullptr, *pLSuchen = nullptr;
     QPushButton *pBB_Lumvex = nullptr, *pBB_Offerte_nach_Rudud = nullptr, *pBBzurueck = nullptr;

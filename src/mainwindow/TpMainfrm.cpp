@@ -575,8 +575,8 @@ void TpMainfrm::SetupDocumentTabControls() {
 
     const float memoWidth = settings.ReadFloat("Voreinst", "Memobreite");
     if (memoWidth > 0.0f) {
-        pTSBasisdaten->pMBasisdaten->setFixedWidth(static_cast<int>(memoWidth));
-        pTSBasisdaten->pMBasisdaten->setFixedHeight(static_cast<int>(settings.ReadFloat("Voreinst", "Memohoehe")));
+        pTSBasisdaten->pMBasisdaten->setFixedWidth(os::toInteger<int>(memoWidth).value_or(0));
+        pTSBasisdaten->pMBasisdaten->setFixedHeight(os::toInteger<int>(settings.ReadFloat("Voreinst", "Memohoehe")).value_or(0));
     }
 
     QFont titleFont = pTSBasisdaten->pLMDRETiterg->font();

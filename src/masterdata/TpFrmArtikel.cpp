@@ -13,6 +13,7 @@
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/FormWindow.h"
 #include "foundationui/MainSpelling.h"
+#include "platform/os/Numbers.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/RichEdit.h"
 #include "masterdata/Fensterknoepfe.h"
@@ -866,7 +867,7 @@ void TpFrmArtikel::Preise_markieren() {
 
 void TpFrmArtikel::Editoren_einrichten() {
     const JoxAppData ad;
-    int breite = static_cast<int>(ad.ReadFloat("Positionen", "BreiteTab"));
+    int breite = os::toInteger<int>(ad.ReadFloat("Positionen", "BreiteTab")).value_or(0);
     JoxLogfile::WriteLog("ARTikel", "RTF-Breite", std::to_string(breite));
     if (breite < 50) breite = 325;
     pLMDREArtikel->setFixedWidth(breite);

@@ -1,3 +1,4 @@
+#include "platform/os/Numbers.h"
 #include "positions/TpFrmPosiDragDrop.h"
 #include "positions/TpPosiDialog.h"
 
@@ -51,7 +52,7 @@ std::array<int, kSpalten> Breiten(bool mwstMehrere) {
     spalte(cMenge, "PosSGMenge", 85, 85);
     spalte(cPreis, "PosSGPreis", 80, 80);
     spalte(cTotal, "PosSGTotal", 81, 81);
-    const int text = static_cast<int>(ad.ReadFloat("Positionen", "BreiteTab"));
+    const int text = os::toInteger<int>(ad.ReadFloat("Positionen", "BreiteTab")).value_or(0);
     b[cText] = text >= 313 ? text : 312;
     b[cMwst] = mwstMehrere ? 30 : 0;
     return b;

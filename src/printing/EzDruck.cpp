@@ -1,3 +1,4 @@
+#include "platform/os/Numbers.h"
 #include "printing/EzDruck.h"
 
 #include <algorithm>
@@ -279,7 +280,7 @@ EzFillErgebnis LLA4Ez::Fill(const EzLaufstatus& lauf, const EzDokumentDaten& dok
     var("vEZ16", EzRechnungsnummerZeile(EzText("T_262", lang), dok.fakNr, dok.dokNr), kTypeText);
 
     // The payload first: the printed blocks show the reference it writes (none for "NON").
-    const int payer = ZahlerSlot(lauf, static_cast<int>(s.ReadFloat("EZ", "printseparat")));
+    const int payer = ZahlerSlot(lauf, os::toInteger<int>(s.ReadFloat("EZ", "printseparat")).value_or(0));
     QrZahlteilDaten q;
     q.einstellungen.type = s.ReadString("QR", "Type", "");
     q.einstellungen.version = s.ReadString("QR", "Version", "");
@@ -362,7 +363,7 @@ void LLA4Ez::FillKontoZahlbarAn(int part, const EzLaufstatus& lauf, const EzDoku
     }
     line(gap, " ");
     line(head, EzText("T_1618", lang));
-    const int payer = ZahlerSlot(lauf, static_cast<int>(JoxAppData().ReadFloat("EZ", "printseparat")));
+    const int payer = ZahlerSlot(lauf, os::toInteger<int>(JoxAppData().ReadFloat("EZ", "printseparat")).value_or(0));
     panel(dok.panels[static_cast<size_t>(payer - 1)]);
     var(receipt ? "vQR_E_KontoZahlbarAn_Rtf" : "vQR_Z_KontoZahlbarAn_Rtf", richtext::writeRtf(doc), kTypeRtf);
 }

@@ -1,6 +1,6 @@
 // A bank file read where the user reads it: "Ordner", the invoice control, its bank import. Entries
-// whose amount or date cannot be right are named after the read and never booked; a good file read
-// afterwards books the invoice paid.
+// whose amount or date cannot be right (a payment of 0.00 among them) are named after the read and
+// never booked; a good file read afterwards books the invoice paid.
 #include "AcceptanceEditing.h"
 
 #include "HostRegionalCopy.h"
@@ -132,6 +132,7 @@ TEST_P(BankFileWalk, EntriesThatCannotBeRightAreNamedAndNeverBookedAGoodFileBook
     // A file of entries for that invoice whose amount or date cannot be right, and one unknown payment.
     const fs::path bad = camtFile("bad.xml", {{"2026-03-11", "1e308", "0000004711"},
                                               {"2026-03-11", "NaN", "0000004711"},
+                                              {"2026-03-11", "0.00", "0000004711"},  // would mark it paid
                                               {"2026-13-45", amount, "0000004711"},
                                               {"2026-03-12", "50.00", "0000000815"}});
     std::vector<std::string> told;
@@ -153,7 +154,8 @@ TEST_P(BankFileWalk, EntriesThatCannotBeRightAreNamedAndNeverBookedAGoodFileBook
     ASSERT_EQ(told.size(), 2u);
     const std::string ref = reference("0000004711");
     EXPECT_EQ(told[0], IniTexte::Text("T_98400") + ":\n" + ref + ": " + IniTexte::Text("T_98401") + " \"1e308\"\n" + ref + ": " +
-                           IniTexte::Text("T_98401") + " \"NaN\"\n" + ref + ": " + IniTexte::Text("T_98402") +
+                           IniTexte::Text("T_98401") + " \"NaN\"\n" + ref + ": " + IniTexte::Text("T_98401") + " \"0.00\"\n" +
+                           ref + ": " + IniTexte::Text("T_98402") +
                            " \"2026-13-45\".");
     EXPECT_EQ(told[1], IniTexte::Text("T_1327") + ".");
     EXPECT_EQ(indexValue(invoice, "DK_STATUS"), statusBefore);

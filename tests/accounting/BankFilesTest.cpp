@@ -55,7 +55,6 @@ TEST(BankRecordFile, ShortAndLongLines) {
          "1200000000"},                                            // charges missing
         {std::string(28, '0') + "12", 0, 1, ""},                   // no amount
         {"002", 0, 1, ""},                                         // starts past the end
-        {std::string(600, '1'), 2, 0, "1111111111"},               // 511 characters, then the rest
         {"99 total only\n", 0, 0, ""},
         {"", 0, 0, ""},
         {"\r\n  \r\n", 0, 0, ""},                                  // blank lines hold no entry
@@ -70,6 +69,51 @@ TEST(BankRecordFile, ShortAndLongLines) {
         if (!r.payments.empty()) {
             EXPECT_EQ(r.payments[0].digits, c.firstDigits);
         }
+    }
+}
+
+// A record runs to 100 or 128 characters, blanks at its end included; a line of more than 511 is no
+// record: refused whole with its line and length, never cut into records nobody paid. A record
+// whose amount is all zeros pays no invoice.
+TEST(BankRecordFile, LinesOfEveryLength) {
+    const std::string ref = "0000000000000000123456789" "75";
+    const std::string good = record("002", ref, "0000012550", "240331", "0075");
+    ASSERT_EQ(good.size(), 100u);
+    const std::string digits(50u * 1024 * 1024, '1');  // one line of 50 MB
+    struct Case {
+        const char* what;
+        std::string line;
+        std::size_t payments;
+        Refusal::Field field;
+        std::string shown;
+    } cases[] = {
+        {"100 characters", good, 1, {}, ""},
+        {"100 with trailing blanks", record("002", ref, "0000012550", "240331", "    "), 1, {}, ""},
+        {"128 with trailing blanks", good + std::string(28, ' '), 1, {}, ""},
+        {"511 characters", good + std::string(411, ' '), 1, {}, ""},
+        {"512 characters", good + std::string(412, ' '), 0, Refusal::Field::Length, "512"},
+        {"one 50 MB line of digits", digits, 0, Refusal::Field::Length, std::to_string(digits.size())},
+        {"an amount of 0.00", record("002", ref, "0000000000", "240331", "0075"), 0, Refusal::Field::Amount,
+         "0000000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The line under test between two records: the records after it keep their line numbers.
+        const ReadResult r = ParseRecordText(good + "\r\n" + c.line + "\r\n" + good + "\n", kFactory);
+        ASSERT_TRUE(r.ok);
+        ASSERT_EQ(r.payments.size(), c.payments + 2);
+        for (const Payment& p : r.payments) {
+            EXPECT_EQ(p.amount, 125.50);
+            EXPECT_EQ(p.digits, "1234567897");
+        }
+        if (c.payments == 1) {
+            EXPECT_TRUE(r.refused.empty());
+            continue;
+        }
+        ASSERT_EQ(r.refused.size(), 1u);
+        EXPECT_EQ(r.refused[0].field, c.field);
+        EXPECT_EQ(r.refused[0].text, c.shown);
+        EXPECT_EQ(r.refused[0].line, 2);
     }
 }
 
@@ -213,6 +257,8 @@ TEST(BankCamtFile, EntriesWithoutAPlainAmountOrARealDateAreRefused) {
         {"125.505", "2024-03-31", Refusal::Field::Amount, "125.505"},
         {"1000000000000.00", "2024-03-31", Refusal::Field::Amount, "1000000000000.00"},
         {".", "2024-03-31", Refusal::Field::Amount, "."},
+        {"0.00", "2024-03-31", Refusal::Field::Amount, "0.00"},  // a payment of nothing pays no invoice
+        {"+000.000", "2024-03-31", Refusal::Field::Amount, "+000.000"},
         {"125.50", "2024-13-45", Refusal::Field::Date, "2024-13-45"},
         {"125.50", "2023-02-29", Refusal::Field::Date, "2023-02-29"},
         {"125.50", "31.03.2024", Refusal::Field::Date, "31.03.2024"},
@@ -255,7 +301,7 @@ TEST(BankCamtFile, PlainAmountsAndDatesInTheirForms) {
         {"0125", "2024-03-31T10:15:00", 125.00, "31.03.2024"},
         {"12<!-- x -->5.5", "2024-03-31Z", 125.50, "31.03.2024"},
         {"999999999999.99", "1900-01-01", 999999999999.99, "01.01.1900"},
-        {"0.00", "2024-12-31", 0.0, "31.12.2024"},
+        {"0.01", "2024-12-31", 0.01, "31.12.2024"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount + " " + c.date);

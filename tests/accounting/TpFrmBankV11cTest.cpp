@@ -46,7 +46,7 @@ protected:
                     "T_3931=unlesbar\r\nT_2043=Zahlungen\r\nT_592=Total\r\nT_1106=alle\r\nT_1326=keine\r\n"
                     "T_336=Bank\r\nT_4101=uebersprungen\r\nT_4102=Teilzahlung\r\nT_4103=schon bezahlt\r\n"
                     "T_4104=nicht geschrieben\r\nT_4105=nicht mehr da\r\nT_98400=nicht gelesen\r\nT_98401=Betrag\r\n"
-                    "T_98402=Datum\r\nT_98403=Zeile\r\nT_98404=weitere\r\nT_2036=Spesen\r\n");
+                    "T_98402=Datum\r\nT_98403=Zeile\r\nT_98404=weitere\r\nT_98405=Laenge\r\nT_2036=Spesen\r\n");
         JoxAppData().WriteInteger("EZ", "FakNrPos", true, 17);
         JoxAppData().WriteInteger("EZ", "FakNrLen", true, 10);
         TabEintrag().WriteFloat("Faktura", "FakStellen", 4);
@@ -173,8 +173,9 @@ std::string camtFile(const std::vector<std::array<std::string, 3>>& entries) {
     return xml + "</Ntfctn></BkToCstmrDbtCdtNtfctn></Document>";
 }
 
-// Entries whose amount or date cannot be right are named after the read and never listed: booking
-// the whole list pays the good entry only, the invoice of the bad ones stays open.
+// Entries whose amount or date cannot be right (a line past 511 characters, a payment of 0.00) are
+// named after the read and never listed: booking the whole list pays the good entry only, the
+// invoice of the bad ones stays open.
 TEST_F(BankWindow, EntriesThatCannotBeRightAreNamedAndNeverBooked) {
     const std::string ref42 = std::string(16, '0') + "0000000042" + "7";
     testenv::writeFile(root / "bad.xml", camtFile({{"2024-03-11", "1e308", "0000000042"},
@@ -186,10 +187,12 @@ TEST_F(BankWindow, EntriesThatCannotBeRightAreNamedAndNeverBooked) {
         std::string file, refused;
     } cases[] = {
         {writeCredits({record("002", "0000000042", "00000A2550", "240311"), record("002", "0000000042", "-000025000", "240311"),
-                       record("002", "0000000042", "0000025000", "241345"), record("002", "0000000043", "0000010000", "240313"),
+                       record("002", "0000000042", "0000025000", "241345"), std::string(600, '1'),
+                       record("002", "0000000042", "0000000000", "240311"), record("002", "0000000043", "0000010000", "240313"),
                        record("999", "9999999999", "9999999999", "240401")}),
          "nicht gelesen:\nZeile 1, " + ref42 + ": Betrag \"00000A2550\"\nZeile 2, " + ref42 +
-             ": Betrag \"-000025000\"\nZeile 3, " + ref42 + ": Datum \"241345\"."},
+             ": Betrag \"-000025000\"\nZeile 3, " + ref42 + ": Datum \"241345\"\nZeile 4, " + std::string(27, '1') +
+             ": Laenge \"600\"\nZeile 5, " + ref42 + ": Betrag \"0000000000\"."},
         {os::toWindowsPath(root / "bad.xml"),
          "nicht gelesen:\n" + ref42 + ": Betrag \"1e308\"\n" + ref42 + ": Betrag \"" + std::string(40, '9') + "...\"\n" + ref42 +
              ": Betrag \"NaN\"\n" + ref42 + ": Datum \"2024-13-45\"."},

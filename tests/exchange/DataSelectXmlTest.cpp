@@ -2,6 +2,9 @@
 // file and one naming outside entities.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
 #include "TestEnv.h"
 #include "exchange/DataSelectXml.h"
 #include "platform/db/Connection.h"
@@ -102,4 +105,55 @@ TEST(SupplierXml, BrokenOrHostileFilesImportNothing) {
             }
         }
     }
+}
+
+// The file's prices are xs:decimal: a sign, digits and one "." at most, blanks around. Any other form
+// is refused by its line with the article's number and the price as the file has it, and that
+// article is not written: the catalogue keeps what it had for it.
+TEST(SupplierXml, PricesInTheirOwnFormAreReadOthersRefusedByLine) {
+    const struct Case {
+        std::string price;
+        double read;   // NAN: refused
+    } cases[] = {
+        {"12.50", 12.5},   {" 7 ", 7},          {"-3.5", -3.5},       {"+0.75", 0.75},     {".5", 0.5},
+        {"7.", 7},         {"", 0},             {"1'250.05", NAN},    {"12,50", NAN},      {"1.250,05", NAN},
+        {"1,250.05", NAN}, {"1e3", NAN},        {"NaN", NAN},         {"INF", NAN},        {"0x10", NAN},
+        {"1.2.3", NAN},    {"- 5", NAN},        {"12.50 CHF", NAN},
+    };
+    std::string xml = "<?xml version=\"1.0\"?>\n<Katalog>\n";
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        xml += "<Artikel Nr=\"" + std::to_string(100 + i) + "\">\n<Preis_Pos>" + cases[i].price + "</Preis_Pos>\n</Artikel>\n";
+    // A surcharge's price is read in the same form.
+    xml += "<Artikel Nr=\"900\">\n<AFZ_Nr Nr=\"1\" Preis=\"2,30\" Txt=\"Zuschlag\"></AFZ_Nr>\n</Artikel>\n</Katalog>\n";
+    const fs::path file = testenv::freshDir("xml") / "ART_5.3db";
+    {
+        // An article the catalogue had: a refused price leaves it as it was.
+        ASSERT_TRUE(Import("<K><Artikel Nr=\"107\"><Preis_Pos>99.00</Preis_Pos></Artikel></K>", file, {}).ok);
+    }
+    const auto r = Import(xml, file, {});
+    ASSERT_TRUE(r.ok) << r.error;
+    std::map<std::string, double> stored;
+    for (auto ds = rows(file); !ds.eof(); ds.next()) stored[ds.fieldByName("ARTNR1").asString()] = ds.fieldByName("VK1").asFloat();
+    std::vector<Refusal> expected;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const std::string nr = std::to_string(100 + i);
+        SCOPED_TRACE(nr + " \"" + c.price + "\"");
+        if (std::isnan(c.read)) {
+            expected.push_back({4 + 3 * int(i), nr, c.price});
+            EXPECT_EQ(stored.count(nr), nr == "107" ? 1u : 0u);
+        } else {
+            ASSERT_EQ(stored.count(nr), 1u);
+            EXPECT_DOUBLE_EQ(stored[nr], c.read);
+        }
+    }
+    EXPECT_DOUBLE_EQ(stored["107"], 99.0);
+    expected.push_back({4 + 3 * int(std::size(cases)), "900", "2,30 "});
+    ASSERT_EQ(r.refused.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(r.refused[i].article, expected[i].article);
+        EXPECT_EQ(r.refused[i].price, expected[i].price);
+        EXPECT_EQ(r.refused[i].line, expected[i].line) << expected[i].article;
+    }
+    EXPECT_EQ(r.written, std::size(cases) + 1 - expected.size());
 }

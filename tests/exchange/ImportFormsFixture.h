@@ -36,9 +36,10 @@ protected:
             if (r.rfind(text, 0) == 0) return true;
         return false;
     }
+    // Into the test's own temporary folder.
     static void Shot(QWidget& w, const char* name) {
-        std::filesystem::create_directories("/tmp/shots-imports");
-        w.grab().save(QString("/tmp/shots-imports/") + name + ".png");
+        const std::filesystem::path dir = testenv::freshDir("shots-imports");
+        w.grab().save(QString::fromStdString((dir / (std::string(name) + ".png")).string()));
     }
 
     testenv::TenantFolders t;

@@ -59,8 +59,7 @@ Stored importTender(const std::string& second) {
                              second + "\r\nSeite\r\n";
     Stored s{};
     std::vector<tender::Row> rows;
-    tender::Remembered st;
-    EXPECT_TRUE(tender::Parse(text, st, [&](const tender::Row& r) { rows.push_back(r); }).ok);
+    EXPECT_TRUE(tender::Parse(text, [&](const tender::Row& r) { rows.push_back(r); }).ok);
     const fs::path file = testenv::freshDir("sia") / "DokWerte.3db";
     {
         db::Connection c;
@@ -110,12 +109,14 @@ TEST_P(CommaRegion, ASupplierPriceAndSurchargeKeepTheirCentimes) {
     db::Connection c;
     ASSERT_TRUE(c.open(file));
     auto ds = c.select("SELECT VK1 FROM ART_JoxRudud ORDER BY rowid");
-    ASSERT_EQ(ds.recordCount(), 3u);
+    ASSERT_EQ(ds.recordCount(), 2u);
     EXPECT_DOUBLE_EQ(ds.fieldByName("VK1").asFloat(), 12.5);
     ds.next();
     EXPECT_DOUBLE_EQ(ds.fieldByName("VK1").asFloat(), 2.3);
-    ds.next();
-    EXPECT_DOUBLE_EQ(ds.fieldByName("VK1").asFloat(), 1250.05);
+    // An xs:decimal has no grouping: the third price is refused, never read as 1.25005 or 125005.
+    ASSERT_EQ(r.refused.size(), 1u);
+    EXPECT_EQ(r.refused[0].article, "4712");
+    EXPECT_EQ(r.refused[0].price, "1'250.05");
 }
 
 INSTANTIATE_TEST_SUITE_P(Regions, CommaRegion, ::testing::Values("de_DE.UTF-8", "de_AT.UTF-8", "it_IT.UTF-8"),

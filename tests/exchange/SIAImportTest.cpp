@@ -39,8 +39,7 @@ std::string Sample() {
 
 std::vector<Row> Rows(const std::string& text) {
     std::vector<Row> rows;
-    Remembered st;
-    const Outcome o = Parse(text, st, [&](const Row& r) { rows.push_back(r); });
+    const Outcome o = Parse(text, [&](const Row& r) { rows.push_back(r); });
     EXPECT_TRUE(o.ok) << o.textKey;
     return rows;
 }
@@ -72,15 +71,14 @@ TEST(TenderText, MainPositionsPositionsQuantitiesAndTotals) {
 }
 
 TEST(TenderText, NotATenderAndEmptyTexts) {
-    Remembered st;
     std::vector<Row> rows;
-    const Outcome o = Parse("Ein Brief\r\nmit Zeilen\r\n", st, [&](const Row& r) { rows.push_back(r); });
+    const Outcome o = Parse("Ein Brief\r\nmit Zeilen\r\n", [&](const Row& r) { rows.push_back(r); });
     EXPECT_FALSE(o.ok);
     EXPECT_EQ(o.textKey, "T_2326");
     EXPECT_TRUE(rows.empty());
     // No "Pos." at all: only the twenty empty rows.
     rows.clear();
-    ASSERT_TRUE(Parse("abc\r\n", st, [&](const Row& r) { rows.push_back(r); }).ok);
+    ASSERT_TRUE(Parse("abc\r\n", [&](const Row& r) { rows.push_back(r); }).ok);
     EXPECT_EQ(rows.size(), 20u);
 }
 
@@ -92,6 +90,89 @@ TEST(TenderText, LongLinesJoinIntoOneParagraph) {
     ASSERT_GE(rows.size(), 22u);
     EXPECT_EQ(rows[1].positionNumber, "300.010");
     EXPECT_EQ(rows[1].text, " Anstrich " + std::string(60, 'a') + " zweite Zeile");
+}
+
+// The tender's numbers in its own form: digits, "'" between thousands, one "." before the decimals.
+// Any other form is refused by the file's line and field, never read as another number; its
+// position is read without it.
+TEST(TenderText, NumbersInTheTendersFormAreReadOthersRefusedByLine) {
+    const struct Case {
+        std::string quantity, unit, price;
+        double readQuantity, readPrice;   // -1: refused
+    } cases[] = {
+        {"120.000", "m2", "12.50", 120, 12.5},
+        {"1'003.250", "m", "0.75", 1003.25, 0.75},
+        {"12'500'000", "Stk", "1'250.05", 12500000, 1250.05},
+        {"5", "h", "7", 5, 7},
+        {"12,5", "m", "7,50", -1, -1},      // read as grouping, these gave 125 and 750
+        {"3.000", "m", "12,50", 3, -1},     // 1250
+        {"3.000", "m", "1.250,05", 3, -1},  // 1.25005
+        {"1e3", "m", "NaN", -1, -1},        // both gave 0, untold
+        {"12'5", "m", "1'25.00", -1, -1},
+        {"-5", "m", "+7.00", -1, -1},
+        {".5", "m", "5.", -1, -1},
+        {"1..2", "m", "1.2.3", -1, -1},
+        {"0x10", "m", "inf", -1, -1},
+    };
+    std::string t = "LV\r\nPos.   Text                                 Menge    ME     Preis    Betrag\r\n\r\n 211 W\xE4nde\r\n";
+    int line = 4;
+    std::vector<int> quantityLines;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        t += "  ." + std::to_string(100 + i) + " Position\r\n";
+        t += pad("", 40) + c.quantity + "  " + c.unit + "    " + c.price + "  A   1.00\r\n";
+        line += 2;
+        quantityLines.push_back(line);
+    }
+    t += "Seite 1\r\n";
+    std::vector<Row> rows;
+    const Outcome o = Parse(t, [&](const Row& r) { rows.push_back(r); });
+    ASSERT_TRUE(o.ok);
+    std::vector<Refusal> expected;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.quantity + " " + c.price);
+        const Row& r = rows[i + 1];
+        ASSERT_EQ(r.positionNumber, "211." + std::to_string(100 + i));
+        EXPECT_EQ(r.unit, c.unit);
+        EXPECT_DOUBLE_EQ(JoxStringsNumber(r.quantity), std::max(0.0, c.readQuantity));
+        EXPECT_DOUBLE_EQ(JoxStringsNumber(r.price), std::max(0.0, c.readPrice));
+        if (c.readQuantity < 0) expected.push_back({Refusal::Field::Quantity, c.quantity, quantityLines[i]});
+        if (c.readPrice < 0) expected.push_back({Refusal::Field::Price, c.price, quantityLines[i]});
+    }
+    ASSERT_EQ(o.refused.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(o.refused[i].field, expected[i].field) << i;
+        EXPECT_EQ(o.refused[i].text, expected[i].text) << i;
+        EXPECT_EQ(o.refused[i].line, expected[i].line) << expected[i].text;
+    }
+}
+
+// "Z*" marks a subtotal row and "T*" a title by their unit: a position is neither. A text position
+// after a subtotal keeps its own (empty) unit, and a quantity column that names a marker is refused.
+TEST(TenderText, APositionNeverTakesTheUnitOfASubtotal) {
+    std::string t = "Pos.   Text                                 Menge    ME     Preis    Betrag\r\n\r\n 211 W\xE4nde\r\n";
+    t += "  .110 Dispersion\r\n" + pad("", 40) + "120.000  m2    12.50  A   1500.00\r\n";
+    t += "    Total W\xE4nde                      1500.00\r\n";
+    t += "  .120 Regiearbeiten nach Aufwand\r\n";   // text only: no quantity line
+    t += "  .130 Abdecken\r\n" + pad("", 40) + "10.000  Z*     2.00  A     20.00\r\n";
+    t += "Seite 1\r\n";
+    std::vector<Row> rows;
+    const Outcome o = Parse(t, [&](const Row& r) { rows.push_back(r); });
+    ASSERT_TRUE(o.ok);
+    ASSERT_EQ(rows.size(), 5u + 20u);
+    EXPECT_EQ(rows[2].kind, Subtotal);
+    EXPECT_EQ(rows[3].kind, Position);
+    EXPECT_EQ(rows[3].positionNumber, "211.120");
+    EXPECT_EQ(rows[3].unit, "");
+    EXPECT_EQ(rows[4].positionNumber, "211.130");
+    EXPECT_EQ(rows[4].unit, "");
+    EXPECT_DOUBLE_EQ(JoxStringsNumber(rows[4].quantity), 10);
+    ASSERT_EQ(o.refused.size(), 1u);
+    EXPECT_EQ(o.refused[0].field, Refusal::Field::Unit);
+    EXPECT_EQ(o.refused[0].text, "Z*");
+    EXPECT_EQ(o.refused[0].line, 9);
+    for (std::size_t i = 5; i < rows.size(); ++i) EXPECT_EQ(rows[i].unit, "") << i;
 }
 
 #include "TestEnv.h"
@@ -111,8 +192,7 @@ TEST(TenderRows, StoredAsPositionsOfTheDocument) {
         ASSERT_TRUE(c.exec("INSERT INTO JoxPosi (PKEY, RAPNR, POSNR) VALUES (101, 0, 'alt'), (101, 3, 'Rapport')"));
     }
     std::vector<Row> rows;
-    Remembered st;
-    ASSERT_TRUE(Parse(Sample(), st, [&](const Row& r) { rows.push_back(r); }).ok);
+    ASSERT_TRUE(Parse(Sample(), [&](const Row& r) { rows.push_back(r); }).ok);
     const auto fonts = [](int kind) { return RowFont{kind == Chapter ? "Times" : "Verdana", 11, kind == Subtotal, false, false}; };
     const auto w = WriteRows(file, rows, fonts, "7");
     ASSERT_TRUE(w.ok) << w.error;

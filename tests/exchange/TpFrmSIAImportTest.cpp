@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -24,6 +25,16 @@ std::string Tender() {
     std::string t = "LV\r\nPos.   Text                                 Menge    ME     Preis    Betrag\r\n\r\n";
     t += " 211 W\xE4nde\r\n  .110 Dispersion\r\n" + std::string(40, ' ') + "120.000  m2    12.50  A   1500.00\r\nSeite\r\n";
     return t;
+}
+
+// The next modal window is the dialog's plain message box: its text kept, then its button.
+void answerBox(modal::Answers& watch, std::vector<std::string>& texts) {
+    watch.when([&texts](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr) << w->metaObject()->className();
+        texts.push_back(box->text().toStdString());
+        QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+    });
 }
 }  // namespace
 
@@ -37,12 +48,13 @@ TEST_F(ImportFormsTest, TenderImportChecksTheNameAndFillsTheDocument) {
     testenv::writeFile(dir / "lv.txt", Tender());
     std::vector<std::string> boxes;
     TpFrmSIAImport w(nullptr);
-    w.messageBox = [&](int, const std::string& text, const std::string&) { boxes.push_back(text); };
     w.show();
     EXPECT_EQ(w.pLDoku->text(), "Offerte Meier");
     Shot(w, "tender_import");
+    answerBox(*modal, boxes);
     QTest::mouseClick(w.pBB_Offerte_nach_Rudud, Qt::LeftButton);
     QTest::keyClicks(w.pBBSuchenSIA, QString::fromStdString((dir / "lv.TXT").string()));
+    answerBox(*modal, boxes);
     QTest::mouseClick(w.pBB_Offerte_nach_Rudud, Qt::LeftButton);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0], IniTexte::Text("T_23"));
@@ -108,9 +120,9 @@ TEST_F(ImportFormsTest, TenderImportWithoutDocumentTellsAndCloses) {
     Dokument().aKBezDoku.clear();
     std::vector<std::string> boxes;
     TpFrmSIAImport w(nullptr);
-    w.messageBox = [&](int, const std::string& text, const std::string&) { boxes.push_back(text); };
+    answerBox(*modal, boxes);
     w.show();
-    ASSERT_EQ(boxes.size(), 1u);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), 1u, 5000);
     EXPECT_EQ(boxes[0], IniTexte::Text("T_433"));
     QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 2000);
 }

@@ -103,6 +103,8 @@ bool scan(std::string_view bytes, const std::function<bool(const Part&)>& part, 
         } else {
             continue;
         }
+        const long line = xmlGetLineNo(xmlTextReaderCurrentNode(r));
+        p.line = line > 0 && line <= INT_MAX ? int(line) : 0;
         if (!part(p)) return true;
     }
     if (status != 0) {

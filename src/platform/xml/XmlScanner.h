@@ -17,6 +17,7 @@ struct Part {
     std::vector<std::pair<std::string, std::string>> attributes;  // start tags, in file order
     std::string text;   // content: trimmed, each run of whitespace one blank; start tag: its text
                         // as written again ("<Name a=\"1\" b=\"2\">", values with entities resolved)
+    int line = 0;       // where the part starts in the file, from 1 (0 when libxml2 cannot tell)
 };
 
 struct ScanError {

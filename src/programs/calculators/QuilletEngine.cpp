@@ -1,6 +1,7 @@
 #include "programs/calculators/QuilletEngine.h"
 
 #include "platform/os/NumberText.h"
+#include "platform/os/Numbers.h"
 
 #include <algorithm>
 #include <cfenv>
@@ -269,11 +270,12 @@ void Engine::flushTiny(StackCell& c) {
 
 bool Engine::stackToWords() {
     if (errorKind) return false;
+    // Every cell a 32-bit word, or none is changed: a value beyond it (or no number) is out of range.
     for (int n = 0; n < depth; ++n)
-        if (cells[n].re < -2147483648.0L || cells[n].re > 2147483647.0L) { errorKind = 2; return false; }
-    for (int n = 0; n < depth; ++n) cells[n].word = static_cast<int32_t>(std::trunc(cells[n].re));
+        if (!os::toInteger<int32_t>(cells[n].re)) { errorKind = 2; return false; }
+    for (int n = 0; n < depth; ++n) cells[n].word = *os::toInteger<int32_t>(cells[n].re);
     StackCell& l = cells[kLastX];
-    l.word = (l.re >= -2147483648.0L && l.re <= 2147483647.0L) ? static_cast<int32_t>(std::trunc(l.re)) : 0;
+    l.word = os::toInteger<int32_t>(l.re).value_or(0);
     return true;
 }
 
@@ -669,7 +671,7 @@ int Engine::opRound() {
 
 int Engine::opFactorial() {
     const long double n = std::floor(x().re);
-    if (n > 449 || n < 0) { setError(2); return 2; }
+    if (!(n >= 0 && n <= 449)) { setError(2); return 2; }
     long double r = 1;
     for (long k = static_cast<long>(n); k > 1; --k) r *= k;
     x() = real(r);

@@ -140,7 +140,8 @@ public:
     void stackLift();
     void stackDrop();
     static void flushTiny(StackCell& c);
-    static bool isBeyondRange(long double v) { return v > kRangeLimit || v < -kRangeLimit; }
+    // Not a number is beyond every range.
+    static bool isBeyondRange(long double v) { return !(v <= kRangeLimit && v >= -kRangeLimit); }
     static bool isCellBeyondRange(const StackCell& c) { return isBeyondRange(c.re) || isBeyondRange(c.im); }
     bool stackToWords();
     void stackToReals();

@@ -525,3 +525,26 @@ TEST(QuilletFormat, NegativeFloatGivesUpOneDigit) {
     EXPECT_EQ(formatReal(-2.0L / 3, 22, -1, FormatFix, true), "-0.6666666666667");
     EXPECT_EQ(formatReal(-100, 22, -1, FormatFix, true), "-100");
 }
+
+// A value that is no number is beyond every range: it is never cast to a word or counted down.
+TEST(QuilletModes, NoNumberIsRefusedWhereAWholeNumberIsTaken) {
+    EXPECT_TRUE(Engine::isBeyondRange(NAN));
+    EXPECT_TRUE(Engine::isCellBeyondRange(StackCell{0, NAN, 0}));
+    Engine hex;
+    setStack(hex, {NAN, 1});
+    hex.command(113);
+    EXPECT_EQ(hex.radixMode(), RadixDecimal);
+    EXPECT_EQ(hex.errorKind, 2);
+    Engine lastX;  // the last X is no stack cell: a word of 0
+    setStack(lastX, {7});
+    lastX.cells[Engine::kLastX].re = NAN;
+    lastX.command(113);
+    EXPECT_EQ(lastX.radixMode(), RadixHex);
+    EXPECT_EQ(lastX.x().word, 7);
+    EXPECT_EQ(lastX.cells[Engine::kLastX].word, 0);
+    Engine f;
+    setStack(f, {NAN});
+    f.typeChar('!');
+    EXPECT_EQ(f.errorKind, 2);
+    EXPECT_TRUE(std::isnan(f.x().re)) << "a refused operation leaves X";
+}
