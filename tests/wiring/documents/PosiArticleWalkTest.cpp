@@ -485,16 +485,15 @@ TEST_F(PosiArticleWalk, RepricingATimeAndMaterialDocumentWorksOnEveryReportAndLi
     const QString total2 = QString::fromStdString(stored(reports[0].pkey, "1031", "TOTAL2", true));
     EXPECT_NEAR(total2.toDouble(), 5.4, 1e-9);  // unrounded
     EXPECT_EQ(stored(reports[1].pkey, "1060", "PREIS"), "6.5");
-    const auto& fehlt = TpFrmPosiKatPreiseAnpassen::NichtGefundenListe();
-    ASSERT_EQ(fehlt.size(), 1u);
-    EXPECT_NE(fehlt[0].find("1060"), std::string::npos) << fehlt[0];
-    EXPECT_NE(fehlt[0].find("\t" + std::to_string(reports[1].pkey)), std::string::npos) << fehlt[0];
     TpFrmNoFound* n = window().findChild<TpFrmNoFound*>();
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* f = qobject_cast<TpFrmNoFound*>(top); f && f->isVisible()) n = f;
     ASSERT_NE(n, nullptr);
     EXPECT_TRUE(n->isVisible());
-    EXPECT_NE(n->pMemo->toPlainText().indexOf("1060"), -1);
+    const QStringList fehlt = n->pMemo->toPlainText().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(fehlt.size(), 1);
+    EXPECT_NE(fehlt[0].indexOf("1060"), -1) << fehlt[0].toStdString();
+    EXPECT_NE(fehlt[0].indexOf("\t" + QString::number(reports[1].pkey)), -1) << fehlt[0].toStdString();
     n->close();
 }
 
