@@ -1504,6 +1504,8 @@ void TpPosiGrid::validate(int c, int r, std::string& v, bool& valid) {
     if (c == cMenge || c == cPreis || c == cRabatt) {
         // The total follows the value as it stands after the correction.
         e.SpaltenRabatt_Totale_rechnen(r, c, v);
+        // The percentage a time-and-material row takes (or refuses) is the one the cell keeps.
+        if (c == cRabatt) v = e.grid.cell(cRabatt, r);
         meldungenZeigen();
     }
     Zeigen();
