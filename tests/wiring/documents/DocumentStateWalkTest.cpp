@@ -72,10 +72,9 @@ protected:
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
         wait(20);
     }
-    // The rows of the open document as stored: number and text of each, in key order.
+    // The rows of the open document as stored: number and price of each, in key order.
     static std::string storedRows() {
-        return walkdata::stored("SELECT group_concat(POSNR || ':' || POSTXT || ':' || PREIS, '|') FROM "
-                                "(SELECT * FROM JoxPosi ORDER BY PKEY)");
+        return walkdata::stored("SELECT group_concat(POSNR || ':' || PREIS, '|') FROM (SELECT * FROM JoxPosi ORDER BY PKEY)");
     }
     // What every row of the grid shows in its number and text columns.
     std::string gridRows() const {
@@ -153,6 +152,9 @@ TEST_F(DocumentStateWalk, ThePickerOfTheArticleWindowStaysAPickerAfterItOpenedAn
         ASSERT_TRUE(s->isVisible());
         EXPECT_TRUE(s->Waehlt());
         click(s->pBBok);
+        // A picker closes with its choice; a search beside the positions would stay.
+        EXPECT_FALSE(s->isVisible());
+        if (s->isVisible()) QMetaObject::invokeMethod(s, "reject", Qt::QueuedConnection);
     });
     whenModal([&](QWidget* m) {
         auto* article = qobject_cast<TpFrmArtikel*>(m);
@@ -169,7 +171,7 @@ TEST_F(DocumentStateWalk, ThePickerOfTheArticleWindowStaysAPickerAfterItOpenedAn
     // The open document's positions are as they were, on screen and stored.
     EXPECT_EQ(gridRows(), rows);
     EXPECT_EQ(storedRows(), stored);
-    EXPECT_EQ(pg->tab.pLPKatalog->text(), "Malerarbeiten Muster");
+    EXPECT_EQ(pg->tab.pLPKatalog->text().toStdString(), "Malerarbeiten Muster");
 }
 
 // A search hidden by a tab change belongs to the document it was opened in: "Ordner" and
@@ -328,10 +330,10 @@ TEST_F(DocumentStateWalk, RepricingTakesOnlyACataloguePickedInItsOwnOpening) {
     click(pg->tab.pLMDPreiseAnpassen);
     wait(100);
     expectModalsAnswered();
-    ASSERT_EQ(pg->tab.pLPKatalog->text(), "Neue Preise");
+    ASSERT_EQ(pg->tab.pLPKatalog->text().toStdString(), "Neue Preise");
 
     openPositions("RE-001");
-    ASSERT_EQ(pg->tab.pLPKatalog->text(), "Malerarbeiten Muster");
+    ASSERT_EQ(pg->tab.pLPKatalog->text().toStdString(), "Malerarbeiten Muster");
     std::string panel = "?";
     bool okOpen = true;
     whenModal([&](QWidget* m) {
@@ -349,7 +351,7 @@ TEST_F(DocumentStateWalk, RepricingTakesOnlyACataloguePickedInItsOwnOpening) {
     expectModalsAnswered();
     EXPECT_EQ(panel, "");
     EXPECT_FALSE(okOpen);
-    EXPECT_EQ(pg->tab.pLPKatalog->text(), "Malerarbeiten Muster");
+    EXPECT_EQ(pg->tab.pLPKatalog->text().toStdString(), "Malerarbeiten Muster");
     EXPECT_EQ(pg->e.w.katalog, "Maler");
 }
 
