@@ -138,9 +138,10 @@ void TpMainfrm::pTBUpdateClick(QObject*) {
 void TpMainfrm::pTBExit1Click(QObject*) { close(); }
 
 void TpMainfrm::pTBOrdnerClick(QObject*) {
-    // The article search belongs to the document left, hidden by a tab change or not.
+    // The article search and the tools offered for its last article belong to the document left.
     TpPosiGrid* posiGrid = AktivesPosiGrid();
     if (posiGrid) posiGrid->Suche_schliessen();
+    maincommands::CloseWindowNamed("pFrmWerkzeug");
     if (maincommands::Tag(pTSPositionen->pLmdSBPosiDragDrop) == 99) {
         // A take-over window that refuses to close stays open; the browser opens all the same.
         maincommands::CloseWindowNamed("pFrmPosiDragDrop");

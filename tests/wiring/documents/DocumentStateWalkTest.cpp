@@ -20,6 +20,7 @@
 #include "foundation/JoxStrings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QPointer>
@@ -404,6 +405,36 @@ TEST_F(DocumentStateWalk, ATimeAndMaterialOptionChangedInTheSettingsReachesTheOp
         EXPECT_EQ(g->cell(cTotal, row + 1), c.total);
         row += 2;
     }
+}
+
+// The tools offered for an article taken into a time-and-material document are an offer for that
+// document: leaving it closes their window, so no tool goes into the next document's row.
+TEST_F(DocumentStateWalk, TheToolOfferEndsWithItsDocument) {
+    article("Maler", "3100", "Fassadengerüst", {{"m2", 12}});
+    article("Maler", "5100", "Gerüstmiete", {{"Wo", 40}});
+    begin();
+    newRegieDocument("RG-WERKZEUG", "Regie Werkzeug");
+    newReportOnTab("1.3.2024");
+    showPositions();
+    press(Qt::Key_F4);
+    ASSERT_TRUE(searchShown());
+    // The article chosen in the search by the grid's cursor keys, taken by Enter.
+    press(Qt::Key_Home);
+    for (int i = 0; i < search()->pAdvSGArtSuchen->rowCount() && artikel::Fenster().aArtWahlNr != "3100"; ++i)
+        press(Qt::Key_Down);
+    ASSERT_EQ(artikel::Fenster().aArtWahlNr, "3100");
+    press(Qt::Key_Return);
+    ASSERT_EQ(g->cell(cPosNr, 1), "3100");
+    auto offer = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<TpFrmWerkzeugAngebot*>(w)) return t;
+        return static_cast<TpFrmWerkzeugAngebot*>(nullptr);
+    };
+    ASSERT_NE(offer(), nullptr);
+    ASSERT_TRUE(offer()->isVisible());
+    EXPECT_EQ(offer()->pAdvSGWerkzeug->cell(1, 1), "5100");
+    openPositions("OF-001");
+    EXPECT_FALSE(offer()->isVisible());
 }
 
 // "Kopieren" of marked rows waits for its insert in the document it was chosen in: the next
