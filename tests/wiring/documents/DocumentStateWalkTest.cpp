@@ -83,6 +83,59 @@ protected:
         for (int r = 1; r < g->rowCount(); ++r) s += g->cell(cPosNr, r) + ":" + text(r) + "|";
         return s;
     }
+    // Kataloge, "Bearbeiten" on the demo catalogue, the search of the article window's number, in
+    // it "Artikel mutieren" on its second row and that article window closed, then the search's OK
+    // and the article window closed, and the catalogues: what each window showed and picked.
+    struct Picked {
+        std::string picked, edited, handed;
+        bool wasPicker = false;
+    };
+    Picked pickThroughTheArticleWindow() {
+        Picked p;
+        whenModal([](QWidget* m) {
+            auto* catalogues = qobject_cast<TpFrmKatVerwaltung*>(m);
+            ASSERT_NE(catalogues, nullptr) << m->metaObject()->className();
+            const int row = rowWith(catalogues->pAdvSGKat, "Maler");
+            ASSERT_GT(row, 0) << "the demo catalogue is not listed";
+            clickCell(catalogues->pAdvSGKat, 1, row);
+            click(catalogues->pBBbearbeiten);
+            click(catalogues->pBBschliessen);
+        });
+        whenModal([&p](QWidget* m) {
+            auto* article = qobject_cast<TpFrmArtikel*>(m);
+            ASSERT_NE(article, nullptr) << m->metaObject()->className();
+            click(article->pSBArtNr1);
+            p.handed = article->pEArtNr1->text().toStdString();
+            click(article->pBBArtschliessen);
+        });
+        whenModal([&p](QWidget* m) {
+            auto* s = qobject_cast<TpFrmArtSuchenCloud*>(m);
+            ASSERT_NE(s, nullptr) << m->metaObject()->className();
+            loaded(s);
+            p.wasPicker = s->Waehlt();
+            const int row = 2;
+            p.picked = s->pAdvSGArtSuchen->cell(1, row);
+            ASSERT_FALSE(p.picked.empty());
+            clickCell(s->pAdvSGArtSuchen, 1, row);
+            contextItem(s->pAdvSGArtSuchen, 1, row, s->pPopupMenu1, s->pMMmutieren);
+            ASSERT_TRUE(s->isVisible());
+            EXPECT_TRUE(s->Waehlt());
+            click(s->pBBok);
+            // A picker closes with its choice; a search beside the positions would stay.
+            EXPECT_FALSE(s->isVisible());
+            if (s->isVisible()) QMetaObject::invokeMethod(s, "reject", Qt::QueuedConnection);
+        });
+        whenModal([&p](QWidget* m) {
+            auto* article = qobject_cast<TpFrmArtikel*>(m);
+            ASSERT_NE(article, nullptr) << m->metaObject()->className();
+            p.edited = article->pEArtNr1->text().toStdString();
+            click(article->pBBArtschliessen);
+        });
+        click(window().pTBTarif);
+        wait(100);
+        expectModalsAnswered();
+        return p;
+    }
     // The payment-condition editor from the menu, `work` done in it (it closes it).
     void inPaymentConditions(const std::function<void(TpFrmZahlKond*)>& work) {
         whenModal([work](QWidget* m) {
@@ -122,53 +175,10 @@ protected:
 TEST_F(DocumentStateWalk, ThePickerOfTheArticleWindowStaysAPickerAfterItOpenedAnArticleForEditing) {
     openOffer();
     const std::string rows = gridRows(), stored = storedRows();
-    std::string picked, edited, handed;
-    bool wasPicker = false;
-    whenModal([&](QWidget* m) {
-        auto* catalogues = qobject_cast<TpFrmKatVerwaltung*>(m);
-        ASSERT_NE(catalogues, nullptr) << m->metaObject()->className();
-        const int row = rowWith(catalogues->pAdvSGKat, "Maler");
-        ASSERT_GT(row, 0) << "the demo catalogue is not listed";
-        clickCell(catalogues->pAdvSGKat, 1, row);
-        click(catalogues->pBBbearbeiten);
-        click(catalogues->pBBschliessen);
-    });
-    whenModal([&](QWidget* m) {
-        auto* article = qobject_cast<TpFrmArtikel*>(m);
-        ASSERT_NE(article, nullptr) << m->metaObject()->className();
-        click(article->pSBArtNr1);
-        handed = article->pEArtNr1->text().toStdString();
-        click(article->pBBArtschliessen);
-    });
-    whenModal([&](QWidget* m) {
-        auto* s = qobject_cast<TpFrmArtSuchenCloud*>(m);
-        ASSERT_NE(s, nullptr) << m->metaObject()->className();
-        loaded(s);
-        wasPicker = s->Waehlt();
-        const int row = 2;
-        picked = s->pAdvSGArtSuchen->cell(1, row);
-        ASSERT_FALSE(picked.empty());
-        clickCell(s->pAdvSGArtSuchen, 1, row);
-        contextItem(s->pAdvSGArtSuchen, 1, row, s->pPopupMenu1, s->pMMmutieren);
-        ASSERT_TRUE(s->isVisible());
-        EXPECT_TRUE(s->Waehlt());
-        click(s->pBBok);
-        // A picker closes with its choice; a search beside the positions would stay.
-        EXPECT_FALSE(s->isVisible());
-        if (s->isVisible()) QMetaObject::invokeMethod(s, "reject", Qt::QueuedConnection);
-    });
-    whenModal([&](QWidget* m) {
-        auto* article = qobject_cast<TpFrmArtikel*>(m);
-        ASSERT_NE(article, nullptr) << m->metaObject()->className();
-        edited = article->pEArtNr1->text().toStdString();
-        click(article->pBBArtschliessen);
-    });
-    click(window().pTBTarif);
-    wait(100);
-    expectModalsAnswered();
-    EXPECT_TRUE(wasPicker);
-    EXPECT_EQ(edited, picked);
-    EXPECT_EQ(handed, picked);
+    const Picked p = pickThroughTheArticleWindow();
+    EXPECT_TRUE(p.wasPicker);
+    EXPECT_EQ(p.edited, p.picked);
+    EXPECT_EQ(p.handed, p.picked);
     // The open document's positions are as they were, on screen and stored.
     EXPECT_EQ(gridRows(), rows);
     EXPECT_EQ(storedRows(), stored);
@@ -492,6 +502,11 @@ TEST_F(DocumentStateWalk, EachOpeningShowsWhatItsFreshOpeningShowedAfterTheDialo
              contextItem(s->pAdvSGArtSuchen, 1, 3, s->pPopupMenu1, s->pMMmutieren);
              clickCell(g, cPosNr, 1);
              press(Qt::Key_F4);
+         }},
+        {"Kataloge, the search of the article window, an article opened from it, OK",
+         [this, onPositions] {
+             onPositions("OF-001");
+             pickThroughTheArticleWindow();
          }},
         {"the payment-condition editor left by OK and by back",
          [this] {
