@@ -381,6 +381,28 @@ TEST_F(DocumentStateWalk, APreferredPriceColumnChangedInTheSettingsReachesTheOpe
     EXPECT_EQ(g->cell(cPreis, kFirstEmpty + 1), "10.00");
 }
 
+// A quantity taken from the row above shows its total in brackets as the setting says when the
+// row is typed, also when it was changed in the settings window while the document was open.
+TEST_F(DocumentStateWalk, TheQuantityFromTheRowAboveFollowsTheSettingChangedWhileTheDocumentIsOpen) {
+    openOffer();
+    // A row typed with its quantity from the row above ("P" in the quantity) under one with its own.
+    auto rows = [this](int row, const std::string& quantity, const std::string& price) {
+        typePosition(row, "Grundanstrich", "m2", quantity, "1");
+        typePosition(row + 1, "Deckanstrich", "m2", "", "");
+        clickCell(g, cMenge, row + 1);
+        press(Qt::Key_P);
+        ASSERT_EQ(g->cell(cFall, row + 1), "4711");
+        clickCell(g, cPreis, row + 1);
+        typeIn(price);
+        press(Qt::Key_Return);
+    };
+    rows(kFirstEmpty, "10", "3");
+    EXPECT_EQ(g->cell(cTotal, kFirstEmpty + 1), "");
+    setCheck(8, "Voreinst", "PerMenge", true);
+    rows(kFirstEmpty + 2, "20", "4");
+    EXPECT_EQ(g->cell(cTotal, kFirstEmpty + 3), "(80.00)");
+}
+
 // The time-and-material percentages of a surcharge row follow the option chosen in the settings
 // window while the document is open.
 TEST_F(DocumentStateWalk, ATimeAndMaterialOptionChangedInTheSettingsReachesTheOpenDocumentsRowTotals) {
