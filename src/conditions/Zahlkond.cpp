@@ -2,6 +2,7 @@
 
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DocumentWindow.h"
+#include "documents/OpenDocument.h"
 #include "documents/Services.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
@@ -104,8 +105,10 @@ void TpFrmZahlKond::Tabelle_laden() {
     widgets::StringGrid& g = *pAdvSGZK;
     g.beginUpdate();
     const std::vector<conditiontables::PaymentCondition> rows = conditiontables::LoadPaymentConditions();
+    herkunft_.assign(kRows + 1, 0);
     for (std::size_t i = 0; i < rows.size() && static_cast<int>(i) < kRows; ++i) {
         const int r = static_cast<int>(i) + 1;
+        herkunft_[static_cast<std::size_t>(r)] = r;
         g.setCell(1, r, rows[i].text);
         for (int s = 0; s < 3; ++s) {
             g.setCell(2 + 2 * s, r, rows[i].days[s]);
@@ -120,7 +123,9 @@ void TpFrmZahlKond::Tabelle_speichern() {
     widgets::StringGrid& g = *pAdvSGZK;
     g.hideEditor(true);
     std::vector<conditiontables::PaymentCondition> rows;
+    std::vector<int> herkunft;
     for (int r = 1; r <= kRows; ++r) {
+        if (!g.cell(1, r).empty()) herkunft.push_back(herkunft_[static_cast<std::size_t>(r)]);
         conditiontables::PaymentCondition c;
         c.text = g.cell(1, r);
         for (int s = 0; s < 3; ++s) {
@@ -131,6 +136,10 @@ void TpFrmZahlKond::Tabelle_speichern() {
         rows.push_back(std::move(c));
     }
     conditiontables::StorePaymentConditions(rows);
+    gespeichert_ = true;
+    herkunft.resize(rows.size());
+    herkunft_.assign(kRows + 1, 0);
+    std::copy(herkunft.begin(), herkunft.end(), herkunft_.begin() + 1);
     // The grid shows what was stored: gaps closed, empty stage-1 days as 30.
     g.beginUpdate();
     g.clearRows(1, kRows);
@@ -149,10 +158,27 @@ void TpFrmZahlKond::Standard_anlegen() {
     TpSQLitefrm::CloseDataBase();
 }
 
+int TpFrmZahlKond::NeuePosition(int position) const {
+    if (position < 0) return -1;
+    for (std::size_t r = 1; r < herkunft_.size(); ++r)
+        if (herkunft_[r] == position + 1) return static_cast<int>(r) - 1;
+    return -1;
+}
+
 void TpFrmZahlKond::pBBokClick() {
     Tabelle_speichern();
-    Zahlkond_Liste_laden();
     accept();
+}
+
+void TpFrmZahlKond::done(int result) {
+    // The header's list shows the table as stored (by OK, or by a deletion before back), and the open
+    // document keeps the condition it had, wherever the store moved it.
+    if (gespeichert_) {
+        DocumentWindow* w = CurrentDocumentWindow();
+        const QComboBox* box = w ? w->Control<QComboBox>("pCBZahlKond") : nullptr;
+        Zahlkond_Liste_laden(NeuePosition(box ? box->currentIndex() : -1));
+    }
+    QDialog::done(result);
 }
 
 void TpFrmZahlKond::pBBZeiDelClick() {
@@ -161,13 +187,44 @@ void TpFrmZahlKond::pBBZeiDelClick() {
     pAdvSGZK->hideEditor(true);
     pAdvSGZK->removeRows(row, 1);
     pAdvSGZK->setRowCount(kRows + 1);
+    if (static_cast<std::size_t>(row) < herkunft_.size()) {
+        herkunft_.erase(herkunft_.begin() + row);
+        herkunft_.push_back(0);
+    }
     Tabelle_speichern();
+}
+
+namespace {
+std::vector<std::string> Zahlkond_Texte();
 }
 
 void Zahlkond_Liste_laden() {
     DocumentWindow* w = CurrentDocumentWindow();
     QComboBox* box = w ? w->Control<QComboBox>("pCBZahlKond") : nullptr;
     if (!box) return;
+    const std::vector<std::string> items = Zahlkond_Texte();
+    box->clear();
+    for (const auto& item : items) box->addItem(QString::fromStdString(item));
+}
+
+void Zahlkond_Liste_laden(int position) {
+    DocumentWindow* w = CurrentDocumentWindow();
+    QComboBox* box = w ? w->Control<QComboBox>("pCBZahlKond") : nullptr;
+    if (!box) return;
+    const std::vector<std::string> items = Zahlkond_Texte();
+    const int vorher = box->currentIndex();
+    {
+        // The refill itself is no choice of the user's.
+        const QSignalBlocker still(box);
+        box->clear();
+        for (const auto& item : items) box->addItem(QString::fromStdString(item));
+        box->setCurrentIndex(position < box->count() ? position : -1);
+    }
+    if (box->currentIndex() != vorher) Dokument().BasisGeaendert = 1;
+}
+
+namespace {
+std::vector<std::string> Zahlkond_Texte() {
     std::vector<std::string> items;
     if (TpSQLitefrm::JoxSqlConnect_DB(1, "", "")) {
         TpSQLitefrm::CreateTable(1);
@@ -188,6 +245,6 @@ void Zahlkond_Liste_laden() {
         }
     }
     TpSQLitefrm::CloseDataBase();
-    box->clear();
-    for (const auto& item : items) box->addItem(QString::fromStdString(item));
+    return items;
 }
+}  // namespace

@@ -14,6 +14,9 @@ class StringGrid;
 // Refills the base-data tab's payment-terms list; an empty table first gets the default term
 // (number 1, "T_2717", 30 days).
 void Zahlkond_Liste_laden();
+// The same, the entry at `position` (0-based, -1: none) chosen afterwards; when that is not the
+// position the list showed before, the header is marked changed, so the document stores it.
+void Zahlkond_Liste_laden(int position);
 
 class TpFrmZahlKond : public QDialog {
     Q_OBJECT
@@ -29,6 +32,10 @@ public:
     void pBBokClick();
     void pBBzurueckClick() { reject(); }
     void pBBZeiDelClick();
+    // Where the condition that stood at `position` (0-based) when the editor opened stands in the
+    // stored table now; -1 when it was removed (or there was none).
+    int NeuePosition(int position) const;
+    bool Gespeichert() const { return gespeichert_; }
 
     widgets::StringGrid* pAdvSGZK = nullptr;
     QPushButton* pBBok = nullptr;
@@ -37,4 +44,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    // Per grid row the number its condition had when the editor opened (0: a new one); the
+    // conditions keep their identity through the renumbering of a store.
+    std::vector<int> herkunft_;
+    bool gespeichert_ = false;
 };

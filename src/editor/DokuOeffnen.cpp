@@ -175,6 +175,7 @@ bool Doku_oeffnen(int mode, int regie) {
     TpTSRapport* rapport = window ? window->Tab<TpTSRapport>() : nullptr;
     if (!d.RegieModus && rapport) rapport->ShowReportNumber(0);
     TpPosiGrid* grid = AktivesPosiGrid();
+    if (grid) grid->Dokument_geoeffnet();
     if (grid) grid->Posi_Schaltflaechen_Regie();
     if (mode == 1) {
         JoxAppData::Batch batch;  // one rewrite of the settings file for the six values

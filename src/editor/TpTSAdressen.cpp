@@ -262,7 +262,10 @@ void TpTSAdressen::NumberButtonClick(int slot) {
     const Panel p = PanelOf(slot);
     panels_[slot - 1]->setFocus();
     const std::string typed = adressstamm::MitNullen(JoxStrings::Trim(p.edits[0]->text().toStdString()), JoxAppData().ReadInteger("Rudud", "LAdrNr", 0));
-    p.edits[0]->setText(QString::fromStdString(AdresseSuchen(window(), typed, 'n')));
+    const std::string chosen = AdresseSuchen(window(), typed, 'n');
+    // A cancelled search changes nothing: the panel keeps its address.
+    if (chosen.empty()) return (slot == 3 ? static_cast<QWidget*>(p.edits[0]) : static_cast<QWidget*>(p.print))->setFocus();
+    p.edits[0]->setText(QString::fromStdString(chosen));
     const bool found = !p.edits[0]->text().isEmpty();
     if (found) Adresse_laden(slot);
     if (slot != 3 || found) document.AdressenGeaendert = 1;
@@ -273,8 +276,10 @@ void TpTSAdressen::NumberButtonClick(int slot) {
 void TpTSAdressen::SearchButtonClick(int slot) {
     const Panel p = PanelOf(slot);
     panels_[slot - 1]->setFocus();
-    p.edits[0]->setText(
-        QString::fromStdString(AdresseSuchen(window(), JoxStrings::Trim(p.edits[1]->text().toStdString()), 'a')));
+    const std::string chosen = AdresseSuchen(window(), JoxStrings::Trim(p.edits[1]->text().toStdString()), 'a');
+    // A cancelled search changes nothing: the panel keeps its address.
+    if (chosen.empty()) return p.print->setFocus();
+    p.edits[0]->setText(QString::fromStdString(chosen));
     if (!p.edits[0]->text().isEmpty()) Adresse_laden(slot);
     document.AdressenGeaendert = 1;
     if (slot == 1) basisdaten::Basisdaten_speichern();

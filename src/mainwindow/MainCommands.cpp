@@ -84,9 +84,9 @@ void SetImage(QObject* control, int image) {
 
 bool CloseWindowNamed(const char* instanceName) {
     bool closed = false;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String(instanceName) && w->isVisible()) closed = w->close() || closed;
-    }
+    // A window hidden by a tab change is open all the same: it closes too.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(instanceName)) closed = w->close() || closed;
     return closed;
 }
 

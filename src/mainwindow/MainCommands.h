@@ -40,8 +40,8 @@ void SetTag(QObject* control, int tag);
 int Image(const QObject* control);
 void SetImage(QObject* control, int image);
 
-// Closes the open window of that instance name (a window of another library, found by name);
-// false when none is open.
+// Closes the windows of that instance name (a window of another library, found by name), shown or
+// hidden; false when there is none.
 bool CloseWindowNamed(const char* instanceName);
 
 // Runs a service of a later subsystem when its library has set it.

@@ -21,6 +21,7 @@
 #include "datastore/TpSQLitefrm.h"
 #include "platform/widgets/ResizeKit.h"
 #include "positions/PosiAktiv.h"
+#include "positions/TpPosiGrid.h"
 
 #include <QApplication>
 #include <QDate>
@@ -137,10 +138,10 @@ void TpMainfrm::pTBUpdateClick(QObject*) {
 void TpMainfrm::pTBExit1Click(QObject*) { close(); }
 
 void TpMainfrm::pTBOrdnerClick(QObject*) {
-    if (maincommands::Tag(pTSPositionen->pSBArtikel) > 0) {
-        maincommands::CloseWindowNamed("pFrmArtSuchenCloud");
-        maincommands::SetTag(pTSPositionen->pSBArtikel, 0);
-    }
+    // The article search and the tools offered for its last article belong to the document left.
+    TpPosiGrid* posiGrid = AktivesPosiGrid();
+    if (posiGrid) posiGrid->Suche_schliessen();
+    maincommands::CloseWindowNamed("pFrmWerkzeug");
     if (maincommands::Tag(pTSPositionen->pLmdSBPosiDragDrop) == 99) {
         // A take-over window that refuses to close stays open; the browser opens all the same.
         maincommands::CloseWindowNamed("pFrmPosiDragDrop");
@@ -158,6 +159,8 @@ void TpMainfrm::pTBOrdnerClick(QObject*) {
         Posi_Zeile_zeigen();
     }
     LeaveDocument(true);
+    // What the positions tab kept of this document (a pending copy, its rows and modes) goes with it.
+    if (posiGrid) posiGrid->Dokument_verlassen();
     pTBOrdner->show();
     pTBDruckenRegie->hide();
     pTSPositionen->pLMDExcelExport->show();
@@ -183,12 +186,8 @@ void TpMainfrm::pTBFormularClick(QObject*) {
     TakeFocus(*this, pPProjekt);
     StoreOpenDocument();
     if (pTSKonditionen->pAdvSGKond->colCount() > 1 && pTSKonditionen->pAdvSGKond->rowCount() > 0) pTSKonditionen->pAdvSGKond->setCurrentCell(1, 0);
-    const int search = maincommands::Tag(pTSPositionen->pSBArtikel);
-    if (search == 1 || search == 2) {
-        maincommands::CloseWindowNamed("pFrmArtSuchenCloud");
-        maincommands::SetImage(pTSPositionen->pSBArtikel, 5);
-        maincommands::SetTag(pTSPositionen->pSBArtikel, 0);
-    }
+    // The article search closes for the print, hidden by a tab change or not.
+    if (TpPosiGrid* posiGrid = AktivesPosiGrid()) posiGrid->Suche_schliessen();
     TpSQLitefrm::CloseDataBase();
     DruckDokListe.clear();
     DruckDokListe.push_back(Dokument().aAliasDoku);

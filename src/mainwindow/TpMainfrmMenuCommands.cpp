@@ -19,6 +19,7 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/MainGlobals.h"
 #include "platform/os/Paths.h"
+#include "positions/TpPosiGrid.h"
 #include "reports/RapportAktiv.h"
 
 #include <QDialog>
@@ -188,13 +189,19 @@ void TpMainfrm::pMMenuGrunddatenRabatteStaffelrabattClick(QObject*) {
     OpenMenuDialog(*this, "pMMenuGrunddatenRabatteStaffelrabatt");
 }
 void TpMainfrm::pMMenuGrunddatenRabattTxtClick(QObject*) { OpenMenuDialog(*this, "pMMenuGrunddatenRabattTxt"); }
-void TpMainfrm::pMMenuGrunddatenZKClick(QObject*) { OpenMenuDialog(*this, "pMMenuGrunddatenZK"); }
+void TpMainfrm::pMMenuGrunddatenZKClick(QObject*) {
+    OpenMenuDialog(*this, "pMMenuGrunddatenZK");
+    // The due date of the open document follows its condition as stored now.
+    if (!pPProjekt->isHidden()) basisdaten::Ablaufdatum_anzeigen(false);
+}
 
 // --- settings ---------------------------------------------------------------------------------
 
 void TpMainfrm::pMMenuVoreinstDokuClick(QObject*) {
     const int maxHeight = ScreenHeight() - 100;
     OpenMenuDialog(*this, "pMMenuVoreinstDoku", [maxHeight](QDialog* d) { d->setMaximumHeight(maxHeight); });
+    // The open document's rows are shown with the values just stored, not those of its opening.
+    if (TpPosiGrid* g = AktivesPosiGrid()) g->Einstellungen_gespeichert();
 }
 
 void TpMainfrm::pMMenuVoreinstIhreFirmaClick(QObject* sender) {
@@ -233,7 +240,7 @@ void TpMainfrm::pMMenuVoreinstAdrWebAPIClick(QObject*) {
 // --- PC move, backups and restores --------------------------------------------------------------
 
 void TpMainfrm::pMMenuPCWechselClick(QObject*) {
-    if (maincommands::CloseWindowNamed("pFrmArtSuchenCloud")) maincommands::SetTag(pTSPositionen->pSBArtikel, 0);
+    if (TpPosiGrid* g = AktivesPosiGrid()) g->Suche_schliessen();
 }
 void TpMainfrm::pMMenuPCWechselAlterClick(QObject*) { OpenMenuDialog(*this, "pMMenuPCWechselAlter"); }
 void TpMainfrm::pMMenuPCWechselNeuerClick(QObject*) { OpenMenuDialog(*this, "pMMenuPCWechselNeuer"); }

@@ -67,7 +67,8 @@ void TpFrmArtSuchenCloud::SetWerkzeugAnzeige(std::function<void(const std::vecto
     werkzeugAnzeige() = std::move(f);
 }
 
-TpFrmArtSuchenCloud::TpFrmArtSuchenCloud(QWidget* owner, int suchfeld) : QDialog(owner), Suchfeld(suchfeld) {
+TpFrmArtSuchenCloud::TpFrmArtSuchenCloud(QWidget* owner, int suchfeld)
+    : QDialog(owner), Suchfeld(suchfeld), waehlen_(artikel::Fenster().ArtAuswahlModus) {
     setObjectName("pFrmArtSuchenCloud");
     katalogui::HilfeKnopf(this, 0);
     katalogui::EinheitAufShiftF12(this, "ArtSuchenCloud");
@@ -208,7 +209,7 @@ void TpFrmArtSuchenCloud::FormCreate() {
     const JoxAppData ad;
     ArtAuswahlBestaetigt = false;
     // The companion of the positions grid takes its search text from the grid.
-    pESuchen->setVisible(artikel::Fenster().ArtAuswahlModus);
+    pESuchen->setVisible(waehlen_);
     pBBzurueck->setText(q(T("T_7")));
     pBBok->setText(q(T("T_95")));
     pRBNr1->setText(q(T("T_243") + " (F11)"));
@@ -446,7 +447,7 @@ void TpFrmArtSuchenCloud::Waehlen(bool bestaetigt) {
 }
 
 void TpFrmArtSuchenCloud::auswahlLeeren() {
-    if (artikel::Fenster().ArtAuswahlModus && !ArtAuswahlBestaetigt) {
+    if (waehlen_ && !ArtAuswahlBestaetigt) {
         artikel::Fenster().aArtWahlNr.clear();
         artikel::Fenster().aArtWahlText.clear();
     }
@@ -469,7 +470,7 @@ void TpFrmArtSuchenCloud::closeEvent(QCloseEvent* e) {
 }
 
 void TpFrmArtSuchenCloud::pBBokClick() {
-    if (artikel::Fenster().ArtAuswahlModus) {
+    if (waehlen_) {
         Waehlen(true);
         return;
     }
@@ -484,7 +485,7 @@ void TpFrmArtSuchenCloud::pBBokClick() {
 }
 
 void TpFrmArtSuchenCloud::pAdvSGArtSuchenDblClick() {
-    if (artikel::Fenster().ArtAuswahlModus) {
+    if (waehlen_) {
         Waehlen(true);
         return;
     }
@@ -580,7 +581,7 @@ bool TpFrmArtSuchenCloud::eventFilter(QObject* watched, QEvent* event) {
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     const int r = pAdvSGArtSuchen->row();
     // Beside the positions grid, Esc anywhere in the window hands the keys back to the grid.
-    if (key == Qt::Key_Escape && !artikel::Fenster().ArtAuswahlModus) return zumPositionsraster(), true;
+    if (key == Qt::Key_Escape && !waehlen_) return zumPositionsraster(), true;
     if (key == Qt::Key_F11 || key == Qt::Key_F7) {
         artikel::Fenster().aArtWahlNr = zelle(2, r);
         pAdvSGArtSuchen->clearFilter();
@@ -597,7 +598,7 @@ bool TpFrmArtSuchenCloud::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (enter) {
-        if (artikel::Fenster().ArtAuswahlModus) Waehlen(true);
+        if (waehlen_) Waehlen(true);
         else {
             Artikel_uebernehmen();
             Werkzeug_anbieten(artikel::Fenster().aArtWahlNr);

@@ -1,7 +1,9 @@
 #pragma once
 // The article search: every article of the current catalogue, found by number or search text.
-// As a picker (modal, ArtAuswahlModus on) it hands the chosen article back in aArtWahlNr and
-// aArtWahlText; beside the positions it takes the marked articles into the open document.
+// As a picker (made while ArtAuswahlModus is on, shown modally) it hands the chosen article back in
+// aArtWahlNr and aArtWahlText; beside the positions it takes the marked articles into the open
+// document. Which of the two a window is stays fixed from its creation: a window it opens (the
+// article window) cannot turn a picker into the companion that writes into the document.
 #include "masterdata/ArtikelSuche.h"
 
 #include <QDialog>
@@ -60,6 +62,7 @@ public:
 
     int Suchfeld = 1;
     int Modus() const { return modus_; }
+    bool Waehlt() const { return waehlen_; }  // a picker for another window
     bool ArtAuswahlBestaetigt = false;
     bool ArtSucheLaedt = true;
 
@@ -87,6 +90,7 @@ private:
     std::string artNr(int row) const;  // ARTNR1 of a list row in the current arrangement
     void fuellen();
     void auswahlLeeren();
+    const bool waehlen_;
     int modus_ = 1;
     int sortStil_ = 20;
     std::vector<artsuche::Zeile> zeilen_;

@@ -85,13 +85,12 @@ TpFrmArtikel::TpFrmArtikel(QWidget* owner, bool modus, const std::string& katalo
     katalogui::HilfeKnopf(this, 1129, true);
     katalogui::EinheitAufShiftF12(this, "Artikel");
     UebergabeBehalten = modus;
+    vorher_ = {artikel::Fenster().ArtAuswahlModus, Dokument().aKatalogNr, Dokument().aAktKatName,
+               ::Dokument().aKatalogTyp};
     Dokument().aKatalogNr = katalog;
-    // Esc ends the window without a close event: the search beside the positions must not stay in
-    // this window's picking mode.
-    connect(this, &QDialog::finished, this, [this] {
-        artikel::Fenster().ArtAuswahlModus = false;
-        FensterAktiv = false;
-    });
+    // Every end (Esc too, which sends no close event) gives the opener back what the window changed:
+    // a search that opened it stays a picker, the open document keeps its catalogue.
+    connect(this, &QDialog::finished, this, [this] { zurueckgeben(); });
     setFixedWidth(1022);
     setMinimumHeight(713);
     new widgets::FormSize(this);  // the place and size under the form's name
@@ -614,15 +613,26 @@ void TpFrmArtikel::pBBArtloeschenClick() {
 void TpFrmArtikel::pBBArtschliessenClick() { close(); }
 
 void TpFrmArtikel::closeEvent(QCloseEvent* event) {
-    artikel::Fenster().ArtAuswahlModus = false;
-    FensterAktiv = false;
+    zurueckgeben();
     QDialog::closeEvent(event);
+}
+
+TpFrmArtikel::~TpFrmArtikel() { zurueckgeben(); }
+
+void TpFrmArtikel::zurueckgeben() {
+    FensterAktiv = false;
+    if (zurueckgegeben_) return;
+    zurueckgegeben_ = true;
+    artikel::Fenster().ArtAuswahlModus = vorher_.auswahl;
+    Dokument().aKatalogNr = vorher_.katalogNr;
+    Dokument().aAktKatName = vorher_.katalogName;
+    ::Dokument().aKatalogTyp = vorher_.katalogTyp;
 }
 
 void TpFrmArtikel::ArtikelSuche(int modus) {
     artikel::Fenster().aArtWahlNr = str((modus == 1 ? pEArtNr1 : modus == 2 ? pEArtNr2 : pEArtSuch)->text());
-    artikel::Fenster().ArtAuswahlModus = true;
     {
+        artikel::Fenster().ArtAuswahlModus = true;
         TpFrmArtSuchenCloud s(this, modus);
         s.move(x() + 200, y() + 100);
         s.resize(s.width(), std::max(80, JoxForm().Height("pFrmArtSuchenCloud", 80)));

@@ -30,6 +30,7 @@ class TpFrmArtikel : public QDialog {
 public:
     // modus 1 keeps aArtWahlNr and opens showing that article; 0 opens empty.
     TpFrmArtikel(QWidget* owner, bool modus, const std::string& katalog);
+    ~TpFrmArtikel() override;
 
     void FormCreate();
     void FormActivate();
@@ -122,6 +123,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // What the opener had before this window: given back at every end of the window.
+    struct Vorher {
+        bool auswahl = false;
+        std::string katalogNr, katalogName;
+        int katalogTyp = 0;
+    };
+    void zurueckgeben();
+    Vorher vorher_;
+    bool zurueckgegeben_ = false;
     int melden(int set, int picture, const std::string& text);
     bool oeffnenPruefen(artikel::ArtikelKatalog& k);
     artikel::ArtikelKatalog& katalog();  // the catalogue shown, one object while it stays

@@ -73,7 +73,7 @@ void TpFrmKatHaupt::FormCreate() {
 void TpFrmKatHaupt::pSBKatClick() {
     {
         TpFrmKatSuchen picker(nullptr);
-        ShowPlacedDialog(&picker);
+        if (ShowPlacedDialog(&picker) != QDialog::Accepted) return;
     }
     katalog::Eintrag e;
     if (!katalog::Finden(Dokument().aKatalogNr, e)) return;

@@ -16,8 +16,18 @@ int KatSortNumerisch = 1;
 void Log(const std::string& tag) { JoxLogfile::WriteLog(tag, "", ""); }
 }  // namespace
 
-TpFrmKatSuchen::TpFrmKatSuchen(QWidget* owner) : KatalogWahlFenster(owner, KatSortNumerisch) {
+TpFrmKatSuchen::TpFrmKatSuchen(QWidget* owner)
+    : KatalogWahlFenster(owner, KatSortNumerisch), katalogVorher_(Dokument().aKatalogNr), typVorher_(::Dokument().aKatalogTyp) {
     katalogui::EinheitAufShiftF12(this, "KatSuchen");
+}
+
+void TpFrmKatSuchen::done(int result) {
+    // The rows passed on the way are no choice: a cancel leaves the current catalogue as it was.
+    if (result != QDialog::Accepted) {
+        Dokument().aKatalogNr = katalogVorher_;
+        ::Dokument().aKatalogTyp = typVorher_;
+    }
+    KatalogWahlFenster::done(result);
 }
 
 void TpFrmKatSuchen::Katalogliste_laden() {

@@ -1,7 +1,7 @@
 #pragma once
 // The catalogue picker of the main program: lists the tenant's catalogues (number, name, type),
 // finds one by number or name while typing and leaves the chosen number in Dokument().aKatalogNr and its type
-// in the open document's aKatalogTyp.
+// in the open document's aKatalogTyp. Cancelled, it gives both back as it found them.
 #include "foundationui/KatalogWahlFenster.h"
 
 class TpFrmKatSuchen : public KatalogWahlFenster {
@@ -14,4 +14,11 @@ public:
     void pAdvSGKatSuchRowChanging(int newRow) override;
     void pAdvSGKatSuchDblClickCell(int row) override;
     void Eintrag_waehlen();
+
+protected:
+    void done(int result) override;
+
+private:
+    const std::string katalogVorher_;
+    const int typVorher_;
 };

@@ -42,7 +42,8 @@ namespace {
 constexpr bool kTypwahlAus = false;
 }  // namespace
 
-TpFrmKatVerwaltung::TpFrmKatVerwaltung(QWidget* owner) : QDialog(owner) {
+TpFrmKatVerwaltung::TpFrmKatVerwaltung(QWidget* owner)
+    : QDialog(owner), vorher_{Dokument().aKatalogNr, Dokument().aAktKatName, ::Dokument().aKatalogTyp} {
     setObjectName("pFrmKatVerwaltung");
     katalogui::HilfeKnopf(this, 469);
     katalogui::EinheitAufShiftF12(this, "KatVerwaltung");
@@ -171,6 +172,13 @@ TpFrmKatVerwaltung::TpFrmKatVerwaltung(QWidget* owner) : QDialog(owner) {
 }
 
 TpFrmKatVerwaltung::~TpFrmKatVerwaltung() { pFormSize1->save(); }
+
+void TpFrmKatVerwaltung::done(int result) {
+    Dokument().aKatalogNr = vorher_.nr;
+    Dokument().aAktKatName = vorher_.name;
+    ::Dokument().aKatalogTyp = vorher_.typ;
+    QDialog::done(result);
+}
 
 void TpFrmKatVerwaltung::FormCreate() {
     setWindowTitle(Q(T("T_1") + T("T_75")));

@@ -73,6 +73,7 @@ protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void done(int result) override;
 
 private:
     void SortList();
@@ -84,5 +85,11 @@ private:
     bool nummernfolge_ = true;
     int sortItem_ = 0;
     std::string kopieNr_, kopieName_;
+    // The current catalogue as the main window had it: the rows chosen here are the manager's, the
+    // open document gets its own back when the manager closes.
+    struct Vorher {
+        std::string nr, name;
+        int typ = 0;
+    } vorher_;
     widgets::FormSize* pFormSize1 = nullptr;
 };

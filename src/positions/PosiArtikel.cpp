@@ -92,8 +92,8 @@ bool Positionen::Posi_B(bool save) {
     if (k > 1) {
         // The preferred column by the first character of the number, then downwards, then the lowest.
         const std::string c0 = artnr.substr(0, 1);
-        std::string pref = c0 >= "0" && c0 <= "9" ? w.primKE[static_cast<std::size_t>(c0[0] - '0')]
-                                                  : JoxAppData().ReadString("Regie", "PrimKE" + c0, "1");
+        // Read at every look-up: a change in the settings window reaches the open document.
+        const std::string pref = JoxAppData().ReadString("Regie", "PrimKE" + c0, "1");
         int start = static_cast<int>(Zahl(pref.empty() ? "1" : pref));
         start = std::clamp(start, 1, 10);  // a stored value naming no price column counts as its bound
         n = 0;
@@ -273,10 +273,7 @@ void Positionen::Posi_Sopro_Rabatte() {
     soproSichtbar = katalogLabel.find("Sopro") != std::string::npos;
     if (!soproSichtbar) return;
     const JoxAppData ad;
-    for (int i = 0; i < 10; ++i) {
-        ad.WriteInteger("Regie", "PrimKE" + std::to_string(i), true, 2);
-        w.primKE[static_cast<std::size_t>(i)] = "2";
-    }
+    for (int i = 0; i < 10; ++i) ad.WriteInteger("Regie", "PrimKE" + std::to_string(i), true, 2);
 }
 
 bool Positionen::Posi_Katalog_bestimmen(int mode, const std::function<std::string()>& waehlen) {

@@ -1038,12 +1038,6 @@ Werte Werte_lesen() {
     w.titelMarken = {marke("T_1300", "T**"), marke("T_1305", "T***"), marke("T_1306", "T****"),
                      marke("T_1307", "T*****")};
     w.totalWort = IniTexte::Text("T_123");
-    for (int i = 0; i < 10; ++i)
-        w.primKE[static_cast<std::size_t>(i)] = ad.ReadString("Regie", "PrimKE" + std::to_string(i), "1");
-    w.perMenge = ad.ReadBool("Voreinst", "PerMenge", false);
-    w.regieNT = ad.ReadBool("Regie", "NT", false);
-    w.regieHB = ad.ReadBool("Regie", "HB", false);
-    w.regieTB = ad.ReadBool("Regie", "TB", false) || ad.ReadBool("Regie", "UT", false);
     w.kleinschrift = ad.ReadInteger("Rudud", "Kleinschrift", 0) == 1;
     w.fotoNeu = ad.ReadString("Rudud", "FotoNeuerOrdner", "");
     w.fotoAlt = ad.ReadString("Rudud", "FotoAlterOrdner", "");

@@ -3,6 +3,7 @@
 
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxStrings.h"
 #include "platform/ini/Cp1252.h"
@@ -56,7 +57,9 @@ void Positionen::SpaltenRabatt_Totale_rechnen(int r, int c, const std::string& t
                 b = d * g;
                 total.schrift = kFuchsia;
             } else {
-                if (!w.regieNT && d > 10 && PosiSpalte == cRabatt) {
+                // The switches as the settings hold them now, not as the document's opening found them.
+                const JoxAppData ad;
+                if (!ad.ReadBool("Regie", "NT", false) && d > 10 && PosiSpalte == cRabatt) {
                     static const double kErlaubt[] = {20, 25, 30, 40, 50, 100, 18, 22, 26, 35, 86, 44, 43};
                     bool ok = false;
                     for (double e : kErlaubt) ok = ok || d == e;
@@ -70,8 +73,8 @@ void Positionen::SpaltenRabatt_Totale_rechnen(int r, int c, const std::string& t
                     else if (d == 30) d = 26;
                     else if (d == 40) d = 35;
                     else if (d == 100) d = 86;
-                    if (d == 50 && w.regieHB) d = 44;
-                    if (d == 50 && w.regieTB) d = 43;
+                    if (d == 50 && ad.ReadBool("Regie", "HB", false)) d = 44;
+                    if (d == 50 && (ad.ReadBool("Regie", "TB", false) || ad.ReadBool("Regie", "UT", false))) d = 43;
                     grid.setCell(cRabatt, r, Format("##,###,##0.00", d));
                 }
                 b = q * p * d * 0.01;
@@ -93,7 +96,7 @@ void Positionen::SpaltenRabatt_Totale_rechnen(int r, int c, const std::string& t
     const double t = rund(g);
     const std::string meh = grid.cell(cMeh, r);
     if (vonOben) {
-        grid.setCell(cTotal, r, w.perMenge ? Format("(##,###,##0.00)", t) : "");
+        grid.setCell(cTotal, r, JoxAppData::Current().ReadBool("Voreinst", "PerMenge", false) ? Format("(##,###,##0.00)", t) : "");
     } else if (meh.empty() || meh.find('*') != std::string::npos) {
         for (int col : {cTotal, cMenge, cPreis}) grid.setCell(col, r, "");
     } else if (q == 0 || p == 0) {

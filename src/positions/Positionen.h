@@ -25,7 +25,10 @@ struct Dokument {
     bool operator==(const Dokument&) const = default;
 };
 
-// The tenant values the engine reads (read once at tenant activation).
+// The tenant values the engine shows rows with, read when a document opens and again when the
+// settings window closes. The switches of the look-up and of the row totals (the preferred price
+// column, the percentages of time-and-material rows, the quantity from the row above) are not kept
+// here: they are read from the settings when used.
 struct Werte {
     Kostenarten kostenarten;
     std::string mengenFormat = "##,###,##0.00";  // quantity format of the layout values
@@ -37,10 +40,6 @@ struct Werte {
     std::string totalWort = "Total";  // "T_123"
     std::string katalog;     // number of the current catalogue
     std::string katalogName;
-    // Settings "Regie"/"PrimKE0" .. "PrimKE9" as text (empty: "1").
-    std::array<std::string, 10> primKE;
-    bool perMenge = false;                      // "Voreinst"/"PerMenge"
-    bool regieNT = false, regieHB = false, regieTB = false;  // "Regie"/"NT", "HB", "TB" or "UT"
     bool kleinschrift = false;                  // "Rudud"/"Kleinschrift"
     std::string fotoNeu, fotoAlt;               // "Rudud"/"FotoNeuerOrdner", "FotoAlterOrdner"
     bool mwstNeu = false;                       // "MWSTSatzNeu"/"aktiv"

@@ -13,22 +13,13 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxMessage.h"
 #include "foundationui/DialogPlacement.h"
+#include "documents/OpenDocument.h"
 #include "foundationui/FormWindow.h"
 #include "positions/PosiSuchfenster.h"
 
 namespace {
 QString T(const char* key) { return QString::fromStdString(IniTexte::Text(key)); }
 }  // namespace
-
-posi::KatalogWahl& TpFrmPosiKatPreiseAnpassen::Gewaehlt() {
-    static posi::KatalogWahl k;
-    return k;
-}
-
-std::vector<std::string>& TpFrmPosiKatPreiseAnpassen::NichtGefundenListe() {
-    static std::vector<std::string> l;
-    return l;
-}
 
 TpFrmPosiKatPreiseAnpassen::TpFrmPosiKatPreiseAnpassen(posi::Positionen& e, QWidget* owner) : QDialog(owner), e_(e) {
     setObjectName("pFrmPosiKatPreiseAnpassen");
@@ -70,6 +61,7 @@ TpFrmPosiKatPreiseAnpassen::TpFrmPosiKatPreiseAnpassen(posi::Positionen& e, QWid
     connect(pSBSoll, &QToolButton::clicked, this, [this] { pSBSollClick(); });
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });
     connect(pBBzurueck, &QPushButton::clicked, this, [this] { reject(); });
+    pBBok->setEnabled(false);  // until a catalogue is picked
 }
 
 void TpFrmPosiKatPreiseAnpassen::pSBSollClick() {
@@ -78,26 +70,33 @@ void TpFrmPosiKatPreiseAnpassen::pSBSollClick() {
         ShowNotAvailableYet(this);
         return;
     }
+    // The picker leaves its choice as the current catalogue: the document keeps its own until OK.
+    const std::string katalog = ::Dokument().aKatalogNr, katalogName = ::Dokument().aKatalogName;
+    const int katalogTyp = ::Dokument().aKatalogTyp;
     const std::string nr = s.katalogWaehlen(this);
+    ::Dokument().aKatalogNr = katalog;
+    ::Dokument().aKatalogName = katalogName;
+    ::Dokument().aKatalogTyp = katalogTyp;
     if (nr.empty()) return;
     if (std::optional<posi::KatalogWahl> k = posi::Katalog_suchen(nr)) {
-        Gewaehlt() = *k;
+        gewaehlt_ = *k;
         pPSoll->setText(QString::fromStdString(k->name));
         pPSoll->setStyleSheet(k->verband ? "color: red" : "color: navy");
+        pBBok->setEnabled(true);
     }
 }
 
 void TpFrmPosiKatPreiseAnpassen::pBBokClick() {
-    const posi::KatalogWahl k = Gewaehlt();
+    const posi::KatalogWahl k = gewaehlt_;
     if (k.nr.empty()) {
         pSBSoll->setFocus();
         return;
     }
-    NichtGefundenListe().clear();
+    nichtGefunden_.clear();
     e_.meldungen.clear();
     pProgressBar1->show();
     bool ja = false;
-    NichtGefundenListe() = posi::Posi_Preise_anpassen(e_, k, [&](const std::string& frage) {
+    nichtGefunden_ = posi::Posi_Preise_anpassen(e_, k, [&](const std::string& frage) {
         const FormRect f = FormWindow(this);
         ja = JoxMessage::Show(766, 1, frage + "?", f.left, f.top, f.width, f.height) == JoxMessage::kYes;
         return ja;

@@ -2,7 +2,8 @@
 // Re-pricing the open document from another catalogue: the user picks the catalogue, OK makes it
 // the current one and, after a question, takes the prices from it (the grid, or in a
 // time-and-material document every stored row). TpFrmNoFound lists the positions whose article
-// the catalogue lacks.
+// the catalogue lacks. The choice is this opening's own: OK waits until a catalogue is picked in
+// it, so no document is switched to a catalogue chosen for another, whose name the panel never showed.
 #include <QDialog>
 
 #include <string>
@@ -24,9 +25,9 @@ public:
     void pSBSollClick();
     void pBBokClick();
 
-    // The choice lives for the program run; NichtGefundenListe is the last run's not-found list.
-    static posi::KatalogWahl& Gewaehlt();
-    static std::vector<std::string>& NichtGefundenListe();
+    const posi::KatalogWahl& Gewaehlt() const { return gewaehlt_; }
+    // The positions the run of this opening did not find (NichtGefundenListe), for the notice.
+    const std::vector<std::string>& NichtGefundenListe() const { return nichtGefunden_; }
 
     QLabel *pLTitel = nullptr, *pLSoll = nullptr, *pPSoll = nullptr;
     QToolButton* pSBSoll = nullptr;
@@ -35,6 +36,8 @@ public:
 
 private:
     posi::Positionen& e_;
+    posi::KatalogWahl gewaehlt_;
+    std::vector<std::string> nichtGefunden_;
 };
 
 class TpFrmNoFound : public QDialog {

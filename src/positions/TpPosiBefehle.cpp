@@ -155,7 +155,13 @@ void TpPosiGrid::befehleVerbinden() {
 // --- the article search window ------------------------------------------------------------------------
 
 void TpPosiGrid::Suche_schliessen() {
-    if (suche_) suche_->close();
+    // A closed window is deleted only later, when the event loop comes back to it: forgotten now,
+    // so that the next F4 opens a new one and the old one's end marks nothing closed.
+    if (QPointer<QDialog> d = suche_) {
+        suche_ = nullptr;
+        QObject::disconnect(d, nullptr, this, nullptr);
+        d->close();
+    }
     tab.pSBArtikel->setProperty("Tag", 0);
     tab.pSBArtikel->setProperty("ImageIndex", 5);
 }
@@ -261,7 +267,7 @@ bool TpPosiGrid::suchfensterTaste(int& key, int c, int r, bool shift) {
         return true;
     }
     if (s.uebernehmen) s.uebernehmen(suche_);
-    PosiNeueZeile = false;
+    oeffnung.PosiNeueZeile = false;
     geaendert(true);
     if (!JoxAppData().ReadBool("Regie", "aufSpNr", false) && e.grid.cell(cMeh, e.PosiZeile).find('*') == std::string::npos &&
         s.werkzeug)
@@ -309,12 +315,7 @@ void TpPosiGrid::Katalog_waehlen() {
 // An open article search shows the catalogue just chosen: closed and opened again on it.
 void TpPosiGrid::Suche_neu_oeffnen() {
     if (SuchTag() != 1 || g.col() >= 5) return;
-    pSBArtikelClick();
-    // The closed window goes later; its end must not mark the new one closed.
-    if (suche_) {
-        QObject::disconnect(suche_, nullptr, this, nullptr);
-        suche_ = nullptr;
-    }
+    Suche_schliessen();
     pSBArtikelClick();
 }
 
@@ -333,16 +334,17 @@ void TpPosiGrid::pLMDPreiseAnpassenClick() {
     if (g.isEditing()) g.hideEditor(true);
     Suche_schliessen();
     QWidget* haupt = fenster(tab);
+    std::vector<std::string> fehlt;
     {
         TpFrmPosiKatPreiseAnpassen d(e, haupt);
         PlaceSavedDialog(haupt, &d, "pFrmPosiKatPreiseAnpassen", false);
         ShowPlacedDialog(&d);
+        fehlt = d.NichtGefundenListe();
     }
     meldungenZeigen();
     Zeigen();
     Katalog_anzeigen();
     Posi_Total_anzeigen();
-    const auto& fehlt = TpFrmPosiKatPreiseAnpassen::NichtGefundenListe();
     if (!fehlt.empty()) {
         auto* n = new TpFrmNoFound(fehlt, haupt);
         n->setAttribute(Qt::WA_DeleteOnClose);
@@ -373,7 +375,6 @@ void TpPosiGrid::pLmdSBArtUeberClick() {
         if (wechseln) ad.WriteBool("ArtikelSuche", "wechseln", true, true);
         throw;
     }
-    tab.pSBArtikel->setProperty("ImageIndex", 5);
     // An open search window is opened again to show the new articles; a hidden one stays closed.
     if (SuchTag() == 1 && suche_) {
         try {
@@ -381,6 +382,8 @@ void TpPosiGrid::pLmdSBArtUeberClick() {
             pSBArtikelClick();
         } catch (...) {
         }
+    } else {
+        tab.pSBArtikel->setProperty("ImageIndex", 5);
     }
     if (wechseln) ad.WriteBool("ArtikelSuche", "wechseln", true, true);
     meldungenZeigen();
@@ -485,7 +488,6 @@ void TpPosiGrid::pCBoxSoproChange(int index) {
     if (index < 0) return;
     const JoxAppData ad;
     for (int k = 0; k <= 9; ++k) ad.WriteInteger("Regie", "PrimKE" + std::to_string(k), true, index + 2);
-    e.w.primKE.fill(std::to_string(index + 2));
 }
 
 void TpPosiGrid::pLMDSBZuschlagClick() {

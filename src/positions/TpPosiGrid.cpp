@@ -478,15 +478,15 @@ void TpPosiGrid::anordnen() {
     QAction* kop = markiert_->addAction(QString::fromStdString(IniTexte::Text("T_80")));
     kop->setObjectName("pKopieren1");
     connect(kop, &QAction::triggered, this, [this] {
-        PosiKopierModus = 11;
-        PosiTitelAusArtikel = false;
+        oeffnung.PosiKopierModus = 11;
+        oeffnung.PosiTitelAusArtikel = false;
     });
     QAction* del = markiert_->addAction(QString::fromStdString(IniTexte::Text("T_2213")));
     del->setObjectName("pLschen1");
     connect(del, &QAction::triggered, this, [this] {
         Benutzeraktion([this] {
             e.Posi_markierte_loeschen();
-            PosiKopierModus = 0;
+            oeffnung.PosiKopierModus = 0;
             meldungenZeigen();
             Zeigen();
         });
@@ -498,7 +498,7 @@ void TpPosiGrid::anordnen() {
     ab->setObjectName("AktionEinfgenabbrechen1");
     connect(ab, &QAction::triggered, this, [this] {
         MarkierungWeg();
-        PosiKopierModus = 0;
+        oeffnung.PosiKopierModus = 0;
     });
 }
 
@@ -865,6 +865,17 @@ void TpPosiGrid::Posi_Spaltenbreiten_setzen() {
         for (int c = 0; c < kSpalten; ++c) JoxLogfile::WriteLog("SpaltX CWeite", std::to_string(c), std::to_string(g.colWidth(c)));
     e.PosiTextBreite = std::max(g.colWidth(cText), 50);
     Posi_Titel_einpassen();
+}
+
+void TpPosiGrid::Dokument_geoeffnet() {
+    Suche_schliessen();
+    if (einfuegen_) einfuegen_->hide();
+    oeffnung = {};
+}
+
+void TpPosiGrid::Einstellungen_gespeichert() {
+    katalogLesen();
+    Zeigen();
 }
 
 // The engine works on the open document. When another one was opened, the rows of the previous
@@ -1394,7 +1405,7 @@ void TpPosiGrid::editorType(int c, int, widgets::CellEditor& ed) {
 }
 
 void TpPosiGrid::setEditText(int c, int r, const std::string& v) {
-    PosiLetzteEditZeile = r;
+    oeffnung.PosiLetzteEditZeile = r;
     uebernehmen(c, r, v);
     if (v.empty() && c >= 2 && c <= 7) return;
     if (c == cMenge || c == cPreis) e.PosiSpalte = c;
@@ -1493,6 +1504,8 @@ void TpPosiGrid::validate(int c, int r, std::string& v, bool& valid) {
     if (c == cMenge || c == cPreis || c == cRabatt) {
         // The total follows the value as it stands after the correction.
         e.SpaltenRabatt_Totale_rechnen(r, c, v);
+        // The percentage a time-and-material row takes (or refuses) is the one the cell keeps.
+        if (c == cRabatt) v = e.grid.cell(cRabatt, r);
         meldungenZeigen();
     }
     Zeigen();
@@ -1529,7 +1542,7 @@ void TpPosiGrid::colChanging(int oldCol, int newCol, bool& allow) {
     const int r = e.PosiZeile;
     // An article just typed that became a title: leaving its number elsewhere than to the column
     // the lookup chose takes the article again and keeps the cursor.
-    const bool ausArtikel = r == PosiLetzteEditZeile && r == g.row() && newCol != PosiArtikelZielSpalte && PosiTitelAusArtikel;
+    const bool ausArtikel = r == oeffnung.PosiLetzteEditZeile && r == g.row() && newCol != PosiArtikelZielSpalte && oeffnung.PosiTitelAusArtikel;
     if (ausArtikel && oldCol == cPosNr && e.Posi_B(true)) {
         allow = false;
         e.PosiSpalte = oldCol;
@@ -1598,10 +1611,10 @@ void TpPosiGrid::checkBoxClick(int c, int r, bool state) {
         shown_[static_cast<std::size_t>(r)].mark.an = state;
         // The click's own Shift counts too: a bare Shift press may report no modifier.
         PosiShiftGedrueckt = PosiShiftGedrueckt || (QApplication::keyboardModifiers() & Qt::ShiftModifier);
-        if (state && !PosiShiftGedrueckt) PosiMarkAnker = r;
-        if (!state) PosiMarkAnker = 0;
+        if (state && !PosiShiftGedrueckt) oeffnung.PosiMarkAnker = r;
+        if (!state) oeffnung.PosiMarkAnker = 0;
         if (PosiShiftGedrueckt) {
-            e.Posi_Bereich_markieren(r, PosiMarkAnker);
+            e.Posi_Bereich_markieren(r, oeffnung.PosiMarkAnker);
             PosiShiftGedrueckt = false;
         }
         e.PosiZeile = r;
@@ -1631,7 +1644,7 @@ void TpPosiGrid::clickCell(int c, int r) {
         return;
     }
     if (c == cKnopf) Posi_Artikelsuche_F4(r);
-    if (c != cMark && PosiKopierModus == 11) {
+    if (c != cMark && oeffnung.PosiKopierModus == 11) {
         einfuegen_->popup(QCursor::pos());
         return;
     }
@@ -1642,7 +1655,7 @@ void TpPosiGrid::clickCell(int c, int r) {
 }
 
 void TpPosiGrid::mouseDown(Qt::MouseButton b, QPoint pos, Qt::KeyboardModifiers) {
-    PosiTitelAusArtikel = false;
+    oeffnung.PosiTitelAusArtikel = false;
     if (b != Qt::RightButton) return;
     bool eine = false;
     for (int r = 1; r < e.grid.rowCount(); ++r) eine = eine || e.grid.row(r).mark.an;
@@ -1871,7 +1884,7 @@ void TpPosiGrid::keyDown(int& key, Qt::KeyboardModifiers mods) {
             if (c == cPosNr && !JoxStrings::Trim(e.grid.cell(cPosNr, r)).empty()) {
                 schliessen();
                 e.PosiSpalte = 1;
-                if (PosiNeueZeile) {
+                if (oeffnung.PosiNeueZeile) {
                     if (e.Posi_B(true)) {
                         e.Posi_Preise_laden(r);
                         preiseZeigen();
@@ -1886,7 +1899,7 @@ void TpPosiGrid::keyDown(int& key, Qt::KeyboardModifiers mods) {
                     pTimerPreise1_6.start();
                     e.PosiSpalte = cKeTyp;
                 }
-                PosiNeueZeile = false;
+                oeffnung.PosiNeueZeile = false;
                 meldungenZeigen();
                 zeigen();
             }
@@ -1944,14 +1957,14 @@ void TpPosiGrid::keyDown(int& key, Qt::KeyboardModifiers mods) {
                         e.PosiSpalte = cMenge;
                     } else {
                         e.grid.setCell(cPreis, r, "");
-                        PosiTitelAusArtikel = true;
+                        oeffnung.PosiTitelAusArtikel = true;
                         e.PosiSpalte = 1;
                         e.PosiZeile = r + 1;
                     }
                 } else {
                     e.PosiSpalte = cText;
                 }
-                PosiNeueZeile = false;
+                oeffnung.PosiNeueZeile = false;
                 meldungenZeigen();
                 break;
             }
@@ -2051,7 +2064,7 @@ void TpPosiGrid::keyDown(int& key, Qt::KeyboardModifiers mods) {
         meldungenZeigen();
         Zeigen();
     }
-    PosiNeueZeile = true;
+    oeffnung.PosiNeueZeile = true;
 }
 
 void TpPosiGrid::keyUp(int key, Qt::KeyboardModifiers) {
@@ -2689,7 +2702,7 @@ void TpPosiGrid::AlleMarkieren() {
 }
 
 void TpPosiGrid::MarkierteEinfuegen() {
-    PosiKopierModus = 0;
+    oeffnung.PosiKopierModus = 0;
     e.Posi_markierte_einfuegen();
     for (int r = 1; r < e.grid.rowCount(); ++r) e.grid.row(r).mark.an = false;
     meldungenZeigen();

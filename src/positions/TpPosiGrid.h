@@ -39,15 +39,21 @@ public:
     widgets::StringGrid& g;
     QTimer pTimerPreise1_6;
 
+    // What the grid's handlers keep about the rows of one opening of a document: made whole when a
+    // document opens (Dokument_geoeffnet), so no row number or mode of the document before reaches it.
+    struct Oeffnung {
+        int PosiLetzteEditZeile = 0;
+        bool PosiNeueZeile = false;
+        bool PosiTitelAusArtikel = false;
+        int PosiKopierModus = 0;  // 11: the marked rows wait to be inserted (a pending copy)
+        int PosiMarkAnker = 0;    // the row a Shift+click marks from
+    };
+    Oeffnung oeffnung;
+
     // State of the grid's handlers.
-    int PosiLetzteEditZeile = 0;
     int PosiVorherigeSpalte = 1;
-    bool PosiNeueZeile = false;
     bool PosiShiftGedrueckt = false;
-    bool PosiTitelAusArtikel = false;
     int PosiArtikelZielSpalte = 8;
-    int PosiKopierModus = 0;
-    int PosiMarkAnker = 0;
     int BildBreiteMm = 1;
     // The in-place text editor: the next height request adjusts the row; the last one seen.
     bool PosiHoeheAnpassen = false;
@@ -61,6 +67,12 @@ public:
     void Benutzeraktion(const std::function<void()>& f);
 
     // --- engine services as the window calls them -------------------------------------------------
+    // A document opens: what the tab kept of the one before (its search window, the handlers' rows
+    // and modes) is dropped before anything of the new one is loaded. Leaving a document drops it too.
+    void Dokument_geoeffnet();
+    void Dokument_verlassen() { Dokument_geoeffnet(); }
+    // The settings window has stored: the tenant values the rows are shown with are read again.
+    void Einstellungen_gespeichert();
     void Posi_Grid_einrichten();
     void Posi_Dokument_laden();
     void Posi_Zeile_anhaengen(int count, int flag);
@@ -99,6 +111,7 @@ public:
 
     // --- article, catalogue and tool commands ------------------------------------------------------
     void pSBArtikelClick();           // F4: opens or closes the article search window
+    // Closes the search window, shown or hidden, and forgets it: the next F4 opens a new one.
     void Suche_schliessen();
     void Suche_neu_oeffnen();         // after a catalogue change, on the new catalogue
     int SuchTag() const;              // 0 closed, 1 open and shown, 2 open but hidden

@@ -362,7 +362,7 @@ TEST_F(EditorEventsWalk, ThePostalCodeDoubleClickRestoresThreePanelsFromTheGridF
 }
 
 // The number button of the delivery panel opens the search by number with the typed number filled up
-// to the master's width; the pick is loaded, a cancel empties the number and keeps the focus in it.
+// to the master's width; the pick is loaded, a cancel leaves the panel as it was, the focus in the number.
 TEST_F(EditorEventsWalk, TheNumberButtonOpensTheSearchByNumberAndLoadsThePick) {
     open();
     showTab(window().pTSAdressen);
@@ -395,7 +395,8 @@ TEST_F(EditorEventsWalk, TheNumberButtonOpensTheSearchByNumberAndLoadsThePick) {
     click(a.findChild<QToolButton*>("pSBGAdrnr"));
     wait(200);
     expectModalsAnswered();
-    EXPECT_TRUE(a.pEGAdrnr->text().isEmpty());
+    EXPECT_EQ(a.pEGAdrnr->text(), "000101");
+    EXPECT_EQ(a.pEGName->text(), "Huber");
     EXPECT_EQ(a.pEGAdrnr->window()->focusWidget(), a.pEGAdrnr);
 }
 

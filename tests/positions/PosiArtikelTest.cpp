@@ -41,7 +41,7 @@ protected:
 TEST_F(PosiArtikel, PreferredPriceColumnByFirstDigit) {
     article("4711.10", 3, {{2, {"m2", 12.5}}, {5, {"m", 3}}});
     e.grid.setCell(cMwst, 2, "C");
-    e.w.primKE[4] = "4";
+    JoxAppData().WriteString("Regie", "PrimKE4", true, "4");
     ASSERT_TRUE(lookup(" 4711.10 "));
     EXPECT_EQ(e.grid.cell(cPosNr, 2), "4711.10");
     EXPECT_EQ(e.grid.cell(cSpNr, 2), "2");
@@ -52,10 +52,10 @@ TEST_F(PosiArtikel, PreferredPriceColumnByFirstDigit) {
     EXPECT_EQ(e.grid.cell(cKatalog, 2), "7");
     EXPECT_EQ(e.PosiSpalte, cMenge);
     EXPECT_EQ(stored("POSNR").at(102), "4711.10");
-    e.w.primKE[4] = "1";  // nothing from 1 down: the lowest column with a unit
+    JoxAppData().WriteString("Regie", "PrimKE4", true, "1");  // nothing from 1 down: the lowest column with a unit
     ASSERT_TRUE(lookup("4711.10"));
     EXPECT_EQ(e.grid.cell(cSpNr, 2), "2");
-    e.w.primKE[4] = "5";
+    JoxAppData().WriteString("Regie", "PrimKE4", true, "5");
     ASSERT_TRUE(lookup("4711.10"));
     EXPECT_EQ(e.grid.cell(cSpNr, 2), "5");
 }

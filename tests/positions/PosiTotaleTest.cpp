@@ -1,6 +1,8 @@
 // Row totals: one edited row, every row of the grid, and the stored rows.
 #include "PosiTenant.h"
 
+#include "foundation/JoxAppData.h"
+
 #include <functional>
 
 namespace {
@@ -67,11 +69,12 @@ TEST_F(PosiTotale, PercentageOutsideTheListIsRefused) {
     EXPECT_EQ(e.grid.cell(cRabatt, 1), "");
     EXPECT_EQ(e.grid.cell(cTotal, 1), "7.00");
     EXPECT_EQ(e.meldungen.size(), 1u);
-    e.w.regieNT = true;  // no test, no mapping
+    JoxAppData().WriteBool("Regie", "NT", true, true);  // no test, no mapping
     e.SpaltenRabatt_Totale_rechnen(1, cRabatt, "25");
     EXPECT_EQ(e.grid.cell(cTotal, 1), "5.00");
-    e.w.regieNT = false;
-    e.w.regieHB = e.w.regieTB = true;
+    JoxAppData().WriteBool("Regie", "NT", true, false);
+    JoxAppData().WriteBool("Regie", "HB", true, true);
+    JoxAppData().WriteBool("Regie", "TB", true, true);
     e.SpaltenRabatt_Totale_rechnen(1, cRabatt, "50");
     EXPECT_EQ(e.grid.cell(cRabatt, 1), "44.00");
 }
@@ -82,7 +85,7 @@ TEST_F(PosiTotale, QuantityFromTheRowAbove) {
     e.SpaltenRabatt_Totale_rechnen(2, cMenge, "per");
     EXPECT_EQ(e.grid.cell(cFall, 2), "4711");
     EXPECT_EQ(e.grid.cell(cTotal, 2), "");
-    e.w.perMenge = true;
+    JoxAppData().WriteBool("Voreinst", "PerMenge", true, true);
     e.SpaltenRabatt_Totale_rechnen(2, cMenge, "per");
     EXPECT_EQ(e.grid.cell(cTotal, 2), "(12.00)");
     e.SpaltenRabatt_Totale_rechnen(2, cMenge, "2");

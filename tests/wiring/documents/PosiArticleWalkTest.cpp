@@ -36,59 +36,6 @@ using namespace posi;
 
 class PosiArticleWalk : public PosiTabWalk {
 protected:
-    struct Column {
-        std::string meh;
-        double vk = 0, vkb = 0;
-    };
-    // An article written into a catalogue as the article window stores it; price column n+1 is
-    // columns[n], its caption "Sp<n+1>".
-    static void article(const std::string& katalog, const std::string& nr, const std::string& text,
-                        const std::vector<Column>& columns) {
-        artikel::Artikel a;
-        a.artnr1 = nr;
-        a.suchtxt = text;
-        a.arttxt = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 " + text + "\\par}";
-        a.waehrung = "SFr";
-        for (artikel::Preisspalte& s : a.spalten) s.mwst = -1;
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            a.spalten[i] = {"Sp" + std::to_string(i + 1), columns[i].meh, 0, columns[i].vk,
-                            columns[i].vkb ? columns[i].vkb : columns[i].vk};
-        }
-        artikel::ArtikelKatalog kat(katalog);
-        ASSERT_TRUE(kat.Speichere(a, {})) << kat.Fehler();
-    }
-    // A catalogue beside the demo's, as the catalogue manager makes it.
-    static void catalogue(const std::string& nr, const std::string& name, int typ) {
-        ASSERT_TRUE(katalog::Neu(nr, name, typ).ok()) << nr;
-    }
-    // The window started, Enter after an article number made to look the article up (from the
-    // factory it goes on to the text), the demo offer open.
-    void openOfferLookingUp() {
-        begin();
-        setCheck(8, "ArtikelSuche", "NoEnter", false);
-        openOffer();
-    }
-    // The next modal window is the catalogue picker: the catalogue of that number chosen and OK.
-    void pickCatalogue(const std::string& nr) {
-        whenModal([nr](QWidget* m) {
-            auto* k = qobject_cast<TpFrmKatSuchen*>(m);
-            ASSERT_NE(k, nullptr) << m->metaObject()->className();
-            widgets::StringGrid* l = k->pAdvSGKatSuch;
-            int row = -1;
-            for (int r = 1; r < l->rowCount(); ++r)
-                if (l->cell(1, r) == nr) row = r;
-            if (row < 0) QMetaObject::invokeMethod(k, "reject", Qt::QueuedConnection);
-            ASSERT_GT(row, 0) << nr << " is not listed";
-            clickCell(l, 1, row);
-            click(k->pBBok);
-        });
-    }
-    // The article number typed into the row's number cell and Enter.
-    void typeArticle(int row, const std::string& nr) {
-        clickCell(g, cPosNr, row);
-        typeIn(nr);
-        press(Qt::Key_Return);
-    }
     // "Preise anpassen": in its window the catalogue of that number picked and OK, the question
     // answered yes. What the window named as the catalogue before the pick and after it.
     std::pair<std::string, std::string> reprice(const std::string& nr) {
@@ -293,10 +240,7 @@ TEST_F(PosiArticleWalk, F4InTheTextTakesTheArticleHandedOverAndShowsItsPrices) {
 // The row's position stored as an article of the current catalogue: its search text asked once.
 TEST_F(PosiArticleWalk, StoringTheCurrentPositionAsAnArticleAsksForItsSearchTextOnce) {
     openOffer();
-    typeArticle(kFirstEmpty, "900");
-    typeText(kFirstEmpty, "Neuer Anstrich");
-    press(Qt::Key_Down);
-    clickCell(g, cPosNr, kFirstEmpty);
+    typeNewPosition();
     std::string vorschlag;
     whenModal([&](QWidget* d) {
         auto* le = d->findChild<QLineEdit*>("pESuchtext");
@@ -485,16 +429,15 @@ TEST_F(PosiArticleWalk, RepricingATimeAndMaterialDocumentWorksOnEveryReportAndLi
     const QString total2 = QString::fromStdString(stored(reports[0].pkey, "1031", "TOTAL2", true));
     EXPECT_NEAR(total2.toDouble(), 5.4, 1e-9);  // unrounded
     EXPECT_EQ(stored(reports[1].pkey, "1060", "PREIS"), "6.5");
-    const auto& fehlt = TpFrmPosiKatPreiseAnpassen::NichtGefundenListe();
-    ASSERT_EQ(fehlt.size(), 1u);
-    EXPECT_NE(fehlt[0].find("1060"), std::string::npos) << fehlt[0];
-    EXPECT_NE(fehlt[0].find("\t" + std::to_string(reports[1].pkey)), std::string::npos) << fehlt[0];
     TpFrmNoFound* n = window().findChild<TpFrmNoFound*>();
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* f = qobject_cast<TpFrmNoFound*>(top); f && f->isVisible()) n = f;
     ASSERT_NE(n, nullptr);
     EXPECT_TRUE(n->isVisible());
-    EXPECT_NE(n->pMemo->toPlainText().indexOf("1060"), -1);
+    const QStringList fehlt = n->pMemo->toPlainText().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(fehlt.size(), 1);
+    EXPECT_NE(fehlt[0].indexOf("1060"), -1) << fehlt[0].toStdString();
+    EXPECT_NE(fehlt[0].indexOf("\t" + QString::number(reports[1].pkey)), -1) << fehlt[0].toStdString();
     n->close();
 }
 

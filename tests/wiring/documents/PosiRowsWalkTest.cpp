@@ -169,9 +169,9 @@ TEST_F(PosiRowsWalk, MarkColumnShiftRangeAndTheMarkedRowsMenu) {
     EXPECT_FALSE(g->checkBoxState(cMark, kFirstEmpty));
     // Copy and cancel leave nothing pending.
     markedMenu("pKopieren1");
-    EXPECT_EQ(pg->PosiKopierModus, 11);
+    EXPECT_EQ(pg->oeffnung.PosiKopierModus, 11);
     markedMenu("AktionEinfgenabbrechen1");
-    EXPECT_EQ(pg->PosiKopierModus, 0);
+    EXPECT_EQ(pg->oeffnung.PosiKopierModus, 0);
     EXPECT_FALSE(g->checkBoxState(cMark, 2));
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 // The positions tab worked as its user works it in the program's own window on the demo tenant: the
 // demo offer OF-001 or a new document opened from the project browser, its grid driven by keys and
-// clicks, rows read back from the grid and from the working database.
+// clicks, rows read back from the grid and from the working database. The articles the demo
+// catalogue lacks and a second catalogue are laid down as the catalogue manager leaves them.
 #include "AcceptanceDocuments.h"
 
 #include "foundation/JoxAppData.h"
+#include "masterdata/Artikel.h"
+#include "masterdata/KatalogIndex.h"
+#include "masterdata/TpFrmKatSuchen.h"
 #include "positions/PosiRaster.h"
 #include "positions/Positionen.h"
 #include "positions/TpPosiGrid.h"
@@ -26,6 +30,67 @@ protected:
     // The demo offer's rows: 1 the title, 2 to 5 the positions, 6 the title's total; 7 on empty.
     static constexpr int kFirstEmpty = 7;
 
+    struct Column {
+        std::string meh;
+        double vk = 0, vkb = 0;
+    };
+    // An article written into a catalogue as the article window stores it; price column n+1 is
+    // columns[n], its caption "Sp<n+1>".
+    static void article(const std::string& katalog, const std::string& nr, const std::string& text,
+                        const std::vector<Column>& columns) {
+        artikel::Artikel a;
+        a.artnr1 = nr;
+        a.suchtxt = text;
+        a.arttxt = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 " + text + "\\par}";
+        a.waehrung = "SFr";
+        for (artikel::Preisspalte& s : a.spalten) s.mwst = -1;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            a.spalten[i] = {"Sp" + std::to_string(i + 1), columns[i].meh, 0, columns[i].vk,
+                            columns[i].vkb ? columns[i].vkb : columns[i].vk};
+        }
+        artikel::ArtikelKatalog kat(katalog);
+        ASSERT_TRUE(kat.Speichere(a, {})) << kat.Fehler();
+    }
+    // A catalogue beside the demo's, as the catalogue manager makes it.
+    static void catalogue(const std::string& nr, const std::string& name, int typ) {
+        ASSERT_TRUE(katalog::Neu(nr, name, typ).ok()) << nr;
+    }
+    // The window started, Enter after an article number made to look the article up (from the
+    // factory it goes on to the text), the demo offer open.
+    void openOfferLookingUp() {
+        begin();
+        setCheck(8, "ArtikelSuche", "NoEnter", false);
+        openOffer();
+    }
+    // The next modal window is the catalogue picker: the catalogue of that number chosen and OK.
+    void pickCatalogue(const std::string& nr) {
+        whenModal([nr](QWidget* m) {
+            auto* k = qobject_cast<TpFrmKatSuchen*>(m);
+            ASSERT_NE(k, nullptr) << m->metaObject()->className();
+            widgets::StringGrid* l = k->pAdvSGKatSuch;
+            int row = -1;
+            for (int r = 1; r < l->rowCount(); ++r)
+                if (l->cell(1, r) == nr) row = r;
+            if (row < 0) QMetaObject::invokeMethod(k, "reject", Qt::QueuedConnection);
+            ASSERT_GT(row, 0) << nr << " is not listed";
+            clickCell(l, 1, row);
+            click(k->pBBok);
+        });
+    }
+    // A new position below the demo's rows, article 900 with its text, and the cursor back on its
+    // number.
+    void typeNewPosition() {
+        typeArticle(kFirstEmpty, "900");
+        typeText(kFirstEmpty, "Neuer Anstrich");
+        press(Qt::Key_Down);
+        clickCell(g, posi::cPosNr, kFirstEmpty);
+    }
+    // The article number typed into the row's number cell and Enter.
+    void typeArticle(int row, const std::string& nr) {
+        clickCell(g, posi::cPosNr, row);
+        typeIn(nr);
+        press(Qt::Key_Return);
+    }
     // The demo offer opened from the project browser, its positions tab chosen (the window started
     // first when it is not yet).
     void openOffer() { openPositions("OF-001"); }

@@ -1,0 +1,562 @@
+// What a document's searches, dialogs and switches keep, worked as the user works them in the
+// program's own window on the demo tenant: each belongs to the document or the dialog that made it
+// and ends with it. The article search opened as a picker, the search hidden by a tab change, the
+// search opened again after positions became articles, the payment-condition editor, re-pricing,
+// the settings the look-up and the row totals read, a pending copy of marked rows, and the openings
+// of the demo documents after each dialog sequence compared with their fresh ones.
+#include "OpeningWalk.h"
+
+#include "conditions/Zahlkond.h"
+#include "editor/Suchadresse.h"
+#include "editor/TpTSAdressen.h"
+#include "editor/TpTSBasisdaten.h"
+#include "masterdata/TpFrmArtSuchenCloud.h"
+#include "masterdata/TpFrmArtikel.h"
+#include "masterdata/TpFrmKatVerwaltung.h"
+#include "masterdata/TpFrmWerkzeugAngebot.h"
+#include "positions/TpFrmPosiKatPreiseAnpassen.h"
+#include "positions/Zahlformat.h"
+#include "printing/TpFrmPrnDoku1folge.h"
+#include "foundation/JoxStrings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace acceptance {
+namespace {
+
+using namespace posi;
+
+class DocumentStateWalk : public OpeningWalk {
+protected:
+    // The article search of the open document's positions tab, when one is open.
+    TpFrmArtSuchenCloud* search() const { return qobject_cast<TpFrmArtSuchenCloud*>(pg->Suchfenster()); }
+    // A search shown beside the grid, its list loaded.
+    bool searchShown() {
+        TpFrmArtSuchenCloud* s = search();
+        if (!s || !s->isVisible()) return false;
+        loaded(s);
+        return true;
+    }
+    static void loaded(TpFrmArtSuchenCloud* s) {
+        for (int i = 0; i < 500 && (s->ArtSucheLaedt || s->pTimer1->isActive()); ++i) wait(10);
+        ASSERT_FALSE(s->ArtSucheLaedt);
+    }
+    // The first row with a cell that reads `text`; -1 when none does.
+    static int rowWith(widgets::StringGrid* grid, const std::string& text) {
+        for (int r = 1; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->colCount(); ++c)
+                if (grid->cell(c, r) == text) return r;
+        return -1;
+    }
+    // The window the control's click opens, `act` done in it (which closes it).
+    template <class Dialog, class Opener>
+    void inDialog(Opener* opener, const std::function<void(Dialog*)>& act) {
+        whenModal([act](QWidget* m) {
+            auto* d = qobject_cast<Dialog*>(m);
+            ASSERT_NE(d, nullptr) << m->metaObject()->className();
+            act(d);
+        });
+        click(opener);
+        wait(50);
+    }
+    // A right click on the grid's cell and a click on the menu's item, as the user picks it.
+    static void contextItem(widgets::StringGrid* grid, int col, int row, QMenu* menu, QAction* item) {
+        QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->cellRect(col, row).center());
+        wait(20);
+        ASSERT_TRUE(menu->isVisible()) << menu->objectName().toStdString();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        wait(20);
+    }
+    // The rows of the open document as stored: number and price of each, in key order.
+    static std::string storedRows() {
+        return walkdata::stored("SELECT group_concat(POSNR || ':' || PREIS, '|') FROM (SELECT * FROM JoxPosi ORDER BY PKEY)");
+    }
+    // What every row of the grid shows in its number and text columns.
+    std::string gridRows() const {
+        std::string s;
+        for (int r = 1; r < g->rowCount(); ++r) s += g->cell(cPosNr, r) + ":" + text(r) + "|";
+        return s;
+    }
+    // Kataloge, "Bearbeiten" on the demo catalogue, the search of the article window's number, in
+    // it "Artikel mutieren" on its second row and that article window closed, then the search's OK
+    // and the article window closed, and the catalogues: what each window showed and picked.
+    struct Picked {
+        std::string picked, edited, handed;
+        bool wasPicker = false;
+    };
+    Picked pickThroughTheArticleWindow() {
+        Picked p;
+        whenModal([](QWidget* m) {
+            auto* catalogues = qobject_cast<TpFrmKatVerwaltung*>(m);
+            ASSERT_NE(catalogues, nullptr) << m->metaObject()->className();
+            const int row = rowWith(catalogues->pAdvSGKat, "Maler");
+            ASSERT_GT(row, 0) << "the demo catalogue is not listed";
+            clickCell(catalogues->pAdvSGKat, 1, row);
+            click(catalogues->pBBbearbeiten);
+            click(catalogues->pBBschliessen);
+        });
+        whenModal([&p](QWidget* m) {
+            auto* article = qobject_cast<TpFrmArtikel*>(m);
+            ASSERT_NE(article, nullptr) << m->metaObject()->className();
+            click(article->pSBArtNr1);
+            p.handed = article->pEArtNr1->text().toStdString();
+            click(article->pBBArtschliessen);
+        });
+        whenModal([&p](QWidget* m) {
+            auto* s = qobject_cast<TpFrmArtSuchenCloud*>(m);
+            ASSERT_NE(s, nullptr) << m->metaObject()->className();
+            loaded(s);
+            p.wasPicker = s->Waehlt();
+            const int row = 2;
+            p.picked = s->pAdvSGArtSuchen->cell(1, row);
+            ASSERT_FALSE(p.picked.empty());
+            clickCell(s->pAdvSGArtSuchen, 1, row);
+            contextItem(s->pAdvSGArtSuchen, 1, row, s->pPopupMenu1, s->pMMmutieren);
+            ASSERT_TRUE(s->isVisible());
+            EXPECT_TRUE(s->Waehlt());
+            click(s->pBBok);
+            // A picker closes with its choice; a search beside the positions would stay.
+            EXPECT_FALSE(s->isVisible());
+            if (s->isVisible()) QMetaObject::invokeMethod(s, "reject", Qt::QueuedConnection);
+        });
+        whenModal([&p](QWidget* m) {
+            auto* article = qobject_cast<TpFrmArtikel*>(m);
+            ASSERT_NE(article, nullptr) << m->metaObject()->className();
+            p.edited = article->pEArtNr1->text().toStdString();
+            click(article->pBBArtschliessen);
+        });
+        click(window().pTBTarif);
+        wait(100);
+        expectModalsAnswered();
+        return p;
+    }
+    // The payment-condition editor from the menu, `work` done in it (it closes it).
+    void inPaymentConditions(const std::function<void(TpFrmZahlKond*)>& work) {
+        whenModal([work](QWidget* m) {
+            auto* z = qobject_cast<TpFrmZahlKond*>(m);
+            ASSERT_NE(z, nullptr) << m->metaObject()->className();
+            work(z);
+        });
+        window().pMMenuGrunddatenZK->trigger();
+        wait(50);
+        expectModalsAnswered();
+    }
+    QComboBox* terms() { return window().pTSBasisdaten->pCBZahlKond; }
+    // The header's payment terms as the user reads them: the entry's position and text.
+    std::pair<int, std::string> shownTerms() { return {terms()->currentIndex(), terms()->currentText().toStdString()}; }
+    static std::string storedTerms() { return walkdata::stored("SELECT ZKON FROM JoxBasis WHERE PKEY = 'B01'"); }
+    // A combo of the settings list chosen by its keys (Home, then Down) and left for another cell.
+    void chooseSetting(int settingsTab, const std::string& section, const std::string& name, int downs) {
+        inSettings([=](TpFrmVoreinst2* s) {
+            const int row = settingsRow(s, false, settingsTab, section, name);
+            ASSERT_GT(row, 0);
+            widgets::StringGrid* list = s->pAdvSGTypA;
+            clickCell(list, 3, row);
+            auto* combo = qobject_cast<QComboBox*>(list->editorWidget());
+            ASSERT_NE(combo, nullptr) << section << "/" << name;
+            QTest::keyClick(combo, Qt::Key_Home);
+            for (int i = 0; i < downs; ++i) QTest::keyClick(combo, Qt::Key_Down);
+            QTest::keyClick(combo, Qt::Key_Return);
+            clickCell(list, 1, row > 1 ? row - 1 : row + 1);
+        });
+        runSettings();
+    }
+};
+
+// Kataloge, "Bearbeiten", the number's search in the article window, "Artikel mutieren" from the
+// search's list, the article window closed, OK in the search: the search was made as a picker and
+// stays one, so its OK hands the article to the article window and leaves the open document alone.
+TEST_F(DocumentStateWalk, ThePickerOfTheArticleWindowStaysAPickerAfterItOpenedAnArticleForEditing) {
+    openOffer();
+    const std::string rows = gridRows(), stored = storedRows();
+    const Picked p = pickThroughTheArticleWindow();
+    EXPECT_TRUE(p.wasPicker);
+    EXPECT_EQ(p.edited, p.picked);
+    EXPECT_EQ(p.handed, p.picked);
+    // The open document's positions are as they were, on screen and stored.
+    EXPECT_EQ(gridRows(), rows);
+    EXPECT_EQ(storedRows(), stored);
+    EXPECT_EQ(pg->tab.pLPKatalog->text().toStdString(), "Malerarbeiten Muster");
+}
+
+// A search hidden by a tab change belongs to the document it was opened in: "Ordner" and
+// "Formular" close it, so the next F4 opens one, and with the setting that opens it on the
+// positions tab, the tab opens one.
+TEST_F(DocumentStateWalk, ASearchHiddenByATabChangeEndsWithItsDocumentAndTheNextOneOpens) {
+    struct Case {
+        const char* name;
+        bool formular;     // "Formular" and its dialog cancelled instead of another document
+        bool defaultOpen;  // the tab opens the search by itself
+    };
+    const Case cases[] = {{"Ordner, F4", false, false},
+                          {"Formular, F4", true, false},
+                          {"Ordner, opened by the tab", false, true},
+                          {"Formular, opened by the tab", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (started_) {
+            closeWindow();
+            started_ = false;
+        }
+        begin();
+        setCheck(8, "ArtikelSuche", "DefaultOpen", c.defaultOpen);
+        openOffer();
+        if (!c.defaultOpen) press(Qt::Key_F4);
+        ASSERT_TRUE(searchShown());
+        chooseTab(window().pTSBasisdaten);
+        ASSERT_NE(search(), nullptr);
+        ASSERT_FALSE(search()->isVisible());
+        if (c.formular) {
+            whenModal([](QWidget* m) {
+                ASSERT_NE(qobject_cast<TpFrmPrnDoku1folge*>(m), nullptr) << m->metaObject()->className();
+                QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+            });
+            click(window().pTBFormular);
+            wait(100);
+            expectModalsAnswered();
+            showPositions();
+        } else {
+            openPositions("RE-001");
+        }
+        if (!c.defaultOpen) {
+            clickCell(g, cPosNr, 1);
+            press(Qt::Key_F4);
+        }
+        EXPECT_TRUE(searchShown());
+        EXPECT_EQ(pg->SuchTag(), 1);
+    }
+}
+
+// Positions stored as articles with the search open: the search is closed and opened again, on the
+// catalogue that now holds the new article.
+TEST_F(DocumentStateWalk, StoringPositionsAsArticlesOpensTheOpenSearchAgainWithTheNewArticle) {
+    openOffer();
+    typeNewPosition();
+    press(Qt::Key_F4);
+    ASSERT_TRUE(searchShown());
+    const QPointer<TpFrmArtSuchenCloud> before = search();
+    whenModal([](QWidget* d) {
+        auto* t = qobject_cast<TpFrmArtUebernehmen*>(d);
+        ASSERT_NE(t, nullptr) << d->metaObject()->className();
+        click(t->pBBok);
+    });
+    click(pg->tab.pLmdSBArtUeber);
+    wait(100);
+    expectModalsAnswered();
+    ASSERT_TRUE(searchShown());
+    EXPECT_NE(search(), before.data());
+    EXPECT_EQ(pg->SuchTag(), 1);
+    widgets::StringGrid* list = search()->pAdvSGArtSuchen;
+    bool listed = false;
+    for (int r = 1; r < list->rowCount(); ++r) listed = listed || list->cell(1, r) == "900";
+    EXPECT_TRUE(listed);
+}
+
+// The payment-condition editor keeps the open document's condition: OK without an edit leaves it,
+// a condition removed above it moves it up with its text, and its own removal leaves none.
+TEST_F(DocumentStateWalk, ThePaymentConditionEditorKeepsTheOpenDocumentsCondition) {
+    begin();
+    openFromBrowser("RE-001");
+    chooseTab(window().pTSBasisdaten);
+    // Two more conditions, the document's own staying the first.
+    inPaymentConditions([](TpFrmZahlKond* z) {
+        for (const auto& [row, textOf] : {std::pair{2, "Netto 60 Tage"}, std::pair{3, "Netto 90 Tage"}}) {
+            clickCell(z->pAdvSGZK, 1, row);
+            type(z->pAdvSGZK->editorWidget(), textOf);
+            key(z->pAdvSGZK->editorWidget(), Qt::Key_Return);
+        }
+        click(z->pBBok);
+    });
+    ASSERT_EQ(terms()->count(), 3);
+    EXPECT_EQ(shownTerms().first, 0);
+    // The user chooses the second one; leaving the document stores it.
+    terms()->setFocus();
+    key(terms(), Qt::Key_Down);
+    ASSERT_EQ(shownTerms(), std::make_pair(1, std::string("Netto 60 Tage")));
+    openFromBrowser("RE-001");
+    ASSERT_EQ(storedTerms(), "1");
+
+    struct Case {
+        const char* name;
+        std::function<void(TpFrmZahlKond*)> work;
+        std::pair<int, std::string> shown;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"OK, nothing edited", [](TpFrmZahlKond* z) { click(z->pBBok); }, {1, "Netto 60 Tage"}, "1"},
+        {"the first condition deleted, back",
+         [](TpFrmZahlKond* z) {
+             clickCell(z->pAdvSGZK, 1, 1);
+             click(z->pBBZeiDel);
+             click(z->pBBzurueck);
+         },
+         {0, "Netto 60 Tage"},
+         "0"},
+        {"its own condition emptied, OK",
+         [](TpFrmZahlKond* z) {
+             clickCell(z->pAdvSGZK, 1, 1);
+             QWidget* e = z->pAdvSGZK->editorWidget();
+             ASSERT_NE(e, nullptr);
+             typeOver(e, "");
+             key(e, Qt::Key_Delete);
+             key(e, Qt::Key_Return);
+             click(z->pBBok);
+         },
+         {-1, ""},
+         "-1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chooseTab(window().pTSBasisdaten);
+        inPaymentConditions(c.work);
+        EXPECT_EQ(shownTerms(), c.shown);
+        // The next opening shows and holds what this one showed.
+        openFromBrowser("RE-001");
+        EXPECT_EQ(storedTerms(), c.stored);
+        EXPECT_EQ(shownTerms(), c.shown);
+    }
+}
+
+// A catalogue chosen for re-pricing one document is no choice for the next: its window shows no
+// catalogue, and OK waits until one is picked in it.
+TEST_F(DocumentStateWalk, RepricingTakesOnlyACataloguePickedInItsOwnOpening) {
+    catalogue("Neu", "Neue Preise", 0);
+    openOffer();
+    whenModal([](QWidget* m) {
+        auto* p = qobject_cast<TpFrmPosiKatPreiseAnpassen*>(m);
+        ASSERT_NE(p, nullptr) << m->metaObject()->className();
+        EXPECT_FALSE(p->pBBok->isEnabled());
+        click(p->pSBSoll);
+        EXPECT_TRUE(p->pBBok->isEnabled());
+        click(p->pBBok);
+    });
+    pickCatalogue("Neu");
+    refuseMessage();  // the catalogue taken, no prices
+    click(pg->tab.pLMDPreiseAnpassen);
+    wait(100);
+    expectModalsAnswered();
+    ASSERT_EQ(pg->tab.pLPKatalog->text().toStdString(), "Neue Preise");
+
+    openPositions("RE-001");
+    ASSERT_EQ(pg->tab.pLPKatalog->text().toStdString(), "Malerarbeiten Muster");
+    std::string panel = "?";
+    bool okOpen = true;
+    whenModal([&](QWidget* m) {
+        auto* p = qobject_cast<TpFrmPosiKatPreiseAnpassen*>(m);
+        ASSERT_NE(p, nullptr) << m->metaObject()->className();
+        panel = p->pPSoll->text().toStdString();
+        okOpen = p->pBBok->isEnabled();
+        // The user's click on OK, then back.
+        QTest::mouseClick(p->pBBok, Qt::LeftButton);
+        wait(50);
+        if (p->isVisible()) click(p->pBBzurueck);
+    });
+    click(pg->tab.pLMDPreiseAnpassen);
+    wait(100);
+    expectModalsAnswered();
+    EXPECT_EQ(panel, "");
+    EXPECT_FALSE(okOpen);
+    EXPECT_EQ(pg->tab.pLPKatalog->text().toStdString(), "Malerarbeiten Muster");
+    EXPECT_EQ(pg->e.w.katalog, "Maler");
+}
+
+// The preferred price column of the look-up, changed in the settings window while a document is
+// open, decides the next article typed there.
+TEST_F(DocumentStateWalk, APreferredPriceColumnChangedInTheSettingsReachesTheOpenDocumentsLookUp) {
+    article("Maler", "4711", "Zwei Spalten", {{"m2", 10}, {"m", 20}});
+    openOfferLookingUp();
+    typeArticle(kFirstEmpty, "4711");  // from the factory: the numbers from 4 on prefer column 2
+    ASSERT_EQ(g->cell(cSpNr, kFirstEmpty), "2");
+    ASSERT_EQ(g->cell(cPreis, kFirstEmpty), "20.00");
+    chooseSetting(2, "Regie", "PrimKE4", 0);  // column 1
+    ASSERT_EQ(JoxAppData().ReadInteger("Regie", "PrimKE4", 0), 1);
+    typeArticle(kFirstEmpty + 1, "4711");
+    EXPECT_EQ(g->cell(cSpNr, kFirstEmpty + 1), "1");
+    EXPECT_EQ(g->cell(cPreis, kFirstEmpty + 1), "10.00");
+}
+
+// A quantity taken from the row above shows its total in brackets as the setting says when the
+// row is typed, also when it was changed in the settings window while the document was open.
+TEST_F(DocumentStateWalk, TheQuantityFromTheRowAboveFollowsTheSettingChangedWhileTheDocumentIsOpen) {
+    openOffer();
+    // A row typed with its quantity from the row above ("P" in the quantity) under one with its own.
+    auto rows = [this](int row, const std::string& quantity, const std::string& price) {
+        typePosition(row, "Grundanstrich", "m2", quantity, "1");
+        typePosition(row + 1, "Deckanstrich", "m2", "", "");
+        clickCell(g, cMenge, row + 1);
+        press(Qt::Key_P);
+        ASSERT_EQ(g->cell(cFall, row + 1), "4711");
+        clickCell(g, cPreis, row + 1);
+        typeIn(price);
+        press(Qt::Key_Return);
+    };
+    rows(kFirstEmpty, "10", "3");
+    EXPECT_EQ(g->cell(cTotal, kFirstEmpty + 1), "");
+    setCheck(8, "Voreinst", "PerMenge", true);
+    rows(kFirstEmpty + 2, "20", "4");
+    EXPECT_EQ(g->cell(cTotal, kFirstEmpty + 3), "(80.00)");
+}
+
+// The time-and-material percentages of a surcharge row follow the option chosen in the settings
+// window while the document is open.
+TEST_F(DocumentStateWalk, ATimeAndMaterialOptionChangedInTheSettingsReachesTheOpenDocumentsRowTotals) {
+    begin();
+    setCheck(8, "ArtikelSuche", "NoEnter", false);
+    newRegieDocument("RG-SCHALTER", "Regie Schalter");
+    newReportOnTab("1.3.2024");
+    showPositions();
+    struct Case {
+        const char* option;  // "" : the factory's
+        std::string rate;    // what 50 % is taken as (as typed without a mapping)
+        std::string total;   // of 2 x 13.20, to 5 Rappen
+    };
+    const Case cases[] = {{"", "44.00", "11.60"}, {"TB", "43.00", "11.35"}, {"NT", "50", "13.20"}, {"HB", "44.00", "11.60"}};
+    int row = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("option ") + c.option);
+        if (*c.option) {
+            chooseOption(2, "Regie", c.option, false);
+            showPositions();
+        }
+        typeArticle(row, "1031");
+        typeIn("2");
+        press(Qt::Key_Return);
+        ASSERT_EQ(g->cell(cTotal, row), "26.40");
+        clickCell(g, cPosNr, row);
+        press(Qt::Key_F8);
+        ASSERT_EQ(at(), std::make_pair(int(cRabatt), row + 1));
+        typeIn("50");
+        press(Qt::Key_Return);
+        EXPECT_EQ(g->cell(cRabatt, row + 1), c.rate) << pg->e.grid.cell(cRabatt, row + 1);
+        EXPECT_EQ(g->cell(cTotal, row + 1), c.total);
+        row += 2;
+    }
+}
+
+// The tools offered for an article taken into a time-and-material document are an offer for that
+// document: leaving it closes their window, so no tool goes into the next document's row.
+TEST_F(DocumentStateWalk, TheToolOfferEndsWithItsDocument) {
+    article("Maler", "3100", "Fassadengerüst", {{"m2", 12}});
+    article("Maler", "5100", "Gerüstmiete", {{"Wo", 40}});
+    begin();
+    newRegieDocument("RG-WERKZEUG", "Regie Werkzeug");
+    newReportOnTab("1.3.2024");
+    showPositions();
+    press(Qt::Key_F4);
+    ASSERT_TRUE(searchShown());
+    // The article chosen in the search by the grid's cursor keys, taken by Enter.
+    press(Qt::Key_Home);
+    for (int i = 0; i < search()->pAdvSGArtSuchen->rowCount() && artikel::Fenster().aArtWahlNr != "3100"; ++i)
+        press(Qt::Key_Down);
+    ASSERT_EQ(artikel::Fenster().aArtWahlNr, "3100");
+    press(Qt::Key_Return);
+    ASSERT_EQ(g->cell(cPosNr, 1), "3100");
+    auto offer = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<TpFrmWerkzeugAngebot*>(w)) return t;
+        return static_cast<TpFrmWerkzeugAngebot*>(nullptr);
+    };
+    ASSERT_NE(offer(), nullptr);
+    ASSERT_TRUE(offer()->isVisible());
+    EXPECT_EQ(offer()->pAdvSGWerkzeug->cell(1, 1), "5100");
+    openPositions("OF-001");
+    EXPECT_FALSE(offer()->isVisible());
+}
+
+// "Kopieren" of marked rows waits for its insert in the document it was chosen in: the next
+// document's clicks open no insert menu.
+TEST_F(DocumentStateWalk, APendingCopyOfMarkedRowsEndsWithItsDocument) {
+    openOffer();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(cMark, 2));
+    ASSERT_TRUE(g->checkBoxState(cMark, 2));
+    auto* copy = tab()->findChild<QAction*>("pKopieren1");
+    ASSERT_NE(copy, nullptr);
+    contextItem(g, cText, 2, pg->MarkiertMenu(), copy);
+    auto* insert = tab()->findChild<QMenu*>("pPMKontexEinfuegen");
+    ASSERT_NE(insert, nullptr);
+    // In the same document a click offers the insert.
+    clickCell(g, cPosNr, 4);
+    ASSERT_TRUE(insert->isVisible());
+    insert->hide();
+    openPositions("RE-001");
+    for (int r : {2, 3, 5}) {
+        clickCell(g, cPosNr, r);
+        EXPECT_FALSE(insert->isVisible()) << r;
+        insert->hide();
+    }
+    EXPECT_EQ(pg->oeffnung.PosiKopierModus, 0);
+}
+
+// The openings of the demo offer and invoice after each dialog sequence of the positions and the
+// header, cancelled or closed, show what their fresh openings showed.
+TEST_F(DocumentStateWalk, EachOpeningShowsWhatItsFreshOpeningShowedAfterTheDialogsWereCancelledOrClosed) {
+    catalogue("Neu", "Neue Preise", 0);
+    auto onPositions = [this](const std::string& kbez) { openPositions(kbez); };
+    const std::vector<Sequence> table = {
+        {"nothing", [] {}},
+        {"the address search cancelled",
+         [this] {
+             openFromBrowser("OF-001");
+             chooseTab(window().pTSAdressen);
+             inDialog<dokeditor::TpFrmSuchAdresse>(window().pTSAdressen->pSBASuchtxt, [](dokeditor::TpFrmSuchAdresse* s) {
+                 clickCell(s->pAdvSGAdressen, 1, 2);
+                 click(s->pBitBtnCancel);
+             });
+         }},
+        {"the article window opened from the search and closed",
+         [this, onPositions] {
+             onPositions("OF-001");
+             press(Qt::Key_F4);
+             ASSERT_TRUE(searchShown());
+             TpFrmArtSuchenCloud* s = search();
+             whenModal([](QWidget* m) {
+                 auto* article = qobject_cast<TpFrmArtikel*>(m);
+                 ASSERT_NE(article, nullptr) << m->metaObject()->className();
+                 click(article->pBBArtschliessen);
+             });
+             clickCell(s->pAdvSGArtSuchen, 1, 3);
+             contextItem(s->pAdvSGArtSuchen, 1, 3, s->pPopupMenu1, s->pMMmutieren);
+             clickCell(g, cPosNr, 1);
+             press(Qt::Key_F4);
+         }},
+        {"Kataloge, the search of the article window, an article opened from it, OK",
+         [this, onPositions] {
+             onPositions("OF-001");
+             pickThroughTheArticleWindow();
+         }},
+        {"the payment-condition editor left by OK and by back",
+         [this] {
+             openFromBrowser("OF-001");
+             chooseTab(window().pTSBasisdaten);
+             inPaymentConditions([](TpFrmZahlKond* z) { click(z->pBBok); });
+             inPaymentConditions([](TpFrmZahlKond* z) { click(z->pBBzurueck); });
+         }},
+        {"re-pricing with a catalogue picked, left by back",
+         [this, onPositions] {
+             onPositions("OF-001");
+             inDialog<TpFrmPosiKatPreiseAnpassen>(pg->tab.pLMDPreiseAnpassen, [this](TpFrmPosiKatPreiseAnpassen* p) {
+                 pickCatalogue("Neu");
+                 click(p->pSBSoll);
+                 click(p->pBBzurueck);
+             });
+         }},
+        {"the catalogue picker cancelled after another row",
+         [this, onPositions] {
+             onPositions("OF-001");
+             inDialog<TpFrmKatSuchen>(pg->tab.pLPKatalog, [](TpFrmKatSuchen* k) {
+                 clickCell(k->pAdvSGKatSuch, 1, rowWith(k->pAdvSGKatSuch, "Neu"));
+                 click(k->pBBzurueck);
+             });
+         }},
+    };
+    expectFreshAfter({"OF-001", "RE-001"}, table);
+}
+
+}  // namespace
+}  // namespace acceptance
