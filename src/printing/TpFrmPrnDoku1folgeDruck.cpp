@@ -543,9 +543,6 @@ bool TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& 
     if (s.KleinschriftDruck) label = lowered(label);
     w.totaleBeschriftung = label;
     PrintPositionenUndTotale(engine, d, w, s, Flags());
-    // The rows the print leaves out are hidden for its own run; the conditions tab shows them again.
-    if (kond)
-        for (int r = 0; r < kond->rowCount(); ++r) kond->unhideRow(r);
     return true;
 }
 

@@ -103,7 +103,12 @@ public:
     using RegieWalkBase::typePosition;
     using WiringWalk::newDocument;
     using Walk::click;
-    using Walk::samplePdf;
+    // Where the walk's prints go: this process's own folder (the shards run side by side).
+    static fs::path printFile(const std::string& name) {
+        const fs::path dir = testenv::root() / "fresh-after";
+        fs::create_directories(dir);
+        return dir / (name + ".pdf");
+    }
     // --- what a row does --------------------------------------------------------------------------
 
     // The header's payment terms chosen one further down, as the user does with the arrow key.
@@ -254,7 +259,7 @@ public:
 
     // The open document's own print.
     Printed printSingle(const std::string& sample) {
-        const fs::path pdf = samplePdf("fresh-after-" + sample);
+        const fs::path pdf = printFile(sample);
         auto stopped = std::make_shared<std::string>();
         printWith({}, [=, this] { answerRun(pdf, 0, stopped); });
         EXPECT_EQ(*stopped, "") << "the print stopped";
@@ -264,7 +269,7 @@ public:
     // The batch print of the invoice control: the document, after (`zeroFirst`) the 0.00 invoice,
     // answered "no totals", which the list sorted by amount puts first; the document's pages of it.
     Printed printBatch(const std::string& kbez, const std::string& sample, bool zeroFirst, int pages) {
-        const fs::path pdf = samplePdf("fresh-after-" + sample);
+        const fs::path pdf = printFile(sample);
         fs::remove(pdf);
         auto stopped = std::make_shared<std::string>();
         std::vector<std::string> aliases;
@@ -411,7 +416,7 @@ const Row kRows[] = {
          w.printSingle("before-regie");
          w.openDocument("OF-001");
          w.printWith([](TpFrmPrnDoku1folge& d) { FreshEqualsAfterWalk::click(d.pCBMenge); },
-                     [&w] { w.answerRun(FreshEqualsAfterWalk::samplePdf("fresh-after-before-quantities"), 0,
+                     [&w] { w.answerRun(FreshEqualsAfterWalk::printFile("before-quantities"), 0,
                                         std::make_shared<std::string>()); });
      }},
     {"ABatchOfAll",
@@ -419,7 +424,7 @@ const Row kRows[] = {
          std::vector<std::string> aliases;
          for (const Document& d : kDocuments) aliases.push_back(FreshEqualsAfterWalk::aliasOf(d.kbez));
          w.batchPrint(aliases, [&w] {
-             w.answerRun(FreshEqualsAfterWalk::samplePdf("fresh-after-before-batch"), 0, std::make_shared<std::string>());
+             w.answerRun(FreshEqualsAfterWalk::printFile("before-batch"), 0, std::make_shared<std::string>());
          });
      }},
     {"ACoverSheetRunLeftAtItsSubtotals",
@@ -452,6 +457,7 @@ TEST_P(FreshEqualsAfter, EachDocumentPrintsAndOpensAsAfterAFirstStart) {
     for (const Document& d : kDocuments) {
         SCOPED_TRACE(d.kbez);
         const Seen& f = *first[d.kbez];
+        ASSERT_GT(f.single.pages, 0) << "the first start printed nothing to compare with";
         const std::string sample = std::string(row.name) + "-" + d.kbez;
         expectSame(f.single, printBatch(d.kbez, sample + "-batch", row.zeroInvoiceFirst, f.single.pages),
                    std::string("batch after ") + row.name);
