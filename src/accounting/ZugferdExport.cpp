@@ -22,13 +22,15 @@ bool ZugferdAktiv() { return JoxAppData().ReadBool("ZUGFeRD", "aktiv", false); }
 
 std::filesystem::path ZugferdExportSetzen(report::Engine& engine, bool aktiv, const ZugferdRechnung& rechnung,
                                           const std::filesystem::path& dokumentOrdner,
-                                          std::vector<ZugferdHinweis>* hinweise) {
+                                          std::vector<ZugferdHinweis>* hinweise, std::optional<ZugferdFehlt>* fehlt) {
     engine.printSetOptionString(report::opt::kMedium, "PDF");
     std::filesystem::path written;
+    if (fehlt) fehlt->reset();
     if (aktiv) {
         ZugferdErgebnis e = WriteZugferdInvoice(rechnung, dokumentOrdner);
         written = e.pfad;
         if (hinweise) *hinweise = std::move(e.hinweise);
+        if (fehlt && written.empty()) *fehlt = ZugferdFehlt{e.ziel, e.fehler};
     }
     for (const auto& [key, value] :
          ZugferdPdfParameter(aktiv, written.empty() ? std::string() : os::toWindowsPath(written)))
@@ -46,12 +48,15 @@ std::optional<std::filesystem::path> ZugferdDokumentOrdner(const std::string& or
 
 std::filesystem::path ZugferdExportSetzen(report::Engine& engine, bool aktiv, ZugferdRechnung rechnung,
                                           const std::string& ordner, const std::string& alias,
-                                          std::vector<ZugferdHinweis>* hinweise) {
+                                          std::vector<ZugferdHinweis>* hinweise, std::optional<ZugferdFehlt>* fehlt) {
     const auto folder = ZugferdDokumentOrdner(ordner, alias);
     if (aktiv && folder)
         if (const auto fall = ZugferdFallLaden(ordner, alias)) ZugferdWerteUebernehmen(*fall, rechnung);
-    return ZugferdExportSetzen(engine, aktiv && folder.has_value(), rechnung, folder.value_or(std::filesystem::path()),
-                               hinweise);
+    const std::filesystem::path written = ZugferdExportSetzen(engine, aktiv && folder.has_value(), rechnung,
+                                                              folder.value_or(std::filesystem::path()), hinweise, fehlt);
+    // A document whose folder a name would leave gets no file: meant, and not written.
+    if (fehlt && aktiv && !folder) *fehlt = ZugferdFehlt{{}, ordner + "\\" + alias + ": no document folder"};
+    return written;
 }
 
 std::string ZugferdHinweiseText(const std::vector<ZugferdHinweis>& hinweise) {

@@ -20,9 +20,16 @@ bool ZugferdAktiv();
 // Sets print option string 2 to "PDF" and the PDF export parameters on the job. Returns the
 // written XML file (empty when the switch is off or the file could not be written).
 // `hinweise` gets what the writer found (see ZugferdHinweiseText).
+// `fehlt` gets, when the file is switched on but could not be written, the file it was to be and
+// why (cleared otherwise).
+struct ZugferdFehlt {
+    std::filesystem::path ziel;
+    std::string grund;
+};
 std::filesystem::path ZugferdExportSetzen(report::Engine& engine, bool aktiv, const ZugferdRechnung& rechnung,
                                           const std::filesystem::path& dokumentOrdner,
-                                          std::vector<ZugferdHinweis>* hinweise = nullptr);
+                                          std::vector<ZugferdHinweis>* hinweise = nullptr,
+                                          std::optional<ZugferdFehlt>* fehlt = nullptr);
 
 // What the print run calls for the open document (folder aKBezOrdner, alias aAliasDoku): the
 // e-invoice values stored with the document are taken into the invoice, the file goes into the
@@ -30,7 +37,8 @@ std::filesystem::path ZugferdExportSetzen(report::Engine& engine, bool aktiv, co
 // folder writes nothing.
 std::filesystem::path ZugferdExportSetzen(report::Engine& engine, bool aktiv, ZugferdRechnung rechnung,
                                           const std::string& ordner, const std::string& alias,
-                                          std::vector<ZugferdHinweis>* hinweise = nullptr);
+                                          std::vector<ZugferdHinweis>* hinweise = nullptr,
+                                          std::optional<ZugferdFehlt>* fehlt = nullptr);
 
 // What the user is told of the writer's findings, in the user's language: a heading and one line
 // per problem that a receiver's checks refuse or that makes the file differ from the print; empty

@@ -589,12 +589,20 @@ bool holdsExactly(const std::filesystem::path& file, const std::string& bytes) {
 ZugferdErgebnis WriteZugferdInvoice(const ZugferdRechnung& rechnung, const std::filesystem::path& ordner) {
     ZugferdErgebnis out = ZugferdXmlText(rechnung);
     std::error_code ec;
-    if (!std::filesystem::is_directory(ordner, ec)) return out;
     const std::filesystem::path target = ordner / ZugferdDateiname(rechnung.nummer);
+    out.ziel = target;
+    if (!std::filesystem::is_directory(ordner, ec)) {
+        out.fehler = ordner.string() + ": the folder does not exist";
+        return out;
+    }
     // A print asks for its invoice at its start and again at the export: what the file already
-    // holds is not written and flushed a second time.
+    // holds is not written and flushed a second time. Written beside and renamed: a full disk or
+    // a refusing folder leaves the old file or none, never half of one.
     std::string error;
-    if (!holdsExactly(target, out.xml) && !os::writeFileAtomically(target, out.xml, error)) return out;
+    if (!holdsExactly(target, out.xml) && !os::writeFileAtomically(target, out.xml, error)) {
+        out.fehler = error;
+        return out;
+    }
     out.pfad = target;
     return out;
 }

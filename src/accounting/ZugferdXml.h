@@ -125,6 +125,8 @@ struct ZugferdSummen {
 struct ZugferdErgebnis {
     std::string xml;
     std::filesystem::path pfad;  // the written file; empty when nothing was written
+    std::filesystem::path ziel;  // the file it was to be
+    std::string fehler;          // why it was not written (for the log); empty when it was
     ZugferdSummen summen;
     std::vector<ZugferdHinweis> hinweise;
     bool hat(ZugferdKorrektur art) const;

@@ -1,6 +1,7 @@
 #include "editor/DokuOeffnen.h"
 
 #include "conditions/KondiService.h"
+#include "conditions/TpTSKonditionen.h"
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DocumentWindow.h"
 #include "documents/OpenDocument.h"
@@ -244,6 +245,9 @@ bool Doku_oeffnen(int mode, int regie) {
         }
     }
     if (grid) grid->Posi_Totale_DB_rechnen();
+    // The conditions rows a print of the document before hid are that print's: this one shows its own.
+    if (TpTSKonditionen* kt = window ? window->Tab<TpTSKonditionen>() : nullptr)
+        for (int r = 0; r < kt->pAdvSGKond->rowCount(); ++r) kt->pAdvSGKond->unhideRow(r);
     Kondi_neu_berechnen_Hauptfenster();
     return true;
 }

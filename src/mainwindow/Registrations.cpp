@@ -26,6 +26,7 @@
 #include "reports/RegisterReports.h"
 #include "documents/OpenDocument.h"
 #include "printing/DokDruckStatus.h"
+#include "printing/DruckLauf.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
@@ -93,13 +94,18 @@ void RegisterEInvoicePrint() {
         const bool aktiv = ZugferdAktiv() && (s.DokTypBS > 0 || s.RegieDoku ||
                                               ZugferdFallLaden(Dokument().aKBezOrdner, Dokument().aAliasDoku).has_value());
         std::vector<ZugferdHinweis> hinweise;
+        std::optional<ZugferdFehlt> fehlt;
         const std::filesystem::path xml = ZugferdExportSetzen(DruckEngine(), aktiv, ZugferdRechnungAusDruck(z), Dokument().aKBezOrdner,
-                                                              Dokument().aAliasDoku, &hinweise);
+                                                              Dokument().aAliasDoku, &hinweise, &fehlt);
         // Told before the PDF goes out, once per print run.
         if (const std::string text = ZugferdHinweiseText(hinweise);
-            !text.empty() && DruckStatus().HinweiseGezeigt.insert(text).second)
+            !text.empty() && ErstesMalImLauf(text))
             JoxMessage::Show(1, 0, text, 0, 0, 0, 0, IniTexte::Text("T_24"));
-        return xml.string();
+        DruckZugferd r;
+        r.gemeint = aktiv;
+        r.pfad = xml.string();
+        if (fehlt) r.ziel = fehlt->ziel.string(), r.fehler = fehlt->grund;
+        return r;
     };
 }
 

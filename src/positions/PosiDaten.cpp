@@ -613,7 +613,10 @@ void Positionen::Satz_fuellen(int r, bool einzeln, PosiSatz& s, bool textKodiere
     }
     // A stored whole number of up to 15 digits reads back as itself: kept, not read and written again.
     s.ausmass = einzeln || schlichteGanzzahl(t(cAusmass)) ? t(cAusmass) : ganz(n(cAusmass));
-    if (einzeln) s.total2 = s.preis * s.menge * (s.rabfakt == 0 ? 1 : s.rabfakt);
+    // A "%" row's factor is a percentage, as its row total takes it.
+    if (einzeln)
+        s.total2 = s.preis * s.menge *
+                   (s.rabfakt == 0 ? 1 : s.sptxt.find('%') != std::string::npos ? s.rabfakt * 0.01 : s.rabfakt);
 }
 
 namespace {

@@ -40,8 +40,13 @@ std::string charsAt(const std::string& s, std::size_t from, std::size_t count) {
 
 void BANKTabelle::BankDaten_lesen(EzWerte& werte, const std::string& bankText, const std::string& noBankText,
                                   const std::optional<BankZeile>& zeile) {
+    // Nothing of the bank read before stays: a bank without its row must not pay into another's account.
     werte.aBankZeile1.clear();
     werte.aBankZeile2.clear();
+    werte.aBankTNR.clear();
+    werte.aBankKID.clear();
+    werte.EzTyp = 0;
+    werte.aBankNr.clear();
     if (bankText == noBankText) return;
     if (!zeile) {
         werte.aBankZeile1 = "no AdrZ1";

@@ -16,7 +16,7 @@ struct BankZeile {
     int typ = 0;         // BA_TYP, index of the slip type
 };
 
-// The slip values; they start empty and keep their last value until the next read or build.
+// The slip values of one print job; they start empty and keep their value until the next read or build.
 struct EzWerte {
     std::string aBankZeile1;
     std::string aBankZeile2;
@@ -34,9 +34,9 @@ struct EzWerte {
 class BANKTabelle {
 public:
     // Takes the bank's row into the slip values. bankText is the bank chosen in the print
-    // dialog, noBankText the text of the dialog's no-bank entry ("T_2020"): then only the bank
-    // lines are emptied. Without a row the lines read "no AdrZ1"/"no AdrZ2" and the other four
-    // values keep what the previous read set.
+    // dialog, noBankText the text of the dialog's no-bank entry ("T_2020"): then every bank value
+    // is emptied. Without a row the lines read "no AdrZ1"/"no AdrZ2" and the other four values are
+    // empty (slip type 0: no slip), never those of the bank read before.
     static void BankDaten_lesen(EzWerte& werte, const std::string& bankText, const std::string& noBankText,
                                 const std::optional<BankZeile>& zeile);
 

@@ -149,6 +149,11 @@ int LLA4Hoch01::PrintTotale(const std::string& block, int count, int last) {
         ll_.setOption(107, a.ReadFloat("Positionen", "Totaloben") != 0.0f ? 1 : 0);
         // 5. The page sum is the base of the percent rows.
         if (s_.RapportFormat1 && mwstZeilen) ll_.defineSumVariable("@SeitenSumme", k.cell(4, r));
+        // The merged list prints its rows as the grid rounds them and takes its totals from the
+        // second totals: the running total goes on from the total before VAT, so that the invoice
+        // ends on the amount its slip asks for.
+        if (s_.RapportFormat1 && mwstZeilen && gedruckt == 0)
+            ll_.defineSumVariable("@Laufend", real(k.number(10, kondi::Blockzeile(k, 5))));
         const std::string seitenSumme = ll_.sumVariable("@SeitenSumme");
         const double summeSeite = JoxStrings::ToNumber(s_.NettoPos ? k.cell(7, r) : seitenSumme, false);
         ++gedruckt;

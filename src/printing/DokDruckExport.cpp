@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
+#include "foundation/JoxLogfile.h"
+#include "foundation/JoxMessage.h"
 #include "foundation/JoxRegistry.h"
 #include "foundation/JoxStrings.h"
 #include "printing/LLWerte.h"
 #include "platform/os/Numbers.h"
+#include "platform/os/Paths.h"
 
 namespace {
 std::string real(double v) { return report::numberText(v); }
@@ -16,7 +20,7 @@ int Devis_DefineExport::operator()(const report::Notification& n) {
     switch (n.kind) {
     case report::Notification::Kind::ObjectPrinted: objekt(n); break;
     case report::Notification::Kind::TableField: tabellenFeld(n); break;
-    case report::Notification::Kind::PreviewButton: vorschauKnopf(n.button); break;
+    case report::Notification::Kind::PreviewButton: return vorschauKnopf(n.button);
     case report::Notification::Kind::TableLine: break;
     }
     return 0;
@@ -52,28 +56,40 @@ void Devis_DefineExport::tabellenFeld(const report::Notification& n) {
     }
 }
 
-void Devis_DefineExport::vorschauKnopf(int button) {
+int Devis_DefineExport::vorschauKnopf(int button) {
     if (button == report::kButtonPrint || button == report::kButtonPrintAll) {
         ll_.defineVariable("bEzPicDrucken", "false", report::kTypeBool);
-        return;
+        return 0;
     }
-    if (button != report::kButtonExport) return;
+    if (button != report::kButtonExport) return 0;
+    return ZugferdZumExport(ll_, writeInvoice_, exportName_);
+}
+
+int ZugferdZumExport(report::Engine& ll, const std::function<DruckZugferd()>& writeInvoice,
+                     const std::function<std::string()>& exportName) {
     JoxRegistry::SetReportExportDefault();
-    ll_.printSetOptionString(report::opt::kMedium, "PDF");
+    ll.printSetOptionString(report::opt::kMedium, "PDF");
     const bool eRechnung = JoxAppData().ReadBool("ZUGFeRD", "aktiv", false);
-    const std::string xml = writeInvoice_ ? writeInvoice_() : std::string();
-    ll_.setExportParameter("PDF", "PDF.FontMode", "1");
-    ll_.setExportParameter("PDF", "PDF.Title", "Rudud PDF");
-    if (eRechnung && !xml.empty()) {
-        if (exportName_) exportName_();  // creates the export folders
-        ll_.setExportParameter("PDF", "PDF.FileAttachments", xml + "|" + "Die ist die Rechnung");
-        ll_.setExportParameter("PDF", "PDF.PDFAMode", "3");
-        ll_.setExportParameter("PDF", "PDF.ZUGFeRDXmlPath", xml);
+    const DruckZugferd z = writeInvoice ? writeInvoice() : DruckZugferd{};
+    ll.setExportParameter("PDF", "PDF.FontMode", "1");
+    ll.setExportParameter("PDF", "PDF.Title", "Rudud PDF");
+    if (eRechnung && !z.pfad.empty()) {
+        if (exportName) exportName();  // creates the export folders
+        ll.setExportParameter("PDF", "PDF.FileAttachments", z.pfad + "|" + "Die ist die Rechnung");
+        ll.setExportParameter("PDF", "PDF.PDFAMode", "3");
+        ll.setExportParameter("PDF", "PDF.ZUGFeRDXmlPath", z.pfad);
     } else {
         // No e-invoice of an earlier print rides along.
-        ll_.setExportParameter("PDF", "PDF.FileAttachments", "");
-        ll_.setExportParameter("PDF", "PDF.ZUGFeRDXmlPath", "");
-        ll_.setExportParameter("PDF", "PDF.PDFAMode", "1");
+        ll.setExportParameter("PDF", "PDF.FileAttachments", "");
+        ll.setExportParameter("PDF", "PDF.ZUGFeRDXmlPath", "");
+        ll.setExportParameter("PDF", "PDF.PDFAMode", "1");
     }
-    ll_.printSetOptionString(report::opt::kMedium, "PDF");
+    ll.printSetOptionString(report::opt::kMedium, "PDF");
+    if (!eRechnung || !z.fehlt()) return 0;
+    // An invoice does not leave as a plain PDF when its e-invoice is missing: the receiver would
+    // book it without one, and nobody would know.
+    JoxLogfile::WriteLog("ZUGFeRD", "Export", z.fehler);
+    const std::string ziel = z.ziel.empty() ? std::string() : "\n\n" + os::toWindowsPath(z.ziel);
+    JoxMessage::Show(1, 2, IniTexte::Text(kTextZugferdFehlt) + ziel, 0, 0, 0, 0, IniTexte::Text("T_24"));
+    return 1;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The run state of a document print: what the print dialog, its two callers, the print run and
-// the print data share. Process-wide plain values that keep their values from one print to the
-// next; only one modal print dialog exists at a time, so nothing guards them.
-#include <set>
+// the print data share. Process-wide plain values that each dialog sets up and the run sets for
+// each document it prints (DruckLauf keeps what belongs to one run alone); only one modal print
+// dialog exists at a time, so nothing guards them.
 #include <string>
 #include <vector>
 
@@ -31,10 +31,6 @@ struct DokDruckStatus {
     int DruckSprache = 0;                     // 0 German, 1 French, 2 Italian
     bool FusszeilenDrucken = false;
     bool AdressTitelDrucken = false;
-    bool DeckblattMitDokument = false;
-    bool DeckblattDurchgang = false;
-    int DeckblattZaehler = 0;
-    bool DeckblattKeinEZ = false;             // KeinEZ remembered for the cover-sheet pass
     std::string BankText, EzAdressText;
     bool QrOhneLinien = false;
 
@@ -46,8 +42,6 @@ struct DokDruckStatus {
     bool RegieFormatTotal2 = false, RegieFormatProRapport = false, RegieFormatZusammenzug = false;
 
     Druckmodus Modus = Druckmodus::Keiner;
-    bool QrrHinweisGezeigt = false;           // the run told that the bank lacks a QR-IBAN
-    std::set<std::string> HinweiseGezeigt;    // the other notes the run told, each once
 };
 
 DokDruckStatus& DruckStatus();

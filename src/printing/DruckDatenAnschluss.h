@@ -8,6 +8,16 @@
 
 #include "platform/report/core/Engine.h"
 
+// The e-invoice of a print: whether the document is an invoice that carries one (e-invoicing on),
+// the file written, and when it is meant but could not be written, the file it was to be and why.
+struct DruckZugferd {
+    bool gemeint = false;
+    std::string pfad;      // the written file; empty when none was written
+    std::string ziel;      // the file it was to be
+    std::string fehler;    // why it could not be written (for the log)
+    bool fehlt() const { return gemeint && pfad.empty(); }
+};
+
 struct DruckDatenAnschluss {
     using Block = std::function<void(report::Engine&)>;
 
@@ -48,8 +58,8 @@ struct DruckDatenAnschluss {
     // The notification callback of document prints, registered for the run.
     std::function<report::Callback(report::Engine&)> Devis_DefineExport;
 
-    // The e-invoice XML of the open document: its path, or empty.
-    std::function<std::string()> WriteZugferdInvoice;
+    // Writes the e-invoice XML of the open document and sets the PDF parameters with it.
+    std::function<DruckZugferd()> WriteZugferdInvoice;
 };
 
 DruckDatenAnschluss& DruckDaten();

@@ -34,6 +34,7 @@
 #include "printing/DokDruckLogos.h"
 #include "printing/DokDruckPosition.h"
 #include "printing/DruckJob.h"
+#include "printing/DruckLauf.h"
 #include "printing/DokDruckSeite.h"
 #include "printing/DokDruckStatus.h"
 #include "printing/DokDruckTotale.h"
@@ -155,6 +156,8 @@ DokDruckSchalter schalterAusLauf() {
     s.DruckMinus = f.Minus;
     s.AbzDrucken = f.AbzDrucken;
     s.NettoPos = checked("pCBoxNettoPos");
+    s.RapportFormat1 = st.RegieFormatTotal2;
+    s.KostenartenAuswahl = st.KostenartenFilter;
     s.RegieModus = Dokument().RegieModus;
     const std::string lang = app.ReadString("Orvel Rudud", "Sprache", "de");
     s.MenueSprache = lang == "fr" ? 1 : lang == "it" ? 2 : 0;
@@ -253,12 +256,6 @@ void zeilenumbrueche(report::Engine& e) {
     }
 }
 
-// The slip values, kept from one print to the next as the coding line needs them.
-EzWerte& ezWerte() {
-    static EzWerte w;
-    return w;
-}
-
 EzLaufstatus ezLauf(const DokDruckSchalter& s) {
     const DokDruckStatus& st = DruckStatus();
     EzLaufstatus l;
@@ -346,6 +343,7 @@ DruckDatenJob& DruckDatenJobNeu() {
     if (Flags().Deckblatt == 1) j.lauf.DeckblattZeilen = deckblattWahl();
     j.kopf = kopfAusFenster();
     j.adressen = adressenAusFenster();
+    j.ez = EzWerte{};
     j.iban.clear();
     j.referenz.clear();
     return j;
@@ -390,6 +388,16 @@ int EzBankTyp_gewaehlt() {
     return z ? z->typ + 1 : 3;
 }
 
+DruckZugferd ZugferdDesExports(report::Engine& engine) {
+    if (std::string xml = ZugferdDesLaufs(engine); !xml.empty()) {
+        DruckZugferd z;
+        z.gemeint = true;
+        z.pfad = xml;
+        return z;
+    }
+    return DruckDaten().WriteZugferdInvoice ? DruckDaten().WriteZugferdInvoice() : DruckZugferd{};
+}
+
 void DruckDatenVerbinden() {
     DruckDatenAnschluss& d = DruckDaten();
     using E = report::Engine;
@@ -400,7 +408,7 @@ void DruckDatenVerbinden() {
     d.Devis_DefinePositionen = [](E& e) { Devis_DefinePositionen(e, job().schalter); };
     d.LLA4Ez_Define = [](E& e) {
         if (DruckStatus().KeinEZ) return;
-        LLA4Ez(e, ezWerte()).Define(ezLauf(job().schalter));
+        LLA4Ez(e, job().ez).Define(ezLauf(job().schalter));
     };
     d.Devis_DefineSeite = [](E& e) { Devis_DefineSeite(e, job().schalter); };
     d.Devis_FillSeitenText = [](E& e) {
@@ -411,17 +419,17 @@ void DruckDatenVerbinden() {
     d.Devis_FillLogoS1 = [](E& e) { Devis_FillLogoS1(e); };
     d.Listen_FillBriefkopf = [](E& e, int nummer) { Listen_FillBriefkopf(e, nummer); };
     d.Devis_FillLogoS2 = [](E& e) { Devis_FillLogoS2(e); };
-    static DokDruckAdressen adressen;
+    // The job's addresses as the fill places them, with the offset the later blocks follow.
     d.Devis_FillAdressen = [](E& e) {
-        adressen = adressenAusFenster();
-        Devis_FillAdressen(e, job().schalter, adressen);
+        job().adressen = adressenAusFenster();
+        Devis_FillAdressen(e, job().schalter, job().adressen);
         zeilenumbrueche(e);
     };
-    d.Devis_FillMwst = [](E& e) { Devis_FillMwst(e, job().schalter, adressen.AdressVersatzY); };
-    d.Devis_FillOrtDatum = [](E& e) { Devis_FillOrtDatum(e, job().schalter, job().kopf, adressen.AdressVersatzY); };
+    d.Devis_FillMwst = [](E& e) { Devis_FillMwst(e, job().schalter, job().adressen.AdressVersatzY); };
+    d.Devis_FillOrtDatum = [](E& e) { Devis_FillOrtDatum(e, job().schalter, job().kopf, job().adressen.AdressVersatzY); };
     d.Devis_FillTitel = [](E& e) {
         report::QtMeasurer m;
-        Devis_FillTitel(e, job().schalter, job().kopf, adressen.AdressVersatzY, m);
+        Devis_FillTitel(e, job().schalter, job().kopf, job().adressen.AdressVersatzY, m);
     };
     d.Devis_FillTitelErg = [](E& e) { return Devis_FillTitelErg(e, job().schalter, job().kopf); };
     d.Devis_FillFusszeileS1 = [](E& e) { Devis_FillFusszeileS1(e, job().schalter); };
@@ -429,8 +437,10 @@ void DruckDatenVerbinden() {
     d.Devis_FillFusszeileFS = [](E& e) { Devis_FillFusszeileFS(e, job().schalter); };
     d.LLA4Ez_Fill = [](E& e, int bank, const std::string& bankText, int slot, const std::string& currency, bool esrPlus) {
         const EzLaufstatus lauf = ezLauf(job().schalter);
-        EzWerte& w = ezWerte();
+        EzWerte& w = job().ez;
         const EzFillErgebnis r = LLA4Ez(e, w).Fill(lauf, ezDokument(bankText), bank, bankText, slot, currency, esrPlus);
+        if (r.ohneBankeintrag && ErstesMalImLauf(kTextOhneBankeintrag))
+            JoxMessage::Show(1, 0, IniTexte::Text(kTextOhneBankeintrag) + "\n" + bankText, 0, 0, 0, 0, IniTexte::Text("T_24"));
         if (!r.gefuellt) return;
         job().iban = w.aBankNr;
         job().referenz = r.qr.referenz;
@@ -441,14 +451,11 @@ void DruckDatenVerbinden() {
         doc.aBankTNR = w.aBankTNR;
         doc.aBankKID = w.aBankKID;
         // Told once per print run, not for every document of a batch print.
-        if (r.qr.qrrOhneQrIban && w.EzTyp >= 3 && !DruckStatus().QrrHinweisGezeigt) {
-            DruckStatus().QrrHinweisGezeigt = true;
+        if (r.qr.qrrOhneQrIban && w.EzTyp >= 3 && ErstesMalImLauf(kTextQrrOhneQrIban))
             JoxMessage::Show(1, 0, IniTexte::Text(kTextQrrOhneQrIban), 0, 0, 0, 0, IniTexte::Text("T_24"));
-        }
         if (w.EzTyp >= 3)
             for (const char* key : QrHinweise(r.qr))
-                if (DruckStatus().HinweiseGezeigt.insert(key).second)
-                    JoxMessage::Show(1, 0, IniTexte::Text(key), 0, 0, 0, 0, IniTexte::Text("T_24"));
+                if (ErstesMalImLauf(key)) JoxMessage::Show(1, 0, IniTexte::Text(key), 0, 0, 0, 0, IniTexte::Text("T_24"));
     };
 
     d.Devis_LetztePosition = [] { return Devis_LetztePosition(job().posi) - 1; };
@@ -484,11 +491,7 @@ void DruckDatenVerbinden() {
     d.Devis_DefineExport = [](E& e) -> report::Callback {
         auto handler = std::make_shared<Devis_DefineExport>(
             e,
-            [&e] {
-                // The preview's export attaches what this job wrote while the file is unchanged.
-                if (std::string xml = ZugferdDesLaufs(e); !xml.empty()) return xml;
-                return DruckDaten().WriteZugferdInvoice ? DruckDaten().WriteZugferdInvoice() : std::string();
-            },
+            [&e] { return ZugferdDesExports(e); },
             [] { return TpFrmPrnDoku1folge::ExportDateiName(); });
         return [handler](const report::Notification& n) { return (*handler)(n); };
     };

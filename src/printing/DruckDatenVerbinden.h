@@ -6,6 +6,8 @@
 #include "printing/DokDruckLauf.h"
 #include "printing/DokDruckSchalter.h"
 #include "printing/DokDruckTitel.h"
+#include "printing/DruckDatenAnschluss.h"
+#include "printing/BANKTabelle.h"
 
 void DruckDatenVerbinden();
 
@@ -20,6 +22,10 @@ void Zahlteil_Optionen_uebernehmen(const TpFrmPrnDoku1folge& dlg);
 // the QR-bills); 3 without one.
 int EzBankTyp_gewaehlt();
 
+// The e-invoice the preview's export attaches: what the running job wrote while its file is
+// unchanged, else written once more for the open document.
+DruckZugferd ZugferdDesExports(report::Engine& engine);
+
 // The values the running job took from the dialog and the document, for the e-invoice writer
 // that the main window connects: the print switches, the grids' snapshot and the header.
 struct DruckDatenJob {
@@ -30,6 +36,8 @@ struct DruckDatenJob {
     DokDruckLauf lauf;
     DokDruckKopf kopf;
     DokDruckAdressen adressen;
+    // The slip values the job read and built; a new job starts without those of the last.
+    EzWerte ez;
     // What the slip fill of the job took: the bank's account and the reference it printed.
     std::string iban, referenz;
 };

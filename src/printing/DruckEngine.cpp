@@ -28,3 +28,7 @@ int DruckerWahl(QWidget* parent) {
 }
 
 void SetDruckFenster(QWidget* window) { programEngine().setParent(window); }
+
+void DruckJobVerwerfen(report::Engine& engine) {
+    if (auto* e = dynamic_cast<report::ReportEngine*>(&engine)) e->abandonJob();
+}

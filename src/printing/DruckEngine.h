@@ -17,3 +17,5 @@ int VorschauAnzeigen(const std::filesystem::path& file, QWidget* parent);
 int DruckerWahl(QWidget* parent);
 // The window over which the program's engine shows its progress box (nullptr: none).
 void SetDruckFenster(QWidget* window);
+// A job refused after its start (its export file, its medium): what it shows goes before the user is told.
+void DruckJobVerwerfen(report::Engine& engine);

@@ -76,7 +76,9 @@ void ZugferdNachZahlteil(report::Engine& engine, const JobStart& job) {
     // The writer sets the medium to PDF, as at the job's start; the job goes on to the medium it has.
     const std::string medium = engine.printOptionString(report::opt::kMedium);
     engine.printSetOptionString(report::opt::kMedium, "PDF");
-    const std::string xml = job.zugferdXml ? job.zugferdXml() : std::string();
+    // An invoice whose e-invoice cannot be written still goes to the preview and to paper; its
+    // export asks for it once more and stops when it is still missing.
+    const std::string xml = job.zugferdXml ? job.zugferdXml().pfad : std::string();
     zugferdParameter(engine, xml, zugferd);
     engine.printSetOptionString(report::opt::kMedium, medium);
     LaufRechnung r;
@@ -107,7 +109,7 @@ bool ExportStart(report::Engine& engine, const JobStart& job, std::string& mediu
     if (job.modus == Druckmodus::Drucken) {
         engine.printSetOptionString(report::opt::kMedium, "PDF");
         if (!zugferd || !job.zugferdNachZahlteil) {
-            const std::string xml = zugferd && job.zugferdXml ? job.zugferdXml() : std::string();
+            const std::string xml = zugferd && job.zugferdXml ? job.zugferdXml().pfad : std::string();
             if (!xml.empty()) name();
             zugferdParameter(engine, xml, zugferd);
         }

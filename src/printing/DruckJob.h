@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "printing/DokDruckStatus.h"
+#include "printing/DruckDatenAnschluss.h"
 
 namespace report {
 class Engine;
@@ -20,7 +21,7 @@ struct JobStart {
     bool regieDoku = false;
     bool franzoesischesGebietsschema = false;     // locale 1036: "." as decimal sign
     std::function<std::string()> exportDateiName; // computed when the job needs it
-    std::function<std::string()> zugferdXml;      // the e-invoice XML's path or empty; may be empty
+    std::function<DruckZugferd()> zugferdXml;     // writes the e-invoice XML; may be empty
     // The e-invoice is written by ZugferdNachZahlteil once the slip is filled, not by ExportStart:
     // the slip gives it the payment reference and the account.
     bool zugferdNachZahlteil = false;

@@ -47,7 +47,9 @@ void SetzeTotal2(const std::string& gruppe, const std::string& alias) {
     // A document whose working database is gone is not given an empty one here.
     if (TpSQLitefrm::JoxSqlConnectExisting_DB(30, gruppe, alias) && TpSQLitefrm::ExistTable("JoxPosi")) {
         db::Connection& con = TpSQLitefrm::connection();
-        con.exec("UPDATE JoxPosi SET TOTAL2 = MENGE * PREIS * RABFAKT where RABFAKT != 0");
+        // A "%" row's factor is a percentage, as its row total and the re-pricing take it.
+        con.exec("UPDATE JoxPosi SET TOTAL2 = MENGE * PREIS * RABFAKT * "
+                 "(CASE WHEN instr(COALESCE(SPTXT, ''), '%') > 0 THEN 0.01 ELSE 1 END) where RABFAKT != 0");
         con.exec("UPDATE JoxPosi SET TOTAL2 = MENGE * PREIS where RABFAKT = 0");
     }
     TpSQLitefrm::CloseDataBase();

@@ -242,6 +242,13 @@ EzFillErgebnis LLA4Ez::Fill(const EzLaufstatus& lauf, const EzDokumentDaten& dok
     }
 
     BANKTabelle::BankDaten_lesen(werte_, bankText, EzText("T_2020", kUserLanguage), dok.bank);
+    // A bank without its row has no account to pay into: no slip, as without a bank.
+    if (!dok.bank) {
+        var("iEZ", "0", kTypeNumber);
+        out.gefuellt = false;
+        out.ohneBankeintrag = true;
+        return out;
+    }
     // The slip kind of the bank just read: the declaration saw the one read before.
     var("iEZ", num(lauf.KeinEZ ? 0 : werte_.EzTyp), kTypeNumber);
     const std::string bankLines = werte_.aBankZeile1 + "\r\n" + werte_.aBankZeile2;

@@ -19,6 +19,9 @@ class Engine;
 class Declarations;
 }
 
+// The notice that the chosen bank has no row in the bank table, so that the document prints no slip.
+inline constexpr const char* kTextOhneBankeintrag = "T_EZ01";
+
 // One address panel of the document editor.
 struct EzPanel {
     std::string vorname, name, zusatz, adresse1, adresse2, plz, ort;
@@ -55,13 +58,14 @@ struct EzDokumentDaten {
 // What one fill leaves for the print run: the payload and what it had to change.
 struct EzFillErgebnis {
     bool gefuellt = false;  // false without a bank: the declared values stay
+    bool ohneBankeintrag = false;  // the chosen bank has no row in the bank table: no slip
     QrCodeErgebnis qr;
     std::string referenz;   // the 27-digit ESR reference
 };
 
 class LLA4Ez {
 public:
-    // werte: the process-wide slip values, kept from one read to the next.
+    // werte: the slip values of the print job.
     LLA4Ez(report::Engine& engine, EzWerte& werte);
 
     void Define(const EzLaufstatus& lauf);

@@ -124,8 +124,6 @@ TpFrmPrnDoku1folge::TpFrmPrnDoku1folge(QWidget* owner) : QDialog(owner) {
     pFormSize1 = new widgets::FormSize(this, "pFrmPrnDoku1folge");
     pFormSize1->setSaveName(os::toHostPath(JoxPfade().AppDataPath(true) + "\\RududForm.jox"));
     pFormSize1->setRestoreSize(false);
-    // The answer of the cover-sheet question belongs to one OK.
-    DruckStatus().DeckblattMitDokument = false;
     if (JoxAppData().ReadFloat("EZ", "printseparat") != 0.0f)
         for (QWidget* w : std::initializer_list<QWidget*>{pPEZAdresse, pMEZAdresse, pBBEZup, pBBEZdown}) w->show();
     guarded("FormCreate", [this] { FormCreate(); });
@@ -783,6 +781,9 @@ void TpFrmPrnDoku1folge::OptionenLaden() {
 
     pCBoxEsrPic->setChecked(false);
     s.DokTypBS = DruckDokTypBS(mwText("pCBDokTyp"));
+    // What the dialog proposes here is for this document; the others of a batch propose their own.
+    vorschlagDokTypBS_ = s.DokTypBS;
+    vorschlagZahlKond_ = mwText("pCBZahlKond");
     pCBKeinBS->setChecked(s.DokTypBS != 2);
     const int bank = app.ReadInteger("EZ", "Bank", 0);
     pCBBank->setCurrentIndex(bank >= 0 && bank < pCBBank->count() ? bank : -1);

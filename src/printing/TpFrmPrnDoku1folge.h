@@ -9,6 +9,7 @@
 #include <string>
 
 #include "printing/DokDruckStatus.h"
+#include "printing/DruckLauf.h"
 #include "printing/EzOptionen.h"
 
 class QCheckBox;
@@ -41,7 +42,7 @@ public:
     void OptionenRegeln(QCheckBox* box, bool checked);
     void OptionenLaden();
     void SetDruckFlags();
-    void PrintDruckListe();
+    void PrintDruckListe(DruckLauf& lauf);
     // The export file of the open document for the current job mode; the folders are made on the way.
     // Static: the print data's notification callback asks for it too.
     static std::string ExportDateiName();
@@ -136,7 +137,25 @@ private:
     void guarded(const char* what, const std::function<void()>& f);
     void tell(const std::string& key, int picture = 0);
     std::string listenOrdner() const;
+    // The run's choices: the dialog as the user leaves it at the run's start.
+    void LaufWahlen(DruckLauf& lauf);
+    // What the document now open on the main window decides for itself with the run's choices.
+    void DokumentEntscheiden(DruckLauf& lauf);
+    // The coding line of an orange slip needs its font: without it the document prints no slip.
+    void ZahlteilSchriftPruefen(DruckLauf& lauf);
+    // ESR plus for the document being printed.
+    bool EsrPlusDesDokuments() const;
+    // The time-and-material format (0 to 3) and whether the reports print their texts: the panel's,
+    // or in a batch (which shows no panel) the stored choice that the document's own print would take.
+    struct RegieFormatWahl {
+        int format = 0;
+        bool rapportText = false;
+    };
+    RegieFormatWahl RegieFormat() const;
 
+    // What the options loader proposed, from the document the dialog was opened on.
+    int vorschlagDokTypBS_ = 0;
+    std::string vorschlagZahlKond_;
     bool regieBeiErstellung_ = false;
     bool runGoing_ = false;
     bool inRun_ = false;   // a print run is going (also one the export menu started)

@@ -54,6 +54,7 @@
 #include "printing/RegieSeiteFenster.h"
 #include "printing/RegieZusammenzug.h"
 #include "printing/DokDruckA4Hoch01.h"
+#include "printing/DokDruckExport.h"
 #include "platform/report/core/Pages.h"
 #include "printing/LLWerte.h"
 
@@ -142,6 +143,9 @@ void TpFrmPrnDoku1folge::pBBokClick() {
     DokDruckStatus& s = DruckStatus();
     s.Modus = Druckmodus::Drucken;
     if (runGoing_) return;
+    // The run: dropped at whatever end it takes.
+    DruckLaufHalter halter;
+    DruckLauf& lauf = halter.lauf();
     const JoxAppData app;
     Flags().GedruckteSumme = 0;
     deletePreviewFilesBelow(os::toHostPath(JoxPfade().AppDataPath(true)));
@@ -170,6 +174,8 @@ void TpFrmPrnDoku1folge::pBBokClick() {
         ~Guard() {
             d->runGoing_ = false;
             d->pAdvSmPanel->hide();
+            // The second totals are the run's: after it the document sums its own totals again.
+            Dokument().Total2Modus = false;
         }
     } guard{this};
     pCBFormatSelect();
@@ -178,19 +184,16 @@ void TpFrmPrnDoku1folge::pBBokClick() {
     s.QrOhneLinien = pCBnoQrLinien->isChecked();
     if (!mwChecked("pCBDausdrucken") && !mwChecked("pCBGausdrucken") && !mwChecked("pCBZausdrucken"))
         if (auto* b = mw<QCheckBox>("pCBDausdrucken")) b->setChecked(true);
-    if (pCBDeckblatt->isChecked()) {
-        s.DeckblattMitDokument = false;
-        if (JoxMessage::Show(767, 1, IniTexte::Text("T_1646"), x(), y(), width(), height(), IniTexte::Text("T_24")) ==
+    if (pCBDeckblatt->isChecked() &&
+        JoxMessage::Show(767, 1, IniTexte::Text("T_1646"), x(), y(), width(), height(), IniTexte::Text("T_24")) ==
             JoxMessage::kYes) {
-            s.DeckblattMitDokument = true;
-            DruckListe().push_back(Dokument().aAliasDoku);
-            s.DeckblattDurchgang = true;
-            s.DeckblattZaehler = 1;
-        }
+        lauf.deckblattMitDokument = true;
+        DruckListe().push_back(Dokument().aAliasDoku);
     }
     s.ZahlKondDrucken = pCBoxZK->isChecked();
     app.WriteInteger("Briefkopf", "Lastdruck", true, pLMDLKopf->text().toInt());
-    s.RegieFormatTotal2 = pCBFormat->currentIndex() == 1 && s.RegieDoku;
+    s.RegieFormatTotal2 = RegieFormat().format == 1 && s.RegieDoku;
+    LaufWahlen(lauf);
     // A batch names the row last chosen in the invoice control, which is not open: when its working
     // database is gone, nothing here may make an empty one; the run tells the user when it gets there.
     const bool vorhanden = ArbeitsDbVorhanden(Dokument().aKBezOrdner, Dokument().aAliasDoku);
@@ -208,9 +211,11 @@ void TpFrmPrnDoku1folge::pBBokClick() {
         }
     }
     SetzeTotal2(Dokument().aKBezOrdner, Dokument().aAliasDoku);
+    Dokument().Total2Modus = s.RegieFormatTotal2;
     DocumentEditor* editor = CurrentDocumentEditor();
     if (vorhanden && editor) editor->Kondi_neu_berechnen();
-    PrintDruckListe();
+    PrintDruckListe(lauf);
+    Dokument().Total2Modus = false;
     if (editor && ArbeitsDbVorhanden(Dokument().aKBezOrdner, Dokument().aAliasDoku)) editor->Kondi_neu_berechnen();
     runGoing_ = false;
     close();
@@ -218,16 +223,79 @@ void TpFrmPrnDoku1folge::pBBokClick() {
 
 void TpFrmPrnDoku1folge::exportClick(Druckmodus modus) {
     DruckStatus().Modus = modus;
-    PrintDruckListe();
+    DruckLaufHalter halter;
+    LaufWahlen(halter.lauf());
+    PrintDruckListe(halter.lauf());
 }
 
-void TpFrmPrnDoku1folge::PrintDruckListe() {
+void TpFrmPrnDoku1folge::LaufWahlen(DruckLauf& lauf) {
+    lauf.bank = pCBBank->currentIndex();
+    lauf.banken = pCBBank->count();
+    // A box the user set against what the dialog proposed for its document is the run's choice;
+    // a box left as proposed lets each document propose for itself.
+    const DruckVorschlag dialog = DruckVorschlagFuer(vorschlagDokTypBS_, lauf.bank, lauf.banken,
+                                                     JoxAppData().ReadBool("Voreinst", "ZKdrucken", false), vorschlagZahlKond_);
+    lauf.zahlteil = DruckWahlAus(!pCBKeinBS->isChecked(), dialog.Zahlteil);
+    lauf.zahlKond = DruckWahlAus(pCBoxZK->isChecked(), dialog.ZahlKond);
+    lauf.esrPlus = DruckWahlAus(pCBoxEsrPlus->isChecked(), dialog.EsrPlus);
+    lauf.brieffunktion = pCBBrieffunktion->isChecked();
+    lauf.zusammenzug = DruckStatus().RegieFormatZusammenzug;
+}
+
+void TpFrmPrnDoku1folge::DokumentEntscheiden(DruckLauf& lauf) {
+    DokDruckStatus& s = DruckStatus();
+    lauf.dokument = DruckVorschlagFuer(DruckDokTypBS(mwText("pCBDokTyp")), lauf.bank, lauf.banken,
+                                       JoxAppData().ReadBool("Voreinst", "ZKdrucken", false), mwText("pCBZahlKond"));
+    s.DokTypBS = lauf.dokument.DokTypBS;
+    // A letter, the summary and the cover pass of a document printed after its cover sheet carry no slip.
+    const bool deckblattDurchgang = lauf.deckblattMitDokument && pCBDeckblatt->isChecked() && !s.RegieDoku;
+    s.KeinEZ = !lauf.zahlteil.fuer(lauf.dokument.Zahlteil) || lauf.brieffunktion || lauf.zusammenzug || deckblattDurchgang;
+    s.ZahlKondDrucken = lauf.zahlKond.fuer(lauf.dokument.ZahlKond);
+    lauf.esrPlusDokument = lauf.esrPlus.fuer(lauf.dokument.EsrPlus);
+    s.RegieFormatTotal2 = s.RegieDoku && RegieFormat().format == 1;
+    // "No totals" answers for one document.
+    Flags().KeineTotale = false;
+}
+
+void TpFrmPrnDoku1folge::ZahlteilSchriftPruefen(DruckLauf& lauf) {
+    DokDruckStatus& s = DruckStatus();
+    if (s.KeinEZ || pCBBank->currentIndex() <= 0 || EzBankTyp_gewaehlt() >= 3) return;
+    const QStringList families = QFontDatabase::families();
+    if (families.contains("OCR-B-10 BT", Qt::CaseInsensitive) || families.contains("OCR B", Qt::CaseInsensitive)) return;
+    tell("T_2023");
+    pCBBank->setCurrentIndex(0);
+    pCBKeinBS->setChecked(true);
+    s.KeinEZ = true;
+    lauf.zahlteil.wert = false;  // nor does any document after it
+}
+
+bool TpFrmPrnDoku1folge::EsrPlusDesDokuments() const {
+    const DruckLauf* lauf = LaufenderDruck();
+    return lauf ? lauf->esrPlusDokument : pCBoxEsrPlus->isChecked();
+}
+
+TpFrmPrnDoku1folge::RegieFormatWahl TpFrmPrnDoku1folge::RegieFormat() const {
+    RegieFormatWahl w;
+    if (pCBFormat->count() > 0) {
+        w.format = std::max(0, pCBFormat->currentIndex());
+        w.rapportText = pRBmRapTxt->isChecked();
+        return w;
+    }
+    const JoxAppData app;
+    if (!DruckStatus().Stapeldruck || !app.ReadBool("Regie", "aktiv", false)) return w;
+    // A batch shows no panel: the stored choice, as the document's own print sets it up. The
+    // summary is no invoice and ends a run: a batch prints the invoice in its place.
+    const int format = app.ReadInteger("Regie", "Rapport Format", 0);
+    w.format = format == 1 || format == 2 ? format : 0;
+    w.rapportText = w.format != 1 && !app.ReadBool("Regie", "Rapport ohne Text", false);
+    return w;
+}
+
+void TpFrmPrnDoku1folge::PrintDruckListe(DruckLauf& lauf) {
     DokDruckStatus& s = DruckStatus();
     report::Engine& engine = DruckEngine();
     WaitCursor cursor;
     inRun_ = true;
-    s.QrrHinweisGezeigt = false;
-    s.HinweiseGezeigt.clear();
     SetDruckFenster(this);
     struct RunMark {
         bool& mark;
@@ -238,7 +306,6 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
     } runMark{inRun_};
     const DruckFensterSuche suche;
     VorschauSammlung sammlung(os::toHostPath(JoxPfade().AppDataPath(true)));
-    const std::string lists = listenOrdner();
     const size_t count = DruckListe().size();
     std::string medium;
     OpenDocument gezeigt;  // the names of the last document a batch opened
@@ -253,27 +320,27 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
             s.RegieDoku = z.regie;
         }
         if (vatIndex() == -1) setVatIndex(JoxAppData().ReadBool("Basisdaten", "MWSTexkl", false) ? 1 : 0);
-        // The coding line of an orange slip needs its font.
-        if (pCBBank->currentIndex() > 0 && !pCBKeinBS->isChecked() && EzBankTyp_gewaehlt() < 3) {
-            const QStringList families = QFontDatabase::families();
-            const bool found = families.contains("OCR-B-10 BT", Qt::CaseInsensitive) || families.contains("OCR B", Qt::CaseInsensitive);
-            if (!found) {
-                tell("T_2023");
-                pCBBank->setCurrentIndex(0);
-                pCBKeinBS->setChecked(true);
-                s.KeinEZ = true;
-            }
-        }
-        if (pCBBrieffunktion->isChecked()) s.KeinEZ = true;
+        const RegieFormatWahl format = RegieFormat();
         engine.defineVariableStart();
         engine.defineFieldStart();
         if (DruckDaten().Devis_Wasserzeichen) DruckDaten().Devis_Wasserzeichen(engine);
-        if (s.RegieDoku && (pCBFormat->currentIndex() == 1 || s.RegieFormatZusammenzug)) {
+        // The preview's export of a time-and-material invoice attaches its e-invoice as that of an
+        // ordinary document does, and stops when it cannot be written (the summary is no invoice).
+        auto mitExport = [&engine, &s](report::Callback inner) -> report::Callback {
+            if (s.RegieFormatZusammenzug) return inner;
+            return [&engine, inner](const report::Notification& n) {
+                if (n.kind == report::Notification::Kind::PreviewButton && n.button == report::kButtonExport)
+                    return ZugferdZumExport(engine, [&engine] { return ZugferdDesExports(engine); },
+                                            [] { return ExportDateiName(); });
+                return inner(n);
+            };
+        };
+        if (s.RegieDoku && (format.format == 1 || s.RegieFormatZusammenzug)) {
             DruckDatenJob& rj = DruckDatenJobAktuell();
             auto a4 = std::make_shared<LLA4Hoch01>(engine, rj.schalter, rj.tabelle);
-            engine.setCallback([a4](const report::Notification& n) { return a4->DefineTrickLinie(n); });
+            engine.setCallback(mitExport([a4](const report::Notification& n) { return a4->DefineTrickLinie(n); }));
         } else if (s.RegieDoku) {
-            engine.setCallback([&engine](const report::Notification& n) { return RegieTrickLinien(engine, n); });
+            engine.setCallback(mitExport([&engine](const report::Notification& n) { return RegieTrickLinien(engine, n); }));
         } else if (DruckDaten().Devis_DefineExport) {
             engine.setCallback(DruckDaten().Devis_DefineExport(engine));
         }
@@ -303,9 +370,14 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
             };
             if (!z.gefunden) return abbruch(IniTexte::Text("T_3019"));
             Dokument().aAliasDoku = alias;
+            // The document's totals as its own print sums them, from the opening on.
+            const bool total2 = regie && format.format == 1;
+            Dokument().Total2Modus = total2;
+            if (total2) SetzeTotal2(z.gruppe, alias);
             if (!TpFrmProjekt::Doku_oeffnen(2, regie ? 1 : 0))
                 return abbruch(IniTexte::Text("T_3019") + "\n" +
                                JoxPfade().DocumentDbPath(JoxStrings::CleanFileName(z.gruppe), alias));
+            Dokument().Total2Modus = total2;
             DocumentEditor* editor = CurrentDocumentEditor();
             if (editor) editor->BasisdatenFromDokWerte();
             gezeigt = Dokument();
@@ -324,9 +396,19 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
                 engine.setCallback(nullptr);
                 return;
             }
+            DokumentEntscheiden(lauf);
+            ZahlteilSchriftPruefen(lauf);
             // The time-and-material invoice has its own job; a refused start ends the whole run.
             if (!PrintRegieRechnung(static_cast<int>(i) + 1, sammlung, engine)) break;
             continue;
+        }
+        // A batch opens the document first: its cover sheet lists its own subtotals.
+        if (s.Stapeldruck) {
+            if (!oeffnen(false)) {
+                engine.setCallback(nullptr);
+                return;
+            }
+            s.RegieDoku = false;
         }
         if (pCBDeckblatt->isChecked()) {
             Flags().Deckblatt = 1;
@@ -351,20 +433,10 @@ void TpFrmPrnDoku1folge::PrintDruckListe() {
         SetDruckFlags();
         JoxAppData().WriteInteger("Adressen", "Titeldruck", true, pCBoxAdrTitel->isChecked() ? 1 : 0);
         s.AdressTitelDrucken = pCBoxAdrTitel->isChecked();
-        if (s.Stapeldruck) {
-            if (!oeffnen(false)) {
-                engine.setCallback(nullptr);
-                return;
-            }
-            s.RegieDoku = false;
-            SetDruckFlags();
-            s.AdressTitelDrucken = pCBoxAdrTitel->isChecked();
-        }
-        const std::string project = JoxStrings::NormalizePath(
-            lists + (JoxAppData().ReadBool("A4Quer", "NurPositionen", false) ? "\\Devis_Quer.lst" : "\\Devis.lst"));
+        DokumentEntscheiden(lauf);
+        ZahlteilSchriftPruefen(lauf);
         PrintEinDokument(static_cast<int>(i) + 1, sammlung, engine);
-        (void)project;
-        if (s.DeckblattMitDokument) {
+        if (lauf.deckblattMitDokument) {
             pCBDeckblatt->setChecked(false);
             pCBDeckblatt->update();
         }
@@ -402,16 +474,6 @@ void TpFrmPrnDoku1folge::PrintEinDokument(int index, VorschauSammlung& sammlung,
 bool TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& engine) {
     DokDruckStatus& s = DruckStatus();
     const DruckDatenAnschluss& d = DruckDaten();
-    if (s.DeckblattDurchgang) {
-        if (s.DeckblattZaehler == 1) {
-            s.DeckblattZaehler = 0;
-            s.DeckblattKeinEZ = s.KeinEZ;
-            s.KeinEZ = true;
-        } else {
-            s.KeinEZ = s.DeckblattKeinEZ;
-            s.DeckblattDurchgang = false;
-        }
-    }
     SetKopien(engine);
     for (const auto* block : {&d.Listen_DefineDocumentFrame, &d.Devis_DefineVariablen, &d.Devis_DefinePositionen,
                               &d.LLA4Ez_Define, &d.Devis_DefineSeite})
@@ -426,6 +488,7 @@ bool TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& 
     job.zugferdNachZahlteil = true;
     std::string medium, message;
     if (!ExportStart(engine, job, medium, message)) {
+        DruckJobVerwerfen(engine);
         JoxMessage::Show(1, 0, message, x(), y(), width(), height(), IniTexte::Text("T_24"));
         return false;
     }
@@ -439,7 +502,7 @@ bool TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& 
         const bool separate = JoxAppData().ReadFloat("EZ", "printseparat") != 0.0f;
         if (d.LLA4Ez_Fill)
             d.LLA4Ez_Fill(engine, pCBBank->currentIndex(), pCBBank->currentText().toStdString(),
-                          separate ? s.EzAdrNr : s.FensterAdrNr, pCBWhrng->currentText().toStdString(), pCBoxEsrPlus->isChecked());
+                          separate ? s.EzAdrNr : s.FensterAdrNr, pCBWhrng->currentText().toStdString(), EsrPlusDesDokuments());
         // The slip's places are those of the portrait page; the landscape layout has it as many mm higher
         // as its page is lower.
         const double quer = JoxAppData().ReadBool("A4Quer", "NurPositionen", false) ? 297 - 210 : 0;
@@ -585,9 +648,10 @@ bool TpFrmPrnDoku1folge::PrintRegieRechnung(int index, VorschauSammlung& sammlun
     schalter.DruckMwstInfo = pCBMwstInfo->isChecked() ? 1 : 0;
     RegieRechnungWerte w;
     w.rapporte = s.RapportAuswahl;
-    w.format = pCBFormat->currentIndex() == 1 ? 1 : pCBFormat->currentIndex() == 2 ? 2 : 0;
+    const RegieFormatWahl format = RegieFormat();
+    w.format = format.format == 1 || format.format == 2 ? format.format : 0;
     w.mwstInklusive = vatIndex() == 1;
-    w.rapportText = pRBmRapTxt->isChecked();
+    w.rapportText = format.rapportText;
     w.abzUnterstrichen = pCBAbzUnterstrichen->isChecked();
     w.keineZeilen = [this] { tell("T_2545"); };
     w.dokTyp = mwText("pCBDokTyp");
@@ -615,6 +679,7 @@ bool TpFrmPrnDoku1folge::PrintRegieRechnung(int index, VorschauSammlung& sammlun
     job.zugferdNachZahlteil = true;
     std::string medium, message;
     if (!ExportStart(engine, job, medium, message)) {
+        DruckJobVerwerfen(engine);
         JoxMessage::Show(1, 0, message, x(), y(), width(), height(), IniTexte::Text("T_24"));
         return false;
     }
@@ -634,7 +699,7 @@ bool TpFrmPrnDoku1folge::PrintRegieRechnung(int index, VorschauSammlung& sammlun
         s.EzWerbung = pCBoxWerbung->isChecked();
         const bool separate = JoxAppData().ReadFloat("EZ", "printseparat") != 0.0f;
         d.LLA4Ez_Fill(engine, pCBBank->currentIndex(), pCBBank->currentText().toStdString(),
-                      separate ? s.EzAdrNr : s.FensterAdrNr, pCBWhrng->currentText().toStdString(), pCBoxEsrPlus->isChecked());
+                      separate ? s.EzAdrNr : s.FensterAdrNr, pCBWhrng->currentText().toStdString(), EsrPlusDesDokuments());
         zahlteilOben = EzOberkante(engine.declarations());
     }
     ZugferdNachZahlteil(engine, job);

@@ -142,6 +142,18 @@ void Walk::inLetterheadEditor(const std::function<void(TpFrmKopfFuss&)>& work) {
     expectModalsAnswered();
 }
 
+void Walk::inDocumentSettings(int tab, const std::function<void(TpFrmVoreinst2&)>& work) {
+    whenModal([&](QWidget* m) {
+        auto* s = qobject_cast<TpFrmVoreinst2*>(m);
+        ASSERT_NE(s, nullptr) << m->metaObject()->className();
+        QTest::mouseClick(s->pTSVorein2, Qt::LeftButton, {}, s->pTSVorein2->tabRect(tab).center());
+        work(*s);
+    });
+    main_->pMMenuVoreinstDoku->trigger();
+    wait(200);
+    expectModalsAnswered();
+}
+
 void Walk::pollModal() {
     QWidget* m = QApplication::activeModalWidget();
     if (!m || !m->isVisible()) return;
@@ -202,6 +214,16 @@ void Walk::doubleClickCell(widgets::StringGrid* g, int col, int row) {
     ASSERT_FALSE(r.isEmpty()) << "cell " << col << "," << row << " is not on the grid";
     QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+}
+
+void Walk::retypeCell(widgets::StringGrid* g, int col, int row, const std::string& text) {
+    clickCell(g, col, row);
+    QWidget* editor = g->editorWidget();
+    ASSERT_NE(editor, nullptr);
+    key(editor, Qt::Key_A, Qt::ControlModifier);
+    type(editor, text);
+    key(editor, Qt::Key_Return);
+    wait(100);
 }
 
 void Walk::type(QWidget* w, const std::string& text) {

@@ -17,6 +17,7 @@
 
 class TpMainfrm;
 class TpFrmKopfFuss;
+class TpFrmVoreinst2;
 class QAbstractButton;
 namespace widgets {
 class StringGrid;
@@ -47,6 +48,9 @@ protected:
     // "Voreinstellungen Dokumente", its letterhead tab: `work` runs on the letterhead editor it opens
     // and closes it; then the settings window is closed.
     void inLetterheadEditor(const std::function<void(TpFrmKopfFuss&)>& work);
+    // "Voreinstellungen Dokumente" on the tab of that index: `work` runs on the settings window,
+    // which it leaves (OK or close).
+    void inDocumentSettings(int tab, const std::function<void(TpFrmVoreinst2&)>& work);
     // Texts of every message window the walk met, in order (its caption, a tab, its text).
     const std::vector<std::string>& messages() const { return messages_; }
 
@@ -55,6 +59,8 @@ protected:
     static void click(QAbstractButton* b);
     static void clickCell(widgets::StringGrid* g, int col, int row);
     static void doubleClickCell(widgets::StringGrid* g, int col, int row);
+    // A click on the cell opens its editor; `text` replaces all it holds and Enter leaves it.
+    static void retypeCell(widgets::StringGrid* g, int col, int row, const std::string& text);
     static void type(QWidget* w, const std::string& text);
     static void key(QWidget* w, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier);
     // A visible button of the window or its children whose caption is `caption` (mnemonics ignored).

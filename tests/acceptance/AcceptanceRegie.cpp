@@ -301,7 +301,8 @@ void RegieWalkBase::markAndPrint(TpFrmFakKontrolle* control, const std::vector<s
 
 // "Ordner", the invoice control, the rows of the given aliases marked, its batch print and
 // the print dialog's "drucken"; `printing` answers what the print run shows.
-void RegieWalkBase::batchPrint(const std::vector<std::string>& aliases, const std::function<void()>& printing) {
+void RegieWalkBase::batchPrint(const std::vector<std::string>& aliases, const std::function<void()>& printing,
+                               const std::function<void(TpFrmFakKontrolle*)>& arrange) {
     whenModal([=, this](QWidget* m) {
         auto* browser = qobject_cast<TpFrmProjekt*>(m);
         ASSERT_NE(browser, nullptr) << m->metaObject()->className();
@@ -309,7 +310,10 @@ void RegieWalkBase::batchPrint(const std::vector<std::string>& aliases, const st
             auto* control = qobject_cast<TpFrmFakKontrolle*>(c);
             ASSERT_NE(control, nullptr) << c->metaObject()->className();
             // The list fills itself shortly after the control opens.
-            QTimer::singleShot(500, control, [=, this] { markAndPrint(control, aliases, printing); });
+            QTimer::singleShot(500, control, [=, this] {
+                if (arrange) arrange(control);
+                markAndPrint(control, aliases, printing);
+            });
         });
         QTimer::singleShot(0, browser, [browser] {
             click(browser->pBBRechKontrolle1);

@@ -61,8 +61,10 @@ protected:
     template <class Dialog>
     bool printThrough(QAbstractButton* toolbarButton, const std::filesystem::path& pdf);
     // "Ordner", the invoice control, the rows of the given aliases marked, its batch print and
-    // the print dialog's "drucken"; `printing` answers what the print run shows.
-    void batchPrint(const std::vector<std::string>& aliases, const std::function<void()>& printing);
+    // the print dialog's "drucken"; `printing` answers what the print run shows. `arrange` works the
+    // filled list before the rows are marked (sorts it, say).
+    void batchPrint(const std::vector<std::string>& aliases, const std::function<void()>& printing,
+                    const std::function<void(TpFrmFakKontrolle*)>& arrange = {});
     void markAndPrint(TpFrmFakKontrolle* control, const std::vector<std::string>& aliases,
                       const std::function<void()>& printing);
     // The PDF's text (pdftotext -layout).

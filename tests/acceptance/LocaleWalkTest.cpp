@@ -115,28 +115,16 @@ TEST_F(SettingsOnACommaHost, ATypedWidthKeepsItsFraction) {
     FirstStart first("de_CH.UTF-8");
     testenv::ScopedCLocale comma("de_DE.UTF-8", LC_NUMERIC);
     ASSERT_TRUE(comma.active());
-    TpMainfrm& w = start();
+    start();
     std::string panel, shown;
-    whenModal([&](QWidget* m) {
-        auto* s = qobject_cast<TpFrmVoreinst2*>(m);
-        ASSERT_NE(s, nullptr) << m->metaObject()->className();
-        QTest::mouseClick(s->pTSVorein2, Qt::LeftButton, {}, s->pTSVorein2->tabRect(4).center());
-        widgets::StringGrid* g = s->pAdvSGTypA;
+    inDocumentSettings(4, [&](TpFrmVoreinst2& s) {
+        widgets::StringGrid* g = s.pAdvSGTypA;
         ASSERT_EQ(g->cell(5, 4), "Breite");
-        clickCell(g, 3, 4);
-        QWidget* editor = g->editorWidget();
-        ASSERT_NE(editor, nullptr);
-        key(editor, Qt::Key_A, Qt::ControlModifier);
-        type(editor, "80.4");
-        key(editor, Qt::Key_Return);
-        wait(100);
+        retypeCell(g, 3, 4, "80.4");
         shown = g->cell(3, 4);
-        panel = s->pPrechts->text().toStdString();
-        click(s->pBBok);
+        panel = s.pPrechts->text().toStdString();
+        click(s.pBBok);
     });
-    w.pMMenuVoreinstDoku->trigger();
-    wait(200);
-    expectModalsAnswered();
     EXPECT_EQ(JoxAppData().ReadString("Positionen", "Breite", ""), "80.4");
     EXPECT_EQ(shown, "80.4");
     EXPECT_EQ(panel, "14.6");

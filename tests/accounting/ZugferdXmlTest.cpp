@@ -9,6 +9,11 @@
 #include <memory>
 #include <regex>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "TestEnv.h"
 #include "platform/os/Regional.h"
 
@@ -336,6 +341,34 @@ TEST(WriteZugferdInvoice, WritesTheFileInPlaceOfAnEarlierOne) {
     }
     EXPECT_EQ(files, 1u);  // no temporary file left behind
     EXPECT_TRUE(WriteZugferdInvoice(fixture(), dir / "missing").pfad.empty());
+}
+
+// A disk that takes no more (here a file-size limit, in a child process) leaves the earlier file
+// whole and no part of the new one, and the writer says which file it could not write and why.
+TEST(WriteZugferdInvoice, AFullDiskLeavesTheEarlierFileAndSaysWhy) {
+    const std::filesystem::path dir = testenv::freshDir("zugferd-full");
+    const std::filesystem::path target = dir / "Factur_RE-2024_017.xml";
+    testenv::writeFile(target, "old");
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{512, 512};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const ZugferdErgebnis e = WriteZugferdInvoice(fixture(), dir);
+        _exit(e.pfad.empty() && e.ziel == target && !e.fehler.empty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write was not refused, or not told";
+    EXPECT_EQ(testenv::readFile(target), "old");
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 1u) << "a part of the new file was left";
+    EXPECT_FALSE(WriteZugferdInvoice(fixture(), dir / "missing").fehler.empty());
 }
 
 // The same invoice asked for twice leaves the file as it is; a changed one (or a file changed in

@@ -118,19 +118,24 @@ TEST(BankDatenLesen, RowNoRowAndNoBank) {
     EXPECT_EQ(w.aBankNr, "CH44 3199 9123 0008 8901 2");
     EXPECT_EQ(w.EzTyp, 5);
 
-    // No bank row: the lines say so, the other values stay from the last read.
+    // No bank row: the lines say so, and nothing of the bank read before stays (no slip type, no
+    // account): the slip must not pay another bank's account.
     BANKTabelle::BankDaten_lesen(w, "Unbekannt", "keine Bank", std::nullopt);
     EXPECT_EQ(w.aBankZeile1, "no AdrZ1");
     EXPECT_EQ(w.aBankZeile2, "no AdrZ2");
-    EXPECT_EQ(w.aBankTNR, "01-12345-6");
-    EXPECT_EQ(w.EzTyp, 5);
+    EXPECT_EQ(w.aBankTNR, "");
+    EXPECT_EQ(w.aBankKID, "");
+    EXPECT_EQ(w.aBankNr, "");
+    EXPECT_EQ(w.EzTyp, 0);
 
-    // The no-bank entry: lines empty, nothing read even when a row is given.
+    // The no-bank entry: everything empty, nothing read even when a row is given.
+    BANKTabelle::BankDaten_lesen(w, "Musterbank", "keine Bank", row);
     BANKTabelle::BankDaten_lesen(w, "keine Bank", "keine Bank", BankZeile{"x", "y", "z", "k", "n", 0});
     EXPECT_EQ(w.aBankZeile1, "");
     EXPECT_EQ(w.aBankZeile2, "");
-    EXPECT_EQ(w.aBankTNR, "01-12345-6");
-    EXPECT_EQ(w.EzTyp, 5);
+    EXPECT_EQ(w.aBankTNR, "");
+    EXPECT_EQ(w.aBankNr, "");
+    EXPECT_EQ(w.EzTyp, 0);
 }
 
 }  // namespace

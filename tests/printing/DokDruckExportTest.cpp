@@ -54,8 +54,13 @@ TEST_F(DokDruckExportTest, CarryOverFromTheFooterLine) {
 TEST_F(DokDruckExportTest, PreviewButtons) {
     int geschrieben = 0, namen = 0;
     std::string xml = "c:\\Dokumente\\P\\D\\Factur_17.xml";
+    auto invoice = [&] {
+        DruckZugferd z;
+        z.pfad = xml;
+        return z;
+    };
     Devis_DefineExport cb(
-        ll, [&] { ++geschrieben; return xml; }, [&] { ++namen; return std::string("x.pdf"); });
+        ll, [&] { ++geschrieben; return invoice(); }, [&] { ++namen; return std::string("x.pdf"); });
     ll.setCallback(std::ref(cb));
     ll.fire(Notification::previewButton(report::kButtonPrint));
     EXPECT_EQ(v("bEzPicDrucken"), "false");
@@ -73,13 +78,27 @@ TEST_F(DokDruckExportTest, PreviewButtons) {
     EXPECT_EQ(ll.exportParameter("PDF", "PDF.ZUGFeRDXmlPath"), xml);
     EXPECT_EQ(namen, 1);
 
-    xml.clear();  // no XML written: PDF/A-1 even with the e-invoice on
+    xml.clear();  // no XML for a document that carries none: PDF/A-1 even with the e-invoice on
     report::RecordingEngine ll2;
-    Devis_DefineExport cb3(ll2, [&] { return xml; }, {});
+    Devis_DefineExport cb3(ll2, [&] { return invoice(); }, {});
     ll2.setCallback(std::ref(cb3));
-    ll2.fire(Notification::previewButton(report::kButtonExport));
+    EXPECT_EQ(ll2.fire(Notification::previewButton(report::kButtonExport)), 0);
     EXPECT_EQ(ll2.exportParameter("PDF", "PDF.PDFAMode"), "1");
     EXPECT_EQ(geschrieben, 2);
+
+    // An invoice's e-invoice that could not be written: the export is refused, nothing attached.
+    report::RecordingEngine ll3;
+    Devis_DefineExport cb4(ll3, [] {
+        DruckZugferd z;
+        z.gemeint = true;
+        z.ziel = "/tmp/x/Factur_17.xml";
+        z.fehler = "cannot replace";
+        return z;
+    }, {});
+    ll3.setCallback(std::ref(cb4));
+    EXPECT_NE(ll3.fire(Notification::previewButton(report::kButtonExport)), 0);
+    EXPECT_EQ(ll3.exportParameter("PDF", "PDF.FileAttachments"), "");
+    EXPECT_EQ(ll3.exportParameter("PDF", "PDF.ZUGFeRDXmlPath"), "");
 }
 
 TEST_F(DokDruckExportTest, LogosAndWatermark) {

@@ -149,6 +149,34 @@ TEST_F(SlipTest, NoBankLeavesTheDeclarationAndEveryFillAddsAnEsrRow) {
     TpSQLitefrm::CloseDataBase();
 }
 
+// A bank without its row in the bank table: no slip, the fill says why, and nothing of the bank
+// read before (its account, participant number, slip type) reaches this document's slip.
+TEST_F(SlipTest, ABankWithoutItsRowPrintsNoSlipAndKeepsNothingOfTheBankBefore) {
+    EzWerte werte;
+    EzLaufstatus lauf;
+    {
+        report::RecordingEngine e;
+        LLA4Ez ez(e, werte);
+        ez.Define(lauf);
+        ASSERT_TRUE(ez.Fill(lauf, invoice(), 1, "Musterbank", 1, "CHF", false).gefuellt);
+        ASSERT_EQ(werte.aBankNr, "CH44 3199 9123 0008 8901 2");
+    }
+    report::RecordingEngine e;
+    LLA4Ez ez(e, werte);
+    ez.Define(lauf);
+    EzDokumentDaten d = invoice();
+    d.bank.reset();
+    const EzFillErgebnis r = ez.Fill(lauf, d, 2, "Ohne Eintrag", 1, "CHF", false);
+    EXPECT_FALSE(r.gefuellt);
+    EXPECT_TRUE(r.ohneBankeintrag);
+    EXPECT_EQ(var(e, "iEZ"), "0");
+    EXPECT_EQ(var(e, "vEZ5"), "");
+    EXPECT_EQ(werte.aBankNr, "");
+    EXPECT_EQ(werte.aBankTNR, "");
+    EXPECT_EQ(werte.EzTyp, 0);
+    EXPECT_EQ(esrRows(), 1) << "a slip that is not printed leaves no ESR row";
+}
+
 TEST_F(SlipTest, WorkedEsrExampleInTheSlipLines) {
     report::RecordingEngine e;
     EzWerte werte;

@@ -139,8 +139,9 @@ bool PreviewWindow::exportTo(const std::string& medium, std::filesystem::path fi
 }
 
 bool PreviewWindow::exportPages(const std::string& medium, std::filesystem::path file) {
-    // The print code may set the medium and the PDF parameters when it hears of the export.
-    engine_.previewButton(kButtonExport);
+    // The print code may set the medium and the PDF parameters when it hears of the export, or
+    // refuse it (an answer other than 0; it told the user why).
+    if (engine_.previewButton(kButtonExport) != 0) return false;
     std::string m = medium;
     const std::string asked = engine_.printOptionString(opt::kMedium);
     if (medium == "PDF" && !asked.empty() && asked != "PRV") m = asked;

@@ -27,6 +27,8 @@ public:
     int start(const std::filesystem::path& project, std::string_view title) override;
     void printSetBoxText(std::string_view text, int percent) override;
     int printEnd() override;
+    // A job refused after its start ends here, without pages: its progress box goes now.
+    void abandonJob() { closeBox(); }
 
     // The printer choice of a started job, kept for the project. 0, or -1 when cancelled.
     int optionsDialog(QWidget* parent, const std::string& title);

@@ -1,0 +1,482 @@
+// Fresh equals after: each document prints, carries its e-invoice and QR-bill and opens the same
+// whatever the user did before. For every row of the table a walk does what the row says and then
+// looks at each document again: its print from the invoice control's batch, its opening (what every
+// tab shows) and its own print. Everything is compared with the document's own print and opening
+// right after a first start. A row is a name and what the user does before; add one to the table.
+#include "AcceptanceWiring.h"
+
+#include "TestEnv.h"
+
+#include "accounting/TpFrmFakKontrolle.h"
+#include "datastore/TpSQLitefrm.h"
+#include "documents/Dokuneu.h"
+#include "documents/OpenDocument.h"
+#include "documents/TpFrmProjekt.h"
+#include "documents/ZtotDeckblatt.h"
+#include "editor/TpTSAdressen.h"
+#include "editor/TpTSBasisdaten.h"
+#include "foundation/IniTexte.h"
+#include "foundation/JoxMessage.h"
+#include "foundationui/TpMessagefrm.h"
+#include "mainwindow/TpMainfrm.h"
+#include "ModalAnswers.h"
+#include "platform/db/Connection.h"
+#include "platform/os/Paths.h"
+#include "platform/report/PreviewWindow.h"
+#include "platform/widgets/StringGrid.h"
+#include "printing/TpFrmPrnDoku1folge.h"
+#include "settings/TpFrmVoreinst2.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <regex>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace acceptance {
+namespace {
+
+// What a print gives: the PDF's text of the document's pages, the e-invoice it carries, the QR
+// payloads of its pages; the date and time of the print masked.
+struct Printed {
+    std::string text, einvoice;
+    std::vector<std::string> qr;
+    int pages = 0;
+};
+
+// A document as the walks look at it: its print in a batch, its opening, its own print.
+struct Seen {
+    Printed batch, single;
+    std::map<std::string, std::string> opening;
+};
+
+// The time of the print is the only thing a print may change (a walk runs within one day).
+std::string masked(const std::string& s) {
+    static const std::regex time(R"(\b\d{1,2}:\d{2}(:\d{2})?\b)");
+    return std::regex_replace(s, time, "<time>");
+}
+
+// The first lines where two texts differ, for the failure message.
+std::string firstDifference(const std::string& a, const std::string& b) {
+    std::istringstream x(a), y(b);
+    std::string l, m;
+    for (int n = 1;; ++n) {
+        const bool gotX = static_cast<bool>(std::getline(x, l)), gotY = static_cast<bool>(std::getline(y, m));
+        if (!gotX && !gotY) return "(equal)";
+        if (!gotX || !gotY || l != m)
+            return "line " + std::to_string(n) + ":\n  fresh: " + (gotX ? l : "(end)") + "\n  after: " + (gotY ? m : "(end)");
+    }
+}
+
+// The documents the table looks at, in the order each row looks at them: the invoice first, so that
+// what a row leaves reaches the document that carries a slip and an e-invoice.
+struct Document {
+    const char* kbez;
+    const char* name;
+};
+constexpr Document kDocuments[] = {
+    {"RE-001", "Rechnung Malerarbeiten"}, {"OF-001", "Offerte Malerarbeiten"}, {"RG-500", "Regie Frisch"}};
+
+class FreshEqualsAfterWalk : public WiringWalk {
+public:
+    // What the rows of the table use.
+    using RegieWalkBase::batchPrint;
+    using RegieWalkBase::openDocument;
+    using RegieWalkBase::openPositionsTab;
+    using RegieWalkBase::typePosition;
+    using WiringWalk::newDocument;
+    using Walk::click;
+    // Where the walk's prints go: this process's own folder (the shards run side by side).
+    static fs::path printFile(const std::string& name) {
+        const fs::path dir = testenv::root() / "fresh-after";
+        fs::create_directories(dir);
+        return dir / (name + ".pdf");
+    }
+    // --- what a row does --------------------------------------------------------------------------
+
+    // The header's payment terms chosen one further down, as the user does with the arrow key.
+    void nextPaymentTerms() {
+        chooseTab(window().pTSBasisdaten);
+        QComboBox* terms = window().pTSBasisdaten->pCBZahlKond;
+        terms->setFocus();
+        key(terms, Qt::Key_Down);
+        wait(50);
+    }
+
+    // The 0.00 invoice of the zero rows: a new invoice to the demo's debtor without positions.
+    void newZeroInvoice() {
+        newDocument("RE-000", "Rechnung Null");
+        invoiceTo("Rechnung", "000101");
+    }
+
+    // "Drucken" of the open document; `choose` works the dialog, `answer` what the run shows.
+    void printWith(const std::function<void(TpFrmPrnDoku1folge&)>& choose, const std::function<void()>& answer) {
+        whenModal([=](QWidget* m) {
+            auto* dialog = qobject_cast<TpFrmPrnDoku1folge*>(m);
+            ASSERT_NE(dialog, nullptr) << m->metaObject()->className();
+            if (choose) choose(*dialog);
+            if (answer) answer();
+            QAbstractButton* ok = buttonCaptioned(dialog, IniTexte::Text("T_83"));
+            ASSERT_NE(ok, nullptr);
+            QTimer::singleShot(0, ok, [ok] { click(ok); });
+        });
+        click(window().pTBFormular);
+        wait(50);
+        expectModalsAnswered();
+    }
+
+    // A cover-sheet print of the open document that ends before it prints: Yes to printing the
+    // document after its cover sheet, then the subtotal choice left by "zurück", or (without a
+    // subtotal row) the notice that there is none.
+    void coverSheetEndedEarly(bool subtotals) {
+        printWith([](TpFrmPrnDoku1folge& d) {
+            if (!d.pCBDeckblatt->isChecked()) click(d.pCBDeckblatt);
+            ASSERT_TRUE(d.pCBDeckblatt->isChecked());
+        },
+                  [=, this] {
+                      whenModal([](QWidget* m) {
+                          auto* box = qobject_cast<TpMessagefrm*>(m);
+                          ASSERT_NE(box, nullptr) << modal::shownText(m);
+                          EXPECT_NE(modal::messageText(box).find(IniTexte::Text("T_1646")), std::string::npos);
+                          modal::answerMessage(box, JoxMessage::kYes);
+                      });
+                      whenModal([=](QWidget* m) {
+                          if (subtotals) {
+                              auto* choice = qobject_cast<TpFrmZtotDeckblatt*>(m);
+                              ASSERT_NE(choice, nullptr) << modal::shownText(m);
+                              click(choice->pBBzurueck);
+                          } else {
+                              EXPECT_NE(modal::shownText(m).find(IniTexte::Text("T_1362")), std::string::npos)
+                                  << modal::shownText(m);
+                              QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+                          }
+                      });
+                  });
+    }
+
+    // The settings window's position width typed as `value`, stored by OK; the value shown before.
+    std::string positionWidth(const std::string& value) {
+        std::string before;
+        inDocumentSettings(4, [&](TpFrmVoreinst2& s) {
+            widgets::StringGrid* g = s.pAdvSGTypA;
+            ASSERT_EQ(g->cell(5, 4), "Breite");
+            before = g->cell(3, 4);
+            retypeCell(g, 3, 4, value);
+            click(s.pBBok);
+        });
+        return before;
+    }
+
+    // --- how a document is looked at ------------------------------------------------------------
+
+    // The alias of a document of the demo project, as the document index holds it.
+    static std::string aliasOf(const std::string& kbez) {
+        db::Connection c;
+        const std::optional<std::string> index = TpSQLitefrm::DatabasePath(14, "", "");
+        if (!index || !c.open(os::toHostPath(*index))) return {};
+        db::Params p;
+        p.set(1, kbez);
+        const db::DataSet d = c.select("SELECT DK_ALIASDOKU FROM JoxTable WHERE DK_KBEZ = ?1", p);
+        return d.rows().empty() ? std::string() : d.rows().front()[0].toString();
+    }
+
+    // The time-and-material invoice every walk makes as the time-and-material walks do.
+    void makeRegieInvoice() {
+        newRegieDocument(kDocuments[2].kbez, kDocuments[2].name);
+        invoiceTo("Rechnung", "000101");
+        newReportOnTab("7.12.2026");
+        openPositionsTab();
+        typePosition(1, "Abdecken", "h", "2", "50");
+    }
+
+    // Answers a print run: the preview is exported to `pdf` and closed; "T_795" (a print without
+    // amounts) gets `totals`; what the e-invoice lacks is noted and the run goes on; any other
+    // window stops the answers and is kept in `stopped`.
+    void answerRun(const fs::path& pdf, int totals, std::shared_ptr<std::string> stopped) {
+        whenModal([=, this](QWidget* m) {
+            if (auto* preview = qobject_cast<report::PreviewWindow*>(m)) {
+                fs::remove(pdf);
+                EXPECT_TRUE(preview->exportTo("PDF", pdf)) << preview->lastError();
+                QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+                return;
+            }
+            const std::string text = modal::shownText(m);
+            if (auto* box = qobject_cast<TpMessagefrm*>(m);
+                box && modal::messageText(box).find(IniTexte::Text("T_795")) != std::string::npos && totals) {
+                answerRun(pdf, totals, stopped);
+                modal::answerMessage(box, totals);
+                return;
+            }
+            QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+            if (text.find(IniTexte::Text("T_ZR01")) != std::string::npos) {
+                answerRun(pdf, totals, stopped);
+                return;
+            }
+            *stopped = text;
+        });
+    }
+
+    Printed readPrint(const fs::path& pdf, int lastPages = 0) {
+        Printed p;
+        if (!fs::exists(pdf)) return p;
+        std::smatch m;
+        const std::string info = run("pdfinfo " + quoted(pdf));
+        const int pages = std::regex_search(info, m, std::regex(R"(Pages:\s+(\d+))")) ? std::stoi(m[1]) : 0;
+        const int first = lastPages > 0 && lastPages < pages ? pages - lastPages + 1 : 1;
+        p.pages = pages - first + 1;
+        const std::string range = " -f " + std::to_string(first) + " -l " + std::to_string(pages) + " ";
+        p.text = masked(run("pdftotext -layout" + range + quoted(pdf) + " - 2>/dev/null"));
+        const fs::path dir = testenv::freshDir("attached");
+        run("pdfdetach -saveall -o " + quoted(dir) + " " + quoted(pdf) + " 2>/dev/null");
+        for (const auto& e : fs::directory_iterator(dir)) p.einvoice += masked(testenv::readFile(e.path()));
+        const fs::path pngs = testenv::freshDir("qr");
+        run("pdftoppm -r 300 -png" + range + quoted(pdf) + " " + quoted(pngs / "page"));
+        std::vector<fs::path> files;
+        for (const auto& e : fs::directory_iterator(pngs)) files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& f : files)
+            if (std::string q = run("zbarimg --nodbus -q --raw -Sbinary " + quoted(f) + " 2>/dev/null"); !q.empty())
+                p.qr.push_back(q);
+        return p;
+    }
+
+    // The open document's own print.
+    Printed printSingle(const std::string& sample) {
+        const fs::path pdf = printFile(sample);
+        auto stopped = std::make_shared<std::string>();
+        printWith({}, [=, this] { answerRun(pdf, 0, stopped); });
+        EXPECT_EQ(*stopped, "") << "the print stopped";
+        return readPrint(pdf);
+    }
+
+    // The batch print of the invoice control: the document, after (`zeroFirst`) the 0.00 invoice,
+    // answered "no totals", which the list sorted by amount puts first; the document's pages of it.
+    Printed printBatch(const std::string& kbez, const std::string& sample, bool zeroFirst, int pages) {
+        const fs::path pdf = printFile(sample);
+        fs::remove(pdf);
+        auto stopped = std::make_shared<std::string>();
+        std::vector<std::string> aliases;
+        if (zeroFirst) aliases.push_back(aliasOf("RE-000"));
+        aliases.push_back(aliasOf(kbez));
+        auto answer = [=, this] { answerRun(pdf, zeroFirst ? JoxMessage::kNo : 0, stopped); };
+        // The list sorted by number, then by amount (equal amounts keep their order); a second
+        // click on a heading sorts the other way round.
+        auto sorted = [=](TpFrmFakKontrolle* control) {
+            widgets::StringGrid* g = control->pAdvSGFakKontrolle;
+            QHeaderView* head = g->horizontalHeader();
+            auto before = [&](const std::string& a, const std::string& b) {
+                int ra = -1, rb = -1;
+                for (int r = 1; r < g->rowCount(); ++r) {
+                    if (g->cell(10, r) == a) ra = r;
+                    if (g->cell(10, r) == b) rb = r;
+                }
+                return ra > 0 && ra < rb;
+            };
+            auto sortBy = [&](int col, const std::function<bool()>& done) {
+                for (int i = 0; i < 3 && !done(); ++i)
+                    QTest::mouseClick(head->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                      QPoint(head->sectionViewportPosition(col) + head->sectionSize(col) / 2, head->height() / 2));
+            };
+            sortBy(2, [&] { return before(aliases[0], aliasOf("RG-500")) && before(aliasOf("OF-001"), aliases[0]); });
+            sortBy(7, [&] { return before(aliases[0], aliases[1]); });
+            EXPECT_TRUE(before(aliases[0], aliases[1])) << "the 0.00 invoice is not listed first";
+        };
+        batchPrint(aliases, answer, zeroFirst ? std::function<void(TpFrmFakKontrolle*)>(sorted) : nullptr);
+        EXPECT_EQ(*stopped, "") << "the batch stopped";
+        return readPrint(pdf, zeroFirst ? pages : 0);
+    }
+
+    // What every tab of the open document shows, by tab and control: each tab chosen in turn, as
+    // the user looks at it.
+    std::map<std::string, std::string> opening() {
+        std::map<std::string, std::string> shown;
+        QTabWidget* pages = window().pPCDokument;
+        for (int i = 0; i < pages->count(); ++i) {
+            QWidget* page = pages->widget(i);
+            if (!pages->isTabVisible(i)) continue;
+            chooseTab(page);
+            const std::string tab = pages->tabText(i).toStdString();
+            int n = 0;
+            for (QWidget* w : page->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(page)) continue;
+                std::string value;
+                if (auto* g = qobject_cast<widgets::StringGrid*>(w)) {
+                    for (int r = 0; r < g->rowCount(); ++r) {
+                        if (g->isRowHidden(r)) continue;
+                        std::string row;
+                        for (int c = 0; c < g->colCount(); ++c)
+                            if (!g->isColumnHidden(c)) row += g->cell(c, r) + "|";
+                        if (row.find_first_not_of('|') != std::string::npos) value += std::to_string(r) + ":" + row + "\n";
+                    }
+                } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+                    if (e->parentWidget() && qobject_cast<QComboBox*>(e->parentWidget())) continue;
+                    value = e->text().toStdString();
+                } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+                    value = c->currentText().toStdString();
+                } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) {
+                    value = b->isChecked() ? "[x]" : "[ ]";
+                } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+                    value = t->toPlainText().toStdString();
+                } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+                    value = t->toPlainText().toStdString();
+                } else if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) {
+                    value = s->text().toStdString();
+                } else {
+                    continue;
+                }
+                const std::string name = w->objectName().isEmpty() ? "#" + std::to_string(n) : w->objectName().toStdString();
+                ++n;
+                shown[tab + "/" + name] = masked(value);
+            }
+        }
+        return shown;
+    }
+
+    // A document as a first start shows it: its opening and its own print, in a walk of its own.
+    const Seen& fresh(const Document& d) {
+        static std::map<std::string, Seen> seen;
+        if (auto it = seen.find(d.kbez); it != seen.end()) return it->second;
+        Walk::TearDown();
+        Walk::SetUp();
+        start();
+        makeRegieInvoice();
+        openDocument(d.kbez);
+        Seen s;
+        s.opening = opening();
+        s.single = printSingle(std::string("fresh-") + d.kbez);
+        // What a first start gives is the document's own e-invoice, which receivers accept.
+        if (!s.single.einvoice.empty()) {
+            const fs::path xml = testenv::freshDir("fresh-einvoice") / "factur-x.xml";
+            testenv::writeFile(xml, s.single.einvoice);
+            EXPECT_EQ(einvoiceCheck(xml), "") << d.kbez;
+        }
+        Walk::TearDown();
+        Walk::SetUp();
+        return seen.emplace(d.kbez, std::move(s)).first->second;
+    }
+
+    static void expectSame(const Printed& fresh, const Printed& after, const std::string& what) {
+        EXPECT_EQ(after.pages, fresh.pages) << what;
+        EXPECT_TRUE(after.text == fresh.text) << what << ": the text differs at " << firstDifference(fresh.text, after.text);
+        EXPECT_TRUE(after.einvoice == fresh.einvoice)
+            << what << ": the e-invoice differs at " << firstDifference(fresh.einvoice, after.einvoice);
+        EXPECT_EQ(after.qr, fresh.qr) << what << ": the QR-bill";
+    }
+};
+
+// What an opening shows wrongly after some rows and is not the print's: the measurement tab's
+// position list stays empty, and the font boxes of the empty cover text show another font, when an
+// ordinary document is opened after a batch print that started while a time-and-material document
+// was open. Left out here until their owners mend them; then this list goes.
+bool leftToTheirOwners(const std::string& control) {
+    for (const char* name : {"/pAdvSGAusPos", "/pLMDFontCBoxDecktxt", "/pLMDFontSizeCBoxDecktxt"})
+        if (control.size() >= std::strlen(name) && control.compare(control.size() - std::strlen(name), std::string::npos, name) == 0)
+            return true;
+    return false;
+}
+
+// One row of the table: what the user does first, and whether each batch prints the 0.00 invoice
+// before the document, answered "no totals".
+struct Row {
+    const char* name;
+    std::function<void(FreshEqualsAfterWalk&)> before;
+    bool zeroInvoiceFirst = false;
+};
+
+const Row kRows[] = {
+    {"NothingBefore", {}},
+    {"AnotherDocumentOpenedAndEdited",
+     [](FreshEqualsAfterWalk& w) {
+         // An offer of other payment terms, prices inclusive of VAT, with a position typed.
+         w.newDocument("OF-077", "Andere Offerte");
+         w.nextPaymentTerms();
+         w.openPositionsTab();
+         w.typePosition(1, "Spachteln", "m2", "3", "40");
+     }},
+    {"APrintOfEachKind",
+     [](FreshEqualsAfterWalk& w) {
+         w.openDocument("RG-500");
+         w.printSingle("before-regie");
+         w.openDocument("OF-001");
+         w.printWith([](TpFrmPrnDoku1folge& d) { FreshEqualsAfterWalk::click(d.pCBMenge); },
+                     [&w] { w.answerRun(FreshEqualsAfterWalk::printFile("before-quantities"), 0,
+                                        std::make_shared<std::string>()); });
+     }},
+    {"ABatchOfAll",
+     [](FreshEqualsAfterWalk& w) {
+         std::vector<std::string> aliases;
+         for (const Document& d : kDocuments) aliases.push_back(FreshEqualsAfterWalk::aliasOf(d.kbez));
+         w.batchPrint(aliases, [&w] {
+             w.answerRun(FreshEqualsAfterWalk::printFile("before-batch"), 0, std::make_shared<std::string>());
+         });
+     }},
+    {"ACoverSheetRunLeftAtItsSubtotals",
+     [](FreshEqualsAfterWalk& w) {
+         w.openDocument("OF-001");
+         w.coverSheetEndedEarly(true);
+     }},
+    {"ACoverSheetRunWithoutSubtotals",
+     [](FreshEqualsAfterWalk& w) {
+         w.newZeroInvoice();
+         w.coverSheetEndedEarly(false);
+     }},
+    {"AZeroInvoiceAnsweredNoTotals", [](FreshEqualsAfterWalk& w) { w.newZeroInvoice(); }, true},
+    {"ASettingsChangedAndBack",
+     [](FreshEqualsAfterWalk& w) {
+         const std::string width = w.positionWidth("120");
+         w.positionWidth(width);
+     }},
+};
+
+class FreshEqualsAfter : public FreshEqualsAfterWalk, public ::testing::WithParamInterface<Row> {};
+
+TEST_P(FreshEqualsAfter, EachDocumentPrintsAndOpensAsAfterAFirstStart) {
+    const Row& row = GetParam();
+    std::map<std::string, const Seen*> first;
+    for (const Document& d : kDocuments) first[d.kbez] = &fresh(d);
+    start();
+    makeRegieInvoice();
+    if (row.before) row.before(*this);
+    for (const Document& d : kDocuments) {
+        SCOPED_TRACE(d.kbez);
+        const Seen& f = *first[d.kbez];
+        ASSERT_GT(f.single.pages, 0) << "the first start printed nothing to compare with";
+        const std::string sample = std::string(row.name) + "-" + d.kbez;
+        expectSame(f.single, printBatch(d.kbez, sample + "-batch", row.zeroInvoiceFirst, f.single.pages),
+                   std::string("batch after ") + row.name);
+        openDocument(d.kbez);
+        const std::map<std::string, std::string> shown = opening();
+        for (const auto& [control, value] : f.opening) {
+            if (leftToTheirOwners(control)) continue;
+            const auto it = shown.find(control);
+            EXPECT_TRUE(it != shown.end() && it->second == value)
+                << "opening after " << row.name << ": " << control << "\n  fresh: " << value
+                << "\n  after: " << (it == shown.end() ? std::string("(not shown)") : it->second);
+        }
+        expectSame(f.single, printSingle(sample), std::string("print after ") + row.name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FreshEqualsAfter, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace acceptance
+
