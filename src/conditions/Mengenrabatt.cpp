@@ -156,6 +156,7 @@ TpFrmMengenrabatt::TpFrmMengenrabatt(QWidget* owner)
     : DiscountTableForm(owner, conditiontables::QuantityDiscounts(), "T_296", 54, false) {
     setObjectName("pFrmMengenrabatt");
     pAdvSGMengRab = grid;
+    pAdvSGMengRab->setObjectName("pAdvSGMengRab");
     pBBspeichern = okButton;
     pBBloeschen = deleteButton;
     pBBspeichern->setObjectName("pBBspeichern");

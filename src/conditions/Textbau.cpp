@@ -118,6 +118,9 @@ TpFrmTextbau::TpFrmTextbau(QWidget* owner) : QDialog(owner) {
     pBBloeschen->setGeometry(636, 480, 100, 28);
     pBBzurueck = new QPushButton(this);
     pBBzurueck->setGeometry(784, 480, 100, 28);
+    const std::pair<QWidget*, const char*> names[] = {
+        {pBBneu, "pBBneu"}, {pBBspeichern, "pBBspeichern"}, {pBBloeschen, "pBBloeschen"}, {pBBzurueck, "pBBzurueck"}};
+    for (const auto& [w, name] : names) w->setObjectName(name);
     pLMDCaptionButtons1 = new QToolButton(this);
     pLMDCaptionButtons1->setText("?");
     pLMDCaptionButtons1->setGeometry(860, 8, 24, 24);

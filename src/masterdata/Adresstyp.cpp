@@ -25,7 +25,9 @@ TpFrmAdressTyp::TpFrmAdressTyp(QWidget* owner) : QDialog(owner) {
     pAdvSGAdressTyp = new widgets::StringGrid(this);
     pAdvSGAdressTyp->setObjectName("pAdvSGAdressTyp");
     pBBok = new QPushButton(this);
+    pBBok->setObjectName("pBBok");
     pBBzurueck = new QPushButton(this);
+    pBBzurueck->setObjectName("pBBzurueck");
     layout->addWidget(pAdvSGAdressTyp, 1);
     layout->addWidget(pBBok);
     layout->addWidget(pBBzurueck);

@@ -37,6 +37,11 @@ TpFrmKatAendern::TpFrmKatAendern(QWidget* owner, bool, const std::string& katalo
     pBBspeichern = new QToolButton(this);
     pBBzurueck = new QToolButton(this);
     for (QToolButton* b : {pBBspeichern, pBBzurueck}) b->setMinimumWidth(110);
+    const std::pair<QWidget*, const char*> names[] = {{pEKBez, "pEKBez"},
+                                                      {pEKatAendernName, "pEKatAendernName"},
+                                                      {pBBspeichern, "pBBspeichern"},
+                                                      {pBBzurueck, "pBBzurueck"}};
+    for (const auto& [w, name] : names) w->setObjectName(name);
     l->addWidget(pLTitel, 0, 0, 1, 2);
     l->addWidget(pLNummer, 1, 0);
     l->addWidget(pLBezeichnung, 1, 1);

@@ -39,6 +39,9 @@ TpFrmKatKopieren::TpFrmKatKopieren(QWidget* owner, const std::string& katalogNr,
     pBBspeichern = new QToolButton(this);
     pBBzurueck = new QToolButton(this);
     for (QToolButton* b : {pBBspeichern, pBBzurueck}) b->setMinimumWidth(110);
+    const std::pair<QWidget*, const char*> names[] = {
+        {pEKBez, "pEKBez"}, {pEKName, "pEKName"}, {pBBspeichern, "pBBspeichern"}, {pBBzurueck, "pBBzurueck"}};
+    for (const auto& [w, name] : names) w->setObjectName(name);
     l->addWidget(pLTitel, 0, 0, 1, 2);
     l->addWidget(pLKBez, 1, 0);
     l->addWidget(pLName, 1, 1);

@@ -138,7 +138,9 @@ TpFrmVoreinst2::TpFrmVoreinst2(QWidget* owner, int interfaceLanguage) : QDialog(
 
 void TpFrmVoreinst2::BuildControls() {
     pTSVorein2 = new QTabBar(this);
+    pTSVorein2->setObjectName(QStringLiteral("pTSVorein2"));
     pTSVorein2b = new QTabBar(this);
+    pTSVorein2b->setObjectName(QStringLiteral("pTSVorein2b"));
     for (QTabBar* bar : {pTSVorein2, pTSVorein2b}) {
         bar->setExpanding(false);
         bar->setDrawBase(false);
