@@ -12,6 +12,7 @@
 #include "foundationui/MainSpelling.h"
 #include "foundationui/WebAddresses.h"
 #include "documents/DocumentWindow.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/SearchReplace.h"
@@ -299,6 +300,7 @@ void TpFrmTextbau::pBBneuClick() {
 }
 
 void TpFrmTextbau::pBBspeichernClick() {
+    if (!widgets::EndEdits(this)) return;
     if (pETxtNr->text().isEmpty()) {
         message(this, 1, 0, IniTexte::Text("T_371", "", 99));
         pETxtNr->setFocus();

@@ -6,6 +6,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
 #include "foundationui/WebAddresses.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <QComboBox>
@@ -150,6 +151,7 @@ void TpFrmZahlKond::Standard_anlegen() {
 }
 
 void TpFrmZahlKond::pBBokClick() {
+    if (!widgets::EndEdits(this)) return;
     Tabelle_speichern();
     Zahlkond_Liste_laden();
     accept();

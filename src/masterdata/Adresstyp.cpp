@@ -6,6 +6,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "masterdata/AddressBook.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <QComboBox>
@@ -84,6 +85,7 @@ std::vector<std::string> TpFrmAdressTyp::names() const {
 }
 
 void TpFrmAdressTyp::pBBokClick() {
+    if (!widgets::EndEdits(this)) return;
     pAdvSGAdressTyp->hideEditor(true);
     modified_ = false;
     addressbook::StoreTypeNames(names());
@@ -92,6 +94,7 @@ void TpFrmAdressTyp::pBBokClick() {
 }
 
 void TpFrmAdressTyp::reject() {
+    if (!widgets::EndEdits(this)) return;
     pAdvSGAdressTyp->hideEditor(true);
     if (!saved_ && modified_ &&
         JoxMessage::Show(766, 1, IniTexte::Text("T_141", "", 99), x(), y(), width(), height()) == JoxMessage::kYes)

@@ -435,6 +435,7 @@ void TpFrmAdressen::pBBNeuClick() {
 }
 
 void TpFrmAdressen::pBBSpeicherClick() {
+    if (!widgets::EndEdits(this)) return;
     if (text("AD_NR").empty()) {
         const std::string next = addressbook::NextNumber();
         if (!next.empty()) field("AD_NR")->setText(QString::fromStdString(next));

@@ -6,6 +6,7 @@
 #include "masterdata/KatalogDialoge.h"
 #include "masterdata/KatalogSpeichern.h"
 #include "platform/os/Paths.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/FormSize.h"
 
 #include <QCheckBox>
@@ -100,6 +101,7 @@ void TpFrmKatAendern::FormActivate() {
 void TpFrmKatAendern::pCBoxVerbandClick() { Farbe(pCBoxVerband->isChecked()); }
 
 void TpFrmKatAendern::pBBspeichernClick() {
+    if (!widgets::EndEdits(this)) return;
     if (pEKBez->text().isEmpty()) {
         Melden(this, T("T_2370"));
         pEKBez->setFocus();

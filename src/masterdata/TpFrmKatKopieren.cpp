@@ -6,6 +6,7 @@
 #include "masterdata/KatalogDialoge.h"
 #include "masterdata/KatalogSpeichern.h"
 #include "platform/os/Paths.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/FormSize.h"
 
 #include <QCheckBox>
@@ -87,6 +88,7 @@ void TpFrmKatKopieren::pCBoxVerbandClick() {
 }
 
 void TpFrmKatKopieren::pBBspeichernClick() {
+    if (!widgets::EndEdits(this)) return;
     if (pEKBez->text().isEmpty()) {
         Melden(this, T("T_173"));
         pEKBez->setFocus();

@@ -11,7 +11,9 @@
 #include "mainwindow/TpMainfrm.h"
 #include "masterdata/Artikel.h"
 #include "masterdata/TpFrmAdressen.h"
+#include "platform/os/Paths.h"
 #include "platform/richtext/PlainText.h"
+#include "printing/TpFrmEzWerbung.h"
 #include "settings/TpFrmVoreinst2.h"
 
 #include <QAction>
@@ -19,6 +21,7 @@
 #include <QMetaObject>
 #include <QToolButton>
 
+#include <filesystem>
 #include <optional>
 
 namespace acceptance {
@@ -369,6 +372,29 @@ std::vector<Window> Windows() {
         for (const char* format : {"pLMDFontComboBox1", "pLMDFontComboBox2", "pLMDFontSizeComboBox1", "pLMDFontSizeComboBox2",
                                    "pLMDColorComboBox1", "pLMDColorComboBox2"})
             w->excluded[format] = "the format of the editor's selection (its format bar)";
+    }
+    {
+        // The slip's advertising text, an RTF file the save dialog names (here the outside world's
+        // choice: a file of the test's folder); opened without one, the window tells it is missing.
+        Window* w = add("TpFrmEsrWerbung2", [](When when, TpMainfrm& main, Inside inside) {
+            static const std::string chosen = (testenv::freshDir("werbung") / "Werbung.rtf").string();
+            TpFrmEsrWerbung2::SetFileDialogHook([](bool, const std::string&) { return chosen; });
+            const std::string last = JoxAppData().ReadString("EZ", "letzteDatei", "");
+            if (last.empty() || !std::filesystem::exists(os::toHostPath(last)))
+                when([](QWidget* m) {
+                    auto* msg = qobject_cast<TpMessagefrm*>(m);
+                    ASSERT_NE(msg, nullptr) << m->metaObject()->className();
+                    QMetaObject::invokeMethod(msg->pBrechts, "click", Qt::QueuedConnection);
+                });
+            when([inside](QWidget* m) { inside(qobject_cast<QDialog*>(m)); });
+            main.pMMenuVoreinstEsrWerbung->trigger();
+        });
+        w->ok = "pBBok";
+        w->close = Rule::Drops;
+        const Stored file = [](Way) {
+            return testenv::readFile(os::toHostPath(JoxAppData().ReadString("EZ", "letzteDatei", "")));
+        };
+        w->fields = {{"pLMDRichEdit1", "Malerei seit 190#", Contains(file, "Malerei seit 190#"), "Malerei seit 190#"}};
     }
     window("TpFrmArteinstellung", Menu(&TpMainfrm::pMMenuVoreinstArtikel), "pBBspeichern2", Rule::Drops,
            {Field::Cell("pAdvSGArtKostElement", 2, 2, "Walk#", Ini("Spaltentext", "Son-1"), "Walk#")});
