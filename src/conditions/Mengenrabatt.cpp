@@ -4,6 +4,7 @@
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
 #include "foundationui/WebAddresses.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <QHBoxLayout>
@@ -130,6 +131,7 @@ void DiscountTableForm::StoreGrid() {
 }
 
 void DiscountTableForm::Store() {
+    if (!widgets::EndEdits(this)) return;
     StoreGrid();
     accept();
 }
@@ -144,6 +146,7 @@ void DiscountTableForm::DeleteRow() {
 }
 
 void DiscountTableForm::reject() {
+    if (!widgets::EndEdits(this)) return;
     grid->hideEditor(true);
     if (changed_ &&
         JoxMessage::Show(766, 1, Text("T_141"), x(), y(), width(), height()) == JoxMessage::kYes)
@@ -156,6 +159,7 @@ TpFrmMengenrabatt::TpFrmMengenrabatt(QWidget* owner)
     : DiscountTableForm(owner, conditiontables::QuantityDiscounts(), "T_296", 54, false) {
     setObjectName("pFrmMengenrabatt");
     pAdvSGMengRab = grid;
+    pAdvSGMengRab->setObjectName("pAdvSGMengRab");
     pBBspeichern = okButton;
     pBBloeschen = deleteButton;
     pBBspeichern->setObjectName("pBBspeichern");

@@ -8,6 +8,7 @@
 #include "documents/Werkzeuge.h"
 #include "foundationui/WebAddresses.h"
 #include "documents/DocumentWindow.h"
+#include "platform/widgets/EditEnding.h"
 
 #include <QAction>
 
@@ -163,6 +164,7 @@ void TpFrmMwst::pBBokClick() { done(QDialog::Accepted); }
 
 // Every way out stores the fields.
 void TpFrmMwst::done(int result) {
+    if (!widgets::EndEdits(this)) return;
     StoreAll();
     QDialog::done(result);
 }

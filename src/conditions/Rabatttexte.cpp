@@ -3,6 +3,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxMessage.h"
 #include "foundationui/WebAddresses.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <QHBoxLayout>
@@ -150,6 +151,7 @@ void TpFrmRabatttexte::StoreGrid() {
 }
 
 void TpFrmRabatttexte::pBBokClick() {
+    if (!widgets::EndEdits(this)) return;
     StoreGrid();
     accept();
 }
@@ -164,6 +166,7 @@ void TpFrmRabatttexte::pBBdeleteClick() {
 }
 
 void TpFrmRabatttexte::reject() {
+    if (!widgets::EndEdits(this)) return;
     pAdvSGRabatt->hideEditor(true);
     if (changed_ && JoxMessage::Show(766, 1, Text("T_141"), x(), y(), width(), height()) == JoxMessage::kYes)
         StoreGrid();

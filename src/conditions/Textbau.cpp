@@ -12,6 +12,7 @@
 #include "foundationui/MainSpelling.h"
 #include "foundationui/WebAddresses.h"
 #include "documents/DocumentWindow.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/SearchReplace.h"
@@ -118,6 +119,9 @@ TpFrmTextbau::TpFrmTextbau(QWidget* owner) : QDialog(owner) {
     pBBloeschen->setGeometry(636, 480, 100, 28);
     pBBzurueck = new QPushButton(this);
     pBBzurueck->setGeometry(784, 480, 100, 28);
+    const std::pair<QWidget*, const char*> names[] = {
+        {pBBneu, "pBBneu"}, {pBBspeichern, "pBBspeichern"}, {pBBloeschen, "pBBloeschen"}, {pBBzurueck, "pBBzurueck"}};
+    for (const auto& [w, name] : names) w->setObjectName(name);
     pLMDCaptionButtons1 = new QToolButton(this);
     pLMDCaptionButtons1->setText("?");
     pLMDCaptionButtons1->setGeometry(860, 8, 24, 24);
@@ -296,6 +300,7 @@ void TpFrmTextbau::pBBneuClick() {
 }
 
 void TpFrmTextbau::pBBspeichernClick() {
+    if (!widgets::EndEdits(this)) return;
     if (pETxtNr->text().isEmpty()) {
         message(this, 1, 0, IniTexte::Text("T_371", "", 99));
         pETxtNr->setFocus();

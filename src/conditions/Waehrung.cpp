@@ -3,6 +3,7 @@
 #include "conditions/ConditionTables.h"
 #include "foundation/IniTexte.h"
 #include "foundationui/WebAddresses.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <QGridLayout>
@@ -141,7 +142,7 @@ void TpFrmWaehrung::pBBloeschenClick() {
 // OK, Back and the close box all store the list.
 void TpFrmWaehrung::done(int result) {
     if (!stored_) {
-        pAdvCGWaehrung->hideEditor(true);
+        if (!widgets::EndEdits(this)) return;
         conditiontables::StoreCurrencies(labels());
         stored_ = true;
     }

@@ -7,6 +7,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxLogfile.h"
 #include "foundationui/WebAddresses.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <QComboBox>
@@ -166,6 +167,7 @@ int TpFrmZahlKond::NeuePosition(int position) const {
 }
 
 void TpFrmZahlKond::pBBokClick() {
+    if (!widgets::EndEdits(this)) return;
     Tabelle_speichern();
     accept();
 }

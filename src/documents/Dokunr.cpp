@@ -1,5 +1,7 @@
 #include "documents/Dokunr.h"
 
+#include <algorithm>
+
 #include "documents/Dokustatus.h"
 #include "documents/Faknummer.h"
 #include "documents/Register.h"
@@ -112,10 +114,12 @@ void NumberCounterDialog::FormActivate() {
     pBBzurueck->setText(QString::fromStdString(IniTexte::Text("T_7", "", 99)));
     pLStellen->setText(QString::fromStdString(IniTexte::Text("T_991", "", 99)));
     const counters::Counter c = counters::Read(kind_);
-    number_->setText(QString::fromStdString(c.value));
     // A stored count of 0 (missing) leaves the number without a length limit until a spin button
-    // is used; the spin box shows the count within its range.
-    number_->setMaxLength(c.digits > 0 ? c.digits : 32767);
+    // is used; the spin box shows the count within its range. The length limits what is typed: a
+    // stored number longer than the count is shown whole, so that OK does not cut it.
+    const int shown = static_cast<int>(QString::fromStdString(c.value).size());
+    number_->setMaxLength(c.digits > 0 ? std::max(c.digits, shown) : 32767);
+    number_->setText(QString::fromStdString(c.value));
     const QSignalBlocker block(pSEStellen);
     pSEStellen->setValue(c.digits);
 }

@@ -6,6 +6,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "masterdata/AddressBook.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <QComboBox>
@@ -25,7 +26,9 @@ TpFrmAdressTyp::TpFrmAdressTyp(QWidget* owner) : QDialog(owner) {
     pAdvSGAdressTyp = new widgets::StringGrid(this);
     pAdvSGAdressTyp->setObjectName("pAdvSGAdressTyp");
     pBBok = new QPushButton(this);
+    pBBok->setObjectName("pBBok");
     pBBzurueck = new QPushButton(this);
+    pBBzurueck->setObjectName("pBBzurueck");
     layout->addWidget(pAdvSGAdressTyp, 1);
     layout->addWidget(pBBok);
     layout->addWidget(pBBzurueck);
@@ -82,6 +85,7 @@ std::vector<std::string> TpFrmAdressTyp::names() const {
 }
 
 void TpFrmAdressTyp::pBBokClick() {
+    if (!widgets::EndEdits(this)) return;
     pAdvSGAdressTyp->hideEditor(true);
     modified_ = false;
     addressbook::StoreTypeNames(names());
@@ -90,6 +94,7 @@ void TpFrmAdressTyp::pBBokClick() {
 }
 
 void TpFrmAdressTyp::reject() {
+    if (!widgets::EndEdits(this)) return;
     pAdvSGAdressTyp->hideEditor(true);
     if (!saved_ && modified_ &&
         JoxMessage::Show(766, 1, IniTexte::Text("T_141", "", 99), x(), y(), width(), height()) == JoxMessage::kYes)

@@ -14,10 +14,10 @@
 #include "masterdata/TelSearch.h"
 #include "foundation/JoxForm.h"
 #include "foundationui/DialogPlacement.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/FormSize.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCursor>
@@ -97,6 +97,7 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
         form->addRow(label, e);
     }
     pLMDREAdrMemo = new QPlainTextEdit(this);
+    pLMDREAdrMemo->setObjectName("pLMDREAdrMemo");
     form->addRow(tx("T_334"), pLMDREAdrMemo);
     pCBAdressTyp = new QComboBox(this);
     pCBAdressTyp->setMaxVisibleItems(20);
@@ -186,6 +187,11 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     pEKonto = new QLineEdit(pPaBankdaten);
     pEBankNr = new QLineEdit(pPaBankdaten);
     pAdvCBEz = new QComboBox(pPaBankdaten);
+    const std::pair<QWidget*, const char*> bankNames[] = {{pEZeile1, "pEZeile1"},     {pEZeile2, "pEZeile2"},
+                                                          {pETeilNr, "pETeilNr"},     {pEKundenID, "pEKundenID"},
+                                                          {pEKonto, "pEKonto"},       {pEBankNr, "pEBankNr"},
+                                                          {pAdvCBEz, "pAdvCBEz"}};
+    for (const auto& [w, name] : bankNames) w->setObjectName(name);
     pLblTnr = new QLabel(tx("T_341"), pPaBankdaten);
     pLblKid = new QLabel(tx("T_342"), pPaBankdaten);
     pLblKnr = new QLabel(tx("T_343"), pPaBankdaten);
@@ -243,6 +249,17 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     connect(pCBDe, &QCheckBox::clicked, this, [this] { pLanguageClick(0); });
     connect(pCBFr, &QCheckBox::clicked, this, [this] { pLanguageClick(1); });
     connect(pCBIt, &QCheckBox::clicked, this, [this] { pLanguageClick(2); });
+    // What the user changes marks the address as not saved; loading, emptying and saving clear it.
+    const auto changed = [this] { modified_ = true; };
+    for (auto& [column, edit] : fields) connect(edit, &QLineEdit::textEdited, this, changed);
+    for (QLineEdit* e : {pEZeile1, pEZeile2, pETeilNr, pEKundenID, pEKonto, pEBankNr})
+        connect(e, &QLineEdit::textEdited, this, changed);
+    connect(pLMDREAdrMemo, &QPlainTextEdit::textChanged, this, [this] {
+        if (!filling_) modified_ = true;
+    });
+    connect(pCBAdressTyp, qOverload<int>(&QComboBox::activated), this, changed);
+    connect(pAdvCBEz, qOverload<int>(&QComboBox::activated), this, changed);
+    for (QCheckBox* b : {pCBDe, pCBFr, pCBIt}) connect(b, &QCheckBox::clicked, this, changed);
     // Every field and list sees Enter first; the memo keeps it for its line breaks.
     for (QWidget* w : findChildren<QWidget*>())
         if (w != pLMDREAdrMemo && !pLMDREAdrMemo->isAncestorOf(w) && !qobject_cast<QMenu*>(w)) w->installEventFilter(this);
@@ -355,7 +372,10 @@ void TpFrmAdressen::markLanguage(int language) {
 
 void TpFrmAdressen::Maske_leeren() {
     for (auto& [column, edit] : fields) edit->clear();
+    filling_ = true;
     pLMDREAdrMemo->clear();
+    filling_ = false;
+    modified_ = false;
     for (QLineEdit* e : {pEZeile1, pEZeile2, pETeilNr, pEKundenID, pEKonto, pEBankNr}) e->clear();
     Adressen().DruckSprache = uiLanguage();
     markLanguage(Adressen().DruckSprache);
@@ -378,7 +398,9 @@ void TpFrmAdressen::Adresse_laden(const std::string& number) {
     int type = Adressen().aAdrTyp;
     if (a) {
         for (auto& [column, edit] : fields) edit->setText(QString::fromStdString(a->get(column)));
+        filling_ = true;
         pLMDREAdrMemo->setPlainText(QString::fromStdString(a->get("AD_MEMO")));
+        filling_ = false;
         const std::string art = a->get("AD_ART");
         type = art.empty() ? 1 : JoxStrings::ToInteger(art);
         Adressen().DruckSprache = static_cast<int>(a->language);
@@ -413,6 +435,7 @@ void TpFrmAdressen::pBBNeuClick() {
 }
 
 void TpFrmAdressen::pBBSpeicherClick() {
+    if (!widgets::EndEdits(this)) return;
     if (text("AD_NR").empty()) {
         const std::string next = addressbook::NextNumber();
         if (!next.empty()) field("AD_NR")->setText(QString::fromStdString(next));
@@ -443,6 +466,20 @@ void TpFrmAdressen::pBBLoeschenClick() {
     addressbook::Delete(number);
     Zaehler_anzeigen();
     pBBNeuClick();
+}
+
+bool TpFrmAdressen::FormCloseQuery() {
+    if (!modified_) return true;
+    if (JoxMessage::Show(766, 1, IniTexte::Text("T_141", "", 99), x(), y(), width(), height()) != JoxMessage::kYes)
+        return true;
+    pBBSpeicherClick();
+    return !modified_;
+}
+
+void TpFrmAdressen::done(int result) {
+    if (!widgets::EndEdits(this) || !FormCloseQuery()) return;
+    modified_ = false;
+    QDialog::done(result);
 }
 
 void TpFrmAdressen::pCBAdressTypChange() {
@@ -500,7 +537,11 @@ void TpFrmAdressen::pBBTwixtelClick() {
 
 void TpFrmAdressen::pEAdrNrExit() {
     // Leaving the number for one of these buttons keeps the typed fields: Save stores them under it.
-    const QWidget* to = QApplication::focusWidget();
+    // So does a way out that ends the edit with the focus still in the field (the close box): the
+    // question then offers to save them. The window's own focus child is known also while it is
+    // not the active window.
+    const QWidget* to = focusWidget();
+    if (to == field("AD_NR")) return;
     for (const char* name : {"pBBNeu", "pBBZurueck", "pBBLoeschen", "pBBSpeicher", "pBBDrucken", "pBBExport",
                              "pBBImport", "pBBUebernahme"})
         if (to && to->objectName() == name) return;

@@ -51,6 +51,13 @@ public:
     // The address list in the order 1 (by number) or 2 (by search text), after the type selection.
     void AdressListe_drucken(int order);
     void Fenster_zuruecksetzen();
+    // The closing question: with changes not saved, T_141; yes saves as Save does. False: the
+    // window stays (the save was refused, and told).
+    bool FormCloseQuery();
+    bool modified() const { return modified_; }
+
+    // Every way out ends the open edit and asks about what is not saved.
+    void done(int result) override;
 
     // The address fields by column name (AD_MEMO is the memo).
     std::map<std::string, QLineEdit*> fields;
@@ -85,5 +92,6 @@ private:
     int uiLanguage() const;
     bool bankShown_ = false;
     bool modified_ = false;
+    bool filling_ = false;  // the memo is filled by the program, not typed into
     int keptKind_ = -1;  // a stored slip kind the kind list has no entry for (3, 4)
 };

@@ -7,6 +7,7 @@
 #include "foundation/JoxLogfile.h"
 #include "masterdata/Artikel.h"
 #include "masterdata/ArtikelMaske.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <QEvent>
@@ -200,6 +201,7 @@ void TpFrmArteinstellung::Preisfelder_anzeigen() {
 }
 
 void TpFrmArteinstellung::pBBspeichern2Click() {
+    if (!widgets::EndEdits(this)) return;
     Spaltentexte_speichern();
     FormActivate();
 }

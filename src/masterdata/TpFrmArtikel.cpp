@@ -14,6 +14,7 @@
 #include "foundationui/FormWindow.h"
 #include "foundationui/MainSpelling.h"
 #include "platform/os/Numbers.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/RichEdit.h"
 #include "masterdata/Fensterknoepfe.h"
@@ -549,6 +550,7 @@ artikel::Artikel TpFrmArtikel::fensterArtikel() const {
 }
 
 bool TpFrmArtikel::pBBArtspeichernClick() {
+    if (!widgets::EndEdits(this)) return false;
     Preise_markieren();
     pPEANText->hide();
     if (pEArtNr1->text().isEmpty()) {

@@ -6,6 +6,7 @@
 #include "masterdata/KatalogDialoge.h"
 #include "masterdata/KatalogSpeichern.h"
 #include "platform/os/Paths.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/FormSize.h"
 
 #include <QCheckBox>
@@ -37,6 +38,11 @@ TpFrmKatAendern::TpFrmKatAendern(QWidget* owner, bool, const std::string& katalo
     pBBspeichern = new QToolButton(this);
     pBBzurueck = new QToolButton(this);
     for (QToolButton* b : {pBBspeichern, pBBzurueck}) b->setMinimumWidth(110);
+    const std::pair<QWidget*, const char*> names[] = {{pEKBez, "pEKBez"},
+                                                      {pEKatAendernName, "pEKatAendernName"},
+                                                      {pBBspeichern, "pBBspeichern"},
+                                                      {pBBzurueck, "pBBzurueck"}};
+    for (const auto& [w, name] : names) w->setObjectName(name);
     l->addWidget(pLTitel, 0, 0, 1, 2);
     l->addWidget(pLNummer, 1, 0);
     l->addWidget(pLBezeichnung, 1, 1);
@@ -95,6 +101,7 @@ void TpFrmKatAendern::FormActivate() {
 void TpFrmKatAendern::pCBoxVerbandClick() { Farbe(pCBoxVerband->isChecked()); }
 
 void TpFrmKatAendern::pBBspeichernClick() {
+    if (!widgets::EndEdits(this)) return;
     if (pEKBez->text().isEmpty()) {
         Melden(this, T("T_2370"));
         pEKBez->setFocus();

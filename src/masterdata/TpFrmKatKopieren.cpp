@@ -6,6 +6,7 @@
 #include "masterdata/KatalogDialoge.h"
 #include "masterdata/KatalogSpeichern.h"
 #include "platform/os/Paths.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/FormSize.h"
 
 #include <QCheckBox>
@@ -39,6 +40,9 @@ TpFrmKatKopieren::TpFrmKatKopieren(QWidget* owner, const std::string& katalogNr,
     pBBspeichern = new QToolButton(this);
     pBBzurueck = new QToolButton(this);
     for (QToolButton* b : {pBBspeichern, pBBzurueck}) b->setMinimumWidth(110);
+    const std::pair<QWidget*, const char*> names[] = {
+        {pEKBez, "pEKBez"}, {pEKName, "pEKName"}, {pBBspeichern, "pBBspeichern"}, {pBBzurueck, "pBBzurueck"}};
+    for (const auto& [w, name] : names) w->setObjectName(name);
     l->addWidget(pLTitel, 0, 0, 1, 2);
     l->addWidget(pLKBez, 1, 0);
     l->addWidget(pLName, 1, 1);
@@ -84,6 +88,7 @@ void TpFrmKatKopieren::pCBoxVerbandClick() {
 }
 
 void TpFrmKatKopieren::pBBspeichernClick() {
+    if (!widgets::EndEdits(this)) return;
     if (pEKBez->text().isEmpty()) {
         Melden(this, T("T_173"));
         pEKBez->setFocus();

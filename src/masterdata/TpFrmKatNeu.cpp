@@ -5,6 +5,7 @@
 #include "foundation/JoxPfade.h"
 #include "masterdata/KatalogDialoge.h"
 #include "platform/os/Paths.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/FormSize.h"
 
 #include <QEvent>
@@ -96,6 +97,7 @@ void TpFrmKatNeu::FormActivate() {
 }
 
 void TpFrmKatNeu::pBBspeichernClick() {
+    if (!widgets::EndEdits(this)) return;
     if (pEKatNr->text().isEmpty()) {
         Melden(this, T("T_173"));
         pEKatNr->setFocus();

@@ -5,6 +5,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundationui/WebAddresses.h"
 #include "masterdata/TelSearch.h"
+#include "platform/widgets/EditEnding.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -70,6 +71,7 @@ void TpFrmTelSearchAPI::showEvent(QShowEvent* e) {
 }
 
 void TpFrmTelSearchAPI::pBBokClick() {
+    if (!widgets::EndEdits(this)) return;
     const JoxAppData app;
     app.WriteFloat(telsearch::kServiceSection, "aktiv", true, 1.0f);
     app.WriteString("SearchAPI", "Key", true, pEAPIKey->text().toStdString());

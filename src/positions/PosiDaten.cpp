@@ -48,11 +48,15 @@ bool zahlText(const std::string& s) {
 
 // The tab stops (points) on every paragraph of a rich text. Only a text with tabs is rewritten:
 // without one the stops change nothing it shows, and reading every text again would slow a load.
+// A text with formatting the small model drops (strike-through, highlight, spacing, tables) stays
+// as it is: written through the model it would lose them at the next store of its row.
 void tabsSetzen(std::string& rtf, const std::vector<int>& punkte) {
     if (rtf.find("\\tab") == std::string::npos) return;
     std::vector<richtext::TabStop> stops;
     for (int p : punkte) stops.push_back({p * 20, richtext::TabStop::Kind::Left});
-    richtext::Document d = richtext::readRtf(rtf);
+    bool ganz = true;
+    richtext::Document d = richtext::readRtf(rtf, ganz);
+    if (!ganz) return;
     bool anders = false;
     for (richtext::Paragraph& p : d.paragraphs)
         if (p.tabs != stops) {

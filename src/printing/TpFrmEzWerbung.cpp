@@ -20,6 +20,7 @@
 #include "foundation/JoxMessage.h"
 #include "platform/os/AtomicFile.h"
 #include "platform/os/Paths.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/RichEdit.h"
 #include "printing/EzBilder.h"
@@ -236,6 +237,7 @@ void TpFrmEsrWerbung2::pMainMenuBildClick() {
 }
 
 void TpFrmEsrWerbung2::pBBokClick() {
+    if (!widgets::EndEdits(this)) return;
     const double ppi = ppi_ > 0 ? ppi_ : logicalDpiX();
     const JoxAppData s;
     for (int i = 0; i < 2; ++i) {

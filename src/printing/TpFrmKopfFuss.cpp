@@ -8,6 +8,7 @@
 #include "foundation/JoxStrings.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/WebAddresses.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/SearchReplace.h"
 
@@ -163,6 +164,15 @@ TpFrmKopfFuss::TpFrmKopfFuss(QWidget* owner) : QDialog(owner) {
     pLMwstErg->setText("(" + tx("T_2557") + ")");
     MarkBriefkopf(101);
     LoadBriefkopf(101);
+    // Its controls store when they are left; a way out ends them so (widgets::EndEdits).
+    widgets::SetEditEnding(kopf.page, [this] {
+        leavePage(true);
+        return true;
+    });
+    widgets::SetEditEnding(fuss.page, [this] {
+        leavePage(false);
+        return true;
+    });
 }
 
 void TpFrmKopfFuss::buildPage(Page& p, bool letterhead) {
@@ -246,6 +256,13 @@ void TpFrmKopfFuss::buildPage(Page& p, bool letterhead) {
 
     p.editor = new widgets::RichEdit(p.page);
     p.editor->setObjectName(letterhead ? "pLMDREBriefkopf" : "pLMDREFusszeile");
+    connect(p.name, &QLineEdit::textEdited, this, [&p] { p.nameChanged = true; });
+    connect(p.position, &QLineEdit::textEdited, this, [&p] { p.panelChanged = true; });
+    for (QCheckBox* b : {p.firstPage, p.followingPages}) connect(b, &QCheckBox::clicked, this, [&p] { p.panelChanged = true; });
+    connect(p.editor, &QTextEdit::textChanged, this, [this, &p] {
+        if (!loading_) p.textChanged = true;
+    });
+    if (letterhead) connect(pEMwstNr, &QLineEdit::textEdited, this, [this] { mwstChanged_ = true; });
     p.editor->setDefaultFont("Arial", 10);
     p.editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
@@ -346,6 +363,14 @@ void TpFrmKopfFuss::leaveFocused(QWidget* old) {
     else if (old == pEMwstNr) pEMwstNrExit();
 }
 
+void TpFrmKopfFuss::leavePage(bool letterhead) {
+    Page& p = letterhead ? kopf : fuss;
+    if (p.panelChanged) panelExit(letterhead);
+    if (p.nameChanged) nameExit(letterhead);  // stores the text too
+    if (p.textChanged) SaveText(letterhead ? 1 : 2);
+    if (letterhead && mwstChanged_) pEMwstNrExit();
+}
+
 void TpFrmKopfFuss::MarkBriefkopf(int number) {
     kopfNr_ = number;
     for (int k = 1; k <= 10; ++k) {
@@ -390,12 +415,18 @@ void LoadInto(widgets::RichEdit* e, int number) {
 }  // namespace
 
 void TpFrmKopfFuss::LoadBriefkopf(int number) {
+    loading_ = true;
     LoadInto(kopf.editor, number);
+    loading_ = false;
+    kopf.textChanged = kopf.nameChanged = kopf.panelChanged = mwstChanged_ = false;
     LoadSettings();
 }
 
 void TpFrmKopfFuss::LoadFusszeile(int number) {
+    loading_ = true;
     LoadInto(fuss.editor, number);
+    loading_ = false;
+    fuss.textChanged = fuss.nameChanged = fuss.panelChanged = false;
     LoadSettings();
 }
 
@@ -414,7 +445,8 @@ void TpFrmKopfFuss::LoadSettings() {
 
 void TpFrmKopfFuss::SaveText(int kind) {
     const bool letterhead = kind == 1;
-    const Page& p = letterhead ? kopf : fuss;
+    Page& p = letterhead ? kopf : fuss;
+    p.textChanged = false;
     const int number = letterhead ? kopfNr_ : fussNr_;
     const std::string rtf = p.editor->rtf();
     if (!TpSQLitefrm::JoxSqlConnect_DB(16, "", "")) return;
@@ -435,11 +467,7 @@ void TpFrmKopfFuss::SaveText(int kind) {
 void TpFrmKopfFuss::numberClick(bool letterhead, int k) {
     Page& p = letterhead ? kopf : fuss;
     // What is being edited is stored under the number being left.
-    QWidget* focused = QApplication::focusWidget();
-    if (focused && focused->window() == this) {
-        if (inside(focused, p.panel)) panelExit(letterhead);
-        leaveFocused(focused);
-    }
+    leavePage(letterhead);
     switching_ = true;
     p.page->setFocus();
     switching_ = false;
@@ -453,18 +481,21 @@ void TpFrmKopfFuss::numberClick(bool letterhead, int k) {
 }
 
 void TpFrmKopfFuss::nameExit(bool letterhead) {
-    const Page& p = letterhead ? kopf : fuss;
+    Page& p = letterhead ? kopf : fuss;
+    p.nameChanged = false;
     JoxAppData().WriteString(Section(letterhead, letterhead ? kopfNr_ : fussNr_), "Bezeichnung", true,
                              p.name->text().toStdString());
     SaveText(letterhead ? 1 : 2);
 }
 
 void TpFrmKopfFuss::pEMwstNrExit() {
+    mwstChanged_ = false;
     JoxAppData().WriteString(Section(true, kopfNr_), "MwstNr", true, pEMwstNr->text().toStdString());
 }
 
 void TpFrmKopfFuss::panelExit(bool letterhead) {
-    const Page& p = letterhead ? kopf : fuss;
+    Page& p = letterhead ? kopf : fuss;
+    p.panelChanged = false;
     const std::string section = Section(letterhead, letterhead ? kopfNr_ : fussNr_);
     const JoxAppData app;
     app.WriteInteger(section, "oben", true, JoxStrings::ToInteger(p.position->text().toStdString()));
@@ -522,12 +553,7 @@ void TpFrmKopfFuss::pageChange(int index) {
 
 void TpFrmKopfFuss::done(int result) {
     // The control that has the focus when the window closes is left as well: nothing typed is lost.
-    QWidget* focused = QApplication::focusWidget();
-    if (focused && focused->window() == this) {
-        for (bool letterhead : {true, false})
-            if (inside(focused, (letterhead ? kopf : fuss).panel)) panelExit(letterhead);
-        leaveFocused(focused);
-    }
+    if (!widgets::EndEdits(this)) return;
     QDialog::done(result);
 }
 

@@ -39,6 +39,8 @@ public:
         QComboBox *size = nullptr, *color = nullptr;
         QToolButton* picture = nullptr;
         widgets::RichEdit* editor = nullptr;
+        // Changed by the user since they were last stored.
+        bool nameChanged = false, panelChanged = false, textChanged = false;
     };
 
     QTabWidget* pPCVoreinstellungen = nullptr;
@@ -76,12 +78,17 @@ private:
     void pageChange(int index);
     void focusChange(QWidget* old, QWidget* now);
     void leaveFocused(QWidget* old);
+    // What the user changed on the page and has not been stored yet, stored as leaving its control
+    // stores it: a way out of a window that is not the active one moves no focus.
+    void leavePage(bool letterhead);
     bool insertPictureFile(widgets::RichEdit* editor, const std::string& file);
     static bool inside(const QWidget* w, const QWidget* container);
 
     int kopfNr_ = 101;
     int fussNr_ = 201;
     bool switching_ = false;
+    bool loading_ = false;       // the editors are filled by the program, not typed into
+    bool mwstChanged_ = false;
 };
 
 // Registers the editor's form with the dialogs that the settings window opens.

@@ -38,6 +38,7 @@
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 #include "platform/report/core/Engine.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/StringGrid.h"
 #include "printing/DruckDatenAnschluss.h"
@@ -140,6 +141,8 @@ std::string TpFrmPrnDoku1folge::ExportDateiName() {
 }
 
 void TpFrmPrnDoku1folge::pBBokClick() {
+    // A value typed into the dialog and not left is the one printed.
+    if (!widgets::EndEdits(this)) return;
     DokDruckStatus& s = DruckStatus();
     s.Modus = Druckmodus::Drucken;
     if (runGoing_) return;

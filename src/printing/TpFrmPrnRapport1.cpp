@@ -42,6 +42,7 @@
 #include "platform/report/core/Pages.h"
 #include "platform/richtext/PlainText.h"
 #include "platform/richtext/RtfReader.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/StringGrid.h"
@@ -362,6 +363,7 @@ std::string TpFrmPrnRapport1::LayoutCopy() {
 }
 
 void TpFrmPrnRapport1::pBBokClick() {
+    if (!widgets::EndEdits(this)) return;
     try {
         drucken();
     } catch (const std::exception& e) {

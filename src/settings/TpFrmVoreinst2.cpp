@@ -1,4 +1,5 @@
 #include "settings/TpFrmVoreinst2.h"
+#include "platform/widgets/EditEnding.h"
 #include "settings/TpFrmRechtschreibOptionen.h"
 
 #include <QClipboard>
@@ -138,7 +139,9 @@ TpFrmVoreinst2::TpFrmVoreinst2(QWidget* owner, int interfaceLanguage) : QDialog(
 
 void TpFrmVoreinst2::BuildControls() {
     pTSVorein2 = new QTabBar(this);
+    pTSVorein2->setObjectName(QStringLiteral("pTSVorein2"));
     pTSVorein2b = new QTabBar(this);
+    pTSVorein2b->setObjectName(QStringLiteral("pTSVorein2b"));
     for (QTabBar* bar : {pTSVorein2, pTSVorein2b}) {
         bar->setExpanding(false);
         bar->setDrawBase(false);
@@ -456,6 +459,8 @@ void TpFrmVoreinst2::FormActivate() {
 void TpFrmVoreinst2::HideLanguageButtons() { pPSprache->hide(); }
 
 void TpFrmVoreinst2::pTSVorein2TabClick(int index) {
+    // The grid is laid out anew for the tab: the value still typed into it is stored first.
+    if (!widgets::EndEdits(this)) return;
     // Another tab chosen within the letterhead tab's delay: its editor is no longer wanted.
     pTimerKopfFuss->stop();
     if (index != 7) HideLanguageButtons();
@@ -515,6 +520,7 @@ void TpFrmVoreinst2::ShowFirstRowExtras(int index) {
 
 void TpFrmVoreinst2::pTSVorein2bTabClick(int index) {
     if (index < 0 || index > 9) return;
+    if (!widgets::EndEdits(this)) return;
     pTimerKopfFuss->stop();
     HideLanguageButtons();
     pTSVorein2b->setStyleSheet(kActiveLook);
@@ -1019,7 +1025,9 @@ void TpFrmVoreinst2::keyPressEvent(QKeyEvent* event) {
 void TpFrmVoreinst2::pBBokClick() { accept(); }
 
 void TpFrmVoreinst2::done(int result) {
-    if (pAdvSGTypA->isEditing()) Guarded(this, [&] { pAdvSGTypA->hideEditor(true); });
+    bool ended = true;
+    Guarded(this, [&] { ended = widgets::EndEdits(this); });
+    if (!ended) return;
     QDialog::done(result);
 }
 

@@ -73,9 +73,51 @@ const std::unordered_map<std::string_view, Dest>& destinations() {
     return d;
 }
 
+// Control words of the text that the model does not keep and that change nothing a position or
+// document text shows: the document's code page and defaults, languages, revision marks, the page
+// and section set-up of the whole file, and formatting switched off.
+bool harmless(std::string_view w, bool hasParam, int p) {
+    static const std::unordered_map<std::string_view, int> words = [] {
+        std::unordered_map<std::string_view, int> m;
+        for (std::string_view x :
+             {"rtf", "ansi", "mac", "pc", "pca", "ansicpg", "deflang", "deflangfe", "adeflang", "adeff", "stshfdbch",
+              "stshfloch", "stshfhich", "stshfbi", "lang", "langfe", "langnp", "langfenp", "alang", "viewkind",
+              "viewscale", "viewzk", "nouicompat", "ltrpar", "ltrch", "ltrsect", "loch", "hich", "dbch", "af", "afs",
+              "insrsid", "charrsid", "pararsid", "sectrsid", "rsid", "rsidroot", "styrsid", "tblrsid", "delrsid",
+              "noproof", "cgrid", "nowidctlpar", "widctlpar", "wrapdefault", "aspalpha", "aspnum", "faauto",
+              "adjustright", "s", "cs", "ds", "sectd", "sbknone", "linex", "endnhere", "sectlinegrid",
+              "sectdefaultcl", "sftnbj", "widowctrl", "ftnbj", "aenddoc", "noxlattoyen", "expshrtn", "noultrlspc",
+              "dntblnsbdb", "nospaceforul", "formshade", "horzdoc", "dgmargin", "dghspace", "dgvspace", "dghorigin",
+              "dgvorigin", "dghshow", "dgvshow", "jexpand", "splytwnine", "ftnlytwnine", "htmautsp", "useltbaln",
+              "alntblind", "lytcalctblwd", "lyttblrtgr", "lnbrkrule", "nobrkwrptbl", "snaptogridincell",
+              "allowfieldendsel", "wrppunct", "asianbrkrule", "newtblstyruls", "nogrowautofit", "utinl", "fet",
+              "ilfomacatclnup", "paperw", "paperh", "margl", "margr", "margt", "margb", "gutter", "deftab",
+              "pgnstarts", "pgnrestart", "psz", "kerning", "slmult", "nolnhtadjtbl", "hyphhotz", "ftnnar",
+              "aftnnrlc", "aftnstart", "ftnstart", "ftnrstcont", "aftnrstcont", "fromtext", "itap"})
+            m.emplace(x, 1);
+        // Formatting that its word with 0 switches off: the default look.
+        for (std::string_view x : {"strike", "striked", "caps", "scaps", "outl", "shad", "embo", "impr", "v",
+                                   "highlight", "cb", "chcbpat", "sa", "sb", "sl", "expnd", "expndtw"})
+            m.emplace(x, 0);
+        return m;
+    }();
+    const auto it = words.find(w);
+    if (it == words.end()) return false;
+    return it->second == 1 || (hasParam && p == 0);
+}
+
+// Destinations the reader skips whose content is shown.
+bool shownDestination(std::string_view w) {
+    return w == "header" || w == "headerl" || w == "headerr" || w == "headerf" || w == "footer" || w == "footerl" ||
+           w == "footerr" || w == "footerf" || w == "footnote" || w == "objdata";
+}
+
 class Reader {
 public:
     explicit Reader(std::string_view in) : in_(in) {}
+
+    // After run(): nothing the text shows was dropped.
+    bool whole() const { return !lost_; }
 
     Document run() {
         // Text before the first group is not part of the document.
@@ -320,6 +362,7 @@ private:
             return;
         }
         if (auto it = destinations().find(w); it != destinations().end()) {
+            if (s.dest == Dest::Text && shownDestination(w)) lost_ = true;
             s.dest = it->second;
             if (s.dest == Dest::Pict) startPicture(s);
             if (s.dest == Dest::FontTable) fontName_.clear();
@@ -375,9 +418,19 @@ private:
 
         // Text destination.
         if (w == "deff") { defaultFont_ = p; return; }
-        if (w == "par" || w == "row" || w == "page") { endParagraph(); return; }
+        if (w == "par") { endParagraph(); return; }
+        if (w == "row" || w == "page") {  // a table row or a page break: read as a paragraph
+            lost_ = true;
+            endParagraph();
+            return;
+        }
         if (w == "line") { emit('\n'); return; }
-        if (w == "tab" || w == "cell") { emit('\t'); return; }
+        if (w == "tab") { emit('\t'); return; }
+        if (w == "cell") {  // a table cell: read as a tab
+            lost_ = true;
+            emit('\t');
+            return;
+        }
         if (w == "emdash") { emit(0x2014); return; }
         if (w == "endash") { emit(0x2013); return; }
         if (w == "bullet") { emit(0x2022); return; }
@@ -435,6 +488,7 @@ private:
             return;
         }
         // anything else is formatting this model does not keep
+        if (!harmless(w, hasParam, p)) lost_ = true;
     }
 
     CharFormat currentFormat() {
@@ -513,6 +567,7 @@ private:
     }
 
     void finishPicture() {
+        if (!pictKnown_ || pictOther_) lost_ = true;
         if (!pictKnown_ || pictOther_ || stack_.empty()) return;
         if (pictScaleX_ > 0 && pictScaleX_ != 100)
             pict_.goalWidth = static_cast<int>(static_cast<std::int64_t>(pict_.goalWidth) * pictScaleX_ / 100);
@@ -545,6 +600,7 @@ private:
     bool pictKnown_ = false, pictOther_ = false;
     int nibble_ = -1;
     int pictScaleX_ = 100, pictScaleY_ = 100;
+    bool lost_ = false;
 };
 
 }  // namespace
@@ -557,6 +613,21 @@ Document readRtf(std::string_view rtf) {
         return fromPlainText(u);
     }
     return Reader(rtf).run();
+}
+
+Document readRtf(std::string_view rtf, bool& whole) {
+    whole = true;
+    if (!looksLikeRtf(rtf)) return readRtf(rtf);
+    Reader r(rtf);
+    Document d = r.run();
+    whole = r.whole();
+    return d;
+}
+
+bool holdsWhole(std::string_view rtf) {
+    bool whole = true;
+    readRtf(rtf, whole);
+    return whole;
 }
 
 }  // namespace richtext

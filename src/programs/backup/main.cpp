@@ -11,6 +11,7 @@
 #include "foundation/JoxMessage.h"
 #include "foundationui/TpMessagefrm.h"
 #include "platform/os/Regional.h"
+#include "platform/widgets/EditEnding.h"
 #include "programs/backup/Sarnet.h"
 
 namespace {
@@ -26,7 +27,10 @@ bool HasDisplay() {
 void InstallLazyPresenter() {
     if (!HasDisplay()) return;  // without a presenter the message goes to the log
     JoxMessage::SetPresenter([](const JoxMessage::Request& r) {
-        if (!QApplication::instance()) gApp = std::make_unique<QApplication>(gArgc, gArgv);
+        if (!QApplication::instance()) {
+            gApp = std::make_unique<QApplication>(gArgc, gArgv);
+            widgets::InstallEditGuard();
+        }
         TpMessagefrm form(r, os::regional().defaultLanguageId);
         form.exec();
         return form.answer();

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/SingleInstance.h"
 #include "programs/calculators/DravinMain.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName("Pennick Corvina");
     QApplication::setApplicationVersion("1.1.0.0");
     QApplication::setQuitOnLastWindowClosed(false);
+    widgets::InstallEditGuard();
 
     widgets::SingleInstance instance("PREVINST:Dravin");
     if (!instance.acquire()) {

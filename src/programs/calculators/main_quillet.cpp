@@ -5,12 +5,14 @@
 #include <QSessionManager>
 #include <QStyle>
 
+#include "platform/widgets/EditEnding.h"
 #include "programs/calculators/QuilletSession.h"
 #include "programs/calculators/QuilletStateFile.h"
 #include "programs/calculators/QuilletWindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    widgets::InstallEditGuard();
     quillet::ScreenInfo screen;
     if (const QScreen* s = QGuiApplication::primaryScreen()) {
         screen.width = s->geometry().width();

@@ -37,6 +37,7 @@
 #include "platform/os/Paths.h"
 #include "platform/os/Processes.h"
 #include "platform/richtext/PlainText.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/FormSize.h"
 #include "platform/widgets/SpinEdit.h"
 #include "programs/catalogue_app/BrisoltGlobals.h"
@@ -291,6 +292,9 @@ TpMainfrm::TpMainfrm(QWidget* owner) : QMainWindow(owner) {
     pFormSize1->setSaveName(os::toHostPath(JoxPfade().AppDataPath(true) + "\\RududForm.jox"));
     pFormSize1->restore();   // centred by the window system when nothing is saved yet
     new UntoldWrites(this);  // the settings store reports no failed write itself
+    // A cell typed into and not left is ended before the window closes, a button acts or a
+    // command works on the grid, also when the window is not the active one.
+    widgets::InstallEditGuard();
     FormCreate();
 }
 
@@ -350,6 +354,9 @@ void TpMainfrm::_DimGrid() {
         {20, ""}, {80, "T_243"}, {21, "T_119"}, {250, "T_33"},
     };
     widgets::StringGrid& g = *pAdvSGArtikel;
+    widgets::CancelEdits(&g);
+    // The grid no longer holds the file read last: OK must not write another catalogue into it.
+    openedFile_.clear();
     g.beginUpdate();
     for (int r = 1; r < g.rowCount(); ++r) g.unhideRow(r);
     filterActive_ = false;
@@ -448,16 +455,19 @@ void TpMainfrm::_faerbe_Untertitel(int row) {
 
 void TpMainfrm::pBHtClick() {
     Log("TpMainfrm::pBHtClick");
+    if (!EndOpenEdit()) return;
     if (Ask(T("T_2996"))) _faerbe_Haupttitel(pAdvSGArtikel->row());
 }
 
 void TpMainfrm::pBHuClick() {
     Log("TpMainfrm::pBHuClick");
+    if (!EndOpenEdit()) return;
     if (Ask(T("T_2996"))) _faerbe_Untertitel(pAdvSGArtikel->row());
 }
 
 void TpMainfrm::pBPosiClick() {
     Log("TpMainfrm::pBPosiClick");
+    if (!EndOpenEdit()) return;
     widgets::StringGrid& g = *pAdvSGArtikel;
     const int r = g.row();
     g.setRowColor(r, Qt::white);
@@ -492,6 +502,7 @@ void TpMainfrm::SetPosition(int row) {
 
 void TpMainfrm::pBcheckClick() {
     Log("TpMainfrm::pBcheckClick");
+    if (!EndOpenEdit()) return;
     widgets::StringGrid& g = *pAdvSGArtikel;
     const int last = g.rowCount() - 1;
     g.clearRowSelection();
@@ -539,6 +550,7 @@ void TpMainfrm::pBcheckClick() {
 
 void TpMainfrm::pBneueZeileClick() {
     Log("TpMainfrm::pBneueZeileClick");
+    if (!EndOpenEdit()) return;
     widgets::StringGrid& g = *pAdvSGArtikel;
     const int r = g.row() + 1;
     g.insertRows(r, 1);
@@ -550,6 +562,7 @@ void TpMainfrm::pBneueZeileClick() {
 
 void TpMainfrm::pBdelezeZeileClick() {
     Log("TpMainfrm::pBdelezeZeileClick");
+    if (!EndOpenEdit()) return;
     widgets::StringGrid& g = *pAdvSGArtikel;
     if (g.rowCount() <= 1) return;
     if (filterActive_) {
@@ -579,6 +592,7 @@ void TpMainfrm::pBdelezeZeileClick() {
 
 void TpMainfrm::pBaufClick() {
     Log("TpMainfrm::pBaufClick");
+    if (!EndOpenEdit()) return;
     widgets::StringGrid& g = *pAdvSGArtikel;
     const int r = g.row();
     if (r <= 1) return;
@@ -589,6 +603,7 @@ void TpMainfrm::pBaufClick() {
 
 void TpMainfrm::pBabClick() {
     Log("TpMainfrm::pBabClick");
+    if (!EndOpenEdit()) return;
     widgets::StringGrid& g = *pAdvSGArtikel;
     const int r = g.row();
     if (r >= g.rowCount() - 1) return;
@@ -599,6 +614,7 @@ void TpMainfrm::pBabClick() {
 
 void TpMainfrm::pBnurTitelClick() {
     Log("TpMainfrm::pBnurTitelClick");
+    if (!EndOpenEdit()) return;
     widgets::StringGrid& g = *pAdvSGArtikel;
     g.beginUpdate();
     for (int r = 1; r < g.rowCount(); ++r) {
@@ -612,6 +628,7 @@ void TpMainfrm::pBnurTitelClick() {
 
 void TpMainfrm::pBallesAnzeigenClick() {
     Log("TpMainfrm::pBallesAnzeigenClick");
+    if (!EndOpenEdit()) return;
     widgets::StringGrid& g = *pAdvSGArtikel;
     g.beginUpdate();
     for (int r = 1; r < g.rowCount(); ++r) g.unhideRow(r);
@@ -621,12 +638,14 @@ void TpMainfrm::pBallesAnzeigenClick() {
 
 void TpMainfrm::pMKopierenClick() {
     Log("TpMainfrm::pMKopierenClick");
+    if (!EndOpenEdit()) return;
     Brisolt().pZeilenKopie.clear();
     for (int c = 1; c <= 28; ++c) Brisolt().pZeilenKopie.push_back(pAdvSGArtikel->cell(c, pAdvSGArtikel->row()));
 }
 
 void TpMainfrm::pMEinfuegenClick() {
     Log("TpMainfrm::pMEinfuegenClick");
+    if (!EndOpenEdit()) return;
     if (Brisolt().pZeilenKopie.empty()) return;   // nothing copied yet: the row stays as it is
     const int r = pAdvSGArtikel->row();
     for (int c = 1; c <= 28 && c - 1 < static_cast<int>(Brisolt().pZeilenKopie.size()); ++c)
@@ -754,12 +773,12 @@ bool TpMainfrm::_Katalog_als_csv_schreiben(int mode) {
     Brisolt().aKatBezeichnung = pEKatBez->text().toStdString();
     std::string target = mode == 1 ? openedFile_ : std::string();
     if (target.empty()) {
-        // Save without an app catalogue file opened before (the catalogue came from the
-        // database): ask where, rather than write nothing and drop the changes' mark.
+        // Save without an app catalogue file read into this grid (the catalogue came from the
+        // database, or replaced the one read): ask where, rather than write nothing and drop the
+        // changes' mark.
         pLMDProgressFill1->setValue(0);
         target = ChooseFile(2);
         if (target.empty()) return false;
-        if (mode == 1) openedFile_ = target;
     }
     std::vector<std::vector<std::string>> rows;
     const widgets::StringGrid& g = *pAdvSGArtikel;
@@ -775,6 +794,8 @@ bool TpMainfrm::_Katalog_als_csv_schreiben(int mode) {
         Notice(T("T_BRI01"), 2);   // the old file stays; no success is reported
         return false;
     }
+    // The grid's first file: OK writes there from now on and the mail item sends it.
+    if (openedFile_.empty()) openedFile_ = target;
     Notice(T("T_2471"));
     return true;
 }
@@ -787,6 +808,7 @@ bool TpMainfrm::_Csv_lesen(const std::string& path) {
     std::stringstream buf;
     buf << in.rdbuf();
     const std::vector<std::string> pieces = brisolt::ReadPieces(buf.str());
+    openedFile_ = path;
     const int p = static_cast<int>(pieces.size());
     widgets::StringGrid& g = *pAdvSGArtikel;
     pLMDProgressFill1->setMaximum(std::max(0, p - 1));
@@ -838,6 +860,7 @@ void TpMainfrm::_fuelle_Gridzeile(const std::string& line) {
 
 void TpMainfrm::pMMokClick() {
     Log("TpMainfrm::pMMokClick");
+    if (!EndOpenEdit()) return;
     pBcheckClick();
     if (Brisolt().bPruefFehler) {
         Notice(T("T_3132"));
@@ -848,6 +871,7 @@ void TpMainfrm::pMMokClick() {
 
 void TpMainfrm::pMKatSpeichernUnterClick() {
     Log("TpMainfrm::pMKatSpeichernUnterClick");
+    if (!EndOpenEdit()) return;
     pBcheckClick();
     if (Brisolt().bPruefFehler && !Ask(T("T_2995"))) return;
     _Katalog_als_csv_schreiben(2);
@@ -858,7 +882,6 @@ void TpMainfrm::pMKatCsvEinlesenClick() {
     pLMDProgressFill1->setValue(0);
     const std::string file = ChooseFile(1);
     if (file.empty()) return;
-    openedFile_ = file;
     if (!_Csv_lesen(file)) Notice(T("T_673") + "\n" + file);
 }
 
@@ -866,6 +889,7 @@ void TpMainfrm::pMKatCsvEinlesenClick() {
 
 void TpMainfrm::KatalogalsXLS1Click() {
     Log("TpMainfrm::KatalogalsXLS1Click");
+    if (!EndOpenEdit()) return;
     pBcheckClick();
     if (Brisolt().bPruefFehler && !Ask(T("T_2995"))) return;
     pLMDProgressFill1->setValue(0);
@@ -889,6 +913,7 @@ void TpMainfrm::KatalogalsXLS1Click() {
 
 void TpMainfrm::Drucken1Click() {
     Log("TpMainfrm::Drucken1Click");
+    if (!EndOpenEdit()) return;
     QPrinter printer;
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
@@ -980,12 +1005,19 @@ void TpMainfrm::pMMandantClick() {
 
 bool TpMainfrm::FormCloseQuery() {
     Log("TpMainfrm::FormCloseQuery");
+    // The cell still open counts as a change; a value its check refuses keeps the window open.
+    if (!EndOpenEdit()) return false;
     if (Brisolt().bTabelleGeaendert && Ask(T("T_141"))) pMKatSpeichernUnterClick();
     return true;
 }
 
+bool TpMainfrm::EndOpenEdit() { return widgets::EndEdits(this); }
+
 void TpMainfrm::closeEvent(QCloseEvent* e) {
-    FormCloseQuery();
+    if (!FormCloseQuery()) {
+        e->ignore();
+        return;
+    }
     pFormSize1->save();
     e->accept();
 }

@@ -145,6 +145,8 @@ protected:
 
 private:
     bool FormCloseQuery();
+    // Ends the cell edit still open (its validate marks the grid changed); false: refused.
+    bool EndOpenEdit();
     std::string ChooseFile(int which);
     // The catalogue picker, modal; true when a catalogue was taken (its number in Brisolt().aKatalogNr).
     bool RunPicker();

@@ -8,6 +8,7 @@
 
 #include "platform/os/Environment.h"
 #include "platform/os/WindowMessage.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/SingleInstance.h"
 #include "programs/pdf_to_text/CMainFrame.h"
 #include "programs/pdf_to_text/LumvexDialogs.h"
@@ -42,6 +43,8 @@ public:
 
 int main(int argc, char** argv) {
     LumvexApplication app(argc, argv);
+    // An option typed and not left is taken before the window closes or a button acts on it.
+    widgets::InstallEditGuard();
 
     widgets::SingleInstance instance("Lumvex");
     if (!instance.acquire()) {

@@ -2,12 +2,14 @@
 #include <QApplication>
 
 #include "foundationui/MessagePresenter.h"
+#include "platform/widgets/EditEnding.h"
 #include "programs/support/TpFrmPellago.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Online-Support starten");
     InstallMessagePresenter();
+    widgets::InstallEditGuard();
     TpFrmPellago form;
     pFrmPellago = &form;
     form.show();

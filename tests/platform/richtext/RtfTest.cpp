@@ -267,3 +267,29 @@ TEST(RtfWriter, NumbersCountInEachRunOfNumberedParagraphs) {
     EXPECT_EQ(readRtf(out), d);
     EXPECT_EQ(toPlainText(readRtf(out)), "a2\nb\n\nc");  // the numbers are not text
 }
+
+// What the model keeps whole, and what it would drop written through it again.
+TEST(RtfReader, HoldsWholeOnlyWhatTheModelKeeps) {
+    struct Case { std::string in; bool whole; };
+    const Case cases[] = {
+        {rtf(R"(\viewkind4\uc1\pard\lang2055\f0\fs20 Abbruch\tab 12\b fett\b0\par)"), true},
+        {rtf(R"(\pard\li720\fi-360\tx567\tqdec\tx2000\qc\cf1\ul Punkt\ulnone\par)"), true},
+        {rtf(R"(\pard\sa0\sb0\strike0 ohne\par)"), true},   // switched off: the default look
+        {rtf(R"(\pard\strike weg\strike0\tab 3\par)"), false},
+        {rtf(R"(\pard\highlight3 gelb\highlight0\par)"), false},
+        {rtf(R"(\pard\sa200\sl276\slmult1 Abstand\par)"), false},
+        {rtf(R"(\trowd\cellx2000\cellx4000\pard\intbl A\cell B\cell\row)"), false},
+        {rtf(R"(\pard a\page b\par)"), false},
+        {rtf(R"({\header Kopf}\pard a\par)"), false},
+        {rtf(R"({\pict\wmetafile8\picw10\pich10 0102}\par)"), false},
+        {rtf(R"({\*\unbekannt x}{\info{\title T}}\pard a\par)"), true},   // optional groups show nothing
+        {writeRtf(readRtf(rtf(R"(\pard\tx567 a\tab b\par)"))), true},
+        {"kein RTF\tmit Tab", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(holdsWhole(c.in), c.whole) << c.in;
+        bool whole = !c.whole;
+        EXPECT_EQ(readRtf(c.in, whole), readRtf(c.in)) << c.in;
+        EXPECT_EQ(whole, c.whole) << c.in;
+    }
+}
