@@ -42,6 +42,16 @@ std::string env(const char* name) {
 
 std::string amount(double v) { return posi::Format("#,###,##0.00", v); }
 
+// The quantities of the positions in a document's working database (on the drive, or a working copy).
+std::vector<double> quantitiesIn(const fs::path& folder) {
+    std::vector<double> found;
+    db::Connection c;
+    if (!c.openUntrusted(folder / "DokWerte.3db")) return found;
+    const db::DataSet rows = c.select("SELECT MENGE FROM JoxPosi WHERE MENGE <> 0");
+    for (const auto& row : rows.rows()) found.push_back(std::stod(row[0].toString()));
+    return found;
+}
+
 // One user's process: its own folders below the home the parent names, then the walk's world as
 // the cloud set-up program of the maker leaves a cloud tenant.
 class CloudPeer : public ProjectWalk {
@@ -295,6 +305,31 @@ TEST_F(CloudPeer, DISABLED_Step) {
         showPositions();
         typeQuantity(1, env("CLOUD_QUANTITY"));
         showTotals();
+    } else if (step == "storeAndDie") {
+        // A position typed and taken with Enter is stored in the working copy; the workstation
+        // dies before it leaves the document.
+        openDocument(kProject, kInvoice);
+        typeQuantity(1, env("CLOUD_QUANTITY"));
+        const fs::path work = os::toHostPath("c:\\pOrvelSynch\\Temp\\" + Dokument().aAliasDoku);
+        ASSERT_EQ(quantitiesIn(work), std::vector<double>{std::stod(env("CLOUD_QUANTITY"))});
+        testenv::writeFile(flags / "stored", "1");
+        EXPECT_TRUE(waitFor(flags / "never", 600000)) << "not killed";
+    } else if (step == "reopen") {
+        // Started again after the kill: the invoice opens with what was stored, and the user is told.
+        std::string said;
+        inProject(kProject, kInvoice, [&](TpFrmProjekt* b, int) {
+            whenModal([&](QWidget* m) {
+                if (auto* box = qobject_cast<TpMessagefrm*>(m)) said = box->pMemo1->toPlainText().toStdString();
+                later([m] { QMetaObject::invokeMethod(m, "accept"); });
+            });
+            later([this, b] { click(b->pBBBearbeitenD1); });
+        });
+        expectModalsAnswered();
+        ASSERT_EQ(Dokument().aKBezDoku, kInvoice);
+        showPositions();
+        EXPECT_EQ(grid()->shownText(posi::cMenge, 1), amount(std::stod(env("CLOUD_QUANTITY"))));
+        EXPECT_NE(said.find(IniTexte::Text("T_98605")), std::string::npos) << said;
+        showTotals();
     } else if (step == "changeOffer") {
         // Both users change a document at the same time: A the demo offer, B the invoice.
         testenv::writeFile(flags / ("ready-" + user_), "1");
@@ -404,14 +439,20 @@ TEST_F(CloudWalk, AHeaderEditLeftOpenBeforeOrdnerReachesTheOtherWorkstation) {
     EXPECT_EQ(step("B", "seeHeader", {{"CLOUD_TEXT", "Best 4711"}}), "");
 }
 
-// The quantities of the positions in a document's working database on the drive.
-std::vector<double> quantitiesIn(const fs::path& folder) {
-    std::vector<double> found;
-    db::Connection c;
-    if (!c.openUntrusted(folder / "DokWerte.3db")) return found;
-    const db::DataSet rows = c.select("SELECT MENGE FROM JoxPosi WHERE MENGE <> 0");
-    for (const auto& row : rows.rows()) found.push_back(std::stod(row[0].toString()));
-    return found;
+// A types 77 into the invoice's first position and takes it with Enter; the workstation is killed
+// before it leaves the document. Started again, A opens the invoice with 77 and is told that it was
+// sent now; B sees it after A's next leave. 77 m2 at 30.00 with VAT, rounded: 2'497.10.
+TEST_F(CloudWalk, AWorkstationKilledAfterAStoreOpensTheDocumentWithItAndTellsItWasSent) {
+    ASSERT_EQ(step("A", "create"), "");
+    QProcess* dying = launch("A", "storeAndDie", {{"CLOUD_QUANTITY", "77"}});
+    for (int i = 0; i < 1200 && !fs::exists(flags_ / "stored") && dying->state() != QProcess::NotRunning; ++i)
+        QTest::qWait(50);
+    if (!fs::exists(flags_ / "stored")) FAIL() << finish(dying, "A storeAndDie");
+    dying->kill();
+    dying->waitForFinished();
+    delete dying;
+    EXPECT_EQ(step("A", "reopen", {{"CLOUD_QUANTITY", "77"}}), "");
+    EXPECT_EQ(see("B", "", 2497.10, 1, 77), "");
 }
 
 // A has the invoice open; B, warned, opens and changes it all the same and leaves it. The mark
