@@ -1,4 +1,5 @@
 // The copies between the cloud drive, the local database folder and a document's working copy.
+#include "ChildSignals.h"
 #include "TenantFixture.h"
 #include "foundation/JoxPCloud.h"
 #include "platform/db/Connection.h"
@@ -9,13 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <set>
-#include <thread>
 
 namespace {
 
@@ -134,38 +133,6 @@ int versionOf(const fs::path& file, int rows = 20000) {
     return std::stoi(r[1].toString());
 }
 
-// What a child process tells its parent through a pipe: a step it took, and the version.
-struct Signal {
-    char what = 0;
-    int version = 0;
-};
-class Signals {
-public:
-    Signals() { EXPECT_EQ(pipe(fd_), 0); }
-    ~Signals() {
-        for (int f : fd_)
-            if (f >= 0) close(f);
-    }
-    void child() { close(fd_[0]), fd_[0] = -1; }
-    void parent() { close(fd_[1]), fd_[1] = -1; }
-    void send(char what, int version) {
-        const Signal s{what, version};
-        if (write(fd_[1], &s, sizeof s) != sizeof s) _exit(3);
-    }
-    // The next signal; false when the child ended.
-    bool next(Signal& s) {
-        for (;;) {
-            const ssize_t n = read(fd_[0], &s, sizeof s);
-            if (n == sizeof s) return true;
-            if (n < 0 && errno == EINTR) continue;
-            return false;
-        }
-    }
-
-private:
-    int fd_[2] = {-1, -1};
-};
-
 // Runs `step` in a child process whose files cannot grow beyond `limit` bytes, as on a full drive;
 // the child's exit code.
 int withFileLimit(rlim_t limit, const std::function<int()>& step) {
@@ -203,26 +170,17 @@ TEST_F(CloudCopy, ACopyBackKilledAtAnyMomentLeavesTheSharedDatabaseOldOrNew) {
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
     for (int round = 0; round < 20; ++round) {
-        Signals signals;
-        db::closeIdleConnections();
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {  // one workstation leaving the document again and again, each version in turn
-            signals.child();
+        // One workstation leaving the document again and again, each version in turn.
+        testenv::ChildProcess leaving([&](testenv::Signals& tell) {
             for (int v = 2;; v = 3 - v) {
                 std::error_code ec;
                 fs::copy_file(versions / (std::to_string(v) + ".3db"), work, fs::copy_options::overwrite_existing, ec);
-                if (JoxPCloud::CopyDocumentBack("D1", "P1").ok) signals.send('s', v);
+                if (JoxPCloud::CopyDocumentBack("D1", "P1").ok) tell.send('s', v);
             }
-        }
-        signals.parent();
-        const int more = std::uniform_int_distribution<int>(0, 3)(random);
-        Signal s;
-        int finished = 0;
-        for (int n = 0; n <= more && signals.next(s); ++n) ++finished;
-        kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        });
+        ASSERT_TRUE(leaving.started());
+        const int finished =
+            leaving.killAfter(std::uniform_int_distribution<int>(1, 4)(random), std::chrono::milliseconds(30), random);
         ASSERT_GT(finished, 0) << "no copy back got through, round " << round << ", seed " << seed;
         const int version = versionOf(doc_ / "DokWerte.3db");
         ASSERT_TRUE(version == 1 || version == 2) << "round " << round << ", seed " << seed;
@@ -241,33 +199,24 @@ TEST_F(CloudCopy, StoresKilledAtAnyMomentAreThereAtTheReopenAndTheDriveStaysWhol
     std::mt19937 random(seed);
     int opened = 1;  // the version the last opening worked on
     for (int round = 0; round < 12; ++round) {
-        Signals signals;
-        db::closeIdleConnections();
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            signals.child();
+        testenv::ChildProcess storing([&](testenv::Signals& tell) {
             db::Connection c;
             // A small page cache writes the store into the file before its commit, as a large one does.
-            if (!c.open(work) || !c.exec("PRAGMA cache_size = 50")) _exit(2);
+            if (!c.open(work) || !c.exec("PRAGMA cache_size = 50")) return;
             for (int v = opened + 1;; ++v) {
-                if (!c.begin()) _exit(2);
-                signals.send('b', v);
-                if (!c.exec("UPDATE JoxPosi SET VERSION = :V", {{"V", v}}) || !c.commit()) _exit(2);
-                signals.send('s', v);
+                if (!c.begin()) return;
+                tell.send('b', v);
+                if (!c.exec("UPDATE JoxPosi SET VERSION = :V", {{"V", v}}) || !c.commit()) return;
+                tell.send('s', v);
             }
-        }
-        signals.parent();
-        // After a random one of its signals, and a random while after it.
-        const int after = std::uniform_int_distribution<int>(1, 8)(random);
+        });
+        ASSERT_TRUE(storing.started());
+        // After a random one of its signals (in a store or between two), and a random while after it.
         int stored = opened;
-        Signal s;
-        for (int n = 0; n < after && signals.next(s); ++n)
-            if (s.what == 's') stored = s.version;
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(random)));
-        kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        storing.killAfter(std::uniform_int_distribution<int>(1, 8)(random), std::chrono::milliseconds(40), random,
+                          [&](const testenv::Signal& s) {
+                              if (s.what == 's') stored = s.number;
+                          });
 
         const JoxPCloud::CopyResult r = JoxPCloud::CopyDocumentDown("D1", "P1");
         ASSERT_TRUE(r.ok) << r.message;
