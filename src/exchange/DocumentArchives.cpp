@@ -1038,7 +1038,10 @@ YearResult ArchiveYear(const std::string& archive, const std::string& year, cons
         if (progress.cancelled()) break;
         if (progress.onStep) progress.onStep(double(i) / double(removals.size()), removals[i].alias);
         const Removed done = RemoveDocument(documents, removals[i]);
-        if (done != Removed::No) ++result.removed;
+        if (done != Removed::No) {
+            ++result.removed;
+            result.taken.emplace_back(removals[i].gruppe, removals[i].alias);
+        }
         if (done == Removed::Unlisted) left.push_back(removals[i]);
     }
     NoteLeft(left);

@@ -140,6 +140,7 @@ struct YearResult {
     backuparchives::Outcome outcome;  // entries archived; failures: files left out (their documents stay)
     int archived = 0;                 // documents whose index row was written
     int removed = 0;                  // documents taken out of the tenant
+    std::vector<std::pair<std::string, std::string>> taken;  // their project (DK_GRUPPE) and alias
     // Documents of the year whose alias another document of the year shares: not archived, kept.
     std::vector<dokuindex::IndexRow> kept;
 };
