@@ -9,7 +9,10 @@
 #include "positions/TpTSPositionen.h"
 #include "foundation/IniMandant.h"
 #include "foundation/IniTexte.h"
+#include "foundationui/KatalogWahlFenster.h"
 #include "foundationui/TpMessagefrm.h"
+#include "masterdata/KatalogIndex.h"
+#include "platform/widgets/StringGrid.h"
 #include "positions/Zahlformat.h"
 #include "tools/DemoMandant.h"
 #include "platform/db/Connection.h"
@@ -34,6 +37,8 @@ namespace {
 constexpr const char* kProject = "Cloudprojekt";
 constexpr const char* kInvoice = "RE-300";
 constexpr const char* kSharedData = "p:\\TessaroData\\Muster";
+constexpr const char* kRegie = "RG-KAT";
+constexpr const char* kSecondCatalogue = "Gipser";
 
 std::string env(const char* name) {
     const char* v = std::getenv(name);
@@ -225,6 +230,8 @@ TEST_F(CloudPeer, DISABLED_Step) {
     start();
     if (step == "create") {
         createProjectAndInvoice();
+    } else if (step == "addCatalogue") {
+        ASSERT_TRUE(katalog::Neu(kSecondCatalogue, "Gipserarbeiten", 1).ok());
     } else if (step == "see") {
         // The other user's change: the amount in the browser and the quantity in the document.
         const std::string doc = env("CLOUD_DOC");
@@ -330,6 +337,52 @@ TEST_F(CloudPeer, DISABLED_Step) {
         EXPECT_EQ(grid()->shownText(posi::cMenge, 1), amount(std::stod(env("CLOUD_QUANTITY"))));
         EXPECT_NE(said.find(IniTexte::Text("T_98605")), std::string::npos) << said;
         showTotals();
+    } else if (step == "regieWithCatalogue") {
+        // A time-and-material document of the project made with the second catalogue, picked
+        // in the new document's dialog; opened and left.
+        inProject(kProject, kInvoice, [&](TpFrmProjekt* b, int) {
+            whenModal([&](QWidget* d) {
+                auto* neu = qobject_cast<TpFrmDokuNeu*>(d);
+                ASSERT_NE(neu, nullptr) << d->metaObject()->className();
+                whenModal([](QWidget* p) {
+                    auto* picker = qobject_cast<KatalogWahlFenster*>(p);
+                    ASSERT_NE(picker, nullptr) << p->metaObject()->className();
+                    widgets::StringGrid* list = picker->pAdvSGKatSuch;
+                    int row = -1;
+                    for (int r = 1; r < list->rowCount(); ++r)
+                        if (list->cell(1, r) == kSecondCatalogue || list->cell(2, r) == kSecondCatalogue) row = r;
+                    ASSERT_GT(row, 0) << "the catalogue is not listed";
+                    doubleClickCell(list, 1, row);
+                });
+                later([neu] {
+                    click(neu->pSBPKatalogRegie);
+                    wait(50);
+                    neu->pEKBez->clear();
+                    type(neu->pEKBez, kRegie);
+                    type(neu->pEBez, "Gipserarbeiten Keller");
+                    click(neu->pBBok);
+                });
+            });
+            later([this, b] {
+                click(b->pBDokuRegieNeu);
+                wait(50);
+                const int row = documentRow(b, kRegie);
+                if (row <= 0) QMetaObject::invokeMethod(b, "reject", Qt::QueuedConnection);
+                ASSERT_GT(row, 0) << kRegie << " is not listed";
+                doubleClickCell(b->pAdvSGDoku, 1, row);
+            });
+        });
+        expectModalsAnswered();
+        ASSERT_EQ(Dokument().aKBezDoku, kRegie);
+        EXPECT_EQ(Dokument().aKatalogNr, kSecondCatalogue);
+    } else if (step == "seeCatalogue") {
+        // The other workstation opens the document with the catalogue it was made with.
+        inProject(kProject, kRegie, [this](TpFrmProjekt* b, int) { click(b->pBBBearbeitenD1); });
+        expectModalsAnswered();
+        ASSERT_EQ(Dokument().aKBezDoku, kRegie);
+        EXPECT_EQ(Dokument().aKatalogNr, kSecondCatalogue);
+        const std::string shown = window().pTSPositionen->pLPKatalog->text().toStdString();
+        EXPECT_NE(shown.find("Gipserarbeiten"), std::string::npos) << shown;
     } else if (step == "changeOffer") {
         // Both users change a document at the same time: A the demo offer, B the invoice.
         testenv::writeFile(flags / ("ready-" + user_), "1");
@@ -453,6 +506,16 @@ TEST_F(CloudWalk, AWorkstationKilledAfterAStoreOpensTheDocumentWithItAndTellsItW
     delete dying;
     EXPECT_EQ(step("A", "reopen", {{"CLOUD_QUANTITY", "77"}}), "");
     EXPECT_EQ(see("B", "", 2497.10, 1, 77), "");
+}
+
+// A makes a time-and-material document with the tenant's second catalogue, a trade association's,
+// and leaves it; B opens it with that catalogue, not the main one.
+TEST_F(CloudWalk, ATimeAndMaterialDocumentReachesTheOtherWorkstationWithItsOwnCatalogue) {
+    ASSERT_EQ(step("A", "create"), "");
+    // The second catalogue, as the catalogue manager leaves it in the shared data.
+    ASSERT_EQ(step("A", "addCatalogue"), "");
+    ASSERT_EQ(step("A", "regieWithCatalogue"), "");
+    EXPECT_EQ(step("B", "seeCatalogue"), "");
 }
 
 // A has the invoice open; B, warned, opens and changes it all the same and leaves it. The mark
