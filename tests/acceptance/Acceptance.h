@@ -55,6 +55,8 @@ protected:
     static void click(QAbstractButton* b);
     static void clickCell(widgets::StringGrid* g, int col, int row);
     static void doubleClickCell(widgets::StringGrid* g, int col, int row);
+    // The answer to the catalogue picker: a double click on the catalogue of that number or name.
+    static ModalAction pickCatalogue(const std::string& catalogue);
     static void type(QWidget* w, const std::string& text);
     static void key(QWidget* w, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier);
     // A visible button of the window or its children whose caption is `caption` (mnemonics ignored).

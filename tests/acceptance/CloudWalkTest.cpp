@@ -9,7 +9,6 @@
 #include "positions/TpTSPositionen.h"
 #include "foundation/IniMandant.h"
 #include "foundation/IniTexte.h"
-#include "foundationui/KatalogWahlFenster.h"
 #include "foundationui/TpMessagefrm.h"
 #include "masterdata/KatalogIndex.h"
 #include "platform/widgets/StringGrid.h"
@@ -344,16 +343,7 @@ TEST_F(CloudPeer, DISABLED_Step) {
             whenModal([&](QWidget* d) {
                 auto* neu = qobject_cast<TpFrmDokuNeu*>(d);
                 ASSERT_NE(neu, nullptr) << d->metaObject()->className();
-                whenModal([](QWidget* p) {
-                    auto* picker = qobject_cast<KatalogWahlFenster*>(p);
-                    ASSERT_NE(picker, nullptr) << p->metaObject()->className();
-                    widgets::StringGrid* list = picker->pAdvSGKatSuch;
-                    int row = -1;
-                    for (int r = 1; r < list->rowCount(); ++r)
-                        if (list->cell(1, r) == kSecondCatalogue || list->cell(2, r) == kSecondCatalogue) row = r;
-                    ASSERT_GT(row, 0) << "the catalogue is not listed";
-                    doubleClickCell(list, 1, row);
-                });
+                whenModal(pickCatalogue(kSecondCatalogue));
                 later([neu] {
                     click(neu->pSBPKatalogRegie);
                     wait(50);
