@@ -380,6 +380,31 @@ TEST_F(CloudCopy, AVersionWrittenElsewhereSinceTheCopyDownIsSetAsideAndNamed) {
     EXPECT_EQ(testenv::readFile(doc_ / "DokWerte.3db"), "mine again");
 }
 
+// A session killed before it left the document, and meanwhile another workstation left its own
+// version: the next opening sends this one's stores first, keeps the other's beside the document
+// and tells both.
+TEST_F(CloudCopy, StoresNeverSentGoFirstAndTheOtherWorkstationsVersionIsSetAside) {
+    testenv::writeFile(doc_ / "DokWerte.3db", "v1");
+    ASSERT_TRUE(JoxPCloud::CopyDocumentDown("D1", "P1").ok);
+    const fs::path work = os::toHostPath("c:\\pOrvelSynch\\Temp\\D1");
+    testenv::writeFile(work / "DokWerte.3db", "mine, never sent");
+    testenv::writeFile(doc_ / "DokWerte.3db", "theirs");
+
+    const JoxPCloud::CopyResult r = JoxPCloud::CopyDocumentDown("D1", "P1");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_TRUE(tells(r.message, "T_98605")) << r.message;
+    EXPECT_TRUE(tells(r.message, "T_98602")) << r.message;
+    ASSERT_NE(r.setAside, "");
+    EXPECT_NE(r.message.find(r.setAside), std::string::npos) << r.message;
+    EXPECT_EQ(testenv::readFile(os::toHostPath(r.setAside) / "DokWerte.3db"), "theirs");
+    EXPECT_EQ(testenv::readFile(doc_ / "DokWerte.3db"), "mine, never sent");
+    EXPECT_EQ(testenv::readFile(work / "DokWerte.3db"), "mine, never sent");
+    // Opened again, nothing is left to send or to tell.
+    const JoxPCloud::CopyResult again = JoxPCloud::CopyDocumentDown("D1", "P1");
+    EXPECT_TRUE(again.ok);
+    EXPECT_EQ(again.message, "");
+}
+
 // What only this workstation wrote is no other workstation's version.
 TEST_F(CloudCopy, ANewDocumentGoesToItsEmptyFolderWithNothingSetAside) {
     fs::create_directories(doc_);  // made with the document, before its first copy back
