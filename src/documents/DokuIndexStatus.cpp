@@ -87,14 +87,22 @@ void Write(int mode, int status, const std::string& dateText, double amount, con
     try {
         if (mode == 1) {
             const bool withPayment = !h.paymentDate.empty();
-            if (Tenant().CloudModus)
+            if (Tenant().CloudModus) {
+                // The row goes out with its own catalogue: a time-and-material document is priced from
+                // the catalogue it was made with, at the other workstations too.
+                std::string catalogue = h.catalogue;
+                const db::DataSet own = TpSQLitefrm::connection().select(
+                    "SELECT DK_KATALOG FROM JoxTable WHERE DK_ALIASDOKU = ?1 AND DK_GRUPPE = ?2",
+                    {{1, Dokument().aAliasDoku}, {2, Dokument().aKBezOrdner}});
+                for (const auto& row : own.rows()) catalogue = row[0].toString();
                 dokuindex::WriteChange(dokuindex::InsertChangeText(
                     {Dokument().aKBezOrdner, Dokument().aKBezDoku, Dokument().aBezDoku, NumberText(static_cast<long long>(status)), Dokument().aAliasOrdner,
                      Dokument().aAliasDoku, h.invoiceDate, h.entryDate, withPayment ? h.paymentDate : "1999.01.01",
                      NumberText(h.total), NumberText(h.received), "0", "0",
                      NumberText(static_cast<long long>(h.paymentDays)), h.invoiceNumber, Dokument().RegieModus ? "1" : "0", h.type,
                      dokuindex::IsProgressInvoice(Dokument().aKBezDoku) ? "2" : "0", mark.empty() ? "1" : mark, "",
-                     h.catalogue}));
+                     catalogue}));
+            }
             Assignments values{{"DK_NETTO", h.received},         {"DK_BRUTTO", h.total},
                                {"DK_NETTO2", 0.0},               {"DK_BRUTTO2", 0.0},
                                {"DK_GRUPPE", Dokument().aKBezOrdner},       {"DK_FAKDAT", h.invoiceDate},

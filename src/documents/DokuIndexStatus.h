@@ -5,7 +5,8 @@
 // The row is the one of aAliasDoku in the project named by the main window's label pLaKBezOrdner
 // (copied into aKBezOrdner first). Mode 1 takes the values of the open document's header fields and
 // conditions grid; mode 2 sets status and payment date; mode 3 marks the document paid with an
-// amount. In cloud mode one change text per call goes out before the local update.
+// amount. In cloud mode one change text per call goes out before the local update; mode 1's carries
+// the row's own mark and catalogue.
 #include <string>
 
 void Doku_set_Status(int mode, int status, const std::string& dateText, double amount);
@@ -22,7 +23,7 @@ struct HeaderValues {
     int paymentDays = 30;
     std::string invoiceNumber;
     std::string type;             // trimmed
-    std::string catalogue;        // the main catalogue
+    std::string catalogue;        // the main catalogue: sent for a document without an index row here
 };
 // Reads them from the main window (fields, conditions grid, payment terms, settings).
 HeaderValues ReadHeader();

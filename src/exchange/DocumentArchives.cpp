@@ -11,6 +11,7 @@
 #include "platform/db/Snapshot.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ini/Temporaries.h"
+#include "platform/os/AtomicFile.h"
 #include "platform/os/Paths.h"
 #include "platform/zip/Zip.h"
 
@@ -738,6 +739,171 @@ std::string ProposeYearArchive(const std::string& year, const std::tm& when) {
     return JoxStrings::NormalizePath(kYearArchivePrefix + year + JoxFiles::TimeStampOf(false, when) + ".zip", 0);
 }
 
+namespace {
+
+// --- the removal of archived documents ---------------------------------------------------------
+
+// One archived document to take out of the tenant: its index row's project and alias, and the files
+// of its folder that the archive holds.
+struct Removal {
+    std::string gruppe, alias;
+    std::vector<std::string> files;
+};
+
+// The documents a yearly run takes out, written before the first of them goes: a run killed midway
+// leaves this note, and the next run finishes what it began.
+fs::path RemovalNote() { return Host(JoxPfade().DataPath() + "\\Dokumente\\Jahresarchiv.offen"); }
+
+std::string Escaped(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '%' || c == '\t' || c == '\r' || c == '\n') {
+            static const char hex[] = "0123456789ABCDEF";
+            out += '%';
+            out += hex[static_cast<unsigned char>(c) >> 4];
+            out += hex[static_cast<unsigned char>(c) & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string Unescaped(const std::string& s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size() && std::isxdigit(static_cast<unsigned char>(s[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(s[i + 2]))) {
+            out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+bool WriteRemovals(const std::vector<Removal>& removals, std::string& why) {
+    std::string text;
+    for (const Removal& r : removals) {
+        text += "D\t" + Escaped(r.gruppe) + "\t" + Escaped(r.alias) + "\n";
+        for (const std::string& f : r.files) text += "F\t" + Escaped(f) + "\n";
+    }
+    return os::writeFileAtomically(RemovalNote(), text, why);
+}
+
+std::vector<Removal> ReadRemovals() {
+    std::vector<Removal> removals;
+    std::ifstream in(RemovalNote(), std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t tab = line.find('\t');
+        if (tab != 1) continue;
+        if (line[0] == 'D') {
+            const std::size_t second = line.find('\t', 2);
+            if (second == std::string::npos) continue;
+            removals.push_back({Unescaped(line.substr(2, second - 2)), Unescaped(line.substr(second + 1)), {}});
+        } else if (line[0] == 'F' && !removals.empty()) {
+            removals.back().files.push_back(Unescaped(line.substr(2)));
+        }
+    }
+    return removals;
+}
+
+// Whether the document index still lists the document (this project's row of the alias).
+bool Listed(const Removal& r) {
+    bool listed = false;
+    if (TpSQLitefrm::JoxSqlConnect_DB(14, "", "")) {
+        const db::DataSet s = TpSQLitefrm::connection().select(
+            "SELECT count(*) FROM JoxTable WHERE DK_ALIASDOKU = ?1 AND DK_GRUPPE = ?2", {{1, r.alias}, {2, r.gruppe}});
+        listed = !s.ok() || (!s.rows().empty() && s.rows()[0][0].toInteger() > 0);  // unreadable: kept
+    } else {
+        listed = true;
+    }
+    TpSQLitefrm::CloseDataBase();
+    return listed;
+}
+
+// Deletes the rows of kind 12 or 14 that the keys name; false when the delete did not run.
+bool DeleteRows(int kind, const std::string& sql, const std::vector<std::pair<const char*, std::string>>& keys) {
+    bool done = false;
+    if (TpSQLitefrm::JoxSqlConnect_DB(kind, "", "")) {
+        SqlDataSet& ds = TpSQLitefrm::dataSet();
+        ds.setCommandText(sql);
+        for (const auto& [name, value] : keys) ds.setParam(name, value);
+        done = ds.execSql();
+        ds.close();
+    }
+    TpSQLitefrm::CloseDataBase();
+    return done;
+}
+
+// What follows the row's delete: the archived files, the folder when nothing else is left in it, and
+// a project left without any content (its row, then its folder). True when the folder is gone.
+bool RemoveFolder(const fs::path& documents, const Removal& r) {
+    const std::string group = JoxStrings::CleanFileName(r.gruppe);
+    const fs::path folder = documents / group / r.alias;
+    std::error_code ec;
+    for (const std::string& name : r.files) {
+        const fs::path file = folder / fs::path(name).filename();
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, ec);
+        fs::remove(file, ec);
+    }
+    fs::remove(folder, ec);  // only when nothing else is left in it
+    if (fs::exists(folder, ec)) return false;
+    const fs::path project = documents / group;
+    if (!fs::exists(project, ec) || fs::is_empty(project, ec)) {
+        DeleteRows(12, "DELETE FROM JoxTable WHERE PR_KBEZ = :G", {{"G", r.gruppe}});
+        fs::remove(project, ec);
+    }
+    return true;
+}
+
+// Whether the folder holds the archived files and nothing else (a missing folder holds nothing).
+bool HoldsOnly(const fs::path& folder, const std::vector<std::string>& files) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (std::find(files.begin(), files.end(), it->path().filename().string()) == files.end() ||
+            !it->is_regular_file(ec) || it->is_symlink(ec))
+            return false;
+    return true;
+}
+
+// A document leaves the tenant listed and whole, or unlisted: its row goes first, its files after.
+// A kill between leaves it unlisted with the note, and the next run removes its folder. A document
+// whose folder took anything since it was archived stays.
+enum class Removed { No, Unlisted, Gone };
+Removed RemoveDocument(const fs::path& documents, const Removal& r) {
+    if (!HoldsOnly(documents / JoxStrings::CleanFileName(r.gruppe) / r.alias, r.files)) return Removed::No;
+    // This project's row only: a copy of the alias in another project is another document.
+    if (!DeleteRows(14, "DELETE FROM JoxTable WHERE DK_ALIASDOKU = :A AND DK_GRUPPE = :G",
+                    {{"A", r.alias}, {"G", r.gruppe}}) ||
+        Listed(r))
+        return Removed::No;
+    return RemoveFolder(documents, r) ? Removed::Gone : Removed::Unlisted;
+}
+
+// The note keeps the documents whose folder is still to go; without any it goes.
+void NoteLeft(const std::vector<Removal>& left) {
+    std::error_code ec;
+    std::string why;
+    if (left.empty() || !WriteRemovals(left, why)) fs::remove(RemovalNote(), ec);
+}
+
+// Finishes the removals a killed run left: a document still listed keeps its folder (the run was
+// killed before its row went), one no longer listed loses what the archive holds of it.
+void FinishRemovals(const fs::path& documents) {
+    std::error_code ec;
+    if (!fs::exists(RemovalNote(), ec)) return;
+    db::closeIdleConnections();
+    std::vector<Removal> left;
+    for (const Removal& r : ReadRemovals())
+        if (!Listed(r) && !RemoveFolder(documents, r)) left.push_back(r);
+    NoteLeft(left);
+}
+
+}  // namespace
+
 YearResult ArchiveYear(const std::string& archive, const std::string& year, const Progress& progress) {
     YearResult result;
     Outcome& out = result.outcome;
@@ -747,6 +913,8 @@ YearResult ArchiveYear(const std::string& archive, const std::string& year, cons
     temporaries::removeStale(folder.empty() ? fs::path(".") : folder, [](const std::string& of) {
         return of.rfind(kYearArchivePrefix, 0) == 0 && of.size() > 4 && of.compare(of.size() - 4, 4, ".zip") == 0;
     });
+    // What a killed run began to remove is finished first.
+    FinishRemovals(Host(JoxPfade().DataPath() + "\\Dokumente"));
     TempDateien_loeschen();
     const std::string indexFile = JoxStrings::NormalizePath(JoxPfade().TempPath() + "/" + kIndexName, 0);
     std::vector<dokuindex::IndexRow> rows;
@@ -848,48 +1016,35 @@ YearResult ArchiveYear(const std::string& archive, const std::string& year, cons
     for (const ziparc::Entry& e : listed) inArchive.insert(e.name);
     for (const ziparc::Source& s : sources) out.entries.push_back(s.name);
 
-    db::closeIdleConnections();  // the archived documents' files are removed
+    // The documents whose every file reached the archive, noted before the first of them goes.
+    std::vector<Removal> removals;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (progress.cancelled()) break;
         bool complete = !keep[i];
         for (std::size_t k : filesOf[i]) complete = complete && inArchive.count(sources[k].name) > 0;
         if (!complete) continue;
-        const std::string group = JoxStrings::CleanFileName(rows[i].gruppe);
-        const fs::path folder = documents / group / rows[i].aliasdoku;
-        bool gone = true;
-        for (std::size_t k : filesOf[i]) {
-            const fs::path file = folder / fs::path(sources[k].name).filename();
-            fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, ec);
-            gone = fs::remove(file, ec) && gone;
-        }
-        fs::remove(folder, ec);  // only when nothing else is left in it
-        if (!gone || fs::exists(folder, ec)) continue;
-        bool emptied = false;
-        const fs::path project = documents / group;
-        if (!fs::exists(project, ec) || fs::is_empty(project, ec)) {
-            fs::remove(project, ec);
-            emptied = true;
-        }
-        if (TpSQLitefrm::JoxSqlConnect_DB(14, "", "")) {
-            SqlDataSet& ds = TpSQLitefrm::dataSet();
-            // This project's row only: a copy of the alias in another project is another document.
-            ds.setCommandText("DELETE FROM JoxTable WHERE DK_ALIASDOKU = :A AND DK_GRUPPE = :G");
-            ds.setParam("A", rows[i].aliasdoku);
-            ds.setParam("G", rows[i].gruppe);
-            ds.execSql();
-            ds.close();
-        }
-        TpSQLitefrm::CloseDataBase();
-        if (emptied && TpSQLitefrm::JoxSqlConnect_DB(12, "", "")) {
-            SqlDataSet& ds = TpSQLitefrm::dataSet();
-            ds.setCommandText("DELETE FROM JoxTable WHERE PR_KBEZ = :G");
-            ds.setParam("G", rows[i].gruppe);
-            ds.execSql();
-            ds.close();
-        }
-        TpSQLitefrm::CloseDataBase();
-        ++result.removed;
+        Removal doc{rows[i].gruppe, rows[i].aliasdoku, {}};
+        for (std::size_t k : filesOf[i]) doc.files.push_back(fs::path(sources[k].name).filename().string());
+        removals.push_back(std::move(doc));
     }
+    if (removals.empty()) return result;
+    std::string why;
+    if (!WriteRemovals(removals, why)) {
+        out.failures.push_back({EIO, why});  // the archive is whole; every document stays
+        return result;
+    }
+    db::closeIdleConnections();  // the archived documents' files are removed
+    std::vector<Removal> left;
+    for (std::size_t i = 0; i < removals.size(); ++i) {
+        if (progress.cancelled()) break;
+        if (progress.onStep) progress.onStep(double(i) / double(removals.size()), removals[i].alias);
+        const Removed done = RemoveDocument(documents, removals[i]);
+        if (done != Removed::No) {
+            ++result.removed;
+            result.taken.emplace_back(removals[i].gruppe, removals[i].alias);
+        }
+        if (done == Removed::Unlisted) left.push_back(removals[i]);
+    }
+    NoteLeft(left);
     return result;
 }
 

@@ -140,6 +140,7 @@ struct YearResult {
     backuparchives::Outcome outcome;  // entries archived; failures: files left out (their documents stay)
     int archived = 0;                 // documents whose index row was written
     int removed = 0;                  // documents taken out of the tenant
+    std::vector<std::pair<std::string, std::string>> taken;  // their project (DK_GRUPPE) and alias
     // Documents of the year whose alias another document of the year shares: not archived, kept.
     std::vector<dokuindex::IndexRow> kept;
 };
@@ -147,10 +148,12 @@ struct YearResult {
 // temporaries of killed runs' yearly archives in its folder go first.
 // Archives every document whose invoice date lies in the year (index rows, project names, the files
 // directly in each document folder, relative to Dokumente), reads the closed archive back whole,
-// and only then removes the archived documents: their archived files, the folder when nothing else
-// is left in it, their index row, and a project left without any content. A document with a file
-// that did not reach the archive, or with anything the archive does not hold, keeps its folder and
-// its row.
+// and only then removes the archived documents, noted first in Dokumente\Jahresarchiv.offen: each
+// document's index row, then its archived files, the folder when nothing else is left in it, and a
+// project left without any content (its row, then its folder). A kill leaves every document listed
+// and whole, or unlisted and archived; the next run first finishes what the note names. A document
+// with a file that did not reach the archive, or with anything the archive does not hold, keeps its
+// folder and its row.
 YearResult ArchiveYear(const std::string& archive, const std::string& year, const Progress& progress = {});
 
 }  // namespace docarchive

@@ -1,5 +1,6 @@
 #include "exchange/DocumentForms.h"
 
+#include "documents/DocumentWindow.h"
 #include "documents/OpenDocument.h"
 #include "exchange/BackupForms.h"
 #include "foundation/IniMandant.h"
@@ -575,6 +576,10 @@ void TpFrmSichernJahrgang::pBBokClick() {
         TellKey(kError, "T_1544");
         return;
     }
+    // The open document goes into the archive as the window shows it: stored first, as every way
+    // out of it stores it.
+    DocumentWindow* window = CurrentDocumentWindow();
+    if (window) window->LeaveDocument(false);
     pAdvSmPanel->setText(QText("T_3011"));
     pAdvSmPanel->setVisible(true);
     BeginRun();
@@ -582,6 +587,14 @@ void TpFrmSichernJahrgang::pBBokClick() {
         docarchive::ArchiveYear(JoxStrings::NormalizePath(PathText(), 0), pCBoxJahr->currentText().toStdString(), RunProgress());
     EndRun();
     pAdvSmPanel->setVisible(false);
+    // An open document the run took out of the tenant is left: the window no longer shows it, and
+    // nothing stores it again.
+    const std::pair<std::string, std::string> open{Dokument().aKBezOrdner, Dokument().aAliasDoku};
+    if (window && std::find(r.taken.begin(), r.taken.end(), open) != r.taken.end()) {
+        if (QTabWidget* pages = window->DocumentPages()) pages->hide();
+        window->ShowProjectBar(false);
+        window->ShowWorkReportPrint(false);
+    }
     if (r.outcome.status != Status::Done) {  // nothing was removed
         TellKey(kError, "T_2750");
         return;

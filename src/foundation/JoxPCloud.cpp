@@ -6,6 +6,7 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Snapshot.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/ini/Temporaries.h"
 #include "platform/os/AtomicFile.h"
@@ -19,8 +20,12 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -44,11 +49,12 @@ size_t charCount(const std::string& utf8) {
     }));
 }
 
-std::string timeStem(int kind) {
-    auto now = std::chrono::system_clock::now();
-    std::time_t t = std::chrono::system_clock::to_time_t(now);
+}  // namespace
+
+std::string JoxPCloud::ChangeFileStem(int kind, std::chrono::system_clock::time_point when) {
+    std::time_t t = std::chrono::system_clock::to_time_t(when);
     int ms = static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+        std::chrono::duration_cast<std::chrono::milliseconds>(when.time_since_epoch()).count() % 1000);
     std::tm lt{};
     localtime_r(&t, &lt);
     char buf[40];
@@ -56,6 +62,8 @@ std::string timeStem(int kind) {
                   lt.tm_hour, lt.tm_min, lt.tm_sec, ms);
     return prefixOf(kind) + buf;
 }
+
+namespace {
 
 void logSkipped(const std::string& file, const std::string& what) {
     JoxLogfile::WriteLog("JoxPCloud", "change skipped: " + file, what);
@@ -234,6 +242,25 @@ private:
 
 fs::path host(const std::string& windowsPath) { return os::toHostPath(windowsPath); }
 
+// Appends one line to a change file. A file that does not end in a line end holds the torn line of
+// a killed writer: the new line starts on a line of its own, so the torn one stays torn.
+void appendLine(const fs::path& file, const std::string& line) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    std::string out = line;
+    struct stat st {};
+    char last = '\n';
+    if (::fstat(fd, &st) == 0 && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n')
+        out = "\r\n" + out;
+    for (std::string_view rest = out; !rest.empty();) {
+        const ssize_t n = ::write(fd, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        rest.remove_prefix(static_cast<size_t>(n));
+    }
+    ::close(fd);
+}
+
 }  // namespace
 
 bool JoxPCloud::IsPlainName(std::string_view name) {
@@ -258,7 +285,7 @@ void JoxPCloud::WriteExchangeFile(const std::string& statement, int kind) {
 void JoxPCloud::WriteExchangeFile(const Place& place, const std::string& statement, int kind) {
     if (charCount(statement) < 5) return;
     if (!IsPlainName(place.user) || !IsPlainName(place.tenantFolder)) return;
-    const std::string stem = timeStem(kind);
+    const std::string stem = ChangeFileStem(kind, std::chrono::system_clock::now());
     const std::string line = cp1252::fromUtf8(stem + " " + kSection + " " + statement + ";") + "\r\n";
     std::error_code ec;
     const fs::path root = host(place.root);
@@ -268,9 +295,7 @@ void JoxPCloud::WriteExchangeFile(const Place& place, const std::string& stateme
         fs::path inbox = root / entry / place.tenantFolder;
         std::error_code ignored;
         fs::create_directories(inbox, ignored);
-        std::ofstream out(inbox / (stem + ".txt"), std::ios::binary | std::ios::app);
-        if (!out) continue;  // an entry that is a file, a folder without write access
-        out << line;
+        appendLine(inbox / (stem + ".txt"), line);  // an entry that is a file, a folder without write access: passed over
     }
 }
 
@@ -337,6 +362,12 @@ int JoxPCloud::ReadExchangeFiles(const Place& place, int kind, const ApplyFn& ap
             std::string line = cp1252::toUtf8(raw);
             std::optional<std::string> statement = StatementOfLine(line, stem);
             if (!statement) continue;
+            // Every writer ends a change with ";" and the line end: a line without them was torn by
+            // a killed writer, and what is left of it could read as a wider change.
+            if (nl == std::string::npos || raw.empty() || raw.back() != ';') {
+                logSkipped(name, "torn: " + *statement);
+                continue;
+            }
             std::optional<CloudChange> change = ParseChange(*statement, kind);
             if (!change) {
                 logSkipped(name, *statement);
@@ -359,31 +390,6 @@ int JoxPCloud::ReadExchangeFiles(const Place& place, int kind, const ApplyFn& ap
     return applied;
 }
 
-void JoxPCloud::CopyDatabases(const std::string& tenant) {
-    std::string folder = IniMandant().TenantFolderName(tenant);
-    if (!IsPlainName(folder)) return;
-    std::error_code ec;
-    fs::path local = host("c:\\TempLocalSqlDB\\" + folder);
-    fs::create_directories(local, ec);
-    for (const char* file : {"Doku.3db", "Projekt.3db"}) {
-        // A received database replaces the local copy only whole and only when it passes the
-        // check for files from outside; otherwise the local copy stays.
-        // The side file is written beside and renamed in its turn: a link placed under its name
-        // is replaced, never followed.
-        std::error_code e;
-        const fs::path side = local / (std::string(file) + ".new~");
-        std::string why;
-        if (!os::copyFileAtomically(host("p:\\pOrvelSynch\\SQL_DB\\" + folder + "\\" + file), side, why)) {
-            JoxLogfile::WriteLog("JoxPCloud", std::string("database not received: ") + file, why);
-            continue;
-        }
-        std::string refused;
-        if (db::acceptReceivedDatabase(side, refused)) fs::rename(side, local / file, e);
-        else JoxLogfile::WriteLog("JoxPCloud", std::string("database refused: ") + file, refused);
-        fs::remove(side, e);
-    }
-}
-
 namespace {
 // The document's folder below the data folder; empty when a name would leave its folder.
 std::string documentFolder(const std::string& alias, const std::string& projectFolder) {
@@ -403,19 +409,105 @@ fs::path owedFile(const std::string& alias) { return host("c:\\pOrvelSynch\\Temp
 
 std::string text(const char* key) { return IniTexte::Text(key); }
 
-// Our writers' temporaries and links are never copied.
+// SQLite's side files of a database: its rollback journal, write-ahead log and shared memory, and a
+// super-journal. They belong to the one file beside them on this machine: a journal copied along
+// would be rolled back into whatever database later carries that name.
+bool sideFile(const std::string& name) {
+    const auto ends = [&](std::string_view tail) {
+        return name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (ends("-journal") || ends("-wal") || ends("-shm")) return true;
+    const size_t mj = name.rfind("-mj");
+    return mj != std::string::npos && mj > 0 && name.size() == mj + 11 &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(mj + 3), name.end(),
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// The database a side file belongs to.
+fs::path databaseOf(const fs::path& side) {
+    const std::string name = side.filename().string();
+    return side.parent_path() / name.substr(0, name.rfind('-'));
+}
+
+// Our writers' temporaries, SQLite's side files and links are never copied.
 bool copied(const fs::directory_entry& e) {
     std::error_code ec;
-    return !e.is_symlink(ec) && temporaries::owner(e.path().filename().string()) == 0;
+    const std::string name = e.path().filename().string();
+    return !e.is_symlink(ec) && temporaries::owner(name) == 0 && !sideFile(name);
 }
+
+// The side files below the folder.
+std::vector<fs::path> sideFilesBelow(const fs::path& root) {
+    std::vector<fs::path> found;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+        if (sideFile(it->path().filename().string()) && !it->is_directory(ec)) found.push_back(it->path());
+    return found;
+}
+
+// Makes every database below the folder whole that a side file says may not be: opened and read,
+// SQLite rolls back the transaction a killed writer left in its hot journal. Only then are the side
+// files left over stale, and they go (a side file without its database too). False, with every side
+// file of that database kept, when such a database cannot be read.
+bool settleDatabases(const fs::path& root, std::string& why) {
+    std::map<fs::path, std::vector<fs::path>> sides;
+    for (const fs::path& side : sideFilesBelow(root)) sides[databaseOf(side)].push_back(side);
+    bool whole = true;
+    for (const auto& [database, files] : sides) {
+        std::error_code ec;
+        if (fs::is_regular_file(database, ec)) {
+            db::Connection c;
+            const bool read = c.open(database) && c.select("SELECT count(*) FROM sqlite_master").ok();
+            if (!read) why = c.lastError();
+            c.close();
+            db::closeIdleConnections();
+            if (!read) {
+                whole = false;
+                continue;
+            }
+        }
+        for (const fs::path& side : files) fs::remove(side, ec);
+    }
+    return whole;
+}
+
+// Whether every database below the folder passes SQLite's integrity check (opening it rolls back a
+// hot journal first); other files pass. The first failure is named in `why`.
+bool databasesWhole(const fs::path& root, std::string& why) {
+    std::error_code ec;
+    bool whole = true;
+    for (fs::recursive_directory_iterator it(root, ec), end; whole && !ec && it != end; it.increment(ec)) {
+        if (!copied(*it)) {
+            if (it->is_directory(ec)) it.disable_recursion_pending();
+            continue;
+        }
+        if (!it->is_regular_file(ec) || !db::isSqliteFile(it->path())) continue;
+        db::Connection c;
+        const db::DataSet check = c.open(it->path()) ? c.select("PRAGMA integrity_check") : db::DataSet();
+        whole = check.ok() && check.rows().size() == 1 && check.rows()[0][0].toString() == "ok";
+        if (!whole)
+            why = it->path().string() + ": " +
+                  (check.ok() && !check.rows().empty() ? check.rows()[0][0].toString() : c.lastError());
+        c.close();
+    }
+    db::closeIdleConnections();
+    return whole;
+}
+
+// A database's header counts every write transaction, one that changed nothing too: its change
+// counter and the number that goes with it are no content.
+bool countedByWrites(std::streamoff at, bool database) { return database && ((at >= 24 && at < 28) || (at >= 92 && at < 96)); }
 
 std::optional<std::uint64_t> contentHash(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::uint64_t h = 1469598103934665603ull;  // FNV-1a
     char buf[65536];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        for (std::streamsize i = 0; i < in.gcount(); ++i) h = (h ^ static_cast<unsigned char>(buf[i])) * 1099511628211ull;
+    bool database = false;
+    for (std::streamoff at = 0; in.read(buf, sizeof buf) || in.gcount() > 0; at += in.gcount()) {
+        if (at == 0) database = in.gcount() >= 100 && std::memcmp(buf, "SQLite format 3", 16) == 0;
+        for (std::streamsize i = 0; i < in.gcount(); ++i)
+            if (!countedByWrites(at + i, database)) h = (h ^ static_cast<unsigned char>(buf[i])) * 1099511628211ull;
         if (in.eof()) break;
     }
     if (in.bad()) return std::nullopt;
@@ -507,12 +599,135 @@ std::string stampNow() {
     return buf;
 }
 
+// "yyyy-mm-dd hh-mm-ss", as stampNow writes it, optionally followed by " (n)".
+bool isStamp(const std::string& s) {
+    static const char shape[] = "dddd-dd-dd dd-dd-dd";
+    if (s.size() < sizeof shape - 1) return false;
+    for (size_t i = 0; i + 1 < sizeof shape; ++i)
+        if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(s[i])) : s[i] != shape[i]) return false;
+    const std::string rest = s.substr(sizeof shape - 1);
+    return rest.empty() || (rest.size() > 3 && rest.compare(0, 2, " (") == 0 && rest.back() == ')');
+}
+
 bool note(const fs::path& file, const std::string& content, std::string& error) {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     return os::writeFileAtomically(file, content, error);
 }
+
+std::string digestText(const std::map<std::string, std::string>& files) {
+    std::string out = "taken\n";
+    for (const auto& [file, content] : files) out += file + "\t" + content + "\n";
+    return out;
+}
+
+// Whether the working copy holds what the drive has not received: a file it changed or made since
+// its last copy down or copy back, as the digest noted then shows. Without a note nothing is known
+// (a copy down that did not finish: the working copy was never worked on).
+bool changedSinceNoted(const std::string& alias, const std::string& mine) {
+    const std::optional<std::string> noted = readAll(takenFile(alias));
+    if (!noted) return false;
+    const std::map<std::string, std::string> base = digestFiles(*noted);
+    for (const auto& [file, content] : digestFiles(mine)) {
+        const auto was = base.find(file);
+        if (was == base.end() || was->second != content) return true;
+    }
+    return false;
+}
+
+// The drive's version of the document kept in a folder beside it, once per version: a set-aside of
+// the same version that an earlier attempt made is named again. The copy is made under a temporary
+// name and renamed when whole, so a failure or a kill leaves no half set-aside.
+std::optional<std::string> setAsideOnDrive(const std::string& target, const std::string& version, std::string& why) {
+    const fs::path shared = host(target);
+    const std::string prefix = shared.filename().string() + " ";
+    std::error_code ec;
+    for (fs::directory_iterator it(shared.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code e;
+        if (name.rfind(prefix, 0) == 0 && isStamp(name.substr(prefix.size())) && it->is_directory(e) &&
+            treeDigest(it->path()) == version)
+            return target + " " + name.substr(prefix.size());
+    }
+    std::string aside = target + " " + stampNow();
+    for (int n = 2; fs::exists(host(aside), ec); ++n) aside = target + " " + stampNow() + " (" + std::to_string(n) + ")";
+    const fs::path partial = temporaries::besides(host(aside));
+    if (!copyTree(shared, partial, why)) {
+        fs::remove_all(partial, ec);
+        return std::nullopt;
+    }
+    fs::rename(partial, host(aside), ec);
+    if (ec) {
+        why = host(aside).string() + ": " + ec.message();
+        fs::remove_all(partial, ec);
+        return std::nullopt;
+    }
+    return aside;
+}
+
+// A working copy that is not whole is moved out of the way on this workstation, never sent.
+std::optional<std::string> setAsideLocally(const std::string& alias, std::string& why) {
+    const std::string folder = "c:\\pOrvelSynch\\Beiseite";
+    std::error_code ec;
+    fs::create_directories(host(folder), ec);
+    std::string aside = folder + "\\" + alias + " " + stampNow();
+    for (int n = 2; fs::exists(host(aside), ec); ++n) aside = folder + "\\" + alias + " " + stampNow() + " (" + std::to_string(n) + ")";
+    fs::rename(host(workingCopy(alias)), host(aside), ec);
+    if (ec) {
+        why = host(aside).string() + ": " + ec.message();
+        return std::nullopt;
+    }
+    fs::remove(takenFile(alias), ec);
+    fs::remove(owedFile(alias), ec);
+    return aside;
+}
+
+// Whether a copy back is owed, or the working copy holds stores it has not sent (a session killed
+// or crashed before it left the document). nullopt when its databases are not whole.
+std::optional<bool> unsentWork(const std::string& alias, std::string& why) {
+    const fs::path temp = host(workingCopy(alias));
+    std::error_code ec;
+    if (!fs::is_directory(temp, ec)) return false;
+    if (!settleDatabases(temp, why)) return std::nullopt;
+    const bool owed = fs::exists(owedFile(alias), ec);
+    const std::optional<std::string> mine = treeDigest(temp);
+    const bool unsent = owed || !mine || changedSinceNoted(alias, *mine);
+    if (unsent && !databasesWhole(temp, why)) return std::nullopt;
+    return unsent;
+}
 }  // namespace
+
+void JoxPCloud::CopyDatabases(const std::string& tenant) {
+    std::string folder = IniMandant().TenantFolderName(tenant);
+    if (!IsPlainName(folder)) return;
+    std::error_code ec;
+    fs::path local = host("c:\\TempLocalSqlDB\\" + folder);
+    fs::create_directories(local, ec);
+    // A journal of the local copies is rolled back into them before they are replaced; one left
+    // over would be rolled back into the received file.
+    db::closeIdleConnections();
+    std::string unsettled;
+    settleDatabases(local, unsettled);
+    for (const char* file : {"Doku.3db", "Projekt.3db"}) {
+        // A received database replaces the local copy only whole and only when it passes the
+        // check for files from outside; otherwise the local copy stays.
+        // The side file is written beside and renamed in its turn: a link placed under its name
+        // is replaced, never followed.
+        std::error_code e;
+        const fs::path side = local / (std::string(file) + ".new~");
+        std::string why;
+        if (!os::copyFileAtomically(host("p:\\pOrvelSynch\\SQL_DB\\" + folder + "\\" + file), side, why)) {
+            JoxLogfile::WriteLog("JoxPCloud", std::string("database not received: ") + file, why);
+            continue;
+        }
+        std::string refused;
+        if (db::acceptReceivedDatabase(side, refused)) {
+            for (const char* tail : {"-journal", "-wal", "-shm"}) fs::remove(local / (std::string(file) + tail), e);
+            fs::rename(side, local / file, e);
+        } else JoxLogfile::WriteLog("JoxPCloud", std::string("database refused: ") + file, refused);
+        fs::remove(side, e);
+    }
+}
 
 JoxPCloud::CopyResult JoxPCloud::CopyDocumentBack(const std::string& alias, const std::string& projectFolder) {
     CopyResult r;
@@ -535,6 +750,16 @@ JoxPCloud::CopyResult JoxPCloud::CopyDocumentBack(const std::string& alias, cons
         JoxLogfile::WriteLog("JoxPCloud", "copy back failed: " + target, why);
         return r;
     };
+    // A database that is not whole never reaches the drive; the next copy down puts it aside. No
+    // copy back is owed for it: sending it again would only fail again.
+    {
+        std::string why;
+        if (!databasesWhole(temp, why)) {
+            r.message = text("T_98607") + "\n\n" + tempName + "\n\n" + why;
+            JoxLogfile::WriteLog("JoxPCloud", "not sent, database not whole: " + target, why);
+            return r;
+        }
+    }
 
     // Each file goes back when the working copy changed it since the copy down, or when the drive
     // lacks it. The drive's version of such a file is another workstation's when it is neither the
@@ -558,12 +783,11 @@ JoxPCloud::CopyResult JoxPCloud::CopyDocumentBack(const std::string& alias, cons
             theirs = true;
     }
     if (theirs) {
-        std::string aside = target + " " + stampNow();
-        for (int n = 2; fs::exists(host(aside), ec); ++n) aside = target + " " + stampNow() + " (" + std::to_string(n) + ")";
         std::string why;
-        if (!copyTree(shared, host(aside), why)) return failed(why);
-        r.setAside = aside;
-        JoxLogfile::WriteLog("JoxPCloud", "changed elsewhere, set aside: " + target, aside);
+        const std::optional<std::string> aside = setAsideOnDrive(target, *now, why);
+        if (!aside) return failed(why);
+        r.setAside = *aside;
+        JoxLogfile::WriteLog("JoxPCloud", "changed elsewhere, set aside: " + target, *aside);
     }
 
     std::string why;
@@ -591,9 +815,24 @@ JoxPCloud::CopyResult JoxPCloud::CopyDocumentDown(const std::string& alias, cons
         return r;
     }
     const std::string tempName = workingCopy(alias);
+    const fs::path temp = host(tempName);
     std::error_code ec;
+    db::closeIdleConnections();  // no handle of ours keeps the working copy's files
+    std::vector<std::string> told;
     // A working copy the drive has not received yet is newer than the drive's: it goes back first.
-    if (fs::exists(owedFile(alias), ec)) {
+    // One that is not whole is put aside and the drive's version taken.
+    std::string why;
+    const std::optional<bool> unsent = unsentWork(alias, why);
+    if (!unsent) {
+        JoxLogfile::WriteLog("JoxPCloud", "working copy not whole: " + tempName, why);
+        std::string moved;
+        const std::optional<std::string> aside = setAsideLocally(alias, moved);
+        if (!aside) {
+            r.message = text("T_98601") + "\n\n" + tempName + "\n\n" + why + "\n\n" + moved;
+            return r;
+        }
+        told.push_back(text("T_98606") + "\n\n" + *aside);
+    } else if (*unsent) {
         CopyResult back = CopyDocumentBack(alias, projectFolder);
         if (!back.ok) {
             back.path = tempName;
@@ -601,18 +840,28 @@ JoxPCloud::CopyResult JoxPCloud::CopyDocumentDown(const std::string& alias, cons
             return back;
         }
         r.setAside = back.setAside;
+        told.push_back(text("T_98605"));
+        if (!back.message.empty()) told.push_back(back.message);
     }
     // Taken before the copy: a change on the drive during the copy shows at the copy back.
     const std::optional<std::string> digest = treeDigest(host(source));
     fs::remove(takenFile(alias), ec);
-    std::string why;
+    why.clear();
     if (!digest) why = source;
     else if (digest->empty()) why = source + ": " + std::strerror(ENOENT);
-    else if (copyTree(host(source), host(tempName), why) && note(takenFile(alias), *digest, why)) {
-        r.ok = true;
-        r.path = tempName;
-        if (!r.setAside.empty()) r.message = text("T_98602") + "\n\n" + r.setAside;
-        return r;
+    else if (copyTree(host(source), temp, why)) {
+        // The side files still there are stale: their databases were made whole above or replaced now.
+        for (const fs::path& side : sideFilesBelow(temp)) fs::remove(side, ec);
+        // What only the working copy holds stays; it is based on itself.
+        std::map<std::string, std::string> taken = digestFiles(*digest);
+        if (const std::optional<std::string> mine = treeDigest(temp))
+            for (const auto& [file, content] : digestFiles(*mine)) taken.emplace(file, content);
+        if (note(takenFile(alias), digestText(taken), why)) {
+            r.ok = true;
+            r.path = tempName;
+            for (const std::string& t : told) r.message += (r.message.empty() ? "" : "\n\n") + t;
+            return r;
+        }
     }
     fs::remove(takenFile(alias), ec);  // the working copy is part old, part new: the copy back sets the drive's aside
     r.message = text("T_98601") + "\n\n" + source + "\n\n" + why;
@@ -623,17 +872,29 @@ JoxPCloud::CopyResult JoxPCloud::CopyDocumentDown(const std::string& alias, cons
 void JoxPCloud::RemoveWorkingCopies() {
     const fs::path temp = host("c:\\pOrvelSynch\\Temp");
     std::error_code ec;
+    db::closeIdleConnections();
+    // A working copy is kept while it holds what the drive lacks: a copy back owed, stores of a
+    // session that never left the document, or databases that are not whole.
+    std::set<std::string> kept;
+    for (fs::directory_iterator it(temp, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string alias = it->path().filename().string();
+        std::error_code e;
+        std::string why;
+        const std::optional<bool> unsent = IsPlainName(alias) && alias.front() != '.' && it->is_directory(e)
+                                               ? unsentWork(alias, why)
+                                               : std::optional<bool>(false);
+        if (!unsent || *unsent) kept.insert(alias);
+    }
     std::vector<fs::path> gone;
     for (fs::directory_iterator it(temp, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        // A working copy "<alias>" keeps its marks ".<alias>.taken" and ".<alias>.owed" while owed.
+        // A working copy "<alias>" keeps its marks ".<alias>.taken" and ".<alias>.owed".
         std::string alias = name;
         for (const char* mark : {".taken", ".owed"})
             if (name.size() > std::strlen(mark) + 1 && name.front() == '.' &&
                 name.compare(name.size() - std::strlen(mark), std::string::npos, mark) == 0)
                 alias = name.substr(1, name.size() - std::strlen(mark) - 1);
-        std::error_code e;
-        if (!IsPlainName(alias) || !fs::exists(owedFile(alias), e)) gone.push_back(it->path());
+        if (!kept.count(alias)) gone.push_back(it->path());
     }
     for (const fs::path& p : gone) fs::remove_all(p, ec);
     fs::remove(temp, ec);  // only when nothing was kept; each copy makes it again

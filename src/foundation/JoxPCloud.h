@@ -8,6 +8,7 @@
 // literal values are taken; each is handed to the caller parsed, to be run with bound parameters.
 // Anything else is logged and skipped. A change file is deleted only after its changes were applied.
 // No operation raises an error; the document copies report theirs in their result.
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,13 +49,18 @@ public:
     };
     static Place ActivePlace();
 
+    // The name of a change file of the kind written at that moment, without ".txt": the prefix and
+    // the local time to the millisecond.
+    static std::string ChangeFileStem(int kind, std::chrono::system_clock::time_point when);
+
     // Writes the change text into every other user's inbox. Statements under 5 characters are not
     // written; a user or tenant folder name that would leave its folder writes nothing.
     static void WriteExchangeFile(const std::string& statement, int kind);
     static void WriteExchangeFile(const Place& place, const std::string& statement, int kind);
 
     // Reads the change files of the kind (14 "D_", 12 "P_") in the own inbox, oldest first, and hands
-    // each accepted change to apply. A file is deleted when all its lines were taken (applied, or
+    // each accepted change to apply. A line is taken only when it ends in ";" and its line end (a
+    // killed writer leaves a torn one). A file is deleted when all its lines were taken (applied, or
     // rejected and logged); when apply fails the file and all later ones stay for the next read.
     // Returns the number of changes applied.
     enum class ApplyResult { Applied, Rejected, Failed };  // Rejected: logged and skipped for good
@@ -76,8 +82,9 @@ public:
 
     // The outcome of a copy between a document's folder on the cloud drive and its local working
     // copy. Every file is written beside its target and renamed over it when whole, so a kill or a
-    // full drive leaves each file old or new, never half. `message` is for the user, in the user's
-    // language: empty when there is nothing to tell.
+    // full drive leaves each file old or new, never half. SQLite's side files (journals) are never
+    // copied either way. `message` is for the user, in the user's language: empty when there is
+    // nothing to tell.
     struct CopyResult {
         bool ok = false;
         std::string path;      // the working copy (copy down)
@@ -85,21 +92,27 @@ public:
         std::string message;
     };
     // Copies a document's folder to its local working copy and notes what it copied, for the check
-    // at the copy back. A working copy whose last copy back failed is first copied back again; when
-    // that fails too, the working copy stays as it is (ok false, path set: it is the newest version).
+    // at the copy back. A working copy that holds what the drive lacks (its last copy back failed,
+    // or a session stored and was killed before it left) is first made whole (a killed transaction
+    // rolled back) and copied back, and that is told; when that fails too, the working copy stays
+    // as it is (ok false, path set: it is the newest version). A working copy whose databases are
+    // not whole is put aside on this workstation, told, and the drive's version copied down. The
+    // working copy's stale side files go once its databases are whole.
     static CopyResult CopyDocumentDown(const std::string& alias, const std::string& projectFolder);
     // Copies the working copy's files back into the document's folder, those it changed since the
     // copy down and those the folder lacks, and marks that folder changed now. Files it left as they
     // were keep the drive's version, and the drive's files it lacks stay. When a file to be
     // replaced holds on the drive neither what was copied down nor ours (another workstation wrote
     // it), the folder is first copied whole into a folder beside it, named in `setAside` and
-    // `message`. When the copy back fails the drive keeps the old files, the
-    // working copy stays, and the next copy down of the document copies it back first. Without a
-    // working copy there is nothing to copy: ok, no message.
+    // `message`; one such folder per version of the drive's, none left by a failure. When the copy
+    // back fails the drive keeps the old files, the working copy stays, and the next copy down of
+    // the document copies it back first. A database of the working copy that fails its integrity
+    // check is not sent (told; the next copy down puts it aside). Without a working copy there is
+    // nothing to copy: ok, no message.
     static CopyResult CopyDocumentBack(const std::string& alias, const std::string& projectFolder);
 
-    // Removes the local working copies, all but those whose copy back is still owed (they are the
-    // only whole copy of their document's last version).
+    // Removes the local working copies, all but those that hold what the drive lacks (a copy back
+    // owed, stores never sent, databases not whole): they are the only copy of that version.
     static void RemoveWorkingCopies();
 
     // CopyDocumentDown's working copy path; "" when the copy failed or a name would leave its folder.

@@ -27,7 +27,9 @@
 #include "foundation/JoxForm.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
+#include "foundation/JoxPCloud.h"
 #include "foundation/JoxStrings.h"
+#include "foundation/MainGlobals.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/WebAddresses.h"
 #include "platform/widgets/FormSize.h"
@@ -538,6 +540,10 @@ void TpFrmRapVerlagern2::MoveReports(Direction direction) {
             std::vector<std::string> nummern;
             for (const rapport::Kopf& k : rapport::ReadHeaders(*changed)) nummern.push_back(std::to_string(k.pkey));
             rapport::IndexBetragSetzen(*changed, Kondi_Endbetrag_Dokument({changed->ordner, changed->alias}, true, nummern));
+            // The amount's computation stores the document's conditions: its cloud copy follows them.
+            if (Tenant().CloudModus)
+                if (const auto c = JoxPCloud::CopyDocumentBack(changed->alias, changed->ordner); !c.message.empty())
+                    Info(this, c.message);
         }
     pAdvProgress1->setValue(0);
     LoadReportGrid(gibt);

@@ -843,6 +843,7 @@ void TpFrmVoreinst2::pAdvSGTypACheckBoxClick(int, int row, bool state) {
     const voreinst2::Outcome out = voreinst2::StoreCheck(r, state);
     TellUntoldWriteFailures();
     pAdvSGTypA->setCurrentCell(3, row);
+    if (!out.stored && r.kind != voreinst2::kOption) pAdvSGTypA->setCheckBoxState(3, row, !state);  // refused: as stored
     if (!out.message.empty()) TellLater(out.message);
 }
 

@@ -81,6 +81,8 @@ struct Outcome {
 // textLanguage: the window's language buttons; "D" becomes chosen when none is.
 Outcome StoreTyped(const RowRef& row, const std::string& text, int& textLanguage, int interfaceLanguage);
 // A check box (kind 2; kind 4 is left to StoreOption), with the side work of its special rows.
+// Not stored (with the reason) when that side work refuses: the shared address file switched on
+// while the one there is not whole, or the tenant's address files could not be brought there.
 Outcome StoreCheck(const RowRef& row, bool state);
 // An option button: the whole group is written again.
 void StoreOption(const RowRef& row);

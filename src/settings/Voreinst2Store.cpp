@@ -7,6 +7,9 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxPfade.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Snapshot.h"
+#include "platform/ini/Temporaries.h"
 #include "platform/os/AtomicFile.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
@@ -114,20 +117,44 @@ std::string TextKey(const RowRef& row, int& textLanguage, int interfaceLanguage)
     return row.key;
 }
 
-void CopyIfMissing(const fs::path& from, const fs::path& toFolder) {
+// Each file is written beside and renamed, so a kill leaves none or the whole one; a database is
+// taken as a consistent snapshot. False with the reason when it could not be written.
+bool CopyIfMissing(const fs::path& from, const fs::path& toFolder, std::string& why) {
     std::error_code ec;
     const fs::path target = toFolder / from.filename();
-    if (fs::exists(target, ec) || !fs::exists(from, ec)) return;
-    fs::copy_file(from, target, ec);
+    if (fs::exists(target, ec) || !fs::exists(from, ec)) return true;
+    if (!db::isSqliteFile(from)) return os::copyFileAtomically(from, target, why);
+    temporaries::removeStale(toFolder, target.filename().string());  // what a killed copy left
+    const fs::path partial = temporaries::besides(target);
+    bool ok = db::snapshotDatabase(from, partial, why);
+    if (ok) fs::rename(partial, target, ec);
+    if (ok && ec) why = target.string() + ": " + ec.message();
+    fs::remove(partial, ec);
+    return ok && fs::exists(target, ec);
 }
 
 // Tenants sharing one address file: the tenant's address files go to the folder above the data
-// folders, never over a file that is there already.
-void BringAddressesToSharedFolder() {
+// folders, never over a file that is there already. An address file there that is not a whole
+// database (a copy torn by a kill) is told and not used: the setting stays off.
+Outcome BringAddressesToSharedFolder() {
     JoxPfade paths;
     const fs::path source = os::toHostPath(paths.DataPath() + "\\Stammdaten");
     const fs::path target = os::toHostPath(paths.TenantRoot());
-    for (const char* name : {"Adressen.bin", "AdressTyp.bin", "Adressen.3db"}) CopyIfMissing(source / name, target);
+    const std::string shared = paths.TenantRoot() + "\\Adressen.3db";
+    std::error_code ec;
+    if (fs::exists(os::toHostPath(shared), ec)) {
+        std::string why;
+        const bool whole = fs::file_size(os::toHostPath(shared), ec) > 0 && !ec &&
+                           db::checkUntrustedFile(os::toHostPath(shared), why);
+        db::closeIdleConnections();
+        if (!whole) return {false, IniTexte::Text("T_98608") + "\n\n" + shared + (why.empty() ? "" : "\n\n" + why)};
+    }
+    for (const char* name : {"Adressen.bin", "AdressTyp.bin", "Adressen.3db"}) {
+        std::string why;
+        if (!CopyIfMissing(source / name, target, why))
+            return {false, IniTexte::Text("T_98609") + "\n\n" + paths.TenantRoot() + "\\" + name + "\n\n" + why};
+    }
+    return {true, {}};
 }
 
 // Per-user printer settings: copies of two layout files into the roaming folder.
@@ -170,7 +197,8 @@ Outcome StoreCheck(const RowRef& row, bool state) {
     Outcome out{true, {}};
     if (row.kind == kOption) return {false, {}};
     const JoxAppData app;
-    if (row.section == "Allgemein" && row.key == "EinAdrStamm" && state) BringAddressesToSharedFolder();
+    if (row.section == "Allgemein" && row.key == "EinAdrStamm" && state)
+        if (Outcome brought = BringAddressesToSharedFolder(); !brought.stored) return brought;  // stays off
     app.WriteShortFloat(row.section, row.key, true, state ? 1.0f : 0.0f);
     static const std::multimap<std::string, std::string> alsoBool = {
         {"ArtikelSuche", "autoAufZu"}, {"ArtikelSuche", "wechseln"},  {"ArtikelSuche", "Move"},

@@ -6,6 +6,7 @@
 #include "TestEnv.h"
 #include "documents/OpenDocument.h"
 #include "documents/TpFrmProjekt.h"
+#include "foundationui/KatalogWahlFenster.h"
 #include "mainwindow/TessaroProgram.h"
 #include "mainwindow/TpMainfrm.h"
 #include "printing/TpFrmKopfFuss.h"
@@ -95,6 +96,19 @@ void Walk::closeWindow() {
     QApplication::processEvents();
     delete main_;
     main_ = nullptr;
+}
+
+ModalAction Walk::pickCatalogue(const std::string& catalogue) {
+    return [catalogue](QWidget* p) {
+        auto* picker = qobject_cast<KatalogWahlFenster*>(p);
+        ASSERT_NE(picker, nullptr) << p->metaObject()->className();
+        widgets::StringGrid* list = picker->pAdvSGKatSuch;
+        int row = -1;
+        for (int r = 1; r < list->rowCount(); ++r)
+            if (list->cell(1, r) == catalogue || list->cell(2, r) == catalogue) row = r;
+        ASSERT_GT(row, 0) << catalogue << " is not listed";
+        doubleClickCell(list, 1, row);
+    };
 }
 
 void Walk::openFromBrowser(const std::string& kbez) {

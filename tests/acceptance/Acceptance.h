@@ -61,6 +61,8 @@ protected:
     static void doubleClickCell(widgets::StringGrid* g, int col, int row);
     // A click on the cell opens its editor; `text` replaces all it holds and Enter leaves it.
     static void retypeCell(widgets::StringGrid* g, int col, int row, const std::string& text);
+    // The answer to the catalogue picker: a double click on the catalogue of that number or name.
+    static ModalAction pickCatalogue(const std::string& catalogue);
     static void type(QWidget* w, const std::string& text);
     static void key(QWidget* w, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier);
     // A visible button of the window or its children whose caption is `caption` (mnemonics ignored).

@@ -30,6 +30,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <map>
 
 namespace acceptance {
 namespace {
@@ -237,6 +238,7 @@ TEST_F(BrowserWalk, TheExplorerOfAProjectNamedDotDotOpensAFolderInsideTheArchive
 class CloudBrowserWalk : public BrowserWalk {
 protected:
     void SetUp() override {
+        beside_ = besideTheExecutable();
         BrowserWalk::SetUp();
         if (HasFatalFailure()) return;
         const std::filesystem::path shared = os::toHostPath(kShared);
@@ -252,13 +254,25 @@ protected:
             std::filesystem::copy_file(shared / "Stammdaten" / db, local() / db);
         std::filesystem::create_directories(beatsInbox());
     }
+    // The tenant list is put back in the walk's program folder, once the window has closed and
+    // before the folder is let go: nothing is written beside the test program.
     void TearDown() override {
-        BrowserWalk::TearDown();
+        closeWindow();
         IniMandant tenants;
         tenants.WriteString(tools::kDemoTenant, "RududIniPfad", ownPath_);
         tenants.WriteString(tools::kDemoTenant, "pCloud", "0");
         Tenant().CloudModus = false;
+        BrowserWalk::TearDown();
+        EXPECT_EQ(besideTheExecutable(), beside_);
     }
+    // The files in the test program's own folder and when each was written.
+    static std::map<std::string, std::filesystem::file_time_type> besideTheExecutable() {
+        std::map<std::string, std::filesystem::file_time_type> files;
+        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::read_symlink("/proc/self/exe").parent_path()))
+            files[e.path().filename().string()] = e.last_write_time();
+        return files;
+    }
+    std::map<std::string, std::filesystem::file_time_type> beside_;
     static constexpr const char* kShared = "p:\\TessaroData\\Muster";
     static std::filesystem::path local() { return os::toHostPath("c:\\pOrvelSynch\\SQL_DB\\Muster"); }
     static std::filesystem::path beatsInbox() { return os::toHostPath("p:\\pOrvelSynch\\Beat\\Muster"); }

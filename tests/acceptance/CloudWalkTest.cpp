@@ -10,6 +10,8 @@
 #include "foundation/IniMandant.h"
 #include "foundation/IniTexte.h"
 #include "foundationui/TpMessagefrm.h"
+#include "masterdata/KatalogIndex.h"
+#include "platform/widgets/StringGrid.h"
 #include "positions/Zahlformat.h"
 #include "tools/DemoMandant.h"
 #include "platform/db/Connection.h"
@@ -34,6 +36,8 @@ namespace {
 constexpr const char* kProject = "Cloudprojekt";
 constexpr const char* kInvoice = "RE-300";
 constexpr const char* kSharedData = "p:\\TessaroData\\Muster";
+constexpr const char* kRegie = "RG-KAT";
+constexpr const char* kSecondCatalogue = "Gipser";
 
 std::string env(const char* name) {
     const char* v = std::getenv(name);
@@ -41,6 +45,16 @@ std::string env(const char* name) {
 }
 
 std::string amount(double v) { return posi::Format("#,###,##0.00", v); }
+
+// The quantities of the positions in a document's working database (on the drive, or a working copy).
+std::vector<double> quantitiesIn(const fs::path& folder) {
+    std::vector<double> found;
+    db::Connection c;
+    if (!c.openUntrusted(folder / "DokWerte.3db")) return found;
+    const db::DataSet rows = c.select("SELECT MENGE FROM JoxPosi WHERE MENGE <> 0");
+    for (const auto& row : rows.rows()) found.push_back(std::stod(row[0].toString()));
+    return found;
+}
 
 // One user's process: its own folders below the home the parent names, then the walk's world as
 // the cloud set-up program of the maker leaves a cloud tenant.
@@ -215,6 +229,8 @@ TEST_F(CloudPeer, DISABLED_Step) {
     start();
     if (step == "create") {
         createProjectAndInvoice();
+    } else if (step == "addCatalogue") {
+        ASSERT_TRUE(katalog::Neu(kSecondCatalogue, "Gipserarbeiten", 1).ok());
     } else if (step == "see") {
         // The other user's change: the amount in the browser and the quantity in the document.
         const std::string doc = env("CLOUD_DOC");
@@ -295,6 +311,68 @@ TEST_F(CloudPeer, DISABLED_Step) {
         showPositions();
         typeQuantity(1, env("CLOUD_QUANTITY"));
         showTotals();
+    } else if (step == "storeAndDie") {
+        // A position typed and taken with Enter is stored in the working copy; the workstation
+        // dies before it leaves the document.
+        openDocument(kProject, kInvoice);
+        typeQuantity(1, env("CLOUD_QUANTITY"));
+        const fs::path work = os::toHostPath("c:\\pOrvelSynch\\Temp\\" + Dokument().aAliasDoku);
+        ASSERT_EQ(quantitiesIn(work), std::vector<double>{std::stod(env("CLOUD_QUANTITY"))});
+        testenv::writeFile(flags / "stored", "1");
+        EXPECT_TRUE(waitFor(flags / "never", 600000)) << "not killed";
+    } else if (step == "reopen") {
+        // Started again after the kill: the invoice opens with what was stored, and the user is told.
+        std::string said;
+        inProject(kProject, kInvoice, [&](TpFrmProjekt* b, int) {
+            whenModal([&](QWidget* m) {
+                if (auto* box = qobject_cast<TpMessagefrm*>(m)) said = box->pMemo1->toPlainText().toStdString();
+                later([m] { QMetaObject::invokeMethod(m, "accept"); });
+            });
+            later([this, b] { click(b->pBBBearbeitenD1); });
+        });
+        expectModalsAnswered();
+        ASSERT_EQ(Dokument().aKBezDoku, kInvoice);
+        showPositions();
+        EXPECT_EQ(grid()->shownText(posi::cMenge, 1), amount(std::stod(env("CLOUD_QUANTITY"))));
+        EXPECT_NE(said.find(IniTexte::Text("T_98605")), std::string::npos) << said;
+        showTotals();
+    } else if (step == "regieWithCatalogue") {
+        // A time-and-material document of the project made with the second catalogue, picked
+        // in the new document's dialog; opened and left.
+        inProject(kProject, kInvoice, [&](TpFrmProjekt* b, int) {
+            whenModal([&](QWidget* d) {
+                auto* neu = qobject_cast<TpFrmDokuNeu*>(d);
+                ASSERT_NE(neu, nullptr) << d->metaObject()->className();
+                whenModal(pickCatalogue(kSecondCatalogue));
+                later([neu] {
+                    click(neu->pSBPKatalogRegie);
+                    wait(50);
+                    neu->pEKBez->clear();
+                    type(neu->pEKBez, kRegie);
+                    type(neu->pEBez, "Gipserarbeiten Keller");
+                    click(neu->pBBok);
+                });
+            });
+            later([this, b] {
+                click(b->pBDokuRegieNeu);
+                wait(50);
+                const int row = documentRow(b, kRegie);
+                if (row <= 0) QMetaObject::invokeMethod(b, "reject", Qt::QueuedConnection);
+                ASSERT_GT(row, 0) << kRegie << " is not listed";
+                doubleClickCell(b->pAdvSGDoku, 1, row);
+            });
+        });
+        expectModalsAnswered();
+        ASSERT_EQ(Dokument().aKBezDoku, kRegie);
+        EXPECT_EQ(Dokument().aKatalogNr, kSecondCatalogue);
+    } else if (step == "seeCatalogue") {
+        // The other workstation opens the document with the catalogue it was made with.
+        inProject(kProject, kRegie, [this](TpFrmProjekt* b, int) { click(b->pBBBearbeitenD1); });
+        expectModalsAnswered();
+        ASSERT_EQ(Dokument().aKBezDoku, kRegie);
+        EXPECT_EQ(Dokument().aKatalogNr, kSecondCatalogue);
+        const std::string shown = window().pTSPositionen->pLPKatalog->text().toStdString();
+        EXPECT_NE(shown.find("Gipserarbeiten"), std::string::npos) << shown;
     } else if (step == "changeOffer") {
         // Both users change a document at the same time: A the demo offer, B the invoice.
         testenv::writeFile(flags / ("ready-" + user_), "1");
@@ -404,14 +482,30 @@ TEST_F(CloudWalk, AHeaderEditLeftOpenBeforeOrdnerReachesTheOtherWorkstation) {
     EXPECT_EQ(step("B", "seeHeader", {{"CLOUD_TEXT", "Best 4711"}}), "");
 }
 
-// The quantities of the positions in a document's working database on the drive.
-std::vector<double> quantitiesIn(const fs::path& folder) {
-    std::vector<double> found;
-    db::Connection c;
-    if (!c.openUntrusted(folder / "DokWerte.3db")) return found;
-    const db::DataSet rows = c.select("SELECT MENGE FROM JoxPosi WHERE MENGE <> 0");
-    for (const auto& row : rows.rows()) found.push_back(std::stod(row[0].toString()));
-    return found;
+// A types 77 into the invoice's first position and takes it with Enter; the workstation is killed
+// before it leaves the document. Started again, A opens the invoice with 77 and is told that it was
+// sent now; B sees it after A's next leave. 77 m2 at 30.00 with VAT, rounded: 2'497.10.
+TEST_F(CloudWalk, AWorkstationKilledAfterAStoreOpensTheDocumentWithItAndTellsItWasSent) {
+    ASSERT_EQ(step("A", "create"), "");
+    QProcess* dying = launch("A", "storeAndDie", {{"CLOUD_QUANTITY", "77"}});
+    for (int i = 0; i < 1200 && !fs::exists(flags_ / "stored") && dying->state() != QProcess::NotRunning; ++i)
+        QTest::qWait(50);
+    if (!fs::exists(flags_ / "stored")) FAIL() << finish(dying, "A storeAndDie");
+    dying->kill();
+    dying->waitForFinished();
+    delete dying;
+    EXPECT_EQ(step("A", "reopen", {{"CLOUD_QUANTITY", "77"}}), "");
+    EXPECT_EQ(see("B", "", 2497.10, 1, 77), "");
+}
+
+// A makes a time-and-material document with the tenant's second catalogue, a trade association's,
+// and leaves it; B opens it with that catalogue, not the main one.
+TEST_F(CloudWalk, ATimeAndMaterialDocumentReachesTheOtherWorkstationWithItsOwnCatalogue) {
+    ASSERT_EQ(step("A", "create"), "");
+    // The second catalogue, as the catalogue manager leaves it in the shared data.
+    ASSERT_EQ(step("A", "addCatalogue"), "");
+    ASSERT_EQ(step("A", "regieWithCatalogue"), "");
+    EXPECT_EQ(step("B", "seeCatalogue"), "");
 }
 
 // A has the invoice open; B, warned, opens and changes it all the same and leaves it. The mark

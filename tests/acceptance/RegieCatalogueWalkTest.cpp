@@ -8,7 +8,6 @@
 #include "documents/OpenDocument.h"
 #include "positions/TpTSPositionen.h"
 #include "documents/TpFrmProjekt.h"
-#include "foundationui/KatalogWahlFenster.h"
 #include "mainwindow/TpMainfrm.h"
 #include "masterdata/KatalogIndex.h"
 #include "platform/widgets/StringGrid.h"
@@ -39,16 +38,7 @@ TEST_F(RegieCatalogueWalk, TheNewDocumentDialogNamesTheCataloguePickedWithItsBut
             auto* neu = qobject_cast<TpFrmDokuNeu*>(d);
             ASSERT_NE(neu, nullptr) << d->metaObject()->className();
             before = neu->pLPKatalogRegie->text().toStdString();
-            whenModal([](QWidget* p) {
-                auto* picker = qobject_cast<KatalogWahlFenster*>(p);
-                ASSERT_NE(picker, nullptr) << p->metaObject()->className();
-                widgets::StringGrid* list = picker->pAdvSGKatSuch;
-                int row = -1;
-                for (int r = 1; r < list->rowCount(); ++r)
-                    if (list->cell(1, r) == "Gipser" || list->cell(2, r) == "Gipser") row = r;
-                ASSERT_GT(row, 0) << "the catalogue is not listed";
-                doubleClickCell(list, 1, row);
-            });
+            whenModal(pickCatalogue("Gipser"));
             later([&, neu] {
                 EXPECT_TRUE(neu->pSBPKatalogRegie->isVisible());
                 click(neu->pSBPKatalogRegie);

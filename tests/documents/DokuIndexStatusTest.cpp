@@ -79,7 +79,26 @@ TEST_F(DokuIndexStatus, ModeOneWithoutPaymentDateKeepsItLocallyAndSendsTheStandI
     EXPECT_EQ(v["DK_SITRECHNUNG"], "2");  // the short name contains _S0
     EXPECT_EQ(v["DK_INUSEFROM"], "1");
     EXPECT_EQ(v["DK_BRUTTO"], "1234.55");
-    EXPECT_EQ(v["DK_KATALOG"], "K1");
+}
+
+// The row goes out with its own catalogue, not the main one (a time-and-material document is priced
+// from the catalogue it was made with); the main one only for a document without a row here.
+TEST_F(DokuIndexStatus, ModeOneSendsTheRowsOwnCatalogue) {
+    cloud();
+    exec("INSERT INTO JoxTable (DK_ALIASDOKU, DK_GRUPPE, DK_KBEZ, DK_REGIE, DK_KATALOG) "
+         "VALUES ('55', 'Bau', 'R_S01', 1, 'K7'), ('55', 'Umbau', 'X', 0, 'K9')");
+    const std::pair<const char*, const char*> cases[] = {{"Bau", "K7"}, {"Umbau", "K9"}, {"Neubau", "K1"}};
+    for (const auto& [project, catalogue] : cases) {
+        clearChanges();
+        Dokument().aKBezOrdner = project;
+        dokustatusindex::Write(1, 3, "", 0, header(""));  // the header names the main catalogue, K1
+        ASSERT_EQ(changes().size(), 1u) << project;
+        const auto parsed = JoxPCloud::ParseChange(changes()[0].statement, 14);
+        ASSERT_TRUE(parsed.has_value()) << changes()[0].statement;
+        std::map<std::string, std::string> v;
+        for (std::size_t i = 0; i < parsed->columns.size(); ++i) v[parsed->columns[i]] = parsed->values[i].text;
+        EXPECT_EQ(v["DK_KATALOG"], catalogue) << project;
+    }
 }
 
 // Another's mark stays theirs at the other users': a second user who opened the document all the

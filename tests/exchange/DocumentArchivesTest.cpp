@@ -1,6 +1,7 @@
 #include "exchange/DocumentArchives.h"
 #include "exchange/DocumentForms.h"
 
+#include "ChildSignals.h"
 #include "QuestionAnswers.h"
 #include "TenantSetup.h"
 #include "documents/OpenDocument.h"
@@ -664,6 +665,86 @@ TEST_F(DocumentArchivesTest, YearlyRunsKilledMidwayLeaveNothingOnceTheNextRunIsD
         EXPECT_NE(std::find(entries.begin(), entries.end(), "Bau/45000123/Plaene.bin"), entries.end()) << name;
     }
     EXPECT_TRUE(fs::exists(last));
+}
+
+// A yearly run killed at a random moment while it takes the archived documents out: each document
+// is listed with its folder whole, or unlisted and in the archive. The next run finishes what the
+// killed one left, and a project goes with its last document.
+TEST_F(DocumentArchivesTest, AYearlyRunKilledWhileItRemovesLeavesEveryDocumentListedAndWholeOrArchived) {
+    constexpr int kDocuments = 24;
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    const std::vector<std::string> projects{"P0", "P1", "P2", "P3"};
+    for (int round = 0; round < 6; ++round) {
+        std::vector<std::pair<std::string, std::string>> docs;  // project, alias
+        for (int i = 0; i < kDocuments; ++i) {
+            dokuindex::IndexRow row;
+            row.gruppe = projects[static_cast<std::size_t>(i) % projects.size()];
+            row.aliasdoku = "Y" + std::to_string(round) + "_" + std::to_string(i);
+            row.kbez = "RE-" + row.aliasdoku;
+            row.fakdat = "2023.05.01";
+            ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(14, "", ""));
+            ASSERT_TRUE(dokuindex::InsertRow(row));
+            TpSQLitefrm::CloseDataBase();
+            const fs::path folder = t.data / "Dokumente" / row.gruppe / row.aliasdoku;
+            fs::create_directories(folder);
+            MakeDatabase(folder / "DokWerte.3db", row.aliasdoku);
+            testenv::writeFile(folder / "Plan.pdf", "plan " + row.aliasdoku);
+            docs.emplace_back(row.gruppe, row.aliasdoku);
+        }
+        for (const std::string& p : projects) {
+            ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(12, "", ""));
+            TpSQLitefrm::CreateTable(12);
+            SqlDataSet& ds = TpSQLitefrm::dataSet();
+            ds.setCommandText(TpSQLitefrm::InsertSqlProjekt());
+            for (const char* column : {"PR_ALIASINT", "PR_KBEZ", "PR_BEZ"}) ds.setParam(column, p);
+            ds.setParam("PR_ORDNER", std::string());
+            ds.setParam("PR_STATUS", std::string());
+            ASSERT_TRUE(ds.execSql());
+            ds.close();
+            TpSQLitefrm::CloseDataBase();
+        }
+        const fs::path archive = out / ("jahr2023-" + std::to_string(round) + ".zip");
+        testenv::ChildProcess run([&](testenv::Signals& tell) {
+            docarchive::Progress p;
+            // The removal names each document as it takes it out.
+            p.onStep = [&](double, const std::string& name) {
+                if (name.rfind("Y", 0) == 0 && name.find('/') == std::string::npos) tell.send('r', 0);
+            };
+            docarchive::ArchiveYear(os::toWindowsPath(archive), "2023", p);
+        });
+        ASSERT_TRUE(run.started());
+        run.killAfter(std::uniform_int_distribution<int>(1, kDocuments)(random), std::chrono::milliseconds(3), random);
+
+        const std::vector<std::string> archived = Names(archive);
+        for (const auto& [project, alias] : docs) {
+            const fs::path folder = t.data / "Dokumente" / project / alias;
+            const std::string where = "round " + std::to_string(round) + ", " + alias + ", seed " + std::to_string(seed);
+            if (!Rows(alias).empty()) {
+                EXPECT_EQ(DatabaseValue(folder / "DokWerte.3db"), alias) << where;
+                EXPECT_TRUE(fs::exists(folder / "Plan.pdf")) << where;
+            } else {
+                EXPECT_NE(std::find(archived.begin(), archived.end(), project + "/" + alias + "/DokWerte.3db"),
+                          archived.end())
+                    << where;
+            }
+        }
+        const docarchive::YearResult next =
+            docarchive::ArchiveYear(os::toWindowsPath(out / ("jahr2023-" + std::to_string(round) + "-next.zip")), "2023");
+        ASSERT_EQ(next.outcome.status, backuparchives::Status::Done) << next.outcome.error;
+        for (const auto& [project, alias] : docs) {
+            EXPECT_TRUE(Rows(alias).empty()) << alias;
+            EXPECT_FALSE(fs::exists(t.data / "Dokumente" / project / alias)) << alias;
+        }
+        for (const std::string& p : projects) {
+            EXPECT_FALSE(fs::exists(t.data / "Dokumente" / p)) << p;
+            ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(12, "", ""));
+            EXPECT_FALSE(TpSQLitefrm::SelectRecord("PR_KBEZ", p, "JoxTable") && !TpSQLitefrm::dataSet().eof()) << p;
+            TpSQLitefrm::CloseDataBase();
+        }
+        EXPECT_FALSE(fs::exists(t.data / "Dokumente" / "Jahresarchiv.offen"));
+    }
+    EXPECT_TRUE(fs::exists(docFolder / "Doku.3db"));  // another year's document stays
 }
 
 TEST_F(DocumentArchivesTest, AKilledRestoreLeavesTheTenantAsItWas) {

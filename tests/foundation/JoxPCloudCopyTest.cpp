@@ -1,4 +1,5 @@
 // The copies between the cloud drive, the local database folder and a document's working copy.
+#include "ChildSignals.h"
 #include "TenantFixture.h"
 #include "foundation/JoxPCloud.h"
 #include "platform/db/Connection.h"
@@ -10,9 +11,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <functional>
 #include <random>
 #include <set>
-#include <thread>
 
 namespace {
 
@@ -28,6 +30,19 @@ protected:
         fs::remove_all(doc_.parent_path());
         fs::remove_all(os::toHostPath("c:\\pOrvelSynch"));
         fs::remove_all(os::toHostPath("c:\\TempLocalSqlDB"));
+        // What the copies tell, each text its own.
+        std::string texts = "[Texte]\r\n";
+        for (const auto& [key, said] : kTold) texts += std::string(key) + "=" + said + "\r\n";
+        testenv::writeFile(program_ / "Sprache" / "Texte.de", texts);
+    }
+    static constexpr std::pair<const char*, const char*> kTold[] = {
+        {"T_98600", "not sent:"},    {"T_98601", "not fetched:"},      {"T_98602", "theirs set aside:"},
+        {"T_98603", "yours is newest"}, {"T_98605", "unsent work sent"}, {"T_98606", "damaged, put aside:"},
+        {"T_98607", "damaged, not sent:"}};
+    static bool tells(const std::string& message, const char* key) {
+        for (const auto& [k, said] : kTold)
+            if (std::string(k) == key) return message.find(said) != std::string::npos;
+        return false;
     }
     fs::path doc_;
 };
@@ -105,8 +120,8 @@ void makeDatabase(const fs::path& file, int version, int rows = 20000) {
     ASSERT_TRUE(t.commit());
 }
 
-// The version of a whole database; -1 for a torn or mixed one.
-int versionOf(const fs::path& file) {
+// The version of a whole database of that many rows; -1 for a torn or mixed one.
+int versionOf(const fs::path& file, int rows = 20000) {
     db::Connection c;
     if (!c.openUntrusted(file)) return -1;
     const db::DataSet check = c.select("PRAGMA integrity_check");
@@ -114,9 +129,26 @@ int versionOf(const fs::path& file) {
     const db::DataSet s = c.select("SELECT count(*), min(VERSION), max(VERSION) FROM JoxPosi");
     if (!s.ok() || s.rows().empty()) return -1;
     const auto& r = s.rows()[0];
-    if (r[0].toString() != "20000" || r[1].toString() != r[2].toString()) return -1;
+    if (r[0].toString() != std::to_string(rows) || r[1].toString() != r[2].toString()) return -1;
     return std::stoi(r[1].toString());
 }
+
+// Runs `step` in a child process whose files cannot grow beyond `limit` bytes, as on a full drive;
+// the child's exit code.
+int withFileLimit(rlim_t limit, const std::function<int()>& step) {
+    db::closeIdleConnections();  // no handle of this process is used in the child
+    const pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit l{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &l);
+        _exit(step());
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
 
 // Versions 1 and 2 of a document database in `versions`; version 1 on the drive, copied down.
 // Returns the working copy's database.
@@ -130,32 +162,112 @@ fs::path versionOneDown(const fs::path& versions) {
     return os::toHostPath("c:\\pOrvelSynch\\Temp\\D1") / "DokWerte.3db";
 }
 
+// The workstation is killed at a random moment after one of its copy backs got through.
 TEST_F(CloudCopy, ACopyBackKilledAtAnyMomentLeavesTheSharedDatabaseOldOrNew) {
     const fs::path versions = testenv::freshDir("versions"), work = versionOneDown(versions);
     ASSERT_FALSE(HasFatalFailure());
 
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
-    std::set<int> seen;
     for (int round = 0; round < 20; ++round) {
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {  // one workstation leaving the document again and again
-            for (int v = 1;; v = 3 - v) {
+        // One workstation leaving the document again and again, each version in turn.
+        testenv::ChildProcess leaving([&](testenv::Signals& tell) {
+            for (int v = 2;; v = 3 - v) {
                 std::error_code ec;
                 fs::copy_file(versions / (std::to_string(v) + ".3db"), work, fs::copy_options::overwrite_existing, ec);
-                JoxPCloud::CopyDocumentBack("D1", "P1");
+                if (JoxPCloud::CopyDocumentBack("D1", "P1").ok) tell.send('s', v);
             }
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(5, 120)(random)));
-        kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        });
+        ASSERT_TRUE(leaving.started());
+        const int finished =
+            leaving.killAfter(std::uniform_int_distribution<int>(1, 4)(random), std::chrono::milliseconds(30), random);
+        ASSERT_GT(finished, 0) << "no copy back got through, round " << round << ", seed " << seed;
         const int version = versionOf(doc_ / "DokWerte.3db");
         ASSERT_TRUE(version == 1 || version == 2) << "round " << round << ", seed " << seed;
-        seen.insert(version);
     }
-    EXPECT_TRUE(seen.count(2)) << "no copy back got through, seed " << seed;
+}
+
+// The program stores the open document one transaction at a time, its rollback journal beside the
+// working database. Killed at a random moment (in the middle of a store or between two), started
+// again and the document opened: what it stored is there and on the drive, told, and both
+// databases are whole.
+TEST_F(CloudCopy, StoresKilledAtAnyMomentAreThereAtTheReopenAndTheDriveStaysWhole) {
+    const fs::path versions = testenv::freshDir("versions"), work = versionOneDown(versions);
+    ASSERT_FALSE(HasFatalFailure());
+
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    int opened = 1;  // the version the last opening worked on
+    for (int round = 0; round < 12; ++round) {
+        testenv::ChildProcess storing([&](testenv::Signals& tell) {
+            db::Connection c;
+            // A small page cache writes the store into the file before its commit, as a large one does.
+            if (!c.open(work) || !c.exec("PRAGMA cache_size = 50")) return;
+            for (int v = opened + 1;; ++v) {
+                if (!c.begin()) return;
+                tell.send('b', v);
+                if (!c.exec("UPDATE JoxPosi SET VERSION = :V", {{"V", v}}) || !c.commit()) return;
+                tell.send('s', v);
+            }
+        });
+        ASSERT_TRUE(storing.started());
+        // After a random one of its signals (in a store or between two), and a random while after it.
+        int stored = opened;
+        storing.killAfter(std::uniform_int_distribution<int>(1, 8)(random), std::chrono::milliseconds(40), random,
+                          [&](const testenv::Signal& s) {
+                              if (s.what == 's') stored = s.number;
+                          });
+
+        const JoxPCloud::CopyResult r = JoxPCloud::CopyDocumentDown("D1", "P1");
+        ASSERT_TRUE(r.ok) << r.message;
+        const int now = versionOf(work);
+        const std::string where = "round " + std::to_string(round) + ", stored " + std::to_string(stored) + ", seed " +
+                                  std::to_string(seed);
+        // A store under way may have committed before the kill.
+        ASSERT_TRUE(now == stored || now == stored + 1) << where << ", reopened " << now;
+        ASSERT_EQ(versionOf(doc_ / "DokWerte.3db"), now) << where;
+        EXPECT_EQ(tells(r.message, "T_98605"), now != opened) << where << ": " << r.message;
+        for (const fs::path& folder : {work.parent_path(), doc_})
+            for (const auto& e : fs::directory_iterator(folder)) EXPECT_EQ(e.path().filename(), "DokWerte.3db") << where;
+        opened = now;
+    }
+}
+
+// A working database that fails its integrity check never reaches the drive: the leave tells it,
+// the next opening puts it aside on this workstation, says where, and works on the drive's version.
+TEST_F(CloudCopy, ADamagedWorkingDatabaseIsNeverSentAndIsPutAsideAtTheNextCopyDown) {
+    const fs::path versions = testenv::freshDir("versions"), work = versionOneDown(versions);
+    ASSERT_FALSE(HasFatalFailure());
+    fs::copy_file(versions / "2.3db", work, fs::copy_options::overwrite_existing);
+    {
+        std::fstream f(work, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4096 * 100);
+        f << std::string(4096, 'Z');  // a page of the positions overwritten
+    }
+    ASSERT_EQ(versionOf(work), -1);
+    const std::string damaged = testenv::readFile(work);
+
+    const JoxPCloud::CopyResult back = JoxPCloud::CopyDocumentBack("D1", "P1");
+    EXPECT_FALSE(back.ok);
+    EXPECT_TRUE(tells(back.message, "T_98607")) << back.message;
+    EXPECT_EQ(versionOf(doc_ / "DokWerte.3db"), 1);
+
+    const JoxPCloud::CopyResult down = JoxPCloud::CopyDocumentDown("D1", "P1");
+    ASSERT_TRUE(down.ok) << down.message;
+    EXPECT_TRUE(tells(down.message, "T_98606")) << down.message;
+    EXPECT_FALSE(tells(down.message, "T_98605")) << down.message;
+    EXPECT_EQ(versionOf(work), 1);
+    EXPECT_EQ(versionOf(doc_ / "DokWerte.3db"), 1);
+    const size_t at = down.message.find("c:\\pOrvelSynch\\Beiseite\\D1 ");
+    ASSERT_NE(at, std::string::npos) << down.message;
+    EXPECT_EQ(testenv::readFile(os::toHostPath(down.message.substr(at)) / "DokWerte.3db"), damaged);
+
+    // The next leave sends the whole one, with nothing to tell.
+    fs::copy_file(versions / "2.3db", work, fs::copy_options::overwrite_existing);
+    const JoxPCloud::CopyResult again = JoxPCloud::CopyDocumentBack("D1", "P1");
+    EXPECT_TRUE(again.ok) << again.message;
+    EXPECT_EQ(again.message, "");
+    EXPECT_EQ(versionOf(doc_ / "DokWerte.3db"), 2);
 }
 
 TEST_F(CloudCopy, AFullDriveKeepsTheOldDatabaseTellsAndCopiesBackAtTheNextCopyDown) {
@@ -164,18 +276,11 @@ TEST_F(CloudCopy, AFullDriveKeepsTheOldDatabaseTellsAndCopiesBackAtTheNextCopyDo
     fs::copy_file(versions / "2.3db", work, fs::copy_options::overwrite_existing);
 
     // The drive takes a megabyte, the database is larger.
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{1 << 20, 1 << 20};
-        setrlimit(RLIMIT_FSIZE, &limit);
+    const int told = withFileLimit(1 << 20, [] {
         const JoxPCloud::CopyResult r = JoxPCloud::CopyDocumentBack("D1", "P1");
-        _exit(!r.ok && r.message.find("c:\\pOrvelSynch\\Temp\\D1") != std::string::npos ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failure was not told";
+        return !r.ok && r.message.find("c:\\pOrvelSynch\\Temp\\D1") != std::string::npos ? 0 : 1;
+    });
+    EXPECT_EQ(told, 0) << "the failure was not told";
     EXPECT_EQ(versionOf(doc_ / "DokWerte.3db"), 1);
     for (const auto& e : fs::directory_iterator(doc_)) EXPECT_EQ(e.path().filename(), "DokWerte.3db");
 
@@ -185,12 +290,69 @@ TEST_F(CloudCopy, AFullDriveKeepsTheOldDatabaseTellsAndCopiesBackAtTheNextCopyDo
     EXPECT_FALSE(fs::exists(os::toHostPath("c:\\pOrvelSynch\\Temp\\D2")));
     EXPECT_EQ(versionOf(work), 2);
 
-    // The working copy is the newest: fetching the document again sends it first, keeps it.
+    // The working copy is the newest: fetching the document again sends it first, keeps it, tells it.
     const JoxPCloud::CopyResult again = JoxPCloud::CopyDocumentDown("D1", "P1");
     EXPECT_TRUE(again.ok) << again.message;
+    EXPECT_TRUE(tells(again.message, "T_98605")) << again.message;
     EXPECT_EQ(versionOf(doc_ / "DokWerte.3db"), 2);
     EXPECT_EQ(versionOf(work), 2);
     EXPECT_EQ(again.setAside, "");
+}
+
+// A working copy whose stores were never sent (the session was killed) survives the month's
+// clearing as one whose copy back is owed does.
+TEST_F(CloudCopy, TheMonthsClearingKeepsAWorkingCopyWithStoresNeverSent) {
+    const fs::path versions = testenv::freshDir("versions"), work = versionOneDown(versions);
+    ASSERT_FALSE(HasFatalFailure());
+    fs::copy_file(versions / "2.3db", work, fs::copy_options::overwrite_existing);
+    JoxPCloud::RemoveWorkingCopies();
+    EXPECT_EQ(versionOf(work), 2);
+    const JoxPCloud::CopyResult r = JoxPCloud::CopyDocumentDown("D1", "P1");
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(versionOf(doc_ / "DokWerte.3db"), 2);
+    JoxPCloud::RemoveWorkingCopies();  // sent: nothing keeps it
+    EXPECT_FALSE(fs::exists(work));
+}
+
+// Another workstation changed the document while this one could not send its own: the drive takes
+// only so much. A set-aside that fails midway leaves nothing; each copy back tried again keeps the
+// one set-aside of the other workstation's version; the one that gets through names it.
+TEST_F(CloudCopy, ASetAsideIsMadeOncePerVersionAndNoneIsLeftByAFailure) {
+    const fs::path versions = testenv::freshDir("versions");
+    makeDatabase(versions / "1.3db", 1, 5000);
+    makeDatabase(versions / "theirs.3db", 3, 12000);  // about 1.4 MB
+    makeDatabase(versions / "mine.3db", 2, 25000);    // about 3 MB
+    ASSERT_FALSE(HasFatalFailure());
+    fs::create_directories(doc_);
+    fs::copy_file(versions / "1.3db", doc_ / "DokWerte.3db");
+    ASSERT_TRUE(JoxPCloud::CopyDocumentDown("D1", "P1").ok);
+    const fs::path work = os::toHostPath("c:\\pOrvelSynch\\Temp\\D1\\DokWerte.3db");
+    fs::copy_file(versions / "theirs.3db", doc_ / "DokWerte.3db", fs::copy_options::overwrite_existing);
+    fs::copy_file(versions / "mine.3db", work, fs::copy_options::overwrite_existing);
+    const auto asides = [&] {
+        std::vector<fs::path> found;
+        for (const auto& e : fs::directory_iterator(doc_.parent_path()))
+            if (e.path() != doc_) found.push_back(e.path());
+        return found;
+    };
+    const auto leave = [] { return JoxPCloud::CopyDocumentBack("D1", "P1").ok ? 0 : 1; };
+
+    EXPECT_EQ(withFileLimit(1 << 20, leave), 1);  // the set-aside does not fit
+    EXPECT_EQ(asides(), std::vector<fs::path>{});
+    for (int attempt = 0; attempt < 2; ++attempt) {  // the set-aside fits, our version does not
+        EXPECT_EQ(withFileLimit(2 << 20, leave), 1);
+        ASSERT_EQ(asides().size(), 1u) << "attempt " << attempt;
+    }
+    EXPECT_EQ(versionOf(doc_ / "DokWerte.3db", 12000), 3);
+
+    const JoxPCloud::CopyResult r = JoxPCloud::CopyDocumentBack("D1", "P1");
+    ASSERT_TRUE(r.ok) << r.message;
+    const std::vector<fs::path> kept = asides();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(os::toHostPath(r.setAside), kept[0]);
+    EXPECT_TRUE(tells(r.message, "T_98602")) << r.message;
+    EXPECT_EQ(versionOf(kept[0] / "DokWerte.3db", 12000), 3);
+    EXPECT_EQ(versionOf(doc_ / "DokWerte.3db", 25000), 2);
 }
 
 TEST_F(CloudCopy, AVersionWrittenElsewhereSinceTheCopyDownIsSetAsideAndNamed) {
@@ -216,6 +378,31 @@ TEST_F(CloudCopy, AVersionWrittenElsewhereSinceTheCopyDownIsSetAsideAndNamed) {
     EXPECT_EQ(next.setAside, "");
     EXPECT_EQ(next.message, "");
     EXPECT_EQ(testenv::readFile(doc_ / "DokWerte.3db"), "mine again");
+}
+
+// A session killed before it left the document, and meanwhile another workstation left its own
+// version: the next opening sends this one's stores first, keeps the other's beside the document
+// and tells both.
+TEST_F(CloudCopy, StoresNeverSentGoFirstAndTheOtherWorkstationsVersionIsSetAside) {
+    testenv::writeFile(doc_ / "DokWerte.3db", "v1");
+    ASSERT_TRUE(JoxPCloud::CopyDocumentDown("D1", "P1").ok);
+    const fs::path work = os::toHostPath("c:\\pOrvelSynch\\Temp\\D1");
+    testenv::writeFile(work / "DokWerte.3db", "mine, never sent");
+    testenv::writeFile(doc_ / "DokWerte.3db", "theirs");
+
+    const JoxPCloud::CopyResult r = JoxPCloud::CopyDocumentDown("D1", "P1");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_TRUE(tells(r.message, "T_98605")) << r.message;
+    EXPECT_TRUE(tells(r.message, "T_98602")) << r.message;
+    ASSERT_NE(r.setAside, "");
+    EXPECT_NE(r.message.find(r.setAside), std::string::npos) << r.message;
+    EXPECT_EQ(testenv::readFile(os::toHostPath(r.setAside) / "DokWerte.3db"), "theirs");
+    EXPECT_EQ(testenv::readFile(doc_ / "DokWerte.3db"), "mine, never sent");
+    EXPECT_EQ(testenv::readFile(work / "DokWerte.3db"), "mine, never sent");
+    // Opened again, nothing is left to send or to tell.
+    const JoxPCloud::CopyResult again = JoxPCloud::CopyDocumentDown("D1", "P1");
+    EXPECT_TRUE(again.ok);
+    EXPECT_EQ(again.message, "");
 }
 
 // What only this workstation wrote is no other workstation's version.

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -139,6 +141,60 @@ TEST_F(CloudFiles, ReadingTakesTheKindOldestFirstAndFindsTheInboxWithoutCase) {
     place.user = "..";
     EXPECT_EQ(JoxPCloud::ReadExchangeFiles(place, 12, [](const CloudChange&) { return JoxPCloud::ApplyResult::Applied; }), 0);
     EXPECT_EQ(names("B").size(), 1u);
+}
+
+// A writer killed in the middle of a line leaves it torn. Cut after one condition, a delete or an
+// update would read as a wider one: a line counts only with its ";" and line end.
+TEST_F(CloudFiles, ATornLineIsNeverTaken) {
+    const std::string stem = "D_20240101-000000000";
+    testenv::writeFile(dir("A") / (stem + ".txt"),
+                       stem + " \xA7 UPDATE JoxTable SET DK_STATUS='2' WHERE DK_ALIASDOKU = 'D1' AND DK_GRUPPE = 'P1';\r\n" +
+                           stem + " \xA7 DELETE FROM JoxTable WHERE DK_ALIASDOKU = 'D1'");
+    const std::string later = "D_20240101-000000001";
+    testenv::writeFile(dir("A") / (later + ".txt"),
+                       later + " \xA7 DELETE FROM JoxTable WHERE DK_ALIASDOKU = 'D2';\r\n" + later +
+                           " \xA7 DELETE FROM JoxTable WHERE DK_ALIASDOKU = 'D3';");
+    std::vector<std::string> seen;
+    JoxPCloud::ReadExchangeFiles(place, 14, [&](const CloudChange& ch) {
+        seen.push_back(ch.where[0].value.text + std::to_string(ch.where.size()));
+        return JoxPCloud::ApplyResult::Applied;
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"D12", "D21"}));
+    EXPECT_TRUE(names("A").empty());
+}
+
+// The next change into a file that ends in a torn line starts a line of its own: the torn line
+// stays torn, the new one is taken whole.
+TEST_F(CloudFiles, TheNextChangeAfterATornLineStartsALineOfItsOwn) {
+    const std::string statement = "UPDATE JoxTable SET DK_STATUS='3' WHERE DK_ALIASDOKU = 'D9' AND DK_GRUPPE = 'P9'";
+    const std::string torn = " \xA7 DELETE FROM JoxTable WHERE DK_ALIASDOKU = 'D9'";
+    // Each file the writer may take in the next seconds holds a torn line already; tried again
+    // should it come later.
+    std::string written;
+    while (written.empty()) {
+        for (const auto& e : fs::directory_iterator(dir("B"))) fs::remove(e.path());
+        std::set<std::string> laid;
+        const auto from = std::chrono::system_clock::now();
+        for (int ms = 0; ms < 3000; ++ms) {
+            const std::string stem = JoxPCloud::ChangeFileStem(14, from + std::chrono::milliseconds(ms));
+            if (laid.insert(stem).second) testenv::writeFile(dir("B") / (stem + ".txt"), stem + torn);
+        }
+        JoxPCloud::WriteExchangeFile(place, statement, 14);
+        for (const std::string& name : names("B"))
+            if (testenv::readFile(dir("B") / name).find("DK_STATUS") != std::string::npos)
+                written = laid.count(name.substr(0, name.size() - 4)) ? name : std::string();
+    }
+    const std::string stem = written.substr(0, written.size() - 4);
+    EXPECT_EQ(testenv::readFile(dir("B") / written), stem + torn + "\r\n" + stem + " \xA7 " + statement + ";\r\n");
+
+    place.user = "B";
+    std::vector<std::string> seen;
+    JoxPCloud::ReadExchangeFiles(place, 14, [&](const CloudChange& ch) {
+        seen.push_back(ch.values[0].text + ch.where[0].value.text + std::to_string(ch.where.size()));
+        return JoxPCloud::ApplyResult::Applied;
+    });
+    EXPECT_EQ(seen, std::vector<std::string>{"3D92"});
+    EXPECT_TRUE(names("B").empty());
 }
 
 TEST(JoxPCloudNames, PlainNames) {

@@ -10,12 +10,17 @@
 #include "platform/os/Paths.h"
 #include "platform/os/Regional.h"
 
+#include "ChildSignals.h"
 #include "TestEnv.h"
+#include "platform/db/Connection.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <random>
 #include <string>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 namespace v2 = voreinst2;
@@ -36,7 +41,7 @@ protected:
                            "[Firma]\r\nRududIniPfad=" + os::toWindowsPath(data_) + "\r\n");
         // Texts that name their key, so a caption shows which key it came from.
         std::string texts = "[Texte]\r\n";
-        for (const char* key : {"T_112", "T_123", "T_2252", "T_778", "T_2949", "T_V2Ganzzahl", "T_V2Zahl"})
+        for (const char* key : {"T_112", "T_123", "T_2252", "T_778", "T_2949", "T_V2Ganzzahl", "T_V2Zahl", "T_98608", "T_98609"})
             texts += std::string(key) + "=" + key + "\r\n";
         for (const char* lang : {"de", "fr", "it"}) testenv::writeFile(prog_ / "Sprache" / (std::string("Texte.") + lang), texts);
         appdata_ = os::toHostPath(JoxPfade().AppDataPath(true));
@@ -259,6 +264,84 @@ TEST_F(SettingsRows, SharedAddressFileTakesTheTenantsFilesWithoutOverwriting) {
     EXPECT_EQ(stored("Allgemein", "EinAdrStamm"), "1");
     v2::StoreCheck(ref(8, "Allgemein", "EinAdrStamm", v2::kCheck), false);
     EXPECT_EQ(stored("Allgemein", "EinAdrStamm"), "0");
+}
+
+// A big address file for the copies below: that many rows.
+void MakeAddresses(const fs::path& file, int rows) {
+    db::Connection c;
+    ASSERT_TRUE(c.open(file, db::OpenMode::CreateIfMissing)) << c.lastError();
+    ASSERT_TRUE(c.exec("CREATE TABLE JoxTable (AD_NR INTEGER PRIMARY KEY, AD_NAME TEXT)"));
+    db::Transaction t(c);
+    db::Query insert(c, "INSERT INTO JoxTable (AD_NR, AD_NAME) VALUES (:N, :T)");
+    for (int i = 0; i < rows; ++i) ASSERT_TRUE(insert.setParam("N", i).setParam("T", std::string(120, 'a' + i % 26)).exec());
+    ASSERT_TRUE(t.commit());
+}
+
+// The rows of a whole address file; -1 for one that is not whole.
+int AddressRows(const fs::path& file) {
+    db::Connection c;
+    if (!c.openUntrusted(file)) return -1;
+    const db::DataSet s = c.select("SELECT count(*) FROM JoxTable");
+    return s.ok() && !s.rows().empty() ? static_cast<int>(s.rows()[0][0].toInteger()) : -1;
+}
+
+// Switching the shared address file on, killed at a random moment after the tick: the shared
+// folder holds no address file or the whole one; switched on again, the whole one is used.
+TEST_F(SettingsRows, TheSharedAddressFilesFirstCopyKilledAtAnyMomentLeavesNoneOrTheWholeOne) {
+    constexpr int kRows = 100000;
+    MakeAddresses(data_ / "Stammdaten" / "Adressen.3db", kRows);
+    testenv::writeFile(data_ / "Stammdaten" / "Adressen.bin", "grid");
+    testenv::writeFile(data_ / "Stammdaten" / "AdressTyp.bin", "types");
+    ASSERT_FALSE(HasFatalFailure());
+    const fs::path shared = data_.parent_path();
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    for (int round = 0; round < 10; ++round) {
+        for (const char* name : {"Adressen.3db", "Adressen.bin", "AdressTyp.bin"}) fs::remove(shared / name);
+        JoxAppData().WriteShortFloat("Allgemein", "EinAdrStamm", true, 0.0f);
+        testenv::ChildProcess ticking([&](testenv::Signals& tell) {
+            tell.send('t', 0);
+            v2::StoreCheck(ref(8, "Allgemein", "EinAdrStamm", v2::kCheck), true);
+            ::pause();
+        });
+        ASSERT_TRUE(ticking.started());
+        ASSERT_EQ(ticking.killAfter(1, std::chrono::milliseconds(15), random), 1);
+        const std::string where = "round " + std::to_string(round) + ", seed " + std::to_string(seed);
+        if (fs::exists(shared / "Adressen.3db")) {
+            EXPECT_EQ(AddressRows(shared / "Adressen.3db"), kRows) << where;
+        }
+        for (const auto& [name, content] : {std::pair{"Adressen.bin", "grid"}, std::pair{"AdressTyp.bin", "types"}})
+            if (fs::exists(shared / name)) {
+                EXPECT_EQ(testenv::readFile(shared / name), content) << where;
+            }
+        const v2::Outcome again = v2::StoreCheck(ref(8, "Allgemein", "EinAdrStamm", v2::kCheck), true);
+        EXPECT_TRUE(again.stored) << where << ": " << again.message;
+        EXPECT_EQ(stored("Allgemein", "EinAdrStamm"), "1") << where;
+        EXPECT_EQ(AddressRows(shared / "Adressen.3db"), kRows) << where;
+        db::closeIdleConnections();
+    }
+}
+
+// A shared address file that is not whole (a copy torn by a kill) is told and not used: the
+// setting stays off until it is replaced or removed.
+TEST_F(SettingsRows, ATornSharedAddressFileIsToldAndNotUsed) {
+    MakeAddresses(data_ / "Stammdaten" / "Adressen.3db", 2000);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string whole = testenv::readFile(data_ / "Stammdaten" / "Adressen.3db");
+    const fs::path shared = data_.parent_path() / "Adressen.3db";
+    for (const std::string& torn : {whole.substr(0, whole.size() / 2), whole.substr(0, 50), std::string()}) {
+        testenv::writeFile(shared, torn);
+        const v2::Outcome out = v2::StoreCheck(ref(8, "Allgemein", "EinAdrStamm", v2::kCheck), true);
+        EXPECT_FALSE(out.stored) << torn.size();
+        EXPECT_NE(out.message.find("T_98608"), std::string::npos) << out.message;
+        EXPECT_NE(out.message.find(JoxPfade().TenantRoot() + "\\Adressen.3db"), std::string::npos) << out.message;
+        EXPECT_EQ(stored("Allgemein", "EinAdrStamm"), "<none>") << torn.size();
+        EXPECT_EQ(testenv::readFile(shared), torn);
+    }
+    fs::remove(shared);
+    EXPECT_TRUE(v2::StoreCheck(ref(8, "Allgemein", "EinAdrStamm", v2::kCheck), true).stored);
+    EXPECT_EQ(stored("Allgemein", "EinAdrStamm"), "1");
+    EXPECT_EQ(AddressRows(shared), 2000);
 }
 
 TEST_F(SettingsRows, ColourTexts) {
