@@ -5,6 +5,7 @@
 #include "TenantSetup.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxMessage.h"
+#include "TestShots.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,7 @@ protected:
         return false;
     }
     static void Shot(QWidget& w, const char* name) {
-        std::filesystem::create_directories("/tmp/shots-imports");
-        w.grab().save(QString("/tmp/shots-imports/") + name + ".png");
+        w.grab().save(testenv::shot("imports", "") + name + ".png");
     }
 
     testenv::TenantFolders t;
