@@ -34,14 +34,14 @@ std::string place(const QRect& r) {
 
 bool shown(const QWidget* w) { return w->isVisible() && !w->isWindow() && w->width() > 0 && w->height() > 0; }
 
-// Qt's own parts of a control (a spin box's buttons, a combo box's line, a tab bar's arrows) are
-// the control's business; what lies in a scrolled area is seen by scrolling.
+// Qt's own parts of a control (a combo box's line, a tab bar's arrows) are the control's business.
 bool insideQtControl(const QWidget* w, const QWidget* window) {
     for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
         if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QTabBar*>(p)) return true;
     return false;
 }
 
+// The scrolled area a control lies in: what it cuts away is seen by scrolling.
 const QAbstractScrollArea* scrolledBy(const QWidget* w, const QWidget* window) {
     for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
         if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
@@ -189,8 +189,8 @@ void tabs(std::vector<std::string>& out, QTabBar* bar, int clipped) {
         opt.iconSize = bar->iconSize();
         opt.documentMode = bar->documentMode();
         const QRect room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &opt, bar);
-        int width = room.width();
-        if (opt.rect.right() > bar->width()) width -= opt.rect.right() - bar->width() + clipped;
+        // A tab that reaches beyond what the user sees of the bar loses what lies beyond.
+        const int width = room.width() - std::max(0, opt.rect.right() + 1 - (bar->width() - clipped));
         Need n{text, fm.horizontalAdvance(text), width, 0, 0, bar->elideMode() == Qt::ElideNone ? 1 : 0};
         add(out, bar, n, " tab " + std::to_string(i));
     }

@@ -16,10 +16,12 @@
 #include "masterdata/TpFrmAdressen.h"
 #include "foundation/JoxAppData.h"
 #include "mainwindow/TpMainfrm.h"
+#include "settings/TpFrmVoreinst2.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -71,6 +73,20 @@ protected:
         }
     }
     std::set<std::string> told_;
+    // A handler for the next modal window, counted when it has run; `until` waits for the count.
+    int handled_ = 0;
+    void expect(ModalAction act) {
+        whenModal([this, act = std::move(act)](QWidget* m) {
+            act(m);
+            ++handled_;
+        });
+    }
+    void until(int handled) {
+        // The windows open in the command's own loop; this waits only for one a timer opens.
+        QElapsedTimer t;
+        t.start();
+        while (handled_ < handled && t.elapsed() < 20000) wait(20);
+    }
     // Closes the window its handler was given when the handler ends, also when it stops early.
     struct ClosedAtTheEnd {
         QWidget* window;
@@ -95,13 +111,19 @@ protected:
                 return;
             }
             EXPECT_EQ(step, Step::Window) << name << " opened " << m->metaObject()->className();
+            auto* settings = qobject_cast<TpFrmVoreinst2*>(m);
             int shot = 0;
             for (QTabBar* bar : m->findChildren<QTabBar*>()) {
                 if (!bar->isVisible() || bar->window() != m) continue;
                 for (int i = 0; i < bar->count(); ++i) {
                     if (!bar->isTabVisible(i) || !bar->isTabEnabled(i) || i == bar->currentIndex()) continue;
+                    // The settings' letterhead tab opens the letterhead editor after a moment.
+                    const bool letterhead = settings && bar == settings->pTSVorein2 && i == 10;
+                    const int before = handled_;
+                    if (letterhead) expect(lookAt(name + "-letterhead", Step::Window));
                     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
-                    wait(80);
+                    if (letterhead) until(before + 1);
+                    else wait(50);
                     look(m, name + "-" + std::to_string(++shot));
                 }
             }
@@ -113,9 +135,10 @@ protected:
     }
     void opens(const std::string& name, const std::function<void()>& command, std::initializer_list<Step> steps) {
         SCOPED_TRACE(name);
-        for (Step s : steps) whenModal(lookAt(name, s));
+        const int before = handled_;
+        for (Step s : steps) expect(lookAt(name, s));
         command();
-        wait(50);
+        until(before + int(steps.size()));
         expectModalsAnswered();
     }
     void throughMenu(QAction* item, std::initializer_list<Step> steps = {Step::Window}) {
@@ -148,6 +171,7 @@ TEST_P(ScreenWalk, EveryWindowOfTheMenusAndTheToolbarShowsEverythingItHolds) {
     // the address window, and again with the bank type chosen: the panel of its bank data shows.
     opens("pMMenuGrunddatenKundenart", [&] {
         whenModal([this](QWidget* m) {
+            const ClosedAtTheEnd closed{m};
             auto* types = qobject_cast<TpFrmAdressTyp*>(m);
             ASSERT_NE(types, nullptr) << m->metaObject()->className();
             wait(50);
