@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
+#include <set>
 
 namespace {
 kondi::Dokument Doc(const OpenDocument& d) { return {d.aKBezOrdner, d.aAliasDoku}; }
@@ -125,8 +126,8 @@ TpTSKonditionen::TpTSKonditionen(OpenDocument& d, QWidget* parent) : DocumentTab
 
 void TpTSKonditionen::Beschriften() {
     const auto t = [](const char* key) { return QString::fromStdString(IniTexte::Text(key)); };
-    pCBrunden->setText(t("T_695"));
-    for (auto [box, key] : {std::pair{pCBoxRabAbTot2, "T_2217"}, std::pair{pCBoxNettoPos, "T_2447"}}) {
+    for (auto [box, key] : {std::pair{pCBoxRabAbTot2, "T_2217"}, std::pair{pCBoxNettoPos, "T_2447"},
+                            std::pair{pCBrunden, "T_695"}}) {
         box->setProperty("Caption", t(key));
         box->setText(t(key));
     }
@@ -167,10 +168,12 @@ void TpTSKonditionen::Anordnen(const QRect& area) {
     // The column beside the grid: the switches of the cascade, then the row and window buttons.
     const int x = left + width + 20, columnWidth = std::max(120, area.right() - 8 - x);
     int y = top + 10;
+    std::set<const QWidget*> placed = {g, pLmdLKondi};
     const auto put = [&](std::initializer_list<QWidget*> row, int gapAfter) {
         int rowX = x, rowHeight = 0;
         bool any = false;
         for (QWidget* w : row) {
+            placed.insert(w);
             if (w->parentWidget() != this || w->isHidden()) continue;
             // A caption too long for the column breaks at its blanks.
             if (const QString caption = w->property("Caption").toString(); !caption.isEmpty())
@@ -203,7 +206,11 @@ void TpTSKonditionen::Anordnen(const QRect& area) {
     put({pBBArtikelSumme}, 0);
     put({pBBKostAnalyse}, 14);
     put({pCBoxkeineAnteilsberechnung}, 0);
-    put({pCBoxAutoNachrechnen}, 0);
+    put({pCBoxAutoNachrechnen}, 14);
+    // What others hand to the tab's layout (its help button) stands below, at its own size.
+    if (QLayout* own = layout())
+        for (int i = 0; i < own->count(); ++i)
+            if (QWidget* w = own->itemAt(i)->widget(); w && !placed.count(w)) put({w}, 0);
     placing_ = false;
 }
 

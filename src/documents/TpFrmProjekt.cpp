@@ -247,7 +247,7 @@ void TpFrmProjekt::CreateControls() {
     for (int w : widths) {
         auto* l = new QLabel(pSBProjekt);
         l->setFixedWidth(w);
-        pSBProjekt->addWidget(l);
+        pSBProjekt->addWidget(l, statusPanels.size() == 1 ? 1 : 0);  // the project's panel takes what room there is
         statusPanels.push_back(l);
     }
     // The document alias stands right, with its ten blanks keeping it off the edge.
@@ -542,7 +542,8 @@ void TpFrmProjekt::SetPanel(int panel, const std::string& text) {
 }
 
 // Each panel keeps its width unless its text needs more (a long alias); the room comes from the
-// project's panel, so the bar stays as wide as before.
+// project's panel, so the bar stays as wide as before. The project's panel also gives up what a
+// narrower bar lacks (down to 160), so that no panel lies over the next.
 void TpFrmProjekt::FitPanels() {
     const int widths[] = {120, 480, 300, 105};
     int extra = 0;
@@ -553,8 +554,12 @@ void TpFrmProjekt::FitPanels() {
         extra += w - widths[i];
         l->setFixedWidth(w);
     }
-    statusPanels[1]->setFixedWidth(std::max(160, widths[1] - extra));
+    QLabel* project = statusPanels[1];
+    project->setMinimumWidth(160);
+    project->setMaximumWidth(std::max(160, widths[1] - extra));
+    project->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
+
 std::string TpFrmProjekt::PanelText(int panel) const { return statusPanels[panel]->text().toStdString(); }
 
 // --- lists ------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "documents/DocumentWindow.h"
 #include "documents/Services.h"
 #include "documents/TextBilder.h"
+#include "foundationui/DocumentTab.h"
 #include "editor/TpTSDeckblatt.h"
 #include "editor/TpTSSchlusstxt.h"
 #include "editor/TpTSVortxt.h"
@@ -15,6 +16,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -22,6 +26,7 @@
 #include <QScreen>
 #include <QTextBlock>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace texttabs {
@@ -46,6 +51,34 @@ void PositionFont(widgets::RichEdit* e) {
     if (!Hauptlayout().PosiSchriftart.empty()) e->setSelFontName(QString::fromStdString(Hauptlayout().PosiSchriftart));
 }
 }  // namespace
+
+void Anordnen(DocumentTab& tab, std::initializer_list<QWidget*> top, widgets::RichEdit* editor, QFrame* panel) {
+    auto* grid = qobject_cast<QGridLayout*>(tab.layout());
+    if (!grid) return;
+    while (QLayoutItem* item = grid->takeAt(0)) delete item;
+    const auto rowOf = [&tab](std::initializer_list<QWidget*> controls) {
+        auto* h = new QHBoxLayout;
+        h->setContentsMargins(0, 0, 0, 0);
+        for (QWidget* c : controls) {
+            if (!c) h->addStretch(1);  // a gap: what follows stands at the right
+            else h->addWidget(c);
+        }
+        return h;
+    };
+    grid->addLayout(rowOf(top), 0, 0, 1, 2);
+    grid->addWidget(editor, 1, 0);
+    grid->addWidget(panel, 1, 1);
+    if (panel->minimumWidth() == 0) panel->setMinimumWidth(200);  // the design's, until the window's band sets it
+    auto* below = new QHBoxLayout;
+    below->setContentsMargins(0, 0, 0, 0);
+    for (const auto& [name, control] : tab.Controls()) {
+        auto* w = qobject_cast<QWidget*>(control);
+        if (!w || w == editor || w == panel || std::find(top.begin(), top.end(), w) != top.end()) continue;
+        below->addWidget(w);
+    }
+    below->addStretch(1);
+    grid->addLayout(below, 2, 0, 1, 2);
+}
 
 widgets::RichEdit* Editor(int target) {
     DocumentWindow* w = CurrentDocumentWindow();

@@ -5,12 +5,22 @@
 #include <functional>
 #include <string>
 
+#include <initializer_list>
+
+class DocumentTab;
+class QFrame;
 class QLabel;
+class QWidget;
 namespace widgets {
 class RichEdit;
 }
 
 namespace texttabs {
+
+// The tab's controls in rows: the `top` row (buttons, then the font boxes and the title at the
+// right), the editor with its panel beside it, and a row of the tab's other controls below; what
+// the window adds later goes below them.
+void Anordnen(DocumentTab& tab, std::initializer_list<QWidget*> top, widgets::RichEdit* editor, QFrame* panel);
 
 // The editor of target 1 to 3 on the window's tabs; nullptr without one.
 widgets::RichEdit* Editor(int target);

@@ -50,6 +50,7 @@ void TpTSAdressen::Arrange() {
     head->addWidget(pLmdLAdressen);
     head->addStretch(1);
     head->addWidget(pBBTwixtel);
+    pBBZUGFeRD->setText("ZUGFeRD");
     head->addWidget(pBBZUGFeRD);
     root->addLayout(head);
 

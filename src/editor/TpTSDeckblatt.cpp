@@ -11,6 +11,8 @@
 
 TpTSDeckblatt::TpTSDeckblatt(OpenDocument& d, QWidget* parent) : DocumentTab("pTSDeckblatt", parent), document(d) {
     TPTSDECKBLATT_CONTROLS(DOCUMENT_TAB_MAKE)
+    texttabs::Anordnen(*this, {pBBKopDeck, pBBDeckDel, nullptr, pLMDFontCBoxDecktxt, pLMDFontSizeCBoxDecktxt, pLmdLDeckblatt},
+                       pLMDREDecktxt, pPDeckTxt);
     connect(pLMDREDecktxt, &QTextEdit::textChanged, this, [this] { document.DeckblattGeaendert = 1; });
     ppTBBitmapDeckTxt->setText(QString::fromStdString(IniTexte::Text("T_EDT43", "", 99)));
     connect(ppTBBitmapDeckTxt, &QToolButton::clicked, this, [] { texttabs::Bild_einfuegen(3); });

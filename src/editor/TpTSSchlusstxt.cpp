@@ -11,6 +11,10 @@
 
 TpTSSchlusstxt::TpTSSchlusstxt(OpenDocument& d, QWidget* parent) : DocumentTab("pTSSchlusstxt", parent), document(d) {
     TPTSSCHLUSSTXT_CONTROLS(DOCUMENT_TAB_MAKE)
+    texttabs::Anordnen(*this,
+                       {pBBKopSchlusstxt, pBBSchlusstxtDel, pCBaufneueSeite, nullptr, pLMDFontCBoxSchlusstxt,
+                        pLMDFontSizeCBoxSchlusstxt, pLmdLSchlusstxt},
+                       pLMDRESchlusstxt, pPSchlussTxt2);
     connect(pLMDRESchlusstxt, &QTextEdit::textChanged, this, [this] { document.SchlusstextGeaendert = 1; });
     connect(pCBaufneueSeite, &QCheckBox::clicked, this, [this] { document.SchlusstextGeaendert = 1; });
     pTBBitmapSchlussTxt->setText(QString::fromStdString(IniTexte::Text("T_EDT43", "", 99)));

@@ -11,6 +11,8 @@
 
 TpTSVortxt::TpTSVortxt(OpenDocument& d, QWidget* parent) : DocumentTab("pTSVortxt", parent), document(d) {
     TPTSVORTXT_CONTROLS(DOCUMENT_TAB_MAKE)
+    texttabs::Anordnen(*this, {pBBKopVortxt, nullptr, pLMDFontCBoxVortxt, pLMDFontSizeCBoxVortxt, pLmdLVortext},
+                       pLMDREVortxt, pPVorTxt);
     pToolButton9->setText(QString::fromStdString(IniTexte::Text("T_EDT43", "", 99)));
     connect(pLMDREVortxt, &QTextEdit::textChanged, this, [this] { document.VortextGeaendert = 1; });
     connect(pToolButton9, &QToolButton::clicked, this, [] { texttabs::Bild_einfuegen(1); });

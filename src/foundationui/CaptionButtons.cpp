@@ -6,15 +6,21 @@
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
 #include <QPointer>
 #include <QString>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace captionbuttons {
 
 namespace {
 
-// Keeps the button in the corner; the layouts of the windows know nothing of it.
+// Keeps the button in the corner. The layouts of the windows know nothing of it, so the window
+// gives it room: a menu bar takes it as its corner, a layout begins below it where a control
+// would lie under it.
 class Ecke : public QObject {
 public:
     Ecke(QDialog* form, QToolButton* knopf) : QObject(form), form_(form), knopf_(knopf) {
@@ -28,9 +34,26 @@ public:
 
 private:
     void setzen() {
-        if (!knopf_) return;
+        if (!knopf_ || knopf_->parentWidget() != form_) return;
+        QLayout* layout = form_->layout();
+        if (auto* bar = layout ? qobject_cast<QMenuBar*>(layout->menuBar()) : nullptr) {
+            bar->setCornerWidget(knopf_, Qt::TopRightCorner);
+            knopf_->show();
+            return;
+        }
         knopf_->move(form_->width() - knopf_->width() - 2, 2);
         knopf_->raise();
+        if (!layout || !form_->isVisible()) return;
+        const QRect room = knopf_->geometry().adjusted(0, 0, 0, 2);
+        int lower = 0;
+        for (QWidget* w : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != knopf_ && !w->isWindow() && w->isVisible() && w->geometry().intersects(room))
+                lower = std::max(lower, room.bottom() + 1 - w->y());
+        if (lower == 0) return;
+        QMargins m = layout->contentsMargins();
+        m.setTop(m.top() + lower);
+        layout->setContentsMargins(m);
+        layout->activate();
     }
     QDialog* form_;
     QPointer<QToolButton> knopf_;

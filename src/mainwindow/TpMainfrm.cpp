@@ -289,7 +289,9 @@ void TpMainfrm::CreateControls() {
     for (const auto& [b, caption, picture] : buttons) {
         rowLayout->addWidget(b);
         b->setText(caption);
-        b->setFixedWidth(90);
+        // The design's width, or what a longer caption of the user's language needs.
+        b->setMinimumWidth(90);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         if (*picture) b->setIcon(ThemePicture(picture));
         b->setIconSize(QSize(24, 24));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

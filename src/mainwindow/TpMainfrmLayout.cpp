@@ -139,8 +139,12 @@ void TpMainfrm::ApplyScreenLayout(double scale, int layoutWidth) {
         ApplyGrid(pTSRapport->pAdvSGRapportListeK, v->rapportListe);
         SetWidth(pTSRapport->pPRapKopf1, v->rapKopfWidth);
         pTSRapport->pLMDBPRapBearb->setProperty("ButtonWidth", v->rapButtonWidth);
+        // The band's button width is the most a button takes: the row shares what the panel has.
         for (QToolButton* b : pTSRapport->pLMDBPRapBearb->findChildren<QToolButton*>()) {
-            b->setFixedSize(v->rapButtonWidth, v->rapButtonHeight);
+            b->setMinimumWidth(0);
+            b->setMaximumWidth(v->rapButtonWidth);
+            b->setFixedHeight(v->rapButtonHeight);
+            b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             SetFontSize(b, v->rapButtonFont);
         }
         if (v->rapTextButtonWidth) {
@@ -156,12 +160,17 @@ void TpMainfrm::ApplyScreenLayout(double scale, int layoutWidth) {
     }
 
     SetWidth(pTSKonditionen->pAdvSGKond, KondGridWidth(ColumnWidths(pTSKonditionen->pAdvSGKond)));
-    // The band's widths are the least the measurement grids take: they reach the side panels and
-    // their text and remark columns take what the window gives beyond.
+    // The measurement grids reach the side panels: their text and remark columns take what the
+    // window gives beyond the band's widths, and give up room where the window is too narrow for
+    // them beside the panels, so that the panels never cover a column.
     pTSAusmass->pAdvSGAusPos->setMaximumWidth(QWIDGETSIZE_MAX);
     pTSAusmass->pAdvSGAus->setMaximumWidth(QWIDGETSIZE_MAX);
-    pTSAusmass->pAdvSGAusPos->setMinimumWidth(AusPosGridWidth(pTSAusmass->BaseColumnWidths(pTSAusmass->pAdvSGAusPos)));
-    pTSAusmass->pAdvSGAus->setMinimumWidth(AusGridWidth(pTSAusmass->BaseColumnWidths(pTSAusmass->pAdvSGAus)));
+    const auto size = [this](widgets::StringGrid* g, int (*of)(const std::vector<int>&)) {
+        g->setMinimumWidth(of(pTSAusmass->LeastColumnWidths(g)));
+        g->resize(of(ColumnWidths(g)), g->height());  // the band's width until the tab's layout places it
+    };
+    size(pTSAusmass->pAdvSGAusPos, AusPosGridWidth);
+    size(pTSAusmass->pAdvSGAus, AusGridWidth);
     pTSAusmass->FitColumns();
 
     if (const auto small = SmallScaleOf(scale)) {

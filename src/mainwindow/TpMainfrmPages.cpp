@@ -28,6 +28,7 @@
 #include <QGridLayout>
 #include <QBoxLayout>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QSysInfo>
 #include <QTextFrame>
@@ -99,10 +100,10 @@ QLayout* LayoutHolding(QLayout* root, QWidget* w) {
     return nullptr;
 }
 
-// A row of controls appended below the tab's own controls.
+// A row of controls appended below the tab's own controls, whatever layout the tab has: a grid
+// gets a row of its own, a box the row at its end; a tab that places its controls itself places
+// the row as one of them.
 void AppendRow(QWidget* tab, std::initializer_list<QWidget*> controls) {
-    auto* grid = qobject_cast<QGridLayout*>(tab->layout());
-    if (!grid) return;
     auto* row = new QWidget(tab);
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
@@ -114,7 +115,14 @@ void AppendRow(QWidget* tab, std::initializer_list<QWidget*> controls) {
         c->show();
     }
     h->addStretch(1);
-    grid->addWidget(row, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+    row->resize(row->sizeHint());
+    if (auto* grid = qobject_cast<QGridLayout*>(tab->layout()))
+        grid->addWidget(row, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+    else if (QLayout* own = tab->layout())
+        own->addWidget(row);
+    else
+        row->move(0, std::max(0, tab->height() - row->height()));
+    row->show();
 }
 
 void SetRightMargin(widgets::RichEdit* e, int margin) {
@@ -128,15 +136,31 @@ int RightMargin(const widgets::RichEdit* e) {
     return static_cast<int>(e->document()->rootFrame()->frameFormat().rightMargin());
 }
 
-// A tab's help button: at the foot of a grid tab, else at the top right of the tab.
-void PlaceHelpButton(QWidget* tab, QToolButton* b) {
+// A tab's help button at its own size: in `within` (a bar of the tab) when given, else at the
+// foot of a grid tab, at the top right of a box tab, and in a tab that places its controls
+// itself among them; a tab without any layout gets one that holds the button alone, at the top
+// right (the tab's own controls keep their places).
+void PlaceHelpButton(QWidget* tab, QToolButton* b, QWidget* within = nullptr) {
+    b->resize(b->sizeHint());
+    if (within && within->layout()) {
+        b->setParent(within);
+        within->layout()->addWidget(b);
+        return;
+    }
     if (qobject_cast<QGridLayout*>(tab->layout())) {
         AppendRow(tab, {b});
         return;
     }
-    auto* box = qobject_cast<QBoxLayout*>(tab->layout());
     b->setParent(tab);
-    if (!box) return;
+    if (tab->layout() && !qobject_cast<QBoxLayout*>(tab->layout())) {
+        tab->layout()->addWidget(b);
+        return;
+    }
+    auto* box = qobject_cast<QBoxLayout*>(tab->layout());
+    if (!box) {
+        box = new QVBoxLayout(tab);
+        box->addStretch(1);
+    }
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     row->addWidget(b);
@@ -150,13 +174,16 @@ void TpMainfrm::PlaceHelpButtons() {
         QWidget* tab;
         const char* name;
         int topic;
+        QWidget* within = nullptr;
     };
+    // The work report's header has a help of its own, beside the header text's bar; the tab's
+    // help stands at its foot.
     const Help helps[] = {
         {pTSBasisdaten, "pLMDHilfeBasis", 36},      {pTSVortxt, "pLMDHilfeVorTxt", 38},
         {pTSRapport, "LMDSpeedButton5", 38},        {pTSPositionen, "pLMDHilfePositionen", 39},
         {pTSKonditionen, "pLMDHilfeKondi", 42},     {pTSSchlusstxt, "pLMDHilfeSchlussTxt", 45},
         {pTSDeckblatt, "pLMDHilfeDeckblatt", 46},   {pTSAdressen, "pLMDHilfeAdressen", 61},
-        {pTSRapport, "pLMDHilfeRapKopf", 67},
+        {pTSRapport, "pLMDHilfeRapKopf", 67, pTSRapport->pTBRegieLeiste},
     };
     for (const Help& h : helps) {
         if (!h.tab) continue;
@@ -164,7 +191,7 @@ void TpMainfrm::PlaceHelpButtons() {
         b->setObjectName(h.name);
         b->setText("?");
         b->setToolTip(QString::fromStdString(IniTexte::Text("T_1165")));
-        PlaceHelpButton(h.tab, b);
+        PlaceHelpButton(h.tab, b, h.within);
         const int topic = h.topic;
         connect(b, &QToolButton::clicked, this, [this, b, topic] {
             Guarded(this, [&] {

@@ -26,6 +26,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -117,13 +118,20 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     top->addLayout(side, 1);
     pLTotal = new QLabel(this);
     pPnlLNr = new QLabel(this);
+    pLAnzAdr = new QLabel(this);
+    pLAnzAdr->setObjectName("pLAnzAdr");
     side->addWidget(new QLabel(tx("T_98101"), this));
     side->addWidget(pPnlLNr);
+    side->addWidget(pLAnzAdr);
     side->addWidget(pLTotal);
+    // The buttons two by two, so that the bank panel below them has its room in the least window.
+    auto* buttons = new QGridLayout;
+    side->addLayout(buttons);
     auto button = [&](QPushButton*& b, const char* name) {
         b = new QPushButton(this);
         b->setObjectName(name);
-        side->addWidget(b);
+        const int n = buttons->count();
+        buttons->addWidget(b, n / 2, n % 2);
         return b;
     };
     button(pBBNeu, "pBBNeu");
@@ -138,7 +146,7 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     button(exportBtn, "pBBExport")->setText(tx("T_87"));
     button(importBtn, "pBBImport")->setText(tx("T_86"));
     button(renumber, "pBBok")->setText(tx("T_98102"));
-    button(pBBUebernahme, "pBBUebernahme")->setText("Word / Excel");
+    button(pBBUebernahme, "pBBUebernahme");
     button(mail, "pSBPasteEmail")->setText("@");
     button(web, "SpeedButton1")->setText("www");
     QPushButton* print = nullptr;
@@ -180,6 +188,10 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
     pPaBankdaten = new QWidget(this);
     pPaBankdaten->setObjectName("pPaBankdaten");
     auto* bank = new QFormLayout(pPaBankdaten);
+    Label15 = new QLabel(pPaBankdaten);
+    Label15->setObjectName("Label15");
+    Label15->setStyleSheet("font-weight: bold");
+    bank->addRow(Label15);
     pEZeile1 = new QLineEdit(pPaBankdaten);
     pEZeile2 = new QLineEdit(pPaBankdaten);
     pETeilNr = new QLineEdit(pPaBankdaten);
@@ -346,6 +358,9 @@ void TpFrmAdressen::FormActivate() {
     pBBSpeicher->setText(tx("T_90"));
     pBBLoeschen->setText(tx("T_79"));
     pSBtnNrRech->setText(tx("T_346"));
+    pBBUebernahme->setText(tx("T_2052"));
+    pLAnzAdr->setText(tx("T_368"));
+    Label15->setText(tx("T_336"));
     pPaBankdaten->setVisible(false);
     bankShown_ = false;
     pAdvCBEz->clear();

@@ -65,6 +65,8 @@ public:
     QComboBox* pCBAdressTyp = nullptr;
     QCheckBox *pCBDe = nullptr, *pCBFr = nullptr, *pCBIt = nullptr;
     QLabel *pLTotal = nullptr, *pPnlLNr = nullptr;
+    QLabel* pLAnzAdr = nullptr;  // the caption of the count
+    QLabel* Label15 = nullptr;   // the title of the bank panel
     QPushButton* pBBUebernahme = nullptr;
     QMenu* pPMKopie = nullptr;  // Word, Excel
     QMenu* pPMenuImport = nullptr;  // Excel-Import (ASCII-Import hidden)

@@ -297,16 +297,20 @@ void TpTSAusmass::FitColumns() {
         int others = 0;
         for (int c = 0; c < g->colCount(); ++c)
             if (c != s.col) others += g->colWidth(c);
-        s.fitted = std::max(s.base, room - others);
+        s.fitted = std::max(std::min(s.base, s.least), room - others);
         if (s.fitted != g->colWidth(s.col)) g->setColWidth(s.col, s.fitted);
     }
 }
 
-std::vector<int> TpTSAusmass::BaseColumnWidths(const widgets::StringGrid* g) const {
+std::vector<int> TpTSAusmass::LeastColumnWidths(const widgets::StringGrid* g) const {
     std::vector<int> widths;
     for (int c = 0; c < g->colCount(); ++c) widths.push_back(g->colWidth(c));
     const Stretch& s = stretch_[g == pAdvSGAus ? 1 : 0];
-    if (s.col < int(widths.size()) && widths[std::size_t(s.col)] == s.fitted) widths[std::size_t(s.col)] = s.base;
+    if (s.col < int(widths.size())) {
+        int& w = widths[std::size_t(s.col)];
+        if (w == s.fitted) w = s.base;
+        w = std::min(w, s.least);
+    }
     return widths;
 }
 

@@ -146,10 +146,11 @@ public:
     double LinesSum() const;
 
     // The text column of the upper grid and the remark column of the lines take the width the
-    // grids have beyond their other columns; at least the width they were given.
+    // grids have beyond their other columns: more than they were given where the window is wide,
+    // less (down to a least width) where the side panels would else cover the columns right of them.
     void FitColumns();
-    // The widths of a grid's columns with that column at the width it was given.
-    std::vector<int> BaseColumnWidths(const widgets::StringGrid* g) const;
+    // The widths a grid needs at least: its columns as given, that column at its least width.
+    std::vector<int> LeastColumnWidths(const widgets::StringGrid* g) const;
 
     // Switches of the window (the check boxes by name when the window has them, else the settings).
     bool FormelModus() const;
@@ -167,8 +168,9 @@ private:
     void BuildLayout();
     struct Stretch {
         int col, base, fitted;
+        int least;  // what the column keeps when the grid has less room than its columns
     };
-    Stretch stretch_[2] = {{uText, 0, -1}, {aBem, 0, -1}};  // upper grid, lines grid
+    Stretch stretch_[2] = {{uText, 0, -1, 150}, {aBem, 0, -1, 60}};  // upper grid, lines grid
     Stretch& StretchOf(const widgets::StringGrid* g) { return stretch_[g == pAdvSGAus ? 1 : 0]; }
     // The editor of a lines cell, as the column and the kind of line ask.
     void LinesEditor(int col, int row, widgets::CellEditor& e);

@@ -95,7 +95,8 @@ TpTSRapport::TpTSRapport(OpenDocument& d, QWidget* parent) : DocumentTab("pTSRap
     BuildFormatBar();
     pLMDRERaptxt->setMinimumHeight(160);
     pAdvSGRapportListeK->setMinimumHeight(240);
-    pAdvSGRapportListeK->setMinimumWidth(560);
+    // Beside the current report's panel also in the narrowest window; the list scrolls its columns.
+    pAdvSGRapportListeK->setMinimumWidth(420);
     Arrange();
     SetUpReportListGrid();
     pAdvSGRapportListeK->setRowCount(51);

@@ -351,6 +351,16 @@ void TpFrmVoreinst2::BuildControls() {
 
 void TpFrmVoreinst2::LayoutControls() {
     const int w = width(), h = height();
+    // A row whose captions in the user's language need more than the window's width gets a
+    // smaller font (down to 7 points), so that no tab hides behind the scroll arrows.
+    for (QTabBar* bar : {pTSVorein2, pTSVorein2b}) {
+        QFont f = font();
+        bar->setFont(f);
+        while (bar->sizeHint().width() > w && f.pointSizeF() > 7) {
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+            bar->setFont(f);
+        }
+    }
     const int barH = pTSVorein2->sizeHint().height();
     pTSVorein2->setGeometry(0, 0, w, barH);
     pTSVorein2b->setGeometry(0, barH, w, barH);

@@ -16,6 +16,7 @@
 #include "platform/report/LayoutDesigner.h"
 #include "foundation/JoxRegistry.h"
 #include "platform/widgets/StringGrid.h"
+#include "TestShots.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ TEST_F(AuswertKonto, SumsTheMarkedArticlesOfTheTickedStatusesInThePeriod) {
         EXPECT_EQ(g->rowTexts(2), (std::vector<std::string>{"", "B3", "Spachtel", "kg", "3.00", "1'020.50"}));
         EXPECT_EQ(g->cell(1, 3), "");
         EXPECT_EQ(f.pPTotal->text().toStdString(), "1'160.50");
-        f.grab().save("/tmp/shots-control/auswertkonto.png");
+        f.grab().save(testenv::shot("control", "auswertkonto.png"));
 
         // the start after the end is refused
         modal->clearTexts();
@@ -140,8 +141,7 @@ TEST_F(AuswertKonto, ThePrintButtonPrintsTheResultRowsWithTheirTotal) {
         ASSERT_NE(f, std::string::npos) << want << "\n" << text;
         at = f + 1;
     }
-    fs::create_directories("/tmp/shots-printdlg");
-    fs::copy_file(pdf, "/tmp/shots-printdlg/konto.pdf", fs::copy_options::overwrite_existing);
+    fs::copy_file(pdf, testenv::shotsDir("printdlg") / "konto.pdf", fs::copy_options::overwrite_existing);
 }
 
 // The designer button is there for developers only and opens our designer on the layout.

@@ -30,6 +30,7 @@
 #include "platform/os/Regional.h"
 #include "foundation/TabEintrag.h"
 #include "platform/widgets/StringGrid.h"
+#include "TestShots.h"
 
 #include <gtest/gtest.h>
 
@@ -181,8 +182,7 @@ TEST_F(FakKontrolle, OpenedFromTheRegistryShowsTheIndexRowsAsTheyAreKept) {
         QWidget* w = &list;
         w->resize(1100, 720);
         QTest::qWait(50);
-        fs::create_directories("/tmp/shots-control");
-        w->grab().save("/tmp/shots-control/fakkontrolle.png");
+        w->grab().save(testenv::shot("control", "fakkontrolle.png"));
     });
 }
 
@@ -431,8 +431,7 @@ TEST_F(FakKontrolle, OurLayoutsLayOutTheListOnPages) {
         EXPECT_NE(all.find("Fakturakontrolle"), std::string::npos);
         EXPECT_NE(all.find("R1"), std::string::npos);
         EXPECT_NE(all.find("Fassade"), std::string::npos);
-        fs::create_directories("/tmp/shots-control");
-        report::pageImage(pages.pages[0], 100).save(QString("/tmp/shots-control/%1.png").arg(name));
+        report::pageImage(pages.pages[0], 100).save(testenv::shot("control", "%1.png").arg(name));
     }
 }
 
@@ -468,7 +467,7 @@ TEST_F(FakKontrolle, GroupSumsEndEachFoldersRowsOnOurLayout) {
             at = f + 1;
         }
         EXPECT_EQ(all.find("1'250.00") != std::string::npos, sums) << all;
-        if (sums) report::pageImage(pages.pages[0], 100).save("/tmp/shots-printdlg/fakkontrolle-gruppen.png");
+        if (sums) report::pageImage(pages.pages[0], 100).save(testenv::shot("printdlg", "fakkontrolle-gruppen.png"));
     }
     // The journal is printed on the memo layout, which has no group-sum line: one line an invoice.
     fakdruck::Job journal;

@@ -1,6 +1,7 @@
 // The cost analysis offscreen over a conditions grid and the positions of a document.
 #include "ModalAnswers.h"
 #include "TestEnv.h"
+#include "TestShots.h"
 #include "accounting/RegisterAccounting.h"
 #include "accounting/TpFrmKostenanalyse1.h"
 #include "datastore/TpSQLitefrm.h"
@@ -84,7 +85,7 @@ TEST(Kostenanalyse, AmountsDiscountsPerHourAndSharesOfTheCostTypes) {
         EXPECT_EQ(g->rowTexts(10)[6], "14.44");
         EXPECT_EQ(g->rowTexts(11), (std::vector<std::string>{"Total", "2'000.00", "18.33", "130.00", "1'870.00",
                                                              "155.84", "100.01"}));
-        f->grab().save("/tmp/shots-control/kostenanalyse.png");
+        f->grab().save(testenv::shot("control", "kostenanalyse.png"));
         f->close();
     });
     OpenPlacedDialog(&mainWindow, "TpFrmKostenanalyse1", "pFrmKostenanalyse1", false);

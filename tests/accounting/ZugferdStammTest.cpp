@@ -17,6 +17,7 @@
 #include "accounting/ZugferdStammDb.h"
 #include "documents/OpenDocument.h"
 #include "foundation/IniTexte.h"
+#include "TestShots.h"
 
 namespace {
 
@@ -153,8 +154,7 @@ TEST_F(ZugferdStamm, OkStoresTheBoxesAsShownAndTheNextOpeningShowsThem) {
     EXPECT_EQ(g.box(16)->currentText(), " B-4711 ");
     EXPECT_EQ(g.box(11)->currentText(), "");  // the stored empty value wins over the list
     EXPECT_EQ(items(g.box(11)), QStringList{"Hans Muster"});
-    std::filesystem::create_directories("/tmp/shots-slips");
-    g.grab().save("/tmp/shots-slips/zugferd-stamm.png");
+    g.grab().save(testenv::shot("slips", "zugferd-stamm.png"));
 }
 
 TEST_F(ZugferdStamm, BackStoresNothingAndWithoutDocumentOkIsOff) {

@@ -2,6 +2,7 @@
 // opened from the project window: what a user trying the demo sees in the windows he opens first.
 #include "ModalAnswers.h"
 #include "TestEnv.h"
+#include "TestShots.h"
 #include "accounting/TpFrmFakKontrolle.h"
 #include "accounting/TpFrmKostenanalyse1.h"
 #include "conditions/TpTSKonditionen.h"
@@ -80,7 +81,6 @@ protected:
         });
         services::ResetHooks();
         RegisterSubsystems();
-        QDir().mkpath("/tmp/shots-polish");
     }
     void TearDown() override {
         modals.expectAnswered();
@@ -185,7 +185,7 @@ TEST_F(DemoTenantWindow, CostAnalysisNamesTheOpenDocumentAndItsProject) {
             for (int r = 0; r < 2; ++r)
                 EXPECT_GE(k->colWidth(c), QFontMetrics(k->cellFont(c, r)).horizontalAdvance(QString::fromStdString(k->cell(c, r))))
                     << k->cell(c, r);
-        f->grab().save("/tmp/shots-polish/TpFrmKostenanalyse1.png");
+        f->grab().save(testenv::shot("polish", "TpFrmKostenanalyse1.png"));
         f->close();
     });
     // The conditions tab's cost-analysis button, clicked.
@@ -206,7 +206,7 @@ TEST_F(DemoTenantWindow, TheArticleWindowAndTheCatalogueManagerShowTheDemoCatalo
         if (auto* k = qobject_cast<TpFrmKatVerwaltung*>(d)) {
             QApplication::processEvents();
             firstCatalogue = k->pAdvSGKat->cell(1, 1) + " " + k->pAdvSGKat->cell(2, 1);
-            k->grab().save("/tmp/shots-polish/TpFrmKatVerwaltung.png");
+            k->grab().save(testenv::shot("polish", "TpFrmKatVerwaltung.png"));
         } else if (auto* a = qobject_cast<TpFrmArtikel*>(d)) {
             QApplication::processEvents();
             // The article number typed, Enter: the article shows with its price.
@@ -216,7 +216,7 @@ TEST_F(DemoTenantWindow, TheArticleWindowAndTheCatalogueManagerShowTheDemoCatalo
             QApplication::processEvents();
             article = a->pEArtSuch->text().toStdString() + " " + a->pEMeh[0]->text().toStdString() + " " +
                       a->pEVk[0]->text().toStdString();
-            a->grab().save("/tmp/shots-polish/TpFrmArtikel.png");
+            a->grab().save(testenv::shot("polish", "TpFrmArtikel.png"));
         } else {
             ADD_FAILURE() << modal::shownText(d);
         }
@@ -253,7 +253,7 @@ TEST_F(DemoTenantWindow, F4InAnEmptyPositionPicksAnArticleOfTheDemoCatalogue) {
     for (int i = 0; i < 500 && (search->ArtSucheLaedt || search->pTimer1->isActive()); ++i) QTest::qWait(10);
     ASSERT_FALSE(search->ArtSucheLaedt);
     EXPECT_FALSE(search->pAdvSGArtSuchen->cell(1, 1).empty()) << Dokument().aKatalogNr;
-    search->grab().save("/tmp/shots-polish/TpFrmArtSuchenCloud.png");
+    search->grab().save(testenv::shot("polish", "TpFrmArtSuchenCloud.png"));
     QTest::keyClick(g, Qt::Key_Down);
     const std::string picked = artikel::Fenster().aArtWahlNr;
     ASSERT_FALSE(picked.empty());
@@ -261,7 +261,7 @@ TEST_F(DemoTenantWindow, F4InAnEmptyPositionPicksAnArticleOfTheDemoCatalogue) {
     QApplication::processEvents();
     EXPECT_EQ(g->cell(posi::cPosNr, row), picked);
     EXPECT_FALSE(g->cell(posi::cPreis, row).empty());
-    w->grab().save("/tmp/shots-polish/Positionen-F4.png");
+    w->grab().save(testenv::shot("polish", "Positionen-F4.png"));
 }
 
 // The conditions tab of the sample invoice in the main window at 1280 x 1024 (and the smallest
@@ -269,7 +269,6 @@ TEST_F(DemoTenantWindow, F4InAnEmptyPositionPicksAnArticleOfTheDemoCatalogue) {
 // it is.
 TEST_F(DemoTenantWindow, TheConditionsTabLaysItsControlsOutWithoutOverlap) {
     auto w = windowWith("RE-001");
-    QDir().mkpath("/tmp/shots-fixes3");
     for (const QSize size : {QSize(1024, 768), QSize(1280, 1024)}) {
         SCOPED_TRACE(size.width());
         w->resize(size);
@@ -277,7 +276,7 @@ TEST_F(DemoTenantWindow, TheConditionsTabLaysItsControlsOutWithoutOverlap) {
         w->pPCDokument->setCurrentWidget(w->pTSKonditionen);
         QApplication::processEvents();
         TpTSKonditionen* tab = w->pTSKonditionen;
-        w->grab().save(QString("/tmp/shots-fixes3/Konditionen-%1x%2.png").arg(size.width()).arg(size.height()));
+        w->grab().save(testenv::shot("fixes3", "Konditionen-%1x%2.png").arg(size.width()).arg(size.height()));
         std::vector<std::pair<std::string, QRect>> shown;
         for (const auto& [name, object] : tab->Controls()) {
             auto* c = qobject_cast<QWidget*>(object);

@@ -2,7 +2,7 @@
 // sample invoice open, as a user reaches it: shown, Tab pressed a few times, Escape. No exception
 // escapes, nothing is written outside the test's folders, no caption is a bare text key, an
 // empty button or cut off, no control lies outside its window or has no size. Each form is photographed into
-// /tmp/shots-qa/<class>.png for a person to look at.
+// the folder "qa" of the test's pictures (testenv::shotsDir) as <class>.png for a person to look at.
 #include "documents/Beispieldaten.h"
 #include "documents/TpFrmProjekt.h"
 #include "foundation/IniMandant.h"
@@ -19,6 +19,7 @@
 
 #include "ModalAnswers.h"
 #include "TestEnv.h"
+#include "TestShots.h"
 #include "tools/DemoKatalog.h"
 
 #include <QAbstractButton>
@@ -61,7 +62,6 @@ const std::set<std::string> kNeedsItsCaller = {
 const std::set<std::string> kOpenElsewhere = {
 };
 
-const char* kShots = "/tmp/shots-qa";
 
 std::set<std::string> filesUnder(const fs::path& dir) {
     std::set<std::string> out;
@@ -214,7 +214,6 @@ protected:
         });
         services::ResetHooks();
         RegisterSubsystems();
-        fs::create_directories(kShots);
         // A dialog a form leaves open beside itself (shown without its modal loop) while the sweep
         // runs is closed, so nothing waits.
         guard_.setInterval(300);
@@ -278,7 +277,7 @@ protected:
     std::vector<std::string> work(QDialog* d, const std::string& form) {
         d->show();
         QApplication::processEvents();
-        d->grab().save(QString::fromStdString(std::string(kShots) + "/" + form + suffix() + ".png"));
+        d->grab().save(testenv::shot("qa", form + suffix() + ".png"));
         std::vector<std::string> faults = faultsOf(d);
         for (const std::string& c : cutCaptions(d)) faults.push_back("cut caption: " + c);
         for (const std::string& c : cutHeaders(d)) std::printf("cut header: %s: %s\n", form.c_str(), c.c_str());
@@ -315,7 +314,7 @@ TEST_P(FormSweep, EveryRegisteredFormOpensShowsItsTextsAndClosesCleanly) {
     for (int i = 0; i < w->pPCDokument->count(); ++i) {  // the editor's tabs, for the eye
         w->pPCDokument->setCurrentIndex(i);
         QApplication::processEvents();
-        w->grab().save(QString("%1/%2-Editor-%3.png").arg(kShots).arg(GetParam()).arg(i));
+        w->grab().save(testenv::shot("qa", "%1-Editor-%2.png").arg(GetParam()).arg(i));
         const std::string tab = "editor tab " + w->pPCDokument->tabText(i).toStdString();
         for (const std::string& f : faultsOf(w.get())) report(tab, f);
     }

@@ -2,6 +2,7 @@
 // label lying over another, the list with room for its rows.
 #include "ModalAnswers.h"
 #include "TestEnv.h"
+#include "TestShots.h"
 #include "conditions/Mwst.h"
 #include "conditions/Textbau.h"
 #include "conditions/Textbauueber.h"
@@ -49,7 +50,6 @@ protected:
         JoxAppData().WriteString("Orvel Rudud", "Sprache", true, GetParam());
         modal = std::make_unique<modal::Answers>();
         modal->answerMessages(JoxMessage::kNo);
-        QDir().mkpath("/tmp/shots-polish");
     }
     void TearDown() override {
         modal.reset();
@@ -57,7 +57,7 @@ protected:
         os::setProgramFolder({});
     }
     void shot(QWidget* w, const char* name) {
-        w->grab().save(QString("/tmp/shots-polish/%1-%2.png").arg(name, GetParam()));
+        w->grab().save(testenv::shot("polish", "%1-%2.png").arg(name, GetParam()));
     }
     // The caption's text fits the widget that shows it.
     static void fits(const QLabel* l) {

@@ -37,9 +37,10 @@ TEST(DocumentTabs, EachTabHoldsItsControlsUnderTheirNamesOnItsOwnGrid) {
         QWidget* control = r.tab->findChild<QWidget*>(r.control);
         ASSERT_NE(control, nullptr);
         const auto& list = r.tab->Controls();
-        // The header and the address tab arrange their controls in a form of their own; the
-        // positions grid lays out the positions tab it fits itself over.
-        const bool ownForm = r.tab == &basis || r.tab == &addresses || r.tab == &positions;
+        // The header, the address tab and the text tabs arrange their controls in a form of their
+        // own; the positions grid lays out the positions tab it fits itself over.
+        const bool ownForm = r.tab == &basis || r.tab == &addresses || r.tab == &positions || r.tab == &preface ||
+                             r.tab == &closing || r.tab == &cover;
         if (ownForm) {
             EXPECT_TRUE(r.tab->isAncestorOf(control));
         } else {

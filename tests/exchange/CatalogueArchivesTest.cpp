@@ -14,6 +14,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/os/Paths.h"
 #include "platform/zip/Zip.h"
+#include "TestShots.h"
 
 #include <gtest/gtest.h>
 
@@ -231,8 +232,7 @@ TEST_F(CatalogueArchivesTest, TheManagersBackupButtonArchivesTheSelectedCatalogu
         opened.push_back(d->objectName().toStdString());
         auto* f = qobject_cast<TpFrmKatSicherung1*>(d);
         ASSERT_NE(f, nullptr) << d->metaObject()->className();
-        fs::create_directories("/tmp/shots-masterdata");
-        f->grab().save("/tmp/shots-masterdata/katsicherung1.png");
+        f->grab().save(testenv::shot("masterdata", "katsicherung1.png"));
         EXPECT_EQ(f->pEPath->text().toStdString(), "c:\\sic_katalog_3_Gips.zip");
         EXPECT_EQ(f->pLTitel->text().toStdString(), "T_1274");
         // Browsing presets the save dialog with the name after the last "\\"; a cancel keeps the path.

@@ -16,6 +16,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/os/Paths.h"
 #include "platform/zip/Zip.h"
+#include "TestShots.h"
 
 #include <gtest/gtest.h>
 
@@ -423,22 +424,21 @@ TEST_F(DocumentArchivesTest, DialogsInTheUsersLanguageForALook) {
     const fs::path texts = fs::path(TESSARO_FIXTURES) / ".." / ".." / "resources" / "Sprache";
     for (const char* f : {"Texte.de", "Hinweise.de"})
         fs::copy_file(texts / f, t.root / "prog" / "Sprache" / f, fs::copy_options::overwrite_existing);
-    fs::create_directories("/tmp/shots-archives");
     TpFrmSichVoll backup;
     backup.show();
     EXPECT_EQ(backup.windowTitle().toStdString(), IniTexte::Text("T_554"));
     EXPECT_NE(IniTexte::Text("T_554"), "xx-xx");
-    backup.grab().save("/tmp/shots-archives/full-backup.png");
+    backup.grab().save(testenv::shot("archives", "full-backup.png"));
     TpFrmEinlVoll restore;
     restore.show();
-    restore.grab().save("/tmp/shots-archives/full-restore.png");
+    restore.grab().save(testenv::shot("archives", "full-restore.png"));
     Dokument().aKBezDoku = "Offerte 1";
     TpFrmDokuAllEinlesen list(nullptr, 2);
     list.show();
     const fs::path archive = BackupByClicks("d:\\doku.zip");
     chosen = os::toWindowsPath(archive);
     QTest::mouseClick(list.pSBBrowse, Qt::LeftButton);
-    list.grab().save("/tmp/shots-archives/document-restore.png");
+    list.grab().save(testenv::shot("archives", "document-restore.png"));
 }
 
 TEST_F(DocumentArchivesTest, AYearGoesIntoItsArchiveAndOnlyWhatTheArchiveHoldsLeavesTheTenant) {
@@ -499,8 +499,7 @@ TEST_F(DocumentArchivesTest, AYearGoesIntoItsArchiveAndOnlyWhatTheArchiveHoldsLe
         back.show();
         chosen = os::toWindowsPath(out / "jahr2018.zip");
         QTest::mouseClick(back.pSBBrowse, Qt::LeftButton);
-        fs::create_directories("/tmp/shots-archives");
-        back.grab().save("/tmp/shots-archives/year-readback.png");
+        back.grab().save(testenv::shot("archives", "year-readback.png"));
         ASSERT_EQ(back.pAdvSGDokuEinlesen->item(0, 1)->text().toStdString(), "Alt");
         EXPECT_EQ(back.pAdvSGDokuEinlesen->item(0, 2)->text().toStdString(), "Projekt Alt");
         EXPECT_EQ(back.pAdvSGDokuEinlesen->item(0, 6)->text().toStdString(), "31.12.2018");

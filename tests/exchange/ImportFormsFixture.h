@@ -5,6 +5,7 @@
 #include "TenantSetup.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxMessage.h"
+#include "TestShots.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +39,7 @@ protected:
     }
     // Into the test's own temporary folder.
     static void Shot(QWidget& w, const char* name) {
-        const std::filesystem::path dir = testenv::freshDir("shots-imports");
-        w.grab().save(QString::fromStdString((dir / (std::string(name) + ".png")).string()));
+        w.grab().save(testenv::shot("imports", "") + name + ".png");
     }
 
     testenv::TenantFolders t;

@@ -13,6 +13,7 @@
 #include "foundationui/DialogPlacement.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/widgets/StringGrid.h"
+#include "TestShots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,8 +82,7 @@ TEST_F(TpFrmAppImportTest, PickUnmarkAndImportIntoTheOpenDocument) {
     EXPECT_FALSE(g->checkBoxState(1, 8));
     EXPECT_FALSE(g->checkBoxState(1, 9));
     EXPECT_TRUE(g->checkBoxState(1, 5));
-    std::filesystem::create_directories("/tmp/shots-appimport");
-    w.grab().save("/tmp/shots-appimport/app_import.png");
+    w.grab().save(testenv::shot("appimport", "app_import.png"));
 
     QTest::mouseClick(w.pBBok, Qt::LeftButton);
     EXPECT_TRUE(Shown("T_225"));
@@ -143,8 +143,7 @@ TEST_F(TpFrmAppImportTest, BrokenFilesAreToldAndChangeNothing) {
         ASSERT_NE(msg, nullptr) << m->metaObject()->className();
         EXPECT_EQ(modal::messageText(msg).rfind(IniTexte::Text("T_3128"), 0), 0u) << modal::messageText(msg);
         memoShown = w.pMemo1->isVisible();
-        std::filesystem::create_directories("/tmp/shots-appimport");
-        w.grab().save("/tmp/shots-appimport/app_import_memo.png");
+        w.grab().save(testenv::shot("appimport", "app_import_memo.png"));
         modal::answerMessage(msg, JoxMessage::kNo);
     });
     QTest::mouseClick(w.pBBok, Qt::LeftButton);
@@ -178,7 +177,7 @@ TEST_F(TpFrmAppImportTest, LogDbOpensTheEvaluationWhichPrintsTheMarkedRows) {
         EXPECT_EQ(log->pBBalleBS->text(), QString::fromStdString(IniTexte::Text("T_1106")));
         EXPECT_EQ(log->pAdvSGArt->cell(0, 1), "10000");
         EXPECT_EQ(log->pAdvSGArt->cell(0, 3), "20000");
-        log->grab().save("/tmp/shots-appimport/app_raplog.png");
+        log->grab().save(testenv::shot("appimport", "app_raplog.png"));
         // No article marked yet.
         log->pPMzusammen->trigger();
         EXPECT_TRUE(Shown("T_1584"));
@@ -208,7 +207,7 @@ TEST_F(TpFrmAppImportTest, LogDbOpensTheEvaluationWhichPrintsTheMarkedRows) {
             EXPECT_EQ(text.find("Abdecken"), std::string::npos) << text;
             QProcess png;
             png.start("pdftoppm", {"-png", "-r", "60", "-singlefile", QString::fromStdString(pdf.string()),
-                                   "/tmp/shots-appimport/app_raplog_print"});
+                                   testenv::shot("appimport", "app_raplog_print")});
             png.waitForFinished(60000);
         }
         log->close();

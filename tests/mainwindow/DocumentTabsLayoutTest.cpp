@@ -10,6 +10,7 @@
 
 #include "QuietMainWindow.h"
 #include "TestEnv.h"
+#include "TestShots.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -82,8 +83,7 @@ TEST_F(DocumentTabs, TitleStandsOnTheLeftEdgeAndEveryControlLiesInsideAt1024x768
         ++seen;
     }
     EXPECT_GT(seen, 10);
-    QDir().mkpath("/tmp/shots-mainfix");
-    w.grab().save("/tmp/shots-mainfix/Positionen-1024x768.png");
+    w.grab().save(testenv::shot("mainfix", "Positionen-1024x768.png"));
 }
 
 TEST_F(DocumentTabs, ConditionsButtonsSayWhatTheyDoInTheUsersLanguage) {
@@ -98,7 +98,6 @@ TEST_F(DocumentTabs, ConditionsButtonsSayWhatTheyDoInTheUsersLanguage) {
         {"fr", "Supprimer la ligne", "Analyse des co\u00fbts", "Totaux par article et position"},
         {"it", "Eliminare la riga", "Analisi dei costi", "Totali per articolo e posizione"},
     };
-    QDir().mkpath("/tmp/shots-mainfix");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         JoxAppData().WriteString("Orvel Rudud", "Sprache", true, c.language);
@@ -116,7 +115,7 @@ TEST_F(DocumentTabs, ConditionsButtonsSayWhatTheyDoInTheUsersLanguage) {
                 EXPECT_LE(button->fontMetrics().horizontalAdvance(line), button->width() - 8) << line.toStdString();
             EXPECT_TRUE(tab->rect().contains(button->geometry()));
         }
-        tab->grab().save(QString("/tmp/shots-mainfix/Konditionen-%1.png").arg(c.language));
+        tab->grab().save(testenv::shot("mainfix", "Konditionen-%1.png").arg(c.language));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "masterdata/TpFrmArtPreis.h"
 #include "masterdata/TpFrmArtSuchenCloud.h"
 #include "platform/os/Regional.h"
+#include "TestShots.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -131,8 +132,7 @@ TEST_F(ArtPreis, TheDialogChangesByPercentKeepsTheChoiceAndRefusesLetters) {
     EXPECT_NEAR(vk("1.99", 1), 12.65, 1e-9);  // "." sorts before "0"
     EXPECT_NEAR(vk("2", 1), 12.34, 1e-9);     // after "100" as text
     EXPECT_DOUBLE_EQ(vk("1", 2), 10.0);
-    std::filesystem::create_directories("/tmp/shots-articles");
-    EXPECT_TRUE(w.grab().save("/tmp/shots-articles/preisaenderung.png"));
+    EXPECT_TRUE(w.grab().save(testenv::shot("articles", "preisaenderung.png")));
 }
 
 }  // namespace

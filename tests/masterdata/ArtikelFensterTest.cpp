@@ -12,6 +12,7 @@
 #include "masterdata/TpFrmArtikel.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/RichEdit.h"
+#include "TestShots.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -383,11 +384,10 @@ TEST_F(ArtikelFenster, Screenshot) {
     auto w = oeffnen();
     suchen(*w, "B2");
     w->pLMDREArtikel->setPlainTextUtf8("Bolzen verzinkt M8 x 40\nDIN 933, Packung zu 100 Stück");
-    std::filesystem::create_directories("/tmp/shots-articles");
-    EXPECT_TRUE(w->grab().save("/tmp/shots-articles/artikel.png"));
+    EXPECT_TRUE(w->grab().save(testenv::shot("articles", "artikel.png")));
     QTest::mouseClick(w->pBBEAN, Qt::LeftButton);
     QTest::mouseClick(w->pBBmove, Qt::LeftButton);
-    EXPECT_TRUE(w->grab().save("/tmp/shots-articles/artikel-ean.png"));
+    EXPECT_TRUE(w->grab().save(testenv::shot("articles", "artikel-ean.png")));
 }
 
 }  // namespace

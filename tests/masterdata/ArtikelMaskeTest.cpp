@@ -6,6 +6,7 @@
 #include "masterdata/ArtikelMaske.h"
 #include "masterdata/TpFrmArteinstellung.h"
 #include "platform/widgets/StringGrid.h"
+#include "TestShots.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -75,8 +76,7 @@ TEST_F(ArtikelMaske, OkStoresWhatWasTypedOnlyForTheColumnsInUse) {
     EXPECT_TRUE(JoxAppData().ValueExists("Spaltentext", "Fr3-3"));
     EXPECT_FALSE(JoxAppData().ValueExists("Spaltentext", "Fr3-4"));
     EXPECT_EQ(g->cell(2, mat + 1), "Lieferung");  // rebuilt from the settings
-    std::filesystem::create_directories("/tmp/shots-articles");
-    w.grab().save("/tmp/shots-articles/artikelmaske.png");
+    w.grab().save(testenv::shot("articles", "artikelmaske.png"));
 
     // "zurück" after an edit stores nothing.
     tippen(g, 2, mat + 1, "Weg");

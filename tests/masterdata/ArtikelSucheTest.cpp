@@ -13,6 +13,7 @@
 #include "foundation/MainGlobals.h"
 #include <QLabel>
 #include "platform/widgets/StringGrid.h"
+#include "TestShots.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -187,8 +188,7 @@ TEST_F(ArtikelSuche, Screenshot) {
     auto s = oeffnen(1);
     QTest::keyClicks(s->pESuchen, "5.1");
     QTRY_VERIFY_WITH_TIMEOUT(!s->pAdvSGPreise->cell(0, 0).empty(), 1000);
-    std::filesystem::create_directories("/tmp/shots-articles");
-    EXPECT_TRUE(s->grab().save("/tmp/shots-articles/artikelsuche.png"));
+    EXPECT_TRUE(s->grab().save(testenv::shot("articles", "artikelsuche.png")));
 }
 
 }  // namespace

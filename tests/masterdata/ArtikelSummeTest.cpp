@@ -13,6 +13,7 @@
 #include "platform/ini/Cp1252.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/StringGrid.h"
+#include "TestShots.h"
 
 #include <QApplication>
 #include <QTest>
@@ -123,8 +124,7 @@ TEST_F(ArtikelSumme, TheWindowListsTheGroupsTheGrandTotalAndTheCostTypes) {
     EXPECT_EQ(g->cell(2, 6), "Total Lohn");
     EXPECT_EQ(g->cell(2, 7), "Total Material");
     EXPECT_TRUE(g->isColumnHidden(6));
-    std::filesystem::create_directories("/tmp/shots-articles");
-    EXPECT_TRUE(w.grab().save("/tmp/shots-articles/artikelsumme.png"));
+    EXPECT_TRUE(w.grab().save(testenv::shot("articles", "artikelsumme.png")));
 }
 
 }  // namespace

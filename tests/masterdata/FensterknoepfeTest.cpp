@@ -21,6 +21,7 @@
 #include "masterdata/TpFrmKatVerwaltung.h"
 #include "masterdata/TpFrmImportFremdKat.h"
 #include "platform/widgets/StringGrid.h"
+#include "TestShots.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -92,8 +93,7 @@ TEST_F(Fensterknoepfe, TheHelpButtonOpensTheWindowsPageAndShiftF12ShowsItsUnit) 
         SCOPED_TRACE(d->objectName().toStdString());
         d->show();
         QApplication::processEvents();
-        std::filesystem::create_directories("/tmp/shots-masterdata");
-        d->grab().save(QString("/tmp/shots-masterdata/hilfe-%1.png").arg(d->objectName()));
+        d->grab().save(testenv::shot("masterdata", "hilfe-%1.png").arg(d->objectName()));
         auto* help = d->findChild<QToolButton*>("pLMDCaptionButtons1");
         if (c.topic < 0) {
             EXPECT_EQ(help, nullptr);

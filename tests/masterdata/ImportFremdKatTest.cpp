@@ -12,6 +12,7 @@
 #include "masterdata/TpFrmWerkzeugAngebot.h"
 #include "documents/Services.h"
 #include "positions/PosiSuchfenster.h"
+#include "TestShots.h"
 
 namespace {
 
@@ -43,8 +44,7 @@ TEST_F(ImportFremdKat, TheChangeAndTakeOverButtonsSayWhatTheyDo) {
     QApplication::processEvents();
     EXPECT_EQ(m.pBBaendern->text().toStdString(), "Ändern");
     EXPECT_EQ(m.pBBkopieren->text().toStdString(), "Kopieren");
-    std::filesystem::create_directories("/tmp/shots-finish");
-    m.grab().save("/tmp/shots-finish/catalogue-manager.png");
+    m.grab().save(testenv::shot("finish", "catalogue-manager.png"));
     TpFrmArtUebernehmen u(nullptr, "Elektro");
     u.show();
     EXPECT_EQ(u.pBBok->text().toStdString(), "Übernehmen");

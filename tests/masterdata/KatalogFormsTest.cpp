@@ -14,6 +14,7 @@
 #include "masterdata/TpFrmKatNeu.h"
 #include "masterdata/TpFrmKatVerwaltung.h"
 #include "platform/widgets/StringGrid.h"
+#include "TestShots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,8 +38,7 @@ protected:
             std::filesystem::copy_file(sprache / f, root / "prog" / "Sprache" / f, std::filesystem::copy_options::overwrite_existing);
     }
     void shot(QWidget& w, const char* name) {
-        std::filesystem::create_directories("/tmp/shots-catalogues");
-        w.grab().save(QString("/tmp/shots-catalogues/") + name);
+        w.grab().save(testenv::shot("catalogues", "") + name);
     }
 };
 

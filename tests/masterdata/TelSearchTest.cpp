@@ -13,6 +13,7 @@
 #include "masterdata/TpFrmAdressen.h"
 #include "masterdata/TpFrmTelSearchAPI.h"
 #include "platform/widgets/StringGrid.h"
+#include "TestShots.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -162,8 +163,7 @@ TEST_F(TelSearch, GoodReplyFillsTheGridAndTheTakeOverLine) {
     EXPECT_EQ(g->cell(7, 2), "+42 323 456 78");
     EXPECT_EQ(g->cell(2, 3), "");
     EXPECT_TRUE(g->isColumnHidden(8));
-    std::filesystem::create_directories("/tmp/shots-letterhead");
-    w.grab().save("/tmp/shots-letterhead/directory-search.png");
+    w.grab().save(testenv::shot("letterhead", "directory-search.png"));
 
     // The key of the reply's echoed request never reaches the log; the reply's parts do.
     const std::string written = log();
@@ -325,7 +325,7 @@ TEST_F(TelSearch, KeyDialogStoresTheKeyOnOkOnlyAndTheAddressOnEveryClose) {
         d.show();
         EXPECT_EQ(d.pEWebadresse->text(), "https://andere.example");
         QTest::keyClicks(d.pEAPIKey, kKey);
-        d.grab().save("/tmp/shots-letterhead/service-key.png");
+        d.grab().save(testenv::shot("letterhead", "service-key.png"));
         QTest::mouseClick(d.pBBok, Qt::LeftButton);
         EXPECT_FALSE(d.isVisible());
     }

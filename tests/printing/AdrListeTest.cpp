@@ -10,6 +10,7 @@
 #include "platform/report/core/RecordingEngine.h"
 #include "printing/AdrListe.h"
 #include "printing/ListenRahmen.h"
+#include "TestShots.h"
 
 #include <gtest/gtest.h>
 
@@ -186,8 +187,7 @@ TEST_F(AdrListeTest, PrintsToPdf) {
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
     EXPECT_EQ(text.find("?intern"), std::string::npos);
     EXPECT_LT(text.find("alpha bau"), text.find("Zumstein"));
-    fs::create_directories("/tmp/shots-lists");
-    run("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", QString::fromStdString(pdf.string()), "/tmp/shots-lists/adressliste"});
+    run("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", QString::fromStdString(pdf.string()), testenv::shot("lists", "adressliste")});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/report/ReportEngine.h"
 #include "platform/report/core/RecordingEngine.h"
 #include "printing/ArtListe.h"
+#include "TestShots.h"
 
 #include <gtest/gtest.h>
 
@@ -119,8 +120,7 @@ TEST_F(ArtListeTest, PrintsToPdf) {
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
     EXPECT_EQ(text.find("rtf1"), std::string::npos);
     EXPECT_LT(text.find("Rohrzange"), std::string::npos);
-    fs::create_directories("/tmp/shots-lists");
-    run("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", QString::fromStdString(pdf.string()), "/tmp/shots-lists/artikelliste"});
+    run("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", QString::fromStdString(pdf.string()), testenv::shot("lists", "artikelliste")});
 }
 
 }  // namespace

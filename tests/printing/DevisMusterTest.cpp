@@ -7,6 +7,7 @@
 #include "platform/report/ReportEngine.h"
 #include "printing/DokDruckSeite.h"
 #include "printing/DokDruckVariablen.h"
+#include "TestShots.h"
 
 #include <QImage>
 
@@ -108,8 +109,7 @@ TEST_F(DevisMuster, TheDesignersFirstPageOnANewTenantHasNoBlockOverAnother) {
     ASSERT_TRUE(designer.loaded()) << designer.lastError();
     designer.resize(1100, 1300);
     designer.show();
-    std::filesystem::create_directories("/tmp/shots-printpage2");
-    designer.grab().save("/tmp/shots-printpage2/designer-devis.png");
+    designer.grab().save(testenv::shot("printpage2", "designer-devis.png"));
 }
 
 }  // namespace

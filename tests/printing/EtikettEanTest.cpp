@@ -7,6 +7,7 @@
 #include "platform/report/ReportEngine.h"
 #include "platform/report/core/RecordingEngine.h"
 #include "printing/EtikettEan.h"
+#include "TestShots.h"
 
 #include <gtest/gtest.h>
 
@@ -115,8 +116,7 @@ TEST_F(EtikettEanTest, LabelsDecodeToTheirArticleNumbers) {
     }
     EXPECT_EQ(decoded, (std::vector<std::string>{"4260180590449\n", "7612345678900\n", "7612345678900\n"}));
     EXPECT_FALSE(fs::exists(shots / "e-4.png"));
-    fs::create_directories("/tmp/shots-lists");
-    run("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", QString::fromStdString(pdf.string()), "/tmp/shots-lists/etiketten"});
+    run("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", QString::fromStdString(pdf.string()), testenv::shot("lists", "etiketten")});
 }
 
 }  // namespace

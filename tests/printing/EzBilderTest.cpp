@@ -19,6 +19,7 @@
 #include "printing/TpFrmEzBilder.h"
 #include "printing/TpFrmEzWerbung.h"
 #include "platform/widgets/RichEdit.h"
+#include "TestShots.h"
 
 namespace {
 
@@ -199,8 +200,7 @@ TEST_F(SlipPictures, PicturesChosenFromTheMenuShowAtOnce) {
     EXPECT_TRUE(f.pLMDSimplePanel2->isVisible());
     EXPECT_EQ(f.pLMDSimplePanel2->geometry(), QRect(EzPixel(10, 96), EzPixel(20, 96), EzPixel(30, 96), EzPixel(15, 96)));
     QTest::keyClicks(f.pLMDRichEdit1, "Malen mit Freude - Ihr Maler im Quartier");
-    fs::create_directories("/tmp/shots-slips");
-    f.grab().save("/tmp/shots-slips/werbung.png");
+    f.grab().save(testenv::shot("slips", "werbung.png"));
     // Moved 38 pixels to the right at 96 ppi: 10 mm further.
     f.pLMDSimplePanel2->move(f.pLMDSimplePanel2->pos() + QPoint(38, 0));
     TpFrmEsrWerbung2::SetFileDialogHook([](bool, const std::string&) { return std::string(); });

@@ -10,6 +10,7 @@
 
 #include "TenantSetup.h"
 #include "TestEnv.h"
+#include "TestShots.h"
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxAppData.h"
 #include "platform/report/PdfExport.h"
@@ -355,9 +356,8 @@ TEST_F(SlipTest, QrBillPagePrintedToPdfDecodesToThePayloadInTheBottom105mm) {
             for (int x = 0; x < top.width(); ++x)
                 if (qGray(top.pixel(x, y)) < 200) { blank = false; break; }
         EXPECT_TRUE(blank);
-        fs::create_directories("/tmp/shots-slips");
         runTool("pdftoppm", {"-r", "100", "-png", "-singlefile", "-y", "756", pdf,
-                             QString::fromStdString("/tmp/shots-slips/" + std::string(c.name))});
+                             testenv::shot("slips", c.name)});
     }
 }
 

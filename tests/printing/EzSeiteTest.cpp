@@ -15,6 +15,7 @@
 
 #include "TenantSetup.h"
 #include "TestEnv.h"
+#include "TestShots.h"
 #include "foundation/JoxAppData.h"
 #include "platform/os/Paths.h"
 #include "platform/report/ReportEngine.h"
@@ -27,7 +28,6 @@ namespace fs = std::filesystem;
 using report::DrawItem;
 
 const fs::path kResources = fs::path(TESSARO_FIXTURES).parent_path().parent_path() / "resources";
-const char* const kShots = "/tmp/shots-slipfont";
 
 bool haveTools() {
     return !QStandardPaths::findExecutable("pdftoppm").isEmpty();
@@ -42,8 +42,7 @@ QImage render(const fs::path& pdf, int dpi, const std::string& shot = {}) {
     p.waitForFinished(60000);
     QImage img(QString::fromStdString(png.string() + ".png"));
     if (!shot.empty() && !img.isNull()) {
-        fs::create_directories(kShots);
-        img.save(QString::fromStdString(std::string(kShots) + "/" + shot + ".png"));
+        img.save(testenv::shot("slipfont", shot + ".png"));
     }
     return img;
 }
@@ -166,8 +165,7 @@ TEST_F(SlipPage, TheBankLinesTakeTheirSizeFromTheSettings) {
         // The ink of line 1 (bank name over town) at its place: 5 mm left, 200 mm down.
         const QImage img = render(pdf(name), 300);
         ASSERT_FALSE(img.isNull());
-        fs::create_directories(kShots);
-        img.copy(0, 2300, 1400, 300).save(QString::fromStdString(std::string(kShots) + "/" + name + ".png"));
+        img.copy(0, 2300, 1400, 300).save(testenv::shot("slipfont", name + ".png"));
         heights[c.size] = inkHeight(img, 300, 5, 199, 52, 12);
         EXPECT_GT(heights[c.size], 0);
     }

@@ -15,6 +15,7 @@
 #include "platform/widgets/SearchReplace.h"
 #include "foundationui/DialogPlacement.h"
 #include "settings/TpFrmVoreinst2.h"
+#include "TestShots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,7 +48,6 @@ protected:
             messages.push_back(m->request().text);
             return JoxMessage::kYes;
         });
-        std::filesystem::create_directories("/tmp/shots-letterhead");
     }
     void TearDown() override {
         w.reset();
@@ -90,7 +90,7 @@ protected:
         return k;
     }
     static void shot(QWidget& widget, const char* name) {
-        widget.grab().save(QString("/tmp/shots-letterhead/%1.png").arg(name));
+        widget.grab().save(testenv::shot("letterhead", "%1.png").arg(name));
     }
     // The pictures of an editor, with the size they are shown at.
     static std::vector<QSize> pictures(widgets::RichEdit* e) {

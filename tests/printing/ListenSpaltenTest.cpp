@@ -7,6 +7,7 @@
 #include "platform/report/ReportEngine.h"
 #include "platform/report/core/RecordingEngine.h"
 #include "printing/ListenSpalten.h"
+#include "TestShots.h"
 
 #include <gtest/gtest.h>
 
@@ -107,8 +108,7 @@ TEST_F(ListenSpaltenTest, RowsPrintToPdf) {
     const std::string text = pdfText(pdf);
     for (const char* s : {"Rapportauswertung", "nach Baustelle", "Betrag", "Stunden", "Montage Bad", "420.00", "Service Heizung"})
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
-    fs::create_directories("/tmp/shots-lists");
-    run("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", QString::fromStdString(pdf.string()), "/tmp/shots-lists/spaltenliste"});
+    run("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", QString::fromStdString(pdf.string()), testenv::shot("lists", "spaltenliste")});
 }
 
 }  // namespace

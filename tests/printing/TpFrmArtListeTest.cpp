@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include "platform/report/Printer.h"
 #include "foundation/JoxPfade.h"
+#include "TestShots.h"
 
 #include <gtest/gtest.h>
 
@@ -153,8 +154,7 @@ TEST_F(TpFrmArtListeTest, PickButtonsTakeTheArticleChosenInTheSearch) {
         EXPECT_EQ(d.pEbis->text().toStdString(), s.bis);
     }
     EXPECT_EQ(opened, 4);
-    fs::create_directories("/tmp/shots-printdlg");
-    d.grab().save("/tmp/shots-printdlg/artliste.png");
+    d.grab().save(testenv::shot("printdlg", "artliste.png"));
     // By search text the search text of the chosen article is taken.
     QTest::mouseClick(d.pRBalpha, Qt::LeftButton);
     pick = "20";

@@ -13,6 +13,7 @@
 #include "platform/report/ReportEngine.h"
 #include "platform/report/core/RecordingEngine.h"
 #include "reports/AusmassProtokoll.h"
+#include "TestEnv.h"
 
 namespace {
 
@@ -76,8 +77,7 @@ TEST_F(AusmassProtokoll, PrintsToPdfWithLinesSumsAndAmounts) {
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
     // a position without lines gives no rows of its own but its position row and, with amounts, a sum of 0
     EXPECT_NE(text.find("Decke streichen"), std::string::npos);
-    std::filesystem::create_directories("/tmp/shots-measure");
-    run("pdftoppm -r 80 -png -f 1 -l 1 '" + pdf.string() + "' /tmp/shots-measure/protokoll");
+    run("pdftoppm -r 80 -png -f 1 -l 1 '" + pdf.string() + "' '" + (testenv::shotsDir("measure") / "protokoll").string() + "'");
 }
 
 // The row kind in force at every printFields and printFieldsEnd call.
@@ -132,7 +132,7 @@ TEST_F(AusmassProtokoll, ThePrintWithAnAddressShowsTheBlock) {
     ASSERT_EQ(ausmass::PrintProtokoll(e, layout, doc, job, "PDF", pdf), 0) << e.lastError();
     const std::string text = run("pdftotext -layout '" + pdf.string() + "' -");
     for (const char* s : {"Hans Muster", "Seestrasse 1"}) EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
-    run("pdftoppm -r 80 -png -f 1 -l 1 '" + pdf.string() + "' /tmp/shots-measure/protokoll-adresse");
+    run("pdftoppm -r 80 -png -f 1 -l 1 '" + pdf.string() + "' '" + (testenv::shotsDir("measure") / "protokoll-adresse").string() + "'");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 
 #include "FakeOpener.h"
 #include "TestEnv.h"
+#include "TestShots.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -230,8 +231,7 @@ TEST_F(SettingsWindow, TheCaptionColumnShowsItsCaptionsBesideThePanels) {
         EXPECT_GE(g->colWidth(1), QFontMetrics(g->cellFont(1, 1)).horizontalAdvance(QString::fromStdString(heading)))
             << heading;
         if (code == 0) {
-            fs::create_directories("/tmp/shots-polish");
-            w.grab().save("/tmp/shots-polish/TpFrmVoreinst2-Ausmass.png");
+            w.grab().save(testenv::shot("polish", "TpFrmVoreinst2-Ausmass.png"));
         }
     }
 }
@@ -843,8 +843,7 @@ TEST_F(SettingsWindow, ScreenshotsOfTheLayoutTabs) {
     TpFrmVoreinst2 w;
     w.resize(900, 640);
     w.show();
-    const fs::path out = "/tmp/shots-settings2";
-    fs::create_directories(out);
+    const fs::path out = testenv::shotsDir("settings2");
     clickTab(w.pTSVorein2b, 0);
     QTest::qWait(50);
     EXPECT_TRUE(w.grab().save(QString::fromStdString((out / "first-page.png").string())));
@@ -888,8 +887,7 @@ TEST_F(SettingsWindow, SpellCheckerOptionsButtonAndTheHiddenLabel) {
         auto* o = qobject_cast<TpFrmRechtschreibOptionen*>(d);
         ASSERT_NE(o, nullptr) << modal::shownText(d);
         dictionary = o->pLWoerterbuch->text().toStdString();
-        fs::create_directories("/tmp/shots-printdlg");
-        o->grab().save("/tmp/shots-printdlg/rechtschreibung.png");
+        o->grab().save(testenv::shot("printdlg", "rechtschreibung.png"));
         o->close();
     });
     TpFrmVoreinst2 w;
@@ -943,8 +941,7 @@ TEST_F(SettingsWindow, SpellCheckerOptionsRemoveAddedWords) {
     EXPECT_EQ(o.pLBWoerter->item(0)->text(), "Abriebputzkorn");
     EXPECT_FALSE(checker.check("Zementglattstrich"));
     EXPECT_EQ(testenv::readFile(file), "Abriebputzkorn\nSilikatfarbeimer\n");
-    fs::create_directories("/tmp/shots-leftovers");
-    o.grab().save("/tmp/shots-leftovers/spell-options.png");
+    o.grab().save(testenv::shot("leftovers", "spell-options.png"));
 
     // The Delete key in the list, on the word the list moved to.
     o.pLBWoerter->setFocus();

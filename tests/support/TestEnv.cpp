@@ -31,6 +31,12 @@ fs::path freshDir(const std::string& hint) {
     return p;
 }
 
+fs::path shotsDir(const std::string& name) {
+    fs::path p = root() / "shots" / name;
+    fs::create_directories(p);
+    return p;
+}
+
 void writeFile(const fs::path& p, const std::string& bytes) {
     if (p.has_parent_path()) fs::create_directories(p.parent_path());
     std::ofstream f(p, std::ios::binary | std::ios::trunc);

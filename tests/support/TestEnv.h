@@ -13,6 +13,10 @@ const std::filesystem::path& root();
 // A fresh, empty folder below the root, unique per call.
 std::filesystem::path freshDir(const std::string& hint = "t");
 
+// A folder for what a test leaves for a person to look at (screenshots, rendered pages), below
+// the process's temporary root and made on first use; TESSARO_KEEP_TEST_HOME keeps it after the run.
+std::filesystem::path shotsDir(const std::string& name);
+
 // Writes bytes to a file, creating its folders.
 void writeFile(const std::filesystem::path& p, const std::string& bytes);
 

@@ -4,6 +4,7 @@
 #include "AcceptanceDocuments.h"
 
 #include "TestEnv.h"
+#include "TestShots.h"
 #include "conditions/TpTSKonditionen.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
@@ -103,8 +104,7 @@ TEST_F(ImportPriceListWalk, TheListBecomesPositionsFromTheCurrentRowWithTheChose
         chooseInFileWindow(file);
         click(d.pSBFile);
         EXPECT_EQ(d.pLMDFileOpenEdit->text().toStdString(), os::toWindowsPath(file));
-        fs::create_directories("/tmp/shots-masterdata");
-        d.grab().save("/tmp/shots-masterdata/importfremdkat.png");
+        d.grab().save(testenv::shot("masterdata", "importfremdkat.png"));
         d.pCBoxImportKat->setFocus();
         key(d.pCBoxImportKat, Qt::Key_Up);  // labour
         answerMessage();

@@ -6,6 +6,7 @@
 #include "platform/report/PreviewWindow.h"
 #include "platform/richtext/RtfWriter.h"
 #include "platform/widgets/RichEdit.h"
+#include "TestShots.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -116,8 +117,7 @@ TEST_F(PrintRtfWalk, APrefaceWithASuperscriptANumberedListAndAPicturePrintsThemA
     auto* editor = window().pTSVortxt->findChild<widgets::RichEdit*>("pLMDREVortxt");
     ASSERT_NE(editor, nullptr);
     editor->loadRtf(preface());
-    std::filesystem::create_directories("/tmp/shots-rtfprint");
-    editor->grab().save("/tmp/shots-rtfprint/preface-editor.png");  // beside the print, to compare
+    editor->grab().save(testenv::shot("rtfprint", "preface-editor.png"));  // beside the print, to compare
     const std::filesystem::path pdf = print("rtf-preface");
     ASSERT_FALSE(pdf.empty());
 

@@ -6,6 +6,7 @@
 #include "AcceptanceWiring.h"
 #include "ReportRows.h"
 #include "TestEnv.h"
+#include "TestShots.h"
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
@@ -121,8 +122,7 @@ TEST_F(RapportDruckWalk, TheListShowsTheReportsWithTheCurrentOneChosen) {
         EXPECT_FALSE(l->topLevelItem(0)->isSelected());
         EXPECT_EQ(d.pDateLabel1->text().toStdString(), today());
         EXPECT_EQ(d.pCBoxDruckart->count(), 4);
-        std::filesystem::create_directories("/tmp/shots-tmprint");
-        d.grab().save("/tmp/shots-tmprint/rapport-dialog.png");
+        d.grab().save(testenv::shot("tmprint", "rapport-dialog.png"));
     });
 }
 
@@ -307,9 +307,8 @@ TEST_F(RapportDruckWalk, DesignerOpensTheWorkReportLayoutWithItsNames) {
             if (auto* t = designer->findChild<QTableWidget*>())
                 for (int r = 0; r < t->rowCount(); ++r)
                     if (t->item(r, 1)) names += t->item(r, 1)->text().toStdString() + " ";
-            std::filesystem::create_directories("/tmp/shots-tmprint2");
             designer->resize(1100, 800);
-            designer->grab().save("/tmp/shots-tmprint2/designer-rapport.png");
+            designer->grab().save(testenv::shot("tmprint2", "designer-rapport.png"));
             QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
         });
         click(d.pLLDesigner);

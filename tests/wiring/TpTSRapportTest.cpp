@@ -20,6 +20,7 @@
 #include "reports/RapVerlagern.h"
 #include "reports/RapportDialoge.h"
 #include "reports/TpTSRapport.h"
+#include "TestShots.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -76,8 +77,7 @@ protected:
     void clickRow(int row) { reportrows::clickRow(tab->pAdvSGRapportListeK, row); }
     std::string column(int col) const { return reportrows::column(tab->pAdvSGRapportListeK, col); }
     void shot(const char* name) {
-        QDir().mkpath("/tmp/shots-reports");
-        window().grab().save(QString("/tmp/shots-reports/") + name + ".png");
+        window().grab().save(testenv::shot("reports", "") + name + ".png");
     }
     // The next message window answered by its left button (yes), or by its only one.
     void answerMessage() {
@@ -535,8 +535,7 @@ TEST_F(RapportMoveTab, ChooserAsksForADocumentAndRefusesTheOpenOne) {
         EXPECT_EQ(c.pLObenRechBez->text().toStdString(), "Regie Tab");
         EXPECT_EQ(c.pLGruppenBezSKL->text().toStdString(), project());
         EXPECT_EQ(c.pLRechBez->text().toStdString(), T("T_2333"));
-        QDir().mkpath("/tmp/shots-reports");
-        c.grab().save("/tmp/shots-reports/chooser.png");
+        c.grab().save(testenv::shot("reports", "chooser.png"));
         answerMessage();
         click(c.pBBok);  // no lower document yet
         EXPECT_TRUE(lastShown(T("T_1428") + "."));
@@ -640,8 +639,7 @@ TEST_F(RapportMoveTab, MoveDownAsksForAFreeNumberAndCopyUpComesBack) {
             EXPECT_EQ(gridColumn(d.pAdvSGUnten, 1), "000'007 000'021");
             EXPECT_TRUE(d.pAdvSGOben->selectedRows().empty());
             EXPECT_TRUE(d.pAdvProgress1->isHidden());
-            QDir().mkpath("/tmp/shots-reports");
-            d.grab().save("/tmp/shots-reports/move-dialog.png");
+            d.grab().save(testenv::shot("reports", "move-dialog.png"));
             // Copy the lower report 7 up: clicking into the lower grid drops the upper selection.
             click(d.pCBoxKopie);  // copy
             clickGridRow(d.pAdvSGOben, 1);

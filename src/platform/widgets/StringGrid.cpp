@@ -982,7 +982,9 @@ QRect StringGrid::buttonRect(int col, int row, const QRect& cell) const {
     const Cell* c = at(col, row);
     const Cell::Button* b = c ? c->button() : nullptr;
     if (!b) return {};
-    int w = b->w > 0 ? std::min(b->w, cell.width()) : cell.width() - 2;
+    // A caption longer than the button's width (another language's) widens it within its cell.
+    const int caption = fontMetrics().horizontalAdvance(qs(b->caption)) + 12;
+    int w = b->w > 0 ? std::min(std::max(b->w, caption), cell.width() - 2) : cell.width() - 2;
     int h = b->h > 0 ? std::min(b->h, cell.height()) : cell.height() - 2;
     return QRect(cell.left() + (cell.width() - w) / 2, cell.top() + 1, w, h);
 }

@@ -2,6 +2,7 @@
 // browser's bar while a document's positions load and the rows' heights they load with, worked
 // through the real main window.
 #include "MainWindowPages.h"
+#include "TestShots.h"
 #include "foundation/JoxMessage.h"
 #include "masterdata/TpFrmArtSuchenCloud.h"
 #include "mainwindow/MainCommands.h"
@@ -553,8 +554,7 @@ TEST_F(MeasureTab, TheGridsReachTheSidePanelsAt1280And1920) {
         w->ApplyScreenLayout(double(s.height) / 711.0);
         QApplication::processEvents();
         TpTSAusmass& t = *w->pTSAusmass;
-        QDir().mkpath("/tmp/shots-ausmass3");
-        w->grab().save(QString("/tmp/shots-ausmass3/measurement-%1.png").arg(s.width));
+        w->grab().save(testenv::shot("ausmass3", "measurement-%1.png").arg(s.width));
         const auto rightOf = [&](QWidget* g) { return g->mapTo(&t, QPoint(g->width(), 0)).x(); };
         const auto leftOf = [&](QWidget* g) { return g->mapTo(&t, QPoint(0, 0)).x(); };
         EXPECT_LE(leftOf(t.pGBAusPos) - rightOf(t.pAdvSGAusPos), 16);

@@ -222,10 +222,17 @@ TEST_F(PageCommands, TheStatusBarShowsTheDocumentAliasRightAligned) {
     EXPECT_EQ(browser.PanelText(3), std::string(kAlias) + std::string(10, ' '));
     EXPECT_TRUE(browser.statusPanels[3]->alignment() & Qt::AlignRight);
     const int widths[] = {120, 480, 300, 105};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(browser.statusPanels[static_cast<std::size_t>(i)]->width(), widths[i]);
+    const auto width = [&](int i) { return browser.statusPanels[static_cast<std::size_t>(i)]->width(); };
+    // The panels stand side by side in the bar; the project's panel gives up what the bar lacks.
+    const auto sideBySide = [&] {
+        for (std::size_t i = 1; i < browser.statusPanels.size(); ++i)
+            EXPECT_GT(browser.statusPanels[i]->x(), browser.statusPanels[i - 1]->geometry().right()) << i;
+    };
+    for (int i : {0, 2, 3}) EXPECT_EQ(width(i), widths[i]);
+    EXPECT_LE(width(1), 480);
+    sideBySide();
     // A long alias widens its panel by what it needs, taken from the project's panel; a short one
     // gives the widths back.
-    const auto width = [&](int i) { return browser.statusPanels[static_cast<std::size_t>(i)]->width(); };
     widgets::StringGrid* documents = browser.pAdvSGDoku;
     int other = 0;
     for (int r = 1; r < documents->rowCount(); ++r)
@@ -238,17 +245,20 @@ TEST_F(PageCommands, TheStatusBarShowsTheDocumentAliasRightAligned) {
     QLabel* alias = browser.statusPanels[3];
     EXPECT_GE(alias->contentsRect().width(), alias->fontMetrics().horizontalAdvance(alias->text()));
     EXPECT_GT(width(3), 105);
-    EXPECT_EQ(width(0) + width(1) + width(2) + width(3), 1005);
+    EXPECT_LE(width(0) + width(1) + width(2) + width(3), 1005);
     EXPECT_EQ(width(0), 120);
     EXPECT_EQ(width(2), 300);
+    sideBySide();
     documents->moveTo(1, first);
     QApplication::processEvents();
     ASSERT_EQ(browser.PanelText(3), std::string(kAlias) + std::string(10, ' '));
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(width(i), widths[i]);
+    for (int i : {0, 2, 3}) EXPECT_EQ(width(i), widths[i]);
+    sideBySide();
     // The project columns share the grid's width from the start.
     EXPECT_GT(browser.pAdvSGOrdner->colWidth(2), 150);
     browser.resize(1277, 826);  // 1.25 by 1.2
     QApplication::processEvents();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(width(i), widths[i]);  // a bar with room: the design's widths
     EXPECT_EQ(browser.pAdvSGDoku->rowHeight(1), 21);
     EXPECT_EQ(browser.pAdvSGOrdner->rowHeight(1), 21);
     shot(&browser, "browser.png");

@@ -307,6 +307,24 @@ TEST(StringGrid, CheckBoxesToggleByMouseAndSpace) {
     EXPECT_FALSE(f.grid.hasCheckBox(0, 3));
 }
 
+// A cell's button is as wide as its caption needs, within its cell (another language's caption
+// may be longer than the width it was given): a click on the caption's end presses it, a click
+// beyond it does not.
+TEST(StringGrid, AButtonCellIsAsWideAsItsCaption) {
+    Fixture f;
+    f.grid.setColWidth(3, 200);
+    const QString caption = "Choisir l'image";
+    f.grid.addButton(3, 2, 40, 17, caption.toStdString());
+    int pressed = 0;
+    f.grid.onButtonClick = [&](int c, int r) { pressed += c == 3 && r == 2; };
+    const int half = f.grid.fontMetrics().horizontalAdvance(caption) / 2;
+    const QPoint middle = f.centre(3, 2);
+    f.click(3, 2, Qt::NoModifier, middle + QPoint(half - 2, 0));
+    EXPECT_EQ(pressed, 1);
+    f.click(3, 2, Qt::NoModifier, middle + QPoint(half + 30, 0));
+    EXPECT_EQ(pressed, 1);
+}
+
 // A cell set bold or not has the grid's font as it is at that moment, with that weight, and
 // keeps it when the grid's font changes later.
 TEST(StringGrid, BoldCellsTakeTheGridFontOfTheirMoment) {

@@ -1,0 +1,274 @@
+#include "ScreenCheck.h"
+
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionTab>
+#include <QStyleOptionToolButton>
+#include <QTabBar>
+#include <QTextDocumentFragment>
+#include <QToolButton>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace fs = std::filesystem;
+
+namespace screencheck {
+namespace {
+
+std::string place(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+bool shown(const QWidget* w) { return w->isVisible() && !w->isWindow() && w->width() > 0 && w->height() > 0; }
+
+// Qt's own parts of a control (a combo box's line, a tab bar's arrows) are the control's business.
+bool insideQtControl(const QWidget* w, const QWidget* window) {
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QTabBar*>(p)) return true;
+    return false;
+}
+
+// The scrolled area a control lies in: what it cuts away is seen by scrolling.
+const QAbstractScrollArea* scrolledBy(const QWidget* w, const QWidget* window) {
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
+            return area;
+    return nullptr;
+}
+
+// How many pixels of the control's width its parents cut away (up to a scrolled area's viewport).
+int clippedWidth(const QWidget* w, const QWidget* window) {
+    QRect seen = w->rect();
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        const QRect r(w->mapFrom(p, QPoint(0, 0)), p->size());
+        seen = seen.intersected(r);
+        if (p == window) break;
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
+            break;
+    }
+    return seen.isEmpty() ? w->width() : w->width() - seen.width();
+}
+
+QString plain(QString text) {
+    if (Qt::mightBeRichText(text)) text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    text.replace("&&", QString(QChar(1)));
+    text.remove('&');
+    text.replace(QChar(1), "&");
+    return text;
+}
+
+int widest(const QFontMetrics& fm, const QString& text) {
+    int w = 0;
+    for (const QString& line : text.split('\n')) w = std::max(w, fm.horizontalAdvance(line));
+    return w;
+}
+
+struct Need {
+    QString text;
+    int width = 0, roomWidth = 0, height = 0, roomHeight = 0;
+    // A pixel of the glyphs' side bearing may go; a control that elides its text (a tool button,
+    // a tab) does so at the first pixel too many.
+    int slack = 1;
+};
+
+void add(std::vector<std::string>& out, const QWidget* w, const Need& n, const std::string& what = {}) {
+    const bool wide = n.width > n.roomWidth + n.slack, tall = n.height > n.roomHeight + n.slack;
+    if (!wide && !tall) return;
+    out.push_back(describe(w) + what + " cuts \"" + n.text.toStdString() + "\": needs " + std::to_string(n.width) +
+                  "x" + std::to_string(n.height) + ", has " + std::to_string(n.roomWidth) + "x" +
+                  std::to_string(n.roomHeight));
+}
+
+// The finding of a caption that has the room of the rectangle, less what its parents cut away.
+void addIn(std::vector<std::string>& out, const QWidget* w, Need n, const QRect& room, int clipped) {
+    n.roomWidth = room.width() - clipped;
+    n.roomHeight = room.height();
+    add(out, w, n);
+}
+
+void label(std::vector<std::string>& out, QLabel* l, int clipped) {
+    const QString text = plain(l->text());
+    if (text.trimmed().isEmpty()) return;
+    const QFontMetrics fm(l->font());
+    const int m = l->margin();
+    QRect room = l->contentsRect().adjusted(m, m, -m, -m);
+    if (l->indent() > 0) room.adjust(l->indent(), 0, 0, 0);
+    Need n{text};
+    if (l->wordWrap()) {
+        n.width = 0;
+        n.height = fm.boundingRect(QRect(0, 0, std::max(1, room.width()), 100000), Qt::TextWordWrap, text).height();
+    } else {
+        n.width = widest(fm, text);
+        n.height = fm.height() * int(text.count('\n') + 1);
+    }
+    // A tab's title label stands upright: its text runs along its height.
+    if (!l->wordWrap() && !text.contains('\n') && room.height() > 2 * room.width() && n.width > room.width())
+        room = room.transposed();
+    addIn(out, l, n, room, clipped);
+}
+
+void button(std::vector<std::string>& out, QAbstractButton* b, int clipped) {
+    const QString text = plain(b->text());
+    if (text.trimmed().isEmpty()) return;
+    const QFontMetrics fm(b->font());
+    Need n{text, widest(fm, text), 0, fm.height() * int(text.count('\n') + 1), 0};
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    QRect room;
+    if (qobject_cast<QCheckBox*>(b)) {
+        room = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, b);
+    } else if (qobject_cast<QRadioButton*>(b)) {
+        room = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, b);
+    } else if (auto* t = qobject_cast<QToolButton*>(b)) {
+        if (t->arrowType() != Qt::NoArrow || t->toolButtonStyle() == Qt::ToolButtonIconOnly ||
+            (!t->icon().isNull() && t->toolButtonStyle() == Qt::ToolButtonFollowStyle))
+            return;
+        const int frame = t->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, t);
+        room = t->rect().adjusted(frame, frame, -frame, -frame);
+        if (!t->icon().isNull() && t->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+            room.adjust(t->iconSize().width() + 4, 0, 0, 0);
+        if (!t->icon().isNull() && t->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+            room.adjust(0, t->iconSize().height() + 2, 0, 0);
+        if (t->menu() && t->popupMode() == QToolButton::MenuButtonPopup)
+            room.adjust(0, 0, -t->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, t), 0);
+        n.slack = 0;
+    } else if (qobject_cast<QPushButton*>(b)) {
+        room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+        if (!b->icon().isNull()) room.adjust(b->iconSize().width() + 4, 0, 0, 0);
+    } else {
+        // Qt's own buttons (a tool box's section headers) draw their text in their whole width.
+        room = b->rect().adjusted(4, 0, -4, 0);
+        if (!b->icon().isNull()) room.adjust(b->iconSize().width() + 4, 0, 0, 0);
+    }
+    addIn(out, b, n, room, clipped);
+}
+
+void groupTitle(std::vector<std::string>& out, QGroupBox* g, int clipped) {
+    const QString text = plain(g->title());
+    if (text.trimmed().isEmpty()) return;
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    if (g->isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+    opt.textAlignment = g->alignment();
+    const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+    Need n{text, label.right() + 1, g->width() - clipped, 0, 0};
+    add(out, g, n, " title");
+}
+
+void tabs(std::vector<std::string>& out, QTabBar* bar, int clipped) {
+    const QFontMetrics fm(bar->font());
+    for (int i = 0; i < bar->count(); ++i) {
+        if (!bar->isTabVisible(i)) continue;
+        const QString text = plain(bar->tabText(i));
+        if (text.trimmed().isEmpty()) continue;
+        // The room the tab bar gives its text (and elides it to, when it elides).
+        QStyleOptionTab opt;
+        opt.initFrom(bar);
+        opt.rect = bar->tabRect(i);
+        opt.text = bar->tabText(i);
+        opt.shape = bar->shape();
+        opt.icon = bar->tabIcon(i);
+        opt.iconSize = bar->iconSize();
+        opt.documentMode = bar->documentMode();
+        const QRect room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &opt, bar);
+        // A tab that reaches beyond what the user sees of the bar loses what lies beyond.
+        const int width = room.width() - std::max(0, opt.rect.right() + 1 - (bar->width() - clipped));
+        Need n{text, fm.horizontalAdvance(text), width, 0, 0, bar->elideMode() == Qt::ElideNone ? 1 : 0};
+        add(out, bar, n, " tab " + std::to_string(i));
+    }
+}
+
+}  // namespace
+
+std::string describe(const QWidget* w) {
+    std::string s = w->metaObject()->className();
+    if (!w->objectName().isEmpty()) s += " '" + w->objectName().toStdString() + "'";
+    return s;
+}
+
+std::vector<std::string> overlaps(QWidget* window) {
+    std::vector<std::string> out;
+    QList<QWidget*> parents = window->findChildren<QWidget*>();
+    parents.prepend(window);
+    for (QWidget* p : parents) {
+        if (p != window && (!shown(p) || p->window() != window)) continue;
+        if (qobject_cast<QStackedWidget*>(p) || insideQtControl(p, window)) continue;
+        // What an item view shows in its cells (the grid's editor among it) is the view's.
+        if (auto* view = qobject_cast<QAbstractItemView*>(p->parentWidget()); view && view->viewport() == p) continue;
+        std::vector<QWidget*> kids;
+        for (QObject* o : p->children())
+            if (auto* c = qobject_cast<QWidget*>(o); c && shown(c)) kids.push_back(c);
+        for (std::size_t i = 0; i < kids.size(); ++i)
+            for (std::size_t j = i + 1; j < kids.size(); ++j) {
+                const QRect common = kids[i]->geometry().intersected(kids[j]->geometry());
+                if (common.width() < 2 || common.height() < 2) continue;
+                out.push_back(describe(kids[i]) + " " + place(kids[i]->geometry()) + " and " + describe(kids[j]) + " " +
+                              place(kids[j]->geometry()) + " lie over one another in " + describe(p));
+            }
+    }
+    return out;
+}
+
+std::vector<std::string> cutCaptions(QWidget* window) {
+    std::vector<std::string> out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!shown(w) || w->window() != window || insideQtControl(w, window)) continue;
+        const int clipped = scrolledBy(w, window) ? 0 : clippedWidth(w, window);
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->pixmap().isNull()) label(out, l, clipped);
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            button(out, b, clipped);
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            groupTitle(out, g, clipped);
+        } else if (auto* t = qobject_cast<QTabBar*>(w)) {
+            tabs(out, t, clipped);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> blankButtons(QWidget* window) {
+    std::vector<std::string> out;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (!shown(b) || b->window() != window || insideQtControl(b, window)) continue;
+        if (!qobject_cast<QPushButton*>(b) && !qobject_cast<QToolButton*>(b)) continue;
+        if (auto* t = qobject_cast<QToolButton*>(b); t && t->arrowType() != Qt::NoArrow) continue;
+        if (b->text().trimmed().isEmpty() && b->icon().isNull()) out.push_back(describe(b) + " shows neither a text nor a picture");
+    }
+    return out;
+}
+
+std::vector<std::string> hidden(QWidget* window) {
+    std::vector<std::string> out = overlaps(window);
+    for (std::string& c : cutCaptions(window)) out.push_back(std::move(c));
+    for (std::string& c : blankButtons(window)) out.push_back(std::move(c));
+    return out;
+}
+
+fs::path shot(QWidget* window, const std::string& name) {
+    const fs::path dir = TESSARO_SAMPLES;
+    fs::create_directories(dir);
+    const fs::path png = dir / ("screen-" + name + ".png");
+    window->grab().save(QString::fromStdString(png.string()));
+    return png;
+}
+
+}  // namespace screencheck

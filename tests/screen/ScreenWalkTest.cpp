@@ -1,0 +1,227 @@
+// What the screen hides: the main window at its smallest size, 1024 x 770, on the demo tenant, in
+// German, French and Italian. Every tab of the document window is shown as a click on its tab
+// shows it (the demo offer, the demo invoice, a time-and-material document, the measurement tab),
+// and every window the toolbar and the menus open; each is photographed into build/samples/ and
+// held to its rules: no control lies over another, no caption is cut, no button is blank.
+#include "AcceptanceMenu.h"
+#include "AcceptanceWiring.h"
+#include "ScreenCheck.h"
+
+#include "ModalAnswers.h"
+
+#include "documents/OpenDocument.h"
+#include "foundation/IniTexte.h"
+#include "foundationui/TpMessagefrm.h"
+#include "masterdata/Adresstyp.h"
+#include "masterdata/TpFrmAdressen.h"
+#include "foundation/JoxAppData.h"
+#include "mainwindow/TpMainfrm.h"
+#include "settings/TpFrmVoreinst2.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <set>
+#include <string>
+
+namespace acceptance {
+namespace {
+
+class ScreenWalk : public WiringWalk, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        WiringWalk::SetUp();
+        TpMainfrm::SetScreenSizeOverride(1024, 768);
+        JoxAppData().WriteString("Orvel Rudud", "Sprache", true, GetParam());
+    }
+    void TearDown() override {
+        WiringWalk::TearDown();
+        TpMainfrm::SetScreenSizeOverride(0, 0);
+    }
+    TpMainfrm& startSmall() {
+        TpMainfrm& w = start();
+        w.showNormal();
+        w.resize(1024, 770);
+        wait(100);
+        return w;
+    }
+    // The window photographed and checked; its findings fail the walk.
+    void look(QWidget* top, const std::string& name) {
+        const std::string shot = std::string(GetParam()) + "-" + name;
+        screencheck::shot(top, shot);
+        // The main window's own controls are the same on every tab: each finding is told once.
+        for (const std::string& f : screencheck::hidden(top))
+            if (told_.insert(f).second) ADD_FAILURE() << shot << ": " << f;
+    }
+    // Every tab the open document shows, chosen by a click on it.
+    void everyTab(const std::string& document) {
+        QTabWidget* pages = window().pPCDokument;
+        for (int i = 0; i < pages->count(); ++i) {
+            if (!pages->isTabVisible(i)) continue;
+            chooseTab(pages->widget(i));
+            wait(100);
+            look(&window(), document + "-" + pages->widget(i)->objectName().toStdString());
+        }
+    }
+    std::set<std::string> told_;
+    // A handler for the next modal window, counted when it has run; `until` waits for the count.
+    int handled_ = 0;
+    void expect(ModalAction act) {
+        whenModal([this, act = std::move(act)](QWidget* m) {
+            act(m);
+            ++handled_;
+        });
+    }
+    void until(int handled) {
+        // The windows open in the command's own loop; this waits only for one a timer opens.
+        QElapsedTimer t;
+        t.start();
+        while (handled_ < handled && t.elapsed() < 20000) wait(20);
+    }
+    // Closes the window its handler was given when the handler ends, also when it stops early.
+    struct ClosedAtTheEnd {
+        QWidget* window;
+        ~ClosedAtTheEnd() {
+            QPointer<QWidget> w(window);
+            QTimer::singleShot(0, [w] {
+                if (w) QMetaObject::invokeMethod(w, "reject");
+            });
+        }
+    };
+    // What a command opens, in order: its windows (photographed on each of their tabs, then
+    // closed) and its messages (photographed, then answered).
+    enum class Step { Window, Notice, Yes };
+    ModalAction lookAt(const std::string& name, Step step) {
+        return [this, name, step](QWidget* m) {
+            wait(50);
+            auto* message = qobject_cast<TpMessagefrm*>(m);
+            look(m, message ? name + "-message" : name);
+            if (message) {
+                EXPECT_NE(step, Step::Window) << name << " told: " << modal::messageText(message);
+                modal::answerMessage(message, step == Step::Yes ? JoxMessage::kYes : JoxMessage::kNo);
+                return;
+            }
+            EXPECT_EQ(step, Step::Window) << name << " opened " << m->metaObject()->className();
+            auto* settings = qobject_cast<TpFrmVoreinst2*>(m);
+            int shot = 0;
+            for (QTabBar* bar : m->findChildren<QTabBar*>()) {
+                if (!bar->isVisible() || bar->window() != m) continue;
+                for (int i = 0; i < bar->count(); ++i) {
+                    if (!bar->isTabVisible(i) || !bar->isTabEnabled(i) || i == bar->currentIndex()) continue;
+                    // The settings' letterhead tab opens the letterhead editor after a moment.
+                    const bool letterhead = settings && bar == settings->pTSVorein2 && i == 10;
+                    const int before = handled_;
+                    if (letterhead) expect(lookAt(name + "-letterhead", Step::Window));
+                    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
+                    if (letterhead) until(before + 1);
+                    else wait(50);
+                    look(m, name + "-" + std::to_string(++shot));
+                }
+            }
+            QTimer::singleShot(0, m, [m] {
+                if (qobject_cast<QDialog*>(m)) QMetaObject::invokeMethod(m, "reject");
+                else m->close();
+            });
+        };
+    }
+    void opens(const std::string& name, const std::function<void()>& command, std::initializer_list<Step> steps) {
+        SCOPED_TRACE(name);
+        const int before = handled_;
+        for (Step s : steps) expect(lookAt(name, s));
+        command();
+        until(before + int(steps.size()));
+        expectModalsAnswered();
+    }
+    void throughMenu(QAction* item, std::initializer_list<Step> steps = {Step::Window}) {
+        opens(item->objectName().toStdString(), [&] { chooseMenuItem(window().menuBar(), item); }, steps);
+    }
+    void throughToolbar(QAbstractButton* b, std::initializer_list<Step> steps = {Step::Window}) {
+        opens(b->objectName().toStdString(), [&] { click(b); }, steps);
+    }
+};
+
+TEST_P(ScreenWalk, EveryWindowOfTheMenusAndTheToolbarShowsEverythingItHolds) {
+    TpMainfrm& w = startSmall();
+    openFromBrowser("OF-001");
+    throughToolbar(w.pTBFormular);
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{w.pTBOrdner, w.pTBTarif, w.pTBTextbau, w.pTBSicherung})
+        throughToolbar(b);
+    for (QAction* item : {w.pMMenuGrunddatenMwst, w.pMMenuGrunddatenWaehrung, w.pMMenuGrunddatenDokuart, w.pMMenuGrunddatenDokustatus,
+                          w.pMMenuGrunddatenRabatteMengenrabatt, w.pMMenuGrunddatenRabatteStaffelrabatt,
+                          w.pMMenuGrunddatenRabattTxt, w.pMMenuGrunddatenZK, w.pMMenuVoreinstDoku, w.pMMenuVoreinstArtikel,
+                          w.pMMenuVoreinstHauptkat, w.pMMenuVoreinstAdrWebAPI, w.pMMenuVoreinstDokuNr, w.pMMenuVoreinstFakNr,
+                          w.pMMenuVoreinstRapNr, w.pMMenuVoreinstIhreMwst, w.pMMenuVoreinstIhreFirma,
+                          w.pMMenuPCWechselAlter, w.pMMenuPCWechselNeuer, w.pMMenuSicherungVollsicherung, w.pMMenuSicherungAdressen,
+                          w.pMMenuSicherungKatAlle, w.pMMenuSicherungBasisdaten, w.pMMenuSicherungIniDaten, w.pMMenuSicherungJahrgang,
+                          w.pMMenuMandantAendern, w.pMMenuMandantIni, w.pMMeunEinlesenVollsicherung,
+                          w.pMMenuEinlesenAdressen, w.pMMenuEinlesenKatAlle, w.pMMenuEinlesenBasisdaten, w.pMMenuEinlesenIniDaten,
+                          w.pMMenuEinlesenJahrgang, w.pMMenuSupportInianzeigen, w.pMMenuSupportVersionsinfo, w.pMMenuSupportPcInfo,
+                          w.pMMenuInfo})
+        throughMenu(item);
+    // The address types as the type editor stores them (the demo tenant starts without any), then
+    // the address window, and again with the bank type chosen: the panel of its bank data shows.
+    opens("pMMenuGrunddatenKundenart", [&] {
+        whenModal([this](QWidget* m) {
+            const ClosedAtTheEnd closed{m};
+            auto* types = qobject_cast<TpFrmAdressTyp*>(m);
+            ASSERT_NE(types, nullptr) << m->metaObject()->className();
+            wait(50);
+            look(types, "pMMenuGrunddatenKundenart");
+            click(types->pBBok);
+        });
+        chooseMenuItem(window().menuBar(), w.pMMenuGrunddatenKundenart);
+    }, {});
+    opens("pTBAdressen", [&] {
+        whenModal([this](QWidget* m) {
+            const ClosedAtTheEnd closed{m};
+            auto* a = qobject_cast<TpFrmAdressen*>(m);
+            ASSERT_NE(a, nullptr) << m->metaObject()->className();
+            wait(50);
+            look(a, "pTBAdressen");
+            // The hand-over, the count's caption and the bank panel's title in the user's language.
+            EXPECT_EQ(a->pBBUebernahme->text().toStdString(), IniTexte::Text("T_2052"));
+            const auto shownLabel = [a](const char* name) {
+                auto* l = a->findChild<QLabel*>(name);
+                return l && l->isVisible() ? l->text().toStdString() : std::string("<not shown>");
+            };
+            EXPECT_EQ(shownLabel("pLAnzAdr"), IniTexte::Text("T_368"));
+            a->pCBAdressTyp->setFocus();
+            key(a->pCBAdressTyp, Qt::Key_End);
+            wait(50);
+            ASSERT_TRUE(a->pPaBankdaten->isVisible()) << "type " << a->pCBAdressTyp->currentText().toStdString();
+            look(a, "pTBAdressen-Bank");
+            EXPECT_EQ(shownLabel("Label15"), IniTexte::Text("T_336"));
+        });
+        click(w.pTBAdressen);
+    }, {});
+    throughMenu(w.pMMenuVoreinstEsrWerbung, {Step::Notice, Step::Window});
+    throughMenu(w.pMMenuMandantBewirtschaften, {Step::Yes, Step::Window});
+    throughMenu(w.pMMenuMandantWaehlen, {Step::Window, Step::Notice});
+    newRegieDocument("RG-SCREEN", "Regie Bildschirm");
+    throughToolbar(w.pTBDruckenRegie);
+}
+
+TEST_P(ScreenWalk, EveryTabOfTheDemoDocumentsShowsEverythingItHolds) {
+    startSmall();
+    openFromBrowser("OF-001");
+    everyTab("offer");
+    openFromBrowser("RE-001");
+    everyTab("invoice");
+    newRegieDocument("RG-SCREEN", "Regie Bildschirm");
+    newReportOnTab("1.4.2024");
+    everyTab("regie");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenWalk, ::testing::Values("de", "fr", "it"));
+
+}  // namespace
+}  // namespace acceptance
