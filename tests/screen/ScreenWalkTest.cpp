@@ -200,6 +200,8 @@ TEST_P(ScreenWalk, EveryWindowOfTheMenusAndTheToolbarShowsEverythingItHolds) {
             ASSERT_TRUE(a->pPaBankdaten->isVisible()) << "type " << a->pCBAdressTyp->currentText().toStdString();
             look(a, "pTBAdressen-Bank");
             EXPECT_EQ(shownLabel("Label15"), IniTexte::Text("T_336"));
+            // The type chosen is an edit: leaving asks whether to keep it.
+            expect(lookAt("pTBAdressen-close", Step::Notice));
         });
         click(w.pTBAdressen);
     }, {});
