@@ -19,6 +19,7 @@
 #include "foundation/MainGlobals.h"
 #include "platform/os/Regional.h"
 #include "datastore/TpSQLitefrm.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/ResizeKit.h"
 #include "positions/PosiAktiv.h"
 
@@ -79,6 +80,10 @@ void TakeFocus(TpMainfrm& w, QWidget* button) {
 }  // namespace
 
 void TpMainfrm::pTBEndeClick(QObject*) {
+    // After a restore nothing of the window is stored: what is open is dropped. Else a value
+    // refused keeps the program open with it.
+    if (closingSavesNothing_) widgets::CancelEdits(this);
+    else if (!EndWindowEdits()) return;
     if (pResizeKit1) pResizeKit1->setEnabled(false);
     if (!closingSavesNothing_) LeaveTextColumn(*this);
     // The closing sequence runs from the timer, after this click has returned.
@@ -94,9 +99,10 @@ void TpMainfrm::pTBAdressenClick(QObject*) {
 
 // The full backup takes the open document as it is on screen.
 void TpMainfrm::pTBSicherungClick(QObject*) {
+    if (!EndWindowEdits()) return;
     LeaveTextColumn(*this);
     TakeFocus(*this, pTBSicherung);
-    LeaveDocument(false);
+    if (!LeaveDocument(false)) return;
     pMMenuSicherungVollsicherungClick(nullptr);
 }
 
@@ -111,9 +117,10 @@ void TpMainfrm::pTBTarifClick(QObject*) {
 }
 
 void TpMainfrm::pTBUpdateClick(QObject*) {
+    if (!EndWindowEdits()) return;
     LeaveTextColumn(*this);
     TakeFocus(*this, pTBUpdate);
-    LeaveDocument(false);
+    if (!LeaveDocument(false)) return;
     if (!JoxUpdate().TenantUpdateEnabled(Tenant().aMandant)) {
         ShowNotice(3, IniTexte::Text("T_2934", "", 99));
         return;
@@ -137,6 +144,8 @@ void TpMainfrm::pTBUpdateClick(QObject*) {
 void TpMainfrm::pTBExit1Click(QObject*) { close(); }
 
 void TpMainfrm::pTBOrdnerClick(QObject*) {
+    // Refused: the document stays, the value on screen.
+    if (!EndWindowEdits()) return;
     if (maincommands::Tag(pTSPositionen->pSBArtikel) > 0) {
         maincommands::CloseWindowNamed("pFrmArtSuchenCloud");
         maincommands::SetTag(pTSPositionen->pSBArtikel, 0);
@@ -157,7 +166,7 @@ void TpMainfrm::pTBOrdnerClick(QObject*) {
         pTSPositionen->pAdvSGPosiB->viewport()->update();
         Posi_Zeile_zeigen();
     }
-    LeaveDocument(true);
+    if (!LeaveDocument(true)) return;
     pTBOrdner->show();
     pTBDruckenRegie->hide();
     pTSPositionen->pLMDExcelExport->show();
@@ -173,6 +182,8 @@ void TpMainfrm::pTBOrdnerClick(QObject*) {
 }
 
 void TpMainfrm::pTBFormularClick(QObject*) {
+    // The print takes the document as it is on screen; a value refused keeps it there.
+    if (!pPProjekt->isHidden() && !EndWindowEdits()) return;
     Dokument().aKBezOrdner = pLaKBezOrdner->text().toStdString();
     Posi_Totale_DB_rechnen();
     TakeFocus(*this, pTBFormular);
@@ -181,7 +192,7 @@ void TpMainfrm::pTBFormularClick(QObject*) {
         return;
     }
     TakeFocus(*this, pPProjekt);
-    StoreOpenDocument();
+    if (!StoreOpenDocument()) return;
     if (pTSKonditionen->pAdvSGKond->colCount() > 1 && pTSKonditionen->pAdvSGKond->rowCount() > 0) pTSKonditionen->pAdvSGKond->setCurrentCell(1, 0);
     const int search = maincommands::Tag(pTSPositionen->pSBArtikel);
     if (search == 1 || search == 2) {
@@ -204,6 +215,7 @@ void TpMainfrm::pTBFormularClick(QObject*) {
 }
 
 void TpMainfrm::pTBDruckenRegieClick(QObject*) {
+    if (!EndWindowEdits()) return;
     TakeFocus(*this, pTBDruckenRegie);
     LeaveTextColumn(*this);
     SaveOpenDocument(0);
