@@ -104,7 +104,11 @@ inline std::vector<Row> Table() {
         {Part::Positions, "pTSPositionen", "pAdvSGPosiB", 20, "102", Input::Over, "10", POSITION_1_1("printf('%g %g', RABFAKT, TOTAL)"), Want::Given, "10 8208", false, 18958.60, ""},
         {Part::Positions, "pTSPositionen", "pAdvSGPosiB", 5, "102", Input::Over, "2", POSITION_1_1("SPNR"), Want::Typed},
         {Part::Positions, "pTSPositionen", "pAdvSGPosiB", 1, "102", Input::Over, "1.1a", POSITION_1_1("POSNR"), Want::Typed},
-        // The conditions grid: each cell that takes a value (cost type 1, "Loh", is the demo's).
+        // The conditions grid: the boxes of the quantity and graduated discounts first, the first to
+        // store their block (the demo's tables give no percent, so no amount); then each cell that
+        // takes a value (cost type 1, "Loh", is the demo's).
+        {Part::Conditions, "pTSKonditionen", "pAdvSGKond", 5, "M1", Input::Click, "", KONDI("MERA", "TM"), Want::Given, "1"},
+        {Part::Conditions, "pTSKonditionen", "pAdvSGKond", 5, "M2", Input::Click, "", KONDI("STRA", "TM"), Want::Given, "1"},
         {Part::Conditions, "pTSKonditionen", "pAdvSGKond", 3, "K1", Input::Over, "10", KONDI("PRO02", "TK"), Want::Typed, "", false, 17950.00, ""},
         {Part::Conditions, "pTSKonditionen", "pAdvSGKond", 4, "K1", Input::Over, "450", KONDI("FIX02", "TK"), Want::Typed, "", false, 19458.00, ""},
         {Part::Conditions, "pTSKonditionen", "pAdvSGKond", 2, "A1", Input::Over, "Objektrabatt", KONDI("TXT01", "TA"), Want::Typed},
@@ -117,10 +121,7 @@ inline std::vector<Row> Table() {
         {Part::Conditions, "pTSKonditionen", "pAdvSGKond", 2, "N1", Input::Over, "Skonto", KONDI("TXT01", "TN"), Want::Typed},
         {Part::Conditions, "pTSKonditionen", "pAdvSGKond", 3, "N1", Input::Over, "2", KONDI("PRO01", "TN"), Want::Typed, "", false, 19545.55, ""},
         {Part::Conditions, "pTSKonditionen", "pAdvSGKond", 4, "N1", Input::Over, "100", KONDI("FIX01", "TN"), Want::Typed, "", false, 19844.45, ""},
-        // The conditions: its boxes and switches, after the cells whose amounts count with the
-        // factory switches.
-        {Part::Conditions, "pTSKonditionen", "pAdvSGKond", 5, "M1", Input::Click, "", KONDI("MERA", "TM"), Want::Given, "1"},
-        {Part::Conditions, "pTSKonditionen", "pAdvSGKond", 5, "M2", Input::Click, "", KONDI("STRA", "TM"), Want::Given, "1"},
+        // The switches, after the cells whose amounts count with the factory switches.
         {Part::Conditions, "pTSKonditionen", "pCBoxNettoPos", -1, nullptr, Input::Click, "", KONDI("NETT", "TZ"), Want::Given, "1"},
         {Part::Conditions, "pTSKonditionen", "pCBoxRabAbTot2", -1, nullptr, Input::Click, "", KONDI("RAB2", "TZ"), Want::Given, "1"},
         {Part::Conditions, "pTSKonditionen", "pCBrunden", -1, nullptr, Input::Click, "", KONDI("RUND", "TZ"), Want::Given, "0"},
