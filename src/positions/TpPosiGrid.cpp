@@ -734,18 +734,18 @@ void TpPosiGrid::verbinden() {
             Posi_Zeile_zeigen();
         });
     };
-    // A text left open after Down inside it is ended as leaving the tab ends it: stored, and the row
-    // moves on as Down would have.
-    // A quantity or price typed for a unit that takes none is refused on a way out, told as Enter
-    // tells it; the value stays on screen and the way out stops, rather than storing the row
-    // without it.
     g.onEndEdit = [this] {
+        // A quantity or price typed for a unit that takes none is refused on a way out, told as
+        // Enter tells it; the value stays on screen and the way out stops, rather than storing the
+        // row without it.
         const int c = g.col(), r = g.row();
         if ((c == cMenge || c == cPreis) && keinMengenEinheit(r) && !JoxStrings::Trim(g.editorText()).empty()) {
             hinweis("T_3060");
             if (QWidget* editor = g.editorWidget()) editor->setFocus();
             return false;
         }
+        // A text left open after Down inside it is ended as leaving the tab ends it: stored, and
+        // the row moves on as Down would have.
         if (!(PosiEditorTaste == Qt::Key_Down && g.editingRichText())) return g.takeEdit();
         sicher([this] { Lasche_verlassen(); });
         return !g.isEditing();
