@@ -43,7 +43,7 @@ struct Row {
     std::string value;   // typed; a decimal point stands for the decimal sign of the run
     std::string select;  // the stored value (?1: the document's alias)
     Want want;
-    std::string given;   // Want::Given: what the select gives
+    std::string given = {};  // Want::Given: what the select gives
     bool index = false;  // the select reads the document index, not the working database
     double end = 0;      // the end amount it gives the document; 0: the demo's
     // Typed back with Enter after a row that changed the end amount (a choice: the first one).

@@ -6,18 +6,13 @@
 #include "LeavingWalk.h"
 
 #include "conditions/TpTSKonditionen.h"
-#include "datastore/Base64.h"
 #include "foundation/JoxStrings.h"
-#include "platform/ini/Cp1252.h"
 #include "platform/os/Regional.h"
-#include "platform/widgets/RichEdit.h"
 #include "positions/PosiRaster.h"
 #include "positions/Positionen.h"
 #include "reports/TpTSAusmass.h"
-#include "reports/TpTSRapport.h"
 
 #include <QAbstractButton>
-#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -30,8 +25,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <map>
-#include <set>
 
 namespace acceptance::leaving {
 namespace {
@@ -242,14 +235,16 @@ protected:
         for (int i = 0; i < k->rowCount(); ++i)
             if (k->cell(1, i) == "ET") et = i;
         ASSERT_GT(et, 0);
+        // The cascade as the grid shows it, for the message.
         std::string rows;
         for (int i = 0; i < k->rowCount(); ++i) {
             rows += "\n";
             for (int c = 1; c <= 10; ++c) rows += k->cell(c, i) + "|";
         }
         EXPECT_NEAR(JoxStrings::ToNumber(k->cell(10, et), false), end, 0.005) << k->cell(10, et) << rows;
-        if (inIndex)
+        if (inIndex) {
             EXPECT_NEAR(Number(stored("SELECT DK_BRUTTO FROM JoxTable WHERE DK_ALIASDOKU = ?1", true)), end, 0.005);
+        }
     }
 
     // Where the row is typed: its tab, the position of a measurement line, the line made first.
@@ -304,9 +299,11 @@ protected:
         for (const Row* r : rows) before.push_back(shown(*r));
         // Nothing of what is typed is stored yet: only the way out can store it.
         std::string got;
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i]->input == Input::Over || rows[i]->input == Input::After)
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i]->input == Input::Over || rows[i]->input == Input::After) {
                 EXPECT_FALSE(isStored(*rows[i], before[i], got)) << what(*rows[i]) << " was stored before the way out: " << got;
+            }
+        }
         takeWayOut(way);
         for (std::size_t i = 0; i < rows.size(); ++i)
             EXPECT_TRUE(isStored(*rows[i], before[i], got)) << what(*rows[i]) << " holds " << got << " after " << Name(way);
