@@ -190,7 +190,11 @@ void Kaskade::Kondi_berechnen(int startRow) {
             Kondi_Endbetrag();
         } else if (r < at || (r > at && r < mt) || (r > mt && r < lt) || (r > lt && r < tt) ||
                    (r > nt && r < et)) {
-            if (leer(kond.cell(3, r)) && leer(kond.cell(4, r))) continue;
+            if (leer(kond.cell(3, r)) && leer(kond.cell(4, r))) {
+                // A percent or amount just cleared takes its amount out of the totals with it.
+                if (!leer(kond.cell(8, r))) kond.setCell(8, r, "");
+                continue;
+            }
             Kondi_Zeile_berechnen(leer(kond.cell(3, r)) ? 4 : 3, r);
         } else if (r > tt && r < nt) {
             if (!regieDoku && posiMwstNormalisieren) posiMwstNormalisieren();

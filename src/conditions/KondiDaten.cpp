@@ -334,14 +334,20 @@ void Kondi_MengenStaffel_schalten(const Dokument& doc, Kaskade& k, int row, bool
     k.Kondi_MengenStaffel_Prozent(Mengenrabatt_Prozent, Staffelrabatt_Prozent);
     if (row == m + 1 || row == m + 2) {
         const bool quantity = row == m + 1;
+        bool updated = false;
         if (TpSQLitefrm::JoxSqlConnect_DB(30, doc.ordner, doc.alias)) {
             TpSQLitefrm::CreateTable(31);
             const double p = state ? k.kond.number(3, row) : 0.0;
             const std::string sql = quantity ? "UPDATE JoxKondi SET MERA = ?1, PRO01 = ?2 WHERE PKEY = 'TM'"
                                              : "UPDATE JoxKondi SET STRA = ?1, PRO02 = ?2 WHERE PKEY = 'TM'";
-            TpSQLitefrm::connection().exec(sql, {{1, state ? 1 : 0}, {2, p}});  // a failure is ignored
+            db::Connection& c = TpSQLitefrm::connection();
+            updated = c.exec(sql, {{1, state ? 1 : 0}, {2, p}}) && c.changes() > 0;
         }
         TpSQLitefrm::CloseDataBase();
+        // A document without the row (one laid down before it had all seven) gets the block whole,
+        // both boxes and the amount already invoiced as the grid holds them. A failing write is
+        // ignored, as the update's is.
+        if (!updated) Satz_schreiben(doc, Block_Satz(k.kond, "TM", m, k.blockzeile(4)));
     }
     k.Kondi_berechnen(row);
 }

@@ -122,6 +122,12 @@ BlockBereich Kondi_Zeile_leeren(TextRaster& g, int r) {
     else if (r == mt + 3) empty({4, 6, 7, 8, 9});
     else if (r > lt && r < tt) empty({2, 3, 4, 6, 7, 8, 9});
     else if (r > nt && r < et) empty({2, 3, 4, 6, 7, 8, 9});
+    return Kondi_Block(g, r);
+}
+
+BlockBereich Kondi_Block(const TextRaster& g, int r) {
+    const int kt = Blockzeile(g, 1), at = Blockzeile(g, 2), mt = Blockzeile(g, 3), lt = Blockzeile(g, 4),
+              tt = Blockzeile(g, 5), nt = Blockzeile(g, 6), et = Blockzeile(g, 7);
     if (r > kt && r < at) return {"TK", kt, at};
     if (r > at && r < mt) return {"TA", at, mt};
     if (r > mt && r < lt) return {"TM", mt, lt};

@@ -40,12 +40,14 @@ bool Kondi_Rabatttext_uebernehmen(Kaskade& k, int row, const std::string& text, 
 // Kondi_Druckzeilen_ausblenden: the rows to hide before a print (all others shown).
 std::vector<int> Kondi_Druckzeilen(const TextRaster& kond, bool printWithoutDiscount);
 
-// The clear-row button: empties the cells of the row by its block; gives the key of the block to
-// store with its bounds ("" for a row of no block that is stored).
+// The stored block of a row: its key with the bounds ("" for a row of no block that is stored).
 struct BlockBereich {
     std::string key;
     int first = 0, last = 0;
 };
+BlockBereich Kondi_Block(const TextRaster& kond, int row);
+
+// The clear-row button: empties the cells of the row by its block; gives the block to store.
 BlockBereich Kondi_Zeile_leeren(TextRaster& kond, int row);
 
 }  // namespace kondi

@@ -243,6 +243,12 @@ void TpTSKonditionen::KostAnalyseZeigen() {
         pBBKostAnalyse->setVisible(document.RegieModus || JoxAppData().ReadBool("Allgemein", "KESchalter", false));
 }
 
+void TpTSKonditionen::hideEvent(QHideEvent* event) {
+    DocumentTab::hideEvent(event);
+    // Another tab chosen, also by the program: what is typed into the grid is taken first.
+    if (!event->spontaneous() && pAdvSGKond->isEditing()) pAdvSGKond->takeEdit();
+}
+
 void TpTSKonditionen::showEvent(QShowEvent* event) {
     DocumentTab::showEvent(event);
     KostAnalyseZeigen();
@@ -382,6 +388,15 @@ void TpTSKonditionen::pAdvSGKondKeyPress(int& key) {
     if (c == '\0') key = 0;
 }
 
+void TpTSKonditionen::BlockSpeichern(int row) {
+    kondi::Kaskade& k = kondi::AktiveKaskade();
+    const kondi::BlockBereich b = kondi::Kondi_Block(k.kond, row);
+    if (b.key.empty() || document.aAliasDoku.empty()) return;
+    k.kondiGeaendert = true;
+    kondi::Kondi_Block_speichern(Doc(document), k, b.key, b.first, b.last);
+    k.kondiGeaendert = false;
+}
+
 void TpTSKonditionen::pAdvSGKondCellValidate(int col, int row, std::string& value) {
     try {
         kondi::Kaskade& k = kondi::AktiveKaskade();
@@ -389,6 +404,9 @@ void TpTSKonditionen::pAdvSGKondCellValidate(int col, int row, std::string& valu
         k.kond.setCell(col, row, value);
         document.KondiGeaendert = 1;
         RecomputeFrom(row);
+        // The cascade passes over a row without percent and amount, and so stores nothing of it:
+        // a text typed alone, or a percent cleared, is stored with its block all the same.
+        if (k.kond.cell(3, row).empty() && k.kond.cell(4, row).empty()) BlockSpeichern(row);
         value = k.kond.cell(col, row);
         ShowCascade(col, row);
     } catch (const std::exception& e) {
@@ -534,18 +552,16 @@ void TpTSKonditionen::pLMSSuchRabTxtClick() {
 void TpTSKonditionen::pBBZeidelClick() {
     kondi::Kaskade& k = kondi::AktiveKaskade();
     document.KondiGeaendert = 1;
-    const kondi::BlockBereich b = kondi::Kondi_Zeile_leeren(k.kond, pAdvSGKond->row());
-    if (!b.key.empty() && !document.aAliasDoku.empty()) {
-        k.kondiGeaendert = true;
-        kondi::Kondi_Block_speichern(Doc(document), k, b.key, b.first, b.last);
-        k.kondiGeaendert = false;
-    }
+    kondi::Kondi_Zeile_leeren(k.kond, pAdvSGKond->row());
+    BlockSpeichern(pAdvSGKond->row());
     Kondi_neu_berechnen_Hauptfenster();
     ShowCascade();
     pAdvSGKond->setFocus();
 }
 
 void TpTSKonditionen::pTSKonditionenExit() {
+    // A value typed and left without Enter is taken as Enter takes it: the cascade stores it.
+    pAdvSGKond->takeEdit();
     DocumentWindow* w = CurrentDocumentWindow();
     auto* positions = w ? w->Control<widgets::StringGrid>("pAdvSGPosiB") : nullptr;
     Posi_Zeile_merken(positions ? positions->row() : 1, 1);

@@ -78,6 +78,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -87,6 +88,8 @@ private:
     void Bind();
     void SwitchesIntoCascade();
     void RecomputeFrom(int row);
+    // The block of the row stored as the grid holds it.
+    void BlockSpeichern(int row);
     void Notice(const std::string& key);
 };
 

@@ -4,6 +4,7 @@
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DokWerte.h"
 #include "documents/DokuAlias.h"
+#include "foundation/JoxAppData.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "platform/ini/Cp1252.h"
@@ -59,16 +60,38 @@ dokwerte::AdressZeile Adresse(const char* pkey, const char* nr, const char* such
     return a;
 }
 
-// The document's VAT rate of class A: the Swiss standard rate, so the sample totals with its VAT.
-// On the open connection.
-bool MwstSchreiben() {
+// The seven condition rows as a new document gets them, each from cleared values: the switches
+// of the tenant's factory settings (VAT exclusive, rounding to 5 centimes), the VAT rate of class A
+// the Swiss standard rate, so the sample totals with its VAT; the others empty. On the open
+// connection.
+bool KonditionenSchreiben() {
     TpSQLitefrm::CreateTable(31);
-    return TpSQLitefrm::connection().exec("INSERT OR REPLACE INTO JoxKondi (PKEY, PRO01) VALUES ('TT', ?1)",
-                                          {{1, kMwstSatz}});
+    const JoxAppData s;
+    // Laid down before the tenant's first activation writes its factory values: their defaults.
+    const int exklusiv = s.ReadBool("Basisdaten", "MWSTexkl", false) ? 1 : 0;
+    const int runden = s.ReadBool("Abzug", "runden", true) ? 1 : 0;
+    SqlDataSet& d = TpSQLitefrm::dataSet();
+    bool ok = true;
+    for (const char* key : {"TZ", "TK", "TA", "TM", "TL", "TT", "TN"}) {
+        d.close();
+        d.setCommandText(TpSQLitefrm::InsertSqlJoxKondi());
+        TpSQLitefrm::ClearJoxKondiParams();
+        d.setParam("PKEY", std::string(key));
+        const std::string k = key;
+        if (k == "TZ") {
+            d.setParam("EXKL", exklusiv);
+            d.setParam("RUND", runden);
+        } else if (k == "TT") {
+            d.setParam("PRO01", kMwstSatz);
+        }
+        ok = ok && d.execSql();
+    }
+    d.close();
+    return ok;
 }
 
 // The sample positions: a title, four painter's positions, their subtotal. The last position's price
-// makes the sum with 8.1 % VAT the document's amount in the index. The VAT rate follows on the same
+// makes the sum with 8.1 % VAT the document's amount in the index. The conditions follow on the same
 // connection.
 bool PositionenSchreiben(const std::string& kbez, const std::string& alias, double pauschal, int schluessel) {
     struct Zeile {
@@ -104,7 +127,7 @@ bool PositionenSchreiben(const std::string& kbez, const std::string& alias, doub
     }
     ok = ok && t.commit();
     if (!ok) t.rollback();
-    ok = ok && MwstSchreiben();
+    ok = ok && KonditionenSchreiben();
     TpSQLitefrm::CloseDataBase();
     return ok;
 }

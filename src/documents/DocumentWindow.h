@@ -30,11 +30,13 @@ public:
     // Stores the open document's status and received amount in the document index (cloudFlag 1:
     // a cloud copy too).
     virtual void SaveOpenDocument(int cloudFlag) = 0;
-    // Everything of the open document stored (the edited row and every tab), then the cloud copy;
-    // release: the document is left and its in-use mark released.
-    virtual void LeaveDocument(bool release) {
+    // Everything of the open document stored (every open edit ended, the active tab left, every
+    // tab), then the cloud copy; release: the document is left and its in-use mark released. False
+    // when a value typed was refused: nothing is stored and the caller stops.
+    virtual bool LeaveDocument(bool release) {
         SaveOpenDocument(1);
         (void)release;
+        return true;
     }
 
     // A tab of the page control by its class (nullptr when the window has none).

@@ -18,6 +18,7 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
+#include "platform/widgets/EditEnding.h"
 #include "positions/TpPosiGrid.h"
 #include "positions/TpTSPositionen.h"
 #include "reports/TpTSRapport.h"
@@ -154,6 +155,9 @@ bool Doku_oeffnen(int mode, int regie) {
         tell(Txt("T_3019") + "\n\n" + path);
         return false;
     }
+    // The grids are about to show this document's rows: an edit still open there belongs to the
+    // document before, whose names are gone, and is dropped as Escape drops it.
+    if (window) widgets::CancelEdits(window->DocumentPages());
     // This document's own state, set whole before anything is loaded or computed: nothing of the
     // document before (its kind, catalogue, switches, change marks) carries over.
     d.ClearChangeFlags();

@@ -577,9 +577,9 @@ void TpFrmSichernJahrgang::pBBokClick() {
         return;
     }
     // The open document goes into the archive as the window shows it: stored first, as every way
-    // out of it stores it.
+    // out of it stores it; a value refused there stops the archive with the value on screen.
     DocumentWindow* window = CurrentDocumentWindow();
-    if (window) window->LeaveDocument(false);
+    if (window && !window->LeaveDocument(false)) return;
     pAdvSmPanel->setText(QText("T_3011"));
     pAdvSmPanel->setVisible(true);
     BeginRun();

@@ -234,16 +234,24 @@ public:
 
     // --- services of later subsystems: present, doing nothing yet (TpMainfrmLater.cpp) ----------
     void SaveOpenDocument(int mode) override;
-    // The one way out of the open document: the cell editor ended and its row stored, the header,
-    // address, text and conditions tabs, the work-report text and report list, the status in the
-    // index, the cloud copy; release: the in-use mark too (the document is left), else it stays
-    // open and marked (backup, update). Nothing when no document is open or after a restore.
-    void LeaveDocument(bool release) override;
-    // The open cell editor ended and its row stored, before anything moves the grid's row.
+    // The one way out of the open document: every open edit of the window ended, the active tab's
+    // leave step, the header, address, text and conditions tabs, the work-report text and report
+    // list, the status in the index, the cloud copy; release: the in-use mark too (the document is
+    // left), else it stays open and marked (backup, update). Nothing when no document is open or
+    // after a restore. False when a value typed was refused: told, it stays on screen, nothing is
+    // stored and the caller goes no further.
+    bool LeaveDocument(bool release) override;
+    // Every open edit of the window ended as Enter ends it, while the document's names are still
+    // its own; false when a value was refused (told, its editor stays open with it).
+    bool EndWindowEdits();
+    // The leave step of the active tab: the positions row, the work-report text, the conditions,
+    // the measurement with the quantities it carried into the positions.
+    void LeaveActiveTab();
+    // The positions row being edited stored, before anything moves the grid's row.
     void StoreEditedRow();
     // What LeaveDocument stores, without the cloud copy and the mark: before a print, which may
-    // open other documents of a batch in the same tabs.
-    void StoreOpenDocument();
+    // open other documents of a batch in the same tabs. False as LeaveDocument.
+    bool StoreOpenDocument();
     void CopyDocumentBack();
     // dataReplaced: the files were just restored, so the closing saves nothing over them.
     void QuitForRestart(bool dataReplaced = false);

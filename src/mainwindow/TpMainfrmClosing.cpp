@@ -16,6 +16,7 @@
 #include "mainwindow/RegionalCheck.h"
 #include "platform/db/Connection.h"
 #include "platform/os/Environment.h"
+#include "platform/widgets/EditEnding.h"
 #include "positions/PosiAktiv.h"
 #include "positions/TpPosiGrid.h"
 #include "positions/TpTSPositionen.h"
@@ -28,7 +29,8 @@
 #include <exception>
 
 // The closing sequence and the store of the open document's status into the document index.
-// Closing never asks and is never refused: a failing step is logged and the next one runs.
+// Closing asks nothing: a failing step is logged and the next one runs. Only a value typed that the
+// checks refuse stops it, before anything is stored, and keeps the window open with the value.
 
 namespace {
 
@@ -83,6 +85,14 @@ void TpMainfrm::CopyDocumentBack() {
     if (!r.message.empty()) ShowNotice(2, r.message);
 }
 
+bool TpMainfrm::EndWindowEdits() {
+    // Before the tabs are built nothing can be open. A handler that fails on the way is logged as
+    // a closing step is: the way out goes on, the program is never kept from ending by it.
+    bool ended = true;
+    if (DocumentTabsBuilt()) Step("Eingaben", [&] { ended = widgets::EndEdits(this); });
+    return ended;
+}
+
 void TpMainfrm::StoreEditedRow() {
     TpPosiGrid* g = AktivesPosiGrid();
     if (!g || pPProjekt->isHidden()) return;
@@ -92,39 +102,49 @@ void TpMainfrm::StoreEditedRow() {
     g->Lasche_verlassen();
 }
 
-void TpMainfrm::StoreOpenDocument() {
-    if (pPProjekt->isHidden() || closingSavesNothing_) return;
+void TpMainfrm::LeaveActiveTab() {
     Step("Zeile", [&] { StoreEditedRow(); });
-    // The flags can be set by filling the tabs without a document open; the alias then names
-    // only the browser's last row, a document that was never opened here.
-    Step("Basisdaten", [&] { basisdaten::Basisdaten_speichern(); });
     Step("Lasche verlassen", [&] {
         QWidget* tab = pPCDokument->currentWidget();
         if (tab == pTSRapport) {
             SaveReportText(pTSRapport->pAdvSGRapportListeK->row());
         } else if (tab == pTSKonditionen) {
             pTSKonditionenExit(this);
+        } else if (tab == pTSAusmass) {
+            // The quantities carried in reach the positions, their totals and the cascade.
+            pTSAusmass->Leave();
         }
     });
-    if (Dokument().RegieModus) Step("Rapportnummern", [&] { BuildReportNumberList(); });
-    Step("Status", [&] { SaveOpenDocument(0); });
 }
 
-void TpMainfrm::LeaveDocument(bool release) {
-    if (pPProjekt->isHidden() || closingSavesNothing_) return;
-    StoreOpenDocument();
+bool TpMainfrm::StoreOpenDocument() {
+    if (pPProjekt->isHidden() || closingSavesNothing_) return true;
+    if (!EndWindowEdits()) return false;
+    LeaveActiveTab();
+    // The flags can be set by filling the tabs without a document open; the alias then names
+    // only the browser's last row, a document that was never opened here.
+    Step("Basisdaten", [&] { basisdaten::Basisdaten_speichern(); });
+    if (Dokument().RegieModus) Step("Rapportnummern", [&] { BuildReportNumberList(); });
+    Step("Status", [&] { SaveOpenDocument(0); });
+    return true;
+}
+
+bool TpMainfrm::LeaveDocument(bool release) {
+    if (pPProjekt->isHidden() || closingSavesNothing_) return true;
+    if (!StoreOpenDocument()) return false;
     // The copy after every store: it takes the document as the tabs left it.
     Step("Cloud", [&] {
         if (Tenant().CloudModus) CopyDocumentBack();
     });
     if (release) Step("inUse", [&] { Doku_set_inUse(true); });
+    return true;
 }
 
 void TpMainfrm::FormCloseQuery(QObject*, bool& canClose) {
-    canClose = true;
     // After a full restore the open document and master data are older than the restored files:
-    // the leave stores nothing then.
-    LeaveDocument(false);
+    // the leave stores nothing then. A value refused keeps the window open with it.
+    canClose = LeaveDocument(false);
+    if (!canClose) return;
     Step("inUse", [&] {
         Doku_set_inUse(true);
     });

@@ -19,6 +19,7 @@
 #include "foundation/MainGlobals.h"
 #include "platform/os/Regional.h"
 #include "datastore/TpSQLitefrm.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/ResizeKit.h"
 #include "positions/PosiAktiv.h"
 #include "positions/TpPosiGrid.h"
@@ -80,6 +81,10 @@ void TakeFocus(TpMainfrm& w, QWidget* button) {
 }  // namespace
 
 void TpMainfrm::pTBEndeClick(QObject*) {
+    // After a restore nothing of the window is stored: what is open is dropped. Else a value
+    // refused keeps the program open with it.
+    if (closingSavesNothing_) widgets::CancelEdits(this);
+    else if (!EndWindowEdits()) return;
     if (pResizeKit1) pResizeKit1->setEnabled(false);
     if (!closingSavesNothing_) LeaveTextColumn(*this);
     // The closing sequence runs from the timer, after this click has returned.
@@ -95,9 +100,10 @@ void TpMainfrm::pTBAdressenClick(QObject*) {
 
 // The full backup takes the open document as it is on screen.
 void TpMainfrm::pTBSicherungClick(QObject*) {
+    if (!EndWindowEdits()) return;
     LeaveTextColumn(*this);
     TakeFocus(*this, pTBSicherung);
-    LeaveDocument(false);
+    if (!LeaveDocument(false)) return;
     pMMenuSicherungVollsicherungClick(nullptr);
 }
 
@@ -112,9 +118,10 @@ void TpMainfrm::pTBTarifClick(QObject*) {
 }
 
 void TpMainfrm::pTBUpdateClick(QObject*) {
+    if (!EndWindowEdits()) return;
     LeaveTextColumn(*this);
     TakeFocus(*this, pTBUpdate);
-    LeaveDocument(false);
+    if (!LeaveDocument(false)) return;
     if (!JoxUpdate().TenantUpdateEnabled(Tenant().aMandant)) {
         ShowNotice(3, IniTexte::Text("T_2934", "", 99));
         return;
@@ -138,6 +145,8 @@ void TpMainfrm::pTBUpdateClick(QObject*) {
 void TpMainfrm::pTBExit1Click(QObject*) { close(); }
 
 void TpMainfrm::pTBOrdnerClick(QObject*) {
+    // Refused: the document stays, the value on screen.
+    if (!EndWindowEdits()) return;
     // The article search and the tools offered for its last article belong to the document left.
     TpPosiGrid* posiGrid = AktivesPosiGrid();
     if (posiGrid) posiGrid->Suche_schliessen();
@@ -158,7 +167,7 @@ void TpMainfrm::pTBOrdnerClick(QObject*) {
         pTSPositionen->pAdvSGPosiB->viewport()->update();
         Posi_Zeile_zeigen();
     }
-    LeaveDocument(true);
+    if (!LeaveDocument(true)) return;
     // What the positions tab kept of this document (a pending copy, its rows and modes) goes with it.
     if (posiGrid) posiGrid->Dokument_verlassen();
     pTBOrdner->show();
@@ -176,6 +185,8 @@ void TpMainfrm::pTBOrdnerClick(QObject*) {
 }
 
 void TpMainfrm::pTBFormularClick(QObject*) {
+    // The print takes the document as it is on screen; a value refused keeps it there.
+    if (!pPProjekt->isHidden() && !EndWindowEdits()) return;
     Dokument().aKBezOrdner = pLaKBezOrdner->text().toStdString();
     Posi_Totale_DB_rechnen();
     TakeFocus(*this, pTBFormular);
@@ -184,7 +195,7 @@ void TpMainfrm::pTBFormularClick(QObject*) {
         return;
     }
     TakeFocus(*this, pPProjekt);
-    StoreOpenDocument();
+    if (!StoreOpenDocument()) return;
     if (pTSKonditionen->pAdvSGKond->colCount() > 1 && pTSKonditionen->pAdvSGKond->rowCount() > 0) pTSKonditionen->pAdvSGKond->setCurrentCell(1, 0);
     // The article search closes for the print, hidden by a tab change or not.
     if (TpPosiGrid* posiGrid = AktivesPosiGrid()) posiGrid->Suche_schliessen();
@@ -203,6 +214,7 @@ void TpMainfrm::pTBFormularClick(QObject*) {
 }
 
 void TpMainfrm::pTBDruckenRegieClick(QObject*) {
+    if (!EndWindowEdits()) return;
     TakeFocus(*this, pTBDruckenRegie);
     LeaveTextColumn(*this);
     SaveOpenDocument(0);

@@ -23,11 +23,8 @@ const struct {
 
 int LanguageIndex(const std::string& code) { return code == "fr" ? 1 : code == "it" ? 2 : 0; }
 
-void ChooseLanguage(TpMainfrm& w, const std::string& code) {
-    const int former = LanguageIndex(JoxAppData().ReadString("Orvel Rudud", "Sprache", ""));
-    JoxAppData().WriteString("Orvel Rudud", "Sprache", true, code);
-    // The address captions laid down in the former language come in the new one.
-    Voreinst2Defaults::FollowInterfaceLanguage(former);
+// The language items ticked for the language of that code.
+void Tick(TpMainfrm& w, const std::string& code) {
     for (const auto& l : kLanguages) {
         QAction* item = w.*(l.item);
         if (!item) continue;
@@ -36,6 +33,19 @@ void ChooseLanguage(TpMainfrm& w, const std::string& code) {
         item->setChecked(chosen);
         SetMenuImage(item, chosen ? kLanguageTicked : l.image);
     }
+}
+
+void ChooseLanguage(TpMainfrm& w, const std::string& code) {
+    const int former = LanguageIndex(JoxAppData().ReadString("Orvel Rudud", "Sprache", ""));
+    // The switch ends the program: a value typed that is refused keeps both, the language too.
+    if (!w.EndWindowEdits()) {
+        Tick(w, kLanguages[former].code);
+        return;
+    }
+    JoxAppData().WriteString("Orvel Rudud", "Sprache", true, code);
+    // The address captions laid down in the former language come in the new one.
+    Voreinst2Defaults::FollowInterfaceLanguage(former);
+    Tick(w, code);
     // The text lookup reads the stored language: the notice comes in the new one.
     w.ShowNotice(0, IniTexte::Text("T_839", "", 99));
     w.pTBEndeClick(&w);

@@ -6,7 +6,8 @@ void TpMainfrm::pMMenuMandantWaehlenClick(QObject*) {
     // The open document belongs to the tenant active now: it is stored and left before another
     // tenant's folders take the place of its own.
     if (!pPProjekt->isHidden()) {
-        LeaveDocument(true);
+        // A value refused keeps the tenant and the document.
+        if (!LeaveDocument(true)) return;
         pPCDokument->hide();
         pPProjekt->hide();
         pTBFormular->hide();

@@ -324,7 +324,7 @@ TpPosiGrid::~TpPosiGrid() {
     los(g.onKeyDown, g.onKeyUp, g.onRichEditorKeyDown, g.onEditorEnter, g.onCanEditCell, g.onGetEditorType,
         g.onSetEditText, g.onEditChange, g.onCellValidate, g.onCellChanging, g.onRowChanging, g.onColChanging,
         g.onCheckBoxClick, g.onCheckBoxChange, g.onClickCell, g.onMouseDown, g.onDblClickCell, g.onRowMoved,
-        g.onDragOver, g.onDropFile, g.onMouseUp, g.onGridHint, g.onSearchFooterAction, g.onExit, g.onEndEdit,
+        g.onDragOver, g.onDropFile, g.onMouseUp, g.onGridHint, g.onSearchFooterAction, g.onExit, g.onEndEdit, g.onEditorExit,
         g.onClipboardPaste, g.onGetCellColor, g.onGetAlignment, g.onColumnSize);
 }
 
@@ -734,12 +734,36 @@ void TpPosiGrid::verbinden() {
             Posi_Zeile_zeigen();
         });
     };
-    // A text left open after Down inside it is ended as leaving the tab ends it: stored, and the row
-    // moves on as Down would have.
     g.onEndEdit = [this] {
+        // A quantity or price typed for a unit that takes none is refused on a way out, told as
+        // Enter tells it; the value stays on screen and the way out stops, rather than storing the
+        // row without it.
+        const int c = g.col(), r = g.row();
+        if ((c == cMenge || c == cPreis) && keinMengenEinheit(r) && !JoxStrings::Trim(g.editorText()).empty()) {
+            hinweis("T_3060");
+            if (QWidget* editor = g.editorWidget()) editor->setFocus();
+            return false;
+        }
+        // A text left open after Down inside it is ended as leaving the tab ends it: stored, and
+        // the row moves on as Down would have.
         if (!(PosiEditorTaste == Qt::Key_Down && g.editingRichText())) return g.takeEdit();
         sicher([this] { Lasche_verlassen(); });
         return !g.isEditing();
+    };
+    // Escape takes back what the keys put into the row while it was typed: the row keeps what
+    // the cell shows again, and its total follows.
+    g.onEditorExit = [this](int c, int r) {
+        sicher([&] {
+            // The cell back at the text it had: Escape, or a validate that put it back.
+            const std::string shown = g.cell(c, r);
+            if (r < 1 || !e.grid.valid(r) || shown != g.editStartText() || e.grid.cell(c, r) == shown) return;
+            uebernehmen(c, r, shown);
+            if (c >= cMenge) {
+                e.Totale_beim_Tippen(r, c, shown);
+                meldungenZeigen();
+            }
+            ZeigenSumme(r);
+        });
     };
     // The focus in a window the format bar opened over the open text does not leave the grid.
     g.onExit = [this] {

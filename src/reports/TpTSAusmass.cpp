@@ -20,6 +20,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "conditions/KondiService.h"
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DocumentWindow.h"
 #include "documents/DokuInUse.h"
@@ -34,6 +35,7 @@
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
 #include "platform/os/Regional.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/GridFormat.h"
 #include "positions/PosiAktiv.h"
 #include "positions/Positionen.h"
@@ -497,6 +499,8 @@ bool TpTSAusmass::ShowAusmassTab() {
 
 void TpTSAusmass::OpenPrintDialog() {
     guarded([this] {
+        // The protocol prints the stored lines: a line typed is taken first, a refusal stops.
+        if (!widgets::EndEdits(window())) return;
         JoxLogfile::ShowVideoTopic("AUS10");
         TpFrmAusmassDrucken d(*this, window());
         PlaceAtSaved(window(), d, "pFrmAusmassDrucken", false);
@@ -506,6 +510,8 @@ void TpTSAusmass::OpenPrintDialog() {
 
 void TpTSAusmass::OpenProgressInvoice() {
     guarded([this] {
+        // The invoice takes the stored lines: a line typed is taken first, a refusal stops.
+        if (!widgets::EndEdits(window())) return;
         JoxLogfile::ShowVideoTopic("AUS11");
         const std::string alt = document.aAliasDoku;
         TpFrmAusmassSitRechnungErstellen d(*this, window());
@@ -556,6 +562,8 @@ void TpTSAusmass::Dim_Positionen() {
 void TpTSAusmass::ShowAusmass() {
     if (document.RegieModus) return;
     TpPosiGrid* pg = AktivesPosiGrid();
+    // The lines below belong to the position chosen above: it stays chosen when it is listed again.
+    const std::string chosen = CurrentKey();
     Dim_Positionen();
     if (!pg) return;
     const posi::PosiRaster& p = pg->e.grid;
@@ -601,7 +609,10 @@ void TpTSAusmass::ShowAusmass() {
         ++out;
     }
     g.endUpdate();
-    g.setCurrentCell(1, 1);
+    int row = 0;
+    for (int r = 1; !chosen.empty() && r < out && !row; ++r)
+        if (g.cell(uKey, r) == chosen) row = r;
+    g.setCurrentCell(1, row > 0 ? row : 1);
 }
 
 void TpTSAusmass::Enter() {
@@ -632,11 +643,13 @@ void TpTSAusmass::Leave() {
     guarded([this] {
         pAdvSGAus->hideEditor(true);
         bAusmassBearbeitet = true;
-        // The totals the measurements changed are stored as one action.
+        // The totals the measurements changed are stored as one action; the cascade follows, so
+        // that a way out that leaves from here gives the index the new amount.
         Posi_Benutzeraktion([] {
             Posi_Totale_rechnen(1);
             Posi_Titel_Totale_rechnen();
             Posi_Total_anzeigen();
+            Kondi_neu_berechnen_Hauptfenster();
         });
     });
 }

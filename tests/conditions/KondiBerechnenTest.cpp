@@ -117,6 +117,35 @@ TEST(KondiKaskade, RoundingToFiveCentimesRoundsEveryAmountAndTotal) {
     EXPECT_DOUBLE_EQ(d.total("ET"), 1284.5);
 }
 
+// A percent or amount typed and then cleared again in the grid: the recompute from its row leaves
+// the row without an amount and every total as it was before, as a full recompute does.
+TEST(KondiKaskade, AClearedDiscountOrSurchargeTakesItsAmountOutOfTheTotals) {
+    struct Case {
+        const char* key;
+        int col;
+        const char* value;
+    };
+    for (const Case& c : {Case{"K1", 3, "10"}, Case{"K1", 4, "50"}, Case{"A1", 3, "5"}, Case{"A1", 4, "20"},
+                          Case{"M3", 4, "100"}, Case{"L1", 3, "10"}, Case{"L1", 4, "30"}, Case{"N1", 3, "2"},
+                          Case{"N1", 4, "10"}}) {
+        Doc d(false);
+        d.sum(0, 0, 1, 1000);
+        d.prepare(8.1, 0);
+        d.k.endbetragText = "Endbetrag";
+        d.k.Kondi_berechnen(0);
+        const double before = d.total("ET");
+        d.set(c.key, c.col, c.value);
+        d.k.Kondi_berechnen(d.row(c.key));
+        ASSERT_NE(d.total("ET"), before) << c.key << " " << c.col;
+        d.set(c.key, c.col, "");
+        d.k.Kondi_berechnen(d.row(c.key));
+        EXPECT_EQ(d.k.kond.cell(8, d.row(c.key)), "") << c.key << " " << c.col;
+        for (const char* title : {"AT", "MT", "LT", "TT", "NT", "ET"})
+            EXPECT_DOUBLE_EQ(d.total(title), title == std::string("NT") || title == std::string("ET") ? before : 1000)
+                << c.key << " " << c.col << " " << title;
+    }
+}
+
 TEST(KondiKaskade, DiscountsFromTotalTwoDoNotCompound) {
     struct Case {
         bool rab2;

@@ -272,6 +272,35 @@ TEST_F(KondiDaten, SwitchingTheQuantityDiscountStoresItAndRecomputes) {
 }
 }  // namespace
 
+// A document laid down without the "TM" row: a box ticked makes it, whole, with the amount already
+// invoiced the grid holds; the other box then updates it.
+TEST_F(KondiDaten, ABoxOfADocumentWithoutItsRowMakesTheRowWhole) {
+    table(2, "MR_BETRAG", "MR_PROZENT", {{1e9, 5}});
+    table(3, "SR_BETRAG", "SR_PROZENT", {{1e9, 2}});
+    Kaskade k;
+    Raster_aufbauen(k.kond, 0, {}, "MWST");
+    Uebersicht_beschriften(k.blind);
+    k.dKeSumme[0][0][0] = 10000;
+    k.Summen_uebernehmen();
+    const int m = k.blockzeile(3);
+    k.kond.setCell(4, m + 3, "250");
+    k.Kondi_berechnen(0);
+    ASSERT_FALSE(Satz_lesen(doc, "TM"));
+    Kondi_MengenStaffel_schalten(doc, k, m + 1, true);
+    auto tm = Satz_lesen(doc, "TM");
+    ASSERT_TRUE(tm);
+    EXPECT_EQ(tm->mera, 1);
+    EXPECT_DOUBLE_EQ(tm->pro[0], 5);
+    EXPECT_EQ(tm->stra, 0);
+    EXPECT_DOUBLE_EQ(tm->fix[2], 250);
+    Kondi_MengenStaffel_schalten(doc, k, m + 2, true);
+    tm = Satz_lesen(doc, "TM");
+    EXPECT_EQ(tm->mera, 1);
+    EXPECT_EQ(tm->stra, 1);
+    EXPECT_DOUBLE_EQ(tm->pro[1], 2);
+    EXPECT_DOUBLE_EQ(tm->fix[2], 250);
+}
+
 // Entries without a grid row (a cost type without positions, deductions beyond the six rows of a
 // short screen) stay stored when their block is written.
 TEST_F(KondiDaten, AStoredBlockKeepsTheEntriesTheGridDoesNotShow) {

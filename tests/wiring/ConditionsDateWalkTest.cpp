@@ -85,6 +85,14 @@ TEST_F(ConditionsDateWalk, AnUnreadableInvoiceDateIsToldAndThePrintLeavesTheTerm
         if (!c.typed.empty()) typeOver(date, c.typed);
         const std::string shownDate = date->text().toStdString();
         std::vector<std::string> said;
+        // "Drucken" ends the date left open as leaving the field does, which tells it first.
+        if (!c.readable)
+            whenModal([&said](QWidget* m) {
+                auto* msg = qobject_cast<TpMessagefrm*>(m);
+                ASSERT_NE(msg, nullptr) << m->metaObject()->className();
+                said.push_back(modal::messageText(msg));
+                QMetaObject::invokeMethod(msg->pBrechts, "click", Qt::QueuedConnection);
+            });
         const std::filesystem::path pdf = printWithTerms(said);
         ASSERT_FALSE(pdf.empty()) << "no PDF was exported";
         const std::string printed = text(pdf);
@@ -92,6 +100,10 @@ TEST_F(ConditionsDateWalk, AnUnreadableInvoiceDateIsToldAndThePrintLeavesTheTerm
         const std::string told = IniTexte::Text("T_3952") + "\n" + shownDate;
         const auto toldDate = std::count_if(said.begin(), said.end(), [&](const std::string& s) { return s.rfind(told, 0) == 0; });
         EXPECT_EQ(toldDate, c.readable ? 0 : 1);
+        const auto toldLeaving = std::count_if(said.begin(), said.end(), [&](const std::string& s) {
+            return s.rfind(IniTexte::Text("T_3961"), 0) == 0 && s.find(shownDate) != std::string::npos;
+        });
+        EXPECT_EQ(toldLeaving, c.readable ? 0 : 1);
         EXPECT_EQ(date->text().toStdString(), shownDate);
     }
 }
