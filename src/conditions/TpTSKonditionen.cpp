@@ -20,6 +20,7 @@
 #include "platform/os/Regional.h"
 #include "positions/PosiAktiv.h"
 
+#include <QHideEvent>
 #include <QComboBox>
 #include <QCursor>
 #include <QEvent>
