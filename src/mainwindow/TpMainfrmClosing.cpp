@@ -136,7 +136,14 @@ bool TpMainfrm::LeaveDocument(bool release) {
     Step("Cloud", [&] {
         if (Tenant().CloudModus) CopyDocumentBack();
     });
-    if (release) Step("inUse", [&] { Doku_set_inUse(true); });
+    if (release) {
+        Step("inUse", [&] { Doku_set_inUse(true); });
+        // What the positions tab kept of this document (its search, a pending copy, its rows and
+        // modes) goes with it, whichever way it was left.
+        Step("Positionen", [&] {
+            if (TpPosiGrid* g = AktivesPosiGrid()) g->Dokument_verlassen();
+        });
+    }
     return true;
 }
 

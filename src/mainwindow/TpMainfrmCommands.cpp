@@ -168,8 +168,6 @@ void TpMainfrm::pTBOrdnerClick(QObject*) {
         Posi_Zeile_zeigen();
     }
     if (!LeaveDocument(true)) return;
-    // What the positions tab kept of this document (a pending copy, its rows and modes) goes with it.
-    if (posiGrid) posiGrid->Dokument_verlassen();
     pTBOrdner->show();
     pTBDruckenRegie->hide();
     pTSPositionen->pLMDExcelExport->show();

@@ -4,12 +4,15 @@
 // search opened again after positions became articles, the payment-condition editor, re-pricing,
 // the settings the look-up and the row totals read, a pending copy of marked rows, and the openings
 // of the demo documents after each dialog sequence compared with their fresh ones.
+#include "AcceptanceMenu.h"
 #include "OpeningWalk.h"
 
 #include "conditions/Zahlkond.h"
 #include "editor/Suchadresse.h"
 #include "editor/TpTSAdressen.h"
 #include "editor/TpTSBasisdaten.h"
+#include "foundationui/TpMessagefrm.h"
+#include "mainwindow/TpFrmMandWaehlen.h"
 #include "masterdata/TpFrmArtSuchenCloud.h"
 #include "masterdata/TpFrmArtikel.h"
 #include "masterdata/TpFrmKatVerwaltung.h"
@@ -231,6 +234,33 @@ TEST_F(DocumentStateWalk, ASearchHiddenByATabChangeEndsWithItsDocumentAndTheNext
         EXPECT_TRUE(searchShown());
         EXPECT_EQ(pg->SuchTag(), 1);
     }
+}
+
+// A tenant switch leaves the open document: its search goes with it, shown or hidden, and the
+// next F4 opens a search of its own.
+TEST_F(DocumentStateWalk, ASearchEndsWithItsDocumentWhenTheTenantIsSwitched) {
+    openOffer();
+    press(Qt::Key_F4);
+    ASSERT_TRUE(searchShown());
+    const QPointer<TpFrmArtSuchenCloud> before = search();
+    // The tenant dialog left without another choice: the active tenant is activated anew, and told.
+    whenModal([](QWidget* d) {
+        ASSERT_NE(qobject_cast<TpFrmMandWaehlen*>(d), nullptr) << d->metaObject()->className();
+        key(d, Qt::Key_Escape);
+    });
+    whenModal([](QWidget* n) {
+        ASSERT_NE(qobject_cast<TpMessagefrm*>(n), nullptr) << n->metaObject()->className();
+        click(qobject_cast<TpMessagefrm*>(n)->pBrechts);
+    });
+    chooseMenuItem(window().menuBar(), window().pMMenuMandantWaehlen);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    expectModalsAnswered();
+    EXPECT_TRUE(QTest::qWaitFor([&before] { return before.isNull(); }));
+    EXPECT_EQ(search(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window().pTimerNachActivate->isActive(); }));
+    openPositions("OF-001");
+    press(Qt::Key_F4);
+    EXPECT_TRUE(searchShown());
 }
 
 // Positions stored as articles with the search open: the search is closed and opened again, on the
