@@ -412,6 +412,11 @@ void TpFrmProjekt::CreateControls() {
     connect(pMMEinstellungen1, &QMenu::aboutToShow, this, [] { JoxLogfile::ShowVideoTopic("DOKU14"); });
     connect(pDoku2, &QMenu::aboutToShow, this, [] { JoxLogfile::ShowVideoTopic("DOKU16"); });
     connect(pMMSpaltenbreite, &QMenu::aboutToShow, this, [] { JoxLogfile::ShowVideoTopic("DOKU15"); });
+    // Entering the year filter: the focus comes into its box from outside it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const auto inFilter = [this](QWidget* w) { return w && (w == pGBFilter || pGBFilter->isAncestorOf(w)); };
+        if (inFilter(now) && !inFilter(old)) JoxLogfile::ShowVideoTopic("DOKU13");
+    });
 
     // The project grid's pop-up: hide and show the project, Explorer.
     pLMDPopupMenu1 = new QMenu(this);
@@ -1183,6 +1188,7 @@ void TpFrmProjekt::ReadInDocuments() {
 }
 
 void TpFrmProjekt::SiaImportIntoDocument() {
+    JoxLogfile::ShowVideoTopic("DOKU12");
     const int row = std::max(1, pAdvSGDoku->row());
     Dokument().aAliasDoku = pAdvSGDoku->cell(6, row);
     if (Dokument().aAliasDoku.empty()) {

@@ -1522,8 +1522,11 @@ void TpPosiGrid::cellChanging(int oldCol, int, int newCol, int newRow, bool&) {
 void TpPosiGrid::colChanging(int oldCol, int newCol, bool& allow) {
     static const std::pair<int, const char*> topics[] = {{3, "POSI42"}, {4, "POSI43"}, {5, "POSI44"},
                                                          {6, "POSI45"}, {11, "POSI46"}, {20, "POSI47"}};
+    // The factor of a time-and-material row has a topic of its own, unless the surcharge's was the last.
+    const bool nachZuschlag = JoxAppData().ReadString("Schulung", "Point", "") == "REG20";
     for (const auto& [c, t] : topics)
         if (c == newCol) JoxLogfile::ShowVideoTopic(t);
+    if (newCol == cRabatt && istRegie() && !nachZuschlag) JoxLogfile::ShowVideoTopic("REG21");
     Gridschrift_setzen();
     e.PosiSpalte = newCol;
     const int r = e.PosiZeile;
