@@ -124,6 +124,34 @@ TEST_F(PrintDialogCommandsWalk, ADesignersSavedEditReachesTheLocalLayoutThePrint
     EXPECT_EQ(bytes(local), saved) << local;
 }
 
+// The designer of a time-and-material invoice shows the report head and total lines with their
+// samples; the total line declares the head text last, so its sample is the one the designer lists.
+TEST_F(PrintDialogCommandsWalk, TheDesignerOfATimeAndMaterialInvoiceListsTheTotalLinesReportSample) {
+    JoxRegistry::WriteBool("JoX", "testen", true, true);  // the developer switch
+    start();
+    newRegieDocument("RG-DESIGNER", "Designer");
+    newReportOnTab("Mai 2026");
+    std::string title, head;
+    printDialog([&](TpFrmPrnDoku1folge& d) {
+        whenModal([&](QWidget* m) {
+            auto* designer = qobject_cast<report::LayoutDesigner*>(m);
+            if (!designer) QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+            ASSERT_NE(designer, nullptr) << m->metaObject()->className();
+            title = designer->windowTitle().toStdString();
+            for (auto* t : designer->findChildren<QTableWidget*>())
+                for (int r = 0; r < t->rowCount(); ++r)
+                    if (t->item(r, 1) && t->item(r, 1)->text() == "vRapNr" && t->item(r, 3))
+                        head = t->item(r, 3)->text().toStdString();
+            QMetaObject::invokeMethod(designer, "reject", Qt::QueuedConnection);
+        });
+        click(d.pBBDesigner);
+        wait(50);
+    });
+    JoxRegistry::WriteBool("JoX", "testen", false, true);
+    EXPECT_FALSE(title.empty());
+    EXPECT_EQ(head, "Rap-Nr: ABC");
+}
+
 // The report selection of a time-and-material invoice: without a choice the print takes every
 // report; two chosen replace them and the caption; closing the dialog hands the choice back.
 TEST_F(PrintDialogCommandsWalk, TheReportSelectionReplacesTheChosenReportsAndTheCaption) {
