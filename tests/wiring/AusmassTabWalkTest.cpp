@@ -204,6 +204,29 @@ TEST_F(AusmassTabWalk, TheDocumentPanelShowsTheMeasuredShareOfThePositionsTotal)
     click(window().pTSPositionen->pCBallePos);
 }
 
+// "keine Anteilsberechnung" hides the three share panels whatever the automatic box says: ticked
+// before it, after it, and when the tab is entered again with both ticked.
+TEST_F(AusmassTabWalk, WithBothBoxesTickedTheSharePanelsStayHidden) {
+    openTab();
+    QCheckBox* automatic = window().pTSKonditionen->pCBoxAutoNachrechnen;
+    QCheckBox* none = window().pTSKonditionen->pCBoxkeineAnteilsberechnung;
+    ASSERT_FALSE(automatic->isChecked());
+    ASSERT_FALSE(none->isChecked());
+    auto hidden = [&] { return !tab->pPanel51->isVisible() && !tab->pPanel61->isVisible() && !tab->pBGBrutto->isVisible(); };
+    click(none);
+    EXPECT_TRUE(hidden());
+    click(automatic);
+    EXPECT_TRUE(hidden());
+    chooseTab(window().pTSPositionen);
+    chooseTab(tab);
+    EXPECT_TRUE(hidden());
+    click(none);  // the automatic box alone: the measured-so-far panel
+    EXPECT_TRUE(tab->pPanel51->isVisible());
+    EXPECT_FALSE(tab->pPanel61->isVisible());
+    EXPECT_FALSE(tab->pBGBrutto->isVisible());
+    click(automatic);
+}
+
 TEST_F(AusmassTabWalk, TypedDimensionsGiveTheLineTotalAndAreStored) {
     openTab();
     choose(2);
