@@ -1496,9 +1496,7 @@ namespace {
 // One folder below the archive: a name of dots and blanks alone ("..", ". .") would name the
 // folder above it, or on Windows lose its trailing dots, so it becomes "_".
 std::string ArchiveFolderName(const std::string& name) {
-    const std::string safe = JoxStrings::SafeFileNameKeepDot(name);
-    if (!safe.empty() && safe.find_first_not_of(". ") == std::string::npos) return "_";
-    return safe;
+    return JoxStrings::OwnFolderName(JoxStrings::SafeFileNameKeepDot(name));
 }
 }  // namespace
 
