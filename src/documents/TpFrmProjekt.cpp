@@ -55,6 +55,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -152,9 +153,19 @@ void TpFrmProjekt::CreateControls() {
     auto* body = new QHBoxLayout;
     root->addLayout(body, 1);
 
+    auto searchButton = [this](const char* name) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(name);
+        b->setText(QString::fromUtf8("\u2315"));
+        return b;
+    };
     auto* left = new QVBoxLayout;
+    auto* projectHead = new QHBoxLayout;
     pRGProjekt = new RadioGroup("pRGProjekt", this);
-    left->addWidget(pRGProjekt);
+    projectHead->addWidget(pRGProjekt, 1);
+    pSBOrdner = searchButton("pSBOrdner");
+    projectHead->addWidget(pSBOrdner, 0, Qt::AlignBottom);
+    left->addLayout(projectHead);
     pAdvSGOrdner = new widgets::StringGrid(this);
     pAdvSGOrdner->setObjectName("pAdvSGOrdner");
     left->addWidget(pAdvSGOrdner, 1);
@@ -201,6 +212,8 @@ void TpFrmProjekt::CreateControls() {
     f->addWidget(pRBaktuelles);
     f->addWidget(pRBletztes);
     top->addWidget(pGBFilter);
+    pSBDoku = searchButton("pSBDoku");
+    top->addWidget(pSBDoku, 0, Qt::AlignBottom);
     right->addLayout(top);
     pAdvSGDoku = new widgets::StringGrid(this);
     pAdvSGDoku->setObjectName("pAdvSGDoku");
@@ -336,6 +349,11 @@ void TpFrmProjekt::CreateControls() {
     pAdvSGOrdner->onKeyUp = [this](int, Qt::KeyboardModifiers) { pAdvSGOrdner->viewport()->update(); };
     if (QLineEdit* search = pAdvSGOrdner->searchFooter())
         connect(search, &QLineEdit::textChanged, this, [this] { pTimer2->start(); });
+    for (auto [button, grid] : {std::pair{pSBOrdner, pAdvSGOrdner}, std::pair{pSBDoku, pAdvSGDoku}})
+        connect(button, &QToolButton::clicked, this, [grid] {
+            grid->setSearchFooterVisible(true);
+            grid->searchFooter()->setFocus();
+        });
     dokeditor::InstallScrollHint(pAdvSGOrdner);
     dokeditor::InstallScrollHint(pAdvSGDoku);
     documentdialogs::ShowCutTexts(pAdvSGOrdner);
@@ -471,6 +489,13 @@ void TpFrmProjekt::FormCreate() {
     for (const auto& t : texts) {
         if (auto* b = qobject_cast<QAbstractButton*>(t.w)) b->setText(QTxt(t.caption));
         if (t.hint) t.w->setToolTip(QTxt(t.hint));
+    }
+    pSBOrdner->setToolTip(QTxt("H_170"));
+    pSBDoku->setToolTip(QTxt("H_185"));
+    for (widgets::StringGrid* g : {pAdvSGOrdner, pAdvSGDoku}) {
+        g->searchFooterNext()->setToolTip(QTxt("H_171"));
+        g->searchFooterPrevious()->setToolTip(QTxt("H_172"));
+        g->searchFooterClose()->setToolTip(QTxt("H_173"));
     }
     pGBFilter->setTitle(QTxt("T_525"));
     pGBFilterKontrolle->setTitle(QTxt("T_525"));

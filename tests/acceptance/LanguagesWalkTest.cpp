@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <fstream>
 #include <map>
@@ -359,6 +360,54 @@ TEST_P(LanguagesWalkIn, TheAddressMasterSpeaksTheUsersLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(French, LanguagesWalkIn, ::testing::Values("fr"));
 INSTANTIATE_TEST_SUITE_P(Italian, LanguagesWalkIn, ::testing::Values("it"));
+
+class BrowserSearchIn : public LanguagesWalk, public ::testing::WithParamInterface<const char*> {};
+
+// The project browser's search buttons and the buttons of the two search footers carry their
+// hints in the user's language; the close button hides a footer, its search button shows it again.
+TEST_P(BrowserSearchIn, TheSearchButtonsAndTheirFootersCarryTheirHintsAndShowTheFooter) {
+    const std::string code = GetParam();
+    TpMainfrm& w = code == "de" ? start() : SwitchLanguageAndStartAgain(code);
+    const int language = kIndex[LanguageIndex(code)];
+    whenModal([&](QWidget* m) {
+        auto* b = qobject_cast<TpFrmProjekt*>(m);
+        ASSERT_NE(b, nullptr) << m->metaObject()->className();
+        widgets::StringGrid* docs = b->pAdvSGDoku;
+        const std::pair<QWidget*, const char*> hints[] = {
+            {b->pSBOrdner, "H_170"},
+            {b->pSBDoku, "H_185"},
+            {b->pAdvSGOrdner->searchFooterNext(), "H_171"},
+            {b->pAdvSGOrdner->searchFooterPrevious(), "H_172"},
+            {b->pAdvSGOrdner->searchFooterClose(), "H_173"},
+            {docs->searchFooterNext(), "H_171"},
+            {docs->searchFooterPrevious(), "H_172"},
+            {docs->searchFooterClose(), "H_173"},
+        };
+        for (const auto& [control, key] : hints) {
+            const std::string text = IniTexte::Text(key, "", language);
+            EXPECT_FALSE(text.empty()) << key;
+            EXPECT_EQ(control->toolTip().toStdString(), text) << key;
+        }
+        // The browser is the active window, as the desktop makes a modal window.
+        b->activateWindow();
+        QApplication::setActiveWindow(b);
+        ASSERT_TRUE(docs->searchFooterVisible());  // shown from the start
+        click(docs->searchFooterClose());
+        EXPECT_FALSE(docs->searchFooterVisible());
+        click(b->pSBDoku);
+        ASSERT_TRUE(docs->searchFooterVisible());
+        EXPECT_TRUE(docs->searchFooter()->hasFocus());
+        type(docs->searchFooter(), "OF-001");
+        EXPECT_TRUE(docs->cell(1, docs->row()) == "OF-001" || docs->cell(2, docs->row()) == "OF-001");
+        EXPECT_EQ(docs->searchFooterResult()->text().toStdString(), "(1 of 1)");
+        click(b->pBBzurueck);
+    });
+    click(w.pTBOrdner);
+    wait(300);
+    expectModalsAnswered();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BrowserSearchIn, ::testing::Values("de", "fr", "it"));
 
 // The main window's notices carry the caption "T_24" in the user's language.
 TEST_F(LanguagesWalk, MainWindowNoticesCarryTheirCaptionInTheUsersLanguage) {
