@@ -454,6 +454,10 @@ void TpPosiGrid::anordnen() {
     ul->setContentsMargins(0, 0, 0, 0);
     befehleAnordnen(*ul);
     ul->addStretch(1);
+    // The row clicked last, by its number.
+    tab.pLAktPos->setParent(unten);
+    ul->addWidget(tab.pLAktPos);
+    tab.pLAktPos->show();
     // The grid's total has a label of its own below the grid's right end, where the row of
     // commands leaves room at every window width (the tab's title label is the window's).
     total_ = new QLabel(unten);
@@ -1626,6 +1630,8 @@ void TpPosiGrid::clickCell(int c, int r) {
     }
     e.PosiZeile = r;
     e.PosiSpalte = c;
+    tab.pRapListBox->hide();
+    tab.pLAktPos->setText(QString::fromStdString(IniTexte::Text("T_651") + ": " + std::to_string(r)));
     if (c == cMark) {
         // A click on the mark column starts no editing: the cursor waits on the total.
         g.hideEditor(true);
