@@ -227,6 +227,29 @@ TEST_F(AusmassTabWalk, WithBothBoxesTickedTheSharePanelsStayHidden) {
     click(automatic);
 }
 
+// After work on the measurement the positions tab shows the position measured last: its row is the
+// current one, found by the position's measurement key; without work the tab keeps its own row.
+TEST_F(AusmassTabWalk, AfterWorkOnTheMeasurementThePositionsShowThePositionMeasuredLast) {
+    openTab();
+    widgets::StringGrid* positions = window().pTSPositionen->pAdvSGPosiB;
+    choose(3);
+    const std::string number = up->cell(TpTSAusmass::uPosNr, 3);
+    ASSERT_FALSE(number.empty());
+    cellAt(TpTSAusmass::aA, 1);
+    typeLo("5");
+    keyLo(Qt::Key_Return);
+    ASSERT_TRUE(tab->bAusmassBearbeitet);
+    choose(4);  // the last chosen is the one shown, not the one the lines were typed for
+    const std::string chosen = up->cell(TpTSAusmass::uPosNr, 4);
+    const std::string key = up->cell(TpTSAusmass::uKey, 4);
+    ASSERT_FALSE(key.empty());
+    chooseTab(window().pTSPositionen);
+    EXPECT_EQ(positions->cell(posi::cAusmass, positions->row()), key);
+    EXPECT_EQ(positions->cell(posi::cPosNr, positions->row()), chosen);
+    EXPECT_GT(positions->row(), 1);
+    EXPECT_EQ(positions->col(), posi::cPosNr);
+}
+
 TEST_F(AusmassTabWalk, TypedDimensionsGiveTheLineTotalAndAreStored) {
     openTab();
     choose(2);
