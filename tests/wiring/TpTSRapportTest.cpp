@@ -362,8 +362,8 @@ TEST_F(RapportTab, ChoosingReportsToPrint) {
         TpFrmRapportAuswahlPrn d(&window(), rows);
         d.show();
         auto* l = d.pAdvSGRapportListe;
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(2)).center());
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, l->visualItemRect(l->item(0)).center());
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(2)).center());
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, l->visualItemRect(l->topLevelItem(0)).center());
         QTest::mouseClick(d.pBBzurueck, Qt::LeftButton);
         EXPECT_EQ(RapportNrListe, (std::vector<std::string>{"000'005", "000'009"}));  // list order
     }
@@ -376,8 +376,8 @@ TEST_F(RapportTab, TheReportChoiceOpenedByItsNameListsTheOpenDocumentsReports) {
     QString title;
     onDialog<TpFrmRapportAuswahlPrn>([&](TpFrmRapportAuswahlPrn& f) {
         title = f.windowTitle();
-        for (int i = 0; i < f.pAdvSGRapportListe->count(); ++i)
-            listed.push_back(f.pAdvSGRapportListe->item(i)->data(Qt::UserRole).toString().toStdString());
+        for (int i = 0; i < f.pAdvSGRapportListe->topLevelItemCount(); ++i)
+            listed.push_back(f.pAdvSGRapportListe->topLevelItem(i)->text(1).toStdString());
         QTest::mouseClick(f.pBBzurueck, Qt::LeftButton);
     });
     OpenPlacedDialog(&window(), "TpFrmRapportAuswahlPrn", "pFrmRapportAuswahlPrn", false);
