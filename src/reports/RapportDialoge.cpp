@@ -36,13 +36,24 @@ bool IsEnter(QEvent* e) {
     return k == Qt::Key_Return || k == Qt::Key_Enter;
 }
 
-// A whole number of at most `digits` digits, typed plain or shown in list form (000'012).
+// Typing takes at most `digits` digits, plain or in list form (000'012). A proposal the program
+// puts there (a next number above them) is shown whole: a length limit would cut it.
+class NumberValidator : public QRegularExpressionValidator {
+public:
+    NumberValidator(int digits, QObject* parent)
+        : QRegularExpressionValidator(QRegularExpression("\\d*|\\d{1,3}(['.,]\\d{3})+"), parent), digits_(digits) {}
+    State validate(QString& input, int& pos) const override {
+        if (std::count_if(input.begin(), input.end(), [](QChar c) { return c.isDigit(); }) > digits_) return Invalid;
+        return QRegularExpressionValidator::validate(input, pos);
+    }
+
+private:
+    int digits_;
+};
+
 QLineEdit* NumberEdit(QWidget* parent, int digits) {
     auto* e = new QLineEdit(parent);
-    const QString d = QString::number(digits);
-    e->setValidator(new QRegularExpressionValidator(
-        QRegularExpression("\\d{0," + d + "}|\\d{1,3}(['.,]\\d{3})+"), e));
-    e->setMaxLength(digits + digits / 3);
+    e->setValidator(new NumberValidator(digits, e));
     return e;
 }
 
@@ -202,8 +213,9 @@ void TpFrmRapNr::ok() {
         pNumericEdit1->setFocus();
         return;
     }
+    // The number is taken as it stands: typed (six digits at most) or proposed.
     const std::int64_t n = rapport::NumberOf(pNumericEdit1->text().toStdString());
-    if (n <= 0 || n > 999999) {
+    if (n <= 0) {
         Info(this, IniTexte::Text("T_1443"));
         pNumericEdit1->setFocus();
         return;

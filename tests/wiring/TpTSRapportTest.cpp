@@ -207,6 +207,33 @@ TEST_F(RapportTab, NewReportRefusesATakenNumberAndCopyCarriesThePositions) {
     EXPECT_EQ(RapportNrListe, (std::vector<std::string>{"5", "7", "12"}));
 }
 
+// A number typed by hand is taken as typed (six digits at most) and leaves the tenant's counter
+// alone; the next report's proposal above six digits is taken whole, not cut to the digits typing takes.
+TEST_F(RapportTab, ATypedNumberIsTakenAsTypedAndAProposalAboveSixDigitsWhole) {
+    JoxAppData().WriteString("Regie", "lastRapNr", true, "000'042");
+    onDialog<TpFrmRapNr>([](TpFrmRapNr& d) {
+        Type(d.pNumericEdit1, "9999999");  // a seventh digit is not taken
+        EXPECT_EQ(d.pNumericEdit1->text(), "999999");
+        Type(d.pERapDat, "1.4.2024");
+        QTest::mouseClick(d.pLMDBok, Qt::LeftButton);
+    });
+    QTest::mouseClick(tab->panelButton[0], Qt::LeftButton);
+    expectModalsAnswered();
+    EXPECT_EQ(headers(doc1), "5:1 7:2 999999:3");
+    EXPECT_EQ(JoxAppData().ReadString("Regie", "lastRapNr", ""), "000'042");
+    std::string proposed;
+    onDialog<TpFrmRapNr>([&](TpFrmRapNr& d) {
+        QTest::keyClick(d.pNumericEdit1, Qt::Key_Return);  // the "intern" proposal
+        proposed = d.pNumericEdit1->text().toStdString();
+        Type(d.pERapDat, "2.4.2024");
+        QTest::mouseClick(d.pLMDBok, Qt::LeftButton);
+    });
+    QTest::mouseClick(tab->panelButton[0], Qt::LeftButton);
+    expectModalsAnswered();
+    EXPECT_EQ(rapport::NumberOf(proposed), 1000000) << proposed;
+    EXPECT_EQ(headers(doc1), "5:1 7:2 999999:3 1000000:4");
+}
+
 TEST_F(RapportTab, ChangeDeleteAndOrder) {
     clickRow(1);
     onDialog<TpFrmRapportAendern>([](TpFrmRapportAendern& d) {
