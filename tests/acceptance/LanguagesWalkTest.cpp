@@ -12,6 +12,13 @@
 #include "mainwindow/TpMainfrm.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/widgets/StringGrid.h"
+#include "masterdata/TpFrmArtSuchenCloud.h"
+#include "masterdata/TpFrmArtikel.h"
+#include "masterdata/TpFrmKatSuchen.h"
+#include "masterdata/TpFrmKatVerwaltung.h"
+#include "positions/PosiRaster.h"
+#include "positions/TpPosiGrid.h"
+#include "positions/TpTSPositionen.h"
 #include "printing/TpFrmPrnDoku1folge.h"
 
 #include <QAbstractButton>
@@ -356,6 +363,67 @@ TEST_P(LanguagesWalkIn, TheAddressMasterSpeaksTheUsersLanguage) {
     wait(300);
     expectModalsAnswered();
     EXPECT_TRUE(seen);
+}
+
+// The article window (from the catalogue manager), the article search beside the positions (F4)
+// and the catalogue picker of the positions tab speak the user's language.
+TEST_P(LanguagesWalkIn, TheArticleWindowTheArticleSearchAndTheCataloguePickerSpeakTheUsersLanguage) {
+    const std::string code = GetParam();
+    TpMainfrm& w = SwitchLanguageAndStartAgain(code);
+    bool articles = false;
+    whenModal([&](QWidget* manager) {
+        auto* m = qobject_cast<TpFrmKatVerwaltung*>(manager);
+        ASSERT_NE(m, nullptr) << manager->metaObject()->className();
+        whenModal([&](QWidget* window) {
+            articles = qobject_cast<TpFrmArtikel*>(window) != nullptr;
+            wait(100);
+            ExpectOwnLanguage(window, code, "articles");
+            QMetaObject::invokeMethod(window, "reject", Qt::QueuedConnection);
+        });
+        click(m->pBBbearbeiten);
+        wait(50);
+        QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+    });
+    click(w.pTBTarif);
+    wait(300);
+    expectModalsAnswered();
+    EXPECT_TRUE(articles);
+
+    whenModal([](QWidget* m) {
+        auto* browser = qobject_cast<TpFrmProjekt*>(m);
+        ASSERT_NE(browser, nullptr) << m->metaObject()->className();
+        widgets::StringGrid* docs = browser->pAdvSGDoku;
+        int row = docs->rowCount() - 1;
+        while (row > 0 && docs->cell(1, row) != "OF-001" && docs->cell(2, row) != "OF-001") --row;
+        ASSERT_GT(row, 0);
+        doubleClickCell(docs, 1, row);
+    });
+    click(w.pTBOrdner);
+    wait(300);
+    expectModalsAnswered();
+    ClickTab(w, w.pTSPositionen);
+    widgets::StringGrid* g = w.pTSPositionen->pAdvSGPosiB;
+    clickCell(g, posi::cPosNr, 8);
+    key(g, Qt::Key_F4);
+    TpPosiGrid* pg = AktivesPosiGrid();
+    ASSERT_NE(pg, nullptr);
+    auto* search = qobject_cast<TpFrmArtSuchenCloud*>(pg->Suchfenster());
+    ASSERT_NE(search, nullptr);
+    for (int i = 0; i < 500 && (search->ArtSucheLaedt || search->pTimer1->isActive()); ++i) wait(10);
+    ExpectOwnLanguage(search, code, "article-search");
+    key(g, Qt::Key_F4);  // closed again
+
+    bool picker = false;
+    whenModal([&](QWidget* m) {
+        picker = qobject_cast<TpFrmKatSuchen*>(m) != nullptr;
+        wait(100);
+        ExpectOwnLanguage(m, code, "catalogue-picker");
+        QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+    });
+    click(w.pTSPositionen->pSBPKatalog);
+    wait(300);
+    expectModalsAnswered();
+    EXPECT_TRUE(picker);
 }
 
 INSTANTIATE_TEST_SUITE_P(French, LanguagesWalkIn, ::testing::Values("fr"));
