@@ -234,6 +234,45 @@ TEST_F(RapportTab, ATypedNumberIsTakenAsTypedAndAProposalAboveSixDigitsWhole) {
     EXPECT_EQ(headers(doc1), "5:1 7:2 999999:3 1000000:4");
 }
 
+// The report buttons name their keys and carry their hints, and the keys do what the buttons do:
+// F5 in the list opens the new report of "Neu", F3 in the list and in the report text the
+// report's positions as the open button does.
+TEST_F(RapportTab, TheReportButtonsNameTheirKeysAndTheKeysDoWhatTheButtonsDo) {
+    const struct {
+        QAbstractButton* button;
+        std::string caption;
+        const char* hint;
+    } named[] = {{tab->panelButton[0], T("T_76") + " (F5)", "H_236"}, {tab->pBBRapBearbeiten, T("T_78") + " (F3)", "H_235"}};
+    for (const auto& n : named) {
+        EXPECT_EQ(n.button->text().toStdString(), n.caption);
+        EXPECT_FALSE(T(n.hint).empty()) << n.hint;
+        EXPECT_EQ(n.button->toolTip().toStdString(), T(n.hint));
+    }
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(tab->panelButton[i]->text().isEmpty()) << i;
+        EXPECT_FALSE(tab->panelButton[i]->toolTip().isEmpty()) << i;
+    }
+    bool asked = false;
+    onDialog<TpFrmRapNr>([&](TpFrmRapNr& d) {
+        asked = true;
+        QTest::mouseClick(d.pLMDBzurueck, Qt::LeftButton);
+    });
+    clickRow(1);
+    QTest::keyClick(tab->pAdvSGRapportListeK, Qt::Key_F5);
+    expectModalsAnswered();
+    EXPECT_TRUE(asked);
+    for (QWidget* where : {static_cast<QWidget*>(tab->pAdvSGRapportListeK), static_cast<QWidget*>(tab->pLMDRERaptxt)}) {
+        SCOPED_TRACE(where->objectName().toStdString());
+        chooseTab(tab);
+        clickRow(1);
+        where->setFocus();
+        QTest::keyClick(where, Qt::Key_F3);
+        wait(50);
+        EXPECT_EQ(window().pPCDokument->currentWidget(), window().pTSPositionen);
+        EXPECT_EQ(rapport::CurrentReportNumber(), 5);
+    }
+}
+
 TEST_F(RapportTab, ChangeDeleteAndOrder) {
     clickRow(1);
     onDialog<TpFrmRapportAendern>([](TpFrmRapportAendern& d) {
