@@ -493,6 +493,8 @@ void TpFrmProjekt::FormCreate() {
     pSBOrdner->setToolTip(QTxt("H_170"));
     pSBDoku->setToolTip(QTxt("H_185"));
     for (widgets::StringGrid* g : {pAdvSGOrdner, pAdvSGDoku}) {
+        g->searchFooterNext()->setText(QTxt("T_98113"));
+        g->searchFooterPrevious()->setText(QTxt("T_98118"));
         g->searchFooterNext()->setToolTip(QTxt("H_171"));
         g->searchFooterPrevious()->setToolTip(QTxt("H_172"));
         g->searchFooterClose()->setToolTip(QTxt("H_173"));

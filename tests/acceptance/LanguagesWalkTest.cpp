@@ -456,6 +456,11 @@ TEST_P(BrowserSearchIn, TheSearchButtonsAndTheirFootersCarryTheirHintsAndShowThe
             EXPECT_FALSE(text.empty()) << key;
             EXPECT_EQ(control->toolTip().toStdString(), text) << key;
         }
+        // The footers' "nächstes" and "vorheriges" in the user's words.
+        for (widgets::StringGrid* grid : {b->pAdvSGOrdner, docs}) {
+            EXPECT_EQ(grid->searchFooterNext()->text().toStdString(), IniTexte::Text("T_98113", "", language));
+            EXPECT_EQ(grid->searchFooterPrevious()->text().toStdString(), IniTexte::Text("T_98118", "", language));
+        }
         // The browser is the active window, as the desktop makes a modal window.
         b->activateWindow();
         QApplication::setActiveWindow(b);

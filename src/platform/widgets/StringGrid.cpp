@@ -248,8 +248,8 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent) {
 
     horizontalHeader()->viewport()->installEventFilter(this);
 
-    // The search footer: the search line, "nächstes", "vorheriges" (hidden unless the owner
-    // shows it), the close button and the result.
+    // The search footer: the search line, next, previous (hidden unless the owner shows it), the
+    // close button and the result. The buttons show arrows until the owner gives them its words.
     footerBar_ = new QWidget(this);
     footerBar_->setObjectName("SearchFooter");
     auto* bar = new QHBoxLayout(footerBar_);
@@ -268,8 +268,8 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent) {
         return b;
     };
     bar->addWidget(footer_);
-    footerNext_ = button("SearchFooterNext", QString::fromUtf8("n\u00e4chstes"));
-    footerPrevious_ = button("SearchFooterPrevious", QStringLiteral("vorheriges"));
+    footerNext_ = button("SearchFooterNext", QStringLiteral("\u25bc"));
+    footerPrevious_ = button("SearchFooterPrevious", QStringLiteral("\u25b2"));
     footerPrevious_->hide();
     footerClose_ = button("SearchFooterClose", QStringLiteral("\u00d7"));
     footerResult_ = new QLabel(footerBar_);

@@ -279,9 +279,10 @@ public:
     // Search footer at the bottom (beside the horizontal scroll bar): typing finds the next row whose cells contain the text
     // (case ignored, hidden columns included); the cursor goes there and onSearchFooterAction
     // reports the row.
-    // Beside the line: "nächstes" and "vorheriges" (hidden until the owner shows it) find the next
-    // and the previous row, wrapping round; the close button hides the footer; the result reads
-    // "(n of m)", the current row's place among the m rows that hold the text.
+    // Beside the line: next and previous (hidden until the owner shows it) find the next and the
+    // previous row, wrapping round; the close button hides the footer; the result reads "(n of m)",
+    // the current row's place among the m rows that hold the text. The owner gives the buttons
+    // their words in the user's language.
     void setSearchFooterVisible(bool visible);
     bool searchFooterVisible() const;
     QLineEdit* searchFooter() const { return footer_; }
