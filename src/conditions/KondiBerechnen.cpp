@@ -388,7 +388,17 @@ void Kaskade::Kondi_Stufe_Zuschlaege() {
                 blind.setCell(3, cr + c, Zahltext(runden(bases[static_cast<std::size_t>(c)] * 0.01 * p)));
             applied = true;
         }
-        if (f != 0 && anteile(f, bases, cr)) applied = true;
+        if (f != 0 && anteile(f, bases, cr)) {
+            applied = true;
+        } else if (f != 0) {
+            // No base to share by: a surcharge is taxable all the same and carries the VAT of
+            // class A, the first VAT row.
+            for (int c = 0; c < 3; ++c) {
+                blind.setCell(2, cr + c, Zahltext(bases[static_cast<std::size_t>(c)]));
+                blind.setCell(3, cr + c, c == 0 ? Zahltext(runden(f)) : "0");
+            }
+            applied = true;
+        }
         if (!applied)
             for (int c = 0; c < 3; ++c) blind.setCell(3, cr + c, "0");
         summenZeile(blind, cr, cr + 3);

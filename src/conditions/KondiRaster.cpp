@@ -77,21 +77,8 @@ void TextRaster::removeRow(int row) {
 }
 
 std::string Zahltext(double value) {
-    if (value == 0) return "0";  // also -0
     // Written with "." whatever the process locale; the regional sign replaces it below.
-    char buf[64];
-    std::string s;
-    if (std::fabs(value) >= 1e-5 && std::fabs(value) < 1e-4) {
-        // Plain decimals down to 0.00001 (the general form would switch to the exponent at 0.0001):
-        // four zeros after the point, then 15 significant digits, trailing zeros dropped.
-        const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 19);
-        s.assign(buf, r.ptr);
-        while (s.back() == '0') s.pop_back();
-        if (s.back() == '.') s.pop_back();
-    } else {
-        const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
-        s.assign(buf, r.ptr);
-    }
+    std::string s = os::generalNumberText(value);
     const char dec = decimalSign();
     if (dec != '.')
         for (char& c : s)

@@ -569,16 +569,22 @@ void TpTSKonditionen::pTSKonditionenExit() {
     Posi_Zeile_zeigen();
 }
 
-void TpTSKonditionen::pCBoxkeineAnteilsberechnungClick() {
-    JoxLogfile::ShowVideoTopic("AUS06");
+AnteilPanels Anteil_Panels(bool keineAnteile, bool autoNachrechnen) {
+    return {!keineAnteile, !keineAnteile && !autoNachrechnen};
+}
+
+void TpTSKonditionen::AnteilPanelsSetzen() {
     DocumentWindow* w = CurrentDocumentWindow();
     if (!w) return;
-    QWidget* panels[] = {w->Control<QWidget>("pPanel51"), w->Control<QWidget>("pPanel61"), w->Control<QWidget>("pBGBrutto")};
-    const bool none = pCBoxkeineAnteilsberechnung->isChecked();
-    const bool auto_ = pCBoxAutoNachrechnen->isChecked();
-    if (panels[0]) panels[0]->setVisible(!none);
-    for (QWidget* p : {panels[1], panels[2]})
-        if (p) p->setVisible(!none && !auto_);
+    const AnteilPanels a = Anteil_Panels(pCBoxkeineAnteilsberechnung->isChecked(), pCBoxAutoNachrechnen->isChecked());
+    if (QWidget* p = w->Control<QWidget>("pPanel51")) p->setVisible(a.bisher);
+    for (const char* name : {"pPanel61", "pBGBrutto"})
+        if (QWidget* p = w->Control<QWidget>(name)) p->setVisible(a.rest);
+}
+
+void TpTSKonditionen::pCBoxkeineAnteilsberechnungClick() {
+    JoxLogfile::ShowVideoTopic("AUS06");
+    AnteilPanelsSetzen();
 }
 
 void Kondi_Druckzeilen_ausblenden() {
@@ -595,12 +601,5 @@ void TpTSKonditionen::pCBoxAutoNachrechnenClick() {
     JoxLogfile::ShowVideoTopic("AUS12");
     const bool on = pCBoxAutoNachrechnen->isChecked();
     JoxAppData().WriteFloat("Ausmass", "Nachrechnen", true, on ? 1.0f : 0.0f);
-    DocumentWindow* w = CurrentDocumentWindow();
-    if (!w) return;
-    QWidget* soFar = w->Control<QWidget>("pPanel51");
-    QWidget* others[] = {w->Control<QWidget>("pPanel61"), w->Control<QWidget>("pBGBrutto")};
-    const bool none = pCBoxkeineAnteilsberechnung->isChecked();
-    if (soFar) soFar->setVisible(on || !none);
-    for (QWidget* p : others)
-        if (p) p->setVisible(!on && !none);
+    AnteilPanelsSetzen();
 }

@@ -61,6 +61,8 @@ public:
     void pTSKonditionenExit();
     void pCBoxkeineAnteilsberechnungClick();
     void pCBoxAutoNachrechnenClick();  // [Ausmass] "Nachrechnen" and the measurement panels
+    // The measurement tab's share panels as the two boxes say (Anteil_Panels).
+    void AnteilPanelsSetzen();
     // The VAT index of the radio group (0 exclusive, 1 inclusive), the items the window laid down.
     int VatIndex() const;
     // Connects the VAT items laid down since the last call (also when the tab is shown).
@@ -96,3 +98,11 @@ private:
 // Before a document print: the cost-type rows without discount (or, with [Doku] "KERab0ProzPrinten",
 // without position amounts) are hidden; every other row is shown.
 void Kondi_Druckzeilen_ausblenden();
+
+// The share panels of the measurement tab by its two boxes: "keine Anteilsberechnung" hides all
+// three; automatic mode shows the measured-so-far panel alone; otherwise all three show.
+struct AnteilPanels {
+    bool bisher = true;  // pPanel51
+    bool rest = true;    // pPanel61 and pBGBrutto
+};
+AnteilPanels Anteil_Panels(bool keineAnteile, bool autoNachrechnen);

@@ -45,7 +45,7 @@ bool IsProgressInvoice(const std::string& shortName) { return shortName.find("_S
 
 std::string NumberText(double value) {
     if (!std::isfinite(value)) return "0";
-    return os::numberText(value, 'g', 15);  // "." on every host: files and the index read it back
+    return os::generalNumberText(value);  // "." on every host: files and the index read it back
 }
 
 std::string NumberText(long long value) { return std::to_string(value); }

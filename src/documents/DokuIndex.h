@@ -32,7 +32,8 @@ bool IsProgressInvoice(const std::string& shortName);
 // case ignored.
 std::string LikeWholeValue(const std::string& value);
 
-// A number as change-text value: integers plainly, amounts with up to 15 significant digits and ".".
+// A number as change-text and archive-index value: integers plainly, amounts in the general number
+// format (os::generalNumberText).
 std::string NumberText(double value);
 std::string NumberText(long long value);
 

@@ -56,6 +56,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -153,9 +154,19 @@ void TpFrmProjekt::CreateControls() {
     auto* body = new QHBoxLayout;
     root->addLayout(body, 1);
 
+    auto searchButton = [this](const char* name) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(name);
+        b->setText(QString::fromUtf8("\u2315"));
+        return b;
+    };
     auto* left = new QVBoxLayout;
+    auto* projectHead = new QHBoxLayout;
     pRGProjekt = new RadioGroup("pRGProjekt", this);
-    left->addWidget(pRGProjekt);
+    projectHead->addWidget(pRGProjekt, 1);
+    pSBOrdner = searchButton("pSBOrdner");
+    projectHead->addWidget(pSBOrdner, 0, Qt::AlignBottom);
+    left->addLayout(projectHead);
     pAdvSGOrdner = new widgets::StringGrid(this);
     pAdvSGOrdner->setObjectName("pAdvSGOrdner");
     left->addWidget(pAdvSGOrdner, 1);
@@ -202,6 +213,8 @@ void TpFrmProjekt::CreateControls() {
     f->addWidget(pRBaktuelles);
     f->addWidget(pRBletztes);
     top->addWidget(pGBFilter);
+    pSBDoku = searchButton("pSBDoku");
+    top->addWidget(pSBDoku, 0, Qt::AlignBottom);
     right->addLayout(top);
     pAdvSGDoku = new widgets::StringGrid(this);
     pAdvSGDoku->setObjectName("pAdvSGDoku");
@@ -337,6 +350,11 @@ void TpFrmProjekt::CreateControls() {
     pAdvSGOrdner->onKeyUp = [this](int, Qt::KeyboardModifiers) { pAdvSGOrdner->viewport()->update(); };
     if (QLineEdit* search = pAdvSGOrdner->searchFooter())
         connect(search, &QLineEdit::textChanged, this, [this] { pTimer2->start(); });
+    for (auto [button, grid] : {std::pair{pSBOrdner, pAdvSGOrdner}, std::pair{pSBDoku, pAdvSGDoku}})
+        connect(button, &QToolButton::clicked, this, [grid] {
+            grid->setSearchFooterVisible(true);
+            grid->searchFooter()->setFocus();
+        });
     dokeditor::InstallScrollHint(pAdvSGOrdner);
     dokeditor::InstallScrollHint(pAdvSGDoku);
     documentdialogs::ShowCutTexts(pAdvSGOrdner);
@@ -413,6 +431,11 @@ void TpFrmProjekt::CreateControls() {
     connect(pMMEinstellungen1, &QMenu::aboutToShow, this, [] { JoxLogfile::ShowVideoTopic("DOKU14"); });
     connect(pDoku2, &QMenu::aboutToShow, this, [] { JoxLogfile::ShowVideoTopic("DOKU16"); });
     connect(pMMSpaltenbreite, &QMenu::aboutToShow, this, [] { JoxLogfile::ShowVideoTopic("DOKU15"); });
+    // Entering the year filter: the focus comes into its box from outside it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const auto inFilter = [this](QWidget* w) { return w && (w == pGBFilter || pGBFilter->isAncestorOf(w)); };
+        if (inFilter(now) && !inFilter(old)) JoxLogfile::ShowVideoTopic("DOKU13");
+    });
 
     // The project grid's pop-up: hide and show the project, Explorer.
     pLMDPopupMenu1 = new QMenu(this);
@@ -467,6 +490,15 @@ void TpFrmProjekt::FormCreate() {
     for (const auto& t : texts) {
         if (auto* b = qobject_cast<QAbstractButton*>(t.w)) b->setText(QTxt(t.caption));
         if (t.hint) t.w->setToolTip(QTxt(t.hint));
+    }
+    pSBOrdner->setToolTip(QTxt("H_170"));
+    pSBDoku->setToolTip(QTxt("H_185"));
+    for (widgets::StringGrid* g : {pAdvSGOrdner, pAdvSGDoku}) {
+        g->searchFooterNext()->setText(QTxt("T_98113"));
+        g->searchFooterPrevious()->setText(QTxt("T_98118"));
+        g->searchFooterNext()->setToolTip(QTxt("H_171"));
+        g->searchFooterPrevious()->setToolTip(QTxt("H_172"));
+        g->searchFooterClose()->setToolTip(QTxt("H_173"));
     }
     pGBFilter->setTitle(QTxt("T_525"));
     pGBFilterKontrolle->setTitle(QTxt("T_525"));
@@ -1189,6 +1221,7 @@ void TpFrmProjekt::ReadInDocuments() {
 }
 
 void TpFrmProjekt::SiaImportIntoDocument() {
+    JoxLogfile::ShowVideoTopic("DOKU12");
     const int row = std::max(1, pAdvSGDoku->row());
     Dokument().aAliasDoku = pAdvSGDoku->cell(6, row);
     if (Dokument().aAliasDoku.empty()) {
@@ -1496,9 +1529,7 @@ namespace {
 // One folder below the archive: a name of dots and blanks alone ("..", ". .") would name the
 // folder above it, or on Windows lose its trailing dots, so it becomes "_".
 std::string ArchiveFolderName(const std::string& name) {
-    const std::string safe = JoxStrings::SafeFileNameKeepDot(name);
-    if (!safe.empty() && safe.find_first_not_of(". ") == std::string::npos) return "_";
-    return safe;
+    return JoxStrings::OwnFolderName(JoxStrings::SafeFileNameKeepDot(name));
 }
 }  // namespace
 

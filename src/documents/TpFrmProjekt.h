@@ -20,6 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QStatusBar;
 class QTimer;
+class QToolButton;
 namespace widgets {
 class StringGrid;
 class FormSize;
@@ -154,6 +155,8 @@ public:
                 *pBDokuLoeschen = nullptr, *pBDokuKopieren = nullptr, *pBDokuSichern = nullptr,
                 *pBDokuEinlesen = nullptr, *pBDokuSiaImport = nullptr, *pBDokuMassenDel = nullptr,
                 *pBDokuVerlagern = nullptr, *pBBApp1 = nullptr;
+    // The search buttons: each shows its grid's search footer.
+    QToolButton *pSBOrdner = nullptr, *pSBDoku = nullptr;
     QMenu* pMMEinstellungen1 = nullptr;  // project sort styles
     QMenu* pDoku2 = nullptr;             // document sort styles
     QMenu* pMMSpaltenbreite = nullptr;

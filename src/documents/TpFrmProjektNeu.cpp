@@ -29,6 +29,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -217,40 +218,39 @@ Outcome ChangeProject(const std::string& oldShown, const std::string& shortName,
         if (renamed) fs::rename(to, from, ec);
     };
 
+    // The project row and the index's groups change in one transaction over both files: either
+    // both are written or neither, and a failure of either (or of the commit) is told.
+    const bool groups = oldKbez != kbez;
+    std::optional<std::string> indexFile;
+    if (groups) {
+        TpSQLitefrm::JoxSqlConnect_DB(14, "", "");  // the index with its table, as every open makes it
+        TpSQLitefrm::CreateTable(14);
+        TpSQLitefrm::CloseDataBase();
+        indexFile = TpSQLitefrm::DatabasePath(14, "", "");
+    }
     TpSQLitefrm::JoxSqlConnect_DB(12, "", "");
     TpSQLitefrm::dataSet().close();
     TpSQLitefrm::query().close();
     db::Connection& c = TpSQLitefrm::connection();
-    Outcome failed{false, "", 0};
-    bool ok = c.begin();
-    if (ok) ok = c.exec("UPDATE JoxTable SET PR_KBEZ = ?, PR_BEZ = ? WHERE PR_ALIASINT = ?",
-                        {{1, kbez}, {2, bez}, {3, Dokument().aAliasOrdner}});
+    bool attached = false;
+    bool ok = !groups || (indexFile && (attached = c.exec("ATTACH DATABASE ? AS dokuindex",
+                                                           {{1, os::toHostPath(*indexFile).string()}})));
+    ok = ok && c.begin();
+    ok = ok && c.exec("UPDATE main.JoxTable SET PR_KBEZ = ?, PR_BEZ = ? WHERE PR_ALIASINT = ?",
+                      {{1, kbez}, {2, bez}, {3, Dokument().aAliasOrdner}});
+    if (groups)
+        ok = ok && c.exec("UPDATE dokuindex.JoxTable SET DK_GRUPPE = ? WHERE DK_GRUPPE = ?", {{1, kbez}, {2, oldKbez}});
+    ok = ok && c.commit();
+    const std::string error = ok ? "" : c.lastError();
+    if (!ok && c.inTransaction()) c.rollback();
+    if (attached) c.exec("DETACH DATABASE dokuindex");
     if (!ok) {
-        failed.messageKey = c.lastError();
-        if (c.inTransaction()) c.rollback();
+        // The user reads it in the own language; the reason goes to the log.
+        JoxLogfile::WriteLog("SqLiteXE Error", "ProjektAendern", error);
         TpSQLitefrm::CloseDataBase();
         undoRename();
-        return failed;
-    }
-    if (oldKbez != kbez) {
-        // The index is another file: the project row, proven writable, is written after the index.
-        c.rollback();
-        TpSQLitefrm::CloseDataBase();
-        TpSQLitefrm::JoxSqlConnect_DB(14, "", "");
-        TpSQLitefrm::dataSet().close();
-        const bool indexOk = c.exec("UPDATE JoxTable SET DK_GRUPPE = ? WHERE DK_GRUPPE = ?", {{1, kbez}, {2, oldKbez}});
-        TpSQLitefrm::CloseDataBase();
-        if (!indexOk) {
-            failed.messageKey = c.lastError();
-            undoRename();
-            return failed;  // the project row was never committed
-        }
-        TpSQLitefrm::JoxSqlConnect_DB(12, "", "");
-        TpSQLitefrm::dataSet().close();
-        c.exec("UPDATE JoxTable SET PR_KBEZ = ?, PR_BEZ = ? WHERE PR_ALIASINT = ?",
-               {{1, kbez}, {2, bez}, {3, Dokument().aAliasOrdner}});
-    } else {
-        c.commit();
+        Browserstand().ProjektZurueck = 1;
+        return {false, "T_98100", 1};
     }
     TpSQLitefrm::CloseDataBase();
     if (Tenant().CloudModus) {

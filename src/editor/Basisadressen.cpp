@@ -12,6 +12,7 @@
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
 #include "foundationui/DialogPlacement.h"
+#include "masterdata/AddressBook.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -156,7 +157,8 @@ void Adresse_aus_Zwischenablage(int slot) {
     if (slot != 1) p.edits[0]->setFocus();
     QClipboard* clip = QApplication::clipboard();
     const std::string text = clip->text().left(299).toStdString();
-    if (!dokeditor::Adresswahl().TelSucheMainfrm || text.empty()) return;
+    // The record is the directory search's, shown from the address tab or from the address window.
+    if (!(dokeditor::Adresswahl().TelSucheMainfrm || Adressen().WebSucheAdr) || text.empty()) return;
     const std::vector<std::string> f = adressstamm::Verzeichnisfelder(text);
     p.edits[3]->setText(Q(f[0]));
     p.edits[4]->setText(Q(f[1]));

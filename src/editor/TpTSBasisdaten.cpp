@@ -16,7 +16,10 @@
 #include "platform/os/Numbers.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -219,13 +222,23 @@ void TpTSBasisdaten::Bind() {
     });
     // The preface's empty button is kept with the header's controls.
     connect(pBBVorDel, &QPushButton::clicked, this, [] { texttabs::Text_leeren(texttabs::Editor(1)); });
+    // A choice in the payment terms, by mouse or keys, as the user made it.
+    connect(pCBZahlKond, &QComboBox::activated, this, [this] { Log("BA: ZKondi [Click]", pCBZahlKond->currentText()); });
     for (QObject* o : std::initializer_list<QObject*>{pCBDokTyp, pEFakNr, pEFakdat, pCBStatus, pEerhalten, pEBezDatum,
-                                                      pERef, pMBasisdaten, pEKbez})
+                                                      pERef, pMBasisdaten, pEKbez, pCBZahlKond})
         o->installEventFilter(this);
 }
 
 bool TpTSBasisdaten::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type t = event->type();
+    // A combo box's own list, opening and closing, neither enters nor leaves the box.
+    if (auto* box = qobject_cast<QComboBox*>(watched); box && (t == QEvent::FocusIn || t == QEvent::FocusOut)) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
+        const QWidget* to = QApplication::focusWidget();
+        const bool ownList = to && box->view() && to->window() == box->view()->window();
+        if (r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason || (t == QEvent::FocusOut && ownList))
+            return DocumentTab::eventFilter(watched, event);
+    }
     if (t == QEvent::FocusIn) {
         struct Topic {
             QObject* control;
@@ -233,19 +246,23 @@ bool TpTSBasisdaten::eventFilter(QObject* watched, QEvent* event) {
             const char* line;
         };
         const Topic topics[] = {{pCBDokTyp, "BASIS01", "BA: Dokutyp [Enter]"}, {pEFakNr, "BASIS04", nullptr},
+                                {pCBZahlKond, "BASIS06", "BA: ZKondi [Enter]"},
                                 {pEFakdat, "BASIS05", "BA: FakDat [Enter]"},   {pCBStatus, "BASIS02", "BA: Status [Enter]"},
                                 {pEerhalten, "BASIS08", "BA: ErhBetrag [Change]"}, {pEBezDatum, "BASIS09", "BA: BezDat [Enter]"},
                                 {pERef, "BASIS10", nullptr},                   {pMBasisdaten, "BASIS07", nullptr}};
         for (const Topic& tp : topics)
             if (watched == tp.control) {
                 JoxLogfile::ShowVideoTopic(tp.topic);
-                if (tp.line) Log(tp.line, watched == pCBDokTyp ? pCBDokTyp->currentText() : QString());
+                if (tp.line) Log(tp.line, watched == pCBDokTyp    ? pCBDokTyp->currentText()
+                                          : watched == pCBZahlKond ? pCBZahlKond->currentText()
+                                                                   : QString());
             }
         // Entering the type marks the header changed even when nothing is chosen.
         if (watched == pCBDokTyp) document.BasisGeaendert = 1;
     } else if (t == QEvent::FocusOut) {
         if (watched == pCBDokTyp) Log("BA: Dokutyp [Exit]", pCBDokTyp->currentText());
         if (watched == pCBStatus) Log("BA: Status [Exit]", pCBStatus->currentText());
+        if (watched == pCBZahlKond) Log("BA: ZKondi [Exit]", pCBZahlKond->currentText());
         if (watched == pEFakdat) {
             Log("BA: FakDat [Exit]", pEFakdat->text());
             basisdaten::Ablaufdatum_anzeigen(true);

@@ -49,6 +49,9 @@ public:
     static std::string SafeFileNameKeepDot(const std::string& text);
     static std::string SafeName(const std::string& text);
     static std::string CleanFileName(const std::string& text);
+    // A folder name of dots and blanks only ("..") names no folder of its own but the one above:
+    // "_" stands for it; any other name is returned as it is.
+    static std::string OwnFolderName(const std::string& name);
     static std::string RemoveSpecialChars(const std::string& text);
     static std::string DigitsOnly(const std::string& text);
     static std::string ReplaceUmlauts(const std::string& text);

@@ -79,6 +79,11 @@ std::string JoxStrings::CleanFileName(const std::string& text) {
     return textchars::encode(s);
 }
 
+std::string JoxStrings::OwnFolderName(const std::string& name) {
+    if (!name.empty() && name.find_first_not_of(". ") == std::string::npos) return "_";
+    return name;
+}
+
 std::string JoxStrings::RemoveSpecialChars(const std::string& text) {
     static const std::u32string removed = U";'?#()[]{}!:%";
     std::u32string out;

@@ -11,7 +11,13 @@
 // What the address windows hand on to each other and to the print side, for the whole run.
 struct AdressWerte {
     int aAdrTyp = 1;                      // current address type number (1 to 20)
-    std::array<int, 21> AdrTypFilter{};   // flags of the types the address list prints
+    // Flags of the types the address list prints: every type until a selection is confirmed, so
+    // that a first list whose selection was closed without OK lists every address.
+    std::array<int, 21> AdrTypFilter = [] {
+        std::array<int, 21> all{};
+        all.fill(1);
+        return all;
+    }();
     int DruckSprache = 0;                 // language of the current address: 0 de, 1 fr, 2 it
     bool AdrNrOhneNullen = false;         // numbers are stored as typed
     std::string aAdrNrGewaehlt;           // number chosen in the address search

@@ -491,6 +491,7 @@ void TpPosiGrid::pCBoxSoproChange(int index) {
 }
 
 void TpPosiGrid::pLMDSBZuschlagClick() {
+    JoxLogfile::ShowVideoTopic("REG20");
     if (!istRegie()) return;
     if (g.isEditing()) g.hideEditor(true);
     e.PosiZeile = std::max(1, g.row());

@@ -454,6 +454,10 @@ void TpPosiGrid::anordnen() {
     ul->setContentsMargins(0, 0, 0, 0);
     befehleAnordnen(*ul);
     ul->addStretch(1);
+    // The row clicked last, by its number.
+    tab.pLAktPos->setParent(unten);
+    ul->addWidget(tab.pLAktPos);
+    tab.pLAktPos->show();
     // The grid's total has a label of its own below the grid's right end, where the row of
     // commands leaves room at every window width (the tab's title label is the window's).
     total_ = new QLabel(unten);
@@ -1559,8 +1563,11 @@ void TpPosiGrid::cellChanging(int oldCol, int, int newCol, int newRow, bool&) {
 void TpPosiGrid::colChanging(int oldCol, int newCol, bool& allow) {
     static const std::pair<int, const char*> topics[] = {{3, "POSI42"}, {4, "POSI43"}, {5, "POSI44"},
                                                          {6, "POSI45"}, {11, "POSI46"}, {20, "POSI47"}};
+    // The factor of a time-and-material row has a topic of its own, unless the surcharge's was the last.
+    const bool nachZuschlag = JoxAppData().ReadString("Schulung", "Point", "") == "REG20";
     for (const auto& [c, t] : topics)
         if (c == newCol) JoxLogfile::ShowVideoTopic(t);
+    if (newCol == cRabatt && istRegie() && !nachZuschlag) JoxLogfile::ShowVideoTopic("REG21");
     Gridschrift_setzen();
     e.PosiSpalte = newCol;
     const int r = e.PosiZeile;
@@ -1660,6 +1667,8 @@ void TpPosiGrid::clickCell(int c, int r) {
     }
     e.PosiZeile = r;
     e.PosiSpalte = c;
+    tab.pRapListBox->hide();
+    tab.pLAktPos->setText(QString::fromStdString(IniTexte::Text("T_651") + ": " + std::to_string(r)));
     if (c == cMark) {
         // A click on the mark column starts no editing: the cursor waits on the total.
         g.hideEditor(true);

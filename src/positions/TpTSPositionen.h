@@ -71,6 +71,7 @@ struct OpenDocument;
     X(QToolButton, pLmdSBZeileAuf1) \
     X(QLabel, pLMengeTitel) \
     X(QLabel, pLPosIntern) \
+    X(QLabel, pLAktPos) \
     X(QFrame, pPanelPosi) \
     X(QFrame, pPanelPosiOben) \
     X(QFrame, pPKatalog) \

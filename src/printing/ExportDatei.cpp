@@ -48,15 +48,16 @@ std::string ExportDateiName(const ExportNamensDaten& d, Druckmodus modus, const 
     std::string folder = (d.pfad.empty() || d.pfad == "0") ? d.tempOrdner : d.pfad;
     // A name is typed by the user: its separators must not lead the file out of the export folder.
     std::string base = replaced(replaced(without(d.dokName, ','), '\\', ' '), '/', ' ');
-    if (d.unterordnerProjekt) folder += "\\" + d.projektOrdner;
+    // A subfolder is one below the export folder: a name of dots only gets "_", as in the archive.
+    if (d.unterordnerProjekt) folder += "\\" + JoxStrings::OwnFolderName(d.projektOrdner);
     folder = JoxStrings::NormalizePath(folder);
     createFolder(folder);
     if (d.unterordnerDokNr) {
-        folder = JoxStrings::NormalizePath(folder + "\\" + JoxStrings::CleanFileName(d.dokKurzname));
+        folder = JoxStrings::NormalizePath(folder + "\\" + JoxStrings::OwnFolderName(JoxStrings::CleanFileName(d.dokKurzname)));
         createFolder(folder);
     }
     if (d.unterordnerDokName) {
-        folder = JoxStrings::NormalizePath(folder + "\\" + JoxStrings::CleanFileName(d.dokName));
+        folder = JoxStrings::NormalizePath(folder + "\\" + JoxStrings::OwnFolderName(JoxStrings::CleanFileName(d.dokName)));
         createFolder(folder);
     }
     if (d.inklDokuNr) base = replaced(replaced(d.dokNr + "_" + base, '/', ' '), '\\', ' ');

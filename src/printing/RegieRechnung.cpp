@@ -107,6 +107,8 @@ void RegieRechnungDeklarieren(report::Engine& ll, const DokDruckSchalter& s, con
     ll.defineField("vRTFRapKopf", kopfModus == 1 ? "Rapport Kopf RTF" : "", kTypeRtf);
     ll.defineField("iAbstTabSchTxt", "5", kTypeNumber);
     ll.defineField("vFTotalTxt", kopfModus == 1 ? tx(s, RegieDokTypPO(w.dokTyp) == 2 ? "T_2341" : "T_2078") : "", kTypeText);
+    // The total line declares the head text once more: its sample is the one in force.
+    ll.defineField("vRapNr", kopfModus == 1 ? "Rap-Nr: ABC" : "", kTypeText);
     LLWerte werte;
     ll.defineField("b1xFett", werte.EinmalFett("D"), kTypeBool);
     ll.defineField("bNoZUeberstrich", werte.NoZUeberstrich("D"), kTypeBool);

@@ -15,6 +15,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/MainGlobals.h"
+#include "foundationui/CaptionButtons.h"
 #include "platform/widgets/FormSize.h"
 #include "positions/TpPosiGrid.h"
 #include "reports/RapportDaten.h"
@@ -35,13 +36,24 @@ bool IsEnter(QEvent* e) {
     return k == Qt::Key_Return || k == Qt::Key_Enter;
 }
 
-// A whole number of at most `digits` digits, typed plain or shown in list form (000'012).
+// Typing takes at most `digits` digits, plain or in list form (000'012). A proposal the program
+// puts there (a next number above them) is shown whole: a length limit would cut it.
+class NumberValidator : public QRegularExpressionValidator {
+public:
+    NumberValidator(int digits, QObject* parent)
+        : QRegularExpressionValidator(QRegularExpression("\\d*|\\d{1,3}(['.,]\\d{3})+"), parent), digits_(digits) {}
+    State validate(QString& input, int& pos) const override {
+        if (std::count_if(input.begin(), input.end(), [](QChar c) { return c.isDigit(); }) > digits_) return Invalid;
+        return QRegularExpressionValidator::validate(input, pos);
+    }
+
+private:
+    int digits_;
+};
+
 QLineEdit* NumberEdit(QWidget* parent, int digits) {
     auto* e = new QLineEdit(parent);
-    const QString d = QString::number(digits);
-    e->setValidator(new QRegularExpressionValidator(
-        QRegularExpression("\\d{0," + d + "}|\\d{1,3}(['.,]\\d{3})+"), e));
-    e->setMaxLength(digits + digits / 3);
+    e->setValidator(new NumberValidator(digits, e));
     return e;
 }
 
@@ -201,8 +213,9 @@ void TpFrmRapNr::ok() {
         pNumericEdit1->setFocus();
         return;
     }
+    // The number is taken as it stands: typed (six digits at most) or proposed.
     const std::int64_t n = rapport::NumberOf(pNumericEdit1->text().toStdString());
-    if (n <= 0 || n > 999999) {
+    if (n <= 0) {
         Info(this, IniTexte::Text("T_1443"));
         pNumericEdit1->setFocus();
         return;
@@ -448,11 +461,22 @@ TpFrmRapportAuswahlPrn::TpFrmRapportAuswahlPrn(QWidget* owner,
     setObjectName("pFrmRapportAuswahlPrn");
     setWindowTitle(Txt("T_1") + Txt("T_432"));
     auto* g = new QGridLayout(this);
-    pAdvSGRapportListe = new QListWidget(this);
+    pAdvSGRapportListe = new QTreeWidget(this);
+    pAdvSGRapportListe->setObjectName("pAdvSGRapportListe");
+    pAdvSGRapportListe->setRootIsDecorated(false);
     pAdvSGRapportListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    pAdvSGRapportListe->setSelectionBehavior(QAbstractItemView::SelectRows);
+    pAdvSGRapportListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pAdvSGRapportListe->setColumnCount(5);
+    pAdvSGRapportListe->setHeaderLabels({QString(), Txt("T_950"), Txt("T_1248"), Txt("T_760"), QString()});
+    const int widths[] = {20, 80, 340, 50, 50};
+    for (int c = 0; c < 5; ++c) pAdvSGRapportListe->setColumnWidth(c, widths[c]);
+    pAdvSGRapportListe->setColumnHidden(3, true);
+    pAdvSGRapportListe->setColumnHidden(4, true);
+    const int height = JoxAppData().GridRowHeight();
     for (const auto& [nr, periode] : rows) {
-        auto* it = new QListWidgetItem(QString::fromStdString(nr + "    " + periode), pAdvSGRapportListe);
-        it->setData(Qt::UserRole, QString::fromStdString(nr));
+        auto* it = new QTreeWidgetItem(pAdvSGRapportListe, {QString(), QString::fromStdString(nr), QString::fromStdString(periode)});
+        if (height > 0) it->setSizeHint(1, QSize(widths[1], height));
     }
     pAdvSGRapportListe->selectAll();
     pBBselect = new QPushButton(Txt("T_1326"), this);
@@ -461,12 +485,13 @@ TpFrmRapportAuswahlPrn::TpFrmRapportAuswahlPrn(QWidget* owner,
     g->addWidget(pAdvSGRapportListe, 0, 0, 1, 2);
     g->addWidget(pBBselect, 1, 0);
     g->addWidget(pBBzurueck, 1, 1);
+    pLMDCaptionButtons1 = captionbuttons::HilfeKnopf(this, 0);
     connect(pBBselect, &QPushButton::clicked, this, [this] {
         if (pBBselect->property("Tag").toInt() == 1) {
             pBBselect->setProperty("Tag", 0);
             pBBselect->setText(Txt("T_1106"));
             pAdvSGRapportListe->clearSelection();
-            if (pAdvSGRapportListe->count() > 0) pAdvSGRapportListe->item(0)->setSelected(true);
+            if (pAdvSGRapportListe->topLevelItemCount() > 0) pAdvSGRapportListe->topLevelItem(0)->setSelected(true);
         } else {
             pBBselect->setProperty("Tag", 1);
             pBBselect->setText(Txt("T_1326"));
@@ -479,8 +504,8 @@ TpFrmRapportAuswahlPrn::TpFrmRapportAuswahlPrn(QWidget* owner,
 void TpFrmRapportAuswahlPrn::done(int r) {
     // Every way out hands the choice over, in list order.
     RapportNrListe.clear();
-    for (int i = 0; i < pAdvSGRapportListe->count(); ++i)
-        if (pAdvSGRapportListe->item(i)->isSelected())
-            RapportNrListe.push_back(pAdvSGRapportListe->item(i)->data(Qt::UserRole).toString().toStdString());
+    for (int i = 0; i < pAdvSGRapportListe->topLevelItemCount(); ++i)
+        if (QTreeWidgetItem* it = pAdvSGRapportListe->topLevelItem(i); it->isSelected())
+            RapportNrListe.push_back(it->text(1).toStdString());
     QDialog::done(r);
 }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTreeWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -122,9 +123,12 @@ class TpFrmRapportAuswahlPrn : public QDialog {
 public:
     // rows: list text of the number and period of each report, in list order.
     TpFrmRapportAuswahlPrn(QWidget* owner, const std::vector<std::pair<std::string, std::string>>& rows);
-    QListWidget* pAdvSGRapportListe;
+    // One row per report under the titles: the empty fixed column, the number ("T_950"), the
+    // period ("T_1248") and two hidden columns ("T_760" and none).
+    QTreeWidget* pAdvSGRapportListe;
     QPushButton* pBBselect;
     QPushButton* pBBzurueck;
+    QToolButton* pLMDCaptionButtons1;  // help, topic 0
 
 protected:
     void done(int r) override;

@@ -21,6 +21,7 @@
 #include <stdexcept>
 
 #include "conditions/KondiService.h"
+#include "conditions/TpTSKonditionen.h"
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DocumentWindow.h"
 #include "documents/DokuInUse.h"
@@ -758,10 +759,10 @@ bool TpTSAusmass::KeineAnteile() const {
 }
 
 void TpTSAusmass::AnteilPanelsZeigen() {
-    const bool autoM = AutoModus(), keine = KeineAnteile();
-    pPanel51->setVisible(autoM || !keine);
-    pPanel61->setVisible(!autoM && !keine);
-    pBGBrutto->setVisible(!autoM && !keine);
+    const AnteilPanels a = Anteil_Panels(KeineAnteile(), AutoModus());
+    pPanel51->setVisible(a.bisher);
+    pPanel61->setVisible(a.rest);
+    pBGBrutto->setVisible(a.rest);
 }
 
 void TpTSAusmass::FilterClick(Filter f) {

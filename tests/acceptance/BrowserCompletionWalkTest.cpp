@@ -268,6 +268,82 @@ TEST_F(BrowserCompletionWalk, AProjectFolderThatCannotBeRenamedChangesNothing) {
     EXPECT_TRUE(fs::is_directory(documentsFolder() / "Seeweg 12"));
 }
 
+// A change of the project's short name writes the project row and the documents' group together:
+// when the document index refuses its part, the user is told and nothing changes, the project row
+// and the folder neither; once the index takes it, both change.
+TEST_F(BrowserCompletionWalk, AProjectChangeThatTheIndexRefusesIsToldAndChangesNothing) {
+    start();
+    auto index = [](const std::string& sql) {
+        const bool ok = TpSQLitefrm::JoxSqlConnect_DB(14, "", "") && TpSQLitefrm::connection().exec(sql);
+        TpSQLitefrm::CloseDataBase();
+        return ok;
+    };
+    // The index refuses its groups to change, as a file another program locked for them could.
+    ASSERT_TRUE(index("CREATE TRIGGER gesperrt BEFORE UPDATE OF DK_GRUPPE ON JoxTable "
+                      "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
+    auto changeTo = [&](const std::string& name) {
+        std::string told;
+        QPointer<TpFrmProjekt> browser;
+        QPointer<TpFrmProjektAendern> change;
+        whenModal([&](QWidget* m) {
+            browser = qobject_cast<TpFrmProjekt*>(m);
+            ASSERT_NE(browser, nullptr) << m->metaObject()->className();
+            clickCell(browser->pAdvSGOrdner, 1, rowOf(browser->pAdvSGOrdner, 1, "Seeweg 12"));
+            later([&] { click(browser->pBBAendern1); });
+        });
+        whenModal([&](QWidget* m) {
+            change = qobject_cast<TpFrmProjektAendern*>(m);
+            ASSERT_NE(change, nullptr) << m->metaObject()->className();
+            click(change->pEKBez);
+            key(change->pEKBez, Qt::Key_A, Qt::ControlModifier);
+            type(change->pEKBez, name);
+            later([&] {
+                click(change->pBBok);
+                // Told or not: what is left open is left with "zurück".
+                later([&] {
+                    if (change && change->isVisible()) click(change->pBBzurueck);
+                    later([&] {
+                        if (browser && browser->isVisible()) click(browser->pBBzurueck);
+                    });
+                });
+            });
+        });
+        if (name == "Seeweg 14")
+            whenModal([&](QWidget* m) {
+                told = modal::shownText(m);
+                QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+            });
+        click(window().pTBOrdner);
+        wait(300);
+        expectModalsAnswered();
+        return told;
+    };
+    auto projects = [] {
+        std::string names;
+        if (TpSQLitefrm::JoxSqlConnect_DB(12, "", "")) {
+            const db::DataSet d = TpSQLitefrm::connection().select("SELECT PR_KBEZ FROM JoxTable ORDER BY PR_KBEZ");
+            for (const auto& row : d.rows()) names += row[0].toString() + ";";
+        }
+        TpSQLitefrm::CloseDataBase();
+        return names;
+    };
+    const std::string before = projects();
+    ASSERT_NE(before.find("Seeweg 12;"), std::string::npos) << before;
+    const std::string told = changeTo("Seeweg 14");
+    EXPECT_NE(told.find(IniTexte::Text("T_98100")), std::string::npos) << told;
+    EXPECT_EQ(projects(), before);
+    EXPECT_EQ(groupOf("OF-001"), "Seeweg 12");
+    EXPECT_TRUE(fs::is_directory(documentsFolder() / "Seeweg 12"));
+    EXPECT_FALSE(fs::exists(documentsFolder() / "Seeweg 14"));
+
+    ASSERT_TRUE(index("DROP TRIGGER gesperrt"));
+    EXPECT_EQ(changeTo("Seeweg 15"), "");
+    EXPECT_EQ(groupOf("OF-001"), "Seeweg 15");
+    EXPECT_NE(projects().find("Seeweg 15;"), std::string::npos) << projects();
+    EXPECT_TRUE(fs::is_directory(documentsFolder() / "Seeweg 15"));
+    EXPECT_FALSE(fs::exists(documentsFolder() / "Seeweg 12"));
+}
+
 // A larger window fills both grids, and a cell given a larger font keeps the grid's size.
 TEST_F(BrowserCompletionWalk, AScaledWindowFillsBothGridsAndGivesTheDocumentTextsTheGridsSize) {
     start();

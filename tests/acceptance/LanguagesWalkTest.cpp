@@ -12,6 +12,13 @@
 #include "mainwindow/TpMainfrm.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/widgets/StringGrid.h"
+#include "masterdata/TpFrmArtSuchenCloud.h"
+#include "masterdata/TpFrmArtikel.h"
+#include "masterdata/TpFrmKatSuchen.h"
+#include "masterdata/TpFrmKatVerwaltung.h"
+#include "positions/PosiRaster.h"
+#include "positions/TpPosiGrid.h"
+#include "positions/TpTSPositionen.h"
 #include "printing/TpFrmPrnDoku1folge.h"
 
 #include <QAbstractButton>
@@ -29,6 +36,7 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <fstream>
 #include <map>
@@ -357,8 +365,122 @@ TEST_P(LanguagesWalkIn, TheAddressMasterSpeaksTheUsersLanguage) {
     EXPECT_TRUE(seen);
 }
 
+// The article window (from the catalogue manager), the article search beside the positions (F4)
+// and the catalogue picker of the positions tab speak the user's language.
+TEST_P(LanguagesWalkIn, TheArticleWindowTheArticleSearchAndTheCataloguePickerSpeakTheUsersLanguage) {
+    const std::string code = GetParam();
+    TpMainfrm& w = SwitchLanguageAndStartAgain(code);
+    bool articles = false;
+    whenModal([&](QWidget* manager) {
+        auto* m = qobject_cast<TpFrmKatVerwaltung*>(manager);
+        ASSERT_NE(m, nullptr) << manager->metaObject()->className();
+        whenModal([&](QWidget* window) {
+            articles = qobject_cast<TpFrmArtikel*>(window) != nullptr;
+            wait(100);
+            ExpectOwnLanguage(window, code, "articles");
+            QMetaObject::invokeMethod(window, "reject", Qt::QueuedConnection);
+        });
+        click(m->pBBbearbeiten);
+        wait(50);
+        QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+    });
+    click(w.pTBTarif);
+    wait(300);
+    expectModalsAnswered();
+    EXPECT_TRUE(articles);
+
+    whenModal([](QWidget* m) {
+        auto* browser = qobject_cast<TpFrmProjekt*>(m);
+        ASSERT_NE(browser, nullptr) << m->metaObject()->className();
+        widgets::StringGrid* docs = browser->pAdvSGDoku;
+        int row = docs->rowCount() - 1;
+        while (row > 0 && docs->cell(1, row) != "OF-001" && docs->cell(2, row) != "OF-001") --row;
+        ASSERT_GT(row, 0);
+        doubleClickCell(docs, 1, row);
+    });
+    click(w.pTBOrdner);
+    wait(300);
+    expectModalsAnswered();
+    ClickTab(w, w.pTSPositionen);
+    widgets::StringGrid* g = w.pTSPositionen->pAdvSGPosiB;
+    clickCell(g, posi::cPosNr, 8);
+    key(g, Qt::Key_F4);
+    TpPosiGrid* pg = AktivesPosiGrid();
+    ASSERT_NE(pg, nullptr);
+    auto* search = qobject_cast<TpFrmArtSuchenCloud*>(pg->Suchfenster());
+    ASSERT_NE(search, nullptr);
+    for (int i = 0; i < 500 && (search->ArtSucheLaedt || search->pTimer1->isActive()); ++i) wait(10);
+    ExpectOwnLanguage(search, code, "article-search");
+    key(g, Qt::Key_F4);  // closed again
+
+    bool picker = false;
+    whenModal([&](QWidget* m) {
+        picker = qobject_cast<TpFrmKatSuchen*>(m) != nullptr;
+        wait(100);
+        ExpectOwnLanguage(m, code, "catalogue-picker");
+        QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+    });
+    click(w.pTSPositionen->pSBPKatalog);
+    wait(300);
+    expectModalsAnswered();
+    EXPECT_TRUE(picker);
+}
+
 INSTANTIATE_TEST_SUITE_P(French, LanguagesWalkIn, ::testing::Values("fr"));
 INSTANTIATE_TEST_SUITE_P(Italian, LanguagesWalkIn, ::testing::Values("it"));
+
+class BrowserSearchIn : public LanguagesWalk, public ::testing::WithParamInterface<const char*> {};
+
+// The project browser's search buttons and the buttons of the two search footers carry their
+// hints in the user's language; the close button hides a footer, its search button shows it again.
+TEST_P(BrowserSearchIn, TheSearchButtonsAndTheirFootersCarryTheirHintsAndShowTheFooter) {
+    const std::string code = GetParam();
+    TpMainfrm& w = code == "de" ? start() : SwitchLanguageAndStartAgain(code);
+    const int language = kIndex[LanguageIndex(code)];
+    whenModal([&](QWidget* m) {
+        auto* b = qobject_cast<TpFrmProjekt*>(m);
+        ASSERT_NE(b, nullptr) << m->metaObject()->className();
+        widgets::StringGrid* docs = b->pAdvSGDoku;
+        const std::pair<QWidget*, const char*> hints[] = {
+            {b->pSBOrdner, "H_170"},
+            {b->pSBDoku, "H_185"},
+            {b->pAdvSGOrdner->searchFooterNext(), "H_171"},
+            {b->pAdvSGOrdner->searchFooterPrevious(), "H_172"},
+            {b->pAdvSGOrdner->searchFooterClose(), "H_173"},
+            {docs->searchFooterNext(), "H_171"},
+            {docs->searchFooterPrevious(), "H_172"},
+            {docs->searchFooterClose(), "H_173"},
+        };
+        for (const auto& [control, key] : hints) {
+            const std::string text = IniTexte::Text(key, "", language);
+            EXPECT_FALSE(text.empty()) << key;
+            EXPECT_EQ(control->toolTip().toStdString(), text) << key;
+        }
+        // The footers' "nächstes" and "vorheriges" in the user's words.
+        for (widgets::StringGrid* grid : {b->pAdvSGOrdner, docs}) {
+            EXPECT_EQ(grid->searchFooterNext()->text().toStdString(), IniTexte::Text("T_98113", "", language));
+            EXPECT_EQ(grid->searchFooterPrevious()->text().toStdString(), IniTexte::Text("T_98118", "", language));
+        }
+        // The browser is the active window, as the desktop makes a modal window.
+        b->activateWindow();
+        QApplication::setActiveWindow(b);
+        ASSERT_TRUE(docs->searchFooterVisible());  // shown from the start
+        click(docs->searchFooterClose());
+        EXPECT_FALSE(docs->searchFooterVisible());
+        click(b->pSBDoku);
+        ASSERT_TRUE(docs->searchFooterVisible());
+        EXPECT_TRUE(docs->searchFooter()->hasFocus());
+        type(docs->searchFooter(), "OF-001");
+        EXPECT_TRUE(docs->cell(1, docs->row()) == "OF-001" || docs->cell(2, docs->row()) == "OF-001");
+        EXPECT_EQ(docs->searchFooterResult()->text().toStdString(), "(1 of 1)");
+        click(b->pBBzurueck);
+    });
+    click(w.pTBOrdner);
+    wait(300);
+    expectModalsAnswered();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BrowserSearchIn, ::testing::Values("de", "fr", "it"));
 
 // The main window's notices carry the caption "T_24" in the user's language.
 TEST_F(LanguagesWalk, MainWindowNoticesCarryTheirCaptionInTheUsersLanguage) {

@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/os/Regional.h"
@@ -354,6 +355,26 @@ TEST_F(Totals, ATotal4OfZeroStaysZeroAndTheLaterTotalsBuildOnIt) {
     ASSERT_GE(subtotals.size(), 2u) << printed;
     EXPECT_EQ(subtotals.front(), 18450.00) << printed;
     for (std::size_t i = 1; i < subtotals.size(); ++i) EXPECT_EQ(subtotals[i], 0.00) << i << "\n" << printed;
+}
+
+// A fixed surcharge on a Total 4 of 0 has no base to share by: it is taxable all the same and
+// carries the VAT of class A, the first VAT row, up to the final amount.
+TEST_F(Totals, AFixedSurchargeOnATotal4OfZeroCarriesTheVatOfClassA) {
+    openDocument("OF-001");
+    setRounding(false);
+    setVatMode(0);
+    showConditions();
+    typeCell(kond(), 4, kondRow("M3"), "18450");
+    ASSERT_DOUBLE_EQ(kondAmount(10, "LT"), 0.00) << kond()->cell(10, kondRow("LT"));
+    typeCell(kond(), 4, kondRow("L1"), "100");
+    const double rate = kondAmount(3, "T1");
+    ASSERT_GT(rate, 0) << kond()->cell(3, kondRow("T1"));
+    const double vat = std::round(100 * rate) / 100;  // 100.00 at the rate, to the centime
+    // The VAT row A: its base and its VAT; then Total 6 and the final amount.
+    EXPECT_DOUBLE_EQ(kondAmount(4, "T1"), 100.00) << kond()->cell(4, kondRow("T1"));
+    EXPECT_DOUBLE_EQ(kondAmount(9, "T1"), vat) << kond()->cell(9, kondRow("T1"));
+    EXPECT_DOUBLE_EQ(kondAmount(10, "NT"), 100.00 + vat) << kond()->cell(10, kondRow("NT"));
+    EXPECT_DOUBLE_EQ(kondAmount(10, "ET"), 100.00 + vat) << kond()->cell(10, kondRow("ET"));
 }
 
 // The demo offer's rows on the print: its title alone (no marker, no amounts), its subtotal in

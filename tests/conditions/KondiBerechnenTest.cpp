@@ -332,6 +332,19 @@ TEST(KondiStufen, SurchargesBuildOnEachOther) {
     EXPECT_EQ(k.blind.cell(3, 138), "0");
 }
 
+// A fixed surcharge on a Total 4 of 0 has no share to go by: class A takes it whole.
+TEST(KondiStufen, AFixedSurchargeWithoutBaseGoesToClassA) {
+    Kaskade k = steps({0, 0, 0}, 128);
+    const int l = k.blockzeile(4);
+    k.kond.setCell(4, l + 1, "100");
+    k.Kondi_Stufe_Zuschlaege();
+    EXPECT_DOUBLE_EQ(k.blind.number(3, 132), 100);
+    EXPECT_EQ(k.blind.cell(3, 133), "0");
+    EXPECT_EQ(k.blind.cell(3, 134), "0");
+    EXPECT_DOUBLE_EQ(k.blind.number(2, 153), 100);
+    EXPECT_DOUBLE_EQ(k.blind.number(5, 153), 100);
+}
+
 TEST(KondiStufen, VatPerClass) {
     struct Case {
         int mode;

@@ -22,7 +22,7 @@ TEST_F(KondiZahltext, PlainDecimalsDownToAHundredThousandthThenTheExponent) {
                  {-0.000025, "-0.000025"},
                  {0.0000123456789012345, "0.0000123456789012345"},
                  {0.00001, "0.00001"},
-                 {0.000001, "1e-06"}};
+                 {0.000001, "1E-6"}};
     for (const auto& c : cases) EXPECT_EQ(Zahltext(c.value), c.text) << c.value;
     os::setDecimalSign(",");
     EXPECT_EQ(Zahltext(0.00005), "0,00005");

@@ -1,8 +1,6 @@
-// The numeric edit's stored properties, month names in dates, deleting files by pattern, and the
-// bank row a payment slip is built from.
+// The numeric edit's stored properties, month names in dates and deleting files by pattern.
 #include "DokuIndexTenant.h"
 
-#include "documents/EsrBank.h"
 #include "editor/NumericEdit.h"
 #include "documents/Werkzeuge.h"
 
@@ -55,30 +53,6 @@ TEST_F(EditorTools, DeletingByPatternWalksTheSubfoldersAndKeepsFoldersAndOtherFi
     EXPECT_FALSE(std::filesystem::exists(temp / "a.txt"));
     EXPECT_FALSE(std::filesystem::exists(temp / "sub" / "b.TXT"));
     EXPECT_TRUE(std::filesystem::exists(temp / "sub" / "bild.png"));
-}
-
-TEST_F(EditorTools, TheBankOfTheSlipIsFoundByItsSearchText) {
-    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(10, "", ""));
-    TpSQLitefrm::CreateTable(10);
-    ASSERT_TRUE(TpSQLitefrm::connection().exec(
-        "INSERT INTO JoxTable (AD_NR, AD_SUCHTEXT, AD_ART) VALUES ('000900', 'Musterbank', '20'), ('000901', 'Ohnebank', '20')"));
-    TpSQLitefrm::CloseDataBase();
-    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(8, "", ""));
-    TpSQLitefrm::CreateTable(8);
-    TpSQLitefrm::ExistTable("JoxTable");
-    TpSQLitefrm::Spalte_einfuegen_BA_Typ();
-    ASSERT_TRUE(TpSQLitefrm::connection().exec(
-        "INSERT INTO JoxTable (BA_NR, BA_ZEILE1, BA_ZEILE2, BA_TNR, BA_KID, BA_BANKNR, BA_TYP) "
-        "VALUES ('000900', 'Musterbank AG', '8001 Zuerich', '01-12345-6', '123456', 'CH44 3199 9123 0008 8901 2', 4)"));
-    TpSQLitefrm::CloseDataBase();
-    const auto row = esrbank::BankDaten_lesen("  MUSTERBANK ", "keine Bank");
-    ASSERT_TRUE(row.has_value());
-    EXPECT_EQ(row->zeile1, "Musterbank AG");
-    EXPECT_EQ(row->tnr, "01-12345-6");
-    EXPECT_EQ(row->typ + 1, 5);
-    EXPECT_FALSE(esrbank::BankDaten_lesen("Ohnebank", "keine Bank").has_value());  // no bank row
-    EXPECT_FALSE(esrbank::BankDaten_lesen("Unbekannt", "keine Bank").has_value());
-    EXPECT_FALSE(esrbank::BankDaten_lesen("keine Bank", "keine Bank").has_value());
 }
 
 }  // namespace

@@ -231,6 +231,14 @@ TEST_F(DocumentArchivesTest, IndexSectionHasTheTwentyKeysInOrderAndReadsBackWith
     EXPECT_DOUBLE_EQ(back.brutto, 10.5);
     EXPECT_FALSE(docarchive::ReadIndexSection(os::toWindowsPath(index), "C", back, error));
     EXPECT_FALSE(error.empty());
+
+    // A tiny amount goes out in the exponent form and comes back.
+    row.netto = 0.0000015;
+    fs::remove(index);
+    docarchive::WriteIndexSection(os::toWindowsPath(index), row, "Baustelle");
+    EXPECT_NE(testenv::readFile(index).find("DK_NETTO=1.5E-6\r\n"), std::string::npos);
+    ASSERT_TRUE(docarchive::ReadIndexSection(os::toWindowsPath(index), "A1", back, error)) << error;
+    EXPECT_DOUBLE_EQ(back.netto, 0.0000015);
 }
 
 TEST_F(DocumentArchivesTest, OneDocumentBacksUpAndComesBackIntoTempByClicks) {

@@ -70,6 +70,10 @@ TEST_F(ExportName, FolderSubfoldersNumberTypeAndStamp) {
         {"separators in the name stay in the folder", with([](auto& d) { d.pfad = "C:\\Export"; d.dokName = "..\\..\\A/B"; }),
          Druckmodus::Drucken, "C:\\Export\\.. .. A B_16.12.2025_09.05.07.pdf"},
         {"no mode: the folder", with([](auto& d) { d.pfad = "C:\\Export"; }), Druckmodus::Keiner, "C:\\Export"},
+        {"a project of dots only: \"_\" inside", with([](auto& d) { d.pfad = "C:\\Export"; d.unterordnerProjekt = true; d.projektOrdner = ".."; }),
+         Druckmodus::Drucken, "C:\\Export\\_\\Offerte_16.12.2025_09.05.07.pdf"},
+        {"a short name of dots only: \"_\" inside", with([](auto& d) { d.pfad = "C:\\Export"; d.unterordnerDokNr = true; d.dokKurzname = "..."; }),
+         Druckmodus::Drucken, "C:\\Export\\_\\Offerte_16.12.2025_09.05.07.pdf"},
     };
     std::filesystem::create_directories(os::toHostPath("C:\\Export"));   // the base folder is the user's
     for (const Case& c : cases) {

@@ -142,7 +142,7 @@ TEST_F(RegieRechnungT, DeclarationDriverByMode) {
     EXPECT_EQ(liste, 0);
     for (const char* name : {"vRapNr", "vPosNr", "vTabUebTxt", "vAbzTxt", "vTotalRapTxt", "bMWStInklPrinten"})
         EXPECT_FALSE(ll.value(report::DeclKind::Field, name).empty()) << name;
-    EXPECT_EQ(ll.value(report::DeclKind::Field, "vRapNr"), "Rap-Nr: 124");
+    EXPECT_EQ(ll.value(report::DeclKind::Field, "vRapNr"), "Rap-Nr: ABC");  // the total line's sample is last
     EXPECT_EQ(ll.value(report::DeclKind::Variable, "vRTFSchlusstxt"), "Schlusstext");
     ll.clearLog();
     RegieDefineAll(ll, 2, s, tab, w, s1, s2);

@@ -10,7 +10,12 @@
 #include "platform/ini/Cp1252.h"
 #include "platform/report/PreviewWindow.h"
 
+#include "positions/PosiRaster.h"
+#include "positions/TpTSPositionen.h"
+
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace acceptance {
 namespace {
@@ -68,6 +73,54 @@ TEST_F(ArtikelSummeWalk, ThePrintHeadsEveryPageWithTheProjectAndEndsWithTheGrand
     std::size_t headings = 0;
     for (std::size_t at = 0; (at = printed.find(IniTexte::Text("T_380"), at)) != std::string::npos; ++at) ++headings;
     EXPECT_GE(headings, 2u);  // the headings on every page
+}
+
+// The totals leave the offer's title ("T*") and its subtotal ("Z*") out and sum its four positions:
+// the list holds their units only, and the grand total is the positions' own.
+TEST_F(ArtikelSummeWalk, TheTotalsLeaveTheTitleAndTheSubtotalRowOut) {
+    start();
+    openFromBrowser("OF-001");
+    widgets::StringGrid* positions = window().pTSPositionen->pAdvSGPosiB;
+    std::vector<std::string> units;
+    bool subtotal = false;
+    double sum = 0;
+    for (int r = 1; r < positions->rowCount(); ++r) {
+        const std::string meh = positions->cell(posi::cMeh, r);
+        if (meh.rfind("Z*", 0) == 0) subtotal = true;
+        if (meh.empty() || meh.find('*') != std::string::npos) continue;
+        units.push_back(meh);
+        sum += std::stod(plainAmount(positions->cell(posi::cTotal, r)));
+    }
+    ASSERT_TRUE(subtotal) << "the demo offer has no subtotal row";
+    ASSERT_FALSE(units.empty());
+    chooseTab(window().pTSKonditionen);
+    std::vector<std::string> listed;
+    std::string grandTotal;
+    whenModal([&](QWidget* m) {
+        auto* w = qobject_cast<TpFrmArtikelSumme*>(m);
+        ASSERT_NE(w, nullptr) << m->metaObject()->className();
+        widgets::StringGrid* g = w->pAdvSGArtSumme;
+        // The list is computed once the window shows: until its grand total row stands.
+        for (int i = 0; i < 500 && grandTotal.empty(); ++i) {
+            for (int r = 1; r < g->rowCount(); ++r)
+                if (g->cell(2, r) == IniTexte::Text("T_123")) grandTotal = plainAmount(g->cell(5, r));
+            if (grandTotal.empty()) wait(10);
+        }
+        for (int r = 1; r < g->rowCount(); ++r)
+            if (!g->cell(3, r).empty()) listed.push_back(g->cell(3, r));
+        click(w->pBBzurueck);
+    });
+    click(window().pTSKonditionen->pBBArtikelSumme);
+    wait(300);
+    expectModalsAnswered();
+    ASSERT_FALSE(grandTotal.empty());
+    for (const std::string& meh : listed) EXPECT_EQ(meh.find('*'), std::string::npos) << meh;
+    std::sort(units.begin(), units.end());
+    units.erase(std::unique(units.begin(), units.end()), units.end());
+    std::sort(listed.begin(), listed.end());
+    listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
+    EXPECT_EQ(listed, units);
+    EXPECT_NEAR(std::stod(grandTotal), sum, 0.005);
 }
 
 }  // namespace

@@ -204,6 +204,52 @@ TEST_F(AusmassTabWalk, TheDocumentPanelShowsTheMeasuredShareOfThePositionsTotal)
     click(window().pTSPositionen->pCBallePos);
 }
 
+// "keine Anteilsberechnung" hides the three share panels whatever the automatic box says: ticked
+// before it, after it, and when the tab is entered again with both ticked.
+TEST_F(AusmassTabWalk, WithBothBoxesTickedTheSharePanelsStayHidden) {
+    openTab();
+    QCheckBox* automatic = window().pTSKonditionen->pCBoxAutoNachrechnen;
+    QCheckBox* none = window().pTSKonditionen->pCBoxkeineAnteilsberechnung;
+    ASSERT_FALSE(automatic->isChecked());
+    ASSERT_FALSE(none->isChecked());
+    auto hidden = [&] { return !tab->pPanel51->isVisible() && !tab->pPanel61->isVisible() && !tab->pBGBrutto->isVisible(); };
+    click(none);
+    EXPECT_TRUE(hidden());
+    click(automatic);
+    EXPECT_TRUE(hidden());
+    chooseTab(window().pTSPositionen);
+    chooseTab(tab);
+    EXPECT_TRUE(hidden());
+    click(none);  // the automatic box alone: the measured-so-far panel
+    EXPECT_TRUE(tab->pPanel51->isVisible());
+    EXPECT_FALSE(tab->pPanel61->isVisible());
+    EXPECT_FALSE(tab->pBGBrutto->isVisible());
+    click(automatic);
+}
+
+// After work on the measurement the positions tab shows the position measured last: its row is the
+// current one, found by the position's measurement key; without work the tab keeps its own row.
+TEST_F(AusmassTabWalk, AfterWorkOnTheMeasurementThePositionsShowThePositionMeasuredLast) {
+    openTab();
+    widgets::StringGrid* positions = window().pTSPositionen->pAdvSGPosiB;
+    choose(3);
+    const std::string number = up->cell(TpTSAusmass::uPosNr, 3);
+    ASSERT_FALSE(number.empty());
+    cellAt(TpTSAusmass::aA, 1);
+    typeLo("5");
+    keyLo(Qt::Key_Return);
+    ASSERT_TRUE(tab->bAusmassBearbeitet);
+    choose(4);  // the last chosen is the one shown, not the one the lines were typed for
+    const std::string chosen = up->cell(TpTSAusmass::uPosNr, 4);
+    const std::string key = up->cell(TpTSAusmass::uKey, 4);
+    ASSERT_FALSE(key.empty());
+    chooseTab(window().pTSPositionen);
+    EXPECT_EQ(positions->cell(posi::cAusmass, positions->row()), key);
+    EXPECT_EQ(positions->cell(posi::cPosNr, positions->row()), chosen);
+    EXPECT_GT(positions->row(), 1);
+    EXPECT_EQ(positions->col(), posi::cPosNr);
+}
+
 TEST_F(AusmassTabWalk, TypedDimensionsGiveTheLineTotalAndAreStored) {
     openTab();
     choose(2);

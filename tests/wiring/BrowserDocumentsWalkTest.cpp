@@ -7,12 +7,14 @@
 #include "documents/DokuInUse.h"
 #include "documents/Dokuneu.h"
 #include "documents/TpFrmProjektNeu.h"
+#include "exchange/DocumentForms.h"
 #include "foundation/IniMandant.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "platform/os/Paths.h"
+#include "platform/zip/Zip.h"
 #include "tools/DemoMandant.h"
 
 #include <QMessageBox>
@@ -225,6 +227,36 @@ TEST_F(BrowserDocumentsWalk, AUserWithALongNameOpensTheirOwnMarkedDocumentWithou
     EXPECT_EQ(messages().size(), from + 1);  // the browser only
     EXPECT_EQ(::Dokument().aAliasDoku, alias);
     EXPECT_EQ(::Dokument().aKBezDoku, "OF-001");
+}
+
+// A document backed up from the browser carries its index row in the archive's index file: its
+// amounts in the general number format, a tiny one in the exponent form with "E".
+TEST_F(BrowserDocumentsWalk, TheBackupsIndexWritesATinyAmountInTheExponentFormWithE) {
+    start();
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(14, "", ""));
+    ASSERT_TRUE(TpSQLitefrm::connection().exec(
+        "UPDATE JoxTable SET DK_BRUTTO = 0.00005, DK_NETTO = 0.0000015 WHERE DK_KBEZ = 'OF-001'"));
+    TpSQLitefrm::CloseDataBase();
+    const fs::path out = testenv::freshDir("sicherung");
+    const std::string archive = os::toWindowsPath(out / "offerte.zip");
+    inBrowser([&](TpFrmProjekt* b) {
+        clickCell(b->pAdvSGDoku, 1, rowOf(b->pAdvSGDoku, "OF-001"));
+        whenModal([&](QWidget* m) {
+            auto* d = qobject_cast<TpFrmDokuSichern*>(m);
+            ASSERT_NE(d, nullptr) << m->metaObject()->className();
+            answerMessage();  // the backup is done
+            d->pEPath->setText(QString::fromStdString(archive));
+            click(d->pBBok);
+            QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+        });
+        click(b->pBDokuSichern);
+        wait(50);
+    });
+    const fs::path unpacked = testenv::freshDir("ausgepackt");
+    ASSERT_TRUE(ziparc::extractAll(out / "offerte.zip", unpacked).ok);
+    const std::string index = testenv::readFile(unpacked / "Logfile.jxt");
+    EXPECT_NE(index.find("DK_BRUTTO=0.00005\r\n"), std::string::npos) << index;
+    EXPECT_NE(index.find("DK_NETTO=1.5E-6\r\n"), std::string::npos) << index;
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // from the project browser.
 #include "AcceptanceWiring.h"
 
+#include "AcceptanceMenu.h"
 #include "TestEnv.h"
 #include "editor/TpTSBasisdaten.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/MainGlobals.h"
+#include "foundationui/TpMessagefrm.h"
 #include "platform/widgets/RichEdit.h"
 #include "reports/RapportDaten.h"
 #include "reports/TpTSRapport.h"
@@ -53,6 +55,41 @@ TEST_F(ClosingWalk, TheOpenDocumentsHeaderIsStoredWhenTheWindowCloses) {
     ASSERT_NE(storedReference(), "B-4711");
     closeKeepingTheWindow();
     EXPECT_EQ(storedReference(), "B-4711");
+}
+
+// Choosing another tenant leaves the open document first, while its folders are still its
+// tenant's: the header is stored with the field typed into last, and the in-use mark is released.
+TEST_F(ClosingWalk, ChoosingAnotherTenantStoresTheOpenDocumentFirst) {
+    TpMainfrm& w = start();
+    openFromBrowser("OF-001");
+    const fs::path database = walkdata::workingDatabase();
+    const std::string alias = ::Dokument().aAliasDoku;
+    chooseTab(w.pTSBasisdaten);
+    retype(w.pTSBasisdaten->pERef, "W-0815");  // the field keeps the focus
+    ASSERT_NE(storedReference(), "W-0815");
+    whenModal([](QWidget* m) { key(m, Qt::Key_Escape); });  // the tenant choice, left without one
+    whenModal([](QWidget* m) {                               // "another tenant is active now"
+        auto* notice = qobject_cast<TpMessagefrm*>(m);
+        ASSERT_NE(notice, nullptr) << m->metaObject()->className();
+        QMetaObject::invokeMethod(notice->pBrechts, "click", Qt::QueuedConnection);
+    });
+    chooseMenuItem(w.menuBar(), w.pMMenuMandantWaehlen);
+    wait(300);
+    expectModalsAnswered();
+    EXPECT_TRUE(w.pPCDokument->isHidden());
+    db::Connection c;
+    ASSERT_TRUE(c.open(database));
+    const db::DataSet header = c.select("SELECT REFE FROM JoxBasis WHERE PKEY = 'B01'");
+    c.close();
+    ASSERT_TRUE(header.ok() && !header.isEmpty());
+    EXPECT_EQ(header.rows().front()[0].toString(), "W-0815");
+    std::string mark = "<none>";
+    if (TpSQLitefrm::JoxSqlConnect_DB(14, "", "")) {
+        const db::DataSet d = TpSQLitefrm::connection().select("SELECT DK_INUSEFROM FROM JoxTable WHERE DK_ALIASDOKU = ?1", {{1, alias}});
+        if (d.ok() && !d.isEmpty()) mark = d.rows().front()[0].toString();
+    }
+    TpSQLitefrm::CloseDataBase();
+    EXPECT_EQ(mark, "");
 }
 
 TEST_F(ClosingWalk, OnTheWorkReportTabTheReportTextIsStoredAndTheNumberListBuilt) {

@@ -3,7 +3,10 @@
 // of a time-and-material invoice.
 #include "PrintDialogWalk.h"
 
+#include "FakeOpener.h"
 #include "foundation/JoxAppData.h"
+#include "foundation/JoxHelp.h"
+#include "foundationui/WebAddresses.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxRegistry.h"
 #include "platform/os/Paths.h"
@@ -13,6 +16,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTreeWidget>
 #include <QToolButton>
 #include <QTableWidget>
 #include <QTest>
@@ -124,9 +128,38 @@ TEST_F(PrintDialogCommandsWalk, ADesignersSavedEditReachesTheLocalLayoutThePrint
     EXPECT_EQ(bytes(local), saved) << local;
 }
 
+// The designer of a time-and-material invoice shows the report head and total lines with their
+// samples; the total line declares the head text last, so its sample is the one the designer lists.
+TEST_F(PrintDialogCommandsWalk, TheDesignerOfATimeAndMaterialInvoiceListsTheTotalLinesReportSample) {
+    JoxRegistry::WriteBool("JoX", "testen", true, true);  // the developer switch
+    start();
+    newRegieDocument("RG-DESIGNER", "Designer");
+    newReportOnTab("Mai 2026");
+    std::string title, head;
+    printDialog([&](TpFrmPrnDoku1folge& d) {
+        whenModal([&](QWidget* m) {
+            auto* designer = qobject_cast<report::LayoutDesigner*>(m);
+            if (!designer) QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+            ASSERT_NE(designer, nullptr) << m->metaObject()->className();
+            title = designer->windowTitle().toStdString();
+            for (auto* t : designer->findChildren<QTableWidget*>())
+                for (int r = 0; r < t->rowCount(); ++r)
+                    if (t->item(r, 1) && t->item(r, 1)->text() == "vRapNr" && t->item(r, 3))
+                        head = t->item(r, 3)->text().toStdString();
+            QMetaObject::invokeMethod(designer, "reject", Qt::QueuedConnection);
+        });
+        click(d.pBBDesigner);
+        wait(50);
+    });
+    JoxRegistry::WriteBool("JoX", "testen", false, true);
+    EXPECT_FALSE(title.empty());
+    EXPECT_EQ(head, "Rap-Nr: ABC");
+}
+
 // The report selection of a time-and-material invoice: without a choice the print takes every
 // report; two chosen replace them and the caption; closing the dialog hands the choice back.
 TEST_F(PrintDialogCommandsWalk, TheReportSelectionReplacesTheChosenReportsAndTheCaption) {
+    testenv::FakeOpener browser;  // the user's web browser, for the help page
     start();
     newRegieDocument("RG-AUSWAHL", "Auswahl");
     for (const char* period : {"Mai 2026", "Juni 2026", "Juli 2026"}) newReportOnTab(period);
@@ -143,11 +176,20 @@ TEST_F(PrintDialogCommandsWalk, TheReportSelectionReplacesTheChosenReportsAndThe
             auto* choice = qobject_cast<TpFrmRapportAuswahlPrn*>(m);
             if (!choice) QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
             ASSERT_NE(choice, nullptr) << m->metaObject()->className();
-            QListWidget* l = choice->pAdvSGRapportListe;
-            ASSERT_EQ(l->count(), 3);
+            QTreeWidget* l = choice->pAdvSGRapportListe;
+            ASSERT_EQ(l->topLevelItemCount(), 3);
+            // The titles of the number and the period; the help button of the title bar.
+            EXPECT_EQ(l->headerItem()->text(1).toStdString(), IniTexte::Text("T_950"));
+            EXPECT_EQ(l->headerItem()->text(2).toStdString(), IniTexte::Text("T_1248"));
+            EXPECT_TRUE(l->isColumnHidden(3));
+            EXPECT_TRUE(l->isColumnHidden(4));
+            EXPECT_FALSE(l->isColumnHidden(2));
+            ASSERT_NE(choice->pLMDCaptionButtons1, nullptr);
+            EXPECT_TRUE(choice->pLMDCaptionButtons1->isVisible());
+            click(choice->pLMDCaptionButtons1);
             // Click the last report, Ctrl+click the first: two of the three.
-            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(2)).center());
-            QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, l->visualItemRect(l->item(0)).center());
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(2)).center());
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, l->visualItemRect(l->topLevelItem(0)).center());
             click(choice->pBBzurueck);
         });
         click(d.pBBRapportSelektion);
@@ -160,6 +202,9 @@ TEST_F(PrintDialogCommandsWalk, TheReportSelectionReplacesTheChosenReportsAndThe
         for (const auto& r : DruckStatus().RapportAuswahl) chosen += r + "\n";
         EXPECT_EQ(d.pBBRapportSelektion->toolTip().toStdString(), chosen);
     });
+    const std::vector<std::string> pages = browser.opened();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0], maincommands::WebAddress(maincommands::Web::Help) + JoxHelp().TopicPage(0));
     // Closing hands the choice back: the next print starts with every report again.
     EXPECT_TRUE(DruckStatus().RapportAuswahl.empty());
     printDialog([&](TpFrmPrnDoku1folge& d) { EXPECT_EQ(d.pBBRapportSelektion->text().toStdString(), "3 " + caption); });

@@ -207,6 +207,72 @@ TEST_F(RapportTab, NewReportRefusesATakenNumberAndCopyCarriesThePositions) {
     EXPECT_EQ(RapportNrListe, (std::vector<std::string>{"5", "7", "12"}));
 }
 
+// A number typed by hand is taken as typed (six digits at most) and leaves the tenant's counter
+// alone; the next report's proposal above six digits is taken whole, not cut to the digits typing takes.
+TEST_F(RapportTab, ATypedNumberIsTakenAsTypedAndAProposalAboveSixDigitsWhole) {
+    JoxAppData().WriteString("Regie", "lastRapNr", true, "000'042");
+    onDialog<TpFrmRapNr>([](TpFrmRapNr& d) {
+        Type(d.pNumericEdit1, "9999999");  // a seventh digit is not taken
+        EXPECT_EQ(d.pNumericEdit1->text(), "999999");
+        Type(d.pERapDat, "1.4.2024");
+        QTest::mouseClick(d.pLMDBok, Qt::LeftButton);
+    });
+    QTest::mouseClick(tab->panelButton[0], Qt::LeftButton);
+    expectModalsAnswered();
+    EXPECT_EQ(headers(doc1), "5:1 7:2 999999:3");
+    EXPECT_EQ(JoxAppData().ReadString("Regie", "lastRapNr", ""), "000'042");
+    std::string proposed;
+    onDialog<TpFrmRapNr>([&](TpFrmRapNr& d) {
+        QTest::keyClick(d.pNumericEdit1, Qt::Key_Return);  // the "intern" proposal
+        proposed = d.pNumericEdit1->text().toStdString();
+        Type(d.pERapDat, "2.4.2024");
+        QTest::mouseClick(d.pLMDBok, Qt::LeftButton);
+    });
+    QTest::mouseClick(tab->panelButton[0], Qt::LeftButton);
+    expectModalsAnswered();
+    EXPECT_EQ(rapport::NumberOf(proposed), 1000000) << proposed;
+    EXPECT_EQ(headers(doc1), "5:1 7:2 999999:3 1000000:4");
+}
+
+// The report buttons name their keys and carry their hints, and the keys do what the buttons do:
+// F5 in the list opens the new report of "Neu", F3 in the list and in the report text the
+// report's positions as the open button does.
+TEST_F(RapportTab, TheReportButtonsNameTheirKeysAndTheKeysDoWhatTheButtonsDo) {
+    const struct {
+        QAbstractButton* button;
+        std::string caption;
+        const char* hint;
+    } named[] = {{tab->panelButton[0], T("T_76") + " (F5)", "H_236"}, {tab->pBBRapBearbeiten, T("T_78") + " (F3)", "H_235"}};
+    for (const auto& n : named) {
+        EXPECT_EQ(n.button->text().toStdString(), n.caption);
+        EXPECT_FALSE(T(n.hint).empty()) << n.hint;
+        EXPECT_EQ(n.button->toolTip().toStdString(), T(n.hint));
+    }
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(tab->panelButton[i]->text().isEmpty()) << i;
+        EXPECT_FALSE(tab->panelButton[i]->toolTip().isEmpty()) << i;
+    }
+    bool asked = false;
+    onDialog<TpFrmRapNr>([&](TpFrmRapNr& d) {
+        asked = true;
+        QTest::mouseClick(d.pLMDBzurueck, Qt::LeftButton);
+    });
+    clickRow(1);
+    QTest::keyClick(tab->pAdvSGRapportListeK, Qt::Key_F5);
+    expectModalsAnswered();
+    EXPECT_TRUE(asked);
+    for (QWidget* where : {static_cast<QWidget*>(tab->pAdvSGRapportListeK), static_cast<QWidget*>(tab->pLMDRERaptxt)}) {
+        SCOPED_TRACE(where->objectName().toStdString());
+        chooseTab(tab);
+        clickRow(1);
+        where->setFocus();
+        QTest::keyClick(where, Qt::Key_F3);
+        wait(50);
+        EXPECT_EQ(window().pPCDokument->currentWidget(), window().pTSPositionen);
+        EXPECT_EQ(rapport::CurrentReportNumber(), 5);
+    }
+}
+
 TEST_F(RapportTab, ChangeDeleteAndOrder) {
     clickRow(1);
     onDialog<TpFrmRapportAendern>([](TpFrmRapportAendern& d) {
@@ -362,8 +428,8 @@ TEST_F(RapportTab, ChoosingReportsToPrint) {
         TpFrmRapportAuswahlPrn d(&window(), rows);
         d.show();
         auto* l = d.pAdvSGRapportListe;
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(2)).center());
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, l->visualItemRect(l->item(0)).center());
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(2)).center());
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, l->visualItemRect(l->topLevelItem(0)).center());
         QTest::mouseClick(d.pBBzurueck, Qt::LeftButton);
         EXPECT_EQ(RapportNrListe, (std::vector<std::string>{"000'005", "000'009"}));  // list order
     }
@@ -376,8 +442,8 @@ TEST_F(RapportTab, TheReportChoiceOpenedByItsNameListsTheOpenDocumentsReports) {
     QString title;
     onDialog<TpFrmRapportAuswahlPrn>([&](TpFrmRapportAuswahlPrn& f) {
         title = f.windowTitle();
-        for (int i = 0; i < f.pAdvSGRapportListe->count(); ++i)
-            listed.push_back(f.pAdvSGRapportListe->item(i)->data(Qt::UserRole).toString().toStdString());
+        for (int i = 0; i < f.pAdvSGRapportListe->topLevelItemCount(); ++i)
+            listed.push_back(f.pAdvSGRapportListe->topLevelItem(i)->text(1).toStdString());
         QTest::mouseClick(f.pBBzurueck, Qt::LeftButton);
     });
     OpenPlacedDialog(&window(), "TpFrmRapportAuswahlPrn", "pFrmRapportAuswahlPrn", false);

@@ -102,6 +102,35 @@ std::string numberText(long double value, char conversion, int precision) {
     return write(value, conversion, precision);
 }
 
+std::string generalNumberText(double value) {
+    if (!std::isfinite(value)) return write(value, 'g', 15);
+    if (value == 0) return "0";  // also -0
+    // Rounded to 15 significant digits first: the form follows the rounded value.
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    const std::string s(buf, r.ptr);
+    const std::size_t e = s.find('e');
+    const bool negative = s[0] == '-';
+    const std::string mantissa = s.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
+    int exponent = 0;
+    std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
+    std::string digits = mantissa.substr(0, 1) + mantissa.substr(2);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string out;
+    if (exponent >= 15 || exponent < -5) {
+        out = digits.substr(0, 1);
+        if (digits.size() > 1) out += "." + digits.substr(1);
+        out += "E" + std::to_string(exponent);
+    } else if (exponent >= 0) {
+        const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= whole) out = digits + std::string(whole - digits.size(), '0');
+        else out = digits.substr(0, whole) + "." + digits.substr(whole);
+    } else {
+        out = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    return negative ? "-" + out : out;
+}
+
 double parseNumber(std::string_view text, std::size_t* used) { return read<double>(text, used); }
 
 long double parseLongNumber(std::string_view text, std::size_t* used) { return read<long double>(text, used); }

@@ -13,6 +13,11 @@ namespace os {
 std::string numberText(double value, char conversion = 'g', int precision = -1);
 std::string numberText(long double value, char conversion, int precision);
 
+// The general number format of the Windows number functions: up to 15 significant digits without
+// trailing zeros, plain decimals from 0.00001 up to 15 digits before the point, else the exponent
+// form with "E" ("1.5E-7", "1E20"); "." as the decimal sign.
+std::string generalNumberText(double value);
+
 // As strtod does in the C locale: leading blanks, a sign, digits with "." as the decimal sign, an
 // exponent, "inf", "nan" and hexadecimal numbers; out of range gives +-HUGE_VAL or 0. `used`
 // (when given) receives the characters read, 0 when the text holds no number (the result is 0 then).

@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDropEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMimeData>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QToolButton>
 #include <QToolTip>
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
@@ -191,19 +194,6 @@ private:
     mutable QSize hint_;
 };
 
-namespace {
-// The search footer's find: a cell holding the text, or, when the grid's owner set the property
-// "SearchFooterStartOnly", a cell that begins with it.
-std::pair<int, int> footerFind(const StringGrid& g, const std::string& text, int fromRow) {
-    const bool startOnly = g.property("SearchFooterStartOnly").toBool();
-    const QString needle = QString::fromStdString(text);
-    for (auto [c, r] = g.findText(text, 0, fromRow); r >= 0; std::tie(c, r) = g.findText(text, c + 1, r)) {
-        if (!startOnly || QString::fromStdString(g.cell(c, r)).startsWith(needle, Qt::CaseInsensitive)) return {c, r};
-    }
-    return {-1, -1};
-}
-}  // namespace
-
 StringGrid::StringGrid(QWidget* parent) : QTableView(parent) {
     cells_.resize(std::size_t(rows_) * std::size_t(cols_));
     colWidths_.assign(std::size_t(cols_), defaultColWidth_);
@@ -258,21 +248,40 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent) {
 
     horizontalHeader()->viewport()->installEventFilter(this);
 
-    footer_ = new QLineEdit(this);
+    // The search footer: the search line, next, previous (hidden unless the owner shows it), the
+    // close button and the result. The buttons show arrows until the owner gives them its words.
+    footerBar_ = new QWidget(this);
+    footerBar_->setObjectName("SearchFooter");
+    auto* bar = new QHBoxLayout(footerBar_);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(2);
+    footer_ = new QLineEdit(footerBar_);
     footer_->setFrame(false);
     footer_->setFixedWidth(240);
     footer_->setPlaceholderText(QStringLiteral("\u2315"));
-    addScrollBarWidget(footer_, Qt::AlignLeft);
-    footer_->hide();
+    auto button = [this, bar](const char* name, const QString& text) {
+        auto* b = new QToolButton(footerBar_);
+        b->setObjectName(name);
+        b->setText(text);
+        b->setAutoRaise(true);
+        bar->addWidget(b);
+        return b;
+    };
+    bar->addWidget(footer_);
+    footerNext_ = button("SearchFooterNext", QStringLiteral("\u25bc"));
+    footerPrevious_ = button("SearchFooterPrevious", QStringLiteral("\u25b2"));
+    footerPrevious_->hide();
+    footerClose_ = button("SearchFooterClose", QStringLiteral("\u00d7"));
+    footerResult_ = new QLabel(footerBar_);
+    footerResult_->setObjectName("SearchFooterResult");
+    bar->addWidget(footerResult_);
+    addScrollBarWidget(footerBar_, Qt::AlignLeft);
+    footerBar_->hide();
     connect(footer_, &QLineEdit::textChanged, this, [this] { footerChanged(); });
-    connect(footer_, &QLineEdit::returnPressed, this, [this] {
-        auto [c, r] = footerFind(*this, us(footer_->text()), curRow_ + 1);
-        if (r < 0) std::tie(c, r) = footerFind(*this, us(footer_->text()), fixedRows_);
-        if (r >= 0) {
-            setCurrentCell(std::max(c, fixedCols_), r);
-            if (onSearchFooterAction) onSearchFooterAction(r);
-        }
-    });
+    connect(footer_, &QLineEdit::returnPressed, this, [this] { footerStep(true); });
+    connect(footerNext_, &QToolButton::clicked, this, [this] { footerStep(true); });
+    connect(footerPrevious_, &QToolButton::clicked, this, [this] { footerStep(false); });
+    connect(footerClose_, &QToolButton::clicked, this, [this] { setSearchFooterVisible(false); });
 
     resetModel();
 }
@@ -1919,11 +1928,11 @@ bool StringGrid::viewportEvent(QEvent* e) {
 
 void StringGrid::setSearchFooterVisible(bool visible) {
     // the footer sits in the row of the horizontal scroll bar, which then always shows
-    footer_->setVisible(visible);
+    footerBar_->setVisible(visible);
     setHorizontalScrollBarPolicy(visible ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
 }
 
-bool StringGrid::searchFooterVisible() const { return !footer_->isHidden(); }
+bool StringGrid::searchFooterVisible() const { return !footerBar_->isHidden(); }
 
 std::pair<int, int> StringGrid::findText(std::string_view text, int fromCol, int fromRow, bool caseSensitive,
                                          bool wholeCell) const {
@@ -1942,12 +1951,54 @@ std::pair<int, int> StringGrid::findText(std::string_view text, int fromCol, int
 
 void StringGrid::footerChanged() {
     const std::string t = us(footer_->text());
+    if (t.empty()) {
+        footerResult_->clear();
+        return;
+    }
+    footerGoTo(std::max(curRow_, fixedRows_), true);
+}
+
+// The search footer's match in a row: the first cell holding the text (case ignored, hidden
+// columns included), or, when the grid's owner set the property "SearchFooterStartOnly", the first
+// that begins with it; -1 when none.
+int StringGrid::footerMatch(const std::string& text, int row) const {
+    const bool startOnly = property("SearchFooterStartOnly").toBool();
+    const QString needle = qs(text);
+    for (int c = 0; c < cols_; ++c) {
+        const QString hay = qs(displayText(c, row));
+        if (startOnly ? hay.startsWith(needle, Qt::CaseInsensitive) : hay.contains(needle, Qt::CaseInsensitive)) return c;
+    }
+    return -1;
+}
+
+void StringGrid::footerStep(bool forward) { footerGoTo(forward ? curRow_ + 1 : curRow_ - 1, forward); }
+
+// From row `from` on (or back), the search wraps round once; the cursor goes to the match found.
+void StringGrid::footerGoTo(int from, bool forward) {
+    const std::string t = us(footer_->text());
     if (t.empty()) return;
-    auto [c, r] = footerFind(*this, t, std::max(curRow_, fixedRows_));
-    if (r < 0) std::tie(c, r) = footerFind(*this, t, fixedRows_);
-    if (r < 0) return;
-    setCurrentCell(std::max(c, fixedCols_), r);
-    if (onSearchFooterAction) onSearchFooterAction(r);
+    const int span = rows_ - fixedRows_;
+    int found = -1, col = -1;
+    for (int i = 0; i < span && found < 0; ++i) {
+        int r = forward ? from + i : from - i;
+        if (span > 0) r = fixedRows_ + (((r - fixedRows_) % span) + span) % span;
+        if (const int c = footerMatch(t, r); c >= 0) {
+            found = r;
+            col = c;
+        }
+    }
+    if (found >= 0) {
+        setCurrentCell(std::max(col, fixedCols_), found);
+        if (onSearchFooterAction) onSearchFooterAction(found);
+    }
+    // "(n of m)": the place of the current row among the rows that hold the text.
+    int all = 0, place = 0;
+    for (int r = fixedRows_; r < rows_; ++r)
+        if (footerMatch(t, r) >= 0) {
+            ++all;
+            if (r == curRow_) place = all;
+        }
+    footerResult_->setText(QStringLiteral("(%1 of %2)").arg(found >= 0 ? place : 0).arg(all));
 }
 
 void StringGrid::resizeEvent(QResizeEvent* e) {

@@ -38,7 +38,9 @@
 
 #include "platform/widgets/GridFormat.h"
 
+class QLabel;
 class QLineEdit;
+class QToolButton;
 class QTextDocument;
 
 namespace widgets {
@@ -277,9 +279,17 @@ public:
     // Search footer at the bottom (beside the horizontal scroll bar): typing finds the next row whose cells contain the text
     // (case ignored, hidden columns included); the cursor goes there and onSearchFooterAction
     // reports the row.
+    // Beside the line: next and previous (hidden until the owner shows it) find the next and the
+    // previous row, wrapping round; the close button hides the footer; the result reads "(n of m)",
+    // the current row's place among the m rows that hold the text. The owner gives the buttons
+    // their words in the user's language.
     void setSearchFooterVisible(bool visible);
     bool searchFooterVisible() const;
     QLineEdit* searchFooter() const { return footer_; }
+    QToolButton* searchFooterNext() const { return footerNext_; }
+    QToolButton* searchFooterPrevious() const { return footerPrevious_; }
+    QToolButton* searchFooterClose() const { return footerClose_; }
+    QLabel* searchFooterResult() const { return footerResult_; }
     // The first cell at or after (fromCol, fromRow), row by row, containing the text; (-1,-1) none.
     std::pair<int, int> findText(std::string_view text, int fromCol, int fromRow,
                                  bool caseSensitive = false, bool wholeCell = false) const;
@@ -415,6 +425,9 @@ private:
     int spannedWidth(int col, int row) const;
     std::string displayText(int col, int row) const;
     void footerChanged();
+    int footerMatch(const std::string& text, int row) const;
+    void footerStep(bool forward);
+    void footerGoTo(int from, bool forward);
     void growRowToEditor();
     void reapplyLayout();
     bool filteredOut(int row) const;
@@ -465,7 +478,10 @@ private:
     bool editorLoading_ = false;
     RichEdit* rich_ = nullptr;
     int richMaxLength_ = 0;
+    QWidget* footerBar_ = nullptr;
     QLineEdit* footer_ = nullptr;
+    QToolButton *footerNext_ = nullptr, *footerPrevious_ = nullptr, *footerClose_ = nullptr;
+    QLabel* footerResult_ = nullptr;
     bool dragging_ = false;
     int dragFromRow_ = -1;
 };

@@ -70,6 +70,37 @@ TEST(NumberTextTest, ACommaLocaleChangesNothing) {
     }
 }
 
+// The general format: plain decimals from 0.00001 up to 15 digits before the point, the exponent
+// with "E" below and above, 15 significant digits without trailing zeros.
+TEST(NumberTextTest, TheGeneralFormatSwitchesToTheExponentBelowAHundredThousandthAndFromFifteenDigits) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {1234.5, "1234.5"},
+        {-12.35, "-12.35"},
+        {0.1 + 0.2, "0.3"},
+        {0.0001, "0.0001"},
+        {0.00005, "0.00005"},
+        {0.00001, "0.00001"},
+        {0.0000015, "1.5E-6"},
+        {-0.000003, "-3E-6"},
+        {1e-20, "1E-20"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1E15"},
+        {1.25e20, "1.25E20"},
+        {999999999999999.9, "1E15"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(os::generalNumberText(c.value), c.text) << c.value;
+    // Written under a German locale it keeps the point.
+    testenv::ScopedCLocale german("de_DE.UTF-8");
+    ASSERT_TRUE(german.active());
+    EXPECT_EQ(os::generalNumberText(0.0000015), "1.5E-6");
+    EXPECT_EQ(os::generalNumberText(2.5), "2.5");
+}
+
 // A C library that writes with printf gets the C locale's numbers on its thread for the scope alone.
 TEST(NumberTextTest, CNumbersForALibraryCallOnThisThread) {
     testenv::ScopedCLocale german("de_DE.UTF-8");

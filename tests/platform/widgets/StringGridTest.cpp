@@ -8,7 +8,9 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QPainter>
+#include <QLabel>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -856,6 +858,25 @@ TEST(StringGrid, SearchFooterFindsRows) {
     EXPECT_EQ(found.back(), 8);
     EXPECT_EQ(f.grid.findText("SCHLEIF", 0, 0), std::make_pair(4, 8));
     EXPECT_EQ(f.grid.findText("fehlt", 0, 0), std::make_pair(-1, -1));
+
+    // Beside the line: the result, "nächstes" on and round, "vorheriges" back, the close button.
+    EXPECT_EQ(f.grid.searchFooterResult()->text().toStdString(), "(2 of 2)");
+    ASSERT_TRUE(f.grid.searchFooterNext()->isVisible());
+    EXPECT_FALSE(f.grid.searchFooterPrevious()->isVisible());  // until the owner shows it
+    QTest::mouseClick(f.grid.searchFooterNext(), Qt::LeftButton);
+    EXPECT_EQ(f.grid.row(), 6);  // round to the first
+    EXPECT_EQ(f.grid.searchFooterResult()->text().toStdString(), "(1 of 2)");
+    f.grid.searchFooterPrevious()->show();
+    QTest::mouseClick(f.grid.searchFooterPrevious(), Qt::LeftButton);
+    EXPECT_EQ(f.grid.row(), 8);  // back round to the last
+    EXPECT_EQ(found.back(), 8);
+    for (int i = 0; i < 5; ++i) QTest::keyClick(f.grid.searchFooter(), Qt::Key_Backspace);
+    for (QChar ch : QString("fehlt")) Fixture::sendChar(f.grid.searchFooter(), ch);
+    EXPECT_EQ(f.grid.row(), 8);  // nothing found: the cursor stays
+    EXPECT_EQ(f.grid.searchFooterResult()->text().toStdString(), "(0 of 0)");
+    QTest::mouseClick(f.grid.searchFooterClose(), Qt::LeftButton);
+    EXPECT_FALSE(f.grid.searchFooterVisible());
+    EXPECT_FALSE(f.grid.searchFooter()->isVisible());
 }
 
 TEST(StringGrid, ExcelExportAndImport) {

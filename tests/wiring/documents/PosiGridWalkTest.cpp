@@ -11,6 +11,7 @@
 #include "foundation/IniDaten.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
+#include "foundation/JoxPfade.h"
 #include "foundation/MainGlobals.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/os/Paths.h"
@@ -36,6 +37,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <sstream>
 
 namespace acceptance {
 namespace {
@@ -674,10 +676,56 @@ TEST_F(PosiGridWalk, SettingUpTheGridWritesTheRowHeightAndNumbersTheRowsWhenAske
     openPositions("OF-001");
     EXPECT_EQ(JoxAppData().ReadInteger("RowHightPos", "Hoehe", 0), 22);
     EXPECT_TRUE(g->options().autoNumber);
+    // The first column shows each row's number: two rows alike but for their number look apart,
+    // which they do not without the setting.
+    auto shot = [this](int row) { return g->viewport()->grab(g->cellRect(0, row)).toImage(); };
+    clickCell(g, cText, 2);
+    wait(20);
+    EXPECT_NE(shot(8), shot(9));
+    auto o = g->options();
+    o.autoNumber = false;
+    g->setOptions(o);
+    wait(20);
+    EXPECT_EQ(shot(8), shot(9));
+    o.autoNumber = true;
+    g->setOptions(o);
     // A value there stays.
     JoxAppData().WriteInteger("RowHight", "Hoehe", true, 24);
     openPositions("RE-001");
     EXPECT_EQ(JoxAppData().ReadInteger("RowHightPos", "Hoehe", 0), 22);
+}
+
+// A click on a cell names its row as the current position, in the label below the grid.
+TEST_F(PosiGridWalk, AClickNamesTheRowAsTheCurrentPosition) {
+    openPositions("OF-001");
+    QLabel* label = window().pTSPositionen->pLAktPos;
+    ASSERT_FALSE(IniTexte::Text("T_651").empty());
+    for (const auto& [col, row] : {std::pair{cText, 3}, std::pair{cMenge, 5}, std::pair{cPosNr, 2}}) {
+        clickCell(g, col, row);
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_EQ(label->text().toStdString(), IniTexte::Text("T_651") + ": " + std::to_string(row));
+    }
+}
+
+// With the program log on, laying out the grid writes every column's width to it, one line per
+// column of the 22.
+TEST_F(PosiGridWalk, LayingOutTheGridLogsEveryColumnsWidth) {
+    JoxAppData().WriteBool("Allgemein", "SchreibeLog", true, true);  // before the program starts
+    openPositions("OF-001");
+    const std::string log = testenv::readFile(os::toHostPath(JoxPfade().SystemTempPath() + "\\RududLog.txt"));
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; (at = log.find("SpaltX CWeite", at)) != std::string::npos; ++at)
+        lines.push_back(log.substr(at, log.find('\n', at) - at));
+    ASSERT_GE(lines.size(), static_cast<std::size_t>(posi::kSpalten)) << log;
+    // The last layout's lines: columns 0 to 21 with the widths the grid has.
+    const std::size_t first = lines.size() - posi::kSpalten;
+    for (int c = 0; c < posi::kSpalten; ++c) {
+        std::istringstream words(lines[first + static_cast<std::size_t>(c)].substr(std::string("SpaltX CWeite").size()));
+        int col = -1, width = -1;
+        words >> col >> width;
+        EXPECT_EQ(col, c) << lines[first + static_cast<std::size_t>(c)];
+        EXPECT_EQ(width, g->colWidth(c)) << lines[first + static_cast<std::size_t>(c)];
+    }
 }
 
 // The calculator button starts the first calculator, its drop-down either of the two.

@@ -78,6 +78,33 @@ TEST_F(PosiTextWalk, TheTextEditorLeavesTheTextAtItsEdgesAndStoresIt) {
     EXPECT_EQ(text(kFirstEmpty + 2), "");
 }
 
+// A text left open in its editor is stored when "Ordner" is clicked: the stored row holds it, and
+// so does the offer opened again.
+TEST_F(PosiTextWalk, ATextLeftOpenBeforeOrdnerIsStored) {
+    openOffer();
+    typeText(3, "Offen vor Ordner ");
+    const std::string typed = text(3);
+    ASSERT_NE(typed.find("Offen vor Ordner"), std::string::npos) << typed;
+    const std::string row = g->cell(cPKey, 3);
+    const std::filesystem::path database = walkdata::workingDatabase();
+    whenModal([](QWidget* m) {
+        auto* browser = qobject_cast<TpFrmProjekt*>(m);
+        ASSERT_NE(browser, nullptr) << m->metaObject()->className();
+        click(browser->pBBzurueck);
+    });
+    click(window().pTBOrdner);
+    wait(300);
+    expectModalsAnswered();
+    db::Connection c;
+    ASSERT_TRUE(c.open(database));
+    const db::DataSet d = c.select("SELECT POSTXT FROM JoxPosi WHERE PKEY = " + row);
+    c.close();
+    ASSERT_TRUE(d.ok() && !d.isEmpty());
+    EXPECT_EQ(RtfNachText(Text_dekodieren(d.rows().front()[0].toString())), typed);
+    openPositions("OF-001");
+    EXPECT_EQ(text(3), typed);
+}
+
 TEST_F(PosiTextWalk, TheFormatBarWorksOnTheOpenText) {
     openOffer();
     QToolButton* fett = button("pTBfett");
