@@ -899,6 +899,8 @@ void TpPosiGrid::Dokument_geoeffnet() {
     Suche_schliessen();
     if (einfuegen_) einfuegen_->hide();
     oeffnung = {};
+    // The current position named is a row of the document before.
+    tab.pLAktPos->clear();
 }
 
 void TpPosiGrid::Einstellungen_gespeichert() {
