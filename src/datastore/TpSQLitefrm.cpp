@@ -152,6 +152,14 @@ std::optional<std::string> TpSQLitefrm::DatabasePath(int kind, const std::string
     return JoxStrings::NormalizePath(path);
 }
 
+bool TpSQLitefrm::OpenCatalogueFile(db::Connection& c, const std::string& catalogue, db::OpenMode mode) {
+    if (catalogue.empty()) return false;
+    const auto path = DatabasePath(80, catalogue, "");
+    if (!path) return false;
+    c.setBusyTimeout(connection().busyTimeout());
+    return c.open(os::toHostPath(*path), mode);
+}
+
 namespace {
 bool connectKind(int kind, const std::string& group, const std::string& alias, db::OpenMode mode);
 std::uint64_t opened = 0;

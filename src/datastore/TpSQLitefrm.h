@@ -38,6 +38,13 @@ public:
     // document whose working database went lost stays lost instead of coming back empty).
     static bool JoxSqlConnectExisting_DB(int kind, const std::string& group, const std::string& alias);
     static void CloseDataBase();
+    // A price catalogue's article file on a connection of the caller's, beside this one: it stays
+    // open while this connection is re-pointed to other files. Every reader and writer of a
+    // catalogue's articles opens it so (the main window's catalogue connection too). Existing for
+    // the look-ups (a missing file stays missing), CreateIfMissing where an empty file is wanted;
+    // a locked file is waited for as on this connection. False for an empty or unsafe number or a
+    // file that cannot be opened.
+    static bool OpenCatalogueFile(db::Connection& c, const std::string& catalogue, db::OpenMode mode);
     // How many times a file was opened on the connection in this run (for the benches' counts).
     static std::uint64_t OpenCount();
     // True when the table can be selected from; leaves "select * from <table>" on the query, closed.

@@ -13,6 +13,7 @@
 #include "foundation/JoxHelp.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxPCloud.h"
+#include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxProcess.h"
 #include "foundation/JoxRegistry.h"
@@ -112,11 +113,10 @@ void TpMainfrm::WaitPanelStopwatch() {
 
 int TpMainfrm::OpenCatalogueDatabase(const std::string& catalogueNumber) {
     CloseCatalogueDatabase();
-    const std::string path = JoxStrings::NormalizePath(JoxPfade().DataPath() + "/Kataloge/ART_" + catalogueNumber + ".3db");
     // A catalogue number that names no file gets an empty one, as the catalogue lookups expect;
     // a number that is no plain name never reaches a path.
     if (JoxPCloud::IsPlainName(catalogueNumber) &&
-        qSQLConnectArt1->open(os::toHostPath(path), db::OpenMode::CreateIfMissing))
+        TpSQLitefrm::OpenCatalogueFile(*qSQLConnectArt1, catalogueNumber, db::OpenMode::CreateIfMissing))
         return 1;
     QMessageBox box(QMessageBox::Information, QString::fromStdString(Text("T_24")),
                     QString::fromStdString(Text("T_224") + " " + catalogueNumber), QMessageBox::Ok, this);

@@ -157,14 +157,12 @@ std::string ArtikelKatalog::Pfad() const {
 
 bool ArtikelKatalog::oeffnen(db::Connection& c, bool schreiben) {
     fehler_.clear();
-    const std::string pfad = Pfad();
-    if (nummer_.empty() || pfad.empty()) {
+    if (nummer_.empty() || Pfad().empty()) {
         fehler_ = "no catalogue file for \"" + nummer_ + "\"";
         return false;
     }
     // Reading never creates a file; a save creates the catalogue's file when its folder exists.
-    c.setBusyTimeout(TpSQLitefrm::connection().busyTimeout());  // another workstation's lock is waited for
-    if (!c.open(pfad, schreiben ? db::OpenMode::CreateIfMissing : db::OpenMode::Existing)) {
+    if (!TpSQLitefrm::OpenCatalogueFile(c, nummer_, schreiben ? db::OpenMode::CreateIfMissing : db::OpenMode::Existing)) {
         fehler_ = c.lastError();
         return false;
     }

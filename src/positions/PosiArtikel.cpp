@@ -30,9 +30,8 @@ struct Artikel {
 std::optional<Artikel> artikelLesen(const std::string& katalog, const std::string& artnr,
                                     std::vector<std::string>& meldungen, bool ohneFall,
                                     bool* selectFehler = nullptr) {
-    const auto pfad = TpSQLitefrm::DatabasePath(80, katalog, "");
     db::Connection c;
-    if (katalog.empty() || !pfad || !c.open(os::toHostPath(*pfad), db::OpenMode::Existing)) {
+    if (!TpSQLitefrm::OpenCatalogueFile(c, katalog, db::OpenMode::Existing)) {
         meldungen.push_back(IniTexte::Text("T_224") + " " + katalog);
         return std::nullopt;
     }

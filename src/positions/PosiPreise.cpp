@@ -21,8 +21,7 @@ namespace {
 
 // The current catalogue's file on a connection of its own.
 bool katalogOeffnen(db::Connection& c, const std::string& nr) {
-    const auto pfad = TpSQLitefrm::DatabasePath(80, nr, "");
-    return !nr.empty() && pfad && c.open(os::toHostPath(*pfad), db::OpenMode::Existing);
+    return TpSQLitefrm::OpenCatalogueFile(c, nr, db::OpenMode::Existing);
 }
 
 // The price of column n of the article; nullopt when the article is missing or the select failed.

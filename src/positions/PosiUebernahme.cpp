@@ -215,9 +215,8 @@ ArtikelErgebnis Posi_Artikel_uebernehmen(Positionen& e, int r, int& status,
     // No article column answers to another number: such a row is not stored.
     if (n < 1 || n > 10) return ArtikelErgebnis::Fehler;
 
-    const auto pfad = TpSQLitefrm::DatabasePath(80, e.w.katalog, "");
     db::Connection c;
-    if (e.w.katalog.empty() || !pfad || !c.open(os::toHostPath(*pfad), db::OpenMode::Existing)) {
+    if (!TpSQLitefrm::OpenCatalogueFile(c, e.w.katalog, db::OpenMode::Existing)) {
         e.meldungen.push_back(IniTexte::Text("T_224") + " " + e.w.katalog);
         return ArtikelErgebnis::KatalogFehlt;
     }
