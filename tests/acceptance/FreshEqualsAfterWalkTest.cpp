@@ -42,7 +42,6 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include <cstring>
 #include <map>
 #include <memory>
 #include <regex>
@@ -381,17 +380,6 @@ public:
     }
 };
 
-// What an opening shows wrongly after some rows and is not the print's: the measurement tab's
-// position list stays empty, and the font boxes of the empty cover text show another font, when an
-// ordinary document is opened after a batch print that started while a time-and-material document
-// was open. Left out here until their owners mend them; then this list goes.
-bool leftToTheirOwners(const std::string& control) {
-    for (const char* name : {"/pAdvSGAusPos", "/pLMDFontCBoxDecktxt", "/pLMDFontSizeCBoxDecktxt"})
-        if (control.size() >= std::strlen(name) && control.compare(control.size() - std::strlen(name), std::string::npos, name) == 0)
-            return true;
-    return false;
-}
-
 // One row of the table: what the user does first, and whether each batch prints the 0.00 invoice
 // before the document, answered "no totals".
 struct Row {
@@ -464,7 +452,6 @@ TEST_P(FreshEqualsAfter, EachDocumentPrintsAndOpensAsAfterAFirstStart) {
         openDocument(d.kbez);
         const std::map<std::string, std::string> shown = opening();
         for (const auto& [control, value] : f.opening) {
-            if (leftToTheirOwners(control)) continue;
             const auto it = shown.find(control);
             EXPECT_TRUE(it != shown.end() && it->second == value)
                 << "opening after " << row.name << ": " << control << "\n  fresh: " << value
