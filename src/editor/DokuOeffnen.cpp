@@ -7,6 +7,7 @@
 #include "documents/OpenDocument.h"
 #include "documents/ProjektBrowser.h"
 #include "documents/TpFrmProjekt.h"
+#include "foundationui/DocumentTab.h"
 #include "editor/Basisdaten.h"
 #include "editor/TpTSBasisdaten.h"
 #include "foundation/IniTexte.h"
@@ -42,9 +43,7 @@ QWidget* Page(DocumentWindow& w, const char* name) {
     return pages ? pages->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
 }
 void ShowTab(DocumentWindow& w, const char* name, bool visible) {
-    QWidget* page = Page(w, name);
-    const int i = page ? w.DocumentPages()->indexOf(page) : -1;
-    if (i >= 0) w.DocumentPages()->setTabVisible(i, visible);
+    ShowPage(w.DocumentPages(), Page(w, name), visible);
 }
 
 // The stored switches of the conditions tab, or the factory ones when the document has none.

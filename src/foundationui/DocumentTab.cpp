@@ -1,6 +1,7 @@
 #include "foundationui/DocumentTab.h"
 
 #include <QGridLayout>
+#include <QTabWidget>
 
 DocumentTab::DocumentTab(const char* name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
@@ -13,4 +14,9 @@ void DocumentTab::Adopt(QWidget* control, const char* name) {
     const int n = grid_->count();
     grid_->addWidget(control, n / 4, n % 4);
     controls_.emplace_back(name, control);
+}
+
+void ShowPage(QTabWidget* pages, QWidget* page, bool visible) {
+    const int i = pages && page ? pages->indexOf(page) : -1;
+    if (i >= 0 && pages->isTabVisible(i) != visible) pages->setTabVisible(i, visible);
 }

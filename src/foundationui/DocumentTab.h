@@ -9,6 +9,7 @@
 #include <vector>
 
 class QGridLayout;
+class QTabWidget;
 
 class DocumentTab : public QWidget {
     Q_OBJECT
@@ -29,6 +30,11 @@ private:
     QGridLayout* grid_ = nullptr;
     std::vector<std::pair<std::string, QObject*>> controls_;
 };
+
+// Shows or hides a page's tab. Only a change reaches the tab bar: a tab set to the visibility it
+// has makes the bar forget the new layout an earlier change left for its next showing, and the
+// tabs after the one shown again stay without a place, out of the user's reach.
+void ShowPage(QTabWidget* pages, QWidget* page, bool visible);
 
 // Member declaration and creation of one entry of a tab's control list X(type, name).
 #define DOCUMENT_TAB_DECLARE(type, name) type* name = nullptr;

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "foundation/JoxAppData.h"
+#include "foundationui/DocumentTab.h"
 #include "foundationui/UprightLabel.h"
 
 #include <QButtonGroup>
@@ -104,11 +105,6 @@ const std::vector<TextRow> kMeasureTexts2 = {
     {"pCBallePos", "T_1031", "H_074"},
     {"pLMDSBAuf", "", "H_112"}, {"pLMDSBab", "", "H_113"}, {"pLMDSBAusmass2", "", "H_114"},
 };
-
-void SetTabVisible(TpMainfrm& w, QWidget* page, bool visible) {
-    const int i = w.pPCDokument->indexOf(page);
-    if (i >= 0) w.pPCDokument->setTabVisible(i, visible);
-}
 
 // The buttons of a button panel, made on first use.
 QToolButton* PanelButton(QWidget* panel, const QString& name) {
@@ -206,7 +202,7 @@ void TpMainfrm::SetupDocumentTabs() {
     texts(kPreface);
 
     // Work reports: hidden until a time-and-material document opens.
-    SetTabVisible(*this, pTSRapport, false);
+    ShowPage(pPCDokument, pTSRapport, false);
     pTSPositionen->pPanReg->setVisible(false);
     mainsetup::SetCaption(*this, pTSRapport, Padded(Txt("T_391")));
     texts(kReportTexts);
@@ -328,7 +324,11 @@ void TpMainfrm::SetupDocumentTabs() {
     mainsetup::SetCaption(*this, pTSAusmass, Padded(Txt("T_796")));
     texts(kMeasureTitles);
     pTSPositionen->pCBoxFormel->setChecked(settings.ReadBool("Ausmass", "freieErfassung", false));
-    SetTabVisible(*this, pTSBlindKond, settings.ReadBool("Allgemein", "DebugBlindGrid", false));
+    // The overview grid's tab is on the bar only with the switch: a hidden last tab makes the bar
+    // scroll its tabs out of place and turn its arrows off when not all tabs fit (Qt 6.4).
+    const bool blind = settings.ReadBool("Allgemein", "DebugBlindGrid", false);
+    if (const int at = pPCDokument->indexOf(pTSBlindKond); !blind && at >= 0) pPCDokument->removeTab(at);
+    else if (blind && at < 0) pPCDokument->addTab(pTSBlindKond, "Konditionen");
 
     pTSAusmass->pGBAusPos->setTitle(Txt("T_820"));
     {

@@ -479,12 +479,11 @@ bool TpTSAusmass::ShowAusmassTab() {
     TpSQLitefrm::CloseDataBase();
     QTabWidget* pages = nullptr;
     for (QWidget* p = parentWidget(); p && !pages; p = p->parentWidget()) pages = qobject_cast<QTabWidget*>(p);
-    const int index = pages ? pages->indexOf(this) : -1;
     if (!aktiv || sit == 1 || sit == 2) {
-        if (index >= 0) pages->setTabVisible(index, false);
+        ShowPage(pages, this, false);
         return false;
     }
-    if (sit == 0 && index >= 0) pages->setTabVisible(index, true);
+    if (sit == 0) ShowPage(pages, this, true);
     WireWindowControls();
     // The menu items the window puts into the measurement bar.
     if (auto* b = findChild<QToolButton*>("pLMDBBarAusItem0"))

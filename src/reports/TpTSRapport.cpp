@@ -499,10 +499,7 @@ void TpTSRapport::SetRegieMode(int on) {
     DocumentWindow* w = CurrentDocumentWindow();
     if (!w) return;
     if (auto* p = w->Control<QWidget>("pPanReg")) p->setVisible(an);
-    if (QTabWidget* pages = w->DocumentPages()) {
-        const int i = pages->indexOf(this);
-        if (i >= 0) pages->setTabVisible(i, an);
-    }
+    ShowPage(w->DocumentPages(), this, an);
     if (auto* l = PositionsLabel("pLRapDatPos")) l->setVisible(an);
     if (auto* b = w->Control<QWidget>("pLMDSBZuschlag")) b->setVisible(an);
     if (auto* b = w->Control<QWidget>("pLMDExcelExport")) b->setVisible(!an);

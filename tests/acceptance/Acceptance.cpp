@@ -24,8 +24,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QElapsedTimer>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <array>
@@ -198,6 +200,30 @@ void Walk::pollModal() {
 void Walk::click(QWidget* w) {
     ASSERT_NE(w, nullptr);
     QTest::mouseClick(w, Qt::LeftButton);
+}
+
+void Walk::clickTab(QTabBar* bar, int index) {
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isTabVisible(index)) << index;
+    // The part of the tab that the arrow buttons leave free; an arrow towards it until it shows.
+    auto free = [bar, index] {
+        QRect r = bar->tabRect(index) & bar->rect();
+        for (auto* arrow : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+            if (arrow->isVisible() && r.intersects(arrow->geometry())) {
+                const QRect a = arrow->geometry();
+                if (a.left() > r.left()) r.setRight(a.left() - 1);
+                else r.setLeft(a.right() + 1);
+            }
+        return r;
+    };
+    for (int step = 0; step < bar->count() && free().width() < bar->tabRect(index).width(); ++step) {
+        const bool right = bar->tabRect(index).center().x() > bar->width() / 2;
+        auto* arrow = bar->findChild<QToolButton*>(right ? "ScrollRightButton" : "ScrollLeftButton");
+        if (!arrow || !arrow->isVisible() || !arrow->isEnabled()) break;
+        QTest::mouseClick(arrow, Qt::LeftButton);
+    }
+    ASSERT_FALSE(free().isEmpty()) << "the tab " << index << " has no room on its bar";
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, free().center());
 }
 
 void Walk::click(QAbstractButton* b) {

@@ -19,6 +19,7 @@ class TpMainfrm;
 class TpFrmKopfFuss;
 class TpFrmVoreinst2;
 class QAbstractButton;
+class QTabBar;
 namespace widgets {
 class StringGrid;
 }
@@ -58,6 +59,9 @@ protected:
     static void click(QWidget* w);
     static void click(QAbstractButton* b);
     static void clickCell(widgets::StringGrid* g, int col, int row);
+    // A click on the tab of that index; a tab the bar has no room for is first brought into view
+    // by the bar's arrow buttons, as the user does.
+    static void clickTab(QTabBar* bar, int index);
     static void doubleClickCell(widgets::StringGrid* g, int col, int row);
     // A click on the cell opens its editor; `text` replaces all it holds and Enter leaves it.
     static void retypeCell(widgets::StringGrid* g, int col, int row, const std::string& text);

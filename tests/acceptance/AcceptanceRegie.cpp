@@ -133,9 +133,7 @@ void RegieWalkBase::chooseTab(QWidget* page) {
     QTabWidget* pages = window().pPCDokument;
     const int i = pages->indexOf(page);
     ASSERT_GE(i, 0);
-    ASSERT_TRUE(pages->isTabVisible(i));
-    QTabBar* bar = pages->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
+    clickTab(pages->tabBar(), i);
     wait(50);
 }
 

@@ -3,17 +3,12 @@
 // same tender imported twice gives the same positions; a text position keeps its own unit; a number
 // not in the tender's form is told by its line; after an import that ended with an exception "2)"
 // imports again.
-#include "AcceptanceDocuments.h"
+#include "TenderImportSteps.h"
 
-#include "TestEnv.h"
-#include "exchange/TpFrmSIAImport.h"
 #include "foundation/IniTexte.h"
 #include "platform/os/NumberText.h"
 #include "positions/PosiRaster.h"
 #include "positions/TpTSPositionen.h"
-
-#include <QLineEdit>
-#include <QPushButton>
 
 #include <filesystem>
 #include <string>
@@ -24,64 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A main position with a text position before its first quantity line, a position whose price is
-// written with a decimal comma (file line 7), its total, and a text position after it.
-const char* const kTender[] = {
-    "Leistungsverzeichnis Malerarbeiten",
-    "Pos.   Text                                 Menge    ME     Preis    Betrag",
-    "",
-    " 211 W\xE4nde",
-    "  .100 Vorbemerkungen zu den Malerarbeiten",
-    "  .110 Dispersion zweimal",
-    "                                        120.000  m2    12,50  A   1500.00",
-    "    Total W\xE4nde                       1500.00",
-    "  .120 Regiearbeiten nach Aufwand",
-    "Seite 1",
-};
-
-fs::path tenderFile() {
-    std::string t;
-    for (const char* l : kTender) t += std::string(l) + "\r\n";
-    const fs::path file = testenv::freshDir("tender") / "lv.txt";
-    testenv::writeFile(file, t);
-    return file;
-}
-
-class TenderImportWalk : public DocumentWalk {
+class TenderImportWalk : public TenderImportSteps<DocumentWalk> {
 protected:
-    // "Ordner", the row of `kbez`, the tender import and yes to its question; `inDialog` works the
-    // import dialog; the browser is left.
-    void inTenderDialog(const std::string& kbez, const std::function<void(TpFrmSIAImport*)>& inDialog) {
-        whenModal([this, kbez, inDialog](QWidget* m) {
-            auto* browser = qobject_cast<TpFrmProjekt*>(m);
-            ASSERT_NE(browser, nullptr) << m->metaObject()->className();
-            int row = browser->pAdvSGDoku->rowCount() - 1;
-            while (row > 0 && browser->pAdvSGDoku->rowTexts(row)[1] != kbez) --row;
-            if (row < 1) QMetaObject::invokeMethod(browser, "reject", Qt::QueuedConnection);
-            ASSERT_GT(row, 0) << kbez << " is not listed";
-            clickCell(browser->pAdvSGDoku, 1, row);
-            answerMessage();  // T_661: import into this document?
-            whenModal([inDialog](QWidget* d) {
-                auto* dialog = qobject_cast<TpFrmSIAImport*>(d);
-                ASSERT_NE(dialog, nullptr) << d->metaObject()->className();
-                inDialog(dialog);
-                if (dialog->isVisible()) click(dialog->pBBzurueck);
-            });
-            click(browser->pBDokuSiaImport);
-            if (browser->isVisible()) click(browser->pBBzurueck);
-        });
-        click(window().pTBOrdner);
-        wait(300);
-        expectModalsAnswered();
-    }
-
-    // The file named in the dialog's field as the user types it.
-    static void nameFile(TpFrmSIAImport* d, const fs::path& file) {
-        d->pBBSuchenSIA->setFocus();
-        d->pBBSuchenSIA->selectAll();
-        type(d->pBBSuchenSIA, file.string());
-    }
-
     // The tender's rows of a document's working database (keys 101 to 125), without the time codes
     // each row gets: number, unit, quantity, price, case.
     static std::vector<std::string> tenderRows(const fs::path& database) {
@@ -113,12 +52,7 @@ TEST_F(TenderImportWalk, TheSameTenderTwiceGivesTheSamePositionsAndATextPosition
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         const std::size_t from = messages().size();
-        inTenderDialog("OF-001", [&](TpFrmSIAImport* d) {
-            nameFile(d, file);
-            answerMessage();  // imported, with the value it did not read
-            click(d->pBB_Offerte_nach_Rudud);
-            EXPECT_FALSE(d->isVisible()) << "the dialog closes after the import";
-        });
+        importTender("OF-001", file);
         // The user is told the price of file line 7 was not read, and not as 1250.
         ASSERT_EQ(shownSince(from, IniTexte::Text("T_366")), 1);
         EXPECT_EQ(shownSince(from, IniTexte::Text("T_98403") + " 7: " + IniTexte::Text("T_13") + " \"12,50\""), 1)

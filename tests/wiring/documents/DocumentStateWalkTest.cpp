@@ -2,10 +2,10 @@
 // program's own window on the demo tenant: each belongs to the document or the dialog that made it
 // and ends with it. The article search opened as a picker, the search hidden by a tab change, the
 // search opened again after positions became articles, the payment-condition editor, re-pricing,
-// the settings the look-up and the row totals read, a pending copy of marked rows, and the openings
-// of the demo documents after each dialog sequence compared with their fresh ones.
+// the settings the look-up and the row totals read, a pending copy of marked rows. The openings and
+// prints of the documents after each dialog sequence are rows of the fresh-equals-after table.
 #include "AcceptanceMenu.h"
-#include "OpeningWalk.h"
+#include "DocumentStateWalk.h"
 
 #include "conditions/Zahlkond.h"
 #include "editor/Suchadresse.h"
@@ -34,143 +34,6 @@ namespace acceptance {
 namespace {
 
 using namespace posi;
-
-class DocumentStateWalk : public OpeningWalk {
-protected:
-    // The article search of the open document's positions tab, when one is open.
-    TpFrmArtSuchenCloud* search() const { return qobject_cast<TpFrmArtSuchenCloud*>(pg->Suchfenster()); }
-    // A search shown beside the grid, its list loaded.
-    bool searchShown() {
-        TpFrmArtSuchenCloud* s = search();
-        if (!s || !s->isVisible()) return false;
-        loaded(s);
-        return true;
-    }
-    static void loaded(TpFrmArtSuchenCloud* s) {
-        for (int i = 0; i < 500 && (s->ArtSucheLaedt || s->pTimer1->isActive()); ++i) wait(10);
-        ASSERT_FALSE(s->ArtSucheLaedt);
-    }
-    // The first row with a cell that reads `text`; -1 when none does.
-    static int rowWith(widgets::StringGrid* grid, const std::string& text) {
-        for (int r = 1; r < grid->rowCount(); ++r)
-            for (int c = 0; c < grid->colCount(); ++c)
-                if (grid->cell(c, r) == text) return r;
-        return -1;
-    }
-    // The window the control's click opens, `act` done in it (which closes it).
-    template <class Dialog, class Opener>
-    void inDialog(Opener* opener, const std::function<void(Dialog*)>& act) {
-        whenModal([act](QWidget* m) {
-            auto* d = qobject_cast<Dialog*>(m);
-            ASSERT_NE(d, nullptr) << m->metaObject()->className();
-            act(d);
-        });
-        click(opener);
-        wait(50);
-    }
-    // A right click on the grid's cell and a click on the menu's item, as the user picks it.
-    static void contextItem(widgets::StringGrid* grid, int col, int row, QMenu* menu, QAction* item) {
-        QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->cellRect(col, row).center());
-        wait(20);
-        ASSERT_TRUE(menu->isVisible()) << menu->objectName().toStdString();
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-        wait(20);
-    }
-    // The rows of the open document as stored: number and price of each, in key order.
-    static std::string storedRows() {
-        return walkdata::stored("SELECT group_concat(POSNR || ':' || PREIS, '|') FROM (SELECT * FROM JoxPosi ORDER BY PKEY)");
-    }
-    // What every row of the grid shows in its number and text columns.
-    std::string gridRows() const {
-        std::string s;
-        for (int r = 1; r < g->rowCount(); ++r) s += g->cell(cPosNr, r) + ":" + text(r) + "|";
-        return s;
-    }
-    // Kataloge, "Bearbeiten" on the demo catalogue, the search of the article window's number, in
-    // it "Artikel mutieren" on its second row and that article window closed, then the search's OK
-    // and the article window closed, and the catalogues: what each window showed and picked.
-    struct Picked {
-        std::string picked, edited, handed;
-        bool wasPicker = false;
-    };
-    Picked pickThroughTheArticleWindow() {
-        Picked p;
-        whenModal([](QWidget* m) {
-            auto* catalogues = qobject_cast<TpFrmKatVerwaltung*>(m);
-            ASSERT_NE(catalogues, nullptr) << m->metaObject()->className();
-            const int row = rowWith(catalogues->pAdvSGKat, "Maler");
-            ASSERT_GT(row, 0) << "the demo catalogue is not listed";
-            clickCell(catalogues->pAdvSGKat, 1, row);
-            click(catalogues->pBBbearbeiten);
-            click(catalogues->pBBschliessen);
-        });
-        whenModal([&p](QWidget* m) {
-            auto* article = qobject_cast<TpFrmArtikel*>(m);
-            ASSERT_NE(article, nullptr) << m->metaObject()->className();
-            click(article->pSBArtNr1);
-            p.handed = article->pEArtNr1->text().toStdString();
-            click(article->pBBArtschliessen);
-        });
-        whenModal([&p](QWidget* m) {
-            auto* s = qobject_cast<TpFrmArtSuchenCloud*>(m);
-            ASSERT_NE(s, nullptr) << m->metaObject()->className();
-            loaded(s);
-            p.wasPicker = s->Waehlt();
-            const int row = 2;
-            p.picked = s->pAdvSGArtSuchen->cell(1, row);
-            ASSERT_FALSE(p.picked.empty());
-            clickCell(s->pAdvSGArtSuchen, 1, row);
-            contextItem(s->pAdvSGArtSuchen, 1, row, s->pPopupMenu1, s->pMMmutieren);
-            ASSERT_TRUE(s->isVisible());
-            EXPECT_TRUE(s->Waehlt());
-            click(s->pBBok);
-            // A picker closes with its choice; a search beside the positions would stay.
-            EXPECT_FALSE(s->isVisible());
-            if (s->isVisible()) QMetaObject::invokeMethod(s, "reject", Qt::QueuedConnection);
-        });
-        whenModal([&p](QWidget* m) {
-            auto* article = qobject_cast<TpFrmArtikel*>(m);
-            ASSERT_NE(article, nullptr) << m->metaObject()->className();
-            p.edited = article->pEArtNr1->text().toStdString();
-            click(article->pBBArtschliessen);
-        });
-        click(window().pTBTarif);
-        wait(100);
-        expectModalsAnswered();
-        return p;
-    }
-    // The payment-condition editor from the menu, `work` done in it (it closes it).
-    void inPaymentConditions(const std::function<void(TpFrmZahlKond*)>& work) {
-        whenModal([work](QWidget* m) {
-            auto* z = qobject_cast<TpFrmZahlKond*>(m);
-            ASSERT_NE(z, nullptr) << m->metaObject()->className();
-            work(z);
-        });
-        window().pMMenuGrunddatenZK->trigger();
-        wait(50);
-        expectModalsAnswered();
-    }
-    QComboBox* terms() { return window().pTSBasisdaten->pCBZahlKond; }
-    // The header's payment terms as the user reads them: the entry's position and text.
-    std::pair<int, std::string> shownTerms() { return {terms()->currentIndex(), terms()->currentText().toStdString()}; }
-    static std::string storedTerms() { return walkdata::stored("SELECT ZKON FROM JoxBasis WHERE PKEY = 'B01'"); }
-    // A combo of the settings list chosen by its keys (Home, then Down) and left for another cell.
-    void chooseSetting(int settingsTab, const std::string& section, const std::string& name, int downs) {
-        inSettings([=](TpFrmVoreinst2* s) {
-            const int row = settingsRow(s, false, settingsTab, section, name);
-            ASSERT_GT(row, 0);
-            widgets::StringGrid* list = s->pAdvSGTypA;
-            clickCell(list, 3, row);
-            auto* combo = qobject_cast<QComboBox*>(list->editorWidget());
-            ASSERT_NE(combo, nullptr) << section << "/" << name;
-            QTest::keyClick(combo, Qt::Key_Home);
-            for (int i = 0; i < downs; ++i) QTest::keyClick(combo, Qt::Key_Down);
-            QTest::keyClick(combo, Qt::Key_Return);
-            clickCell(list, 1, row > 1 ? row - 1 : row + 1);
-        });
-        runSettings();
-    }
-};
 
 // Kataloge, "Bearbeiten", the number's search in the article window, "Artikel mutieren" from the
 // search's list, the article window closed, OK in the search: the search was made as a picker and
@@ -521,71 +384,6 @@ TEST_F(DocumentStateWalk, APendingCopyOfMarkedRowsEndsWithItsDocument) {
         insert->hide();
     }
     EXPECT_EQ(pg->oeffnung.PosiKopierModus, 0);
-}
-
-// The openings of the demo offer and invoice after each dialog sequence of the positions and the
-// header, cancelled or closed, show what their fresh openings showed.
-TEST_F(DocumentStateWalk, EachOpeningShowsWhatItsFreshOpeningShowedAfterTheDialogsWereCancelledOrClosed) {
-    catalogue("Neu", "Neue Preise", 0);
-    auto onPositions = [this](const std::string& kbez) { openPositions(kbez); };
-    const std::vector<Sequence> table = {
-        {"nothing", [] {}},
-        {"the address search cancelled",
-         [this] {
-             openFromBrowser("OF-001");
-             chooseTab(window().pTSAdressen);
-             inDialog<dokeditor::TpFrmSuchAdresse>(window().pTSAdressen->pSBASuchtxt, [](dokeditor::TpFrmSuchAdresse* s) {
-                 clickCell(s->pAdvSGAdressen, 1, 2);
-                 click(s->pBitBtnCancel);
-             });
-         }},
-        {"the article window opened from the search and closed",
-         [this, onPositions] {
-             onPositions("OF-001");
-             press(Qt::Key_F4);
-             ASSERT_TRUE(searchShown());
-             TpFrmArtSuchenCloud* s = search();
-             whenModal([](QWidget* m) {
-                 auto* article = qobject_cast<TpFrmArtikel*>(m);
-                 ASSERT_NE(article, nullptr) << m->metaObject()->className();
-                 click(article->pBBArtschliessen);
-             });
-             clickCell(s->pAdvSGArtSuchen, 1, 3);
-             contextItem(s->pAdvSGArtSuchen, 1, 3, s->pPopupMenu1, s->pMMmutieren);
-             clickCell(g, cPosNr, 1);
-             press(Qt::Key_F4);
-         }},
-        {"Kataloge, the search of the article window, an article opened from it, OK",
-         [this, onPositions] {
-             onPositions("OF-001");
-             pickThroughTheArticleWindow();
-         }},
-        {"the payment-condition editor left by OK and by back",
-         [this] {
-             openFromBrowser("OF-001");
-             chooseTab(window().pTSBasisdaten);
-             inPaymentConditions([](TpFrmZahlKond* z) { click(z->pBBok); });
-             inPaymentConditions([](TpFrmZahlKond* z) { click(z->pBBzurueck); });
-         }},
-        {"re-pricing with a catalogue picked, left by back",
-         [this, onPositions] {
-             onPositions("OF-001");
-             inDialog<TpFrmPosiKatPreiseAnpassen>(pg->tab.pLMDPreiseAnpassen, [this](TpFrmPosiKatPreiseAnpassen* p) {
-                 pickCatalogue("Neu");
-                 click(p->pSBSoll);
-                 click(p->pBBzurueck);
-             });
-         }},
-        {"the catalogue picker cancelled after another row",
-         [this, onPositions] {
-             onPositions("OF-001");
-             inDialog<TpFrmKatSuchen>(pg->tab.pLPKatalog, [](TpFrmKatSuchen* k) {
-                 clickCell(k->pAdvSGKatSuch, 1, rowWith(k->pAdvSGKatSuch, "Neu"));
-                 click(k->pBBzurueck);
-             });
-         }},
-    };
-    expectFreshAfter({"OF-001", "RE-001"}, table);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // looks at each document again: its print from the invoice control's batch, its opening (what every
 // tab shows) and its own print. Everything is compared with the document's own print and opening
 // right after a first start. A row is a name and what the user does before; add one to the table.
-#include "AcceptanceWiring.h"
+#include "DocumentStateWalk.h"
+#include "TenderImportSteps.h"
 
 #include "TestEnv.h"
 
@@ -28,21 +29,11 @@
 #include "settings/TpFrmVoreinst2.h"
 
 #include <QAbstractButton>
-#include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QRadioButton>
-#include <QSpinBox>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
 
-#include <cstring>
 #include <map>
 #include <memory>
 #include <regex>
@@ -64,14 +55,8 @@ struct Printed {
 // A document as the walks look at it: its print in a batch, its opening, its own print.
 struct Seen {
     Printed batch, single;
-    std::map<std::string, std::string> opening;
+    std::map<std::string, std::string> opening;  // what every tab shows, as OpeningWalk reads it
 };
-
-// The time of the print is the only thing a print may change (a walk runs within one day).
-std::string masked(const std::string& s) {
-    static const std::regex time(R"(\b\d{1,2}:\d{2}(:\d{2})?\b)");
-    return std::regex_replace(s, time, "<time>");
-}
 
 // The first lines where two texts differ, for the failure message.
 std::string firstDifference(const std::string& a, const std::string& b) {
@@ -94,7 +79,7 @@ struct Document {
 constexpr Document kDocuments[] = {
     {"RE-001", "Rechnung Malerarbeiten"}, {"OF-001", "Offerte Malerarbeiten"}, {"RG-500", "Regie Frisch"}};
 
-class FreshEqualsAfterWalk : public WiringWalk {
+class FreshEqualsAfterWalk : public TenderImportSteps<DocumentStateWalk> {
 public:
     // What the rows of the table use.
     using RegieWalkBase::batchPrint;
@@ -103,6 +88,15 @@ public:
     using RegieWalkBase::typePosition;
     using WiringWalk::newDocument;
     using Walk::click;
+    using DocumentStateWalk::addressSearchCancelled;
+    using DocumentStateWalk::articleWindowFromTheSearchClosed;
+    using DocumentStateWalk::cataloguePickerCancelled;
+    using DocumentStateWalk::paymentConditionsOkAndBack;
+    using DocumentStateWalk::pickThroughTheArticleWindow;
+    using DocumentStateWalk::repricingLeftByBack;
+    using PosiTabWalk::openPositions;
+    using TenderImportSteps::importTender;
+    using TenderImportSteps::tenderFile;
     // Where the walk's prints go: this process's own folder (the shards run side by side).
     static fs::path printFile(const std::string& name) {
         const fs::path dir = testenv::root() / "fresh-after";
@@ -197,8 +191,11 @@ public:
         return d.rows().empty() ? std::string() : d.rows().front()[0].toString();
     }
 
-    // The time-and-material invoice every walk makes as the time-and-material walks do.
-    void makeRegieInvoice() {
+    // What every walk starts with: the window, the second catalogue the dialog rows pick, and the
+    // time-and-material invoice made as the time-and-material walks do.
+    void startWalk() {
+        begin();
+        secondCatalogue();
         newRegieDocument(kDocuments[2].kbez, kDocuments[2].name);
         invoiceTo("Rechnung", "000101");
         newReportOnTab("7.12.2026");
@@ -303,63 +300,15 @@ public:
         return readPrint(pdf, zeroFirst ? pages : 0);
     }
 
-    // What every tab of the open document shows, by tab and control: each tab chosen in turn, as
-    // the user looks at it.
-    std::map<std::string, std::string> opening() {
-        std::map<std::string, std::string> shown;
-        QTabWidget* pages = window().pPCDokument;
-        for (int i = 0; i < pages->count(); ++i) {
-            QWidget* page = pages->widget(i);
-            if (!pages->isTabVisible(i)) continue;
-            chooseTab(page);
-            const std::string tab = pages->tabText(i).toStdString();
-            int n = 0;
-            for (QWidget* w : page->findChildren<QWidget*>()) {
-                if (!w->isVisibleTo(page)) continue;
-                std::string value;
-                if (auto* g = qobject_cast<widgets::StringGrid*>(w)) {
-                    for (int r = 0; r < g->rowCount(); ++r) {
-                        if (g->isRowHidden(r)) continue;
-                        std::string row;
-                        for (int c = 0; c < g->colCount(); ++c)
-                            if (!g->isColumnHidden(c)) row += g->cell(c, r) + "|";
-                        if (row.find_first_not_of('|') != std::string::npos) value += std::to_string(r) + ":" + row + "\n";
-                    }
-                } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-                    if (e->parentWidget() && qobject_cast<QComboBox*>(e->parentWidget())) continue;
-                    value = e->text().toStdString();
-                } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-                    value = c->currentText().toStdString();
-                } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) {
-                    value = b->isChecked() ? "[x]" : "[ ]";
-                } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
-                    value = t->toPlainText().toStdString();
-                } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
-                    value = t->toPlainText().toStdString();
-                } else if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) {
-                    value = s->text().toStdString();
-                } else {
-                    continue;
-                }
-                const std::string name = w->objectName().isEmpty() ? "#" + std::to_string(n) : w->objectName().toStdString();
-                ++n;
-                shown[tab + "/" + name] = masked(value);
-            }
-        }
-        return shown;
-    }
-
     // A document as a first start shows it: its opening and its own print, in a walk of its own.
     const Seen& fresh(const Document& d) {
         static std::map<std::string, Seen> seen;
         if (auto it = seen.find(d.kbez); it != seen.end()) return it->second;
         Walk::TearDown();
         Walk::SetUp();
-        start();
-        makeRegieInvoice();
-        openDocument(d.kbez);
+        startWalk();
         Seen s;
-        s.opening = opening();
+        s.opening = captureOpening(d.kbez);
         s.single = printSingle(std::string("fresh-") + d.kbez);
         // What a first start gives is the document's own e-invoice, which receivers accept.
         if (!s.single.einvoice.empty()) {
@@ -369,6 +318,7 @@ public:
         }
         Walk::TearDown();
         Walk::SetUp();
+        started_ = false;
         return seen.emplace(d.kbez, std::move(s)).first->second;
     }
 
@@ -380,17 +330,6 @@ public:
         EXPECT_EQ(after.qr, fresh.qr) << what << ": the QR-bill";
     }
 };
-
-// What an opening shows wrongly after some rows and is not the print's: the measurement tab's
-// position list stays empty, and the font boxes of the empty cover text show another font, when an
-// ordinary document is opened after a batch print that started while a time-and-material document
-// was open. Left out here until their owners mend them; then this list goes.
-bool leftToTheirOwners(const std::string& control) {
-    for (const char* name : {"/pAdvSGAusPos", "/pLMDFontCBoxDecktxt", "/pLMDFontSizeCBoxDecktxt"})
-        if (control.size() >= std::strlen(name) && control.compare(control.size() - std::strlen(name), std::string::npos, name) == 0)
-            return true;
-    return false;
-}
 
 // One row of the table: what the user does first, and whether each batch prints the 0.00 invoice
 // before the document, answered "no totals".
@@ -443,6 +382,25 @@ const Row kRows[] = {
          const std::string width = w.positionWidth("120");
          w.positionWidth(width);
      }},
+    // The dialogs of the document tabs, each cancelled or closed.
+    {"TheAddressSearchCancelled", [](FreshEqualsAfterWalk& w) { w.addressSearchCancelled(); }},
+    {"TheArticleWindowOpenedFromTheSearchAndClosed", [](FreshEqualsAfterWalk& w) { w.articleWindowFromTheSearchClosed(); }},
+    {"AnArticleOpenedFromTheArticleWindowsSearchAndOK",
+     [](FreshEqualsAfterWalk& w) {
+         // Kataloge, the search of the article window's number, an article opened from it, OK.
+         w.openPositions("OF-001");
+         w.pickThroughTheArticleWindow();
+     }},
+    {"ThePaymentConditionEditorLeftByOKAndByBack", [](FreshEqualsAfterWalk& w) { w.paymentConditionsOkAndBack(); }},
+    {"RepricingWithACataloguePickedLeftByBack", [](FreshEqualsAfterWalk& w) { w.repricingLeftByBack(); }},
+    {"TheCataloguePickerCancelledAfterAnotherRow", [](FreshEqualsAfterWalk& w) { w.cataloguePickerCancelled(); }},
+    {"ATenderImportedTwice",
+     [](FreshEqualsAfterWalk& w) {
+         // Into an offer of its own: the same tender twice, as the user imports it.
+         w.newDocument("OF-LV", "Offerte Leistungsverzeichnis");
+         const fs::path file = FreshEqualsAfterWalk::tenderFile();
+         for (int round = 0; round < 2; ++round) w.importTender("OF-LV", file);
+     }},
 };
 
 class FreshEqualsAfter : public FreshEqualsAfterWalk, public ::testing::WithParamInterface<Row> {};
@@ -451,9 +409,9 @@ TEST_P(FreshEqualsAfter, EachDocumentPrintsAndOpensAsAfterAFirstStart) {
     const Row& row = GetParam();
     std::map<std::string, const Seen*> first;
     for (const Document& d : kDocuments) first[d.kbez] = &fresh(d);
-    start();
-    makeRegieInvoice();
+    startWalk();
     if (row.before) row.before(*this);
+    expectModalsAnswered();
     for (const Document& d : kDocuments) {
         SCOPED_TRACE(d.kbez);
         const Seen& f = *first[d.kbez];
@@ -461,15 +419,10 @@ TEST_P(FreshEqualsAfter, EachDocumentPrintsAndOpensAsAfterAFirstStart) {
         const std::string sample = std::string(row.name) + "-" + d.kbez;
         expectSame(f.single, printBatch(d.kbez, sample + "-batch", row.zeroInvoiceFirst, f.single.pages),
                    std::string("batch after ") + row.name);
-        openDocument(d.kbez);
-        const std::map<std::string, std::string> shown = opening();
-        for (const auto& [control, value] : f.opening) {
-            if (leftToTheirOwners(control)) continue;
-            const auto it = shown.find(control);
-            EXPECT_TRUE(it != shown.end() && it->second == value)
-                << "opening after " << row.name << ": " << control << "\n  fresh: " << value
-                << "\n  after: " << (it == shown.end() ? std::string("(not shown)") : it->second);
-        }
+        const std::vector<std::string> differ = differences(f.opening, captureOpening(d.kbez));
+        EXPECT_TRUE(differ.empty()) << "the opening after " << row.name << " shows " << differ.size()
+                                    << " value(s) its fresh opening did not:\n"
+                                    << join(differ);
         expectSame(f.single, printSingle(sample), std::string("print after ") + row.name);
     }
 }
