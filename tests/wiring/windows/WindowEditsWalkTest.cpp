@@ -12,11 +12,16 @@
 #include "masterdata/Artikel.h"
 #include "masterdata/TpFrmAdressen.h"
 #include "platform/os/Paths.h"
+#include "platform/report/core/RecordingEngine.h"
 #include "platform/richtext/PlainText.h"
+#include "printing/DruckEngine.h"
+#include "printing/TpFrmEzBilder.h"
 #include "printing/TpFrmEzWerbung.h"
+#include "printing/TpFrmPrnDoku1folge.h"
 #include "settings/TpFrmVoreinst2.h"
 
 #include <QAction>
+#include <QImage>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QToolButton>
@@ -59,6 +64,12 @@ auto Through(Opener first, const char* button) {
             outer->reject();
         });
     };
+}
+
+// A picture of the test's folder ('#' the way's digit).
+std::string PictureFile(char way) {
+    static const std::filesystem::path dir = testenv::freshDir("bilder");
+    return (dir / (std::string("Bild") + way + ".bmp")).string();
 }
 
 // The windows and their fields.
@@ -373,22 +384,23 @@ std::vector<Window> Windows() {
                                    "pLMDColorComboBox1", "pLMDColorComboBox2"})
             w->excluded[format] = "the format of the editor's selection (its format bar)";
     }
+    // The slip's advertising text, an RTF file the save dialog names (here the outside world's
+    // choice: a file of the test's folder); opened without one, the window tells it is missing.
+    const auto esrWerbung = [](When when, TpMainfrm& main, Inside inside) {
+        static const std::string chosen = (testenv::freshDir("werbung") / "Werbung.rtf").string();
+        TpFrmEsrWerbung2::SetFileDialogHook([](bool, const std::string&) { return chosen; });
+        const std::string last = JoxAppData().ReadString("EZ", "letzteDatei", "");
+        if (last.empty() || !std::filesystem::exists(os::toHostPath(last)))
+            when([](QWidget* m) {
+                auto* msg = qobject_cast<TpMessagefrm*>(m);
+                ASSERT_NE(msg, nullptr) << m->metaObject()->className();
+                QMetaObject::invokeMethod(msg->pBrechts, "click", Qt::QueuedConnection);
+            });
+        when([inside](QWidget* m) { inside(qobject_cast<QDialog*>(m)); });
+        main.pMMenuVoreinstEsrWerbung->trigger();
+    };
     {
-        // The slip's advertising text, an RTF file the save dialog names (here the outside world's
-        // choice: a file of the test's folder); opened without one, the window tells it is missing.
-        Window* w = add("TpFrmEsrWerbung2", [](When when, TpMainfrm& main, Inside inside) {
-            static const std::string chosen = (testenv::freshDir("werbung") / "Werbung.rtf").string();
-            TpFrmEsrWerbung2::SetFileDialogHook([](bool, const std::string&) { return chosen; });
-            const std::string last = JoxAppData().ReadString("EZ", "letzteDatei", "");
-            if (last.empty() || !std::filesystem::exists(os::toHostPath(last)))
-                when([](QWidget* m) {
-                    auto* msg = qobject_cast<TpMessagefrm*>(m);
-                    ASSERT_NE(msg, nullptr) << m->metaObject()->className();
-                    QMetaObject::invokeMethod(msg->pBrechts, "click", Qt::QueuedConnection);
-                });
-            when([inside](QWidget* m) { inside(qobject_cast<QDialog*>(m)); });
-            main.pMMenuVoreinstEsrWerbung->trigger();
-        });
+        Window* w = add("TpFrmEsrWerbung2", esrWerbung);
         w->ok = "pBBok";
         w->close = Rule::Drops;
         const Stored file = [](Way) {
@@ -396,6 +408,54 @@ std::vector<Window> Windows() {
         };
         w->fields = {{"pLMDRichEdit1", "Malerei seit 190#", Contains(file, "Malerei seit 190#"), "Malerei seit 190#"}};
     }
+    {
+        // The slip's pictures, from the advertising window's menu: a picture of the test's folder
+        // per way (its name taken when the field is left sizes it), its place and size in mm.
+        Window* w = add("TpFrmEsrBilder", [esrWerbung](When when, TpMainfrm& main, Inside inside) {
+            esrWerbung(when, main, [when, inside](QDialog* outer) {
+                when([inside](QWidget* m) { inside(qobject_cast<QDialog*>(m)); });
+                qobject_cast<TpFrmEsrWerbung2*>(outer)->pMainMenuBild->trigger();
+                outer->reject();
+            });
+        });
+        w->first = [](When, TpMainfrm&) {
+            QImage picture(40, 20, QImage::Format_RGB32);
+            picture.fill(Qt::white);
+            for (char way : {'1', '2', '3'})
+                ASSERT_TRUE(picture.save(QString::fromStdString(PictureFile(way)), "BMP"));
+        };
+        w->ok = "pBBok";
+        w->close = Rule::Drops;
+        for (const char* n : {"1", "2"}) {
+            const std::string k = std::string("Picture") + n;
+            const std::string file = PictureFile('#');
+            w->fields.push_back({std::string("pLMDLabeledFileOpenEdit") + n, file, Ini("ESR", (k + "Name").c_str()), file});
+            const std::pair<const char*, const char*> numbers[] = {
+                {"pNEvonOb", "Ob"}, {"pNEvonLi", "Li"}, {"pNEbreite", "Breite"}, {"pNEhoehe", "Hoehe"}};
+            for (const auto& [widget, key] : numbers)
+                w->fields.push_back({widget + std::string(n), n + std::string("#"), Ini("ESR", (k + key).c_str()), n + std::string("#")});
+        }
+    }
+    {
+        // The print dialog of the open offer: OK prints it (on the recording engine).
+        Window* w = add("TpFrmPrnDoku1folge", Toolbar(&TpMainfrm::pTBFormular));
+        w->document = "OF-001";
+        w->ok = "pBBok";
+        w->fields = {{"pSECopies", "#", Ini("Kopien", "Anzahl"), "#"}};
+    }
+    // The print and export windows whose fields are the choices of one run: nothing typed is stored.
+    add("TpFrmEANprintDoku", [](When when, TpMainfrm& main, Inside inside) {
+        Toolbar(&TpMainfrm::pTBFormular)(when, main, [when, inside](QDialog* print) {
+            when([inside](QWidget* m) { inside(qobject_cast<QDialog*>(m)); });
+            qobject_cast<TpFrmPrnDoku1folge*>(print)->pBBEtiketten->trigger();
+            print->reject();
+        });
+    })->excluded["pFrmEANprintDoku/widgets::StringGrid"] = "the labels of one print";
+    all.back().document = "OF-001";
+    add("TpFrmArtDrucken1", Through(Toolbar(&TpMainfrm::pTBTarif), "pBBdrucken"))->excluded["pFrmArtDrucken1/QLineEdit"] =
+        "the range of articles of one print";
+    add("TpFrmArtExport", Through(Toolbar(&TpMainfrm::pTBTarif), "pBBexport"))->excluded["pETarget"] =
+        "the file of one export";
     window("TpFrmArteinstellung", Menu(&TpMainfrm::pMMenuVoreinstArtikel), "pBBspeichern2", Rule::Drops,
            {Field::Cell("pAdvSGArtKostElement", 2, 2, "Walk#", Ini("Spaltentext", "Son-1"), "Walk#")});
     for (const counters::CounterKind* kind : {&counters::kDocumentNumber, &counters::kInvoiceNumber}) {
@@ -432,6 +492,17 @@ std::vector<Window> Windows() {
 
 class WindowEditsWalk : public DocumentWalk, public ::testing::WithParamInterface<std::string> {
 protected:
+    // The printer's side of a print dialog's OK: the engine's calls recorded instead of printed.
+    void SetUp() override {
+        DocumentWalk::SetUp();
+        SetDruckEngine(&printer_);
+    }
+    void TearDown() override {
+        SetDruckEngine(nullptr);
+        DocumentWalk::TearDown();
+    }
+    report::RecordingEngine printer_;
+
     const Window& current() const {
         static const std::vector<Window> all = Windows();
         for (const Window& w : all)

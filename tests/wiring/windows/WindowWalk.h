@@ -60,7 +60,7 @@ inline std::string ForWay(std::string text, Way w) {
 // Where a value is stored, read back as text ('#' in a key or a select is the way's digit).
 using Stored = std::function<std::string(Way)>;
 
-inline Stored Ini(const char* section, const char* key) {
+inline Stored Ini(std::string section, std::string key) {
     return [section, key](Way) { return JoxAppData().ReadString(section, key, "<missing>"); };
 }
 // The first column of the first row the select gives on the file of a database kind.
