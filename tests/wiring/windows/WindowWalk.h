@@ -6,6 +6,7 @@
 // the window's rule holds (its question answered yes; dropped where the window drops what is not
 // saved). A scan of each window's widgets fails when an editable one has no row in the table.
 #include "AcceptanceDocuments.h"
+#include "EditableWidgets.h"
 
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxAppData.h"
@@ -153,35 +154,8 @@ inline Stored Contains(Stored stored, std::string text) {
     };
 }
 
-// The key of a widget in the table.
-inline std::string KeyOf(QWidget* w) {
-    if (!w->objectName().isEmpty()) return w->objectName().toStdString();
-    std::string parent;
-    for (QWidget* p = w->parentWidget(); p && parent.empty(); p = p->parentWidget()) parent = p->objectName().toStdString();
-    return parent + "/" + w->metaObject()->className();
-}
-
-// The widgets of the window a user types a value into.
-inline std::vector<QWidget*> EditableWidgets(QWidget* window) {
-    std::vector<QWidget*> out;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->window() != window) continue;
-        bool inner = false;  // the line of a spin box, a list or a grid's editor is theirs
-        for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
-            if (qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QComboBox*>(p) || qobject_cast<widgets::StringGrid*>(p))
-                inner = true;
-        if (inner) continue;
-        bool editable = false;
-        if (auto* g = qobject_cast<widgets::StringGrid*>(w)) editable = g->options().editing;
-        else if (auto* e = qobject_cast<QLineEdit*>(w)) editable = !e->isReadOnly();
-        else if (auto* t = qobject_cast<QTextEdit*>(w)) editable = !t->isReadOnly();
-        else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) editable = !t->isReadOnly();
-        else if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) editable = !s->isReadOnly();
-        else if (auto* c = qobject_cast<QComboBox*>(w)) editable = c->isEditable();
-        if (editable) out.push_back(w);
-    }
-    return out;
-}
+using editwalk::EditableWidgets;
+using editwalk::KeyOf;
 
 inline QWidget* FindWidget(QWidget* window, const std::string& key) {
     for (QWidget* w : window->findChildren<QWidget*>())
