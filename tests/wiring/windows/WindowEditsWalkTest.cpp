@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <filesystem>
@@ -151,6 +152,7 @@ std::vector<Window> Windows() {
         w->reveal = [put, number](QDialog* d, const Field& f, Way way) {
             put(qobject_cast<TpFrmAdressen*>(d)->field("AD_NR"), number(f, way));
         };
+        w->revealsInto = "pEAdrNr";
     }
     {
         Window* w = add("TpFrmKatVerwaltung", Toolbar(&TpMainfrm::pTBTarif));
@@ -344,7 +346,7 @@ std::vector<Window> Windows() {
         w->ok = "pBBok";
         w->fields = {
             Field::Cell("pAdvSGTypA", 3, 2, "1#", Ini("Logo1", "oben"), "1#").on("pTSVorein2b:0"),
-            Field::Cell("pAdvSGTypA", 3, 3, "7|8|9", Ini("Artikelmaske", "Preise"), "7|8|9").on("pTSVorein2b:7"),
+            Field::Cell("pAdvSGTypA", 3, 3, "7|8|9|6|5", Ini("Artikelmaske", "Preise"), "7|8|9|6|5").on("pTSVorein2b:7"),
             Field::Cell("pAdvSGTypA", 3, 8, "C#", Ini("QR", "Country"), "C#").on("pTSVorein2b:8"),
             Field::Cell("pAdvSGTypA", 3, 23, "Betrag#", Ini("Voreinst", "SpTxtPreis"), "Betrag#").on("pTSVorein2:7"),
         };
@@ -466,14 +468,15 @@ std::vector<Window> Windows() {
         w->close = Rule::Drops;
         const Stored value = [kind](Way) { return counters::Read(*kind).value; };
         const Stored digits = [kind](Way) { return std::to_string(counters::Read(*kind).digits); };
-        w->fields = {{document ? "pEDokNr" : "pEFakNr", "40#", value, "40#"}, {"pSEStellen", "4|5|6", digits, "4|5|6"}};
+        w->fields = {{document ? "pEDokNr" : "pEFakNr", "40#", value, "40#"}, {"pSEStellen", "4|5|6|3|4", digits, "4|5|6|3|4"}};
     }
     {
         Window* w = add("TpFrmRapportNr", Menu(&TpMainfrm::pMMenuVoreinstRapNr));
         w->ok = "T_95";
         w->close = Rule::Drops;
-        w->fields = {{"pERapNr", "12#", Ini("Regie", "lastRapNr"), "12#", "00012#"},
-                     {"pFrmRapportNr/QSpinBox", "4|5|3", Ini("Regie", "RapStellen"), "4|5|3"}};
+        // The number is shown with the digits in force: six at first, five once OK has stored them.
+        w->fields = {{"pERapNr", "12#", Ini("Regie", "lastRapNr"), "12#", "000121|000122|000123|000124|00125"},
+                     {"pFrmRapportNr/QSpinBox", "4|5|3|2|6", Ini("Regie", "RapStellen"), "4|5|3|2|6"}};
     }
     {
         Window* w = add("TpFrmMwstNr", Menu(&TpMainfrm::pMMenuVoreinstIhreMwst));
@@ -511,13 +514,13 @@ protected:
         return all.front();
     }
 
-    // The closing question T_141, answered yes.
-    void answerQuestion() {
-        whenModal([](QWidget* m) {
+    // The closing question T_141, answered yes (or no).
+    void answerQuestion(bool yes = true) {
+        whenModal([yes](QWidget* m) {
             auto* msg = qobject_cast<TpMessagefrm*>(m);
             ASSERT_NE(msg, nullptr) << m->metaObject()->className();
             EXPECT_EQ(msg->pMemo1->toPlainText().toStdString(), IniTexte::Text("T_141", "", 99) + "?");
-            QMetaObject::invokeMethod(msg->pBlinks, "click", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(yes ? msg->pBlinks : msg->pBrechts, "click", Qt::QueuedConnection);
         });
     }
 
@@ -657,11 +660,24 @@ TEST_P(WindowEditsWalk, NothingTypedIsLostOnAnyWayOut) {
         expectModalsAnswered();
     }
     bool tabs = false;
-    open(w, [&](QDialog* d) { tabs = TabBarOf(d, "") != nullptr; });
+    bool enterIsOk = false;  // the window's default button is its OK
+    std::set<std::string> lines;  // the fields of one line, which Enter leaves
+    open(w, [&](QDialog* d) {
+        tabs = TabBarOf(d, "") != nullptr;
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (b->window() == d && b->isDefault() && !w.ok.empty()) enterIsOk = b == OkButton(d, w.ok);
+        for (const Field& f : w.fields) {
+            QWidget* field = FindWidget(d, f.widget);
+            if (qobject_cast<QLineEdit*>(field) || qobject_cast<QAbstractSpinBox*>(field) || qobject_cast<QComboBox*>(field))
+                lines.insert(f.widget);
+        }
+    });
     std::vector<Way> ways;
     if (tabs) ways.push_back(Way::Tab);
     if (!w.ok.empty()) ways.push_back(Way::Ok);
     ways.push_back(Way::CloseBox);
+    ways.push_back(Way::Escape);
+    if (enterIsOk) ways.push_back(Way::Enter);
     for (Way way : ways) {
         SCOPED_TRACE(Name(way));
         const Field* previous = nullptr;
@@ -669,8 +685,10 @@ TEST_P(WindowEditsWalk, NothingTypedIsLostOnAnyWayOut) {
         bool previousDropped = false;
         for (std::size_t i = 0; i <= w.fields.size(); ++i) {
             const Field* f = i < w.fields.size() ? &w.fields[i] : nullptr;
+            if (f && way == Way::Enter && !lines.count(f->widget)) continue;
             const Rule rule = f && f->closeSet ? f->close : w.close;
-            const bool drops = way == Way::CloseBox && rule == Rule::Drops;
+            // Only Escape cancels.
+            const bool drops = (way == Way::CloseBox && rule == Rule::Drops) || way == Way::Escape;
             const std::string before = f && f->stored ? f->stored(way) : std::string();
             std::string shownBefore;
             open(w, [&](QDialog* d) {
@@ -706,10 +724,10 @@ TEST_P(WindowEditsWalk, NothingTypedIsLostOnAnyWayOut) {
                         for (int n = 0; n < w.storeNotices; ++n) answerNotice();
                     d->close();
                 };
-                auto ok = [&] {
+                auto ok = [&](bool notices = true) {
                     QAbstractButton* b = OkButton(d, w.ok);
                     ASSERT_NE(b, nullptr) << w.ok;
-                    for (int n = 0; n < w.storeNotices; ++n) answerNotice();
+                    for (int n = 0; notices && n < w.storeNotices; ++n) answerNotice();
                     QTest::mouseClick(b, Qt::LeftButton);
                     if (d->isVisible()) d->close();
                 };
@@ -733,6 +751,23 @@ TEST_P(WindowEditsWalk, NothingTypedIsLostOnAnyWayOut) {
                     }
                     case Way::Ok: ok(); break;
                     case Way::CloseBox: closeBox(); break;
+                    case Way::Escape: {
+                        // The question of a window that asks comes on Escape or on the close box after
+                        // it: no, the user cancels.
+                        if (asks) answerQuestion(false);
+                        // A grid's editor takes the first itself, the window the next.
+                        for (int n = 0; n < 2 && d->isVisible(); ++n)
+                            QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
+                        // A window that stays on Escape is left by its close box.
+                        if (d->isVisible()) d->close();
+                        break;
+                    }
+                    case Way::Enter:
+                        for (int n = 0; n < w.storeNotices; ++n) answerNotice();
+                        QTest::keyClick(d->focusWidget() ? d->focusWidget() : target, Qt::Key_Return);
+                        // A field that takes Enter itself (it moves on) leaves OK to the button.
+                        if (d->isVisible()) ok(false);
+                        break;
                 }
                 EXPECT_FALSE(d->isVisible()) << "the window stayed open";
             });

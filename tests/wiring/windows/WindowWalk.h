@@ -41,17 +41,28 @@ namespace windowwalk {
 // stores it), or drops it.
 enum class Rule { Stores, Asks, Drops };
 
-enum class Way { Tab, Ok, CloseBox };
-inline const char* Name(Way w) { return w == Way::Tab ? "tab change" : w == Way::Ok ? "OK" : "close box"; }
+// Escape cancels what is typed; Enter is the keyboard's OK (on a window whose default button is OK).
+enum class Way { Tab, Ok, CloseBox, Escape, Enter };
+inline const char* Name(Way w) {
+    const char* names[] = {"tab change", "OK", "close box", "Escape", "Enter"};
+    return names[static_cast<int>(w)];
+}
 // The value of each way out, so that no way finds the value an earlier one stored: '#' becomes
-// the way's digit; "a|b|c" gives a to the tab change, b to OK and c to the close box.
-inline char Digit(Way w) { return w == Way::Tab ? '1' : w == Way::Ok ? '2' : '3'; }
+// the way's digit; "a|b|c|d|e" gives a to the tab change, b to OK, c to the close box, d to Escape
+// and e to Enter (Escape and Enter take the close box's and OK's when the text has three).
+inline char Digit(Way w) { return static_cast<char>('1' + static_cast<int>(w)); }
 inline std::string ForWay(std::string text, Way w) {
-    if (const auto bar = text.find('|'); bar != std::string::npos) {
-        const auto second = text.find('|', bar + 1);
-        if (w == Way::Tab) return text.substr(0, bar);
-        if (w == Way::Ok) return text.substr(bar + 1, second - bar - 1);
-        return second == std::string::npos ? text.substr(bar + 1) : text.substr(second + 1);
+    if (text.find('|') != std::string::npos) {
+        std::vector<std::string> parts;
+        for (std::size_t from = 0;;) {
+            const std::size_t bar = text.find('|', from);
+            parts.push_back(text.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+            if (bar == std::string::npos) break;
+            from = bar + 1;
+        }
+        std::size_t i = static_cast<std::size_t>(w);
+        if (i >= parts.size()) i = w == Way::Escape ? 2 : 1;
+        return parts[std::min(i, parts.size() - 1)];
     }
     for (char& c : text)
         if (c == '#') c = Digit(w);
