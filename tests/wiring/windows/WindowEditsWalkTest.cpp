@@ -7,6 +7,7 @@
 #include "accounting/ZugferdStammdaten.h"
 #include "documents/Dokunr.h"
 #include "documents/OpenDocument.h"
+#include "foundation/IniMandant.h"
 #include "foundation/IniTexte.h"
 #include "mainwindow/TpMainfrm.h"
 #include "masterdata/Artikel.h"
@@ -490,6 +491,65 @@ std::vector<Window> Windows() {
         w->fields = {Field("pEAPIKey", "key#", Ini("SearchAPI", "Key"), "key#").closing(Rule::Drops),
                      {"pEWebadresse", "https://tel#.example", Ini("SearchAPI", "WebAdresse"), "https://tel#.example"}};
     }
+    // The backup, restore and tenant windows.
+    const std::pair<const char*, QAction* TpMainfrm::*> runs[] = {
+        {"TpFrmSichVoll", &TpMainfrm::pMMenuSicherungVollsicherung},
+        {"TpFrmAdrSicherung", &TpMainfrm::pMMenuSicherungAdressen},
+        {"TpFrmKatAllSichern1", &TpMainfrm::pMMenuSicherungKatAlle},
+        {"TpFrmBasisSichern", &TpMainfrm::pMMenuSicherungBasisdaten},
+        {"TpFrmIniSichern", &TpMainfrm::pMMenuSicherungIniDaten},
+        {"TpFrmSichernJahrgang", &TpMainfrm::pMMenuSicherungJahrgang},
+        {"TpFrmEinlVoll", &TpMainfrm::pMMeunEinlesenVollsicherung},
+        {"TpFrmAdrEinlesen", &TpMainfrm::pMMenuEinlesenAdressen},
+        {"TpFrmKatAllEinlesen1", &TpMainfrm::pMMenuEinlesenKatAlle},
+        {"TpFrmBasisEinlesen", &TpMainfrm::pMMenuEinlesenBasisdaten},
+        {"TpFrmIniEinlesen", &TpMainfrm::pMMenuEinlesenIniDaten},
+        {"TpFrmEinlesenJahrgang", &TpMainfrm::pMMenuEinlesenJahrgang},
+        {"TpFrmMandNameAendern", &TpMainfrm::pMMenuMandantAendern},
+        {"TpFrmMandEroeffnen", &TpMainfrm::pMMenuMandantBewirtschaften},
+        {"TpFrmRududDataOrdner", &TpMainfrm::pMMenuMandantIni},
+        {"TpFrmPcWechselSich", &TpMainfrm::pMMenuPCWechselAlter},
+        {"TpFrmPcWechselEinl", &TpMainfrm::pMMenuPCWechselNeuer},
+    };
+    for (const auto& [name, item] : runs) add(name, Menu(item));
+    auto windowOf = [&](const char* name) {
+        for (Window& w : all)
+            if (w.name == name) return &w;
+        ADD_FAILURE() << name;
+        return &all.front();
+    };
+    {
+        // The full backup remembers the folder of the archive it wrote: a folder of drive d: per way.
+        Window* w = windowOf("TpFrmSichVoll");
+        w->first = [](When, TpMainfrm&) {
+            for (char way = '1'; way <= '5'; ++way)
+                std::filesystem::create_directories(os::toHostPath(std::string("d:\\Sich") + way));
+        };
+        w->ok = "pBBok";
+        w->storeNotices = 1;  // the backup is done
+        w->close = Rule::Drops;
+        // Shown "-": the window proposes a new archive name in that folder.
+        w->fields = {{"pETarget", "d:\\Sich#\\Voll.zip", Ini("Rudud", "VollSichOrdner"), "d:\\Sich#", kShownElsewhere}};
+    }
+    for (const char* name : {"TpFrmAdrSicherung", "TpFrmKatAllSichern1", "TpFrmBasisSichern", "TpFrmIniSichern", "TpFrmSichernJahrgang"})
+        windowOf(name)->excluded["pETarget"] = "the archive of one backup, read by its OK; nothing is stored";
+    windowOf("TpFrmSichernJahrgang")->excluded["pCBoxJahr"] = "the year of one backup";
+    for (const char* name : {"TpFrmEinlVoll", "TpFrmAdrEinlesen", "TpFrmKatAllEinlesen1", "TpFrmBasisEinlesen", "TpFrmIniEinlesen"})
+        windowOf(name)->excluded["pESource"] = "the archive of one restore, read by its OK";
+    windowOf("TpFrmEinlesenJahrgang")->excluded["pLMDLFileOpenEdit"] = "the archive of one restore, read by its OK";
+    {
+        // The new name of the tenant the list shows first (the walk's own): asked, told, and the
+        // program ends for its restart.
+        Window* w = windowOf("TpFrmMandNameAendern");
+        w->ok = "pBBok";
+        w->storeNotices = 3;
+        w->close = Rule::Drops;
+        w->fields = {{"pENameNeu", "Walk#", [](Way) { return IniMandant().ActiveTenant(); }, "Walk#", kShownElsewhere}};
+    }
+    windowOf("TpFrmRududDataOrdner")->excluded["pEPfad"] =
+        "the data folder that one run moves every tenant to, read by its OK (the walk keeps its tenant)";
+    windowOf("TpFrmPcWechselSich")->excluded["pSave"] = "the file of one transfer, read by its OK";
+    windowOf("TpFrmPcWechselEinl")->excluded["pSelect"] = "the file of one transfer, read by its OK";
     return all;
 }
 
