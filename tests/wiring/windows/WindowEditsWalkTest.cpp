@@ -5,7 +5,9 @@
 
 #include "accounting/ZugferdStammDb.h"
 #include "accounting/ZugferdStammdaten.h"
+#include "documents/Dokuneu.h"
 #include "documents/Dokunr.h"
+#include "documents/TpFrmProjekt.h"
 #include "documents/OpenDocument.h"
 #include "foundation/IniMandant.h"
 #include "foundation/IniTexte.h"
@@ -446,6 +448,43 @@ std::vector<Window> Windows() {
         w->ok = "pBBok";
         w->fields = {{"pSECopies", "#", Ini("Kopien", "Anzahl"), "#"}};
     }
+    {
+        // The work-report print of a new time-and-material document: its report list, check boxes,
+        // print kind and calendar are choices; it has no field a user types into.
+        Window* w = add("TpFrmPrnRapport1", Toolbar(&TpMainfrm::pTBDruckenRegie));
+        w->first = [](When when, TpMainfrm& main) {
+            when([when](QWidget* m) {
+                auto* browser = qobject_cast<TpFrmProjekt*>(m);
+                ASSERT_NE(browser, nullptr) << m->metaObject()->className();
+                when([](QWidget* d) {
+                    auto* neu = qobject_cast<TpFrmDokuNeu*>(d);
+                    ASSERT_NE(neu, nullptr) << d->metaObject()->className();
+                    neu->pEKBez->clear();
+                    QTest::keyClicks(neu->pEKBez, "RG-WALK");
+                    neu->pEBez->clear();
+                    QTest::keyClicks(neu->pEBez, "Walk");
+                    QTest::mouseClick(neu->pBBok, Qt::LeftButton);
+                });
+                QPointer<TpFrmProjekt> b = browser;
+                QTimer::singleShot(0, browser, [b] {
+                    QTest::mouseClick(b->pBDokuRegieNeu, Qt::LeftButton);
+                    widgets::StringGrid* docs = b->pAdvSGDoku;
+                    for (int r = 1; r < docs->rowCount(); ++r)
+                        if (docs->cell(1, r) == "RG-WALK" || docs->cell(2, r) == "RG-WALK") {
+                            const QPoint at = docs->cellRect(1, r).center();
+                            QTest::mouseClick(docs->viewport(), Qt::LeftButton, {}, at);
+                            QTest::mouseDClick(docs->viewport(), Qt::LeftButton, {}, at);
+                            return;
+                        }
+                    ADD_FAILURE() << "RG-WALK is not listed";
+                    b->reject();
+                });
+            });
+            QTest::mouseClick(main.pTBOrdner, Qt::LeftButton);
+            ASSERT_TRUE(main.pTBDruckenRegie->isVisible());
+        };
+        w->excluded["qt_calendar_yearedit"] = "the calendar's year, which only turns it: a day chosen is the date of one print";
+    }
     // The print and export windows whose fields are the choices of one run: nothing typed is stored.
     add("TpFrmEANprintDoku", [](When when, TpMainfrm& main, Inside inside) {
         Toolbar(&TpMainfrm::pTBFormular)(when, main, [when, inside](QDialog* print) {
@@ -619,6 +658,10 @@ TEST_P(WindowEditsWalk, EveryEditableWidgetHasItsRow) {
     start();
     const Window& w = current();
     if (!w.document.empty()) openFromBrowser(w.document);
+    if (w.first) {
+        w.first([this](ModalAction a) { whenModal(std::move(a)); }, Walk::window());
+        expectModalsAnswered();
+    }
     open(w, [&](QDialog* d) {
         for (QWidget* e : EditableWidgets(d)) {
             const std::string key = KeyOf(e);
