@@ -3,16 +3,25 @@
 #include "platform/widgets/StringGrid.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -109,6 +118,43 @@ QWidget* FocusTaker(QWidget* target) {
     return nullptr;
 }
 
+// The field of a dialog whose text w edits: a line (also the line of a spin box or of a list that
+// takes typing) or a text box. None inside a grid or a list view: their editors cancel on Escape
+// themselves.
+QWidget* TypedField(QWidget* w) {
+    if (!w || !qobject_cast<QDialog*>(w->window())) return nullptr;
+    QWidget* field = w;
+    if (auto* owner = w->parentWidget(); owner && qobject_cast<QLineEdit*>(w) &&
+                                         (qobject_cast<QAbstractSpinBox*>(owner) || qobject_cast<QComboBox*>(owner)))
+        field = owner;
+    const bool line = qobject_cast<QLineEdit*>(field) || qobject_cast<QAbstractSpinBox*>(field) ||
+                      (qobject_cast<QComboBox*>(field) && static_cast<QComboBox*>(field)->isEditable());
+    if (!line && !qobject_cast<QTextEdit*>(field) && !qobject_cast<QPlainTextEdit*>(field)) return nullptr;
+    for (QWidget* p = field->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<QAbstractItemView*>(p) || qobject_cast<StringGrid*>(p)) return nullptr;
+    return field;
+}
+
+QLineEdit* LineOf(QWidget* field) {
+    if (auto* e = qobject_cast<QLineEdit*>(field)) return e;
+    if (qobject_cast<QAbstractSpinBox*>(field) || qobject_cast<QComboBox*>(field))
+        return field->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    return nullptr;
+}
+
+QTextDocument* DocumentOf(QWidget* field) {
+    if (auto* t = qobject_cast<QTextEdit*>(field)) return t->document();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(field)) return t->document();
+    return nullptr;
+}
+
+// What a field held when typing into it began.
+struct TypedStart {
+    QPointer<QWidget> field;
+    QString text;        // a line's
+    int undoSteps = -1;  // a text box's: its undo steps then
+};
+
 // The application-wide guard: the points where a window leaves what is typed behind.
 class Guard : public QObject {
 public:
@@ -124,8 +170,14 @@ public:
                 return true;
             }
             return false;
+        case QEvent::FocusOut:
+            // A list or menu that pops up over the field leaves its edit open.
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) forget(TypedField(w));
+            return false;
         case QEvent::KeyPress:
         case QEvent::InputMethod:
+            if (event->type() == QEvent::KeyPress) typing(w, static_cast<QKeyEvent*>(event)->key());
+            else typing(w, 0);
             keyed(w);
             return event->type() == QEvent::KeyPress && !TabKey(w, static_cast<QKeyEvent*>(event));
         case QEvent::MouseButtonPress: {
@@ -144,6 +196,48 @@ public:
     }
 
 private:
+    // Typing into a dialog's field: its start is kept until the edit ends (the field left, or Enter
+    // in a line); Escape puts it back, so that no way out takes what Escape cancelled.
+    std::vector<TypedStart> typed_;
+
+    void typing(QWidget* w, int key) {
+        QWidget* field = TypedField(w);
+        if (!field) return;
+        std::erase_if(typed_, [](const TypedStart& t) { return !t.field; });
+        auto at = std::find_if(typed_.begin(), typed_.end(), [field](const TypedStart& t) { return t.field == field; });
+        if (key == Qt::Key_Escape) {
+            if (at != typed_.end()) revert(*at);
+            forget(field);
+            return;
+        }
+        QLineEdit* line = LineOf(field);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && line) {
+            forget(field);  // Enter takes the value
+            return;
+        }
+        if (at != typed_.end()) return;
+        TypedStart start;
+        start.field = field;
+        if (line) start.text = line->text();
+        else if (QTextDocument* d = DocumentOf(field); d && d->isUndoRedoEnabled()) start.undoSteps = d->availableUndoSteps();
+        else return;  // nothing to put back
+        typed_.push_back(std::move(start));
+    }
+
+    static void revert(const TypedStart& t) {
+        if (QLineEdit* line = LineOf(t.field)) {
+            if (line->text() != t.text) line->setText(t.text);
+            return;
+        }
+        if (QTextDocument* d = DocumentOf(t.field))
+            for (int steps = d->availableUndoSteps(); steps > t.undoSteps && d->isUndoAvailable(); --steps) d->undo();
+    }
+
+    void forget(QWidget* field) {
+        if (!field) return;
+        std::erase_if(typed_, [field](const TypedStart& t) { return !t.field || t.field == field; });
+    }
+
     // The control last typed into, per window: a window that is not the active one gets no focus
     // events, and by the time a press reaches the guard Qt has moved its focus child already.
     std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> keyed_;

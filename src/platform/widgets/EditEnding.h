@@ -8,7 +8,8 @@
 // A window that is not the active one gets no focus events, so a value left open there would be
 // lost by any way out that relied on them; hence the explicit call, and the application-wide
 // guard below, which makes every window of a program end its edits before it closes, changes a
-// tab or acts on a button that takes the focus.
+// tab or acts on a button that takes the focus. In a dialog Escape cancels: the field typed into
+// gets back what it held when the typing began, before the dialog closes.
 #include <functional>
 
 class QWidget;

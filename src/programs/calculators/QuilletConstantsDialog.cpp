@@ -21,6 +21,8 @@ QuilletEditConstantDialog::QuilletEditConstantDialog(const std::string& name, co
     auto* form = new QFormLayout(this);
     name_ = new QLineEdit(QString::fromStdString(name), this);
     value_ = new QLineEdit(QString::fromStdString(value), this);
+    name_->setObjectName("name");
+    value_->setObjectName("value");
     name_->setMaxLength(31);
     value_->setMaxLength(31);
     form->addRow("Button text:", name_);

@@ -160,8 +160,10 @@ TpMainfrm::TpMainfrm(QWidget* owner) : QMainWindow(owner) {
     pEKatBez->setObjectName("pEKatBez");
     pLMaxHaupt = new QLabel(central);
     pSEHaupt = new widgets::SpinEdit(central, 1, 4, 1);
+    pSEHaupt->setObjectName("pSEHaupt");
     pLMaxUnter = new QLabel(central);
     pSEUnter = new widgets::SpinEdit(central, 1, 10, 4);
+    pSEUnter->setObjectName("pSEUnter");
     pNmail = new QPushButton("Mail", central);
     pMMok = new QPushButton("OK", central);
     top->addWidget(pLKatKurzName);
@@ -285,6 +287,10 @@ TpMainfrm::TpMainfrm(QWidget* owner) : QMainWindow(owner) {
     connect(pBcheck, &QToolButton::clicked, this, [this] { pBcheckClick(); });
     connect(pNmail, &QPushButton::clicked, this, [this] { pNmailClick(); });
     connect(pMMok, &QPushButton::clicked, this, [this] { pMMokClick(); });
+    // The short name and the description are saved with the rows: typing them is a change, so that
+    // closing asks to save them too.
+    for (QLineEdit* e : {pEKurzName, pEKatBez})
+        connect(e, &QLineEdit::textEdited, this, [] { Brisolt().bTabelleGeaendert = true; });
     connect(pSEHaupt, &QSpinBox::valueChanged, this, [this] { if (!limitsLoading_) pSEHauptChange(); });
     connect(pSEUnter, &QSpinBox::valueChanged, this, [this] { if (!limitsLoading_) pSEUnterChange(); });
 

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -139,4 +141,56 @@ TEST(EditEnding, TheFocusedFieldAndARegisteredControlAreEndedToo) {
     ASSERT_TRUE(otherGrid->showEditor());
     EXPECT_TRUE(widgets::EndEdits(&w.dialog));
     EXPECT_TRUE(otherGrid->isEditing());
+}
+
+// Escape cancels what was typed into a dialog's field since the typing began: a line, the line of a
+// spin box and a text box get back what they held, so that a dialog that stores its fields when it
+// closes stores none of it. What Enter took or a focus move left stays.
+TEST(EditEnding, EscapeInADialogPutsBackWhatTheFieldHeld) {
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* line = new QLineEdit("7.70");
+    auto* spin = new QSpinBox;
+    spin->setRange(0, 99);
+    spin->setValue(1);
+    auto* text = new QPlainTextEdit("Malerei");
+    auto* other = new QLineEdit;
+    for (QWidget* w : std::initializer_list<QWidget*>{line, spin, text, other}) layout->addWidget(w);
+    std::vector<std::string> stored;
+    QObject::connect(&dialog, &QDialog::finished, &dialog, [&] {
+        stored = {line->text().toStdString(), std::to_string(spin->value()), text->toPlainText().toStdString()};
+    });
+    widgets::InstallEditGuard();
+    struct Case {
+        QWidget* field;
+        const char* typed;
+    } cases[] = {{line, "9.9"}, {spin, "42"}, {text, " seit 1990"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialog.show();
+        c.field->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(c.field)) e->selectAll();
+        if (auto* s = qobject_cast<QSpinBox*>(c.field)) s->selectAll();
+        QTest::keyClicks(c.field, c.typed);
+        QTest::keyClick(c.field, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(stored, (std::vector<std::string>{"7.70", "1", "Malerei"}));
+    }
+    // Taken by Enter in the line, or by leaving it: Escape afterwards keeps it.
+    dialog.show();
+    line->setFocus();
+    line->selectAll();
+    QTest::keyClicks(line, "8.1");
+    QTest::keyClick(line, Qt::Key_Return);
+    dialog.show();
+    QTest::keyClick(line, Qt::Key_Escape);
+    EXPECT_EQ(stored.front(), "8.1");
+    dialog.show();
+    line->setFocus();
+    line->end(false);
+    QTest::keyClicks(line, "5");
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(line, &out);
+    QTest::keyClick(other, Qt::Key_Escape);
+    EXPECT_EQ(stored.front(), "8.15");
 }

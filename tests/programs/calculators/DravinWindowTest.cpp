@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "EditableWidgets.h"
 #include "FakeOpener.h"
 #include "TestEnv.h"
 #include "platform/os/Environment.h"
@@ -37,6 +38,15 @@ protected:
 };
 
 }  // namespace
+
+// The window has no field that keeps what is typed: the keys go to the calculator through its
+// one-pixel catcher, the memory display and the tape are read-only. A field added later fails here
+// until the walk of what it stores is written.
+TEST_F(Window, NoFieldButTheKeysCatcherTakesTyping) {
+    TfrmMain w({}, reg());
+    w.show();
+    EXPECT_EQ(editwalk::Unlisted(&w, {"edtFocus"}), std::vector<std::string>{});
+}
 
 TEST_F(Window, KeyboardDrivesTheKeys) {
     TfrmMain w({}, reg());

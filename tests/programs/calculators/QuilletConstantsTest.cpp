@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <string>
 
 #include "platform/ini/IniFile.h"
 #include "programs/calculators/QuilletConstants.h"
 #include "programs/calculators/QuilletConstantsDialog.h"
+#include "EditableWidgets.h"
 #include "TestEnv.h"
+#include "platform/widgets/EditEnding.h"
 
 using namespace quillet;
 
@@ -140,4 +145,52 @@ TEST(QuilletConstantsDialog, EditDialogKeepsOpenOnRefusal) {
     d.valueEdit()->setText("3.14");
     d.accept();
     EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+// Nothing typed into a constant is lost: the name or the value typed and left open while another
+// window is the active one, then a way out of the edit dialog. OK and Enter take it into the slot
+// that the constants' OK stores; the close box and Escape are its Cancel.
+TEST(QuilletConstantsDialog, AnEditTypedAndLeftOpenIsTakenByOkAndEnterAndDroppedByCancel) {
+    widgets::InstallEditGuard();  // as the program's start installs it
+    enum class Way { Ok, Enter, CloseBox, Escape };
+    struct Row {
+        const char* field;
+        const char* typed;
+        const char* stored;  // the slot as stored when the edit is taken
+    } rows[] = {{"name", "Walk", "Walk;6.6260755e-34"}, {"value", "2.5", "Planck's &h, Js;2.5"}};
+    for (Way way : {Way::Ok, Way::Enter, Way::CloseBox, Way::Escape})
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(way)) + " " + r.field);
+            const auto file = testenv::freshDir() / "TANSY.INI";
+            ConstantStore store;
+            QuilletConstantsDialog d(store, file, nullptr);
+            const std::string before = store.entries[0].name + ";" + store.entries[0].value;
+            ASSERT_EQ(before, "Planck's &h, Js;6.6260755e-34");
+            bool ran = false;
+            QTimer::singleShot(0, [&] {
+                auto* e = qobject_cast<QuilletEditConstantDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(e, nullptr);
+                ran = true;
+                const std::vector<std::string> unlisted = editwalk::Unlisted(e, {"name", "value"});
+                EXPECT_TRUE(unlisted.empty()) << unlisted.front() << " is editable and has no row";
+                auto* field = e->findChild<QLineEdit*>(r.field);
+                editwalk::TypeLeftOpen(field, r.typed);
+                switch (way) {
+                    case Way::Ok:
+                        for (QPushButton* b : e->findChildren<QPushButton*>())
+                            if (b->text() == "&OK") QTest::mouseClick(b, Qt::LeftButton);
+                        break;
+                    case Way::Enter: QTest::keyClick(field, Qt::Key_Return); break;
+                    case Way::CloseBox: e->close(); break;
+                    case Way::Escape: QTest::keyClick(field, Qt::Key_Escape); break;
+                }
+                EXPECT_FALSE(e->isVisible()) << "the dialog stayed open";
+                if (e->isVisible()) e->reject();
+            });
+            d.editSlot(0);
+            EXPECT_TRUE(ran);
+            d.accept();
+            const bool takes = way == Way::Ok || way == Way::Enter;
+            EXPECT_EQ(ini::IniFile(file).readString("Constants", "0", before), takes ? r.stored : before);
+        }
 }

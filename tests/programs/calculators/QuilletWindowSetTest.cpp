@@ -20,7 +20,9 @@
 #include <cmath>
 #include <filesystem>
 
+#include "EditableWidgets.h"
 #include "TestEnv.h"
+#include "platform/widgets/EditEnding.h"
 #include "programs/calculators/QuilletConfigDialog.h"
 #include "programs/calculators/QuilletMemoryPopup.h"
 #include "programs/calculators/QuilletUi.h"
@@ -471,4 +473,45 @@ TEST(QuilletWindowSet, RightClickOnAKeyNamesItsKeyboardEquivalent) {
         EXPECT_EQ(item, k.item ? k.item : "<none>");
     }
     EXPECT_EQ(c.engine.x().re, before) << "a right click presses no key";
+}
+
+// Nothing typed into the settings is lost: a value typed and left open while another window is the
+// active one, then a way out of the dialog. OK and Enter (the keyboard's OK) take it; the close box
+// and Escape are the dialog's Cancel and drop it.
+TEST(QuilletWindowSet, ASettingTypedAndLeftOpenIsTakenByOkAndEnterAndDroppedByCancel) {
+    widgets::InstallEditGuard();  // as the program's start installs it
+    enum class Way { Ok, Enter, CloseBox, Escape };
+    struct Row {
+        int id;
+        const char* typed;
+        int (*stored)(const Settings&);
+    } rows[] = {{124, "6", [](const Settings& s) { return s.normalView.displayStkSiz; }},
+                {125, "75", [](const Settings& s) { return s.normalView.size; }}};
+    for (Way way : {Way::Ok, Way::Enter, Way::CloseBox, Way::Escape})
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(way)) + " c" + std::to_string(r.id));
+            Calculator c;
+            const int before = r.stored(c.settings);
+            ASSERT_NE(std::to_string(before), r.typed);
+            bool ran = false;
+            onModal<QuilletConfigDialog>([&](QuilletConfigDialog* d) {
+                ran = true;
+                const std::vector<std::string> unlisted = editwalk::Unlisted(d, {"c124", "c125"});
+                EXPECT_TRUE(unlisted.empty()) << unlisted.front() << " is editable and has no row";
+                QLineEdit* e = d->control<QLineEdit>(r.id);
+                editwalk::TypeLeftOpen(e, r.typed);
+                switch (way) {
+                    case Way::Ok: clickButton(dialogButton(d, "OK")); break;
+                    case Way::Enter: QTest::keyClick(e, Qt::Key_Return); break;
+                    case Way::CloseBox: d->close(); break;
+                    case Way::Escape: QTest::keyClick(e, Qt::Key_Escape); break;
+                }
+                EXPECT_FALSE(d->isVisible()) << "the dialog stayed open";
+                if (d->isVisible()) d->reject();
+            });
+            QTest::keyClick(&c.win(), Qt::Key_N, Qt::AltModifier);
+            EXPECT_TRUE(ran);
+            const bool takes = way == Way::Ok || way == Way::Enter;
+            EXPECT_EQ(r.stored(c.settings), takes ? std::stoi(r.typed) : before);
+        }
 }

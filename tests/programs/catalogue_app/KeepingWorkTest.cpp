@@ -1,11 +1,16 @@
 // What the user typed into the article grid and the file it came from are kept: a cell still open
 // when the window closes asks to be saved, and OK writes only into the file the grid was read from.
 #include "BrisoltFixture.h"
+#include "EditableWidgets.h"
+
+#include "foundation/JoxAppData.h"
+#include "platform/widgets/EditEnding.h"
 
 #include <QAction>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -22,7 +27,20 @@ void typeIntoOpenCell(widgets::StringGrid& g, int col, int row, const char* text
     ASSERT_TRUE(g.isEditing());
 }
 
-TEST_F(BrisoltTest, ACellStillOpenWhenTheWindowClosesAsksAndYesSavesWhatWasTyped) {
+class KeepingWork : public BrisoltTest {
+protected:
+    // The window shown with the rows and the catalogue's names, never made the active one.
+    TpMainfrm& openWithRows() {
+        TpMainfrm& w = open();
+        rows(kRows);
+        w.pEKurzName->setText("MAL");
+        w.pEKatBez->setText("Malerarbeiten");
+        w.show();
+        return w;
+    }
+};
+
+TEST_F(KeepingWork, ACellStillOpenWhenTheWindowClosesAsksAndYesSavesWhatWasTyped) {
     struct Way {
         const char* name;
         void (*leave)(TpMainfrm&);
@@ -34,11 +52,7 @@ TEST_F(BrisoltTest, ACellStillOpenWhenTheWindowClosesAsksAndYesSavesWhatWasTyped
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         messages.clear();
-        TpMainfrm& w = open();
-        rows(kRows);
-        w.pEKurzName->setText("MAL");
-        w.pEKatBez->setText("Malerarbeiten");
-        w.show();
+        TpMainfrm& w = openWithRows();
         ASSERT_FALSE(w.isActiveWindow());
         typeIntoOpenCell(grid(), 5, 3, "Neu");
         const fs::path file = root / (std::string(way.name) + ".csv");
@@ -54,6 +68,63 @@ TEST_F(BrisoltTest, ACellStillOpenWhenTheWindowClosesAsksAndYesSavesWhatWasTyped
             << testenv::readFile(file);
         window.reset();
     }
+}
+
+// The walk over the window's fields: each typed and left open while the window is not the active
+// one, then a way out. The close box and "Ende" ask T_141 and yes saves; OK saves. The file holds
+// what was typed.
+TEST_F(KeepingWork, NothingTypedIsLostOnAnyWayOut) {
+    widgets::InstallEditGuard();  // as the program's start installs it
+    const auto inFile = [](std::string text) {
+        return [text](const fs::path& file) { return testenv::readFile(file).find(text) != std::string::npos; };
+    };
+    const auto limit = [](const char* key, int value) {
+        return [key, value](const fs::path&) { return JoxAppData().ReadInteger("Länge", key, 0) == value; };
+    };
+    struct Field {
+        const char* widget;
+        const char* typed;
+        std::function<bool(const fs::path&)> stored;  // in the file saved, or in the settings
+    } fields[] = {{"pAdvSGArtikel", "Neu", inFile("P;10010;Abdecken;1;Neu;m2;12.00;")},
+                  {"pEKurzName", "MAL2", inFile("K;MAL2;Malerarbeiten;")},
+                  {"pEKatBez", "Maler neu", inFile("K;MAL;Maler neu;")},
+                  {"pSEHaupt", "3", limit("AppHaupt", 3)},
+                  {"pSEUnter", "7", limit("AppUnter", 7)}};
+    struct Way {
+        const char* name;
+        bool asks;
+        void (*leave)(TpMainfrm&);
+    } ways[] = {{"the close box", true, [](TpMainfrm& w) { w.close(); }},
+                {"Ende", true, [](TpMainfrm& w) { w.pMEnde->trigger(); }},
+                {"OK", false, [](TpMainfrm& w) { QTest::mouseClick(w.pMMok, Qt::LeftButton); }}};
+    int n = 0;
+    for (const Way& way : ways)
+        for (const Field& f : fields) {
+            SCOPED_TRACE(std::string(way.name) + ": " + f.widget);
+            settings("");  // the title limits as at the start: an earlier row's would mark the rows otherwise
+            messages.clear();
+            TpMainfrm& w = openWithRows();
+            ASSERT_FALSE(w.isActiveWindow());
+            std::vector<std::string> listed;
+            for (const Field& l : fields) listed.push_back(l.widget);
+            const std::vector<std::string> unlisted = editwalk::Unlisted(&w, listed);
+            EXPECT_TRUE(unlisted.empty()) << unlisted.front() << " is editable and has no row";
+            if (std::string(f.widget) == "pAdvSGArtikel") typeIntoOpenCell(grid(), 5, 3, f.typed);
+            else editwalk::TypeLeftOpen(w.findChild<QWidget*>(f.widget), f.typed);
+            const fs::path file = root / ("walk" + std::to_string(++n) + ".csv");
+            chosenFile = file.string();
+            way.leave(w);
+            const bool limits = std::string(f.widget).rfind("pSE", 0) == 0;  // not saved with the rows
+            if (way.asks) {
+                EXPECT_FALSE(w.isVisible());
+                if (!limits) {
+                    ASSERT_FALSE(messages.empty());
+                    EXPECT_EQ(messages.front(), Question("T_141"));
+                }
+            }
+            EXPECT_TRUE(f.stored(file)) << testenv::readFile(file);
+            window.reset();
+        }
 }
 
 // Read from A.csv, then replaced: loaded from the catalogue file, emptied, or read again from a file

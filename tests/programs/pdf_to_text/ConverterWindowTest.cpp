@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "platform/os/Paths.h"
+#include "platform/widgets/EditEnding.h"
 #include "programs/pdf_to_text/CConvertPanel.h"
 #include "programs/pdf_to_text/CMainFrame.h"
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include "platform/pdf/PdfDocument.h"
 #include "programs/pdf_to_text/CRightView.h"
 #include "programs/pdf_to_text/LumvexControls.h"
+#include "EditableWidgets.h"
 #include "FakeOpener.h"
 #include "ModalAnswers.h"
 #include "TestEnv.h"
@@ -143,6 +145,44 @@ TEST_F(FrameFixture, StartWritesTheEngineConfigAndEndSavesTheOptions) {
     app.Options.rawMode = 0;
     app.ExitInstance();
     EXPECT_EQ(LoadConvertOptions(user / "Settings.ini").rawMode, 0);
+}
+
+// Nothing typed into the options is lost: a page or the output folder typed and left open while
+// the window is not the active one (no focus move ends the edit), then the window closed. The pages
+// are stored in the settings at the end; the folder is the run's own (never stored).
+TEST_F(FrameFixture, AnOptionTypedAndLeftOpenIsKeptWhenTheWindowCloses) {
+    widgets::InstallEditGuard();  // as the program's start installs it
+    const auto user = dir / "appdata" / "Brevik" / "Tallis";
+    struct Row {
+        const char* editor;
+        int nth;  // of the editors of that name, in the tree's order
+        const char* typed;
+        std::function<std::string()> stored;
+    };
+    const std::function<ConvertOptions()> saved = [user] { return LoadConvertOptions(user / "Settings.ini"); };
+    const Row rows[] = {
+        {"pageSpinner", 0, "12", [&] { return std::to_string(saved().startPage); }},
+        {"pageSpinner", 1, "20", [&] { return std::to_string(saved().endPage); }},
+        {"folderEdit", 0, "C:\\Ergebnis", [&] { return app.Options.outputDirectory; }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.editor) + " " + r.typed);
+        frame = std::make_unique<CMainFrame>(app);
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        const std::vector<std::string> unlisted = editwalk::Unlisted(frame.get(), {"pageSpinner", "folderEdit"});
+        EXPECT_TRUE(unlisted.empty()) << unlisted.front() << " is editable and has no row";
+        auto* view = frame->findChild<CRightView*>();
+        ASSERT_NE(view, nullptr);
+        view->SetRowIndex(2, 1);  // a range of pages: its pages can be typed
+        const QList<QWidget*> editors = frame->findChildren<QWidget*>(r.editor);
+        ASSERT_GT(editors.size(), r.nth);
+        editwalk::TypeLeftOpen(editors[r.nth], r.typed);
+        frame->close();
+        EXPECT_FALSE(frame->isVisible());
+        app.ExitInstance();
+        EXPECT_EQ(r.stored(), r.typed);
+    }
 }
 
 // The queue's captions read whole at the columns' widths, in their bold header font.

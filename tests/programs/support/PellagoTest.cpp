@@ -13,6 +13,7 @@
 
 #include <map>
 
+#include "EditableWidgets.h"
 #include "LocalHttpServer.h"
 #include "TestEnv.h"
 #include "foundation/IniTexte.h"
@@ -138,6 +139,14 @@ TEST(PellagoDownload, VerifyAgainstTheConfiguredDigest) {
         {"good.exe", "", pellago::Check::NotConfigured},
     };
     for (const Row& r : rows) EXPECT_EQ(pellago::VerifyClient(dir / r.file, r.digest), r.check) << r.file;
+}
+
+// The window has no field a user types into: its buttons start the download and the client. A
+// field added later fails here until the walk of what it stores is written.
+TEST_F(PellagoFixture, NoFieldTakesTyping) {
+    TpFrmPellago form;
+    form.show();
+    EXPECT_EQ(editwalk::Unlisted(&form, {}), std::vector<std::string>{});
 }
 
 TEST_F(PellagoFixture, UnconfiguredClientIsNeitherFetchedNorStarted) {

@@ -5,20 +5,29 @@
 
 #include "accounting/ZugferdStammDb.h"
 #include "accounting/ZugferdStammdaten.h"
+#include "documents/Dokuneu.h"
 #include "documents/Dokunr.h"
+#include "documents/TpFrmProjekt.h"
 #include "documents/OpenDocument.h"
+#include "foundation/IniMandant.h"
 #include "foundation/IniTexte.h"
 #include "mainwindow/TpMainfrm.h"
 #include "masterdata/Artikel.h"
 #include "masterdata/TpFrmAdressen.h"
 #include "platform/os/Paths.h"
+#include "platform/report/core/RecordingEngine.h"
 #include "platform/richtext/PlainText.h"
+#include "printing/DruckEngine.h"
+#include "printing/TpFrmEzBilder.h"
 #include "printing/TpFrmEzWerbung.h"
+#include "printing/TpFrmPrnDoku1folge.h"
 #include "settings/TpFrmVoreinst2.h"
 
 #include <QAction>
+#include <QImage>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <filesystem>
@@ -59,6 +68,12 @@ auto Through(Opener first, const char* button) {
             outer->reject();
         });
     };
+}
+
+// A picture of the test's folder ('#' the way's digit).
+std::string PictureFile(char way) {
+    static const std::filesystem::path dir = testenv::freshDir("bilder");
+    return (dir / (std::string("Bild") + way + ".bmp")).string();
 }
 
 // The windows and their fields.
@@ -140,6 +155,7 @@ std::vector<Window> Windows() {
         w->reveal = [put, number](QDialog* d, const Field& f, Way way) {
             put(qobject_cast<TpFrmAdressen*>(d)->field("AD_NR"), number(f, way));
         };
+        w->revealsInto = "pEAdrNr";
     }
     {
         Window* w = add("TpFrmKatVerwaltung", Toolbar(&TpMainfrm::pTBTarif));
@@ -333,7 +349,7 @@ std::vector<Window> Windows() {
         w->ok = "pBBok";
         w->fields = {
             Field::Cell("pAdvSGTypA", 3, 2, "1#", Ini("Logo1", "oben"), "1#").on("pTSVorein2b:0"),
-            Field::Cell("pAdvSGTypA", 3, 3, "7|8|9", Ini("Artikelmaske", "Preise"), "7|8|9").on("pTSVorein2b:7"),
+            Field::Cell("pAdvSGTypA", 3, 3, "7|8|9|6|5", Ini("Artikelmaske", "Preise"), "7|8|9|6|5").on("pTSVorein2b:7"),
             Field::Cell("pAdvSGTypA", 3, 8, "C#", Ini("QR", "Country"), "C#").on("pTSVorein2b:8"),
             Field::Cell("pAdvSGTypA", 3, 23, "Betrag#", Ini("Voreinst", "SpTxtPreis"), "Betrag#").on("pTSVorein2:7"),
         };
@@ -373,22 +389,23 @@ std::vector<Window> Windows() {
                                    "pLMDColorComboBox1", "pLMDColorComboBox2"})
             w->excluded[format] = "the format of the editor's selection (its format bar)";
     }
+    // The slip's advertising text, an RTF file the save dialog names (here the outside world's
+    // choice: a file of the test's folder); opened without one, the window tells it is missing.
+    const auto esrWerbung = [](When when, TpMainfrm& main, Inside inside) {
+        static const std::string chosen = (testenv::freshDir("werbung") / "Werbung.rtf").string();
+        TpFrmEsrWerbung2::SetFileDialogHook([](bool, const std::string&) { return chosen; });
+        const std::string last = JoxAppData().ReadString("EZ", "letzteDatei", "");
+        if (last.empty() || !std::filesystem::exists(os::toHostPath(last)))
+            when([](QWidget* m) {
+                auto* msg = qobject_cast<TpMessagefrm*>(m);
+                ASSERT_NE(msg, nullptr) << m->metaObject()->className();
+                QMetaObject::invokeMethod(msg->pBrechts, "click", Qt::QueuedConnection);
+            });
+        when([inside](QWidget* m) { inside(qobject_cast<QDialog*>(m)); });
+        main.pMMenuVoreinstEsrWerbung->trigger();
+    };
     {
-        // The slip's advertising text, an RTF file the save dialog names (here the outside world's
-        // choice: a file of the test's folder); opened without one, the window tells it is missing.
-        Window* w = add("TpFrmEsrWerbung2", [](When when, TpMainfrm& main, Inside inside) {
-            static const std::string chosen = (testenv::freshDir("werbung") / "Werbung.rtf").string();
-            TpFrmEsrWerbung2::SetFileDialogHook([](bool, const std::string&) { return chosen; });
-            const std::string last = JoxAppData().ReadString("EZ", "letzteDatei", "");
-            if (last.empty() || !std::filesystem::exists(os::toHostPath(last)))
-                when([](QWidget* m) {
-                    auto* msg = qobject_cast<TpMessagefrm*>(m);
-                    ASSERT_NE(msg, nullptr) << m->metaObject()->className();
-                    QMetaObject::invokeMethod(msg->pBrechts, "click", Qt::QueuedConnection);
-                });
-            when([inside](QWidget* m) { inside(qobject_cast<QDialog*>(m)); });
-            main.pMMenuVoreinstEsrWerbung->trigger();
-        });
+        Window* w = add("TpFrmEsrWerbung2", esrWerbung);
         w->ok = "pBBok";
         w->close = Rule::Drops;
         const Stored file = [](Way) {
@@ -396,6 +413,91 @@ std::vector<Window> Windows() {
         };
         w->fields = {{"pLMDRichEdit1", "Malerei seit 190#", Contains(file, "Malerei seit 190#"), "Malerei seit 190#"}};
     }
+    {
+        // The slip's pictures, from the advertising window's menu: a picture of the test's folder
+        // per way (its name taken when the field is left sizes it), its place and size in mm.
+        Window* w = add("TpFrmEsrBilder", [esrWerbung](When when, TpMainfrm& main, Inside inside) {
+            esrWerbung(when, main, [when, inside](QDialog* outer) {
+                when([inside](QWidget* m) { inside(qobject_cast<QDialog*>(m)); });
+                qobject_cast<TpFrmEsrWerbung2*>(outer)->pMainMenuBild->trigger();
+                outer->reject();
+            });
+        });
+        w->first = [](When, TpMainfrm&) {
+            QImage picture(40, 20, QImage::Format_RGB32);
+            picture.fill(Qt::white);
+            for (char way : {'1', '2', '3'})
+                ASSERT_TRUE(picture.save(QString::fromStdString(PictureFile(way)), "BMP"));
+        };
+        w->ok = "pBBok";
+        w->close = Rule::Drops;
+        for (const char* n : {"1", "2"}) {
+            const std::string k = std::string("Picture") + n;
+            const std::string file = PictureFile('#');
+            w->fields.push_back({std::string("pLMDLabeledFileOpenEdit") + n, file, Ini("ESR", (k + "Name").c_str()), file});
+            const std::pair<const char*, const char*> numbers[] = {
+                {"pNEvonOb", "Ob"}, {"pNEvonLi", "Li"}, {"pNEbreite", "Breite"}, {"pNEhoehe", "Hoehe"}};
+            for (const auto& [widget, key] : numbers)
+                w->fields.push_back({widget + std::string(n), n + std::string("#"), Ini("ESR", (k + key).c_str()), n + std::string("#")});
+        }
+    }
+    {
+        // The print dialog of the open offer: OK prints it (on the recording engine).
+        Window* w = add("TpFrmPrnDoku1folge", Toolbar(&TpMainfrm::pTBFormular));
+        w->document = "OF-001";
+        w->ok = "pBBok";
+        w->fields = {{"pSECopies", "#", Ini("Kopien", "Anzahl"), "#"}};
+    }
+    {
+        // The work-report print of a new time-and-material document: its report list, check boxes,
+        // print kind and calendar are choices; it has no field a user types into.
+        Window* w = add("TpFrmPrnRapport1", Toolbar(&TpMainfrm::pTBDruckenRegie));
+        w->first = [](When when, TpMainfrm& main) {
+            when([when](QWidget* m) {
+                auto* browser = qobject_cast<TpFrmProjekt*>(m);
+                ASSERT_NE(browser, nullptr) << m->metaObject()->className();
+                when([](QWidget* d) {
+                    auto* neu = qobject_cast<TpFrmDokuNeu*>(d);
+                    ASSERT_NE(neu, nullptr) << d->metaObject()->className();
+                    neu->pEKBez->clear();
+                    QTest::keyClicks(neu->pEKBez, "RG-WALK");
+                    neu->pEBez->clear();
+                    QTest::keyClicks(neu->pEBez, "Walk");
+                    QTest::mouseClick(neu->pBBok, Qt::LeftButton);
+                });
+                QPointer<TpFrmProjekt> b = browser;
+                QTimer::singleShot(0, browser, [b] {
+                    QTest::mouseClick(b->pBDokuRegieNeu, Qt::LeftButton);
+                    widgets::StringGrid* docs = b->pAdvSGDoku;
+                    for (int r = 1; r < docs->rowCount(); ++r)
+                        if (docs->cell(1, r) == "RG-WALK" || docs->cell(2, r) == "RG-WALK") {
+                            const QPoint at = docs->cellRect(1, r).center();
+                            QTest::mouseClick(docs->viewport(), Qt::LeftButton, {}, at);
+                            QTest::mouseDClick(docs->viewport(), Qt::LeftButton, {}, at);
+                            return;
+                        }
+                    ADD_FAILURE() << "RG-WALK is not listed";
+                    b->reject();
+                });
+            });
+            QTest::mouseClick(main.pTBOrdner, Qt::LeftButton);
+            ASSERT_TRUE(main.pTBDruckenRegie->isVisible());
+        };
+        w->excluded["qt_calendar_yearedit"] = "the calendar's year, which only turns it: a day chosen is the date of one print";
+    }
+    // The print and export windows whose fields are the choices of one run: nothing typed is stored.
+    add("TpFrmEANprintDoku", [](When when, TpMainfrm& main, Inside inside) {
+        Toolbar(&TpMainfrm::pTBFormular)(when, main, [when, inside](QDialog* print) {
+            when([inside](QWidget* m) { inside(qobject_cast<QDialog*>(m)); });
+            qobject_cast<TpFrmPrnDoku1folge*>(print)->pBBEtiketten->trigger();
+            print->reject();
+        });
+    })->excluded["pFrmEANprintDoku/widgets::StringGrid"] = "the labels of one print";
+    all.back().document = "OF-001";
+    add("TpFrmArtDrucken1", Through(Toolbar(&TpMainfrm::pTBTarif), "pBBdrucken"))->excluded["pFrmArtDrucken1/QLineEdit"] =
+        "the range of articles of one print";
+    add("TpFrmArtExport", Through(Toolbar(&TpMainfrm::pTBTarif), "pBBexport"))->excluded["pETarget"] =
+        "the file of one export";
     window("TpFrmArteinstellung", Menu(&TpMainfrm::pMMenuVoreinstArtikel), "pBBspeichern2", Rule::Drops,
            {Field::Cell("pAdvSGArtKostElement", 2, 2, "Walk#", Ini("Spaltentext", "Son-1"), "Walk#")});
     for (const counters::CounterKind* kind : {&counters::kDocumentNumber, &counters::kInvoiceNumber}) {
@@ -406,14 +508,15 @@ std::vector<Window> Windows() {
         w->close = Rule::Drops;
         const Stored value = [kind](Way) { return counters::Read(*kind).value; };
         const Stored digits = [kind](Way) { return std::to_string(counters::Read(*kind).digits); };
-        w->fields = {{document ? "pEDokNr" : "pEFakNr", "40#", value, "40#"}, {"pSEStellen", "4|5|6", digits, "4|5|6"}};
+        w->fields = {{document ? "pEDokNr" : "pEFakNr", "40#", value, "40#"}, {"pSEStellen", "4|5|6|3|4", digits, "4|5|6|3|4"}};
     }
     {
         Window* w = add("TpFrmRapportNr", Menu(&TpMainfrm::pMMenuVoreinstRapNr));
         w->ok = "T_95";
         w->close = Rule::Drops;
-        w->fields = {{"pERapNr", "12#", Ini("Regie", "lastRapNr"), "12#", "00012#"},
-                     {"pFrmRapportNr/QSpinBox", "4|5|3", Ini("Regie", "RapStellen"), "4|5|3"}};
+        // The number is shown with the digits in force: six at first, five once OK has stored them.
+        w->fields = {{"pERapNr", "12#", Ini("Regie", "lastRapNr"), "12#", "000121|000122|000123|000124|00125"},
+                     {"pFrmRapportNr/QSpinBox", "4|5|3|2|6", Ini("Regie", "RapStellen"), "4|5|3|2|6"}};
     }
     {
         Window* w = add("TpFrmMwstNr", Menu(&TpMainfrm::pMMenuVoreinstIhreMwst));
@@ -427,11 +530,81 @@ std::vector<Window> Windows() {
         w->fields = {Field("pEAPIKey", "key#", Ini("SearchAPI", "Key"), "key#").closing(Rule::Drops),
                      {"pEWebadresse", "https://tel#.example", Ini("SearchAPI", "WebAdresse"), "https://tel#.example"}};
     }
+    // The backup, restore and tenant windows.
+    const std::pair<const char*, QAction* TpMainfrm::*> runs[] = {
+        {"TpFrmSichVoll", &TpMainfrm::pMMenuSicherungVollsicherung},
+        {"TpFrmAdrSicherung", &TpMainfrm::pMMenuSicherungAdressen},
+        {"TpFrmKatAllSichern1", &TpMainfrm::pMMenuSicherungKatAlle},
+        {"TpFrmBasisSichern", &TpMainfrm::pMMenuSicherungBasisdaten},
+        {"TpFrmIniSichern", &TpMainfrm::pMMenuSicherungIniDaten},
+        {"TpFrmSichernJahrgang", &TpMainfrm::pMMenuSicherungJahrgang},
+        {"TpFrmEinlVoll", &TpMainfrm::pMMeunEinlesenVollsicherung},
+        {"TpFrmAdrEinlesen", &TpMainfrm::pMMenuEinlesenAdressen},
+        {"TpFrmKatAllEinlesen1", &TpMainfrm::pMMenuEinlesenKatAlle},
+        {"TpFrmBasisEinlesen", &TpMainfrm::pMMenuEinlesenBasisdaten},
+        {"TpFrmIniEinlesen", &TpMainfrm::pMMenuEinlesenIniDaten},
+        {"TpFrmEinlesenJahrgang", &TpMainfrm::pMMenuEinlesenJahrgang},
+        {"TpFrmMandNameAendern", &TpMainfrm::pMMenuMandantAendern},
+        {"TpFrmMandEroeffnen", &TpMainfrm::pMMenuMandantBewirtschaften},
+        {"TpFrmRududDataOrdner", &TpMainfrm::pMMenuMandantIni},
+        {"TpFrmPcWechselSich", &TpMainfrm::pMMenuPCWechselAlter},
+        {"TpFrmPcWechselEinl", &TpMainfrm::pMMenuPCWechselNeuer},
+    };
+    for (const auto& [name, item] : runs) add(name, Menu(item));
+    auto windowOf = [&](const char* name) {
+        for (Window& w : all)
+            if (w.name == name) return &w;
+        ADD_FAILURE() << name;
+        return &all.front();
+    };
+    {
+        // The full backup remembers the folder of the archive it wrote: a folder of drive d: per way.
+        Window* w = windowOf("TpFrmSichVoll");
+        w->first = [](When, TpMainfrm&) {
+            for (char way = '1'; way <= '5'; ++way)
+                std::filesystem::create_directories(os::toHostPath(std::string("d:\\Sich") + way));
+        };
+        w->ok = "pBBok";
+        w->storeNotices = 1;  // the backup is done
+        w->close = Rule::Drops;
+        // Shown "-": the window proposes a new archive name in that folder.
+        w->fields = {{"pETarget", "d:\\Sich#\\Voll.zip", Ini("Rudud", "VollSichOrdner"), "d:\\Sich#", kShownElsewhere}};
+    }
+    for (const char* name : {"TpFrmAdrSicherung", "TpFrmKatAllSichern1", "TpFrmBasisSichern", "TpFrmIniSichern", "TpFrmSichernJahrgang"})
+        windowOf(name)->excluded["pETarget"] = "the archive of one backup, read by its OK; nothing is stored";
+    windowOf("TpFrmSichernJahrgang")->excluded["pCBoxJahr"] = "the year of one backup";
+    for (const char* name : {"TpFrmEinlVoll", "TpFrmAdrEinlesen", "TpFrmKatAllEinlesen1", "TpFrmBasisEinlesen", "TpFrmIniEinlesen"})
+        windowOf(name)->excluded["pESource"] = "the archive of one restore, read by its OK";
+    windowOf("TpFrmEinlesenJahrgang")->excluded["pLMDLFileOpenEdit"] = "the archive of one restore, read by its OK";
+    {
+        // The new name of the tenant the list shows first (the walk's own): asked, told, and the
+        // program ends for its restart.
+        Window* w = windowOf("TpFrmMandNameAendern");
+        w->ok = "pBBok";
+        w->storeNotices = 3;
+        w->close = Rule::Drops;
+        w->fields = {{"pENameNeu", "Walk#", [](Way) { return IniMandant().ActiveTenant(); }, "Walk#", kShownElsewhere}};
+    }
+    windowOf("TpFrmRududDataOrdner")->excluded["pEPfad"] =
+        "the data folder that one run moves every tenant to, read by its OK (the walk keeps its tenant)";
+    windowOf("TpFrmPcWechselSich")->excluded["pSave"] = "the file of one transfer, read by its OK";
+    windowOf("TpFrmPcWechselEinl")->excluded["pSelect"] = "the file of one transfer, read by its OK";
     return all;
 }
 
 class WindowEditsWalk : public DocumentWalk, public ::testing::WithParamInterface<std::string> {
 protected:
+    // The printer's side of a print dialog's OK: the engine's calls recorded instead of printed.
+    void SetUp() override {
+        DocumentWalk::SetUp();
+        SetDruckEngine(&printer_);
+    }
+    void TearDown() override {
+        SetDruckEngine(nullptr);
+        DocumentWalk::TearDown();
+    }
+    report::RecordingEngine printer_;
+
     const Window& current() const {
         static const std::vector<Window> all = Windows();
         for (const Window& w : all)
@@ -440,13 +613,13 @@ protected:
         return all.front();
     }
 
-    // The closing question T_141, answered yes.
-    void answerQuestion() {
-        whenModal([](QWidget* m) {
+    // The closing question T_141, answered yes (or no).
+    void answerQuestion(bool yes = true) {
+        whenModal([yes](QWidget* m) {
             auto* msg = qobject_cast<TpMessagefrm*>(m);
             ASSERT_NE(msg, nullptr) << m->metaObject()->className();
             EXPECT_EQ(msg->pMemo1->toPlainText().toStdString(), IniTexte::Text("T_141", "", 99) + "?");
-            QMetaObject::invokeMethod(msg->pBlinks, "click", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(yes ? msg->pBlinks : msg->pBrechts, "click", Qt::QueuedConnection);
         });
     }
 
@@ -485,6 +658,10 @@ TEST_P(WindowEditsWalk, EveryEditableWidgetHasItsRow) {
     start();
     const Window& w = current();
     if (!w.document.empty()) openFromBrowser(w.document);
+    if (w.first) {
+        w.first([this](ModalAction a) { whenModal(std::move(a)); }, Walk::window());
+        expectModalsAnswered();
+    }
     open(w, [&](QDialog* d) {
         for (QWidget* e : EditableWidgets(d)) {
             const std::string key = KeyOf(e);
@@ -586,11 +763,24 @@ TEST_P(WindowEditsWalk, NothingTypedIsLostOnAnyWayOut) {
         expectModalsAnswered();
     }
     bool tabs = false;
-    open(w, [&](QDialog* d) { tabs = TabBarOf(d, "") != nullptr; });
+    bool enterIsOk = false;  // the window's default button is its OK
+    std::set<std::string> lines;  // the fields of one line, which Enter leaves
+    open(w, [&](QDialog* d) {
+        tabs = TabBarOf(d, "") != nullptr;
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (b->window() == d && b->isDefault() && !w.ok.empty()) enterIsOk = b == OkButton(d, w.ok);
+        for (const Field& f : w.fields) {
+            QWidget* field = FindWidget(d, f.widget);
+            if (qobject_cast<QLineEdit*>(field) || qobject_cast<QAbstractSpinBox*>(field) || qobject_cast<QComboBox*>(field))
+                lines.insert(f.widget);
+        }
+    });
     std::vector<Way> ways;
     if (tabs) ways.push_back(Way::Tab);
     if (!w.ok.empty()) ways.push_back(Way::Ok);
     ways.push_back(Way::CloseBox);
+    ways.push_back(Way::Escape);
+    if (enterIsOk) ways.push_back(Way::Enter);
     for (Way way : ways) {
         SCOPED_TRACE(Name(way));
         const Field* previous = nullptr;
@@ -598,8 +788,10 @@ TEST_P(WindowEditsWalk, NothingTypedIsLostOnAnyWayOut) {
         bool previousDropped = false;
         for (std::size_t i = 0; i <= w.fields.size(); ++i) {
             const Field* f = i < w.fields.size() ? &w.fields[i] : nullptr;
+            if (f && way == Way::Enter && !lines.count(f->widget)) continue;
             const Rule rule = f && f->closeSet ? f->close : w.close;
-            const bool drops = way == Way::CloseBox && rule == Rule::Drops;
+            // Only Escape cancels.
+            const bool drops = (way == Way::CloseBox && rule == Rule::Drops) || way == Way::Escape;
             const std::string before = f && f->stored ? f->stored(way) : std::string();
             std::string shownBefore;
             open(w, [&](QDialog* d) {
@@ -635,10 +827,10 @@ TEST_P(WindowEditsWalk, NothingTypedIsLostOnAnyWayOut) {
                         for (int n = 0; n < w.storeNotices; ++n) answerNotice();
                     d->close();
                 };
-                auto ok = [&] {
+                auto ok = [&](bool notices = true) {
                     QAbstractButton* b = OkButton(d, w.ok);
                     ASSERT_NE(b, nullptr) << w.ok;
-                    for (int n = 0; n < w.storeNotices; ++n) answerNotice();
+                    for (int n = 0; notices && n < w.storeNotices; ++n) answerNotice();
                     QTest::mouseClick(b, Qt::LeftButton);
                     if (d->isVisible()) d->close();
                 };
@@ -662,6 +854,23 @@ TEST_P(WindowEditsWalk, NothingTypedIsLostOnAnyWayOut) {
                     }
                     case Way::Ok: ok(); break;
                     case Way::CloseBox: closeBox(); break;
+                    case Way::Escape: {
+                        // The question of a window that asks comes on Escape or on the close box after
+                        // it: no, the user cancels.
+                        if (asks) answerQuestion(false);
+                        // A grid's editor takes the first itself, the window the next.
+                        for (int n = 0; n < 2 && d->isVisible(); ++n)
+                            QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
+                        // A window that stays on Escape is left by its close box.
+                        if (d->isVisible()) d->close();
+                        break;
+                    }
+                    case Way::Enter:
+                        for (int n = 0; n < w.storeNotices; ++n) answerNotice();
+                        QTest::keyClick(d->focusWidget() ? d->focusWidget() : target, Qt::Key_Return);
+                        // A field that takes Enter itself (it moves on) leaves OK to the button.
+                        if (d->isVisible()) ok(false);
+                        break;
                 }
                 EXPECT_FALSE(d->isVisible()) << "the window stayed open";
             });

@@ -6,6 +6,7 @@
 // the window's rule holds (its question answered yes; dropped where the window drops what is not
 // saved). A scan of each window's widgets fails when an editable one has no row in the table.
 #include "AcceptanceDocuments.h"
+#include "EditableWidgets.h"
 
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxAppData.h"
@@ -40,17 +41,28 @@ namespace windowwalk {
 // stores it), or drops it.
 enum class Rule { Stores, Asks, Drops };
 
-enum class Way { Tab, Ok, CloseBox };
-inline const char* Name(Way w) { return w == Way::Tab ? "tab change" : w == Way::Ok ? "OK" : "close box"; }
+// Escape cancels what is typed; Enter is the keyboard's OK (on a window whose default button is OK).
+enum class Way { Tab, Ok, CloseBox, Escape, Enter };
+inline const char* Name(Way w) {
+    const char* names[] = {"tab change", "OK", "close box", "Escape", "Enter"};
+    return names[static_cast<int>(w)];
+}
 // The value of each way out, so that no way finds the value an earlier one stored: '#' becomes
-// the way's digit; "a|b|c" gives a to the tab change, b to OK and c to the close box.
-inline char Digit(Way w) { return w == Way::Tab ? '1' : w == Way::Ok ? '2' : '3'; }
+// the way's digit; "a|b|c|d|e" gives a to the tab change, b to OK, c to the close box, d to Escape
+// and e to Enter (Escape and Enter take the close box's and OK's when the text has three).
+inline char Digit(Way w) { return static_cast<char>('1' + static_cast<int>(w)); }
 inline std::string ForWay(std::string text, Way w) {
-    if (const auto bar = text.find('|'); bar != std::string::npos) {
-        const auto second = text.find('|', bar + 1);
-        if (w == Way::Tab) return text.substr(0, bar);
-        if (w == Way::Ok) return text.substr(bar + 1, second - bar - 1);
-        return second == std::string::npos ? text.substr(bar + 1) : text.substr(second + 1);
+    if (text.find('|') != std::string::npos) {
+        std::vector<std::string> parts;
+        for (std::size_t from = 0;;) {
+            const std::size_t bar = text.find('|', from);
+            parts.push_back(text.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+            if (bar == std::string::npos) break;
+            from = bar + 1;
+        }
+        std::size_t i = static_cast<std::size_t>(w);
+        if (i >= parts.size()) i = w == Way::Escape ? 2 : 1;
+        return parts[std::min(i, parts.size() - 1)];
     }
     for (char& c : text)
         if (c == '#') c = Digit(w);
@@ -60,7 +72,7 @@ inline std::string ForWay(std::string text, Way w) {
 // Where a value is stored, read back as text ('#' in a key or a select is the way's digit).
 using Stored = std::function<std::string(Way)>;
 
-inline Stored Ini(const char* section, const char* key) {
+inline Stored Ini(std::string section, std::string key) {
     return [section, key](Way) { return JoxAppData().ReadString(section, key, "<missing>"); };
 }
 // The first column of the first row the select gives on the file of a database kind.
@@ -153,35 +165,8 @@ inline Stored Contains(Stored stored, std::string text) {
     };
 }
 
-// The key of a widget in the table.
-inline std::string KeyOf(QWidget* w) {
-    if (!w->objectName().isEmpty()) return w->objectName().toStdString();
-    std::string parent;
-    for (QWidget* p = w->parentWidget(); p && parent.empty(); p = p->parentWidget()) parent = p->objectName().toStdString();
-    return parent + "/" + w->metaObject()->className();
-}
-
-// The widgets of the window a user types a value into.
-inline std::vector<QWidget*> EditableWidgets(QWidget* window) {
-    std::vector<QWidget*> out;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->window() != window) continue;
-        bool inner = false;  // the line of a spin box, a list or a grid's editor is theirs
-        for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
-            if (qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QComboBox*>(p) || qobject_cast<widgets::StringGrid*>(p))
-                inner = true;
-        if (inner) continue;
-        bool editable = false;
-        if (auto* g = qobject_cast<widgets::StringGrid*>(w)) editable = g->options().editing;
-        else if (auto* e = qobject_cast<QLineEdit*>(w)) editable = !e->isReadOnly();
-        else if (auto* t = qobject_cast<QTextEdit*>(w)) editable = !t->isReadOnly();
-        else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) editable = !t->isReadOnly();
-        else if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) editable = !s->isReadOnly();
-        else if (auto* c = qobject_cast<QComboBox*>(w)) editable = c->isEditable();
-        if (editable) out.push_back(w);
-    }
-    return out;
-}
+using editwalk::EditableWidgets;
+using editwalk::KeyOf;
 
 inline QWidget* FindWidget(QWidget* window, const std::string& key) {
     for (QWidget* w : window->findChildren<QWidget*>())
