@@ -12,7 +12,6 @@
 #include "documents/OpenDocument.h"
 #include "foundation/IniTexte.h"
 #include "foundationui/TpMessagefrm.h"
-#include "masterdata/Adresstyp.h"
 #include "masterdata/TpFrmAdressen.h"
 #include "foundation/JoxAppData.h"
 #include "mainwindow/TpMainfrm.h"
@@ -167,19 +166,8 @@ TEST_P(ScreenWalk, EveryWindowOfTheMenusAndTheToolbarShowsEverythingItHolds) {
                           w.pMMenuEinlesenJahrgang, w.pMMenuSupportInianzeigen, w.pMMenuSupportVersionsinfo, w.pMMenuSupportPcInfo,
                           w.pMMenuInfo})
         throughMenu(item);
-    // The address types as the type editor stores them (the demo tenant starts without any), then
-    // the address window, and again with the bank type chosen: the panel of its bank data shows.
-    opens("pMMenuGrunddatenKundenart", [&] {
-        whenModal([this](QWidget* m) {
-            const ClosedAtTheEnd closed{m};
-            auto* types = qobject_cast<TpFrmAdressTyp*>(m);
-            ASSERT_NE(types, nullptr) << m->metaObject()->className();
-            wait(50);
-            look(types, "pMMenuGrunddatenKundenart");
-            click(types->pBBok);
-        });
-        chooseMenuItem(window().menuBar(), w.pMMenuGrunddatenKundenart);
-    }, {});
+    // The address window of the fresh tenant, and again with the bank type chosen: the panel of its
+    // bank data shows.
     opens("pTBAdressen", [&] {
         whenModal([this](QWidget* m) {
             const ClosedAtTheEnd closed{m};
@@ -205,6 +193,7 @@ TEST_P(ScreenWalk, EveryWindowOfTheMenusAndTheToolbarShowsEverythingItHolds) {
         });
         click(w.pTBAdressen);
     }, {});
+    throughMenu(w.pMMenuGrunddatenKundenart);
     throughMenu(w.pMMenuVoreinstEsrWerbung, {Step::Notice, Step::Window});
     throughMenu(w.pMMenuMandantBewirtschaften, {Step::Yes, Step::Window});
     throughMenu(w.pMMenuMandantWaehlen, {Step::Window, Step::Notice});
