@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -256,10 +257,49 @@ std::vector<std::string> blankButtons(QWidget* window) {
     return out;
 }
 
+// The layout that holds the control itself (nested layouts searched), or none.
+const QLayout* holder(const QLayout* layout, const QWidget* w) {
+    if (!layout) return nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == w) return layout;
+        if (const QLayout* inner = holder(item->layout(), w)) return inner;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> alikeButtons(QWidget* window) {
+    std::vector<std::string> out;
+    std::vector<std::pair<const QAbstractButton*, QString>> seen;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (!shown(b) || b->window() != window || insideQtControl(b, window)) continue;
+        if (!qobject_cast<QPushButton*>(b) && !qobject_cast<QToolButton*>(b)) continue;
+        const QString text = plain(b->text()).trimmed().toLower();
+        // Signs ("...", "?") say what they do by their place.
+        if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); })) continue;
+        for (const auto& [other, otherText] : seen) {
+            // Side by side: one parent, one row or column of its layout.
+            if (other->parentWidget() != b->parentWidget() ||
+                holder(b->parentWidget()->layout(), b) != holder(b->parentWidget()->layout(), other))
+                continue;
+            const QString& shorter = text.size() < otherText.size() ? text : otherText;
+            const QString& longer = text.size() < otherText.size() ? otherText : text;
+            // The same word, or one word in two forms ("Importa", "Importare"); short signs such as
+            // "A" and "ABC" are no word.
+            if (shorter == longer || (shorter.size() >= 4 && longer.startsWith(shorter) && longer.size() - shorter.size() <= 3))
+                out.push_back(describe(other) + " and " + describe(b) + " read alike: \"" + plain(other->text()).toStdString() +
+                              "\", \"" + plain(b->text()).toStdString() + "\"");
+        }
+        seen.emplace_back(b, text);
+    }
+    return out;
+}
+
 std::vector<std::string> hidden(QWidget* window) {
     std::vector<std::string> out = overlaps(window);
     for (std::string& c : cutCaptions(window)) out.push_back(std::move(c));
     for (std::string& c : blankButtons(window)) out.push_back(std::move(c));
+    for (std::string& c : alikeButtons(window)) out.push_back(std::move(c));
     return out;
 }
 

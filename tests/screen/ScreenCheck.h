@@ -23,6 +23,10 @@ std::vector<std::string> cutCaptions(QWidget* window);
 // Push and tool buttons that show neither a text nor a picture.
 std::vector<std::string> blankButtons(QWidget* window);
 
+// Push and tool buttons side by side (one parent) that read alike, the same word or one word in
+// two forms: the user cannot tell them apart.
+std::vector<std::string> alikeButtons(QWidget* window);
+
 // All of the above.
 std::vector<std::string> hidden(QWidget* window);
 
