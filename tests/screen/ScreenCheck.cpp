@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -20,6 +21,8 @@
 #include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QWidget>
+
+#include "platform/widgets/StringGrid.h"
 
 #include <algorithm>
 
@@ -291,6 +294,91 @@ std::vector<std::string> alikeButtons(QWidget* window) {
                               "\", \"" + plain(b->text()).toStdString() + "\"");
         }
         seen.emplace_back(b, text);
+    }
+    return out;
+}
+
+std::string normal(const QString& text) {
+    QString t = plain(text).trimmed();
+    while (t.endsWith(':') || t.endsWith(QChar(0x2026))) t.chop(1);
+    return t.trimmed().toStdString();
+}
+
+namespace {
+
+// The control's place: the names from the window down; an unnamed control by class and rank
+// among its parent's children of that class.
+std::string placeOf(const QWidget* w, const QWidget* window) {
+    std::string path;
+    for (const QWidget* c = w; c && c != window; c = c->parentWidget()) {
+        std::string step = c->objectName().toStdString();
+        if (step.empty()) {
+            int rank = 0;
+            if (const QObject* p = c->parent())
+                for (const QObject* o : p->children()) {
+                    if (o == c) break;
+                    if (o->metaObject() == c->metaObject()) ++rank;
+                }
+            step = std::string(c->metaObject()->className()) + "#" + std::to_string(rank);
+        }
+        path = path.empty() ? step : step + "/" + path;
+    }
+    return path;
+}
+
+}  // namespace
+
+Captions captions(QWidget* window) {
+    Captions out;
+    const auto put = [&out](const std::string& where, const QString& text) {
+        const std::string n = normal(text);
+        if (!n.empty()) out[where] = n;
+    };
+    put("title", window->windowTitle());
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!shown(w) || w->window() != window || insideQtControl(w, window)) continue;
+        const std::string where = placeOf(w, window);
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            put(where, l->text());
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            put(where, b->text());
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            put(where + " title", g->title());
+        } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->isTabVisible(i)) put(where + " tab " + std::to_string(i), bar->tabText(i));
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            // A list the user types into holds his values; a list to choose from, the program's.
+            if (c->isEditable()) continue;
+            for (int i = 0; i < c->count(); ++i) put(where + " item " + std::to_string(i), c->itemText(i));
+        } else if (auto* grid = qobject_cast<widgets::StringGrid*>(w)) {
+            for (int row = 0; row < grid->fixedRows(); ++row)
+                for (int col = 0; col < grid->colCount(); ++col)
+                    if (grid->colWidth(col) > 0)
+                        put(where + " column " + std::to_string(col) + " row " + std::to_string(row),
+                            QString::fromStdString(grid->shownText(col, row)));
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> germanLeft(const Captions& german, const Captions& own, const std::set<std::string>& alike,
+                                    const std::set<std::string>& tenants) {
+    std::vector<std::string> out;
+    for (const auto& [where, text] : own) {
+        const auto de = german.find(where);
+        if (de == german.end() || de->second != text || alike.count(text)) continue;
+        // What a control of the tenant's own texts shows is the tenant's.
+        const QStringList steps = QString::fromStdString(where).split(' ').front().split('/');
+        if (std::any_of(steps.begin(), steps.end(), [&](const QString& s) { return tenants.count(s.toStdString()) > 0; }))
+            continue;
+        // A path or an address is no word of a language.
+        if (text.find('\\') != std::string::npos || text.find("://") != std::string::npos) continue;
+        // Numbers, signs and the words that read alike everywhere ("Total 1)", "Mandant: Muster").
+        const QStringList words = QString::fromStdString(text).split(QRegularExpression("[^\\p{L}]+"), Qt::SkipEmptyParts);
+        if (std::all_of(words.begin(), words.end(), [&](const QString& w) { return alike.count(w.toStdString()) > 0; }))
+            continue;
+        out.push_back(where + " reads German \"" + text + "\"");
     }
     return out;
 }
