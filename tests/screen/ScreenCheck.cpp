@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionHeader>
 #include <QStyleOptionTab>
 #include <QStyleOptionToolButton>
 #include <QTabBar>
@@ -200,6 +202,41 @@ void tabs(std::vector<std::string>& out, QTabBar* bar, int clipped) {
     }
 }
 
+// The titles of the grid's columns: the title row in its header, measured as the header draws its
+// sections, and further fixed rows in their cells (a margin of 2 on each side).
+void gridTitles(std::vector<std::string>& out, widgets::StringGrid* grid) {
+    QHeaderView* header = grid->horizontalHeader();
+    QAbstractItemModel* model = header->model();
+    for (int col = 0; col < grid->colCount(); ++col) {
+        if (grid->colWidth(col) <= 0) continue;
+        const std::string column = " column " + std::to_string(col);
+        if (header->isVisible() && model && !header->isSectionHidden(col) && header->sectionSize(col) > 0) {
+            const QString text = model->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (!text.trimmed().isEmpty()) {
+                const QVariant font = model->headerData(col, Qt::Horizontal, Qt::FontRole);
+                const QFontMetrics fm(font.isValid() ? font.value<QFont>() : header->font());
+                QStyleOptionHeader opt;
+                opt.initFrom(header);
+                opt.rect = QRect(0, 0, header->sectionSize(col), header->height());
+                opt.section = col;
+                opt.text = text;
+                const QRect room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
+                Need n{text, widest(fm, text), room.width(), fm.height() * int(text.count('\n') + 1), room.height()};
+                add(out, grid, n, column + " title");
+            }
+        }
+        for (int row = 1; row < grid->fixedRows(); ++row) {
+            if (grid->isMerged(col, row) && grid->mergeBase(col, row) != std::pair{col, row}) continue;
+            const QString text = QString::fromStdString(grid->shownText(col, row));
+            const QRect cell = grid->cellRect(col, row);
+            if (text.trimmed().isEmpty() || cell.isEmpty()) continue;
+            const QFontMetrics fm(grid->cellFont(col, row));
+            Need n{text, widest(fm, text), cell.width() - 4, fm.height() * int(text.count('\n') + 1), cell.height() - 4};
+            add(out, grid, n, column + " row " + std::to_string(row));
+        }
+    }
+}
+
 }  // namespace
 
 std::string describe(const QWidget* w) {
@@ -244,6 +281,8 @@ std::vector<std::string> cutCaptions(QWidget* window) {
             groupTitle(out, g, clipped);
         } else if (auto* t = qobject_cast<QTabBar*>(w)) {
             tabs(out, t, clipped);
+        } else if (auto* grid = qobject_cast<widgets::StringGrid*>(w)) {
+            gridTitles(out, grid);
         }
     }
     return out;

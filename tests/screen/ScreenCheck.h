@@ -18,8 +18,9 @@ namespace screencheck {
 // an item view shows in its cells (the grid's editor) and a pop-up are no finding.
 std::vector<std::string> overlaps(QWidget* window);
 
-// Labels, buttons, check and radio boxes, tool buttons with a text, group titles and tabs whose
-// text needs more room than the control has where the user sees it (cut by its parent too).
+// Labels, buttons, check and radio boxes, tool buttons with a text, group titles, tabs and the
+// titles of grid columns whose text needs more room than the control has where the user sees it
+// (cut by its parent too; a column title measured with the header's font in its column).
 std::vector<std::string> cutCaptions(QWidget* window);
 
 // Push and tool buttons that show neither a text nor a picture.
