@@ -154,13 +154,13 @@ void TpFrmTextbau::buildToolBar() {
         connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
         return a;
     };
-    add("F", "ToolButton2", [e] { e->setSelBold(!e->selBold()); });
-    add("K", "ToolButton3", [e] { e->setSelItalic(!e->selItalic()); });
-    add("U", "ToolButton4", [e] { e->setSelUnderline(!e->selUnderline()); });
+    add(text("T_EDT47"), "ToolButton2", [e] { e->setSelBold(!e->selBold()); });
+    add(text("T_EDT48"), "ToolButton3", [e] { e->setSelItalic(!e->selItalic()); });
+    add(text("T_EDT49"), "ToolButton4", [e] { e->setSelUnderline(!e->selUnderline()); });
     ToolBar1->addSeparator();
-    add("Kopieren", "ToolButton6", [e] { e->copy(); });
-    add("Einfügen", "ToolButton7", [e] { e->paste(); });
-    add("Ausschneiden", "ToolButton8", [e] { e->cut(); });
+    add(text("T_EDT44"), "ToolButton6", [e] { e->copy(); });
+    add(text("T_99717"), "ToolButton7", [e] { e->paste(); });
+    add(text("T_99716"), "ToolButton8", [e] { e->cut(); });
     ToolBar1->addSeparator();
     add("<-", "ToolButton10", [e] { e->undo(); });
     add("->", "ToolButton11", [e] { e->redo(); });
@@ -182,7 +182,7 @@ void TpFrmTextbau::buildToolBar() {
     ToolBar1->addSeparator();
     add("ABC", "pTBSpellCheck", [this] { pTBSpellCheckClick(); });
     add("A", "ToolButton1", [this] { ToolButton1Click(); });
-    add("Bild", "ToolButton27", [this] { ToolButton27Click(); });
+    add(text("T_EDT43"), "ToolButton27", [this] { ToolButton27Click(); });
     pLMDFontComboBox1 = new QFontComboBox(ToolBar1);
     pLMDFontComboBox1->setFontFilters(QFontComboBox::ScalableFonts);
     ToolBar1->addWidget(pLMDFontComboBox1);

@@ -99,6 +99,8 @@ void TpFrmZahlKond::Grid_einrichten() {
     g.setActiveRowColor(QColor(0xFBE694));
     const char* headers[9] = {"", "T_2716", "T_702", "%", "T_702", "%", "T_702", "%", "T_217"};
     for (int c = 1; c < 9; ++c) g.setCell(c, 0, headers[c][0] == 'T' ? Text(headers[c]) : std::string(headers[c]));
+    // A title longer in the user's language than the column is wide ("Buchhaltungs-Alias") widens it.
+    for (int c = 1; c < 9; ++c) g.widenToTitle(c);
     for (int r = 1; r <= kRows; ++r) g.setCell(0, r, std::to_string(r));
 }
 

@@ -135,6 +135,8 @@ void TpFrmDokTyp2::DokTyp_laden() {
     const std::string title = IniTexte::Text("T_257", "", 99);
     g->setRowTexts(0, {"", title + " D", title + " F", title + " I", IniTexte::Text("T_2390", "", 99), "",
                        IniTexte::Text("T_2950", "", 99)});
+    // The switch columns are as wide as their titles.
+    for (int c : {4, 6}) g->widenToTitle(c);
     g->hideColumn(5);
     multilingual_ = JoxAppData().ReadBool("Allgemein", "KdMehrsprachig", false);
     int stored = 0;

@@ -608,6 +608,7 @@ void TpFrmProjekt::FillProjectList() {
     pAdvSGOrdner->setCell(1, 0, Txt(layout == 1 ? "T_10" : "T_172"));
     pAdvSGOrdner->setCell(2, 0, Txt(layout == 1 ? "T_172" : "T_10"));
     pAdvSGOrdner->setCell(3, 0, layout == 1 ? "" : Txt("T_867"));
+    WidenToTitles(pAdvSGOrdner, 1, 2);
     for (size_t i = 0; i < rows.size(); ++i)
         for (int c = 0; c < 4; ++c) pAdvSGOrdner->setCell(c, static_cast<int>(i) + 1, rows[i][c]);
     ApplyProjectSortStyle();
@@ -1278,6 +1279,8 @@ void TpFrmProjekt::Spalten_Standard() {
     const auto w = projektbrowser::FactoryDocumentWidths(pAdvSGDoku->width());
     for (int c = 0; c < 4; ++c) pAdvSGDoku->setColWidth(c + 1, w[static_cast<std::size_t>(c)]);
     for (int c = 5; c < 8; ++c) pAdvSGDoku->setColWidth(c, 80);
+    WidenToTitles(pAdvSGOrdner, 1, 2);
+    WidenToTitles(pAdvSGDoku, 1, 4);
 }
 
 void TpFrmProjekt::OrdnerSpalten_setzen() {
@@ -1293,6 +1296,20 @@ void TpFrmProjekt::OrdnerSpalten_setzen() {
     pAdvSGOrdner->hideColumn(3);
 }
 
+// Columns first..last whose title their share cuts are widened; the widest of them gives the room,
+// so the grid keeps its width.
+void TpFrmProjekt::WidenToTitles(widgets::StringGrid* g, int first, int last) {
+    int widest = first;
+    for (int c = first; c <= last; ++c)
+        if (g->colWidth(c) > g->colWidth(widest)) widest = c;
+    for (int c = first; c <= last; ++c) {
+        const int more = g->titleWidth(c) - g->colWidth(c);
+        if (c == widest || g->colWidth(c) == 0 || more <= 0) continue;
+        g->setColWidth(c, g->colWidth(c) + more);
+        g->setColWidth(widest, std::max(g->titleWidth(widest), g->colWidth(widest) - more));
+    }
+}
+
 void TpFrmProjekt::DokuSpalten_setzen() {
     JoxAppData a;
     auto f = projektbrowser::FactoryDocumentWidths(pAdvSGDoku->width());
@@ -1300,6 +1317,7 @@ void TpFrmProjekt::DokuSpalten_setzen() {
     const char* keys[] = {"Col1", "Col2", "Col3", "Col4"};
     for (int c = 0; c < 4; ++c) pAdvSGDoku->setColWidth(c + 1, a.ReadInteger("DokuCols", keys[c], f[static_cast<std::size_t>(c)]));
     for (int c = 5; c < 8; ++c) pAdvSGDoku->hideColumn(c);
+    WidenToTitles(pAdvSGDoku, 1, 4);
 }
 
 void TpFrmProjekt::StoreColumnWidths() {

@@ -118,6 +118,7 @@ public:
     void Spalten_Standard();
     void OrdnerSpalten_setzen();
     void DokuSpalten_setzen();
+    static void WidenToTitles(widgets::StringGrid* g, int first, int last);
     // The pair rule, then [DokuCols] and [GrpCols].
     void StoreColumnWidths();
     void OrdnerSort_anwenden() { ApplyProjectSortStyle(); }

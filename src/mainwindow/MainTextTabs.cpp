@@ -100,13 +100,13 @@ void BuildTextBar(TpMainfrm& w, const TextBar& t) {
     };
     QFont f;
     f.setBold(true);
-    add(t.bold, "F", "Fett", "T_99711", [e] { e->setSelBold(!e->selBold()); })->setFont(f);
+    add(t.bold, QString::fromStdString(IniTexte::Text("T_EDT47", "", 99)), "Fett", "T_99711", [e] { e->setSelBold(!e->selBold()); })->setFont(f);
     f.setBold(false);
     f.setItalic(true);
-    add(t.italic, "K", "Kursiv", "T_99712", [e] { e->setSelItalic(!e->selItalic()); })->setFont(f);
+    add(t.italic, QString::fromStdString(IniTexte::Text("T_EDT48", "", 99)), "Kursiv", "T_99712", [e] { e->setSelItalic(!e->selItalic()); })->setFont(f);
     f.setItalic(false);
     f.setUnderline(true);
-    add(nullptr, "U", "Unterstrich", "T_99713", [e] { e->setSelUnderline(!e->selUnderline()); })->setFont(f);
+    add(nullptr, QString::fromStdString(IniTexte::Text("T_EDT49", "", 99)), "Unterstrich", "T_99713", [e] { e->setSelUnderline(!e->selUnderline()); })->setFont(f);
     add(nullptr, QString::fromUtf8("✂"), "Ausschneiden", "T_99716", [e] { e->cut(); });
     add(nullptr, QString::fromStdString(IniTexte::Text("T_EDT41", "", 99)), "Kopieren", "T_EDT44", [e] { e->copy(); });
     add(nullptr, QString::fromStdString(IniTexte::Text("T_EDT42", "", 99)), "Einfuegen", "T_99717", [e] { e->paste(); });

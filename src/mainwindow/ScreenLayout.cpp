@@ -86,7 +86,8 @@ BandValues Band1280() {
     v.kondLeft = 80, v.kondTop = 20;
     v.splitWidth = 350, v.splitMarginLeft = 1000, v.splitTop = 30;
     v.nettoPosWidth = 240, v.rabAbTotWidth = 330, v.rabAbTotTop = 50;
-    v.kond = {23, 8, {20, 17, 270, 45, 80, 25, 80, 80, 80, 85, 85}};
+    // Column 1 is 19 wide, not 17: its title "KT" needs 19 in the header at this font.
+    v.kond = {23, 8, {20, 19, 270, 45, 80, 25, 80, 80, 80, 85, 85}};
     v.rapportListe = {22, 9, kRapport};
     v.rapKopfWidth = 140;
     v.rapButtonWidth = 200, v.rapButtonHeight = 32, v.rapButtonFont = 10;
@@ -107,7 +108,8 @@ BandValues Band1024() {
     v.kondLeft = 55, v.kondTop = 20;
     v.splitWidth = 130, v.splitMarginLeft = 870, v.splitMarginTop = 30;
     v.nettoPosWidth = 105, v.rabAbTotWidth = 105, v.rabAbTotTop = 59;
-    v.kond = {22, 8, {18, 17, 200, 45, 78, 25, 78, 78, 78, 80, 83}};
+    // Column 1 as in the band above.
+    v.kond = {22, 8, {18, 19, 200, 45, 78, 25, 78, 78, 78, 80, 83}};
     v.rapportListe = {19, 8, kRapport};
     v.rapKopfWidth = 140;
     v.rapButtonWidth = 160, v.rapButtonHeight = 30, v.rapButtonFont = 8;

@@ -79,6 +79,7 @@ void TpFrmPcInfo::FormActivate() {
     g->setColWidth(3, 250);
     g->setCell(0, 0, "");
     g->setCell(1, 0, IniTexte::Text("T_112", "", 99));
+    g->widenToTitle(1);
     g->setCell(2, 0, "");
 
     const QScreen* s = screen();

@@ -1,6 +1,7 @@
 #include "masterdata/AddressBook.h"
 
 #include "datastore/TpSQLitefrm.h"
+#include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxStrings.h"
 #include "platform/os/Numbers.h"
@@ -257,13 +258,25 @@ BankLook LookOfKind(int position) {
 
 std::vector<std::string> TypeNames() {
     std::vector<std::string> names;
+    bool read = false;
     if (TpSQLitefrm::JoxSqlConnect_DB(7, "", "")) {
         TpSQLitefrm::CreateTable(7);
         db::DataSet s = TpSQLitefrm::connection().select("select * from JoxTable");
-        if (s.ok())
+        read = s.ok();
+        if (read)
             for (const auto& row : s.rows()) names.push_back(row.size() > 1 ? row[1].toString() : std::string());
     }
     TpSQLitefrm::CloseDataBase();
+    // A tenant whose table was never written (a new one) gets the factory types at their first use,
+    // so that a type, the bank type included, can be chosen before the type editor was ever saved.
+    if (read && names.empty() && StoreTypeNames(FactoryTypeNames())) names = FactoryTypeNames();
+    return names;
+}
+
+std::vector<std::string> FactoryTypeNames() {
+    std::vector<std::string> names(20);
+    names.front() = IniTexte::Text("T_325", "", 99);
+    names.back() = IniTexte::Text("T_2008", "", 99);
     return names;
 }
 

@@ -99,8 +99,11 @@ struct BankLook {
 BankLook LookOfKind(int position);
 
 // --- address types ------------------------------------------------------------------------------
-// The names of the type table in stored order (all rows).
+// The names of the type table in stored order (all rows); an empty table is first given the
+// factory types.
 std::vector<std::string> TypeNames();
+// The twenty factory types in the user's language: the invoice address first, the bank last.
+std::vector<std::string> FactoryTypeNames();
 // Rewrites the table with twenty rows, AY_NR 1 to 20 (missing names empty).
 bool StoreTypeNames(const std::vector<std::string>& names);
 // "9)    Name", "10)  Name".

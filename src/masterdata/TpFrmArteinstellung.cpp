@@ -139,6 +139,7 @@ void TpFrmArteinstellung::Tabelle_aufbauen() {
     f.setPointSize(8);
     g->setFont(f);
     g->setRowTexts(0, {"", T("T_1272"), T("T_11"), T("T_12")});
+    for (int c = 1; c <= 3; ++c) g->widenToTitle(c);
     for (int r = 0; r < g->rowCount(); ++r)
         for (int c = 1; c <= 3; ++c) {
             g->setAlignment(c, r, Qt::AlignLeft | Qt::AlignVCenter);

@@ -244,6 +244,7 @@ void TpFrmKatVerwaltung::Katalogliste_laden() {
     g.setColWidth(3, 40);
     g.setCell(1, 0, T(nummernfolge_ ? "T_172" : "T_10"));
     g.setCell(2, 0, T(nummernfolge_ ? "T_10" : "T_172"));
+    for (int c : {1, 2}) g.widenToTitle(c);
     const std::vector<katalog::Eintrag> liste = katalog::Liste(!nummernfolge_, true);
     int r = 1;
     for (auto it = liste.begin(); it != liste.end() && r < g.rowCount(); ++it, ++r) {

@@ -74,7 +74,7 @@ void TpPosiGrid::befehleAnordnen(QHBoxLayout& sl) {
     };
     const Knopf knoepfe[] = {
         {tab.pSBArtikel, "(F4)", "T_946"},          {tab.pLmdSBArtUeber, "\u2192 Art.", "T_622"},
-        {tab.pSBPKatalog, "Kat.", "T_480"},          {tab.pLMDPreiseAnpassen, "Panps", "H_018"},
+        {tab.pSBPKatalog, nullptr, "T_480"},          {tab.pLMDPreiseAnpassen, "Panps", "H_018"},
         {tab.pBNachrechnen, "Nachrech", "H_122"},    {tab.pBBNummer, "1.2.3", "T_1625"},
         {tab.pLmdSBPosiDragDrop, "\u21C4", "T_1119"}, {tab.pLmdSBPosiIGH, "", "H_048"},
         {tab.pLmdSBRechner, "\u2211", "T_523"},       {tab.pLMDSBZuschlag, "F8 %", "T_1293"},
@@ -88,6 +88,7 @@ void TpPosiGrid::befehleAnordnen(QHBoxLayout& sl) {
     }
     tab.pLMDPreiseAnpassen->setText(QString::fromStdString(IniTexte::Text("T_1277")));
     tab.pLmdSBPosiIGH->setText(QString::fromStdString(IniTexte::Text("T_86")));
+    tab.pSBPKatalog->setText(QString::fromStdString(IniTexte::Text("T_EDT58")));
     tab.pBNachrechnen->setText(QString::fromStdString(IniTexte::Text("T_1293")));
     tab.pSBArtikel->setProperty("Tag", 0);
     tab.pSBArtikel->setProperty("ImageIndex", 5);

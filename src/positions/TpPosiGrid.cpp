@@ -513,10 +513,10 @@ void TpPosiGrid::formatleiste(QLayout& sl) {
     bar->setObjectName("pTBSchrift");
     auto* l = new QHBoxLayout(bar);
     l->setContentsMargins(8, 0, 8, 0);
-    auto knopf = [&](const char* name, const char* text, auto fn) {
+    auto knopf = [&](const char* name, const QString& text, auto fn) {
         auto* b = new QToolButton(bar);
         b->setObjectName(name);
-        b->setText(QString::fromUtf8(text));
+        b->setText(text);
         b->setFocusPolicy(Qt::NoFocus);
         l->addWidget(b);
         connect(b, &QToolButton::clicked, this, [this, fn] {
@@ -531,15 +531,15 @@ void TpPosiGrid::formatleiste(QLayout& sl) {
     };
     QFont f;
     f.setBold(true);
-    QToolButton* fett = knopf("pTBfett", "F", [](widgets::RichEdit& ed) { ed.setSelBold(!ed.selBold()); });
+    QToolButton* fett = knopf("pTBfett", QString::fromStdString(IniTexte::Text("T_EDT47")), [](widgets::RichEdit& ed) { ed.setSelBold(!ed.selBold()); });
     fett->setFont(f);
     f.setBold(false);
     f.setItalic(true);
-    QToolButton* kursiv = knopf("pTBkursiv", "K", [](widgets::RichEdit& ed) { ed.setSelItalic(!ed.selItalic()); });
+    QToolButton* kursiv = knopf("pTBkursiv", QString::fromStdString(IniTexte::Text("T_EDT48")), [](widgets::RichEdit& ed) { ed.setSelItalic(!ed.selItalic()); });
     kursiv->setFont(f);
     f.setItalic(false);
     f.setUnderline(true);
-    QToolButton* unter = knopf("pTBunterstrich", "U", [](widgets::RichEdit& ed) { ed.setSelUnderline(!ed.selUnderline()); });
+    QToolButton* unter = knopf("pTBunterstrich", QString::fromStdString(IniTexte::Text("T_EDT49")), [](widgets::RichEdit& ed) { ed.setSelUnderline(!ed.selUnderline()); });
     unter->setFont(f);
     for (QToolButton* b : {fett, kursiv, unter}) b->setCheckable(true);
     knopf("pTBlinks", "≡", [](widgets::RichEdit& ed) { ed.setParaAlignment(richtext::Align::Left); });

@@ -107,9 +107,9 @@ TpFrmEsrWerbung2::TpFrmEsrWerbung2(QWidget* owner) : QDialog(owner) {
 
     neu = pAdvToolBarESRWerbung->addAction(style()->standardIcon(QStyle::SP_FileIcon), QString());
     neu->setObjectName("LMDRichEditNew1");
-    QAction* bold = pAdvToolBarESRWerbung->addAction("B");
-    QAction* italic = pAdvToolBarESRWerbung->addAction("I");
-    QAction* underline = pAdvToolBarESRWerbung->addAction("U");
+    QAction* bold = pAdvToolBarESRWerbung->addAction(QString::fromStdString(T("T_EDT47")));
+    QAction* italic = pAdvToolBarESRWerbung->addAction(QString::fromStdString(T("T_EDT48")));
+    QAction* underline = pAdvToolBarESRWerbung->addAction(QString::fromStdString(T("T_EDT49")));
     QAction* undo = pAdvToolBarESRWerbung->addAction(QString::fromUtf8("↶"));
     QAction* redo = pAdvToolBarESRWerbung->addAction(QString::fromUtf8("↷"));
     connect(neu, &QAction::triggered, this, [this] {

@@ -60,9 +60,10 @@ struct NamedColor {
     const char* name;
     QColor color;
 };
-const NamedColor kColors[] = {{"Schwarz", Qt::black},   {"Dunkelrot", Qt::darkRed}, {"Rot", Qt::red},
-                              {"Grün", Qt::darkGreen}, {"Blau", Qt::blue},         {"Dunkelblau", Qt::darkBlue},
-                              {"Grau", Qt::gray},       {"Weiss", Qt::white}};
+// The colours by the keys of their names.
+const NamedColor kColors[] = {{"T_EDT50", Qt::black},    {"T_EDT51", Qt::darkRed}, {"T_EDT52", Qt::red},
+                              {"T_EDT53", Qt::darkGreen}, {"T_EDT54", Qt::blue},    {"T_EDT55", Qt::darkBlue},
+                              {"T_EDT56", Qt::gray},      {"T_EDT57", Qt::white}};
 
 // The ruler above an editor, in millimetres from the text's left edge.
 class MmRuler : public QWidget {
@@ -280,7 +281,7 @@ void TpFrmKopfFuss::buildPage(Page& p, bool letterhead) {
     for (const NamedColor& c : kColors) {
         QPixmap swatch(12, 12);
         swatch.fill(c.color);
-        p.color->addItem(QIcon(swatch), QString::fromUtf8(c.name), c.color);
+        p.color->addItem(QIcon(swatch), QString::fromStdString(IniTexte::Text(c.name, "", 99)), c.color);
     }
     p.toolbar->addWidget(p.font);
     p.toolbar->addWidget(p.size);
@@ -292,9 +293,9 @@ void TpFrmKopfFuss::buildPage(Page& p, bool letterhead) {
         connect(a, &QAction::triggered, this, [f] { f(); });
         return a;
     };
-    QAction* b = act("F", [] {}, true);
-    QAction* i = act("K", [] {}, true);
-    QAction* u = act("U", [] {}, true);
+    QAction* b = act(QString::fromStdString(IniTexte::Text("T_EDT47", "", 99)), [] {}, true);
+    QAction* i = act(QString::fromStdString(IniTexte::Text("T_EDT48", "", 99)), [] {}, true);
+    QAction* u = act(QString::fromStdString(IniTexte::Text("T_EDT49", "", 99)), [] {}, true);
     connect(b, &QAction::toggled, this, [e](bool on) { e->setSelBold(on); });
     connect(i, &QAction::toggled, this, [e](bool on) { e->setSelItalic(on); });
     connect(u, &QAction::toggled, this, [e](bool on) { e->setSelUnderline(on); });

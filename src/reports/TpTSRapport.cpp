@@ -85,7 +85,7 @@ TpTSRapport::TpTSRapport(OpenDocument& d, QWidget* parent) : DocumentTab("pTSRap
     pLMDBRapTxtDel->setText(Txt("T_907"));
     pSBRapportKsearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     pSBRapportKsearch->setToolTip(Txt("H_241"));
-    pTBRegie->setText("F");
+    pTBRegie->setText(Txt("T_EDT47"));
     pTBRegie->setCheckable(true);
     QFont bold = pTBRegie->font();
     bold.setBold(true);
@@ -258,10 +258,10 @@ void TpTSRapport::BuildFormatBar() {
     pTBRegie->setToolTip(Txt("T_99711"));
     QFont f = font();
     f.setItalic(true);
-    add("pTBKursiv", "K", "T_99712", [re](bool on) { re->setSelItalic(on); }, true)->setFont(f);
+    add("pTBKursiv", Txt("T_EDT48"), "T_99712", [re](bool on) { re->setSelItalic(on); }, true)->setFont(f);
     f.setItalic(false);
     f.setUnderline(true);
-    add("pTBUnterstrichen", "U", "T_99713", [re](bool on) { re->setSelUnderline(on); }, true)->setFont(f);
+    add("pTBUnterstrichen", Txt("T_EDT49"), "T_99713", [re](bool on) { re->setSelUnderline(on); }, true)->setFont(f);
     add("pTBFarbe", "A", "T_99714", [re, this](bool) {
         const QColor c = QColorDialog::getColor(re->selColor(), this);
         if (c.isValid()) re->setSelColor(c);

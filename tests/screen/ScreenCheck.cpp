@@ -6,19 +6,25 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionHeader>
 #include <QStyleOptionTab>
 #include <QStyleOptionToolButton>
 #include <QTabBar>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QWidget>
+
+#include "platform/widgets/StringGrid.h"
 
 #include <algorithm>
 
@@ -196,6 +202,41 @@ void tabs(std::vector<std::string>& out, QTabBar* bar, int clipped) {
     }
 }
 
+// The titles of the grid's columns: the title row in its header, measured as the header draws its
+// sections, and further fixed rows in their cells (a margin of 2 on each side).
+void gridTitles(std::vector<std::string>& out, widgets::StringGrid* grid) {
+    QHeaderView* header = grid->horizontalHeader();
+    QAbstractItemModel* model = header->model();
+    for (int col = 0; col < grid->colCount(); ++col) {
+        if (grid->colWidth(col) <= 0) continue;
+        const std::string column = " column " + std::to_string(col);
+        if (header->isVisible() && model && !header->isSectionHidden(col) && header->sectionSize(col) > 0) {
+            const QString text = model->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (!text.trimmed().isEmpty()) {
+                const QVariant font = model->headerData(col, Qt::Horizontal, Qt::FontRole);
+                const QFontMetrics fm(font.isValid() ? font.value<QFont>() : header->font());
+                QStyleOptionHeader opt;
+                opt.initFrom(header);
+                opt.rect = QRect(0, 0, header->sectionSize(col), header->height());
+                opt.section = col;
+                opt.text = text;
+                const QRect room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
+                Need n{text, widest(fm, text), room.width(), fm.height() * int(text.count('\n') + 1), room.height()};
+                add(out, grid, n, column + " title");
+            }
+        }
+        for (int row = 1; row < grid->fixedRows(); ++row) {
+            if (grid->isMerged(col, row) && grid->mergeBase(col, row) != std::pair{col, row}) continue;
+            const QString text = QString::fromStdString(grid->shownText(col, row));
+            const QRect cell = grid->cellRect(col, row);
+            if (text.trimmed().isEmpty() || cell.isEmpty()) continue;
+            const QFontMetrics fm(grid->cellFont(col, row));
+            Need n{text, widest(fm, text), cell.width() - 4, fm.height() * int(text.count('\n') + 1), cell.height() - 4};
+            add(out, grid, n, column + " row " + std::to_string(row));
+        }
+    }
+}
+
 }  // namespace
 
 std::string describe(const QWidget* w) {
@@ -240,6 +281,8 @@ std::vector<std::string> cutCaptions(QWidget* window) {
             groupTitle(out, g, clipped);
         } else if (auto* t = qobject_cast<QTabBar*>(w)) {
             tabs(out, t, clipped);
+        } else if (auto* grid = qobject_cast<widgets::StringGrid*>(w)) {
+            gridTitles(out, grid);
         }
     }
     return out;
@@ -256,10 +299,134 @@ std::vector<std::string> blankButtons(QWidget* window) {
     return out;
 }
 
+// The layout that holds the control itself (nested layouts searched), or none.
+const QLayout* holder(const QLayout* layout, const QWidget* w) {
+    if (!layout) return nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == w) return layout;
+        if (const QLayout* inner = holder(item->layout(), w)) return inner;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> alikeButtons(QWidget* window) {
+    std::vector<std::string> out;
+    std::vector<std::pair<const QAbstractButton*, QString>> seen;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (!shown(b) || b->window() != window || insideQtControl(b, window)) continue;
+        if (!qobject_cast<QPushButton*>(b) && !qobject_cast<QToolButton*>(b)) continue;
+        const QString text = plain(b->text()).trimmed().toLower();
+        // Signs ("...", "?") say what they do by their place.
+        if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); })) continue;
+        for (const auto& [other, otherText] : seen) {
+            // Side by side: one parent, one row or column of its layout.
+            if (other->parentWidget() != b->parentWidget() ||
+                holder(b->parentWidget()->layout(), b) != holder(b->parentWidget()->layout(), other))
+                continue;
+            const QString& shorter = text.size() < otherText.size() ? text : otherText;
+            const QString& longer = text.size() < otherText.size() ? otherText : text;
+            // The same word, or one word in two forms ("Importa", "Importare"); short signs such as
+            // "A" and "ABC" are no word.
+            if (shorter == longer || (shorter.size() >= 4 && longer.startsWith(shorter) && longer.size() - shorter.size() <= 3))
+                out.push_back(describe(other) + " and " + describe(b) + " read alike: \"" + plain(other->text()).toStdString() +
+                              "\", \"" + plain(b->text()).toStdString() + "\"");
+        }
+        seen.emplace_back(b, text);
+    }
+    return out;
+}
+
+std::string normal(const QString& text) {
+    QString t = plain(text).trimmed();
+    while (t.endsWith(':') || t.endsWith(QChar(0x2026))) t.chop(1);
+    return t.trimmed().toStdString();
+}
+
+namespace {
+
+// The control's place: the names from the window down; an unnamed control by class and rank
+// among its parent's children of that class.
+std::string placeOf(const QWidget* w, const QWidget* window) {
+    std::string path;
+    for (const QWidget* c = w; c && c != window; c = c->parentWidget()) {
+        std::string step = c->objectName().toStdString();
+        if (step.empty()) {
+            int rank = 0;
+            if (const QObject* p = c->parent())
+                for (const QObject* o : p->children()) {
+                    if (o == c) break;
+                    if (o->metaObject() == c->metaObject()) ++rank;
+                }
+            step = std::string(c->metaObject()->className()) + "#" + std::to_string(rank);
+        }
+        path = path.empty() ? step : step + "/" + path;
+    }
+    return path;
+}
+
+}  // namespace
+
+Captions captions(QWidget* window) {
+    Captions out;
+    const auto put = [&out](const std::string& where, const QString& text) {
+        const std::string n = normal(text);
+        if (!n.empty()) out[where] = n;
+    };
+    put("title", window->windowTitle());
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!shown(w) || w->window() != window || insideQtControl(w, window)) continue;
+        const std::string where = placeOf(w, window);
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            put(where, l->text());
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            put(where, b->text());
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            put(where + " title", g->title());
+        } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->isTabVisible(i)) put(where + " tab " + std::to_string(i), bar->tabText(i));
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            // A list the user types into holds his values; a list to choose from, the program's.
+            if (c->isEditable()) continue;
+            for (int i = 0; i < c->count(); ++i) put(where + " item " + std::to_string(i), c->itemText(i));
+        } else if (auto* grid = qobject_cast<widgets::StringGrid*>(w)) {
+            for (int row = 0; row < grid->fixedRows(); ++row)
+                for (int col = 0; col < grid->colCount(); ++col)
+                    if (grid->colWidth(col) > 0)
+                        put(where + " column " + std::to_string(col) + " row " + std::to_string(row),
+                            QString::fromStdString(grid->shownText(col, row)));
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> germanLeft(const Captions& german, const Captions& own, const std::set<std::string>& alike,
+                                    const std::set<std::string>& tenants) {
+    std::vector<std::string> out;
+    for (const auto& [where, text] : own) {
+        const auto de = german.find(where);
+        if (de == german.end() || de->second != text || alike.count(text)) continue;
+        // What a control of the tenant's own texts shows is the tenant's.
+        const QStringList steps = QString::fromStdString(where).split(' ').front().split('/');
+        if (std::any_of(steps.begin(), steps.end(), [&](const QString& s) { return tenants.count(s.toStdString()) > 0; }))
+            continue;
+        // A path or an address is no word of a language.
+        if (text.find('\\') != std::string::npos || text.find("://") != std::string::npos) continue;
+        // Numbers, signs and the words that read alike everywhere ("Total 1)", "Mandant: Muster").
+        const QStringList words = QString::fromStdString(text).split(QRegularExpression("[^\\p{L}]+"), Qt::SkipEmptyParts);
+        if (std::all_of(words.begin(), words.end(), [&](const QString& w) { return alike.count(w.toStdString()) > 0; }))
+            continue;
+        out.push_back(where + " reads German \"" + text + "\"");
+    }
+    return out;
+}
+
 std::vector<std::string> hidden(QWidget* window) {
     std::vector<std::string> out = overlaps(window);
     for (std::string& c : cutCaptions(window)) out.push_back(std::move(c));
     for (std::string& c : blankButtons(window)) out.push_back(std::move(c));
+    for (std::string& c : alikeButtons(window)) out.push_back(std::move(c));
     return out;
 }
 

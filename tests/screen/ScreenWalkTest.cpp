@@ -2,7 +2,8 @@
 // German, French and Italian. Every tab of the document window is shown as a click on its tab
 // shows it (the demo offer, the demo invoice, a time-and-material document, the measurement tab),
 // and every window the toolbar and the menus open; each is photographed into build/samples/ and
-// held to its rules: no control lies over another, no caption is cut, no button is blank.
+// held to its rules: no control lies over another, no caption is cut, no button is blank, and no
+// caption of the French or Italian walk reads as the German walk's caption of the same control.
 #include "AcceptanceMenu.h"
 #include "AcceptanceWiring.h"
 #include "ScreenCheck.h"
@@ -12,7 +13,6 @@
 #include "documents/OpenDocument.h"
 #include "foundation/IniTexte.h"
 #include "foundationui/TpMessagefrm.h"
-#include "masterdata/Adresstyp.h"
 #include "masterdata/TpFrmAdressen.h"
 #include "foundation/JoxAppData.h"
 #include "mainwindow/TpMainfrm.h"
@@ -30,22 +30,82 @@
 #include <QTest>
 #include <QTimer>
 
+#include <fstream>
+#include <map>
 #include <set>
 #include <string>
 
 namespace acceptance {
 namespace {
 
-class ScreenWalk : public WiringWalk, public ::testing::WithParamInterface<const char*> {
+// The controls whose texts are not the user's language's: the tenant's own texts, which stay as the
+// tenant keeps them (its name and data folder, its document types and status texts, the role names
+// of its address blocks, its banks, currencies and catalogues, the letterhead's name, what the
+// browser and the status bar tell of the open document), the fonts of the machine, and the yes and
+// no of a message, which follow the language of the installation.
+const std::set<std::string> kNotTranslated = {"pBlinks", "pBrechts",
+    "pCBoxMandant", "pLDPfad",  "pLmdLBasisdaten", "pCBStatus",     "pCBAbsender", "pCBDebitor",       "pCBgehtan",
+    "pCBzk",        "pCBBank",  "pCBWhrng",        "pLKopfBezeichnung", "pLPKatalog", "pLaKBezOrdner", "pCBFont",
+    "QStatusBar#0", "QLabel#0", "QLabel#1"};
+
+class ScreenWalk : public WiringWalk {
 protected:
     void SetUp() override {
         WiringWalk::SetUp();
         TpMainfrm::SetScreenSizeOverride(1024, 768);
-        JoxAppData().WriteString("Orvel Rudud", "Sprache", true, GetParam());
     }
     void TearDown() override {
         WiringWalk::TearDown();
         TpMainfrm::SetScreenSizeOverride(0, 0);
+    }
+    // The walk in German, French and Italian, each from a fresh demo tenant; then the captions of
+    // the French and Italian walks are held against the German walk's.
+    void inEveryLanguage(const std::function<void()>& walk) {
+        for (const char* code : {"de", "fr", "it"}) {
+            SCOPED_TRACE(code);
+            if (!language_.empty()) {
+                WiringWalk::TearDown();
+                WiringWalk::SetUp();
+            }
+            language_ = code;
+            told_.clear();
+            JoxAppData().WriteString("Orvel Rudud", "Sprache", true, code);
+            walk();
+        }
+        for (const char* code : {"fr", "it"}) {
+            const std::set<std::string> alike = sameInEveryLanguage(code);
+            std::set<std::string> told;
+            for (const auto& [shot, own] : captions_[code]) {
+                const auto german = captions_["de"].find(shot);
+                if (german == captions_["de"].end()) continue;
+                for (const std::string& f : screencheck::germanLeft(german->second, own, alike, kNotTranslated))
+                    if (told.insert(f).second) ADD_FAILURE() << code << "-" << shot << ": " << f;
+            }
+        }
+    }
+    // The texts the language files give alike in German and in the language, and the names and
+    // codes that no language translates.
+    std::set<std::string> sameInEveryLanguage(const std::string& code) const {
+        // The product, its designed about title and version line and the caption of a message
+        // without one, the tenant's name, services and file formats, the signs of the text bars
+        // (the font "A", the spelling "ABC", copy and paste by their keys "C" and "V", "x²"), the
+        // codes of the conditions rows ("KT") and the article ("Art."); "D" is the language code
+        // of German in every language.
+        std::set<std::string> alike = {"OK",  "PDF",     "Excel",  "Word",    "Orvel", "RUDUD", "Auftragsbearbeitung",
+                                       "Version", "Orvel Message", "Muster", "TelSearch", "telsearch", "ZUGFeRD", "www",
+                                       "Search-API-Key", "A-Z", "A", "ABC", "C", "V", "x", "D", "T", "KT", "Art"};
+        const int language = code == "fr" ? 1 : 2;
+        for (const char* base : {"Texte", "Hinweise"}) {
+            std::ifstream in(programFolder() / "Sprache" / (std::string(base) + ".de"), std::ios::binary);
+            for (std::string line; std::getline(in, line);) {
+                const auto eq = line.find('=');
+                if (eq == std::string::npos || line.empty() || line[0] == '[') continue;
+                const std::string key = line.substr(0, eq);
+                const std::string de = screencheck::normal(QString::fromStdString(IniTexte::Text(key, base, 0)));
+                if (de == screencheck::normal(QString::fromStdString(IniTexte::Text(key, base, language)))) alike.insert(de);
+            }
+        }
+        return alike;
     }
     TpMainfrm& startSmall() {
         TpMainfrm& w = start();
@@ -56,8 +116,9 @@ protected:
     }
     // The window photographed and checked; its findings fail the walk.
     void look(QWidget* top, const std::string& name) {
-        const std::string shot = std::string(GetParam()) + "-" + name;
+        const std::string shot = language_ + "-" + name;
         screencheck::shot(top, shot);
+        for (auto& [where, text] : screencheck::captions(top)) captions_[language_][name][where] = text;
         // The main window's own controls are the same on every tab: each finding is told once.
         for (const std::string& f : screencheck::hidden(top))
             if (told_.insert(f).second) ADD_FAILURE() << shot << ": " << f;
@@ -73,6 +134,9 @@ protected:
         }
     }
     std::set<std::string> told_;
+    std::string language_;
+    // The captions of each window the walk looked at, by language and window.
+    std::map<std::string, std::map<std::string, screencheck::Captions>> captions_;
     // A handler for the next modal window, counted when it has run; `until` waits for the count.
     int handled_ = 0;
     void expect(ModalAction act) {
@@ -141,6 +205,8 @@ protected:
         until(before + int(steps.size()));
         expectModalsAnswered();
     }
+    void everyWindow();
+    void everyDocumentTab();
     void throughMenu(QAction* item, std::initializer_list<Step> steps = {Step::Window}) {
         opens(item->objectName().toStdString(), [&] { chooseMenuItem(window().menuBar(), item); }, steps);
     }
@@ -149,7 +215,15 @@ protected:
     }
 };
 
-TEST_P(ScreenWalk, EveryWindowOfTheMenusAndTheToolbarShowsEverythingItHolds) {
+TEST_F(ScreenWalk, EveryWindowOfTheMenusAndTheToolbarShowsEverythingItHolds) {
+    inEveryLanguage([this] { everyWindow(); });
+}
+
+TEST_F(ScreenWalk, EveryTabOfTheDemoDocumentsShowsEverythingItHolds) {
+    inEveryLanguage([this] { everyDocumentTab(); });
+}
+
+void ScreenWalk::everyWindow() {
     TpMainfrm& w = startSmall();
     openFromBrowser("OF-001");
     throughToolbar(w.pTBFormular);
@@ -167,19 +241,8 @@ TEST_P(ScreenWalk, EveryWindowOfTheMenusAndTheToolbarShowsEverythingItHolds) {
                           w.pMMenuEinlesenJahrgang, w.pMMenuSupportInianzeigen, w.pMMenuSupportVersionsinfo, w.pMMenuSupportPcInfo,
                           w.pMMenuInfo})
         throughMenu(item);
-    // The address types as the type editor stores them (the demo tenant starts without any), then
-    // the address window, and again with the bank type chosen: the panel of its bank data shows.
-    opens("pMMenuGrunddatenKundenart", [&] {
-        whenModal([this](QWidget* m) {
-            const ClosedAtTheEnd closed{m};
-            auto* types = qobject_cast<TpFrmAdressTyp*>(m);
-            ASSERT_NE(types, nullptr) << m->metaObject()->className();
-            wait(50);
-            look(types, "pMMenuGrunddatenKundenart");
-            click(types->pBBok);
-        });
-        chooseMenuItem(window().menuBar(), w.pMMenuGrunddatenKundenart);
-    }, {});
+    // The address window of the fresh tenant, and again with the bank type chosen: the panel of its
+    // bank data shows.
     opens("pTBAdressen", [&] {
         whenModal([this](QWidget* m) {
             const ClosedAtTheEnd closed{m};
@@ -205,6 +268,7 @@ TEST_P(ScreenWalk, EveryWindowOfTheMenusAndTheToolbarShowsEverythingItHolds) {
         });
         click(w.pTBAdressen);
     }, {});
+    throughMenu(w.pMMenuGrunddatenKundenart);
     throughMenu(w.pMMenuVoreinstEsrWerbung, {Step::Notice, Step::Window});
     throughMenu(w.pMMenuMandantBewirtschaften, {Step::Yes, Step::Window});
     throughMenu(w.pMMenuMandantWaehlen, {Step::Window, Step::Notice});
@@ -212,7 +276,7 @@ TEST_P(ScreenWalk, EveryWindowOfTheMenusAndTheToolbarShowsEverythingItHolds) {
     throughToolbar(w.pTBDruckenRegie);
 }
 
-TEST_P(ScreenWalk, EveryTabOfTheDemoDocumentsShowsEverythingItHolds) {
+void ScreenWalk::everyDocumentTab() {
     startSmall();
     openFromBrowser("OF-001");
     everyTab("offer");
@@ -222,8 +286,6 @@ TEST_P(ScreenWalk, EveryTabOfTheDemoDocumentsShowsEverythingItHolds) {
     newReportOnTab("1.4.2024");
     everyTab("regie");
 }
-
-INSTANTIATE_TEST_SUITE_P(Languages, ScreenWalk, ::testing::Values("de", "fr", "it"));
 
 }  // namespace
 }  // namespace acceptance

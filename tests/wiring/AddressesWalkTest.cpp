@@ -5,6 +5,7 @@
 
 #include "datastore/TpSQLitefrm.h"
 #include "editor/TpTSAdressen.h"
+#include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "masterdata/Adresstyp.h"
 #include "masterdata/TpAdressenWebFrm.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QMenu>
+#include <QTest>
 #include <QToolButton>
 
 namespace acceptance {
@@ -105,6 +107,53 @@ TEST_F(AddressesWalk, AfterTheDirectorySearchOfTheAddressWindowAPanelTakesTheRec
     EXPECT_EQ(tab->pEDOrt->text().toStdString(), "Zürich");
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
 }
+
+// A new tenant's address window offers the twenty factory types in the user's language before the
+// type editor was ever saved: the bank type shows its panel and an address of it keeps its bank
+// row; the type editor then shows the same names.
+class FreshTypesWalk : public AddressesWalk, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FreshTypesWalk, ANewTenantOffersItsFactoryTypesInTheUsersLanguage) {
+    JoxAppData().WriteString("Orvel Rudud", "Sprache", true, GetParam());
+    start();
+    const std::string first = "1)    " + IniTexte::Text("T_325"), bank = "20)  " + IniTexte::Text("T_2008");
+    inAddressWindow([&](TpFrmAdressen* a) {
+        ASSERT_EQ(a->pCBAdressTyp->count(), 20);
+        EXPECT_EQ(a->pCBAdressTyp->currentText().toStdString(), first);
+        a->pCBAdressTyp->setFocus();
+        QTest::keyClick(a->pCBAdressTyp, Qt::Key_End);
+        EXPECT_EQ(a->pCBAdressTyp->currentText().toStdString(), bank);
+        ASSERT_TRUE(a->pPaBankdaten->isVisible());
+        for (const auto& [column, text] : {std::pair{"AD_SUCHTEXT", "Bank Seeweg"}, {"AD_NAME", "Bank Seeweg"}}) {
+            a->field(column)->setFocus();
+            QTest::keyClicks(a->field(column), text);
+        }
+        a->pEZeile1->setFocus();
+        QTest::keyClicks(a->pEZeile1, "Seeweg 1");
+        click(a->pBBSpeicher);
+    });
+    std::vector<std::string> banks;
+    if (TpSQLitefrm::JoxSqlConnect_DB(8, "", "")) {
+        const db::DataSet d = TpSQLitefrm::connection().select("SELECT BA_ZEILE1 FROM JoxTable");
+        for (const auto& row : d.rows()) banks.push_back(row[0].toString());
+    }
+    TpSQLitefrm::CloseDataBase();
+    EXPECT_NE(std::find(banks.begin(), banks.end(), "Seeweg 1"), banks.end());
+    std::vector<std::string> edited;
+    whenModal([&](QWidget* m) {
+        auto* types = qobject_cast<TpFrmAdressTyp*>(m);
+        ASSERT_NE(types, nullptr) << m->metaObject()->className();
+        edited = types->names();
+        QMetaObject::invokeMethod(types, "reject", Qt::QueuedConnection);
+    });
+    window().pMMenuGrunddatenKundenart->trigger();
+    expectModalsAnswered();
+    ASSERT_EQ(edited.size(), 20u);
+    EXPECT_EQ(edited.front(), IniTexte::Text("T_325"));
+    EXPECT_EQ(edited.back(), IniTexte::Text("T_2008"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FreshTypesWalk, ::testing::Values("de", "fr", "it"));
 
 }  // namespace
 }  // namespace acceptance

@@ -16,6 +16,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QToolTip>
@@ -957,6 +958,26 @@ int StringGrid::contentHeight(int col, int row) const {
         h = std::max(h, r.height() + 2 * kMargin);
     }
     return h;
+}
+
+int StringGrid::titleWidth(int col) const {
+    if (fixedRows_ == 0 || col < 0 || col >= cols_) return 0;
+    const QString text = qs(displayText(col, 0));
+    if (text.trimmed().isEmpty()) return 0;
+    const QFontMetrics fm(cellFont(col, 0));
+    int need = 0;
+    for (const QString& line : text.split('\n')) need = std::max(need, fm.horizontalAdvance(line));
+    // What the header's style keeps round its label, taken from a section of any width.
+    QStyleOptionHeader opt;
+    opt.initFrom(horizontalHeader());
+    opt.rect = QRect(0, 0, 1000, std::max(1, horizontalHeader()->height()));
+    opt.section = col;
+    opt.text = text;
+    return need + 1000 - style()->subElementRect(QStyle::SE_HeaderLabel, &opt, horizontalHeader()).width();
+}
+
+void StringGrid::widenToTitle(int col) {
+    if (const int need = titleWidth(col); need > colWidth(col)) setColWidth(col, need);
 }
 
 void StringGrid::autoSizeRow(int row) {

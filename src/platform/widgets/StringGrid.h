@@ -230,6 +230,10 @@ public:
     int contentHeight(int col, int row) const;
     // Row as high as its highest cell content, at least the default row height.
     void autoSizeRow(int row);
+    // Width the column's title (the title row) needs in the header, with the header's margins.
+    int titleWidth(int col) const;
+    // Widens the column to its title when the title needs more; a wider column stays.
+    void widenToTitle(int col);
 
     // Cursor and selection.
     int col() const { return curCol_; }

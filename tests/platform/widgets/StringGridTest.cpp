@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QLabel>
 #include <QTest>
+#include <QStyleOptionHeader>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
@@ -325,6 +326,32 @@ TEST(StringGrid, AButtonCellIsAsWideAsItsCaption) {
     EXPECT_EQ(pressed, 1);
     f.click(3, 2, Qt::NoModifier, middle + QPoint(half + 30, 0));
     EXPECT_EQ(pressed, 1);
+}
+
+// A column widened to its title shows the whole title in the header, in the title's own font; a
+// column wider than its title keeps its width, and a grid without a title row has no title.
+TEST(StringGrid, AColumnWidenedToItsTitleShowsItWhole) {
+    Fixture f;
+    f.grid.setFixedRows(1);
+    f.grid.setColWidth(2, 20);
+    f.grid.setColWidth(3, 300);
+    QFont big = f.grid.font();
+    big.setPointSize(14);
+    f.grid.setCellFont(2, 0, big);
+    for (int c : {2, 3}) f.grid.setCell(c, 0, "Buchhaltungs-Alias");
+    for (int c : {2, 3}) f.grid.widenToTitle(c);
+    QApplication::processEvents();
+    QHeaderView* header = f.grid.horizontalHeader();
+    QStyleOptionHeader opt;
+    opt.initFrom(header);
+    opt.rect = QRect(0, 0, header->sectionSize(2), header->height());
+    opt.text = "Buchhaltungs-Alias";
+    const QRect room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
+    EXPECT_GE(room.width(), QFontMetrics(big).horizontalAdvance(opt.text));
+    EXPECT_GT(f.grid.colWidth(2), QFontMetrics(f.grid.font()).horizontalAdvance(opt.text));
+    EXPECT_EQ(f.grid.colWidth(3), 300);
+    f.grid.setFixedRows(0);
+    EXPECT_EQ(f.grid.titleWidth(2), 0);
 }
 
 // A cell set bold or not has the grid's font as it is at that moment, with that weight, and

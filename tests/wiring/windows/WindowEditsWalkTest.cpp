@@ -98,11 +98,6 @@ std::vector<Window> Windows() {
         // The address of the row's number: Save needs a search text and a name, the bank panel the
         // address type 20; the number field is left by Tab, which loads that number's address.
         Window* w = add("TpFrmAdressen", Toolbar(&TpMainfrm::pTBAdressen));
-        // The address types as the type editor stores them: a new tenant has none until then.
-        w->first = [](When when, TpMainfrm& main) {
-            when([](QWidget* m) { QTest::mouseClick(m->findChild<QAbstractButton*>("pBBok"), Qt::LeftButton); });
-            main.pMMenuGrunddatenKundenart->trigger();
-        };
         w->ok = "pBBSpeicher";
         w->close = Rule::Asks;
         const std::pair<const char*, const char*> fields[] = {
