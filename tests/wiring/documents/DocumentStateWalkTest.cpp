@@ -271,6 +271,33 @@ TEST_F(DocumentStateWalk, ASearchEndsWithItsDocumentWhenTheTenantIsSwitched) {
     EXPECT_TRUE(searchShown());
 }
 
+// The article a search shows last is that search's: the next document's search starts on no
+// article, and the article window opened from the catalogues opens empty.
+TEST_F(DocumentStateWalk, TheArticleASearchShowedLastStaysWithThatSearch) {
+    openOffer();
+    press(Qt::Key_F4);
+    ASSERT_TRUE(searchShown());
+    TpFrmArtSuchenCloud* first = search();
+    const std::string shown = first->pAdvSGArtSuchen->cell(1, 3);
+    ASSERT_FALSE(shown.empty());
+    clickCell(first->pAdvSGArtSuchen, 1, 3);
+    ASSERT_TRUE(QTest::qWaitFor([first] { return !first->pTimer2->isActive(); }));
+    openPositions("RE-001");
+    if (!searchShown()) press(Qt::Key_F4);
+    ASSERT_TRUE(searchShown());
+    EXPECT_EQ(search()->pESuchen->text().toStdString(), "");
+    editTheDemoCatalogue();
+    whenModal([](QWidget* m) {
+        auto* article = qobject_cast<TpFrmArtikel*>(m);
+        ASSERT_NE(article, nullptr) << m->metaObject()->className();
+        EXPECT_EQ(article->pEArtNr1->text().toStdString(), "");
+        click(article->pBBArtschliessen);
+    });
+    click(window().pTBTarif);
+    wait(100);
+    expectModalsAnswered();
+}
+
 // A document opened right after a tenant switch keeps its header: the lists the activation fills
 // again come before it or keep its choices, and mark nothing changed, so that the next way out
 // stores what the document holds.
