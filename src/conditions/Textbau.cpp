@@ -283,13 +283,11 @@ void TpFrmTextbau::search(char mode, const std::string& start) {
 void TpFrmTextbau::SpeedButton1Click() { search('n', JoxStrings::Trim(str(pETxtNr->text()))); }
 void TpFrmTextbau::SpeedButton2Click() { search('a', JoxStrings::Trim(str(pESuchtxt->text()))); }
 
-bool RechtschreibungLief = false;
-
 void TpFrmTextbau::pBBneuClick() {
-    // The spell checker's dialog ends with a click that reaches New: that one is swallowed.
-    if (spellGuard_ || RechtschreibungLief) {
+    // The spell checker's dialog of this window ends with a click that reaches New: that one is
+    // swallowed. A spell check in another window is that window's and swallows nothing here.
+    if (spellGuard_) {
         spellGuard_ = false;
-        RechtschreibungLief = false;
         return;
     }
     pETxtNr->clear();

@@ -20,10 +20,6 @@ namespace widgets {
 class RichEdit;
 }
 
-// Set after a spell check of a text toolbar: the next "new" of the text-block window is the click
-// that closed the spell check's dialog and is skipped once.
-extern bool RechtschreibungLief;
-
 class TpFrmTextbau : public QDialog {
     Q_OBJECT
 public:

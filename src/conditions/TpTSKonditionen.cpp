@@ -531,6 +531,7 @@ void TpTSKonditionen::pCBoxRabAbTot2Click() {
 
 void TpTSKonditionen::pLMSSuchRabTxtClick() {
     QWidget* owner = DocumentWindowWidget() ? DocumentWindowWidget() : window();
+    bool picked = false;
     {
         TpFrmSuchRabatt picker(owner);
         const JoxForm places;
@@ -538,13 +539,17 @@ void TpTSKonditionen::pLMSSuchRabTxtClick() {
         if (left < 5) picker.move(owner->x() + 10, owner->y() + 10);
         else picker.move(left, top);
         picker.resize(picker.width(), places.Height("pFrmSuchRabatt", 80));
-        ShowPlacedDialog(&picker);
+        picked = ShowPlacedDialog(&picker) == QDialog::Accepted;
     }
+    // The picker left without a choice changes nothing: no row, no recomputation, no store.
+    if (!picked) return;
     kondi::Kaskade& k = kondi::AktiveKaskade();
     const int row = pAdvSGKond->row();
     bool refused = false;
-    kondi::Kondi_Rabatttext_uebernehmen(k, row, SuchRabatt().aSuchRabattText, SuchRabatt().SuchRabattProzent, SuchRabatt().SuchRabattFestbetrag, refused);
+    const bool taken = kondi::Kondi_Rabatttext_uebernehmen(k, row, SuchRabatt().aSuchRabattText, SuchRabatt().SuchRabattProzent,
+                                                           SuchRabatt().SuchRabattFestbetrag, refused);
     if (refused) Notice("T_2177");
+    if (!taken) return;
     document.KondiGeaendert = 1;
     RecomputeFrom(row);
     ShowCascade();

@@ -2,6 +2,7 @@
 #include "documents/OpenDocument.h"
 
 #include "datastore/TpSQLitefrm.h"
+#include "documents/DocumentEditor.h"
 #include "documents/DokuInUse.h"
 #include "documents/DokuIndex.h"
 #include "documents/Services.h"
@@ -144,6 +145,11 @@ void Doku_set_Status(int mode, int status, const std::string& dateText, double a
     Dokument().aKBezOrdner = caption;
     if (Dokument().aKBezOrdner.empty()) return;
     dokuindex::UseDayFirstDates();
+    // The amount is the document's as it stands: positions typed since the conditions were last
+    // computed (a time-and-material document computes them only on its report and conditions tabs)
+    // count, or the index keeps an old total, 0.00 for a new one.
+    if (mode == 1)
+        if (DocumentEditor* editor = CurrentDocumentEditor()) editor->Kondi_neu_berechnen();
     const dokustatusindex::HeaderValues header =
         mode == 1 ? dokustatusindex::ReadHeader() : dokustatusindex::HeaderValues{};
     dokustatusindex::Write(mode, status, dateText, amount, header);

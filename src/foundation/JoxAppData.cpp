@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <utility>
 
 #include <fmt/format.h>
@@ -70,6 +71,8 @@ bool parseFloat(const std::string& text, const std::string& decimalSign, float& 
     double d = 0;
     const auto r = std::from_chars(canon.data(), canon.data() + canon.size(), d);
     if (r.ec != std::errc() || r.ptr != canon.data() + canon.size()) return false;
+    // A value beyond float is no float ("1e300"): it reads as the default, not as a cast out of range.
+    if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
     value = static_cast<float>(d);
     return true;
 }

@@ -21,6 +21,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <fstream>
@@ -635,6 +636,40 @@ bool changedSinceNoted(const std::string& alias, const std::string& mine) {
     return false;
 }
 
+// A set-aside killed midway leaves its hidden temporary folder beside the document. Once its writer
+// is gone and nothing in it was written for two minutes (a writer on another machine has a process
+// id unknown here: its folder is young), it goes; nothing else would ever remove it.
+void removeStaleSetAsides(const fs::path& shared) {
+    constexpr auto kStaleAfter = std::chrono::minutes(2);
+    const std::string prefix = shared.filename().string() + " ";
+    const auto newest = [](const fs::path& folder) {
+        std::error_code e;
+        fs::file_time_type last = fs::last_write_time(folder, e);
+        for (fs::recursive_directory_iterator it(folder, e), end; !e && it != end; it.increment(e)) {
+            std::error_code t;
+            last = std::max(last, it->symlink_status(t).type() == fs::file_type::symlink ? last : it->last_write_time(t));
+        }
+        return last;
+    };
+    std::vector<fs::path> stale;
+    std::error_code ec;
+    for (fs::directory_iterator it(shared.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        std::string of;
+        const long pid = temporaries::owner(it->path().filename().string(), &of);
+        std::error_code e;
+        if (pid <= 0 || of.rfind(prefix, 0) != 0 || !isStamp(of.substr(prefix.size())) ||
+            it->symlink_status(e).type() != fs::file_type::directory)
+            continue;
+        if (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;
+        if (fs::file_time_type::clock::now() - newest(it->path()) < kStaleAfter) continue;
+        stale.push_back(it->path());
+    }
+    for (const fs::path& folder : stale) {
+        fs::remove_all(folder, ec);
+        JoxLogfile::WriteLog("JoxPCloud", "stale set-aside removed", folder.string());
+    }
+}
+
 // The drive's version of the document kept in a folder beside it, once per version: a set-aside of
 // the same version that an earlier attempt made is named again. The copy is made under a temporary
 // name and renamed when whole, so a failure or a kill leaves no half set-aside.
@@ -738,6 +773,7 @@ JoxPCloud::CopyResult JoxPCloud::CopyDocumentBack(const std::string& alias, cons
     }
     const std::string tempName = workingCopy(alias);
     const fs::path temp = host(tempName), shared = host(target);
+    removeStaleSetAsides(shared);
     std::error_code ec;
     if (!fs::is_directory(temp, ec)) {
         r.ok = true;

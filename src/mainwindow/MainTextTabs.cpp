@@ -46,7 +46,6 @@ bool LiveSpellSetting() { return JoxAppData().ReadBool("Voreinst", "LiveSpellVor
 
 void SpellCheckEditor(TpMainfrm& w, widgets::RichEdit* editor) {
     if (!editor) return;
-    RechtschreibungLief = true;
     mainspell::CheckWholeText(editor, &w);
     editor->setFocus();
 }

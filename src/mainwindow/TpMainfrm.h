@@ -126,6 +126,8 @@ public:
 
     // --- start-up -------------------------------------------------------------------------------
     void ActivateTenant();
+    // The header's status, payment-terms and document-type lists read again from the tenant's files.
+    void RefillHeaderLists();
     void FormCreate(QObject* sender);
     void FormActivate(QObject* sender);
     void FormCloseQuery(QObject* sender, bool& canClose);

@@ -488,7 +488,6 @@ void TpMainfrm::pBBsuchenClick(QObject*) {
 }
 
 void TpMainfrm::pToolButton108Click(QObject*) {
-    RechtschreibungLief = true;
     mainspell::CheckWholeText(pTSRapport->pLMDRERaptxt, this);
     pTSRapport->pLMDRERaptxt->setFocus();
 }

@@ -1,3 +1,4 @@
+#include "datastore/TpSQLitefrm.h"
 #include "foundation/IniTexte.h"
 #include "mainwindow/TpMainfrm.h"
 
@@ -15,6 +16,9 @@ void TpMainfrm::pMMenuMandantWaehlenClick(QObject*) {
     }
     ShowTenantChoice();
     ActivateTenant();
+    // The header's lists are the new tenant's before a document can open in them.
+    TpSQLitefrm::CloseDataBase();
+    RefillHeaderLists();
     pTimerNachActivate->start();
     ShowNotice(0, IniTexte::Text("T_3067", "", 99));
 }

@@ -16,6 +16,13 @@
 #include "platform/os/Processes.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/GridFormat.h"
+#include "editor/TpTSBasisdaten.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+#include <memory>
+#include <vector>
 
 // The one-shot timers after the start (backup, after-activation) and the automatic update.
 
@@ -46,17 +53,18 @@ void TpMainfrm::pTimerSicherungTimer(QObject*) {
 
 void TpMainfrm::pTimerNachActivateTimer(QObject*) {
     pTimerNachActivate->stop();
-    OpenDocument& d = Dokument();
-    d.BezDatumGeaendert = d.AdrNrGeaendert = d.NeueSeiteGeaendert = false;
-    d.VortextGeaendert = d.DeckblattGeaendert = 0;
+    // A document opened since the activation owns its flags.
+    if (pPProjekt->isHidden()) {
+        OpenDocument& d = Dokument();
+        d.BezDatumGeaendert = d.AdrNrGeaendert = d.NeueSeiteGeaendert = false;
+        d.VortextGeaendert = d.DeckblattGeaendert = 0;
+    }
 
     const double rateNew = MwstSatz_lesen("AN");
     ShowVatRates(VatCaption(MwstSatz_lesen("A")), VatCaption(rateNew), rateNew != 0.0);
 
     TpSQLitefrm::CloseDataBase();
-    Status_Liste_laden();
-    Zahlkond_Liste_laden();
-    DokTypen_laden();
+    RefillHeaderLists();
 
     JoxAppData settings;
     const int shown = settings.ReadInteger("Hinweis", "AusgabeNr", 0);
@@ -68,6 +76,25 @@ void TpMainfrm::pTimerNachActivateTimer(QObject*) {
     if (shown != 11 && shown < release && installed(maincommands::kFilmViewer)) pMMenuSupportUpdateInfosClick(this);
     if (!settings.ReadBool("Einstieghilfe", "NoAnzeigen", false) && installed(maincommands::kStartHelp))
         pMMEinstiegClick(this);
+}
+
+void TpMainfrm::RefillHeaderLists() {
+    if (!pTSBasisdaten) return;
+    // An open document's header keeps its choices: the refill is no choice of the user's, so it
+    // runs without the boxes' handlers and marks nothing changed.
+    QComboBox* boxes[] = {pTSBasisdaten->pCBStatus, pTSBasisdaten->pCBZahlKond, pTSBasisdaten->pCBDokTyp};
+    const bool open = !pPProjekt->isHidden();
+    int chosen[3];
+    std::vector<std::unique_ptr<QSignalBlocker>> still;
+    for (int i = 0; i < 3; ++i) {
+        chosen[i] = boxes[i]->currentIndex();
+        if (open) still.push_back(std::make_unique<QSignalBlocker>(boxes[i]));
+    }
+    Status_Liste_laden();
+    Zahlkond_Liste_laden();
+    DokTypen_laden();
+    if (open)
+        for (int i = 0; i < 3; ++i) boxes[i]->setCurrentIndex(std::min(chosen[i], boxes[i]->count() - 1));
 }
 
 void TpMainfrm::RunAutoUpdate() {

@@ -21,9 +21,10 @@
 #include "settings/Voreinst2Defaults.h"
 
 void RegisterArticleForms() {
-    // Opened on the current catalogue; a handed-over article number opens it showing that article.
+    // Opened on the current catalogue, empty: only the search's "Artikel mutieren" hands it an
+    // article, and it makes the window itself.
     RegisterDialog("TpFrmArtikel", [](QWidget* owner) -> QDialog* {
-        return new TpFrmArtikel(owner, !artikel::Fenster().aArtWahlNr.empty(), Dokument().aKatalogNr);
+        return new TpFrmArtikel(owner, false, Dokument().aKatalogNr);
     });
     RegisterDialog("TpFrmArtSuchenCloud", [](QWidget* owner) -> QDialog* { return new TpFrmArtSuchenCloud(owner, 1); });
     RegisterDialog("TpFrmArtPreis", [](QWidget* owner) -> QDialog* { return new TpFrmArtPreis(owner, Dokument().aKatalogNr); });

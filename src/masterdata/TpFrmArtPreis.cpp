@@ -183,6 +183,9 @@ void TpFrmArtPreis::PreisExit(int i) {
 }
 
 void TpFrmArtPreis::Grenze_waehlen(QLineEdit* feld) {
+    // This pick hands the search nothing: it starts on no article, not on an earlier pick's.
+    artikel::Fenster().aArtWahlNr.clear();
+    artikel::Fenster().aArtWahlText.clear();
     artikel::Fenster().ArtAuswahlModus = true;
     {
         TpFrmArtSuchenCloud s(this, 1);

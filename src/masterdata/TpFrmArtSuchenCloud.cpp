@@ -70,6 +70,12 @@ void TpFrmArtSuchenCloud::SetWerkzeugAnzeige(std::function<void(const std::vecto
 TpFrmArtSuchenCloud::TpFrmArtSuchenCloud(QWidget* owner, int suchfeld)
     : QDialog(owner), Suchfeld(suchfeld), waehlen_(artikel::Fenster().ArtAuswahlModus) {
     setObjectName("pFrmArtSuchenCloud");
+    // The article handed over belongs to a pick: a picker starts on what its opener handed it, a
+    // search beside the positions on no article (not on the last one of another document's search).
+    if (!waehlen_) {
+        artikel::Fenster().aArtWahlNr.clear();
+        artikel::Fenster().aArtWahlText.clear();
+    }
     katalogui::HilfeKnopf(this, 0);
     katalogui::EinheitAufShiftF12(this, "ArtSuchenCloud");
     setFixedWidth(480);

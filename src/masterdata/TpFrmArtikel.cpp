@@ -505,12 +505,6 @@ void TpFrmArtikel::pBBArtneuClick() {
         artikel::Fenster().RechtschreibMarke = false;
         return;
     }
-    // A spell check of a text toolbar skips the next "new" once as well. The window's own "new"
-    // while it is being set up is no user's command and always runs, so a fresh window is empty.
-    if (RechtschreibungLief && FensterAktiv) {
-        RechtschreibungLief = false;
-        return;
-    }
     pPEANText->hide();
     pEArtNr1->setStyleSheet("background: white;");
     pEArtNr1->setReadOnly(false);

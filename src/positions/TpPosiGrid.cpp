@@ -901,6 +901,11 @@ void TpPosiGrid::Dokument_geoeffnet() {
     oeffnung = {};
     // The current position named is a row of the document before.
     tab.pLAktPos->clear();
+    // So are the rows shown: they go now. A time-and-material document shows its report's rows when
+    // its positions tab is entered, and nothing until then, as after a start.
+    if (g.isEditing()) g.hideEditor(false);
+    g.clearRows(1, g.rowCount() - 1);
+    allesNeu_ = true;
 }
 
 void TpPosiGrid::Einstellungen_gespeichert() {

@@ -219,7 +219,10 @@ void RegieRechnungDrucken(report::Engine& ll, db::Connection& dok, const DokDruc
             }
         }
     }
-    // In our layout the total of all reports is a line of its own before the conditions.
+    // In our layout the total of all reports is a line of its own before the conditions. The merged
+    // list sums the second totals: its line shows the conditions' position total the VAT and the
+    // slip go on from, not the sum of its rounded rows.
+    if (w.format == 1 && t.kond) ll.defineSumVariable("@Uebertrag", report::numberText(t.kond->number(10, 0)));
     if (w.format == 1 || anzahl > 0) {
         zeilenArt(ll, "TotalAlle");
         drucken(ll);

@@ -297,6 +297,33 @@ void RegieWalkBase::markAndPrint(TpFrmFakKontrolle* control, const std::vector<s
     click(control->pBBzurueck);
 }
 
+std::vector<std::string> RegieWalkBase::controlAmounts(const std::vector<std::string>& aliases) {
+    std::vector<std::string> out(aliases.size());
+    whenModal([&, this](QWidget* m) {
+        auto* browser = qobject_cast<TpFrmProjekt*>(m);
+        ASSERT_NE(browser, nullptr) << m->metaObject()->className();
+        whenModal([&](QWidget* c) {
+            auto* control = qobject_cast<TpFrmFakKontrolle*>(c);
+            ASSERT_NE(control, nullptr) << c->metaObject()->className();
+            QTimer::singleShot(500, control, [&, control] {
+                widgets::StringGrid* g = control->pAdvSGFakKontrolle;
+                for (std::size_t i = 0; i < aliases.size(); ++i)
+                    for (int r = 1; r < g->rowCount(); ++r)
+                        if (g->cell(10, r) == aliases[i]) out[i] = plainAmount(g->cell(7, r));
+                click(control->pBBzurueck);
+            });
+        });
+        later([browser] {
+            click(browser->pBBRechKontrolle1);
+            QTimer::singleShot(0, browser, [browser] { click(browser->pBBzurueck); });
+        });
+    });
+    click(window().pTBOrdner);
+    wait(400);
+    expectModalsAnswered();
+    return out;
+}
+
 // "Ordner", the invoice control, the rows of the given aliases marked, its batch print and
 // the print dialog's "drucken"; `printing` answers what the print run shows.
 void RegieWalkBase::batchPrint(const std::vector<std::string>& aliases, const std::function<void()>& printing,

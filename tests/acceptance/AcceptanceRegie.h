@@ -65,6 +65,9 @@ protected:
     // filled list before the rows are marked (sorts it, say).
     void batchPrint(const std::vector<std::string>& aliases, const std::function<void()>& printing,
                     const std::function<void(TpFrmFakKontrolle*)>& arrange = {});
+    // The amounts the invoice control lists for these aliases (as plainAmount gives them, "" for an
+    // alias not listed), read from "Ordner" and left by both windows' "zurück".
+    std::vector<std::string> controlAmounts(const std::vector<std::string>& aliases);
     void markAndPrint(TpFrmFakKontrolle* control, const std::vector<std::string>& aliases,
                       const std::function<void()>& printing);
     // The PDF's text (pdftotext -layout).

@@ -8,10 +8,15 @@
 #include "conditions/TpTSKonditionen.h"
 #include "editor/TpTSBasisdaten.h"
 #include "editor/TpTSSchlusstxt.h"
+#include "foundation/JoxPfade.h"
+#include "foundation/JoxStrings.h"
+#include "platform/os/Paths.h"
 #include "platform/widgets/RichEdit.h"
 #include "reports/TpTSAusmass.h"
 
 #include <QLineEdit>
+
+#include <filesystem>
 
 namespace acceptance {
 namespace {
@@ -29,6 +34,13 @@ protected:
         return v;
     }
     double cell(int col, int row) { return amount(kond()->cell(col, row)); }
+    // The discount text "Skonto Bau" (5 %) as the user entered it into the master list before.
+    static void enterDiscountText() {
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(5, "", ""));
+        TpSQLitefrm::CreateTable(5);
+        ASSERT_TRUE(TpSQLitefrm::connection().exec("INSERT INTO JoxTable (RT_NR, RT_TEXT, RT_PROZENT) VALUES (1, 'Skonto Bau', 5)"));
+        TpSQLitefrm::CloseDataBase();
+    }
     // The total of a block's title row (column 10).
     double blockTotal(const char* key) { return kondAmount(10, key); }
 };
@@ -125,11 +137,7 @@ TEST_F(ConditionsEditingWalk, TheRoundingSwitchReTotalsAndIsStored) {
 // The discount text "Skonto Bau" (5 %) of the master list: refused below an empty discount row,
 // taken into the first one; the clear-row button empties that row again and stores its block.
 TEST_F(ConditionsEditingWalk, TheDiscountTextPickerFillsTheCurrentRowOrRefusesBelowAGap) {
-    // The discount text as the user entered it into the master list before.
-    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(5, "", ""));
-    TpSQLitefrm::CreateTable(5);
-    ASSERT_TRUE(TpSQLitefrm::connection().exec("INSERT INTO JoxTable (RT_NR, RT_TEXT, RT_PROZENT) VALUES (1, 'Skonto Bau', 5)"));
-    TpSQLitefrm::CloseDataBase();
+    enterDiscountText();
     openDocument("OF-001");
     showConditions();
     TpTSKonditionen* tab = window().pTSKonditionen;
@@ -172,6 +180,38 @@ TEST_F(ConditionsEditingWalk, TheDiscountTextPickerFillsTheCurrentRowOrRefusesBe
     EXPECT_TRUE(kond()->cell(2, a1).empty());
     EXPECT_DOUBLE_EQ(blockTotal("MT"), mtBefore);
     EXPECT_DOUBLE_EQ(amount(storedKondi("TA", "PRO01")), 0);
+}
+
+// The discount-text picker left by "zurück", a text marked in it: nothing changes, on screen or in
+// the working database, which is not even written.
+TEST_F(ConditionsEditingWalk, ADiscountTextPickerLeftByBackChangesNothing) {
+    enterDiscountText();
+    openDocument("OF-001");
+    showConditions();
+    const int a1 = kondRow("A1");
+    ASSERT_GT(a1, 0);
+    clickGridCell(kond(), 2, a1);
+    std::vector<std::string> shown;
+    for (int r = 0; r < kond()->rowCount(); ++r)
+        for (int c = 0; c < kond()->colCount(); ++c) shown.push_back(kond()->cell(c, r));
+    const std::filesystem::path file =
+        os::toHostPath(JoxPfade().DocumentDbPath(JoxStrings::CleanFileName(Dokument().aKBezOrdner), Dokument().aAliasDoku));
+    const auto written = std::filesystem::last_write_time(file);
+    whenModal([](QWidget* m) {
+        auto* p = qobject_cast<TpFrmSuchRabatt*>(m);
+        ASSERT_NE(p, nullptr) << m->metaObject()->className();
+        clickCell(p->pAdvSGRabatt2, 1, 1);
+        click(p->pBBzurueck);
+    });
+    click(window().pTSKonditionen->pLMSSuchRabTxt);
+    wait(200);
+    expectModalsAnswered();
+    std::vector<std::string> after;
+    for (int r = 0; r < kond()->rowCount(); ++r)
+        for (int c = 0; c < kond()->colCount(); ++c) after.push_back(kond()->cell(c, r));
+    EXPECT_EQ(after, shown);
+    EXPECT_EQ(Dokument().KondiGeaendert, 0);
+    EXPECT_TRUE(std::filesystem::last_write_time(file) == written) << "the working database was written";
 }
 
 // The invoice date 01.03.2024 and the demo's payment term of 30 days: the button puts the caption of

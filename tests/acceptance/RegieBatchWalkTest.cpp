@@ -17,6 +17,7 @@
 #include "platform/widgets/StringGrid.h"
 #include "printing/DokDruckStatus.h"
 #include "printing/TpFrmPrnDoku1folge.h"
+#include "positions/PosiRaster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,6 +72,30 @@ TEST_F(RegieBatchWalk, ATimeAndMaterialInvoicePrintsItsOwnReportsAndTotals) {
     EXPECT_EQ(xml.find("Rundung"), std::string::npos) << xml;
     EXPECT_NE(xml.find("Anna und Beat Huber"), std::string::npos) << xml;
     EXPECT_EQ(einvoiceCheck(dir / "factur-x.xml"), "");
+}
+
+// The invoice control and the project browser list a time-and-material invoice at its end total,
+// as they list an ordinary one, whichever tab was last shown.
+TEST_F(RegieBatchWalk, TheInvoiceControlListsATimeAndMaterialInvoiceAtItsTotal) {
+    start();
+    newRegieDocument("RG-410", "Kontrolle Regie");
+    const std::string regie = Dokument().aAliasDoku;
+    invoiceTo("Rechnung", "000101");
+    newReportOnTab("7.12.2026");
+    openPositionsTab();
+    typePosition(1, "Abdecken", "h", "2", "50");
+    // An ordinary invoice left right after a position was typed: listed with that position.
+    openDocument("RE-001");
+    const std::string invoice = Dokument().aAliasDoku;
+    openPositionsTab();
+    widgets::StringGrid* g = window().pTSPositionen->pAdvSGPosiB;
+    int last = 1;
+    while (last < g->rowCount() && !g->cell(posi::cText, last).empty()) ++last;
+    typePosition(last, "Zusatz", "h", "1", "1000");
+    const std::vector<std::string> listed = controlAmounts({regie, invoice});
+    EXPECT_EQ(listedAmounts({"RG-410"}), std::vector<std::string>{"108.10"});
+    openDocument("RE-001");
+    EXPECT_EQ(listed, (std::vector<std::string>{"108.10", conditionsTotal()}));
 }
 
 // Two marked documents are printed one after another into one preview, each with its own

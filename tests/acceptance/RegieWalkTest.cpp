@@ -11,6 +11,7 @@
 #include "mainwindow/TpMainfrm.h"
 #include "platform/widgets/StringGrid.h"
 #include "positions/PosiRaster.h"
+#include "positions/TpTSPositionen.h"
 #include "reports/RapportDialoge.h"
 
 #include <QCalendarWidget>
@@ -274,6 +275,37 @@ TEST_F(RegieWalk, ACancelledReportCopyKeepsThePositionsOnScreenAndStored) {
     listedAmounts({"RG-120"});   // "Ordner": the document is stored and left
     openDocument("RG-120");
     EXPECT_EQ(storedPositions(), (std::vector<ReportPosition>{{1, "Abdecken", 2, 100}}));
+}
+
+}  // namespace
+}  // namespace acceptance
+
+namespace acceptance {
+namespace {
+
+// A time-and-material document opened after another document's positions were shown: its grid
+// never shows the rows of the document before.
+TEST_F(RegieWalk, ATimeAndMaterialDocumentNeverShowsThePreviousDocumentsRows) {
+    TpMainfrm& w = start();
+    newRegieDocument("RG-130", "Eigene Zeilen");
+    newReportWith("4.12.2026", "Abdecken", "h", "2", "50");
+    openDocument("OF-001");
+    openPositionsTab();
+    widgets::StringGrid* g = w.pTSPositionen->pAdvSGPosiB;
+    const std::string offerRow = positionText(1);
+    ASSERT_FALSE(offerRow.empty());
+    openDocument("RG-130");
+    const auto shownRows = [&] {
+        std::vector<std::string> rows;
+        for (int r = 1; r < g->rowCount(); ++r)
+            if (const std::string t = positionText(r); !t.empty()) rows.push_back(t);
+        return rows;
+    };
+    // It opens on its header, its rows shown once its positions tab is entered: none before, as
+    // after a start.
+    EXPECT_EQ(shownRows(), std::vector<std::string>{});
+    openPositionsTab();
+    EXPECT_EQ(shownRows(), std::vector<std::string>{"Abdecken"});
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ protected:
 // Rows of 12.34 each, rounded to 0.05 on the conditions tab: a work row of 12.35, and a surcharge
 // row of 10 % of 12.34 shown as 1.25. Per report the invoice sums the rows as shown: VAT on 13.60,
 // 14.70 to pay. The merged list sums the second totals, 12.34 and 1.234: VAT on 13.55 (13.574
-// rounded), 14.65 to pay, on the invoice as on its slip. The next print per report sums the rows again.
+// rounded), 14.65 to pay, on the invoice as on its slip, its total of the reports 13.55 too. The next
+// print per report sums the rows again.
 TEST_F(Total2Walk, TheMergedListSumsTheSecondTotalsWithTheSurchargeAsAPercentage) {
     start();
     newRegieDocument("RG-800", "Regie Total 2");
@@ -103,6 +104,9 @@ TEST_F(Total2Walk, TheMergedListSumsTheSecondTotalsWithTheSurchargeAsAPercentage
     const std::string merged = printInFormat(1);
     expectDue(merged, "13.55", "14.65", "14.70");
     EXPECT_FALSE(amounts(merged).count("135.75")) << "the surcharge's factor taken as a multiple\n" << merged;
+    // Its total of the reports is the base of its VAT: no total of the rounded rows beside it.
+    EXPECT_FALSE(amounts(merged).count("13.60")) << merged;
+    EXPECT_NE(merged.find(IniTexte::Text("T_2080")), std::string::npos) << merged;
     // The second totals were that print's: the document and its next print sum the rows again.
     EXPECT_EQ(plainAmount(window().pTSKonditionen->pAdvSGKond->cell(10, 0)), "13.60");
     expectDue(printInFormat(0), "13.60", "14.70", "14.65");

@@ -151,6 +151,20 @@ TEST_F(SettingsTest, FloatTextIsTheWidenedSinglePrecisionValue) {
     EXPECT_EQ(s.ReadFloat("f", "x"), 0.0f);
 }
 
+// A stored value beyond float reads as the default; the largest floats still read as themselves.
+TEST_F(SettingsTest, AFloatBeyondSinglePrecisionReadsAsTheDefault) {
+    os::setDecimalSign(".");
+    JoxAppData s;
+    const std::pair<const char*, float> cases[] = {
+        {"1e300", 0.0f},         {"-1e300", 0.0f},        {"3.5e38", 0.0f},           {"1e39", 0.0f},
+        {"3.4e38", 3.4e38f},     {"-3.4e38", -3.4e38f},   {"1e-300", 0.0f},           {"2.5", 2.5f},
+    };
+    for (const auto& [text, value] : cases) {
+        testenv::writeFile(settingsFile("Firma1"), std::string("[f]\r\nk=") + text + "\r\n");
+        EXPECT_EQ(s.ReadFloat("f", "k"), value) << text;
+    }
+}
+
 TEST_F(SettingsTest, EraseAndDelete) {
     JoxAppData s;
     s.WriteInteger("a", "k1", true, 1);

@@ -355,6 +355,53 @@ TEST_F(CloudCopy, ASetAsideIsMadeOncePerVersionAndNoneIsLeftByAFailure) {
     EXPECT_EQ(versionOf(doc_ / "DokWerte.3db", 25000), 2);
 }
 
+// A set-aside killed midway leaves its hidden temporary folder beside the document: a later copy
+// back removes it once its writer is gone and nothing in it was written for two minutes. A young
+// one, one whose writer still runs and another document's stay.
+TEST_F(CloudCopy, ASetAsideLeftByAKilledCopyGoesOnceItsWriterIsGoneAndItIsOld) {
+    testenv::writeFile(doc_ / "DokWerte.3db", "v1");
+    ASSERT_TRUE(JoxPCloud::CopyDocumentDown("D1", "P1").ok);
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const pid_t running = ::fork();
+    if (running == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    ASSERT_GT(running, 0);
+    const auto leftover = [&](const std::string& document, pid_t writer, int n) {
+        const fs::path f = doc_.parent_path() / ("." + document + " 2026-12-01 10-00-0" + std::to_string(n) + ".tmp~" +
+                                                 std::to_string(writer) + "-1");
+        testenv::writeFile(f / "Rapporte" / "R1.txt", "half");
+        return f;
+    };
+    const auto age = [](const fs::path& f) {
+        const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(3);
+        for (const auto& e : fs::recursive_directory_iterator(f)) fs::last_write_time(e.path(), old);
+        fs::last_write_time(f, old);
+    };
+    const fs::path killed = leftover("D1", gone, 1), young = leftover("D1", gone, 2), alive = leftover("D1", running, 3),
+                   other = leftover("D2", gone, 4);
+    age(killed);
+    age(alive);
+    age(other);
+    ASSERT_TRUE(JoxPCloud::CopyDocumentBack("D1", "P1").ok);
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_TRUE(fs::exists(young));
+    EXPECT_TRUE(fs::exists(alive));
+    EXPECT_TRUE(fs::exists(other));
+    ::kill(running, SIGKILL);
+    ::waitpid(running, nullptr, 0);
+    age(young);
+    ASSERT_TRUE(JoxPCloud::CopyDocumentBack("D1", "P1").ok);
+    EXPECT_FALSE(fs::exists(young));
+    EXPECT_FALSE(fs::exists(alive));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_EQ(testenv::readFile(doc_ / "DokWerte.3db"), "v1");
+}
+
 TEST_F(CloudCopy, AVersionWrittenElsewhereSinceTheCopyDownIsSetAsideAndNamed) {
     testenv::writeFile(doc_ / "DokWerte.3db", "v1");
     testenv::writeFile(doc_ / "Rapporte" / "R1.txt", "r1");

@@ -362,21 +362,28 @@ TEST_F(ArtikelFenster, AHandedOverNumberNotInTheCatalogueOpensEmptyWithTheNumber
     EXPECT_EQ(shown[0].rfind("Dieser Katalog ist", 0), 0u) << shown[0];
 }
 
-TEST_F(ArtikelFenster, TheRegisteredFormOpensOnTheCurrentCatalogueAndShowsAHandedOverArticle) {
+// The registered form is the catalogue manager's: it opens empty on the current catalogue, whatever
+// article an earlier pick left; only the search's "Artikel mutieren" hands it one.
+TEST_F(ArtikelFenster, TheRegisteredFormOpensEmptyOnTheCurrentCatalogue) {
     RegisterArticleForms();
     ASSERT_TRUE(HasDialog("TpFrmArtikel"));
     Dokument().aKatalogNr = "100";
     artikel::Fenster().aArtWahlNr = "C3";
-    std::string gesehen;
+    std::string gesehen = "-", nummer = "-", katalog;
     modals.when([&](QWidget* d) {
         auto* w = qobject_cast<TpFrmArtikel*>(d);
         ASSERT_NE(w, nullptr) << modal::shownText(d);
         gesehen = w->pEArtSuch->text().toStdString();
+        nummer = w->pEArtNr1->text().toStdString();
+        katalog = w->pLKatalog->text().toStdString();
         w->close();
     });
     OpenPlacedDialog(nullptr, "TpFrmArtikel", "pFrmArtikel", false);
     modals.expectAnswered();
-    EXPECT_EQ(gesehen, "Clip");
+    EXPECT_EQ(gesehen, "");
+    EXPECT_EQ(nummer, "");
+    EXPECT_NE(katalog, "- - -");
+    EXPECT_EQ(artikel::Fenster().aArtWahlNr, "");
     EXPECT_FALSE(artikel::Fenster().ArtAuswahlModus);
 }
 

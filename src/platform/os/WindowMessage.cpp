@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <thread>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -64,12 +66,32 @@ bool fillAddress(const std::string& path, sockaddr_un& addr) {
     return true;
 }
 
+// A window that stopped taking its messages (a hung player) lets its queue fill; a blocking connect
+// would then wait for it for ever. The connect waits this long at most and counts as failed.
+constexpr std::chrono::milliseconds kConnectWait(300);
+
 int connectTo(std::string_view title) {
     sockaddr_un addr{};
     if (!fillAddress(socketPath(title), addr)) return -1;
-    const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return -1;
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    const auto until = std::chrono::steady_clock::now() + kConnectWait;
+    for (;;) {
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) break;
+        const int e = errno;
+        const bool timeLeft = std::chrono::steady_clock::now() < until;
+        if (e == EINTR) continue;
+        // A full queue answers at once; a local socket gives no event for room, so it is asked again.
+        if (e == EAGAIN && timeLeft) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            continue;
+        }
+        ::close(fd);
+        return -1;
+    }
+    // Connected: the writes below have their own timeout.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         ::close(fd);
         return -1;
     }

@@ -29,10 +29,6 @@ namespace {
 
 class TextFormatBars : public MainWindowTenant {
 protected:
-    void TearDown() override {
-        RechtschreibungLief = false;
-        MainWindowTenant::TearDown();
-    }
     // The window with the browser's first document open.
     std::unique_ptr<TpMainfrm> window() {
         auto w = shownWindow();
@@ -179,7 +175,10 @@ TEST_F(TextFormatBars, SearchAndReplaceTypedIntoItsWindowReplacesEveryPlaceOfThe
     EXPECT_NE(cell("JoxBasis", "D01", "RTFT").find("Sockel weiss"), std::string::npos);
 }
 
-TEST_F(TextFormatBars, ASpellCheckFromATextBarMakesTheArticleWindowsNextNewDoNothingOnce) {
+// A spell check from a text bar is that text's: the article window and the text-block window opened
+// afterwards empty themselves on their first "Neu" (no click of the main window's spell dialog is
+// theirs to swallow).
+TEST_F(TextFormatBars, ASpellCheckFromATextBarLeavesTheNewOfOtherWindowsAlone) {
     auto w = window();
     w->pPCDokument->setCurrentWidget(w->pTSVortxt);
     w->pTSVortxt->pLMDREVortxt->setPlainTextUtf8("Rechnnug");
@@ -193,18 +192,21 @@ TEST_F(TextFormatBars, ASpellCheckFromATextBarMakesTheArticleWindowsNextNewDoNot
     QTest::mouseClick(w->pTSPositionen->pToolButton111, Qt::LeftButton);
     answers.expectAnswered();
     EXPECT_EQ(wrong, "Rechnnug");
-    EXPECT_TRUE(RechtschreibungLief);
     TpFrmArtikel articles(w.get(), false, "100");
     articles.show();
     QApplication::processEvents();
-    EXPECT_TRUE(RechtschreibungLief);  // the window's own "new" while it opens is not the one
     articles.pEArtNr1->setFocus();
     QTest::keyClicks(articles.pEArtNr1, "4711");
     QTest::mouseClick(articles.pBBArtneu, Qt::LeftButton);
-    EXPECT_EQ(articles.pEArtNr1->text(), "4711");  // skipped once
-    EXPECT_FALSE(RechtschreibungLief);
-    QTest::mouseClick(articles.pBBArtneu, Qt::LeftButton);
     EXPECT_EQ(articles.pEArtNr1->text(), "");
+    articles.close();
+    TpFrmTextbau blocks(w.get());
+    blocks.show();
+    QApplication::processEvents();
+    blocks.pETxtNr->setFocus();
+    QTest::keyClicks(blocks.pETxtNr, "77");
+    QTest::mouseClick(blocks.pBBneu, Qt::LeftButton);
+    EXPECT_EQ(blocks.pETxtNr->text(), "");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <memory>
 #include <new>
 #include <thread>
 #include <unistd.h>
@@ -67,6 +69,31 @@ TEST(WindowMessageTest, ATitleLeftBehindByAnEndedWindowCanBeTakenAgain) {
     ASSERT_TRUE(again.listening());
     EXPECT_TRUE(os::sendWindowMessage(title, 5));
     EXPECT_EQ(again.receive(2000ms)->number, 5u);
+}
+
+// A window that stopped taking its messages (a hung player): its queue fills, and the next send
+// gives up after a short wait and reports the failure instead of hanging the sender. Once the window
+// takes them again, a send reaches it.
+TEST(WindowMessageTest, ASendToAWindowThatStoppedTakingMessagesFailsInsteadOfHanging) {
+    const std::string title = "Haengender Player";
+    os::WindowMessageReceiver hung(title);
+    ASSERT_TRUE(hung.listening());
+    auto done = std::make_shared<std::promise<int>>();
+    std::future<int> result = done->get_future();
+    std::thread([done, title] {
+        int sent = 0;
+        while (sent < 1000 && os::sendWindowMessage(title, 1)) ++sent;
+        done->set_value(sent);
+    }).detach();
+    // The bound only keeps a hanging sender from hanging the test run.
+    ASSERT_EQ(result.wait_for(120s), std::future_status::ready) << "the sender hangs in its connect";
+    EXPECT_LT(result.get(), 1000);
+    while (hung.receive(0ms).has_value()) {
+    }
+    EXPECT_TRUE(os::sendWindowMessage(title, 2));
+    const auto m = hung.receive(2000ms);
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ(m->number, 2u);
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 // What a document's searches, dialogs and switches keep, worked as the user works them: the article
 // search and the article window opened from it, the payment-condition editor, re-pricing, the
 // catalogue picker and the settings the positions read, each step as the user takes it.
+#include "AcceptanceMenu.h"
 #include "OpeningWalk.h"
 
 #include "conditions/Zahlkond.h"
 #include "editor/Suchadresse.h"
 #include "editor/TpTSAdressen.h"
 #include "editor/TpTSBasisdaten.h"
+#include "foundationui/TpMessagefrm.h"
+#include "mainwindow/TpFrmMandWaehlen.h"
 #include "masterdata/TpFrmArtSuchenCloud.h"
 #include "masterdata/TpFrmArtikel.h"
 #include "masterdata/TpFrmKatVerwaltung.h"
@@ -80,8 +83,20 @@ protected:
         std::string picked, edited, handed;
         bool wasPicker = false;
     };
-    Picked pickThroughTheArticleWindow() {
-        Picked p;
+    // The tenant dialog left without another choice: the active tenant is activated anew, and told.
+    void switchToTheSameTenant() {
+        whenModal([](QWidget* d) {
+            ASSERT_NE(qobject_cast<TpFrmMandWaehlen*>(d), nullptr) << d->metaObject()->className();
+            key(d, Qt::Key_Escape);
+        });
+        whenModal([](QWidget* n) {
+            ASSERT_NE(qobject_cast<TpMessagefrm*>(n), nullptr) << n->metaObject()->className();
+            click(qobject_cast<TpMessagefrm*>(n)->pBrechts);
+        });
+        chooseMenuItem(window().menuBar(), window().pMMenuMandantWaehlen);
+    }
+    // The catalogue manager (from "Kataloge") answered: the demo catalogue to "Bearbeiten".
+    void editTheDemoCatalogue() {
         whenModal([](QWidget* m) {
             auto* catalogues = qobject_cast<TpFrmKatVerwaltung*>(m);
             ASSERT_NE(catalogues, nullptr) << m->metaObject()->className();
@@ -91,6 +106,10 @@ protected:
             click(catalogues->pBBbearbeiten);
             click(catalogues->pBBschliessen);
         });
+    }
+    Picked pickThroughTheArticleWindow() {
+        Picked p;
+        editTheDemoCatalogue();
         whenModal([&p](QWidget* m) {
             auto* article = qobject_cast<TpFrmArtikel*>(m);
             ASSERT_NE(article, nullptr) << m->metaObject()->className();

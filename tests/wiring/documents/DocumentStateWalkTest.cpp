@@ -8,6 +8,7 @@
 #include "DocumentStateWalk.h"
 
 #include "conditions/Zahlkond.h"
+#include "documents/TpFrmProjekt.h"
 #include "editor/Suchadresse.h"
 #include "editor/TpTSAdressen.h"
 #include "editor/TpTSBasisdaten.h"
@@ -106,16 +107,7 @@ TEST_F(DocumentStateWalk, ASearchEndsWithItsDocumentWhenTheTenantIsSwitched) {
     press(Qt::Key_F4);
     ASSERT_TRUE(searchShown());
     const QPointer<TpFrmArtSuchenCloud> before = search();
-    // The tenant dialog left without another choice: the active tenant is activated anew, and told.
-    whenModal([](QWidget* d) {
-        ASSERT_NE(qobject_cast<TpFrmMandWaehlen*>(d), nullptr) << d->metaObject()->className();
-        key(d, Qt::Key_Escape);
-    });
-    whenModal([](QWidget* n) {
-        ASSERT_NE(qobject_cast<TpMessagefrm*>(n), nullptr) << n->metaObject()->className();
-        click(qobject_cast<TpMessagefrm*>(n)->pBrechts);
-    });
-    chooseMenuItem(window().menuBar(), window().pMMenuMandantWaehlen);
+    switchToTheSameTenant();
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
     expectModalsAnswered();
     EXPECT_TRUE(QTest::qWaitFor([&before] { return before.isNull(); }));
@@ -124,6 +116,73 @@ TEST_F(DocumentStateWalk, ASearchEndsWithItsDocumentWhenTheTenantIsSwitched) {
     openPositions("OF-001");
     press(Qt::Key_F4);
     EXPECT_TRUE(searchShown());
+}
+
+// The article a search shows last is that search's: the next document's search starts on no
+// article, and the article window opened from the catalogues opens empty.
+TEST_F(DocumentStateWalk, TheArticleASearchShowedLastStaysWithThatSearch) {
+    openOffer();
+    press(Qt::Key_F4);
+    ASSERT_TRUE(searchShown());
+    TpFrmArtSuchenCloud* first = search();
+    const std::string shown = first->pAdvSGArtSuchen->cell(1, 3);
+    ASSERT_FALSE(shown.empty());
+    clickCell(first->pAdvSGArtSuchen, 1, 3);
+    ASSERT_TRUE(QTest::qWaitFor([first] { return !first->pTimer2->isActive(); }));
+    openPositions("RE-001");
+    if (!searchShown()) press(Qt::Key_F4);
+    ASSERT_TRUE(searchShown());
+    EXPECT_EQ(search()->pESuchen->text().toStdString(), "");
+    editTheDemoCatalogue();
+    whenModal([](QWidget* m) {
+        auto* article = qobject_cast<TpFrmArtikel*>(m);
+        ASSERT_NE(article, nullptr) << m->metaObject()->className();
+        EXPECT_EQ(article->pEArtNr1->text().toStdString(), "");
+        click(article->pBBArtschliessen);
+    });
+    click(window().pTBTarif);
+    wait(100);
+    expectModalsAnswered();
+}
+
+// A document opened right after a tenant switch keeps its header: the lists the activation fills
+// again come before it or keep its choices, and mark nothing changed, so that the next way out
+// stores what the document holds.
+TEST_F(DocumentStateWalk, ADocumentOpenedRightAfterATenantSwitchKeepsItsHeader) {
+    begin();
+    openFromBrowser("RE-001");
+    TpTSBasisdaten* b = window().pTSBasisdaten;
+    // A status other than the list's first item, chosen by the arrow keys.
+    chooseTab(b);
+    b->pCBStatus->setFocus();
+    key(b->pCBStatus, Qt::Key_Down);
+    if (b->pCBStatus->currentIndex() == 0) key(b->pCBStatus, Qt::Key_Down);
+    ASSERT_GT(b->pCBStatus->currentIndex(), 0);
+    const auto header = [b] {
+        std::vector<std::string> out;
+        for (QComboBox* box : {b->pCBZahlKond, b->pCBStatus, b->pCBDokTyp})
+            out.push_back(std::to_string(box->currentIndex()) + " " + box->currentText().toStdString());
+        return out;
+    };
+    const std::vector<std::string> chosen = header();
+    switchToTheSameTenant();
+    expectModalsAnswered();
+    // At once, as a quick user does: the activation's timer has not run yet.
+    whenModal([](QWidget* m) {
+        auto* browser = qobject_cast<TpFrmProjekt*>(m);
+        ASSERT_NE(browser, nullptr) << m->metaObject()->className();
+        const int row = rowWith(browser->pAdvSGDoku, "RE-001");
+        ASSERT_GT(row, 0);
+        doubleClickCell(browser->pAdvSGDoku, 1, row);
+    });
+    click(window().pTBOrdner);
+    expectModalsAnswered();
+    ASSERT_EQ(::Dokument().aKBezDoku, "RE-001");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window().pTimerNachActivate->isActive(); }));
+    EXPECT_EQ(header(), chosen);
+    EXPECT_EQ(::Dokument().BasisGeaendert, 0);
+    openFromBrowser("RE-001");
+    EXPECT_EQ(header(), chosen);
 }
 
 // Positions stored as articles with the search open: the search is closed and opened again, on the
