@@ -53,7 +53,7 @@ void RegisterArticleForms() {
         Dokument().aKatalogNr = katalog;
         return new TpFrmArtSuchenCloud(owner, 1);
     };
-    s.suchtext = [=](QDialog* d, const std::string& t) { fenster(d)->pESuchen->setText(QString::fromStdString(t)); };
+    s.suchtext = [=](QDialog* d, const std::string& t) { fenster(d)->Suchtext_vorgeben(t); };
     s.zeileWaehlen = [=](QDialog* d, int key) { fenster(d)->Suchzeile_waehlen(key); };
     s.taste = [=](QDialog* d, int key) {
         QKeyEvent ev(QEvent::KeyPress, key, Qt::NoModifier);

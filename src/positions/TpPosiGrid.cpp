@@ -1443,6 +1443,12 @@ void TpPosiGrid::setEditText(int c, int r, const std::string& v) {
     oeffnung.PosiLetzteEditZeile = r;
     uebernehmen(c, r, v);
     if (v.empty() && c >= 2 && c <= 7) return;
+    // The shown search follows the number as it is typed; a hidden one takes the row's number when
+    // the cursor brings it back.
+    if (c == cPosNr && suche_ && SuchTag() == 1 && !suche_->isHidden()) {
+        const posi::Suchfenster& s = posi::ArtikelSuchfenster();
+        if (s.suchtext) s.suchtext(suche_, e.grid.cell(cPosNr, oeffnung.PosiLetzteEditZeile));
+    }
     if (c == cMenge || c == cPreis) e.PosiSpalte = c;
     if (c == cTotal && e.grid.cell(cMeh, r).empty())
         for (int k : {cPreis, cTotal, cRabatt}) e.grid.setCell(k, r, "");

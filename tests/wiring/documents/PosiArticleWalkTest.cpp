@@ -180,6 +180,82 @@ TEST_F(PosiArticleWalk, F4OpensTheArticleSearchBesideTheGridItsKeysSelectAndEnte
     EXPECT_EQ(g->cell(cPosNr, kFirstEmpty), gewaehlt);
 }
 
+// What is typed into the number cell reaches the open search key by key: its field shows it, its
+// selection is the first article that begins with it, the arrows move on from there and Enter takes
+// the selected article. A second document's search starts from what is typed there.
+TEST_F(PosiArticleWalk, TheNumberTypedIntoTheGridIsTheSearchTextAndEnterTakesTheSelectedArticle) {
+    struct Fall {
+        std::string dokument;
+        int row;
+        std::string getippt, zuerst, nachUnten, text;
+        double preis;
+        bool geladen;  // typed after the list has loaded, else at once
+    };
+    const Fall faelle[] = {
+        {"OF-001", kFirstEmpty, "103", "1030", "1031", "W\xC3\xA4nde mit Dispersion weiss zweimal streichen", 13.20, false},
+        {"OF-SUCHE", 1, "105", "1050", "1051", "T\xC3\xBCr mit Zarge schleifen und zweimal lackieren", 145.00, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.dokument);
+        if (fall.dokument == "OF-001") openOffer();
+        else newPositions(fall.dokument);
+        clickCell(g, cPosNr, fall.row);
+        press(Qt::Key_F4);
+        auto* f = qobject_cast<TpFrmArtSuchenCloud*>(pg->Suchfenster());
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->isVisible());
+        // Typed at once, the list still loading: the load searches for what the grid gave.
+        auto laden = [&] {
+            for (int i = 0; i < 500 && (f->ArtSucheLaedt || f->pTimer1->isActive()); ++i) wait(10);
+            ASSERT_FALSE(f->ArtSucheLaedt);
+        };
+        if (fall.geladen) laden();
+        std::string bisher;
+        for (char c : fall.getippt) {
+            QWidget* ziel = g->isEditing() && g->editorWidget() ? g->editorWidget() : static_cast<QWidget*>(g);
+            QTest::keyClick(ziel, c);
+            bisher += c;
+            EXPECT_EQ(f->pESuchen->text().toStdString(), bisher);
+        }
+        ASSERT_TRUE(g->isEditing());
+        laden();
+        EXPECT_EQ(f->pESuchen->text().toStdString(), fall.getippt);
+        widgets::StringGrid* liste = f->pAdvSGArtSuchen;
+        EXPECT_EQ(liste->cell(1, liste->row()), fall.zuerst);
+        EXPECT_EQ(artikel::Fenster().aArtWahlNr, fall.zuerst);
+        press(Qt::Key_Down);
+        EXPECT_EQ(at(), std::make_pair(int(cPosNr), fall.row));
+        EXPECT_EQ(liste->cell(1, liste->row()), fall.nachUnten);
+        press(Qt::Key_Return);
+        EXPECT_EQ(g->cell(cPosNr, fall.row), fall.nachUnten);
+        EXPECT_EQ(text(fall.row), fall.text);
+        // The grid shows the price as the user's language writes numbers; stored, it has a point.
+        auto zahl = [](std::string t) { return QString::fromStdString(t).replace(',', '.').toDouble(); };
+        EXPECT_DOUBLE_EQ(zahl(g->cell(cPreis, fall.row)), fall.preis);
+        EXPECT_EQ(g->col(), int(cMenge));
+        EXPECT_EQ(storedOf("POSNR", fall.row), fall.nachUnten);
+        EXPECT_DOUBLE_EQ(zahl(storedOf("PREIS", fall.row)), fall.preis);
+        // With the cursor on the quantity the search is hidden: what is typed there stays out of it.
+        EXPECT_EQ(pg->SuchTag(), 2);
+        EXPECT_FALSE(f->isVisible());
+        const QString vorher = f->pESuchen->text();
+        typeIn("2");
+        EXPECT_EQ(f->pESuchen->text(), vorher);
+        // Back on the next row's number it shows again, with that row's (empty) number, and follows
+        // the typing once more.
+        clickCell(g, cPosNr, fall.row + 1);
+        EXPECT_EQ(pg->SuchTag(), 1);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->pESuchen->text().toStdString(), "");
+        typeIn("1");
+        EXPECT_EQ(f->pESuchen->text().toStdString(), "1");
+        QTest::keyClick(g->editorWidget() ? g->editorWidget() : static_cast<QWidget*>(g), Qt::Key_Backspace);
+        EXPECT_EQ(f->pESuchen->text().toStdString(), "");
+        press(Qt::Key_F4);
+        EXPECT_EQ(pg->SuchTag(), 0);
+    }
+}
+
 TEST_F(PosiArticleWalk, TheRowsSearchButtonOpensTheArticleSearchWithItsNumber) {
     openOffer();
     ASSERT_TRUE(g->hasButton(cKnopf, 2));
