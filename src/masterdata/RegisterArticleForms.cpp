@@ -53,7 +53,8 @@ void RegisterArticleForms() {
         Dokument().aKatalogNr = katalog;
         return new TpFrmArtSuchenCloud(owner, 1);
     };
-    s.suchtext = [=](QDialog* d, const std::string& t) { fenster(d)->Suchtext_vorgeben(t); };
+    s.suchtext = [=](QDialog* d, const std::string& t) { fenster(d)->pESuchen->setText(QString::fromStdString(t)); };
+    s.getippt = [=](QDialog* d, const std::string& t) { fenster(d)->Suchtext_getippt(t); };
     s.zeileWaehlen = [=](QDialog* d, int key) { fenster(d)->Suchzeile_waehlen(key); };
     s.taste = [=](QDialog* d, int key) {
         QKeyEvent ev(QEvent::KeyPress, key, Qt::NoModifier);

@@ -311,19 +311,19 @@ void TpFrmArtSuchenCloud::Artikel_laden() {
     modus_ = Suchfeld == 2 || Suchfeld == 3 ? Suchfeld : 1;
     fuellen();
     (modus_ == 3 ? pRBSuchTxt : modus_ == 2 ? pRBNr2 : pRBNr1)->setChecked(true);
-    if (!vorgegeben_) pESuchen->setText(q(artikel::Fenster().aArtWahlNr));
+    if (!getippt_) pESuchen->setText(q(artikel::Fenster().aArtWahlNr));
 }
 
 void TpFrmArtSuchenCloud::pTimer1Timer() {
     pTimer1->stop();
     Artikel_laden();
     ArtSucheLaedt = false;
-    vorgegeben_ = false;
+    getippt_ = false;
     pESuchenChange();
 }
 
-void TpFrmArtSuchenCloud::Suchtext_vorgeben(const std::string& text) {
-    if (ArtSucheLaedt) vorgegeben_ = !text.empty();
+void TpFrmArtSuchenCloud::Suchtext_getippt(const std::string& text) {
+    if (ArtSucheLaedt) getippt_ = !text.empty();
     pESuchen->setText(q(text));
 }
 

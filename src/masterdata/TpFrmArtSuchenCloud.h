@@ -47,9 +47,9 @@ public:
     void pTimer2Timer();
     void Anordnen(int modus);
     void pESuchenChange();
-    // The number typed into the positions grid: the search text. Given before the first load is
+    // The number typed into the positions grid: the search text. Typed before the first load is
     // done, it is what the load searches for instead of the start text.
-    void Suchtext_vorgeben(const std::string& text);
+    void Suchtext_getippt(const std::string& text);
     // Esc: the search text emptied, the focus in the positions grid of the open document.
     void zumPositionsraster();
     void Suchtext_finden();
@@ -98,6 +98,6 @@ private:
     int sortStil_ = 20;
     std::vector<artsuche::Zeile> zeilen_;
     bool geschlossen_ = false;
-    bool vorgegeben_ = false;  // the grid gave a number while the list was loading
+    bool getippt_ = false;  // a number was typed into the grid while the list was loading
     Qt::KeyboardModifiers klickMods_;
 };

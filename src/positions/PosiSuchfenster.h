@@ -17,6 +17,9 @@ struct Suchfenster {
     std::function<QDialog*(QWidget* owner, const std::string& katalog)> erzeugen;
     // Its search field.
     std::function<void(QDialog*, const std::string&)> suchtext;
+    // Its search field as the number cell is typed into; typed while its list loads, it is what the
+    // load searches for.
+    std::function<void(QDialog*, const std::string&)> getippt;
     // A cursor key moves its selection (Down, Up, Home, End, Page Down, Page Up).
     std::function<void(QDialog*, int key)> zeileWaehlen;
     // F7 and F11 as its search field takes them.

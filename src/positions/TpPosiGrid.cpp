@@ -1447,7 +1447,7 @@ void TpPosiGrid::setEditText(int c, int r, const std::string& v) {
     // the cursor brings it back.
     if (c == cPosNr && suche_ && SuchTag() == 1 && !suche_->isHidden()) {
         const posi::Suchfenster& s = posi::ArtikelSuchfenster();
-        if (s.suchtext) s.suchtext(suche_, e.grid.cell(cPosNr, oeffnung.PosiLetzteEditZeile));
+        if (s.getippt) s.getippt(suche_, e.grid.cell(cPosNr, oeffnung.PosiLetzteEditZeile));
     }
     if (c == cMenge || c == cPreis) e.PosiSpalte = c;
     if (c == cTotal && e.grid.cell(cMeh, r).empty())
