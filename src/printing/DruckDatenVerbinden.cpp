@@ -389,6 +389,18 @@ int EzBankTyp_gewaehlt() {
 }
 
 DruckZugferd ZugferdDesExports(report::Engine& engine) {
+    // The preview of a batch is one PDF of all its documents: an e-invoice describes one invoice,
+    // so it carries only that of its one invoice, and none of several, told before it goes out.
+    if (const VorschauSammlung* sammlung = GezeigteSammlung(engine); sammlung && sammlung->Dokumente() > 1) {
+        std::vector<std::string> mehrere;
+        DruckZugferd z = sammlung->EineRechnung(mehrere);
+        if (!mehrere.empty()) {
+            std::string text = IniTexte::Text("T_StapelZugferd") + "\n";
+            for (const std::string& name : mehrere) text += "\n" + name;
+            JoxMessage::Show(1, 0, text, 0, 0, 0, 0, IniTexte::Text("T_24"));
+        }
+        return z;
+    }
     if (std::string xml = ZugferdDesLaufs(engine); !xml.empty()) {
         DruckZugferd z;
         z.gemeint = true;

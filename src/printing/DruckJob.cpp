@@ -1,6 +1,7 @@
 #include "printing/DruckJob.h"
 #include "printing/ExportDatei.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "foundation/IniTexte.h"
@@ -56,12 +57,24 @@ void zugferdParameter(report::Engine& engine, const std::string& xml, bool zugfe
     }
 }
 
-// The e-invoice the running job wrote, with what identified its file then.
+// The e-invoice the running job wrote (or was meant to and could not), with what identified its
+// file then.
 struct LaufRechnung {
     const report::Engine* engine = nullptr;
     std::string pfad;
     os::FileStamp stamp;
+    DruckZugferd rechnung;
 };
+
+// The collected preview a run shows, while it shows it.
+struct GezeigteVorschau {
+    const report::Engine* engine = nullptr;
+    const VorschauSammlung* sammlung = nullptr;
+};
+GezeigteVorschau& gezeigteVorschau() {
+    static GezeigteVorschau g;
+    return g;
+}
 LaufRechnung& laufRechnung() {
     static LaufRechnung r;
     return r;
@@ -78,12 +91,17 @@ void ZugferdNachZahlteil(report::Engine& engine, const JobStart& job) {
     engine.printSetOptionString(report::opt::kMedium, "PDF");
     // An invoice whose e-invoice cannot be written still goes to the preview and to paper; its
     // export asks for it once more and stops when it is still missing.
-    const std::string xml = job.zugferdXml ? job.zugferdXml().pfad : std::string();
+    const DruckZugferd rechnung = job.zugferdXml ? job.zugferdXml() : DruckZugferd{};
+    const std::string& xml = rechnung.pfad;
     zugferdParameter(engine, xml, zugferd);
     engine.printSetOptionString(report::opt::kMedium, medium);
     LaufRechnung r;
+    r.engine = &engine;
+    r.rechnung = rechnung;
     if (const auto stamp = xml.empty() ? std::nullopt : os::fileStamp(os::toHostPath(xml)))
-        r = LaufRechnung{&engine, xml, *stamp};
+        r.pfad = xml, r.stamp = *stamp;
+    else
+        r.rechnung.pfad.clear();
     laufRechnung() = r;
 }
 
@@ -184,7 +202,9 @@ void PrintTabellenEnde(report::Engine& engine) {
     } while (engine.printFieldsEnd() == report::kPageFull);
 }
 
-bool VorschauSammlung::Sammeln(const std::filesystem::path& projekt, const std::string& name, const std::string& stempel) {
+bool VorschauSammlung::Sammeln(const std::filesystem::path& projekt, const std::string& name, const std::string& stempel,
+                               const VorschauDokument& dokument) {
+
     const std::filesystem::path beside = report::previewFileOf(projekt);
     std::error_code ec;
     std::filesystem::create_directories(ordner_, ec);
@@ -204,6 +224,9 @@ bool VorschauSammlung::Sammeln(const std::filesystem::path& projekt, const std::
         return false;
     }
     dateien_.push_back(target);
+    // The document's e-invoice as its job left it: the export of the whole preview decides on it.
+    const LaufRechnung& lauf = laufRechnung();
+    rechnungen_.push_back(Rechnung{dokument, lauf.engine ? lauf.rechnung : DruckZugferd{}, lauf.stamp});
     if (erste_.empty()) {
         erste_ = target;
         return true;
@@ -214,6 +237,49 @@ bool VorschauSammlung::Sammeln(const std::filesystem::path& projekt, const std::
         return false;
     }
     return true;
+}
+
+size_t VorschauSammlung::Dokumente() const {
+    std::vector<std::string> aliase;
+    for (const Rechnung& r : rechnungen_)
+        if (std::find(aliase.begin(), aliase.end(), r.dokument.alias) == aliase.end()) aliase.push_back(r.dokument.alias);
+    return aliase.size();
+}
+
+DruckZugferd VorschauSammlung::EineRechnung(std::vector<std::string>& mehrere) const {
+    mehrere.clear();
+    // Per document the last of its prints (a cover-sheet pass prints one document twice).
+    std::vector<const Rechnung*> gemeint;
+    for (const Rechnung& r : rechnungen_) {
+        auto same = std::find_if(gemeint.begin(), gemeint.end(),
+                                 [&](const Rechnung* g) { return g->dokument.alias == r.dokument.alias; });
+        if (same != gemeint.end()) gemeint.erase(same);
+        if (r.rechnung.gemeint) gemeint.push_back(&r);
+    }
+    if (gemeint.size() > 1) {
+        for (const Rechnung* r : gemeint) mehrere.push_back(r->dokument.titel);
+        return {};
+    }
+    if (gemeint.empty()) return {};
+    DruckZugferd z = gemeint.front()->rechnung;
+    // Its file changed since its print: it may no longer describe this invoice.
+    if (!z.pfad.empty() && os::fileStamp(os::toHostPath(z.pfad)) != gemeint.front()->stamp) {
+        z.ziel = z.pfad;
+        z.fehler = z.pfad + ": changed since the print";
+        z.pfad.clear();
+    }
+    return z;
+}
+
+VorschauZeigen::VorschauZeigen(const report::Engine& engine, const VorschauSammlung& sammlung) {
+    gezeigteVorschau() = GezeigteVorschau{&engine, &sammlung};
+}
+
+VorschauZeigen::~VorschauZeigen() { gezeigteVorschau() = GezeigteVorschau{}; }
+
+const VorschauSammlung* GezeigteSammlung(const report::Engine& engine) {
+    const GezeigteVorschau& g = gezeigteVorschau();
+    return g.engine == &engine ? g.sammlung : nullptr;
 }
 
 void VorschauSammlung::Loeschen() {

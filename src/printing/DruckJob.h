@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/FileStamp.h"
 #include "printing/DokDruckStatus.h"
 #include "printing/DruckDatenAnschluss.h"
 
@@ -46,21 +47,52 @@ void PrintZeile(report::Engine& engine, int& fillResult);
 // The end of the table: "iWasserSeitenZaehler" and printFieldsEnd() while it needs a page.
 void PrintTabellenEnde(report::Engine& engine);
 
+// A document of a run's preview as the user knows it.
+struct VorschauDokument {
+    std::string alias;
+    std::string titel;  // its short name and name
+};
+
 // The preview files of one run: each document's file moved out beside the project into the
 // user's folder and appended to the first document's, which the preview shows at the end.
 class VorschauSammlung {
 public:
     explicit VorschauSammlung(std::filesystem::path ordner) : ordner_(std::move(ordner)) {}
-    // After a document: moves the preview file beside `projekt` to "<name><stamp>.ll" and adds it.
-    // false (and AbbruchMarke set) when no file was there or it could not be appended.
-    bool Sammeln(const std::filesystem::path& projekt, const std::string& name, const std::string& stempel);
+    // After a document's job: moves the preview file beside `projekt` to "<name><stamp>.ll" and adds
+    // it, with the e-invoice that job wrote. false (and AbbruchMarke set) when no file was there or
+    // it could not be appended.
+    bool Sammeln(const std::filesystem::path& projekt, const std::string& name, const std::string& stempel,
+                 const VorschauDokument& dokument = {});
     const std::filesystem::path& Erste() const { return erste_; }
     const std::vector<std::filesystem::path>& Dateien() const { return dateien_; }
+    // How many documents the preview holds.
+    size_t Dokumente() const;
+    // The e-invoice the preview's one PDF may carry: that of its one invoice meant to carry one
+    // (missing when its file is gone or changed since its print); none when it holds no such
+    // invoice, or several, whose names then go into `mehrere`.
+    DruckZugferd EineRechnung(std::vector<std::string>& mehrere) const;
     // Deletes every file of the run.
     void Loeschen();
 
 private:
+    struct Rechnung {
+        VorschauDokument dokument;
+        DruckZugferd rechnung;
+        os::FileStamp stamp;
+    };
     std::filesystem::path ordner_;
     std::filesystem::path erste_;
     std::vector<std::filesystem::path> dateien_;
+    std::vector<Rechnung> rechnungen_;
 };
+
+// While it lives, the run's collected preview is shown on `engine`: its export asks it.
+class VorschauZeigen {
+public:
+    VorschauZeigen(const report::Engine& engine, const VorschauSammlung& sammlung);
+    ~VorschauZeigen();
+    VorschauZeigen(const VorschauZeigen&) = delete;
+    VorschauZeigen& operator=(const VorschauZeigen&) = delete;
+};
+// The collection whose preview `engine` shows now; null outside such a preview.
+const VorschauSammlung* GezeigteSammlung(const report::Engine& engine);

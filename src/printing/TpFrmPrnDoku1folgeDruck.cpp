@@ -127,6 +127,17 @@ void deletePreviewFilesBelow(const std::filesystem::path& folder) {
         if (it->is_regular_file(ec) && lowered(it->path().extension().string()) == ".ll") std::filesystem::remove(it->path(), ec);
 }
 
+// The open document's preview file into the run's collection, under the name its export takes,
+// with the e-invoice its job wrote.
+void dokumentSammeln(VorschauSammlung& sammlung, const std::string& project) {
+    const OpenDocument& d = Dokument();
+    std::string name = d.aBezDoku;
+    if (JoxAppData().ReadFloat("Voreinst", "PDFinklDokuNr") == 1.0f) name = mwText("pCBDokTyp") + "_" + name;
+    if (name.empty()) name = "Dokument";
+    sammlung.Sammeln(os::toHostPath(project), name, JoxFiles().TimeStamp(false),
+                     VorschauDokument{d.aAliasDoku, d.aKBezDoku + "  " + d.aBezDoku});
+}
+
 }  // namespace
 
 std::string TpFrmPrnDoku1folge::ExportDateiName() {
@@ -446,6 +457,7 @@ void TpFrmPrnDoku1folge::PrintDruckListe(DruckLauf& lauf) {
     }
     medium = engine.printOptionString(report::opt::kMedium);
     if (medium == "PRV" && !sammlung.Erste().empty()) {
+        const VorschauZeigen vorschau(engine, sammlung);
         if (VorschauAnzeigen(sammlung.Erste(), this) != 0) {
             sammlung.Loeschen();
             tell("T_940");
@@ -468,10 +480,7 @@ void TpFrmPrnDoku1folge::PrintEinDokument(int index, VorschauSammlung& sammlung,
     // A job that did not start leaves no preview of its own; an older file beside the layout is not this document's.
     if (!PrintDevis(project, engine)) return;
     if (s.Modus != Druckmodus::Drucken) return;   // the exports leave no preview file
-    std::string name = Dokument().aBezDoku;
-    if (JoxAppData().ReadFloat("Voreinst", "PDFinklDokuNr") == 1.0f) name = mwText("pCBDokTyp") + "_" + name;
-    if (name.empty()) name = "Dokument";
-    sammlung.Sammeln(os::toHostPath(project), name, JoxFiles().TimeStamp(false));
+    dokumentSammeln(sammlung, project);
 }
 
 bool TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& engine) {
@@ -716,10 +725,7 @@ bool TpFrmPrnDoku1folge::PrintRegieRechnung(int index, VorschauSammlung& sammlun
     engine.printEnd();
     s.RegieDoku = true;
     if (s.Modus != Druckmodus::Drucken) return true;
-    std::string name = Dokument().aBezDoku;
-    if (JoxAppData().ReadFloat("Voreinst", "PDFinklDokuNr") == 1.0f) name = mwText("pCBDokTyp") + "_" + name;
-    if (name.empty()) name = "Dokument";
-    sammlung.Sammeln(os::toHostPath(project), name, JoxFiles().TimeStamp(false));
+    dokumentSammeln(sammlung, project);
     (void)index;
     return true;
 }

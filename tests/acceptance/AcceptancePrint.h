@@ -121,6 +121,15 @@ protected:
         return samplePdf(name);
     }
 
+    // What the export of one PDF of several invoices tells, why it carries no e-invoice: its text
+    // into `notice` (which outlives the answer), the message closed.
+    void whenBatchNotice(std::string& notice) {
+        whenModal([&notice](QWidget* n) {
+            notice = WindowText(n);
+            QMetaObject::invokeMethod(n, "reject", Qt::QueuedConnection);
+        });
+    }
+
     // The preview: its PDF export and its close. A window on the way is a fault of the road: it is
     // reported and closed, and the preview is still waited for.
     void previewHandler(const std::function<void(report::PreviewWindow&)>& atPreview = {}) {

@@ -110,7 +110,12 @@ TEST_F(RegieBatchWalk, TheMarkedDocumentsArePrintedOneAfterAnotherIntoOnePreview
     openDocument("OF-001");  // another document is open when the batch starts, and stays unmarked
 
     const auto before = std::chrono::system_clock::now();
-    batchPrint({keller, invoice}, [this] { previewHandler(); });
+    // Two invoices in one PDF: its export tells why it carries no e-invoice.
+    std::string notice;
+    batchPrint({keller, invoice}, [&, this] {
+        previewHandler([&, this](report::PreviewWindow&) { whenBatchNotice(notice); });
+    });
+    EXPECT_NE(notice.find(IniTexte::Text("T_StapelZugferd")), std::string::npos) << notice;
     EXPECT_FALSE(DruckStatus().Stapeldruck);  // closing the control ends the batch
     // The export is named after a printed document: any of the run's PDFs.
     const std::string open = Dokument().aBezDoku;

@@ -295,7 +295,12 @@ TEST_F(WorkingDay, EachDocumentKeepsWhatWasTypedAndOpensAndPrintsAsItself) {
         SCOPED_TRACE("the batch of both");
         const std::string ordner = Dokument().aKBezOrdner;
         for (const std::string& alias : {keller, treppe}) removeInvoices(ordner, alias);
-        batchPrint({keller, treppe}, [this] { previewHandler(); });
+        // Their one PDF carries neither; its export says which to export singly.
+        std::string notice;
+        batchPrint({keller, treppe}, [&, this] {
+            previewHandler([&, this](report::PreviewWindow&) { whenBatchNotice(notice); });
+        });
+        for (const char* name : {"RG-501", "RG-502"}) EXPECT_NE(notice.find(name), std::string::npos) << notice;
         const std::pair<std::string, double> expected[] = {{keller, 100.00}, {treppe, 310.00}};
         for (const auto& [alias, net] : expected) {
             const std::string xml = writtenInvoice(ordner, alias);

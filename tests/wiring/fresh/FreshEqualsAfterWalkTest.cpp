@@ -206,9 +206,18 @@ public:
     // Answers a print run: the preview is exported to `pdf` and closed; "T_795" (a print without
     // amounts) gets `totals`; what the e-invoice lacks is noted and the run goes on; any other
     // window stops the answers and is kept in `stopped`.
-    void answerRun(const fs::path& pdf, int totals, std::shared_ptr<std::string> stopped) {
+    // `notice`: the export of a PDF of several invoices tells why it carries no e-invoice; its text
+    // goes there.
+    void answerRun(const fs::path& pdf, int totals, std::shared_ptr<std::string> stopped,
+                   std::shared_ptr<std::string> notice = {}) {
         whenModal([=, this](QWidget* m) {
             if (auto* preview = qobject_cast<report::PreviewWindow*>(m)) {
+                if (notice)
+                    whenModal([notice](QWidget* n) {
+                        *notice = modal::shownText(n);
+                        QMetaObject::invokeMethod(n, qobject_cast<TpMessagefrm*>(n) ? "close" : "reject",
+                                                  Qt::QueuedConnection);
+                    });
                 fs::remove(pdf);
                 EXPECT_TRUE(preview->exportTo("PDF", pdf)) << preview->lastError();
                 QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
@@ -217,13 +226,13 @@ public:
             const std::string text = modal::shownText(m);
             if (auto* box = qobject_cast<TpMessagefrm*>(m);
                 box && modal::messageText(box).find(IniTexte::Text("T_795")) != std::string::npos && totals) {
-                answerRun(pdf, totals, stopped);
+                answerRun(pdf, totals, stopped, notice);
                 modal::answerMessage(box, totals);
                 return;
             }
             QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
             if (text.find(IniTexte::Text("T_ZR01")) != std::string::npos) {
-                answerRun(pdf, totals, stopped);
+                answerRun(pdf, totals, stopped, notice);
                 return;
             }
             *stopped = text;
@@ -265,14 +274,16 @@ public:
 
     // The batch print of the invoice control: the document, after (`zeroFirst`) the 0.00 invoice,
     // answered "no totals", which the list sorted by amount puts first; the document's pages of it.
-    Printed printBatch(const std::string& kbez, const std::string& sample, bool zeroFirst, int pages) {
+    // `notice` gets what the export of a PDF of two invoices tells.
+    Printed printBatch(const std::string& kbez, const std::string& sample, bool zeroFirst, int pages,
+                       std::shared_ptr<std::string> notice = {}) {
         const fs::path pdf = printFile(sample);
         fs::remove(pdf);
         auto stopped = std::make_shared<std::string>();
         std::vector<std::string> aliases;
         if (zeroFirst) aliases.push_back(aliasOf("RE-000"));
         aliases.push_back(aliasOf(kbez));
-        auto answer = [=, this] { answerRun(pdf, zeroFirst ? JoxMessage::kNo : 0, stopped); };
+        auto answer = [=, this] { answerRun(pdf, zeroFirst ? JoxMessage::kNo : 0, stopped, notice); };
         // The list sorted by number, then by amount (equal amounts keep their order); a second
         // click on a heading sorts the other way round.
         auto sorted = [=](TpFrmFakKontrolle* control) {
@@ -362,8 +373,10 @@ const Row kRows[] = {
      [](FreshEqualsAfterWalk& w) {
          std::vector<std::string> aliases;
          for (const Document& d : kDocuments) aliases.push_back(FreshEqualsAfterWalk::aliasOf(d.kbez));
+         // Two invoices in its one PDF: its export tells why it carries no e-invoice.
          w.batchPrint(aliases, [&w] {
-             w.answerRun(FreshEqualsAfterWalk::printFile("before-batch"), 0, std::make_shared<std::string>());
+             w.answerRun(FreshEqualsAfterWalk::printFile("before-batch"), 0, std::make_shared<std::string>(),
+                         std::make_shared<std::string>());
          });
      }},
     {"ACoverSheetRunLeftAtItsSubtotals",
@@ -417,8 +430,22 @@ TEST_P(FreshEqualsAfter, EachDocumentPrintsAndOpensAsAfterAFirstStart) {
         const Seen& f = *first[d.kbez];
         ASSERT_GT(f.single.pages, 0) << "the first start printed nothing to compare with";
         const std::string sample = std::string(row.name) + "-" + d.kbez;
-        expectSame(f.single, printBatch(d.kbez, sample + "-batch", row.zeroInvoiceFirst, f.single.pages),
-                   std::string("batch after ") + row.name);
+        // A batch after the 0.00 invoice is one PDF of both: of two invoices it carries no e-invoice,
+        // and the user is told; beside an offer, the 0.00 invoice's own.
+        const bool twoInvoices = row.zeroInvoiceFirst && !f.single.einvoice.empty();
+        auto notice = twoInvoices ? std::make_shared<std::string>() : nullptr;
+        Printed batch = printBatch(d.kbez, sample + "-batch", row.zeroInvoiceFirst, f.single.pages, notice);
+        if (twoInvoices) {
+            EXPECT_EQ(batch.einvoice, "") << "a PDF of two invoices carries an e-invoice";
+            EXPECT_NE(notice->find(IniTexte::Text("T_StapelZugferd")), std::string::npos) << *notice;
+            EXPECT_NE(notice->find("RE-000"), std::string::npos) << *notice;
+            batch.einvoice = f.single.einvoice;
+        } else if (row.zeroInvoiceFirst) {
+            EXPECT_NE(batch.einvoice, "") << "the 0.00 invoice's e-invoice is missing";
+            EXPECT_NE(batch.einvoice, first["RE-001"]->single.einvoice);
+            batch.einvoice = f.single.einvoice;
+        }
+        expectSame(f.single, batch, std::string("batch after ") + row.name);
         const std::vector<std::string> differ = differences(f.opening, captureOpening(d.kbez));
         EXPECT_TRUE(differ.empty()) << "the opening after " << row.name << " shows " << differ.size()
                                     << " value(s) its fresh opening did not:\n"
