@@ -493,7 +493,13 @@ void TpPosiGrid::pCBoxSoproChange(int index) {
 
 void TpPosiGrid::pLMDSBZuschlagClick() {
     JoxLogfile::ShowVideoTopic("REG20");
-    if (!istRegie()) return;
+    // As F8 itself: only from the number column of a time-and-material document.
+    if (!istRegie() || g.col() != cPosNr) return;
+    // The surcharge row is typed in the grid, not looked up: the search steps aside.
+    if (suche_ && SuchTag() == 1 && !suche_->isHidden()) {
+        suche_->hide();
+        tab.pSBArtikel->setProperty("Tag", 2);
+    }
     if (g.isEditing()) g.hideEditor(true);
     e.PosiZeile = std::max(1, g.row());
     e.PosiSpalte = g.col();

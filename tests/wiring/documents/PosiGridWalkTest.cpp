@@ -476,6 +476,25 @@ TEST_F(PosiGridWalk, F8InATimeAndMaterialDocumentPutsTheSurchargeRowBelowTheArti
     EXPECT_EQ(g->cell(cPosNr, 2), "1031");
     EXPECT_EQ(g->cell(cSpTxt, 2), "% ZUS");
     EXPECT_EQ(at(), std::make_pair(int(cRabatt), 2));
+
+    // The button works from the number column only, and first puts an open search aside.
+    auto rows = [this] {
+        std::string s;
+        for (int r = 1; r <= 5; ++r) s += g->cell(cPosNr, r) + ":" + g->cell(cSpTxt, r) + "|";
+        return s;
+    };
+    clickCell(g, cMenge, 1);
+    const std::string before = rows();
+    click(pg->tab.pLMDSBZuschlag);
+    EXPECT_EQ(rows(), before);
+    clickCell(g, cPosNr, 5);  // below an empty row: no surcharge row, the cursor stays
+    click(pg->tab.pSBArtikel);
+    ASSERT_NE(pg->Suchfenster(), nullptr);
+    ASSERT_TRUE(pg->Suchfenster()->isVisible());
+    click(pg->tab.pLMDSBZuschlag);
+    EXPECT_TRUE(pg->Suchfenster()->isHidden());
+    EXPECT_EQ(pg->SuchTag(), 2);
+    EXPECT_EQ(rows(), before);
 }
 
 // A new document made while another is open starts with empty rows of its own; the rows of the one
