@@ -391,7 +391,7 @@ int EzBankTyp_gewaehlt() {
 DruckZugferd ZugferdDesExports(report::Engine& engine) {
     // The preview of a batch is one PDF of all its documents: an e-invoice describes one invoice,
     // so it carries only that of its one invoice, and none of several, told before it goes out.
-    if (const VorschauSammlung* sammlung = GezeigteSammlung(engine); sammlung && sammlung->Dokumente() > 1) {
+    if (const VorschauSammlung* sammlung = GezeigteSammlung(); sammlung && sammlung->Dokumente() > 1) {
         std::vector<std::string> mehrere;
         DruckZugferd z = sammlung->EineRechnung(mehrere);
         if (!mehrere.empty()) {

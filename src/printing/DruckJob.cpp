@@ -1,4 +1,5 @@
 #include "printing/DruckJob.h"
+#include "printing/DruckLauf.h"
 #include "printing/ExportDatei.h"
 
 #include <algorithm>
@@ -66,15 +67,6 @@ struct LaufRechnung {
     DruckZugferd rechnung;
 };
 
-// The collected preview a run shows, while it shows it.
-struct GezeigteVorschau {
-    const report::Engine* engine = nullptr;
-    const VorschauSammlung* sammlung = nullptr;
-};
-GezeigteVorschau& gezeigteVorschau() {
-    static GezeigteVorschau g;
-    return g;
-}
 LaufRechnung& laufRechnung() {
     static LaufRechnung r;
     return r;
@@ -271,15 +263,15 @@ DruckZugferd VorschauSammlung::EineRechnung(std::vector<std::string>& mehrere) c
     return z;
 }
 
-VorschauZeigen::VorschauZeigen(const report::Engine& engine, const VorschauSammlung& sammlung) {
-    gezeigteVorschau() = GezeigteVorschau{&engine, &sammlung};
+VorschauZeigen::VorschauZeigen(DruckLauf& lauf, const VorschauSammlung& sammlung) : lauf_(lauf) {
+    lauf_.vorschau = &sammlung;
 }
 
-VorschauZeigen::~VorschauZeigen() { gezeigteVorschau() = GezeigteVorschau{}; }
+VorschauZeigen::~VorschauZeigen() { lauf_.vorschau = nullptr; }
 
-const VorschauSammlung* GezeigteSammlung(const report::Engine& engine) {
-    const GezeigteVorschau& g = gezeigteVorschau();
-    return g.engine == &engine ? g.sammlung : nullptr;
+const VorschauSammlung* GezeigteSammlung() {
+    const DruckLauf* lauf = LaufenderDruck();
+    return lauf ? lauf->vorschau : nullptr;
 }
 
 void VorschauSammlung::Loeschen() {

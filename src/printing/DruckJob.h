@@ -9,6 +9,8 @@
 
 #include "platform/os/FileStamp.h"
 #include "printing/DokDruckStatus.h"
+
+struct DruckLauf;
 #include "printing/DruckDatenAnschluss.h"
 
 namespace report {
@@ -86,13 +88,16 @@ private:
     std::vector<Rechnung> rechnungen_;
 };
 
-// While it lives, the run's collected preview is shown on `engine`: its export asks it.
+// While it lives, the run shows its collected preview: its export asks it.
 class VorschauZeigen {
 public:
-    VorschauZeigen(const report::Engine& engine, const VorschauSammlung& sammlung);
+    VorschauZeigen(DruckLauf& lauf, const VorschauSammlung& sammlung);
     ~VorschauZeigen();
     VorschauZeigen(const VorschauZeigen&) = delete;
     VorschauZeigen& operator=(const VorschauZeigen&) = delete;
+
+private:
+    DruckLauf& lauf_;
 };
-// The collection whose preview `engine` shows now; null outside such a preview.
-const VorschauSammlung* GezeigteSammlung(const report::Engine& engine);
+// The collection whose preview the running print run shows now; null outside such a preview.
+const VorschauSammlung* GezeigteSammlung();

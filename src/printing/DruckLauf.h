@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+class VorschauSammlung;
+
 // What the dialog proposes for a document from its type, payment terms and the bank.
 struct DruckVorschlag {
     int DokTypBS = 0;       // 2: the document type prints a payment slip
@@ -43,6 +45,8 @@ struct DruckLauf {
     bool deckblattMitDokument = false;
     // The notices told in this run, each once.
     std::set<std::string> gesagt;
+    // The run's collected preview while it is shown: its export asks it which e-invoice to carry.
+    const VorschauSammlung* vorschau = nullptr;
 };
 
 // The run now going, nullptr between runs.

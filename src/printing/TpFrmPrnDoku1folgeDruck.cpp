@@ -457,7 +457,7 @@ void TpFrmPrnDoku1folge::PrintDruckListe(DruckLauf& lauf) {
     }
     medium = engine.printOptionString(report::opt::kMedium);
     if (medium == "PRV" && !sammlung.Erste().empty()) {
-        const VorschauZeigen vorschau(engine, sammlung);
+        const VorschauZeigen vorschau(lauf, sammlung);
         if (VorschauAnzeigen(sammlung.Erste(), this) != 0) {
             sammlung.Loeschen();
             tell("T_940");

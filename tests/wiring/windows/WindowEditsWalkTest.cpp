@@ -635,6 +635,17 @@ protected:
     }
 
     // Opens the window as the user does and runs `inside` in it; returns when it has closed.
+    // A first start, the window's document opened and its first steps taken.
+    const Window& startAt() {
+        start();
+        const Window& w = current();
+        if (!w.document.empty()) openFromBrowser(w.document);
+        if (w.first) {
+            w.first([this](ModalAction a) { whenModal(std::move(a)); }, Walk::window());
+            expectModalsAnswered();
+        }
+        return w;
+    }
     void open(const Window& w, const Inside& inside) {
         bool ran = false;
         w.open([this](ModalAction a) { whenModal(std::move(a)); }, Walk::window(), [&](QDialog* d) {
@@ -650,13 +661,7 @@ protected:
 
 // Every editable widget of every window has its row, or its reason to have none.
 TEST_P(WindowEditsWalk, EveryEditableWidgetHasItsRow) {
-    start();
-    const Window& w = current();
-    if (!w.document.empty()) openFromBrowser(w.document);
-    if (w.first) {
-        w.first([this](ModalAction a) { whenModal(std::move(a)); }, Walk::window());
-        expectModalsAnswered();
-    }
+    const Window& w = startAt();
     open(w, [&](QDialog* d) {
         for (QWidget* e : EditableWidgets(d)) {
             const std::string key = KeyOf(e);
@@ -750,13 +755,7 @@ std::vector<std::string> WindowNames() {
 
 // Each field, typed and left open, on each way out of its window; then the window opened again.
 TEST_P(WindowEditsWalk, NothingTypedIsLostOnAnyWayOut) {
-    start();
-    const Window& w = current();
-    if (!w.document.empty()) openFromBrowser(w.document);
-    if (w.first) {
-        w.first([this](ModalAction a) { whenModal(std::move(a)); }, Walk::window());
-        expectModalsAnswered();
-    }
+    const Window& w = startAt();
     bool tabs = false;
     bool enterIsOk = false;  // the window's default button is its OK
     std::set<std::string> lines;  // the fields of one line, which Enter leaves
