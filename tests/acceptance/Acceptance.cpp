@@ -33,6 +33,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <regex>
 
 namespace fs = std::filesystem;
@@ -50,11 +51,25 @@ void copyInto(const fs::path& from, const fs::path& to) {
         fs::copy(entry.path(), to / entry.path().filename(), fs::copy_options::recursive);
 }
 
-// The demo tenant as TessaroDemo lays it down, laid down once in this test program and kept: the
-// program folder, the user's settings, local data and drives right after the laying down. Every
-// walk starts on a copy of it, so each start has its own folders and none lays it down again.
+// The host's locale, which the laying down reads into the program's regional copy.
+std::string hostLocale() {
+    std::string key;
+    for (const char* var : {"LC_ALL", "LC_NUMERIC", "LC_TIME", "LANG"}) {
+        const char* value = std::getenv(var);
+        key += std::string(var) + "=" + (value ? value : "") + ";";
+    }
+    return key;
+}
+
+// The demo tenant as TessaroDemo lays it down, laid down once in this test program for each host
+// locale a walk starts under and kept: the program folder, the user's settings, local data and
+// drives right after the laying down. Every walk starts on a copy of it, so each start has its own
+// folders and none lays it down again.
 const fs::path& demoTemplate() {
-    static const fs::path kept = [] {
+    static std::map<std::string, fs::path> kept;
+    const std::string locale = hostLocale();
+    if (auto it = kept.find(locale); it != kept.end()) return it->second;
+    return kept[locale] = [] {
         const fs::path dir = testenv::freshDir("demo-template");
         const fs::path prog = dir / "prog";
         fs::create_directories(prog);
@@ -74,7 +89,6 @@ const fs::path& demoTemplate() {
         os::setProgramFolder({});
         return dir;
     }();
-    return kept;
 }
 
 }  // namespace
