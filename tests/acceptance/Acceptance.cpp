@@ -1,4 +1,5 @@
 #include "Acceptance.h"
+#include "AcceptancePrint.h"
 
 #include "foundation/MainGlobals.h"
 
@@ -367,12 +368,6 @@ std::string Walk::run(const std::string& commandLine, int* rc) {
     const int status = ::pclose(p);
     if (rc) *rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return out;
-}
-
-static std::string quoted(const fs::path& p) {
-    std::string s = "'";
-    for (char c : p.string()) s += (c == '\'') ? std::string("'\\''") : std::string(1, c);
-    return s + "'";
 }
 
 std::vector<std::string> Walk::qrPayloads(const fs::path& pdf) {
