@@ -185,16 +185,21 @@ ReadResult ParseRecordText(std::string_view text, const ReferenceLayout& layout)
     r.ok = true;
     int lineNo = 0;
     for (std::size_t from = 0; from < text.size();) {
-        std::size_t end = text.find('\n', from);
+        // A line ends at LF, at CR LF or at a CR alone (files of older bank systems).
+        std::size_t end = text.find_first_of("\r\n", from);
         if (end == std::string_view::npos) end = text.size();
-        std::string_view l = text.substr(from, end - from);
-        from = end + 1;
-        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        const std::string_view l = text.substr(from, end - from);
+        from = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
         ++lineNo;
-        // A record runs to 100 or 128 characters; a longer line is no record, and cut into pieces it
-        // would give payments that nobody made.
+        // A record runs to 100 or 128 characters, blanks may follow; a line holding more is no
+        // record: read as one it would lose the records after the first, cut into pieces it would
+        // give payments that nobody made.
         if (l.size() > kMaxRecordLine) {
             r.refused.push_back({Refusal::Field::Length, std::to_string(l.size()), Field(l, 13, 27), lineNo});
+            continue;
+        }
+        if (const std::size_t last = l.find_last_not_of(" \t"); last != std::string_view::npos && last >= kMaxRecord) {
+            r.refused.push_back({Refusal::Field::Length, std::to_string(last + 1), Field(l, 13, 27), lineNo});
             continue;
         }
         if (Field(l, 1, 2) == "99") continue;  // total record

@@ -33,7 +33,7 @@ struct ReferenceLayout {
 
 // An entry that is not taken: its amount is not a plain decimal within range or is 0.00 (a payment
 // of nothing pays no invoice), or its date is not a real date (or, in a record file, its charges are
-// not digits, or its line runs past 511 characters). It is named to the user, never listed.
+// not digits, or its line is more than one record). It is named to the user, never listed.
 struct Refusal {
     enum class Field { Amount, Date, Charges, Length };
     Field field = Field::Amount;
@@ -64,10 +64,12 @@ inline constexpr std::size_t kMaxFileBytes = 64u * 1024u * 1024u;
 // Characters from a 1-based position, cut at the end of the text (a position below 1 counts as 1).
 std::string Field(std::string_view text, int position, int length);
 
-// One payment per line but the total records ("99") and blank lines; line ends (LF, CR LF) are not
-// part of a line. A line of more than 511 characters is no record: refused whole, never cut into
-// several. The amount is the ten digits of positions 40 to 49, not all zeros, the date a real YYMMDD;
-// a line without them is refused.
+// One payment per line but the total records ("99") and blank lines; a line ends at LF, CR LF or a
+// CR alone, and its end is not part of it. A line of more than 511 characters, or one holding
+// anything but blanks after its 128th, is no record: refused whole with its length (up to its last
+// character not a blank), never cut into several. The amount is the ten digits of positions 40 to
+// 49, not all zeros, the date a real YYMMDD; a line without them is refused.
+inline constexpr std::size_t kMaxRecord = 128;
 inline constexpr std::size_t kMaxRecordLine = 511;
 ReadResult ParseRecordText(std::string_view text, const ReferenceLayout& layout);
 // ok false when the file cannot be read.

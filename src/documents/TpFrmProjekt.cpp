@@ -354,7 +354,7 @@ void TpFrmProjekt::CreateControls() {
     if (QLineEdit* search = pAdvSGOrdner->searchFooter())
         connect(search, &QLineEdit::textChanged, this, [this] { pTimer2->start(); });
     for (auto [button, grid] : {std::pair{pSBOrdner, pAdvSGOrdner}, std::pair{pSBDoku, pAdvSGDoku}})
-        connect(button, &QToolButton::clicked, this, [grid] {
+        connect(button, &QToolButton::clicked, this, [grid = grid] {
             grid->setSearchFooterVisible(true);
             grid->searchFooter()->setFocus();
         });

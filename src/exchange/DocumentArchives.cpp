@@ -10,7 +10,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Snapshot.h"
 #include "platform/ini/IniFile.h"
-#include "platform/ini/Temporaries.h"
 #include "platform/os/AtomicFile.h"
 #include "platform/os/Paths.h"
 #include "platform/zip/Zip.h"
@@ -907,12 +906,6 @@ void FinishRemovals(const fs::path& documents) {
 YearResult ArchiveYear(const std::string& archive, const std::string& year, const Progress& progress) {
     YearResult result;
     Outcome& out = result.outcome;
-    // A killed run leaves its archive's temporary under that run's stamped name, which no later run
-    // writes again: the stale ones of every yearly archive in the folder go at the next run.
-    const fs::path folder = Host(archive).parent_path();
-    temporaries::removeStale(folder.empty() ? fs::path(".") : folder, [](const std::string& of) {
-        return of.rfind(kYearArchivePrefix, 0) == 0 && of.size() > 4 && of.compare(of.size() - 4, 4, ".zip") == 0;
-    });
     // What a killed run began to remove is finished first.
     FinishRemovals(Host(JoxPfade().DataPath() + "\\Dokumente"));
     TempDateien_loeschen();

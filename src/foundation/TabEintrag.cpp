@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <fmt/format.h>
 
 namespace {
@@ -97,9 +98,9 @@ float TabEintrag::ReadFloat(const std::string& group, const std::string& key) co
     // other sign is read as what it says and left as it stands, never rewritten as a new number.
     double v = 0;
     const char sign = decimalSign();
-    if (parseStrict(text, sign, v)) return static_cast<float>(v);
-    if (parseStrict(text, sign == ',' ? '.' : ',', v)) return static_cast<float>(v);
-    return static_cast<float>(JoxStrings::ToNumber(text, false));
+    if (!parseStrict(text, sign, v) && !parseStrict(text, sign == ',' ? '.' : ',', v)) v = JoxStrings::ToNumber(text, false);
+    // A value no float can hold reads as 0, as one that cannot be read.
+    return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max() ? static_cast<float>(v) : 0.0f;
 }
 
 bool TabEintrag::ValueExists(const std::string& group, const std::string& key, bool perLanguage) const {

@@ -14,7 +14,8 @@ public:
     std::string ReadString(const std::string& group, const std::string& key, bool perLanguage) const;
     // Up to 15 significant digits, the current decimal sign.
     void WriteFloat(const std::string& group, const std::string& key, float value) const;
-    // 0 when missing. Either decimal sign is understood; the stored text is never rewritten here.
+    // 0 when missing, unreadable or beyond what a float holds (NaN, infinite, past +-3.4e38). Either
+    // decimal sign is understood; the stored text is never rewritten here.
     float ReadFloat(const std::string& group, const std::string& key) const;
     bool ValueExists(const std::string& group, const std::string& key, bool perLanguage) const;
 

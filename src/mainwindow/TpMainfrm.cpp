@@ -36,6 +36,7 @@
 #include "positions/TpPosiGrid.h"
 #include "printing/LLWerte.h"
 #include "settings/Voreinst2Defaults.h"
+#include "settings/Voreinst2Rows.h"
 #include "platform/os/Numbers.h"
 
 #include <QStyle>
@@ -440,6 +441,7 @@ void TpMainfrm::ActivateTenant() {
     pAdvSLMandant1->show();
 
     Voreinst2Defaults::LayDownMissingGroups();
+    voreinst2::SweepSharedAddressFolder();
 
     JoxAppData settings;
     Hauptlayout().aKleinschrift = settings.ReadInteger("Rudud", "Kleinschrift", 0);

@@ -84,6 +84,9 @@ Outcome StoreTyped(const RowRef& row, const std::string& text, int& textLanguage
 // Not stored (with the reason) when that side work refuses: the shared address file switched on
 // while the one there is not whole, or the tenant's address files could not be brought there.
 Outcome StoreCheck(const RowRef& row, bool state);
+// At the start: what a first copy of the shared address file killed midway left in the folder above
+// the data folders (its partial snapshot and journal), once its writer is gone and it is old.
+void SweepSharedAddressFolder();
 // An option button: the whole group is written again.
 void StoreOption(const RowRef& row);
 // A drop-down choice, as a number.

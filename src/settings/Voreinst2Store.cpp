@@ -157,6 +157,14 @@ Outcome BringAddressesToSharedFolder() {
     return {true, {}};
 }
 
+}  // namespace
+
+void SweepSharedAddressFolder() {
+    temporaries::removeStale(os::toHostPath(JoxPfade().TenantRoot()));
+}
+
+namespace {
+
 // Per-user printer settings: copies of two layout files into the roaming folder.
 Outcome CopyPrinterSettings() {
     JoxPfade paths;

@@ -18,6 +18,7 @@
 #include <QTextEdit>
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -50,6 +51,20 @@ protected:
             v = TpSQLitefrm::dataSet().fieldByName(column).asString();
         TpSQLitefrm::CloseDataBase();
         return v;
+    }
+
+    // The demo invoice, opened from the browser and given a number a bank reference can carry,
+    // typed into its header; its alias.
+    std::string numberedInvoice() {
+        openFromBrowser("RE-001");
+        const std::string invoice = Dokument().aAliasDoku;
+        showTab(window().pTSBasisdaten);
+        QLineEdit* number = window().pTSBasisdaten->pEFakNr;
+        number->setFocus();
+        key(number, Qt::Key_A, Qt::ControlModifier);
+        type(number, "4711");
+        showPositions();
+        return invoice;
     }
 
     // A message window's text, then its only button.
@@ -113,15 +128,7 @@ TEST_P(BankFileWalk, EntriesThatCannotBeRightAreNamedAndNeverBookedAGoodFileBook
     testenv::HostRegionalCopy region(GetParam());
     start();
     ASSERT_EQ(os::regional().decimalSign, std::string(GetParam()) == "de_DE.UTF-8" ? "," : ".");
-    // The demo invoice gets a number a bank reference can carry, typed into its header.
-    openFromBrowser("RE-001");
-    const std::string invoice = Dokument().aAliasDoku;
-    showTab(window().pTSBasisdaten);
-    QLineEdit* number = window().pTSBasisdaten->pEFakNr;
-    number->setFocus();
-    key(number, Qt::Key_A, Qt::ControlModifier);
-    type(number, "4711");
-    showPositions();
+    const std::string invoice = numberedInvoice();
     ASSERT_EQ(indexValue(invoice, "DK_FAKNR"), "4711");
     const std::string statusBefore = indexValue(invoice, "DK_STATUS");
     ASSERT_NE(statusBefore, "2");
@@ -179,6 +186,51 @@ TEST_P(BankFileWalk, EntriesThatCannotBeRightAreNamedAndNeverBookedAGoodFileBook
     EXPECT_EQ(indexValue(invoice, "DK_STATUS"), "2");
     EXPECT_EQ(indexValue(invoice, "DK_BEZDAT"), "2026.03.11");
     EXPECT_EQ(os::parseNumber(indexValue(invoice, "DK_NETTO")), total);
+}
+
+// A record file whose first line holds two records and whose other lines end at a CR alone, as some
+// bank systems write them: the line of two is refused whole and named by its number, the three
+// records after it are listed one by one, and booking the one of the invoice marks it paid.
+TEST_P(BankFileWalk, ARecordFileWithTwoRecordsOnALineAndLinesEndedByACrAlone) {
+    testenv::HostRegionalCopy region(GetParam());
+    start();
+    const std::string invoice = numberedInvoice();
+    ASSERT_EQ(indexValue(invoice, "DK_FAKNR"), "4711");
+    const double total = os::parseNumber(indexValue(invoice, "DK_BRUTTO"));
+    ASSERT_GT(total, 0);
+    char rappen[11];
+    std::snprintf(rappen, sizeof rappen, "%010lld", static_cast<long long>(total * 100 + 0.5));
+    // A 100-character credit record: transaction code, reference, amount in Rappen, date, charges.
+    const auto record = [](const std::string& digits, const std::string& amount) {
+        std::string l = "002000000000" + reference(digits) + amount;
+        l += std::string(71 - l.size(), ' ') + "260311";
+        return l + std::string(96 - l.size(), ' ') + "0000";
+    };
+    const fs::path file = testenv::freshDir("bankwalk") / "gutschrift.v11";
+    testenv::writeFile(file, record("0000004711", rappen) + record("0000000815", "0000005000") + "\r\n" +
+                                 record("0000004711", rappen) + "\r" + record("0000000815", "0000001000") + "\r" +
+                                 record("0000000816", "0000002000") + "\r");
+    std::vector<std::string> told;
+    int listed = -1;
+    std::vector<std::string> invoices;
+    readBankFile(file, [&](TpFrmBankV11c* bank) {
+        listed = bank->Listed();
+        for (int r = 1; r <= listed; ++r) invoices.push_back(bank->pAdvSGBankV11->cell(1, r));
+        click(bank->pBBbezahlt);
+    });
+    whenModal(noted(told));  // the refused line
+    whenModal(noted(told));  // booked
+    click(window().pTBOrdner);
+    wait(800);
+    expectModalsAnswered();
+    EXPECT_EQ(listed, 3);
+    EXPECT_EQ(invoices, (std::vector<std::string>{"4711", "815", "816"}));
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0], IniTexte::Text("T_98400") + ":\n" + IniTexte::Text("T_98403") + " 1, " + reference("0000004711") +
+                           ": " + IniTexte::Text("T_98405") + " \"200\".");
+    EXPECT_EQ(told[1].rfind(IniTexte::Text("T_2042") + ": 1", 0), 0u) << told[1];
+    EXPECT_EQ(indexValue(invoice, "DK_STATUS"), "2");
+    EXPECT_EQ(indexValue(invoice, "DK_BEZDAT"), "2026.03.11");
 }
 
 INSTANTIATE_TEST_SUITE_P(Regions, BankFileWalk, ::testing::Values("de_CH.UTF-8", "de_DE.UTF-8"),

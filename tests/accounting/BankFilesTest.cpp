@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,9 +73,10 @@ TEST(BankRecordFile, ShortAndLongLines) {
     }
 }
 
-// A record runs to 100 or 128 characters, blanks at its end included; a line of more than 511 is no
-// record: refused whole with its line and length, never cut into records nobody paid. A record
-// whose amount is all zeros pays no invoice.
+// A record runs to 100 or 128 characters, blanks at its end included; a line of more than 511, or
+// one holding more than blanks after its 128th character, is no record: refused whole with its line
+// and length, never read as its first record nor cut into records nobody paid. A record whose
+// amount is all zeros pays no invoice.
 TEST(BankRecordFile, LinesOfEveryLength) {
     const std::string ref = "0000000000000000123456789" "75";
     const std::string good = record("002", ref, "0000012550", "240331", "0075");
@@ -91,6 +93,12 @@ TEST(BankRecordFile, LinesOfEveryLength) {
         {"100 with trailing blanks", record("002", ref, "0000012550", "240331", "    "), 1, {}, ""},
         {"128 with trailing blanks", good + std::string(28, ' '), 1, {}, ""},
         {"511 characters", good + std::string(411, ' '), 1, {}, ""},
+        {"128 padded with blanks and tabs", good + std::string(28, '7') + std::string(200, ' ') + "\t ", 1, {}, ""},
+        {"a 129th character", good + std::string(28, ' ') + "x", 0, Refusal::Field::Length, "129"},
+        {"two records on one line", good + good, 0, Refusal::Field::Length, "200"},
+        {"two records and blanks", good + good + std::string(150, ' '), 0, Refusal::Field::Length, "200"},
+        {"two 128-character records", good + std::string(28, ' ') + good + std::string(28, ' '), 0,
+         Refusal::Field::Length, "228"},
         {"512 characters", good + std::string(412, ' '), 0, Refusal::Field::Length, "512"},
         {"one 50 MB line of digits", digits, 0, Refusal::Field::Length, std::to_string(digits.size())},
         {"an amount of 0.00", record("002", ref, "0000000000", "240331", "0075"), 0, Refusal::Field::Amount,
@@ -114,6 +122,46 @@ TEST(BankRecordFile, LinesOfEveryLength) {
         EXPECT_EQ(r.refused[0].field, c.field);
         EXPECT_EQ(r.refused[0].text, c.shown);
         EXPECT_EQ(r.refused[0].line, 2);
+    }
+}
+
+// A line ends at LF, at CR LF (one line end) or at a CR alone: each record is read, and a refusal
+// names the line as an editor counts it.
+TEST(BankRecordFile, EveryLineEndEndsARecord) {
+    const auto rec = [](const std::string& digits, const std::string& amount) {
+        return record("002", std::string(16, '0') + digits + "7", amount, "240331", "0075");
+    };
+    const std::string a = rec("0000000815", "0000001000"), b = rec("0000000816", "0000002000"),
+                      c = rec("0000004711", "0000012550"), bad = rec("0000000817", "00000000x0");
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> digits;
+        int refusedLine;
+    } cases[] = {
+        {"CR alone", a + "\r" + b + "\r" + c + "\r", {"0000000815", "0000000816", "0000004711"}, 0},
+        {"CR alone, no end after the last", a + "\r" + b + "\r" + c, {"0000000815", "0000000816", "0000004711"}, 0},
+        {"CR LF", a + "\r\n" + b + "\r\n" + c + "\r\n", {"0000000815", "0000000816", "0000004711"}, 0},
+        {"LF", a + "\n" + b + "\n" + c, {"0000000815", "0000000816", "0000004711"}, 0},
+        {"mixed, the refused line counted", a + "\r" + b + "\r\n" + bad + "\n" + c + "\r",
+         {"0000000815", "0000000816", "0000004711"}, 3},
+        {"CR CR is an empty line between", a + "\r\r" + bad + "\r", {"0000000815"}, 3},
+        {"LF CR is an empty line between", a + "\n\r" + bad, {"0000000815"}, 3},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const ReadResult r = ParseRecordText(k.text, kFactory);
+        ASSERT_TRUE(r.ok);
+        std::vector<std::string> digits;
+        for (const Payment& p : r.payments) digits.push_back(p.digits);
+        EXPECT_EQ(digits, k.digits);
+        if (k.refusedLine == 0) {
+            EXPECT_TRUE(r.refused.empty());
+        } else {
+            ASSERT_EQ(r.refused.size(), 1u);
+            EXPECT_EQ(r.refused[0].line, k.refusedLine);
+            EXPECT_EQ(r.refused[0].field, Refusal::Field::Amount);
+        }
     }
 }
 

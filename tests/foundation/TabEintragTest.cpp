@@ -81,6 +81,17 @@ TEST_F(TabEintragTest, ReadFloat) {
         {".", "1'250", 1250.0f},
         {".", "abc", 0.0f},
         {".", "", 0.0f},
+        // Beyond what a float holds: 0, as a text that cannot be read; the text stays as it is.
+        {".", "1e300", 0.0f},
+        {".", "-1e300", 0.0f},
+        {".", "3.5e38", 0.0f},
+        {",", "1,5E300", 0.0f},
+        {".", "1.5E300", 0.0f},
+        {".", "1'000e300", 0.0f},
+        {".", "inf", 0.0f},
+        {".", "-nan", 0.0f},
+        {".", "3.4e38", 3.4e38f},
+        {".", "-3.4e38", -3.4e38f},
     };
     for (const Case& c : cases) {
         os::setProcessDecimalSign(c.decimal);

@@ -22,9 +22,17 @@ constexpr auto kStaleAfter = std::chrono::minutes(2);
 }
 
 long owner(const std::string& fileName, std::string* of) {
+    std::string name = fileName;
+    // Side files of one of ours, left beside it by a writer killed while it wrote them: the
+    // archive's ZIP64 rewrite "<ours>.z64~", and SQLite's journal, WAL and shared memory of a
+    // database written as ours.
+    for (const std::string side : {".z64~", "-journal", "-wal", "-shm"})
+        if (name.size() > side.size() && name.compare(name.size() - side.size(), side.size(), side) == 0) {
+            name.erase(name.size() - side.size());
+            break;
+        }
     // The zip library commits an archive through a temporary of its own beside ours:
     // "<ours>.XXXXXX". A writer killed then leaves that one.
-    std::string name = fileName;
     if (const std::size_t lib = name.rfind(".tmp~."); lib != std::string::npos && name.size() == lib + 12) {
         bool alnum = true;
         for (std::size_t i = lib + 6; i < name.size(); ++i)
@@ -58,16 +66,12 @@ long owner(const std::string& fileName, std::string* of) {
 }
 
 int removeStale(const std::filesystem::path& folder, const std::string& ofFile) {
-    return removeStale(folder, [&ofFile](const std::string& of) { return ofFile.empty() || of == ofFile; });
-}
-
-int removeStale(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& ofFile) {
     int removed = 0;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::string of;
         const long pid = owner(it->path().filename().string(), &of);
-        if (pid <= 0 || !ofFile(of)) continue;
+        if (pid <= 0 || (!ofFile.empty() && of != ofFile)) continue;
         // A writer still running (this one, or another program on the same files) keeps its own.
         if (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;
         // A writer on another machine sharing the folder has a pid unknown here: its file is young.

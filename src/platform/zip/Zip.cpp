@@ -148,7 +148,16 @@ Result addZip64Records(const fs::path& file) {
     in.seekg(static_cast<std::streamoff>(cdOffset));
     if (!in.read(cd.data(), static_cast<std::streamsize>(cdSize))) return fail("cannot read the directory of " + file.string());
 
+    // Beside the temporary and named after it, so a killed run's is known and swept with it; gone
+    // on every way out but the rename.
     const fs::path part = file.string() + ".z64~";
+    struct Discard {
+        const fs::path& part;
+        ~Discard() {
+            std::error_code gone;
+            fs::remove(part, gone);
+        }
+    } discard{part};
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
     std::string directory;
     std::uint64_t written = 0;
@@ -244,15 +253,9 @@ Result addZip64Records(const fs::path& file) {
     out.write(end.data(), static_cast<std::streamsize>(end.size()));
     out.close();
     in.close();
-    if (!out) {
-        fs::remove(part, ec);
-        return fail("cannot write " + part.string());
-    }
+    if (!out) return fail("cannot write " + part.string());
     fs::rename(part, file, ec);
-    if (ec) {
-        fs::remove(part, ec);
-        return fail("cannot write " + file.string());
-    }
+    if (ec) return fail("cannot write " + file.string());
     return Result{true, {}};
 }
 
@@ -377,8 +380,10 @@ bool isSafeEntryName(const std::string& name) {
 Result createArchive(const fs::path& archive, const std::vector<Source>& sources, const WriteOptions& options) {
     std::error_code ec;
     const int level = std::clamp(options.level, 1, 9);
-    // The old archive stays until the new one is complete; a killed run's leftovers go.
-    temporaries::removeStale(archive.parent_path(), archive.filename().string());
+    // The old archive stays until the new one is complete. What killed runs left in the folder goes,
+    // whatever archive they wrote: backups are named by the time of their run, and no later run
+    // writes an earlier one's name again.
+    temporaries::removeStale(archive.has_parent_path() ? archive.parent_path() : fs::path("."));
     const fs::path tmp = sideName(archive);
     int err = 0;
     zip_t* z = zip_open(tmp.c_str(), ZIP_CREATE | ZIP_EXCL, &err);

@@ -44,7 +44,9 @@ void splitConstantText(const std::string& text, std::string& name, std::string& 
 long double constantValueOf(const std::string& value) {
     std::size_t used = 0;
     const long double v = os::parseLongNumber(value, &used);
-    return used == 0 ? 0 : v;
+    // "inf", "nan" or a value past the calculator's range (a file edited by hand) is no number it
+    // can hold.
+    return used == 0 || Engine::isBeyondRange(v) ? 0 : v;
 }
 
 EditRefusal checkConstantEdit(const std::string& name, const std::string& value) {

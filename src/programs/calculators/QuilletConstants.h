@@ -20,7 +20,8 @@ struct ConstantSlot {
 std::string defaultConstantText(int slot);
 // Splits "name;value" as a token scan does: leading separators skipped, a missing part empty.
 void splitConstantText(const std::string& text, std::string& name, std::string& value);
-// A value text read as an extended real; a text that is not a number gives 0.
+// A value text read as an extended real; a text that is not a number the calculator can hold (not
+// finite, or beyond its range) gives 0.
 long double constantValueOf(const std::string& value);
 
 // Where an edit was refused: field 0 the name, 1 the value, with the characters to select.

@@ -113,6 +113,9 @@ std::string errorText(int kind, int undoneCode) {
 }
 
 std::string formatReal(long double x, int width, int fix, int format, bool thousandSep) {
+    // The engine holds no such value; should one come in, it is named, never taken apart as digits.
+    if (std::isnan(x)) return "NaN";
+    if (std::isinf(x)) return x < 0 ? "-Inf" : "Inf";
     const bool flt = fix < 0;
     const int d = flt ? 14 : fix;
     const int neg = x < 0 ? 1 : 0;
@@ -1119,7 +1122,7 @@ int Engine::memRecall(int n) {
             x() = real(reg.word);
         }
     } else if (used) {
-        if (reg.re < -2147483648.0L || reg.re > 2147483647.0L) { errorKind = 2; return 2; }
+        if (!(reg.re >= -2147483648.0L && reg.re <= 2147483647.0L)) { errorKind = 2; return 2; }  // NaN too
         if (liftPending) stackLift();
         x().word = static_cast<int32_t>(std::trunc(reg.re));
     } else {

@@ -42,6 +42,13 @@ TEST(Temporaries, NamesTellTheWriterAndTheFile) {
         {".backup.zip.12-0.tmp~", 12, "backup.zip"},
         {".backup.zip.12-0.tmp~.c1zbul", 12, "backup.zip"},  // the zip library's own, beside ours
         {".backup.zip.12-0.tmp~.c1zb", 0, ""},
+        {".backup.zip.12-0.tmp~.z64~", 12, "backup.zip"},  // our ZIP64 rewrite beside it
+        {".Adressen.3db.tmp~81-2-journal", 81, "Adressen.3db"},  // SQLite's, beside a database of ours
+        {".Adressen.3db.tmp~81-2-wal", 81, "Adressen.3db"},
+        {".Adressen.3db.tmp~81-2-shm", 81, "Adressen.3db"},
+        {"Adressen.3db-journal", 0, ""},  // a real database's journal is never ours
+        {".Adressen.3db-journal", 0, ""},
+        {".backup.zip.z64~", 0, ""},
         {".a.b.tmp~7-1", 7, "a.b"},
         {"Mandanten.ini.tmp~4711-3", 0, ""},      // not hidden
         {".Mandanten.ini.tmp~4711", 0, ""},       // no counter
@@ -77,6 +84,30 @@ TEST(Temporaries, OnlyOldOnesOfAGoneWriterAreRemoved) {
     EXPECT_EQ(temporaries::removeStale(dir, "a.ini"), 2);
     for (const auto& [name, gone] : files) EXPECT_EQ(fs::exists(dir / name), !gone) << name;
     EXPECT_TRUE(fs::exists(dir / (".a.ini.tmp~" + dead + "-9")));
+}
+
+// With no file named, the leftovers of every file go, whatever its name: a series named by the time
+// of its run never writes an earlier run's name again.
+TEST(Temporaries, WithNoFileNamedTheLeftoversOfEveryNameGo) {
+    const fs::path dir = testenv::freshDir("temps");
+    const std::string dead = std::to_string(deadPid()), mine = std::to_string(::getpid());
+    const std::vector<std::pair<std::string, bool>> files = {
+        {".RududFull_Firma_2026.03.11_10.00.00.zip." + dead + "-1.tmp~.Ab12Cd", true},
+        {".RududFull_Firma_2026.03.11_11.00.00.zip." + dead + "-1.tmp~", true},
+        {".RududFull_Firma_2026.03.11_11.00.00.zip." + dead + "-1.tmp~.z64~", true},
+        {".sic_Adressen_2026.03.11_12.00.00.zip." + dead + "-2.tmp~", true},
+        {".Adressen.3db.tmp~" + dead + "-3", true},
+        {".Adressen.3db.tmp~" + dead + "-3-journal", true},
+        {".Adressen.3db.tmp~" + mine + "-3-journal", false},
+        {"RududFull_Firma_2026.03.11_09.00.00.zip", false},
+        {"Adressen.3db-journal", false},
+    };
+    for (const auto& [name, _] : files) {
+        testenv::writeFile(dir / name, "x");
+        age(dir / name);
+    }
+    EXPECT_EQ(temporaries::removeStale(dir), 6);
+    for (const auto& [name, gone] : files) EXPECT_EQ(fs::exists(dir / name), !gone) << name;
 }
 
 TEST(Temporaries, TheNextWriteOfAProfileFileRemovesAKilledWritersLeftover) {

@@ -109,6 +109,14 @@ TEST(QuilletConstantsDialog, ChoosingEntersTheValue) {
     EXPECT_EQ(ini::IniFile(file).readString("Constants", "19", "?"), ";");
 }
 
+// A value the settings file holds that the calculator cannot (written there by hand, or damaged) is
+// chosen as 0, as a text that is no number is.
+TEST(QuilletConstants, AValueNoCalculatorNumberReadsAsZero) {
+    for (const char* text : {"inf", "-inf", "nan", "1e5000", "-9.6e999", "0x1p99999", "x"}) EXPECT_EQ(constantValueOf(text), 0) << text;
+    EXPECT_EQ(constantValueOf("9.5e999"), 9.5e999L);
+    EXPECT_EQ(constantValueOf("-1.5e-3"), -1.5e-3L);
+}
+
 TEST(QuilletConstantsDialog, CancelRestoresEditedSlots) {
     const auto file = testenv::freshDir() / "TANSY.INI";
     ConstantStore store;

@@ -548,3 +548,34 @@ TEST(QuilletModes, NoNumberIsRefusedWhereAWholeNumberIsTaken) {
     EXPECT_EQ(f.errorKind, 2);
     EXPECT_TRUE(std::isnan(f.x().re)) << "a refused operation leaves X";
 }
+
+// A value that is no finite number is shown by its name and never taken apart into digits, and a
+// memory holding one is refused in a whole-number radix as a value past a word is.
+TEST(QuilletModes, NoFiniteNumberIsShownByNameAndNeverRecalledAsAWord) {
+    struct Case {
+        long double value;
+        const char* shown;
+    } cases[] = {{NAN, "NaN"}, {INFINITY, "Inf"}, {-INFINITY, "-Inf"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        for (int format : {FormatFix, FormatSci, FormatEng})
+            for (int fix : {-1, 2}) EXPECT_EQ(formatReal(c.value, 22, fix, format, true), c.shown);
+        Engine d;
+        setStack(d, {c.value});
+        EXPECT_EQ(trimmed(d.displayLine(0)), c.shown);
+        Engine z;
+        z.command(112);
+        z.x() = StackCell{1, c.value, 0};
+        EXPECT_EQ(trimmed(z.formatStackLine(0).substr(17)), std::string(c.shown) + "i");
+
+        Engine h;
+        type(h, "12");
+        h.memory[3] = StackCell{c.value, 0, 0};
+        h.command(113);
+        ASSERT_EQ(h.radixMode(), RadixHex);
+        const auto before = h.cells;
+        EXPECT_EQ(h.memRecall(3), 2);
+        EXPECT_EQ(h.errorKind, 2);
+        EXPECT_EQ(h.cells, before);
+    }
+}

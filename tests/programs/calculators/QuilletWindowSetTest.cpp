@@ -23,8 +23,13 @@
 #include "EditableWidgets.h"
 #include "TestEnv.h"
 #include "platform/widgets/EditEnding.h"
+#include "platform/ini/IniFile.h"
 #include "programs/calculators/QuilletConfigDialog.h"
+#include "programs/calculators/QuilletConstants.h"
+#include "programs/calculators/QuilletConstantsDialog.h"
 #include "programs/calculators/QuilletMemoryPopup.h"
+#include "programs/calculators/QuilletSettings.h"
+#include "programs/calculators/QuilletStateFile.h"
 #include "programs/calculators/QuilletUi.h"
 #include "programs/calculators/QuilletWindow.h"
 
@@ -514,4 +519,32 @@ TEST(QuilletWindowSet, ASettingTypedAndLeftOpenIsTakenByOkAndEnterAndDroppedByCa
             const bool takes = way == Way::Ok || way == Way::Enter;
             EXPECT_EQ(r.stored(c.settings), takes ? std::stoi(r.typed) : before);
         }
+}
+
+// A constant whose value in the settings file is no number the calculator can hold (the file edited
+// by hand, or damaged) comes in as 0 when the user chooses it, as a value that is no number at all
+// does; the display shows it.
+TEST(QuilletWindowSet, AConstantTheCalculatorCannotHoldIsChosenAsZero) {
+    Calculator c;
+    runConstants() = ConstantStore{};  // a new run: the constants are read from the file
+    const char* const values[] = {"1e5000", "inf", "nan", "-9.9e999"};
+    {
+        ini::IniFile file(windowsFolderFile(kSettingsFileName));
+        for (int i = 0; i < 4; ++i) file.writeString("Constants", std::to_string(10 + i), std::string("&") + char('V' + i) + ";" + values[i]);
+    }
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(values[i]);
+        c.type("7");
+        onModal<QuilletConstantsDialog>([i](QuilletConstantsDialog* d) {
+            QPushButton* b = d->slotButton(10 + i);
+            ASSERT_TRUE(b->isEnabled());
+            QTest::mouseClick(b, Qt::LeftButton);
+        });
+        c.type("k");
+        EXPECT_EQ(c.engine.x().re, 0);
+        EXPECT_EQ(c.engine.y().re, 7) << "the typed number is lifted";
+        const std::string shown = c.engine.displayLine(0);
+        EXPECT_EQ(shown.substr(shown.find_first_not_of(' ')), "0");
+        c.win().repaint();
+    }
 }
