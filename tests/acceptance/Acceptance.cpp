@@ -338,6 +338,17 @@ QAbstractButton* Walk::buttonCaptioned(QWidget* top, const std::string& caption)
     return nullptr;
 }
 
+bool Walk::waitUntil(const std::function<bool()>& ready, int mostMs) {
+    QElapsedTimer t;
+    t.start();
+    while (!ready()) {
+        if (t.elapsed() > mostMs) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(5);
+    }
+    return true;
+}
+
 void Walk::wait(int ms) {
     QElapsedTimer t;
     t.start();

@@ -77,6 +77,9 @@ protected:
     }
     // Lets the event loop run for the given time.
     static void wait(int ms);
+    // Lets the event loop run until `ready` holds, however long the machine takes (a minute at
+    // most); whether it holds.
+    static bool waitUntil(const std::function<bool()>& ready, int mostMs = 60000);
 
     // Host paths.
     std::filesystem::path programFolder() const { return prog_; }

@@ -21,6 +21,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <map>
@@ -40,6 +41,27 @@ protected:
     // Runs `step` from the event loop once the current handler has returned: a click that opens
     // a modal window of its own must not run inside the handler of the window before it.
     static void later(std::function<void()> step, int ms = 0) { QTimer::singleShot(ms, std::move(step)); }
+    // Runs `step` from the event loop once `ready` holds, however long the machine takes; after a
+    // minute without it the walk fails and `giveUp` ends what waits (a modal window left open).
+    static void once(std::function<bool()> ready, std::function<void()> step, std::function<void()> giveUp = {}) {
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        auto started = std::make_shared<QElapsedTimer>();
+        started->start();
+        QObject::connect(poll, &QTimer::timeout, [=] {
+            const bool now = ready();
+            if (!now && started->elapsed() < 60000) return;
+            poll->stop();
+            poll->deleteLater();
+            if (now) {
+                step();
+                return;
+            }
+            ADD_FAILURE() << "what the walk waited for did not come within a minute";
+            if (giveUp) giveUp();
+        });
+        poll->start();
+    }
 
     // The row of the browser's document list whose short name is `kbez`, or -1.
     static int documentRow(TpFrmProjekt* browser, const std::string& kbez) {

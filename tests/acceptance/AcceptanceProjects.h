@@ -31,23 +31,33 @@ protected:
     // clicks "Ordner".
     void whenNewProject(const std::string& number, const std::string& name,
                         std::function<void(TpFrmProjekt*)> then) {
-        whenNewProjectTyped(number, name, [then](Browser browser, TpFrmProjektNeu* d) {
+        auto returned = std::make_shared<bool>(false);
+        whenNewProjectTyped(number, name, [returned, then](Browser browser, TpFrmProjektNeu* d) {
             later([d] { click(d->pBBProjok); });
-            later([browser, then] {
-                if (*browser) then(*browser);
-            }, 100);
-        });
+            // The browser's "Neu" has done its work: the dialog stored and the lists filled anew.
+            once([browser, returned] { return *returned || !*browser; },
+                 [browser, then] {
+                     if (*browser) then(*browser);
+                 },
+                 [browser] {
+                     if (*browser) QMetaObject::invokeMethod(*browser, "reject", Qt::QueuedConnection);
+                 });
+        }, returned);
     }
     // The same up to the number and name typed into the dialog; `typed` goes on from there with
-    // the browser and the dialog.
+    // the browser and the dialog. `returned` is set once the browser's "Neu" has returned.
     using Browser = std::shared_ptr<QPointer<TpFrmProjekt>>;
     void whenNewProjectTyped(const std::string& number, const std::string& name,
-                             std::function<void(Browser, TpFrmProjektNeu*)> typed) {
+                             std::function<void(Browser, TpFrmProjektNeu*)> typed,
+                             std::shared_ptr<bool> returned = {}) {
         auto browser = std::make_shared<QPointer<TpFrmProjekt>>();
-        whenModal([browser](QWidget* m) {
+        whenModal([browser, returned](QWidget* m) {
             *browser = qobject_cast<TpFrmProjekt*>(m);
             ASSERT_NE(*browser, nullptr) << m->metaObject()->className();
-            later([browser] { click((*browser)->pBBNeu1); });
+            later([browser, returned] {
+                click((*browser)->pBBNeu1);
+                if (returned) *returned = true;
+            });
         });
         whenModal([=](QWidget* m) {
             auto* d = qobject_cast<TpFrmProjektNeu*>(m);

@@ -137,15 +137,18 @@ TEST_F(PosiRowsWalk, F9InAnOldRowShowsItsPricesSoonAndGoesToTheCostType) {
     typeIn("1060");
     press(Qt::Key_Return);
     clickCell(g, cPosNr, 1);
-    wait(600);
-    ASSERT_EQ(pg->Preis(1)->text().toStdString(), "13.20");
+    ASSERT_TRUE(waitUntil([&] { return pg->Preis(1)->text().toStdString() == "13.20"; }))
+        << pg->Preis(1)->text().toStdString();
     clickCell(g, cPosNr, 3);
     pg->pTimerPreise1_6.stop();  // as if the half second of the row change had not yet passed
-    press(Qt::Key_F9);
+    // The key alone, no event loop after it: what F9 shows at once, then what its short timer shows.
+    key(g, Qt::Key_F9);
     EXPECT_EQ(at(), std::make_pair(int(cKeTyp), 3));
     EXPECT_EQ(pg->Preis(1)->text().toStdString(), "13.20");
-    wait(150);
-    EXPECT_EQ(pg->Preis(1)->text().toStdString(), "6.50");
+    EXPECT_TRUE(pg->pTimerPreise1_6.isActive());
+    EXPECT_LT(pg->pTimerPreise1_6.interval(), 500) << "the prices come soon, not after the row change's half second";
+    EXPECT_TRUE(waitUntil([&] { return pg->Preis(1)->text().toStdString() == "6.50"; }))
+        << pg->Preis(1)->text().toStdString();
 }
 
 TEST_F(PosiRowsWalk, MarkColumnShiftRangeAndTheMarkedRowsMenu) {
