@@ -135,7 +135,7 @@ TEST(TenderText, NumbersInTheTendersFormAreReadOthersRefusedByLine) {
     std::vector<Row> rows;
     const Outcome o = Parse(t, [&](const Row& r) { rows.push_back(r); });
     ASSERT_TRUE(o.ok);
-    std::vector<Refusal> expected;
+    std::vector<tender::Refusal> expected;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.quantity + " " + c.price);
@@ -144,8 +144,8 @@ TEST(TenderText, NumbersInTheTendersFormAreReadOthersRefusedByLine) {
         EXPECT_EQ(r.unit, c.unit);
         EXPECT_DOUBLE_EQ(JoxStringsNumber(r.quantity), c.readQuantity.value_or(0));
         EXPECT_DOUBLE_EQ(JoxStringsNumber(r.price), c.readPrice.value_or(0));
-        if (!c.readQuantity) expected.push_back({Refusal::Field::Quantity, c.quantity, quantityLines[i]});
-        if (!c.readPrice) expected.push_back({Refusal::Field::Price, c.price, quantityLines[i]});
+        if (!c.readQuantity) expected.push_back({tender::Refusal::Field::Quantity, c.quantity, quantityLines[i]});
+        if (!c.readPrice) expected.push_back({tender::Refusal::Field::Price, c.price, quantityLines[i]});
     }
     ASSERT_EQ(o.refused.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -179,7 +179,7 @@ TEST(TenderText, AColumnWithoutItsQuantityIsToldAsTheFileHoldsIt) {
         EXPECT_EQ(rows[1].unit, c.unit);
         EXPECT_DOUBLE_EQ(JoxStringsNumber(rows[1].price), c.price);
         ASSERT_EQ(o.refused.size(), 1u);
-        EXPECT_EQ(o.refused[0].field, Refusal::Field::Quantity);
+        EXPECT_EQ(o.refused[0].field, tender::Refusal::Field::Quantity);
         EXPECT_EQ(o.refused[0].text, c.column);
         EXPECT_EQ(o.refused[0].line, 5);
     }
@@ -206,7 +206,7 @@ TEST(TenderText, APositionNeverTakesTheUnitOfASubtotal) {
     EXPECT_EQ(rows[4].unit, "");
     EXPECT_DOUBLE_EQ(JoxStringsNumber(rows[4].quantity), 10);
     ASSERT_EQ(o.refused.size(), 1u);
-    EXPECT_EQ(o.refused[0].field, Refusal::Field::Unit);
+    EXPECT_EQ(o.refused[0].field, tender::Refusal::Field::Unit);
     EXPECT_EQ(o.refused[0].text, "Z*");
     EXPECT_EQ(o.refused[0].line, 9);
     for (std::size_t i = 5; i < rows.size(); ++i) EXPECT_EQ(rows[i].unit, "") << i;
