@@ -9,6 +9,7 @@
 #include "masterdata/Fensterknoepfe.h"
 #include "masterdata/KatalogIndex.h"
 #include "platform/os/Environment.h"
+#include "platform/os/Regional.h"
 
 #include <QLineEdit>
 #include <QHBoxLayout>
@@ -89,6 +90,7 @@ TpFrmKatSicherung1::TpFrmKatSicherung1(QWidget* owner)
 void TpFrmKatSicherung1::FormCreate() {
     SetLabels("T_1274");
     SetPathText(catarchive::ProposeOneCatalogue(os::windowsFolder(), KatalogWahl().AktKatalogNr, KatalogWahl().AktKatalogName));
+    os::setProcessShortDateFormat("dd.MM.yyyy");
 }
 
 void TpFrmKatSicherung1::BrowseClick() {

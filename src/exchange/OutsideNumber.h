@@ -25,9 +25,14 @@ inline std::optional<double> plainValue(const std::string& digits) {
 }  // namespace detail
 
 // A number of the tender text: digits, "'" between groups of three in the whole part ("1'003.250"),
-// at most one "." with digits on both sides. No sign, no ",", no exponent.
+// at most one "." with digits on both sides; a leading "-" for a deduction ("-50.00"). No "+", no
+// ",", no exponent.
 inline std::optional<double> TenderNumber(std::string_view text) {
     std::string digits;
+    if (!text.empty() && text.front() == '-') {
+        digits += '-';
+        text.remove_prefix(1);
+    }
     std::size_t i = 0, group = 0;
     bool grouped = false;
     for (; i < text.size() && text[i] != '.'; ++i) {

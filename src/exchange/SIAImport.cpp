@@ -161,9 +161,12 @@ bool markerUnit(const std::string& unit) {
 }
 
 // Pass 9: a quantity line rebuilt from its tokens, cut from the right. Each number is read in the
-// tender's form; one that is not is refused with the file's line and read as a missing token.
+// tender's form; one that is not is refused with the file's line and read as a missing token. The
+// leading "$" marks the line and is none of its tokens: a column whose tokens run out before the
+// quantity is refused as the file holds it.
 std::string QuantityLine(const Line& l, std::vector<Refusal>& refused) {
-    std::string s = l.text;
+    std::string s = l.text.substr(1);
+    const std::string column = trim(s);
     const std::string amount = cutLast(s);
     if (!s.empty() && (s.back() == 'A' || s.back() == 'W')) s.pop_back();
     const std::string priceText = cutLast(s);
@@ -176,6 +179,7 @@ std::string QuantityLine(const Line& l, std::vector<Refusal>& refused) {
         refused.push_back({field, token, l.number});
         return 0.0;
     };
+    if (!per && quantityText.empty() && !column.empty()) refused.push_back({Refusal::Field::Quantity, column, l.number});
     const double qty = per ? 4711.48 : number(quantityText, Refusal::Field::Quantity);
     if (markerUnit(unit)) {
         refused.push_back({Refusal::Field::Unit, unit, l.number});

@@ -34,6 +34,7 @@
 #include "platform/widgets/ResizeKit.h"
 #include "platform/widgets/SingleInstance.h"
 #include "positions/TpPosiGrid.h"
+#include "printing/DruckEngineSprache.h"
 #include "printing/LLWerte.h"
 #include "settings/Voreinst2Defaults.h"
 #include "settings/Voreinst2Rows.h"
@@ -496,6 +497,7 @@ void TpMainfrm::FormCreate(QObject*) {
     } else if (lang == "IT") {
         pMMenuSpracheIT->setChecked(true);
     }
+    DruckEngineSprache(settings.ReadString("Orvel Rudud", "Sprache", ""));
 
     settings.WriteInteger("Rudud", "OpenDay", true, JoxDatum::TodayDayOfWeek());
 

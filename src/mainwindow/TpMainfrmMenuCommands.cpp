@@ -19,7 +19,9 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/MainGlobals.h"
 #include "platform/os/Paths.h"
+#include "positions/PosiAktiv.h"
 #include "positions/TpPosiGrid.h"
+#include "printing/LLWerte.h"
 #include "reports/RapportAktiv.h"
 
 #include <QDialog>
@@ -201,7 +203,9 @@ void TpMainfrm::pMMenuVoreinstDokuClick(QObject*) {
     const int maxHeight = ScreenHeight() - 100;
     OpenMenuDialog(*this, "pMMenuVoreinstDoku", [maxHeight](QDialog* d) { d->setMaximumHeight(maxHeight); });
     // The open document's rows are shown with the values just stored, not those of its opening.
+    Hauptlayout().aZahlenFormat = LLWerte().ZahlenFormat();
     if (TpPosiGrid* g = AktivesPosiGrid()) g->Einstellungen_gespeichert();
+    Posi_Mengen_formatieren(Hauptlayout().aZahlenFormat);
 }
 
 void TpMainfrm::pMMenuVoreinstIhreFirmaClick(QObject* sender) {

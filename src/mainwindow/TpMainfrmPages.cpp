@@ -273,9 +273,11 @@ void TpMainfrm::BindPageCommands() {
     TpTSAusmass& a = *pTSAusmass;
     dokeditor::InstallScrollHint(a.pAdvSGAusPos);
     dokeditor::InstallScrollHint(a.pAdvSGAus);
-    a.pAdvSGAusPos->onGetAlignment = [](int c, int, Qt::Alignment& al) {
+    a.pAdvSGAusPos->onGetAlignment = [](int c, int r, Qt::Alignment& al) {
         const Qt::Alignment h = c == 2 ? Qt::AlignHCenter : (c >= 5 && c <= 7) ? Qt::AlignRight : Qt::AlignLeft;
         al = h | Qt::AlignVCenter;
+        // A position's text over the lines its row has room for, from the top (the grid wraps by the flag).
+        if (c == TpTSAusmass::uText && r > 0) al = Qt::Alignment::fromInt(int(Qt::AlignLeft | Qt::AlignTop) | int(Qt::TextWordWrap));
     };
     TopicOnEnter(a.pAdvSGAusPos, "AUS02");
     TopicOnEnter(a.pGBAusPos, "AUS07");

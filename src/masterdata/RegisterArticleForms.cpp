@@ -66,8 +66,10 @@ void RegisterArticleForms() {
     };
     s.uebernehmen = [=](QDialog* d) { fenster(d)->Artikel_uebernehmen(); };
     s.passt = [=](QDialog* d, const std::string& t) {
-        return !fenster(d)->pRBNr1->isChecked() || t.empty() || artikel::Fenster().aArtWahlNr.rfind(t, 0) == 0;
+        if (!fenster(d)->pRBNr1->isChecked() || t.empty()) return true;
+        return artikel::Fenster().aArtWahlNr.rfind(t, 0) == 0 || fenster(d)->GewaehlteNr2().rfind(t, 0) == 0;
     };
+    s.gewaehlt = [](QDialog*) { return artikel::Fenster().aArtWahlNr; };
     s.werkzeug = [=](QDialog* d, const std::string& nr) { fenster(d)->Werkzeug_anbieten(nr); };
     s.filterAus = [=](QDialog* d) { fenster(d)->pAdvSGArtSuchen->clearFilter(); };
     s.katalogWaehlen = [](QWidget* owner) {

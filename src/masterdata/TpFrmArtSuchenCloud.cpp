@@ -545,6 +545,14 @@ void TpFrmArtSuchenCloud::Werkzeug_anbieten(const std::string& artNr) {
         werkzeugAnzeige()(WerkzeugListe);
 }
 
+std::string TpFrmArtSuchenCloud::GewaehlteNr2() const {
+    const std::string& nr = artikel::Fenster().aArtWahlNr;
+    if (nr.empty()) return {};
+    for (const artsuche::Zeile& z : zeilen_)
+        if (z.artnr1 == nr) return z.artnr2;
+    return {};
+}
+
 void TpFrmArtSuchenCloud::pMMmutierenClick() {
     artikel::Fenster().aArtWahlNr = artNr(pAdvSGArtSuchen->row());
     TpFrmArtikel w(this, true, Dokument().aKatalogNr);

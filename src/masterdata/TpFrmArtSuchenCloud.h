@@ -59,6 +59,8 @@ public:
     void pAdvSGArtSuchenDblClick();
     void Artikel_uebernehmen();
     void Werkzeug_anbieten(const std::string& artNr);
+    // The second number (ARTNR2) of the selected article (aArtWahlNr); empty when it has none.
+    std::string GewaehlteNr2() const;
     void pMMmutierenClick();
     void pMMldeleteClick();
     void Sortierung(int suchfolge);  // a sort item

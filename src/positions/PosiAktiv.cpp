@@ -29,6 +29,13 @@ void Posi_Totale_rechnen(int m) { aufGrid([&](TpPosiGrid& g) { g.Posi_Totale_rec
 void Posi_Titel_Totale_rechnen() { aufGrid([](TpPosiGrid& g) { g.Posi_Titel_Totale_rechnen(); }); }
 void Posi_Total_anzeigen() { aufGrid([](TpPosiGrid& g) { g.Posi_Total_anzeigen(); }); }
 void Posi_Spaltenbreiten_setzen() { aufGrid([](TpPosiGrid& g) { g.Posi_Spaltenbreiten_setzen(); }); }
+void Posi_Mengen_formatieren(const std::string& format) {
+    aufGrid([&](TpPosiGrid& g) {
+        g.e.w.mengenFormat = format;
+        g.e.Posi_Mengen_formatieren(format);
+        g.Zeigen();
+    });
+}
 void Posi_Zeile_zeigen() { aufGrid([](TpPosiGrid& g) { g.Posi_Zeile_zeigen(); }); }
 void Posi_Zeile_merken(int r, int c) { aufGrid([&](TpPosiGrid& g) { g.Posi_Zeile_merken(r, c); }); }
 void Posi_Zeilenhoehen_umschalten() { aufGrid([](TpPosiGrid& g) { g.Posi_Zeilenhoehen_umschalten(); }); }

@@ -2,6 +2,7 @@
 // The positions grid of the open document, for the tabs and windows above the positions: each
 // runs on the grid of the open document's positions tab and does nothing without one.
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -21,6 +22,8 @@ void Posi_Totale_rechnen(int mode);
 void Posi_Titel_Totale_rechnen();
 void Posi_Total_anzeigen();
 void Posi_Spaltenbreiten_setzen();
+// The quantity cells of every row in the format (the settings window has stored a new one).
+void Posi_Mengen_formatieren(const std::string& format);
 void Posi_Zeile_zeigen();
 void Posi_Zeile_merken(int row, int col);  // the remembered row and column
 void Posi_Zeilenhoehen_umschalten();

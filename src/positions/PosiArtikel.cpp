@@ -10,6 +10,7 @@
 #include "foundation/JoxStrings.h"
 #include "platform/db/Connection.h"
 #include "platform/ini/Cp1252.h"
+#include "platform/os/NumberText.h"
 #include "platform/os/Paths.h"
 #include "positions/Positionen.h"
 #include "positions/Zahlformat.h"
@@ -177,18 +178,27 @@ void Positionen::Posi_Preise_laden(int r) {
     PreisanzeigeAktiv = true;
     if (grid.cell(cKatalog, r).empty()) grid.setCell(cKatalog, r, w.katalog);
     const std::string artnr = grid.cell(cPosNr, r);
+    const auto log = [](const std::string& key, const std::string& value) {
+        JoxLogfile::WriteLog("Preise Positionen_B", key, value);
+    };
+    log("Artikel-Nr SGPosiB", artnr);
     if (artnr.empty()) return;
     if (w.katalog.empty() || w.katalog == "0") w.katalog = JoxAppData().ReadString("Hauptkatalog", "Nr", "");
+    log("Katalog zum \xC3\xB6" "ffnen", w.katalog);
     auto art = artikelLesen(w.katalog, artnr, meldungen, false);
     if (!art) {
-        JoxLogfile::WriteLog("Preise Positionen_B", "Katalog not open", w.katalog);
+        log("Katalog not open", w.katalog);
         return;
     }
-    if (art->d.isEmpty() || art->f("ARTNR1").empty()) return;
+    const std::string gefunden = art->d.isEmpty() ? std::string() : art->f("ARTNR1");
+    log("ARTNR1 aus Kat Record", gefunden);
+    if (gefunden.empty()) return;
+    log("Anzahl Preise", std::to_string(preisspaltenZaehlen(*art)));
     for (int k = 1; k <= 10; ++k) {
         const std::string s = std::to_string(k);
         const double vk = art->n("VK" + s), vkb = art->n("VK" + s + "B");
         if (vk == 0 || k > PreisspaltenAnzahl) continue;
+        if (k <= 6) log("Preis " + s, os::numberText(vk));
         Preisfeld& p = preisfelder[static_cast<std::size_t>(k - 1)];
         p.meh = art->meh(k);
         p.preis = Format("#,###,##0.00", vk);
@@ -200,6 +210,7 @@ void Positionen::Posi_Preise_laden(int r) {
         else if (p.farbe == 4210943)
             p.farbe = 11037266;  // the system window colour of an ordinary catalogue
     }
+    log("Close Tables", "");
 }
 
 void Positionen::Posi_Preisspalte_setzen(int n, const std::string& u) {
@@ -259,7 +270,10 @@ void Positionen::Posi_Katalog_wechseln(int r, const std::string& hauptkatalog) {
     if (RegieDoku && !ad.ReadBool("Regie", "MehrereKataloge", false)) return;
     const std::string k = JoxStrings::Trim(grid.cell(cKatalog, r));
     if (k.empty()) {
-        if (r == 1 && !RegieDoku) w.katalog = hauptkatalog;
+        if (r == 1 && !RegieDoku) {
+            w.katalog = hauptkatalog;
+            JoxLogfile::WriteLog("Position_B", "Hauptkat, weil 1. Zeile", hauptkatalog);
+        }
         return;
     }
     if (k != w.katalog) {

@@ -27,8 +27,11 @@ struct Suchfenster {
     // Takes the marked articles into the grid's engine.
     std::function<void(QDialog*)> uebernehmen;
     // Whether the typed number lets Enter take the selected article (a number search takes it
-    // only when the typed text is empty or begins the selected article's number).
+    // only when the typed text is empty or begins the selected article's number or, failing that,
+    // its second number).
     std::function<bool(QDialog*, const std::string& getippt)> passt;
+    // The number of the article selected in it (empty: none).
+    std::function<std::string(QDialog*)> gewaehlt;
     // The related tool articles of an article.
     std::function<void(QDialog*, const std::string& artNr)> werkzeug;
     // Its list filter off.

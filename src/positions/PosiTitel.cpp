@@ -3,6 +3,7 @@
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxStrings.h"
+#include "foundation/MainGlobals.h"
 #include "platform/ini/Cp1252.h"
 #include "positions/Betragstext.h"
 #include "positions/Positionen.h"
@@ -142,6 +143,13 @@ void Positionen::Total_anzeigen(double t) {
 void Positionen::Posi_Mengen_formatieren(const std::string& format) {
     for (int r = 1; r < grid.rowCount(); ++r)
         if (!grid.cell(cMenge, r).empty()) grid.setCell(cMenge, r, Format(format, grid.number(cMenge, r)));
+}
+
+void Positionen::Posi_Grid_Spalten_einrichten() {
+    if (spaltenEinrichten) spaltenEinrichten();
+    Hauptlayout().aZahlenFormat = Mengenformat();
+    w.mengenFormat = Hauptlayout().aZahlenFormat;
+    Posi_Zahlen_formatieren(w.mengenFormat);
 }
 
 void Positionen::Posi_Zahlen_formatieren(const std::string& format) {

@@ -178,6 +178,7 @@ int Posi_Uebernahme_kopieren(Positionen& e, PosiRaster& liste) {
         ++e.PosiZeile;
         ++kopiert;
     }
+    e.Posi_Grid_Spalten_einrichten();
     e.Posi_alle_speichern(1);
     e.Posi_Titel_Totale_rechnen();
     TpSQLitefrm::CloseDataBase();

@@ -114,6 +114,9 @@ public:
     bool ZeilenhoeheGesperrt = false;
     // The rate of a VAT type (MwstSatz_lesen).
     std::function<double(const std::string&)> mwstSatz;
+    // The window's part of the column set-up: title row, column count, widths and titles (unset:
+    // the number cells alone).
+    std::function<void()> spaltenEinrichten;
 
     // One user action (an edit with the totals and stores that follow it): everything it stores goes
     // in one transaction, so one sync, and a failure anywhere leaves the file as it was before the
@@ -167,6 +170,9 @@ public:
     void Posi_Total_anzeigen();
     void Posi_Zahlen_formatieren(const std::string& format);
     void Posi_Mengen_formatieren(const std::string& format);
+    // The column set-up: the window's columns (spaltenEinrichten), the quantity format of the layout
+    // values read anew (the tenant's value too) and every row's number cells formatted with it.
+    void Posi_Grid_Spalten_einrichten();
     bool Posi_Titel_einfuegen(int level);
     // Level 1 to 5 as chosen in the subtotal picker (99: cancelled).
     void Posi_Zwischentotal_einfuegen(const std::function<int(const std::array<int, 6>&)>& ebeneWaehlen);

@@ -267,6 +267,9 @@ bool TpPosiGrid::suchfensterTaste(int& key, int c, int r, bool shift) {
         Posi_Zeile_zeigen();
         return true;
     }
+    // Shift+Enter takes the selected article whatever was typed.
+    if (shift && s.gewaehlt)
+        if (const std::string nr = s.gewaehlt(suche_); !nr.empty()) e.grid.setCell(cPosNr, r, nr);
     const std::string getippt = JoxStrings::Trim(e.grid.cell(cPosNr, r));
     if (s.passt && !s.passt(suche_, getippt)) {
         if (!JoxStrings::Trim(RtfNachText(e.grid.cell(cText, r))).empty()) notiz(fenster(tab), "T_2958");
@@ -532,6 +535,7 @@ void TpPosiGrid::pLMDSBZuschlagClick() {
 // --- snapshots ---------------------------------------------------------------------------------------
 
 void TpPosiGrid::Sicherung_vormerken() {
+    JoxLogfile::WriteLog("PosSicherung ein", "", "");
     if (pTimerPosTabSicherung.isActive() || e.doc.alias.empty()) return;
     const int minuten = std::max(1, JoxAppData().ReadInteger("Allgemein", "Debug3DBTimeDelta", 5));
     pTimerPosTabSicherung.start(minuten * 60000);

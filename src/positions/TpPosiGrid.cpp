@@ -363,6 +363,7 @@ TpPosiGrid::TpPosiGrid(TpTSPositionen& t) : QObject(&t), tab(t), g(*t.pAdvSGPosi
     e.mwstSatz = [](const std::string& typ) { return MwstSatz_lesen(typ); };
     e.textHoehe = textHoehe;
     e.bildHoehe = bildHoehe;
+    e.spaltenEinrichten = [this] { Spalten_einrichten(); };
     anordnen();
     verbinden();
     Posi_Grid_einrichten();

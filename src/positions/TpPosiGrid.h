@@ -88,6 +88,8 @@ public:
     void Posi_Total_anzeigen();
     void Posi_Spaltenbreiten_setzen();
     void Posi_Spaltentitel_setzen();
+    // The column set-up (the engine's, with the window's columns) and the rows shown again.
+    void Posi_Grid_Spalten_einrichten();
     void Posi_Titel_einpassen();
     void Posi_Zeile_zeigen();
     // The first row holding the text as a whole cell (hidden columns too) becomes current, in the
@@ -184,6 +186,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* ev) override;
 
 private:
+    void Spalten_einrichten();  // the window's part of the column set-up
     bool katalogLesen();
     void oeffnungsKatalog();
     void dokumentSetzen();

@@ -70,14 +70,26 @@ void TpPosiGrid::Posi_Schaltflaechen_Regie() {
     if (!istRegie()) tab.pRapListBox->hide();
 }
 
+namespace {
+// Whether the catalogue index holds a catalogue of that number (its name may be empty).
+bool imKatalogIndex(const std::string& nr) {
+    if (nr.empty()) return false;
+    TpSQLitefrm::JoxSqlConnect_DB(15, "", "");
+    const bool da = TpSQLitefrm::SelectRecord("KT_KATNR", nr, "JoxTable");
+    TpSQLitefrm::CloseDataBase();
+    return da;
+}
+}  // namespace
+
 void TpPosiGrid::Posi_Sopro_Rabatte() {
     // The positions, the label and the box follow the catalogue the opening chose for the
-    // document, "- - -" when it found none: never the catalogue of the document before.
+    // document, "- - -" when it found none: never the catalogue of the document before. Found or
+    // not is its number's: a catalogue without a name is still the one its articles come from.
     const OpenDocument& d = ::Dokument();
-    const bool keiner = d.aKatalogName.empty() || d.aKatalogName == "- - -";
+    const bool keiner = !imKatalogIndex(d.aKatalogNr);
     e.w.katalog = keiner ? std::string() : d.aKatalogNr;
     e.w.katalogName = keiner ? std::string() : d.aKatalogName;
-    e.katalogLabel = keiner ? "- - -" : d.aKatalogName;
+    e.katalogLabel = keiner || d.aKatalogName.empty() ? "- - -" : d.aKatalogName;
     e.VerbandKatalog = keiner ? 0 : d.aKatalogTyp;
     e.katalogRot = e.VerbandKatalog == 1;
     e.Posi_Sopro_Rabatte();

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "foundation/JoxAppData.h"
 #include "foundation/JoxStrings.h"
 #include "platform/os/NumberText.h"
 #include "platform/os/Regional.h"
@@ -247,6 +248,14 @@ std::string Format(std::string_view picture, double value) {
     }
     schreiben(bild.suffix);
     return out;
+}
+
+std::string Mengenformat() {
+    const JoxAppData& a = JoxAppData::Current();
+    const bool nk3 = a.ReadFloat("Voreinst", "NK3") != 0.0f;
+    const bool nk0 = a.ReadFloat("Voreinst", "NK0") != 0.0f;
+    if (nk3) return nk0 ? "##,###,##0.###" : "##,###,##0.000";
+    return nk0 ? "##,###,##0.##" : "##,###,##0.00";
 }
 
 }  // namespace posi

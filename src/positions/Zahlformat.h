@@ -8,6 +8,10 @@ namespace posi {
 
 std::string Format(std::string_view picture, double value);
 
+// The quantity format of the layout values: "##,###,##0.00", with [Voreinst] "NK3" three decimals,
+// with "NK0" the decimals shown only where they are not 0.
+std::string Mengenformat();
+
 // A number text read as JoxStrings::ToNumber reads it (brackets kept, so "(5.00)" is 0).
 double Zahl(const std::string& text);
 

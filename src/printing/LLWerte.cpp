@@ -9,6 +9,7 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "platform/os/Numbers.h"
+#include "positions/Zahlformat.h"
 
 namespace {
 
@@ -574,13 +575,8 @@ float LLWerte::PosAbstand(const std::string& typ) const {
 
 // --- numbers, preview, copies ----------------------------------------------------------------
 
-std::string LLWerte::ZahlenFormat() const {
-    const JoxAppData& a = JoxAppData::Current();
-    const bool nk3 = a.ReadFloat("Voreinst", "NK3") != 0.0f;
-    const bool nk0 = a.ReadFloat("Voreinst", "NK0") != 0.0f;
-    if (nk3) return nk0 ? "##,###,##0.###" : "##,###,##0.000";
-    return nk0 ? "##,###,##0.##" : "##,###,##0.00";
-}
+// The positions grid reads the same format without the print layer.
+std::string LLWerte::ZahlenFormat() const { return posi::Mengenformat(); }
 
 int32_t LLWerte::VorschauZoom() const {
     const JoxAppData& a = JoxAppData::Current();

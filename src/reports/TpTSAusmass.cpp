@@ -579,6 +579,10 @@ void TpTSAusmass::ShowAusmass() {
     g.setRowCount(std::max(2, p.rowCount() + 2));
     const bool alle = JoxAppData().ReadBool("Ausmass", "allePosi", false);
     const bool autoM = AutoModus();
+    // A position shows as many lines of its text as its row in the positions grid, up to 50 pixels
+    // or the limit "Zeilenhöhe" (0: none).
+    const int grenze = static_cast<int>(JoxAppData().ReadFloat("Ausmass", "Zeilenh\xC3\xB6he"));
+    const auto hoehe = [grenze](int h) { return std::min(grenze > 0 ? std::min(h, grenze) : h, 50); };
     // Titles, subtitles and subtotals are measured through their positions.
     const QString ohne[] = {QString::fromStdString(T("T_34")), QString::fromStdString(T("T_1301")),
                             QString::fromStdString(T("T_1297"))};
@@ -605,6 +609,7 @@ void TpTSAusmass::ShowAusmass() {
         g.setCell(uText, out, posi::RtfNachText(p.cell(posi::cText, r)));
         g.setCell(uMeh, out, meh);
         g.setCell(uKey, out, p.cell(posi::cAusmass, r));
+        g.setRowHeight(out, hoehe(p.row(r).hoehe));
         if (!kein) {
             const double menge = p.number(posi::cMenge, r), preis = p.number(posi::cPreis, r);
             const double sum = ausmass::MeasuredSum(doc(), p.cell(posi::cAusmass, r));
@@ -615,6 +620,7 @@ void TpTSAusmass::ShowAusmass() {
         }
         ++out;
     }
+    for (int r = out; r < g.rowCount(); ++r) g.setRowHeight(r, g.defaultRowHeight());
     g.endUpdate();
     int row = 0;
     for (int r = 1; !chosen.empty() && r < out && !row; ++r)

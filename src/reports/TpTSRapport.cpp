@@ -665,6 +665,7 @@ void TpTSRapport::OpenReportPositions() {
     if (p) p->Offene_Zeile_speichern();
     ShowReportNumber(n);
     if (p) p->Posi_Dokument_laden();
+    if (p) p->Posi_Grid_Spalten_einrichten();
     if (DocumentWindow* w = CurrentDocumentWindow())
         if (QTabWidget* pages = w->DocumentPages())
             if (QWidget* posi = pages->findChild<QWidget*>("pTSPositionen")) pages->setCurrentWidget(posi);

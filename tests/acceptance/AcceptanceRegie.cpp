@@ -1,5 +1,7 @@
 #include "AcceptanceRegie.h"
 
+#include "InvoiceListWait.h"
+
 #include "accounting/TpFrmFakKontrolle.h"
 #include "documents/Dokuneu.h"
 #include "documents/OpenDocument.h"
@@ -305,7 +307,7 @@ std::vector<std::string> RegieWalkBase::controlAmounts(const std::vector<std::st
         whenModal([&](QWidget* c) {
             auto* control = qobject_cast<TpFrmFakKontrolle*>(c);
             ASSERT_NE(control, nullptr) << c->metaObject()->className();
-            QTimer::singleShot(500, control, [&, control] {
+            testenv::WhenInvoiceListFilled(control, [&, control] {
                 widgets::StringGrid* g = control->pAdvSGFakKontrolle;
                 for (std::size_t i = 0; i < aliases.size(); ++i)
                     for (int r = 1; r < g->rowCount(); ++r)
@@ -334,8 +336,7 @@ void RegieWalkBase::batchPrint(const std::vector<std::string>& aliases, const st
         whenModal([=, this](QWidget* c) {
             auto* control = qobject_cast<TpFrmFakKontrolle*>(c);
             ASSERT_NE(control, nullptr) << c->metaObject()->className();
-            // The list fills itself shortly after the control opens.
-            QTimer::singleShot(500, control, [=, this] {
+            testenv::WhenInvoiceListFilled(control, [=, this] {
                 if (arrange) arrange(control);
                 markAndPrint(control, aliases, printing);
             });

@@ -2,6 +2,7 @@
 // whose amount or date cannot be right (a payment of 0.00 among them) are named after the read and
 // never booked; a good file read afterwards books the invoice paid.
 #include "AcceptanceEditing.h"
+#include "InvoiceListWait.h"
 
 #include "HostRegionalCopy.h"
 #include "TestEnv.h"
@@ -93,11 +94,10 @@ protected:
         whenModal([](QWidget* m) {
             auto* control = qobject_cast<TpFrmFakKontrolle*>(m);
             ASSERT_NE(control, nullptr) << m->metaObject()->className();
-            // The list fills itself shortly after the control opens.
-            later([control] {
+            testenv::WhenInvoiceListFilled(control, [control] {
                 click(control->pBBBankV11c);
                 click(control->pBBzurueck);
-            }, 500);
+            });
         });
         whenModal([work](QWidget* m) {
             auto* bank = qobject_cast<TpFrmBankV11c*>(m);

@@ -1,5 +1,6 @@
 // The Abacus and Sage debtor exports, reached from the invoice control list's export menu over a
 // small set of invoices, compared with golden files.
+#include "InvoiceListWait.h"
 #include "AccountingTenant.h"
 #include "accounting/DebtorExport.h"
 #include "accounting/FakKontrolle.h"
@@ -87,7 +88,7 @@ protected:
                         const fs::path& file) {
         bool exported = false;
         whenForm<TpFrmFakKontrolle>([&](TpFrmFakKontrolle& list) {
-            QTest::qWait(400);  // the list fills itself 300 ms after it shows
+            ASSERT_TRUE(testenv::WaitForInvoiceList(list));
             auto* g = list.pAdvSGFakKontrolle;
             g->clearRowSelection();
             for (const std::string& a : aliases)

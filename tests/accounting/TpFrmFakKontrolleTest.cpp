@@ -1,5 +1,6 @@
 // The invoice control list offscreen, opened through the registry as the project window opens it,
 // over a small document index of a temporary tenant.
+#include "InvoiceListWait.h"
 #include "AccountingTenant.h"
 #include "accounting/FakKontrolle.h"
 #include "accounting/FakKontrolleDruck.h"
@@ -102,7 +103,7 @@ protected:
     // The list as the project window opens it; work runs while it is shown.
     void openList(const std::function<void(TpFrmFakKontrolle&)>& work) {
         whenForm<TpFrmFakKontrolle>([&](TpFrmFakKontrolle& list) {
-            QTest::qWait(400);  // the list fills itself 300 ms after it shows
+            ASSERT_TRUE(testenv::WaitForInvoiceList(list));
             work(list);
         });
         QWidget owner;

@@ -4,6 +4,8 @@
 #include "exchange/SIAImport.h"
 #include "foundation/JoxStrings.h"
 
+#include <optional>
+
 static double JoxStringsNumber(const std::string& s) { return JoxStrings::ToNumber(s, false); }
 
 using namespace tender;
@@ -92,27 +94,32 @@ TEST(TenderText, LongLinesJoinIntoOneParagraph) {
     EXPECT_EQ(rows[1].text, " Anstrich " + std::string(60, 'a') + " zweite Zeile");
 }
 
-// The tender's numbers in its own form: digits, "'" between thousands, one "." before the decimals.
-// Any other form is refused by the file's line and field, never read as another number; its
-// position is read without it.
+// The tender's numbers in its own form: digits, "'" between thousands, one "." before the decimals,
+// a leading "-" for a deduction. Any other form is refused by the file's line and field, never read
+// as another number; its position is read without it.
 TEST(TenderText, NumbersInTheTendersFormAreReadOthersRefusedByLine) {
+    constexpr std::optional<double> refused;
     const struct Case {
         std::string quantity, unit, price;
-        double readQuantity, readPrice;   // -1: refused
+        std::optional<double> readQuantity, readPrice;
     } cases[] = {
         {"120.000", "m2", "12.50", 120, 12.5},
         {"1'003.250", "m", "0.75", 1003.25, 0.75},
         {"12'500'000", "Stk", "1'250.05", 12500000, 1250.05},
         {"5", "h", "7", 5, 7},
-        {"12,5", "m", "7,50", -1, -1},      // read as grouping, these gave 125 and 750
-        {"3.000", "m", "12,50", 3, -1},     // 1250
-        {"3.000", "m", "1.250,05", 3, -1},  // 1.25005
-        {"1e3", "m", "NaN", -1, -1},        // both gave 0, untold
-        {"12'5", "m", "1'25.00", -1, -1},
-        {"-5", "m", "+7.00", -1, -1},
-        {".5", "m", "5.", -1, -1},
-        {"1..2", "m", "1.2.3", -1, -1},
-        {"0x10", "m", "inf", -1, -1},
+        {"12,5", "m", "7,50", refused, refused},      // read as grouping, these gave 125 and 750
+        {"3.000", "m", "12,50", 3, refused},          // 1250
+        {"3.000", "m", "1.250,05", 3, refused},       // 1.25005
+        {"1e3", "m", "NaN", refused, refused},        // both gave 0, untold
+        {"12'5", "m", "1'25.00", refused, refused},
+        {"-5", "m", "+7.00", -5, refused},            // a deduction; no plus sign
+        {"1.000", "Stk", "-50.00", 1, -50},
+        {"-1'250.5", "m", "-0.75", -1250.5, -0.75},
+        {"--5", "m", "5-", refused, refused},
+        {"-", "m", "-.5", refused, refused},
+        {".5", "m", "5.", refused, refused},
+        {"1..2", "m", "1.2.3", refused, refused},
+        {"0x10", "m", "inf", refused, refused},
     };
     std::string t = "LV\r\nPos.   Text                                 Menge    ME     Preis    Betrag\r\n\r\n 211 W\xE4nde\r\n";
     int line = 4;
@@ -135,16 +142,46 @@ TEST(TenderText, NumbersInTheTendersFormAreReadOthersRefusedByLine) {
         const Row& r = rows[i + 1];
         ASSERT_EQ(r.positionNumber, "211." + std::to_string(100 + i));
         EXPECT_EQ(r.unit, c.unit);
-        EXPECT_DOUBLE_EQ(JoxStringsNumber(r.quantity), std::max(0.0, c.readQuantity));
-        EXPECT_DOUBLE_EQ(JoxStringsNumber(r.price), std::max(0.0, c.readPrice));
-        if (c.readQuantity < 0) expected.push_back({tender::Refusal::Field::Quantity, c.quantity, quantityLines[i]});
-        if (c.readPrice < 0) expected.push_back({tender::Refusal::Field::Price, c.price, quantityLines[i]});
+        EXPECT_DOUBLE_EQ(JoxStringsNumber(r.quantity), c.readQuantity.value_or(0));
+        EXPECT_DOUBLE_EQ(JoxStringsNumber(r.price), c.readPrice.value_or(0));
+        if (!c.readQuantity) expected.push_back({tender::Refusal::Field::Quantity, c.quantity, quantityLines[i]});
+        if (!c.readPrice) expected.push_back({tender::Refusal::Field::Price, c.price, quantityLines[i]});
     }
     ASSERT_EQ(o.refused.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(o.refused[i].field, expected[i].field) << i;
         EXPECT_EQ(o.refused[i].text, expected[i].text) << i;
         EXPECT_EQ(o.refused[i].line, expected[i].line) << expected[i].text;
+    }
+}
+
+// A quantity column whose tokens run out before the quantity (no unit, or no unit and quantity) is told
+// as the file holds it: never by the "$" that marks the line inside the reader.
+TEST(TenderText, AColumnWithoutItsQuantityIsToldAsTheFileHoldsIt) {
+    const struct {
+        std::string column;
+        std::string unit;
+        double price;
+    } cases[] = {
+        {"120.000      12.50  A   1500.00", "120.000", 12.5},
+        {"12.50  A   1500.00", "", 12.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        const std::string t = "Pos.   Text      Menge    ME     Preis    Betrag\r\n\r\n 211 W\xE4nde\r\n  .110 Dispersion\r\n" +
+                              pad("", 40) + c.column + "\r\nSeite 1\r\n";
+        std::vector<Row> rows;
+        const Outcome o = Parse(t, [&](const Row& r) { rows.push_back(r); });
+        ASSERT_TRUE(o.ok);
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_EQ(rows[1].positionNumber, "211.110");
+        EXPECT_DOUBLE_EQ(JoxStringsNumber(rows[1].quantity), 0);
+        EXPECT_EQ(rows[1].unit, c.unit);
+        EXPECT_DOUBLE_EQ(JoxStringsNumber(rows[1].price), c.price);
+        ASSERT_EQ(o.refused.size(), 1u);
+        EXPECT_EQ(o.refused[0].field, tender::Refusal::Field::Quantity);
+        EXPECT_EQ(o.refused[0].text, c.column);
+        EXPECT_EQ(o.refused[0].line, 5);
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include "platform/report/PagePainter.h"
 #include "platform/report/ReportEngine.h"
+#include "platform/report/ReportTexts.h"
 
 namespace report {
 namespace {
@@ -34,6 +35,8 @@ QIcon styleIcon(QStyle* style, QStyle::StandardPixmap which) {
     return *it;
 }
 
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
 QToolButton* button(QWidget* parent, const QString& name, const QString& text, QStyle::StandardPixmap icon = QStyle::SP_CustomBase) {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
@@ -50,12 +53,16 @@ PreviewWindow::PreviewWindow(ReportEngine& engine, PageSet pages, QWidget* paren
     setWindowTitle(QString::fromStdString(engine.title()));
     setModal(true);
     auto* top = new QHBoxLayout;
+    const Texts& words = texts();
     auto* prev = button(this, QStringLiteral("prev"), {}, QStyle::SP_ArrowLeft);
     auto* next = button(this, QStringLiteral("next"), {}, QStyle::SP_ArrowRight);
+    prev->setToolTip(qs(words.previousPage));
+    next->setToolTip(qs(words.nextPage));
     pageLabel_ = new QLabel(this);
     pageLabel_->setObjectName(QStringLiteral("pageLabel"));
     zoom_ = new QComboBox(this);
     zoom_->setObjectName(QStringLiteral("zoom"));
+    zoom_->setToolTip(qs(words.zoom));
     for (int z : {50, 75, 100, 125, 150, 200}) zoom_->addItem(QStringLiteral("%1 %").arg(z), z);
     const long long stored = engine.option(opt::kPreviewZoom);
     const int at = zoom_->findData(static_cast<int>(stored > 0 ? stored : 100));
@@ -63,6 +70,7 @@ PreviewWindow::PreviewWindow(ReportEngine& engine, PageSet pages, QWidget* paren
     else { zoom_->addItem(QStringLiteral("%1 %").arg(stored), static_cast<int>(stored)); zoom_->setCurrentIndex(zoom_->count() - 1); }
     copies_ = new QSpinBox(this);
     copies_->setObjectName(QStringLiteral("copies"));
+    copies_->setToolTip(qs(words.copies));
     copies_->setRange(1, 99);
     copies_->setValue(static_cast<int>(std::max(1LL, engine.printOption(opt::kCopies))));
     top->addWidget(prev);
@@ -77,9 +85,10 @@ PreviewWindow::PreviewWindow(ReportEngine& engine, PageSet pages, QWidget* paren
         top->addWidget(copies_);
         auto* print = button(this, QStringLiteral("print"), {});
         print->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), styleIcon(style(), QStyle::SP_DialogApplyButton)));
+        print->setToolTip(qs(words.print));
         top->addWidget(print);
         connect(print, &QToolButton::clicked, this, [this] {
-            if (!printPages()) QMessageBox::warning(this, windowTitle(), QString::fromStdString(error_));
+            if (!printPages()) tellFailure(texts().printFailed);
         });
     } else {
         copies_->hide();
@@ -87,12 +96,14 @@ PreviewWindow::PreviewWindow(ReportEngine& engine, PageSet pages, QWidget* paren
     for (const char* m : {"PDF", "RTF", "XLS"}) {
         if (!offers(m)) continue;
         auto* b = button(this, QStringLiteral("export%1").arg(m), QString::fromLatin1(m), QStyle::SP_DialogSaveButton);
+        b->setToolTip(qs(words.exportAs).arg(QString::fromLatin1(m)));
         top->addWidget(b);
         connect(b, &QToolButton::clicked, this, [this, m] {
-            if (!exportTo(m) && !error_.empty()) QMessageBox::warning(this, windowTitle(), QString::fromStdString(error_));
+            if (!exportTo(m) && !error_.empty()) tellFailure(texts().exportFailed);
         });
     }
     auto* close = button(this, QStringLiteral("close"), {}, QStyle::SP_DialogCloseButton);
+    close->setToolTip(qs(words.close));
     top->addWidget(close);
     connect(close, &QToolButton::clicked, this, &QDialog::accept);
     connect(prev, &QToolButton::clicked, this, [this] { showPage(page_ - 1); });
@@ -150,12 +161,33 @@ bool PreviewWindow::exportPages(const std::string& medium, std::filesystem::path
         const std::string ext = m == "PDF" ? ".pdf" : m == "RTF" ? ".RTF" : ".XLS";
         if (!file.empty()) file.replace_extension(ext);
         else {
-            const QString name = QFileDialog::getSaveFileName(this, windowTitle(), QString(), QStringLiteral("*%1").arg(QString::fromStdString(ext)));
+            const QString name = askFile(ext);
             if (name.isEmpty()) return false;
             file = name.toStdString();
         }
     }
     return engine_.writeMedium(pages_, m, file, error_) == 0;
+}
+
+QString PreviewWindow::askFile(const std::string& ext) {
+    const Texts& words = texts();
+    QFileDialog d(this, windowTitle(), QString(), QStringLiteral("*%1").arg(qs(ext)));
+    d.setObjectName(QStringLiteral("exportFile"));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setLabelText(QFileDialog::LookIn, qs(words.lookIn));
+    d.setLabelText(QFileDialog::FileName, qs(words.fileName));
+    d.setLabelText(QFileDialog::FileType, qs(words.fileType));
+    d.setLabelText(QFileDialog::Accept, qs(words.save));
+    d.setLabelText(QFileDialog::Reject, qs(words.cancel));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return d.selectedFiles().front();
+}
+
+void PreviewWindow::tellFailure(const std::string& what) {
+    QMessageBox box(QMessageBox::Warning, windowTitle(), qs(what), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("reportFailure"));
+    if (!error_.empty()) box.setInformativeText(qs(error_));
+    box.exec();
 }
 
 bool PreviewWindow::printPages() {

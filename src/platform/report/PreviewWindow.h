@@ -1,6 +1,7 @@
 #pragma once
 // The modal preview: pages with zoom, print with copies, and the exports the job offers.
-// Its buttons carry symbols and medium names only, so that it needs no texts of its own.
+// Its buttons carry symbols and medium names; their hints and what it tells are the engine's words
+// (ReportTexts.h).
 #include <QDialog>
 
 #include "platform/report/core/Pages.h"
@@ -32,6 +33,8 @@ public:
 private:
     void render();
     bool exportPages(const std::string& medium, std::filesystem::path file);
+    QString askFile(const std::string& ext);   // the export file chosen; empty when cancelled
+    void tellFailure(const std::string& what);  // the engine's words, the cause below them
     ReportEngine& engine_;
     PageSet pages_;
     int page_ = 0;

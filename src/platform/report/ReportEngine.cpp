@@ -12,6 +12,7 @@
 #include "platform/report/DocumentExport.h"
 #include "platform/report/PdfExport.h"
 #include "platform/report/PreviewWindow.h"
+#include "platform/report/ReportTexts.h"
 #include "platform/report/Printer.h"
 
 namespace report {
@@ -37,6 +38,7 @@ int ReportEngine::start(const std::filesystem::path& project, std::string_view t
     if (r == 0 && parent_) {
         box_ = new QProgressDialog(QString::fromStdString(std::string(title)), QString(), 0, 100, parent_);
         box_->setWindowModality(Qt::WindowModal);
+        box_->setWindowTitle(QString::fromStdString(texts().progress));
         box_->setMinimumDuration(500);
         box_->setValue(0);
         boxTold_.invalidate();
