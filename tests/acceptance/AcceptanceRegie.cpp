@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 #include <ostream>
@@ -97,6 +98,14 @@ void RegieWalkBase::invoiceTo(const std::string& docType, const std::string& deb
     key(a->pEDAdrnr, Qt::Key_Return);
     wait(50);
     ASSERT_FALSE(a->pEDName->text().isEmpty()) << "no debtor " << debtorNumber;
+}
+
+void RegieWalkBase::nextPaymentTerms() {
+    chooseTab(window().pTSBasisdaten);
+    QComboBox* terms = window().pTSBasisdaten->pCBZahlKond;
+    terms->setFocus();
+    key(terms, Qt::Key_Down);
+    wait(50);
 }
 
 void RegieWalkBase::openDocument(const std::string& shortName) { openFromBrowser(shortName); }
@@ -334,8 +343,16 @@ void RegieWalkBase::batchPrint(const std::vector<std::string>& aliases, const st
         whenModal([=, this](QWidget* c) {
             auto* control = qobject_cast<TpFrmFakKontrolle*>(c);
             ASSERT_NE(control, nullptr) << c->metaObject()->className();
-            // The list fills itself shortly after the control opens.
-            QTimer::singleShot(500, control, [=, this] {
+            // The list fills itself shortly after the control opens: waited for until it lists them.
+            QTimer::singleShot(0, control, [=, this] {
+                widgets::StringGrid* g = control->pAdvSGFakKontrolle;
+                const auto listed = [g](const std::string& alias) {
+                    for (int r = 1; r < g->rowCount(); ++r)
+                        if (g->cell(10, r) == alias) return true;
+                    return false;
+                };
+                EXPECT_TRUE(QTest::qWaitFor([&] { return std::all_of(aliases.begin(), aliases.end(), listed); }, 30000))
+                    << "the invoice control does not list the documents to print";
                 if (arrange) arrange(control);
                 markAndPrint(control, aliases, printing);
             });
