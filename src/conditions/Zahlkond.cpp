@@ -206,9 +206,13 @@ void Zahlkond_Liste_laden() {
     DocumentWindow* w = CurrentDocumentWindow();
     QComboBox* box = w ? w->Control<QComboBox>("pCBZahlKond") : nullptr;
     if (!box) return;
+    // The document keeps its term by its row (ZKON): the refill is no choice of the user's.
+    const int position = box->currentIndex();
     const std::vector<std::string> items = Zahlkond_Texte();
+    const QSignalBlocker still(box);
     box->clear();
     for (const auto& item : items) box->addItem(QString::fromStdString(item));
+    if (position >= 0) box->setCurrentIndex(position < box->count() ? position : -1);
 }
 
 void Zahlkond_Liste_laden(int position) {

@@ -12,7 +12,8 @@ class StringGrid;
 }
 
 // Refills the base-data tab's payment-terms list; an empty table first gets the default term
-// (number 1, "T_2717", 30 days).
+// (number 1, "T_2717", 30 days). The box keeps the term it shows by its row; nothing is marked
+// changed.
 void Zahlkond_Liste_laden();
 // The same, the entry at `position` (0-based, -1: none) chosen afterwards; when that is not the
 // position the list showed before, the header is marked changed, so the document stores it.

@@ -1,5 +1,7 @@
 #include "documents/DocumentWindow.h"
 
+#include "documents/Dokumentfenster.h"
+
 namespace {
 DocumentWindow*& current() {
     static DocumentWindow* w = nullptr;
@@ -8,5 +10,9 @@ DocumentWindow*& current() {
 }  // namespace
 
 DocumentWindow* CurrentDocumentWindow() { return current(); }
-void SetDocumentWindow(DocumentWindow* window) { current() = window; }
+void SetDocumentWindow(DocumentWindow* window) {
+    current() = window;
+    // It shows whichever document is open: it belongs to none.
+    if (window) FensterOhneDokument(window->Widget());
+}
 QWidget* DocumentWindowWidget() { return current() ? current()->Widget() : nullptr; }

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <array>
 
@@ -67,6 +68,13 @@ void fillCombo(QComboBox* box, const std::vector<std::string>& items) {
     box->clear();
     for (const auto& item : items) box->addItem(QString::fromStdString(item));
 }
+
+// A refill is no choice of the user's: it runs without the box's handlers, so it marks nothing
+// changed and stores nothing.
+struct Nachfuellen {
+    explicit Nachfuellen(QComboBox* b) : still(b) {}
+    QSignalBlocker still;
+};
 }  // namespace
 
 std::string KBezOrdnerCaption() {
@@ -77,7 +85,9 @@ std::string KBezOrdnerCaption() {
 void DokTypen_laden() {
     QComboBox* box = Basis<QComboBox>("pCBDokTyp");
     if (!box) return;
-    const int position = std::max(0, box->currentIndex());
+    // The document keeps its type by its text (DART): also one typed by hand or of another language,
+    // which the list does not hold. An empty box takes the first type.
+    const QString typ = box->currentText();
     std::vector<servicelogic::DocTypeRow> rows;
     if (TpSQLitefrm::JoxSqlConnect_DB(6, "", "")) {
         TpSQLitefrm::CreateTable(6);
@@ -93,13 +103,18 @@ void DokTypen_laden() {
         ds.close();
     }
     TpSQLitefrm::CloseDataBase();
+    const Nachfuellen n(box);
     fillCombo(box, servicelogic::DocTypeList(rows, InterfaceLanguage(), IniTexte::Text("T_1134", "", 99)));
-    box->setCurrentIndex(std::min(position, box->count() - 1));
+    if (typ.isEmpty()) box->setCurrentIndex(box->count() > 0 ? 0 : -1);
+    else if (const int i = box->findText(typ); i >= 0) box->setCurrentIndex(i);
+    else if (box->isEditable()) box->setEditText(typ);
 }
 
 void Status_Liste_laden() {
     QComboBox* box = Basis<QComboBox>("pCBStatus");
     if (!box) return;
+    // A status is its number, its position in the list: the document keeps it.
+    const int status = box->currentIndex();
     std::vector<std::string> items{""};
     if (TpSQLitefrm::JoxSqlConnect_DB(9, "", "")) {
         TpSQLitefrm::CreateTable(9);
@@ -110,7 +125,9 @@ void Status_Liste_laden() {
         ds.close();
     }
     TpSQLitefrm::CloseDataBase();
+    const Nachfuellen n(box);
     fillCombo(box, items);
+    box->setCurrentIndex(status >= 0 && status < box->count() ? status : 0);
 }
 
 void Status_Erhalten_anzeigen() {

@@ -16,10 +16,12 @@ void ResetHooks();
 std::string KBezOrdnerCaption();
 // Refills the main window's type list from the document-type table in the ticked interface
 // language, stopping at the first row without a designation in it; an empty table gives "T_1134".
-// The list keeps its position (0 when it had none).
+// The box keeps the type it shows by its text, also one the list does not hold (typed by hand, of
+// another language); an empty box shows the first entry. Nothing is marked changed.
 void DokTypen_laden();
 // Refills the main window's status list: an empty entry, then every status text in stored order,
-// so an entry's index is its status number.
+// so an entry's index is its status number. The box keeps the status it shows (the empty entry when
+// the list no longer has it); nothing is marked changed.
 void Status_Liste_laden();
 // Shows the received amount and payment date only for status 2 (emptying the amount otherwise),
 // then reloads the base data.

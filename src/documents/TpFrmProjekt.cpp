@@ -4,6 +4,7 @@
 
 #include "datastore/TpSQLitefrm.h"
 #include "documents/DokuInUse.h"
+#include "documents/Dokumentfenster.h"
 #include "documents/Dokuauflisten2.h"
 #include "documents/Dokustatus.h"
 #include "documents/TpFrmMassDel.h"
@@ -131,6 +132,8 @@ T* TabControl(const char* name) {
 
 TpFrmProjekt::TpFrmProjekt(QWidget* owner) : QDialog(owner) {
     setObjectName("pFrmProjekt");
+    // The browser chooses the document to open: it belongs to none.
+    FensterOhneDokument(this);
     pFrmProjekt = this;
     pFormSize1 = new widgets::FormSize(this, "pFrmProjekt");
     CreateControls();

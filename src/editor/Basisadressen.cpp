@@ -3,6 +3,7 @@
 #include "documents/AdressStamm.h"
 #include "editor/Basisdaten.h"
 #include "documents/DocumentWindow.h"
+#include "documents/Dokumentfenster.h"
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
 #include "editor/Suchadresse.h"
@@ -173,7 +174,9 @@ void Adresse_aus_Zwischenablage(int slot) {
 
 std::string AdresseSuchen(QWidget* owner, const std::string& text, char mode) {
     dokeditor::TpFrmSuchAdresse f(owner, text, mode);
+    FensterFuerDokument(&f);
     if (owner && f.x() < 5) f.move(owner->x() + 10, owner->y() + 10);
     ShowPlacedDialog(&f);
-    return dokeditor::Adresswahl().aAdrNrGewaehlt;
+    // What this search picked, never what an earlier one left.
+    return f.Gewaehlt();
 }

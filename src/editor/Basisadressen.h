@@ -9,10 +9,8 @@ class QWidget;
 // The editor's own values (the address master keeps values of the same names for its window).
 namespace dokeditor {
 struct AdressWahl {
-    std::string aAdrNrGewaehlt;    // the number picked in the document's address search
     int AdressTypAktuell = 0;      // the address type last chosen
     bool TelSucheMainfrm = false;  // the directory search was shown from the address tab
-    int AdrUebergabeDok = 0;       // the Word or Excel hand-over of the last search: 0 none, 1 Word, 2 Excel
 };
 AdressWahl& Adresswahl();
 }  // namespace dokeditor
@@ -26,5 +24,5 @@ void Absender_als_Standard();
 std::string AdrNr_naechste();
 std::string AdrNr_hoechste();
 void Adresse_aus_Zwischenablage(int slot);
-// The address search window; the picked number, "" after Cancel.
+// The address search window; the number picked in it, "" when it was left without a pick.
 std::string AdresseSuchen(QWidget* owner, const std::string& text, char mode);

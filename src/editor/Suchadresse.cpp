@@ -198,18 +198,18 @@ void TpFrmSuchAdresse::Suchen(const QString& text) {
 void TpFrmSuchAdresse::pBitBtnOkClick() {
     const int row = std::max(1, pAdvSGAdressen->row());
     const std::string cell = pAdvSGAdressen->cell(alpha_ ? 2 : 1, row);
-    dokeditor::Adresswahl().aAdrNrGewaehlt = cell.empty() ? std::string() : SixDigits(cell);
+    gewaehlt_ = cell.empty() ? std::string() : SixDigits(cell);
     accept();
 }
 
 void TpFrmSuchAdresse::pBitBtnCancelClick() {
-    dokeditor::Adresswahl().aAdrNrGewaehlt.clear();
+    gewaehlt_.clear();
     reject();
 }
 
 void TpFrmSuchAdresse::handOver(int kind) {
-    dokeditor::Adresswahl().aAdrNrGewaehlt = pAdvSGAdressen->cell(alpha_ ? 2 : 1, std::max(1, pAdvSGAdressen->row()));
-    dokeditor::Adresswahl().AdrUebergabeDok = kind;
+    gewaehlt_ = pAdvSGAdressen->cell(alpha_ ? 2 : 1, std::max(1, pAdvSGAdressen->row()));
+    uebergabe_ = kind;
     accept();
 }
 

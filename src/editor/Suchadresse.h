@@ -1,7 +1,8 @@
 #pragma once
 // The address search of the document's address panels: every entry of the address master in a
-// grid, searched by search text (from the start of column 1) or by number (anywhere in it). OK
-// leaves the picked number, six digits, in aAdrNrGewaehlt; Cancel empties it.
+// grid, searched by search text (from the start of column 1) or by number (anywhere in it). The
+// pick belongs to the one search: OK picks the number, six digits; Cancel, Escape and the close box
+// pick nothing, whatever an earlier search picked.
 #include <QDialog>
 
 #include <string>
@@ -32,6 +33,9 @@ public:
     void pBitBtnOkClick();
     void pBitBtnCancelClick();
     void Suchen(const QString& text);
+    // The number picked in this search ("" when none), and its hand-over (0 none, 1 Word, 2 Excel).
+    const std::string& Gewaehlt() const { return gewaehlt_; }
+    int Uebergabe() const { return uebergabe_; }
 
     widgets::StringGrid* pAdvSGAdressen = nullptr;
     QLineEdit* pSuche = nullptr;
@@ -48,6 +52,8 @@ private:
     void setMode(bool alphabetic);
     void handOver(int kind);
     std::string start_;
+    std::string gewaehlt_;
+    int uebergabe_ = 0;
     bool alpha_ = false;
     bool activated_ = false;
 };

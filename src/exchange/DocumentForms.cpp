@@ -1,6 +1,8 @@
 #include "exchange/DocumentForms.h"
 
+#include "datastore/TpSQLitefrm.h"
 #include "documents/DocumentWindow.h"
+#include "documents/Dokumentfenster.h"
 #include "documents/OpenDocument.h"
 #include "exchange/BackupForms.h"
 #include "foundation/IniMandant.h"
@@ -569,6 +571,29 @@ void TpFrmSichernJahrgang::BrowseClick() {
     BrowseSave("SaveJahresDateien (*.zip)", PathText());
 }
 
+namespace {
+// Whether the index row of the open document falls in the year's archive: its invoice date lies in
+// the year, compared as the run compares it.
+bool OffenesDokumentImJahr(const std::string& year) {
+    std::string fakdat;
+    bool found = false;
+    if (TpSQLitefrm::JoxSqlConnect_DB(14, "", "")) {
+        TpSQLitefrm::CreateTable(14);
+        SqlDataSet& ds = TpSQLitefrm::dataSet();
+        ds.setCommandText("SELECT DK_FAKDAT FROM JoxTable WHERE DK_ALIASDOKU = :ALIAS AND DK_GRUPPE = :GRUPPE");
+        ds.setParam("ALIAS", Dokument().aAliasDoku);
+        ds.setParam("GRUPPE", Dokument().aKBezOrdner);
+        if (ds.open() && !ds.eof()) {
+            found = true;
+            fakdat = ds.fieldByName("DK_FAKDAT").asString();
+        }
+        ds.close();
+    }
+    TpSQLitefrm::CloseDataBase();
+    return found && fakdat >= year + ".01.01" && fakdat <= year + ".12.31";
+}
+}  // namespace
+
 void TpFrmSichernJahrgang::pBBokClick() {
     JoxFiles f;
     f.SetPath(PathText());
@@ -580,21 +605,22 @@ void TpFrmSichernJahrgang::pBBokClick() {
     // out of it stores it; a value refused there stops the archive with the value on screen.
     DocumentWindow* window = CurrentDocumentWindow();
     if (window && !window->LeaveDocument(false)) return;
-    pAdvSmPanel->setText(QText("T_3011"));
-    pAdvSmPanel->setVisible(true);
-    BeginRun();
-    const docarchive::YearResult r =
-        docarchive::ArchiveYear(JoxStrings::NormalizePath(PathText(), 0), pCBoxJahr->currentText().toStdString(), RunProgress());
-    EndRun();
-    pAdvSmPanel->setVisible(false);
-    // An open document the run took out of the tenant is left: the window no longer shows it, and
-    // nothing stores it again.
-    const std::pair<std::string, std::string> open{Dokument().aKBezOrdner, Dokument().aAliasDoku};
-    if (window && std::find(r.taken.begin(), r.taken.end(), open) != r.taken.end()) {
+    const std::string year = pCBoxJahr->currentText().toStdString();
+    // A document of the year is left before the run takes it, as "Ordner" leaves it: its in-use
+    // mark released and every window opened for it closed, the window showing no document.
+    const Dokumentfenster* offen = OffeneDokumentfenster();
+    if (window && offen && offen->offen() && OffenesDokumentImJahr(year)) {
+        if (!window->LeaveDocument(true)) return;
         if (QTabWidget* pages = window->DocumentPages()) pages->hide();
         window->ShowProjectBar(false);
         window->ShowWorkReportPrint(false);
     }
+    pAdvSmPanel->setText(QText("T_3011"));
+    pAdvSmPanel->setVisible(true);
+    BeginRun();
+    const docarchive::YearResult r = docarchive::ArchiveYear(JoxStrings::NormalizePath(PathText(), 0), year, RunProgress());
+    EndRun();
+    pAdvSmPanel->setVisible(false);
     if (r.outcome.status != Status::Done) {  // nothing was removed
         TellKey(kError, "T_2750");
         return;

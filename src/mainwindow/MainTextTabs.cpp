@@ -24,6 +24,7 @@
 #include "conditions/Textbauueber.h"
 #include "conditions/Zahlungstext.h"
 
+#include "documents/Dokumentfenster.h"
 #include "documents/Services.h"
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/SearchReplace.h"
@@ -123,7 +124,7 @@ void BuildTextBar(TpMainfrm& w, const TextBar& t) {
     add(nullptr, QString::fromUtf8("x₂"), "Tief", "T_RTF14", [e] { e->setSelSubscript(!e->selSubscript()); });
     // The search window keeps the focus; the editor shows what it finds.
     QToolButton* replace = add(nullptr, QString::fromUtf8("⌕"), "Ersetzen", "T_RTF01", [] {});
-    QObject::connect(replace, &QToolButton::clicked, e, [e] { widgets::SearchReplace::Open(e, LanguageText); },
+    QObject::connect(replace, &QToolButton::clicked, e, [e] { FensterFuerDokument(widgets::SearchReplace::Open(e, LanguageText)); },
                      Qt::QueuedConnection);
     add(t.fontDialog, "A", "Schrift", "T_EDT45", [e, &w] {
         bool ok = false;

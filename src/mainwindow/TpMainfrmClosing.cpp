@@ -155,6 +155,10 @@ void TpMainfrm::FormCloseQuery(QObject*, bool& canClose) {
     Step("inUse", [&] {
         Doku_set_inUse(true);
     });
+    // The program ends: the document is left, and every window opened for it goes with it.
+    Step("Positionen", [&] {
+        if (TpPosiGrid* g = AktivesPosiGrid()) g->Dokument_verlassen();
+    });
     if (!closingSavesNothing_)
         Step("Aktiv", [&] {
             projektbrowser::AktivDoku_speichern();

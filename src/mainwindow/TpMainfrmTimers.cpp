@@ -80,21 +80,11 @@ void TpMainfrm::pTimerNachActivateTimer(QObject*) {
 
 void TpMainfrm::RefillHeaderLists() {
     if (!pTSBasisdaten) return;
-    // An open document's header keeps its choices: the refill is no choice of the user's, so it
-    // runs without the boxes' handlers and marks nothing changed.
-    QComboBox* boxes[] = {pTSBasisdaten->pCBStatus, pTSBasisdaten->pCBZahlKond, pTSBasisdaten->pCBDokTyp};
-    const bool open = !pPProjekt->isHidden();
-    int chosen[3];
-    std::vector<std::unique_ptr<QSignalBlocker>> still;
-    for (int i = 0; i < 3; ++i) {
-        chosen[i] = boxes[i]->currentIndex();
-        if (open) still.push_back(std::make_unique<QSignalBlocker>(boxes[i]));
-    }
+    // An open document's header keeps its choices: each loader keeps what the document stores for
+    // its list (the status and the term by their row, the type by its text) and marks nothing.
     Status_Liste_laden();
     Zahlkond_Liste_laden();
     DokTypen_laden();
-    if (open)
-        for (int i = 0; i < 3; ++i) boxes[i]->setCurrentIndex(std::min(chosen[i], boxes[i]->count() - 1));
 }
 
 void TpMainfrm::RunAutoUpdate() {

@@ -1,5 +1,6 @@
 #include "masterdata/RegisterMasterdata.h"
 
+#include "documents/Dokumentfenster.h"
 #include "documents/OpenDocument.h"
 #include "foundationui/DialogPlacement.h"
 #include "masterdata/ArtikelMaske.h"
@@ -36,13 +37,16 @@ void RegisterArticleForms() {
     RegisterDialog("TpFrmArtExport", [](QWidget* owner) -> QDialog* { return new TpFrmArtExport(owner, Dokument().aKatalogNr); });
     RegisterDialog("TpFrmArtUebernehmen", [](QWidget* owner) -> QDialog* { return new TpFrmArtUebernehmen(owner, Dokument().aAktKatName); });
     RegisterDialog("TpFrmArteinstellung", [](QWidget* owner) -> QDialog* { return new TpFrmArteinstellung(owner); });
-    // The one tool window of the run, shown by each offer.
+    // The tools offered for an article taken into the document: one window of the document's,
+    // shown by each offer, gone when the document is left.
     TpFrmArtSuchenCloud::SetWerkzeugAnzeige([](const std::vector<std::string>& liste) {
-        static TpFrmWerkzeugAngebot* w = [] {
-            auto* f = new TpFrmWerkzeugAngebot(nullptr);
-            f->pAdvSGWerkzeug->onDblClickCell = [f](int, int) { f->pAdvSGWerkzeugDblClick(TpFrmArtSuchenCloud::Positionen()); };
-            return f;
-        }();
+        auto* w = qobject_cast<TpFrmWerkzeugAngebot*>(FensterDesDokuments("pFrmWerkzeug"));
+        if (!w) {
+            w = new TpFrmWerkzeugAngebot(nullptr);
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            if (!FensterFuerDokument(w)) return w->close(), void();
+            w->pAdvSGWerkzeug->onDblClickCell = [w](int, int) { w->pAdvSGWerkzeugDblClick(TpFrmArtSuchenCloud::Positionen()); };
+        }
         w->FormActivate(liste);
         w->show();
     });

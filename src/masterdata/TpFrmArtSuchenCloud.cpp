@@ -8,6 +8,7 @@
 #include "foundation/JoxMessage.h"
 #include "foundation/MainGlobals.h"
 #include "documents/DocumentWindow.h"
+#include "documents/Dokumentfenster.h"
 #include "foundationui/DialogPlacement.h"
 #include "foundationui/FormWindow.h"
 #include "masterdata/Artikel.h"
@@ -76,6 +77,8 @@ TpFrmArtSuchenCloud::TpFrmArtSuchenCloud(QWidget* owner, int suchfeld)
         artikel::Fenster().aArtWahlNr.clear();
         artikel::Fenster().aArtWahlText.clear();
     }
+    // A picker serves the master-data window that opened it, no document.
+    if (waehlen_) FensterOhneDokument(this);
     katalogui::HilfeKnopf(this, 0);
     katalogui::EinheitAufShiftF12(this, "ArtSuchenCloud");
     setFixedWidth(480);

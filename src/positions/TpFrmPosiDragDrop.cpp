@@ -18,6 +18,7 @@
 
 #include "documents/Dokuauflisten2.h"
 #include "documents/OpenDocument.h"
+#include "documents/Dokumentfenster.h"
 #include "documents/TpFrmDokuAuflisten2.h"
 #include "foundation/IniDaten.h"
 #include "foundation/IniTexte.h"
@@ -219,6 +220,7 @@ void TpFrmPosiDragDrop::pSBDokuClick() {
     int ok = QDialog::Rejected;
     {
         TpFrmDokuAuflisten2 w(this, "1");
+        FensterFuerDokument(&w);
         w.move(pos() + QPoint(100, 100));
         ok = ShowPlacedDialog(&w);
     }
@@ -252,6 +254,8 @@ void TpFrmPosiDragDrop::pBBmarkierenClick() {
 }
 
 void TpFrmPosiDragDrop::pBBokClick() {
+    // The rows go into the document the window was opened for, and only while it is open.
+    if (!DokumentDesFenstersOffen(this)) return;
     try {
         if (Posi_Uebernahme_kopieren(e_, liste.liste) < 0) return;
     } catch (const std::exception& ex) {

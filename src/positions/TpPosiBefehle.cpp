@@ -16,6 +16,7 @@
 
 #include "documents/DocumentState.h"
 #include "documents/DocumentWindow.h"
+#include "documents/Dokumentfenster.h"
 #include "positions/TpTSPositionen.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
@@ -140,9 +141,10 @@ void TpPosiGrid::befehleVerbinden() {
     tab.pLmdSBRechner->setPopupMode(QToolButton::MenuButtonPopup);
     connect(tab.pCBoxSopro, &QComboBox::activated, this, [this](int i) { Benutzeraktion([&] { pCBoxSoproChange(i); }); });
     // The search window's take-over fills the engine of the grid on screen; the grid shows it after.
+    // Without a document open the window's take-over fills nothing.
     ArtikelSuchfenster().engine = [] () -> Positionen* {
         TpPosiGrid* pg = AktivesPosiGrid();
-        if (!pg) return nullptr;
+        if (!pg || !pg->Dokument_offen()) return nullptr;
         QMetaObject::invokeMethod(pg, [pg] {
             sicher([pg] {
                 pg->Zeigen();
@@ -187,8 +189,13 @@ void TpPosiGrid::pSBArtikelClick() {
     }
     QDialog* d = s.erzeugen(haupt, kat);
     if (!d) return;
-    suche_ = d;
     d->setAttribute(Qt::WA_DeleteOnClose);
+    // The document's window: it goes when the document is left.
+    if (!FensterFuerDokument(d)) {
+        d->close();
+        return;
+    }
+    suche_ = d;
     tab.pSBArtikel->setProperty("ImageIndex", 19);
     JoxForm places;
     int left = places.Left("pFrmArtSuchenCloud"), top = places.Top("pFrmArtSuchenCloud");
@@ -338,6 +345,7 @@ void TpPosiGrid::pLMDPreiseAnpassenClick() {
     std::vector<std::string> fehlt;
     {
         TpFrmPosiKatPreiseAnpassen d(e, haupt);
+        FensterFuerDokument(&d);
         PlaceSavedDialog(haupt, &d, "pFrmPosiKatPreiseAnpassen", false);
         ShowPlacedDialog(&d);
         fehlt = d.NichtGefundenListe();
@@ -347,9 +355,11 @@ void TpPosiGrid::pLMDPreiseAnpassenClick() {
     Katalog_anzeigen();
     Posi_Total_anzeigen();
     if (!fehlt.empty()) {
+        // The list tells of this document's positions: it goes when the document is left.
         auto* n = new TpFrmNoFound(fehlt, haupt);
         n->setAttribute(Qt::WA_DeleteOnClose);
-        n->show();
+        if (FensterFuerDokument(n)) n->show();
+        else n->close();
     }
     Posi_Zeile_zeigen();
 }
@@ -401,6 +411,7 @@ void TpPosiGrid::pBNachrechnenClick() {
     double faktor = 1;
     if (!istRegie()) {
         TpFrmNachrechFaktor d(fenster(tab));
+        FensterFuerDokument(&d);
         PlaceSavedDialog(fenster(tab), &d, "pFrmNachrechFaktor", false);
         ShowPlacedDialog(&d);
         faktor = d.faktor;
@@ -429,6 +440,7 @@ void TpPosiGrid::pBBNummerClick() {
     const int r = std::clamp(g.row(), 1, std::max(1, g.rowCount() - 1));
     e.PosiZeile = r;
     TpFrmNummerierung d(e, e.grid.cell(cPosNr, r), fenster(tab));
+    FensterFuerDokument(&d);
     d.nachLauf = [this] {
         meldungenZeigen();
         Zeigen();
@@ -447,6 +459,11 @@ void TpPosiGrid::pLmdSBPosiDragDropClick() {
     QWidget* haupt = fenster(tab);
     auto* d = new TpFrmPosiDragDrop(e, haupt);
     d->setAttribute(Qt::WA_DeleteOnClose);
+    if (!FensterFuerDokument(d)) {
+        tab.pLmdSBPosiDragDrop->setProperty("Tag", 0);
+        d->close();
+        return;
+    }
     d->nachKopie = [this] {
         meldungenZeigen();
         Zeigen();
@@ -463,6 +480,7 @@ void TpPosiGrid::pLmdSBPosiDragDropClick() {
 
 void TpPosiGrid::Uebernahme_modal(QWidget* owner) {
     TpFrmPosiDragDrop d(e, owner);
+    FensterFuerDokument(&d);
     d.nachKopie = [this] {
         meldungenZeigen();
         Zeigen();

@@ -317,6 +317,10 @@ std::int64_t aktuelleRapportNummer() {
 // The grid outlives this: its tab's base class closes it afterwards, and an open editor then hands
 // its value on and the focus leaves. None of the handlers set here may reach this any more.
 TpPosiGrid::~TpPosiGrid() {
+    // The windows of the open document go with it; the search window's end no longer reaches the tab.
+    if (OffeneDokumentfenster() == &oeffnung.fenster) SetOffeneDokumentfenster(nullptr);
+    if (suche_) QObject::disconnect(suche_, nullptr, this, nullptr);
+    oeffnung.fenster.schliessen();
     // The rows not yet needed are written while what they show is still here.
     g.fillDeferredRows();
     g.setRowFiller(nullptr);
@@ -336,6 +340,8 @@ TpPosiGrid* AktivesPosiGrid() {
 
 TpPosiGrid::TpPosiGrid(TpTSPositionen& t) : QObject(&t), tab(t), g(*t.pAdvSGPosiB) {
     setObjectName("TpPosiGrid");
+    // The tab's openings own the windows opened for the document.
+    SetOffeneDokumentfenster(&oeffnung.fenster);
     g.setRowFiller([this](int r) { zeileNachholen(r); });
     pTimerPreise1_6.setSingleShot(true);
     pTimerPreise1_6.setInterval(500);
@@ -475,19 +481,24 @@ void TpPosiGrid::anordnen() {
     auto add = [this](QMenu* m, const char* name, const std::string& text, auto fn) {
         QAction* a = m->addAction(QString::fromStdString(text));
         a->setObjectName(name);
-        connect(a, &QAction::triggered, this, [this, fn] { Benutzeraktion([this, fn] { (this->*fn)(); }); });
+        // A menu of the document left does nothing.
+        connect(a, &QAction::triggered, this, [this, fn] {
+            if (Dokument_offen()) Benutzeraktion([this, fn] { (this->*fn)(); });
+        });
     };
     add(markiert_, "pMarkierungweg1", IniTexte::Text("T_3078"), &TpPosiGrid::MarkierungWeg);
     add(markiert_, "pMallemarkieren1", IniTexte::Text("T_98116"), &TpPosiGrid::AlleMarkieren);
     QAction* kop = markiert_->addAction(QString::fromStdString(IniTexte::Text("T_80")));
     kop->setObjectName("pKopieren1");
     connect(kop, &QAction::triggered, this, [this] {
+        if (!Dokument_offen()) return;
         oeffnung.PosiKopierModus = 11;
         oeffnung.PosiTitelAusArtikel = false;
     });
     QAction* del = markiert_->addAction(QString::fromStdString(IniTexte::Text("T_2213")));
     del->setObjectName("pLschen1");
     connect(del, &QAction::triggered, this, [this] {
+        if (!Dokument_offen()) return;
         Benutzeraktion([this] {
             e.Posi_markierte_loeschen();
             oeffnung.PosiKopierModus = 0;
@@ -501,6 +512,7 @@ void TpPosiGrid::anordnen() {
     QAction* ab = einfuegen_->addAction(QString::fromStdString(IniTexte::Text("T_98114")));
     ab->setObjectName("AktionEinfgenabbrechen1");
     connect(ab, &QAction::triggered, this, [this] {
+        if (!Dokument_offen()) return;
         MarkierungWeg();
         oeffnung.PosiKopierModus = 0;
     });
@@ -896,8 +908,14 @@ void TpPosiGrid::Posi_Spaltenbreiten_setzen() {
 }
 
 void TpPosiGrid::Dokument_geoeffnet() {
+    Dokument_verlassen();
+    oeffnung.fenster = Dokumentfenster::Oeffnung(::Dokument().aKBezOrdner + "/" + ::Dokument().aAliasDoku);
+}
+
+void TpPosiGrid::Dokument_verlassen() {
     Suche_schliessen();
     if (einfuegen_) einfuegen_->hide();
+    // Every window opened for the document goes with its opening.
     oeffnung = {};
     // The current position named is a row of the document before.
     tab.pLAktPos->clear();
@@ -1691,7 +1709,7 @@ void TpPosiGrid::clickCell(int c, int r) {
     }
     if (c == cKnopf) Posi_Artikelsuche_F4(r);
     if (c != cMark && oeffnung.PosiKopierModus == 11) {
-        einfuegen_->popup(QCursor::pos());
+        if (FensterFuerDokument(einfuegen_)) einfuegen_->popup(QCursor::pos());
         return;
     }
     if (r >= g.rowCount() - 12 && e.Posi_Leerzeilen_zaehlen() < 12) {
@@ -1709,7 +1727,7 @@ void TpPosiGrid::mouseDown(Qt::MouseButton b, QPoint pos, Qt::KeyboardModifiers)
         e.grid.row(e.PosiZeile).mark.an = true;
         Zeigen();
     }
-    markiert_->popup(g.mapToGlobal(pos));
+    if (FensterFuerDokument(markiert_)) markiert_->popup(g.mapToGlobal(pos));
 }
 
 // The current row's price without the VAT of its class: the rates of the document's VAT rows.

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "documents/Dokumentfenster.h"
 #include "platform/widgets/StringGrid.h"
 #include "positions/Positionen.h"
 
@@ -41,12 +42,14 @@ public:
 
     // What the grid's handlers keep about the rows of one opening of a document: made whole when a
     // document opens (Dokument_geoeffnet), so no row number or mode of the document before reaches it.
+    // It owns the windows opened for the document: dropping it closes them.
     struct Oeffnung {
         int PosiLetzteEditZeile = 0;
         bool PosiNeueZeile = false;
         bool PosiTitelAusArtikel = false;
         int PosiKopierModus = 0;  // 11: the marked rows wait to be inserted (a pending copy)
         int PosiMarkAnker = 0;    // the row a Shift+click marks from
+        Dokumentfenster fenster;  // no document open while it has no opening
     };
     Oeffnung oeffnung;
 
@@ -67,10 +70,13 @@ public:
     void Benutzeraktion(const std::function<void()>& f);
 
     // --- engine services as the window calls them -------------------------------------------------
-    // A document opens: what the tab kept of the one before (its search window, the handlers' rows
-    // and modes) is dropped before anything of the new one is loaded. Leaving a document drops it too.
+    // A document opens: what the tab kept of the one before (its search window and every other
+    // window opened for it, the handlers' rows and modes) is dropped before anything of the new one
+    // is loaded. Leaving a document drops it too, and no document is open until the next opening.
     void Dokument_geoeffnet();
-    void Dokument_verlassen() { Dokument_geoeffnet(); }
+    void Dokument_verlassen();
+    // A document is open in the tab (the windows opened for it are its opening's).
+    bool Dokument_offen() const { return oeffnung.fenster.offen(); }
     // The settings window has stored: the tenant values the rows are shown with are read again.
     void Einstellungen_gespeichert();
     void Posi_Grid_einrichten();

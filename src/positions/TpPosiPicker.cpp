@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "foundation/IniTexte.h"
+#include "documents/Dokumentfenster.h"
 #include "foundationui/DialogPlacement.h"
 
 namespace {
@@ -60,6 +61,7 @@ void TpFrmZwischentotal::done(int r) {
 
 int TpFrmZwischentotal::Waehlen(const std::array<int, 6>& counts, QWidget* owner) {
     TpFrmZwischentotal d(counts, owner);
+    FensterFuerDokument(&d);
     ShowPlacedDialog(&d);
     return d.Ergebnis <= 0 ? 99 : d.Ergebnis;
 }
@@ -107,6 +109,7 @@ TpFrmUntertitel::TpFrmUntertitel(QWidget* parent) : QDialog(parent) {
 int TpFrmUntertitel::Waehlen(QWidget* owner) {
     TpFrmUntertitel d(owner);
     d.Ergebnis = 99;
+    FensterFuerDokument(&d);
     ShowPlacedDialog(&d);
     return d.Ergebnis;
 }

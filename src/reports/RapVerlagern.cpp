@@ -22,6 +22,7 @@
 #include "documents/Services.h"
 #include "documents/GrpSuchen.h"
 #include "documents/OpenDocument.h"
+#include "documents/Dokumentfenster.h"
 #include "documents/TpFrmDokuAuflisten2.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxForm.h"
@@ -258,6 +259,7 @@ void TpFrmRapVerlagern::pSBUntenRechnungClick() {
     d.aKBezOrdner = a.untenOrdner;
     {
         TpFrmDokuAuflisten2 picker(this, "2");
+        FensterFuerDokument(&picker);
         picker.move(pos() + QPoint(100, 100));
         ShowPlacedDialog(&picker);
     }

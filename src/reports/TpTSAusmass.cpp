@@ -23,6 +23,7 @@
 #include "conditions/KondiService.h"
 #include "conditions/TpTSKonditionen.h"
 #include "datastore/TpSQLitefrm.h"
+#include "documents/Dokumentfenster.h"
 #include "documents/DocumentWindow.h"
 #include "documents/DokuInUse.h"
 #include "foundationui/DialogPlacement.h"
@@ -258,6 +259,12 @@ TpTSAusmass::TpTSAusmass(OpenDocument& d, QWidget* parent) : DocumentTab("pTSAus
         pLMDSBAusmass2->setEnabled(false);
         auto* d = new TpFrmAusmass2Fenster(*this, window());
         d->setAttribute(Qt::WA_DeleteOnClose);
+        // The document's window: it goes when the document is left.
+        if (!FensterFuerDokument(d)) {
+            pLMDSBAusmass2->setEnabled(true);
+            d->close();
+            return;
+        }
         // At its saved place and height; a window never placed keeps its own.
         const JoxForm places;
         if (places.HasForm("pFrmAusmass2Fenster")) {

@@ -17,6 +17,7 @@
 #include <QTextBlock>
 
 #include "conditions/KondiService.h"
+#include "documents/Dokumentfenster.h"
 #include "documents/DocumentWindow.h"
 #include "documents/OpenDocument.h"
 #include "documents/Services.h"
@@ -294,7 +295,7 @@ void TpTSRapport::BuildFormatBar() {
     replace->setFocusPolicy(Qt::NoFocus);
     h->addWidget(replace);
     connect(replace, &QToolButton::clicked, this, [this, re] {
-        Guarded(this, [&] { widgets::SearchReplace::Open(re, Txt); });
+        Guarded(this, [&] { FensterFuerDokument(widgets::SearchReplace::Open(re, Txt)); });
     });
     h->addStretch();
     // The check marks follow the format at the cursor.

@@ -1,4 +1,5 @@
 #include "Acceptance.h"
+#include "AcceptancePrint.h"
 
 #include "foundation/MainGlobals.h"
 
@@ -33,37 +34,88 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <regex>
 
 namespace fs = std::filesystem;
 
 namespace acceptance {
 
+namespace {
+
+// The folders a first start of the user finds: the settings, the local data and the drives.
+constexpr const char* kUserFolders[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "RUDUD_DRIVES"};
+
+void copyInto(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    for (const auto& entry : fs::directory_iterator(from))
+        fs::copy(entry.path(), to / entry.path().filename(), fs::copy_options::recursive);
+}
+
+// The host's locale, which the laying down reads into the program's regional copy.
+std::string hostLocale() {
+    std::string key;
+    for (const char* var : {"LC_ALL", "LC_NUMERIC", "LC_TIME", "LANG"}) {
+        const char* value = std::getenv(var);
+        key += std::string(var) + "=" + (value ? value : "") + ";";
+    }
+    return key;
+}
+
+// The demo tenant as TessaroDemo lays it down, laid down once in this test program for each host
+// locale a walk starts under and kept: the program folder, the user's settings, local data and
+// drives right after the laying down. Every walk starts on a copy of it, so each start has its own
+// folders and none lays it down again.
+const fs::path& demoTemplate() {
+    static std::map<std::string, fs::path> kept;
+    const std::string locale = hostLocale();
+    if (auto it = kept.find(locale); it != kept.end()) return it->second;
+    return kept[locale] = [] {
+        const fs::path dir = testenv::freshDir("demo-template");
+        const fs::path prog = dir / "prog";
+        fs::create_directories(prog);
+        for (const auto& entry : fs::directory_iterator(TESSARO_RESOURCES)) {
+            const fs::path built = fs::path(TESSARO_PROGRAM_DIR) / entry.path().filename();
+            fs::copy(built, prog / entry.path().filename(), fs::copy_options::recursive);
+        }
+        os::setProgramFolder(prog);
+        for (const char* var : kUserFolders)
+            for (const auto& entry : fs::directory_iterator(std::getenv(var))) fs::remove_all(entry.path());
+        std::string error;
+        if (tools::DemoMandantAnlegen(error) != tools::DemoResult::LaidDown) {
+            ADD_FAILURE() << "the demo tenant was not laid down: " << error;
+            return fs::path();
+        }
+        for (const char* var : kUserFolders) copyInto(std::getenv(var), dir / var);
+        os::setProgramFolder({});
+        return dir;
+    }();
+}
+
+}  // namespace
+
 void Walk::SetUp() {
-    // The program folder as the build lays it out beside the executables.
-    root_ = testenv::freshDir("walk");
-    prog_ = root_ / "prog";
-    fs::create_directories(prog_);
-    for (const auto& entry : fs::directory_iterator(TESSARO_RESOURCES)) {
-        const fs::path built = fs::path(TESSARO_PROGRAM_DIR) / entry.path().filename();
-        fs::copy(built, prog_ / entry.path().filename(), fs::copy_options::recursive);
-    }
-    ASSERT_TRUE(fs::exists(prog_ / "Mandant" / "MasterCloud.zip"));
-    os::setProgramFolder(prog_);
-    // A first start of this user: what an earlier test left in the settings, the local data and on
-    // the drives (the data folder among them) is gone.
-    for (const char* var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "RUDUD_DRIVES"}) {
-        const char* dir = std::getenv(var);
-        ASSERT_NE(dir, nullptr) << var;
-        for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
-    }
+    for (const char* var : kUserFolders) ASSERT_NE(std::getenv(var), nullptr) << var;
     // Nor what an earlier walk's tenant left in the process: its cloud mode and folders.
     Tenant().CloudModus = false;
     Tenant().CloudDbFolder.clear();
     Tenant().CloudExchangeFolder.clear();
     Tenant().aMandantOrdner.clear();
-    std::string error;
-    ASSERT_EQ(tools::DemoMandantAnlegen(error), tools::DemoResult::LaidDown) << error;
+    const fs::path& demo = demoTemplate();
+    ASSERT_FALSE(demo.empty());
+    // The program folder as the build lays it out beside the executables, with the tenant list.
+    root_ = testenv::freshDir("walk");
+    prog_ = root_ / "prog";
+    copyInto(demo / "prog", prog_);
+    ASSERT_TRUE(fs::exists(prog_ / "Mandant" / "MasterCloud.zip"));
+    os::setProgramFolder(prog_);
+    // A first start of this user: what an earlier test left in the settings, the local data and on
+    // the drives (the data folder among them) is gone; the demo tenant is there as laid down.
+    for (const char* var : kUserFolders) {
+        const fs::path dir = std::getenv(var);
+        for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
+        copyInto(demo / var, dir);
+    }
     // The outside world: the test process is not ended, and no other process is killed.
     TpMainfrm::SetEndProgramHook([](int) {});
     TpMainfrm::SetTerminateHook([](const std::string&) {});
@@ -316,12 +368,6 @@ std::string Walk::run(const std::string& commandLine, int* rc) {
     const int status = ::pclose(p);
     if (rc) *rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return out;
-}
-
-static std::string quoted(const fs::path& p) {
-    std::string s = "'";
-    for (char c : p.string()) s += (c == '\'') ? std::string("'\\''") : std::string(1, c);
-    return s + "'";
 }
 
 std::vector<std::string> Walk::qrPayloads(const fs::path& pdf) {

@@ -5,7 +5,10 @@
 namespace acceptance {
 namespace {
 
-using namespace posi;
+using posi::cMeh;
+using posi::cMenge;
+using posi::cPreis;
+using posi::cTotal;
 
 class ConditionsWalk : public TotalsWalk {};
 

@@ -17,7 +17,13 @@
 namespace acceptance {
 namespace {
 
-using namespace posi;
+using posi::cFall;
+using posi::cKeTyp;
+using posi::cMeh;
+using posi::cMenge;
+using posi::cPreis;
+using posi::cText;
+using posi::cTotal;
 
 class Totals : public TotalsWalk {
 protected:

@@ -1,13 +1,13 @@
 // The totals cascade on the plain conditions grid and overview, checked to the centime.
 #include <gtest/gtest.h>
 
+#include "KondiNumbers.h"
+
 #include "conditions/KondiBerechnen.h"
 #include "foundation/JoxStrings.h"
 
 namespace {
 using namespace kondi;
-
-double N(const std::string& s) { return JoxStrings::ToNumber(s, false); }
 
 // A grid as the full recompute leaves it: built, sums taken, empty cost types and (with one VAT
 // rate) VAT rows B and C removed.

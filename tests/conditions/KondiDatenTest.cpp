@@ -13,7 +13,7 @@ const std::array<std::string, 10> kLetters{"S", "L", "M", "G", "B", "W", "F", "X
 
 class KondiDaten : public TenantTest {
 protected:
-    Dokument doc{"Proj", "Doc1"};
+    kondi::Dokument doc{"Proj", "Doc1"};
     void SetUp() override {
         TenantTest::SetUp();
         fs::create_directories(data / "Dokumente" / "Proj" / "Doc1");

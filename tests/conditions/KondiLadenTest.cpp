@@ -1,5 +1,6 @@
 // Loading the stored conditions into the grid, tidying it, and the full recomputation over a
 // document's working database.
+#include "KondiNumbers.h"
 #include "KondiTenant.h"
 
 #include <tuple>
@@ -11,8 +12,6 @@
 
 namespace {
 using namespace kondi;
-
-double N(const std::string& s) { return JoxStrings::ToNumber(s, false); }
 
 int row(const Kaskade& k, const std::string& key) {
     for (int r = 0; r < k.kond.rowCount(); ++r)

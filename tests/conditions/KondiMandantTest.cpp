@@ -1,5 +1,6 @@
 // The recomputation of the open document's conditions on a tenant whose settings hold no cost-type
 // letters, and a time-and-material document that decides by its own work-report headers.
+#include "KondiNumbers.h"
 #include "KondiTenant.h"
 #include "conditions/KondiService.h"
 #include "foundation/JoxStrings.h"
@@ -8,8 +9,6 @@
 
 namespace {
 using namespace kondi;
-
-double N(const std::string& s) { return JoxStrings::ToNumber(s, false); }
 
 class KondiMandant : public KondiTenant {
 protected:

@@ -9,7 +9,6 @@
 #include <filesystem>
 
 namespace fs = std::filesystem;
-using dokuaendern::Outcome;
 
 namespace {
 
@@ -26,7 +25,7 @@ protected:
         Dokument().aKBezDoku = "Alt";
         Dokument().aBezDoku = "Alter Name";
     }
-    Outcome rename(const std::string& k, const std::string& b) {
+    dokuaendern::Outcome rename(const std::string& k, const std::string& b) {
         return dokuaendern::RenameDocument(k, b, [this](const std::string& t) { notices.push_back(t); }).outcome;
     }
     std::vector<std::string> names() {
@@ -42,15 +41,15 @@ TEST_F(RenameDocument, NamesAreCheckedAsTypedAndStoredTrimmed) {
     struct Case {
         const char* kbez;
         const char* bez;
-        Outcome outcome;
+        dokuaendern::Outcome outcome;
         std::vector<std::string> notices;
         const char* stored;
     };
     const Case cases[] = {
-        {"", "Neu", Outcome::EmptyShortName, {"<T_313>"}, "Alt|Alter Name"},
-        {"N-1", "", Outcome::EmptyLongName, {"<T_314>"}, "Alt|Alter Name"},
-        {"   ", "Nur Blanks", Outcome::Renamed, {}, "|Nur Blanks"},  // blanks pass the check
-        {"  N-2 ", "  O'Brien AG ", Outcome::Renamed, {}, "N-2|O'Brien AG"},
+        {"", "Neu", dokuaendern::Outcome::EmptyShortName, {"<T_313>"}, "Alt|Alter Name"},
+        {"N-1", "", dokuaendern::Outcome::EmptyLongName, {"<T_314>"}, "Alt|Alter Name"},
+        {"   ", "Nur Blanks", dokuaendern::Outcome::Renamed, {}, "|Nur Blanks"},  // blanks pass the check
+        {"  N-2 ", "  O'Brien AG ", dokuaendern::Outcome::Renamed, {}, "N-2|O'Brien AG"},
     };
     for (const Case& c : cases) {
         notices.clear();
@@ -69,7 +68,7 @@ TEST_F(RenameDocument, NamesAreCheckedAsTypedAndStoredTrimmed) {
 TEST_F(RenameDocument, CloudModeSendsTheChangeForAliasAndProject) {
     Tenant().CloudModus = true;
     Tenant().CloudDbFolder = os::toWindowsPath(data / "Stammdaten");
-    ASSERT_EQ(rename("N-3", "D'Amico"), Outcome::Renamed);
+    ASSERT_EQ(rename("N-3", "D'Amico"), dokuaendern::Outcome::Renamed);
     ASSERT_EQ(changes().size(), 1u);
     EXPECT_EQ(changes()[0].first, 14);
     const auto change = JoxPCloud::ParseChange(changes()[0].second, 14);
@@ -87,7 +86,7 @@ TEST_F(RenameDocument, CloudModeSendsTheChangeForAliasAndProject) {
 TEST_F(RenameDocument, FailedUpdateKeepsTheGlobalsAndSendsNothing) {
     Tenant().CloudModus = true;
     Tenant().CloudDbFolder = os::toWindowsPath(data / "nowhere");  // the index cannot be opened
-    EXPECT_EQ(rename("N-4", "Fehler"), Outcome::UpdateFailed);
+    EXPECT_EQ(rename("N-4", "Fehler"), dokuaendern::Outcome::UpdateFailed);
     EXPECT_EQ(Dokument().aKBezDoku, "Alt");
     EXPECT_EQ(Dokument().aBezDoku, "Alter Name");
     EXPECT_TRUE(changes().empty());

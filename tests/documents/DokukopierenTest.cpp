@@ -8,7 +8,6 @@
 #include "foundation/JoxDatum.h"
 
 namespace fs = std::filesystem;
-using dokukopieren::Outcome;
 using dokuneu::NumberMode;
 
 namespace {
@@ -67,7 +66,7 @@ TEST_F(CopyDocument, OptionsDecideStatusInvoiceDateAndMeasurements) {
     for (const Case& c : cases) {
         Dokument().aAliasDoku = "111";
         const auto r = copy(" K-2 ", " Kopie ", c.dateToday, c.keepStatus);
-        ASSERT_EQ(r.outcome, Outcome::Copied);
+        ASSERT_EQ(r.outcome, dokukopieren::Outcome::Copied);
         EXPECT_EQ(Dokument().aAliasDoku, r.alias);
         const Row row = indexRowOf(r.alias);
         EXPECT_EQ(row.at("DK_KBEZ"), "K-2");
@@ -99,11 +98,11 @@ TEST_F(CopyDocument, RefusedNamesKeepTheOptionsAndWriteNothingElse) {
     struct Case {
         const char* kbez;
         const char* bez;
-        Outcome outcome;
+        dokukopieren::Outcome outcome;
         const char* notice;
     };
-    for (const Case& c : {Case{"  ", "Kopie", Outcome::EmptyShortName, "<T_1644>"},
-                          Case{"K-3", " ", Outcome::EmptyLongName, "<T_282>"}}) {
+    for (const Case& c : {Case{"  ", "Kopie", dokukopieren::Outcome::EmptyShortName, "<T_1644>"},
+                          Case{"K-3", " ", dokukopieren::Outcome::EmptyLongName, "<T_282>"}}) {
         notices.clear();
         const auto r = copy(c.kbez, c.bez, true, true, NumberMode::Absolut);
         EXPECT_EQ(r.outcome, c.outcome);
@@ -120,7 +119,7 @@ TEST_F(CopyDocument, IntoAnotherProjectCreatesTheFolderThereAndCopiesFromTheSour
     Kopierordner().CopyTargetFolder = Dokument().aKBezOrdner = "P-2";
     Dokument().aAliasOrdner = "901";
     const auto r = copy("K-4", "Anderswo", false, false, NumberMode::Faktura);
-    ASSERT_EQ(r.outcome, Outcome::Copied);
+    ASSERT_EQ(r.outcome, dokukopieren::Outcome::Copied);
     EXPECT_TRUE(fs::exists(data / "Dokumente" / "P-2" / r.alias / "DokWerte.3db"));
     EXPECT_FALSE(fs::exists(data / "Dokumente" / "P-1" / r.alias));
     EXPECT_TRUE(fs::exists(data / "Dokumente" / "P-1" / "111" / "DokWerte.3db"));
@@ -134,7 +133,7 @@ TEST_F(CopyDocument, IntoAnotherProjectCreatesTheFolderThereAndCopiesFromTheSour
 TEST_F(CopyDocument, WithoutAnOpenProjectNothingIsCopied) {
     Dokument().aKBezOrdner.clear();
     const auto r = copy("K-5", "Ohne Projekt", false, false);
-    EXPECT_EQ(r.outcome, Outcome::InsertRefused);
+    EXPECT_EQ(r.outcome, dokukopieren::Outcome::InsertRefused);
     EXPECT_EQ(notices, (std::vector<std::string>{"<T_392>"}));
     EXPECT_EQ(index().size(), 1u);
     EXPECT_TRUE(stored.empty());
@@ -145,7 +144,7 @@ TEST_F(CopyDocument, CloudModeIsOffOnlyAroundTheFileCopy) {
     Tenant().CloudModus = true;
     Tenant().CloudDbFolder = os::toWindowsPath(data / "Stammdaten");
     const auto r = copy("K-6", "Wolke", false, false);
-    ASSERT_EQ(r.outcome, Outcome::Copied);
+    ASSERT_EQ(r.outcome, dokukopieren::Outcome::Copied);
     EXPECT_TRUE(Tenant().CloudModus);
     // The working database went below the data folder, not into the local working folder.
     EXPECT_TRUE(fs::exists(data / "Dokumente" / "P-1" / r.alias / "DokWerte.3db"));

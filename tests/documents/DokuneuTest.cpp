@@ -7,7 +7,6 @@
 
 namespace fs = std::filesystem;
 using dokuneu::NumberMode;
-using dokuneu::Outcome;
 
 namespace {
 
@@ -44,11 +43,11 @@ TEST_F(NewDocument, EmptyNamesAfterTrimmingAreRefusedBeforeAnythingIsWritten) {
     struct Case {
         const char* kbez;
         const char* bez;
-        Outcome outcome;
+        dokuneu::Outcome outcome;
         const char* notice;
     };
-    for (const Case& c : {Case{"   ", "Bad", Outcome::EmptyShortName, "<T_394>"},
-                          Case{" 17 ", " \t ", Outcome::EmptyLongName, "<T_395>"}}) {
+    for (const Case& c : {Case{"   ", "Bad", dokuneu::Outcome::EmptyShortName, "<T_394>"},
+                          Case{" 17 ", " \t ", dokuneu::Outcome::EmptyLongName, "<T_395>"}}) {
         notices.clear();
         const auto r = create(c.kbez, c.bez, NumberMode::Absolut, true);
         EXPECT_EQ(r.outcome, c.outcome) << c.kbez;
@@ -70,7 +69,7 @@ TEST_F(NewDocument, CreatesIndexRowFolderAndWorkingDatabaseOfAnOrdinaryDocument)
     Dokument().SchlusstextGeaendert = 1;
 
     const auto r = create("  2024-001 ", " Fassade  ", NumberMode::Absolut);
-    ASSERT_EQ(r.outcome, Outcome::Created);
+    ASSERT_EQ(r.outcome, dokuneu::Outcome::Created);
     EXPECT_TRUE(notices.empty());
     EXPECT_EQ(Dokument().aAliasDoku, r.alias);
     EXPECT_EQ(Dokument().aKBezDoku, "2024-001");
@@ -139,14 +138,14 @@ TEST_F(NewDocument, DuplicateCheckAsksOnceAndInvoiceNumberWins) {
         const char* kbez;
         bool yes;
         std::vector<std::string> questions;
-        Outcome outcome;
+        dokuneu::Outcome outcome;
     };
     const Case cases[] = {
-        {"r-7", false, {"r-7\n<T_1607>"}, Outcome::DuplicateRefused},  // invoice number, ASCII case ignored
-        {"r-7", true, {"r-7\n<T_1607>"}, Outcome::Created},
-        {"A%", false, {"A%\n<T_1606>"}, Outcome::DuplicateRefused},    // short name
-        {"a_", false, {}, Outcome::Created},                            // "_" is no wildcard
-        {"R-8", false, {}, Outcome::Created},
+        {"r-7", false, {"r-7\n<T_1607>"}, dokuneu::Outcome::DuplicateRefused},  // invoice number, ASCII case ignored
+        {"r-7", true, {"r-7\n<T_1607>"}, dokuneu::Outcome::Created},
+        {"A%", false, {"A%\n<T_1606>"}, dokuneu::Outcome::DuplicateRefused},    // short name
+        {"a_", false, {}, dokuneu::Outcome::Created},                            // "_" is no wildcard
+        {"R-8", false, {}, dokuneu::Outcome::Created},
     };
     for (const Case& c : cases) {
         questions.clear();
@@ -155,7 +154,7 @@ TEST_F(NewDocument, DuplicateCheckAsksOnceAndInvoiceNumberWins) {
         const auto r = create(c.kbez, "Doppelt", NumberMode::Faktura, true);
         EXPECT_EQ(r.outcome, c.outcome) << c.kbez;
         EXPECT_EQ(questions, c.questions) << c.kbez;
-        EXPECT_EQ(index().size(), before + (c.outcome == Outcome::Created ? 1 : 0)) << c.kbez;
+        EXPECT_EQ(index().size(), before + (c.outcome == dokuneu::Outcome::Created ? 1 : 0)) << c.kbez;
     }
     // A refused name records no counter; the accepted ones do.
     EXPECT_NE(rudud2().find("FakNr=R-8"), std::string::npos);
@@ -163,7 +162,7 @@ TEST_F(NewDocument, DuplicateCheckAsksOnceAndInvoiceNumberWins) {
 
 TEST_F(NewDocument, WithoutTheCheckTheIndexIsNotAskedAndNoQuestionComes) {
     exec(14, 14, {"INSERT INTO JoxTable (DK_ALIASDOKU, DK_GRUPPE, DK_KBEZ, DK_FAKNR) VALUES ('1', 'P-2', 'X', 'X')"});
-    EXPECT_EQ(create("X", "Ohne Kontrolle").outcome, Outcome::Created);
+    EXPECT_EQ(create("X", "Ohne Kontrolle").outcome, dokuneu::Outcome::Created);
     EXPECT_TRUE(questions.empty());
 }
 
@@ -176,7 +175,7 @@ TEST_F(NewDocument, ModesRecordOnlyTheirOwnCounter) {
     for (const Case& c : {Case{NumberMode::Faktura, "FakNr=F-1", "DokNr"}, Case{NumberMode::Intern, nullptr, "FakNr"},
                           Case{NumberMode::None, nullptr, "DokNr"}}) {
         testenv::writeFile(data / "Rudud2.ini", "");
-        ASSERT_EQ(create("F-1", "Modus", c.mode).outcome, Outcome::Created);
+        ASSERT_EQ(create("F-1", "Modus", c.mode).outcome, dokuneu::Outcome::Created);
         if (c.present) {
             EXPECT_NE(rudud2().find(c.present), std::string::npos);
         }
@@ -188,7 +187,7 @@ TEST_F(NewDocument, MissingTypeAndVatRowsFallBackToTextAndPresets) {
     settings("[MWSTSatzNeu]\r\naktiv=1\r\n");
     exec(11, 11, {"INSERT INTO JoxTable VALUES ('A', 1.0, ''), ('BN', 2.5, '')"});
     const auto r = create("T-1", "Vorgaben");
-    ASSERT_EQ(r.outcome, Outcome::Created);
+    ASSERT_EQ(r.outcome, dokuneu::Outcome::Created);
     EXPECT_DOUBLE_EQ(Dokument().aMwstSatzA, 8.0);  // no "AN" row: the preset stays
     EXPECT_DOUBLE_EQ(Dokument().aMwstSatzB, 2.5);
     EXPECT_EQ(rows(20, "SELECT DART FROM JoxBasis", "P-1", r.alias).at(0).at("DART"), "<T_2702>");
@@ -201,7 +200,7 @@ TEST_F(NewDocument, TimeAndMaterialWithoutCatalogueStopsAfterTheIndexRow) {
     Dokument().RegieModus = true;
     Dokument().aKatalogNr.clear();
     const auto r = create("RG-1", "Regie");
-    EXPECT_EQ(r.outcome, Outcome::NoCatalogue);
+    EXPECT_EQ(r.outcome, dokuneu::Outcome::NoCatalogue);
     EXPECT_EQ(notices, std::vector<std::string>{"<T_2590>"});
     EXPECT_EQ(panel, (std::vector<bool>{true, false}));
     EXPECT_EQ(reportResets, 1);
@@ -212,7 +211,7 @@ TEST_F(NewDocument, TimeAndMaterialWithoutCatalogueStopsAfterTheIndexRow) {
     // With a catalogue chosen a second OK creates a second document under a new alias.
     Dokument().aKatalogNr = "K-1";
     const auto second = create("RG-1", "Regie");
-    ASSERT_EQ(second.outcome, Outcome::Created);
+    ASSERT_EQ(second.outcome, dokuneu::Outcome::Created);
     EXPECT_NE(second.alias, r.alias);
     EXPECT_EQ(index().size(), 2u);
     EXPECT_EQ(tablesOf("P-1", second.alias),

@@ -6,7 +6,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using dokuneu::Outcome;
 
 class NewDocumentFolder : public DocumentDialogTenant {
 protected:
@@ -26,7 +25,7 @@ protected:
 TEST_F(NewDocumentFolder, AMissingProjectFolderIsMadeAgainWithTheDocument) {
     fs::remove_all(data / "Dokumente" / "P-1");
     const dokuneu::Result r = create();
-    ASSERT_EQ(r.outcome, Outcome::Created) << (notices.empty() ? "" : notices[0]);
+    ASSERT_EQ(r.outcome, dokuneu::Outcome::Created) << (notices.empty() ? "" : notices[0]);
     EXPECT_TRUE(fs::is_regular_file(data / "Dokumente" / "P-1" / r.alias / "DokWerte.3db"));
     ASSERT_EQ(index().size(), 1u);
     EXPECT_EQ(index()[0].at("DK_ALIASDOKU"), r.alias);
@@ -36,7 +35,7 @@ TEST_F(NewDocumentFolder, AFolderThatCannotBeMadeRefusesTheDocumentWithoutAnInde
     fs::remove_all(data / "Dokumente" / "P-1");
     testenv::writeFile(data / "Dokumente" / "P-1", "a file where the folder should be");
     const dokuneu::Result r = create();
-    EXPECT_EQ(r.outcome, Outcome::NoFolder);
+    EXPECT_EQ(r.outcome, dokuneu::Outcome::NoFolder);
     EXPECT_EQ(notices, std::vector<std::string>{"<T_3951>"});
     EXPECT_TRUE(index().empty());
 }

@@ -128,7 +128,7 @@ TEST(TenderText, NumbersInTheTendersFormAreReadOthersRefusedByLine) {
     std::vector<Row> rows;
     const Outcome o = Parse(t, [&](const Row& r) { rows.push_back(r); });
     ASSERT_TRUE(o.ok);
-    std::vector<Refusal> expected;
+    std::vector<tender::Refusal> expected;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.quantity + " " + c.price);
@@ -137,8 +137,8 @@ TEST(TenderText, NumbersInTheTendersFormAreReadOthersRefusedByLine) {
         EXPECT_EQ(r.unit, c.unit);
         EXPECT_DOUBLE_EQ(JoxStringsNumber(r.quantity), std::max(0.0, c.readQuantity));
         EXPECT_DOUBLE_EQ(JoxStringsNumber(r.price), std::max(0.0, c.readPrice));
-        if (c.readQuantity < 0) expected.push_back({Refusal::Field::Quantity, c.quantity, quantityLines[i]});
-        if (c.readPrice < 0) expected.push_back({Refusal::Field::Price, c.price, quantityLines[i]});
+        if (c.readQuantity < 0) expected.push_back({tender::Refusal::Field::Quantity, c.quantity, quantityLines[i]});
+        if (c.readPrice < 0) expected.push_back({tender::Refusal::Field::Price, c.price, quantityLines[i]});
     }
     ASSERT_EQ(o.refused.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -169,7 +169,7 @@ TEST(TenderText, APositionNeverTakesTheUnitOfASubtotal) {
     EXPECT_EQ(rows[4].unit, "");
     EXPECT_DOUBLE_EQ(JoxStringsNumber(rows[4].quantity), 10);
     ASSERT_EQ(o.refused.size(), 1u);
-    EXPECT_EQ(o.refused[0].field, Refusal::Field::Unit);
+    EXPECT_EQ(o.refused[0].field, tender::Refusal::Field::Unit);
     EXPECT_EQ(o.refused[0].text, "Z*");
     EXPECT_EQ(o.refused[0].line, 9);
     for (std::size_t i = 5; i < rows.size(); ++i) EXPECT_EQ(rows[i].unit, "") << i;

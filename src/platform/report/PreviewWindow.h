@@ -26,6 +26,8 @@ public:
     bool exportTo(const std::string& medium, std::filesystem::path file = {});
     bool printPages();
     const std::string& lastError() const { return error_; }
+    // What the job laid out, as every export of this preview draws it.
+    const PageSet& pages() const { return pages_; }
 
 private:
     void render();

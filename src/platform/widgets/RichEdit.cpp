@@ -320,8 +320,17 @@ void RichEdit::insertPicture(const QImage& image, QSize shownSize, const QByteAr
 }
 
 int RichEdit::contentHeight() const {
-    // Measured on a copy: a hidden edit (the scratch controls) does not lay its text out.
-    std::unique_ptr<QTextDocument> copy(document()->clone());
+    // Measured on a copy: a hidden edit (the scratch controls) does not lay its text out. An empty
+    // text is measured on an empty document of its font: the toolkit's copy of an empty text that
+    // holds a list (the numbering switched on before anything is typed) fails.
+    std::unique_ptr<QTextDocument> copy;
+    if (document()->isEmpty()) {
+        copy = std::make_unique<QTextDocument>();
+        copy->setDefaultFont(document()->defaultFont());
+        copy->setDocumentMargin(document()->documentMargin());
+    } else {
+        copy.reset(document()->clone());
+    }
     copy->setTextWidth(std::max(1, width() - 2 * frameWidth()));
     return static_cast<int>(std::ceil(copy->size().height())) + 2 * frameWidth();
 }

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -1236,6 +1237,66 @@ RichEdit* StringGrid::richEditor() {
     return rich_;
 }
 
+namespace {
+// The date editor of a cell. With select-all a date typed replaces the cell's date whole, as a
+// value typed replaces any other cell's: what is typed since the editor opened (or since a key that
+// steps or moves) is read as day, month and year, dot-separated or as digits only ("15032024"), a
+// part not typed yet keeping the date's own. The spin box's own typing works section by section and
+// leaves the day as it was; stepping with the arrow keys and the calendar stay its own.
+class CellDateEdit : public QDateEdit {
+public:
+    CellDateEdit(QWidget* parent, bool whole) : QDateEdit(parent), whole_(whole) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const QString t = e->text();
+        const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        const bool teil = !t.isEmpty() && (t.at(0).isDigit() || QStringLiteral("./-,").contains(t.at(0)));
+        if (whole_ && plain && teil) {
+            if (typed_.isEmpty()) base_ = date();
+            if (typed_.size() < 10) typed_ += t.at(0).isDigit() ? t.at(0) : QChar('.');
+            apply();
+            e->accept();
+            return;
+        }
+        if (whole_ && e->key() == Qt::Key_Backspace && !typed_.isEmpty()) {
+            typed_.chop(1);
+            apply();
+            e->accept();
+            return;
+        }
+        typed_.clear();
+        QDateEdit::keyPressEvent(e);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        typed_.clear();
+        QDateEdit::mousePressEvent(e);
+    }
+
+private:
+    void apply() {
+        QStringList teile;
+        if (typed_.contains('.')) teile = typed_.split('.');
+        else teile = {typed_.left(2), typed_.mid(2, 2), typed_.mid(4)};
+        auto zahl = [&](int i, int sonst) {
+            bool ok = false;
+            const int v = i < teile.size() ? teile[i].toInt(&ok) : 0;
+            return ok && !teile[i].isEmpty() ? v : sonst;
+        };
+        const int tag = zahl(0, base_.day());
+        const int monat = zahl(1, base_.month());
+        int jahr = base_.year();
+        if (teile.size() > 2 && teile[2].size() == 4) jahr = zahl(2, jahr);
+        if (teile.size() > 2 && teile[2].size() == 2) jahr = 2000 + zahl(2, 0);
+        const QDate d(jahr, monat, tag);
+        if (d.isValid()) setDate(d);
+    }
+    bool whole_;
+    QString typed_;
+    QDate base_;
+};
+}  // namespace
+
 bool StringGrid::showEditor() {
     if (isEditing()) return true;
     const int col = curCol_, row = curRow_;
@@ -1284,7 +1345,7 @@ bool StringGrid::showEditor() {
             break;
         }
         case EditorType::Date: {
-            auto* de = new QDateEdit(viewport());
+            auto* de = new CellDateEdit(viewport(), ed.selectAll);
             de->setCalendarPopup(true);
             de->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
             QDate d = QDate::fromString(qs(text), QStringLiteral("dd.MM.yyyy"));

@@ -9,7 +9,7 @@ using namespace report;
 
 namespace {
 
-const char* const kLayout = R"(
+const char* const kFontLayout = R"(
 [layout]
 font = Arial; 9
 
@@ -40,7 +40,7 @@ Sized sizes(const Layout& layout, LayoutEngine& e) {
 TEST(ReportFontSize, TheDeclaredSizeOrTheFixedOne) {
     Layout layout;
     std::string err;
-    ASSERT_TRUE(readLayout(kLayout, "F.lst", layout, err)) << err;
+    ASSERT_TRUE(readLayout(kFontLayout, "F.lst", layout, err)) << err;
     struct Case {
         const char* name;
         const char* content;   // nullptr: not declared
@@ -69,7 +69,7 @@ TEST(ReportFontSize, TheDeclaredSizeOrTheFixedOne) {
 TEST(ReportFontSize, ReadWrittenAndRefusedWhereASizeMustBeANumber) {
     Layout layout;
     std::string err;
-    ASSERT_TRUE(readLayout(kLayout, "F.lst", layout, err)) << err;
+    ASSERT_TRUE(readLayout(kFontLayout, "F.lst", layout, err)) << err;
     ASSERT_EQ(layout.objects.size(), 2u);
     EXPECT_TRUE(layout.objects[0].font.bold);
     EXPECT_DOUBLE_EQ(layout.objects[0].font.size, 10);

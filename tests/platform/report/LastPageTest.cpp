@@ -15,7 +15,7 @@ using namespace reporttest;
 
 namespace {
 
-const char* const kLayout = R"(
+const char* const kLastLayout = R"(
 [layout]
 font = Arial; 10
 
@@ -49,9 +49,9 @@ height = 5
 cell = 0, 100, left, Bezeichnung
 )";
 
-std::filesystem::path layout() {
+std::filesystem::path lastLayout() {
     const auto dir = testenv::freshDir("lastpage");
-    std::ofstream(dir / "Last.lst") << kLayout;
+    std::ofstream(dir / "Last.lst") << kLastLayout;
     return dir / "Last.lst";
 }
 
@@ -81,7 +81,7 @@ TEST(ReportLastPage, ObjectsOfTheLastPageSeeWhatWasDeclaredAfterTheTable) {
         SCOPED_TRACE(c.name);
         LayoutEngine e;
         e.defineVariable("bSlip", "false", kTypeBool);
-        ASSERT_EQ(e.start(layout(), "Test"), 0);
+        ASSERT_EQ(e.start(lastLayout(), "Test"), 0);
         runRows(e, numberedRows(c.rows));
         // Declared once the table has ended, as the print loop does.
         e.defineVariable("bSlip", c.slip ? "true" : "false", kTypeBool);
@@ -100,7 +100,7 @@ TEST(ReportLastPage, ObjectsOfTheLastPageSeeWhatWasDeclaredAfterTheTable) {
 
 TEST(ReportLastPage, EachSectionHasItsLastPage) {
     LayoutEngine e;
-    ASSERT_EQ(e.start(layout(), "Test"), 0);
+    ASSERT_EQ(e.start(lastLayout(), "Test"), 0);
     runRows(e, numberedRows(60));
     e.resetProjectState();
     runRows(e, numberedRows(2));
@@ -116,7 +116,7 @@ TEST(ReportLastPage, ContentBottomIsTheEndOfTheTableAndWhatFollowsIt) {
     LayoutEngine e;
     EXPECT_EQ(e.contentBottom(), 0);
     e.defineVariable("vEnde", "Freundliche Grüsse\rMaler Muster", kTypeText);
-    ASSERT_EQ(e.start(layout(), "Test"), 0);
+    ASSERT_EQ(e.start(lastLayout(), "Test"), 0);
     runRows(e, numberedRows(4));
     // Four rows of 5 mm from 40 mm, then the closing text 2 mm below: two lines of 10 pt.
     const double bottom = e.contentBottom();

@@ -13,7 +13,7 @@ using namespace reporttest;
 
 namespace {
 
-const char* const kLayout = R"(
+const char* const kBreakLayout = R"(
 [layout]
 font = Arial; 10
 
@@ -61,7 +61,7 @@ at = 20, 12, 170, 5
 value = "Gruss"
 )";
 
-std::filesystem::path layout() { return layoutFile("pagebreak", "Break.lst", kLayout); }
+std::filesystem::path breakLayout() { return layoutFile("pagebreak", "Break.lst", kBreakLayout); }
 
 double yOf(const Page& p, const std::string& text) {
     for (const auto& d : p.items)
@@ -80,7 +80,7 @@ Result run(const char* ownPage, int rows, const std::string& text = "Schlusstext
     e.defineVariable("bSchlussDrucken", printed ? "true" : "false", kTypeBool);
     e.defineVariable("vSchluss", text, kTypeText);
     Result r;
-    EXPECT_EQ(e.start(layout(), "Test"), 0) << e.lastError();
+    EXPECT_EQ(e.start(breakLayout(), "Test"), 0) << e.lastError();
     runRows(e, numberedRows(rows));
     r.contentBottom = e.contentBottom();
     EXPECT_EQ(e.printEnd(), 0) << e.lastError();
@@ -140,7 +140,7 @@ TEST(ReportPageBreak, AnObjectThatPrintsNothingBeginsNoPage) {
 TEST(ReportPageBreak, TheKeyIsReadWrittenBackAndRefusedOnAnObjectThatIsNotBelowTheTable) {
     Layout l, back;
     std::string error;
-    ASSERT_TRUE(readLayout(kLayout, "Break.lst", l, error)) << error;
+    ASSERT_TRUE(readLayout(kBreakLayout, "Break.lst", l, error)) << error;
     ASSERT_TRUE(readLayout(writeLayout(l), "Back.lst", back, error)) << error;
     bool found = false;
     for (const LayoutObject& o : back.objects)

@@ -76,7 +76,7 @@ int printInvoice(ReportEngine& e, const std::filesystem::path& project, const st
     return e.printEnd();
 }
 
-std::filesystem::path projectCopy() {
+std::filesystem::path renderProjectCopy() {
     const auto dir = testenv::freshDir("render");
     std::filesystem::copy_file(testLayout(), dir / "Test.lst");
     return dir / "Test.lst";
@@ -86,7 +86,7 @@ std::filesystem::path projectCopy() {
 
 TEST(ReportRender, TestLayoutToPdfChecksDecodesAndIsLeftAsSample) {
     ReportEngine e;
-    const auto project = projectCopy();
+    const auto project = renderProjectCopy();
     const std::filesystem::path samples = REPORT_SAMPLES_DIR;
     std::filesystem::create_directories(samples);
     const auto pdf = samples / "engine.pdf";
@@ -117,7 +117,7 @@ TEST(ReportRender, TestLayoutToPdfChecksDecodesAndIsLeftAsSample) {
 
 TEST(ReportRender, PdfA3HoldsTheAttachmentByteEqual) {
     ReportEngine e;
-    const auto project = projectCopy();
+    const auto project = renderProjectCopy();
     const auto xml = project.parent_path() / "factur-x.xml";
     const std::string invoice = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rsm:CrossIndustryInvoice>Zürich 1949.75"
                                 "</rsm:CrossIndustryInvoice>\n";
@@ -153,7 +153,7 @@ TEST(ReportRender, PdfA3HoldsTheAttachmentByteEqual) {
 
 TEST(ReportRender, MissingAttachmentFailsAndLeavesNoFile) {
     ReportEngine e;
-    const auto project = projectCopy();
+    const auto project = renderProjectCopy();
     e.setExportParameter("PDF", "PDF.PDFAMode", "3");
     e.setExportParameter("PDF", "PDF.FileAttachments", (project.parent_path() / "fehlt.xml").string() + "|x");
     const auto pdf = project.parent_path() / "Rechnung.pdf";
@@ -164,7 +164,7 @@ TEST(ReportRender, MissingAttachmentFailsAndLeavesNoFile) {
 }
 
 TEST(ReportRender, RtfAndXlsxExportsReadBack) {
-    const auto project = projectCopy();
+    const auto project = renderProjectCopy();
     const auto rtf = project.parent_path() / "Rechnung.RTF";
     const auto xls = project.parent_path() / "Rechnung.XLS";
     {
@@ -212,7 +212,7 @@ TEST(ReportRender, RtfAndXlsxExportsReadBack) {
 
 TEST(ReportPrinter, PrintsToAPdfPrinterAndKeepsThePrinterPerProject) {
     ReportEngine e;
-    const auto project = projectCopy();
+    const auto project = renderProjectCopy();
     ASSERT_EQ(printInvoice(e, project, "PRV", {}, 2), 0) << e.lastError();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -236,7 +236,7 @@ TEST(ReportPrinter, PrintsToAPdfPrinterAndKeepsThePrinterPerProject) {
 
 TEST(ReportPreviewWindow, PagesZoomAndExportFromThePreview) {
     ReportEngine e;
-    const auto project = projectCopy();
+    const auto project = renderProjectCopy();
     e.setOption(opt::kPreviewZoom, 75);
     e.setOptionString(opt::kOfferedMedia, "PDF;PRN;RTF;XLS;");
     const auto xml = project.parent_path() / "zugferd.xml";
@@ -302,7 +302,7 @@ std::string shownPageLabel(ReportEngine& e, const std::filesystem::path& preview
 
 TEST(ReportPreviewWindow, ShowsTheJobsPagesAndAPreviewFileChangedSinceAsItIsNow) {
     ReportEngine e;
-    const auto project = projectCopy();
+    const auto project = renderProjectCopy();
     const auto preview = previewFileOf(project);
     ASSERT_EQ(printInvoice(e, project, "PRV", {}, 20), 0) << e.lastError();
     EXPECT_EQ(shownPageLabel(e, preview), "1 / 3");

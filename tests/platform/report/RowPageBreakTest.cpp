@@ -13,7 +13,7 @@ using reporttest::pageHas;
 namespace {
 
 // 40 mm for rows on the first page below the 6 mm head: eight rows of 5 mm; the font is the default.
-const char* const kLayout = R"(
+const char* const kRowsLayout = R"(
 [layout]
 orientation = portrait
 
@@ -39,7 +39,7 @@ height = 5
 cell = 0, 100, left, Text
 )";
 
-std::filesystem::path layout() { return layoutFile("rowbreak", "Rows.lst", kLayout); }
+std::filesystem::path rowsLayout() { return layoutFile("rowbreak", "Rows.lst", kRowsLayout); }
 
 struct Line {
     int typ;
@@ -50,7 +50,7 @@ struct Line {
 // asks for the next page. The rooms asked for, in order.
 std::vector<int> print(LayoutEngine& e, const std::vector<Line>& lines) {
     std::vector<int> rooms;
-    EXPECT_EQ(e.start(layout(), "Test"), 0) << e.lastError();
+    EXPECT_EQ(e.start(rowsLayout(), "Test"), 0) << e.lastError();
     while (e.print() == kPageFull) {}
     for (const Line& l : lines) {
         rooms.push_back(e.printGetRemainingSpacePerTable("Text", 1));
@@ -92,7 +92,7 @@ TEST(ReportRowPageBreak, AHeadLineWithTooLittleRoomBeginsTheNextPageWithItsLines
 // breaks it again; the key is read and written back; an engine that lays out nothing has room.
 TEST(ReportRowPageBreak, TheFlagOffKeepsThePageAndTheKeyIsWrittenBack) {
     LayoutEngine e;
-    EXPECT_EQ(e.start(layout(), "Test"), 0) << e.lastError();
+    EXPECT_EQ(e.start(rowsLayout(), "Test"), 0) << e.lastError();
     while (e.print() == kPageFull) {}
     for (int i = 1; i <= 7; ++i) {
         e.defineField("bSeitenwechsel", i == 1 ? "true" : "false", kTypeBool);
@@ -106,7 +106,7 @@ TEST(ReportRowPageBreak, TheFlagOffKeepsThePageAndTheKeyIsWrittenBack) {
 
     Layout l, back;
     std::string error;
-    ASSERT_TRUE(readLayout(kLayout, "Rows.lst", l, error)) << error;
+    ASSERT_TRUE(readLayout(kRowsLayout, "Rows.lst", l, error)) << error;
     ASSERT_TRUE(readLayout(writeLayout(l), "Back.lst", back, error)) << error;
     ASSERT_TRUE(back.table);
     ASSERT_EQ(back.table->rows.size(), 2u);

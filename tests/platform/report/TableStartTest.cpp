@@ -14,7 +14,7 @@ using namespace reporttest;
 
 namespace {
 
-const char* const kLayout = R"(
+const char* const kStartLayout = R"(
 [layout]
 font = Arial; 10
 
@@ -47,9 +47,9 @@ height = 2
 cell = 0, 1, left, ""
 )";
 
-std::filesystem::path layout() {
+std::filesystem::path startLayout() {
     const auto dir = testenv::freshDir("tablestart");
-    std::ofstream(dir / "Start.lst") << kLayout;
+    std::ofstream(dir / "Start.lst") << kStartLayout;
     return dir / "Start.lst";
 }
 
@@ -86,7 +86,7 @@ struct Job {
         });
     }
     const std::vector<Page>& run(int rows) {
-        EXPECT_EQ(e.start(layout(), "Test"), 0);
+        EXPECT_EQ(e.start(startLayout(), "Test"), 0);
         runRows(e, numberedRows(rows));
         EXPECT_EQ(e.printEnd(), 0);
         return e.pages().pages;
@@ -171,7 +171,7 @@ TEST(ReportTableStart, TableLinesAreNumberedOnTheirPageWithTheirKind) {
 TEST(ReportTableStart, AnExpressionTopIsKeptWhenTheLayoutIsWrittenBack) {
     Layout l;
     std::string error;
-    ASSERT_TRUE(readLayout(kLayout, "Start.lst", l, error)) << error;
+    ASSERT_TRUE(readLayout(kStartLayout, "Start.lst", l, error)) << error;
     ASSERT_TRUE(l.table);
     EXPECT_EQ(l.table->firstTopAt.source(), "iUnten + iAbst");
     Layout back;

@@ -30,7 +30,7 @@ using sarnet::TpMainfrm;
 
 namespace {
 
-std::chrono::system_clock::time_point At(int y, int mo, int d, int h, int mi, int s = 0) {
+std::chrono::system_clock::time_point Moment(int y, int mo, int d, int h, int mi, int s = 0) {
     std::tm t = testenv::calendarTime(y, mo, d, h, mi, s);
     t.tm_isdst = -1;
     return std::chrono::system_clock::from_time_t(std::mktime(&t));
@@ -130,9 +130,9 @@ protected:
 }  // namespace
 
 TEST_F(SarnetRun, ImmediateRunBacksUpEveryTenantEvenAfterTodaysBackup) {
-    const auto now = At(2024, 3, 5, 8, 0, 0);
+    const auto now = Moment(2024, 3, 5, 8, 0, 0);
     fs::create_directories(backup_);
-    Agenda().SetLastTime(Local(At(2024, 3, 5, 7, 0, 0)));
+    Agenda().SetLastTime(Local(Moment(2024, 3, 5, 7, 0, 0)));
     ASSERT_EQ(Run(0, now), Outcome::Completed);
 
     EXPECT_EQ(Archives(), (std::vector<std::string>{"SicbanoFull_Firma_2024.03.05_08.00.00.zip",
@@ -157,10 +157,10 @@ TEST_F(SarnetRun, ScheduledRunAfterTodaysBackupWritesNothing) {
     const fs::path log = os::toHostPath(JoxPfade().SystemTempPath()) / "RududLog.txt";
     fs::remove(log);
     fs::create_directories(backup_);
-    Agenda().SetLastTime(Local(At(2024, 3, 5, 7, 0, 0)));
+    Agenda().SetLastTime(Local(Moment(2024, 3, 5, 7, 0, 0)));
     const std::string before = testenv::readFile(backup_ / "BackupAgenda.jxt");
 
-    EXPECT_EQ(Run(1, At(2024, 3, 5, 13, 0, 0)), Outcome::NotDue);
+    EXPECT_EQ(Run(1, Moment(2024, 3, 5, 13, 0, 0)), Outcome::NotDue);
     EXPECT_TRUE(Archives().empty());
     EXPECT_EQ(testenv::readFile(backup_ / "BackupAgenda.jxt"), before);
     EXPECT_FALSE(fs::exists(log));
@@ -189,7 +189,7 @@ TEST_F(SarnetRun, ScheduledDueTestByTimeOfDay) {
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.stored) + " at " + std::to_string(r.hour) + ":" + std::to_string(r.minute));
         Settings().WriteString("Rudud", "VollSichTime", true, r.stored);
-        const auto now = At(2024, 3, 5, r.hour, r.minute, r.second);
+        const auto now = Moment(2024, 3, 5, r.hour, r.minute, r.second);
         TpMainfrm frm(1, [now] { return now; });
         EXPECT_EQ(frm.ZeitZumSichern(), r.due);
         EXPECT_EQ(Settings().ReadString("Rudud", "VollSichTime", "?"), r.storedAfter);
@@ -203,10 +203,10 @@ TEST_F(SarnetRun, CloudModeIsDueTwoHoursLaterOrOnAnotherDay) {
         std::chrono::system_clock::time_point last, now;
         bool due;
     } rows[] = {
-        {At(2024, 3, 4, 23, 30), At(2024, 3, 5, 0, 10), true},
-        {At(2024, 3, 5, 10, 59), At(2024, 3, 5, 12, 0), true},
-        {At(2024, 3, 5, 10, 0), At(2024, 3, 5, 11, 59), false},
-        {At(2024, 3, 5, 10, 0), At(2024, 3, 5, 12, 0), true},
+        {Moment(2024, 3, 4, 23, 30), Moment(2024, 3, 5, 0, 10), true},
+        {Moment(2024, 3, 5, 10, 59), Moment(2024, 3, 5, 12, 0), true},
+        {Moment(2024, 3, 5, 10, 0), Moment(2024, 3, 5, 11, 59), false},
+        {Moment(2024, 3, 5, 10, 0), Moment(2024, 3, 5, 12, 0), true},
     };
     for (const Row& r : rows) {
         Agenda().SetLastTime(Local(r.last));
@@ -226,7 +226,7 @@ TEST_F(SarnetRun, CounterCycleFullThenSixIncrementalsThenFull) {
         // A change in the clock tick of the clearing counts as a change after it, so the file is
         // written a tick before this pass clears the attributes.
         Tick();
-        const auto now = At(2024, 3, 5 + run, 12, 20, run);
+        const auto now = Moment(2024, 3, 5 + run, 12, 20, run);
         ASSERT_EQ(Run(1, now), Outcome::Completed);
         const std::tm t = Local(now);
         const std::string name = run == 0 || run == 7 ? backupnames::FullName("Muster", t)
@@ -258,7 +258,7 @@ TEST_F(SarnetRun, CounterReadDecidesTheArchive) {
         fs::create_directories(backup_);
         Agenda().SetCounter("Muster", r.counter);
         fs::remove(archivebits::StoreFile());  // every file carries the attribute
-        ASSERT_EQ(Run(0, At(2024, 4, day++, 9, 0)), Outcome::Completed);
+        ASSERT_EQ(Run(0, Moment(2024, 4, day++, 9, 0)), Outcome::Completed);
         const std::vector<std::string> names = Archives();
         ASSERT_EQ(names.size(), 1u);
         EXPECT_EQ(names[0].rfind(r.prefix, 0), 0u) << names[0];
@@ -269,10 +269,10 @@ TEST_F(SarnetRun, CounterReadDecidesTheArchive) {
 TEST_F(SarnetRun, EmptyArchiveIsDeletedAndTheCounterStays) {
     Tenants({"Muster"});
     Tick();  // the tenant's files lie a clock tick before the first pass clears them
-    ASSERT_EQ(Run(0, At(2024, 3, 5, 12, 20)), Outcome::Completed);
+    ASSERT_EQ(Run(0, Moment(2024, 3, 5, 12, 20)), Outcome::Completed);
     Tick();
     // No change since the pass: the incremental archive holds nothing.
-    ASSERT_EQ(Run(0, At(2024, 3, 6, 12, 20)), Outcome::Completed);
+    ASSERT_EQ(Run(0, Moment(2024, 3, 6, 12, 20)), Outcome::Completed);
     EXPECT_EQ(Archives().size(), 1u);
     EXPECT_EQ(Agenda().Counter("Muster"), 99);
     EXPECT_EQ(Agenda().LastTime().tm_mday, 6);
@@ -280,7 +280,7 @@ TEST_F(SarnetRun, EmptyArchiveIsDeletedAndTheCounterStays) {
     // A tenant with an empty data folder: its full archive goes, and the next run tries a full one again.
     Tenants({"Leer"});
     fs::create_directories(root_ / "Leer");
-    ASSERT_EQ(Run(0, At(2024, 3, 7, 12, 20)), Outcome::Completed);
+    ASSERT_EQ(Run(0, Moment(2024, 3, 7, 12, 20)), Outcome::Completed);
     EXPECT_EQ(Archives().size(), 1u);
     EXPECT_EQ(Agenda().Counter("Leer"), 77);
 }
@@ -289,7 +289,7 @@ TEST_F(SarnetRun, FullArchiveTakesReadOnlyAndHiddenFiles) {
     Tenants({"Muster"});
     testenv::writeFile(root_ / "Muster/.versteckt", "hidden");
     fs::permissions(root_ / "Muster/Stammdaten/Adressen.3db", fs::perms::owner_read, fs::perm_options::replace);
-    ASSERT_EQ(Run(0, At(2024, 3, 5, 12, 20)), Outcome::Completed);
+    ASSERT_EQ(Run(0, Moment(2024, 3, 5, 12, 20)), Outcome::Completed);
     const std::vector<std::string> entries = Entries(Archives().at(0));
     EXPECT_NE(std::find(entries.begin(), entries.end(), "Muster/.versteckt"), entries.end());
     EXPECT_NE(std::find(entries.begin(), entries.end(), "Muster/Stammdaten/Adressen.3db"), entries.end());
@@ -297,7 +297,7 @@ TEST_F(SarnetRun, FullArchiveTakesReadOnlyAndHiddenFiles) {
 
 TEST_F(SarnetRun, MissingBackupFolderIsToldOnceAndEndsTheRun) {
     Settings().WriteString("Rudud", "TagSichOrdner", true, "c:\\Fehlt\\Sicherung");
-    ASSERT_EQ(Run(0, At(2024, 3, 5, 12, 20)), Outcome::CreateFailed);
+    ASSERT_EQ(Run(0, Moment(2024, 3, 5, 12, 20)), Outcome::CreateFailed);
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_NE(messages_[0].find("c:\\Fehlt\\Sicherung\\SicbanoFull_Muster_2024.03.05_12.20.00.zip"), std::string::npos);
     // LastTime cannot be kept in a folder that does not exist; the archive attributes stay set.
@@ -307,7 +307,7 @@ TEST_F(SarnetRun, MissingBackupFolderIsToldOnceAndEndsTheRun) {
 
 TEST_F(SarnetRun, FailedArchiveKeepsTheScheduleLeavesItsReasonAndStopsThePass) {
     Settings().WriteBool("Rudud", "VollSichTaeglich", true, true);
-    const auto now = At(2024, 3, 5, 12, 20);
+    const auto now = Moment(2024, 3, 5, 12, 20);
     TpMainfrm frm(0, [now] { return now; });
     int calls = 0;
     std::string refused;
@@ -334,7 +334,7 @@ TEST_F(SarnetRun, FailedArchiveKeepsTheScheduleLeavesItsReasonAndStopsThePass) {
 TEST_F(SarnetRun, AFileChangedWhileThePassRunsReachesTheNextIncremental) {
     Tenants({"Muster"});
     Tick();
-    const auto first = At(2024, 3, 5, 12, 20);
+    const auto first = Moment(2024, 3, 5, 12, 20);
     TpMainfrm frm(0, [first] { return first; });
     // The archive is written by the real writer; only the outside world is added: another program
     // changes a file while the pass runs.
@@ -347,8 +347,8 @@ TEST_F(SarnetRun, AFileChangedWhileThePassRunsReachesTheNextIncremental) {
     frm.FormCreate();
     ASSERT_EQ(frm.outcome(), Outcome::Completed);
     Tick();
-    ASSERT_EQ(Run(0, At(2024, 3, 6, 12, 20)), Outcome::Completed);
-    EXPECT_EQ(Entries(backupnames::IncrementalName(1, "Muster", Local(At(2024, 3, 6, 12, 20)))),
+    ASSERT_EQ(Run(0, Moment(2024, 3, 6, 12, 20)), Outcome::Completed);
+    EXPECT_EQ(Entries(backupnames::IncrementalName(1, "Muster", Local(Moment(2024, 3, 6, 12, 20)))),
               (std::vector<std::string>{"Muster/Stammdaten/Adressen.3db"}));
 }
 
@@ -364,11 +364,11 @@ TEST_F(SarnetRun, ADatabaseGoesInWithItsCommittedStateWhileAnotherProgramHasItOp
                            "INSERT INTO a VALUES (1),(2),(3);",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
-    ASSERT_EQ(Run(0, At(2024, 3, 5, 12, 20)), Outcome::Completed);
+    ASSERT_EQ(Run(0, Moment(2024, 3, 5, 12, 20)), Outcome::Completed);
     sqlite3_close(open);
 
     const fs::path out = testenv::freshDir("restored");
-    ASSERT_TRUE(ziparc::extractAll(backup_ / backupnames::FullName("Muster", Local(At(2024, 3, 5, 12, 20))), out));
+    ASSERT_TRUE(ziparc::extractAll(backup_ / backupnames::FullName("Muster", Local(Moment(2024, 3, 5, 12, 20))), out));
     sqlite3* copy = nullptr;
     ASSERT_EQ(sqlite3_open((out / "Muster/Stammdaten/Artikel.3db").c_str(), &copy), SQLITE_OK);
     int rows = -1;
@@ -379,19 +379,19 @@ TEST_F(SarnetRun, ADatabaseGoesInWithItsCommittedStateWhileAnotherProgramHasItOp
     sqlite3_close(copy);
     EXPECT_EQ(rows, 3);
     // The fixture's other .3db files are no databases: they go in as they lie.
-    EXPECT_EQ(Entries(backupnames::FullName("Muster", Local(At(2024, 3, 5, 12, 20)))).size(), 3u);
+    EXPECT_EQ(Entries(backupnames::FullName("Muster", Local(Moment(2024, 3, 5, 12, 20)))).size(), 3u);
 }
 
 TEST_F(SarnetRun, FullArchivePrunesEveryTenant) {
     fs::create_directories(backup_);
     for (int i = 0; i < 6; ++i) {
-        const std::tm t = Local(At(2023, 1, 1 + i, 12, 0));
+        const std::tm t = Local(Moment(2023, 1, 1 + i, 12, 0));
         RealArchive(backupnames::FullName("Muster", t));
         RealArchive(backupnames::FullName("Muster2", t));
     }
     testenv::writeFile(backup_ / "Fremd.zip", "foreign");
     Agenda().SetCounter("Firma", 3);  // Firma makes an incremental archive, Muster a full one
-    ASSERT_EQ(Run(0, At(2024, 3, 5, 12, 20)), Outcome::Completed);
+    ASSERT_EQ(Run(0, Moment(2024, 3, 5, 12, 20)), Outcome::Completed);
     const std::vector<std::string> names = Archives();
     const auto count = [&names](const std::string& tenant) {
         return std::count_if(names.begin(), names.end(),
@@ -399,8 +399,8 @@ TEST_F(SarnetRun, FullArchivePrunesEveryTenant) {
     };
     EXPECT_EQ(count("Muster"), 5);
     EXPECT_EQ(count("Muster2"), 6);
-    EXPECT_FALSE(fs::exists(backup_ / backupnames::FullName("Muster", Local(At(2023, 1, 1, 12, 0)))));
-    EXPECT_FALSE(fs::exists(backup_ / backupnames::FullName("Muster", Local(At(2023, 1, 2, 12, 0)))));
+    EXPECT_FALSE(fs::exists(backup_ / backupnames::FullName("Muster", Local(Moment(2023, 1, 1, 12, 0)))));
+    EXPECT_FALSE(fs::exists(backup_ / backupnames::FullName("Muster", Local(Moment(2023, 1, 2, 12, 0)))));
     EXPECT_TRUE(fs::exists(backup_ / "Fremd.zip"));
     EXPECT_TRUE(fs::exists(backup_ / "BackupAgenda.jxt"));
 }
@@ -420,7 +420,7 @@ TEST_F(SarnetRun, KilledRunsNeverCostARealBackup) {
 
     const auto full = [this](int day) {
         Agenda().SetCounter("Muster", 6);  // the next archive is a full one
-        return At(2024, 3, day, 12, 0);
+        return Moment(2024, 3, day, 12, 0);
     };
     for (int day = 1; day <= 6; ++day) ASSERT_EQ(Run(0, full(day)), Outcome::Completed);
     std::vector<pid_t> killed;
@@ -454,7 +454,7 @@ TEST_F(SarnetRun, KilledRunsNeverCostARealBackup) {
     // Five full archives are kept: the real ones of the 3rd to the 6th and the new one; nothing
     // of the killed runs is left.
     std::vector<std::string> expected = {"BackupAgenda.jxt"};
-    for (int day : {3, 4, 5, 6, 12}) expected.push_back(backupnames::FullName("Muster", Local(At(2024, 3, day, 12, 0))));
+    for (int day : {3, 4, 5, 6, 12}) expected.push_back(backupnames::FullName("Muster", Local(Moment(2024, 3, day, 12, 0))));
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(AllFiles(), expected);
     for (const std::string& name : Archives()) {
@@ -467,16 +467,16 @@ TEST_F(SarnetRun, KilledRunsNeverCostARealBackup) {
 TEST_F(SarnetRun, OnlyArchivesThatOpenCountForThePruning) {
     Tenants({"Muster"});
     fs::create_directories(backup_);
-    for (int day = 1; day <= 5; ++day) RealArchive(backupnames::FullName("Muster", Local(At(2024, 3, day, 12, 0))));
+    for (int day = 1; day <= 5; ++day) RealArchive(backupnames::FullName("Muster", Local(Moment(2024, 3, day, 12, 0))));
     // Newer by name, but no backups: a damaged archive and an empty one.
-    const std::string damaged = backupnames::FullName("Muster", Local(At(2024, 3, 6, 12, 0)));
-    const std::string empty = backupnames::FullName("Muster", Local(At(2024, 3, 7, 12, 0)));
+    const std::string damaged = backupnames::FullName("Muster", Local(Moment(2024, 3, 6, 12, 0)));
+    const std::string empty = backupnames::FullName("Muster", Local(Moment(2024, 3, 7, 12, 0)));
     testenv::writeFile(backup_ / damaged, std::string("PK\3\4") + std::string(200, 'x'));
     testenv::writeFile(backup_ / empty, std::string("PK\5\6") + std::string(18, '\0'));
-    ASSERT_EQ(Run(0, At(2024, 3, 8, 12, 0)), Outcome::Completed);
+    ASSERT_EQ(Run(0, Moment(2024, 3, 8, 12, 0)), Outcome::Completed);
 
     std::vector<std::string> expected = {damaged};  // it may still hold something; it stays
-    for (int day : {2, 3, 4, 5, 8}) expected.push_back(backupnames::FullName("Muster", Local(At(2024, 3, day, 12, 0))));
+    for (int day : {2, 3, 4, 5, 8}) expected.push_back(backupnames::FullName("Muster", Local(Moment(2024, 3, day, 12, 0))));
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Archives(), expected);
 }
@@ -484,7 +484,7 @@ TEST_F(SarnetRun, OnlyArchivesThatOpenCountForThePruning) {
 TEST_F(SarnetRun, EmptyTenantListStillClearsTheAttributes) {
     testenv::writeFile(program_ / "Mandanten.ini", "");
     Tick();
-    ASSERT_EQ(Run(0, At(2024, 3, 5, 12, 20)), Outcome::Completed);
+    ASSERT_EQ(Run(0, Moment(2024, 3, 5, 12, 20)), Outcome::Completed);
     EXPECT_TRUE(Archives().empty());
     EXPECT_FALSE(archivebits::Marks::Load().IsSet(root_ / "Muster/Stammdaten/Adressen.3db"));
 }

@@ -12,13 +12,12 @@
 #include "programs/pdf_to_text/ConvertOptions.h"
 #include "programs/pdf_to_text/PdfSummary.h"
 #include "programs/pdf_to_text/TipOfDay.h"
+#include "ConverterPaths.h"
 #include "TestEnv.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string win(const fs::path& p) { return os::toWindowsPath(p); }
 
 TEST(PathInfo, TakesPathsApart) {
     struct Case {

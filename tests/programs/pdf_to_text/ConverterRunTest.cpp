@@ -22,13 +22,12 @@
 #include "programs/pdf_to_text/CMainFrame.h"
 #include "programs/pdf_to_text/CRightView.h"
 #include "programs/pdf_to_text/LumvexControls.h"
+#include "ConverterPaths.h"
 #include "TestEnv.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string win(const fs::path& p) { return os::toWindowsPath(p); }
 
 // Rows of the option tree.
 enum Row { PageRange = 2, StartPage = 3, EndPage = 4, OpenResult = 5, OutputFolder = 7, OutputMode = 8, HtmlMeta = 9,

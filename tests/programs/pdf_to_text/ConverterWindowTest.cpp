@@ -23,13 +23,12 @@
 #include "EditableWidgets.h"
 #include "FakeOpener.h"
 #include "ModalAnswers.h"
+#include "ConverterPaths.h"
 #include "TestEnv.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string win(const fs::path& p) { return os::toWindowsPath(p); }
 
 TEST(OptionTree, FirstStartShowsTheDefaults) {
     ConvertOptions o;

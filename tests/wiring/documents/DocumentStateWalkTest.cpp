@@ -418,7 +418,8 @@ TEST_F(DocumentStateWalk, TheToolOfferEndsWithItsDocument) {
     ASSERT_TRUE(offer()->isVisible());
     EXPECT_EQ(offer()->pAdvSGWerkzeug->cell(1, 1), "5100");
     openPositions("OF-001");
-    EXPECT_FALSE(offer()->isVisible());
+    // Closed with its document: gone, or at least not shown.
+    EXPECT_TRUE(offer() == nullptr || !offer()->isVisible());
 }
 
 // "Kopieren" of marked rows waits for its insert in the document it was chosen in: the next

@@ -34,6 +34,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <fstream>
 #include <map>
 #include <memory>
 #include <regex>
@@ -192,6 +193,13 @@ public:
                    std::shared_ptr<std::string> notice = {}) {
         whenModal([=, this](QWidget* m) {
             if (auto* preview = qobject_cast<report::PreviewWindow*>(m)) {
+                previewQr_.clear();
+                for (const report::Page& page : preview->pages().pages) {
+                    std::vector<std::string> codes;
+                    for (const report::DrawItem& item : page.items)
+                        if (item.kind == report::DrawItem::Kind::Qr) codes.push_back(item.text);
+                    previewQr_.push_back(std::move(codes));
+                }
                 if (notice)
                     whenModal([notice](QWidget* n) {
                         *notice = modal::shownText(n);
@@ -232,15 +240,26 @@ public:
         const fs::path dir = testenv::freshDir("attached");
         run("pdfdetach -saveall -o " + quoted(dir) + " " + quoted(pdf) + " 2>/dev/null");
         for (const auto& e : fs::directory_iterator(dir)) p.einvoice += masked(testenv::readFile(e.path()));
+        // The QR payloads the print laid on these pages; the PDF draws the preview's pages.
+        EXPECT_EQ(static_cast<int>(previewQr_.size()), pages) << "the preview and its PDF differ in pages";
+        for (int page = first; page <= pages && page <= static_cast<int>(previewQr_.size()); ++page)
+            for (const std::string& code : previewQr_[page - 1]) p.qr.push_back(code);
+        previewQr_.clear();
+        return p;
+    }
+
+    // The payloads the QR codes on the PDF's pages decode to, rendered as a scanner sees them.
+    static std::vector<std::string> decodedQr(const fs::path& pdf) {
         const fs::path pngs = testenv::freshDir("qr");
-        run("pdftoppm -r 300 -png" + range + quoted(pdf) + " " + quoted(pngs / "page"));
+        run("pdftoppm -r 300 -png " + quoted(pdf) + " " + quoted(pngs / "page"));
         std::vector<fs::path> files;
         for (const auto& e : fs::directory_iterator(pngs)) files.push_back(e.path());
         std::sort(files.begin(), files.end());
+        std::vector<std::string> codes;
         for (const auto& f : files)
             if (std::string q = run("zbarimg --nodbus -q --raw -Sbinary " + quoted(f) + " 2>/dev/null"); !q.empty())
-                p.qr.push_back(q);
-        return p;
+                codes.push_back(q);
+        return codes;
     }
 
     // The open document's own print.
@@ -291,16 +310,21 @@ public:
         return readPrint(pdf, zeroFirst ? pages : 0);
     }
 
-    // A document as a first start shows it: its opening and its own print, in a walk of its own.
+    // A document as a first start shows it: its opening and its own print, in a walk of its own;
+    // under ctest taken once for every shard (the file of the fixture that takes them).
     const Seen& fresh(const Document& d) {
         static std::map<std::string, Seen> seen;
+        if (seen.empty()) readSeen(seen);
         if (auto it = seen.find(d.kbez); it != seen.end()) return it->second;
         Walk::TearDown();
         Walk::SetUp();
         startWalk();
         Seen s;
         s.opening = captureOpening(d.kbez);
-        s.single = printSingle(std::string("fresh-") + d.kbez);
+        const std::string sample = std::string("fresh-") + d.kbez;
+        s.single = printSingle(sample);
+        // The codes on paper are the payloads the print laid out, as a scanner reads them.
+        EXPECT_EQ(decodedQr(printFile(sample)), s.single.qr) << d.kbez;
         // What a first start gives is the document's own e-invoice, which receivers accept.
         if (!s.single.einvoice.empty()) {
             const fs::path xml = testenv::freshDir("fresh-einvoice") / "factur-x.xml";
@@ -313,6 +337,76 @@ public:
         return seen.emplace(d.kbez, std::move(s)).first->second;
     }
 
+    // The file the fresh results are shared through: set by ctest for the fixture and its shards.
+    static fs::path seenFile() {
+        const char* file = std::getenv("TESSARO_FRESH_SEEN");
+        return file && *file ? fs::path(file) : fs::path();
+    }
+    static void putText(std::ostream& out, const std::string& text) { out << text.size() << '\n' << text << '\n'; }
+    static bool getText(std::istream& in, std::string& text) {
+        std::size_t size = 0;
+        if (!(in >> size) || in.get() != '\n') return false;
+        text.assign(size, '\0');
+        if (size && !in.read(text.data(), static_cast<std::streamsize>(size))) return false;
+        return in.get() == '\n';
+    }
+    static void putPrinted(std::ostream& out, const Printed& p) {
+        putText(out, p.text);
+        putText(out, p.einvoice);
+        putText(out, std::to_string(p.pages));
+        putText(out, std::to_string(p.qr.size()));
+        for (const std::string& q : p.qr) putText(out, q);
+    }
+    static bool getPrinted(std::istream& in, Printed& p) {
+        std::string pages, count;
+        if (!getText(in, p.text) || !getText(in, p.einvoice) || !getText(in, pages) || !getText(in, count)) return false;
+        p.pages = std::stoi(pages);
+        p.qr.resize(std::stoul(count));
+        for (std::string& q : p.qr)
+            if (!getText(in, q)) return false;
+        return true;
+    }
+    static void readSeen(std::map<std::string, Seen>& seen) {
+        const fs::path file = seenFile();
+        if (file.empty() || !fs::exists(file)) return;
+        std::ifstream in(file, std::ios::binary);
+        std::map<std::string, Seen> read;
+        std::string kbez, count;
+        while (getText(in, kbez)) {
+            Seen s;
+            if (!getPrinted(in, s.single) || !getText(in, count)) return;
+            for (unsigned long i = std::stoul(count); i > 0; --i) {
+                std::string key, value;
+                if (!getText(in, key) || !getText(in, value)) return;
+                s.opening.emplace(std::move(key), std::move(value));
+            }
+            read.emplace(kbez, std::move(s));
+        }
+        if (read.size() == std::size(kDocuments)) seen = std::move(read);
+    }
+
+    // Takes every document's fresh results and writes them for the shards.
+    void writeSeen() {
+        const fs::path file = seenFile();
+        ASSERT_FALSE(file.empty()) << "TESSARO_FRESH_SEEN names no file";
+        fs::remove(file);
+        std::ostringstream out;
+        for (const Document& d : kDocuments) {
+            const Seen& s = fresh(d);
+            ASSERT_GT(s.single.pages, 0) << d.kbez << ": the first start printed nothing";
+            putText(out, d.kbez);
+            putPrinted(out, s.single);
+            putText(out, std::to_string(s.opening.size()));
+            for (const auto& [key, value] : s.opening) {
+                putText(out, key);
+                putText(out, value);
+            }
+        }
+        const fs::path part = file.string() + ".part";
+        { std::ofstream o(part, std::ios::binary); o << out.str(); }
+        fs::rename(part, file);
+    }
+
     static void expectSame(const Printed& fresh, const Printed& after, const std::string& what) {
         EXPECT_EQ(after.pages, fresh.pages) << what;
         EXPECT_TRUE(after.text == fresh.text) << what << ": the text differs at " << firstDifference(fresh.text, after.text);
@@ -320,6 +414,9 @@ public:
             << what << ": the e-invoice differs at " << firstDifference(fresh.einvoice, after.einvoice);
         EXPECT_EQ(after.qr, fresh.qr) << what << ": the QR-bill";
     }
+
+private:
+    std::vector<std::vector<std::string>> previewQr_;  // the QR payloads of the last preview, per page
 };
 
 // One row of the table: what the user does first, and whether each batch prints the 0.00 invoice
@@ -433,6 +530,9 @@ TEST_P(FreshEqualsAfter, EachDocumentPrintsAndOpensAsAfterAFirstStart) {
         expectSame(f.single, printSingle(sample), std::string("print after ") + row.name);
     }
 }
+
+// Run by ctest before the shards: the fresh results every shard compares with.
+TEST_F(FreshEqualsAfterWalk, FreshResultsForTheShards) { writeSeen(); }
 
 INSTANTIATE_TEST_SUITE_P(Table, FreshEqualsAfter, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& i) { return std::string(i.param.name); });
