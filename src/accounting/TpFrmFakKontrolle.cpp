@@ -195,10 +195,9 @@ TpFrmFakKontrolle::TpFrmFakKontrolle(QWidget* owner, bool allFolders) : QDialog(
             Tell(0, T("T_1483"));
             return;
         }
-        // The document print dialog prints the marked documents one after another: its print list
-        // holds them and nothing of the document open before.
+        // The document print dialog prints the marked documents one after another, each as its
+        // own print would: its print list holds them and nothing of the document open before.
         DruckListe() = fakkontrolle::MarkAlias();
-        DruckStatus().RapportAuswahl.clear();
         DruckStatus().Stapeldruck = true;
         DialogOpening how;
         how.top = true;

@@ -27,6 +27,7 @@
 #include "documents/OpenDocument.h"
 #include "printing/DokDruckStatus.h"
 #include "printing/DruckLauf.h"
+#include "printing/DruckLauf.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
@@ -68,7 +69,7 @@ void RegisterEInvoicePrint() {
         ZugferdDruckDaten z;
         // A time-and-material invoice prints its reports, not the positions grid (which may still
         // hold another document's rows): its e-invoice is one line of its net per VAT class.
-        z.posi = DruckStatus().RegieDoku ? nullptr : &j.posi;
+        z.posi = GedrucktesDokument().RegieDoku ? nullptr : &j.posi;
         z.kond = &j.kond;
         z.nummer = j.kopf.fakturaNr.empty() ? j.kopf.dokNr : j.kopf.fakturaNr;
         z.datum = j.kopf.fakturaDatum;
@@ -90,8 +91,8 @@ void RegisterEInvoicePrint() {
         // Only what asks for payment is an invoice: a document whose type prints a payment slip, a
         // time-and-material invoice, or one whose e-invoice values the user stored. An offer or
         // an order confirmation would otherwise reach the receiver's books as an invoice.
-        const DokDruckStatus& s = DruckStatus();
-        const bool aktiv = ZugferdAktiv() && (s.DokTypBS > 0 || s.RegieDoku ||
+        const DruckDokument& s = GedrucktesDokument();
+        const bool aktiv = ZugferdAktiv() && (s.DokTypBS() > 0 || s.RegieDoku ||
                                               ZugferdFallLaden(Dokument().aKBezOrdner, Dokument().aAliasDoku).has_value());
         std::vector<ZugferdHinweis> hinweise;
         std::optional<ZugferdFehlt> fehlt;

@@ -1,8 +1,8 @@
 #pragma once
 // The run state of a document print: what the print dialog, its two callers, the print run and
-// the print data share. Process-wide plain values that each dialog sets up and the run sets for
-// each document it prints (DruckLauf keeps what belongs to one run alone); only one modal print
-// dialog exists at a time, so nothing guards them.
+// the print data share of the dialog and its run. Process-wide plain values that each dialog sets
+// up; what belongs to one document is that document's (DruckDokument), what belongs to one run
+// alone the run's (DruckLauf). Only one modal print dialog exists at a time, so nothing guards them.
 #include <string>
 #include <vector>
 
@@ -11,8 +11,6 @@ enum class Druckmodus { Keiner, Drucken, RTF, XLS };
 
 struct DokDruckStatus {
     bool Stapeldruck = false;                 // batch print from the invoice control
-    bool RegieDoku = false;                   // the document is a time-and-material document
-    std::vector<std::string> RapportAuswahl;  // work reports chosen for a time-and-material print
     bool RapportAuswahlGeaendert = false;
     int KostenartenMaske = 1023;              // bit n set: cost type n printed
     bool KostenartenFilter = false;           // KostenartenMaske != 1023
@@ -23,23 +21,12 @@ struct DokDruckStatus {
 
     // Options loader.
     std::string DruckWaehrung;
-    bool KeinEZ = false;
-    int DokTypBS = 0;                         // 2: the document type prints a payment slip
-    bool EzNeueSeite = false, EzWerbung = false, ZahlKondDrucken = false, DeckTxtAlsVortext = false;
+    bool EzNeueSeite = false, EzWerbung = false, DeckTxtAlsVortext = false;
 
     // Print run.
-    int DruckSprache = 0;                     // 0 German, 1 French, 2 Italian
     bool FusszeilenDrucken = false;
-    bool AdressTitelDrucken = false;
-    std::string BankText, EzAdressText;
+    std::string BankText;
     bool QrOhneLinien = false;
-
-    // Addresses: slot codes 1 debtor, 2 delivery address, 3 copy recipient, 4 sender.
-    int FensterAdrNr = 0;
-    int EzAdrNr = 0;
-
-    // Time-and-material format switches; at most one is on.
-    bool RegieFormatTotal2 = false, RegieFormatProRapport = false, RegieFormatZusammenzug = false;
 
     Druckmodus Modus = Druckmodus::Keiner;
 };

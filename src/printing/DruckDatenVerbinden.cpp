@@ -125,10 +125,11 @@ DruckDatenJob& job() {
 
 DokDruckSchalter schalterAusLauf() {
     const DokDruckStatus& st = DruckStatus();
+    const DruckDokument& dok = GedrucktesDokument();
     const DruckFlags& f = Flags();
     const JoxAppData app;
     DokDruckSchalter s;
-    s.DruckSprache = st.DruckSprache;
+    s.DruckSprache = dok.DruckSprache;
     s.DruckKleinschrift = st.KleinschriftDruck;
     s.DruckWaehrung = st.DruckWaehrung;
     s.OhneUebertrag = f.KeinUebertrag != 0 ? 1 : 0;
@@ -137,7 +138,7 @@ DokDruckSchalter schalterAusLauf() {
     s.DruckMenge = f.NurMenge;
     s.DruckMengePreis = f.MengePreis;
     s.NurPositionenQuer = app.ReadBool("A4Quer", "NurPositionen", false);
-    s.AdressTitelDrucken = st.AdressTitelDrucken;
+    s.AdressTitelDrucken = dok.AdressTitelDrucken;
     s.PosiFontName = st.PosiFont.empty() ? "Arial" : st.PosiFont;
     s.DruckBriefkopfNr = st.BriefkopfNr;
     s.DruckFusszeilen = st.FusszeilenDrucken;
@@ -156,7 +157,7 @@ DokDruckSchalter schalterAusLauf() {
     s.DruckMinus = f.Minus;
     s.AbzDrucken = f.AbzDrucken;
     s.NettoPos = checked("pCBoxNettoPos");
-    s.RapportFormat1 = st.RegieFormatTotal2;
+    s.RapportFormat1 = dok.FormatTotal2();
     s.KostenartenAuswahl = st.KostenartenFilter;
     s.RegieModus = Dokument().RegieModus;
     const std::string lang = app.ReadString("Orvel Rudud", "Sprache", "de");
@@ -235,7 +236,7 @@ DokDruckAdressen adressenAusFenster() {
         d.zustellen = checked((std::string("pRB") + kPanels[p].letter + "zustellen").c_str());
         d.drucken = checked((std::string("pCB") + kPanels[p].letter + "ausdrucken").c_str());
     }
-    a.DokTypBS = DruckStatus().DokTypBS;
+    a.DokTypBS = GedrucktesDokument().DokTypBS();
     return a;
 }
 
@@ -258,15 +259,16 @@ void zeilenumbrueche(report::Engine& e) {
 
 EzLaufstatus ezLauf(const DokDruckSchalter& s) {
     const DokDruckStatus& st = DruckStatus();
+    const DruckDokument& dok = GedrucktesDokument();
     EzLaufstatus l;
     l.EzWerbung = st.EzWerbung;
     l.EzNeueSeite = st.EzNeueSeite;
-    l.KeinEZ = st.KeinEZ;
+    l.KeinEZ = dok.KeinEZ;
     l.QrOhneLinien = st.QrOhneLinien;
-    l.RegieDoku = st.RegieDoku;
-    l.EzAdrNr = st.EzAdrNr > 0 ? st.EzAdrNr : 1;
-    l.FensterAdrNr = st.FensterAdrNr > 0 ? st.FensterAdrNr : 1;
-    l.EzAdressText = st.EzAdressText;
+    l.RegieDoku = dok.RegieDoku;
+    l.EzAdrNr = dok.EzAdrNr > 0 ? dok.EzAdrNr : 1;
+    l.FensterAdrNr = dok.FensterAdrNr > 0 ? dok.FensterAdrNr : 1;
+    l.EzAdressText = dok.EzAdressText;
     l.DruckSprache = s.DruckSprache;
     l.DruckWaehrung = st.DruckWaehrung;
     return l;
@@ -419,7 +421,7 @@ void DruckDatenVerbinden() {
     d.Devis_DefineVariablen = [](E& e) { Devis_DefineVariablen(e, job().schalter); };
     d.Devis_DefinePositionen = [](E& e) { Devis_DefinePositionen(e, job().schalter); };
     d.LLA4Ez_Define = [](E& e) {
-        if (DruckStatus().KeinEZ) return;
+        if (GedrucktesDokument().KeinEZ) return;
         LLA4Ez(e, job().ez).Define(ezLauf(job().schalter));
     };
     d.Devis_DefineSeite = [](E& e) { Devis_DefineSeite(e, job().schalter); };

@@ -5,13 +5,18 @@ DruckLauf*& laufend() {
     static DruckLauf* lauf = nullptr;
     return lauf;
 }
+DruckDokument*& aktuell() {
+    static DruckDokument* dokument = nullptr;
+    return dokument;
+}
 }  // namespace
 
-DruckVorschlag DruckVorschlagFuer(int dokTypBS, int bank, int banken, bool zkDrucken, const std::string& zahlKond) {
+DruckVorschlag DruckVorschlagFuer(int dokTypBS, int bank, int banken, bool zkDrucken, const std::string& zahlKond,
+                                  bool brief) {
     DruckVorschlag v;
     v.DokTypBS = dokTypBS;
     v.Zahlteil = dokTypBS == 2 && bank >= 1 && bank < banken;
-    v.ZahlKond = zkDrucken && dokTypBS == 2;
+    v.ZahlKond = zkDrucken && dokTypBS == 2 && !brief;
     v.EsrPlus = zahlKond.find(',') != std::string::npos;
     return v;
 }
@@ -21,6 +26,18 @@ DruckWahl DruckWahlAus(bool box, bool vorschlag) {
     if (box != vorschlag) w.wert = box;
     return w;
 }
+
+DruckDokument* AktuellesDruckDokument() { return aktuell(); }
+
+const DruckDokument& GedrucktesDokument() {
+    static const DruckDokument keines;
+    const DruckDokument* d = aktuell();
+    return d ? *d : keines;
+}
+
+DruckDokumentHalter::DruckDokumentHalter(DruckDokument& dokument) : vorher_(aktuell()) { aktuell() = &dokument; }
+
+DruckDokumentHalter::~DruckDokumentHalter() { aktuell() = vorher_; }
 
 DruckLauf* LaufenderDruck() { return laufend(); }
 

@@ -41,12 +41,12 @@ bool ZeileWeglassen(const std::string& menge, const std::string& fall, const std
     return nullMengenWeg && number(menge) == 0 && fall != "888" && fall != "777" && fall != "666" && number(total) == 0;
 }
 
-void PrintPositionenUndTotale(report::Engine& e, const DruckDatenAnschluss& d, DevisSchleifenDaten& w, DokDruckStatus& status,
-                              DruckFlags& flags) {
-    if (status.RapportAuswahl.empty()) status.RapportAuswahl.push_back("0");
+void PrintPositionenUndTotale(report::Engine& e, const DruckDatenAnschluss& d, DevisSchleifenDaten& w,
+                              std::vector<std::string> rapporte, DruckFlags& flags) {
+    if (rapporte.empty()) rapporte.push_back("0");
     const int gridRows = w.posiZeilen ? w.posiZeilen() : 0;
     const auto cell = [&](int col, int row) { return w.posiZelle ? w.posiZelle(col, row) : std::string(); };
-    for (size_t entry = 0; entry < status.RapportAuswahl.size(); ++entry) {
+    for (size_t entry = 0; entry < rapporte.size(); ++entry) {
         const int last = d.Devis_LetztePosition ? d.Devis_LetztePosition() : gridRows - 1;
         if (flags.Deckblatt) {
             int subtotals = 0;

@@ -30,9 +30,10 @@ struct DevisSchleifenDaten {
     std::string totaleBeschriftung;         // "T_625" in the print language, blank, currency
 };
 
-// The positions of every chosen report entry, the totals and the table's end.
+// The positions once for every report entry of the document (once for none), the totals and the
+// table's end.
 void PrintPositionenUndTotale(report::Engine& engine, const DruckDatenAnschluss& daten, DevisSchleifenDaten& w,
-                              DokDruckStatus& status, DruckFlags& flags);
+                              std::vector<std::string> rapporte, DruckFlags& flags);
 // After the table's end: the payment slip whose top is `zahlteilOben` (mm, 0 without a slip) goes
 // on the last page when that ends above it and `neueSeite` is off, else on a page of its own.
 void ZahlteilPlatzieren(report::Engine& engine, double zahlteilOben, bool neueSeite);

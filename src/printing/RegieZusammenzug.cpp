@@ -9,10 +9,9 @@
 namespace {
 
 // The summary's rows: the quantities of the chosen reports from the document's working database.
-void Zeilen(report::Engine& e) {
+void Zeilen(report::Engine& e, const RegieZusammenzugJob& job) {
     if (!TpSQLitefrm::JoxSqlConnect_DB(30, Dokument().aKBezOrdner, Dokument().aAliasDoku)) return;
-    const DokDruckStatus& s = DruckStatus();
-    RegZusamPos().PrintRegieSummary(e, TpSQLitefrm::connection(), s.RapportAuswahl, s.KostenartenMaske,
+    RegZusamPos().PrintRegieSummary(e, TpSQLitefrm::connection(), job.rapporte, job.kostenMaske,
                                     JoxAppData().ReadBool("Regie", "Sort", false), DruckDatenJobAktuell().tabelle);
     TpSQLitefrm::CloseDataBase();
 }
@@ -36,7 +35,7 @@ std::string RegieZusammenzugDrucken(report::Engine& ll, const RegieZusammenzugJo
     if (job.listenSeite) job.listenSeite(ll);
     for (int i = 0; i < 1000 && ll.print() == report::kPageFull; ++i) {
     }
-    Zeilen(ll);
+    Zeilen(ll, job);
     ll.printFieldsEnd();
     ll.printEnd();
     return medium;

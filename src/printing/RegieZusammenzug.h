@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/report/core/Engine.h"
 #include "printing/DokDruckStatus.h"
@@ -15,6 +16,8 @@ struct RegieZusammenzugJob {
     std::function<void(report::Engine&)> kopien;      // copies and tray of the dialog
     int zoom = 100;
     std::function<void(report::Engine&)> listenSeite;  // the list page frame
+    std::vector<std::string> rapporte;                 // the reports summed, one text per report
+    int kostenMaske = 1023;                            // bit n set: cost type n summed
 };
 
 // Runs the job up to LlPrintEnd; gives the medium ("PRV", "RTF", "XLS"), empty when the start was refused.

@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <exception>
@@ -163,7 +164,7 @@ void TpFrmPrnDoku1folge::build() {
     pCBBank->setObjectName("pCBBank");
     pCBKeinBS = box(pPOptDoku, "pCBKeinBS");
     // The slip boxes are those of the slip options widget, which stores their switches.
-    pEzOptionen = new TpEzOptionen(ezLauf_, [] { return DruckStatus().RegieDoku; }, pPOptDoku);
+    pEzOptionen = new TpEzOptionen(ezLauf_, [] { return GedrucktesDokument().RegieDoku; }, pPOptDoku);
     pCBoxEsrPlus = pEzOptionen->pCBoxEsrPlus;
     pCBoxNeueSeite = pEzOptionen->pCBoxNeueSeite;
     pCBoxWerbung = pEzOptionen->pCBoxWerbung;
@@ -374,7 +375,15 @@ void TpFrmPrnDoku1folge::build() {
     for (QCheckBox* b : {pCBDeckblatt, pCBoUeber, pCBBrieffunktion, pCBMenge, pCBMengePreis, pCBPreise, pCBTotalText,
                          pCBPreisePosweg, pCBPreMenWeg, pCBMengeManuell, pCBDokutitel})
         connect(b, &QCheckBox::toggled, this, [this, b](bool on) { guarded("OptionenRegeln", [&] { OptionenRegeln(b, on); }); });
-    connect(pCBoxZK, &QCheckBox::toggled, this, [](bool on) { DruckStatus().ZahlKondDrucken = on; });
+    connect(pCBoxZK, &QCheckBox::toggled, this, [](bool on) {
+        if (DruckDokument* d = AktuellesDruckDokument()) d->ZahlKondDrucken = on;
+    });
+    // What the user sets against the proposal: the boxes clicked, the last clicked last.
+    for (QCheckBox* b : VorschlagsSchalter())
+        connect(b, &QCheckBox::clicked, this, [this, b] {
+            geklickt_.erase(std::remove(geklickt_.begin(), geklickt_.end(), b), geklickt_.end());
+            geklickt_.push_back(b);
+        });
     connect(pCBKeinBS, &QCheckBox::toggled, this, [this] { pCBKeinBSClick(); });
     connect(pCBWhrng, &QComboBox::activated, this, [this] { DruckStatus().DruckWaehrung = S(pCBWhrng->currentText()); });
     connect(pCBBank, &QComboBox::activated, this, [this](int i) { guarded("pCBBankChange", [&] { pCBBankChange(i); }); });
@@ -382,24 +391,24 @@ void TpFrmPrnDoku1folge::build() {
     for (QCheckBox* b : {pCBoxWerbung, pCBoxNeueSeite, pCBoxEsrPic, pCBnoQrLinien, pCBBitmap1, pCBBitmap2, pCBoxEsrPlus})
         connect(b, &QCheckBox::toggled, this, [this] { guarded("Zahlteil", [&] { Zahlteil_Optionen_uebernehmen(*this); }); });
     connect(pBBup, &QToolButton::clicked, this, [this] {
-        auto& s = DruckStatus();
-        if (++s.FensterAdrNr > 4) s.FensterAdrNr = 4;
-        else AdresseZeigen(s.FensterAdrNr, 1);
+        DruckDokument& d = dokument_;
+        if (++d.FensterAdrNr > 4) d.FensterAdrNr = 4;
+        else AdresseZeigen(d, d.FensterAdrNr, 1);
     });
     connect(pBBdown, &QToolButton::clicked, this, [this] {
-        auto& s = DruckStatus();
-        if (--s.FensterAdrNr < 1) s.FensterAdrNr = 1;
-        else AdresseZeigen(s.FensterAdrNr, 1);
+        DruckDokument& d = dokument_;
+        if (--d.FensterAdrNr < 1) d.FensterAdrNr = 1;
+        else AdresseZeigen(d, d.FensterAdrNr, 1);
     });
     connect(pBBEZup, &QToolButton::clicked, this, [this] {
-        auto& s = DruckStatus();
-        if (s.EzAdrNr + 1 <= 4) AdresseZeigen(s.EzAdrNr + 1, 2);
-        else s.EzAdrNr = 4;
+        DruckDokument& d = dokument_;
+        if (d.EzAdrNr + 1 <= 4) AdresseZeigen(d, d.EzAdrNr + 1, 2);
+        else d.EzAdrNr = 4;
     });
     connect(pBBEZdown, &QToolButton::clicked, this, [this] {
-        auto& s = DruckStatus();
-        if (s.EzAdrNr - 1 >= 1) AdresseZeigen(s.EzAdrNr - 1, 2);
-        else s.EzAdrNr = 1;
+        DruckDokument& d = dokument_;
+        if (d.EzAdrNr - 1 >= 1) AdresseZeigen(d, d.EzAdrNr - 1, 2);
+        else d.EzAdrNr = 1;
     });
     connect(LMDSpeedButton1, &QToolButton::clicked, this, [this] { Briefkopf(-1); });
     connect(LMDSpeedButton2, &QToolButton::clicked, this, [this] { Briefkopf(+1); });
@@ -421,7 +430,7 @@ void TpFrmPrnDoku1folge::build() {
     connect(pBBDesigner, &QPushButton::clicked, this, [this] {
         guarded("pBBDesignerClick", [&] {
             pCBFormatSelect();  // the format switches as the box shows them
-            if (DruckStatus().RegieDoku) RegieDesigner(DruckStatus().RegieFormatZusammenzug ? 2 : 1, this);
+            if (dokument_.RegieDoku) RegieDesigner(dokument_.FormatZusammenzug() ? 2 : 1, this);
             else DevisDesigner(this);
             CopyLst_to_AppData();  // the program folder's edit reaches the local copies
         });
@@ -457,7 +466,11 @@ void TpFrmPrnDoku1folge::FormCreate() {
     s.RapportAuswahlGeaendert = false;
     s.KostenartenMaske = 1023;
     s.KostenartenFilter = false;
-    regieBeiErstellung_ = s.RegieDoku;
+    // The document the dialog is set up for is the one open, of the kind its window works it as.
+    DruckDokument& dok = dokument_;
+    dok = DruckDokument{};
+    dok.RegieDoku = Dokument().RegieModus;
+    regieBeiErstellung_ = dok.RegieDoku;
 
     setWindowTitle(Tx("T_1") + Tx("T_426") + QString(10, ' ') + (vatIndex() == 1 ? Tx("T_653") : Tx("T_654")) + " " + Tx("T_245"));
     pPOptDoku->setTitle(Tx("T_456"));
@@ -497,7 +510,7 @@ void TpFrmPrnDoku1folge::FormCreate() {
     pCBSonderSchacht->setChecked(app.ReadBool("Kopien", "SonderSchacht", false));
     pCBSonderSchacht->blockSignals(false);
     pCBnoQrLinien->setChecked(app.ReadBool("Allgemein", "QRnoLinien", false));
-    if (s.RegieDoku) {
+    if (dok.RegieDoku) {
         pCBBitmap1->setChecked(app.ReadInteger("RegieRechnung", "Logo1drucken", 0) != 0);
         pCBBitmap2->setChecked(app.ReadInteger("RegieRechnung", "LogoFSdrucken", 0) != 0);
     } else {
@@ -506,7 +519,7 @@ void TpFrmPrnDoku1folge::FormCreate() {
     }
     s.LogoS1Drucken = pCBBitmap1->isChecked();
     s.LogoFSDrucken = pCBBitmap2->isChecked();
-    if (s.RegieDoku) pBBKe->setText(Tx("T_2420"));
+    if (dok.RegieDoku) pBBKe->setText(Tx("T_2420"));
     else pBBKe->hide();
 
     pBBDrucker->setToolTip(QString::fromStdString(IniTexte::Text("H_PD01", "Hinweise")));
@@ -536,7 +549,7 @@ void TpFrmPrnDoku1folge::FormCreate() {
 
     // The layout designers are for developers only; a batch print has none.
     pBBDesigner->setVisible(JoxRegistry::ReadBool("JoX", "testen") && !s.Stapeldruck);
-    if (s.RegieDoku && app.ReadBool("Regie", "aktiv", false) && !s.Stapeldruck) {
+    if (dok.RegieDoku && app.ReadBool("Regie", "aktiv", false) && !s.Stapeldruck) {
         for (QWidget* w : std::initializer_list<QWidget*>{pCBMenge, pCBMengeManuell, pCBPreise}) w->setEnabled(true);
         for (QWidget* w : std::initializer_list<QWidget*>{pCBMengePreis, pCBTitelNr, pCBPosNr, pCBTotalText, pCBPreisePosweg,
                                                           pCBPreMenWeg, pCB0erPreise, pCB0MengenWeg, pCBDeckblatt})
@@ -544,12 +557,11 @@ void TpFrmPrnDoku1folge::FormCreate() {
         pPRegie->setTitle(Tx("T_587"));
         pPRegie->show();
         pPRegie2->show();
-        // Without a choice of its own the print takes every report of the document ("0" is the
-        // ordinary positions' number that a print of another document left).
-        if (s.RapportAuswahl.empty() || s.RapportAuswahl == std::vector<std::string>{"0"}) s.RapportAuswahl = RapportNrListe;
+        // Until the user chooses, the print takes every report of this document.
+        RegieVorschlagen(dok, false);
         QString hint;
-        for (const std::string& e : s.RapportAuswahl) hint += QString::fromStdString(e) + "\n";
-        pBBRapportSelektion->setText(QString::number(s.RapportAuswahl.size()) + " " + Tx("T_431"));
+        for (const std::string& e : dok.RapportAuswahl) hint += QString::fromStdString(e) + "\n";
+        pBBRapportSelektion->setText(QString::number(dok.RapportAuswahl.size()) + " " + Tx("T_431"));
         pBBRapportSelektion->setToolTip(hint);
         pLFormat->setText(Tx("T_428"));
         pRBmRapTxt->setText(Tx("T_429"));
@@ -559,27 +571,45 @@ void TpFrmPrnDoku1folge::FormCreate() {
         if (app.ReadBool("Regie", "Rapport mit Text", false)) pRBmRapTxt->setChecked(true);
         if (app.ReadBool("Regie", "Rapport ohne Text", false)) pRBoRapTxt->setChecked(true);
         if (!pRBmRapTxt->isChecked() && !pRBoRapTxt->isChecked()) pRBmRapTxt->setChecked(true);
-        int format = app.ReadInteger("Regie", "Rapport Format", 0);
-        if (format < 0) format = 0;
-        pCBFormat->setCurrentIndex(format < pCBFormat->count() ? format : -1);
-        if (format == 0) {
+        dok.RapportMitText = pRBmRapTxt->isChecked();
+        pCBFormat->setCurrentIndex(dok.Format < pCBFormat->count() ? dok.Format : -1);
+        if (dok.Format == 0) {
             pCBPreMenWeg->setEnabled(false);
             pCBPreisePosweg->setEnabled(false);
         }
     } else {
-        s.RegieDoku = false;
+        dok.RegieDoku = false;
     }
     pCBoxEsrPic->setChecked(esrPic);
 }
 
 void TpFrmPrnDoku1folge::FormActivate() {
     DruckStatus().Modus = Druckmodus::Keiner;
-    if (Tx("T_1531").trimmed().size() > 0 &&
-        QString::fromStdString(mwText("pCBDokTyp")).toUpper().contains(Tx("T_1531").toUpper()))
-        pCBBrieffunktion->setChecked(true);
+    BriefVorschlagen(dokument_);
+    // What the dialog proposes for its document is all set up by its first activation.
+    if (!vorschlagGemerkt_) VorschlagMerken();
     pBBok->setText(Tx("T_83"));
     // With local layouts on, the lists folder is the user's own: it gets the program's layouts.
     CopyLst_to_AppData();
+}
+
+void TpFrmPrnDoku1folge::BriefVorschlagen(const DruckDokument& dokument) {
+    if (dokument.Typ.brief) pCBBrieffunktion->setChecked(true);
+}
+
+std::vector<QCheckBox*> TpFrmPrnDoku1folge::VorschlagsSchalter() const {
+    return {pCBMenge,      pCBMengePreis,       pCBMengeManuell, pCBTotalText, pCBPreisePosweg, pCBPreMenWeg,
+            pCBPreise,     pCBTitelNr,          pCBoxZeiAbstMinFak, pCBPosNr,  pCB0MengenWeg,   pCBDeckblatt,
+            pCBDokNr,      pCBMwstNr,           pCBoUeber,       pCBMwstInfo,  pCBAbzUnterstrichen, pCBAbzdrucken,
+            pCB0erPreise,  pCBBrieffunktion,    pCBDokutitel,    pCBoxAdrTitel};
+}
+
+void TpFrmPrnDoku1folge::VorschlagMerken() {
+    vorschlag_.clear();
+    for (QCheckBox* b : VorschlagsSchalter()) vorschlag_.emplace_back(b, b->isChecked());
+    geklickt_.clear();
+    vorschlagEzAdrNr_ = dokument_.EzAdrNr;
+    vorschlagGemerkt_ = true;
 }
 
 void TpFrmPrnDoku1folge::showEvent(QShowEvent* e) {
@@ -601,7 +631,7 @@ void TpFrmPrnDoku1folge::done(int result) {
 bool TpFrmPrnDoku1folge::eventFilter(QObject* watched, QEvent* e) {
     if (watched == pBBok && e->type() == QEvent::Enter) guarded("pBBokMouseEnter", [this] { pBBokMouseEnter(); });
     // Leaving the format list keeps what it shows, also when no entry was chosen in it.
-    if (watched == pCBFormat && e->type() == QEvent::FocusOut)
+    if (watched == pCBFormat && e->type() == QEvent::FocusOut && pCBFormat->count() > 0)
         JoxAppData().WriteInteger("Regie", "Rapport Format", true, pCBFormat->currentIndex());
     return QDialog::eventFilter(watched, e);
 }
@@ -625,11 +655,11 @@ void TpFrmPrnDoku1folge::FormCloseQuery() {
     closed_ = true;
     const JoxAppData app;
     DokDruckStatus& s = DruckStatus();
-    app.WriteInteger("EZ", "lastEzAdrNr", true, s.EzAdrNr);
-    if (s.RegieDoku) {
+    app.WriteInteger("EZ", "lastEzAdrNr", true, dokument_.EzAdrNr);
+    if (dokument_.RegieDoku) {
+        // The report choice handed over in the shared report list was this print's.
         DocumentEditor* editor = CurrentDocumentEditor();
         if (editor) editor->BuildReportNumberList();
-        s.RapportAuswahl.clear();   // the next opening starts with all reports again
         pBBRapportSelektion->setProperty("tag", 0);
         if (editor) editor->Kondi_neu_berechnen();
     }
@@ -656,7 +686,7 @@ void TpFrmPrnDoku1folge::OptionenRegeln(QCheckBox* b, bool checked) {
         for (QCheckBox* x : {pCBDeckblatt, pCBMenge, pCBMengePreis, pCBTotalText, pCBMwstInfo}) U(x);
         D({pCBoUeber, pCBDeckblatt, pCBMenge, pCBMengePreis, pCBTotalText, pCBMwstInfo});
     };
-    if (DruckStatus().RegieDoku) {
+    if (GedrucktesDokument().RegieDoku) {
         if (!checked) return;
         if (b == pCBMenge) {
             U(pCBPreise);
@@ -740,13 +770,51 @@ void TpFrmPrnDoku1folge::SetDruckFlags() {
     s.pCBDokutitel = pCBDokutitel->isChecked();
     s.pCBoxZeiAbstMinFak = pCBoxZeiAbstMinFak->isChecked();
     s.pRBmRapTxt = pRBmRapTxt->isChecked();
-    ::SetDruckFlags(Flags(), s, JoxAppData().ReadBool("Voreinst", "Minus", false), DruckStatus().RegieDoku);
+    ::SetDruckFlags(Flags(), s, JoxAppData().ReadBool("Voreinst", "Minus", false), GedrucktesDokument().RegieDoku);
 }
 
 void TpFrmPrnDoku1folge::OptionenLaden() {
     const JoxAppData app;
     DokDruckStatus& s = DruckStatus();
+    DruckDokument& d = dokument_;
     pEzOptionen->Einrichten(mwText("pCBZahlKond"));
+    pCBWhrng->clear();
+    for (const std::string& w : DruckWaehrungen()) pCBWhrng->addItem(QString::fromStdString(w));
+    pCBWhrng->setCurrentIndex(0);
+    s.DruckWaehrung = S(pCBWhrng->currentText());
+    pLWhrung->setText(Tx("T_56"));
+    pCBBank->clear();
+    pCBBank->addItem(Tx("T_2020"));
+    for (const std::string& b : DruckBanken()) pCBBank->addItem(QString::fromStdString(b));
+    const int bank = app.ReadInteger("EZ", "Bank", 0);
+    pCBBank->setCurrentIndex(bank >= 0 && bank < pCBBank->count() ? bank : -1);
+
+    DokumentVorschlagen(d);
+
+    pCBoxEsrPic->setChecked(false);
+    pCBKeinBS->setChecked(d.DokTypBS() != 2);
+    pCBKeinBS->setChecked(!d.Vorschlag.Zahlteil);
+    d.KeinEZ = !d.Vorschlag.Zahlteil;
+
+    pCBoxEsrPlus->setChecked(d.Vorschlag.EsrPlus);
+    app.WriteBool("EZ", "ESR+", true, pCBoxEsrPlus->isChecked());
+
+    pCBoxNeueSeite->setChecked(app.ReadBool("EZ", "NeueSeite", false));
+    pCBoxWerbung->setChecked(app.ReadBool("EZ", "Werbung", false));
+    s.EzNeueSeite = pCBoxNeueSeite->isChecked();
+    s.EzWerbung = pCBoxWerbung->isChecked();
+    if (d.KeinEZ) {
+        pCBoxWerbung->setEnabled(false);
+        s.EzWerbung = false;
+    } else {
+        pCBoxWerbung->setEnabled(true);
+    }
+    pCBoxZK->setChecked(d.Vorschlag.ZahlKond);
+    d.ZahlKondDrucken = d.Vorschlag.ZahlKond;
+}
+
+void TpFrmPrnDoku1folge::DokumentVorschlagen(DruckDokument& d) {
+    const JoxAppData app;
     const std::pair<QCheckBox*, std::pair<const char*, const char*>> switches[] = {
         {pCBMenge, {"Voreinst", "nurMenge"}},           {pCBMengePreis, {"Voreinst", "nurMenge+Preis"}},
         {pCBMengeManuell, {"Voreinst", "Menge manuell"}}, {pCBTotalText, {"Voreinst", "TotaleText"}},
@@ -762,7 +830,7 @@ void TpFrmPrnDoku1folge::OptionenLaden() {
     for (const auto& [b, key] : switches) {
         const bool on = app.ReadBool(key.first, key.second, false);
         if (b) b->setChecked(on);
-        else s.DeckTxtAlsVortext = on;
+        else DruckStatus().DeckTxtAlsVortext = on;
     }
     if (pCBDeckblatt->isChecked()) {
         pCBoUeber->setEnabled(false);
@@ -770,72 +838,71 @@ void TpFrmPrnDoku1folge::OptionenLaden() {
     } else {
         pCBoUeber->setEnabled(true);
     }
-    pCBWhrng->clear();
-    for (const std::string& w : DruckWaehrungen()) pCBWhrng->addItem(QString::fromStdString(w));
-    pCBWhrng->setCurrentIndex(0);
-    s.DruckWaehrung = S(pCBWhrng->currentText());
-    pLWhrung->setText(Tx("T_56"));
-    pCBBank->clear();
-    pCBBank->addItem(Tx("T_2020"));
-    for (const std::string& b : DruckBanken()) pCBBank->addItem(QString::fromStdString(b));
 
-    pCBoxEsrPic->setChecked(false);
-    s.DokTypBS = DruckDokTypBS(mwText("pCBDokTyp"));
-    // What the dialog proposes here is for this document; the others of a batch propose their own.
-    vorschlagDokTypBS_ = s.DokTypBS;
-    vorschlagZahlKond_ = mwText("pCBZahlKond");
-    pCBKeinBS->setChecked(s.DokTypBS != 2);
-    const int bank = app.ReadInteger("EZ", "Bank", 0);
-    pCBBank->setCurrentIndex(bank >= 0 && bank < pCBBank->count() ? bank : -1);
-    const bool slip = s.DokTypBS == 2 && bank >= 1 && bank < pCBBank->count();
-    pCBKeinBS->setChecked(!slip);
-    s.KeinEZ = !slip;
-
-    pCBoxEsrPlus->setChecked(mwText("pCBZahlKond").find(',') != std::string::npos);
-    app.WriteBool("EZ", "ESR+", true, pCBoxEsrPlus->isChecked());
-
-    pCBoxNeueSeite->setChecked(app.ReadBool("EZ", "NeueSeite", false));
-    pCBoxWerbung->setChecked(app.ReadBool("EZ", "Werbung", false));
-    s.EzNeueSeite = pCBoxNeueSeite->isChecked();
-    s.EzWerbung = pCBoxWerbung->isChecked();
-    if (s.KeinEZ) {
-        pCBoxWerbung->setEnabled(false);
-        s.EzWerbung = false;
-    } else {
-        pCBoxWerbung->setEnabled(true);
-    }
-    const bool zk = app.ReadBool("Voreinst", "ZKdrucken", false) && s.DokTypBS == 2;
-    pCBoxZK->setChecked(zk);
-    s.ZahlKondDrucken = zk;
+    // The type and the payment terms the header shows, and what they propose.
+    const QString typ = QString::fromStdString(mwText("pCBDokTyp"));
+    QString kompakt = typ;
+    kompakt.remove(' ');
+    d.Typ.brief = Tx("T_1531").trimmed().size() > 0 && typ.toUpper().contains(Tx("T_1531").toUpper());
+    d.Typ.lieferschein = !Tx("T_747").isEmpty() && kompakt.compare(Tx("T_747"), Qt::CaseInsensitive) == 0;
+    d.ZahlKond = mwText("pCBZahlKond");
+    d.Vorschlag = DruckVorschlagFuer(DruckDokTypBS(S(typ)), pCBBank->currentIndex(), pCBBank->count(),
+                                     app.ReadBool("Voreinst", "ZKdrucken", false), d.ZahlKond, false);
 
     const std::pair<const char*, int> radios[] = {{"pRBDzustellen", 1}, {"pRBAzustellen", 4}, {"pRBGzustellen", 2}, {"pRBZzustellen", 3}};
     for (const auto& [radio, slot] : radios)
         if (mwChecked(radio)) {
-            AdresseZeigen(slot, 1);
-            AdresseZeigen(slot, 2);
+            AdresseZeigen(d, slot, 1);
+            AdresseZeigen(d, slot, 2);
         }
     int last = app.ReadInteger("EZ", "lastEzAdrNr", 0);
     if (last == 0) last = 1;
-    if (last >= 1 && last <= 4) AdresseZeigen(last, 2);
+    if (last >= 1 && last <= 4) AdresseZeigen(d, last, 2);
 
-    QString typ = QString::fromStdString(mwText("pCBDokTyp"));
-    typ.remove(' ');
-    if (!Tx("T_747").isEmpty() && typ.compare(Tx("T_747"), Qt::CaseInsensitive) == 0) {
+    if (d.Typ.lieferschein) {
         pCBMenge->setChecked(true);
         pCBoxAdrTitel->setChecked(true);
     }
 }
 
-void TpFrmPrnDoku1folge::pBStandardClick() { OptionenLaden(); }
+void TpFrmPrnDoku1folge::RegieVorschlagen(DruckDokument& d, bool stapel) {
+    const JoxAppData app;
+    d.RapportAuswahl = RapportNrListe;
+    d.Format = stapel ? 0 : std::max(0, app.ReadInteger("Regie", "Rapport Format", 0));
+    d.RapportMitText = !app.ReadBool("Regie", "Rapport ohne Text", false);
+}
+
+void TpFrmPrnDoku1folge::StapelDokument(DruckDokument& d, const DruckLauf& lauf) {
+    const JoxAppData app;
+    d = DruckDokument{};
+    d.RegieDoku = Dokument().RegieModus && app.ReadBool("Regie", "aktiv", false);
+    // The boxes the options loader leaves as the dialog opens with them: what the type of a
+    // document before proposed (a letter, a delivery note) is not this one's.
+    pCBBrieffunktion->setChecked(false);
+    pCBDokutitel->setChecked(false);
+    pCBoxAdrTitel->setChecked(app.ReadBool("Adressen", "Titeldruck", false));
+    DokumentVorschlagen(d);
+    if (d.RegieDoku) RegieVorschlagen(d, true);
+    BriefVorschlagen(d);
+    for (const auto& [name, on] : lauf.schalter)
+        if (auto* b = findChild<QCheckBox*>(QString::fromStdString(name))) b->setChecked(on);
+    if (lauf.ezAdrNr) AdresseZeigen(d, *lauf.ezAdrNr, 2);
+}
+
+void TpFrmPrnDoku1folge::pBStandardClick() {
+    OptionenLaden();
+    VorschlagMerken();  // every option back at its stored value: nothing set against it
+}
 
 void TpFrmPrnDoku1folge::pCBKeinBSClick() {
     DokDruckStatus& s = DruckStatus();
+    DruckDokument* d = AktuellesDruckDokument();
     if (pCBKeinBS->isChecked()) {
-        s.KeinEZ = true;
+        if (d) d->KeinEZ = true;
         pCBoxWerbung->setEnabled(false);
         s.EzWerbung = false;
     } else {
-        s.KeinEZ = false;
+        if (d) d->KeinEZ = false;
         pCBoxWerbung->setEnabled(true);
     }
 }
@@ -843,32 +910,34 @@ void TpFrmPrnDoku1folge::pCBKeinBSClick() {
 void TpFrmPrnDoku1folge::pCBBankChange(int index) {
     JoxAppData().WriteInteger("EZ", "Bank", true, index);
     DokDruckStatus& s = DruckStatus();
+    DruckDokument& d = dokument_;
     if (index == 0) {
         pCBKeinBS->setChecked(true);
-        s.KeinEZ = true;
+        d.KeinEZ = true;
         pCBoxWerbung->setEnabled(false);
         s.EzWerbung = false;
     } else {
-        s.KeinEZ = false;
+        d.KeinEZ = false;
         pCBKeinBS->setChecked(false);
         pCBoxWerbung->setEnabled(true);
     }
 }
 
 void TpFrmPrnDoku1folge::pCBFormatSelect() {
+    DruckDokument& d = dokument_;
+    d.Format = 0;
+    // Without the time-and-material panel there is no format to choose, nor one to store.
+    if (pCBFormat->count() == 0) return;
     const int index = pCBFormat->currentIndex();
     JoxAppData().WriteInteger("Regie", "Rapport Format", true, index);
-    DokDruckStatus& s = DruckStatus();
-    s.RegieFormatTotal2 = s.RegieFormatProRapport = s.RegieFormatZusammenzug = false;
     if (index < 0) return;
     const bool withoutTexts = index == 1 || index == 3;
     if (withoutTexts) pRBoRapTxt->setChecked(true);
     pRBmRapTxt->setEnabled(!withoutTexts);
     pRBoRapTxt->setEnabled(!withoutTexts);
-    s.RegieFormatTotal2 = index == 1;
-    s.RegieFormatProRapport = index == 2;
-    s.RegieFormatZusammenzug = index == 3;
-    if (index == 3) s.KeinEZ = true;
+    d.Format = index;
+    d.RapportMitText = pRBmRapTxt->isChecked();
+    if (index == 3) d.KeinEZ = true;
     pCBPreMenWeg->setEnabled(false);
     pCBPreisePosweg->setEnabled(false);
 }
@@ -877,6 +946,7 @@ void TpFrmPrnDoku1folge::pRBRapTxtClick() {
     const JoxAppData app;
     app.WriteBool("Regie", "Rapport mit Text", true, pRBmRapTxt->isChecked());
     app.WriteBool("Regie", "Rapport ohne Text", true, pRBoRapTxt->isChecked());
+    dokument_.RapportMitText = pRBmRapTxt->isChecked();
 }
 
 void TpFrmPrnDoku1folge::pBBKeClick() {
@@ -918,11 +988,11 @@ void TpFrmPrnDoku1folge::pBBRapportSelektionClick() {
     DokDruckStatus& s = DruckStatus();
     // The selection hands its choice over in the shared report list when it closes.
     OpenPlacedDialog(this, "TpFrmRapportAuswahlPrn", "pFrmRapportAuswahlPrn", false);
-    s.RapportAuswahl = RapportNrListe;
+    dokument_.RapportAuswahl = RapportNrListe;
     s.RapportAuswahlGeaendert = true;
     QString hint;
-    for (const std::string& e : s.RapportAuswahl) hint += QString::fromStdString(e) + "\n";
-    pBBRapportSelektion->setText(QString::number(s.RapportAuswahl.size()) + " " + Tx("T_431"));
+    for (const std::string& e : dokument_.RapportAuswahl) hint += QString::fromStdString(e) + "\n";
+    pBBRapportSelektion->setText(QString::number(dokument_.RapportAuswahl.size()) + " " + Tx("T_431"));
     pBBRapportSelektion->setToolTip(hint);
 }
 
@@ -984,9 +1054,8 @@ std::string TpFrmPrnDoku1folge::AdressBlock(const std::string& vorname, const st
     return out;
 }
 
-void TpFrmPrnDoku1folge::AdresseZeigen(int slot, int target) {
+void TpFrmPrnDoku1folge::AdresseZeigen(DruckDokument& d, int slot, int target) {
     if (slot < 1 || slot > 4) return;
-    DokDruckStatus& s = DruckStatus();
     const char letter = kSlots[slot].letter;
     auto* heading = mw<QComboBox>(kSlots[slot].heading);
     const QString head = heading ? heading->currentText() : QString();
@@ -1001,7 +1070,7 @@ void TpFrmPrnDoku1folge::AdresseZeigen(int slot, int target) {
         const bool printed = mwChecked(print.c_str());
         if (slot == 1) JoxLogfile::WriteLog("PrnDoku1folge", printed ? "DebitorAdr (drucken)" : "DebitorAdr (nicht drucken)", "1");
         if (!printed) return;
-        s.FensterAdrNr = slot;
+        d.FensterAdrNr = slot;
         pMAdresse->setPlainText(shown);
         if (slot == 1) {
             if (Dokument().aAliasDoku.empty() && !DruckListe().empty()) Dokument().aAliasDoku = DruckListe().front();
@@ -1012,7 +1081,7 @@ void TpFrmPrnDoku1folge::AdresseZeigen(int slot, int target) {
             if (auto* r = mw<QRadioButton>(radio.c_str()); r && !r->isChecked()) r->click();
         }
     } else {
-        s.EzAdrNr = slot;
+        d.EzAdrNr = slot;
         pMEZAdresse->clear();
         pPEZAdresse->setText(Tx("T_2280") + ": " + head);
         if (slot == 1) JoxLogfile::WriteLog("PrnDoku1folge", "DebitorAdr", "2");

@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "printing/DokDruckStatus.h"
 #include "printing/DruckLauf.h"
@@ -43,12 +45,14 @@ public:
     void OptionenLaden();
     void SetDruckFlags();
     void PrintDruckListe(DruckLauf& lauf);
+    // The document the dialog was set up for: the one open on the main window when it opened.
+    const DruckDokument& dialogDokument() const { return dokument_; }
     // The export file of the open document for the current job mode; the folders are made on the way.
     // Static: the print data's notification callback asks for it too.
     static std::string ExportDateiName();
     // Slot operations of the window (target 1) and slip (target 2) addresses: 1 debtor,
     // 2 delivery address, 3 copy recipient, 4 sender.
-    void AdresseZeigen(int slot, int target);
+    void AdresseZeigen(DruckDokument& dokument, int slot, int target);
     static std::string AdressBlock(const std::string& vorname, const std::string& name, const std::string& zusatz,
                                    const std::string& adr1, const std::string& adr2, const std::string& plz,
                                    const std::string& ort);
@@ -139,23 +143,37 @@ private:
     std::string listenOrdner() const;
     // The run's choices: the dialog as the user leaves it at the run's start.
     void LaufWahlen(DruckLauf& lauf);
-    // What the document now open on the main window decides for itself with the run's choices.
-    void DokumentEntscheiden(DruckLauf& lauf);
-    // The coding line of an orange slip needs its font: without it the document prints no slip.
-    void ZahlteilSchriftPruefen(DruckLauf& lauf);
-    // ESR plus for the document being printed.
-    bool EsrPlusDesDokuments() const;
-    // The time-and-material format (0 to 3) and whether the reports print their texts: the panel's,
-    // or in a batch (which shows no panel) the stored choice that the document's own print would take.
-    struct RegieFormatWahl {
-        int format = 0;
-        bool rapportText = false;
-    };
-    RegieFormatWahl RegieFormat() const;
 
-    // What the options loader proposed, from the document the dialog was opened on.
-    int vorschlagDokTypBS_ = 0;
-    std::string vorschlagZahlKond_;
+    // One print of one document. What the dialog proposes from the document open on the main
+    // window: the single print sets itself up with it, a batch runs it for each of its documents
+    // once the document is open (StapelDokument), with the run's choices over it.
+    void DokumentVorschlagen(DruckDokument& dokument);
+    // The letter function for a letter's type (each activation).
+    void BriefVorschlagen(const DruckDokument& dokument);
+    // What a time-and-material invoice prints of its reports: every report of the document, the
+    // stored format (a batch, which shows no format list: entry 0) and the stored report texts.
+    static void RegieVorschlagen(DruckDokument& dokument, bool stapel);
+    // A document of a batch, open on the main window: what its own print would propose, with the
+    // boxes the user set against the dialog's proposal.
+    void StapelDokument(DruckDokument& dokument, const DruckLauf& lauf);
+    // What OK decides from the open document (its language, the debtor printed when no address
+    // is, the slip address) and what the document decides for itself with the run's choices (its
+    // slip, payment terms, ESR plus, totals).
+    void DokumentUebernehmen(DruckDokument& dokument, DruckLauf& lauf);
+    // The coding line of an orange slip needs its font: without it the document prints no slip.
+    void ZahlteilSchriftPruefen(DruckDokument& dokument, DruckLauf& lauf);
+
+    // The option boxes each document proposes for itself, and their states as the set-up proposed
+    // them for the dialog's document; the boxes the user clicked, the last clicked last.
+    std::vector<QCheckBox*> VorschlagsSchalter() const;
+    void VorschlagMerken();
+    std::vector<std::pair<QCheckBox*, bool>> vorschlag_;
+    std::vector<QCheckBox*> geklickt_;
+    int vorschlagEzAdrNr_ = 0;  // the slip address as the set-up proposed it
+    bool vorschlagGemerkt_ = false;
+
+    DruckDokument dokument_;
+    DruckDokumentHalter dokumentHalter_{dokument_};
     bool regieBeiErstellung_ = false;
     bool runGoing_ = false;
     bool inRun_ = false;   // a print run is going (also one the export menu started)

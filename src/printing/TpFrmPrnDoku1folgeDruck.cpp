@@ -165,22 +165,6 @@ void TpFrmPrnDoku1folge::pBBokClick() {
     deletePreviewFilesBelow(os::toHostPath(JoxPfade().AppDataPath(true)));
     if (s.Stapeldruck) pAdvSmPanel->show();
     s.FusszeilenDrucken = pCBFusszeilen->isChecked();
-    s.DruckSprache = 0;
-    auto language = [&](char p) {
-        const char* langs[] = {"De", "Fr", "It"};
-        for (int i = 0; i < 3; ++i) {
-            const std::string name = std::string("pCB") + p + langs[i];
-            if (mwChecked(name.c_str())) s.DruckSprache = i;
-        }
-    };
-    if (mwChecked("pRBDzustellen")) language('D');
-    if (mwChecked("pRBGzustellen")) language('G');
-    if (mwChecked("pRBZzustellen")) language('Z');
-    if (mwChecked("pRBAzustellen")) {
-        // The sender's language is the program's.
-        const std::string lang = app.ReadString("Orvel Rudud", "Sprache", "de");
-        s.DruckSprache = lang == "fr" ? 1 : lang == "it" ? 2 : 0;
-    }
     Flags().KeineTotale = false;
     runGoing_ = true;
     struct Guard {
@@ -194,40 +178,24 @@ void TpFrmPrnDoku1folge::pBBokClick() {
     } guard{this};
     pCBFormatSelect();
     s.BankText = pCBBank->currentText().toStdString();
-    s.EzAdressText = pMEZAdresse->toPlainText().toStdString();
     s.QrOhneLinien = pCBnoQrLinien->isChecked();
-    if (!mwChecked("pCBDausdrucken") && !mwChecked("pCBGausdrucken") && !mwChecked("pCBZausdrucken"))
-        if (auto* b = mw<QCheckBox>("pCBDausdrucken")) b->setChecked(true);
     if (pCBDeckblatt->isChecked() &&
         JoxMessage::Show(767, 1, IniTexte::Text("T_1646"), x(), y(), width(), height(), IniTexte::Text("T_24")) ==
             JoxMessage::kYes) {
         lauf.deckblattMitDokument = true;
         DruckListe().push_back(Dokument().aAliasDoku);
     }
-    s.ZahlKondDrucken = pCBoxZK->isChecked();
     app.WriteInteger("Briefkopf", "Lastdruck", true, pLMDLKopf->text().toInt());
-    s.RegieFormatTotal2 = RegieFormat().format == 1 && s.RegieDoku;
     LaufWahlen(lauf);
-    // A batch names the row last chosen in the invoice control, which is not open: when its working
-    // database is gone, nothing here may make an empty one; the run tells the user when it gets there.
-    const bool vorhanden = ArbeitsDbVorhanden(Dokument().aKBezOrdner, Dokument().aAliasDoku);
-    if (s.Stapeldruck && vorhanden) {
-        const DokIndexZeile z = LeseDokIndex(Dokument().aAliasDoku);
-        if (z.gefunden) {
-            Dokument().aKBezDoku = z.kbez;
-            Dokument().aKBezOrdner = z.gruppe;
-            Dokument().aBezDoku = z.bez;
-            s.RegieDoku = z.regie;
-            if (s.RegieDoku) {
-                if (DocumentEditor* editor = CurrentDocumentEditor()) editor->LoadReportHeaders();
-            }
-            else if (auto* reports = mw<widgets::StringGrid>("pAdvSGRapportListeK")) reports->clearCells();
-        }
-    }
-    SetzeTotal2(Dokument().aKBezOrdner, Dokument().aAliasDoku);
-    Dokument().Total2Modus = s.RegieFormatTotal2;
     DocumentEditor* editor = CurrentDocumentEditor();
-    if (vorhanden && editor) editor->Kondi_neu_berechnen();
+    // A batch opens each of its documents for its print, which sums the document's totals; the
+    // document open here is none of them (and a batch names the row last chosen in the invoice
+    // control, which is not open: nothing here may make an empty working database for it).
+    if (!s.Stapeldruck) {
+        SetzeTotal2(Dokument().aKBezOrdner, Dokument().aAliasDoku);
+        Dokument().Total2Modus = dokument_.FormatTotal2();
+        if (editor && ArbeitsDbVorhanden(Dokument().aKBezOrdner, Dokument().aAliasDoku)) editor->Kondi_neu_berechnen();
+    }
     PrintDruckListe(lauf);
     Dokument().Total2Modus = false;
     if (editor && ArbeitsDbVorhanden(Dokument().aKBezOrdner, Dokument().aAliasDoku)) editor->Kondi_neu_berechnen();
@@ -247,62 +215,63 @@ void TpFrmPrnDoku1folge::LaufWahlen(DruckLauf& lauf) {
     lauf.banken = pCBBank->count();
     // A box the user set against what the dialog proposed for its document is the run's choice;
     // a box left as proposed lets each document propose for itself.
-    const DruckVorschlag dialog = DruckVorschlagFuer(vorschlagDokTypBS_, lauf.bank, lauf.banken,
-                                                     JoxAppData().ReadBool("Voreinst", "ZKdrucken", false), vorschlagZahlKond_);
+    const DruckVorschlag dialog = DruckVorschlagFuer(dokument_.DokTypBS(), lauf.bank, lauf.banken,
+                                                     JoxAppData().ReadBool("Voreinst", "ZKdrucken", false),
+                                                     dokument_.ZahlKond, pCBBrieffunktion->isChecked());
     lauf.zahlteil = DruckWahlAus(!pCBKeinBS->isChecked(), dialog.Zahlteil);
     lauf.zahlKond = DruckWahlAus(pCBoxZK->isChecked(), dialog.ZahlKond);
     lauf.esrPlus = DruckWahlAus(pCBoxEsrPlus->isChecked(), dialog.EsrPlus);
-    lauf.brieffunktion = pCBBrieffunktion->isChecked();
-    lauf.zusammenzug = DruckStatus().RegieFormatZusammenzug;
+    for (QCheckBox* b : geklickt_) {
+        const auto v = std::find_if(vorschlag_.begin(), vorschlag_.end(), [b](const auto& p) { return p.first == b; });
+        if (v != vorschlag_.end() && b->isChecked() != v->second) lauf.schalter.emplace_back(b->objectName().toStdString(), b->isChecked());
+    }
+    if (dokument_.EzAdrNr != vorschlagEzAdrNr_) lauf.ezAdrNr = dokument_.EzAdrNr;
 }
 
-void TpFrmPrnDoku1folge::DokumentEntscheiden(DruckLauf& lauf) {
-    DokDruckStatus& s = DruckStatus();
-    lauf.dokument = DruckVorschlagFuer(DruckDokTypBS(mwText("pCBDokTyp")), lauf.bank, lauf.banken,
-                                       JoxAppData().ReadBool("Voreinst", "ZKdrucken", false), mwText("pCBZahlKond"));
-    s.DokTypBS = lauf.dokument.DokTypBS;
+void TpFrmPrnDoku1folge::DokumentUebernehmen(DruckDokument& d, DruckLauf& lauf) {
+    // The print language follows the addressed panel's ticked language; the sender's is the program's.
+    d.DruckSprache = 0;
+    auto language = [&](char p) {
+        const char* langs[] = {"De", "Fr", "It"};
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = std::string("pCB") + p + langs[i];
+            if (mwChecked(name.c_str())) d.DruckSprache = i;
+        }
+    };
+    if (mwChecked("pRBDzustellen")) language('D');
+    if (mwChecked("pRBGzustellen")) language('G');
+    if (mwChecked("pRBZzustellen")) language('Z');
+    if (mwChecked("pRBAzustellen")) {
+        const std::string lang = JoxAppData().ReadString("Orvel Rudud", "Sprache", "de");
+        d.DruckSprache = lang == "fr" ? 1 : lang == "it" ? 2 : 0;
+    }
+    if (!mwChecked("pCBDausdrucken") && !mwChecked("pCBGausdrucken") && !mwChecked("pCBZausdrucken"))
+        if (auto* b = mw<QCheckBox>("pCBDausdrucken")) b->setChecked(true);
+    d.EzAdressText = pMEZAdresse->toPlainText().toStdString();
+    d.AdressTitelDrucken = pCBoxAdrTitel->isChecked();
+    // Its slip, payment terms and ESR plus: as it proposes them, or the run's choice.
+    const bool brief = pCBBrieffunktion->isChecked();
+    d.ZahlKond = mwText("pCBZahlKond");
+    d.Vorschlag = DruckVorschlagFuer(DruckDokTypBS(mwText("pCBDokTyp")), lauf.bank, lauf.banken,
+                                     JoxAppData().ReadBool("Voreinst", "ZKdrucken", false), d.ZahlKond, brief);
     // A letter, the summary and the cover pass of a document printed after its cover sheet carry no slip.
-    const bool deckblattDurchgang = lauf.deckblattMitDokument && pCBDeckblatt->isChecked() && !s.RegieDoku;
-    s.KeinEZ = !lauf.zahlteil.fuer(lauf.dokument.Zahlteil) || lauf.brieffunktion || lauf.zusammenzug || deckblattDurchgang;
-    s.ZahlKondDrucken = lauf.zahlKond.fuer(lauf.dokument.ZahlKond);
-    lauf.esrPlusDokument = lauf.esrPlus.fuer(lauf.dokument.EsrPlus);
-    s.RegieFormatTotal2 = s.RegieDoku && RegieFormat().format == 1;
+    const bool deckblattDurchgang = lauf.deckblattMitDokument && pCBDeckblatt->isChecked() && !d.RegieDoku;
+    d.KeinEZ = !lauf.zahlteil.fuer(d.Vorschlag.Zahlteil) || brief || d.FormatZusammenzug() || deckblattDurchgang;
+    d.ZahlKondDrucken = lauf.zahlKond.fuer(d.Vorschlag.ZahlKond);
+    d.EsrPlus = lauf.esrPlus.fuer(d.Vorschlag.EsrPlus);
     // "No totals" answers for one document.
     Flags().KeineTotale = false;
 }
 
-void TpFrmPrnDoku1folge::ZahlteilSchriftPruefen(DruckLauf& lauf) {
-    DokDruckStatus& s = DruckStatus();
-    if (s.KeinEZ || pCBBank->currentIndex() <= 0 || EzBankTyp_gewaehlt() >= 3) return;
+void TpFrmPrnDoku1folge::ZahlteilSchriftPruefen(DruckDokument& d, DruckLauf& lauf) {
+    if (d.KeinEZ || pCBBank->currentIndex() <= 0 || EzBankTyp_gewaehlt() >= 3) return;
     const QStringList families = QFontDatabase::families();
     if (families.contains("OCR-B-10 BT", Qt::CaseInsensitive) || families.contains("OCR B", Qt::CaseInsensitive)) return;
     tell("T_2023");
     pCBBank->setCurrentIndex(0);
     pCBKeinBS->setChecked(true);
-    s.KeinEZ = true;
+    d.KeinEZ = true;
     lauf.zahlteil.wert = false;  // nor does any document after it
-}
-
-bool TpFrmPrnDoku1folge::EsrPlusDesDokuments() const {
-    const DruckLauf* lauf = LaufenderDruck();
-    return lauf ? lauf->esrPlusDokument : pCBoxEsrPlus->isChecked();
-}
-
-TpFrmPrnDoku1folge::RegieFormatWahl TpFrmPrnDoku1folge::RegieFormat() const {
-    RegieFormatWahl w;
-    if (pCBFormat->count() > 0) {
-        w.format = std::max(0, pCBFormat->currentIndex());
-        w.rapportText = pRBmRapTxt->isChecked();
-        return w;
-    }
-    const JoxAppData app;
-    if (!DruckStatus().Stapeldruck || !app.ReadBool("Regie", "aktiv", false)) return w;
-    // A batch shows no panel: the stored choice, as the document's own print sets it up. The
-    // summary is no invoice and ends a run: a batch prints the invoice in its place.
-    const int format = app.ReadInteger("Regie", "Rapport Format", 0);
-    w.format = format == 1 || format == 2 ? format : 0;
-    w.rapportText = w.format != 1 && !app.ReadBool("Regie", "Rapport ohne Text", false);
-    return w;
 }
 
 void TpFrmPrnDoku1folge::PrintDruckListe(DruckLauf& lauf) {
@@ -323,6 +292,9 @@ void TpFrmPrnDoku1folge::PrintDruckListe(DruckLauf& lauf) {
     const size_t count = DruckListe().size();
     std::string medium;
     OpenDocument gezeigt;  // the names of the last document a batch opened
+    // The document printed last: the export of the preview writes its e-invoice again when its
+    // print could not, from its values and its job's.
+    DruckDokument zuletzt = dokument_;
     for (size_t i = 0; i < count; ++i) {
         const os::RegionalHold regional;  // one document is printed in one number and date format
         const std::string alias = DruckListe()[i];
@@ -331,46 +303,10 @@ void TpFrmPrnDoku1folge::PrintDruckListe(DruckLauf& lauf) {
             Dokument().aKBezDoku = z.kbez;
             Dokument().aKBezOrdner = z.gruppe;
             Dokument().aBezDoku = z.bez;
-            s.RegieDoku = z.regie;
-        }
-        if (vatIndex() == -1) setVatIndex(JoxAppData().ReadBool("Basisdaten", "MWSTexkl", false) ? 1 : 0);
-        const RegieFormatWahl format = RegieFormat();
-        engine.defineVariableStart();
-        engine.defineFieldStart();
-        if (DruckDaten().Devis_Wasserzeichen) DruckDaten().Devis_Wasserzeichen(engine);
-        // The preview's export of a time-and-material invoice attaches its e-invoice as that of an
-        // ordinary document does, and stops when it cannot be written (the summary is no invoice).
-        auto mitExport = [&engine, &s](report::Callback inner) -> report::Callback {
-            if (s.RegieFormatZusammenzug) return inner;
-            return [&engine, inner](const report::Notification& n) {
-                if (n.kind == report::Notification::Kind::PreviewButton && n.button == report::kButtonExport)
-                    return ZugferdZumExport(engine, [&engine] { return ZugferdDesExports(engine); },
-                                            [] { return ExportDateiName(); });
-                return inner(n);
-            };
-        };
-        if (s.RegieDoku && (format.format == 1 || s.RegieFormatZusammenzug)) {
-            DruckDatenJob& rj = DruckDatenJobAktuell();
-            auto a4 = std::make_shared<LLA4Hoch01>(engine, rj.schalter, rj.tabelle);
-            engine.setCallback(mitExport([a4](const report::Notification& n) { return a4->DefineTrickLinie(n); }));
-        } else if (s.RegieDoku) {
-            engine.setCallback(mitExport([&engine](const report::Notification& n) { return RegieTrickLinien(engine, n); }));
-        } else if (DruckDaten().Devis_DefineExport) {
-            engine.setCallback(DruckDaten().Devis_DefineExport(engine));
-        }
-        engine.printSetOption(10, 1);
-        engine.printSetOption(42, 1);
-        engine.setOption(6, 0x12000015);
-        Flags().GedruckteSumme = 0;
-        if (s.RegieDoku && s.RegieFormatZusammenzug) {
-            // The summary ends the run: it shows its own preview.
-            PrintRegieZusammenzug(engine);
-            engine.setCallback(nullptr);
-            return;
         }
         // In a batch every document is opened for its print, so that its own header, slip and
         // totals are printed; one that cannot be opened ends the run, and the user hears which.
-        auto oeffnen = [&](bool regie) {
+        auto oeffnen = [&] {
             auto abbruch = [&](const std::string& grund) {
                 const std::string name = z.gefunden ? z.kbez + "  " + z.bez : alias;
                 // The window still shows the document this run opened last, else the one the
@@ -384,45 +320,76 @@ void TpFrmPrnDoku1folge::PrintDruckListe(DruckLauf& lauf) {
             };
             if (!z.gefunden) return abbruch(IniTexte::Text("T_3019"));
             Dokument().aAliasDoku = alias;
-            // The document's totals as its own print sums them, from the opening on.
-            const bool total2 = regie && format.format == 1;
-            Dokument().Total2Modus = total2;
-            if (total2) SetzeTotal2(z.gruppe, alias);
-            if (!TpFrmProjekt::Doku_oeffnen(2, regie ? 1 : 0))
+            // A batch prints a time-and-material invoice in format entry 0: its totals are those
+            // of its positions, and its second totals are set as its own print sets them.
+            Dokument().Total2Modus = false;
+            if (!TpFrmProjekt::Doku_oeffnen(2, z.regie ? 1 : 0))
                 return abbruch(IniTexte::Text("T_3019") + "\n" +
                                JoxPfade().DocumentDbPath(JoxStrings::CleanFileName(z.gruppe), alias));
-            Dokument().Total2Modus = total2;
+            SetzeTotal2(z.gruppe, alias);
             DocumentEditor* editor = CurrentDocumentEditor();
             if (editor) editor->BasisdatenFromDokWerte();
             gezeigt = Dokument();
-            if (editor) editor->SetRegieMode(regie ? 1 : 0);
-            if (regie) {
-                // A batch has no report choice: the invoice takes every report of its document, and
-                // the totals are worked out again now that its report list is loaded.
-                if (editor) editor->LoadReportHeaders();
-                s.RapportAuswahl = RapportNrListe;
-                if (editor) editor->Kondi_neu_berechnen();
+            if (editor) editor->SetRegieMode(z.regie ? 1 : 0);
+            if (z.regie && editor) {
+                // Its report list, and its totals worked out again now that the list is loaded.
+                editor->LoadReportHeaders();
+                editor->Kondi_neu_berechnen();
             }
             return true;
         };
-        if (s.RegieDoku) {
-            if (s.Stapeldruck && !oeffnen(true)) {
-                engine.setCallback(nullptr);
-                return;
-            }
-            DokumentEntscheiden(lauf);
-            ZahlteilSchriftPruefen(lauf);
+        // This document's own print: a single print's is the document the dialog was set up for;
+        // a batch opens each and sets it up as its own print would, with the run's choices.
+        DruckDokument dok = dokument_;
+        const DruckDokumentHalter dokHalter(dok);
+        if (s.Stapeldruck) {
+            if (!oeffnen()) return;
+            StapelDokument(dok, lauf);
+        }
+        // The index row tells the kind the document is printed as.
+        if (z.gefunden) dok.RegieDoku = z.regie;
+        DokumentUebernehmen(dok, lauf);
+        if (vatIndex() == -1) setVatIndex(JoxAppData().ReadBool("Basisdaten", "MWSTexkl", false) ? 1 : 0);
+        engine.defineVariableStart();
+        engine.defineFieldStart();
+        if (DruckDaten().Devis_Wasserzeichen) DruckDaten().Devis_Wasserzeichen(engine);
+        // The preview's export of a time-and-material invoice attaches its e-invoice as that of an
+        // ordinary document does, and stops when it cannot be written (the summary is no invoice).
+        const bool zusammenzug = dok.FormatZusammenzug();
+        auto mitExport = [&engine, zusammenzug](report::Callback inner) -> report::Callback {
+            if (zusammenzug) return inner;
+            return [&engine, inner](const report::Notification& n) {
+                if (n.kind == report::Notification::Kind::PreviewButton && n.button == report::kButtonExport)
+                    return ZugferdZumExport(engine, [&engine] { return ZugferdDesExports(engine); },
+                                            [] { return ExportDateiName(); });
+                return inner(n);
+            };
+        };
+        if (dok.RegieDoku && (dok.Format == 1 || zusammenzug)) {
+            DruckDatenJob& rj = DruckDatenJobAktuell();
+            auto a4 = std::make_shared<LLA4Hoch01>(engine, rj.schalter, rj.tabelle);
+            engine.setCallback(mitExport([a4](const report::Notification& n) { return a4->DefineTrickLinie(n); }));
+        } else if (dok.RegieDoku) {
+            engine.setCallback(mitExport([&engine](const report::Notification& n) { return RegieTrickLinien(engine, n); }));
+        } else if (DruckDaten().Devis_DefineExport) {
+            engine.setCallback(DruckDaten().Devis_DefineExport(engine));
+        }
+        engine.printSetOption(10, 1);
+        engine.printSetOption(42, 1);
+        engine.setOption(6, 0x12000015);
+        Flags().GedruckteSumme = 0;
+        if (dok.RegieDoku && zusammenzug) {
+            // The summary ends the run: it shows its own preview.
+            PrintRegieZusammenzug(engine);
+            engine.setCallback(nullptr);
+            return;
+        }
+        if (dok.RegieDoku) {
+            ZahlteilSchriftPruefen(dok, lauf);
             // The time-and-material invoice has its own job; a refused start ends the whole run.
             if (!PrintRegieRechnung(static_cast<int>(i) + 1, sammlung, engine)) break;
+            zuletzt = dok;
             continue;
-        }
-        // A batch opens the document first: its cover sheet lists its own subtotals.
-        if (s.Stapeldruck) {
-            if (!oeffnen(false)) {
-                engine.setCallback(nullptr);
-                return;
-            }
-            s.RegieDoku = false;
         }
         if (pCBDeckblatt->isChecked()) {
             Flags().Deckblatt = 1;
@@ -445,11 +412,13 @@ void TpFrmPrnDoku1folge::PrintDruckListe(DruckLauf& lauf) {
         AbbruchMarke = 0;
         Dokument().aAliasDoku = alias;
         SetDruckFlags();
-        JoxAppData().WriteInteger("Adressen", "Titeldruck", true, pCBoxAdrTitel->isChecked() ? 1 : 0);
-        s.AdressTitelDrucken = pCBoxAdrTitel->isChecked();
-        DokumentEntscheiden(lauf);
-        ZahlteilSchriftPruefen(lauf);
+        // The next print of one document opens with the address titles as this one printed them;
+        // a batch leaves the setting as the user left it.
+        if (!s.Stapeldruck) JoxAppData().WriteInteger("Adressen", "Titeldruck", true, pCBoxAdrTitel->isChecked() ? 1 : 0);
+        dok.AdressTitelDrucken = pCBoxAdrTitel->isChecked();
+        ZahlteilSchriftPruefen(dok, lauf);
         PrintEinDokument(static_cast<int>(i) + 1, sammlung, engine);
+        zuletzt = dok;
         if (lauf.deckblattMitDokument) {
             pCBDeckblatt->setChecked(false);
             pCBDeckblatt->update();
@@ -458,6 +427,7 @@ void TpFrmPrnDoku1folge::PrintDruckListe(DruckLauf& lauf) {
     medium = engine.printOptionString(report::opt::kMedium);
     if (medium == "PRV" && !sammlung.Erste().empty()) {
         const VorschauZeigen vorschau(lauf, sammlung);
+        const DruckDokumentHalter dokHalter(zuletzt);
         if (VorschauAnzeigen(sammlung.Erste(), this) != 0) {
             sammlung.Loeschen();
             tell("T_940");
@@ -474,7 +444,7 @@ void TpFrmPrnDoku1folge::PrintEinDokument(int index, VorschauSammlung& sammlung,
         pAdvSmPanel->setText(QString("%1  %2  %3").arg(index).arg(QString::fromStdString(IniTexte::Text("T_163"))).arg(DruckListe().size()));
         QApplication::processEvents();
     }
-    if (s.RegieDoku) return;
+    if (GedrucktesDokument().RegieDoku) return;
     const std::string project = JoxStrings::NormalizePath(
         listenOrdner() + (JoxAppData().ReadBool("A4Quer", "NurPositionen", false) ? "\\Devis_Quer.lst" : "\\Devis.lst"));
     // A job that did not start leaves no preview of its own; an older file beside the layout is not this document's.
@@ -485,6 +455,7 @@ void TpFrmPrnDoku1folge::PrintEinDokument(int index, VorschauSammlung& sammlung,
 
 bool TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& engine) {
     DokDruckStatus& s = DruckStatus();
+    const DruckDokument& dok = GedrucktesDokument();
     const DruckDatenAnschluss& d = DruckDaten();
     SetKopien(engine);
     for (const auto* block : {&d.Listen_DefineDocumentFrame, &d.Devis_DefineVariablen, &d.Devis_DefinePositionen,
@@ -494,7 +465,7 @@ bool TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& 
     job.projekt = projekt;
     job.listenOrdner = listenOrdner();
     job.modus = s.Modus;
-    job.regieDoku = s.RegieDoku;
+    job.regieDoku = dok.RegieDoku;
     job.exportDateiName = [] { return ExportDateiName(); };
     job.zugferdXml = d.WriteZugferdInvoice;
     job.zugferdNachZahlteil = true;
@@ -508,13 +479,13 @@ bool TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& 
     engine.defineVariable("bEzSeite", "false", report::kTypeBool);
     engine.defineVariable("bEzLetzteSeite", "false", report::kTypeBool);
     double zahlteilOben = 0;
-    if (!s.KeinEZ) {
+    if (!dok.KeinEZ) {
         s.EzNeueSeite = pCBoxNeueSeite->isChecked();
         s.EzWerbung = pCBoxWerbung->isChecked();
         const bool separate = JoxAppData().ReadFloat("EZ", "printseparat") != 0.0f;
         if (d.LLA4Ez_Fill)
             d.LLA4Ez_Fill(engine, pCBBank->currentIndex(), pCBBank->currentText().toStdString(),
-                          separate ? s.EzAdrNr : s.FensterAdrNr, pCBWhrng->currentText().toStdString(), EsrPlusDesDokuments());
+                          separate ? dok.EzAdrNr : dok.FensterAdrNr, pCBWhrng->currentText().toStdString(), dok.EsrPlus);
         // The slip's places are those of the portrait page; the landscape layout has it as many mm higher
         // as its page is lower.
         const double quer = JoxAppData().ReadBool("A4Quer", "NurPositionen", false) ? 297 - 210 : 0;
@@ -551,10 +522,10 @@ bool TpFrmPrnDoku1folge::PrintDevis(const std::string& projekt, report::Engine& 
         return JoxMessage::Show(767, 1, IniTexte::Text("T_795"), x(), y(), width(), height(), IniTexte::Text("T_24")) == JoxMessage::kYes;
     };
     w.fortschritt = [&engine](const std::string& text, int percent) { engine.printSetBoxText(text, percent); };
-    std::string label = IniTexte::Text("T_625", "", s.DruckSprache) + " " + s.DruckWaehrung;
+    std::string label = IniTexte::Text("T_625", "", dok.DruckSprache) + " " + s.DruckWaehrung;
     if (s.KleinschriftDruck) label = lowered(label);
     w.totaleBeschriftung = label;
-    PrintPositionenUndTotale(engine, d, w, s, Flags());
+    PrintPositionenUndTotale(engine, d, w, dok.RapportAuswahl, Flags());
     return true;
 }
 
@@ -597,7 +568,7 @@ void TpFrmPrnDoku1folge::FillDokumentTexte(report::Engine& e) {
     } else {
         widgets::RichEdit closing;
         std::string text;
-        if (s.ZahlKondDrucken)
+        if (GedrucktesDokument().ZahlKondDrucken)
             if (auto* zk = mw<QComboBox>("pCBZahlKond")) text = Zahlungskondition_Text(zk->currentIndex());
         if (!text.empty()) closing.setPlainText(QString::fromStdString(text + "\n"));
         const std::string own = mwRtf("pLMDRESchlusstxt");
@@ -614,16 +585,16 @@ void TpFrmPrnDoku1folge::FillDokumentTexte(report::Engine& e) {
 }
 
 void TpFrmPrnDoku1folge::pBBDruckerClick() {
-    DokDruckStatus& s = DruckStatus();
-    const std::string project = JoxStrings::NormalizePath(listenOrdner() + (s.RegieDoku ? "\\RegRech01.lst" : "\\Devis.lst"));
+    const bool regie = dokument_.RegieDoku;
+    const std::string project = JoxStrings::NormalizePath(listenOrdner() + (regie ? "\\RegRech01.lst" : "\\Devis.lst"));
     JoxLogfile::WriteLog("PrnDoku1folge", "pBBDruckerClick Dateiname", project);
     report::Engine& engine = DruckEngine();
     const DruckDatenAnschluss& d = DruckDaten();
-    if (!s.RegieDoku)
+    if (!regie)
         for (const auto* block : {&d.Listen_DefineDocumentFrame, &d.Devis_DefineVariablen, &d.Devis_DefinePositionen,
                                   &d.LLA4Ez_Define, &d.Devis_DefineSeite})
             if (*block) (*block)(engine);
-    if (s.RegieDoku) {
+    if (regie) {
         // Every block of the invoice, whatever the format box shows.
         if (d.Listen_DefineDocumentFrame) d.Listen_DefineDocumentFrame(engine);
         RegieRechnungWerte w;
@@ -649,6 +620,7 @@ void TpFrmPrnDoku1folge::pBBDruckerClick() {
 
 bool TpFrmPrnDoku1folge::PrintRegieRechnung(int index, VorschauSammlung& sammlung, report::Engine& engine) {
     DokDruckStatus& s = DruckStatus();
+    const DruckDokument& dok = GedrucktesDokument();
     const DruckDatenAnschluss& d = DruckDaten();
     const std::string project = JoxStrings::NormalizePath(listenOrdner() + "\\RegRech01.lst");
     SetDruckFlags();  // number, title and price switches of the dialog reach the page blocks
@@ -659,11 +631,10 @@ bool TpFrmPrnDoku1folge::PrintRegieRechnung(int index, VorschauSammlung& sammlun
     schalter.DruckZeiAbstMinFak = pCBoxZeiAbstMinFak->isChecked() ? 1 : 0;
     schalter.DruckMwstInfo = pCBMwstInfo->isChecked() ? 1 : 0;
     RegieRechnungWerte w;
-    w.rapporte = s.RapportAuswahl;
-    const RegieFormatWahl format = RegieFormat();
-    w.format = format.format == 1 || format.format == 2 ? format.format : 0;
+    w.rapporte = dok.RapportAuswahl;
+    w.format = dok.Format == 1 || dok.Format == 2 ? dok.Format : 0;
     w.mwstInklusive = vatIndex() == 1;
-    w.rapportText = format.rapportText;
+    w.rapportText = dok.RapportMitText;
     w.abzUnterstrichen = pCBAbzUnterstrichen->isChecked();
     w.keineZeilen = [this] { tell("T_2545"); };
     w.dokTyp = mwText("pCBDokTyp");
@@ -677,7 +648,7 @@ bool TpFrmPrnDoku1folge::PrintRegieRechnung(int index, VorschauSammlung& sammlun
     };
     const RegieSeitenDaten seite = RegieSeitenDatenAusFenster(
         pCBoxAdrTitel->isChecked(), os::toInteger<int>(JoxStrings::ToNumber(pLMDLKopf->text().toStdString(), false)).value_or(0),
-        w.format == 1, s.RapportAuswahl);
+        w.format == 1, dok.RapportAuswahl);
     RegieSeiteDeklarieren(engine, seite);
     RegieRechnungDeklarieren(engine, schalter, dj.tabelle, lauf, w);
     if (d.LLA4Ez_Define) d.LLA4Ez_Define(engine);
@@ -700,30 +671,29 @@ bool TpFrmPrnDoku1folge::PrintRegieRechnung(int index, VorschauSammlung& sammlun
     RegieSeiteFuellen(engine, seite);
     RegieFillUebertrag(engine, schalter);
     auto* schluss = mw<widgets::RichEdit>("pLMDRESchlusstxt");
-    RegieFillSchlusstext(engine, s.ZahlKondDrucken, mwRtf("pLMDRESchlusstxt"), schluss && !schluss->plainText().empty(),
+    RegieFillSchlusstext(engine, dok.ZahlKondDrucken, mwRtf("pLMDRESchlusstxt"), schluss && !schluss->plainText().empty(),
                          Flags().NurMenge != 0);
     // The slip as on an invoice: below the totals on the last page, or on a page of its own.
     engine.defineVariable("bEzSeite", "false", report::kTypeBool);
     engine.defineVariable("bEzLetzteSeite", "false", report::kTypeBool);
     double zahlteilOben = 0;
-    if (!s.KeinEZ && d.LLA4Ez_Fill) {
+    if (!dok.KeinEZ && d.LLA4Ez_Fill) {
         s.EzNeueSeite = pCBoxNeueSeite->isChecked();
         s.EzWerbung = pCBoxWerbung->isChecked();
         const bool separate = JoxAppData().ReadFloat("EZ", "printseparat") != 0.0f;
         d.LLA4Ez_Fill(engine, pCBBank->currentIndex(), pCBBank->currentText().toStdString(),
-                      separate ? s.EzAdrNr : s.FensterAdrNr, pCBWhrng->currentText().toStdString(), EsrPlusDesDokuments());
+                      separate ? dok.EzAdrNr : dok.FensterAdrNr, pCBWhrng->currentText().toStdString(), dok.EsrPlus);
         zahlteilOben = EzOberkante(engine.declarations());
     }
     ZugferdNachZahlteil(engine, job);
     PrintErsteSeite(engine);
     const bool offen = TpSQLitefrm::JoxSqlConnectExisting_DB(30, Dokument().aKBezOrdner, Dokument().aAliasDoku);
     db::Connection leer;
-    if (w.format == 1 && offen) w.liste = RegieListeSammeln(TpSQLitefrm::connection(), s.RapportAuswahl, schalter, dj.tabelle, lauf);
+    if (w.format == 1 && offen) w.liste = RegieListeSammeln(TpSQLitefrm::connection(), dok.RapportAuswahl, schalter, dj.tabelle, lauf);
     RegieRechnungDrucken(engine, offen ? TpSQLitefrm::connection() : leer, schalter, dj.tabelle, lauf, w);
     if (offen) TpSQLitefrm::CloseDataBase();
     ZahlteilPlatzieren(engine, zahlteilOben, s.EzNeueSeite || s.EzWerbung);
     engine.printEnd();
-    s.RegieDoku = true;
     if (s.Modus != Druckmodus::Drucken) return true;
     dokumentSammeln(sammlung, project);
     (void)index;
@@ -739,6 +709,8 @@ void TpFrmPrnDoku1folge::PrintRegieZusammenzug(report::Engine& engine) {
     job.modus = s.Modus;
     job.zoom = LLWerte().VorschauZoom();
     job.kopien = [](report::Engine& e) { SetKopien(e); };
+    job.rapporte = GedrucktesDokument().RapportAuswahl;
+    job.kostenMaske = s.KostenartenMaske;
     const std::string dokNr = mwText("pEDoknr"), fakNr = mwText("pEFakNr"), projekt = Dokument().aKBezOrdner;
     const std::string titelErg = dj.kopf.titelErgaenzung;
     job.listenSeite = [&](report::Engine& e) {

@@ -30,7 +30,6 @@
 #include "platform/ini/Cp1252.h"
 #include "platform/widgets/SearchReplace.h"
 #include "platform/widgets/WaitPanel.h"
-#include "printing/DokDruckStatus.h"
 #include "positions/TpTSPositionen.h"
 #include "positions/PosiRegie.h"
 #include "positions/Positionen.h"
@@ -493,9 +492,8 @@ void TpTSRapport::SaveReportText(int row) {
 
 void TpTSRapport::SetRegieMode(int on) {
     const bool an = on == 1 && JoxAppData().ReadBool("Regie", "aktiv", false);
-    document.RegieModus = an;
     // The print dialog sets itself up for the document kind the mode says.
-    DruckStatus().RegieDoku = an;
+    document.RegieModus = an;
     if (!an) RapportNrListe.clear();
     DocumentWindow* w = CurrentDocumentWindow();
     if (!w) return;

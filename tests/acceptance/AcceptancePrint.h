@@ -29,6 +29,7 @@
 #include <functional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,21 @@ inline std::set<std::string> amounts(const std::string& text) {
     for (auto it = std::sregex_iterator(text.begin(), text.end(), amount); it != std::sregex_iterator(); ++it)
         out.insert(plainAmount((*it)[1].str()));
     return out;
+}
+
+// The first line where two texts differ, for a failure message: "line n:" and the two lines, each
+// after its label.
+inline std::string firstDifference(const std::string& a, const std::string& b, const std::string& labelA = "fresh",
+                                   const std::string& labelB = "after") {
+    std::istringstream x(a), y(b);
+    std::string l, m;
+    for (int n = 1;; ++n) {
+        const bool gotX = static_cast<bool>(std::getline(x, l)), gotY = static_cast<bool>(std::getline(y, m));
+        if (!gotX && !gotY) return "(equal)";
+        if (!gotX || !gotY || l != m)
+            return "line " + std::to_string(n) + ":\n  " + labelA + ": " + (gotX ? l : "(end)") + "\n  " + labelB + ": " +
+                   (gotY ? m : "(end)");
+    }
 }
 
 class PrintingWalk : public Walk {

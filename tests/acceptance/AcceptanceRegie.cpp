@@ -33,6 +33,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 #include <ostream>
@@ -99,6 +100,14 @@ void RegieWalkBase::invoiceTo(const std::string& docType, const std::string& deb
     key(a->pEDAdrnr, Qt::Key_Return);
     wait(50);
     ASSERT_FALSE(a->pEDName->text().isEmpty()) << "no debtor " << debtorNumber;
+}
+
+void RegieWalkBase::nextPaymentTerms() {
+    chooseTab(window().pTSBasisdaten);
+    QComboBox* terms = window().pTSBasisdaten->pCBZahlKond;
+    terms->setFocus();
+    key(terms, Qt::Key_Down);
+    wait(50);
 }
 
 void RegieWalkBase::openDocument(const std::string& shortName) { openFromBrowser(shortName); }

@@ -30,6 +30,8 @@ protected:
     // The header tab's document type chosen by the arrow keys ("Rechnung" prints a payment slip),
     // and the debtor from the address master by its number on the addresses tab.
     void invoiceTo(const std::string& docType, const std::string& debtorNumber);
+    // The header's payment terms chosen one further down, as the user does with the arrow key.
+    void nextPaymentTerms();
     // Opens a document of the demo project by its short name (from the project browser).
     void openDocument(const std::string& shortName);
     // The amounts the project browser lists for the documents of these short names (as

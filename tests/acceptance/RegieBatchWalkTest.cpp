@@ -144,7 +144,7 @@ TEST_F(RegieBatchWalk, ABatchPrintGetsTheOrdinaryPanelsForATimeAndMaterialDocume
         auto* dialog = qobject_cast<TpFrmPrnDoku1folge*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         regiePanel = dialog->pPRegie->isVisible();
-        regieStatus = DruckStatus().RegieDoku;
+        regieStatus = dialog->dialogDokument().RegieDoku;
         previewHandler();
     });
     EXPECT_FALSE(regiePanel);

@@ -34,11 +34,8 @@ protected:
                              " (2, 4, '1.10', 'L', 'Streichen', 1, 'Preis', 'Std', 1.5, 0, 0, 0, 0, 0, 'A', 0, 0),"
                              " (3, 9, '1.20', 'L', 'Spachteln', 1, 'Preis', 'm2', 3, 0, 0, 0, 0, 0, 'A', 0, 0),"
                              " (4, 12, '1.30', 'L', 'Nicht gewählt', 1, 'Preis', 'm2', 8, 0, 0, 0, 0, 0, 'A', 0, 0)"));
-        DruckStatus().RapportAuswahl = {"4", "9"};
-        DruckStatus().KostenartenMaske = 1023;
     }
     void TearDown() override {
-        DruckStatus().RapportAuswahl.clear();
         Dokument().aKBezOrdner.clear();
         Dokument().aAliasDoku.clear();
         DokDruckTenant::TearDown();
@@ -79,6 +76,7 @@ TEST_F(RegieZusammenzug, TheJobFramesTheChosenReportsRowsAndGoesToItsMedium) {
         job.modus = c.modus;
         job.zoom = 80;
         job.listenSeite = [&](report::Engine&) { ++seiten; };
+        job.rapporte = {"4", "9"};
         EXPECT_EQ(RegieZusammenzugDrucken(ll, job), c.medium);
         EXPECT_EQ(seiten, 2);  // the page frame before and after the start
         // Report 4's two rows of 1.10 added up, report 9's 1.20; report 12 was not chosen.

@@ -12,6 +12,7 @@
 #include "platform/os/Paths.h"
 #include "platform/report/LayoutDesigner.h"
 #include "printing/DokDruckStatus.h"
+#include "printing/DruckLauf.h"
 #include "reports/RapportDialoge.h"
 
 #include <QLineEdit>
@@ -195,18 +196,18 @@ TEST_F(PrintDialogCommandsWalk, TheReportSelectionReplacesTheChosenReportsAndThe
         click(d.pBBRapportSelektion);
         wait(50);
         EXPECT_EQ(opened, "pFrmRapportAuswahlPrn");
-        EXPECT_EQ(DruckStatus().RapportAuswahl.size(), 2u);
+        EXPECT_EQ(d.dialogDokument().RapportAuswahl.size(), 2u);
         EXPECT_TRUE(DruckStatus().RapportAuswahlGeaendert);
         EXPECT_EQ(d.pBBRapportSelektion->text().toStdString(), "2 " + caption);
         std::string chosen;
-        for (const auto& r : DruckStatus().RapportAuswahl) chosen += r + "\n";
+        for (const auto& r : d.dialogDokument().RapportAuswahl) chosen += r + "\n";
         EXPECT_EQ(d.pBBRapportSelektion->toolTip().toStdString(), chosen);
     });
     const std::vector<std::string> pages = browser.opened();
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0], maincommands::WebAddress(maincommands::Web::Help) + JoxHelp().TopicPage(0));
-    // Closing hands the choice back: the next print starts with every report again.
-    EXPECT_TRUE(DruckStatus().RapportAuswahl.empty());
+    // The choice was that dialog's: nothing of it is left, and the next print starts with every report again.
+    EXPECT_EQ(AktuellesDruckDokument(), nullptr);
     printDialog([&](TpFrmPrnDoku1folge& d) { EXPECT_EQ(d.pBBRapportSelektion->text().toStdString(), "3 " + caption); });
 }
 

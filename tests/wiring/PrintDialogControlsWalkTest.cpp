@@ -85,22 +85,25 @@ TEST_F(PrintDialogControlsWalk, TheArrowsStepThroughTheFourAddresses) {
     address('Z', "", "Kopie AG", "4000", "Basel");
     address('A', "", "Maler GmbH", "6000", "Luzern");
     for (const char* b : {"pCBDausdrucken", "pCBGausdrucken", "pCBZausdrucken", "pCBAausdrucken"}) printed(b, true);
-    printDialog([this](TpFrmPrnDoku1folge& d) {
-        ASSERT_EQ(DruckStatus().FensterAdrNr, 1);
+    int slip = 0;
+    printDialog([this, &slip](TpFrmPrnDoku1folge& d) {
+        ASSERT_EQ(d.dialogDokument().FensterAdrNr, 1);
         const char* shownAfter[] = {"Lager Nord\n3000 Bern", "Kopie AG\n4000 Basel", "Maler GmbH\n6000 Luzern", "Maler GmbH\n6000 Luzern"};
         for (const char* expected : shownAfter) {
             click(d.pBBup);
             EXPECT_EQ(d.pMAdresse->toPlainText().toStdString(), expected);
         }
-        EXPECT_EQ(DruckStatus().FensterAdrNr, 4);
+        EXPECT_EQ(d.dialogDokument().FensterAdrNr, 4);
         // The copy recipient became the addressee in the editor; the sender leaves the radios alone.
         EXPECT_TRUE(window().pTSBasisdaten->pRBZzustellen->isChecked());
         for (int i = 0; i < 4; ++i) click(d.pBBdown);
-        EXPECT_EQ(DruckStatus().FensterAdrNr, 1);
+        EXPECT_EQ(d.dialogDokument().FensterAdrNr, 1);
         EXPECT_EQ(d.pMAdresse->toPlainText().toStdString(), "Anna Muster\n8000 Bern");
+        slip = d.dialogDokument().EzAdrNr;
     });
     // Closing stores the slip address.
-    EXPECT_EQ(JoxAppData().ReadInteger("EZ", "lastEzAdrNr", -1), DruckStatus().EzAdrNr);
+    EXPECT_GT(slip, 0);
+    EXPECT_EQ(JoxAppData().ReadInteger("EZ", "lastEzAdrNr", -1), slip);
 }
 
 TEST_F(PrintDialogControlsWalk, AWindowStepOntoAnUnprintedPanelShowsNothingAndKeepsTheRadio) {
@@ -314,15 +317,15 @@ TEST_F(PrintDialogControlsWalk, FormatEntriesOfATimeAndMaterialInvoice) {
         EXPECT_TRUE(d.pRBmRapTxt->isChecked());  // neither stored: with texts
         d.pCBFormat->setFocus();
         key(d.pCBFormat, Qt::Key_End);  // the summary
-        EXPECT_TRUE(DruckStatus().RegieFormatZusammenzug);
-        EXPECT_TRUE(DruckStatus().KeinEZ);
+        EXPECT_TRUE(d.dialogDokument().FormatZusammenzug());
+        EXPECT_TRUE(d.dialogDokument().KeinEZ);
         EXPECT_TRUE(d.pRBoRapTxt->isChecked());
         EXPECT_FALSE(d.pRBoRapTxt->isEnabled());
         EXPECT_TRUE(JoxAppData().ReadBool("Regie", "Rapport ohne Text", false));
         EXPECT_FALSE(JoxAppData().ReadBool("Regie", "Rapport mit Text", true));
         EXPECT_EQ(JoxAppData().ReadInteger("Regie", "Rapport Format", -1), 3);
         key(d.pCBFormat, Qt::Key_Home);
-        EXPECT_FALSE(DruckStatus().RegieFormatZusammenzug);
+        EXPECT_FALSE(d.dialogDokument().FormatZusammenzug());
         EXPECT_TRUE(d.pRBmRapTxt->isEnabled());
         EXPECT_TRUE(d.pRBoRapTxt->isChecked());  // entry 0 leaves the choice as it was
         EXPECT_FALSE(d.pCBPreisePosweg->isEnabled());

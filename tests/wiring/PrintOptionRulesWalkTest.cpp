@@ -81,7 +81,7 @@ TEST_F(PrintOptionRulesWalk, ClicksFollowTheRulesIncludingNestedOnes) {
         if (c.regie && !regie) newRegieDocument("RG-REGELN", "Regeln");
         regie = c.regie;
         printDialog([&](TpFrmPrnDoku1folge& d) {
-            ASSERT_EQ(DruckStatus().RegieDoku, c.regie);
+            ASSERT_EQ(d.dialogDokument().RegieDoku, c.regie);
             for (const char* name : c.clicks) {
                 auto* b = d.findChild<QCheckBox*>(name);
                 ASSERT_NE(b, nullptr) << name;

@@ -120,7 +120,7 @@ TEST_F(PrintRegieWalk, TheSummaryListsTheReportsQuantitiesUnderTheirColumns) {
         ASSERT_GE(d.pCBFormat->count(), 4);
         d.pCBFormat->setFocus();
         while (d.pCBFormat->currentIndex() < 3) key(d.pCBFormat, Qt::Key_Down);
-        ASSERT_TRUE(DruckStatus().RegieFormatZusammenzug);
+        ASSERT_TRUE(d.dialogDokument().FormatZusammenzug());
     });
     inOrder(text, {"1.10", "1.20", "2.10", "Schalung Wand", "000'042", "2", "000'043", "3"});
     const std::string attached = run("pdfdetach -list " + quoted(summary));

@@ -52,7 +52,7 @@ TEST_F(PrintRunWalk, OkPrintsTheDocumentOnItsLayoutAndStoresTheChoices) {
     EXPECT_EQ(JoxAppData().ReadInteger("Adressen", "Titeldruck", -1), 1);
     EXPECT_EQ(JoxAppData().ReadInteger("Briefkopf", "Lastdruck", -1), 1);
     EXPECT_EQ(JoxAppData().ReadInteger("Kopien", "Anzahl", -1), 2);
-    EXPECT_TRUE(DruckStatus().AdressTitelDrucken);
+    EXPECT_TRUE(DruckDatenJobAktuell().schalter.AdressTitelDrucken);  // what the print took
 }
 
 TEST_F(PrintRunWalk, TheCoverSheetAsksForItsSubtotalsAndClosingTheChoicePrintsNothing) {
@@ -169,7 +169,7 @@ TEST_F(PrintRunWalk, ThePrintLanguageFollowsTheAddressedPanel) {
             ASSERT_EQ(b->isChecked(), on) << name;
         }
         printWith({});
-        EXPECT_EQ(DruckStatus().DruckSprache, c.language);
+        EXPECT_EQ(DruckDatenJobAktuell().schalter.DruckSprache, c.language);
     }
 }
 

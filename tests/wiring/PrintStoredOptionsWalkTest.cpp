@@ -57,7 +57,7 @@ TEST_F(PrintStoredOptionsWalk, TheSlipIsProposedOnlyForASlipDocumentTypeWithASto
         printDialog([&](TpFrmPrnDoku1folge& d) {
             EXPECT_EQ(d.pCBBank->count(), static_cast<int>(banks) + 1);  // "no bank" and the bank addresses
             EXPECT_EQ(d.pCBKeinBS->isChecked(), !c.slip);
-            EXPECT_EQ(DruckStatus().KeinEZ, !c.slip);
+            EXPECT_EQ(d.dialogDokument().KeinEZ, !c.slip);
             EXPECT_EQ(d.pCBoxWerbung->isEnabled(), c.slip);
             // The payment terms follow the setting only on a slip document type.
             EXPECT_EQ(d.pCBoxZK->isChecked(), std::string(c.document) == "RE-001" && !*c.type);
@@ -100,12 +100,12 @@ TEST_F(PrintStoredOptionsWalk, ChoosingABankSwitchesTheSlipOnAndNoBankOff) {
         d.pCBBank->setFocus();
         key(d.pCBBank, Qt::Key_Down);  // the user picks the first bank
         EXPECT_FALSE(d.pCBKeinBS->isChecked());
-        EXPECT_FALSE(DruckStatus().KeinEZ);
+        EXPECT_FALSE(d.dialogDokument().KeinEZ);
         EXPECT_TRUE(d.pCBoxWerbung->isEnabled());
         EXPECT_EQ(JoxAppData().ReadInteger("EZ", "Bank", -1), 1);
         key(d.pCBBank, Qt::Key_Up);
         EXPECT_TRUE(d.pCBKeinBS->isChecked());
-        EXPECT_TRUE(DruckStatus().KeinEZ);
+        EXPECT_TRUE(d.dialogDokument().KeinEZ);
         EXPECT_FALSE(d.pCBoxWerbung->isEnabled());
         EXPECT_EQ(JoxAppData().ReadInteger("EZ", "Bank", -1), 0);
     });

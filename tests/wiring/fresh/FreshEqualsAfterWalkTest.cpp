@@ -59,18 +59,6 @@ struct Seen {
     std::map<std::string, std::string> opening;  // what every tab shows, as OpeningWalk reads it
 };
 
-// The first lines where two texts differ, for the failure message.
-std::string firstDifference(const std::string& a, const std::string& b) {
-    std::istringstream x(a), y(b);
-    std::string l, m;
-    for (int n = 1;; ++n) {
-        const bool gotX = static_cast<bool>(std::getline(x, l)), gotY = static_cast<bool>(std::getline(y, m));
-        if (!gotX && !gotY) return "(equal)";
-        if (!gotX || !gotY || l != m)
-            return "line " + std::to_string(n) + ":\n  fresh: " + (gotX ? l : "(end)") + "\n  after: " + (gotY ? m : "(end)");
-    }
-}
-
 // The documents the table looks at, in the order each row looks at them: the invoice first, so that
 // what a row leaves reaches the document that carries a slip and an e-invoice.
 struct Document {
@@ -84,6 +72,7 @@ class FreshEqualsAfterWalk : public TenderImportSteps<DocumentStateWalk> {
 public:
     // What the rows of the table use.
     using RegieWalkBase::batchPrint;
+    using RegieWalkBase::nextPaymentTerms;
     using RegieWalkBase::openDocument;
     using RegieWalkBase::openPositionsTab;
     using RegieWalkBase::typePosition;
@@ -105,15 +94,6 @@ public:
         return dir / (name + ".pdf");
     }
     // --- what a row does --------------------------------------------------------------------------
-
-    // The header's payment terms chosen one further down, as the user does with the arrow key.
-    void nextPaymentTerms() {
-        chooseTab(window().pTSBasisdaten);
-        QComboBox* terms = window().pTSBasisdaten->pCBZahlKond;
-        terms->setFocus();
-        key(terms, Qt::Key_Down);
-        wait(50);
-    }
 
     // The 0.00 invoice of the zero rows: a new invoice to the demo's debtor without positions.
     void newZeroInvoice() {
