@@ -18,6 +18,7 @@ void OpenDocument::ClearSelection() {
     aBezDoku.clear();
     aAliasOrdner.clear();
     aAliasDoku.clear();
+    Unlesbar = false;
 }
 
 void OpenDocument::ClearChangeFlags() {

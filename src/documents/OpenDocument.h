@@ -20,6 +20,9 @@ struct OpenDocument {
     bool RegieModus = false;  // the open document is a time-and-material document
     int DokStatusIndex = 0;   // the stored status position, read at every load
     int BrowserStatus = 0;    // the status of the browser's row last shown; the opening shows it
+    // The document named here cannot be read (its working database is damaged or no database): it
+    // was not opened, and nothing is stored for it, neither its index row nor its files.
+    bool Unlesbar = false;
 
     // --- change flags --------------------------------------------------------------------------
     uint8_t BasisGeaendert = 0;        // row B01

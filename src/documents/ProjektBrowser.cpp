@@ -145,10 +145,9 @@ std::string DocumentTypeOf(const std::string& group, const std::string& alias, c
     bool opened = exists && TpSQLitefrm::JoxSqlConnect_DB(20, group, alias);
     Tenant().CloudModus = cloud;
     std::string type = fallback;
-    if (opened) {
-        TpSQLitefrm::CreateTable(21);
-        if (TpSQLitefrm::SelectRecord("PKEY", "B01", "JoxBasis")) type = field(TpSQLitefrm::dataSet(), "DART");
-    }
+    // Only read: a document whose database lost its tables is not given new ones by a look at it.
+    if (opened && TpSQLitefrm::ExistTable("JoxBasis") && TpSQLitefrm::SelectRecord("PKEY", "B01", "JoxBasis"))
+        type = field(TpSQLitefrm::dataSet(), "DART");
     TpSQLitefrm::CloseDataBase();
     return type;
 }

@@ -19,6 +19,10 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
+#include "documents/DokuInUse.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Snapshot.h"
+#include "platform/os/Paths.h"
 #include "platform/widgets/EditEnding.h"
 #include "positions/TpPosiGrid.h"
 #include "positions/TpTSPositionen.h"
@@ -32,6 +36,8 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 
 namespace editor {
 
@@ -151,9 +157,26 @@ bool Doku_oeffnen(int mode, int regie) {
         JoxLogfile::WriteLog("Doku öffnen", "DB nicht vorhanden", path);
         // The batch print tells it itself, with the document's name and where the batch ended.
         if (mode == 2) return false;
+        d.Unlesbar = true;
         tell(Txt("T_3019") + "\n\n" + path);
         return false;
     }
+    // A database that cannot be read is not opened: loading it would give it the tables an empty
+    // one lacks, and leaving it would store the empty tabs over its index row. It stays as it is.
+    {
+        const std::optional<std::string> opened = TpSQLitefrm::DatabasePath(30, d.aKBezOrdner, d.aAliasDoku);
+        std::string why;
+        if (opened && !db::isWholeDatabase(os::toHostPath(*opened), why, true)) {
+            JoxLogfile::WriteLog("Doku öffnen", "DB nicht lesbar", why);
+            if (mode == 2) return false;
+            d.Unlesbar = true;
+            // The browser marked it opened here; it was not.
+            if (mode == 1) Doku_set_inUse(true);
+            tell(Txt("T_3962") + "\n\n" + why);  // the file and what is wrong with it
+            return false;
+        }
+    }
+    d.Unlesbar = false;
     // The grids are about to show this document's rows: an edit still open there belongs to the
     // document before, whose names are gone, and is dropped as Escape drops it.
     if (window) widgets::CancelEdits(window->DocumentPages());
@@ -252,6 +275,27 @@ bool Doku_oeffnen(int mode, int regie) {
     if (TpTSKonditionen* kt = window ? window->Tab<TpTSKonditionen>() : nullptr)
         for (int r = 0; r < kt->pAdvSGKond->rowCount(); ++r) kt->pAdvSGKond->unhideRow(r);
     Kondi_neu_berechnen_Hauptfenster();
+    return true;
+}
+
+bool Dokument_unlesbar() {
+    OpenDocument& d = Dokument();
+    if (d.Unlesbar) return true;
+    const std::optional<std::string> path = TpSQLitefrm::DatabasePath(30, d.aKBezOrdner, d.aAliasDoku);
+    if (d.aAliasDoku.empty() || !path) return false;
+    const std::filesystem::path file = os::toHostPath(*path);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec) && db::isSqliteFile(file)) return false;
+    d.Unlesbar = true;
+    std::string why;
+    db::isWholeDatabase(file, why, true);  // says what the file is, or that it is gone
+    JoxLogfile::WriteLog("Doku verlassen", "DB nicht lesbar", why);
+    // In cloud mode the drive keeps its version, and the next opening puts this one aside.
+    const std::string text = Tenant().CloudModus ? Txt("T_98607") : Txt("T_3962");
+    DocumentWindow* window = CurrentDocumentWindow();
+    const QWidget* w = window ? window->Widget() : nullptr;
+    JoxMessage::Show(1, 2, text + "\n\n" + why, w ? w->x() : 0, w ? w->y() : 0, w ? w->width() : 0,
+                     w ? w->height() : 0);
     return true;
 }
 

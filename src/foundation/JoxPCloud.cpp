@@ -34,6 +34,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kSection = "\xC2\xA7";  // the section sign, UTF-8 in memory, byte 0xA7 on disk
+// A file not written for that long has no writer left: the sweep of temporaries waits as long.
+constexpr auto kWriterGoneAfter = std::chrono::minutes(2);
 constexpr size_t kMaxColumns = 64;
 
 std::string prefixOf(int kind) { return kind == 14 ? "D_" : kind == 12 ? "P_" : ""; }
@@ -354,6 +356,16 @@ int JoxPCloud::ReadExchangeFiles(const Place& place, int kind, const ApplyFn& ap
         if (stem.size() > 4 && upperAscii(stem.substr(stem.size() - 4)) == ".TXT") stem.resize(stem.size() - 4);
 
         std::string content = buf.str();
+        // A file is taken whole: one whose last line is unfinished, or that is still empty, is being
+        // written (by another workstation, whose process we cannot see). Nothing of it is taken, so
+        // that no line of it is applied twice, and the later files wait behind it, so that the
+        // changes keep the order of writing. Once it was not written for two minutes its writer is
+        // taken as killed: its whole lines are applied and the torn one is skipped.
+        if (content.empty() || content.back() != '\n') {
+            std::error_code e;
+            const fs::file_time_type written = fs::last_write_time(file, e);
+            if (e || fs::file_time_type::clock::now() - written < kWriterGoneAfter) return applied;
+        }
         size_t start = 0;
         while (start < content.size()) {
             size_t nl = content.find('\n', start);
@@ -407,6 +419,9 @@ std::string workingCopy(const std::string& alias) { return "c:\\pOrvelSynch\\Tem
 // the working copy, so that neither is copied along with it.
 fs::path takenFile(const std::string& alias) { return host("c:\\pOrvelSynch\\Temp\\." + alias + ".taken"); }
 fs::path owedFile(const std::string& alias) { return host("c:\\pOrvelSynch\\Temp\\." + alias + ".owed"); }
+// The files of the version this workstation last put in force on the drive, for telling it when
+// another workstation set that version aside; kept when the working copy goes.
+fs::path sentFile(const std::string& alias) { return host("c:\\pOrvelSynch\\Temp\\." + alias + ".sent"); }
 
 std::string text(const char* key) { return IniTexte::Text(key); }
 
@@ -472,8 +487,22 @@ bool settleDatabases(const fs::path& root, std::string& why) {
     return whole;
 }
 
-// Whether every database below the folder passes SQLite's integrity check (opening it rolls back a
-// hot journal first); other files pass. The first failure is named in `why`.
+// A file a document keeps as a database, by its name: "DokWerte.3db" and any other ".3db", and
+// the numbered snapshots ".3db_000001". Its first bytes do not decide: an emptied or overwritten
+// database has lost them.
+bool databaseByName(const std::string& name) {
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const size_t at = lower.rfind(".3db");
+    if (at == std::string::npos || at == 0) return false;
+    const std::string tail = lower.substr(at + 4);
+    return tail.empty() || (tail.size() > 1 && tail[0] == '_' &&
+                            std::all_of(tail.begin() + 1, tail.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+// Whether every database below the folder, found by its name or by the SQLite header, is an SQLite
+// database that passes the integrity check (opening it rolls back a hot journal first); other files
+// pass. The first failure is named in `why`.
 bool databasesWhole(const fs::path& root, std::string& why) {
     std::error_code ec;
     bool whole = true;
@@ -482,14 +511,9 @@ bool databasesWhole(const fs::path& root, std::string& why) {
             if (it->is_directory(ec)) it.disable_recursion_pending();
             continue;
         }
-        if (!it->is_regular_file(ec) || !db::isSqliteFile(it->path())) continue;
-        db::Connection c;
-        const db::DataSet check = c.open(it->path()) ? c.select("PRAGMA integrity_check") : db::DataSet();
-        whole = check.ok() && check.rows().size() == 1 && check.rows()[0][0].toString() == "ok";
-        if (!whole)
-            why = it->path().string() + ": " +
-                  (check.ok() && !check.rows().empty() ? check.rows()[0][0].toString() : c.lastError());
-        c.close();
+        if (!it->is_regular_file(ec)) continue;
+        if (!databaseByName(it->path().filename().string()) && !db::isSqliteFile(it->path())) continue;
+        whole = db::isWholeDatabase(it->path(), why);
     }
     db::closeIdleConnections();
     return whole;
@@ -590,8 +614,8 @@ bool copyTree(const fs::path& from, const fs::path& to, std::string& error) {
     return true;
 }
 
-std::string stampNow() {
-    const std::time_t t = std::time(nullptr);
+// "yyyy-mm-dd hh-mm-ss" of a local time.
+std::string stampOf(std::time_t t) {
     std::tm lt{};
     localtime_r(&t, &lt);
     char buf[40];
@@ -599,6 +623,8 @@ std::string stampNow() {
                   lt.tm_hour, lt.tm_min, lt.tm_sec);
     return buf;
 }
+
+std::string stampNow() { return stampOf(std::time(nullptr)); }
 
 // "yyyy-mm-dd hh-mm-ss", as stampNow writes it, optionally followed by " (n)".
 bool isStamp(const std::string& s) {
@@ -670,34 +696,86 @@ void removeStaleSetAsides(const fs::path& shared) {
     }
 }
 
-// The drive's version of the document kept in a folder beside it, once per version: a set-aside of
-// the same version that an earlier attempt made is named again. The copy is made under a temporary
-// name and renamed when whole, so a failure or a kill leaves no half set-aside.
-std::optional<std::string> setAsideOnDrive(const std::string& target, const std::string& version, std::string& why) {
-    const fs::path shared = host(target);
+// When the version in the folder was written: its newest file's last write, as stampNow writes a
+// time. Every workstation that reads the same version on the drive names the same time.
+std::string stampOfVersion(const fs::path& folder) {
+    std::time_t newest = 0;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!copied(*it)) {
+            if (it->is_directory(ec)) it.disable_recursion_pending();
+            continue;
+        }
+        struct stat st {};
+        if (it->is_regular_file(ec) && ::stat(it->path().c_str(), &st) == 0) newest = std::max(newest, st.st_mtime);
+    }
+    return newest == 0 ? stampNow() : stampOf(newest);
+}
+
+// The folders beside the document that hold one of its versions set aside, "<alias> <stamp>".
+std::vector<fs::path> setAsidesOf(const fs::path& shared) {
     const std::string prefix = shared.filename().string() + " ";
+    std::vector<fs::path> found;
     std::error_code ec;
     for (fs::directory_iterator it(shared.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         std::error_code e;
-        if (name.rfind(prefix, 0) == 0 && isStamp(name.substr(prefix.size())) && it->is_directory(e) &&
-            treeDigest(it->path()) == version)
-            return target + " " + name.substr(prefix.size());
+        if (name.rfind(prefix, 0) == 0 && isStamp(name.substr(prefix.size())) && it->is_directory(e))
+            found.push_back(it->path());
     }
-    std::string aside = target + " " + stampNow();
-    for (int n = 2; fs::exists(host(aside), ec); ++n) aside = target + " " + stampNow() + " (" + std::to_string(n) + ")";
-    const fs::path partial = temporaries::besides(host(aside));
-    if (!copyTree(shared, partial, why)) {
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// A version of the document (the one in `source`, whose digest is `version`) kept in a folder beside
+// the document on the drive, once per version: a set-aside of the same version, an earlier
+// attempt's or another workstation's, is named again. The folder is named by the time the version
+// was written, so that workstations setting the same version aside at once arrive at one name: the
+// copy is made under a temporary name and renamed when whole, the first rename wins and the others
+// take its folder. A failure or a kill leaves no half set-aside.
+std::optional<std::string> setAsideOnDrive(const std::string& target, const fs::path& source, const std::string& version,
+                                           std::string& why) {
+    const fs::path shared = host(target);
+    const auto known = [&](const std::string& digest) -> std::optional<std::string> {
+        for (const fs::path& aside : setAsidesOf(shared))
+            if (treeDigest(aside) == digest) return target + aside.filename().string().substr(shared.filename().string().size());
+        return std::nullopt;
+    };
+    if (const std::optional<std::string> aside = known(version)) return aside;
+    const fs::path partial = temporaries::besides(host(target + " " + stampNow()));
+    std::error_code ec;
+    if (!copyTree(source, partial, why)) {
         fs::remove_all(partial, ec);
         return std::nullopt;
     }
-    fs::rename(partial, host(aside), ec);
-    if (ec) {
-        why = host(aside).string() + ": " + ec.message();
+    // What was copied, should the source have changed since its digest was taken.
+    const std::optional<std::string> held = treeDigest(partial);
+    if (!held) {
+        why = partial.string();
         fs::remove_all(partial, ec);
         return std::nullopt;
     }
-    return aside;
+    if (*held != version)
+        if (const std::optional<std::string> aside = known(*held)) {
+            fs::remove_all(partial, ec);
+            return aside;
+        }
+    const std::string named = target + " " + stampOfVersion(source);
+    std::string aside = named;
+    for (int n = 2; n < 1000; ++n) {
+        fs::rename(partial, host(aside), ec);
+        if (!ec) return aside;
+        std::error_code e;
+        if (fs::is_directory(host(aside), e) && treeDigest(host(aside)) == *held) {
+            fs::remove_all(partial, e);
+            return aside;
+        }
+        if (!fs::exists(host(aside), e)) break;
+        aside = named + " (" + std::to_string(n) + ")";
+    }
+    why = host(aside).string() + ": " + ec.message();
+    fs::remove_all(partial, ec);
+    return std::nullopt;
 }
 
 // A working copy that is not whole is moved out of the way on this workstation, never sent.
@@ -755,8 +833,9 @@ void JoxPCloud::CopyDatabases(const std::string& tenant) {
             JoxLogfile::WriteLog("JoxPCloud", std::string("database not received: ") + file, why);
             continue;
         }
-        std::string refused;
-        if (db::acceptReceivedDatabase(side, refused)) {
+        // The shared databases are databases by their names: an emptied one would empty the index.
+        std::string refused = side.string() + ": not an SQLite database";
+        if (db::isSqliteFile(side) && db::acceptReceivedDatabase(side, refused)) {
             for (const char* tail : {"-journal", "-wal", "-shm"}) fs::remove(local / (std::string(file) + tail), e);
             fs::rename(side, local / file, e);
         } else JoxLogfile::WriteLog("JoxPCloud", std::string("database refused: ") + file, refused);
@@ -764,12 +843,40 @@ void JoxPCloud::CopyDatabases(const std::string& tenant) {
     }
 }
 
-JoxPCloud::CopyResult JoxPCloud::CopyDocumentBack(const std::string& alias, const std::string& projectFolder) {
-    CopyResult r;
+namespace {
+// What a copy back does when the drive received another workstation's version since this one's
+// copy down: at a leave the leaving workstation's version goes in force and the drive's is set
+// aside; unsent work found at an opening is set aside itself, and the drive's version stays.
+enum class WhenChangedElsewhere { OursInForce, DrivesStays };
+
+struct Back {
+    JoxPCloud::CopyResult r;
+    bool oursSetAside = false;  // the working copy is gone; the drive's version is to be copied down
+};
+
+// The files of our version in force after a copy back: those sent now, and those of the version
+// noted before that the drive still holds as noted.
+void noteSent(const std::string& alias, const std::vector<std::string>& sent,
+              const std::map<std::string, std::string>& ours, const std::map<std::string, std::string>& drive) {
+    if (sent.empty()) return;
+    std::map<std::string, std::string> noted;
+    if (const std::optional<std::string> before = readAll(sentFile(alias)))
+        for (const auto& [file, content] : digestFiles(*before)) {
+            const auto onDrive = drive.find(file);
+            if (onDrive != drive.end() && onDrive->second == content) noted[file] = content;
+        }
+    for (const std::string& file : sent) noted[file] = ours.at(file);
+    std::string why;
+    if (!note(sentFile(alias), digestText(noted), why)) JoxLogfile::WriteLog("JoxPCloud", "sent not noted", why);
+}
+
+Back copyBack(const std::string& alias, const std::string& projectFolder, WhenChangedElsewhere rule) {
+    Back b;
+    JoxPCloud::CopyResult& r = b.r;
     const std::string target = documentFolder(alias, projectFolder);
     if (target.empty()) {
         r.message = text("T_98600") + "\n\n" + alias;
-        return r;
+        return b;
     }
     const std::string tempName = workingCopy(alias);
     const fs::path temp = host(tempName), shared = host(target);
@@ -777,14 +884,14 @@ JoxPCloud::CopyResult JoxPCloud::CopyDocumentBack(const std::string& alias, cons
     std::error_code ec;
     if (!fs::is_directory(temp, ec)) {
         r.ok = true;
-        return r;
+        return b;
     }
     auto failed = [&](const std::string& why) {
         std::string ignored;
         note(owedFile(alias), "owed\n", ignored);
         r.message = text("T_98600") + "\n\n" + tempName + "\n\n" + why;
         JoxLogfile::WriteLog("JoxPCloud", "copy back failed: " + target, why);
-        return r;
+        return b;
     };
     // A database that is not whole never reaches the drive; the next copy down puts it aside. No
     // copy back is owed for it: sending it again would only fail again.
@@ -793,15 +900,15 @@ JoxPCloud::CopyResult JoxPCloud::CopyDocumentBack(const std::string& alias, cons
         if (!databasesWhole(temp, why)) {
             r.message = text("T_98607") + "\n\n" + tempName + "\n\n" + why;
             JoxLogfile::WriteLog("JoxPCloud", "not sent, database not whole: " + target, why);
-            return r;
+            return b;
         }
     }
 
     // Each file goes back when the working copy changed it since the copy down, or when the drive
     // lacks it. The drive's version of such a file is another workstation's when it is neither the
-    // one copied down nor ours; then the drive's whole version is kept beside the document first.
-    // Files the working copy left as they were stay as the drive has them (another workstation's,
-    // or written there directly, as an e-invoice is), and so do the drive's files it lacks.
+    // one copied down nor ours. Files the working copy left as they were stay as the drive has them
+    // (another workstation's, or written there directly, as an e-invoice is), and so do the drive's
+    // files it lacks.
     const std::optional<std::string> mine = treeDigest(temp), now = treeDigest(shared);
     if (!mine) return failed(tempName);
     if (!now) return failed(target);
@@ -818,9 +925,33 @@ JoxPCloud::CopyResult JoxPCloud::CopyDocumentBack(const std::string& alias, cons
         if (onDrive != drive.end() && onDrive->second != content && (!based || base->second != onDrive->second))
             theirs = true;
     }
+    if (theirs && rule == WhenChangedElsewhere::DrivesStays) {
+        // The drive's version came after ours was copied down and stays in force; ours is kept
+        // beside it on the drive (or, when the drive takes none, on this workstation) and told.
+        std::string why, moved;
+        std::optional<std::string> aside = setAsideOnDrive(target, temp, *mine, why);
+        if (aside) {
+            db::closeIdleConnections();
+            fs::remove_all(temp, ec);
+            if (ec) aside = setAsideLocally(alias, moved);  // a file of it stayed: the whole copy goes aside here
+            else {
+                fs::remove(takenFile(alias), ec);
+                fs::remove(owedFile(alias), ec);
+            }
+        } else {
+            aside = setAsideLocally(alias, moved);
+        }
+        if (!aside) return failed(why + "\n\n" + moved);
+        JoxLogfile::WriteLog("JoxPCloud", "unsent work set aside, the drive's version stays: " + target, *aside);
+        b.oursSetAside = true;
+        r.ok = true;
+        r.setAside = *aside;
+        r.message = text("T_98611") + "\n\n" + *aside;
+        return b;
+    }
     if (theirs) {
         std::string why;
-        const std::optional<std::string> aside = setAsideOnDrive(target, *now, why);
+        const std::optional<std::string> aside = setAsideOnDrive(target, shared, *now, why);
         if (!aside) return failed(why);
         r.setAside = *aside;
         JoxLogfile::WriteLog("JoxPCloud", "changed elsewhere, set aside: " + target, *aside);
@@ -838,9 +969,47 @@ JoxPCloud::CopyResult JoxPCloud::CopyDocumentBack(const std::string& alias, cons
     // drive, the one kept was copied down so.
     if (!note(takenFile(alias), *mine, why)) fs::remove(takenFile(alias), ec);
     fs::remove(owedFile(alias), ec);
+    noteSent(alias, sent, ours, drive);
     r.ok = true;
     if (!r.setAside.empty()) r.message = text("T_98602") + "\n\n" + r.setAside;
-    return r;
+    return b;
+}
+
+// Where another workstation set aside the version this one last put in force, when it did: the
+// drive no longer holds it, and a set-aside beside the document holds it whole. Told once: the note
+// goes then, and also when the version was only followed by one based on it. Kept while in force.
+std::optional<std::string> ourVersionSetAside(const std::string& alias, const std::string& target,
+                                              const std::string& driveDigest) {
+    const std::optional<std::string> noted = readAll(sentFile(alias));
+    if (!noted) return std::nullopt;
+    const std::map<std::string, std::string> ours = digestFiles(*noted), drive = digestFiles(driveDigest);
+    const auto holds = [&ours](const std::map<std::string, std::string>& files) {
+        return std::all_of(ours.begin(), ours.end(), [&files](const auto& f) {
+            const auto there = files.find(f.first);
+            return there != files.end() && there->second == f.second;
+        });
+    };
+    if (holds(drive)) return std::nullopt;
+    std::error_code ec;
+    fs::remove(sentFile(alias), ec);
+    const fs::path shared = host(target);
+    for (const fs::path& aside : setAsidesOf(shared)) {
+        // The sizes first: only a folder whose files are as large as ours is read whole.
+        const bool sized = std::all_of(ours.begin(), ours.end(), [&aside](const auto& f) {
+            std::error_code e;
+            const std::uintmax_t size = fs::file_size(aside / fs::path(f.first), e);
+            return !e && f.second.rfind(std::to_string(size) + "\t", 0) == 0;
+        });
+        if (!sized) continue;
+        if (const std::optional<std::string> d = treeDigest(aside); d && holds(digestFiles(*d)))
+            return target + aside.filename().string().substr(shared.filename().string().size());
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+JoxPCloud::CopyResult JoxPCloud::CopyDocumentBack(const std::string& alias, const std::string& projectFolder) {
+    return copyBack(alias, projectFolder, WhenChangedElsewhere::OursInForce).r;
 }
 
 JoxPCloud::CopyResult JoxPCloud::CopyDocumentDown(const std::string& alias, const std::string& projectFolder) {
@@ -855,8 +1024,9 @@ JoxPCloud::CopyResult JoxPCloud::CopyDocumentDown(const std::string& alias, cons
     std::error_code ec;
     db::closeIdleConnections();  // no handle of ours keeps the working copy's files
     std::vector<std::string> told;
-    // A working copy the drive has not received yet is newer than the drive's: it goes back first.
-    // One that is not whole is put aside and the drive's version taken.
+    // A working copy the drive has not received yet goes back first, unless the drive received
+    // another version since its copy down: that one stays in force and ours is set aside. One
+    // that is not whole is put aside and the drive's version taken.
     std::string why;
     const std::optional<bool> unsent = unsentWork(alias, why);
     if (!unsent) {
@@ -869,18 +1039,23 @@ JoxPCloud::CopyResult JoxPCloud::CopyDocumentDown(const std::string& alias, cons
         }
         told.push_back(text("T_98606") + "\n\n" + *aside);
     } else if (*unsent) {
-        CopyResult back = CopyDocumentBack(alias, projectFolder);
-        if (!back.ok) {
-            back.path = tempName;
-            back.message = text("T_98603") + "\n\n" + back.message;
-            return back;
+        Back back = copyBack(alias, projectFolder, WhenChangedElsewhere::DrivesStays);
+        if (!back.r.ok) {
+            back.r.path = tempName;
+            back.r.message = text("T_98603") + "\n\n" + back.r.message;
+            return back.r;
         }
-        r.setAside = back.setAside;
-        told.push_back(text("T_98605"));
-        if (!back.message.empty()) told.push_back(back.message);
+        r.setAside = back.r.setAside;
+        if (!back.oursSetAside) told.push_back(text("T_98605"));
+        if (!back.r.message.empty()) told.push_back(back.r.message);
     }
     // Taken before the copy: a change on the drive during the copy shows at the copy back.
     const std::optional<std::string> digest = treeDigest(host(source));
+    if (digest && !digest->empty())
+        if (const std::optional<std::string> aside = ourVersionSetAside(alias, source, *digest)) {
+            JoxLogfile::WriteLog("JoxPCloud", "our version was set aside elsewhere: " + source, *aside);
+            told.push_back(text("T_98610") + "\n\n" + *aside);
+        }
     fs::remove(takenFile(alias), ec);
     why.clear();
     if (!digest) why = source;
@@ -901,6 +1076,7 @@ JoxPCloud::CopyResult JoxPCloud::CopyDocumentDown(const std::string& alias, cons
     }
     fs::remove(takenFile(alias), ec);  // the working copy is part old, part new: the copy back sets the drive's aside
     r.message = text("T_98601") + "\n\n" + source + "\n\n" + why;
+    for (const std::string& t : told) r.message += "\n\n" + t;
     JoxLogfile::WriteLog("JoxPCloud", "copy down failed: " + source, why);
     return r;
 }
@@ -924,6 +1100,9 @@ void JoxPCloud::RemoveWorkingCopies() {
     std::vector<fs::path> gone;
     for (fs::directory_iterator it(temp, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
+        // The note of the version last sent stays: it tells at the next opening when another
+        // workstation set that version aside.
+        if (name.front() == '.' && name.size() > 5 && name.compare(name.size() - 5, 5, ".sent") == 0) continue;
         // A working copy "<alias>" keeps its marks ".<alias>.taken" and ".<alias>.owed".
         std::string alias = name;
         for (const char* mark : {".taken", ".owed"})

@@ -59,10 +59,12 @@ public:
     static void WriteExchangeFile(const Place& place, const std::string& statement, int kind);
 
     // Reads the change files of the kind (14 "D_", 12 "P_") in the own inbox, oldest first, and hands
-    // each accepted change to apply. A line is taken only when it ends in ";" and its line end (a
-    // killed writer leaves a torn one). A file is deleted when all its lines were taken (applied, or
-    // rejected and logged); when apply fails the file and all later ones stay for the next read.
-    // Returns the number of changes applied.
+    // each accepted change to apply. A file is taken only whole: one that is empty or whose last line
+    // has no line end is being written, and it and all later ones wait, untouched, until it was not
+    // written for two minutes; its writer is then taken as killed and its torn last line skipped.
+    // A line is taken only when it ends in ";" and its line end. A file is deleted when all its
+    // lines were taken (applied, or rejected and logged); when apply fails the file and all later
+    // ones stay for the next read. Returns the number of changes applied.
     enum class ApplyResult { Applied, Rejected, Failed };  // Rejected: logged and skipped for good
     using ApplyFn = std::function<ApplyResult(const CloudChange&)>;
     static int ReadExchangeFiles(int kind, const ApplyFn& apply);
@@ -94,21 +96,27 @@ public:
     // Copies a document's folder to its local working copy and notes what it copied, for the check
     // at the copy back. A working copy that holds what the drive lacks (its last copy back failed,
     // or a session stored and was killed before it left) is first made whole (a killed transaction
-    // rolled back) and copied back, and that is told; when that fails too, the working copy stays
-    // as it is (ok false, path set: it is the newest version). A working copy whose databases are
-    // not whole is put aside on this workstation, told, and the drive's version copied down. The
-    // working copy's stale side files go once its databases are whole.
+    // rolled back) and copied back, and that is told, unless the drive received another version
+    // since this working copy was copied down: that version stays in force, and the working copy is
+    // set aside beside the document on the drive (on this workstation when the drive takes none)
+    // and told with the folder. When neither works the working copy stays as it is (ok false, path
+    // set: it is the newest version). A working copy whose databases are not whole (by their names,
+    // "DokWerte.3db" above all, and by their header) is put aside on this workstation, told, and the
+    // drive's version copied down. The working copy's stale side files go once its databases are
+    // whole. When the version this workstation last put in force was set aside by another one since,
+    // that is told with the folder, once.
     static CopyResult CopyDocumentDown(const std::string& alias, const std::string& projectFolder);
     // Copies the working copy's files back into the document's folder, those it changed since the
     // copy down and those the folder lacks, and marks that folder changed now. Files it left as they
     // were keep the drive's version, and the drive's files it lacks stay. When a file to be
     // replaced holds on the drive neither what was copied down nor ours (another workstation wrote
     // it), the folder is first copied whole into a folder beside it, named in `setAside` and
-    // `message`; one such folder per version of the drive's, none left by a failure. When the copy
-    // back fails the drive keeps the old files, the working copy stays, and the next copy down of
-    // the document copies it back first. A database of the working copy that fails its integrity
-    // check is not sent (told; the next copy down puts it aside). Without a working copy there is
-    // nothing to copy: ok, no message.
+    // `message`; one such folder per version of the drive's, also when workstations leave at once,
+    // none left by a failure. When the copy back fails the drive keeps the old files, the working
+    // copy stays, and the next copy down of the document copies it back first. A working copy with a
+    // database that is no SQLite database or fails its integrity check is not sent (told; the next
+    // copy down puts it aside). Without a working copy there is nothing to copy: ok, no message.
+    // What was sent is noted on this workstation, to tell when another sets that version aside.
     static CopyResult CopyDocumentBack(const std::string& alias, const std::string& projectFolder);
 
     // Removes the local working copies, all but those that hold what the drive lacks (a copy back

@@ -7,6 +7,7 @@
 #include "documents/OpenDocument.h"
 
 #include "editor/Basisdaten.h"
+#include "editor/DokuOeffnen.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxPCloud.h"
@@ -70,7 +71,7 @@ void TpMainfrm::pTimerCloseTimer(QObject*) {
 }
 
 void TpMainfrm::SaveOpenDocument(int cloudFlag) {
-    if (pPProjekt->isHidden()) return;
+    if (pPProjekt->isHidden() || editor::Dokument_unlesbar()) return;
     // An empty status box has no item chosen: that is status 0, none.
     const int status = std::max(0, pTSBasisdaten->pCBStatus->currentIndex());
     const double received = Dokument().RegieModus ? 0.0 : JoxStrings::ToNumber(pTSBasisdaten->pEerhalten->text().toStdString(), false);
@@ -118,7 +119,8 @@ void TpMainfrm::LeaveActiveTab() {
 }
 
 bool TpMainfrm::StoreOpenDocument() {
-    if (pPProjekt->isHidden() || closingSavesNothing_) return true;
+    // A document that cannot be read stores nothing, neither here nor for the other workstations.
+    if (pPProjekt->isHidden() || closingSavesNothing_ || editor::Dokument_unlesbar()) return true;
     if (!EndWindowEdits()) return false;
     LeaveActiveTab();
     // The flags can be set by filling the tabs without a document open; the alias then names
@@ -134,7 +136,7 @@ bool TpMainfrm::LeaveDocument(bool release) {
     if (!StoreOpenDocument()) return false;
     // The copy after every store: it takes the document as the tabs left it.
     Step("Cloud", [&] {
-        if (Tenant().CloudModus) CopyDocumentBack();
+        if (Tenant().CloudModus && !editor::Dokument_unlesbar()) CopyDocumentBack();
     });
     if (release) {
         Step("inUse", [&] { Doku_set_inUse(true); });

@@ -9,6 +9,7 @@
 
 #include "documents/DokuInUse.h"
 #include "documents/Services.h"
+#include "editor/DokuOeffnen.h"
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
@@ -145,8 +146,12 @@ void TpMainfrm::pTBUpdateClick(QObject*) {
 void TpMainfrm::pTBExit1Click(QObject*) { close(); }
 
 void TpMainfrm::pTBOrdnerClick(QObject*) {
+    // Nothing is stored on the way out of a document that cannot be read, nor of one not shown (its
+    // opening refused, or left before): the names may still point at it.
+    const bool shown = !pPProjekt->isHidden();
+    const bool unlesbar = shown && editor::Dokument_unlesbar();
     // Refused: the document stays, the value on screen.
-    if (!EndWindowEdits()) return;
+    if (!unlesbar && !EndWindowEdits()) return;
     // The article search and the tools offered for its last article belong to the document left.
     TpPosiGrid* posiGrid = AktivesPosiGrid();
     if (posiGrid) posiGrid->Suche_schliessen();
@@ -158,10 +163,10 @@ void TpMainfrm::pTBOrdnerClick(QObject*) {
     }
     // The row typed in is stored before the grid goes back to its first row: the leave below
     // would store the row remembered then.
-    StoreEditedRow();
+    if (!unlesbar) StoreEditedRow();
     if (pTSPositionen->pAdvSGPosiB->rowCount() > 1 && pTSPositionen->pAdvSGPosiB->colCount() > 1) pTSPositionen->pAdvSGPosiB->setCurrentCell(1, 1);
     Posi_Zeile_merken(1, 1);
-    Posi_Totale_DB_rechnen();
+    if (shown && !unlesbar) Posi_Totale_DB_rechnen();
     TakeFocus(*this, pTBOrdner);
     if (pPCDokument->currentWidget() == pTSPositionen) {
         pTSPositionen->pAdvSGPosiB->viewport()->update();

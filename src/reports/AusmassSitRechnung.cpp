@@ -12,6 +12,7 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
+#include "platform/os/AtomicFile.h"
 #include "platform/os/Paths.h"
 
 namespace ausmass {
@@ -84,9 +85,10 @@ SitErgebnis SitRechnung_erstellen(const SitJob& job) {
         out.fehler = "Doku.3db";
         return out;
     }
-    Doku_insert_Index(alias, job.ordner, out.kbez, job.bez + suffix, job.aliasOrdner, "", job.katalog);
 
-    // Folder and the copied files; a copy that fails undoes the new document.
+    // Folder and the copied files first, each written beside and renamed when whole: a kill leaves
+    // at most a folder no index row names, never a listed document with a torn database. A copy
+    // that fails undoes the new document.
     const std::string base = JoxPfade().DataPath() + "\\Dokumente\\" + job.ordner + "\\";
     const std::filesystem::path von = os::toHostPath(base + job.alias), nach = os::toHostPath(base + alias);
     // The user is told which file; the reason, in the system's words, goes to the log.
@@ -102,9 +104,11 @@ SitErgebnis SitRechnung_erstellen(const SitJob& job) {
     for (const char* f : {"DokWerte.3db", "DokRows.jxt"}) {
         const bool muss = std::string(f) == "DokWerte.3db";
         if (!muss && !std::filesystem::exists(von / f)) continue;
-        std::filesystem::copy_file(von / f, nach / f, std::filesystem::copy_options::skip_existing, ec);
-        if (ec) return scheitern((von / f).string(), ec.message());
+        if (std::filesystem::exists(nach / f, ec)) continue;  // never over a file already there
+        std::string grund;
+        if (!os::copyFileAtomically(von / f, nach / f, grund)) return scheitern((von / f).string(), grund);
     }
+    Doku_insert_Index(alias, job.ordner, out.kbez, job.bez + suffix, job.aliasOrdner, "", job.katalog);
 
     // The positions of the new document, in one transaction: a statement that fails undoes all.
     if (!TpSQLitefrm::JoxSqlConnect_DB(30, job.ordner, alias)) {

@@ -217,6 +217,60 @@ protected:
     // The user looks at the total on the conditions tab before leaving.
     void showTotals() { showTab(window().pTSKonditionen); }
 
+    // Opens the invoice that another user holds: warned, the user opens it all the same.
+    void openWarned() {
+        inProject(kProject, kInvoice, [&](TpFrmProjekt* b, int) {
+            whenModal([&](QWidget* m) {
+                auto* yes = child<QPushButton>(m, "pBlinks");
+                if (yes && yes->isVisible()) later([yes] { yes->click(); });
+                else later([m] { QMetaObject::invokeMethod(m, "reject"); });
+            });
+            later([this, b] { click(b->pBBBearbeitenD1); });
+        });
+        wait(400);
+        expectModalsAnswered();
+        if (Dokument().aKBezDoku == kInvoice) showPositions();
+    }
+
+    // What the working copy's database becomes behind the program's back (CLOUD_BAD).
+    static std::string badBytes(const std::string& kind) {
+        if (kind == "ten") return "0123456789";
+        if (kind == "garbage") return std::string(65536, 'x');
+        return "";  // emptied
+    }
+    static fs::path workingDatabase() {
+        return os::toHostPath("c:\\pOrvelSynch\\Temp\\" + Dokument().aAliasDoku) / "DokWerte.3db";
+    }
+    // Opens the invoice, the `boxes` message windows its opening shows answered; their texts.
+    std::string openTelling(int boxes) {
+        std::string said;
+        inProject(kProject, kInvoice, [&](TpFrmProjekt* b, int) {
+            for (int i = 0; i < boxes; ++i)
+                whenModal([&](QWidget* m) {
+                    if (auto* box = qobject_cast<TpMessagefrm*>(m)) said += box->pMemo1->toPlainText().toStdString() + "\n";
+                    later([m] { QMetaObject::invokeMethod(m, "accept"); });
+                });
+            later([this, b] { click(b->pBBBearbeitenD1); });
+        });
+        wait(300);
+        expectModalsAnswered();
+        EXPECT_EQ(Dokument().aKBezDoku, kInvoice);
+        showPositions();
+        return said;
+    }
+    // The folder a message names after the text of `key`, as a host path ("" when none).
+    static fs::path folderTold(const std::string& said, const char* key) {
+        const std::string text = IniTexte::Text(key);
+        const size_t at = said.find(text);
+        if (at == std::string::npos) return {};
+        size_t from = said.find_first_not_of("\n ", at + text.size());
+        const size_t to = from == std::string::npos ? from : said.find('\n', from);
+        if (from == std::string::npos) return {};
+        std::string folder = said.substr(from, to - from);
+        if (!folder.empty() && folder.back() == '.') folder.pop_back();  // the message window ends its text so
+        return os::toHostPath(folder);
+    }
+
     std::string user_;
     QTimer* notes_ = nullptr;
     std::vector<std::string> noted_;
@@ -297,18 +351,8 @@ TEST_F(CloudPeer, DISABLED_Step) {
         EXPECT_EQ(window().pTSBasisdaten->pERef->text().toStdString(), env("CLOUD_TEXT"));
     } else if (step == "openAnyway") {
         // Warned, the user opens the invoice all the same and changes it.
-        inProject(kProject, kInvoice, [&](TpFrmProjekt* b, int) {
-            whenModal([&](QWidget* m) {
-                auto* yes = child<QPushButton>(m, "pBlinks");
-                if (yes && yes->isVisible()) later([yes] { yes->click(); });
-                else later([m] { QMetaObject::invokeMethod(m, "reject"); });
-            });
-            later([this, b] { click(b->pBBBearbeitenD1); });
-        });
-        wait(400);
-        expectModalsAnswered();
+        openWarned();
         ASSERT_EQ(Dokument().aKBezDoku, kInvoice);
-        showPositions();
         typeQuantity(1, env("CLOUD_QUANTITY"));
         showTotals();
     } else if (step == "storeAndDie") {
@@ -336,6 +380,60 @@ TEST_F(CloudPeer, DISABLED_Step) {
         EXPECT_EQ(grid()->shownText(posi::cMenge, 1), amount(std::stod(env("CLOUD_QUANTITY"))));
         EXPECT_NE(said.find(IniTexte::Text("T_98605")), std::string::npos) << said;
         showTotals();
+    } else if (step == "damageAndLeave" || step == "damageAndDie") {
+        // A position typed and stored; then the working copy's database is emptied or overwritten
+        // behind the program's back. Left, the document is told not sent; or the workstation dies.
+        openDocument(kProject, kInvoice);
+        typeQuantity(1, env("CLOUD_QUANTITY"));
+        showTotals();
+        testenv::writeFile(workingDatabase(), badBytes(env("CLOUD_BAD")));
+        if (step == "damageAndDie") {
+            testenv::writeFile(flags / "stored", "1");
+            EXPECT_TRUE(waitFor(flags / "never", 600000)) << "not killed";
+        }
+        std::string said;
+        whenModal([&](QWidget* m) {
+            if (auto* box = qobject_cast<TpMessagefrm*>(m)) said = box->pMemo1->toPlainText().toStdString();
+            later([m] { QMetaObject::invokeMethod(m, "accept"); });
+        });
+        amountIn(kProject, kInvoice);  // "Ordner", left by "zurück"
+        EXPECT_NE(said.find(IniTexte::Text("T_98607")), std::string::npos) << said;
+    } else if (step == "seeTold") {
+        // The invoice opened: what the opening tells (CLOUD_TOLD, with the folder it names, or
+        // nothing) and the quantity it shows.
+        const std::string key = env("CLOUD_TOLD");
+        const std::string said = openTelling(key.empty() ? 0 : 1);
+        if (key.empty()) {
+            EXPECT_EQ(said, "");
+        } else {
+            const fs::path folder = folderTold(said, key.c_str());
+            EXPECT_FALSE(folder.empty()) << said;
+            EXPECT_TRUE(fs::is_directory(folder)) << folder << "\n" << said;
+            if (!env("CLOUD_ASIDE").empty()) EXPECT_EQ(quantitiesIn(folder), std::vector<double>{std::stod(env("CLOUD_ASIDE"))});
+        }
+        EXPECT_EQ(grid()->shownText(posi::cMenge, 1), amount(std::stod(env("CLOUD_QUANTITY"))));
+    } else if (step == "changeAndLeaveFirst" || step == "openAnywayAndLeaveLast") {
+        // Both have the invoice open at once, each changes it; the first leaves while the other
+        // still works, the last is told that the first's version was set aside.
+        const bool first = step == "changeAndLeaveFirst";
+        if (first) openDocument(kProject, kInvoice);
+        else openWarned();
+        ASSERT_EQ(Dokument().aKBezDoku, kInvoice);
+        typeQuantity(1, env("CLOUD_QUANTITY"));
+        showTotals();
+        testenv::writeFile(flags / ("held-" + user_), "1");
+        EXPECT_TRUE(waitFor(flags / ("release-" + user_)));
+        if (!first) whenModal([](QWidget* m) { later([m] { QMetaObject::invokeMethod(m, "accept"); }); });
+        const std::size_t from = messages().size();
+        closeWindow();
+        expectModalsAnswered();
+        if (first) {
+            EXPECT_EQ(messages().size(), from) << messages().back();
+        } else {
+            ASSERT_GT(messages().size(), from);
+            EXPECT_NE(messages().back().find(IniTexte::Text("T_98602")), std::string::npos) << messages().back();
+        }
+        return;
     } else if (step == "regieWithCatalogue") {
         // A time-and-material document of the project made with the second catalogue, picked
         // in the new document's dialog; opened and left.
@@ -438,6 +536,18 @@ protected:
     std::string step(const std::string& user, const std::string& step, const Told& told = {}) {
         return finish(launch(user, step, told), user + " " + step);
     }
+    // The step is killed once it says it stored: "" then, else what it printed.
+    std::string killedOnceStored(const std::string& user, const std::string& name, const Told& told) {
+        fs::remove(flags_ / "stored");
+        QProcess* dying = launch(user, name, told);
+        for (int i = 0; i < 1200 && !fs::exists(flags_ / "stored") && dying->state() != QProcess::NotRunning; ++i)
+            QTest::qWait(50);
+        if (!fs::exists(flags_ / "stored")) return finish(dying, user + " " + name);
+        dying->kill();
+        dying->waitForFinished();
+        delete dying;
+        return "";
+    }
     // The user sees the amount in the browser and the quantity of the row in the opened document;
     // doc "" is the new invoice.
     std::string see(const std::string& user, const std::string& doc, double total, int row, double quantity) {
@@ -487,15 +597,65 @@ TEST_F(CloudWalk, AHeaderEditLeftOpenBeforeOrdnerReachesTheOtherWorkstation) {
 // sent now; B sees it after A's next leave. 77 m2 at 30.00 with VAT, rounded: 2'497.10.
 TEST_F(CloudWalk, AWorkstationKilledAfterAStoreOpensTheDocumentWithItAndTellsItWasSent) {
     ASSERT_EQ(step("A", "create"), "");
-    QProcess* dying = launch("A", "storeAndDie", {{"CLOUD_QUANTITY", "77"}});
-    for (int i = 0; i < 1200 && !fs::exists(flags_ / "stored") && dying->state() != QProcess::NotRunning; ++i)
-        QTest::qWait(50);
-    if (!fs::exists(flags_ / "stored")) FAIL() << finish(dying, "A storeAndDie");
-    dying->kill();
-    dying->waitForFinished();
-    delete dying;
+    ASSERT_EQ(killedOnceStored("A", "storeAndDie", {{"CLOUD_QUANTITY", "77"}}), "");
     EXPECT_EQ(step("A", "reopen", {{"CLOUD_QUANTITY", "77"}}), "");
     EXPECT_EQ(see("B", "", 2497.10, 1, 77), "");
+}
+
+// A working copy emptied, cut to ten bytes or overwritten with garbage behind the program's back,
+// then left, or the workstation killed with it: nothing of it reaches the drive. The leave tells
+// it; the next opening tells where the damaged copy was put and opens the drive's version (50 m2).
+TEST_F(CloudWalk, ADamagedWorkingCopyNeverReachesTheDriveAndTheNextOpeningTakesTheDrivesVersion) {
+    ASSERT_EQ(step("A", "create"), "");
+    fs::path onDrive;
+    for (const auto& e : fs::recursive_directory_iterator(shared_))
+        if (e.path().filename() == "DokWerte.3db" && e.path().parent_path().parent_path().filename() == kProject)
+            onDrive = e.path();
+    ASSERT_FALSE(onDrive.empty());
+    for (const char* bad : {"empty", "ten", "garbage"}) {
+        const std::string drive = testenv::readFile(onDrive);
+        EXPECT_EQ(step("A", "damageAndLeave", {{"CLOUD_QUANTITY", "77"}, {"CLOUD_BAD", bad}}), "") << bad;
+        EXPECT_TRUE(testenv::readFile(onDrive) == drive) << bad << ": the drive's database changed";
+        EXPECT_EQ(step("A", "seeTold", {{"CLOUD_TOLD", "T_98606"}, {"CLOUD_QUANTITY", "50"}}), "") << bad;
+        EXPECT_EQ(quantitiesIn(onDrive.parent_path()), std::vector<double>{50}) << bad;
+
+        ASSERT_EQ(killedOnceStored("A", "damageAndDie", {{"CLOUD_QUANTITY", "78"}, {"CLOUD_BAD", bad}}), "") << bad;
+        EXPECT_EQ(step("A", "seeTold", {{"CLOUD_TOLD", "T_98606"}, {"CLOUD_QUANTITY", "50"}}), "") << bad;
+        EXPECT_EQ(quantitiesIn(onDrive.parent_path()), std::vector<double>{50}) << bad;
+    }
+    EXPECT_EQ(see("B", "", 1621.50, 1, 50), "");
+}
+
+// A and B have the invoice open at once: A types 80 and leaves first, B types 90 and leaves last.
+// B's version is in force and A's set aside; B is told at its leave, A at its next opening, with
+// the folder that holds its 80. B's next opening tells nothing. 90 m2 with VAT: 2'918.70.
+TEST_F(CloudWalk, WhenBothChangeTheDocumentTheFirstToLeaveIsToldAtItsNextOpening) {
+    ASSERT_EQ(step("A", "create"), "");
+    QProcess* a = launch("A", "changeAndLeaveFirst", {{"CLOUD_QUANTITY", "80"}});
+    for (int i = 0; i < 1200 && !fs::exists(flags_ / "held-A") && a->state() != QProcess::NotRunning; ++i) QTest::qWait(50);
+    QProcess* b = launch("B", "openAnywayAndLeaveLast", {{"CLOUD_QUANTITY", "90"}});
+    for (int i = 0; i < 1200 && !fs::exists(flags_ / "held-B") && b->state() != QProcess::NotRunning; ++i) QTest::qWait(50);
+    testenv::writeFile(flags_ / "release-A", "1");
+    EXPECT_EQ(finish(a, "A changeAndLeaveFirst"), "");
+    testenv::writeFile(flags_ / "release-B", "1");
+    EXPECT_EQ(finish(b, "B openAnywayAndLeaveLast"), "");
+    EXPECT_EQ(step("A", "seeTold", {{"CLOUD_TOLD", "T_98610"}, {"CLOUD_ASIDE", "80"}, {"CLOUD_QUANTITY", "90"}}), "");
+    EXPECT_EQ(step("A", "seeTold", {{"CLOUD_QUANTITY", "90"}}), "") << "told twice";
+    EXPECT_EQ(step("B", "seeTold", {{"CLOUD_QUANTITY", "90"}}), "");
+    EXPECT_EQ(see("B", "", 2918.70, 1, 90), "");
+}
+
+// A is killed with 77 stored but not sent; B opens the invoice, types 60 and leaves; A starts
+// again. B's 60 stays in force; A's 77 is set aside and A is told so at once, with the folder. B
+// is never told. 60 m2 with VAT: 1'945.80.
+TEST_F(CloudWalk, UnsentWorkOfAKilledWorkstationGivesWayToTheVersionLeftSinceAndIsTold) {
+    ASSERT_EQ(step("A", "create"), "");
+    ASSERT_EQ(killedOnceStored("A", "storeAndDie", {{"CLOUD_QUANTITY", "77"}}), "");
+    // A's mark is still on the invoice: B is warned and opens it all the same.
+    ASSERT_EQ(step("B", "openAnyway", {{"CLOUD_QUANTITY", "60"}}), "");
+    EXPECT_EQ(step("A", "seeTold", {{"CLOUD_TOLD", "T_98611"}, {"CLOUD_ASIDE", "77"}, {"CLOUD_QUANTITY", "60"}}), "");
+    EXPECT_EQ(step("B", "seeTold", {{"CLOUD_QUANTITY", "60"}}), "");
+    EXPECT_EQ(see("A", "", 1945.80, 1, 60), "");
 }
 
 // A makes a time-and-material document with the tenant's second catalogue, a trade association's,
@@ -509,8 +669,8 @@ TEST_F(CloudWalk, ATimeAndMaterialDocumentReachesTheOtherWorkstationWithItsOwnCa
 }
 
 // A has the invoice open; B, warned, opens and changes it all the same and leaves it. The mark
-// stays A's, so B is warned again; A's later close keeps B's version beside the document. 80 m2
-// at 30.00 with VAT: 2'594.40.
+// stays A's, so B is warned again; A's later close keeps B's version beside the document, and B is
+// told so at its next opening. 80 m2 at 30.00 with VAT: 2'594.40.
 TEST_F(CloudWalk, AUserWhoOpensADocumentInSpiteOfTheWarningLeavesTheMarkAndNoVersionIsLost) {
     ASSERT_EQ(step("A", "create"), "");
     QProcess* holder = launch("A", "holdAndChange", {{"CLOUD_QUANTITY", "80"}});
@@ -531,6 +691,8 @@ TEST_F(CloudWalk, AUserWhoOpensADocumentInSpiteOfTheWarningLeavesTheMarkAndNoVer
     ASSERT_EQ(folders.size(), 2u) << "B's version was not kept";
     EXPECT_EQ(quantitiesIn(folders[0]), std::vector<double>{80});
     EXPECT_EQ(quantitiesIn(folders[1]), std::vector<double>{90});
+    // B, whose 90 was set aside, hears of it at its next opening, with the folder.
+    EXPECT_EQ(step("B", "seeTold", {{"CLOUD_TOLD", "T_98610"}, {"CLOUD_ASIDE", "90"}, {"CLOUD_QUANTITY", "80"}}), "");
     EXPECT_EQ(see("B", "", 2594.40, 1, 80), "");
 }
 

@@ -7,8 +7,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <numeric>
+#include <random>
 #include <set>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -143,8 +151,12 @@ TEST_F(CloudFiles, ReadingTakesTheKindOldestFirstAndFindsTheInboxWithoutCase) {
     EXPECT_EQ(names("B").size(), 1u);
 }
 
+// The file as a writer that stopped two minutes ago left it.
+void age(const fs::path& file) { fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::minutes(3)); }
+
 // A writer killed in the middle of a line leaves it torn. Cut after one condition, a delete or an
-// update would read as a wider one: a line counts only with its ";" and line end.
+// update would read as a wider one: a line counts only with its ";" and line end. Once the file was
+// not written for two minutes its writer counts as killed and its whole lines are taken.
 TEST_F(CloudFiles, ATornLineIsNeverTaken) {
     const std::string stem = "D_20240101-000000000";
     testenv::writeFile(dir("A") / (stem + ".txt"),
@@ -154,6 +166,7 @@ TEST_F(CloudFiles, ATornLineIsNeverTaken) {
     testenv::writeFile(dir("A") / (later + ".txt"),
                        later + " \xA7 DELETE FROM JoxTable WHERE DK_ALIASDOKU = 'D2';\r\n" + later +
                            " \xA7 DELETE FROM JoxTable WHERE DK_ALIASDOKU = 'D3';");
+    for (const std::string& name : names("A")) age(dir("A") / name);
     std::vector<std::string> seen;
     JoxPCloud::ReadExchangeFiles(place, 14, [&](const CloudChange& ch) {
         seen.push_back(ch.where[0].value.text + std::to_string(ch.where.size()));
@@ -186,6 +199,9 @@ TEST_F(CloudFiles, TheNextChangeAfterATornLineStartsALineOfItsOwn) {
     }
     const std::string stem = written.substr(0, written.size() - 4);
     EXPECT_EQ(testenv::readFile(dir("B") / written), stem + torn + "\r\n" + stem + " \xA7 " + statement + ";\r\n");
+    // The other files laid in its way still end torn, as a writer at work leaves them: they go.
+    for (const std::string& name : names("B"))
+        if (name != written) fs::remove(dir("B") / name);
 
     place.user = "B";
     std::vector<std::string> seen;
@@ -195,6 +211,94 @@ TEST_F(CloudFiles, TheNextChangeAfterATornLineStartsALineOfItsOwn) {
     });
     EXPECT_EQ(seen, std::vector<std::string>{"3D92"});
     EXPECT_TRUE(names("B").empty());
+}
+
+// A change file is taken only whole. One whose last line is still being written, or that was just
+// made and is still empty, is left as it is, and the later files wait behind it: nothing of it is
+// applied twice and nothing out of the order of writing. Finished, it is taken once.
+TEST_F(CloudFiles, AFileBeingWrittenIsTakenOnlyWhenWhole) {
+    const auto line = [](const std::string& stem, const std::string& alias) {
+        return stem + " \xA7 UPDATE JoxTable SET DK_STATUS='1' WHERE DK_ALIASDOKU = '" + alias + "';\r\n";
+    };
+    const std::string first = "D_20240101-000000000", second = "D_20240101-000000001", third = "D_20240101-000000002";
+    std::vector<std::string> seen;
+    const auto read = [&] {
+        return JoxPCloud::ReadExchangeFiles(place, 14, [&](const CloudChange& ch) {
+            seen.push_back(ch.where[0].value.text);
+            return JoxPCloud::ApplyResult::Applied;
+        });
+    };
+    const std::string whole = line(first, "D1") + line(first, "D2");
+    for (size_t cut : {size_t(0), whole.size() / 4, line(first, "D1").size() + 5, whole.size() - 2, whole.size() - 1}) {
+        seen.clear();
+        testenv::writeFile(dir("A") / (first + ".txt"), whole.substr(0, cut));
+        testenv::writeFile(dir("A") / (second + ".txt"), line(second, "D3"));
+        EXPECT_EQ(read(), 0) << "cut at " << cut;
+        EXPECT_EQ(names("A").size(), 2u) << "cut at " << cut;
+        testenv::writeFile(dir("A") / (first + ".txt"), whole);  // the writer finished
+        EXPECT_EQ(read(), 3) << "cut at " << cut;
+        EXPECT_EQ(seen, (std::vector<std::string>{"D1", "D2", "D3"})) << "cut at " << cut;
+        EXPECT_TRUE(names("A").empty()) << "cut at " << cut;
+    }
+    // A writer killed midway: two minutes later its whole lines are taken, the torn one skipped,
+    // and an empty file it left goes.
+    seen.clear();
+    testenv::writeFile(dir("A") / (first + ".txt"), whole.substr(0, whole.size() - 10));
+    testenv::writeFile(dir("A") / (second + ".txt"), "");
+    testenv::writeFile(dir("A") / (third + ".txt"), line(third, "D3"));
+    EXPECT_EQ(read(), 0);
+    age(dir("A") / (first + ".txt"));
+    EXPECT_EQ(read(), 1);
+    EXPECT_EQ(seen, std::vector<std::string>{"D1"});
+    EXPECT_EQ(names("A").size(), 2u) << "the empty file is young";
+    age(dir("A") / (second + ".txt"));
+    EXPECT_EQ(read(), 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"D1", "D3"}));
+    EXPECT_TRUE(names("A").empty());
+}
+
+// Another workstation writes its change files, a line each, a piece at a time (as a cloud drive
+// may pass them on) while this one reads its inbox again and again: every change is applied once,
+// in the order written.
+TEST_F(CloudFiles, ChangesWrittenWhileTheInboxIsReadAreEachAppliedOnceInOrder) {
+    constexpr int kFiles = 150;
+    const unsigned seed = std::random_device{}();
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        std::mt19937 random(seed);
+        for (int f = 0; f < kFiles; ++f) {
+            char stem[32];
+            std::snprintf(stem, sizeof stem, "D_20240101-0000%05d", f);
+            const std::string text = std::string(stem) + " \xA7 UPDATE JoxTable SET DK_STATUS='1' WHERE DK_ALIASDOKU = 'D" +
+                                     std::to_string(f) + "';\r\n";
+            const int fd = ::open((dir("A") / (std::string(stem) + ".txt")).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            if (fd < 0) ::_exit(2);
+            for (size_t at = 0; at < text.size();) {
+                const size_t piece = std::min(text.size() - at, size_t(std::uniform_int_distribution<int>(1, 40)(random)));
+                if (::write(fd, text.data() + at, piece) != static_cast<ssize_t>(piece)) ::_exit(3);
+                at += piece;
+                std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 200)(random)));
+            }
+            ::close(fd);
+        }
+        ::_exit(0);
+    }
+    std::vector<int> seen;
+    const auto read = [&] {
+        JoxPCloud::ReadExchangeFiles(place, 14, [&](const CloudChange& ch) {
+            seen.push_back(std::stoi(ch.where[0].value.text.substr(1)));
+            return JoxPCloud::ApplyResult::Applied;
+        });
+    };
+    int status = 0;
+    while (::waitpid(writer, &status, WNOHANG) == 0) read();
+    read();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::vector<int> expected(kFiles);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(seen, expected) << "seed " << seed;
+    EXPECT_TRUE(names("A").empty());
 }
 
 TEST(JoxPCloudNames, PlainNames) {

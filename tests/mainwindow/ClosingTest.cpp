@@ -5,6 +5,7 @@
 #include "foundation/JoxAppData.h"
 #include "foundation/MainGlobals.h"
 #include "mainwindow/RegionalCheck.h"
+#include "platform/db/Connection.h"
 #include "platform/os/Paths.h"
 
 #include <sys/stat.h>
@@ -15,6 +16,23 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// A working database that holds one text, and the text it holds.
+void database(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    db::closeIdleConnections();
+    fs::remove(file);
+    db::Connection c;
+    ASSERT_TRUE(c.open(file, db::OpenMode::CreateIfMissing));
+    ASSERT_TRUE(c.exec("CREATE TABLE V (T TEXT)") && c.exec("INSERT INTO V VALUES (?1)", {{1, text}}));
+    c.close();
+    db::closeIdleConnections();
+}
+std::string textOf(const fs::path& file) {
+    db::Connection c;
+    const db::DataSet d = c.open(file) ? c.select("SELECT T FROM V") : db::DataSet();
+    return d.ok() && !d.rows().empty() ? d.rows()[0][0].toString() : "<none>";
+}
 
 // The closing steps that need no document or work on files the test lays down itself; the steps
 // on an open document run on the program's own window in tests/wiring/ClosingWalkTest.cpp.
@@ -79,22 +97,22 @@ TEST_F(Closing, SaveOpenDocumentCopiesTheCloudWorkingCopyBackOnlyWhenAsked) {
     for (const auto& r : rows) {
         SCOPED_TRACE(std::to_string(r.cloud) + " " + std::to_string(r.flag));
         fs::remove_all(doc);
-        testenv::writeFile(temp / "DokWerte.3db", "neu");
-        testenv::writeFile(doc / "DokWerte.3db", "alt");
+        database(temp / "DokWerte.3db", "neu");
+        database(doc / "DokWerte.3db", "alt");
         auto w = window(true);
         Dokument().aAliasDoku = "D0001";  // the creation sequence starts with no document named
         Dokument().aKBezOrdner = "Muster";
         w->SetProjectCaption("Muster");  // the status write takes the project from the label
         Tenant().CloudModus = r.cloud;
         w->SaveOpenDocument(r.flag);
-        EXPECT_EQ(testenv::readFile(doc / "DokWerte.3db"), r.copied ? "neu" : "alt");
+        EXPECT_EQ(textOf(doc / "DokWerte.3db"), r.copied ? "neu" : "alt");
     }
     // No document open: nothing at all.
-    testenv::writeFile(doc / "DokWerte.3db", "alt");
+    database(doc / "DokWerte.3db", "alt");
     auto w = window(false);
     Tenant().CloudModus = true;
     w->SaveOpenDocument(1);
-    EXPECT_EQ(testenv::readFile(doc / "DokWerte.3db"), "alt");
+    EXPECT_EQ(textOf(doc / "DokWerte.3db"), "alt");
 }
 
 TEST_F(Closing, DropboxIsStartedAgainWhateverTheCaseOfTheSetting) {

@@ -4,10 +4,14 @@
 
 #include <filesystem>
 #include <map>
+#include <random>
+
+#include "ChildSignals.h"
 
 #include "TenantSetup.h"
 #include "datastore/TpSQLitefrm.h"
 #include "foundation/JoxPfade.h"
+#include "platform/db/Connection.h"
 #include "platform/os/Regional.h"
 #include "reports/AusmassSitRechnung.h"
 
@@ -157,6 +161,50 @@ TEST_F(AusmassSitRechnungAbbruch, AFailedStatementUndoesTheNewDocument) {
     EXPECT_NE(r.fehler.find("DokWerte.3db"), std::string::npos) << r.fehler;
     EXPECT_EQ(indexRows(), 1);
     EXPECT_EQ(documentFolders(), 1u);
+}
+
+// The run killed at a random moment, again and again: every progress invoice the document index
+// lists has its whole database, whatever the run had done when it was killed.
+TEST_F(AusmassSitRechnungAbbruch, KilledAtAnyMomentEveryListedInvoiceHasItsWholeDatabase) {
+    // Enough rows that copying the database takes a while.
+    ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(30, "Proj", "Doc1"));
+    {
+        db::Connection& c = TpSQLitefrm::connection();
+        db::Transaction tx(c);
+        db::Query add(c, "INSERT INTO JoxPosi (PKEY, RAPNR, POSNR, MEH, MENGE, POSTXT) VALUES (?1, 0, 'x', 'm2', 1, ?2)");
+        for (long long k = 1000; k < 13000; ++k)
+            ASSERT_TRUE(add.setParam(1, k).setParam(2, std::string(120, static_cast<char>('a' + k % 26))).exec());
+        ASSERT_TRUE(tx.commit());
+    }
+    TpSQLitefrm::CloseDataBase();
+    job.frage = [](const std::string&, const std::string&) { return false; };
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    int made = 0;
+    for (int round = 0; round < 20; ++round) {
+        testenv::ChildProcess run([&](testenv::Signals& tell) {
+            for (int i = 0;; ++i) {
+                tell.send('b', i);
+                if (!ausmass::SitRechnung_erstellen(job).erstellt) return;
+                tell.send('e', i);
+            }
+        });
+        ASSERT_TRUE(run.started());
+        run.killAfter(std::uniform_int_distribution<int>(1, 4)(random), std::chrono::milliseconds(60), random,
+                      [&](const testenv::Signal& sig) { made += sig.what == 'e'; });
+        ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(14, "", ""));
+        const db::DataSet listed = TpSQLitefrm::connection().select(
+            "SELECT DK_ALIASDOKU, DK_KBEZ FROM JoxTable WHERE DK_GRUPPE = 'Proj' AND DK_ALIASDOKU <> 'X1'");
+        TpSQLitefrm::CloseDataBase();
+        for (const auto& row : listed.rows()) {
+            const std::filesystem::path file = t.data / "Dokumente" / "Proj" / row[0].toString() / "DokWerte.3db";
+            std::string why;
+            EXPECT_TRUE(db::isWholeDatabase(file, why, true)) << row[1].toString() << ", round " << round << ", seed " << seed
+                                                        << ": " << why;
+        }
+        db::closeIdleConnections();
+    }
+    EXPECT_GT(made, 0) << "no run got through";
 }
 
 }  // namespace

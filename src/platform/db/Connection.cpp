@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <mutex>
@@ -466,6 +467,33 @@ bool acceptReceivedDatabase(const std::filesystem::path& file, std::string& erro
     std::ifstream in(file, std::ios::binary);
     if (!in.read(magic, sizeof magic) || std::memcmp(magic, "SQLite format 3", 16) != 0) return true;
     return checkUntrustedFile(file, error);
+}
+
+bool isWholeDatabase(const std::filesystem::path& file, std::string& why, bool quick)
+{
+    why.clear();
+    char head[100] = {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        why = file.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    in.read(head, sizeof head);
+    const std::streamsize got = in.gcount();
+    if (got < static_cast<std::streamsize>(sizeof head) || std::memcmp(head, "SQLite format 3", 16) != 0) {
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(file, ec);
+        why = file.string() + ": not an SQLite database (" + std::to_string(ec ? 0 : size) + " bytes)";
+        return false;
+    }
+    in.close();
+    Connection c;
+    const DataSet check = c.open(file) ? c.select(quick ? "PRAGMA quick_check" : "PRAGMA integrity_check") : DataSet();
+    const bool whole = check.ok() && check.rows().size() == 1 && check.rows()[0][0].toString() == "ok";
+    if (!whole)
+        why = check.ok() && !check.rows().empty() ? file.string() + ": " + check.rows()[0][0].toString() : c.lastError();
+    c.close();
+    return whole;
 }
 
 void closeIdleConnections()

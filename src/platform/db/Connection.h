@@ -144,6 +144,12 @@ bool checkUntrustedFile(const std::filesystem::path& file, std::string& error);
 // database passes, since SQLite itself refuses to open it as one.
 bool acceptReceivedDatabase(const std::filesystem::path& file, std::string& error);
 
+// Whether the file is a whole SQLite database: it begins with the SQLite header (an empty file does
+// not, although SQLite would take it for a new database) and passes SQLite's integrity check, the
+// quick one when `quick`. Opening it rolls a hot journal back first. False with the file and the
+// reason in `why`. For a file that must already hold a database, found as one by its name.
+bool isWholeDatabase(const std::filesystem::path& file, std::string& why, bool quick = false);
+
 // A statement prepared once and run many times (bulk inserts inside one transaction). Parameters
 // set by name or number are kept until clearParams() or setSql(); a parameter of the statement
 // that was not given binds NULL, a given name the statement lacks is ignored. The statement is

@@ -219,25 +219,27 @@ TEST_F(EditorRoadWalk, ADamagedWorkingDatabaseIsToldAndLeftAsItWas) {
     openFromBrowser("RE-001");
     testenv::writeFile(file, std::string(4096, 'x'));
     const std::size_t from = messages().size();
-    // Told that the header and the positions cannot be read.
-    openAnswering("OF-001", 3);
-    EXPECT_EQ(shownSince(from, "file is not a database"), 2);
-    // An edit and the tab left: told that it could not be stored (and that the sender, which could
-    // not be read, is incomplete); the file is as it was.
-    typeOver(w.pTSBasisdaten->pERef, "NEU");
-    const std::size_t leaving = messages().size();
-    for (int i = 0; i < 2; ++i) answerMessage();
-    chooseTab(w.pTSAdressen);
-    wait(200);
+    // Told that its data cannot be read; it is not opened, and the browser stays for another choice.
+    whenModal([](QWidget* m) {
+        QPointer<TpFrmProjekt> browser = qobject_cast<TpFrmProjekt*>(m);
+        ASSERT_NE(browser, nullptr) << m->metaObject()->className();
+        widgets::StringGrid* docs = browser->pAdvSGDoku;
+        for (int r = 1; r < docs->rowCount(); ++r)
+            if (docs->cell(1, r) == "OF-001" || docs->cell(2, r) == "OF-001") doubleClickCell(docs, 1, r);
+        wait(100);
+        ASSERT_TRUE(browser && browser->isVisible());
+        click(browser->pBBzurueck);
+    });
+    answerMessage();
+    click(w.pTBOrdner);
+    wait(300);
     expectModalsAnswered();
-    EXPECT_EQ(shownSince(leaving, "file is not a database"), 1);
+    EXPECT_EQ(shownSince(from, IniTexte::Text("T_3962")), 1);
+    EXPECT_TRUE(w.pPProjekt->isHidden());
     EXPECT_EQ(testenv::readFile(file), std::string(4096, 'x'));
-    // Nor does the end of the program change it; it tells again what it could not store.
-    const std::size_t closing = messages().size();
-    for (int i = 0; i < 2; ++i) answerMessage();
+    // Nor does the end of the program change it, or tell anything more.
     closeWindow();
-    expectModalsAnswered();
-    EXPECT_EQ(shownSince(closing, "file is not a database"), 2);
+    EXPECT_EQ(messages().size(), from + 2);  // the browser and the notice
     EXPECT_EQ(testenv::readFile(file), std::string(4096, 'x'));
 }
 
