@@ -252,6 +252,8 @@ void TpFrmKopfFuss::buildPage(Page& p, bool letterhead) {
         swatch.fill(c.color);
         p.color->addItem(QIcon(swatch), QString::fromStdString(IniTexte::Text(c.name, "", 99)), c.color);
     }
+    // Narrow enough that the bar shows every button of the window's width.
+    p.font->setMaximumWidth(150);
     p.toolbar->addWidget(p.font);
     p.toolbar->addWidget(p.size);
     p.toolbar->addWidget(p.color);
