@@ -4,13 +4,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontComboBox>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QEvent>
 #include <QPushButton>
-#include <QTextBlockFormat>
-#include <QTextCursor>
 #include <QToolButton>
 
 #include "foundation/IniTexte.h"
@@ -18,6 +15,7 @@
 #include "foundation/JoxLogfile.h"
 #include "mainwindow/MainCommands.h"
 #include "foundationui/MainSpelling.h"
+#include "foundationui/RichTextActions.h"
 #include "mainwindow/TpMainfrm.h"
 #include "conditions/TextbausteinEinfuegen.h"
 #include "conditions/Textbau.h"
@@ -27,7 +25,6 @@
 #include "documents/Dokumentfenster.h"
 #include "documents/Services.h"
 #include "platform/widgets/RichEdit.h"
-#include "platform/widgets/SearchReplace.h"
 
 namespace {
 // Runs a call when the watched editor gets the focus.
@@ -64,13 +61,7 @@ struct TextBar {
     QToolButton* bar;     // the design's toolbar place holder
 };
 
-// The left indent of the paragraphs of the selection, in steps of a quarter inch (never below 0);
-// the stored RTF keeps it as \li.
-constexpr int kIndentStep = 360;  // twips
-
-QString LanguageText(const char* key) { return QString::fromStdString(IniTexte::Text(key, "", 99)); }
-
-void BuildTextBar(TpMainfrm& w, const TextBar& t) {
+void BuildTextBar(const TextBar& t) {
     auto* grid = qobject_cast<QGridLayout*>(t.tab->layout());
     if (!grid || !t.editor) return;
     auto* row = new QWidget(t.tab);
@@ -78,116 +69,54 @@ void BuildTextBar(TpMainfrm& w, const TextBar& t) {
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(2);
-    widgets::RichEdit* e = t.editor;
-    auto add = [&](QToolButton* b, const QString& caption, const char* name, const char* hint, std::function<void()> run) {
+    // Moves one of the tab's own buttons (or a new one) into the bar.
+    auto place = [&](QToolButton* b, const QString& name) {
         if (!b) {
             b = new QToolButton(row);
-            b->setObjectName(t.tab->objectName() + name);
+            b->setObjectName(name);
         } else {
             if (QWidget* p = b->parentWidget(); p && p->layout()) p->layout()->removeWidget(b);
             b->setParent(row);
         }
-        b->setText(caption);
-        b->setToolTip(QString::fromStdString(IniTexte::Text(hint, "", 99)));
         b->setFocusPolicy(Qt::NoFocus);  // the selection stays in the text
         h->addWidget(b);
         b->show();
-        QObject::connect(b, &QToolButton::clicked, e, [e, run] {
-            run();
-            e->setFocus();
-        });
         return b;
     };
-    QFont f;
-    f.setBold(true);
-    add(t.bold, QString::fromStdString(IniTexte::Text("T_EDT47", "", 99)), "Fett", "T_99711", [e] { e->setSelBold(!e->selBold()); })->setFont(f);
-    f.setBold(false);
-    f.setItalic(true);
-    add(t.italic, QString::fromStdString(IniTexte::Text("T_EDT48", "", 99)), "Kursiv", "T_99712", [e] { e->setSelItalic(!e->selItalic()); })->setFont(f);
-    f.setItalic(false);
-    f.setUnderline(true);
-    add(nullptr, QString::fromStdString(IniTexte::Text("T_EDT49", "", 99)), "Unterstrich", "T_99713", [e] { e->setSelUnderline(!e->selUnderline()); })->setFont(f);
-    add(nullptr, QString::fromUtf8("✂"), "Ausschneiden", "T_99716", [e] { e->cut(); });
-    add(nullptr, QString::fromStdString(IniTexte::Text("T_EDT41", "", 99)), "Kopieren", "T_EDT44", [e] { e->copy(); });
-    add(nullptr, QString::fromStdString(IniTexte::Text("T_EDT42", "", 99)), "Einfuegen", "T_99717", [e] { e->paste(); });
-    add(nullptr, QString::fromUtf8("↶"), "Rueckgaengig", "T_99718", [e] { e->undo(); });
-    add(nullptr, QString::fromUtf8("↷"), "Wiederholen", "T_99719", [e] { e->redo(); });
-    add(nullptr, QString::fromUtf8("≡"), "Links", "T_99720", [e] { e->setParaAlignment(richtext::Align::Left); });
-    add(nullptr, QString::fromUtf8("≣"), "Mitte", "T_99721", [e] { e->setParaAlignment(richtext::Align::Center); });
-    add(nullptr, QString::fromUtf8("≢"), "Rechts", "T_99722", [e] { e->setParaAlignment(richtext::Align::Right); });
-    add(nullptr, QString::fromUtf8("☰"), "Blocksatz", "T_99723", [e] { e->setParaAlignment(richtext::Align::Justify); });
-    add(nullptr, QString::fromUtf8("•"), "Punkte", "T_99724", [e] { e->setBullets(!e->bullets()); });
-    add(nullptr, "1.", "Nummer", "T_RTF12", [e] { e->setNumbering(!e->numbering()); });
-    add(nullptr, QString::fromUtf8("⇥"), "EinzugPlus", "T_99725", [e] { e->changeIndent(kIndentStep); });
-    add(nullptr, QString::fromUtf8("⇤"), "EinzugMinus", "T_99726", [e] { e->changeIndent(-kIndentStep); });
-    add(nullptr, QString::fromUtf8("x²"), "Hoch", "T_RTF13", [e] { e->setSelSuperscript(!e->selSuperscript()); });
-    add(nullptr, QString::fromUtf8("x₂"), "Tief", "T_RTF14", [e] { e->setSelSubscript(!e->selSubscript()); });
-    // The search window keeps the focus; the editor shows what it finds.
-    QToolButton* replace = add(nullptr, QString::fromUtf8("⌕"), "Ersetzen", "T_RTF01", [] {});
-    QObject::connect(replace, &QToolButton::clicked, e, [e] { FensterFuerDokument(widgets::SearchReplace::Open(e, LanguageText)); },
-                     Qt::QueuedConnection);
-    add(t.fontDialog, "A", "Schrift", "T_EDT45", [e, &w] {
-        bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, e->currentFont(), &w);
-        if (!ok) return;
-        e->setSelFontName(chosen.family());
-        if (chosen.pointSizeF() > 0) e->setSelFontSize(chosen.pointSizeF());
-        e->setSelBold(chosen.bold());
-        e->setSelItalic(chosen.italic());
-        e->setSelUnderline(chosen.underline());
-    });
+    using richtextactions::Art;
+    richtextactions::Optionen options;
+    // The search window goes with the document.
+    options.geoeffnet = [](QWidget* w) { FensterFuerDokument(w); };
+    for (Art art : {Art::Fett, Art::Kursiv, Art::Unterstrichen, Art::Ausschneiden, Art::Kopieren, Art::Einfuegen,
+                    Art::Rueckgaengig, Art::Wiederholen, Art::Links, Art::Mitte, Art::Rechts, Art::Blocksatz,
+                    Art::Punkte, Art::Nummern, Art::EinzugPlus, Art::EinzugMinus, Art::Hochgestellt,
+                    Art::Tiefgestellt, Art::Ersetzen, Art::Attribute}) {
+        QToolButton* own = art == Art::Fett ? t.bold : art == Art::Kursiv ? t.italic : art == Art::Attribute ? t.fontDialog : nullptr;
+        QToolButton* b = place(own, t.tab->objectName() + richtextactions::Kurz(art));
+        b->setDefaultAction(richtextactions::Aktion(art, t.editor, row, options));
+    }
     if (t.spell) {
         // The spell button keeps the handler bound by the text commands.
-        if (QWidget* p = t.spell->parentWidget(); p && p->layout()) p->layout()->removeWidget(t.spell);
-        t.spell->setParent(row);
+        place(t.spell, {});
         t.spell->setText("ABC");
         t.spell->setToolTip(QString::fromStdString(IniTexte::Text("T_EDT46", "", 99)));
-        t.spell->setFocusPolicy(Qt::NoFocus);
-        h->addWidget(t.spell);
-        t.spell->show();
     }
     h->addStretch(1);
     grid->addWidget(row, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
     if (t.bar) t.bar->hide();  // the bar above stands in for it
-
-    // The font boxes follow the cursor and change the selection.
-    if (t.fontSize && t.fontSize->count() == 0)
-        for (int size : {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 28, 36})
-            t.fontSize->addItem(QString::number(size));
-    if (t.fontName)
-        QObject::connect(t.fontName, &QFontComboBox::activated, e, [e, box = t.fontName](int) {
-            e->setSelFontName(box->currentFont().family());
-            e->setFocus();
-        });
-    if (t.fontSize)
-        QObject::connect(t.fontSize, &QComboBox::activated, e, [e, box = t.fontSize](int) {
-            const double size = box->currentText().toDouble();
-            if (size > 0) e->setSelFontSize(size);
-            e->setFocus();
-        });
-    QObject::connect(e, &QTextEdit::currentCharFormatChanged, e, [name = t.fontName, size = t.fontSize](const QTextCharFormat& c) {
-        if (name) {
-            const QSignalBlocker quiet(name);
-            const QStringList families = c.fontFamilies().toStringList();
-            if (!families.isEmpty()) name->setCurrentFont(QFont(families.front()));
-        }
-        if (size && c.fontPointSize() > 0) {
-            const QSignalBlocker quiet(size);
-            size->setCurrentText(QString::number(c.fontPointSize()));
-        }
-    });
+    richtextactions::SchriftBoxen(t.editor, t.fontName, t.fontSize);
 }
 
 }  // namespace
 
 void TpMainfrm::BuildTextToolbars() {
-    BuildTextBar(*this, {pTSVortxt, pTSVortxt->pLMDREVortxt, pTSPositionen->pToolButton111, pTSPositionen->pToolButton114,
+    BuildTextBar({pTSVortxt, pTSVortxt->pLMDREVortxt, pTSPositionen->pToolButton111, pTSPositionen->pToolButton114,
                          pTSVortxt->pLMDFontCBoxVortxt, pTSVortxt->pLMDFontSizeCBoxVortxt, pTSVortxt->pTBVortxtFett,
                          pTSVortxt->pTBVortxtKur, pTSVortxt->pTBVortxt});
-    BuildTextBar(*this, {pTSSchlusstxt, pTSSchlusstxt->pLMDRESchlusstxt, pTSPositionen->pToolButton112,
+    BuildTextBar({pTSSchlusstxt, pTSSchlusstxt->pLMDRESchlusstxt, pTSPositionen->pToolButton112,
                          pTSBasisdaten->pTBColorSch, pTSSchlusstxt->pLMDFontCBoxSchlusstxt,
                          pTSSchlusstxt->pLMDFontSizeCBoxSchlusstxt, nullptr, nullptr, pTSSchlusstxt->pTBSchlusstxt});
-    BuildTextBar(*this, {pTSDeckblatt, pTSDeckblatt->pLMDREDecktxt, pTSPositionen->pToolButton113,
+    BuildTextBar({pTSDeckblatt, pTSDeckblatt->pLMDREDecktxt, pTSPositionen->pToolButton113,
                          pTSPositionen->pToolButton109, pTSDeckblatt->pLMDFontCBoxDecktxt,
                          pTSDeckblatt->pLMDFontSizeCBoxDecktxt, nullptr, nullptr, pTSDeckblatt->pTBDeckblatt});
 }

@@ -1,5 +1,6 @@
 #include "masterdata/Adresstyp.h"
 
+#include "documents/DocumentDialogs.h"
 #include "foundationui/WebAddresses.h"
 
 #include "foundation/IniTexte.h"
@@ -53,6 +54,8 @@ TpFrmAdressTyp::TpFrmAdressTyp(QWidget* owner) : QDialog(owner) {
     g.onCellValidate = [this](int, int, std::string&, bool&) { modified_ = true; };
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });
     connect(pBBzurueck, &QPushButton::clicked, this, [this] { reject(); });
+    // Ctrl+X: back to the least size, over the main window (as the picker and the multi-select).
+    documentdialogs::PreviewCtrlX(this, minimumSize());
 }
 
 void TpFrmAdressTyp::showEvent(QShowEvent* event) {
@@ -117,6 +120,7 @@ TpFrmAdressTypAuswahl::TpFrmAdressTypAuswahl(QWidget* owner) : QDialog(owner) {
     layout->addWidget(pBBok);
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });
     connect(pLMDComboBox1, qOverload<int>(&QComboBox::activated), this, [this](int) { pBBokClick(); });
+    documentdialogs::PreviewCtrlX(this, minimumSize());
 }
 
 void TpFrmAdressTypAuswahl::showEvent(QShowEvent* event) {
@@ -159,6 +163,7 @@ TpFrmAdressTypSelect::TpFrmAdressTypSelect(QWidget* owner) : QDialog(owner) {
             for (int r = 1; r <= 20; ++r) pAdvSGAdressTyp->setCheckBoxState(0, r, state);
     };
     Tabelle_laden();
+    documentdialogs::PreviewCtrlX(this, minimumSize());
 }
 
 void TpFrmAdressTypSelect::Tabelle_laden() {

@@ -1,4 +1,5 @@
 #include "masterdata/TpFrmArtExport.h"
+#include "documents/DocumentDialogs.h"
 #include "documents/OpenDocument.h"
 #include "masterdata/Fensterknoepfe.h"
 
@@ -81,6 +82,7 @@ TpFrmArtExport::TpFrmArtExport(QWidget* owner, const std::string&) : QDialog(own
     connect(pBsuchen, &QToolButton::clicked, this, [this] { pBsuchenClick(); });
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });
     connect(pBBzurueck, &QPushButton::clicked, this, [this] { close(); });
+    documentdialogs::PreviewCtrlX(this, QSize(690, 278));
 }
 
 void TpFrmArtExport::pBsuchenClick() {

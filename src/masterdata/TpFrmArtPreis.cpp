@@ -1,4 +1,5 @@
 #include "masterdata/TpFrmArtPreis.h"
+#include "documents/DocumentDialogs.h"
 #include "documents/OpenDocument.h"
 #include "masterdata/Fensterknoepfe.h"
 
@@ -111,6 +112,8 @@ TpFrmArtPreis::TpFrmArtPreis(QWidget* owner, const std::string&) : QDialog(owner
     connect(pSBbis, &QToolButton::clicked, this, [this] { Grenze_waehlen(pEbisPos); });
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });
     connect(pBBzurueck, &QPushButton::clicked, this, [this] { close(); });
+    // Ctrl+X: the designed size (a square of 123 pixels would hide the whole window).
+    documentdialogs::PreviewCtrlX(this, QSize(595, 554));
 }
 
 bool TpFrmArtPreis::event(QEvent* e) {

@@ -1,4 +1,5 @@
 #include "masterdata/TpFrmArtSuchenCloud.h"
+#include "documents/DocumentDialogs.h"
 #include "documents/OpenDocument.h"
 #include "masterdata/Fensterknoepfe.h"
 
@@ -211,6 +212,8 @@ TpFrmArtSuchenCloud::TpFrmArtSuchenCloud(QWidget* owner, int suchfeld)
     };
     pESuchen->installEventFilter(this);
     pAdvSGArtSuchen->installEventFilter(this);
+    // Ctrl+X puts the window back to its designed size, over the main window; no field cuts with it.
+    documentdialogs::PreviewCtrlX(this, QSize(480, 713));
     FormCreate();
 }
 

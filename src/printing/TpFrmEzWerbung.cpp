@@ -1,13 +1,14 @@
 #include "printing/TpFrmEzWerbung.h"
 
+#include <QComboBox>
 #include <QFileDialog>
+#include <QFontComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -18,10 +19,13 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxMessage.h"
+#include "foundationui/CaptionButtons.h"
+#include "foundationui/RichTextActions.h"
 #include "platform/os/AtomicFile.h"
 #include "platform/os/Paths.h"
 #include "platform/widgets/EditEnding.h"
 #include "platform/widgets/FormSize.h"
+#include "platform/widgets/MmRuler.h"
 #include "platform/widgets/RichEdit.h"
 #include "printing/EzBilder.h"
 #include "printing/TpFrmEzBilder.h"
@@ -105,25 +109,32 @@ TpFrmEsrWerbung2::TpFrmEsrWerbung2(QWidget* owner) : QDialog(owner) {
     pLMDRichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(pLMDRichEdit1, 1);
 
-    neu = pAdvToolBarESRWerbung->addAction(style()->standardIcon(QStyle::SP_FileIcon), QString());
-    neu->setObjectName("LMDRichEditNew1");
-    QAction* bold = pAdvToolBarESRWerbung->addAction(QString::fromStdString(T("T_EDT47")));
-    QAction* italic = pAdvToolBarESRWerbung->addAction(QString::fromStdString(T("T_EDT48")));
-    QAction* underline = pAdvToolBarESRWerbung->addAction(QString::fromStdString(T("T_EDT49")));
-    QAction* undo = pAdvToolBarESRWerbung->addAction(QString::fromUtf8("↶"));
-    QAction* redo = pAdvToolBarESRWerbung->addAction(QString::fromUtf8("↷"));
-    connect(neu, &QAction::triggered, this, [this] {
-        pLMDRichEdit1->clearText();
-        EsrWerbung_ResetLoadTitle();
-    });
-    connect(bold, &QAction::triggered, this, [this] {
-        pLMDRichEdit1->setFontWeight(pLMDRichEdit1->fontWeight() > QFont::Normal ? QFont::Normal : QFont::Bold);
-    });
-    connect(italic, &QAction::triggered, this, [this] { pLMDRichEdit1->setFontItalic(!pLMDRichEdit1->fontItalic()); });
-    connect(underline, &QAction::triggered, this,
-            [this] { pLMDRichEdit1->setFontUnderline(!pLMDRichEdit1->fontUnderline()); });
-    connect(undo, &QAction::triggered, pLMDRichEdit1, &QTextEdit::undo);
-    connect(redo, &QAction::triggered, pLMDRichEdit1, &QTextEdit::redo);
+    using richtextactions::Art;
+    richtextactions::Optionen options;
+    options.laden = [this] { openFile(); };
+    const std::vector<QAction*> actions = richtextactions::InLeiste(
+        pAdvToolBarESRWerbung, pLMDRichEdit1,
+        {Art::Neu, Art::Laden, Art::Fett, Art::Kursiv, Art::Unterstrichen, Art::Kopieren, Art::Einfuegen,
+         Art::Ausschneiden, Art::Rueckgaengig, Art::Wiederholen, Art::Links, Art::Mitte, Art::Rechts, Art::Blocksatz,
+         Art::Punkte, Art::Nummern, Art::EinzugPlus, Art::EinzugMinus, Art::Tiefgestellt, Art::Hochgestellt,
+         Art::Ersetzen, Art::Attribute},
+        options);
+    neu = actions.front();
+    connect(neu, &QAction::triggered, this, [] { EsrWerbung_ResetLoadTitle(); });
+    // The font boxes beside the bar, bound to the editor.
+    LMDRichFontComboBox1 = new QFontComboBox(this);
+    LMDRichFontComboBox1->setObjectName("LMDRichFontComboBox1");
+    LMDRichFontSizeComboBox1 = new QComboBox(this);
+    LMDRichFontSizeComboBox1->setObjectName("LMDRichFontSizeComboBox1");
+    richtextactions::SchriftBoxen(pLMDRichEdit1, LMDRichFontComboBox1, LMDRichFontSizeComboBox1);
+    auto* fonts = new QHBoxLayout;
+    fonts->setSpacing(4);
+    fonts->addWidget(LMDRichFontComboBox1);
+    fonts->addWidget(LMDRichFontSizeComboBox1);
+    fonts->addStretch(1);
+    layout->insertLayout(layout->indexOf(pLMDRichEdit1), fonts);
+    pLineal = new widgets::MmRuler(pLMDRichEdit1, this);
+    layout->insertWidget(layout->indexOf(pLMDRichEdit1), pLineal);
 
     // The picture frames lie over the text, inside the editing area.
     QWidget* area = pLMDRichEdit1->viewport();
@@ -158,14 +169,17 @@ TpFrmEsrWerbung2::TpFrmEsrWerbung2(QWidget* owner) : QDialog(owner) {
     // The back button and Exit close without storing, as the slip pictures form's back button does.
     connect(pBBzurueck, &QPushButton::clicked, this, [this] { reject(); });
     connect(pMainMenuDateiExit, &QAction::triggered, this, [this] { reject(); });
-    connect(pMainMenuDateiOpen, &QAction::triggered, this, [this] {
-        const std::string f = fileHook() ? fileHook()(false, EzWerbungAktuelleDatei())
-                                         : QFileDialog::getOpenFileName(this, {}, {}, "RTF (*.rtf)").toStdString();
-        if (!f.empty()) load(f);
-    });
+    connect(pMainMenuDateiOpen, &QAction::triggered, this, [this] { openFile(); });
     connect(pMainMenuDateiSpeichern, &QAction::triggered, this, [this] { saveAs(EzWerbungAktuelleDatei().empty()); });
     connect(pMainMenuDateiSpeichernunter, &QAction::triggered, this, [this] { saveAs(true); });
+    pLMDCaptionButtons1 = captionbuttons::HilfeKnopf(this, 80);
     FormCreate();
+}
+
+void TpFrmEsrWerbung2::openFile() {
+    const std::string f = fileHook() ? fileHook()(false, EzWerbungAktuelleDatei())
+                                     : QFileDialog::getOpenFileName(this, {}, {}, "RTF (*.rtf)").toStdString();
+    if (!f.empty()) load(f);
 }
 
 void TpFrmEsrWerbung2::load(const std::string& file) {

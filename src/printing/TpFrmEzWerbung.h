@@ -7,13 +7,17 @@
 #include <string>
 
 class QAction;
+class QComboBox;
+class QFontComboBox;
 class QLabel;
 class QFrame;
 class QMenuBar;
 class QPushButton;
 class QToolBar;
+class QToolButton;
 namespace widgets {
 class FormSize;
+class MmRuler;
 class RichEdit;
 }
 
@@ -31,7 +35,11 @@ public:
     QFrame* pLMDSimplePanel2 = nullptr;
     QLabel* pAdvPicture1 = nullptr;
     QLabel* pAdvPicture2 = nullptr;
-    QToolBar* pAdvToolBarESRWerbung = nullptr;
+    QToolBar* pAdvToolBarESRWerbung = nullptr;  // the shared rich-text actions
+    QFontComboBox* LMDRichFontComboBox1 = nullptr;
+    QComboBox* LMDRichFontSizeComboBox1 = nullptr;
+    widgets::MmRuler* pLineal = nullptr;
+    QToolButton* pLMDCaptionButtons1 = nullptr;  // help
     QMenuBar* menuBar = nullptr;
     QAction* pMainMenuDateiOpen = nullptr;
     QAction* pMainMenuDateiSpeichern = nullptr;
@@ -55,6 +63,7 @@ public:
 
 private:
     void FormCreate();
+    void openFile();
     void load(const std::string& file);
     void saveAs(bool ask);
     bool writeRtf(const std::string& file);

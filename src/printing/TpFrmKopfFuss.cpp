@@ -6,11 +6,13 @@
 #include "foundation/JoxLogfile.h"
 #include "foundation/JoxMessage.h"
 #include "foundation/JoxStrings.h"
+#include "foundationui/CaptionButtons.h"
 #include "foundationui/DialogPlacement.h"
+#include "foundationui/RichTextActions.h"
 #include "foundationui/WebAddresses.h"
 #include "platform/widgets/EditEnding.h"
+#include "platform/widgets/MmRuler.h"
 #include "platform/widgets/RichEdit.h"
-#include "platform/widgets/SearchReplace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,7 +29,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpressionValidator>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTextList>
@@ -64,38 +65,6 @@ struct NamedColor {
 const NamedColor kColors[] = {{"T_EDT50", Qt::black},    {"T_EDT51", Qt::darkRed}, {"T_EDT52", Qt::red},
                               {"T_EDT53", Qt::darkGreen}, {"T_EDT54", Qt::blue},    {"T_EDT55", Qt::darkBlue},
                               {"T_EDT56", Qt::gray},      {"T_EDT57", Qt::white}};
-
-// The ruler above an editor, in millimetres from the text's left edge.
-class MmRuler : public QWidget {
-public:
-    MmRuler(widgets::RichEdit* editor, QWidget* parent) : QWidget(parent), editor_(editor) {
-        setObjectName(editor->objectName() + "Lineal");
-        setFixedHeight(18);
-        connect(editor->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), QColor(250, 250, 240));
-        p.setPen(QColor(90, 90, 90));
-        QFont f = font();
-        f.setPointSize(6);
-        p.setFont(f);
-        const double perMm = logicalDpiX() / 25.4;
-        const double left = editor_->viewport()->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x() +
-                            editor_->document()->documentMargin() - editor_->horizontalScrollBar()->value();
-        for (int mm = 0; left + mm * perMm < width(); ++mm) {
-            const int x = static_cast<int>(left + mm * perMm);
-            const int h = mm % 10 == 0 ? 8 : mm % 5 == 0 ? 5 : 2;
-            p.drawLine(x, height() - h, x, height());
-            if (mm % 10 == 0 && mm > 0) p.drawText(x + 2, 8, QString::number(mm / 10));
-        }
-    }
-
-private:
-    widgets::RichEdit* editor_;
-};
 
 std::string pictureFileDialog(QWidget* owner) {
     QStringList types;
@@ -135,6 +104,7 @@ TpFrmKopfFuss::TpFrmKopfFuss(QWidget* owner) : QDialog(owner) {
     top->addLayout(bottom);
     resize(900, 640);
     setFixedSize(size());
+    pLMDCaptionButtons1 = captionbuttons::TitelKnopf(this, "?", [this] { OpenHelpTopic(HelpTopic()); });
 
     connect(pBBok, &QToolButton::clicked, this, [this] { accept(); });
     connect(pPCVoreinstellungen, &QTabWidget::currentChanged, this, [this](int i) { pageChange(i); });
@@ -275,7 +245,6 @@ void TpFrmKopfFuss::buildPage(Page& p, bool letterhead) {
     p.font->setObjectName(letterhead ? "pLMDFontComboBox1" : "pLMDFontComboBox2");
     p.size = new QComboBox(p.toolbar);
     p.size->setObjectName(letterhead ? "pLMDFontSizeComboBox1" : "pLMDFontSizeComboBox2");
-    for (int s : {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72}) p.size->addItem(QString::number(s));
     p.color = new QComboBox(p.toolbar);
     p.color->setObjectName(letterhead ? "pLMDColorComboBox1" : "pLMDColorComboBox2");
     for (const NamedColor& c : kColors) {
@@ -283,39 +252,18 @@ void TpFrmKopfFuss::buildPage(Page& p, bool letterhead) {
         swatch.fill(c.color);
         p.color->addItem(QIcon(swatch), QString::fromStdString(IniTexte::Text(c.name, "", 99)), c.color);
     }
+    // Narrow enough that the bar shows every button of the window's width.
+    p.font->setMaximumWidth(150);
     p.toolbar->addWidget(p.font);
     p.toolbar->addWidget(p.size);
     p.toolbar->addWidget(p.color);
     widgets::RichEdit* e = p.editor;
-    auto act = [&](const QString& text, std::function<void()> f, bool checkable = false) {
-        QAction* a = p.toolbar->addAction(text);
-        a->setCheckable(checkable);
-        connect(a, &QAction::triggered, this, [f] { f(); });
-        return a;
-    };
-    QAction* b = act(QString::fromStdString(IniTexte::Text("T_EDT47", "", 99)), [] {}, true);
-    QAction* i = act(QString::fromStdString(IniTexte::Text("T_EDT48", "", 99)), [] {}, true);
-    QAction* u = act(QString::fromStdString(IniTexte::Text("T_EDT49", "", 99)), [] {}, true);
-    connect(b, &QAction::toggled, this, [e](bool on) { e->setSelBold(on); });
-    connect(i, &QAction::toggled, this, [e](bool on) { e->setSelItalic(on); });
-    connect(u, &QAction::toggled, this, [e](bool on) { e->setSelUnderline(on); });
-    p.toolbar->addSeparator();
-    act(QString::fromUtf8("❐"), [e] { e->copy(); });
-    act(QString::fromUtf8("↧"), [e] { e->paste(); });
-    act(QString::fromUtf8("✂"), [e] { e->cut(); });
-    act(QString::fromUtf8("↶"), [e] { e->undo(); });
-    act(QString::fromUtf8("↷"), [e] { e->redo(); });
-    p.toolbar->addSeparator();
-    act(QString::fromUtf8("⇤"), [e] { e->setParaAlignment(richtext::Align::Left); });
-    act(QString::fromUtf8("↔"), [e] { e->setParaAlignment(richtext::Align::Center); });
-    act(QString::fromUtf8("⇥"), [e] { e->setParaAlignment(richtext::Align::Right); });
-    act(QString::fromUtf8("•"), [e] { e->setBullets(!e->bullets()); });
-    act("1.", [e] { e->setNumbering(!e->numbering()); })->setToolTip(tx("T_RTF12"));
-    act(QString::fromUtf8("x₂"), [e] { e->setSelSubscript(!e->selSubscript()); })->setToolTip(tx("T_RTF14"));
-    act(QString::fromUtf8("x²"), [e] { e->setSelSuperscript(!e->selSuperscript()); })->setToolTip(tx("T_RTF13"));
-    act(QString::fromUtf8("⌕"), [e] {
-        widgets::SearchReplace::Open(e, tx, widgets::SearchReplace::Mode::FindOnly);
-    })->setToolTip(tx("T_RTF11"));
+    using richtextactions::Art;
+    richtextactions::InLeiste(p.toolbar, e,
+                              {Art::Fett, Art::Kursiv, Art::Unterstrichen, Art::Trenner, Art::Kopieren, Art::Einfuegen,
+                               Art::Ausschneiden, Art::Rueckgaengig, Art::Wiederholen, Art::Trenner, Art::Links,
+                               Art::Mitte, Art::Rechts, Art::Punkte, Art::Nummern, Art::Tiefgestellt,
+                               Art::Hochgestellt, Art::Suchen});
     p.toolbar->addSeparator();
     p.picture = new QToolButton(p.toolbar);
     p.picture->setObjectName(letterhead ? "pTBBitmap1" : "pToolButton48");
@@ -323,20 +271,13 @@ void TpFrmKopfFuss::buildPage(Page& p, bool letterhead) {
     p.toolbar->addWidget(p.picture);
     v->addWidget(p.toolbar);
     v->addSpacing(2);
-    v->addWidget(new MmRuler(p.editor, p.page));
+    v->addWidget(new widgets::MmRuler(p.editor, p.page));
     v->setSpacing(4);
     v->addWidget(p.editor, 1);
 
-    connect(p.font, &QFontComboBox::activated, this, [e, &p](int) { e->setSelFontName(p.font->currentFont().family()); });
-    connect(p.size, &QComboBox::activated, this, [e, &p](int) { e->setSelFontSize(p.size->currentText().toDouble()); });
+    richtextactions::SchriftBoxen(e, p.font, p.size);
     connect(p.color, &QComboBox::activated, this, [e, &p](int) { e->setSelColor(p.color->currentData().value<QColor>()); });
     connect(p.picture, &QToolButton::clicked, this, [this, letterhead] { pictureClick(letterhead); });
-    // The format combos follow the caret (the colour combo is left as it is).
-    connect(e, &QTextEdit::cursorPositionChanged, this, [e, &p] {
-        QSignalBlocker b1(p.font), b2(p.size);
-        p.font->setCurrentFont(QFont(e->selFontName()));
-        p.size->setCurrentText(QString::number(e->selFontSize()));
-    });
 }
 
 bool TpFrmKopfFuss::inside(const QWidget* w, const QWidget* container) {
@@ -558,9 +499,11 @@ void TpFrmKopfFuss::done(int result) {
     QDialog::done(result);
 }
 
+int TpFrmKopfFuss::HelpTopic() const { return pPCVoreinstellungen->currentIndex() == 0 ? 701 : 725; }
+
 void TpFrmKopfFuss::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F1) {
-        OpenHelpTopic(pPCVoreinstellungen->currentIndex() == 0 ? 701 : 725);
+        OpenHelpTopic(HelpTopic());
         return;
     }
     QDialog::keyPressEvent(e);

@@ -45,6 +45,7 @@ public:
 
     QTabWidget* pPCVoreinstellungen = nullptr;
     QToolButton* pBBok = nullptr;
+    QToolButton* pLMDCaptionButtons1 = nullptr;  // help of the page shown (also F1)
     Page kopf, fuss;
     QLineEdit* pEMwstNr = nullptr;
     QLabel *pLMWStNr = nullptr, *pLMwstErg = nullptr;
@@ -58,6 +59,7 @@ public:
     void LoadFusszeile(int number);
     void LoadSettings();
     void SaveText(int kind);
+    int HelpTopic() const;
 
     // The picture file the user picks ("" : cancelled): the desktop's file dialog, which a test may
     // stand in for; an empty hook puts the dialog back.

@@ -32,6 +32,7 @@
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxRegistry.h"
 #include "foundation/JoxStrings.h"
+#include "foundationui/CaptionButtons.h"
 #include "foundationui/DialogPlacement.h"
 #include "platform/os/AtomicFile.h"
 #include "platform/os/Numbers.h"
@@ -202,6 +203,7 @@ TpFrmPrnRapport1::TpFrmPrnRapport1(QWidget* owner) : QDialog(owner) {
     for (QPushButton* b : {pLLDesigner, pBBok, pBBDrucker, pBBzurueck}) knoepfe->addWidget(b);
     v->addLayout(knoepfe);
     pFormSize1 = new widgets::FormSize(this, "pFrmPrnRapport1");
+    pLMDCaptionButtons1 = captionbuttons::HilfeKnopf(this, 934);
 
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });
     connect(pLMDListBox1, &QTreeWidget::itemDoubleClicked, this, [this] { pBBokClick(); });

@@ -44,6 +44,7 @@ public:
     QPushButton* pBBzurueck = nullptr;
     QPushButton* pBBDrucker = nullptr;
     widgets::FormSize* pFormSize1 = nullptr;
+    QToolButton* pLMDCaptionButtons1 = nullptr;  // help
 
     void FormActivate();
     void FillReportList();

@@ -4,12 +4,14 @@
 // The exact names go to a recording engine in place of the printer; the PDF comes from the real
 // engine through the preview.
 #include "AcceptanceWiring.h"
+#include "FakeOpener.h"
 #include "ReportRows.h"
 #include "TestEnv.h"
 #include "TestShots.h"
 
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
+#include "foundation/JoxHelp.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxRegistry.h"
 #include "platform/ini/Cp1252.h"
@@ -20,6 +22,7 @@
 #include "printing/DruckEngine.h"
 #include "printing/RapportDruck.h"
 #include "printing/TpFrmPrnRapport1.h"
+#include "foundationui/WebAddresses.h"
 #include "reports/TpTSRapport.h"
 
 #include <QCheckBox>
@@ -27,6 +30,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -319,6 +323,19 @@ TEST_F(RapportDruckWalk, DesignerOpensTheWorkReportLayoutWithItsNames) {
     EXPECT_TRUE(loaded);
     for (const char* name : {"vTitArbeit ", "vTitBetrifft "})
         EXPECT_NE(names.find(name), std::string::npos) << name << "\n" << names;
+}
+
+// The "?" of the title bar opens the help page of the work-report print.
+TEST_F(RapportDruckWalk, TheTitleBarsHelpButtonOpensTheWorkReportPrintsPage) {
+    testenv::FakeOpener opener;  // the user's web browser
+    printDialog([](TpFrmPrnRapport1& d) {
+        auto* help = d.findChild<QToolButton*>("pLMDCaptionButtons1");
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible());
+        click(help);
+    });
+    EXPECT_EQ(opener.opened(), std::vector<std::string>{maincommands::WebAddress(maincommands::Web::Help) +
+                                                        JoxHelp().TopicPage(934)});
 }
 
 }  // namespace

@@ -407,6 +407,8 @@ std::vector<Window> Windows() {
             return testenv::readFile(os::toHostPath(JoxAppData().ReadString("EZ", "letzteDatei", "")));
         };
         w->fields = {{"pLMDRichEdit1", "Malerei seit 190#", Contains(file, "Malerei seit 190#"), "Malerei seit 190#"}};
+        for (const char* format : {"LMDRichFontComboBox1", "LMDRichFontSizeComboBox1"})
+            w->excluded[format] = "the format of the editor's selection (its format bar)";
     }
     {
         // The slip's pictures, from the advertising window's menu: a picture of the test's folder
