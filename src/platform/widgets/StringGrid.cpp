@@ -974,6 +974,11 @@ int StringGrid::titleWidth(int col) const {
     opt.rect = QRect(0, 0, 1000, std::max(1, horizontalHeader()->height()));
     opt.section = col;
     opt.text = text;
+    // The sorted column's arrow takes room from its label.
+    const QHeaderView* h = horizontalHeader();
+    if (h->isSortIndicatorShown() && h->sortIndicatorSection() == col)
+        opt.sortIndicator = h->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortUp
+                                                                            : QStyleOptionHeader::SortDown;
     return need + 1000 - style()->subElementRect(QStyle::SE_HeaderLabel, &opt, horizontalHeader()).width();
 }
 
