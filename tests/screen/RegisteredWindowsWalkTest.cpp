@@ -36,6 +36,8 @@ const std::map<std::string, std::string> kNotWalked = {
 
 // Windows that work on a time-and-material document: walked with one open.
 const std::set<std::string> kOnARegieDocument = {
+    "TpFrmPrnRapport1",        // the work-report print
+    "TpFrmRapportAuswahlPrn",  // the choice of the reports to print
 };
 
 // What a window's opening shows where it is more than the window: the messages its command shows

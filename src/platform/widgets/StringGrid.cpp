@@ -971,6 +971,7 @@ int StringGrid::titleWidth(int col) const {
     // What the header's style keeps round its label, taken from a section of any width.
     QStyleOptionHeader opt;
     opt.initFrom(horizontalHeader());
+    opt.state |= QStyle::State_Horizontal;  // as the header draws it: a sort arrow beside the title, not above
     opt.rect = QRect(0, 0, 1000, std::max(1, horizontalHeader()->height()));
     opt.section = col;
     opt.text = text;
