@@ -55,12 +55,12 @@ TpFrmZUGFeRDStamm::TpFrmZUGFeRDStamm(QWidget* owner) : QDialog(owner) {
             const size_t i = static_cast<size_t>(l.nr - 1);
             labels[i] = new QLabel(page);
             labels[i]->setObjectName(QString("pL") + QString(l.box).mid(5));
-            labels[i]->setGeometry(10, kRowTop + row * kRowStep + 3, 190, 20);
+            labels[i]->setGeometry(10, kRowTop + row * kRowStep + 3, 200, 20);  // the Italian captions whole
             boxes[i] = new QComboBox(page);
             boxes[i]->setObjectName(l.box);
             boxes[i]->setEditable(true);
             boxes[i]->setInsertPolicy(QComboBox::NoInsert);
-            boxes[i]->setGeometry(200, kRowTop + row * kRowStep, 210, 24);
+            boxes[i]->setGeometry(210, kRowTop + row * kRowStep, 210, 24);
             labels[i]->setBuddy(boxes[i]);
             boxes[i]->installEventFilter(this);
             boxes[i]->lineEdit()->installEventFilter(this);
@@ -71,7 +71,7 @@ TpFrmZUGFeRDStamm::TpFrmZUGFeRDStamm(QWidget* owner) : QDialog(owner) {
 
     pSPbuttons = new QWidget(this);
     pSPbuttons->setObjectName("pSPbuttons");
-    pSPbuttons->setGeometry(420, 0, 60, 26);
+    pSPbuttons->setGeometry(430, 0, 60, 26);
     pBBsav = new QToolButton(pSPbuttons);
     pBBsav->setObjectName("pBBsav");
     pBBsav->setText("+");
@@ -126,8 +126,12 @@ bool TpFrmZUGFeRDStamm::eventFilter(QObject* watched, QEvent* e) {
 void TpFrmZUGFeRDStamm::BoxEnter(int nr) {
     aZugListe = nr;
     QComboBox* b = box(nr);
-    // Level with the box below the page tabs.
-    pSPbuttons->move(420, b->y() + 22);
+    // Level with the box, on its page: laid over the pages they would cover what the page holds.
+    if (pSPbuttons->parentWidget() != b->parentWidget()) {
+        pSPbuttons->setParent(b->parentWidget());
+        pSPbuttons->show();
+    }
+    pSPbuttons->move(430, b->y());
     pSPbuttons->raise();
 }
 

@@ -193,6 +193,11 @@ void TpFrmGrpSuchen::ApplySortStyle() {
     const int value = JoxAppData().ReadInteger("GrpSort", "Sort", 0);
     if (value >= 0 && value < static_cast<int>(sortItems.size())) sortItems[value]->setChecked(true);
     pAdvSGOrdner1->sortByColumn(1, widgets::sortStyleFromCode(grpsuchen::SortStyleCode(value)), true);
+    // The short name's title whole (beside its arrow); the name gives the room.
+    if (const int more = pAdvSGOrdner1->titleWidth(1) - pAdvSGOrdner1->colWidth(1); more > 0) {
+        pAdvSGOrdner1->setColWidth(1, pAdvSGOrdner1->colWidth(1) + more);
+        pAdvSGOrdner1->setColWidth(2, pAdvSGOrdner1->colWidth(2) - more);
+    }
 }
 
 void TpFrmGrpSuchen::SetSortValue(int value) {

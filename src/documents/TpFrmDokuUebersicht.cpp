@@ -85,6 +85,11 @@ void TpFrmDokuUebersicht::Uebersicht_laden() {
     int n = 1;
     for (const dokuuebersicht::Row& row : rows) g->setRowTexts(n++, {"", row.kbez, row.bez, row.gruppe});
     g->sortByColumn(1, dokuuebersicht::SortStyleFromSettings(), true, true);
+    // The number's title beside its sort arrow; the name gives the room, so the list keeps its width.
+    if (const int more = g->titleWidth(1) - g->colWidth(1); more > 0) {
+        g->setColWidth(1, g->colWidth(1) + more);
+        g->setColWidth(2, g->colWidth(2) - more);
+    }
     const bool lastRow = JoxAppData().ReadBool("Projekt", "LastRow", false);
     const int row = lastRow ? std::max(1, g->rowCount() - 1) : 1;
     g->clearRowSelection();

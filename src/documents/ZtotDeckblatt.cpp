@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
 
 #include <cstdio>
@@ -111,6 +112,10 @@ void TpFrmZtotDeckblatt::GridEinrichten(int rows) {
     g.setFixedCols(1);
     const int widths[] = {18, 90, 322, 65, 81, 80};
     for (int c = 0; c < 6; ++c) g.setColWidth(c, widths[c]);
+    // The list's vertical bar takes its room from the designation, so that every column shows.
+    const int bar = g.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &g);
+    if (const int over = 18 + 90 + 322 + 65 + 81 + 2 * g.frameWidth() + bar - g.width(); over > 0)
+        g.setColWidth(2, widths[2] - over);
     g.setDefaultRowHeight(21);
     g.setRowHeight(0, 18);
     g.setCell(1, 0, Txt("T_112").toStdString());

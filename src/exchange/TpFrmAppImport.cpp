@@ -209,6 +209,8 @@ void TpFrmAppImport::Raster_aufbauen() {
     g->setCell(2, 0, "B");
     const char* heads[] = {"T_112", "T_380", "T_418", "T_11", "T_12", "T_121", "T_383"};
     for (int c = 3; c <= 9; ++c) g->setCell(c, 0, IniTexte::Text(heads[c - 3]));
+    // The titles whole in every language; the list has the room.
+    for (int c = 3; c <= 9; ++c) g->widenToTitle(c);
     g->setActiveRowColor(QColor());
     g->endUpdate();
 }

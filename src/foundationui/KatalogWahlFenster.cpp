@@ -39,8 +39,11 @@ KatalogWahlFenster::KatalogWahlFenster(QWidget* owner, int& sortNumerisch)
 
     auto* body = new QHBoxLayout;
     pAdvSGKatSuch = new widgets::StringGrid(this);
-    pAdvSGKatSuch->setFixedWidth(400);
-    body->addWidget(pAdvSGKatSuch);
+    pAdvSGKatSuch->setObjectName("pAdvSGKatSuch");
+    // The list takes what the controls beside it leave of the window's width: a fixed 400 laid
+    // them over the list where their captions are longer.
+    pAdvSGKatSuch->setMinimumWidth(360);
+    body->addWidget(pAdvSGKatSuch, 1);
     auto* side = new QVBoxLayout;
     pEKatVerName = new QLineEdit(this);
     pEKatVerName->setMaxLength(50);
@@ -120,7 +123,11 @@ widgets::SortStyle KatalogWahlFenster::SortStyleFor(bool numeric, int sortItem) 
     return katalogsort::Stil(numeric, sortItem);
 }
 
-void KatalogWahlFenster::SortList() { pAdvSGKatSuch->sortByColumn(1, SortStyleFor(Numeric(), sortItem_), true, true); }
+void KatalogWahlFenster::SortList() {
+    pAdvSGKatSuch->sortByColumn(1, SortStyleFor(Numeric(), sortItem_), true, true);
+    // The sorted title beside its arrow.
+    pAdvSGKatSuch->widenToTitle(1);
+}
 
 bool KatalogWahlFenster::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) FormActivate();

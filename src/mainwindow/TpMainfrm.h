@@ -198,6 +198,8 @@ public:
     // The menu items whose form is not built yet (no form registered under their class): they tell
     // the user so when chosen.
     static std::vector<std::string> MenuItemsNotBuilt();
+    // Each item of the menu's dialog table with the form class it opens.
+    static std::vector<std::pair<std::string, std::string>> MenuDialogItems();
     // Connects the toolbar and window controls to their handlers (once, from SetupMainMenu).
     void BindCommands();
     void BindWindowCommands();

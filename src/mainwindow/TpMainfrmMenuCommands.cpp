@@ -100,6 +100,12 @@ std::vector<std::string> TpMainfrm::MenuItemsNotBuilt() {
     return items;
 }
 
+std::vector<std::pair<std::string, std::string>> TpMainfrm::MenuDialogItems() {
+    std::vector<std::pair<std::string, std::string>> items;
+    for (const MenuDialog& d : kMenuDialogs) items.emplace_back(d.item, d.formClass);
+    return items;
+}
+
 namespace {
 
 const MenuDialog* FindDialog(const std::string& item) {

@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -93,6 +94,10 @@ void TpFrmArtikelSumme::Tabelle_einrichten() {
     const int breiten[7] = {18, 82, 312, 65, 82, 82, 20};
     for (int c = 0; c < 7; ++c) g->setColWidth(c, breiten[c]);
     g->hideColumn(6);
+    // The list's vertical bar takes its room from the designation, so that every column shows.
+    const int bar = g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
+    if (const int over = 18 + 82 + 312 + 65 + 82 + 82 + 2 * g->frameWidth() + bar - g->width(); over > 0)
+        g->setColWidth(2, breiten[2] - over);
     g->setOptions(widgets::GridOptions{});
     g->setRowTexts(0, {"", T("T_112"), T("T_380"), T("T_12"), T("T_121"), T("T_123"), ""});
 }

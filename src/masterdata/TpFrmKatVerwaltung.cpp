@@ -260,6 +260,8 @@ void TpFrmKatVerwaltung::SortList() {
     widgets::SortStyle s = widgets::SortStyle::Automatic;
     pAdvSGKat->onGetSortStyle(1, s);
     pAdvSGKat->sortByColumn(1, s, true, true);
+    // The sorted title beside its arrow.
+    pAdvSGKat->widenToTitle(1);
 }
 
 std::string TpFrmKatVerwaltung::ZeileNr(int row) const {

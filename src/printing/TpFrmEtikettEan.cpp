@@ -95,6 +95,8 @@ void TpFrmEANprintDoku::PrepareGrid() {
     for (int c = 0; c < 9; ++c)
         if (titles[c]) g.setCell(c, 0, IniTexte::Text(titles[c]));
     g.setFont(QFont("Arial", 8));
+    // The titles whole in every language; the list has the room.
+    for (int c = 1; c < 9; ++c) g.widenToTitle(c);
     // More articles than rows would be dropped silently: the grid grows for them.
     if (static_cast<int>(artikel_.size()) + 1 > kRows) g.setRowCount(static_cast<int>(artikel_.size()) + 1);
     for (std::size_t i = 0; i < artikel_.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -9,17 +10,22 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionHeader>
 #include <QStyleOptionTab>
 #include <QStyleOptionToolButton>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QWidget>
@@ -217,12 +223,19 @@ void gridTitles(std::vector<std::string>& out, widgets::StringGrid* grid) {
                 const QFontMetrics fm(font.isValid() ? font.value<QFont>() : header->font());
                 QStyleOptionHeader opt;
                 opt.initFrom(header);
+                opt.state |= QStyle::State_Horizontal;
+                opt.orientation = Qt::Horizontal;
                 opt.rect = QRect(0, 0, header->sectionSize(col), header->height());
                 opt.section = col;
                 opt.text = text;
+                // The arrow of the sorted column takes its room from the title.
+                const bool sorted = header->isSortIndicatorShown() && header->sortIndicatorSection() == col;
+                if (sorted)
+                    opt.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                                           : QStyleOptionHeader::SortUp;
                 const QRect room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
                 Need n{text, widest(fm, text), room.width(), fm.height() * int(text.count('\n') + 1), room.height()};
-                add(out, grid, n, column + " title");
+                add(out, grid, n, column + (sorted ? " title beside its sort arrow" : " title"));
             }
         }
         for (int row = 1; row < grid->fixedRows(); ++row) {
@@ -422,11 +435,94 @@ std::vector<std::string> germanLeft(const Captions& german, const Captions& own,
     return out;
 }
 
-std::vector<std::string> hidden(QWidget* window) {
+std::vector<std::string> gridViews(QWidget* window, const std::set<std::string>& widerByDesign) {
+    std::vector<std::string> out;
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+        if (!shown(view) || view->window() != window) continue;
+        const QScrollBar* across = view->horizontalScrollBar();
+        if (across && across->value() > across->minimum())
+            out.push_back(describe(view) + " opens scrolled " + std::to_string(across->value() - across->minimum()) +
+                          " away from its first column");
+        auto* grid = qobject_cast<widgets::StringGrid*>(view);
+        if (!grid || widerByDesign.count(grid->objectName().toStdString())) continue;
+        const int room = grid->viewport()->width();
+        for (int col = 0; col < grid->colCount(); ++col) {
+            if (grid->colWidth(col) <= 0 || grid->horizontalHeader()->isSectionHidden(col)) continue;
+            const int left = grid->columnViewportPosition(col), right = left + grid->columnWidth(col);
+            if (left >= 0 && right <= room + 1) continue;
+            out.push_back(describe(grid) + " column " + std::to_string(col) + " \"" + grid->shownText(col, 0) +
+                          "\" lies out of view: " + std::to_string(left) + ".." + std::to_string(right) + " in " +
+                          std::to_string(room));
+            break;
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> panelScrollBars(QWidget* window) {
+    std::vector<std::string> out;
+    for (QScrollBar* bar : window->findChildren<QScrollBar*>()) {
+        if (!shown(bar) || bar->window() != window || insideQtControl(bar, window)) continue;
+        // The bars of a grid, a list or a text editor: these scroll what they hold.
+        const QAbstractScrollArea* area = nullptr;
+        for (QWidget* p = bar->parentWidget(); p && p != window && !area; p = p->parentWidget())
+            if (auto* a = qobject_cast<QAbstractScrollArea*>(p); a && (a->horizontalScrollBar() == bar || a->verticalScrollBar() == bar))
+                area = a;
+        if (area && (qobject_cast<const QAbstractItemView*>(area) || qobject_cast<const QTextEdit*>(area) ||
+                     qobject_cast<const QPlainTextEdit*>(area)))
+            continue;
+        out.push_back(describe(bar) + " shows a scroll bar on the panel " +
+                      (area ? describe(area) : describe(bar->parentWidget())));
+    }
+    return out;
+}
+
+std::vector<std::string> searchBars(QWidget* window) {
+    std::vector<std::string> out;
+    for (widgets::StringGrid* grid : window->findChildren<widgets::StringGrid*>()) {
+        if (!shown(grid) || grid->window() != window || !grid->searchFooterVisible()) continue;
+        for (const QToolButton* b : {grid->searchFooterNext(), grid->searchFooterPrevious()}) {
+            const QString text = plain(b->text());
+            if (b->isVisible() && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
+                out.push_back(describe(grid) + " search bar's " + describe(b) + " shows \"" + text.toStdString() +
+                              "\" where its owner gives a word");
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> cutFields(QWidget* window) {
+    std::vector<std::string> out;
+    for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+        if (!shown(e) || e->window() != window || insideQtControl(e, window) || e->echoMode() != QLineEdit::Normal) continue;
+        if (qobject_cast<QAbstractSpinBox*>(e->parentWidget())) continue;
+        // What a grid's editor holds is the grid's cell.
+        if (scrolledBy(e, window)) continue;
+        const QString text = e->text();
+        if (text.isEmpty()) continue;
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        const QMargins m = e->textMargins();
+        // The line keeps two pixels each side of its text.
+        const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).width() - m.left() - m.right() - 4;
+        const int need = QFontMetrics(e->font()).horizontalAdvance(text);
+        if (need > room + 1)
+            out.push_back(describe(e) + " cuts what it holds \"" + text.toStdString() + "\": needs " + std::to_string(need) +
+                          ", has " + std::to_string(room));
+    }
+    return out;
+}
+
+std::vector<std::string> hidden(QWidget* window, const std::set<std::string>& widerByDesign) {
     std::vector<std::string> out = overlaps(window);
     for (std::string& c : cutCaptions(window)) out.push_back(std::move(c));
     for (std::string& c : blankButtons(window)) out.push_back(std::move(c));
     for (std::string& c : alikeButtons(window)) out.push_back(std::move(c));
+    for (std::string& c : gridViews(window, widerByDesign)) out.push_back(std::move(c));
+    for (std::string& c : panelScrollBars(window)) out.push_back(std::move(c));
+    for (std::string& c : searchBars(window)) out.push_back(std::move(c));
+    for (std::string& c : cutFields(window)) out.push_back(std::move(c));
     return out;
 }
 

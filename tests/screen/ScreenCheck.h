@@ -47,8 +47,22 @@ std::vector<std::string> germanLeft(const Captions& german, const Captions& own,
 // A caption as the user reads it: mnemonics, padding and a closing colon taken away.
 std::string normal(const QString& text);
 
+// Grids and lists opened scrolled away from their first column, and a grid column that lies
+// beyond the grid's view although the grid's widths fit it (the grids named in `widerByDesign`
+// are wider than their view by design and scroll).
+std::vector<std::string> gridViews(QWidget* window, const std::set<std::string>& widerByDesign);
+
+// A scroll bar on a panel of buttons or fields; grids, lists and text editors may scroll.
+std::vector<std::string> panelScrollBars(QWidget* window);
+
+// A grid's search bar whose next or previous button shows a sign where its owner gives a word.
+std::vector<std::string> searchBars(QWidget* window);
+
+// Fields too narrow for what they hold when the window shows them.
+std::vector<std::string> cutFields(QWidget* window);
+
 // All of the above.
-std::vector<std::string> hidden(QWidget* window);
+std::vector<std::string> hidden(QWidget* window, const std::set<std::string>& widerByDesign = {});
 
 // A control as a finding names it: class and object name.
 std::string describe(const QWidget* w);

@@ -971,9 +971,15 @@ int StringGrid::titleWidth(int col) const {
     // What the header's style keeps round its label, taken from a section of any width.
     QStyleOptionHeader opt;
     opt.initFrom(horizontalHeader());
+    opt.state |= QStyle::State_Horizontal;  // as the header draws it: a sort arrow beside the title, not above
     opt.rect = QRect(0, 0, 1000, std::max(1, horizontalHeader()->height()));
     opt.section = col;
     opt.text = text;
+    // The sorted column's arrow takes room from its label.
+    const QHeaderView* h = horizontalHeader();
+    if (h->isSortIndicatorShown() && h->sortIndicatorSection() == col)
+        opt.sortIndicator = h->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortUp
+                                                                            : QStyleOptionHeader::SortDown;
     return need + 1000 - style()->subElementRect(QStyle::SE_HeaderLabel, &opt, horizontalHeader()).width();
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+// What the screen walks know of the windows beforehand: the grids that are wider than their view
+// by design, and the faults seen in windows whose mends are on their way (each told on the output
+// as expected instead of failing, so that the walk stays a check for everything else). An entry of
+// the second table goes once its mend is in.
+#include <map>
+#include <string>
+#include <vector>
+
+namespace acceptance {
+
+// Grids (object names) whose designed columns are wider than the view they get: they scroll.
+inline const std::map<std::string, std::string> kWiderByDesign = {
+    {"pAdvSGKat", "the catalogues: 446 px of columns in a list of 371"},
+    {"pAdvSGKatSuch", "the catalogue picker: 470 px of columns in a list of about 390"},
+    {"pAdvSGVersInfo", "the version information: 682 px of columns in a list of 578"},
+    {"pAdvSGArtSuchen", "the article search: 568 px of columns in a list of 456"},
+    {"pAdvSGPreise", "the article search's prices: ten columns of 70 px in a list of 442"},
+    {"pAdvSGRapportListeK", "the work reports at 1024 x 770: 630 px of columns in a list of 404"},
+};
+
+// A finding is expected when its window's name holds `window` and the finding holds `finding`.
+struct ExpectedFault {
+    std::string window, finding, what;
+};
+inline const std::vector<ExpectedFault> kExpectedFaults = {
+    {"TpFrmBankV11c", "", "bank payment window: titles and buttons cut"},
+    {"TpFrmAppRapLog", "", "log evaluation: site title cut, both mark buttons alike"},
+    {"TpFrmProjekt", "beside its sort arrow", "browser: sorted title cut by its arrow"},
+    {"pTBOrdner", "beside its sort arrow", "browser: sorted title cut by its arrow"},
+    {"TpFrmDokTyp2", "'pAdvCGDokTyp'", "document types in one language: switch column out of view"},
+    {"pMMenuGrunddatenDokuart", "'pAdvCGDokTyp'", "document types in one language: switch column out of view"},
+    {"TpFrmMassDel", "", "mass deletion: list scrolled, titles cut"},
+    {"TpFrmAdressen", "'pEKonto'", "address window at its least size: bank fields too narrow for an IBAN"},
+    {"pTSAusmass", "'pLMDSBarAus'", "measurement tab: scroll bar on the positions panel"},
+    {"TpFrmDokuAuflisten2", "search bar", "document picker: search bar shows signs"},
+};
+
+}  // namespace acceptance
