@@ -163,6 +163,15 @@ protected:
             ++handled_;
         });
     }
+    // A window is looked at once it is shown and its layout has run: the posted layout requests
+    // and show events are delivered until none is left, whatever the machine's speed.
+    static void settle(QWidget* w) {
+        if (w && w->isVisible()) (void)QTest::qWaitForWindowExposed(w, 5000);
+        for (int round = 0; round < 5; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+    }
     void until(int handled) {
         // The windows open in the command's own loop; this waits only for one a timer opens.
         QElapsedTimer t;
@@ -183,7 +192,7 @@ protected:
     // closed) and its messages (photographed, then answered).
     ModalAction lookAt(const std::string& name, Step step) {
         return [this, name, step](QWidget* m) {
-            wait(50);
+            settle(m);
             auto* message = qobject_cast<TpMessagefrm*>(m);
             // What the window works on, given as the user gives it, before it is looked at.
             if (!message && step == Step::Window) {
@@ -209,7 +218,7 @@ protected:
                     if (letterhead) expect(lookAt(name + "-letterhead", Step::Window));
                     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
                     if (letterhead) until(before + 1);
-                    else wait(50);
+                    else settle(m);
                     look(m, name + "-" + std::to_string(++shot));
                 }
             }

@@ -53,7 +53,7 @@ void ScreenTour::everyWindow() {
             const ClosedAtTheEnd closed{m};
             auto* a = qobject_cast<TpFrmAdressen*>(m);
             ASSERT_NE(a, nullptr) << m->metaObject()->className();
-            wait(50);
+            settle(a);
             look(a, "pTBAdressen");
             // The hand-over, the count's caption and the bank panel's title in the user's language.
             EXPECT_EQ(a->pBBUebernahme->text().toStdString(), IniTexte::Text("T_2052"));
@@ -64,7 +64,7 @@ void ScreenTour::everyWindow() {
             EXPECT_EQ(shownLabel("pLAnzAdr"), IniTexte::Text("T_368"));
             a->pCBAdressTyp->setFocus();
             key(a->pCBAdressTyp, Qt::Key_End);
-            wait(50);
+            settle(a);
             ASSERT_TRUE(a->pPaBankdaten->isVisible()) << "type " << a->pCBAdressTyp->currentText().toStdString();
             look(a, "pTBAdressen-Bank");
             EXPECT_EQ(shownLabel("Label15"), IniTexte::Text("T_336"));
