@@ -23,10 +23,12 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -555,6 +557,26 @@ protected:
                                   {"CLOUD_ROW", std::to_string(row)}, {"CLOUD_QUANTITY", amount(quantity)}});
     }
 
+    // The change files waiting in the user's inbox on the drive.
+    std::set<fs::path> changeFiles(const std::string& user) const {
+        std::set<fs::path> files;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(shared_ / "pOrvelSynch" / user / "Muster", ec))
+            if (e.is_regular_file()) files.insert(e.path());
+        return files;
+    }
+    // The document index columns the changes of a change file set, their conditions not counted.
+    static std::set<std::string> columnsSet(const std::string& changes) {
+        std::set<std::string> columns;
+        for (size_t at = changes.find("DK_"); at != std::string::npos; at = changes.find("DK_", at + 3)) {
+            size_t end = at;
+            while (end < changes.size() && (std::isalnum(static_cast<unsigned char>(changes[end])) || changes[end] == '_')) ++end;
+            const std::string column = changes.substr(at, end - at);
+            if (column != "DK_ALIASDOKU" && column != "DK_GRUPPE") columns.insert(column);
+        }
+        return columns;
+    }
+
     fs::path world_, shared_, flags_;
 };
 
@@ -614,8 +636,13 @@ TEST_F(CloudWalk, ADamagedWorkingCopyNeverReachesTheDriveAndTheNextOpeningTakesT
     ASSERT_FALSE(onDrive.empty());
     for (const char* bad : {"empty", "ten", "garbage"}) {
         const std::string drive = testenv::readFile(onDrive);
+        const std::set<fs::path> inbox = changeFiles("B");
         EXPECT_EQ(step("A", "damageAndLeave", {{"CLOUD_QUANTITY", "77"}, {"CLOUD_BAD", bad}}), "") << bad;
         EXPECT_TRUE(testenv::readFile(onDrive) == drive) << bad << ": the drive's database changed";
+        // The other workstation hears of the opening and the leave, the in-use mark, and of nothing
+        // the leave would have stored: no amount, no status.
+        for (const fs::path& file : changeFiles("B"))
+            if (!inbox.count(file)) EXPECT_EQ(columnsSet(testenv::readFile(file)), std::set<std::string>{"DK_INUSEFROM"}) << bad;
         EXPECT_EQ(step("A", "seeTold", {{"CLOUD_TOLD", "T_98606"}, {"CLOUD_QUANTITY", "50"}}), "") << bad;
         EXPECT_EQ(quantitiesIn(onDrive.parent_path()), std::vector<double>{50}) << bad;
 
