@@ -400,6 +400,21 @@ TEST_F(CloudPeer, DISABLED_Step) {
         });
         amountIn(kProject, kInvoice);  // "Ordner", left by "zurück"
         EXPECT_NE(said.find(IniTexte::Text("T_98607")), std::string::npos) << said;
+    } else if (step == "openDamaged") {
+        // The drive's copy of the invoice cannot be read: the opening tells it and opens nothing.
+        std::string said;
+        inProject(kProject, kInvoice, [&](TpFrmProjekt* b, int) {
+            QPointer<TpFrmProjekt> browser = b;
+            whenModal([&said, browser](QWidget* m) {
+                if (auto* box = qobject_cast<TpMessagefrm*>(m)) said = box->pMemo1->toPlainText().toStdString();
+                later([m] { QMetaObject::invokeMethod(m, "accept"); });
+                later([browser] { if (browser) click(browser->pBBzurueck); }, 100);
+            });
+            later([this, b] { click(b->pBBBearbeitenD1); });
+        });
+        expectModalsAnswered();
+        EXPECT_NE(said.find(IniTexte::Text("T_3962")), std::string::npos) << said;
+        EXPECT_TRUE(window().pPProjekt == nullptr || window().pPProjekt->isHidden()) << "the document opened";
     } else if (step == "seeTold") {
         // The invoice opened: what the opening tells (CLOUD_TOLD, with the folder it names, or
         // nothing) and the quantity it shows.
@@ -650,6 +665,16 @@ TEST_F(CloudWalk, ADamagedWorkingCopyNeverReachesTheDriveAndTheNextOpeningTakesT
         EXPECT_EQ(step("A", "seeTold", {{"CLOUD_TOLD", "T_98606"}, {"CLOUD_QUANTITY", "50"}}), "") << bad;
         EXPECT_EQ(quantitiesIn(onDrive.parent_path()), std::vector<double>{50}) << bad;
     }
+    // The drive's own copy damaged (by its client, say): the opening tells it and opens nothing, and
+    // neither the drive nor the other workstation receives anything of it.
+    const std::string whole = testenv::readFile(onDrive), garbage(65536, 'x');
+    testenv::writeFile(onDrive, garbage);
+    const std::set<fs::path> inbox = changeFiles("B");
+    EXPECT_EQ(step("A", "openDamaged"), "");
+    EXPECT_TRUE(testenv::readFile(onDrive) == garbage) << "the drive's database changed";
+    for (const fs::path& file : changeFiles("B"))
+        if (!inbox.count(file)) EXPECT_EQ(columnsSet(testenv::readFile(file)), std::set<std::string>{"DK_INUSEFROM"});
+    testenv::writeFile(onDrive, whole);
     EXPECT_EQ(see("B", "", 1621.50, 1, 50), "");
 }
 
