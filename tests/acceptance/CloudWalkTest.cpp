@@ -23,10 +23,12 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -398,6 +400,21 @@ TEST_F(CloudPeer, DISABLED_Step) {
         });
         amountIn(kProject, kInvoice);  // "Ordner", left by "zurück"
         EXPECT_NE(said.find(IniTexte::Text("T_98607")), std::string::npos) << said;
+    } else if (step == "openDamaged") {
+        // The drive's copy of the invoice cannot be read: the opening tells it and opens nothing.
+        std::string said;
+        inProject(kProject, kInvoice, [&](TpFrmProjekt* b, int) {
+            QPointer<TpFrmProjekt> browser = b;
+            whenModal([&said, browser](QWidget* m) {
+                if (auto* box = qobject_cast<TpMessagefrm*>(m)) said = box->pMemo1->toPlainText().toStdString();
+                later([m] { QMetaObject::invokeMethod(m, "accept"); });
+                later([browser] { if (browser) click(browser->pBBzurueck); }, 100);
+            });
+            later([this, b] { click(b->pBBBearbeitenD1); });
+        });
+        expectModalsAnswered();
+        EXPECT_NE(said.find(IniTexte::Text("T_3962")), std::string::npos) << said;
+        EXPECT_TRUE(window().pPProjekt == nullptr || window().pPProjekt->isHidden()) << "the document opened";
     } else if (step == "seeTold") {
         // The invoice opened: what the opening tells (CLOUD_TOLD, with the folder it names, or
         // nothing) and the quantity it shows.
@@ -555,6 +572,26 @@ protected:
                                   {"CLOUD_ROW", std::to_string(row)}, {"CLOUD_QUANTITY", amount(quantity)}});
     }
 
+    // The change files waiting in the user's inbox on the drive.
+    std::set<fs::path> changeFiles(const std::string& user) const {
+        std::set<fs::path> files;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(shared_ / "pOrvelSynch" / user / "Muster", ec))
+            if (e.is_regular_file()) files.insert(e.path());
+        return files;
+    }
+    // The document index columns the changes of a change file set, their conditions not counted.
+    static std::set<std::string> columnsSet(const std::string& changes) {
+        std::set<std::string> columns;
+        for (size_t at = changes.find("DK_"); at != std::string::npos; at = changes.find("DK_", at + 3)) {
+            size_t end = at;
+            while (end < changes.size() && (std::isalnum(static_cast<unsigned char>(changes[end])) || changes[end] == '_')) ++end;
+            const std::string column = changes.substr(at, end - at);
+            if (column != "DK_ALIASDOKU" && column != "DK_GRUPPE") columns.insert(column);
+        }
+        return columns;
+    }
+
     fs::path world_, shared_, flags_;
 };
 
@@ -614,8 +651,13 @@ TEST_F(CloudWalk, ADamagedWorkingCopyNeverReachesTheDriveAndTheNextOpeningTakesT
     ASSERT_FALSE(onDrive.empty());
     for (const char* bad : {"empty", "ten", "garbage"}) {
         const std::string drive = testenv::readFile(onDrive);
+        const std::set<fs::path> inbox = changeFiles("B");
         EXPECT_EQ(step("A", "damageAndLeave", {{"CLOUD_QUANTITY", "77"}, {"CLOUD_BAD", bad}}), "") << bad;
         EXPECT_TRUE(testenv::readFile(onDrive) == drive) << bad << ": the drive's database changed";
+        // The other workstation hears of the opening and the leave, the in-use mark, and of nothing
+        // the leave would have stored: no amount, no status.
+        for (const fs::path& file : changeFiles("B"))
+            if (!inbox.count(file)) EXPECT_EQ(columnsSet(testenv::readFile(file)), std::set<std::string>{"DK_INUSEFROM"}) << bad;
         EXPECT_EQ(step("A", "seeTold", {{"CLOUD_TOLD", "T_98606"}, {"CLOUD_QUANTITY", "50"}}), "") << bad;
         EXPECT_EQ(quantitiesIn(onDrive.parent_path()), std::vector<double>{50}) << bad;
 
@@ -623,6 +665,16 @@ TEST_F(CloudWalk, ADamagedWorkingCopyNeverReachesTheDriveAndTheNextOpeningTakesT
         EXPECT_EQ(step("A", "seeTold", {{"CLOUD_TOLD", "T_98606"}, {"CLOUD_QUANTITY", "50"}}), "") << bad;
         EXPECT_EQ(quantitiesIn(onDrive.parent_path()), std::vector<double>{50}) << bad;
     }
+    // The drive's own copy damaged (by its client, say): the opening tells it and opens nothing, and
+    // neither the drive nor the other workstation receives anything of it.
+    const std::string whole = testenv::readFile(onDrive), garbage(65536, 'x');
+    testenv::writeFile(onDrive, garbage);
+    const std::set<fs::path> inbox = changeFiles("B");
+    EXPECT_EQ(step("A", "openDamaged"), "");
+    EXPECT_TRUE(testenv::readFile(onDrive) == garbage) << "the drive's database changed";
+    for (const fs::path& file : changeFiles("B"))
+        if (!inbox.count(file)) EXPECT_EQ(columnsSet(testenv::readFile(file)), std::set<std::string>{"DK_INUSEFROM"});
+    testenv::writeFile(onDrive, whole);
     EXPECT_EQ(see("B", "", 1621.50, 1, 50), "");
 }
 
