@@ -974,6 +974,13 @@ int StringGrid::titleWidth(int col) const {
     opt.rect = QRect(0, 0, 1000, std::max(1, horizontalHeader()->height()));
     opt.section = col;
     opt.text = text;
+    // The sorted column's arrow takes room from its label (the style looks for the orientation).
+    const QHeaderView* h = horizontalHeader();
+    opt.state |= QStyle::State_Horizontal;
+    opt.orientation = Qt::Horizontal;
+    if (h->isSortIndicatorShown() && h->sortIndicatorSection() == col)
+        opt.sortIndicator = h->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortUp
+                                                                            : QStyleOptionHeader::SortDown;
     return need + 1000 - style()->subElementRect(QStyle::SE_HeaderLabel, &opt, horizontalHeader()).width();
 }
 
@@ -2015,6 +2022,13 @@ void StringGrid::setSearchFooterVisible(bool visible) {
 }
 
 bool StringGrid::searchFooterVisible() const { return !footerBar_->isHidden(); }
+
+void StringGrid::setSearchFooterWords(const QString& next, const QString& previous, bool closable) {
+    footerNext_->setText(next);
+    footerPrevious_->setText(previous);
+    footerPrevious_->show();
+    footerClose_->setVisible(closable);
+}
 
 std::pair<int, int> StringGrid::findText(std::string_view text, int fromCol, int fromRow, bool caseSensitive,
                                          bool wholeCell) const {
