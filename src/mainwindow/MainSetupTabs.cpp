@@ -339,7 +339,7 @@ void TpMainfrm::SetupDocumentTabs() {
         }
         pTSPositionen->pLMDSBallePos->setChecked(true);
         pTSPositionen->pLMDSBallePos->setText(Txt("T_194"));
-        if (auto* bar = qobject_cast<QScrollBar*>(static_cast<QObject*>(pTSAusmass->pLMDSBarAus))) bar->setValue(10);
+        if (auto* bar = qobject_cast<QAbstractSlider*>(static_cast<QObject*>(pTSAusmass->pLMDSBarAus))) bar->setValue(10);
         else pTSAusmass->pLMDSBarAus->setProperty("Position", 10);
         pTSAusmass->pLMDSBAusfehlt->setText(Txt("T_819"));
         pTSAusmass->pLMDSBAus90->setText(Txt("T_817") + " 90%");

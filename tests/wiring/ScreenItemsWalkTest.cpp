@@ -14,6 +14,7 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "masterdata/TpFrmAdressen.h"
+#include "reports/TpTSAusmass.h"
 #include "TestShots.h"
 
 #include <QCheckBox>
@@ -302,6 +303,26 @@ TEST_P(ScreenItemsWalkIn, TheBankFieldsHoldAGroupedIbanAtTheLeastSize) {
     click(window().pTBAdressen);
     wait(200);
     expectModalsAnswered();
+}
+
+// The measurement tab at the window's least size: the filter panel holds its four buttons and its
+// threshold without a scroll bar of its own.
+TEST_P(ScreenItemsWalkIn, TheMeasurementFiltersFitAtTheLeastSize) {
+    TpMainfrm::SetScreenSizeOverride(1024, 768);
+    TpMainfrm& w = start();
+    w.showNormal();
+    w.resize(1024, 770);
+    openFromBrowser("OF-001");
+    chooseTab(w.pTSAusmass);
+    QWidget* panel = w.pTSAusmass->pGBAusPos;
+    ASSERT_TRUE(panel->isVisible());
+    save(&w, shotName("measurement"));
+    for (QScrollBar* bar : panel->findChildren<QScrollBar*>())
+        EXPECT_FALSE(bar->isVisible()) << bar->objectName().toStdString();
+    // The threshold stands at its first 10 %, as the two buttons say.
+    EXPECT_EQ(w.pTSAusmass->pLMDSBarAus->value(), 10);
+    EXPECT_NE(w.pTSAusmass->pLMDSBAus10->text().toStdString().find("10%"), std::string::npos);
+    TpMainfrm::SetScreenSizeOverride(0, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenItemsWalkIn, ::testing::Values("de", "fr"));
