@@ -14,7 +14,9 @@
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "masterdata/TpFrmAdressen.h"
+#include "positions/TpTSPositionen.h"
 #include "reports/TpTSAusmass.h"
+#include "reports/TpTSRapport.h"
 #include "TestShots.h"
 
 #include <QCheckBox>
@@ -248,6 +250,27 @@ TEST_P(ScreenItemsWalkIn, TheDocumentPickersSearchBarSpeaksTheUsersWords) {
         click(b->pBBDokuUeber);
     });
     EXPECT_TRUE(seen);
+}
+
+// The search bars of the document's own grids (positions, measurement, work reports) say next and
+// previous in the user's words and keep their close button: their owners show them again.
+TEST_P(ScreenItemsWalkIn, TheDocumentGridsSearchBarsSpeakTheUsersWords) {
+    TpMainfrm& w = start();
+    w.showNormal();
+    w.resize(1024, 770);
+    openAnswering("OF-001", 0);
+    for (widgets::StringGrid* g : {w.pTSPositionen->pAdvSGPosiB, w.pTSAusmass->pAdvSGAusPos, w.pTSRapport->pAdvSGRapportListeK}) {
+        SCOPED_TRACE(g->objectName().toStdString());
+        EXPECT_EQ(g->searchFooterNext()->text().toStdString(), Said("T_98113"));
+        EXPECT_EQ(g->searchFooterPrevious()->text().toStdString(), Said("T_98118"));
+        EXPECT_FALSE(g->searchFooterPrevious()->isHidden());
+        EXPECT_FALSE(g->searchFooterClose()->isHidden());
+    }
+    // F11 in the measurement positions shows their bar.
+    showTab(w.pTSAusmass);
+    key(w.pTSAusmass->pAdvSGAusPos, Qt::Key_F11);
+    ASSERT_TRUE(w.pTSAusmass->pAdvSGAusPos->searchFooterVisible());
+    save(&w, shotName("measurement-search"));
 }
 
 // The bank payment list and the log evaluation's lists show every column title whole.
