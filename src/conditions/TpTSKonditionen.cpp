@@ -343,7 +343,9 @@ void TpTSKonditionen::ShowLook() {
                 g.setAlignment(c, r, h | Qt::AlignVCenter);
             }
         }
-    // The keys are not to be seen: the cursor, which would mark one, stays off their column.
+    // The keys are not to be seen: drawn transparent (the title row's header draws its own shade
+    // behind them), and the cursor, which would mark one, stays off their column.
+    for (int r = 0; r < std::min(src.rowCount(), g.rowCount()); ++r) g.setFontColor(1, r, QColor(Qt::transparent));
     if (g.col() < 2 && g.colCount() > 2) g.setCurrentCell(2, g.row());
     g.endUpdate();
 }

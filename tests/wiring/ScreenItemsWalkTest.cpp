@@ -119,6 +119,26 @@ TEST_F(ScreenItemsWalk, TheConditionsNameTheQuantityRowsAndTheCursorLeavesTheKey
     }
     EXPECT_GT(kond()->col(), 1) << "the cursor marks the key " << kond()->cell(1, kond()->row());
     save(window().pTSKonditionen, "conditions");
+    // No key to be seen: each key cell shows its colour alone.
+    const QImage cells = kond()->viewport()->grab().toImage();
+    for (int r = 1; r < kond()->rowCount(); ++r) {
+        const QRect cell = kond()->cellRect(1, r).adjusted(2, 2, -2, -2);
+        if (cell.isEmpty() || !cells.rect().contains(cell)) continue;
+        const QRgb first = cells.pixel(cell.topLeft());
+        bool plain = true;
+        for (int y = cell.top(); y <= cell.bottom() && plain; ++y)
+            for (int x = cell.left(); x <= cell.right() && plain; ++x) plain = cells.pixel(x, y) == first;
+        EXPECT_TRUE(plain) << "the key " << kond()->cell(1, r) << " shows";
+    }
+    // The title row's header shades from top to bottom: each line of its key cell is one colour.
+    QHeaderView* head = kond()->horizontalHeader();
+    const QImage titles = head->viewport()->grab().toImage();
+    const QRect keyCell(head->sectionViewportPosition(1) + 2, 2, head->sectionSize(1) - 4, head->height() - 4);
+    bool shaded = !keyCell.isEmpty();
+    for (int y = keyCell.top(); y <= keyCell.bottom() && shaded; ++y)
+        for (int x = keyCell.left(); x <= keyCell.right() && shaded; ++x)
+            shaded = titles.pixel(x, y) == titles.pixel(keyCell.left(), y);
+    EXPECT_TRUE(shaded) << "the key " << kond()->cell(1, 0) << " shows";
     // A click on a key, and Home, leave the cursor off the keys.
     const int at = kondRow("AT");
     clickCell(kond(), 1, at + 1);
