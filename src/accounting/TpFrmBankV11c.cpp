@@ -184,6 +184,8 @@ void TpFrmBankV11c::InitGrid() {
 void TpFrmBankV11c::SetGridHeaders() {
     widgets::StringGrid* g = pAdvSGBankV11;
     for (int c = 0; c < kCols; ++c) g->setCell(c, 0, c == 8 ? T("T_1359") + T("T_657") : (*kHeaders[c] ? T(kHeaders[c]) : ""));
+    // A title wider than its column widens it, in every language.
+    for (int c = 1; c < kCols; ++c) g->widenToTitle(c);
     for (int r = 0; r < g->rowCount(); ++r) {
         for (int c = 0; c < kCols; ++c)
             if (rightAligned(c)) g->setAlignment(c, r, Qt::AlignRight | Qt::AlignVCenter);

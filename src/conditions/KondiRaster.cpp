@@ -112,6 +112,9 @@ void Raster_aufbauen(TextRaster& grid, int extraRows, const std::array<std::stri
     for (int i = 1; i <= 6; ++i) grid.setCell(1, 11 + i, "A" + std::to_string(i));
     grid.setCell(1, 18, "MT");
     for (int i = 1; i <= 3; ++i) grid.setCell(1, 18 + i, "M" + std::to_string(i));
+    grid.setCell(2, 19, IniTexte::Text("T_296"));
+    grid.setCell(2, 20, IniTexte::Text("T_297"));
+    grid.setCell(2, 21, IniTexte::Text("T_298"));
     grid.addCheckBox(19, false);
     grid.addCheckBox(20, false);
     grid.setCell(1, 22, "LT");

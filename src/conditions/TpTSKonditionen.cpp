@@ -284,6 +284,9 @@ void TpTSKonditionen::Bind() {
         Posi_Benutzeraktion([&] { pAdvSGKondCheckBoxClick(col, row, state); });
     };
     g.onClickCell = [this](int col, int row) { pAdvSGKondClickCell(row, col); };
+    g.onSelectCell = [](int col, int, bool& can) {
+        if (col < 2) can = false;
+    };
     g.onGetFloatFormat = [](int col, int, std::string& format, bool& isFloat) {
         isFloat = col == 2 || col == 3 || col == 10;
         if (isFloat) format = "%.2n";
@@ -340,6 +343,10 @@ void TpTSKonditionen::ShowLook() {
                 g.setAlignment(c, r, h | Qt::AlignVCenter);
             }
         }
+    // The keys are not to be seen: drawn transparent (the title row's header draws its own shade
+    // behind them), and the cursor, which would mark one, stays off their column.
+    for (int r = 0; r < std::min(src.rowCount(), g.rowCount()); ++r) g.setFontColor(1, r, QColor(Qt::transparent));
+    if (g.col() < 2 && g.colCount() > 2) g.setCurrentCell(2, g.row());
     g.endUpdate();
 }
 

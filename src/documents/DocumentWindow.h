@@ -17,6 +17,8 @@ public:
     virtual void ShowProjectBar(bool shown) = 0;  // the project bar and the print button
     virtual std::string ProjectCaption() const = 0;
     virtual void SetProjectCaption(const std::string& caption) = 0;
+    // The open document's name on the project bar (the bar's own caption).
+    virtual void SetDocumentCaption(const std::string& caption) = 0;
     virtual void ShowWorkReportPrint(bool shown) = 0;  // the work-report print button, its Tag 1 when shown
     virtual bool NetworkDateShown() const = 0;         // the network-date button is shown
     virtual void WaitPanelStopwatch() = 0;

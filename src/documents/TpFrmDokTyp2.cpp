@@ -14,7 +14,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -148,7 +151,12 @@ void TpFrmDokTyp2::DokTyp_laden() {
         for (int i = 0; i < 3; ++i) {
             if (i == language) {
                 g->unhideColumn(1 + i);
-                g->setColWidth(1 + i, 255);
+                // The designation gives up what the two switch columns need beyond it, so both stay
+                // in view of the narrow grid.
+                const int room = g->width() - 2 * g->frameWidth() -
+                                 g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g) - g->colWidth(0) -
+                                 g->colWidth(4) - g->colWidth(6);
+                g->setColWidth(1 + i, std::max(g->titleWidth(1 + i), std::min(255, room)));
             } else {
                 g->hideColumn(1 + i);
             }

@@ -66,6 +66,8 @@ void TpFrmDokuAuflisten2::FormCreate() {
     setWindowTitle(text("T_928"));
     pBBok->setText(text("T_95"));
     pBBzurueck->setText(text("T_7"));
+    // Next and previous in the user's words; the footer has no close button.
+    pAdvSGDokus->setSearchFooterWords(text("T_98113"), text("T_98118"), false);
     for (int c = 0; c < 8; ++c) pAdvSGDokus->setColWidth(c, kWidths[c]);
     for (int c = 4; c <= 6; ++c) pAdvSGDokus->hideColumn(c);
 }

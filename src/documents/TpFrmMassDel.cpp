@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 std::string MassDelJahr;
 
 namespace {
@@ -96,6 +98,14 @@ void TpFrmMassDel::FillList() {
     rows_ = massdel::List(Dokument().aAliasOrdner, MassDelJahr);
     g->setRowCount(rows_.empty() ? 2 : static_cast<int>(rows_.size()) + 1);
     g->setRowTexts(0, {"", text("T_259"), text("T_172"), text("T_645"), "", ""});
+    // A title wider than its column widens it; the designation gives the room, so the list keeps
+    // its width (never narrower than its own title).
+    for (int c : {1, 3}) {
+        const int more = g->titleWidth(c) - g->colWidth(c);
+        if (more <= 0) continue;
+        g->setColWidth(c, g->colWidth(c) + more);
+        g->setColWidth(2, std::max(g->titleWidth(2), g->colWidth(2) - more));
+    }
     int n = 1;
     for (const massdel::Row& r : rows_) g->setRowTexts(n++, {"", r.kbez, r.bez, r.erfdat, r.aliasDoku, r.pfad});
 }

@@ -465,6 +465,9 @@ void TpFrmProjekt::CreateControls() {
     };
     connect(pAdvSGDoku->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int col) { pAdvSGDokuClickSort(col); });
+    // A sorted column's arrow needs room beside its title (the grid sorted before this runs).
+    connect(pAdvSGOrdner->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this] { WidenToTitles(pAdvSGOrdner, 1, 2); });
     on(pBBBearbeitenD1, &TpFrmProjekt::pBBBearbeitenD1Click);
     on(pBBzurueck, &TpFrmProjekt::pBBzurueckClick);
     resize(1021, 688);
@@ -654,6 +657,7 @@ void TpFrmProjekt::FillDocumentList() {
     pAdvSGDoku->setCurrentCell(1, current);
     Dokument().aAliasDoku = keptAlias;
     if (sortValue < 40) pAdvSGDoku->sortByColumn(1, DocumentListStyle(sortValue), true);
+    WidenToTitles(pAdvSGDoku, 1, 4);
     SelectOpenDocumentRow();
     pAdvSGDoku->endUpdate();
     pAdvSGDoku->setProperty("SearchFooterStartOnly", !a.ReadBool("Allgemein", "SucheProjekt", false));
@@ -668,11 +672,13 @@ void TpFrmProjekt::ApplyProjectSortStyle() {
     }
     widgets::SortStyle style = ProjectLayout() == 1 ? widgets::SortStyle::AlphaNoCase : ListStyle(v);
     pAdvSGOrdner->sortByColumn(1, style, true);
+    WidenToTitles(pAdvSGOrdner, 1, 2);  // the arrow takes room from the title
 }
 
 void TpFrmProjekt::ApplyDocumentSortStyle() {
     const int v = DocSortValue();
     if (v < 40) pAdvSGDoku->sortByColumn(1, DocumentListStyle(v), true);
+    WidenToTitles(pAdvSGDoku, 1, 4);
 }
 
 void TpFrmProjekt::TakeProjectRow(int row) {
@@ -1502,6 +1508,7 @@ void TpFrmProjekt::pAdvSGDokuCanSort(int col) {
 }
 
 void TpFrmProjekt::pAdvSGDokuClickSort(int col) {
+    WidenToTitles(pAdvSGDoku, 1, 4);
     if (col == 3) JoxAppData().WriteInteger("DokuSort", "reinNumerisch", true, pAdvSGDoku->sortAscending() ? 41 : 42);
     const int row = std::max(1, pAdvSGDoku->row());
     ShowDocumentInfo(row);

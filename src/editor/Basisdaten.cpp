@@ -186,7 +186,7 @@ Zurueckgesetzt Zuruecksetzen(bool dueDate) {
     if (!b) return {};
     OpenDocument& d = Dokument();
     JoxAppData a;
-    b->setProperty("Caption", Q(Txt("T_403") + ": " + d.aKBezDoku + " - " + d.aBezDoku));
+    if (DocumentWindow* w = CurrentDocumentWindow()) w->SetDocumentCaption(Txt("T_403") + ": " + d.aKBezDoku + " - " + d.aBezDoku);
     SetPosition(b->pCBDokTyp, b->pCBDokTyp->count() > 0 ? 0 : -1);
     b->pLmdLBasisdaten->setText(Q(Trim(b->pCBDokTyp->currentText())));
     b->pEKBezOrdner->setText(Q(d.aKBezOrdner));

@@ -26,7 +26,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QStyle>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -37,6 +41,16 @@ bool Developer() { return JoxRegistry::ReadBool("JoX", "testen"); }
 QDate DateOf(const std::string& text) { return QDate::fromString(Q(text), "dd.MM.yyyy"); }
 
 // Both grids: two columns, whole rows selected and any set of rows at a time.
+// The second column keeps its designed width while the grid has room for it; a first column
+// widened to its title takes the room from it, so both stay in sight (never below its own title).
+constexpr int kSiteNameWidth = 180, kArticleTextWidth = 250;
+
+void FitSecondColumn(widgets::StringGrid* g, int designed) {
+    const int room = g->maximumViewportSize().width() - g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
+    if (room <= 0) return;
+    g->setColWidth(1, std::max(g->titleWidth(1), std::min(designed, room - g->colWidth(0))));
+}
+
 void LayOut(widgets::StringGrid* g, const char* head0, const char* head1, int w0, int w1) {
     g->beginUpdate();
     g->clearCells();
@@ -57,6 +71,9 @@ void LayOut(widgets::StringGrid* g, const char* head0, const char* head1, int w0
     g->setColWidth(1, w1);
     g->setCell(0, 0, IniTexte::Text(head0));
     g->setCell(1, 0, IniTexte::Text(head1));
+    // A title wider than its column widens it, in every language.
+    for (int c = 0; c < 2; ++c) g->widenToTitle(c);
+    FitSecondColumn(g, w1);
     g->endUpdate();
 }
 
@@ -220,8 +237,8 @@ void TpFrmAppRapLog::pRBalleJahreClick() { SetPeriod(0); }
 void TpFrmAppRapLog::pRBaktuellesClick() { SetPeriod(1); }
 void TpFrmAppRapLog::pRBletztesClick() { SetPeriod(2); }
 
-void TpFrmAppRapLog::RasterBaustellen_aufbauen() { LayOut(pAdvSGBS, "T_172", "T_10", 80, 180); }
-void TpFrmAppRapLog::RasterArtikel_aufbauen() { LayOut(pAdvSGArt, "T_112", "T_2629", 80, 250); }
+void TpFrmAppRapLog::RasterBaustellen_aufbauen() { LayOut(pAdvSGBS, "T_172", "T_10", 80, kSiteNameWidth); }
+void TpFrmAppRapLog::RasterArtikel_aufbauen() { LayOut(pAdvSGArt, "T_112", "T_2629", 80, kArticleTextWidth); }
 
 applog::Period TpFrmAppRapLog::Filter_Periode() const {
     applog::Period p;
@@ -365,6 +382,12 @@ void TpFrmAppRapLog::pLLDesignerClick() {
         return;
     }
     ShowPlacedDialog(&designer);
+}
+
+void TpFrmAppRapLog::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    FitSecondColumn(pAdvSGBS, kSiteNameWidth);
+    FitSecondColumn(pAdvSGArt, kArticleTextWidth);
 }
 
 void TpFrmAppRapLog::keyPressEvent(QKeyEvent* e) {

@@ -11,6 +11,7 @@
 #include "foundation/JoxAppData.h"
 #include "foundationui/DocumentTab.h"
 #include "foundationui/UprightLabel.h"
+#include "platform/widgets/StringGrid.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -224,6 +225,9 @@ void TpMainfrm::SetupDocumentTabs() {
         }
     }
     pTSRapport->pBBRapBearbeiten->setText(Txt("T_78") + " (F3)");
+    // The search bars of the document's grids: next and previous in the user's words.
+    for (widgets::StringGrid* g : {pTSPositionen->pAdvSGPosiB, pTSAusmass->pAdvSGAusPos, pTSRapport->pAdvSGRapportListeK})
+        if (g) g->setSearchFooterWords(Txt("T_98113"), Txt("T_98118"), true);
     texts(kReportTexts2);
     pTSPositionen->pPanReg->setVisible(settings.ReadBool("Regie", "aktiv", false));
     pKMNeuNummerieren->setText(Txt("T_3023"));
@@ -339,7 +343,7 @@ void TpMainfrm::SetupDocumentTabs() {
         }
         pTSPositionen->pLMDSBallePos->setChecked(true);
         pTSPositionen->pLMDSBallePos->setText(Txt("T_194"));
-        if (auto* bar = qobject_cast<QScrollBar*>(static_cast<QObject*>(pTSAusmass->pLMDSBarAus))) bar->setValue(10);
+        if (auto* bar = qobject_cast<QAbstractSlider*>(static_cast<QObject*>(pTSAusmass->pLMDSBarAus))) bar->setValue(10);
         else pTSAusmass->pLMDSBarAus->setProperty("Position", 10);
         pTSAusmass->pLMDSBAusfehlt->setText(Txt("T_819"));
         pTSAusmass->pLMDSBAus90->setText(Txt("T_817") + " 90%");

@@ -251,6 +251,11 @@ void TpMainfrm::CreateControls() {
     for (QWidget* c : {static_cast<QWidget*>(pLRegiebetrieb), static_cast<QWidget*>(pBBExplorer),
                        static_cast<QWidget*>(pLaKBezOrdner)})
         projektRow->addWidget(c);
+    // The bar's caption names the open document, in the middle of the bar.
+    auto* projektCaption = new QLabel(pPProjekt);
+    projektCaption->setObjectName("pPProjektCaption");
+    projektRow->addStretch(1);
+    projektRow->addWidget(projektCaption);
     projektRow->addStretch(1);
     pBBExplorer->setToolTip("Windows Explorer");
     // The project's archive folder button exports the positions as the tab's Excel button does;
@@ -716,6 +721,9 @@ void TpMainfrm::ShowProjectBar(bool shown) {
 }
 std::string TpMainfrm::ProjectCaption() const { return pLaKBezOrdner->text().toStdString(); }
 void TpMainfrm::SetProjectCaption(const std::string& caption) { pLaKBezOrdner->setText(Q(caption)); }
+void TpMainfrm::SetDocumentCaption(const std::string& caption) {
+    if (auto* l = pPProjekt->findChild<QLabel*>("pPProjektCaption", Qt::FindDirectChildrenOnly)) l->setText(Q(caption));
+}
 void TpMainfrm::ShowWorkReportPrint(bool shown) {
     pTBDruckenRegie->setVisible(shown);
     maincommands::SetTag(pTBDruckenRegie, shown ? 1 : 0);

@@ -285,6 +285,7 @@ public:
     void ShowProjectBar(bool shown) override;
     std::string ProjectCaption() const override;
     void SetProjectCaption(const std::string& caption) override;
+    void SetDocumentCaption(const std::string& caption) override;
     void ShowWorkReportPrint(bool shown) override;
     bool NetworkDateShown() const override;
     void ShowVatRates(const std::string& oldCaption, const std::string& newCaption, bool newShown) override;

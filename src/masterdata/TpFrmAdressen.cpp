@@ -204,6 +204,9 @@ TpFrmAdressen::TpFrmAdressen(QWidget* owner) : QDialog(owner) {
                                                           {pEKonto, "pEKonto"},       {pEBankNr, "pEBankNr"},
                                                           {pAdvCBEz, "pAdvCBEz"}};
     for (const auto& [w, name] : bankNames) w->setObjectName(name);
+    // Each field holds a Swiss IBAN with its blanks in sight, at the window's least size too.
+    for (QLineEdit* e : {pEZeile1, pEZeile2, pETeilNr, pEKundenID, pEKonto, pEBankNr})
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance("CH00 0000 0000 0000 0000 0") + 16);
     pLblTnr = new QLabel(tx("T_341"), pPaBankdaten);
     pLblKid = new QLabel(tx("T_342"), pPaBankdaten);
     pLblKnr = new QLabel(tx("T_343"), pPaBankdaten);

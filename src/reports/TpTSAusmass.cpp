@@ -353,7 +353,16 @@ void TpTSAusmass::BuildLayout() {
         buttons->addWidget(b);
     }
     buttons->addStretch(1);
+    // The share of the two percent filters: a slider with its marks, so that it does not read as the
+    // panel's scroll bar; downwards and the Down key raise it, in steps of 5.
     pLMDSBarAus->setOrientation(Qt::Vertical);
+    pLMDSBarAus->setRange(0, 100);
+    pLMDSBarAus->setSingleStep(5);
+    pLMDSBarAus->setPageStep(10);
+    pLMDSBarAus->setInvertedAppearance(true);
+    pLMDSBarAus->setInvertedControls(true);
+    pLMDSBarAus->setTickPosition(QSlider::TicksLeft);
+    pLMDSBarAus->setTickInterval(10);
     pLMDSBarAus->setMinimumHeight(80);
     filters->addLayout(buttons, 1);
     filters->addWidget(pLMDSBarAus);

@@ -9,7 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
+#include <QSlider>
 #include <QTimer>
 #include <QToolBox>
 #include <QToolButton>
@@ -33,7 +33,7 @@ struct OpenDocument;
     X(QLabel, pLAusVerschieben) \
     X(QToolBox, pLMDBBarAus) \
     X(QLabel, pLmdLAusmass) \
-    X(QScrollBar, pLMDSBarAus) \
+    X(QSlider, pLMDSBarAus) \
     X(QToolButton, pLMDSBAus10) \
     X(QToolButton, pLMDSBAus90) \
     X(QToolButton, pLMDSBAusfehlt) \

@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
 
@@ -206,7 +207,12 @@ protected:
 TEST_F(DokTypEditor, AnEmptyTableShowsTheDefaultAndOkWithoutEditWritesNothing) {
     auto w = open();
     EXPECT_EQ(w->pAdvCGDokTyp->cell(1, 1), "Offerte");
-    EXPECT_EQ(w->pAdvCGDokTyp->colWidth(1), 255);
+    // The designation has at most its 255 pixels, and gives up what the switch columns need of
+    // the narrow grid, so that both stay in sight.
+    widgets::StringGrid* g = w->pAdvCGDokTyp;
+    EXPECT_LE(g->colWidth(1), 255);
+    EXPECT_LE(g->colWidth(0) + g->colWidth(1) + g->colWidth(4) + g->colWidth(6),
+              g->width() - 2 * g->frameWidth() - g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g));
     EXPECT_TRUE(w->pAdvCGDokTyp->isColumnHidden(2));
     EXPECT_TRUE(w->pAdvCGDokTyp->isColumnHidden(3));
     EXPECT_EQ(w->pAdvCGDokTyp->rowCount(), 50);

@@ -23,17 +23,6 @@ inline const std::map<std::string, std::string> kWiderByDesign = {
 struct ExpectedFault {
     std::string window, finding, what;
 };
-inline const std::vector<ExpectedFault> kExpectedFaults = {
-    {"TpFrmBankV11c", "", "bank payment window: titles and buttons cut"},
-    {"TpFrmAppRapLog", "", "log evaluation: site title cut, both mark buttons alike"},
-    {"TpFrmProjekt", "beside its sort arrow", "browser: sorted title cut by its arrow"},
-    {"pTBOrdner", "beside its sort arrow", "browser: sorted title cut by its arrow"},
-    {"TpFrmDokTyp2", "'pAdvCGDokTyp'", "document types in one language: switch column out of view"},
-    {"pMMenuGrunddatenDokuart", "'pAdvCGDokTyp'", "document types in one language: switch column out of view"},
-    {"TpFrmMassDel", "", "mass deletion: list scrolled, titles cut"},
-    {"TpFrmAdressen", "'pEKonto'", "address window at its least size: bank fields too narrow for an IBAN"},
-    {"pTSAusmass", "'pLMDSBarAus'", "measurement tab: scroll bar on the positions panel"},
-    {"TpFrmDokuAuflisten2", "search bar", "document picker: search bar shows signs"},
-};
+inline const std::vector<ExpectedFault> kExpectedFaults = {};
 
 }  // namespace acceptance

@@ -455,7 +455,7 @@ TEST_F(AusmassTabWalk, FiltersListByMeasuredShareAndF3DeletesTheLine) {
     settled();
     EXPECT_EQ(listed(), "1.2 1.3 1.4");
     // The bar sets the share of the filters.
-    QScrollBar* bar = tab->pLMDSBarAus;
+    QAbstractSlider* bar = tab->pLMDSBarAus;
     const int start = bar->sliderPosition();
     key(bar, Qt::Key_Down);
     const int more = bar->sliderPosition() > start ? Qt::Key_Down : Qt::Key_Up;  // the bar's own direction

@@ -399,7 +399,18 @@ TEST_F(DialogPlacesWalk, TenantManagementOpensOnlyAfterYes) {
         ASSERT_NE(yes, nullptr) << m->metaObject()->className();
         QMetaObject::invokeMethod(yes, "click", Qt::QueuedConnection);
     });
-    const Seen s = opened(window().pMMenuMandantBewirtschaften);
+    // Its buttons by their own keys: a key the language file lacks shows "xx-xx" and fails.
+    const Seen s = opened(window().pMMenuMandantBewirtschaften, [](QWidget* m) {
+        const std::pair<const char*, const char*> buttons[] = {
+            {"pBBneu", "T_76"}, {"pBBaendern", "T_9984"}, {"pBBloeschen", "T_79"}, {"pBBzurueck", "T_7"}};
+        for (const auto& [name, key] : buttons) {
+            SCOPED_TRACE(name);
+            auto* b = child<QPushButton>(m, name);
+            ASSERT_NE(b, nullptr);
+            EXPECT_NE(IniTexte::Text(key, "", 99), "xx-xx");
+            EXPECT_EQ(b->text().toStdString(), IniTexte::Text(key, "", 99));
+        }
+    });
     EXPECT_EQ(s.form, "TpFrmMandEroeffnen");
     EXPECT_EQ(s.at, QPoint(2, 30));  // no fallback
 }

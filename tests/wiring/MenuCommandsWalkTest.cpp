@@ -104,7 +104,7 @@ TEST_F(MenuCommandsWalk, ReportTextButtonStoresTheRowsTextBeforeInsertingABlock)
 
 TEST_F(MenuCommandsWalk, MeasurementScrollByTheUserShowsThePercentOfItsPosition) {
     TpMainfrm& w = start();
-    QScrollBar* bar = w.pTSAusmass->pLMDSBarAus;
+    QAbstractSlider* bar = w.pTSAusmass->pLMDSBarAus;
     bar->setRange(0, 100);
     bar->setSingleStep(1);
     QToolButton* below = w.pTSAusmass->pLMDSBAus10;

@@ -248,9 +248,19 @@ TEST_F(RapportTab, TheReportButtonsNameTheirKeysAndTheKeysDoWhatTheButtonsDo) {
         EXPECT_FALSE(T(n.hint).empty()) << n.hint;
         EXPECT_EQ(n.button->toolTip().toStdString(), T(n.hint));
     }
+    // Each panel button by its own key and hint: a key the language file lacks shows "xx-xx" and fails.
+    const struct {
+        const char* key;
+        const char* suffix;
+        const char* hint;
+    } panel[] = {{"T_76", " (F5)", "H_236"}, {"T_9984", "", "H_98100"}, {"T_79", "", "H_238"},
+                 {"T_80", "", "H_237"},      {"T_9985", "", "H_98101"}};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_FALSE(tab->panelButton[i]->text().isEmpty()) << i;
-        EXPECT_FALSE(tab->panelButton[i]->toolTip().isEmpty()) << i;
+        SCOPED_TRACE(panel[i].key);
+        EXPECT_NE(T(panel[i].key), "xx-xx");
+        EXPECT_NE(T(panel[i].hint), "xx-xx");
+        EXPECT_EQ(tab->panelButton[i]->text().toStdString(), T(panel[i].key) + panel[i].suffix);
+        EXPECT_EQ(tab->panelButton[i]->toolTip().toStdString(), T(panel[i].hint));
     }
     bool asked = false;
     onDialog<TpFrmRapNr>([&](TpFrmRapNr& d) {

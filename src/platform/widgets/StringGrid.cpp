@@ -977,6 +977,7 @@ int StringGrid::titleWidth(int col) const {
     opt.text = text;
     // The sorted column's arrow takes room from its label.
     const QHeaderView* h = horizontalHeader();
+    opt.orientation = Qt::Horizontal;
     if (h->isSortIndicatorShown() && h->sortIndicatorSection() == col)
         opt.sortIndicator = h->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortUp
                                                                             : QStyleOptionHeader::SortDown;
@@ -2021,6 +2022,13 @@ void StringGrid::setSearchFooterVisible(bool visible) {
 }
 
 bool StringGrid::searchFooterVisible() const { return !footerBar_->isHidden(); }
+
+void StringGrid::setSearchFooterWords(const QString& next, const QString& previous, bool closable) {
+    footerNext_->setText(next);
+    footerPrevious_->setText(previous);
+    footerPrevious_->show();
+    footerClose_->setVisible(closable);
+}
 
 std::pair<int, int> StringGrid::findText(std::string_view text, int fromCol, int fromRow, bool caseSensitive,
                                          bool wholeCell) const {

@@ -288,6 +288,9 @@ public:
     // the current row's place among the m rows that hold the text. The owner gives the buttons
     // their words in the user's language.
     void setSearchFooterVisible(bool visible);
+    // The owner's words for next and previous (both shown from then on); closable false takes the
+    // close button away, for a footer that stays.
+    void setSearchFooterWords(const QString& next, const QString& previous, bool closable);
     bool searchFooterVisible() const;
     QLineEdit* searchFooter() const { return footer_; }
     QToolButton* searchFooterNext() const { return footerNext_; }

@@ -347,6 +347,10 @@ void TpMainfrm::FormCreate() {
     pMLeeren->setText(Q(T("T_3008")));
     pMKopieren->setText(Q(T("T_80")));
     pMEinfuegen->setText(Q(T("T_107")));
+    // The search bar stays below the grid for the whole run: its words, no close button; it finds
+    // the cells that begin with the typed text.
+    pAdvSGArtikel->setSearchFooterWords(Q("&" + T("T_98113")), Q("&" + T("T_98118")), false);
+    pAdvSGArtikel->setProperty("SearchFooterStartOnly", true);
 
     _DimGrid();
     Brisolt().bTabelleGeaendert = false;

@@ -354,6 +354,45 @@ TEST(StringGrid, AColumnWidenedToItsTitleShowsItWhole) {
     EXPECT_EQ(f.grid.titleWidth(2), 0);
 }
 
+// The sorted column's title needs the room of its arrow too: widened once sorted, it shows whole
+// beside the arrow as the header draws it.
+TEST(StringGrid, ASortedColumnWidenedToItsTitleShowsItBesideTheArrow) {
+    Fixture f;
+    f.grid.setFixedRows(1);
+    f.grid.setColWidth(2, 20);
+    f.grid.setCell(2, 0, "Buchhaltungs-Alias");
+    const int unsorted = f.grid.titleWidth(2);
+    f.grid.sortByColumn(2, SortStyle::AlphaNoCase, true);
+    EXPECT_GT(f.grid.titleWidth(2), unsorted);
+    f.grid.widenToTitle(2);
+    QApplication::processEvents();
+    QHeaderView* header = f.grid.horizontalHeader();
+    QStyleOptionHeader opt;
+    opt.initFrom(header);
+    opt.state |= QStyle::State_Horizontal;
+    opt.rect = QRect(0, 0, header->sectionSize(2), header->height());
+    opt.text = "Buchhaltungs-Alias";
+    opt.sortIndicator = QStyleOptionHeader::SortUp;
+    const QRect room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
+    EXPECT_GE(room.width(), QFontMetrics(f.grid.cellFont(2, 0)).horizontalAdvance(opt.text));
+}
+
+// The owner's words for the search footer: next and previous both shown with them; a footer that
+// stays has no close button.
+TEST(StringGrid, TheSearchFooterTakesItsOwnersWords) {
+    Fixture f;
+    f.grid.setSearchFooterVisible(true);
+    f.grid.setSearchFooterWords("weiter", "zurück", false);
+    QApplication::processEvents();
+    EXPECT_EQ(f.grid.searchFooterNext()->text(), "weiter");
+    EXPECT_EQ(f.grid.searchFooterPrevious()->text(), QString::fromUtf8("zurück"));
+    EXPECT_TRUE(f.grid.searchFooterPrevious()->isVisible());
+    EXPECT_FALSE(f.grid.searchFooterClose()->isVisible());
+    f.grid.setSearchFooterWords("next", "previous", true);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.grid.searchFooterClose()->isVisible());
+}
+
 // A cell set bold or not has the grid's font as it is at that moment, with that weight, and
 // keeps it when the grid's font changes later.
 TEST(StringGrid, BoldCellsTakeTheGridFontOfTheirMoment) {

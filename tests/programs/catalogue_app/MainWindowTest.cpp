@@ -2,6 +2,7 @@
 // the app catalogue file, the editing commands, export, mail and closing.
 #include "BrisoltFixture.h"
 #include "FakeOpener.h"
+#include "TestShots.h"
 
 #include <QCoreApplication>
 #include <QPrintDialog>
@@ -10,12 +11,14 @@
 #include <QStandardPaths>
 #include <QLineEdit>
 #include <QMenu>
+#include <QToolButton>
 
 #include <unistd.h>
 
 #include "foundation/JoxAppData.h"
 #include "platform/ini/Cp1252.h"
 #include "platform/widgets/SpinEdit.h"
+#include "platform/widgets/StringGrid.h"
 #include "programs/catalogue_app/CatalogueFile.h"
 
 namespace {
@@ -56,6 +59,29 @@ TEST_F(BrisoltTest, TheMenusReadInTheUsersLanguage) {
         QStringList popup;
         for (QAction* a : w.pPopupMenu1->actions()) popup << a->text();
         EXPECT_TRUE(popup.contains(QString::fromUtf8(c.print))) << popup.join("|").toStdString();
+        pMainfrm = nullptr;
+        window.reset();
+    }
+}
+
+// The search bar below the grid stays for the whole run: next and previous in the user's words,
+// no close button; it finds the article whose cell begins with what is typed.
+TEST_F(BrisoltTest, TheSearchBarStaysAndSpeaksTheUsersWords) {
+    for (const char* language : {"de", "fr"}) {
+        SCOPED_TRACE(language);
+        settings(std::string("[Orvel Rudud]\r\nSprache=") + language + "\r\n");
+        TpMainfrm& w = open();
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        widgets::StringGrid* g = w.pAdvSGArtikel;
+        ASSERT_TRUE(g->searchFooterVisible());
+        EXPECT_NE(T("T_98113"), "xx-xx");
+        EXPECT_EQ(g->searchFooterNext()->text().toStdString(), "&" + T("T_98113"));
+        EXPECT_EQ(g->searchFooterPrevious()->text().toStdString(), "&" + T("T_98118"));
+        EXPECT_TRUE(g->searchFooterNext()->isVisible());
+        EXPECT_TRUE(g->searchFooterPrevious()->isVisible());
+        EXPECT_FALSE(g->searchFooterClose()->isVisible());
+        w.grab().save(testenv::shot("brisolt", std::string("search-bar-") + language + ".png"));
         pMainfrm = nullptr;
         window.reset();
     }
