@@ -30,6 +30,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -151,6 +152,13 @@ void TpFrmBankV11c::keyPressEvent(QKeyEvent* event) {
 void TpFrmBankV11c::FormActivate() {
     setWindowTitle(Q(T("T_2037")));
     pLDatei->setText(Q(T("T_2037")));
+    // The button takes both of its captions whole, not only the one it shows first.
+    int markWidth = 0;
+    for (const char* key : {"T_1106", "T_1326"}) {
+        pBBmarkiere->setText(Q(T(key)));
+        markWidth = std::max(markWidth, pBBmarkiere->sizeHint().width());
+    }
+    pBBmarkiere->setMinimumWidth(markWidth);
     pBBmarkiere->setText(Q(T(markTag_ == 0 ? "T_1106" : "T_1326")));
     pBBmarkiere->setToolTip(Q(IniTexte::Text("H_192", "Hinweise")));
     pBBbezahlt->setText(Q(T("T_2039")));

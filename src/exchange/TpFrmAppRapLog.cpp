@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -125,8 +126,6 @@ TpFrmAppRapLog::TpFrmAppRapLog(QWidget* owner) : QDialog(owner) {
     pAdvSGBS->setObjectName("pAdvSGBS");
     pAdvSGArt = new widgets::StringGrid(this);
     pAdvSGArt->setObjectName("pAdvSGArt");
-    l->addWidget(pAdvSGBS, 4, 0, 1, 2);
-    l->addWidget(pAdvSGArt, 4, 2, 1, 2);
     auto button = [&](QPushButton*& b, const char* name) {
         b = new QPushButton(this);
         b->setObjectName(name);
@@ -134,8 +133,15 @@ TpFrmAppRapLog::TpFrmAppRapLog(QWidget* owner) : QDialog(owner) {
     };
     button(pBBalleBS, "pBBalleBS");
     button(pBBalleArt, "pBBalleArt");
-    l->addWidget(pBBalleBS, 5, 0, 1, 2);
-    l->addWidget(pBBalleArt, 5, 2, 1, 2);
+    // Each mark button stands under its own list: both read "T_1106", the list above tells which.
+    auto list = [&](widgets::StringGrid* g, QPushButton* b, int col) {
+        auto* column = new QVBoxLayout;
+        column->addWidget(g, 1);
+        column->addWidget(b);
+        l->addLayout(column, 4, col, 2, 2);
+    };
+    list(pAdvSGBS, pBBalleBS, 0);
+    list(pAdvSGArt, pBBalleArt, 2);
     button(pBBprint, "pBBprint");
     button(pBBDrucker, "pBBDrucker");
     button(pLLDesigner, "pLLDesigner");

@@ -16,6 +16,7 @@ inline const std::map<std::string, std::string> kWiderByDesign = {
     {"pAdvSGVersInfo", "the version information: 682 px of columns in a list of 578"},
     {"pAdvSGArtSuchen", "the article search: 568 px of columns in a list of 456"},
     {"pAdvSGPreise", "the article search's prices: ten columns of 70 px in a list of 442"},
+    {"pAdvSGMassDel", "the mass deletion: 494 px of columns (the path at the default 64) in a list of 423"},
     {"pAdvSGRapportListeK", "the work reports at 1024 x 770: 630 px of columns in a list of 404"},
 };
 
