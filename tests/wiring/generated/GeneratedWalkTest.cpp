@@ -1,0 +1,73 @@
+// Generated working days on the demo tenant: the fixed seeds of the suite, the seeds and lists the
+// script asks for, and the lists that found a fault, replayed as they were shortened.
+#include "GeneratedWalk.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+namespace acceptance::generated_walk {
+namespace {
+
+int Setting(const char* name, int otherwise) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::atoi(v) : otherwise;
+}
+
+// Steps of a day, and lists the shrinking tries: a few in the suite, as many as it takes in the script.
+int DayLength() { return Setting("TESSARO_WALK_LENGTH", 14); }
+int ShrinkBudget() { return Setting("TESSARO_WALK_SHRINK", 6); }
+
+class Seeds : public GeneratedWalk, public ::testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(Seeds, WorkingDay) { walkSeed(GetParam(), DayLength(), ShrinkBudget()); }
+
+// The suite's seeds, one ctest entry each (see CMakeLists.txt).
+INSTANTIATE_TEST_SUITE_P(Ci, Seeds, ::testing::Values(1, 2, 3, 4),
+                         [](const ::testing::TestParamInfo<std::uint64_t>& i) { return "Seed_" + std::to_string(i.param); });
+
+// The seeds the script names: TESSARO_WALK_SEEDS as "first-last" or a list "3,17,40".
+TEST_F(GeneratedWalk, SeedsOfTheScript) {
+    const char* seeds = std::getenv("TESSARO_WALK_SEEDS");
+    if (!seeds || !*seeds) GTEST_SKIP() << "TESSARO_WALK_SEEDS names no seed (scripts/generated-walks.sh sets it)";
+    std::vector<std::uint64_t> list;
+    std::string text = seeds;
+    if (const std::size_t dash = text.find('-'); dash != std::string::npos) {
+        for (std::uint64_t s = std::stoull(text.substr(0, dash)); s <= std::stoull(text.substr(dash + 1)); ++s) list.push_back(s);
+    } else {
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t comma = text.find(',', at);
+            list.push_back(std::stoull(text.substr(at, comma - at)));
+            at = comma == std::string::npos ? text.size() : comma + 1;
+        }
+    }
+    for (std::uint64_t s : list) {
+        SCOPED_TRACE("seed " + std::to_string(s));
+        std::cout << "seed " << s << std::endl;
+        walkSeed(s, DayLength(), ShrinkBudget());
+    }
+}
+
+// A list of steps as text, from the file TESSARO_WALK_REPLAY names.
+TEST_F(GeneratedWalk, ReplayOfTheScript) {
+    const char* file = std::getenv("TESSARO_WALK_REPLAY");
+    if (!file || !*file) GTEST_SKIP() << "TESSARO_WALK_REPLAY names no file of steps";
+    std::ifstream in(file);
+    ASSERT_TRUE(in) << file;
+    replay(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+// The lists the walks shortened when they found a fault, kept as they were printed.
+using GeneratedReplay = GeneratedWalk;
+
+// A new document opened after one whose payment-slip address is printed showed that address's
+// print box ticked, and stored it: the panels without a row of their own kept the boxes of the
+// document before.
+TEST_F(GeneratedReplay, ANewDocumentShowsNoPrintBoxOfTheDocumentBefore) {
+    replay(R"(open RE-001
+make offer GO-3
+)");
+}
+
+}  // namespace
+}  // namespace acceptance::generated_walk
