@@ -164,7 +164,10 @@ protected:
                 for (const Applied& a : kept) {
                     if (failed()) break;
                     log_ << "   " << generated::ToText(a.step) << (a.doc.empty() ? "" : " (in " + a.doc + ")") << "\n";
-                    if (a.step.kind != Kind::Make && a.step.kind != Kind::Language && open_ != a.doc) openDocument(a.doc);
+                    if (a.step.kind != Kind::Make && a.step.kind != Kind::Language) {
+                        running();
+                        if (open_ != a.doc) openDocument(a.doc);
+                    }
                     runStep(a.step, true);
                 }
                 if (!failed()) {
@@ -416,13 +419,16 @@ private:
 
     // --- the steps ------------------------------------------------------------------------------
 
+    // The program running: after the language switch ended it, the next step starts it again.
+    void running() {
+        if (hasWindow() && window().isVisible()) return;
+        if (hasWindow()) closeWindow();
+        begin();
+    }
+
     void runStep(const Step& s, bool fresh) {
         fresh_ = fresh;
-        if (!hasWindow() || !window().isVisible()) {
-            // The language switch ended the program: this step starts it again.
-            if (hasWindow()) closeWindow();
-            begin();
-        }
+        running();
         observe();
         switch (s.kind) {
         case Kind::Make: make(s); break;
@@ -576,7 +582,9 @@ private:
         const Row& r = *row;
         if (!reach(r)) return;
         QWidget* w = control(r);
-        if (!w) return;
+        // What the tab does not show the user cannot type into (the received amount of a document
+        // not paid).
+        if (!w || !w->isVisible() || !w->isEnabled()) return;
         const bool confirm = s.how == "confirm";
         const std::string value = numberTyped(s.value);
         if (r.col >= 0) {
@@ -775,6 +783,8 @@ private:
         EXPECT_EQ(Tenant().aMandant, kSecondTenant) << "the second tenant is not active";
         observe();
         EXPECT_TRUE(open_.empty()) << "a document of the first tenant is open in the second";
+        EXPECT_EQ(::Dokument().aKBezOrdner + ::Dokument().aKBezDoku, "")
+            << "the second tenant names the first one's document " << ::Dokument().aKBezOrdner << " / " << ::Dokument().aKBezDoku;
         EXPECT_TRUE(windowownership::ShownWindowsOwned()) << "in the second tenant";
         chooseTenant(tools::kDemoTenant);
         EXPECT_EQ(Tenant().aMandant, tools::kDemoTenant) << "the demo tenant is not active again";
@@ -802,10 +812,7 @@ private:
 
     // The day ends as it began: the program running in German, no document open.
     void endOfDay() {
-        if (!hasWindow() || !window().isVisible()) {
-            if (hasWindow()) closeWindow();
-            begin();
-        }
+        running();
         if (languageNow() != "de") {
             const bool wasFresh = fresh_;
             fresh_ = true;
@@ -881,6 +888,7 @@ private:
         if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().toStdString();
         if (auto* e = qobject_cast<widgets::RichEdit*>(w)) return e->plainText();
         if (auto* e = qobject_cast<QTextEdit*>(w)) return e->toPlainText().toStdString();
+        if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText().toStdString();
         if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText().toStdString();
         return "<no control>";
     }
@@ -888,7 +896,8 @@ private:
     // What the stored select gives for a kept value, in the form the field was typed.
     std::string storedForm(const Doc& d, const Row& r) {
         std::string got = storedIn(d, r.select, r.index);
-        if (r.col == posi::cText) got = posi::Text_dekodieren(got);
+        // A position's text is stored in base64.
+        if (r.widget == "pAdvSGPosiB" && r.col == posi::cText) got = posi::Text_dekodieren(got);
         if (r.want == Want::Holds) got = posi::RtfNachText(got);
         // A date of the index is stored year first.
         if (r.index && got.size() == 10 && got[4] == '.') got = got.substr(8, 2) + "." + got.substr(5, 2) + "." + got.substr(0, 4);
@@ -905,11 +914,8 @@ private:
             for (const auto& [name, k] : d.kept) {
                 const Row& r = *k.row;
                 const bool onScreen = open && r.part != leaving::Part::Measurement && r.part != leaving::Part::Report;
-                // Only a stored value whose select gives what was typed is read on disk; the selects
-                // of the grids' rows name the rows of the demo offer.
-                const bool table = r.part == leaving::Part::Header || r.part == leaving::Part::Texts ||
-                                   r.part == leaving::Part::Report || kbez == kDemoOffer;
-                const bool onDisk = !open && table && (r.want == Want::Typed || r.want == Want::Holds || r.index);
+                // Only a stored value whose select gives what was typed is read on disk.
+                const bool onDisk = !open && (r.want == Want::Typed || r.want == Want::Holds || r.index);
                 if (!onScreen && !onDisk) continue;
                 const std::string got = onScreen ? shownIn(r) : storedForm(d, r);
                 for (const std::string& want : k.holds)

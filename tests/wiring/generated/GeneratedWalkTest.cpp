@@ -69,5 +69,13 @@ make offer GO-3
 )");
 }
 
+// A switch to another tenant left the first one's document named, and the closing wrote its names
+// into the second tenant's settings.
+TEST_F(GeneratedReplay, ASwitchToAnotherTenantNamesNoDocumentOfTheFirst) {
+    replay(R"(open OF-001
+tenant
+)");
+}
+
 }  // namespace
 }  // namespace acceptance::generated_walk
