@@ -223,14 +223,15 @@ Zurueckgesetzt Zuruecksetzen(bool dueDate) {
     return z;
 }
 
-// Every panel as a document without address rows shows it: nothing of the document before, its
-// print and window boxes neither, which only a stored row sets.
+// Every panel as the window shows it to a document without address rows: nothing of the document
+// before, its print and window boxes neither, which only a stored row sets; the debtor's ticked as
+// the window starts with them.
 void PanelsLeeren() {
     Adresse_leeren(9);
     for (int slot : {1, 2, 3, 4}) {
         const Panel p = PanelOf(slot);
-        if (p.print) p.print->setChecked(false);
-        if (p.window) p.window->setChecked(false);
+        if (p.print) p.print->setChecked(slot == 1);
+        if (p.window) p.window->setChecked(slot == 1);
     }
 }
 

@@ -665,10 +665,12 @@ private:
         while (row > 1 && g->cell(posi::cPosNr, row - 1).empty() && posi::RtfNachText(g->cell(posi::cText, row - 1)).empty()) --row;
         if (row < 1 || !g->cell(posi::cPosNr, row).empty()) return;
         clickCell(g, posi::cPosNr, row);
-        key(g, Qt::Key_F4);
-        settle();
         TpPosiGrid* pg = AktivesPosiGrid();
         ASSERT_NE(pg, nullptr);
+        // F4 opens the search, or closes the one a take before left open beside the grid.
+        const auto shown = [pg] { return pg->Suchfenster() && pg->Suchfenster()->isVisible(); };
+        if (!shown()) key(g, Qt::Key_F4);
+        settle();
         auto* search = qobject_cast<TpFrmArtSuchenCloud*>(pg->Suchfenster());
         ASSERT_NE(search, nullptr) << "F4 opened no article search";
         for (char c : s.target) QTest::keyClick(g->isEditing() && g->editorWidget() ? g->editorWidget() : static_cast<QWidget*>(g), c);

@@ -77,5 +77,14 @@ tenant
 )");
 }
 
+// A new invoice's print ticks none of its address boxes: its debtor's is ticked as the window
+// starts with it, and a value typed after the print stores none the user did not tick.
+TEST_F(GeneratedReplay, ThePrintOfANewInvoiceChangesNoneOfItsAddressBoxes) {
+    replay(R"(make invoice GR-1
+print
+type pEZName leave ZName-neu
+)");
+}
+
 }  // namespace
 }  // namespace acceptance::generated_walk
