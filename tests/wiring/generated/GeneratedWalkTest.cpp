@@ -86,5 +86,22 @@ type pEZName leave ZName-neu
 )");
 }
 
+// A value left open in a conditions cell is gone after a toolbar button that stores the document
+// first ("Textbau", "Adressen"): the store recomputes the conditions, whose grid is rebuilt under
+// the open editor. The store that ends every open edit itself belongs to the command layer's
+// change; these run once it is in.
+TEST_F(GeneratedReplay, DISABLED_AConditionLeftOpenSurvivesTheTextBlocksButton) {
+    replay(R"(make regie GT-1 04.03.2021
+type pAdvSGKond[3,L1] leave 10
+command pTBTextbau
+)");
+}
+TEST_F(GeneratedReplay, DISABLED_AConditionLeftOpenSurvivesTheAddressesButton) {
+    replay(R"(open OF-001
+type pAdvSGKond[3,A1] leave 10
+command pTBAdressen
+)");
+}
+
 }  // namespace
 }  // namespace acceptance::generated_walk
