@@ -316,6 +316,7 @@ private:
         }
         QApplication::setActiveWindow(other_.get());
         settle();
+        EXPECT_FALSE(window().pTimerSicherung->isActive()) << "the daily backup's timer runs";
         observe();
     }
 
@@ -446,6 +447,12 @@ private:
         }
         settle();
         observe();
+        // What a failure on the screen needs to be read: the window's size when it changed.
+        if (hasWindow() && window().isVisible()) {
+            const QSize size = window().size();
+            if (size != shownSize_) log_ << "      the window is " << size.width() << "x" << size.height() << "\n";
+            shownSize_ = size;
+        }
     }
 
     void make(const Step& s) {
@@ -951,6 +958,7 @@ private:
     std::ostringstream log_;
     std::unique_ptr<QWidget> other_;
     std::vector<QPointer<QWidget>> before_;
+    QSize shownSize_;
     bool dispatching_ = false, commandRan_ = false, fresh_ = false;
     testenv::FakeOpener opener_;  // the desktop's opener: nothing leaves the test
 };

@@ -57,51 +57,50 @@ TEST_F(GeneratedWalk, ReplayOfTheScript) {
     replay(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
-// The lists the walks shortened when they found a fault, kept as they were printed.
-using GeneratedReplay = GeneratedWalk;
+// The lists the walks shortened when they found a fault, kept as they were printed: each fails
+// without its mend.
+struct Found {
+    const char* name;
+    const char* steps;
+};
 
-// A new document opened after one whose payment-slip address is printed showed that address's
-// print box ticked, and stored it: the panels without a row of their own kept the boxes of the
-// document before.
-TEST_F(GeneratedReplay, ANewDocumentShowsNoPrintBoxOfTheDocumentBefore) {
-    replay(R"(open RE-001
-make offer GO-3
-)");
-}
+void PrintTo(const Found& f, std::ostream* out) { *out << f.name; }
 
-// A switch to another tenant left the first one's document named, and the closing wrote its names
-// into the second tenant's settings.
-TEST_F(GeneratedReplay, ASwitchToAnotherTenantNamesNoDocumentOfTheFirst) {
-    replay(R"(open OF-001
-tenant
-)");
-}
+class GeneratedReplay : public GeneratedWalk, public ::testing::WithParamInterface<Found> {};
 
-// A new invoice's print ticks none of its address boxes: its debtor's is ticked as the window
-// starts with it, and a value typed after the print stores none the user did not tick.
-TEST_F(GeneratedReplay, ThePrintOfANewInvoiceChangesNoneOfItsAddressBoxes) {
-    replay(R"(make invoice GR-1
-print
-type pEZName leave ZName-neu
-)");
-}
+TEST_P(GeneratedReplay, WalksWithoutAFault) { replay(GetParam().steps); }
 
-// A value left open in a conditions cell is gone after a toolbar button that stores the document
-// first ("Textbau", "Adressen"): the store recomputes the conditions, whose grid is rebuilt under
-// the open editor. The store that ends every open edit itself belongs to the command layer's
-// change; these run once it is in.
-TEST_F(GeneratedReplay, DISABLED_AConditionLeftOpenSurvivesTheTextBlocksButton) {
-    replay(R"(make regie GT-1 04.03.2021
-type pAdvSGKond[3,L1] leave 10
-command pTBTextbau
-)");
-}
-TEST_F(GeneratedReplay, DISABLED_AConditionLeftOpenSurvivesTheAddressesButton) {
-    replay(R"(open OF-001
-type pAdvSGKond[3,A1] leave 10
-command pTBAdressen
-)");
-}
+const Found kMended[] = {
+    // A new document opened after one whose payment-slip address is printed showed that address's
+    // print box ticked, and stored it: the panels without a row of their own kept the boxes of the
+    // document before.
+    {"ANewDocumentShowsNoPrintBoxOfTheDocumentBefore", "open RE-001\nmake offer GO-3\n"},
+    // Without boxes of their own the new invoice's print ticked its debtor's box, stored with the
+    // next value typed; its debtor's box is ticked as the window starts with it.
+    {"ThePrintOfANewInvoiceChangesNoneOfItsAddressBoxes", "make invoice GR-1\nprint\ntype pEZName leave ZName-neu\n"},
+    // A switch to another tenant left the first one's document named, and the closing wrote its
+    // names into the second tenant's settings.
+    {"ASwitchToAnotherTenantNamesNoDocumentOfTheFirst", "open OF-001\ntenant\n"},
+};
+
+// Faults the walks found in the files of other changes, to run once those are in: a value left
+// open in a conditions cell is gone after a toolbar button that stores the document first
+// ("Textbau", "Adressen", "Kataloge"; the store recomputes the conditions and rebuilds their grid
+// under the open editor); in French a time-and-material document's bar, whose last two tabs are
+// hidden, scrolls its tabs out of place with its arrows off after the addresses tab (the Qt 6.4
+// layout of a bar whose last tab is hidden).
+const Found kPending[] = {
+    {"AConditionLeftOpenSurvivesTheTextBlocksButton", "make regie GT-1 04.03.2021\ntype pAdvSGKond[3,L1] leave 10\ncommand pTBTextbau\n"},
+    {"AConditionLeftOpenSurvivesTheAddressesButton", "open OF-001\ntype pAdvSGKond[3,A1] leave 10\ncommand pTBAdressen\n"},
+    {"AConditionLeftOpenSurvivesTheCataloguesButton", "open OF-001\ntype pAdvSGKond[4,A1] leave 50\ncommand pTBTarif\n"},
+    {"EveryTabOfAFrenchTimeAndMaterialDocumentIsWithinReach",
+     "language\nmake regie GT-1 20.09.2024\ntab pTSAusmass\ntab pTSAdressen\ntab pTSVortxt\n"},
+};
+
+std::string FoundName(const ::testing::TestParamInfo<Found>& i) { return i.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Mended, GeneratedReplay, ::testing::ValuesIn(kMended), FoundName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_Pending, GeneratedReplay, ::testing::ValuesIn(kPending), FoundName);
 
 }  // namespace
 }  // namespace acceptance::generated_walk
