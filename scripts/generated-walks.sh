@@ -2,7 +2,7 @@
 # Generated working days on the demo tenant, as many as asked, each failure shrunk without bound.
 #   scripts/generated-walks.sh [first-last | s1,s2,...]      seeds (default: 1-20, or $TESSARO_WALK_SEEDS)
 #   scripts/generated-walks.sh --replay FILE                 one list of steps, as a failure printed it
-# TESSARO_WALK_LENGTH: steps of a day (default 14); TESSARO_WALK_SHRINK: lists the shrinking may try
+# TESSARO_WALK_LENGTH: steps of a day (default 20); TESSARO_WALK_SHRINK: lists the shrinking may try
 # (default 0: no bound); BUILD_DIR: the build folder (default build).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -15,7 +15,7 @@ int Setting(const char* name, int otherwise) {
 }
 
 // Steps of a day, and lists the shrinking tries: a few in the suite, as many as it takes in the script.
-int DayLength() { return Setting("TESSARO_WALK_LENGTH", 14); }
+int DayLength() { return Setting("TESSARO_WALK_LENGTH", 20); }
 int ShrinkBudget() { return Setting("TESSARO_WALK_SHRINK", 6); }
 
 class Seeds : public GeneratedWalk, public ::testing::WithParamInterface<std::uint64_t> {};
@@ -23,7 +23,7 @@ class Seeds : public GeneratedWalk, public ::testing::WithParamInterface<std::ui
 TEST_P(Seeds, WorkingDay) { walkSeed(GetParam(), DayLength(), ShrinkBudget()); }
 
 // The suite's seeds, one ctest entry each (see CMakeLists.txt).
-INSTANTIATE_TEST_SUITE_P(Ci, Seeds, ::testing::Values(1, 2, 3, 4),
+INSTANTIATE_TEST_SUITE_P(Ci, Seeds, ::testing::Values(1, 2, 3, 4, 5, 6),
                          [](const ::testing::TestParamInfo<std::uint64_t>& i) { return "Seed_" + std::to_string(i.param); });
 
 // The seeds the script names: TESSARO_WALK_SEEDS as "first-last" or a list "3,17,40".
