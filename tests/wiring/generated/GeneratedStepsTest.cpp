@@ -100,6 +100,7 @@ TEST(GeneratedSteps, AListThatCannotBeReadSaysWhere) {
     EXPECT_NE(Parse("open OF-001\njump high\n", steps).find("line 2"), std::string::npos);
     EXPECT_NE(Parse("type pERef sometimes 4\n", steps).find("line 1"), std::string::npos);
     EXPECT_NE(Parse("open\n", steps).find("line 1"), std::string::npos);
+    EXPECT_NE(Parse("command pTBAdressen twice\n", steps).find("line 1"), std::string::npos);
 }
 
 }  // namespace

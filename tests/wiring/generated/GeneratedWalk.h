@@ -367,6 +367,15 @@ private:
             act(m);
             return;
         }
+        // A command's window left by its "Zurück" where it has one; what opens after it by Escape.
+        if (back_) {
+            back_ = false;
+            for (QAbstractButton* b : m->findChildren<QAbstractButton*>("pBBzurueck"))
+                if (b->isVisible() && b->isEnabled()) {
+                    click(b);
+                    return;
+                }
+        }
         answerByEscape(m);
     }
 
@@ -439,7 +448,11 @@ private:
             break;
         case Kind::Type: typeField(s, fresh); break;
         case Kind::Take: takeArticle(s, fresh); break;
-        case Kind::Command: command(s.target); break;
+        case Kind::Command:
+            back_ = s.how == "back";
+            command(s.target);
+            back_ = false;
+            break;
         case Kind::Tab: tab(s.target); break;
         case Kind::Print: print(); break;
         case Kind::Tenant: tenantRoundTrip(); break;
@@ -959,7 +972,7 @@ private:
     std::unique_ptr<QWidget> other_;
     std::vector<QPointer<QWidget>> before_;
     QSize shownSize_;
-    bool dispatching_ = false, commandRan_ = false, fresh_ = false;
+    bool dispatching_ = false, commandRan_ = false, fresh_ = false, back_ = false;
     testenv::FakeOpener opener_;  // the desktop's opener: nothing leaves the test
 };
 

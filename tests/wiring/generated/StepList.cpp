@@ -137,6 +137,7 @@ std::vector<Step> Generate(std::uint64_t seed, int count, const Choices& choices
         case Kind::Command:
             if (choices.commands.empty()) continue;
             s.target = draw.of(choices.commands);
+            s.how = draw.below(2) ? "back" : "escape";
             break;
         case Kind::Tab:
             if (choices.tabs.empty()) continue;
@@ -157,9 +158,9 @@ std::string ToText(const Step& s) {
     switch (s.kind) {
     case Kind::Make: line += " " + s.how + " " + s.target; break;
     case Kind::Type: line += " " + s.target + " " + s.how; break;
+    case Kind::Command: line += " " + s.target + (s.how.empty() ? "" : " " + s.how); break;
     case Kind::Open:
     case Kind::Take:
-    case Kind::Command:
     case Kind::Tab: line += " " + s.target; break;
     default: break;
     }
@@ -197,7 +198,8 @@ std::string Parse(const std::string& text, std::vector<Step>& steps) {
         if (!known) return "line " + std::to_string(number) + ": no step \"" + word + "\"";
         if (s.kind == Kind::Make) in >> s.how >> s.target;
         else if (s.kind == Kind::Type) in >> s.target >> s.how;
-        else if (s.kind == Kind::Open || s.kind == Kind::Take || s.kind == Kind::Command || s.kind == Kind::Tab) in >> s.target;
+        else if (s.kind == Kind::Command) in >> s.target >> s.how;
+        else if (s.kind == Kind::Open || s.kind == Kind::Take || s.kind == Kind::Tab) in >> s.target;
         std::string rest;
         std::getline(in, rest);
         if (const std::size_t v = rest.find_first_not_of(' '); v != std::string::npos) s.value = rest.substr(v);
@@ -206,6 +208,8 @@ std::string Parse(const std::string& text, std::vector<Step>& steps) {
         if (targeted && s.target.empty()) return "line " + std::to_string(number) + ": \"" + word + "\" names nothing";
         if (s.kind == Kind::Type && s.how != "leave" && s.how != "confirm")
             return "line " + std::to_string(number) + ": a typed value is left or confirmed, not \"" + s.how + "\"";
+        if (s.kind == Kind::Command && !s.how.empty() && s.how != "escape" && s.how != "back")
+            return "line " + std::to_string(number) + ": a command's window is left by escape or back, not \"" + s.how + "\"";
         if (s.kind == Kind::Make && s.how != "offer" && s.how != "invoice" && s.how != "regie")
             return "line " + std::to_string(number) + ": no document kind \"" + s.how + "\"";
         steps.push_back(std::move(s));

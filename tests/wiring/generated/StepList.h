@@ -17,7 +17,8 @@ enum class DocKind { Offer, Invoice, Regie };
 struct Step {
     Kind kind = Kind::Open;
     std::string target;  // a short name, a field's name, a command's name, a tab's name, an article number
-    std::string how;     // make: offer/invoice/regie; type: leave/confirm
+    std::string how;     // make: offer/invoice/regie; type: leave/confirm; command: escape/back (its window left
+                         // by Escape or by its "Zurück")
     std::string value;   // type: what is typed; make regie: the report's date
     bool operator==(const Step&) const = default;
 };
