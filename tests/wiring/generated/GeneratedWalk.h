@@ -620,17 +620,22 @@ private:
                 key(date, Qt::Key_Home);
                 key(date, date->date().day() < 28 ? Qt::Key_Up : Qt::Key_Down);
             } else if (r.input != Input::Click) {
+                // Each key goes where the user's goes: into the cell's editor once one is open (the
+                // article search beside the grid opens it anew as it filters).
+                const auto at = [g] { return g->isEditing() && g->editorWidget() ? g->editorWidget() : static_cast<QWidget*>(g); };
+                const auto typeOn = [&at](const std::string& text) {
+                    for (char c : text) QTest::keyClicks(at(), QString(QChar::fromLatin1(c)));
+                };
                 const bool after = r.input == Input::After;
-                if (!g->isEditing()) type(g, (after ? std::string(" ") : value).substr(0, 1));
+                if (!g->isEditing()) typeOn((after ? std::string(" ") : value).substr(0, 1));
                 ASSERT_TRUE(g->isEditing()) << s.target << " opens no editor";
-                QWidget* editor = g->editorWidget();
                 if (after) {
-                    key(editor, Qt::Key_End, Qt::ControlModifier);
-                    type(editor, " " + value);
+                    key(at(), Qt::Key_End, Qt::ControlModifier);
+                    typeOn(" " + value);
                 } else {
-                    key(editor, Qt::Key_End);
-                    for (std::size_t n = g->editorText().size(); n > 0; --n) key(editor, Qt::Key_Backspace);
-                    type(editor, value);
+                    key(at(), Qt::Key_End);
+                    for (std::size_t n = g->editorText().size(); n > 0; --n) key(at(), Qt::Key_Backspace);
+                    typeOn(value);
                 }
             }
             if (confirm && g->isEditing()) key(g->editorWidget(), Qt::Key_Return);
