@@ -88,11 +88,15 @@ const Found kMended[] = {
 // ("Textbau", "Adressen", "Kataloge"; the store recomputes the conditions and rebuilds their grid
 // under the open editor); in French a time-and-material document's bar, whose last two tabs are
 // hidden, scrolls its tabs out of place with its arrows off after the addresses tab (the Qt 6.4
-// layout of a bar whose last tab is hidden).
+// layout of a bar whose last tab is hidden); with the article search left open beside the grid by
+// a take, a click on a position's cost-type cell and "M" typed change the position's number to "M"
+// and leave its cost type as it was (the search brings its number column back as it follows the
+// cursor).
 const Found kPending[] = {
     {"AConditionLeftOpenSurvivesTheTextBlocksButton", "make regie GT-1 04.03.2021\ntype pAdvSGKond[3,L1] leave 10\ncommand pTBTextbau\n"},
     {"AConditionLeftOpenSurvivesTheAddressesButton", "open OF-001\ntype pAdvSGKond[3,A1] leave 10\ncommand pTBAdressen\n"},
     {"AConditionLeftOpenSurvivesTheCataloguesButton", "open OF-001\ntype pAdvSGKond[4,A1] leave 50\ncommand pTBTarif\n"},
+    {"WhatIsTypedBesideAnOpenSearchGoesIntoTheCellClicked", "open OF-001\ntake 1030\ntype pAdvSGPosiB[3,102] confirm M\n"},
     {"EveryTabOfAFrenchTimeAndMaterialDocumentIsWithinReach",
      "language\nmake regie GT-1 20.09.2024\ntab pTSAusmass\ntab pTSAdressen\ntab pTSVortxt\n"},
 };
