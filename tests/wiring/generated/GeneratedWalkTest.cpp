@@ -89,9 +89,8 @@ const Found kMended[] = {
 // under the open editor); in French a time-and-material document's bar, whose last two tabs are
 // hidden, scrolls its tabs out of place with its arrows off after the addresses tab (the Qt 6.4
 // layout of a bar whose last tab is hidden); with the article search left open beside the grid by
-// a take, a click on a position's cost-type cell and "M" typed change the position's number to "M"
-// and leave its cost type as it was (the search brings its number column back as it follows the
-// cursor).
+// a take, a click on position 1.1's cost-type cell and "M" typed: the cell shows "S", and the
+// position opens again numbered "M" (typed in a fresh opening without the search, the cell takes it).
 const Found kPending[] = {
     {"AConditionLeftOpenSurvivesTheTextBlocksButton", "make regie GT-1 04.03.2021\ntype pAdvSGKond[3,L1] leave 10\ncommand pTBTextbau\n"},
     {"AConditionLeftOpenSurvivesTheAddressesButton", "open OF-001\ntype pAdvSGKond[3,A1] leave 10\ncommand pTBAdressen\n"},
