@@ -813,6 +813,7 @@ private:
         EXPECT_EQ(::Dokument().aKBezOrdner + ::Dokument().aKBezDoku, "")
             << "the second tenant names the first one's document " << ::Dokument().aKBezOrdner << " / " << ::Dokument().aKBezDoku;
         EXPECT_TRUE(windowownership::ShownWindowsOwned()) << "in the second tenant";
+        EXPECT_FALSE(window().pTimerSicherung->isActive()) << "the daily backup's timer runs in the second tenant";
         chooseTenant(tools::kDemoTenant);
         EXPECT_EQ(Tenant().aMandant, tools::kDemoTenant) << "the demo tenant is not active again";
     }
