@@ -223,6 +223,18 @@ Zurueckgesetzt Zuruecksetzen(bool dueDate) {
     return z;
 }
 
+// Every panel as the window shows it to a document without address rows: nothing of the document
+// before, its print and window boxes neither, which only a stored row sets; the debtor's ticked as
+// the window starts with them.
+void PanelsLeeren() {
+    Adresse_leeren(9);
+    for (int slot : {1, 2, 3, 4}) {
+        const Panel p = PanelOf(slot);
+        if (p.print) p.print->setChecked(slot == 1);
+        if (p.window) p.window->setChecked(slot == 1);
+    }
+}
+
 void FillPanel(int slot, const dokwerte::AdressZeile& z) {
     const Panel p = PanelOf(slot);
     const std::string* values[] = {&z.adrn, &z.such, &z.anre, &z.vorn, &z.name,
@@ -259,7 +271,7 @@ void BasisdatenFromDokWerte() {
     if (!g.ok) {
         Ablaufdatum_aus(*b, z.fakdat, z.zahlKond, true);
         // Nothing of another document may be stored over this one, and this one stays untouched.
-        if (PanelOf(1).edits[0]) Adresse_leeren(9);
+        if (PanelOf(1).edits[0]) PanelsLeeren();
         d.ClearChangeFlags();
         Tell(Txt("T_3962") + "\n\n" + d.aKBezOrdner + " / " + d.aAliasDoku + "\n" + g.error);
         return;
@@ -304,7 +316,7 @@ void BasisdatenFromDokWerte() {
     if (!Ablaufdatum_anzeigen()) Ablaufdatum_aus(*b, z.fakdat, z.zahlKond, false);
 
     const bool panels = PanelOf(1).edits[0] != nullptr;
-    if (panels) Adresse_leeren(9);
+    if (panels) PanelsLeeren();
     for (int slot : {1, 2, 3, 4}) {
         if (!panels) break;
         const Panel p = PanelOf(slot);

@@ -1,5 +1,7 @@
 #include "datastore/TpSQLitefrm.h"
+#include "documents/OpenDocument.h"
 #include "foundation/IniTexte.h"
+#include "foundation/MainGlobals.h"
 #include "mainwindow/TpMainfrm.h"
 
 // Choosing another tenant from the menu or the tenant label takes effect in the running program.
@@ -14,8 +16,12 @@ void TpMainfrm::pMMenuMandantWaehlenClick(QObject*) {
         pTBFormular->hide();
         pTBDruckenRegie->hide();
     }
+    const std::string left = Tenant().aMandant;
     ShowTenantChoice();
     ActivateTenant();
+    // No document of the tenant left stays named: the closing would write its names into the new
+    // tenant's settings, for that tenant's next start.
+    if (Tenant().aMandant != left) Dokument().ClearSelection();
     // The header's lists are the new tenant's before a document can open in them.
     TpSQLitefrm::CloseDataBase();
     RefillHeaderLists();

@@ -1,0 +1,109 @@
+// Generated working days on the demo tenant: the fixed seeds of the suite, the seeds and lists the
+// script asks for, and the lists that found a fault, replayed as they were shortened.
+#include "GeneratedWalk.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+namespace acceptance::generated_walk {
+namespace {
+
+int Setting(const char* name, int otherwise) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::atoi(v) : otherwise;
+}
+
+// Steps of a day, and lists the shrinking tries: a few in the suite, as many as it takes in the script.
+int DayLength() { return Setting("TESSARO_WALK_LENGTH", 20); }
+int ShrinkBudget() { return Setting("TESSARO_WALK_SHRINK", 6); }
+
+class Seeds : public GeneratedWalk, public ::testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(Seeds, WorkingDay) { walkSeed(GetParam(), DayLength(), ShrinkBudget()); }
+
+// The suite's seeds, one ctest entry each (see CMakeLists.txt).
+INSTANTIATE_TEST_SUITE_P(Ci, Seeds, ::testing::Values(1, 2, 3, 4, 5, 6),
+                         [](const ::testing::TestParamInfo<std::uint64_t>& i) { return "Seed_" + std::to_string(i.param); });
+
+// The seeds the script names: TESSARO_WALK_SEEDS as "first-last" or a list "3,17,40".
+TEST_F(GeneratedWalk, SeedsOfTheScript) {
+    const char* seeds = std::getenv("TESSARO_WALK_SEEDS");
+    if (!seeds || !*seeds) GTEST_SKIP() << "TESSARO_WALK_SEEDS names no seed (scripts/generated-walks.sh sets it)";
+    std::vector<std::uint64_t> list;
+    std::string text = seeds;
+    if (const std::size_t dash = text.find('-'); dash != std::string::npos) {
+        for (std::uint64_t s = std::stoull(text.substr(0, dash)); s <= std::stoull(text.substr(dash + 1)); ++s) list.push_back(s);
+    } else {
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t comma = text.find(',', at);
+            list.push_back(std::stoull(text.substr(at, comma - at)));
+            at = comma == std::string::npos ? text.size() : comma + 1;
+        }
+    }
+    for (std::uint64_t s : list) {
+        SCOPED_TRACE("seed " + std::to_string(s));
+        std::cout << "seed " << s << std::endl;
+        walkSeed(s, DayLength(), ShrinkBudget());
+    }
+}
+
+// A list of steps as text, from the file TESSARO_WALK_REPLAY names.
+TEST_F(GeneratedWalk, ReplayOfTheScript) {
+    const char* file = std::getenv("TESSARO_WALK_REPLAY");
+    if (!file || !*file) GTEST_SKIP() << "TESSARO_WALK_REPLAY names no file of steps";
+    std::ifstream in(file);
+    ASSERT_TRUE(in) << file;
+    replay(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+// The lists the walks shortened when they found a fault, kept as they were printed: each fails
+// without its mend.
+struct Found {
+    const char* name;
+    const char* steps;
+};
+
+void PrintTo(const Found& f, std::ostream* out) { *out << f.name; }
+
+class GeneratedReplay : public GeneratedWalk, public ::testing::WithParamInterface<Found> {};
+
+TEST_P(GeneratedReplay, WalksWithoutAFault) { replay(GetParam().steps); }
+
+const Found kMended[] = {
+    // A new document opened after one whose payment-slip address is printed showed that address's
+    // print box ticked, and stored it: the panels without a row of their own kept the boxes of the
+    // document before.
+    {"ANewDocumentShowsNoPrintBoxOfTheDocumentBefore", "open RE-001\nmake offer GO-3\n"},
+    // Without boxes of their own the new invoice's print ticked its debtor's box, stored with the
+    // next value typed; its debtor's box is ticked as the window starts with it.
+    {"ThePrintOfANewInvoiceChangesNoneOfItsAddressBoxes", "make invoice GR-1\nprint\ntype pEZName leave ZName-neu\n"},
+    // A switch to another tenant left the first one's document named, and the closing wrote its
+    // names into the second tenant's settings.
+    {"ASwitchToAnotherTenantNamesNoDocumentOfTheFirst", "open OF-001\ntenant\n"},
+};
+
+// Faults the walks found in the files of other changes, to run once those are in: a value left
+// open in a conditions cell is gone after a toolbar button that stores the document first
+// ("Textbau", "Adressen", "Kataloge"; the store recomputes the conditions and rebuilds their grid
+// under the open editor); in French a time-and-material document's bar, whose last two tabs are
+// hidden, scrolls its tabs out of place with its arrows off after the addresses tab (the Qt 6.4
+// layout of a bar whose last tab is hidden); with the article search left open beside the grid by
+// a take, a click on position 1.1's cost-type cell and "M" typed: the cell shows "S", and the
+// position opens again numbered "M" (typed in a fresh opening without the search, the cell takes it).
+const Found kPending[] = {
+    {"AConditionLeftOpenSurvivesTheTextBlocksButton", "make regie GT-1 04.03.2021\ntype pAdvSGKond[3,L1] leave 10\ncommand pTBTextbau\n"},
+    {"AConditionLeftOpenSurvivesTheAddressesButton", "open OF-001\ntype pAdvSGKond[3,A1] leave 10\ncommand pTBAdressen\n"},
+    {"AConditionLeftOpenSurvivesTheCataloguesButton", "open OF-001\ntype pAdvSGKond[4,A1] leave 50\ncommand pTBTarif\n"},
+    {"WhatIsTypedBesideAnOpenSearchGoesIntoTheCellClicked", "open OF-001\ntake 1030\ntype pAdvSGPosiB[3,102] confirm M\n"},
+    {"EveryTabOfAFrenchTimeAndMaterialDocumentIsWithinReach",
+     "language\nmake regie GT-1 20.09.2024\ntab pTSAusmass\ntab pTSAdressen\ntab pTSVortxt\n"},
+};
+
+std::string FoundName(const ::testing::TestParamInfo<Found>& i) { return i.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Mended, GeneratedReplay, ::testing::ValuesIn(kMended), FoundName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_Pending, GeneratedReplay, ::testing::ValuesIn(kPending), FoundName);
+
+}  // namespace
+}  // namespace acceptance::generated_walk
