@@ -8,6 +8,7 @@
 #include "exchange/DocumentForms.h"
 #include "foundation/IniMandant.h"
 #include "foundation/JoxAppData.h"
+#include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
 #include "mainwindow/TpFrmMandWaehlen.h"
@@ -96,17 +97,19 @@ TEST_F(CommandFaults, ThePcMoveBackupFindsTheReferenceStored) {
     settle();
     expectModalsAnswered();
     EXPECT_EQ(whenShown, "Best 4711");
-    EXPECT_TRUE(windowownership::ShownWindowsOwned());
+    EXPECT_TRUE(owned());
 }
 
 // A switch to a second tenant, then the program closed: the second tenant's settings name none of
 // the first tenant's documents.
 TEST_F(CommandFaults, ATenantSwitchLeavesNoDocumentNamesOfTheFirstTenant) {
-    // A second tenant: a copy of the demo's data folder, its own documents named in its settings.
+    TpMainfrm& w = begin();
+    // A second tenant: a copy of the demo's data folder, with settings of its own.
+    const std::string firstData = JoxPfade().DataPath();
     const std::filesystem::path second = os::toHostPath("d:\\Zweitdaten");
     std::filesystem::remove_all(second);
-    std::filesystem::copy(dataFolder(), second, std::filesystem::copy_options::recursive);
-    TpMainfrm& w = begin();
+    std::filesystem::create_directories(second.parent_path());
+    std::filesystem::copy(os::toHostPath(firstData), second, std::filesystem::copy_options::recursive);
     IniMandant().WriteString("Zweit", "RududIniPfad", "d:\\Zweitdaten");
     IniMandant().WriteString("Zweit", "UserAPName", IniMandant().ActiveUserName());
     open("OF-001");
@@ -121,6 +124,8 @@ TEST_F(CommandFaults, ATenantSwitchLeavesNoDocumentNamesOfTheFirstTenant) {
             if (!items.isEmpty()) {
                 tree->scrollToItem(items.front());
                 const QRect r = tree->visualItemRect(items.front());
+                // A real double click: press and release, then the second press.
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
                 QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
                 return;
             }
@@ -135,7 +140,7 @@ TEST_F(CommandFaults, ATenantSwitchLeavesNoDocumentNamesOfTheFirstTenant) {
     expectModalsAnswered();
     ASSERT_EQ(::Tenant().aMandant, "Zweit");
     ASSERT_NE(::Tenant().aMandant, first);
-    EXPECT_TRUE(windowownership::ShownWindowsOwned());
+    EXPECT_TRUE(owned());
     closeWindow();
     // Read as the next start reads them: the second tenant is the active one.
     const JoxAppData a;

@@ -436,7 +436,7 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
         if (!metFirst) {
             metFirst = true;
             if (field) storedWhenShown = storedAt(db, field->select);
-            const auto faults = windowownership::Faults();
+            const auto faults = ownershipFaults();
             ownedWhenShown = faults.empty();
             for (const std::string& f : faults) ownership += "\n  " + f;
             // What replaces data or ends the program is left by Escape; only its store is checked.
@@ -470,7 +470,7 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
             if (!metFirst && field) storedWhenShown = storedAt(db, field->select);
             metFirst = true;
         }
-    EXPECT_TRUE(windowownership::ShownWindowsOwned());
+    EXPECT_TRUE(owned());
     if (!field) return;
 
     const std::string now = storedAt(db, field->select);

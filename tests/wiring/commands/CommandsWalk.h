@@ -24,6 +24,17 @@ using leaving::Row;
 
 class CommandsWalk : public leaving::LeavingWalk {
 protected:
+    // The check of every shown window's owner; the desktop's other window belongs to no document.
+    static std::vector<std::string> ownershipFaults() {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == "otherWindow") ::FensterOhneDokument(t);
+        return windowownership::Faults();
+    }
+    static ::testing::AssertionResult owned() {
+        ownershipFaults();
+        return windowownership::ShownWindowsOwned();
+    }
+
     // A message answered with its right button (the one of a notice); another dialog left by
     // reject (Escape's way).
     static void answer(QWidget* m) {
