@@ -78,7 +78,6 @@ std::vector<Command> Others() {
         Item("pMMenuSupportInianzeigen", N::Nothing),
         Item("pMMenuSupportSucherungInfos", N::Nothing, true),
         Item("pMMenuSupportUpdateInfos", N::Nothing),
-        Item("N26", N::Nothing),
         Item("pMMenuSupportJoxLog", N::Nothing),
         Item("pMMenuSupportVersionsinfo", N::Nothing, true),
         Item("pMMenuSupportPcInfo", N::Nothing, true),
@@ -133,18 +132,20 @@ std::vector<Command> Others() {
           "pBBRapAb", "pBBRapUp", "pBBRapDn", "pLMDBRapTxtDel"})
         c.push_back(Tab(name, N::Nothing));
     // The format strips of the rich texts, each text's own.
-    for (int n = 1; n <= 115; ++n) c.push_back(Tab(("pToolButton" + std::to_string(n)).c_str(), N::Nothing));
+    for (int n = 1; n <= 115; ++n)
+        if (n != 10 && n != 11 && n != 15 && n != 89 && n != 110) c.push_back(Tab(("pToolButton" + std::to_string(n)).c_str(), N::Nothing));
     for (const char* text : {"pTSVortxt", "pTSSchlusstxt", "pTSDeckblatt"})
-        for (const char* what : {"Fett", "Kursiv", "Unterstrich", "Ausschneiden", "Kopieren", "Einfuegen", "Rueckgaengig",
+        for (const char* what : {"Unterstrich", "Ausschneiden", "Kopieren", "Einfuegen", "Rueckgaengig",
                                  "Wiederholen", "Links", "Mitte", "Rechts", "Blocksatz", "Punkte", "Nummer", "EinzugPlus",
                                  "EinzugMinus", "Hoch", "Tief", "Ersetzen"})
             c.push_back(Tab((std::string(text) + what).c_str(), N::Nothing));
+    for (const char* text : {"pTSSchlusstxt", "pTSDeckblatt"})
+        for (const char* what : {"Fett", "Kursiv"}) c.push_back(Tab((std::string(text) + what).c_str(), N::Nothing));
     for (const char* name : {"pTBfett", "pTBkursiv", "pTBunterstrich", "pTBlinks", "pTBmitte", "pTBrechts", "pTBPunkte", "pTBcopy",
                              "pTBpast", "pTBreplace", "pTBColor", "pTBKursiv", "pTBUnterstrichen", "pTBFarbe", "pTBKopieren",
                              "pTBAusschneiden", "pTBEinfuegen", "pTBRueckgaengig", "pTBWiederholen", "pTBBlock", "pTBAufzaehlung",
                              "pTBNummerierung", "pTBEinruecken", "pTBAusruecken", "pTBTiefgestellt", "pTBHochgestellt",
-                             "pTBErsetzen", "LMDSpeedButton2", "LMDSpeedButton4", "LMDSpeedButton5", "pLMDSBMWStex",
-                             "pLMDBBarAusItem0", "pLMDBBarAusItem1"})
+                             "pTBErsetzen", "LMDSpeedButton2", "LMDSpeedButton4", "LMDSpeedButton5", "pLMDSBMWStex"})
         c.push_back(Tab(name, N::Nothing));
     c.push_back(Tab("pTBSpell", N::Nothing, true));
     // The report panel's commands store the document themselves where they change its reports.

@@ -175,6 +175,8 @@ struct Case {
     std::size_t field;  // index into Fields(doc), taken modulo its size
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.command << " in " << Name(c.doc) << ", " << Name(c.out) << ", field " << c.field; }
+
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
     std::string n = info.param.command + "_" + Name(info.param.doc) + "_" + std::to_string(static_cast<int>(info.param.out)) + "_" +
                     std::to_string(info.param.field);
@@ -220,6 +222,14 @@ TEST_F(CommandScan, EveryCommandOfTheWindowIsDeclared) {
     std::string list;
     for (const std::string& u : undeclared) list += "\n  " + u;
     EXPECT_TRUE(undeclared.empty()) << "commands without a declaration:" << list;
+    // Every declaration names a command the window has: none is left over from a removed one.
+    const std::vector<Found> found = Scan(w);
+    std::string stale;
+    for (const commands::Command& c : commands::All())
+        if (c.trigger != commands::Trigger::Key &&
+            std::none_of(found.begin(), found.end(), [&c](const Found& f) { return f.name == c.name; }))
+            stale += "\n  " + c.name;
+    EXPECT_TRUE(stale.empty()) << "declared, but not in the window:" << stale;
     // Every declared key names a control of the window.
     for (const commands::Command& c : commands::All())
         if (c.trigger == commands::Trigger::Key) EXPECT_NE(w.findChild<QWidget*>(QString::fromStdString(c.control)), nullptr) << c.name;
@@ -425,27 +435,20 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
     std::string storedWhenShown = "<no window>";
     bool ownedWhenShown = true;
     std::string ownership;
-    QTimer watch;
-    watch.setInterval(20);
     std::vector<QPointer<QWidget>> met;
     const bool endsProgram = c->name == "pTBEnde" || c->name == "pMMenuDateiBeenden" || c->name.rfind("pMMenuSprache", 0) == 0;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        QWidget* m = QApplication::activeModalWidget();
-        if (!m || std::find(met.begin(), met.end(), m) != met.end()) return;
+    whenModal([&](QWidget* m) {
         met.emplace_back(m);
-        if (!metFirst) {
-            metFirst = true;
-            if (field) storedWhenShown = storedAt(db, field->select);
-            const auto faults = ownershipFaults();
-            ownedWhenShown = faults.empty();
-            for (const std::string& f : faults) ownership += "\n  " + f;
-            // What replaces data or ends the program is left by Escape; only its store is checked.
-            leaveBy(m, c->replaces ? Out::Escape : cs.out);
-            return;
-        }
-        answer(m);
+        metFirst = true;
+        if (field) storedWhenShown = storedAt(db, field->select);
+        const auto faults = ownershipFaults();
+        ownedWhenShown = faults.empty();
+        for (const std::string& f : faults) ownership += "\n  " + f;
+        // What replaces data or ends the program is left by Escape; only its store is checked.
+        leaveBy(m, c->replaces ? Out::Escape : cs.out);
     });
-    watch.start();
+    // The questions and notices that follow, however many.
+    for (int n = 0; n < 8; ++n) whenModal(answer);
     const auto beforeTopLevels = QApplication::topLevelWidgets();
     if (auto* a = qobject_cast<QAction*>(target)) {
         bool found = false;
@@ -462,7 +465,6 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
     if (endsProgram) until([&w] { return !w.isVisible(); });
     until([] { return QApplication::activeModalWidget() == nullptr; }, 20000);
     QApplication::processEvents();
-    watch.stop();
     EXPECT_TRUE(ownedWhenShown) << ownership;
     // Windows the command left open beside the main window (no modal one): met now, then closed.
     for (QWidget* t : QApplication::topLevelWidgets())

@@ -39,7 +39,7 @@ protected:
     // reject (Escape's way).
     static void answer(QWidget* m) {
         if (auto* msg = qobject_cast<TpMessagefrm*>(m)) {
-            QTimer::singleShot(0, msg, [msg] { click(msg->pBrechts); });
+            QTimer::singleShot(0, msg, [msg] { click(msg->pBrechts->isVisible() ? msg->pBrechts : msg->pBlinks); });
             return;
         }
         if (auto* box = qobject_cast<QMessageBox*>(m)) {
