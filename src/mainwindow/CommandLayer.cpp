@@ -27,7 +27,9 @@ Command Item(const char* name, Need need, bool windowOnly = false, bool replaces
 Command Bar(const char* name, Need need, bool windowOnly = false, bool replaces = false) {
     return Command{name, need, windowOnly, T::Toolbar, replaces};
 }
-Command Tab(const char* name, Need need, bool windowOnly = false) { return Command{name, need, windowOnly, T::TabButton}; }
+Command Tab(const char* name, Need need, bool windowOnly = false, bool replaces = false) {
+    return Command{name, need, windowOnly, T::TabButton, replaces};
+}
 Command Key(const char* control, int key, Need need, bool windowOnly = false,
             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     Command c{std::string(control) + " " + QKeySequence(key | modifiers).toString().toStdString(), need, windowOnly, T::Key};
@@ -119,23 +121,29 @@ std::vector<Command> Others() {
     for (const char* panel : {"D", "A", "G", "Z"})
         for (const char* what : {"Adrnr", "Suchtxt", "Twix"}) c.push_back(Tab((std::string("pSB") + panel + what).c_str(), N::Nothing, true));
     for (const char* panel : {"D", "A", "G", "Z"})
-        for (const char* what : {"leeren", "ueber"}) c.push_back(Tab((std::string("pSB") + panel + what).c_str(), N::Nothing));
+        for (const char* what : {"leeren", "ueber"})
+            c.push_back(Tab((std::string("pSB") + panel + what).c_str(), N::Nothing, false, true));
+    // They replace or remove what is on screen, a value typed there included.
+    for (const char* name : {"pBBZeileDel", "pBBKopVortxt", "pBBKopSchlusstxt", "pBBKopDeck", "pBBVorDel", "pBBSchlusstxtDel",
+                             "pBBDeckDel", "pBBZeileDelAusmass", "pBBZeidel", "pLMDBRapTxtDel", "pTBRueckgaengig",
+                             "pTSVortxtRueckgaengig", "pTSSchlusstxtRueckgaengig", "pTSDeckblattRueckgaengig"})
+        c.push_back(Tab(name, N::Nothing, false, true));
     // Work on the rows and texts on screen.
     for (const char* name :
-         {"pBBsuchen", "pBBZeileDel", "pBSbreiter", "pBSschmaeler", "pLdmSBZeileEin", "pLmdButton", "pLMDSBab", "pLMDSBallePos",
+         {"pBBsuchen", "pBSbreiter", "pBSschmaeler", "pLdmSBZeileEin", "pLmdButton", "pLMDSBab", "pLMDSBallePos",
           "pLMDSBAuf", "pLmdSBGrossKlein", "pTBNummer", "pLmdSBPosiIGH", "pLmdSBSummeH", "pLmdSBUmbruch", "pLmdSBZeileAb",
           "pLmdSBZeileAb1", "pLmdSBZeileAuf", "pLmdSBZeileAuf1", "pLMDSBTitelH", "pLMDSBTitelU", "pLMDSBZuschlag", "pLMDBPrMeWeg",
-          "pLMDPreiseAnpassen", "pSBCopy", "pBBNummer", "pBNachrechnen", "pSBFakNr", "pBBKopVortxt", "pBBKopSchlusstxt",
-          "pBBKopDeck", "pBBVorDel", "pBBSchlusstxtDel", "pBBDeckDel", "pTBVortxt", "pTBSchlusstxt", "pTBDeckblatt", "pTBRegie",
+          "pLMDPreiseAnpassen", "pSBCopy", "pBBNummer", "pBNachrechnen", "pSBFakNr",
+          "pTBVortxt", "pTBSchlusstxt", "pTBDeckblatt", "pTBRegie",
           "pTBBitmapSchlussTxt", "ppTBBitmapDeckTxt", "pTBColorSch", "pTBVortxtFett", "pTBVortxtKur", "pLMDSBAus10",
-          "pLMDSBAus90", "pLMDSBAusfehlt", "pLMDSBAusmass2", "pLMDSBStandard", "pBBZeileDelAusmass", "pBBZeidel", "pBBRapAuf",
-          "pBBRapAb", "pBBRapUp", "pBBRapDn", "pLMDBRapTxtDel"})
+          "pLMDSBAus90", "pLMDSBAusfehlt", "pLMDSBAusmass2", "pLMDSBStandard", "pBBRapAuf",
+          "pBBRapAb", "pBBRapUp", "pBBRapDn"})
         c.push_back(Tab(name, N::Nothing));
     // The format strips of the rich texts, each text's own.
     for (int n = 1; n <= 115; ++n)
         if (n != 10 && n != 11 && n != 15 && n != 89 && n != 110) c.push_back(Tab(("pToolButton" + std::to_string(n)).c_str(), N::Nothing));
     for (const char* text : {"pTSVortxt", "pTSSchlusstxt", "pTSDeckblatt"})
-        for (const char* what : {"Unterstrich", "Ausschneiden", "Kopieren", "Einfuegen", "Rueckgaengig",
+        for (const char* what : {"Unterstrich", "Ausschneiden", "Kopieren", "Einfuegen",
                                  "Wiederholen", "Links", "Mitte", "Rechts", "Blocksatz", "Punkte", "Nummer", "EinzugPlus",
                                  "EinzugMinus", "Hoch", "Tief", "Ersetzen"})
             c.push_back(Tab((std::string(text) + what).c_str(), N::Nothing));
@@ -143,7 +151,7 @@ std::vector<Command> Others() {
         for (const char* what : {"Fett", "Kursiv"}) c.push_back(Tab((std::string(text) + what).c_str(), N::Nothing));
     for (const char* name : {"pTBfett", "pTBkursiv", "pTBunterstrich", "pTBlinks", "pTBmitte", "pTBrechts", "pTBPunkte", "pTBcopy",
                              "pTBpast", "pTBreplace", "pTBColor", "pTBKursiv", "pTBUnterstrichen", "pTBFarbe", "pTBKopieren",
-                             "pTBAusschneiden", "pTBEinfuegen", "pTBRueckgaengig", "pTBWiederholen", "pTBBlock", "pTBAufzaehlung",
+                             "pTBAusschneiden", "pTBEinfuegen", "pTBWiederholen", "pTBBlock", "pTBAufzaehlung",
                              "pTBNummerierung", "pTBEinruecken", "pTBAusruecken", "pTBTiefgestellt", "pTBHochgestellt",
                              "pTBErsetzen", "LMDSpeedButton2", "LMDSpeedButton4", "LMDSpeedButton5", "pLMDSBMWStex"})
         c.push_back(Tab(name, N::Nothing));

@@ -279,8 +279,9 @@ protected:
     bool typeLeftOpen(const Row& r) {
         QWidget* page = window().findChild<QWidget*>(r.page);
         QWidget* w = control(r);
-        if (!page || !w || window().pPCDokument->indexOf(page) < 0 || !window().pPCDokument->isTabEnabled(window().pPCDokument->indexOf(page)))
-            return false;
+        QTabWidget* pages = window().pPCDokument;
+        const int i = page ? pages->indexOf(page) : -1;
+        if (!w || i < 0 || !pages->isTabEnabled(i) || !pages->isTabVisible(i)) return false;
         tab(page);
         const std::string value = r.input == leaving::Input::After ? " " + Typed(r.value) : Typed(r.value);
         if (r.col >= 0) {
@@ -398,16 +399,23 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
     const commands::Command* c = commands::Find(cs.command);
     ASSERT_NE(c, nullptr);
     TpMainfrm& w = begin();
-    // A tab's button is worked in a document that shows it; a menu item or a key in the rotation's.
+    // A tab's button or key is worked in a document that has its tab: the report's in a
+    // time-and-material document, the others' in the offer; a menu item or toolbar button in the
+    // rotation's document.
     Doc doc = cs.doc;
-    if ((c->trigger == commands::Trigger::TabButton || c->trigger == commands::Trigger::Key) && doc == Doc::None) doc = Doc::Offer;
-    if (c->trigger == commands::Trigger::TabButton && doc == Doc::Invoice) doc = Doc::Offer;
-    ASSERT_TRUE(opens(doc));
     QObject* target = trigger(*c);
     ASSERT_NE(target, nullptr) << c->name << " is not in the window";
     auto* widget = qobject_cast<QWidget*>(target);
     QWidget* page = widget ? pageOf(widget) : nullptr;
-    if (page && doc != Doc::None) tab(page);
+    if (page) doc = page == w.pTSRapport ? Doc::Regie : Doc::Offer;
+    ASSERT_TRUE(opens(doc));
+    if (page) {
+        QTabWidget* pages = w.pPCDokument;
+        const int i = pages->indexOf(page);
+        if (i < 0 || !pages->isTabEnabled(i) || !pages->isTabVisible(i))
+            GTEST_SKIP() << c->name << ": its tab is not shown in a document of this kind (" << Name(doc) << ")";
+        tab(page);
+    }
     if (widget && c->trigger != commands::Trigger::Key && (!widget->isVisible() || !widget->isEnabled()))
         GTEST_SKIP() << c->name << " is not shown in a document of this kind (" << Name(doc) << ")";
 
@@ -475,6 +483,8 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
     EXPECT_TRUE(owned());
     if (!field) return;
 
+    // What replaces or removes the data on screen has only its store checked.
+    if (c->replaces && c->need == commands::Need::Nothing) return;
     const std::string now = storedAt(db, field->select);
     const bool stillOpen = w.isVisible() && !w.pPProjekt->isHidden();
     switch (c->need) {
