@@ -21,18 +21,28 @@ namespace {
 using N = Need;
 using T = Trigger;
 
+Command Declared(const std::string& name, Need need, bool windowOnly, Trigger trigger, bool replaces) {
+    Command c;
+    c.name = name;
+    c.need = need;
+    c.windowOnly = windowOnly;
+    c.trigger = trigger;
+    c.replaces = replaces;
+    return c;
+}
 Command Item(const char* name, Need need, bool windowOnly = false, bool replaces = false) {
-    return Command{name, need, windowOnly, T::Menu, replaces};
+    return Declared(name, need, windowOnly, T::Menu, replaces);
 }
 Command Bar(const char* name, Need need, bool windowOnly = false, bool replaces = false) {
-    return Command{name, need, windowOnly, T::Toolbar, replaces};
+    return Declared(name, need, windowOnly, T::Toolbar, replaces);
 }
 Command Tab(const char* name, Need need, bool windowOnly = false, bool replaces = false) {
-    return Command{name, need, windowOnly, T::TabButton, replaces};
+    return Declared(name, need, windowOnly, T::TabButton, replaces);
 }
 Command Key(const char* control, int key, Need need, bool windowOnly = false,
             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    Command c{std::string(control) + " " + QKeySequence(key | modifiers).toString().toStdString(), need, windowOnly, T::Key};
+    Command c = Declared(std::string(control) + " " + QKeySequence(key | modifiers).toString().toStdString(), need, windowOnly,
+                         T::Key, false);
     c.control = control;
     c.key = key;
     c.modifiers = modifiers;
@@ -128,12 +138,18 @@ std::vector<Command> Others() {
                              "pBBDeckDel", "pBBZeileDelAusmass", "pBBZeidel", "pLMDBRapTxtDel", "pTBRueckgaengig",
                              "pTSVortxtRueckgaengig", "pTSSchlusstxtRueckgaengig", "pTSDeckblattRueckgaengig"})
         c.push_back(Tab(name, N::Nothing, false, true));
+    // They rebuild the rows on screen: an editor left open there is taken first.
+    for (const char* name : {"pLdmSBZeileEin", "pLMDSBab", "pLMDSBallePos", "pLMDSBAuf", "pLmdSBPosiIGH", "pLmdSBSummeH",
+                             "pLmdSBUmbruch", "pLmdSBZeileAb", "pLmdSBZeileAb1", "pLmdSBZeileAuf", "pLmdSBZeileAuf1",
+                             "pLMDSBTitelH", "pLMDSBTitelU", "pLMDSBZuschlag", "pLMDBPrMeWeg", "pLMDPreiseAnpassen", "pSBCopy",
+                             "pBBNummer", "pBNachrechnen"})
+        c.push_back(Tab(name, N::EndEdits));
     // Work on the rows and texts on screen.
     for (const char* name :
-         {"pBBsuchen", "pBSbreiter", "pBSschmaeler", "pLdmSBZeileEin", "pLmdButton", "pLMDSBab", "pLMDSBallePos",
-          "pLMDSBAuf", "pLmdSBGrossKlein", "pTBNummer", "pLmdSBPosiIGH", "pLmdSBSummeH", "pLmdSBUmbruch", "pLmdSBZeileAb",
-          "pLmdSBZeileAb1", "pLmdSBZeileAuf", "pLmdSBZeileAuf1", "pLMDSBTitelH", "pLMDSBTitelU", "pLMDSBZuschlag", "pLMDBPrMeWeg",
-          "pLMDPreiseAnpassen", "pSBCopy", "pBBNummer", "pBNachrechnen", "pSBFakNr",
+         {"pBBsuchen", "pBSbreiter", "pBSschmaeler", "pLmdButton", "pLMDSBallePos",
+          "pLmdSBGrossKlein", "pTBNummer", "pLmdSBZeileAb",
+          "pLMDBPrMeWeg",
+          "pSBFakNr",
           "pTBVortxt", "pTBSchlusstxt", "pTBDeckblatt", "pTBRegie",
           "pTBBitmapSchlussTxt", "ppTBBitmapDeckTxt", "pTBColorSch", "pTBVortxtFett", "pTBVortxtKur", "pLMDSBAus10",
           "pLMDSBAus90", "pLMDSBAusfehlt", "pLMDSBAusmass2", "pLMDSBStandard", "pBBRapAuf",
@@ -243,6 +259,7 @@ const char* Name(Need need) {
     case Need::StoreFirst: return "store first";
     case Need::Leave: return "leave";
     case Need::LeaveFirst: return "leave before a restore";
+    case Need::EndEdits: return "end the edits";
     }
     return "?";
 }
@@ -266,7 +283,7 @@ void LeaveTextColumn(TpMainfrm& w) {
 bool Prepare(TpMainfrm& w, Need need) {
     if (need == Need::Nothing) return true;
     // Without a document shown only the edits of the window are ended.
-    if (w.pPProjekt->isHidden()) return w.EndWindowEdits();
+    if (need == Need::EndEdits || w.pPProjekt->isHidden()) return w.EndWindowEdits();
     LeaveTextColumn(w);
     if (need != Need::LeaveFirst) return w.StoreOpenDocument();
     // Left as "Ordner" leaves it: stored, its mark released, its windows closed, none shown.

@@ -10,6 +10,8 @@
 //               the program's end)
 //   LeaveFirst  stored and left before a restore, so that nothing of it is stored over what the
 //               restore lays down
+//   EndEdits    the window's open edits ended as Enter ends them, nothing stored: the buttons that
+//               rebuild the rows on screen, which would drop an editor left open over them
 //
 // A value typed and refused on the way stops the command, with the value still on screen.
 #include <Qt>
@@ -23,7 +25,7 @@ class TpMainfrm;
 
 namespace commands {
 
-enum class Need { Nothing, StoreFirst, Leave, LeaveFirst };
+enum class Need { Nothing, StoreFirst, Leave, LeaveFirst, EndEdits };
 enum class Trigger { Menu, Toolbar, TabButton, Key };
 
 struct Command {

@@ -102,7 +102,14 @@ const MenuDialog kMenuDialogs[] = {
 
 std::vector<commands::Command> MenuDialogCommands() {
     std::vector<commands::Command> c;
-    for (const MenuDialog& d : kMenuDialogs) c.push_back({d.item, d.need, true, commands::Trigger::Menu, d.replaces});
+    for (const MenuDialog& d : kMenuDialogs) {
+        commands::Command command;
+        command.name = d.item;
+        command.need = d.need;
+        command.windowOnly = true;
+        command.replaces = d.replaces;
+        c.push_back(std::move(command));
+    }
     return c;
 }
 

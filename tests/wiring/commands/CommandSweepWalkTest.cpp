@@ -231,8 +231,11 @@ TEST_F(CommandScan, EveryCommandOfTheWindowIsDeclared) {
             stale += "\n  " + c.name;
     EXPECT_TRUE(stale.empty()) << "declared, but not in the window:" << stale;
     // Every declared key names a control of the window.
-    for (const commands::Command& c : commands::All())
-        if (c.trigger == commands::Trigger::Key) EXPECT_NE(w.findChild<QWidget*>(QString::fromStdString(c.control)), nullptr) << c.name;
+    for (const commands::Command& c : commands::All()) {
+        if (c.trigger == commands::Trigger::Key) {
+            EXPECT_NE(w.findChild<QWidget*>(QString::fromStdString(c.control)), nullptr) << c.name;
+        }
+    }
 }
 
 class CommandSweep : public CommandsWalk, public ::testing::WithParamInterface<Case> {
@@ -494,19 +497,36 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
         break;
     case commands::Need::Leave:
     case commands::Need::LeaveFirst:
-        if (metFirst) EXPECT_TRUE(holds(*field, storedWhenShown)) << storedWhenShown;
+        if (metFirst) {
+            EXPECT_TRUE(holds(*field, storedWhenShown)) << storedWhenShown;
+        }
         // Left: stored, unless the window stayed open with it (its dialog left without going on).
-        if (!stillOpen) EXPECT_TRUE(holds(*field, now)) << now;
+        if (!stillOpen) {
+            EXPECT_TRUE(holds(*field, now)) << now;
+        }
+        break;
+    case commands::Need::EndEdits:
+        // Taken as Enter takes it, before the rows are rebuilt.
+        if (stillOpen) {
+            EXPECT_TRUE(holds(*field, now) || shows(*field, shown(*field))) << shown(*field);
+            if (field->col >= 0) {
+                EXPECT_FALSE(editOpen(*field));
+            }
+        }
         break;
     case commands::Need::Nothing:
         // Still open where it was typed, or taken by a focus move: never lost.
         if (stillOpen && !holds(*field, now)) {
             EXPECT_TRUE(shows(*field, shown(*field))) << shown(*field);
-            if (c->trigger != commands::Trigger::TabButton) EXPECT_TRUE(editOpen(*field));
+            if (c->trigger != commands::Trigger::TabButton) {
+                EXPECT_TRUE(editOpen(*field));
+            }
         }
         break;
     }
-    if (stillOpen && !holds(*field, now)) EXPECT_TRUE(shows(*field, shown(*field))) << "lost: " << shown(*field);
+    if (stillOpen && !holds(*field, now)) {
+        EXPECT_TRUE(shows(*field, shown(*field))) << "lost: " << shown(*field);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandSweep, ::testing::ValuesIn(Cases()), CaseName);
