@@ -145,15 +145,10 @@ std::vector<Command> Others() {
                              "pBBNummer", "pBNachrechnen"})
         c.push_back(Tab(name, N::EndEdits));
     // Work on the rows and texts on screen.
-    for (const char* name :
-         {"pBBsuchen", "pBSbreiter", "pBSschmaeler", "pLmdButton", "pLMDSBallePos",
-          "pLmdSBGrossKlein", "pTBNummer", "pLmdSBZeileAb",
-          "pLMDBPrMeWeg",
-          "pSBFakNr",
-          "pTBVortxt", "pTBSchlusstxt", "pTBDeckblatt", "pTBRegie",
-          "pTBBitmapSchlussTxt", "ppTBBitmapDeckTxt", "pTBColorSch", "pTBVortxtFett", "pTBVortxtKur", "pLMDSBAus10",
-          "pLMDSBAus90", "pLMDSBAusfehlt", "pLMDSBAusmass2", "pLMDSBStandard", "pBBRapAuf",
-          "pBBRapAb", "pBBRapUp", "pBBRapDn"})
+    for (const char* name : {"pBBsuchen", "pBSbreiter", "pBSschmaeler", "pLmdButton", "pLmdSBGrossKlein", "pTBNummer", "pSBFakNr",
+                             "pTBVortxt", "pTBSchlusstxt", "pTBDeckblatt", "pTBRegie", "pTBBitmapSchlussTxt", "ppTBBitmapDeckTxt",
+                             "pTBColorSch", "pTBVortxtFett", "pTBVortxtKur", "pLMDSBAus10", "pLMDSBAus90", "pLMDSBAusfehlt",
+                             "pLMDSBAusmass2", "pLMDSBStandard", "pBBRapAuf", "pBBRapAb", "pBBRapUp", "pBBRapDn"})
         c.push_back(Tab(name, N::Nothing));
     // The format strips of the rich texts, each text's own.
     for (int n = 1; n <= 115; ++n)

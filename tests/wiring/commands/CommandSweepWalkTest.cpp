@@ -31,6 +31,7 @@
 #include <QWidgetAction>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <optional>
 
@@ -230,6 +231,10 @@ TEST_F(CommandScan, EveryCommandOfTheWindowIsDeclared) {
             std::none_of(found.begin(), found.end(), [&c](const Found& f) { return f.name == c.name; }))
             stale += "\n  " + c.name;
     EXPECT_TRUE(stale.empty()) << "declared, but not in the window:" << stale;
+    // One declaration for each.
+    std::map<std::string, int> declared;
+    for (const commands::Command& c : commands::All()) ++declared[c.name];
+    for (const auto& [name, count] : declared) EXPECT_EQ(count, 1) << name << " is declared more than once";
     // Every declared key names a control of the window.
     for (const commands::Command& c : commands::All()) {
         if (c.trigger == commands::Trigger::Key) {
@@ -334,6 +339,18 @@ protected:
         if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText().toStdString();
         if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText().toStdString();
         return "<no control>";
+    }
+
+    // A cell's value in any row of its column: the rows' keys follow a row that moved.
+    bool shownInColumn(const Row& r) {
+        auto* g = qobject_cast<widgets::StringGrid*>(control(r));
+        if (!g || r.col < 0) return shows(r, shown(r));
+        for (int i = g->fixedRows(); i < g->rowCount(); ++i) {
+            std::string text = g->shownText(r.col, i);
+            if (g == window().pTSPositionen->pAdvSGPosiB && r.col == posi::cText) text = posi::RtfNachText(g->cell(r.col, i));
+            if (shows(r, text)) return true;
+        }
+        return false;
     }
 
     bool editOpen(const Row& r) {
@@ -508,12 +525,13 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
     case commands::Need::EndEdits:
         // Taken as Enter takes it, before the rows are rebuilt.
         if (stillOpen) {
-            EXPECT_TRUE(holds(*field, now) || shows(*field, shown(*field))) << shown(*field);
+            EXPECT_TRUE(holds(*field, now) || shownInColumn(*field)) << shown(*field);
             if (field->col >= 0) {
                 EXPECT_FALSE(editOpen(*field));
             }
         }
-        break;
+        // A moved row is found by its value, not its key.
+        return;
     case commands::Need::Nothing:
         // Still open where it was typed, or taken by a focus move: never lost.
         if (stillOpen && !holds(*field, now)) {
