@@ -121,9 +121,11 @@ std::vector<Command> Others() {
     };
     // --- the buttons of the document's tabs ----------------------------------------------------
     // Windows over the tenant's data or reading the document as it is stored.
-    for (const char* name : {"pBBTextbau", "pBBKostAnalyse", "pBBArtikelSumme", "pBBZUGFeRD", "pLMDExcelExport"})
+    for (const char* name : {"pBBTextbau", "pBBKostAnalyse", "pBBZUGFeRD", "pLMDExcelExport"})
         c.push_back(Tab(name, N::StoreFirst, true));
     // Pickers and helpers that fill the document on screen, the report dialogs that store it themselves.
+    // The article totals read the rows the tabs hold.
+    c.push_back(Tab("pBBArtikelSumme", N::Nothing, true));
     for (const char* name : {"pSBArtikel", "pSBPKatalog", "pLmdSBPosiDragDrop", "pLmdSBKalk", "pLmdSBRechner", "pBBTwixtel",
                              "pSBTitErg", "pSBNachtxt1", "pSBSchlusstxt", "pSBRapportKsearch", "pBBRapBearbeiten",
                              "pBBTxtBauRapKopf", "pLMSSuchRabTxt", "pLmdSBArtUeber", "pSBZahlbarBis"})
@@ -276,7 +278,9 @@ void LeaveTextColumn(TpMainfrm& w) {
 }
 
 bool Prepare(TpMainfrm& w, Need need) {
-    if (need == Need::Nothing) return true;
+    // A command that leaves the document stores it on its own way out, in its own order (the end
+    // of the program from its timer, "Ordner" after closing the document's windows).
+    if (need == Need::Nothing || need == Need::Leave) return true;
     // Without a document shown only the edits of the window are ended.
     if (need == Need::EndEdits || w.pPProjekt->isHidden()) return w.EndWindowEdits();
     LeaveTextColumn(w);

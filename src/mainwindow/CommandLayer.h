@@ -6,8 +6,8 @@
 //   Nothing     it works beside the open document; an edit left open stays as it is
 //   StoreFirst  the open document stored before its window shows or its work starts (backups, and
 //               every window that reads or changes the tenant's data the document shows)
-//   Leave       stored first; the command leaves the document itself ("Ordner", the tenant choice,
-//               the program's end)
+//   Leave       the command leaves the document itself, through the one way out that stores it
+//               ("Ordner", the tenant choice, the program's end)
 //   LeaveFirst  stored and left before a restore, so that nothing of it is stored over what the
 //               restore lays down
 //   EndEdits    the window's open edits ended as Enter ends them, nothing stored: the buttons that
