@@ -120,12 +120,13 @@ std::vector<Command> Others() {
         Bar("pTBnep1", N::Nothing),
     };
     // --- the buttons of the document's tabs ----------------------------------------------------
-    // Windows over the tenant's data or reading the document as it is stored.
-    for (const char* name : {"pBBTextbau", "pBBKostAnalyse", "pBBZUGFeRD", "pLMDExcelExport"})
-        c.push_back(Tab(name, N::StoreFirst, true));
+    // Windows that read the document as the tabs hold it.
+    for (const char* name : {"pBBKostAnalyse", "pBBZUGFeRD", "pLMDExcelExport"}) c.push_back(Tab(name, N::Nothing, true));
     // Pickers and helpers that fill the document on screen, the report dialogs that store it themselves.
     // The article totals read the rows the tabs hold.
     c.push_back(Tab("pBBArtikelSumme", N::Nothing, true));
+    // A text block goes into the text at its cursor: the edit stays open, its selection too.
+    c.push_back(Tab("pBBTextbau", N::Nothing, true));
     for (const char* name : {"pSBArtikel", "pSBPKatalog", "pLmdSBPosiDragDrop", "pLmdSBKalk", "pLmdSBRechner", "pBBTwixtel",
                              "pSBTitErg", "pSBNachtxt1", "pSBSchlusstxt", "pSBRapportKsearch", "pBBRapBearbeiten",
                              "pBBTxtBauRapKopf", "pLMSSuchRabTxt", "pLmdSBArtUeber", "pSBZahlbarBis"})

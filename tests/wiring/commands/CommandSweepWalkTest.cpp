@@ -512,11 +512,12 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
         // By the time its window shows, or after its work where it shows none.
         EXPECT_TRUE(holds(*field, metFirst ? storedWhenShown : now)) << (metFirst ? storedWhenShown : now);
         break;
-    case commands::Need::Leave:
     case commands::Need::LeaveFirst:
         if (metFirst) {
             EXPECT_TRUE(holds(*field, storedWhenShown)) << storedWhenShown;
         }
+        [[fallthrough]];
+    case commands::Need::Leave:
         // Left: stored, unless the window stayed open with it (its dialog left without going on).
         if (!stillOpen) {
             EXPECT_TRUE(holds(*field, now)) << now;
