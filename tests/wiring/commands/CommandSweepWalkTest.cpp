@@ -18,6 +18,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -389,8 +390,16 @@ protected:
         return Lower(now).find(Lower(Typed(r.value))) != std::string::npos;
     }
 
-    // The way out of a window the command opened.
+    // The way out of a window the command opened. A window that stays after it (a file dialog's
+    // OK with nothing chosen, a question asked on the way out) is taken back by Escape's way then.
     static void leaveBy(QWidget* m, Out out) {
+        QPointer<QWidget> stays(m);
+        QTimer::singleShot(2000, m, [stays] {
+            if (!stays || !stays->isVisible()) return;
+            if (auto* d = qobject_cast<QDialog*>(stays.data())) d->reject();
+            else stays->close();
+        });
+        if (qobject_cast<QFileDialog*>(m)) out = Out::Escape;
         switch (out) {
         case Out::Ok:
             for (const char* name : {"pBBok", "pBBOk", "pBBOK", "pBOk", "pBBfertig", "pBBschliessen"})
