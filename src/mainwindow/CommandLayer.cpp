@@ -177,7 +177,12 @@ std::vector<Command> Others() {
                              "pLMDHilfePositionen", "pLMDHilfeKondi", "pLMDHilfeRapKopf", "pBBHilfeAusmass"})
         c.push_back(Tab(name, N::Nothing));
     // --- the keys of the tabs' controls ----------------------------------------------------------
-    for (int key : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F8, Qt::Key_F9, Qt::Key_F10}) c.push_back(Key("pAdvSGPosiB", key, N::Nothing));
+    // A row inserted, deleted or a surcharge put in: the grid's handler closes its editor, which is
+    // taken first; the deletion removes the row with what was typed into it.
+    for (int key : {Qt::Key_F2, Qt::Key_F8}) c.push_back(Key("pAdvSGPosiB", key, N::EndEdits));
+    c.push_back(Key("pAdvSGPosiB", Qt::Key_F3, N::EndEdits));
+    c.back().replaces = true;
+    for (int key : {Qt::Key_F9, Qt::Key_F10}) c.push_back(Key("pAdvSGPosiB", key, N::Nothing));
     // The article search and the article list open over the document.
     c.push_back(Key("pAdvSGPosiB", Qt::Key_F4, N::Nothing, true));
     // A new report stores the document's index row before the report is made.

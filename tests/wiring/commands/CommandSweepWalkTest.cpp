@@ -513,7 +513,7 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
     if (!field) return;
 
     // What replaces or removes the data on screen has only its store checked.
-    if (c->replaces && c->need == commands::Need::Nothing) return;
+    if (c->replaces && (c->need == commands::Need::Nothing || c->need == commands::Need::EndEdits)) return;
     const std::string now = storedAt(db, field->select);
     const bool stillOpen = w.isVisible() && !w.pPProjekt->isHidden();
     switch (c->need) {
