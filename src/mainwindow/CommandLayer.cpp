@@ -36,6 +36,10 @@ Command Item(const char* name, Need need, bool windowOnly = false, bool replaces
 Command Bar(const char* name, Need need, bool windowOnly = false, bool replaces = false) {
     return Declared(name, need, windowOnly, T::Toolbar, replaces);
 }
+Command Itself(Command c) {
+    c.storesItself = true;
+    return c;
+}
 Command Tab(const char* name, Need need, bool windowOnly = false, bool replaces = false) {
     return Declared(name, need, windowOnly, T::TabButton, replaces);
 }
@@ -95,8 +99,8 @@ std::vector<Command> Others() {
         Item("pMMenuSupportPcInfo", N::Nothing, true),
         Item("pMMenuSupportDebug", N::Nothing),
         // The updater replaces the program: the document is stored as for a backup.
-        Item("pMMenuSupportUpdateerzwingen", N::StoreFirst),
-        Item("pMMenuSupportBeta", N::StoreFirst),
+        Itself(Item("pMMenuSupportUpdateerzwingen", N::StoreFirst)),
+        Itself(Item("pMMenuSupportBeta", N::StoreFirst)),
         Item("pMMenuSupportArtSuchKillen", N::Nothing),
         // The snapshot of the positions replaces the rows on screen, an edit open there included.
         Item("pMMLastDokWerteDb", N::Nothing, false, true),
@@ -109,12 +113,12 @@ std::vector<Command> Others() {
         // --- the toolbar -----------------------------------------------------------------------
         Bar("pTBOrdner", N::Leave, true),
         Bar("pTBTarif", N::StoreFirst, true),
-        Bar("pTBDruckenRegie", N::StoreFirst, true),
-        Bar("pTBFormular", N::StoreFirst, true),
+        Itself(Bar("pTBDruckenRegie", N::StoreFirst, true)),
+        Itself(Bar("pTBFormular", N::StoreFirst, true)),
         Bar("pTBAdressen", N::StoreFirst, true),
         Bar("pTBTextbau", N::StoreFirst, true),
-        Bar("pTBUpdate", N::StoreFirst),
-        Bar("pTBSicherung", N::StoreFirst, true),
+        Itself(Bar("pTBUpdate", N::StoreFirst)),
+        Itself(Bar("pTBSicherung", N::StoreFirst, true)),
         Bar("pTBSchulung", N::Nothing),
         Bar("pTBEnde", N::Leave, false, true),
         Bar("pTBnep1", N::Nothing),
@@ -303,7 +307,7 @@ bool Prepare(TpMainfrm& w, Need need) {
 void Run(TpMainfrm& w, const std::string& name, const std::function<void()>& work) {
     const Command* c = Find(name);
     if (!c) JoxLogfile::WriteLog("Befehl", name, "ohne Erklaerung");
-    if (!Prepare(w, c ? c->need : Need::StoreFirst)) return;
+    if (!(c && c->storesItself) && !Prepare(w, c ? c->need : Need::StoreFirst)) return;
     work();
 }
 

@@ -35,6 +35,9 @@ struct Command {
     Trigger trigger = Trigger::Menu;
     // Its OK replaces or removes data or ends the program (a restore, the yearly archive, a deletion).
     bool replaces = false;
+    // Its handler stores the document itself, in its own order, before its window or work: a
+    // second store would tell a refused value twice.
+    bool storesItself = false;
     // A key: the control whose handler takes it, the key and its modifiers.
     std::string control;
     int key = 0;
