@@ -30,15 +30,15 @@ public:
     // false when it could not be opened.
     virtual bool Doku_oeffnen(int mode, int regie) = 0;
     // Stores the open document's status and received amount in the document index (cloudFlag 1:
-    // a cloud copy too).
-    virtual void SaveOpenDocument(int cloudFlag) = 0;
+    // a cloud copy too), every open edit of the window ended first. False when a value typed was
+    // refused: nothing is stored, the value stays on screen and the caller stops.
+    virtual bool SaveOpenDocument(int cloudFlag) = 0;
     // Everything of the open document stored (every open edit ended, the active tab left, every
     // tab), then the cloud copy; release: the document is left and its in-use mark released. False
     // when a value typed was refused: nothing is stored and the caller stops.
     virtual bool LeaveDocument(bool release) {
-        SaveOpenDocument(1);
         (void)release;
-        return true;
+        return SaveOpenDocument(1);
     }
 
     // A tab of the page control by its class (nullptr when the window has none).

@@ -13,6 +13,7 @@
 #include "foundation/JoxStrings.h"
 #include "foundation/MainGlobals.h"
 #include "documents/DocumentWindow.h"
+#include "platform/widgets/EditEnding.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <QComboBox>
@@ -134,7 +135,12 @@ void Write(int mode, int status, const std::string& dateText, double amount, con
 
 }  // namespace dokustatusindex
 
-void Doku_set_Status(int mode, int status, const std::string& dateText, double amount) {
+bool Doku_set_Status(int mode, int status, const std::string& dateText, double amount) {
+    // Every store of the open document passes here: what is typed and left open in its window is
+    // ended first, or the recompute below rebuilds the conditions grid over an open editor. A
+    // store reached from a cell's validate or a field's exit ends the others, not that one again.
+    if (mode == 1)
+        if (DocumentWindow* w = CurrentDocumentWindow(); w && w->Widget() && !widgets::EndEdits(w->Widget())) return false;
     const std::string caption = KBezOrdnerCaption();
     if (DocumentWindow* w = CurrentDocumentWindow(); w && w->NetworkDateShown()) {
         // Developer diagnostics only.
@@ -143,7 +149,7 @@ void Doku_set_Status(int mode, int status, const std::string& dateText, double a
         if (Dokument().aKBezOrdner.empty()) JoxMessage::Show(1, 0, "Diesen Fehler suchen wir: KBezOrdner leer", 0, 0, 0, 0);
     }
     Dokument().aKBezOrdner = caption;
-    if (Dokument().aKBezOrdner.empty()) return;
+    if (Dokument().aKBezOrdner.empty()) return true;
     dokuindex::UseDayFirstDates();
     // The amount is the document's as it stands: positions typed since the conditions were last
     // computed (a time-and-material document computes them only on its report and conditions tabs)
@@ -153,4 +159,5 @@ void Doku_set_Status(int mode, int status, const std::string& dateText, double a
     const dokustatusindex::HeaderValues header =
         mode == 1 ? dokustatusindex::ReadHeader() : dokustatusindex::HeaderValues{};
     dokustatusindex::Write(mode, status, dateText, amount, header);
+    return true;
 }

@@ -9,7 +9,9 @@
 // the row's own mark and catalogue.
 #include <string>
 
-void Doku_set_Status(int mode, int status, const std::string& dateText, double amount);
+// Mode 1 ends the open edits of the document window first; false when a value typed there was
+// refused: nothing is stored, the value stays on screen.
+bool Doku_set_Status(int mode, int status, const std::string& dateText, double amount);
 
 namespace dokustatusindex {
 

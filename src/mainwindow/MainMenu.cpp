@@ -1,5 +1,7 @@
 #include "mainwindow/MainMenu.h"
 
+#include "mainwindow/CommandLayer.h"
+
 #include "foundation/IniMandant.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
@@ -319,16 +321,18 @@ void MainMenu::Build() {
         if (h == handlers.end() || !HasHandler(d)) continue;
         const Handler handler = h->second;
         TpMainfrm* w = &window_;
+        const std::string name = d.name;
         if (d.submenu) {
             // A submenu's own click runs when the submenu opens.
-            QObject::connect(Submenu(d.name), &QMenu::aboutToShow, w, [w, handler, a] { (w->*handler)(a); });
+            QObject::connect(Submenu(d.name), &QMenu::aboutToShow, w,
+                             [w, handler, a, name] { commands::Run(*w, name, [&] { (w->*handler)(a); }); });
             continue;
         }
         const bool autoCheck = d.autoCheck;
-        QObject::connect(a, &QAction::triggered, w, [w, handler, a, autoCheck](bool checked) {
+        QObject::connect(a, &QAction::triggered, w, [w, handler, a, autoCheck, name](bool checked) {
             // The handlers set the tick themselves; undo the toolkit's own toggle first.
             if (a->isCheckable() && !autoCheck && a->actionGroup() == nullptr) a->setChecked(!checked);
-            (w->*handler)(a);
+            commands::Run(*w, name, [&] { (w->*handler)(a); });
         });
     }
 

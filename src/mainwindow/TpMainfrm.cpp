@@ -1,3 +1,4 @@
+#include "mainwindow/CommandLayer.h"
 #include "mainwindow/TpMainfrm.h"
 #include "documents/OpenDocument.h"
 
@@ -304,12 +305,18 @@ void TpMainfrm::CreateControls() {
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);
     }
-    connect(pTBEnde, &QToolButton::clicked, this, [this] { pTBEndeClick(pTBEnde); });
-    connect(pTBAdressen, &QToolButton::clicked, this, [this] { pTBAdressenClick(pTBAdressen); });
-    connect(pTBTarif, &QToolButton::clicked, this, [this] { pTBTarifClick(pTBTarif); });
-    connect(pTBUpdate, &QToolButton::clicked, this, [this] { pTBUpdateClick(pTBUpdate); });
-    connect(pTBSicherung, &QToolButton::clicked, this, [this] { pTBSicherungClick(pTBSicherung); });
-    connect(pTBnep1, &QToolButton::clicked, this, [this] { pTBnep1Click(pTBnep1); });
+    // Each through the command layer, which stores or leaves the open document as the command needs.
+    const std::pair<QToolButton*, void (TpMainfrm::*)(QObject*)> commandButtons[] = {
+        {pTBEnde, &TpMainfrm::pTBEndeClick},       {pTBAdressen, &TpMainfrm::pTBAdressenClick},
+        {pTBTarif, &TpMainfrm::pTBTarifClick},     {pTBUpdate, &TpMainfrm::pTBUpdateClick},
+        {pTBSicherung, &TpMainfrm::pTBSicherungClick}, {pTBnep1, &TpMainfrm::pTBnep1Click},
+    };
+    for (const auto& [button, handler] : commandButtons) {
+        QToolButton* b = button;
+        const auto h = handler;
+        connect(b, &QToolButton::clicked, this,
+                [this, b, h] { commands::Run(*this, b->objectName().toStdString(), [&] { (this->*h)(b); }); });
+    }
 
     pAdvSLMandant1->setFlat(true);
     pAdvSLMandant1->hide();

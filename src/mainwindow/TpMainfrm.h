@@ -237,7 +237,7 @@ public:
     bool commandsBound_ = false;
 
     // --- services of later subsystems: present, doing nothing yet (TpMainfrmLater.cpp) ----------
-    void SaveOpenDocument(int mode) override;
+    bool SaveOpenDocument(int mode) override;
     // The one way out of the open document: every open edit of the window ended, the active tab's
     // leave step, the header, address, text and conditions tabs, the work-report text and report
     // list, the status in the index, the cloud copy; release: the in-use mark too (the document is

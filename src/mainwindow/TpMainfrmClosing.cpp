@@ -70,13 +70,14 @@ void TpMainfrm::pTimerCloseTimer(QObject*) {
     close();
 }
 
-void TpMainfrm::SaveOpenDocument(int cloudFlag) {
-    if (pPProjekt->isHidden() || editor::Dokument_unlesbar()) return;
+bool TpMainfrm::SaveOpenDocument(int cloudFlag) {
+    if (pPProjekt->isHidden() || editor::Dokument_unlesbar()) return true;
     // An empty status box has no item chosen: that is status 0, none.
     const int status = std::max(0, pTSBasisdaten->pCBStatus->currentIndex());
     const double received = Dokument().RegieModus ? 0.0 : JoxStrings::ToNumber(pTSBasisdaten->pEerhalten->text().toStdString(), false);
-    Doku_set_Status(1, status, "", received);
+    if (!Doku_set_Status(1, status, "", received)) return false;
     if (Tenant().CloudModus && cloudFlag == 1) CopyDocumentBack();
+    return true;
 }
 
 // The copy back to the cloud drive; a failure (sent at the next copy down) or a version of another

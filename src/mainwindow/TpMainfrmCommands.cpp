@@ -2,6 +2,7 @@
 // close command, and the steps they share before a dialog or another program opens.
 #include "foundationui/DialogPlacement.h"
 #include "documents/OpenDocument.h"
+#include "mainwindow/CommandLayer.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/MainWindowLogic.h"
@@ -57,12 +58,7 @@ std::string UpdateDateText(int day, int month, int year) {
 
 namespace {
 
-// Ends the text editing of the positions grid: the cursor leaves the position-text column.
-void LeaveTextColumn(TpMainfrm& w) {
-    if (!w.pTSPositionen->pAdvSGPosiB || !w.pPCDokument) return;
-    if (w.pTSPositionen->pAdvSGPosiB->col() == 4 && w.pPCDokument->currentWidget() == w.pTSPositionen)
-        w.pTSPositionen->pAdvSGPosiB->setCurrentCell(1, w.pTSPositionen->pAdvSGPosiB->row());
-}
+using commands::LeaveTextColumn;
 
 // Moving the focus runs the exit handlers of the control and tab that had it.
 void TakeFocus(TpMainfrm& w, QWidget* button) {
@@ -312,6 +308,7 @@ void TpMainfrm::BindTabCommands() {
     BindEditorCommands();
     BindTextCommands();
     BindPageCommands();
+    commands::Install(*this);
 }
 
 template <std::size_t N>
@@ -319,6 +316,7 @@ void TpMainfrm::BindToolButtons(const std::pair<QToolButton*, void (TpMainfrm::*
     for (const auto& [button, handler] : buttons) {
         QToolButton* b = button;
         const auto h = handler;
-        connect(b, &QToolButton::clicked, this, [this, b, h] { (this->*h)(b); });
+        connect(b, &QToolButton::clicked, this,
+                [this, b, h] { commands::Run(*this, b->objectName().toStdString(), [&] { (this->*h)(b); }); });
     }
 }

@@ -4,6 +4,7 @@
 #include "foundationui/DialogPlacement.h"
 #include "documents/OpenDocument.h"
 #include "editor/Basisdaten.h"
+#include "mainwindow/CommandLayer.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/TpMainfrm.h"
@@ -39,8 +40,12 @@ namespace {
 
 enum class After { Nothing, RestartCheck, RestartAfterRestore, StatusList };
 
+using commands::Need;
+
 // One dialog of the menu: the saved values it takes (L left, T top, H height, W width), whether a
-// left below 5 then moves it beside the main window, and what follows its closing.
+// left below 5 then moves it beside the main window, what follows its closing, and what it needs of
+// the open document (the backups and every window over the tenant's data store it first, the
+// restores leave it); replaces: its OK replaces or removes data or ends the program.
 struct MenuDialog {
     const char* item;
     const char* formClass;
@@ -48,50 +53,66 @@ struct MenuDialog {
     const char* saved;    // letters of the saved values taken
     bool fallback;
     After after;
+    Need need;
+    bool replaces = false;
+    bool windowOnly = true;  // false: its command does more than open the window
 };
 
 const MenuDialog kMenuDialogs[] = {
-    {"pMMenuStammdatenKataloge", "TpFrmKatVerwaltung", "", "", true, After::Nothing},
-    {"pMMenuStammdatenZUGFeRD", "TpFrmZUGFeRDStamm", "", "", true, After::Nothing},
-    {"pMMenuGrunddatenMwst", "TpFrmMwst", "", "", true, After::Nothing},
-    {"pMMenuGrunddatenWaehrung", "TpFrmWaehrung", "", "", true, After::Nothing},
-    {"pMMenuGrunddatenDokuart", "TpFrmDokTyp2", "", "", false, After::RestartCheck},
-    {"pMMenuGrunddatenDokustatus", "TpFrmDokustatus", "", "", true, After::StatusList},
-    {"pMMenuGrunddatenKundenart", "TpFrmAdressTyp", "pFrmAdressTyp", "LTWH", true, After::Nothing},
-    {"pMMenuGrunddatenRabatteMengenrabatt", "TpFrmMengenrabatt", "", "", true, After::Nothing},
-    {"pMMenuGrunddatenRabatteStaffelrabatt", "TpFrmStaffelrabatt", "", "", true, After::Nothing},
-    {"pMMenuGrunddatenRabattTxt", "TpFrmRabatttexte", "pFrmRabatttexte", "LT", true, After::Nothing},
-    {"pMMenuGrunddatenZK", "TpFrmZahlKond", "", "", true, After::Nothing},
-    {"pMMenuVoreinstDoku", "TpFrmVoreinst2", "pFrmVoreinst2", "LTH", true, After::RestartCheck},
-    {"pMMenuVoreinstArtikel", "TpFrmArteinstellung", "", "", true, After::Nothing},
-    {"pMMenuVoreinstHauptkat", "TpFrmKatHaupt", "pFrmKatHaupt", "LT", true, After::Nothing},
-    {"pMMenuVoreinstDokuNr", "TpFrmDokuNr", "pFrmDokuNr", "LT", true, After::Nothing},
-    {"pMMenuVoreinstFakNr", "TpFrmFakNummer", "pFrmFakNummer", "LT", true, After::Nothing},
-    {"pMMenuVoreinstRapNr", "TpFrmRapportNr", "pFrmRapportNr", "LT", true, After::Nothing},
-    {"pMMenuVoreinstIhreMwst", "TpFrmMwstNr", "pFrmMwstNr", "LT", true, After::Nothing},
-    {"pMMenuVoreinstEsrWerbung", "TpFrmEsrWerbung2", "pFrmEsrWerbung2", "LT", true, After::Nothing},
-    {"pMMenuVoreinstAdrWebAPI", "TpFrmTelSearchAPI", "", "", true, After::Nothing},
-    {"pMMenuPCWechselAlter", "TpFrmPcWechselSich", "", "", true, After::Nothing},
-    {"pMMenuPCWechselNeuer", "TpFrmPcWechselEinl", "", "", true, After::Nothing},
-    {"pMMenuSicherungVollsicherung", "TpFrmSichVoll", "pFrmSichVoll", "LT", true, After::Nothing},
-    {"pMMenuSicherungAdressen", "TpFrmAdrSicherung", "pFrmAdrSicherung", "LTHW", true, After::Nothing},
-    {"pMMenuSicherungKatAlle", "TpFrmKatAllSichern1", "pFrmKatAllSichern1", "LT", true, After::Nothing},
-    {"pMMenuSicherungBasisdaten", "TpFrmBasisSichern", "pFrmBasisSichern", "LT", false, After::Nothing},
-    {"pMMenuSicherungIniDaten", "TpFrmIniSichern", "pFrmIniSichern", "LT", false, After::Nothing},
-    {"pMMenuSicherungJahrgang", "TpFrmSichernJahrgang", "", "", false, After::Nothing},
-    {"pMMenuMandantAendern", "TpFrmMandNameAendern", "", "", true, After::RestartCheck},
-    {"pMMenuMandantBewirtschaften", "TpFrmMandEroeffnen", "pFrmMandEroeffnen", "LT", false, After::Nothing},
-    {"pMMenuMandantIni", "TpFrmRududDataOrdner", "", "", true, After::Nothing},
-    {"pMMeunEinlesenVollsicherung", "TpFrmEinlVoll", "pFrmEinlVoll", "LT", false, After::RestartAfterRestore},
-    {"pMMenuEinlesenAdressen", "TpFrmAdrEinlesen", "pFrmAdrEinlesen", "LTHW", false, After::Nothing},
+    {"pMMenuStammdatenKataloge", "TpFrmKatVerwaltung", "", "", true, After::Nothing, Need::StoreFirst},
+    {"pMMenuStammdatenZUGFeRD", "TpFrmZUGFeRDStamm", "", "", true, After::Nothing, Need::StoreFirst},
+    {"pMMenuGrunddatenMwst", "TpFrmMwst", "", "", true, After::Nothing, Need::StoreFirst},
+    {"pMMenuGrunddatenWaehrung", "TpFrmWaehrung", "", "", true, After::Nothing, Need::StoreFirst},
+    {"pMMenuGrunddatenDokuart", "TpFrmDokTyp2", "", "", false, After::RestartCheck, Need::StoreFirst, true},
+    {"pMMenuGrunddatenDokustatus", "TpFrmDokustatus", "", "", true, After::StatusList, Need::StoreFirst},
+    {"pMMenuGrunddatenKundenart", "TpFrmAdressTyp", "pFrmAdressTyp", "LTWH", true, After::Nothing, Need::StoreFirst},
+    {"pMMenuGrunddatenRabatteMengenrabatt", "TpFrmMengenrabatt", "", "", true, After::Nothing, Need::StoreFirst},
+    {"pMMenuGrunddatenRabatteStaffelrabatt", "TpFrmStaffelrabatt", "", "", true, After::Nothing, Need::StoreFirst},
+    {"pMMenuGrunddatenRabattTxt", "TpFrmRabatttexte", "pFrmRabatttexte", "LT", true, After::Nothing, Need::StoreFirst},
+    {"pMMenuGrunddatenZK", "TpFrmZahlKond", "", "", true, After::Nothing, Need::StoreFirst},
+    {"pMMenuVoreinstDoku", "TpFrmVoreinst2", "pFrmVoreinst2", "LTH", true, After::RestartCheck, Need::StoreFirst, true},
+    {"pMMenuVoreinstArtikel", "TpFrmArteinstellung", "", "", true, After::Nothing, Need::StoreFirst},
+    {"pMMenuVoreinstHauptkat", "TpFrmKatHaupt", "pFrmKatHaupt", "LT", true, After::Nothing, Need::StoreFirst},
+    {"pMMenuVoreinstDokuNr", "TpFrmDokuNr", "pFrmDokuNr", "LT", true, After::Nothing, Need::StoreFirst},
+    {"pMMenuVoreinstFakNr", "TpFrmFakNummer", "pFrmFakNummer", "LT", true, After::Nothing, Need::StoreFirst},
+    {"pMMenuVoreinstRapNr", "TpFrmRapportNr", "pFrmRapportNr", "LT", true, After::Nothing, Need::StoreFirst},
+    {"pMMenuVoreinstIhreMwst", "TpFrmMwstNr", "pFrmMwstNr", "LT", true, After::Nothing, Need::StoreFirst},
+    {"pMMenuVoreinstEsrWerbung", "TpFrmEsrWerbung2", "pFrmEsrWerbung2", "LT", true, After::Nothing, Need::StoreFirst},
+    {"pMMenuVoreinstAdrWebAPI", "TpFrmTelSearchAPI", "", "", true, After::Nothing, Need::Nothing, false, false},  // switches the directory service on first
+    {"pMMenuPCWechselAlter", "TpFrmPcWechselSich", "", "", true, After::Nothing, Need::StoreFirst},
+    {"pMMenuPCWechselNeuer", "TpFrmPcWechselEinl", "", "", true, After::Nothing, Need::LeaveFirst, true},
+    {"pMMenuSicherungVollsicherung", "TpFrmSichVoll", "pFrmSichVoll", "LT", true, After::Nothing, Need::StoreFirst},
+    {"pMMenuSicherungAdressen", "TpFrmAdrSicherung", "pFrmAdrSicherung", "LTHW", true, After::Nothing, Need::StoreFirst},
+    {"pMMenuSicherungKatAlle", "TpFrmKatAllSichern1", "pFrmKatAllSichern1", "LT", true, After::Nothing, Need::StoreFirst},
+    {"pMMenuSicherungBasisdaten", "TpFrmBasisSichern", "pFrmBasisSichern", "LT", false, After::Nothing, Need::StoreFirst},
+    {"pMMenuSicherungIniDaten", "TpFrmIniSichern", "pFrmIniSichern", "LT", false, After::Nothing, Need::StoreFirst},
+    {"pMMenuSicherungJahrgang", "TpFrmSichernJahrgang", "", "", false, After::Nothing, Need::StoreFirst, true},
+    {"pMMenuMandantAendern", "TpFrmMandNameAendern", "", "", true, After::RestartCheck, Need::StoreFirst, true},
+    {"pMMenuMandantBewirtschaften", "TpFrmMandEroeffnen", "pFrmMandEroeffnen", "LT", false, After::Nothing, Need::StoreFirst, true},
+    {"pMMenuMandantIni", "TpFrmRududDataOrdner", "", "", true, After::Nothing, Need::StoreFirst},
+    {"pMMeunEinlesenVollsicherung", "TpFrmEinlVoll", "pFrmEinlVoll", "LT", false, After::RestartAfterRestore, Need::LeaveFirst, true},
+    {"pMMenuEinlesenAdressen", "TpFrmAdrEinlesen", "pFrmAdrEinlesen", "LTHW", false, After::Nothing, Need::LeaveFirst, true},
     // The registered form of this class is the menu's: mode 1, no preset text.
-    {"pMMenuEinlesenKatAlle", "TpFrmKatAllEinlesen1", "pFrmKatAllEinlesen1", "LT", false, After::Nothing},
-    {"pMMenuEinlesenBasisdaten", "TpFrmBasisEinlesen", "pFrmBasisEinlesen", "LT", false, After::Nothing},
-    {"pMMenuEinlesenIniDaten", "TpFrmIniEinlesen", "pFrmIniEinlesen", "LT", false, After::Nothing},
-    {"pMMenuEinlesenJahrgang", "TpFrmEinlesenJahrgang", "", "", true, After::Nothing},
+    {"pMMenuEinlesenKatAlle", "TpFrmKatAllEinlesen1", "pFrmKatAllEinlesen1", "LT", false, After::Nothing, Need::LeaveFirst, true},
+    {"pMMenuEinlesenBasisdaten", "TpFrmBasisEinlesen", "pFrmBasisEinlesen", "LT", false, After::Nothing, Need::LeaveFirst, true},
+    {"pMMenuEinlesenIniDaten", "TpFrmIniEinlesen", "pFrmIniEinlesen", "LT", false, After::Nothing, Need::LeaveFirst, true},
+    {"pMMenuEinlesenJahrgang", "TpFrmEinlesenJahrgang", "", "", true, After::Nothing, Need::LeaveFirst, true},
 };
 
 }  // namespace
+
+std::vector<commands::Command> MenuDialogCommands() {
+    std::vector<commands::Command> c;
+    for (const MenuDialog& d : kMenuDialogs) {
+        commands::Command command;
+        command.name = d.item;
+        command.need = d.need;
+        command.windowOnly = d.windowOnly;
+        command.replaces = d.replaces;
+        c.push_back(std::move(command));
+    }
+    return c;
+}
 
 std::vector<std::string> TpMainfrm::MenuItemsNotBuilt() {
     std::vector<std::string> items;

@@ -1,7 +1,8 @@
 #include "datastore/TpSQLitefrm.h"
 #include "documents/OpenDocument.h"
-#include "foundation/IniTexte.h"
+#include "foundation/JoxAppData.h"
 #include "foundation/MainGlobals.h"
+#include "foundation/IniTexte.h"
 #include "mainwindow/TpMainfrm.h"
 
 // Choosing another tenant from the menu or the tenant label takes effect in the running program.
@@ -16,12 +17,23 @@ void TpMainfrm::pMMenuMandantWaehlenClick(QObject*) {
         pTBFormular->hide();
         pTBDruckenRegie->hide();
     }
-    const std::string left = Tenant().aMandant;
+    const std::string before = Tenant().aMandant;
     ShowTenantChoice();
     ActivateTenant();
-    // No document of the tenant left stays named: the closing would write its names into the new
-    // tenant's settings, for that tenant's next start.
-    if (Tenant().aMandant != left) Dokument().ClearSelection();
+    // The names of the document left belong to the tenant left: closing would write them into the
+    // new tenant's settings, naming a document it does not have. The new tenant's own stand.
+    if (Tenant().aMandant != before) {
+        OpenDocument& d = Dokument();
+        d.ClearSelection();
+        d.ClearChangeFlags();
+        const JoxAppData a;
+        d.aKBezOrdner = a.ReadString("Aktiv", "KBezOrdner", "");
+        d.aBezOrdner = a.ReadString("Aktiv", "BezOrdner", "");
+        d.aAliasOrdner = a.ReadString("Aktiv", "AliasOrdner", "");
+        d.aAliasDoku = a.ReadString("Aktiv", "AliasDoku", "");
+        d.aBezDoku = a.ReadString("Aktiv", "BezDoku", "");
+        d.aKBezDoku = a.ReadString("Aktiv", "KBezDoku", "");
+    }
     // The header's lists are the new tenant's before a document can open in them.
     TpSQLitefrm::CloseDataBase();
     RefillHeaderLists();

@@ -580,7 +580,8 @@ void TpTSRapport::SortReportList(int col) {
 }
 
 void TpTSRapport::DeleteFlow() {
-    if (DocumentWindow* w = CurrentDocumentWindow()) w->SaveOpenDocument(0);
+    // A value refused on the way stops the command with the value on screen.
+    if (DocumentWindow* w = CurrentDocumentWindow(); w && !w->SaveOpenDocument(0)) return;
     JoxLogfile::ShowVideoTopic("REG06");
     if (pPRapNr->text().isEmpty() || pPRapNr->text() == "0") return;
     std::string q = IniTexte::Text("T_120");
@@ -601,7 +602,8 @@ void TpTSRapport::DeleteFlow() {
 
 void TpTSRapport::NewReport(int mode) {
     // The document index gets the status and amount before the report is made.
-    if (DocumentWindow* w = CurrentDocumentWindow()) w->SaveOpenDocument(0);
+    // A value refused on the way stops the command with the value on screen.
+    if (DocumentWindow* w = CurrentDocumentWindow(); w && !w->SaveOpenDocument(0)) return;
     JoxLogfile::ShowVideoTopic(mode == 0 ? "REG03" : "REG07");
     if (DocumentWindow* w = CurrentDocumentWindow())
         if (QTabWidget* pages = w->DocumentPages()) pages->setCurrentWidget(this);
@@ -621,7 +623,8 @@ void TpTSRapport::NewReport(int mode) {
 }
 
 void TpTSRapport::ChangeReport() {
-    if (DocumentWindow* w = CurrentDocumentWindow()) w->SaveOpenDocument(0);
+    // A value refused on the way stops the command with the value on screen.
+    if (DocumentWindow* w = CurrentDocumentWindow(); w && !w->SaveOpenDocument(0)) return;
     JoxLogfile::ShowVideoTopic("REG05");
     auto* g = pAdvSGRapportListeK;
     const int r = g->row();

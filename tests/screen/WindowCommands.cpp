@@ -1,5 +1,6 @@
 #include "WindowCommands.h"
 
+#include "mainwindow/CommandLayer.h"
 #include "mainwindow/TpMainfrm.h"
 
 #include <QAction>
@@ -14,11 +15,6 @@ namespace acceptance {
 
 namespace {
 
-// Items of the dialog table whose command does more than open the window.
-const std::set<std::string> kMoreThanAWindow = {
-    "pMMenuVoreinstAdrWebAPI",  // switches the directory service on first
-};
-
 // Every item the user can reach: each menu on its way shown and enabled.
 void reachable(const QList<QAction*>& actions, std::vector<QAction*>& out) {
     for (QAction* a : actions) {
@@ -32,8 +28,9 @@ void reachable(const QList<QAction*>& actions, std::vector<QAction*>& out) {
 
 std::vector<WindowCommand> windowOnlyCommands(TpMainfrm& w) {
     std::map<std::string, std::string> table;
+    // The command layer says which commands only open a window; the menu's table which window.
     for (const auto& [item, formClass] : TpMainfrm::MenuDialogItems())
-        if (!kMoreThanAWindow.count(item)) table[item] = formClass;
+        if (const commands::Command* c = commands::Find(item); c && c->windowOnly) table[item] = formClass;
     std::vector<QAction*> items;
     reachable(w.menuBar()->actions(), items);
     std::vector<WindowCommand> out;

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QVariant>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -31,16 +32,29 @@ namespace {
 
 const char* const kEndingName = "widgets.EditEnding";
 const char* const kGuardName = "widgets.EditGuard";
+// Set on a control while its exit runs for an ending: a store reached from that exit ends the
+// other open edits and does not run it again.
+const char* const kLeavingName = "widgets.Leaving";
 
 class Ending : public QObject {
 public:
     Ending(QWidget* control, std::function<bool()> end) : QObject(control), end_(std::move(end)) {
         setObjectName(kEndingName);
     }
-    bool run() const { return !end_ || end_(); }
+    // A store reached from inside the ending does not run it again.
+    bool run() {
+        if (!end_ || running_) return true;
+        running_ = true;
+        struct Reset {
+            bool& flag;
+            ~Reset() { flag = false; }
+        } reset{running_};
+        return end_();
+    }
 
 private:
     std::function<bool()> end_;
+    bool running_ = false;
 };
 
 bool SameWindow(const QWidget* w, const QWidget* window) { return w && w->window() == window; }
@@ -65,8 +79,12 @@ enum class Scope {
 // The focused field's exit, as leaving it runs it (a grid's editor is ended by its grid).
 void Leave(QWidget* focused, QWidget* root) {
     if (!focused || !Inside(focused, root) || GridEditing(focused)) return;
+    if (focused->property(kLeavingName).toBool()) return;
+    QPointer<QWidget> guard(focused);
+    focused->setProperty(kLeavingName, true);
     QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
     QCoreApplication::sendEvent(focused, &out);
+    if (guard) guard->setProperty(kLeavingName, QVariant());
 }
 
 // The grids' editors and the registered endings; spared: a control the focus moves into, whose

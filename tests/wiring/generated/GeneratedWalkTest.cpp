@@ -81,6 +81,11 @@ const Found kMended[] = {
     // A switch to another tenant left the first one's document named, and the closing wrote its
     // names into the second tenant's settings.
     {"ASwitchToAnotherTenantNamesNoDocumentOfTheFirst", "open OF-001\ntenant\n"},
+    // A value left open in a conditions cell was gone after a toolbar button that stores the
+    // document first: the store recomputed the conditions and rebuilt their grid under the editor.
+    {"AConditionLeftOpenSurvivesTheTextBlocksButton", "make regie GT-1 04.03.2021\ntype pAdvSGKond[3,L1] leave 10\ncommand pTBTextbau\n"},
+    {"AConditionLeftOpenSurvivesTheAddressesButton", "open OF-001\ntype pAdvSGKond[3,A1] leave 10\ncommand pTBAdressen\n"},
+    {"AConditionLeftOpenSurvivesTheCataloguesButton", "open OF-001\ntype pAdvSGKond[4,A1] leave 50\ncommand pTBTarif\n"},
 };
 
 // Faults the walks found in the files of other changes, to run once those are in: a value left
@@ -92,9 +97,6 @@ const Found kMended[] = {
 // a take, a click on position 1.1's cost-type cell and "M" typed: the cell shows "S", and the
 // position opens again numbered "M" (typed in a fresh opening without the search, the cell takes it).
 const Found kPending[] = {
-    {"AConditionLeftOpenSurvivesTheTextBlocksButton", "make regie GT-1 04.03.2021\ntype pAdvSGKond[3,L1] leave 10\ncommand pTBTextbau\n"},
-    {"AConditionLeftOpenSurvivesTheAddressesButton", "open OF-001\ntype pAdvSGKond[3,A1] leave 10\ncommand pTBAdressen\n"},
-    {"AConditionLeftOpenSurvivesTheCataloguesButton", "open OF-001\ntype pAdvSGKond[4,A1] leave 50\ncommand pTBTarif\n"},
     {"WhatIsTypedBesideAnOpenSearchGoesIntoTheCellClicked", "open OF-001\ntake 1030\ntype pAdvSGPosiB[3,102] confirm M\n"},
     {"EveryTabOfAFrenchTimeAndMaterialDocumentIsWithinReach",
      "language\nmake regie GT-1 20.09.2024\ntab pTSAusmass\ntab pTSAdressen\ntab pTSVortxt\n"},

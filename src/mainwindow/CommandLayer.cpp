@@ -1,0 +1,331 @@
+#include "mainwindow/CommandLayer.h"
+
+#include "foundation/JoxLogfile.h"
+#include "mainwindow/TpMainfrm.h"
+#include "positions/TpTSPositionen.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPointer>
+#include <QRadioButton>
+
+#include <map>
+
+namespace commands {
+
+namespace {
+
+using N = Need;
+using T = Trigger;
+
+Command Declared(const std::string& name, Need need, bool windowOnly, Trigger trigger, bool replaces) {
+    Command c;
+    c.name = name;
+    c.need = need;
+    c.windowOnly = windowOnly;
+    c.trigger = trigger;
+    c.replaces = replaces;
+    return c;
+}
+Command Item(const char* name, Need need, bool windowOnly = false, bool replaces = false) {
+    return Declared(name, need, windowOnly, T::Menu, replaces);
+}
+Command Bar(const char* name, Need need, bool windowOnly = false, bool replaces = false) {
+    return Declared(name, need, windowOnly, T::Toolbar, replaces);
+}
+Command Itself(Command c) {
+    c.storesItself = true;
+    return c;
+}
+Command Tab(const char* name, Need need, bool windowOnly = false, bool replaces = false) {
+    return Declared(name, need, windowOnly, T::TabButton, replaces);
+}
+Command Key(const char* control, int key, Need need, bool windowOnly = false,
+            Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    Command c = Declared(std::string(control) + " " + QKeySequence(key | modifiers).toString().toStdString(), need, windowOnly,
+                         T::Key, false);
+    c.control = control;
+    c.key = key;
+    c.modifiers = modifiers;
+    return c;
+}
+
+// The commands that are not dialogs of the menu's table.
+std::vector<Command> Others() {
+    std::vector<Command> c = {
+        // --- the menu --------------------------------------------------------------------------
+        Item("pMMenuDateiNeu", N::Leave, true),
+        Item("pMMenuDateiBearbeiten", N::Leave, true),
+        // A language ends the program.
+        Item("pMMenuSpracheDE", N::Leave, false, true),
+        Item("pMMenuSpracheFR", N::Leave, false, true),
+        Item("pMMenuSpracheIT", N::Leave, false, true),
+        Item("pMMenuDateiXLSX", N::Nothing),
+        Item("pMMenuDateiBeenden", N::Leave, false, true),
+        Item("pMMFilme", N::Nothing),
+        Item("pMMenuStammdatenAdressen", N::StoreFirst, true),
+        Item("pMMenuStammdatenTxtBaust", N::StoreFirst, true),
+        Item("pMMenuVoreinstIhreFirma", N::StoreFirst, true),
+        Item("pMMenuVoreinstAdrSw", N::Nothing),
+        Item("pMMenuVoreinstMwstSatz", N::Nothing),
+        Item("pMMenuVoreinstMwstSatzAlt", N::Nothing),
+        Item("pMMenuVoreinstMwstSatzNeu", N::Nothing),
+        Item("pMMenuVoreinstAutoUpdate", N::Nothing),
+        Item("pMMenuPCWechsel", N::Nothing),
+        Item("pMMenuMandantWaehlen", N::Leave, true),
+        Item("pMMenuEinlesenAbgleichPcPC", N::Nothing),
+        Item("pMMLiveSchulung", N::Nothing),
+        Item("pMMeunLiveSchulungStarten", N::Nothing),
+        Item("pMMeunLiveSchulungInfo", N::Nothing, true),
+        Item("pN1024x768", N::Nothing),
+        Item("pN1280x720", N::Nothing),
+        Item("pN1280x1024", N::Nothing),
+        Item("pN1680x1050", N::Nothing),
+        Item("pN1920x1080", N::Nothing),
+        Item("pN2660x1600", N::Nothing),
+        Item("pN3840x2160", N::Nothing),
+        Item("pMMenuSupportHilfe", N::Nothing),
+        Item("pMMenuSupportPellago", N::Nothing),
+        Item("Wendor", N::Nothing),
+        Item("pMMEinstieg", N::Nothing),
+        Item("pMMenuSupportInianzeigen", N::Nothing),
+        Item("pMMenuSupportSucherungInfos", N::Nothing, true),
+        Item("pMMenuSupportUpdateInfos", N::Nothing),
+        Item("pMMenuSupportJoxLog", N::Nothing),
+        Item("pMMenuSupportVersionsinfo", N::Nothing, true),
+        Item("pMMenuSupportPcInfo", N::Nothing, true),
+        Item("pMMenuSupportDebug", N::Nothing),
+        // The updater replaces the program: the document is stored as for a backup.
+        Itself(Item("pMMenuSupportUpdateerzwingen", N::StoreFirst)),
+        Itself(Item("pMMenuSupportBeta", N::StoreFirst)),
+        Item("pMMenuSupportArtSuchKillen", N::Nothing),
+        // The snapshot of the positions replaces the rows on screen, an edit open there included.
+        Item("pMMLastDokWerteDb", N::Nothing, false, true),
+        Item("pMMenuDllReg", N::Nothing),
+        Item("pMMenupCloud", N::Nothing),
+        // The databases copied to the cloud drive hold the document's index row.
+        Item("LokaleeDBp1", N::StoreFirst),
+        Item("LokaleDBPC1", N::Nothing),
+        Item("pMMenuInfo", N::Nothing, true),
+        // --- the toolbar -----------------------------------------------------------------------
+        Bar("pTBOrdner", N::Leave, true),
+        Bar("pTBTarif", N::StoreFirst, true),
+        Itself(Bar("pTBDruckenRegie", N::StoreFirst, true)),
+        Itself(Bar("pTBFormular", N::StoreFirst, true)),
+        Bar("pTBAdressen", N::StoreFirst, true),
+        Bar("pTBTextbau", N::StoreFirst, true),
+        Itself(Bar("pTBUpdate", N::StoreFirst)),
+        Itself(Bar("pTBSicherung", N::StoreFirst, true)),
+        Bar("pTBSchulung", N::Nothing),
+        Bar("pTBEnde", N::Leave, false, true),
+        Bar("pTBnep1", N::Nothing),
+    };
+    // --- the buttons of the document's tabs ----------------------------------------------------
+    // Windows that read the document as the tabs hold it.
+    for (const char* name : {"pBBKostAnalyse", "pBBZUGFeRD", "pLMDExcelExport"}) c.push_back(Tab(name, N::Nothing, true));
+    // Pickers and helpers that fill the document on screen, the report dialogs that store it themselves.
+    // The article totals read the rows the tabs hold.
+    c.push_back(Tab("pBBArtikelSumme", N::Nothing, true));
+    // A text block goes into the text at its cursor: the edit stays open, its selection too.
+    c.push_back(Tab("pBBTextbau", N::Nothing, true));
+    for (const char* name : {"pSBArtikel", "pSBPKatalog", "pLmdSBPosiDragDrop", "pLmdSBKalk", "pLmdSBRechner", "pBBTwixtel",
+                             "pSBTitErg", "pSBNachtxt1", "pSBSchlusstxt", "pSBRapportKsearch", "pBBRapBearbeiten",
+                             "pBBTxtBauRapKopf", "pLMSSuchRabTxt", "pLmdSBArtUeber", "pSBZahlbarBis"})
+        c.push_back(Tab(name, N::Nothing, true));
+    for (const char* panel : {"D", "A", "G", "Z"})
+        for (const char* what : {"Adrnr", "Suchtxt", "Twix"}) c.push_back(Tab((std::string("pSB") + panel + what).c_str(), N::Nothing, true));
+    for (const char* panel : {"D", "A", "G", "Z"})
+        for (const char* what : {"leeren", "ueber"})
+            c.push_back(Tab((std::string("pSB") + panel + what).c_str(), N::Nothing, false, true));
+    // They replace or remove what is on screen, a value typed there included.
+    for (const char* name : {"pBBZeileDel", "pBBKopVortxt", "pBBKopSchlusstxt", "pBBKopDeck", "pBBVorDel", "pBBSchlusstxtDel",
+                             "pBBDeckDel", "pBBZeileDelAusmass", "pBBZeidel", "pLMDBRapTxtDel", "pTBRueckgaengig",
+                             "pTSVortxtRueckgaengig", "pTSSchlusstxtRueckgaengig", "pTSDeckblattRueckgaengig"})
+        c.push_back(Tab(name, N::Nothing, false, true));
+    // They rebuild the rows on screen: an editor left open there is taken first.
+    for (const char* name : {"pLdmSBZeileEin", "pLMDSBab", "pLMDSBallePos", "pLMDSBAuf", "pLmdSBPosiIGH", "pLmdSBSummeH",
+                             "pLmdSBUmbruch", "pLmdSBZeileAb", "pLmdSBZeileAb1", "pLmdSBZeileAuf", "pLmdSBZeileAuf1",
+                             "pLMDSBTitelH", "pLMDSBTitelU", "pLMDSBZuschlag", "pLMDBPrMeWeg", "pLMDPreiseAnpassen", "pSBCopy",
+                             "pBBNummer", "pBNachrechnen"})
+        c.push_back(Tab(name, N::EndEdits));
+    // Work on the rows and texts on screen.
+    for (const char* name : {"pBBsuchen", "pBSbreiter", "pBSschmaeler", "pLmdButton", "pLmdSBGrossKlein", "pTBNummer", "pSBFakNr",
+                             "pTBVortxt", "pTBSchlusstxt", "pTBDeckblatt", "pTBRegie", "pTBBitmapSchlussTxt", "ppTBBitmapDeckTxt",
+                             "pTBColorSch", "pTBVortxtFett", "pTBVortxtKur", "pLMDSBAus10", "pLMDSBAus90", "pLMDSBAusfehlt",
+                             "pLMDSBAusmass2", "pLMDSBStandard", "pBBRapAuf", "pBBRapAb", "pBBRapUp", "pBBRapDn"})
+        c.push_back(Tab(name, N::Nothing));
+    // The format strips of the rich texts, each text's own.
+    for (int n = 1; n <= 115; ++n)
+        if (n != 10 && n != 11 && n != 15 && n != 89 && n != 110) c.push_back(Tab(("pToolButton" + std::to_string(n)).c_str(), N::Nothing));
+    for (const char* text : {"pTSVortxt", "pTSSchlusstxt", "pTSDeckblatt"})
+        for (const char* what : {"Unterstrich", "Ausschneiden", "Kopieren", "Einfuegen",
+                                 "Wiederholen", "Links", "Mitte", "Rechts", "Blocksatz", "Punkte", "Nummer", "EinzugPlus",
+                                 "EinzugMinus", "Hoch", "Tief", "Ersetzen"})
+            c.push_back(Tab((std::string(text) + what).c_str(), N::Nothing));
+    for (const char* text : {"pTSSchlusstxt", "pTSDeckblatt"})
+        for (const char* what : {"Fett", "Kursiv"}) c.push_back(Tab((std::string(text) + what).c_str(), N::Nothing));
+    for (const char* name : {"pTBfett", "pTBkursiv", "pTBunterstrich", "pTBlinks", "pTBmitte", "pTBrechts", "pTBPunkte", "pTBcopy",
+                             "pTBpast", "pTBreplace", "pTBColor", "pTBKursiv", "pTBUnterstrichen", "pTBFarbe", "pTBKopieren",
+                             "pTBAusschneiden", "pTBEinfuegen", "pTBWiederholen", "pTBBlock", "pTBAufzaehlung",
+                             "pTBNummerierung", "pTBEinruecken", "pTBAusruecken", "pTBTiefgestellt", "pTBHochgestellt",
+                             "pTBErsetzen", "LMDSpeedButton2", "LMDSpeedButton4", "LMDSpeedButton5", "pLMDSBMWStex"})
+        c.push_back(Tab(name, N::Nothing));
+    c.push_back(Tab("pTBSpell", N::Nothing, true));
+    // The report panel's commands store the document themselves where they change its reports.
+    for (int n = 0; n <= 4; ++n) c.push_back(Tab(("pLMDBPRapBearb" + std::to_string(n)).c_str(), N::Nothing));
+    // The help buttons open the help outside the program.
+    for (const char* name : {"pLMDHilfeBasis", "pLMDHilfeAdressen", "pLMDHilfeVorTxt", "pLMDHilfeSchlussTxt", "pLMDHilfeDeckblatt",
+                             "pLMDHilfePositionen", "pLMDHilfeKondi", "pLMDHilfeRapKopf", "pBBHilfeAusmass"})
+        c.push_back(Tab(name, N::Nothing));
+    // --- the keys of the tabs' controls ----------------------------------------------------------
+    // A row inserted, deleted or a surcharge put in: the grid's handler closes its editor, which is
+    // taken first; the deletion removes the row with what was typed into it.
+    for (int key : {Qt::Key_F2, Qt::Key_F8}) c.push_back(Key("pAdvSGPosiB", key, N::EndEdits));
+    c.push_back(Key("pAdvSGPosiB", Qt::Key_F3, N::EndEdits));
+    c.back().replaces = true;
+    for (int key : {Qt::Key_F9, Qt::Key_F10}) c.push_back(Key("pAdvSGPosiB", key, N::Nothing));
+    // The article search and the article list open over the document.
+    c.push_back(Key("pAdvSGPosiB", Qt::Key_F4, N::Nothing, true));
+    // A new report stores the document's index row before the report is made.
+    c.push_back(Key("pAdvSGPosiB", Qt::Key_F5, N::StoreFirst, true));
+    c.push_back(Key("pAdvSGRapportListeK", Qt::Key_F3, N::Nothing, true));
+    c.push_back(Key("pAdvSGRapportListeK", Qt::Key_F5, N::StoreFirst, true));
+    for (int key : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F12}) c.push_back(Key("pAdvSGAus", key, N::Nothing));
+    c.push_back(Key("pAdvSGAusPos", Qt::Key_F11, N::Nothing));
+    // The address search and the number search of each address panel.
+    for (const char* panel : {"D", "A", "G", "Z"})
+        for (const char* line : {"Adrnr", "Suchtxt"})
+            c.push_back(Key((std::string("pE") + panel + line).c_str(), Qt::Key_F4, N::Nothing, true));
+    return c;
+}
+
+std::vector<Command> Build() {
+    std::vector<Command> all = MenuDialogCommands();
+    for (Command& c : Others()) all.push_back(std::move(c));
+    return all;
+}
+
+// The buttons of the document's tabs: a check box or a radio button is a field, not a command.
+bool IsCommandButton(const QAbstractButton* b) { return !qobject_cast<const QCheckBox*>(b) && !qobject_cast<const QRadioButton*>(b); }
+
+// Runs the declared need of a key before the control's own key handler sees it; a refused value
+// swallows the key. Owned by the window.
+class KeyGate : public QObject {
+public:
+    KeyGate(TpMainfrm& window) : QObject(&window), window_(window) { setObjectName("commands.KeyGate"); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->isAutoRepeat() || k->key() < Qt::Key_F1 || k->key() > Qt::Key_F35) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->window() != &window_) return false;
+        const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        // The control the key is for: the widget itself or the grid whose editor has it.
+        for (QWidget* p = w; p && p != &window_; p = p->parentWidget()) {
+            if (p->objectName().isEmpty()) continue;
+            for (const Command& c : All()) {
+                if (c.trigger != Trigger::Key || c.key != k->key() || c.modifiers != mods) continue;
+                if (p->objectName() != QLatin1String(c.control.c_str())) continue;
+                bool ok = true;
+                try {
+                    ok = Prepare(window_, c.need);
+                } catch (const std::exception& e) {
+                    JoxLogfile::WriteLog("Befehl", c.name, e.what());
+                }
+                return !ok;
+            }
+        }
+        return false;
+    }
+
+private:
+    TpMainfrm& window_;
+};
+
+}  // namespace
+
+const std::vector<Command>& All() {
+    // Built once from tables that never change while the program runs.
+    static const std::vector<Command> all = Build();
+    return all;
+}
+
+const Command* Find(const std::string& name) {
+    for (const Command& c : All())
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+const char* Name(Need need) {
+    switch (need) {
+    case Need::Nothing: return "nothing";
+    case Need::StoreFirst: return "store first";
+    case Need::Leave: return "leave";
+    case Need::LeaveFirst: return "leave before a restore";
+    case Need::EndEdits: return "end the edits";
+    }
+    return "?";
+}
+
+const char* Name(Trigger trigger) {
+    switch (trigger) {
+    case Trigger::Menu: return "menu";
+    case Trigger::Toolbar: return "toolbar";
+    case Trigger::TabButton: return "tab button";
+    case Trigger::Key: return "key";
+    }
+    return "?";
+}
+
+void LeaveTextColumn(TpMainfrm& w) {
+    if (!w.pTSPositionen || !w.pTSPositionen->pAdvSGPosiB || !w.pPCDokument) return;
+    if (w.pTSPositionen->pAdvSGPosiB->col() == 4 && w.pPCDokument->currentWidget() == w.pTSPositionen)
+        w.pTSPositionen->pAdvSGPosiB->setCurrentCell(1, w.pTSPositionen->pAdvSGPosiB->row());
+}
+
+bool Prepare(TpMainfrm& w, Need need) {
+    // A command that leaves the document stores it on its own way out, in its own order (the end
+    // of the program from its timer, "Ordner" after closing the document's windows).
+    if (need == Need::Nothing || need == Need::Leave) return true;
+    // Without a document shown only the edits of the window are ended.
+    if (need == Need::EndEdits || w.pPProjekt->isHidden()) return w.EndWindowEdits();
+    LeaveTextColumn(w);
+    if (need != Need::LeaveFirst) return w.StoreOpenDocument();
+    // Left as "Ordner" leaves it: stored, its mark released, its windows closed, none shown.
+    if (!w.LeaveDocument(true)) return false;
+    w.pPCDokument->hide();
+    w.pPProjekt->hide();
+    w.pTBFormular->hide();
+    w.pTBDruckenRegie->hide();
+    return true;
+}
+
+void Run(TpMainfrm& w, const std::string& name, const std::function<void()>& work) {
+    const Command* c = Find(name);
+    if (!c) JoxLogfile::WriteLog("Befehl", name, "ohne Erklaerung");
+    if (!(c && c->storesItself) && !Prepare(w, c ? c->need : Need::StoreFirst)) return;
+    work();
+}
+
+void Install(TpMainfrm& w) {
+    if (w.findChild<QObject*>("commands.KeyGate", Qt::FindDirectChildrenOnly)) return;
+    qApp->installEventFilter(new KeyGate(w));
+    for (QAbstractButton* b : w.pPCDokument->findChildren<QAbstractButton*>()) {
+        if (!IsCommandButton(b)) continue;
+        const Command* c = Find(b->objectName().toStdString());
+        const Need need = c ? c->need : Need::StoreFirst;
+        if (need == Need::Nothing) continue;
+        // The press comes before the click, by mouse, key and program alike: a refused value takes
+        // the button back up, so that its release clicks nothing.
+        QPointer<QAbstractButton> button(b);
+        QObject::connect(b, &QAbstractButton::pressed, &w, [&w, button, need] {
+            if (!Prepare(w, need) && button) button->setDown(false);
+        });
+    }
+}
+
+}  // namespace commands

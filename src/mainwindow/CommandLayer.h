@@ -1,0 +1,69 @@
+#pragma once
+// Every command of the main window (its menu items, toolbar buttons, the buttons of the document's
+// tabs and the keys the tabs' key handlers take) runs through one place that declares what it needs
+// of the open document, so that a command added later cannot store too little or too late:
+//
+//   Nothing     it works beside the open document; an edit left open stays as it is
+//   StoreFirst  the open document stored before its window shows or its work starts (backups, and
+//               every window that reads or changes the tenant's data the document shows)
+//   Leave       the command leaves the document itself, through the one way out that stores it
+//               ("Ordner", the tenant choice, the program's end)
+//   LeaveFirst  stored and left before a restore, so that nothing of it is stored over what the
+//               restore lays down
+//   EndEdits    the window's open edits ended as Enter ends them, nothing stored: the buttons that
+//               rebuild the rows on screen, which would drop an editor left open over them
+//
+// A value typed and refused on the way stops the command, with the value still on screen.
+#include <Qt>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QObject;
+class TpMainfrm;
+
+namespace commands {
+
+enum class Need { Nothing, StoreFirst, Leave, LeaveFirst, EndEdits };
+enum class Trigger { Menu, Toolbar, TabButton, Key };
+
+struct Command {
+    std::string name;  // the item's or button's object name; a key: "<control> <key>", e.g. "pAdvSGPosiB F4"
+    Need need = Need::Nothing;
+    bool windowOnly = false;  // it only opens a window, which leaves the data as it was without OK
+    Trigger trigger = Trigger::Menu;
+    // Its OK replaces or removes data or ends the program (a restore, the yearly archive, a deletion).
+    bool replaces = false;
+    // Its handler stores the document itself, in its own order, before its window or work: a
+    // second store would tell a refused value twice.
+    bool storesItself = false;
+    // A key: the control whose handler takes it, the key and its modifiers.
+    std::string control;
+    int key = 0;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+// Every declared command: the menu's dialogs with the need their table gives, then the others.
+const std::vector<Command>& All();
+// The declaration of that name; nullptr for none.
+const Command* Find(const std::string& name);
+const char* Name(Need need);
+const char* Name(Trigger trigger);
+
+// What the command needs of the open document, done; false when a value typed was refused.
+bool Prepare(TpMainfrm& window, Need need);
+// The declared need, then the command's own work. An undeclared name stores first.
+void Run(TpMainfrm& window, const std::string& name, const std::function<void()>& work);
+
+// The buttons of the document's tabs and the declared keys of their controls pass Prepare before
+// their handlers run. Once per window, after the tabs are built.
+void Install(TpMainfrm& window);
+
+// Ends the text editing of the positions grid: the cursor leaves the position-text column.
+void LeaveTextColumn(TpMainfrm& window);
+
+}  // namespace commands
+
+// The menu's dialogs as commands, from their table (TpMainfrmMenuCommands.cpp).
+std::vector<commands::Command> MenuDialogCommands();
