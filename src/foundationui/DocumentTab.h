@@ -33,7 +33,8 @@ private:
 
 // Shows or hides a page's tab. Only a change reaches the tab bar: a tab set to the visibility it
 // has makes the bar forget the new layout an earlier change left for its next showing, and the
-// tabs after the one shown again stay without a place, out of the user's reach.
+// tabs after the one shown again stay without a place, out of the user's reach. The bar of the
+// pages shortens its captions rather than scroll them.
 void ShowPage(QTabWidget* pages, QWidget* page, bool visible);
 
 // Member declaration and creation of one entry of a tab's control list X(type, name).

@@ -627,13 +627,17 @@ private:
                     for (char c : text) QTest::keyClicks(at(), QString(QChar::fromLatin1(c)));
                 };
                 const bool after = r.input == Input::After;
-                if (!g->isEditing()) typeOn((after ? std::string(" ") : value).substr(0, 1));
+                const bool opened = !g->isEditing();
+                if (opened) typeOn((after ? std::string(" ") : value).substr(0, 1));
                 ASSERT_TRUE(g->isEditing()) << s.target << " opens no editor";
                 if (after) {
                     key(at(), Qt::Key_End, Qt::ControlModifier);
                     typeOn(" " + value);
                 } else {
-                    key(at(), Qt::Key_End);
+                    // The editor the first key opened has its caret after that key: End only for one
+                    // that opened on the cell's text (beside an open search, End in the first three
+                    // columns moves the search's list and the cursor to the number).
+                    if (!opened) key(at(), Qt::Key_End);
                     for (std::size_t n = g->editorText().size(); n > 0; --n) key(at(), Qt::Key_Backspace);
                     typeOn(value);
                 }

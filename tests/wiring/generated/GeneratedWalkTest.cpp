@@ -86,26 +86,21 @@ const Found kMended[] = {
     {"AConditionLeftOpenSurvivesTheTextBlocksButton", "make regie GT-1 04.03.2021\ntype pAdvSGKond[3,L1] leave 10\ncommand pTBTextbau\n"},
     {"AConditionLeftOpenSurvivesTheAddressesButton", "open OF-001\ntype pAdvSGKond[3,A1] leave 10\ncommand pTBAdressen\n"},
     {"AConditionLeftOpenSurvivesTheCataloguesButton", "open OF-001\ntype pAdvSGKond[4,A1] leave 50\ncommand pTBTarif\n"},
-};
-
-// Faults the walks found in the files of other changes, to run once those are in: a value left
-// open in a conditions cell is gone after a toolbar button that stores the document first
-// ("Textbau", "Adressen", "Kataloge"; the store recomputes the conditions and rebuilds their grid
-// under the open editor); in French a time-and-material document's bar, whose last two tabs are
-// hidden, scrolls its tabs out of place with its arrows off after the addresses tab (the Qt 6.4
-// layout of a bar whose last tab is hidden); with the article search left open beside the grid by
-// a take, a click on position 1.1's cost-type cell and "M" typed: the cell shows "S", and the
-// position opens again numbered "M" (typed in a fresh opening without the search, the cell takes it).
-const Found kPending[] = {
-    {"WhatIsTypedBesideAnOpenSearchGoesIntoTheCellClicked", "open OF-001\ntake 1030\ntype pAdvSGPosiB[3,102] confirm M\n"},
+    // In French a time-and-material document's bar, whose last two tabs are hidden, did not hold
+    // its tabs: it scrolled them out of place with both arrows off after the addresses tab (the
+    // Qt 6.4 layout of a scrolled bar whose last tab is hidden); the bar shortens its captions now.
     {"EveryTabOfAFrenchTimeAndMaterialDocumentIsWithinReach",
      "language\nmake regie GT-1 20.09.2024\ntab pTSAusmass\ntab pTSAdressen\ntab pTSVortxt\n"},
+    // With the article search left open beside the grid by a take, the walk's End in position 1.1's
+    // cost-type cell went, as that key does in the first three columns, to the search's list and
+    // moved the cursor to the number: what it typed next renumbered the position. The walk types
+    // over a cell as the user does, without End in an editor that its first key opened.
+    {"WhatIsTypedBesideAnOpenSearchGoesIntoTheCellClicked", "open OF-001\ntake 1030\ntype pAdvSGPosiB[3,102] confirm M\n"},
 };
 
 std::string FoundName(const ::testing::TestParamInfo<Found>& i) { return i.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Mended, GeneratedReplay, ::testing::ValuesIn(kMended), FoundName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Pending, GeneratedReplay, ::testing::ValuesIn(kPending), FoundName);
 
 }  // namespace
 }  // namespace acceptance::generated_walk
