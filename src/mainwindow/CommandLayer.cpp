@@ -1,5 +1,6 @@
 #include "mainwindow/CommandLayer.h"
 
+#include "documents/OpenDocument.h"
 #include "foundation/JoxLogfile.h"
 #include "mainwindow/TpMainfrm.h"
 #include "positions/TpTSPositionen.h"
@@ -291,8 +292,10 @@ bool Prepare(TpMainfrm& w, Need need) {
     // A command that leaves the document stores it on its own way out, in its own order (the end
     // of the program from its timer, "Ordner" after closing the document's windows).
     if (need == Need::Nothing || need == Need::Leave) return true;
-    // Without a document shown only the edits of the window are ended.
-    if (need == Need::EndEdits || w.pPProjekt->isHidden()) return w.EndWindowEdits();
+    // Without a document shown and named only the edits of the window are ended.
+    if (need == Need::EndEdits || w.pPProjekt->isHidden() || Dokument().aAliasDoku.empty() ||
+        Dokument().aKBezOrdner.empty())
+        return w.EndWindowEdits();
     LeaveTextColumn(w);
     if (need != Need::LeaveFirst) return w.StoreOpenDocument();
     // Left as "Ordner" leaves it: stored, its mark released, its windows closed, none shown.

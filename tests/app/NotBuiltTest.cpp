@@ -92,7 +92,7 @@ TEST_F(NotBuilt, TheCatalogueCommandsOpenTheManagerAndTheMainCatalogue) {
         action->trigger();
         ASSERT_EQ(shown_.size(), 1u);
         EXPECT_EQ(shown_[0].name, form);
-        EXPECT_TRUE(messages_.empty());
+        EXPECT_TRUE(messages_.empty()) << (messages_.empty() ? "" : messages_[0].text);
     }
     shown_.clear();
     w_->pTBTarif->click();
