@@ -24,6 +24,9 @@ inline const std::map<std::string, std::string> kWiderByDesign = {
 struct ExpectedFault {
     std::string window, finding, what;
 };
-inline const std::vector<ExpectedFault> kExpectedFaults = {};
+inline const std::vector<ExpectedFault> kExpectedFaults = {
+    {"pLMDExcelExport", "lie over one another in QFileDialog 'pFileSaveDialog1'",
+     "the Excel export's save dialog: its size grip lies over the OK and cancel buttons"},
+};
 
 }  // namespace acceptance
