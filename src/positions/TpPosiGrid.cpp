@@ -2419,6 +2419,8 @@ void TpPosiGrid::pLMDExcelExportClick() {
     d.setObjectName("pFileSaveDialog1");
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setOption(QFileDialog::DontUseNativeDialog);
+    // The dialog's own size grip would lie over its OK and cancel buttons; its frame still sizes it.
+    d.setSizeGripEnabled(false);
     // The name's ending chooses the writer: ".xls" an Excel 97-2003 workbook, ".xlsx" the newer one.
     d.setNameFilters({"Excel 97-2003 (*.xls)", "Excel (*.xlsx)"});
     d.selectFile("Positionen.xls");

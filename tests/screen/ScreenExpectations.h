@@ -24,9 +24,6 @@ inline const std::map<std::string, std::string> kWiderByDesign = {
 struct ExpectedFault {
     std::string window, finding, what;
 };
-inline const std::vector<ExpectedFault> kExpectedFaults = {
-    {"pLMDExcelExport", "lie over one another in QFileDialog 'pFileSaveDialog1'",
-     "the Excel export's save dialog: its size grip lies over the OK and cancel buttons"},
-};
+inline const std::vector<ExpectedFault> kExpectedFaults = {};
 
 }  // namespace acceptance
