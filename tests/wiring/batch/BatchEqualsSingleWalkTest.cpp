@@ -122,10 +122,10 @@ std::string differs(const std::string& own, const std::string& now) {
 
 // "a-b,c,...": ranges and single seeds.
 std::vector<std::uint32_t> seeds() {
-    std::string spec = "1-6,25,28";
-    if (const char* e = std::getenv("TESSARO_BATCH_SEEDS"); e && *e) spec = e;
+    std::string list = "1-6,25,28";
+    if (const char* e = std::getenv("TESSARO_BATCH_SEEDS"); e && *e) list = e;
     std::vector<std::uint32_t> out;
-    std::istringstream parts(spec);
+    std::istringstream parts(list);
     for (std::string part; std::getline(parts, part, ',');) {
         if (part.empty()) continue;
         const size_t dash = part.find('-');

@@ -5,6 +5,7 @@
 // open in a field drawn in a fixed rotation over the tabs' grids and fields, and checks what the
 // declaration says. COMMANDS_SWEEP_FULL=1 runs every document with every way out.
 #include "CommandsWalk.h"
+#include "../leaving/LeavingControls.h"
 
 #include "foundation/JoxStrings.h"
 #include "platform/os/Environment.h"
@@ -151,15 +152,6 @@ std::vector<Row> Fields(Doc d) {
     return out;
 }
 
-// A number typed with its point written as the decimal sign of the run.
-std::string Typed(std::string v) {
-    const std::string sign = os::processFormat().decimalSign;
-    for (std::size_t at = v.find('.'); at != std::string::npos && !sign.empty(); at = v.find('.', at + sign.size())) {
-        if (at == 0 || !std::isdigit(static_cast<unsigned char>(v[at - 1]))) break;
-        v.replace(at, 1, sign);
-    }
-    return v;
-}
 
 bool IsNumber(const std::string& v) {
     return !v.empty() && v.find_first_not_of("0123456789.") == std::string::npos && std::isdigit(static_cast<unsigned char>(v[0]));
@@ -277,7 +269,7 @@ protected:
         return !HasFailure();
     }
 
-    QWidget* control(const Row& r) { return window().pPCDokument->findChild<QWidget*>(QString::fromStdString(r.widget)); }
+    QWidget* control(const Row& r) { return leaving::RowControl(window(), r); }
 
     int rowOf(const Row& r, widgets::StringGrid* g) {
         const int keyCol = g == window().pTSPositionen->pAdvSGPosiB ? posi::cPKey : 1;
@@ -292,7 +284,7 @@ protected:
         const int i = page ? pages->indexOf(page) : -1;
         if (!w || i < 0 || !pages->isTabEnabled(i) || !pages->isTabVisible(i)) return false;
         tab(page);
-        const std::string value = r.input == leaving::Input::After ? " " + Typed(r.value) : Typed(r.value);
+        const std::string value = r.input == leaving::Input::After ? " " + leaving::TypedNumber(r.value) : leaving::TypedNumber(r.value);
         if (r.col >= 0) {
             auto* g = qobject_cast<widgets::StringGrid*>(w);
             const int at = g ? rowOf(r, g) : -1;
@@ -364,7 +356,7 @@ protected:
         switch (r.want) {
         case leaving::Want::Typed:
             return IsNumber(r.value) ? std::abs(JoxStrings::ToNumber(got, false) - JoxStrings::ToNumber(r.value, false)) < 0.0005
-                                     : got == Typed(r.value);
+                                     : got == leaving::TypedNumber(r.value);
         case leaving::Want::Holds: {
             std::string text = r.col == posi::cText ? posi::Text_dekodieren(got) : got;
             return posi::RtfNachText(text).find(r.value) != std::string::npos;
@@ -387,7 +379,7 @@ protected:
 
     static bool shows(const Row& r, const std::string& now) {
         if (IsNumber(r.value)) return std::abs(JoxStrings::ToNumber(now, false) - JoxStrings::ToNumber(r.value, false)) < 0.0005;
-        return Lower(now).find(Lower(Typed(r.value))) != std::string::npos;
+        return Lower(now).find(Lower(leaving::TypedNumber(r.value))) != std::string::npos;
     }
 
     // The way out of a window the command opened. A window that stays after it (a file dialog's

@@ -5,6 +5,7 @@
 // window of a document that is not open. At the end each document worked on opens as it does after
 // a fresh start into which only what was kept was typed and stored.
 #include "../documents/OpeningWalk.h"
+#include "../leaving/LeavingControls.h"
 #include "../leaving/LeavingTable.h"
 #include "AcceptanceMenu.h"
 #include "FakeOpener.h"
@@ -542,19 +543,10 @@ private:
             if (FieldName(r) == name) return &r;
         return nullptr;
     }
-    QWidget* control(const Row& r) { return window().pPCDokument->findChild<QWidget*>(QString::fromStdString(r.widget)); }
-    widgets::StringGrid* gridOf(const Row& r) { return qobject_cast<widgets::StringGrid*>(control(r)); }
+    QWidget* control(const Row& r) { return leaving::RowControl(window(), r); }
+    widgets::StringGrid* gridOf(const Row& r) { return leaving::RowGrid(window(), r); }
     TpTSAusmass* measurement() { return window().pTSAusmass; }
-
-    int rowOf(const Row& r) {
-        widgets::StringGrid* g = gridOf(r);
-        if (!g) return -1;
-        if (g == measurement()->pAdvSGAus) return 1;
-        const int keyCol = g == window().pTSPositionen->pAdvSGPosiB ? posi::cPKey : 1;
-        for (int i = 0; i < g->rowCount(); ++i)
-            if (g->cell(keyCol, i) == r.key) return i;
-        return -1;
-    }
+    int rowOf(const Row& r) { return leaving::GridRowOf(window(), r); }
 
     // The row's tab chosen; for a measurement line its position chosen above it, automatic mode for
     // the second position only, and the first line made where the row types into another column.

@@ -3,6 +3,7 @@
 // stored where the document keeps it, shown again after the document is opened anew, and the
 // totals follow it. A scan of the window's controls keeps the table whole.
 #include "LeavingTable.h"
+#include "LeavingControls.h"
 #include "LeavingWalk.h"
 
 #include "conditions/TpTSKonditionen.h"
@@ -29,15 +30,6 @@
 namespace acceptance::leaving {
 namespace {
 
-// A number typed with its point written as the decimal sign of the run.
-std::string Typed(std::string v) {
-    const std::string sign = os::processFormat().decimalSign;
-    for (std::size_t at = v.find('.'); at != std::string::npos && !sign.empty(); at = v.find('.', at + sign.size())) {
-        if (at == 0 || !std::isdigit(static_cast<unsigned char>(v[at - 1]))) break;
-        v.replace(at, 1, sign);
-    }
-    return v;
-}
 
 bool IsNumber(const std::string& v) {
     return !v.empty() && v.find_first_not_of("0123456789.") == std::string::npos && std::count(v.begin(), v.end(), '.') <= 1 &&
@@ -60,20 +52,10 @@ protected:
     // --- the controls ----------------------------------------------------------------------------
 
     QWidget* page(const Row& r) { return window().findChild<QWidget*>(r.page); }
-    QWidget* control(const Row& r) { return window().pPCDokument->findChild<QWidget*>(QString::fromStdString(r.widget)); }
-    widgets::StringGrid* grid(const Row& r) { return qobject_cast<widgets::StringGrid*>(control(r)); }
+    QWidget* control(const Row& r) { return RowControl(window(), r); }
+    widgets::StringGrid* grid(const Row& r) { return RowGrid(window(), r); }
     TpTSAusmass* measurement() { return window().pTSAusmass; }
-
-    // The grid row of a cell's row: its key in the column that holds such keys.
-    int rowOf(const Row& r) {
-        widgets::StringGrid* g = grid(r);
-        if (!g) return -1;
-        if (g == measurement()->pAdvSGAus) return 1;
-        const int keyCol = g == window().pTSPositionen->pAdvSGPosiB ? posi::cPKey : 1;
-        for (int i = 0; i < g->rowCount(); ++i)
-            if (g->cell(keyCol, i) == r.key) return i;
-        return -1;
-    }
+    int rowOf(const Row& r) { return GridRowOf(window(), r); }
 
     // The measurement tab on the position of the row, its lines loaded after the tab's timer.
     void measuring(const Row& r) {
@@ -135,7 +117,7 @@ protected:
     void input(const Row& r) {
         QWidget* w = control(r);
         ASSERT_NE(w, nullptr) << r.widget;
-        const std::string value = Typed(r.value);
+        const std::string value = TypedNumber(r.value);
         if (r.col >= 0) {
             widgets::StringGrid* g = grid(r);
             const int at = rowOf(r);
@@ -196,7 +178,7 @@ protected:
         got = stored(r.select, r.index);
         switch (r.want) {
         case Want::Typed:
-            return IsNumber(r.value) ? std::abs(Number(got) - Number(r.value)) < 0.0005 : got == Typed(r.value);
+            return IsNumber(r.value) ? std::abs(Number(got) - Number(r.value)) < 0.0005 : got == TypedNumber(r.value);
         case Want::Holds:
             // A position's text is stored in base64, every text as rich text.
             if (r.col == posi::cText) got = posi::Text_dekodieren(got);
@@ -277,7 +259,7 @@ protected:
         // A click on the cursor's cell opens the editor of a grid that edits on click; the
         // positions grid opens it on the first key, which Backspace takes away again.
         if (!g->isEditing()) clickCell(g, r.col, rowOf(r));
-        typeIntoCell(g, r.demo->empty() ? std::string(" ") : Typed(*r.demo), false);
+        typeIntoCell(g, r.demo->empty() ? std::string(" ") : TypedNumber(*r.demo), false);
         if (r.demo->empty()) key(g->editorWidget(), Qt::Key_Backspace);
         key(g->editorWidget(), Qt::Key_Return);
         // The conditions tab shows the cascade of now.
