@@ -30,6 +30,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDate>
 #include <QHeaderView>
 #include <QTest>
 #include <QTimer>
@@ -314,6 +315,11 @@ public:
     // under ctest taken once for every shard (the file of the fixture that takes them).
     const Seen& fresh(const Document& d) {
         static std::map<std::string, Seen> seen;
+        // The demo's documents carry the day they were laid down: results of another day (a run
+        // across midnight) are taken again.
+        static std::string seenDay;
+        if (seenDay != today()) seen.clear();
+        seenDay = today();
         if (seen.empty()) readSeen(seen);
         if (auto it = seen.find(d.kbez); it != seen.end()) return it->second;
         Walk::TearDown();
@@ -366,12 +372,14 @@ public:
             if (!getText(in, q)) return false;
         return true;
     }
+    static std::string today() { return QDate::currentDate().toString(Qt::ISODate).toStdString(); }
     static void readSeen(std::map<std::string, Seen>& seen) {
         const fs::path file = seenFile();
         if (file.empty() || !fs::exists(file)) return;
         std::ifstream in(file, std::ios::binary);
         std::map<std::string, Seen> read;
-        std::string kbez, count;
+        std::string kbez, count, day;
+        if (!getText(in, day) || day != today()) return;
         while (getText(in, kbez)) {
             Seen s;
             if (!getPrinted(in, s.single) || !getText(in, count)) return;
@@ -391,6 +399,7 @@ public:
         ASSERT_FALSE(file.empty()) << "TESSARO_FRESH_SEEN names no file";
         fs::remove(file);
         std::ostringstream out;
+        putText(out, today());
         for (const Document& d : kDocuments) {
             const Seen& s = fresh(d);
             ASSERT_GT(s.single.pages, 0) << d.kbez << ": the first start printed nothing";
