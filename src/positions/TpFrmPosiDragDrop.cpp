@@ -181,6 +181,16 @@ void TpFrmPosiDragDrop::Liste_zeigen() {
         g.setCell(c, 0, kTitel[c][0] ? IniTexte::Text(kTitel[c]) : std::string());
         g.setColWidth(c, breite_[static_cast<std::size_t>(c)]);
     }
+    // A title wider than its column ("Rabatt %" in 55) widens it; the text column gives the room,
+    // so that the list keeps the positions grid's width.
+    int mehr = 0;
+    for (int c = 1; c < kSpalten; ++c) {
+        if (c == cText || !kTitel[c][0] || g.colWidth(c) == 0) continue;
+        const int vorher = g.colWidth(c);
+        g.widenToTitle(c);
+        mehr += g.colWidth(c) - vorher;
+    }
+    if (mehr > 0) g.setColWidth(cText, std::max(100, g.colWidth(cText) - mehr));
     for (int r = 1; r < g.rowCount(); ++r) {
         for (int c = 1; c < kSpalten; ++c) g.setCell(c, r, c == cText ? RtfNachText(l.cell(c, r)) : l.cell(c, r));
         if (!g.hasCheckBox(0, r)) g.addCheckBox(0, r, false);
