@@ -5,8 +5,9 @@
 // on every tab, held to the screen's rules and closed without OK (a window that opens beside the
 // document is closed too). A notice shown on the way is answered as the user answers it. A button
 // the invoice does not show, or a key that works in a time-and-material document only, is tried
-// again on a new time-and-material document. The walk ends with the commands it did not open: each
-// needs its reason here, a command without one fails.
+// again on a new time-and-material document, where the search bars the tabs' buttons show in their
+// grids are looked at too. The walk ends with the commands it did not open: each needs its reason
+// here, a command without one fails.
 #include "ScreenWalk.h"
 
 #include "mainwindow/CommandLayer.h"
@@ -195,10 +196,24 @@ TEST_P(TabCommandWindowsWalk, EveryWindowOfTheTabsShowsEverythingItHolds) {
     ASSERT_FALSE(declared.empty()) << "the command layer declares no tab command that only opens a window";
     for (const commands::Command* c : declared)
         if (!kTabCommandsNotWalked.count(c->name) && !tryCommand(*c, false)) later.push_back(c);
-    if (!later.empty()) {
-        newRegieDocument("RG-SCREEN", "Regie Bildschirm");
-        newReportOnTab("1.4.2024");
-        for (const commands::Command* c : later) tryCommand(*c, true);
+    newRegieDocument("RG-SCREEN", "Regie Bildschirm");
+    newReportOnTab("1.4.2024");
+    for (const commands::Command* c : later) tryCommand(*c, true);
+    // The search bars the tabs' buttons show in their grids, looked at and closed by their cross.
+    for (const char* name : {"pBBsuchen", "pSBRapportKsearch"}) {
+        SCOPED_TRACE(name);
+        auto* b = qobject_cast<QAbstractButton*>(control(name));
+        ASSERT_NE(b, nullptr) << name;
+        bringForward(b);
+        click(b);
+        widgets::StringGrid* grid = nullptr;
+        for (auto* g : b->parentWidget()->window()->findChildren<widgets::StringGrid*>())
+            if (g->isVisible() && g->searchFooterVisible()) grid = g;
+        ASSERT_NE(grid, nullptr) << name << " shows no search bar";
+        settle(&window());
+        look(&window(), name);
+        click(grid->searchFooterClose());
+        EXPECT_FALSE(grid->searchFooterVisible()) << name;
     }
     // What the walk did not open: each with its reason in this file.
     for (const commands::Command* c : declared) {
