@@ -22,7 +22,10 @@
 namespace acceptance {
 namespace {
 
-// Declared window-only tab commands the walk does not open, each with its reason.
+// Declared window-only tab commands the walk does not open, each with its reason. Tab commands that
+// start a program outside (the calculator) or open no window of their own (the directory address
+// taken from the clipboard, the due-date line, the report's positions, the search bars) are
+// declared as such in the command layer and are not walked here; the search bars are looked at.
 const std::map<std::string, std::string> kTabCommandsNotWalked = {};
 
 // Keys whose window opens in a time-and-material document only.
