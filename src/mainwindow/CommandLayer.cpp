@@ -132,15 +132,20 @@ std::vector<Command> Others() {
     c.push_back(Tab("pBBArtikelSumme", N::Nothing, true));
     // A text block goes into the text at its cursor: the edit stays open, its selection too.
     c.push_back(Tab("pBBTextbau", N::Nothing, true));
-    for (const char* name : {"pSBArtikel", "pSBPKatalog", "pLmdSBPosiDragDrop", "pLmdSBKalk", "pLmdSBRechner", "pBBTwixtel",
-                             "pSBTitErg", "pSBNachtxt1", "pSBSchlusstxt", "pSBRapportKsearch", "pBBRapBearbeiten",
-                             "pBBTxtBauRapKopf", "pLMSSuchRabTxt", "pLmdSBArtUeber", "pSBZahlbarBis"})
+    for (const char* name : {"pSBArtikel", "pSBPKatalog", "pLmdSBPosiDragDrop", "pBBTwixtel", "pSBTitErg", "pSBNachtxt1",
+                             "pSBSchlusstxt", "pBBTxtBauRapKopf", "pLMSSuchRabTxt", "pLmdSBArtUeber"})
         c.push_back(Tab(name, N::Nothing, true));
     for (const char* panel : {"D", "A", "G", "Z"})
-        for (const char* what : {"Adrnr", "Suchtxt", "Twix"}) c.push_back(Tab((std::string("pSB") + panel + what).c_str(), N::Nothing, true));
+        for (const char* what : {"Adrnr", "Suchtxt"}) c.push_back(Tab((std::string("pSB") + panel + what).c_str(), N::Nothing, true));
+    // The clipboard's directory address fills the panel in place of what it held.
     for (const char* panel : {"D", "A", "G", "Z"})
-        for (const char* what : {"leeren", "ueber"})
+        for (const char* what : {"leeren", "ueber", "Twix"})
             c.push_back(Tab((std::string("pSB") + panel + what).c_str(), N::Nothing, false, true));
+    // The calculator is a program of its own; the hidden "Kalk" button has no work.
+    for (const char* name : {"pLmdSBRechner", "pLmdSBKalk"}) c.push_back(Tab(name, N::Nothing));
+    // The report's positions shown on the positions tab, and the report list's search bar: the
+    // document window itself, no window of their own.
+    for (const char* name : {"pBBRapBearbeiten", "pSBRapportKsearch"}) c.push_back(Tab(name, N::Nothing));
     // They replace or remove what is on screen, a value typed there included.
     for (const char* name : {"pBBZeileDel", "pBBKopVortxt", "pBBKopSchlusstxt", "pBBKopDeck", "pBBVorDel", "pBBSchlusstxtDel",
                              "pBBDeckDel", "pBBZeileDelAusmass", "pBBZeidel", "pLMDBRapTxtDel", "pTBRueckgaengig",
@@ -156,7 +161,8 @@ std::vector<Command> Others() {
     for (const char* name : {"pBBsuchen", "pBSbreiter", "pBSschmaeler", "pLmdButton", "pLmdSBGrossKlein", "pTBNummer", "pSBFakNr",
                              "pTBVortxt", "pTBSchlusstxt", "pTBDeckblatt", "pTBRegie", "pTBBitmapSchlussTxt", "ppTBBitmapDeckTxt",
                              "pTBColorSch", "pTBVortxtFett", "pTBVortxtKur", "pLMDSBAus10", "pLMDSBAus90", "pLMDSBAusfehlt",
-                             "pLMDSBAusmass2", "pLMDSBStandard", "pBBRapAuf", "pBBRapAb", "pBBRapUp", "pBBRapDn"})
+                             "pLMDSBAusmass2", "pLMDSBStandard", "pBBRapAuf", "pBBRapAb", "pBBRapUp", "pBBRapDn",
+                             "pSBZahlbarBis"})
         c.push_back(Tab(name, N::Nothing));
     // The format strips of the rich texts, each text's own.
     for (int n = 1; n <= 115; ++n)
@@ -188,11 +194,13 @@ std::vector<Command> Others() {
     c.push_back(Key("pAdvSGPosiB", Qt::Key_F3, N::EndEdits));
     c.back().replaces = true;
     for (int key : {Qt::Key_F9, Qt::Key_F10}) c.push_back(Key("pAdvSGPosiB", key, N::Nothing));
-    // The article search and the article list open over the document.
+    // The article search opens beside the document (from the text column the article list's
+    // number goes into the row).
     c.push_back(Key("pAdvSGPosiB", Qt::Key_F4, N::Nothing, true));
     // A new report stores the document's index row before the report is made.
     c.push_back(Key("pAdvSGPosiB", Qt::Key_F5, N::StoreFirst, true));
-    c.push_back(Key("pAdvSGRapportListeK", Qt::Key_F3, N::Nothing, true));
+    // F3 in the report list shows the report's positions, as its button does.
+    c.push_back(Key("pAdvSGRapportListeK", Qt::Key_F3, N::Nothing));
     c.push_back(Key("pAdvSGRapportListeK", Qt::Key_F5, N::StoreFirst, true));
     for (int key : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F12}) c.push_back(Key("pAdvSGAus", key, N::Nothing));
     c.push_back(Key("pAdvSGAusPos", Qt::Key_F11, N::Nothing));

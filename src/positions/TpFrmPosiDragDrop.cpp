@@ -145,8 +145,9 @@ TpFrmPosiDragDrop::TpFrmPosiDragDrop(Positionen& e, QWidget* owner) : QDialog(ow
     breite_ = Breiten(e_.MwstMehrere);
     liste.liste.setRowCount(30);
     Liste_zeigen();
+    // As wide as the list's columns, their titles' widths included.
     int breite = 22;
-    for (int w : breite_) breite += w;
+    for (int c = 0; c < kSpalten; ++c) breite += pAdvSGDragDrop->colWidth(c);
     resize(breite + 20, 520);
 }
 
@@ -181,6 +182,9 @@ void TpFrmPosiDragDrop::Liste_zeigen() {
         g.setCell(c, 0, kTitel[c][0] ? IniTexte::Text(kTitel[c]) : std::string());
         g.setColWidth(c, breite_[static_cast<std::size_t>(c)]);
     }
+    // A title wider than its column ("Rabatt %" in 55) widens it.
+    for (int c = 1; c < kSpalten; ++c)
+        if (kTitel[c][0] && g.colWidth(c) > 0) g.widenToTitle(c);
     for (int r = 1; r < g.rowCount(); ++r) {
         for (int c = 1; c < kSpalten; ++c) g.setCell(c, r, c == cText ? RtfNachText(l.cell(c, r)) : l.cell(c, r));
         if (!g.hasCheckBox(0, r)) g.addCheckBox(0, r, false);

@@ -476,7 +476,8 @@ void TpPosiGrid::pLmdSBPosiDragDropClick() {
     PlaceSavedDialog(haupt, d, "pFrmPosiDragDrop", false);
     JoxForm places;
     if (places.Left("pFrmPosiDragDrop") >= 5) d->resize(d->width(), places.Height("pFrmPosiDragDrop", 80));
-    d->resize(g.width() + 18, d->height());
+    // As wide as the grid, unless the list's titles want more.
+    d->resize(std::max(g.width() + 18, d->width()), d->height());
     connect(d, &QObject::destroyed, this, [this] { tab.pLmdSBPosiDragDrop->setProperty("Tag", 0); });
     d->show();
 }

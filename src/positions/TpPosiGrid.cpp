@@ -31,6 +31,7 @@
 #include <QFontMetrics>
 #include <QToolTip>
 #include <QIcon>
+#include <QStyle>
 #include <QPushButton>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -407,6 +408,11 @@ void TpPosiGrid::anordnen() {
         sl->addWidget(k.b);
         k.b->show();
     }
+    // The grid's search bar, shown by its button as the report list's is.
+    tab.pBBsuchen->setIcon(tab.style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    tab.pBBsuchen->setParent(strip);
+    sl->addWidget(tab.pBBsuchen);
+    tab.pBBsuchen->show();
     auto* exkl = new QToolButton(strip);
     exkl->setObjectName("pLMDSBMWStex");
     exkl->setText(QString::fromStdString(IniTexte::Text("T_654")));

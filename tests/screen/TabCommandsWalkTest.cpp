@@ -1,13 +1,20 @@
 // The document window's commands that only open a window, found at run time in the command layer
 // (the buttons of the document's tabs and the keys of their controls), each reached as the user
-// reaches it on the demo invoice RE-001 at 1024 x 770: its tab brought forward, its button clicked
-// or its key pressed on its control; the window it opens photographed on every tab, held to the
-// screen's rules and closed without OK (a window that opens beside the document is closed too).
-// A button the invoice does not show is tried again on a new time-and-material document; one that
-// neither shows is told with its reason; a command whose control is not there fails.
+// reaches it on the demo invoice RE-001 at 1024 x 770: its tab brought forward, the cell it works
+// on chosen, its button clicked or its key pressed on its control; the window it opens photographed
+// on every tab, held to the screen's rules and closed without OK (a window that opens beside the
+// document is closed too). A notice shown on the way is answered as the user answers it. A button
+// the invoice does not show, or a key that works in a time-and-material document only, is tried
+// again on a new time-and-material document, where the search bars the tabs' buttons show in their
+// grids are looked at too. The walk ends with the commands it did not open: each needs its reason
+// here, a command without one fails.
 #include "ScreenWalk.h"
 
 #include "mainwindow/CommandLayer.h"
+#include "platform/widgets/StringGrid.h"
+#include "positions/PosiRaster.h"
+#include "positions/Positionen.h"
+#include "positions/TpTSPositionen.h"
 
 #include <QAbstractButton>
 #include <QMenu>
@@ -15,25 +22,15 @@
 namespace acceptance {
 namespace {
 
-// Commands the walk does not reach yet, each with its reason: none of them shows a window the walk
-// sees after its click or key (a window beside the document that is no top-level window, one opened
-// later, or a key that needs a cell chosen first); each is to be looked into and taken off the list.
-const std::map<std::string, std::string> kNotReachedYet = {
-    {"pSBArtikel", "opens no window the walk sees"},
-    {"pLmdSBPosiDragDrop", "opens no window the walk sees"},
-    {"pLmdSBRechner", "starts the calculator, a program outside"},
-    {"pSBZahlbarBis", "opens no window: puts the due date into the closing text"},
-    {"pSBDTwix", "opens no window: fills the panel from an address on the clipboard"},
-    {"pSBATwix", "opens no window: fills the panel from an address on the clipboard"},
-    {"pSBGTwix", "opens no window: fills the panel from an address on the clipboard"},
-    {"pSBZTwix", "opens no window: fills the panel from an address on the clipboard"},
-    {"pTBSpell", "opens no window the walk sees"},
-    {"pAdvSGPosiB F4", "opens no window the walk sees"},
-    {"pAdvSGPosiB F5", "opens no window the walk sees"},
-    {"pSBRapportKsearch", "opens no window the walk sees"},
-    {"pBBRapBearbeiten", "opens no window the walk sees"},
-    {"pAdvSGRapportListeK F3", "opens no window the walk sees"},
-    {"pEDAdrnr F4", "a notice that the sender is incomplete follows the address search"},
+// Declared window-only tab commands the walk does not open, each with its reason. Tab commands that
+// start a program outside (the calculator) or open no window of their own (the directory address
+// taken from the clipboard, the due-date line, the report's positions, the search bars) are
+// declared as such in the command layer and are not walked here; the search bars are looked at.
+const std::map<std::string, std::string> kTabCommandsNotWalked = {};
+
+// Keys whose window opens in a time-and-material document only.
+const std::set<std::string> kTabKeysOfRegie = {
+    "pAdvSGPosiB F5",  // the new report
 };
 
 class TabCommandWindowsWalk : public ScreenWalk, public ::testing::WithParamInterface<const char*> {
@@ -70,15 +67,32 @@ protected:
             settle(&window());
         }
     }
+    // What the command works on, chosen as the user chooses it before the key.
+    void chooseFirst(const commands::Command& c) {
+        widgets::StringGrid* positions = window().pTSPositionen->pAdvSGPosiB;
+        // The article search opens from the number column of a row.
+        if (c.control == "pAdvSGPosiB" && c.key == Qt::Key_F4) clickCell(positions, posi::cPosNr, 1);
+        // The spelling window opens on a word its dictionary does not know, typed into a new row.
+        if (c.name == "pTBSpell") {
+            int row = 1;
+            while (row < positions->rowCount() - 1 &&
+                   !(positions->cell(posi::cPosNr, row).empty() && posi::RtfNachText(positions->cell(posi::cText, row)).empty()))
+                ++row;
+            clickCell(positions, posi::cText, row);
+            type(positions, "Rechnnug");
+            ASSERT_TRUE(positions->isEditing()) << "the text of row " << row << " opens no editor";
+        }
+        settle(&window());
+    }
     // The windows shown beside the main window.
     static std::set<QWidget*> shownWindows() {
         std::set<QWidget*> out;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && !qobject_cast<QMenu*>(w) && !(w->windowFlags() & Qt::ToolTip)) out.insert(w);
+            if (w->isVisible() && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::ToolTip) out.insert(w);
         return out;
     }
-    // The window the command opens, modal or beside the document, looked at and closed; a message
-    // it shows instead is photographed, told and answered no.
+    // The window the command opens, modal or beside the document, looked at and closed; a notice
+    // shown on the way is photographed, told and answered, and the window awaited after it.
     ModalAction anyWindow(const std::string& name) {
         return [this, name](QWidget* m) {
             if (drain_) {
@@ -88,15 +102,27 @@ protected:
             if (auto* message = qobject_cast<TpMessagefrm*>(m)) {
                 settle(m);
                 look(m, name + "-message");
-                std::printf("%s-%s told: %s\n", language_.c_str(), name.c_str(), modal::messageText(message).c_str());
+                told_message_ = modal::messageText(message);
+                std::printf("%s-%s told: %s\n", language_.c_str(), name.c_str(), told_message_.c_str());
+                expect(anyWindow(name));
                 modal::answerMessage(message, JoxMessage::kNo);
-            } else {
-                lookAt(name, Step::Window)(m);
+                return;
             }
+            lookAt(name, Step::Window)(m);
             ++handled_;
         };
     }
-    // Runs the command as the user does; false when its control does not show in this document.
+    // The handler left queued for a window that never came: a dialog of the walk's own takes it.
+    void drainHandler() {
+        drain_ = true;
+        QDialog spare;
+        spare.setObjectName("spare");
+        QTimer::singleShot(30000, &spare, [&spare] { spare.reject(); });
+        spare.exec();
+        drain_ = false;
+    }
+    // Runs the command as the user does; false when it is to be tried in the time-and-material
+    // document (its control does not show in this one, or it works there only).
     bool tryCommand(const commands::Command& c, bool last) {
         const std::string name = c.trigger == commands::Trigger::Key ? c.control : c.name;
         SCOPED_TRACE(c.name);
@@ -105,20 +131,25 @@ protected:
             ADD_FAILURE() << c.name << ": no control " << name << " in the document window";
             return true;
         }
+        if (!last && kTabKeysOfRegie.count(c.name)) return false;
         if (const char* why = reason(w)) {
-            if (last) std::printf("skipped %s-%s: %s\n", language_.c_str(), c.name.c_str(), why);
-            return !last ? false : true;
-        }
-        bringForward(w);
-        if (!w->isVisible() || !w->isEnabled()) {
-            if (last) std::printf("skipped %s-%s: %s\n", language_.c_str(), c.name.c_str(),
-                                  w->isVisible() ? "disabled in both document kinds" : "not shown in either document kind");
+            if (last) notWalked_[c.name] = why;
             return last;
         }
-        const std::set<QWidget*> before = shownWindows();
-        const int handled = handled_;
         const std::string shot = c.trigger == commands::Trigger::Key ? name + "-F" + std::to_string(c.key - Qt::Key_F1 + 1) : name;
+        // A notice the tab shows when it is chosen is answered on the way.
+        told_message_.clear();
+        const int handled = handled_;
         expect(anyWindow(shot));
+        bringForward(w);
+        if (!w->isVisible() || !w->isEnabled()) {
+            drainHandler();
+            expectModalsAnswered();
+            if (last) notWalked_[c.name] = w->isVisible() ? "disabled in both document kinds" : "not shown in either document kind";
+            return last;
+        }
+        chooseFirst(c);
+        const std::set<QWidget*> before = shownWindows();
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             click(b);
         } else {
@@ -135,25 +166,25 @@ protected:
                 return beside != nullptr;
             },
             10000);
-        EXPECT_TRUE(opened) << c.name << " opened no window";
+        EXPECT_TRUE(opened) << c.name << " opened no window"
+                            << (told_message_.empty() ? std::string() : ", told: " + told_message_);
+        if (opened) walked_.insert(c.name);
         if (beside) {
             settle(beside);
             const std::string own = language_ + "-" + shot;
             look(beside, shot);
             beside->close();
             EXPECT_TRUE(waitUntil([beside] { return !beside->isVisible(); })) << own << " stays open";
-            // The handler queued for a modal window is not needed: a dialog of the walk's own takes it.
-            drain_ = true;
-            QDialog spare;
-            spare.setObjectName("spare");
-            QTimer::singleShot(30000, &spare, [&spare] { spare.reject(); });
-            spare.exec();
-            drain_ = false;
         }
+        if (beside || !opened) drainHandler();
         expectModalsAnswered();
         return true;
     }
     bool drain_ = false;
+    std::string told_message_;
+    // The commands whose window was looked at, and those not walked with why.
+    std::set<std::string> walked_;
+    std::map<std::string, std::string> notWalked_;
 };
 
 TEST_P(TabCommandWindowsWalk, EveryWindowOfTheTabsShowsEverythingItHolds) {
@@ -161,30 +192,53 @@ TEST_P(TabCommandWindowsWalk, EveryWindowOfTheTabsShowsEverythingItHolds) {
     JoxAppData().WriteString("Orvel Rudud", "Sprache", true, language_);
     startSmall();
     openFromBrowser("RE-001");
-    std::vector<const commands::Command*> later;
-    int found = 0;
-    for (const commands::Command& c : commands::All()) {
-        if (!c.windowOnly || (c.trigger != commands::Trigger::TabButton && c.trigger != commands::Trigger::Key)) continue;
-        ++found;
-        if (auto n = kNotReachedYet.find(c.name); n != kNotReachedYet.end()) {
-            std::printf("skipped %s-%s: %s\n", language_.c_str(), c.name.c_str(), n->second.c_str());
-            continue;
-        }
-        if (!tryCommand(c, false)) later.push_back(&c);
-    }
-    EXPECT_GT(found, 0) << "the command layer declares no tab command that only opens a window";
-    if (later.empty()) return;
+    std::vector<const commands::Command*> declared, later;
+    for (const commands::Command& c : commands::All())
+        if (c.windowOnly && (c.trigger == commands::Trigger::TabButton || c.trigger == commands::Trigger::Key))
+            declared.push_back(&c);
+    ASSERT_FALSE(declared.empty()) << "the command layer declares no tab command that only opens a window";
+    for (const commands::Command* c : declared)
+        if (!kTabCommandsNotWalked.count(c->name) && !tryCommand(*c, false)) later.push_back(c);
     newRegieDocument("RG-SCREEN", "Regie Bildschirm");
     newReportOnTab("1.4.2024");
     for (const commands::Command* c : later) tryCommand(*c, true);
+    // The search bars the tabs' buttons show in their grids, looked at and closed by their cross.
+    for (const char* name : {"pBBsuchen", "pSBRapportKsearch"}) {
+        SCOPED_TRACE(name);
+        auto* b = qobject_cast<QAbstractButton*>(control(name));
+        ASSERT_NE(b, nullptr) << name;
+        bringForward(b);
+        click(b);
+        widgets::StringGrid* grid = nullptr;
+        for (auto* g : b->parentWidget()->window()->findChildren<widgets::StringGrid*>())
+            if (g->isVisible() && g->searchFooterVisible()) grid = g;
+        ASSERT_NE(grid, nullptr) << name << " shows no search bar";
+        settle(&window());
+        look(&window(), name);
+        click(grid->searchFooterClose());
+        EXPECT_FALSE(grid->searchFooterVisible()) << name;
+    }
+    // What the walk did not open: each with its reason in this file.
+    for (const commands::Command* c : declared) {
+        if (walked_.count(c->name)) continue;
+        if (auto n = kTabCommandsNotWalked.find(c->name); n != kTabCommandsNotWalked.end())
+            std::printf("not walked %s-%s: %s\n", language_.c_str(), c->name.c_str(), n->second.c_str());
+        else
+            ADD_FAILURE() << c->name << " was not walked ("
+                          << (notWalked_.count(c->name) ? notWalked_[c->name] : std::string("opened no window"))
+                          << ") and has no reason in kTabCommandsNotWalked";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TabCommandWindowsWalk, ::testing::Values("de", "fr", "it"),
                          [](const auto& info) { return std::string(info.param); });
 
-// Each command the walk does not reach yet is still a declared tab command that only opens a window.
+// Each command the walk leaves out, or tries in the time-and-material document only, is still a
+// declared tab command that only opens a window.
 TEST(TabCommandWindowsList, NamesOnlyDeclaredWindowCommands) {
-    for (const auto& [name, why] : kNotReachedYet) {
+    std::map<std::string, std::string> named = kTabCommandsNotWalked;
+    for (const std::string& name : kTabKeysOfRegie) named[name] = "tried in the time-and-material document";
+    for (const auto& [name, why] : named) {
         const commands::Command* c = commands::Find(name);
         EXPECT_TRUE(c && c->windowOnly && (c->trigger == commands::Trigger::TabButton || c->trigger == commands::Trigger::Key))
             << name << " (" << why << ")";

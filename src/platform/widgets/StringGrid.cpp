@@ -41,6 +41,15 @@ namespace {
 constexpr int kMargin = 2;
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 std::string us(const QString& s) { return s.toUtf8().toStdString(); }
+
+// The search bar's field: 240 wide where the grid has the room, narrower beside the words of a
+// narrow grid's buttons, never over them.
+class FooterEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    QSize sizeHint() const override { return {240, QLineEdit::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {60, QLineEdit::minimumSizeHint().height()}; }
+};
 }  // namespace
 
 struct StringGrid::Cell {
@@ -257,9 +266,9 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent) {
     auto* bar = new QHBoxLayout(footerBar_);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(2);
-    footer_ = new QLineEdit(footerBar_);
+    footer_ = new FooterEdit(footerBar_);
     footer_->setFrame(false);
-    footer_->setFixedWidth(240);
+    footer_->setMaximumWidth(240);
     footer_->setPlaceholderText(QStringLiteral("\u2315"));
     auto button = [this, bar](const char* name, const QString& text) {
         auto* b = new QToolButton(footerBar_);
