@@ -125,13 +125,12 @@ std::vector<Command> Others() {
         Bar("pTBnep1", N::Nothing),
     };
     // --- the buttons of the document's tabs ----------------------------------------------------
-    // Windows that read the document as the tabs hold it.
-    for (const char* name : {"pBBKostAnalyse", "pBBZUGFeRD", "pLMDExcelExport"}) c.push_back(Tab(name, N::Nothing, true));
+    // Windows over the tenant's data the document shows: the text blocks, the article totals and the
+    // cost analysis, the e-invoice data, the export. The store leaves the text's cursor and
+    // selection where they are, for the block that goes in there.
+    for (const char* name : {"pBBTextbau", "pBBArtikelSumme", "pBBKostAnalyse", "pBBZUGFeRD", "pLMDExcelExport"})
+        c.push_back(Tab(name, N::StoreFirst, true));
     // Pickers and helpers that fill the document on screen, the report dialogs that store it themselves.
-    // The article totals read the rows the tabs hold.
-    c.push_back(Tab("pBBArtikelSumme", N::Nothing, true));
-    // A text block goes into the text at its cursor: the edit stays open, its selection too.
-    c.push_back(Tab("pBBTextbau", N::Nothing, true));
     for (const char* name : {"pSBArtikel", "pSBPKatalog", "pLmdSBPosiDragDrop", "pLmdSBKalk", "pLmdSBRechner", "pBBTwixtel",
                              "pSBTitErg", "pSBNachtxt1", "pSBSchlusstxt", "pSBRapportKsearch", "pBBRapBearbeiten",
                              "pBBTxtBauRapKopf", "pLMSSuchRabTxt", "pLmdSBArtUeber", "pSBZahlbarBis"})
