@@ -1,6 +1,6 @@
 // What the commands do with a value typed into the open document and left open, in the cases a
 // user met: a window over the tenant's data opened and closed again, the menu's backups, a switch
-// to another tenant.
+// to another tenant, the windows the tabs' buttons open over the stored document.
 #include "CommandsWalk.h"
 
 #include "accounting/TpFrmKostenanalyse1.h"
@@ -189,38 +189,47 @@ protected:
 };
 
 // " Gartenhaus" typed at the end of the preface and selected, the first text block chosen: the
-// preface is stored when the picker shows, and the block takes the place of the selection.
-TEST_F(TabWindowFaults, TheTextBlockReplacesTheSelectionOfAPrefaceStoredFirst) {
+// preface is stored when the picker shows, and the block takes the place of the selection. Then
+// " Gartenhaus" typed again with the cursor left inside it: the next block goes in at the cursor.
+TEST_F(TabWindowFaults, TheTextBlockGoesInAtTheCursorOfAPrefaceStoredFirst) {
     TpMainfrm& w = begin();
     // A block of the tenant's, laid down as its master data window stores one.
     ASSERT_TRUE(textbau::Speichern("1", "Gruss", "{\\rtf1\\ansi Freundliche Gruesse}"));
     open("OF-001");
     tab(w.pTSVortxt);
     widgets::RichEdit* e = w.pTSVortxt->pLMDREVortxt;
-    click(e);
-    key(e, Qt::Key_End, Qt::ControlModifier);
-    type(e, " Gartenhaus");
-    key(e, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_EQ(e->textCursor().selectedText(), "Gartenhaus");
-    const QString before = e->toPlainText();
-    const int from = e->textCursor().selectionStart();
-    QString block;
-    const std::string whenShown = clickAndMeet(w.pTSBasisdaten->pBBTextbau, BASIS("RTFT", "V01"), [&](QWidget* m) {
-        auto* s = qobject_cast<TpFrmTextbauSuch*>(m);
-        ASSERT_NE(s, nullptr) << m->metaObject()->className();
-        // The first block of the list, its text previewed, then OK.
-        ASSERT_TRUE(waitUntil([s] { return s->pAdvSGTxt->isVisible() && s->pAdvSGTxt->rowCount() > 1 && !s->NrOfRow(1).empty(); }));
-        clickCell(s->pAdvSGTxt, 1, 1);
-        ASSERT_TRUE(waitUntil([s] { return !s->pLMDREText->toPlainText().trimmed().isEmpty(); }));
-        block = s->pLMDREText->toPlainText().trimmed();
-        click(s->pBBok);
-    });
-    EXPECT_NE(posi::RtfNachText(whenShown).find("Gartenhaus"), std::string::npos) << whenShown;
-    ASSERT_FALSE(block.isEmpty());
-    const QString now = e->toPlainText();
-    EXPECT_FALSE(now.contains("Gartenhaus")) << now.toStdString();
-    EXPECT_EQ(now.left(from), before.left(from)) << now.toStdString();
-    EXPECT_EQ(now.indexOf(block, from), from) << now.toStdString();
+    for (const bool selected : {true, false}) {
+        SCOPED_TRACE(selected ? "over the selection" : "at the cursor");
+        click(e);
+        key(e, Qt::Key_End, Qt::ControlModifier);
+        type(e, " Gartenhaus");
+        if (selected) {
+            key(e, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+            ASSERT_EQ(e->textCursor().selectedText(), "Gartenhaus");
+        } else {
+            for (int n = 0; n < 4; ++n) key(e, Qt::Key_Left);  // "Garten|haus"
+        }
+        const QString before = e->toPlainText();
+        const int from = e->textCursor().selectionStart(), to = e->textCursor().selectionEnd();
+        QString block;
+        const std::string whenShown = clickAndMeet(w.pTSBasisdaten->pBBTextbau, BASIS("RTFT", "V01"), [&](QWidget* m) {
+            auto* s = qobject_cast<TpFrmTextbauSuch*>(m);
+            ASSERT_NE(s, nullptr) << m->metaObject()->className();
+            // The first block of the list, its text previewed, then OK.
+            ASSERT_TRUE(waitUntil([s] { return s->pAdvSGTxt->isVisible() && s->pAdvSGTxt->rowCount() > 1 && !s->NrOfRow(1).empty(); }));
+            clickCell(s->pAdvSGTxt, 1, 1);
+            ASSERT_TRUE(waitUntil([s] { return !s->pLMDREText->toPlainText().trimmed().isEmpty(); }));
+            block = s->pLMDREText->toPlainText().trimmed();
+            click(s->pBBok);
+        });
+        EXPECT_NE(posi::RtfNachText(whenShown).find("Gartenhaus"), std::string::npos) << whenShown;
+        ASSERT_FALSE(block.isEmpty());
+        const QString now = e->toPlainText();
+        EXPECT_EQ(now.left(from), before.left(from)) << now.toStdString();
+        EXPECT_EQ(now.indexOf(block, from), from) << now.toStdString();
+        EXPECT_TRUE(now.endsWith(before.mid(to))) << now.toStdString();
+        EXPECT_EQ(now.count("Gartenhaus"), 0) << now.toStdString();
+    }
 }
 
 // "10" typed into A1's percent and left open: the totals' window finds the end amount it gives
