@@ -125,13 +125,12 @@ std::vector<Command> Others() {
         Bar("pTBnep1", N::Nothing),
     };
     // --- the buttons of the document's tabs ----------------------------------------------------
-    // Windows that read the document as the tabs hold it.
-    for (const char* name : {"pBBKostAnalyse", "pBBZUGFeRD", "pLMDExcelExport"}) c.push_back(Tab(name, N::Nothing, true));
+    // Windows over the tenant's data the document shows: the text blocks, the article totals and the
+    // cost analysis, the e-invoice data, the export. The store runs inside the button's press and
+    // leaves the held button down, so that its click still opens the window.
+    for (const char* name : {"pBBTextbau", "pBBArtikelSumme", "pBBKostAnalyse", "pBBZUGFeRD", "pLMDExcelExport"})
+        c.push_back(Tab(name, N::StoreFirst, true));
     // Pickers and helpers that fill the document on screen, the report dialogs that store it themselves.
-    // The article totals read the rows the tabs hold.
-    c.push_back(Tab("pBBArtikelSumme", N::Nothing, true));
-    // A text block goes into the text at its cursor: the edit stays open, its selection too.
-    c.push_back(Tab("pBBTextbau", N::Nothing, true));
     for (const char* name : {"pSBArtikel", "pSBPKatalog", "pLmdSBPosiDragDrop", "pBBTwixtel", "pSBTitErg", "pSBNachtxt1",
                              "pSBSchlusstxt", "pBBTxtBauRapKopf", "pLMSSuchRabTxt", "pLmdSBArtUeber"})
         c.push_back(Tab(name, N::Nothing, true));
@@ -203,7 +202,8 @@ std::vector<Command> Others() {
     c.push_back(Key("pAdvSGRapportListeK", Qt::Key_F3, N::Nothing));
     c.push_back(Key("pAdvSGRapportListeK", Qt::Key_F5, N::StoreFirst, true));
     for (int key : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F12}) c.push_back(Key("pAdvSGAus", key, N::Nothing));
-    c.push_back(Key("pAdvSGAusPos", Qt::Key_F11, N::Nothing));
+    // F12 moves between the two measurement grids.
+    for (int key : {Qt::Key_F11, Qt::Key_F12}) c.push_back(Key("pAdvSGAusPos", key, N::Nothing));
     // The address search and the number search of each address panel.
     for (const char* panel : {"D", "A", "G", "Z"})
         for (const char* line : {"Adrnr", "Suchtxt"})

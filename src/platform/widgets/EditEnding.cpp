@@ -79,6 +79,8 @@ enum class Scope {
 // The focused field's exit, as leaving it runs it (a grid's editor is ended by its grid).
 void Leave(QWidget* focused, QWidget* root) {
     if (!focused || !Inside(focused, root) || GridEditing(focused)) return;
+    // A button held down has no edit; a focus-out would take it back up and its click be lost.
+    if (auto* b = qobject_cast<QAbstractButton*>(focused); b && b->isDown()) return;
     if (focused->property(kLeavingName).toBool()) return;
     QPointer<QWidget> guard(focused);
     focused->setProperty(kLeavingName, true);

@@ -1,12 +1,18 @@
 // What the commands do with a value typed into the open document and left open, in the cases a
 // user met: a window over the tenant's data opened and closed again, the menu's backups, a switch
-// to another tenant.
+// to another tenant, the windows the tabs' buttons open over the stored document.
 #include "CommandsWalk.h"
 
+#include "accounting/TpFrmKostenanalyse1.h"
+#include "conditions/TextbauStore.h"
+#include "conditions/Textbausuch.h"
 #include "conditions/TpTSKonditionen.h"
+#include "editor/TpTSAdressen.h"
 #include "editor/TpTSBasisdaten.h"
+#include "editor/TpTSVortxt.h"
 #include "exchange/DocumentForms.h"
 #include "foundation/IniMandant.h"
+#include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
 #include "foundation/JoxPfade.h"
 #include "foundation/JoxStrings.h"
@@ -14,8 +20,15 @@
 #include "mainwindow/TpFrmMandWaehlen.h"
 #include "mainwindow/TpFrmPcWechselSich.h"
 #include "masterdata/TpFrmAdressen.h"
+#include "masterdata/TpFrmArtikelSumme.h"
 #include "platform/widgets/InspectorBar.h"
+#include "platform/widgets/RichEdit.h"
+#include "positions/PosiRaster.h"
+#include "positions/Positionen.h"
+#include "positions/TpTSPositionen.h"
 
+#include <QFileDialog>
+#include <QTextCursor>
 #include <QTreeWidget>
 
 namespace acceptance::commandswalk {
@@ -146,6 +159,181 @@ TEST_F(CommandFaults, ATenantSwitchLeavesNoDocumentNamesOfTheFirstTenant) {
     const JoxAppData a;
     EXPECT_NE(a.ReadString("Aktiv", "KBezOrdner", ""), "Seeweg 12");
     EXPECT_NE(a.ReadString("Aktiv", "KBezDoku", ""), "OF-001");
+}
+
+// --- the windows of the tabs' buttons over the stored document ---------------------------------
+
+// A value typed on a button's tab and left open, then the button clicked: the window it opens is
+// met when it shows, what the working database (or the document index) holds read then and `work`
+// done in it. What the select gave when the window showed.
+// The end amount of the open document as the project browser lists it.
+const char* const kIndexTotal = "SELECT DK_BRUTTO FROM JoxTable WHERE DK_ALIASDOKU = ?1";
+
+class TabWindowFaults : public CommandFaults {
+protected:
+    std::string clickAndMeet(QAbstractButton* button, const std::string& select, const std::function<void(QWidget*)>& work,
+                             bool index = false) {
+        deactivate();
+        std::string whenShown = "<not shown>";
+        whenModal([&](QWidget* m) {
+            whenShown = storedValue(select, index);
+            work(m);
+            // A window the work failed in is not left open over the walk.
+            if (::testing::Test::HasFailure()) QTimer::singleShot(0, m, [m] { m->close(); });
+        });
+        click(button);
+        settle();
+        expectModalsAnswered();
+        return whenShown;
+    }
+};
+
+// " Gartenhaus" typed at the end of the preface and selected, the first text block chosen: the
+// preface is stored when the picker shows, and the block takes the place of the selection. Then
+// " Gartenhaus" typed again with the cursor left inside it: the next block goes in at the cursor.
+TEST_F(TabWindowFaults, TheTextBlockGoesInAtTheCursorOfAPrefaceStoredFirst) {
+    TpMainfrm& w = begin();
+    // A block of the tenant's, laid down as its master data window stores one.
+    ASSERT_TRUE(textbau::Speichern("1", "Gruss", "{\\rtf1\\ansi Freundliche Gruesse}"));
+    open("OF-001");
+    tab(w.pTSVortxt);
+    widgets::RichEdit* e = w.pTSVortxt->pLMDREVortxt;
+    for (const bool selected : {true, false}) {
+        SCOPED_TRACE(selected ? "over the selection" : "at the cursor");
+        click(e);
+        key(e, Qt::Key_End, Qt::ControlModifier);
+        type(e, " Gartenhaus");
+        if (selected) {
+            key(e, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+            ASSERT_EQ(e->textCursor().selectedText(), "Gartenhaus");
+        } else {
+            for (int n = 0; n < 4; ++n) key(e, Qt::Key_Left);  // "Garten|haus"
+        }
+        const QString before = e->toPlainText();
+        const int from = e->textCursor().selectionStart(), to = e->textCursor().selectionEnd();
+        QString block;
+        const std::string whenShown = clickAndMeet(w.pTSBasisdaten->pBBTextbau, BASIS("RTFT", "V01"), [&](QWidget* m) {
+            auto* s = qobject_cast<TpFrmTextbauSuch*>(m);
+            ASSERT_NE(s, nullptr) << m->metaObject()->className();
+            // The first block of the list, its text previewed, then OK.
+            ASSERT_TRUE(waitUntil([s] { return s->pAdvSGTxt->isVisible() && s->pAdvSGTxt->rowCount() > 1 && !s->NrOfRow(1).empty(); }));
+            clickCell(s->pAdvSGTxt, 1, 1);
+            ASSERT_TRUE(waitUntil([s] { return !s->pLMDREText->toPlainText().trimmed().isEmpty(); }));
+            block = s->pLMDREText->toPlainText().trimmed();
+            click(s->pBBok);
+        });
+        EXPECT_NE(posi::RtfNachText(whenShown).find("Gartenhaus"), std::string::npos) << whenShown;
+        ASSERT_FALSE(block.isEmpty());
+        const QString now = e->toPlainText();
+        EXPECT_EQ(now.left(from), before.left(from)) << now.toStdString();
+        EXPECT_EQ(now.indexOf(block, from), from) << now.toStdString();
+        EXPECT_TRUE(now.endsWith(before.mid(to))) << now.toStdString();
+        EXPECT_EQ(now.count("Gartenhaus"), 0) << now.toStdString();
+    }
+}
+
+// "10" typed into A1's percent and left open: the totals' window finds the end amount it gives
+// in the document index and lists the units of the offer's positions.
+TEST_F(TabWindowFaults, TheArticleTotalsListTheRowsWithAConditionStoredFirst) {
+    TpMainfrm& w = begin();
+    open("OF-001");
+    std::vector<std::string> units;
+    widgets::StringGrid* positions = w.pTSPositionen->pAdvSGPosiB;
+    for (int r = 1; r < positions->rowCount(); ++r) {
+        const std::string meh = positions->cell(posi::cMeh, r);
+        if (!meh.empty() && meh.find('*') == std::string::npos && !JoxStrings::Trim(positions->cell(posi::cText, r)).empty())
+            units.push_back(meh);
+    }
+    ASSERT_FALSE(units.empty());
+    tab(w.pTSKonditionen);
+    widgets::StringGrid* k = w.pTSKonditionen->pAdvSGKond;
+    typeOpen(k, 3, keyRow(k, "A1"), "10");
+    std::vector<std::string> listed;
+    const std::string whenShown = clickAndMeet(w.pTSKonditionen->pBBArtikelSumme, kIndexTotal, [&](QWidget* m) {
+        auto* a = qobject_cast<TpFrmArtikelSumme*>(m);
+        ASSERT_NE(a, nullptr) << m->metaObject()->className();
+        widgets::StringGrid* g = a->pAdvSGArtSumme;
+        // Computed once the window shows: until its grand total row stands.
+        const auto total = [g] {
+            for (int r = 1; r < g->rowCount(); ++r)
+                if (g->cell(2, r) == IniTexte::Text("T_123")) return true;
+            return false;
+        };
+        ASSERT_TRUE(waitUntil(total));
+        for (int r = 1; r < g->rowCount(); ++r)
+            if (!g->cell(3, r).empty()) listed.push_back(g->cell(3, r));
+        click(a->pBBzurueck);
+    }, true);
+    EXPECT_NEAR(JoxStrings::ToNumber(whenShown, false), 17950, 0.001) << whenShown;
+    std::sort(units.begin(), units.end());
+    units.erase(std::unique(units.begin(), units.end()), units.end());
+    std::sort(listed.begin(), listed.end());
+    listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
+    EXPECT_EQ(listed, units);
+}
+
+// "10" typed into K1's percent and left open: the cost analysis finds the end amount it gives in
+// the document index and shows its cost types.
+TEST_F(TabWindowFaults, TheCostAnalysisFindsAConditionStoredFirst) {
+    JoxAppData().WriteBool("Allgemein", "KESchalter", true, true);
+    TpMainfrm& w = begin();
+    open("OF-001");
+    tab(w.pTSKonditionen);
+    widgets::StringGrid* k = w.pTSKonditionen->pAdvSGKond;
+    typeOpen(k, 3, keyRow(k, "K1"), "10");
+    std::string total = "<not shown>";
+    const std::string whenShown = clickAndMeet(w.pTSKonditionen->pBBKostAnalyse, kIndexTotal, [&](QWidget* m) {
+        auto* a = qobject_cast<TpFrmKostenanalyse1*>(m);
+        ASSERT_NE(a, nullptr) << m->metaObject()->className();
+        total = a->pAdvSGAnalyse->cell(0, 11);
+        click(a->pBBzurueck);
+    }, true);
+    EXPECT_NEAR(JoxStrings::ToNumber(whenShown, false), 17950, 0.001) << whenShown;
+    EXPECT_EQ(total, IniTexte::Text("T_123"));
+}
+
+// The debtor's name typed and left open: the e-invoice data open on the one click and find it
+// stored.
+TEST_F(TabWindowFaults, TheEInvoiceDataOpenOnOneClickWithTheAddressStoredFirst) {
+    JoxAppData().WriteBool("ZUGFeRD", "aktiv", true, true);
+    TpMainfrm& w = begin();
+    open("RE-001");
+    tab(w.pTSAdressen);
+    typeOpen(w.pTSAdressen->pEDName, "Keller-Neu");
+    bool opened = false;
+    const std::string whenShown =
+        clickAndMeet(w.pTSAdressen->pBBZUGFeRD, "SELECT NAME FROM JoxAdressen WHERE PKEY = 'A01'", [&](QWidget* m) {
+            opened = m->objectName() == "pFrmZUGFeRDStamm";
+            EXPECT_TRUE(opened) << m->objectName().toStdString();
+            QTimer::singleShot(0, m, [m] { m->close(); });
+        });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(whenShown, "Keller-Neu");
+}
+
+// " frisch" typed after position 1.1's text and left open in the text's editor: the export's save
+// dialog shows and the working database holds the text by then.
+TEST_F(TabWindowFaults, TheExcelExportShowsItsSaveDialogWithAPositionStoredFirst) {
+    TpMainfrm& w = begin();
+    open("OF-001");
+    tab(w.pTSPositionen);
+    widgets::StringGrid* g = w.pTSPositionen->pAdvSGPosiB;
+    const int row = keyRow(g, "102", posi::cPKey);
+    ASSERT_GT(row, 0);
+    clickCell(g, posi::cText, row);
+    if (!g->isEditing()) type(g, " ");
+    ASSERT_TRUE(g->isEditing());
+    key(g->editorWidget(), Qt::Key_End, Qt::ControlModifier);
+    type(g->editorWidget(), " frisch");
+    bool saving = false;
+    const std::string whenShown = clickAndMeet(w.pTSPositionen->pLMDExcelExport, POSITION_1_1("POSTXT"), [&](QWidget* m) {
+        auto* d = qobject_cast<QFileDialog*>(m);
+        saving = d && d->acceptMode() == QFileDialog::AcceptSave;
+        EXPECT_TRUE(saving) << m->metaObject()->className();
+        QTimer::singleShot(0, m, [m] { key(m, Qt::Key_Escape); });
+    });
+    EXPECT_TRUE(saving);
+    EXPECT_NE(posi::RtfNachText(posi::Text_dekodieren(whenShown)).find("frisch"), std::string::npos) << whenShown;
 }
 
 }  // namespace
