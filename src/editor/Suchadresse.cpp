@@ -188,6 +188,8 @@ void TpFrmSuchAdresse::Suchen(const QString& text) {
         const QString cell = QString::fromStdString(pAdvSGAdressen->cell(1, r)).toLower();
         if (cell.isEmpty()) continue;
         if (alpha_ ? cell.startsWith(t) : cell.contains(t)) {
+            // The row found is the one the OK takes: the first row's mark goes.
+            pAdvSGAdressen->clearRowSelection();
             pAdvSGAdressen->setCurrentCell(1, r);
             pAdvSGAdressen->selectRow(r);
             return;

@@ -5,8 +5,11 @@
 
 #include "editor/Suchadresse.h"
 #include "editor/TpTSAdressen.h"
+#include "platform/widgets/StringGrid.h"
 
 #include <QToolButton>
+
+#include <set>
 
 namespace acceptance {
 namespace {
@@ -64,6 +67,29 @@ TEST_F(AddressSearchWalk, TheInvoicesSearchLeftWithoutAPickKeepsItsAddressWhatev
         EXPECT_EQ(storedCopy("ADRN"), number);
         EXPECT_EQ(storedCopy("NAME"), name);
     }
+}
+
+// The search marks the address it found and no other, as the search text changes too.
+TEST_F(AddressSearchWalk, TheSearchMarksOnlyTheAddressFound) {
+    begin();
+    openFromBrowser("RE-001");
+    chooseTab(&addresses());
+    std::set<int> first, second;
+    std::string firstNumber, secondNumber;
+    search("pSBZAdrnr", [&](dokeditor::TpFrmSuchAdresse* f) {
+        widgets::StringGrid* g = f->pAdvSGAdressen;
+        typeOver(f->pSuche, "000101");
+        first = g->selectedRows();
+        firstNumber = g->cell(1, g->row());
+        typeOver(f->pSuche, "000002");
+        second = g->selectedRows();
+        secondNumber = g->cell(1, g->row());
+        key(f, Qt::Key_Escape);
+    });
+    EXPECT_EQ(firstNumber, "000101");
+    EXPECT_EQ(first.size(), 1u);
+    EXPECT_EQ(secondNumber, "000002");
+    EXPECT_EQ(second.size(), 1u);
 }
 
 }  // namespace
