@@ -26,7 +26,11 @@ class TpMainfrm;
 namespace commands {
 
 enum class Need { Nothing, StoreFirst, Leave, LeaveFirst, EndEdits };
-enum class Trigger { Menu, Toolbar, TabButton, Key };
+// Inner: a button or an action inside a window the main window opens.
+enum class Trigger { Menu, Toolbar, TabButton, Key, Inner };
+// What the user gives an inner command's window before it opens: nothing, a row chosen in the
+// window's grid, a file chosen in the file dialog the command shows first.
+enum class Given { Nothing, Row, File };
 
 struct Command {
     std::string name;  // the item's or button's object name; a key: "<control> <key>", e.g. "pAdvSGPosiB F4"
@@ -42,6 +46,14 @@ struct Command {
     std::string control;
     int key = 0;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    // Inner: the class of the window it sits in (`control` is its button's or action's object
+    // name), the class of the window it opens, what the user gives first (`grid`: the grid whose
+    // first row is chosen), and whether that window opens beside its owner instead of over it.
+    std::string owner;
+    std::string opens;
+    Given given = Given::Nothing;
+    std::string grid;
+    bool beside = false;
 };
 
 // Every declared command: the menu's dialogs with the need their table gives, then the others.
@@ -50,6 +62,11 @@ const std::vector<Command>& All();
 const Command* Find(const std::string& name);
 const char* Name(Need need);
 const char* Name(Trigger trigger);
+
+// The commands inside the windows the program opens that only open a window, which leaves the
+// data as it was without OK (InnerCommands.cpp). They are not the main window's: All() does not
+// hold them.
+const std::vector<Command>& Inner();
 
 // What the command needs of the open document, done; false when a value typed was refused.
 bool Prepare(TpMainfrm& window, Need need);
