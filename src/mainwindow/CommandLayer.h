@@ -28,9 +28,9 @@ namespace commands {
 enum class Need { Nothing, StoreFirst, Leave, LeaveFirst, EndEdits };
 // Inner: a button or an action inside a window the main window opens.
 enum class Trigger { Menu, Toolbar, TabButton, Key, Inner };
-// What the user gives an inner command's window before it opens: nothing, a row chosen in the
-// window's grid, a file chosen in the file dialog the command shows first.
-enum class Given { Nothing, Row, File };
+// What the user gives an inner command's window before it opens: nothing, the first row chosen
+// in a grid of the window, a check box of the window cleared.
+enum class Given { Nothing, Row, Off };
 
 struct Command {
     std::string name;  // the item's or button's object name; a key: "<control> <key>", e.g. "pAdvSGPosiB F4"
@@ -47,12 +47,13 @@ struct Command {
     int key = 0;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     // Inner: the class of the window it sits in (`control` is its button's or action's object
-    // name), the class of the window it opens, what the user gives first (`grid`: the grid whose
-    // first row is chosen), and whether that window opens beside its owner instead of over it.
+    // name), the class of the window it opens, what the user gives first and on which control of
+    // the window (the grid, the check box), and whether that window opens beside its owner
+    // instead of over it.
     std::string owner;
     std::string opens;
     Given given = Given::Nothing;
-    std::string grid;
+    std::string at;
     bool beside = false;
 };
 

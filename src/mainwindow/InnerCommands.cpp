@@ -7,7 +7,7 @@ namespace commands {
 
 namespace {
 
-Command In(const char* owner, const char* control, const char* opens, Given given = Given::Nothing, const char* grid = "") {
+Command In(const char* owner, const char* control, const char* opens, Given given = Given::Nothing, const char* at = "") {
     Command c;
     c.name = std::string(owner) + "." + control;
     c.windowOnly = true;
@@ -16,7 +16,7 @@ Command In(const char* owner, const char* control, const char* opens, Given give
     c.control = control;
     c.opens = opens;
     c.given = given;
-    c.grid = grid;
+    c.at = at;
     return c;
 }
 
@@ -28,12 +28,24 @@ Command Beside(Command c) {
 std::vector<Command> Build() {
     return {
         // The catalogue manager: a new catalogue, and for the catalogue chosen in its list its
-        // change, copy and update. The difference copy closes the manager after it.
+        // articles, change, copy, prices, update, print, export, backup, restore and app files.
+        // The difference copy closes the manager after it.
         In("TpFrmKatVerwaltung", "pBBneu", "TpFrmKatNeu"),
+        In("TpFrmKatVerwaltung", "pBBbearbeiten", "TpFrmArtikel", Given::Row, "pAdvSGKat"),
         In("TpFrmKatVerwaltung", "pBBaendern", "TpFrmKatAendern", Given::Row, "pAdvSGKat"),
         In("TpFrmKatVerwaltung", "pBBkopieren", "TpFrmKatKopieren", Given::Row, "pAdvSGKat"),
+        In("TpFrmKatVerwaltung", "pBBpreise", "TpFrmArtPreis", Given::Row, "pAdvSGKat"),
         In("TpFrmKatVerwaltung", "pBBaktuali", "TpFrmKatAktualisieren", Given::Row, "pAdvSGKat"),
+        In("TpFrmKatVerwaltung", "pBBdrucken", "TpFrmArtDrucken1", Given::Row, "pAdvSGKat"),
+        In("TpFrmKatVerwaltung", "pBBexport", "TpFrmArtExport", Given::Row, "pAdvSGKat"),
+        In("TpFrmKatVerwaltung", "pBBsichern", "TpFrmKatSicherung1", Given::Row, "pAdvSGKat"),
+        In("TpFrmKatVerwaltung", "pBBeinlesen", "TpFrmKatAllEinlesen1"),
+        In("TpFrmKatVerwaltung", "pBBApp", "TpFrmAppImpExp", Given::Row, "pAdvSGKat"),
         In("TpFrmKatVerwaltung", "pBBDifferenz", "TpFrmKatKopierenDiff", Given::Row, "pAdvSGKat"),
+        // The article list's print: the article search for the first article of a range.
+        In("TpFrmArtDrucken1", "pSBvon", "TpFrmArtSuchenCloud", Given::Off, "pCBAllePos"),
+        // The address window's search on the web.
+        In("TpFrmAdressen", "pBBTwixtel", "TpAdressenWebFrm"),
         // The tenants' window: a new tenant's form.
         In("TpFrmMandEroeffnen", "pBBneu", "TpFrmMandNeu"),
         // The slip advertising editor's pictures.

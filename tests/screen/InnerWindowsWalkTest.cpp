@@ -20,7 +20,11 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <typeinfo>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -112,9 +116,13 @@ WindowClasses windowClasses() {
     return out;
 }
 
-// A class's name without its namespace.
+// A window's class as its source names it, without its namespace (also for a class without a
+// meta-object of its own).
 std::string plainName(const QObject* o) {
-    const std::string c = o->metaObject()->className();
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*o).name(), nullptr, nullptr, &status);
+    const std::string c = status == 0 && name ? name : o->metaObject()->className();
+    std::free(name);
     const auto colon = c.rfind(':');
     return colon == std::string::npos ? c : c.substr(colon + 1);
 }
@@ -209,11 +217,16 @@ protected:
         QObject* control = top->findChild<QObject*>(QString::fromStdString(c.control));
         ASSERT_NE(control, nullptr) << c.name << ": no control in " << plainName(top);
         if (c.given == commands::Given::Row) {
-            auto* grid = top->findChild<widgets::StringGrid*>(QString::fromStdString(c.grid));
-            ASSERT_NE(grid, nullptr) << c.grid;
-            ASSERT_GT(grid->rowCount(), grid->fixedRows()) << c.grid << " lists nothing to choose";
+            auto* grid = top->findChild<widgets::StringGrid*>(QString::fromStdString(c.at));
+            ASSERT_NE(grid, nullptr) << c.at;
+            ASSERT_GT(grid->rowCount(), grid->fixedRows()) << c.at << " lists nothing to choose";
             clickCell(grid, 1, grid->fixedRows());
             settle(top);
+        } else if (c.given == commands::Given::Off) {
+            auto* box = top->findChild<QAbstractButton*>(QString::fromStdString(c.at));
+            ASSERT_NE(box, nullptr) << c.at;
+            if (box->isChecked()) click(box);
+            ASSERT_FALSE(box->isChecked()) << c.at;
         }
         ++depth_;
         const int before = handled_;
@@ -242,8 +255,10 @@ protected:
                 beside->close();
                 EXPECT_TRUE(waitUntil([beside] { return !beside->isVisible(); })) << shot << " stays open";
             }
-        } else {
-            EXPECT_TRUE(waitUntil([&] { return handled_ > before; })) << c.name << " opened no window";
+        } else if (!waitUntil([&] { return handled_ > before; }, 10000)) {
+            ADD_FAILURE() << c.name << " opened no window";
+            // The handler left waiting would take the next window.
+            expectModalsAnswered();
         }
         --depth_;
         settle(top);
