@@ -42,6 +42,25 @@ std::vector<Command> Build() {
         In("TpFrmKatVerwaltung", "pBBeinlesen", "TpFrmKatAllEinlesen1"),
         In("TpFrmKatVerwaltung", "pBBApp", "TpFrmAppImpExp", Given::Row, "pAdvSGKat"),
         In("TpFrmKatVerwaltung", "pBBDifferenz", "TpFrmKatKopierenDiff", Given::Row, "pAdvSGKat"),
+        // The project browser, on the open document's project and document: the projects' new,
+        // change, backup, restore, document list, account evaluation and invoice control; the
+        // documents' new, change, copy, backup, restore, tender import (after its question),
+        // mass deletion and move to another project.
+        In("TpFrmProjekt", "pBBNeu1", "TpFrmProjektNeu"),
+        In("TpFrmProjekt", "pBBAendern1", "TpFrmProjektAendern"),
+        In("TpFrmProjekt", "pBBSichern1", "TpFrmDokuAllSichern"),
+        In("TpFrmProjekt", "pBBEinlesen1", "TpFrmDokuAllEinlesen"),
+        In("TpFrmProjekt", "pBBDokuUeber", "TpFrmDokuAuflisten2"),
+        In("TpFrmProjekt", "pBBKEuebersicht", "TpFrmAuswertKonto"),
+        In("TpFrmProjekt", "pBBRechKontrolle1", "TpFrmFakKontrolle"),
+        In("TpFrmProjekt", "pBDokuNeu", "TpFrmDokuNeu"),
+        In("TpFrmProjekt", "pBDokuAendern", "TpFrmDokuAendern"),
+        In("TpFrmProjekt", "pBDokuKopieren", "TpFrmDokuKopieren"),
+        In("TpFrmProjekt", "pBDokuSichern", "TpFrmDokuSichern"),
+        In("TpFrmProjekt", "pBDokuEinlesen", "TpFrmDokuAllEinlesen"),
+        In("TpFrmProjekt", "pBDokuSiaImport", "TpFrmSIAImport"),
+        In("TpFrmProjekt", "pBDokuMassenDel", "TpFrmMassDel"),
+        In("TpFrmProjekt", "pBDokuVerlagern", "TpFrmGrpSuchen"),
         // The article list's print: the article search for the first article of a range.
         In("TpFrmArtDrucken1", "pSBvon", "TpFrmArtSuchenCloud", Given::Off, "pCBAllePos"),
         // The address window's search on the web.

@@ -211,6 +211,23 @@ protected:
         }
         FAIL() << a->objectName().toStdString() << " shows in no tool bar or menu bar of its window";
     }
+    // The window the command opens, after the questions it asks on the way, answered yes as the
+    // user answers them to go on; a notice instead of the window fails.
+    ModalAction opened(const commands::Command& c, const std::string& shot) {
+        return [this, c, shot](QWidget* m) {
+            auto* message = qobject_cast<TpMessagefrm*>(m);
+            if (message && message->pBlinks->isVisible() && message->pBrechts->isVisible()) {
+                settle(m);
+                look(m, shot + "-question");
+                expect(opened(c, shot));
+                modal::answerMessage(message, JoxMessage::kYes);
+                return;
+            }
+            EXPECT_EQ(plainName(m), c.opens) << c.name;
+            reached_.insert(plainName(m));
+            lookAt(shot, Step::Window)(m);
+        };
+    }
     void press(QWidget* top, const commands::Command& c, const std::string& ownerName) {
         SCOPED_TRACE(c.name);
         const std::string shot = ownerName + "-" + c.control;
@@ -231,13 +248,7 @@ protected:
         ++depth_;
         const int before = handled_;
         const std::set<QWidget*> shown = shownWindows();
-        if (!c.beside) {
-            expect([this, c, shot](QWidget* m) {
-                EXPECT_EQ(plainName(m), c.opens) << c.name;
-                reached_.insert(plainName(m));
-                lookAt(shot, Step::Window)(m);
-            });
-        }
+        if (!c.beside) expect(opened(c, shot));
         trigger(top, control);
         if (c.beside) {
             QWidget* beside = nullptr;
