@@ -245,6 +245,7 @@ protected:
             if (box->isChecked()) click(box);
             ASSERT_FALSE(box->isChecked()) << c.at;
         }
+        pressed_.insert(c.name);
         ++depth_;
         const int before = handled_;
         const std::set<QWidget*> shown = shownWindows();
@@ -275,7 +276,7 @@ protected:
         settle(top);
     }
     int depth_ = 0;
-    std::set<std::string> reached_;
+    std::set<std::string> pressed_, reached_;
 };
 
 TEST_P(InnerWindowsWalk, EveryWindowOpenedInsideAWindowShowsEverythingItHolds) {
@@ -291,6 +292,7 @@ TEST_P(InnerWindowsWalk, EveryWindowOpenedInsideAWindowShowsEverythingItHolds) {
     for (const commands::Command& c : commands::Inner()) owners.insert(c.owner);
     for (const std::string& form : RegisteredDialogs())
         if (owners.count(form)) openOwner(form, commands);
+    for (const commands::Command& c : commands::Inner()) EXPECT_TRUE(pressed_.count(c.name)) << c.name << " was never pressed";
     for (const commands::Command& c : commands::Inner()) EXPECT_TRUE(reached_.count(c.opens)) << c.name << " never opened " << c.opens;
 }
 
