@@ -62,13 +62,11 @@ std::vector<Command> Build() {
         In("TpFrmProjekt", "pBDokuMassenDel", "TpFrmMassDel"),
         In("TpFrmProjekt", "pBDokuVerlagern", "TpFrmGrpSuchen"),
         // The windows those open: the invoice control's bank payments, the text block search's
-        // editor, the document copy's project picker, the app import's log evaluation, the address
-        // window's export and renumbering, the article editor's catalogue picker, the catalogue
-        // update's source picker.
+        // editor, the document copy's project picker, the address window's export and
+        // renumbering, the article editor's catalogue picker, the catalogue update's source picker.
         In("TpFrmFakKontrolle", "pBBBankV11c", "TpFrmBankV11c"),
         In("TpFrmTextbauSuch", "pBBEdit", "TpFrmTextbau"),
         In("TpFrmDokuKopieren", "pSpeedButton1", "TpFrmGrpSuchen"),
-        In("TpFrmAppImport", "pBBLogAuswertung", "TpFrmAppRapLog"),
         In("TpFrmAdressen", "pBBExport", "TpFrmAdrExport"),
         In("TpFrmAdressen", "pBBok", "TpAdrNummerieren"),
         In("TpFrmArtikel", "pSBKatalog", "TpFrmKatSuchen"),
