@@ -49,8 +49,9 @@ const std::map<std::string, std::string> kElsewhere = {
     {"TfrmHelp", "the area calculator, a program of its own"},
     // Every message of every walk shows in it.
     {"TpMessagefrm", "the message window: looked at with each message the walks meet"},
-    // Opened from the main window, not from a window it opens: their walks are the tour's and the
-    // tab commands'.
+    // Opened by the main window's own commands, not by a command inside a window: the menu's
+    // tenant choice (the screen tour opens it) and the buttons of the document's tabs, whose
+    // declarations and walk are the tab commands'.
     {"TpFrmMandWaehlen", "the tenant choice of the menu: the screen tour opens it"},
     {"TpFrmZwischentotal", "a command of the positions tab (the subtotal)"},
     {"TpFrmUntertitel", "a command of the positions tab (the subtitle)"},
@@ -63,21 +64,21 @@ const std::map<std::string, std::string> kElsewhere = {
     {"TpFrmRapNr", "a command of the report tab (a new report's number)"},
     {"TpFrmRapNrDurchnummerieren", "a command of the report tab (the renumbering)"},
     {"TpFrmRapportAendern", "a command of the report tab (the report's change)"},
+    {"TpFrmRapVerlagern", "a command of the report tab (the move of reports to another document)"},
     {"TpFrmAusmass2Fenster", "a command of the measurement tab (the second measurement window)"},
     {"TpFrmAusmassDrucken", "a command of the measurement tab (its print)"},
     {"TpFrmAusmassSitRechnungErstellen", "a command of the measurement tab (the progress invoice)"},
-    {"SpellDialog", "the spelling check of the text tabs' and the text blocks' editors"},
-    {"TpFrmWerkzeug", "the main window's tool strip, made with it and shown by no command"},
+    // Shown by a run, for a case the demo tenant does not hold, or by nothing.
+    {"SpellDialog", "the spelling check: shown only for a word its dictionary does not know in a text typed first"},
+    {"TpFrmWerkzeug", "an empty window made with the main window that nothing shows"},
     {"TpFrmWerkzeugAngebot", "shown beside the document when a taken article offers tools"},
-    // Shown by a run or for a case the demo tenant does not hold.
     {"PreviewWindow", "the print preview: shown by a print run"},
     {"LayoutDesigner", "the print layout designer: its buttons show in the developers' test mode only"},
     {"TpFrmKatImport", "the catalogue manager opens the registered workbook import in its place"},
-    {"TpFrmKatImportSpalten", "the columns of a workbook of a layout of its own, read by the workbook import"},
-    {"TpFrmRapVerlagern", "the move of reports between documents: a run that changes data"},
-    {"TpFrmRapVerlagern2", "the move of reports between documents: a run that changes data"},
+    {"TpFrmKatImportSpalten", "the workbook import's OK, once a workbook of a layout of its own is read"},
+    {"TpFrmRapVerlagern2", "the OK of the move of reports, once a document to move to is chosen"},
     {"TpFrmNotfallRapNr", "the move of reports, when a moved report's number is taken in the target"},
-    {"TpFrmRechtschreibOptionen", "a cell button of the document settings' grid"},
+    {"TpFrmRechtschreibOptionen", "a cell of the settings grid's general options, which the walk does not click yet"},
 };
 
 // The depth of windows opened inside windows that the walk follows.
