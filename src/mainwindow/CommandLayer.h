@@ -29,8 +29,10 @@ enum class Need { Nothing, StoreFirst, Leave, LeaveFirst, EndEdits };
 // Inner: a button or an action inside a window the main window opens.
 enum class Trigger { Menu, Toolbar, TabButton, Key, Inner };
 // What the user gives an inner command's window before it opens: nothing, the first row chosen
-// in a grid of the window, a check box of the window cleared.
-enum class Given { Nothing, Row, Off };
+// in a grid of the window, a check box of the window cleared; or the command is a grid's cell
+// (`control` the grid), in the row whose caption reads the text `at`, in column `column`, on the
+// window's tab that shows that row.
+enum class Given { Nothing, Row, Off, Cell };
 
 struct Command {
     std::string name;  // the item's or button's object name; a key: "<control> <key>", e.g. "pAdvSGPosiB F4"
@@ -54,6 +56,7 @@ struct Command {
     std::string opens;
     Given given = Given::Nothing;
     std::string at;
+    int column = 0;
     bool beside = false;
 };
 

@@ -20,6 +20,12 @@ Command In(const char* owner, const char* control, const char* opens, Given give
     return c;
 }
 
+Command Cell(const char* owner, const char* grid, const char* caption, int column, const char* opens) {
+    Command c = In(owner, grid, opens, Given::Cell, caption);
+    c.column = column;
+    return c;
+}
+
 Command Beside(Command c) {
     c.beside = true;
     return c;
@@ -79,6 +85,8 @@ std::vector<Command> Build() {
         In("TpFrmMandEroeffnen", "pBBneu", "TpFrmMandNeu"),
         // The slip advertising editor's pictures.
         In("TpFrmEsrWerbung2", "pMainMenuBild", "TpFrmEsrBilder"),
+        // The settings' own options of the spelling check, a cell of the general options.
+        Cell("TpFrmVoreinst2", "pAdvSGTypA", "T_2130", 3, "TpFrmRechtschreibOptionen"),
         // The text blocks' search and replace, beside the text.
         Beside(In("TpFrmTextbau", "ToolButton24", "SearchReplace")),
     };

@@ -16,6 +16,7 @@
 #include "platform/widgets/StringGrid.h"
 
 #include <QAbstractButton>
+#include <QTabBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -78,7 +79,6 @@ const std::map<std::string, std::string> kElsewhere = {
     {"TpFrmKatImportSpalten", "the workbook import's OK, once a workbook of a layout of its own is read"},
     {"TpFrmRapVerlagern2", "the OK of the move of reports, once a document to move to is chosen"},
     {"TpFrmNotfallRapNr", "the move of reports, when a moved report's number is taken in the target"},
-    {"TpFrmRechtschreibOptionen", "a cell of the settings grid's general options, which the walk does not click yet"},
 };
 
 // The depth of windows opened inside windows that the walk follows.
@@ -188,6 +188,29 @@ protected:
             if (w->isVisible() && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::ToolTip) out.insert(w);
         return out;
     }
+    // The row of the grid whose caption reads the text of that key, on the tab of the window that
+    // shows it (each tab chosen as the user chooses it); -1 for none.
+    int captionRow(QWidget* top, widgets::StringGrid* grid, const std::string& key) {
+        if (!grid) return -1;
+        const std::string caption = IniTexte::Text(key);
+        const auto shown = [&] {
+            for (int r = grid->fixedRows(); r < grid->rowCount(); ++r)
+                for (int col = 0; col < grid->colCount(); ++col)
+                    if (grid->cell(col, r) == caption) return r;
+            return -1;
+        };
+        if (const int r = shown(); r >= 0) return r;
+        for (QTabBar* bar : top->findChildren<QTabBar*>()) {
+            if (!bar->isVisible() || bar->window() != top) continue;
+            for (int i = 0; i < bar->count(); ++i) {
+                if (!bar->isTabVisible(i) || !bar->isTabEnabled(i)) continue;
+                clickTab(bar, i);
+                settle(top);
+                if (const int r = shown(); r >= 0) return r;
+            }
+        }
+        return -1;
+    }
     // The command's control pressed as the user presses it: its button clicked, its action chosen
     // where it shows (a tool bar's button, a menu bar's entry).
     void trigger(QWidget* top, QObject* control) {
@@ -234,6 +257,11 @@ protected:
         const std::string shot = ownerName + "-" + c.control;
         QObject* control = top->findChild<QObject*>(QString::fromStdString(c.control));
         ASSERT_NE(control, nullptr) << c.name << ": no control in " << plainName(top);
+        int row = -1;
+        if (c.given == commands::Given::Cell) {
+            row = captionRow(top, qobject_cast<widgets::StringGrid*>(control), c.at);
+            ASSERT_GE(row, 0) << c.name << ": no tab of " << plainName(top) << " shows " << c.at;
+        }
         if (c.given == commands::Given::Row) {
             auto* grid = top->findChild<widgets::StringGrid*>(QString::fromStdString(c.at));
             ASSERT_NE(grid, nullptr) << c.at;
@@ -251,7 +279,8 @@ protected:
         const int before = handled_;
         const std::set<QWidget*> shown = shownWindows();
         if (!c.beside) expect(opened(c, shot));
-        trigger(top, control);
+        if (row >= 0) clickCell(qobject_cast<widgets::StringGrid*>(control), c.column, row);
+        else trigger(top, control);
         if (c.beside) {
             QWidget* beside = nullptr;
             EXPECT_TRUE(waitUntil([&] {
