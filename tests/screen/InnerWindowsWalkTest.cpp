@@ -158,6 +158,12 @@ protected:
         expectModalsAnswered();
     }
     void inside(QWidget* m, const std::string& name) override {
+        // A tool bar too narrow for its commands hides the last ones behind its extension button.
+        for (QToolBar* bar : m->findChildren<QToolBar*>()) {
+            auto* more = bar->findChild<QWidget*>("qt_toolbar_ext_button");
+            if (bar->isVisible() && bar->window() == m && more && more->isVisible())
+                ADD_FAILURE() << language_ << "-" << name << ": " << screencheck::describe(bar) << " hides commands behind its extension button";
+        }
         if (depth_ >= kDepth) return;
         const std::string cls = plainName(m);
         QPointer<QWidget> w(m);
