@@ -19,6 +19,7 @@
 
 #include <QDateTime>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -133,6 +135,11 @@ TpFrmBankV11c::TpFrmBankV11c(QWidget* owner) : QDialog(owner) {
     connect(pBBExcel, &QToolButton::clicked, this, [this] { pBBExcelClick(); });
     connect(pBBzurueck, &QToolButton::clicked, this, [this] { pBBzurueckClick(); });
     FormActivate();
+    // Room for every column, widened to its title, beside the scroll bar of the empty list.
+    const QMargins m = all->contentsMargins();
+    const int room = pAdvSGBankV11->horizontalHeader()->length() + 2 * pAdvSGBankV11->frameWidth() +
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent) + m.left() + m.right();
+    if (room > width()) resize(room, height());
 }
 
 void TpFrmBankV11c::showEvent(QShowEvent* event) {

@@ -122,6 +122,7 @@ TpFrmFakKontrolle::TpFrmFakKontrolle(QWidget* owner, bool allFolders) : QDialog(
     pBBExcel = new QToolButton(this);
     pBBExcel->setPopupMode(QToolButton::InstantPopup);
     pBBBankV11c = new QPushButton(this);
+    pBBBankV11c->setObjectName("pBBBankV11c");
     pBBDrucker = new QPushButton(this);
     pBBDrucker->setObjectName("pBBDrucker");
     pLLDesigner = new QPushButton(QStringLiteral("Designer"), this);

@@ -97,11 +97,17 @@ TpFrmTextbau::TpFrmTextbau(QWidget* owner) : QDialog(owner) {
     pCBhatBild->setObjectName("pCBhatBild");
     pCBhatBild->hide();
 
+    // The commands on two lines: on one the last of them and the font boxes went behind the
+    // bar's extension button.
     ToolBar1 = new QToolBar(this);
+    ToolBar1->setObjectName("ToolBar1");
     ToolBar1->setGeometry(16, 70, 868, 28);
+    ToolBar2 = new QToolBar(this);
+    ToolBar2->setObjectName("ToolBar2");
+    ToolBar2->setGeometry(16, 98, 868, 28);
     pLMDRETextbau = new widgets::RichEdit(this);
     pLMDRETextbau->setObjectName("pLMDRETextbau");
-    pLMDRETextbau->setGeometry(16, 102, 868, 370);
+    pLMDRETextbau->setGeometry(16, 130, 868, 342);
     pLMDRETextbau->setDefaultFont("Arial", 10);
     pLMDRETextbau->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     buildToolBar();
@@ -148,8 +154,9 @@ TpFrmTextbau::TpFrmTextbau(QWidget* owner) : QDialog(owner) {
 
 void TpFrmTextbau::buildToolBar() {
     widgets::RichEdit* e = pLMDRETextbau;
-    auto add = [this](const QString& caption, const char* name, std::function<void()> run) {
-        QAction* a = ToolBar1->addAction(caption);
+    QToolBar* bar = ToolBar1;
+    auto add = [this, &bar](const QString& caption, const char* name, std::function<void()> run) {
+        QAction* a = bar->addAction(caption);
         a->setObjectName(name);
         connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
         return a;
@@ -179,18 +186,18 @@ void TpFrmTextbau::buildToolBar() {
     add("?", "ToolButton24", [e] { widgets::SearchReplace::Open(e, text); });
     add("x\u2082", "ToolButton25", [e] { e->setSelSubscript(!e->selSubscript()); });
     add("x\u00B2", "ToolButton26", [e] { e->setSelSuperscript(!e->selSuperscript()); });
-    ToolBar1->addSeparator();
+    bar = ToolBar2;
     add("ABC", "pTBSpellCheck", [this] { pTBSpellCheckClick(); });
     add("A", "ToolButton1", [this] { ToolButton1Click(); });
     add(text("T_EDT43"), "ToolButton27", [this] { ToolButton27Click(); });
-    pLMDFontComboBox1 = new QFontComboBox(ToolBar1);
+    pLMDFontComboBox1 = new QFontComboBox(ToolBar2);
     pLMDFontComboBox1->setFontFilters(QFontComboBox::ScalableFonts);
-    ToolBar1->addWidget(pLMDFontComboBox1);
-    pLMDFontSizeComboBox1 = new QComboBox(ToolBar1);
+    ToolBar2->addWidget(pLMDFontComboBox1);
+    pLMDFontSizeComboBox1 = new QComboBox(ToolBar2);
     pLMDFontSizeComboBox1->setEditable(true);
     for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
         pLMDFontSizeComboBox1->addItem(QString::number(size));
-    ToolBar1->addWidget(pLMDFontSizeComboBox1);
+    ToolBar2->addWidget(pLMDFontSizeComboBox1);
 }
 
 void TpFrmTextbau::FormCreate() {

@@ -73,6 +73,7 @@ public:
     QToolButton* pBSschmaeler = nullptr;
     QToolButton* pBSbreiter = nullptr;
     QToolBar* ToolBar1 = nullptr;
+    QToolBar* ToolBar2 = nullptr;
     QToolButton* pLMDCaptionButtons1 = nullptr;
     QFontComboBox* pLMDFontComboBox1 = nullptr;
     QComboBox* pLMDFontSizeComboBox1 = nullptr;

@@ -47,6 +47,7 @@ TpFrmTextbauSuch::TpFrmTextbauSuch(QWidget* owner, char mode, const std::string&
     pLMDREText->setGeometry(414, 42, 330, 370);
     pLMDREText->setDefaultFont("Arial", 8);
     pBBEdit = new QPushButton("Textbausteine", this);  // not translated
+    pBBEdit->setObjectName("pBBEdit");
     pBBEdit->setGeometry(16, 424, 120, 28);
     pBBzurueck = new QPushButton(this);
     pBBzurueck->setGeometry(536, 424, 100, 28);

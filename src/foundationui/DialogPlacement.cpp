@@ -63,7 +63,8 @@ std::vector<std::string> RegisteredDialogs() {
 
 void PlaceSavedDialog(const QWidget* owner, QWidget* dialog, const std::string& formKey, bool withSize) {
     JoxForm places;
-    if (withSize) dialog->resize(places.Width(formKey, 100), places.Height(formKey, 80));
+    // A window never placed keeps its designed size: the least size would cut what it shows.
+    if (withSize && places.HasForm(formKey)) dialog->resize(places.Width(formKey, 100), places.Height(formKey, 80));
     const QPoint o = owner ? owner->pos() : QPoint();
     const int savedLeft = places.Left(formKey);
     const DialogPlace p = PlaceDialog(savedLeft, places.Top(formKey), o.x(), o.y());

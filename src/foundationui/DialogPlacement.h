@@ -26,7 +26,7 @@ QDialog* CreateRegisteredDialog(const std::string& formClass, QWidget* owner);
 std::vector<std::string> RegisteredDialogs();
 
 // Places a dialog by its key; with size also its height (at least 80) and width (at least 100)
-// from the saved place.
+// from the saved place, where one is saved.
 void PlaceSavedDialog(const QWidget* owner, QWidget* dialog, const std::string& formKey, bool withSize);
 
 // Creates the dialog with the owner, places it, shows it modally and frees it; the dialog's result.

@@ -286,6 +286,7 @@ const char* Name(Trigger trigger) {
     case Trigger::Toolbar: return "toolbar";
     case Trigger::TabButton: return "tab button";
     case Trigger::Key: return "key";
+    case Trigger::Inner: return "inside a window";
     }
     return "?";
 }

@@ -26,7 +26,13 @@ class TpMainfrm;
 namespace commands {
 
 enum class Need { Nothing, StoreFirst, Leave, LeaveFirst, EndEdits };
-enum class Trigger { Menu, Toolbar, TabButton, Key };
+// Inner: a button or an action inside a window the main window opens.
+enum class Trigger { Menu, Toolbar, TabButton, Key, Inner };
+// What the user gives an inner command's window before it opens: nothing, the first row chosen
+// in a grid of the window, a check box of the window cleared; or the command is a grid's cell
+// (`control` the grid), in the row whose caption reads the text `at`, in column `column`, on the
+// window's tab that shows that row.
+enum class Given { Nothing, Row, Off, Cell };
 
 struct Command {
     std::string name;  // the item's or button's object name; a key: "<control> <key>", e.g. "pAdvSGPosiB F4"
@@ -42,6 +48,16 @@ struct Command {
     std::string control;
     int key = 0;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    // Inner: the class of the window it sits in (`control` is its button's or action's object
+    // name), the class of the window it opens, what the user gives first and on which control of
+    // the window (the grid, the check box), and whether that window opens beside its owner
+    // instead of over it.
+    std::string owner;
+    std::string opens;
+    Given given = Given::Nothing;
+    std::string at;
+    int column = 0;
+    bool beside = false;
 };
 
 // Every declared command: the menu's dialogs with the need their table gives, then the others.
@@ -50,6 +66,11 @@ const std::vector<Command>& All();
 const Command* Find(const std::string& name);
 const char* Name(Need need);
 const char* Name(Trigger trigger);
+
+// The commands inside the windows the program opens that only open a window, which leaves the
+// data as it was without OK (InnerCommands.cpp). They are not the main window's: All() does not
+// hold them.
+const std::vector<Command>& Inner();
 
 // What the command needs of the open document, done; false when a value typed was refused.
 bool Prepare(TpMainfrm& window, Need need);

@@ -40,6 +40,7 @@ TpFrmKatAktualisieren::TpFrmKatAktualisieren(QWidget* owner, const std::string&)
     }
     pSpeedButton2 = new QToolButton(this);
     SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName("SpeedButton1");
     pSpeedButton2->setText("...");
     SpeedButton1->setText("...");
     pBP1 = new QProgressBar(this);

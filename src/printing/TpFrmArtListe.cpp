@@ -45,6 +45,7 @@ TpFrmArtDrucken1::TpFrmArtDrucken1(QWidget* owner) : QDialog(owner) {
     pRBnumerisch = new QRadioButton(tx("T_503"), this);
     pRBalpha = new QRadioButton(tx("T_504"), this);
     pCBAllePos = new QCheckBox(tx("T_194"), this);
+    pCBAllePos->setObjectName("pCBAllePos");
     pLvon = new QLabel(tx("T_195"), this);
     pLbis = new QLabel(tx("T_196"), this);
     pEvon = new QLineEdit(this);

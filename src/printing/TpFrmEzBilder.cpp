@@ -46,10 +46,11 @@ TpFrmEsrBilder::TpFrmEsrBilder(QWidget* owner) : QDialog(owner) {
     setObjectName("pFrmEsrBilder");
     pFormSize = new widgets::FormSize(this, "pFrmEsrBilder");
     pFormSize->setSaveName(widgets::formPlacesFile());
-    setFixedSize(520, 300);
+    // The place and the size of a picture on two lines: the titles with their unit want the room.
+    setFixedSize(520, 350);
     for (int i = 0; i < 2; ++i) {
         Gruppe& g = bild[i];
-        const int top = 10 + i * 125;
+        const int top = 10 + i * 150;
         const std::string n = std::to_string(i + 1);
         g.label = new QLabel(this);
         g.label->setGeometry(10, top, 400, 20);
@@ -65,20 +66,20 @@ TpFrmEsrBilder::TpFrmEsrBilder(QWidget* owner) : QDialog(owner) {
         g.drucken->setGeometry(10, top + 52, 200, 22);
         g.lOb = new QLabel(this);
         g.lOb->setObjectName(Q("pLvonOb" + n));
-        g.lOb->setGeometry(10, top + 80, 70, 20);
-        g.ob = numberEdit(this, ("pNEvonOb" + n).c_str(), 80, top + 78);
+        g.lOb->setGeometry(10, top + 80, 170, 20);
+        g.ob = numberEdit(this, ("pNEvonOb" + n).c_str(), 185, top + 78);
         g.lLi = new QLabel(this);
         g.lLi->setObjectName(Q("pLvonLi" + n));
-        g.lLi->setGeometry(135, top + 80, 70, 20);
-        g.li = numberEdit(this, ("pNEvonLi" + n).c_str(), 205, top + 78);
+        g.lLi->setGeometry(255, top + 80, 195, 20);
+        g.li = numberEdit(this, ("pNEvonLi" + n).c_str(), 455, top + 78);
         g.lBreite = new QLabel(this);
         g.lBreite->setObjectName(Q("pLbreite" + n));
-        g.lBreite->setGeometry(260, top + 80, 70, 20);
-        g.breite = numberEdit(this, ("pNEbreite" + n).c_str(), 330, top + 78);
+        g.lBreite->setGeometry(10, top + 108, 170, 20);
+        g.breite = numberEdit(this, ("pNEbreite" + n).c_str(), 185, top + 106);
         g.lHoehe = new QLabel(this);
         g.lHoehe->setObjectName(Q("pLhoehe" + n));
-        g.lHoehe->setGeometry(385, top + 80, 70, 20);
-        g.hoehe = numberEdit(this, ("pNEhoehe" + n).c_str(), 455, top + 78);
+        g.lHoehe->setGeometry(255, top + 108, 195, 20);
+        g.hoehe = numberEdit(this, ("pNEhoehe" + n).c_str(), 455, top + 106);
 
         connect(g.suchen, &QToolButton::clicked, this, [this, i] {
             Gruppe& gr = bild[i];
@@ -101,10 +102,10 @@ TpFrmEsrBilder::TpFrmEsrBilder(QWidget* owner) : QDialog(owner) {
     }
     pBBok = new QPushButton(this);
     pBBok->setObjectName("pBBok");
-    pBBok->setGeometry(400, 260, 110, 30);
+    pBBok->setGeometry(400, 310, 110, 30);
     pBBzurueck = new QPushButton(this);
     pBBzurueck->setObjectName("pBBzurueck");
-    pBBzurueck->setGeometry(10, 260, 110, 30);
+    pBBzurueck->setGeometry(10, 310, 110, 30);
     pBBok->setAutoDefault(false);
     pBBzurueck->setAutoDefault(false);
     connect(pBBok, &QPushButton::clicked, this, [this] { pBBokClick(); });

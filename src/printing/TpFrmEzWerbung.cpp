@@ -100,6 +100,7 @@ TpFrmEsrWerbung2::TpFrmEsrWerbung2(QWidget* owner) : QDialog(owner) {
     pMainMenuDateiSpeichernunter = datei->addAction(QString());
     pMainMenuDateiExit = datei->addAction(QString());
     pMainMenuBild = menuBar->addAction(QString());
+    pMainMenuBild->setObjectName("pMainMenuBild");
 
     pAdvToolBarESRWerbung = new QToolBar(this);
     layout->addWidget(pAdvToolBarESRWerbung);

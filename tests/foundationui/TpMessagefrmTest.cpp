@@ -1,12 +1,14 @@
 #include "ModalAnswers.h"
 #include "foundation/JoxForm.h"
 #include "foundation/JoxMessage.h"
+#include "foundationui/DialogPlacement.h"
 #include "foundationui/MessagePresenter.h"
 #include "foundationui/TpMessagefrm.h"
 #include "platform/os/Regional.h"
 #include "platform/widgets/FormSize.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -240,6 +242,24 @@ TEST(WindowPlaces, JoxFormReadsWhatTheFormSizeWriterSaved) {
     EXPECT_EQ(f.Top("pFrmPlaceProbe"), form.normalGeometry().top());
     EXPECT_EQ(f.Width("pFrmPlaceProbe", 100), 640);
     EXPECT_EQ(f.Height("pFrmPlaceProbe", 80), 480);
+}
+
+// A window opened with its saved size takes it where one is saved, at least 100 x 80; a window
+// never placed keeps its designed size instead of shrinking to that least size.
+TEST(WindowPlaces, AWindowNeverPlacedKeepsItsDesignedSize) {
+    QDialog saved;
+    saved.setObjectName("pFrmPlacedSmall");
+    auto* size = new widgets::FormSize(&saved);
+    saved.setGeometry(120, 90, 60, 40);
+    size->save();
+    QDialog placed;
+    placed.resize(650, 290);
+    PlaceSavedDialog(nullptr, &placed, "pFrmPlacedSmall", true);
+    EXPECT_EQ(placed.size(), QSize(100, 80));
+    QDialog never;
+    never.resize(650, 290);
+    PlaceSavedDialog(nullptr, &never, "pFrmNeverPlaced", true);
+    EXPECT_EQ(never.size(), QSize(650, 290));
 }
 
 }  // namespace

@@ -222,11 +222,17 @@ protected:
                     look(m, name + "-" + std::to_string(++shot));
                 }
             }
+            inside(m, name);
             QTimer::singleShot(0, m, [m] {
                 if (qobject_cast<QDialog*>(m)) QMetaObject::invokeMethod(m, "reject");
                 else m->close();
             });
         };
+    }
+    // What a walk does inside each window it has looked at, before the window is closed.
+    virtual void inside(QWidget* window, const std::string& name) {
+        (void)window;
+        (void)name;
     }
     void opens(const std::string& name, const std::function<void()>& command, const std::vector<Step>& steps) {
         SCOPED_TRACE(name);
