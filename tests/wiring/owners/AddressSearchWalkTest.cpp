@@ -25,7 +25,7 @@ protected:
             act(f);
         });
         click(addresses().findChild<QToolButton*>(button));
-        wait(100);
+        settle();
         expectModalsAnswered();
     }
 };
