@@ -8,6 +8,7 @@
 #include "documents/OpenDocument.h"
 #include "documents/TpFrmProjekt.h"
 #include "foundationui/KatalogWahlFenster.h"
+#include "masterdata/TpFrmArtSuchenCloud.h"
 #include "mainwindow/TessaroProgram.h"
 #include "mainwindow/TpMainfrm.h"
 #include "printing/TpFrmKopfFuss.h"
@@ -15,6 +16,8 @@
 #include "platform/os/Environment.h"
 #include "platform/os/Paths.h"
 #include "platform/widgets/StringGrid.h"
+#include "positions/TpPosiGrid.h"
+#include "reports/TpTSAusmass.h"
 #include "tools/DemoMandant.h"
 
 #include <QAbstractButton>
@@ -140,7 +143,14 @@ TpMainfrm& Walk::start() {
     // The first activation and its timer, as the shown window gets them.
     main_->activateWindow();
     QApplication::setActiveWindow(main_);
-    wait(400);
+    // Activated, its tabs built after the first paint, the after-activation timer run; an answer
+    // queued for a later window may stay.
+    const bool started = waitUntil([this] {
+        if (!main_ || !main_->isVisible()) return true;
+        return main_->Tag >= 1 && main_->DocumentTabsBuilt() && !QApplication::activeModalWidget() && timersIdle();
+    });
+    if (!started) ADD_FAILURE() << "the start did not end";
+    QApplication::processEvents();
     return *main_;
 }
 
@@ -177,7 +187,7 @@ void Walk::openFromBrowser(const std::string& kbez) {
         doubleClickCell(docs, 1, row);
     });
     click(main_->pTBOrdner);
-    wait(300);
+    settle();
     expectModalsAnswered();
     ASSERT_EQ(Dokument().aKBezDoku, kbez);
 }
@@ -206,7 +216,7 @@ void Walk::inLetterheadEditor(const std::function<void(TpFrmKopfFuss&)>& work) {
         });
     });
     window().pMMenuVoreinstDoku->trigger();
-    wait(800);
+    settle();
     expectModalsAnswered();
 }
 
@@ -218,7 +228,7 @@ void Walk::inDocumentSettings(int tab, const std::function<void(TpFrmVoreinst2&)
         work(*s);
     });
     main_->pMMenuVoreinstDoku->trigger();
-    wait(200);
+    settle();
     expectModalsAnswered();
 }
 
@@ -315,7 +325,7 @@ void Walk::retypeCell(widgets::StringGrid* g, int col, int row, const std::strin
     key(editor, Qt::Key_A, Qt::ControlModifier);
     type(editor, text);
     key(editor, Qt::Key_Return);
-    wait(100);
+    settleInput();
 }
 
 void Walk::type(QWidget* w, const std::string& text) {
@@ -336,6 +346,43 @@ QAbstractButton* Walk::buttonCaptioned(QWidget* top, const std::string& caption)
         if (t.trimmed().toStdString() == caption) return b;
     }
     return nullptr;
+}
+
+bool Walk::timersIdle() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        const auto* w = qobject_cast<const TpMainfrm*>(top);
+        if (!w || !w->isVisible()) continue;
+        for (const QTimer* t : {w->pTimerNachActivate, w->pTimerPreise1_6, w->pTimerAusmass})
+            if (t && t->isActive()) return false;
+        if (const TpTSAusmass* a = w->pTSAusmass.built(); a && a->pTimerAusmass.isActive()) return false;
+    }
+    if (TpPosiGrid* grid = AktivesPosiGrid()) {
+        if (grid->pTimerPreise1_6.isActive()) return false;
+        // Its loading ends with the first timer; a catalogue that cannot be read leaves it unloaded.
+        if (auto* s = qobject_cast<TpFrmArtSuchenCloud*>(grid->Suchfenster());
+            s && (s->pTimer1->isActive() || s->pTimer2->isActive()))
+            return false;
+    }
+    return true;
+}
+
+void Walk::settle() {
+    const bool done = waitUntil([this] { return !QApplication::activeModalWidget() && !answersAwaited() && timersIdle(); });
+    if (!done)
+        ADD_FAILURE() << (answersAwaited() ? "an awaited window never opened" : "a window stays open or a timer runs on");
+    QApplication::processEvents();
+}
+
+void Walk::settleInput() {
+    std::vector<QPointer<QWidget>> open;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->isModal()) open.emplace_back(top);
+    const bool done = waitUntil([&open] {
+        QWidget* m = QApplication::activeModalWidget();
+        return (!m || std::find(open.begin(), open.end(), m) != open.end()) && timersIdle();
+    });
+    if (!done) ADD_FAILURE() << "a window stays open or a timer runs on";
+    QApplication::processEvents();
 }
 
 bool Walk::waitUntil(const std::function<bool()>& ready, int mostMs) {

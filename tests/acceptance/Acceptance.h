@@ -77,6 +77,19 @@ protected:
     }
     // Lets the event loop run for the given time.
     static void wait(int ms);
+    // Lets the event loop run until the input given so far has had its effect: every modal window
+    // is answered and closed, no queued answer is left, and the timers that input arms (the main
+    // window's after-activation, quick-price and measurement timers, the measurement tab's, the
+    // price and search timers of the active positions grid) have fired; then the events they
+    // posted run. A step that does not end in a minute fails the test.
+    void settle();
+    // The same within a step, where answers may wait for later windows, and inside a modal window's
+    // handler: every window opened above the ones open now is closed again and the timers that
+    // input arms have fired; then the posted events run.
+    static void settleInput();
+    // Whether a queued answer still waits for its window; a walk that keeps answers of its own, or
+    // a standing answer for every window, says which of them a step awaits.
+    virtual bool answersAwaited() const { return !pending_.empty(); }
     // Lets the event loop run until `ready` holds, however long the machine takes (a minute at
     // most); whether it holds.
     static bool waitUntil(const std::function<bool()>& ready, int mostMs = 60000);
@@ -95,6 +108,8 @@ protected:
 
 private:
     void pollModal();
+    // No timer that input arms runs in the main window (when one is shown).
+    static bool timersIdle();
     std::filesystem::path root_, prog_;
     TpMainfrm* main_ = nullptr;
     std::vector<ModalAction> pending_;

@@ -83,7 +83,7 @@ protected:
             click(browser->pBBBearbeitenD1);
         });
         click(window().pTBOrdner);
-        wait(300);
+        settle();
         expectModalsAnswered();
         ASSERT_EQ(Dokument().aKBezDoku, kbez);
         showPositions();
@@ -101,7 +101,7 @@ protected:
             click(browser->pBBzurueck);
         });
         click(window().pTBOrdner);
-        wait(300);
+        settle();
         expectModalsAnswered();
         return amount;
     }
@@ -122,7 +122,7 @@ protected:
         if (pages->currentIndex() != index) {
             QTabBar* bar = pages->tabBar();
             QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-            wait(100);
+            settleInput();
         }
         ASSERT_EQ(pages->currentWidget(), page);
     }
@@ -151,7 +151,7 @@ protected:
             type(g, value);
             key(g->editorWidget() ? g->editorWidget() : g, Qt::Key_Return);
         }
-        wait(50);
+        settleInput();
     }
     std::string totalLabel() {
         auto* l = child<QLabel>(window().pTSPositionen, "pLRapTot");

@@ -125,7 +125,7 @@ protected:
         });
         previewHandler(atPreview);
         click(window().pTBFormular);
-        wait(300);
+        settle();
         expectModalsAnswered();
         const std::filesystem::path pdf = newestPdf(before);
         if (pdf.empty()) {

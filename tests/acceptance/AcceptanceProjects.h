@@ -22,7 +22,7 @@ protected:
             inside(b);
         });
         click(window().pTBOrdner);
-        wait(300);
+        settle();
         expectModalsAnswered();
     }
 

@@ -73,7 +73,7 @@ void RegieWalkBase::newRegieDocument(const std::string& shortName, const std::st
         });
         later([=] {
             click(browser->pBDokuRegieNeu);
-            wait(50);
+            waitUntil([&] { return documentRow(browser->pAdvSGDoku, shortName) > 0; });
             const int row = documentRow(browser->pAdvSGDoku, shortName);
             ASSERT_GT(row, 0) << shortName << " is not listed";
             EXPECT_EQ(browser->pAdvSGDoku->cell(0, row), "r");
@@ -81,7 +81,7 @@ void RegieWalkBase::newRegieDocument(const std::string& shortName, const std::st
         });
     });
     click(window().pTBOrdner);
-    wait(300);
+    settle();
     expectModalsAnswered();
     ASSERT_EQ(Dokument().aKBezDoku, shortName);
 }
@@ -98,7 +98,8 @@ void RegieWalkBase::invoiceTo(const std::string& docType, const std::string& deb
     a->pEDAdrnr->selectAll();
     type(a->pEDAdrnr, debtorNumber);
     key(a->pEDAdrnr, Qt::Key_Return);
-    wait(50);
+    settleInput();
+    waitUntil([a] { return !a->pEDName->text().isEmpty(); });
     ASSERT_FALSE(a->pEDName->text().isEmpty()) << "no debtor " << debtorNumber;
 }
 
@@ -107,7 +108,7 @@ void RegieWalkBase::nextPaymentTerms() {
     QComboBox* terms = window().pTSBasisdaten->pCBZahlKond;
     terms->setFocus();
     key(terms, Qt::Key_Down);
-    wait(50);
+    settleInput();
 }
 
 void RegieWalkBase::openDocument(const std::string& shortName) { openFromBrowser(shortName); }
@@ -125,7 +126,7 @@ std::vector<std::string> RegieWalkBase::listedAmounts(const std::vector<std::str
         later([browser] { click(browser->pBBzurueck); });
     });
     click(window().pTBOrdner);
-    wait(300);
+    settle();
     expectModalsAnswered();
     return out;
 }
@@ -145,14 +146,14 @@ void RegieWalkBase::chooseTab(QWidget* page) {
     const int i = pages->indexOf(page);
     ASSERT_GE(i, 0);
     clickTab(pages->tabBar(), i);
-    wait(50);
+    settleInput();
 }
 
 void RegieWalkBase::newReportOnTab(const std::string& period) {
     chooseTab(window().pTSRapport);
     answerNewReport(period);
     click(window().pTSRapport->panelButton[0]);
-    wait(50);
+    settle();
     expectModalsAnswered();
 }
 
@@ -178,7 +179,7 @@ void RegieWalkBase::typePosition(int row, const std::string& text, const std::st
     for (const std::string* v : {&unit, &quantity, &price}) {
         type(g, *v);
         key(g, Qt::Key_Return);
-        wait(30);
+        settleInput();
     }
 }
 
@@ -248,12 +249,12 @@ bool RegieWalkBase::printThrough(QAbstractButton* toolbarButton, const fs::path&
         answerPreview(pdf, stopped);
         later([d] {
             click(d->pBBok);
-            wait(50);
+            settleInput();
             if (d->isVisible()) d->reject();
         });
     });
     click(toolbarButton);
-    wait(200);
+    settle();
     expectModalsAnswered();
     if (!stopped.empty()) {
         ADD_FAILURE() << "the print stopped: " << stopped;
@@ -330,7 +331,7 @@ std::vector<std::string> RegieWalkBase::controlAmounts(const std::vector<std::st
         });
     });
     click(window().pTBOrdner);
-    wait(400);
+    settle();
     expectModalsAnswered();
     return out;
 }
@@ -356,7 +357,7 @@ void RegieWalkBase::batchPrint(const std::vector<std::string>& aliases, const st
         });
     });
     click(window().pTBOrdner);
-    wait(400);
+    settle();
     expectModalsAnswered();
 }
 

@@ -43,7 +43,7 @@ protected:
         ASSERT_GE(i, 0);
         QTabBar* bar = pages->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
-        wait(50);
+        settleInput();
         ASSERT_EQ(pages->currentWidget(), page);
     }
     void showPositions() { showTab(window().pTSPositionen); }
@@ -62,14 +62,14 @@ protected:
         ASSERT_NE(g, nullptr);
         g->scrollTo(g->model()->index(row - (g->fixedRows() > 0 ? 1 : 0), col));
         clickCell(g, col, row);
-        wait(20);
+        settleInput();
     }
     // Clicked, typed and Enter.
     static void typeCell(widgets::StringGrid* g, int col, int row, const std::string& text) {
         clickGridCell(g, col, row);
         type(g->focusWidget() ? g->focusWidget() : g, text);
         key(QApplication::focusWidget() ? QApplication::focusWidget() : g, Qt::Key_Return);
-        wait(20);
+        settleInput();
     }
 
     // The row of the conditions grid whose key (column 1) is the text; -1 when none.
@@ -86,7 +86,7 @@ protected:
     void setRounding(bool on) {
         showConditions();
         for (int i = 0; i < 2 && roundingBox()->isChecked() != on; ++i) click(roundingBox());
-        wait(50);
+        settleInput();
         ASSERT_EQ(roundingBox()->isChecked(), on);
     }
     // The VAT choice of the conditions tab (0: prices exclusive of VAT, 1 inclusive).
@@ -95,7 +95,7 @@ protected:
         auto items = window().pTSKonditionen->pRGMWSt->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
         ASSERT_GT(items.size(), index);
         if (!items[index]->isChecked()) click(items[index]);
-        wait(50);
+        settleInput();
         ASSERT_TRUE(items[index]->isChecked());
     }
 

@@ -154,7 +154,7 @@ TEST_P(BankFileWalk, EntriesThatCannotBeRightAreNamedAndNeverBookedAGoodFileBook
     whenModal(noted(told));  // the refused entries
     whenModal(noted(told));  // nothing to book
     click(window().pTBOrdner);
-    wait(800);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(listed, 1);
     EXPECT_EQ(firstRow, "815");
@@ -177,7 +177,7 @@ TEST_P(BankFileWalk, EntriesThatCannotBeRightAreNamedAndNeverBookedAGoodFileBook
     });
     whenModal(noted(told));  // booked
     click(window().pTBOrdner);
-    wait(800);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(listed, 1);
     EXPECT_EQ(firstRow, invoice);
@@ -221,7 +221,7 @@ TEST_P(BankFileWalk, ARecordFileWithTwoRecordsOnALineAndLinesEndedByACrAlone) {
     whenModal(noted(told));  // the refused line
     whenModal(noted(told));  // booked
     click(window().pTBOrdner);
-    wait(800);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(listed, 3);
     EXPECT_EQ(invoices, (std::vector<std::string>{"4711", "815", "816"}));

@@ -119,7 +119,7 @@ protected:
             QTimer::singleShot(0, d, [d] { click(d->pBBok); });
         });
         click(window().pTBFormular);
-        wait(200);
+        settle();
         expectModalsAnswered();
         if (seen.exported) readAttachments(pdf, seen);
         return seen;

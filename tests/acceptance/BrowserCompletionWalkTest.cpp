@@ -60,19 +60,19 @@ protected:
         ASSERT_GT(row, 0) << project;
         clickCell(g, 1, row);
         QTest::mouseClick(g->viewport(), Qt::RightButton, {}, g->cellRect(1, row).center());
-        wait(50);
         QMenu* menu = b->pLMDPopupMenu1;
+        waitUntil([menu] { return menu->isVisible(); });
         ASSERT_TRUE(menu->isVisible());
         QMenu* filter = menu->findChild<QMenu*>("pPopMenuFilter");
         QPoint at = menu->actionGeometry(filter->menuAction()).center();
         QTest::mouseMove(menu, at);
         QTest::mouseClick(menu, Qt::LeftButton, {}, at);
-        wait(50);
+        waitUntil([filter] { return filter->isVisible(); });
         ASSERT_TRUE(filter->isVisible());
         at = filter->actionGeometry(filter->findChild<QAction*>(item)).center();
         QTest::mouseMove(filter, at);
         QTest::mouseClick(filter, Qt::LeftButton, {}, at);
-        wait(50);
+        settleInput();
     }
     // The project picker as the user answers it: the row of `project` chosen and OK, or cancelled.
     void whenPicker(const std::string& project) {
@@ -94,7 +94,7 @@ protected:
         const int project = rowOf(b->pAdvSGOrdner, 1, "Seeweg 12");
         ASSERT_GT(project, 0);
         clickCell(b->pAdvSGOrdner, 1, project);
-        wait(50);
+        settleInput();
         const int doc = rowOf(b->pAdvSGDoku, 1, "OF-001");
         ASSERT_GT(doc, 0);
         clickCell(b->pAdvSGDoku, 1, doc);
@@ -135,10 +135,10 @@ TEST_F(BrowserCompletionWalk, AHeaderClickOnTheDateStoresTheDateOrder) {
         QHeaderView* h = b->pAdvSGDoku->horizontalHeader();
         const QPoint date(h->sectionViewportPosition(3) + h->sectionSize(3) / 2, h->height() / 2);
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, date);
-        wait(20);
+        settleInput();
         EXPECT_EQ(JoxAppData().ReadInteger("DokuSort", "reinNumerisch", 0), 41);
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, date);
-        wait(20);
+        settleInput();
         EXPECT_EQ(JoxAppData().ReadInteger("DokuSort", "reinNumerisch", 0), 42);
         click(b->pBBzurueck);
     });
@@ -150,20 +150,20 @@ TEST_F(BrowserCompletionWalk, TheProjectPopUpHidesAndShowsTheSelectedProject) {
     start();
     whenNewProject("P-2", "Neubau", [](TpFrmProjekt* b) {
         if (!b->pCBversteckte->isChecked()) click(b->pCBversteckte);
-        wait(50);
+        settleInput();
         ASSERT_EQ(projectsListed(b), (std::vector<std::string>{"P-2", "Seeweg 12"}));
         fromPopUp(b, "Seeweg 12", "pPopMenuVerstecken");
         EXPECT_EQ(projectsListed(b), std::vector<std::string>{"P-2"});
         click(b->pCBversteckte);  // the hidden ones shown again
-        wait(50);
+        settleInput();
         fromPopUp(b, "Seeweg 12", "PPopMenuNichtVerstecken");
         click(b->pCBversteckte);
-        wait(50);
+        settleInput();
         EXPECT_EQ(projectsListed(b), (std::vector<std::string>{"P-2", "Seeweg 12"}));
         click(b->pBBzurueck);
     });
     click(window().pTBOrdner);
-    wait(500);
+    settle();
     expectModalsAnswered();
 }
 
@@ -186,7 +186,7 @@ TEST_F(BrowserCompletionWalk, MovingADocumentRenamesItsFolderAndChangesItsProjec
     whenPicker("");
     whenPicker("P-2");
     click(window().pTBOrdner);
-    wait(900);
+    settle();
     expectModalsAnswered();
     ASSERT_FALSE(alias.empty());
     EXPECT_EQ(groupOf("OF-001"), "P-2");
@@ -201,7 +201,7 @@ TEST_F(BrowserCompletionWalk, AFolderInTheWayIsNeverDeletedAndTheMoveIsReported)
     std::string alias, notice;
     whenNewProject("P-2", "Neubau", [&](TpFrmProjekt* b) {
         clickCell(b->pAdvSGOrdner, 1, rowOf(b->pAdvSGOrdner, 1, "Seeweg 12"));
-        wait(50);
+        settleInput();
         alias = b->pAdvSGDoku->cell(6, rowOf(b->pAdvSGDoku, 1, "OF-001"));
         testenv::writeFile(documentsFolder() / "P-2" / alias / "Notiz.txt", "bleibt");
         moveOffer(b);
@@ -215,7 +215,7 @@ TEST_F(BrowserCompletionWalk, AFolderInTheWayIsNeverDeletedAndTheMoveIsReported)
         click(box->button(QMessageBox::Ok));
     });
     click(window().pTBOrdner);
-    wait(900);
+    settle();
     expectModalsAnswered();
     EXPECT_FALSE(notice.empty());
     ASSERT_FALSE(alias.empty());
@@ -261,7 +261,7 @@ TEST_F(BrowserCompletionWalk, AProjectFolderThatCannotBeRenamedChangesNothing) {
         }, 300);
     });
     click(window().pTBOrdner);
-    wait(1200);
+    settle();
     expectModalsAnswered();
     EXPECT_NE(told.find(IniTexte::Text("T_3965")), std::string::npos) << told;
     EXPECT_EQ(groupOf("OF-001"), "Seeweg 12");
@@ -314,7 +314,7 @@ TEST_F(BrowserCompletionWalk, AProjectChangeThatTheIndexRefusesIsToldAndChangesN
                 QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
             });
         click(window().pTBOrdner);
-        wait(300);
+        settle();
         expectModalsAnswered();
         return told;
     };
@@ -354,13 +354,13 @@ TEST_F(BrowserCompletionWalk, AScaledWindowFillsBothGridsAndGivesTheDocumentText
         big.setPointSizeF(d->font().pointSizeF() + 8);
         d->setCellFont(2, 1, big);
         b->resize(b->width() + 300, b->height() + 150);
-        wait(50);
+        settleInput();
         EXPECT_EQ(visibleWidth(d), d->viewport()->width());
         EXPECT_EQ(visibleWidth(b->pAdvSGOrdner), b->pAdvSGOrdner->viewport()->width());
         EXPECT_EQ(d->cellFont(2, 1).pointSizeF(), d->font().pointSizeF());
         const int wider = d->colWidth(4);
         b->resize(b->width() - 200, b->height());
-        wait(50);
+        settleInput();
         EXPECT_EQ(visibleWidth(d), d->viewport()->width());  // stretching stays on
         EXPECT_LT(d->colWidth(4), wider);
         click(b->pBBzurueck);

@@ -60,7 +60,7 @@ protected:
         QTest::mouseMove(h->viewport(), from + QPoint(dx / 2, 0));
         QTest::mouseMove(h->viewport(), from + QPoint(dx, 0));
         QTest::mouseRelease(h->viewport(), Qt::LeftButton, {}, from + QPoint(dx, 0));
-        wait(20);
+        settleInput();
     }
 
     // Opens the menus down to the item and clicks it.
@@ -79,13 +79,13 @@ protected:
         ASSERT_TRUE(walk(bar->actions())) << item->objectName().toStdString();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(path.front()).center());
         for (std::size_t i = 1; i < path.size(); ++i) {
-            wait(30);
             QMenu* menu = path[i - 1]->menu();
+            waitUntil([menu] { return menu->isVisible(); });
             const QPoint at = menu->actionGeometry(path[i]).center();
             QTest::mouseMove(menu, at);
             QTest::mouseClick(menu, Qt::LeftButton, {}, at);
         }
-        wait(50);
+        settleInput();
     }
 
     // The address of a topic's help page.
@@ -141,8 +141,10 @@ TEST_F(BrowserWalk, EveryWayOutStoresTheColumnWidths) {
             dragColumn(b->pAdvSGOrdner, 1, dx);
             shortName = b->pAdvSGDoku->colWidth(1);
             project = b->pAdvSGOrdner->colWidth(1);
+            const QPointer<TpFrmProjekt> left(b);
             way.leave(b);
-            wait(700);  // the close timer after opening
+            // Opening a document closes the browser from its close timer.
+            waitUntil([left] { return !left || !left->isVisible(); });
         });
         EXPECT_EQ(JoxAppData().ReadInteger("DokuCols", "Col1", 0), shortName);
         EXPECT_EQ(JoxAppData().ReadInteger("GrpCols", "Col1", 0), project);
@@ -200,7 +202,7 @@ TEST_F(BrowserWalk, DocumentCommandsOnAnEmptyListSayThereIsNoDocument) {
     whenModal([&](QWidget* m) { answer(browser->pBDokuKopieren)(m); });
     whenModal([&](QWidget* m) { answer(browser->pBBzurueck)(m); });
     click(window().pTBOrdner);
-    wait(500);
+    settle();
     expectModalsAnswered();
     ASSERT_EQ(said.size(), 3u);
     for (const std::string& text : said) EXPECT_EQ(text.rfind(IniTexte::Text("T_1432"), 0), 0u) << text;
@@ -214,17 +216,17 @@ TEST_F(BrowserWalk, TheExplorerOfAProjectNamedDotDotOpensAFolderInsideTheArchive
         widgets::StringGrid* projects = b->pAdvSGOrdner;
         ASSERT_EQ(Dokument().aKBezOrdner, "..");
         QTest::mouseClick(projects->viewport(), Qt::RightButton, {}, projects->cellRect(1, projects->row()).center());
-        wait(50);
         QMenu* menu = b->pLMDPopupMenu1;
+        waitUntil([menu] { return menu->isVisible(); });
         ASSERT_TRUE(menu->isVisible());
         QAction* explorer = menu->findChild<QAction*>("pMenuOpenExplorer");
         ASSERT_NE(explorer, nullptr);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(explorer).center());
-        wait(50);
+        settleInput();
         click(b->pBBzurueck);
     });
     click(window().pTBOrdner);
-    wait(300);
+    settle();
     expectModalsAnswered();
     ASSERT_EQ(opened_.size(), 1u);
     const std::filesystem::path folder = os::toHostPath(opened_[0]);
@@ -307,7 +309,7 @@ TEST_F(CloudBrowserWalk, ANewProjectThatCannotBeStoredIsToldAndNotSentToTheOther
         }, 8000);
     });
     click(window().pTBOrdner);
-    wait(300);
+    settle();
     expectModalsAnswered();
     other.exec("ROLLBACK");
     ASSERT_FALSE(messages().empty());
@@ -338,11 +340,11 @@ TEST_F(BrowserWalk, TheSearchFindsTheStartOfACellOrAnywhereWhenChosen) {
             QLineEdit* search = docs->searchFooter();
             search->setFocus();
             type(search, bez.substr(1));
-            wait(150);
+            settleInput();
             EXPECT_EQ(docs->row() == last, anywhere) << bez;
             search->clear();
             type(search, bez);
-            wait(150);
+            settleInput();
             EXPECT_EQ(docs->row(), last) << bez;
             click(b->pBBzurueck);
         });
@@ -376,7 +378,7 @@ TEST_F(BrowserWalk, TheAliasPanelLeadsToTheWorkingFolderAndCopiesTheAlias) {
         });
         QTest::mousePress(bar, Qt::RightButton, {}, right);
         QTest::mouseRelease(bar, Qt::RightButton, {}, right);
-        wait(100);
+        settleInput();
         EXPECT_EQ(shown, os::toHostPath(folder).string());
 
         QTest::mouseDClick(bar, Qt::LeftButton, {}, right);
@@ -405,7 +407,7 @@ TEST_F(BrowserWalk, TheCountersStatusTextsAndProjectPickerOpenTheirHelp) {
             later([m] { QMetaObject::invokeMethod(m, "reject"); });
         });
         chooseMenu(w.findChild<QAction*>(c.control));
-        wait(100);
+        settle();
         expectModalsAnswered();
         if (std::string(c.form) != "pFrmDokustatus") EXPECT_EQ(at, w.pos() + QPoint(10, 10));
     }
@@ -422,7 +424,7 @@ TEST_F(BrowserWalk, TheCountersStatusTextsAndProjectPickerOpenTheirHelp) {
             later([m] { click(child<QPushButton>(m, "pBBZurueck")); });
         });
         click(b->pBDokuVerlagern);
-        wait(100);
+        settleInput();
         click(b->pBBzurueck);
     });
 }
@@ -450,7 +452,7 @@ TEST_F(BrowserWalk, TheProjectDialogsOpenTheirHelpAndTakeCtrlX) {
                 later([m] { click(child<QPushButton>(m, "pBBzurueck")); });
             });
             click(b->findChild<QPushButton*>(c.control));
-            wait(100);
+            settleInput();
             click(b->pBBzurueck);
         });
     }

@@ -145,7 +145,7 @@ protected:
                 if (p <= 0) later([browser] { QMetaObject::invokeMethod(browser, "reject"); });
                 ASSERT_GT(p, 0) << user_ << " sees no project " << project;
                 clickCell(browser->pAdvSGOrdner, 1, p);
-                wait(50);
+                settleInput();
             }
             const int row = documentRow(browser, kbez);
             if (row <= 0) later([browser] { QMetaObject::invokeMethod(browser, "reject"); });
@@ -154,7 +154,7 @@ protected:
             onDocument(browser, row);
         });
         click(window().pTBOrdner);
-        wait(300);
+        settle();
     }
     void openDocument(const std::string& project, const std::string& kbez) {
         inProject(project, kbez, [this](TpFrmProjekt* b, int) { click(b->pBBBearbeitenD1); });
@@ -177,11 +177,11 @@ protected:
         clickCell(g, posi::cMenge, row);
         type(g, quantity);
         key(g->editorWidget() ? g->editorWidget() : g, Qt::Key_Return);
-        wait(50);
+        settle();
     }
     // Waits for a file another user's step writes.
     static bool waitFor(const fs::path& signal, int ms = 60000) {
-        for (int t = 0; t < ms && !fs::exists(signal); t += 50) wait(50);
+        waitUntil([&signal] { return fs::exists(signal); }, ms);
         return fs::exists(signal);
     }
 
@@ -207,7 +207,7 @@ protected:
             }, 100);
         });
         click(window().pTBOrdner);
-        wait(500);
+        settle();
         expectModalsAnswered();
         ASSERT_EQ(Dokument().aKBezDoku, kInvoice);
 
@@ -229,7 +229,7 @@ protected:
             });
             later([this, b] { click(b->pBBBearbeitenD1); });
         });
-        wait(400);
+        settle();
         expectModalsAnswered();
         if (Dokument().aKBezDoku == kInvoice) showPositions();
     }
@@ -254,7 +254,7 @@ protected:
                 });
             later([this, b] { click(b->pBBBearbeitenD1); });
         });
-        wait(300);
+        settle();
         expectModalsAnswered();
         EXPECT_EQ(Dokument().aKBezDoku, kInvoice);
         showPositions();
@@ -321,7 +321,7 @@ TEST_F(CloudPeer, DISABLED_Step) {
                 later([b] { if (b) QMetaObject::invokeMethod(b, "reject"); }, 200);
             });
         });
-        wait(400);
+        settle();
         expectModalsAnswered();
         EXPECT_EQ(said, IniTexte::Text("T_993") + "?");
         EXPECT_TRUE(window().pPProjekt == nullptr || !window().pPProjekt->isVisible()) << "the document opened";
@@ -461,7 +461,7 @@ TEST_F(CloudPeer, DISABLED_Step) {
                 whenModal(pickCatalogue(kSecondCatalogue));
                 later([neu] {
                     click(neu->pSBPKatalogRegie);
-                    wait(50);
+                    settleInput();
                     neu->pEKBez->clear();
                     type(neu->pEKBez, kRegie);
                     type(neu->pEBez, "Gipserarbeiten Keller");
@@ -470,7 +470,7 @@ TEST_F(CloudPeer, DISABLED_Step) {
             });
             later([this, b] {
                 click(b->pBDokuRegieNeu);
-                wait(50);
+                waitUntil([&] { return documentRow(b, kRegie) > 0; });
                 const int row = documentRow(b, kRegie);
                 if (row <= 0) QMetaObject::invokeMethod(b, "reject", Qt::QueuedConnection);
                 ASSERT_GT(row, 0) << kRegie << " is not listed";

@@ -100,13 +100,13 @@ TEST_F(ConditionsEditingWalk, NumberCellsDropLettersAndEnterWalksToTheNextEditab
     const int mt = kondRow("MT");
     clickGridCell(kond(), 4, mt - 1);
     key(QApplication::focusWidget() ? QApplication::focusWidget() : kond(), Qt::Key_Return);
-    wait(20);
+    settle();
     EXPECT_EQ(kond()->row(), mt + 1);
     EXPECT_EQ(kond()->col(), 5);
     // Tab from a cost-type percent without amount stays on an editable cell of the same row.
     clickGridCell(kond(), 2, a1);
     key(QApplication::focusWidget() ? QApplication::focusWidget() : kond(), Qt::Key_Tab);
-    wait(20);
+    settle();
     EXPECT_EQ(kond()->row(), a1);
     EXPECT_EQ(kond()->col(), 2);
 }
@@ -161,7 +161,7 @@ TEST_F(ConditionsEditingWalk, TheDiscountTextPickerFillsTheCurrentRowOrRefusesBe
         QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
     });
     click(tab->pLMSSuchRabTxt);
-    wait(200);
+    settle();
     expectModalsAnswered();
     EXPECT_FALSE(notice.empty());
     EXPECT_FALSE(messages().empty());
@@ -169,14 +169,14 @@ TEST_F(ConditionsEditingWalk, TheDiscountTextPickerFillsTheCurrentRowOrRefusesBe
     clickGridCell(kond(), 2, a1);
     choose();
     click(tab->pLMSSuchRabTxt);
-    wait(200);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(kond()->cell(2, a1), "Skonto Bau");
     EXPECT_DOUBLE_EQ(blockTotal("MT"), mtBefore * 0.95);
     // The clear-row button empties the row and stores its block.
     clickGridCell(kond(), 2, a1);
     click(tab->pBBZeidel);
-    wait(50);
+    settle();
     EXPECT_TRUE(kond()->cell(2, a1).empty());
     EXPECT_DOUBLE_EQ(blockTotal("MT"), mtBefore);
     EXPECT_DOUBLE_EQ(amount(storedKondi("TA", "PRO01")), 0);
@@ -204,7 +204,7 @@ TEST_F(ConditionsEditingWalk, ADiscountTextPickerLeftByBackChangesNothing) {
         click(p->pBBzurueck);
     });
     click(window().pTSKonditionen->pLMSSuchRabTxt);
-    wait(200);
+    settle();
     expectModalsAnswered();
     std::vector<std::string> after;
     for (int r = 0; r < kond()->rowCount(); ++r)
@@ -229,7 +229,7 @@ TEST_F(ConditionsEditingWalk, ThePayableUntilButtonPutsTheCaptionAndDueDateAtThe
     key(text, Qt::Key_End, Qt::ControlModifier);
     type(text, " ");
     click(window().pTSSchlusstxt->pSBZahlbarBis);
-    wait(50);
+    settle();
     const std::string shown = text->plainText();
     const std::string caption = JoxAppData().ReadString("Voreinst", "ZahlbarBis", "");
     EXPECT_FALSE(caption.empty());  // the factory settings' caption

@@ -38,7 +38,7 @@ protected:
             ADD_FAILURE() << "no OF-001";
         });
         click(w.pTBOrdner);
-        wait(300);
+        settle();
     }
     // A message window's button: the left one (yes) or the right one (no); a notice's only button.
     static void answer(QWidget* m, bool left) {
@@ -77,7 +77,7 @@ TEST_F(DataKeeping, TheEndAfterAFullRestoreSavesNothingOverTheRestoredFiles) {
     ASSERT_GT(status->count(), 1);
     status->setFocus();
     key(status, status->currentIndex() + 1 < status->count() ? Qt::Key_Down : Qt::Key_Up);
-    wait(100);
+    settle();
     const int changed = status->currentIndex();
     ASSERT_NE(changed, archived);
 
@@ -96,7 +96,9 @@ TEST_F(DataKeeping, TheEndAfterAFullRestoreSavesNothingOverTheRestoredFiles) {
     QAction* item = w.findChild<QAction*>("pMMeunEinlesenVollsicherung");
     ASSERT_NE(item, nullptr);
     item->trigger();
-    wait(1200);  // the close timer ends the program
+    settle();
+    // The close timer ends the program.
+    waitUntil([&w] { return w.Ended() || !w.isVisible(); });
     expectModalsAnswered();
     EXPECT_TRUE(w.Ended() || !w.isVisible());
     EXPECT_EQ(indexStatus(alias), archived);

@@ -53,7 +53,7 @@ TEST_F(DemoTenantWalk, TheArticleWindowNamesTheCostTypes) {
         });
     });
     click(window().pTBTarif);
-    wait(500);
+    settle();
     ASSERT_FALSE(captions.empty()) << "the article window did not open";
     for (size_t i = 0; i < captions.size(); ++i) EXPECT_FALSE(captions[i].empty()) << "cost type " << i;
 }

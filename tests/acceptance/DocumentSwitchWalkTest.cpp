@@ -26,7 +26,7 @@ protected:
             doubleClickCell(browser->pAdvSGDoku, 1, row);
         });
         click(window().pTBOrdner);
-        wait(300);
+        settle();
         expectModalsAnswered();
         ASSERT_EQ(Dokument().aKBezDoku, kbez);
     }
@@ -49,7 +49,7 @@ protected:
             click(browser->pBBzurueck);
         });
         click(window().pTBOrdner);
-        wait(300);
+        settle();
         expectModalsAnswered();
         return shown;
     }

@@ -61,7 +61,7 @@ TEST_P(ClosingWithTheCellOpen, KeepsTheTypedQuantityAndGivesTheBrowserTheNewAmou
     const std::string subtotalBefore = g->cell(cTotal, 6);
     clickCell(g, cMenge, 2);
     type(g, "300");
-    wait(50);
+    settle();
     ASSERT_TRUE(g->isEditing());
     EXPECT_EQ(g->shownText(cTotal, 2), amount(8550));
     EXPECT_EQ(g->shownText(cTotal, 6), amount(17880)) << subtotalBefore;
@@ -78,13 +78,14 @@ TEST_P(ClosingWithTheCellOpen, KeepsTheTypedQuantityAndGivesTheBrowserTheNewAmou
             click(browser->pBBzurueck);
         });
         click(window().pTBOrdner);
-        wait(300);
+        settle();
         expectModalsAnswered();
         EXPECT_EQ(shown, amount(19328.30));
     }
     if (GetParam() == WayOut::Ende) {
         click(window().pTBEnde);
-        wait(800);  // the closing runs from the close timer
+        // The closing runs from the close timer.
+        waitUntil([this] { return !window().isVisible(); });
     }
     closeWindow();
 
@@ -129,7 +130,7 @@ TEST_F(Editing, RowsAddedWithTheArticleSearchAndTheToolbarAreNumberedAndStored) 
     // The title on the first empty row.
     clickCell(g, posi::cPosNr, 7);
     click(tab->pLMDSBTitelH);
-    wait(50);
+    settle();
     EXPECT_EQ(g->cell(posi::cMeh, 7), "T*");
     EXPECT_EQ(g->col(), posi::cPosNr);
     clickCell(g, posi::cText, 7);
@@ -137,7 +138,7 @@ TEST_F(Editing, RowsAddedWithTheArticleSearchAndTheToolbarAreNumberedAndStored) 
     ASSERT_TRUE(g->isEditing());
     ASSERT_EQ(g->editorWidget(), g->richEditor());
     key(g->editorWidget(), Qt::Key_Tab);
-    wait(50);
+    settle();
     EXPECT_EQ(g->shownText(posi::cText, 7), "Zusatzarbeiten");
     // The typed title has the title font of the settings, the font of every text of the demo.
     const std::string titleRtf = pg->e.grid.cell(posi::cText, 7);
@@ -148,18 +149,18 @@ TEST_F(Editing, RowsAddedWithTheArticleSearchAndTheToolbarAreNumberedAndStored) 
     key(g, Qt::Key_F4);
     auto* search = qobject_cast<TpFrmArtSuchenCloud*>(pg->Suchfenster());
     ASSERT_NE(search, nullptr);
-    for (int i = 0; i < 500 && (search->ArtSucheLaedt || search->pTimer1->isActive()); ++i) wait(10);
+    waitUntil([search] { return !search->ArtSucheLaedt && !search->pTimer1->isActive(); });
     ASSERT_FALSE(search->pAdvSGArtSuchen->cell(1, 1).empty());
     key(g, Qt::Key_Down);
     const std::string picked = artikel::Fenster().aArtWahlNr;
     ASSERT_FALSE(picked.empty());
     key(g, Qt::Key_Return);
-    wait(50);
+    settle();
     EXPECT_EQ(g->cell(posi::cPosNr, 8), picked);
     EXPECT_EQ(g->col(), cMenge);
     type(g, "5");
     key(g->editorWidget() ? g->editorWidget() : g, Qt::Key_Return);
-    wait(50);
+    settle();
     const double price = JoxStrings::ToNumber(g->cell(posi::cPreis, 8), false);
     EXPECT_GT(price, 0);
     EXPECT_EQ(g->shownText(cMenge, 8), amount(5));
@@ -173,7 +174,7 @@ TEST_F(Editing, RowsAddedWithTheArticleSearchAndTheToolbarAreNumberedAndStored) 
         click(d->pBZ[1]);
     });
     click(tab->pLmdSBSummeH);
-    wait(50);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(g->cell(posi::cMeh, 9), "Z*");
     EXPECT_EQ(g->shownText(cTotal, 9), amount(5 * price));
@@ -202,7 +203,7 @@ TEST_F(Editing, RowsAddedWithTheArticleSearchAndTheToolbarAreNumberedAndStored) 
         later([&] { if (numbering) click(numbering->pBBzurueck); }, 50);
     });
     click(tab->pBBNummer);
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(preview.substr(0, preview.find('\n')), "1");
     EXPECT_EQ(notice.rfind(IniTexte::Text("T_3045"), 0), 0u) << notice;
@@ -268,7 +269,7 @@ TEST_F(Editing, ANewInvoiceInANewProjectIsTypedAndPrinted) {
         }, 100);
     });
     click(window().pTBOrdner);
-    wait(500);
+    settle();
     expectModalsAnswered();
     ASSERT_EQ(Dokument().aKBezDoku, "RE-100");
     EXPECT_EQ(Dokument().aKBezOrdner, "Bergstrasse 3");
@@ -282,7 +283,7 @@ TEST_F(Editing, ANewInvoiceInANewProjectIsTypedAndPrinted) {
     // message window would be one that nobody expects).
     TpTSAdressen* a = w.pTSAdressen;
     showTab(a);
-    wait(50);
+    settle();
     const std::pair<QLineEdit*, const char*> sender[] = {
         {a->pEAName, "Malerei Muster AG"}, {a->pEAAdr1, "Werkstrasse 5"}, {a->pEAPlz, "3000"}, {a->pEAOrt, "Bern"}};
     for (const auto& [edit, text] : sender) EXPECT_EQ(edit->text().toStdString(), text);
@@ -290,7 +291,7 @@ TEST_F(Editing, ANewInvoiceInANewProjectIsTypedAndPrinted) {
     click(static_cast<QWidget*>(a->pEDAdrnr));
     type(a->pEDAdrnr, "000101");
     key(a->pEDAdrnr, Qt::Key_Return);
-    wait(50);
+    settle();
     EXPECT_EQ(a->pEDName->text().toStdString(), "Huber");
     EXPECT_EQ(a->pEDVorname->text().toStdString(), "Anna und Beat");
     EXPECT_EQ(a->pEDOrt->text().toStdString(), "Z\xC3\xBCrich");
@@ -331,8 +332,8 @@ TEST_F(Editing, ANewInvoiceInANewProjectIsTypedAndPrinted) {
         later([d] { click(d->pBBok); });
     });
     click(w.pTBFormular);
-    for (int i = 0; i < 600 && !previewed && notices.empty(); ++i) wait(20);
-    wait(200);
+    waitUntil([&] { return previewed || !notices.empty(); });
+    settle();
     std::string said;
     for (const std::string& n : notices) said += n + "\n";
     ASSERT_TRUE(previewed) << said;

@@ -50,7 +50,7 @@ protected:
             if (m->isVisible()) QMetaObject::invokeMethod(m, "accept", Qt::QueuedConnection);
         });
         click(basis().pSBDueber);
-        wait(100);
+        settle();
         expectModalsAnswered();
     }
     TpTSBasisdaten& basis() { return *window().pTSBasisdaten; }
@@ -118,10 +118,10 @@ TEST_F(EditorEventsWalk, PageUpAndDownStepTheInvoiceNumberAndLeavingOffersToStor
     const std::size_t before = messages().size();
     answer(JoxMessage::kYes);
     click(basis().pERef);  // leaving asks once
-    wait(100);
+    settle();
     click(n);
     click(basis().pERef);  // leaving again without stepping does not
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(messages().size(), before + 1);
     EXPECT_EQ(TabEintrag().ReadString("Faktura", "FakNr", false), "000001");
@@ -138,13 +138,13 @@ TEST_F(EditorEventsWalk, SteppingANumberWithAPrefixKeepsPrefixAndWidthAndLeaving
     key(n, Qt::Key_PageUp);
     answer(JoxMessage::kYes);
     click(basis().pERef);
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(TabEintrag().ReadString("Faktura", "FakNr", false), "RE-000124");
     // The next number of the "N" button follows the stored one.
     answer(JoxMessage::kYes);
     click(basis().pSBFakNr);
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(n->text(), "RE-000125");
 }
@@ -154,14 +154,14 @@ TEST_F(EditorEventsWalk, TheNextNumberButtonAnsweredNoEmptiesTheNumberAndDatesTo
     TabEintrag().WriteString("Faktura", "FakNr", false, "RE-0041");
     answer(JoxMessage::kYes);
     click(basis().pSBFakNr);
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(basis().pEFakNr->text(), "RE-0042");
     EXPECT_EQ(TabEintrag().ReadString("Faktura", "FakNr", false), "RE-0042");
     typeOver(basis().pEFakdat, "01.01.2020");
     answer(JoxMessage::kNo);
     click(basis().pSBFakNr);
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_TRUE(basis().pEFakNr->text().isEmpty());
     EXPECT_EQ(basis().pEFakdat->text(), QDate::currentDate().toString("dd.MM.yyyy"));
@@ -179,7 +179,7 @@ TEST_F(EditorEventsWalk, ANumberLookUpFillsUpWithZerosAndTellsWhenThereIsNoEntry
     });
     typeOver(a.pEZAdrnr, "77");
     key(a.pEZAdrnr, Qt::Key_Return);
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(a.pEZAdrnr->text(), "000077");
     EXPECT_FALSE(told.empty());  // no such entry: the user is told
@@ -187,13 +187,13 @@ TEST_F(EditorEventsWalk, ANumberLookUpFillsUpWithZerosAndTellsWhenThereIsNoEntry
     whenModal([](QWidget* m) { QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection); });
     typeOver(a.pEZAdrnr, "1234567");
     key(a.pEZAdrnr, Qt::Key_Return);
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(a.pEZAdrnr->text(), "1234567");  // longer than the width: left as typed
     // Tab looks up in the debtor's number only.
     typeOver(a.pEDAdrnr, "101");
     key(a.pEDAdrnr, Qt::Key_Tab);
-    wait(50);
+    settle();
     EXPECT_EQ(a.pEDName->text(), "Huber");
 }
 
@@ -211,7 +211,7 @@ TEST_F(EditorEventsWalk, TheTakeOverIntoTheAddressMasterRefusesASenderWithoutNum
         QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
     });
     click(basis().pSBAueber);
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_FALSE(told.empty());
     // The debtor without a number is stored under 000000, formatted six digits.
@@ -225,7 +225,7 @@ TEST_F(EditorEventsWalk, TheTakeOverIntoTheAddressMasterRefusesASenderWithoutNum
     typeOver(a.pEDName, "Anders");
     answer(JoxMessage::kNo);
     click(basis().pSBDueber);
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(master("000000", "AD_NAME"), "Neukunde");
 }
@@ -243,7 +243,7 @@ TEST_F(EditorEventsWalk, TakingAPanelOverAnEntryChangesOnlyThePanelsColumnsUnder
     TpTSAdressen& a = addresses();
     typeOver(a.pEDAdrnr, "42");
     key(a.pEDAdrnr, Qt::Key_Return);  // looked up under the master's width
-    wait(50);
+    settle();
     ASSERT_EQ(a.pEDAdrnr->text(), "00000042");
     ASSERT_EQ(a.pEDName->text(), "Huber");
     typeOver(a.pEDName, "Huber & Co");
@@ -251,7 +251,7 @@ TEST_F(EditorEventsWalk, TakingAPanelOverAnEntryChangesOnlyThePanelsColumnsUnder
     const std::size_t before = messages().size();
     answer(JoxMessage::kYes);  // overwrite the entry
     click(basis().pSBDueber);
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(messages().size(), before + 1);  // the question only
     EXPECT_EQ(a.pEDAdrnr->text(), "00000042");
@@ -283,7 +283,7 @@ TEST_F(EditorEventsWalk, TheDirectoryRecordFillsThePanelOnlyAfterADirectorySearc
     QToolButton* twix = a.findChild<QToolButton*>("pSBGTwix");
     ASSERT_NE(twix, nullptr);
     click(twix);
-    wait(50);
+    settle();
     EXPECT_TRUE(a.pEGName->text().isEmpty());
     EXPECT_EQ(QApplication::clipboard()->text(), record);
     // The directory search, left again with the record on the clipboard (its service is outside:
@@ -294,10 +294,10 @@ TEST_F(EditorEventsWalk, TheDirectoryRecordFillsThePanelOnlyAfterADirectorySearc
         key(m, Qt::Key_Escape);
     });
     click(a.pBBTwixtel);
-    wait(200);
+    settle();
     expectModalsAnswered();
     click(twix);
-    wait(50);
+    settle();
     EXPECT_EQ(a.pEGVorname->text(), "Anna");
     EXPECT_EQ(a.pEGName->text(), "Muster");
     EXPECT_EQ(a.pEGSuchtxt->text(), "Muster");
@@ -333,7 +333,7 @@ TEST_F(EditorEventsWalk, ThePostalCodeDoubleClickRestoresThreePanelsFromTheGridF
     TpTSAdressen& a = addresses();
     const std::string name = a.pEDName->text().toStdString();
     QTest::mouseDClick(a.pEDPlz, Qt::LeftButton);  // no file: nothing changes
-    wait(50);
+    settle();
     EXPECT_EQ(a.pEDName->text().toStdString(), name);
     std::vector<std::string> cells(56);
     auto row = [&](const char* key, const char* who) {
@@ -353,7 +353,7 @@ TEST_F(EditorEventsWalk, ThePostalCodeDoubleClickRestoresThreePanelsFromTheGridF
     testenv::writeFile(folder / ("DOKa_" + Dokument().aAliasDoku + ".bin"),
                        "head\r\n" + row("a1", "Klein") + row("A4", "Kopie") + row("A1", "Gross"));
     QTest::mouseDClick(a.pEDPlz, Qt::LeftButton);
-    wait(50);
+    settle();
     EXPECT_EQ(a.pEDName->text(), "Gross");  // "a1" is not the debtor's key
     EXPECT_EQ(a.pEDAnrede->text(), "Herr");
     EXPECT_EQ(a.pEZName->text(), "Kopie");
@@ -385,7 +385,7 @@ TEST_F(EditorEventsWalk, TheNumberButtonOpensTheSearchByNumberAndLoadsThePick) {
     typeOver(a.pEGAdrnr, "101");
     search(true);
     click(a.findChild<QToolButton*>("pSBGAdrnr"));
-    wait(200);
+    settle();
     expectModalsAnswered();
     ASSERT_FALSE(starts.empty());
     EXPECT_EQ(starts.at(0), "000101");  // filled up to [Rudud] LAdrNr
@@ -393,7 +393,7 @@ TEST_F(EditorEventsWalk, TheNumberButtonOpensTheSearchByNumberAndLoadsThePick) {
     EXPECT_EQ(a.pEGName->text(), "Huber");
     search(false);
     click(a.findChild<QToolButton*>("pSBGAdrnr"));
-    wait(200);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(a.pEGAdrnr->text(), "000101");
     EXPECT_EQ(a.pEGName->text(), "Huber");
@@ -412,7 +412,7 @@ TEST_F(EditorEventsWalk, ClearingAPanelDeletesItsStoredRowAndTicksTheInterfaceLa
     click(a.pCBDFr);
     if (a.pCBDDe->isChecked()) click(a.pCBDDe);
     click(b.pSBDleeren);
-    wait(50);
+    settle();
     EXPECT_TRUE(a.pEDName->text().isEmpty());
     EXPECT_TRUE(a.pCBDDe->isChecked());
     EXPECT_FALSE(a.pCBDFr->isChecked());
@@ -435,7 +435,7 @@ TEST_F(EditorEventsWalk, AHeaderClickInTheAddressSearchSortsAndCentresThatColumn
         ASSERT_GT(g->rowCount(), 2);
         g->setColWidth(4, 300);
         g->setColWidth(5, 1200);  // wider than the view: the grid scrolls sideways
-        wait(50);
+        settleInput();
         QHeaderView* h = g->horizontalHeader();
         const int col = 4;
         const int before = g->sortColumn();
@@ -445,7 +445,7 @@ TEST_F(EditorEventsWalk, AHeaderClickInTheAddressSearchSortsAndCentresThatColumn
         const int offBefore = offCentre();
         ASSERT_LT(h->sectionViewportPosition(col) + 5, h->viewport()->width());
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(col) + 5, 5));
-        wait(50);
+        settleInput();
         EXPECT_NE(g->sortColumn(), before);
         EXPECT_EQ(g->sortColumn(), col);
         EXPECT_GT(g->horizontalScrollBar()->value(), 0);
@@ -454,7 +454,7 @@ TEST_F(EditorEventsWalk, AHeaderClickInTheAddressSearchSortsAndCentresThatColumn
         click(f->pBitBtnCancel);
     });
     click(addresses().findChild<QToolButton*>("pSBDSuchtxt"));
-    wait(200);
+    settle();
     expectModalsAnswered();
 }
 

@@ -46,7 +46,7 @@ TEST_F(EditorWalk, TheArticleSearchBesideThePositionsHidesItsFieldAndEscGoesBack
         });
     });
     click(window().pTBTarif);
-    wait(600);
+    settle();
     expectModalsAnswered();
     openFromBrowser("OF-001");
     widgets::StringGrid* g = grid();
@@ -56,15 +56,15 @@ TEST_F(EditorWalk, TheArticleSearchBesideThePositionsHidesItsFieldAndEscGoesBack
     key(g, Qt::Key_F4);
     auto* search = qobject_cast<TpFrmArtSuchenCloud*>(pg->Suchfenster());
     ASSERT_NE(search, nullptr);
-    for (int i = 0; i < 500 && (search->ArtSucheLaedt || search->pTimer1->isActive()); ++i) wait(10);
+    waitUntil([search] { return !search->ArtSucheLaedt && !search->pTimer1->isActive(); });
     EXPECT_FALSE(search->pESuchen->isVisible());
     // The user clicks into the search list, then presses Esc there.
     clickCell(search->pAdvSGArtSuchen, 1, 1);
     search->activateWindow();
     search->pAdvSGArtSuchen->setFocus();
-    wait(20);
+    settle();
     key(search->pAdvSGArtSuchen, Qt::Key_Escape);
-    wait(20);
+    settle();
     QWidget* f = QApplication::focusWidget();
     EXPECT_TRUE(f == g || (f && g->isAncestorOf(f))) << (f ? f->objectName().toStdString() : "none");
     EXPECT_TRUE(search->pESuchen->text().isEmpty());

@@ -178,7 +178,7 @@ TEST_F(KilledWritersWalk, LeftoversOfKilledBackupsAndAddressCopiesAreSweptByTheN
     QAction* item = w.findChild<QAction*>("pMMenuSicherungVollsicherung");
     ASSERT_NE(item, nullptr);
     item->trigger();
-    wait(300);
+    settle();
     expectModalsAnswered();
     EXPECT_TRUE(fs::exists(os::toHostPath(archive)));
     EXPECT_EQ(hidden(backups), std::set<std::string>{}) << "left on the backup medium";

@@ -251,7 +251,7 @@ protected:
         }
         ASSERT_FALSE(path.empty()) << item->objectName().toStdString() << " is in no menu";
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(path[0]).center());
-        wait(50);
+        waitUntil([&] { return path.size() < 2 || path[0]->menu()->isVisible(); });
         for (std::size_t i = 1; i < path.size(); ++i) {
             QMenu* menu = path[i - 1]->menu();
             ASSERT_TRUE(menu->isVisible()) << path[i - 1]->text().toStdString() << " did not open";
@@ -259,7 +259,7 @@ protected:
             const QPoint at = menu->actionGeometry(path[i]).center();
             QTest::mouseMove(menu, at);
             QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
-            wait(50);
+            if (i + 1 < path.size()) waitUntil([&] { return path[i]->menu()->isVisible(); });
         }
     }
 
@@ -281,7 +281,8 @@ protected:
         QAction* items[] = {w.pMMenuSpracheDE, w.pMMenuSpracheFR, w.pMMenuSpracheIT};
         whenModal(Notice("T_839", kIndex[LanguageIndex(code)]));
         ChooseMenuItem(w, items[LanguageIndex(code)]);
-        wait(800);
+        settle();
+        waitUntil([&w] { return !w.isVisible(); });
         expectModalsAnswered();
         EXPECT_FALSE(w.isVisible()) << "the program did not end after the language was chosen";
         closeWindow();
@@ -294,7 +295,7 @@ protected:
         const int i = w.pPCDokument->indexOf(page);
         ASSERT_GE(i, 0);
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
-        wait(150);
+        settleInput();
         ASSERT_EQ(w.pPCDokument->currentWidget(), page);
     }
 };
@@ -309,7 +310,7 @@ TEST_P(LanguagesWalkIn, TheOfferFromTheBrowserToThePrintDialogSpeaksTheUsersLang
     whenModal([&](QWidget* m) {
         auto* browser = qobject_cast<TpFrmProjekt*>(m);
         ASSERT_NE(browser, nullptr) << m->metaObject()->className();
-        wait(100);
+        settleInput();
         ExpectOwnLanguage(browser, code, "browser", {browser->pLDokTyp, browser->pLmdDokStatus});
         // The demo offer by its short name, in whichever column the sort put it.
         widgets::StringGrid* docs = browser->pAdvSGDoku;
@@ -319,7 +320,7 @@ TEST_P(LanguagesWalkIn, TheOfferFromTheBrowserToThePrintDialogSpeaksTheUsersLang
         doubleClickCell(docs, 1, row);
     });
     click(w.pTBOrdner);
-    wait(300);
+    settle();
     expectModalsAnswered();
     ASSERT_EQ(Dokument().aKBezDoku, "OF-001");
 
@@ -337,12 +338,12 @@ TEST_P(LanguagesWalkIn, TheOfferFromTheBrowserToThePrintDialogSpeaksTheUsersLang
         auto* dialog = qobject_cast<TpFrmPrnDoku1folge*>(m);
         ASSERT_NE(dialog, nullptr) << m->metaObject()->className();
         printDialogSeen = true;
-        wait(100);
+        settleInput();
         ExpectOwnLanguage(dialog, code, "print");
         key(dialog, Qt::Key_Escape);
     });
     click(w.pTBFormular);
-    wait(300);
+    settle();
     expectModalsAnswered();
     EXPECT_TRUE(printDialogSeen);
 }
@@ -355,12 +356,12 @@ TEST_P(LanguagesWalkIn, TheAddressMasterSpeaksTheUsersLanguage) {
     bool seen = false;
     whenModal([&](QWidget* m) {
         seen = true;
-        wait(100);
+        settleInput();
         ExpectOwnLanguage(m, code, "addresses");
         QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
     });
     click(w.pTBAdressen);
-    wait(300);
+    settle();
     expectModalsAnswered();
     EXPECT_TRUE(seen);
 }
@@ -376,16 +377,16 @@ TEST_P(LanguagesWalkIn, TheArticleWindowTheArticleSearchAndTheCataloguePickerSpe
         ASSERT_NE(m, nullptr) << manager->metaObject()->className();
         whenModal([&](QWidget* window) {
             articles = qobject_cast<TpFrmArtikel*>(window) != nullptr;
-            wait(100);
+            settleInput();
             ExpectOwnLanguage(window, code, "articles");
             QMetaObject::invokeMethod(window, "reject", Qt::QueuedConnection);
         });
         click(m->pBBbearbeiten);
-        wait(50);
+        settleInput();
         QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
     });
     click(w.pTBTarif);
-    wait(300);
+    settle();
     expectModalsAnswered();
     EXPECT_TRUE(articles);
 
@@ -399,7 +400,7 @@ TEST_P(LanguagesWalkIn, TheArticleWindowTheArticleSearchAndTheCataloguePickerSpe
         doubleClickCell(docs, 1, row);
     });
     click(w.pTBOrdner);
-    wait(300);
+    settle();
     expectModalsAnswered();
     ClickTab(w, w.pTSPositionen);
     widgets::StringGrid* g = w.pTSPositionen->pAdvSGPosiB;
@@ -409,19 +410,19 @@ TEST_P(LanguagesWalkIn, TheArticleWindowTheArticleSearchAndTheCataloguePickerSpe
     ASSERT_NE(pg, nullptr);
     auto* search = qobject_cast<TpFrmArtSuchenCloud*>(pg->Suchfenster());
     ASSERT_NE(search, nullptr);
-    for (int i = 0; i < 500 && (search->ArtSucheLaedt || search->pTimer1->isActive()); ++i) wait(10);
+    waitUntil([search] { return !search->ArtSucheLaedt && !search->pTimer1->isActive(); });
     ExpectOwnLanguage(search, code, "article-search");
     key(g, Qt::Key_F4);  // closed again
 
     bool picker = false;
     whenModal([&](QWidget* m) {
         picker = qobject_cast<TpFrmKatSuchen*>(m) != nullptr;
-        wait(100);
+        settleInput();
         ExpectOwnLanguage(m, code, "catalogue-picker");
         QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
     });
     click(w.pTSPositionen->pSBPKatalog);
-    wait(300);
+    settle();
     expectModalsAnswered();
     EXPECT_TRUE(picker);
 }
@@ -476,7 +477,7 @@ TEST_P(BrowserSearchIn, TheSearchButtonsAndTheirFootersCarryTheirHintsAndShowThe
         click(b->pBBzurueck);
     });
     click(w.pTBOrdner);
-    wait(300);
+    settle();
     expectModalsAnswered();
 }
 
@@ -495,7 +496,7 @@ TEST_F(LanguagesWalk, MainWindowNoticesCarryTheirCaptionInTheUsersLanguage) {
     whenModal([](QWidget* m) { key(m, Qt::Key_Escape); });
     whenModal(Notice("T_3067", 1));
     ChooseMenuItem(w, w.pMMenuMandantWaehlen);
-    wait(500);
+    settle();
     expectModalsAnswered();
 
     // A window-size preset: the notice, then the program ends.
@@ -505,7 +506,8 @@ TEST_F(LanguagesWalk, MainWindowNoticesCarryTheirCaptionInTheUsersLanguage) {
     ASSERT_NE(preset, nullptr);
     whenModal(Notice("T_839", 1));
     ChooseMenuItem(w, preset);
-    wait(800);
+    settle();
+    waitUntil([&w] { return !w.isVisible(); });
     expectModalsAnswered();
     EXPECT_FALSE(w.isVisible());
 }

@@ -66,7 +66,7 @@ protected:
             click(browser->pBBzurueck);
         });
         click(w.pTBOrdner);
-        wait(300);
+        settle();
         expectModalsAnswered();
         return amounts;
     }

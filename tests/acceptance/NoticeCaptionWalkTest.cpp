@@ -44,13 +44,13 @@ TEST_F(NoticeCaptionWalk, ADuplicateShortNameIsAskedUnderTheProgramsCaption) {
         });
         later([&, browser] {
             click(browser->pBDokuNeu);
-            wait(50);
+            settleInput();
             rowsAfter = browser->pAdvSGDoku->rowCount();
             click(browser->pBBzurueck);
         });
     });
     click(window().pTBOrdner);
-    wait(300);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(caption, IniTexte::Text("T_24", "", 99));
     EXPECT_NE(text.find(IniTexte::Text("T_1606", "", 99)), std::string::npos) << text;

@@ -30,7 +30,7 @@ TEST_F(OpenDemo, OrdnerListsTheDemoDocumentsAndADoubleClickOpensTheOffer) {
         doubleClickCell(docs, 1, offer);
     });
     click(w.pTBOrdner);
-    wait(300);
+    settle();
     expectModalsAnswered();
     EXPECT_FALSE(listed.empty());
     EXPECT_EQ(Dokument().aKBezDoku, "OF-001");

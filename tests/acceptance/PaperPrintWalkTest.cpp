@@ -84,7 +84,7 @@ protected:
         });
         previewPrintsAndExports(out.previewCopies);
         click(window().pTBFormular);
-        wait(300);
+        settle();
         expectModalsAnswered();
 
         out.jobs = cups.jobs(1);

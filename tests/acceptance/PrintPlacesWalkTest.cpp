@@ -24,7 +24,7 @@ protected:
             auto* s = qobject_cast<TpFrmVoreinst2*>(m);
             ASSERT_NE(s, nullptr) << m->metaObject()->className();
             QTest::mouseClick(s->pTSVorein2b, Qt::LeftButton, {}, s->pTSVorein2b->tabRect(0).center());
-            wait(50);
+            settleInput();
             widgets::StringGrid* g = s->pAdvSGTypA;
             int row = -1;
             for (int r = 1; r < g->rowCount(); ++r)
@@ -38,11 +38,11 @@ protected:
             QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(editor, QString::fromStdString(mm));
             QTest::keyClick(editor, Qt::Key_Return);
-            wait(50);
+            settleInput();
             click(s->pBBok);
         });
         window().pMMenuVoreinstDoku->trigger();
-        wait(300);
+        settle();
         expectModalsAnswered();
     }
     // The top of the first page's first word `word`, in points; -1 when it is not there.
@@ -88,7 +88,7 @@ TEST_F(PrintPlaces, AnEmptySenderTownPrintsTheDateAlone) {
     QTest::keyClick(town, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(town, Qt::Key_Delete);
     QTest::keyClick(town, Qt::Key_Tab);
-    wait(50);
+    settle();
     ASSERT_TRUE(town->text().isEmpty());
     // The sender without a town is stored on the way to the positions, and the user is told of the gap.
     whenModal([](QWidget* m) {

@@ -55,7 +55,7 @@ protected:
             QTimer::singleShot(0, dialog, [dialog] { click(dialog->pBBok); });
         });
         click(window().pTBFormular);
-        wait(50);
+        settle();
         expectModalsAnswered();
     }
 };

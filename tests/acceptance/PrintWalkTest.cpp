@@ -166,7 +166,7 @@ TEST_F(PrintWalk, AQrIbanSlipWithoutQrReferenceIsToldOnce) {
     TpTSAdressen* a = window().pTSAdressen;
     QTabBar* bar = pages->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(pages->indexOf(a)).center());
-    wait(100);
+    settle();
     ASSERT_EQ(pages->currentWidget(), a);
     click(static_cast<QWidget*>(a->pEDAdrnr));
     a->pEDAdrnr->selectAll();
@@ -198,8 +198,8 @@ TEST_F(PrintWalk, AQrIbanSlipWithoutQrReferenceIsToldOnce) {
         QTimer::singleShot(0, ok, [ok] { click(ok); });
     });
     click(window().pTBFormular);
-    for (int i = 0; i < 600 && !previewed; ++i) wait(20);
-    wait(300);
+    waitUntil([&] { return previewed; });
+    settleInput();
     ASSERT_TRUE(previewed);
     const std::string note = IniTexte::Text(kTextReferenzUngueltig);
     EXPECT_EQ(std::count_if(told.begin(), told.end(), [&](const std::string& t) { return t.find(note) != std::string::npos; }), 1)

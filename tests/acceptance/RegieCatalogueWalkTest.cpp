@@ -42,7 +42,7 @@ TEST_F(RegieCatalogueWalk, TheNewDocumentDialogNamesTheCataloguePickedWithItsBut
             later([&, neu] {
                 EXPECT_TRUE(neu->pSBPKatalogRegie->isVisible());
                 click(neu->pSBPKatalogRegie);
-                wait(50);
+                settleInput();
                 after = neu->pLPKatalogRegie->text().toStdString();
                 neu->pEKBez->clear();
                 type(neu->pEKBez, "RG-KAT");
@@ -52,7 +52,7 @@ TEST_F(RegieCatalogueWalk, TheNewDocumentDialogNamesTheCataloguePickedWithItsBut
         });
         later([browser] {
             click(browser->pBDokuRegieNeu);
-            wait(50);
+            settleInput();
             widgets::StringGrid* docs = browser->pAdvSGDoku;
             for (int r = 1; r < docs->rowCount(); ++r)
                 if (docs->cell(1, r) == "RG-KAT" || docs->cell(2, r) == "RG-KAT") {
@@ -64,7 +64,7 @@ TEST_F(RegieCatalogueWalk, TheNewDocumentDialogNamesTheCataloguePickedWithItsBut
         });
     });
     click(window().pTBOrdner);
-    wait(300);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(before, "   Malerarbeiten Muster");
     EXPECT_EQ(after, "   Gipserarbeiten");

@@ -81,7 +81,7 @@ protected:
             click(d->pLMDBok);
         });
         click(window().pTSRapport->panelButton[0]);
-        wait(50);
+        settle();
         expectModalsAnswered();
         return given;
     }
@@ -124,7 +124,7 @@ protected:
             QTimer::singleShot(0, chooser, [chooser] { click(chooser->pSBUntenRechnung); });
         });
         click(window().pTSRapport->panelButton[4]);
-        wait(300);
+        settle();
         expectModalsAnswered();
     }
 };
@@ -156,7 +156,7 @@ TEST_F(RegieCloudWalk, ACopiedReportReachesTheOtherDocumentsCloudCopyWithoutItsS
         ASSERT_TRUE(d.pCBoxKopie->isChecked());
         clickCell(d.pAdvSGOben, 1, 1);
         click(d.pSBAb);
-        wait(50);
+        settleInput();
         EXPECT_FALSE(d.pAdvSGUnten->cell(1, 1).empty());
     });
     db::DataSet heads = cloudRows(empfangOrdner, empfang, "SELECT PKEY FROM JoxRapKopf ORDER BY IFOLGE");
@@ -219,7 +219,7 @@ TEST_F(RegieCloudWalk, AMovedReportLeavesItsDocumentAndBothTotalsFollow) {
         ASSERT_FALSE(d.pCBoxKopie->isChecked());
         clickCell(d.pAdvSGOben, 1, 1);
         click(d.pSBAb);
-        wait(50);
+        settleInput();
         EXPECT_FALSE(d.pAdvSGUnten->cell(1, 1).empty());
         EXPECT_TRUE(d.pAdvSGOben->cell(1, 2).empty()) << "the giving document keeps one report";
     });
@@ -279,7 +279,7 @@ TEST_F(RegieCloudWalk, AHeaderEditLeftOpenBeforeOrdnerReachesTheCloudCopy) {
         QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
     });
     click(w.pTBSicherung);
-    wait(300);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(atBackup, "Best 4712");
     EXPECT_FALSE(w.pPProjekt->isHidden());

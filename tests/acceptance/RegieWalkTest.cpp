@@ -77,7 +77,7 @@ TEST_F(RegieWalk, NewRegieTwoReportsTypedSteppedAndPrinted) {
     // The second report from the positions grid itself.
     answerNewReport("2.12.2026");
     key(w.pTSPositionen->pAdvSGPosiB, Qt::Key_F5);
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(w.pTSRapport->pPRapNr->text(), "2");
     openPositionsTab();
@@ -85,11 +85,11 @@ TEST_F(RegieWalk, NewRegieTwoReportsTypedSteppedAndPrinted) {
     typePosition(1, "Streichen", "h", "3", "70");
 
     click(w.pTSPositionen->pBBRapDn);
-    wait(100);
+    settle();
     EXPECT_EQ(w.pTSPositionen->pLRapNrGross->text(), "1");
     EXPECT_EQ(positionText(1), "Abdecken");
     click(w.pTSPositionen->pBBRapUp);
-    wait(100);
+    settle();
     EXPECT_EQ(w.pTSPositionen->pLRapNrGross->text(), "2");
     EXPECT_EQ(positionText(1), "Streichen");
 
@@ -174,7 +174,7 @@ TEST_F(RegieWalk, PickListNumberNoticeAndPeriodCalendar) {
         click(d->pLMDBok);
     });
     click(w.pTSRapport->panelButton[0]);
-    wait(50);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(w.pTSRapport->pPRapPeriode->text(), "04.12.2026");
 
@@ -184,7 +184,7 @@ TEST_F(RegieWalk, PickListNumberNoticeAndPeriodCalendar) {
         QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
     });
     click(w.pTSRapport->pPRapNr);
-    wait(50);
+    settle();
     expectModalsAnswered();
     EXPECT_NE(notice.find(IniTexte::Text("T_1336")), std::string::npos) << notice;
     EXPECT_FALSE(IniTexte::Text("T_1336").empty());
@@ -192,13 +192,13 @@ TEST_F(RegieWalk, PickListNumberNoticeAndPeriodCalendar) {
     openPositionsTab();
     EXPECT_EQ(w.pTSPositionen->pLRapNrGross->text(), "2");
     QTest::mouseClick(w.pTSPositionen->pLRapNrGross, Qt::RightButton);
-    wait(30);
     QListWidget* list = w.pTSPositionen->pRapListBox;
+    waitUntil([list] { return list->isVisible(); });
     ASSERT_TRUE(list->isVisible());
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(0)->text().toStdString(), w.pTSRapport->pAdvSGRapportListeK->cell(1, 1) + ";  3.12.2026");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
-    wait(50);
+    settle();
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(w.pTSPositionen->pLRapNrGross->text(), "1");
     EXPECT_EQ(w.pPCDokument->currentWidget(), w.pTSPositionen);
@@ -212,11 +212,11 @@ TEST_F(RegieWalk, SmallRowsButtonSwitchesTheRowHeights) {
     widgets::StringGrid* g = w.pTSPositionen->pAdvSGPosiB;
     ASSERT_TRUE(w.pTSPositionen->pLmdSBGrossKlein->isVisible());
     click(w.pTSPositionen->pLmdSBGrossKlein);
-    wait(50);
+    settle();
     EXPECT_TRUE(JoxAppData().ReadBool("RowHeight", "klein", false));
     for (int r = 1; r < g->rowCount(); ++r) EXPECT_LE(g->rowHeight(r), 60) << r;
     click(w.pTSPositionen->pLmdSBGrossKlein);
-    wait(50);
+    settle();
     EXPECT_FALSE(JoxAppData().ReadBool("RowHeight", "klein", true));
 }
 
@@ -268,7 +268,7 @@ TEST_F(RegieWalk, ACancelledReportCopyKeepsThePositionsOnScreenAndStored) {
         QTimer::singleShot(0, d, [d] { click(d->pLMDBzurueck); });
     });
     click(w.pTSRapport->panelButton[3]);
-    wait(200);
+    settle();
     expectModalsAnswered();
     openPositionsTab();
     EXPECT_EQ(positionText(1), "Abdecken");

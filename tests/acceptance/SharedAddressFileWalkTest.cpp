@@ -80,7 +80,7 @@ TEST_F(SharedAddressFileWalk, ATornSharedFileIsToldWhenTheSettingIsSwitchedOnAnd
         QTimer::singleShot(0, s, leave_);
     });
     w.pMMenuVoreinstDoku->trigger();
-    wait(200);
+    settle();
     expectModalsAnswered();
     EXPECT_NE(said.find(IniTexte::Text("T_98608")), std::string::npos) << said;
     EXPECT_NE(said.find(sharedName), std::string::npos) << said;

@@ -44,7 +44,7 @@ protected:
             QTimer::singleShot(0, d, [d] { click(d->pBBok); });
         });
         click(window().pTBFormular);
-        wait(50);
+        settle();
         expectModalsAnswered();
         EXPECT_EQ(stopped, "");
         return pdfText(pdf);
@@ -80,12 +80,12 @@ TEST_F(Total2Walk, TheMergedListSumsTheSecondTotalsWithTheSurchargeAsAPercentage
     // F8 in the number column makes the row a surcharge row; its factor goes into the factor column.
     clickCell(g, posi::cPosNr, 1);
     key(g, Qt::Key_F8);
-    wait(50);
+    settle();
     ASSERT_NE(g->cell(posi::cSpTxt, 1).find('%'), std::string::npos) << g->cell(posi::cSpTxt, 1);
     clickCell(g, posi::cRabatt, 1);
     type(g, "10");
     key(g, Qt::Key_Return);
-    wait(50);
+    settle();
     typePosition(2, "Abdecken", "h", "1", "12.34");
     chooseTab(window().pTSKonditionen);
     QCheckBox* runden = window().pTSKonditionen->pCBrunden;

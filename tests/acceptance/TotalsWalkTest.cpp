@@ -111,14 +111,14 @@ TEST_F(Totals, ABracketedRowStaysOutOfEverySumAfterTheRoundingBox) {
     // Row 5 is the lump sum of 2'630.00: F10 brackets it.
     clickGridCell(posi(), cMenge, 5);
     key(posi(), Qt::Key_F10);
-    wait(50);
+    settle();
     ASSERT_EQ(posi()->cell(cFall, 5), "4722");
     EXPECT_EQ(posi()->cell(cTotal, 5).front(), '(') << posi()->cell(cTotal, 5);
     EXPECT_EQ(storedOfRow("TOTAL", 5), "0");
     // The rounding box recomputes every row: the bracketed one stays bracketed, stored as 0.
     showConditions();
     click(roundingBox());
-    wait(50);
+    settle();
     showPositions();
     EXPECT_EQ(posi()->cell(cTotal, 5).front(), '(') << posi()->cell(cTotal, 5);
     EXPECT_DOUBLE_EQ(amount(posi()->cell(cTotal, 5)), 2630.00);
@@ -136,14 +136,14 @@ TEST_F(Totals, TheExclusivePriceButtonTakesTheRateOfTheDocumentsVatRow) {
     const int r = typeRow("Stk", "1", dec("108.10"));
     clickGridCell(posi(), cPreis, r);
     click(child<QToolButton>(window().pTSPositionen, "pLMDSBMWStex"));
-    wait(50);
+    settle();
     EXPECT_DOUBLE_EQ(amount(posi()->cell(cPreis, r)), 100.00) << posi()->cell(cPreis, r);
     EXPECT_DOUBLE_EQ(amount(posi()->cell(cTotal, r)), 100.00) << posi()->cell(cTotal, r);
     EXPECT_EQ(storedOfRow("PREIS", r), "100");
     // A class-A row of 28.50: 26.36 without VAT.
     clickGridCell(posi(), cPreis, 2);
     click(child<QToolButton>(window().pTSPositionen, "pLMDSBMWStex"));
-    wait(50);
+    settle();
     EXPECT_DOUBLE_EQ(amount(posi()->cell(cPreis, 2)), 26.36) << posi()->cell(cPreis, 2);
 }
 
@@ -158,7 +158,7 @@ TEST_F(Totals, TheCostTypeBlockKeepsTheDiscountOfACostTypeWithoutPositions) {
     showPositions();
     clickGridCell(posi(), cMenge, r);
     key(posi(), Qt::Key_F3);
-    wait(100);
+    settle();
     showConditions();
     EXPECT_EQ(kondRow("K0"), -1);
     const int k1 = kondRow("K1");
@@ -197,7 +197,7 @@ TEST_F(Totals, ASubtotalRowTakesTheSubtotalFont) {
         QMetaObject::invokeMethod(level1, [level1] { level1->click(); }, Qt::QueuedConnection);
     });
     click(child<QToolButton>(window().pTSPositionen, "pLmdSBSummeH"));
-    wait(100);
+    settle();
     expectModalsAnswered();
     ASSERT_EQ(posi()->cell(cMeh, r), "Z*");
     // [HauptZwischentotal Font]: Arial 10, bold.
@@ -291,7 +291,7 @@ TEST_F(Totals, TheWorkedCascadeFrom900To990OnTheTabAndOnThePrint) {
 
     // In steps of 0.05.
     click(roundingBox());
-    wait(50);
+    settle();
     EXPECT_DOUBLE_EQ(k(10, "MT"), 837.90);
     EXPECT_DOUBLE_EQ(k(8, "L1"), 83.80);
     EXPECT_DOUBLE_EQ(k(10, "TT"), 921.70);
@@ -310,7 +310,7 @@ TEST_F(Totals, TheWorkedCascadeFrom900To990OnTheTabAndOnThePrint) {
     for (const char* key : {"L1", "N1"}) {
         clickGridCell(kond(), 2, kondRow(key));
         click(tab->pBBZeidel);
-        wait(30);
+        settle();
     }
     typeCell(kond(), 4, kondRow("A3"), dec("729.80"));
     setVatMode(1);

@@ -70,7 +70,7 @@ TEST_F(UntoldWritesWalk, ASettingThatCannotReachItsReadOnlyFileIsToldOnceWhereTh
             });
         whenModal(answer);
         chooseMenuItem(w.menuBar(), c.item);
-        wait(800);
+        settle();
         expectModalsAnswered();
         ASSERT_EQ(told.size(), 1u);
         EXPECT_EQ(told[0].rfind(IniTexte::Text("T_IniNichtGeschrieben"), 0), 0u) << told[0];

@@ -78,7 +78,7 @@ protected:
             doubleClickCell(browser->pAdvSGDoku, 1, to);
         });
         click(window().pTBOrdner);
-        wait(300);
+        settle();
         expectModalsAnswered();
         if (!next.empty()) EXPECT_EQ(Dokument().aKBezDoku, next);
         return amount;
@@ -89,7 +89,7 @@ protected:
         chooseTab(window().pTSKonditionen);
         for (int i = 0; i < 2 && roundingBox()->isChecked() != on; ++i) {
             QTest::mouseClick(roundingBox(), Qt::LeftButton, Qt::NoModifier, QPoint(8, roundingBox()->height() / 2));
-            wait(50);
+            settle();
         }
         ASSERT_EQ(roundingBox()->isChecked(), on);
         openPositionsTab();
@@ -122,7 +122,7 @@ protected:
             widgets::StringGrid* g = nullptr;
             for (int tab = 0; tab < s->pTSVorein2->count() && !g; ++tab) {
                 QTest::mouseClick(s->pTSVorein2, Qt::LeftButton, {}, s->pTSVorein2->tabRect(tab).center());
-                wait(30);
+                settleInput();
                 for (auto* candidate : s->findChildren<widgets::StringGrid*>()) {
                     if (!candidate->isVisible()) continue;
                     for (int r = 1; r < candidate->rowCount(); ++r)
@@ -136,7 +136,7 @@ protected:
             ASSERT_TRUE(g->hasCheckBox(3, row));
             if (g->checkBoxState(3, row) != on) {
                 clickCell(g, 3, row);
-                wait(30);
+                settleInput();
             }
             EXPECT_EQ(g->checkBoxState(3, row), on);
             click(s->pBBok);
@@ -144,7 +144,8 @@ protected:
         // The switch takes effect at the next start: the program says so and ends.
         whenModal([](QWidget* m) { QMetaObject::invokeMethod(m, "accept", Qt::QueuedConnection); });
         window().pMMenuVoreinstDoku->trigger();
-        wait(1200);
+        settle();
+        waitUntil([this] { return !window().isVisible(); });
         expectModalsAnswered();
         ASSERT_EQ(JoxAppData().ReadBool("ZUGFeRD", "aktiv", !on), on);
         closeWindow();
@@ -216,7 +217,7 @@ TEST_F(WorkingDay, EachDocumentKeepsWhatWasTypedAndOpensAndPrintsAsItself) {
         ASSERT_EQ(grid()->cell(posi::cPosNr, 2), "1.1");
         clickCell(grid(), posi::cMenge, 2);
         type(grid(), "77");
-        wait(50);
+        settle();
         ASSERT_TRUE(grid()->isEditing());
         const std::string listed = leaveByOrdner("OF-001", "OF-001");
         EXPECT_NE(listed, shown(19944.45)) << "the browser kept the old amount";

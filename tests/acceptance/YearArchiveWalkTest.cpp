@@ -59,7 +59,7 @@ TEST_F(YearArchiveWalk, TheOpenDocumentIsStoredFirstAndLeftWhenItIsArchived) {
             QTimer::singleShot(0, d, [d] { click(d->pBBok); });
         });
         w.pMMenuSicherungJahrgang->trigger();
-        wait(200);
+        settle();
         expectModalsAnswered();
         ASSERT_FALSE(messages().empty());
         EXPECT_NE(messages().back().find(IniTexte::Text("T_2075")), std::string::npos) << messages().back();
@@ -95,7 +95,7 @@ TEST_F(YearArchiveWalk, TheOpenDocumentIsStoredFirstAndLeftWhenItIsArchived) {
         QTimer::singleShot(0, browser, [browser] { click(browser->pBBzurueck); });
     });
     click(w.pTBOrdner);
-    wait(200);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(messages().size(), before + 1) << messages().back();  // the browser alone
     for (const std::string& kbez : listed) {

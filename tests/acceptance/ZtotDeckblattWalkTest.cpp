@@ -50,7 +50,7 @@ protected:
         });
         if (printed) previewHandler();
         click(window().pTBFormular);
-        wait(600);
+        settle();
         expectModalsAnswered();
     }
     // A unit typed into a row of the positions grid.

@@ -49,7 +49,7 @@ protected:
         });
         for (int i = 0; i < told; ++i) answerMessage();
         click(window().pTBOrdner);
-        wait(300);
+        settle();
         expectModalsAnswered();
     }
     // The next message window answered by its right button (no).
@@ -100,7 +100,7 @@ protected:
             click(s->pBBok);
         });
         window().pMMenuVoreinstDoku->trigger();
-        wait(200);
+        settle();
         expectModalsAnswered();
     }
     // The next window is the desktop's file window: the file's whole name typed into its name line
@@ -121,7 +121,8 @@ protected:
     void reactivate() {
         window().activateWindow();
         QApplication::setActiveWindow(&window());
-        wait(20);
+        waitUntil([this] { return window().isActiveWindow(); });
+        settleInput();
     }
     // Replaces what a line or text box holds as the user does: all selected, the new text typed.
     static void typeOver(QWidget* w, const std::string& text) {

@@ -35,7 +35,7 @@ protected:
         QApplication::sendEvent(g->viewport(), &move);
         QDropEvent ev(QPointF(p), Qt::CopyAction, &md, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(g->viewport(), &ev);
-        wait(50);
+        settleInput();
         return ev.isAccepted();
     }
     // "Ordner", "Neu" in the demo project, the names typed and OK, then a double click on the new
@@ -56,7 +56,11 @@ protected:
             // After the handler: the new-document dialog is a modal window of its own.
             QTimer::singleShot(0, browser, [=] {
                 click(browser->pBDokuNeu);
-                wait(50);
+                waitUntil([&] {
+                    for (int r = 1; r < browser->pAdvSGDoku->rowCount(); ++r)
+                        if (browser->pAdvSGDoku->cell(1, r) == shortName || browser->pAdvSGDoku->cell(2, r) == shortName) return true;
+                    return false;
+                });
                 int row = -1;
                 for (int r = 1; r < browser->pAdvSGDoku->rowCount(); ++r)
                     if (browser->pAdvSGDoku->cell(1, r) == shortName || browser->pAdvSGDoku->cell(2, r) == shortName) row = r;
@@ -65,7 +69,7 @@ protected:
             });
         });
         click(window().pTBOrdner);
-        wait(300);
+        settle();
         expectModalsAnswered();
         ASSERT_EQ(::Dokument().aKBezDoku, shortName);
     }
@@ -86,7 +90,7 @@ protected:
             });
         });
         click(window().pTBOrdner);
-        wait(300);
+        settle();
         expectModalsAnswered();
     }
     // The header's reference as the working database holds it.

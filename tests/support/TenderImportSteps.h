@@ -26,7 +26,7 @@ protected:
     using Base::clickCell;
     using Base::expectModalsAnswered;
     using Base::type;
-    using Base::wait;
+    using Base::settle;
     using Base::whenModal;
     using Base::window;
 
@@ -74,7 +74,7 @@ protected:
             if (browser->isVisible()) click(browser->pBBzurueck);
         });
         click(window().pTBOrdner);
-        wait(300);
+        settle();
         expectModalsAnswered();
     }
 

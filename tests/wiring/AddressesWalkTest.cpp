@@ -42,7 +42,7 @@ protected:
             QMetaObject::invokeMethod(a, "reject", Qt::QueuedConnection);
         });
         click(window().pTBAdressen);
-        wait(200);
+        settle();
         expectModalsAnswered();
     }
 };
@@ -92,7 +92,7 @@ TEST_F(AddressesWalk, AfterTheDirectorySearchOfTheAddressWindowAPanelTakesTheRec
             QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
         });
         click(a->findChild<QPushButton*>("pBBTwixtel"));
-        wait(50);
+        settleInput();
     });
     ASSERT_TRUE(searchShown);
     TpTSAdressen* tab = window().pTSAdressen;

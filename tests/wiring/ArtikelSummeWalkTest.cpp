@@ -46,7 +46,7 @@ TEST_F(ArtikelSummeWalk, ThePrintHeadsEveryPageWithTheProjectAndEndsWithTheGrand
         auto* w = qobject_cast<TpFrmArtikelSumme*>(m);
         ASSERT_NE(w, nullptr) << m->metaObject()->className();
         widgets::StringGrid* g = w->pAdvSGArtSumme;
-        for (int i = 0; i < 200 && g->rowCount() <= 70; ++i) wait(10);
+        waitUntil([g] { return g->rowCount() > 70; });
         ASSERT_GT(g->rowCount(), 70);
         for (int r = 1; r < g->rowCount(); ++r)
             if (g->cell(2, r) == IniTexte::Text("T_123")) grandTotal = plainAmount(g->cell(5, r));
@@ -60,7 +60,7 @@ TEST_F(ArtikelSummeWalk, ThePrintHeadsEveryPageWithTheProjectAndEndsWithTheGrand
         click(w->pBBzurueck);
     });
     click(window().pTSKonditionen->pBBArtikelSumme);
-    wait(300);
+    settle();
     expectModalsAnswered();
     ASSERT_TRUE(exported);
     ASSERT_FALSE(grandTotal.empty());
@@ -101,17 +101,17 @@ TEST_F(ArtikelSummeWalk, TheTotalsLeaveTheTitleAndTheSubtotalRowOut) {
         ASSERT_NE(w, nullptr) << m->metaObject()->className();
         widgets::StringGrid* g = w->pAdvSGArtSumme;
         // The list is computed once the window shows: until its grand total row stands.
-        for (int i = 0; i < 500 && grandTotal.empty(); ++i) {
+        waitUntil([&] {
             for (int r = 1; r < g->rowCount(); ++r)
                 if (g->cell(2, r) == IniTexte::Text("T_123")) grandTotal = plainAmount(g->cell(5, r));
-            if (grandTotal.empty()) wait(10);
-        }
+            return !grandTotal.empty();
+        });
         for (int r = 1; r < g->rowCount(); ++r)
             if (!g->cell(3, r).empty()) listed.push_back(g->cell(3, r));
         click(w->pBBzurueck);
     });
     click(window().pTSKonditionen->pBBArtikelSumme);
-    wait(300);
+    settle();
     expectModalsAnswered();
     ASSERT_FALSE(grandTotal.empty());
     for (const std::string& meh : listed) EXPECT_EQ(meh.find('*'), std::string::npos) << meh;

@@ -27,7 +27,7 @@ protected:
         TpPosiGrid* pg = AktivesPosiGrid();
         auto* s = pg ? qobject_cast<TpFrmArtSuchenCloud*>(pg->Suchfenster()) : nullptr;
         if (!s) return nullptr;
-        for (int i = 0; i < 500 && (s->ArtSucheLaedt || s->pTimer1->isActive()); ++i) wait(10);
+        waitUntil([s] { return !s->ArtSucheLaedt && !s->pTimer1->isActive(); });
         return s;
     }
     static int listRow(TpFrmArtSuchenCloud* s, const std::string& nr) {
@@ -94,7 +94,7 @@ TEST_F(ArtikelWalk, MarkedArticlesGoInBelowTheCurrentRowInTheListsOrder) {
     clickRow(list, listRow(s, "1010"), Qt::ControlModifier);
     ASSERT_EQ(list->selectedRows().size(), 3u);
     click(s->pBBok);
-    wait(100);
+    settle();
 
     EXPECT_EQ(g->cell(posi::cText, current), currentText);
     const std::string numbers[] = {"1001", "1010", "1030"};
@@ -119,7 +119,7 @@ TEST_F(ArtikelWalk, AMachineArticleOffersItsToolsInTimeAndMaterialOnly) {
     TpFrmArtSuchenCloud* s = openSearch(firstFreeRow());
     ASSERT_NE(s, nullptr);
     doubleClickCell(s->pAdvSGArtSuchen, 1, listRow(s, "3.100"));
-    wait(100);
+    settle();
     EXPECT_EQ(toolOffer(), nullptr);
     key(grid(), Qt::Key_Escape);
 
@@ -129,7 +129,7 @@ TEST_F(ArtikelWalk, AMachineArticleOffersItsToolsInTimeAndMaterialOnly) {
     s = openSearch(1);
     ASSERT_NE(s, nullptr);
     doubleClickCell(s->pAdvSGArtSuchen, 1, listRow(s, "3.100"));
-    wait(100);
+    settle();
     widgets::StringGrid* g = grid();
     EXPECT_EQ(g->cell(posi::cPosNr, 1), "3.100");
     TpFrmWerkzeugAngebot* offer = toolOffer();
@@ -139,7 +139,7 @@ TEST_F(ArtikelWalk, AMachineArticleOffersItsToolsInTimeAndMaterialOnly) {
     EXPECT_EQ(tools->cell(2, 1), "Bohrer 8 mm");
     EXPECT_EQ(tools->cell(2, 2), "Bohrer 10 mm");
     doubleClickCell(tools, 1, 2);
-    wait(100);
+    settle();
     EXPECT_EQ(g->cell(posi::cPosNr, 1), "5.100.2");
     EXPECT_EQ(g->cell(posi::cMeh, 1), "Stk");
     EXPECT_EQ(toolOffer(), nullptr);

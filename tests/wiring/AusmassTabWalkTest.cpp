@@ -35,6 +35,7 @@
 #include <QPrintDialog>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QToolBox>
 #include <QToolButton>
 
@@ -59,9 +60,9 @@ protected:
     }
     // The tab's row-change timer has run.
     void settled() {
-        for (int i = 0; i < 150 && tab->pTimerAusmass.isActive(); ++i) wait(20);
+        waitUntil([this] { return !tab->pTimerAusmass.isActive(); });
         ASSERT_FALSE(tab->pTimerAusmass.isActive());
-        wait(10);
+        settleInput();
     }
     // A row of the upper grid clicked; its lines come after the tab's timer.
     void choose(int row) {
@@ -102,11 +103,12 @@ protected:
             if (b->text() == bar->itemText(section)) header = b;
         ASSERT_NE(header, nullptr);
         if (bar->currentIndex() != section) click(header);
-        wait(300);
+        waitUntil([&] { return bar->currentIndex() == section; });
+        settleInput();  // the answer for the item's window stays queued
         auto* item = window().findChild<QToolButton*>(QString("pLMDBBarAusItem%1").arg(section));
         ASSERT_NE(item, nullptr);
         click(item);
-        wait(300);
+        settle();
         expectModalsAnswered();
     }
     // The protocol dialog ("Ausmassprotokoll" on the bar), worked by `f` and closed by it or by Back.
@@ -114,7 +116,7 @@ protected:
         whenModal([f](QWidget* m) {
             auto* d = qobject_cast<TpFrmAusmassDrucken*>(m);
             ASSERT_NE(d, nullptr) << m->metaObject()->className();
-            for (int i = 0; i < 100 && d->pTimer1.isActive(); ++i) wait(20);
+            waitUntil([d] { return !d->pTimer1.isActive(); });
             f(*d);
             if (d->isVisible()) QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
         });
@@ -130,7 +132,7 @@ protected:
             p->accept();
         });
         click(b);
-        wait(100);
+        settleInput();  // inside the protocol dialog
         EXPECT_TRUE(exported) << pdf;
         return exported ? PrintingWalk::text(pdf) : std::string();
     }
@@ -361,11 +363,11 @@ TEST_F(AusmassTabWalk, LinesTakenOverGoToTheChosenPositionWithTheDateOfTheWindow
         QTimer::singleShot(0, m, [m] { click(child<QPushButton>(m, "pBBzurueck")); });
     });
     click(d->pSBanderesDokument);
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_TRUE(shown);
     click(d->pBBzurueck);
-    for (int i = 0; i < 100 && !tab->pLMDSBAusmass2->isEnabled(); ++i) wait(20);
+    waitUntil([this] { return tab->pLMDSBAusmass2->isEnabled(); });
     EXPECT_TRUE(tab->pLMDSBAusmass2->isEnabled());
 }
 
@@ -520,7 +522,7 @@ TEST_F(AusmassTabWalk, TheFormulaBoxTurnsTheCurrentLineAndRefusesAProduct) {
     const std::size_t before = messages().size();
     whenModal([](QWidget* m) { QMetaObject::invokeMethod(m, "accept", Qt::QueuedConnection); });
     click(box);  // back to dimensions: refused for a product
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_TRUE(tab->IsFormula(1));
     ASSERT_EQ(messages().size(), before + 1);
@@ -535,7 +537,7 @@ TEST_F(AusmassTabWalk, TheFormulaBoxTurnsTheCurrentLineAndRefusesAProduct) {
     EXPECT_EQ(lo->cell(TpTSAusmass::aTotal, 2), "8.000");
     cellAt(TpTSAusmass::aBlatt, 2);
     click(box);
-    wait(50);
+    settle();
     EXPECT_FALSE(tab->IsFormula(2));
     EXPECT_EQ(lo->cell(TpTSAusmass::aA, 2), "10-2");
     EXPECT_EQ(messages().size(), before + 1);
@@ -608,10 +610,10 @@ TEST_F(AusmassTabWalk, WithTheDeveloperSwitchTheDesignerOpensTheLayout) {
         QWidget other;
         other.show();
         QApplication::setActiveWindow(&other);
-        for (int i = 0; i < 100 && d.isActiveWindow(); ++i) wait(20);
+        waitUntil([&d] { return !d.isActiveWindow(); });
         d.activateWindow();
         QApplication::setActiveWindow(&d);
-        for (int i = 0; i < 100 && d.pLLDesigner->isVisible(); ++i) wait(20);
+        waitUntil([&d] { return !d.pLLDesigner->isVisible(); });
         EXPECT_FALSE(d.pLLDesigner->isVisible());
     });
     EXPECT_TRUE(shown);
@@ -864,7 +866,9 @@ TEST_F(AusmassTabWalk, RowChangesWithinTheIntervalGiveOneRefreshForTheLastRow) {
     up->setFocus();
     ASSERT_TRUE(up->moveTo(1, 2));
     ASSERT_TRUE(tab->pTimerAusmass.isActive());
-    wait(120);
+    // Time passes on the armed timer while the event loop does not run: it cannot fire before the
+    // second move, however slow the machine.
+    while (tab->pTimerAusmass.remainingTime() > 200) QThread::msleep(5);
     ASSERT_TRUE(up->moveTo(1, 3));
     EXPECT_LE(tab->pTimerAusmass.remainingTime(), 200);  // not started again
     settled();
@@ -942,7 +946,7 @@ TEST_F(AusmassTabWalk, ThePositionsShowThePositionMeasuredLast) {
     lines({"2"});
     TpMainfrm& w = window();
     chooseTab(w.pTSPositionen);
-    wait(50);
+    settle();
     widgets::StringGrid* g = w.pTSPositionen->pAdvSGPosiB;
     ASSERT_GT(g->row(), 0);
     EXPECT_EQ(g->cell(posi::cAusmass, g->row()), key);

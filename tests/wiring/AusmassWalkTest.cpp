@@ -28,12 +28,12 @@ TEST_F(AusmassWalk, AfterAProgressInvoiceTheViewClosesAndTheProjectsOpen) {
     chooseTab(w.pTSAusmass);
     TpTSAusmass& tab = *w.pTSAusmass;
     clickCell(tab.pAdvSGAusPos, 1, 2);
-    wait(400);  // the tab's row-change timer
+    settle();  // the tab's row-change timer
     widgets::StringGrid* lower = tab.pAdvSGAus;
     clickCell(lower, TpTSAusmass::aA, 1);
     type(lower, "7.5");
     key(lower, Qt::Key_Return);
-    wait(50);
+    settle();
     // While the invoice is made the dialog's wait panel is up, long enough to be read (the main
     // window's stopwatch), and hidden when it is made.
     qint64 making = 0;
@@ -64,11 +64,11 @@ TEST_F(AusmassWalk, AfterAProgressInvoiceTheViewClosesAndTheProjectsOpen) {
         if (b->text() == bar->itemText(1)) section = b;
     ASSERT_NE(section, nullptr);
     click(section);
-    wait(300);
+    settleInput();  // the answers for the item's windows stay queued
     auto* item = w.findChild<QToolButton*>("pLMDBBarAusItem1");
     ASSERT_NE(item, nullptr);
     click(item);
-    wait(400);
+    settle();
     expectModalsAnswered();
     EXPECT_GE(making, 400);
     EXPECT_FALSE(panelLeft);

@@ -37,7 +37,7 @@ protected:
             if (b && b->isVisible()) click(b->pBBzurueck);
         });
         click(window().pTBOrdner);
-        wait(300);
+        settle();
         expectModalsAnswered();
     }
     // In the browser: "Neu" for a project of that number and name, then "Neu" for each document.
@@ -50,7 +50,7 @@ protected:
             click(d->pBBProjok);
         });
         click(b->pBBNeu1);
-        wait(50);
+        settleInput();
         for (const std::string& kbez : documents) {
             whenModal([kbez](QWidget* m) {
                 auto* d = qobject_cast<TpFrmDokuNeu*>(m);
@@ -62,7 +62,7 @@ protected:
                 click(d->pBBok);
             });
             click(b->pBDokuNeu);
-            wait(50);
+            settleInput();
         }
     }
     static std::vector<std::string> shortNames(TpFrmProjekt* b) {
@@ -116,7 +116,7 @@ TEST_F(BrowserDocumentsWalk, DocumentsWithoutTheirOwnSortStyleFollowTheProjectSt
         answerMessage();
         const std::size_t from = messages().size();
         click(b->pBDokuSichern);
-        wait(50);
+        settleInput();
         if (messages().size() > from) said = messages().back();
         newProject(b, "Sortiert", {"b10", "b9", "B2"});
     });
@@ -133,7 +133,7 @@ TEST_F(BrowserDocumentsWalk, DocumentsWithoutTheirOwnSortStyleFollowTheProjectSt
             const int project = rowOf(b->pAdvSGOrdner, "Sortiert");
             ASSERT_GT(project, 0);
             clickCell(b->pAdvSGOrdner, 1, project);
-            wait(50);
+            settleInput();
             EXPECT_EQ(shortNames(b), c.order);
         });
     }
@@ -197,7 +197,9 @@ TEST_F(BrowserDocumentsWalk, ADocumentWithoutItsDatabaseIsToldAndNotOpened) {
         widgets::StringGrid* docs = b->pAdvSGDoku;
         answerMessage();
         doubleClickCell(docs, 1, rowOf(docs, "RE-001"));
-        wait(700);  // the close timer after an opening
+        settleInput();
+        // An opening closes the browser from its close timer.
+        waitUntil([left = QPointer<TpFrmProjekt>(b)] { return !left || !left->pTimerClose->isActive(); });
         stayed = b->isVisible();
     });
     EXPECT_TRUE(stayed);
@@ -222,7 +224,9 @@ TEST_F(BrowserDocumentsWalk, AUserWithALongNameOpensTheirOwnMarkedDocumentWithou
     const std::size_t from = messages().size();
     inBrowser([&](TpFrmProjekt* b) {
         doubleClickCell(b->pAdvSGDoku, 1, rowOf(b->pAdvSGDoku, "OF-001"));
-        wait(700);  // the close timer after an opening
+        settleInput();
+        // The opening closes the browser from its close timer.
+        waitUntil([left = QPointer<TpFrmProjekt>(b)] { return !left || !left->pTimerClose->isActive(); });
     });
     EXPECT_EQ(messages().size(), from + 1);  // the browser only
     EXPECT_EQ(::Dokument().aAliasDoku, alias);
@@ -250,7 +254,7 @@ TEST_F(BrowserDocumentsWalk, TheBackupsIndexWritesATinyAmountInTheExponentFormWi
             QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
         });
         click(b->pBDokuSichern);
-        wait(50);
+        settleInput();
     });
     const fs::path unpacked = testenv::freshDir("ausgepackt");
     ASSERT_TRUE(ziparc::extractAll(out / "offerte.zip", unpacked).ok);

@@ -34,7 +34,7 @@ protected:
     // The title bar's close; the window stays for what the test reads of it afterwards.
     void closeKeepingTheWindow() {
         window().close();
-        wait(100);
+        settle();
     }
 };
 
@@ -74,7 +74,7 @@ TEST_F(ClosingWalk, ChoosingAnotherTenantStoresTheOpenDocumentFirst) {
         QMetaObject::invokeMethod(notice->pBrechts, "click", Qt::QueuedConnection);
     });
     chooseMenuItem(w.menuBar(), w.pMMenuMandantWaehlen);
-    wait(300);
+    settle();
     expectModalsAnswered();
     EXPECT_TRUE(w.pPCDokument->isHidden());
     db::Connection c;
@@ -135,7 +135,7 @@ TEST_F(ClosingWalk, EndButtonClosesThroughTheTimer) {
     ASSERT_TRUE(w.pTimerClose->isActive());
     EXPECT_EQ(w.pTimerClose->interval(), 500);
     EXPECT_NE(storedReference(), "Ende 12");  // nothing is stored inside the click
-    wait(1200);
+    waitUntil([&w] { return !w.pTimerClose->isActive() && !w.isVisible(); });
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(w.pTimerClose->isActive());
     EXPECT_EQ(storedReference(), "Ende 12");

@@ -48,7 +48,7 @@ TEST_F(CommandsWalk, PrintComputesTheStoredTotalsBeforeItsDialogOpens) {
         QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
     });
     click(w.pTBFormular);
-    wait(300);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(whenOpened, "0");
 }
@@ -65,7 +65,7 @@ TEST_F(CommandsWalk, RowHeightButtonTogglesBothSettingsItsPictureAndTheRows) {
     for (const auto& [small, picture] : {std::pair{true, 9}, {false, 10}}) {
         SCOPED_TRACE(small);
         click(button);
-        wait(50);
+        settle();
         EXPECT_EQ(settings.ReadBool("RowHeight", "klein", !small), small);
         EXPECT_EQ(settings.ReadBool("RowHeight", "immer klein", !small), small);
         EXPECT_EQ(maincommands::Image(button), picture);

@@ -40,7 +40,7 @@ protected:
         });
         onPrintRoad(said);
         click(window().pTBFormular);
-        wait(300);
+        settle();
         expectModalsAnswered();
         return newestPdf(before);
     }

@@ -72,7 +72,7 @@ protected:
             QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
         });
         open();
-        wait(150);
+        settle();
         expectModalsAnswered();
         return seen;
     }
@@ -155,9 +155,9 @@ TEST_F(DialogPlacesWalk, ProjectBrowserClosesTheSearchAndTakeOverWindowsAndEndsT
     // The article search and the take-over window beside the positions.
     openPositionsTab();
     click(w.pTSPositionen->pSBArtikel);
-    wait(100);
+    settle();
     click(w.pTSPositionen->pLmdSBPosiDragDrop);
-    wait(100);
+    settle();
     ASSERT_NE(shownWindow("pFrmArtSuchenCloud"), nullptr);
     ASSERT_NE(shownWindow("pFrmPosiDragDrop"), nullptr);
     savePlace("pFrmProjekt", 50, 60, 800, 600);
@@ -279,7 +279,7 @@ TEST_F(DialogPlacesWalk, BackupDialogKeysComeBeforeTheirPathField) {
         ASSERT_NE(backup, nullptr) << d->metaObject()->className();
         backup->pEPath->setFocus();
         key(backup->pEPath, Qt::Key_Return);
-        wait(50);
+        settleInput();
         if (QWidget* f = QApplication::focusWidget()) focusedAfterEnter = f->objectName().toStdString();
     });
     EXPECT_EQ(focusedAfterEnter, "pSBTarget");
@@ -302,7 +302,7 @@ TEST_F(DialogPlacesWalk, TheArticleListKeepsItsPlaceAndOpensItsHelp) {
             auto* print = manager->findChild<QAbstractButton*>("pBBdrucken");
             ASSERT_NE(print, nullptr);
             click(print);
-            wait(50);
+            settleInput();
         });
     };
     QPoint moved;
@@ -327,7 +327,8 @@ TEST_F(DialogPlacesWalk, TheCurrencyListOpensCentredOverTheWindow) {
     for (const QPoint at : {QPoint(200, 150), QPoint(60, 320)}) {
         SCOPED_TRACE(at.x());
         window().move(at);
-        wait(30);
+        waitUntil([&] { return window().pos() == at; });
+        settle();
         QPoint centre;
         const Seen s = opened(window().pMMenuGrunddatenWaehrung, [&](QWidget* m) { centre = m->geometry().center(); });
         EXPECT_EQ(s.form, "TpFrmWaehrung");
@@ -388,7 +389,7 @@ TEST_F(DialogPlacesWalk, TenantManagementOpensOnlyAfterYes) {
         QMetaObject::invokeMethod(no, "click", Qt::QueuedConnection);
     });
     window().pMMenuMandantBewirtschaften->trigger();
-    wait(150);
+    settle();
     expectModalsAnswered();
     ASSERT_FALSE(messages().empty());
     EXPECT_NE(messages().back().find(question + "?"), std::string::npos) << messages().back();
@@ -456,7 +457,7 @@ TEST_F(DialogPlacesWalk, DocumentTypesStoredByOkEndTheProgramAfterTheRestartNoti
                 QMetaObject::invokeMethod(ok, "accept", Qt::QueuedConnection);
             });
         w.pMMenuGrunddatenDokuart->trigger();
-        wait(150);
+        settle();
         expectModalsAnswered();
         EXPECT_EQ(w.pTimerClose->isActive(), stored);
         w.pTimerClose->stop();

@@ -41,7 +41,7 @@ protected:
         clickCell(kond(), col, row);
         type(kond()->focusWidget() ? kond()->focusWidget() : kond(), number);
         key(QApplication::focusWidget() ? QApplication::focusWidget() : kond(), Qt::Key_Return);
-        wait(20);
+        settleInput();
     }
     static bool change(const std::filesystem::path& database, const std::string& sql) {
         db::Connection c;
@@ -110,7 +110,7 @@ TEST_F(EinvoiceFiguresWalk, TheAttachedInvoiceCarriesTheFiguresThePrintShows) {
         auto items = window().pTSKonditionen->pRGMWSt->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
         ASSERT_GT(items.size(), 1);
         if (!items[c.inclusive ? 1 : 0]->isChecked()) click(items[c.inclusive ? 1 : 0]);
-        wait(50);
+        settle();
         const std::filesystem::path pdf = dataFolder() / (std::string("figures-") + c.name + ".pdf");
         const std::string printed = printToPdf(pdf, [&](TpFrmPrnDoku1folge& d) {
             if (d.pCBMwstInfo->isChecked() != c.inclusive) click(d.pCBMwstInfo);

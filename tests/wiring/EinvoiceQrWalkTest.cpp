@@ -117,7 +117,7 @@ TEST_F(EinvoiceQrWalk, ANegativeAmountIsToldOnceAndLeftEmpty) {
     clickCell(k, 4, deduction);
     type(k->focusWidget() ? k->focusWidget() : k, "20000");
     key(QApplication::focusWidget() ? QApplication::focusWidget() : k, Qt::Key_Return);
-    wait(50);
+    settle();
     // What is due, in cents and independent of the locale.
     std::string digits = total;
     digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());

@@ -101,7 +101,7 @@ protected:
             if (f->isVisible()) QMetaObject::invokeMethod(f, "reject", Qt::QueuedConnection);
         });
         window().pMMenuVoreinstEsrWerbung->trigger();
-        wait(100);
+        settle();
         expectModalsAnswered();
     }
     // Two paragraphs typed, the first selected; each action the bar carries pressed in turn.

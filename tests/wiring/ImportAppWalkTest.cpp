@@ -72,11 +72,11 @@ TEST_F(ImportAppWalk, TheRowsFollowTheWindowAndTheReportEditorTakesThePositionsF
             } sizes[] = {{{1380, 1000}, 29}, {{925, 1000}, 22}, {{1200, 900}, 26}};  // 1.5 wide: taller rows
             for (const auto& s : sizes) {
                 w->resize(s.size);
-                for (int i = 0; i < 200 && g->defaultRowHeight() != s.rowHeight; ++i) wait(10);
+                waitUntil([&] { return g->defaultRowHeight() == s.rowHeight; });
                 EXPECT_EQ(g->defaultRowHeight(), s.rowHeight) << s.size.width() << "x" << s.size.height();
             }
             key(w, Qt::Key_X, Qt::ControlModifier);
-            for (int i = 0; i < 200 && w->size() != QSize(920, 755); ++i) wait(10);
+            waitUntil([w] { return w->size() == QSize(920, 755); });
             EXPECT_EQ(w->size(), QSize(920, 755));
             EXPECT_EQ(g->defaultRowHeight(), 22);
             answerMessage();  // imported
@@ -87,7 +87,7 @@ TEST_F(ImportAppWalk, TheRowsFollowTheWindowAndTheReportEditorTakesThePositionsF
         if (browser->isVisible()) click(browser->pBBzurueck);
     });
     click(window().pTBOrdner);
-    wait(300);
+    settle();
     expectModalsAnswered();
     EXPECT_TRUE(imported);
     EXPECT_NE(messages().back().find(IniTexte::Text("T_225")), std::string::npos) << messages().back();

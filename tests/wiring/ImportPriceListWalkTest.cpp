@@ -69,7 +69,7 @@ protected:
             if (d->isVisible()) click(d->pBBzurueck);
         });
         click(window().pTSPositionen->pLmdSBPosiIGH);
-        wait(100);
+        settle();
         expectModalsAnswered();
     }
     static double number(const std::string& cell) { return JoxStrings::ToNumber(cell, false); }

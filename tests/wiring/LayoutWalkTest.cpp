@@ -21,7 +21,7 @@ TEST_F(LayoutWalk, ExitResizeSetsThePositionsColumnsForTheWindowWidth) {
     for (const auto& [width, scale] : {std::pair{2600, 2.0}, {1100, 1.5}}) {
         SCOPED_TRACE(width);
         w.resize(width, 900);
-        wait(50);
+        settle();
         for (int c = 0; c < posi::kSpalten; ++c) g->setColWidth(c, 7);
         w.ApplyScreenLayout(scale);
         const auto expected = posi::Posi_Spaltenbreiten(w.width(), false);
@@ -46,7 +46,7 @@ TEST_F(PositionsStripWalk, TheButtonsAboveThePositionsKeepTheirSizeInANarrowWind
     for (const int width : {800, 2000}) {
         SCOPED_TRACE(width);
         w.resize(width, 900);
-        wait(50);
+        settle();
         std::vector<QWidget*> shown;
         for (QAbstractButton* b : strip->findChildren<QAbstractButton*>()) shown.push_back(b);
         for (QComboBox* b : strip->findChildren<QComboBox*>()) shown.push_back(b);

@@ -60,7 +60,7 @@ TEST_F(MenuCommandsWalk, PaymentTermsMarkTheBaseDataButOnlyAUserChoiceMovesTheDu
     w.activateWindow();
     QApplication::setActiveWindow(&w);
     terms->setFocus();
-    wait(50);
+    settle();
     if (!terms->hasFocus()) GTEST_SKIP() << "no focus on this platform";
     key(terms, other > first ? Qt::Key_Up : Qt::Key_Down);
     ASSERT_EQ(terms->currentIndex(), first);
@@ -97,7 +97,7 @@ TEST_F(MenuCommandsWalk, ReportTextButtonStoresTheRowsTextBeforeInsertingABlock)
         QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
     });
     click(w.pTSRapport->pBBTxtBauRapKopf);
-    wait(200);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(storedWhenOpened, "Decke gespachtelt");
 }

@@ -23,7 +23,7 @@ TEST_F(PosiGridWalk, F5InATimeAndMaterialDocumentStoresTheRowAndMakesANewWorkRep
     openFromBrowser("OF-001");
     openPositionsTab();
     key(w.pTSPositionen->pAdvSGPosiB, Qt::Key_F5);
-    wait(100);
+    settle();
     EXPECT_EQ(w.pPCDokument->currentWidget(), w.pTSPositionen);
 
     newRegieDocument("RG-F5", "Regie F5");
@@ -48,7 +48,7 @@ TEST_F(PosiGridWalk, F5InATimeAndMaterialDocumentStoresTheRowAndMakesANewWorkRep
         click(d->pLMDBok);
     });
     key(g, Qt::Key_F5);
-    wait(200);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(statusWhenAsked, shown);
     EXPECT_EQ(w.pPCDokument->currentWidget(), w.pTSRapport);
@@ -71,7 +71,7 @@ TEST_F(PosiGridWalk, TheCurrentCellShowsTheRowColourOfTheSettingsInAGreyOutline)
     EXPECT_EQ(g->selectionRectangleColor(), grey);
     clickCell(g, posi::cMenge, 2);
     key(g, Qt::Key_Escape);
-    wait(50);
+    settle();
     ASSERT_FALSE(g->isEditing());
     const QRect cell = g->cellRect(g->col(), g->row());
     const QImage shot = g->viewport()->grab().toImage();

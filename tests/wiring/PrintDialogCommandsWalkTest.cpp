@@ -64,7 +64,7 @@ TEST_F(PrintDialogCommandsWalk, TheDesignerOfAnOfferOpensDevisWithItsSampleTable
             QMetaObject::invokeMethod(designer, "reject", Qt::QueuedConnection);
         });
         click(d.pBBDesigner);
-        wait(50);
+        settleInput();
     });
     JoxRegistry::WriteBool("JoX", "testen", false, true);
     EXPECT_EQ(messages().size(), before + 2);  // the dialog and the designer, no message
@@ -120,7 +120,7 @@ TEST_F(PrintDialogCommandsWalk, ADesignersSavedEditReachesTheLocalLayoutThePrint
             click(designer->findChild<QToolButton*>("close"));
         });
         click(d.pBBDesigner);
-        wait(50);
+        settleInput();
     });
     JoxRegistry::WriteBool("JoX", "testen", false, true);
     const std::string saved = bytes(program);
@@ -150,7 +150,7 @@ TEST_F(PrintDialogCommandsWalk, TheDesignerOfATimeAndMaterialInvoiceListsTheTota
             QMetaObject::invokeMethod(designer, "reject", Qt::QueuedConnection);
         });
         click(d.pBBDesigner);
-        wait(50);
+        settleInput();
     });
     JoxRegistry::WriteBool("JoX", "testen", false, true);
     EXPECT_FALSE(title.empty());
@@ -194,7 +194,7 @@ TEST_F(PrintDialogCommandsWalk, TheReportSelectionReplacesTheChosenReportsAndThe
             click(choice->pBBzurueck);
         });
         click(d.pBBRapportSelektion);
-        wait(50);
+        settleInput();
         EXPECT_EQ(opened, "pFrmRapportAuswahlPrn");
         EXPECT_EQ(d.dialogDokument().RapportAuswahl.size(), 2u);
         EXPECT_TRUE(DruckStatus().RapportAuswahlGeaendert);

@@ -281,7 +281,7 @@ TEST_F(PrintDialogControlsWalk, CostTypesOfATimeAndMaterialInvoice) {
                 else list->close();
             });
             click(d.pBBKe);
-            wait(50);
+            settleInput();
             EXPECT_EQ(DruckStatus().KostenartenMaske, c.mask);
             EXPECT_EQ(DruckStatus().KostenartenFilter, c.filter);
         });

@@ -41,7 +41,7 @@ protected:
             if (d->isVisible()) QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
         });
         click(window().pTBFormular);
-        wait(200);
+        settle();
         expectModalsAnswered();
     }
     // OK in the dialog after `choose`; the message windows the run shows are answered by `answers`
@@ -51,7 +51,7 @@ protected:
             if (choose) choose(d);
             for (bool yes : answers) answerMessage(yes);
             click(d.pBBok);
-            wait(50);
+            settleInput();
             EXPECT_FALSE(d.isVisible());  // the run ends with the dialog closed
         });
     }
@@ -89,7 +89,7 @@ protected:
             if (choose) choose(d);
             answerPrintRun(pdf);
             click(d.pBBok);
-            wait(100);
+            settleInput();
         });
         EXPECT_TRUE(exported) << exportError;
         return exported ? PrintingWalk::text(pdf) : std::string();

@@ -31,7 +31,7 @@ TEST_F(PrintEsrPlusWalk, EsrPlusFollowsACommaInThePaymentTerms) {
         click(z->pBBok);
     });
     window().pMMenuGrunddatenZK->trigger();
-    wait(200);
+    settle();
     expectModalsAnswered();
 
     QComboBox* terms = window().pTSBasisdaten->pCBZahlKond;

@@ -36,7 +36,7 @@ protected:
                     QMetaObject::invokeMethod(p, "accept", Qt::QueuedConnection);
                 });
             click(d.pBBok);
-            wait(100);
+            settleInput();
             EXPECT_FALSE(d.isVisible());
         });
     }
@@ -159,7 +159,7 @@ TEST_F(PrintExportWalk, AMissingOrBrokenLayoutIsToldAndPrintsNothing) {
             if (!c.ownCopy) std::filesystem::remove(local);  // laid down when the dialog opened
             answerMessage(true);
             click(d.pBBok);
-            wait(100);
+            settleInput();
             EXPECT_FALSE(d.isVisible());
         });
         EXPECT_FALSE(tried);

@@ -94,7 +94,7 @@ TEST_F(PrintLabelsWalk, TheLabelsEntryFillsTheLabelDialogWithTheDocumentsArticle
             click(labels->pBBzurueck);
         });
         menuEntry(d, d.pBBEtiketten);
-        wait(100);
+        settleInput();
     });
     ASSERT_EQ(grid.size(), 4u);
     EXPECT_EQ(grid[0], (std::vector<std::string>{"", "R15", "Kupferrohr 15", "m", "15.5", "1", "4260180590449",

@@ -199,12 +199,12 @@ TEST_F(PrintRegieWalk, DesignerOpensTheInvoiceOrTheSummaryWithTheirNames) {
         ASSERT_TRUE(d.pBBDesigner->isVisible());
         whenModal(look);
         click(d.pBBDesigner);
-        wait(50);
+        settleInput();
         d.pCBFormat->setFocus();
         while (d.pCBFormat->currentIndex() < 3) key(d.pCBFormat, Qt::Key_Down);
         whenModal(look);
         click(d.pBBDesigner);
-        wait(50);
+        settleInput();
     });
     JoxRegistry::WriteBool("JoX", "testen", false, true);
     ASSERT_EQ(titles.size(), 2u);

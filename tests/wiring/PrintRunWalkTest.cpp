@@ -75,14 +75,14 @@ TEST_F(PrintRunWalk, TheCoverSheetAsksForItsSubtotalsAndClosingTheChoicePrintsNo
                 if (!z) QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
                 ASSERT_NE(z, nullptr) << m->metaObject()->className();
                 ++shown;
-                for (int i = 0; i < 50 && z->pAdvSGZtot->cell(1, 1).empty() && z->pAdvSGZtot->cell(2, 1).empty(); ++i) wait(20);
+                waitUntil([z] { return !z->pAdvSGZtot->cell(1, 1).empty() || !z->pAdvSGZtot->cell(2, 1).empty(); });
                 if (!choose) return click(z->pBBzurueck);
                 EXPECT_TRUE(z->pCBox[0]->isChecked());  // every subtotal of level 1, as the dialog opens
                 EXPECT_TRUE(z->pAdvSGZtot->checkBoxState(0, 1));
                 click(z->pBBok);
             });
             click(d.pBBok);
-            wait(50);
+            settleInput();
         });
         EXPECT_EQ(shown, 1);
         EXPECT_EQ(rec.entries("start").size(), choose ? 1u : 0u);
@@ -206,7 +206,7 @@ TEST_F(PrintRunWalk, YesAfterTheCoverSheetPrintsTheDocumentAgainWithoutIt) {
                 click(z->pBBok);  // every subtotal of level 1, as the dialog opens
             });
             click(d.pBBok);
-            wait(50);
+            settleInput();
             EXPECT_EQ(d.pCBDeckblatt->isChecked(), !yes);
         });
         std::string shown;

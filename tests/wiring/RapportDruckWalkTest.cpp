@@ -79,7 +79,7 @@ protected:
             if (d->isVisible()) QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
         });
         click(window().pTBDruckenRegie);
-        wait(200);
+        settle();
         expectModalsAnswered();
     }
     // OK of the dialog; `notices` message windows the print shows are answered.
@@ -88,7 +88,7 @@ protected:
             choose(d);
             for (int i = 0; i < notices; ++i) whenModal([](QWidget* m) { QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection); });
             click(d.pBBok);
-            wait(50);
+            settleInput();
         });
     }
     static void ctrlClick(TpFrmPrnRapport1& d, int row) {
@@ -276,7 +276,7 @@ TEST_F(RapportDruckWalk, TheReportsPrintToPdfWithTheirRowsAndTotals) {
             QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
         });
         click(d.pBBok);
-        wait(50);
+        settleInput();
     });
     ASSERT_EQ(stopped, "");
     ASSERT_TRUE(std::filesystem::exists(pdf));
@@ -316,7 +316,7 @@ TEST_F(RapportDruckWalk, DesignerOpensTheWorkReportLayoutWithItsNames) {
             QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
         });
         click(d.pLLDesigner);
-        wait(50);
+        settleInput();
     });
     JoxRegistry::WriteBool("JoX", "testen", false, true);
     EXPECT_EQ(title, "Rapport1");

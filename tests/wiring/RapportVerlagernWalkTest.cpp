@@ -44,12 +44,12 @@ protected:
             });
             QTimer::singleShot(0, chooser, [chooser] {
                 click(chooser->pSBUntenRechnung);
-                wait(50);
+                settleInput();
                 if (chooser->isVisible()) click(chooser->pBBzurueck);
             });
         });
         click(window().pTSRapport->panelButton[4]);
-        wait(300);
+        settle();
         expectModalsAnswered();
     }
 };

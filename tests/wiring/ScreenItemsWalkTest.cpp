@@ -97,7 +97,7 @@ protected:
             QMetaObject::invokeMethod(browser, "reject", Qt::QueuedConnection);
         });
         click(window().pTBOrdner);
-        wait(200);
+        settle();
         expectModalsAnswered();
     }
     static void save(QWidget* w, const std::string& name) { w->grab().save(testenv::shot("screen-items", name + ".png")); }
@@ -219,7 +219,7 @@ TEST_P(ScreenItemsWalkIn, TheDocumentTypesShowTheirSwitchesAtOpening) {
         QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
     });
     window().pMMenuGrunddatenDokuart->trigger();
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_TRUE(seen);
 }
@@ -325,7 +325,7 @@ TEST_P(ScreenItemsWalkIn, TheBankFieldsHoldAGroupedIbanAtTheLeastSize) {
         a->pCBAdressTyp->setFocus();
         QTest::keyClick(a->pCBAdressTyp, Qt::Key_End);
         ASSERT_TRUE(a->pPaBankdaten->isVisible());
-        wait(50);
+        settleInput();
         const QString iban = "CH44 3199 9123 0008 8901 2";
         for (QLineEdit* e : {a->pEBankNr, a->pEKonto}) {
             if (!e->isVisible()) continue;
@@ -344,7 +344,7 @@ TEST_P(ScreenItemsWalkIn, TheBankFieldsHoldAGroupedIbanAtTheLeastSize) {
     });
     refuseMessage();  // the type chosen is a change: not kept
     click(window().pTBAdressen);
-    wait(200);
+    settle();
     expectModalsAnswered();
 }
 

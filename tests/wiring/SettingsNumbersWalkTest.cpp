@@ -28,7 +28,7 @@ TEST_F(SettingsNumbersWalk, AYearFilterBeyondAnyNumberOpensTheBrowserOnAllYears)
             click(browser->pBBzurueck);
         });
         click(window().pTBOrdner);
-        wait(300);
+        settle();
         expectModalsAnswered();
         EXPECT_TRUE(all);
         EXPECT_TRUE(listed);

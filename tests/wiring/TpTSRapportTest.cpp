@@ -277,7 +277,7 @@ TEST_F(RapportTab, TheReportButtonsNameTheirKeysAndTheKeysDoWhatTheButtonsDo) {
         clickRow(1);
         where->setFocus();
         QTest::keyClick(where, Qt::Key_F3);
-        wait(50);
+        settle();
         EXPECT_EQ(window().pPCDokument->currentWidget(), window().pTSPositionen);
         EXPECT_EQ(rapport::CurrentReportNumber(), 5);
     }
@@ -310,14 +310,14 @@ TEST_F(RapportTab, ChangeDeleteAndOrder) {
     clickRow(2);
     answerMessage();  // the question is answered yes
     QTest::mouseClick(tab->panelButton[2], Qt::LeftButton);
-    wait(50);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(column(1), "000'007");
     EXPECT_EQ(tab->pPRapNr->text(), "7");
     EXPECT_EQ(positions(doc1), "0/1=1 7/1=5");
     answerMessage();
     QTest::mouseClick(tab->panelButton[2], Qt::LeftButton);
-    wait(50);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(column(1), "");
     EXPECT_EQ(tab->pPRapNr->text(), "0");
@@ -346,7 +346,7 @@ TEST_F(RapportTab, RenumberingFromTheDialog) {
     });
     // The list's context menu entry.
     window().pKMNeuNummerieren->trigger();
-    wait(50);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(column(1), "000'010 000'011");
     EXPECT_TRUE(lastShown(IniTexte::Text("T_9981")));
@@ -362,7 +362,7 @@ TEST_F(RapportTab, EmergencyNumberAcceptsOnlyANumberAboveZero) {
     d.show();
     answerMessage();
     QTest::mouseClick(d.pBBok, Qt::LeftButton);
-    wait(50);
+    settle();
     expectModalsAnswered();
     EXPECT_TRUE(d.isVisible());
     EXPECT_TRUE(lastShown(T("T_957")));
@@ -457,7 +457,7 @@ TEST_F(RapportTab, TheReportChoiceOpenedByItsNameListsTheOpenDocumentsReports) {
         QTest::mouseClick(f.pBBzurueck, Qt::LeftButton);
     });
     OpenPlacedDialog(&window(), "TpFrmRapportAuswahlPrn", "pFrmRapportAuswahlPrn", false);
-    wait(50);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(listed, (std::vector<std::string>{tab->pAdvSGRapportListeK->cell(1, 1), tab->pAdvSGRapportListeK->cell(1, 2)}));
     EXPECT_EQ(listed.size(), 2u);
@@ -482,11 +482,11 @@ TEST_F(RapportTab, EmptyRowsCannotBeChosenAndF5OnlyInRegieMode) {
     EXPECT_EQ(tab->pPRapNr->text(), "5");
     ::Dokument().RegieModus = false;
     QTest::keyClick(tab->pAdvSGRapportListeK, Qt::Key_F5);  // nothing opens
-    wait(50);
+    settle();
     ::Dokument().RegieModus = true;
     onDialog<TpFrmRapNr>([](TpFrmRapNr& d) { QTest::mouseClick(d.pLMDBzurueck, Qt::LeftButton); });
     QTest::keyClick(tab->pAdvSGRapportListeK, Qt::Key_F5);
-    wait(50);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(headers(doc1), "5:1 7:2");
 }
@@ -587,7 +587,7 @@ protected:
     void moveWith(std::function<void(TpFrmRapVerlagern&)> f) {
         onDialog<TpFrmRapVerlagern>(std::move(f));
         click(tab->panelButton[4]);
-        wait(100);
+        settle();
         expectModalsAnswered();
     }
     // The project and name part the chooser shows of the open document.

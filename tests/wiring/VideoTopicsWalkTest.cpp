@@ -65,7 +65,7 @@ TEST_F(VideoTopicsWalk, TheBrowsersTenderImportAndYearFilterAnnounceTheirTopics)
             QMetaObject::invokeMethod(msg->pBrechts, "click", Qt::QueuedConnection);
         });
         click(b->pBDokuSiaImport);
-        wait(50);
+        settleInput();
         // The browser is the active window, as the desktop makes a modal window.
         b->activateWindow();
         QApplication::setActiveWindow(b);
@@ -74,7 +74,7 @@ TEST_F(VideoTopicsWalk, TheBrowsersTenderImportAndYearFilterAnnounceTheirTopics)
         click(b->pBBzurueck);
     });
     click(window().pTBOrdner);
-    wait(300);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(tender, "DOKU12");
     EXPECT_EQ(filter, "DOKU13");

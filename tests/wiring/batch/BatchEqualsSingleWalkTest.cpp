@@ -207,7 +207,7 @@ protected:
             box->accept();
         });
         item->trigger();
-        wait(300);
+        settle();
         expectModalsAnswered();
         closeWindow();
         start();
@@ -218,12 +218,12 @@ protected:
         widgets::StringGrid* g = window().pTSPositionen->pAdvSGPosiB;
         clickCell(g, posi::cPosNr, row);
         key(g, Qt::Key_F8);
-        wait(50);
+        settle();
         ASSERT_NE(g->cell(posi::cSpTxt, row).find('%'), std::string::npos) << g->cell(posi::cSpTxt, row);
         clickCell(g, posi::cRabatt, row);
         type(g, percent);
         key(g, Qt::Key_Return);
-        wait(50);
+        settle();
     }
     // The VAT class of a position of a closed document set to `klasse`, as another user's program
     // could; its text names the position.
@@ -246,7 +246,7 @@ protected:
         a->pEZAdrnr->selectAll();
         type(a->pEZAdrnr, number);
         key(a->pEZAdrnr, Qt::Key_Return);
-        wait(50);
+        settle();
         auto* radio = window().findChild<QRadioButton*>("pRBZzustellen");
         ASSERT_NE(radio, nullptr);
         click(radio);
@@ -269,7 +269,7 @@ protected:
         const auto items = window().pTSKonditionen->pRGMWSt->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
         ASSERT_GT(items.size(), 1);
         click(items[1]);
-        wait(50);
+        settle();
     }
 
     // Made once per program run, then kept.
@@ -361,7 +361,7 @@ protected:
             QTimer::singleShot(0, d, [d] { d->close(); });
         });
         click(window().pTBFormular);
-        wait(50);
+        settle();
         expectModalsAnswered();
         ASSERT_EQ(JoxAppData().ReadInteger("Regie", "Rapport Format", 0), 2);
 
@@ -500,7 +500,7 @@ protected:
             QTimer::singleShot(0, dialog, [dialog] { click(dialog->pBBok); });
         });
         click(window().pTBFormular);
-        wait(50);
+        settle();
         expectModalsAnswered();
         readPdf(pdf, *seen);
         seen->written[kbez] = writtenInvoice(d);

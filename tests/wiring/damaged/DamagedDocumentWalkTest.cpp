@@ -52,12 +52,12 @@ protected:
             if (row <= 0) QMetaObject::invokeMethod(browser, "reject", Qt::QueuedConnection);
             ASSERT_GT(row, 0) << kbez << " is not listed";
             doubleClickCell(browser->pAdvSGDoku, 1, row);
-            wait(100);
+            settleInput();
             if (browser && browser->isVisible()) click(browser->pBBzurueck);
         });
         answerAll(told);
         click(window().pTBOrdner);
-        wait(200);
+        settleInput();
     }
     // Answers every message window until none is queued for: each told text counts.
     void answerAll(int n) {
@@ -116,7 +116,7 @@ TEST_F(DamagedWalk, ADamagedOrEmptyDatabaseIsToldNotOpenedAndNothingOfTheDocumen
         click(b->pBBzurueck);
     });
     click(w.pTBOrdner);
-    wait(200);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(amount, "19'944.45");
     EXPECT_EQ(status, "1");
@@ -160,7 +160,7 @@ TEST_F(DamagedWalk, ADatabaseEmptiedWhileTheDocumentIsOpenIsNotMadeAnewWhenItIsL
         click(b->pBBzurueck);
     });
     click(w.pTBOrdner);
-    wait(200);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(shownSince(from, damagedText()), 1);
     EXPECT_EQ(testenv::readFile(file), "");

@@ -37,7 +37,7 @@ protected:
         return true;
     }
     static void loaded(TpFrmArtSuchenCloud* s) {
-        for (int i = 0; i < 500 && (s->ArtSucheLaedt || s->pTimer1->isActive()); ++i) wait(10);
+        waitUntil([s] { return !s->ArtSucheLaedt && !s->pTimer1->isActive(); });
         ASSERT_FALSE(s->ArtSucheLaedt);
     }
     // The first row with a cell that reads `text`; -1 when none does.
@@ -56,15 +56,15 @@ protected:
             act(d);
         });
         click(opener);
-        wait(50);
+        settle();
     }
     // A right click on the grid's cell and a click on the menu's item, as the user picks it.
     static void contextItem(widgets::StringGrid* grid, int col, int row, QMenu* menu, QAction* item) {
         QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->cellRect(col, row).center());
-        wait(20);
+        waitUntil([menu] { return menu->isVisible(); });
         ASSERT_TRUE(menu->isVisible()) << menu->objectName().toStdString();
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-        wait(20);
+        settleInput();
     }
     // The rows of the open document as stored: number and price of each, in key order.
     static std::string storedRows() {
@@ -141,7 +141,7 @@ protected:
             click(article->pBBArtschliessen);
         });
         click(window().pTBTarif);
-        wait(100);
+        settle();
         expectModalsAnswered();
         return p;
     }
@@ -153,7 +153,7 @@ protected:
             work(z);
         });
         window().pMMenuGrunddatenZK->trigger();
-        wait(50);
+        settle();
         expectModalsAnswered();
     }
     QComboBox* terms() { return window().pTSBasisdaten->pCBZahlKond; }

@@ -85,7 +85,7 @@ TEST_F(DocumentStateWalk, ASearchHiddenByATabChangeEndsWithItsDocumentAndTheNext
                 QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
             });
             click(window().pTBFormular);
-            wait(100);
+            settle();
             expectModalsAnswered();
             showPositions();
         } else {
@@ -141,7 +141,7 @@ TEST_F(DocumentStateWalk, TheArticleASearchShowedLastStaysWithThatSearch) {
         click(article->pBBArtschliessen);
     });
     click(window().pTBTarif);
-    wait(100);
+    settle();
     expectModalsAnswered();
 }
 
@@ -199,7 +199,7 @@ TEST_F(DocumentStateWalk, StoringPositionsAsArticlesOpensTheOpenSearchAgainWithT
         click(t->pBBok);
     });
     click(pg->tab.pLmdSBArtUeber);
-    wait(100);
+    settle();
     expectModalsAnswered();
     ASSERT_TRUE(searchShown());
     EXPECT_NE(search(), before.data());
@@ -291,7 +291,7 @@ TEST_F(DocumentStateWalk, RepricingTakesOnlyACataloguePickedInItsOwnOpening) {
     pickCatalogue("Neu");
     refuseMessage();  // the catalogue taken, no prices
     click(pg->tab.pLMDPreiseAnpassen);
-    wait(100);
+    settle();
     expectModalsAnswered();
     ASSERT_EQ(pg->tab.pLPKatalog->text().toStdString(), "Neue Preise");
 
@@ -306,11 +306,11 @@ TEST_F(DocumentStateWalk, RepricingTakesOnlyACataloguePickedInItsOwnOpening) {
         okOpen = p->pBBok->isEnabled();
         // The user's click on OK, then back.
         QTest::mouseClick(p->pBBok, Qt::LeftButton);
-        wait(50);
+        settleInput();
         if (p->isVisible()) click(p->pBBzurueck);
     });
     click(pg->tab.pLMDPreiseAnpassen);
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(panel, "");
     EXPECT_FALSE(okOpen);

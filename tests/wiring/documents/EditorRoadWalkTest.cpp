@@ -114,7 +114,7 @@ TEST_F(EditorRoadWalk, EditsTypedIntoHeaderTextsAndPanelsAreThereWhenTheDocument
         const std::size_t from = messages().size();
         answerMessage();
         key(a.pEGAdrnr, Qt::Key_Return);
-        wait(50);
+        settle();
         expectModalsAnswered();
         EXPECT_EQ(shownSince(from, IniTexte::Text("T_3964", "", 99) + " 102"), 1);
         EXPECT_EQ(a.pEGName->text(), "");
@@ -226,13 +226,15 @@ TEST_F(EditorRoadWalk, ADamagedWorkingDatabaseIsToldAndLeftAsItWas) {
         widgets::StringGrid* docs = browser->pAdvSGDoku;
         for (int r = 1; r < docs->rowCount(); ++r)
             if (docs->cell(1, r) == "OF-001" || docs->cell(2, r) == "OF-001") doubleClickCell(docs, 1, r);
-        wait(100);
+        settleInput();
+        // An opening would close the browser from its close timer.
+        waitUntil([browser] { return !browser || !browser->pTimerClose->isActive(); });
         ASSERT_TRUE(browser && browser->isVisible());
         click(browser->pBBzurueck);
     });
     answerMessage();
     click(w.pTBOrdner);
-    wait(300);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(shownSince(from, IniTexte::Text("T_3962")), 1);
     EXPECT_TRUE(w.pPProjekt->isHidden());
@@ -275,12 +277,12 @@ TEST_F(EditorRoadWalk, AnInvoiceDateThatIsNoDateIsToldAndKeepsTheDueDate) {
     ASSERT_FALSE(due.isEmpty());
     const std::size_t from = messages().size();
     typeOver(b.pEFakdat, "32.13.x");
-    wait(50);
+    settle();
     EXPECT_EQ(messages().size(), from);  // nothing while typing
     answerMessage();
     reactivate();
     b.pERef->setFocus();  // leaving the field
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(messages().size(), from + 1);
     EXPECT_EQ(b.pLAblaufdat->text(), due);
@@ -303,12 +305,12 @@ TEST_F(EditorRoadWalk, TheDateFieldsDropTheirCalendarsDown) {
     // The day moved by `right` days from the one shown, picked with Enter; the due date then.
     const auto pick = [&](int right) {
         click(arrow);
-        wait(20);
+        waitUntil([cal] { return cal->isVisible(); });
         EXPECT_TRUE(cal->isVisible());
         QWidget* days = cal->findChild<QTableView*>();
         for (int i = 0; i < right; ++i) key(days, Qt::Key_Right);
         key(days, Qt::Key_Return);
-        wait(20);
+        waitUntil([cal] { return !cal->isVisible(); });
         EXPECT_FALSE(cal->isVisible());
         return QDate::fromString(b.pLAblaufdat->text(), "dd.MM.yyyy");
     };
@@ -326,7 +328,7 @@ TEST_F(EditorRoadWalk, TheDateFieldsDropTheirCalendarsDown) {
     ASSERT_NE(paid, nullptr);
     b.pEBezDatum->setText("15.03.2025");
     key(b.pEBezDatum, Qt::Key_Down, Qt::AltModifier);
-    wait(20);
+    waitUntil([paid] { return paid->isVisible(); });
     EXPECT_TRUE(paid->isVisible());
     EXPECT_EQ(paid->selectedDate(), QDate(2025, 3, 15));
     paid->hide();

@@ -22,7 +22,7 @@ TEST_F(PageGuardWalk, ATimeAndMaterialDocumentWithoutReportsKeepsPositionsAndCon
     const std::size_t from = messages().size();
     answerMessage();
     chooseTab(w.pTSPositionen);
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(w.pPCDokument->currentWidget(), w.pTSVortxt);
     EXPECT_EQ(shownSince(from, IniTexte::Text("T_EDT02", "", 99)), 1);
@@ -58,7 +58,7 @@ TEST_F(PageGuardWalk, ASenderPostcode9999IsColouredAndToldEachTimeTheAddressesAr
         chooseTab(w.pTSBasisdaten);
         answerMessage();
         chooseTab(a);
-        wait(50);
+        settle();
         expectModalsAnswered();
     }
     EXPECT_EQ(shownSince(from, IniTexte::Text("T_764", "", 99)), 2);
@@ -69,7 +69,7 @@ TEST_F(PageGuardWalk, ASenderPostcode9999IsColouredAndToldEachTimeTheAddressesAr
     typeOver(a->pEAPlz, "3000");
     chooseTab(w.pTSBasisdaten);
     chooseTab(a);
-    wait(50);
+    settle();
     EXPECT_EQ(messages().size() - from, 2u);
 }
 

@@ -53,7 +53,7 @@ TEST_F(PosiActionWalk, AQuantityTypedAndTakenIsOneCommit) {
         typeIn(c.typed);
         if (c.enter) press(Qt::Key_Return);
         else clickCell(g, cMenge, 3);
-        wait(50);
+        settle();
         EXPECT_EQ(commits(), before + 1);
         EXPECT_EQ(storedOf("MENGE", 2), c.typed);
         EXPECT_EQ(storedOf("TOTAL", 2), c.total);
@@ -74,7 +74,7 @@ TEST_F(PosiActionWalk, AnEditTheFileRefusesLeavesItAsItWasAndIsToldOnce) {
         answerMessage();
         typeIn("400");
         press(Qt::Key_Return);
-        wait(100);
+        settle();
         expectModalsAnswered();
         EXPECT_EQ(shownSince(from, IniTexte::Text("T_3080")), 1);
         EXPECT_EQ(fileBytes(), before);
@@ -82,7 +82,7 @@ TEST_F(PosiActionWalk, AnEditTheFileRefusesLeavesItAsItWasAndIsToldOnce) {
     EXPECT_EQ(g->cell(cMenge, 2), "400.00");
     EXPECT_EQ(at(), std::make_pair(1, 3));
     clickCell(g, cMenge, 4);
-    wait(50);
+    settle();
     EXPECT_EQ(storedOf("MENGE", 2), "400");
     EXPECT_EQ(storedOf("TOTAL", 2), "11400");
 }

@@ -45,19 +45,19 @@ protected:
             ASSERT_NE(p, nullptr) << m->metaObject()->className();
             shown.first = p->pPSoll->text().toStdString();
             click(p->pSBSoll);
-            wait(50);
+            settleInput();
             shown.second = p->pPSoll->text().toStdString();
             click(p->pBBok);
         });
         pickCatalogue(nr);
         answerMessage();  // yes, reprice
         click(pg->tab.pLMDPreiseAnpassen);
-        wait(300);
+        settle();
         expectModalsAnswered();
         return shown;
     }
     // The quick price panels filled: the timer of the row change has run.
-    void waitForPrices() { wait(650); }
+    void waitForPrices() { settle(); }
 };
 
 TEST_F(PosiArticleWalk, QuickPricesAppearHalfASecondAfterTheRowChangeAndAClickAppliesAColumn) {
@@ -69,16 +69,18 @@ TEST_F(PosiArticleWalk, QuickPricesAppearHalfASecondAfterTheRowChangeAndAClickAp
     waitForPrices();
     ASSERT_EQ(pg->Preis(1)->text().toStdString(), "");
     clickCell(g, cPosNr, row);
-    wait(200);
+    // Until the row change's half-second timer fires, the panels stay empty.
+    ASSERT_TRUE(pg->pTimerPreise1_6.isActive());
+    EXPECT_EQ(pg->pTimerPreise1_6.interval(), 500);
     EXPECT_EQ(pg->Preis(1)->text().toStdString(), "");
-    wait(450);
+    waitForPrices();
     EXPECT_EQ(pg->Preis(1)->text().toStdString(), "3.00");
     EXPECT_EQ(pg->Preis(2)->text().toStdString(), "4.20");
     EXPECT_EQ(pg->Preis(3)->text().toStdString(), "");  // a price of 0 stays empty
     EXPECT_EQ(pg->Gruppe(2)->title().toStdString(), "2:Sp2");
     EXPECT_EQ(pg->Einheit(2)->text().toStdString(), "St");
     click(pg->Preis(2));
-    wait(20);
+    settle();
     EXPECT_EQ(g->cell(cSpNr, row), "2");
     EXPECT_EQ(g->cell(cSpTxt, row), "Sp2");
     EXPECT_EQ(g->cell(cMeh, row), "St");
@@ -116,7 +118,7 @@ TEST_F(PosiArticleWalk, InAnAssociationCatalogueAPriceOtherThanTheSecondShowsRed
     openOfferLookingUp();
     pickCatalogue("Verband");
     click(pg->tab.pLPKatalog);
-    wait(50);
+    settle();
     expectModalsAnswered();
     const int row = kFirstEmpty;
     typeArticle(row, "2000");
@@ -127,11 +129,11 @@ TEST_F(PosiArticleWalk, InAnAssociationCatalogueAPriceOtherThanTheSecondShowsRed
     EXPECT_EQ(pg->Preis(1)->palette().color(QPalette::Window), blau);
     EXPECT_EQ(pg->Preis(2)->palette().color(QPalette::Window), rot);
     click(pg->Preis(2));
-    wait(20);
+    settle();
     EXPECT_EQ(g->cell(cVerband, row), "0");
     EXPECT_EQ(g->fontColor(cPreis, row), QColor(Qt::red));
     click(pg->Preis(1));
-    wait(20);
+    settle();
     EXPECT_EQ(g->cell(cVerband, row), "1");
 }
 
@@ -148,7 +150,7 @@ TEST_F(PosiArticleWalk, F4OpensTheArticleSearchBesideTheGridItsKeysSelectAndEnte
     auto* f = qobject_cast<TpFrmArtSuchenCloud*>(s);
     ASSERT_NE(f, nullptr);
     // The window loads its list on a short timer after it shows: wait for that, however busy the machine.
-    for (int i = 0; i < 500 && (f->ArtSucheLaedt || f->pTimer1->isActive()); ++i) wait(10);
+    waitUntil([f] { return !f->ArtSucheLaedt && !f->pTimer1->isActive(); });
     ASSERT_FALSE(f->ArtSucheLaedt);
     // Down in the number column moves the search window's selection, not the grid's cursor.
     press(Qt::Key_Down);
@@ -166,7 +168,7 @@ TEST_F(PosiArticleWalk, F4OpensTheArticleSearchBesideTheGridItsKeysSelectAndEnte
     // The window's own OK takes the selected article into the grid's current row as well.
     clickCell(g, cPosNr, kFirstEmpty + 1);
     click(f->pBBok);
-    wait(20);
+    settle();
     EXPECT_FALSE(g->cell(cPosNr, kFirstEmpty + 1).empty());
     // F4 again closes it.
     clickCell(g, cPosNr, kFirstEmpty + 2);
@@ -200,13 +202,16 @@ TEST_F(PosiArticleWalk, TheNumberTypedIntoTheGridIsTheSearchTextAndEnterTakesThe
         if (fall.dokument == "OF-001") openOffer();
         else newPositions(fall.dokument);
         clickCell(g, cPosNr, fall.row);
-        press(Qt::Key_F4);
+        // Only the events the key posted run: the list's loading timer is still to fire.
+        key(g, Qt::Key_F4);
+        QApplication::processEvents();
         auto* f = qobject_cast<TpFrmArtSuchenCloud*>(pg->Suchfenster());
         ASSERT_NE(f, nullptr);
         ASSERT_TRUE(f->isVisible());
         // Typed at once, the list still loading: the load searches for what the grid gave.
+        if (!fall.geladen) ASSERT_TRUE(f->ArtSucheLaedt);
         auto laden = [&] {
-            for (int i = 0; i < 500 && (f->ArtSucheLaedt || f->pTimer1->isActive()); ++i) wait(10);
+            waitUntil([f] { return !f->ArtSucheLaedt && !f->pTimer1->isActive(); });
             ASSERT_FALSE(f->ArtSucheLaedt);
         };
         if (fall.geladen) laden();
@@ -326,7 +331,7 @@ TEST_F(PosiArticleWalk, StoringTheCurrentPositionAsAnArticleAsksForItsSearchText
         click(d->findChild<QPushButton*>("pBBok"));
     });
     click(pg->tab.pLmdSBArtUeber);
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(vorschlag, "Neuer Anstrich");
     ASSERT_TRUE(TpSQLitefrm::JoxSqlConnect_DB(80, "Maler", ""));
@@ -404,7 +409,7 @@ TEST_F(PosiArticleWalk, TheCatalogueLabelOpensThePickerAndACancelKeepsTheCatalog
         click(k->pBBzurueck);
     });
     click(pg->tab.pLPKatalog);
-    wait(50);
+    settle();
     expectModalsAnswered();
     EXPECT_TRUE(picker);
     EXPECT_EQ(pg->e.w.katalog, "Maler");
@@ -412,7 +417,7 @@ TEST_F(PosiArticleWalk, TheCatalogueLabelOpensThePickerAndACancelKeepsTheCatalog
     EXPECT_TRUE(pg->tab.pCBoxSopro->isHidden());
     pickCatalogue("Sopro");
     click(pg->tab.pLPKatalog);
-    wait(50);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(pg->e.w.katalog, "Sopro");
     EXPECT_EQ(pg->tab.pLPKatalog->text(), "Sopro Farben");
@@ -422,15 +427,16 @@ TEST_F(PosiArticleWalk, TheCatalogueLabelOpensThePickerAndACancelKeepsTheCatalog
     ASSERT_FALSE(pg->tab.pCBoxSopro->isHidden());
     QComboBox* sopro = pg->tab.pCBoxSopro;
     click(sopro);
-    wait(20);
+    waitUntil([sopro] { return sopro->view()->isVisible(); });
     for (int step = 0; step < 5 && sopro->view()->currentIndex().row() < 2; ++step) key(sopro->view(), Qt::Key_Down);
     key(sopro->view(), Qt::Key_Return);
-    wait(20);
+    waitUntil([sopro] { return !sopro->view()->isVisible(); });
+    settle();
     ASSERT_EQ(sopro->currentIndex(), 2);
     EXPECT_EQ(JoxAppData().ReadInteger("Regie", "PrimKE7", 0), 4);
     pickCatalogue("Verband");
     click(pg->tab.pLPKatalog);
-    wait(50);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(pg->tab.pLPKatalog->text(), "Verbandspreise");
     EXPECT_TRUE(pg->tab.pLPKatalog->styleSheet().contains("red"));
@@ -536,7 +542,7 @@ TEST_F(PosiArticleWalk, TheNumberingDialogPreviewsAndNumbersTheRowsFromTheCurren
         const std::size_t before = messages().size();
         answerMessage();
         click(n->pLMDCheckGroupTitel[2]);
-        wait(50);
+        settleInput();
         EXPECT_FALSE(n->pLMDCheckGroupTitel[0]->isChecked());
         EXPECT_TRUE(n->pLMDCheckGroupTitel[2]->isChecked());
         EXPECT_EQ(shownSince(before, IniTexte::Text("T_1069")), 1);
@@ -547,13 +553,13 @@ TEST_F(PosiArticleWalk, TheNumberingDialogPreviewsAndNumbersTheRowsFromTheCurren
         const std::size_t done = messages().size();
         answerMessage();
         click(n->pBBok);
-        wait(50);
+        settleInput();
         EXPECT_EQ(shownSince(done, IniTexte::Text("T_3045")), 1);
         EXPECT_TRUE(n->isVisible());  // stays open for another run
         click(n->pBBzurueck);
     });
     click(pg->tab.pBBNummer);
-    wait(200);
+    settle();
     expectModalsAnswered();
     // The title's own level switched off: the title and its positions numbered in one run.
     EXPECT_EQ(g->cell(cPosNr, 1), "001");
@@ -592,7 +598,7 @@ TEST_F(PosiArticleWalk, TheDialogsHaveAHelpButtonAndShiftF12NamesTheirUnit) {
         SCOPED_TRACE(b->objectName().toStdString());
         whenModal(helpAndName);
         click(b);
-        wait(100);
+        settle();
         expectModalsAnswered();
     }
     SetShellOpenHook(nullptr);
@@ -609,7 +615,7 @@ TEST_F(PosiArticleWalk, ACatalogueThatCannotBeReadIsToldWithTheNumber) {
     const std::size_t before = messages().size();
     answerMessage();
     typeArticle(kFirstEmpty, "2000");
-    wait(50);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(shownSince(before, "Posi_B: Select lief falsch bei:\n2000"), 1);
     EXPECT_EQ(text(kFirstEmpty), "");
@@ -626,7 +632,7 @@ TEST_F(PosiArticleWalk, ChoosingACatalogueOpensTheOpenSearchAgainOnIt) {
     ASSERT_FALSE(first.isNull());
     pickCatalogue("Sopro");
     click(pg->tab.pLPKatalog);
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(pg->e.w.katalog, "Sopro");
     EXPECT_TRUE(first.isNull() || !first->isVisible());
@@ -636,7 +642,7 @@ TEST_F(PosiArticleWalk, ChoosingACatalogueOpensTheOpenSearchAgainOnIt) {
     EXPECT_EQ(pg->SuchTag(), 1);
     // Closed by its button as ever.
     press(Qt::Key_F4);
-    wait(50);
+    settle();
     EXPECT_EQ(pg->SuchTag(), 0);
 }
 

@@ -45,19 +45,17 @@ protected:
     }
     // Waits until the log holds `wanted` after `from`; the lines written after `from`.
     std::vector<std::string> logUntil(std::size_t from, const std::string& wanted) {
-        for (int i = 0; i < 500; ++i) {
+        waitUntil([&] {
             const std::string log = programLog();
-            if (log.size() > from) {
-                auto l = lines(log.substr(from));
-                if (std::find(l.begin(), l.end(), wanted) != l.end()) return l;
-            }
-            wait(10);
-        }
+            if (log.size() <= from) return false;
+            const auto l = lines(log.substr(from));
+            return std::find(l.begin(), l.end(), wanted) != l.end();
+        });
         return lines(programLog().substr(std::min(from, programLog().size())));
     }
     // The quick prices of the row the cursor went to are shown: the grid's price timer has run.
     void pricesShown() {
-        for (int i = 0; i < 500 && pg->pTimerPreise1_6.isActive(); ++i) wait(10);
+        waitUntil([this] { return !pg->pTimerPreise1_6.isActive(); });
         ASSERT_FALSE(pg->pTimerPreise1_6.isActive());
     }
     // The number of decimals a shown number has (after the decimal sign of the program's format).

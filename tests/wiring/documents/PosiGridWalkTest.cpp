@@ -75,7 +75,7 @@ protected:
     }
     void press(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         key(g, k, m);
-        wait(20);
+        settleInput();
     }
     void typeIn(const std::string& text) { type(g, text); }
     // A column of the row's stored position, by the row's key.
@@ -242,12 +242,12 @@ TEST_F(PosiGridWalk, F2InsertsF3DeletesAndTheButtonsMoveRows) {
     const std::size_t from = messages().size();
     refuseMessage();
     press(Qt::Key_F3);
-    wait(50);
+    settle();
     EXPECT_EQ(g->cell(cPosNr, 2), "1031");
     EXPECT_EQ(messages().size(), from + 1);
     answerMessage();
     press(Qt::Key_F3);
-    wait(50);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(g->cell(cPosNr, 2), "");
     openPositions("OF-001");
@@ -268,7 +268,7 @@ TEST_F(PosiGridWalk, SubtotalAndSubtitlePickers) {
     clickCell(g, cPosNr, 2);
     answer("pFrmUntertitel", [](QWidget* d) { click(d->findChild<QPushButton*>("pBT2")); });
     click(tab->pLMDSBTitelU);
-    wait(50);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(g->cell(cMeh, 2), "T**");
     clickCell(g, cPosNr, 3);
@@ -285,7 +285,7 @@ TEST_F(PosiGridWalk, SubtotalAndSubtitlePickers) {
         click(d->findChild<QPushButton*>("pBZ2"));
     });
     click(tab->pLmdSBSummeH);
-    wait(50);
+    settle();
     expectModalsAnswered();
     EXPECT_FALSE(level3);
     EXPECT_EQ(g->cell(cMeh, 4), "Z**");
@@ -296,7 +296,7 @@ TEST_F(PosiGridWalk, SubtotalAndSubtitlePickers) {
     clickCell(g, cPosNr, 2);
     answer("pFrmUntertitel", [](QWidget* d) { click(d->findChild<QPushButton*>("pBzurueck")); });
     click(tab->pLMDSBTitelU);
-    wait(50);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(g->cell(cMeh, 2), "T**");
 }
@@ -394,7 +394,7 @@ TEST_F(PosiGridWalk, TheFactorDialogRecalculatesEveryPriceAndRefusesZero) {
         before = messages().size();
         answerMessage();
         click(f->pBBok);  // refused with a notice; the dialog stays
-        wait(50);
+        settleInput();
         EXPECT_EQ(shownSince(before, IniTexte::Text("T_9940")), 1);
         EXPECT_TRUE(f->isVisible());
         typeOver(f->pEdit, "2");
@@ -403,7 +403,7 @@ TEST_F(PosiGridWalk, TheFactorDialogRecalculatesEveryPriceAndRefusesZero) {
         click(f->pBBok);
     });
     click(tab->pBNachrechnen);
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_FALSE(JoxAppData().ValueExists("Nachrechnen", "Faktor"));  // the next one starts at 1 again
     EXPECT_EQ(g->cell(cPreis, 2), "57.00");
@@ -417,7 +417,7 @@ TEST_F(PosiGridWalk, TheFactorDialogRecalculatesEveryPriceAndRefusesZero) {
         click(f->pBBzurueck);
     });
     click(tab->pBNachrechnen);
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(g->cell(cPreis, 2), "57.00");
 }
@@ -428,13 +428,13 @@ TEST_F(PosiGridWalk, PrMeWegTakesThePricesAndOnRequestTheQuantitiesOff) {
     ASSERT_NE(weg, nullptr);
     refuseMessage();
     click(weg);
-    wait(50);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(g->cell(cPreis, 2), "28.50");  // No to the first question changes nothing
     answerMessage();
     refuseMessage();
     click(weg);
-    wait(50);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(g->cell(cPreis, 2), "");
     EXPECT_EQ(g->cell(cMenge, 2), "320.00");
@@ -442,7 +442,7 @@ TEST_F(PosiGridWalk, PrMeWegTakesThePricesAndOnRequestTheQuantitiesOff) {
     answerMessage();
     answerMessage();
     click(weg);
-    wait(50);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(g->cell(cMenge, 2), "");
     EXPECT_EQ(storedOf("MENGE", 2), "0");
@@ -562,7 +562,8 @@ TEST_F(PosiGridWalk, TheTakeOverWindowListsAnotherDocumentAndCopiesTheMarkedRows
     JoxAppData().WriteInteger("Spalten", "PosSGMenge", true, 40);
     JoxAppData().WriteString("Positionen", "BreiteTab", true, "400");
     click(pg->tab.pLmdSBPosiDragDrop);
-    wait(50);
+    waitUntil([this] { return window().findChild<TpFrmPosiDragDrop*>() != nullptr; });
+    settle();
     auto* d = window().findChild<TpFrmPosiDragDrop*>();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
@@ -582,7 +583,7 @@ TEST_F(PosiGridWalk, TheTakeOverWindowListsAnotherDocumentAndCopiesTheMarkedRows
         click(picker->pBBok);
     });
     click(d->pSBGruppe);
-    wait(50);
+    settle();
     expectModalsAnswered();
     whenModal([](QWidget* m) {
         auto* list = qobject_cast<TpFrmDokuAuflisten2*>(m);
@@ -595,7 +596,7 @@ TEST_F(PosiGridWalk, TheTakeOverWindowListsAnotherDocumentAndCopiesTheMarkedRows
         doubleClickCell(docs, 1, row);
     });
     click(d->pSBDoku);
-    wait(100);
+    settle();
     expectModalsAnswered();
     widgets::StringGrid* l = d->pAdvSGDragDrop;
     EXPECT_EQ(source.rfind(l->cell(cText, 2), 0), 0u) << l->cell(cText, 2);
@@ -619,7 +620,7 @@ TEST_F(PosiGridWalk, TheTakeOverWindowListsAnotherDocumentAndCopiesTheMarkedRows
     });
     click(d->pBBok);
 
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(text(1), "Vorarbeiten");
     EXPECT_EQ(text(2), source);
@@ -629,7 +630,7 @@ TEST_F(PosiGridWalk, TheTakeOverWindowListsAnotherDocumentAndCopiesTheMarkedRows
     EXPECT_EQ(walkdata::stored("SELECT COUNT(*) FROM JoxPosi"), std::to_string(g->rowCount() - 1));
     const std::string folder = d->pEGruppe->text().toStdString();
     d->close();
-    wait(50);
+    settle();
     EXPECT_EQ(pg->tab.pLmdSBPosiDragDrop->property("Tag").toInt(), 0);
     // The folder chosen last is kept with the tenant's last choices.
     EXPECT_NE(testenv::readFile(os::toHostPath(IniDaten().FilePath())).find("Gruppe=" + cp1252::fromUtf8(folder)), std::string::npos);
@@ -649,7 +650,7 @@ TEST_F(PosiGridWalk, AFileThatIsNoPictureDroppedOnATextIsToldWithItsPath) {
     const std::size_t before = messages().size();
     answerMessage();
     EXPECT_FALSE(dropFile(g, cText, 2, file));
-    wait(50);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(shownSince(before, IniTexte::Text("T_2315") + "  " + os::toWindowsPath(file)), 1);
     EXPECT_EQ(shownSince(before, IniTexte::Text("T_3080")), 0);
@@ -699,12 +700,12 @@ TEST_F(PosiGridWalk, SettingUpTheGridWritesTheRowHeightAndNumbersTheRowsWhenAske
     // which they do not without the setting.
     auto shot = [this](int row) { return g->viewport()->grab(g->cellRect(0, row)).toImage(); };
     clickCell(g, cText, 2);
-    wait(20);
+    settle();
     EXPECT_NE(shot(8), shot(9));
     auto o = g->options();
     o.autoNumber = false;
     g->setOptions(o);
-    wait(20);
+    settle();
     EXPECT_EQ(shot(8), shot(9));
     o.autoNumber = true;
     g->setOptions(o);
@@ -756,12 +757,12 @@ TEST_F(PosiGridWalk, TheCalculatorButtonAndItsMenuStartTheCalculators) {
         testenv::writeFile(program, std::string("#!/bin/sh\necho ") + name + " >> '" + started.string() + "'\n");
         std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     }
+    // The started program writes its line when the machine gets to it.
     const auto lines = [&](std::size_t n) {
-        for (int i = 0; i < 500; ++i) {
+        waitUntil([&] {
             const std::string t = std::filesystem::exists(started) ? testenv::readFile(started) : "";
-            if (static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n')) >= n) return t;
-            wait(10);
-        }
+            return static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n')) >= n;
+        });
         return testenv::readFile(started);
     };
     QToolButton* button = pg->tab.pLmdSBRechner;

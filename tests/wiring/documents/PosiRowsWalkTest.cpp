@@ -38,7 +38,7 @@ protected:
         auto* a = tab()->findChild<QAction*>(name);
         ASSERT_NE(a, nullptr) << name;
         a->trigger();
-        wait(20);
+        settleInput();
     }
     // "Excel" on the tab: the folder the save window proposes, and the file written when `file`
     // is typed there (the window cancelled when it is empty).
@@ -58,7 +58,7 @@ protected:
             key(name, Qt::Key_Return);
         });
         click(pg->tab.pLMDExcelExport);
-        wait(200);
+        settle();
         expectModalsAnswered();
         return proposed;
     }
@@ -108,7 +108,7 @@ TEST_F(PosiRowsWalk, QuantityValidationByUnit) {
         if (c.notice) answerMessage();
         typeIn(c.typed);
         press(Qt::Key_Return);
-        wait(50);
+        settle();
         expectModalsAnswered();
         EXPECT_EQ(g->cell(cMenge, row), c.shown);
         ASSERT_EQ(messages().size(), before + (c.notice ? 1 : 0));
@@ -245,7 +245,7 @@ TEST_F(PosiRowsWalk, ARowDraggedToAnotherPlaceIsStoredThere) {
     QTest::mousePress(g->viewport(), Qt::LeftButton, {}, QPoint(from.left() + 2, from.top() + 3));
     QTest::mouseMove(g->viewport(), QPoint(to.left() + 2, to.center().y()));
     QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, QPoint(to.left() + 2, to.center().y()));
-    wait(50);
+    settle();
     EXPECT_EQ(text(5), moved);
     EXPECT_EQ(g->cell(cTotal, 5), "4'480.00");
     EXPECT_FALSE(g->checkBoxState(cMark, 5));
@@ -298,7 +298,7 @@ TEST_F(PosiRowsWalk, APositionBelowTheWindowShowsAsStoredWhenScrolledTo) {
     const int row = g->rowCount() - 1;
     ASSERT_FALSE(g->viewport()->rect().intersects(g->cellRect(cText, row)));  // below the window
     g->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
-    wait(20);
+    settle();
     const QRect cell = g->cellRect(cText, row) & g->viewport()->rect();
     ASSERT_FALSE(cell.isEmpty());
     const QImage shown = g->viewport()->grab(cell).toImage();
@@ -326,7 +326,7 @@ TEST_F(PosiRowsWalk, AClickArmsTheSnapshotTimerAndTheNewestSnapshotCanBePutBack)
     EXPECT_EQ(pg->pTimerPosTabSicherung.interval(), 5 * 60000);
     pg->pTimerPosTabSicherung.start(1);  // the clock: as if the minutes had passed
     const std::filesystem::path snapshot = database.parent_path() / (database.filename().string() + "_000001");
-    for (int i = 0; i < 200 && !std::filesystem::exists(snapshot); ++i) wait(10);
+    waitUntil([&snapshot] { return std::filesystem::exists(snapshot); });
     ASSERT_TRUE(std::filesystem::exists(snapshot)) << snapshot;
     // The rows are lost behind the window's back; the snapshot brings them back.
     openPositions("RE-001");
@@ -341,7 +341,7 @@ TEST_F(PosiRowsWalk, AClickArmsTheSnapshotTimerAndTheNewestSnapshotCanBePutBack)
     EXPECT_GE(took.elapsed(), 400);
     EXPECT_EQ(TpWartepanel::Aktiv(), nullptr);
     EXPECT_EQ(window().findChild<QLabel*>("pAdvSmPanel"), nullptr);
-    wait(100);
+    settle();
     EXPECT_EQ(text(2), "W\xC3\xA4nde streichen, Dispersion zweimal");
     EXPECT_EQ(g->cell(cTotal, 6), "18'450.00");
 }
@@ -387,7 +387,7 @@ TEST_F(PosiRowsWalk, ARenameToANameNoFolderCanTakeIsRefusedAndTheDocumentsStayTh
             });
         });
         click(window().pTBOrdner);
-        wait(800);
+        settle();
         expectModalsAnswered();
         EXPECT_EQ(shownSince(before, IniTexte::Text("T_3965")), 1);
         openOffer();

@@ -26,7 +26,7 @@ protected:
             ADD_FAILURE() << "no search window";
             return nullptr;
         }
-        for (int i = 0; i < 1000 && (f->ArtSucheLaedt || f->pTimer1->isActive()); ++i) wait(10);
+        waitUntil([f] { return !f->ArtSucheLaedt && !f->pTimer1->isActive(); });
         EXPECT_FALSE(f->ArtSucheLaedt);
         return f;
     }

@@ -135,7 +135,7 @@ protected:
     }
     void runSettings() {
         window().pMMenuVoreinstDoku->trigger();
-        wait(200);
+        settle();
         expectModalsAnswered();
     }
     // The option of the setting section/key on a tab of the first row chosen by a click on it; with
@@ -191,13 +191,13 @@ protected:
     // A key to the grid (or to the text editor open in it), with the events it posts run.
     void press(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         key(g, k, m);
-        wait(20);
+        settleInput();
     }
     void typeIn(const std::string& text) { type(g, text); }
     void typeEd(const std::string& text) { type(g->richEditor(), text); }
     void pressEd(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         key(g->richEditor(), k, m);
-        wait(10);
+        settleInput();
     }
     // A column of the row's stored position, found by the row's key.
     std::string storedOf(const std::string& column, int row) const {

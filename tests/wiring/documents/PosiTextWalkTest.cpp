@@ -31,13 +31,14 @@ protected:
         const int wanted = box->findText(QString::fromStdString(size));
         ASSERT_GE(wanted, 0) << size;
         click(box);
-        wait(20);
         QAbstractItemView* list = box->view();
+        waitUntil([list] { return list->isVisible(); });
         ASSERT_TRUE(list->isVisible());
         for (int step = 0; step < 100 && list->currentIndex().row() != wanted; ++step)
             key(list, list->currentIndex().row() < wanted ? Qt::Key_Down : Qt::Key_Up);
         key(list, Qt::Key_Return);
-        wait(20);
+        waitUntil([list] { return !list->isVisible(); });
+        settleInput();
         ASSERT_EQ(box->currentIndex(), wanted);
     }
     // The header's text box on the header tab emptied and `typed` typed into it, then back on the
@@ -93,7 +94,7 @@ TEST_F(PosiTextWalk, ATextLeftOpenBeforeOrdnerIsStored) {
         click(browser->pBBzurueck);
     });
     click(window().pTBOrdner);
-    wait(300);
+    settle();
     expectModalsAnswered();
     db::Connection c;
     ASSERT_TRUE(c.open(database));
@@ -172,11 +173,11 @@ TEST_F(PosiTextWalk, ReplaceCopyAndPasteWorkOnTheOpenText) {
         });
     };
     click(ersetzen);  // no text open: no window (one would fail the test)
-    wait(50);
+    settle();
     typeText(kFirstEmpty, "Vorarbeiten");
     replaceWith();
     click(ersetzen);
-    wait(50);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(g->richEditor()->toPlainText().toStdString(), "VorARBEITen");
     // Nothing found: told, the text as it was.
@@ -185,7 +186,7 @@ TEST_F(PosiTextWalk, ReplaceCopyAndPasteWorkOnTheOpenText) {
     replaceWith();
     answerMessage();
     click(ersetzen);
-    wait(100);
+    settle();
     expectModalsAnswered();
     ASSERT_EQ(messages().size(), before + 2);
     EXPECT_EQ(shownSince(before + 1, IniTexte::Text("T_FIN04")), 1) << messages().back();
@@ -207,7 +208,7 @@ TEST_F(PosiTextWalk, TheColourButtonColoursTheSelectionAndCancelKeepsTheLastColo
     openOffer();
     QToolButton* farbe = button("pTBColor");
     click(farbe);  // no text open: no window (one would fail the test)
-    wait(50);
+    settle();
     typeText(kFirstEmpty, "rot");
     g->richEditor()->selectAll();
     std::string name;
@@ -219,7 +220,7 @@ TEST_F(PosiTextWalk, TheColourButtonColoursTheSelectionAndCancelKeepsTheLastColo
         c->accept();
     });
     click(farbe);
-    wait(50);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(name, "pColorDialog1");
     g->richEditor()->setSelection(0, 1);
@@ -236,7 +237,7 @@ TEST_F(PosiTextWalk, TheColourButtonColoursTheSelectionAndCancelKeepsTheLastColo
         c->reject();
     });
     click(farbe);
-    wait(50);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(offered, QColor(200, 0, 0));
     g->richEditor()->setSelection(4, 1);
@@ -260,7 +261,7 @@ TEST_F(PosiTextWalk, TheSpellCheckRunsOverTheWholeTextOfTheRow) {
             if (b->isDefault()) click(b);  // "replace"
     });
     click(button("pTBSpell"));
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(gesehen, "Vorarbeiten Rechnnug");
     EXPECT_EQ(falsch, "Rechnnug");
@@ -286,7 +287,7 @@ TEST_F(PosiTextWalk, TheTextRowGrowsWithItsTextUpToTheVisibleGridAndThenScrolls)
         key(ed, Qt::Key_Return);
         type(ed, "c");
     }
-    wait(20);
+    settle();
     const int cap = g->viewport()->height() + g->rowHeight(0) - 48;
     EXPECT_EQ(g->rowHeight(kFirstEmpty), cap);
     EXPECT_TRUE(g->isEditing());
@@ -337,14 +338,14 @@ TEST_F(PosiTextWalk, ATitleTakesTheTitleFontAndLosesItWhenItBecomesAPositionAgai
     ASSERT_EQ(text(kFirstEmpty), "Malerarbeiten");
     ASSERT_NE(format().fontWeight(), QFont::Bold);
     click(pg->tab.pLMDSBTitelH);
-    wait(20);
+    settle();
     EXPECT_EQ(g->cell(cMeh, kFirstEmpty), "T*");
     EXPECT_EQ(format().fontWeight(), QFont::Bold);
     EXPECT_EQ(format().fontPointSize(), 11);
     EXPECT_EQ(text(kFirstEmpty), "Malerarbeiten");
     clickCell(g, cPosNr, kFirstEmpty);
     click(pg->tab.pLMDSBTitelH);
-    wait(20);
+    settle();
     EXPECT_EQ(g->cell(cMeh, kFirstEmpty), "");
     EXPECT_NE(format().fontWeight(), QFont::Bold);
 }

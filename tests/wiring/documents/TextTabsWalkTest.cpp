@@ -48,7 +48,7 @@ TEST_F(TextTabsWalk, AFileThatIsNoPictureChangesNothingAndTellsTheUser) {
     const std::size_t from = messages().size();
     answerMessage();
     click(w.pTSVortxt->pToolButton9);
-    wait(100);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(messages().size(), from + 2);  // the file window and the notice
     EXPECT_EQ(preface(w), before);

@@ -28,7 +28,7 @@ protected:
             act(f);
         });
         click(addresses().findChild<QToolButton*>(button));
-        wait(100);
+        settle();
         expectModalsAnswered();
     }
 };

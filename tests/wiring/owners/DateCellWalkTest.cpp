@@ -21,7 +21,7 @@ protected:
         chooseTab(tab);
         clickCell(tab->pAdvSGAusPos, 1, 2);
         ASSERT_TRUE(QTest::qWaitFor([this] { return !tab->pTimerAusmass.isActive(); }));
-        wait(20);
+        settle();
         lines = tab->pAdvSGAus;
     }
     std::string storedDate(int line) const {
@@ -59,14 +59,14 @@ TEST_F(DateCellWalk, ADateTypedIntoTheDateCellIsTakenWhole) {
         ASSERT_TRUE(lines->moveTo(TpTSAusmass::aA, line));
         type(lines, "2");
         key(lines, Qt::Key_Return);
-        wait(20);
+        settle();
         lines->setFocus();
         ASSERT_TRUE(lines->moveTo(TpTSAusmass::aDatum, line));
         type(lines, c.typed);
         ASSERT_TRUE(lines->isEditing());
         ASSERT_NE(qobject_cast<QDateEdit*>(lines->editorWidget()), nullptr);
         key(lines, Qt::Key_Return);
-        wait(20);
+        settle();
         EXPECT_EQ(lines->cell(TpTSAusmass::aDatum, line), c.date.toString("dd.MM.yyyy").toStdString());
         EXPECT_EQ(storedDate(line), c.date.toString("yyyy.MM.dd").toStdString());
         ++line;

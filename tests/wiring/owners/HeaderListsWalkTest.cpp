@@ -35,7 +35,7 @@ protected:
         ASSERT_NE(d, nullptr);
         pickNothingThroughTheTakeOver(d);
         d->close();
-        wait(50);
+        settle();
     }
     // The status other than the list's first entries, chosen by the arrow keys.
     void chooseAStatus() {
@@ -76,7 +76,7 @@ TEST_F(HeaderListsWalk, APrintAfterThePickerTakesTheTypedType) {
         QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
     });
     click(window().pTBFormular);
-    wait(200);
+    settle();
     expectModalsAnswered();
     EXPECT_TRUE(letterFunction) << "the print took " << header()->pCBDokTyp->currentText().toStdString();
     leaveByOrdner();
@@ -102,12 +102,12 @@ TEST_F(HeaderListsWalk, TheReportMoversPickerKeepsATypeTypedByHand) {
         });
         QTimer::singleShot(0, chooser, [chooser] {
             click(chooser->pSBUntenRechnung);
-            wait(50);
+            settleInput();
             if (chooser->isVisible()) click(chooser->pBBzurueck);
         });
     });
     click(window().pTSRapport->panelButton[4]);
-    wait(200);
+    settle();
     expectModalsAnswered();
     EXPECT_EQ(header()->pCBDokTyp->currentText().toStdString(), "Regie Nachtrag");
     leaveByOrdner();
@@ -176,7 +176,7 @@ TEST_F(HeaderListsWalk, DialogsLeftWithoutAChangeChangeNothingInTheHeader) {
         SCOPED_TRACE(d.name);
         const std::vector<std::string> before = shown();
         d.leave();
-        wait(100);
+        settle();
         expectModalsAnswered();
         EXPECT_EQ(shown(), before);
     }

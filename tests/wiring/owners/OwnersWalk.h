@@ -73,7 +73,7 @@ protected:
             QTimer::singleShot(0, browser, [browser] { click(browser->pBBzurueck); });
         });
         click(window().pTBOrdner);
-        wait(100);
+        settle();
         expectAnswered();
     }
     // The tenant dialog left without another choice: the active tenant is activated anew, and told.
@@ -87,7 +87,7 @@ protected:
             click(qobject_cast<TpMessagefrm*>(n)->pBrechts);
         });
         chooseMenuItem(window().menuBar(), window().pMMenuMandantWaehlen);
-        wait(50);
+        settle();
         expectAnswered();
     }
 
@@ -119,7 +119,7 @@ protected:
             QTimer::singleShot(0, d, [d] { click(d->pBBok); });
         });
         window().pMMenuSicherungJahrgang->trigger();
-        wait(200);
+        settle();
         expectAnswered();
     }
     // The windows shown now that belong to a document (of any opening).
@@ -133,7 +133,8 @@ protected:
     // The positions' take-over window, opened by its button.
     TpFrmPosiDragDrop* openTakeOver() {
         click(pg->tab.pLmdSBPosiDragDrop);
-        wait(50);
+        waitUntil([this] { return window().findChild<TpFrmPosiDragDrop*>() != nullptr; });
+        settle();
         auto* d = window().findChild<TpFrmPosiDragDrop*>();
         EXPECT_NE(d, nullptr);
         return d;
@@ -151,7 +152,7 @@ protected:
             click(picker->pBBok);
         });
         click(d->pSBGruppe);
-        wait(50);
+        settle();
         expectAnswered();
         when([](QWidget* m) {
             auto* list = qobject_cast<TpFrmDokuAuflisten2*>(m);
@@ -159,7 +160,7 @@ protected:
             QTimer::singleShot(0, list, [list] { click(list->pBBzurueck); });
         });
         click(d->pSBDoku);
-        wait(50);
+        settle();
         expectAnswered();
     }
 
@@ -176,6 +177,8 @@ protected:
         if (backingOut_) expected_.push_back(std::move(act));
         else whenModal(std::move(act));
     }
+    // Backing out, the standing answer stays queued: the step awaits the windows it expects.
+    bool answersAwaited() const override { return backingOut_ ? !expected_.empty() : Walk::answersAwaited(); }
     void expectAnswered() {
         if (!backingOut_) return expectModalsAnswered();
         EXPECT_TRUE(expected_.empty()) << expected_.size() << " expected windows never opened";
@@ -193,7 +196,7 @@ protected:
             doubleClickCell(browser->pAdvSGDoku, 1, row);
         });
         click(window().pTBOrdner);
-        wait(300);
+        settle();
         expectAnswered();
         ASSERT_EQ(::Dokument().aKBezDoku, kbez);
         showPositions();

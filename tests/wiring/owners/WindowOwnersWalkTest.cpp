@@ -66,7 +66,7 @@ protected:
             QTimer::singleShot(0, d, [d] { click(d->pBBok); });
         });
         click(tab()->pLMDPreiseAnpassen);
-        wait(200);
+        settle();
         expectModalsAnswered();
     }
 };
@@ -182,7 +182,7 @@ TEST_F(WindowOwnersWalk, EveryWindowTheDocumentOpensGoesWithItAtEveryWayOut) {
             SCOPED_TRACE(t.name);
             const int before = shownDocumentWindows();
             t.fire();
-            wait(30);
+            settleInput();
             EXPECT_TRUE(windowownership::ShownWindowsOwned());
             closePopups();
             if (document == std::string("OF-001") && shownDocumentWindows() > before) leaving.push_back(t);
@@ -200,12 +200,12 @@ TEST_F(WindowOwnersWalk, EveryWindowTheDocumentOpensGoesWithItAtEveryWayOut) {
         for (const Trigger& t : leaving) {
             SCOPED_TRACE(t.name);
             t.fire();
-            wait(30);
+            settleInput();
             closePopups();
         }
         ASSERT_GT(shownDocumentWindows(), 0);
         way.take();
-        wait(50);
+        settle();
         EXPECT_EQ(shownDocumentWindows(), 0);
         EXPECT_TRUE(windowownership::ShownWindowsOwned());
     }

@@ -28,7 +28,7 @@ protected:
     void toTheBrowserAndBack() {
         whenModal([](QWidget* m) { QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection); });
         click(window().pTBOrdner);
-        wait(300);
+        settle();
         expectModalsAnswered();
     }
 };
