@@ -150,13 +150,13 @@ std::vector<Command> Others() {
     for (const char* name : {"pLdmSBZeileEin", "pLMDSBab", "pLMDSBallePos", "pLMDSBAuf", "pLmdSBPosiIGH", "pLmdSBSummeH",
                              "pLmdSBUmbruch", "pLmdSBZeileAb", "pLmdSBZeileAb1", "pLmdSBZeileAuf", "pLmdSBZeileAuf1",
                              "pLMDSBTitelH", "pLMDSBTitelU", "pLMDSBZuschlag", "pLMDBPrMeWeg", "pLMDPreiseAnpassen", "pSBCopy",
-                             "pBBNummer", "pBNachrechnen"})
+                             "pBBNummer", "pBNachrechnen", "pLMDSBAus10", "pLMDSBAus90", "pLMDSBAusfehlt"})
         c.push_back(Tab(name, N::EndEdits));
     // Work on the rows and texts on screen.
     for (const char* name : {"pBBsuchen", "pBSbreiter", "pBSschmaeler", "pLmdButton", "pLmdSBGrossKlein", "pTBNummer", "pSBFakNr",
                              "pTBVortxt", "pTBSchlusstxt", "pTBDeckblatt", "pTBRegie", "pTBBitmapSchlussTxt", "ppTBBitmapDeckTxt",
-                             "pTBColorSch", "pTBVortxtFett", "pTBVortxtKur", "pLMDSBAus10", "pLMDSBAus90", "pLMDSBAusfehlt",
-                             "pLMDSBAusmass2", "pLMDSBStandard", "pBBRapAuf", "pBBRapAb", "pBBRapUp", "pBBRapDn"})
+                             "pTBColorSch", "pTBVortxtFett", "pTBVortxtKur", "pLMDSBAusmass2", "pLMDSBStandard", "pBBRapAuf",
+                             "pBBRapAb", "pBBRapUp", "pBBRapDn"})
         c.push_back(Tab(name, N::Nothing));
     // The format strips of the rich texts, each text's own.
     for (int n = 1; n <= 115; ++n)
@@ -194,7 +194,10 @@ std::vector<Command> Others() {
     c.push_back(Key("pAdvSGPosiB", Qt::Key_F5, N::StoreFirst, true));
     c.push_back(Key("pAdvSGRapportListeK", Qt::Key_F3, N::Nothing, true));
     c.push_back(Key("pAdvSGRapportListeK", Qt::Key_F5, N::StoreFirst, true));
-    for (int key : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F12}) c.push_back(Key("pAdvSGAus", key, N::Nothing));
+    for (int key : {Qt::Key_F2, Qt::Key_F12}) c.push_back(Key("pAdvSGAus", key, N::Nothing));
+    // A measurement line deleted with what was typed into it.
+    c.push_back(Key("pAdvSGAus", Qt::Key_F3, N::Nothing));
+    c.back().replaces = true;
     c.push_back(Key("pAdvSGAusPos", Qt::Key_F11, N::Nothing));
     // The address search and the number search of each address panel.
     for (const char* panel : {"D", "A", "G", "Z"})
