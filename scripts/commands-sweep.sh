@@ -28,8 +28,8 @@ for ((i = 0; i < SHARDS; i++)); do
     grep -E '^\[  FAILED  \]|Failure|Expected|Which is|Value of|changed by the command|^  [A-Za-z_]+[/:]' "$LOGS/shard-$i.log" | head -200
   fi
 done
-echo "$(grep -h '^\[       OK \] .*(' "$LOGS"/shard-*.log | wc -l) passed," \
-  "$(grep -h '^\[  FAILED  \] .*(' "$LOGS"/shard-*.log | wc -l) failed," \
-  "$(grep -h '^\[  SKIPPED \] .*(' "$LOGS"/shard-*.log | wc -l) skipped in $(($(date +%s) - started)) s"
+echo "$(grep -h '^\[       OK \] .* ms)$' "$LOGS"/shard-*.log | wc -l) passed," \
+  "$(grep -h '^\[  FAILED  \] .* ms)$' "$LOGS"/shard-*.log | wc -l) failed," \
+  "$(grep -h '^\[  SKIPPED \] .* ms)$' "$LOGS"/shard-*.log | wc -l) skipped in $(($(date +%s) - started)) s"
 echo "logs in $LOGS"
 exit $failed

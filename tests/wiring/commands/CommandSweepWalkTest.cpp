@@ -210,6 +210,9 @@ std::vector<Case> Cases() {
             }
         }
     }
+    // Cases of the whole product that found a fault, kept here: the report print with the
+    // delivery address's first name left open in a time-and-material document.
+    if (full.empty()) out.push_back({"pTBDruckenRegie", Doc::Regie, Out::Ok, 1065});
     return out;
 }
 
@@ -566,16 +569,23 @@ protected:
         if (r.col >= 0) k += "[" + std::to_string(r.col) + "," + std::to_string(rowOf(r)) + "]";
         return k;
     }
+    // A control that shows the value as it is typed: the report list's text of the report.
+    static bool mirrors(const Row& r, const std::string& k) {
+        return r.widget == "pLMDRERaptxt" && k.rfind("pTSRapport/pAdvSGRapportListeK[3,", 0) == 0;
+    }
 
     // What a value given to the row changes on screen once the document takes it: an amount's
-    // totals (the cells of its own row, the cascade of the conditions, the positions' total); a
-    // date or the payment terms the due date; the status the fields it shows for a paid document.
+    // totals (the cells of its own row, the cascade of the conditions with the cost types' rows it
+    // shows, the positions' total); a date or the payment terms the due date; the status the
+    // fields it shows for a paid document.
     bool follows(const Row& r, const std::string& k) {
         const auto starts = [&k](const std::string& prefix) { return k.rfind(prefix, 0) == 0; };
         const bool amount = r.part == leaving::Part::Positions || r.part == leaving::Part::Conditions ||
                             r.part == leaving::Part::Measurement || r.widget == "pEerhalten";
         if (amount) {
-            if (starts("pTSKonditionen/pAdvSGKond[") || starts("pTSAusmass/pAdvSGAusPos[") || k == "pTSPositionen/pLRapTot") return true;
+            if (starts("pTSKonditionen/pAdvSGKond") || starts("pTSAusmass/pAdvSGAusPos[") || k == "pTSPositionen/pLRapTot") return true;
+            // In automatic mode a measured quantity is carried into its position and its totals.
+            if (r.part == leaving::Part::Measurement && starts("pTSPositionen/pAdvSGPosiB[")) return true;
             if (r.col >= 0 && starts(std::string(r.page) + "/" + r.widget + "[") && k.find("," + std::to_string(rowOf(r)) + "]") != std::string::npos)
                 return true;
         }
@@ -749,7 +759,7 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
         if (open) {
             const Reading shownAfter = windowReading(w);
             const std::string changed = changes(shownBefore, shownAfter, [&](const std::string& k) {
-                return (field && (k.rfind(fieldKey, 0) == 0 || (taken && followsAny(k)))) ||
+                return (field && (k.rfind(fieldKey, 0) == 0 || mirrors(*field, k) || (taken && followsAny(k)))) ||
                        changesOnScreen(*c, cmdPage, k, shownBefore, shownAfter, cs.out);
             });
             EXPECT_TRUE(changed.empty()) << "controls changed by the command:" << changed;
@@ -770,7 +780,7 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
     switch (c->need) {
     case commands::Need::StoreFirst:
         // By the time its window shows, or after its work where it shows none.
-        EXPECT_TRUE(holds(*field, metFirst ? storedWhenShown : now)) << (metFirst ? storedWhenShown : now);
+        EXPECT_TRUE(holds(*field, metFirst ? storedWhenShown : now)) << (metFirst ? "when its window showed: " + storedWhenShown : now);
         break;
     case commands::Need::LeaveFirst:
         if (metFirst) {
