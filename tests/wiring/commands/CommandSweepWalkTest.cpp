@@ -2,8 +2,11 @@
 // and toolbars, each button of the document's tabs and each key the command layer declares. A
 // scan fails on one without a declaration; the sweep triggers each once from a fresh start, with
 // no document, an offer, an invoice or a time-and-material document open in turn and a value left
-// open in a field drawn in a fixed rotation over the tabs' grids and fields, and checks what the
-// declaration says. COMMANDS_SWEEP_FULL=1 runs every document with every way out.
+// open in a field drawn in a fixed rotation over every row of the leaving table (typed, clicked or
+// chosen), and checks what the declaration says, that the value is never lost, and that every other
+// control of the document window and the document's index row hold what they held but for what
+// the value and the command change by design. COMMANDS_SWEEP_FULL=1 runs every document with every
+// way out; COMMANDS_SWEEP_FULL=fields every field with them too.
 #include "CommandsWalk.h"
 #include "../leaving/LeavingControls.h"
 
