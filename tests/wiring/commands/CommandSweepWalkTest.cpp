@@ -428,30 +428,7 @@ protected:
     }
 
     // What the control shows now, an open editor's text included: a box's tick, a list's choice.
-    std::string shown(const Row& r) {
-        QWidget* w = control(r);
-        if (r.col >= 0) {
-            auto* g = qobject_cast<widgets::StringGrid*>(w);
-            const int at = g ? rowOf(r) : -1;
-            if (at < 0) return "<no cell>";
-            if (g->hasCheckBox(r.col, at)) return g->checkBoxState(r.col, at) ? "1" : "0";
-            if (g->isEditing() && g->col() == r.col && g->row() == at) return g->editorText();
-            if (g == window().pTSPositionen->pAdvSGPosiB && r.col == posi::cText) return posi::RtfNachText(g->cell(r.col, at));
-            return g->shownText(r.col, at);
-        }
-        if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().toStdString();
-        if (auto* e = qobject_cast<QTextEdit*>(w)) return e->toPlainText().toStdString();
-        if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText().toStdString();
-        if (auto* c = qobject_cast<QComboBox*>(w))
-            return c->isEditable() ? c->currentText().toStdString() : std::to_string(c->currentIndex());
-        if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->isChecked() ? "1" : "0";
-        if (auto* g = qobject_cast<QGroupBox*>(w)) {
-            const auto items = g->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-            for (int i = 0; i < items.size(); ++i)
-                if (items[i]->isChecked()) return std::to_string(i);
-        }
-        return "<no control>";
-    }
+    std::string shown(const Row& r) { return leaving::RowShows(window(), r); }
 
     // A cell's value in any row of its column: the rows' keys follow the rows' order, not a row
     // that moved. A box's tick in the row of the number it had.
