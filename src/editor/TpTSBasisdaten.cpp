@@ -297,9 +297,11 @@ void TpTSBasisdaten::pCBStatusChange() {
 
 void TpTSBasisdaten::pSBFakNrClick() {
     const std::string next = Doku_next_FakNr();
+    // Declined, the number goes and the one the field held stays.
+    const QString held = pEFakNr->text();
     pEFakNr->setText(Q(next));
     if (Ask(WithNumber(IniTexte::Text("T_1445", "", 99), next))) TabEintrag().WriteString("Faktura", "FakNr", false, next);
-    else pEFakNr->clear();
+    else pEFakNr->setText(held);
 }
 
 void TpTSBasisdaten::pEFakNrKeyDown(int key) {

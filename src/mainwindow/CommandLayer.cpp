@@ -154,14 +154,13 @@ std::vector<Command> Others() {
     for (const char* name : {"pLdmSBZeileEin", "pLMDSBab", "pLMDSBallePos", "pLMDSBAuf", "pLmdSBPosiIGH", "pLmdSBSummeH",
                              "pLmdSBUmbruch", "pLmdSBZeileAb", "pLmdSBZeileAb1", "pLmdSBZeileAuf", "pLmdSBZeileAuf1",
                              "pLMDSBTitelH", "pLMDSBTitelU", "pLMDSBZuschlag", "pLMDBPrMeWeg", "pLMDPreiseAnpassen", "pSBCopy",
-                             "pBBNummer", "pBNachrechnen"})
+                             "pBBNummer", "pBNachrechnen", "pLMDSBAus10", "pLMDSBAus90", "pLMDSBAusfehlt"})
         c.push_back(Tab(name, N::EndEdits));
     // Work on the rows and texts on screen.
     for (const char* name : {"pBBsuchen", "pBSbreiter", "pBSschmaeler", "pLmdButton", "pLmdSBGrossKlein", "pTBNummer", "pSBFakNr",
                              "pTBVortxt", "pTBSchlusstxt", "pTBDeckblatt", "pTBRegie", "pTBBitmapSchlussTxt", "ppTBBitmapDeckTxt",
-                             "pTBColorSch", "pTBVortxtFett", "pTBVortxtKur", "pLMDSBAus10", "pLMDSBAus90", "pLMDSBAusfehlt",
-                             "pLMDSBAusmass2", "pLMDSBStandard", "pBBRapAuf", "pBBRapAb", "pBBRapUp", "pBBRapDn",
-                             "pSBZahlbarBis"})
+                             "pTBColorSch", "pTBVortxtFett", "pTBVortxtKur", "pLMDSBAusmass2", "pLMDSBStandard", "pBBRapAuf",
+                             "pBBRapAb", "pBBRapUp", "pBBRapDn", "pSBZahlbarBis"})
         c.push_back(Tab(name, N::Nothing));
     // The format strips of the rich texts, each text's own.
     for (int n = 1; n <= 115; ++n)
@@ -201,7 +200,10 @@ std::vector<Command> Others() {
     // F3 in the report list shows the report's positions, as its button does.
     c.push_back(Key("pAdvSGRapportListeK", Qt::Key_F3, N::Nothing));
     c.push_back(Key("pAdvSGRapportListeK", Qt::Key_F5, N::StoreFirst, true));
-    for (int key : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F12}) c.push_back(Key("pAdvSGAus", key, N::Nothing));
+    for (int key : {Qt::Key_F2, Qt::Key_F12}) c.push_back(Key("pAdvSGAus", key, N::Nothing));
+    // A measurement line deleted with what was typed into it.
+    c.push_back(Key("pAdvSGAus", Qt::Key_F3, N::Nothing));
+    c.back().replaces = true;
     // F12 moves between the two measurement grids.
     for (int key : {Qt::Key_F11, Qt::Key_F12}) c.push_back(Key("pAdvSGAusPos", key, N::Nothing));
     // The address search and the number search of each address panel.

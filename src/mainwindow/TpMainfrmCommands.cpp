@@ -216,7 +216,9 @@ void TpMainfrm::pTBDruckenRegieClick(QObject*) {
     if (!EndWindowEdits()) return;
     TakeFocus(*this, pTBDruckenRegie);
     LeaveTextColumn(*this);
-    SaveOpenDocument(0);
+    // The report print takes the document as it is on screen: every tab's values stored, the
+    // fields of the tab shown too, as the document print stores them.
+    if (!StoreOpenDocument()) return;
     DialogOpening how;
     how.height = true;
     OpenPlacedDialog(this, "TpFrmPrnRapport1", "pFrmPrnRapport1", how);

@@ -149,7 +149,7 @@ TEST_F(EditorEventsWalk, SteppingANumberWithAPrefixKeepsPrefixAndWidthAndLeaving
     EXPECT_EQ(n->text(), "RE-000125");
 }
 
-TEST_F(EditorEventsWalk, TheNextNumberButtonAnsweredNoEmptiesTheNumberAndDatesToday) {
+TEST_F(EditorEventsWalk, TheNextNumberButtonAnsweredNoKeepsTheNumberAndDateTheFieldHeld) {
     open();
     TabEintrag().WriteString("Faktura", "FakNr", false, "RE-0041");
     answer(JoxMessage::kYes);
@@ -163,8 +163,9 @@ TEST_F(EditorEventsWalk, TheNextNumberButtonAnsweredNoEmptiesTheNumberAndDatesTo
     click(basis().pSBFakNr);
     settle();
     expectModalsAnswered();
-    EXPECT_TRUE(basis().pEFakNr->text().isEmpty());
-    EXPECT_EQ(basis().pEFakdat->text(), QDate::currentDate().toString("dd.MM.yyyy"));
+    EXPECT_EQ(basis().pEFakNr->text(), "RE-0042");
+    EXPECT_EQ(basis().pEFakdat->text(), "01.01.2020");
+    EXPECT_EQ(TabEintrag().ReadString("Faktura", "FakNr", false), "RE-0042");
 }
 
 // The demo's address master holds 000101 "Huber"; 77 is no entry.

@@ -2,8 +2,11 @@
 // and toolbars, each button of the document's tabs and each key the command layer declares. A
 // scan fails on one without a declaration; the sweep triggers each once from a fresh start, with
 // no document, an offer, an invoice or a time-and-material document open in turn and a value left
-// open in a field drawn in a fixed rotation over the tabs' grids and fields, and checks what the
-// declaration says. COMMANDS_SWEEP_FULL=1 runs every document with every way out.
+// open in a field drawn in a fixed rotation over every row of the leaving table (typed, clicked or
+// chosen), and checks what the declaration says, that the value is never lost, and that every other
+// control of the document window and the document's index row hold what they held but for what
+// the value and the command change by design. COMMANDS_SWEEP_FULL=1 runs every document with every
+// way out; COMMANDS_SWEEP_FULL=fields every field with them too.
 #include "CommandsWalk.h"
 #include "../leaving/LeavingControls.h"
 
@@ -11,7 +14,10 @@
 #include "platform/os/Environment.h"
 #include "platform/os/Regional.h"
 #include "positions/PosiRaster.h"
+#include "platform/widgets/RichEdit.h"
 #include "positions/Positionen.h"
+#include "conditions/TpTSKonditionen.h"
+#include "reports/TpTSAusmass.h"
 #include "reports/TpTSRapport.h"
 
 #include <QAbstractItemView>
@@ -19,7 +25,9 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -134,13 +142,12 @@ const char* Name(Out o) {
     return "?";
 }
 
-// The fields a value is typed into and left open: those the leaving table types (not clicks or
-// choices), of the tabs the document of that kind has with the rows the table names.
+// The fields a value is left open in: every row of the leaving table (typed, clicked or chosen,
+// the index row's and the measurement lines' included) of the tabs the document of that kind has
+// with the rows the table names.
 std::vector<Row> Fields(Doc d) {
     std::vector<Row> out;
     for (const Row& r : leaving::Table()) {
-        if (r.input != leaving::Input::Over && r.input != leaving::Input::After) continue;
-        if (r.index || r.part == leaving::Part::Measurement) continue;
         const bool fits = d == Doc::Offer ? r.part != leaving::Part::Report
                         : d == Doc::Invoice ? r.part == leaving::Part::Header || r.part == leaving::Part::Texts ||
                                                   r.part == leaving::Part::Conditions
@@ -151,7 +158,6 @@ std::vector<Row> Fields(Doc d) {
     }
     return out;
 }
-
 
 bool IsNumber(const std::string& v) {
     return !v.empty() && v.find_first_not_of("0123456789.") == std::string::npos && std::isdigit(static_cast<unsigned char>(v[0]));
@@ -179,23 +185,37 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
     return n;
 }
 
-// Every declared command once, its document, way out and field drawn in rotation; the full
-// product when asked.
+// Every declared command once, its document, way out and field drawn in rotation. Asked for
+// (COMMANDS_SWEEP_FULL=1), every command with every document and every way out, the field drawn on
+// from case to case; COMMANDS_SWEEP_FULL=fields crosses that with every field too.
 std::vector<Case> Cases() {
-    const bool full = os::getEnv("COMMANDS_SWEEP_FULL") == "1";
+    const std::string full = os::getEnv("COMMANDS_SWEEP_FULL");
     std::vector<Case> out;
     std::size_t n = 0;
     for (const commands::Command& c : commands::All()) {
-        if (full) {
-            for (Doc d : {Doc::None, Doc::Offer, Doc::Invoice, Doc::Regie})
-                for (Out o : {Out::Ok, Out::Escape, Out::CloseBox})
-                    for (std::size_t f = 0, count = std::max<std::size_t>(1, Fields(d).size()); f < count; ++f) out.push_back({c.name, d, o, f});
+        if (full.empty()) {
+            out.push_back({c.name, static_cast<Doc>(n % 4), static_cast<Out>((n / 4) % 3), n});
+            ++n;
             continue;
         }
-        const Doc d = static_cast<Doc>(n % 4);
-        out.push_back({c.name, d, static_cast<Out>((n / 4) % 3), n});
-        ++n;
+        // A tab's button or key is worked in the document of its tab, whichever the case names.
+        const bool ownDocument = c.trigger == commands::Trigger::TabButton || c.trigger == commands::Trigger::Key;
+        for (Doc d : {Doc::None, Doc::Offer, Doc::Invoice, Doc::Regie}) {
+            if (ownDocument && d != Doc::None) continue;
+            const std::size_t count =
+                std::max<std::size_t>(1, ownDocument ? std::max(Fields(Doc::Offer).size(), Fields(Doc::Regie).size()) : Fields(d).size());
+            for (Out o : {Out::Ok, Out::Escape, Out::CloseBox}) {
+                if (full != "fields") {
+                    out.push_back({c.name, d, o, n++});
+                    continue;
+                }
+                for (std::size_t f = 0; f < count; ++f) out.push_back({c.name, d, o, f});
+            }
+        }
     }
+    // Cases of the whole product that found a fault, kept here: the report print with the
+    // delivery address's first name left open in a time-and-material document.
+    if (full.empty()) out.push_back({"pTBDruckenRegie", Doc::Regie, Out::Ok, 1065});
     return out;
 }
 
@@ -263,80 +283,162 @@ protected:
         case Doc::Regie:
             newRegieDocument("RG-CMD", "Regie Befehle");
             newReportOnTab("1.3.2024");
-            deactivate();
+            // Opened again as the user comes back to it: the conditions show the report's figures
+            // from the opening on, not from the next store.
+            open("RG-CMD");
             break;
         }
+        // Every tab shown once, as the user looks through the document: a tab fills in what it
+        // shows when it shows first.
+        QTabWidget* pages = window().pPCDokument;
+        QWidget* first = pages->currentWidget();
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->isTabVisible(i) && pages->isTabEnabled(i)) tab(pages->widget(i));
+        until([this] { return !window().pTSAusmass->pTimerAusmass.isActive(); });
+        tab(first);
+        deactivate();
         return !HasFailure();
     }
 
     QWidget* control(const Row& r) { return leaving::RowControl(window(), r); }
+    int rowOf(const Row& r) { return leaving::GridRowOf(window(), r); }
 
-    int rowOf(const Row& r, widgets::StringGrid* g) {
-        const int keyCol = g == window().pTSPositionen->pAdvSGPosiB ? posi::cPKey : 1;
-        return keyRow(g, r.key, keyCol);
+    // The measurement tab on the row's position, its lines loaded after the tab's timer; the
+    // second position's lines in automatic mode, the first's without; a line made for a value
+    // typed into it.
+    bool measuring(const Row& r) {
+        TpTSAusmass* a = window().pTSAusmass;
+        tab(a);
+        widgets::StringGrid* up = a->pAdvSGAusPos;
+        int at = -1;
+        for (int i = 1; i < up->rowCount(); ++i)
+            if (up->cell(TpTSAusmass::uPosNr, i) == r.key) at = i;
+        if (at <= 0) return false;
+        if (up->row() != at) {
+            clickCell(up, 1, at);
+            until([a] { return !a->pTimerAusmass.isActive(); });
+            QApplication::processEvents();
+        }
+        QCheckBox* automatic = window().pTSKonditionen->pCBoxAutoNachrechnen;
+        if (automatic->isChecked() != (std::string(r.key) == "1.2")) click(automatic);
+        // The line as the table's earlier rows of the position leave it (a total counts with them),
+        // each confirmed with Enter.
+        for (const Row& before : leaving::Table()) {
+            if (&before == &r || before.col == r.col) break;
+            if (before.part != r.part || std::string(before.key) != r.key || before.input != leaving::Input::Over) continue;
+            clickCell(a->pAdvSGAus, before.col, 1);
+            if (!a->pAdvSGAus->isEditing()) type(a->pAdvSGAus, leaving::TypedNumber(before.value).substr(0, 1));
+            QWidget* editor = a->pAdvSGAus->editorWidget() ? a->pAdvSGAus->editorWidget() : a->pAdvSGAus;
+            key(editor, Qt::Key_End);
+            for (std::size_t n = a->pAdvSGAus->editorText().size(); n > 0; --n) key(editor, Qt::Key_Backspace);
+            type(editor, leaving::TypedNumber(before.value));
+            key(editor, Qt::Key_Return);
+        }
+        return up->row() == at && (r.col == TpTSAusmass::aA || a->IsLine(1));
     }
 
-    // The row's value typed and left open; false when the document has no such control.
-    bool typeLeftOpen(const Row& r) {
-        QWidget* page = window().findChild<QWidget*>(r.page);
-        QWidget* w = control(r);
-        QTabWidget* pages = window().pPCDokument;
-        const int i = page ? pages->indexOf(page) : -1;
-        if (!w || i < 0 || !pages->isTabEnabled(i) || !pages->isTabVisible(i)) return false;
-        tab(page);
-        const std::string value = r.input == leaving::Input::After ? " " + leaving::TypedNumber(r.value) : leaving::TypedNumber(r.value);
-        if (r.col >= 0) {
-            auto* g = qobject_cast<widgets::StringGrid*>(w);
-            const int at = g ? rowOf(r, g) : -1;
-            if (at <= 0) return false;
-            g->scrollTo(g->model()->index(at - g->fixedRows(), r.col));
-            clickCell(g, r.col, at);
-            if (!g->isEditing()) type(g, value.substr(0, 1));
-            if (!g->isEditing()) return false;
-            QWidget* editor = g->editorWidget();
-            if (r.input == leaving::Input::After) {
-                key(editor, Qt::Key_End, Qt::ControlModifier);
-            } else {
-                key(editor, Qt::Key_End);
-                for (std::size_t n = g->editorText().size(); n > 0; --n) key(editor, Qt::Key_Backspace);
-            }
-            type(editor, value);
+    // The next item of a list, or the row's: as the keys choose it after the click that opens it.
+    static void chooseItem(QComboBox* c, const std::string& wanted) {
+        click(static_cast<QWidget*>(c));
+        key(c, Qt::Key_Escape);  // the list a click opens
+        if (!wanted.empty()) {
+            const int to = std::stoi(wanted);
+            for (int i = 0; i < c->count() && c->currentIndex() != to; ++i) key(c, c->currentIndex() < to ? Qt::Key_Down : Qt::Key_Up);
+        } else {
+            key(c, c->currentIndex() + 1 < c->count() ? Qt::Key_Down : Qt::Key_Up);
+        }
+    }
+
+    // A cell's value typed, clicked or stepped, and left open.
+    bool cellLeftOpen(const Row& r, widgets::StringGrid* g) {
+        const int at = rowOf(r);
+        if (at <= 0) return false;
+        g->scrollTo(g->model()->index(at - g->fixedRows(), r.col));
+        clickCell(g, r.col, at);
+        if (r.input == leaving::Input::Click) return true;
+        if (r.input == leaving::Input::NextItem) {
+            // A date: its day stepped by the arrow keys; a second click on the cell opens its editor.
+            if (!g->isEditing()) clickCell(g, r.col, at);
+            auto* date = qobject_cast<QDateEdit*>(g->editorWidget());
+            if (!date) return false;
+            key(date, Qt::Key_Home);
+            key(date, date->date().day() < 28 ? Qt::Key_Up : Qt::Key_Down);
             return g->isEditing();
         }
-        QWidget* target = w;
-        if (auto* c = qobject_cast<QComboBox*>(w)) target = c->lineEdit();
-        if (!target) return false;
-        click(target);
+        const std::string value = r.input == leaving::Input::After ? " " + leaving::TypedNumber(r.value) : leaving::TypedNumber(r.value);
+        if (!g->isEditing()) type(g, value.substr(0, 1));
+        if (!g->isEditing()) return false;
+        QWidget* editor = g->editorWidget();
         if (r.input == leaving::Input::After) {
-            key(target, Qt::Key_End, Qt::ControlModifier);
+            key(editor, Qt::Key_End, Qt::ControlModifier);
         } else {
-            key(target, Qt::Key_A, Qt::ControlModifier);
+            key(editor, Qt::Key_End);
+            for (std::size_t n = g->editorText().size(); n > 0; --n) key(editor, Qt::Key_Backspace);
         }
-        type(target, value);
-        return true;
+        type(editor, value);
+        return g->isEditing();
     }
 
-    // What the control shows now, an open editor's text included.
-    std::string shown(const Row& r) {
+    // The row's value typed, clicked or chosen and left open; false when the document has no such
+    // control. What it shows then is kept for the checks.
+    bool typeLeftOpen(const Row& r) {
+        QWidget* page = window().findChild<QWidget*>(r.page);
+        QTabWidget* pages = window().pPCDokument;
+        const int i = page ? pages->indexOf(page) : -1;
+        if (!control(r) || i < 0 || !pages->isTabEnabled(i) || !pages->isTabVisible(i)) return false;
+        if (page == window().pTSAusmass) {
+            if (!measuring(r)) return false;
+        } else {
+            tab(page);
+        }
         QWidget* w = control(r);
+        // The received amount and the payment date show for a paid document: the status chosen
+        // first, as the user does (its choice stores the header at once).
+        if (!w->isVisible() && r.part == leaving::Part::Header)
+            if (auto* status = qobject_cast<QComboBox*>(window().pTSBasisdaten->findChild<QWidget*>("pCBStatus"))) {
+                chooseItem(status, "2");
+                for (const Row& given : leaving::Table())
+                    if (given.widget == "pCBStatus") given_.push_back(given);
+            }
+        if (!w->isVisible()) return false;
+        bool left = true;
         if (r.col >= 0) {
             auto* g = qobject_cast<widgets::StringGrid*>(w);
-            const int at = g ? rowOf(r, g) : -1;
-            if (at < 0) return "<no cell>";
-            if (g->isEditing() && g->col() == r.col && g->row() == at) return g->editorText();
-            if (g == window().pTSPositionen->pAdvSGPosiB && r.col == posi::cText) return posi::RtfNachText(g->cell(r.col, at));
-            return g->shownText(r.col, at);
+            left = g && cellLeftOpen(r, g);
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            const auto items = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+            if (items.size() < 2) return false;
+            click(items[1]);
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            click(b);
+        } else if (auto* c = qobject_cast<QComboBox*>(w); c && r.input == leaving::Input::NextItem) {
+            chooseItem(c, r.value);
+        } else {
+            QWidget* target = w;
+            if (auto* c = qobject_cast<QComboBox*>(w)) target = c->lineEdit();
+            if (!target) return false;
+            click(target);
+            key(target, r.input == leaving::Input::After ? Qt::Key_End : Qt::Key_A, Qt::ControlModifier);
+            type(target, r.input == leaving::Input::After ? " " + leaving::TypedNumber(r.value) : leaving::TypedNumber(r.value));
         }
-        if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().toStdString();
-        if (auto* e = qobject_cast<QTextEdit*>(w)) return e->toPlainText().toStdString();
-        if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText().toStdString();
-        if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText().toStdString();
-        return "<no control>";
+        if (left) typedShown_ = shown(r);
+        if (auto* g = qobject_cast<widgets::StringGrid*>(w); left && g && r.col >= 0) number_ = g->cell(1, rowOf(r));
+        if (left) given_.push_back(r);
+        return left;
     }
 
-    // A cell's value in any row of its column: the rows' keys follow a row that moved.
+    // What the control shows now, an open editor's text included: a box's tick, a list's choice.
+    std::string shown(const Row& r) { return leaving::RowShows(window(), r); }
+
+    // A cell's value in any row of its column: the rows' keys follow the rows' order, not a row
+    // that moved. A box's tick in the row of the number it had.
     bool shownInColumn(const Row& r) {
         auto* g = qobject_cast<widgets::StringGrid*>(control(r));
+        if (g && r.col >= 0 && !typedText(r)) {
+            for (int i = g->fixedRows(); i < g->rowCount(); ++i)
+                if (g->cell(1, i) == number_ && g->hasCheckBox(r.col, i)) return (g->checkBoxState(r.col, i) ? "1" : "0") == typedShown_;
+            return false;
+        }
         if (!g || r.col < 0) return shows(r, shown(r));
         for (int i = g->fixedRows(); i < g->rowCount(); ++i) {
             std::string text = g->shownText(r.col, i);
@@ -346,13 +448,32 @@ protected:
         return false;
     }
 
+    // A measurement line's own value as stored, where a filter hides its position.
+    bool lineHolds(const Row& r) {
+        static const std::map<int, const char*> columns = {{TpTSAusmass::aBlatt, "BLATT"}, {TpTSAusmass::aLage, "LAGE"},
+                                                           {TpTSAusmass::aA, "MASSA"},     {TpTSAusmass::aB, "MASSB"},
+                                                           {TpTSAusmass::aC, "MASSC"},     {TpTSAusmass::aF, "FAKTOR"},
+                                                           {TpTSAusmass::aBem, "BEMERKUNG"}};
+        const auto it = columns.find(r.col);
+        if (r.part != leaving::Part::Measurement || it == columns.end() || !typedText(r)) return false;
+        const std::string got = storedValue(std::string("SELECT ") + it->second +
+                                            " FROM JoxAusmass WHERE IFOLGE = 1 AND PKEY = (SELECT AUSMASS FROM JoxPosi WHERE POSNR = '" +
+                                            r.key + "')");
+        return IsNumber(r.value) ? std::abs(JoxStrings::ToNumber(got, false) - JoxStrings::ToNumber(r.value, false)) < 0.0005
+                                 : Lower(got) == Lower(r.value);
+    }
+
+    static bool typedText(const Row& r) { return r.input == leaving::Input::Over || r.input == leaving::Input::After; }
+
     bool editOpen(const Row& r) {
-        if (r.col < 0) return true;  // a field keeps what is typed until its tab's store
+        // A field keeps what is typed until its tab's store; a box's tick has no editor.
+        if (r.col < 0 || r.input == leaving::Input::Click) return true;
         auto* g = qobject_cast<widgets::StringGrid*>(control(r));
         return g && g->isEditing() && g->col() == r.col;
     }
 
-    static bool holds(const Row& r, const std::string& got) {
+    // The stored value is the one typed, clicked or chosen.
+    bool holds(const Row& r, const std::string& got) const {
         switch (r.want) {
         case leaving::Want::Typed:
             return IsNumber(r.value) ? std::abs(JoxStrings::ToNumber(got, false) - JoxStrings::ToNumber(r.value, false)) < 0.0005
@@ -361,23 +482,31 @@ protected:
             std::string text = r.col == posi::cText ? posi::Text_dekodieren(got) : got;
             return posi::RtfNachText(text).find(r.value) != std::string::npos;
         }
+        case leaving::Want::Shown: return got == typedShown_;
+        case leaving::Want::ShownDate:
+            // Shown day first, stored year first.
+            return typedShown_.size() == 10 &&
+                   got == typedShown_.substr(6, 4) + "." + typedShown_.substr(3, 2) + "." + typedShown_.substr(0, 2);
         case leaving::Want::Given: return got == r.given;
-        default: return false;
         }
+        return false;
     }
 
-    // The value as the working database holds it, read from a path taken while the document was open.
-    static std::string storedAt(const std::filesystem::path& db, const std::string& select) {
+    // The value as the working database (or the document index) holds it, read from a path taken
+    // while the document was open.
+    static std::string storedAt(const std::filesystem::path& db, const std::string& select, const std::string& alias) {
         db::Connection c;
         if (!c.open(db)) return "<no database>";
-        db::DataSet d = c.select(select);
+        db::DataSet d = select.find("?1") == std::string::npos ? c.select(select) : c.select(select, {{1, alias}});
         std::string v = "<none>";
         if (d.ok() && !d.isEmpty()) v = d.rows().front()[0].toString();
         c.close();
         return v;
     }
 
-    static bool shows(const Row& r, const std::string& now) {
+    // What the control shows is what was given to it.
+    bool shows(const Row& r, const std::string& now) const {
+        if (!typedText(r)) return now == typedShown_;
         if (IsNumber(r.value)) return std::abs(JoxStrings::ToNumber(now, false) - JoxStrings::ToNumber(r.value, false)) < 0.0005;
         return Lower(now).find(Lower(leaving::TypedNumber(r.value))) != std::string::npos;
     }
@@ -413,6 +542,89 @@ protected:
         case Out::CloseBox: QTimer::singleShot(0, m, [m] { m->close(); }); return;
         }
     }
+
+    // The key a row's control is read by, a cell's with its place.
+    std::string heldKey(const Row& r) {
+        std::string k = std::string(r.page) + "/" + r.widget;
+        if (r.col >= 0) k += "[" + std::to_string(r.col) + "," + std::to_string(rowOf(r)) + "]";
+        return k;
+    }
+    // A control that shows the value as it is typed: the report list's text of the report.
+    static bool mirrors(const Row& r, const std::string& k) {
+        return r.widget == "pLMDRERaptxt" && k.rfind("pTSRapport/pAdvSGRapportListeK[3,", 0) == 0;
+    }
+
+    // What a value given to the row changes on screen once the document takes it: an amount's
+    // totals (the cells of its own row, the cascade of the conditions with the cost types' rows it
+    // shows, the positions' total); a date or the payment terms the due date; the status the
+    // fields it shows for a paid document.
+    bool follows(const Row& r, const std::string& k) {
+        const auto starts = [&k](const std::string& prefix) { return k.rfind(prefix, 0) == 0; };
+        const bool amount = r.part == leaving::Part::Positions || r.part == leaving::Part::Conditions ||
+                            r.part == leaving::Part::Measurement || r.widget == "pEerhalten";
+        if (amount) {
+            if (starts("pTSKonditionen/pAdvSGKond") || starts("pTSAusmass/pAdvSGAusPos[") || k == "pTSPositionen/pLRapTot") return true;
+            // In automatic mode a measured quantity is carried into its position and its totals.
+            if (r.part == leaving::Part::Measurement && starts("pTSPositionen/pAdvSGPosiB[")) return true;
+            if (r.col >= 0 && starts(std::string(r.page) + "/" + r.widget + "[") && k.find("," + std::to_string(rowOf(r)) + "]") != std::string::npos)
+                return true;
+        }
+        if ((r.widget == "pEFakdat" || r.widget == "pCBZahlKond") && k == "pTSBasisdaten/pLAblaufdat") return true;
+        return r.widget == "pCBStatus" && (starts("pTSBasisdaten/pEBezDatum") || starts("pTSBasisdaten/pEerhalten"));
+    }
+    bool followsAny(const std::string& k) {
+        return std::any_of(given_.begin(), given_.end(), [&](const Row& r) { return follows(r, k); });
+    }
+    // What it changes in the index row once stored: the column it is kept in, an amount's totals.
+    static bool followsInIndex(const Row& r, const std::string& k) {
+        static const std::map<std::string, std::vector<std::string>> kept = {
+            {"pCBStatus", {"DK_STATUS", "DK_BEZDAT"}}, {"pEBezDatum", {"DK_BEZDAT"}}, {"pCBDokTyp", {"DK_DOKUTYP"}},
+            {"pCBZahlKond", {"DK_TAGE"}},           {"pEFakdat", {"DK_FAKDAT"}},  {"pEFakNr", {"DK_FAKNR"}},
+            {"pEerhalten", {"DK_NETTO"}}};
+        if (const auto it = kept.find(r.widget); it != kept.end() && std::count(it->second.begin(), it->second.end(), k)) return true;
+        const bool amount = r.part == leaving::Part::Positions || r.part == leaving::Part::Conditions || r.part == leaving::Part::Measurement;
+        return amount && (k == "DK_BRUTTO" || k == "DK_NETTO");
+    }
+    bool followsAnyInIndex(const std::string& k) {
+        return std::any_of(given_.begin(), given_.end(), [&](const Row& r) { return followsInIndex(r, k); });
+    }
+    // What a command changes on screen by its declaration or its purpose. A control of its own that
+    // shows or goes (the search line it opens, the replace panel) is its window, not the document's.
+    static bool changesOnScreen(const commands::Command& c, const std::string& page, const std::string& k, const Reading& before,
+                                const Reading& after, Out out) {
+        if (k.find('[') == std::string::npos && (!before.count(k) || !after.count(k))) return true;
+        if (page.empty()) return false;
+        const auto starts = [&k](const std::string& prefix) { return k.rfind(prefix, 0) == 0; };
+        // A format or filter button its own state.
+        if (k == page + c.name) return true;
+        // A command that rebuilds the rows the grids of its tab.
+        if (c.need == commands::Need::EndEdits && starts(page + "pAdvSG")) return true;
+        // A key works on the grid that takes it: a line inserted, a row marked and its totals.
+        if (c.trigger == commands::Trigger::Key && (starts(page + c.control + "[") || k == page + c.control)) return true;
+        if (c.trigger == commands::Trigger::Key && c.control == "pAdvSGPosiB" && k == page + "pLRapTot") return true;
+        // By their purpose: the due date put into the closing text; the button of the lines' F2;
+        // the prices turned between with and without VAT; a measurement filter's sums; a font
+        // dialog's OK sets the selection's font, which the tab's font box shows.
+        static const std::map<std::string, std::vector<std::string>> purpose = {
+            {"pSBZahlbarBis", {"pLMDRESchlusstxt"}},
+            {"LMDSpeedButton2", {"pAdvSGAus"}},
+            {"pLMDSBMWStex", {"pAdvSGPosiB", "pLRapTot"}},
+            {"pLMDSBAus10", {"pLMDSBallePos", "pLIst"}},
+            {"pLMDSBAus90", {"pLMDSBallePos", "pLIst"}},
+            {"pLMDSBAusfehlt", {"pLMDSBallePos", "pLIst"}},
+        };
+        if (const auto it = purpose.find(c.name); it != purpose.end())
+            for (const std::string& control : it->second)
+                if (starts(page + control)) return true;
+        static const std::map<std::string, std::string> fontDialog = {
+            {"pTBColorSch", "pLMDFontCBoxSchlusstxt"}, {"pToolButton114", "pLMDFontCBoxVortxt"}, {"pToolButton109", "pLMDFontCBoxDecktxt"}};
+        if (const auto it = fontDialog.find(c.name); out == Out::Ok && it != fontDialog.end() && k == page + it->second) return true;
+        return false;
+    }
+
+    std::vector<Row> given_;  // the rows given a value, the one left open last
+    std::string number_;      // the number of a cell's row when its value was given
+    std::string typedShown_;  // what the field showed once its value was given
 };
 
 TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
@@ -437,8 +649,12 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
             GTEST_SKIP() << c->name << ": its tab is not shown in a document of this kind (" << Name(doc) << ")";
         tab(page);
     }
+    // A text's format strip shows with the text: its editor focused first where the button hides.
+    if (widget && page && c->trigger != commands::Trigger::Key && !widget->isVisible())
+        for (auto* text : page->findChildren<widgets::RichEdit*>())
+            if (text->isVisible() && !widget->isVisible()) click(text);
     if (widget && c->trigger != commands::Trigger::Key && (!widget->isVisible() || !widget->isEnabled()))
-        GTEST_SKIP() << c->name << " is not shown in a document of this kind (" << Name(doc) << ")";
+        GTEST_SKIP() << c->name << " is not shown in a document of this kind (" << Name(doc) << "), its tab's text focused or not";
 
     // The field: on the tab of a tab's button or key where the rotation has one, else the rotation's.
     std::vector<Row> fields = Fields(doc);
@@ -449,15 +665,27 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
             if (page && r.page == page->objectName().toStdString()) onPage.push_back(r);
         const std::vector<Row>& from = page ? onPage : fields;
         if (!from.empty()) field = from[cs.field % from.size()];
+        if (os::getEnv("COMMANDS_SWEEP_FULL") == "fields" && cs.field >= std::max<std::size_t>(1, from.size()))
+            GTEST_SKIP() << "the rotation has fewer fields here";
     }
     SCOPED_TRACE(c->name + std::string(" (") + commands::Name(c->need) + ") in " + Name(doc) + ", way out " + Name(cs.out) +
-                 (field ? ", " + field->widget + " " + std::to_string(field->col) : std::string(", no field")));
+                 (field ? ", " + field->widget + " " + std::to_string(field->col) + (field->key ? std::string(" ") + field->key : std::string())
+                       : std::string(", no field")));
     const bool typed = field && typeLeftOpen(*field);
     if (field && !typed) field.reset();
     // The tab of a button or key stays the one shown.
     if (page && field && window().pPCDokument->currentWidget() != page) field.reset();
-    const std::filesystem::path db = doc == Doc::None ? std::filesystem::path() : walkdata::workingDatabase();
+    const std::filesystem::path index = indexDatabase();
+    const std::filesystem::path db = doc == Doc::None ? std::filesystem::path()
+                                     : field && field->index ? index
+                                                             : walkdata::workingDatabase();
+    const std::string alias = doc == Doc::None ? std::string() : ::Dokument().aAliasDoku;
+    const std::string group = doc == Doc::None ? std::string() : ::Dokument().aKBezOrdner;
+    const std::string fieldKey = field ? heldKey(*field) : std::string();
     deactivate();
+    // What every other control and the index row hold before the command.
+    const Reading shownBefore = doc == Doc::None ? Reading() : windowReading(w);
+    const Reading rowBefore = doc == Doc::None ? Reading() : indexRow(index, alias, group);
 
     // Each window that opens is met when it shows: the store it needs is done by then.
     bool metFirst = false;
@@ -469,7 +697,7 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
     whenModal([&](QWidget* m) {
         met.emplace_back(m);
         metFirst = true;
-        if (field) storedWhenShown = storedAt(db, field->select);
+        if (field) storedWhenShown = storedAt(db, field->select, alias);
         const auto faults = ownershipFaults();
         ownedWhenShown = faults.empty();
         for (const std::string& f : faults) ownership += "\n  " + f;
@@ -498,20 +726,41 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
     // Windows the command left open beside the main window (no modal one): met now, then closed.
     for (QWidget* t : QApplication::topLevelWidgets())
         if (t->isVisible() && t != &w && !beforeTopLevels.contains(t) && t->objectName() != "otherWindow") {
-            if (!metFirst && field) storedWhenShown = storedAt(db, field->select);
+            if (!metFirst && field) storedWhenShown = storedAt(db, field->select, alias);
             metFirst = true;
         }
     EXPECT_TRUE(owned());
-    if (!field) return;
+    // Every other control and the index row hold what they held, but for what the value given
+    // and the command's declaration change. What replaces or removes data has only its store checked.
+    if (doc != Doc::None && !c->replaces) {
+        const bool open = w.isVisible() && !w.pPProjekt->isHidden();
+        const bool taken = field && (holds(*field, storedAt(db, field->select, alias)) || !editOpen(*field));
+        const std::string cmdPage = page ? page->objectName().toStdString() + "/" : std::string();
+        if (open) {
+            const Reading shownAfter = windowReading(w);
+            const std::string changed = changes(shownBefore, shownAfter, [&](const std::string& k) {
+                return (field && (k.rfind(fieldKey, 0) == 0 || mirrors(*field, k) || (taken && followsAny(k)))) ||
+                       changesOnScreen(*c, cmdPage, k, shownBefore, shownAfter, cs.out);
+            });
+            EXPECT_TRUE(changed.empty()) << "controls changed by the command:" << changed;
+        }
+        // Leaving drops the document's in-use mark.
+        const std::string changed = changes(rowBefore, indexRow(index, alias, group), [&](const std::string& k) {
+            return (field && taken && followsAnyInIndex(k)) || (!open && k == "DK_INUSEFROM");
+        });
+        EXPECT_TRUE(changed.empty()) << "the index row changed by the command:" << changed;
+    }
+    // Its work turns every price between with and without VAT, the one typed too.
+    if (!field || c->name == "pLMDSBMWStex") return;
 
     // What replaces or removes the data on screen has only its store checked.
     if (c->replaces && (c->need == commands::Need::Nothing || c->need == commands::Need::EndEdits)) return;
-    const std::string now = storedAt(db, field->select);
+    const std::string now = storedAt(db, field->select, alias);
     const bool stillOpen = w.isVisible() && !w.pPProjekt->isHidden();
     switch (c->need) {
     case commands::Need::StoreFirst:
         // By the time its window shows, or after its work where it shows none.
-        EXPECT_TRUE(holds(*field, metFirst ? storedWhenShown : now)) << (metFirst ? storedWhenShown : now);
+        EXPECT_TRUE(holds(*field, metFirst ? storedWhenShown : now)) << (metFirst ? "when its window showed: " + storedWhenShown : now);
         break;
     case commands::Need::LeaveFirst:
         if (metFirst) {
@@ -527,8 +776,8 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
     case commands::Need::EndEdits:
         // Taken as Enter takes it, before the rows are rebuilt.
         if (stillOpen) {
-            EXPECT_TRUE(holds(*field, now) || shownInColumn(*field)) << shown(*field);
-            if (field->col >= 0) {
+            EXPECT_TRUE(holds(*field, now) || shownInColumn(*field) || lineHolds(*field)) << shown(*field);
+            if (field->col >= 0 && typedText(*field)) {
                 EXPECT_FALSE(editOpen(*field));
             }
         }

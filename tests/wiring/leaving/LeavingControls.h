@@ -7,8 +7,17 @@
 #include "platform/os/Regional.h"
 #include "platform/widgets/StringGrid.h"
 #include "positions/PosiRaster.h"
+#include "positions/Positionen.h"
 #include "positions/TpTSPositionen.h"
 #include "reports/TpTSAusmass.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
 
 #include <cctype>
 #include <string>
@@ -33,6 +42,33 @@ inline int GridRowOf(TpMainfrm& w, const Row& r) {
     for (int i = 0; i < g->rowCount(); ++i)
         if (g->cell(keyCol, i) == r.key) return i;
     return -1;
+}
+
+// What the row's control shows: a cell's text (an open editor's), a box's tick as "1" or "0", a
+// list's choice (its index where it takes no text), a group's chosen item.
+inline std::string RowShows(TpMainfrm& w, const Row& r) {
+    QWidget* c = RowControl(w, r);
+    if (r.col >= 0) {
+        widgets::StringGrid* g = RowGrid(w, r);
+        const int at = GridRowOf(w, r);
+        if (!g || at < 0) return "<no cell>";
+        if (g->hasCheckBox(r.col, at)) return g->checkBoxState(r.col, at) ? "1" : "0";
+        if (g->isEditing() && g->col() == r.col && g->row() == at) return g->editorText();
+        if (g == w.pTSPositionen->pAdvSGPosiB && r.col == posi::cText) return posi::RtfNachText(g->cell(r.col, at));
+        return g->shownText(r.col, at);
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(c)) return e->text().toStdString();
+    if (auto* e = qobject_cast<QTextEdit*>(c)) return e->toPlainText().toStdString();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(c)) return e->toPlainText().toStdString();
+    if (auto* box = qobject_cast<QComboBox*>(c))
+        return box->isEditable() ? box->currentText().toStdString() : std::to_string(box->currentIndex());
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) return b->isChecked() ? "1" : "0";
+    if (auto* group = qobject_cast<QGroupBox*>(c)) {
+        const auto items = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+        for (int i = 0; i < items.size(); ++i)
+            if (items[i]->isChecked()) return std::to_string(i);
+    }
+    return "<no control>";
 }
 
 // A number typed with its point written as the decimal sign of the run.

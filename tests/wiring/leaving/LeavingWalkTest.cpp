@@ -74,29 +74,7 @@ protected:
     }
 
     // What the control shows: a line's text, a box's tick, a combo's choice, a cell's text.
-    std::string shown(const Row& r) {
-        if (r.col >= 0) {
-            widgets::StringGrid* g = grid(r);
-            const int at = rowOf(r);
-            if (!g || at < 0) return "<no cell>";
-            if (g->hasCheckBox(r.col, at)) return g->checkBoxState(r.col, at) ? "1" : "0";
-            if (g == window().pTSPositionen->pAdvSGPosiB && r.col == posi::cText) return posi::RtfNachText(g->cell(r.col, at));
-            return g->isEditing() && g->col() == r.col && g->row() == at ? g->editorText() : g->shownText(r.col, at);
-        }
-        QWidget* w = control(r);
-        if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().toStdString();
-        if (auto* e = qobject_cast<QTextEdit*>(w)) return e->toPlainText().toStdString();
-        if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText().toStdString();
-        if (auto* c = qobject_cast<QComboBox*>(w))
-            return c->isEditable() ? c->currentText().toStdString() : std::to_string(c->currentIndex());
-        if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->isChecked() ? "1" : "0";
-        if (auto* g = qobject_cast<QGroupBox*>(w)) {
-            const auto items = g->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-            for (int i = 0; i < items.size(); ++i)
-                if (items[i]->isChecked()) return std::to_string(i);
-        }
-        return "<no control>";
-    }
+    std::string shown(const Row& r) { return RowShows(window(), r); }
 
     // Typed into the current cell: the first key opens its editor, then the text replaces what the
     // cell held or follows it.
