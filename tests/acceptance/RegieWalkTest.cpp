@@ -4,6 +4,8 @@
 #include "AcceptancePrint.h"
 #include "AcceptanceRegie.h"
 
+#include "conditions/TpTSKonditionen.h"
+
 #include "documents/OpenDocument.h"
 #include "foundation/IniTexte.h"
 #include "foundation/JoxAppData.h"
@@ -275,6 +277,37 @@ TEST_F(RegieWalk, ACancelledReportCopyKeepsThePositionsOnScreenAndStored) {
     listedAmounts({"RG-120"});   // "Ordner": the document is stored and left
     openDocument("RG-120");
     EXPECT_EQ(storedPositions(), (std::vector<ReportPosition>{{1, "Abdecken", 2, 100}}));
+}
+
+// A new report shows in the conditions at once, as the document's next opening shows them.
+TEST_F(RegieWalk, TheConditionsShowANewReportAsTheNextOpeningDoes) {
+    TpMainfrm& w = start();
+    const auto conditions = [&] {
+        chooseTab(w.pTSKonditionen);
+        widgets::StringGrid* g = w.pTSKonditionen->pAdvSGKond;
+        std::vector<std::string> cells;
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 0; c < g->colCount(); ++c) cells.push_back(g->cell(c, r));
+        return cells;
+    };
+    const struct {
+        const char* kbez;
+        std::function<void()> make;
+    } ways[] = {
+        {"RG-140", [&] { newReportOnTab("5.12.2026"); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.kbez);
+        newRegieDocument(way.kbez, "Neuer Rapport");
+        const std::vector<std::string> none = conditions();
+        way.make();
+        const std::vector<std::string> made = conditions();
+        openDocument("OF-001");
+        openDocument(way.kbez);
+        const std::vector<std::string> reopened = conditions();
+        EXPECT_NE(reopened, none) << "the report changes nothing in the conditions";
+        EXPECT_EQ(made, reopened);
+    }
 }
 
 }  // namespace

@@ -268,8 +268,8 @@ std::vector<Window> Windows() {
                      {"pESuchtxt", "Block#", Db(13, "SELECT TB_SUCHTEXT FROM JoxTable WHERE TB_NR = '90#'"), "Block#"},
                      {"pLMDRETextbau", "Inhalt#", Contains(Db(13, "SELECT TB_TEXT FROM JoxTable WHERE TB_NR = '90#'"), "Inhalt#"),
                       "Inhalt#"}};
-        w->excluded["pFrmTextbau/QFontComboBox"] = "the font of the editor's selection (its format bar)";
-        w->excluded["pFrmTextbau/QComboBox"] = "the font size of the editor's selection (its format bar)";
+        w->excluded["ToolBar2/QFontComboBox"] = "the font of the editor's selection (its format bar)";
+        w->excluded["ToolBar2/QComboBox"] = "the font size of the editor's selection (its format bar)";
         auto number = [](const Field& f, Way way) { return ForWay(f.widget == "pETxtNr" ? f.typed : "90#", way); };
         w->prepare = [number](QDialog* d, const Field& f, Way way) {
             auto* nr = d->findChild<QLineEdit*>("pETxtNr");
