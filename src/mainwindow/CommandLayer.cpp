@@ -337,7 +337,12 @@ void Install(TpMainfrm& w) {
         // the button back up, so that its release clicks nothing.
         QPointer<QAbstractButton> button(b);
         QObject::connect(b, &QAbstractButton::pressed, &w, [&w, button, need] {
-            if (!Prepare(w, need) && button) button->setDown(false);
+            const bool ok = Prepare(w, need);
+            if (!button) return;
+            if (!ok) button->setDown(false);
+            // The store may move the focus (a grid's edit ended, the text column left), which takes
+            // the button up: it stays down, so that its release still clicks.
+            else if (!button->isDown() && button->isEnabled() && button->isVisible()) button->setDown(true);
         });
     }
 }
