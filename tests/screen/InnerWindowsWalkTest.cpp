@@ -46,13 +46,13 @@ const std::map<std::string, std::string> kElsewhere = {
     {"TfrmHelp", "the area calculator, a program of its own"},
     // Every message of every walk shows in it.
     {"TpMessagefrm", "the message window: looked at with each message the walks meet"},
-    // Opened by the main window's own commands that are no command of the layer: the menu's
-    // tenant choice (the screen tour opens it), the measurement tab's tool box and the report
-    // list's pop-up menu, which the command scan does not read.
+    // Opened by the main window's own controls that are no command of the layer: the menu's
+    // tenant choice (the screen tour opens it), the measurement tab's tool box (the tab walk
+    // opens its windows) and the report list's pop-up menu.
     {"TpFrmMandWaehlen", "the tenant choice of the menu: the screen tour opens it"},
     {"TpFrmAusmassDrucken", "the print of the measurement tab's tool box: the tab walk opens it by its button"},
     {"TpFrmAusmassSitRechnungErstellen", "the progress invoice of the measurement tab's tool box: the tab walk opens it by its button"},
-    {"TpFrmRapNrDurchnummerieren", "the renumbering of the report list's pop-up menu, an item the command layer does not declare"},
+    {"TpFrmRapNrDurchnummerieren", "the renumbering of the report list's pop-up menu, which no control of the window shows yet"},
     // Shown by a run, for a case the demo tenant does not hold, or by nothing.
     {"TpFrmWerkzeug", "an empty window made with the main window that nothing shows"},
     {"TpFrmWerkzeugAngebot", "shown beside the document when a taken article offers tools"},
@@ -63,7 +63,7 @@ const std::map<std::string, std::string> kElsewhere = {
     {"TpFrmRapVerlagern2", "the OK of the move of reports, once a document to move to is chosen"},
     {"TpFrmNotfallRapNr", "the move of reports, when a moved report's number is taken in the target"},
     {"TpFrmNoFound", "the price update's OK, which changes the prices of the document, tells the articles not found"},
-    {"TpFrmPicGroesse", "a picture file dropped on a position's text or chosen for a text: the walks give no file"},
+    {"TpFrmPicGroesse", "a picture file dropped on a position's text, no command: the tab walk drops one"},
 };
 
 // The depth of windows opened inside windows that the walk follows.

@@ -20,7 +20,9 @@
 #include "reports/TpTSRapport.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QToolBox>
 
 namespace acceptance {
@@ -224,6 +226,30 @@ protected:
         expectModalsAnswered();
         return true;
     }
+    // A picture file dragged from the file manager onto a position's text asks its size first;
+    // left without OK, the row stays as it was.
+    void dropPicture() {
+        SCOPED_TRACE("a picture dropped on a position");
+        QTemporaryDir dir;
+        const std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "Bild.png";
+        QImage picture(120, 80, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        ASSERT_TRUE(picture.save(QString::fromStdString(file.string())));
+        widgets::StringGrid* positions = window().pTSPositionen->pAdvSGPosiB;
+        bringForward(positions);
+        const std::string before = positions->cell(posi::cText, 1);
+        commands::Command c;
+        c.name = "pAdvSGPosiB-Bild";
+        c.opens = "TpFrmPicGroesse";
+        const int handled = handled_;
+        expect(anyWindow(c, c.name));
+        dropFile(positions, posi::cText, 1, file);
+        const bool opened = waitUntil([&] { return handled_ > handled; }, 10000);
+        EXPECT_TRUE(opened) << "the picture dropped asked for no size";
+        if (!opened) drainHandler();
+        expectModalsAnswered();
+        EXPECT_EQ(positions->cell(posi::cText, 1), before) << "the picture left without OK went into the row";
+    }
     bool drain_ = false;
     std::string told_message_;
     // The commands whose window was looked at, and those not walked with why.
@@ -253,6 +279,7 @@ TEST_P(TabCommandWindowsWalk, EveryWindowOfTheTabsShowsEverythingItHolds) {
         tryCommand(c, true);
         EXPECT_TRUE(walked_.count(button)) << button << " (" << notWalked_[button] << ")";
     }
+    dropPicture();
     newRegieDocument("RG-SCREEN", "Regie Bildschirm");
     newReportOnTab("1.4.2024");
     for (const commands::Command* c : later) tryCommand(*c, true);
