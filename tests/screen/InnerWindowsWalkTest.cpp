@@ -62,7 +62,7 @@ const std::map<std::string, std::string> kElsewhere = {
     {"TpFrmKatImportSpalten", "the workbook import's OK, once a workbook of a layout of its own is read"},
     {"TpFrmRapVerlagern2", "the OK of the move of reports, once a document to move to is chosen"},
     {"TpFrmNotfallRapNr", "the move of reports, when a moved report's number is taken in the target"},
-    {"TpFrmNoFound", "the price update's OK, which changes the prices of the document, tells the articles not found"},
+    {"TpFrmNoFound", "the price update's OK in a time-and-material document, which changes its prices, tells the articles not found"},
     {"TpFrmPicGroesse", "a picture file dropped on a position's text, no command: the tab walk drops one"},
 };
 
