@@ -41,6 +41,11 @@ Command Itself(Command c) {
     c.storesItself = true;
     return c;
 }
+// The class of the window the command opens.
+Command Opening(Command c, const char* opens) {
+    c.opens = opens;
+    return c;
+}
 Command Tab(const char* name, Need need, bool windowOnly = false, bool replaces = false) {
     return Declared(name, need, windowOnly, T::TabButton, replaces);
 }
@@ -128,14 +133,22 @@ std::vector<Command> Others() {
     // Windows over the tenant's data the document shows: the text blocks, the article totals and the
     // cost analysis, the e-invoice data, the export. The store runs inside the button's press and
     // leaves the held button down, so that its click still opens the window.
-    for (const char* name : {"pBBTextbau", "pBBArtikelSumme", "pBBKostAnalyse", "pBBZUGFeRD", "pLMDExcelExport"})
-        c.push_back(Tab(name, N::StoreFirst, true));
+    for (auto [name, opens] : {std::pair{"pBBTextbau", "TpFrmTextbauSuch"}, {"pBBArtikelSumme", "TpFrmArtikelSumme"},
+                               {"pBBKostAnalyse", "TpFrmKostenanalyse1"}, {"pBBZUGFeRD", "TpFrmZUGFeRDStamm"},
+                               {"pLMDExcelExport", "QFileDialog"}})
+        c.push_back(Opening(Tab(name, N::StoreFirst, true), opens));
     // Pickers and helpers that fill the document on screen, the report dialogs that store it themselves.
-    for (const char* name : {"pSBArtikel", "pSBPKatalog", "pLmdSBPosiDragDrop", "pBBTwixtel", "pSBTitErg", "pSBNachtxt1",
-                             "pSBSchlusstxt", "pBBTxtBauRapKopf", "pLMSSuchRabTxt", "pLmdSBArtUeber"})
-        c.push_back(Tab(name, N::Nothing, true));
+    for (auto [name, opens] : {std::pair{"pSBArtikel", "TpFrmArtSuchenCloud"}, {"pSBPKatalog", "TpFrmKatSuchen"},
+                               {"pLmdSBPosiDragDrop", "TpFrmPosiDragDrop"}, {"pBBTwixtel", "TpAdressenWebFrm"},
+                               {"pSBTitErg", "TpFrmTextbauSuch"}, {"pSBNachtxt1", "TpFrmTextbauSuch"}, {"pSBSchlusstxt", "TpFrmTextbauSuch"},
+                               {"pBBTxtBauRapKopf", "TpFrmTextbauSuch"}, {"pLMSSuchRabTxt", "TpFrmSuchRabatt"},
+                               {"pLmdSBArtUeber", "TpFrmArtUebernehmen"}})
+        c.push_back(Opening(Tab(name, N::Nothing, true), opens));
     for (const char* panel : {"D", "A", "G", "Z"})
-        for (const char* what : {"Adrnr", "Suchtxt"}) c.push_back(Tab((std::string("pSB") + panel + what).c_str(), N::Nothing, true));
+        for (const char* what : {"Adrnr", "Suchtxt"})
+            c.push_back(Opening(Tab((std::string("pSB") + panel + what).c_str(), N::Nothing, true), "TpFrmSuchAdresse"));
+    // The measurement lines taken over from a second window beside the document.
+    c.push_back(Opening(Tab("pLMDSBAusmass2", N::Nothing, true), "TpFrmAusmass2Fenster"));
     // The clipboard's directory address fills the panel in place of what it held.
     for (const char* panel : {"D", "A", "G", "Z"})
         for (const char* what : {"leeren", "ueber", "Twix"})
@@ -151,15 +164,21 @@ std::vector<Command> Others() {
                              "pTSVortxtRueckgaengig", "pTSSchlusstxtRueckgaengig", "pTSDeckblattRueckgaengig"})
         c.push_back(Tab(name, N::Nothing, false, true));
     // They rebuild the rows on screen: an editor left open there is taken first.
-    for (const char* name : {"pLdmSBZeileEin", "pLMDSBab", "pLMDSBallePos", "pLMDSBAuf", "pLmdSBPosiIGH", "pLmdSBSummeH",
-                             "pLmdSBUmbruch", "pLmdSBZeileAb", "pLmdSBZeileAb1", "pLmdSBZeileAuf", "pLmdSBZeileAuf1",
-                             "pLMDSBTitelH", "pLMDSBTitelU", "pLMDSBZuschlag", "pLMDBPrMeWeg", "pLMDPreiseAnpassen", "pSBCopy",
-                             "pBBNummer", "pBNachrechnen", "pLMDSBAus10", "pLMDSBAus90", "pLMDSBAusfehlt"})
+    for (const char* name : {"pLdmSBZeileEin", "pLMDSBab", "pLMDSBallePos", "pLMDSBAuf", "pLmdSBPosiIGH", "pLmdSBUmbruch",
+                             "pLmdSBZeileAb", "pLmdSBZeileAb1", "pLmdSBZeileAuf", "pLmdSBZeileAuf1", "pLMDSBTitelH",
+                             "pLMDSBZuschlag", "pLMDBPrMeWeg", "pSBCopy", "pLMDSBAus10", "pLMDSBAus90", "pLMDSBAusfehlt"})
         c.push_back(Tab(name, N::EndEdits));
+    // Their window chooses what the rows get: the subtotal's and the subtitle's level, the prices
+    // from the catalogue, the numbering; left without a choice the rows stay as they were. The
+    // recalculation's factor left is 1, which leaves rows already calculated as they were.
+    for (auto [name, opens] : {std::pair{"pLmdSBSummeH", "TpFrmZwischentotal"}, {"pLMDSBTitelU", "TpFrmUntertitel"},
+                               {"pLMDPreiseAnpassen", "TpFrmPosiKatPreiseAnpassen"}, {"pBBNummer", "TpFrmNummerierung"},
+                               {"pBNachrechnen", "TpFrmNachrechFaktor"}})
+        c.push_back(Opening(Tab(name, N::EndEdits, true), opens));
     // Work on the rows and texts on screen.
     for (const char* name : {"pBBsuchen", "pBSbreiter", "pBSschmaeler", "pLmdButton", "pLmdSBGrossKlein", "pTBNummer", "pSBFakNr",
                              "pTBVortxt", "pTBSchlusstxt", "pTBDeckblatt", "pTBRegie", "pTBBitmapSchlussTxt", "ppTBBitmapDeckTxt",
-                             "pTBColorSch", "pTBVortxtFett", "pTBVortxtKur", "pLMDSBAusmass2", "pLMDSBStandard", "pBBRapAuf",
+                             "pTBColorSch", "pTBVortxtFett", "pTBVortxtKur", "pLMDSBStandard", "pBBRapAuf",
                              "pBBRapAb", "pBBRapUp", "pBBRapDn", "pSBZahlbarBis"})
         c.push_back(Tab(name, N::Nothing));
     // The format strips of the rich texts, each text's own.
@@ -178,9 +197,13 @@ std::vector<Command> Others() {
                              "pTBNummerierung", "pTBEinruecken", "pTBAusruecken", "pTBTiefgestellt", "pTBHochgestellt",
                              "pTBErsetzen", "LMDSpeedButton2", "LMDSpeedButton4", "LMDSpeedButton5", "pLMDSBMWStex"})
         c.push_back(Tab(name, N::Nothing));
-    c.push_back(Tab("pTBSpell", N::Nothing, true));
-    // The report panel's commands store the document themselves where they change its reports.
-    for (int n = 0; n <= 4; ++n) c.push_back(Tab(("pLMDBPRapBearb" + std::to_string(n)).c_str(), N::Nothing));
+    c.push_back(Opening(Tab("pTBSpell", N::Nothing, true), "SpellDialog"));
+    // The report panel's commands store the document themselves where they change its reports:
+    // a new report's number, the report's change, a copy's number and the move to another
+    // document each in a window left without change; the deletion asks first.
+    for (auto [n, opens] : {std::pair{0, "TpFrmRapNr"}, {1, "TpFrmRapportAendern"}, {3, "TpFrmRapNr"}, {4, "TpFrmRapVerlagern"}})
+        c.push_back(Opening(Tab(("pLMDBPRapBearb" + std::to_string(n)).c_str(), N::Nothing, true), opens));
+    c.push_back(Tab("pLMDBPRapBearb2", N::Nothing));
     // The help buttons open the help outside the program.
     for (const char* name : {"pLMDHilfeBasis", "pLMDHilfeAdressen", "pLMDHilfeVorTxt", "pLMDHilfeSchlussTxt", "pLMDHilfeDeckblatt",
                              "pLMDHilfePositionen", "pLMDHilfeKondi", "pLMDHilfeRapKopf", "pBBHilfeAusmass"})
@@ -194,12 +217,12 @@ std::vector<Command> Others() {
     for (int key : {Qt::Key_F9, Qt::Key_F10}) c.push_back(Key("pAdvSGPosiB", key, N::Nothing));
     // The article search opens beside the document (from the text column the article list's
     // number goes into the row).
-    c.push_back(Key("pAdvSGPosiB", Qt::Key_F4, N::Nothing, true));
+    c.push_back(Opening(Key("pAdvSGPosiB", Qt::Key_F4, N::Nothing, true), "TpFrmArtSuchenCloud"));
     // A new report stores the document's index row before the report is made.
-    c.push_back(Key("pAdvSGPosiB", Qt::Key_F5, N::StoreFirst, true));
+    c.push_back(Opening(Key("pAdvSGPosiB", Qt::Key_F5, N::StoreFirst, true), "TpFrmRapNr"));
     // F3 in the report list shows the report's positions, as its button does.
     c.push_back(Key("pAdvSGRapportListeK", Qt::Key_F3, N::Nothing));
-    c.push_back(Key("pAdvSGRapportListeK", Qt::Key_F5, N::StoreFirst, true));
+    c.push_back(Opening(Key("pAdvSGRapportListeK", Qt::Key_F5, N::StoreFirst, true), "TpFrmRapNr"));
     for (int key : {Qt::Key_F2, Qt::Key_F12}) c.push_back(Key("pAdvSGAus", key, N::Nothing));
     // A measurement line deleted with what was typed into it.
     c.push_back(Key("pAdvSGAus", Qt::Key_F3, N::Nothing));
@@ -209,7 +232,7 @@ std::vector<Command> Others() {
     // The address search and the number search of each address panel.
     for (const char* panel : {"D", "A", "G", "Z"})
         for (const char* line : {"Adrnr", "Suchtxt"})
-            c.push_back(Key((std::string("pE") + panel + line).c_str(), Qt::Key_F4, N::Nothing, true));
+            c.push_back(Opening(Key((std::string("pE") + panel + line).c_str(), Qt::Key_F4, N::Nothing, true), "TpFrmSuchAdresse"));
     return c;
 }
 

@@ -49,9 +49,9 @@ struct Command {
     int key = 0;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     // Inner: the class of the window it sits in (`control` is its button's or action's object
-    // name), the class of the window it opens, what the user gives first and on which control of
-    // the window (the grid, the check box), and whether that window opens beside its owner
-    // instead of over it.
+    // name), what the user gives first and on which control of the window (the grid, the check
+    // box), and whether that window opens beside its owner instead of over it. An inner command
+    // and a window-only command of the document's tabs: the class of the window it opens.
     std::string owner;
     std::string opens;
     Given given = Given::Nothing;

@@ -26,7 +26,8 @@ TpFrmZwischentotal::TpFrmZwischentotal(const std::array<int, 6>& counts, QWidget
     hintergrund(*this);
     auto* titel = new QLabel(T("T_625"), this);
     titel->setObjectName("pLTitel");
-    titel->setGeometry(24, 12, 290, 24);
+    // Clear of the help button at its right.
+    titel->setGeometry(24, 12, 268, 24);
     auto* hinweis = new QLabel(T("T_1320"), this);
     hinweis->setObjectName("pLHinweis");
     hinweis->setWordWrap(true);
@@ -97,7 +98,8 @@ TpFrmUntertitel::TpFrmUntertitel(QWidget* parent) : QDialog(parent) {
     }
     pBneutral = new QPushButton(T("T_1310"), this);
     pBneutral->setObjectName("pBneutral");
-    pBneutral->setGeometry(270, 125, 73, 87);
+    // Right of the level buttons' stairs, wide enough for its text in every language.
+    pBneutral->setGeometry(268, 125, 82, 87);
     knopf(pBneutral, 11);
     pBzurueck = new QPushButton(T("T_7"), this);
     pBzurueck->setObjectName("pBzurueck");

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QStyle>
 
+#include <algorithm>
 #include <exception>
 
 #include "foundation/IniTexte.h"
@@ -14,6 +16,8 @@
 namespace {
 QString Txt(const char* key) { return QString::fromStdString(IniTexte::Text(key)); }
 const QColor kMarkiert(232, 235, 244);
+// The designed widths of the columns 0 to 10 of the lines' grid.
+constexpr int kBreiten[] = {12, 16, 40, 70, 80, 80, 80, 65, 90, 92, 240};
 }  // namespace
 
 TpFrmAusmass2Fenster::TpFrmAusmass2Fenster(TpTSAusmass& tab, QWidget* parent) : QDialog(parent), tab_(tab) {
@@ -21,7 +25,6 @@ TpFrmAusmass2Fenster::TpFrmAusmass2Fenster(TpTSAusmass& tab, QWidget* parent) : 
     setWindowTitle(Txt("T_1") + " " + Txt("T_1227"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setModal(false);
-    setFixedWidth(770);
     setMinimumHeight(400);
     auto* l = new QGridLayout(this);
     l->addWidget(new QLabel(Txt("T_1474")), 0, 0);
@@ -95,10 +98,18 @@ void TpFrmAusmass2Fenster::Ausmasszeilen_holen() {
     g.setRowCount(std::max(150, src.rowCount()));
     g.setFixedRows(1);
     g.setFixedCols(1);
-    const int widths[] = {12, 16, 40, 70, 80, 80, 80, 65, 90, 92, 240};
-    for (int c = 0; c <= 10; ++c) g.setColWidth(c, widths[c]);
+    for (int c = 0; c <= 10; ++c) g.setColWidth(c, kBreiten[c]);
     const char* keys[] = {"", "", "T_814", "T_802", "T_803", "T_804", "T_805", "T_383", "T_123", "T_812", "T_806"};
-    for (int c = 2; c <= 10; ++c) g.setCell(c, 0, IniTexte::Text(keys[c]));
+    for (int c = 2; c <= 10; ++c) {
+        g.setCell(c, 0, IniTexte::Text(keys[c]));
+        g.widenToTitle(c);
+    }
+    // As wide as the grid's columns with its frame and its scroll bar, the remarks included.
+    int spalten = 0;
+    for (int c = 0; c <= 10; ++c) spalten += g.colWidth(c);
+    const QMargins rand = layout()->contentsMargins();
+    setFixedWidth(std::max(770, spalten + 2 * g.frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + rand.left() +
+                                    rand.right() + 4));
     for (int c = 11; c <= 13; ++c) g.hideColumn(c);
     for (int r = 1; r < g.rowCount(); ++r)
         for (int c = 1; c < 14; ++c)

@@ -21,11 +21,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <typeinfo>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -50,27 +46,14 @@ const std::map<std::string, std::string> kElsewhere = {
     {"TfrmHelp", "the area calculator, a program of its own"},
     // Every message of every walk shows in it.
     {"TpMessagefrm", "the message window: looked at with each message the walks meet"},
-    // Opened by the main window's own commands, not by a command inside a window: the menu's
-    // tenant choice (the screen tour opens it) and the buttons of the document's tabs, whose
-    // declarations and walk are the tab commands'.
+    // Opened by the main window's own controls that are no command of the layer: the menu's
+    // tenant choice (the screen tour opens it), the measurement tab's tool box (the tab walk
+    // opens its windows) and the report list's pop-up menu.
     {"TpFrmMandWaehlen", "the tenant choice of the menu: the screen tour opens it"},
-    {"TpFrmZwischentotal", "a command of the positions tab (the subtotal)"},
-    {"TpFrmUntertitel", "a command of the positions tab (the subtitle)"},
-    {"TpFrmPicGroesse", "a command of the positions tab and of the text tabs (a picture's size)"},
-    {"TpFrmNoFound", "a command of the positions tab (the price update tells the articles not found)"},
-    {"TpFrmNachrechFaktor", "a command of the positions tab (the recalculation)"},
-    {"TpFrmNummerierung", "a command of the positions tab (the numbering)"},
-    {"TpFrmPosiDragDrop", "a command of the positions tab (the positions taken over)"},
-    {"TpFrmPosiKatPreiseAnpassen", "a command of the positions tab (the price update)"},
-    {"TpFrmRapNr", "a command of the report tab (a new report's number)"},
-    {"TpFrmRapNrDurchnummerieren", "a command of the report tab (the renumbering)"},
-    {"TpFrmRapportAendern", "a command of the report tab (the report's change)"},
-    {"TpFrmRapVerlagern", "a command of the report tab (the move of reports to another document)"},
-    {"TpFrmAusmass2Fenster", "a command of the measurement tab (the second measurement window)"},
-    {"TpFrmAusmassDrucken", "a command of the measurement tab (its print)"},
-    {"TpFrmAusmassSitRechnungErstellen", "a command of the measurement tab (the progress invoice)"},
+    {"TpFrmAusmassDrucken", "the print of the measurement tab's tool box: the tab walk opens it by its button"},
+    {"TpFrmAusmassSitRechnungErstellen", "the progress invoice of the measurement tab's tool box: the tab walk opens it by its button"},
+    {"TpFrmRapNrDurchnummerieren", "the renumbering of the report list's pop-up menu, which no control of the window shows yet"},
     // Shown by a run, for a case the demo tenant does not hold, or by nothing.
-    {"SpellDialog", "the spelling check: shown only for a word its dictionary does not know in a text typed first"},
     {"TpFrmWerkzeug", "an empty window made with the main window that nothing shows"},
     {"TpFrmWerkzeugAngebot", "shown beside the document when a taken article offers tools"},
     {"PreviewWindow", "the print preview: shown by a print run"},
@@ -79,6 +62,8 @@ const std::map<std::string, std::string> kElsewhere = {
     {"TpFrmKatImportSpalten", "the workbook import's OK, once a workbook of a layout of its own is read"},
     {"TpFrmRapVerlagern2", "the OK of the move of reports, once a document to move to is chosen"},
     {"TpFrmNotfallRapNr", "the move of reports, when a moved report's number is taken in the target"},
+    {"TpFrmNoFound", "the price update's OK in a time-and-material document, which changes its prices, tells the articles not found"},
+    {"TpFrmPicGroesse", "a picture file dropped on a position's text, no command: the tab walk drops one"},
 };
 
 // The depth of windows opened inside windows that the walk follows.
@@ -115,17 +100,6 @@ WindowClasses windowClasses() {
     for (const auto& [c, b] : base)
         if (out.all.count(c) && out.all.count(b)) out.bases.insert(b);
     return out;
-}
-
-// A window's class as its source names it, without its namespace (also for a class without a
-// meta-object of its own).
-std::string plainName(const QObject* o) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(*o).name(), nullptr, nullptr, &status);
-    const std::string c = status == 0 && name ? name : o->metaObject()->className();
-    std::free(name);
-    const auto colon = c.rfind(':');
-    return colon == std::string::npos ? c : c.substr(colon + 1);
 }
 
 class InnerWindowsWalk : public ScreenWalk, public ::testing::WithParamInterface<const char*> {
@@ -336,7 +310,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, InnerWindowsWalk, ::testing::Values("de", "f
                          [](const auto& info) { return std::string(info.param); });
 
 // Every window class of the program is registered (the registered windows' walk opens it), opened
-// by an inner command (this walk), or listed with its reason; a listed class is still a window
+// by a window-only command of the document's tabs (the tab walk) or by an inner command (this
+// walk), or listed with its reason; a listed class is still a window
 // class that neither reaches. A base of other windows is their windows.
 TEST(EveryWindowClass, IsWalkedOrListedWithItsReason) {
     RegisterSubsystems();
@@ -345,6 +320,10 @@ TEST(EveryWindowClass, IsWalkedOrListedWithItsReason) {
     ASSERT_GT(classes.all.size(), forms.size() / 2) << "the sources in " << TESSARO_SOURCES << " were not read";
     const std::set<std::string> registered(forms.begin(), forms.end());
     std::set<std::string> walked = registered;
+    // The windows the main window's window-only commands open (the tab walk opens those of the
+    // document's tabs) and those the commands inside windows open.
+    for (const commands::Command& c : commands::All())
+        if (c.windowOnly && !c.opens.empty()) walked.insert(c.opens);
     for (const commands::Command& c : commands::Inner()) walked.insert(c.opens);
     for (const std::string& c : classes.all) {
         if (walked.count(c) || classes.bases.count(c)) continue;
@@ -354,6 +333,13 @@ TEST(EveryWindowClass, IsWalkedOrListedWithItsReason) {
         EXPECT_TRUE(classes.all.count(c)) << c << " (" << why << ") is no window class of the program";
         EXPECT_FALSE(walked.count(c)) << c << " (" << why << ") is walked: take it off the list";
     }
+    // Each window-only command of the document's tabs names the window class it opens.
+    for (const commands::Command& c : commands::All())
+        if (c.windowOnly && (c.trigger == commands::Trigger::TabButton || c.trigger == commands::Trigger::Key)) {
+            // A class of the program's, or of Qt's (the file choice).
+            EXPECT_TRUE(classes.all.count(c.opens) || c.opens.rfind('Q', 0) == 0)
+                << c.name << " opens \"" << c.opens << "\", no window class";
+        }
     // Each inner command sits in a window the walk opens and opens a window class of the program.
     for (const commands::Command& c : commands::Inner()) {
         EXPECT_TRUE(walked.count(c.owner)) << c.name << ": " << c.owner << " is opened by no walk";

@@ -340,8 +340,9 @@ std::vector<std::string> alikeButtons(QWidget* window) {
             const QString& shorter = text.size() < otherText.size() ? text : otherText;
             const QString& longer = text.size() < otherText.size() ? otherText : text;
             // The same word, or one word in two forms ("Importa", "Importare"); short signs such as
-            // "A" and "ABC" are no word.
-            if (shorter == longer || (shorter.size() >= 4 && longer.startsWith(shorter) && longer.size() - shorter.size() <= 3))
+            // "A" and "ABC" are no word, nor levels told by their stars ("Z***", "Z****").
+            const auto letters = std::count_if(shorter.begin(), shorter.end(), [](QChar c) { return c.isLetter(); });
+            if (shorter == longer || (letters >= 4 && longer.startsWith(shorter) && longer.size() - shorter.size() <= 3))
                 out.push_back(describe(other) + " and " + describe(b) + " read alike: \"" + plain(other->text()).toStdString() +
                               "\", \"" + plain(b->text()).toStdString() + "\"");
         }

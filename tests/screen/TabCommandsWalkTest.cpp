@@ -1,23 +1,29 @@
 // The document window's commands that only open a window, found at run time in the command layer
 // (the buttons of the document's tabs and the keys of their controls), each reached as the user
-// reaches it on the demo invoice RE-001 at 1024 x 770: its tab brought forward, the cell it works
-// on chosen, its button clicked or its key pressed on its control; the window it opens photographed
-// on every tab, held to the screen's rules and closed without OK (a window that opens beside the
-// document is closed too). A notice shown on the way is answered as the user answers it. A button
+// reaches it on the demo invoice RE-001 (its measurement tab switched on) at 1024 x 770: its tab
+// brought forward, the row or report it works on chosen, its button clicked or its key pressed on
+// its control; the window it opens, of the class its declaration names, photographed on every tab,
+// held to the screen's rules and closed without OK (a window that opens beside the document is
+// closed too). A notice shown on the way is answered as the user answers it. A button
 // the invoice does not show, or a key that works in a time-and-material document only, is tried
 // again on a new time-and-material document, where the search bars the tabs' buttons show in their
 // grids are looked at too. The walk ends with the commands it did not open: each needs its reason
 // here, a command without one fails.
 #include "ScreenWalk.h"
+#include "WindowCommands.h"
 
 #include "mainwindow/CommandLayer.h"
 #include "platform/widgets/StringGrid.h"
 #include "positions/PosiRaster.h"
 #include "positions/Positionen.h"
 #include "positions/TpTSPositionen.h"
+#include "reports/TpTSRapport.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QMenu>
+#include <QTemporaryDir>
+#include <QToolBox>
 
 namespace acceptance {
 namespace {
@@ -28,6 +34,16 @@ namespace {
 // declared as such in the command layer and are not walked here; the search bars are looked at.
 const std::map<std::string, std::string> kTabCommandsNotWalked = {};
 
+// The commands that work from the position row chosen.
+const std::set<std::string> kFromARow = {"pLmdSBSummeH", "pLMDSBTitelU", "pBBNummer"};
+
+// The buttons of the measurement tab's tool box, which the command layer does not declare, and
+// the windows they open.
+const std::vector<std::pair<const char*, const char*>> kToolBoxWindows = {
+    {"pLMDBBarAusItem0", "TpFrmAusmassDrucken"},
+    {"pLMDBBarAusItem1", "TpFrmAusmassSitRechnungErstellen"},
+};
+
 // Keys whose window opens in a time-and-material document only.
 const std::set<std::string> kTabKeysOfRegie = {
     "pAdvSGPosiB F5",  // the new report
@@ -35,20 +51,29 @@ const std::set<std::string> kTabKeysOfRegie = {
 
 class TabCommandWindowsWalk : public ScreenWalk, public ::testing::WithParamInterface<const char*> {
 protected:
-    // The control of the command by its object name: the one on a page the document shows first.
+    // The control of the command by its object name: the one on a page the document shows, first
+    // one that shows there (a tab may hold a hidden control of the same name).
     QWidget* control(const std::string& name) {
-        QWidget* first = nullptr;
+        QWidget *first = nullptr, *onAPage = nullptr;
         for (QWidget* w : window().findChildren<QWidget*>(QString::fromStdString(name))) {
             if (!first) first = w;
-            if (!reason(w)) return w;
+            if (reason(w)) continue;
+            if (!onAPage) onAPage = w;
+            if (w->isVisibleTo(pageOf(w))) return w;
         }
-        return first;
+        return onAPage ? onAPage : first;
+    }
+    // The document's tab that holds the control; nullptr for none.
+    QWidget* pageOf(QWidget* w) {
+        QTabWidget* pages = window().pPCDokument;
+        QWidget* page = w;
+        while (page && page->parentWidget() && pages->indexOf(page) < 0) page = page->parentWidget();
+        return page && pages->indexOf(page) >= 0 ? page : nullptr;
     }
     // Why the control cannot be reached once its tabs are forward: nullptr when it can.
     const char* reason(QWidget* w) {
         QTabWidget* pages = window().pPCDokument;
-        QWidget* page = w;
-        while (page && page->parentWidget() && pages->indexOf(page) < 0) page = page->parentWidget();
+        QWidget* page = pageOf(w);
         const int i = page ? pages->indexOf(page) : -1;
         if (i < 0) return "not on a tab of the document";
         if (!pages->isTabVisible(i)) return "its tab is not shown";
@@ -66,12 +91,31 @@ protected:
             if (it->first->currentIndex() != i && it->first->isTabVisible(i)) clickTab(it->first->tabBar(), i);
             settle(&window());
         }
+        // The item of a tool box that holds it, opened by a click on its title.
+        for (QWidget* p = w->parentWidget(); p && p != &window(); p = p->parentWidget())
+            if (auto* box = qobject_cast<QToolBox*>(p)) {
+                for (int i = 0; i < box->count(); ++i) {
+                    if (!box->widget(i)->isAncestorOf(w) || box->currentIndex() == i) continue;
+                    const auto titles = box->findChildren<QAbstractButton*>("qt_toolbox_toolboxbutton");
+                    if (i < titles.size()) click(titles[i]);
+                    settle(&window());
+                }
+                break;
+            }
     }
-    // What the command works on, chosen as the user chooses it before the key.
+    // What the command works on, chosen as the user chooses it before the key or the button.
     void chooseFirst(const commands::Command& c) {
         widgets::StringGrid* positions = window().pTSPositionen->pAdvSGPosiB;
-        // The article search opens from the number column of a row.
-        if (c.control == "pAdvSGPosiB" && c.key == Qt::Key_F4) clickCell(positions, posi::cPosNr, 1);
+        // The article search opens from the number column of a row; the subtotal, the subtitle
+        // and the numbering work from the position row chosen.
+        if ((c.control == "pAdvSGPosiB" && c.key == Qt::Key_F4) || kFromARow.count(c.name)) clickCell(positions, posi::cPosNr, 1);
+        // The report's change works on the report chosen in the list.
+        if (c.name == "pLMDBPRapBearb1") {
+            widgets::StringGrid* reports = window().pTSRapport->pAdvSGRapportListeK;
+            ASSERT_GT(reports->rowCount(), 1);
+            ASSERT_FALSE(reports->cell(1, 1).empty()) << "the report list holds no report";
+            clickCell(reports, 1, 1);
+        }
         // The spelling window opens on a word its dictionary does not know, typed into a new row.
         if (c.name == "pTBSpell") {
             int row = 1;
@@ -93,8 +137,8 @@ protected:
     }
     // The window the command opens, modal or beside the document, looked at and closed; a notice
     // shown on the way is photographed, told and answered, and the window awaited after it.
-    ModalAction anyWindow(const std::string& name) {
-        return [this, name](QWidget* m) {
+    ModalAction anyWindow(const commands::Command& c, const std::string& name) {
+        return [this, c, name](QWidget* m) {
             if (drain_) {
                 QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
                 return;
@@ -104,10 +148,11 @@ protected:
                 look(m, name + "-message");
                 told_message_ = modal::messageText(message);
                 std::printf("%s-%s told: %s\n", language_.c_str(), name.c_str(), told_message_.c_str());
-                expect(anyWindow(name));
+                expect(anyWindow(c, name));
                 modal::answerMessage(message, JoxMessage::kNo);
                 return;
             }
+            EXPECT_EQ(plainName(m), c.opens) << c.name << " opened a window of another class";
             lookAt(name, Step::Window)(m);
             ++handled_;
         };
@@ -140,7 +185,7 @@ protected:
         // A notice the tab shows when it is chosen is answered on the way.
         told_message_.clear();
         const int handled = handled_;
-        expect(anyWindow(shot));
+        expect(anyWindow(c, shot));
         bringForward(w);
         if (!w->isVisible() || !w->isEnabled()) {
             drainHandler();
@@ -171,6 +216,7 @@ protected:
         if (opened) walked_.insert(c.name);
         if (beside) {
             settle(beside);
+            EXPECT_EQ(plainName(beside), c.opens) << c.name << " opened a window of another class";
             const std::string own = language_ + "-" + shot;
             look(beside, shot);
             beside->close();
@@ -179,6 +225,30 @@ protected:
         if (beside || !opened) drainHandler();
         expectModalsAnswered();
         return true;
+    }
+    // A picture file dragged from the file manager onto a position's text asks its size first;
+    // left without OK, the row stays as it was.
+    void dropPicture() {
+        SCOPED_TRACE("a picture dropped on a position");
+        QTemporaryDir dir;
+        const std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "Bild.png";
+        QImage picture(120, 80, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        ASSERT_TRUE(picture.save(QString::fromStdString(file.string())));
+        widgets::StringGrid* positions = window().pTSPositionen->pAdvSGPosiB;
+        bringForward(positions);
+        const std::string before = positions->cell(posi::cText, 1);
+        commands::Command c;
+        c.name = "pAdvSGPosiB-Bild";
+        c.opens = "TpFrmPicGroesse";
+        const int handled = handled_;
+        expect(anyWindow(c, c.name));
+        dropFile(positions, posi::cText, 1, file);
+        const bool opened = waitUntil([&] { return handled_ > handled; }, 10000);
+        EXPECT_TRUE(opened) << "the picture dropped asked for no size";
+        if (!opened) drainHandler();
+        expectModalsAnswered();
+        EXPECT_EQ(positions->cell(posi::cText, 1), before) << "the picture left without OK went into the row";
     }
     bool drain_ = false;
     std::string told_message_;
@@ -190,6 +260,8 @@ protected:
 TEST_P(TabCommandWindowsWalk, EveryWindowOfTheTabsShowsEverythingItHolds) {
     language_ = GetParam();
     JoxAppData().WriteString("Orvel Rudud", "Sprache", true, language_);
+    // The measurement switch of the settings on, so that the invoice shows its measurement tab.
+    JoxAppData().WriteBool("Ausmass", "aktiv", true, true);
     startSmall();
     openFromBrowser("RE-001");
     std::vector<const commands::Command*> declared, later;
@@ -199,6 +271,15 @@ TEST_P(TabCommandWindowsWalk, EveryWindowOfTheTabsShowsEverythingItHolds) {
     ASSERT_FALSE(declared.empty()) << "the command layer declares no tab command that only opens a window";
     for (const commands::Command* c : declared)
         if (!kTabCommandsNotWalked.count(c->name) && !tryCommand(*c, false)) later.push_back(c);
+    for (auto [button, opens] : kToolBoxWindows) {
+        commands::Command c;
+        c.name = button;
+        c.trigger = commands::Trigger::TabButton;
+        c.opens = opens;
+        tryCommand(c, true);
+        EXPECT_TRUE(walked_.count(button)) << button << " (" << notWalked_[button] << ")";
+    }
+    dropPicture();
     newRegieDocument("RG-SCREEN", "Regie Bildschirm");
     newReportOnTab("1.4.2024");
     for (const commands::Command* c : later) tryCommand(*c, true);

@@ -7,6 +7,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
 #include <functional>
 #include <map>
 #include <set>
@@ -37,6 +42,15 @@ std::vector<WindowCommand> windowOnlyCommands(TpMainfrm& w) {
     for (QAction* a : items)
         if (auto it = table.find(a->objectName().toStdString()); it != table.end()) out.push_back({it->first, it->second, a});
     return out;
+}
+
+std::string plainName(const QObject* o) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*o).name(), nullptr, nullptr, &status);
+    const std::string c = status == 0 && name ? name : o->metaObject()->className();
+    std::free(name);
+    const auto colon = c.rfind(':');
+    return colon == std::string::npos ? c : c.substr(colon + 1);
 }
 
 }  // namespace acceptance

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QAction;
+class QObject;
 class TpMainfrm;
 
 namespace acceptance {
@@ -20,5 +21,9 @@ struct WindowCommand {
 // The commands the user reaches in the menus (items of hidden menus are not: their windows are
 // opened as registered windows); in the menu's order.
 std::vector<WindowCommand> windowOnlyCommands(TpMainfrm& w);
+
+// A window's class as its source names it, without its namespace (also for a class without a
+// meta-object of its own).
+std::string plainName(const QObject* o);
 
 }  // namespace acceptance
