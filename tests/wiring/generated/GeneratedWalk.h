@@ -294,6 +294,7 @@ private:
         prepare();
         docs_.clear();
         applied_.clear();
+        opened_.clear();
         open_.clear();
         script_.clear();
     }
@@ -508,7 +509,12 @@ private:
         observe();
         switch (s.kind) {
         case Kind::Make: make(s); break;
-        case Kind::Open: openDocument(s.target); break;
+        case Kind::Open:
+            openDocument(s.target);
+            // A document's first opening of the day stores its addresses as they show (every store
+            // writes them again), a title the window preselects included: kept as a step of its own.
+            if (!fresh && open_ == s.target && opened_.insert(s.target).second) applied_.push_back({s, s.target});
+            break;
         case Kind::Reopen:
             if (!open_.empty()) openDocument(open_);
             break;
@@ -561,6 +567,7 @@ private:
         observe();
         ASSERT_EQ(open_, kbez) << "the new document is not open";
         if (!fresh_) applied_.push_back({s, kbez});
+        opened_.insert(kbez);
         if (s.how == "invoice") {
             // An invoice to the demo's debtor: the type chosen by the arrow keys, the debtor by its number.
             chooseTab(window().pTSBasisdaten);
@@ -984,7 +991,7 @@ private:
         for (const Applied& a : kept) {
             if (failedNow()) break;
             log_ << "   " << generated::ToText(a.step) << (a.doc.empty() ? "" : " (in " + a.doc + ")") << "\n";
-            if (a.step.kind != Kind::Make && a.step.kind != Kind::Language) {
+            if (a.step.kind != Kind::Make && a.step.kind != Kind::Language && a.step.kind != Kind::Open) {
                 running();
                 if (open_ != a.doc) openDocument(a.doc);
             }
@@ -1150,6 +1157,7 @@ private:
     int archives_ = 0;
     std::map<std::string, Doc> docs_;
     std::vector<Applied> applied_;
+    std::set<std::string> opened_;  // the documents opened or made this day
     std::string open_;
     std::deque<ModalAction> script_;
     std::ostringstream log_;

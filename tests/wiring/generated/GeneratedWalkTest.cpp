@@ -96,6 +96,18 @@ const Found kMended[] = {
     // moved the cursor to the number: what it typed next renumbered the position. The walk types
     // over a cell as the user does, without End in an editor that its first key opened.
     {"WhatIsTypedBesideAnOpenSearchGoesIntoTheCellClicked", "open OF-001\ntake 1030\ntype pAdvSGPosiB[3,102] confirm M\n"},
+    // A document without a delivery row showed the title the document opened before had stored,
+    // and stored it as its own with its addresses: a panel without a row of its own shows the title
+    // the window preselects, the user's last choice.
+    {"APanelWithoutItsRowShowsThePreselectedTitleNotTheDocumentsBefore",
+     "make offer GO-1\ntype pCBgehtan confirm\nmake offer GO-2\ntype pCBgehtan confirm\nopen GO-1\nmake offer GO-3\n"},
+    // The demo offer opened before a title was chosen elsewhere stores the title then preselected
+    // with its addresses, as every store writes them: its first opening is kept for the fresh start.
+    {"ADocumentFirstOpenedBeforeATitleIsChosenKeepsTheTitleItStored",
+     "open OF-001\nmake invoice GR-1\ntype pCBgehtan confirm\nopen OF-001\ntype pAdvSGPosiB[1,102] confirm 1.1a\nopen OF-001\nlanguage\n"},
+    // The price panel of an invoice's article was read before the positions grid's timer filled it.
+    {"TheArticlesPricePanelIsReadOnceItsTimerFilledIt",
+     "make invoice GR-1\ntake 1060\nopen OF-001\ntype pAdvSGPosiB[1,102] confirm 1.1a\nopen OF-001\n"},
 };
 
 std::string FoundName(const ::testing::TestParamInfo<Found>& i) { return i.param.name; }
