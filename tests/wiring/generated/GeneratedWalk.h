@@ -247,6 +247,7 @@ protected:
         const std::string error = generated::Parse(text, steps);
         ASSERT_EQ(error, "");
         const Outcome o = attempt(steps);
+        if (const char* v = std::getenv("TESSARO_WALK_VERBOSE"); v && *v) std::cout << o.log << std::flush;
         std::string all;
         for (const std::string& f : o.failures) all += "  " + f + "\n";
         EXPECT_TRUE(o.failures.empty()) << "walked:\n" << o.log << "failed:\n" << all;
@@ -390,6 +391,7 @@ private:
     // Every modal window passes here: the step's own answer when it awaits one, else Escape.
     void dispatch(QWidget* m) {
         whenModal([this](QWidget* n) { dispatch(n); });
+        ++modals_;
         std::string text = modal::shownText(m);
         if (text.size() > 100) text = text.substr(0, 100) + "...";
         for (char& c : text)
@@ -404,7 +406,10 @@ private:
         // A command's window left by its OK, or by its "Zurück" where it has one; what opens after it
         // by Escape.
         if (ok_) {
-            ok_ = false;
+            // A notice before the command's window (a file it lacks) is taken by its OK, and the
+            // command's window still gets its own.
+            const bool notice = qobject_cast<TpMessagefrm*>(m) != nullptr;
+            if (!notice) ok_ = false;
             if (pressOk(m)) return;
         }
         if (back_) {
@@ -424,7 +429,9 @@ private:
         for (const char* name : {"pBBok", "pBBOk", "pBBOK", "pBOk", "pBBfertig", "pBBschliessen"})
             for (QAbstractButton* b : m->findChildren<QAbstractButton*>(name))
                 if (!ok && b->isVisible() && b->isEnabled()) ok = b;
-        if (auto* notice = qobject_cast<TpMessagefrm*>(m); !ok && notice) ok = notice->pBrechts;
+        // A notice's one button; a question is not answered for the user.
+        if (auto* notice = qobject_cast<TpMessagefrm*>(m); !ok && notice && notice->pBrechts->isVisible() != notice->pBlinks->isVisible())
+            ok = notice->pBrechts->isVisible() ? notice->pBrechts : notice->pBlinks;
         if (!ok) {
             log_ << "      no OK in " << m->metaObject()->className() << "\n";
             return false;
@@ -690,7 +697,14 @@ private:
                 };
                 const bool after = r.input == Input::After;
                 const bool opened = !g->isEditing();
+                const int told = modals_;
                 if (opened) typeOn((after ? std::string(" ") : value).substr(0, 1));
+                // A cell the program refuses with a notice (a deduction of an e-invoice whose prices
+                // include the VAT) takes nothing: the user types nothing there.
+                if (!g->isEditing() && modals_ > told) {
+                    log_ << "      refused with a notice\n";
+                    return;
+                }
                 ASSERT_TRUE(g->isEditing()) << s.target << " opens no editor";
                 if (after) {
                     key(at(), Qt::Key_End, Qt::ControlModifier);
@@ -1155,6 +1169,7 @@ private:
     Shown scratch_;
     std::filesystem::path archive_;  // the archive of the backup the step ran, to be read back
     int archives_ = 0;
+    int modals_ = 0;  // the modal windows answered so far
     std::map<std::string, Doc> docs_;
     std::vector<Applied> applied_;
     std::set<std::string> opened_;  // the documents opened or made this day

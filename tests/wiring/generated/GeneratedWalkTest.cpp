@@ -57,6 +57,15 @@ TEST_F(GeneratedWalk, ReplayOfTheScript) {
     replay(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
+// Every command the walks answer by OK, in turn, on the demo invoice with values of its header kept
+// and left open, and reopened: its OK keeps what the document holds, and a full backup's archive
+// holds it.
+TEST_F(GeneratedWalk, EveryOkTheWalksGiveKeepsTheDocument) {
+    std::string steps = "open RE-001\ntype pCBZahlKond confirm\ntype pCBStatus confirm 2\ntype pERef leave B-4711\n";
+    for (const char* name : kOkAnswered) steps += std::string("command ") + name + " ok\n";
+    replay(steps + "reopen\n");
+}
+
 // The lists the walks shortened when they found a fault, kept as they were printed: each fails
 // without its mend.
 struct Found {
@@ -108,6 +117,9 @@ const Found kMended[] = {
     // The price panel of an invoice's article was read before the positions grid's timer filled it.
     {"TheArticlesPricePanelIsReadOnceItsTimerFilledIt",
      "make invoice GR-1\ntake 1060\nopen OF-001\ntype pAdvSGPosiB[1,102] confirm 1.1a\nopen OF-001\n"},
+    // With prices including the VAT and the e-invoice on, the program refuses a deduction's cell with
+    // its notice: the walk types nothing there, as the user cannot.
+    {"ACellTheProgramRefusesWithItsNoticeTakesNothing", "open OF-001\ntype pRGMWSt leave\ntype pAdvSGKond[4,N1] leave 100\n"},
 };
 
 std::string FoundName(const ::testing::TestParamInfo<Found>& i) { return i.param.name; }

@@ -60,17 +60,32 @@ inline bool OwnStepOrOutside(const std::string& name) {
     return name.size() > 2 && name.rfind("pN", 0) == 0 && std::isdigit(static_cast<unsigned char>(name[2]));
 }
 
+// The commands whose window's OK the walk can tell the result of: the lists and settings of the
+// tenant, stored as they are shown (the header's lists refilled keeping the document's values), and
+// the backups (the full backup's archive read back for every value kept). Not those whose button of that name does more
+// (the address master's renumbers, the advertising's asks for a file), nor those without an OK or
+// whose window stays after it (the address backup), nor the data folder's, which moves the data.
+inline constexpr const char* kOkAnswered[] = {
+    "pTBSicherung", "pMMenuSicherungVollsicherung", "pMMenuSicherungKatAlle", "pMMenuSicherungBasisdaten",
+    "pMMenuSicherungIniDaten", "pMMenuGrunddatenMwst", "pMMenuGrunddatenWaehrung", "pMMenuGrunddatenDokustatus",
+    "pMMenuGrunddatenKundenart", "pMMenuGrunddatenRabatteStaffelrabatt", "pMMenuGrunddatenRabattTxt", "pMMenuGrunddatenZK",
+    "pMMenuVoreinstDokuNr", "pMMenuVoreinstFakNr", "pMMenuVoreinstIhreMwst", "pMMenuVoreinstIhreFirma"};
+
 // Whether the walk can answer the command's window so and tell what followed. A menu or toolbar
 // command is left by Escape or "Zurück" whatever it does, its work not begun. A button of a tab or
 // a key only where it opens a window and does nothing else. OK only where the command only opens a
-// window (whose OK keeps the document's values, so that the walk's model needs no change) and
-// never where its OK replaces or removes data or ends the program.
+// window, whose OK the list above names (it keeps the document's values, so that the walk's model
+// needs no change), and never where its OK replaces or removes data or ends the program.
 inline bool Answerable(const commands::Command& c, Answer how) {
     if (OwnStepOrOutside(c.name)) return false;
     const bool barOrMenu = c.trigger == commands::Trigger::Menu || c.trigger == commands::Trigger::Toolbar;
     if (!barOrMenu && (!c.windowOnly || c.replaces)) return false;
     if (how != Answer::Ok) return true;
-    return barOrMenu && c.windowOnly && !c.replaces && c.need != commands::Need::Leave && c.need != commands::Need::LeaveFirst;
+    if (!barOrMenu || !c.windowOnly || c.replaces || c.need == commands::Need::Leave || c.need == commands::Need::LeaveFirst)
+        return false;
+    for (const char* n : kOkAnswered)
+        if (c.name == n) return true;
+    return false;
 }
 
 namespace detail {
