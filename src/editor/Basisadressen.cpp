@@ -154,12 +154,13 @@ void Adresse_aus_Zwischenablage(int slot) {
     JoxLogfile::ShowVideoTopic("ADRE23");
     const Panel p = PanelOf(slot);
     if (!p.edits[0]) return;
-    for (QLineEdit* e : p.edits) e->clear();
     if (slot != 1) p.edits[0]->setFocus();
     QClipboard* clip = QApplication::clipboard();
     const std::string text = clip->text().left(299).toStdString();
     // The record is the directory search's, shown from the address tab or from the address window.
+    // Without one the panel keeps what it holds: nothing replaces what was typed there.
     if (!(dokeditor::Adresswahl().TelSucheMainfrm || Adressen().WebSucheAdr) || text.empty()) return;
+    for (QLineEdit* e : p.edits) e->clear();
     const std::vector<std::string> f = adressstamm::Verzeichnisfelder(text);
     p.edits[3]->setText(Q(f[0]));
     p.edits[4]->setText(Q(f[1]));

@@ -119,6 +119,9 @@ const Found kMended[] = {
      "make invoice GR-1\ntake 1060\nopen OF-001\ntype pAdvSGPosiB[1,102] confirm 1.1a\nopen OF-001\n"},
     // With prices including the VAT and the e-invoice on, the program refuses a deduction's cell with
     // its notice: the walk types nothing there, as the user cannot.
+    // The directory button of a panel emptied the panel's ten lines before it looked for a record of
+    // the directory search: without one, the name typed into the copy panel was gone.
+    {"ThePanelsDirectoryButtonWithoutARecordKeepsWhatWasTyped", "open RE-001\ntype pEZName confirm ZName-neu\ncommand pSBZTwix escape\n"},
     {"ACellTheProgramRefusesWithItsNoticeTakesNothing", "open OF-001\ntype pRGMWSt leave\ntype pAdvSGKond[4,N1] leave 100\n"},
 };
 
