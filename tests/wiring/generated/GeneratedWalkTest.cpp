@@ -122,6 +122,10 @@ const Found kMended[] = {
     // The directory button of a panel emptied the panel's ten lines before it looked for a record of
     // the directory search: without one, the name typed into the copy panel was gone.
     {"ThePanelsDirectoryButtonWithoutARecordKeepsWhatWasTyped", "open RE-001\ntype pEZName confirm ZName-neu\ncommand pSBZTwix escape\n"},
+    // The search bar opened over a time-and-material document's report list stayed open over the
+    // next document's: a document opened closes the search bars of the grids.
+    {"ASearchBarOfTheDocumentBeforeIsClosedInTheNext",
+     "make regie GT-1 25.09.2022\ncommand pSBRapportKsearch escape\nmake regie GT-2 10.01.2021\nreopen\n"},
     {"ACellTheProgramRefusesWithItsNoticeTakesNothing", "open OF-001\ntype pRGMWSt leave\ntype pAdvSGKond[4,N1] leave 100\n"},
 };
 
