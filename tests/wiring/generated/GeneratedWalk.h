@@ -233,11 +233,12 @@ protected:
         // A shorter list is kept only when it fails the same way.
         const std::vector<Step> shortest = generated::Shrink(
             steps, [this, &first](const std::vector<Step>& c) { return attempt(c).kind == first.kind; }, budget);
+        // As it ran: a drawn command after the failure of a longer list is named now.
         const Outcome last = attempt(shortest);
         report << "shortest list that still fails (" << shortest.size() << " steps; replay it as a test):\n"
-               << generated::ToText(shortest) << "its failures:\n";
+               << generated::ToText(last.ran) << "its failures:\n";
         for (const std::string& f : last.failures) report << "  " << f << "\n";
-        std::cout << "shortest list that still fails (" << shortest.size() << " steps):\n" << generated::ToText(shortest) << std::flush;
+        std::cout << "shortest list that still fails (" << shortest.size() << " steps):\n" << generated::ToText(last.ran) << std::flush;
         ADD_FAILURE() << report.str();
     }
 
