@@ -681,6 +681,12 @@ private:
             widgets::StringGrid* g = gridOf(r);
             const int at = rowOf(r);
             if (!g || at < 0) return;
+            // A row the grid hides the user cannot type into (the cost types a print hid, which stay
+            // hidden until the grid is built again).
+            if (g->isRowHidden(at)) {
+                log_ << "      its row is hidden\n";
+                return;
+            }
             g->scrollTo(g->model()->index(at - g->fixedRows(), r.col));
             clickCell(g, r.col, at);
             if (r.input == Input::NextItem) {

@@ -126,6 +126,9 @@ const Found kMended[] = {
     // next document's: a document opened closes the search bars of the grids.
     {"ASearchBarOfTheDocumentBeforeIsClosedInTheNext",
      "make regie GT-1 25.09.2022\ncommand pSBRapportKsearch escape\nmake regie GT-2 10.01.2021\nreopen\n"},
+    // A print hides the cost types without a discount on the conditions tab until its grid is built
+    // again: the walk types nothing into a row the user does not see.
+    {"ARowThePrintHidTakesNothing", "open RE-001\nprint\ntype pAdvSGKond[3,K1] confirm 10\n"},
     {"ACellTheProgramRefusesWithItsNoticeTakesNothing", "open OF-001\ntype pRGMWSt leave\ntype pAdvSGKond[4,N1] leave 100\n"},
 };
 
