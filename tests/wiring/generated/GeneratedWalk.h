@@ -758,6 +758,14 @@ private:
         }
         if (!fresh) applied_.push_back({s, open_});
         // What the field must hold from now on.
+        // A discount, surcharge or deduction counts from its percent or its fixed amount: the one
+        // typed empties the other.
+        const char block = r.key ? r.key[0] : ' ';
+        if (r.widget == "pAdvSGKond" && (r.col == 3 || r.col == 4) && (block == 'A' || block == 'L' || block == 'N') && !s.value.empty()) {
+            Row other = r;
+            other.col = r.col == 3 ? 4 : 3;
+            docs_[open_].kept.erase(FieldName(other));
+        }
         if (r.input == Input::Over || r.input == Input::After) {
             Kept& k = docs_[open_].kept[s.target];
             k.row = &r;

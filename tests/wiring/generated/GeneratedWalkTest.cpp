@@ -129,6 +129,11 @@ const Found kMended[] = {
     // A print hides the cost types without a discount on the conditions tab until its grid is built
     // again: the walk types nothing into a row the user does not see.
     {"ARowThePrintHidTakesNothing", "open RE-001\nprint\ntype pAdvSGKond[3,K1] confirm 10\n"},
+    // A percent typed into the discount A) after its fixed amount showed both and counted from the
+    // percent, but the reopened document, which keeps a stored amount over a stored percent, had
+    // lost it: the value typed last empties the other.
+    {"ADiscountsPercentTypedAfterItsAmountIsWhatItKeeps",
+     "open OF-001\ntype pAdvSGKond[4,A1] leave 50\ntype pAdvSGKond[3,A1] confirm 10\ntype pAdvSGKond[5,M2] leave\nreopen\n"},
     {"ACellTheProgramRefusesWithItsNoticeTakesNothing", "open OF-001\ntype pRGMWSt leave\ntype pAdvSGKond[4,N1] leave 100\n"},
 };
 
