@@ -410,6 +410,12 @@ void TpTSKonditionen::pAdvSGKondCellValidate(int col, int row, std::string& valu
         kondi::Kaskade& k = kondi::AktiveKaskade();
         if (k.kond.cell(col, row) == value) return;
         k.kond.setCell(col, row, value);
+        // A discount, surcharge or deduction counts from its percent or from its fixed amount: the one
+        // typed last empties the other, so that the row stores what it shows (a row stored with both
+        // opens with the amount only).
+        const bool both = (row > k.blockzeile(2) && row < k.blockzeile(3)) || (row > k.blockzeile(4) && row < k.blockzeile(5)) ||
+                          (row > k.blockzeile(6) && row < k.blockzeile(7));
+        if (both && (col == 3 || col == 4) && !JoxStrings::Trim(value).empty()) k.kond.setCell(col == 3 ? 4 : 3, row, "");
         document.KondiGeaendert = 1;
         RecomputeFrom(row);
         // The cascade passes over a row without percent and amount, and so stores nothing of it:

@@ -158,7 +158,7 @@ void Adresse_aus_Zwischenablage(int slot) {
     QClipboard* clip = QApplication::clipboard();
     const std::string text = clip->text().left(299).toStdString();
     // The record is the directory search's, shown from the address tab or from the address window.
-    // Without one the panel keeps what it holds.
+    // Without one the panel keeps what it holds: nothing replaces what was typed there.
     if (!(dokeditor::Adresswahl().TelSucheMainfrm || Adressen().WebSucheAdr) || text.empty()) return;
     for (QLineEdit* e : p.edits) e->clear();
     const std::vector<std::string> f = adressstamm::Verzeichnisfelder(text);

@@ -92,22 +92,22 @@ Panel PanelOf(int slot) {
     case 1:
         p = {{a->pEDAdrnr, a->pEDSuchtxt, a->pEDAnrede, a->pEDVorname, a->pEDName, a->pEDZusatz, a->pEDAdr1,
               a->pEDAdr2, a->pEDPlz, a->pEDOrt},
-             b->pCBDausdrucken, b->pRBDzustellen, a->pCBDebitor, {a->pCBDDe, a->pCBDFr, a->pCBDIt}, "A01"};
+             b->pCBDausdrucken, b->pRBDzustellen, a->pCBDebitor, {a->pCBDDe, a->pCBDFr, a->pCBDIt}, "A01", "Debitor"};
         break;
     case 2:
         p = {{a->pEAAdrnr, a->pEASuchtxt, a->pEAAnrede, a->pEAVorname, a->pEAName, a->pEAZusatz, a->pEAAdr1,
               a->pEAAdr2, a->pEAPlz, a->pEAOrt},
-             b->pCBAausdrucken, b->pRBAzustellen, a->pCBAbsender, {nullptr, nullptr, nullptr}, "A02"};
+             b->pCBAausdrucken, b->pRBAzustellen, a->pCBAbsender, {nullptr, nullptr, nullptr}, "A02", "Absender"};
         break;
     case 3:
         p = {{a->pEGAdrnr, a->pEGSuchtxt, a->pEGAnrede, a->pEGVorname, a->pEGName, a->pEGZusatz, a->pEGAdr1,
               a->pEGAdr2, a->pEGPlz, a->pEGOrt},
-             b->pCBGausdrucken, b->pRBGzustellen, a->pCBgehtan, {a->pCBGDe, a->pCBGFr, a->pCBGIt}, "A03"};
+             b->pCBGausdrucken, b->pRBGzustellen, a->pCBgehtan, {a->pCBGDe, a->pCBGFr, a->pCBGIt}, "A03", "gehtan"};
         break;
     case 4:
         p = {{a->pEZAdrnr, a->pEZSuchtxt, a->pEZAnrede, a->pEZVorname, a->pEZName, a->pEZZusatz, a->pEZAdr1,
               a->pEZAdr2, a->pEZPlz, a->pEZOrt},
-             b->pCBZausdrucken, b->pRBZzustellen, a->pCBzk, {a->pCBZDe, a->pCBZFr, a->pCBZIt}, "A04"};
+             b->pCBZausdrucken, b->pRBZzustellen, a->pCBzk, {a->pCBZDe, a->pCBZFr, a->pCBZIt}, "A04", "zk"};
         break;
     default: break;
     }
@@ -224,14 +224,17 @@ Zurueckgesetzt Zuruecksetzen(bool dueDate) {
 }
 
 // Every panel as the window shows it to a document without address rows: nothing of the document
-// before, its print and window boxes neither, which only a stored row sets; the debtor's ticked as
-// the window starts with them.
+// before, its print and window boxes and its title neither, which only a stored row sets; the
+// debtor's ticked and the titles preselected as the window starts with them.
 void PanelsLeeren() {
     Adresse_leeren(9);
+    JoxAppData settings;
     for (int slot : {1, 2, 3, 4}) {
         const Panel p = PanelOf(slot);
         if (p.print) p.print->setChecked(slot == 1);
         if (p.window) p.window->setChecked(slot == 1);
+        // The title the window preselects, not the one the document before showed or stored.
+        if (p.title) SetPosition(p.title, settings.ReadInteger("Adressen", p.titleKey, 0));
     }
 }
 

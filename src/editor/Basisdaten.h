@@ -34,6 +34,7 @@ struct Panel {
     QComboBox* title = nullptr;
     QCheckBox* languages[3] = {};
     const char* pkey = "";
+    const char* titleKey = "";  // [Adressen]: the title the window preselects, the user's last choice
 };
 // The panel of slot 1 to 4 (all null without a main window).
 Panel PanelOf(int slot);

@@ -24,6 +24,7 @@
 #include "platform/db/Snapshot.h"
 #include "platform/os/Paths.h"
 #include "platform/widgets/EditEnding.h"
+#include "platform/widgets/StringGrid.h"
 #include "positions/TpPosiGrid.h"
 #include "positions/TpTSPositionen.h"
 #include "reports/TpTSRapport.h"
@@ -178,8 +179,13 @@ bool Doku_oeffnen(int mode, int regie) {
     }
     d.Unlesbar = false;
     // The grids are about to show this document's rows: an edit still open there belongs to the
-    // document before, whose names are gone, and is dropped as Escape drops it.
-    if (window) widgets::CancelEdits(window->DocumentPages());
+    // document before, whose names are gone, and is dropped as Escape drops it; a search bar
+    // opened over its rows is closed.
+    if (window) {
+        widgets::CancelEdits(window->DocumentPages());
+        for (widgets::StringGrid* g : window->DocumentPages()->findChildren<widgets::StringGrid*>())
+            if (g->searchFooterVisible()) g->setSearchFooterVisible(false);
+    }
     // This document's own state, set whole before anything is loaded or computed: nothing of the
     // document before (its kind, catalogue, switches, change marks) carries over.
     d.ClearChangeFlags();

@@ -28,7 +28,6 @@ using basisdaten::PanelOf;
 
 const char* const kTopics[10] = {"ADRE11", "ADRE13", "ADRE14", "ADRE15", "ADRE16",
                                  "ADRE17", "ADRE17", "ADRE17", "ADRE18", "ADRE18"};
-const char* const kTitleKeys[4] = {"Debitor", "Absender", "gehtan", "zk"};
 }  // namespace
 
 TpTSAdressen::TpTSAdressen(OpenDocument& d, QWidget* parent) : DocumentTab("pTSAdressen", parent), document(d) {
@@ -325,7 +324,7 @@ void TpTSAdressen::LanguageBoxClick(int slot, int language) {
 
 void TpTSAdressen::TitleComboChange(int slot) {
     const Panel p = PanelOf(slot);
-    JoxAppData().WriteInteger("Adressen", kTitleKeys[slot - 1], true, p.title->currentIndex());
+    JoxAppData().WriteInteger("Adressen", p.titleKey, true, p.title->currentIndex());
     document.AdressenGeaendert = 1;
 }
 

@@ -18,7 +18,6 @@ Choices SomeChoices() {
                 {"pEFakdat", true, true, true, false, true, "15.03.2024"},
                 {"pLMDRERaptxt", false, false, true, false, false, "Fassade gestrichen"},
                 {"pAdvSGPosiB[8,102]", true, true, true, true, false, "300"}};
-    c.commands = {"pMMenuGrunddatenMwst", "pTBAdressen"};
     c.tabs = {"pTSBasisdaten", "pTSPositionen"};
     c.articles = {"1030"};
     return c;
@@ -57,6 +56,27 @@ TEST(GeneratedSteps, StepsFitTheOpenDocument) {
             if (s.kind == Kind::Take) EXPECT_NE(kind, "regie") << seed;
         }
     }
+}
+
+TEST(GeneratedSteps, ACommandIsDrawnAsANumberTheWalkNames) {
+    // The walk takes the command from what the window offers at that moment: the list holds a
+    // number for it and a way out of its window, and a list naming the command reads back as well.
+    bool drawn = false;
+    for (const Step& s : Generate(9, 80, SomeChoices(), {29, 12, 2026})) {
+        if (s.kind != Kind::Command) continue;
+        drawn = true;
+        EXPECT_TRUE(IsDrawn(s)) << ToText(s);
+        EXPECT_TRUE(s.how == "escape" || s.how == "back" || s.how == "ok") << ToText(s);
+    }
+    EXPECT_TRUE(drawn);
+    std::vector<Step> steps;
+    ASSERT_EQ(Parse("command #417 ok\ncommand pTBAdressen ok\ncommand pTBTextbau\n", steps), "");
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_TRUE(IsDrawn(steps[0]));
+    EXPECT_EQ(DrawnNumber(steps[0]), 417u);
+    EXPECT_FALSE(IsDrawn(steps[1]));
+    EXPECT_EQ(steps[1].how, "ok");
+    EXPECT_EQ(steps[2].how, "");
 }
 
 TEST(GeneratedSteps, NoTypedDateSharesAPartWithToday) {

@@ -2,8 +2,9 @@
 // A generated working day walked through the program's own window on the demo tenant: each step as
 // the user takes it, every window it opens answered from inside its loop, and after each step the
 // checks of the day: nothing typed lost, each stored document's index row agreeing with it, no
-// window of a document that is not open. At the end each document worked on opens as it does after
-// a fresh start into which only what was kept was typed and stored.
+// window of a document that is not open. Each document reopened, and at the end each document worked
+// on, opens as it does after a fresh start into which only what was kept until then was typed and
+// stored.
 #include "../documents/OpeningWalk.h"
 #include "../leaving/LeavingControls.h"
 #include "../leaving/LeavingTable.h"
@@ -20,6 +21,7 @@
 #include "documents/Dokumentfenster.h"
 #include "documents/OpenDocument.h"
 #include "documents/TpFrmProjekt.h"
+#include "exchange/DocumentForms.h"
 #include "editor/TpTSAdressen.h"
 #include "editor/TpTSBasisdaten.h"
 #include "foundation/JoxAppData.h"
@@ -32,6 +34,7 @@
 #include "masterdata/TpFrmArtSuchenCloud.h"
 #include "platform/db/Connection.h"
 #include "platform/os/Paths.h"
+#include "platform/zip/Zip.h"
 #include "platform/widgets/InspectorBar.h"
 #include "positions/PosiRaster.h"
 #include "positions/Positionen.h"
@@ -60,6 +63,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -88,17 +92,24 @@ protected:
         std::vector<std::string> failures;  // what failed, in order
         std::string log;                    // the steps as they ran
         std::string kind;                   // the first failure without its documents, numbers and step
+        std::vector<Step> ran;              // the steps as they ran: each drawn command named
     };
 
     // What kind of failure a message is: where it failed and what, whichever document and value.
     static std::string KindOf(const std::string& where, const std::string& message) {
         std::string m = message;
         if (const std::size_t said = m.find("Expected: true\n"); said != std::string::npos) m = m.substr(said + 15);
-        if (const std::size_t after = m.find(" after "); after != std::string::npos) m = m.substr(0, after);
-        if (const std::size_t line = m.find('\n', m.find('\n') + 1); line != std::string::npos) m = m.substr(0, line);
-        m = std::regex_replace(m, std::regex("[A-Z]{2}-[0-9]+"), "DOC");
-        m = std::regex_replace(m, std::regex("[0-9]+"), "#");
-        return where + " " + m;
+        const std::size_t end = m.find('\n');
+        std::string first = m.substr(0, end);
+        // The step it failed after is not the kind; an opening's first difference is, by its control.
+        first = std::regex_replace(first, std::regex(" after (make|open|type|take|command|tab|print|tenant|language|reopen)\\b.*$"), "");
+        if (end != std::string::npos && m.compare(end + 1, 2, "  ") == 0) {
+            const std::string second = m.substr(end + 1, m.find('\n', end + 1) - end - 1);
+            first += " " + second.substr(0, second.find(':'));
+        }
+        first = std::regex_replace(first, std::regex("[A-Z]{2}-[0-9]+"), "DOC");
+        first = std::regex_replace(first, std::regex("[0-9]+"), "#");
+        return where + " " + first;
     }
 
     // --- the day's choices ----------------------------------------------------------------------
@@ -123,7 +134,6 @@ protected:
         }
         prepare();
         begin();
-        for (const Command& cmd : WindowCommands(window())) c.commands.push_back(cmd.name);
         QTabWidget* pages = window().pPCDokument;
         for (int i = 0; i < pages->count(); ++i) c.tabs.push_back(pages->widget(i)->objectName().toStdString());
         closeWindow();
@@ -143,46 +153,54 @@ protected:
     Outcome attempt(const std::vector<Step>& steps) {
         ::testing::TestPartResultArray results;
         Outcome out;
+        out.ran = steps;
         {
             ::testing::ScopedFakeTestPartResultReporter catcher(
                 ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results);
             const auto failed = [&] { return results.size() > 0; };
+            results_ = &results;
             log_.str("");
             restartFolders();
             begin();
-            for (std::size_t i = 0; i < steps.size() && !failed(); ++i) {
-                log_ << i + 1 << ". " << generated::ToText(steps[i]) << "\n";
-                runStep(steps[i], false);
-                if (!failed()) checkDay(steps[i]);
+            std::vector<Reopened> reopened;
+            for (std::size_t i = 0; i < out.ran.size() && !failed(); ++i) {
+                log_ << i + 1 << ". " << generated::ToText(out.ran[i]) << "\n";
+                runStep(out.ran[i], false);
+                if (failed()) break;
+                checkDay(out.ran[i]);
+                // What the document reopened shows, to be compared with its fresh start once the day is over.
+                if (out.ran[i].kind == Kind::Reopen && !open_.empty())
+                    reopened.push_back({i + 1, open_, applied_, captureOpen()});
             }
             if (!failed()) {
                 endOfDay();
-                std::map<std::string, Shown> walked = captureWorked(applied_);
+                const std::map<std::string, Shown> walked = captureWorked(applied_);
                 const std::vector<Applied> kept = applied_;
-                restartFolders();
-                log_ << "fresh start with what was kept:\n";
-                begin();
-                for (const Applied& a : kept) {
+                for (const Reopened& r : reopened) {
                     if (failed()) break;
-                    log_ << "   " << generated::ToText(a.step) << (a.doc.empty() ? "" : " (in " + a.doc + ")") << "\n";
-                    if (a.step.kind != Kind::Make && a.step.kind != Kind::Language) {
-                        running();
-                        if (open_ != a.doc) openDocument(a.doc);
-                    }
-                    runStep(a.step, true);
+                    // The documents reopened after the same kept steps, read from one start.
+                    std::set<std::string> same;
+                    for (const Reopened& o : reopened)
+                        if (o.kept.size() == r.kept.size() && std::equal(o.kept.begin(), o.kept.end(), r.kept.begin())) same.insert(o.doc);
+                    const Shown& fresh = freshOpening(r.kept, r.doc, same, false);
+                    const std::vector<std::string> differ = differences(fresh, r.shown);
+                    EXPECT_TRUE(differ.empty()) << r.doc << " reopened in step " << r.step
+                                                << " opens otherwise than after a fresh start with what was kept until then ("
+                                                << differ.size() << "):\n"
+                                                << join(differ);
                 }
-                if (!failed()) {
-                    endOfDay();
-                    std::map<std::string, Shown> fresh = captureWorked(kept);
-                    for (const auto& [kbez, shown] : walked) {
-                        const std::vector<std::string> differ = differences(fresh[kbez], shown);
-                        EXPECT_TRUE(differ.empty()) << kbez << " opens otherwise than after a fresh start with what was kept ("
-                                                    << differ.size() << "):\n"
-                                                    << join(differ);
-                    }
+                for (const auto& [kbez, shown] : walked) {
+                    if (failed()) break;
+                    std::set<std::string> worked;
+                    for (const auto& w : walked) worked.insert(w.first);
+                    const std::vector<std::string> differ = differences(freshOpening(kept, kbez, worked, true), shown);
+                    EXPECT_TRUE(differ.empty()) << kbez << " opens otherwise than after a fresh start with what was kept ("
+                                                << differ.size() << "):\n"
+                                                << join(differ);
                 }
             }
             if (hasWindow()) closeWindow();
+            results_ = nullptr;
         }
         for (int i = 0; i < results.size(); ++i) {
             const ::testing::TestPartResult& r = results.GetTestPartResult(i);
@@ -198,25 +216,29 @@ protected:
     // Runs the seed's day; on a failure prints the seed and the whole list, then the shortest list
     // that still fails (at most `budget` lists tried; 0: no bound), and fails with both.
     void walkSeed(std::uint64_t seed, int count, int budget) {
-        const std::vector<Step> steps = generated::Generate(seed, count, choices(), today());
-        const Outcome first = attempt(steps);
+        const std::vector<Step> drawn = generated::Generate(seed, count, choices(), today());
+        const Outcome first = attempt(drawn);
+        // The list as it ran, each drawn command named: what a replay walks again.
+        const std::vector<Step>& steps = first.ran;
         if (const char* v = std::getenv("TESSARO_WALK_VERBOSE"); v && *v)
             std::cout << "seed " << seed << ":\n" << first.log << std::flush;
         if (first.failures.empty()) return;
         std::ostringstream report;
         report << "generated walk, seed " << seed << ", " << steps.size() << " steps:\n"
-               << generated::ToText(steps) << "walked:\n"
+               << generated::ToText(steps) << "as drawn:\n"
+               << generated::ToText(drawn) << "walked:\n"
                << first.log << "failed:\n";
         for (const std::string& f : first.failures) report << "  " << f << "\n";
         std::cout << report.str() << std::flush;
         // A shorter list is kept only when it fails the same way.
         const std::vector<Step> shortest = generated::Shrink(
             steps, [this, &first](const std::vector<Step>& c) { return attempt(c).kind == first.kind; }, budget);
+        // As it ran: a drawn command after the failure of a longer list is named now.
         const Outcome last = attempt(shortest);
         report << "shortest list that still fails (" << shortest.size() << " steps; replay it as a test):\n"
-               << generated::ToText(shortest) << "its failures:\n";
+               << generated::ToText(last.ran) << "its failures:\n";
         for (const std::string& f : last.failures) report << "  " << f << "\n";
-        std::cout << "shortest list that still fails (" << shortest.size() << " steps):\n" << generated::ToText(shortest) << std::flush;
+        std::cout << "shortest list that still fails (" << shortest.size() << " steps):\n" << generated::ToText(last.ran) << std::flush;
         ADD_FAILURE() << report.str();
     }
 
@@ -226,6 +248,7 @@ protected:
         const std::string error = generated::Parse(text, steps);
         ASSERT_EQ(error, "");
         const Outcome o = attempt(steps);
+        if (const char* v = std::getenv("TESSARO_WALK_VERBOSE"); v && *v) std::cout << o.log << std::flush;
         std::string all;
         for (const std::string& f : o.failures) all += "  " + f + "\n";
         EXPECT_TRUE(o.failures.empty()) << "walked:\n" << o.log << "failed:\n" << all;
@@ -236,11 +259,19 @@ private:
     struct Applied {
         Step step;
         std::string doc;  // the document it went into
+        bool operator==(const Applied&) const = default;
     };
     // What the day kept of a field: every text it must hold.
     struct Kept {
         const Row* row = nullptr;
         std::vector<std::string> holds;
+    };
+    // A document reopened in a step, with what was kept until then and what it showed.
+    struct Reopened {
+        std::size_t step = 0;
+        std::string doc;
+        std::vector<Applied> kept;
+        Shown shown;
     };
     struct Doc {
         std::string folder, alias;
@@ -265,6 +296,7 @@ private:
         prepare();
         docs_.clear();
         applied_.clear();
+        opened_.clear();
         open_.clear();
         script_.clear();
     }
@@ -329,9 +361,12 @@ private:
             TpMainfrm& w = window();
             if (w.pTimerNachActivate->isActive() || w.pTimerPreise1_6->isActive() || w.pTimerAusmass->isActive()) return false;
             if (w.pTSAusmass->pTimerAusmass.isActive()) return false;
-            if (TpPosiGrid* grid = AktivesPosiGrid())
+            if (TpPosiGrid* grid = AktivesPosiGrid()) {
+                // The price panel of the row chosen is filled by the grid's own timer.
+                if (grid->pTimerPreise1_6.isActive()) return false;
                 if (auto* s = qobject_cast<TpFrmArtSuchenCloud*>(grid->Suchfenster()); s && (s->ArtSucheLaedt || s->pTimer1->isActive()))
                     return false;
+            }
             return true;
         });
         if (!done) {
@@ -357,6 +392,7 @@ private:
     // Every modal window passes here: the step's own answer when it awaits one, else Escape.
     void dispatch(QWidget* m) {
         whenModal([this](QWidget* n) { dispatch(n); });
+        ++modals_;
         std::string text = modal::shownText(m);
         if (text.size() > 100) text = text.substr(0, 100) + "...";
         for (char& c : text)
@@ -368,7 +404,15 @@ private:
             act(m);
             return;
         }
-        // A command's window left by its "Zurück" where it has one; what opens after it by Escape.
+        // A command's window left by its OK, or by its "Zurück" where it has one; what opens after it
+        // by Escape.
+        if (ok_) {
+            // A notice before the command's window (a file it lacks) is taken by its OK, and the
+            // command's window still gets its own.
+            const bool notice = qobject_cast<TpMessagefrm*>(m) != nullptr;
+            if (!notice) ok_ = false;
+            if (pressOk(m)) return;
+        }
         if (back_) {
             back_ = false;
             for (QAbstractButton* b : m->findChildren<QAbstractButton*>("pBBzurueck"))
@@ -378,6 +422,36 @@ private:
                 }
         }
         answerByEscape(m);
+    }
+
+    // The window's OK button clicked; what it leaves open taken back by Escape. False: it has none.
+    bool pressOk(QWidget* m) {
+        QAbstractButton* ok = nullptr;
+        for (const char* name : {"pBBok", "pBBOk", "pBBOK", "pBOk", "pBBfertig", "pBBschliessen"})
+            for (QAbstractButton* b : m->findChildren<QAbstractButton*>(name))
+                if (!ok && b->isVisible() && b->isEnabled()) ok = b;
+        // A notice's one button; a question is not answered for the user.
+        if (auto* notice = qobject_cast<TpMessagefrm*>(m); !ok && notice && notice->pBrechts->isVisible() != notice->pBlinks->isVisible())
+            ok = notice->pBrechts->isVisible() ? notice->pBrechts : notice->pBlinks;
+        if (!ok) {
+            log_ << "      no OK in " << m->metaObject()->className() << "\n";
+            return false;
+        }
+        log_ << "      OK in " << m->metaObject()->className() << "\n";
+        // A full backup writes into the walk's own folder, to be read back.
+        if (auto* backup = qobject_cast<TpFrmSichVoll*>(m)) {
+            const std::string target = "d:\\GenSich\\Voll" + std::to_string(++archives_) + ".zip";
+            std::filesystem::create_directories(os::toHostPath("d:\\GenSich"));
+            backup->pEPath->setText(QString::fromStdString(target));
+            archive_ = os::toHostPath(target);
+        }
+        QPointer<QWidget> left(m);
+        click(static_cast<QWidget*>(ok));
+        if (left && left->isVisible()) {
+            log_ << "      " << m->metaObject()->className() << " stays after its OK\n";
+            answerByEscape(left);
+        }
+        return true;
     }
 
     static void answerByEscape(QWidget* m) {
@@ -437,22 +511,25 @@ private:
         begin();
     }
 
-    void runStep(const Step& s, bool fresh) {
+    void runStep(Step& s, bool fresh) {
         fresh_ = fresh;
         running();
         observe();
         switch (s.kind) {
         case Kind::Make: make(s); break;
-        case Kind::Open: openDocument(s.target); break;
+        case Kind::Open:
+            openDocument(s.target);
+            // A document's first opening of the day stores its addresses as they show (every store
+            // writes them again), a title the window preselects included: kept as a step of its own.
+            if (!fresh && open_ == s.target && opened_.insert(s.target).second) applied_.push_back({s, s.target});
+            break;
         case Kind::Reopen:
             if (!open_.empty()) openDocument(open_);
             break;
         case Kind::Type: typeField(s, fresh); break;
         case Kind::Take: takeArticle(s, fresh); break;
         case Kind::Command:
-            back_ = s.how == "back";
-            command(s.target);
-            back_ = false;
+            command(s);
             break;
         case Kind::Tab: tab(s.target); break;
         case Kind::Print: print(); break;
@@ -498,6 +575,7 @@ private:
         observe();
         ASSERT_EQ(open_, kbez) << "the new document is not open";
         if (!fresh_) applied_.push_back({s, kbez});
+        opened_.insert(kbez);
         if (s.how == "invoice") {
             // An invoice to the demo's debtor: the type chosen by the arrow keys, the debtor by its number.
             chooseTab(window().pTSBasisdaten);
@@ -603,6 +681,12 @@ private:
             widgets::StringGrid* g = gridOf(r);
             const int at = rowOf(r);
             if (!g || at < 0) return;
+            // A row the grid hides the user cannot type into (the cost types a print hid, which stay
+            // hidden until the grid is built again).
+            if (g->isRowHidden(at)) {
+                log_ << "      its row is hidden\n";
+                return;
+            }
             g->scrollTo(g->model()->index(at - g->fixedRows(), r.col));
             clickCell(g, r.col, at);
             if (r.input == Input::NextItem) {
@@ -620,7 +704,14 @@ private:
                 };
                 const bool after = r.input == Input::After;
                 const bool opened = !g->isEditing();
+                const int told = modals_;
                 if (opened) typeOn((after ? std::string(" ") : value).substr(0, 1));
+                // A cell the program refuses with a notice (a deduction of an e-invoice whose prices
+                // include the VAT) takes nothing: the user types nothing there.
+                if (!g->isEditing() && modals_ > told) {
+                    log_ << "      refused with a notice\n";
+                    return;
+                }
                 ASSERT_TRUE(g->isEditing()) << s.target << " opens no editor";
                 if (after) {
                     key(at(), Qt::Key_End, Qt::ControlModifier);
@@ -667,6 +758,14 @@ private:
         }
         if (!fresh) applied_.push_back({s, open_});
         // What the field must hold from now on.
+        // A discount, surcharge or deduction counts from its percent or its fixed amount: the one
+        // typed empties the other.
+        const char block = r.key ? r.key[0] : ' ';
+        if (r.widget == "pAdvSGKond" && (r.col == 3 || r.col == 4) && (block == 'A' || block == 'L' || block == 'N') && !s.value.empty()) {
+            Row other = r;
+            other.col = r.col == 3 ? 4 : 3;
+            docs_[open_].kept.erase(FieldName(other));
+        }
         if (r.input == Input::Over || r.input == Input::After) {
             Kept& k = docs_[open_].kept[s.target];
             k.row = &r;
@@ -707,43 +806,68 @@ private:
         docs_[open_].articles.push_back(s.target);
     }
 
-    void command(const std::string& name) {
-        for (const Command& c : WindowCommands(window())) {
-            if (c.name != name) continue;
-            before_.clear();
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible()) before_.emplace_back(w);
-            if (c.item) {
-                if (!reachable(window().menuBar()->actions(), c.item)) return;
-                chooseMenuItem(window().menuBar(), c.item);
-            } else {
-                if (!c.button->isVisible() || !c.button->isEnabled()) return;
-                click(static_cast<QAbstractButton*>(c.button));
+    // The step's command as the user reaches it now; a drawn one is taken from those reached that the
+    // walk can answer so, and named from then on. What the window holds and the command layer does
+    // not declare fails.
+    void command(Step& s) {
+        const Answer how = s.how == "ok" ? Answer::Ok : s.how == "back" ? Answer::Back : Answer::Escape;
+        const std::vector<std::string> undeclared = Undeclared(window());
+        EXPECT_TRUE(undeclared.empty()) << "the window holds commands without a declaration: " << join(undeclared);
+        const std::vector<Command> reached = Reachable(window(), how);
+        std::optional<Command> c;
+        if (generated::IsDrawn(s)) {
+            if (reached.empty()) {
+                s.target = "none";
+                log_ << "      no command reached\n";
+                return;
             }
-            settle();
-            commandRan_ = true;
-            return;
+            c = reached[generated::DrawnNumber(s) % reached.size()];
+            s.target = c->name();
+            log_ << "      " << s.target << "\n";
+        } else {
+            for (const Command& r : reached)
+                if (r.name() == s.target) c = r;
+            if (!c) return;
         }
-    }
-
-    // Whether the user reaches the item: it and every menu on its way shown and enabled.
-    static bool reachable(const QList<QAction*>& actions, QAction* item) {
-        for (QAction* a : actions) {
-            if (!a->isVisible() || !a->isEnabled()) continue;
-            if (a == item) return true;
-            if (a->menu() && reachable(a->menu()->actions(), item)) return true;
+        before_.clear();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) before_.emplace_back(w);
+        back_ = how == Answer::Back;
+        ok_ = how == Answer::Ok;
+        if (c->item) {
+            chooseMenuItem(window().menuBar(), c->item);
+        } else if (c->button) {
+            click(static_cast<QWidget*>(c->button));
+        } else {
+            // A key where the user presses it: in the control, or in its editor when one is open there.
+            QWidget* at = c->control;
+            if (QWidget* f = QApplication::focusWidget(); f && (f == at || at->isAncestorOf(f))) at = f;
+            else at->setFocus();
+            QTest::keyClick(at, static_cast<Qt::Key>(c->declared->key), c->declared->modifiers);
         }
-        return false;
+        settle();
+        commandRan_ = true;
+        back_ = false;
     }
 
     // What a command left shown beside the windows of before, closed as the user closes it.
     void closeWhatTheCommandLeft() {
-        if (!commandRan_) return;
+        if (!commandRan_) {
+            ok_ = false;
+            return;
+        }
         commandRan_ = false;
+        bool ok = ok_;
+        ok_ = false;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible() || w == other_.get() || qobject_cast<TpMainfrm*>(w)) continue;
             if (std::any_of(before_.begin(), before_.end(), [w](const QPointer<QWidget>& p) { return p == w; })) continue;
             if (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
+            // A window of an OK step: its OK; else closed as the user closes it.
+            if (ok) {
+                ok = false;
+                if (pressOk(w)) continue;
+            }
             log_ << "      closed " << windowownership::Describe(w) << "\n";
             w->close();
         }
@@ -853,31 +977,89 @@ private:
         for (const Applied& a : applied)
             if (!a.doc.empty()) worked.insert(a.doc);
         std::map<std::string, Shown> out;
-        for (const std::string& kbez : worked) {
-            if (!openDocument(kbez)) continue;
-            Shown& shown = out[kbez];
-            QTabWidget* pages = window().pPCDokument;
-            for (int i = 0; i < pages->count(); ++i) {
-                shown["tabs/" + pages->widget(i)->objectName().toStdString()] =
-                    pages->isTabVisible(i) ? pages->tabText(i).toStdString() : "(hidden)";
-                if (!pages->isTabVisible(i)) continue;
-                chooseTab(pages->widget(i));
-                settle();
-                read(pages->widget(i), shown);
-            }
-        }
+        for (const std::string& kbez : worked)
+            if (openDocument(kbez)) out[kbez] = captureOpen();
         return out;
+    }
+
+    // What every tab of the open document shows, each chosen in turn; the tab shown before chosen again.
+    Shown captureOpen() {
+        Shown shown;
+        QTabWidget* pages = window().pPCDokument;
+        QWidget* was = pages->currentWidget();
+        for (int i = 0; i < pages->count(); ++i) {
+            shown["tabs/" + pages->widget(i)->objectName().toStdString()] =
+                pages->isTabVisible(i) ? pages->tabText(i).toStdString() : "(hidden)";
+            if (!pages->isTabVisible(i)) continue;
+            chooseTab(pages->widget(i));
+            settle();
+            read(pages->widget(i), shown);
+        }
+        if (was && pages->currentWidget() != was) {
+            chooseTab(was);
+            settle();
+        }
+        return shown;
+    }
+
+    bool failedNow() const { return results_ && results_->size() > 0; }
+
+    // What a document shows after a fresh start into which only the kept steps were typed and stored
+    // (at the day's end the program back in German, as the day ends). One start per list of kept
+    // steps reads the documents asked for together; what it read is kept for the same question
+    // again, also from a shorter list the shrinking tries.
+    const Shown& freshOpening(const std::vector<Applied>& kept, const std::string& kbez, const std::set<std::string>& together,
+                              bool end) {
+        std::string key = end ? "end\n" : "reopen\n";
+        for (const Applied& a : kept) key += generated::ToText(a.step) + " in " + a.doc + "\n";
+        std::map<std::string, Shown>& read = freshStarts_[key];
+        if (const auto it = read.find(kbez); it != read.end()) return it->second;
+        restartFolders();
+        log_ << "fresh start with what was kept" << (end ? "" : " until a reopening") << ":\n";
+        begin();
+        for (const Applied& a : kept) {
+            if (failedNow()) break;
+            log_ << "   " << generated::ToText(a.step) << (a.doc.empty() ? "" : " (in " + a.doc + ")") << "\n";
+            if (a.step.kind != Kind::Make && a.step.kind != Kind::Language && a.step.kind != Kind::Open) {
+                running();
+                if (open_ != a.doc) openDocument(a.doc);
+            }
+            Step step = a.step;
+            runStep(step, true);
+        }
+        std::map<std::string, Shown> shown;
+        if (!failedNow()) {
+            if (end) endOfDay();
+            running();
+            std::set<std::string> docs = together;
+            docs.insert(kbez);
+            for (const std::string& d : docs)
+                if (openDocument(d)) shown[d] = captureOpen();
+        }
+        // A start that failed is not kept: the failure is the attempt's.
+        if (failedNow()) {
+            scratch_ = shown[kbez];
+            return scratch_;
+        }
+        for (auto& [d, s] : shown) read[d] = std::move(s);
+        return read[kbez];
     }
 
     // --- the checks after each step -------------------------------------------------------------
 
     // A value of a document's working database (or of its index row), as text.
-    static std::string storedIn(const Doc& d, const std::string& select, bool index) {
+    // `archive`: the copy of its working database in a backup's archive, unpacked.
+    std::string storedIn(const Doc& d, const std::string& select, bool index, bool archive = false) {
         const std::optional<std::string> path = index ? TpSQLitefrm::DatabasePath(14, "", "")
                                                       : TpSQLitefrm::DatabasePath(30, d.folder, d.alias);
         if (!path) return "<no database>";
+        std::filesystem::path file = os::toHostPath(*path);
+        if (archive) {
+            file = archivedDatabase(d.alias);
+            if (file.empty()) return "<not in the archive>";
+        }
         db::Connection c;
-        if (!c.open(os::toHostPath(*path))) return "<no database>";
+        if (!c.open(file)) return "<no database>";
         db::Params p;
         p.set(1, d.alias);
         db::DataSet rows = c.select(select, p);
@@ -918,8 +1100,8 @@ private:
     }
 
     // What the stored select gives for a kept value, in the form the field was typed.
-    std::string storedForm(const Doc& d, const Row& r) {
-        std::string got = storedIn(d, r.select, r.index);
+    std::string storedForm(const Doc& d, const Row& r, bool archive = false) {
+        std::string got = storedIn(d, r.select, r.index, archive);
         // A position's text is stored in base64.
         if (r.widget == "pAdvSGPosiB" && r.col == posi::cText) got = posi::Text_dekodieren(got);
         if (r.want == Want::Holds) got = posi::RtfNachText(got);
@@ -928,10 +1110,40 @@ private:
         return got;
     }
 
+    // The document's working database in the archive of the backup the step made; "" for none.
+    std::filesystem::path archivedDatabase(const std::string& alias) {
+        namespace fs = std::filesystem;
+        const fs::path out = archive_.parent_path() / (archive_.stem().string() + "-unpacked");
+        std::error_code error;
+        if (!fs::exists(out) && !ziparc::extractAll(archive_, out)) return {};
+        for (const auto& e : fs::recursive_directory_iterator(out, error))
+            if (e.path().filename() == "DokWerte.3db" && e.path().parent_path().filename() == alias) return e.path();
+        return {};
+    }
+
+    // A full backup's OK: its archive holds every value kept of every stored document.
+    void checkArchive(const Step& s) {
+        if (archive_.empty()) return;
+        EXPECT_TRUE(std::filesystem::exists(archive_)) << "the backup wrote no archive after " << generated::ToText(s);
+        for (const auto& [kbez, d] : docs_) {
+            if (d.alias.empty() || !std::filesystem::exists(archive_)) continue;
+            for (const auto& [name, k] : d.kept) {
+                const Row& r = *k.row;
+                if (r.index || (r.want != Want::Typed && r.want != Want::Holds)) continue;
+                const std::string got = storedForm(d, r, true);
+                for (const std::string& want : k.holds)
+                    EXPECT_TRUE(holds(r, got, want)) << kbez << ": the backup's archive lacks \"" << want << "\" of " << name
+                                                     << " (it holds \"" << got << "\") after " << generated::ToText(s);
+            }
+        }
+        archive_.clear();
+    }
+
     void checkDay(const Step& s) {
         const bool running = hasWindow() && window().isVisible();
         EXPECT_TRUE(windowownership::ShownWindowsOwned()) << "after " << generated::ToText(s);
         closeWhatTheCommandLeft();
+        checkArchive(s);
         for (const auto& [kbez, d] : docs_) {
             const bool open = running && kbez == open_;
             if (d.alias.empty()) continue;
@@ -966,15 +1178,23 @@ private:
     }
 
     const std::vector<Row> rows_ = leaving::Table();
+    const ::testing::TestPartResultArray* results_ = nullptr;  // the failures of the attempt running
+    // The fresh starts' readings by the kept steps they started from, then by document.
+    std::map<std::string, std::map<std::string, Shown>> freshStarts_;
+    Shown scratch_;
+    std::filesystem::path archive_;  // the archive of the backup the step ran, to be read back
+    int archives_ = 0;
+    int modals_ = 0;  // the modal windows answered so far
     std::map<std::string, Doc> docs_;
     std::vector<Applied> applied_;
+    std::set<std::string> opened_;  // the documents opened or made this day
     std::string open_;
     std::deque<ModalAction> script_;
     std::ostringstream log_;
     std::unique_ptr<QWidget> other_;
     std::vector<QPointer<QWidget>> before_;
     QSize shownSize_;
-    bool dispatching_ = false, commandRan_ = false, fresh_ = false, back_ = false;
+    bool dispatching_ = false, commandRan_ = false, fresh_ = false, back_ = false, ok_ = false;
     testenv::FakeOpener opener_;  // the desktop's opener: nothing leaves the test
 };
 

@@ -57,6 +57,15 @@ TEST_F(GeneratedWalk, ReplayOfTheScript) {
     replay(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
+// Every command the walks answer by OK, in turn, on the demo invoice with values of its header kept
+// and left open, and reopened: its OK keeps what the document holds, and a full backup's archive
+// holds it.
+TEST_F(GeneratedWalk, EveryOkTheWalksGiveKeepsTheDocument) {
+    std::string steps = "open RE-001\ntype pCBZahlKond confirm\ntype pCBStatus confirm 2\ntype pERef leave B-4711\n";
+    for (const char* name : kOkAnswered) steps += std::string("command ") + name + " ok\n";
+    replay(steps + "reopen\n");
+}
+
 // The lists the walks shortened when they found a fault, kept as they were printed: each fails
 // without its mend.
 struct Found {
@@ -96,6 +105,36 @@ const Found kMended[] = {
     // moved the cursor to the number: what it typed next renumbered the position. The walk types
     // over a cell as the user does, without End in an editor that its first key opened.
     {"WhatIsTypedBesideAnOpenSearchGoesIntoTheCellClicked", "open OF-001\ntake 1030\ntype pAdvSGPosiB[3,102] confirm M\n"},
+    // A document without a delivery row showed the title the document opened before had stored,
+    // and stored it as its own with its addresses: a panel without a row of its own shows the title
+    // the window preselects, the user's last choice.
+    {"APanelWithoutItsRowShowsThePreselectedTitleNotTheDocumentsBefore",
+     "make offer GO-1\ntype pCBgehtan confirm\nmake offer GO-2\ntype pCBgehtan confirm\nopen GO-1\nmake offer GO-3\n"},
+    // The demo offer opened before a title was chosen elsewhere stores the title then preselected
+    // with its addresses, as every store writes them: its first opening is kept for the fresh start.
+    {"ADocumentFirstOpenedBeforeATitleIsChosenKeepsTheTitleItStored",
+     "open OF-001\nmake invoice GR-1\ntype pCBgehtan confirm\nopen OF-001\ntype pAdvSGPosiB[1,102] confirm 1.1a\nopen OF-001\nlanguage\n"},
+    // The price panel of an invoice's article was read before the positions grid's timer filled it.
+    {"TheArticlesPricePanelIsReadOnceItsTimerFilledIt",
+     "make invoice GR-1\ntake 1060\nopen OF-001\ntype pAdvSGPosiB[1,102] confirm 1.1a\nopen OF-001\n"},
+    // With prices including the VAT and the e-invoice on, the program refuses a deduction's cell with
+    // its notice: the walk types nothing there, as the user cannot.
+    // The directory button of a panel emptied the panel's ten lines before it looked for a record of
+    // the directory search: without one, the name typed into the copy panel was gone.
+    {"ThePanelsDirectoryButtonWithoutARecordKeepsWhatWasTyped", "open RE-001\ntype pEZName confirm ZName-neu\ncommand pSBZTwix escape\n"},
+    // The search bar opened over a time-and-material document's report list stayed open over the
+    // next document's: a document opened closes the search bars of the grids.
+    {"ASearchBarOfTheDocumentBeforeIsClosedInTheNext",
+     "make regie GT-1 25.09.2022\ncommand pSBRapportKsearch escape\nmake regie GT-2 10.01.2021\nreopen\n"},
+    // A print hides the cost types without a discount on the conditions tab until its grid is built
+    // again: the walk types nothing into a row the user does not see.
+    {"ARowThePrintHidTakesNothing", "open RE-001\nprint\ntype pAdvSGKond[3,K1] confirm 10\n"},
+    // A percent typed into the discount A) after its fixed amount showed both and counted from the
+    // percent, but the reopened document, which keeps a stored amount over a stored percent, had
+    // lost it: the value typed last empties the other.
+    {"ADiscountsPercentTypedAfterItsAmountIsWhatItKeeps",
+     "open OF-001\ntype pAdvSGKond[4,A1] leave 50\ntype pAdvSGKond[3,A1] confirm 10\ntype pAdvSGKond[5,M2] leave\nreopen\n"},
+    {"ACellTheProgramRefusesWithItsNoticeTakesNothing", "open OF-001\ntype pRGMWSt leave\ntype pAdvSGKond[4,N1] leave 100\n"},
 };
 
 std::string FoundName(const ::testing::TestParamInfo<Found>& i) { return i.param.name; }

@@ -63,6 +63,13 @@ Date OtherDate(Draw& draw, const Date& today) {
 
 }  // namespace
 
+bool IsDrawn(const Step& s) {
+    return s.kind == Kind::Command && s.target.size() > 1 && s.target[0] == '#' &&
+           s.target.find_first_not_of("0123456789", 1) == std::string::npos;
+}
+
+std::size_t DrawnNumber(const Step& s) { return IsDrawn(s) ? std::stoul(s.target.substr(1)) : 0; }
+
 std::string DayFirst(const Date& d) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", d.day, d.month, d.year);
@@ -134,11 +141,12 @@ std::vector<Step> Generate(std::uint64_t seed, int count, const Choices& choices
             if (choices.articles.empty()) continue;
             s.target = draw.of(choices.articles);
             break;
-        case Kind::Command:
-            if (choices.commands.empty()) continue;
-            s.target = draw.of(choices.commands);
-            s.how = draw.below(2) ? "back" : "escape";
+        case Kind::Command: {
+            static constexpr const char* kHow[] = {"escape", "back", "ok"};
+            s.target = "#" + std::to_string(draw.below(1000));
+            s.how = kHow[draw.below(3)];
             break;
+        }
         case Kind::Tab:
             if (choices.tabs.empty()) continue;
             s.target = draw.of(choices.tabs);
@@ -208,8 +216,8 @@ std::string Parse(const std::string& text, std::vector<Step>& steps) {
         if (targeted && s.target.empty()) return "line " + std::to_string(number) + ": \"" + word + "\" names nothing";
         if (s.kind == Kind::Type && s.how != "leave" && s.how != "confirm")
             return "line " + std::to_string(number) + ": a typed value is left or confirmed, not \"" + s.how + "\"";
-        if (s.kind == Kind::Command && !s.how.empty() && s.how != "escape" && s.how != "back")
-            return "line " + std::to_string(number) + ": a command's window is left by escape or back, not \"" + s.how + "\"";
+        if (s.kind == Kind::Command && !s.how.empty() && s.how != "escape" && s.how != "back" && s.how != "ok")
+            return "line " + std::to_string(number) + ": a command's window is left by escape, back or ok, not \"" + s.how + "\"";
         if (s.kind == Kind::Make && s.how != "offer" && s.how != "invoice" && s.how != "regie")
             return "line " + std::to_string(number) + ": no document kind \"" + s.how + "\"";
         steps.push_back(std::move(s));

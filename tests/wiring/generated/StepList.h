@@ -17,8 +17,8 @@ enum class DocKind { Offer, Invoice, Regie };
 struct Step {
     Kind kind = Kind::Open;
     std::string target;  // a short name, a field's name, a command's name, a tab's name, an article number
-    std::string how;     // make: offer/invoice/regie; type: leave/confirm; command: escape/back (its window left
-                         // by Escape or by its "Zurück")
+    std::string how;     // make: offer/invoice/regie; type: leave/confirm; command: escape/back/ok (its window
+                         // left by Escape, by its "Zurück" or by its OK)
     std::string value;   // type: what is typed; make regie: the report's date
     bool operator==(const Step&) const = default;
 };
@@ -37,7 +37,6 @@ struct Choices {
     std::vector<std::pair<std::string, DocKind>> documents;  // the demo project's, by short name
     std::string demoOffer;                                   // the short name of the demo offer
     std::vector<Field> fields;
-    std::vector<std::string> commands;
     std::vector<std::string> tabs;
     std::vector<std::string> articles;
 };
@@ -45,6 +44,12 @@ struct Choices {
 struct Date {
     int day = 1, month = 1, year = 2000;
 };
+
+// A command step drawn before the walk names a number, "#n": the walk takes the n-th (modulo their
+// count) of the commands the window shows and enables at that moment and the walk can answer so,
+// sorted by name, and names it from then on.
+bool IsDrawn(const Step& s);
+std::size_t DrawnNumber(const Step& s);
 
 // `count` steps from the seed; a typed date never equals `today` in its day, month or year.
 std::vector<Step> Generate(std::uint64_t seed, int count, const Choices& choices, const Date& today);

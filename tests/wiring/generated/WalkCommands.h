@@ -1,14 +1,27 @@
 #pragma once
-// The main window's commands a generated step can run, found at run time: the items of the menu bar
-// and the buttons of the tool bar, each by its name. The one place the walk asks for them, so that
-// it can ask the main window's command layer instead once that lists every command with its kind.
+// The main window's commands a generated step can run: the command layer's declarations (menu
+// items, toolbar buttons, the buttons of the document's tabs, the declared keys), each found on the
+// window as the user finds it at that moment, and the window's own commands checked against them.
+#include "mainwindow/CommandLayer.h"
 #include "mainwindow/TpMainfrm.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolBar>
+#include <QToolBox>
 #include <QToolButton>
+#include <QWidgetAction>
 
 #include <algorithm>
 #include <cctype>
@@ -18,10 +31,15 @@
 
 namespace acceptance::generated_walk {
 
+// How a step answers the window of its command.
+enum class Answer { Escape, Back, Ok };
+
 struct Command {
-    std::string name;          // the item's or button's object name
-    QAction* item = nullptr;   // a menu item
-    QToolButton* button = nullptr;
+    const commands::Command* declared = nullptr;
+    QAction* item = nullptr;           // a menu item
+    QAbstractButton* button = nullptr;  // a toolbar button or a button of a tab
+    QWidget* control = nullptr;         // the control a key is pressed in
+    const std::string& name() const { return declared->name; }
 };
 
 // Commands a walk cannot answer and tell the result of: its own steps (the browser, the print, the
@@ -42,29 +60,147 @@ inline bool OwnStepOrOutside(const std::string& name) {
     return name.size() > 2 && name.rfind("pN", 0) == 0 && std::isdigit(static_cast<unsigned char>(name[2]));
 }
 
-// Every command of the window's menu bar and tool bar with a name, in the order the window holds
-// them, without those above.
-inline std::vector<Command> WindowCommands(TpMainfrm& w) {
-    std::vector<Command> out;
-    const std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+// The commands whose window's OK the walk can tell the result of: the lists and settings of the
+// tenant, stored as they are shown (the header's lists refilled keeping the document's values), and
+// the backups (the full backup's archive read back for every value kept). Not those whose button of that name does more
+// (the address master's renumbers, the advertising's asks for a file), nor those without an OK or
+// whose window stays after it (the address backup), nor the data folder's, which moves the data.
+inline constexpr const char* kOkAnswered[] = {
+    "pTBSicherung", "pMMenuSicherungVollsicherung", "pMMenuSicherungKatAlle", "pMMenuSicherungBasisdaten",
+    "pMMenuSicherungIniDaten", "pMMenuGrunddatenMwst", "pMMenuGrunddatenWaehrung", "pMMenuGrunddatenDokustatus",
+    "pMMenuGrunddatenKundenart", "pMMenuGrunddatenRabatteStaffelrabatt", "pMMenuGrunddatenRabattTxt", "pMMenuGrunddatenZK",
+    "pMMenuVoreinstDokuNr", "pMMenuVoreinstFakNr", "pMMenuVoreinstIhreMwst", "pMMenuVoreinstIhreFirma"};
+
+// Whether the walk can answer the command's window so and tell what followed. A menu or toolbar
+// command is left by Escape or "Zurück" whatever it does, its work not begun. A button of a tab or
+// a key only where it opens a window and does nothing else. OK only where the command only opens a
+// window, whose OK the list above names (it keeps the document's values, so that the walk's model
+// needs no change), and never where its OK replaces or removes data or ends the program.
+inline bool Answerable(const commands::Command& c, Answer how) {
+    if (OwnStepOrOutside(c.name)) return false;
+    const bool barOrMenu = c.trigger == commands::Trigger::Menu || c.trigger == commands::Trigger::Toolbar;
+    if (!barOrMenu && (!c.windowOnly || c.replaces)) return false;
+    if (how != Answer::Ok) return true;
+    if (!barOrMenu || !c.windowOnly || c.replaces || c.need == commands::Need::Leave || c.need == commands::Need::LeaveFirst)
+        return false;
+    for (const char* n : kOkAnswered)
+        if (c.name == n) return true;
+    return false;
+}
+
+namespace detail {
+
+inline bool InsideComposite(const QWidget* w, const QWidget* top) {
+    for (const QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget())
+        if (qobject_cast<const QTabBar*>(p) || qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
+            qobject_cast<const QScrollBar*>(p) || qobject_cast<const QCalendarWidget*>(p) ||
+            qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QLineEdit*>(p) || qobject_cast<const QToolBox*>(p))
+            return true;
+    return false;
+}
+
+// Whether the user reaches the item: it and every menu on its way shown and enabled.
+inline bool Reachable(const QList<QAction*>& actions, const QAction* item) {
+    for (QAction* a : actions) {
+        if (!a->isVisible() || !a->isEnabled()) continue;
+        if (a == item) return true;
+        if (a->menu() && Reachable(a->menu()->actions(), item)) return true;
+    }
+    return false;
+}
+
+}  // namespace detail
+
+// What the window holds as commands: the items of its menu tree (a submenu only where it is
+// declared), its toolbars' actions and buttons, the command buttons of the document's tabs; each
+// by its object name ("" for an unnamed one).
+struct OnWindow {
+    std::string name;
+    QObject* object = nullptr;
+};
+
+inline std::vector<OnWindow> WindowHolds(TpMainfrm& w) {
+    std::vector<OnWindow> out;
+    const std::function<void(const QList<QAction*>&)> menus = [&](const QList<QAction*>& actions) {
         for (QAction* a : actions) {
+            if (a->isSeparator()) continue;
+            const std::string name = a->objectName().toStdString();
             if (a->menu()) {
-                walk(a->menu()->actions());
+                if (commands::Find(name)) out.push_back({name, a});
+                menus(a->menu()->actions());
                 continue;
             }
-            const std::string name = a->objectName().toStdString();
-            if (a->isSeparator() || name.empty() || OwnStepOrOutside(name)) continue;
-            out.push_back({name, a, nullptr});
+            out.push_back({name, a});
         }
     };
-    walk(w.menuBar()->actions());
-    for (QToolBar* bar : w.findChildren<QToolBar*>())
-        for (QToolButton* b : bar->findChildren<QToolButton*>()) {
-            const std::string name = b->objectName().toStdString();
-            if (name.rfind("pTB", 0) != 0 || OwnStepOrOutside(name)) continue;
-            if (std::none_of(out.begin(), out.end(), [&](const Command& c) { return c.name == name; }))
-                out.push_back({name, nullptr, b});
-        }
+    menus(w.menuBar()->actions());
+    for (QToolBar* bar : w.findChildren<QToolBar*>()) {
+        for (QAction* a : bar->actions())
+            if (!a->isSeparator() && !qobject_cast<QWidgetAction*>(a)) out.push_back({a->objectName().toStdString(), a});
+        for (QAbstractButton* b : bar->findChildren<QAbstractButton*>())
+            if (!detail::InsideComposite(b, bar) && b->objectName() != "qt_toolbar_ext_button")
+                out.push_back({b->objectName().toStdString(), b});
+    }
+    for (QAbstractButton* b : w.pPCDokument->findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b) || detail::InsideComposite(b, w.pPCDokument)) continue;
+        out.push_back({b->objectName().toStdString(), b});
+    }
+    return out;
+}
+
+// What the window holds that the command layer does not declare.
+inline std::vector<std::string> Undeclared(TpMainfrm& w) {
+    std::vector<std::string> out;
+    for (const OnWindow& o : WindowHolds(w))
+        if (!commands::Find(o.name))
+            out.push_back(o.name.empty() ? std::string("<unnamed ") + o.object->metaObject()->className() + ">" : o.name);
+    return out;
+}
+
+// The declared command as the user reaches it now: its item, button or control shown and enabled;
+// none of them where it is not.
+inline Command Reach(TpMainfrm& w, const commands::Command& c) {
+    Command out;
+    out.declared = &c;
+    const QString name = QString::fromStdString(c.trigger == commands::Trigger::Key ? c.control : c.name);
+    switch (c.trigger) {
+    case commands::Trigger::Menu: {
+        for (QAction* a : w.menuBar()->findChildren<QAction*>(name))
+            if (!a->menu() && detail::Reachable(w.menuBar()->actions(), a)) out.item = a;
+        // An item made as a child of the window, not of the bar.
+        if (!out.item)
+            for (QAction* a : w.findChildren<QAction*>(name))
+                if (!a->menu() && detail::Reachable(w.menuBar()->actions(), a)) out.item = a;
+        break;
+    }
+    case commands::Trigger::Toolbar:
+        for (QToolBar* bar : w.findChildren<QToolBar*>())
+            for (QAbstractButton* b : bar->findChildren<QAbstractButton*>(name))
+                if (b->isVisible() && b->isEnabled()) out.button = b;
+        break;
+    case commands::Trigger::TabButton:
+        for (QAbstractButton* b : w.pPCDokument->findChildren<QAbstractButton*>(name))
+            if (b->isVisible() && b->isEnabled()) out.button = b;
+        break;
+    case commands::Trigger::Key:
+        for (QWidget* c2 : w.pPCDokument->findChildren<QWidget*>(name))
+            if (c2->isVisible() && c2->isEnabled()) out.control = c2;
+        break;
+    }
+    return out;
+}
+
+inline bool Reached(const Command& c) { return c.item || c.button || c.control; }
+
+// The commands of the layer the user reaches now and the walk can answer so, sorted by name.
+inline std::vector<Command> Reachable(TpMainfrm& w, Answer how) {
+    std::vector<const commands::Command*> declared;
+    for (const commands::Command& c : commands::All())
+        if (Answerable(c, how)) declared.push_back(&c);
+    std::sort(declared.begin(), declared.end(), [](const auto* a, const auto* b) { return a->name < b->name; });
+    std::vector<Command> out;
+    for (const commands::Command* c : declared)
+        if (Command r = Reach(w, *c); Reached(r)) out.push_back(r);
     return out;
 }
 
