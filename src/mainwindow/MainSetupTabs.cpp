@@ -233,6 +233,13 @@ void TpMainfrm::SetupDocumentTabs() {
     pKMNeuNummerieren->setText(Txt("T_3023"));
     if (pPMKontekRapNumerieren && !pPMKontekRapNumerieren->actions().contains(pKMNeuNummerieren))
         pPMKontekRapNumerieren->addAction(pKMNeuNummerieren);
+    // The report list's context menu: the renumbering is reached by the right mouse button.
+    if (widgets::StringGrid* list = pTSRapport->pAdvSGRapportListeK; list && pPMKontekRapNumerieren &&
+                                                                     list->contextMenuPolicy() != Qt::CustomContextMenu) {
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(list, &QWidget::customContextMenuRequested, this,
+                [this, list](const QPoint& p) { pPMKontekRapNumerieren->popup(list->mapToGlobal(p)); });
+    }
 
     // Positions.
     texts(kPositionsHead);

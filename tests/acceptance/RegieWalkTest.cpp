@@ -14,10 +14,12 @@
 #include "platform/widgets/StringGrid.h"
 #include "positions/PosiRaster.h"
 #include "positions/TpTSPositionen.h"
+#include "reports/TpTSRapport.h"
 #include "reports/RapportDialoge.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDate>
 
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include <sstream>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QTableView>
 #include <QTextEdit>
 #include <QTest>
@@ -277,6 +280,28 @@ TEST_F(RegieWalk, ACancelledReportCopyKeepsThePositionsOnScreenAndStored) {
     listedAmounts({"RG-120"});   // "Ordner": the document is stored and left
     openDocument("RG-120");
     EXPECT_EQ(storedPositions(), (std::vector<ReportPosition>{{1, "Abdecken", 2, 100}}));
+}
+
+// The report list's context menu reaches the renumbering of the reports.
+TEST_F(RegieWalk, TheReportListsContextMenuOpensTheRenumbering) {
+    TpMainfrm& w = start();
+    newRegieDocument("RG-150", "Nummern");
+    newReportOnTab("7.12.2026");
+    widgets::StringGrid* list = w.pTSRapport->pAdvSGRapportListeK;
+    const QPoint at = list->visualRect(list->model()->index(0, 1)).center();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &menu);
+    ASSERT_TRUE(waitUntil([&] { return w.pPMKontekRapNumerieren->isVisible(); })) << "no context menu";
+    std::string opened;
+    whenModal([&](QWidget* m) {
+        opened = m->metaObject()->className();
+        QMetaObject::invokeMethod(m, "reject", Qt::QueuedConnection);
+    });
+    QTest::mouseClick(w.pPMKontekRapNumerieren, Qt::LeftButton, {},
+                      w.pPMKontekRapNumerieren->actionGeometry(w.pKMNeuNummerieren).center());
+    settle();
+    expectModalsAnswered();
+    EXPECT_EQ(opened, "TpFrmRapNrDurchnummerieren");
 }
 
 // A new report shows in the conditions at once, as the document's next opening shows them.

@@ -22,8 +22,10 @@
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
@@ -631,6 +633,9 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
     const Case cs = GetParam();
     const commands::Command* c = commands::Find(cs.command);
     ASSERT_NE(c, nullptr);
+    // A fresh start's desktop: no text left on the clipboard by a case before, which a paste
+    // would put into its text.
+    QApplication::clipboard()->clear();
     TpMainfrm& w = begin();
     // A tab's button or key is worked in a document that has its tab: the report's in a
     // time-and-material document, the others' in the offer; a menu item or toolbar button in the
