@@ -52,7 +52,7 @@ const std::map<std::string, std::string> kElsewhere = {
     {"TpFrmMandWaehlen", "the tenant choice of the menu: the screen tour opens it"},
     {"TpFrmAusmassDrucken", "the print of the measurement tab's tool box: the tab walk opens it by its button"},
     {"TpFrmAusmassSitRechnungErstellen", "the progress invoice of the measurement tab's tool box: the tab walk opens it by its button"},
-    {"TpFrmRapNrDurchnummerieren", "the renumbering of the report list's pop-up menu, which no control of the window shows yet"},
+    {"TpFrmRapNrDurchnummerieren", "opened from the report list's context menu, which the tab walk opens"},
     // Shown by a run, for a case the demo tenant does not hold, or by nothing.
     {"TpFrmWerkzeug", "an empty window made with the main window that nothing shows"},
     {"TpFrmWerkzeugAngebot", "shown beside the document when a taken article offers tools"},

@@ -20,6 +20,8 @@
 #include "reports/TpTSRapport.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -298,6 +300,27 @@ TEST_P(TabCommandWindowsWalk, EveryWindowOfTheTabsShowsEverythingItHolds) {
         look(&window(), name);
         click(grid->searchFooterClose());
         EXPECT_FALSE(grid->searchFooterVisible()) << name;
+    }
+    // The report list's context menu, opened by the right mouse button: its renumbering window.
+    {
+        SCOPED_TRACE("pKMNeuNummerieren");
+        widgets::StringGrid* list = window().pTSRapport->pAdvSGRapportListeK;
+        bringForward(list);
+        const QPoint at = list->visualRect(list->model()->index(0, 1)).center();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &menu);
+        QMenu* popup = window().pPMKontekRapNumerieren;
+        ASSERT_TRUE(waitUntil([&] { return popup->isVisible(); })) << "the report list shows no context menu";
+        commands::Command c;
+        c.name = "pKMNeuNummerieren";
+        c.opens = "TpFrmRapNrDurchnummerieren";
+        const int handled = handled_;
+        expect(anyWindow(c, c.name));
+        QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(window().pKMNeuNummerieren).center());
+        const bool opened = waitUntil([&] { return handled_ > handled; }, 10000);
+        EXPECT_TRUE(opened) << "the renumbering opened no window";
+        if (!opened) drainHandler();
+        expectModalsAnswered();
     }
     // What the walk did not open: each with its reason in this file.
     for (const commands::Command* c : declared) {
