@@ -7,6 +7,7 @@
 // control of the document window and the document's index row hold what they held but for what
 // the value and the command change by design. COMMANDS_SWEEP_FULL=1 runs every document with every
 // way out; COMMANDS_SWEEP_FULL=fields every field with them too.
+#include "CommandScan.h"
 #include "CommandsWalk.h"
 #include "../leaving/LeavingControls.h"
 
@@ -52,59 +53,8 @@ namespace {
 
 // --- what the window holds ------------------------------------------------------------------------
 
-struct Found {
-    std::string name;
-    commands::Trigger trigger;
-    QObject* object;
-};
-
-bool InsideComposite(const QWidget* w, const QWidget* top) {
-    for (const QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget())
-        if (qobject_cast<const QTabBar*>(p) || qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
-            qobject_cast<const QScrollBar*>(p) || qobject_cast<const QCalendarWidget*>(p) ||
-            qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QLineEdit*>(p) || qobject_cast<const QToolBox*>(p))
-            return true;
-    return false;
-}
-
-void MenuActions(QMenu* menu, std::vector<Found>& out) {
-    for (QAction* a : menu->actions()) {
-        if (a->isSeparator()) continue;
-        if (a->menu()) {
-            // A submenu is a command only where it runs one on opening.
-            if (commands::Find(a->objectName().toStdString())) out.push_back({a->objectName().toStdString(), commands::Trigger::Menu, a});
-            MenuActions(a->menu(), out);
-            continue;
-        }
-        out.push_back({a->objectName().toStdString(), commands::Trigger::Menu, a});
-    }
-}
-
-// The commands the window has: its menu tree, its toolbars, the buttons of the document's tabs.
-std::vector<Found> Scan(TpMainfrm& w) {
-    std::vector<Found> out;
-    for (QAction* a : w.menuBar()->actions()) {
-        if (a->isSeparator()) continue;
-        if (a->menu()) {
-            if (commands::Find(a->objectName().toStdString())) out.push_back({a->objectName().toStdString(), commands::Trigger::Menu, a});
-            MenuActions(a->menu(), out);
-        } else {
-            out.push_back({a->objectName().toStdString(), commands::Trigger::Menu, a});
-        }
-    }
-    for (QToolBar* bar : w.findChildren<QToolBar*>()) {
-        for (QAction* a : bar->actions())
-            if (!a->isSeparator() && !qobject_cast<QWidgetAction*>(a)) out.push_back({a->objectName().toStdString(), commands::Trigger::Toolbar, a});
-        for (QAbstractButton* b : bar->findChildren<QAbstractButton*>())
-            if (!InsideComposite(b, bar) && b->objectName() != "qt_toolbar_ext_button")
-                out.push_back({b->objectName().toStdString(), commands::Trigger::Toolbar, b});
-    }
-    for (QAbstractButton* b : w.pPCDokument->findChildren<QAbstractButton*>()) {
-        if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b) || InsideComposite(b, w.pPCDokument)) continue;
-        out.push_back({b->objectName().toStdString(), commands::Trigger::TabButton, b});
-    }
-    return out;
-}
+using commandscan::Found;
+using commandscan::Scan;
 
 // Whether the user can reach the item through the menus: every menu on its way shown.
 bool Reachable(const QList<QAction*>& actions, const QAction* item, bool& found) {

@@ -462,19 +462,27 @@ private:
             if (!QMetaObject::invokeMethod(left, "reject", Qt::QueuedConnection)) left->close();
         });
     }
-
-    // The browser from "Ordner": `inside` works it (the browser is given; nullptr for another window).
-    void inBrowser(std::function<void(TpFrmProjekt*)> inside) {
-        script_.push_back([inside](QWidget* m) {
-            auto* browser = qobject_cast<TpFrmProjekt*>(m);
-            if (!browser) {
-                ADD_FAILURE() << "the browser did not open but " << m->metaObject()->className();
+    // A window of that class awaited: `work` answers it; another window fails the step and is left
+    // by Escape, so that the walk goes on.
+    template <class Window, class Work>
+    static ModalAction expecting(const char* what, Work work) {
+        return [what, work](QWidget* m) {
+            auto* w = qobject_cast<Window*>(m);
+            if (!w) {
+                ADD_FAILURE() << "no " << what << " but " << m->metaObject()->className();
                 answerByEscape(m);
                 return;
             }
+            work(w);
+        };
+    }
+
+    // The browser from "Ordner": `inside` works it (the browser is given; nullptr for another window).
+    void inBrowser(std::function<void(TpFrmProjekt*)> inside) {
+        script_.push_back(expecting<TpFrmProjekt>("browser", [inside](TpFrmProjekt* browser) {
             // After this handler: what the browser's buttons open is a modal window of its own.
             QTimer::singleShot(0, browser, [inside, browser] { inside(browser); });
-        });
+        }));
         click(window().pTBOrdner);
         settle();
     }
@@ -599,17 +607,11 @@ private:
         } else if (regie) {
             chooseTab(window().pTSRapport);
             const std::string period = s.value;
-            script_.push_back([period](QWidget* m) {
-                auto* d = qobject_cast<TpFrmRapNr*>(m);
-                if (!d) {
-                    ADD_FAILURE() << "no new-report window but " << m->metaObject()->className();
-                    answerByEscape(m);
-                    return;
-                }
+            script_.push_back(expecting<TpFrmRapNr>("new-report window", [period](TpFrmRapNr* d) {
                 click(d->pLMDBneueNr);
                 type(d->pERapDat, period);
                 click(d->pLMDBok);
-            });
+            }));
             click(window().pTSRapport->panelButton[0]);
             settle();
         }
@@ -745,14 +747,7 @@ private:
             QWidget* target = w;
             if (auto* c = qobject_cast<QComboBox*>(w)) target = c->lineEdit();
             if (!target) return;
-            click(target);
-            if (r.input == Input::After) {
-                key(target, Qt::Key_End, Qt::ControlModifier);
-                type(target, " " + value);
-            } else {
-                key(target, Qt::Key_A, Qt::ControlModifier);
-                type(target, value);
-            }
+            leaving::TypeIntoField(target, value, r.input);
             // A text box has no key that ends its edit: confirmed or not, it stays open.
             if (confirm && qobject_cast<QLineEdit*>(target)) key(target, Qt::Key_Tab);
         }
@@ -886,40 +881,28 @@ private:
     // "Drucken" and its OK: the preview shows and is closed.
     void print() {
         if (open_.empty()) return;
-        script_.push_back([](QWidget* m) {
-            auto* d = qobject_cast<TpFrmPrnDoku1folge*>(m);
-            if (!d) {
-                ADD_FAILURE() << "no print window but " << m->metaObject()->className();
-                answerByEscape(m);
-                return;
-            }
+        script_.push_back(expecting<TpFrmPrnDoku1folge>("print window", [](TpFrmPrnDoku1folge* d) {
             QTimer::singleShot(0, d, [d] { click(d->pBBok); });
-        });
+        }));
         click(window().pTBFormular);
         settle();
     }
 
     // The tenant dialog: the item of the tenant double-clicked.
     void chooseTenant(const std::string& tenant) {
-        script_.push_back([tenant](QWidget* m) {
-            auto* d = qobject_cast<TpFrmMandWaehlen*>(m);
-            if (!d) {
-                ADD_FAILURE() << "no tenant window but " << m->metaObject()->className();
-                answerByEscape(m);
-                return;
-            }
+        script_.push_back(expecting<TpFrmMandWaehlen>("tenant window", [tenant](TpFrmMandWaehlen* d) {
             QTreeWidget* tree = d->pInspectorBar1->view();
             const auto found = tree->findItems(QString::fromStdString(tenant), Qt::MatchExactly | Qt::MatchRecursive);
             if (found.isEmpty()) {
                 ADD_FAILURE() << "the tenant " << tenant << " is not listed";
-                answerByEscape(m);
+                answerByEscape(d);
                 return;
             }
             tree->scrollToItem(found.front());
             const QPoint at = tree->visualItemRect(found.front()).center();
             QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
             QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        });
+        }));
         chooseMenuItem(window().menuBar(), window().pMMenuMandantWaehlen);
         settle();
     }
@@ -943,15 +926,9 @@ private:
     // The other language chosen (German from French): its notice says the program ends.
     void switchLanguage() {
         TpMainfrm& w = window();
-        script_.push_back([](QWidget* m) {
-            auto* notice = qobject_cast<TpMessagefrm*>(m);
-            if (!notice) {
-                ADD_FAILURE() << "no notice but " << m->metaObject()->className();
-                answerByEscape(m);
-                return;
-            }
+        script_.push_back(expecting<TpMessagefrm>("notice", [](TpMessagefrm* notice) {
             click(notice->pBrechts);
-        });
+        }));
         chooseMenuItem(w.menuBar(), languageNow() == "de" ? w.pMMenuSpracheFR : w.pMMenuSpracheDE);
         settle();
         EXPECT_TRUE(waitUntil([&w] { return !w.isVisible(); })) << "the program did not end";

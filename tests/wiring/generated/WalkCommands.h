@@ -2,6 +2,8 @@
 // The main window's commands a generated step can run: the command layer's declarations (menu
 // items, toolbar buttons, the buttons of the document's tabs, the declared keys), each found on the
 // window as the user finds it at that moment, and the window's own commands checked against them.
+#include "../commands/CommandScan.h"
+
 #include "mainwindow/CommandLayer.h"
 #include "mainwindow/TpMainfrm.h"
 
@@ -90,15 +92,6 @@ inline bool Answerable(const commands::Command& c, Answer how) {
 
 namespace detail {
 
-inline bool InsideComposite(const QWidget* w, const QWidget* top) {
-    for (const QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget())
-        if (qobject_cast<const QTabBar*>(p) || qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
-            qobject_cast<const QScrollBar*>(p) || qobject_cast<const QCalendarWidget*>(p) ||
-            qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QLineEdit*>(p) || qobject_cast<const QToolBox*>(p))
-            return true;
-    return false;
-}
-
 // Whether the user reaches the item: it and every menu on its way shown and enabled.
 inline bool Reachable(const QList<QAction*>& actions, const QAction* item) {
     for (QAction* a : actions) {
@@ -111,47 +104,10 @@ inline bool Reachable(const QList<QAction*>& actions, const QAction* item) {
 
 }  // namespace detail
 
-// What the window holds as commands: the items of its menu tree (a submenu only where it is
-// declared), its toolbars' actions and buttons, the command buttons of the document's tabs; each
-// by its object name ("" for an unnamed one).
-struct OnWindow {
-    std::string name;
-    QObject* object = nullptr;
-};
-
-inline std::vector<OnWindow> WindowHolds(TpMainfrm& w) {
-    std::vector<OnWindow> out;
-    const std::function<void(const QList<QAction*>&)> menus = [&](const QList<QAction*>& actions) {
-        for (QAction* a : actions) {
-            if (a->isSeparator()) continue;
-            const std::string name = a->objectName().toStdString();
-            if (a->menu()) {
-                if (commands::Find(name)) out.push_back({name, a});
-                menus(a->menu()->actions());
-                continue;
-            }
-            out.push_back({name, a});
-        }
-    };
-    menus(w.menuBar()->actions());
-    for (QToolBar* bar : w.findChildren<QToolBar*>()) {
-        for (QAction* a : bar->actions())
-            if (!a->isSeparator() && !qobject_cast<QWidgetAction*>(a)) out.push_back({a->objectName().toStdString(), a});
-        for (QAbstractButton* b : bar->findChildren<QAbstractButton*>())
-            if (!detail::InsideComposite(b, bar) && b->objectName() != "qt_toolbar_ext_button")
-                out.push_back({b->objectName().toStdString(), b});
-    }
-    for (QAbstractButton* b : w.pPCDokument->findChildren<QAbstractButton*>()) {
-        if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b) || detail::InsideComposite(b, w.pPCDokument)) continue;
-        out.push_back({b->objectName().toStdString(), b});
-    }
-    return out;
-}
-
 // What the window holds that the command layer does not declare.
 inline std::vector<std::string> Undeclared(TpMainfrm& w) {
     std::vector<std::string> out;
-    for (const OnWindow& o : WindowHolds(w))
+    for (const commandscan::Found& o : commandscan::Scan(w))
         if (!commands::Find(o.name))
             out.push_back(o.name.empty() ? std::string("<unnamed ") + o.object->metaObject()->className() + ">" : o.name);
     return out;

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include <cctype>
@@ -79,6 +80,19 @@ inline std::string TypedNumber(std::string v) {
         v.replace(at, 1, sign);
     }
     return v;
+}
+
+// The value typed into a field as its user types it: clicked into, then over what it holds, or
+// after it.
+inline void TypeIntoField(QWidget* target, const std::string& value, Input input) {
+    QTest::mouseClick(target, Qt::LeftButton);
+    if (input == Input::After) {
+        QTest::keyClick(target, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(target, QString::fromStdString(" " + value));
+    } else {
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(target, QString::fromStdString(value));
+    }
 }
 
 }  // namespace acceptance::leaving

@@ -141,14 +141,7 @@ protected:
         QWidget* target = w;
         if (auto* c = qobject_cast<QComboBox*>(w)) target = c->lineEdit();
         ASSERT_NE(target, nullptr) << r.widget;
-        click(target);
-        if (r.input == Input::After) {
-            key(target, Qt::Key_End, Qt::ControlModifier);
-            type(target, " " + value);
-        } else {
-            key(target, Qt::Key_A, Qt::ControlModifier);
-            type(target, value);
-        }
+        TypeIntoField(target, value, r.input);
     }
 
     // What the select finds; true when it is what the row wants.
