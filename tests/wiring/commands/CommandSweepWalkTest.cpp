@@ -144,19 +144,29 @@ std::vector<Case> Cases() {
     const std::string full = os::getEnv("COMMANDS_SWEEP_FULL");
     std::vector<Case> out;
     std::size_t n = 0;
+    std::size_t fields[4] = {};
+    std::size_t onOneTab = 0;
+    for (Doc d : {Doc::None, Doc::Offer, Doc::Invoice, Doc::Regie}) {
+        const std::vector<Row> all = Fields(d);
+        fields[static_cast<int>(d)] = all.size();
+        std::map<std::string, std::size_t> perTab;
+        for (const Row& r : all) onOneTab = std::max(onOneTab, ++perTab[r.page]);
+    }
     for (const commands::Command& c : commands::All()) {
         if (full.empty()) {
             out.push_back({c.name, static_cast<Doc>(n % 4), static_cast<Out>((n / 4) % 3), n});
             ++n;
             continue;
         }
-        // A tab's button or key is worked in the document of its tab, whichever the case names.
+        // A tab's button or key is worked in the document of its tab, whichever the case names, with
+        // a field of its own tab: as many as the tab with the most has.
         const bool ownDocument = c.trigger == commands::Trigger::TabButton || c.trigger == commands::Trigger::Key;
         for (Doc d : {Doc::None, Doc::Offer, Doc::Invoice, Doc::Regie}) {
             if (ownDocument && d != Doc::None) continue;
-            const std::size_t count =
-                std::max<std::size_t>(1, ownDocument ? std::max(Fields(Doc::Offer).size(), Fields(Doc::Regie).size()) : Fields(d).size());
+            const std::size_t count = std::max<std::size_t>(1, ownDocument ? onOneTab : fields[static_cast<int>(d)]);
             for (Out o : {Out::Ok, Out::Escape, Out::CloseBox}) {
+                // What replaces data or ends the program is always left by Escape: one way out.
+                if (c.replaces && o != Out::Escape) continue;
                 if (full != "fields") {
                     out.push_back({c.name, d, o, n++});
                     continue;
@@ -596,6 +606,19 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
     auto* widget = qobject_cast<QWidget*>(target);
     QWidget* page = widget ? pageOf(widget) : nullptr;
     if (page) doc = page == w.pTSRapport ? Doc::Regie : Doc::Offer;
+    // The field: on the tab of a tab's button or key where the rotation has one, else the rotation's;
+    // chosen before the document opens, so that a case past the tab's fields costs no opening.
+    std::vector<Row> fields = Fields(doc);
+    std::optional<Row> field;
+    if (!fields.empty()) {
+        std::vector<Row> onPage;
+        for (const Row& r : fields)
+            if (page && r.page == page->objectName().toStdString()) onPage.push_back(r);
+        const std::vector<Row>& from = page ? onPage : fields;
+        if (!from.empty()) field = from[cs.field % from.size()];
+        if (os::getEnv("COMMANDS_SWEEP_FULL") == "fields" && cs.field >= std::max<std::size_t>(1, from.size()))
+            GTEST_SKIP() << "the rotation has fewer fields here";
+    }
     ASSERT_TRUE(opens(doc));
     if (page) {
         QTabWidget* pages = w.pPCDokument;
@@ -611,18 +634,6 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
     if (widget && c->trigger != commands::Trigger::Key && (!widget->isVisible() || !widget->isEnabled()))
         GTEST_SKIP() << c->name << " is not shown in a document of this kind (" << Name(doc) << "), its tab's text focused or not";
 
-    // The field: on the tab of a tab's button or key where the rotation has one, else the rotation's.
-    std::vector<Row> fields = Fields(doc);
-    std::optional<Row> field;
-    if (!fields.empty()) {
-        std::vector<Row> onPage;
-        for (const Row& r : fields)
-            if (page && r.page == page->objectName().toStdString()) onPage.push_back(r);
-        const std::vector<Row>& from = page ? onPage : fields;
-        if (!from.empty()) field = from[cs.field % from.size()];
-        if (os::getEnv("COMMANDS_SWEEP_FULL") == "fields" && cs.field >= std::max<std::size_t>(1, from.size()))
-            GTEST_SKIP() << "the rotation has fewer fields here";
-    }
     SCOPED_TRACE(c->name + std::string(" (") + commands::Name(c->need) + ") in " + Name(doc) + ", way out " + Name(cs.out) +
                  (field ? ", " + field->widget + " " + std::to_string(field->col) + (field->key ? std::string(" ") + field->key : std::string())
                        : std::string(", no field")));
