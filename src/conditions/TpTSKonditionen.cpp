@@ -108,8 +108,8 @@ TpTSKonditionen::TpTSKonditionen(OpenDocument& d, QWidget* parent) : DocumentTab
     o.tabs = true;
     o.alwaysEdit = false;
     pAdvSGKond->setOptions(o);
-    // Controls that belong to the positions and measurement tabs, kept here under their names.
-    for (QWidget* w : std::initializer_list<QWidget*>{pBNachrechnen, pLBisher, pPanel9}) w->hide();
+    // Controls kept here under their names that the tab does not show.
+    for (QWidget* w : std::initializer_list<QWidget*>{pLBisher, pPanel9}) w->hide();
     QFont title = pLmdLKondi->font();
     title.setBold(true);
     title.setPointSize(14);

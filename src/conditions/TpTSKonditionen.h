@@ -21,7 +21,6 @@ struct OpenDocument;
     X(QPushButton, pBBArtikelSumme) \
     X(QPushButton, pBBKostAnalyse) \
     X(QPushButton, pBBZeidel) \
-    X(QPushButton, pBNachrechnen) \
     X(QCheckBox, pCBoxAutoNachrechnen) \
     X(QCheckBox, pCBoxkeineAnteilsberechnung) \
     X(QCheckBox, pCBoxNettoPos) \

@@ -137,6 +137,11 @@ std::vector<Command> Others() {
                                {"pBBKostAnalyse", "TpFrmKostenanalyse1"}, {"pBBZUGFeRD", "TpFrmZUGFeRDStamm"},
                                {"pLMDExcelExport", "QFileDialog"}})
         c.push_back(Opening(Tab(name, N::StoreFirst, true), opens));
+    // The measurement bar's items: the protocol prints the stored lines, the progress invoice copies
+    // the stored document with its lines into a new one.
+    for (auto [name, opens] : {std::pair{"pLMDBBarAusItem0", "TpFrmAusmassDrucken"},
+                               {"pLMDBBarAusItem1", "TpFrmAusmassSitRechnungErstellen"}})
+        c.push_back(Opening(Tab(name, N::StoreFirst, true), opens));
     // Pickers and helpers that fill the document on screen, the report dialogs that store it themselves.
     for (auto [name, opens] : {std::pair{"pSBArtikel", "TpFrmArtSuchenCloud"}, {"pSBPKatalog", "TpFrmKatSuchen"},
                                {"pLmdSBPosiDragDrop", "TpFrmPosiDragDrop"}, {"pBBTwixtel", "TpAdressenWebFrm"},
@@ -197,6 +202,8 @@ std::vector<Command> Others() {
                              "pTBNummerierung", "pTBEinruecken", "pTBAusruecken", "pTBTiefgestellt", "pTBHochgestellt",
                              "pTBErsetzen", "LMDSpeedButton2", "LMDSpeedButton4", "LMDSpeedButton5", "pLMDSBMWStex"})
         c.push_back(Tab(name, N::Nothing));
+    // The report text's alignment, named apart from the positions text's.
+    for (const char* name : {"pTBLinksbuendig", "pTBZentriert", "pTBRechtsbuendig"}) c.push_back(Tab(name, N::Nothing));
     c.push_back(Opening(Tab("pTBSpell", N::Nothing, true), "SpellDialog"));
     // The report panel's commands store the document themselves where they change its reports:
     // a new report's number, the report's change, a copy's number and the move to another

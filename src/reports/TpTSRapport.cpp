@@ -272,9 +272,9 @@ void TpTSRapport::BuildFormatBar() {
     add("pTBRueckgaengig", "\xE2\x86\xB6", "T_99718", [re](bool) { re->undo(); }, false, "edit-undo");
     add("pTBWiederholen", "\xE2\x86\xB7", "T_99719", [re](bool) { re->redo(); }, false, "edit-redo");
     const std::tuple<const char*, richtext::Align, const char*, const char*> align[] = {
-        {"pTBlinks", richtext::Align::Left, "\xE2\x87\xA4", "T_99720"},
-        {"pTBmitte", richtext::Align::Center, "\xE2\x86\x94", "T_99721"},
-        {"pTBrechts", richtext::Align::Right, "\xE2\x87\xA5", "T_99722"},
+        {"pTBLinksbuendig", richtext::Align::Left, "\xE2\x87\xA4", "T_99720"},
+        {"pTBZentriert", richtext::Align::Center, "\xE2\x86\x94", "T_99721"},
+        {"pTBRechtsbuendig", richtext::Align::Right, "\xE2\x87\xA5", "T_99722"},
         {"pTBBlock", richtext::Align::Justify, "\xE2\x89\xA1", "T_99723"}};
     for (const auto& [name, a, text, tip] : align) {
         const richtext::Align al = a;

@@ -47,11 +47,8 @@ const std::map<std::string, std::string> kElsewhere = {
     // Every message of every walk shows in it.
     {"TpMessagefrm", "the message window: looked at with each message the walks meet"},
     // Opened by the main window's own controls that are no command of the layer: the menu's
-    // tenant choice (the screen tour opens it), the measurement tab's tool box (the tab walk
-    // opens its windows) and the report list's pop-up menu.
+    // tenant choice (the screen tour opens it) and the report list's pop-up menu.
     {"TpFrmMandWaehlen", "the tenant choice of the menu: the screen tour opens it"},
-    {"TpFrmAusmassDrucken", "the print of the measurement tab's tool box: the tab walk opens it by its button"},
-    {"TpFrmAusmassSitRechnungErstellen", "the progress invoice of the measurement tab's tool box: the tab walk opens it by its button"},
     {"TpFrmRapNrDurchnummerieren", "opened from the report list's context menu, which the tab walk opens"},
     // Shown by a run, for a case the demo tenant does not hold, or by nothing.
     {"TpFrmWerkzeug", "an empty window made with the main window that nothing shows"},

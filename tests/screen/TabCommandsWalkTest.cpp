@@ -11,6 +11,7 @@
 // here, a command without one fails.
 #include "ScreenWalk.h"
 #include "WindowCommands.h"
+#include "../wiring/commands/CommandScan.h"
 
 #include "mainwindow/CommandLayer.h"
 #include "platform/widgets/StringGrid.h"
@@ -25,7 +26,6 @@
 #include <QImage>
 #include <QMenu>
 #include <QTemporaryDir>
-#include <QToolBox>
 
 namespace acceptance {
 namespace {
@@ -39,13 +39,6 @@ const std::map<std::string, std::string> kTabCommandsNotWalked = {};
 // The commands that work from the position row chosen.
 const std::set<std::string> kFromARow = {"pLmdSBSummeH", "pLMDSBTitelU", "pBBNummer"};
 
-// The buttons of the measurement tab's tool box, which the command layer does not declare, and
-// the windows they open.
-const std::vector<std::pair<const char*, const char*>> kToolBoxWindows = {
-    {"pLMDBBarAusItem0", "TpFrmAusmassDrucken"},
-    {"pLMDBBarAusItem1", "TpFrmAusmassSitRechnungErstellen"},
-};
-
 // Keys whose window opens in a time-and-material document only.
 const std::set<std::string> kTabKeysOfRegie = {
     "pAdvSGPosiB F5",  // the new report
@@ -53,18 +46,8 @@ const std::set<std::string> kTabKeysOfRegie = {
 
 class TabCommandWindowsWalk : public ScreenWalk, public ::testing::WithParamInterface<const char*> {
 protected:
-    // The control of the command by its object name: the one on a page the document shows, first
-    // one that shows there (a tab may hold a hidden control of the same name).
-    QWidget* control(const std::string& name) {
-        QWidget *first = nullptr, *onAPage = nullptr;
-        for (QWidget* w : window().findChildren<QWidget*>(QString::fromStdString(name))) {
-            if (!first) first = w;
-            if (reason(w)) continue;
-            if (!onAPage) onAPage = w;
-            if (w->isVisibleTo(pageOf(w))) return w;
-        }
-        return onAPage ? onAPage : first;
-    }
+    // The control of the command (its button, a key's control): the copy of its name the user sees.
+    QWidget* control(const commands::Command& c) { return qobject_cast<QWidget*>(commandscan::Lookup(window(), c)); }
     // The document's tab that holds the control; nullptr for none.
     QWidget* pageOf(QWidget* w) {
         QTabWidget* pages = window().pPCDokument;
@@ -93,17 +76,11 @@ protected:
             if (it->first->currentIndex() != i && it->first->isTabVisible(i)) clickTab(it->first->tabBar(), i);
             settle(&window());
         }
-        // The item of a tool box that holds it, opened by a click on its title.
-        for (QWidget* p = w->parentWidget(); p && p != &window(); p = p->parentWidget())
-            if (auto* box = qobject_cast<QToolBox*>(p)) {
-                for (int i = 0; i < box->count(); ++i) {
-                    if (!box->widget(i)->isAncestorOf(w) || box->currentIndex() == i) continue;
-                    const auto titles = box->findChildren<QAbstractButton*>("qt_toolbox_toolboxbutton");
-                    if (i < titles.size()) click(titles[i]);
-                    settle(&window());
-                }
-                break;
-            }
+        // The section of a tool box that holds it, opened by a click on its title.
+        if (QAbstractButton* title = commandscan::ClosedSectionTitle(w)) {
+            click(title);
+            settle(&window());
+        }
     }
     // What the command works on, chosen as the user chooses it before the key or the button.
     void chooseFirst(const commands::Command& c) {
@@ -173,7 +150,7 @@ protected:
     bool tryCommand(const commands::Command& c, bool last) {
         const std::string name = c.trigger == commands::Trigger::Key ? c.control : c.name;
         SCOPED_TRACE(c.name);
-        QWidget* w = control(name);
+        QWidget* w = control(c);
         if (!w) {
             ADD_FAILURE() << c.name << ": no control " << name << " in the document window";
             return true;
@@ -273,14 +250,6 @@ TEST_P(TabCommandWindowsWalk, EveryWindowOfTheTabsShowsEverythingItHolds) {
     ASSERT_FALSE(declared.empty()) << "the command layer declares no tab command that only opens a window";
     for (const commands::Command* c : declared)
         if (!kTabCommandsNotWalked.count(c->name) && !tryCommand(*c, false)) later.push_back(c);
-    for (auto [button, opens] : kToolBoxWindows) {
-        commands::Command c;
-        c.name = button;
-        c.trigger = commands::Trigger::TabButton;
-        c.opens = opens;
-        tryCommand(c, true);
-        EXPECT_TRUE(walked_.count(button)) << button << " (" << notWalked_[button] << ")";
-    }
     dropPicture();
     newRegieDocument("RG-SCREEN", "Regie Bildschirm");
     newReportOnTab("1.4.2024");
@@ -288,7 +257,9 @@ TEST_P(TabCommandWindowsWalk, EveryWindowOfTheTabsShowsEverythingItHolds) {
     // The search bars the tabs' buttons show in their grids, looked at and closed by their cross.
     for (const char* name : {"pBBsuchen", "pSBRapportKsearch"}) {
         SCOPED_TRACE(name);
-        auto* b = qobject_cast<QAbstractButton*>(control(name));
+        const commands::Command* c = commands::Find(name);
+        ASSERT_NE(c, nullptr) << name << " is not declared";
+        auto* b = qobject_cast<QAbstractButton*>(control(*c));
         ASSERT_NE(b, nullptr) << name;
         bringForward(b);
         click(b);

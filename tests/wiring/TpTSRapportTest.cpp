@@ -155,7 +155,7 @@ TEST_F(RapportTab, TheFormatBarFormatsTheSelectionAndTheTextIsStored) {
     QTest::keyClick(re, Qt::Key_Home, Qt::ShiftModifier);  // the whole line selected
     QTest::mouseClick(tab->FormatButton("pTBKursiv"), Qt::LeftButton);
     QTest::mouseClick(tab->pTBRegie, Qt::LeftButton);
-    QTest::mouseClick(tab->FormatButton("pTBrechts"), Qt::LeftButton);
+    QTest::mouseClick(tab->FormatButton("pTBRechtsbuendig"), Qt::LeftButton);
     EXPECT_TRUE(re->selItalic());
     EXPECT_TRUE(re->selBold());
     EXPECT_TRUE(tab->pTBRegie->isChecked());

@@ -1,8 +1,10 @@
 #pragma once
 // The commands the main window holds, found from the window itself and not from the command layer:
 // the items of its menu tree (a submenu only where it is declared, since only then does opening it
-// run something), its toolbars' actions and buttons, and the command buttons of the document's tabs.
-// The commands' scan and the generated walks both compare it with the layer's declarations.
+// run something), its toolbars' actions and buttons, and the command buttons of the document's tabs,
+// those of their tool boxes' sections included. The commands' scan and the generated walks both
+// compare it with the layer's declarations, and both find a declared command's control through
+// Lookup: the copy of its name the user sees.
 #include "mainwindow/CommandLayer.h"
 #include "mainwindow/TpMainfrm.h"
 
@@ -18,12 +20,15 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolBox>
 #include <QWidgetAction>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,14 +40,51 @@ struct Found {
     QObject* object;
 };
 
-// A button that is a part of a composite control (a tab bar's arrow, a spin box's step, ...).
+// A tool box's own title of a section, which opens the section and is no command.
+inline bool SectionTitle(const QWidget* w) {
+    return qobject_cast<const QToolBox*>(w->parentWidget()) && w->objectName() == QLatin1String("qt_toolbox_toolboxbutton");
+}
+
+// A button that is a part of a composite control (a tab bar's arrow, a spin box's step, a tool
+// box's section title, ...). The buttons on a tool box's sections are commands.
 inline bool InsideComposite(const QWidget* w, const QWidget* top) {
+    if (SectionTitle(w)) return true;
     for (const QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget())
         if (qobject_cast<const QTabBar*>(p) || qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
             qobject_cast<const QScrollBar*>(p) || qobject_cast<const QCalendarWidget*>(p) ||
-            qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QLineEdit*>(p) || qobject_cast<const QToolBox*>(p))
+            qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QLineEdit*>(p))
             return true;
     return false;
+}
+
+// The title the user clicks to open the tool box section that holds the widget; nullptr where no
+// tool box holds it or its section is open.
+inline QAbstractButton* ClosedSectionTitle(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        auto* box = qobject_cast<const QToolBox*>(p);
+        if (!box) continue;
+        QList<QAbstractButton*> titles;
+        for (QAbstractButton* b : box->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+            if (SectionTitle(b)) titles.push_back(b);
+        for (int i = 0; i < box->count(); ++i)
+            if (box->widget(i)->isAncestorOf(w))
+                return box->currentIndex() == i || i >= titles.size() ? nullptr : titles[i];
+        return nullptr;
+    }
+    return nullptr;
+}
+
+// Whether the widget shows once the user brings forward what holds it: neither it nor a parent up to
+// the top hidden, but for a page of a tab widget (a stack) or a tool box's section, which shows when
+// the user chooses it. A control hidden itself is not the user's.
+inline bool ShownWhenChosen(const QWidget* w, const QWidget* top) {
+    for (const QWidget* p = w; p && p != top; p = p->parentWidget()) {
+        if (!p->isHidden()) continue;
+        const QWidget* holder = p->parentWidget();
+        if (qobject_cast<const QStackedWidget*>(holder) || qobject_cast<const QToolBox*>(holder)) continue;
+        return false;
+    }
+    return true;
 }
 
 inline void MenuItems(const QList<QAction*>& actions, std::vector<Found>& out) {
@@ -73,6 +115,47 @@ inline std::vector<Found> Scan(TpMainfrm& w) {
         if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b) || InsideComposite(b, w.pPCDokument)) continue;
         out.push_back({b->objectName().toStdString(), commands::Trigger::TabButton, b});
     }
+    return out;
+}
+
+// Whether the user sees the found command: an action shown, a button shown once its tab and
+// section are chosen.
+inline bool Shown(TpMainfrm& w, const QObject* o) {
+    if (auto* a = qobject_cast<const QAction*>(o)) return a->isVisible();
+    auto* widget = qobject_cast<const QWidget*>(o);
+    return widget && ShownWhenChosen(widget, &w);
+}
+
+// The object the user works the declared command by: of the copies of its name the window holds
+// (a key: the controls of that name), the one the user sees, so that a hidden copy of the name
+// never stands for the command; the first where none shows; nullptr where the window holds none.
+// `scanned` is what Scan found in the window as it is now.
+inline QObject* Lookup(TpMainfrm& w, const commands::Command& c, const std::vector<Found>& scanned) {
+    std::vector<QObject*> copies;
+    if (c.trigger == commands::Trigger::Key) {
+        for (QWidget* control : w.findChildren<QWidget*>(QString::fromStdString(c.control))) copies.push_back(control);
+    } else {
+        for (const Found& f : scanned)
+            if (f.name == c.name) copies.push_back(f.object);
+    }
+    for (QObject* o : copies)
+        if (Shown(w, o)) return o;
+    return copies.empty() ? nullptr : copies.front();
+}
+inline QObject* Lookup(TpMainfrm& w, const commands::Command& c) { return Lookup(w, c, Scan(w)); }
+
+// The names that two distinct commands the user sees share: a name the layer declares once stands
+// for one command only.
+inline std::vector<std::string> Ambiguous(TpMainfrm& w) {
+    std::map<std::string, std::vector<const QObject*>> shown;
+    for (const Found& f : Scan(w)) {
+        if (f.name.empty() || !Shown(w, f.object)) continue;
+        std::vector<const QObject*>& copies = shown[f.name];
+        if (std::find(copies.begin(), copies.end(), f.object) == copies.end()) copies.push_back(f.object);
+    }
+    std::vector<std::string> out;
+    for (const auto& [name, copies] : shown)
+        if (copies.size() > 1) out.push_back(name);
     return out;
 }
 

@@ -198,6 +198,10 @@ TEST_F(CommandScan, EveryCommandOfTheWindowIsDeclared) {
     std::string list;
     for (const std::string& u : undeclared) list += "\n  " + u;
     EXPECT_TRUE(undeclared.empty()) << "commands without a declaration:" << list;
+    // A name that two commands the user sees share stands for neither.
+    std::string shared;
+    for (const std::string& name : commandscan::Ambiguous(w)) shared += "\n  " + name;
+    EXPECT_TRUE(shared.empty()) << "names of two commands shown:" << shared;
     // Every declaration names a command the window has: none is left over from a removed one.
     const std::vector<Found> found = Scan(w);
     std::string stale;
@@ -220,13 +224,17 @@ TEST_F(CommandScan, EveryCommandOfTheWindowIsDeclared) {
 
 class CommandSweep : public CommandsWalk, public ::testing::WithParamInterface<Case> {
 protected:
-    // The object that triggers the command in the window: an action, a button, a key's control.
-    QObject* trigger(const commands::Command& c) {
-        TpMainfrm& w = window();
-        if (c.trigger == commands::Trigger::Key) return w.findChild<QWidget*>(QString::fromStdString(c.control));
-        for (const Found& f : Scan(w))
-            if (f.name == c.name) return f.object;
-        return nullptr;
+    // The object that triggers the command in the window: an action, a button, a key's control;
+    // of copies of its name, the one the user sees.
+    QObject* trigger(const commands::Command& c) { return commandscan::Lookup(window(), c); }
+
+    // A tool box's button shows with its section: the section's title clicked first, as the user
+    // opens it.
+    void openSection(QWidget* widget) {
+        if (QAbstractButton* title = commandscan::ClosedSectionTitle(widget)) {
+            click(title);
+            until([widget] { return widget->isVisible(); });
+        }
     }
 
     // The page of the document tabs that holds a widget; nullptr outside them.
@@ -631,6 +639,7 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
     if (widget && page && c->trigger != commands::Trigger::Key && !widget->isVisible())
         for (auto* text : page->findChildren<widgets::RichEdit*>())
             if (text->isVisible() && !widget->isVisible()) click(text);
+    if (widget && page && c->trigger != commands::Trigger::Key) openSection(widget);
     if (widget && c->trigger != commands::Trigger::Key && (!widget->isVisible() || !widget->isEnabled()))
         GTEST_SKIP() << c->name << " is not shown in a document of this kind (" << Name(doc) << "), its tab's text focused or not";
 

@@ -115,7 +115,7 @@ inline std::vector<std::string> Undeclared(TpMainfrm& w) {
 
 // The declared command as the user reaches it now: its item, button or control shown and enabled;
 // none of them where it is not.
-inline Command Reach(TpMainfrm& w, const commands::Command& c) {
+inline Command Reach(TpMainfrm& w, const commands::Command& c, const std::vector<commandscan::Found>& scanned) {
     Command out;
     out.declared = &c;
     const QString name = QString::fromStdString(c.trigger == commands::Trigger::Key ? c.control : c.name);
@@ -135,12 +135,15 @@ inline Command Reach(TpMainfrm& w, const commands::Command& c) {
                 if (b->isVisible() && b->isEnabled()) out.button = b;
         break;
     case commands::Trigger::TabButton:
-        for (QAbstractButton* b : w.pPCDokument->findChildren<QAbstractButton*>(name))
-            if (b->isVisible() && b->isEnabled()) out.button = b;
+    case commands::Trigger::Key: {
+        // The copy of the name the user sees, once it shows now.
+        auto* control = qobject_cast<QWidget*>(commandscan::Lookup(w, c, scanned));
+        if (!control || !control->isVisible() || !control->isEnabled()) break;
+        if (c.trigger == commands::Trigger::Key) out.control = control;
+        else out.button = qobject_cast<QAbstractButton*>(control);
         break;
-    case commands::Trigger::Key:
-        for (QWidget* c2 : w.pPCDokument->findChildren<QWidget*>(name))
-            if (c2->isVisible() && c2->isEnabled()) out.control = c2;
+    }
+    case commands::Trigger::Inner:
         break;
     }
     return out;
@@ -154,9 +157,10 @@ inline std::vector<Command> Reachable(TpMainfrm& w, Answer how) {
     for (const commands::Command& c : commands::All())
         if (Answerable(c, how)) declared.push_back(&c);
     std::sort(declared.begin(), declared.end(), [](const auto* a, const auto* b) { return a->name < b->name; });
+    const std::vector<commandscan::Found> scanned = commandscan::Scan(w);
     std::vector<Command> out;
     for (const commands::Command* c : declared)
-        if (Command r = Reach(w, *c); Reached(r)) out.push_back(r);
+        if (Command r = Reach(w, *c, scanned); Reached(r)) out.push_back(r);
     return out;
 }
 
