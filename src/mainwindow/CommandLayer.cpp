@@ -6,12 +6,21 @@
 #include "positions/TpTSPositionen.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolBox>
 
 #include <map>
 
@@ -249,8 +258,21 @@ std::vector<Command> Build() {
     return all;
 }
 
-// The buttons of the document's tabs: a check box or a radio button is a field, not a command.
-bool IsCommandButton(const QAbstractButton* b) { return !qobject_cast<const QCheckBox*>(b) && !qobject_cast<const QRadioButton*>(b); }
+}  // namespace
+
+bool IsCommandButton(const QAbstractButton* b, const QWidget* top) {
+    if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b)) return false;
+    if (qobject_cast<const QToolBox*>(b->parentWidget()) && b->objectName() == QLatin1String("qt_toolbox_toolboxbutton")) return false;
+    if (qobject_cast<const QToolBar*>(b->parentWidget()) && b->objectName() == QLatin1String("qt_toolbar_ext_button")) return false;
+    for (const QWidget* p = b->parentWidget(); p && p != top; p = p->parentWidget())
+        if (qobject_cast<const QTabBar*>(p) || qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
+            qobject_cast<const QScrollBar*>(p) || qobject_cast<const QCalendarWidget*>(p) ||
+            qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QLineEdit*>(p))
+            return false;
+    return true;
+}
+
+namespace {
 
 // Runs the declared need of a key before the control's own key handler sees it; a refused value
 // swallows the key. Owned by the window.
@@ -359,7 +381,7 @@ void Install(TpMainfrm& w) {
     if (w.findChild<QObject*>("commands.KeyGate", Qt::FindDirectChildrenOnly)) return;
     qApp->installEventFilter(new KeyGate(w));
     for (QAbstractButton* b : w.pPCDokument->findChildren<QAbstractButton*>()) {
-        if (!IsCommandButton(b)) continue;
+        if (!IsCommandButton(b, w.pPCDokument)) continue;
         const Command* c = Find(b->objectName().toStdString());
         const Need need = c ? c->need : Need::StoreFirst;
         if (need == Need::Nothing) continue;

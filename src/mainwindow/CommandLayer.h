@@ -20,7 +20,9 @@
 #include <string>
 #include <vector>
 
+class QAbstractButton;
 class QObject;
+class QWidget;
 class TpMainfrm;
 
 namespace commands {
@@ -76,6 +78,11 @@ const std::vector<Command>& Inner();
 bool Prepare(TpMainfrm& window, Need need);
 // The declared need, then the command's own work. An undeclared name stores first.
 void Run(TpMainfrm& window, const std::string& name, const std::function<void()>& work);
+
+// A command button of the document's tabs: not a field (a check box, a radio button) and not a
+// part of a composite control under `top` (a tab bar's arrow, a spin box's step, a list's button,
+// a tool box's section title).
+bool IsCommandButton(const QAbstractButton* b, const QWidget* top);
 
 // The buttons of the document's tabs and the declared keys of their controls pass Prepare before
 // their handlers run. Once per window, after the tabs are built.

@@ -214,6 +214,15 @@ TEST_F(CommandScan, EveryCommandOfTheWindowIsDeclared) {
     std::map<std::string, int> declared;
     for (const commands::Command& c : commands::All()) ++declared[c.name];
     for (const auto& [name, count] : declared) EXPECT_EQ(count, 1) << name << " is declared more than once";
+    // The buttons the program's layer takes for commands are the ones found here: a part of a
+    // composite control (a section's title, a tab bar's arrow) never passes a command's need.
+    std::string disagree;
+    for (QAbstractButton* b : w.pPCDokument->findChildren<QAbstractButton*>()) {
+        const bool scanned = std::any_of(found.begin(), found.end(), [b](const Found& f) { return f.object == b; });
+        if (commands::IsCommandButton(b, w.pPCDokument) != scanned)
+            disagree += "\n  " + b->objectName().toStdString() + " (" + b->metaObject()->className() + ")";
+    }
+    EXPECT_TRUE(disagree.empty()) << "the layer and the scan differ on:" << disagree;
     // Every declared key names a control of the window.
     for (const commands::Command& c : commands::All()) {
         if (c.trigger == commands::Trigger::Key) {
