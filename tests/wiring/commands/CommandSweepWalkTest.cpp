@@ -677,7 +677,9 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
     bool ownedWhenShown = true;
     std::string ownership;
     std::vector<QPointer<QWidget>> met;
-    const bool endsProgram = c->name == "pTBEnde" || c->name == "pMMenuDateiBeenden" || c->name.rfind("pMMenuSprache", 0) == 0;
+    // What leaves the document and replaces what is on screen ends the program (the end, a language,
+    // a window size).
+    const bool endsProgram = c->need == commands::Need::Leave && c->replaces;
     whenModal([&](QWidget* m) {
         met.emplace_back(m);
         metFirst = true;

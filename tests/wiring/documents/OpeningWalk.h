@@ -113,7 +113,9 @@ protected:
             } else if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) {
                 value = s->text().toStdString();
             } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && (named || b->isCheckable())) {
-                value = b->text().toStdString() + (b->isCheckable() ? (b->isChecked() ? " [x]" : " [ ]") : "");
+                // A caption too long for its column is broken at its blanks by the layout, which
+                // a change of the window's width redoes: its words are what it shows.
+                value = b->text().replace('\n', ' ').toStdString() + (b->isCheckable() ? (b->isChecked() ? " [x]" : " [ ]") : "");
             } else if (auto* lb = qobject_cast<QLabel*>(w); lb && named) {
                 value = lb->text().toStdString();
             } else {

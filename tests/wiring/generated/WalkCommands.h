@@ -47,7 +47,7 @@ struct Command {
 // Commands a walk cannot answer and tell the result of: its own steps (the browser, the print, the
 // tenant and language switches, the end), those that reach outside the program (another program,
 // the web, an update, a remote session), and switches that change a setting at once with nothing
-// to answer (the VAT rate, the screen size, the debug and update switches).
+// to answer (the VAT rate, the debug and update switches), and the screen sizes, which end the program.
 inline bool OwnStepOrOutside(const std::string& name) {
     static const char* const kNot[] = {
         "pTBOrdner", "pTBFormular", "pTBEnde", "pTBUpdate", "pTBSchulung", "pTBnep1", "pMMenuDateiBeenden",
