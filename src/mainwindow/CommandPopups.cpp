@@ -1,8 +1,8 @@
 // The items of the window's pop-up menus (the grids' context menus, the drop-downs of the tabs'
 // buttons) are made by the tabs below the window, which connect their work to the item. The gate
-// takes the user's choice before the menu does: the menu closes as its choice closes it, the
-// declared need is done and only then is the item triggered; a value refused on the way leaves
-// the item untriggered and the value on screen.
+// takes the user's choice of a declared item before the menu does: the menu closes as its choice
+// closes it, the declared need is done and only then is the item triggered; a value refused on
+// the way leaves the item untriggered and the value on screen.
 #include "mainwindow/CommandLayer.h"
 
 #include "foundation/JoxLogfile.h"
@@ -85,10 +85,17 @@ public:
         if (event->type() == QEvent::MouseButtonPress) pressed_ = m;
         QAction* a = Chosen(m, event, pressed_);
         if (!a || !IsPopupOf(m, window_)) return false;
-        // Closed up to the first menu, as the menu closes itself before its item works.
-        while (auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget())) shown->hide();
-        QPointer<QAction> item(a);
+        // Only the declared items: a text field's own edit menu is the toolkit's, not a command.
         const std::string name = a->objectName().toStdString();
+        const Command* c = Find(name);
+        if (!c || c->trigger != Trigger::Popup) return false;
+        // Closed up to the first menu, as the menu closes itself before its item works.
+        for (QWidget* shown = nullptr; qobject_cast<QMenu*>(QApplication::activePopupWidget()) &&
+                                       QApplication::activePopupWidget() != shown;) {
+            shown = QApplication::activePopupWidget();
+            shown->hide();
+        }
+        QPointer<QAction> item(a);
         try {
             Run(window_, name, [item] {
                 if (item) item->trigger();
