@@ -68,6 +68,27 @@ Command Key(const char* control, int key, Need need, bool windowOnly = false,
     return c;
 }
 
+// An item of a pop-up menu, shown by its control.
+Command Popup(const char* name, const char* control, Need need, bool windowOnly = false, bool replaces = false) {
+    Command c = Declared(name, need, windowOnly, T::Popup, replaces);
+    c.control = control;
+    return c;
+}
+// Shown by a click on the control's cell in the row whose column 1 reads the key `at`.
+Command OnCell(Command c, const char* at, int column) {
+    c.given = Given::Cell;
+    c.at = at;
+    c.column = column;
+    return c;
+}
+// Shown by a click on the control's current row once the item `before` has chosen its rows.
+Command After(Command c, const char* before, int column) {
+    c.given = Given::Row;
+    c.at = before;
+    c.column = column;
+    return c;
+}
+
 // The commands that are not dialogs of the menu's table.
 std::vector<Command> Others() {
     std::vector<Command> c = {
@@ -251,6 +272,22 @@ std::vector<Command> Others() {
     for (const char* panel : {"D", "A", "G", "Z"})
         for (const char* line : {"Adrnr", "Suchtxt"})
             c.push_back(Opening(Key((std::string("pE") + panel + line).c_str(), Qt::Key_F4, N::Nothing, true), "TpFrmSuchAdresse"));
+    // --- the pop-up menus of the tabs' controls --------------------------------------------------
+    // The report list's context menu: the renumbering of the document's reports, over the reports
+    // as stored.
+    c.push_back(Opening(Popup("pKMNeuNummerieren", "pAdvSGRapportListeK", N::StoreFirst, true), "TpFrmRapNrDurchnummerieren"));
+    // The positions' marked rows: unmarking and marking rebuild the rows, the deletion removes them
+    // after its question, the copy waits for the row to insert them at, where the insertion menu
+    // shows.
+    for (const char* name : {"pMarkierungweg1", "pMallemarkieren1"}) c.push_back(Popup(name, "pAdvSGPosiB", N::EndEdits));
+    c.push_back(Popup("pLschen1", "pAdvSGPosiB", N::EndEdits, false, true));
+    c.push_back(Popup("pKopieren1", "pAdvSGPosiB", N::Nothing));
+    for (const char* name : {"pEinfuegen", "AktionEinfgenabbrechen1"})
+        c.push_back(After(Popup(name, "pAdvSGPosiB", N::EndEdits), "pKopieren1", 2));
+    // The VAT rates of the conditions' first VAT row put into their rows, the blocks recomputed.
+    for (const char* name : {"pPopMenuMWStAlt", "pPopMenuMWStNeu"}) c.push_back(OnCell(Popup(name, "pAdvSGKond", N::EndEdits), "T1", 3));
+    // The calculators of the calculator button's drop-down, programs of their own.
+    for (const char* name : {"MSCalculator1", "HPCalculator1"}) c.push_back(Popup(name, "pLmdSBRechner", N::Nothing));
     return c;
 }
 
@@ -343,6 +380,7 @@ const char* Name(Trigger trigger) {
     case Trigger::TabButton: return "tab button";
     case Trigger::Key: return "key";
     case Trigger::Inner: return "inside a window";
+    case Trigger::Popup: return "pop-up menu";
     }
     return "?";
 }
@@ -382,6 +420,7 @@ void Run(TpMainfrm& w, const std::string& name, const std::function<void()>& wor
 void Install(TpMainfrm& w) {
     if (w.findChild<QObject*>("commands.KeyGate", Qt::FindDirectChildrenOnly)) return;
     qApp->installEventFilter(new KeyGate(w));
+    InstallPopups(w);
     for (QAbstractButton* b : w.pPCDokument->findChildren<QAbstractButton*>()) {
         if (!IsCommandButton(b, w.pPCDokument)) continue;
         const Command* c = Find(b->objectName().toStdString());

@@ -28,8 +28,10 @@ class TpMainfrm;
 namespace commands {
 
 enum class Need { Nothing, StoreFirst, Leave, LeaveFirst, EndEdits };
-// Inner: a button or an action inside a window the main window opens.
-enum class Trigger { Menu, Toolbar, TabButton, Key, Inner };
+// Inner: a button or an action inside a window the main window opens. Popup: an item of a pop-up
+// menu of the window (a grid's context menu, a tab button's drop-down); `control` is the control
+// that shows it.
+enum class Trigger { Menu, Toolbar, TabButton, Key, Inner, Popup };
 // What the user gives an inner command's window before it opens: nothing, the first row chosen
 // in a grid of the window, a check box of the window cleared; or the command is a grid's cell
 // (`control` the grid), in the row whose caption reads the text `at`, in column `column`, on the
@@ -46,7 +48,11 @@ struct Command {
     // Its handler stores the document itself, in its own order, before its window or work: a
     // second store would tell a refused value twice.
     bool storesItself = false;
-    // A key: the control whose handler takes it, the key and its modifiers.
+    // A key: the control whose handler takes it, the key and its modifiers. A pop-up item: the
+    // control whose right mouse button shows its menu (a button: its drop-down arrow); given a
+    // cell, a click on the control's cell in column `column` of the row whose column 1 reads `at`
+    // shows it; given a row, a click in column `column` of the current row once the item `at`
+    // has chosen the rows.
     std::string control;
     int key = 0;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
@@ -87,6 +93,10 @@ bool IsCommandButton(const QAbstractButton* b, const QWidget* top);
 // The buttons of the document's tabs and the declared keys of their controls pass Prepare before
 // their handlers run. Once per window, after the tabs are built.
 void Install(TpMainfrm& window);
+
+// The items of the window's pop-up menus pass the layer as its menu items do (CommandPopups.cpp).
+// Once per window, with Install.
+void InstallPopups(TpMainfrm& window);
 
 // Ends the text editing of the positions grid: the cursor leaves the position-text column.
 void LeaveTextColumn(TpMainfrm& window);

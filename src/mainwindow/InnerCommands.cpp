@@ -26,6 +26,16 @@ Command Cell(const char* owner, const char* grid, const char* caption, int colum
     return c;
 }
 
+// An item of a pop-up menu of the window, shown by the control `shows` (a button's click or
+// drop-down) as the main window's pop-up items are.
+Command PopIn(const char* owner, const char* shows, const char* item, const char* opens, Given given = Given::Nothing,
+              const char* at = "") {
+    Command c = In(owner, shows, opens, given, at);
+    c.name = std::string(owner) + "." + item;
+    c.trigger = Trigger::Popup;
+    return c;
+}
+
 Command Beside(Command c) {
     c.beside = true;
     return c;
@@ -47,7 +57,12 @@ std::vector<Command> Build() {
         In("TpFrmKatVerwaltung", "pBBsichern", "TpFrmKatSicherung1", Given::Row, "pAdvSGKat"),
         In("TpFrmKatVerwaltung", "pBBeinlesen", "TpFrmKatAllEinlesen1"),
         In("TpFrmKatVerwaltung", "pBBApp", "TpFrmAppImpExp", Given::Row, "pAdvSGKat"),
+        // Its import button's menu: the workbook import into the chosen catalogue, the DataSelect import.
+        PopIn("TpFrmKatVerwaltung", "pBBImport", "pPMExcelImport1", "TpFrmArtImportCloud", Given::Row, "pAdvSGKat"),
+        PopIn("TpFrmKatVerwaltung", "pBBImport", "pPMDataSelectImport1", "TpFrmDataSelectXML", Given::Row, "pAdvSGKat"),
         In("TpFrmKatVerwaltung", "pBBDifferenz", "TpFrmKatKopierenDiff", Given::Row, "pAdvSGKat"),
+        // The document print's further outputs: the labels of the document's articles.
+        PopIn("TpFrmPrnDoku1folge", "pBBsonder", "pBBEtiketten", "TpFrmEANprintDoku"),
         // The project browser, on the open document's project and document: the projects' new,
         // change, backup, restore, document list, account evaluation and invoice control; the
         // documents' new, change, copy, backup, restore, tender import (after its question),

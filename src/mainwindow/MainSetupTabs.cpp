@@ -269,9 +269,6 @@ void TpMainfrm::SetupDocumentTabs() {
         pTSPositionen->pLmdButton->setVisible(holds(pTSPositionen->layout()));
     }
     texts(kPositionsButtons2);
-    for (QAction* a : {pKopieren1, pLschen1, pMarkierungweg1, pMallemarkieren1}) {
-        if (pPMKontexMarkiert && a && !pPMKontexMarkiert->actions().contains(a)) pPMKontexMarkiert->addAction(a);
-    }
 
     Hauptlayout().PreisSpaltenPosi = settings.ReadInteger("Artikelmaske", "Preise", 0);
     Hauptlayout().PreisSpaltenArtikel = Hauptlayout().PreisSpaltenPosi;

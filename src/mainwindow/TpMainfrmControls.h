@@ -24,12 +24,7 @@
     X(QAction, pKMNeuNummerieren, this) \
     X(QAction, LMDRichEditNew1, this) \
     X(QAction, LMDRichEditLoad1, this) \
-    X(QAction, pKopieren1, this) \
-    X(QAction, pLschen1, this) \
-    X(QAction, pMallemarkieren1, this) \
-    X(QAction, pMarkierungweg1, this) \
     X(QMenu, pPMKontekRapNumerieren, this) \
-    X(QMenu, pPMKontexMarkiert, this) \
     X(QAction, pPopMenuMWStAlt, this) \
     X(QAction, pPopMenuMWStNeu, this) \
     X(QMenu, pPopupMenuMWSt, this) \

@@ -106,8 +106,11 @@ TpFrmKatVerwaltung::TpFrmKatVerwaltung(QWidget* owner)
     outer->addLayout(bottom);
 
     pPopupMenu1 = new QMenu(this);
+    pPopupMenu1->setObjectName("pPopupMenu1");
     pPMExcelImport1 = pPopupMenu1->addAction("Excel XLS | csv Import");
+    pPMExcelImport1->setObjectName("pPMExcelImport1");
     pPMDataSelectImport1 = pPopupMenu1->addAction("DataSelect XML Import");
+    pPMDataSelectImport1->setObjectName("pPMDataSelectImport1");
 
     widgets::GridOptions o = pAdvSGKat->options();
     o.rowSelect = true;

@@ -4,9 +4,12 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -35,6 +38,39 @@ inline void chooseMenuItem(QMenuBar* bar, QAction* item) {
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
     }
     QTest::qWait(50);
+}
+
+// A pop-up item chosen as the user chooses it: `show` makes its control show the menu (a click,
+// the right mouse button, a button's drop-down), then the item of that object name is clicked in
+// the menu that shows. A button's drop-down runs its own loop while it shows, so the menu is
+// watched for from a timer; `until` waits as the walk waits. False when no menu showed.
+inline bool choosePopupItem(const std::string& item, const std::function<void()>& show,
+                            const std::function<bool(const std::function<bool()>&)>& until) {
+    bool chosen = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible()) return;
+        watch.stop();
+        chosen = true;
+        QAction* a = nullptr;
+        for (QAction* x : menu->actions())
+            if (x->objectName().toStdString() == item) a = x;
+        if (!a || !a->isVisible()) {
+            ADD_FAILURE() << item << " is not in the menu " << menu->objectName().toStdString() << " that shows";
+            menu->hide();
+            return;
+        }
+        const QPoint at = menu->actionGeometry(a).center();
+        QTest::mouseMove(menu, at);
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
+    });
+    watch.start();
+    show();
+    until([&] { return chosen; });
+    watch.stop();
+    return chosen;
 }
 
 }  // namespace acceptance

@@ -1,10 +1,11 @@
 #pragma once
 // The commands the main window holds, found from the window itself and not from the command layer:
 // the items of its menu tree (a submenu only where it is declared, since only then does opening it
-// run something), its toolbars' actions and buttons, and the command buttons of the document's tabs,
-// those of their tool boxes' sections included. The commands' scan and the generated walks both
-// compare it with the layer's declarations, and both find a declared command's control through
-// Lookup: the copy of its name the user sees.
+// run something), its toolbars' actions and buttons, the command buttons of the document's tabs
+// (those of their tool boxes' sections included), and the items of every pop-up menu of its own
+// controls. The commands' scan and the generated walks both compare it with the layer's
+// declarations, and both find a declared command's control through Lookup: the copy of its name
+// the user sees.
 #include "mainwindow/CommandLayer.h"
 #include "mainwindow/TpMainfrm.h"
 
@@ -25,10 +26,13 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolBox>
+#include <QToolButton>
 #include <QWidgetAction>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -100,6 +104,39 @@ inline void MenuItems(const QList<QAction*>& actions, std::vector<Found>& out) {
     }
 }
 
+// The menus of the window's controls: every menu whose owner sits in the window and that neither
+// the menu bar's tree nor a toolbar button holds (the grids' context menus, the drop-downs of the
+// tabs' buttons), their items and their submenus' items.
+inline void PopupItems(TpMainfrm& w, std::vector<Found>& out) {
+    std::set<const QMenu*> held;
+    const std::function<void(const QList<QAction*>&)> hold = [&](const QList<QAction*>& actions) {
+        for (QAction* a : actions)
+            if (a->menu() && held.insert(a->menu()).second) hold(a->menu()->actions());
+    };
+    hold(w.menuBar()->actions());
+    for (QToolBar* bar : w.findChildren<QToolBar*>()) {
+        hold(bar->actions());
+        for (QToolButton* b : bar->findChildren<QToolButton*>())
+            if (b->menu() && held.insert(b->menu()).second) hold(b->menu()->actions());
+    }
+    for (QMenu* m : w.findChildren<QMenu*>()) {
+        if (held.count(m) || !m->parentWidget() || m->parentWidget()->window() != &w) continue;
+        // The menu bar's own menu of the entries it has no room for.
+        if (qobject_cast<QMenuBar*>(m->parentWidget()) || qobject_cast<QToolBar*>(m->parentWidget())) continue;
+        // A submenu is found with the menu that holds it.
+        const QList<QObject*> in = m->menuAction()->associatedObjects();
+        if (std::any_of(in.begin(), in.end(), [](QObject* o) { return qobject_cast<QMenu*>(o) != nullptr; })) continue;
+        const std::function<void(const QList<QAction*>&)> items = [&](const QList<QAction*>& actions) {
+            for (QAction* a : actions) {
+                if (a->isSeparator()) continue;
+                if (a->menu()) items(a->menu()->actions());
+                else out.push_back({a->objectName().toStdString(), commands::Trigger::Popup, a});
+            }
+        };
+        items(m->actions());
+    }
+}
+
 inline std::vector<Found> Scan(TpMainfrm& w) {
     std::vector<Found> out;
     MenuItems(w.menuBar()->actions(), out);
@@ -115,6 +152,7 @@ inline std::vector<Found> Scan(TpMainfrm& w) {
         if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b) || InsideComposite(b, w.pPCDokument)) continue;
         out.push_back({b->objectName().toStdString(), commands::Trigger::TabButton, b});
     }
+    PopupItems(w, out);
     return out;
 }
 
@@ -132,7 +170,8 @@ inline bool Shown(TpMainfrm& w, const QObject* o) {
 // `scanned` is what Scan found in the window as it is now.
 inline QObject* Lookup(TpMainfrm& w, const commands::Command& c, const std::vector<Found>& scanned) {
     std::vector<QObject*> copies;
-    if (c.trigger == commands::Trigger::Key) {
+    // A key's control, and the control that shows a pop-up item's menu.
+    if (c.trigger == commands::Trigger::Key || c.trigger == commands::Trigger::Popup) {
         for (QWidget* control : w.findChildren<QWidget*>(QString::fromStdString(c.control))) copies.push_back(control);
     } else {
         for (const Found& f : scanned)

@@ -38,6 +38,8 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextEdit>
+#include <QTimer>
+#include <QTest>
 #include <QToolBar>
 #include <QToolBox>
 #include <QToolButton>
@@ -244,6 +246,43 @@ protected:
             click(title);
             until([widget] { return widget->isVisible(); });
         }
+    }
+
+    // The right mouse button as the window system gives it: through the window, which sends the
+    // press and then the context-menu request to the control under the mouse.
+    static void rightClick(QWidget* w, QPoint at) {
+        QWidget* top = w->window();
+        const QPoint in = w->mapTo(top, at);
+        QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, in);
+    }
+    // A pop-up item chosen as the user chooses it: its menu shown through the control's own wiring
+    // (the right mouse button on a grid's current row, a click on the cell the declaration names,
+    // a button's drop-down arrow), then the item clicked in the menu. A button's drop-down runs its
+    // own loop while it shows, so the menu is watched for from a timer.
+    void choosePopup(const commands::Command& c, QWidget* control) {
+        // The rows chosen first by the item that waits for the insertion point.
+        if (c.given == commands::Given::Row) choosePopup(*commands::Find(c.at), control);
+        const auto show = [&] {
+            if (auto* b = qobject_cast<QToolButton*>(control)) {
+                const QPoint arrow(b->width() - 3, b->height() / 2);
+                QTest::mousePress(b, Qt::LeftButton, {}, arrow);
+                QTest::mouseRelease(b, Qt::LeftButton, {}, arrow);
+            } else if (auto* g = qobject_cast<widgets::StringGrid*>(control)) {
+                int row = std::max(g->row(), g->fixedRows());
+                const int col = c.column > 0 ? c.column : g->col() == 1 ? 2 : 1;
+                if (c.given == commands::Given::Cell)
+                    for (int r = g->fixedRows(); r < g->rowCount(); ++r)
+                        if (g->cell(1, r) == c.at) row = r;
+                g->scrollTo(g->model()->index(row - g->fixedRows(), col));
+                const QPoint at = g->cellRect(col, row).center();
+                if (c.given == commands::Given::Nothing) rightClick(g->viewport(), at);
+                else QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+            } else {
+                rightClick(control, control->rect().center());
+            }
+        };
+        EXPECT_TRUE(choosePopupItem(c.name, show, [](const std::function<bool()>& done) { return until(done); }))
+            << c.name << ": its control " << c.control << " shows no menu";
     }
 
     // The page of the document tabs that holds a widget; nullptr outside them.
@@ -581,6 +620,9 @@ protected:
         // A key works on the grid that takes it: a line inserted, a row marked and its totals.
         if (c.trigger == commands::Trigger::Key && (starts(page + c.control + "[") || k == page + c.control)) return true;
         if (c.trigger == commands::Trigger::Key && c.control == "pAdvSGPosiB" && k == page + "pLRapTot") return true;
+        // A pop-up item works on the control that shows its menu, whose right mouse button marks
+        // the row it is shown on.
+        if (c.trigger == commands::Trigger::Popup && (starts(page + c.control + "[") || k == page + c.control)) return true;
         // By their purpose: the due date put into the closing text; the button of the lines' F2;
         // the prices turned between with and without VAT; a measurement filter's sums; a font
         // dialog's OK sets the selection's font, which the tab's font box shows.
@@ -693,7 +735,9 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
     // The questions and notices that follow, however many.
     for (int n = 0; n < 8; ++n) whenModal(answer);
     const auto beforeTopLevels = QApplication::topLevelWidgets();
-    if (auto* a = qobject_cast<QAction*>(target)) {
+    if (c->trigger == commands::Trigger::Popup) {
+        choosePopup(*c, widget);
+    } else if (auto* a = qobject_cast<QAction*>(target)) {
         bool found = false;
         if (c->trigger == commands::Trigger::Menu && !a->menu() && Reachable(w.menuBar()->actions(), a, found)) chooseMenuItem(w.menuBar(), a);
         else if (a->menu()) emit a->menu()->aboutToShow();
