@@ -412,7 +412,7 @@ void TpFrmProjekt::CreateControls() {
         projectSortItems.push_back(p);
         connect(p, &QAction::triggered, this, [this, i] { SetProjectSortValue(i); });
         QAction* d = pDoku2->addAction(styles[i]);
-        d->setObjectName(QString("p%11").arg(styles[i]));
+        d->setObjectName(QString("p%1").arg(styles[i]) + "1");
         d->setCheckable(true);
         documentGroup->addAction(d);
         documentSortItems.push_back(d);

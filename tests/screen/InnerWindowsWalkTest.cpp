@@ -170,6 +170,7 @@ protected:
                 ADD_FAILURE() << language_ << "-" << name << ": " << screencheck::describe(bar) << " hides commands behind its extension button";
         }
         popupsDeclared(m, name);
+        itemNamesUnique(m, name);
         if (depth_ >= kDepth) return;
         const std::string cls = plainName(m);
         QPointer<QWidget> w(m);
@@ -227,6 +228,18 @@ protected:
                 ADD_FAILURE() << language_ << "-" << name << ": the pop-up item " << key << " has no declaration and no reason";
             if (!declared) popupsListed_.insert(key);
         }
+    }
+    // An item of the window's menus is found by its name: two items never share one.
+    void itemNamesUnique(QWidget* m, const std::string& name) {
+        std::map<std::string, int> seen;
+        for (QAction* a : m->findChildren<QAction*>()) {
+            if (a->isSeparator() || a->objectName().isEmpty()) continue;
+            const QList<QObject*> in = a->associatedObjects();
+            if (std::any_of(in.begin(), in.end(), [](QObject* o) { return qobject_cast<QMenu*>(o) != nullptr; }))
+                ++seen[a->objectName().toStdString()];
+        }
+        for (const auto& [item, count] : seen)
+            EXPECT_EQ(count, 1) << language_ << "-" << name << ": " << count << " items of " << plainName(m) << " are named " << item;
     }
     // A pop-up item chosen as the user chooses it: its control clicked (a button that shows the
     // menu or runs a menu of its own), then the item clicked in the menu that shows.
