@@ -10,10 +10,17 @@ BUILD_DIR=${BUILD_DIR:-build}
 SHARDS=${SHARDS:-4}
 PROGRAM="$BUILD_DIR/bin/tests/test_wiring_commands"
 [ -x "$PROGRAM" ] || { echo "build $PROGRAM first (scripts/build.sh)" >&2; exit 2; }
+LOGS=$(mktemp -d)
+# Every case lays a tenant down: in memory where the machine has a memory file system, so that the
+# shards wait on no disk. A passed case's folders go with it.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  TMPDIR=$(mktemp -d /dev/shm/tessaro-sweep-XXXXXX)
+  export TMPDIR
+  trap 'rm -rf "$TMPDIR"' EXIT
+fi
 COMMANDS_SWEEP_FULL=1
 [ "${FIELDS:-}" = all ] && COMMANDS_SWEEP_FULL=fields
 export COMMANDS_SWEEP_FULL QT_QPA_PLATFORM=offscreen
-LOGS=$(mktemp -d)
 started=$(date +%s)
 pids=()
 for ((i = 0; i < SHARDS; i++)); do

@@ -135,6 +135,11 @@ void Walk::TearDown() {
     TpMainfrm::SetEndProgramHook({});
     TpMainfrm::SetTerminateHook({});
     os::setProgramFolder({});
+    // A passed walk's folders go with it, so that a long run of walks keeps only the failed ones'.
+    if (!HasFailure() && !root_.empty()) {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
 }
 
 TpMainfrm& Walk::start() {
