@@ -44,7 +44,8 @@ inline void chooseMenuItem(QMenuBar* bar, QAction* item) {
 // the right mouse button, a button's drop-down), then the item of that object name is clicked in
 // the menu that shows. A button's drop-down runs its own loop while it shows, so the menu is
 // watched for from a timer; `until` waits as the walk waits. False when no menu showed.
-inline bool choosePopupItem(const std::string& item, const std::function<void()>& show,
+// `is` tells the item (`item` names it in a failure).
+inline bool choosePopupItem(const std::string& item, const std::function<bool(const QAction*)>& is, const std::function<void()>& show,
                             const std::function<bool(const std::function<bool()>&)>& until) {
     bool chosen = false;
     QTimer watch;
@@ -56,9 +57,12 @@ inline bool choosePopupItem(const std::string& item, const std::function<void()>
         chosen = true;
         QAction* a = nullptr;
         for (QAction* x : menu->actions())
-            if (x->objectName().toStdString() == item) a = x;
+            if (is(x)) a = x;
         if (!a || !a->isVisible()) {
-            ADD_FAILURE() << item << " is not in the menu " << menu->objectName().toStdString() << " that shows";
+            std::string shown;
+            for (QAction* x : menu->actions())
+                if (x->isVisible() && !x->isSeparator()) shown += " " + x->objectName().toStdString();
+            ADD_FAILURE() << item << " is not in the menu " << menu->objectName().toStdString() << " that shows (it shows:" << shown << ")";
             menu->hide();
             return;
         }
@@ -71,6 +75,10 @@ inline bool choosePopupItem(const std::string& item, const std::function<void()>
     until([&] { return chosen; });
     watch.stop();
     return chosen;
+}
+inline bool choosePopupItem(const std::string& item, const std::function<void()>& show,
+                            const std::function<bool(const std::function<bool()>&)>& until) {
+    return choosePopupItem(item, [&item](const QAction* a) { return a->objectName().toStdString() == item; }, show, until);
 }
 
 }  // namespace acceptance

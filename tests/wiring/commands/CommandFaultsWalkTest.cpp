@@ -1,6 +1,7 @@
 // What the commands do with a value typed into the open document and left open, in the cases a
 // user met: a window over the tenant's data opened and closed again, the menu's backups, a switch
 // to another tenant, the windows the tabs' buttons open over the stored document.
+#include "CommandScan.h"
 #include "CommandsWalk.h"
 
 #include "accounting/TpFrmKostenanalyse1.h"
@@ -27,7 +28,9 @@
 #include "positions/Positionen.h"
 #include "positions/TpTSPositionen.h"
 
+#include <QClipboard>
 #include <QFileDialog>
+#include <QKeySequence>
 #include <QTextCursor>
 #include <QTreeWidget>
 
@@ -159,6 +162,45 @@ TEST_F(CommandFaults, ATenantSwitchLeavesNoDocumentNamesOfTheFirstTenant) {
     const JoxAppData a;
     EXPECT_NE(a.ReadString("Aktiv", "KBezOrdner", ""), "Seeweg 12");
     EXPECT_NE(a.ReadString("Aktiv", "KBezDoku", ""), "OF-001");
+}
+
+// A text field's own edit menu is the toolkit's, not a command: the header's reference typed and
+// left open, then right-clicked and an item of its menu chosen. The item does its work on the
+// field, and the document is neither stored nor asked about.
+TEST_F(CommandFaults, ATextFieldsOwnEditMenuWorksOnTheFieldAndStoresNothing) {
+    struct Case {
+        const char* item;
+        QKeySequence::StandardKey key;  // the toolkit's item shows the key that does the same
+        const char* field;              // what the field reads after the item
+        bool selected;                  // its whole text selected
+    };
+    const Case cases[] = {
+        {"select all", QKeySequence::SelectAll, "B-47", true},
+        {"paste", QKeySequence::Paste, "B-4711", false},
+    };
+    const char* const ref = "SELECT REFE FROM JoxBasis WHERE PKEY = 'B01'";
+    TpMainfrm& w = begin();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        open("OF-001");
+        tab(w.pTSBasisdaten);
+        const std::string stored = storedValue(ref);
+        QApplication::clipboard()->setText("11");
+        QLineEdit* line = w.pTSBasisdaten->pERef;
+        typeOpen(line, "B-47");
+        ASSERT_EQ(line->cursorPosition(), line->text().size());
+        const auto until = [](const std::function<bool()>& done) { return waitUntil(done); };
+        const QString shortcut = "\t" + QKeySequence(c.key).toString(QKeySequence::NativeText);
+        const auto is = [&shortcut](const QAction* a) { return a->text().endsWith(shortcut); };
+        EXPECT_TRUE(choosePopupItem(c.item, is, [line] { commandscan::RightClick(line, line->rect().center()); }, until))
+            << "the reference shows no edit menu";
+        settle();
+        EXPECT_EQ(line->text().toStdString(), c.field);
+        EXPECT_EQ(line->hasSelectedText() && line->selectedText() == line->text(), c.selected) << line->selectedText().toStdString();
+        EXPECT_EQ(storedValue(ref), stored) << "the edit menu stored the document";
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+    expectModalsAnswered();
 }
 
 // --- the windows of the tabs' buttons over the stored document ---------------------------------

@@ -6,8 +6,11 @@
 // controls. The commands' scan and the generated walks both compare it with the layer's
 // declarations, and both find a declared command's control through Lookup: the copy of its name
 // the user sees.
+#include "AcceptanceMenu.h"
+
 #include "mainwindow/CommandLayer.h"
 #include "mainwindow/TpMainfrm.h"
+#include "platform/widgets/StringGrid.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -21,6 +24,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -196,6 +200,53 @@ inline std::vector<std::string> Ambiguous(TpMainfrm& w) {
     for (const auto& [name, copies] : shown)
         if (copies.size() > 1) out.push_back(name);
     return out;
+}
+
+// The right mouse button as the window system gives it: through the window, which sends the press
+// and then the context-menu request to the control under the mouse.
+inline void RightClick(QWidget* w, QPoint at) {
+    QWidget* top = w->window();
+    QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, w->mapTo(top, at));
+}
+
+// The grid's row a pop-up item's menu shows on: the one whose column 1 reads the declared text,
+// given a cell (-1 where none does); else the current row.
+inline int PopupRow(const commands::Command& c, const widgets::StringGrid& g) {
+    if (c.given != commands::Given::Cell) return std::max(g.row(), g.fixedRows());
+    int at = -1;
+    for (int r = g.fixedRows(); r < g.rowCount(); ++r)
+        if (g.cell(1, r) == c.at) at = r;
+    return at;
+}
+
+// A pop-up item chosen as the user chooses it: its menu shown through the control's own wiring
+// (the right mouse button on a grid's current row, a click on the cell the declaration names, a
+// button's drop-down arrow), then the item clicked in the menu; the item that chooses the rows
+// first where the declaration waits for it. `until` waits as the walk waits. False when a menu
+// did not show.
+inline bool ChoosePopup(const commands::Command& c, QWidget* control, const std::function<bool(const std::function<bool()>&)>& until) {
+    if (c.given == commands::Given::Row) {
+        const commands::Command* first = commands::Find(c.at);
+        if (!first || !ChoosePopup(*first, control, until)) return false;
+    }
+    const auto show = [&] {
+        if (auto* b = qobject_cast<QToolButton*>(control)) {
+            const QPoint arrow(b->width() - 3, b->height() / 2);
+            QTest::mousePress(b, Qt::LeftButton, {}, arrow);
+            QTest::mouseRelease(b, Qt::LeftButton, {}, arrow);
+        } else if (auto* g = qobject_cast<widgets::StringGrid*>(control)) {
+            int row = PopupRow(c, *g);
+            if (row < 0) row = std::max(g->row(), g->fixedRows());
+            const int col = c.column > 0 ? c.column : g->col() == 1 ? 2 : 1;
+            g->scrollTo(g->model()->index(row - g->fixedRows(), col));
+            const QPoint at = g->cellRect(col, row).center();
+            if (c.given == commands::Given::Nothing) RightClick(g->viewport(), at);
+            else QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+        } else {
+            RightClick(control, control->rect().center());
+        }
+    };
+    return choosePopupItem(c.name, show, until);
 }
 
 }  // namespace acceptance::commandscan

@@ -248,40 +248,9 @@ protected:
         }
     }
 
-    // The right mouse button as the window system gives it: through the window, which sends the
-    // press and then the context-menu request to the control under the mouse.
-    static void rightClick(QWidget* w, QPoint at) {
-        QWidget* top = w->window();
-        const QPoint in = w->mapTo(top, at);
-        QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, in);
-    }
-    // A pop-up item chosen as the user chooses it: its menu shown through the control's own wiring
-    // (the right mouse button on a grid's current row, a click on the cell the declaration names,
-    // a button's drop-down arrow), then the item clicked in the menu. A button's drop-down runs its
-    // own loop while it shows, so the menu is watched for from a timer.
+    // A pop-up item chosen as the user chooses it (commandscan::ChoosePopup).
     void choosePopup(const commands::Command& c, QWidget* control) {
-        // The rows chosen first by the item that waits for the insertion point.
-        if (c.given == commands::Given::Row) choosePopup(*commands::Find(c.at), control);
-        const auto show = [&] {
-            if (auto* b = qobject_cast<QToolButton*>(control)) {
-                const QPoint arrow(b->width() - 3, b->height() / 2);
-                QTest::mousePress(b, Qt::LeftButton, {}, arrow);
-                QTest::mouseRelease(b, Qt::LeftButton, {}, arrow);
-            } else if (auto* g = qobject_cast<widgets::StringGrid*>(control)) {
-                int row = std::max(g->row(), g->fixedRows());
-                const int col = c.column > 0 ? c.column : g->col() == 1 ? 2 : 1;
-                if (c.given == commands::Given::Cell)
-                    for (int r = g->fixedRows(); r < g->rowCount(); ++r)
-                        if (g->cell(1, r) == c.at) row = r;
-                g->scrollTo(g->model()->index(row - g->fixedRows(), col));
-                const QPoint at = g->cellRect(col, row).center();
-                if (c.given == commands::Given::Nothing) rightClick(g->viewport(), at);
-                else QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
-            } else {
-                rightClick(control, control->rect().center());
-            }
-        };
-        EXPECT_TRUE(choosePopupItem(c.name, show, [](const std::function<bool()>& done) { return until(done); }))
+        EXPECT_TRUE(commandscan::ChoosePopup(c, control, [](const std::function<bool()>& done) { return until(done); }))
             << c.name << ": its control " << c.control << " shows no menu";
     }
 

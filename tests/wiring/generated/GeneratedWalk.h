@@ -831,6 +831,9 @@ private:
         ok_ = how == Answer::Ok;
         if (c->item) {
             chooseMenuItem(window().menuBar(), c->item);
+        } else if (c->popup) {
+            EXPECT_TRUE(commandscan::ChoosePopup(*c->declared, c->popup, [](const std::function<bool()>& done) { return waitUntil(done); }))
+                << c->name() << ": its control " << c->declared->control << " shows no menu";
         } else if (c->button) {
             click(static_cast<QWidget*>(c->button));
         } else {

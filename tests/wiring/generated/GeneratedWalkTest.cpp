@@ -66,6 +66,18 @@ TEST_F(GeneratedWalk, EveryOkTheWalksGiveKeepsTheDocument) {
     replay(steps + "reopen\n");
 }
 
+// Every pop-up item the walks draw, in turn, where the user finds it: on the demo offer's positions
+// with a position's text typed and left open, and on a new time-and-material document's report
+// list; each document reopened. The rows marked and unmarked keep what the documents hold.
+TEST_F(GeneratedWalk, EveryPopupItemTheWalksDrawKeepsTheDocument) {
+    std::string items;
+    for (const commands::Command& c : commands::All())
+        if (c.trigger == commands::Trigger::Popup && Answerable(c, Answer::Escape)) items += "command " + c.name + "\n";
+    ASSERT_NE(items, "");
+    replay("open OF-001\ntype pAdvSGPosiB[1,102] leave 1.1a\n" + items + "reopen\nmake regie GT-1 04.03.2021\ntab pTSRapport\n" +
+           items + "reopen\n");
+}
+
 // The lists the walks shortened when they found a fault, kept as they were printed: each fails
 // without its mend.
 struct Found {

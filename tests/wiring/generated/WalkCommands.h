@@ -41,6 +41,7 @@ struct Command {
     QAction* item = nullptr;           // a menu item
     QAbstractButton* button = nullptr;  // a toolbar button or a button of a tab
     QWidget* control = nullptr;         // the control a key is pressed in
+    QWidget* popup = nullptr;           // the control that shows a pop-up item's menu
     const std::string& name() const { return declared->name; }
 };
 
@@ -73,13 +74,23 @@ inline constexpr const char* kOkAnswered[] = {
     "pMMenuGrunddatenKundenart", "pMMenuGrunddatenRabatteStaffelrabatt", "pMMenuGrunddatenRabattTxt", "pMMenuGrunddatenZK",
     "pMMenuVoreinstDokuNr", "pMMenuVoreinstFakNr", "pMMenuVoreinstIhreMwst", "pMMenuVoreinstIhreFirma"};
 
+// The pop-up items that open nothing and whose work changes no stored value: the positions' rows
+// marked and unmarked, and a copy begun and taken back at its insertion point. Not the copy left
+// waiting for that point, nor its insertion, the deletion, or the VAT rates put into the
+// conditions' rows, which change what the walk's model keeps.
+inline constexpr const char* kMarksOnly[] = {"pMarkierungweg1", "pMallemarkieren1", "AktionEinfgenabbrechen1"};
+
 // Whether the walk can answer the command's window so and tell what followed. A menu or toolbar
-// command is left by Escape or "Zurück" whatever it does, its work not begun. A button of a tab or
-// a key only where it opens a window and does nothing else. OK only where the command only opens a
-// window, whose OK the list above names (it keeps the document's values, so that the walk's model
-// needs no change), and never where its OK replaces or removes data or ends the program.
+// command is left by Escape or "Zurück" whatever it does, its work not begun. A button of a tab, a
+// key or a pop-up item only where it opens a window and does nothing else, or, a pop-up item, only
+// marks rows (where no window is answered). OK only where the command only opens a window, whose
+// OK the list above names (it keeps the document's values, so that the walk's model needs no
+// change), and never where its OK replaces or removes data or ends the program.
 inline bool Answerable(const commands::Command& c, Answer how) {
     if (OwnStepOrOutside(c.name)) return false;
+    if (c.trigger == commands::Trigger::Popup && !c.windowOnly && !c.replaces && how != Answer::Ok)
+        for (const char* n : kMarksOnly)
+            if (c.name == n) return true;
     const bool barOrMenu = c.trigger == commands::Trigger::Menu || c.trigger == commands::Trigger::Toolbar;
     if (!barOrMenu && (!c.windowOnly || c.replaces)) return false;
     if (how != Answer::Ok) return true;
@@ -113,8 +124,8 @@ inline std::vector<std::string> Undeclared(TpMainfrm& w) {
     return out;
 }
 
-// The declared command as the user reaches it now: its item, button or control shown and enabled;
-// none of them where it is not.
+// The declared command as the user reaches it now: its item, button or control (a pop-up item's:
+// the control that shows its menu) shown and enabled; none of them where it is not.
 inline Command Reach(TpMainfrm& w, const commands::Command& c, const std::vector<commandscan::Found>& scanned) {
     Command out;
     out.declared = &c;
@@ -143,13 +154,24 @@ inline Command Reach(TpMainfrm& w, const commands::Command& c, const std::vector
         else out.button = qobject_cast<QAbstractButton*>(control);
         break;
     }
+    case commands::Trigger::Popup: {
+        // The control that shows the menu, shown and enabled; a grid with the row the menu shows on.
+        auto* control = qobject_cast<QWidget*>(commandscan::Lookup(w, c, scanned));
+        if (!control || !control->isVisible() || !control->isEnabled()) break;
+        if (auto* g = qobject_cast<widgets::StringGrid*>(control)) {
+            const int row = commandscan::PopupRow(c, *g);
+            if (row < g->fixedRows() || row >= g->rowCount() || g->isRowHidden(row)) break;
+        }
+        out.popup = control;
+        break;
+    }
     case commands::Trigger::Inner:
         break;
     }
     return out;
 }
 
-inline bool Reached(const Command& c) { return c.item || c.button || c.control; }
+inline bool Reached(const Command& c) { return c.item || c.button || c.control || c.popup; }
 
 // The commands of the layer the user reaches now and the walk can answer so, sorted by name.
 inline std::vector<Command> Reachable(TpMainfrm& w, Answer how) {
