@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every command of the main window with every kind of document and every way out of its window,
 # the field left open drawn on from case to case over the whole rotation: the product the CI sweep
-# only draws from. FIELDS=all crosses that with every field as well (far longer: a day's run).
+# only draws from. FIELDS=all crosses that with every field as well (far longer: about 119,000 cases).
 # Long: run it on a quiet machine. SHARDS=n runs that many shares side by side (default 4); extra
 # arguments go to the test program (e.g. --gtest_filter='*pTBAdressen*').
 set -uo pipefail

@@ -262,7 +262,10 @@ std::vector<Command> Others() {
     // F3 in the report list shows the report's positions, as its button does.
     c.push_back(Key("pAdvSGRapportListeK", Qt::Key_F3, N::Nothing));
     c.push_back(Opening(Key("pAdvSGRapportListeK", Qt::Key_F5, N::StoreFirst, true), "TpFrmRapNr"));
-    for (int key : {Qt::Key_F2, Qt::Key_F12}) c.push_back(Key("pAdvSGAus", key, N::Nothing));
+    // F2 inserts a measurement line before the current one: the line's open edit taken first, as
+    // Enter takes it, before the lines move.
+    c.push_back(Key("pAdvSGAus", Qt::Key_F2, N::EndEdits));
+    c.push_back(Key("pAdvSGAus", Qt::Key_F12, N::Nothing));
     // A measurement line deleted with what was typed into it.
     c.push_back(Key("pAdvSGAus", Qt::Key_F3, N::Nothing));
     c.back().replaces = true;

@@ -775,7 +775,10 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
     case commands::Need::EndEdits:
         // Taken as Enter takes it, before the rows are rebuilt.
         if (stillOpen) {
-            EXPECT_TRUE(holds(*field, now) || shownInColumn(*field) || lineHolds(*field)) << shown(*field);
+            // The numbering's OK gives every position its number anew, the one typed too.
+            const bool renumbered = c->name == "pBBNummer" && cs.out == Out::Ok && field->widget == "pAdvSGPosiB" &&
+                                    field->col == posi::cPosNr;
+            EXPECT_TRUE(renumbered || holds(*field, now) || shownInColumn(*field) || lineHolds(*field)) << shown(*field);
             if (field->col >= 0 && typedText(*field)) {
                 EXPECT_FALSE(editOpen(*field));
             }
@@ -786,7 +789,10 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
         // Still open where it was typed, or taken by a focus move: never lost.
         if (stillOpen && !holds(*field, now)) {
             EXPECT_TRUE(shows(*field, shown(*field))) << shown(*field);
-            if (c->trigger != commands::Trigger::TabButton) {
+            // A tab's button, and a key that opens a window beside the grid (the position number's
+            // article search), take the focus, which ends the edit with its value in the cell.
+            const bool focusTaken = c->trigger == commands::Trigger::TabButton || (c->trigger == commands::Trigger::Key && c->windowOnly);
+            if (!focusTaken) {
                 EXPECT_TRUE(editOpen(*field));
             }
         }
