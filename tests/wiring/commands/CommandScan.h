@@ -183,6 +183,10 @@ inline QObject* Lookup(TpMainfrm& w, const commands::Command& c, const std::vect
     }
     for (QObject* o : copies)
         if (Shown(w, o)) return o;
+    // Before a document shows its tabs (or while a format strip waits for its text's focus), the
+    // copy that is not hidden itself: a placeholder hidden by design never stands for the command.
+    for (QObject* o : copies)
+        if (auto* widget = qobject_cast<QWidget*>(o); widget && !widget->isHidden()) return o;
     return copies.empty() ? nullptr : copies.front();
 }
 inline QObject* Lookup(TpMainfrm& w, const commands::Command& c) { return Lookup(w, c, Scan(w)); }
