@@ -218,9 +218,11 @@ std::vector<Command> Others() {
                              "pTBColorSch", "pTBVortxtFett", "pTBVortxtKur", "pLMDSBStandard", "pBBRapAuf",
                              "pBBRapAb", "pBBRapUp", "pBBRapDn", "pSBZahlbarBis"})
         c.push_back(Tab(name, N::Nothing));
-    // The format strips of the rich texts, each text's own.
-    for (int n = 1; n <= 115; ++n)
-        if (n != 10 && n != 11 && n != 15 && n != 89 && n != 110) c.push_back(Tab(("pToolButton" + std::to_string(n)).c_str(), N::Nothing));
+    // The buttons of the rich texts' format strips that keep their own names: the preface's picture,
+    // the report's and the texts' spelling, the font dialogs.
+    for (const char* name : {"pToolButton9", "pToolButton108", "pToolButton109", "pToolButton111", "pToolButton112", "pToolButton113",
+                             "pToolButton114"})
+        c.push_back(Tab(name, N::Nothing));
     for (const char* text : {"pTSVortxt", "pTSSchlusstxt", "pTSDeckblatt"})
         for (const char* what : {"Unterstrich", "Ausschneiden", "Kopieren", "Einfuegen",
                                  "Wiederholen", "Links", "Mitte", "Rechts", "Blocksatz", "Punkte", "Nummer", "EinzugPlus",

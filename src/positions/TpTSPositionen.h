@@ -90,116 +90,12 @@ struct OpenDocument;
     X(QToolButton, pBBRapDn) \
     X(QLabel, pLRapDatPos) \
     X(QListWidget, pRapListBox) \
-    X(QToolButton, pToolButton1) \
-    X(QToolButton, pToolButton100) \
-    X(QToolButton, pToolButton101) \
-    X(QToolButton, pToolButton102) \
-    X(QToolButton, pToolButton103) \
-    X(QToolButton, pToolButton104) \
-    X(QToolButton, pToolButton105) \
-    X(QToolButton, pToolButton106) \
-    X(QToolButton, pToolButton107) \
     X(QToolButton, pToolButton108) \
     X(QToolButton, pToolButton109) \
     X(QToolButton, pToolButton111) \
     X(QToolButton, pToolButton112) \
     X(QToolButton, pToolButton113) \
     X(QToolButton, pToolButton114) \
-    X(QToolButton, pToolButton115) \
-    X(QToolButton, pToolButton12) \
-    X(QToolButton, pToolButton13) \
-    X(QToolButton, pToolButton14) \
-    X(QToolButton, pToolButton16) \
-    X(QToolButton, pToolButton17) \
-    X(QToolButton, pToolButton18) \
-    X(QToolButton, pToolButton19) \
-    X(QToolButton, pToolButton2) \
-    X(QToolButton, pToolButton20) \
-    X(QToolButton, pToolButton21) \
-    X(QToolButton, pToolButton22) \
-    X(QToolButton, pToolButton23) \
-    X(QToolButton, pToolButton24) \
-    X(QToolButton, pToolButton25) \
-    X(QToolButton, pToolButton26) \
-    X(QToolButton, pToolButton27) \
-    X(QToolButton, pToolButton28) \
-    X(QToolButton, pToolButton29) \
-    X(QToolButton, pToolButton3) \
-    X(QToolButton, pToolButton30) \
-    X(QToolButton, pToolButton31) \
-    X(QToolButton, pToolButton32) \
-    X(QToolButton, pToolButton33) \
-    X(QToolButton, pToolButton34) \
-    X(QToolButton, pToolButton35) \
-    X(QToolButton, pToolButton36) \
-    X(QToolButton, pToolButton37) \
-    X(QToolButton, pToolButton38) \
-    X(QToolButton, pToolButton39) \
-    X(QToolButton, pToolButton4) \
-    X(QToolButton, pToolButton40) \
-    X(QToolButton, pToolButton41) \
-    X(QToolButton, pToolButton42) \
-    X(QToolButton, pToolButton43) \
-    X(QToolButton, pToolButton44) \
-    X(QToolButton, pToolButton45) \
-    X(QToolButton, pToolButton46) \
-    X(QToolButton, pToolButton47) \
-    X(QToolButton, pToolButton48) \
-    X(QToolButton, pToolButton49) \
-    X(QToolButton, pToolButton5) \
-    X(QToolButton, pToolButton50) \
-    X(QToolButton, pToolButton51) \
-    X(QToolButton, pToolButton52) \
-    X(QToolButton, pToolButton53) \
-    X(QToolButton, pToolButton54) \
-    X(QToolButton, pToolButton55) \
-    X(QToolButton, pToolButton56) \
-    X(QToolButton, pToolButton57) \
-    X(QToolButton, pToolButton58) \
-    X(QToolButton, pToolButton59) \
-    X(QToolButton, pToolButton6) \
-    X(QToolButton, pToolButton60) \
-    X(QToolButton, pToolButton61) \
-    X(QToolButton, pToolButton62) \
-    X(QToolButton, pToolButton63) \
-    X(QToolButton, pToolButton64) \
-    X(QToolButton, pToolButton65) \
-    X(QToolButton, pToolButton66) \
-    X(QToolButton, pToolButton67) \
-    X(QToolButton, pToolButton68) \
-    X(QToolButton, pToolButton69) \
-    X(QToolButton, pToolButton7) \
-    X(QToolButton, pToolButton70) \
-    X(QToolButton, pToolButton71) \
-    X(QToolButton, pToolButton72) \
-    X(QToolButton, pToolButton73) \
-    X(QToolButton, pToolButton74) \
-    X(QToolButton, pToolButton75) \
-    X(QToolButton, pToolButton76) \
-    X(QToolButton, pToolButton77) \
-    X(QToolButton, pToolButton78) \
-    X(QToolButton, pToolButton79) \
-    X(QToolButton, pToolButton8) \
-    X(QToolButton, pToolButton80) \
-    X(QToolButton, pToolButton81) \
-    X(QToolButton, pToolButton82) \
-    X(QToolButton, pToolButton83) \
-    X(QToolButton, pToolButton84) \
-    X(QToolButton, pToolButton85) \
-    X(QToolButton, pToolButton86) \
-    X(QToolButton, pToolButton87) \
-    X(QToolButton, pToolButton88) \
-    X(QToolButton, pToolButton9) \
-    X(QToolButton, pToolButton90) \
-    X(QToolButton, pToolButton91) \
-    X(QToolButton, pToolButton92) \
-    X(QToolButton, pToolButton93) \
-    X(QToolButton, pToolButton94) \
-    X(QToolButton, pToolButton95) \
-    X(QToolButton, pToolButton96) \
-    X(QToolButton, pToolButton97) \
-    X(QToolButton, pToolButton98) \
-    X(QToolButton, pToolButton99) \
 
 class TpTSPositionen : public DocumentTab {
     Q_OBJECT
